@@ -30,6 +30,12 @@ public:
     // The administrator of an element of the list type, or null for none.
     virtual std::unique_ptr<CAppAdministrator> CreateAdministrator(int listType);
     virtual CVxRecord* GetNextMember(CVxRecord* member);
+    // Told when a material of the run's material list changes its kind (index in the list, the
+    // new kind, the change flags), before the material adjusts its class and factors. Programs
+    // whose other records depend on the material kind override it; the beam needs nothing.
+    virtual void OnMaterialKindChanged(int index, int kind, std::uint32_t flags) {
+        (void)index, (void)kind, (void)flags;
+    }
 
     // ---- broadcasts of load cases and combinations to every member and node ----
     virtual void AddLoadCase(CLastVxRec* loadCase, int index);

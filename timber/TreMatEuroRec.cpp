@@ -170,6 +170,10 @@ int CTreMatEuroRec::GetTableKind() {
 bool CTreMatEuroRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                                     int column) {
     if (!CTreMaterVxRec::OnColumnChange(value, flags, sender, column)) return false;
+    if (column == TREMAT_KIND && (flags & VXC_AFTER) != 0) {
+        if (auto* run = dynamic_cast<CTekKjoringRec*>(GetRunRecord()))
+            run->OnMaterialKindChanged(GetIndex(), GetInt(TREMAT_KIND), flags);
+    }
     const bool byUser = (flags & (VXC_AFTER | VXC_FROM_CONTROL)) == (VXC_AFTER | VXC_FROM_CONTROL);
     if (column == TREMAT_KIND && byUser) {
         const int kind = GetInt(TREMAT_KIND);

@@ -240,6 +240,22 @@ TEST_F(MaterialTest, KindChangeReplacesTheRecordAndKeepsTheClassInsideTheNewTabl
     EXPECT_FLOAT_EQ(hard->GetFloat(GENMAT_DENSITY), 1080.0f);
 }
 
+TEST_F(MaterialTest, KindChangeTellsTheRunRecordOnceWithTheMaterialsIndex) {
+    TimberModel m;
+    m.AddMaterial(0);
+    CTreMatEuroRec* second = m.AddMaterial(0);
+    m.run->kindChanges.clear();
+    CVxRecord* now = second->ChangeInt(2, kUserWrite, nullptr, TREMAT_KIND);
+    ASSERT_NE(now, nullptr);
+    ASSERT_EQ(m.run->kindChanges.size(), 1u);
+    EXPECT_EQ(m.run->kindChanges[0].index, 1);
+    EXPECT_EQ(m.run->kindChanges[0].kind, 2);
+    EXPECT_NE(m.run->kindChanges[0].flags & VXC_AFTER, 0u);
+    // A class change is no kind change.
+    now->ChangeInt(3, kUserWrite, nullptr, TREMAT_CLASS);
+    EXPECT_EQ(m.run->kindChanges.size(), 1u);
+}
+
 TEST_F(MaterialTest, PanelKindLowersTheClassToTheFirstAvailable) {
     TimberModel m;
     CTreMatEuroRec* mat = m.AddMaterial(3);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
 #include "platform/messagebox.h"
@@ -31,6 +34,15 @@ public:
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
     void DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType) override;
+    void OnMaterialKindChanged(int index, int kind, std::uint32_t flags) override {
+        kindChanges.push_back({index, kind, flags});
+    }
+
+    struct KindChange {
+        int index, kind;
+        std::uint32_t flags;
+    };
+    std::vector<KindChange> kindChanges;
 
     // The kind of the next material AddNew makes.
     int nextKind = 0;
