@@ -25,23 +25,30 @@ int IntersectOffset(const CVxLine& line, const CVxLine& other, float d1, float d
                     float& y) {
     const VxNormalForm n1 = GetNormalForm(line);
     const VxNormalForm n2 = GetNormalForm(other);
-    const float c1 = n1.c - d1;
-    const float c2 = n2.c - d2;
+    // a x + b y = d - c for each line, solved by Cramer's rule: both coordinates come from the
+    // determinant, so a line that is nearly but not exactly horizontal (a of the order of the
+    // rounding of sin) is never divided by.
+    const double r1 = static_cast<double>(d1) - n1.c;
+    const double r2 = static_cast<double>(d2) - n2.c;
     x = 0.0f;
     y = 0.0f;
-    const float det = n1.b * n2.a - n1.a * n2.b;
-    if (std::fabs(det) < 1e-19f) return 0;
-    y = -((n2.a * c1 - n1.a * c2) / det);
-    if (std::fabs(n1.a) >= 1e-19f)
-        x = -((n1.b * y + c1) / n1.a);
-    else
-        x = -((n2.b * y + c2) / n2.a);
+    const double det = static_cast<double>(n1.a) * n2.b - static_cast<double>(n2.a) * n1.b;
+    if (std::fabs(det) < 1e-19) return 0;
+    x = static_cast<float>((r1 * n2.b - r2 * n1.b) / det);
+    y = static_cast<float>((static_cast<double>(n1.a) * r2 - static_cast<double>(n2.a) * r1) / det);
     return 1;
 }
 
 float NormalizeAngle(float angle) {
     constexpr float kTwoPi = static_cast<float>(2.0 * std::numbers::pi);
     if (angle < 0.0f) return angle + kTwoPi;
+    if (angle >= kTwoPi) return angle - kTwoPi;
+    return angle;
+}
+
+double NormalizeAngle(double angle) {
+    constexpr double kTwoPi = 2.0 * std::numbers::pi;
+    if (angle < 0.0) return angle + kTwoPi;
     if (angle >= kTwoPi) return angle - kTwoPi;
     return angle;
 }

@@ -28,5 +28,7 @@ int IntersectOffset(const CVxLine& line, const CVxLine& other, float d1, float d
 // One step into [0, 2 pi): adds 2 pi below 0, takes 2 pi off at 2 pi or more. An angle more than
 // one turn outside stays outside.
 float NormalizeAngle(float angle);
+// The same step in double precision, for angles that must keep their exact axis directions.
+double NormalizeAngle(double angle);
 
 }  // namespace Forb

@@ -62,3 +62,19 @@ TEST(LineOperations, NormalizeAngleTakesOneStep) {
     EXPECT_NEAR(NormalizeAngle(-7.0f), kTwoPi - 7.0f, 1e-6f);
     EXPECT_NEAR(NormalizeAngle(13.0f), 13.0f - kTwoPi, 1e-6f);
 }
+
+TEST(LineOperations, IntersectionWithALineRunningBackAlongX) {
+    // A line directed along -x has a normal whose x component is the rounding of sin(pi) in float
+    // (about 1e-7), not 0; the intersection must not divide by it. The upper edge of a member
+    // 0.21 m wide, run backwards, shifted 0.02 inside, meets the vertical x = 0.15 shifted
+    // 0.028 inside (to the left of upward is -x): (0.122, 0.19).
+    const CVxLine upper(0.8f, 0.21f, -0.5f, 0.21f);
+    const CVxLine right(0.15f, -0.5f, 0.15f, 1.0f);
+    float x = 0.0f, y = 0.0f;
+    ASSERT_EQ(IntersectOffset(upper, right, 0.02f, 0.028f, x, y), 1);
+    EXPECT_NEAR(x, 0.122f, 1e-6f);
+    EXPECT_NEAR(y, 0.19f, 1e-6f);
+    ASSERT_EQ(IntersectOffset(right, upper, 0.028f, 0.02f, x, y), 1);
+    EXPECT_NEAR(x, 0.122f, 1e-6f);
+    EXPECT_NEAR(y, 0.19f, 1e-6f);
+}

@@ -1,0 +1,102 @@
+// Where the fasteners of a joint may stand. The required spacings and edge and end distances of
+// both members over all load cases are combined into the spacings of one grid, which is laid in
+// the rectangle of the overlap that keeps those distances; each grid point that keeps every
+// required distance fits. Geometry in member 1's axes (x along member 1, y across it, member 1
+// between y = 0 and y = h1 with its end at x = -e1): member sizes and overhangs in m, spacings,
+// distances and the finished grid in mm, positions in m, angles in radians.
+//
+// The plain functions work on values; the record functions read the members, the fastener
+// records and the force sets and write the common results, the per-load-case results, the
+// fastener geometry's numbers and the position list, as the connection node's design needs.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "CFormlerTreForbMat.h"
+
+class CTreForbGeomRec;
+class CTreForbMatRec;
+class CTreForFellResult;
+class CTreForStavElem;
+class CVxRecordList;
+
+namespace Forb {
+
+struct ForbPlacementMember {
+    double h = 0.0;  // width in the plane of the joint, m
+    double e = 0.0;  // overhang past the other member, m
+    bool obliqueCut = true;
+    double angle = 0.0;  // rad; member 1 at 0
+    int kind = kSolidSoftwood;
+    double rho = 0.0;
+};
+
+struct ForbPlacementForce {
+    double phi = 0.0;     // direction, rad
+    double forceN = 0.0;  // signed, N
+};
+
+// What one load case gives its splitting check: the force across each member's grain (N) and
+// the distance he of each member (mm).
+struct ForbLoadCaseSplitting {
+    double perp1 = 0.0;
+    double perp2 = 0.0;
+    double he1 = 0.0;
+    double he2 = 0.0;
+};
+
+// The placement grid as the common results hold it (mm).
+struct ForbGrid {
+    ForbSpacings member1;  // largest over the load cases
+    ForbSpacings member2;
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    double sx = 0.0;  // along member 1
+    double sy = 0.0;  // across member 1
+    int nx = 0;       // most columns that fit
+    int ny = 0;       // most rows that fit
+};
+
+struct ForbPosition {
+    double x = 0.0;  // m
+    double y = 0.0;
+    bool fits = false;
+};
+
+// The spacings of one member: (alpha, rho, own kind, other kind, out) -> 0 when none.
+using ForbSpacingFunction = std::function<int(double, double, int, int, ForbSpacings&)>;
+
+// The required distances over all force sets, the combined grid spacings and the rectangle with
+// the grid counts. 0 when a load case gets no spacings (the design stops), else 1. `splitting`
+// receives one entry per force set.
+int CalcSpacingsAndArea(const ForbPlacementMember& m1, const ForbPlacementMember& m2,
+                        std::span<const ForbPlacementForce> forces, int pattern,
+                        const ForbSpacingFunction& spacings, ForbGrid& grid,
+                        std::vector<ForbLoadCaseSplitting>& splitting);
+
+// Lays out the grid. With `choose` the grid takes the most that fit and nx, ny receive them;
+// otherwise nx, ny are the user's numbers: more than fit gives 22436 and the most that fit, fewer
+// narrow the grid (one in a direction stands in the middle). `grid` is updated to the grid laid
+// out; answers the number of positions that fit.
+int PlaceFasteners(const ForbPlacementMember& m1, const ForbPlacementMember& m2, int pattern,
+                   bool choose, int& nx, int& ny, ForbGrid& grid,
+                   std::vector<ForbPosition>& positions);
+
+// ---- on the records ----
+
+ForbPlacementMember PlacementMember(CTreForStavElem* member);
+
+// Reads the members, the fastener records and the force sets (list 811); writes common-result
+// columns 0-17 and columns 4-7 of each force set's result. 0 when the design must stop.
+int CalcSpacingsAndArea(CTreForStavElem* member1, CTreForStavElem* member2,
+                        CTreForbMatRec* material, CTreForbGeomRec* geometry,
+                        CVxRecordList* forceSets, CTreForFellResult* results);
+
+// Lays out the grid of the common results (columns 0-17) with the geometry's numbers (columns 12
+// and 13, written when the program chooses), refills the position list and writes columns 10-18.
+// Answers the number of positions that fit.
+int PlaceFasteners(CTreForStavElem* member1, CTreForStavElem* member2, CTreForbGeomRec* geometry,
+                   bool choose, CTreForFellResult* results);
+
+}  // namespace Forb

@@ -1,0 +1,30 @@
+#include "ForbRecordAccess.h"
+
+#include "framework/data/VxRecordList.h"
+#include "statics/StaticsRun.h"
+#include "statics/TekKjoringRec.h"
+
+namespace Forb {
+
+CVxRecordList* OwnerSubList(const CVxRecord* record, int listType) {
+    CVxRecord* owner = record != nullptr ? record->GetOwnerRecord() : nullptr;
+    if (owner == nullptr) return nullptr;
+    CVxRecordList** member = owner->GetSubListPtr(listType);
+    return member != nullptr ? *member : nullptr;
+}
+
+CVxRecord* RecordAt(CVxRecordList* list, int index) {
+    if (list == nullptr || index < 0 || index >= list->GetCount()) return nullptr;
+    return list->GetAt(index);
+}
+
+CVxRecordList* MakeOwnedSubList(CVxRecord* owner, int listType) {
+    CVxRecordList* list = nullptr;
+    if (CTekKjoringRec* run = GetTekRun(owner)) list = run->CreateSubList(listType);
+    if (list == nullptr) list = new CVxRecordList;
+    list->SetOwnsFlag(1);
+    owner->AddSubList(list);
+    return list;
+}
+
+}  // namespace Forb

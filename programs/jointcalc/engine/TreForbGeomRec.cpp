@@ -1,0 +1,197 @@
+#include "TreForbGeomRec.h"
+
+#include "ForbRecordTypes.h"
+#include "TreForFellResult.h"
+#include "TreForbMatRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/TekKjoringRec.h"
+
+VX_IMPLEMENT_SERIAL(CTreForbGeomRec, CTGeomVxRec, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CTreForbGeomSpikerRec, CTreForbGeomRec, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CTreForbGeomKramperRec, CTreForbGeomRec, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CTreForbGeomBolterRec, CTreForbGeomRec, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CTreForbGeomDyblerRec, CTreForbGeomRec, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CTreForbGeomSkruerRec, CTreForbGeomRec, 510 | VERSIONABLE_SCHEMA)
+
+using namespace Forb;
+
+namespace {
+
+void DeclareSize(CVxDataExchange& dx, float& member, int column) {
+    CVxRecord::DeclareFloat(dx, member, column, 0, 0, nullptr, 0, 0, 0, 0, 0);
+}
+
+}  // namespace
+
+// ---- the base: kind 0, no kind of fastener chosen ----
+
+void CTreForbGeomRec::DeclareColumns(CVxDataExchange& dx) {
+    CTGeomVxRec::DeclareColumns(dx);
+    DeclareRecordFlags(dx, 0);
+    DeclareInt(dx, m_kind, FGEOM_KIND, VXF_NOCOPY | VXF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_standard, FGEOM_STANDARD, VXF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareFloat(dx, m_diameter, FGEOM_DIAMETER, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_columns, FGEOM_COLUMNS, VXF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_rows, FGEOM_ROWS, VXF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_pattern, FGEOM_PATTERN, VXF_DEFAULT, 0, nullptr, kPatternOblique, 0, 0, 0, 0);
+    DeclareKindLimits(dx, kTypeFastenerGeometry);
+}
+
+void CTreForbGeomRec::DeclareKindLimits(CVxDataExchange& dx, int recordType) {
+    if (CTekKjoringRec* run = ::GetTekRun(this)) run->DeclareTypeColumns(dx, this, recordType);
+}
+
+void CTreForbGeomRec::OnAttached(bool openingOrUndoing) {
+    CTGeomVxRec::OnAttached(openingOrUndoing);
+    // A new record carries the kind of its class; a replacement gets the new kind written by
+    // the record-type change itself.
+    if (!openingOrUndoing) SetInt(m_nFastenerKind, FGEOM_KIND);
+}
+
+void CTreForbGeomRec::OnReplaced(CVxRecord* replaced) {
+    CopyColumnsFrom(replaced, -1, true);
+}
+
+ForbFastenerGeometry CTreForbGeomRec::ToFormulas() {
+    ForbFastenerGeometry g;
+    g.kind = m_nFastenerKind;
+    g.d = GetFloat(FGEOM_DIAMETER);
+    FillFormulas(g);
+    return g;
+}
+
+int CTreForbGeomRec::Check() {
+    return static_cast<int>(CheckGeometry(ToFormulas()));
+}
+
+double CTreForbGeomRec::GetLength() {
+    return ToFormulas().length;
+}
+double CTreForbGeomRec::GetHeadDiameter() {
+    return ToFormulas().headDiameter;
+}
+int CTreForbGeomRec::GetUsableLength(double t, double& usable, double& headSide) {
+    return Forb::GetUsableLength(ToFormulas(), t, usable, headSide);
+}
+int CTreForbGeomRec::IsTwoSided() {
+    return ToFormulas().twoSided ? 1 : 0;
+}
+int CTreForbGeomRec::GetProfile() {
+    return Forb::GetProfile(ToFormulas());
+}
+double CTreForbGeomRec::GetCrownAngle() {
+    return ToFormulas().crownAngleDeg;
+}
+double CTreForbGeomRec::GetShankFactor() {
+    return Forb::GetShankFactor(ToFormulas());
+}
+int CTreForbGeomRec::CheckResidualWidth(double width) {
+    return Forb::CheckResidualWidth(ToFormulas(), width);
+}
+int CTreForbGeomRec::CheckPenetration(double x, int pointKind, int otherKind) {
+    return Forb::CheckPenetration(ToFormulas(), x, pointKind, otherKind);
+}
+double CTreForbGeomRec::GetRopeEffectLimit() {
+    return Forb::GetRopeEffectLimit(ToFormulas());
+}
+
+int CTreForbGeomRec::CalcYieldMoment(double fuk, CTreForFellResult* results) {
+    if (results == nullptr) return 0;
+    const ForbFastenerGeometry g = ToFormulas();
+    const double dFormula = FormulaDiameter(g, results->GetFloat(FELL_TPEN));
+    double my = 0.0;
+    if (!Forb::CalcYieldMoment(g, fuk, dFormula, my)) return 0;
+    results->SetFloat(static_cast<float>(my), FELL_MY);
+    return 1;
+}
+
+int CTreForbGeomRec::CalcWithdrawal(CTreForbMatRec* material, CTreForFellResult* results) {
+    if (material == nullptr || results == nullptr || m_nFastenerKind == kUndefinedFastener)
+        return 0;
+    if (m_nFastenerKind == kNails && !material->CalcWithdrawalParameters(results)) return 0;
+    const double fax =
+        Forb::CalcWithdrawal(ToFormulas(), material->ToFormulas(), results->GetPenetration());
+    results->SetFloat(static_cast<float>(fax), FELL_FAX);
+    return 1;
+}
+
+// ---- nails ----
+
+void CTreForbGeomSpikerRec::DeclareColumns(CVxDataExchange& dx) {
+    CTreForbGeomRec::DeclareColumns(dx);
+    DeclareSize(dx, m_length, 15);
+    DeclareInt(dx, m_profile, 16, VXF_DEFAULT, 0, nullptr, kSquareSmooth, 0, 0, 0, 0);
+    DeclareSize(dx, m_head, 17);
+    DeclareBool(dx, m_twoSided, 18, VXF_DEFAULT, 0, 0);
+    DeclareBool(dx, m_staggered, 19, VXF_DEFAULT, 0, 0);
+    DeclareKindLimits(dx, kTypeNailGeometry);
+}
+
+void CTreForbGeomSpikerRec::FillFormulas(ForbFastenerGeometry& g) {
+    g.length = GetFloat(15);
+    g.profile = GetInt(16);
+    g.headDiameter = GetFloat(17);
+    g.twoSided = GetInt(18) != 0;
+}
+
+// ---- staples ----
+
+void CTreForbGeomKramperRec::DeclareColumns(CVxDataExchange& dx) {
+    CTreForbGeomRec::DeclareColumns(dx);
+    DeclareSize(dx, m_length, 15);
+    DeclareSize(dx, m_crownWidth, 16);
+    DeclareSize(dx, m_crownAngle, 17);
+    DeclareBool(dx, m_twoSided, 18, 0, 0, 0);
+    DeclareKindLimits(dx, kTypeStapleGeometry);
+}
+
+void CTreForbGeomKramperRec::FillFormulas(ForbFastenerGeometry& g) {
+    g.length = GetFloat(15);
+    g.crownWidth = GetFloat(16);
+    g.crownAngleDeg = GetFloat(17);
+    g.twoSided = GetInt(18) != 0;
+}
+
+// ---- bolts ----
+
+void CTreForbGeomBolterRec::DeclareColumns(CVxDataExchange& dx) {
+    CTreForbGeomRec::DeclareColumns(dx);
+    DeclareSize(dx, m_washer, 15);
+    DeclareKindLimits(dx, kTypeBoltGeometry);
+}
+
+void CTreForbGeomBolterRec::FillFormulas(ForbFastenerGeometry& g) {
+    g.headDiameter = GetFloat(15);
+}
+
+// ---- dowels ----
+
+void CTreForbGeomDyblerRec::DeclareColumns(CVxDataExchange& dx) {
+    CTreForbGeomRec::DeclareColumns(dx);
+    DeclareSize(dx, m_length, 15);
+    DeclareKindLimits(dx, kTypeDowelGeometry);
+}
+
+void CTreForbGeomDyblerRec::FillFormulas(ForbFastenerGeometry& g) {
+    g.length = GetFloat(15);
+}
+
+// ---- screws ----
+
+void CTreForbGeomSkruerRec::DeclareColumns(CVxDataExchange& dx) {
+    CTreForbGeomRec::DeclareColumns(dx);
+    DeclareSize(dx, m_length, 15);
+    DeclareSize(dx, m_head, 16);
+    DeclareBool(dx, m_twoSided, 17, VXF_DEFAULT, 0, 0);
+    DeclareSize(dx, m_thread, 18);
+    DeclareSize(dx, m_core, 19);
+    DeclareKindLimits(dx, kTypeScrewGeometry);
+}
+
+void CTreForbGeomSkruerRec::FillFormulas(ForbFastenerGeometry& g) {
+    g.length = GetFloat(15);
+    g.headDiameter = GetFloat(16);
+    g.twoSided = GetInt(17) != 0;
+    g.threadLength = GetFloat(18);
+    g.coreDiameter = GetFloat(19);
+}
