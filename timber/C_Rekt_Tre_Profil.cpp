@@ -142,11 +142,7 @@ int C_Rekt_Tre_Profil::CalcLateralBuckling(CTreMaterVxRec* material, double effe
     const double num = 1.3 * h * material->GetFloat(TREMAT_FMK) * effectiveLength;
     if (!(den > 0.0) || !(num >= 0.0)) return 0;
     const double l = std::sqrt(num / den);
-    double k = 1.0;
-    if (l >= 1.4)
-        k = 1.0 / (l * l);
-    else if (l > 0.75)
-        k = 1.56 - 0.75 * l;
+    const double k = KcritOf(l);
     if (lambda != nullptr) *lambda = l;
     if (kcrit != nullptr) *kcrit = k;
     return 1;

@@ -63,3 +63,9 @@ int CTreProfil::ParseValues(const std::string& values) {
     Recalculate();
     return read;
 }
+
+double CTreProfil::KcritOf(double l) {
+    if (l >= 1.4) return 1.0 / (l * l);
+    if (l > 0.75) return 1.56 - 0.75 * l;
+    return 1.0;
+}

@@ -37,6 +37,9 @@ public:
     // The strong axis (2 or 3) into `axis` and 1; 0 and axis 0 when the second moments are not
     // both positive or differ by less than I2 / 1000 (no distinct strong axis).
     int GetPrincipalAxis(int* axis);
+    // k_crit of a relative slenderness for bending (EN 1995-1-1 6.34): 1 up to 0.75,
+    // 1.56 - 0.75 lambda below 1.4, 1 / lambda^2 from 1.4 on.
+    static double KcritOf(double lambdaRelM);
 
     int GetSectionType() const { return kSectionType; }
 

@@ -87,6 +87,7 @@ public:
     virtual int GetWarningText(unsigned bit, int index) const { (void)bit, (void)index; return 0; }
     void WarnOnce(unsigned bit, bool error, int index);
     void EnableWarnings(bool enable) { m_warningsEnabled = enable; }
+    bool AreWarningsEnabled() const { return m_warningsEnabled; }
 
     // ---- undo commands ----
     void OnEditUndo();

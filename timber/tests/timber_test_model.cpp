@@ -43,7 +43,7 @@ int CTimberTestRun::GetSubListType(const CVxRecordList* list) const {
     return list == m_materials ? kListMaterials : 0;
 }
 
-void CTimberTestRun::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType) {
+void DeclareTimberTestDefaults(CVxDataExchange& dx, int recordType) {
     if (recordType == 742) {
         CVxRecord::RedeclareInt(dx, TREMAT_CLASS, VXF_DEFAULT, 0, nullptr, 5, 0, 0, 0, 0);
         CVxRecord::RedeclareFloat(dx, TREMAT_GAMMA_M, VXF_DEFAULT, 0, nullptr, 1.25f, 0, 0, 0, 0);
@@ -53,6 +53,10 @@ void CTimberTestRun::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, 
         CVxRecord::RedeclareFloat(dx, TREMAT_STRENGTH_FACTOR, VXF_DEFAULT, 0, nullptr, 1.0f, 0, 0,
                                   0, 0);
     }
+}
+
+void CTimberTestRun::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType) {
+    DeclareTimberTestDefaults(dx, recordType);
     CTekKjoringRec::DeclareTypeColumns(dx, record, recordType);
 }
 

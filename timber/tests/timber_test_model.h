@@ -49,6 +49,10 @@ public:
     CVxRecordList* m_materials = nullptr;  // 114
 };
 
+// The defaults a program declares for the timber materials (class C24, gamma_M 1.25, strength
+// factor 1).
+void DeclareTimberTestDefaults(CVxDataExchange& dx, int recordType);
+
 struct TimberModel {
     TimberModel();
     CPxtDocument doc;

@@ -1,0 +1,100 @@
+#include "timber/ProLibGeomVxRec.h"
+
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxMessageIds.h"
+#include "statics/StaticsRun.h"
+#include "timber/ProLibKjorVxRec.h"
+#include "timber/ProLibProfil.h"
+#include "timber/ProLibProfilTabell.h"
+#include "timber/VxProLibBasisDoc.h"
+
+VX_IMPLEMENT_SERIAL(CProLibGeomVxRec, CTGeomVxRec, 510 | VERSIONABLE_SCHEMA)
+
+namespace {
+CProLibKjorVxRec* ProjectRun(const CVxRecord* record) {
+    return dynamic_cast<CProLibKjorVxRec*>(GetTekRun(record));
+}
+}  // namespace
+
+void CProLibGeomVxRec::DeclareColumns(CVxDataExchange& dx) {
+    CTGeomVxRec::DeclareColumns(dx);
+    DeclareLink(dx, m_profil, PROLIBGEOM_PROFIL, 0);
+    DeclareInt(dx, m_rotation, PROLIBGEOM_ROTATION, VXF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
+}
+
+CVxRecord* CProLibGeomVxRec::ResolveLink(int column, int storedIndex) {
+    if (column == PROLIBGEOM_PROFIL) return ResolveInRunList(this, kListUsedProfiles, storedIndex);
+    return CTGeomVxRec::ResolveLink(column, storedIndex);
+}
+
+CProLibProfil* CProLibGeomVxRec::GetProfil() {
+    return dynamic_cast<CProLibProfil*>(GetLink(PROLIBGEOM_PROFIL));
+}
+
+bool CProLibGeomVxRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
+                                      int column) {
+    if ((flags & VXC_AFTER) != 0 && column == PROLIBGEOM_PROFIL) {
+        if (CProLibProfil* profil = GetProfil()) return TakeProfilName(profil, flags, sender) != 0;
+        return true;
+    }
+    if ((flags & VXC_AFTER) != 0 && column == PROLIBGEOM_ROTATION)
+        return TakeProfilName(nullptr, flags, sender) != 0;
+    return CTGeomVxRec::OnColumnChange(value, flags, sender, column);
+}
+
+int CProLibGeomVxRec::TakeProfilName(CProLibProfil* profil, std::uint32_t, CVxDataDestination*) {
+    if (profil != nullptr)
+        ChangeString(profil->GetText(PROFIL_NAME), VXC_AFTER, nullptr, TGEOM_NAME);
+    return 1;
+}
+
+void CProLibGeomVxRec::OnDataChanged(CVxRecord* record, std::uint32_t flags,
+                                     CVxDataDestination* sender, int column, int row) {
+    if (column == PROLIBGEOM_PROFIL)
+        if (CPxtDocument* doc = GetDocument())
+            doc->UpdateAllViews(nullptr, WM_VX_PROFILECHANGED, GetProfil());
+    CTGeomVxRec::OnDataChanged(record, flags, sender, column, row);
+}
+
+int CProLibGeomVxRec::SetProfil(CProLibProfil* profil) {
+    CProLibKjorVxRec* run = ProjectRun(this);
+    CProLibProfil* copy = run != nullptr ? run->FindOrAddProfil(profil) : nullptr;
+    if (copy == nullptr) return 0;
+    ChangeLink(copy, VXC_AFTER, nullptr, PROLIBGEOM_PROFIL);
+    return 1;
+}
+
+int CProLibGeomVxRec::GetProfilTableKind() {
+    CProLibKjorVxRec* run = ProjectRun(this);
+    CProLibProfil* copy = GetProfil();
+    CProLibProfil* library =
+        run != nullptr && copy != nullptr ? run->FindTableProfil(copy) : nullptr;
+    auto* table =
+        library != nullptr ? dynamic_cast<CProLibProfilTabell*>(library->GetOwnerList()) : nullptr;
+    return table != nullptr ? table->GetTableKind() : -1;
+}
+
+int CProLibGeomVxRec::NextProfil() {
+    CProLibProfil* copy = GetProfil();
+    if (copy == nullptr) return 0;
+    CProLibKjorVxRec* run = ProjectRun(this);
+    CProLibProfil* library = run != nullptr ? run->FindTableProfil(copy) : nullptr;
+    CPxtDocument* doc = GetDocument();
+    if (library == nullptr) {
+        // Told even while dimensioning has the warnings off; the switch is left as it was.
+        if (doc != nullptr) {
+            const bool enabled = doc->AreWarningsEnabled();
+            doc->EnableWarnings(true);
+            doc->WarnOnce(kWarnNoTableToStep, true, 0);
+            doc->EnableWarnings(enabled);
+        }
+        return 0;
+    }
+    CVxRecordList* table = library->GetOwnerList();
+    const int index = table != nullptr ? table->IndexOf(library) : -1;
+    if (index < 0 || index + 1 >= table->GetCount()) return 0;
+    auto* next = dynamic_cast<CProLibProfil*>(table->GetAt(index + 1));
+    if (next == nullptr || SetProfil(next) == 0) return 0;
+    if (doc != nullptr) doc->UpdateAllViews(nullptr, WM_VX_DATAREDRAW, nullptr);
+    return 1;
+}

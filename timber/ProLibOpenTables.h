@@ -1,0 +1,19 @@
+// The cross-section tables open in the program: the run records of the open table documents,
+// in the order they were opened. Table documents enter themselves when they open and leave when
+// they close; projects look their profiles up here.
+#pragma once
+
+#include <vector>
+
+class CProLibProfil;
+class CProLibProfilKjoringRec;
+
+class CProLibOpenTables {
+public:
+    static void Add(CProLibProfilKjoringRec* table);
+    static void Remove(CProLibProfilKjoringRec* table);
+    static const std::vector<CProLibProfilKjoringRec*>& All();
+    // The library profile of the first open table that holds a profile of the same name, class
+    // and values; null when none does.
+    static CProLibProfil* FindProfil(CProLibProfil* profil);
+};

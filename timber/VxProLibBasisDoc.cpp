@@ -1,0 +1,29 @@
+#include "timber/VxProLibBasisDoc.h"
+
+#include "timber/ProLibOpenTables.h"
+
+int CVxProLibBasisDoc::IsProfilAvailable(CProLibProfil* profil) {
+    if (CProLibOpenTables::All().empty()) return 1;
+    return CProLibOpenTables::FindProfil(profil) != nullptr ? 1 : 0;
+}
+
+CProLibProfil* CVxProLibBasisDoc::FindTableProfil(CProLibProfil* profil) {
+    return CProLibOpenTables::FindProfil(profil);
+}
+
+int CVxTreBasisDoc::GetWarningText(unsigned bit, int) const {
+    switch (bit) {
+        case kWarnSlenderness:
+            return 22417;
+        case kWarnCapacity:
+            return 22413;
+        case kWarnNoSectionHolds:
+            return 22414;
+        case kWarnNoTableToStep:
+            return 22415;
+        case kWarnNoTableForProfil:
+            return 22416;
+        default:
+            return 0;
+    }
+}

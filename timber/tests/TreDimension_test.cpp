@@ -1,0 +1,158 @@
+// Automatic dimensioning over a small table and the project's shared profile copies.
+//
+// Table of 45 mm wide C24 sections, h = 95, 120, 145, 170, 195, 220 mm, pure bending M_2 about
+// the strong axis, medium-term (k_mod 0.8, gamma_M 1.3): W = 45 h^2 / 6, f_m,d = 24 x 0.8 / 1.3
+// x k_h with k_h = (150 / h)^0.2 below 150 mm. For M_2 = 4 kNm, sigma_m / f_m,d:
+//   95: 59.0951 / 16.1820 = 3.652; 120: 37.0370 / 15.4433 = 2.398; 145: 25.3666 / 14.8697
+//   = 1.706; 170: 18.4544 / 14.7692 = 1.250; 195: 14.0259 / 14.7692 = 0.949668 (holds);
+//   220: 11.0193 / 14.7692 = 0.746097.
+// For M_2 = 8 kNm even 220 mm gives 22.0386 / 14.7692 = 1.492195: no section holds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/strings.h"
+#include "statics/StaticsRun.h"
+#include "timber/C_Rekt_Tre_Profil.h"
+#include "timber/ProLibOpenTables.h"
+#include "timber/ProLibProfilTabell.h"
+#include "timber/tests/timber_check_model.h"
+
+namespace {
+
+const std::vector<std::pair<double, double>> kTable = {
+    {0.095, 0.045}, {0.120, 0.045}, {0.145, 0.045}, {0.170, 0.045}, {0.195, 0.045}, {0.220, 0.045}};
+
+int CountShown(const CScriptedMessageBox& box, unsigned id) {
+    int n = 0;
+    for (const auto& call : box.Calls())
+        if (call.text == LoadString(id)) ++n;
+    return n;
+}
+
+TEST_F(TimberTest, DimensionStepsToTheFirstSectionThatHolds) {
+    CheckModel m(kTable);
+    m.SetChecks(false, false, false);
+    CTreKapStavRec* input = m.AddCase(2, {0, 0, 4.0f, 0, 0, 0});
+    EXPECT_EQ(m.member->Dimension(nullptr, 0), 1);
+    EXPECT_EQ(m.member->AllHold(), 1);
+    EXPECT_EQ(m.member->WasStepped(), 1);
+    EXPECT_EQ(m.ProfilName(), "45x195");
+    EXPECT_NEAR(m.Result(input)->GetUtilisation(), 0.949668, 1e-5);
+    // Neither 22413 for the sections tried on the way nor 22414.
+    EXPECT_TRUE(box.Calls().empty());
+
+    // Again: the present section holds, nothing changes and nothing is said.
+    EXPECT_EQ(m.member->Dimension(nullptr, 0), 1);
+    EXPECT_EQ(m.member->WasStepped(), 0);
+    EXPECT_EQ(m.ProfilName(), "45x195");
+    EXPECT_TRUE(box.Calls().empty());
+    // The copies of the sections tried are no longer linked: only the last one is kept.
+    ASSERT_TRUE(m.SaveAndReopen("dimension.vxq"));
+    EXPECT_EQ(m.run->GetProfilList()->GetCount(), 1);
+    EXPECT_EQ(m.geometry->GetProfil(), m.run->GetProfilList()->GetAt(0));
+}
+
+TEST_F(TimberTest, DimensionEndsOnTheLastSectionWhenNoneHolds) {
+    CheckModel m(kTable);
+    m.SetChecks(false, false, false);
+    CTreKapStavRec* input = m.AddCase(2, {0, 0, 8.0f, 0, 0, 0});
+    EXPECT_EQ(m.member->Dimension(nullptr, 0), 1);
+    EXPECT_EQ(m.member->AllHold(), 0);
+    EXPECT_EQ(m.member->WasStepped(), 1);
+    EXPECT_EQ(m.ProfilName(), "45x220");
+    EXPECT_NEAR(m.Result(input)->GetUtilisation(), 1.492195, 1e-5);
+    EXPECT_EQ(CountShown(box, 22414), 1);
+    EXPECT_EQ(CountShown(box, 22413), 0);
+    // At the end of the table there is no next section.
+    EXPECT_EQ(m.member->NextProfil(), 0);
+    EXPECT_EQ(m.ProfilName(), "45x220");
+}
+
+// A member whose profile is in no open table cannot step: 22415, as an error.
+TEST_F(TimberTest, NextProfilWithoutTheTable) {
+    CheckModel m(kTable);
+    CProLibOpenTables::Remove(m.table);
+    EXPECT_EQ(m.member->NextProfil(), 0);
+    EXPECT_EQ(m.ProfilName(), "45x95");
+    ASSERT_EQ(CountShown(box, 22415), 1);
+    EXPECT_EQ(box.Calls().back().type & 0xF0, static_cast<unsigned>(MB_ICONSTOP));
+    // The warnings stay on afterwards: a case that does not hold is still told.
+    EXPECT_TRUE(m.doc.AreWarningsEnabled());
+    m.SetChecks(false, false, false);
+    m.AddCase(2, {0, 0, 4.0f, 0, 0, 0});
+    m.member->CheckMember(nullptr, 0);
+    EXPECT_EQ(CountShown(box, 22413), 1);
+    EXPECT_EQ(m.geometry->GetProfilTableKind(), -1);
+    // The copy still answers for the section.
+    EXPECT_NEAR(m.geometry->GetHeight(), 0.095, 1e-7);
+    EXPECT_EQ(m.doc.IsProfilAvailable(m.geometry->GetProfil()), 1);
+}
+
+// Dimensioning without the table: the member cannot step (22415 even though dimensioning has
+// the warnings off) and no section holds (22414).
+TEST_F(TimberTest, DimensionWithoutTheTable) {
+    CheckModel m(kTable);
+    CProLibOpenTables::Remove(m.table);
+    m.SetChecks(false, false, false);
+    m.AddCase(2, {0, 0, 4.0f, 0, 0, 0});
+    EXPECT_EQ(m.member->Dimension(nullptr, 0), 1);
+    EXPECT_EQ(m.member->WasStepped(), 0);
+    EXPECT_EQ(CountShown(box, 22415), 1);
+    EXPECT_EQ(CountShown(box, 22414), 1);
+    EXPECT_EQ(CountShown(box, 22413), 0);
+}
+
+// Two geometries that choose the same table profile share one copy; a copy nothing links any
+// more is dropped when the project is saved.
+TEST_F(TimberTest, ProfileCopiesAreSharedAndPruned) {
+    CheckModel m(kTable);
+    auto* second = static_cast<CTreGeomVxRec*>(m.run->m_geometries->AddNew(true, 0, nullptr));
+    ASSERT_EQ(second->SetProfil(m.TableProfil(0)), 1);
+    CVxRecordList* used = m.run->GetProfilList();
+    ASSERT_EQ(used->GetCount(), 1);
+    EXPECT_EQ(second->GetProfil(), m.geometry->GetProfil());
+    EXPECT_NE(second->GetProfil(), m.TableProfil(0));
+    EXPECT_EQ(second->GetText(TGEOM_NAME), "45x95");
+    EXPECT_EQ(m.geometry->GetProfilTableKind(), m.tableList->GetTableKind());
+
+    second->SetProfil(m.TableProfil(2));
+    EXPECT_EQ(used->GetCount(), 2);
+    EXPECT_EQ(second->GetText(TGEOM_NAME), "45x145");
+    m.geometry->SetProfil(m.TableProfil(2));
+    EXPECT_EQ(used->GetCount(), 2);  // kept until the project is saved
+    // Saving drops the copy and keeps the document's result status.
+    const int status = 0x0A;
+    m.doc.SetStatusFlags(status);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "checks-shared.vxq").string();
+    ASSERT_TRUE(m.doc.OnSaveDocument(path));
+    std::filesystem::remove(path);
+    EXPECT_EQ(m.doc.GetStatusFlags(), status);
+    EXPECT_EQ(used->GetCount(), 1);
+
+    ASSERT_TRUE(m.SaveAndReopen("shared.vxq"));
+    used = m.run->GetProfilList();
+    ASSERT_EQ(used->GetCount(), 1);
+    auto* first = static_cast<CTreGeomVxRec*>(m.run->m_geometries->GetAt(0));
+    auto* other = static_cast<CTreGeomVxRec*>(m.run->m_geometries->GetAt(1));
+    EXPECT_EQ(first->GetProfil(), used->GetAt(0));
+    EXPECT_EQ(other->GetProfil(), used->GetAt(0));
+    EXPECT_STREQ(used->GetAt(0)->GetRuntimeClass()->m_lpszClassName, "C_Rekt_Tre_Profil");
+    EXPECT_NEAR(first->GetHeight(), 0.145, 1e-7);
+}
+
+// A library profile edited later is a different profile for the project: a new copy.
+TEST_F(TimberTest, EditedLibraryProfileIsANewCopy) {
+    CheckModel m(kTable);
+    C_Rekt_Tre_Profil* library = m.TableProfil(0);
+    library->SetFloat(0.100f, REKT_H);
+    library->Recalculate();
+    auto* second = static_cast<CTreGeomVxRec*>(m.run->m_geometries->AddNew(true, 0, nullptr));
+    second->SetProfil(library);
+    EXPECT_EQ(m.run->GetProfilList()->GetCount(), 2);
+    EXPECT_NEAR(second->GetHeight(), 0.100, 1e-7);
+    EXPECT_NEAR(m.geometry->GetHeight(), 0.095, 1e-7);
+}
+
+}  // namespace
