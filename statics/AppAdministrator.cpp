@@ -38,6 +38,16 @@ CObject* CAppAdministrator::CreateTreeNode(CVxRecord*, int) {
     return nullptr;
 }
 
+CVxRecord* CAppAdministrator::CreateRecordOfClass(const char* className,
+                                                  const CRuntimeClass* base) {
+    const CRuntimeClass* cls = CRuntimeClass::FromName(className);
+    if (cls == nullptr || base == nullptr || !cls->IsDerivedFrom(base)) return nullptr;
+    CObject* object = cls->CreateObject();
+    auto* record = DynamicDowncast<CVxRecord>(object);
+    if (record == nullptr) delete object;
+    return record;
+}
+
 int CAppAdministrator::GetNodeStatus(CVxRecord* element, CVxChangeView*) {
     return element != nullptr ? element->GetStatusFlags() : 0;
 }

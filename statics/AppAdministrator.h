@@ -55,6 +55,11 @@ public:
     virtual void PasteFrom(int value);
 
     CVxRecord* GetElement() const { return m_pElement; }
+
+    // A new record of the class registered under the name when that class derives from the
+    // base (the program's own result records, made by name as a file makes them); null when no
+    // such class is registered, so the element keeps its own record class.
+    static CVxRecord* CreateRecordOfClass(const char* className, const CRuntimeClass* base);
     void SetElement(CVxRecord* element) { m_pElement = element; }
 
 private:

@@ -18,6 +18,23 @@ double CGenForskyRec::GetDeflection(int, int* state) {
     return 0.0;
 }
 
+int CGenForskyRec::Reset() {
+    return 1;
+}
+float CGenForskyRec::SetCurvatures(float, int* message) {
+    if (message != nullptr) *message = 0;
+    return 0.0f;
+}
+int CGenForskyRec::AddByType(double, int) {
+    return 0;
+}
+double CGenForskyRec::GetByType(int, int) {
+    return 0.0;
+}
+int CGenForskyRec::Merge(CGenForskyRec*) {
+    return 1;
+}
+
 int CGenForskyRec::GetMemberEndCode() {
     CVxRecord* section = GetOwnerRecord();
     auto* member =

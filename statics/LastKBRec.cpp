@@ -6,16 +6,21 @@
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "statics/BinaryRow.h"
+#include "statics/ConjugateBeam.h"
 #include "statics/EgenLastKBRec.h"
 #include "statics/JevnLastKBRec.h"
 #include "statics/KnuteVxElem.h"
 #include "statics/MomentLastKBRec.h"
+#include "statics/OpplLKreftRec.h"
 #include "statics/PunktLastKBRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/StatikkStavKB.h"
 #include "statics/StavVxElem.h"
+#include "statics/TLastSnittRec.h"
 #include "statics/TekKjoringRec.h"
 #include "statics/TrapesLastKBRec.h"
 #include "statics/VxEndKreftRec.h"
+#include "statics/VxTverrElem.h"
 
 VX_IMPLEMENT_SERIAL(CLastKBRec, CLastVxRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -26,6 +31,14 @@ constexpr float kPsi0[13] = {1.0f, 1.0f, 0.7f, 0.7f, 0.7f, 0.7f, 1.0f,
                              0.7f, 0.7f, 0.0f, 0.7f, 0.6f, 0.6f};
 constexpr float kPsi2[13] = {1.0f, 1.0f, 0.3f, 0.3f, 0.6f, 0.6f, 0.8f,
                              0.6f, 0.3f, 0.0f, 0.2f, 0.0f, 0.0f};
+// The code under which the span's end-force record keeps the matrix of the case.
+constexpr int kEndForceCode = 3;
+// The span-end flags of the support faces the shear correction measures from: the inner faces,
+// relative to the start node.
+constexpr int kSupportFaces = kEndInnerFace | 1;
+// The load categories that take no part in generated combinations, and self weight.
+constexpr int kCategoryNotGenerated = 0, kCategorySelfWeight = 1;
+constexpr unsigned kAskRemoveLoads = 2577;
 }  // namespace
 
 void CLastKBRec::DeclareColumns(CVxDataExchange& dx) {
@@ -67,6 +80,28 @@ bool CLastKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestina
         if ((flags & VXC_AFTER) != 0) GetOwnerList()->IsTextUnique(this, LAST_NAME, name);
     }
     return CLastVxRec::OnColumnChange(value, flags, sender, column);
+}
+
+namespace {
+// The file versions that brought column 3, and columns 4 and 5.
+constexpr int kDurationVersion = 613, kCategoryVersion = 617;
+}  // namespace
+
+bool CLastKBRec::GetLoadFlags(CArchive& ar, int& flags) {
+    if (!CLastVxRec::GetLoadFlags(ar, flags)) return false;
+    m_fileVersion = ArchiveFileVersion(ar);
+    if (m_fileVersion < kCategoryVersion) {
+        flags |= 2;
+        return true;
+    }
+    return !IsNewerThanProgram(ar);
+}
+
+bool CLastKBRec::IsColumnInFile(int column) {
+    if (column == LASTKB_DURATION) return m_fileVersion >= kDurationVersion;
+    if (column == LASTKB_CATEGORY || column == LASTKB_DOMINANT)
+        return m_fileVersion >= kCategoryVersion;
+    return CLastVxRec::IsColumnInFile(column);
 }
 
 void CLastKBRec::AddSectionPositions(CStavVxElem* member, float w, int) {
@@ -143,24 +178,14 @@ std::vector<std::uint8_t> CLastKBRec::WriteClipboard() {
     return std::move(out.Bytes());
 }
 
-CLastKBRec* CLastKBRec::PasteClipboard(CVxRecordList* loadCases,
-                                       const std::vector<std::uint8_t>& bytes) {
-    if (loadCases == nullptr) return nullptr;
-    struct Load {
-        std::int32_t kind, member, i2, i3;
-        float v[4];
-    };
-    CBinaryReader in(bytes);
-    std::int32_t selfWeight = 0, duration = 0, category = 0, dominant = 0, count = 0;
-    std::string name;
-    std::vector<Load> loads;
-    CVxRecordList* members = GetRunList(loadCases->GetOwnerRecord(), kListMembers);
-    const int memberCount = members != nullptr ? members->GetCount() : 0;
+bool CLastKBClip::Read(CBinaryReader& in, int memberCount) {
+    std::int32_t count = 0;
     bool ok = in.Int(selfWeight) && (selfWeight == 0 || selfWeight == 1) && in.Text(name) &&
               in.Int(duration) && in.Int(category) && category >= 0 && category <= 12 &&
               in.Int(dominant) && (dominant == 0 || dominant == 1);
+    loads.clear();
     if (ok && selfWeight == 0) {
-        ok = in.Int(count) && count >= 0 && count <= kMaxLoads;
+        ok = in.Int(count) && count >= 0 && count <= CLastKBRec::kMaxLoads;
         for (std::int32_t i = 0; ok && i < count; ++i) {
             Load l{};
             ok = in.Int(l.kind) && l.kind >= 0 && l.kind <= 3 && in.Int(l.member) &&
@@ -169,23 +194,49 @@ CLastKBRec* CLastKBRec::PasteClipboard(CVxRecordList* loadCases,
             if (ok) loads.push_back(l);
         }
     }
-    if (!ok || !in.AtEnd()) {
+    return ok;
+}
+
+CLastKBRec* CLastKBRec::FindSelfWeightCase(const CVxRecordList* loadCases) {
+    if (loadCases == nullptr) return nullptr;
+    for (POSITION pos = loadCases->GetHeadPosition(); pos != nullptr;) {
+        auto* lc = DynamicDowncast<CLastKBRec>(loadCases->GetNext(pos));
+        if (lc != nullptr && lc->IsSelfWeight() != 0) return lc;
+    }
+    return nullptr;
+}
+
+CLastKBRec* CLastKBRec::PasteClipboard(CVxRecordList* loadCases,
+                                       const std::vector<std::uint8_t>& bytes) {
+    if (loadCases == nullptr) return nullptr;
+    CVxRecordList* members = GetRunList(loadCases->GetOwnerRecord(), kListMembers);
+    CBinaryReader in(bytes);
+    CLastKBClip clip;
+    if (!clip.Read(in, members != nullptr ? members->GetCount() : 0) || !in.AtEnd() ||
+        (clip.selfWeight != 0 && FindSelfWeightCase(loadCases) != nullptr)) {
         VxMessageBox("Dette gikk til", MB_OK);
         return nullptr;
     }
     CPxtDocument* doc = loadCases->GetDocument();
     const bool ownAction = doc != nullptr && !doc->GetUndoList().HasOpenAction() &&
                            doc->GetUndoList().BeginAction(27446);
-    CLastKBRec* lc = selfWeight != 0 ? new CEgenLastKBRec : new CLastKBRec;
+    CLastKBRec* lc = ApplyClipboard(loadCases, clip);
+    if (ownAction) doc->GetUndoList().EndAction();
+    return lc;
+}
+
+CLastKBRec* CLastKBRec::ApplyClipboard(CVxRecordList* loadCases, const CLastKBClip& clip) {
+    CVxRecordList* members = GetRunList(loadCases->GetOwnerRecord(), kListMembers);
+    CLastKBRec* lc = clip.selfWeight != 0 ? new CEgenLastKBRec : new CLastKBRec;
     loadCases->AddTail(lc);
-    lc->SetString(name, LAST_NAME);
-    lc->SetInt(duration, LASTKB_DURATION);
-    lc->SetInt(category, LASTKB_CATEGORY);
-    lc->SetBool(dominant, LASTKB_DOMINANT);
+    lc->SetString(clip.name, LAST_NAME);
+    lc->SetInt(clip.duration, LASTKB_DURATION);
+    lc->SetInt(clip.category, LASTKB_CATEGORY);
+    lc->SetBool(clip.dominant, LASTKB_DOMINANT);
     if (auto* sw = DynamicDowncast<CEgenLastKBRec>(lc)) {
         sw->Regenerate();
     } else {
-        for (const Load& l : loads) {
+        for (const CLastKBClip::Load& l : clip.loads) {
             CEnkLastVxRec* load =
                 lc->AddLoad(l.kind, l.member >= 0 ? members->GetAt(l.member) : nullptr);
             if (load == nullptr) continue;
@@ -194,13 +245,12 @@ CLastKBRec* CLastKBRec::PasteClipboard(CVxRecordList* loadCases,
             for (int c = 0; c < 4; ++c) load->SetFloat(l.v[c], ENKLAST_X1 + c);
         }
     }
-    if (ownAction) doc->GetUndoList().EndAction();
     return lc;
 }
 
-int CLastKBRec::ApplyFixedEndForces() {
+template <class F>
+void CLastKBRec::ForEachLoadOnSpans(F f) {
     CTekKjoringRec* run = GetTekRun(this);
-    if (run != nullptr) run->ResetLoadCaseResults(this);
     ForEachRecord(GetLoads(), [&](CVxRecord* r) {
         auto* load = static_cast<CEnkLastVxRec*>(r);
         auto* member = DynamicDowncast<CStavVxElem>(load->GetMember());
@@ -218,25 +268,176 @@ int CLastKBRec::ApplyFixedEndForces() {
         std::vector<SplitPart> parts;
         // A load that runs past the beam end has no place to go (the validation reports it).
         if (!load->SplitOverSpans(lengths, parts)) return;
-        auto add = [&](CStavVxElem* span, const SingleLoad* part) {
-            float L = 0;
-            int code = 0;
-            CVxEndKreftRec* forces = span->GetEndForces(&L, &code, this);
-            if (forces == nullptr) return;
-            CVxMatrise F(2, 3);
-            if (part != nullptr)
-                ::FixedEndForces(*part, L, code, F);
-            else
-                load->AddFixedEndForces(L, code, F);
-            forces->Add(F, code);
-        };
         if (parts.empty()) {
-            add(member, nullptr);
+            f(member, load, load->GetLoad());
+            return;
+        }
+        for (const SplitPart& part : parts)
+            if (part.span >= 0 && part.span < static_cast<int>(spans.size()))
+                f(spans[static_cast<std::size_t>(part.span)], static_cast<CEnkLastVxRec*>(nullptr),
+                  part.load);
+    });
+}
+
+template <class F>
+void CLastKBRec::ForEachSectionRecord(CStavVxElem* span, F f) {
+    ForEachRecord(span->GetList(kListSectionPoints), [&](CVxRecord* r) {
+        auto* section = static_cast<CVxTverrElem*>(r);
+        float x = 0;
+        if (CTLastSnittRec* record = section->GetLoadCaseResult(&x, this)) f(section, record, x);
+    });
+}
+
+int CLastKBRec::ApplyFixedEndForces() {
+    if (CTekKjoringRec* run = GetTekRun(this)) run->ResetLoadCaseResults(this);
+    ForEachLoadOnSpans([&](CStavVxElem* span, CEnkLastVxRec* record, const SingleLoad& load) {
+        float L = 0;
+        int code = 0;
+        CVxEndKreftRec* forces = span->GetEndForces(&L, &code, this);
+        if (forces == nullptr) return;
+        CVxMatrise F(2, 3);
+        if (record != nullptr)
+            record->AddFixedEndForces(L, code, F);
+        else
+            ::FixedEndForces(load, L, code, F);
+        forces->Add(F, kEndForceCode);
+    });
+    return 1;
+}
+
+int CLastKBRec::ApplySectionForces() {
+    if (CTekKjoringRec* run = GetTekRun(this)) {
+        run->ResetSectionLoadCaseResults(this);
+        run->ApplyEndForcesToSections(this);
+    }
+    ForEachLoadOnSpans([&](CStavVxElem* span, CEnkLastVxRec* record, const SingleLoad& load) {
+        ForEachSectionRecord(span, [&](CVxTverrElem*, CTLastSnittRec* result, float x) {
+            CVxMatrise row(1, 3);
+            if (record != nullptr)
+                record->AddSectionPart(x, row);
+            else
+                ::SectionPart(load, x, row);
+            result->AddRow(row);
+        });
+    });
+    return 1;
+}
+
+int CLastKBRec::ApplyShearCorrections() {
+    ForEachLoadOnSpans([&](CStavVxElem* span, CEnkLastVxRec* record, const SingleLoad& load) {
+        ShearZone zone;
+        if (auto* statikk = DynamicDowncast<CStatikkStavKB>(span->GetStatikkObject())) {
+            zone.hs = statikk->GetStartPosition(kSupportFaces);
+            zone.he = statikk->GetEndPosition(kSupportFaces);
         } else {
-            for (const SplitPart& part : parts)
-                if (part.span >= 0 && part.span < static_cast<int>(spans.size()))
-                    add(spans[static_cast<std::size_t>(part.span)], &part.load);
+            zone.he = span->GetLength();
+        }
+        const int code = span->GetEndCode();
+        ForEachSectionRecord(span, [&](CVxTverrElem* section, CTLastSnittRec* result, float x) {
+            zone.h = section->GetSectionValue();
+            CVxMatrise row(1, 3);
+            if (record != nullptr)
+                record->AddShearCorrection(x, zone, code, row);
+            else
+                ::ShearCorrection(load, x, zone, code, row);
+            result->AddClamped(row);
+        });
+    });
+    return 1;
+}
+
+namespace {
+// The end rows of every span's end-force matrix of the case, handed to the reaction record of
+// the case at the span's start node (row 0) and end node (row 1).
+template <class Fn>
+void ForEachEndRow(CLastVxRec* loadCase, Fn f) {
+    ForEachRecord(GetRunList(loadCase, kListMembers), [&](CVxRecord* r) {
+        auto* span = static_cast<CStavVxElem*>(r);
+        CVxEndKreftRec* forces = span->GetEndForces(nullptr, nullptr, loadCase);
+        const CVxMatrise* F = forces != nullptr ? forces->GetMatrix(kEndForceCode) : nullptr;
+        if (F == nullptr) return;
+        for (int end = 0; end < 2 && end < F->GetRows(); ++end) {
+            CVxRecord* node = span->GetLink(end == 0 ? STAV_START : STAV_END);
+            CVxRecordList* reactions =
+                node != nullptr ? *node->GetSubListPtr(kListReactionLoadCase) : nullptr;
+            auto* record = DynamicDowncast<COpplLKreftRec>(FindLinked(reactions, loadCase));
+            if (record == nullptr) continue;
+            CVxMatrise row(1, F->GetColumns());
+            for (int c = 0; c < F->GetColumns(); ++c) row.Element(0, c) = F->Element(end, c);
+            f(record, row, *F);
         }
     });
+}
+}  // namespace
+
+int CLastKBRec::CollectReactions() {
+    CVxMatrise factors(1, 3);
+    factors.Element(0, 0) = 1.0;
+    ForEachEndRow(this, [&](COpplLKreftRec* record, const CVxMatrise& row, const CVxMatrise&) {
+        record->Collect(row, factors);
+    });
+    return 1;
+}
+
+int CLastKBRec::CollectNodeResults() {
+    ForEachEndRow(this, [&](COpplLKreftRec* record, const CVxMatrise& row, const CVxMatrise& F) {
+        record->Collect(row, F);
+    });
+    return 1;
+}
+
+int CLastKBRec::CopyLoadsOnMember(CVxRecord* member, CLastKBRec* target) {
+    if (target == nullptr) return 1;
+    CVxRecordList* copies = target->GetLoads();
+    if (copies != nullptr) copies->RemoveAll(0, nullptr);
+    ForEachLoadOnSpans([&](CStavVxElem* span, CEnkLastVxRec* record, const SingleLoad& load) {
+        if (span != member || copies == nullptr) return;
+        const int kind = record != nullptr ? record->m_type : static_cast<int>(load.type);
+        CEnkLastVxRec* copy = target->AddLoad(kind, span);
+        if (copy == nullptr) return;
+        if (record != nullptr) {
+            copy->CopyColumnsFrom(record);
+            return;
+        }
+        // A part of a trapezoid: its own position on this span, intensities in kN/m.
+        copy->SetFloat(static_cast<float>(load.a), ENKLAST_X1);
+        copy->SetFloat(static_cast<float>(load.d), ENKLAST_X2);
+        copy->SetFloat(static_cast<float>(load.q1), ENKLAST_Q1);
+        copy->SetFloat(static_cast<float>(load.q2), ENKLAST_Q2);
+    });
+    target->SetLink(this, LAST_SOURCE);
+    return 1;
+}
+
+int CLastKBRec::RemoveLoadsOnMember(CVxRecord* member, int* asked, int* answer) {
+    CVxRecordList* loads = GetLoads();
+    if (loads == nullptr || member == nullptr) return 1;
+    for (int i = loads->GetCount() - 1; i >= 0; --i) {
+        auto* load = static_cast<CEnkLastVxRec*>(loads->GetAt(i));
+        if (load->GetMember() != member) continue;
+        if (asked != nullptr && *asked == 0) {
+            *asked = 1;
+            CTekKjoringRec* run = GetTekRun(this);
+            constexpr unsigned kButtons = MB_YESNOCANCEL | MB_ICONQUESTION;
+            const int button = run != nullptr ? run->ShowMessage(kAskRemoveLoads, kButtons)
+                                              : VxMessageBoxId(kAskRemoveLoads, kButtons);
+            if (button == IDCANCEL) return 0;
+            if (button == IDYES && answer != nullptr) *answer = 1;
+        }
+        if (answer != nullptr && *answer == 1) loads->RemoveAtIndex(i, 0, nullptr);
+    }
+    return 1;
+}
+
+int CLastKBRec::GetGenerationFactors(int combinationType, CLastKBRec* dominant, float* gammaMax,
+                                     float* gammaMin, float* psi, int* variable) {
+    if (m_category == kCategoryNotGenerated) return 0;
+    CTekKjoringRec* run = GetTekRun(this);
+    if (run == nullptr ||
+        run->GetPartialFactors(combinationType, m_category, dominant != nullptr, gammaMax,
+                               gammaMin) == 0 ||
+        run->GetPsi(combinationType, m_category, dominant == this, psi) == 0)
+        return 0;
+    if (variable != nullptr) *variable = m_category == kCategorySelfWeight ? 0 : 1;
     return 1;
 }

@@ -6,11 +6,30 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "statics/LastVxRec.h"
+#include "statics/SingleLoadFormulas.h"
 
+class CBinaryReader;
 class CEnkLastVxRec;
+
+// A load case as its clipboard row holds it (see CLastKBRec::WriteClipboard), read and checked
+// whole before anything is stored.
+struct CLastKBClip {
+    struct Load {
+        std::int32_t kind, member, i2, i3;
+        float v[4];
+    };
+    std::int32_t selfWeight = 0, duration = 0, category = 0, dominant = 0;
+    std::string name;
+    std::vector<Load> loads;
+
+    // Reads one row; false for data that are short, out of range or not finite. Span indices
+    // must lie in 0..memberCount-1 (or be -1).
+    bool Read(CBinaryReader& in, int memberCount);
+};
 
 enum LastKBColumn {
     LASTKB_DURATION = 3,  // load-duration class 0 to 4
@@ -25,6 +44,10 @@ public:
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
+    // Files of version 616 and older are read column by column: column 3 came with 613,
+    // columns 4 and 5 with 617. Files newer than the program are refused.
+    bool GetLoadFlags(CArchive& ar, int& flags) override;
+    bool IsColumnInFile(int column) override;
     // A station at x1 of every point and moment load of the case on the member.
     void AddSectionPositions(CStavVxElem* member, float w, int arg) override;
 
@@ -33,6 +56,32 @@ public:
     // record of its span for this case, with the span's length and end code; a trapezoidal load
     // that runs on past its span adds each part to the span the part lies on. Answers 1.
     int ApplyFixedEndForces();
+    // Clears the case's records at every section point, gives each the start-end part of its
+    // span (moment F(0,0) − F(0,1)·x, shear F(0,1)) and then adds every load's part at the
+    // section (a load that runs on past its span: each part on its own span). Answers 1.
+    int ApplySectionForces();
+    // The same walk with the near-support shear corrections of the loads (support faces at the
+    // inner faces, zone twice the section's correction depth), clamped into the section records,
+    // without clearing anything. Answers 1.
+    int ApplyShearCorrections();
+    // Hands each span's end forces of the case to its nodes' reaction records: row 0 to the
+    // start node, row 1 to the end node, each with the factor row (1, 0, 0). Answers 1.
+    int CollectReactions();
+    // The same rows handed together with the whole end-force matrix. Answers 1.
+    int CollectNodeResults();
+    // Makes the target case hold exactly the loads of this case that act on the member: the
+    // loads on it, and of a load that runs on past its span the part that lies on it; the
+    // target's source case becomes this one. Answers 1.
+    int CopyLoadsOnMember(CVxRecord* member, CLastKBRec* target);
+    // Before a span goes: asks once (2577, Yes/No/Cancel) when *asked is 0 and the case has
+    // loads on the span, then sets *asked; Yes sets *answer to 1, and while it is 1 the loads on
+    // the span are removed. 0 on Cancel (nothing removed), else 1.
+    int RemoveLoadsOnMember(CVxRecord* member, int* asked, int* answer);
+    // The factors of the case in a generated combination of the type, with the dominant case of
+    // the combination (or none): 0 when the case takes no part (category 0) or the annex has no
+    // factors; else gamma max, gamma min, psi and `variable` (0 for self weight, 1 otherwise).
+    int GetGenerationFactors(int combinationType, CLastKBRec* dominant, float* gammaMax,
+                             float* gammaMin, float* psi, int* variable);
     // The first message id of the case's loads (1810, 1811, 1812), 0 when all are sound.
     int Validate();
     // Appends a new single load of the kind on the member; null when the case has no load list.
@@ -47,8 +96,14 @@ public:
     // Appends the case the data describe to the load-case list, with its loads; the data are read
     // and checked first (kinds 0 to 3, span indices in the span list, finite values, counts
     // bounded), so unsound data change nothing and answer null. One undo action.
+    // A second self-weight case is refused the same way.
     static CLastKBRec* PasteClipboard(CVxRecordList* loadCases,
                                       const std::vector<std::uint8_t>& bytes);
+    // Appends the case of a checked row (the self-weight case with its loads computed afresh);
+    // the caller keeps the undo action.
+    static CLastKBRec* ApplyClipboard(CVxRecordList* loadCases, const CLastKBClip& clip);
+    // The list's self-weight case, or null.
+    static CLastKBRec* FindSelfWeightCase(const CVxRecordList* loadCases);
     static constexpr std::int32_t kMaxLoads = 100000;
 
     // psi0 and psi2 of a load category; 1.0 outside 0 to 12.
@@ -63,4 +118,14 @@ public:
 
 private:
     static constexpr int kListSingleLoadsOfCase = 118;
+    int m_fileVersion = 0;  // of the file being read
+    // Calls f(span, record, load) for every load of the case: with the load's record on its own
+    // span, or (record null) with each part of a load that runs on past its span on the span the
+    // part lies on. A load without span, or one that runs past the beam end, is skipped.
+    template <class F>
+    void ForEachLoadOnSpans(F f);
+    // Calls f(section, record, x) for every section point of the span that has a record of the
+    // case.
+    template <class F>
+    void ForEachSectionRecord(CStavVxElem* span, F f);
 };

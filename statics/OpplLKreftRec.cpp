@@ -16,3 +16,6 @@ void COpplLKreftRec::Reset() {}
 int COpplLKreftRec::Collect() {
     return 1;
 }
+int COpplLKreftRec::Collect(const CVxMatrise&, const CVxMatrise&) {
+    return 1;
+}

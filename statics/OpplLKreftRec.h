@@ -3,6 +3,8 @@
 
 #include "framework/data/VxRecord.h"
 
+class CVxMatrise;
+
 class COpplLKreftRec : public CVxRecord {
     VX_DECLARE_SERIAL(COpplLKreftRec)
 public:
@@ -11,6 +13,10 @@ public:
     virtual void Reset();
     // Collects the reactions of the load case; 1 when done.
     virtual int Collect();
+    // Collects one end of a member: `row` is the end's row of the member's end-force matrix
+    // (moment, reaction, shear; 1 × 3), `factors` a 1 × 3 row whose first element scales it.
+    // Answers 1 when taken; nothing is kept here.
+    virtual int Collect(const CVxMatrise& row, const CVxMatrise& factors);
 
     CVxRecordPtr m_link;  // column 0
 };

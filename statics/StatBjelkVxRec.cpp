@@ -3,11 +3,20 @@
 #include <cmath>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxApp.h"
+#include "platform/archive.h"
 #include "platform/messagebox.h"
+#include "statics/AppAdmKBStav.h"
+#include "statics/AppAdmKBTverr.h"
 #include "statics/BinaryRow.h"
+#include "statics/EnkKombVxRec.h"
+#include "statics/EnkLastVxRec.h"
 #include "statics/GenMatKBRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
+#include "statics/KombKBRec.h"
+#include "statics/KombinasjonerKBList.h"
+#include "statics/LasterKBList.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/SoylOpplVxElem.h"
@@ -25,6 +34,16 @@ constexpr unsigned kNoMaterial = 1800, kNoSection = 1801, kNoSpans = 1802, kNoLo
                    kNoCombination = 1804, kMemberWithoutNodes = 1805, kMemberWithoutMaterial = 1806,
                    kMemberWithoutSection = 1807, kZeroSpan = 1817, kColumnWithoutStiffness = 1818,
                    kCombinationMessage = 1813;
+// Files of this version and older are read column by column; column 15 came with the next one.
+constexpr int kLastVersionWithoutReliability = 616;
+// The run-time class names of the settings records.
+constexpr const char* kCalcSettingsClass = "CStaBjeBerRec";
+constexpr const char* kPrintSettingsClass = "CStaBjeUtsRec";
+
+int FileVersionOf(const CVxRecord* record) {
+    const CPxtDocument* doc = record->GetDocument();
+    return doc != nullptr ? doc->GetFileVersion() : VxApp().documentVersion;
+}
 }  // namespace
 
 // The lists in the order they are made, registered and filed.
@@ -85,6 +104,10 @@ CVxRecordList* CStatBjelkVxRec::CreateSubList(int listType) {
             return new CSoyleGeomKBList;
         case kListNodeLoads:
             return nullptr;  // the beam has no node loads
+        case kListLoadCases:
+            return new CLasterKBList;
+        case kListCombinations:
+            return new CKombinasjonerKBList;
         default:
             // The load-case and combination lists and the element sub-lists are plain
             // lists until their own classes come with the result layers.
@@ -92,8 +115,66 @@ CVxRecordList* CStatBjelkVxRec::CreateSubList(int listType) {
     }
 }
 
-CVxRecord* CStatBjelkVxRec::CreateSettingsRecord(int) {
+CVxRecord* CStatBjelkVxRec::CreateSettingsRecord(int listType) {
+    const char* name = listType == kListCalcSettings    ? kCalcSettingsClass
+                       : listType == kListPrintSettings ? kPrintSettingsClass
+                                                        : nullptr;
+    return name != nullptr ? CAppAdministrator::CreateRecordOfClass(name, RUNTIME_CLASS(CVxRecord))
+                           : nullptr;
+}
+
+std::unique_ptr<CAppAdministrator> CStatBjelkVxRec::CreateAdministrator(int listType) {
+    if (listType == kListMembers) return std::make_unique<CAppAdmKBStav>();
+    if (listType == kListSectionPoints) return std::make_unique<CAppAdmKBTverr>();
     return nullptr;
+}
+
+void CStatBjelkVxRec::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType) {
+    CTekKjoringRec::DeclareTypeColumns(dx, record, recordType);
+    constexpr std::uint16_t kLimited = VXF_DEFAULT | VXF_MIN | VXF_USERMIN | VXF_USERMAX;
+    switch (recordType) {
+        case kListGeometries:
+            RedeclareString(dx, TGEOM_NAME, VXF_DEFAULT, 0, "Navn på tverrsnittsgeometri");
+            RedeclareFloat(dx, TGEOM_DIM1, kLimited, 0, "%.2e", 180000.0f, 0.0f, 0.0f, 100.0f,
+                           1.0e8f);
+            RedeclareFloat(dx, TGEOM_DIM1 + 2, kLimited, 0, "%.2e", 5.4e9f, 100.0f, 0.0f, 100.0f,
+                           1.0e15f);
+            break;
+        case kListSingleLoads:
+            for (int c : {ENKLAST_INT2, ENKLAST_INT3})
+                RedeclareInt(dx, c, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
+            for (int c : {ENKLAST_X1, ENKLAST_X2})
+                RedeclareFloat(dx, c, VXF_MIN | VXF_USERMIN | VXF_USERMAX, 0, "%.0f", 0.0f, 0.0f,
+                               0.0f, 0.0f, 99000.0f);
+            for (int c : {ENKLAST_Q1, ENKLAST_Q2})
+                RedeclareFloat(dx, c, VXF_USERMIN | VXF_USERMAX, 0, "%.1f", 0.0f, 0.0f, 0.0f,
+                               -9000.0f, 9000.0f);
+            break;
+        case kListEntries:
+            for (int c : {ENK_GAMMA_MAX, ENK_GAMMA_MIN})
+                RedeclareFloat(dx, c, VXF_DEFAULT | VXF_USERMIN | VXF_USERMAX, 0, "%.2f", 1.0f,
+                               0.0f, 0.0f, -3.0f, 3.0f);
+            RedeclareFloat(dx, ENK_PSI, VXF_DEFAULT | VXF_USERMIN | VXF_USERMAX, 0, "%.2f", 1.0f,
+                           0.0f, 0.0f, -1.0f, 1.0f);
+            break;
+        default:
+            break;
+    }
+}
+
+bool CStatBjelkVxRec::GetLoadFlags(CArchive& ar, int& flags) {
+    if (!CTekKjoringRec::GetLoadFlags(ar, flags)) return false;
+    if (ArchiveFileVersion(ar) <= kLastVersionWithoutReliability) {
+        flags |= 2;
+        return true;
+    }
+    return !IsNewerThanProgram(ar);
+}
+
+bool CStatBjelkVxRec::IsColumnInFile(int column) {
+    if (column == STATBJ_RELIABILITY && FileVersionOf(this) <= kLastVersionWithoutReliability)
+        return false;
+    return CTekKjoringRec::IsColumnInFile(column);
 }
 
 CVxRecord* CStatBjelkVxRec::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
@@ -104,7 +185,8 @@ CVxRecord* CStatBjelkVxRec::CreateListRecord(CVxRecordList* list, int typeValue,
     if (list == m_pNodes) return new CKnuteOpplKBElem;
     if (list == m_pColumns) return new CSoylOpplVxElem;
     if (list == m_pLoadCases || list == m_pPatternCases) return new CLastKBRec;
-    if (list == m_pCombinations || list == m_pPatternCombinations) return new CKombVxRec;
+    if (list == m_pCombinations) return new CKombKBRec;
+    if (list == m_pPatternCombinations) return new CKombVxRec;
     if (list == m_pCalcSettings) return CreateSettingsRecord(kListCalcSettings);
     if (list == m_pPrintSettings) return CreateSettingsRecord(kListPrintSettings);
     (void)typeValue, (void)column;
@@ -206,6 +288,18 @@ void CStatBjelkVxRec::ResetLoadCaseResults(CLastVxRec* loadCase) {
     });
 }
 
+void CStatBjelkVxRec::ResetSectionLoadCaseResults(CVxRecord* loadCase) {
+    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
+        static_cast<CStavVxElem*>(r)->ResetSectionLoadCaseResults(loadCase);
+    });
+}
+
+void CStatBjelkVxRec::ApplyEndForcesToSections(CLastVxRec* loadCase) {
+    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
+        static_cast<CStavVxElem*>(r)->ApplyEndForcesToSections(loadCase);
+    });
+}
+
 // ---- topology ----
 
 int CStatBjelkVxRec::UpdateNodePositions(CVxRecord* member, std::uint32_t) {
@@ -226,6 +320,79 @@ int CStatBjelkVxRec::UpdateNodePositions(CVxRecord* member, std::uint32_t) {
     }
     m_updatingPositions = false;
     return 1;
+}
+
+int CStatBjelkVxRec::OnMemberInserted(CStavVxElem* member, std::uint32_t flags) {
+    if (m_inTopology) return 0;
+    const int i = m_pMembers->IndexOf(member);
+    if (i < 0) return 1;
+    m_inTopology = true;
+    auto spanAt = [&](int k) { return static_cast<CStavVxElem*>(m_pMembers->GetAt(k)); };
+    CStavVxElem* next = i + 1 < m_pMembers->GetCount() ? spanAt(i + 1) : nullptr;
+    CStavVxElem* previous = i > 0 ? spanAt(i - 1) : nullptr;
+    // The new span starts where its successor started, else where its predecessor ended.
+    CVxRecord* startNode = m_pNodes->GetHead();
+    if (next != nullptr)
+        startNode = next->GetLink(STAV_START);
+    else if (previous != nullptr)
+        startNode = previous->GetLink(STAV_END);
+    auto* start = DynamicDowncast<CKnuteOpplKBElem>(startNode);
+    if (start == nullptr || m_pNodes->IndexOf(start) < 0) {
+        // A beam without its first node (or with broken links) starts at a new node.
+        start = static_cast<CKnuteOpplKBElem*>(CreateListRecord(m_pNodes, -1, -1));
+        m_pNodes->AddHead(start);
+    }
+    auto* end = static_cast<CKnuteOpplKBElem*>(CreateListRecord(m_pNodes, -1, -1));
+    m_pNodes->InsertAt(m_pNodes->IndexOf(start) + 1, end);
+    if (next == nullptr && previous != nullptr) {
+        // The old beam end moves inside: it hands its type and offset to the new end and may not
+        // stay a cantilever end or fixed.
+        const int type = start->GetInt(KNOPP_TYPE);
+        if (start->FixInteriorType(false) != 0) {
+            start->SetInt(kSupportFree, KNOPP_TYPE);
+            if (start->GetFloat(KNOPP_WIDTH) < 1e-19f)
+                start->SetFloat(start->GetFloatDefault(KNOPP_WIDTH), KNOPP_WIDTH);
+        }
+        end->SetInt(type, KNOPP_TYPE);
+        if (type > kSupportCantilever)
+            end->SetFloat(start->GetFloat(KNOPP_OFFSET), KNOPP_OFFSET);
+        else
+            end->SetFloat(0, KNOPP_WIDTH);
+        start->SetFloat(0, KNOPP_OFFSET);
+    }
+    if (next != nullptr) next->SetLink(end, STAV_START);
+    end->SetLink(next, KNOPP_MEMBER);
+    start->SetLink(member, KNOPP_MEMBER);
+    member->SetLink(start, STAV_START);
+    member->SetLink(end, STAV_END);
+    m_inTopology = false;
+    UpdateNodePositions(member, flags);
+    return 1;
+}
+
+int CStatBjelkVxRec::OnMemberRemoved(CStavVxElem* member, std::uint32_t flags) {
+    if (m_inTopology) return 0;
+    m_inTopology = true;
+    CVxRecord* start = member->GetLink(STAV_START);
+    CVxRecord* end = member->GetLink(STAV_END);
+    CVxRecord* following = end != nullptr ? end->GetLink(KNOPP_MEMBER) : nullptr;
+    if (end != nullptr && end != start && m_pNodes->IndexOf(end) >= 0)
+        m_pNodes->RemoveAtIndex(m_pNodes->IndexOf(end), 0, nullptr);
+    if (start != nullptr) start->SetLink(following, KNOPP_MEMBER);
+    if (following != nullptr) following->SetLink(start, STAV_START);
+    m_inTopology = false;
+    UpdateNodePositions(following != nullptr ? following : m_pMembers->GetHead(), flags);
+    return 1;
+}
+
+int CStatBjelkVxRec::ReleaseSpan(CVxRecord* member) {
+    auto* loadCases = DynamicDowncast<CLasterKBList>(m_pLoadCases);
+    return loadCases != nullptr ? loadCases->ReleaseSpan(member) : 1;
+}
+
+int CStatBjelkVxRec::ReleaseSectionGeometry(CVxRecord* geometry) {
+    auto* members = DynamicDowncast<CStavKBList>(m_pMembers);
+    return members != nullptr ? members->ReleaseSectionGeometry(geometry) : 1;
 }
 
 int CStatBjelkVxRec::OnNodeInserted(CKnuteOpplKBElem* node, std::uint32_t flags) {

@@ -58,6 +58,15 @@ public:
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
     CVxRecord* GetNextMember(CVxRecord* member) override;
+    // Spans get the beam's span administrator, section points the section administrator.
+    std::unique_ptr<CAppAdministrator> CreateAdministrator(int listType) override;
+    // The beam's input limits of geometries (112), single loads (118) and combination entries
+    // (120).
+    void DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType) override;
+    // Files of version 616 and older are read column by column (column 15 came with 617);
+    // files newer than the program are refused.
+    bool GetLoadFlags(CArchive& ar, int& flags) override;
+    bool IsColumnInFile(int column) override;
 
     int GetProgramType() const override { return m_programType; }
     int GetNationalAnnex() const { return m_annex; }
@@ -75,10 +84,31 @@ public:
     void RemoveCombination(CKombVxRec* combination, int index) override;
     void ClearCombinations() override;
     void ResetLoadCaseResults(CLastVxRec* loadCase) override;
+    // Spans only: the section points' records of the case are cleared, respectively take the
+    // span's end forces of the case.
+    void ResetSectionLoadCaseResults(CVxRecord* loadCase) override;
+    void ApplyEndForcesToSections(CLastVxRec* loadCase) override;
 
     // ---- topology upkeep: 0 when re-entered (nothing changed), else 1 ----
     // Node x of every node from the member on: the running sum of the span lengths.
     int UpdateNodePositions(CVxRecord* member, std::uint32_t flags);
+    // A span came into the list (not through a node): the node on its right is made and linked;
+    // a span appended behind a cantilever or fixed end makes that end a free support and the
+    // new end node takes its type.
+    int OnMemberInserted(CStavVxElem* member, std::uint32_t flags);
+    // A span is leaving the list: the node on its right goes and the following span starts at
+    // the span's start node.
+    int OnMemberRemoved(CStavVxElem* member, std::uint32_t flags);
+    // ---- asked before something that others use is deleted: 0 refuses or cancels ----
+    // The load-case list removes the loads on the span (one question for all cases).
+    int ReleaseSpan(CVxRecord* member);
+    // The span list deletes the spans of the geometry (one question).
+    int ReleaseSectionGeometry(CVxRecord* geometry);
+    // Set while a span's section type changes (the span may be replaced by a record of another
+    // class); the upkeep of the self-weight loads waits meanwhile.
+    bool IsChangingSectionType() const { return m_changingSectionType; }
+    void SetChangingSectionType(bool on) { m_changingSectionType = on; }
+
     // A node came into the list: its span is inserted and the links re-pointed.
     int OnNodeInserted(CKnuteOpplKBElem* node, std::uint32_t flags);
     // A node is leaving the list: the span that ends at it (the first node: its own span) goes.
@@ -124,8 +154,9 @@ public:
     std::int32_t m_annex = 1;
 
 protected:
-    // The record of a settings list (1211 calculation, 1212 print); the settings records belong
-    // to the calculation and print layers, so none at this level.
+    // The record of a settings list (1211 calculation, 1212 print): the settings records of the
+    // calculation and print layers, made by their run-time class names; null when the program
+    // has no such class.
     virtual CVxRecord* CreateSettingsRecord(int listType);
 
 private:
@@ -147,5 +178,6 @@ private:
     CVxRecordList* m_pPatternCombinations = nullptr;
     bool m_updatingPositions = false;
     bool m_inTopology = false;
+    bool m_changingSectionType = false;
     std::vector<unsigned> m_messages;
 };

@@ -1,8 +1,11 @@
-// The beam's span list (list 111): the spans from left to right, and the span that holds a
-// position along the beam.
+// The beam's span list (list 111): the spans from left to right, the span that holds a position
+// along the beam, the geometry given to a span, the questions before a span or a geometry that
+// spans use goes, and the span filter of the printed tables.
 #pragma once
 
 #include "framework/data/VxRecordList.h"
+
+class CStavVxElem;
 
 class CStavKBList : public CVxRecordList {
     VX_DECLARE_SERIAL(CStavKBList)
@@ -11,4 +14,28 @@ public:
     // shared end) and in `local` the distance from that span's start; -1 with `local` = x for
     // x < 0 or no spans, -1 with x minus the beam length beyond the last span.
     int FindFelt(double x, double& local) const;
+
+    // A span that comes gets its self-weight load, one that goes loses it (not while undoing,
+    // which restores the loads itself, nor while a span only changes its section type).
+    void OnBeforeChange(CVxRecord* record, bool inserting, std::uint32_t flags,
+                        CVxDataDestination* sender) override;
+    // A span goes only when the load cases may let its loads go (the run record asks them).
+    bool CanRemoveRecord(CVxRecord* record) const override;
+    // While a span filter is set, a table over this list prints the span at a row only when the
+    // filter's record at the same row has its column 0 set.
+    bool IncludeRowInTable(int row, CVxSpreadInfo* info) const override;
+    void SetSpanFilter(CVxRecordList* filter) { m_pSpanFilter = filter; }
+
+    // Before the geometry goes: the first span that uses it asks 2576 (Yes, No, Cancel); Yes
+    // deletes every span that uses it, No keeps them, Cancel answers 0 (the geometry stays).
+    int ReleaseSectionGeometry(CVxRecord* geometry);
+    // The span takes the geometry along its whole length; when the geometry is of another
+    // section type the span's type (column 1) changes first, which may replace the span by a
+    // record of another class, so the span is looked up again by its index. Answers what the
+    // segment answers, 0 without span.
+    int AssignGeometry(CStavVxElem* member, CVxRecord* geometry);
+    int AssignGeometryAt(int index, CVxRecord* geometry);
+
+private:
+    CVxRecordList* m_pSpanFilter = nullptr;  // not owned
 };

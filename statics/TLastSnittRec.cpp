@@ -14,3 +14,5 @@ CVxRecord* CTLastSnittRec::ResolveLink(int column, int storedIndex) {
 
 void CTLastSnittRec::AddEndForces(CVxRecord*, float) {}
 void CTLastSnittRec::Reset() {}
+void CTLastSnittRec::AddRow(const CVxMatrise&) {}
+void CTLastSnittRec::AddClamped(const CVxMatrise&) {}

@@ -4,6 +4,8 @@
 
 #include "framework/data/VxRecord.h"
 
+class CVxMatrise;
+
 class CTLastSnittRec : public CVxRecord {
     VX_DECLARE_SERIAL(CTLastSnittRec)
 public:
@@ -12,6 +14,10 @@ public:
     // Computes the forces at x mm from the member's end forces of the load case.
     virtual void AddEndForces(CVxRecord* endForces, float x);
     virtual void Reset();
+    // Adds a load's part (moment N·mm, shear N, shear correction N) at the section.
+    virtual void AddRow(const CVxMatrise& row);
+    // Adds a near-support shear correction, which moves each value towards 0 and stops there.
+    virtual void AddClamped(const CVxMatrise& row);
 
     CVxRecordPtr m_link;  // column 0
 };

@@ -3,6 +3,8 @@
 #include "framework/data/PxtDocument.h"
 #include "platform/messagebox.h"
 #include "statics/BinaryRow.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
 #include "statics/TGeomKBRec.h"
 
 VX_IMPLEMENT_SERIAL(CTverrGeomKBList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
@@ -12,6 +14,13 @@ constexpr unsigned kInsertAction = 27440;  // "Sett inn"
 constexpr unsigned kWriteAction = 27446;   // "Skrive data"
 constexpr int kGeneral = 0;
 }  // namespace
+
+bool CTverrGeomKBList::CanRemoveRecord(CVxRecord* record) const {
+    CVxRecord* owner = GetOwnerRecord();
+    auto* beam = owner != nullptr ? DynamicDowncast<CStatBjelkVxRec>(GetTekRun(owner)) : nullptr;
+    if (beam != nullptr && beam->ReleaseSectionGeometry(record) == 0) return false;
+    return CVxRecordList::CanRemoveRecord(record);
+}
 
 CVxRecord* CTverrGeomKBList::CreateRecord(int typeValue, int column) {
     if (typeValue == -1 && column == -1 && m_newKind != -1)

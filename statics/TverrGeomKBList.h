@@ -18,6 +18,8 @@ inline constexpr const char* kFormatOneSection = "PXTW ZazeVuvad En Tverrsnittsg
 class CTverrGeomKBList : public CVxRecordList {
     VX_DECLARE_SERIAL(CTverrGeomKBList)
 public:
+    // A geometry that spans use goes only as the span list allows (the run record asks it).
+    bool CanRemoveRecord(CVxRecord* record) const override;
     // A request without kind while a new kind is set makes a geometry of that kind.
     CVxRecord* CreateRecord(int typeValue = -1, int column = -1) override;
     void SetNewSectionKind(int kind) { m_newKind = kind; }

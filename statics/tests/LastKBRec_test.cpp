@@ -227,7 +227,8 @@ TEST_F(LoadTest, TheCaseClipboardRoundTripsAndRefusesUnsoundData) {
     EXPECT_EQ(copy->WriteClipboard(), bytes);
 }
 
-// End forces that keep the sum of what they are given, with the end code of the last addition.
+// End forces that keep the sum of what they are given, with the code of the last addition (the
+// span's record keeps the matrix of a case under code 3).
 class CSummedEndForces : public CVxEndKreftRec {
 public:
     void Reset() override { sum = CVxMatrise(2, 3); }
@@ -274,7 +275,7 @@ TEST_F(LoadTest, FixedEndForcesReachTheSpansOfTheCase) {
         auto* fb = dynamic_cast<CSummedEndForces*>(b->GetEndForces(nullptr, nullptr, lc));
         ASSERT_NE(fa, nullptr);
         ASSERT_NE(fb, nullptr);
-        EXPECT_EQ(fa->code, 1 + 256 * 1);
+        EXPECT_EQ(fa->code, 3);
         EXPECT_NEAR(fa->sum.Element(0, 0), 4.5e7, 1);
         EXPECT_NEAR(fa->sum.Element(1, 0), -4.5e7, 1);
         EXPECT_NEAR(fa->sum.Element(0, 1), 45000, 1e-6);
@@ -300,7 +301,7 @@ TEST_F(LoadTest, FixedEndForcesReachTheSpansOfTheCase) {
         // Span a holds 10 · 1000 = 10000 N, span b (a cantilever from its start) the other 10000.
         EXPECT_NEAR(ta->sum.Element(0, 1) + ta->sum.Element(1, 1), 10000, 1e-6);
         EXPECT_NEAR(tb->sum.Element(0, 1) + tb->sum.Element(1, 1), 10000, 1e-6);
-        EXPECT_EQ(tb->code, 1 + 256 * 0);
+        EXPECT_EQ(tb->code, 3);
         // Running past the beam end (x1 + x2 = 11000 > 10000) adds nothing anywhere.
         trap->SetFloat(6000, ENKLAST_X2);
         t->ApplyFixedEndForces();

@@ -66,9 +66,16 @@ TEST_F(BeamRunTest, ANewDocumentHoldsOneMaterialAndOneNode) {
     EXPECT_EQ(b.run->Nodes()->GetCount(), 1);
     for (int type : std::initializer_list<int>{kListGeometries, kListMembers, kListColumnGeometries,
                                                kListLoadCases, kListCombinations, kListPatternCases,
-                                               kListPatternCombinations, kListCalcSettings,
-                                               kListPrintSettings})
+                                               kListPatternCombinations})
         EXPECT_EQ(b.run->GetList(type)->GetCount(), 0) << type;
+    // Each settings list holds one record of its settings class, when the program has it.
+    for (auto [type, name] : {std::pair{kListCalcSettings, "CStaBjeBerRec"},
+                              std::pair{kListPrintSettings, "CStaBjeUtsRec"}}) {
+        const bool known = CRuntimeClass::FromName(name) != nullptr;
+        ASSERT_EQ(b.run->GetList(type)->GetCount(), known ? 1 : 0) << type;
+        if (known)
+            EXPECT_STREQ(b.run->GetList(type)->GetAt(0)->GetRuntimeClass()->m_lpszClassName, name);
+    }
     // The eleven beam lists in their filing order, after those of the report base.
     const int order[] = {1211, 1212, 114, 112, 111, 115, 1235, 117, 119, 1261, 1262};
     const auto& lists = b.run->GetSubLists();

@@ -33,6 +33,18 @@ public:
             static_cast<CStavVxElem*>(r)->ResetLoadCaseResults(loadCase);
         });
     }
+    // As the beam run record: the spans clear their section points' records of the case and
+    // hand them their end forces of the case.
+    void ResetSectionLoadCaseResults(CVxRecord* loadCase) override {
+        ForEachRecord(m_members, [&](CVxRecord* r) {
+            static_cast<CStavVxElem*>(r)->ResetSectionLoadCaseResults(loadCase);
+        });
+    }
+    void ApplyEndForcesToSections(CLastVxRec* loadCase) override {
+        ForEachRecord(m_members, [&](CVxRecord* r) {
+            static_cast<CStavVxElem*>(r)->ApplyEndForcesToSections(loadCase);
+        });
+    }
     CTverrGeomKBList* Geometries() { return static_cast<CTverrGeomKBList*>(m_geometries); }
     CKnuteOpplKBList* Nodes() { return static_cast<CKnuteOpplKBList*>(m_nodes); }
 

@@ -1,0 +1,64 @@
+#include "statics/BeamFormInfos.h"
+
+#include "framework/data/VxRecord.h"
+#include "statics/SoylOpplVxElem.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
+
+bool IsNameStillDefault(CVxSpreadInfo& info, int spreadColumn) {
+    int column = -1;
+    CVxRecord* r = info.GetCellRecord(spreadColumn, 0, column);
+    return r != nullptr && r->GetText(column) == r->GetTextDefault(column);
+}
+
+int CKombKBInfo::GetListType() const {
+    return kListCombinations;
+}
+void CKombKBInfo::MapColumns() {
+    MapColumn(0, 0);
+    MapColumn(1, 1);
+}
+
+int CLastKBInfo::GetListType() const {
+    return kListLoadCases;
+}
+void CLastKBInfo::MapColumns() {
+    MapColumn(0, 2);
+    MapColumn(1, 3);
+}
+
+int CSoylOpplVxInfo::GetListType() const {
+    return kListColumnGeometries;
+}
+void CSoylOpplVxInfo::MapColumns() {
+    for (int c = 0; c <= 9; ++c) MapColumn(c, c);
+}
+
+int CStaBjeBerInfo::GetListType() const {
+    return kListCalcSettings;
+}
+void CStaBjeBerInfo::MapColumns() {
+    MapColumn(0, 0);
+    MapColumn(1, 1);
+}
+
+int CKombinasjonerKBListInfo::GetListType() const {
+    return kListCombinations;
+}
+void CKombinasjonerKBListInfo::MapColumns() {
+    MapColumn(0, 1);
+}
+
+int CLasterKBListInfo::GetListType() const {
+    return kListLoadCases;
+}
+void CLasterKBListInfo::MapColumns() {
+    MapColumn(0, 2);
+}
+
+int CSoyleGeomListInfo::GetListType() const {
+    return kListColumnGeometries;
+}
+void CSoyleGeomListInfo::MapColumns() {
+    MapColumn(0, 0);
+}

@@ -1,0 +1,27 @@
+// The stiffness of a beam member (list 131): the flexibility F of its two end rotations under
+// end moments, f = L / (3·E·I) on the diagonal and -f/2 off it, and the stiffness K = F⁻¹. Both
+// matrices are stored after the record.
+#pragma once
+
+#include "statics/VxMatrise.h"
+#include "statics/VxStivhetRec.h"
+
+class CVxKStivhetRec : public CVxStivhetRec {
+    VX_DECLARE_SERIAL(CVxKStivhetRec)
+public:
+    CVxKStivhetRec();
+    // L in mm, I in mm⁴, E in MPa. A failed inversion is shown (1860 for a zero pivot, 1861
+    // otherwise) and leaves the stiffness empty.
+    void SetFlexibility(float length, float inertia, float modulus) override;
+    // 1 when the last SetFlexibility gave a stiffness, else 0.
+    int IsStiffnessValid() const { return m_valid; }
+    // K; null until a flexibility was inverted.
+    const CVxMatrise* GetStiffnessMatrix() override;
+    const CVxMatrise& GetFlexibility() const { return m_flexibility; }
+    void Serialize(CArchive& ar) override;
+
+private:
+    CVxMatrise m_flexibility;
+    CVxMatrise m_stiffness;
+    int m_valid = 0;
+};
