@@ -1,6 +1,12 @@
 #include "statics/KnuteOpplKBElem.h"
 
 #include "platform/messagebox.h"
+#include "statics/KnutExtForskyKBRec.h"
+#include "statics/KnutKForskyKBRec.h"
+#include "statics/KnutLForskyKBRec.h"
+#include "statics/OpplExtKreftKBRec.h"
+#include "statics/OpplKKreftKBRec.h"
+#include "statics/OpplLKreftKBRec.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
@@ -50,6 +56,25 @@ CVxRecord* CKnuteOpplKBElem::ResolveLink(int column, int storedIndex) {
     }
 }
 
+CVxRecord* CKnuteOpplKBElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
+    switch (GetSubListType(list)) {
+        case kListDisplacementLoadCase:
+            return new CKnutLForskyKBRec;
+        case kListDisplacementCombination:
+            return new CKnutKForskyKBRec;
+        case kListDisplacementExtremes:
+            return new CKnutExtForskyKBRec;
+        case kListReactionLoadCase:
+            return new COpplLKreftKBRec;
+        case kListReactionCombination:
+            return new COpplKKreftKBRec;
+        case kListReactionExtremes:
+            return new COpplExtKreftKBRec;
+        default:
+            return CKnuteOpplElem::CreateListRecord(list, typeValue, column);
+    }
+}
+
 void CKnuteOpplKBElem::OnAttached(bool openingOrUndoing) {
     // A node inserted by the user brings its span; the beam run record links it in.
     if (!openingOrUndoing && !HasState(stateReplacing) && GetOwnerList() != nullptr &&
@@ -71,6 +96,47 @@ int CKnuteOpplKBElem::IsEndNode() const {
     if (list == nullptr) return 1;
     const int i = list->IndexOf(this);
     return i == 0 || i == list->GetCount() - 1 ? 1 : 0;
+}
+
+bool CKnuteOpplKBElem::IsSupportFieldLocked(int nodeColumn, int type, bool endNode) {
+    switch (nodeColumn) {
+        case KNOPP_BELOW:
+            return !UsesColumnBelow(type);
+        case KNOPP_ABOVE:
+            return !UsesColumnAbove(type);
+        case KNOPP_WIDTH:
+            return type == kSupportCantilever;
+        case KNOPP_OFFSET:
+            return !endNode || !(type == kSupportFree || type == kSupportColumnBelow ||
+                                 type == kSupportColumnAbove || type == kSupportColumnBoth ||
+                                 type == kSupportFixed);
+        default:
+            return false;
+    }
+}
+
+CKnuteOpplKBElem::SupportData CKnuteOpplKBElem::GetSupportData() {
+    SupportData d;
+    d.type = GetInt(KNOPP_TYPE);
+    d.flagA = GetInt(KNOPP_FLAG_A);
+    d.flagB = GetInt(KNOPP_FLAG_B);
+    d.spring = GetFloat(KNOPP_SPRING);
+    d.offset = GetFloat(KNOPP_OFFSET);
+    d.width = GetFloat(KNOPP_WIDTH);
+    d.below = GetLink(KNOPP_BELOW);
+    d.above = GetLink(KNOPP_ABOVE);
+    return d;
+}
+
+void CKnuteOpplKBElem::ChangeSupportData(const SupportData& d, std::uint32_t flags) {
+    ChangeInt(d.type, flags, nullptr, KNOPP_TYPE);
+    ChangeInt(d.flagA, flags, nullptr, KNOPP_FLAG_A);
+    ChangeInt(d.flagB, flags, nullptr, KNOPP_FLAG_B);
+    ChangeFloat(d.spring, flags, nullptr, KNOPP_SPRING);
+    ChangeFloat(d.offset, flags, nullptr, KNOPP_OFFSET);
+    ChangeFloat(d.width, flags, nullptr, KNOPP_WIDTH);
+    ChangeLink(d.below, flags, nullptr, KNOPP_BELOW);
+    ChangeLink(d.above, flags, nullptr, KNOPP_ABOVE);
 }
 
 int CKnuteOpplKBElem::FixInteriorType(bool apply) {

@@ -34,6 +34,9 @@ class CKnuteOpplKBElem : public CKnuteOpplElem {
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
     CVxRecord* ResolveLink(int column, int storedIndex) override;
+    // The beam's result records of the node: displacements (139, 140, 143) and support forces
+    // (137, 138, 142) per load case, per combination and as extremes.
+    CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
 
@@ -57,6 +60,22 @@ public:
     // For an inner node of type 0 or 6: 1 without applying; applying makes it free (1) and
     // answers -1. Otherwise 0.
     int FixInteriorType(bool apply);
+
+    // The support of a node as a whole (columns 8, 3, 4, 5, 6, 7, 11, 10: type, the two flags,
+    // spring, offset, width and the column links), for moving a beam end from one node to another.
+    struct SupportData {
+        std::int32_t type = kSupportFree, flagA = 1, flagB = 0;
+        float spring = 0, offset = 0, width = 300;
+        CVxRecord *below = nullptr, *above = nullptr;
+    };
+    SupportData GetSupportData();
+    // Writes the support with the change flags (type first, so its rules see the new type).
+    void ChangeSupportData(const SupportData& data, std::uint32_t flags);
+
+    // Whether a support field (column below 11, above 10, width 7 or offset 6) is closed to the
+    // user for the support type: the columns open only for the types that have them, the width
+    // is closed on a cantilever end, the offset open only at an end node of types 1, 3, 4, 5, 6.
+    static bool IsSupportFieldLocked(int nodeColumn, int type, bool endNode);
 
     static bool IsEndOnlyType(int type) {
         return type == kSupportCantilever || type == kSupportFixed;

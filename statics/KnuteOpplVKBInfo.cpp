@@ -1,7 +1,5 @@
 #include "statics/KnuteOpplVKBInfo.h"
 
-#include <vector>
-
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordList.h"
 #include "statics/KnuteOpplKBElem.h"
@@ -15,42 +13,16 @@ namespace {
 constexpr std::uint32_t kExchangeFlags = VXC_VALIDATE | VXC_AFTER;
 constexpr std::uint32_t kAssignFlags = 0x83800;
 
-// One cell of a node, whatever its type.
-struct Cell {
-    int type = VXCOL_INT;
-    std::int32_t i = 0;
-    float f = 0;
-    CVxRecord* link = nullptr;
-};
-using SupportData = std::vector<Cell>;
+using SupportData = CKnuteOpplKBElem::SupportData;
 
 SupportData ReadSupport(CVxRecord* node) {
-    SupportData data;
-    for (int c : CKnuteOpplVKBInfo::kSupportColumns) {
-        Cell cell;
-        cell.type = node->GetColumnType(c);
-        if (cell.type == VXCOL_FLOAT || cell.type == VXCOL_DOUBLE)
-            cell.f = node->GetFloat(c);
-        else if (cell.type == VXCOL_LINK)
-            cell.link = node->GetLink(c);
-        else
-            cell.i = node->GetInt(c);
-        data.push_back(cell);
-    }
-    return data;
+    auto* n = DynamicDowncast<CKnuteOpplKBElem>(node);
+    return n != nullptr ? n->GetSupportData() : SupportData{};
 }
 
 void WriteSupport(CVxRecord* node, const SupportData& data) {
-    for (std::size_t k = 0; k < data.size(); ++k) {
-        const int c = CKnuteOpplVKBInfo::kSupportColumns[k];
-        const Cell& cell = data[k];
-        if (cell.type == VXCOL_FLOAT || cell.type == VXCOL_DOUBLE)
-            node->ChangeFloat(cell.f, kExchangeFlags, nullptr, c);
-        else if (cell.type == VXCOL_LINK)
-            node->ChangeLink(cell.link, kExchangeFlags, nullptr, c);
-        else
-            node->ChangeInt(cell.i, kExchangeFlags, nullptr, c);
-    }
+    if (auto* n = DynamicDowncast<CKnuteOpplKBElem>(node))
+        n->ChangeSupportData(data, kExchangeFlags);
 }
 
 }  // namespace
@@ -82,27 +54,14 @@ int CKnuteOpplVKBInfo::GetSupportType(int row) const {
 }
 
 bool CKnuteOpplVKBInfo::IsCellLocked(int spreadColumn, int row) {
-    const int type = GetSupportType(row);
     const int count = GetMainSource() != nullptr ? GetMainSource()->GetCount() : 0;
-    switch (spreadColumn) {
-        case 0:
-            return true;
-        case 2:
-            return type != kSupportColumnBelow && type != kSupportColumnBoth;
-        case 3:
-            return type != kSupportColumnAbove && type != kSupportColumnBoth;
-        case 4:
-            return type == kSupportCantilever;
-        case 5: {
-            const bool end = row == 0 || row == count - 1;
-            const bool offsetType = type == kSupportFree || type == kSupportColumnBelow ||
-                                    type == kSupportColumnAbove || type == kSupportColumnBoth ||
-                                    type == kSupportFixed;
-            return !end || !offsetType;
-        }
-        default:
-            return false;
-    }
+    const bool end = row == 0 || row == count - 1;
+    static constexpr int kNodeColumns[] = {KNUTE_X, KNOPP_TYPE, KNOPP_BELOW, KNOPP_ABOVE,
+                                           KNOPP_WIDTH, KNOPP_OFFSET};
+    if (spreadColumn == 0) return true;
+    if (spreadColumn < 2 || spreadColumn > 5) return false;
+    return CKnuteOpplKBElem::IsSupportFieldLocked(kNodeColumns[spreadColumn], GetSupportType(row),
+                                                  end);
 }
 
 bool CKnuteOpplVKBInfo::CanRemoveAt(int index) const {

@@ -32,9 +32,6 @@ public:
     // 11) when `which` is 2, else above (10). Nothing for an empty or unknown name. Answers -1.
     int AssignByName(int which, const std::string& text, int activeRow, CVxDataDestination* sender);
 
-    // The support data two nodes exchange: columns 8, 3, 4, 5, 6, 7, 11, 10.
-    static constexpr int kSupportColumns[8] = {8, 3, 4, 5, 6, 7, 11, 10};
-
 private:
     bool FromGrid(const CVxDataDestination* sender) const;
     CVxRecord* NodeAt(int row) const;

@@ -70,6 +70,9 @@ public:
 
     int GetProgramType() const override { return m_programType; }
     int GetNationalAnnex() const { return m_annex; }
+    // True while spans and nodes are being rebuilt together (a paste of the main geometry, the
+    // topology upkeep): the lists pass through states a binding must not repair.
+    bool IsUpdatingTopology() const { return m_inTopology; }
     // Stores the program type and seeds a document: the settings lists get one new record each,
     // the materials one new material, and an empty node list its first node.
     void SetProgramType(int type);

@@ -15,6 +15,7 @@
 #include "statics/EnkLastKBInfo.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
+#include "statics/KnuteOpplKBInfo.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KnuteOpplVKBClipInfo.h"
 #include "statics/KnuteOpplVKBInfo.h"
@@ -84,6 +85,8 @@ struct Beam {
         nodes.SetRootSource(run);
         spans.SetWindow(&grid);
         spans.SetRootSource(run);
+        main.SetWindow(&grid);
+        main.SetRootSource(run);
     }
     CVxRecord* Node(int i) { return run->Nodes()->GetAt(i); }
     CStavVxElem* Span(int i) { return static_cast<CStavVxElem*>(run->Members()->GetAt(i)); }
@@ -104,6 +107,7 @@ struct Beam {
     CellOf cell{&grid};
     CKnuteOpplVKBInfo nodes;
     CStavKBInfo spans;
+    CKnuteOpplKBInfo main;
 };
 
 TEST_F(GridTest, NodeGridMapping) {
@@ -474,3 +478,133 @@ TEST_F(GridTest, SupportForcesOfACombinationOrOfTheExtremes) {
 }
 
 }  // namespace
+
+// ---- the main-geometry grid: one node and the span to its right per row ----
+
+TEST_F(GridTest, MainGeometryGridReadsTheSpanItsSectionAndItsColumns) {
+    Beam m;
+    m.Span(1)->SetUniformGeometry(m.b, 0);
+    float f = 0;
+    std::int32_t i = 0;
+    std::string text;
+    ASSERT_TRUE(m.main.GetFloat(f, 0, 1));
+    EXPECT_FLOAT_EQ(f, 5000);  // the span to the right of node 1
+    ASSERT_TRUE(m.main.GetInt(i, 1, 2));
+    EXPECT_EQ(i, kSupportColumnBelow);
+    ASSERT_TRUE(m.main.GetText(text, 2, 2));
+    EXPECT_EQ(text, "S2");
+    EXPECT_FALSE(m.main.GetText(text, 3, 2));  // nothing above
+    ASSERT_TRUE(m.main.GetText(text, 7, 1));
+    EXPECT_EQ(text, "B");
+    ASSERT_TRUE(m.main.GetFloat(f, 9, 1));
+    EXPECT_FLOAT_EQ(f, 3e8f);
+    ASSERT_TRUE(m.main.GetFloat(f, 10, 1));
+    EXPECT_FLOAT_EQ(f, 2000);
+    ASSERT_TRUE(m.main.GetText(text, 7, 0));
+    EXPECT_EQ(text, "A");
+    EXPECT_TRUE(m.main.GetFloat(f, 8, 0));  // the span's statics object
+    CVxRecord* link = nullptr;
+    ASSERT_TRUE(m.main.GetLink(link, 11, 2));
+    EXPECT_EQ(link, m.Span(2));
+    ASSERT_TRUE(m.main.GetLink(link, 12, 2));
+    EXPECT_EQ(link, m.s2);
+    // The last node owns no span: no length, no section.
+    EXPECT_FALSE(m.main.GetFloat(f, 0, 3));
+    EXPECT_FALSE(m.main.GetText(text, 7, 3));
+    // Typing a length writes the span, and the nodes behind it move.
+    ASSERT_TRUE(m.main.SetFloat(4500, VXC_VALIDATE | VXC_AFTER | VXC_FROM_CONTROL, &m.cell, 0, 0));
+    EXPECT_EQ(m.Positions(), (std::vector<float>{0, 4500, 9500, 15500}));
+}
+
+TEST_F(GridTest, MainGeometryGridLocks) {
+    Beam m;
+    m.Node(1)->SetInt(kSupportColumnBoth, KNOPP_TYPE);
+    // Rows: 0 fixed (end), 1 column below and above, 2 column below, 3 cantilever end (last),
+    // 4 the row past the last node. Columns 0 to 13; 'L' locked.
+    const char* expected[] = {
+        "..LL..L..LL...",  // fixed end: offset open at an end with type 6, no columns
+        ".....LL..LL...",  // both columns open; offset locked in the middle
+        "...L.LL..LL...",  // below open, above locked
+        "..LLLLLLLLL...",  // cantilever end, last row: no width, offset, name or S
+        "L.LL.LL..LL...",  // past the last node: no span length to type
+    };
+    for (int row = 0; row < 5; ++row) {
+        std::string got;
+        for (int c = 0; c <= 13; ++c) got += m.main.IsCellLocked(c, row) ? 'L' : '.';
+        EXPECT_EQ(got, expected[row]) << "row " << row;
+    }
+}
+
+TEST_F(GridTest, MainGeometryGridInsertRules) {
+    struct Case {
+        const char* name;
+        int kind, row;
+        std::vector<int> types;  // node types afterwards
+        std::vector<float> x;
+        float endOffset;  // offset of the last node afterwards
+    } const cases[] = {
+        // Before a middle row: a free support with a span of no length.
+        {"middle", -1, 2, {6, 1, 1, 3, 0}, {0, 4000, 4000, 9000, 15000}, 120},
+        {"type column", 1, 1, {6, 1, 1, 3, 0}, {0, 0, 4000, 9000, 15000}, 120},
+        // At the last row the node is appended behind it and takes over the cantilever end
+        // with its offset; the old end is a free support inside the beam.
+        {"last row", -1, 3, {6, 1, 3, 1, 0}, {0, 4000, 9000, 15000, 15000}, 120},
+        {"offset column, last row", 5, 3, {6, 1, 3, 1, 0}, {0, 4000, 9000, 15000, 15000}, 120},
+        // Other columns insert nothing and answer done.
+        {"length column", 0, 1, {6, 1, 3, 0}, {0, 4000, 9000, 15000}, 120},
+        {"section column", 7, 3, {6, 1, 3, 0}, {0, 4000, 9000, 15000}, 120},
+    };
+    for (const Case& c : cases) {
+        Beam m;
+        EXPECT_TRUE(m.main.InsertRow(c.kind, c.row, 0, &m.cell)) << c.name;
+        EXPECT_EQ(m.Types(), c.types) << c.name;
+        EXPECT_EQ(m.Positions(), c.x) << c.name;
+        const int last = m.run->Nodes()->GetCount() - 1;
+        EXPECT_FLOAT_EQ(m.Node(last)->GetFloat(KNOPP_OFFSET), c.endOffset) << c.name;
+        if (last == 4) EXPECT_FLOAT_EQ(m.Node(3)->GetFloat(KNOPP_OFFSET), 0) << c.name;
+        EXPECT_EQ(m.run->Members()->GetCount() + 1, m.run->Nodes()->GetCount()) << c.name;
+    }
+}
+
+TEST_F(GridTest, AFixedEndStaysAtTheEndWhenTheMainGridAppends) {
+    Beam m;
+    m.Node(3)->SetInt(kSupportFixed, KNOPP_TYPE);
+    m.Node(3)->SetFloat(250, KNOPP_WIDTH);
+    m.Node(3)->SetFloat(7e9f, KNOPP_SPRING);
+    m.doc.GetUndoList().BeginAction(27440);
+    ASSERT_TRUE(m.main.InsertRow(-1, 3, 0, &m.cell));
+    m.doc.GetUndoList().EndAction();
+    ASSERT_EQ(m.run->Nodes()->GetCount(), 5);
+    EXPECT_EQ(m.Node(4)->GetInt(KNOPP_TYPE), kSupportFixed);
+    EXPECT_FLOAT_EQ(m.Node(4)->GetFloat(KNOPP_WIDTH), 250);
+    EXPECT_FLOAT_EQ(m.Node(4)->GetFloat(KNOPP_SPRING), 7e9f);
+    EXPECT_EQ(m.Node(3)->GetInt(KNOPP_TYPE), kSupportFree);
+    // One undo action brings the beam back.
+    ASSERT_TRUE(m.doc.GetUndoList().Undo());
+    EXPECT_EQ(m.Types(), (std::vector<int>{6, 1, 3, 6}));
+    EXPECT_FLOAT_EQ(m.Node(3)->GetFloat(KNOPP_OFFSET), 120);
+    EXPECT_EQ(m.run->Members()->GetCount(), 3);
+}
+
+TEST_F(GridTest, MainGeometryGridKeepsTheLastNodeAndAlwaysOneNode) {
+    Beam m;
+    EXPECT_TRUE(m.main.CanRemoveAt(0));
+    EXPECT_TRUE(m.main.CanRemoveAt(2));
+    EXPECT_FALSE(m.main.CanRemoveAt(3));
+    // Emptied from elsewhere, the node list gets its first node back at once.
+    auto* nodes = static_cast<CVxRecordList*>(m.run->Nodes());
+    nodes->RemoveAll();
+    EXPECT_EQ(nodes->GetCount(), 1);
+    EXPECT_EQ(m.run->Members()->GetCount(), 0);
+}
+
+TEST_F(GridTest, MainGeometryPasteWithTheGridBoundGivesThePastedBeam) {
+    Beam m;
+    const std::vector<std::uint8_t> bytes = m.run->WriteMainGeometry();
+    Beam n;
+    n.run->InsertSpan(n.run->Nodes()->GetCount(), 2000);
+    ASSERT_TRUE(n.run->PasteMainGeometry(bytes));
+    EXPECT_EQ(n.Types(), m.Types());
+    EXPECT_EQ(n.Positions(), m.Positions());
+    EXPECT_EQ(n.run->Members()->GetCount() + 1, n.run->Nodes()->GetCount());
+}
