@@ -17,12 +17,7 @@ VX_IMPLEMENT_DYNAMIC(CAppAdmKBStav, CAppAdministrator)
 
 namespace {
 // The beam's own records of the span lists, with the class each must derive from.
-struct ResultClass {
-    int listType;
-    const char* name;
-    const CRuntimeClass* base;
-};
-const ResultClass kResultClasses[] = {
+const CAppAdministrator::ListRecordClass kResultClasses[] = {
     {kListSegments, "CStavAvsPrismKBRec", RUNTIME_CLASS(CStavAvsPrismRec)},
     {kListSubdivision, "CKSnittDelKBRec", RUNTIME_CLASS(CKSnittDelRec)},
     {kListSpanForces, "CFeltKreftKBRec", RUNTIME_CLASS(CFeltKreftVxRec)},
@@ -110,9 +105,8 @@ void CAppAdmKBStav::DeclareColumns(CVxRecord*, CVxDataExchange& dx) {
 
 CVxRecord* CAppAdmKBStav::CreateListRecord(int listType) {
     if (listType == kListStatikk) return new CStatikkStavKB;
-    for (const ResultClass& c : kResultClasses)
-        if (c.listType == listType) return CreateRecordOfClass(c.name, c.base);
-    return nullptr;  // the section points: the member's own class
+    // Null for the section points: the member's own class makes them.
+    return CreateListRecordOf(kResultClasses, listType);
 }
 
 CVxRecordList* CAppAdmKBStav::CreateSubList(int listType) {

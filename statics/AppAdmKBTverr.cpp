@@ -11,12 +11,7 @@ VX_IMPLEMENT_DYNAMIC(CAppAdmKBTverr, CAppAdministrator)
 
 namespace {
 // The beam's own result records of the section lists, with the class each must derive from.
-struct ResultClass {
-    int listType;
-    const char* name;
-    const CRuntimeClass* base;
-};
-const ResultClass kResultClasses[] = {
+const CAppAdministrator::ListRecordClass kResultClasses[] = {
     {kListSectionLoadCase, "CTLastKBSnittRec", RUNTIME_CLASS(CTLastSnittRec)},
     {kListSectionCombination, "CTKombKBSnittRec", RUNTIME_CLASS(CTKombSnittRec)},
     {kListSectionExtremes, "CTExtrKBSnittRec", RUNTIME_CLASS(CTExtrBDSnittRec)},
@@ -43,9 +38,7 @@ void CAppAdmKBTverr::OnAttach(CVxRecord* element, bool openingOrUndoing) {
 
 CVxRecord* CAppAdmKBTverr::CreateListRecord(int listType) {
     if (listType == kListStatikk) return new CStatikkTverr;
-    for (const ResultClass& c : kResultClasses)
-        if (c.listType == listType) return CreateRecordOfClass(c.name, c.base);
-    return nullptr;
+    return CreateListRecordOf(kResultClasses, listType);
 }
 
 CVxRecordList* CAppAdmKBTverr::CreateSubList(int listType) {

@@ -5,6 +5,7 @@
 // operation here answers what the element alone would do.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/object.h"
@@ -60,6 +61,20 @@ public:
     // base (the program's own result records, made by name as a file makes them); null when no
     // such class is registered, so the element keeps its own record class.
     static CVxRecord* CreateRecordOfClass(const char* className, const CRuntimeClass* base);
+    // The program's record class of a sub-list: list type, class name, required base.
+    struct ListRecordClass {
+        int listType;
+        const char* name;
+        const CRuntimeClass* base;
+    };
+    // The record of the list type from the table, made by class name; null when the table has
+    // no entry or the class is not registered.
+    template <std::size_t N>
+    static CVxRecord* CreateListRecordOf(const ListRecordClass (&table)[N], int listType) {
+        for (const ListRecordClass& c : table)
+            if (c.listType == listType) return CreateRecordOfClass(c.name, c.base);
+        return nullptr;
+    }
     void SetElement(CVxRecord* element) { m_pElement = element; }
 
 private:
