@@ -87,6 +87,8 @@ public:
     virtual int GetWarningText(unsigned bit, int index) const { (void)bit, (void)index; return 0; }
     void WarnOnce(unsigned bit, bool error, int index);
     void EnableWarnings(bool enable) { m_warningsEnabled = enable; }
+    // Forgets which warnings were shown, so a new calculation can show each of them again.
+    void ClearShownWarnings() { m_shownWarnings.clear(); }
     bool AreWarningsEnabled() const { return m_warningsEnabled; }
 
     // ---- undo commands ----

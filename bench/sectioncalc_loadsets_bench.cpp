@@ -1,0 +1,68 @@
+// How long the cross-section program takes with many load sets: entering 10 000 load sets
+// through the grid's binding (each with its companion and result records), one calculation
+// command over all of them, and a copy and paste of the whole list. Prints its figures.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "framework/data/VxApp.h"
+#include "platform/messagebox.h"
+#include "programs/sectioncalc/engine/SectionModel.h"
+#include "programs/sectioncalc/engine/TTreTverrKapSnittList.h"
+#include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void LoadSets() {
+    constexpr int kLoadSets = 10000;
+    SectionModel s({{0.195, 0.045}, {0.220, 0.045}, {0.245, 0.045}});
+    s.SetMaterial(0, 5, 0);
+    s.SetMember(3000, true, 3000, true, 1000, true, 3000);
+    auto start = Clock::now();
+    for (int i = 0; i < kLoadSets; ++i)
+        s.AddLoadSet({-1.0f - 0.001f * i, 0.1f, 1.0f + 0.0002f * i, 1.0f, 0.2f, 0.01f}, i % 5);
+    std::printf("%d load sets entered: %.1f ms\n", kLoadSets, MillisecondsSince(start));
+
+    start = Clock::now();
+    const bool valid = s.Calculate();
+    std::printf("check of %d load sets: %.1f ms%s\n", kLoadSets, MillisecondsSince(start),
+                valid ? "" : " [results not valid]");
+
+    start = Clock::now();
+    const bool sized = s.Calculate(true);
+    std::printf("sizing for %d load sets: %.1f ms (section %s)%s\n", kLoadSets,
+                MillisecondsSince(start), s.ProfilName().c_str(),
+                sized ? "" : " [results not valid]");
+
+    auto* list = dynamic_cast<CTTreTverrKapSnittList*>(s.Run()->GetLoadSetList());
+    start = Clock::now();
+    const std::vector<std::uint8_t> rows = list->WriteRows();
+    const bool pasted = list->PasteRows(rows);
+    std::printf("copy and paste of %d load sets: %.1f ms%s\n", kLoadSets, MillisecondsSince(start),
+                pasted ? "" : " [paste refused]");
+}
+
+}  // namespace
+
+int main() {
+    // Settings go to a folder of their own; messages are kept, not shown.
+    std::string folder = (std::filesystem::temp_directory_path() / "kverk-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) return 1;
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    VxApp().module = 26;
+    VxApp().standard = 2;
+    {
+        CScriptedMessageBox box;
+        LoadSets();
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}

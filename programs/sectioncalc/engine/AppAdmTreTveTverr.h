@@ -1,0 +1,11 @@
+// The administrator of the checked member's section point: its load sets (list 135) and section
+// check results (list 792) are the cross-section program's own record classes.
+#pragma once
+
+#include "statics/AppAdministrator.h"
+
+class CAppAdmTreTveTverr : public CAppAdministrator {
+    VX_DECLARE_DYNAMIC(CAppAdmTreTveTverr)
+public:
+    CVxRecord* CreateListRecord(int listType) override;
+};

@@ -1,0 +1,147 @@
+#include "programs/sectioncalc/engine/SectionModel.h"
+
+#include "platform/format.h"
+#include "programs/sectioncalc/engine/TTreTverrKapSnittInfo.h"
+#include "programs/sectioncalc/engine/TTreTverrKapSnittRec.h"
+#include "programs/sectioncalc/engine/TreTveGeomRec.h"
+#include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+#include "programs/sectioncalc/engine/TreTverrBerRec.h"
+#include "timber/ProLibOpenTables.h"
+#include "timber/ProLibProfil.h"
+#include "timber/ProLibProfilTabell.h"
+#include "timber/TreKapStavRec.h"
+#include "timber/TreKapStavResult.h"
+#include "timber/TreKapTverrResult.h"
+#include "timber/TreMaterVxRec.h"
+#include "timber/TreProfilKjoringRec.h"
+#include "timber/TreStavVxElem.h"
+
+namespace {
+constexpr const char* kSawnTable = "//STD/NOR/TIM/R/KSAW";
+constexpr const char* kGlulamTable = "//STD/NOR/TIM/R/GLUE";
+// An edit as a control commits it: checked, stored, told after the write.
+constexpr std::uint32_t kEdit = VXC_VALIDATE | VXC_AFTER | VXC_FROM_CONTROL;
+// Undo labels of a row insert and removal.
+constexpr unsigned kTextInsert = 27440;
+constexpr unsigned kTextRemove = 27441;
+
+// One undo action for the lifetime, unless one is open already (then its steps join that one).
+class UserAction {
+public:
+    UserAction(CPxtDocument& doc, unsigned label) : m_undo(doc.GetUndoList()) {
+        m_began = !m_undo.HasOpenAction() && m_undo.BeginAction(label);
+    }
+    ~UserAction() {
+        if (m_began) m_undo.EndAction();
+    }
+    UserAction(const UserAction&) = delete;
+    UserAction& operator=(const UserAction&) = delete;
+
+private:
+    CVxUndoList& m_undo;
+    bool m_began = false;
+};
+}  // namespace
+
+SectionModel::SectionModel(std::vector<std::pair<double, double>> sections, bool glulam) {
+    m_doc.OnNewDocument();
+    m_tableDoc.SetRunRecord(std::make_unique<CTreProfilKjoringRec>());
+    m_table = static_cast<CTreProfilKjoringRec*>(m_tableDoc.GetRunRecord());
+    const char* key = glulam ? kGlulamTable : kSawnTable;
+    for (const auto& [h, b] : sections)
+        m_table->ReadTextLine(
+            VxFormat("%s;0;'%.0fx%.0f';'';'';'';0;%g;%g", key, b * 1000, h * 1000, h, b));
+    m_tableList = m_table->FindTableList(key);
+    CProLibOpenTables::Add(m_table);
+    if (m_tableList != nullptr && m_tableList->GetCount() > 0)
+        if (CTreTveGeomRec* geometry = Run()->GetFirstGeometry())
+            geometry->SetProfil(static_cast<CProLibProfil*>(m_tableList->GetAt(0)));
+}
+
+SectionModel::~SectionModel() {
+    CProLibOpenTables::Remove(m_table);
+}
+
+CTreTverrAnalVxRec* SectionModel::Run() {
+    return m_doc.GetRun();
+}
+
+void SectionModel::SetMaterial(int kind, int classIndex, int serviceClass, int annex) {
+    Run()->ChangeNationalAnnex(annex, 0);
+    CVxRecord* material = Run()->GetFirstMaterial();
+    if (material->GetInt(TREMAT_KIND) != kind)
+        material = material->ChangeRecordType(kind, TREMAT_KIND);
+    material->ChangeInt(serviceClass, kEdit, nullptr, TREMAT_SERVICE);
+    material->ChangeInt(classIndex, kEdit, nullptr, TREMAT_CLASS);
+}
+
+void SectionModel::SetMember(float length, bool bucklingY, float lengthY, bool bucklingZ,
+                             float lengthZ, bool lateral, float lengthLt) {
+    CTreStavVxElem* member = Run()->GetFirstMember();
+    member->ChangeFloat(length, kEdit, nullptr, STAV_LENGTH);
+    member->ChangeInt(bucklingY ? 1 : 0, kEdit, nullptr, TRESTAV_BUCKLING2);
+    member->ChangeInt(bucklingZ ? 1 : 0, kEdit, nullptr, TRESTAV_BUCKLING3);
+    member->ChangeInt(lateral ? 1 : 0, kEdit, nullptr, TRESTAV_LATERAL);
+    member->ChangeFloat(lengthY, kEdit, nullptr, TRESTAV_LENGTH2);
+    member->ChangeFloat(lengthZ, kEdit, nullptr, TRESTAV_LENGTH3);
+    member->ChangeFloat(lengthLt, kEdit, nullptr, TRESTAV_LENGTH_LT);
+}
+
+int SectionModel::AddLoadSet(const LoadSetForces& f, int duration, float lefFactor, float zg,
+                             int row) {
+    CVxRecordList* loadSets = Run()->GetLoadSetList();
+    if (row < 0 || row > loadSets->GetCount()) row = loadSets->GetCount();
+    CTTreTverrKapSnittInfo grid;
+    grid.BindRecord(Run());
+    UserAction action(m_doc, kTextInsert);
+    grid.InsertRow(0, row, 0, nullptr);
+    const float forces[6] = {f.n, f.mz, f.my, f.vz, f.vy, f.mx};
+    for (int s = 0; s < 6; ++s) grid.SetFloat(forces[s], kEdit, nullptr, s, row);
+    grid.SetInt(duration, kEdit, nullptr, 6, row);
+    grid.SetFloat(lefFactor, kEdit, nullptr, 7, row);
+    grid.SetFloat(zg, kEdit, nullptr, 8, row);
+    return row;
+}
+
+void SectionModel::RemoveLoadSet(int row) {
+    UserAction action(m_doc, kTextRemove);
+    Run()->GetLoadSetList()->RemoveAt(row, 0, nullptr);
+}
+
+int SectionModel::LoadSetCount() {
+    return Run()->GetLoadSetList()->GetCount();
+}
+
+bool SectionModel::Calculate(bool increase) {
+    Run()->GetCalculationOptions()->ChangeInt(increase ? 1 : 0, kEdit, nullptr, TVERRBER_INCREASE);
+    m_doc.OnCalculate();
+    return (m_doc.GetStatusFlags() & 1) != 0;
+}
+
+CTTreTverrKapSnittRec* SectionModel::LoadSet(int row) {
+    return dynamic_cast<CTTreTverrKapSnittRec*>(Run()->GetLoadSetList()->GetAt(row));
+}
+
+CTreKapStavRec* SectionModel::Companion(int row) {
+    return dynamic_cast<CTreKapStavRec*>(Run()->GetMemberCheckInputList()->GetAt(row));
+}
+
+CTreKapStavResult* SectionModel::MemberResult(int row) {
+    CTreKapStavRec* input = Companion(row);
+    return input != nullptr ? dynamic_cast<CTreKapStavResult*>(input->GetResult()) : nullptr;
+}
+
+CTreKapTverrResult* SectionModel::SectionResult(int row) {
+    CTTreTverrKapSnittRec* loadSet = LoadSet(row);
+    return loadSet != nullptr ? dynamic_cast<CTreKapTverrResult*>(loadSet->GetResult()) : nullptr;
+}
+
+double SectionModel::Utilisation(int row) {
+    CTreKapStavResult* result = MemberResult(row);
+    return result != nullptr ? result->GetUtilisation() : 0.0;
+}
+
+std::string SectionModel::ProfilName() {
+    CTreTveGeomRec* geometry = Run()->GetFirstGeometry();
+    return geometry != nullptr ? geometry->GetText(TGEOM_NAME) : std::string();
+}

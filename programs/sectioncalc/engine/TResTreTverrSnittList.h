@@ -1,0 +1,11 @@
+// The member check results of the load sets (list 793 of the member), one per member check input.
+#pragma once
+
+#include "framework/data/VxRecordList.h"
+
+class CTResTreTverrSnittList : public CVxRecordList {
+    VX_DECLARE_SERIAL(CTResTreTverrSnittList)
+public:
+    // The run record's result validation: 1 while the results are valid, else 0.
+    int GetStatusFlags() const override;
+};

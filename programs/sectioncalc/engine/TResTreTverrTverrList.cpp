@@ -1,0 +1,19 @@
+#include "programs/sectioncalc/engine/TResTreTverrTverrList.h"
+
+#include "platform/format.h"
+#include "platform/strings.h"
+#include "timber/TreKapTverrResult.h"
+
+VX_IMPLEMENT_SERIAL(CTResTreTverrTverrList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
+
+int CTResTreTverrTverrList::GetLoadSetNumber(int row) const {
+    CVxRecord* result = GetAt(row);
+    CVxRecord* loadSet = result != nullptr ? result->GetLink(TVERRRES_INPUT) : nullptr;
+    CVxRecordList* loadSets = loadSet != nullptr ? loadSet->GetOwnerList() : nullptr;
+    const int index = loadSets != nullptr ? loadSets->IndexOf(loadSet) : -1;
+    return index + 1;
+}
+
+std::string CTResTreTverrTverrList::GetRowLabel(int row) const {
+    return VxFormat(LoadString(kTextResultLabel), GetLoadSetNumber(row));
+}

@@ -1,0 +1,138 @@
+#include "programs/sectioncalc/engine/TTreTverrKapSnittList.h"
+
+#include <cmath>
+
+#include "framework/data/PxtDocument.h"
+#include "platform/archive.h"
+#include "platform/clipboard.h"
+#include "platform/exceptions.h"
+#include "platform/file.h"
+#include "platform/messagebox.h"
+#include "programs/sectioncalc/engine/TTreTverrKapSnittInfo.h"
+#include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+#include "timber/TreKapStavRec.h"
+
+VX_IMPLEMENT_SERIAL(CTTreTverrKapSnittList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
+
+namespace {
+// Load-duration classes: 0 permanent to 4 instantaneous.
+constexpr std::int32_t kLastDurationClass = 4;
+
+// The column dictionary entry of a column of the records a list makes (a probe record is made in
+// the document when no record of the class exists yet, so the program's limits apply).
+const CVxColInfo* ColumnOfList(CVxRecordList* list, int column, CPxtDocument* doc) {
+    if (list == nullptr) return nullptr;
+    if (CVxRecord* any = list->GetHead()) return any->GetColInfo(column);
+    CVxRecord* probe = list->CreateRecord(-1, -1);
+    if (probe == nullptr) return nullptr;
+    probe->SetOwnerList(list);
+    probe->SetDocument(doc);
+    const CVxColInfo* info = probe->GetColInfo(column);
+    probe->SetOwnerList(nullptr);
+    CVxRecord::Delete(probe);
+    return info;
+}
+}  // namespace
+
+int CTTreTverrKapSnittList::CheckInput() const {
+    return GetCount() == 0 ? static_cast<int>(kTextNoLoadSets) : 0;
+}
+
+int CTTreTverrKapSnittList::GetStatusFlags() const {
+    CTreTverrAnalVxRec* run = AsTreTverrAnalVxRec(GetRunRecord());
+    return run != nullptr ? run->Validate(kValidateLoadSets) : 0;
+}
+
+std::vector<std::uint8_t> CTTreTverrKapSnittList::WriteRows() {
+    CTTreTverrKapSnittInfo info;
+    if (!info.BindRecord(AsTreTverrAnalVxRec(GetRunRecord()))) return {};
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        ar.SetDocument(GetDocument());
+        info.CopyRows(ar);
+        ar.Close();
+    }
+    return memory.Detach();
+}
+
+bool CTTreTverrKapSnittList::CopyToClipboard() {
+    std::vector<std::uint8_t> rows = WriteRows();
+    if (rows.empty()) return false;
+    CVxClipboard& clip = Clipboard();
+    return clip.SetData(clip.RegisterFormat(kFormatLoadSets), std::move(rows));
+}
+
+bool CTTreTverrKapSnittList::CheckRows(const std::vector<std::uint8_t>& data) {
+    CTreTverrAnalVxRec* run = AsTreTverrAnalVxRec(GetRunRecord());
+    CTTreTverrKapSnittInfo info;
+    if (!info.BindRecord(run)) return false;
+    CVxRecordList* companions = run->GetMemberCheckInputList();
+    // The record and column each value of a row goes to.
+    struct Target {
+        const CVxColInfo* column;
+        bool duration;
+    };
+    std::vector<Target> targets;
+    for (std::uint16_t sc : info.GetColumnOrder()) {
+        const CVxSpreadInfoColData* d = info.FindColumn(sc);
+        if (d == nullptr) return false;
+        const bool companion = d->m_nOtherColumn >= 0;
+        const int column = companion ? d->m_nOtherColumn : d->m_nMainColumn;
+        const CVxColInfo* c = ColumnOfList(companion ? companions : this, column, GetDocument());
+        if (c == nullptr || (c->m_type != VXCOL_FLOAT && c->m_type != VXCOL_INT)) return false;
+        targets.push_back({c, companion && column == KAPSTAV_DURATION});
+    }
+    try {
+        CMemFile memory(data);
+        CArchive ar(&memory, CArchive::load);
+        const std::int32_t count = ar.ReadInt32();
+        // Every value is four bytes: the rows must be exactly what the data hold.
+        const std::uint64_t rowBytes = 4 * targets.size();
+        if (count < 0 || ar.BytesLeft() != rowBytes * static_cast<std::uint64_t>(count))
+            return false;
+        for (std::int32_t r = 0; r < count; ++r) {
+            for (const Target& t : targets) {
+                if (t.column->m_type == VXCOL_FLOAT) {
+                    const float v = ar.ReadFloat();
+                    if (!std::isfinite(v) || !t.column->IsFloatValid(v)) return false;
+                } else {
+                    const std::int32_t v = ar.ReadInt32();
+                    if (!t.column->IsIntValid(v)) return false;
+                    if (t.duration && (v < 0 || v > kLastDurationClass)) return false;
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool CTTreTverrKapSnittList::PasteRows(const std::vector<std::uint8_t>& data) {
+    if (!CheckRows(data)) {
+        VxMessageBox(kTextPasteFailed, MB_OK);
+        return false;
+    }
+    CTTreTverrKapSnittInfo info;
+    info.BindRecord(AsTreTverrAnalVxRec(GetRunRecord()));
+    try {
+        CMemFile memory(data);
+        CArchive ar(&memory, CArchive::load);
+        ar.SetDocument(GetDocument());
+        // Replaces the rows in one undo action ("Lim inn"), rolled back if anything fails.
+        info.PasteRowsFrom(ar, 0, true);
+    } catch (const std::exception&) {
+        VxMessageBox(kTextPasteFailed, MB_OK);
+        return false;
+    }
+    return true;
+}
+
+bool CTTreTverrKapSnittList::PasteFromClipboard() {
+    CVxClipboard& clip = Clipboard();
+    std::optional<std::vector<std::uint8_t>> data =
+        clip.GetData(clip.RegisterFormat(kFormatLoadSets));
+    if (!data) return false;
+    return PasteRows(*data);
+}

@@ -1,0 +1,10 @@
+// The section check result of one load set (list 792 of the section point, record types 794 and
+// 792): column 0 links the load set; the stresses and section utilisations of the timber
+// library's EN 1995 section check.
+#pragma once
+
+#include "timber/TreKapTverrResult.h"
+
+class CTTreTverrResSnittRec : public CTreEuroTverrResult {
+    VX_DECLARE_SERIAL(CTTreTverrResSnittRec)
+};

@@ -1,0 +1,8 @@
+// The list of timber materials of the cross-section program (list 114; the first one is used).
+#pragma once
+
+#include "timber/TreMaterVxList.h"
+
+class CTreTveMaterList : public CTreMaterVxList {
+    VX_DECLARE_SERIAL(CTreTveMaterList)
+};

@@ -1,0 +1,141 @@
+// The calculation command of the cross-section document: validation before the settings, the
+// settings answer, the undo history, the warning memory of each run, and the status word after
+// a successful, a failed and a cancelled run.
+#include <gtest/gtest.h>
+
+#include "framework/data/AppUserFile.h"
+#include "framework/data/VxApp.h"
+#include "platform/strings.h"
+#include "programs/sectioncalc/engine/SectionModel.h"
+#include "programs/sectioncalc/engine/TResTreTverrSnittList.h"
+#include "programs/sectioncalc/engine/TTreTverrKapSnittRec.h"
+#include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+#include "programs/sectioncalc/engine/TreTverrBerRec.h"
+#include "programs/sectioncalc/engine/tests/section_test_model.h"
+#include "timber/TreKapStavResult.h"
+
+namespace {
+
+// A progress window that cancels the calculation after a number of value writes.
+class CCancellingWindow : public CVxProgressWindow {
+public:
+    explicit CCancellingWindow(int after) : m_after(after) {}
+    void PumpOneMessage() override {
+        if (++m_pumps >= m_after) CalculationCancelled = true;
+    }
+
+private:
+    int m_after;
+    int m_pumps = 0;
+};
+
+class CCancellingShell : public CVxAppShell {
+public:
+    explicit CCancellingShell(int after) : m_after(after), m_previous(VxApp().shell) {
+        VxApp().shell = this;
+    }
+    ~CCancellingShell() override { VxApp().shell = m_previous; }
+    std::unique_ptr<CVxProgressWindow> CreateProgressWindow(bool) override {
+        return std::make_unique<CCancellingWindow>(m_after);
+    }
+
+private:
+    int m_after;
+    CVxAppShell* m_previous;
+};
+
+// C24 45 x 195, medium-term, My = 5 kNm: 17.53 / 15.36 = 1.14, does not hold.
+void FailingCase(SectionModel& s) {
+    s.SetMaterial(0, 5, 0);
+    s.SetMember(3000, false, 3000, false, 3000, false, 0);
+    s.AddLoadSet({0, 0, 5, 0, 0, 0}, 2);
+}
+
+TEST_F(SectionTest, IncompleteInputStopsBeforeTheSettings) {
+    SectionModel s;
+    int asked = 0;
+    s.Document().askSettings = [&](CVxTreTverrDoc&) { return ++asked, true; };
+    EXPECT_FALSE(s.Calculate());
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{LoadString(1651)});
+    EXPECT_EQ(s.Document().GetStatusFlags(), 0);
+}
+
+TEST_F(SectionTest, CancelledSettingsCalculateNothing) {
+    SectionModel s;
+    FailingCase(s);
+    bool suspended = false;
+    s.Document().askSettings = [&](CVxTreTverrDoc& doc) {
+        suspended = doc.GetUndoList().IsSuspended();
+        return false;
+    };
+    EXPECT_FALSE(s.Calculate());
+    EXPECT_TRUE(suspended);
+    EXPECT_EQ(s.MemberResult(0)->GetFloat(STAVRES_FMD2), 0.0f);
+    EXPECT_EQ(Shown(22413), 0);
+}
+
+TEST_F(SectionTest, EveryRunWarnsAgainAndClearsTheHistory) {
+    SectionModel s;
+    FailingCase(s);
+    EXPECT_GT(s.Document().GetUndoList().GetUndoCount(), 0);
+    ASSERT_TRUE(s.Calculate());
+    EXPECT_EQ(Shown(22413), 1);
+    EXPECT_EQ(s.Document().GetUndoList().GetUndoCount(), 0);
+    ASSERT_TRUE(s.Calculate());
+    EXPECT_EQ(Shown(22413), 2);
+    EXPECT_EQ(IconOf(22413), unsigned{MB_ICONINFORMATION});
+}
+
+TEST_F(SectionTest, ResultsAreValidUntilTheInputChanges) {
+    SectionModel s;
+    FailingCase(s);
+    auto* results = dynamic_cast<CTResTreTverrSnittList*>(s.Run()->GetMemberResultList());
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->GetStatusFlags(), 0);
+    ASSERT_TRUE(s.Calculate());
+    EXPECT_EQ(s.Document().GetStatusFlags(), 1);
+    EXPECT_EQ(results->GetStatusFlags(), 1);
+    EXPECT_TRUE(s.MemberResult(0)->IsColumnAvailable(STAVRES_AXIAL_KM3));
+    EXPECT_TRUE(s.MemberResult(0)->IsOverUtilised(STAVRES_AXIAL_KM3));
+    // The calculation option keeps the results; a force does not.
+    s.Run()->GetCalculationOptions()->ChangeInt(1, VXC_AFTER, nullptr, TVERRBER_INCREASE);
+    EXPECT_EQ(s.Document().GetStatusFlags(), 1);
+    s.LoadSet(0)->ChangeFloat(4.0f, VXC_AFTER, nullptr, KAPTVERR_M2);
+    EXPECT_EQ(s.Document().GetStatusFlags(), 0);
+    EXPECT_EQ(results->GetStatusFlags(), 0);
+    EXPECT_FALSE(s.MemberResult(0)->IsColumnAvailable(STAVRES_AXIAL_KM3));
+    EXPECT_EQ(s.Run()->Validate(kValidateResults), 0);
+}
+
+// A run that cannot compute a case: sizing steps from 45 x 195 (does not hold) to a section
+// without size, which no check can use. The old results bit must not survive it.
+TEST_F(SectionTest, FailedRunLeavesTheResultsInvalid) {
+    SectionModel s({{0.195, 0.045}, {0.0, 0.0}});
+    FailingCase(s);
+    ASSERT_TRUE(s.Calculate(false));
+    ASSERT_EQ(s.Document().GetStatusFlags(), 1);
+    // The option does not clear the bit; the run itself must.
+    EXPECT_FALSE(s.Calculate(true));
+    EXPECT_EQ(s.Document().GetStatusFlags(), 0);
+    EXPECT_EQ(s.Document().GetStatusBeforeCalculation(), 1);
+    EXPECT_EQ(s.ProfilName(), "0x0");
+}
+
+TEST_F(SectionTest, CancelledRunPutsTheDocumentBackWithoutResults) {
+    SectionModel s;
+    FailingCase(s);
+    ASSERT_TRUE(s.Calculate());
+    const float before = s.MemberResult(0)->GetFloat(STAVRES_AXIAL_KM3);
+    CAppUserFile().WriteInt("Oppsett", "AvbrytBeregning", 2);
+    CCancellingShell shell(5);
+    EXPECT_FALSE(s.Calculate());
+    EXPECT_EQ(s.Document().GetStatusFlags(), 0);
+    EXPECT_FALSE(CalculationCancelled);
+    // The run record as it was before the run: the earlier values, companions still aligned.
+    ASSERT_EQ(s.LoadSetCount(), 1);
+    EXPECT_EQ(s.LoadSet(0)->GetCompanion(), s.Companion(0));
+    EXPECT_EQ(s.MemberResult(0)->GetFloat(STAVRES_AXIAL_KM3), before);
+}
+
+}  // namespace

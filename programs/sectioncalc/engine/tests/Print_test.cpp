@@ -1,0 +1,89 @@
+// The printed tables of the load sets and the results, read back from the printer file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/output/VxPrintFile.h"
+#include "framework/output/VxPrintFileDecoder.h"
+#include "programs/sectioncalc/engine/SectionModel.h"
+#include "programs/sectioncalc/engine/TreTverrPrint.h"
+#include "programs/sectioncalc/engine/tests/section_test_model.h"
+
+namespace {
+
+// Every text the printer file holds, in order.
+std::vector<std::string> Texts(const CVxPrintFile& pf) {
+    std::vector<std::string> texts;
+    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
+        for (const VxPrintField& f : r.fields)
+            if (const auto* s = std::get_if<std::string>(&f)) texts.push_back(*s);
+    return texts;
+}
+
+int Count(const std::vector<std::string>& texts, const std::string& text) {
+    int n = 0;
+    for (const std::string& t : texts)
+        if (t.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+int FirstIndex(const std::vector<std::string>& texts, const std::string& text) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+void TwoLoadSets(SectionModel& s) {
+    s.SetMaterial(0, 5, 0);
+    s.SetMember(3000, false, 3000, false, 3000, false, 0);
+    s.AddLoadSet({-2, 0, 1, 0, 0, 0}, 3);
+    s.AddLoadSet({0, 0, 2, 0, 0, 0}, 4);
+}
+
+TEST_F(SectionTest, LoadSetTableShowsTheDurationClassAsText) {
+    SectionModel s;
+    TwoLoadSets(s);
+    CVxPrintFile pf;
+    ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+    PrintLoadSets(pf, s.Run());
+    pf.Close();
+    const std::vector<std::string> texts = Texts(pf);
+    EXPECT_EQ(Count(texts, "Lastvirkninger"), 1);
+    EXPECT_GE(Count(texts, "C Korttids"), 1);
+    EXPECT_GE(Count(texts, "I Øyeblikk"), 1);
+    EXPECT_GE(Count(texts, "My,Ed"), 1);
+}
+
+TEST_F(SectionTest, ResultsHeadingIsPrintedOnce) {
+    SectionModel s;
+    TwoLoadSets(s);
+    ASSERT_TRUE(s.Calculate());
+    {
+        // Details and strengths without the summary: the heading first, once.
+        CVxPrintFile pf;
+        ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+        bool pending = true;
+        PrintDetails(pf, s.Run(), pending);
+        PrintStrengths(pf, s.Run(), pending);
+        pf.Close();
+        EXPECT_FALSE(pending);
+        const std::vector<std::string> texts = Texts(pf);
+        EXPECT_EQ(Count(texts, "Resultater"), 1);
+        EXPECT_LT(FirstIndex(texts, "Resultater"), FirstIndex(texts, "Knekking om Y og Z"));
+        EXPECT_LT(FirstIndex(texts, "Knekking om Y og Z"),
+                  FirstIndex(texts, "Interaksjon og vipping"));
+        EXPECT_LT(FirstIndex(texts, "Interaksjon og vipping"),
+                  FirstIndex(texts, "Dimensjonerende fastheter"));
+    }
+    // With the summary first, its title is the heading.
+    CVxPrintFile pf;
+    ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+    bool pending = true;
+    PrintSummary(pf, s.Run(), pending);
+    PrintDetails(pf, s.Run(), pending);
+    pf.Close();
+    EXPECT_EQ(Count(Texts(pf), "Resultater"), 1);
+}
+
+}  // namespace
