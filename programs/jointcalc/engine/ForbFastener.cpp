@@ -231,9 +231,31 @@ double WithdrawalNails(const ForbFastenerGeometry& g, double fax, double fhead, 
     return f;
 }
 
+double BoltStressArea(double d) {
+    // Nominal size, coarse pitch (ISO 261) and, for M6-M30, the tabulated stress area.
+    struct Thread {
+        double d, pitch, area;
+    };
+    static constexpr Thread kThreads[] = {
+        {1.6, 0.35, 0},  {2, 0.4, 0},      {2.5, 0.45, 0}, {3, 0.5, 0},    {3.5, 0.6, 0},
+        {4, 0.7, 0},     {5, 0.8, 0},      {6, 1.0, 20.1}, {7, 1.0, 0},    {8, 1.25, 36.6},
+        {10, 1.5, 58.0}, {12, 1.75, 84.3}, {14, 2.0, 115}, {16, 2.0, 157}, {18, 2.5, 192},
+        {20, 2.5, 245},  {22, 2.5, 303},   {24, 3.0, 353}, {27, 3.0, 459}, {30, 3.5, 561},
+        {33, 3.5, 0},    {36, 4.0, 0},
+    };
+    if (!Positive(d)) return 0.0;
+    for (const Thread& t : kThreads) {
+        if (d > t.d + 1e-6) continue;
+        if (d > t.d - 1e-6 && t.area > 0.0) return t.area;
+        const double core = d - 0.9382 * t.pitch;
+        return core > 0.0 ? CircleArea(core) : 0.0;
+    }
+    return 0.75 * CircleArea(d);
+}
+
 double WithdrawalBolts(const ForbFastenerGeometry& g, double fuk, double fc90First,
                        double fc90Second) {
-    const double tension = CircleArea(g.d) * fuk;
+    const double tension = 0.9 * fuk * BoltStressArea(g.d);
     const double bearingArea = CircleArea(g.headDiameter) - CircleArea(g.d + 1.0);
     return std::min({tension, 3.0 * bearingArea * fc90First, 3.0 * bearingArea * fc90Second});
 }

@@ -57,8 +57,14 @@ double NailHeadPullThroughStrength(double rho);
 // penetration, t the head-side thickness.
 double WithdrawalNails(const ForbFastenerGeometry& g, double fax, double fhead, double tpen,
                        double t);
-// Fax,Rk of a bolt: the bolt's tension capacity or the bearing under either washer
-// (8.5.2 (2): 3 fc,90,k on the washer's area less the hole, 1 mm larger than the bolt).
+// Tensile stress area A_s (mm2) of a bolt of diameter d with an ISO metric coarse thread: the
+// tabulated areas of M6-M30; for other sizes pi/4 (d - 0.9382 p)^2 with the coarse pitch p of
+// the size or, for a diameter that is no standard size, of the next larger one (the larger pitch
+// gives the smaller area); above M36 0.75 of the gross area.
+double BoltStressArea(double d);
+// Fax,Rk of a bolt: the bolt's tensile capacity 0.9 fu,k A_s (EN 1993-1-8 Table 3.4) or the
+// bearing under either washer (8.5.2 (2): 3 fc,90,k on the washer's area less the hole, 1 mm
+// larger than the bolt).
 double WithdrawalBolts(const ForbFastenerGeometry& g, double fuk, double fc90First,
                        double fc90Second);
 // Fax,Rk of a screw (8.38 to 8.40 for a screw at right angles to the grain): withdrawal of the

@@ -1,6 +1,8 @@
 #include "ForbRecordFactory.h"
 
 #include "ForbRecordTypes.h"
+#include "ForbinKnute_1skjElem.h"
+#include "ForbinKnute_2skjElem.h"
 #include "TreForbGeomRec.h"
 #include "TreForbMatRec.h"
 #include "TreMatEUPanelRec.h"
@@ -65,6 +67,17 @@ CVxRecord* CreateMemberMaterial(int kind) {
             return new CTreMatEUStalPlRec;
         default:
             return new CTreMatEUKonstrRec;
+    }
+}
+
+CVxRecord* CreateConnectionNode(int kind) {
+    switch (kind) {
+        case 1:
+            return new CForbinKnute_1skjElem;
+        case 2:
+            return new CForbinKnute_2skjElem;
+        default:
+            return new CForbinKnuteElem;
     }
 }
 

@@ -16,6 +16,10 @@ CVxRecord* CreateFastenerMaterial(int kind);
 // 5 hardboard, 6 particleboard, 7 OSB, 8 steel plate; structural timber for any other kind.
 CVxRecord* CreateMemberMaterial(int kind);
 
+// Connection node (list 115): 1 single shear, 2 double shear; the plain node (no shear type) for
+// any other kind.
+CVxRecord* CreateConnectionNode(int kind);
+
 // Writes the kind into the fastener geometry (first record of the run record's list 763,
 // column 9) with change flags 0, so the geometry is replaced by one of that kind. Answers the
 // geometry now in place, null when the run record has none.

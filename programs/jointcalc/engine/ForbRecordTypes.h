@@ -26,6 +26,7 @@ enum ForbRecordType : int {
     kTypeStapleMaterial = 782,
     kTypeScrewMaterial = 785,
     kTypeConnectedMember = 796,
+    kTypeConnectionNode = 800,
     kTypeForceSet = 811,
     kTypeCommonResults = 821,
     kTypeLoadCaseResult = 822,

@@ -65,9 +65,19 @@ enum MessageId : unsigned {
     kMsgWasherDiameter = 22443,      // "For liten skivediameter. Kfr. punkt 10.4.3"
     kMsgZeroDimension = 22447,       // "Noen mål (Dimensjon, lengde, hodediameter osv.) er 0"
     kMsgScrewCoreOrThread = 22448,  // "Kjernediametern kan ikke være større enn dimensjonen, ..."
-    kMsgTwoSidedScrew = 22449,  // "Tosidig skruing kan kun benyttes for dimensjon opp til 6 mm."
-    kMsgNailTooThick = 22455,   // nail rules end at d = 8 mm (EN 1995-1-1 8.3.1.1 (5))
-    kMsgBoltTooThick = 22456,   // bolt rules end at d = 30 mm (EN 1995-1-1 8.5.1.1 (2))
+    kMsgTwoSidedScrew = 22449,   // "Tosidig skruing kan kun benyttes for dimensjon opp til 6 mm."
+    kMsgNailTooThick = 22455,    // nail rules end at d = 8 mm (EN 1995-1-1 8.3.1.1 (5))
+    kMsgBoltTooThick = 22456,    // bolt rules end at d = 30 mm (EN 1995-1-1 8.5.1.1 (2))
+    kMsgNoFastenerKind = 22457,  // "Du må velge type forbindelsesmiddel ..."
+    kMsgZeroCapacity = 22458,    // "Forbindelsesmiddelets kapasitet er 0. ..."
+    // The design driver's own.
+    kMsgChooseShearType = 22427,     // "Du må velge enkeltsnittet eller dobbeltsnittet ..."
+    kMsgRequiredDoesNotFit = 22435,  // "Nødvending antall midler rommes ikke."
+    kMsgUserPlacedNone = 22437,      // "Du har ikke plassert noen midler, men lar ikke ..."
+    kMsgNothingFits = 22438,         // "Du har valgt en geometri som gjør at ingen midler ..."
+    kMsgInvalidGeometry = 22444,     // "Ugyldige geometridata (f.eks. er det ikke valgt ...)"
+    kMsgObliqueUneven = 22445,       // "Skrå distribusjon er ugunstig med valgt geometri."
+    kMsgPanelsInBoth = 22446,        // "Du kan ikke ha platematerialer i begge delene."
 };
 
 // Shows the text of the id with a stop icon and answers 0, the engine's failure result.

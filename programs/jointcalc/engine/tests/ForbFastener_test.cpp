@@ -237,11 +237,17 @@ TEST(ForbFastener, WithdrawalOfNails) {
 }
 
 TEST(ForbFastener, WithdrawalOfBoltsAndScrews) {
-    // Bolt d = 12, washer 36, fu 400: tension pi 6^2 400 = 45238.9; bearing 3 fc90 pi (18^2 -
-    // 6.5^2) with the hole 13 mm: fc90 2.5 -> 6638.58, fc90 2.7 -> 7169.66.
+    // Bolt d = 12, washer 36, fu 400: tension 0.9 x 400 x 84.3 = 30348 (stress area of M12);
+    // bearing 3 fc90 pi (18^2 - 6.5^2) with the hole 13 mm: fc90 2.5 -> 6638.58,
+    // fc90 2.7 -> 7169.66.
     EXPECT_NEAR(WithdrawalBolts(Bolt(12, 36), 400, 2.5, 2.7), 6638.578, 1e-2);
     EXPECT_NEAR(WithdrawalBolts(Bolt(12, 36), 400, 2.7, 2.5), 6638.578, 1e-2);
-    EXPECT_NEAR(WithdrawalBolts(Bolt(12, 36), 1.0, 2.5, 2.5), 113.097, 1e-2);  // pi 36 fu
+    // With fu 1 the tension governs: 0.9 x 84.3 = 75.87 (the gross area would give 113.1).
+    EXPECT_NEAR(WithdrawalBolts(Bolt(12, 36), 1.0, 2.5, 2.5), 75.87, 1e-9);
+    // M20 grade 8.8, washer 60 on C24 (fc90 2.5): tension 0.9 x 830 x 245 = 183015;
+    // bearing 3 x 2.5 x pi/4 (60^2 - 21^2) = 18608.0 governs.
+    EXPECT_NEAR(WithdrawalBolts(Bolt(20, 60), 830, 2.5, 2.5),
+                7.5 * std::numbers::pi / 4.0 * (3600.0 - 441.0), 1e-6);
 
     // Screw d 8, core 5.5 (0.69 d), thread 60 mm in the point member, rho 350 (8.39, 8.40a):
     // W = 0.52 * 8^-0.5 * 60^-0.1 * 350^0.8 * min(8/8, 1) * 8 * 60 = 6355.34.
@@ -260,4 +266,22 @@ TEST(ForbFastener, WithdrawalOfBoltsAndScrews) {
     ForbFastenerGeometry small = Screw(5, 3.5, 40);
     EXPECT_NEAR(WithdrawalScrews(small, 12, 30, 350, 50, 350, 350), 2400.0, 1e-9);
     EXPECT_EQ(WithdrawalScrews(small, 12, 30, 0, 50, 350, 350), 0.0);
+}
+
+TEST(ForbFastener, BoltStressAreaOfTheMetricCoarseThread) {
+    // The tabulated stress areas of M6-M30 (ISO 898-1); others from pi/4 (d - 0.9382 p)^2 with
+    // the coarse pitch: M5 (p 0.8): pi/4 x 4.24944^2 = 14.1825; M36 (p 4.0): pi/4 x 32.2472^2 =
+    // 816.721; d 11 takes the pitch of M12 (1.75): pi/4 x 9.35815^2 = 68.7812; d 40 (beyond the
+    // pitches) 0.75 x pi/4 x 40^2 = 942.48.
+    struct Row {
+        double d;
+        double area;
+    } rows[] = {{6, 20.1},    {8, 36.6},     {10, 58.0},    {12, 84.3},   {14, 115}, {16, 157},
+                {18, 192},    {20, 245},     {22, 303},     {24, 353},    {27, 459}, {30, 561},
+                {5, 14.1825}, {36, 816.721}, {11, 68.7812}, {40, 942.478}};
+    for (const Row& r : rows) EXPECT_NEAR(BoltStressArea(r.d), r.area, 1e-3) << r.d;
+    // The thread leaves about 71-79 % of the gross area: below the gross area at every size.
+    for (double d = 6.0; d <= 30.0; d += 0.5)
+        EXPECT_LT(BoltStressArea(d), std::numbers::pi / 4.0 * d * d) << d;
+    EXPECT_EQ(BoltStressArea(0.0), 0.0);
 }

@@ -74,7 +74,9 @@ CVxRecord* CForbTestRun::CreateListRecord(CVxRecordList* list, int typeValue, in
     if (list == m_geometry) return CreateFastenerGeometry(kind);
     if (list == m_fastenerMaterial) return CreateFastenerMaterial(kind);
     if (list == m_members) return new CForbTestMember;
-    if (list == m_nodes) return new CForbTestNode;
+    if (list == m_nodes)
+        return nodeKind < 0 ? static_cast<CVxRecord*>(new CForbTestNode)
+                            : CreateConnectionNode(column >= 0 ? typeValue : nodeKind);
     return CTekKjoringRec::CreateListRecord(list, typeValue, column);
 }
 
@@ -166,15 +168,45 @@ CForbTestMember* ForbModel::AddMember(double width, double thickness, double ove
 
 CForbTestNode* ForbModel::Node() {
     if (run->m_nodes->GetCount() == 0) run->m_nodes->AddNew(true, 0, nullptr);
-    return static_cast<CForbTestNode*>(run->m_nodes->GetHead());
+    return dynamic_cast<CForbTestNode*>(run->m_nodes->GetHead());
+}
+
+CVxRecordList* ForbModel::NodeList(int listType) {
+    if (run->m_nodes->GetCount() == 0) run->m_nodes->AddNew(true, 0, nullptr);
+    CVxRecordList** list = run->m_nodes->GetHead()->GetSubListPtr(listType);
+    return list != nullptr ? *list : nullptr;
 }
 
 CTreForFellResult* ForbModel::Common() {
-    return static_cast<CTreForFellResult*>(Node()->m_common->GetHead());
+    return static_cast<CTreForFellResult*>(NodeList(kListCommonResults)->GetHead());
+}
+
+CForbinKnuteElem* ForbModel::AddConnectionNode(int kind) {
+    run->nodeKind = kind;
+    auto* node = static_cast<CForbinKnuteElem*>(run->m_nodes->AddNew(true, 0, nullptr));
+    node->SetLink(run->m_fastenerMaterial->GetHead(), KNUTE_FASTENER_MATERIAL);
+    node->SetLink(run->m_geometry->GetHead(), KNUTE_FASTENER_GEOMETRY);
+    node->SetInt(kind, KNUTE_SHEAR_PLANES);
+    return node;
+}
+
+CForbinKnuteElem* ForbModel::ConnectionNode() {
+    return dynamic_cast<CForbinKnuteElem*>(run->m_nodes->GetHead());
+}
+
+int CForbTestDocument::Calculate() {
+    auto* run = dynamic_cast<CForbTestRun*>(GetRunRecord());
+    if (run == nullptr) return 0;
+    auto* node = dynamic_cast<CForbinKnuteElem*>(run->m_nodes->GetHead());
+    auto* member1 = dynamic_cast<CTreForStavElem*>(run->m_members->GetAt(0));
+    auto* member2 = dynamic_cast<CTreForStavElem*>(run->m_members->GetAt(1));
+    if (node == nullptr || member1 == nullptr || member2 == nullptr) return 0;
+    if (const int id = node->CheckInput()) return StopWith(static_cast<unsigned>(id));
+    return node->Design(member1, member2, choose ? 1 : 0) != 0 ? kStatusDesignValid : 0;
 }
 
 CForbKrefterRec* ForbModel::AddForce(double kN, double alphaDeg, int durationClass) {
-    auto* f = static_cast<CForbKrefterRec*>(Node()->m_forces->AddNew(true, 0, nullptr));
+    auto* f = static_cast<CForbKrefterRec*>(NodeList(kListForceSets)->AddNew(true, 0, nullptr));
     f->SetFloat(static_cast<float>(kN), FKRAFT_FORCE);
     f->SetFloat(static_cast<float>(alphaDeg), FKRAFT_DIRECTION);
     f->SetInt(durationClass, FKRAFT_DURATION);

@@ -15,6 +15,8 @@
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"
 #include "programs/jointcalc/engine/ForbKrefterRec.h"
+#include "programs/jointcalc/engine/ForbRecordTypes.h"
+#include "programs/jointcalc/engine/ForbinKnuteElem.h"
 #include "programs/jointcalc/engine/TreForFellResult.h"
 #include "programs/jointcalc/engine/TreForStavElem.h"
 #include "programs/jointcalc/engine/TreForbGeomRec.h"
@@ -22,6 +24,7 @@
 #include "programs/jointcalc/engine/TreForbindResult.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/TreMatEuroRec.h"
+#include "timber/VxProLibBasisDoc.h"
 
 class ForbRecordTest : public SettingsSandbox {
 protected:
@@ -75,7 +78,8 @@ public:
     void DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType) override;
     CVxRecordList* CreateSubList(int listType) override;
 
-    int nextKind = 0;  // kind of the next record AddNew makes in 114, 763 and 780
+    int nextKind = 0;   // kind of the next record AddNew makes in 114, 763 and 780
+    int nodeKind = -1;  // the node AddNew makes in 115: -1 the test node, else a connection node
     CVxRecordList* m_materials = nullptr;         // 114
     CVxRecordList* m_members = nullptr;           // 111
     CVxRecordList* m_nodes = nullptr;             // 115
@@ -83,9 +87,19 @@ public:
     CVxRecordList* m_fastenerMaterial = nullptr;  // 780
 };
 
+// The connection document's calculation as the program runs it: the input check of the node's
+// fastener geometry, then the design of member 0 and member 1 (list 111); its result is the
+// design-valid status bit.
+class CForbTestDocument : public CVxTreBasisDoc {
+public:
+    int GetResultStatusMask() const override { return Forb::kStatusDesignValid; }
+    int Calculate() override;
+    bool choose = true;  // "Beregne antall middel og plassering"
+};
+
 struct ForbModel {
     ForbModel();
-    CPxtDocument doc;
+    CForbTestDocument doc;
     CForbTestRun* run;
 
     CTreMatEuroRec* AddMaterial(int kind);
@@ -96,6 +110,13 @@ struct ForbModel {
                                CTreMatEuroRec* material);
     CForbTestNode* Node();
     CTreForFellResult* Common();
+    // A connection node of the kind (1 single, 2 double shear, 0 the plain node) in list 115,
+    // linked to the first fastener material and geometry; the node the model's force sets and
+    // common results then belong to. Call before anything else asks for the node.
+    CForbinKnuteElem* AddConnectionNode(int kind);
+    CForbinKnuteElem* ConnectionNode();
+    // The node's sub-list of the list id (the node made when there is none yet).
+    CVxRecordList* NodeList(int listType);
     // A force set of F kN at alpha degrees, appended as the user would.
     CForbKrefterRec* AddForce(double kN, double alphaDeg, int durationClass = 0);
 };

@@ -1,0 +1,386 @@
+#include "ForbinKnuteElem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "EnkMiddel.h"
+#include "ForbDesign.h"
+#include "ForbKrefterRec.h"
+#include "ForbPlacement.h"
+#include "ForbRecordAccess.h"
+#include "ForbRecordTypes.h"
+#include "ForbShear.h"
+#include "ForbTypes.h"
+#include "TreForFellResult.h"
+#include "TreForStavElem.h"
+#include "TreForbGeomRec.h"
+#include "TreForbMatRec.h"
+#include "TreForbindResult.h"
+#include "framework/data/PxtDocument.h"
+#include "statics/StaticsRun.h"
+#include "statics/TekKjoringRec.h"
+#include "timber/VxProLibBasisDoc.h"
+
+VX_IMPLEMENT_SERIAL(CForbinKnuteElem, CKnuteVxElem, 510 | VERSIONABLE_SCHEMA)
+
+using namespace Forb;
+
+namespace {
+
+// The force sets of a list in list order.
+std::vector<CForbKrefterRec*> ForceSetsOf(CVxRecordList* list) {
+    std::vector<CForbKrefterRec*> sets;
+    ForEachRecord(list, [&](CVxRecord* r) {
+        if (auto* set = dynamic_cast<CForbKrefterRec*>(r)) sets.push_back(set);
+    });
+    return sets;
+}
+
+// The member's width and thickness are real sizes (m).
+bool HasSize(CTreForStavElem* member) {
+    const double w = member->GetWidth();
+    const double t = member->GetThickness();
+    return w > 0.0 && t > 0.0 && std::isfinite(w) && std::isfinite(t);
+}
+
+}  // namespace
+
+// ---- the record ----
+
+void CForbinKnuteElem::OnAttached(bool openingOrUndoing) {
+    if (!openingOrUndoing && m_pCommonResults != nullptr && m_pCommonResults->GetCount() == 0)
+        m_pCommonResults->AddNew(true, 0, nullptr);
+    CKnuteVxElem::OnAttached(openingOrUndoing);
+}
+
+void CForbinKnuteElem::DeclareColumns(CVxDataExchange& dx) {
+    CKnuteVxElem::DeclareColumns(dx);
+    DeclareRecordFlags(dx, 0);
+    DeclareLink(dx, m_material, KNUTE_FASTENER_MATERIAL, 0);
+    DeclareLink(dx, m_geometry, KNUTE_FASTENER_GEOMETRY, 0);
+    DeclareInt(dx, m_shearPlanes, KNUTE_SHEAR_PLANES, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
+    if (CTekKjoringRec* run = GetTekRun()) run->DeclareTypeColumns(dx, this, kTypeConnectionNode);
+}
+
+void CForbinKnuteElem::InitRecord() {
+    CKnuteVxElem::InitRecord();
+    if (m_pForceSets == nullptr) {
+        m_pForceSets = MakeOwnedSubList(this, kListForceSets);
+        m_pLoadCaseResults = MakeOwnedSubList(this, kListLoadCaseResults);
+        m_pCommonResults = MakeOwnedSubList(this, kListCommonResults);
+    }
+}
+
+CVxRecord* CForbinKnuteElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
+    if (GetAdministrator() == nullptr && list != nullptr) {
+        if (list == m_pForceSets) return new CForbKrefterRec;
+        if (list == m_pLoadCaseResults) return new CTreForbindTverrResult;
+        if (list == m_pCommonResults) return new CTreForFellResult;
+    }
+    return CKnuteVxElem::CreateListRecord(list, typeValue, column);
+}
+
+CVxRecordList** CForbinKnuteElem::GetSubListPtr(int listType) {
+    switch (listType) {
+        case kListForceSets:
+            return &m_pForceSets;
+        case kListLoadCaseResults:
+            return &m_pLoadCaseResults;
+        case kListCommonResults:
+            return &m_pCommonResults;
+        default:
+            return CKnuteVxElem::GetSubListPtr(listType);
+    }
+}
+
+int CForbinKnuteElem::GetSubListType(const CVxRecordList* list) const {
+    if (list == nullptr) return 0;
+    if (list == m_pForceSets) return kListForceSets;
+    if (list == m_pLoadCaseResults) return kListLoadCaseResults;
+    if (list == m_pCommonResults) return kListCommonResults;
+    return CKnuteVxElem::GetSubListType(list);
+}
+
+CVxRecord* CForbinKnuteElem::ResolveLink(int column, int storedIndex) {
+    if (column == KNUTE_FASTENER_MATERIAL)
+        return ResolveInRunList(this, kListFastenerMaterial, storedIndex);
+    if (column == KNUTE_FASTENER_GEOMETRY)
+        return ResolveInRunList(this, kListFastenerGeometry, storedIndex);
+    return CKnuteVxElem::ResolveLink(column, storedIndex);
+}
+
+void CForbinKnuteElem::OnReplaced(CVxRecord* replaced) {
+    CKnuteVxElem::OnReplaced(replaced);
+    for (CVxRecordList** member : {&m_pForceSets, &m_pLoadCaseResults, &m_pCommonResults})
+        SwapSubList(replaced, member);
+}
+
+CTreForbMatRec* CForbinKnuteElem::GetFastenerMaterial() {
+    return dynamic_cast<CTreForbMatRec*>(GetLink(KNUTE_FASTENER_MATERIAL));
+}
+
+CTreForbGeomRec* CForbinKnuteElem::GetFastenerGeometry() {
+    return dynamic_cast<CTreForbGeomRec*>(GetLink(KNUTE_FASTENER_GEOMETRY));
+}
+
+CTreForFellResult* CForbinKnuteElem::GetCommonResults() const {
+    return m_pCommonResults != nullptr
+               ? dynamic_cast<CTreForFellResult*>(m_pCommonResults->GetHead())
+               : nullptr;
+}
+
+std::vector<double> CForbinKnuteElem::ForceDirections() {
+    std::vector<double> angles;
+    for (CForbKrefterRec* set : ForceSetsOf(m_pForceSets)) angles.push_back(set->GetDirection());
+    return angles;
+}
+
+// ---- the kind-dependent steps; the plain node has no shear type ----
+
+int CForbinKnuteElem::CheckInput() {
+    CTreForbGeomRec* geometry = GetFastenerGeometry();
+    return geometry != nullptr ? geometry->Check() : static_cast<int>(kMsgInvalidGeometry);
+}
+
+double CForbinKnuteElem::CalcCapacity(CTreForStavElem*, CTreForStavElem*, double, double,
+                                      CTreForFellResult*) {
+    return 0.0;
+}
+
+double CForbinKnuteElem::GetTotalThickness(CTreForStavElem*, CTreForStavElem*) {
+    return 0.0;
+}
+
+int CForbinKnuteElem::CalcPenetration(CTreForbGeomRec*, CTreForStavElem*, CTreForStavElem*) {
+    return StopWith(kMsgChooseShearType);
+}
+
+ForbCapacityInput CForbinKnuteElem::CapacityInputOf(double d, double ropeLimit,
+                                                    CTreForFellResult* results) {
+    ForbCapacityInput in;
+    in.fh1 = results->GetFloat(FELL_FH1);
+    in.fh2 = results->GetFloat(FELL_FH2);
+    in.my = results->GetFloat(FELL_MY);
+    in.beta = results->GetFloat(FELL_BETA);
+    in.fax = results->GetFloat(FELL_FAX);
+    in.t1 = results->GetFloat(FELL_T1);
+    in.t2 = results->GetFloat(FELL_T2);
+    in.d = d;
+    CTreForbGeomRec* geometry = GetFastenerGeometry();
+    in.v = geometry != nullptr ? geometry->GetShankFactor() : 1.0;
+    in.r = ropeLimit;
+    return in;
+}
+
+double CForbinKnuteElem::StoreCapacity(const ForbCapacityResult& result,
+                                       CTreForFellResult* results) {
+    results->SetCapacity(result);
+    return result.fvRk;
+}
+
+double CForbinKnuteElem::CalcCapacitySteelCentre(double d, double ropeLimit,
+                                                 CTreForFellResult* results) {
+    return StoreCapacity(Forb::CalcCapacitySteelCentre(CapacityInputOf(d, ropeLimit, results)),
+                         results);
+}
+
+double CForbinKnuteElem::CalcCapacitySteelOuter(double d, double ropeLimit,
+                                                CTreForFellResult* results) {
+    return StoreCapacity(Forb::CalcCapacitySteelOuter(CapacityInputOf(d, ropeLimit, results)),
+                         results);
+}
+
+// ---- k_mod and embedment over the load cases ----
+
+double CForbinKnuteElem::JointKmod(CTreForStavElem* member1, CTreForStavElem* member2,
+                                   int durationClass) {
+    const double k1 = member1 != nullptr ? member1->GetKmod(durationClass) : 1.0;
+    const double k2 = member2 != nullptr ? member2->GetKmod(durationClass) : 1.0;
+    const bool steel1 = member1 != nullptr && member1->IsSteel();
+    const bool steel2 = member2 != nullptr && member2->IsSteel();
+    return Forb::JointKmod(k1, steel1, k2, steel2);
+}
+
+double CForbinKnuteElem::MinEmbedmentAtAngle(double fh0, double k90, double memberAngle) {
+    const std::vector<double> angles = ForceDirections();
+    return Forb::MinEmbedmentAtAngle(fh0, k90, memberAngle, angles);
+}
+
+// ---- the design ----
+
+int CForbinKnuteElem::Design(CTreForStavElem* member1, CTreForStavElem* member2, int choose) {
+    // A design that stops leaves partly rewritten results: they are valid only once it succeeds.
+    CPxtDocument* document = GetDocument();
+    if (document != nullptr) {
+        document->MaskStatusFlags(~kStatusDesignValid);
+        if (document->AreWarningsEnabled()) document->ClearShownWarnings();
+    }
+    CTreForFellResult* results = GetCommonResults();
+    if (member1 == nullptr || member2 == nullptr || results == nullptr) return 0;
+    if (member1->IsPanel() && member2->IsPanel()) return StopWith(kMsgPanelsInBoth);
+    CTreForbGeomRec* geometry = GetFastenerGeometry();
+    CTreForbMatRec* material = GetFastenerMaterial();
+    if (geometry == nullptr || !HasSize(member1) || !HasSize(member2))
+        return StopWith(kMsgInvalidGeometry);
+    // Without a kind of fastener there are no rules to design by.
+    if (material == nullptr || geometry->GetFastenerKind() == kUndefinedFastener ||
+        material->GetFastenerKind() != geometry->GetFastenerKind())
+        return StopWith(kMsgNoFastenerKind);
+    // A member material that may not serve in its service class has no k_mod.
+    for (CForbKrefterRec* set : ForceSetsOf(m_pForceSets))
+        if (!(JointKmod(member1, member2, set->GetDurationClass()) > 0.0))
+            return StopWith(kMsgServiceClass);
+    const bool chooses = choose != 0;
+
+    if (!Forb::CalcSpacingsAndArea(member1, member2, material, geometry, m_pForceSets, results))
+        return 0;
+    if (chooses) {
+        geometry->SetInt(0, FGEOM_COLUMNS);
+        geometry->SetInt(0, FGEOM_ROWS);
+    }
+    if (Forb::PlaceFasteners(member1, member2, geometry, chooses, results) < 1)
+        return StopWith(chooses ? kMsgNothingFits : kMsgUserPlacedNone);
+    if (!CalcPenetration(geometry, member1, member2)) return 0;
+
+    const double d = geometry->GetDiameter();
+    if (!material->CheckPredrilling(member1, member2, d)) return 0;
+    const std::vector<double> angles = ForceDirections();
+    const ForbForceDirections forces{angles, member2->GetAngle()};
+    const double dFormula = FormulaDiameter(geometry->ToFormulas(), results->GetFloat(FELL_TPEN));
+    if (!material->CalcEmbedment(member1, member2, forces, d, dFormula, results)) return 0;
+    if (!geometry->CalcYieldMoment(material->GetFloat(FMAT_FUK), results)) return 0;
+    if (!geometry->CalcWithdrawal(material, results)) return 0;
+    const double ropeLimit =
+        material->GetInt(FMAT_WITHDRAWAL) != 0 ? geometry->GetRopeEffectLimit() : 0.0;
+
+    const double fvRk = CalcCapacity(member1, member2, d, ropeLimit, results);
+    // A fastener that carries nothing can neither be counted nor checked.
+    if (!(fvRk > 0.0) || !std::isfinite(fvRk)) return StopWith(kMsgZeroCapacity);
+    double nef = 0.0;
+    CalcRequiredNumber(member1, member2, d, choose, results, nef);
+    if (CalcUtilisation(member1, member2, nef, results) < 1.0) ThinPositions(results);
+    return CheckSplitting(member1, member2, results);
+}
+
+int CForbinKnuteElem::CalcRequiredNumber(CTreForStavElem* member1, CTreForStavElem* member2,
+                                         double d, int choose, CTreForFellResult* results,
+                                         double& nef) {
+    nef = 0.0;
+    CTreForbMatRec* material = GetFastenerMaterial();
+    CTreForbGeomRec* geometry = GetFastenerGeometry();
+    if (material == nullptr || geometry == nullptr || results == nullptr) return 0;
+    const double gammaM = material->GetGammaM();
+    const double fvRk = results->GetFloat(FELL_FVRK);
+    int needed = 0;
+    for (CForbKrefterRec* set : ForceSetsOf(m_pForceSets)) {
+        const double kmod = JointKmod(member1, member2, set->GetDurationClass());
+        const int n = RequiredNumberOfCase(gammaM, set->GetForceN(), kmod, fvRk);
+        if (CVxRecord* result = set->GetResult()) result->SetInt(n, FRES_REQUIRED);
+        needed = std::max(needed, n);
+    }
+    results->SetInt(needed, FELL_REQUIRED_NO_NEF);
+
+    ForbGroupGrid grid;
+    grid.fitting = results->GetInt(FELL_FITTING);
+    grid.length = results->GetFloat(FELL_X1) - results->GetFloat(FELL_X0);
+    grid.width = results->GetFloat(FELL_Y1) - results->GetFloat(FELL_Y0);
+    grid.nx = results->GetInt(FELL_NX);
+    grid.ny = results->GetInt(FELL_NY);
+    grid.pattern = geometry->GetInt(FGEOM_PATTERN);
+    grid.theta = member2->GetAngle();
+    grid.obliqueCut = member1->HasObliqueCut() || member2->HasObliqueCut();
+    const ForbEffectiveNumber effective = [&](double spacing, double n, double angle) {
+        return material->CalcEffectiveNumber(spacing, d, n, angle);
+    };
+    const ForbGroupResult group = EffectiveGroup(needed, choose != 0, grid, effective);
+    results->SetInt(group.used, FELL_USED);
+    results->SetInt(group.required, FELL_REQUIRED);
+    results->SetFloat(static_cast<float>(group.nef), FELL_NEF);
+    nef = group.nef;
+    return group.enough ? 1 : 0;
+}
+
+double CForbinKnuteElem::CalcUtilisation(CTreForStavElem* member1, CTreForStavElem* member2,
+                                         double nef, CTreForFellResult* results) {
+    CTreForbMatRec* material = GetFastenerMaterial();
+    const double gammaM = material != nullptr ? material->GetGammaM() : 0.0;
+    const double fvRk = results->GetFloat(FELL_FVRK);
+    double largest = 0.0;
+    for (CForbKrefterRec* set : ForceSetsOf(m_pForceSets)) {
+        CVxRecord* result = set->GetResult();
+        if (result == nullptr) continue;
+        const double kmod = JointKmod(member1, member2, set->GetDurationClass());
+        const double e = gammaM * std::fabs(set->GetForceN());
+        for (int k = 0; k < 6; ++k) {
+            const double capacity = results->GetFloat(CTreForFellResult::TripleCapacity(k));
+            result->SetFloat(static_cast<float>(CaseUtilisation(e, nef, kmod, capacity)),
+                             FRES_MODE1 + k);
+        }
+        const double u = CaseUtilisation(e, nef, kmod, fvRk);
+        result->SetFloat(static_cast<float>(u), FRES_UTILISATION);
+        largest = std::max(largest, u);
+    }
+    results->SetFloat(static_cast<float>(largest), FELL_MAX_UTIL);
+    if (largest > 1.0) {
+        if (CPxtDocument* document = GetDocument()) document->WarnOnce(kWarnCapacity, true, 0);
+    }
+    return largest;
+}
+
+void CForbinKnuteElem::ThinPositions(CTreForFellResult* results) {
+    CVxRecordList* list = results != nullptr ? results->GetPositions() : nullptr;
+    if (list == nullptr) return;
+    std::vector<CEnkMiddel*> positions;
+    std::vector<bool> fits;
+    ForEachRecord(list, [&](CVxRecord* r) {
+        if (auto* p = dynamic_cast<CEnkMiddel*>(r)) {
+            positions.push_back(p);
+            fits.push_back(p->Fits());
+        }
+    });
+    const std::vector<bool> carries = CarryingPositions(fits, results->GetInt(FELL_USED));
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        if (carries[i]) positions[i]->SetBool(1, MIDDEL_USED);
+}
+
+int CForbinKnuteElem::CheckSplitting(CTreForStavElem* member1, CTreForStavElem* member2,
+                                     CTreForFellResult* results) {
+    CTreForbMatRec* material = GetFastenerMaterial();
+    const double gammaM = material != nullptr ? material->GetGammaM() : 0.0;
+    const auto isTimber = [](CTreForStavElem* m) {
+        const int kind = m->GetMaterialKind();
+        return kind >= kSolidSoftwood && kind <= kLvl;
+    };
+    const double t2 = 1000.0 * member2->GetThickness();
+    double largest = 0.0;
+    for (CForbKrefterRec* set : ForceSetsOf(m_pForceSets)) {
+        CVxRecord* p = set->GetResult();
+        if (p == nullptr) continue;
+        const double kmod = JointKmod(member1, member2, set->GetDurationClass());
+        double u1 = 0.0;
+        double u2 = 0.0;
+        if (isTimber(member1)) {
+            const ForbSplitting s = SplittingOfMember(
+                GetTotalThickness(member1, member2) - t2, 1000.0 * member1->GetWidth(),
+                p->GetFloat(FRES_HE1), kmod, gammaM, p->GetFloat(FRES_PERP1));
+            p->SetFloat(static_cast<float>(s.f90Rk), FRES_F90RK1);
+            p->SetFloat(static_cast<float>(s.f90Rd), FRES_F90RD1);
+            u1 = s.utilisation;
+        }
+        if (isTimber(member2)) {
+            const ForbSplitting s =
+                SplittingOfMember(t2, 1000.0 * member2->GetWidth(), p->GetFloat(FRES_HE2), kmod,
+                                  gammaM, p->GetFloat(FRES_PERP2));
+            p->SetFloat(static_cast<float>(s.f90Rk), FRES_F90RK2);
+            p->SetFloat(static_cast<float>(s.f90Rd), FRES_F90RD2);
+            u2 = s.utilisation;
+        }
+        const double u = std::max(u1, u2);
+        p->SetFloat(static_cast<float>(u), FRES_SPLITTING);
+        if (u > p->GetFloat(FRES_UTILISATION)) p->SetFloat(static_cast<float>(u), FRES_UTILISATION);
+        largest = std::max(largest, u);
+    }
+    if (largest > results->GetFloat(FELL_MAX_UTIL))
+        results->SetFloat(static_cast<float>(largest), FELL_MAX_UTIL);
+    return 1;
+}

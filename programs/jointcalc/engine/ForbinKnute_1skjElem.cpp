@@ -1,0 +1,44 @@
+#include "ForbinKnute_1skjElem.h"
+
+#include "ForbShear.h"
+#include "TreForFellResult.h"
+#include "TreForStavElem.h"
+#include "TreForbGeomRec.h"
+
+VX_IMPLEMENT_SERIAL(CForbinKnute_1skjElem, CForbinKnuteElem, 510 | VERSIONABLE_SCHEMA)
+
+using namespace Forb;
+
+double CForbinKnute_1skjElem::CalcCapacity(CTreForStavElem* member1, CTreForStavElem* member2,
+                                           double d, double ropeLimit, CTreForFellResult* results) {
+    if (member1 == nullptr || member2 == nullptr || results == nullptr) return 0.0;
+    if (member1->IsSteel()) return CalcCapacitySteelSingle(d, ropeLimit, results);
+    return StoreCapacity(CapacitySingleShear(CapacityInputOf(d, ropeLimit, results)), results);
+}
+
+double CForbinKnute_1skjElem::CalcCapacitySteelSingle(double d, double ropeLimit,
+                                                      CTreForFellResult* results) {
+    return StoreCapacity(Forb::CalcCapacitySteelSingle(CapacityInputOf(d, ropeLimit, results)),
+                         results);
+}
+
+double CForbinKnute_1skjElem::GetTotalThickness(CTreForStavElem* member1,
+                                                CTreForStavElem* member2) {
+    return 1000.0 * (member1->GetThickness() + member2->GetThickness());
+}
+
+int CForbinKnute_1skjElem::CalcPenetration(CTreForbGeomRec* geometry, CTreForStavElem* member1,
+                                           CTreForStavElem* member2) {
+    CTreForFellResult* results = GetCommonResults();
+    if (geometry == nullptr || member1 == nullptr || member2 == nullptr || results == nullptr)
+        return 0;
+    ForbPenetration p;
+    if (!CalcPenetrationSingle(geometry->ToFormulas(), member1->ToFormulas(), member2->ToFormulas(),
+                               p)) {
+        results->SetFloat(0.0f, FELL_T1);
+        results->SetFloat(0.0f, FELL_T2);
+        return 0;
+    }
+    results->SetPenetration(p);
+    return 1;
+}

@@ -1,0 +1,663 @@
+// Whole designs of connections through the connection node and the test document: a nailed
+// right-angle joint, a nailed lap joint of parallel members, a bolted double-shear joint and a
+// bolted steel-plate joint, checked against numbers worked by hand from EN 1995-1-1 section 8
+// (spacings of Tables 8.2 and 8.4, embedment 8.15 and 8.32, yield moments 8.14 and 8.30, the
+// failure modes 8.6, 8.7, 8.9 and 8.10, withdrawal 8.3.2, n_ef 8.17 and 8.34, splitting 8.4);
+// every refusal stops with its message; the design-valid status bit, a capacity of 0 and the
+// effective number of an earlier design.
+//
+// Common to the joints: C24 (rho_k 350, fc,90,k 2.5) in service class 1, k_mod 0.6 permanent,
+// 0.8 medium-term, 0.9 short-term; gamma_M of the connection 1.3; members far past each other
+// (overhang 0.5 m) unless said; rectangular pattern; the program chooses the number.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "programs/jointcalc/engine/EnkMiddel.h"
+#include "programs/jointcalc/engine/ForbRecordTypes.h"
+#include "programs/jointcalc/engine/ForbinKnute_1skjElem.h"
+#include "programs/jointcalc/engine/ForbinKnute_2skjElem.h"
+#include "programs/jointcalc/engine/tests/forb_test_model.h"
+
+using namespace Forb;
+
+// A single-shear node whose fastener carries nothing: the driver must stop, not divide by 0.
+class CZeroCapacityNode : public CForbinKnute_1skjElem {
+    VX_DECLARE_SERIAL(CZeroCapacityNode)
+public:
+    double CalcCapacity(CTreForStavElem* member1, CTreForStavElem* member2, double d,
+                        double ropeLimit, CTreForFellResult* results) override {
+        CForbinKnute_1skjElem::CalcCapacity(member1, member2, d, ropeLimit, results);
+        results->SetFloat(0.0f, FELL_FVRK);
+        return 0.0;
+    }
+};
+VX_IMPLEMENT_SERIAL(CZeroCapacityNode, CForbinKnute_1skjElem, 510 | VERSIONABLE_SCHEMA)
+
+namespace {
+
+constexpr float kF = static_cast<float>(kFmax);
+
+// Relative comparison for values that pass through float columns.
+void ExpectClose(double actual, double expected, const std::string& what) {
+    EXPECT_NEAR(actual, expected, 1e-4 * std::max(1.0, std::fabs(expected))) << what;
+}
+
+class ConnectionDesignTest : public ForbRecordTest {
+protected:
+    // Two members of the kinds, sizes (m) and member 2's angle (degrees), the fastener records of
+    // the kind, and the node of the shear type linked to them.
+    void Build(int kind1, double h1, double t1, int kind2, double h2, double t2, double theta,
+               int fastener, int shear, double overhang = 0.5) {
+        mat1 = m.AddMaterial(kind1);
+        mat2 = m.AddMaterial(kind2);
+        m1 = m.AddMember(h1, t1, overhang, 0.0, mat1);
+        m2 = m.AddMember(h2, t2, overhang, theta, mat2);
+        material = m.AddFastenerMaterial(fastener);
+        material->SetFloat(1.3f, FMAT_GAMMA_M);
+        geometry = m.AddGeometry(fastener);
+        geometry->SetInt(kPatternRectangular, FGEOM_PATTERN);
+        node = m.AddConnectionNode(shear);
+    }
+    // Square smooth nails d = 4, 90 long, head 10, fu,k 600.
+    void Nails() {
+        geometry->SetFloat(4.0f, FGEOM_DIAMETER);
+        geometry->SetFloat(90.0f, 15);
+        geometry->SetFloat(10.0f, 17);
+        material->SetFloat(600.0f, FMAT_FUK);
+    }
+    // M12 grade 4.6 with a 40 mm washer.
+    void Bolts() {
+        geometry->SetFloat(12.0f, FGEOM_DIAMETER);
+        geometry->SetFloat(40.0f, 15);
+        material->SetInt(1, FMAT_GRADE);
+        material->SetFloat(400.0f, FMAT_FUK);
+    }
+    CTreForFellResult* R() { return m.Common(); }
+    CVxRecord* Case(int i) { return node->GetLoadCaseResults()->GetAt(i); }
+    void ExpectSpacings(const float (&member1)[5], const float (&member2)[5]) {
+        for (int i = 0; i < 5; ++i) {
+            ExpectClose(R()->GetFloat(FELL_M1_A1 + i), member1[i],
+                        "member 1 distance " + std::to_string(i));
+            ExpectClose(R()->GetFloat(FELL_M2_A1 + i), member2[i],
+                        "member 2 distance " + std::to_string(i));
+        }
+    }
+    void ExpectModes(const int (&formulas)[6], const double (&capacities)[6]) {
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(R()->GetInt(CTreForFellResult::TripleFormula(k)), formulas[k]) << k;
+            ExpectClose(R()->GetFloat(CTreForFellResult::TripleCapacity(k)), capacities[k],
+                        "capacity of triple " + std::to_string(k + 1));
+        }
+    }
+    void ExpectModeUtilisations(int c, const double (&u)[6]) {
+        for (int k = 0; k < 6; ++k)
+            ExpectClose(Case(c)->GetFloat(FRES_MODE1 + k), u[k],
+                        "case " + std::to_string(c) + " triple " + std::to_string(k + 1));
+    }
+    // Indices of the positions that carry a fastener.
+    std::vector<int> Carrying() {
+        std::vector<int> out;
+        CVxRecordList* list = R()->GetPositions();
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (static_cast<CEnkMiddel*>(list->GetAt(i))->IsUsed()) out.push_back(i);
+        return out;
+    }
+
+    ForbModel m;
+    CTreMatEuroRec* mat1 = nullptr;
+    CTreMatEuroRec* mat2 = nullptr;
+    CForbTestMember* m1 = nullptr;
+    CForbTestMember* m2 = nullptr;
+    CTreForbMatRec* material = nullptr;
+    CTreForbGeomRec* geometry = nullptr;
+    CForbinKnuteElem* node = nullptr;
+};
+
+// ---- a nailed right-angle joint ----
+
+TEST_F(ConnectionDesignTest, NailedRightAngleJoint) {
+    // Member 1 0.21 x 0.045 m, member 2 0.15 x 0.045 m at 90 degrees, single shear. Two load
+    // cases along member 1: 5 kN medium-term, and -4 kN at 180 degrees (the same direction, 0)
+    // permanent.
+    Build(kSolidSoftwood, 0.21, 0.045, kSolidSoftwood, 0.15, 0.045, 90.0, kNails, 1);
+    Nails();
+    m.AddForce(5.0, 0.0, 2);
+    m.AddForce(-4.0, 180.0, 0);
+    m.doc.SetStatusFlags(0);
+    m.doc.OnCalculate();
+    EXPECT_TRUE(Shown().empty()) << Shown().front();
+    EXPECT_EQ(m.doc.GetStatusFlags() & kStatusDesignValid, kStatusDesignValid);
+
+    // Table 8.2, d = 4 < 5, rho_k 350, not predrilled. Member 1 sees alpha = 180 degrees:
+    // a1 = 5 (1 + |cos|) d = 40, a2 = 5d = 20, a3,c = 10d = 40, a4,c = 5d = 20 both sides.
+    // Member 2 sees 270 degrees: a1 = 5d = 20, a2 = 20, a3,t = (10 + 5 cos) d = 40, the loaded
+    // edge (side 1) a4,t = (5 + 2 |sin|) d = 28, side 2 20.
+    ExpectSpacings({40, 20, 40, 20, 20}, {20, 20, 40, 28, 20});
+    // Grid: x 20 .. 150 - 28 = 122 with s_x = max(40, 20) = 40: trunc(102/40) = 2, s_x = 51,
+    // 3 columns; y 20 .. 210 - 20 = 190 with s_y = 20: trunc(170/20) = 8, s_y = 21.25, 9 rows;
+    // all 27 fit, and the program writes 3 x 9 into the geometry.
+    ExpectClose(R()->GetFloat(FELL_X0), 20.0, "x0");
+    ExpectClose(R()->GetFloat(FELL_X1), 122.0, "x1");
+    ExpectClose(R()->GetFloat(FELL_SX), 51.0, "s_x");
+    ExpectClose(R()->GetFloat(FELL_SY), 21.25, "s_y");
+    EXPECT_EQ(R()->GetInt(FELL_NX), 3);
+    EXPECT_EQ(R()->GetInt(FELL_NY), 9);
+    EXPECT_EQ(R()->GetInt(FELL_FITTING), 27);
+    EXPECT_EQ(geometry->GetInt(FGEOM_COLUMNS), 3);
+    EXPECT_EQ(geometry->GetInt(FGEOM_ROWS), 9);
+
+    // A 90 mm nail through 45 + 45: t1 = 45, t2 = 45 (>= 8d = 32). fh,k = 0.082 x 350 x 4^-0.3
+    // = 18.9349 in both (8.15), beta = 1; square nail My,Rk = 0.45 x 600 x 4^2.6 = 9924.75 (8.14).
+    ExpectClose(R()->GetFloat(FELL_T1), 45.0, "t1");
+    ExpectClose(R()->GetFloat(FELL_T2), 45.0, "t2");
+    ExpectClose(R()->GetFloat(FELL_FH1), 18.93494, "fh1");
+    ExpectClose(R()->GetFloat(FELL_FH2), 18.93494, "fh2");
+    ExpectClose(R()->GetFloat(FELL_BETA), 1.0, "beta");
+    ExpectClose(R()->GetFloat(FELL_MY), 9924.754, "My");
+    // (8.6), no rope effect (withdrawal not taken into account):
+    // (a) = (b) = fh t d = 3408.29; (c) = fh t1 d / 2 (sqrt 8 - 2) = 1411.76;
+    // (d) = (e) = 1.05 fh t d / 3 (sqrt(4 + 12 My / (fh d t^2)) - 1) = 1414.21;
+    // (f) = 1.15 sqrt(2 My fh d) = 1410.05 governs.
+    ExpectModes({22571, 22572, 22573, 22574, 22575, 22576},
+                {3408.289, 3408.289, 1411.760, 1414.214, 1414.214, 1410.050});
+    ExpectClose(R()->GetFloat(FELL_FVRK), 1410.050, "Fv,Rk");
+    EXPECT_EQ(R()->GetFloat(CTreForFellResult::TripleRope(0)), kF);
+    ExpectClose(R()->GetFloat(CTreForFellResult::TripleRope(5)), 0.0, "rope of (f)");
+
+    // Required without n_ef: 1.3 x 5000 / 0.8 / 1410.05 = 5.762 -> 6; 1.3 x 4000 / 0.6 / 1410.05
+    // = 6.146 -> 7. The group (Table 8.1 along and across, a1 > 14d gives kef = 1):
+    // t = 7: K = sqrt(27/7), rows 4.5826, columns 1.5275, along 102/0.5275 = 193.4 mm -> 7.0,
+    //   across 170/3.5826 = 47.45 mm, kef = 0.85 + 0.15 (47.45 - 40)/16 = 0.9198,
+    //   1.5275 x 4.5826^0.9198 = 6.196; b = trunc(49/6.196 + 0.995) = 8;
+    // t = 8: n_ef = 6.651, b = 9; t = 9: K = sqrt 3, columns 1.7321, rows 5.1962, across
+    //   40.51 mm (kef 0.8519), n_ef = 1.7321 x 5.1962^0.8519 = 7.0849, b = trunc(63/7.0849 +
+    //   0.995) = 9: 9 nails.
+    EXPECT_EQ(Case(0)->GetInt(FRES_REQUIRED), 6);
+    EXPECT_EQ(Case(1)->GetInt(FRES_REQUIRED), 7);
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 7);
+    EXPECT_EQ(R()->GetInt(FELL_USED), 9);
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 9);
+    ExpectClose(R()->GetFloat(FELL_NEF), 7.084909, "n_ef");
+
+    // Utilisations: 6500 / (7.0849 x 0.8 x 1410.05) = 0.8133; 5200 / (7.0849 x 0.6 x 1410.05)
+    // = 0.8675; per mode 6500 / (7.0849 x 0.8 x Cap).
+    ExpectModeUtilisations(0, {0.336475, 0.336475, 0.812322, 0.810913, 0.810913, 0.813307});
+    ExpectModeUtilisations(1, {0.358907, 0.358907, 0.866477, 0.864973, 0.864973, 0.867527});
+    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 0.813307, "case 1");
+    ExpectClose(Case(1)->GetFloat(FRES_UTILISATION), 0.867527, "case 2");
+    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 0.867527, "largest");
+
+    // Splitting (8.4): nothing across member 1 (he1 = 210 - 20 = 190, b = 90 - 45 = 45:
+    // F90,Rk = 14 x 45 sqrt(190 / (1 - 190/210)) = 28139.2); member 2 takes 5000 N across its
+    // grain with he2 = 150 - 28 = 122: F90,Rk = 630 sqrt(122 / 0.18667) = 16106.0, F90,Rd =
+    // 0.8 x 16106.0 / 1.3 = 9911.37, u = 0.5045; permanent: 7433.53, 4000 / 7433.53 = 0.5381.
+    ExpectClose(Case(0)->GetFloat(FRES_PERP1), 0.0, "across member 1");
+    ExpectClose(Case(0)->GetFloat(FRES_PERP2), 5000.0, "across member 2");
+    ExpectClose(Case(1)->GetFloat(FRES_PERP2), 4000.0, "across member 2, case 2");
+    ExpectClose(Case(0)->GetFloat(FRES_HE1), 190.0, "he1");
+    ExpectClose(Case(0)->GetFloat(FRES_HE2), 122.0, "he2");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RK1), 28139.216, "F90,Rk 1");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RD1), 17316.441, "F90,Rd 1");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RK2), 16105.977, "F90,Rk 2");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 9911.371, "F90,Rd 2");
+    ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 0.504471, "splitting 1");
+    ExpectClose(Case(1)->GetFloat(FRES_F90RD2), 7433.528, "F90,Rd 2, case 2");
+    ExpectClose(Case(1)->GetFloat(FRES_SPLITTING), 0.538103, "splitting 2");
+
+    // 9 of 27 carry: k = 18 >= 27/2, step 27/9 = 3, every third position (n = 3, 6, ... 27).
+    std::vector<int> every3;
+    for (int i = 2; i < 27; i += 3) every3.push_back(i);
+    EXPECT_EQ(Carrying(), every3);
+}
+
+// ---- a nailed lap joint of parallel members, with the rope effect ----
+
+TEST_F(ConnectionDesignTest, NailedParallelJointWithRopeEffect) {
+    // Member 1 and member 2 0.1 x 0.045 m, member 2 at 180 degrees, each reaching 0.2 m past the
+    // other; 6 kN along member 1, medium-term; withdrawal taken into account.
+    Build(kSolidSoftwood, 0.1, 0.045, kSolidSoftwood, 0.1, 0.045, 180.0, kNails, 1, 0.2);
+    Nails();
+    material->SetBool(1, FMAT_WITHDRAWAL);
+    m.AddForce(6.0, 0.0, 2);
+    ASSERT_EQ(node->Design(m1, m2, 1), 1);
+    EXPECT_TRUE(Shown().empty());
+
+    // Both members see alpha = 180 degrees: a1 = 40, a2 = 20, a3,c = 10d = 40, a4 = 20.
+    ExpectSpacings({40, 20, 40, 20, 20}, {40, 20, 40, 20, 20});
+    // Parallel, opposite: x from 40 - 200 = -160 to 200 - 40 = 160, s_x = 40: 8 spacings,
+    // 9 columns; y from 20 to 100 - 20 = 80, s_y = 20: 4 rows; all 36 keep their distances.
+    ExpectClose(R()->GetFloat(FELL_X0), -160.0, "x0");
+    ExpectClose(R()->GetFloat(FELL_X1), 160.0, "x1");
+    ExpectClose(R()->GetFloat(FELL_Y0), 20.0, "y0");
+    ExpectClose(R()->GetFloat(FELL_Y1), 80.0, "y1");
+    EXPECT_EQ(R()->GetInt(FELL_NX), 9);
+    EXPECT_EQ(R()->GetInt(FELL_NY), 4);
+    EXPECT_EQ(R()->GetInt(FELL_FITTING), 36);
+
+    // Withdrawal (8.3.2): fax,k = 20e-6 x 350^2 = 2.45, fhead,k = 70e-6 x 350^2 = 8.575, written
+    // into the material; smooth nail: min(2.45 x 4 x 45, 8.575 x 10^2 + 2.45 x 4 x 45) = 441,
+    // tpen = 45 between 8d and 12d: 441 (45/16 - 2) = 358.31.
+    ExpectClose(material->GetFloat(FMAT_FAX), 2.45, "fax,k");
+    ExpectClose(material->GetFloat(FMAT_FHEAD), 8.575, "fhead,k");
+    ExpectClose(R()->GetFloat(FELL_FAX), 358.3125, "Fax,Rk");
+    // Rope part min(Fax/4 = 89.578, 0.25 x) added to (c)-(f): (f) = 1410.05 + 89.58 = 1499.63.
+    ExpectModes({22571, 22572, 22573, 22574, 22575, 22576},
+                {3408.289, 3408.289, 1501.338, 1503.792, 1503.792, 1499.629});
+    ExpectClose(R()->GetFloat(CTreForFellResult::TripleRope(2)), 89.578125, "rope of (c)");
+    ExpectClose(R()->GetFloat(FELL_FVRK), 1499.629, "Fv,Rk");
+    ExpectClose(R()->GetFloat(FELL_FVRK_ROPE), 89.578125, "rope part");
+
+    // 1.3 x 6000 / 0.8 / 1499.63 = 6.502 -> 7. t = 7: K = sqrt(36/7) = 2.2678, rows 1.7638,
+    // columns 3.9686, spacing 320 / 2.9686 = 107.8 mm > 14d along and (parallel) across:
+    // n_ef = 7, b = 7. Utilisation 7800 / (7 x 0.8 x 1499.63) = 0.9288.
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 7);
+    EXPECT_EQ(R()->GetInt(FELL_USED), 7);
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 7);
+    ExpectClose(R()->GetFloat(FELL_NEF), 7.0, "n_ef");
+    ExpectModeUtilisations(0, {0.408668, 0.408668, 0.927744, 0.926230, 0.926230, 0.928801});
+    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 0.928801, "case 1");
+    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 0.928801, "largest");
+
+    // Splitting: no force across either member; he = 100 - 20 = 80 in both, b = 45:
+    // F90,Rk = 630 sqrt(80 / 0.2) = 12600, F90,Rd = 0.8 x 12600 / 1.3 = 7753.85.
+    ExpectClose(Case(0)->GetFloat(FRES_F90RK1), 12600.0, "F90,Rk 1");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RK2), 12600.0, "F90,Rk 2");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 7753.846, "F90,Rd 2");
+    EXPECT_NEAR(Case(0)->GetFloat(FRES_SPLITTING), 0.0, 1e-6);
+
+    // 7 of 36 carry: k = 29, step 36/7 = 5: the 5th, 10th ... 35th position.
+    EXPECT_EQ(Carrying(), (std::vector<int>{4, 9, 14, 19, 24, 29, 34}));
+}
+
+// ---- a bolted double-shear joint ----
+
+TEST_F(ConnectionDesignTest, BoltedDoubleShearJoint) {
+    // Outer members 0.2 x 0.045 m, middle member 0.2 x 0.07 m at 90 degrees; M12 grade 4.6,
+    // washer 40; 20 kN short-term along the outer members; rope effect taken into account.
+    Build(kSolidSoftwood, 0.2, 0.045, kSolidSoftwood, 0.2, 0.07, 90.0, kBolts, 2);
+    Bolts();
+    material->SetBool(1, FMAT_WITHDRAWAL);
+    m.AddForce(20.0, 0.0, 3);
+    m.doc.SetStatusFlags(kStatusDesignValid);
+    ASSERT_EQ(node->Design(m1, m2, 1), 1);
+    EXPECT_EQ(m.doc.GetStatusFlags(), 0);  // the caller sets it from the result
+
+    // Table 8.4: outer members at 180 degrees: a1 = (4 + 1) d = 60, a2 = 4d = 48, a3,c = 4d =
+    // 48, a4 = 3d = 36; middle member at 270: a1 = 4d = 48, a2 = 48, a3,t = max(7d, 80) = 84,
+    // loaded edge max(2 + 2, 3) d = 48, the other 36.
+    ExpectSpacings({60, 48, 48, 36, 36}, {48, 48, 84, 48, 36});
+    // x 36 .. 152: trunc(116/60) = 1, 2 columns 116 apart; y 36 .. 164: trunc(128/48) = 2,
+    // 3 rows 64 apart: 6 positions.
+    EXPECT_EQ(R()->GetInt(FELL_NX), 2);
+    EXPECT_EQ(R()->GetInt(FELL_NY), 3);
+    EXPECT_EQ(R()->GetInt(FELL_FITTING), 6);
+
+    // The bolt goes through 45 + 70 + 45: t1 = 45, t2 = 70. fh,0,k = 0.082 (1 - 0.12) 350 =
+    // 25.256 (8.32); the outer members along the grain fh,1 = 25.256, the middle one across it
+    // fh,2 = 25.256 / (1.35 + 0.015 x 12) = 16.5072 (8.31, 8.33), beta = 0.653595;
+    // My,Rk = 0.3 x 400 x 12^2.6 = 76745.4 (8.30).
+    ExpectClose(R()->GetFloat(FELL_T1), 45.0, "t1");
+    ExpectClose(R()->GetFloat(FELL_T2), 70.0, "t2");
+    ExpectClose(R()->GetFloat(FELL_FH1), 25.256, "fh1");
+    ExpectClose(R()->GetFloat(FELL_FH2), 16.50719, "fh2");
+    ExpectClose(R()->GetFloat(FELL_BETA), 0.6535948, "beta");
+    ExpectClose(R()->GetFloat(FELL_MY), 76745.42, "My");
+    // Fax,Rk: tension 0.9 x 400 x 84.3 = 30348 (stress area of M12); bearing under the washers
+    // 3 x 2.5 x pi/4 (40^2 - 13^2) = 8429.29 governs.
+    ExpectClose(R()->GetFloat(FELL_FAX), 8429.286, "Fax,Rk");
+    // (8.7) per shear plane: (g) fh1 t1 d = 13638.24; (h) 0.5 fh2 t2 d = 6933.02;
+    // (j) 1.05 fh1 t1 d / (2 + b) [sqrt(2b(1+b) + 4b(2+b) My / (fh1 d t1^2)) - b] = 5865.11
+    //   + rope min(2107.3, 0.25 x 5865.11) = 7331.39; (k) 1.15 sqrt(2b/(1+b)) sqrt(2 My fh1 d)
+    //   = 6973.76 + 1743.44 = 8717.19. Fv,Rk = 6933.02 (h).
+    ExpectModes({22577, 22578, 22579, 22580, 22570, 22570},
+                {13638.24, 6933.020, 7331.389, 8717.195, kFmax, kFmax});
+    ExpectClose(R()->GetFloat(FELL_FVRK), 6933.020, "Fv,Rk");
+    ExpectClose(R()->GetFloat(FELL_FVRK_ROPE), 1466.278, "rope part");
+
+    // 1.3 x 20000 / 0.9 / 6933.02 = 4.167 -> 5. t = 5: K = sqrt(6/5), rows 2.7386, columns
+    // 1.8257; along 116/0.8257 = 140.48 mm: 2.7386 x 1.8257^0.9 (140.48/156)^0.25 = 4.586;
+    // across 128/1.7386 = 73.62 mm: 1.8257 x 2.7386^0.9 (73.62/156)^0.25 = 3.747 (8.34);
+    // b = trunc(25/3.747 + 0.995) = 7 > 6 fit: 22435; t = 6: columns 2, rows 3, n_ef =
+    // min(3 x 2^0.9 (116/156)^0.25, 2 x 3^0.9 (64/156)^0.25) = 4.3023, b = 7; t cannot grow.
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], LoadString(22435));
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 5);
+    EXPECT_EQ(R()->GetInt(FELL_USED), 6);
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 7);
+    ExpectClose(R()->GetFloat(FELL_NEF), 4.302323, "n_ef");
+    // 26000 / (4.3023 x 0.9 x Cap).
+    ExpectModeUtilisations(0, {0.492345, 0.968513, 0.915886, 0.770284, kFmax, kFmax});
+
+    // Splitting of the middle member: 20000 N across, he = 200 - 48 = 152, b = 70:
+    // F90,Rk = 980 sqrt(152 / 0.24) = 24662.8, F90,Rd = 0.9 x 24662.8 / 1.3 = 17074.2,
+    // u = 1.1714: above the fastener utilisation, it raises the case and the largest above 1
+    // without the capacity warning. Outer members (b = 2 x 45 = 90, he = 164): 38032.6.
+    ExpectClose(Case(0)->GetFloat(FRES_F90RK2), 24662.79, "F90,Rk 2");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 17074.24, "F90,Rd 2");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RK1), 38032.62, "F90,Rk 1");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RD1), 26330.27, "F90,Rd 1");
+    ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 1.171355, "splitting");
+    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 1.171355, "case 1");
+    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 1.171355, "largest");
+    // The fasteners hold (0.9685 < 1): all 6 fitting positions carry one.
+    EXPECT_EQ(Carrying(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+// ---- a steel-plate joint ----
+
+TEST_F(ConnectionDesignTest, BoltedSteelPlateJoint) {
+    // An 8 mm steel plate 0.2 m wide as member 1 on C24 0.2 x 0.07 m at 90 degrees, single
+    // shear, M12 grade 4.6, washer 40; 12 kN medium-term along the plate.
+    Build(kSteelPlate, 0.2, 0.008, kSolidSoftwood, 0.2, 0.07, 90.0, kBolts, 1);
+    Bolts();
+    m.AddForce(12.0, 0.0, 2);
+    ASSERT_EQ(node->Design(m1, m2, 1), 1);
+    EXPECT_TRUE(Shown().empty());
+
+    // The plate's distances are 2d = 24 all round, a1 and a2 at least the washer's 40; the
+    // timber's as the middle member above.
+    ExpectSpacings({40, 40, 24, 24, 24}, {48, 48, 84, 48, 36});
+    // s_x = max(40, 48 / 1) = 48, s_y = max(40, 48) = 48; x 36 .. 152: 2 spacings of 58,
+    // 3 columns; y 24 .. 176: trunc(152/48) = 3, s_y = 50.667, 4 rows; 12 positions.
+    ExpectClose(R()->GetFloat(FELL_SX), 58.0, "s_x");
+    ExpectClose(R()->GetFloat(FELL_SY), 152.0 / 3.0, "s_y");
+    EXPECT_EQ(R()->GetInt(FELL_NX), 3);
+    EXPECT_EQ(R()->GetInt(FELL_NY), 4);
+    EXPECT_EQ(R()->GetInt(FELL_FITTING), 12);
+
+    // t1 = 8 (the plate), t2 = 78 - 8 = 70; fh of the timber across the grain 16.5072.
+    ExpectClose(R()->GetFloat(FELL_T1), 8.0, "t1");
+    ExpectClose(R()->GetFloat(FELL_T2), 70.0, "t2");
+    ExpectClose(R()->GetFloat(FELL_FH2), 16.50719, "fh2");
+    // (8.9), (8.10) with fh = 16.5072, t = 70, d = 12, My = 76745.4, no rope effect:
+    // thin (a) 0.4 fh t d = 5546.42, (b) 1.15 sqrt(2 My fh d) = 6341.12;
+    // thick (e) fh t d = 13866.04, (c) fh t d [sqrt(2 + 4 My / (fh d t^2)) - 1] = 7237.11,
+    // (d) 2.3 sqrt(My fh d) = 8967.70. Plate 8 / 12 = 0.667 lies between: w = 2 (1 - 0.667) =
+    // 0.667, Fv,Rk = 7237.11 + 0.667 (5546.42 - 7237.11) = 6109.98.
+    ExpectModes({22581, 22582, 22585, 22583, 22584, 22570},
+                {5546.416, 6341.124, 13866.04, 7237.111, 8967.704, kFmax});
+    ExpectClose(R()->GetFloat(FELL_FVRK), 6109.981, "Fv,Rk");
+
+    // k_mod of the joint is the timber's, 0.8. 1.3 x 12000 / 0.8 / 6109.98 = 3.19 -> 4.
+    // t = 4: K = sqrt 3, rows 2.3094, columns 1.7321: along 116/0.7321 = 158.46 mm, n_ef
+    // 2.3094 x 1.7321^0.9 (158.46/156)^0.25 = 3.801; across 152/1.3094 = 116.08 mm,
+    // 1.7321 x 2.3094^0.9 (116.08/156)^0.25 = 3.417; b = trunc(16/3.417 + 0.995) = 5;
+    // t = 5: K = sqrt 2.4, rows 2.5820, columns 1.9365: n_ef = min(4.418, 4.0286), b = 5.
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 4);
+    EXPECT_EQ(R()->GetInt(FELL_USED), 5);
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 5);
+    ExpectClose(R()->GetFloat(FELL_NEF), 4.028594, "n_ef");
+    // 15600 / (4.0286 x 0.8 x Cap); triple 6 does not apply.
+    ExpectModeUtilisations(0, {0.872708, 0.763334, 0.349083, 0.668830, 0.539759, kFmax});
+    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 0.792212, "case 1");
+
+    // Splitting only in the timber: 12000 N across, F90,Rd = 0.8 x 24662.8 / 1.3 = 15177.1,
+    // u = 0.7907 below the fastener's 0.7922; the plate's columns stay as they were.
+    ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 15177.10, "F90,Rd 2");
+    ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 0.790665, "splitting");
+    EXPECT_EQ(Case(0)->GetFloat(FRES_F90RK1), 0.0f);
+    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 0.792212, "largest");
+    // 5 of 12: k = 7 >= 6, step 12/5 = 2: the odd ones are skipped until 7 are, the even ones
+    // carry (six positions marked for five fasteners, as the walk ends).
+    EXPECT_EQ(Carrying(), (std::vector<int>{1, 3, 5, 7, 9, 11}));
+}
+
+// ---- refusals ----
+
+class RefusalTest;
+
+struct Refusal {
+    const char* what;
+    unsigned id;
+    int shear;
+    void (*change)(RefusalTest&);
+};
+
+class RefusalTest : public ConnectionDesignTest, public ::testing::WithParamInterface<Refusal> {
+public:
+    // The nailed right-angle joint with one force, then the refused change.
+    void BuildNailed(int shear) {
+        Build(kSolidSoftwood, 0.21, 0.045, kSolidSoftwood, 0.15, 0.045, 90.0, kNails, shear);
+        Nails();
+        m.AddForce(5.0, 0.0, 2);
+    }
+    using ConnectionDesignTest::geometry;
+    using ConnectionDesignTest::m;
+    using ConnectionDesignTest::m1;
+    using ConnectionDesignTest::m2;
+    using ConnectionDesignTest::node;
+};
+
+const Refusal kRefusals[] = {
+    {"no shear type", 22427, 0, nullptr},
+    {"panels in both members", 22446, 1,
+     [](RefusalTest& t) {
+         t.m1->SetLink(t.m.AddMaterial(kOsb), STAV_MATERIAL);
+         t.m2->SetLink(t.m.AddMaterial(kPlywood), STAV_MATERIAL);
+     }},
+    {"a member without thickness", 22444, 1, [](RefusalTest& t) { t.m2->thickness = 0.0; }},
+    {"no fastener geometry", 22444, 1,
+     [](RefusalTest& t) { t.node->SetLink(nullptr, KNUTE_FASTENER_GEOMETRY); }},
+    {"OSB/2 in service class 2", 22431, 1,
+     [](RefusalTest& t) {
+         CTreMatEuroRec* osb = t.m.AddMaterial(kOsb);
+         osb->SetInt(0, TREMAT_CLASS);
+         osb->SetInt(1, TREMAT_SERVICE);
+         t.m1->SetLink(osb, STAV_MATERIAL);
+     }},
+    {"nothing fits a member 30 mm wide", 22438, 1, [](RefusalTest& t) { t.m2->width = 0.03; }},
+    {"a nail longer than the joint", 22432, 1,
+     [](RefusalTest& t) { t.geometry->SetFloat(100.0f, 15); }},
+    {"a two-sided nail in single shear", 22433, 1,
+     [](RefusalTest& t) { t.geometry->SetBool(1, 18); }},
+    {"a nail without profile", 22428, 1,
+     [](RefusalTest& t) { t.geometry->SetInt(kProfileUndefined, 16); }},
+};
+
+TEST_P(RefusalTest, StopsWithItsMessage) {
+    const Refusal& r = GetParam();
+    BuildNailed(r.shear);
+    if (r.change != nullptr) r.change(*this);
+    m.doc.SetStatusFlags(kStatusDesignValid);
+    EXPECT_EQ(node->Design(m1, m2, 1), 0);
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text, LoadString(r.id));
+    EXPECT_EQ(box.Calls()[0].type, MB_OK | MB_ICONSTOP);
+    EXPECT_EQ(m.doc.GetStatusFlags() & kStatusDesignValid, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Design, RefusalTest, ::testing::ValuesIn(kRefusals),
+                         [](const ::testing::TestParamInfo<Refusal>& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c != 0; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+TEST_F(ConnectionDesignTest, AFastenerOfNoKindStopsWithAMessage) {
+    // What a new document starts with: fastener records of kind 0.
+    Build(kSolidSoftwood, 0.21, 0.045, kSolidSoftwood, 0.15, 0.045, 90.0, kUndefinedFastener, 1);
+    geometry->SetFloat(4.0f, FGEOM_DIAMETER);
+    m.AddForce(5.0, 0.0, 2);
+    EXPECT_EQ(node->CheckInput(), 0);  // the geometry itself has a diameter
+    EXPECT_EQ(node->Design(m1, m2, 1), 0);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], LoadString(22457));
+}
+
+TEST_F(ConnectionDesignTest, UsersNumbersOfNoneStopTheDesign) {
+    Build(kSolidSoftwood, 0.21, 0.045, kSolidSoftwood, 0.15, 0.045, 90.0, kNails, 1);
+    Nails();
+    m.AddForce(5.0, 0.0, 2);
+    geometry->SetInt(0, FGEOM_COLUMNS);
+    geometry->SetInt(0, FGEOM_ROWS);
+    EXPECT_EQ(node->Design(m1, m2, 0), 0);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], LoadString(22437));
+}
+
+TEST_F(ConnectionDesignTest, ACapacityOfZeroStopsTheDesign) {
+    mat1 = m.AddMaterial(kSolidSoftwood);
+    m1 = m.AddMember(0.21, 0.045, 0.5, 0.0, mat1);
+    m2 = m.AddMember(0.15, 0.045, 0.5, 90.0, mat1);
+    material = m.AddFastenerMaterial(kNails);
+    material->SetFloat(1.3f, FMAT_GAMMA_M);
+    geometry = m.AddGeometry(kNails);
+    auto* zero = new CZeroCapacityNode;
+    m.run->m_nodes->AddTail(zero);
+    zero->SetLink(material, KNUTE_FASTENER_MATERIAL);
+    zero->SetLink(geometry, KNUTE_FASTENER_GEOMETRY);
+    node = zero;
+    Nails();
+    m.AddForce(5.0, 0.0, 2);
+    R()->SetFloat(7.0f, FELL_NEF);  // from an earlier design
+    R()->SetFloat(0.5f, FELL_MAX_UTIL);
+    EXPECT_EQ(node->Design(m1, m2, 1), 0);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], LoadString(22458));
+    // Nothing was counted or checked with it.
+    EXPECT_FLOAT_EQ(R()->GetFloat(FELL_NEF), 7.0f);
+    EXPECT_FLOAT_EQ(R()->GetFloat(FELL_MAX_UTIL), 0.5f);
+}
+
+// ---- the status bit and the effective number of an earlier design ----
+
+TEST_F(ConnectionDesignTest, AFailedRecalculationLeavesNoValidResults) {
+    Build(kSolidSoftwood, 0.21, 0.045, kSolidSoftwood, 0.15, 0.045, 90.0, kNails, 1);
+    Nails();
+    m.AddForce(5.0, 0.0, 2);
+    m.doc.OnCalculate();
+    ASSERT_EQ(m.doc.GetStatusFlags(), kStatusDesignValid);
+    // The penetration step refuses a 100 mm nail after the placement rewrote the grid.
+    geometry->SetFloat(100.0f, 15);
+    m.doc.SetStatusFlags(kStatusDesignValid);  // as a document whose results were valid
+    m.doc.OnCalculate();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], LoadString(22432));
+    EXPECT_EQ(m.doc.GetStatusFlags(), 0);
+    // The same without the document's calculation: the design clears the bit itself.
+    m.doc.SetStatusFlags(kStatusDesignValid);
+    EXPECT_EQ(node->Design(m1, m2, 1), 0);
+    EXPECT_EQ(m.doc.GetStatusFlags(), 0);
+}
+
+TEST_F(ConnectionDesignTest, TheUtilisationTakesOnlyThisDesignsEffectiveNumber) {
+    Build(kSolidSoftwood, 0.21, 0.045, kSolidSoftwood, 0.15, 0.045, 90.0, kNails, 1);
+    Nails();
+    CForbKrefterRec* force = m.AddForce(5.0, 0.0, 2);
+    ASSERT_EQ(node->Design(m1, m2, 1), 1);
+    ASSERT_GT(R()->GetFloat(FELL_NEF), 1.0f);
+    // Without an effective number of its own a design carries nothing: the earlier n_ef in
+    // column 36 is not used. 6500 N on no effective fastener: Fmax, and the warning.
+    EXPECT_EQ(node->CalcUtilisation(m1, m2, 0.0, R()), kFmax);
+    EXPECT_EQ(Case(0)->GetFloat(FRES_UTILISATION), kF);
+    EXPECT_EQ(Case(0)->GetFloat(FRES_MODE1), kF);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], LoadString(22413));
+
+    // A force of 0 and the program choosing: no fastener is needed, n_ef is 0, the utilisations
+    // are 0, no warning and no position carries a fastener.
+    force->SetFloat(0.0f, FKRAFT_FORCE);
+    ASSERT_EQ(node->Design(m1, m2, 1), 1);
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 0);
+    EXPECT_EQ(R()->GetInt(FELL_USED), 0);
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 0);
+    EXPECT_EQ(R()->GetFloat(FELL_NEF), 0.0f);
+    EXPECT_EQ(Case(0)->GetFloat(FRES_UTILISATION), 0.0f);
+    EXPECT_EQ(R()->GetFloat(FELL_MAX_UTIL), 0.0f);
+    EXPECT_TRUE(Carrying().empty());
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(ConnectionDesignTest, JointKmodTakesTheTimberAgainstSteel) {
+    Build(kSteelPlate, 0.2, 0.008, kGlulam, 0.2, 0.07, 90.0, kBolts, 1);
+    // Service class 1 (Table 3.1): glulam 0.8 medium-term, 0.9 short-term, whichever side the
+    // plate is on.
+    EXPECT_DOUBLE_EQ(node->JointKmod(m1, m2, 2), 0.8);
+    EXPECT_DOUBLE_EQ(node->JointKmod(m2, m1, 3), 0.9);
+    mat2->SetInt(1, TREMAT_SERVICE);  // service class 2: permanent 0.6, and member 1 is steel
+    EXPECT_DOUBLE_EQ(node->JointKmod(m1, m2, 0), 0.6);
+}
+
+TEST_F(ConnectionDesignTest, TheNodeKeepsItsListsAndLinks) {
+    Build(kSolidSoftwood, 0.2, 0.045, kSolidSoftwood, 0.2, 0.045, 90.0, kNails, 2);
+    EXPECT_NE(dynamic_cast<CForbinKnute_2skjElem*>(node), nullptr);
+    EXPECT_EQ(node->GetFastenerMaterial(), material);
+    EXPECT_EQ(node->GetFastenerGeometry(), geometry);
+    ASSERT_NE(node->GetCommonResults(), nullptr);
+    EXPECT_EQ(node->GetCommonResults(), R());
+    CForbKrefterRec* f = m.AddForce(3.0, 30.0, 1);
+    ASSERT_EQ(node->GetForceSets()->GetCount(), 1);
+    EXPECT_EQ(f->GetResult(), node->GetLoadCaseResults()->GetAt(0));
+    EXPECT_NE(dynamic_cast<CTreForbindTverrResult*>(f->GetResult()), nullptr);
+    EXPECT_EQ(node->GetSubListType(node->GetForceSets()), kListForceSets);
+    EXPECT_EQ(node->GetSubListType(node->GetLoadCaseResults()), kListLoadCaseResults);
+    // Thickness of the joint: 2 x 45 + 45 in double shear.
+    EXPECT_DOUBLE_EQ(node->GetTotalThickness(m1, m2), 135.0);
+}
+
+TEST_F(ConnectionDesignTest, ADesignedNodeReadsBackAsWritten) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "forb_designed_node.vxs").string();
+    float fvRk = 0.0f;
+    std::vector<int> carrying;
+    {
+        m.doc.OnNewDocument();
+        Build(kSolidSoftwood, 0.2, 0.045, kSolidSoftwood, 0.2, 0.07, 90.0, kBolts, 2);
+        Bolts();
+        m.AddForce(20.0, 0.0, 3);
+        ASSERT_EQ(node->Design(m1, m2, 1), 1);
+        fvRk = R()->GetFloat(FELL_FVRK);
+        carrying = Carrying();
+        ASSERT_TRUE(m.doc.OnSaveDocument(path));
+    }
+    ForbModel to;
+    ASSERT_TRUE(to.doc.OnOpenDocument(path)) << (Shown().empty() ? "" : Shown().back());
+    std::filesystem::remove(path);
+    to.run = dynamic_cast<CForbTestRun*>(to.doc.GetRunRecord());
+    ASSERT_NE(to.run, nullptr);
+    auto* read = dynamic_cast<CForbinKnute_2skjElem*>(to.ConnectionNode());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetInt(KNUTE_SHEAR_PLANES), 2);
+    EXPECT_EQ(read->GetFastenerMaterial(), to.run->m_fastenerMaterial->GetHead());
+    EXPECT_EQ(read->GetFastenerGeometry(), to.run->m_geometry->GetHead());
+    ASSERT_EQ(read->GetForceSets()->GetCount(), 1);
+    EXPECT_EQ(static_cast<CForbKrefterRec*>(read->GetForceSets()->GetAt(0))->GetResult(),
+              read->GetLoadCaseResults()->GetAt(0));
+    ASSERT_NE(read->GetCommonResults(), nullptr);
+    EXPECT_EQ(read->GetCommonResults()->GetFloat(FELL_FVRK), fvRk);
+    std::vector<int> readCarrying;
+    CVxRecordList* positions = read->GetCommonResults()->GetPositions();
+    for (int i = 0; i < positions->GetCount(); ++i)
+        if (static_cast<CEnkMiddel*>(positions->GetAt(i))->IsUsed()) readCarrying.push_back(i);
+    EXPECT_EQ(readCarrying, carrying);
+}
+
+TEST_F(ConnectionDesignTest, AnotherShearTypeReplacesTheNodeWithItsListsAndLinks) {
+    Build(kSolidSoftwood, 0.2, 0.045, kSolidSoftwood, 0.2, 0.07, 90.0, kBolts, 1);
+    Bolts();
+    CForbKrefterRec* force = m.AddForce(20.0, 0.0, 3);
+    CVxRecord* common = R();
+    // Column 5 is the node's kind column: writing it makes a double-shear node in its place.
+    CVxRecord* now = node->ChangeInt(2, 0, nullptr, KNUTE_SHEAR_PLANES);
+    auto* replaced = dynamic_cast<CForbinKnute_2skjElem*>(now);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(m.ConnectionNode(), replaced);
+    EXPECT_EQ(replaced->GetInt(KNUTE_SHEAR_PLANES), 2);
+    EXPECT_EQ(replaced->GetFastenerMaterial(), material);
+    EXPECT_EQ(replaced->GetFastenerGeometry(), geometry);
+    ASSERT_EQ(replaced->GetForceSets()->GetCount(), 1);
+    EXPECT_EQ(replaced->GetForceSets()->GetAt(0), force);
+    EXPECT_EQ(replaced->GetCommonResults(), common);
+    node = replaced;
+    ASSERT_EQ(node->Design(m1, m2, 1), 1);
+    // The bolted double-shear joint above without the rope effect: (j) = 5865.11 governs.
+    ExpectClose(R()->GetFloat(FELL_FVRK), 5865.111, "Fv,Rk of the double-shear joint");
+}
+
+}  // namespace
