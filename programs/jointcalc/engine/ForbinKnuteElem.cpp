@@ -270,7 +270,7 @@ int CForbinKnuteElem::CalcRequiredNumber(CTreForStavElem* member1, CTreForStavEl
     CTreForbGeomRec* geometry = GetFastenerGeometry();
     if (material == nullptr || geometry == nullptr || results == nullptr) return 0;
     const double gammaM = material->GetGammaM();
-    const double fvRk = results->GetFloat(FELL_FVRK);
+    const double fvRk = GetShearPlanes() * double{results->GetFloat(FELL_FVRK)};
     int needed = 0;
     for (CForbKrefterRec* set : ForceSetsOf(m_pForceSets)) {
         const double kmod = JointKmod(member1, member2, set->GetDurationClass());
@@ -304,7 +304,8 @@ double CForbinKnuteElem::CalcUtilisation(CTreForStavElem* member1, CTreForStavEl
                                          double nef, CTreForFellResult* results) {
     CTreForbMatRec* material = GetFastenerMaterial();
     const double gammaM = material != nullptr ? material->GetGammaM() : 0.0;
-    const double fvRk = results->GetFloat(FELL_FVRK);
+    const int planes = GetShearPlanes();
+    const double fvRk = planes * double{results->GetFloat(FELL_FVRK)};
     double largest = 0.0;
     for (CForbKrefterRec* set : ForceSetsOf(m_pForceSets)) {
         CVxRecord* result = set->GetResult();
@@ -312,7 +313,9 @@ double CForbinKnuteElem::CalcUtilisation(CTreForStavElem* member1, CTreForStavEl
         const double kmod = JointKmod(member1, member2, set->GetDurationClass());
         const double e = gammaM * std::fabs(set->GetForceN());
         for (int k = 0; k < 6; ++k) {
-            const double capacity = results->GetFloat(CTreForFellResult::TripleCapacity(k));
+            // A mode that does not apply keeps its marker value.
+            double capacity = results->GetFloat(CTreForFellResult::TripleCapacity(k));
+            if (capacity <= 1e19) capacity *= planes;
             result->SetFloat(static_cast<float>(CaseUtilisation(e, nef, kmod, capacity)),
                              FRES_MODE1 + k);
         }

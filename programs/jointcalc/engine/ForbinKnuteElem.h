@@ -45,6 +45,9 @@ public:
     // results. The plain node answers 0.0.
     virtual double CalcCapacity(CTreForStavElem* member1, CTreForStavElem* member2, double d,
                                 double ropeLimit, CTreForFellResult* results);
+    // Shear planes one fastener carries load in: Fv,Rk is a capacity per shear plane, so the
+    // fastener's capacity is this many times Fv,Rk. 1 for single shear (and the plain node).
+    virtual int GetShearPlanes() { return 1; }
     // Thickness of the joint, mm. The plain node answers 0.0.
     virtual double GetTotalThickness(CTreForStavElem* member1, CTreForStavElem* member2);
     // Thicknesses and penetrations into common-result columns 22-30; 0 after a message. The plain

@@ -17,6 +17,11 @@ double CForbinKnute_2skjElem::CalcCapacity(CTreForStavElem* member1, CTreForStav
     return StoreCapacity(CapacityDoubleShear(CapacityInputOf(d, ropeLimit, results)), results);
 }
 
+int CForbinKnute_2skjElem::GetShearPlanes() {
+    CTreForbGeomRec* geometry = GetFastenerGeometry();
+    return geometry != nullptr && geometry->IsTwoSided() != 0 ? 1 : 2;
+}
+
 double CForbinKnute_2skjElem::GetTotalThickness(CTreForStavElem* member1,
                                                 CTreForStavElem* member2) {
     return 1000.0 * (2.0 * member1->GetThickness() + member2->GetThickness());

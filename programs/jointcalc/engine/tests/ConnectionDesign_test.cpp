@@ -319,19 +319,21 @@ TEST_F(ConnectionDesignTest, BoltedDoubleShearJoint) {
     ExpectClose(R()->GetFloat(FELL_FVRK), 6933.020, "Fv,Rk");
     ExpectClose(R()->GetFloat(FELL_FVRK_ROPE), 1466.278, "rope part");
 
-    // 1.3 x 20000 / 0.9 / 6933.02 = 4.167 -> 5. t = 5: K = sqrt(6/5), rows 2.7386, columns
-    // 1.8257; along 116/0.8257 = 140.48 mm: 2.7386 x 1.8257^0.9 (140.48/156)^0.25 = 4.586;
-    // across 128/1.7386 = 73.62 mm: 1.8257 x 2.7386^0.9 (73.62/156)^0.25 = 3.747 (8.34);
-    // b = trunc(25/3.747 + 0.995) = 7 > 6 fit: 22435; t = 6: columns 2, rows 3, n_ef =
-    // min(3 x 2^0.9 (116/156)^0.25, 2 x 3^0.9 (64/156)^0.25) = 4.3023, b = 7; t cannot grow.
-    ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_EQ(Shown()[0], LoadString(22435));
-    EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 5);
-    EXPECT_EQ(R()->GetInt(FELL_USED), 6);
-    EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 7);
-    ExpectClose(R()->GetFloat(FELL_NEF), 4.302323, "n_ef");
-    // 26000 / (4.3023 x 0.9 x Cap).
-    ExpectModeUtilisations(0, {0.492345, 0.968513, 0.915886, 0.770284, kFmax, kFmax});
+    // The bolt carries Fv,Rk on each of its two shear planes: 2 x 6933.02 = 13866.04 a bolt.
+    // 1.3 x 20000 / 0.9 / 13866.04 = 2.083 -> 3. t = 3: K = sqrt(6/3), columns 1.41421, rows
+    // 2.12132; along 116/0.41421 = 280.05 mm: 2.12132 x min(1.41421^0.9 (280.05/156)^0.25,
+    // 1.41421) = 3.0000; across 128/1.12132 = 114.15 mm: 1.41421 x 2.12132^0.9
+    // (114.15/156)^0.25 = 2.57365 (8.34); b = trunc(9/2.57365 + 0.995) = 4 fits, t = 4:
+    // K = sqrt(1.5), columns 1.63299, rows 2.44949; along 183.26 mm: 2.44949 x 1.63299^0.9
+    // (183.26/156)^0.25 = 3.9650, across 88.307 mm: 1.63299 x 2.44949^0.9 (88.307/156)^0.25 =
+    // 3.17227; b = trunc(12/3.17227 + 0.995) = 4 <= t: 4 bolts, no shortage.
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 3);
+    EXPECT_EQ(R()->GetInt(FELL_USED), 4);
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 4);
+    ExpectClose(R()->GetFloat(FELL_NEF), 3.172269, "n_ef");
+    // 26000 / (3.17227 x 0.9 x 2 Cap).
+    ExpectModeUtilisations(0, {0.333866, 0.656763, 0.621076, 0.522341, kFmax, kFmax});
 
     // Splitting of the middle member: 20000 N across, he = 200 - 48 = 152, b = 70:
     // F90,Rk = 980 sqrt(152 / 0.24) = 24662.8, F90,Rd = 0.9 x 24662.8 / 1.3 = 17074.2,
@@ -344,8 +346,9 @@ TEST_F(ConnectionDesignTest, BoltedDoubleShearJoint) {
     ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 1.171355, "splitting");
     ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 1.171355, "case 1");
     ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 1.171355, "largest");
-    // The fasteners hold (0.9685 < 1): all 6 fitting positions carry one.
-    EXPECT_EQ(Carrying(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    // The fasteners hold (0.6568 < 1): 4 of 6 positions, k = 2 < 3, step 6/2 = 3: the third
+    // and the sixth stay empty.
+    EXPECT_EQ(Carrying(), (std::vector<int>{0, 1, 3, 4}));
 }
 
 // ---- a steel-plate joint ----
@@ -572,6 +575,17 @@ TEST_F(ConnectionDesignTest, TheUtilisationTakesOnlyThisDesignsEffectiveNumber) 
     EXPECT_EQ(R()->GetFloat(FELL_MAX_UTIL), 0.0f);
     EXPECT_TRUE(Carrying().empty());
     EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(ConnectionDesignTest, ShearPlanesPerFastener) {
+    // Fv,Rk is per shear plane (EN 1995-1-1 8.2): a nail through the middle member works in both
+    // planes; nails driven from both sides end in the middle member, one plane each.
+    Build(kSolidSoftwood, 0.2, 0.045, kSolidSoftwood, 0.2, 0.045, 90.0, kNails, 2);
+    EXPECT_EQ(node->GetShearPlanes(), 2);
+    geometry->SetInt(1, 18);  // driven from both sides
+    EXPECT_EQ(node->GetShearPlanes(), 1);
+    Build(kSolidSoftwood, 0.2, 0.045, kSolidSoftwood, 0.2, 0.045, 90.0, kNails, 1);
+    EXPECT_EQ(node->GetShearPlanes(), 1);
 }
 
 TEST_F(ConnectionDesignTest, JointKmodTakesTheTimberAgainstSteel) {
