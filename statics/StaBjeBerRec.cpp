@@ -2,6 +2,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "platform/messagebox.h"
+#include "statics/BeamStiffnessAnalysis.h"
 #include "statics/KombinasjonerKBList.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
@@ -15,6 +16,8 @@ constexpr unsigned kNoUltimateCombinations = 1854;
 constexpr unsigned kNoServiceabilityCombinations = 1855;
 constexpr unsigned kInputChanged = 1858;
 }  // namespace
+
+CStaBjeBerRec::CStaBjeBerRec() : m_pAnalysis(&CBeamStiffnessAnalysis::Instance()) {}
 
 void CStaBjeBerRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareRecordFlags(dx, VXR_KEEP_STATUS);

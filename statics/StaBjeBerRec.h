@@ -28,6 +28,8 @@ public:
 class CStaBjeBerRec : public CVxRecord {
     VX_DECLARE_SERIAL(CStaBjeBerRec)
 public:
+    // The beam's stiffness analysis is installed from the start.
+    CStaBjeBerRec();
     void DeclareColumns(CVxDataExchange& dx) override;
 
     // The status bits valid after the run (2 statics, 4 deflections), 0 when the input failed
@@ -36,8 +38,7 @@ public:
     // A kept deflection result stays valid only when the statics were not run again.
     int Calculate();
 
-    // The analysis the calculation drives (not owned); none until the beam analysis installs
-    // itself.
+    // The analysis the calculation drives (not owned); null leaves every calculation invalid.
     void SetAnalysis(CBeamAnalysis* analysis) { m_pAnalysis = analysis; }
 
     std::int32_t m_statics = 1;

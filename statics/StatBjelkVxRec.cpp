@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "statics/AppAdmKBStav.h"
 #include "statics/AppAdmKBTverr.h"
+#include "statics/BeamStiffnessAnalysis.h"
 #include "statics/BinaryRow.h"
 #include "statics/EnkKombVxRec.h"
 #include "statics/EnkLastVxRec.h"
@@ -185,8 +186,7 @@ CVxRecord* CStatBjelkVxRec::CreateListRecord(CVxRecordList* list, int typeValue,
     if (list == m_pNodes) return new CKnuteOpplKBElem;
     if (list == m_pColumns) return new CSoylOpplVxElem;
     if (list == m_pLoadCases || list == m_pPatternCases) return new CLastKBRec;
-    if (list == m_pCombinations) return new CKombKBRec;
-    if (list == m_pPatternCombinations) return new CKombVxRec;
+    if (list == m_pCombinations || list == m_pPatternCombinations) return new CKombKBRec;
     if (list == m_pCalcSettings) return CreateSettingsRecord(kListCalcSettings);
     if (list == m_pPrintSettings) return CreateSettingsRecord(kListPrintSettings);
     (void)typeValue, (void)column;
@@ -301,6 +301,104 @@ void CStatBjelkVxRec::ApplyEndForcesToSections(CLastVxRec* loadCase) {
 }
 
 // ---- topology ----
+
+void CStatBjelkVxRec::OnCombinationTypeChanged(CKombVxRec* combination, int newType, int index) {
+    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
+        static_cast<CStavVxElem*>(r)->OnCombinationTypeChanged(combination, newType, index);
+    });
+}
+
+void CStatBjelkVxRec::ResetCombinationResults(CKombVxRec* combination, int index) {
+    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
+        static_cast<CStavVxElem*>(r)->ResetSectionCombinationResults(combination, index);
+    });
+    ForEachRecord(m_pNodes, [&](CVxRecord* r) {
+        static_cast<CKnuteVxElem*>(r)->GetCombinationResult(combination, index);
+    });
+}
+
+template <class MemberFn, class NodeFn>
+int CStatBjelkVxRec::AllElements(MemberFn memberFn, NodeFn nodeFn) {
+    int ok = 1;
+    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
+        if (memberFn(static_cast<CStavVxElem*>(r)) == 0) ok = 0;
+    });
+    ForEachRecord(m_pNodes, [&](CVxRecord* r) {
+        if (nodeFn(static_cast<CKnuteVxElem*>(r)) == 0) ok = 0;
+    });
+    return ok;
+}
+
+int CStatBjelkVxRec::AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor,
+                                          int arg) {
+    return AllElements(
+        [&](CStavVxElem* m) { return m->AddCombinationScaled(target, source, factor, arg); },
+        [&](CKnuteVxElem* n) { return n->AddCombinationScaled(target, source, factor, arg); });
+}
+
+int CStatBjelkVxRec::AddLoadCaseScaled(CKombVxRec* target, CLastVxRec* loadCase, int kind,
+                                       float factor, int arg) {
+    return AllElements(
+        [&](CStavVxElem* m) { return m->AddLoadCaseScaled(target, loadCase, kind, factor, arg); },
+        [&](CKnuteVxElem* n) { return n->AddLoadCaseScaled(target, loadCase, kind, factor, arg); });
+}
+
+int CStatBjelkVxRec::AddCombinationByEntry(CKombVxRec* target, CKombVxRec* source,
+                                           CEnkKombVxRec* entry, int arg) {
+    return AllElements(
+        [&](CStavVxElem* m) { return m->AddCombinationByEntry(target, source, entry, arg); },
+        [&](CKnuteVxElem* n) { return n->AddCombinationByEntry(target, source, entry, arg); });
+}
+
+int CStatBjelkVxRec::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase,
+                                        CEnkKombVxRec* entry, int arg) {
+    return AllElements(
+        [&](CStavVxElem* m) { return m->AddLoadCaseByEntry(target, loadCase, entry, arg); },
+        [&](CKnuteVxElem* n) { return n->AddLoadCaseByEntry(target, loadCase, entry, arg); });
+}
+
+// ---- statics ----
+
+int CStatBjelkVxRec::RunStatics() {
+    return CBeamStiffnessAnalysis::Instance().Run(this);
+}
+int CStatBjelkVxRec::SolveLoadCase(CLastVxRec* loadCase, int m, int n, const CVxMatrise& inverse) {
+    return CBeamStiffnessAnalysis::Instance().SolveLoadCase(this, loadCase, m, n, inverse);
+}
+int CStatBjelkVxRec::SolvePatternLoading(CLastVxRec* loadCase, int m, int n, CEnkKombVxRec* entry,
+                                         const CVxMatrise& inverse) {
+    return CBeamStiffnessAnalysis::Instance().SolvePatternLoading(this, loadCase, m, n, entry,
+                                                                   inverse);
+}
+int CStatBjelkVxRec::CalcEnvelopes() {
+    return CBeamStiffnessAnalysis::Instance().CalcEnvelopes(this);
+}
+int CStatBjelkVxRec::CalcDeflectionPass() {
+    return CBeamStiffnessAnalysis::Instance().DeflectionPass(this);
+}
+void CStatBjelkVxRec::ShowMatrixError(int code) {
+    ShowMessage(code == CVxMatrise::kInvertPivotTooSmall ? 1860u : 1861u, MB_OK | MB_ICONSTOP);
+}
+
+// ---- self-weight upkeep ----
+
+int CStatBjelkVxRec::RegenerateSelfWeight() {
+    auto* cases = DynamicDowncast<CLasterKBList>(m_pLoadCases);
+    return m_selfWeightBlocked || cases == nullptr ? 0 : cases->UpdateSelfWeight();
+}
+int CStatBjelkVxRec::UpdateSelfWeightForGeometry(CVxRecord* geometry) {
+    auto* cases = DynamicDowncast<CLasterKBList>(m_pLoadCases);
+    return m_selfWeightBlocked || cases == nullptr ? 0 : cases->UpdateSelfWeightForGeometry(geometry);
+}
+int CStatBjelkVxRec::UpdateSelfWeightForMember(CVxRecord* member) {
+    auto* cases = DynamicDowncast<CLasterKBList>(m_pLoadCases);
+    return m_selfWeightBlocked || cases == nullptr ? 0 : cases->UpdateSelfWeightForSpan(member);
+}
+int CStatBjelkVxRec::SetSelfWeightForMember(CVxRecord* member, int add) {
+    auto* cases = DynamicDowncast<CLasterKBList>(m_pLoadCases);
+    return m_selfWeightBlocked || cases == nullptr ? 0
+                                                   : cases->UpdateSelfWeightForSpanChange(member, add);
+}
 
 int CStatBjelkVxRec::UpdateNodePositions(CVxRecord* member, std::uint32_t) {
     if (m_updatingPositions) return 0;

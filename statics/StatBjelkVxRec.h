@@ -11,11 +11,13 @@
 
 #include "statics/TekKjoringRec.h"
 
+class CEnkKombVxRec;
 class CKnuteOpplKBElem;
 class CKnuteOpplKBList;
 class CSoyleGeomKBList;
 class CStavVxElem;
 class CTverrGeomKBList;
+class CVxMatrise;
 
 enum StatBjelkColumn {
     STATBJ_PROGRAM = 14,
@@ -91,6 +93,42 @@ public:
     // span's end forces of the case.
     void ResetSectionLoadCaseResults(CVxRecord* loadCase) override;
     void ApplyEndForcesToSections(CLastVxRec* loadCase) override;
+    void OnCombinationTypeChanged(CKombVxRec* combination, int newType, int index) override;
+    // Spans reset their section points' records, nodes their displacement and support-force
+    // records of the combination (index -1) or of the extreme at the index.
+    void ResetCombinationResults(CKombVxRec* combination, int index) override;
+    // The superposition relays: 1 only when every span and node answered nonzero.
+    int AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor, int arg) override;
+    int AddLoadCaseScaled(CKombVxRec* target, CLastVxRec* loadCase, int kind, float factor,
+                          int arg) override;
+    int AddCombinationByEntry(CKombVxRec* target, CKombVxRec* source, CEnkKombVxRec* entry,
+                              int arg) override;
+    int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
+                           int arg) override;
+
+    // ---- the statics of the beam (CBeamStiffnessAnalysis does the work) ----
+    // The whole run over every load case and combination; 1 when it succeeded. The temporary
+    // pattern lists and the load cases' links to them are empty afterwards, however it ends.
+    int RunStatics();
+    // One load case with the inverted stiffness matrix (n × n) and m assembled spans; 1.
+    virtual int SolveLoadCase(CLastVxRec* loadCase, int m, int n, const CVxMatrise& inverse);
+    // Pattern loading of a case that a combination entry takes span by span; 1 on success.
+    virtual int SolvePatternLoading(CLastVxRec* loadCase, int m, int n, CEnkKombVxRec* entry,
+                                    const CVxMatrise& inverse);
+    // The extremes over the ultimate (0) and serviceability (1) combinations; 1 on success.
+    virtual int CalcEnvelopes();
+    // The displacements of the serviceability combinations; 1 on success.
+    virtual int CalcDeflectionPass();
+    // 1860 for code 1 (a zero pivot), 1861 for any other code; icon stop.
+    virtual void ShowMatrixError(int code);
+
+    // ---- self-weight upkeep, forwarded to the load-case list; 0 while blocked ----
+    int RegenerateSelfWeight();
+    int UpdateSelfWeightForGeometry(CVxRecord* geometry);
+    int UpdateSelfWeightForMember(CVxRecord* member);
+    int SetSelfWeightForMember(CVxRecord* member, int add);
+    bool IsSelfWeightBlocked() const { return m_selfWeightBlocked; }
+    void SetSelfWeightBlocked(bool on) { m_selfWeightBlocked = on; }
 
     // ---- topology upkeep: 0 when re-entered (nothing changed), else 1 ----
     // Node x of every node from the member on: the running sum of the span lengths.
@@ -150,6 +188,8 @@ public:
     CVxRecordList* Materials() const { return m_pMaterials; }
     CVxRecordList* LoadCases() const { return m_pLoadCases; }
     CVxRecordList* Combinations() const { return m_pCombinations; }
+    CVxRecordList* PatternCases() const { return m_pPatternCases; }
+    CVxRecordList* PatternCombinations() const { return m_pPatternCombinations; }
     CVxRecordList* GetList(int listType) { return *GetSubListPtr(listType); }
 
     std::int32_t m_programType = 0;
@@ -168,6 +208,9 @@ private:
         CVxRecordList* CStatBjelkVxRec::*member;
     };
     static const Slot kSlots[11];
+    // Calls the functions on every span, then every node; 1 only when every call answered nonzero.
+    template <class MemberFn, class NodeFn>
+    int AllElements(MemberFn memberFn, NodeFn nodeFn);
     CVxRecordList* m_pCalcSettings = nullptr;
     CVxRecordList* m_pPrintSettings = nullptr;
     CVxRecordList* m_pMaterials = nullptr;
@@ -182,5 +225,6 @@ private:
     bool m_updatingPositions = false;
     bool m_inTopology = false;
     bool m_changingSectionType = false;
+    bool m_selfWeightBlocked = false;
     std::vector<unsigned> m_messages;
 };

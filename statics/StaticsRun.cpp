@@ -4,6 +4,8 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
+#include "framework/data/VxColInfo.h"
+#include "framework/data/VxRecordInfo.h"
 #include "platform/archive.h"
 #include "statics/TekKjoringRec.h"
 
@@ -64,8 +66,26 @@ void FillListTo(CVxRecordList* list, int count) {
 
 CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
     if (list == nullptr || target == nullptr) return nullptr;
-    POSITION pos = nullptr;
-    return list->FindRecordByLink(0, target, pos);
+    // The analysis asks this for every section and case, so the link column is looked up once
+    // per record class rather than once per record. The target is only compared, never read:
+    // callers may ask about a case that has just been deleted.
+    const CVxRecordInfo* info = nullptr;
+    const CVxColInfo* column = nullptr;
+    for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+        CVxRecord* r = list->GetNext(pos);
+        if (r == nullptr) continue;
+        if (r->GetRecordInfo() != info) {
+            info = r->GetRecordInfo();
+            column = r->GetColInfo(0);
+        }
+        if (column == nullptr || column->m_type != VXCOL_LINK) continue;
+        const auto* link = reinterpret_cast<const CVxRecordPtr*>(
+            reinterpret_cast<const char*>(r) + column->m_offset);
+        // A link not resolved since the file was read is resolved by the record itself.
+        const CVxRecord* linked = link->m_pTarget != nullptr ? link->m_pTarget : r->GetLink(0);
+        if (linked == target) return r;
+    }
+    return nullptr;
 }
 
 bool RemoveLinkedOrAt(CVxRecordList* list, const CVxRecord* target, int index) {

@@ -433,12 +433,9 @@ int CStavVxElem::FillSpanForces(CKombVxRec* combination, int index) {
     int ok = 1;
     for (int i = 0; i < count; ++i) {
         CVxTverrElem* section = GetSection(i);
-        CVxRecord* record =
-            index == -1
-                ? static_cast<CVxRecord*>(section->GetCombinationResult(nullptr, combination, -1))
-            : section->GetList(kListSectionLoadCase) != nullptr
-                ? section->GetList(kListSectionLoadCase)->GetAt(index)
-                : nullptr;
+        // The rows of the extremes take the section points' extreme records of the same index,
+        // which hold the combination records' groups.
+        CVxRecord* record = section->GetCombinationResult(nullptr, combination, index);
         if (spanForces->TakeSection(record, i, count, section->GetX(), index) == 0) ok = 0;
     }
     return ok;

@@ -1,14 +1,8 @@
 #include "statics/VxKStivhetRec.h"
 
 #include "platform/archive.h"
-#include "platform/messagebox.h"
 
 VX_IMPLEMENT_SERIAL(CVxKStivhetRec, CVxStivhetRec, 510 | VERSIONABLE_SCHEMA)
-
-namespace {
-constexpr unsigned kZeroPivot = 1860;
-constexpr unsigned kNearlySingular = 1861;
-}  // namespace
 
 CVxKStivhetRec::CVxKStivhetRec() : m_flexibility(2, 2), m_stiffness(2, 2) {}
 
@@ -20,13 +14,10 @@ void CVxKStivhetRec::SetFlexibility(float length, float inertia, float modulus) 
     m_flexibility.Element(0, 0) = f;
     m_flexibility.Element(1, 1) = cut;
     m_flexibility.Element(0, 1) = m_flexibility.Element(1, 0) = -cut / 2.0;
-    const int code = m_flexibility.Invert(m_stiffness);
-    m_valid = code == CVxMatrise::kInvertDone ? 1 : 0;
-    if (m_valid == 0) {
-        m_stiffness.Clear();
-        VxMessageBoxId(code == CVxMatrise::kInvertPivotTooSmall ? kZeroPivot : kNearlySingular,
-                       MB_OK | MB_ICONSTOP);
-    }
+    m_stiffness.Resize(2, 2);
+    m_code = m_flexibility.Invert(m_stiffness);
+    m_valid = m_code == CVxMatrise::kInvertDone ? 1 : 0;
+    if (m_valid == 0) m_stiffness.Clear();
 }
 
 const CVxMatrise* CVxKStivhetRec::GetStiffnessMatrix() {

@@ -10,11 +10,13 @@ class CVxKStivhetRec : public CVxStivhetRec {
     VX_DECLARE_SERIAL(CVxKStivhetRec)
 public:
     CVxKStivhetRec();
-    // L in mm, I in mm⁴, E in MPa. A failed inversion is shown (1860 for a zero pivot, 1861
-    // otherwise) and leaves the stiffness empty.
+    // L in mm, I in mm⁴, E in MPa. A failed inversion leaves the stiffness empty and keeps the
+    // inversion's code; the run record shows the message when it assembles the beam.
     void SetFlexibility(float length, float inertia, float modulus) override;
     // 1 when the last SetFlexibility gave a stiffness, else 0.
     int IsStiffnessValid() const { return m_valid; }
+    // The code of the last inversion (CVxMatrise::kInvertDone when it succeeded).
+    int GetInversionCode() const { return m_code; }
     // K; null until a flexibility was inverted.
     const CVxMatrise* GetStiffnessMatrix() override;
     const CVxMatrise& GetFlexibility() const { return m_flexibility; }
@@ -24,4 +26,5 @@ private:
     CVxMatrise m_flexibility;
     CVxMatrise m_stiffness;
     int m_valid = 0;
+    int m_code = CVxMatrise::kInvertDone;
 };

@@ -419,13 +419,13 @@ TEST_F(ResultTest, MemberStiffnessFromTheFlexibility) {
     EXPECT_NEAR(K->Element(1, 0), 1.8e10, 1.8e10 * 1e-6);
     EXPECT_NEAR(K->Element(1, 1), 3.6e10, 3.6e10 * 1e-6);
     EXPECT_TRUE(box.Calls().empty());
-    // A span of no length has no flexibility to invert: the zero pivot is reported.
+    // A span of no length has no flexibility to invert: the zero pivot is kept for the run
+    // record, which shows the message.
     k.SetFlexibility(0, 5.4e9f, 10000);
     EXPECT_EQ(k.IsStiffnessValid(), 0);
     EXPECT_EQ(k.GetStiffnessMatrix(), nullptr);
-    ASSERT_EQ(box.Calls().size(), 1u);
-    EXPECT_EQ(box.Calls()[0].text, "Feil ved matriseinvertering - Ett pivotelement er null.");
-    EXPECT_EQ(box.Calls()[0].type, static_cast<unsigned>(MB_OK | MB_ICONSTOP));
+    EXPECT_EQ(k.GetInversionCode(), CVxMatrise::kInvertPivotTooSmall);
+    EXPECT_TRUE(box.Calls().empty());
 }
 
 TEST_F(ResultTest, EndForcesTakeOnlyTheFixedEndCode) {

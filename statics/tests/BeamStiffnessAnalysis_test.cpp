@@ -1,0 +1,628 @@
+// The statics of the continuous beam end to end through the engine facade: every number is a
+// closed form derived in the test (simple-span moments, fixed-end moments, slope-deflection and
+// three-moment equations), and the support forces of every case add up to the load.
+//
+// Conventions of the results: N, N·mm; section moments hogging positive; rotations clockwise
+// positive. With Ml and Mr the hogging moments at the span ends and m0(x) the simple-span
+// (sagging) moment, the section moment is M(x) = Ml·(1 − x/L) + Mr·x/L − m0(x).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxGlobals.h"
+#include "platform/exceptions.h"
+#include "statics/BeamModel.h"
+#include "statics/BeamStiffnessAnalysis.h"
+#include "statics/KnuteOpplKBElem.h"
+#include "statics/KombKBRec.h"
+#include "statics/EnkLastVxRec.h"
+#include "statics/GenMatVxRec.h"
+#include "statics/LastKBRec.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/StavVxElem.h"
+#include "statics/StaticsRun.h"
+#include "statics/tests/statics_test_model.h"
+
+namespace {
+
+using AnalysisTest = StaticsTest;
+
+constexpr double E = 10000;    // MPa
+constexpr double I = 5.4e9;    // mm⁴
+constexpr double EI = E * I;   // N·mm²
+constexpr double L = 6000;     // mm
+constexpr double q = 10;       // kN/m = N/mm
+constexpr double PkN = 20;     // kN
+constexpr double P = PkN * 1e3;  // N
+
+// Simple-span moments (sagging positive), N·mm.
+double UniformM0(double x, double w, double span) { return w * x * (span - x) / 2; }
+double PointM0(double x, double load, double a, double span) {
+    return x <= a ? load * x * (span - a) / span : load * a * (span - x) / span;
+}
+
+// A beam case: how it is built, and the closed forms of its results.
+struct Expected {
+    std::string name;
+    std::function<void(BeamModel&, int)> build;  // the model and its load case
+    double totalLoad;                            // N, downward
+    std::vector<double> reactions;               // per node, N upward
+    std::vector<double> rotations;               // per node, rad
+    // The hogging-positive moment at x of the span, N·mm.
+    std::function<double(int span, double x)> moment;
+};
+
+BeamModel& Prepared(BeamModel& b) {
+    b.SetMaterial(E, 0);
+    b.SetSectionValues(0, 180000, I);
+    return b;
+}
+
+std::vector<Expected> Cases() {
+    std::vector<Expected> cases;
+    // Simply supported span, uniform load: R = qL/2, θ = ±qL³/(24EI).
+    cases.push_back({"single span uniform",
+                     [](BeamModel& b, int g) {
+                         b.AddSpan(L);
+                         b.AddUniform(g, 0, q);
+                     },
+                     q * L,
+                     {q * L / 2, q * L / 2},
+                     {q * L * L * L / (24 * EI), -q * L * L * L / (24 * EI)},
+                     [](int, double x) { return -UniformM0(x, q, L); }});
+    // Two equal spans, uniform load: middle support moment qL²/8 (hogging), reactions 3/8, 10/8,
+    // 3/8 qL; end rotations ±(qL³/(24EI) − M·L/(6EI)) = ±qL³/(48EI), middle rotation 0.
+    {
+        const double mB = q * L * L / 8;
+        cases.push_back({"two spans uniform",
+                         [](BeamModel& b, int g) {
+                             b.AddSpan(L);
+                             b.AddSpan(L);
+                             b.AddUniform(g, 0, q);
+                             b.AddUniform(g, 1, q);
+                         },
+                         2 * q * L,
+                         {3 * q * L / 8, 10 * q * L / 8, 3 * q * L / 8},
+                         {q * L * L * L / (48 * EI), 0, -q * L * L * L / (48 * EI)},
+                         [mB](int span, double x) {
+                             return (span == 0 ? mB * x / L : mB * (1 - x / L)) - UniformM0(x, q, L);
+                         }});
+    }
+    // Three equal spans: uniform q on the first, P at the middle of the second, none on the
+    // third. Three-moment equations (hogging MB, MC; load terms qL³/4 and 3PL²/8):
+    //   4·MB + MC = qL²/4 + 3PL/8,  MB + 4·MC = 3PL/8.
+    {
+        const double a = q * L * L / 4 + 3 * P * L / 8, c = 3 * P * L / 8;
+        const double mB = (4 * a - c) / 15, mC = (4 * c - a) / 15;
+        const double rA = q * L / 2 - mB / L;
+        const double rB = q * L / 2 + mB / L + P / 2 + (mB - mC) / L;
+        const double rC = P / 2 - (mB - mC) / L + mC / L;
+        const double rD = -mC / L;
+        // Slope deflection: θA = qL³/(24EI) − MB·L/(6EI), θB = −qL³/(24EI) + MB·L/(3EI) (first
+        // span); the third span bends only under MC at its left end: θC = −MC·L/(3EI),
+        // θD = MC·L/(6EI).
+        const double tA = q * L * L * L / (24 * EI) - mB * L / (6 * EI);
+        const double tB = -q * L * L * L / (24 * EI) + mB * L / (3 * EI);
+        const double tC = -mC * L / (3 * EI);
+        const double tD = mC * L / (6 * EI);
+        cases.push_back({"three spans mixed loads",
+                         [](BeamModel& b, int g) {
+                             for (int i = 0; i < 3; ++i) b.AddSpan(L);
+                             b.AddUniform(g, 0, q);
+                             b.AddPoint(g, 1, L / 2, PkN);
+                         },
+                         q * L + P,
+                         {rA, rB, rC, rD},
+                         {tA, tB, tC, tD},
+                         [=](int span, double x) {
+                             if (span == 0) return mB * x / L - UniformM0(x, q, L);
+                             if (span == 1) return mB * (1 - x / L) + mC * x / L - PointM0(x, P, L / 2, L);
+                             return mC * (1 - x / L);
+                         }});
+    }
+    // Propped cantilever (fixed left, free right), uniform load: fixed-end moment qL²/8,
+    // reactions 5qL/8 and 3qL/8, rotation at the free support −qL³/(48EI); the largest span
+    // moment 9qL²/128 lies at 5L/8 and follows from M(x).
+    {
+        const double mA = q * L * L / 8;
+        cases.push_back({"propped cantilever",
+                         [](BeamModel& b, int g) {
+                             b.AddSpan(L);
+                             b.SetSupport(0, Support::Fixed);
+                             b.AddUniform(g, 0, q);
+                         },
+                         q * L,
+                         {5 * q * L / 8, 3 * q * L / 8},
+                         {0, -q * L * L * L / (48 * EI)},
+                         [mA](int, double x) { return mA * (1 - x / L) - UniformM0(x, q, L); }});
+    }
+    // Overhang: span L on two free supports and a cantilever of length a with P at its tip.
+    // Support moment P·a (hogging); reactions −P·a/L and P + P·a/L; rotations −P·a·L/(6EI) and
+    // P·a·L/(3EI).
+    {
+        const double a = 2000;
+        const double mB = P * a;
+        cases.push_back({"overhang with tip load",
+                         [a](BeamModel& b, int g) {
+                             b.AddSpan(L);
+                             b.AddSpan(a);
+                             b.SetSupport(2, Support::Cantilever);
+                             b.AddPoint(g, 1, a, PkN);
+                         },
+                         P,
+                         {-P * a / L, P + P * a / L, 0},
+                         {-mB * L / (6 * EI), mB * L / (3 * EI), 0},
+                         [mB, a](int span, double x) {
+                             return span == 0 ? mB * x / L : P * (a - x);
+                         }});
+    }
+    // Triangular load 0 → q over a simple span: reactions qL/6 and qL/3, rotations 7qL³/(360EI)
+    // and −8qL³/(360EI), m0(x) = q·x·(L² − x²)/(6L).
+    cases.push_back({"trapezoid (triangular) load",
+                     [](BeamModel& b, int g) {
+                         b.AddSpan(L);
+                         b.AddTrapezoid(g, 0, 0, L, 0, q);
+                     },
+                     q * L / 2,
+                     {q * L / 6, q * L / 3},
+                     {7 * q * L * L * L / (360 * EI), -8 * q * L * L * L / (360 * EI)},
+                     [](int, double x) { return -q * x * (L * L - x * x) / (6 * L); }});
+    // Spring k = 4EI/L at the left, fixed right, uniform load: (4EI/L + k)·θA = qL²/12, so
+    // θA = qL³/(96EI); Ml = k·θA = qL²/24, Mr = qL²/12 + 2EI/L·θA = qL²/12 + qL²/48.
+    {
+        const double k = 4 * EI / L;
+        const double tA = q * L * L * L / (96 * EI);
+        const double ml = k * tA, mr = q * L * L / 12 + 2 * EI / L * tA;
+        cases.push_back({"spring support and fixed end",
+                         [k](BeamModel& b, int g) {
+                             b.AddSpan(L);
+                             b.SetSupport(0, Support::Spring, k);
+                             b.SetSupport(1, Support::Fixed);
+                             b.AddUniform(g, 0, q);
+                         },
+                         q * L,
+                         {q * L / 2 - (mr - ml) / L, q * L / 2 + (mr - ml) / L},
+                         {tA, 0},
+                         [ml, mr](int, double x) {
+                             return ml * (1 - x / L) + mr * x / L - UniformM0(x, q, L);
+                         }});
+    }
+    return cases;
+}
+
+// A relative tolerance with a floor for values near zero (results pass through floats).
+void ExpectClose(double actual, double expected, double scale, const std::string& what) {
+    EXPECT_NEAR(actual, expected, 2e-5 * std::abs(scale) + 1e-9) << what;
+}
+
+TEST_F(AnalysisTest, LoadCaseResultsMatchClosedForms) {
+    for (const Expected& e : Cases()) {
+        SCOPED_TRACE(e.name);
+        BeamModel b;
+        Prepared(b);
+        const int g = b.AddLoadCase("G");
+        e.build(b, g);
+        const int c = b.AddCombination("ULS", 0);
+        b.AddEntry(c, g, 1.0f, 0);
+        ASSERT_EQ(b.Calculate() & 2, 2);
+        ASSERT_EQ(b.NodeCount(), static_cast<int>(e.reactions.size()));
+
+        double sum = 0;
+        for (int n = 0; n < b.NodeCount(); ++n) {
+            const double r = b.LoadCaseReaction(n, g).force;
+            sum += r;
+            ExpectClose(r, e.reactions[static_cast<std::size_t>(n)], e.totalLoad,
+                        "reaction at node " + std::to_string(n));
+            ExpectClose(b.Rotation(n, g), e.rotations[static_cast<std::size_t>(n)],
+                        q * L * L * L / EI, "rotation at node " + std::to_string(n));
+        }
+        ExpectClose(sum, e.totalLoad, e.totalLoad, "sum of the support forces");
+
+        for (int s = 0; s < b.SpanCount(); ++s)
+            for (const BeamModel::Station& st : b.Stations(s, g))
+                ExpectClose(st.moment, e.moment(s, st.x), q * L * L,
+                            "moment in span " + std::to_string(s) + " at x " + std::to_string(st.x));
+    }
+}
+
+
+// A beam of the given spans on free supports with the test's material and section.
+struct Beam {
+    explicit Beam(int spans, double inertia = I) {
+        b.SetMaterial(E, 0);
+        b.SetSectionValues(0, 180000, inertia);
+        for (int i = 0; i < spans; ++i) b.AddSpan(L);
+    }
+    BeamModel b;
+};
+
+int CountMatrixMessages(const CScriptedMessageBox& box) {
+    int n = 0;
+    for (const auto& call : box.Calls())
+        if (call.text.find("matriseinvertering") != std::string::npos) ++n;
+    return n;
+}
+
+// Midspan deflection of a simple span under a uniform load in a characteristic combination:
+// 5qL⁴/(384EI) (3.125 mm here), kept downward negative in column 3 (the smallest of the load
+// states); the curvature is integrated over the stations, so within 1 %. Both result bits are
+// valid afterwards.
+TEST_F(AnalysisTest, DeflectionOfASimpleSpan) {
+    Beam beam(1);
+    BeamModel& b = beam.b;
+    const int g = b.AddLoadCase("G");
+    b.AddUniform(g, 0, q);
+    b.AddEntry(b.AddCombination("ULS", 0), g, 1.35f, 0);
+    const int sls = b.AddCombination("SLS", 1);
+    b.AddEntry(sls, g, 1.0f, 0);
+    ASSERT_EQ(b.Calculate(), 2 | 4);
+    const double w = 5 * q * std::pow(L, 4) / (384 * EI);
+    const std::vector<double> row = b.SpanDeflections(0, sls);
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_NEAR(row[3], -w, w * 1e-2);
+    const std::vector<double> extremes = b.SpanDeflections(0, -1);
+    ASSERT_EQ(extremes.size(), 4u);
+    EXPECT_NEAR(extremes[3], -w, w * 1e-2);
+}
+
+// Column springs: 12/(4 − ks)·Es·Is/Ls. Is 1e9 mm⁴, Es 10000 MPa, Ls 3000 mm give 1e10 (ks 0)
+// and 1.3333e10 (ks 1) N·mm/rad.
+constexpr double kColumnPinned = 12.0 / 4.0 * 1e4 * 1e9 / 3000;
+constexpr double kColumnFixed = 12.0 / 3.0 * 1e4 * 1e9 / 3000;
+
+// One span on a column below at each end, uniform load. By symmetry θB = −θA, and node A's
+// balance (4EI/L − 2EI/L + k)·θA = qL²/12 gives θA; the column takes the support moment k·θA
+// (hogging at both ends), the reactions stay qL/2.
+TEST_F(AnalysisTest, SingleSpanOnTwoColumns) {
+    Beam beam(1);
+    BeamModel& b = beam.b;
+    const int column = b.AddColumn(3000, 1e9, 1e4, 0);
+    for (int n = 0; n < 2; ++n) {
+        b.SetSupport(n, Support::ColumnBelow);
+        b.SetColumns(n, column, -1);
+    }
+    const int g = b.AddLoadCase("G");
+    b.AddUniform(g, 0, q);
+    b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
+    ASSERT_EQ(b.Calculate() & 2, 2);
+
+    const double theta = (q * L * L / 12) / (2 * EI / L + kColumnPinned);
+    const double m = kColumnPinned * theta;
+    EXPECT_NEAR(b.Rotation(0, g), theta, theta * 1e-5);
+    EXPECT_NEAR(b.Rotation(1, g), -theta, theta * 1e-5);
+    for (int n = 0; n < 2; ++n) {
+        const BeamModel::Reaction r = b.LoadCaseReaction(n, g);
+        const double sign = n == 0 ? 1 : -1;
+        EXPECT_NEAR(r.force, q * L / 2, q * L * 1e-6) << n;
+        EXPECT_NEAR(r.moment, sign * m, m * 1e-5) << n;
+        EXPECT_NEAR(r.columnBelow, sign * m, m * 1e-5) << n;
+        EXPECT_NEAR(r.ownSpring, 0, m * 1e-6) << n;
+        EXPECT_NEAR(r.columnAbove, 0, m * 1e-6) << n;
+    }
+    for (const BeamModel::Station& st : b.Stations(0, g))
+        EXPECT_NEAR(st.moment, m - UniformM0(st.x, q, L), q * L * L * 2e-5) << st.x;
+}
+
+// Two spans, a column below (ks 0) and one above (ks 1) at the middle support, load on the
+// first span only. With a = 2EI/L, k = kb + ka and d = ±qL²/12 the equations
+//   a(2θA + θB) = d,  a(θA + (4 + k/a)θB + θC) = −d,  a(θB + 2θC) = 0
+// give θB = −(qL²/8)/(a(3 + k/a)), θA = (d/a − θB)/2, θC = −θB/2. The node moment k·θB splits
+// into kb·θB below and ka·θB above; the hogging moments beside the node are
+// MB,left = −(−d − a(θA + 2θB)) and MB,right = −a(2θB + θC).
+TEST_F(AnalysisTest, TwoSpansWithColumnsBelowAndAbove) {
+    Beam beam(2);
+    BeamModel& b = beam.b;
+    const int below = b.AddColumn(3000, 1e9, 1e4, 0);
+    const int above = b.AddColumn(3000, 1e9, 1e4, 1);
+    b.SetSupport(1, Support::ColumnBoth);
+    b.SetColumns(1, below, above);
+    const int g = b.AddLoadCase("G");
+    b.AddUniform(g, 0, q);
+    b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
+    ASSERT_EQ(b.Calculate() & 2, 2);
+
+    const double a = 2 * EI / L, d = q * L * L / 12, k = kColumnPinned + kColumnFixed;
+    const double tB = -(q * L * L / 8) / (a * (3 + k / a));
+    const double tA = (d / a - tB) / 2, tC = -tB / 2;
+    const double mLeft = -(-d - a * (tA + 2 * tB)), mRight = -a * (2 * tB + tC);
+    const double tol = std::abs(tA) * 1e-5;
+    EXPECT_NEAR(b.Rotation(0, g), tA, tol);
+    EXPECT_NEAR(b.Rotation(1, g), tB, tol);
+    EXPECT_NEAR(b.Rotation(2, g), tC, tol);
+    const BeamModel::Reaction r = b.LoadCaseReaction(1, g);
+    const double mTol = std::abs(k * tB) * 1e-5;
+    EXPECT_NEAR(r.moment, k * tB, mTol);
+    EXPECT_NEAR(r.columnBelow, kColumnPinned * tB, mTol);
+    EXPECT_NEAR(r.columnAbove, kColumnFixed * tB, mTol);
+    EXPECT_NEAR(r.ownSpring, 0, mTol);
+    // The node balances: the moments beside it differ by what the columns take.
+    EXPECT_NEAR(mRight - mLeft, k * tB, mTol);
+    const double expected[3] = {q * L / 2 - mLeft / L, q * L / 2 + mLeft / L + mRight / L,
+                                -mRight / L};
+    double sum = 0;
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_NEAR(b.LoadCaseReaction(n, g).force, expected[n], q * L * 1e-5) << n;
+        sum += b.LoadCaseReaction(n, g).force;
+    }
+    EXPECT_NEAR(sum, q * L, q * L * 1e-6);
+    for (const BeamModel::Station& st : b.Stations(0, g))
+        EXPECT_NEAR(st.moment, mLeft * st.x / L - UniformM0(st.x, q, L), q * L * L * 2e-5);
+}
+
+// A fixed-fixed span with a moment load M0 at midspan: each end moment is M0/4, the end forces
+// ±1.5·M0/L, both rotations 0, and the section moment jumps by M0 at the load.
+TEST_F(AnalysisTest, FixedFixedSpanWithAMomentLoad) {
+    Beam beam(1);
+    BeamModel& b = beam.b;
+    b.SetSupport(0, Support::Fixed);
+    b.SetSupport(1, Support::Fixed);
+    const double m0kNm = 30, m0 = m0kNm * 1e6;
+    const int g = b.AddLoadCase("M");
+    b.AddMoment(g, 0, L / 2, m0kNm);
+    b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
+    ASSERT_EQ(b.Calculate() & 2, 2);
+    const auto f = b.EndForces(0, g);
+    EXPECT_NEAR(std::abs(f[0][0]), m0 / 4, m0 * 1e-6);
+    EXPECT_NEAR(std::abs(f[1][0]), m0 / 4, m0 * 1e-6);
+    EXPECT_NEAR(std::abs(f[0][1]), 1.5 * m0 / L, m0 / L * 1e-6);
+    EXPECT_NEAR(f[0][1] + f[1][1], 0, m0 / L * 1e-6);  // no vertical load
+    EXPECT_NEAR(b.Rotation(0, g), 0, 1e-12);
+    EXPECT_NEAR(b.Rotation(1, g), 0, 1e-12);
+    const std::vector<BeamModel::Station> st = b.Stations(0, g);
+    double jump = 0;
+    for (std::size_t i = 1; i < st.size(); ++i)
+        jump = std::max(jump, std::abs(st[i].moment - st[i - 1].moment));
+    EXPECT_NEAR(jump, m0, m0 * 0.01);  // the stations 0.6 mm apart add 1.5·M0/L·0.6
+}
+
+// A node spring at its largest value (1e19 N·mm/rad) beside a slender span gives the fixed
+// result (propped cantilever: qL²/8, 5qL/8, 3qL/8, −qL³/(48EI)), and a spring of 0 the free
+// one (qL/2, qL³/(24EI)), with no message.
+TEST_F(AnalysisTest, NodeSpringFromFreeToFixed) {
+    constexpr double slender = 1e6;  // mm⁴
+    const double ei = E * slender;
+    struct Case {
+        double spring;
+        double r0, r1, t1;
+    } const cases[] = {
+        {0, q * L / 2, q * L / 2, -q * L * L * L / (24 * ei)},
+        {1e19, 5 * q * L / 8, 3 * q * L / 8, -q * L * L * L / (48 * ei)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spring);
+        Beam beam(1, slender);
+        BeamModel& b = beam.b;
+        b.SetSupport(0, Support::Spring, c.spring);
+        const int g = b.AddLoadCase("G");
+        b.AddUniform(g, 0, q);
+        b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
+        ASSERT_EQ(b.Calculate() & 2, 2);
+        EXPECT_EQ(CountMatrixMessages(box), 0);
+        EXPECT_NEAR(b.LoadCaseReaction(0, g).force, c.r0, q * L * 1e-6);
+        EXPECT_NEAR(b.LoadCaseReaction(1, g).force, c.r1, q * L * 1e-6);
+        EXPECT_NEAR(b.Rotation(1, g), c.t1, std::abs(c.t1) * 1e-5);
+    }
+}
+
+// Stiffnesses 1e13 apart make the row elimination refuse K: one message 1861, no case solved,
+// no result bit.
+TEST_F(AnalysisTest, BadlyScaledStiffnessShowsOneMessageAndFails) {
+    Beam beam(2);
+    BeamModel& b = beam.b;
+    b.SetSpanSection(0, b.AddSection(180000, 100));
+    b.SetSpanSection(1, b.AddSection(180000, 1e15));
+    const int g = b.AddLoadCase("G");
+    b.AddUniform(g, 0, q);
+    b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
+    EXPECT_EQ(b.Calculate(), 0);
+    EXPECT_EQ(CountMatrixMessages(box), 1);
+    EXPECT_EQ(b.StatusBits(), 0);
+    EXPECT_EQ(b.LoadCaseReaction(0, g).force, 0);
+}
+
+// A span whose stiffness cannot be formed (here: the span has lost its statics object) ends the
+// run with 0 and one message, before any case is solved.
+TEST_F(AnalysisTest, FailedSpanStiffnessEndsTheRun) {
+    Beam beam(2);
+    BeamModel& b = beam.b;
+    const int g = b.AddLoadCase("G");
+    b.AddUniform(g, 0, q);
+    b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
+    ASSERT_EQ(b.Calculate() & 2, 2);
+    const double before = b.LoadCaseReaction(0, g).force;
+    EXPECT_NE(before, 0);
+    b.Span(1)->GetList(kListStatikk)->RemoveAll(0, nullptr);
+    EXPECT_EQ(b.Run()->RunStatics(), 0);
+    EXPECT_EQ(CountMatrixMessages(box), 1);
+    // The case was reset and not solved again.
+    EXPECT_EQ(b.LoadCaseReaction(0, g).force, 0);
+}
+
+// Pattern loading: two equal spans, G = 5 kN/m permanent and Q = 10 kN/m variable on both.
+// Q alone on both spans gives MB = qL²/8, on the first span only qL²/16 (on the second only it
+// hogs the first span). The smallest (most sagging) moment at x in the first span is
+//   total:      G(x) + 1.5·Q12(x)
+//   span-wise:  G(x) + 1.5·Q1(x)     (the second span's part hogs here and is left out)
+// with Q12(x) = qL²/8·x/L − m0(x), Q1(x) = qL²/16·x/L − m0(x); in kNm.
+TEST_F(AnalysisTest, PatternLoadingAgainstHandSuperposition) {
+    Beam beam(2);
+    BeamModel& b = beam.b;
+    const double gl = 5;
+    const int g = b.AddLoadCase("G");
+    const int v = b.AddLoadCase("Q");
+    for (int s = 0; s < 2; ++s) {
+        b.AddUniform(g, s, gl);
+        b.AddUniform(v, s, q);
+    }
+    const int total = b.AddCombination("total", 0);
+    b.AddEntry(total, g, 1.0f, 0, 1.0f, 1.0f);
+    b.AddEntry(total, v, 1.5f, 1, 0.0f, 1.0f);
+    const int spanwise = b.AddCombination("feltvis", 0);
+    b.AddEntry(spanwise, g, 1.0f, 0, 1.0f, 1.0f);
+    b.AddEntry(spanwise, v, 1.5f, 2, 0.0f, 1.0f);
+    ASSERT_EQ(b.Calculate() & 2, 2);
+
+    auto G = [&](double x) { return gl * L * L / 8 * x / L - UniformM0(x, gl, L); };
+    auto Q12 = [&](double x) { return q * L * L / 8 * x / L - UniformM0(x, q, L); };
+    auto Q1 = [&](double x) { return q * L * L / 16 * x / L - UniformM0(x, q, L); };
+    const std::vector<BeamModel::Station> st = b.Stations(0, g);
+    int checked = 0;
+    for (std::size_t i = 0; i < st.size(); ++i) {
+        const double x = st[i].x;
+        if (x <= 0 || x >= 0.7 * L) continue;  // where both Q12 and Q1 sag
+        const double t = b.SectionCombination(0, static_cast<int>(i), total)[5];
+        const double p = b.SectionCombination(0, static_cast<int>(i), spanwise)[5];
+        EXPECT_NEAR(t, (G(x) + 1.5 * Q12(x)) / 1e6, 1e-3) << x;
+        EXPECT_NEAR(p, (G(x) + 1.5 * Q1(x)) / 1e6, 1e-3) << x;
+        EXPECT_NEAR(p - t, -1.5 * q * L * L / 16 * x / L / 1e6, 1e-3) << x;
+        ++checked;
+    }
+    EXPECT_GT(checked, 3);
+    // The temporary lists and the links to them are gone.
+    EXPECT_EQ(b.Run()->PatternCases()->GetCount(), 0);
+    EXPECT_EQ(b.Run()->PatternCombinations()->GetCount(), 0);
+    EXPECT_EQ(b.LoadCase(v)->GetLink(LAST_PATTERN), nullptr);
+}
+
+// A progress that cancels the calculation at a given value write.
+class CancelAt : public CVxCalculationProgress {
+public:
+    explicit CancelAt(int writes) : m_left(writes) {}
+    void PumpOneMessage() override {
+        if (--m_left == 0) CalculationCancelled = true;
+    }
+
+private:
+    int m_left;
+};
+
+// Two spans with a span-wise entry; the run is cancelled at various points, some inside the
+// pattern solve. Every time the temporary lists are empty and no load case keeps a link to a
+// pattern combination; the next run gives the uncancelled results.
+TEST_F(AnalysisTest, CancelLeavesNoTemporaryRecords) {
+    Beam beam(2);
+    BeamModel& b = beam.b;
+    const int g = b.AddLoadCase("G");
+    const int v = b.AddLoadCase("Q");
+    for (int s = 0; s < 2; ++s) {
+        b.AddUniform(g, s, 5);
+        b.AddUniform(v, s, q);
+    }
+    const int c = b.AddCombination("feltvis", 0);
+    b.AddEntry(c, g, 1.0f, 0);
+    b.AddEntry(c, v, 1.5f, 2, 0.0f, 1.0f);
+    ASSERT_EQ(b.Run()->RunStatics(), 1);
+    const std::vector<double> reference = b.SectionCombination(0, 3, c);
+
+    int cancelled = 0;
+    for (int writes : {5, 50, 200, 400, 600, 800, 1000, 1500, 2000}) {
+        CancelAt progress(writes);
+        SetCalculationProgress(&progress);
+        try {
+            b.Run()->RunStatics();
+        } catch (const CUserException&) {
+            ++cancelled;
+        }
+        SetCalculationProgress(nullptr);
+        EXPECT_EQ(b.Run()->PatternCases()->GetCount(), 0) << writes;
+        EXPECT_EQ(b.Run()->PatternCombinations()->GetCount(), 0) << writes;
+        EXPECT_EQ(b.LoadCase(v)->GetLink(LAST_PATTERN), nullptr) << writes;
+        EXPECT_EQ(b.LoadCase(g)->GetLink(LAST_PATTERN), nullptr) << writes;
+    }
+    EXPECT_GT(cancelled, 3);
+    ASSERT_EQ(b.Run()->RunStatics(), 1);
+    EXPECT_EQ(b.SectionCombination(0, 3, c), reference);
+}
+
+// Generated combinations run end to end; every generated combination is superposed: the ultimate
+// extreme at the middle support is the most hogging of the ultimate combinations.
+TEST_F(AnalysisTest, GeneratedCombinationsEndToEnd) {
+    Beam beam(2);
+    BeamModel& b = beam.b;
+    const int g = b.AddLoadCase("G", 1, false);
+    const int v = b.AddLoadCase("Q", 3, true);
+    for (int s = 0; s < 2; ++s) {
+        b.AddUniform(g, s, 5);
+        b.AddUniform(v, s, q);
+    }
+    ASSERT_GT(b.GenerateCombinations(), 1);
+    ASSERT_EQ(b.Calculate(), 2 | 4);
+    // The last station of the first span sits on the middle support.
+    const int last = static_cast<int>(b.Stations(0, g).size()) - 1;
+    double largest = -1e30;
+    for (int c = 0; c < b.CombinationCount(); ++c) {
+        const int type = b.Combination(c)->GetInt(KOMB_TYPE);
+        if (type != 0 && type != 8) continue;
+        largest = std::max(largest, b.SectionCombination(0, last, c)[2]);
+    }
+    EXPECT_GT(largest, 0);
+    EXPECT_NEAR(b.SectionExtreme(0, last, 0)[2], largest, 1e-6);
+    // Every combination's support forces add up to its own factored load: here check that the
+    // largest support force at the middle node is at least the unfactored 10/8·(g + q)·L.
+    EXPECT_GT(b.ReactionExtreme(1, 0)[11], 10.0 / 8 * (5 + q) * L / 1e3);
+}
+
+// A calculated beam saved and loaded gives the same results.
+TEST_F(AnalysisTest, SavedAndLoadedResultsAreTheSame) {
+    Beam beam(3);
+    BeamModel& b = beam.b;
+    const int g = b.AddLoadCase("G");
+    b.AddUniform(g, 0, q);
+    b.AddPoint(g, 1, 2000, PkN);
+    const int c = b.AddCombination("ULS", 0);
+    b.AddEntry(c, g, 1.35f, 0);
+    ASSERT_EQ(b.Calculate() & 2, 2);
+    const double r = b.LoadCaseReaction(1, g).force;
+    const double t = b.Rotation(2, g);
+    const std::vector<double> s = b.SectionCombination(1, 4, c);
+    const auto f = b.EndForces(1, g);
+
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "beam_model_roundtrip.vxb").string();
+    ASSERT_TRUE(b.Save(path));
+    BeamModel loaded;
+    ASSERT_TRUE(loaded.Load(path));
+    std::filesystem::remove(path);
+    EXPECT_EQ(loaded.SpanCount(), 3);
+    EXPECT_EQ(loaded.LoadCaseReaction(1, g).force, r);
+    EXPECT_EQ(loaded.Rotation(2, g), t);
+    EXPECT_EQ(loaded.SectionCombination(1, 4, c), s);
+    EXPECT_EQ(loaded.EndForces(1, g), f);
+}
+
+// The self-weight upkeep of the run record waits while blocked and otherwise regenerates the
+// self-weight case: density 500 kg/m³ on A = 180000 mm² is 500 · 0.18 · 10 N/m = 0.9 kN/m (g
+// taken as 10 m/s²), whose support forces on a simple span are 0.9·L/2 each.
+TEST_F(AnalysisTest, SelfWeightUpkeepOfTheRunRecord) {
+    Beam beam(1);
+    BeamModel& b = beam.b;
+    b.SetMaterial(E, 500);
+    const int sw = b.AddSelfWeightCase();
+    ASSERT_GE(sw, 0);
+    b.AddEntry(b.AddCombination("ULS", 0), sw, 1.0f, 0);
+    auto load = [&] {
+        CVxRecordList* loads = b.LoadCase(sw)->GetLoads();
+        return loads->GetCount() == 1 ? loads->GetAt(0)->GetDouble(ENKLAST_Q1) : -1.0;
+    };
+    EXPECT_NEAR(load(), 0.9, 1e-6);
+
+    b.Run()->Materials()->GetAt(0)->SetFloat(1000, GENMAT_DENSITY);  // no upkeep by itself
+    b.Run()->SetSelfWeightBlocked(true);
+    EXPECT_EQ(b.Run()->RegenerateSelfWeight(), 0);
+    EXPECT_EQ(b.Run()->UpdateSelfWeightForMember(b.Span(0)), 0);
+    EXPECT_NEAR(load(), 0.9, 1e-6);
+    b.Run()->SetSelfWeightBlocked(false);
+    EXPECT_EQ(b.Run()->RegenerateSelfWeight(), 1);
+    EXPECT_NEAR(load(), 1.8, 1e-6);
+
+    ASSERT_EQ(b.Calculate() & 2, 2);
+    EXPECT_NEAR(b.LoadCaseReaction(0, sw).force, 1.8 * L / 2, 1e-3);
+    EXPECT_NEAR(b.LoadCaseReaction(1, sw).force, 1.8 * L / 2, 1e-3);
+}
+
+}  // namespace
