@@ -55,6 +55,9 @@ struct Expected {
     std::vector<double> rotations;               // per node, rad
     // The hogging-positive moment at x of the span, N·mm.
     std::function<double(int span, double x)> moment;
+    // The section shear at x, N: −dM/dx of the hogging moment (at the start the upward support
+    // force on the span).
+    std::function<double(int span, double x)> shear;
 };
 
 BeamModel& Prepared(BeamModel& b) {
@@ -74,7 +77,8 @@ std::vector<Expected> Cases() {
                      q * L,
                      {q * L / 2, q * L / 2},
                      {q * L * L * L / (24 * EI), -q * L * L * L / (24 * EI)},
-                     [](int, double x) { return -UniformM0(x, q, L); }});
+                     [](int, double x) { return -UniformM0(x, q, L); },
+                     [](int, double x) { return q * (L / 2 - x); }});
     // Two equal spans, uniform load: middle support moment qL²/8 (hogging), reactions 3/8, 10/8,
     // 3/8 qL; end rotations ±(qL³/(24EI) − M·L/(6EI)) = ±qL³/(48EI), middle rotation 0.
     {
@@ -91,6 +95,9 @@ std::vector<Expected> Cases() {
                          {q * L * L * L / (48 * EI), 0, -q * L * L * L / (48 * EI)},
                          [mB](int span, double x) {
                              return (span == 0 ? mB * x / L : mB * (1 - x / L)) - UniformM0(x, q, L);
+                         },
+                         [mB](int span, double x) {
+                             return (span == 0 ? -mB / L : mB / L) + q * (L / 2 - x);
                          }});
     }
     // Three equal spans: uniform q on the first, P at the middle of the second, none on the
@@ -123,6 +130,11 @@ std::vector<Expected> Cases() {
                              if (span == 0) return mB * x / L - UniformM0(x, q, L);
                              if (span == 1) return mB * (1 - x / L) + mC * x / L - PointM0(x, P, L / 2, L);
                              return mC * (1 - x / L);
+                         },
+                         [=](int span, double x) {
+                             if (span == 0) return -mB / L + q * (L / 2 - x);
+                             if (span == 1) return (mB - mC) / L + (x < L / 2 ? P / 2 : -P / 2);
+                             return mC / L;
                          }});
     }
     // Propped cantilever (fixed left, free right), uniform load: fixed-end moment qL²/8,
@@ -139,7 +151,8 @@ std::vector<Expected> Cases() {
                          q * L,
                          {5 * q * L / 8, 3 * q * L / 8},
                          {0, -q * L * L * L / (48 * EI)},
-                         [mA](int, double x) { return mA * (1 - x / L) - UniformM0(x, q, L); }});
+                         [mA](int, double x) { return mA * (1 - x / L) - UniformM0(x, q, L); },
+                         [mA](int, double x) { return mA / L + q * (L / 2 - x); }});
     }
     // Overhang: span L on two free supports and a cantilever of length a with P at its tip.
     // Support moment P·a (hogging); reactions −P·a/L and P + P·a/L; rotations −P·a·L/(6EI) and
@@ -159,7 +172,8 @@ std::vector<Expected> Cases() {
                          {-mB * L / (6 * EI), mB * L / (3 * EI), 0},
                          [mB, a](int span, double x) {
                              return span == 0 ? mB * x / L : P * (a - x);
-                         }});
+                         },
+                         [mB](int span, double) { return span == 0 ? -mB / L : P; }});
     }
     // Triangular load 0 → q over a simple span: reactions qL/6 and qL/3, rotations 7qL³/(360EI)
     // and −8qL³/(360EI), m0(x) = q·x·(L² − x²)/(6L).
@@ -171,7 +185,8 @@ std::vector<Expected> Cases() {
                      q * L / 2,
                      {q * L / 6, q * L / 3},
                      {7 * q * L * L * L / (360 * EI), -8 * q * L * L * L / (360 * EI)},
-                     [](int, double x) { return -q * x * (L * L - x * x) / (6 * L); }});
+                     [](int, double x) { return -q * x * (L * L - x * x) / (6 * L); },
+                     [](int, double x) { return q * (L * L - 3 * x * x) / (6 * L); }});
     // Spring k = 4EI/L at the left, fixed right, uniform load: (4EI/L + k)·θA = qL²/12, so
     // θA = qL³/(96EI); Ml = k·θA = qL²/24, Mr = qL²/12 + 2EI/L·θA = qL²/12 + qL²/48.
     {
@@ -190,7 +205,8 @@ std::vector<Expected> Cases() {
                          {tA, 0},
                          [ml, mr](int, double x) {
                              return ml * (1 - x / L) + mr * x / L - UniformM0(x, q, L);
-                         }});
+                         },
+                         [ml, mr](int, double x) { return (ml - mr) / L + q * (L / 2 - x); }});
     }
     return cases;
 }
@@ -224,9 +240,14 @@ TEST_F(AnalysisTest, LoadCaseResultsMatchClosedForms) {
         ExpectClose(sum, e.totalLoad, e.totalLoad, "sum of the support forces");
 
         for (int s = 0; s < b.SpanCount(); ++s)
-            for (const BeamModel::Station& st : b.Stations(s, g))
-                ExpectClose(st.moment, e.moment(s, st.x), q * L * L,
-                            "moment in span " + std::to_string(s) + " at x " + std::to_string(st.x));
+            for (const BeamModel::Station& st : b.Stations(s, g)) {
+                const std::string at = " in span " + std::to_string(s) + " at x " + std::to_string(st.x);
+                ExpectClose(st.moment, e.moment(s, st.x), q * L * L, "moment" + at);
+                // At a point load the shear steps: its value there is either side's.
+                if (e.name == "three spans mixed loads" && s == 1 && std::abs(st.x - L / 2) < 1e-3)
+                    continue;
+                ExpectClose(st.shear, e.shear(s, st.x), e.totalLoad, "shear" + at);
+            }
     }
 }
 
