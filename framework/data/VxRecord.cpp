@@ -233,8 +233,7 @@ CVxDataSource* CVxRecord::GetOwner() const { return m_pOwnerList; }
 
 // ---- dictionary ----
 
-CVxRecordInfo* CVxRecord::GetRecordInfo() {
-    if (m_pRecordInfo != nullptr) return m_pRecordInfo;
+CVxRecordInfo* CVxRecord::BuildRecordInfo() {
     const CRuntimeClass* cls = GetRuntimeClass();
     CVxRecordInfo* info = CVxRecordInfo::Find(cls);
     if (info == nullptr) {

@@ -115,7 +115,10 @@ public:
     CVxDataSource* GetOwner() const override;
 
     // ---- the dictionary ----
-    CVxRecordInfo* GetRecordInfo();
+    // Built once per class on first use, then kept by every record of the class.
+    CVxRecordInfo* GetRecordInfo() {
+        return m_pRecordInfo != nullptr ? m_pRecordInfo : BuildRecordInfo();
+    }
     const CVxColInfo* GetColInfo(int column);
     int GetColumnType(int column);  // -1 for an undeclared id
     std::uint16_t GetColumnFlags(int column);
@@ -250,6 +253,7 @@ protected:
     void ForgetSubList(CVxRecordList* list);
 
 private:
+    CVxRecordInfo* BuildRecordInfo();
     template <class T>
     T* Member(const CVxColInfo* c) {
         return reinterpret_cast<T*>(reinterpret_cast<char*>(this) + c->m_offset);
