@@ -387,3 +387,18 @@ int CForbinKnuteElem::CheckSplitting(CTreForStavElem* member1, CTreForStavElem* 
         results->SetFloat(static_cast<float>(largest), FELL_MAX_UTIL);
     return 1;
 }
+
+int CForbinKnuteElem::StorePenetration(PenetrationRule rule, CTreForbGeomRec* geometry,
+                                       CTreForStavElem* member1, CTreForStavElem* member2) {
+    CTreForFellResult* results = GetCommonResults();
+    if (geometry == nullptr || member1 == nullptr || member2 == nullptr || results == nullptr)
+        return 0;
+    Forb::ForbPenetration p;
+    if (!rule(geometry->ToFormulas(), member1->ToFormulas(), member2->ToFormulas(), p)) {
+        results->SetFloat(0.0f, FELL_T1);
+        results->SetFloat(0.0f, FELL_T2);
+        return 0;
+    }
+    results->SetPenetration(p);
+    return 1;
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ForbCapacity.h"
+#include "ForbShear.h"
 #include "statics/KnuteVxElem.h"
 
 class CTreForbGeomRec;
@@ -102,6 +103,12 @@ protected:
     Forb::ForbCapacityInput CapacityInputOf(double d, double ropeLimit, CTreForFellResult* results);
     // Writes the modes, Fv,Rk and its rope part; answers Fv,Rk.
     static double StoreCapacity(const Forb::ForbCapacityResult& result, CTreForFellResult* results);
+    // Runs the penetration rule of the shear type on the fastener and the members and stores
+    // t1, t2 and the penetrations; a rule that refuses leaves t1 = t2 = 0 and answers 0.
+    using PenetrationRule = int (*)(const Forb::ForbFastenerGeometry&, const Forb::ForbMember&,
+                                    const Forb::ForbMember&, Forb::ForbPenetration&);
+    int StorePenetration(PenetrationRule rule, CTreForbGeomRec* geometry,
+                         CTreForStavElem* member1, CTreForStavElem* member2);
     // The design's force directions (radians) of the force sets, in list order.
     std::vector<double> ForceDirections();
 

@@ -29,16 +29,5 @@ double CForbinKnute_1skjElem::GetTotalThickness(CTreForStavElem* member1,
 
 int CForbinKnute_1skjElem::CalcPenetration(CTreForbGeomRec* geometry, CTreForStavElem* member1,
                                            CTreForStavElem* member2) {
-    CTreForFellResult* results = GetCommonResults();
-    if (geometry == nullptr || member1 == nullptr || member2 == nullptr || results == nullptr)
-        return 0;
-    ForbPenetration p;
-    if (!CalcPenetrationSingle(geometry->ToFormulas(), member1->ToFormulas(), member2->ToFormulas(),
-                               p)) {
-        results->SetFloat(0.0f, FELL_T1);
-        results->SetFloat(0.0f, FELL_T2);
-        return 0;
-    }
-    results->SetPenetration(p);
-    return 1;
+    return StorePenetration(CalcPenetrationSingle, geometry, member1, member2);
 }
