@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "programs/jointcalc/engine/EnkMiddel.h"
 #include "programs/jointcalc/engine/ForbPlacement.h"
@@ -14,6 +15,17 @@
 using namespace Forb;
 
 namespace {
+
+// The distances a1, a2, a3, a4 (side 1), a4 (side 2) the placement wrote for each member, mm.
+void ExpectDistances(CTreForFellResult* r, const float (&member1)[5], const float (&member2)[5],
+                     const std::string& what = "") {
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(r->GetFloat(FELL_M1_A1 + i), member1[i], 1e-4)
+            << what << " member 1 column " << i;
+        EXPECT_NEAR(r->GetFloat(FELL_M2_A1 + i), member2[i], 1e-4)
+            << what << " member 2 column " << i;
+    }
+}
 
 constexpr double kPi = std::numbers::pi;
 
@@ -51,10 +63,7 @@ TEST_F(RightAngleNails, SpacingsRectangleAndGridFromTable82) {
     // Member 2 at alpha = 270 degrees: a1 = 5d = 20, a2 = 20, a3,t = (10 + 5 cos) d = 40,
     // the loaded edge (side 1) a4,t = (5 + 2 |sin|) d = 28, side 2 a4,c = 20.
     const float member2[5] = {20, 20, 40, 28, 20};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_NEAR(r->GetFloat(FELL_M1_A1 + i), member1[i], 1e-4) << "member 1 column " << i;
-        EXPECT_NEAR(r->GetFloat(FELL_M2_A1 + i), member2[i], 1e-4) << "member 2 column " << i;
-    }
+    ExpectDistances(r, member1, member2);
     // Rectangle: x from a4 side 2 of member 2 (20) to h2 - a4 side 1 (150 - 28 = 122), y from
     // a4 side 1 of member 1 (20) to h1 - a4 side 2 (210 - 20 = 190).
     // Spacings at right angles, pattern 0: s_x = max(40, 20) = 40, s_y = max(20, 20) = 20.
@@ -160,10 +169,7 @@ TEST_F(ForbRecordTest, BoltedRightAngleJointFromTable84) {
     // loaded edge a4,t = max((2 + 2 |sin|) d, 3d) = 48, the other 3d = 36 (Table 8.4).
     const float member1[5] = {60, 48, 48, 36, 36};
     const float member2[5] = {48, 48, 84, 48, 36};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_NEAR(r->GetFloat(FELL_M1_A1 + i), member1[i], 1e-4) << "member 1 column " << i;
-        EXPECT_NEAR(r->GetFloat(FELL_M2_A1 + i), member2[i], 1e-4) << "member 2 column " << i;
-    }
+    ExpectDistances(r, member1, member2);
     // x 36 .. 200 - 48 = 152: trunc(116 / 60) = 1, s_x = 116, 2 columns;
     // y 36 .. 200 - 36 = 164: trunc(128 / 48) = 2, s_y = 64, 3 rows.
     EXPECT_NEAR(r->GetFloat(FELL_X0), 36.0, 1e-3);
@@ -180,10 +186,7 @@ TEST_F(ForbRecordTest, BoltedRightAngleJointFromTable84) {
     ASSERT_EQ(CalcSpacingsAndArea(m1, m2, material, geometry, m.Node()->m_forces, r), 1);
     const float both1[5] = {60, 48, 84, 36, 48};
     const float both2[5] = {60, 48, 84, 48, 36};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_NEAR(r->GetFloat(FELL_M1_A1 + i), both1[i], 1e-4) << "member 1 column " << i;
-        EXPECT_NEAR(r->GetFloat(FELL_M2_A1 + i), both2[i], 1e-4) << "member 2 column " << i;
-    }
+    ExpectDistances(r, both1, both2);
 }
 
 TEST_F(ForbRecordTest, NoSpacingsStopThePlacement) {
@@ -373,10 +376,7 @@ TEST_F(ForbRecordTest, RequiredDistancesOfEachKindFromTheirTables) {
         CTreForFellResult* r = m.Common();
         ASSERT_EQ(CalcSpacingsAndArea(m1, m2, material, geometry, m.Node()->m_forces, r), 1)
             << c.name;
-        for (int i = 0; i < 5; ++i) {
-            EXPECT_NEAR(r->GetFloat(FELL_M1_A1 + i), c.member1[i], 1e-4) << c.name << " " << i;
-            EXPECT_NEAR(r->GetFloat(FELL_M2_A1 + i), c.member2[i], 1e-4) << c.name << " " << i;
-        }
+        ExpectDistances(r, c.member1, c.member2, c.name);
     }
 }
 
