@@ -1,6 +1,7 @@
 #include "statics/StaticsRun.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
@@ -64,28 +65,40 @@ void FillListTo(CVxRecordList* list, int count) {
     }
 }
 
+namespace {
+
+// The link column 0 of a record class, remembered for the last two classes asked about (the
+// analysis alternates between a combination's and a load case's records). Record descriptions
+// live as long as the program, so the pointers stay valid.
+const CVxColInfo* LinkColumnOf(CVxRecord* record) {
+    struct Slot {
+        const CVxRecordInfo* info = nullptr;
+        const CVxColInfo* column = nullptr;
+    };
+    thread_local Slot recent[2];
+    const CVxRecordInfo* info = record->GetRecordInfo();
+    if (recent[0].info == info) return recent[0].column;
+    if (recent[1].info != info) recent[1] = {info, record->GetColInfo(0)};
+    std::swap(recent[0], recent[1]);
+    return recent[0].column;
+}
+
+}  // namespace
+
 CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
     if (list == nullptr || target == nullptr) return nullptr;
-    // The analysis asks this for every section and case, so the link column is looked up once
-    // per record class rather than once per record. The target is only compared, never read:
-    // callers may ask about a case that has just been deleted.
-    const CVxRecordInfo* info = nullptr;
-    const CVxColInfo* column = nullptr;
-    for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
-        CVxRecord* r = list->GetNext(pos);
-        if (r == nullptr) continue;
-        if (r->GetRecordInfo() != info) {
-            info = r->GetRecordInfo();
-            column = r->GetColInfo(0);
-        }
-        if (column == nullptr || column->m_type != VXCOL_LINK) continue;
+    // The analysis asks this for every section and case, in the order of the cases, so the
+    // search starts where the last one in the same list ended. The target is only compared,
+    // never read: callers may ask about a case that has just been deleted.
+    return list->FindFromCache([&](CVxRecord* r) {
+        const CVxColInfo* column = LinkColumnOf(r);
+        if (column == nullptr || column->m_type != VXCOL_LINK) return false;
         const auto* link = reinterpret_cast<const CVxRecordPtr*>(
             reinterpret_cast<const char*>(r) + column->m_offset);
         // A link not resolved since the file was read is resolved by the record itself.
         const CVxRecord* linked = link->m_pTarget != nullptr ? link->m_pTarget : r->GetLink(0);
-        if (linked == target) return r;
-    }
-    return nullptr;
+        return linked == target;
+    });
 }
 
 bool RemoveLinkedOrAt(CVxRecordList* list, const CVxRecord* target, int index) {

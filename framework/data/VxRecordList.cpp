@@ -248,12 +248,16 @@ bool CVxRecordList::RemoveOne(POSITION pos, int index, std::uint32_t flags, CVxD
     record->Disconnect();
     record->SetOwnerList(nullptr);
     // Out of the list first, so nothing told during the record's release finds it there.
+    // A cached record that goes hands the cache to the one before it, where the next search in
+    // the list's order starts.
     const bool wasCached = pos == m_cachedPos;
+    POSITION before = pos;
+    m_records.GetPrev(before);
     m_records.RemoveAt(pos);
     if (m_records.IsEmpty())
         SetCache(nullptr, 0);
     else if (wasCached)
-        SetCache(m_records.GetHeadPosition(), 0);
+        before != nullptr ? SetCache(before, index - 1) : SetCache(m_records.GetHeadPosition(), 0);
     else if (index < m_cachedIndex)
         --m_cachedIndex;
     if (kept) {
@@ -349,6 +353,7 @@ bool CVxRecordList::ReplaceRecord(CVxRecord* old, CVxRecord* replacing, int newT
 // ---- finding ----
 
 int CVxRecordList::IndexOf(const CVxRecord* record) const {
+    if (m_cachedPos != nullptr && m_records.GetAt(m_cachedPos) == record) return m_cachedIndex;
     int i = 0;
     for (CVxRecord* r : m_records) {
         if (r == record) return i;

@@ -111,6 +111,12 @@ public:
     CVxRecord* FindRecordByInt(int column, std::int32_t value, POSITION& pos) const;
     CVxRecord* FindRecordByText(int column, std::string_view text, POSITION& pos) const;
     CVxRecord* FindRecordByLink(int column, const CVxRecord* target, POSITION& pos) const;
+    // The record the predicate accepts, searched from the cached position to the tail and on
+    // from the head; the cache is left on the record found. Meant for lists that hold at most
+    // one matching record and are asked in their own order (result records that follow the load
+    // cases or combinations): each search then starts where the last one ended.
+    template <class Match>
+    CVxRecord* FindFromCache(Match match) const;
     // True when no record but `skip` has the text in the column; otherwise message 27459.
     bool IsTextUnique(const CVxRecord* skip, int column, std::string_view text) const;
     // Sorts by the first key, then every run equal in the earlier keys by the next; stable.
@@ -146,3 +152,26 @@ private:
     int m_owns = 0;
     bool m_deleteWithOwner = false;
 };
+
+template <class Match>
+CVxRecord* CVxRecordList::FindFromCache(Match match) const {
+    const int count = GetCount();
+    if (count == 0) return nullptr;
+    if (m_cachedPos == nullptr) SetCache(m_records.GetHeadPosition(), 0);
+    POSITION pos = m_cachedPos;
+    int index = m_cachedIndex;
+    for (int seen = 0; seen < count; ++seen) {
+        POSITION here = pos;
+        CVxRecord* record = m_records.GetNext(pos);
+        if (record != nullptr && match(record)) {
+            SetCache(here, index);
+            return record;
+        }
+        ++index;
+        if (pos == nullptr) {
+            pos = m_records.GetHeadPosition();
+            index = 0;
+        }
+    }
+    return nullptr;
+}

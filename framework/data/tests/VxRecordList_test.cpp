@@ -147,6 +147,50 @@ TEST(RecordListFind, CacheStaysRightAfterRemovals) {
     EXPECT_EQ(l.FindRecordByText(kText, "navn", pos), l.GetAt(3));
 }
 
+TEST(RecordListFind, FromCacheFindsEveryRecordWhereverTheSearchStarts) {
+    ListFixture f(6);
+    CVxRecordList& l = f.t.A();
+    int visited = 0;
+    auto find = [&](int value) {
+        visited = 0;
+        CVxRecord* r = l.FindFromCache([&](CVxRecord* c) {
+            ++visited;
+            return c->GetInt(kLast) == value;
+        });
+        return r != nullptr ? r->GetInt(kLast) : -1;
+    };
+    // In the list's order each search starts on the record found before.
+    for (int v = 0; v < 6; ++v) {
+        EXPECT_EQ(find(v), v);
+        if (v > 0) EXPECT_EQ(visited, 2) << v;
+    }
+    EXPECT_EQ(find(1), 1);  // past the tail and on from the head
+    EXPECT_EQ(visited, 3);
+    EXPECT_EQ(find(1), 1);
+    EXPECT_EQ(visited, 1);
+    EXPECT_EQ(find(42), -1);  // no match: every record once
+    EXPECT_EQ(visited, 6);
+    // The cache the search leaves keeps index lookups right.
+    EXPECT_EQ(find(4), 4);
+    EXPECT_EQ(l.IndexOf(l.GetAt(4)), 4);
+    EXPECT_EQ(l.GetAt(2)->GetInt(kLast), 2);
+}
+
+TEST(RecordListFind, RemovingTheCachedRecordHandsTheCacheToTheOneBefore) {
+    ListFixture f(5);
+    CVxRecordList& l = f.t.A();
+    ASSERT_EQ(l.GetAt(3)->GetInt(kLast), 3);  // cache at 3
+    l.RemoveAtIndex(3, 0, nullptr);
+    EXPECT_EQ(Values(l), (std::vector<int>{0, 1, 2, 4}));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(l.IndexOf(l.GetAt(i)), i);
+    EXPECT_EQ(l.GetAt(3)->GetInt(kLast), 4);
+    ASSERT_EQ(l.GetAt(0)->GetInt(kLast), 0);  // cache at the head
+    l.RemoveAtIndex(0, 0, nullptr);
+    EXPECT_EQ(l.GetAt(0)->GetInt(kLast), 1);
+    EXPECT_EQ(l.GetAt(2)->GetInt(kLast), 4);
+    EXPECT_EQ(l.IndexOf(l.GetAt(2)), 2);
+}
+
 TEST(RecordListFind, TextUniqueness) {
     ListFixture f(2);
     CScriptedMessageBox box;
