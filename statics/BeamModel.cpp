@@ -57,13 +57,18 @@ CVxRecord* At(CVxRecordList* list, int index) {
 }
 }  // namespace
 
-BeamModel::BeamModel() : m_doc(std::make_unique<CBeamModelDocument>()) {
-    m_doc->SetRunRecord(std::make_unique<CStatBjelkVxRec>());
-    m_doc->OnNewDocument();
-    CStatBjelkVxRec* run = Run();
-    run->SetProgramType(0);
+BeamModel::BeamModel()
+    : BeamModel(std::make_unique<CBeamModelDocument>(), std::make_unique<CStatBjelkVxRec>(), 0) {
     SetMaterial(10000, 0);
     AddSection(180000, 5.4e9);
+}
+
+BeamModel::BeamModel(std::unique_ptr<CPxtDocument> document, std::unique_ptr<CStatBjelkVxRec> run,
+                     int programType)
+    : m_doc(std::move(document)) {
+    m_doc->SetRunRecord(std::move(run));
+    m_doc->OnNewDocument();
+    Run()->SetProgramType(programType);
 }
 
 BeamModel::~BeamModel() = default;

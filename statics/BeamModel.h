@@ -146,8 +146,14 @@ public:
     CLastKBRec* LoadCase(int loadCase) const;
     CKombKBRec* Combination(int combination) const;
 
-private:
+protected:
+    // A beam of a program layer: the program's own document and run record, seeded for the
+    // program type; no material or section values are set.
+    BeamModel(std::unique_ptr<CPxtDocument> document, std::unique_ptr<CStatBjelkVxRec> run,
+              int programType);
     CVxRecord* Section(int section) const;
+
+private:
     CVxRecord* Column(int column) const;
     void AddLoad(int loadCase, int span, int kind, double x1, double x2, double q1, double q2);
     std::unique_ptr<CPxtDocument> m_doc;

@@ -498,8 +498,10 @@ int CStatBjelkVxRec::OnNodeInserted(CKnuteOpplKBElem* node, std::uint32_t flags)
     const int n = m_pNodes->GetCount();
     const int j = m_pNodes->IndexOf(node);
     if (n < 2 || j < 0) return 1;
+    // The span comes from the record factory, so a program layer's member class is used.
+    auto* span = DynamicDowncast<CStavVxElem>(m_pMembers->CreateRecord());
+    if (span == nullptr) return 0;
     m_inTopology = true;
-    auto* span = new CStavVxElem;
     auto nodeAt = [&](int k) { return static_cast<CKnuteOpplKBElem*>(m_pNodes->GetAt(k)); };
     if (j == n - 1) {
         CKnuteOpplKBElem* previous = nodeAt(j - 1);
@@ -767,7 +769,8 @@ bool CStatBjelkVxRec::PasteMainGeometry(const std::vector<std::uint8_t>& bytes) 
     m_pNodes->RemoveAll(0, nullptr);
     std::vector<CKnuteOpplKBElem*> made;
     for (const NodeRow& n : nodes) {
-        auto* node = new CKnuteOpplKBElem;
+        auto* node = DynamicDowncast<CKnuteOpplKBElem>(m_pNodes->CreateRecord());
+        if (node == nullptr) break;
         m_pNodes->AddTail(node);
         node->SetInt(n.type, KNOPP_TYPE);
         node->SetFloat(n.spring, KNOPP_SPRING);
@@ -779,9 +782,10 @@ bool CStatBjelkVxRec::PasteMainGeometry(const std::vector<std::uint8_t>& bytes) 
         node->SetLink(n.above >= 0 ? m_pColumns->GetAt(n.above) : nullptr, KNOPP_ABOVE);
         made.push_back(node);
     }
-    made.front()->SetFloat(0, KNUTE_X);
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        auto* span = new CStavVxElem;
+    if (!made.empty()) made.front()->SetFloat(0, KNUTE_X);
+    for (std::size_t i = 0; i < spans.size() && i + 1 < made.size(); ++i) {
+        auto* span = DynamicDowncast<CStavVxElem>(m_pMembers->CreateRecord());
+        if (span == nullptr) break;
         m_pMembers->AddTail(span);
         span->SetFloat(spans[i].length, STAV_LENGTH);
         span->SetLink(made[i], STAV_START);

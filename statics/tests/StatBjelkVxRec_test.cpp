@@ -255,6 +255,44 @@ TEST_F(BeamRunTest, TheMainGeometryClipboardRoundTripsAndRefusesUnsoundData) {
     EXPECT_EQ(to.run->WriteMainGeometry(), bytes);
 }
 
+// A program layer over the beam run record with its own span and node classes.
+class CLayerSpan : public CStavVxElem {
+    VX_DECLARE_SERIAL(CLayerSpan)
+};
+class CLayerNode : public CKnuteOpplKBElem {
+    VX_DECLARE_SERIAL(CLayerNode)
+};
+class CLayerRun : public CStatBjelkVxRec {
+    VX_DECLARE_SERIAL(CLayerRun)
+public:
+    CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override {
+        if (list == Members()) return new CLayerSpan;
+        if (list == Nodes()) return new CLayerNode;
+        return CStatBjelkVxRec::CreateListRecord(list, typeValue, column);
+    }
+};
+
+TEST_F(BeamRunTest, SpansAndNodesTheBeamMakesItselfComeFromTheRecordFactory) {
+    CPxtDocument doc;
+    doc.SetRunRecord(std::make_unique<CLayerRun>());
+    auto* run = static_cast<CLayerRun*>(doc.GetRunRecord());
+    run->SetProgramType(0);
+    run->InsertSpan(99, 6000);  // the node's insert makes the span
+    run->InsertSpan(0, 2000);
+    run->InsertSpan(1, 3000);
+    auto expectLayerClasses = [&](const char* name) {
+        ASSERT_EQ(run->Members()->GetCount(), 3) << name;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NE(DynamicDowncast<CLayerSpan>(run->Members()->GetAt(i)), nullptr) << name << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NE(DynamicDowncast<CLayerNode>(run->Nodes()->GetAt(i)), nullptr) << name << i;
+    };
+    expectLayerClasses("inserted");
+    ASSERT_TRUE(run->PasteMainGeometry(run->WriteMainGeometry()));
+    expectLayerClasses("pasted");
+    EXPECT_EQ(run->Members()->GetAt(2)->GetFloat(STAV_LENGTH), 6000.0f);
+}
+
 TEST_F(BeamRunTest, UndoOfAMainGeometryPasteGivesTheOldBeamBack) {
     Beam from;
     from.run->InsertSpan(99, 6000);
@@ -351,3 +389,7 @@ TEST_F(BeamRunTest, CheckZeroShowsEveryGroupsMessageInOrder) {
 }
 
 }  // namespace
+
+VX_IMPLEMENT_SERIAL(CLayerSpan, CStavVxElem, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CLayerNode, CKnuteOpplKBElem, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CLayerRun, CStatBjelkVxRec, 510 | VERSIONABLE_SCHEMA)
