@@ -84,12 +84,26 @@ std::vector<std::uint8_t> TableBytes(CProLibProfilTabell& table) {
     });
 }
 
-std::vector<std::uint8_t> ProfilBytes(C_Rekt_Tre_Profil& profil) {
+void WriteProfilBody(CArchive& ar, C_Rekt_Tre_Profil& profil) {
     auto* table = dynamic_cast<CProLibProfilTabell*>(profil.GetOwnerList());
-    return Store([&](CArchive& ar) {
-        ar.WriteString(table != nullptr ? TableKey(*table) : std::string());
-        WriteRow(ar, profil);
-    });
+    ar.WriteString(table != nullptr ? TableKey(*table) : std::string());
+    WriteRow(ar, profil);
+}
+
+ProfilBody ReadProfilBody(CArchive& ar) {
+    static_assert(sizeof(ProfilBody::values) / sizeof(float) == kValueCount);
+    ProfilBody body;
+    body.key = ar.ReadString();
+    Row row = ReadRow(ar);
+    body.name = std::move(row.name);
+    body.text = std::move(row.text);
+    body.kind = row.kind;
+    for (int i = 0; i < kValueCount; ++i) body.values[i] = row.values[i];
+    return body;
+}
+
+std::vector<std::uint8_t> ProfilBytes(C_Rekt_Tre_Profil& profil) {
+    return Store([&](CArchive& ar) { WriteProfilBody(ar, profil); });
 }
 
 bool CopyTable(CProLibProfilTabell& table) {

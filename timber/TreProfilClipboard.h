@@ -10,10 +10,21 @@
 #include <vector>
 
 class C_Rekt_Tre_Profil;
+class CArchive;
 class CProLibProfilTabell;
 class CTreProfilKjoringRec;
 
 namespace TreProfilClipboard {
+
+// One profile as another clipboard body carries it: its table's key, then its row.
+struct ProfilBody {
+    std::string key, name, text;
+    std::int32_t kind = 0;
+    float values[9] = {};  // the rectangular section's columns 3-11
+};
+void WriteProfilBody(CArchive& ar, C_Rekt_Tre_Profil& profil);
+// Reads what WriteProfilBody wrote; the archive's exception when the data end too early.
+ProfilBody ReadProfilBody(CArchive& ar);
 
 // Clipboard format names of a table kind.
 std::string TableFormat(int tableKind);

@@ -63,7 +63,11 @@ void CVxUndoReplaceRecord::Apply() {
     m_pList->OnUndoApplied(this, VXU_REPLACE);
 }
 
-CVxUndoReplaceRecordList::~CVxUndoReplaceRecordList() { delete m_pOldList; }
+// An exchange of lists gave the old list to the other owner, which deletes it; only a list that
+// was taken out of its owner is the item's.
+CVxUndoReplaceRecordList::~CVxUndoReplaceRecordList() {
+    if (m_pOtherOwner == nullptr) delete m_pOldList;
+}
 
 void CVxUndoReplaceRecordList::Apply() {
     CVxOperationScope undoing(VXOP_UNDO);

@@ -296,4 +296,38 @@ TEST(UndoSafety, SubListReplacedAndRestored) {
     t.Undo().Clear();  // the replacing list, held by the redo action, goes with it
 }
 
+// Two records exchange their sub-lists (a record replaced by one of another class takes over the
+// lists of the one it replaces): each list has one owner at every step, undo and redo exchange
+// them back and forth, and clearing the history frees each list once.
+TEST(UndoSafety, SubListsExchangedBetweenTwoOwners) {
+    TestDocument t;
+    auto* one = new CNestRec;
+    auto* two = new CNestRec;
+    t.A().AddTail(one);
+    t.A().AddTail(two);
+    CVxRecordList* first = one->m_children;
+    CVxRecordList* second = two->m_children;
+    auto* child = new CNestRec;
+    first->AddTail(child);
+    t.Undo().BeginAction(27446);
+    two->ReplaceSubList(second, first, &two->m_children, one, &one->m_children);
+    t.Undo().EndAction();
+    auto expectOwners = [&](CVxRecordList* ofOne, CVxRecordList* ofTwo, const char* when) {
+        EXPECT_EQ(one->m_children, ofOne) << when;
+        EXPECT_EQ(two->m_children, ofTwo) << when;
+        EXPECT_EQ(ofOne->GetOwnerRecord(), one) << when;
+        EXPECT_EQ(ofTwo->GetOwnerRecord(), two) << when;
+        EXPECT_EQ(one->GetSubLists(), std::vector<CVxRecordList*>{ofOne}) << when;
+        EXPECT_EQ(two->GetSubLists(), std::vector<CVxRecordList*>{ofTwo}) << when;
+    };
+    expectOwners(second, first, "exchanged");
+    EXPECT_EQ(two->m_children->GetAt(0), child);
+    ASSERT_TRUE(t.Undo().Undo());
+    expectOwners(first, second, "undone");
+    ASSERT_TRUE(t.Undo().Redo());
+    expectOwners(second, first, "redone");
+    t.Undo().Clear();  // the lists stay with their owners and go with them
+    expectOwners(second, first, "history cleared");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 class CVxDataExchange;
+class CVxRecord;
 
 namespace Forb {
 
@@ -12,6 +13,8 @@ namespace Forb {
 inline constexpr float kMaxBoltStrength = 1220.0f;
 
 // Re-declares the columns of the record type; answers 1 when the type has rows here, else 0.
-int DeclareForbTypeColumns(CVxDataExchange& dx, int recordType);
+// The record (null when unknown) decides the defaults that depend on its class: a panel or steel
+// plate starts at the first strength class.
+int DeclareForbTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType);
 
 }  // namespace Forb

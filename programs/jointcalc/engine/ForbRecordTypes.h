@@ -15,6 +15,9 @@ enum ForbListType : int {
 };
 
 enum ForbRecordType : int {
+    kTypeTimberMaterial = 742,
+    kTypeEuroMaterial = 746,
+    kTypeSawnMaterial = 747,
     kTypeFastenerGeometry = 763,
     kTypeNailGeometry = 764,
     kTypeStapleGeometry = 765,
@@ -32,6 +35,7 @@ enum ForbRecordType : int {
     kTypeLoadCaseResult = 822,
     kTypeLoadCaseModeResult = 823,
     kTypePosition = 824,
+    kTypeMemberSection = 1763,
 };
 
 // The document status bit of a valid connection design; every result column depends on it.

@@ -17,6 +17,7 @@
 #include "TreForbMatRec.h"
 #include "TreForbindResult.h"
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxGlobals.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/VxProLibBasisDoc.h"
@@ -110,6 +111,9 @@ CVxRecord* CForbinKnuteElem::ResolveLink(int column, int storedIndex) {
 }
 
 void CForbinKnuteElem::OnReplaced(CVxRecord* replaced) {
+    // Undoing or redoing a replacement puts back a node as it was: the undo action's own items
+    // give the lists back, and a second exchange here would take them away again.
+    if (CurrentOperationCode == VXOP_UNDO) return;
     CKnuteVxElem::OnReplaced(replaced);
     for (CVxRecordList** member : {&m_pForceSets, &m_pLoadCaseResults, &m_pCommonResults})
         SwapSubList(replaced, member);

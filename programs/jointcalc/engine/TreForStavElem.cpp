@@ -4,21 +4,19 @@
 
 #include "ForbRecordTypes.h"
 #include "PanelMaterials.h"
-#include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/TreMaterVxRec.h"
 
-VX_IMPLEMENT_SERIAL(CTreForStavElem, CStavVxElem, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CTreForStavElem, CTreEuroStavElem, 510 | VERSIONABLE_SCHEMA)
 
 using namespace Forb;
 
 void CTreForStavElem::DeclareColumns(CVxDataExchange& dx) {
-    CStavVxElem::DeclareColumns(dx);
+    CTreEuroStavElem::DeclareColumns(dx);
     DeclareFloat(dx, m_overhang, FSTAV_OVERHANG, 0, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareBool(dx, m_oblique, FSTAV_OBLIQUE, VXF_DEFAULT, 0, 1);
     DeclareFloat(dx, m_angle, FSTAV_ANGLE, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    if (CTekKjoringRec* run = ::GetTekRun(this))
-        run->DeclareTypeColumns(dx, this, kTypeConnectedMember);
+    if (CTekKjoringRec* run = GetTekRun()) run->DeclareTypeColumns(dx, this, kTypeConnectedMember);
 }
 
 int CTreForStavElem::CalcOutline(double a, double b, double c, CVxPoint* points, int count,
@@ -28,10 +26,6 @@ int CTreForStavElem::CalcOutline(double a, double b, double c, CVxPoint* points,
     for (int i = 0; points != nullptr && i < n; ++i) points[i] = m_outline.points[i];
     cutIndex = m_outline.cutIndex;
     return 1;
-}
-
-CTreMaterVxRec* CTreForStavElem::GetMaterial() {
-    return dynamic_cast<CTreMaterVxRec*>(GetLink(STAV_MATERIAL));
 }
 
 int CTreForStavElem::GetMaterialKind() {

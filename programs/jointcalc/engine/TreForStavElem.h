@@ -1,8 +1,10 @@
-// One of the two connected members of a connection (run-record list 111, record type 796): its
-// overhang past the other member (m), whether its end is cut parallel to the other member, its
-// angle (degrees; member 1 lies at 0) and the outline the placement and the drawing use. Width
-// and thickness (m) come from the program's member class; this class answers 0.0 for both. The
-// member's material (link column 0) gives its kind, density, fc,90,k and k_mod.
+// One of the two connected members of a connection (run-record list 111, record type 796): the
+// EN 1995 timber member with, after its columns 0-13, the overhang past the other member (m),
+// whether its end is cut parallel to the other member and its angle (degrees; member 1 lies at
+// 0), and the outline the placement and the drawing use. Width and thickness (m) come from the
+// program's member class; this class answers 0.0 for both. The member's material (link column 0)
+// gives its kind, density, fc,90,k and k_mod. The connection design never runs the member checks
+// of its bases.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 #include "ForbOutline.h"
 #include "ForbTypes.h"
-#include "statics/StavVxElem.h"
+#include "timber/TreStavVxElem.h"
 
 class CTreMaterVxRec;
 
@@ -20,7 +22,7 @@ enum TreForStavColumn {
     FSTAV_ANGLE = 16,     // degrees
 };
 
-class CTreForStavElem : public CStavVxElem {
+class CTreForStavElem : public CTreEuroStavElem {
     VX_DECLARE_SERIAL(CTreForStavElem)
 public:
     CTreForStavElem() = default;
@@ -42,7 +44,7 @@ public:
     const Forb::ForbMemberOutline& GetOutline() const { return m_outline; }
 
     // ---- what the design asks of the member's material ----
-    CTreMaterVxRec* GetMaterial();
+    CTreMaterVxRec* GetMaterial() { return GetTreMaterial(); }
     // Material column 3; -1 without material.
     int GetMaterialKind();
     int IsPanel();

@@ -5,6 +5,7 @@
 #include "programs/jointcalc/engine/ForbRecordFactory.h"
 #include "programs/jointcalc/engine/ForbRecordTypes.h"
 #include "statics/StaticsRun.h"
+#include "timber/TreKapStavRec.h"
 
 VX_IMPLEMENT_SERIAL(CForbTestMember, CTreForStavElem, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CForbTestNode, CVxRecord, 510 | VERSIONABLE_SCHEMA)
@@ -108,6 +109,7 @@ int CForbTestRun::GetSubListType(const CVxRecordList* list) const {
 }
 
 void CForbTestRun::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType) {
+    DeclareForbTypeColumns(dx, record, recordType);
     if (recordType == 742) {
         // C24 and the partial factors a program gives.
         CVxRecord::RedeclareInt(dx, TREMAT_CLASS, VXF_DEFAULT, 0, nullptr, 5, 0, 0, 0, 0);
@@ -119,12 +121,18 @@ void CForbTestRun::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, in
         CVxRecord::RedeclareFloat(dx, TREMAT_STRENGTH_FACTOR, VXF_DEFAULT, 0, nullptr, 1.0f, 0, 0,
                                   0, 0);
     }
-    DeclareForbTypeColumns(dx, recordType);
     CTekKjoringRec::DeclareTypeColumns(dx, record, recordType);
 }
 
 CVxRecordList* CForbTestRun::CreateSubList(int listType) {
     switch (listType) {
+        // What a timber member keeps as the connection program gives it: its section points and
+        // segments, its check inputs and results, and the section points' check results.
+        case kListSectionPoints:
+        case kListSegments:
+        case kListMemberCheckInputs:
+        case kListSectionCheckResults:
+        case kListMemberCheckResults:
         case kListForceSets:
         case kListLoadCaseResults:
         case kListCommonResults:

@@ -1,0 +1,21 @@
+#include "ForbindAppKnuteElem.h"
+
+#include "ForbRecordTypes.h"
+#include "TTreTverrKapSnittRec.h"
+
+VX_IMPLEMENT_DYNAMIC(CForbindAppKnuteElem, CAppAdministrator)
+
+using namespace Forb;
+
+CVxRecord* CForbindAppKnuteElem::CreateListRecord(int listType) {
+    switch (listType) {
+        case kListForceSets:
+            return new CTTreTverrKapSnittRec;
+        case kListLoadCaseResults:
+            return new CTTreTverrResSnittRec;
+        case kListCommonResults:
+            return new CTResTreForbFellRec;
+        default:
+            return CAppAdministrator::CreateListRecord(listType);
+    }
+}

@@ -1,0 +1,355 @@
+#include "TreForbindelVxRec.h"
+
+#include "AppAdmTreTveTverr.h"
+#include "ForbInputLimits.h"
+#include "ForbLists.h"
+#include "ForbRecordAccess.h"
+#include "ForbRecordFactory.h"
+#include "ForbRecordTypes.h"
+#include "ForbindAppKnuteElem.h"
+#include "ForbinKnuteElem.h"
+#include "PanelMaterials.h"
+#include "TreForStavElem.h"
+#include "TreForbGeomRec.h"
+#include "TreForbMatRec.h"
+#include "TreFrbStavList.h"
+#include "TreTveGeomRec.h"
+#include "TreTveStavElem.h"
+#include "TreTverrBerRec.h"
+#include "TreTverrUtsRec.h"
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxMessageIds.h"
+#include "platform/messagebox.h"
+#include "statics/StaticsRun.h"
+#include "timber/TreKapStavRec.h"
+#include "timber/TreMatEuroRec.h"
+
+VX_IMPLEMENT_SERIAL(CTreForbindelVxRec, CTreBibKjorVxRec, 520 | VERSIONABLE_SCHEMA)
+
+using namespace Forb;
+
+namespace {
+// The column through which the section type makes cross-sections and members.
+constexpr int kSectionTypeColumn = 1;
+constexpr int kFirstSectionType = CTreTveGeom_REKT_Rec::kFirstType;
+constexpr int kLastSectionType = CTreTveGeom_REKT_Rec::kNoProfileType;
+constexpr int kLastMemberType = 31;
+constexpr int kSingleShear = 1;
+constexpr std::uint32_t kUserAfter = VXC_AFTER | VXC_FROM_CONTROL;
+
+bool IsType(int type, int column, int last) {
+    return column == kSectionTypeColumn && type >= kFirstSectionType && type <= last;
+}
+
+// Appends one new default record when the list is empty.
+void EnsureOne(CVxRecordList* list) {
+    if (list != nullptr && list->GetCount() == 0) list->AddTail(nullptr, 0, nullptr);
+}
+
+template <class T>
+T* At(CVxRecordList* list, int index) {
+    return dynamic_cast<T*>(RecordAt(list, index));
+}
+}  // namespace
+
+CTreForbindelVxRec* AsTreForbindelVxRec(CObject* object) {
+    return DynamicDowncast<CTreForbindelVxRec>(object);
+}
+
+// ---- record ----
+
+void CTreForbindelVxRec::DeclareColumns(CVxDataExchange& dx) {
+    CTreBibKjorVxRec::DeclareColumns(dx);
+    DeclareRecordFlags(dx, 0);
+    DeclareInt(dx, m_kind, FORBINDEL_KIND, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_annex, FORBINDEL_ANNEX, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
+    DeclareInt(dx, m_shearPlanes, FORBINDEL_SHEAR_PLANES, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
+}
+
+void CTreForbindelVxRec::InitRecord() {
+    CTreBibKjorVxRec::InitRecord();
+    for (auto [member, type] : {std::pair{&m_pSettings, int{kListCalculationSettings}},
+                                std::pair{&m_pPrint, int{kListPrintSettings}},
+                                std::pair{&m_pMaterials, int{kListMaterials}},
+                                std::pair{&m_pFastenerMaterial, int{kListFastenerMaterial}},
+                                std::pair{&m_pSections, int{kListGeometries}},
+                                std::pair{&m_pFastenerGeometry, int{kListFastenerGeometry}},
+                                std::pair{&m_pMembers, int{kListMembers}},
+                                std::pair{&m_pNodes, int{kListNodes}}}) {
+        if (*member != nullptr) continue;
+        *member = CreateSubList(type);
+        (*member)->SetOwnsFlag(1);
+        AddSubList(*member);
+    }
+}
+
+CVxRecordList* CTreForbindelVxRec::CreateSubList(int listType) {
+    switch (listType) {
+        case kListMembers:
+            return new CTreFrbStavList;
+        case kListGeometries:
+            return new CTreTveGeomList;
+        case kListMaterials:
+            return new CTreTveMaterList;
+        case kListSectionChecks:
+        case kListForceSets:
+            return new CTTreTverrKapSnittList;
+        case kListSectionCheckResults:
+        case kListLoadCaseResults:
+            return new CTResTreTverrTverrList;
+        case kListMemberCheckResults:
+            return new CTResTreTverrSnittList;
+        case kListSectionPoints:
+        case kListNodes:
+        case kListSegments:
+        case 720:
+        case kListFastenerGeometry:
+        case kListFastenerMaterial:
+        case kListMemberCheckInputs:
+        case kListCommonResults:
+        case kListPositions:
+        case kListCalculationSettings:
+        case kListPrintSettings:
+            return new CVxRecordList;
+        default:
+            return CTreBibKjorVxRec::CreateSubList(listType);
+    }
+}
+
+std::unique_ptr<CAppAdministrator> CTreForbindelVxRec::CreateAdministrator(int listType) {
+    if (listType == kListSectionPoints) return std::make_unique<CAppAdmTreTveTverr>();
+    if (listType == kListNodes) return std::make_unique<CForbindAppKnuteElem>();
+    return nullptr;
+}
+
+CVxRecord* CTreForbindelVxRec::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
+    if (list == nullptr) return nullptr;
+    if (list == m_pSettings) return new CTreTverrBerRec;
+    if (list == m_pPrint) return new CTreTverrUtsRec;
+    // A new default record is asked for without a type column; a kind change names its column.
+    if (list == m_pMaterials) return CreateMemberMaterial(column >= 0 ? typeValue : 0);
+    if (list == m_pFastenerMaterial) return CreateFastenerMaterial(column >= 0 ? typeValue : 0);
+    if (list == m_pFastenerGeometry) return CreateFastenerGeometry(column >= 0 ? typeValue : 0);
+    if (list == m_pNodes) return CreateConnectionNode(column >= 0 ? typeValue : 0);
+    if (list == m_pSections && IsType(typeValue, column, kLastSectionType))
+        return new CTreTveGeom_REKT_Rec;
+    if (list == m_pMembers && IsType(typeValue, column, kLastMemberType))
+        return new CTreTveStavElem;
+    return CTreBibKjorVxRec::CreateListRecord(list, typeValue, column);
+}
+
+CVxRecordList** CTreForbindelVxRec::GetSubListPtr(int listType) {
+    switch (listType) {
+        case kListCalculationSettings:
+            return &m_pSettings;
+        case kListPrintSettings:
+            return &m_pPrint;
+        case kListMaterials:
+            return &m_pMaterials;
+        case kListFastenerMaterial:
+            return &m_pFastenerMaterial;
+        case kListGeometries:
+            return &m_pSections;
+        case kListFastenerGeometry:
+            return &m_pFastenerGeometry;
+        case kListMembers:
+            return &m_pMembers;
+        case kListNodes:
+            return &m_pNodes;
+        default:
+            return CTreBibKjorVxRec::GetSubListPtr(listType);
+    }
+}
+
+int CTreForbindelVxRec::GetSubListType(const CVxRecordList* list) const {
+    if (list == nullptr) return 0;
+    if (list == m_pSettings) return kListCalculationSettings;
+    if (list == m_pPrint) return kListPrintSettings;
+    if (list == m_pMaterials) return kListMaterials;
+    if (list == m_pFastenerMaterial) return kListFastenerMaterial;
+    if (list == m_pSections) return kListGeometries;
+    if (list == m_pFastenerGeometry) return kListFastenerGeometry;
+    if (list == m_pMembers) return kListMembers;
+    if (list == m_pNodes) return kListNodes;
+    return CTreBibKjorVxRec::GetSubListType(list);
+}
+
+void CTreForbindelVxRec::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record,
+                                            int recordType) {
+    DeclareForbTypeColumns(dx, record, recordType);
+}
+
+bool CTreForbindelVxRec::OnColumnChange(void* value, std::uint32_t flags,
+                                        CVxDataDestination* sender, int column) {
+    if ((flags & kUserAfter) == kUserAfter) {
+        const std::int32_t v = *static_cast<std::int32_t*>(value);
+        if (column == FORBINDEL_ANNEX) {
+            for (int i = 0; i < 2; ++i)
+                if (auto* material = dynamic_cast<CTreMatEuroRec*>(GetMaterial(i)))
+                    material->SetNationalAnnex(v, static_cast<int>(flags));
+        } else if (column == FORBINDEL_SHEAR_PLANES) {
+            // The node's kind column: the node list puts a node of that shear type in its place.
+            if (CForbinKnuteElem* node = GetNode()) node->ChangeInt(v, flags, sender, KNUTE_SHEAR_PLANES);
+        }
+    }
+    return CTreBibKjorVxRec::OnColumnChange(value, flags, sender, column);
+}
+
+void CTreForbindelVxRec::OnMaterialKindChanged(int index, int kind, std::uint32_t flags) {
+    if (CPxtDocument* doc = GetDocument())
+        doc->SendToViews(WM_VX_TABLECHANGED, static_cast<WPARAM>(index + 1),
+                         static_cast<LPARAM>(kind));
+    if ((flags & VXC_FROM_CONTROL) == 0) return;
+    CTreTveGeomRec* section = GetSection(index);
+    if (section == nullptr) return;
+    if (MaterialIsPanel(kind)) {
+        // A panel or plate takes no table profile: its sizes are typed in.
+        section->ChangeLink(nullptr, flags, nullptr, PROLIBGEOM_PROFIL);
+        section->TakeProfileDimensions(nullptr, flags, section);
+    } else {
+        section->TakeProfileDimensions(section->GetProfil(), flags, nullptr);
+    }
+}
+
+void CTreForbindelVxRec::SetFastenerKind(int kind) {
+    Forb::SetFastenerKind(this, kind);
+}
+
+// ---- navigation ----
+
+CVxRecord* CTreForbindelVxRec::GetCalculationSettings() const {
+    return RecordAt(m_pSettings, 0);
+}
+
+CVxRecord* CTreForbindelVxRec::GetPrintSettings() const {
+    return RecordAt(m_pPrint, 0);
+}
+
+CTreMaterVxRec* CTreForbindelVxRec::GetMaterial(int index) const {
+    return At<CTreMaterVxRec>(m_pMaterials, index);
+}
+
+int CTreForbindelVxRec::GetMaterialKind(int index) const {
+    CTreMaterVxRec* material = GetMaterial(index);
+    return material != nullptr ? material->GetInt(TREMAT_KIND) : -1;
+}
+
+CTreTveGeomRec* CTreForbindelVxRec::GetSection(int index) const {
+    return At<CTreTveGeomRec>(m_pSections, index);
+}
+
+CTreForStavElem* CTreForbindelVxRec::GetMember(int index) const {
+    return At<CTreForStavElem>(m_pMembers, index);
+}
+
+CTreForbMatRec* CTreForbindelVxRec::GetFastenerMaterial() const {
+    return At<CTreForbMatRec>(m_pFastenerMaterial, 0);
+}
+
+CTreForbGeomRec* CTreForbindelVxRec::GetFastenerGeometry() const {
+    return At<CTreForbGeomRec>(m_pFastenerGeometry, 0);
+}
+
+CForbinKnuteElem* CTreForbindelVxRec::GetNode() const {
+    return At<CForbinKnuteElem>(m_pNodes, 0);
+}
+
+CVxRecordList* CTreForbindelVxRec::GetForceSets() const {
+    CForbinKnuteElem* node = GetNode();
+    return node != nullptr ? node->GetForceSets() : nullptr;
+}
+
+CVxRecordList* CTreForbindelVxRec::GetLoadCaseResults() const {
+    CForbinKnuteElem* node = GetNode();
+    return node != nullptr ? node->GetLoadCaseResults() : nullptr;
+}
+
+CTreForFellResult* CTreForbindelVxRec::GetCommonResults() const {
+    CForbinKnuteElem* node = GetNode();
+    return node != nullptr ? node->GetCommonResults() : nullptr;
+}
+
+// ---- new connection, annex, input check ----
+
+void CTreForbindelVxRec::InitNewConnection(int kind) {
+    ChangeInt(kind, VXC_AFTER, nullptr, FORBINDEL_KIND);
+    EnsureOne(m_pSettings);
+    EnsureOne(m_pPrint);
+    while (m_pSections->GetCount() < 2) {
+        CVxRecord* made = CreateListRecord(m_pSections, kFirstSectionType, kSectionTypeColumn);
+        if (made == nullptr) break;
+        m_pSections->AddTail(made, 0, nullptr);
+    }
+    while (m_pMaterials->GetCount() < 2) m_pMaterials->AddTail(nullptr, 0, nullptr);
+    while (m_pMembers->GetCount() < 2) {
+        CVxRecord* made = CreateListRecord(m_pMembers, kFirstSectionType, kSectionTypeColumn);
+        if (made == nullptr) break;
+        m_pMembers->AddTail(made, 0, nullptr);
+    }
+    EnsureOne(m_pFastenerMaterial);
+    EnsureOne(m_pFastenerGeometry);
+    if (m_pNodes->GetCount() == 0) {
+        if (CVxRecord* node = CreateListRecord(m_pNodes, kSingleShear, KNUTE_SHEAR_PLANES)) {
+            m_pNodes->AddTail(node, 0, nullptr);
+            node->SetInt(kSingleShear, KNUTE_SHEAR_PLANES);
+            node->SetLink(GetFastenerMaterial(), KNUTE_FASTENER_MATERIAL);
+            node->SetLink(GetFastenerGeometry(), KNUTE_FASTENER_GEOMETRY);
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* member = dynamic_cast<CStavVxElem*>(RecordAt(m_pMembers, i));
+        CTreTveGeomRec* section = GetSection(i);
+        if (member == nullptr || section == nullptr) continue;
+        member->SetUniformGeometry(section, 1);
+        member->InsertSection(0.0f, section);
+        member->SetLink(GetMaterial(i), STAV_MATERIAL);
+    }
+}
+
+void CTreForbindelVxRec::ChangeNationalAnnex(int annex, std::uint32_t flags) {
+    ChangeInt(annex, flags, nullptr, FORBINDEL_ANNEX);
+    if (flags != 0) return;
+    for (int i = 0; i < 2; ++i)
+        if (auto* material = dynamic_cast<CTreMatEuroRec*>(GetMaterial(i)))
+            material->SetNationalAnnex(annex, 0);
+}
+
+std::vector<int> CTreForbindelVxRec::CollectMessages(int group) {
+    std::vector<int> found;
+    auto note = [&](int id) {
+        if (id != 0) found.push_back(id);
+    };
+    int tableKind[2];
+    for (int i = 0; i < 2; ++i) {
+        CTreTveGeomRec* section = GetSection(i);
+        tableKind[i] = section != nullptr ? section->GetProfilTableKind() : -1;
+    }
+    if (group == kValidateAll || group == kValidateMaterials)
+        for (int i = 0; i < 2; ++i)
+            if (CTreMaterVxRec* material = GetMaterial(i))
+                note(material->CheckSectionKind(tableKind[i]));
+    if (group == kValidateAll || group == kValidateGeometry) {
+        for (int i = 0; i < 2; ++i) {
+            CTreTveGeomRec* section = GetSection(i);
+            note(section != nullptr ? section->Check() : static_cast<int>(kTextNoDimensions));
+        }
+        CTreForbGeomRec* geometry = GetFastenerGeometry();
+        note(geometry != nullptr ? geometry->Check() : static_cast<int>(kTextNoDimensions));
+    }
+    if (group == kValidateAll || group == kValidateForces) {
+        auto* forces = dynamic_cast<CTTreTverrKapSnittList*>(GetForceSets());
+        note(forces != nullptr ? forces->CheckInput() : static_cast<int>(kTextNoForceSets));
+    }
+    return found;
+}
+
+int CTreForbindelVxRec::Validate(int group) {
+    if (group == kValidateResults) {
+        CPxtDocument* doc = GetDocument();
+        return doc != nullptr && doc->GetStatusFlags() != 0 ? 1 : 0;
+    }
+    const std::vector<int> found = CollectMessages(group);
+    if (group == kValidateAll)
+        for (int id : found) VxMessageBoxId(static_cast<unsigned>(id), MB_OK | MB_ICONSTOP);
+    return found.empty() ? 1 : 0;
+}

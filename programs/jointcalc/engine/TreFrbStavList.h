@@ -1,0 +1,40 @@
+// The two connected members of a connection (run-record list 111). The list carries the
+// clipboard body of the whole geometry, "PXTW Varevuzevedore En geometri": for member 0 and then
+// member 1 the section type of its cross-section (int32), the cross-section's name (text), width
+// and thickness (float32), the member's overhang (float32), oblique cut (int32) and angle
+// (float32), the table kind of the cross-section's profile (int32, -1 without one) and, when it
+// is not -1, the profile (its table's key and row); then the fastener kind (int32) and the
+// fastener columns: the number of shear planes (run-record column 16), geometry columns 9-14 and
+// the kind's own columns, four bytes each. Pasting takes the fastener columns only when the kind
+// is the one the connection has now.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/data/VxRecordList.h"
+
+// The clipboard format of the geometry of both members and of the fastener.
+inline constexpr const char* kFormatGeometry = "PXTW Varevuzevedore En geometri";
+// Text shown when pasted data cannot be used.
+inline constexpr const char* kTextPasteFailed = "Dette gikk til @&* @@\xC2\xA3$!";
+
+class CTreFrbStavList : public CVxRecordList {
+    VX_DECLARE_SERIAL(CTreFrbStavList)
+public:
+    // The run record's geometry check: 1 when the cross-sections and the fastener are complete.
+    int GetStatusFlags() const override;
+
+    // The clipboard body of the geometry; empty when the connection is incomplete.
+    std::vector<std::uint8_t> WriteGeometry();
+    bool CopyToClipboard();
+    // Writes the geometry of the data into both members, their cross-sections and (same kind)
+    // the fastener, in one undo action. The data are checked whole first: their size against
+    // what they hold, every number finite and within its column's limits, the section types,
+    // flags and kinds within their ranges. Data that fail change nothing (no profile is made
+    // anywhere), show the paste-failed text and answer false.
+    bool PasteGeometry(const std::vector<std::uint8_t>& data);
+    // Pastes the geometry the clipboard holds; false when it holds none or it failed.
+    bool PasteFromClipboard();
+};

@@ -1,0 +1,54 @@
+// The cross-section of one connected member (run-record list 112, index 0 part 1, index 1 part 2,
+// record type 1763): the width b in the plane of the joint (column 11, m) and the thickness t
+// across it (column 12, m). A timber member takes both, with the name, from the table profile it
+// links (column 9); a panel or a steel plate has them typed in. Column 1 holds the table kind of
+// the chosen profile, 32 without one; CTreTveGeom_REKT_Rec is the class of every such kind.
+#pragma once
+
+#include <cstdint>
+
+#include "timber/ProLibGeomVxRec.h"
+
+class CProLibProfil;
+
+enum TreTveGeomColumn {
+    FGEO_WIDTH = 11,      // b, m
+    FGEO_THICKNESS = 12,  // t, m
+};
+
+class CTreTveGeomRec : public CProLibGeomVxRec {
+    VX_DECLARE_SERIAL(CTreTveGeomRec)
+public:
+    void DeclareColumns(CVxDataExchange& dx) override;
+    int Validate() override { return Check(); }
+
+    // With a profile: its name, its column 3 as the width and its column 4 as the thickness.
+    // Without one, asked by the record itself (a panel or plate took the part's place): only the
+    // name is emptied; otherwise width and thickness become 0.
+    void TakeProfileDimensions(CProLibProfil* profil, std::uint32_t flags, CVxRecord* requester);
+    // Links the project's copy of the library profile and takes its name and sizes; 0 when no
+    // copy could be made.
+    int TakeProfile(CProLibProfil* profil, std::uint32_t flags);
+    // 22444 without width or thickness, 1650 when the linked profile is not a timber profile,
+    // else 0.
+    int Check();
+
+    double GetWidth() { return GetFloat(FGEO_WIDTH); }
+    double GetThickness() { return GetFloat(FGEO_THICKNESS); }
+
+    float m_width = 0;
+    float m_thickness = 0;
+};
+
+class CTreTveGeom_REKT_Rec : public CTreTveGeomRec {
+    VX_DECLARE_SERIAL(CTreTveGeom_REKT_Rec)
+public:
+    // The section types this class stands for: the table kinds of the timber tables, 32 none.
+    static constexpr int kFirstType = 28;
+    static constexpr int kNoProfileType = 32;
+    CTreTveGeom_REKT_Rec() { m_nDefaultSectionType = kNoProfileType; }
+};
+
+// Messages of the cross-section check.
+inline constexpr unsigned kTextNoDimensions = 22444;
+inline constexpr unsigned kTextNoTimberSection = 1650;
