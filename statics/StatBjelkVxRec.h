@@ -79,7 +79,14 @@ public:
     // the materials one new material, and an empty node list its first node.
     void SetProgramType(int type);
     // Changes column 16; with flags 0 the annex is switched in at once.
-    void ChangeNationalAnnex(int annex, std::uint32_t flags);
+    virtual void ChangeNationalAnnex(int annex, std::uint32_t flags);
+    // 1 when the program designs the beam's members (a program layer's model); 0 here.
+    virtual int IsDesignProgram() const { return 0; }
+    // The section type of the span at the index; 0 in the continuous beam.
+    virtual int GetSectionType(int memberIndex) {
+        (void)memberIndex;
+        return 0;
+    }
 
     // ---- broadcasts to every member, then every node ----
     void AddLoadCase(CLastVxRec* loadCase, int index) override;
@@ -178,7 +185,7 @@ public:
     // and combinations (0, 2, 35, 38 with the index; 1159 is reported as 1813).
     // 1 when the check found nothing. Check 0 shows every message in order afterwards; the
     // others are silent. The ids found are left in the messages list.
-    int Validate(int check, int index);
+    virtual int Validate(int check, int index);
     const std::vector<unsigned>& GetValidationMessages() const { return m_messages; }
 
     CVxRecordList* Members() const { return m_pMembers; }

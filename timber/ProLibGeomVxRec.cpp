@@ -3,18 +3,12 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
 #include "statics/StaticsRun.h"
-#include "timber/ProLibKjorVxRec.h"
+#include "timber/ProLibKjorLayer.h"
 #include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilTabell.h"
 #include "timber/VxProLibBasisDoc.h"
 
 VX_IMPLEMENT_SERIAL(CProLibGeomVxRec, CTGeomVxRec, 510 | VERSIONABLE_SCHEMA)
-
-namespace {
-CProLibKjorVxRec* ProjectRun(const CVxRecord* record) {
-    return dynamic_cast<CProLibKjorVxRec*>(GetTekRun(record));
-}
-}  // namespace
 
 void CProLibGeomVxRec::DeclareColumns(CVxDataExchange& dx) {
     CTGeomVxRec::DeclareColumns(dx);
@@ -57,7 +51,7 @@ void CProLibGeomVxRec::OnDataChanged(CVxRecord* record, std::uint32_t flags,
 }
 
 int CProLibGeomVxRec::SetProfil(CProLibProfil* profil) {
-    CProLibKjorVxRec* run = ProjectRun(this);
+    IProLibProject* run = GetProLibProject(this);
     CProLibProfil* copy = run != nullptr ? run->FindOrAddProfil(profil) : nullptr;
     if (copy == nullptr) return 0;
     ChangeLink(copy, VXC_AFTER, nullptr, PROLIBGEOM_PROFIL);
@@ -65,7 +59,7 @@ int CProLibGeomVxRec::SetProfil(CProLibProfil* profil) {
 }
 
 int CProLibGeomVxRec::GetProfilTableKind() {
-    CProLibKjorVxRec* run = ProjectRun(this);
+    IProLibProject* run = GetProLibProject(this);
     CProLibProfil* copy = GetProfil();
     CProLibProfil* library =
         run != nullptr && copy != nullptr ? run->FindTableProfil(copy) : nullptr;
@@ -77,7 +71,7 @@ int CProLibGeomVxRec::GetProfilTableKind() {
 int CProLibGeomVxRec::NextProfil() {
     CProLibProfil* copy = GetProfil();
     if (copy == nullptr) return 0;
-    CProLibKjorVxRec* run = ProjectRun(this);
+    IProLibProject* run = GetProLibProject(this);
     CProLibProfil* library = run != nullptr ? run->FindTableProfil(copy) : nullptr;
     CPxtDocument* doc = GetDocument();
     if (library == nullptr) {

@@ -1,0 +1,57 @@
+#include "timber/ProLibKjorLayer.h"
+
+#include "framework/data/PxtDocument.h"
+#include "timber/ProLibProfil.h"
+#include "timber/TreKapStavRec.h"
+#include "timber/VxProLibBasisDoc.h"
+
+namespace prolib_layer {
+
+CVxRecord* NewUsedProfil() {
+    return new CProLibProfil;
+}
+
+CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil) {
+    if (profil == nullptr || profiles == nullptr) return nullptr;
+    for (int i = 0; i < profiles->GetCount(); ++i) {
+        auto* copy = dynamic_cast<CProLibProfil*>(profiles->GetAt(i));
+        if (copy != nullptr && copy->IsSameAs(profil) != 0) return copy;
+    }
+    CObject* made = profil->GetRuntimeClass()->CreateObject();
+    auto* copy = dynamic_cast<CProLibProfil*>(made);
+    if (copy == nullptr) {
+        delete made;
+        return nullptr;
+    }
+    profiles->AddTail(copy);
+    copy->CopyFrom(profil);
+    return copy;
+}
+
+CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy) {
+    auto* doc = dynamic_cast<CVxProLibBasisDoc*>(run->GetDocument());
+    return doc != nullptr ? doc->FindTableProfil(copy) : nullptr;
+}
+
+void DropUnlinkedProfiles(CVxRecord* run, CVxRecordList* profiles) {
+    if (profiles == nullptr) return;
+    CPxtDocument* doc = run->GetDocument();
+    const int status = doc != nullptr ? doc->GetStatusFlags() : 0;
+    for (int i = profiles->GetCount() - 1; i >= 0; --i)
+        if (profiles->GetAt(i)->GetBackReferenceCount() == 0)
+            profiles->RemoveAtIndex(i, 0, nullptr);
+    if (doc != nullptr) doc->SetStatusFlags(status);
+}
+
+CVxRecordList* NewCheckList(int listType) {
+    switch (listType) {
+        case kListMemberCheckInputs:
+        case kListSectionCheckResults:
+        case kListMemberCheckResults:
+            return new CVxRecordList;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace prolib_layer

@@ -1,0 +1,82 @@
+// The project layers of the run records whose sections come from cross-section tables, written
+// once over any run-record base: the cross-section and connection programs put them on the
+// engineering-line run record (CProLibKjorVxRec, CTreBibKjorVxRec), the beam program on the
+// continuous-beam run record.
+//
+// TProLibKjorLayer keeps one copy of every profile the project uses (list 710), shared by all
+// the geometries that link it, and drops the copies nothing links when the project is saved.
+// TTreBibKjorLayer gives the timber members and section points their check lists (791 inputs,
+// 793 results of a member; 792 results of a section point).
+#pragma once
+
+#include "framework/data/VxRecordList.h"
+#include "platform/archive.h"
+#include "timber/ProLibProject.h"
+
+enum : int { kListUsedProfiles = 710 };
+
+// The parts of the layers that do not depend on the base.
+namespace prolib_layer {
+// A new record of the used-profile list.
+CVxRecord* NewUsedProfil();
+CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil);
+CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy);
+// Removes the copies nothing links; the document's status word is kept.
+void DropUnlinkedProfiles(CVxRecord* run, CVxRecordList* profiles);
+// A new check list of a timber member or section point (791, 792, 793); null for other types.
+CVxRecordList* NewCheckList(int listType);
+}  // namespace prolib_layer
+
+template <class TBase>
+class TProLibKjorLayer : public TBase, public IProLibProject {
+public:
+    void InitRecord() override {
+        TBase::InitRecord();
+        if (m_pProfiles == nullptr) {
+            m_pProfiles = new CVxRecordList;
+            m_pProfiles->SetOwnsFlag(1);
+            this->AddSubList(m_pProfiles);
+        }
+    }
+    CVxRecordList* CreateSubList(int listType) override {
+        if (listType == kListUsedProfiles) return new CVxRecordList;
+        return TBase::CreateSubList(listType);
+    }
+    CVxRecordList** GetSubListPtr(int listType) override {
+        if (listType == kListUsedProfiles) return &m_pProfiles;
+        return TBase::GetSubListPtr(listType);
+    }
+    int GetSubListType(const CVxRecordList* list) const override {
+        if (list != nullptr && list == m_pProfiles) return kListUsedProfiles;
+        return TBase::GetSubListType(list);
+    }
+    CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override {
+        if (list != nullptr && list == m_pProfiles) return prolib_layer::NewUsedProfil();
+        return TBase::CreateListRecord(list, typeValue, column);
+    }
+    // Storing: the copies nothing links are removed first (the document's status word kept).
+    void Serialize(CArchive& ar) override {
+        if (ar.IsStoring()) prolib_layer::DropUnlinkedProfiles(this, m_pProfiles);
+        TBase::Serialize(ar);
+    }
+
+    CVxRecordList* GetProfilList() const override { return m_pProfiles; }
+    CProLibProfil* FindOrAddProfil(CProLibProfil* profil) override {
+        return prolib_layer::FindOrAddProfil(m_pProfiles, profil);
+    }
+    CProLibProfil* FindTableProfil(CProLibProfil* copy) override {
+        return prolib_layer::FindTableProfil(this, copy);
+    }
+
+private:
+    CVxRecordList* m_pProfiles = nullptr;  // 710
+};
+
+template <class TBase>
+class TTreBibKjorLayer : public TBase {
+public:
+    CVxRecordList* CreateSubList(int listType) override {
+        if (CVxRecordList* list = prolib_layer::NewCheckList(listType)) return list;
+        return TBase::CreateSubList(listType);
+    }
+};
