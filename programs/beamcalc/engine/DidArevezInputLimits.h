@@ -1,0 +1,13 @@
+// The input limits and result formats of the timber beam: for each record type the columns whose
+// flags, status mask, display format, default and limits this program sets after the continuous
+// beam's. The table does not depend on the program type. Loads in kN and kN/m, forces in kN and
+// kNm, lengths in mm, strengths in MPa.
+#pragma once
+
+class CVxDataExchange;
+
+// The document status bit of a valid timber design; every result column depends on it.
+inline constexpr int kStatusDesignValid = 8;
+
+// Re-declares the columns of the record type; answers 1 when the type has rows here, else 0.
+int DeclareDidArevezTypeColumns(CVxDataExchange& dx, int recordType);
