@@ -295,12 +295,7 @@ bool CPxtDocument::CheckFileHeader(const std::string& path, bool check) {
 // ---- calculation ----
 
 void CPxtDocument::OnCalculate() {
-    ++m_undo.m_suspendCount;
-    ++m_undo.m_disableCount;
-    ScopeExit counters([&] {
-        --m_undo.m_suspendCount;
-        --m_undo.m_disableCount;
-    });
+    CVxUndoPause pause(m_undo);
     RunCalculation();
 }
 

@@ -149,3 +149,22 @@ private:
     bool m_lost = false;   // a deletion freed something a remaining action refers to
     bool m_aborted = false;  // the history was cleared while an action was being applied
 };
+
+// Pauses the history while it lives: items are dropped and no action begins, so that what runs
+// meanwhile (a settings dialog, a calculation) leaves nothing to undo.
+class CVxUndoPause {
+public:
+    explicit CVxUndoPause(CVxUndoList& undo) : m_undo(undo) {
+        ++m_undo.m_suspendCount;
+        ++m_undo.m_disableCount;
+    }
+    ~CVxUndoPause() {
+        --m_undo.m_suspendCount;
+        --m_undo.m_disableCount;
+    }
+    CVxUndoPause(const CVxUndoPause&) = delete;
+    CVxUndoPause& operator=(const CVxUndoPause&) = delete;
+
+private:
+    CVxUndoList& m_undo;
+};

@@ -162,7 +162,9 @@ TEST(RecordListFind, FromCacheFindsEveryRecordWhereverTheSearchStarts) {
     // In the list's order each search starts on the record found before.
     for (int v = 0; v < 6; ++v) {
         EXPECT_EQ(find(v), v);
-        if (v > 0) EXPECT_EQ(visited, 2) << v;
+        if (v > 0) {
+            EXPECT_EQ(visited, 2) << v;
+        }
     }
     EXPECT_EQ(find(1), 1);  // past the tail and on from the head
     EXPECT_EQ(visited, 3);

@@ -28,13 +28,8 @@ bool CVxTreForbiDoc::AskCalculationSettings() {
     CTreForbindelVxRec* run = GetRun();
     if (run == nullptr || run->Validate(kValidateAll) == 0) return false;
     if (!askSettings) return true;
-    CVxUndoList& undo = GetUndoList();
-    ++undo.m_suspendCount;
-    ++undo.m_disableCount;
-    const bool ok = askSettings(*this);
-    --undo.m_suspendCount;
-    --undo.m_disableCount;
-    return ok;
+    CVxUndoPause pause(GetUndoList());
+    return askSettings(*this);
 }
 
 int CVxTreForbiDoc::Calculate() {
