@@ -58,10 +58,14 @@ CVxRecord* CTverrGeomKBList::FindBySectionType(int type) const {
 }
 
 std::vector<std::uint8_t> CTverrGeomKBList::WriteAll() const {
+    // The rows are those of the beam's own geometries; a program layer's geometries have a
+    // clipboard of their own and are left out.
+    std::vector<CTGeomKBRec*> rows;
+    for (POSITION pos = GetHeadPosition(); pos != nullptr;)
+        if (auto* g = DynamicDowncast<CTGeomKBRec>(GetNext(pos))) rows.push_back(g);
     CBinaryWriter out;
-    out.Int(GetCount());
-    for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
-        auto* g = static_cast<CTGeomKBRec*>(GetNext(pos));
+    out.Int(static_cast<std::int32_t>(rows.size()));
+    for (CTGeomKBRec* g : rows) {
         out.Int(g->m_type);
         g->WriteClipboard(out);
     }
@@ -87,11 +91,19 @@ bool CTverrGeomKBList::Store(const std::vector<std::uint8_t>& bytes, bool wholeL
     CBinaryReader in(bytes);
     std::int32_t count = 1;
     if (wholeList && (!in.Int(count) || count < 0 || count > kMaxRows)) count = -1;
+    // A kind is taken only when the list makes a beam geometry for it, which can hold the row.
+    auto takesRow = [&](std::int32_t kind) {
+        if (!HasRecordClass(kind)) return false;
+        CVxRecord* probe = CreateRecord(kind, 1);
+        const bool beamGeometry = DynamicDowncast<CTGeomKBRec>(probe) != nullptr;
+        if (probe != nullptr) CVxRecord::Delete(probe);
+        return beamGeometry;
+    };
     std::vector<std::pair<std::int32_t, CTGeomKBRec::Row>> rows;
     for (std::int32_t i = 0; count >= 0 && i < count; ++i) {
         std::int32_t kind = 0;
         CTGeomKBRec::Row row;
-        if (!in.Int(kind) || !HasRecordClass(kind) || !CTGeomKBRec::ReadRow(in, row)) break;
+        if (!in.Int(kind) || !takesRow(kind) || !CTGeomKBRec::ReadRow(in, row)) break;
         rows.emplace_back(kind, std::move(row));
     }
     if (count < 0 || static_cast<std::int32_t>(rows.size()) != count || !in.AtEnd()) {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <functional>
 
+#include "statics/TGeomKBRec.h"
+#include "platform/messagebox.h"
 #include "statics/GenMatKBRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
@@ -262,12 +264,17 @@ class CLayerSpan : public CStavVxElem {
 class CLayerNode : public CKnuteOpplKBElem {
     VX_DECLARE_SERIAL(CLayerNode)
 };
+// A layer's own section kind 28, which is no beam geometry.
+class CLayerGeometry : public CTGeomVxRec {
+    VX_DECLARE_SERIAL(CLayerGeometry)
+};
 class CLayerRun : public CStatBjelkVxRec {
     VX_DECLARE_SERIAL(CLayerRun)
 public:
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override {
         if (list == Members()) return new CLayerSpan;
         if (list == Nodes()) return new CLayerNode;
+        if (list == GetList(kListGeometries) && typeValue == 28) return new CLayerGeometry;
         return CStatBjelkVxRec::CreateListRecord(list, typeValue, column);
     }
 };
@@ -291,6 +298,31 @@ TEST_F(BeamRunTest, SpansAndNodesTheBeamMakesItselfComeFromTheRecordFactory) {
     ASSERT_TRUE(run->PasteMainGeometry(run->WriteMainGeometry()));
     expectLayerClasses("pasted");
     EXPECT_EQ(run->Members()->GetAt(2)->GetFloat(STAV_LENGTH), 6000.0f);
+}
+
+TEST_F(BeamRunTest, TheBeamsGeometryClipboardHoldsOnlyBeamGeometries) {
+    CPxtDocument doc;
+    doc.SetRunRecord(std::make_unique<CLayerRun>());
+    auto* run = static_cast<CLayerRun*>(doc.GetRunRecord());
+    run->SetProgramType(0);
+    auto* list = static_cast<CTverrGeomKBList*>(run->GetList(kListGeometries));
+    auto* general = static_cast<CTGeomKBRec*>(list->AddNew(true, 0, nullptr));
+    general->SetFloat(180000.0f, 2);
+    list->AddTail(list->CreateRecord(28, 1));  // the layer's geometry
+    ASSERT_NE(DynamicDowncast<CLayerGeometry>(list->GetAt(1)), nullptr);
+    // Copying all leaves the layer's geometry out; pasting all brings back the one row.
+    const std::vector<std::uint8_t> all = list->WriteAll();
+    ASSERT_TRUE(list->PasteAll(all));
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetAt(0)->GetFloat(2), 180000.0f);
+    // A row of the layer's kind cannot be held by the layer's record: refused, nothing changed.
+    CScriptedMessageBox box;
+    std::vector<std::uint8_t> one = list->WriteOne(static_cast<CTGeomKBRec*>(list->GetAt(0)));
+    const std::int32_t kind = 28;
+    std::memcpy(one.data(), &kind, sizeof kind);
+    EXPECT_FALSE(list->PasteOne(one));
+    EXPECT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(box.Calls().size(), 1u);
 }
 
 TEST_F(BeamRunTest, UndoOfAMainGeometryPasteGivesTheOldBeamBack) {
@@ -393,3 +425,4 @@ TEST_F(BeamRunTest, CheckZeroShowsEveryGroupsMessageInOrder) {
 VX_IMPLEMENT_SERIAL(CLayerSpan, CStavVxElem, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CLayerNode, CKnuteOpplKBElem, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CLayerRun, CStatBjelkVxRec, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CLayerGeometry, CTGeomVxRec, 510 | VERSIONABLE_SCHEMA)

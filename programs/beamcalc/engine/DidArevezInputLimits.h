@@ -1,7 +1,8 @@
 // The input limits and result formats of the timber beam: for each record type the columns whose
 // flags, status mask, display format, default and limits this program sets after the continuous
 // beam's. The table does not depend on the program type. Loads in kN and kN/m, forces in kN and
-// kNm, lengths in mm, strengths in MPa.
+// kNm, lengths in mm, strengths in MPa. The entries the timber programs share come from
+// timber/TreInputLimits.h.
 #pragma once
 
 class CVxDataExchange;

@@ -6,8 +6,15 @@
 #include "programs/beamcalc/engine/AppAdmKTreTverr.h"
 #include "programs/beamcalc/engine/DidArevezInputLimits.h"
 #include "programs/beamcalc/engine/DidArevezStavElem.h"
+#include "programs/beamcalc/engine/KnuteOpplTreBjeList.h"
+#include "programs/beamcalc/engine/KombRodOvoviList.h"
+#include "programs/beamcalc/engine/KombRodOvoviRec.h"
+#include "programs/beamcalc/engine/LasterTreBjeList.h"
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"
+#include "programs/beamcalc/engine/RodOvoviMaterList.h"
+#include "programs/beamcalc/engine/SoylOpplTrbjElem.h"
 #include "programs/beamcalc/engine/StatikkTreStavKB.h"
+#include "programs/beamcalc/engine/TreGeomKBList.h"
 #include "statics/GenMatVxRec.h"
 #include "statics/KombVxRec.h"
 #include "statics/SoylOpplVxElem.h"
@@ -38,8 +45,6 @@ constexpr int kLastTimberSection = 31;
 constexpr const char* kTimberGeometryClass = "CTreGeomKBRec";
 constexpr const char* kRectangularGeometryClass = "CTreGeom_REKT_KBRec";
 // The other record classes of the timber model that are made by name.
-constexpr const char* kColumnClass = "CSoylOpplTrbjElem";
-constexpr const char* kCombinationClass = "CKombRodOvoviRec";
 constexpr const char* kPrintSettingsClass = "CRodOvoviUtsRec";
 
 // The string of the design standard by annex (0 EN, 1 NS-EN, 2 SS-EN).
@@ -106,9 +111,9 @@ CVxRecord* CDidArevezVxRec::CreateListRecord(CVxRecordList* list, int typeValue,
     else if (list == Members())
         made = new CDidArevezStavElem;
     else if (list == Columns())
-        made = MakeByName(kColumnClass, RUNTIME_CLASS(CSoylOpplVxElem));
+        made = new CSoylOpplTrbjElem;
     else if (list == Combinations() || list == PatternCombinations())
-        made = MakeByName(kCombinationClass, RUNTIME_CLASS(CKombVxRec));
+        made = new CKombRodOvoviRec;
     return made != nullptr ? made : Base::CreateListRecord(list, typeValue, column);
 }
 
@@ -125,7 +130,15 @@ CVxRecord* CDidArevezVxRec::CreateSettingsRecord(int listType) {
 CVxRecordList* CDidArevezVxRec::CreateSubList(int listType) {
     switch (listType) {
         case kListMaterials:
-            return new CTreMaterVxList;
+            return new CRodOvoviMaterList;
+        case kListNodes:
+            return new CKnuteOpplTreBjeList;
+        case kListLoadCases:
+            return new CLasterTreBjeList;
+        case kListCombinations:
+            return new CKombRodOvoviList;
+        case kListGeometries:
+            return new CTreGeomKBList;
         case kListSectionChecks:
         case kListMemberSummary:
         case kListSectionSummary:

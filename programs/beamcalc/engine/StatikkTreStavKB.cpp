@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "programs/beamcalc/engine/KombRodOvoviRec.h"
 #include "programs/beamcalc/engine/StatikkTreTverrKB.h"
-#include "statics/EnkKombVxRec.h"
 #include "statics/KombVxRec.h"
-#include "statics/LastKBRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
 #include "statics/TKombSnittRec.h"
@@ -24,32 +23,9 @@ namespace {
 // Columns of a section's forces of one combination: the moment of the two moment groups and the
 // shear of the two shear groups.
 constexpr int kMaxMoment = 2, kMinMoment = 5, kMaxShear = 8, kMinShear = 11;
-// Nested combinations deeper than this are not followed (a combination that names itself).
-constexpr int kMaxNesting = 16;
-
 // The value of the larger magnitude; the first on a tie.
 float Governing(float first, float second) {
     return std::fabs(first) >= std::fabs(second) ? first : second;
-}
-
-int DurationOfEntries(CVxRecord* combination, int depth) {
-    auto* k = DynamicDowncast<CKombVxRec>(combination);
-    if (k == nullptr || depth > kMaxNesting) return 0;
-    int longest = 0;
-    ForEachRecord(k->GetEntries(), [&](CVxRecord* entry) {
-        CVxRecord* target = entry->GetLink(ENK_LOADCASE);
-        if (auto* nested = DynamicDowncast<CKombVxRec>(target)) {
-            longest = std::max(longest, DurationOfEntries(nested, depth + 1));
-            return;
-        }
-        auto* loadCase = DynamicDowncast<CLastVxRec>(target);
-        if (loadCase == nullptr) return;
-        if (CVxRecord* source = loadCase->GetLink(LAST_SOURCE))
-            loadCase = DynamicDowncast<CLastVxRec>(source);
-        if (auto* beamCase = DynamicDowncast<CLastKBRec>(loadCase))
-            longest = std::max(longest, static_cast<int>(beamCase->GetInt(LASTKB_DURATION)));
-    });
-    return longest;
 }
 }  // namespace
 
@@ -104,7 +80,7 @@ int CStatikkTreStavKB::CreateCheckInputs(CKombVxRec* combination, int index) {
 }
 
 int CStatikkTreStavKB::DurationClassOf(CVxRecord* combination) {
-    return DurationOfEntries(combination, 0);
+    return CKombRodOvoviRec::DurationClassOf(combination);
 }
 
 int CStatikkTreStavKB::RotationOf(CStavVxElem* member) {

@@ -44,9 +44,8 @@ public:
     // The summary record; null when the list has none.
     CTreEuroStavResult* GetSummary() const;
 
-    // The load-duration class of a combination (0 P ... 4 I): the highest class number among its
-    // entries' load cases, that of the shortest-acting load (a pattern copy answers for the case it
-    // was copied from; a nested combination for its own entries); 0 without entries.
+    // The load-duration class of a combination (0 P ... 4 I), as the timber combination works it
+    // out (CKombRodOvoviRec::DurationClassOf).
     static int DurationClassOf(CVxRecord* combination);
     // The section rotation code (0, 1, 2, 3 for 0, 90, 180, 270 degrees about the member axis)
     // of the member's geometry at x = 0; 0 for a geometry without one.

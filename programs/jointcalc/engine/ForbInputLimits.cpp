@@ -5,6 +5,7 @@
 #include "ForbRecordTypes.h"
 #include "TreMatEUPanelRec.h"
 #include "framework/data/VxRecord.h"
+#include "timber/TreInputLimits.h"
 
 namespace Forb {
 
@@ -15,19 +16,9 @@ constexpr std::uint16_t kDefMinUser = VXF_DEFAULT | VXF_MIN | VXF_USERMIN;  // 0
 constexpr std::uint16_t kAllLimits =
     VXF_DEFAULT | VXF_MIN | VXF_MAX | VXF_USERMIN | VXF_USERMAX;             // 0x1f
 constexpr std::uint16_t kDefUser = VXF_DEFAULT | VXF_USERMIN | VXF_USERMAX;  // 0x19
-constexpr std::uint16_t kDefMinUserMax = kDefMinUser | VXF_USERMAX;         // 0x1b
-constexpr std::uint16_t kRecordTypeColumn = VXF_NOCOPY | VXF_DEFAULT;        // 0x101
+constexpr std::uint16_t kDefMinUserMax = kDefMinUser | VXF_USERMAX;          // 0x1b
 // The strength-class index a new timber material starts at; a panel or plate starts at its first.
 constexpr int kTimberClassDefault = 2;
-
-void Int(CVxDataExchange& dx, int column, std::uint16_t flags, int def) {
-    CVxRecord::RedeclareInt(dx, column, flags, 0, nullptr, def, 0, 0, 0, 0);
-}
-
-// A value the material takes from its strength class: shown with its format, never limited.
-void Characteristic(CVxDataExchange& dx, int column, const char* format) {
-    CVxRecord::RedeclareFloat(dx, column, 0, 0, format, 0, 0, 0, 0, 0);
-}
 
 // A length or diameter of the fastener: default 0, never negative.
 void Size(CVxDataExchange& dx, int column, const char* format) {
@@ -60,21 +51,14 @@ int DeclareForbTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordTyp
     switch (recordType) {
         case kTypeTimberMaterial: {
             const bool panel = dynamic_cast<CTreMatEUPanelRec*>(record) != nullptr;
-            Int(dx, 3, kRecordTypeColumn, 0);
-            Int(dx, 4, VXF_DEFAULT, panel ? 0 : kTimberClassDefault);
-            // Service class 3 (index 2) is what a new connection offers.
-            Int(dx, 5, VXF_DEFAULT, 2);
-            Float(dx, 6, kAllLimits, "%.2f", 1.25f, 0.1f, 100.0f, 1.1f, 1.5f);
-            Float(dx, 7, kAllLimits, "%.2f", 1.1f, 0.1f, 100.0f, 1.0f, 1.1f);
-            for (int c = 8; c <= 13; ++c) Characteristic(dx, c, "%.2f");
-            for (int c = 14; c <= 18; ++c) Characteristic(dx, c, "%.0f");
+            DeclareTreMaterLimits(dx, panel ? 0 : kTimberClassDefault);
             return 1;
         }
         case kTypeEuroMaterial:
-            Float(dx, 20, kAllLimits, "%.2f", 1.0f, 0.1f, 100.0f, 1.0f, 1.1f);
+            DeclareTreMatEuroLimits(dx);
             return 1;
         case kTypeSawnMaterial:
-            Characteristic(dx, 21, "%.0f");
+            DeclareTreMatEUKonstrLimits(dx);
             return 1;
         case kTypeMemberSection:
             Float(dx, 11, kDefMinUserMax, "%.3f", 0, 0, 0, 0, 10000.0f);

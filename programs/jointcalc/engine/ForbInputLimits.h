@@ -1,7 +1,8 @@
 // The input limits and result formats of the connection records: for each record type the
 // columns whose default, limits, flags, status mask and display format the program sets. The
 // connection run record's type-column declaration calls it for every record type it is asked for;
-// a record type without rows here declares nothing.
+// a record type without rows here declares nothing. The timber materials' entries are the ones
+// every timber program shares (timber/TreInputLimits.h).
 #pragma once
 
 class CVxDataExchange;

@@ -1,24 +1,18 @@
 #include "programs/sectioncalc/engine/SectionModel.h"
 
-#include "platform/format.h"
 #include "programs/sectioncalc/engine/TTreTverrKapSnittInfo.h"
 #include "programs/sectioncalc/engine/TTreTverrKapSnittRec.h"
 #include "programs/sectioncalc/engine/TreTveGeomRec.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/TreTverrBerRec.h"
-#include "timber/ProLibOpenTables.h"
 #include "timber/ProLibProfil.h"
-#include "timber/ProLibProfilTabell.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/TreKapStavResult.h"
 #include "timber/TreKapTverrResult.h"
 #include "timber/TreMaterVxRec.h"
-#include "timber/TreProfilKjoringRec.h"
 #include "timber/TreStavVxElem.h"
 
 namespace {
-constexpr const char* kSawnTable = "//STD/NOR/TIM/R/KSAW";
-constexpr const char* kGlulamTable = "//STD/NOR/TIM/R/GLUE";
 // An edit as a control commits it: checked, stored, told after the write.
 constexpr std::uint32_t kEdit = VXC_VALIDATE | VXC_AFTER | VXC_FROM_CONTROL;
 // Undo labels of a row insert and removal.
@@ -43,24 +37,14 @@ private:
 };
 }  // namespace
 
-SectionModel::SectionModel(std::vector<std::pair<double, double>> sections, bool glulam) {
+SectionModel::SectionModel(std::vector<std::pair<double, double>> sections, bool glulam)
+    : m_table(sections, glulam) {
     m_doc.OnNewDocument();
-    m_tableDoc.SetRunRecord(std::make_unique<CTreProfilKjoringRec>());
-    m_table = static_cast<CTreProfilKjoringRec*>(m_tableDoc.GetRunRecord());
-    const char* key = glulam ? kGlulamTable : kSawnTable;
-    for (const auto& [h, b] : sections)
-        m_table->ReadTextLine(
-            VxFormat("%s;0;'%.0fx%.0f';'';'';'';0;%g;%g", key, b * 1000, h * 1000, h, b));
-    m_tableList = m_table->FindTableList(key);
-    CProLibOpenTables::Add(m_table);
-    if (m_tableList != nullptr && m_tableList->GetCount() > 0)
-        if (CTreTveGeomRec* geometry = Run()->GetFirstGeometry())
-            geometry->SetProfil(static_cast<CProLibProfil*>(m_tableList->GetAt(0)));
+    if (CProLibProfil* first = m_table.Profil(0))
+        if (CTreTveGeomRec* geometry = Run()->GetFirstGeometry()) geometry->SetProfil(first);
 }
 
-SectionModel::~SectionModel() {
-    CProLibOpenTables::Remove(m_table);
-}
+SectionModel::~SectionModel() = default;
 
 CTreTverrAnalVxRec* SectionModel::Run() {
     return m_doc.GetRun();

@@ -15,14 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "framework/data/PxtDocument.h"
 #include "programs/sectioncalc/engine/VxTreTverrDoc.h"
+#include "timber/TimberSectionTable.h"
 
-class CProLibProfilTabell;
 class CTreKapStavRec;
 class CTreKapStavResult;
 class CTreKapTverrResult;
-class CTreProfilKjoringRec;
 class CTreTverrAnalVxRec;
 class CTTreTverrKapSnittRec;
 
@@ -70,7 +68,5 @@ public:
 
 private:
     CVxTreTverrDoc m_doc;
-    CPxtDocument m_tableDoc;
-    CTreProfilKjoringRec* m_table = nullptr;
-    CProLibProfilTabell* m_tableList = nullptr;
+    TimberSectionTable m_table;
 };

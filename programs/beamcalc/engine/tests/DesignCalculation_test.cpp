@@ -18,6 +18,7 @@
 #include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/StaticsRun.h"
+#include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/TreGeomVxRec.h"
 #include "timber/TreKapStavRec.h"
@@ -59,14 +60,15 @@ TEST_F(DesignCalculationTest, StatusBitsForEveryRoad) {
         const char* name;
         std::vector<int> combinations;
         int statics, deflections, design;
-        bool profile;       // the span's geometry has a table profile
+        bool profile;       // the span's geometry has a profile with a section
         int staticsResult;  // 0: the statics fails
         int statusBefore;
         std::vector<std::string> messages;
         int status;  // the document's word afterwards
     } const cases[] = {
         {"design runs through", {0, 1}, 1, 1, 1, true, 1, 0, {}, 2 | 4 | 8},
-        // No profile: the member checks cannot be computed (and the member does not hold).
+        // A profile without width: the member checks cannot be computed (and the member does
+        // not hold).
         {"failed check",
          {0, 1},
          1,
@@ -104,7 +106,8 @@ TEST_F(DesignCalculationTest, StatusBitsForEveryRoad) {
     for (const Case& c : cases) {
         DesignBeam m;
         AddLoads(m, c.combinations);
-        if (!c.profile) m.geometry->SetLink(nullptr, PROLIBGEOM_PROFIL);
+        // The project's copy of the profile loses its width.
+        if (!c.profile) m.geometry->GetProfil()->SetFloat(0.0f, REKT_B);
         CRodOvoviBerRec* settings = m.Settings();
         ASSERT_NE(settings, nullptr) << c.name;
         StandInAnalysis analysis;

@@ -13,6 +13,7 @@
 #include "programs/beamcalc/engine/AppAdmKTreTverr.h"
 #include "programs/beamcalc/engine/DidArevezStavElem.h"
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"
+#include "programs/beamcalc/engine/RodOvoviMaterList.h"
 #include "programs/beamcalc/engine/StatikkTreStavKB.h"
 #include "programs/beamcalc/engine/tests/beam_test_model.h"
 #include "statics/AppAdmKBStav.h"
@@ -126,7 +127,7 @@ TEST_F(RunRecordTest, ListAndAdministratorFactoriesDoNotAskTheProgramType) {
             EXPECT_TRUE(IsClass(made.get(), RUNTIME_CLASS(CVxRecordList))) << type << " " << list;
         }
         std::unique_ptr<CVxRecordList> materials(b.run->CreateSubList(kListMaterials));
-        EXPECT_TRUE(IsClass(materials.get(), RUNTIME_CLASS(CTreMaterVxList))) << type;
+        EXPECT_TRUE(IsClass(materials.get(), RUNTIME_CLASS(CRodOvoviMaterList))) << type;
         EXPECT_TRUE(IsClass(b.run->CreateAdministrator(kListSectionPoints).get(),
                             RUNTIME_CLASS(CAppAdmKTreTverr)))
             << type;

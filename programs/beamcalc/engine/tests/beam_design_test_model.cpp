@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/format.h"
 #include "programs/beamcalc/engine/DidArevezStavElem.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"
+#include "programs/beamcalc/engine/TreGeom_REKT_KBRec.h"
 #include "statics/BeamStiffnessAnalysis.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
@@ -15,27 +15,12 @@
 #include "statics/TverrGeomKBList.h"
 #include "statics/VxTverrElem.h"
 #include "timber/C_Rekt_Tre_Profil.h"
-#include "timber/ProLibOpenTables.h"
-#include "timber/ProLibProfilTabell.h"
-#include "timber/TreGeomVxRec.h"
 #include "timber/TreMatEuroRec.h"
-#include "timber/TreProfilKjoringRec.h"
 
 namespace {
-// The geometry columns the beam statics reads: the area (mm2) and the second moment of area
-// about the bending axis (mm4).
-constexpr int kGeometryArea = 2, kGeometryInertia = 4;
 // Strength class C24 in the tables of the annex.
 constexpr int kC24 = 5;
 }  // namespace
-
-int CDesignTestDoc::Calculate() {
-    auto* run = AsDidArevezVxRec(GetRunRecord());
-    CVxRecordList* settings = run != nullptr ? run->GetList(kListCalcSettings) : nullptr;
-    auto* choices =
-        settings != nullptr ? DynamicDowncast<CRodOvoviBerRec>(settings->GetHead()) : nullptr;
-    return choices != nullptr ? choices->Calculate(0) : 0;
-}
 
 int CountedBeamAnalysis::RunStatics(CStatBjelkVxRec* run) {
     ++staticsRuns;
@@ -50,20 +35,11 @@ int CountedBeamAnalysis::ShowsUltimateResults(CStatBjelkVxRec* run) {
     return CBeamStiffnessAnalysis::Instance().ShowsUltimateResults(run);
 }
 
-DesignBeam::DesignBeam(std::vector<std::pair<double, double>> sections, int first, float length) {
-    doc.SetRunRecord(std::make_unique<CDidArevezVxRec>());
+DesignBeam::DesignBeam(std::vector<std::pair<double, double>> sections, int first, float length)
+    : table(sections) {
+    doc.newModel = {kProgramTimber, 0, ""};
     doc.OnNewDocument();
-    run = AsDidArevezVxRec(doc.GetRunRecord());
-    run->SetProgramType(kProgramTimber);
-    run->ChangeNationalAnnex(0, 0);
-
-    tableDoc.SetRunRecord(std::make_unique<CTreProfilKjoringRec>());
-    table = static_cast<CTreProfilKjoringRec*>(tableDoc.GetRunRecord());
-    for (const auto& [h, b] : sections)
-        table->ReadTextLine(VxFormat("//STD/NOR/TIM/R/KSAW;0;'%.0fx%.0f';'';'';'';0;%g;%g",
-                                     b * 1000, h * 1000, h, b));
-    tableList = table->FindTableList("//STD/NOR/TIM/R/KSAW");
-    CProLibOpenTables::Add(table);
+    run = doc.GetRun();
 
     material = DynamicDowncast<CTreMatEuroRec>(run->Materials()->GetHead());
     material->SetNationalAnnex(0, 0);
@@ -71,8 +47,9 @@ DesignBeam::DesignBeam(std::vector<std::pair<double, double>> sections, int firs
     material->SetInt(0, TREMAT_SERVICE);
     material->SetFloat(1.3f, TREMAT_GAMMA_M);
 
-    geometry = new CTreGeomVxRec;
-    run->GetList(kListGeometries)->AddTail(geometry);
+    geometry = DynamicDowncast<CTreGeom_REKT_KBRec>(
+        run->Geometries()->CreateRecord(CTreGeom_REKT_KBRec::kSectionType, TGEOM_TYPE));
+    run->Geometries()->AddTail(geometry);
     UseProfil(first);
 
     // Appended through the span list, so the run record's factory makes the span.
@@ -88,16 +65,11 @@ DesignBeam::DesignBeam(std::vector<std::pair<double, double>> sections, int firs
     });
 }
 
-DesignBeam::~DesignBeam() {
-    CProLibOpenTables::Remove(table);
-}
+DesignBeam::~DesignBeam() = default;
 
 void DesignBeam::UseProfil(int index) {
-    auto* profil = static_cast<C_Rekt_Tre_Profil*>(tableList->GetAt(index));
+    auto* profil = static_cast<C_Rekt_Tre_Profil*>(table.Profil(index));
     geometry->SetProfil(profil);
-    const double b = profil->GetWidth() * 1000.0, h = profil->GetHeight() * 1000.0;
-    geometry->SetFloat(static_cast<float>(b * h), kGeometryArea);
-    geometry->SetFloat(static_cast<float>(b * h * h * h / 12.0), kGeometryInertia);
 }
 
 CDidArevezStavElem* DesignBeam::Span() const {

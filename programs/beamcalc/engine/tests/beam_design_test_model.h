@@ -1,33 +1,24 @@
 // A timber beam document for the design-calculation tests: the beam program's run record in the
 // timber model over one simply supported span, a C24 material (annex without national choices,
 // gamma_M 1.3, service class 1), a sawn-timber table of 45 mm wide sections that counts as open
-// and a geometry over one of its profiles. The document's calculation is the settings record's,
-// its result bits are statics, deflections and timber design, and it gives the timber warnings.
+// and a geometry over one of its profiles, in the program's document.
 #pragma once
 
 #include <utility>
 #include <vector>
 
-#include "framework/data/PxtDocument.h"
+#include "programs/beamcalc/engine/TreGeom_REKT_KBRec.h"
+#include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "statics/StaBjeBerRec.h"
-#include "timber/VxProLibBasisDoc.h"
+#include "timber/TimberSectionTable.h"
 
 class CDidArevezStavElem;
 class CDidArevezVxRec;
 class CKombKBRec;
 class CLastKBRec;
-class CProLibProfilTabell;
 class CRodOvoviBerRec;
-class CTreGeomVxRec;
 class CTreMatEuroRec;
-class CTreProfilKjoringRec;
 class CVxTverrElem;
-
-class CDesignTestDoc : public CVxTreBasisDoc {
-public:
-    int GetResultStatusMask() const override { return 2 | 4 | 8; }
-    int Calculate() override;
-};
 
 struct DesignBeam {
     // The table's sections (h, b in m, in table order); the span over the section `first`.
@@ -35,13 +26,11 @@ struct DesignBeam {
                         int first = 0, float length = 4000.0f);
     ~DesignBeam();
 
-    CDesignTestDoc doc;
+    CVxDidArevezDoc doc;
     CDidArevezVxRec* run;
-    CPxtDocument tableDoc;
-    CTreProfilKjoringRec* table;
-    CProLibProfilTabell* tableList;
+    TimberSectionTable table;
     CTreMatEuroRec* material;
-    CTreGeomVxRec* geometry;
+    CTreGeom_REKT_KBRec* geometry;  // made by the run record's factory
 
     CDidArevezStavElem* Span() const;
     CRodOvoviBerRec* Settings() const;
@@ -51,7 +40,7 @@ struct DesignBeam {
     CKombKBRec* AddCombination(int type);
     // The section point at x (mm); null when the span has none there.
     CVxTverrElem* SectionAt(float x) const;
-    // The geometry takes the table profile at the index.
+    // The geometry takes the table profile at the index, and with it the profile's values.
     void UseProfil(int index);
 };
 

@@ -1,0 +1,106 @@
+// How long the timber design of a continuous beam takes: 10 spans of C24 with a dominant imposed
+// load and snow, the generated combinations, and automatic dimensioning over a sawn-timber table
+// of 100 profiles, every span starting from the smallest. The sections hold only far up the
+// table, so the design steps the spans and reruns the statics several times. Prints the time of
+// one design (statics, checks, sizing, summaries, as the document's calculate command runs it),
+// of N designs (the first argument, default 20) each from the smallest profiles again, and the
+// number of statics passes of one design.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/data/VxApp.h"
+#include "platform/messagebox.h"
+#include "programs/beamcalc/engine/TimberBeamModel.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+constexpr int kSpans = 10;
+constexpr int kProfiles = 100;
+constexpr int kC24 = 5;
+int kRounds = 20;  // or the first argument
+
+// 100 sections of rising size: heights 48 to 345 mm in steps of 3, widths 36 to 74 mm rising by
+// 2 every fifth section (h x b in m).
+std::vector<std::pair<double, double>> Sections() {
+    std::vector<std::pair<double, double>> sections;
+    for (int i = 0; i < kProfiles; ++i)
+        sections.emplace_back(0.048 + 0.003 * i, 0.036 + 0.002 * (i / 5));
+    return sections;
+}
+
+void Build(TimberBeamModel& b) {
+    for (int s = 0; s < kSpans; ++s) b.AddSpan(3600 + 300 * (s % 3));
+    b.SetTimber(0, kC24, 0, 1);
+    for (int s = 0; s < kSpans; ++s) b.SetSpanProfil(s, 0);
+    const int g = b.AddTimberLoadCase("Egenlast", 1, 0);
+    const int q = b.AddTimberLoadCase("Nyttelast", 2, 2, true);
+    const int snow = b.AddTimberLoadCase("Snø", 10, 3);
+    for (int s = 0; s < kSpans; ++s) {
+        b.AddUniform(g, s, 1.5);
+        b.AddUniform(q, s, 2.0 + 0.2 * (s % 4));
+        b.AddPoint(snow, s, 1200, 3.0);
+    }
+    b.GenerateCombinations();
+    b.SetDesign(true, true);
+}
+
+void ResetProfiles(TimberBeamModel& b) {
+    for (int s = 0; s < kSpans; ++s) b.SetSpanProfil(s, 0);
+}
+
+void Measure() {
+    TimberBeamModel b(Sections());
+    Build(b);
+    std::printf("beam: %d spans, %d combinations, table of %d profiles from %s\n", b.SpanCount(),
+                b.CombinationCount(), b.Table().Count(), b.ProfilName(0).c_str());
+
+    auto start = Clock::now();
+    int bits = b.Calculate();
+    const double first = MillisecondsSince(start);
+    const int passes = b.StaticsPasses();
+    std::string sized;
+    for (int s = 0; s < kSpans; ++s) sized += (s > 0 ? " " : "") + b.ProfilName(s);
+    std::printf("one design: %.1f ms, %d statics passes, status bits %d\n", first, passes, bits);
+    std::printf("sections after sizing: %s\n", sized.c_str());
+
+    start = Clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        ResetProfiles(b);
+        bits &= b.Calculate();
+    }
+    const double all = MillisecondsSince(start);
+    std::printf("%d designs: %.0f ms (%.1f ms each, %.1f statics passes each), status bits %d\n",
+                kRounds, all, all / kRounds,
+                static_cast<double>(b.StaticsPasses() - passes) / kRounds, bits);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (argc > 1) kRounds = std::max(1, std::atoi(argv[1]));
+    // Settings go to a folder of their own; messages are kept, not shown.
+    std::string folder = (std::filesystem::temp_directory_path() / "kverk-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) return 1;
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    VxApp().module = 27;
+    VxApp().standard = 2;
+    {
+        CScriptedMessageBox box;
+        Measure();
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,68 @@
+// A column geometry of the timber beam (list 1235): the continuous beam's column with a link to a
+// timber profile (column 10, the project's copy in list 710) and the column type 8 "Treprofil"
+// (timber model only) beside 3 "Generell". A profile column takes its second moment of area and
+// its name from the profile. E (column 5) is redeclared: default 10000 MPa, minimum 100, user
+// limits 100 to 100000.
+//
+// Clipboard body (one column, "PXTW RodOvovi En Tresøyle-geometri"): the binding's row
+// (CSoylOpplTrbjInfo: int32 row count 1, name, type, Ls, Is, ks, E), then the profile kind (int32,
+// -1 without a profile) and the profile's body (its table key and row).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "framework/data/VxRecordPtr.h"
+#include "programs/beamcalc/engine/TimberInputDataGroups.h"
+#include "statics/SoylOpplVxElem.h"
+
+class CArchive;
+class CProLibProfil;
+class CTreProfil;
+
+enum SoylOpplTrbjColumn {
+    SOYLTRE_PROFIL = 10,  // link to the project's copy of the timber profile (list 710)
+};
+
+// The column type whose stiffness and name come from a timber profile.
+inline constexpr int kSoylProfile = 8;
+
+class CSoylOpplTrbjElem : public CSoylOpplVxElem {
+    VX_DECLARE_SERIAL(CSoylOpplTrbjElem)
+public:
+    void DeclareColumns(CVxDataExchange& dx) override;
+    CVxRecord* ResolveLink(int column, int storedIndex) override;
+    // A validated type must be 3, or 8 in the timber model. A notification of column 10 (not one
+    // of a bulk write) runs CopyFromProfil; everything else goes to the base.
+    bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
+                        int column) override;
+
+    int HasProfil() { return GetLink(SOYLTRE_PROFIL) != nullptr ? 1 : 0; }
+    CTreProfil* GetProfil();
+    // For type 8 with a profile: Is (column 3) = the profile's second moment of area about axis 2
+    // (m4) x 10^12 in mm4, and the name (column 0) = the profile's name, both as notifications.
+    // 1 when copied, 0 otherwise.
+    int CopyFromProfil();
+    // Links the project's copy of a library profile in one undo action ("Skrive data"), in which
+    // Is and the name follow; 0 when no copy could be made.
+    int SetProfil(CProLibProfil* library);
+
+    std::optional<InputDataGroup> GetDataGroup() const { return ColumnDataGroup(m_type); }
+
+    void WriteClipboardBody(CArchive& ar);
+    std::vector<std::uint8_t> CreateClipboardData();
+    bool CopyToClipboard();
+    // Appends a column made from a body to the list (the owning list of a column). The body is
+    // checked whole first: one row, type 3 or (timber model) 8, every value finite and within its
+    // column's limits, a profile kind of -1 or more with a finite, non-negative profile body and
+    // nothing left over. Then, in one undo action, a new column takes the values and the
+    // project's copy of the profile (kind 0-7 a rectangular timber profile, any other a plain
+    // timber profile). Data that fail change nothing, show the paste-failed text and answer
+    // false.
+    static bool PasteBody(CVxRecordList* list, const std::vector<std::uint8_t>& data);
+    // Pastes the one-column format into the owning list.
+    bool PasteFromClipboard();
+
+    CVxRecordPtr m_profil;
+};

@@ -1,0 +1,265 @@
+#include "programs/beamcalc/engine/TreGeomKBRec.h"
+
+#include <cmath>
+#include <exception>
+
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxChangeView.h"
+#include "framework/data/VxMessageIds.h"
+#include "framework/data/VxSpreadInfo.h"
+#include "platform/archive.h"
+#include "platform/clipboard.h"
+#include "platform/file.h"
+#include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "programs/beamcalc/engine/TreGeomKBList.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
+#include "timber/C_Rekt_Tre_Profil.h"
+#include "timber/ProLibProject.h"
+#include "timber/TreProfil.h"
+
+VX_IMPLEMENT_SERIAL(CTreGeomKBRec, CTreGeomVxRec, 510 | VERSIONABLE_SCHEMA)
+
+namespace {
+
+constexpr int kArea = TGEOM_DIM1;           // mm2
+constexpr int kLastValue = TGEOM_DIM1 + 4;  // columns 2-6
+constexpr int kFirstTimberType = 28;
+constexpr int kLastTimberType = 31;
+constexpr int kLastRotation = 3;
+// The binding column that shows the rotation.
+constexpr int kRotationBindingColumn = 13;
+// Pasted values are written as a paste's notifications.
+constexpr std::uint32_t kPasted = VXC_PASTED | VXC_AFTER;
+
+// The geometry binding over one record: binding column 0 the name, 2-6 the values, 13 the
+// rotation. Its column order is the order of the clipboard row.
+class CGeometryRow : public CVxSpreadInfo {
+public:
+    explicit CGeometryRow(CVxRecord* geometry) {
+        SetMainSource(geometry);
+        MapColumn(0, TGEOM_NAME);
+        for (int c = kArea; c <= kLastValue; ++c) MapColumn(c, c);
+        MapColumn(kRotationBindingColumn, PROLIBGEOM_ROTATION);
+    }
+};
+
+// Undo items are dropped while it lives.
+class CUndoSuspension {
+public:
+    explicit CUndoSuspension(CPxtDocument* doc)
+        : m_undo(doc != nullptr ? &doc->GetUndoList() : nullptr) {
+        if (m_undo != nullptr) ++m_undo->m_suspendCount;
+    }
+    ~CUndoSuspension() {
+        if (m_undo != nullptr) --m_undo->m_suspendCount;
+    }
+    CUndoSuspension(const CUndoSuspension&) = delete;
+    CUndoSuspension& operator=(const CUndoSuspension&) = delete;
+
+private:
+    CVxUndoList* m_undo;
+};
+
+bool FloatFits(CVxRecord& record, int column, float v) {
+    const CVxColInfo* info = record.GetColInfo(column);
+    return std::isfinite(v) && v >= 0.0f && info != nullptr && info->IsFloatValid(v);
+}
+
+void FillProfil(C_Rekt_Tre_Profil& profil, const TreProfilClipboard::ProfilBody& body) {
+    profil.SetString(body.name, PROFIL_NAME);
+    profil.SetString(body.text, PROFIL_TEXT);
+    profil.SetInt(body.kind, PROFIL_KIND);
+    for (int c = REKT_H; c <= REKT_WZ; ++c) profil.SetFloat(body.values[c - REKT_H], c);
+}
+
+}  // namespace
+
+// ---- column rules ----
+
+bool CTreGeomKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
+                                   int column) {
+    const bool after = (flags & VXC_AFTER) != 0;
+    CVxRecordList* list = GetOwnerList();
+    switch (column) {
+        case TGEOM_NAME:
+            if (list != nullptr && value != nullptr) {
+                const auto& name = *static_cast<std::string*>(value);
+                if ((flags & VXC_VALIDATE) != 0 && (flags & VXC_FROM_CONTROL) != 0)
+                    return list->IsTextUnique(this, TGEOM_NAME, name);
+                // A stored name is checked again to tell the user, but not while a calculation
+                // runs: sizing gives geometries their profiles' names, and two may meet.
+                CPxtDocument* doc = GetDocument();
+                const bool calculating = doc != nullptr && doc->m_calculating;
+                if (after && !calculating) list->IsTextUnique(this, TGEOM_NAME, name);
+            }
+            break;
+        case TGEOM_FLAG:
+            if (after && GetInt(TGEOM_FLAG) != 0) ClearOtherStandards();
+            break;
+        case kArea:
+            if (after)
+                if (auto* beam = DynamicDowncast<CStatBjelkVxRec>(GetTekRun()))
+                    beam->UpdateSelfWeightForGeometry(this);
+            break;
+        default:
+            break;
+    }
+    return CTreGeomVxRec::OnColumnChange(value, flags, sender, column);
+}
+
+void CTreGeomKBRec::ClearOtherStandards() {
+    ForEachRecord(GetOwnerList(), [&](CVxRecord* other) {
+        if (other != this && other->GetInt(TGEOM_FLAG) != 0) other->SetInt(0, TGEOM_FLAG);
+    });
+}
+
+void CTreGeomKBRec::OnReplaced(CVxRecord* replaced) {
+    CTreGeomVxRec::OnReplaced(replaced);
+    if (replaced == nullptr) return;
+    SetInt(replaced->GetInt(TGEOM_FLAG), TGEOM_FLAG);
+    SetInt(replaced->GetInt(PROLIBGEOM_ROTATION), PROLIBGEOM_ROTATION);
+    for (CVxChangeView* node : GetChangeViews()) node->RefreshImage(false);
+    if (CPxtDocument* doc = GetDocument()) doc->UpdateAllViews(nullptr, WM_VX_OBJECTSELECTED, this);
+}
+
+int CTreGeomKBRec::TakeProfilName(CProLibProfil* profil, std::uint32_t flags,
+                                  CVxDataDestination* sender) {
+    CTreGeomVxRec::TakeProfilName(profil, flags, sender);
+    CopyFromProfil(profil);
+    return 1;
+}
+
+int CTreGeomKBRec::Validate() {
+    CProLibProfil* profil = GetProfil();
+    return profil != nullptr && profil->IsKindOf(GetProfilClass()) ? 0 : kNoTimberProfil;
+}
+
+const CRuntimeClass* CTreGeomKBRec::GetProfilClass() const {
+    return RUNTIME_CLASS(CTreProfil);
+}
+
+int CTreGeomKBRec::GetTreeImage(int sectionType) {
+    return sectionType == kSectionType ? 20 : 3 * sectionType - 37;
+}
+
+// ---- values from the profile ----
+
+int CTreGeomKBRec::CopyFromProfil(CProLibProfil* profil) {
+    auto* p = dynamic_cast<CTreProfil*>(profil != nullptr ? profil : GetProfil());
+    if (p == nullptr) return 0;
+    const int rotation = GetInt(PROLIBGEOM_ROTATION);
+    const bool turned = rotation == 1 || rotation == 3;
+    // Column 4 is about the axis of in-plane bending: the profile's axis 2 unless turned.
+    const int inPlane = turned ? 3 : 2;
+    const int other = turned ? 2 : 3;
+    auto write = [&](double v, int column) {
+        ChangeFloat(static_cast<float>(v), VXC_AFTER, nullptr, column);
+    };
+    write(p->GetArea() * 1.0e6, kArea);
+    write(p->GetSecondMoment(other) * 1.0e12, TGEOM_DIM1 + 1);
+    write(p->GetSecondMoment(inPlane) * 1.0e12, TGEOM_DIM1 + 2);
+    write(p->GetSectionModulus(other) * 1.0e9, TGEOM_DIM1 + 3);
+    write(p->GetSectionModulus(inPlane) * 1.0e9, TGEOM_DIM1 + 4);
+    for (CVxChangeView* node : GetChangeViews()) node->RefreshImage(false);
+    return 1;
+}
+
+// ---- clipboard ----
+
+void CTreGeomKBRec::WriteClipboardBody(CArchive& ar) {
+    CGeometryRow(this).CopyRows(ar);
+    ar.WriteInt32(GetInt(TGEOM_TYPE));
+    auto* copy = dynamic_cast<C_Rekt_Tre_Profil*>(GetProfil());
+    if (copy == nullptr) return;
+    // The table's own profile carries the table's key; the project's copy has the same values.
+    IProLibProject* project = GetProLibProject(this);
+    auto* library = project != nullptr
+                        ? dynamic_cast<C_Rekt_Tre_Profil*>(project->FindTableProfil(copy))
+                        : nullptr;
+    TreProfilClipboard::WriteProfilBody(ar, library != nullptr ? *library : *copy);
+}
+
+std::optional<CTreGeomKBRec::Body> CTreGeomKBRec::ParseBody(CArchive& ar, IProLibProject* project) {
+    Body body;
+    try {
+        if (ar.ReadInt32() != 1) return std::nullopt;
+        CGeometryRow row(this);
+        for (std::uint16_t spreadColumn : row.GetColumnOrder()) {
+            const int column = row.GetSourceColumn(spreadColumn);
+            if (column == TGEOM_NAME) {
+                body.name = ar.ReadString();
+            } else if (column == PROLIBGEOM_ROTATION) {
+                body.rotation = ar.ReadInt32();
+                if (body.rotation < 0 || body.rotation > kLastRotation) return std::nullopt;
+            } else {
+                const float v = ar.ReadFloat();
+                if (!FloatFits(*this, column, v)) return std::nullopt;
+                body.values[column - kArea] = v;
+            }
+        }
+        body.sectionType = ar.ReadInt32();
+        if (body.sectionType < kFirstTimberType || body.sectionType > kLastTimberType)
+            return std::nullopt;
+        if (ar.BytesLeft() == 0) return body;
+        // A profile follows; it needs a project to go into.
+        if (project == nullptr) return std::nullopt;
+        body.profil = TreProfilClipboard::ReadProfilBody(ar);
+        if (ar.BytesLeft() != 0) return std::nullopt;
+        C_Rekt_Tre_Profil probe;
+        for (int c = REKT_H; c <= REKT_WZ; ++c)
+            if (!FloatFits(probe, c, body.profil->values[c - REKT_H])) return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return body;
+}
+
+void CTreGeomKBRec::ApplyBody(const Body& body) {
+    CProLibProfil* copy = nullptr;
+    if (body.profil) {
+        C_Rekt_Tre_Profil made;
+        FillProfil(made, *body.profil);
+        CUndoSuspension suspended(GetDocument());
+        copy = GetProLibProject(this)->FindOrAddProfil(&made);
+    }
+    // The profile first: linking it writes its name and values, which the pasted ones follow.
+    ChangeLink(copy, kPasted, nullptr, PROLIBGEOM_PROFIL);
+    ChangeString(body.name, kPasted, nullptr, TGEOM_NAME);
+    for (int c = kArea; c <= kLastValue; ++c)
+        ChangeFloat(body.values[c - kArea], kPasted, nullptr, c);
+    ChangeInt(body.rotation, kPasted, nullptr, PROLIBGEOM_ROTATION);
+    if (GetInt(TGEOM_TYPE) != body.sectionType) SetInt(body.sectionType, TGEOM_TYPE);
+}
+
+bool CTreGeomKBRec::ReadClipboardBody(CArchive& ar) {
+    const std::optional<Body> body = ParseBody(ar, GetProLibProject(this));
+    if (!body) return false;
+    ApplyBody(*body);
+    return true;
+}
+
+std::vector<std::uint8_t> CTreGeomKBRec::CreateClipboardData() {
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        ar.SetDocument(GetDocument());
+        ar.WriteInt32(GetInt(TGEOM_TYPE));
+        WriteClipboardBody(ar);
+        ar.Close();
+    }
+    return memory.Detach();
+}
+
+bool CTreGeomKBRec::CopyToClipboard() {
+    CVxClipboard& clipboard = Clipboard();
+    return clipboard.SetData(clipboard.RegisterFormat(kFormatOneProfileSection),
+                             CreateClipboardData());
+}
+
+bool CTreGeomKBRec::PasteFrom() {
+    auto* list = dynamic_cast<CTreGeomKBList*>(GetOwnerList());
+    CVxClipboard& clipboard = Clipboard();
+    auto data = clipboard.GetData(clipboard.RegisterFormat(kFormatOneProfileSection));
+    return list != nullptr && data && list->PasteGeometry(*data);
+}

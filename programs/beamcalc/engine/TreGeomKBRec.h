@@ -1,0 +1,81 @@
+// A cross-section geometry of the timber beam (list 112, section type 28 "Tretverrsnitt"): its
+// values come from the profile of a cross-section table that it links (the project's copy):
+// area (column 2, mm2), the second moments of area (3 and 4, mm4; 4 about the axis of in-plane
+// bending) and the section moduli (5 and 6, mm3), turned by the rotation (column 10: 0, 1, 2, 3
+// for 0, 90, 180, 270 degrees). One geometry of the list at most is the standard one (column 8);
+// names are unique in the list; a new area reaches the self-weight loads of the spans using it.
+//
+// Clipboard body: one row of the geometry binding (int32 row count 1, then rotation, the section
+// moduli, second moments and area from column 6 down to 2, and the name, in the binding's column
+// order), int32 section type, then, when a profile is linked, the profile's own clipboard body
+// (its table key and row). The profile body is the last thing of the body.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "timber/TreGeomVxRec.h"
+#include "timber/TreProfilClipboard.h"
+
+class CArchive;
+class IProLibProject;
+class CRuntimeClass;
+
+class CTreGeomKBRec : public CTreGeomVxRec {
+    VX_DECLARE_SERIAL(CTreGeomKBRec)
+public:
+    static constexpr int kSectionType = 28;
+    static constexpr unsigned kNoTimberProfil = 3000;  // "Du har ikke valgt noe treprofil ..."
+    CTreGeomKBRec() { m_nDefaultSectionType = kSectionType; }
+
+    bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
+                        int column) override;
+    // Takes the standard mark (8) and the rotation (10) of the record it replaces.
+    void OnReplaced(CVxRecord* replaced) override;
+    // The profile's name, then its values (a rotation change passes no profile: the linked one).
+    int TakeProfilName(CProLibProfil* profil, std::uint32_t flags,
+                       CVxDataDestination* sender) override;
+    // 0 when the linked profile is a timber profile of this geometry's kind, else 3000.
+    int Validate() override;
+
+    // Columns 2-6 from the profile (the linked one for null): area x 10^6; second moments x 10^12
+    // and section moduli x 10^9, column 3 about the profile's axis 3 and column 4 about axis 2,
+    // the two swapped for a rotation of 90 or 270 degrees. 1, or 0 without a timber profile.
+    int CopyFromProfil(CProLibProfil* profil = nullptr);
+    // The profile class this geometry takes from the tables.
+    virtual const CRuntimeClass* GetProfilClass() const;
+    // The tree image of a geometry's data group by section type.
+    static int GetTreeImage(int sectionType);
+
+    // ---- clipboard ----
+    void WriteClipboardBody(CArchive& ar);
+    // Reads what WriteClipboardBody wrote. The body is read and checked whole before anything
+    // changes (row count, finite values inside the columns' limits, rotation 0-3, a timber section
+    // type, a profile body that reads); false and nothing changed when it does not fit. The
+    // profile goes into the project's used profiles (the project's own copy when it has one).
+    bool ReadClipboardBody(CArchive& ar);
+    // The record's clipboard data: int32 section type, then the body.
+    std::vector<std::uint8_t> CreateClipboardData();
+    // Offers the clipboard data under the format of one geometry; false when refused.
+    bool CopyToClipboard();
+    // The clipboard's geometry of that format goes to the owning list's paste; false when there
+    // is none or it was refused.
+    bool PasteFrom();
+
+private:
+    friend class CTreGeomKBList;
+    struct Body {
+        std::string name;
+        float values[5] = {};  // columns 2-6
+        std::int32_t rotation = 0;
+        std::int32_t sectionType = 0;
+        std::optional<TreProfilClipboard::ProfilBody> profil;
+    };
+    // Reads and checks a body; a profile in it needs the project it is to go into.
+    std::optional<Body> ParseBody(CArchive& ar, IProLibProject* project);
+    void ApplyBody(const Body& body);
+    // Every other geometry of the list loses the standard mark.
+    void ClearOtherStandards();
+};

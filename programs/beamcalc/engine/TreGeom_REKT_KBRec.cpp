@@ -1,0 +1,9 @@
+#include "programs/beamcalc/engine/TreGeom_REKT_KBRec.h"
+
+#include "timber/C_Rekt_Tre_Profil.h"
+
+VX_IMPLEMENT_SERIAL(CTreGeom_REKT_KBRec, CTreGeomKBRec, 510 | VERSIONABLE_SCHEMA)
+
+const CRuntimeClass* CTreGeom_REKT_KBRec::GetProfilClass() const {
+    return RUNTIME_CLASS(C_Rekt_Tre_Profil);
+}
