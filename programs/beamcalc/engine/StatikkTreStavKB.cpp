@@ -31,44 +31,6 @@ float Governing(float first, float second) {
 
 // ---- record ----
 
-void CStatikkTreStavKB::InitRecord() {
-    if (m_pSummary == nullptr) {
-        CTekKjoringRec* run = GetTekRun(this);
-        m_pSummary = run != nullptr ? run->CreateSubList(kListSummary) : nullptr;
-        // The summary is a plain list; a run record without a factory for it still gets one.
-        if (m_pSummary == nullptr) m_pSummary = new CVxRecordList;
-        m_pSummary->SetOwnsFlag(1);
-        AddSubList(m_pSummary);
-    }
-    CStatikkStavKB::InitRecord();
-}
-
-void CStatikkTreStavKB::OnAttached(bool openingOrUndoing) {
-    CStatikkStavKB::OnAttached(openingOrUndoing);
-    if (!openingOrUndoing && m_pSummary != nullptr && m_pSummary->GetCount() == 0)
-        FillListTo(m_pSummary, 1);
-}
-
-CVxRecord* CStatikkTreStavKB::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    if (list != nullptr && list == m_pSummary) return new CTreEuroStavResult;
-    return CStatikkStavKB::CreateListRecord(list, typeValue, column);
-}
-
-CVxRecordList** CStatikkTreStavKB::GetSubListPtr(int listType) {
-    if (listType == kListSummary) return &m_pSummary;
-    return CStatikkStavKB::GetSubListPtr(listType);
-}
-
-int CStatikkTreStavKB::GetSubListType(const CVxRecordList* list) const {
-    if (list != nullptr && list == m_pSummary) return kListSummary;
-    return CStatikkStavKB::GetSubListType(list);
-}
-
-CTreEuroStavResult* CStatikkTreStavKB::GetSummary() const {
-    if (m_pSummary == nullptr || m_pSummary->GetCount() == 0) return nullptr;
-    return DynamicDowncast<CTreEuroStavResult>(m_pSummary->GetHead());
-}
-
 CStavVxElem* CStatikkTreStavKB::Member() const {
     return DynamicDowncast<CStavVxElem>(GetOwnerRecord());
 }
@@ -194,7 +156,7 @@ int CStatikkTreStavKB::SummariseResults() {
             }
         }
     });
-    if (GetSummary() == nullptr) FillListTo(m_pSummary, 1);
+    EnsureSummary();
     if (CTreEuroStavResult* summary = GetSummary())
         for (int i = 0; i < 4; ++i)
             summary->SetFloat(!made[i] && notMade[i] ? kUnchecked : largest[i], kSummaryColumns[i]);

@@ -8,26 +8,18 @@
 // 24) and has every section point do the same for its section.
 #pragma once
 
+#include "programs/beamcalc/engine/TreSummaryOwner.h"
 #include "statics/StatikkStavKB.h"
+#include "timber/TreKapStavResult.h"
 
 class CKombVxRec;
-class CTreEuroStavResult;
 class CTreKapStavRec;
 
-class CStatikkTreStavKB : public CStatikkStavKB {
+class CStatikkTreStavKB : public TTreSummaryOwner<CStatikkStavKB, CTreEuroStavResult, 1313> {
     VX_DECLARE_SERIAL(CStatikkTreStavKB)
 public:
-    static constexpr int kListSummary = 1313;
     // The utilisation columns the summary keeps.
     static constexpr int kSummaryColumns[4] = {22, 33, 34, 24};
-
-    // Makes the owned summary list through the run record's list factory.
-    void InitRecord() override;
-    // A new object (not one being read or restored) gets its summary record.
-    void OnAttached(bool openingOrUndoing) override;
-    CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
-    CVxRecordList** GetSubListPtr(int listType) override;
-    int GetSubListType(const CVxRecordList* list) const override;
     // The statics hook for the check inputs: PrepareUlsSectionForces.
     int CreateCheckInputs(CKombVxRec* combination, int index) override;
 
@@ -40,9 +32,6 @@ public:
     // The member summary from the member's check results of the ultimate combinations, then
     // every section point's summary; 1 when every section point answered 1.
     virtual int SummariseResults();
-
-    // The summary record; null when the list has none.
-    CTreEuroStavResult* GetSummary() const;
 
     // The load-duration class of a combination (0 P ... 4 I), as the timber combination works it
     // out (CKombRodOvoviRec::DurationClassOf).
@@ -58,6 +47,4 @@ public:
 private:
     CStavVxElem* Member() const;
     int PrepareCombination(CStavVxElem* member, CKombVxRec* combination, int rotation);
-
-    CVxRecordList* m_pSummary = nullptr;  // 1313
 };

@@ -4,32 +4,17 @@
 // (25), 6.18/6.20 (26) and for shear with torsion (15).
 #pragma once
 
+#include "programs/beamcalc/engine/TreSummaryOwner.h"
 #include "statics/StatikkTverr.h"
+#include "timber/TreKapTverrResult.h"
 
-class CTreEuroTverrResult;
-
-class CStatikkTreTverrKB : public CStatikkTverr {
+class CStatikkTreTverrKB : public TTreSummaryOwner<CStatikkTverr, CTreEuroTverrResult, 1314> {
     VX_DECLARE_SERIAL(CStatikkTreTverrKB)
 public:
-    static constexpr int kListSummary = 1314;
     // The utilisation columns the summary keeps.
     static constexpr int kSummaryColumns[4] = {13, 25, 26, 15};
-
-    // Makes the owned summary list through the run record's list factory.
-    void InitRecord() override;
-    // A new object (not one being read or restored) gets its summary record.
-    void OnAttached(bool openingOrUndoing) override;
-    CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
-    CVxRecordList** GetSubListPtr(int listType) override;
-    int GetSubListType(const CVxRecordList* list) const override;
 
     // The maxima, each from 0, of the summary columns over the section point's check results
     // (list 792) into the summary. Answers 1.
     virtual int SummariseSection();
-
-    // The summary record; null when the list has none.
-    CTreEuroTverrResult* GetSummary() const;
-
-private:
-    CVxRecordList* m_pSummary = nullptr;  // 1314
 };
