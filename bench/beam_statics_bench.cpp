@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_sandbox.h"
 #include "framework/data/VxApp.h"
 #include "platform/messagebox.h"
 #include "statics/BeamModel.h"
@@ -92,16 +93,5 @@ void Measure() {
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     if (argc > 1) kRounds = std::atoi(argv[1]);
-    // Settings go to a folder of their own; messages are kept, not shown.
-    std::string folder = (std::filesystem::temp_directory_path() / "kverk-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return 1;
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    VxApp().module = 27;
-    VxApp().standard = 2;
-    {
-        CScriptedMessageBox box;
-        Measure();
-    }
-    std::filesystem::remove_all(folder);
-    return 0;
+    return RunInSandbox(27, Measure);
 }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_sandbox.h"
 #include "framework/data/VxApp.h"
 #include "platform/messagebox.h"
 #include "programs/beamcalc/engine/TimberBeamModel.h"
@@ -91,16 +92,5 @@ void Measure() {
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     if (argc > 1) kRounds = std::max(1, std::atoi(argv[1]));
-    // Settings go to a folder of their own; messages are kept, not shown.
-    std::string folder = (std::filesystem::temp_directory_path() / "kverk-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return 1;
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    VxApp().module = 27;
-    VxApp().standard = 2;
-    {
-        CScriptedMessageBox box;
-        Measure();
-    }
-    std::filesystem::remove_all(folder);
-    return 0;
+    return RunInSandbox(27, Measure);
 }

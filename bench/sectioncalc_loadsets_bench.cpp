@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_sandbox.h"
 #include "framework/data/VxApp.h"
 #include "platform/messagebox.h"
 #include "programs/sectioncalc/engine/SectionModel.h"
@@ -53,16 +54,5 @@ void LoadSets() {
 }  // namespace
 
 int main() {
-    // Settings go to a folder of their own; messages are kept, not shown.
-    std::string folder = (std::filesystem::temp_directory_path() / "kverk-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return 1;
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    VxApp().module = 26;
-    VxApp().standard = 2;
-    {
-        CScriptedMessageBox box;
-        LoadSets();
-    }
-    std::filesystem::remove_all(folder);
-    return 0;
+    return RunInSandbox(26, LoadSets);
 }

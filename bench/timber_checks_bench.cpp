@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_sandbox.h"
 #include "framework/data/VxApp.h"
 #include "platform/messagebox.h"
 #include "timber/C_Rekt_Tre_Profil.h"
@@ -81,17 +82,8 @@ void DimensionOverTable() {
 }  // namespace
 
 int main() {
-    // Settings go to a folder of their own; messages are kept, not shown.
-    std::string folder = (std::filesystem::temp_directory_path() / "kverk-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return 1;
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    VxApp().module = 27;
-    VxApp().standard = 2;
-    {
-        CScriptedMessageBox box;
+    return RunInSandbox(27, [] {
         CheckSectionPoints();
         DimensionOverTable();
-    }
-    std::filesystem::remove_all(folder);
-    return 0;
+    });
 }
