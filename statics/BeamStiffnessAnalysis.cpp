@@ -46,7 +46,7 @@ public:
         CVxCalculationProgress* progress = CalculationProgress;
         CalculationProgress = nullptr;
         CPxtDocument* doc = m_run->GetDocument();
-        if (doc != nullptr) ++doc->GetUndoList().m_suspendCount;
+        CVxUndoSuspension suspended(doc != nullptr ? &doc->GetUndoList() : nullptr);
         try {
             ForEachRecord(m_run->LoadCases(), [](CVxRecord* c) {
                 if (c->GetLink(LAST_PATTERN) != nullptr) c->SetLink(nullptr, LAST_PATTERN);
@@ -57,7 +57,6 @@ public:
             // Nothing may leave a destructor; what could not be cleared is cleared by the next
             // run, which empties both lists first.
         }
-        if (doc != nullptr) --doc->GetUndoList().m_suspendCount;
         CalculationProgress = progress;
     }
 

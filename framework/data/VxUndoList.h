@@ -168,3 +168,21 @@ public:
 private:
     CVxUndoList& m_undo;
 };
+
+// Drops the history's items while it lives (actions still begin and end): for writes that are
+// not the user's change, such as a profile copy entered while pasted data is read. A null list
+// is allowed and does nothing.
+class CVxUndoSuspension {
+public:
+    explicit CVxUndoSuspension(CVxUndoList* undo) : m_undo(undo) {
+        if (m_undo != nullptr) ++m_undo->m_suspendCount;
+    }
+    ~CVxUndoSuspension() {
+        if (m_undo != nullptr) --m_undo->m_suspendCount;
+    }
+    CVxUndoSuspension(const CVxUndoSuspension&) = delete;
+    CVxUndoSuspension& operator=(const CVxUndoSuspension&) = delete;
+
+private:
+    CVxUndoList* m_undo;
+};

@@ -44,23 +44,6 @@ public:
     }
 };
 
-// Undo items are dropped while it lives.
-class CUndoSuspension {
-public:
-    explicit CUndoSuspension(CPxtDocument* doc)
-        : m_undo(doc != nullptr ? &doc->GetUndoList() : nullptr) {
-        if (m_undo != nullptr) ++m_undo->m_suspendCount;
-    }
-    ~CUndoSuspension() {
-        if (m_undo != nullptr) --m_undo->m_suspendCount;
-    }
-    CUndoSuspension(const CUndoSuspension&) = delete;
-    CUndoSuspension& operator=(const CUndoSuspension&) = delete;
-
-private:
-    CVxUndoList* m_undo;
-};
-
 bool FloatFits(CVxRecord& record, int column, float v) {
     const CVxColInfo* info = record.GetColInfo(column);
     return std::isfinite(v) && v >= 0.0f && info != nullptr && info->IsFloatValid(v);
@@ -220,7 +203,8 @@ void CTreGeomKBRec::ApplyBody(const Body& body) {
     if (body.profil) {
         C_Rekt_Tre_Profil made;
         FillProfil(made, *body.profil);
-        CUndoSuspension suspended(GetDocument());
+        CPxtDocument* doc = GetDocument();
+        CVxUndoSuspension suspended(doc != nullptr ? &doc->GetUndoList() : nullptr);
         copy = GetProLibProject(this)->FindOrAddProfil(&made);
     }
     // The profile first: linking it writes its name and values, which the pasted ones follow.

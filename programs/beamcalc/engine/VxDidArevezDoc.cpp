@@ -77,13 +77,8 @@ bool CVxDidArevezDoc::CanCalculate() const {
 
 bool CVxDidArevezDoc::AskCalculationSettings() {
     if (!askSettings) return true;
-    CVxUndoList& undo = GetUndoList();
-    ++undo.m_suspendCount;
-    ++undo.m_disableCount;
-    const bool ok = askSettings(*this);
-    --undo.m_suspendCount;
-    --undo.m_disableCount;
-    return ok;
+    CVxUndoPause pause(GetUndoList());
+    return askSettings(*this);
 }
 
 int CVxDidArevezDoc::Calculate() {

@@ -12,12 +12,12 @@
 #include "platform/messagebox.h"
 #include "platform/tests/settings_sandbox.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "timber/TimberSectionTable.h"
 #include "timber/VxProLibBasisDoc.h"
 
 class CProLibProfilTabell;
 class CStavVxElem;
 class CTreGeomVxRec;
-class CTreProfilKjoringRec;
 
 class RunRecordTest : public SettingsSandbox {
 protected:
@@ -38,7 +38,6 @@ struct RunBeam {
     explicit RunBeam(int programType,
                      std::vector<std::pair<double, double>> sections = {{0.195, 0.045}},
                      bool glulam = false);
-    ~RunBeam();
     RunBeam(const RunBeam&) = delete;
     RunBeam& operator=(const RunBeam&) = delete;
 
@@ -50,7 +49,6 @@ struct RunBeam {
 
     CVxTreBasisDoc doc;
     CDidArevezVxRec* run;
-    CPxtDocument tableDoc;
-    CTreProfilKjoringRec* table;
+    TimberSectionTable sectionTable;
     CProLibProfilTabell* tableList;
 };
