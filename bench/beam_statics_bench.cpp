@@ -43,10 +43,18 @@ void Build(BeamModel& b) {
         const int lc = b.AddLoadCase("L" + std::to_string(c + 1), category, c % 5 == 1);
         for (int s = 0; s < kSpans; ++s) {
             switch ((c + s) % 4) {
-                case 0: b.AddUniform(lc, s, 1.0 + c % 3); break;
-                case 1: b.AddPoint(lc, s, 1500, 5.0 + c % 4); break;
-                case 2: b.AddMoment(lc, s, 2000, 2.0); break;
-                default: b.AddTrapezoid(lc, s, 500, 2500, 1.0, 3.0); break;
+                case 0:
+                    b.AddUniform(lc, s, 1.0 + c % 3);
+                    break;
+                case 1:
+                    b.AddPoint(lc, s, 1500, 5.0 + c % 4);
+                    break;
+                case 2:
+                    b.AddMoment(lc, s, 2000, 2.0);
+                    break;
+                default:
+                    b.AddTrapezoid(lc, s, 500, 2500, 1.0, 3.0);
+                    break;
             }
         }
         cases.push_back(lc);

@@ -19,7 +19,8 @@ constexpr std::size_t kMaxClassName = 63;
 }  // namespace
 
 CArchive::CArchive(CFile* file, Mode mode) : m_file(file), m_mode(mode) {
-    if (mode == load) m_loadArray.push_back({nullptr, nullptr, false, true, false, false});  // index 0: null
+    if (mode == load)
+        m_loadArray.push_back({nullptr, nullptr, false, true, false, false});  // index 0: null
 }
 
 CArchive::~CArchive() {
@@ -34,9 +35,13 @@ CArchive::~CArchive() {
         if (e.created && (!e.claimed || e.scratch)) delete e.ob;
 }
 
-std::string CArchive::FileName() const { return m_file ? m_file->GetFilePath() : std::string(); }
+std::string CArchive::FileName() const {
+    return m_file ? m_file->GetFilePath() : std::string();
+}
 
-void CArchive::Throw(int cause) const { throw CArchiveException(cause, FileName()); }
+void CArchive::Throw(int cause) const {
+    throw CArchiveException(cause, FileName());
+}
 
 void CArchive::CheckLoading() const {
     if (m_mode != load) Throw(CArchiveException::writeOnly);
@@ -73,7 +78,9 @@ void CArchive::Read(void* data, std::size_t count) {
     if (m_file->Read(data, count) != count) Throw(CArchiveException::endOfFile);
 }
 
-void CArchive::WriteByte(std::uint8_t v) { Write(&v, 1); }
+void CArchive::WriteByte(std::uint8_t v) {
+    Write(&v, 1);
+}
 
 void CArchive::WriteUInt16(std::uint16_t v) {
     const std::uint8_t b[2] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
@@ -82,7 +89,8 @@ void CArchive::WriteUInt16(std::uint16_t v) {
 
 void CArchive::WriteUInt32(std::uint32_t v) {
     const std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-                               static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+                               static_cast<std::uint8_t>(v >> 16),
+                               static_cast<std::uint8_t>(v >> 24)};
     Write(b, 4);
 }
 
@@ -137,7 +145,9 @@ double CArchive::ReadDouble() {
     return v;
 }
 
-std::int64_t CArchive::ReadTime() { return ReadUInt32(); }
+std::int64_t CArchive::ReadTime() {
+    return ReadUInt32();
+}
 
 // ---- texts and counts ----
 
@@ -354,7 +364,8 @@ void CArchive::WriteUnsharedHeader(const CRuntimeClass* cls) {
 void CArchive::DeleteWithArchive(CObject* ob) {
     Claim(ob);
     auto it = m_loadIndex.find(ob);
-    if (it != m_loadIndex.end() && m_loadArray[it->second].created) m_loadArray[it->second].scratch = true;
+    if (it != m_loadIndex.end() && m_loadArray[it->second].created)
+        m_loadArray[it->second].scratch = true;
 }
 
 void CArchive::Claim(CObject* ob) {

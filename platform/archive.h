@@ -160,8 +160,8 @@ private:
     int m_maxDepth = 2000;
     std::uint32_t m_mapCount = 1;
 
-    std::unordered_map<const void*, std::uint32_t> m_storeMap;  // classes and objects written
-    std::vector<LoadEntry> m_loadArray;                          // index -> class or object read
+    std::unordered_map<const void*, std::uint32_t> m_storeMap;    // classes and objects written
+    std::vector<LoadEntry> m_loadArray;                           // index -> class or object read
     std::unordered_map<const CObject*, std::size_t> m_loadIndex;  // object -> its load entry
     std::unordered_map<const CRuntimeClass*, int> m_schemaMap;    // schema read per class
 };

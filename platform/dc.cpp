@@ -455,9 +455,11 @@ SIZE CDC::SetViewportExt(int cx, int cy) {
         const double ux = std::abs(double(cx)) * mmPerPxX / std::abs(double(m_State.windowExt.cx));
         const double uy = std::abs(double(cy)) * mmPerPxY / std::abs(double(m_State.windowExt.cy));
         if (ux > uy) {
-            m_State.viewportExt.cx = Sign(cx) * std::max(1, NearestIntHalfAway(std::abs(cx) * uy / ux));
+            m_State.viewportExt.cx =
+                Sign(cx) * std::max(1, NearestIntHalfAway(std::abs(cx) * uy / ux));
         } else if (uy > ux) {
-            m_State.viewportExt.cy = Sign(cy) * std::max(1, NearestIntHalfAway(std::abs(cy) * ux / uy));
+            m_State.viewportExt.cy =
+                Sign(cy) * std::max(1, NearestIntHalfAway(std::abs(cy) * ux / uy));
         }
     }
     return previous;
@@ -487,8 +489,9 @@ POINT CDC::LPtoDP(POINT p) const {
 }
 
 POINT CDC::DPtoLP(POINT p) const {
-    return POINT{NearestIntHalfAway((p.x - m_State.viewportOrg.x) / ScaleX() + m_State.windowOrg.x),
-                 NearestIntHalfAway((p.y - m_State.viewportOrg.y) / ScaleY() + m_State.windowOrg.y)};
+    return POINT{
+        NearestIntHalfAway((p.x - m_State.viewportOrg.x) / ScaleX() + m_State.windowOrg.x),
+        NearestIntHalfAway((p.y - m_State.viewportOrg.y) / ScaleY() + m_State.windowOrg.y)};
 }
 
 RECT CDC::LPtoDP(const RECT& r) const {
@@ -712,7 +715,8 @@ bool CDC::ShapeFromBox(CDcPrimitive::Op op, int left, int top, int right, int bo
             const POINT cp = LPtoDP(m_State.currentPosition);
             p.points = {cp};
             p.path = {Element(CDcPathElement::MoveTo, cp.x, cp.y), arc};
-            m_State.currentPosition = DPtoLP(POINT{NearestIntHalfAway(a.endX), NearestIntHalfAway(a.endY)});
+            m_State.currentPosition =
+                DPtoLP(POINT{NearestIntHalfAway(a.endX), NearestIntHalfAway(a.endY)});
             if (m_bPathOpen) {
                 // The figure goes on from the current point.
                 AddToPath(CDcPath{arc}, false);
@@ -1218,7 +1222,8 @@ std::string DescribePrimitive(const CDcPrimitive& p) {
             break;
         case CDcPrimitive::Text:
             s += " \"" + p.text + "\" at ";
-            s += std::to_string(NearestIntHalfAway(p.x)) + "," + std::to_string(NearestIntHalfAway(p.y));
+            s += std::to_string(NearestIntHalfAway(p.x)) + "," +
+                 std::to_string(NearestIntHalfAway(p.y));
             s += " esc " + std::to_string(p.escapement) + " box";
             rect(p.textBounds);
             break;

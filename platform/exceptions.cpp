@@ -8,27 +8,39 @@
 
 int CFileException::CauseFromErrno(int err) {
     switch (err) {
-        case 0: return none;
-        case ENOENT: return fileNotFound;
+        case 0:
+            return none;
+        case ENOENT:
+            return fileNotFound;
         case ENOTDIR:
         case ENAMETOOLONG:
         case ELOOP:
-        case EINVAL: return badPath;
+        case EINVAL:
+            return badPath;
         case EMFILE:
-        case ENFILE: return tooManyOpenFiles;
+        case ENFILE:
+            return tooManyOpenFiles;
         case EACCES:
         case EPERM:
         case EROFS:
-        case EISDIR: return accessDenied;
-        case EBADF: return invalidFile;
-        case ESPIPE: return badSeek;
-        case EIO: return hardIO;
-        case ETXTBSY: return sharingViolation;
-        case ENOLCK: return lockViolation;
+        case EISDIR:
+            return accessDenied;
+        case EBADF:
+            return invalidFile;
+        case ESPIPE:
+            return badSeek;
+        case EIO:
+            return hardIO;
+        case ETXTBSY:
+            return sharingViolation;
+        case ENOLCK:
+            return lockViolation;
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: return diskFull;
-        default: return generic;
+        case EFBIG:
+            return diskFull;
+        default:
+            return generic;
     }
 }
 

@@ -16,12 +16,12 @@ public:
     enum Cause {
         none = 0,
         generic = 1,
-        readOnly = 2,    // written to an archive opened for loading
-        endOfFile = 3,   // reached the end of the stream while reading
-        writeOnly = 4,   // read from an archive opened for storing
-        badIndex = 5,    // invalid file format: an object or class index that does not fit
-        badClass = 6,    // an object of an unknown or unexpected class
-        badSchema = 7,   // an object of another version of its class
+        readOnly = 2,   // written to an archive opened for loading
+        endOfFile = 3,  // reached the end of the stream while reading
+        writeOnly = 4,  // read from an archive opened for storing
+        badIndex = 5,   // invalid file format: an object or class index that does not fit
+        badClass = 6,   // an object of an unknown or unexpected class
+        badSchema = 7,  // an object of another version of its class
     };
     explicit CArchiveException(int cause, std::string fileName = {})
         : m_cause(cause), m_strFileName(std::move(fileName)) {}

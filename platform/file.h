@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CFile {
@@ -29,7 +29,8 @@ public:
     CMemFile() = default;
     explicit CMemFile(std::vector<std::uint8_t> data) : m_data(std::move(data)) {}
     CMemFile(const void* data, std::size_t size)
-        : m_data(static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + size) {}
+        : m_data(static_cast<const std::uint8_t*>(data),
+                 static_cast<const std::uint8_t*>(data) + size) {}
 
     std::size_t Read(void* buffer, std::size_t count) override;
     void Write(const void* buffer, std::size_t count) override;
@@ -53,7 +54,8 @@ public:
     CDiskFile(const std::string& path, Mode mode);  // throws CFileException
     // A new, empty temporary file for writing and reading back, made and opened in one step
     // (mode 0600) in `folder` with a name starting with `prefix`; removed again when closed.
-    static std::unique_ptr<CDiskFile> CreateTemp(const std::string& folder, std::string_view prefix);
+    static std::unique_ptr<CDiskFile> CreateTemp(const std::string& folder,
+                                                 std::string_view prefix);
     ~CDiskFile() override;
     CDiskFile(const CDiskFile&) = delete;
     CDiskFile& operator=(const CDiskFile&) = delete;

@@ -1,6 +1,7 @@
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/exceptions.h"
 #include "platform/file.h"
@@ -23,7 +24,8 @@ CDiskFile::CDiskFile(const std::string& path, Mode mode) : m_path(path) {
     m_length = mode == modeRead ? static_cast<std::uint64_t>(st.st_size) : 0;
 }
 
-std::unique_ptr<CDiskFile> CDiskFile::CreateTemp(const std::string& folder, std::string_view prefix) {
+std::unique_ptr<CDiskFile> CDiskFile::CreateTemp(const std::string& folder,
+                                                 std::string_view prefix) {
     std::string path = folder;
     if (!path.empty() && path.back() != '/') path += '/';
     path += std::string(prefix) + "XXXXXX";

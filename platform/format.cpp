@@ -33,7 +33,8 @@ struct Conversion {
 void Pad(std::string& out, const Conversion& s, std::string_view sign, std::string_view body,
          bool numeric) {
     const std::size_t len = sign.size() + body.size();
-    const std::size_t fill = s.width > 0 && static_cast<std::size_t>(s.width) > len ? s.width - len : 0;
+    const std::size_t fill =
+        s.width > 0 && static_cast<std::size_t>(s.width) > len ? s.width - len : 0;
     if (s.left) {
         out.append(sign).append(body).append(fill, ' ');
     } else if (s.zero && numeric) {
@@ -53,8 +54,10 @@ void FormatInteger(std::string& out, Conversion s, long long value) {
             magnitude = 0ull - static_cast<unsigned long long>(value);
         } else {
             magnitude = static_cast<unsigned long long>(value);
-            if (s.plus) sign = "+";
-            else if (s.space) sign = " ";
+            if (s.plus)
+                sign = "+";
+            else if (s.space)
+                sign = " ";
         }
     } else {
         // The files' integers are 32 bits: a negative int shows as its unsigned 32-bit value.
@@ -132,7 +135,8 @@ void RoundDigits(Decimal& d, int keep) {
 }
 
 char DigitAt(const Decimal& d, int i) {
-    return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
+    return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)]
+                                                           : '0';
 }
 
 std::string Fixed(Decimal d, int precision, bool alt) {
@@ -205,7 +209,8 @@ void FormatFloating(std::string& out, Conversion s, double value) {
         Decimal r = d;
         RoundDigits(r, p);
         const int x = r.digits.empty() ? 0 : r.exp10 - 1;
-        body = p > x && x >= -4 ? Fixed(d, p - 1 - x, s.alt) : Scientific(d, p - 1, s.alt, upper ? 'E' : 'e');
+        body = p > x && x >= -4 ? Fixed(d, p - 1 - x, s.alt)
+                                : Scientific(d, p - 1, s.alt, upper ? 'E' : 'e');
         if (!s.alt) StripZeros(body);
     }
     Pad(out, s, sign, body, true);
@@ -228,12 +233,18 @@ std::string FormatPrintf(std::string_view format, std::initializer_list<CFormatA
         std::size_t j = i + 1;
         for (; j < format.size(); ++j) {
             const char f = format[j];
-            if (f == '-') s.left = true;
-            else if (f == '+') s.plus = true;
-            else if (f == ' ') s.space = true;
-            else if (f == '#') s.alt = true;
-            else if (f == '0') s.zero = true;
-            else break;
+            if (f == '-')
+                s.left = true;
+            else if (f == '+')
+                s.plus = true;
+            else if (f == ' ')
+                s.space = true;
+            else if (f == '#')
+                s.alt = true;
+            else if (f == '0')
+                s.zero = true;
+            else
+                break;
         }
         if (j < format.size() && format[j] == '*') {
             const CFormatArg* a = take();
@@ -257,7 +268,8 @@ std::string FormatPrintf(std::string_view format, std::initializer_list<CFormatA
                     s.precision = std::min(s.precision * 10 + (format[j] - '0'), 300);
             }
         }
-        while (j < format.size() && std::string_view("hlLqjzt").find(format[j]) != std::string_view::npos)
+        while (j < format.size() &&
+               std::string_view("hlLqjzt").find(format[j]) != std::string_view::npos)
             ++j;
         if (j >= format.size()) {
             out.append(format.substr(i));
@@ -269,12 +281,22 @@ std::string FormatPrintf(std::string_view format, std::initializer_list<CFormatA
             case '%':
                 out += '%';
                 break;
-            case 'd': case 'i': case 'u': case 'o': case 'x': case 'X': {
+            case 'd':
+            case 'i':
+            case 'u':
+            case 'o':
+            case 'x':
+            case 'X': {
                 const CFormatArg* a = take();
                 FormatInteger(out, s, a ? a->AsInt() : 0);
                 break;
             }
-            case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': {
+            case 'f':
+            case 'F':
+            case 'e':
+            case 'E':
+            case 'g':
+            case 'G': {
                 const CFormatArg* a = take();
                 FormatFloating(out, s, a ? a->AsDouble() : 0.0);
                 break;
@@ -305,7 +327,8 @@ std::string FormatPrintf(std::string_view format, std::initializer_list<CFormatA
 std::string FormatInsert(std::string_view format, std::initializer_list<std::string_view> texts) {
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9') {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] >= '1' &&
+            format[i + 1] <= '9') {
             const std::size_t n = static_cast<std::size_t>(format[i + 1] - '1');
             if (n < texts.size()) out.append(*(texts.begin() + n));
             ++i;
@@ -330,7 +353,7 @@ bool ParseLong(std::string_view text, long long& value) {
 bool ParseDouble(std::string_view text, double& value) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     return ec == std::errc{} && end == text.data() + text.size();
 }

@@ -116,7 +116,8 @@ int CIniText::FindKey(int header, std::string_view key) const {
         if (!t.empty() && t.front() == '[') break;
         if (t.empty() || t.front() == ';') continue;
         const std::size_t eq = t.find('=');
-        if (eq != std::string_view::npos && NamesEqual(t.substr(0, eq), key)) return static_cast<int>(i);
+        if (eq != std::string_view::npos && NamesEqual(t.substr(0, eq), key))
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -157,9 +158,11 @@ void CIniText::Set(std::string_view section, std::string_view key, std::string_v
     if (at >= 0) {
         // The key keeps the name it has in the file.
         std::string& text = m_lines[static_cast<std::size_t>(at)].text;
-        text = std::string(Trim(std::string_view(text).substr(0, text.find('=')))) + "=" + std::string(value);
+        text = std::string(Trim(std::string_view(text).substr(0, text.find('=')))) + "=" +
+               std::string(value);
     } else {
-        m_lines.insert(m_lines.begin() + SectionEnd(header), {std::string(Trim(key)) + "=" + std::string(value)});
+        m_lines.insert(m_lines.begin() + SectionEnd(header),
+                       {std::string(Trim(key)) + "=" + std::string(value)});
     }
 }
 
@@ -185,7 +188,9 @@ bool CIniText::RemoveSection(std::string_view section) {
     return true;
 }
 
-bool CIniText::HasSection(std::string_view section) const { return FindSection(section) >= 0; }
+bool CIniText::HasSection(std::string_view section) const {
+    return FindSection(section) >= 0;
+}
 
 void CIniText::AddSection(std::string_view section) {
     if (HasSection(section)) return;

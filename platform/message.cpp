@@ -25,13 +25,16 @@ std::uint64_t g_nextId = 1;
 
 }  // namespace
 
-CVxMessageTarget::CVxMessageTarget() : m_id(g_nextId++) { Live()[m_id] = this; }
+CVxMessageTarget::CVxMessageTarget() : m_id(g_nextId++) {
+    Live()[m_id] = this;
+}
 
 CVxMessageTarget::~CVxMessageTarget() {
     Live().erase(m_id);
     // Its posted messages go now, payloads with them.
     auto& queue = Queue();
-    for (auto it = queue.begin(); it != queue.end();) it = it->target == m_id ? queue.erase(it) : std::next(it);
+    for (auto it = queue.begin(); it != queue.end();)
+        it = it->target == m_id ? queue.erase(it) : std::next(it);
 }
 
 void CVxMessageTarget::PostToSelf(unsigned message, WPARAM wParam, std::any payload) {
@@ -51,4 +54,6 @@ bool DispatchPostedMessage() {
     return false;
 }
 
-std::size_t PostedMessageCount() { return Queue().size(); }
+std::size_t PostedMessageCount() {
+    return Queue().size();
+}

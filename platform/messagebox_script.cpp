@@ -24,11 +24,15 @@ int VxMessageBox(const std::string& text, unsigned type) {
     return FirstButton(type);
 }
 
-int VxMessageBoxId(unsigned textId, unsigned type) { return VxMessageBox(LoadString(textId), type); }
+int VxMessageBoxId(unsigned textId, unsigned type) {
+    return VxMessageBox(LoadString(textId), type);
+}
 
 CScriptedMessageBox::CScriptedMessageBox() : m_previous(SetMessageBoxService(this)) {}
 
-CScriptedMessageBox::~CScriptedMessageBox() { SetMessageBoxService(m_previous); }
+CScriptedMessageBox::~CScriptedMessageBox() {
+    SetMessageBoxService(m_previous);
+}
 
 int CScriptedMessageBox::Show(const std::string& text, unsigned type) {
     int answer = FirstButton(type);

@@ -17,7 +17,9 @@ std::map<std::string, const CRuntimeClass*, std::less<>>& Registry() {
 
 const CRuntimeClass CObject::classCObject{"CObject", 0xFFFFu, nullptr, nullptr};
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
+const CRuntimeClass* CObject::GetRuntimeClass() const {
+    return &classCObject;
+}
 
 void CObject::Serialize(CArchive&) {}
 

@@ -15,10 +15,10 @@ class CObject;
 inline constexpr std::uint32_t VERSIONABLE_SCHEMA = 0x80000000u;
 
 struct CRuntimeClass {
-    const char* m_lpszClassName;         // the name in files; at most 63 characters
-    std::uint32_t m_wSchema;             // schema in the low 16 bits, optionally VERSIONABLE_SCHEMA
-    CObject* (*m_pfnCreateObject)();     // null for classes that cannot be created by name
-    const CRuntimeClass* m_pBaseClass;   // null only for CObject
+    const char* m_lpszClassName;        // the name in files; at most 63 characters
+    std::uint32_t m_wSchema;            // schema in the low 16 bits, optionally VERSIONABLE_SCHEMA
+    CObject* (*m_pfnCreateObject)();    // null for classes that cannot be created by name
+    const CRuntimeClass* m_pBaseClass;  // null only for CObject
 
     std::uint16_t GetSchema() const { return static_cast<std::uint16_t>(m_wSchema); }
     bool IsVersionable() const { return (m_wSchema & VERSIONABLE_SCHEMA) != 0; }
@@ -56,10 +56,12 @@ public:
 #define RUNTIME_CLASS(cls) (&cls::class##cls)
 
 // In a class body: the class knows its run-time class.
-#define VX_DECLARE_DYNAMIC(cls)                                \
-public:                                                        \
-    static const CRuntimeClass class##cls;                     \
-    static const CRuntimeClass* ThisClass() { return &class##cls; } \
+#define VX_DECLARE_DYNAMIC(cls)               \
+public:                                       \
+    static const CRuntimeClass class##cls;    \
+    static const CRuntimeClass* ThisClass() { \
+        return &class##cls;                   \
+    }                                         \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 // In a class body: the class can also be created by name and read from files.
@@ -67,17 +69,26 @@ public:                                                        \
     VX_DECLARE_DYNAMIC(cls)    \
     static CObject* CreateObject();
 
-#define VX_IMPLEMENT_DYNAMIC(cls, base)                                                      \
-    const CRuntimeClass cls::class##cls{#cls, 0xFFFFu, nullptr, RUNTIME_CLASS(base)};         \
-    const CRuntimeClass* cls::GetRuntimeClass() const { return RUNTIME_CLASS(cls); }
+#define VX_IMPLEMENT_DYNAMIC(cls, base)                                                  \
+    const CRuntimeClass cls::class##cls { #cls, 0xFFFFu, nullptr, RUNTIME_CLASS(base) }; \
+    const CRuntimeClass* cls::GetRuntimeClass() const {                                  \
+        return RUNTIME_CLASS(cls);                                                       \
+    }
 
 // Registers cls under the file name `name` with `schema` (OR VERSIONABLE_SCHEMA when older
 // and newer schemas are read by the class itself).
-#define VX_IMPLEMENT_SERIAL_NAMED(cls, base, name, schema)                                     \
-    CObject* cls::CreateObject() { return new cls; }                                           \
-    const CRuntimeClass cls::class##cls{name, (schema), &cls::CreateObject, RUNTIME_CLASS(base)}; \
-    const CRuntimeClass* cls::GetRuntimeClass() const { return RUNTIME_CLASS(cls); }           \
-    [[maybe_unused]] static const bool vx_registered_##cls = CRuntimeClass::Register(RUNTIME_CLASS(cls));
+#define VX_IMPLEMENT_SERIAL_NAMED(cls, base, name, schema)      \
+    CObject* cls::CreateObject() {                              \
+        return new cls;                                         \
+    }                                                           \
+    const CRuntimeClass cls::class##cls {                       \
+        name, (schema), &cls::CreateObject, RUNTIME_CLASS(base) \
+    };                                                          \
+    const CRuntimeClass* cls::GetRuntimeClass() const {         \
+        return RUNTIME_CLASS(cls);                              \
+    }                                                           \
+    [[maybe_unused]] static const bool vx_registered_##cls =    \
+        CRuntimeClass::Register(RUNTIME_CLASS(cls));
 
 #define VX_IMPLEMENT_SERIAL(cls, base, schema) VX_IMPLEMENT_SERIAL_NAMED(cls, base, #cls, schema)
 

@@ -1,12 +1,13 @@
 #include "platform/paths.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 std::string ConfigFolder() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -15,7 +16,9 @@ std::string ConfigFolder() {
     return std::string(home != nullptr && home[0] != '\0' ? home : "/tmp") + "/.config/kverk";
 }
 
-std::string WindowsFolder() { return ConfigFolder(); }
+std::string WindowsFolder() {
+    return ConfigFolder();
+}
 
 std::string TempFolder() {
     const char* tmp = std::getenv("TMPDIR");
@@ -45,7 +48,8 @@ bool MakeFolders(const std::string& path) {
     struct stat st {};
     if (stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
     const std::size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash))) return false;
+    if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash)))
+        return false;
     return mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
@@ -68,15 +72,18 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, unsigned mode)
     const int fd = mkstemp(temp.data());
     if (fd < 0) return false;
     struct stat st {};
-    const mode_t wanted = stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : static_cast<mode_t>(mode);
+    const mode_t wanted =
+        stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : static_cast<mode_t>(mode);
     bool ok = fchmod(fd, wanted) == 0;
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (ok && left > 0) {
         const ssize_t n = write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else p += n, left -= static_cast<std::size_t>(n);
+        if (n <= 0)
+            ok = false;
+        else
+            p += n, left -= static_cast<std::size_t>(n);
     }
     ok = ok && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;

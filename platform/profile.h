@@ -16,5 +16,4 @@ std::optional<std::string> ReadProfileString(const std::string& path, std::strin
 // The key names of a section in file order.
 std::vector<std::string> ReadProfileKeys(const std::string& path, std::string_view section);
 bool WriteProfileString(const std::string& path, std::string_view section,
-                        std::optional<std::string_view> key,
-                        std::optional<std::string_view> value);
+                        std::optional<std::string_view> key, std::optional<std::string_view> value);

@@ -11,19 +11,31 @@ std::string Escape(std::string_view v) {
     std::string out = "\"";
     for (char c : v) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "\"";
 }
 
 std::string Unescape(std::string_view raw) {
-    if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
+    if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"')
+        raw = raw.substr(1, raw.size() - 2);
     std::string out;
     for (std::size_t i = 0; i < raw.size(); ++i) {
         char c = raw[i];
@@ -51,14 +63,17 @@ bool Change(const std::function<bool(CIniText&)>& change) {
     CSettingsLock lock;
     CIniText ini = ReadRegistry();
     if (!change(ini)) return true;
-    return MakeFolders(ConfigFolder()) && ReplaceFile(VxRegistry::FilePath(), ini.Serialize(), 0600);
+    return MakeFolders(ConfigFolder()) &&
+           ReplaceFile(VxRegistry::FilePath(), ini.Serialize(), 0600);
 }
 
 }  // namespace
 
 namespace VxRegistry {
 
-std::string FilePath() { return ConfigFolder() + "/registry.ini"; }
+std::string FilePath() {
+    return ConfigFolder() + "/registry.ini";
+}
 
 bool KeyExists(std::string_view keyPath) {
     keyPath = TrimPath(keyPath);
@@ -99,7 +114,8 @@ std::optional<std::string> ReadString(std::string_view keyPath, std::string_view
 
 bool WriteString(std::string_view keyPath, std::string_view name, std::string_view value) {
     keyPath = TrimPath(keyPath);
-    if (keyPath.empty() || !CIniText::IsValidSectionName(keyPath) || !CIniText::IsValidKeyName(name))
+    if (keyPath.empty() || !CIniText::IsValidSectionName(keyPath) ||
+        !CIniText::IsValidKeyName(name))
         return false;
     return Change([&](CIniText& ini) {
         ini.Set(keyPath, name, Escape(value));

@@ -59,7 +59,9 @@ const std::string& LoadString(unsigned id) {
     return it != table.end() ? it->second : empty;
 }
 
-bool HasString(unsigned id) { return Table().count(id) != 0; }
+bool HasString(unsigned id) {
+    return Table().count(id) != 0;
+}
 
 void AddStringTable(std::string_view table) {
     std::unordered_map<unsigned, std::string> parsed;

@@ -108,8 +108,8 @@ int CBeamStiffnessAnalysis::Run(CStatBjelkVxRec* run) {
     });
 
     const std::vector<int> kinds = NodeKinds(run);
-    const int n = static_cast<int>(std::count_if(kinds.begin(), kinds.end(),
-                                                 [](int kind) { return kind != 0; }));
+    const int n = static_cast<int>(
+        std::count_if(kinds.begin(), kinds.end(), [](int kind) { return kind != 0; }));
     CVxMatrise K(n, n), inverse(n, n);
 
     // The spans' stiffness, each span coupling the unknowns of its two supported ends. The
@@ -126,7 +126,8 @@ int CBeamStiffnessAnalysis::Run(CStatBjelkVxRec* run) {
         const CVxMatrise* Km = member->GetStiffnessMatrix();
         if (formed == 0 || Km == nullptr) {
             CVxRecordList* list = member->GetList(kListStiffness);
-            auto* record = list != nullptr ? DynamicDowncast<CVxKStivhetRec>(list->GetHead()) : nullptr;
+            auto* record =
+                list != nullptr ? DynamicDowncast<CVxKStivhetRec>(list->GetHead()) : nullptr;
             if (record != nullptr && record->GetInversionCode() != CVxMatrise::kInvertDone)
                 failCode = record->GetInversionCode();
             stiffnessFailed = true;
@@ -208,8 +209,8 @@ int CBeamStiffnessAnalysis::Run(CStatBjelkVxRec* run) {
     return ok != 0 ? result : 0;
 }
 
-int CBeamStiffnessAnalysis::SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* loadCase, int m,
-                                          int n, const CVxMatrise& inverse) {
+int CBeamStiffnessAnalysis::SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* loadCase, int m, int n,
+                                          const CVxMatrise& inverse) {
     (void)m;
     auto* beamCase = DynamicDowncast<CLastKBRec>(loadCase);
     if (beamCase == nullptr) return 1;
@@ -344,11 +345,13 @@ int CBeamStiffnessAnalysis::CalcEnvelopes(CStatBjelkVxRec* run) {
         if (type >= 1 && type <= 3) flag = 1;
         if (flag < 0) return;
         ForEachRecord(run->Members(), [&](CVxRecord* m) {
-            if (result != 0 && static_cast<CStavVxElem*>(m)->MergeIntoExtreme(flag, combination) == 0)
+            if (result != 0 &&
+                static_cast<CStavVxElem*>(m)->MergeIntoExtreme(flag, combination) == 0)
                 result = 0;
         });
         ForEachRecord(run->GetList(kListNodes), [&](CVxRecord* n) {
-            if (result != 0 && static_cast<CKnuteVxElem*>(n)->MergeIntoExtreme(flag, combination) == 0)
+            if (result != 0 &&
+                static_cast<CKnuteVxElem*>(n)->MergeIntoExtreme(flag, combination) == 0)
                 result = 0;
         });
     });
@@ -370,8 +373,7 @@ int CBeamStiffnessAnalysis::DeflectionPass(CStatBjelkVxRec* run) {
             statics->AddCantileverRotation(last, kFreeAtEnd, nullptr, 1);
     }
     ForEachRecord(members, [&](CVxRecord* r) {
-        if (result != 0 && static_cast<CStavVxElem*>(r)->FillSpanDeflections(0, 1) == 0)
-            result = 0;
+        if (result != 0 && static_cast<CStavVxElem*>(r)->FillSpanDeflections(0, 1) == 0) result = 0;
     });
     return result;
 }

@@ -45,8 +45,8 @@ void CKnuteOpplKBInfo::SetRootSource(CVxDataSource* source) {
 }
 
 CVxRecord* CKnuteOpplKBInfo::CreateSubRecord(int spreadColumn, CVxRecord* node) {
-    auto* span = node != nullptr ? DynamicDowncast<CStavVxElem>(node->GetLink(KNOPP_MEMBER))
-                                 : nullptr;
+    auto* span =
+        node != nullptr ? DynamicDowncast<CStavVxElem>(node->GetLink(KNOPP_MEMBER)) : nullptr;
     if (span == nullptr) return nullptr;
     if (IsSectionColumn(spreadColumn)) return span->GetSectionGeometry(0.0f, true);
     if (spreadColumn == 8) return span->GetStatikkObject();

@@ -56,8 +56,8 @@ int CKnuteOpplVKBInfo::GetSupportType(int row) const {
 bool CKnuteOpplVKBInfo::IsCellLocked(int spreadColumn, int row) {
     const int count = GetMainSource() != nullptr ? GetMainSource()->GetCount() : 0;
     const bool end = row == 0 || row == count - 1;
-    static constexpr int kNodeColumns[] = {KNUTE_X, KNOPP_TYPE, KNOPP_BELOW, KNOPP_ABOVE,
-                                           KNOPP_WIDTH, KNOPP_OFFSET};
+    static constexpr int kNodeColumns[] = {KNUTE_X,     KNOPP_TYPE,  KNOPP_BELOW,
+                                           KNOPP_ABOVE, KNOPP_WIDTH, KNOPP_OFFSET};
     if (spreadColumn == 0) return true;
     if (spreadColumn < 2 || spreadColumn > 5) return false;
     return CKnuteOpplKBElem::IsSupportFieldLocked(kNodeColumns[spreadColumn], GetSupportType(row),

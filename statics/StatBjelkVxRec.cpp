@@ -16,10 +16,10 @@
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombKBRec.h"
-#include "statics/KombinasjonerKBList.h"
-#include "statics/LasterKBList.h"
 #include "statics/KombVxRec.h"
+#include "statics/KombinasjonerKBList.h"
 #include "statics/LastKBRec.h"
+#include "statics/LasterKBList.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/SoyleGeomKBList.h"
 #include "statics/StaticsRun.h"
@@ -368,7 +368,7 @@ int CStatBjelkVxRec::SolveLoadCase(CLastVxRec* loadCase, int m, int n, const CVx
 int CStatBjelkVxRec::SolvePatternLoading(CLastVxRec* loadCase, int m, int n, CEnkKombVxRec* entry,
                                          const CVxMatrise& inverse) {
     return CBeamStiffnessAnalysis::Instance().SolvePatternLoading(this, loadCase, m, n, entry,
-                                                                   inverse);
+                                                                  inverse);
 }
 int CStatBjelkVxRec::CalcEnvelopes() {
     return CBeamStiffnessAnalysis::Instance().CalcEnvelopes(this);
@@ -388,7 +388,8 @@ int CStatBjelkVxRec::RegenerateSelfWeight() {
 }
 int CStatBjelkVxRec::UpdateSelfWeightForGeometry(CVxRecord* geometry) {
     auto* cases = DynamicDowncast<CLasterKBList>(m_pLoadCases);
-    return m_selfWeightBlocked || cases == nullptr ? 0 : cases->UpdateSelfWeightForGeometry(geometry);
+    return m_selfWeightBlocked || cases == nullptr ? 0
+                                                   : cases->UpdateSelfWeightForGeometry(geometry);
 }
 int CStatBjelkVxRec::UpdateSelfWeightForMember(CVxRecord* member) {
     auto* cases = DynamicDowncast<CLasterKBList>(m_pLoadCases);
@@ -396,8 +397,9 @@ int CStatBjelkVxRec::UpdateSelfWeightForMember(CVxRecord* member) {
 }
 int CStatBjelkVxRec::SetSelfWeightForMember(CVxRecord* member, int add) {
     auto* cases = DynamicDowncast<CLasterKBList>(m_pLoadCases);
-    return m_selfWeightBlocked || cases == nullptr ? 0
-                                                   : cases->UpdateSelfWeightForSpanChange(member, add);
+    return m_selfWeightBlocked || cases == nullptr
+               ? 0
+               : cases->UpdateSelfWeightForSpanChange(member, add);
 }
 
 int CStatBjelkVxRec::UpdateNodePositions(CVxRecord* member, std::uint32_t) {

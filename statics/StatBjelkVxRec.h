@@ -105,7 +105,8 @@ public:
     // records of the combination (index -1) or of the extreme at the index.
     void ResetCombinationResults(CKombVxRec* combination, int index) override;
     // The superposition relays: 1 only when every span and node answered nonzero.
-    int AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor, int arg) override;
+    int AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor,
+                             int arg) override;
     int AddLoadCaseScaled(CKombVxRec* target, CLastVxRec* loadCase, int kind, float factor,
                           int arg) override;
     int AddCombinationByEntry(CKombVxRec* target, CKombVxRec* source, CEnkKombVxRec* entry,

@@ -93,8 +93,8 @@ CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
     return list->FindFromCache([&](CVxRecord* r) {
         const CVxColInfo* column = LinkColumnOf(r);
         if (column == nullptr || column->m_type != VXCOL_LINK) return false;
-        const auto* link = reinterpret_cast<const CVxRecordPtr*>(
-            reinterpret_cast<const char*>(r) + column->m_offset);
+        const auto* link = reinterpret_cast<const CVxRecordPtr*>(reinterpret_cast<const char*>(r) +
+                                                                 column->m_offset);
         // A link not resolved since the file was read is resolved by the record itself.
         const CVxRecord* linked = link->m_pTarget != nullptr ? link->m_pTarget : r->GetLink(0);
         return linked == target;

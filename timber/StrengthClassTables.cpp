@@ -55,10 +55,14 @@ constexpr int kFirstNameId[] = {22512, 22524, 22536};
 
 std::span<const ClassRow> Table(int tableKind) {
     switch (tableKind) {
-        case 0: return kSoftwood;
-        case 1: return kHardwood;
-        case 2: return kGlulam;
-        default: return {};
+        case 0:
+            return kSoftwood;
+        case 1:
+            return kHardwood;
+        case 2:
+            return kGlulam;
+        default:
+            return {};
     }
 }
 
@@ -71,7 +75,9 @@ constexpr double kKdef[3] = {0.6, 0.8, 2.0};
 
 }  // namespace
 
-int ClassCount(int tableKind) { return static_cast<int>(Table(tableKind).size()); }
+int ClassCount(int tableKind) {
+    return static_cast<int>(Table(tableKind).size());
+}
 
 double Value(int tableKind, int classIndex, int column) {
     const std::span<const ClassRow> table = Table(tableKind);

@@ -6,12 +6,16 @@ VX_IMPLEMENT_DYNAMIC(CTreNasjonalDefault, CObject)
 
 double CTreNasjonalDefault::GetGammaM(int kind) const {
     switch (kind) {
-        case kGlulam: return 1.25;
+        case kGlulam:
+            return 1.25;
         case kLvl:
         case kPlywood:
-        case kOsb: return 1.2;
-        case kSteelPlate: return 1.0;
-        default: return 1.3;  // solid timber, hardboard, particleboard and any other kind
+        case kOsb:
+            return 1.2;
+        case kSteelPlate:
+            return 1.0;
+        default:
+            return 1.3;  // solid timber, hardboard, particleboard and any other kind
     }
 }
 
@@ -19,13 +23,17 @@ double CTreNasjonalDefault::GetKcr(int kind) const {
     return kind == kSolidSoftwood || kind == kHardwood || kind == kGlulam ? 0.67 : 1.0;
 }
 
-bool CTreNasjonalDefault::IsClassAvailable(int, int) const { return true; }
+bool CTreNasjonalDefault::IsClassAvailable(int, int) const {
+    return true;
+}
 
-double CTreNasjonalDefault::GetCharacteristicValue(int tableKind, int classIndex, int column) const {
+double CTreNasjonalDefault::GetCharacteristicValue(int tableKind, int classIndex,
+                                                   int column) const {
     switch (tableKind) {
         case kSoftwoodTable:
         case kHardwoodTable:
-        case kGlulamTable: return StrengthClassTables::Value(tableKind, classIndex, column);
+        case kGlulamTable:
+            return StrengthClassTables::Value(tableKind, classIndex, column);
         // Panels: only the density and the compression perpendicular to the plane.
         case kLvl:
         case kPlywood:
@@ -34,6 +42,7 @@ double CTreNasjonalDefault::GetCharacteristicValue(int tableKind, int classIndex
         case kParticleboard:
         case kOsb:
             return column == 18 ? 310.0 : column == 12 ? 2.0 : 0.0;
-        default: return 0.0;
+        default:
+            return 0.0;
     }
 }

@@ -23,7 +23,8 @@ public:
         kOsb = 7,
         kSteelPlate = 8,
     };
-    // Strength-class tables (a material's table kind); the panel kinds ask with their material kind.
+    // Strength-class tables (a material's table kind); the panel kinds ask with their material
+    // kind.
     enum TableKind : int { kSoftwoodTable = 0, kHardwoodTable = 1, kGlulamTable = 2 };
 
     explicit CTreNasjonalDefault(CTreMatEuroRec* owner = nullptr) : m_pOwner(owner) {}

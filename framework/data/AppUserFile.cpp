@@ -11,7 +11,8 @@ std::vector<long> Numbers(std::string_view text) {
     std::vector<long> numbers;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && (text[i] == ',' || text[i] == ';' || text[i] == ' ' || text[i] == '\t'))
+        while (i < text.size() &&
+               (text[i] == ',' || text[i] == ';' || text[i] == ' ' || text[i] == '\t'))
             ++i;
         std::size_t end = i;
         while (end < text.size() && text[end] != ',' && text[end] != ';' && text[end] != ' ' &&
@@ -52,7 +53,9 @@ std::optional<VxWindowPlacement> ParseWindowPlacement(std::string_view text) {
     return p;
 }
 
-long CAppUserFile::GetCancelCalculationMode() const { return GetInt("Oppsett", "AvbrytBeregning", 1); }
+long CAppUserFile::GetCancelCalculationMode() const {
+    return GetInt("Oppsett", "AvbrytBeregning", 1);
+}
 
 long CAppUserFile::GetColour(int n, long def) const {
     return GetInt("Oppsett", GetNumberedKey("Farge", n, false), def);
@@ -66,7 +69,8 @@ int CAppUserFile::GetIntermediateFileMode(int& size) const {
     size = 0;
     const std::vector<long> n = Numbers(GetString("Oppsett", "Mellomfil", ""));
     const int mode = n.empty() ? 0 : static_cast<int>(n[0]);
-    if (mode == 2 && n.size() > 1) size = n[1] < 0 ? 0 : n[1] > 65535 ? 65535 : static_cast<int>(n[1]);
+    if (mode == 2 && n.size() > 1)
+        size = n[1] < 0 ? 0 : n[1] > 65535 ? 65535 : static_cast<int>(n[1]);
     return mode;
 }
 
@@ -94,6 +98,12 @@ bool CAppUserFile::WriteWindowPlacement(int n, int k, const VxWindowPlacement& p
     return WriteString(MakeSettingsSectionName(n), MakeWindowKeyName(k), FormatWindowPlacement(p));
 }
 
-std::string CAppUserFile::MakeSettingsSectionName(int n) { return GetNumberedKey("Oppsett", n, true); }
-std::string CAppUserFile::MakeWindowKeyName(int k) { return GetNumberedKey("Vindu", k, false); }
-std::string MakeRecentFileKey(int n) { return GetNumberedKey("Fil", n, false); }
+std::string CAppUserFile::MakeSettingsSectionName(int n) {
+    return GetNumberedKey("Oppsett", n, true);
+}
+std::string CAppUserFile::MakeWindowKeyName(int k) {
+    return GetNumberedKey("Vindu", k, false);
+}
+std::string MakeRecentFileKey(int n) {
+    return GetNumberedKey("Fil", n, false);
+}

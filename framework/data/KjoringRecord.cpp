@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/data/ProjectIniFile.h"
-#include "framework/data/VxApp.h"
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxApp.h"
 #include "platform/archive.h"
 #include "platform/strings.h"
 
@@ -32,7 +32,8 @@ void CKjoringRecord::DeclareColumns(CVxDataExchange& dx) {
     DeclareRecordFlags(dx, VXR_KEEP_STATUS);
     DeclareLong(dx, m_reportFlags, KJ_FLAGS, 0, 0, nullptr, 0, 0, 0, 0, 0);
     float* floats[] = {&m_top, &m_bottom, &m_left, &m_right, &m_pen, &m_pen2};
-    for (int i = 0; i < 6; ++i) DeclareFloat(dx, *floats[i], KJ_TOP + i, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    for (int i = 0; i < 6; ++i)
+        DeclareFloat(dx, *floats[i], KJ_TOP + i, 0, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareInt(dx, m_firstPage, KJ_FIRSTPAGE, 0, 0, nullptr, 0, 0, 0, 0, 0);
     std::string* texts[] = {&m_prefix, &m_signature, &m_header, &m_footer, &m_front, &m_lastPage};
     for (int i = 0; i < 6; ++i) DeclareString(dx, *texts[i], KJ_PREFIX + i, 0, 0, nullptr);
@@ -62,7 +63,8 @@ bool CKjoringRecord::GetLoadFlags(CArchive& ar, int& flags) {
 }
 
 bool CKjoringRecord::IsColumnInFile(int column) {
-    if (column == KJ_PROJHEADER || column == KJ_PROJFRONT) return FileVersionOf(this) >= kProjectHeadingsVersion;
+    if (column == KJ_PROJHEADER || column == KJ_PROJFRONT)
+        return FileVersionOf(this) >= kProjectHeadingsVersion;
     return true;
 }
 
@@ -71,7 +73,9 @@ void CKjoringRecord::OnOpenDocument(const std::string&) {
     AttachTree();
 }
 
-void CKjoringRecord::OnCloseDocument() { Disconnect(); }
+void CKjoringRecord::OnCloseDocument() {
+    Disconnect();
+}
 
 std::string CKjoringRecord::GetStandardDescription() const {
     const std::string& text = LoadString(27013);

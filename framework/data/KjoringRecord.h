@@ -11,17 +11,17 @@
 
 // Columns of the run record.
 enum KjoringColumn {
-    KJ_FLAGS = 0,        // report flags
-    KJ_TOP = 1,          // margins, mm
+    KJ_FLAGS = 0,  // report flags
+    KJ_TOP = 1,    // margins, mm
     KJ_BOTTOM = 2,
     KJ_LEFT = 3,
     KJ_RIGHT = 4,
-    KJ_PEN = 5,          // pen width of page and figure frames, mm
-    KJ_PEN2 = 6,         // second pen width, mm
-    KJ_FIRSTPAGE = 7,    // number of the first page
-    KJ_PREFIX = 8,       // text before the page number
+    KJ_PEN = 5,        // pen width of page and figure frames, mm
+    KJ_PEN2 = 6,       // second pen width, mm
+    KJ_FIRSTPAGE = 7,  // number of the first page
+    KJ_PREFIX = 8,     // text before the page number
     KJ_SIGNATURE = 9,
-    KJ_HEADER = 10,      // document heading in the page header
+    KJ_HEADER = 10,  // document heading in the page header
     KJ_FOOTER = 11,
     KJ_FRONT = 12,       // document heading on the first page
     KJ_LASTPAGE = 13,    // text of the last page

@@ -21,7 +21,9 @@ CKverkCfgFile::CKverkCfgFile() {
     OpenRegistryKey(kKmrKey, false);
 }
 
-int CKverkCfgFile::GetKverkDir(std::string& out) const { return GetString("KVERK", "Kverk", "", out); }
+int CKverkCfgFile::GetKverkDir(std::string& out) const {
+    return GetString("KVERK", "Kverk", "", out);
+}
 
 int CKverkCfgFile::GetKverkUser(std::string& out) const {
     return GetString("KVERK", "KverkUser", "", out);

@@ -18,7 +18,7 @@ struct DefaultFontRow {
     int height, weight, underline, size;
 };
 constexpr DefaultFontRow kDefaultFonts[CProjectIniFile::kFontCount] = {
-    {-27, 700, 0, 200}, {-21, 400, 0, 160}, {-12, 400, 0, 90}, {-12, 400, 0, 90},
+    {-27, 700, 0, 200}, {-21, 400, 0, 160}, {-12, 400, 0, 90},  {-12, 400, 0, 90},
     {-11, 400, 0, 80},  {-15, 700, 1, 110}, {-13, 700, 1, 100}, {-12, 700, 0, 90},
     {-12, 700, 1, 90},  {-12, 400, 0, 90},  {-12, 400, 0, 90},  {-11, 400, 0, 80},
 };
@@ -34,7 +34,6 @@ std::optional<long> FieldNumber(std::string_view field) {
     return n;
 }
 
-
 }  // namespace
 
 CProjectIniFile::CProjectIniFile(std::string_view path) {
@@ -44,29 +43,53 @@ CProjectIniFile::CProjectIniFile(std::string_view path) {
         SetFileName(path);
 }
 
-void CProjectIniFile::WriteTitle(std::string_view title) { WriteString("Project", "Title", title); }
+void CProjectIniFile::WriteTitle(std::string_view title) {
+    WriteString("Project", "Title", title);
+}
 
-int CProjectIniFile::GetFlag() const { return static_cast<int>(GetInt(kLayout, "Flag", kDefaultFlags)); }
-bool CProjectIniFile::WriteFlag(int flags) { return WriteInt(kLayout, "Flag", flags); }
+int CProjectIniFile::GetFlag() const {
+    return static_cast<int>(GetInt(kLayout, "Flag", kDefaultFlags));
+}
+bool CProjectIniFile::WriteFlag(int flags) {
+    return WriteInt(kLayout, "Flag", flags);
+}
 
-float CProjectIniFile::GetTopMargin() const { return static_cast<float>(GetDouble(kLayout, "TopMargin", 10)); }
-bool CProjectIniFile::WriteTopMargin(float mm) { return WriteDouble(kLayout, "TopMargin", mm); }
+float CProjectIniFile::GetTopMargin() const {
+    return static_cast<float>(GetDouble(kLayout, "TopMargin", 10));
+}
+bool CProjectIniFile::WriteTopMargin(float mm) {
+    return WriteDouble(kLayout, "TopMargin", mm);
+}
 float CProjectIniFile::GetBottomMargin() const {
     return static_cast<float>(GetDouble(kLayout, "BottomMargin", 10));
 }
-bool CProjectIniFile::WriteBottomMargin(float mm) { return WriteDouble(kLayout, "BottomMargin", mm); }
-float CProjectIniFile::GetLeftMargin() const { return static_cast<float>(GetDouble(kLayout, "LeftMargin", 20)); }
-bool CProjectIniFile::WriteLeftMargin(float mm) { return WriteDouble(kLayout, "LeftMargin", mm); }
+bool CProjectIniFile::WriteBottomMargin(float mm) {
+    return WriteDouble(kLayout, "BottomMargin", mm);
+}
+float CProjectIniFile::GetLeftMargin() const {
+    return static_cast<float>(GetDouble(kLayout, "LeftMargin", 20));
+}
+bool CProjectIniFile::WriteLeftMargin(float mm) {
+    return WriteDouble(kLayout, "LeftMargin", mm);
+}
 float CProjectIniFile::GetRightMargin() const {
     return static_cast<float>(GetDouble(kLayout, "RightMargin", 10));
 }
-bool CProjectIniFile::WriteRightMargin(float mm) { return WriteDouble(kLayout, "RightMargin", mm); }
+bool CProjectIniFile::WriteRightMargin(float mm) {
+    return WriteDouble(kLayout, "RightMargin", mm);
+}
 float CProjectIniFile::GetPenWidth1() const {
     return static_cast<float>(GetDouble(kLayout, "PenWidth1", static_cast<double>(0.1f)));
 }
-bool CProjectIniFile::WritePenWidth1(float mm) { return WriteDouble(kLayout, "PenWidth1", mm); }
-int CProjectIniFile::GetPagenoStart() const { return static_cast<int>(GetInt(kLayout, "PagenoStart", 1)); }
-bool CProjectIniFile::WritePagenoStart(int first) { return WriteInt(kLayout, "PagenoStart", first); }
+bool CProjectIniFile::WritePenWidth1(float mm) {
+    return WriteDouble(kLayout, "PenWidth1", mm);
+}
+int CProjectIniFile::GetPagenoStart() const {
+    return static_cast<int>(GetInt(kLayout, "PagenoStart", 1));
+}
+bool CProjectIniFile::WritePagenoStart(int first) {
+    return WriteInt(kLayout, "PagenoStart", first);
+}
 
 void CProjectIniFile::GetPagenoPrefix(std::string& out) const {
     GetQuotedString(kLayout, "PagenoPrefix", LoadString(27019).c_str(), out);
@@ -75,33 +98,60 @@ bool CProjectIniFile::WritePagenoPrefix(std::string_view text) {
     return WriteQuotedString(kLayout, "PagenoPrefix", text);
 }
 
-void CProjectIniFile::GetFirstPageText(std::string& out) const { GetText("FirstPageText", "", out); }
-bool CProjectIniFile::WriteFirstPageText(std::string_view text) { return WriteText("FirstPageText", text); }
-void CProjectIniFile::GetLastPageText(std::string& out) const { GetText("LastPageText", "", out); }
-bool CProjectIniFile::WriteLastPageText(std::string_view text) { return WriteText("LastPageText", text); }
-void CProjectIniFile::GetHeaderText(std::string& out) const { GetString(kLayout, "HeaderText", "", out); }
-bool CProjectIniFile::WriteHeaderText(std::string_view text) { return WriteString(kLayout, "HeaderText", text); }
-void CProjectIniFile::GetFooterText(std::string& out) const { GetString(kLayout, "FooterText", "", out); }
-bool CProjectIniFile::WriteFooterText(std::string_view text) { return WriteString(kLayout, "FooterText", text); }
-void CProjectIniFile::GetInitials(std::string& out) const { GetString(kLayout, "Initials", "", out); }
-bool CProjectIniFile::WriteInitials(std::string_view text) { return WriteString(kLayout, "Initials", text); }
+void CProjectIniFile::GetFirstPageText(std::string& out) const {
+    GetText("FirstPageText", "", out);
+}
+bool CProjectIniFile::WriteFirstPageText(std::string_view text) {
+    return WriteText("FirstPageText", text);
+}
+void CProjectIniFile::GetLastPageText(std::string& out) const {
+    GetText("LastPageText", "", out);
+}
+bool CProjectIniFile::WriteLastPageText(std::string_view text) {
+    return WriteText("LastPageText", text);
+}
+void CProjectIniFile::GetHeaderText(std::string& out) const {
+    GetString(kLayout, "HeaderText", "", out);
+}
+bool CProjectIniFile::WriteHeaderText(std::string_view text) {
+    return WriteString(kLayout, "HeaderText", text);
+}
+void CProjectIniFile::GetFooterText(std::string& out) const {
+    GetString(kLayout, "FooterText", "", out);
+}
+bool CProjectIniFile::WriteFooterText(std::string_view text) {
+    return WriteString(kLayout, "FooterText", text);
+}
+void CProjectIniFile::GetInitials(std::string& out) const {
+    GetString(kLayout, "Initials", "", out);
+}
+bool CProjectIniFile::WriteInitials(std::string_view text) {
+    return WriteString(kLayout, "Initials", text);
+}
 
 int CProjectIniFile::GetBlankLineCount() const {
     return static_cast<int>(GetInt("BlankLines", "Count", kBlankLineCount));
 }
-bool CProjectIniFile::WriteBlankLineCount(int count) { return WriteInt("BlankLines", "Count", count); }
+bool CProjectIniFile::WriteBlankLineCount(int count) {
+    return WriteInt("BlankLines", "Count", count);
+}
 int CProjectIniFile::DefaultBlankLines(int n) {
     return n >= 0 && n < kBlankLineCount ? kDefaultBlankLines[n] : 0;
 }
 int CProjectIniFile::GetBlankLines(int n) const {
-    return static_cast<int>(GetInt("BlankLines", GetNumberedKey("Blanks", n, false), DefaultBlankLines(n)));
+    return static_cast<int>(
+        GetInt("BlankLines", GetNumberedKey("Blanks", n, false), DefaultBlankLines(n)));
 }
 bool CProjectIniFile::WriteBlankLines(int n, int lines) {
     return WriteInt("BlankLines", GetNumberedKey("Blanks", n, false), lines);
 }
 
-int CProjectIniFile::GetFontCount() const { return static_cast<int>(GetInt("Fonts", "Count", kFontCount)); }
-bool CProjectIniFile::WriteFontCount(int count) { return WriteInt("Fonts", "Count", count); }
+int CProjectIniFile::GetFontCount() const {
+    return static_cast<int>(GetInt("Fonts", "Count", kFontCount));
+}
+bool CProjectIniFile::WriteFontCount(int count) {
+    return WriteInt("Fonts", "Count", count);
+}
 
 void CProjectIniFile::DefaultFont(int n, LOGFONT& font, int& size) {
     InitDefaultLogFont(font);
@@ -116,9 +166,8 @@ void CProjectIniFile::DefaultFont(int n, LOGFONT& font, int& size) {
 std::string CProjectIniFile::FormatFontText(const LOGFONT& f, int size, long colour) {
     return VxFormat("%li,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%s", colour, size, f.lfHeight,
                     f.lfWidth, f.lfEscapement, f.lfOrientation, f.lfWeight, f.lfItalic,
-                    f.lfUnderline, f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision,
-                    f.lfClipPrecision, f.lfQuality, f.lfPitchAndFamily,
-                    CutToCharacters(f.lfFaceName, 31));
+                    f.lfUnderline, f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision,
+                    f.lfQuality, f.lfPitchAndFamily, CutToCharacters(f.lfFaceName, 31));
 }
 
 void CProjectIniFile::GetFontText(int n, std::string& out) const {
@@ -154,7 +203,8 @@ bool CProjectIniFile::GetFont(int n, LOGFONT& font, int& size, long& colour) con
     }
     auto number = [&](std::size_t i, auto& into) {
         if (i >= fields.size()) return;
-        if (std::optional<long> v = FieldNumber(fields[i])) into = static_cast<std::remove_reference_t<decltype(into)>>(*v);
+        if (std::optional<long> v = FieldNumber(fields[i]))
+            into = static_cast<std::remove_reference_t<decltype(into)>>(*v);
     };
     number(0, c);
     number(1, s);
@@ -179,7 +229,8 @@ bool CProjectIniFile::GetFont(int n, LOGFONT& font, int& size, long& colour) con
 }
 
 bool CProjectIniFile::WriteFont(int n, const LOGFONT& font, int size, long colour) {
-    return WriteString("Fonts", GetNumberedKey("Font", n, false), FormatFontText(font, size, colour));
+    return WriteString("Fonts", GetNumberedKey("Font", n, false),
+                       FormatFontText(font, size, colour));
 }
 
 bool CProjectIniFile::WriteDefaults() {

@@ -1,8 +1,9 @@
 #include "framework/data/PxtDocument.h"
 
+#include <sys/stat.h>
+
 #include <map>
 #include <set>
-#include <sys/stat.h>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/KjoringRecord.h"
@@ -59,7 +60,8 @@ void AfterOpen(CVxRecord* run, const std::string& path) {
 void CollectTree(CVxRecord* record, std::set<const CVxRecord*>& into) {
     if (!into.insert(record).second) throw CArchiveException(CArchiveException::badIndex);
     for (CVxRecordList* list : record->GetSubLists())
-        for (POSITION p = list->GetHeadPosition(); p != nullptr;) CollectTree(list->GetNext(p), into);
+        for (POSITION p = list->GetHeadPosition(); p != nullptr;)
+            CollectTree(list->GetNext(p), into);
 }
 
 }  // namespace
@@ -89,7 +91,9 @@ void VerifyRecordTree(CVxRecord* root) {
     if (matched != links.size()) throw CArchiveException(CArchiveException::badIndex);
 }
 
-CPxtDocument::CPxtDocument() { m_undo.SetDocument(this); }
+CPxtDocument::CPxtDocument() {
+    m_undo.SetDocument(this);
+}
 
 CPxtDocument::~CPxtDocument() {
     // The history goes first (it holds removed records), then the records waiting for idle time,
@@ -130,7 +134,8 @@ void CPxtDocument::Serialize(CArchive& ar) {
         ar.WriteInt32(m_statusFlags);
     } else {
         int flags = 0;
-        if (!CheckFileVersion(flags)) throw CArchiveException(CArchiveException::badSchema, ar.FileName());
+        if (!CheckFileVersion(flags))
+            throw CArchiveException(CArchiveException::badSchema, ar.FileName());
         m_statusFlags = (flags & 1) != 0 ? ar.ReadInt16() : ar.ReadInt32();
     }
     if (m_headerOnly) return;
@@ -205,7 +210,8 @@ bool CPxtDocument::OnOpenDocument(const std::string& path) {
 }
 
 void CPxtDocument::WriteFile(const std::string& path) {
-    std::unique_ptr<CDiskFile> file = CDiskFile::CreateTemp(FolderOf(path), "." + NameOf(path) + ".");
+    std::unique_ptr<CDiskFile> file =
+        CDiskFile::CreateTemp(FolderOf(path), "." + NameOf(path) + ".");
     {
         CArchive ar(file.get(), CArchive::store);
         ar.SetDocument(this);
@@ -225,7 +231,8 @@ bool CPxtDocument::OnSaveDocument(const std::string& path) {
         try {
             WriteFile(path);
             ok = true;
-            if (auto* k = DynamicDowncast<CKjoringRecord>(m_runRecord.get())) k->OnSaveDocument(path);
+            if (auto* k = DynamicDowncast<CKjoringRecord>(m_runRecord.get()))
+                k->OnSaveDocument(path);
         } catch (const std::exception& e) {
             ReportException(e);
         }
@@ -255,7 +262,8 @@ bool CPxtDocument::DoSave(const std::string& path) {
 bool CPxtDocument::SaveModified() {
     if (IsModified()) {
         const std::string name = GetPathName().empty() ? GetTitle() : GetPathName();
-        const int answer = VxMessageBox(FormatInsert(LoadString(61699), {name}), MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        const int answer = VxMessageBox(FormatInsert(LoadString(61699), {name}),
+                                        MB_YESNOCANCEL | MB_ICONEXCLAMATION);
         if (answer == IDCANCEL) return false;
         if (answer == IDYES && !DoSave(GetPathName())) return false;
     }

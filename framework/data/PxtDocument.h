@@ -84,7 +84,10 @@ public:
     void RunCalculation();
 
     // ---- warnings shown once per document ----
-    virtual int GetWarningText(unsigned bit, int index) const { (void)bit, (void)index; return 0; }
+    virtual int GetWarningText(unsigned bit, int index) const {
+        (void)bit, (void)index;
+        return 0;
+    }
     void WarnOnce(unsigned bit, bool error, int index);
     void EnableWarnings(bool enable) { m_warningsEnabled = enable; }
     // Forgets which warnings were shown, so a new calculation can show each of them again.

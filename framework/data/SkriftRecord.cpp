@@ -42,8 +42,9 @@ void CSkriftRecord::SetFont(const LOGFONT& f, int size, long flags) {
     SetInt(f.lfEscapement, 2);
     SetInt(f.lfOrientation, 3);
     SetInt(f.lfWeight, 4);
-    const std::uint8_t bytes[] = {f.lfItalic,       f.lfUnderline,     f.lfStrikeOut, f.lfCharSet,
-                                  f.lfOutPrecision, f.lfClipPrecision, f.lfQuality,   f.lfPitchAndFamily};
+    const std::uint8_t bytes[] = {f.lfItalic,  f.lfUnderline,     f.lfStrikeOut,
+                                  f.lfCharSet, f.lfOutPrecision,  f.lfClipPrecision,
+                                  f.lfQuality, f.lfPitchAndFamily};
     for (int i = 0; i < 8; ++i) SetByte(bytes[i], 5 + i);
     SetString(CutToCharacters(f.lfFaceName, 31), 13);
     SetInt(size, 14);

@@ -37,8 +37,8 @@ public:
 };
 
 struct VxAppInfo {
-    int module = 27;     // 26 sectioncalc, 27 beamcalc, 28 jointcalc
-    int standard = 2;    // EU
+    int module = 27;   // 26 sectioncalc, 27 beamcalc, 28 jointcalc
+    int standard = 2;  // EU
     int documentVersion = VX_DOCUMENT_VERSION;
     std::string userId;  // at most three characters
     CVxAppShell* shell = nullptr;

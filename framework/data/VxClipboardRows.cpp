@@ -21,7 +21,8 @@ bool CopyRowsToClipboard(CVxSpreadInfo& info, const std::string& format) {
 
 bool PasteRowsFromClipboard(CVxSpreadInfo& info, const std::string& format, bool wholeList) {
     CVxClipboard& clipboard = Clipboard();
-    std::optional<std::vector<std::uint8_t>> data = clipboard.GetData(clipboard.RegisterFormat(format));
+    std::optional<std::vector<std::uint8_t>> data =
+        clipboard.GetData(clipboard.RegisterFormat(format));
     if (!data) return false;
     try {
         CMemFile memory(std::move(*data));

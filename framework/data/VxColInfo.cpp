@@ -1,10 +1,10 @@
 #include "framework/data/VxColInfo.h"
 
 #include <charconv>
-#include <limits>
-#include <type_traits>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/format.h"
@@ -38,7 +38,8 @@ std::optional<T> ReadField(std::string_view field) {
     if constexpr (std::is_floating_point_v<T>) {
         double v = 0;
         auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
-        if (ec != std::errc{} || end != field.data() + field.size() || !std::isfinite(v)) return std::nullopt;
+        if (ec != std::errc{} || end != field.data() + field.size() || !std::isfinite(v))
+            return std::nullopt;
         if (std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) return std::nullopt;
         return static_cast<T>(v);
     } else {
@@ -56,7 +57,8 @@ std::optional<T> ReadField(std::string_view field) {
 bool ApplyFlagsField(std::string_view field, std::uint16_t& flags) {
     const std::optional<std::uint16_t> stored = ReadField<std::uint16_t>(field);
     if (!stored) return false;
-    flags = static_cast<std::uint16_t>((flags & ~VXF_USER_LIMIT_BITS) | (*stored & VXF_USER_LIMIT_BITS));
+    flags = static_cast<std::uint16_t>((flags & ~VXF_USER_LIMIT_BITS) |
+                                       (*stored & VXF_USER_LIMIT_BITS));
     return true;
 }
 
@@ -131,57 +133,57 @@ CVxNumColInfoT<T>* CVxColInfo::Num(std::uint16_t type) {
     return m_type == type ? static_cast<CVxNumColInfoT<T>*>(this) : nullptr;
 }
 
-#define VX_COLINFO_GROUP_IMPL(Name, T, TYPE)                                                         \
-    T CVxColInfo::Get##Name##StoredDefault() const {                                                 \
-        auto* k = Num<T>(TYPE);                                                                      \
-        return k ? k->m_default : T(0);                                                              \
-    }                                                                                                \
-    T CVxColInfo::Get##Name##Default() const {                                                       \
-        auto* k = Num<T>(TYPE);                                                                      \
-        return k ? k->EffectiveDefault() : T(0);                                                     \
-    }                                                                                                \
-    T CVxColInfo::Get##Name##Min() const {                                                           \
-        auto* k = Num<T>(TYPE);                                                                      \
-        return k ? k->EffectiveMin() : T(0);                                                         \
-    }                                                                                                \
-    T CVxColInfo::Get##Name##Max() const {                                                           \
-        auto* k = Num<T>(TYPE);                                                                      \
-        return k ? k->EffectiveMax() : T(0);                                                         \
-    }                                                                                                \
-    T CVxColInfo::Get##Name##DeclaredMin() const {                                                   \
-        auto* k = Num<T>(TYPE);                                                                      \
-        return k ? k->m_min : T(0);                                                                  \
-    }                                                                                                \
-    T CVxColInfo::Get##Name##DeclaredMax() const {                                                   \
-        auto* k = Num<T>(TYPE);                                                                      \
-        return k ? k->m_max : T(0);                                                                  \
-    }                                                                                                \
-    T CVxColInfo::Get##Name##UserMin() const {                                                       \
-        auto* k = Num<T>(TYPE);                                                                      \
-        return k ? k->m_userMin : T(0);                                                              \
-    }                                                                                                \
-    T CVxColInfo::Get##Name##UserMax() const {                                                       \
-        auto* k = Num<T>(TYPE);                                                                      \
-        return k ? k->m_userMax : T(0);                                                              \
-    }                                                                                                \
-    void CVxColInfo::Set##Name##Default(T v) {                                                       \
-        if (auto* k = Num<T>(TYPE)) k->m_default = v;                                                \
-    }                                                                                                \
-    void CVxColInfo::Set##Name##Min(T v) {                                                           \
-        if (auto* k = Num<T>(TYPE)) k->m_min = v;                                                    \
-    }                                                                                                \
-    void CVxColInfo::Set##Name##Max(T v) {                                                           \
-        if (auto* k = Num<T>(TYPE)) k->m_max = v;                                                    \
-    }                                                                                                \
-    void CVxColInfo::Set##Name##UserMin(T v) {                                                       \
-        if (auto* k = Num<T>(TYPE)) k->m_userMin = v;                                                \
-    }                                                                                                \
-    void CVxColInfo::Set##Name##UserMax(T v) {                                                       \
-        if (auto* k = Num<T>(TYPE)) k->m_userMax = v;                                                \
-    }                                                                                                \
-    bool CVxColInfo::Is##Name##Valid(T v) const {                                                    \
-        auto* k = Num<T>(TYPE);                                                                      \
-        return k ? k->IsValid(v) : false;                                                            \
+#define VX_COLINFO_GROUP_IMPL(Name, T, TYPE)          \
+    T CVxColInfo::Get##Name##StoredDefault() const {  \
+        auto* k = Num<T>(TYPE);                       \
+        return k ? k->m_default : T(0);               \
+    }                                                 \
+    T CVxColInfo::Get##Name##Default() const {        \
+        auto* k = Num<T>(TYPE);                       \
+        return k ? k->EffectiveDefault() : T(0);      \
+    }                                                 \
+    T CVxColInfo::Get##Name##Min() const {            \
+        auto* k = Num<T>(TYPE);                       \
+        return k ? k->EffectiveMin() : T(0);          \
+    }                                                 \
+    T CVxColInfo::Get##Name##Max() const {            \
+        auto* k = Num<T>(TYPE);                       \
+        return k ? k->EffectiveMax() : T(0);          \
+    }                                                 \
+    T CVxColInfo::Get##Name##DeclaredMin() const {    \
+        auto* k = Num<T>(TYPE);                       \
+        return k ? k->m_min : T(0);                   \
+    }                                                 \
+    T CVxColInfo::Get##Name##DeclaredMax() const {    \
+        auto* k = Num<T>(TYPE);                       \
+        return k ? k->m_max : T(0);                   \
+    }                                                 \
+    T CVxColInfo::Get##Name##UserMin() const {        \
+        auto* k = Num<T>(TYPE);                       \
+        return k ? k->m_userMin : T(0);               \
+    }                                                 \
+    T CVxColInfo::Get##Name##UserMax() const {        \
+        auto* k = Num<T>(TYPE);                       \
+        return k ? k->m_userMax : T(0);               \
+    }                                                 \
+    void CVxColInfo::Set##Name##Default(T v) {        \
+        if (auto* k = Num<T>(TYPE)) k->m_default = v; \
+    }                                                 \
+    void CVxColInfo::Set##Name##Min(T v) {            \
+        if (auto* k = Num<T>(TYPE)) k->m_min = v;     \
+    }                                                 \
+    void CVxColInfo::Set##Name##Max(T v) {            \
+        if (auto* k = Num<T>(TYPE)) k->m_max = v;     \
+    }                                                 \
+    void CVxColInfo::Set##Name##UserMin(T v) {        \
+        if (auto* k = Num<T>(TYPE)) k->m_userMin = v; \
+    }                                                 \
+    void CVxColInfo::Set##Name##UserMax(T v) {        \
+        if (auto* k = Num<T>(TYPE)) k->m_userMax = v; \
+    }                                                 \
+    bool CVxColInfo::Is##Name##Valid(T v) const {     \
+        auto* k = Num<T>(TYPE);                       \
+        return k ? k->IsValid(v) : false;             \
     }
 
 VX_COLINFO_GROUP_IMPL(Byte, std::uint8_t, VXCOL_BYTE)
@@ -191,32 +193,55 @@ VX_COLINFO_GROUP_IMPL(Float, float, VXCOL_FLOAT)
 #undef VX_COLINFO_GROUP_IMPL
 
 // No column kind holds doubles: the group answers 0 and ignores setters.
-double CVxColInfo::GetDoubleStoredDefault() const { return 0.0; }
-double CVxColInfo::GetDoubleDefault() const { return 0.0; }
-double CVxColInfo::GetDoubleMin() const { return 0.0; }
-double CVxColInfo::GetDoubleMax() const { return 0.0; }
-double CVxColInfo::GetDoubleDeclaredMin() const { return 0.0; }
-double CVxColInfo::GetDoubleDeclaredMax() const { return 0.0; }
-double CVxColInfo::GetDoubleUserMin() const { return 0.0; }
-double CVxColInfo::GetDoubleUserMax() const { return 0.0; }
+double CVxColInfo::GetDoubleStoredDefault() const {
+    return 0.0;
+}
+double CVxColInfo::GetDoubleDefault() const {
+    return 0.0;
+}
+double CVxColInfo::GetDoubleMin() const {
+    return 0.0;
+}
+double CVxColInfo::GetDoubleMax() const {
+    return 0.0;
+}
+double CVxColInfo::GetDoubleDeclaredMin() const {
+    return 0.0;
+}
+double CVxColInfo::GetDoubleDeclaredMax() const {
+    return 0.0;
+}
+double CVxColInfo::GetDoubleUserMin() const {
+    return 0.0;
+}
+double CVxColInfo::GetDoubleUserMax() const {
+    return 0.0;
+}
 void CVxColInfo::SetDoubleDefault(double) {}
 void CVxColInfo::SetDoubleMin(double) {}
 void CVxColInfo::SetDoubleMax(double) {}
 void CVxColInfo::SetDoubleUserMin(double) {}
 void CVxColInfo::SetDoubleUserMax(double) {}
-bool CVxColInfo::IsDoubleValid(double) const { return false; }
+bool CVxColInfo::IsDoubleValid(double) const {
+    return false;
+}
 
 int CVxColInfo::GetBoolStoredDefault() const {
     return m_type == VXCOL_BOOL ? static_cast<const CVxBoolColInfo*>(this)->m_default : 0;
 }
-int CVxColInfo::GetBoolDefault() const { return HasDefault() ? GetBoolStoredDefault() : 0; }
+int CVxColInfo::GetBoolDefault() const {
+    return HasDefault() ? GetBoolStoredDefault() : 0;
+}
 void CVxColInfo::SetBoolDefault(int v) {
     if (m_type == VXCOL_BOOL) static_cast<CVxBoolColInfo*>(this)->m_default = v;
 }
 std::string CVxColInfo::GetStringStoredDefault() const {
-    return m_type == VXCOL_STRING ? static_cast<const CVxStringColInfo*>(this)->m_default : std::string();
+    return m_type == VXCOL_STRING ? static_cast<const CVxStringColInfo*>(this)->m_default
+                                  : std::string();
 }
-std::string CVxColInfo::GetStringDefault() const { return HasDefault() ? GetStringStoredDefault() : std::string(); }
+std::string CVxColInfo::GetStringDefault() const {
+    return HasDefault() ? GetStringStoredDefault() : std::string();
+}
 void CVxColInfo::SetStringDefault(std::string_view v) {
     if (m_type == VXCOL_STRING) static_cast<CVxStringColInfo*>(this)->m_default = std::string(v);
 }

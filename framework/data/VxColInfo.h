@@ -69,20 +69,20 @@ public:
     virtual std::string GetFormat() const { return {}; }
 
     // Numeric groups: each answers through the kind of its own type and 0 for any other kind.
-#define VX_COLINFO_GROUP(Name, T)                                                        \
-    T Get##Name##StoredDefault() const;                                                  \
-    T Get##Name##Default() const;                                                        \
-    T Get##Name##Min() const;                                                            \
-    T Get##Name##Max() const;                                                            \
-    T Get##Name##DeclaredMin() const;                                                    \
-    T Get##Name##DeclaredMax() const;                                                    \
-    T Get##Name##UserMin() const;                                                        \
-    T Get##Name##UserMax() const;                                                        \
-    void Set##Name##Default(T v);                                                        \
-    void Set##Name##Min(T v);                                                            \
-    void Set##Name##Max(T v);                                                            \
-    void Set##Name##UserMin(T v);                                                        \
-    void Set##Name##UserMax(T v);                                                        \
+#define VX_COLINFO_GROUP(Name, T)       \
+    T Get##Name##StoredDefault() const; \
+    T Get##Name##Default() const;       \
+    T Get##Name##Min() const;           \
+    T Get##Name##Max() const;           \
+    T Get##Name##DeclaredMin() const;   \
+    T Get##Name##DeclaredMax() const;   \
+    T Get##Name##UserMin() const;       \
+    T Get##Name##UserMax() const;       \
+    void Set##Name##Default(T v);       \
+    void Set##Name##Min(T v);           \
+    void Set##Name##Max(T v);           \
+    void Set##Name##UserMin(T v);       \
+    void Set##Name##UserMax(T v);       \
     bool Is##Name##Valid(T v) const;
     VX_COLINFO_GROUP(Byte, std::uint8_t)
     VX_COLINFO_GROUP(Int, std::int32_t)
@@ -97,8 +97,12 @@ public:
     std::string GetStringStoredDefault() const;
     std::string GetStringDefault() const;
     void SetStringDefault(std::string_view v);
-    std::int64_t GetTimeStoredDefault() const { return 0; }
-    std::int64_t GetTimeDefault() const { return 0; }
+    std::int64_t GetTimeStoredDefault() const {
+        return 0;
+    }
+    std::int64_t GetTimeDefault() const {
+        return 0;
+    }
     void SetTimeDefault(std::int64_t) {}
 
 private:
@@ -114,8 +118,13 @@ class CVxNumColInfoT : public CVxColInfo {
 public:
     CVxNumColInfoT(std::uint16_t type, std::uint16_t flags, std::uint16_t statusMask, int offset,
                    std::string format, T def, T min, T max, T userMin, T userMax)
-        : CVxColInfo(type, flags, statusMask, offset), m_format(std::move(format)), m_default(def),
-          m_min(min), m_max(max), m_userMin(userMin), m_userMax(userMax) {}
+        : CVxColInfo(type, flags, statusMask, offset),
+          m_format(std::move(format)),
+          m_default(def),
+          m_min(min),
+          m_max(max),
+          m_userMin(userMin),
+          m_userMax(userMax) {}
 
     std::string GetFormat() const override { return m_format; }
     void SetLimitsText(std::string_view text) override;

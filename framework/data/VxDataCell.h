@@ -35,7 +35,8 @@ public:
     void ChangeInt(std::int32_t value, std::uint32_t flags, CVxDataDestination* sender) const;
     void ChangeFloat(float value, std::uint32_t flags, CVxDataDestination* sender) const;
     void ChangeDouble(double value, std::uint32_t flags, CVxDataDestination* sender) const;
-    void ChangeString(const std::string& value, std::uint32_t flags, CVxDataDestination* sender) const;
+    void ChangeString(const std::string& value, std::uint32_t flags,
+                      CVxDataDestination* sender) const;
 
 private:
     CVxRecord* m_pRecord;

@@ -21,22 +21,40 @@ CVxDataSource::~CVxDataSource() {
         if (node != nullptr && node->GetDataSource() == this) node->SetDataSource(nullptr);
 }
 
-CVxRecord* CVxDataSource::GetAt(int) const { return nullptr; }
-bool CVxDataSource::CanInsertAt(int) const { return false; }
-bool CVxDataSource::CanRemoveAt(int) const { return false; }
-bool CVxDataSource::CanRemoveRecordAt(int) const { return true; }
-bool CVxDataSource::CanRemoveRecord(CVxRecord*) const { return true; }
-POSITION CVxDataSource::GetPositionAt(int) const { return nullptr; }
+CVxRecord* CVxDataSource::GetAt(int) const {
+    return nullptr;
+}
+bool CVxDataSource::CanInsertAt(int) const {
+    return false;
+}
+bool CVxDataSource::CanRemoveAt(int) const {
+    return false;
+}
+bool CVxDataSource::CanRemoveRecordAt(int) const {
+    return true;
+}
+bool CVxDataSource::CanRemoveRecord(CVxRecord*) const {
+    return true;
+}
+POSITION CVxDataSource::GetPositionAt(int) const {
+    return nullptr;
+}
 CVxRecord* CVxDataSource::GetNextAt(POSITION& pos) const {
     pos = nullptr;
     return nullptr;
 }
-CVxRecord* CVxDataSource::InsertNewAt(int, bool, std::uint32_t, CVxDataDestination*) { return nullptr; }
-CVxRecord* CVxDataSource::AddNew(bool, std::uint32_t, CVxDataDestination*) { return nullptr; }
+CVxRecord* CVxDataSource::InsertNewAt(int, bool, std::uint32_t, CVxDataDestination*) {
+    return nullptr;
+}
+CVxRecord* CVxDataSource::AddNew(bool, std::uint32_t, CVxDataDestination*) {
+    return nullptr;
+}
 void CVxDataSource::RemoveAt(int, std::uint32_t, CVxDataDestination*) {}
 void CVxDataSource::RemoveRange(int, int, std::uint32_t, CVxDataDestination*) {}
 void CVxDataSource::NotifySelection(int, int, std::uint16_t, CVxSpreadInfo*) {}
-bool CVxDataSource::IncludeRowInTable(int, CVxSpreadInfo*) const { return true; }
+bool CVxDataSource::IncludeRowInTable(int, CVxSpreadInfo*) const {
+    return true;
+}
 void CVxDataSource::OnDataChanged(CVxRecord*, std::uint32_t, CVxDataDestination*, int, int) {}
 void CVxDataSource::OnDetached(bool) {}
 
@@ -48,7 +66,9 @@ int CVxDataSource::GetStatusFlags() const {
     return m_pDocument != nullptr ? m_pDocument->GetStatusFlags() : 0;
 }
 
-int CVxDataSource::GetNodeStatus(CVxChangeView*) const { return GetStatusFlags(); }
+int CVxDataSource::GetNodeStatus(CVxChangeView*) const {
+    return GetStatusFlags();
+}
 
 void CVxDataSource::Notify(CVxDataCell& cell, int column, CVxDataDestination* skip) {
     auto it = m_bindings.find(static_cast<std::uint16_t>(column));
@@ -58,8 +78,8 @@ void CVxDataSource::Notify(CVxDataCell& cell, int column, CVxDataDestination* sk
     for (const CVxSpreadInfoCol& b : bindings) b.Notify(cell, skip);
 }
 
-void CVxDataSource::ColumnChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender,
-                                  int column, int row, bool rejected) {
+void CVxDataSource::ColumnChanged(CVxRecord* record, std::uint32_t flags,
+                                  CVxDataDestination* sender, int column, int row, bool rejected) {
     if (!m_bindings.empty()) {
         CVxDataCell cell(record, column, row);
         CVxDataDestination* skip = nullptr;
@@ -126,7 +146,8 @@ void CVxDataSource::RemoveBinding(int column, CVxSpreadInfo* info, int spreadCol
     RemoveBindings(column, info, spreadColumn);
 }
 
-void CVxDataSource::RemoveBindings(int column, CVxSpreadInfo* info, std::optional<int> spreadColumn) {
+void CVxDataSource::RemoveBindings(int column, CVxSpreadInfo* info,
+                                   std::optional<int> spreadColumn) {
     auto it = m_bindings.find(static_cast<std::uint16_t>(column));
     if (it == m_bindings.end()) return;
     auto& list = it->second;
@@ -144,7 +165,9 @@ void CVxDataSource::RemoveBindings(int column, CVxSpreadInfo* info, std::optiona
     if (!(info->GetMainSource() == this)) RemoveSpreadInfo(info);
 }
 
-void CVxDataSource::DeleteColumnBindings() { m_bindings.clear(); }
+void CVxDataSource::DeleteColumnBindings() {
+    m_bindings.clear();
+}
 
 void CVxDataSource::UnbindSpreadInfos() {
     const std::vector<CVxSpreadInfo*> infos = std::move(m_infos);

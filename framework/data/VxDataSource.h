@@ -51,7 +51,8 @@ public:
     virtual bool CanDeleteAt(int index) const { return CanRemoveAt(index); }
     virtual POSITION GetPositionAt(int index) const;
     virtual CVxRecord* GetNextAt(POSITION& pos) const;
-    virtual CVxRecord* InsertNewAt(int index, bool before, std::uint32_t flags, CVxDataDestination* sender);
+    virtual CVxRecord* InsertNewAt(int index, bool before, std::uint32_t flags,
+                                   CVxDataDestination* sender);
     virtual CVxRecord* AddNew(bool atTail, std::uint32_t flags, CVxDataDestination* sender);
     virtual void RemoveAt(int index, std::uint32_t flags, CVxDataDestination* sender);
     virtual void RemoveRange(int index, int count, std::uint32_t flags, CVxDataDestination* sender);

@@ -25,7 +25,9 @@ bool CVxDocument::CheckFileVersion(int& flags) {
     return true;
 }
 
-bool CVxDocument::IsOwnModule() const { return m_module == VxApp().module; }
+bool CVxDocument::IsOwnModule() const {
+    return m_module == VxApp().module;
+}
 
 void CVxDocument::StampFileVersion() {
     m_fileVersion = VxApp().documentVersion;
@@ -70,7 +72,8 @@ void CVxDocument::Serialize(CArchive& ar) {
         throw CUserException();
     }
     int flags = 0;
-    if (!CheckFileVersion(flags)) throw CArchiveException(CArchiveException::badSchema, ar.FileName());
+    if (!CheckFileVersion(flags))
+        throw CArchiveException(CArchiveException::badSchema, ar.FileName());
     if ((flags & 1) != 0) {
         m_module = ar.ReadInt16();
         m_standard = ar.ReadInt16();
@@ -123,9 +126,13 @@ std::string CVxDocument::GetModuleName() const {
     return m_module >= 0 ? LoadString(27020 + static_cast<unsigned>(m_module)) : std::string();
 }
 
-std::string CVxDocument::GetStandardText() const { return GetStandardCodeText(m_standard); }
+std::string CVxDocument::GetStandardText() const {
+    return GetStandardCodeText(m_standard);
+}
 
-std::string CVxDocument::GetLanguageText() const { return std::to_string(m_language); }
+std::string CVxDocument::GetLanguageText() const {
+    return std::to_string(m_language);
+}
 
 std::string CVxDocument::FormatTimeStamp(std::int64_t time, const std::string& userId) {
     const CVxCountrySettings& cs = CountrySettings();
@@ -134,13 +141,16 @@ std::string CVxDocument::FormatTimeStamp(std::int64_t time, const std::string& u
     return text;
 }
 
-void CVxDocument::AddView(CVxMessageTarget* view) { m_views.push_back(view); }
+void CVxDocument::AddView(CVxMessageTarget* view) {
+    m_views.push_back(view);
+}
 
 void CVxDocument::RemoveView(CVxMessageTarget* view) {
     m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
 }
 
-LRESULT CVxDocument::SendToViews(unsigned message, WPARAM wParam, LPARAM lParam, CVxMessageTarget* skip) {
+LRESULT CVxDocument::SendToViews(unsigned message, WPARAM wParam, LPARAM lParam,
+                                 CVxMessageTarget* skip) {
     LRESULT answer = 0;
     const std::vector<CVxMessageTarget*> views = m_views;
     for (CVxMessageTarget* view : views)

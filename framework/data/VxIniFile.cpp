@@ -19,7 +19,6 @@ std::string g_profileKey;
 // More empty lines than this after the last stored line of a multi-line text are not believed.
 constexpr long kMaxTrailingEmptyLines = 256;
 
-
 std::string JoinPath(std::string_view folder, std::string_view name) {
     if (folder.empty()) return std::string(name);
     std::string path(folder);
@@ -58,15 +57,20 @@ double LeadingDouble(std::string_view s) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     double value = 0.0;
     // from_chars takes the longest prefix that is a number.
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) return 0.0;
     return ec == std::errc{} ? value : 0.0;
 }
 
 }  // namespace
 
-void SetApplicationProfileKey(std::string keyPath) { g_profileKey = std::move(keyPath); }
-const std::string& GetApplicationProfileKey() { return g_profileKey; }
+void SetApplicationProfileKey(std::string keyPath) {
+    g_profileKey = std::move(keyPath);
+}
+const std::string& GetApplicationProfileKey() {
+    return g_profileKey;
+}
 
 std::string GetNumberedKey(std::string_view stem, int n, bool zeroBased) {
     return std::string(stem) + std::to_string(zeroBased ? n : n + 1);
@@ -76,7 +80,9 @@ void MakeNumberedKey(std::string& out, std::string_view stem, int n, bool zeroBa
     out = GetNumberedKey(stem, n, zeroBased);
 }
 
-void CVxIniFile::SetFileName(std::string_view path) { m_fileName = std::string(path); }
+void CVxIniFile::SetFileName(std::string_view path) {
+    m_fileName = std::string(path);
+}
 
 bool CVxIniFile::FileExistsIn(std::string_view name, std::string_view folder) {
     return PathExists(JoinPath(folder, name));
@@ -98,7 +104,9 @@ bool CVxIniFile::FindIniFile(std::string_view name, std::string_view folder1,
         folder.clear();
     } else {
         m_found = false;
-        folder = useWindowsFolder ? windows : !folder1.empty() ? std::string(folder1) : std::string(folder2);
+        folder = useWindowsFolder   ? windows
+                 : !folder1.empty() ? std::string(folder1)
+                                    : std::string(folder2);
     }
     SetFileName(JoinPath(folder, name));
     return true;
@@ -144,7 +152,8 @@ std::vector<std::string> CVxIniFile::KeyNames(std::string_view section) const {
 long CVxIniFile::HighestNumberedKey(std::string_view section, std::string_view stem) const {
     long highest = 0;
     for (const std::string& name : KeyNames(section)) {
-        if (name.size() <= stem.size() || !CIniText::NamesEqual(std::string_view(name).substr(0, stem.size()), stem))
+        if (name.size() <= stem.size() ||
+            !CIniText::NamesEqual(std::string_view(name).substr(0, stem.size()), stem))
             continue;
         long n = 0;
         auto [end, ec] = std::from_chars(name.data() + stem.size(), name.data() + name.size(), n);
@@ -174,7 +183,8 @@ int CVxIniFile::GetStringToBuffer(std::string_view section, std::string_view key
     return CharacterCount(out);
 }
 
-bool CVxIniFile::WriteString(std::string_view section, std::string_view key, std::string_view text) {
+bool CVxIniFile::WriteString(std::string_view section, std::string_view key,
+                             std::string_view text) {
     if (m_profileMode) {
         const std::string& root = ProfileKey();
         if (root.empty()) return false;
@@ -240,7 +250,8 @@ int CVxIniFile::GetText(std::string_view section, const char* def, std::string& 
     const long last = count - stored <= kMaxTrailingEmptyLines ? count : stored;
     for (long n = 1; n <= last; ++n) {
         if (n > 1) out += "\r\n";
-        if (n <= stored) out += GetString(section, GetNumberedKey("Line", static_cast<int>(n), true));
+        if (n <= stored)
+            out += GetString(section, GetNumberedKey("Line", static_cast<int>(n), true));
     }
     return CharacterCount(out);
 }
@@ -259,7 +270,8 @@ bool CVxIniFile::WriteText(std::string_view section, std::string_view text) {
     lines.push_back(text.substr(start));
     bool ok = true;
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        ok = WriteString(section, GetNumberedKey("Line", static_cast<int>(n), false), lines[n]) && ok;
+        ok = WriteString(section, GetNumberedKey("Line", static_cast<int>(n), false), lines[n]) &&
+             ok;
     }
     // The lines of the old text beyond the new one go; only stored ones are visited, so a
     // damaged count costs nothing.
@@ -269,4 +281,6 @@ bool CVxIniFile::WriteText(std::string_view section, std::string_view text) {
     return WriteInt(section, "Count", static_cast<long>(lines.size())) && ok;
 }
 
-CUserIniFile::CUserIniFile() { UseApplicationProfile(); }
+CUserIniFile::CUserIniFile() {
+    UseApplicationProfile();
+}

@@ -24,7 +24,8 @@ CPxtDocument* CVxMultiDocTemplate::OpenDocumentFile(const std::string* path, boo
         doc->SetPathName(*path);
         doc->StampFileVersion();
     } else {
-        doc->SetTitle(m_docName.empty() ? LoadString(61443) : m_docName + std::to_string(m_untitledCount + 1));
+        doc->SetTitle(m_docName.empty() ? LoadString(61443)
+                                        : m_docName + std::to_string(m_untitledCount + 1));
         if (makeVisible && !doc->OnNewDocument()) return nullptr;
         ++m_untitledCount;
     }
@@ -33,8 +34,9 @@ CPxtDocument* CVxMultiDocTemplate::OpenDocumentFile(const std::string* path, boo
 }
 
 void CVxMultiDocTemplate::RemoveDocument(CPxtDocument* document) {
-    auto it = std::find_if(m_documents.begin(), m_documents.end(),
-                           [&](const std::unique_ptr<CPxtDocument>& d) { return d.get() == document; });
+    auto it =
+        std::find_if(m_documents.begin(), m_documents.end(),
+                     [&](const std::unique_ptr<CPxtDocument>& d) { return d.get() == document; });
     if (it == m_documents.end()) return;
     (*it)->OnCloseDocument();
     m_documents.erase(it);

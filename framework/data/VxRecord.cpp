@@ -48,7 +48,8 @@ CVxRecord::~CVxRecord() {
 void CVxRecord::Delete(CVxRecord* record) {
     if (record == nullptr) return;
     // Released while the whole object still lives: its link members belong to the derived class.
-    if (!(CurrentOperationCode == VXOP_UNDO && record->m_pDocument != nullptr)) record->ReleaseReferences();
+    if (!(CurrentOperationCode == VXOP_UNDO && record->m_pDocument != nullptr))
+        record->ReleaseReferences();
     delete record;
 }
 
@@ -78,16 +79,18 @@ void CVxRecord::DeclareRecordFlags(CVxDataExchange& dx, std::uint16_t flags) {
 
 namespace {
 
-std::string FormatOr(const char* format, const char* def) { return format != nullptr ? format : def; }
+std::string FormatOr(const char* format, const char* def) {
+    return format != nullptr ? format : def;
+}
 
 template <class T>
 void DeclareNumber(CVxDataExchange& dx, int offset, std::uint16_t type, int id, std::uint16_t flags,
-                   std::uint16_t mask, const char* format, const char* defFormat, T def, T min, T max,
-                   T userMin, T userMax) {
-    dx.m_pInfo->AddColumn(static_cast<std::uint16_t>(id),
-                          std::make_unique<CVxNumColInfoT<T>>(type, flags, mask, offset,
-                                                              FormatOr(format, defFormat), def, min,
-                                                              max, userMin, userMax));
+                   std::uint16_t mask, const char* format, const char* defFormat, T def, T min,
+                   T max, T userMin, T userMax) {
+    dx.m_pInfo->AddColumn(
+        static_cast<std::uint16_t>(id),
+        std::make_unique<CVxNumColInfoT<T>>(type, flags, mask, offset, FormatOr(format, defFormat),
+                                            def, min, max, userMin, userMax));
 }
 
 template <class T>
@@ -103,8 +106,9 @@ void RedeclareNumber(CVxDataExchange& dx, std::uint16_t type, int id, std::uint1
 }  // namespace
 
 void CVxRecord::DeclareByte(CVxDataExchange& dx, std::uint8_t& member, int id, std::uint16_t flags,
-                            std::uint16_t mask, const char* format, std::uint8_t def, std::uint8_t min,
-                            std::uint8_t max, std::uint8_t userMin, std::uint8_t userMax) {
+                            std::uint16_t mask, const char* format, std::uint8_t def,
+                            std::uint8_t min, std::uint8_t max, std::uint8_t userMin,
+                            std::uint8_t userMax) {
     DeclareNumber<std::uint8_t>(dx, dx.OffsetOf(&member), VXCOL_BYTE, id, flags, mask, format, "%i",
                                 def, min, max, userMin, userMax);
 }
@@ -116,29 +120,31 @@ void CVxRecord::DeclareBool(CVxDataExchange& dx, std::int32_t& member, int id, s
 }
 
 void CVxRecord::DeclareInt(CVxDataExchange& dx, std::int32_t& member, int id, std::uint16_t flags,
-                           std::uint16_t mask, const char* format, std::int32_t def, std::int32_t min,
-                           std::int32_t max, std::int32_t userMin, std::int32_t userMax) {
+                           std::uint16_t mask, const char* format, std::int32_t def,
+                           std::int32_t min, std::int32_t max, std::int32_t userMin,
+                           std::int32_t userMax) {
     DeclareNumber<std::int32_t>(dx, dx.OffsetOf(&member), VXCOL_INT, id, flags, mask, format, "%i",
                                 def, min, max, userMin, userMax);
 }
 
 void CVxRecord::RedeclareInt(CVxDataExchange& dx, int id, std::uint16_t flags, std::uint16_t mask,
-                             const char* format, std::int32_t def, std::int32_t min, std::int32_t max,
-                             std::int32_t userMin, std::int32_t userMax) {
+                             const char* format, std::int32_t def, std::int32_t min,
+                             std::int32_t max, std::int32_t userMin, std::int32_t userMax) {
     RedeclareNumber<std::int32_t>(dx, VXCOL_INT, id, flags, mask, format, "%i", def, min, max,
                                   userMin, userMax);
 }
 
 void CVxRecord::DeclareLong(CVxDataExchange& dx, std::int32_t& member, int id, std::uint16_t flags,
-                            std::uint16_t mask, const char* format, std::int32_t def, std::int32_t min,
-                            std::int32_t max, std::int32_t userMin, std::int32_t userMax) {
+                            std::uint16_t mask, const char* format, std::int32_t def,
+                            std::int32_t min, std::int32_t max, std::int32_t userMin,
+                            std::int32_t userMax) {
     DeclareNumber<std::int32_t>(dx, dx.OffsetOf(&member), VXCOL_LONG, id, flags, mask, format,
                                 "%li", def, min, max, userMin, userMax);
 }
 
 void CVxRecord::DeclareFloat(CVxDataExchange& dx, float& member, int id, std::uint16_t flags,
-                             std::uint16_t mask, const char* format, float def, float min, float max,
-                             float userMin, float userMax) {
+                             std::uint16_t mask, const char* format, float def, float min,
+                             float max, float userMin, float userMax) {
     DeclareNumber<float>(dx, dx.OffsetOf(&member), VXCOL_FLOAT, id, flags, mask, format, "%f", def,
                          min, max, userMin, userMax);
 }
@@ -153,29 +159,38 @@ void CVxRecord::RedeclareFloat(CVxDataExchange& dx, int id, std::uint16_t flags,
 void CVxRecord::DeclareString(CVxDataExchange& dx, std::string& member, int id, std::uint16_t flags,
                               std::uint16_t mask, const char* def) {
     const CVxColInfo* old = dx.m_pInfo->GetColInfo(id);
-    std::string text = def != nullptr ? def : old != nullptr ? old->GetStringStoredDefault() : std::string();
-    dx.m_pInfo->AddColumn(static_cast<std::uint16_t>(id),
-                          std::make_unique<CVxStringColInfo>(flags, mask, dx.OffsetOf(&member), std::move(text)));
+    std::string text = def != nullptr   ? def
+                       : old != nullptr ? old->GetStringStoredDefault()
+                                        : std::string();
+    dx.m_pInfo->AddColumn(
+        static_cast<std::uint16_t>(id),
+        std::make_unique<CVxStringColInfo>(flags, mask, dx.OffsetOf(&member), std::move(text)));
 }
 
-void CVxRecord::RedeclareString(CVxDataExchange& dx, int id, std::uint16_t flags, std::uint16_t mask,
-                                const char* def) {
+void CVxRecord::RedeclareString(CVxDataExchange& dx, int id, std::uint16_t flags,
+                                std::uint16_t mask, const char* def) {
     CVxColInfo* c = dx.m_pInfo->GetColInfo(id);
     if (c == nullptr || c->m_type != VXCOL_STRING) return;
     std::string text = def != nullptr ? def : c->GetStringStoredDefault();
-    dx.m_pInfo->AddColumn(static_cast<std::uint16_t>(id),
-                          std::make_unique<CVxStringColInfo>(flags, mask, c->m_offset, std::move(text)));
+    dx.m_pInfo->AddColumn(
+        static_cast<std::uint16_t>(id),
+        std::make_unique<CVxStringColInfo>(flags, mask, c->m_offset, std::move(text)));
 }
 
-void CVxRecord::DeclareLink(CVxDataExchange& dx, CVxRecordPtr& member, int id, std::uint16_t flags) {
+void CVxRecord::DeclareLink(CVxDataExchange& dx, CVxRecordPtr& member, int id,
+                            std::uint16_t flags) {
     dx.m_pInfo->AddColumn(static_cast<std::uint16_t>(id),
                           std::make_unique<CVxPtrColInfo>(flags, dx.OffsetOf(&member)));
 }
 
 // ---- class hooks ----
 
-bool CVxRecord::CanRemove(int, std::uint32_t, CVxDataDestination*) { return true; }
-CVxRecord* CVxRecord::CreateListRecord(CVxRecordList*, int, int) { return nullptr; }
+bool CVxRecord::CanRemove(int, std::uint32_t, CVxDataDestination*) {
+    return true;
+}
+CVxRecord* CVxRecord::CreateListRecord(CVxRecordList*, int, int) {
+    return nullptr;
+}
 
 CVxRecordList** CVxRecord::GetSubListPtr(int) {
     static CVxRecordList* none = nullptr;
@@ -191,12 +206,18 @@ int CVxRecord::GetKeptStatus(int column) const {
     return m_pOwnerList != nullptr ? m_pOwnerList->GetKeptStatus(column) : 0;
 }
 
-CVxRecord* CVxRecord::ResolveLink(int, int) { return nullptr; }
-bool CVxRecord::OnColumnChange(void*, std::uint32_t, CVxDataDestination*, int) { return true; }
+CVxRecord* CVxRecord::ResolveLink(int, int) {
+    return nullptr;
+}
+bool CVxRecord::OnColumnChange(void*, std::uint32_t, CVxDataDestination*, int) {
+    return true;
+}
 
 // ---- data-source answers ----
 
-CVxRecord* CVxRecord::GetAt(int) const { return const_cast<CVxRecord*>(this); }
+CVxRecord* CVxRecord::GetAt(int) const {
+    return const_cast<CVxRecord*>(this);
+}
 POSITION CVxRecord::GetPositionAt(int) const {
     return reinterpret_cast<POSITION>(const_cast<CVxRecord*>(this));
 }
@@ -207,7 +228,8 @@ CVxRecord* CVxRecord::GetNextAt(POSITION& pos) const {
 
 void CVxRecord::ColumnChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender,
                               int column, int row, bool rejected) {
-    if (m_pOwnerList != nullptr) m_pOwnerList->ColumnChanged(record, flags, sender, column, row, rejected);
+    if (m_pOwnerList != nullptr)
+        m_pOwnerList->ColumnChanged(record, flags, sender, column, row, rejected);
     CVxDataSource::ColumnChanged(record, flags, sender, column, row, rejected);
 }
 
@@ -216,8 +238,9 @@ void CVxRecord::DisconnectChildren() {
 }
 
 void CVxRecord::RemoveChild(CVxDataSource* child) {
-    auto it = std::find_if(m_subLists.begin(), m_subLists.end(),
-                           [&](CVxRecordList* l) { return static_cast<CVxDataSource*>(l) == child; });
+    auto it = std::find_if(m_subLists.begin(), m_subLists.end(), [&](CVxRecordList* l) {
+        return static_cast<CVxDataSource*>(l) == child;
+    });
     if (it == m_subLists.end()) return;
     CVxRecordList* list = *it;
     m_subLists.erase(it);
@@ -229,7 +252,9 @@ void CVxRecord::RemoveChild(CVxDataSource* child) {
     }
 }
 
-CVxDataSource* CVxRecord::GetOwner() const { return m_pOwnerList; }
+CVxDataSource* CVxRecord::GetOwner() const {
+    return m_pOwnerList;
+}
 
 // ---- dictionary ----
 
@@ -248,7 +273,9 @@ CVxRecordInfo* CVxRecord::BuildRecordInfo() {
     return info;
 }
 
-const CVxColInfo* CVxRecord::GetColInfo(int column) { return GetRecordInfo()->GetColInfo(column); }
+const CVxColInfo* CVxRecord::GetColInfo(int column) {
+    return GetRecordInfo()->GetColInfo(column);
+}
 
 int CVxRecord::GetColumnType(int column) {
     const CVxColInfo* c = GetColInfo(column);
@@ -280,11 +307,15 @@ std::string CVxRecord::GetTextDefault(int column) {
     return c != nullptr ? c->GetStringDefault() : std::string();
 }
 
-int CVxRecord::GetColumnCount() { return GetRecordInfo()->GetColumnCount(); }
+int CVxRecord::GetColumnCount() {
+    return GetRecordInfo()->GetColumnCount();
+}
 int CVxRecord::GetUnmaskedColumnCount() {
     return GetRecordInfo()->GetColumnCount() - GetRecordInfo()->GetMaskedCount();
 }
-std::uint16_t CVxRecord::GetRecordFlags() { return GetRecordInfo()->GetRecordFlags(); }
+std::uint16_t CVxRecord::GetRecordFlags() {
+    return GetRecordInfo()->GetRecordFlags();
+}
 
 const CVxColInfo* CVxRecord::ColumnOf(int column, std::initializer_list<int> types) {
     const CVxColInfo* c = GetColInfo(column);
@@ -327,7 +358,8 @@ std::string CVxRecord::GetText(int column) {
     const CVxColInfo* c = ColumnOf(column, {VXCOL_BYTE, VXCOL_INT, VXCOL_STRING});
     if (c == nullptr) return {};
     if (c->m_type == VXCOL_STRING) return *Member<std::string>(c);
-    const std::int32_t id = c->m_type == VXCOL_BYTE ? *Member<std::uint8_t>(c) : *Member<std::int32_t>(c);
+    const std::int32_t id =
+        c->m_type == VXCOL_BYTE ? *Member<std::uint8_t>(c) : *Member<std::int32_t>(c);
     return id >= 0 ? LoadString(static_cast<unsigned>(id)) : std::string();
 }
 
@@ -345,7 +377,8 @@ CVxRecord* CVxRecord::GetLink(int column) {
 // ---- set functions ----
 
 bool CVxRecord::IsRecordingUndo() const {
-    return m_pDocument != nullptr && !m_pDocument->GetUndoList().IsSuspended() && !HasState(stateNoUndo);
+    return m_pDocument != nullptr && !m_pDocument->GetUndoList().IsSuspended() &&
+           !HasState(stateNoUndo);
 }
 
 void CVxRecord::OnValueWritten(int column) {
@@ -398,7 +431,8 @@ void CVxRecord::SetString(std::string_view value, int column) {
     if (*member != value) {
         std::string old = std::exchange(*member, std::string(value));
         if (IsRecordingUndo())
-            m_pDocument->GetUndoList().AddItem(std::make_unique<CVxUndoChangeString>(this, column, std::move(old)));
+            m_pDocument->GetUndoList().AddItem(
+                std::make_unique<CVxUndoChangeString>(this, column, std::move(old)));
     }
     OnValueWritten(column);
 }
@@ -448,13 +482,17 @@ CVxRecord* CVxRecord::FinishChange(CVxRecord* record, void* value, std::uint32_t
 
 template <class T>
 CVxRecord* CVxRecord::ChangeNumber(T value, std::uint32_t flags, CVxDataDestination* sender,
-                                   int column, std::uint32_t typeBit, void (CVxRecord::*set)(T, int)) {
+                                   int column, std::uint32_t typeBit,
+                                   void (CVxRecord::*set)(T, int)) {
     if (GetColInfo(column) == nullptr) return this;
     if ((flags & VXC_FROM_CONTROL) != 0 && (GetColumnFlags(column) & VXF_NEGATED) != 0) {
-        if constexpr (std::is_signed_v<T>) value = static_cast<T>(-value);
-        else value = static_cast<T>(0u - value);
+        if constexpr (std::is_signed_v<T>)
+            value = static_cast<T>(-value);
+        else
+            value = static_cast<T>(0u - value);
     }
-    if ((flags & VXC_VALIDATE) != 0 && !Validate(&value, (flags & ~VXC_AFTER) | typeBit, sender, column)) {
+    if ((flags & VXC_VALIDATE) != 0 &&
+        !Validate(&value, (flags & ~VXC_AFTER) | typeBit, sender, column)) {
         ColumnChanged(this, flags, sender, column, -1, true);
         return this;
     }
@@ -473,23 +511,33 @@ CVxRecord* CVxRecord::ChangeNumber(T value, std::uint32_t flags, CVxDataDestinat
     return FinishChange(record, &value, flags, sender, column, typeBit);
 }
 
-CVxRecord* CVxRecord::ChangeByte(std::uint8_t value, std::uint32_t flags, CVxDataDestination* sender, int column) {
-    return ChangeNumber<std::uint8_t>(value, flags, sender, column, VXC_TYPE_BYTE, &CVxRecord::SetByte);
+CVxRecord* CVxRecord::ChangeByte(std::uint8_t value, std::uint32_t flags,
+                                 CVxDataDestination* sender, int column) {
+    return ChangeNumber<std::uint8_t>(value, flags, sender, column, VXC_TYPE_BYTE,
+                                      &CVxRecord::SetByte);
 }
-CVxRecord* CVxRecord::ChangeInt(std::int32_t value, std::uint32_t flags, CVxDataDestination* sender, int column) {
-    const std::uint32_t typeBit = GetColumnType(column) == VXCOL_BOOL ? VXC_TYPE_BOOL : VXC_TYPE_INT;
+CVxRecord* CVxRecord::ChangeInt(std::int32_t value, std::uint32_t flags, CVxDataDestination* sender,
+                                int column) {
+    const std::uint32_t typeBit =
+        GetColumnType(column) == VXCOL_BOOL ? VXC_TYPE_BOOL : VXC_TYPE_INT;
     return ChangeNumber<std::int32_t>(value, flags, sender, column, typeBit, &CVxRecord::SetInt);
 }
-CVxRecord* CVxRecord::ChangeLong(std::int32_t value, std::uint32_t flags, CVxDataDestination* sender, int column) {
-    return ChangeNumber<std::int32_t>(value, flags, sender, column, VXC_TYPE_LONG, &CVxRecord::SetLong);
+CVxRecord* CVxRecord::ChangeLong(std::int32_t value, std::uint32_t flags,
+                                 CVxDataDestination* sender, int column) {
+    return ChangeNumber<std::int32_t>(value, flags, sender, column, VXC_TYPE_LONG,
+                                      &CVxRecord::SetLong);
 }
-CVxRecord* CVxRecord::ChangeFloat(float value, std::uint32_t flags, CVxDataDestination* sender, int column) {
+CVxRecord* CVxRecord::ChangeFloat(float value, std::uint32_t flags, CVxDataDestination* sender,
+                                  int column) {
     return ChangeNumber<float>(value, flags, sender, column, VXC_TYPE_FLOAT, &CVxRecord::SetFloat);
 }
-CVxRecord* CVxRecord::ChangeDouble(double value, std::uint32_t flags, CVxDataDestination* sender, int column) {
-    return ChangeNumber<double>(value, flags, sender, column, VXC_TYPE_DOUBLE, &CVxRecord::SetDouble);
+CVxRecord* CVxRecord::ChangeDouble(double value, std::uint32_t flags, CVxDataDestination* sender,
+                                   int column) {
+    return ChangeNumber<double>(value, flags, sender, column, VXC_TYPE_DOUBLE,
+                                &CVxRecord::SetDouble);
 }
-CVxRecord* CVxRecord::ChangeTime(std::int64_t value, std::uint32_t flags, CVxDataDestination* sender, int column) {
+CVxRecord* CVxRecord::ChangeTime(std::int64_t value, std::uint32_t flags,
+                                 CVxDataDestination* sender, int column) {
     if (GetColInfo(column) == nullptr) return this;
     if ((flags & VXC_VALIDATE) != 0 &&
         !Validate(&value, (flags & ~VXC_AFTER) | VXC_TYPE_TIME, sender, column)) {
@@ -500,7 +548,8 @@ CVxRecord* CVxRecord::ChangeTime(std::int64_t value, std::uint32_t flags, CVxDat
     return FinishChange(this, &value, flags, sender, column, VXC_TYPE_TIME);
 }
 
-CVxRecord* CVxRecord::ChangeString(std::string value, std::uint32_t flags, CVxDataDestination* sender, int column) {
+CVxRecord* CVxRecord::ChangeString(std::string value, std::uint32_t flags,
+                                   CVxDataDestination* sender, int column) {
     if (GetColInfo(column) == nullptr) return this;
     if ((flags & VXC_VALIDATE) != 0 &&
         !Validate(&value, (flags & ~VXC_AFTER) | VXC_TYPE_STRING, sender, column)) {
@@ -511,7 +560,8 @@ CVxRecord* CVxRecord::ChangeString(std::string value, std::uint32_t flags, CVxDa
     return FinishChange(this, &value, flags, sender, column, VXC_TYPE_STRING);
 }
 
-CVxRecord* CVxRecord::ChangeLink(CVxRecord* target, std::uint32_t flags, CVxDataDestination* sender, int column) {
+CVxRecord* CVxRecord::ChangeLink(CVxRecord* target, std::uint32_t flags, CVxDataDestination* sender,
+                                 int column) {
     if (GetColInfo(column) == nullptr) return this;
     if ((flags & VXC_VALIDATE) != 0 &&
         !Validate(&target, (flags & ~VXC_AFTER) | VXC_TYPE_LINK, sender, column)) {
@@ -631,8 +681,10 @@ std::string CVxRecord::FormatValue(int column, int formatFlags, int idBase) {
         case VXCOL_TIME: {
             const std::int64_t t = available ? *Member<std::int64_t>(c) : 0;
             std::string out;
-            if ((formatFlags & 0x02) != 0) out = cs.FormatDate(t, cs.m_ShortDatePicture);
-            else if ((formatFlags & 0x04) != 0) out = cs.FormatDate(t, cs.m_LongDatePicture);
+            if ((formatFlags & 0x02) != 0)
+                out = cs.FormatDate(t, cs.m_ShortDatePicture);
+            else if ((formatFlags & 0x04) != 0)
+                out = cs.FormatDate(t, cs.m_LongDatePicture);
             if ((formatFlags & 0x08) != 0) {
                 if (!out.empty()) out += ' ';
                 out += cs.FormatTime(t);
@@ -679,8 +731,9 @@ void CVxRecord::AddSubList(CVxRecordList* list) {
         list->AttachToOwner(this);
 }
 
-void CVxRecord::ReplaceSubList(CVxRecordList* oldList, CVxRecordList* newList, CVxRecordList** member,
-                               CVxRecord* otherOwner, CVxRecordList** otherMember) {
+void CVxRecord::ReplaceSubList(CVxRecordList* oldList, CVxRecordList* newList,
+                               CVxRecordList** member, CVxRecord* otherOwner,
+                               CVxRecordList** otherMember) {
     const auto slot = std::find(m_subLists.begin(), m_subLists.end(), oldList);
     bool kept = false;
     if (IsRecordingUndo()) {
@@ -732,15 +785,29 @@ void CVxRecord::CopyColumnsFrom(CVxRecord* source, int count, bool notify) {
         if (to->m_type != from->m_type) break;
         if (to->HasFlag(VXF_NOCOPY) || from->HasFlag(VXF_NOCOPY)) continue;
         switch (to->m_type) {
-            case VXCOL_BYTE: *Member<std::uint8_t>(to) = *source->Member<std::uint8_t>(from); break;
+            case VXCOL_BYTE:
+                *Member<std::uint8_t>(to) = *source->Member<std::uint8_t>(from);
+                break;
             case VXCOL_BOOL:
             case VXCOL_INT:
-            case VXCOL_LONG: *Member<std::int32_t>(to) = *source->Member<std::int32_t>(from); break;
-            case VXCOL_FLOAT: *Member<float>(to) = *source->Member<float>(from); break;
-            case VXCOL_DOUBLE: *Member<double>(to) = *source->Member<double>(from); break;
-            case VXCOL_STRING: *Member<std::string>(to) = *source->Member<std::string>(from); break;
-            case VXCOL_TIME: *Member<std::int64_t>(to) = *source->Member<std::int64_t>(from); break;
-            case VXCOL_LINK: SetLink(source->Member<CVxRecordPtr>(from)->m_pTarget, mine[i]); break;
+            case VXCOL_LONG:
+                *Member<std::int32_t>(to) = *source->Member<std::int32_t>(from);
+                break;
+            case VXCOL_FLOAT:
+                *Member<float>(to) = *source->Member<float>(from);
+                break;
+            case VXCOL_DOUBLE:
+                *Member<double>(to) = *source->Member<double>(from);
+                break;
+            case VXCOL_STRING:
+                *Member<std::string>(to) = *source->Member<std::string>(from);
+                break;
+            case VXCOL_TIME:
+                *Member<std::int64_t>(to) = *source->Member<std::int64_t>(from);
+                break;
+            case VXCOL_LINK:
+                SetLink(source->Member<CVxRecordPtr>(from)->m_pTarget, mine[i]);
+                break;
         }
         if (notify) ColumnChanged(this, 0, nullptr, mine[i], -1, false);
     }
@@ -763,16 +830,29 @@ bool CVxRecord::IsEqual(CVxRecord* other, int count) {
         if (a->HasFlag(VXF_NOCOPY) || b->HasFlag(VXF_NOCOPY)) continue;
         bool same = true;
         switch (a->m_type) {
-            case VXCOL_BYTE: same = *Member<std::uint8_t>(a) == *other->Member<std::uint8_t>(b); break;
+            case VXCOL_BYTE:
+                same = *Member<std::uint8_t>(a) == *other->Member<std::uint8_t>(b);
+                break;
             case VXCOL_BOOL:
             case VXCOL_INT:
-            case VXCOL_LONG: same = *Member<std::int32_t>(a) == *other->Member<std::int32_t>(b); break;
-            case VXCOL_FLOAT: same = *Member<float>(a) == *other->Member<float>(b); break;
-            case VXCOL_DOUBLE: same = *Member<double>(a) == *other->Member<double>(b); break;
-            case VXCOL_STRING: same = *Member<std::string>(a) == *other->Member<std::string>(b); break;
-            case VXCOL_TIME: same = *Member<std::int64_t>(a) == *other->Member<std::int64_t>(b); break;
+            case VXCOL_LONG:
+                same = *Member<std::int32_t>(a) == *other->Member<std::int32_t>(b);
+                break;
+            case VXCOL_FLOAT:
+                same = *Member<float>(a) == *other->Member<float>(b);
+                break;
+            case VXCOL_DOUBLE:
+                same = *Member<double>(a) == *other->Member<double>(b);
+                break;
+            case VXCOL_STRING:
+                same = *Member<std::string>(a) == *other->Member<std::string>(b);
+                break;
+            case VXCOL_TIME:
+                same = *Member<std::int64_t>(a) == *other->Member<std::int64_t>(b);
+                break;
             case VXCOL_LINK:
-                same = Member<CVxRecordPtr>(a)->m_pTarget == other->Member<CVxRecordPtr>(b)->m_pTarget;
+                same =
+                    Member<CVxRecordPtr>(a)->m_pTarget == other->Member<CVxRecordPtr>(b)->m_pTarget;
                 break;
         }
         if (!same) return false;
@@ -782,19 +862,38 @@ bool CVxRecord::IsEqual(CVxRecord* other, int count) {
 
 void CVxRecord::StoreDefault(const CVxColInfo& c) {
     switch (c.m_type) {
-        case VXCOL_BYTE: *Member<std::uint8_t>(&c) = c.GetByteDefault(); break;
-        case VXCOL_BOOL: *Member<std::int32_t>(&c) = c.GetBoolDefault(); break;
-        case VXCOL_INT: *Member<std::int32_t>(&c) = c.GetIntDefault(); break;
-        case VXCOL_LONG: *Member<std::int32_t>(&c) = c.GetLongDefault(); break;
-        case VXCOL_FLOAT: *Member<float>(&c) = c.GetFloatDefault(); break;
-        case VXCOL_DOUBLE: *Member<double>(&c) = c.GetDoubleDefault(); break;
-        case VXCOL_STRING: *Member<std::string>(&c) = c.GetStringDefault(); break;
-        case VXCOL_TIME: *Member<std::int64_t>(&c) = c.GetTimeDefault(); break;
-        default: break;
+        case VXCOL_BYTE:
+            *Member<std::uint8_t>(&c) = c.GetByteDefault();
+            break;
+        case VXCOL_BOOL:
+            *Member<std::int32_t>(&c) = c.GetBoolDefault();
+            break;
+        case VXCOL_INT:
+            *Member<std::int32_t>(&c) = c.GetIntDefault();
+            break;
+        case VXCOL_LONG:
+            *Member<std::int32_t>(&c) = c.GetLongDefault();
+            break;
+        case VXCOL_FLOAT:
+            *Member<float>(&c) = c.GetFloatDefault();
+            break;
+        case VXCOL_DOUBLE:
+            *Member<double>(&c) = c.GetDoubleDefault();
+            break;
+        case VXCOL_STRING:
+            *Member<std::string>(&c) = c.GetStringDefault();
+            break;
+        case VXCOL_TIME:
+            *Member<std::int64_t>(&c) = c.GetTimeDefault();
+            break;
+        default:
+            break;
     }
 }
 
-void CVxRecord::WriteDefaultValues() { GetRecordInfo()->WriteDefaults(this); }
+void CVxRecord::WriteDefaultValues() {
+    GetRecordInfo()->WriteDefaults(this);
+}
 
 void CVxRecord::AttachTree() {
     OnAttached(CurrentOperationCode == VXOP_OPENING);
@@ -807,13 +906,16 @@ void CVxRecord::AttachTree() {
 void CVxRecord::ResolveAllLinks() {
     for (std::uint16_t id : GetRecordInfo()->GetLinkColumns()) GetLink(id);
     for (CVxRecordList* list : m_subLists) {
-        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) list->GetNext(pos)->ResolveAllLinks();
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
+            list->GetNext(pos)->ResolveAllLinks();
     }
 }
 
 // ---- links ----
 
-void CVxRecord::AddBackReference(CVxRecord* linking, int column) { m_backRefs.push_back({linking, column}); }
+void CVxRecord::AddBackReference(CVxRecord* linking, int column) {
+    m_backRefs.push_back({linking, column});
+}
 
 void CVxRecord::RemoveBackReference(CVxRecord* linking, int column) {
     const int id = static_cast<std::uint16_t>(column);
@@ -827,7 +929,8 @@ void CVxRecord::RemoveBackReference(CVxRecord* linking, int column) {
 
 CVxRecord* CVxRecord::FindLinkingRecord(const CVxDataSource* source) const {
     for (const CVxRecordRef& ref : m_backRefs)
-        if (ref.m_pRecord == source || ref.m_pRecord->GetOwnerList() == source) return ref.m_pRecord;
+        if (ref.m_pRecord == source || ref.m_pRecord->GetOwnerList() == source)
+            return ref.m_pRecord;
     return nullptr;
 }
 
@@ -860,7 +963,9 @@ void CVxRecord::TakeIncomingLinksFrom(CVxRecord* old) {
     old->m_backRefs.clear();
 }
 
-bool CVxRecord::IsLinkColumn(int column) { return GetColumnType(column) == VXCOL_LINK; }
+bool CVxRecord::IsLinkColumn(int column) {
+    return GetColumnType(column) == VXCOL_LINK;
+}
 bool CVxRecord::IsOwnedLink(int column) {
     return IsLinkColumn(column) && (GetColumnFlags(column) & VXF_OWNEDLINK) != 0;
 }
@@ -884,7 +989,8 @@ public:
         }
         m_pRecord = ar.ReadObjectOf<CVxRecord>();
         m_nColumn = ar.ReadUInt16();
-        if (m_pRecord == nullptr) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
+        if (m_pRecord == nullptr)
+            throw CArchiveException(CArchiveException::badIndex, ar.FileName());
         int flags = 0;
         if (!m_pRecord->GetLoadFlags(ar, flags)) CVxRecord::RefuseFile(ar, false);
         if ((flags & 0x100) != 0) m_nColumn += m_pRecord->GetColumnIdShift(m_nColumn);
@@ -930,18 +1036,32 @@ void CVxRecord::Serialize(CArchive& ar) {
         for (std::uint16_t id : order) {
             const CVxColInfo* c = info->GetColInfo(id);
             switch (c->m_type) {
-                case VXCOL_BYTE: ar.WriteByte(*Member<std::uint8_t>(c)); break;
+                case VXCOL_BYTE:
+                    ar.WriteByte(*Member<std::uint8_t>(c));
+                    break;
                 case VXCOL_BOOL:
                 case VXCOL_INT:
-                case VXCOL_LONG: ar.WriteInt32(*Member<std::int32_t>(c)); break;
-                case VXCOL_FLOAT: ar.WriteFloat(*Member<float>(c)); break;
-                case VXCOL_DOUBLE: ar.WriteDouble(*Member<double>(c)); break;
-                case VXCOL_STRING: ar.WriteString(*Member<std::string>(c)); break;
-                case VXCOL_TIME: ar.WriteTime(*Member<std::int64_t>(c)); break;
+                case VXCOL_LONG:
+                    ar.WriteInt32(*Member<std::int32_t>(c));
+                    break;
+                case VXCOL_FLOAT:
+                    ar.WriteFloat(*Member<float>(c));
+                    break;
+                case VXCOL_DOUBLE:
+                    ar.WriteDouble(*Member<double>(c));
+                    break;
+                case VXCOL_STRING:
+                    ar.WriteString(*Member<std::string>(c));
+                    break;
+                case VXCOL_TIME:
+                    ar.WriteTime(*Member<std::int64_t>(c));
+                    break;
                 case VXCOL_LINK: {
                     CVxRecordPtr* ptr = Member<CVxRecordPtr>(c);
                     if (ptr->m_pTarget != nullptr)
-                        ptr->m_nIndex = ptr->m_pTarget->GetOwnerList() != nullptr ? ptr->m_pTarget->GetIndex() : 0;
+                        ptr->m_nIndex = ptr->m_pTarget->GetOwnerList() != nullptr
+                                            ? ptr->m_pTarget->GetIndex()
+                                            : 0;
                     ar.WriteObject(ptr->m_pTarget);
                     ar.WriteInt32(ptr->m_nIndex);
                     break;
@@ -979,14 +1099,26 @@ void CVxRecord::Serialize(CArchive& ar) {
             continue;
         }
         switch (c->m_type) {
-            case VXCOL_BYTE: *Member<std::uint8_t>(c) = ar.ReadByte(); break;
+            case VXCOL_BYTE:
+                *Member<std::uint8_t>(c) = ar.ReadByte();
+                break;
             case VXCOL_BOOL:
             case VXCOL_INT:
-            case VXCOL_LONG: *Member<std::int32_t>(c) = old ? ar.ReadInt16() : ar.ReadInt32(); break;
-            case VXCOL_FLOAT: *Member<float>(c) = ar.ReadFloat(); break;
-            case VXCOL_DOUBLE: *Member<double>(c) = ar.ReadDouble(); break;
-            case VXCOL_STRING: *Member<std::string>(c) = ar.ReadString(); break;
-            case VXCOL_TIME: *Member<std::int64_t>(c) = ar.ReadTime(); break;
+            case VXCOL_LONG:
+                *Member<std::int32_t>(c) = old ? ar.ReadInt16() : ar.ReadInt32();
+                break;
+            case VXCOL_FLOAT:
+                *Member<float>(c) = ar.ReadFloat();
+                break;
+            case VXCOL_DOUBLE:
+                *Member<double>(c) = ar.ReadDouble();
+                break;
+            case VXCOL_STRING:
+                *Member<std::string>(c) = ar.ReadString();
+                break;
+            case VXCOL_TIME:
+                *Member<std::int64_t>(c) = ar.ReadTime();
+                break;
             case VXCOL_LINK: {
                 CVxRecordPtr* ptr = Member<CVxRecordPtr>(c);
                 ptr->m_nLoadedSchema = -1;

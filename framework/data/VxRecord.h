@@ -32,15 +32,15 @@ enum VxChangeFlags : std::uint32_t {
     VXC_TYPE_STRING = 0x40,
     VXC_TYPE_TIME = 0x80,
     VXC_TYPE_LINK = 0x100,
-    VXC_VALIDATE = 0x800,          // OnColumnChange may refuse or adjust before storing
-    VXC_AFTER = 0x1000,            // OnColumnChange again after storing
-    VXC_FROM_CONTROL = 0x2000,     // the displayed value from a bound control
-    VXC_MORE = 0x400000,           // more of the same bulk operation follow
+    VXC_VALIDATE = 0x800,       // OnColumnChange may refuse or adjust before storing
+    VXC_AFTER = 0x1000,         // OnColumnChange again after storing
+    VXC_FROM_CONTROL = 0x2000,  // the displayed value from a bound control
+    VXC_MORE = 0x400000,        // more of the same bulk operation follow
     VXC_SUBLIST_INSERT = 0x800000,
     VXC_SUBLIST_REMOVE = 0x1000000,
-    VXC_FROM_OWNED = 0x2000000,    // reached an owner through ValidateThroughOwners
+    VXC_FROM_OWNED = 0x2000000,  // reached an owner through ValidateThroughOwners
     VXC_PASTED = 0x8000000,
-    VXC_UNDO = 0x10000000,         // made by undo or redo
+    VXC_UNDO = 0x10000000,  // made by undo or redo
 };
 
 class CVxRecord : public CVxDataSource {
@@ -52,30 +52,33 @@ public:
     // ---- declaring columns (called from DeclareColumns) ----
     static void DeclareRecordFlags(CVxDataExchange& dx, std::uint16_t flags);
     static void DeclareByte(CVxDataExchange& dx, std::uint8_t& member, int id, std::uint16_t flags,
-                            std::uint16_t mask, const char* format, std::uint8_t def, std::uint8_t min,
-                            std::uint8_t max, std::uint8_t userMin, std::uint8_t userMax);
+                            std::uint16_t mask, const char* format, std::uint8_t def,
+                            std::uint8_t min, std::uint8_t max, std::uint8_t userMin,
+                            std::uint8_t userMax);
     static void DeclareBool(CVxDataExchange& dx, std::int32_t& member, int id, std::uint16_t flags,
                             std::uint16_t mask, std::int32_t def);
     static void DeclareInt(CVxDataExchange& dx, std::int32_t& member, int id, std::uint16_t flags,
-                           std::uint16_t mask, const char* format, std::int32_t def, std::int32_t min,
-                           std::int32_t max, std::int32_t userMin, std::int32_t userMax);
+                           std::uint16_t mask, const char* format, std::int32_t def,
+                           std::int32_t min, std::int32_t max, std::int32_t userMin,
+                           std::int32_t userMax);
     static void RedeclareInt(CVxDataExchange& dx, int id, std::uint16_t flags, std::uint16_t mask,
-                             const char* format, std::int32_t def, std::int32_t min, std::int32_t max,
-                             std::int32_t userMin, std::int32_t userMax);
+                             const char* format, std::int32_t def, std::int32_t min,
+                             std::int32_t max, std::int32_t userMin, std::int32_t userMax);
     static void DeclareLong(CVxDataExchange& dx, std::int32_t& member, int id, std::uint16_t flags,
-                            std::uint16_t mask, const char* format, std::int32_t def, std::int32_t min,
-                            std::int32_t max, std::int32_t userMin, std::int32_t userMax);
+                            std::uint16_t mask, const char* format, std::int32_t def,
+                            std::int32_t min, std::int32_t max, std::int32_t userMin,
+                            std::int32_t userMax);
     static void DeclareFloat(CVxDataExchange& dx, float& member, int id, std::uint16_t flags,
-                             std::uint16_t mask, const char* format, float def, float min, float max,
-                             float userMin, float userMax);
+                             std::uint16_t mask, const char* format, float def, float min,
+                             float max, float userMin, float userMax);
     static void RedeclareFloat(CVxDataExchange& dx, int id, std::uint16_t flags, std::uint16_t mask,
                                const char* format, float def, float min, float max, float userMin,
                                float userMax);
     // A null default keeps the default declared before.
     static void DeclareString(CVxDataExchange& dx, std::string& member, int id, std::uint16_t flags,
                               std::uint16_t mask, const char* def);
-    static void RedeclareString(CVxDataExchange& dx, int id, std::uint16_t flags, std::uint16_t mask,
-                                const char* def);
+    static void RedeclareString(CVxDataExchange& dx, int id, std::uint16_t flags,
+                                std::uint16_t mask, const char* def);
     static void DeclareLink(CVxDataExchange& dx, CVxRecordPtr& member, int id, std::uint16_t flags);
 
     // ---- class hooks ----
@@ -88,14 +91,18 @@ public:
     virtual CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column);
     // The member that holds the sub-list of a list type (null when the class has none).
     virtual CVxRecordList** GetSubListPtr(int listType);
-    virtual int GetSubListType(const CVxRecordList* list) const { (void)list; return 0; }
+    virtual int GetSubListType(const CVxRecordList* list) const {
+        (void)list;
+        return 0;
+    }
     virtual bool IsStatusSatisfied(int column, int required, int status) const;
     // The status bits that stay valid after a change of the column (-1: an insert or removal).
     virtual int GetKeptStatus(int column) const;
     // Finds the record a link column's stored index names; null in the base.
     virtual CVxRecord* ResolveLink(int column, int storedIndex);
     // Validates (and may adjust) a value; false refuses it. `value` points at the column's type.
-    virtual bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender, int column);
+    virtual bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
+                                int column);
     virtual void OnReplaced(CVxRecord* replaced) { (void)replaced; }
     // The display text of a column; format flags 0x01 group thousands, 0x02 short date, 0x04 long
     // date, 0x08 time of day, 0x10 the value plus `idBase` is a string-table id.
@@ -108,8 +115,8 @@ public:
     int GetMaxCount() const override { return 1; }
     POSITION GetPositionAt(int index) const override;
     CVxRecord* GetNextAt(POSITION& pos) const override;
-    void ColumnChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender, int column,
-                       int row, bool rejected) override;
+    void ColumnChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender,
+                       int column, int row, bool rejected) override;
     void DisconnectChildren() override;
     void RemoveChild(CVxDataSource* child) override;
     CVxDataSource* GetOwner() const override;
@@ -134,7 +141,7 @@ public:
     std::uint8_t GetByte(int column);
     std::int32_t GetInt(int column);  // byte, bool, int and long columns
     float GetFloat(int column);
-    double GetDouble(int column);     // double and float columns
+    double GetDouble(int column);  // double and float columns
     std::int64_t GetTime(int column);
     // Byte and int columns: the string-table text whose id is the value; text columns: the text.
     std::string GetText(int column);
@@ -154,14 +161,22 @@ public:
 
     // ---- change functions: each returns the record now in place (another one after a
     // record-type change) ----
-    CVxRecord* ChangeByte(std::uint8_t value, std::uint32_t flags, CVxDataDestination* sender, int column);
-    CVxRecord* ChangeInt(std::int32_t value, std::uint32_t flags, CVxDataDestination* sender, int column);
-    CVxRecord* ChangeLong(std::int32_t value, std::uint32_t flags, CVxDataDestination* sender, int column);
-    CVxRecord* ChangeFloat(float value, std::uint32_t flags, CVxDataDestination* sender, int column);
-    CVxRecord* ChangeDouble(double value, std::uint32_t flags, CVxDataDestination* sender, int column);
-    CVxRecord* ChangeString(std::string value, std::uint32_t flags, CVxDataDestination* sender, int column);
-    CVxRecord* ChangeTime(std::int64_t value, std::uint32_t flags, CVxDataDestination* sender, int column);
-    CVxRecord* ChangeLink(CVxRecord* target, std::uint32_t flags, CVxDataDestination* sender, int column);
+    CVxRecord* ChangeByte(std::uint8_t value, std::uint32_t flags, CVxDataDestination* sender,
+                          int column);
+    CVxRecord* ChangeInt(std::int32_t value, std::uint32_t flags, CVxDataDestination* sender,
+                         int column);
+    CVxRecord* ChangeLong(std::int32_t value, std::uint32_t flags, CVxDataDestination* sender,
+                          int column);
+    CVxRecord* ChangeFloat(float value, std::uint32_t flags, CVxDataDestination* sender,
+                           int column);
+    CVxRecord* ChangeDouble(double value, std::uint32_t flags, CVxDataDestination* sender,
+                            int column);
+    CVxRecord* ChangeString(std::string value, std::uint32_t flags, CVxDataDestination* sender,
+                            int column);
+    CVxRecord* ChangeTime(std::int64_t value, std::uint32_t flags, CVxDataDestination* sender,
+                          int column);
+    CVxRecord* ChangeLink(CVxRecord* target, std::uint32_t flags, CVxDataDestination* sender,
+                          int column);
     // Replaces the record by one of the class the new type value asks for (through the owner
     // list) and returns the record now in place.
     CVxRecord* ChangeRecordType(std::int32_t value, int column);
@@ -225,11 +240,20 @@ public:
     // OnSubListLoaded after reading, 0x100 shift back-reference column ids; others are the
     // program layers'.
     virtual bool GetLoadFlags(CArchive& ar, int& flags);
-    virtual bool IsColumnInFile(int column) { (void)column; return true; }
+    virtual bool IsColumnInFile(int column) {
+        (void)column;
+        return true;
+    }
     virtual void OnColumnLoaded(int column, CArchive& ar) { (void)column, (void)ar; }
-    virtual bool IsSubListInFile(CVxRecordList* list) { (void)list; return true; }
+    virtual bool IsSubListInFile(CVxRecordList* list) {
+        (void)list;
+        return true;
+    }
     virtual void OnSubListLoaded(CVxRecordList* list) { (void)list; }
-    virtual int GetColumnIdShift(int column) { (void)column; return 0; }
+    virtual int GetColumnIdShift(int column) {
+        (void)column;
+        return 0;
+    }
     // Forgets every pointer to other records without touching them (reading the file failed).
     void OnLoadAborted() override;
     // The target a link column holds now, without resolving an empty one.

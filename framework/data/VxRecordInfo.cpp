@@ -78,9 +78,11 @@ bool CVxRecordInfo::WriteUserLimits(int id) const {
     const CVxColInfo* c = GetColInfo(id);
     if (c == nullptr) return false;
     CAppUserFile user;
-    return user.WriteString(GetLimitsSection(), GetNumberedKey("Felt", id, true), c->GetLimitsText());
+    return user.WriteString(GetLimitsSection(), GetNumberedKey("Felt", id, true),
+                            c->GetLimitsText());
 }
 
 int CVxDataExchange::OffsetOf(const void* member) const {
-    return static_cast<int>(static_cast<const char*>(member) - reinterpret_cast<const char*>(m_pRecord));
+    return static_cast<int>(static_cast<const char*>(member) -
+                            reinterpret_cast<const char*>(m_pRecord));
 }

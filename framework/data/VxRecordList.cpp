@@ -29,7 +29,8 @@ CVxRecordList::~CVxRecordList() {
 }
 
 bool CVxRecordList::IsRecordingUndo() const {
-    return m_pDocument != nullptr && !m_pDocument->GetUndoList().IsSuspended() && !HasState(stateNoUndo);
+    return m_pDocument != nullptr && !m_pDocument->GetUndoList().IsSuspended() &&
+           !HasState(stateNoUndo);
 }
 
 // ---- data-source answers ----
@@ -39,14 +40,24 @@ CVxRecord* CVxRecordList::GetAt(int index) const {
     return pos != nullptr ? m_records.GetAt(pos) : nullptr;
 }
 
-bool CVxRecordList::CanInsertAt(int) const { return GetCount() < m_maxCount && GetCount() < INT_MAX; }
-bool CVxRecordList::CanRemoveAt(int) const { return !m_records.IsEmpty(); }
-bool CVxRecordList::CanRemoveRecord(CVxRecord*) const { return !m_records.IsEmpty(); }
+bool CVxRecordList::CanInsertAt(int) const {
+    return GetCount() < m_maxCount && GetCount() < INT_MAX;
+}
+bool CVxRecordList::CanRemoveAt(int) const {
+    return !m_records.IsEmpty();
+}
+bool CVxRecordList::CanRemoveRecord(CVxRecord*) const {
+    return !m_records.IsEmpty();
+}
 
-CVxRecord* CVxRecordList::GetNextAt(POSITION& pos) const { return pos != nullptr ? m_records.GetNext(pos) : nullptr; }
+CVxRecord* CVxRecordList::GetNextAt(POSITION& pos) const {
+    return pos != nullptr ? m_records.GetNext(pos) : nullptr;
+}
 
-CVxRecord* CVxRecordList::InsertNewAt(int index, bool before, std::uint32_t flags, CVxDataDestination* sender) {
-    POSITION pos = before ? InsertAt(index, nullptr, flags, sender) : InsertAfterAt(index, nullptr, flags, sender);
+CVxRecord* CVxRecordList::InsertNewAt(int index, bool before, std::uint32_t flags,
+                                      CVxDataDestination* sender) {
+    POSITION pos = before ? InsertAt(index, nullptr, flags, sender)
+                          : InsertAfterAt(index, nullptr, flags, sender);
     return pos != nullptr ? m_records.GetAt(pos) : nullptr;
 }
 
@@ -61,13 +72,15 @@ void CVxRecordList::RemoveAt(int index, std::uint32_t flags, CVxDataDestination*
     if (m_pDocument != nullptr) m_pDocument->SendToViews(WM_VX_ENDUPDATE, 1, VX_UPDATE_DATA);
 }
 
-void CVxRecordList::RemoveRange(int index, int count, std::uint32_t flags, CVxDataDestination* sender) {
+void CVxRecordList::RemoveRange(int index, int count, std::uint32_t flags,
+                                CVxDataDestination* sender) {
     if (m_pDocument != nullptr) m_pDocument->SendToViews(WM_VX_BEGINUPDATE, 1, VX_UPDATE_DATA);
     RemoveRangeAtIndex(index, count, flags, sender);
     if (m_pDocument != nullptr) m_pDocument->SendToViews(WM_VX_ENDUPDATE, 1, VX_UPDATE_DATA);
 }
 
-void CVxRecordList::NotifySelection(int first, int count, std::uint16_t flags, CVxSpreadInfo* sender) {
+void CVxRecordList::NotifySelection(int first, int count, std::uint16_t flags,
+                                    CVxSpreadInfo* sender) {
     if (GetSpreadInfos().empty()) return;
     CVxSelectRange range;
     range.list = this;
@@ -92,7 +105,9 @@ void CVxRecordList::RemoveChild(CVxDataSource* child) {
     }
 }
 
-CVxDataSource* CVxRecordList::GetOwner() const { return m_pOwner; }
+CVxDataSource* CVxRecordList::GetOwner() const {
+    return m_pOwner;
+}
 
 CVxRecord* CVxRecordList::CreateRecord(int typeValue, int column) {
     return m_pOwner != nullptr ? m_pOwner->CreateListRecord(this, typeValue, column) : nullptr;
@@ -179,13 +194,17 @@ POSITION CVxRecordList::Insert(POSITION at, int kind, CVxRecord* record, std::ui
             break;
         case CVxRecordRow::before:
             pos = m_records.InsertBefore(at, record);
-            if (hint >= 0) SetCache(pos, hint);
-            else SetCache(m_records.GetHeadPosition(), 0);
+            if (hint >= 0)
+                SetCache(pos, hint);
+            else
+                SetCache(m_records.GetHeadPosition(), 0);
             break;
         default:
             pos = m_records.InsertAfter(at, record);
-            if (hint >= 0) SetCache(pos, hint + 1);
-            else SetCache(m_records.GetHeadPosition(), 0);
+            if (hint >= 0)
+                SetCache(pos, hint + 1);
+            else
+                SetCache(m_records.GetHeadPosition(), 0);
             break;
     }
     bool kept = false;
@@ -198,11 +217,13 @@ POSITION CVxRecordList::Insert(POSITION at, int kind, CVxRecord* record, std::ui
     return pos;
 }
 
-POSITION CVxRecordList::AddHead(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender) {
+POSITION CVxRecordList::AddHead(CVxRecord* record, std::uint32_t flags,
+                                CVxDataDestination* sender) {
     return Insert(nullptr, CVxRecordRow::atHead, record, flags, sender, -1);
 }
 
-POSITION CVxRecordList::AddTail(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender) {
+POSITION CVxRecordList::AddTail(CVxRecord* record, std::uint32_t flags,
+                                CVxDataDestination* sender) {
     return Insert(nullptr, CVxRecordRow::atTail, record, flags, sender, -1);
 }
 
@@ -216,7 +237,8 @@ POSITION CVxRecordList::InsertAfter(POSITION pos, CVxRecord* record, std::uint32
     return Insert(pos, CVxRecordRow::after, record, flags, sender, -1);
 }
 
-POSITION CVxRecordList::InsertAt(int index, CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender) {
+POSITION CVxRecordList::InsertAt(int index, CVxRecord* record, std::uint32_t flags,
+                                 CVxDataDestination* sender) {
     POSITION at = FindIndex(index);
     // At or past the end the record is appended.
     if (at == nullptr) return Insert(nullptr, CVxRecordRow::atTail, record, flags, sender, -1);
@@ -230,13 +252,15 @@ POSITION CVxRecordList::InsertAfterAt(int index, CVxRecord* record, std::uint32_
     return Insert(at, CVxRecordRow::after, record, flags, sender, index);
 }
 
-POSITION CVxRecordList::ReinsertAt(int index, CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender) {
+POSITION CVxRecordList::ReinsertAt(int index, CVxRecord* record, std::uint32_t flags,
+                                   CVxDataDestination* sender) {
     return InsertAt(index, record, flags, sender);
 }
 
 // ---- removing ----
 
-bool CVxRecordList::RemoveOne(POSITION pos, int index, std::uint32_t flags, CVxDataDestination* sender) {
+bool CVxRecordList::RemoveOne(POSITION pos, int index, std::uint32_t flags,
+                              CVxDataDestination* sender) {
     if (index < 0) index = IndexOfPosition(pos);
     CVxRecord* record = m_records.GetAt(pos);
     if (!record->CanRemove(index, flags, sender)) return false;
@@ -244,7 +268,8 @@ bool CVxRecordList::RemoveOne(POSITION pos, int index, std::uint32_t flags, CVxD
     const bool validatesOwners = (record->GetRecordFlags() & VXR_VALIDATE_OWNERS) != 0;
     bool kept = false;
     if (IsRecordingUndo())
-        kept = m_pDocument->GetUndoList().AddItem(std::make_unique<CVxUndoRemoveRecord>(this, record, index));
+        kept = m_pDocument->GetUndoList().AddItem(
+            std::make_unique<CVxUndoRemoveRecord>(this, record, index));
     record->Disconnect();
     record->SetOwnerList(nullptr);
     // Out of the list first, so nothing told during the record's release finds it there.
@@ -284,7 +309,8 @@ void CVxRecordList::RemoveAtIndex(int index, std::uint32_t flags, CVxDataDestina
     if (RemoveOne(pos, index, flags, sender)) OnRemovedRange(index, 1, flags, sender);
 }
 
-void CVxRecordList::RemoveRange(POSITION pos, int count, std::uint32_t flags, CVxDataDestination* sender) {
+void CVxRecordList::RemoveRange(POSITION pos, int count, std::uint32_t flags,
+                                CVxDataDestination* sender) {
     if (pos == nullptr || count <= 0) return;
     int index = IndexOfPosition(pos);
     // Up to `count` records from the position, as far as the list goes; 0x400000 on all but the
@@ -308,11 +334,13 @@ void CVxRecordList::RemoveRange(POSITION pos, int count, std::uint32_t flags, CV
     } else {
         // Not one block: each removed row, from the last up, so every notice fits the rows the
         // receiver still shows.
-        for (auto it = removed.rbegin(); it != removed.rend(); ++it) OnRemovedRange(*it, 1, flags, sender);
+        for (auto it = removed.rbegin(); it != removed.rend(); ++it)
+            OnRemovedRange(*it, 1, flags, sender);
     }
 }
 
-void CVxRecordList::RemoveRangeAtIndex(int index, int count, std::uint32_t flags, CVxDataDestination* sender) {
+void CVxRecordList::RemoveRangeAtIndex(int index, int count, std::uint32_t flags,
+                                       CVxDataDestination* sender) {
     RemoveRange(FindIndex(index), count, flags, sender);
 }
 
@@ -320,7 +348,8 @@ void CVxRecordList::RemoveAll(std::uint32_t flags, CVxDataDestination* sender) {
     RemoveRange(m_records.GetHeadPosition(), GetCount(), flags, sender);
 }
 
-bool CVxRecordList::ReplaceRecord(CVxRecord* old, CVxRecord* replacing, int newType, int oldType, int column) {
+bool CVxRecordList::ReplaceRecord(CVxRecord* old, CVxRecord* replacing, int newType, int oldType,
+                                  int column) {
     POSITION pos = m_records.Find(old);
     if (pos == nullptr || replacing == nullptr) return false;
     old->SetState(stateReplacing);
@@ -331,7 +360,8 @@ bool CVxRecordList::ReplaceRecord(CVxRecord* old, CVxRecord* replacing, int newT
         kept = m_pDocument->GetUndoList().AddItem(
             std::make_unique<CVxUndoReplaceRecord>(this, old, replacing, newType, oldType, column));
     replacing->AttachToList(this);
-    if (m_pDocument != nullptr) CVxSpreadInfo::ReplaceMainRecordInAllInfos(m_pDocument, old, replacing, newType);
+    if (m_pDocument != nullptr)
+        CVxSpreadInfo::ReplaceMainRecordInAllInfos(m_pDocument, old, replacing, newType);
     std::uint32_t flags = 0;
     if (CurrentOperationCode != VXOP_UNDO) {
         replacing->TakeIncomingLinksFrom(old);
@@ -441,7 +471,8 @@ CVxRecord* CVxRecordList::FindRecordByText(int column, std::string_view text, PO
     return pos != nullptr ? m_records.GetAt(pos) : nullptr;
 }
 
-CVxRecord* CVxRecordList::FindRecordByLink(int column, const CVxRecord* target, POSITION& pos) const {
+CVxRecord* CVxRecordList::FindRecordByLink(int column, const CVxRecord* target,
+                                           POSITION& pos) const {
     pos = FindLink(column, target, pos);
     return pos != nullptr ? m_records.GetAt(pos) : nullptr;
 }
@@ -462,11 +493,15 @@ int CVxRecordList::CompareRecords(CVxRecord* a, CVxRecord* b, int column) {
         case VXCOL_BYTE:
         case VXCOL_BOOL:
         case VXCOL_INT:
-        case VXCOL_LONG: return cmp(a->GetInt(column), b->GetInt(column));
+        case VXCOL_LONG:
+            return cmp(a->GetInt(column), b->GetInt(column));
         case VXCOL_FLOAT:
-        case VXCOL_DOUBLE: return cmp(a->GetDouble(column), b->GetDouble(column));
-        case VXCOL_STRING: return cmp(a->GetText(column), b->GetText(column));
-        case VXCOL_TIME: return cmp(a->GetTime(column), b->GetTime(column));
+        case VXCOL_DOUBLE:
+            return cmp(a->GetDouble(column), b->GetDouble(column));
+        case VXCOL_STRING:
+            return cmp(a->GetText(column), b->GetText(column));
+        case VXCOL_TIME:
+            return cmp(a->GetTime(column), b->GetTime(column));
         case VXCOL_LINK: {
             CVxRecord* ta = a->GetLink(column);
             CVxRecord* tb = b->GetLink(column);
@@ -475,7 +510,8 @@ int CVxRecordList::CompareRecords(CVxRecord* a, CVxRecord* b, int column) {
             if (tb == nullptr) return 1;
             return cmp(ta->GetIndex(), tb->GetIndex());
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -506,12 +542,14 @@ void CVxRecordList::Sort(const std::vector<int>& columns, const std::vector<bool
             while (pos != nullptr) {
                 CVxRecord* r = m_records.GetAt(pos);
                 bool equal = true;
-                for (std::size_t e = 0; e < k && equal; ++e) equal = CompareRecords(head, r, columns[e]) == 0;
+                for (std::size_t e = 0; e < k && equal; ++e)
+                    equal = CompareRecords(head, r, columns[e]) == 0;
                 if (!equal) break;
                 ++length;
                 m_records.GetNext(pos);
             }
-            if (length > 1) SortRun(columns[k], k >= ascending.size() || ascending[k], runStart, length);
+            if (length > 1)
+                SortRun(columns[k], k >= ascending.size() || ascending[k], runStart, length);
             runStart = pos;
         }
     }

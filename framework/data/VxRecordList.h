@@ -23,14 +23,18 @@ public:
     virtual void OnRecordReplaced(CVxRecord* record, POSITION pos, std::uint32_t flags,
                                   CVxDataDestination* sender);
     virtual void OnRemoved(int first, int count);
-    virtual void OnRemovedRange(int first, int count, std::uint32_t flags, CVxDataDestination* sender);
+    virtual void OnRemovedRange(int first, int count, std::uint32_t flags,
+                                CVxDataDestination* sender);
     // Modified flag and status masking of every insert and removal.
     virtual void OnBeforeChange(CVxRecord* record, bool inserting, std::uint32_t flags,
                                 CVxDataDestination* sender);
     virtual void OnOwnerSet(bool opening) { (void)opening; }
     // A new record of the list: the owner record's CreateListRecord; null without owner.
     virtual CVxRecord* CreateRecord(int typeValue = -1, int column = -1);
-    virtual int GetKeptStatus(int column) const { (void)column; return 0; }
+    virtual int GetKeptStatus(int column) const {
+        (void)column;
+        return 0;
+    }
 
     // ---- data-source answers ----
     bool IsList() const override { return true; }
@@ -43,10 +47,12 @@ public:
     bool CanRemoveRecord(CVxRecord* record) const override;
     POSITION GetPositionAt(int index) const override { return FindIndex(index); }
     CVxRecord* GetNextAt(POSITION& pos) const override;
-    CVxRecord* InsertNewAt(int index, bool before, std::uint32_t flags, CVxDataDestination* sender) override;
+    CVxRecord* InsertNewAt(int index, bool before, std::uint32_t flags,
+                           CVxDataDestination* sender) override;
     CVxRecord* AddNew(bool atTail, std::uint32_t flags, CVxDataDestination* sender) override;
     void RemoveAt(int index, std::uint32_t flags, CVxDataDestination* sender) override;
-    void RemoveRange(int index, int count, std::uint32_t flags, CVxDataDestination* sender) override;
+    void RemoveRange(int index, int count, std::uint32_t flags,
+                     CVxDataDestination* sender) override;
     void NotifySelection(int first, int count, std::uint16_t flags, CVxSpreadInfo* sender) override;
     void DisconnectChildren() override;
     void RemoveChild(CVxDataSource* child) override;
@@ -70,8 +76,10 @@ public:
     void AttachTree();
 
     // ---- inserting (a null record is made by CreateRecord); each returns the new position ----
-    POSITION AddHead(CVxRecord* record, std::uint32_t flags = 0, CVxDataDestination* sender = nullptr);
-    POSITION AddTail(CVxRecord* record, std::uint32_t flags = 0, CVxDataDestination* sender = nullptr);
+    POSITION AddHead(CVxRecord* record, std::uint32_t flags = 0,
+                     CVxDataDestination* sender = nullptr);
+    POSITION AddTail(CVxRecord* record, std::uint32_t flags = 0,
+                     CVxDataDestination* sender = nullptr);
     POSITION InsertBefore(POSITION pos, CVxRecord* record, std::uint32_t flags = 0,
                           CVxDataDestination* sender = nullptr);
     POSITION InsertAfter(POSITION pos, CVxRecord* record, std::uint32_t flags = 0,
@@ -83,7 +91,8 @@ public:
     POSITION InsertAfterAt(int index, CVxRecord* record, std::uint32_t flags = 0,
                            CVxDataDestination* sender = nullptr);
     // The undo of a removal: back at the index (appended at or past the end), values kept.
-    POSITION ReinsertAt(int index, CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender);
+    POSITION ReinsertAt(int index, CVxRecord* record, std::uint32_t flags,
+                        CVxDataDestination* sender);
 
     // ---- removing ----
     void RemoveAt(POSITION pos, std::uint32_t flags, CVxDataDestination* sender);
@@ -106,7 +115,8 @@ public:
     CVxRecord* GetRecordAt(POSITION pos) const { return m_records.GetAt(pos); }
     CVxRecord* GetNext(POSITION& pos) const { return m_records.GetNext(pos); }
     POSITION FindInt(int column, std::int32_t value, POSITION start = nullptr) const;
-    POSITION FindText(int column, std::string_view text, POSITION start = nullptr, bool exact = true) const;
+    POSITION FindText(int column, std::string_view text, POSITION start = nullptr,
+                      bool exact = true) const;
     POSITION FindLink(int column, const CVxRecord* target, POSITION start = nullptr) const;
     CVxRecord* FindRecordByInt(int column, std::int32_t value, POSITION& pos) const;
     CVxRecord* FindRecordByText(int column, std::string_view text, POSITION& pos) const;

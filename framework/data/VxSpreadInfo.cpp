@@ -29,16 +29,22 @@ bool StillAlive(const CVxSpreadInfo* info) {
 // The smallest number of bytes a value of a type takes in clipboard rows.
 std::uint64_t MinimumWidth(int type) {
     switch (type) {
-        case VXCOL_BYTE: return 1;
-        case VXCOL_DOUBLE: return 8;
-        case VXCOL_STRING: return 1;
-        default: return 4;
+        case VXCOL_BYTE:
+            return 1;
+        case VXCOL_DOUBLE:
+            return 8;
+        case VXCOL_STRING:
+            return 1;
+        default:
+            return 4;
     }
 }
 
 }  // namespace
 
-CVxSpreadInfo::CVxSpreadInfo() { Infos().push_back(this); }
+CVxSpreadInfo::CVxSpreadInfo() {
+    Infos().push_back(this);
+}
 
 CVxSpreadInfo::~CVxSpreadInfo() {
     auto& all = Infos();
@@ -47,7 +53,9 @@ CVxSpreadInfo::~CVxSpreadInfo() {
     ReleaseBindings();
 }
 
-const std::vector<CVxSpreadInfo*>& CVxSpreadInfo::AllInfos() { return Infos(); }
+const std::vector<CVxSpreadInfo*>& CVxSpreadInfo::AllInfos() {
+    return Infos();
+}
 
 CPxtDocument* CVxSpreadInfo::GetDocument() const {
     if (m_pRootSource != nullptr) return m_pRootSource->GetDocument();
@@ -79,11 +87,13 @@ const CVxSpreadInfoColData* CVxSpreadInfo::FindColumn(int spreadColumn) const {
     return const_cast<CVxSpreadInfo*>(this)->Column(spreadColumn);
 }
 
-void CVxSpreadInfo::MapColumn(int spreadColumn, int mainColumn, int otherColumn, CVxDataSource* otherSource) {
+void CVxSpreadInfo::MapColumn(int spreadColumn, int mainColumn, int otherColumn,
+                              CVxDataSource* otherSource) {
     if (spreadColumn < 0 || spreadColumn > 0xFFFF) return;
     CVxSpreadInfoColData* data = Column(spreadColumn);
     if (data == nullptr) {
-        m_columns.SetAt(static_cast<std::uint16_t>(spreadColumn), std::make_unique<CVxSpreadInfoColData>());
+        m_columns.SetAt(static_cast<std::uint16_t>(spreadColumn),
+                        std::make_unique<CVxSpreadInfoColData>());
         data = Column(spreadColumn);
     }
     data->m_nMainColumn = mainColumn;
@@ -106,10 +116,12 @@ void CVxSpreadInfo::Register(int spreadColumn, CVxSpreadInfoColData& d, bool onc
     if (d.m_pOtherSource == nullptr) return;
     bind(d.m_pOtherSource, d.m_nOtherColumn);
     // Re-pointing the link must reach the column too.
-    if (!once && d.m_pOtherSource != m_pMainSource && d.m_nMainColumn >= 0) bind(m_pMainSource, d.m_nMainColumn);
+    if (!once && d.m_pOtherSource != m_pMainSource && d.m_nMainColumn >= 0)
+        bind(m_pMainSource, d.m_nMainColumn);
 }
 
-void CVxSpreadInfo::SetColumnDestination(int spreadColumn, std::unique_ptr<CVxDataDestination> destination) {
+void CVxSpreadInfo::SetColumnDestination(int spreadColumn,
+                                         std::unique_ptr<CVxDataDestination> destination) {
     CVxSpreadInfoColData* data = Column(spreadColumn);
     if (data == nullptr) return;
     data->m_pDestination = std::move(destination);
@@ -142,7 +154,8 @@ CVxDataSource* CVxSpreadInfo::CellSource(const CVxSpreadInfoColData& d) const {
 bool CVxSpreadInfo::UnmapColumn(int spreadColumn) {
     CVxSpreadInfoColData* data = Column(spreadColumn);
     if (data == nullptr) return false;
-    if (CVxDataSource* source = CellSource(*data)) source->RemoveBinding(GetSourceColumn(spreadColumn), this);
+    if (CVxDataSource* source = CellSource(*data))
+        source->RemoveBinding(GetSourceColumn(spreadColumn), this);
     m_columns.RemoveKey(static_cast<std::uint16_t>(spreadColumn));
     return true;
 }
@@ -196,7 +209,8 @@ CVxRecord* CVxSpreadInfo::GetCellRecord(int spreadColumn, int row, int& column) 
     if (main == nullptr) return nullptr;
     column = d->m_nOtherColumn >= 0 ? d->m_nOtherColumn : d->m_nMainColumn;
     if (d->m_nOtherColumn < 0) return main;
-    if (d->m_pOtherSource != nullptr && d->m_pOtherSource->IsRecord()) return static_cast<CVxRecord*>(d->m_pOtherSource);
+    if (d->m_pOtherSource != nullptr && d->m_pOtherSource->IsRecord())
+        return static_cast<CVxRecord*>(d->m_pOtherSource);
     if (d->m_nMainColumn >= 0) {
         if (CVxRecord* linked = main->GetLink(d->m_nMainColumn)) return linked;
     }
@@ -251,7 +265,9 @@ std::string CVxSpreadInfo::FormatCell(int spreadColumn, int row, int formatFlags
 
 // ---- hooks ----
 
-void CVxSpreadInfo::ReplaceMainSource(CVxRecord* replacing, int) { SetMainSource(replacing); }
+void CVxSpreadInfo::ReplaceMainSource(CVxRecord* replacing, int) {
+    SetMainSource(replacing);
+}
 
 void CVxSpreadInfo::OnSourceDisconnected(CVxDataSource* source) {
     if (m_pWindow == nullptr) return;
@@ -259,8 +275,12 @@ void CVxSpreadInfo::OnSourceDisconnected(CVxDataSource* source) {
     m_pWindow->OnMessage(WM_VX_DISCONNECTSOURCE, 0, reinterpret_cast<LPARAM>(&data));
 }
 
-CVxRecord* CVxSpreadInfo::CreateSubRecord(int, CVxRecord*) { return nullptr; }
-CVxRecord* CVxSpreadInfo::CreateScratchRecord(int) { return nullptr; }
+CVxRecord* CVxSpreadInfo::CreateSubRecord(int, CVxRecord*) {
+    return nullptr;
+}
+CVxRecord* CVxSpreadInfo::CreateScratchRecord(int) {
+    return nullptr;
+}
 
 bool CVxSpreadInfo::CanInsertAt(int index) const {
     return m_pMainSource != nullptr && m_pMainSource->CanInsertAt(index);
@@ -331,14 +351,14 @@ bool CVxSpreadInfo::GetInt(std::int32_t& out, int spreadColumn, int row) {
     return true;
 }
 
-#define VX_SPREAD_SET(Name, T, Change)                                                         \
-    bool CVxSpreadInfo::Set##Name(T v, std::uint32_t flags, CVxDataDestination* sender,        \
-                                  int spreadColumn, int row) {                                 \
-        int column = -1;                                                                       \
-        CVxRecord* r = GetCellRecord(spreadColumn, row, column);                               \
-        if (r == nullptr) return false;                                                        \
-        r->Change(v, flags, sender, column);                                                   \
-        return true;                                                                           \
+#define VX_SPREAD_SET(Name, T, Change)                                                  \
+    bool CVxSpreadInfo::Set##Name(T v, std::uint32_t flags, CVxDataDestination* sender, \
+                                  int spreadColumn, int row) {                          \
+        int column = -1;                                                                \
+        CVxRecord* r = GetCellRecord(spreadColumn, row, column);                        \
+        if (r == nullptr) return false;                                                 \
+        r->Change(v, flags, sender, column);                                            \
+        return true;                                                                    \
     }
 VX_SPREAD_SET(Byte, std::uint8_t, ChangeByte)
 VX_SPREAD_SET(Bool, std::int32_t, ChangeInt)
@@ -350,7 +370,8 @@ VX_SPREAD_SET(Time, std::int64_t, ChangeTime)
 VX_SPREAD_SET(Link, CVxRecord*, ChangeLink)
 #undef VX_SPREAD_SET
 
-bool CVxSpreadInfo::SetInt(std::int32_t v, std::uint32_t flags, CVxDataDestination* sender, int spreadColumn, int row) {
+bool CVxSpreadInfo::SetInt(std::int32_t v, std::uint32_t flags, CVxDataDestination* sender,
+                           int spreadColumn, int row) {
     int column = -1;
     CVxRecord* r = GetCellRecord(spreadColumn, row, column);
     if (r == nullptr) return false;
@@ -374,7 +395,8 @@ CVxRecord* CVxSpreadInfo::ResolveCell(bool, int spreadColumn, int row, int& colu
 
 // ---- limits ----
 
-void CVxSpreadInfo::GetLimitsText(int spreadColumn, std::string& low, std::string& high, int formatFlags, int idBase) {
+void CVxSpreadInfo::GetLimitsText(int spreadColumn, std::string& low, std::string& high,
+                                  int formatFlags, int idBase) {
     low.clear();
     high.clear();
     const int rows = m_pMainSource != nullptr ? m_pMainSource->GetCount() : 0;
@@ -392,16 +414,18 @@ void CVxSpreadInfo::GetLimitsText(int spreadColumn, std::string& low, std::strin
         high = LoadString(27067);
         return;
     }
-    const bool textual = type == VXCOL_STRING ||
-                         ((type == VXCOL_BYTE || type == VXCOL_INT) && ((formatFlags & 0x10) != 0 || (flags & VXF_STRINGID) != 0));
+    const bool textual =
+        type == VXCOL_STRING || ((type == VXCOL_BYTE || type == VXCOL_INT) &&
+                                 ((formatFlags & 0x10) != 0 || (flags & VXF_STRINGID) != 0));
     if (textual) {
         const int base = (formatFlags & 0x10) != 0 ? idBase : 0;
         for (int r = firstRow; r < rows; ++r) {
             int c = -1;
             CVxRecord* rec = GetCellRecord(spreadColumn, r, c);
             if (rec == nullptr) continue;
-            const std::string text = type == VXCOL_STRING ? rec->GetText(c)
-                                                          : LoadString(static_cast<unsigned>(rec->GetInt(c) + base));
+            const std::string text = type == VXCOL_STRING
+                                         ? rec->GetText(c)
+                                         : LoadString(static_cast<unsigned>(rec->GetInt(c) + base));
             if (text.size() > high.size()) high = text;
         }
         return;
@@ -409,21 +433,31 @@ void CVxSpreadInfo::GetLimitsText(int spreadColumn, std::string& low, std::strin
     // Numbers, times and links: the extremes over the rows, skipping the no-value markers.
     auto isMarker = [&](CVxRecord* rec, int c) {
         switch (type) {
-            case VXCOL_INT: return rec->GetInt(c) == INT_MAX || rec->GetInt(c) == -INT_MAX;
-            case VXCOL_LONG: return rec->GetInt(c) == INT_MAX;
-            case VXCOL_FLOAT: return rec->GetFloat(c) >= FLT_MAX || rec->GetFloat(c) <= -FLT_MAX;
-            case VXCOL_DOUBLE: return rec->GetDouble(c) >= DBL_MAX || rec->GetDouble(c) <= -DBL_MAX;
-            case VXCOL_LINK: return rec->GetLink(c) == nullptr;
-            default: return false;
+            case VXCOL_INT:
+                return rec->GetInt(c) == INT_MAX || rec->GetInt(c) == -INT_MAX;
+            case VXCOL_LONG:
+                return rec->GetInt(c) == INT_MAX;
+            case VXCOL_FLOAT:
+                return rec->GetFloat(c) >= FLT_MAX || rec->GetFloat(c) <= -FLT_MAX;
+            case VXCOL_DOUBLE:
+                return rec->GetDouble(c) >= DBL_MAX || rec->GetDouble(c) <= -DBL_MAX;
+            case VXCOL_LINK:
+                return rec->GetLink(c) == nullptr;
+            default:
+                return false;
         }
     };
     auto key = [&](CVxRecord* rec, int c) -> double {
         switch (type) {
             case VXCOL_FLOAT:
-            case VXCOL_DOUBLE: return rec->GetDouble(c);
-            case VXCOL_TIME: return static_cast<double>(rec->GetTime(c));
-            case VXCOL_LINK: return rec->GetLink(c)->GetIndex();
-            default: return rec->GetInt(c);
+            case VXCOL_DOUBLE:
+                return rec->GetDouble(c);
+            case VXCOL_TIME:
+                return static_cast<double>(rec->GetTime(c));
+            case VXCOL_LINK:
+                return rec->GetLink(c)->GetIndex();
+            default:
+                return rec->GetInt(c);
         }
     };
     CVxRecord *lowRec = nullptr, *highRec = nullptr;
@@ -437,9 +471,13 @@ void CVxSpreadInfo::GetLimitsText(int spreadColumn, std::string& low, std::strin
     }
     if (lowRec == nullptr) {
         // Every row holds the no-value marker: both ends show a formatted 0.
-        const std::string zero = type == VXCOL_FLOAT || type == VXCOL_DOUBLE
-                                     ? CountrySettings().FormatDouble(0.0, first->GetFormat(column).empty() ? nullptr : first->GetFormat(column).c_str(), false, 2)
-                                     : CountrySettings().FormatInt(0, nullptr, false, 0);
+        const std::string zero =
+            type == VXCOL_FLOAT || type == VXCOL_DOUBLE
+                ? CountrySettings().FormatDouble(
+                      0.0,
+                      first->GetFormat(column).empty() ? nullptr : first->GetFormat(column).c_str(),
+                      false, 2)
+                : CountrySettings().FormatInt(0, nullptr, false, 0);
         low = high = zero;
         return;
     }
@@ -461,7 +499,8 @@ void CVxSpreadInfo::NotifyColumn(int spreadColumn, CVxDataCell& cell, CVxDataDes
     NotifyCellChanged(spreadColumn, cell, sender);
 }
 
-void CVxSpreadInfo::NotifyCellChanged(int spreadColumn, CVxDataCell& cell, CVxDataDestination* sender) {
+void CVxSpreadInfo::NotifyCellChanged(int spreadColumn, CVxDataCell& cell,
+                                      CVxDataDestination* sender) {
     CVxDataDestination* destination = nullptr;
     if (!m_columns.IsEmpty()) {
         const CVxSpreadInfoColData* d = FindColumn(spreadColumn);
@@ -492,7 +531,8 @@ void CVxSpreadInfo::SelectRows(int first, int count, std::uint16_t flags) {
 
 // ---- over all infos ----
 
-void CVxSpreadInfo::ReplaceMainRecordInAllInfos(CPxtDocument* document, CVxRecord* old, CVxRecord* replacing, int newType) {
+void CVxSpreadInfo::ReplaceMainRecordInAllInfos(CPxtDocument* document, CVxRecord* old,
+                                                CVxRecord* replacing, int newType) {
     const std::vector<CVxSpreadInfo*> infos = Infos();
     for (CVxSpreadInfo* info : infos) {
         if (!StillAlive(info) || info->m_pMainSource != old || info->m_columns.IsEmpty() ||
@@ -505,7 +545,8 @@ void CVxSpreadInfo::ReplaceMainRecordInAllInfos(CPxtDocument* document, CVxRecor
         LRESULT handled = 0;
         if (info->m_pWindow != nullptr) {
             CVxReplaceMainSourceData data{info, replacing, newType};
-            handled = info->m_pWindow->OnMessage(WM_VX_REPLACESOURCE, 0, reinterpret_cast<LPARAM>(&data));
+            handled =
+                info->m_pWindow->OnMessage(WM_VX_REPLACESOURCE, 0, reinterpret_cast<LPARAM>(&data));
         }
         if (handled == 0 && StillAlive(info)) info->ReplaceMainSource(replacing, newType);
     }
@@ -541,7 +582,8 @@ int CVxSpreadInfo::ColumnType(int spreadColumn) {
     const int rows = m_pMainSource != nullptr ? m_pMainSource->GetCount() : 0;
     int column = -1;
     for (int r = 0; r < rows; ++r)
-        if (CVxRecord* rec = GetCellRecord(spreadColumn, r, column)) return rec->GetColumnType(column);
+        if (CVxRecord* rec = GetCellRecord(spreadColumn, r, column))
+            return rec->GetColumnType(column);
     // No row shows the column: ask a record of the kind that would.
     column = GetSourceColumn(spreadColumn);
     auto typeOf = [&](CVxRecord* probe) {
@@ -551,12 +593,14 @@ int CVxSpreadInfo::ColumnType(int spreadColumn) {
     };
     if (CVxRecord* scratch = CreateScratchRecord(spreadColumn)) return typeOf(scratch);
     const CVxSpreadInfoColData* d = FindColumn(spreadColumn);
-    CVxDataSource* holder = d != nullptr && d->m_nOtherColumn >= 0 ? d->m_pOtherSource : m_pMainSource;
+    CVxDataSource* holder =
+        d != nullptr && d->m_nOtherColumn >= 0 ? d->m_pOtherSource : m_pMainSource;
     if (auto* list = dynamic_cast<CVxRecordList*>(holder)) {
         if (CVxRecord* any = list->GetAt(0)) return any->GetColumnType(column);
         if (CVxRecord* probe = list->CreateRecord(-1, -1)) return typeOf(probe);
     }
-    if (holder != nullptr && holder->IsRecord()) return static_cast<CVxRecord*>(holder)->GetColumnType(column);
+    if (holder != nullptr && holder->IsRecord())
+        return static_cast<CVxRecord*>(holder)->GetColumnType(column);
     return VXCOL_INT;
 }
 
@@ -573,11 +617,21 @@ void CVxSpreadInfo::CopyRows(CArchive& ar) {
             // A cell without record writes the empty value of the column's type, so the row keeps
             // its layout.
             switch (types[i]) {
-                case VXCOL_BYTE: ar.WriteByte(rec != nullptr ? rec->GetByte(column) : 0); break;
-                case VXCOL_FLOAT: ar.WriteFloat(rec != nullptr ? rec->GetFloat(column) : 0.0f); break;
-                case VXCOL_DOUBLE: ar.WriteDouble(rec != nullptr ? rec->GetDouble(column) : 0.0); break;
-                case VXCOL_STRING: ar.WriteString(rec != nullptr ? rec->GetText(column) : std::string()); break;
-                case VXCOL_TIME: ar.WriteTime(rec != nullptr ? rec->GetTime(column) : 0); break;
+                case VXCOL_BYTE:
+                    ar.WriteByte(rec != nullptr ? rec->GetByte(column) : 0);
+                    break;
+                case VXCOL_FLOAT:
+                    ar.WriteFloat(rec != nullptr ? rec->GetFloat(column) : 0.0f);
+                    break;
+                case VXCOL_DOUBLE:
+                    ar.WriteDouble(rec != nullptr ? rec->GetDouble(column) : 0.0);
+                    break;
+                case VXCOL_STRING:
+                    ar.WriteString(rec != nullptr ? rec->GetText(column) : std::string());
+                    break;
+                case VXCOL_TIME:
+                    ar.WriteTime(rec != nullptr ? rec->GetTime(column) : 0);
+                    break;
                 case VXCOL_LINK: {
                     CVxRecord* target = rec != nullptr ? rec->GetLink(column) : nullptr;
                     int index = -1;
@@ -588,7 +642,9 @@ void CVxSpreadInfo::CopyRows(CArchive& ar) {
                     ar.WriteInt32(index);
                     break;
                 }
-                default: ar.WriteInt32(rec != nullptr ? rec->GetInt(column) : 0); break;
+                default:
+                    ar.WriteInt32(rec != nullptr ? rec->GetInt(column) : 0);
+                    break;
             }
         }
     }
@@ -597,7 +653,8 @@ void CVxSpreadInfo::CopyRows(CArchive& ar) {
 CVxSpreadInfo::PastedRows CVxSpreadInfo::ReadRows(CArchive& ar, int rowsAllowed) {
     PastedRows pasted;
     const std::int32_t count = ar.ReadInt32();
-    if (count < 0 || count > rowsAllowed) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
+    if (count < 0 || count > rowsAllowed)
+        throw CArchiveException(CArchiveException::badIndex, ar.FileName());
     pasted.columns = GetColumnOrder();
     std::uint64_t rowBytes = 0;
     for (std::uint16_t sc : pasted.columns) {
@@ -611,12 +668,24 @@ CVxSpreadInfo::PastedRows CVxSpreadInfo::ReadRows(CArchive& ar, int rowsAllowed)
             PastedRows::Value v;
             v.type = type;
             switch (type) {
-                case VXCOL_BYTE: v.integer = ar.ReadByte(); break;
-                case VXCOL_FLOAT: v.single = ar.ReadFloat(); break;
-                case VXCOL_DOUBLE: v.real = ar.ReadDouble(); break;
-                case VXCOL_STRING: v.text = ar.ReadString(); break;
-                case VXCOL_TIME: v.integer = ar.ReadTime(); break;
-                default: v.integer = ar.ReadInt32(); break;
+                case VXCOL_BYTE:
+                    v.integer = ar.ReadByte();
+                    break;
+                case VXCOL_FLOAT:
+                    v.single = ar.ReadFloat();
+                    break;
+                case VXCOL_DOUBLE:
+                    v.real = ar.ReadDouble();
+                    break;
+                case VXCOL_STRING:
+                    v.text = ar.ReadString();
+                    break;
+                case VXCOL_TIME:
+                    v.integer = ar.ReadTime();
+                    break;
+                default:
+                    v.integer = ar.ReadInt32();
+                    break;
             }
             row.push_back(std::move(v));
         }
@@ -632,12 +701,15 @@ void CVxSpreadInfo::ApplyRows(const PastedRows& pasted, int mode) {
     const bool began = undo != nullptr && !undo->HasOpenAction() && undo->BeginAction(27455);
     try {
         const int existing = m_pMainSource->GetCount();
-        if (mode == 0 && m_pMainSource->IsList() && existing > 0) m_pMainSource->RemoveRange(0, existing, 0, nullptr);
+        if (mode == 0 && m_pMainSource->IsList() && existing > 0)
+            m_pMainSource->RemoveRange(0, existing, 0, nullptr);
         const int start = mode == 2 ? m_pMainSource->GetCount() : 0;
         for (std::size_t r = 0; r < pasted.rows.size(); ++r) {
             const int row = start + static_cast<int>(r);
-            if (mode != 1 && m_pMainSource->IsList()) m_pMainSource->AddNew(true, 0, nullptr);
-            else if (mode == 1 && row >= existing) break;
+            if (mode != 1 && m_pMainSource->IsList())
+                m_pMainSource->AddNew(true, 0, nullptr);
+            else if (mode == 1 && row >= existing)
+                break;
             const auto& values = pasted.rows[r];
             for (std::size_t i = 0; i < pasted.columns.size(); ++i) {
                 // The cell is found afresh for every column: a pasted record type may have put
@@ -649,14 +721,31 @@ void CVxSpreadInfo::ApplyRows(const PastedRows& pasted, int mode) {
                 const std::uint32_t flags = i + 1 < pasted.columns.size() ? 0x8401800u : 0x8001800u;
                 const auto& v = values[i];
                 switch (v.type) {
-                    case VXCOL_BYTE: rec->ChangeByte(static_cast<std::uint8_t>(v.integer), flags, nullptr, column); break;
+                    case VXCOL_BYTE:
+                        rec->ChangeByte(static_cast<std::uint8_t>(v.integer), flags, nullptr,
+                                        column);
+                        break;
                     case VXCOL_BOOL:
-                    case VXCOL_INT: rec->ChangeInt(static_cast<std::int32_t>(v.integer), flags, nullptr, column); break;
-                    case VXCOL_LONG: rec->ChangeLong(static_cast<std::int32_t>(v.integer), flags, nullptr, column); break;
-                    case VXCOL_FLOAT: rec->ChangeFloat(v.single, flags, nullptr, column); break;
-                    case VXCOL_DOUBLE: rec->ChangeDouble(v.real, flags, nullptr, column); break;
-                    case VXCOL_STRING: rec->ChangeString(v.text, flags, nullptr, column); break;
-                    case VXCOL_TIME: rec->ChangeTime(v.integer, flags, nullptr, column); break;
+                    case VXCOL_INT:
+                        rec->ChangeInt(static_cast<std::int32_t>(v.integer), flags, nullptr,
+                                       column);
+                        break;
+                    case VXCOL_LONG:
+                        rec->ChangeLong(static_cast<std::int32_t>(v.integer), flags, nullptr,
+                                        column);
+                        break;
+                    case VXCOL_FLOAT:
+                        rec->ChangeFloat(v.single, flags, nullptr, column);
+                        break;
+                    case VXCOL_DOUBLE:
+                        rec->ChangeDouble(v.real, flags, nullptr, column);
+                        break;
+                    case VXCOL_STRING:
+                        rec->ChangeString(v.text, flags, nullptr, column);
+                        break;
+                    case VXCOL_TIME:
+                        rec->ChangeTime(v.integer, flags, nullptr, column);
+                        break;
                     case VXCOL_LINK: {
                         const int index = static_cast<int>(v.integer);
                         CVxDataSource* list = GetColumnSource(pasted.columns[i]);
@@ -686,10 +775,17 @@ void CVxSpreadInfo::PasteRowsFrom(CArchive& ar, int mode, bool wholeData) {
     if (mode == 0) allowed = m_pMainSource->GetMaxCount();
     if (mode == 2) allowed = std::max(0, m_pMainSource->GetMaxCount() - m_pMainSource->GetCount());
     const PastedRows rows = ReadRows(ar, allowed);
-    if (wholeData && ar.BytesLeft() != 0) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
+    if (wholeData && ar.BytesLeft() != 0)
+        throw CArchiveException(CArchiveException::badIndex, ar.FileName());
     ApplyRows(rows, mode);
 }
 
-void CVxSpreadInfo::PasteRows(CArchive& ar) { PasteRowsFrom(ar, 0, false); }
-void CVxSpreadInfo::PasteRowsOver(CArchive& ar) { PasteRowsFrom(ar, 1, false); }
-void CVxSpreadInfo::AppendRows(CArchive& ar) { PasteRowsFrom(ar, 2, false); }
+void CVxSpreadInfo::PasteRows(CArchive& ar) {
+    PasteRowsFrom(ar, 0, false);
+}
+void CVxSpreadInfo::PasteRowsOver(CArchive& ar) {
+    PasteRowsFrom(ar, 1, false);
+}
+void CVxSpreadInfo::AppendRows(CArchive& ar) {
+    PasteRowsFrom(ar, 2, false);
+}

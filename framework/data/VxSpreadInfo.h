@@ -63,7 +63,8 @@ public:
     CVxDataDestination* GetRowReceiver() const { return m_pRowReceiver.get(); }
 
     // ---- mapping ----
-    void MapColumn(int spreadColumn, int mainColumn, int otherColumn = -1, CVxDataSource* otherSource = nullptr);
+    void MapColumn(int spreadColumn, int mainColumn, int otherColumn = -1,
+                   CVxDataSource* otherSource = nullptr);
     void MapColumnToSource(int spreadColumn, int column, CVxDataSource* otherSource) {
         MapColumn(spreadColumn, -1, column, otherSource);
     }
@@ -112,9 +113,13 @@ public:
     virtual bool CanRemoveAt(int index) const;
     virtual int GetRowOfRecord(CVxRecord* record, int spreadColumn);
     // The lowest and highest value of a column over all rows, as display texts.
-    virtual void GetLimitsText(int spreadColumn, std::string& low, std::string& high, int formatFlags, int idBase);
+    virtual void GetLimitsText(int spreadColumn, std::string& low, std::string& high,
+                               int formatFlags, int idBase);
     virtual void OnListChanged(CVxRecordList* list, bool inserted) { (void)list, (void)inserted; }
-    virtual bool IsCellLocked(int spreadColumn, int row) { (void)spreadColumn, (void)row; return false; }
+    virtual bool IsCellLocked(int spreadColumn, int row) {
+        (void)spreadColumn, (void)row;
+        return false;
+    }
     // A new row before `row`, or appended at or past the end.
     virtual bool InsertRow(int kind, int row, std::uint32_t flags, CVxDataDestination* sender);
     virtual void OnListReordered(CVxRecordList* list);
@@ -130,17 +135,26 @@ public:
     virtual bool GetTime(std::int64_t& out, int spreadColumn, int row);
     virtual bool GetLink(CVxRecord*& out, int spreadColumn, int row);
     virtual bool IsOverUtilised(bool& out, int spreadColumn, int row);
-    virtual bool SetByte(std::uint8_t v, std::uint32_t flags, CVxDataDestination* sender, int spreadColumn, int row);
-    virtual bool SetBool(std::int32_t v, std::uint32_t flags, CVxDataDestination* sender, int spreadColumn, int row);
+    virtual bool SetByte(std::uint8_t v, std::uint32_t flags, CVxDataDestination* sender,
+                         int spreadColumn, int row);
+    virtual bool SetBool(std::int32_t v, std::uint32_t flags, CVxDataDestination* sender,
+                         int spreadColumn, int row);
     // In list-index mode the value is a 1-based position in the other source: a position within
     // the list links that record (true); any other empties the link (false).
-    virtual bool SetInt(std::int32_t v, std::uint32_t flags, CVxDataDestination* sender, int spreadColumn, int row);
-    virtual bool SetLong(std::int32_t v, std::uint32_t flags, CVxDataDestination* sender, int spreadColumn, int row);
-    virtual bool SetFloat(float v, std::uint32_t flags, CVxDataDestination* sender, int spreadColumn, int row);
-    virtual bool SetDouble(double v, std::uint32_t flags, CVxDataDestination* sender, int spreadColumn, int row);
-    virtual bool SetString(const std::string& v, std::uint32_t flags, CVxDataDestination* sender, int spreadColumn, int row);
-    virtual bool SetTime(std::int64_t v, std::uint32_t flags, CVxDataDestination* sender, int spreadColumn, int row);
-    virtual bool SetLink(CVxRecord* v, std::uint32_t flags, CVxDataDestination* sender, int spreadColumn, int row);
+    virtual bool SetInt(std::int32_t v, std::uint32_t flags, CVxDataDestination* sender,
+                        int spreadColumn, int row);
+    virtual bool SetLong(std::int32_t v, std::uint32_t flags, CVxDataDestination* sender,
+                         int spreadColumn, int row);
+    virtual bool SetFloat(float v, std::uint32_t flags, CVxDataDestination* sender,
+                          int spreadColumn, int row);
+    virtual bool SetDouble(double v, std::uint32_t flags, CVxDataDestination* sender,
+                           int spreadColumn, int row);
+    virtual bool SetString(const std::string& v, std::uint32_t flags, CVxDataDestination* sender,
+                           int spreadColumn, int row);
+    virtual bool SetTime(std::int64_t v, std::uint32_t flags, CVxDataDestination* sender,
+                         int spreadColumn, int row);
+    virtual bool SetLink(CVxRecord* v, std::uint32_t flags, CVxDataDestination* sender,
+                         int spreadColumn, int row);
     // The cell's record and column; `copying` says whether for a copy (else a paste).
     virtual CVxRecord* ResolveCell(bool copying, int spreadColumn, int row, int& column);
 
@@ -170,7 +184,8 @@ public:
     void SelectRows(int first, int count, std::uint16_t flags);
 
     // ---- over all infos ----
-    static void ReplaceMainRecordInAllInfos(CPxtDocument* document, CVxRecord* old, CVxRecord* replacing, int newType);
+    static void ReplaceMainRecordInAllInfos(CPxtDocument* document, CVxRecord* old,
+                                            CVxRecord* replacing, int newType);
     static void NotifyListChanged(CPxtDocument* document, CVxRecordList* list, bool inserted);
     static const std::vector<CVxSpreadInfo*>& AllInfos();
 

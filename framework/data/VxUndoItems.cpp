@@ -9,15 +9,24 @@ void CVxUndoChangeData::Applied(int kind) {
 
 template <class T, int KIND>
 void CVxUndoChangeT<T, KIND>::Apply() {
-    if constexpr (KIND == VXU_BOOL) m_pRecord->SetBool(m_old, m_nColumn);
-    else if constexpr (KIND == VXU_BYTE) m_pRecord->SetByte(m_old, m_nColumn);
-    else if constexpr (KIND == VXU_DOUBLE) m_pRecord->SetDouble(m_old, m_nColumn);
-    else if constexpr (KIND == VXU_FLOAT) m_pRecord->SetFloat(m_old, m_nColumn);
-    else if constexpr (KIND == VXU_INT) m_pRecord->SetInt(m_old, m_nColumn);
-    else if constexpr (KIND == VXU_LONG) m_pRecord->SetLong(m_old, m_nColumn);
-    else if constexpr (KIND == VXU_PTR) m_pRecord->SetLink(m_old, m_nColumn);
-    else if constexpr (KIND == VXU_STRING) m_pRecord->SetString(m_old, m_nColumn);
-    else if constexpr (KIND == VXU_TIME) m_pRecord->SetTime(m_old, m_nColumn);
+    if constexpr (KIND == VXU_BOOL)
+        m_pRecord->SetBool(m_old, m_nColumn);
+    else if constexpr (KIND == VXU_BYTE)
+        m_pRecord->SetByte(m_old, m_nColumn);
+    else if constexpr (KIND == VXU_DOUBLE)
+        m_pRecord->SetDouble(m_old, m_nColumn);
+    else if constexpr (KIND == VXU_FLOAT)
+        m_pRecord->SetFloat(m_old, m_nColumn);
+    else if constexpr (KIND == VXU_INT)
+        m_pRecord->SetInt(m_old, m_nColumn);
+    else if constexpr (KIND == VXU_LONG)
+        m_pRecord->SetLong(m_old, m_nColumn);
+    else if constexpr (KIND == VXU_PTR)
+        m_pRecord->SetLink(m_old, m_nColumn);
+    else if constexpr (KIND == VXU_STRING)
+        m_pRecord->SetString(m_old, m_nColumn);
+    else if constexpr (KIND == VXU_TIME)
+        m_pRecord->SetTime(m_old, m_nColumn);
     Applied(KIND);
 }
 
@@ -45,7 +54,9 @@ void CVxUndoInsertRecord::Apply() {
     m_pList->OnUndoApplied(this, VXU_INSERT);
 }
 
-CVxUndoRemoveRecord::~CVxUndoRemoveRecord() { CVxRecord::Delete(m_pRecord); }
+CVxUndoRemoveRecord::~CVxUndoRemoveRecord() {
+    CVxRecord::Delete(m_pRecord);
+}
 
 void CVxUndoRemoveRecord::Apply() {
     CVxOperationScope undoing(VXOP_UNDO);
@@ -54,7 +65,9 @@ void CVxUndoRemoveRecord::Apply() {
     m_pList->OnUndoApplied(this, VXU_REMOVE);
 }
 
-CVxUndoReplaceRecord::~CVxUndoReplaceRecord() { CVxRecord::Delete(m_pReplaced); }
+CVxUndoReplaceRecord::~CVxUndoReplaceRecord() {
+    CVxRecord::Delete(m_pReplaced);
+}
 
 void CVxUndoReplaceRecord::Apply() {
     CVxOperationScope undoing(VXOP_UNDO);

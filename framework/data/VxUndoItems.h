@@ -84,10 +84,14 @@ private:
 // A record replaced by one of another class, held until undone or deleted.
 class CVxUndoReplaceRecord : public CVxUndoItem {
 public:
-    CVxUndoReplaceRecord(CVxRecordList* list, CVxRecord* replaced, CVxRecord* replacing, int newType,
-                         int oldType, int column)
-        : m_pList(list), m_pReplaced(replaced), m_pReplacing(replacing), m_nNewType(newType),
-          m_nOldType(oldType), m_nColumn(column) {}
+    CVxUndoReplaceRecord(CVxRecordList* list, CVxRecord* replaced, CVxRecord* replacing,
+                         int newType, int oldType, int column)
+        : m_pList(list),
+          m_pReplaced(replaced),
+          m_pReplacing(replacing),
+          m_nNewType(newType),
+          m_nOldType(oldType),
+          m_nColumn(column) {}
     ~CVxUndoReplaceRecord() override;
     void Apply() override;
     int GetKind() const override { return VXU_REPLACE; }
@@ -111,9 +115,14 @@ private:
 class CVxUndoReplaceRecordList : public CVxUndoItem {
 public:
     CVxUndoReplaceRecordList(CVxRecord* owner, CVxRecordList* oldList, CVxRecordList* newList,
-                             CVxRecordList** member, CVxRecord* otherOwner, CVxRecordList** otherMember)
-        : m_pOwner(owner), m_pOldList(oldList), m_pNewList(newList), m_ppMember(member),
-          m_pOtherOwner(otherOwner), m_ppOtherMember(otherMember) {}
+                             CVxRecordList** member, CVxRecord* otherOwner,
+                             CVxRecordList** otherMember)
+        : m_pOwner(owner),
+          m_pOldList(oldList),
+          m_pNewList(newList),
+          m_ppMember(member),
+          m_pOtherOwner(otherOwner),
+          m_ppOtherMember(otherMember) {}
     ~CVxUndoReplaceRecordList() override;
     void Apply() override;
     int GetKind() const override { return VXU_REPLACE_LIST; }

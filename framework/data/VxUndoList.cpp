@@ -25,7 +25,9 @@ CVxUndoAction::~CVxUndoAction() {
     while (!m_items.empty()) m_items.pop_back();
 }
 
-void CVxUndoAction::AddItem(std::unique_ptr<CVxUndoItem> item) { m_items.push_back(std::move(item)); }
+void CVxUndoAction::AddItem(std::unique_ptr<CVxUndoItem> item) {
+    m_items.push_back(std::move(item));
+}
 
 void CVxUndoAction::Apply(CPxtDocument* document, const bool* stop) {
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
@@ -41,7 +43,9 @@ void CVxUndoAction::Apply(CPxtDocument* document, const bool* stop) {
 
 // ---- list ----
 
-CVxUndoList::~CVxUndoList() { Clear(); }
+CVxUndoList::~CVxUndoList() {
+    Clear();
+}
 
 void CVxUndoList::Register(const CVxUndoItem& item) {
     std::vector<const CVxDataSource*> refs = item.Referents();
@@ -167,7 +171,8 @@ void CVxUndoList::EndAction() {
     Delete(std::move(redo));
 }
 
-std::unique_ptr<CVxUndoAction> CVxUndoList::ApplyRecordingInverse(CVxUndoAction& action, State state) {
+std::unique_ptr<CVxUndoAction> CVxUndoList::ApplyRecordingInverse(CVxUndoAction& action,
+                                                                  State state) {
     m_current = std::make_unique<CVxUndoAction>(m_pDocument, action.GetLabel());
     m_state = state;
     m_aborted = false;

@@ -145,8 +145,8 @@ private:
     std::unordered_map<const CVxDataSource*, int> m_refs;
     // What each kept item referred to when it was taken (items forget held records later).
     std::unordered_map<const CVxUndoItem*, std::vector<const CVxDataSource*>> m_itemRefs;
-    int m_deleting = 0;    // inside the history's own deletions
-    bool m_lost = false;   // a deletion freed something a remaining action refers to
+    int m_deleting = 0;      // inside the history's own deletions
+    bool m_lost = false;     // a deletion freed something a remaining action refers to
     bool m_aborted = false;  // the history was cleared while an action was being applied
 };
 

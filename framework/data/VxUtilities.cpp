@@ -11,11 +11,17 @@ std::string AddPathSeparator(std::string_view path) {
     return out;
 }
 
-std::string GetTempFolder() { return TempFolder(); }
+std::string GetTempFolder() {
+    return TempFolder();
+}
 
-std::unique_ptr<CDiskFile> MakeTempFile() { return CDiskFile::CreateTemp(GetTempFolder(), "~vx"); }
+std::unique_ptr<CDiskFile> MakeTempFile() {
+    return CDiskFile::CreateTemp(GetTempFolder(), "~vx");
+}
 
-bool FileExists(std::string_view path) { return PathExists(path); }
+bool FileExists(std::string_view path) {
+    return PathExists(path);
+}
 
 void InitDefaultLogFont(LOGFONT& font) {
     font = LOGFONT{};
@@ -30,7 +36,9 @@ double RoundHalfUp(double value) {
     return value - floor >= 0.5 ? floor + 1.0 : floor;
 }
 
-int RoundToInt(double value) { return static_cast<int>(RoundHalfUp(value)); }
+int RoundToInt(double value) {
+    return static_cast<int>(RoundHalfUp(value));
+}
 
 int PointsToPixels(int points, int pixelsPerInch) {
     const long long product = static_cast<long long>(points) * pixelsPerInch;

@@ -34,7 +34,9 @@ int RoundToInt(double value);
 // points x pixelsPerInch / 72, rounded to the nearest (halves away from zero).
 int PointsToPixels(int points, int pixelsPerInch);
 // The length to which the user id is cut.
-constexpr int ReturnThree() { return 3; }
+constexpr int ReturnThree() {
+    return 3;
+}
 
 // Seconds since 1970-01-01 UTC now.
 std::int64_t GetCurrentTimeStamp();

@@ -43,14 +43,14 @@ CClientDCDrawing::CClientDCDrawing(const CClientDCDrawing& other)
 
 int CClientDCDrawing::ToDeviceX(float x) const {
     return NearestIntHalfUp((double(x) + m_WorldOffset.x) * m_nDrawingWidth /
-                       NonZero(m_WorldExtent.cx)) +
+                            NonZero(m_WorldExtent.cx)) +
            m_nMarginX + m_nAreaOriginX;
 }
 
 int CClientDCDrawing::ToDeviceY(float y) const {
     return m_nMarginY + m_nAreaOriginY + m_nDrawingHeight -
            NearestIntHalfUp((double(y) + m_WorldOffset.y) * m_nDrawingHeight /
-                       NonZero(m_WorldExtent.cy)) -
+                            NonZero(m_WorldExtent.cy)) -
            1;
 }
 

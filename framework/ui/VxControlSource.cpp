@@ -5,9 +5,14 @@
 #include "framework/data/VxRecord.h"
 #include "framework/ui/VxWndDestination.h"
 
-CVxControlSource::CVxControlSource(CVxSpreadInfo* info, int spreadColumn, int row, CVxMessageTarget* control,
-                                   CVxMessageTarget* host, bool installsDestination)
-    : m_pInfo(info), m_nColumn(spreadColumn), m_nRow(row), m_pControl(control), m_pHost(host),
+CVxControlSource::CVxControlSource(CVxSpreadInfo* info, int spreadColumn, int row,
+                                   CVxMessageTarget* control, CVxMessageTarget* host,
+                                   bool installsDestination)
+    : m_pInfo(info),
+      m_nColumn(spreadColumn),
+      m_nRow(row),
+      m_pControl(control),
+      m_pHost(host),
       m_bInstalls(installsDestination) {
     if (m_pInfo->GetWindow() == nullptr) m_pInfo->SetWindow(host != nullptr ? host : control);
     Register();
@@ -15,7 +20,8 @@ CVxControlSource::CVxControlSource(CVxSpreadInfo* info, int spreadColumn, int ro
 
 CVxControlSource::~CVxControlSource() {
     // Only the receiver this source installed goes; the column stays mapped for the others.
-    if (m_bRegistered && m_pInstalled != nullptr) m_pInfo->RemoveColumnDestination(m_nColumn, m_pInstalled);
+    if (m_bRegistered && m_pInstalled != nullptr)
+        m_pInfo->RemoveColumnDestination(m_nColumn, m_pInstalled);
 }
 
 bool CVxControlSource::Register() {
@@ -63,7 +69,8 @@ bool CVxControlSource::NotifyAfterCommit() {
 }
 
 bool CVxControlSource::NotifyHostCommitted() {
-    if (m_pHost != nullptr) m_pHost->OnMessage(WM_VX_COMMITTED, 1, reinterpret_cast<LPARAM>(m_pControl));
+    if (m_pHost != nullptr)
+        m_pHost->OnMessage(WM_VX_COMMITTED, 1, reinterpret_cast<LPARAM>(m_pControl));
     return true;
 }
 
@@ -76,7 +83,8 @@ LRESULT CVxControlSource::HandleDataChanged(const CVxDataCell& changed,
     CVxRecord* main = GetMainSourceRecord(mainColumn);
     if (own != nullptr && changed.GetRecord() == own && changed.GetColumn() == column) {
         show(true);
-    } else if (main != nullptr && changed.GetRecord() == main && changed.GetColumn() == mainColumn) {
+    } else if (main != nullptr && changed.GetRecord() == main &&
+               changed.GetColumn() == mainColumn) {
         int again = -1;
         show(GetCellRecord(again) != nullptr);
     }

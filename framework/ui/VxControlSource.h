@@ -68,7 +68,8 @@ public:
     // all its controls; else `show` is called with true for a notice about the control's own
     // cell, with whether the cell still has a record for one about the main record's link, not
     // at all for other cells; then the host hears that a value was committed (1).
-    LRESULT HandleDataChanged(const CVxDataCell& changed, const std::function<void(bool hasRecord)>& show);
+    LRESULT HandleDataChanged(const CVxDataCell& changed,
+                              const std::function<void(bool hasRecord)>& show);
 
 protected:
     CVxSpreadInfo* m_pInfo;

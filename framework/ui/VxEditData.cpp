@@ -19,14 +19,20 @@ std::function<bool(CVxRecord*, int)>& LimitsDialog() {
     return dialog;
 }
 
-bool IsReal(int type) { return type == VXEDIT_FLOAT || type == VXEDIT_DOUBLE; }
+bool IsReal(int type) {
+    return type == VXEDIT_FLOAT || type == VXEDIT_DOUBLE;
+}
 
 const char* PlainFormat(int type) {
     switch (type) {
-        case VXEDIT_LONG: return "%li";
-        case VXEDIT_FLOAT: return "%f";
-        case VXEDIT_DOUBLE: return "%lf";
-        default: return "%i";
+        case VXEDIT_LONG:
+            return "%li";
+        case VXEDIT_FLOAT:
+            return "%f";
+        case VXEDIT_DOUBLE:
+            return "%lf";
+        default:
+            return "%i";
     }
 }
 
@@ -37,8 +43,12 @@ bool IsLetter(char32_t c) {
     return false;
 }
 
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-bool IsSign(char32_t c) { return c == '+' || c == '-'; }
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSign(char32_t c) {
+    return c == '+' || c == '-';
+}
 
 }  // namespace
 
@@ -48,7 +58,8 @@ std::u32string ToCodePoints(std::string_view utf8) {
         const unsigned char b = static_cast<unsigned char>(utf8[i]);
         int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : 3;
         char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < utf8.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         out += c;
         i += static_cast<std::size_t>(extra) + 1;
     }
@@ -59,9 +70,15 @@ std::u32string ToCodePoints(std::string_view utf8) {
 
 CVxMinMaxData::CVxMinMaxData(int type) : m_type(type) {
     switch (type) {
-        case VXEDIT_FLOAT: m_min = -FLT_MAX, m_max = FLT_MAX; break;
-        case VXEDIT_DOUBLE: m_min = -DBL_MAX, m_max = DBL_MAX; break;
-        default: m_min = INT_MIN, m_max = INT_MAX; break;
+        case VXEDIT_FLOAT:
+            m_min = -FLT_MAX, m_max = FLT_MAX;
+            break;
+        case VXEDIT_DOUBLE:
+            m_min = -DBL_MAX, m_max = DBL_MAX;
+            break;
+        default:
+            m_min = INT_MIN, m_max = INT_MAX;
+            break;
     }
 }
 
@@ -97,13 +114,18 @@ int CVxEditData::FormatType(std::string_view format) {
         bool shortFlag = false, longFlag = false, longDouble = false;
         for (std::size_t j = i + 1; j < format.size(); ++j) {
             const char c = format[j];
-            if (c == 'h') shortFlag = true;
-            else if (c == 'l') longFlag = true;
-            else if (c == 'L') longDouble = true;
-            else if (c == 'd' || c == 'i') return shortFlag ? 0 : longFlag ? VXEDIT_LONG : VXEDIT_INT;
+            if (c == 'h')
+                shortFlag = true;
+            else if (c == 'l')
+                longFlag = true;
+            else if (c == 'L')
+                longDouble = true;
+            else if (c == 'd' || c == 'i')
+                return shortFlag ? 0 : longFlag ? VXEDIT_LONG : VXEDIT_INT;
             else if (c == 'e' || c == 'f' || c == 'g' || c == 'E' || c == 'G')
                 return longDouble ? 0 : longFlag ? VXEDIT_DOUBLE : VXEDIT_FLOAT;
-            else if (std::string_view("cnopsuxX").find(c) != std::string_view::npos) return 0;
+            else if (std::string_view("cnopsuxX").find(c) != std::string_view::npos)
+                return 0;
         }
         return 0;
     }
@@ -164,12 +186,23 @@ void CVxEditData::SetFloatMax(float v) {
 void CVxEditData::SetFromCell(CVxRecord* record, int column) {
     if (record == nullptr) return;
     switch (record->GetColumnType(column)) {
-        case VXCOL_BYTE: return;
-        case VXCOL_LONG: m_type = VXEDIT_LONG; break;
-        case VXCOL_FLOAT: m_type = VXEDIT_FLOAT; break;
-        case VXCOL_DOUBLE: m_type = VXEDIT_DOUBLE; break;
-        case VXCOL_STRING: m_type = VXEDIT_TEXT; break;
-        case VXCOL_TIME: m_type = VXEDIT_TIME; break;
+        case VXCOL_BYTE:
+            return;
+        case VXCOL_LONG:
+            m_type = VXEDIT_LONG;
+            break;
+        case VXCOL_FLOAT:
+            m_type = VXEDIT_FLOAT;
+            break;
+        case VXCOL_DOUBLE:
+            m_type = VXEDIT_DOUBLE;
+            break;
+        case VXCOL_STRING:
+            m_type = VXEDIT_TEXT;
+            break;
+        case VXCOL_TIME:
+            m_type = VXEDIT_TIME;
+            break;
         case VXCOL_LINK:
             // The link is entered as the 1-based position of its target.
             m_limits.reset();
@@ -179,7 +212,9 @@ void CVxEditData::SetFromCell(CVxRecord* record, int column) {
             m_limits->m_flags |= CVxMinMaxData::hasMin | CVxMinMaxData::hasMax;
             m_pColInfo = nullptr;
             return;
-        default: m_type = VXEDIT_INT; break;
+        default:
+            m_type = VXEDIT_INT;
+            break;
     }
     m_pColInfo = record->GetColInfo(column);
 }
@@ -199,10 +234,14 @@ bool CVxEditData::HasMax() const {
 double CVxEditData::GetMin() const {
     if (m_pColInfo != nullptr) {
         switch (m_pColInfo->m_type) {
-            case VXCOL_INT: return m_pColInfo->GetIntMin();
-            case VXCOL_LONG: return m_pColInfo->GetLongMin();
-            case VXCOL_FLOAT: return m_pColInfo->GetFloatMin();
-            default: return m_pColInfo->GetDoubleMin();
+            case VXCOL_INT:
+                return m_pColInfo->GetIntMin();
+            case VXCOL_LONG:
+                return m_pColInfo->GetLongMin();
+            case VXCOL_FLOAT:
+                return m_pColInfo->GetFloatMin();
+            default:
+                return m_pColInfo->GetDoubleMin();
         }
     }
     return m_limits ? m_limits->GetMin() : 0;
@@ -211,10 +250,14 @@ double CVxEditData::GetMin() const {
 double CVxEditData::GetMax() const {
     if (m_pColInfo != nullptr) {
         switch (m_pColInfo->m_type) {
-            case VXCOL_INT: return m_pColInfo->GetIntMax();
-            case VXCOL_LONG: return m_pColInfo->GetLongMax();
-            case VXCOL_FLOAT: return m_pColInfo->GetFloatMax();
-            default: return m_pColInfo->GetDoubleMax();
+            case VXCOL_INT:
+                return m_pColInfo->GetIntMax();
+            case VXCOL_LONG:
+                return m_pColInfo->GetLongMax();
+            case VXCOL_FLOAT:
+                return m_pColInfo->GetFloatMax();
+            default:
+                return m_pColInfo->GetDoubleMax();
         }
     }
     return m_limits ? m_limits->GetMax() : 0;
@@ -223,10 +266,14 @@ double CVxEditData::GetMax() const {
 bool CVxEditData::IsInRange(double value) const {
     if (m_pColInfo != nullptr) {
         switch (m_pColInfo->m_type) {
-            case VXCOL_INT: return m_pColInfo->IsIntValid(static_cast<std::int32_t>(value));
-            case VXCOL_LONG: return m_pColInfo->IsLongValid(static_cast<std::int32_t>(value));
-            case VXCOL_FLOAT: return m_pColInfo->IsFloatValid(static_cast<float>(value));
-            default: return true;  // doubles have no column limits
+            case VXCOL_INT:
+                return m_pColInfo->IsIntValid(static_cast<std::int32_t>(value));
+            case VXCOL_LONG:
+                return m_pColInfo->IsLongValid(static_cast<std::int32_t>(value));
+            case VXCOL_FLOAT:
+                return m_pColInfo->IsFloatValid(static_cast<float>(value));
+            default:
+                return true;  // doubles have no column limits
         }
     }
     return !m_limits || m_limits->IsInRange(value);
@@ -236,11 +283,16 @@ std::string CVxEditData::Format(double value) const {
     const std::string format = CurrentFormat();
     const CVxCountrySettings& cs = CountrySettings();
     switch (m_type) {
-        case VXEDIT_INT: return cs.FormatInt(static_cast<int>(value), format.c_str(), false, 0);
-        case VXEDIT_LONG: return cs.FormatLong(static_cast<long>(value), format.c_str(), false, 0);
-        case VXEDIT_FLOAT: return cs.FormatFloat(static_cast<float>(value), format.c_str(), false, 0);
-        case VXEDIT_DOUBLE: return cs.FormatDouble(value, format.c_str(), false, 0);
-        default: return {};
+        case VXEDIT_INT:
+            return cs.FormatInt(static_cast<int>(value), format.c_str(), false, 0);
+        case VXEDIT_LONG:
+            return cs.FormatLong(static_cast<long>(value), format.c_str(), false, 0);
+        case VXEDIT_FLOAT:
+            return cs.FormatFloat(static_cast<float>(value), format.c_str(), false, 0);
+        case VXEDIT_DOUBLE:
+            return cs.FormatDouble(value, format.c_str(), false, 0);
+        default:
+            return {};
     }
 }
 
@@ -272,8 +324,9 @@ bool CVxEditData::Parse(const std::string& text, double& value) const {
             return false;  // texts are not numbers; dates and times are shown only
     }
     if (code == 0) return true;
-    const std::string message = CutToCharacters(VxFormat(LoadString(27137), text, LoadString(typeWord)), 255) +
-                                "\n" + LoadString(27072 + static_cast<unsigned>(code));
+    const std::string message =
+        CutToCharacters(VxFormat(LoadString(27137), text, LoadString(typeWord)), 255) + "\n" +
+        LoadString(27072 + static_cast<unsigned>(code));
     VxMessageBox(message, MB_OK | MB_ICONSTOP);
     return false;
 }
@@ -294,7 +347,8 @@ int CVxEditData::CheckRange(double value, CVxRecord* record, int column) const {
 
 int CVxEditData::ChangeLimits(CVxRecord* record, int column) {
     const int type = record != nullptr ? record->GetColumnType(column) : -1;
-    const bool numeric = type == VXCOL_INT || type == VXCOL_LONG || type == VXCOL_FLOAT || type == VXCOL_DOUBLE;
+    const bool numeric =
+        type == VXCOL_INT || type == VXCOL_LONG || type == VXCOL_FLOAT || type == VXCOL_DOUBLE;
     if (record == nullptr || g_limitsOpen || !numeric) {
         VxMessageBoxId(27154, MB_OK | MB_ICONSTOP);
         return 0;
@@ -309,7 +363,9 @@ void CVxEditData::SetChangeLimitsDialog(std::function<bool(CVxRecord*, int)> dia
     LimitsDialog() = std::move(dialog);
 }
 
-bool CVxEditData::IsChangeLimitsOpen() { return g_limitsOpen; }
+bool CVxEditData::IsChangeLimitsOpen() {
+    return g_limitsOpen;
+}
 
 // ---- key filters ----
 
@@ -330,7 +386,8 @@ bool CVxEditData::IsIntKeyAllowed(char32_t ch, std::size_t caret, std::u32string
 bool CVxEditData::IsFloatKeyAllowed(char32_t ch, std::size_t caret, std::u32string_view text) {
     std::size_t e = text.find(U'e');
     if (e == std::u32string_view::npos) e = text.find(U'E');
-    if (e != std::u32string_view::npos && e < caret) return IsIntKeyAllowed(ch, caret - e - 1, text.substr(e + 1));
+    if (e != std::u32string_view::npos && e < caret)
+        return IsIntKeyAllowed(ch, caret - e - 1, text.substr(e + 1));
     const bool isExponent = ch == U'e' || ch == U'E';
     if (e != std::u32string_view::npos && isExponent) return false;
     const std::u32string decimals = ToCodePoints(CountrySettings().m_strDecimalSeparator);
@@ -338,7 +395,8 @@ bool CVxEditData::IsFloatKeyAllowed(char32_t ch, std::size_t caret, std::u32stri
     const bool startsWithSign = !text.empty() && IsSign(text.front());
     if (IsDigit(ch)) return !(caret == 0 && startsWithSign);
     if (IsSign(ch)) return caret == 0 && !startsWithSign;
-    if (decimal != 0 && ch == decimal) return text.find(decimal) == std::u32string_view::npos && !(caret == 0 && startsWithSign);
+    if (decimal != 0 && ch == decimal)
+        return text.find(decimal) == std::u32string_view::npos && !(caret == 0 && startsWithSign);
     if (isExponent) return decimal == 0 || text.find(decimal, caret) == std::u32string_view::npos;
     return false;
 }
@@ -346,11 +404,15 @@ bool CVxEditData::IsFloatKeyAllowed(char32_t ch, std::size_t caret, std::u32stri
 bool CVxEditData::IsKeyAllowed(char32_t ch, std::size_t caret, std::u32string_view text) const {
     switch (m_type) {
         case VXEDIT_INT:
-        case VXEDIT_LONG: return IsIntKeyAllowed(ch, caret, text);
+        case VXEDIT_LONG:
+            return IsIntKeyAllowed(ch, caret, text);
         case VXEDIT_FLOAT:
-        case VXEDIT_DOUBLE: return IsFloatKeyAllowed(ch, caret, text);
+        case VXEDIT_DOUBLE:
+            return IsFloatKeyAllowed(ch, caret, text);
         case VXEDIT_DATE:
-        case VXEDIT_TIME: return false;
-        default: return IsCharAllowed(ch);
+        case VXEDIT_TIME:
+            return false;
+        default:
+            return IsCharAllowed(ch);
     }
 }

@@ -45,17 +45,22 @@ bool CVxHost::CommitAllControls() {
 LRESULT CVxHost::ValidateControl(CVxMessageTarget* control) {
     if ((m_flags & VX_HOST_VALIDATING) != 0) return 1;
     SetFlag(VX_HOST_VALIDATING, true);
-    const LRESULT answer = control->OnMessage(WM_VX_VALIDATE, (m_flags & VX_HOST_WRITEBLOCKED) != 0 ? 1 : 0, 0);
+    const LRESULT answer =
+        control->OnMessage(WM_VX_VALIDATE, (m_flags & VX_HOST_WRITEBLOCKED) != 0 ? 1 : 0, 0);
     SetFlag(VX_HOST_VALIDATING, false);
     return answer;
 }
 
 LRESULT CVxHost::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_VX_ISCOMMITTED: return (m_flags & VX_HOST_COMMITTED) != 0;
-        case WM_VX_ISVALIDATING: return (m_flags & VX_HOST_VALIDATING) != 0;
-        case WM_VX_ISWRITEBLOCKED: return (m_flags & VX_HOST_WRITEBLOCKED) != 0;
-        case WM_VX_ISBUSY: return (m_flags & VX_HOST_BUSY) != 0;
+        case WM_VX_ISCOMMITTED:
+            return (m_flags & VX_HOST_COMMITTED) != 0;
+        case WM_VX_ISVALIDATING:
+            return (m_flags & VX_HOST_VALIDATING) != 0;
+        case WM_VX_ISWRITEBLOCKED:
+            return (m_flags & VX_HOST_WRITEBLOCKED) != 0;
+        case WM_VX_ISBUSY:
+            return (m_flags & VX_HOST_BUSY) != 0;
         case WM_VX_COMMITTED:
             SetFlag(VX_HOST_COMMITTED, wParam != 0);
             return 0;

@@ -15,7 +15,8 @@ struct CVxUpdateData {
 
 class CVxWndDestination : public CVxDataDestination {
 public:
-    CVxWndDestination(CVxMessageTarget* window, int id) : CVxDataDestination(id), m_pWindow(window) {}
+    CVxWndDestination(CVxMessageTarget* window, int id)
+        : CVxDataDestination(id), m_pWindow(window) {}
 
     const void* GetTarget() const override { return m_pWindow; }
     CVxMessageTarget* GetWindow() const { return m_pWindow; }

@@ -13,7 +13,9 @@ namespace {
 
 class ArchiveHostile : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_EQ(TestLife::alive, 0) << "test objects leaked or freed twice"; }
+    void TearDown() override {
+        EXPECT_EQ(TestLife::alive, 0) << "test objects leaked or freed twice";
+    }
 };
 
 // Reads one owned object of `cls` from the bytes and returns the cause of the archive exception
@@ -34,8 +36,12 @@ int ReadCause(const Bytes& bytes, const CRuntimeClass* cls = nullptr, int maxDep
 }
 
 Bytes NewClass(const std::string& name, std::uint16_t schema) {
-    Bytes b = {0xFF, 0xFF, static_cast<std::uint8_t>(schema), static_cast<std::uint8_t>(schema >> 8),
-               static_cast<std::uint8_t>(name.size()), static_cast<std::uint8_t>(name.size() >> 8)};
+    Bytes b = {0xFF,
+               0xFF,
+               static_cast<std::uint8_t>(schema),
+               static_cast<std::uint8_t>(schema >> 8),
+               static_cast<std::uint8_t>(name.size()),
+               static_cast<std::uint8_t>(name.size() >> 8)};
     for (char c : name) b.push_back(static_cast<std::uint8_t>(c));
     return b;
 }
@@ -83,8 +89,8 @@ TEST_F(ArchiveHostile, CasesEndInTheirCause) {
          node + Bytes{0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a', 'b'}, nullptr,
          CArchiveException::endOfFile},
         {"wide text length beyond the bytes left",
-         node + Bytes{0x01, 0, 0, 0, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F}, nullptr,
-         CArchiveException::endOfFile},
+         node + Bytes{0x01, 0, 0, 0, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F},
+         nullptr, CArchiveException::endOfFile},
         {"children count beyond the bytes left",
          node + NodeBody({0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), nullptr,
          CArchiveException::endOfFile},
@@ -103,13 +109,21 @@ TEST_F(ArchiveHostile, CasesEndInTheirCause) {
          CArchiveException::badClass},
         {"non-versionable class of another schema", NewClass("CTestItem", 2) + Bytes{1, 0, 0, 0},
          nullptr, CArchiveException::badSchema},
-        {"back-reference to an index not read yet", {0x05, 0x00}, nullptr,
+        {"back-reference to an index not read yet",
+         {0x05, 0x00},
+         nullptr,
          CArchiveException::badIndex},
-        {"long back-reference beyond the map", {0xFF, 0x7F, 0x00, 0x00, 0x01, 0x00}, nullptr,
+        {"long back-reference beyond the map",
+         {0xFF, 0x7F, 0x00, 0x00, 0x01, 0x00},
+         nullptr,
          CArchiveException::badIndex},
-        {"class index 0", {0x00, 0x80, 0x01, 0x00, 0x00, 0x00}, nullptr,
+        {"class index 0",
+         {0x00, 0x80, 0x01, 0x00, 0x00, 0x00},
+         nullptr,
          CArchiveException::badIndex},
-        {"class index not read yet", {0x07, 0x80, 0x01, 0x00, 0x00, 0x00}, nullptr,
+        {"class index not read yet",
+         {0x07, 0x80, 0x01, 0x00, 0x00, 0x00},
+         nullptr,
          CArchiveException::badIndex},
         {"link that names a class, not an object", node + NodeBody({0x01, 0x00}, {0x00, 0x00}),
          nullptr, CArchiveException::badIndex},

@@ -12,25 +12,24 @@ namespace {
 
 class ArchiveObjects : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_EQ(TestLife::alive, 0) << "test objects leaked or freed twice"; }
+    void TearDown() override {
+        EXPECT_EQ(TestLife::alive, 0) << "test objects leaked or freed twice";
+    }
 };
 
 TEST_F(ArchiveObjects, NewClassThenClassIndexThenBackReferences) {
     CTestItem a(7), b(8);
     const Bytes bytes = Store([&](CArchive& ar) {
-        ar.WriteObject(&a);        // new class (index 1), object a (index 2)
-        ar.WriteObject(&b);        // class 1 again, object b (index 3)
-        ar.WriteObject(&a);        // back-reference 2
-        ar.WriteObject(&b);        // back-reference 3
-        ar.WriteObject(nullptr);   // null
+        ar.WriteObject(&a);       // new class (index 1), object a (index 2)
+        ar.WriteObject(&b);       // class 1 again, object b (index 3)
+        ar.WriteObject(&a);       // back-reference 2
+        ar.WriteObject(&b);       // back-reference 3
+        ar.WriteObject(nullptr);  // null
     });
     const Bytes expected = {
-        0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00, 'C', 'T', 'e', 's', 't', 'I', 't', 'e', 'm',
-        0x07, 0x00, 0x00, 0x00,
-        0x01, 0x80, 0x08, 0x00, 0x00, 0x00,
-        0x02, 0x00,
-        0x03, 0x00,
-        0x00, 0x00,
+        0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00, 'C',  'T',  'e',  's',  't',
+        'I',  't',  'e',  'm',  0x07, 0x00, 0x00, 0x00, 0x01, 0x80, 0x08,
+        0x00, 0x00, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00,
     };
     EXPECT_EQ(Hex(bytes), Hex(expected));
 
@@ -63,8 +62,7 @@ TEST_F(ArchiveObjects, ClassesAndObjectsShareOneCounterInOrderOfFirstUse) {
     const std::size_t secondClass = 2 + 2 + 2 + 10 + 4;
     const std::size_t tail = firstClass + secondClass;
     ASSERT_EQ(bytes.size(), tail + 6 + 2 + 2);
-    EXPECT_EQ(Hex(Bytes(bytes.begin() + tail, bytes.end())),
-              "01 80 02 00 00 00 04 00 05 00");
+    EXPECT_EQ(Hex(Bytes(bytes.begin() + tail, bytes.end())), "01 80 02 00 00 00 04 00 05 00");
 }
 
 TEST_F(ArchiveObjects, SharedAndCyclicReferencesReadBackAsTheSameObject) {
@@ -73,9 +71,9 @@ TEST_F(ArchiveObjects, SharedAndCyclicReferencesReadBackAsTheSameObject) {
     CTestNode* b = root.AddChild(3);
     CTestNode* c = a->AddChild(4);
     root.name = "rot";
-    a->link = b;     // forward: b's data is written here, inside a
-    b->link = a;     // back: a is being written when b is
-    c->link = &root; // cyclic up to the root
+    a->link = b;      // forward: b's data is written here, inside a
+    b->link = a;      // back: a is being written when b is
+    c->link = &root;  // cyclic up to the root
     root.link = c;
 
     const Bytes bytes = Store([&](CArchive& ar) { ar.WriteObject(&root); });
@@ -133,9 +131,10 @@ TEST_F(ArchiveObjects, LargeIndicesUseTheLongTag) {
     const std::size_t itemsEnd = (2 + 2 + 2 + 9 + 4) + (count - 1) * (2 + 4);
     const std::size_t late1End = itemsEnd + 2 + 2 + 2 + 10 + 4;
     const Bytes tail(bytes.begin() + late1End, bytes.end());
-    EXPECT_EQ(Hex(tail), "FF 7F 01 80 00 80 00 00 00 00 "
-                         "FE 7F "
-                         "FF 7F FF 7F 00 00");
+    EXPECT_EQ(Hex(tail),
+              "FF 7F 01 80 00 80 00 00 00 00 "
+              "FE 7F "
+              "FF 7F FF 7F 00 00");
 
     Load(bytes, [&](CArchive& ar) {
         std::vector<std::unique_ptr<CObject>> read;
@@ -151,9 +150,9 @@ TEST_F(ArchiveObjects, LargeIndicesUseTheLongTag) {
 TEST_F(ArchiveObjects, VersionableClassKeepsTheSchemaItWasReadWith) {
     // A CTestVersioned written by an older program with schema 505; a second object of the class
     // carries the same schema through its class index.
-    const Bytes bytes = {0xFF, 0xFF, 0xF9, 0x01, 0x0E, 0x00, 'C', 'T', 'e', 's', 't', 'V', 'e',
-                         'r', 's', 'i', 'o', 'n', 'e', 'd', 0x05, 0x00, 0x00, 0x00,
-                         0x01, 0x80, 0x06, 0x00, 0x00, 0x00};
+    const Bytes bytes = {0xFF, 0xFF, 0xF9, 0x01, 0x0E, 0x00, 'C',  'T',  'e',  's',
+                         't',  'V',  'e',  'r',  's',  'i',  'o',  'n',  'e',  'd',
+                         0x05, 0x00, 0x00, 0x00, 0x01, 0x80, 0x06, 0x00, 0x00, 0x00};
     Load(bytes, [](CArchive& ar) {
         std::unique_ptr<CTestVersioned> first(ar.ReadOwned<CTestVersioned>());
         std::unique_ptr<CTestVersioned> second(ar.ReadOwned<CTestVersioned>());
@@ -176,7 +175,8 @@ TEST_F(ArchiveObjects, ObListWritesCountAndReferences) {
     list.AddTail(&b);
     list.AddTail(&a);
     const Bytes bytes = Store([&](CArchive& ar) { ar.WriteObject(&list); });
-    const Bytes head = {0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00, 'C', 'O', 'b', 'L', 'i', 's', 't', 0x03, 0x00};
+    const Bytes head = {0xFF, 0xFF, 0x00, 0x00, 0x07, 0x00, 'C', 'O',
+                        'b',  'L',  'i',  's',  't',  0x03, 0x00};
     ASSERT_GE(bytes.size(), head.size());
     EXPECT_EQ(Hex(Bytes(bytes.begin(), bytes.begin() + head.size())), Hex(head));
     Load(bytes, [](CArchive& ar) {

@@ -67,7 +67,7 @@ TEST(CListTest, RemoveHeadAndTailKeepLinksConsistent) {
 TEST(CMapWordToTest, IdsZeroToTwentyIterateFifteenDownThenTwentyDown) {
     CMapWordTo<int> map;
     for (std::uint16_t id = 0; id <= 20; ++id) map.SetAt(id, id * 10);
-    const std::vector<std::uint16_t> expected = {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5,
+    const std::vector<std::uint16_t> expected = {15, 14, 13, 12, 11, 10, 9,  8,  7,  6, 5,
                                                  4,  3,  2,  1,  0,  20, 19, 18, 17, 16};
     EXPECT_EQ(map.Keys(), expected);
 }

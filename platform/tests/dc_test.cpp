@@ -42,9 +42,15 @@ TEST(GdiTest, RoundingToDeviceUnitsHalvesAndClamps) {
         double v;
         int halfUp, halfAway;
     } cases[] = {
-        {2.5, 3, 3},   {-2.5, -2, -3}, {2.4999, 2, 2},  {-0.5, 0, -1},
-        {0.0, 0, 0},   {7.6, 8, 8},    {-7.6, -8, -8},
-        {1e12, INT_MAX, INT_MAX},      {-1e12, INT_MIN, INT_MIN},
+        {2.5, 3, 3},
+        {-2.5, -2, -3},
+        {2.4999, 2, 2},
+        {-0.5, 0, -1},
+        {0.0, 0, 0},
+        {7.6, 8, 8},
+        {-7.6, -8, -8},
+        {1e12, INT_MAX, INT_MAX},
+        {-1e12, INT_MIN, INT_MIN},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NearestIntHalfUp(c.v), c.halfUp) << c.v;

@@ -1,9 +1,10 @@
 // The texts a user sees for each exception, and how a file error's cause is found.
+#include "platform/exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
-#include "platform/exceptions.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 
@@ -11,9 +12,11 @@ namespace {
 
 TEST(Exceptions, FileCauseTextIds) {
     const std::pair<int, unsigned> cases[] = {
-        {0, 27168}, {1, 27169}, {2, 27170}, {5, 27173}, {13, 27181}, {14, 27182}, {15, 27169}, {-1, 27169},
+        {0, 27168},  {1, 27169},  {2, 27170},  {5, 27173},
+        {13, 27181}, {14, 27182}, {15, 27169}, {-1, 27169},
     };
-    for (auto [cause, id] : cases) EXPECT_EQ(GetFileErrorTextId(CFileException(cause)), id) << cause;
+    for (auto [cause, id] : cases)
+        EXPECT_EQ(GetFileErrorTextId(CFileException(cause)), id) << cause;
 }
 
 TEST(Exceptions, ArchiveCauseTextIds) {
@@ -25,8 +28,9 @@ TEST(Exceptions, ArchiveCauseTextIds) {
 }
 
 TEST(Exceptions, MessagesJoinTheGeneralTextAndTheCause) {
-    EXPECT_EQ(ExceptionMessage(CArchiveException(CArchiveException::endOfFile)),
-              "Feil har oppstått ved serialisering.\nKom slutten av filen ved lesing av et objekt.");
+    EXPECT_EQ(
+        ExceptionMessage(CArchiveException(CArchiveException::endOfFile)),
+        "Feil har oppstått ved serialisering.\nKom slutten av filen ved lesing av et objekt.");
     EXPECT_EQ(ExceptionMessage(CFileException(CFileException::generic)),
               "Feil har oppstått ved fil I/O.\nUspesifisert feil.");
     EXPECT_EQ(ExceptionMessage(CMemoryException()), "Ikke nok minne.");
@@ -47,9 +51,9 @@ TEST(Exceptions, ReportShowsAStopBoxExceptForTheUserException) {
 
 TEST(Exceptions, SystemErrorsMapToFileCauses) {
     const std::pair<int, int> cases[] = {
-        {ENOENT, CFileException::fileNotFound}, {ENOTDIR, CFileException::badPath},
+        {ENOENT, CFileException::fileNotFound},     {ENOTDIR, CFileException::badPath},
         {EMFILE, CFileException::tooManyOpenFiles}, {EACCES, CFileException::accessDenied},
-        {ENOSPC, CFileException::diskFull}, {EIO, CFileException::hardIO},
+        {ENOSPC, CFileException::diskFull},         {EIO, CFileException::hardIO},
         {EEXIST, CFileException::generic},
     };
     for (auto [err, cause] : cases) EXPECT_EQ(CFileException::CauseFromErrno(err), cause) << err;

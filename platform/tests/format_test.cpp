@@ -1,10 +1,10 @@
 // Locale-free printf formatting, "%1" insertion and number parsing.
+#include "platform/format.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <limits>
-
-#include "platform/format.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(VxFormatTest, OneArgumentConversions) {
         {"%.2s", "abcdef", "ab"},
         {"%f", 1.5, "1.500000"},
         {"%.0f", 1.5, "2"},
-        {"%.0f", 2.5, "3"},     // halves away from zero
+        {"%.0f", 2.5, "3"},  // halves away from zero
         {"%.0f", -2.5, "-3"},
         {"%.2f", 0.125, "0.13"},
         {"%.1f", 0.15, "0.2"},  // 0.15 as written, not as 0.1499999...
@@ -100,7 +100,8 @@ TEST(VxFormatTest, ProcessLocaleDoesNotChangeTheDecimalPoint) {
 }
 
 TEST(FormatInsertTest, ReplacesNumberedPlaceholders) {
-    EXPECT_EQ(FormatInsert("Lagre endringer i %1?", {"bjelke.vxr"}), "Lagre endringer i bjelke.vxr?");
+    EXPECT_EQ(FormatInsert("Lagre endringer i %1?", {"bjelke.vxr"}),
+              "Lagre endringer i bjelke.vxr?");
     EXPECT_EQ(FormatInsert("%2 før %1", {"a", "b"}), "b før a");
     EXPECT_EQ(FormatInsert("%1%1", {"x"}), "xx");
     EXPECT_EQ(FormatInsert("%3 mangler, 100% og %", {"a"}), " mangler, 100% og %");

@@ -1,7 +1,6 @@
 // The ini engine under the settings stores, the registry emulation over it, and two processes
 // writing at once.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,27 +17,29 @@ protected:
 };
 
 TEST_F(IniFileTest, ReadsWithWindowsRules) {
-    WriteFileBytes(Path(),
-                   "; comment\r\n[Oppsett]\r\n  Farge1 =  255  \r\nQuoted=\"  x \"\r\nSingle='y'\r\n"
-                   "Half=\"z\n[ Tomt ]\nLF=ja\n");
+    WriteFileBytes(
+        Path(),
+        "; comment\r\n[Oppsett]\r\n  Farge1 =  255  \r\nQuoted=\"  x \"\r\nSingle='y'\r\n"
+        "Half=\"z\n[ Tomt ]\nLF=ja\n");
     struct Case {
         const char* section;
         const char* key;
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {"Oppsett", "Farge1", "255"},        // blanks around names and values trimmed
-        {"OPPSETT", "farge1", "255"},        // names compare without regard to case
-        {"Oppsett", "Quoted", "  x "},       // one pair of quotes removed, inner blanks kept
-        {"Oppsett", "Single", "y"},          // single quotes too
-        {"Oppsett", "Half", "\"z"},          // an unpaired quote stays
-        {"tomt", "LF", "ja"},                // LF-only lines, blanks inside the brackets
+        {"Oppsett", "Farge1", "255"},   // blanks around names and values trimmed
+        {"OPPSETT", "farge1", "255"},   // names compare without regard to case
+        {"Oppsett", "Quoted", "  x "},  // one pair of quotes removed, inner blanks kept
+        {"Oppsett", "Single", "y"},     // single quotes too
+        {"Oppsett", "Half", "\"z"},     // an unpaired quote stays
+        {"tomt", "LF", "ja"},           // LF-only lines, blanks inside the brackets
         {"Oppsett", "Mangler", std::nullopt},
         {"Mangler", "Farge1", std::nullopt},
         {"Oppsett", "; comment", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ReadProfileString(Path(), c.section, c.key), c.expected) << c.section << "/" << c.key;
+        EXPECT_EQ(ReadProfileString(Path(), c.section, c.key), c.expected)
+            << c.section << "/" << c.key;
     EXPECT_EQ(ReadProfileString(Root() + "/none.ini", "Oppsett", "Farge1"), std::nullopt);
 }
 
@@ -50,11 +51,12 @@ TEST_F(IniFileTest, LatinLettersCompareWithoutCase) {
 TEST_F(IniFileTest, WritesCreateReplaceAndDelete) {
     ASSERT_TRUE(WriteProfileString(Path(), "A", "x", "1"));
     ASSERT_TRUE(WriteProfileString(Path(), "B", "y", "2"));
-    ASSERT_TRUE(WriteProfileString(Path(), "a", "z", "3"));     // into the existing section
-    ASSERT_TRUE(WriteProfileString(Path(), "A", "X", "4"));     // replaces x in place, name kept
+    ASSERT_TRUE(WriteProfileString(Path(), "a", "z", "3"));  // into the existing section
+    ASSERT_TRUE(WriteProfileString(Path(), "A", "X", "4"));  // replaces x in place, name kept
     EXPECT_EQ(ReadFileBytes(Path()), "[A]\r\nx=4\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
     ASSERT_TRUE(WriteProfileString(Path(), "A", "x", std::nullopt));  // no value: key goes
-    ASSERT_TRUE(WriteProfileString(Path(), "B", std::nullopt, std::nullopt));  // no key: section goes
+    ASSERT_TRUE(
+        WriteProfileString(Path(), "B", std::nullopt, std::nullopt));  // no key: section goes
     EXPECT_EQ(ReadFileBytes(Path()), "[A]\r\nz=3\r\n\r\n");
     ASSERT_TRUE(WriteProfileString(Path(), "A", "gone", std::nullopt));  // nothing to delete
 }
@@ -77,7 +79,8 @@ TEST_F(IniFileTest, NoValueOrNameCanBreakTheLineFormat) {
     EXPECT_EQ(ReadProfileString(Path(), "A", "k"), "first  [Evil] x=1");
     EXPECT_EQ(ReadProfileString(Path(), "Evil", "x"), std::nullopt);
     const std::pair<const char*, const char*> refused[] = {
-        {"A]B", "k"}, {"A\nB", "k"}, {"", "k"}, {"A", "k=v"}, {"A", "k\nv"}, {"A", "[k"}, {"A", " "},
+        {"A]B", "k"},  {"A\nB", "k"}, {"", "k"},  {"A", "k=v"},
+        {"A", "k\nv"}, {"A", "[k"},   {"A", " "},
     };
     for (auto [section, key] : refused)
         EXPECT_FALSE(WriteProfileString(Path(), section, key, "v")) << section << "/" << key;
@@ -85,8 +88,8 @@ TEST_F(IniFileTest, NoValueOrNameCanBreakTheLineFormat) {
 }
 
 TEST_F(IniFileTest, RegistryKeepsEveryCharacterAndComparesWithoutCase) {
-    const std::string values[] = {"  blanks  ", "\"quoted\"", "line1\r\nline2", "back\\slash", "",
-                                  "æøå €", "a=b;c"};
+    const std::string values[] = {"  blanks  ", "\"quoted\"", "line1\r\nline2", "back\\slash",
+                                  "",           "æøå €",      "a=b;c"};
     for (const std::string& v : values) {
         ASSERT_TRUE(VxRegistry::WriteString("Software\\KMR\\Test", "Verdi", v));
         EXPECT_EQ(VxRegistry::ReadString("SOFTWARE\\kmr\\test", "VERDI"), v);

@@ -1,7 +1,8 @@
 // The scripted message box that tests use in place of the real one.
+#include "platform/messagebox.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/messagebox.h"
 #include "platform/strings.h"
 
 namespace {

@@ -10,7 +10,8 @@
 class SettingsSandbox : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kverk-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kverk-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
         const char* old = std::getenv("XDG_CONFIG_HOME");

@@ -1,10 +1,11 @@
 // The string table: the shared texts, a program's table over them, and malformed tables.
+#include "platform/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "platform/format.h"
-#include "platform/strings.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ TEST(StringTable, MissingIdGivesTheEmptyText) {
 }
 
 TEST(StringTable, AddedTableOverridesAndEscapesAreRead) {
-    AddStringTable("# a program's own texts\n3999999990\tEn\\tto\\\\tre\\nfire\r\n\n3999999991\t  blanks stay  \n");
+    AddStringTable(
+        "# a program's own texts\n3999999990\tEn\\tto\\\\tre\\nfire\r\n\n3999999991\t  blanks stay "
+        " \n");
     EXPECT_EQ(LoadString(3999999990u), "En\tto\\tre\nfire");
     EXPECT_EQ(LoadString(3999999991u), "  blanks stay  ");
     AddStringTable("3999999990\tny");

@@ -1,7 +1,7 @@
 // Windows-1252 on the boundary: every byte survives a round trip; what 1252 lacks becomes '?'.
-#include <gtest/gtest.h>
-
 #include "platform/text1252.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,10 +30,12 @@ TEST(Text1252, KnownCharacters) {
 
 TEST(Text1252, UnrepresentableAndMalformedBecomeQuestionMarks) {
     EXPECT_EQ(Utf8To1252("π≤😀"), "???");
-    EXPECT_EQ(Utf8To1252("a\xC3"), "a?");         // cut off in the middle
-    EXPECT_EQ(Utf8To1252("a\x80" "b"), "a?b");     // stray continuation byte
-    EXPECT_EQ(Utf8To1252("\xC0\xAF"), "?");        // overlong form of '/'
-    EXPECT_EQ(Utf8To1252("\xED\xA0\x80"), "?");    // surrogate
+    EXPECT_EQ(Utf8To1252("a\xC3"), "a?");  // cut off in the middle
+    EXPECT_EQ(Utf8To1252("a\x80"
+                         "b"),
+              "a?b");                            // stray continuation byte
+    EXPECT_EQ(Utf8To1252("\xC0\xAF"), "?");      // overlong form of '/'
+    EXPECT_EQ(Utf8To1252("\xED\xA0\x80"), "?");  // surrogate
 }
 
 TEST(Text1252, WideTextDecodes) {

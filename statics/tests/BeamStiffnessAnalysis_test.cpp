@@ -5,6 +5,8 @@
 // Conventions of the results: N, N·mm; section moments hogging positive; rotations clockwise
 // positive. With Ml and Mr the hogging moments at the span ends and m0(x) the simple-span
 // (sagging) moment, the section moment is M(x) = Ml·(1 − x/L) + Mr·x/L − m0(x).
+#include "statics/BeamStiffnessAnalysis.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,31 +19,32 @@
 #include "framework/data/VxGlobals.h"
 #include "platform/exceptions.h"
 #include "statics/BeamModel.h"
-#include "statics/BeamStiffnessAnalysis.h"
-#include "statics/KnuteOpplKBElem.h"
-#include "statics/KombKBRec.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/GenMatVxRec.h"
+#include "statics/KnuteOpplKBElem.h"
+#include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/StatBjelkVxRec.h"
-#include "statics/StavVxElem.h"
 #include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
 #include "statics/tests/statics_test_model.h"
 
 namespace {
 
 using AnalysisTest = StaticsTest;
 
-constexpr double E = 10000;    // MPa
-constexpr double I = 5.4e9;    // mm⁴
-constexpr double EI = E * I;   // N·mm²
-constexpr double L = 6000;     // mm
-constexpr double q = 10;       // kN/m = N/mm
-constexpr double PkN = 20;     // kN
+constexpr double E = 10000;      // MPa
+constexpr double I = 5.4e9;      // mm⁴
+constexpr double EI = E * I;     // N·mm²
+constexpr double L = 6000;       // mm
+constexpr double q = 10;         // kN/m = N/mm
+constexpr double PkN = 20;       // kN
 constexpr double P = PkN * 1e3;  // N
 
 // Simple-span moments (sagging positive), N·mm.
-double UniformM0(double x, double w, double span) { return w * x * (span - x) / 2; }
+double UniformM0(double x, double w, double span) {
+    return w * x * (span - x) / 2;
+}
 double PointM0(double x, double load, double a, double span) {
     return x <= a ? load * x * (span - a) / span : load * a * (span - x) / span;
 }
@@ -94,7 +97,8 @@ std::vector<Expected> Cases() {
                          {3 * q * L / 8, 10 * q * L / 8, 3 * q * L / 8},
                          {q * L * L * L / (48 * EI), 0, -q * L * L * L / (48 * EI)},
                          [mB](int span, double x) {
-                             return (span == 0 ? mB * x / L : mB * (1 - x / L)) - UniformM0(x, q, L);
+                             return (span == 0 ? mB * x / L : mB * (1 - x / L)) -
+                                    UniformM0(x, q, L);
                          },
                          [mB](int span, double x) {
                              return (span == 0 ? -mB / L : mB / L) + q * (L / 2 - x);
@@ -128,7 +132,8 @@ std::vector<Expected> Cases() {
                          {tA, tB, tC, tD},
                          [=](int span, double x) {
                              if (span == 0) return mB * x / L - UniformM0(x, q, L);
-                             if (span == 1) return mB * (1 - x / L) + mC * x / L - PointM0(x, P, L / 2, L);
+                             if (span == 1)
+                                 return mB * (1 - x / L) + mC * x / L - PointM0(x, P, L / 2, L);
                              return mC * (1 - x / L);
                          },
                          [=](int span, double x) {
@@ -160,20 +165,19 @@ std::vector<Expected> Cases() {
     {
         const double a = 2000;
         const double mB = P * a;
-        cases.push_back({"overhang with tip load",
-                         [a](BeamModel& b, int g) {
-                             b.AddSpan(L);
-                             b.AddSpan(a);
-                             b.SetSupport(2, Support::Cantilever);
-                             b.AddPoint(g, 1, a, PkN);
-                         },
-                         P,
-                         {-P * a / L, P + P * a / L, 0},
-                         {-mB * L / (6 * EI), mB * L / (3 * EI), 0},
-                         [mB, a](int span, double x) {
-                             return span == 0 ? mB * x / L : P * (a - x);
-                         },
-                         [mB](int span, double) { return span == 0 ? -mB / L : P; }});
+        cases.push_back(
+            {"overhang with tip load",
+             [a](BeamModel& b, int g) {
+                 b.AddSpan(L);
+                 b.AddSpan(a);
+                 b.SetSupport(2, Support::Cantilever);
+                 b.AddPoint(g, 1, a, PkN);
+             },
+             P,
+             {-P * a / L, P + P * a / L, 0},
+             {-mB * L / (6 * EI), mB * L / (3 * EI), 0},
+             [mB, a](int span, double x) { return span == 0 ? mB * x / L : P * (a - x); },
+             [mB](int span, double) { return span == 0 ? -mB / L : P; }});
     }
     // Triangular load 0 → q over a simple span: reactions qL/6 and qL/3, rotations 7qL³/(360EI)
     // and −8qL³/(360EI), m0(x) = q·x·(L² − x²)/(6L).
@@ -193,20 +197,19 @@ std::vector<Expected> Cases() {
         const double k = 4 * EI / L;
         const double tA = q * L * L * L / (96 * EI);
         const double ml = k * tA, mr = q * L * L / 12 + 2 * EI / L * tA;
-        cases.push_back({"spring support and fixed end",
-                         [k](BeamModel& b, int g) {
-                             b.AddSpan(L);
-                             b.SetSupport(0, Support::Spring, k);
-                             b.SetSupport(1, Support::Fixed);
-                             b.AddUniform(g, 0, q);
-                         },
-                         q * L,
-                         {q * L / 2 - (mr - ml) / L, q * L / 2 + (mr - ml) / L},
-                         {tA, 0},
-                         [ml, mr](int, double x) {
-                             return ml * (1 - x / L) + mr * x / L - UniformM0(x, q, L);
-                         },
-                         [ml, mr](int, double x) { return (ml - mr) / L + q * (L / 2 - x); }});
+        cases.push_back(
+            {"spring support and fixed end",
+             [k](BeamModel& b, int g) {
+                 b.AddSpan(L);
+                 b.SetSupport(0, Support::Spring, k);
+                 b.SetSupport(1, Support::Fixed);
+                 b.AddUniform(g, 0, q);
+             },
+             q * L,
+             {q * L / 2 - (mr - ml) / L, q * L / 2 + (mr - ml) / L},
+             {tA, 0},
+             [ml, mr](int, double x) { return ml * (1 - x / L) + mr * x / L - UniformM0(x, q, L); },
+             [ml, mr](int, double x) { return (ml - mr) / L + q * (L / 2 - x); }});
     }
     return cases;
 }
@@ -241,7 +244,8 @@ TEST_F(AnalysisTest, LoadCaseResultsMatchClosedForms) {
 
         for (int s = 0; s < b.SpanCount(); ++s)
             for (const BeamModel::Station& st : b.Stations(s, g)) {
-                const std::string at = " in span " + std::to_string(s) + " at x " + std::to_string(st.x);
+                const std::string at =
+                    " in span " + std::to_string(s) + " at x " + std::to_string(st.x);
                 ExpectClose(st.moment, e.moment(s, st.x), q * L * L, "moment" + at);
                 // At a point load the shear steps: its value there is either side's.
                 if (e.name == "three spans mixed loads" && s == 1 && std::abs(st.x - L / 2) < 1e-3)
@@ -250,7 +254,6 @@ TEST_F(AnalysisTest, LoadCaseResultsMatchClosedForms) {
             }
     }
 }
-
 
 // A beam of the given spans on free supports with the test's material and section.
 struct Beam {

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <functional>
 
-#include "statics/TGeomKBRec.h"
 #include "platform/messagebox.h"
 #include "statics/GenMatKBRec.h"
 #include "statics/KnuteOpplKBElem.h"
@@ -18,6 +17,7 @@
 #include "statics/StaticsRun.h"
 #include "statics/StavKBList.h"
 #include "statics/StavVxElem.h"
+#include "statics/TGeomKBRec.h"
 #include "statics/TekNasjonalNorwegian.h"
 #include "statics/TverrGeomKBList.h"
 #include "statics/tests/statics_test_model.h"

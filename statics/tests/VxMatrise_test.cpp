@@ -52,7 +52,6 @@ void ExpectNear(const CVxMatrise& actual, const CVxMatrise& expected, const char
         }
 }
 
-
 Bytes FromHex(const std::string& hex) {
     Bytes b;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 3)

@@ -66,8 +66,10 @@ TEST(StrengthClassTables, EveryValueOfEveryClassAsPublished) {
         in >> rhoMean;
         const double expectedMean = rhoMean == "-" ? 0.0 : std::stod(rhoMean);
         EXPECT_DOUBLE_EQ(annex.GetCharacteristicValue(kind, index, 21), expectedMean) << name;
-        EXPECT_EQ(StrengthClassTables::ClassNameId(kind, index),
-                  (kind == 0 ? 22512 : kind == 1 ? 22524 : 22536) + index)
+        EXPECT_EQ(StrengthClassTables::ClassNameId(kind, index), (kind == 0   ? 22512
+                                                                  : kind == 1 ? 22524
+                                                                              : 22536) +
+                                                                     index)
             << name;
     }
     EXPECT_EQ(counts[0], StrengthClassTables::ClassCount(0));
@@ -82,22 +84,19 @@ TEST(StrengthClassTables, OutsideTheTablesAnswersZero) {
         int tableKind, classIndex, column;
         double expected;
     } cases[] = {
-        {2, 8, 8, 0.0},      // beyond GL36h
-        {2, -1, 8, 0.0},
-        {0, 12, 8, 0.0},     // beyond C50
-        {1, 6, 8, 0.0},      // beyond D70
-        {0, 5, 21, 420.0},   // C24 mean density
-        {2, 4, 21, 0.0},     // glulam has no mean density
-        {0, 5, 7, 0.0},      // not a strength column
-        {0, 5, 22, 0.0},
-        {0, 5, 19, 690.0},   // columns 19 and 20 read the rows of 17 and 18
-        {1, 5, 20, 900.0},
-        {2, 0, 19, 0.0},
-        {9, 0, 8, 0.0},      // no such kind
+        {2, 8, 8, 0.0},                        // beyond GL36h
+        {2, -1, 8, 0.0},   {0, 12, 8, 0.0},    // beyond C50
+        {1, 6, 8, 0.0},                        // beyond D70
+        {0, 5, 21, 420.0},                     // C24 mean density
+        {2, 4, 21, 0.0},                       // glulam has no mean density
+        {0, 5, 7, 0.0},                        // not a strength column
+        {0, 5, 22, 0.0},   {0, 5, 19, 690.0},  // columns 19 and 20 read the rows of 17 and 18
+        {1, 5, 20, 900.0}, {2, 0, 19, 0.0},   {9, 0, 8, 0.0},  // no such kind
         {-1, 0, 18, 0.0},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(annex.GetCharacteristicValue(c.tableKind, c.classIndex, c.column), c.expected)
+        EXPECT_DOUBLE_EQ(annex.GetCharacteristicValue(c.tableKind, c.classIndex, c.column),
+                         c.expected)
             << c.tableKind << "/" << c.classIndex << "/" << c.column;
     EXPECT_EQ(StrengthClassTables::ClassNameId(0, 12), 0);
     EXPECT_EQ(StrengthClassTables::ClassCount(3), 0);
@@ -122,10 +121,9 @@ TEST(TreNasjonal, PartialFactorsAndCrackFactorPerKind) {
         int kind;
         double gammaDefault, gammaNorwegian, kcr;
     } cases[] = {
-        {0, 1.3, 1.25, 0.67},  {1, 1.3, 1.25, 0.67}, {2, 1.25, 1.15, 0.67},
-        {3, 1.2, 1.15, 1.0},   {4, 1.2, 1.15, 1.0},  {5, 1.3, 1.3, 1.0},
-        {6, 1.3, 1.3, 1.0},    {7, 1.2, 1.3, 1.0},   {8, 1.0, 1.05, 1.0},
-        {9, 1.3, 1.3, 1.0},    {-1, 1.3, 1.3, 1.0},
+        {0, 1.3, 1.25, 0.67}, {1, 1.3, 1.25, 0.67}, {2, 1.25, 1.15, 0.67}, {3, 1.2, 1.15, 1.0},
+        {4, 1.2, 1.15, 1.0},  {5, 1.3, 1.3, 1.0},   {6, 1.3, 1.3, 1.0},    {7, 1.2, 1.3, 1.0},
+        {8, 1.0, 1.05, 1.0},  {9, 1.3, 1.3, 1.0},   {-1, 1.3, 1.3, 1.0},
     };
     const std::unique_ptr<CTreNasjonalDefault> annexes[] = {
         std::make_unique<CTreNasjonalDefault>(), std::make_unique<CTreNasjonalNorwegian>()};

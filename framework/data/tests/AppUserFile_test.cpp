@@ -1,7 +1,8 @@
 // The running program's own settings.
+#include "framework/data/AppUserFile.h"
+
 #include <gtest/gtest.h>
 
-#include "framework/data/AppUserFile.h"
 #include "framework/data/tests/program_settings_sandbox.h"
 
 namespace {
@@ -15,8 +16,8 @@ TEST_F(AppUserFileTest, IntermediateFileMode) {
         int size;
     };
     const Case cases[] = {
-        {"2,70000", 2, 65535}, {"2", 2, 0},     {"1,4096", 1, 0}, {"2;-5", 2, 0},
-        {"2 1024", 2, 1024},   {"", 0, 0},      {"x", 0, 0},      {"2,65535", 2, 65535},
+        {"2,70000", 2, 65535}, {"2", 2, 0}, {"1,4096", 1, 0}, {"2;-5", 2, 0},
+        {"2 1024", 2, 1024},   {"", 0, 0},  {"x", 0, 0},      {"2,65535", 2, 65535},
     };
     CAppUserFile user;
     for (const Case& c : cases) {
@@ -35,13 +36,10 @@ TEST_F(AppUserFileTest, WindowPlacementText) {
         bool accepted;
     };
     const Case cases[] = {
-        {"44,0,1,-1,-1,-8,-8,10,20,810,620", true},
-        {"44;0;1;-1;-1;-8;-8;10;20;810;620", true},
-        {"44 0 1 -1 -1 -8 -8 10 20 810 620", true},
-        {"44, 0, 1,-1 ;-1,-8,-8,10,20,810,620", true},
+        {"44,0,1,-1,-1,-8,-8,10,20,810,620", true}, {"44;0;1;-1;-1;-8;-8;10;20;810;620", true},
+        {"44 0 1 -1 -1 -8 -8 10 20 810 620", true}, {"44, 0, 1,-1 ;-1,-8,-8,10,20,810,620", true},
         {"44,0,1,-1,-1,-8,-8,10,20,810", false},  // ten numbers
-        {"44,0,1,-1,-1,-8,x,10,20,810,620", false},
-        {"", false},
+        {"44,0,1,-1,-1,-8,x,10,20,810,620", false}, {"", false},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseWindowPlacement(c.text);

@@ -41,14 +41,16 @@ TEST_F(InstallSettingsTest, WhereTheInstallationSettingsLive) {
         std::remove(CfgPath().c_str());
         std::remove(VxRegistry::FilePath().c_str());
         if (c.registryDir) VxRegistry::WriteString("Software\\KMR\\KVERK", "Kverk", c.registryDir);
-        if (c.fileDir) WriteFileBytes(CfgPath(), std::string("[KVERK]\r\nKverk=") + c.fileDir + "\r\n");
+        if (c.fileDir)
+            WriteFileBytes(CfgPath(), std::string("[KVERK]\r\nKverk=") + c.fileDir + "\r\n");
 
         CKverkCfgFile cfg;
         std::string dir;
         cfg.GetKverkDir(dir);
         EXPECT_EQ(dir, c.expectedDir) << c.name;
         cfg.WriteString("KVERK", "KverkUser", "OLA");
-        const bool inRegistry = VxRegistry::ReadString("Software\\KMR\\KVERK", "KverkUser") == "OLA";
+        const bool inRegistry =
+            VxRegistry::ReadString("Software\\KMR\\KVERK", "KverkUser") == "OLA";
         EXPECT_EQ(inRegistry, c.writesToRegistry) << c.name;
         std::string user;
         EXPECT_EQ(CKverkCfgFile().GetKverkUser(user), 3) << c.name;
@@ -60,16 +62,17 @@ TEST_F(InstallSettingsTest, InstallationFolder) {
     setenv("KVERKDIR", "/opt/fra-miljø", 1);
     EXPECT_EQ(ResolveInstallDir(), "/opt/fra-miljø/");
     VxRegistry::WriteString("Software\\KMR\\KVERK", "Kverk", "/opt/kverk/");
-    EXPECT_EQ(ResolveInstallDir(), "/opt/kverk/");  // the settings win, the separator is not doubled
+    EXPECT_EQ(ResolveInstallDir(),
+              "/opt/kverk/");  // the settings win, the separator is not doubled
 }
 
 TEST_F(InstallSettingsTest, UserId) {
     struct Case {
         const char* name;
-        const char* stored;    // "KVERK"/"KverkUser"
-        const char* kverkUser; // KVERKUSER
-        const char* userVar;   // "Nett"/"Uservar"
-        const char* netValue;  // the variable it names
+        const char* stored;     // "KVERK"/"KverkUser"
+        const char* kverkUser;  // KVERKUSER
+        const char* userVar;    // "Nett"/"Uservar"
+        const char* netValue;   // the variable it names
         const char* expected;
     };
     const Case cases[] = {
@@ -107,9 +110,12 @@ TEST_F(InstallSettingsTest, FirmData) {
 
     CKverkIniFile again;
     const std::pair<bool (CKverkIniFile::*)(std::string&) const, const char*> reads[] = {
-        {&CKverkIniFile::GetUserName, "Tre og Betong AS"}, {&CKverkIniFile::GetAddress1, "Storgata 1"},
-        {&CKverkIniFile::GetAddress2, "Postboks 7"},       {&CKverkIniFile::GetPostalPlace, "0155 Oslo"},
-        {&CKverkIniFile::GetPhone, "22 00 00 00"},         {&CKverkIniFile::GetFax, "22 00 00 01"},
+        {&CKverkIniFile::GetUserName, "Tre og Betong AS"},
+        {&CKverkIniFile::GetAddress1, "Storgata 1"},
+        {&CKverkIniFile::GetAddress2, "Postboks 7"},
+        {&CKverkIniFile::GetPostalPlace, "0155 Oslo"},
+        {&CKverkIniFile::GetPhone, "22 00 00 00"},
+        {&CKverkIniFile::GetFax, "22 00 00 01"},
     };
     for (auto [read, expected] : reads) {
         EXPECT_TRUE((again.*read)(out)) << expected;

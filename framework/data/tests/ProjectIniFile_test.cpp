@@ -1,9 +1,10 @@
 // The page-layout store: defaults, round trips in the registry and in template files, fonts.
+#include "framework/data/ProjectIniFile.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 
-#include "framework/data/ProjectIniFile.h"
 #include "platform/registry.h"
 #include "platform/tests/settings_sandbox.h"
 
@@ -111,7 +112,8 @@ void RoundTrip(CProjectIniFile& w, const char* where) {
 TEST_F(ProjectIniFileTest, RoundTripInTheRegistry) {
     CProjectIniFile layout;
     RoundTrip(layout, "registry");
-    EXPECT_EQ(VxRegistry::ReadString("Software\\KMR\\KVERK\\Revira\\PageLayout", "TopMargin"), "12.500000");
+    EXPECT_EQ(VxRegistry::ReadString("Software\\KMR\\KVERK\\Revira\\PageLayout", "TopMargin"),
+              "12.500000");
 }
 
 TEST_F(ProjectIniFileTest, RoundTripInATemplateFile) {
@@ -126,7 +128,8 @@ TEST_F(ProjectIniFileTest, RoundTripInATemplateFile) {
 }
 
 TEST_F(ProjectIniFileTest, ValuesUnderADecimalCommaLocale) {
-    if (std::setlocale(LC_ALL, "nb_NO.UTF-8") == nullptr) GTEST_SKIP() << "nb_NO.UTF-8 not installed";
+    if (std::setlocale(LC_ALL, "nb_NO.UTF-8") == nullptr)
+        GTEST_SKIP() << "nb_NO.UTF-8 not installed";
     const std::string path = Root() + "/komma.pxp";
     CProjectIniFile layout(path);
     layout.WriteTopMargin(12.5f);
@@ -141,8 +144,9 @@ TEST_F(ProjectIniFileTest, ValuesUnderADecimalCommaLocale) {
 
 TEST_F(ProjectIniFileTest, FaceNameIsCutTo31Characters) {
     const std::string path = Root() + "/font.pxp";
-    WriteFileBytes(path, "[Fonts]\r\nFont1=255,90,-12,0,0,0,400,0,0,0,0,0,0,2,34,"
-                         "En svært lang skriftnavn som fortsetter\r\n");
+    WriteFileBytes(path,
+                   "[Fonts]\r\nFont1=255,90,-12,0,0,0,400,0,0,0,0,0,0,2,34,"
+                   "En svært lang skriftnavn som fortsetter\r\n");
     CProjectIniFile layout(path);
     LOGFONT f;
     int size = 0;
@@ -175,7 +179,8 @@ TEST_F(ProjectIniFileTest, ShorterFirstPageTextDeletesTheOldLine) {
     layout.WriteFirstPageText("a\r\nb\r\nc");
     EXPECT_EQ(VxRegistry::ReadString("Software\\KMR\\KVERK\\Revira\\FirstPageText", "Count"), "3");
     layout.WriteFirstPageText("a\r\nb");
-    EXPECT_EQ(VxRegistry::ReadString("Software\\KMR\\KVERK\\Revira\\FirstPageText", "Line3"), std::nullopt);
+    EXPECT_EQ(VxRegistry::ReadString("Software\\KMR\\KVERK\\Revira\\FirstPageText", "Line3"),
+              std::nullopt);
     EXPECT_EQ(VxRegistry::ReadString("Software\\KMR\\KVERK\\Revira\\FirstPageText", "Count"), "2");
 }
 

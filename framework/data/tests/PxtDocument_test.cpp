@@ -8,8 +8,8 @@
 #include "framework/data/AppUserFile.h"
 #include "framework/data/ProjectIniFile.h"
 #include "framework/data/VxGlobals.h"
-#include "framework/data/VxUtilities.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/data/VxUtilities.h"
 #include "framework/data/tests/test_documents.h"
 #include "framework/data/tests/test_records.h"
 #include "platform/archive.h"
@@ -90,20 +90,20 @@ TEST_F(DocumentTest, RecordTreeIsWrittenByTheRulesAndReadsBackEqual) {
 
     ByteWriter w;
     w.bytes = Header(623, doc.m_saved);
-    w.I32(0);                       // status flags
-    w.I32(7).I16(0);                // run record in place: column 0; no back-references
-    w.I32(0x7FFFFFFF).I32(1).I16(2);  // list A: maximum count, owns, count
-    w.NewClass("CFileItem", 510);   // a1: class 1, object 2; columns in file order 2, 1, 0
-    w.I16(0x8001);                  //   link to b1: a new CFileItem, object 3
+    w.I32(0);                          // status flags
+    w.I32(7).I16(0);                   // run record in place: column 0; no back-references
+    w.I32(0x7FFFFFFF).I32(1).I16(2);   // list A: maximum count, owns, count
+    w.NewClass("CFileItem", 510);      // a1: class 1, object 2; columns in file order 2, 1, 0
+    w.I16(0x8001);                     //   link to b1: a new CFileItem, object 3
     w.I16(0).I32(-1).Str("c").I32(3);  //     b1: empty link (index -1), "c", 3
     w.NewClass("CObList", 0).I16(2);   //     b1's back-references: class 4, object 5, two
     w.NewClass("CVxRecordRef", 510).I16(2).I16(2);  // class 6, object 7: a1, column 2
-    w.I16(0x8006);                     //       object 8, linking record a2 written here
-    w.I16(0x8001);                     //       a2: object 9
+    w.I16(0x8006);                           //       object 8, linking record a2 written here
+    w.I16(0x8001);                           //       a2: object 9
     w.I16(3).I32(0).Str("b").I32(2).I16(0);  // a2: link b1 (index 0), "b", 2, no back-references
-    w.I16(2);                          //       column 2 of a2's back-reference
-    w.I32(0).Str("a").I32(1).I16(0);   //   a1: b1's index, "a", 1, no back-references
-    w.I16(9);                          // a2 again: a back-reference
+    w.I16(2);                                //       column 2 of a2's back-reference
+    w.I32(0).Str("a").I32(1).I16(0);         //   a1: b1's index, "a", 1, no back-references
+    w.I16(9);                                // a2 again: a back-reference
     w.I32(0x7FFFFFFF).I32(1).I16(1).I16(3);  // list B: b1
     EXPECT_EQ(file, w.bytes);
 
@@ -138,7 +138,7 @@ TEST_F(DocumentTest, VersionZeroFileReadsItsSixteenBitFields) {
     w.I16(100).I16(1).I16(1);      // list A: maximum count and owns flag as 16 bits, one item
     w.NewClass("CFileItem", 505);  // an older schema of the class
     w.I16(0).I16(-1).Str("x").I16(0xFFFE).I16(0);  // empty link, 16-bit index; "x"; -2
-    w.I16(0).I16(0).I16(0);        // list B: empty
+    w.I16(0).I16(0).I16(0);                        // list B: empty
     const std::string path = TempPath("v0.vxr");
     WriteBytes(path, w.bytes);
     CPxtDocument doc;
@@ -164,9 +164,9 @@ TEST_F(DocumentTest, NewerFileIsRefusedByTheRecordThatCannotReadIt) {
     ByteWriter w;
     w.I32(1234567890 + 700).Str("<This is a K-VERK document>").I32(27).I32(2).I32(1043);
     w.I32(0).Str("").I32(0).Str("").Str("").I32(0);
-    w.I32(5);                          // run record column 0
-    w.NewClass("CObList", 0).I16(0);   // an empty back-reference list, not the null tag
-    w.I32(10).I32(1).I16(1);           // list A with one item of a class that refuses
+    w.I32(5);                         // run record column 0
+    w.NewClass("CObList", 0).I16(0);  // an empty back-reference list, not the null tag
+    w.I32(10).I32(1).I16(1);          // list A with one item of a class that refuses
     w.NewClass("CFileItem", 510).I16(0).I32(-1).Str("").I32(0).I16(0);
     w.I32(10).I32(1).I16(0);
     const std::string path = TempPath("v700.vxr");
@@ -176,9 +176,11 @@ TEST_F(DocumentTest, NewerFileIsRefusedByTheRecordThatCannotReadIt) {
     doc.SetRunRecord(std::make_unique<CFileRun>());
     EXPECT_FALSE(doc.OnOpenDocument(path));
     ASSERT_EQ(box.Calls().size(), 2u);
-    EXPECT_EQ(box.Calls()[0].text, "Filen er laget med en nyere programversjon enn den du benytter.");
+    EXPECT_EQ(box.Calls()[0].text,
+              "Filen er laget med en nyere programversjon enn den du benytter.");
     EXPECT_EQ(box.Calls()[1].text,
-              "Feil har oppstått ved serialisering.\nPrøvde å lese et objekt med en annen versjon av klassen.");
+              "Feil har oppstått ved serialisering.\nPrøvde å lese et objekt med en annen versjon "
+              "av klassen.");
     // Without the item the same file is read: the empty back-reference list is accepted.
     ByteWriter empty;
     empty.I32(1234567890 + 700).Str("<This is a K-VERK document>").I32(27).I32(2).I32(1043);
@@ -207,7 +209,8 @@ TEST_F(DocumentTest, OlderRunRecordWithoutProjectHeadings) {
     ASSERT_EQ(file[at + 1], 0);
     file.erase(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at) + 2);
     const std::int32_t magic = 1234567890 + 604;
-    for (int i = 0; i < 4; ++i) file[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(magic >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        file[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(magic >> (8 * i));
     WriteBytes(path, file);
 
     CPxtDocument old;
@@ -232,21 +235,64 @@ TEST_F(DocumentTest, ForeignOtherModuleAndOtherStandardFiles) {
         VxLaunchResult launchResult;
     };
     const Case cases[] = {
-        {"case differs", "<This is a k-verk document>", 27, 2, IDOK, {"Dette er ikke en K-VERK fil."}, 0, VxLaunchResult::Started},
-        {"other module, yes", "<This is a K-VERK document>", 28, 2, IDYES,
-         {"Denne filen er generert av Treforbindelse. Vil du starte denne modulen?"}, 1, VxLaunchResult::Started},
-        {"other module, no", "<This is a K-VERK document>", 28, 2, IDNO,
-         {"Denne filen er generert av Treforbindelse. Vil du starte denne modulen?"}, 0, VxLaunchResult::Started},
-        {"module asked first", "<This is a K-VERK document>", 26, 1, IDNO,
-         {"Denne filen er generert av Tretverrsnitt. Vil du starte denne modulen?"}, 0, VxLaunchResult::Started},
-        {"other standard, no program", "<This is a K-VERK document>", 27, 1, IDYES,
+        {"case differs",
+         "<This is a k-verk document>",
+         27,
+         2,
+         IDOK,
+         {"Dette er ikke en K-VERK fil."},
+         0,
+         VxLaunchResult::Started},
+        {"other module, yes",
+         "<This is a K-VERK document>",
+         28,
+         2,
+         IDYES,
+         {"Denne filen er generert av Treforbindelse. Vil du starte denne modulen?"},
+         1,
+         VxLaunchResult::Started},
+        {"other module, no",
+         "<This is a K-VERK document>",
+         28,
+         2,
+         IDNO,
+         {"Denne filen er generert av Treforbindelse. Vil du starte denne modulen?"},
+         0,
+         VxLaunchResult::Started},
+        {"module asked first",
+         "<This is a K-VERK document>",
+         26,
+         1,
+         IDNO,
+         {"Denne filen er generert av Tretverrsnitt. Vil du starte denne modulen?"},
+         0,
+         VxLaunchResult::Started},
+        {"other standard, no program",
+         "<This is a K-VERK document>",
+         27,
+         1,
+         IDYES,
          {"Denne filen inneholder norm NS. Vil du starte aktuell modul?",
-          "Ingen installert modul kan åpne denne filen (Trebjelke, norm NS)."}, 1, VxLaunchResult::NoProgram},
-        {"unknown standard", "<This is a K-VERK document>", 27, 9, IDNO,
-         {"Denne filen inneholder norm . Vil du starte aktuell modul?"}, 0, VxLaunchResult::Started},
-        {"start fails", "<This is a K-VERK document>", 28, 2, IDYES,
+          "Ingen installert modul kan åpne denne filen (Trebjelke, norm NS)."},
+         1,
+         VxLaunchResult::NoProgram},
+        {"unknown standard",
+         "<This is a K-VERK document>",
+         27,
+         9,
+         IDNO,
+         {"Denne filen inneholder norm . Vil du starte aktuell modul?"},
+         0,
+         VxLaunchResult::Started},
+        {"start fails",
+         "<This is a K-VERK document>",
+         28,
+         2,
+         IDYES,
          {"Denne filen er generert av Treforbindelse. Vil du starte denne modulen?",
-          "Programmet Treforbindelse kunne ikke startes."}, 1, VxLaunchResult::Failed},
+          "Programmet Treforbindelse kunne ikke startes."},
+         1,
+         VxLaunchResult::Failed},
     };
     for (const Case& c : cases) {
         ByteWriter w;
@@ -312,22 +358,27 @@ TEST_F(DocumentTest, HostileFilesAreRefused) {
     const std::size_t listB = good.size() - 12;
     const std::string badFormat = "Feil har oppstått ved serialisering.\nUgyldig fil format.";
     const std::string wrongClass =
-        "Feil har oppstått ved serialisering.\nPrøvde å lese et objekt inn i et objekt av feil type.";
-    const std::string endOfFile = "Feil har oppstått ved serialisering.\nKom slutten av filen ved lesing av et objekt.";
+        "Feil har oppstått ved serialisering.\nPrøvde å lese et objekt inn i et objekt av feil "
+        "type.";
+    const std::string endOfFile =
+        "Feil har oppstått ved serialisering.\nKom slutten av filen ved lesing av et objekt.";
     struct Case {
         std::string name;
         Bytes bytes;
         std::string message;
     };
     std::vector<Case> cases = {
-        {"list B holds a2 of list A: a record in two lists", patched(listB + 10, {0x09, 0x00}), badFormat},
+        {"list B holds a2 of list A: a record in two lists", patched(listB + 10, {0x09, 0x00}),
+         badFormat},
         {"list B holds b1's back-reference list", patched(listB + 10, {0x05, 0x00}), wrongClass},
         {"a1 links to an object not read yet", patched(b1Tag, {0x05, 0x00}), badFormat},
-        {"list count far beyond the bytes", patched(listA + 8, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), endOfFile},
+        {"list count far beyond the bytes",
+         patched(listA + 8, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), endOfFile},
         {"back-reference naming a text column", patched(b1Tag + 49, {0x01, 0x00}), badFormat},
     };
     for (std::size_t n = 0; n < good.size(); n += 7)
-        cases.push_back({"truncated to " + std::to_string(n), Bytes(good.begin(), good.begin() + static_cast<long>(n)), endOfFile});
+        cases.push_back({"truncated to " + std::to_string(n),
+                         Bytes(good.begin(), good.begin() + static_cast<long>(n)), endOfFile});
     for (const Case& c : cases) {
         WriteBytes(path, c.bytes);
         CScriptedMessageBox box;
@@ -357,8 +408,10 @@ TEST_F(DocumentTest, SaveIsAtomic) {
     std::remove(fresh.c_str());
     EXPECT_FALSE(doc.OnSaveDocument(fresh));
     EXPECT_FALSE(std::filesystem::exists(fresh));
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
-        EXPECT_EQ(entry.path().filename().string().find(".atomic.vxr."), std::string::npos) << entry.path();
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find(".atomic.vxr."), std::string::npos)
+            << entry.path();
 }
 
 TEST_F(DocumentTest, SaveCommandNestsTheOperationCodes) {
@@ -445,7 +498,8 @@ TEST_F(CalculationTest, SuccessAddsTheResultBits) {
     EXPECT_EQ(shell.waitCursor, 0);
     EXPECT_EQ(doc.GetUndoList().m_suspendCount, 0);
     EXPECT_EQ(doc.GetUndoList().m_disableCount, 0);
-    EXPECT_NE(std::find(view.messages.begin(), view.messages.end(), WM_VX_CALCSTART), view.messages.end());
+    EXPECT_NE(std::find(view.messages.begin(), view.messages.end(), WM_VX_CALCSTART),
+              view.messages.end());
     EXPECT_EQ(view.messages.back(), WM_VX_REFRESH);
 }
 
@@ -513,7 +567,8 @@ TEST_F(DocumentTest, NewRunRecordTakesTheStandardLayout) {
         const char* userId;
         const char* signature;
     };
-    const Case cases[] = {{"five fonts stored", "5", "", "Initials"}, {"twenty fonts stored", "20", "KNU", "KNU"}};
+    const Case cases[] = {{"five fonts stored", "5", "", "Initials"},
+                          {"twenty fonts stored", "20", "KNU", "KNU"}};
     for (const Case& c : cases) {
         VxApp().userId = c.userId;
         CProjectIniFile store;
@@ -539,7 +594,8 @@ TEST_F(DocumentTest, NewRunRecordTakesTheStandardLayout) {
             int size = 0;
             long flags = 0;
             static_cast<CSkriftRecord*>(run->GetFonts().GetAt(i))->GetFont(f, size, flags);
-            EXPECT_EQ(f.lfFaceName, i < stored ? "Liberation Serif" : "Arial") << c.name << " font " << i;
+            EXPECT_EQ(f.lfFaceName, i < stored ? "Liberation Serif" : "Arial")
+                << c.name << " font " << i;
         }
         ASSERT_EQ(run->GetBlankLines().GetCount(), 7);
         EXPECT_EQ(run->GetBlankLines().GetAt(6)->GetInt(0), 3);

@@ -1,7 +1,8 @@
 // The document template's new and opened documents, and page-layout template files.
+#include "framework/data/PxtProject.h"
+
 #include <gtest/gtest.h>
 
-#include "framework/data/PxtProject.h"
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/tests/test_documents.h"
 #include "platform/messagebox.h"

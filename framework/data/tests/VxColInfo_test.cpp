@@ -57,13 +57,13 @@ TEST(ColumnValidity, ExplicitDefaultAlwaysPasses) {
         bool valid;
     };
     const Case cases[] = {
-        {VXF_DEFAULT | VXF_MIN, 0, 1, 0, 0, true},    // the default below the minimum
+        {VXF_DEFAULT | VXF_MIN, 0, 1, 0, 0, true},  // the default below the minimum
         {VXF_DEFAULT | VXF_MIN, 0, 1, 0, -1, false},
         {VXF_DEFAULT | VXF_MIN, 0, 1, 0, 1, true},
         {VXF_MIN | VXF_MAX, 0, 5, 10, 4, false},
         {VXF_MIN | VXF_MAX, 0, 5, 10, 11, false},
         {VXF_MIN | VXF_MAX, 0, 5, 10, 10, true},
-        {VXF_MIN, 0, 5, 10, 1000, true},              // no maximum applies
+        {VXF_MIN, 0, 5, 10, 1000, true},  // no maximum applies
         {0, 0, 5, 10, -1000, true},
     };
     for (const Case& c : cases) {
@@ -188,7 +188,8 @@ VX_IMPLEMENT_SERIAL(CDerivedDecl, CBaseDecl, 510 | VERSIONABLE_SCHEMA)
 TEST(ColumnOrder, FileOrderIsTheMapOrderAndRedeclaringKeepsPlaces) {
     CBaseDecl base;
     EXPECT_EQ(base.GetRecordInfo()->GetFileOrder(),
-              (std::vector<std::uint16_t>{15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 20, 19, 18, 17, 16}));
+              (std::vector<std::uint16_t>{15, 14, 13, 12, 11, 10, 9,  8,  7,  6, 5,
+                                          4,  3,  2,  1,  0,  20, 19, 18, 17, 16}));
     CDerivedDecl derived;
     CVxRecordInfo* info = derived.GetRecordInfo();
     EXPECT_NE(info, base.GetRecordInfo());  // each class its own dictionary

@@ -1,7 +1,8 @@
 // The program-wide state of the data model.
+#include "framework/data/VxGlobals.h"
+
 #include <gtest/gtest.h>
 
-#include "framework/data/VxGlobals.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -56,6 +57,8 @@ TEST(CalculationProgressHook, PumpsOncePerWriteAndThrowsAfterCancel) {
     EXPECT_EQ(progress.pumped, 3);
 }
 
-TEST(Notifications, OnByDefault) { EXPECT_TRUE(NotificationsEnabled); }
+TEST(Notifications, OnByDefault) {
+    EXPECT_TRUE(NotificationsEnabled);
+}
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The settings store over its three kinds of store.
+#include "framework/data/VxIniFile.h"
+
 #include <gtest/gtest.h>
 
 #include "framework/data/PxtIniFile.h"
-#include "framework/data/VxIniFile.h"
-#include "platform/registry.h"
 #include "framework/data/tests/program_settings_sandbox.h"
+#include "platform/registry.h"
 
 namespace {
 
@@ -26,8 +27,13 @@ void ForEachKind(const std::string& root, F check) {
 TEST_F(VxIniFileTest, IntegersReadTheLeadingNumberAndClamp) {
     ForEachKind(Root(), [](CVxIniFile& s, const char* kind) {
         const std::pair<const char*, long> cases[] = {
-            {"12abc", 12}, {"abc", 0}, {"-7", -7}, {"  42", 42}, {"+3", 3},
-            {"99999999999", 2147483647L}, {"-99999999999", -2147483647L - 1},
+            {"12abc", 12},
+            {"abc", 0},
+            {"-7", -7},
+            {"  42", 42},
+            {"+3", 3},
+            {"99999999999", 2147483647L},
+            {"-99999999999", -2147483647L - 1},
         };
         for (auto [text, expected] : cases) {
             s.WriteString("Tall", "v", text);

@@ -12,7 +12,8 @@ using Lines = std::vector<std::string>;
 
 std::vector<int> Values(CVxRecordList& list) {
     std::vector<int> v;
-    for (POSITION p = list.GetHeadPosition(); p != nullptr;) v.push_back(list.GetNext(p)->GetInt(kLast));
+    for (POSITION p = list.GetHeadPosition(); p != nullptr;)
+        v.push_back(list.GetNext(p)->GetInt(kLast));
     return v;
 }
 
@@ -48,13 +49,31 @@ TEST(RecordListInsert, PlacesAndKinds) {
         return pos;
     };
     const Case cases[] = {
-        {"tail of empty", [&] { return put(l.AddTail(rec(0)), 1); }, {1}, "grid inserted row 0 kind 1"},
+        {"tail of empty",
+         [&] { return put(l.AddTail(rec(0)), 1); },
+         {1},
+         "grid inserted row 0 kind 1"},
         {"head", [&] { return put(l.AddHead(rec(0)), 0); }, {0, 1}, "grid inserted row 0 kind 0"},
-        {"tail", [&] { return put(l.AddTail(rec(0)), 3); }, {0, 1, 3}, "grid inserted row 2 kind 1"},
-        {"before index 2", [&] { return put(l.InsertAt(2, rec(0)), 2); }, {0, 1, 2, 3}, "grid inserted row 2 kind 2"},
-        {"after index 0", [&] { return put(l.InsertAfterAt(0, rec(0)), 9); }, {0, 9, 1, 2, 3}, "grid inserted row 1 kind 3"},
-        {"at the end appends", [&] { return put(l.InsertAt(5, rec(0)), 7); }, {0, 9, 1, 2, 3, 7}, "grid inserted row 5 kind 1"},
-        {"after past the end appends", [&] { return put(l.InsertAfterAt(99, rec(0)), 8); }, {0, 9, 1, 2, 3, 7, 8}, "grid inserted row 6 kind 1"},
+        {"tail",
+         [&] { return put(l.AddTail(rec(0)), 3); },
+         {0, 1, 3},
+         "grid inserted row 2 kind 1"},
+        {"before index 2",
+         [&] { return put(l.InsertAt(2, rec(0)), 2); },
+         {0, 1, 2, 3},
+         "grid inserted row 2 kind 2"},
+        {"after index 0",
+         [&] { return put(l.InsertAfterAt(0, rec(0)), 9); },
+         {0, 9, 1, 2, 3},
+         "grid inserted row 1 kind 3"},
+        {"at the end appends",
+         [&] { return put(l.InsertAt(5, rec(0)), 7); },
+         {0, 9, 1, 2, 3, 7},
+         "grid inserted row 5 kind 1"},
+        {"after past the end appends",
+         [&] { return put(l.InsertAfterAt(99, rec(0)), 8); },
+         {0, 9, 1, 2, 3, 7, 8},
+         "grid inserted row 6 kind 1"},
     };
     for (const Case& c : cases) {
         TestLog::Clear();
@@ -91,7 +110,8 @@ TEST(RecordListRemove, RangePastTheEndReportsWhatWasRemoved) {
     ListFixture f(4);
     f.t.A().RemoveRangeAtIndex(2, 10, 0, nullptr);
     EXPECT_EQ(Values(f.t.A()), (std::vector<int>{0, 1}));
-    EXPECT_EQ(TestLog::Lines(), (Lines{"can remove 2 flags 0x400000", "can remove 2 flags 0x0", "grid removed 2+2"}));
+    EXPECT_EQ(TestLog::Lines(),
+              (Lines{"can remove 2 flags 0x400000", "can remove 2 flags 0x0", "grid removed 2+2"}));
 }
 
 TEST(RecordListRemove, RemoveAllEndsPastARecordThatRefuses) {
@@ -124,7 +144,8 @@ TEST(RecordListNotices, SwitchedOffNoNoticeNoModifiedButUndo) {
     NotificationsEnabled = true;
     f.t.Undo().EndAction();
     EXPECT_FALSE(f.t.doc.IsModified());
-    for (const std::string& line : TestLog::Lines()) EXPECT_EQ(line.find("grid"), std::string::npos) << line;
+    for (const std::string& line : TestLog::Lines())
+        EXPECT_EQ(line.find("grid"), std::string::npos) << line;
     EXPECT_EQ(f.t.Undo().GetUndoCount(), 1);
 }
 
@@ -229,7 +250,8 @@ TEST(RecordListReplace, NoticeCoversEveryDeclaredColumn) {
     TestLog::Clear();
     f.t.A().ReplaceRecord(r, b, 1, 0, kType);
     // Column 20 follows the gap after 11, and CTestRecB's own 30 is told too.
-    EXPECT_NE(std::find(TestLog::Lines().begin(), TestLog::Lines().end(), "all cell col 20"), TestLog::Lines().end());
+    EXPECT_NE(std::find(TestLog::Lines().begin(), TestLog::Lines().end(), "all cell col 20"),
+              TestLog::Lines().end());
     CVxRecord::Delete(r);  // no action was open: the replaced record is the caller's
     f.t.A().RemoveBinding(kLast, &f.grid);
 }

@@ -24,8 +24,8 @@ TEST(RecordBasics, DefaultsWhenPutIntoAList) {
     r->m_int = 99;
     r->m_text = "gammel";
     t.A().AddTail(r);
-    EXPECT_EQ(r->GetByte(kByte), 1);      // the minimum above 0
-    EXPECT_EQ(r->GetInt(kBool), 1);       // explicit default
+    EXPECT_EQ(r->GetByte(kByte), 1);  // the minimum above 0
+    EXPECT_EQ(r->GetInt(kBool), 1);   // explicit default
     EXPECT_EQ(r->GetInt(kInt), 5);
     EXPECT_EQ(r->GetFloat(kFloat), 1.5f);
     EXPECT_EQ(r->GetText(kText), "abc");
@@ -70,7 +70,12 @@ TEST(RecordSet, UndoItemsOnlyForRealChanges) {
         {"NaN to NaN", [&] { r->SetFloat(NAN, kFloat); }, 0},
         {"NaN to number", [&] { r->SetFloat(2.0f, kFloat); }, 1},
         {"double to NaN", [&] { r->SetDouble(NAN, kDouble); }, 1},
-        {"negative zero over zero", [&] { r->SetDouble(-0.0, kDouble); r->SetDouble(0.0, kDouble); }, 1},
+        {"negative zero over zero",
+         [&] {
+             r->SetDouble(-0.0, kDouble);
+             r->SetDouble(0.0, kDouble);
+         },
+         1},
     };
     for (const Case& c : cases) {
         t.doc.SetModifiedFlag(false);
@@ -130,16 +135,18 @@ TEST(RecordChange, EditFromAControl) {
     Bound b;
     b.r->ChangeInt(7, 0x3800 | 0x10000, &b.control, kInt);
     EXPECT_EQ(b.r->GetInt(kInt), 7);
-    EXPECT_EQ(TestLog::Lines(), (Lines{
-        "hook CTestRec col 2 flags 0x12804",   // validate: 0x800 kept, 0x1000 taken out, int bit
-        "hook CTestRec col 2 flags 0x13004",   // after storing: 0x1000 kept, 0x800 taken out
-        "control cell col 2",                  // the owner list: the sender first...
-        "list cell col 2",                     // ...then the list's bindings
-        "control cell col 2",                  // the record: the sender first...
-        "other cell col 2",                    // ...not again through its own binding
-        "whole cell col 2",                    // all-column bindings last
-        "data changed col 2 flags 0x13800",
-    }));
+    EXPECT_EQ(
+        TestLog::Lines(),
+        (Lines{
+            "hook CTestRec col 2 flags 0x12804",  // validate: 0x800 kept, 0x1000 taken out, int bit
+            "hook CTestRec col 2 flags 0x13004",  // after storing: 0x1000 kept, 0x800 taken out
+            "control cell col 2",                 // the owner list: the sender first...
+            "list cell col 2",                    // ...then the list's bindings
+            "control cell col 2",                 // the record: the sender first...
+            "other cell col 2",                   // ...not again through its own binding
+            "whole cell col 2",                   // all-column bindings last
+            "data changed col 2 flags 0x13800",
+        }));
 }
 
 TEST(RecordChange, RefusedBeforeStoring) {
@@ -161,7 +168,8 @@ TEST(RecordChange, RejectedChangeWithoutBindingsStillReachesOnDataChanged) {
     CTestRec::refuseBefore = {kLong};
     TestLog::Clear();
     r->ChangeLong(3, VXC_VALIDATE, nullptr, kLong);
-    EXPECT_EQ(TestLog::Lines(), (Lines{"hook CTestRec col 3 flags 0x808", "data changed col 3 flags 0x800"}));
+    EXPECT_EQ(TestLog::Lines(),
+              (Lines{"hook CTestRec col 3 flags 0x808", "data changed col 3 flags 0x800"}));
 }
 
 TEST(RecordChange, RefusedAfterStoringKeepsTheValueAndTellsNobody) {
@@ -169,7 +177,8 @@ TEST(RecordChange, RefusedAfterStoringKeepsTheValueAndTellsNobody) {
     CTestRec::refuseAfter = {kInt};
     b.r->ChangeInt(8, 0x1800, nullptr, kInt);
     EXPECT_EQ(b.r->GetInt(kInt), 8);
-    EXPECT_EQ(TestLog::Lines(), (Lines{"hook CTestRec col 2 flags 0x804", "hook CTestRec col 2 flags 0x1004"}));
+    EXPECT_EQ(TestLog::Lines(),
+              (Lines{"hook CTestRec col 2 flags 0x804", "hook CTestRec col 2 flags 0x1004"}));
 }
 
 TEST(RecordChange, HookMayAdjustTheValue) {
@@ -211,19 +220,22 @@ TEST(RecordChange, OwnersValidateInTurnAndTheFirstRefusalWins) {
     EXPECT_EQ(leaf->GetInt(0), 4);
     // The owners hear with 0x2000000 added; the chain stops at the run record's list owner,
     // whose class does not validate (top's owner is the run record).
-    EXPECT_EQ(TestLog::Lines(), (Lines{"nest leaf col 0 flags 0x804", "nest mid col 0 flags 0x2000804",
-                                       "nest top col 0 flags 0x2000804"}));
+    EXPECT_EQ(TestLog::Lines(),
+              (Lines{"nest leaf col 0 flags 0x804", "nest mid col 0 flags 0x2000804",
+                     "nest top col 0 flags 0x2000804"}));
     CNestRec::refuse = {"mid"};
     TestLog::Clear();
     leaf->ChangeInt(6, VXC_VALIDATE, nullptr, 0);
     EXPECT_EQ(leaf->GetInt(0), 4);
-    EXPECT_EQ(TestLog::Lines(), (Lines{"nest leaf col 0 flags 0x804", "nest mid col 0 flags 0x2000804"}));
+    EXPECT_EQ(TestLog::Lines(),
+              (Lines{"nest leaf col 0 flags 0x804", "nest mid col 0 flags 0x2000804"}));
     // Inserting into a sub-list asks the owners too, without a value.
     CNestRec::refuse.clear();
     TestLog::Clear();
     leaf->m_children->AddTail(new CNestRec);
-    EXPECT_EQ(TestLog::Lines(), (Lines{"nest leaf col -1 flags 0x2800000", "nest mid col -1 flags 0x2800000",
-                                       "nest top col -1 flags 0x2800000"}));
+    EXPECT_EQ(TestLog::Lines(),
+              (Lines{"nest leaf col -1 flags 0x2800000", "nest mid col -1 flags 0x2800000",
+                     "nest top col -1 flags 0x2800000"}));
 }
 
 TEST(RecordFormat, ByTypeAndFlag) {
@@ -310,7 +322,7 @@ TEST(RecordType, ChangeReplacesTheRecordInItsList) {
     EXPECT_TRUE(now->IsKindOf(RUNTIME_CLASS(CTestRecB)));
     EXPECT_EQ(t.A().GetAt(1), now);
     EXPECT_EQ(now->GetInt(kType), 1);
-    EXPECT_EQ(now->GetInt(30), 42);         // the new class's default
+    EXPECT_EQ(now->GetInt(30), 42);          // the new class's default
     EXPECT_EQ(linker->GetLink(kLink), now);  // incoming links moved
     EXPECT_EQ(t.view.m_messages.front(), WM_VX_BEGINUPDATE);
     EXPECT_EQ(t.view.m_messages.back(), WM_VX_ENDUPDATE);

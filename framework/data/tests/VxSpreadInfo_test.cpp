@@ -1,11 +1,12 @@
 // Bindings of grids and forms: mapping modes, notices, replaced records, limits, clipboard rows.
+#include "framework/data/VxSpreadInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 
 #include "framework/data/VxClipboardRows.h"
 #include "framework/data/VxMessageIds.h"
-#include "framework/data/VxSpreadInfo.h"
 #include "framework/data/tests/test_records.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
@@ -46,10 +47,10 @@ TEST(SpreadInfoMapping, EveryModeReadsAndWritesItsCell) {
     CSubRecordInfo info;
     info.SetRootSource(f.t.run);
     info.SetMainSource(&f.t.A());
-    info.MapColumn(0, kLast);                    // plain
-    info.MapColumnToSource(1, kText, f.t0);      // a fixed record
-    info.MapColumn(2, kLink, kLast, &f.t.B());   // through the link
-    info.MapColumn(3, -1, kLast, nullptr);       // a record the binding supplies
+    info.MapColumn(0, kLast);                           // plain
+    info.MapColumnToSource(1, kText, f.t0);             // a fixed record
+    info.MapColumn(2, kLink, kLast, &f.t.B());          // through the link
+    info.MapColumn(3, -1, kLast, nullptr);              // a record the binding supplies
     info.MapColumn(4, kLink, VX_LIST_INDEX, &f.t.B());  // list index
     struct Case {
         const char* name;
@@ -136,7 +137,8 @@ TEST(SpreadInfoNotices, OnlyTheAffectedColumnsAndNotTheSenderTwice) {
     Grid g;
     g.f.r1->ChangeInt(7, VXC_FROM_CONTROL, g.c0, kInt);
     // The grid column that sent it hears it once (as the sender), the other kInt column once.
-    EXPECT_EQ(TestLog::Lines(), (Lines{"c0 cell col 2", "c5 cell col 2", "data changed col 2 flags 0x2000"}));
+    EXPECT_EQ(TestLog::Lines(),
+              (Lines{"c0 cell col 2", "c5 cell col 2", "data changed col 2 flags 0x2000"}));
     TestLog::Clear();
     g.f.r0->ChangeString("ny", 0, nullptr, kText);
     EXPECT_EQ(TestLog::Lines(), (Lines{"c1 cell col 5", "data changed col 5 flags 0x0"}));
@@ -145,10 +147,12 @@ TEST(SpreadInfoNotices, OnlyTheAffectedColumnsAndNotTheSenderTwice) {
 TEST(SpreadInfoNotices, LinkMappedColumnFollowsTheLink) {
     Grid g;
     g.f.r1->ChangeLink(g.f.t2, 0, nullptr, kLink);  // re-pointing reaches column 2
-    EXPECT_NE(std::find(TestLog::Lines().begin(), TestLog::Lines().end(), "c2 cell col 6"), TestLog::Lines().end());
+    EXPECT_NE(std::find(TestLog::Lines().begin(), TestLog::Lines().end(), "c2 cell col 6"),
+              TestLog::Lines().end());
     TestLog::Clear();
     g.f.t1->ChangeInt(3, 0, nullptr, kLast);  // the linked record's column too
-    EXPECT_NE(std::find(TestLog::Lines().begin(), TestLog::Lines().end(), "c2 cell col 20"), TestLog::Lines().end());
+    EXPECT_NE(std::find(TestLog::Lines().begin(), TestLog::Lines().end(), "c2 cell col 20"),
+              TestLog::Lines().end());
 }
 
 TEST(SpreadInfoNotices, RecordBoundFormIgnoresOtherRecords) {
@@ -170,7 +174,8 @@ TEST(SpreadInfoNotices, RecordBoundFormIgnoresOtherRecords) {
 struct ReplaceWindow : CVxMessageTarget {
     LRESULT OnMessage(unsigned message, WPARAM, LPARAM lParam) override {
         messages.push_back(message);
-        if (message == WM_VX_REPLACESOURCE) replacing = reinterpret_cast<CVxReplaceMainSourceData*>(lParam)->replacing;
+        if (message == WM_VX_REPLACESOURCE)
+            replacing = reinterpret_cast<CVxReplaceMainSourceData*>(lParam)->replacing;
         return answer;
     }
     std::vector<unsigned> messages;
@@ -201,7 +206,8 @@ TEST(SpreadInfoReplace, AnotherClassAsksTheWindowThenRebinds) {
         } else {
             // Handled by the window; the retired record then tells it that it goes away.
             EXPECT_EQ(form.GetMainSource(), nullptr);
-            EXPECT_EQ(window.messages, (std::vector<unsigned>{WM_VX_REPLACESOURCE, WM_VX_DISCONNECTSOURCE}));
+            EXPECT_EQ(window.messages,
+                      (std::vector<unsigned>{WM_VX_REPLACESOURCE, WM_VX_DISCONNECTSOURCE}));
         }
         form.SetMainSource(nullptr);
     }
@@ -312,7 +318,12 @@ TEST(SpreadInfoClipboard, MalformedDataChangesNothing) {
         {"huge count", with(rows, 0, {0xFF, 0xFF, 0xFF, 0x7F})},
         {"negative count", with(rows, 0, {0xFF, 0xFF, 0xFF, 0xFF})},
         {"text longer than the data", with(rows, 8, {0xFF, 0xFF, 0x7F})},
-        {"another layout (bytes left over)", [&] { auto b = rows; b.push_back(0); return b; }()},
+        {"another layout (bytes left over)",
+         [&] {
+             auto b = rows;
+             b.push_back(0);
+             return b;
+         }()},
     };
     f.t.A().SetMaxCount(100);
     for (const Case& c : cases) {
@@ -373,8 +384,8 @@ TEST(SpreadInfoClipboard, PastedRecordTypeReplacesTheRecordMidRow) {
     {
         CArchive ar(&data, CArchive::store);
         ar.WriteInt32(1);
-        ar.WriteInt32(1);        // the record type: CTestRecB
-        ar.WriteString("ny");    // then the text, into the record now in place
+        ar.WriteInt32(1);      // the record type: CTestRecB
+        ar.WriteString("ny");  // then the text, into the record now in place
         ar.Close();
     }
     data.SeekToBegin();

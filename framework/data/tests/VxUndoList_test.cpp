@@ -9,11 +9,14 @@ namespace {
 
 std::vector<int> Values(CVxRecordList& list) {
     std::vector<int> v;
-    for (POSITION p = list.GetHeadPosition(); p != nullptr;) v.push_back(list.GetNext(p)->GetInt(kLast));
+    for (POSITION p = list.GetHeadPosition(); p != nullptr;)
+        v.push_back(list.GetNext(p)->GetInt(kLast));
     return v;
 }
 
-std::string Invariant(TestDocument& t) { return CheckLinkInvariant({&t.A(), &t.B()}); }
+std::string Invariant(TestDocument& t) {
+    return CheckLinkInvariant({&t.A(), &t.B()});
+}
 
 TEST(Links, SetLinkMovesTheBackReferenceAndUndoPutsItBack) {
     TestDocument t;
@@ -105,7 +108,8 @@ TEST(Undo, EditRestoresValueStatusAndModifiedAndRefreshesBindings) {
     EXPECT_EQ(r->GetInt(kInt), 5);
     EXPECT_EQ(t.doc.GetStatusFlags(), 6);
     EXPECT_FALSE(t.doc.IsModified());
-    EXPECT_NE(std::find(TestLog::Lines().begin(), TestLog::Lines().end(), "edit cell col 2"), TestLog::Lines().end());
+    EXPECT_NE(std::find(TestLog::Lines().begin(), TestLog::Lines().end(), "edit cell col 2"),
+              TestLog::Lines().end());
     EXPECT_EQ(t.Undo().GetRedoLabel(), 27446u);
     ASSERT_TRUE(t.Undo().Redo());
     EXPECT_EQ(r->GetInt(kInt), 8);

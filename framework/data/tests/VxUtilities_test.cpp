@@ -1,17 +1,20 @@
 // Paths, temporary files, rounding and message boxes of the framework.
-#include <gtest/gtest.h>
+#include "framework/data/VxUtilities.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "framework/data/VxUtilities.h"
 #include "platform/archive.h"
 
 namespace {
 
 TEST(VxUtilities, AddPathSeparator) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/opt/kverk", "/opt/kverk/"}, {"/opt/kverk/", "/opt/kverk/"}, {"C:\\KVERK\\", "C:\\KVERK\\"},
-        {"", ""}, {"a", "a/"},
+        {"/opt/kverk", "/opt/kverk/"},
+        {"/opt/kverk/", "/opt/kverk/"},
+        {"C:\\KVERK\\", "C:\\KVERK\\"},
+        {"", ""},
+        {"a", "a/"},
     };
     for (auto [in, out] : cases) EXPECT_EQ(AddPathSeparator(in), out) << in;
 }
@@ -75,7 +78,8 @@ TEST(VxUtilities, MessagesById) {
     EXPECT_EQ(box.Calls()[0].type, unsigned{MB_OK | MB_ICONSTOP});
     EXPECT_EQ(box.Calls()[1].text, "Ferdig");
     EXPECT_EQ(box.Calls()[1].type, unsigned{MB_OK | MB_ICONINFORMATION});
-    EXPECT_EQ(box.Calls()[2].text, "Denne filen er generert av Forbindelse. Vil du starte denne modulen?");
+    EXPECT_EQ(box.Calls()[2].text,
+              "Denne filen er generert av Forbindelse. Vil du starte denne modulen?");
 }
 
 TEST(VxUtilities, FileExistsAndTime) {

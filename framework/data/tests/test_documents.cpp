@@ -34,7 +34,9 @@ bool CFileItem::GetLoadFlags(CArchive& ar, int& flags) {
     return doc == nullptr || doc->GetFileVersion() <= 650;
 }
 
-void CFileRun::DeclareColumns(CVxDataExchange& dx) { DeclareInt(dx, m_value, 0, 0, 0, nullptr, 0, 0, 0, 0, 0); }
+void CFileRun::DeclareColumns(CVxDataExchange& dx) {
+    DeclareInt(dx, m_value, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
+}
 
 void CFileRun::InitRecord() {
     m_a = new CVxRecordList;
@@ -46,7 +48,9 @@ void CFileRun::InitRecord() {
     CVxRecord::InitRecord();
 }
 
-CVxRecord* CFileRun::CreateListRecord(CVxRecordList*, int, int) { return new CFileItem; }
+CVxRecord* CFileRun::CreateListRecord(CVxRecordList*, int, int) {
+    return new CFileItem;
+}
 
 void CLayoutRun::InitRecord() {
     CKjoringRecord::InitRecord();

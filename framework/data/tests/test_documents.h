@@ -52,7 +52,9 @@ public:
     int GetResultStatusMask() const override { return 2 | 4 | 8; }
     int Calculate() override { return calculate ? calculate() : 0; }
     void OnCalculated(int result) override { calculated.push_back(result); }
-    int GetWarningText(unsigned bit, int index) const override { return bit == 4 ? 27300 + index : 0; }
+    int GetWarningText(unsigned bit, int index) const override {
+        return bit == 4 ? 27300 + index : 0;
+    }
     std::function<int()> calculate;
     std::vector<int> calculated;
 };

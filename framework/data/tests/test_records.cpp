@@ -36,7 +36,8 @@ void CTestRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareBool(dx, m_bool, kBool, VXF_DEFAULT, 0, 1);
     DeclareInt(dx, m_int, kInt, VXF_MIN | VXF_MAX, 0, nullptr, 0, 5, 10, 0, 0);
     DeclareLong(dx, m_long, kLong, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DeclareFloat(dx, m_float, kFloat, VXF_DEFAULT | VXF_MIN, 0, "%.2f", 1.5f, 0.0f, 0.0f, 0.0f, 0.0f);
+    DeclareFloat(dx, m_float, kFloat, VXF_DEFAULT | VXF_MIN, 0, "%.2f", 1.5f, 0.0f, 0.0f, 0.0f,
+                 0.0f);
     DeclareString(dx, m_text, kText, VXF_DEFAULT, 0, "abc");
     DeclareLink(dx, m_link, kLink, 0);
     DeclareInt(dx, m_negated, kNegated, VXF_NEGATED, 0, nullptr, 0, 0, 0, 0, 0);
@@ -44,12 +45,14 @@ void CTestRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareInt(dx, m_stringId, kStringId, VXF_STRINGID, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareInt(dx, m_type, kType, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
     // Doubles have no declaration function; the place is entered as the framework would.
-    dx.m_pInfo->AddColumn(kDouble, std::make_unique<CVxColInfo>(VXCOL_DOUBLE, 0, 0, dx.OffsetOf(&m_double)));
+    dx.m_pInfo->AddColumn(kDouble,
+                          std::make_unique<CVxColInfo>(VXCOL_DOUBLE, 0, 0, dx.OffsetOf(&m_double)));
     DeclareInt(dx, m_last, kLast, 0, 0, "%i", 0, 0, 0, 0, 0);
 }
 
 bool CTestRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination*, int column) {
-    TestLog::Add(VxFormat("hook %s col %i flags 0x%x", GetRuntimeClass()->m_lpszClassName, column, flags));
+    TestLog::Add(
+        VxFormat("hook %s col %i flags 0x%x", GetRuntimeClass()->m_lpszClassName, column, flags));
     const bool after = (flags & VXC_AFTER) != 0;
     if (!after && adjust) adjust(value, column);
     return !(after ? refuseAfter : refuseBefore).count(column);
@@ -60,7 +63,8 @@ bool CTestRec::CanRemove(int index, std::uint32_t flags, CVxDataDestination*) {
     return refuseRemoval.count(this) == 0;
 }
 
-void CTestRec::OnDataChanged(CVxRecord*, std::uint32_t flags, CVxDataDestination*, int column, int) {
+void CTestRec::OnDataChanged(CVxRecord*, std::uint32_t flags, CVxDataDestination*, int column,
+                             int) {
     TestLog::Add(VxFormat("data changed col %i flags 0x%x", column, flags));
 }
 
@@ -85,7 +89,9 @@ void CNestRec::InitRecord() {
     CVxRecord::InitRecord();
 }
 
-CVxRecord* CNestRec::CreateListRecord(CVxRecordList*, int, int) { return new CNestRec; }
+CVxRecord* CNestRec::CreateListRecord(CVxRecordList*, int, int) {
+    return new CNestRec;
+}
 
 bool CNestRec::OnColumnChange(void*, std::uint32_t flags, CVxDataDestination*, int column) {
     TestLog::Add(VxFormat("nest %s col %i flags 0x%x", m_name, column, flags));
@@ -130,9 +136,12 @@ void CTestDestination::OnRowsRemoved(const CVxRecordRange& range) {
 void CTestDestination::OnRangeSelected(const CVxSelectRange& range) {
     TestLog::Add(VxFormat("%s selected %i+%i", m_name, range.first, range.count));
 }
-void CTestDestination::OnListReordered(CVxRecordList*) { TestLog::Add(m_name + " reordered"); }
+void CTestDestination::OnListReordered(CVxRecordList*) {
+    TestLog::Add(m_name + " reordered");
+}
 
-void CTestSpreadInfo::NotifyCellChanged(int spreadColumn, CVxDataCell& cell, CVxDataDestination* skip) {
+void CTestSpreadInfo::NotifyCellChanged(int spreadColumn, CVxDataCell& cell,
+                                        CVxDataDestination* skip) {
     CVxDataDestination* d = static_cast<std::size_t>(spreadColumn) < m_destinations.size()
                                 ? m_destinations[static_cast<std::size_t>(spreadColumn)]
                                 : nullptr;
@@ -149,11 +158,15 @@ void CTestSpreadInfo::NotifyRowsInserted(const CVxRecordRow& row) {
 void CTestSpreadInfo::NotifyRowsRemoved(const CVxRecordRange& range) {
     TestLog::Add(VxFormat("%s removed %i+%i", m_name, range.first, range.count));
 }
-void CTestSpreadInfo::OnListReordered(CVxRecordList*) { TestLog::Add(m_name + " sorted"); }
+void CTestSpreadInfo::OnListReordered(CVxRecordList*) {
+    TestLog::Add(m_name + " sorted");
+}
 void CTestSpreadInfo::NotifyRangeSelected(const CVxSelectRange& range) {
     TestLog::Add(VxFormat("%s selection %i+%i", m_name, range.first, range.count));
 }
-void CTestSpreadInfo::OnSourceDisconnected(CVxDataSource*) { TestLog::Add(m_name + " source deleted"); }
+void CTestSpreadInfo::OnSourceDisconnected(CVxDataSource*) {
+    TestLog::Add(m_name + " source deleted");
+}
 
 LRESULT CTestView::OnMessage(unsigned message, WPARAM, LPARAM) {
     m_messages.push_back(message);
@@ -181,13 +194,16 @@ CTestRec* TestDocument::Add(CVxRecordList& list, int value) {
 }
 
 std::string CheckLinkInvariant(const std::vector<CVxRecordList*>& lists) {
-    std::map<std::pair<const CVxRecord*, int>, const CVxRecord*> links;  // (linking, column) -> target
+    std::map<std::pair<const CVxRecord*, int>, const CVxRecord*>
+        links;  // (linking, column) -> target
     std::vector<CVxRecord*> records;
     for (CVxRecordList* list : lists)
-        for (POSITION p = list->GetHeadPosition(); p != nullptr;) records.push_back(list->GetNext(p));
+        for (POSITION p = list->GetHeadPosition(); p != nullptr;)
+            records.push_back(list->GetNext(p));
     for (CVxRecord* r : records) {
         for (std::uint16_t id : r->GetRecordInfo()->GetLinkColumns()) {
-            auto* ptr = reinterpret_cast<CVxRecordPtr*>(reinterpret_cast<char*>(r) + r->GetColInfo(id)->m_offset);
+            auto* ptr = reinterpret_cast<CVxRecordPtr*>(reinterpret_cast<char*>(r) +
+                                                        r->GetColInfo(id)->m_offset);
             if (ptr->m_pTarget != nullptr) links[{r, id}] = ptr->m_pTarget;
         }
     }
@@ -196,7 +212,8 @@ std::string CheckLinkInvariant(const std::vector<CVxRecordList*>& lists) {
     for (CVxRecord* target : records) {
         for (const CVxRecordRef& ref : target->GetBackReferences()) {
             auto it = links.find({ref.m_pRecord, ref.m_nColumn});
-            if (it == links.end() || it->second != target) problems += "back-reference without its link; ";
+            if (it == links.end() || it->second != target)
+                problems += "back-reference without its link; ";
             ++seen[{ref.m_pRecord, ref.m_nColumn}];
         }
     }

@@ -13,19 +13,19 @@
 
 // Columns of CTestRec (note the gap: 20 follows 11).
 enum TestColumn {
-    kByte = 0,       // byte, min 1, max 200
-    kBool = 1,       // bool, explicit default 1
-    kInt = 2,        // int, min 5, max 10 (default 5)
-    kLong = 3,       // long, no limits
-    kFloat = 4,      // float "%.2f", explicit default 1.5, min 0
-    kText = 5,       // text, default "abc"
-    kLink = 6,       // link
-    kNegated = 7,    // int shown negated
-    kUtil = 8,       // float utilisation, result column (status mask 2)
-    kStringId = 9,   // int holding a string-table id
-    kType = 10,      // int record-type column
-    kDouble = 11,    // double
-    kLast = 20,      // int, after a gap in the ids
+    kByte = 0,      // byte, min 1, max 200
+    kBool = 1,      // bool, explicit default 1
+    kInt = 2,       // int, min 5, max 10 (default 5)
+    kLong = 3,      // long, no limits
+    kFloat = 4,     // float "%.2f", explicit default 1.5, min 0
+    kText = 5,      // text, default "abc"
+    kLink = 6,      // link
+    kNegated = 7,   // int shown negated
+    kUtil = 8,      // float utilisation, result column (status mask 2)
+    kStringId = 9,  // int holding a string-table id
+    kType = 10,     // int record-type column
+    kDouble = 11,   // double
+    kLast = 20,     // int, after a gap in the ids
 };
 
 // Every receiver call and hook call, in order, as short texts.
@@ -39,14 +39,16 @@ class CTestRec : public CVxRecord {
     VX_DECLARE_SERIAL(CTestRec)
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
-    bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender, int column) override;
+    bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
+                        int column) override;
     bool CanRemove(int index, std::uint32_t flags, CVxDataDestination* sender) override;
-    void OnDataChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender, int column,
-                       int row) override;
+    void OnDataChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender,
+                       int column, int row) override;
     CVxRecord* ResolveLink(int column, int storedIndex) override;
 
     std::uint8_t m_byte = 0;
-    std::int32_t m_bool = 0, m_int = 0, m_long = 0, m_negated = 0, m_stringId = 0, m_type = 0, m_last = 0;
+    std::int32_t m_bool = 0, m_int = 0, m_long = 0, m_negated = 0, m_stringId = 0, m_type = 0,
+                 m_last = 0;
     float m_float = 0, m_util = 0;
     double m_double = 0;
     std::string m_text;
@@ -78,7 +80,8 @@ public:
     void DeclareColumns(CVxDataExchange& dx) override;
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int type, int column) override;
-    bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender, int column) override;
+    bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
+                        int column) override;
 
     std::int32_t m_value = 0;
     CVxRecordList* m_children = nullptr;

@@ -1,10 +1,11 @@
 // Controls bound to cells: registration, their own writes, notices about their cell, the grid
 // column destination.
+#include "framework/ui/VxControlSource.h"
+
 #include <gtest/gtest.h>
 
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/tests/test_records.h"
-#include "framework/ui/VxControlSource.h"
 #include "framework/ui/VxHost.h"
 #include "framework/ui/VxWndDestination.h"
 
@@ -14,7 +15,8 @@ namespace {
 struct Edit : CVxMessageTarget {
     LRESULT OnMessage(unsigned message, WPARAM, LPARAM lParam) override {
         messages.push_back(message);
-        if (message == WM_VX_DATACHANGED) lastRow = reinterpret_cast<CVxUpdateData*>(lParam)->cell->GetRow();
+        if (message == WM_VX_DATACHANGED)
+            lastRow = reinterpret_cast<CVxUpdateData*>(lParam)->cell->GetRow();
         if (message == WM_VX_DATACHANGED && source != nullptr) {
             auto* data = reinterpret_cast<CVxUpdateData*>(lParam);
             return source->HandleDataChanged(*data->cell, [&](bool hasRecord) {

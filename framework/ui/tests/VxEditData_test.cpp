@@ -1,22 +1,35 @@
 // Edit types, formats, limits, parsing with its messages, and the key filters.
+#include "framework/ui/VxEditData.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/tests/test_records.h"
-#include "framework/ui/VxEditData.h"
 #include "platform/messagebox.h"
 
 namespace {
 
 TEST(EditFormats, TypeOfAFormat) {
     const std::pair<const char*, int> cases[] = {
-        {"%i", 2}, {"%d", 2}, {"%li", 3}, {"%f", 4}, {"%.2f", 4}, {"%lf", 5}, {"%5.1lf mm", 5},
-        {"%hd", 0}, {"%Lf", 0}, {"%s", 0}, {"%u", 0}, {"%x", 0}, {"no conversion", 0},
-        {"%%d", 0},         // "%%" is a literal percent sign
+        {"%i", 2},
+        {"%d", 2},
+        {"%li", 3},
+        {"%f", 4},
+        {"%.2f", 4},
+        {"%lf", 5},
+        {"%5.1lf mm", 5},
+        {"%hd", 0},
+        {"%Lf", 0},
+        {"%s", 0},
+        {"%u", 0},
+        {"%x", 0},
+        {"no conversion", 0},
+        {"%%d", 0},  // "%%" is a literal percent sign
         {"100%% av %i", 2},
-        {"%e", 4}, {"%G", 4},
+        {"%e", 4},
+        {"%G", 4},
     };
     for (auto [format, type] : cases) EXPECT_EQ(CVxEditData::FormatType(format), type) << format;
 }
@@ -28,11 +41,12 @@ TEST(EditFormats, UncheckedFormatsNeverReachTheFormatter) {
         const char* used;
     };
     const Case cases[] = {
-        {"%.3f", VXEDIT_FLOAT, "%.3f"},   {"%i", VXEDIT_LONG, "%i"},   {"%s", VXEDIT_INT, "%i"},
-        {"%f %f", VXEDIT_FLOAT, "%f"},    {"%i", VXEDIT_DOUBLE, "%lf"}, {"", VXEDIT_LONG, "%li"},
+        {"%.3f", VXEDIT_FLOAT, "%.3f"},     {"%i", VXEDIT_LONG, "%i"},    {"%s", VXEDIT_INT, "%i"},
+        {"%f %f", VXEDIT_FLOAT, "%f"},      {"%i", VXEDIT_DOUBLE, "%lf"}, {"", VXEDIT_LONG, "%li"},
         {"%.1f%%", VXEDIT_FLOAT, "%.1f%%"},
     };
-    for (const Case& c : cases) EXPECT_EQ(CVxEditData::CheckedFormat(c.format, c.type), c.used) << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(CVxEditData::CheckedFormat(c.format, c.type), c.used) << c.format;
 }
 
 TEST(EditLimits, OwnLimitsDefaultsAndRange) {
@@ -49,7 +63,8 @@ TEST(EditLimits, OwnLimitsDefaultsAndRange) {
         {CVxMinMaxData::hasMin | CVxMinMaxData::hasMax, 0, 5, 10, 4, false, 5},
         {CVxMinMaxData::hasMin | CVxMinMaxData::hasMax, 0, -10, -5, -11, false, -10},
         {CVxMinMaxData::hasMin | CVxMinMaxData::hasMax, 0, -5, 5, 5, true, 0},
-        {CVxMinMaxData::hasMin | CVxMinMaxData::hasDefault, 0, 1, 0, 0, true, 0},  // the default passes
+        {CVxMinMaxData::hasMin | CVxMinMaxData::hasDefault, 0, 1, 0, 0, true,
+         0},  // the default passes
         {CVxMinMaxData::hasMax, 0, 0, -2, -1, false, -2},
         {0, 0, 5, 10, 1000, true, 0},
     };
@@ -72,8 +87,9 @@ TEST(EditData, FromCellByColumnType) {
         int type;
         bool colInfo;
     };
-    const Case cases[] = {{kInt, VXEDIT_INT, true},   {kBool, VXEDIT_INT, true},   {kLong, VXEDIT_LONG, true},
-                          {kFloat, VXEDIT_FLOAT, true}, {kText, VXEDIT_TEXT, true}, {kDouble, VXEDIT_DOUBLE, true},
+    const Case cases[] = {{kInt, VXEDIT_INT, true},   {kBool, VXEDIT_INT, true},
+                          {kLong, VXEDIT_LONG, true}, {kFloat, VXEDIT_FLOAT, true},
+                          {kText, VXEDIT_TEXT, true}, {kDouble, VXEDIT_DOUBLE, true},
                           {kLink, VXEDIT_INT, false}};
     for (const Case& c : cases) {
         CVxEditData e;
@@ -108,7 +124,8 @@ TEST(EditData, ConversionMessages) {
         {VXEDIT_INT, "", false, "Kan ikke konvertere \"\" til heltall.\nTom tekst."},
         {VXEDIT_INT, "12x", false, "Kan ikke konvertere \"12x\" til heltall.\nUlovlig tegn."},
         {VXEDIT_LONG, "-", false, "Kan ikke konvertere \"-\" til heltall.\nSiffer mangler."},
-        {VXEDIT_FLOAT, "1e40", false, "Kan ikke konvertere \"1e40\" til flyttall.\nFor stor tallverdi."},
+        {VXEDIT_FLOAT, "1e40", false,
+         "Kan ikke konvertere \"1e40\" til flyttall.\nFor stor tallverdi."},
         {VXEDIT_DOUBLE, "2,5", true, ""},
         {VXEDIT_DOUBLE, "2.5", false, "Kan ikke konvertere \"2.5\" til flyttall.\nUlovlig tegn."},
         {VXEDIT_DATE, "1.1.2026", false, ""},  // shown only: no message, no exception
@@ -148,7 +165,8 @@ TEST(EditData, RangeMessagesWithAndWithoutRecordColumn) {
     column.SetFromCell(r, kInt);
     box.QueueAnswer(IDNO);
     EXPECT_EQ(column.CheckRange(11, r, kInt), 1);
-    EXPECT_EQ(box.Calls()[1].text, "Grensene for gyldige verdier er 5 og 10.\nØnsker du å endre grensene?");
+    EXPECT_EQ(box.Calls()[1].text,
+              "Grensene for gyldige verdier er 5 og 10.\nØnsker du å endre grensene?");
     EXPECT_EQ(box.Calls()[1].type, unsigned{MB_YESNO | MB_ICONSTOP | MB_DEFBUTTON2});
     // Yes: the limits dialog widens the column's limits, and the value is taken.
     CVxEditData::SetChangeLimitsDialog([&](CVxRecord* rec, int col) {
@@ -173,11 +191,13 @@ TEST(EditKeys, IntegerAndTextFilters) {
         bool allowed;
     };
     const Case ints[] = {
-        {U'5', 0, U"", true},  {U'5', 0, U"-3", false}, {U'5', 1, U"-3", true}, {U'-', 0, U"3", true},
-        {U'-', 0, U"-3", false}, {U'+', 1, U"3", false}, {U'.', 1, U"3", false}, {U'a', 0, U"", false},
+        {U'5', 0, U"", true},   {U'5', 0, U"-3", false}, {U'5', 1, U"-3", true},
+        {U'-', 0, U"3", true},  {U'-', 0, U"-3", false}, {U'+', 1, U"3", false},
+        {U'.', 1, U"3", false}, {U'a', 0, U"", false},
     };
     for (const Case& c : ints)
-        EXPECT_EQ(CVxEditData::IsIntKeyAllowed(c.key, c.caret, c.text), c.allowed) << static_cast<int>(c.key) << " at " << c.caret;
+        EXPECT_EQ(CVxEditData::IsIntKeyAllowed(c.key, c.caret, c.text), c.allowed)
+            << static_cast<int>(c.key) << " at " << c.caret;
     CVxEditData text;
     text.m_mask = 2;  // letters only
     EXPECT_TRUE(text.IsCharAllowed(U'æ'));
@@ -200,17 +220,13 @@ TEST(EditKeys, FloatFilterWithTheRegionalDecimal) {
         bool allowed;
     };
     const Case cases[] = {
-        {U'e', 2, U"1e5", false},  // a further exponent letter after the exponent
-        {U'-', 2, U"1e5", true},   // a sign right after the exponent letter
-        {U'5', 2, U"1e-5", false}, // a digit in front of the exponent's sign
-        {U',', 1, U"12", true},
-        {U',', 1, U"1,2", false},  // one decimal comma only
-        {U'.', 1, U"12", false},   // not the regional decimal
-        {U',', 0, U"-1", false},
-        {U'e', 1, U"1,5", false},  // a decimal at or after the caret
-        {U'e', 3, U"1,5", true},
-        {U'E', 1, U"15", true},
-        {U'e', 0, U"5e3", false},
+        {U'e', 2, U"1e5", false},   // a further exponent letter after the exponent
+        {U'-', 2, U"1e5", true},    // a sign right after the exponent letter
+        {U'5', 2, U"1e-5", false},  // a digit in front of the exponent's sign
+        {U',', 1, U"12", true},    {U',', 1, U"1,2", false},  // one decimal comma only
+        {U'.', 1, U"12", false},                              // not the regional decimal
+        {U',', 0, U"-1", false},   {U'e', 1, U"1,5", false},  // a decimal at or after the caret
+        {U'e', 3, U"1,5", true},   {U'E', 1, U"15", true},   {U'e', 0, U"5e3", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CVxEditData::IsFloatKeyAllowed(c.key, c.caret, c.text), c.allowed)

@@ -47,7 +47,10 @@ struct Control : CVxMessageTarget {
     LRESULT OnMessage(unsigned message, WPARAM, LPARAM) override {
         received.push_back(message);
         if (message == WM_VX_COMMIT) return commitAnswer;
-        if (message == WM_VX_VALIDATE) return host != nullptr ? host->OnMessage(WM_VX_VALIDATE, 0, reinterpret_cast<LPARAM>(this)) : 0;
+        if (message == WM_VX_VALIDATE)
+            return host != nullptr
+                       ? host->OnMessage(WM_VX_VALIDATE, 0, reinterpret_cast<LPARAM>(this))
+                       : 0;
         return message == WM_VX_REFRESH ? 1 : 0;
     }
     LRESULT commitAnswer;
@@ -110,7 +113,7 @@ TEST(RefreshLocks, KindMasksAndCalculationBrackets) {
     grid.Handle(WM_VX_CALCSTART, 0);
     EXPECT_EQ(grid.GetCount(), 2);
     EXPECT_FALSE(grid.Handle(WM_VX_ENDUPDATE, 0));
-    EXPECT_TRUE(grid.Handle(WM_VX_CALCEND, 0));  // back to 0: refresh once
+    EXPECT_TRUE(grid.Handle(WM_VX_CALCEND, 0));     // back to 0: refresh once
     EXPECT_FALSE(grid.Handle(WM_VX_ENDUPDATE, 0));  // never below 0
     EXPECT_EQ(grid.GetCount(), 0);
     EXPECT_TRUE(tree.Handle(WM_VX_ENDUPDATE, 12));

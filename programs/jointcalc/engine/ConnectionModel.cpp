@@ -1,7 +1,7 @@
 #include "ConnectionModel.h"
 
-#include "ForbinKnuteElem.h"
 #include "ForbKrefterRec.h"
+#include "ForbinKnuteElem.h"
 #include "TreForStavElem.h"
 #include "TreForbGeomRec.h"
 #include "TreForbMatRec.h"
@@ -25,8 +25,7 @@ CTreForbindelVxRec* ConnectionModel::Run() {
     return m_doc.GetRun();
 }
 
-CTreMaterVxRec* ConnectionModel::SetMaterial(int part, int kind, int classIndex,
-                                             int serviceClass) {
+CTreMaterVxRec* ConnectionModel::SetMaterial(int part, int kind, int classIndex, int serviceClass) {
     CVxRecord* material = Run()->GetMaterial(part);
     if (material == nullptr) return nullptr;
     material = material->ChangeInt(kind, kEdit, nullptr, TREMAT_KIND);

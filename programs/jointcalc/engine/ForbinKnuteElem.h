@@ -107,8 +107,8 @@ protected:
     // t1, t2 and the penetrations; a rule that refuses leaves t1 = t2 = 0 and answers 0.
     using PenetrationRule = int (*)(const Forb::ForbFastenerGeometry&, const Forb::ForbMember&,
                                     const Forb::ForbMember&, Forb::ForbPenetration&);
-    int StorePenetration(PenetrationRule rule, CTreForbGeomRec* geometry,
-                         CTreForStavElem* member1, CTreForStavElem* member2);
+    int StorePenetration(PenetrationRule rule, CTreForbGeomRec* geometry, CTreForStavElem* member1,
+                         CTreForStavElem* member2);
     // The design's force directions (radians) of the force sets, in list order.
     std::vector<double> ForceDirections();
 

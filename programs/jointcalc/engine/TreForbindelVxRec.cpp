@@ -6,8 +6,8 @@
 #include "ForbRecordAccess.h"
 #include "ForbRecordFactory.h"
 #include "ForbRecordTypes.h"
-#include "ForbindAppKnuteElem.h"
 #include "ForbinKnuteElem.h"
+#include "ForbindAppKnuteElem.h"
 #include "PanelMaterials.h"
 #include "TreForStavElem.h"
 #include "TreForbGeomRec.h"
@@ -68,14 +68,14 @@ void CTreForbindelVxRec::DeclareColumns(CVxDataExchange& dx) {
 
 void CTreForbindelVxRec::InitRecord() {
     CTreBibKjorVxRec::InitRecord();
-    for (auto [member, type] : {std::pair{&m_pSettings, int{kListCalculationSettings}},
-                                std::pair{&m_pPrint, int{kListPrintSettings}},
-                                std::pair{&m_pMaterials, int{kListMaterials}},
-                                std::pair{&m_pFastenerMaterial, int{kListFastenerMaterial}},
-                                std::pair{&m_pSections, int{kListGeometries}},
-                                std::pair{&m_pFastenerGeometry, int{kListFastenerGeometry}},
-                                std::pair{&m_pMembers, int{kListMembers}},
-                                std::pair{&m_pNodes, int{kListNodes}}}) {
+    for (auto [member, type] :
+         {std::pair{&m_pSettings, int{kListCalculationSettings}},
+          std::pair{&m_pPrint, int{kListPrintSettings}},
+          std::pair{&m_pMaterials, int{kListMaterials}},
+          std::pair{&m_pFastenerMaterial, int{kListFastenerMaterial}},
+          std::pair{&m_pSections, int{kListGeometries}},
+          std::pair{&m_pFastenerGeometry, int{kListFastenerGeometry}},
+          std::pair{&m_pMembers, int{kListMembers}}, std::pair{&m_pNodes, int{kListNodes}}}) {
         if (*member != nullptr) continue;
         *member = CreateSubList(type);
         (*member)->SetOwnsFlag(1);
@@ -189,7 +189,8 @@ bool CTreForbindelVxRec::OnColumnChange(void* value, std::uint32_t flags,
                     material->SetNationalAnnex(v, static_cast<int>(flags));
         } else if (column == FORBINDEL_SHEAR_PLANES) {
             // The node's kind column: the node list puts a node of that shear type in its place.
-            if (CForbinKnuteElem* node = GetNode()) node->ChangeInt(v, flags, sender, KNUTE_SHEAR_PLANES);
+            if (CForbinKnuteElem* node = GetNode())
+                node->ChangeInt(v, flags, sender, KNUTE_SHEAR_PLANES);
         }
     }
     return CTreBibKjorVxRec::OnColumnChange(value, flags, sender, column);

@@ -109,7 +109,8 @@ C_Rekt_Tre_Profil* LibraryProfil(CTreForbindelVxRec& run, CTreTveGeomRec& sectio
 }
 
 // Reads and checks the whole body against the connection's records; nullopt when it does not fit.
-std::optional<GeometryBody> ReadBody(CTreForbindelVxRec& run, const std::vector<std::uint8_t>& data) {
+std::optional<GeometryBody> ReadBody(CTreForbindelVxRec& run,
+                                     const std::vector<std::uint8_t>& data) {
     GeometryBody body;
     CTreForbGeomRec* geometry = run.GetFastenerGeometry();
     for (int i = 0; i < 2; ++i)

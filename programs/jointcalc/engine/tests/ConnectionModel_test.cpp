@@ -2,11 +2,12 @@
 // the nailed right-angle joint whose numbers ConnectionDesign_test works by hand from
 // EN 1995-1-1 section 8, entered through the forms' columns and calculated by the calculation
 // command.
+#include "programs/jointcalc/engine/ConnectionModel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
 #include "programs/jointcalc/engine/ForbinKnuteElem.h"
 #include "programs/jointcalc/engine/TreForFellResult.h"

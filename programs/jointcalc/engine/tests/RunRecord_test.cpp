@@ -15,6 +15,7 @@
 #include "framework/data/VxColInfo.h"
 #include "platform/archive.h"
 #include "platform/file.h"
+#include "platform/format.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/ForbLists.h"
@@ -31,7 +32,6 @@
 #include "programs/jointcalc/engine/TreTverrUtsRec.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 #include "statics/StaticsRun.h"
-#include "platform/format.h"
 #include "statics/VxTverrElem.h"
 #include "timber/ProLibOpenTables.h"
 #include "timber/ProLibProfil.h"
@@ -586,7 +586,8 @@ TEST_F(RunRecordTest, ADesignedConnectionOpensWithTheSameResults) {
                                 c.LoadCaseResult(i)->GetFloat(col))
                     << when << " case " << i << " column " << col;
         EXPECT_EQ(run->GetCommonResults()->GetPositions()->GetCount(),
-                  c.Common()->GetPositions()->GetCount()) << when;
+                  c.Common()->GetPositions()->GetCount())
+            << when;
     };
     same("opened");
     opened.OnCalculate();

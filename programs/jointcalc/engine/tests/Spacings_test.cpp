@@ -258,17 +258,14 @@ TEST(Spacings, AxiallyLoadedScrewsTable86) {
     screw.headDiameter = 14;
     // d > 6: bolt table (40, 32, 80, 24, 24); with the axial capacity the larger of each and
     // Table 8.6: 56, 40, 80, 32, 32.
-    ASSERT_EQ(SpacingsScrews(screw, 0, 350, false, kSolidSoftwood, kSolidSoftwood, false, s),
-              1);
+    ASSERT_EQ(SpacingsScrews(screw, 0, 350, false, kSolidSoftwood, kSolidSoftwood, false, s), 1);
     ExpectSpacings(s, {40, 32, 80, 24, 24});
-    ASSERT_EQ(SpacingsScrews(screw, 0, 350, false, kSolidSoftwood, kSolidSoftwood, true, s),
-              1);
+    ASSERT_EQ(SpacingsScrews(screw, 0, 350, false, kSolidSoftwood, kSolidSoftwood, true, s), 1);
     ExpectSpacings(s, {56, 40, 80, 32, 32});
     // d = 4: nail table (40, 20, 60, 20, 20); a head of 25 mm widens a2; Table 8.6 (28, 20, 40,
     // 16, 16) changes nothing.
     screw.d = 4;
     screw.headDiameter = 25;
-    ASSERT_EQ(SpacingsScrews(screw, 0, 350, false, kSolidSoftwood, kSolidSoftwood, true, s),
-              1);
+    ASSERT_EQ(SpacingsScrews(screw, 0, 350, false, kSolidSoftwood, kSolidSoftwood, true, s), 1);
     ExpectSpacings(s, {40, 25, 60, 20, 20});
 }
