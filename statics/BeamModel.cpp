@@ -1,8 +1,13 @@
 #include "statics/BeamModel.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "framework/data/PxtDocument.h"
+#include "statics/ConjugateBeam.h"
 #include "statics/EgenLastKBRec.h"
 #include "statics/EnkLastVxRec.h"
+#include "statics/GenForskyRec.h"
 #include "statics/GenMatVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
@@ -10,6 +15,7 @@
 #include "statics/KombinasjonerKBList.h"
 #include "statics/LastKBRec.h"
 #include "statics/LasterKBList.h"
+#include "statics/SingleLoadFormulas.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/SoyleGeomKBList.h"
 #include "statics/StaBjeBerRec.h"
@@ -119,6 +125,35 @@ void BeamModel::SetSupport(int node, Support type, double spring) {
     if (n == nullptr) return;
     n->SetInt(static_cast<int>(type), KNOPP_TYPE);
     n->SetFloat(static_cast<float>(spring), KNOPP_SPRING);
+}
+
+void BeamModel::SetSupportWidth(int node, double width) {
+    if (CKnuteOpplKBElem* n = Node(node)) n->SetFloat(static_cast<float>(width), KNOPP_WIDTH);
+}
+
+double BeamModel::SupportWidth(int node) const {
+    CKnuteOpplKBElem* n = Node(node);
+    return n != nullptr ? n->GetDouble(KNOPP_WIDTH) : 0.0;
+}
+
+namespace {
+// The names of the actions annexes by their number (column 16 of the run record).
+constexpr const char* kAnnexNames[] = {"EN", "NS-EN", "SS-EN"};
+}  // namespace
+
+bool BeamModel::SetNationalAnnex(const std::string& name) {
+    for (int annex = 0; annex < static_cast<int>(std::size(kAnnexNames)); ++annex)
+        if (name == kAnnexNames[annex]) {
+            Run()->ChangeNationalAnnex(annex, 0);
+            return true;
+        }
+    return false;
+}
+
+std::string BeamModel::NationalAnnex() const {
+    const int annex = Run()->GetNationalAnnex();
+    return annex >= 0 && annex < static_cast<int>(std::size(kAnnexNames)) ? kAnnexNames[annex]
+                                                                          : std::string();
 }
 
 void BeamModel::SetMaterial(double modulus, double density) {
@@ -357,6 +392,69 @@ std::vector<double> BeamModel::SpanDeflections(int span, int combination) const 
     if (combination < 0) return Columns(At(rows, 0), 3);
     CKombKBRec* c = Combination(combination);
     return c != nullptr ? Columns(FindLinked(rows, c), 3) : std::vector<double>{};
+}
+
+// ---- deflections ----
+
+std::vector<BeamModel::Deflection> BeamModel::LoadCaseDeflections(int span, int loadCase) const {
+    CStavVxElem* member = Span(span);
+    CVxRecord* material = member != nullptr ? member->GetLink(STAV_MATERIAL) : nullptr;
+    const std::vector<Station> stations = Stations(span, loadCase);
+    if (material == nullptr || stations.empty()) return {};
+    const double modulus = material->GetDouble(GENMAT_E);
+    std::vector<double> x, curvature;
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        CVxRecord* g = member->GetSection(static_cast<int>(i))->GetLink(TVERR_GEOMETRY);
+        const double ei = g != nullptr ? modulus * g->GetDouble(kGeometryInertia) : 0.0;
+        if (!(ei > 0)) return {};
+        x.push_back(stations[i].x);
+        curvature.push_back(stations[i].moment / ei);  // hogging positive: w comes up positive
+    }
+    const double L = member->GetLength();
+    ConjugateBeamResult r = ConjugateBeamDeflections(x, curvature, L);
+    if (r.w.empty()) return {};
+    // The conjugate slopes are w'(0) = startRotation and w'(L) = -endRotation; at a supported
+    // node the slope is minus its clockwise rotation.
+    const int code = member->GetEndCode();
+    if (StartKind(code) == kSupportCantilever && EndKind(code) != kSupportCantilever)
+        AddCantileverRotation(x, L, Rotation(span + 1, loadCase) - r.endRotation, false, r.w);
+    else if (EndKind(code) == kSupportCantilever && StartKind(code) != kSupportCantilever)
+        AddCantileverRotation(x, L, -Rotation(span, loadCase) - r.startRotation, true, r.w);
+    std::vector<Deflection> result;
+    for (std::size_t i = 0; i < x.size(); ++i) result.push_back({x[i], r.w[i]});
+    return result;
+}
+
+std::vector<BeamModel::Deflection> BeamModel::CombinationDeflections(int span, int combination,
+                                                                     int state) const {
+    CStavVxElem* member = Span(span);
+    CKombKBRec* c = Combination(combination);
+    if (member == nullptr || c == nullptr) return {};
+    std::vector<Deflection> result;
+    for (int i = 0; CVxTverrElem* section = member->GetSection(i); ++i) {
+        CGenForskyRec* record = section->GetDeflectionRecord(c);
+        if (record == nullptr) return {};
+        result.push_back({section->GetX(), record->GetDouble(state == 0 ? 1 : 2)});
+    }
+    return result;
+}
+
+BeamModel::Deflection BeamModel::ExtremeDeflection(const std::vector<Deflection>& stations) {
+    if (stations.empty()) return {};
+    std::size_t k = 0;
+    for (std::size_t i = 1; i < stations.size(); ++i)
+        if (std::abs(stations[i].w) > std::abs(stations[k].w)) k = i;
+    if (k == 0 || k + 1 == stations.size()) return stations[k];
+    // The parabola through the three stations, in the form w = a·(x - x1)² + b·(x - x1) + c.
+    const Deflection &p0 = stations[k - 1], &p1 = stations[k], &p2 = stations[k + 1];
+    const double h0 = p0.x - p1.x, h2 = p2.x - p1.x;
+    if (!(h0 < 0 && h2 > 0)) return p1;
+    const double s0 = (p0.w - p1.w) / h0, s2 = (p2.w - p1.w) / h2;
+    const double a = (s2 - s0) / (h2 - h0), b = s0 - a * h0;
+    if (a == 0) return p1;
+    const double t = -b / (2 * a);
+    if (t <= h0 || t >= h2) return p1;
+    return {p1.x + t, p1.w + b * t / 2};
 }
 
 // ---- file ----

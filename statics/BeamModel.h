@@ -8,15 +8,14 @@
 // Load-case results come in N and N·mm: section moments hogging positive (a sagging span moment
 // is negative), end moments counter-clockwise positive on the span end, support forces upward
 // positive, node rotations in rad clockwise positive. Combination results come in kN and kNm, as
-// their records keep them.
+// their records keep them. Deflections in mm, downward negative (upward positive), as the
+// deflection records keep them.
 //
-//   BeamModel b;
-//   b.AddSpan(6000); b.AddSpan(4000);
-//   b.SetSupport(2, Support::Fixed);
-//   int g = b.AddLoadCase("G"); b.AddUniform(g, 0, 10.0);
-//   int c = b.AddCombination("ULS", 0); b.AddEntry(c, g, 1.35f, 0);
-//   int bits = b.Calculate();                 // 2 statics valid, 4 deflections valid
-//   double m = b.Stations(0, g)[5].moment;    // N·mm
+//   BeamModel b; b.SetNationalAnnex("NS-EN"); b.SetMaterial(11000, 420);
+//   b.SetSectionValues(0, 180000, 5.4e9); b.AddSpan(6000); b.AddSpan(4000);
+//   b.SetSupport(2, Support::Fixed); b.SetSupportWidth(1, 200);
+//   int g = b.AddLoadCase("G", 1); b.AddUniform(g, 0, 10.0); b.GenerateCombinations();
+//   int bits = b.Calculate(); auto w = b.LoadCaseDeflections(0, g);  // 2|4 valid; mm, up +
 #pragma once
 
 #include <array>
@@ -58,6 +57,16 @@ public:
     int NodeCount() const;
     // Support type and own rotational spring of node i (0 the left end).
     void SetSupport(int node, Support type, double spring = 0);
+    // The width of node i's support (mm; a new node has 300). The span ends at the support faces
+    // lie half a width inside the node, and supports whose half widths overlap are refused when
+    // the beam is calculated.
+    void SetSupportWidth(int node, double width);
+    double SupportWidth(int node) const;
+    // The actions annex by the name of its standard: "EN" (no national annex), "NS-EN" (the
+    // Norwegian one, a new beam's) or "SS-EN" (Swedish, computed with the EN factors). It decides
+    // the factors of generated combinations. False, nothing changed, for another name.
+    bool SetNationalAnnex(const std::string& name);
+    std::string NationalAnnex() const;
     // E and density (kg/m³) of the beam's material.
     void SetMaterial(double modulus, double density = 0);
     // A new section of area A and second moment I; its index. Section 0 is there from the start.
@@ -132,6 +141,25 @@ public:
     // Columns 1..3 of the span's deflection row of the serviceability combination (mm), or of the
     // extremes row (combination -1).
     std::vector<double> SpanDeflections(int span, int combination) const;
+
+    // ---- deflections (mm, downward negative) ----
+    struct Deflection {
+        double x = 0;  // from the span start, mm
+        double w = 0;  // mm, downward negative
+    };
+    // The deflection of a load case at every station of the span: the stations' curvatures M/EI
+    // load the span as a simply supported beam (the conjugate beam, as the deflection pass does),
+    // and a cantilever span turns about its supported end by that node's rotation. Needs the
+    // statics of the case; empty without the span, the case, its stations or a stiffness.
+    std::vector<Deflection> LoadCaseDeflections(int span, int loadCase) const;
+    // The deflection of a serviceability combination at every station, as its records keep it
+    // after the deflection pass: state 0 the load state of the largest (most hogging) moments,
+    // 1 that of the smallest (most sagging) moments, whose lowest value is the span's fmin.
+    std::vector<Deflection> CombinationDeflections(int span, int combination, int state = 1) const;
+    // The largest deflection in magnitude and where it lies: the station of the largest |w|,
+    // moved to the top of the parabola through it and its two neighbours when that lies between
+    // them. {0, 0} for no stations.
+    static Deflection ExtremeDeflection(const std::vector<Deflection>& stations);
 
     // ---- file ----
     // Saves / opens through the document archive; false when it failed.

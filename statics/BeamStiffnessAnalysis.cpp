@@ -63,6 +63,180 @@ public:
 private:
     CStatBjelkVxRec* m_run;
 };
+
+// ---- the steps of a statics run ----
+
+// Fresh section points on every span and no result of a previous run: the load cases' section,
+// displacement and reaction records and every combination's records are reset.
+void ResetResults(CStatBjelkVxRec* run) {
+    if (CVxRecordList* patterns = run->PatternCombinations(); patterns != nullptr)
+        patterns->RemoveAll(0, nullptr);
+    ForEachRecord(run->Members(),
+                  [](CVxRecord* r) { static_cast<CStavVxElem*>(r)->BuildSections(0); });
+    CVxRecordList* nodes = run->GetList(kListNodes);
+    ForEachRecord(run->LoadCases(), [&](CVxRecord* r) {
+        auto* loadCase = static_cast<CLastVxRec*>(r);
+        run->ResetLoadCaseResults(loadCase);
+        run->ResetSectionLoadCaseResults(loadCase);
+        ForEachRecord(nodes, [&](CVxRecord* n) {
+            auto* node = static_cast<CKnuteOpplElem*>(n);
+            node->GetLoadCaseDisplacement(loadCase);
+            node->CalcLoadCaseReaction(loadCase);
+        });
+    });
+    ForEachRecord(run->Combinations(), [&](CVxRecord* r) {
+        run->ResetCombinationResults(static_cast<CKombVxRec*>(r), -1);
+    });
+}
+
+// The rotational stiffness of the beam: one unknown per node that is not a cantilever end.
+struct StiffnessSystem {
+    explicit StiffnessSystem(CStatBjelkVxRec* run)
+        : n(CountUnknowns(run)),
+          K(n, n),
+          inverse(n, n),
+          smallestDiagonal(static_cast<std::size_t>(n), kNone) {}
+    static int CountUnknowns(CStatBjelkVxRec* run) {
+        const std::vector<int> kinds = NodeKinds(run);
+        return static_cast<int>(
+            std::count_if(kinds.begin(), kinds.end(), [](int kind) { return kind != 0; }));
+    }
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
+    int n;
+    int m = 0;  // spans assembled (both ends supported)
+    CVxMatrise K, inverse;
+    // The smallest diagonal span stiffness at each unknown; it bounds the node's spring.
+    std::vector<double> smallestDiagonal;
+};
+
+// Adds every span's stiffness into K, each span coupling the unknowns of its two supported ends.
+// False (after the matrix message) when a span's stiffness cannot be formed.
+bool AssembleSpans(CStatBjelkVxRec* run, StiffnessSystem& system) {
+    bool failed = false;
+    int failCode = CVxMatrise::kInvertRefused;
+    int i = 0;
+    ForEachRecord(run->Members(), [&](CVxRecord* r) {
+        if (failed) return;
+        auto* member = static_cast<CStavVxElem*>(r);
+        const int formed = member->CalcStiffness(1);
+        const CVxMatrise* Km = member->GetStiffnessMatrix();
+        if (formed == 0 || Km == nullptr) {
+            CVxRecordList* list = member->GetList(kListStiffness);
+            auto* record =
+                list != nullptr ? DynamicDowncast<CVxKStivhetRec>(list->GetHead()) : nullptr;
+            if (record != nullptr && record->GetInversionCode() != CVxMatrise::kInvertDone)
+                failCode = record->GetInversionCode();
+            failed = true;
+            return;
+        }
+        const int code = member->GetEndCode();
+        if (StartKind(code) == 0 || EndKind(code) == 0) return;
+        system.K.AddSubMatrix(i, i, *Km);
+        double& start = system.smallestDiagonal[static_cast<std::size_t>(i)];
+        double& end = system.smallestDiagonal[static_cast<std::size_t>(i) + 1];
+        start = std::min(start, Km->Element(0, 0));
+        end = std::min(end, Km->Element(1, 1));
+        ++i;
+    });
+    if (failed) {
+        run->ShowMatrixError(failCode);
+        return false;
+    }
+    system.m = i;
+    return true;
+}
+
+// The nodes' rotational springs on the diagonal (capped, see kSpringCapFactor); a fixed node's
+// row and column keep only 1 on the diagonal.
+void AddSupports(CStatBjelkVxRec* run, StiffnessSystem& system) {
+    int j = 0;
+    ForEachRecord(run->GetList(kListNodes), [&](CVxRecord* r) {
+        auto* node = DynamicDowncast<CKnuteOpplKBElem>(r);
+        const int kind = node != nullptr ? node->GetSupportType() : kSupportFree;
+        if (kind == kSupportCantilever) return;
+        double spring = node != nullptr ? node->GetSpringTotal() : 0.0;
+        const double smallest = system.smallestDiagonal[static_cast<std::size_t>(j)];
+        if (smallest != StiffnessSystem::kNone)
+            spring = std::min(spring, CBeamStiffnessAnalysis::kSpringCapFactor * smallest);
+        system.K.Element(j, j) += spring;
+        if (kind == kSupportFixed) {
+            system.K.ZeroRow(j);
+            system.K.ZeroColumn(j);
+            system.K.Element(j, j) = 1.0;
+        }
+        ++j;
+    });
+}
+
+// K⁻¹; 0 (after the matrix message) when K cannot be inverted.
+int Invert(CStatBjelkVxRec* run, StiffnessSystem& system) {
+    const int code = system.K.Invert(system.inverse);
+    if (code == CVxMatrise::kInvertDone) return 1;
+    run->ShowMatrixError(code);
+    return 0;
+}
+
+// Every load case loses its links to a pattern and a source case; while ok, each is solved.
+// Answers ok after the cases (0 from the first failure on).
+int SolveLoadCases(CStatBjelkVxRec* run, const StiffnessSystem& system, int ok) {
+    ForEachRecord(run->LoadCases(), [&](CVxRecord* r) {
+        auto* loadCase = static_cast<CLastVxRec*>(r);
+        loadCase->SetLink(nullptr, LAST_PATTERN);
+        loadCase->SetLink(nullptr, LAST_SOURCE);
+        if (ok != 0)
+            ok = run->SolveLoadCase(loadCase, system.m, system.n, system.inverse) != 0 ? 1 : 0;
+    });
+    return ok;
+}
+
+// Removes the pattern combinations a combination asked for, and the load cases' links to them.
+void DropPatternCombinations(CStatBjelkVxRec* run) {
+    ForEachRecord(run->LoadCases(), [&](CVxRecord* c) {
+        CVxRecord* pattern = c->GetLink(LAST_PATTERN);
+        if (pattern == nullptr) return;
+        c->SetLink(nullptr, LAST_PATTERN);
+        CVxRecordList* patterns = run->PatternCombinations();
+        if (const int at = patterns->IndexOf(pattern); at >= 0)
+            patterns->RemoveAtIndex(at, 0, nullptr);
+    });
+}
+
+// Every active combination: its span-by-span entries are solved as patterns (while ok), then it
+// superposes its entries and its patterns go. Answers ok afterwards.
+int SolveCombinations(CStatBjelkVxRec* run, const StiffnessSystem& system, int ok) {
+    ForEachRecord(run->Combinations(), [&](CVxRecord* r) {
+        auto* combination = static_cast<CKombVxRec*>(r);
+        if (combination->GetInt(KOMB_TYPE) == -2) return;
+        ForEachRecord(*combination->GetSubListPtr(kListEntries), [&](CVxRecord* e) {
+            auto* entry = static_cast<CEnkKombVxRec*>(e);
+            if (entry->GetInt(ENK_KIND) != ENK_VARIABLE_BY_SPAN) return;
+            auto* loadCase = DynamicDowncast<CLastVxRec>(entry->GetLink(ENK_LOADCASE));
+            if (ok != 0 && loadCase != nullptr)
+                ok = run->SolvePatternLoading(loadCase, system.m, system.n, entry,
+                                              system.inverse) != 0
+                         ? 1
+                         : 0;
+        });
+        combination->SuperposeByEntry(0);
+        DropPatternCombinations(run);
+    });
+    return ok;
+}
+
+// The envelopes, then every span's force rows (the two extremes and every combination); 0 when
+// one of them failed.
+int Envelopes(CStatBjelkVxRec* run) {
+    int result = run->CalcEnvelopes();
+    ForEachRecord(run->Members(), [&](CVxRecord* r) {
+        auto* member = static_cast<CStavVxElem*>(r);
+        for (int extreme = 0; extreme < 2; ++extreme)
+            if (member->FillSpanForces(nullptr, extreme) == 0) result = 0;
+        ForEachRecord(run->Combinations(), [&](CVxRecord* c) {
+            if (member->FillSpanForces(static_cast<CKombVxRec*>(c), -1) == 0) result = 0;
+        });
+    });
+    return result;
+}
 }  // namespace
 
 CBeamStiffnessAnalysis& CBeamStiffnessAnalysis::Instance() {
@@ -85,127 +259,14 @@ int CBeamStiffnessAnalysis::ShowsUltimateResults(CStatBjelkVxRec*) {
 int CBeamStiffnessAnalysis::Run(CStatBjelkVxRec* run) {
     if (run == nullptr) return 0;
     TemporaryListsCleaner cleaner(run);
-    CVxRecordList* members = run->Members();
-    CVxRecordList* nodes = run->GetList(kListNodes);
-    CVxRecordList* cases = run->LoadCases();
-    CVxRecordList* combinations = run->Combinations();
-    if (CVxRecordList* patterns = run->PatternCombinations(); patterns != nullptr)
-        patterns->RemoveAll(0, nullptr);
-
-    ForEachRecord(members, [](CVxRecord* r) { static_cast<CStavVxElem*>(r)->BuildSections(0); });
-    ForEachRecord(cases, [&](CVxRecord* r) {
-        auto* loadCase = static_cast<CLastVxRec*>(r);
-        run->ResetLoadCaseResults(loadCase);
-        run->ResetSectionLoadCaseResults(loadCase);
-        ForEachRecord(nodes, [&](CVxRecord* n) {
-            auto* node = static_cast<CKnuteOpplElem*>(n);
-            node->GetLoadCaseDisplacement(loadCase);
-            node->CalcLoadCaseReaction(loadCase);
-        });
-    });
-    ForEachRecord(combinations, [&](CVxRecord* r) {
-        run->ResetCombinationResults(static_cast<CKombVxRec*>(r), -1);
-    });
-
-    const std::vector<int> kinds = NodeKinds(run);
-    const int n = static_cast<int>(
-        std::count_if(kinds.begin(), kinds.end(), [](int kind) { return kind != 0; }));
-    CVxMatrise K(n, n), inverse(n, n);
-
-    // The spans' stiffness, each span coupling the unknowns of its two supported ends. The
-    // smallest diagonal term at each unknown bounds its spring below.
-    const double none = std::numeric_limits<double>::infinity();
-    std::vector<double> smallestDiagonal(static_cast<std::size_t>(n), none);
-    int i = 0;
-    bool stiffnessFailed = false;
-    int failCode = CVxMatrise::kInvertRefused;
-    ForEachRecord(members, [&](CVxRecord* r) {
-        if (stiffnessFailed) return;
-        auto* member = static_cast<CStavVxElem*>(r);
-        const int formed = member->CalcStiffness(1);
-        const CVxMatrise* Km = member->GetStiffnessMatrix();
-        if (formed == 0 || Km == nullptr) {
-            CVxRecordList* list = member->GetList(kListStiffness);
-            auto* record =
-                list != nullptr ? DynamicDowncast<CVxKStivhetRec>(list->GetHead()) : nullptr;
-            if (record != nullptr && record->GetInversionCode() != CVxMatrise::kInvertDone)
-                failCode = record->GetInversionCode();
-            stiffnessFailed = true;
-            return;
-        }
-        const int code = member->GetEndCode();
-        if (StartKind(code) == 0 || EndKind(code) == 0) return;
-        K.AddSubMatrix(i, i, *Km);
-        smallestDiagonal[i] = std::min(smallestDiagonal[i], Km->Element(0, 0));
-        smallestDiagonal[i + 1] = std::min(smallestDiagonal[i + 1], Km->Element(1, 1));
-        ++i;
-    });
-    if (stiffnessFailed) {
-        run->ShowMatrixError(failCode);
-        return 0;
-    }
-    const int m = i;
-
-    int j = 0;
-    ForEachRecord(nodes, [&](CVxRecord* r) {
-        auto* node = DynamicDowncast<CKnuteOpplKBElem>(r);
-        const int kind = node != nullptr ? node->GetSupportType() : kSupportFree;
-        if (kind == kSupportCantilever) return;
-        double spring = node != nullptr ? node->GetSpringTotal() : 0.0;
-        if (smallestDiagonal[j] != none)
-            spring = std::min(spring, kSpringCapFactor * smallestDiagonal[j]);
-        K.Element(j, j) += spring;
-        if (kind == kSupportFixed) {
-            K.ZeroRow(j);
-            K.ZeroColumn(j);
-            K.Element(j, j) = 1.0;
-        }
-        ++j;
-    });
-
-    int ok = 1;
-    if (const int code = K.Invert(inverse); code != CVxMatrise::kInvertDone) {
-        run->ShowMatrixError(code);
-        ok = 0;
-    }
-
-    ForEachRecord(cases, [&](CVxRecord* r) {
-        auto* loadCase = static_cast<CLastVxRec*>(r);
-        loadCase->SetLink(nullptr, LAST_PATTERN);
-        loadCase->SetLink(nullptr, LAST_SOURCE);
-        if (ok != 0) ok = run->SolveLoadCase(loadCase, m, n, inverse) != 0 ? 1 : 0;
-    });
-
-    ForEachRecord(combinations, [&](CVxRecord* r) {
-        auto* combination = static_cast<CKombVxRec*>(r);
-        if (combination->GetInt(KOMB_TYPE) == -2) return;
-        ForEachRecord(*combination->GetSubListPtr(kListEntries), [&](CVxRecord* e) {
-            auto* entry = static_cast<CEnkKombVxRec*>(e);
-            if (entry->GetInt(ENK_KIND) != ENK_VARIABLE_BY_SPAN) return;
-            auto* loadCase = DynamicDowncast<CLastVxRec>(entry->GetLink(ENK_LOADCASE));
-            if (ok != 0 && loadCase != nullptr)
-                ok = run->SolvePatternLoading(loadCase, m, n, entry, inverse) != 0 ? 1 : 0;
-        });
-        combination->SuperposeByEntry(0);
-        ForEachRecord(cases, [&](CVxRecord* c) {
-            CVxRecord* pattern = c->GetLink(LAST_PATTERN);
-            if (pattern == nullptr) return;
-            c->SetLink(nullptr, LAST_PATTERN);
-            CVxRecordList* patterns = run->PatternCombinations();
-            if (const int at = patterns->IndexOf(pattern); at >= 0)
-                patterns->RemoveAtIndex(at, 0, nullptr);
-        });
-    });
-
-    int result = run->CalcEnvelopes();
-    ForEachRecord(members, [&](CVxRecord* r) {
-        auto* member = static_cast<CStavVxElem*>(r);
-        for (int extreme = 0; extreme < 2; ++extreme)
-            if (member->FillSpanForces(nullptr, extreme) == 0) result = 0;
-        ForEachRecord(combinations, [&](CVxRecord* c) {
-            if (member->FillSpanForces(static_cast<CKombVxRec*>(c), -1) == 0) result = 0;
-        });
-    });
+    ResetResults(run);
+    StiffnessSystem system(run);
+    if (!AssembleSpans(run, system)) return 0;
+    AddSupports(run, system);
+    int ok = Invert(run, system);
+    ok = SolveLoadCases(run, system, ok);
+    ok = SolveCombinations(run, system, ok);
+    const int result = Envelopes(run);
     return ok != 0 ? result : 0;
 }
 

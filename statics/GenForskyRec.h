@@ -1,6 +1,6 @@
 // The deflection of a section point for one serviceability combination (list 144) and the
-// deflection extremes (list 147). Deflections in mm, positive downward; the program layers
-// compute them.
+// deflection extremes (list 147). Deflections in mm, downward negative (upward positive): the
+// curvatures come from hogging-positive moments; the program layers compute them.
 #pragma once
 
 #include "framework/data/VxRecord.h"

@@ -4,6 +4,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
+#include "framework/data/VxMessageIds.h"
 #include "platform/archive.h"
 #include "platform/messagebox.h"
 #include "statics/AppAdmKBStav.h"
@@ -234,6 +235,45 @@ void CStatBjelkVxRec::SetProgramType(int type) {
 void CStatBjelkVxRec::ChangeNationalAnnex(int annex, std::uint32_t flags) {
     ChangeInt(annex, flags, nullptr, STATBJ_ANNEX);
     if (flags == 0) SetNationalAnnex(annex);
+}
+
+// ---- the default geometry ----
+
+CTGeomVxRec* CStatBjelkVxRec::GetDefaultGeometry() {
+    CVxRecord* found = nullptr;
+    ForEachRecord(m_pGeometries, [&](CVxRecord* g) {
+        if (found == nullptr && DynamicDowncast<CTGeomVxRec>(g) != nullptr &&
+            g->GetInt(TGEOM_FLAG) != 0)
+            found = g;
+    });
+    if (found == nullptr && m_pGeometries != nullptr) found = m_pGeometries->GetHead();
+    return found != nullptr ? DynamicDowncast<CTGeomVxRec>(found) : nullptr;
+}
+
+void CStatBjelkVxRec::ClearOtherDefaultGeometries(CVxRecord* geometry) {
+    ForEachRecord(m_pGeometries, [&](CVxRecord* other) {
+        if (other != geometry && other->GetInt(TGEOM_FLAG) != 0) other->SetInt(0, TGEOM_FLAG);
+    });
+}
+
+int CStatBjelkVxRec::ApplyDefaultGeometry(int memberIndex) {
+    CTGeomVxRec* geometry = GetDefaultGeometry();
+    auto* members = DynamicDowncast<CStavKBList>(m_pMembers);
+    if (geometry == nullptr || members == nullptr) return 0;
+    const int result = members->AssignGeometryAt(memberIndex, geometry);
+    if (CPxtDocument* doc = GetDocument())
+        doc->UpdateAllViews(nullptr, WM_VX_PROFILECHANGED, geometry);
+    return result;
+}
+
+void CStatBjelkVxRec::ForwardToMemberGeometry(int memberIndex, double a1, double a2, double a3,
+                                              double a4, double a5) {
+    if (m_pMembers == nullptr || memberIndex < 0 || memberIndex >= m_pMembers->GetCount()) return;
+    auto* member = DynamicDowncast<CStavVxElem>(m_pMembers->GetAt(memberIndex));
+    auto* geometry = member != nullptr
+                         ? DynamicDowncast<CTGeomVxRec>(member->GetSectionGeometry(0.0f, false))
+                         : nullptr;
+    if (geometry != nullptr) geometry->TakeMemberArguments(a1, a2, a3, a4, a5);
 }
 
 // ---- broadcasts ----

@@ -16,6 +16,7 @@ class CKnuteOpplKBElem;
 class CKnuteOpplKBList;
 class CSoyleGeomKBList;
 class CStavVxElem;
+class CTGeomVxRec;
 class CTverrGeomKBList;
 class CVxMatrise;
 
@@ -87,6 +88,27 @@ public:
         (void)memberIndex;
         return 0;
     }
+    // 1 when the program keeps details of the supports; the combinations then report a
+    // permanent share above psi in a serviceability combination. 0 in the continuous beam.
+    virtual int HasSupportDetails() const { return 0; }
+
+    // ---- the default cross-section geometry, the one new spans take ----
+    // The first geometry of list 112 marked as default, else the first geometry; null when the
+    // one found is not a geometry record or the list is empty.
+    CTGeomVxRec* GetDefaultGeometry();
+    // Every geometry but this one loses the default mark (through the records' undoable writes).
+    void ClearOtherDefaultGeometries(CVxRecord* geometry);
+    // The span at the index takes the default geometry along its whole length (its section type
+    // first when that differs, which may replace the span), and the views hear
+    // WM_VX_PROFILECHANGED with the geometry. Answers what the span list answers; 0 without a
+    // default geometry, when no view is told either.
+    int ApplyDefaultGeometry(int memberIndex);
+    // The beam editor's section tool: the same as ApplyDefaultGeometry.
+    int AssignDefaultSection(int memberIndex) { return ApplyDefaultGeometry(memberIndex); }
+    // Hands the five values to the geometry at the start of the span at the index
+    // (CTGeomVxRec::TakeMemberArguments); nothing without such a span or geometry.
+    void ForwardToMemberGeometry(int memberIndex, double a1, double a2, double a3, double a4,
+                                 double a5);
 
     // ---- broadcasts to every member, then every node ----
     void AddLoadCase(CLastVxRec* loadCase, int index) override;

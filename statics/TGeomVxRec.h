@@ -36,6 +36,11 @@ public:
     void SetFlag(int value) { ChangeInt(value, VXC_AFTER, nullptr, TGEOM_FLAG); }
 
     int GetDefaultSectionType() const { return m_nDefaultSectionType; }
+    // Values a span hands to the geometry at its start (the run record's
+    // ForwardToMemberGeometry); a geometry that needs them overrides this. Nothing here.
+    virtual void TakeMemberArguments(double a1, double a2, double a3, double a4, double a5) {
+        (void)a1, (void)a2, (void)a3, (void)a4, (void)a5;
+    }
 
     std::string m_name;
     std::int32_t m_type = 0;

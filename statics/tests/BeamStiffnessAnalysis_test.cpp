@@ -19,6 +19,7 @@
 #include "framework/data/VxGlobals.h"
 #include "platform/exceptions.h"
 #include "statics/BeamModel.h"
+#include "statics/EnkKombVxRec.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/GenMatVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
@@ -214,6 +215,13 @@ std::vector<Expected> Cases() {
     return cases;
 }
 
+// A span's stations run from its start to its end, so that a loop over them checks something.
+void ExpectStationsSpan(const std::vector<BeamModel::Station>& stations, double length) {
+    ASSERT_GE(stations.size(), 3u);
+    EXPECT_EQ(stations.front().x, 0.0);
+    EXPECT_NEAR(stations.back().x, length, 1e-3);
+}
+
 // A relative tolerance with a floor for values near zero (results pass through floats).
 void ExpectClose(double actual, double expected, double scale, const std::string& what) {
     EXPECT_NEAR(actual, expected, 2e-5 * std::abs(scale) + 1e-9) << what;
@@ -242,8 +250,10 @@ TEST_F(AnalysisTest, LoadCaseResultsMatchClosedForms) {
         }
         ExpectClose(sum, e.totalLoad, e.totalLoad, "sum of the support forces");
 
-        for (int s = 0; s < b.SpanCount(); ++s)
-            for (const BeamModel::Station& st : b.Stations(s, g)) {
+        for (int s = 0; s < b.SpanCount(); ++s) {
+            const std::vector<BeamModel::Station> stations = b.Stations(s, g);
+            ExpectStationsSpan(stations, b.Span(s)->GetLength());
+            for (const BeamModel::Station& st : stations) {
                 const std::string at =
                     " in span " + std::to_string(s) + " at x " + std::to_string(st.x);
                 ExpectClose(st.moment, e.moment(s, st.x), q * L * L, "moment" + at);
@@ -252,6 +262,7 @@ TEST_F(AnalysisTest, LoadCaseResultsMatchClosedForms) {
                     continue;
                 ExpectClose(st.shear, e.shear(s, st.x), e.totalLoad, "shear" + at);
             }
+        }
     }
 }
 
@@ -328,7 +339,9 @@ TEST_F(AnalysisTest, SingleSpanOnTwoColumns) {
         EXPECT_NEAR(r.ownSpring, 0, m * 1e-6) << n;
         EXPECT_NEAR(r.columnAbove, 0, m * 1e-6) << n;
     }
-    for (const BeamModel::Station& st : b.Stations(0, g))
+    const std::vector<BeamModel::Station> stations = b.Stations(0, g);
+    ExpectStationsSpan(stations, L);
+    for (const BeamModel::Station& st : stations)
         EXPECT_NEAR(st.moment, m - UniformM0(st.x, q, L), q * L * L * 2e-5) << st.x;
 }
 
@@ -374,12 +387,18 @@ TEST_F(AnalysisTest, TwoSpansWithColumnsBelowAndAbove) {
         sum += b.LoadCaseReaction(n, g).force;
     }
     EXPECT_NEAR(sum, q * L, q * L * 1e-6);
-    for (const BeamModel::Station& st : b.Stations(0, g))
+    const std::vector<BeamModel::Station> stations = b.Stations(0, g);
+    ExpectStationsSpan(stations, L);
+    for (const BeamModel::Station& st : stations)
         EXPECT_NEAR(st.moment, mLeft * st.x / L - UniformM0(st.x, q, L), q * L * L * 2e-5);
 }
 
-// A fixed-fixed span with a moment load M0 at midspan: each end moment is M0/4, the end forces
-// ±1.5·M0/L, both rotations 0, and the section moment jumps by M0 at the load.
+// A fixed-fixed span with a counter-clockwise moment load M0 at midspan. With the internal
+// moment M(x) sagging positive, M(x) = RA·x − MA − M0·[x > L/2], and the four conditions
+// v(0) = v'(0) = v(L) = v'(L) = 0 on EI·v'' = M give RA·L/2 − MA = M0/2 and RA·L/3 − MA = M0/4:
+// RA = 1.5·M0/L upward, RB = −RA, and the supports turn both span ends counter-clockwise by
+// MA = MB = M0/4. Both rotations are 0; the hogging section moment MA − RA·x + M0·[x > L/2]
+// runs from M0/4 down to −M0/2, jumps by M0 at the load and ends at M0/4.
 TEST_F(AnalysisTest, FixedFixedSpanWithAMomentLoad) {
     Beam beam(1);
     BeamModel& b = beam.b;
@@ -391,13 +410,21 @@ TEST_F(AnalysisTest, FixedFixedSpanWithAMomentLoad) {
     b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
     ASSERT_EQ(b.Calculate() & 2, 2);
     const auto f = b.EndForces(0, g);
-    EXPECT_NEAR(std::abs(f[0][0]), m0 / 4, m0 * 1e-6);
-    EXPECT_NEAR(std::abs(f[1][0]), m0 / 4, m0 * 1e-6);
-    EXPECT_NEAR(std::abs(f[0][1]), 1.5 * m0 / L, m0 / L * 1e-6);
-    EXPECT_NEAR(f[0][1] + f[1][1], 0, m0 / L * 1e-6);  // no vertical load
+    const double r = 1.5 * m0 / L;
+    EXPECT_NEAR(f[0][0], m0 / 4, m0 * 1e-6);  // counter-clockwise on the start
+    EXPECT_NEAR(f[1][0], m0 / 4, m0 * 1e-6);  // and on the end
+    EXPECT_NEAR(f[0][1], r, r * 1e-6);        // upward at the start
+    EXPECT_NEAR(f[1][1], -r, r * 1e-6);       // downward at the end
+    EXPECT_NEAR(f[0][2], r, r * 1e-6);        // shear inside the start: the start reaction
+    EXPECT_NEAR(f[1][2], r, r * 1e-6);        // inside the end: the negated end reaction
     EXPECT_NEAR(b.Rotation(0, g), 0, 1e-12);
     EXPECT_NEAR(b.Rotation(1, g), 0, 1e-12);
     const std::vector<BeamModel::Station> st = b.Stations(0, g);
+    ExpectStationsSpan(st, L);
+    for (const BeamModel::Station& s : st) {
+        if (std::abs(s.x - L / 2) < 1e-3) continue;  // the station at the load takes either side
+        EXPECT_NEAR(s.moment, m0 / 4 - r * s.x + (s.x > L / 2 ? m0 : 0.0), m0 * 1e-5) << s.x;
+    }
     double jump = 0;
     for (std::size_t i = 1; i < st.size(); ++i)
         jump = std::max(jump, std::abs(st[i].moment - st[i - 1].moment));
@@ -586,9 +613,35 @@ TEST_F(AnalysisTest, GeneratedCombinationsEndToEnd) {
     }
     EXPECT_GT(largest, 0);
     EXPECT_NEAR(b.SectionExtreme(0, last, 0)[2], largest, 1e-6);
-    // Every combination's support forces add up to its own factored load: here check that the
-    // largest support force at the middle node is at least the unfactored 10/8·(g + q)·L.
-    EXPECT_GT(b.ReactionExtreme(1, 0)[11], 10.0 / 8 * (5 + q) * L / 1e3);
+    // Every combination's support forces add up to its own factored load. Both cases load both
+    // spans, so each pushes every support down: the largest support force (column 11) of every
+    // node takes each entry with gamma max · psi, the smallest (column 16) with gamma min · psi.
+    const double caseLoad[2] = {2 * 5 * L / 1e3, 2 * q * L / 1e3};  // kN of G and Q
+    ASSERT_EQ(b.Run()->LoadCases()->GetCount(), 2);
+    for (int c = 0; c < b.CombinationCount(); ++c) {
+        CKombKBRec* combination = b.Combination(c);
+        SCOPED_TRACE(combination->GetText(KOMB_NAME));
+        double upper = 0, lower = 0;
+        CVxRecordList* entries = combination->GetEntries();
+        ASSERT_GT(entries->GetCount(), 0);
+        for (int e = 0; e < entries->GetCount(); ++e) {
+            CVxRecord* entry = entries->GetAt(e);
+            const int loadCase = b.Run()->LoadCases()->IndexOf(entry->GetLink(ENK_LOADCASE));
+            ASSERT_GE(loadCase, 0);
+            const double psi = entry->GetDouble(ENK_PSI);
+            upper += entry->GetDouble(ENK_GAMMA_MAX) * psi * caseLoad[loadCase];
+            lower += entry->GetDouble(ENK_GAMMA_MIN) * psi * caseLoad[loadCase];
+        }
+        double largest = 0, smallest = 0;
+        for (int n = 0; n < b.NodeCount(); ++n) {
+            const std::vector<double> forces = b.ReactionCombination(n, c);
+            ASSERT_EQ(forces.size(), 21u);
+            largest += forces[11];
+            smallest += forces[16];
+        }
+        EXPECT_NEAR(largest, upper, 1e-4 * upper);
+        EXPECT_NEAR(smallest, lower, 1e-4 * upper);
+    }
 }
 
 // A calculated beam saved and loaded gives the same results.

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <functional>
 
+#include "framework/data/VxMessageIds.h"
+#include "platform/message.h"
 #include "platform/messagebox.h"
 #include "statics/GenMatKBRec.h"
 #include "statics/KnuteOpplKBElem.h"
@@ -418,6 +420,145 @@ TEST_F(BeamRunTest, CheckZeroShowsEveryGroupsMessageInOrder) {
     // Other checks are silent.
     EXPECT_EQ(b.run->Validate(kCheckMainGeometry, 0), 0);
     EXPECT_EQ(box.Calls().size(), expected.size());
+}
+
+// The geometries of a beam: the list's factory makes them; `flags` marks some as default with
+// the plain write (which does not clear the others), so that several can carry the mark.
+std::vector<CVxRecord*> AddGeometries(Beam& b, std::vector<int> flags) {
+    std::vector<CVxRecord*> added;
+    auto* list = static_cast<CVxRecordList*>(b.run->Geometries());
+    for (int flag : flags) {
+        CVxRecord* g = list->AddNew(true, 0, nullptr);
+        g->SetInt(flag, TGEOM_FLAG);
+        added.push_back(g);
+    }
+    return added;
+}
+
+TEST_F(BeamRunTest, TheDefaultGeometryIsTheFirstMarkedElseTheFirst) {
+    struct Case {
+        const char* name;
+        std::vector<int> flags;
+        int expected;  // index, -1 none
+    } const cases[] = {
+        {"no geometry", {}, -1},
+        {"none marked", {0, 0, 0}, 0},
+        {"the second marked", {0, 1, 0}, 1},
+        {"two marked", {0, 1, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        Beam b;
+        const std::vector<CVxRecord*> g = AddGeometries(b, c.flags);
+        CVxRecord* expected = c.expected >= 0 ? g[static_cast<std::size_t>(c.expected)] : nullptr;
+        EXPECT_EQ(b.run->GetDefaultGeometry(), expected) << c.name;
+    }
+    // A first record that is no geometry is not taken when nothing is marked.
+    Beam b;
+    b.run->Geometries()->AddTail(new CGenMatKBRec);
+    EXPECT_EQ(b.run->GetDefaultGeometry(), nullptr);
+    CVxRecord* marked = AddGeometries(b, {1})[0];
+    EXPECT_EQ(b.run->GetDefaultGeometry(), marked);
+}
+
+TEST_F(BeamRunTest, ClearingTheOtherDefaultsIsOneUndoableStep) {
+    Beam b;
+    const std::vector<CVxRecord*> g = AddGeometries(b, {1, 1, 0, 1});
+    auto flags = [&] {
+        std::vector<int> f;
+        for (CVxRecord* r : g) f.push_back(r->GetInt(TGEOM_FLAG));
+        return f;
+    };
+    ASSERT_TRUE(b.doc.GetUndoList().BeginAction(27440));
+    b.run->ClearOtherDefaultGeometries(g[1]);
+    b.doc.GetUndoList().EndAction();
+    EXPECT_EQ(flags(), (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_EQ(b.run->GetDefaultGeometry(), g[1]);
+    ASSERT_TRUE(b.doc.GetUndoList().Undo());
+    EXPECT_EQ(flags(), (std::vector<int>{1, 1, 0, 1}));
+    ASSERT_TRUE(b.doc.GetUndoList().Redo());
+    EXPECT_EQ(flags(), (std::vector<int>{0, 1, 0, 0}));
+}
+
+// A view that counts the profile hints it hears.
+class HintCounter : public CVxMessageTarget {
+public:
+    LRESULT OnMessage(unsigned message, WPARAM, LPARAM lParam) override {
+        if (message == WM_VX_PROFILECHANGED) {
+            ++profileChanged;
+            object = reinterpret_cast<const void*>(lParam);
+        }
+        return 0;
+    }
+    int profileChanged = 0;
+    const void* object = nullptr;
+};
+
+TEST_F(BeamRunTest, ASpanTakesTheDefaultGeometryUndoably) {
+    Beam b;
+    const std::vector<CVxRecord*> g = AddGeometries(b, {0, 0});
+    b.run->InsertSpan(1, 6000);
+    b.run->InsertSpan(2, 4000);
+    ASSERT_EQ(b.Span(1)->GetSectionGeometry(0.0f, false), g[0]);
+    HintCounter view;
+    b.doc.AddView(&view);
+
+    g[1]->ChangeInt(1, VXC_AFTER, nullptr, TGEOM_FLAG);
+    ASSERT_TRUE(b.doc.GetUndoList().BeginAction(27440));
+    EXPECT_NE(b.run->ApplyDefaultGeometry(1), 0);
+    b.doc.GetUndoList().EndAction();
+    EXPECT_EQ(b.Span(1)->GetSectionGeometry(0.0f, false), g[1]);
+    EXPECT_EQ(b.Span(1)->GetSectionGeometry(4000.0f, false), g[1]);  // the whole span
+    EXPECT_EQ(b.Span(0)->GetSectionGeometry(0.0f, false), g[0]);
+    EXPECT_EQ(view.profileChanged, 1);
+    EXPECT_EQ(view.object, g[1]);
+    ASSERT_TRUE(b.doc.GetUndoList().Undo());
+    EXPECT_EQ(b.Span(1)->GetSectionGeometry(0.0f, false), g[0]);
+
+    // The editor's section tool does the same; a span that is not there gets nothing.
+    EXPECT_NE(b.run->AssignDefaultSection(0), 0);
+    EXPECT_EQ(b.Span(0)->GetSectionGeometry(0.0f, false), g[1]);
+    EXPECT_EQ(b.run->AssignDefaultSection(5), 0);
+    b.doc.RemoveView(&view);
+
+    // Without any geometry nothing happens and no view is told.
+    Beam empty;
+    HintCounter quiet;
+    empty.doc.AddView(&quiet);
+    EXPECT_EQ(empty.run->ApplyDefaultGeometry(0), 0);
+    EXPECT_EQ(quiet.profileChanged, 0);
+    empty.doc.RemoveView(&quiet);
+}
+
+// A geometry that keeps what a span hands it.
+class CRecordingGeometry : public CTGeomKBRec {
+public:
+    void TakeMemberArguments(double a1, double a2, double a3, double a4, double a5) override {
+        taken.push_back({a1, a2, a3, a4, a5});
+    }
+    std::vector<std::vector<double>> taken;
+};
+
+TEST_F(BeamRunTest, ASpansGeometryReceivesTheForwardedValues) {
+    Beam b;
+    AddGeometries(b, {0});
+    b.run->InsertSpan(1, 6000);
+    b.run->InsertSpan(2, 4000);
+    auto* own = new CRecordingGeometry;
+    b.run->Geometries()->AddTail(own);
+    b.Span(1)->SetUniformGeometry(own, 0);
+    b.run->ForwardToMemberGeometry(1, 1.5, 2.5, 3.5, 4.5, 5.5);
+    ASSERT_EQ(own->taken.size(), 1u);
+    EXPECT_EQ(own->taken[0], (std::vector<double>{1.5, 2.5, 3.5, 4.5, 5.5}));
+    // Another span's geometry, a span that is not there: nothing reaches this one.
+    b.run->ForwardToMemberGeometry(0, 9, 9, 9, 9, 9);
+    b.run->ForwardToMemberGeometry(2, 9, 9, 9, 9, 9);
+    b.run->ForwardToMemberGeometry(-1, 9, 9, 9, 9, 9);
+    EXPECT_EQ(own->taken.size(), 1u);
+}
+
+TEST_F(BeamRunTest, TheContinuousBeamKeepsNoSupportDetails) {
+    Beam b;
+    EXPECT_EQ(b.run->HasSupportDetails(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,236 @@
+// The engine facade's inputs by name and its deflections: every number is a closed form of the
+// Euler-Bernoulli beam derived here, deflections downward negative as the records keep them.
+#include "statics/BeamModel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "statics/ConjugateBeam.h"
+#include "statics/EnkKombVxRec.h"
+#include "statics/KombKBRec.h"
+#include "statics/LastKBRec.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/StatikkStavKB.h"
+#include "statics/StavVxElem.h"
+#include "statics/tests/statics_test_model.h"
+
+namespace {
+
+using BeamModelTest = StaticsTest;
+
+constexpr double E = 10000;      // MPa
+constexpr double I = 5.4e9;      // mm⁴
+constexpr double EI = E * I;     // N·mm²
+constexpr double L = 6000;       // mm
+constexpr double q = 10;         // kN/m = N/mm
+constexpr double PkN = 20;       // kN
+constexpr double P = PkN * 1e3;  // N
+
+void Prepare(BeamModel& b) {
+    b.SetMaterial(E, 0);
+    b.SetSectionValues(0, 180000, I);
+}
+
+struct DeflectionCase {
+    std::string name;
+    std::function<void(BeamModel&, int)> build;
+    std::function<double(int span, double x)> w;  // mm, downward negative
+    double scale;                                 // the largest |w|, for the tolerance
+    int extremeSpan;                              // where the largest |w| lies
+    double extremeX;
+};
+
+std::vector<DeflectionCase> DeflectionCases() {
+    std::vector<DeflectionCase> cases;
+    // Simply supported, uniform: w = −q·x·(L³ − 2·L·x² + x³)/(24EI), extreme 5qL⁴/(384EI) at L/2.
+    cases.push_back(
+        {"simple span",
+         [](BeamModel& b, int g) {
+             b.AddSpan(L);
+             b.AddUniform(g, 0, q);
+         },
+         [](int, double x) { return -q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI); },
+         5 * q * L * L * L * L / (384 * EI), 0, L / 2});
+    // Fixed at x = 0, free support at L: w = −q·x²·(3L² − 5L·x + 2x²)/(48EI); its slope
+    // x·(8x² − 15L·x + 6L²) vanishes at x = L·(15 − √33)/16.
+    {
+        const double xm = L * (15 - std::sqrt(33.0)) / 16;
+        cases.push_back({"propped cantilever",
+                         [](BeamModel& b, int g) {
+                             b.AddSpan(L);
+                             b.SetSupport(0, Support::Fixed);
+                             b.AddUniform(g, 0, q);
+                         },
+                         [](int, double x) {
+                             return -q * x * x * (3 * L * L - 5 * L * x + 2 * x * x) / (48 * EI);
+                         },
+                         q * xm * xm * (3 * L * L - 5 * L * xm + 2 * xm * xm) / (48 * EI), 0, xm});
+    }
+    // Span L on two supports and an overhang a with P at its tip. The span bends under the
+    // hogging support moment P·a only: w = P·a·x·(L² − x²)/(6EI·L) (up), so the support turns the
+    // overhang down by θ = P·a·L/(3EI); the overhang adds its own cantilever bending:
+    // w(u) = −θ·u − P·u²·(3a − u)/(6EI), the tip −P·a²·(L + a)/(3EI).
+    {
+        const double a = 2000;
+        const double theta = P * a * L / (3 * EI);
+        cases.push_back({"overhang with a tip load",
+                         [a](BeamModel& b, int g) {
+                             b.AddSpan(L);
+                             b.AddSpan(a);
+                             b.SetSupport(2, Support::Cantilever);
+                             b.AddPoint(g, 1, a, PkN);
+                         },
+                         [a, theta](int span, double x) {
+                             if (span == 0) return P * a * x * (L * L - x * x) / (6 * EI * L);
+                             return -theta * x - P * x * x * (3 * a - x) / (6 * EI);
+                         },
+                         P * a * a * (L + a) / (3 * EI), 1, a});
+    }
+    return cases;
+}
+
+TEST_F(BeamModelTest, LoadCaseDeflectionsMatchClosedForms) {
+    for (const DeflectionCase& c : DeflectionCases()) {
+        SCOPED_TRACE(c.name);
+        BeamModel b;
+        Prepare(b);
+        const int g = b.AddLoadCase("G");
+        c.build(b, g);
+        b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
+        ASSERT_EQ(b.Calculate() & 2, 2);
+        const double tol = 1e-2 * c.scale;  // the curvature is lumped at the stations
+        for (int s = 0; s < b.SpanCount(); ++s) {
+            const std::vector<BeamModel::Deflection> w = b.LoadCaseDeflections(s, g);
+            ASSERT_GE(w.size(), 3u) << s;
+            EXPECT_EQ(w.front().x, 0.0);
+            EXPECT_NEAR(w.back().x, b.Span(s)->GetLength(), 1e-3);
+            for (const BeamModel::Deflection& d : w)
+                EXPECT_NEAR(d.w, c.w(s, d.x), tol) << "span " << s << " x " << d.x;
+        }
+        const BeamModel::Deflection extreme =
+            BeamModel::ExtremeDeflection(b.LoadCaseDeflections(c.extremeSpan, g));
+        EXPECT_NEAR(extreme.x, c.extremeX, 1e-2 * L);
+        EXPECT_NEAR(extreme.w, -c.scale, tol);
+    }
+}
+
+// A characteristic combination of the permanent case alone (factor 1): both load states of the
+// deflection records are the simple span's w(x) = −q·x·(L³ − 2·L·x² + x³)/(24EI).
+TEST_F(BeamModelTest, CombinationDeflectionsAreTheRecordsOfTheDeflectionPass) {
+    BeamModel b;
+    Prepare(b);
+    b.AddSpan(L);
+    const int g = b.AddLoadCase("G");
+    b.AddUniform(g, 0, q);
+    const int sls = b.AddCombination("SLS", 1);
+    b.AddEntry(sls, g, 1.0f, 0);
+    ASSERT_EQ(b.Calculate(), 2 | 4);
+    const double wMax = 5 * q * std::pow(L, 4) / (384 * EI);
+    for (int state = 0; state < 2; ++state) {
+        const std::vector<BeamModel::Deflection> w = b.CombinationDeflections(0, sls, state);
+        ASSERT_GE(w.size(), 3u);
+        for (const BeamModel::Deflection& d : w)
+            EXPECT_NEAR(d.w,
+                        -q * d.x * (L * L * L - 2 * L * d.x * d.x + std::pow(d.x, 3)) / (24 * EI),
+                        1e-2 * wMax)
+                << "state " << state << " x " << d.x;
+        const BeamModel::Deflection extreme = BeamModel::ExtremeDeflection(w);
+        EXPECT_NEAR(extreme.x, L / 2, 1e-2 * L);
+        EXPECT_NEAR(extreme.w, -wMax, 1e-2 * wMax);
+    }
+    // Not a combination of the beam: nothing.
+    EXPECT_TRUE(b.CombinationDeflections(0, 7).empty());
+}
+
+// The parabola through three stations: w = −(x − 2)² + 4 sampled at 0, 1, 3 has its top at 2.
+TEST_F(BeamModelTest, TheExtremeLiesAtTheTopOfTheParabola) {
+    const std::vector<BeamModel::Deflection> w = {{0, 0}, {1, 3}, {3, 3}, {4, 0}};
+    const BeamModel::Deflection top = BeamModel::ExtremeDeflection(w);
+    EXPECT_NEAR(top.x, 2, 1e-12);
+    EXPECT_NEAR(top.w, 4, 1e-12);
+    // At the end of the stations the station itself; none gives 0.
+    const BeamModel::Deflection end = BeamModel::ExtremeDeflection({{0, 0}, {1, -1}, {2, -5}});
+    EXPECT_EQ(end.x, 2);
+    EXPECT_EQ(end.w, -5);
+    EXPECT_EQ(BeamModel::ExtremeDeflection({}).w, 0);
+}
+
+// A span ends at the inner faces of its supports, half a support width inside each node; two
+// supports whose half widths add up to more than their distance are refused ("Noen opplegg
+// overlapper hverandre"), touching ones pass.
+TEST_F(BeamModelTest, SupportWidthsSetTheFacesAndTheOverlapCheck) {
+    BeamModel b;
+    Prepare(b);
+    b.AddSpan(L);
+    EXPECT_EQ(b.SupportWidth(0), 300);  // a new node's
+    b.SetSupportWidth(0, 200);
+    b.SetSupportWidth(1, 400);
+    EXPECT_EQ(b.SupportWidth(1), 400);
+    auto* statics = DynamicDowncast<CStatikkStavKB>(b.Span(0)->GetStatikkObject());
+    ASSERT_NE(statics, nullptr);
+    EXPECT_FLOAT_EQ(statics->GetStartPosition(kEndInnerFace), 200.0f / 2);
+    EXPECT_FLOAT_EQ(statics->GetEndPosition(kEndInnerFace), L - 400.0f / 2);
+    EXPECT_FLOAT_EQ(statics->GetStartPosition(kEndOuterFace), -200.0f / 2);
+
+    struct Case {
+        double width;
+        bool passes;
+    } const cases[] = {{300, false}, {250, true}, {200, true}};  // spans of 250 mm
+    for (const Case& c : cases) {
+        BeamModel s;
+        Prepare(s);
+        s.AddSpan(250);
+        s.AddSpan(250);
+        for (int n = 0; n < 3; ++n) s.SetSupportWidth(n, c.width);
+        const int g = s.AddLoadCase("G");
+        s.AddUniform(g, 0, q);
+        s.AddEntry(s.AddCombination("ULS", 0), g, 1.0f, 0);
+        EXPECT_EQ(s.Run()->Validate(kCheckMainGeometry, 0), c.passes ? 1 : 0) << c.width;
+        const std::vector<unsigned>& ids = s.Run()->GetValidationMessages();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 1815u), c.passes ? 0 : 1) << c.width;
+        EXPECT_EQ(s.Calculate() != 0, c.passes) << c.width;
+    }
+}
+
+// The annex by name decides the generated factors: with a leading variable action the permanent
+// one takes ξ·1.35, ξ = 0.85 in EN (1.1475, also for SS-EN, computed with the EN factors) and
+// 0.89 in NS-EN (1.2015); without a leading action 1.35 in every annex.
+TEST_F(BeamModelTest, TheAnnexChosenByNameDecidesTheGeneratedFactors) {
+    struct Case {
+        const char* annex;
+        double xiGamma;
+    } const cases[] = {{"EN", 0.85 * 1.35}, {"NS-EN", 0.89 * 1.35}, {"SS-EN", 0.85 * 1.35}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.annex);
+        BeamModel b;
+        b.AddSpan(L);
+        ASSERT_TRUE(b.SetNationalAnnex(c.annex));
+        EXPECT_EQ(b.NationalAnnex(), c.annex);
+        const int g = b.AddLoadCase("G", 1, false);
+        b.AddLoadCase("Q", 3, true);
+        ASSERT_GE(b.GenerateCombinations(), 2);
+        // The first generated combination has no leading action, the second is led by Q.
+        auto gammaOfG = [&](int combination) {
+            CVxRecordList* entries = b.Combination(combination)->GetEntries();
+            for (int e = 0; e < entries->GetCount(); ++e)
+                if (entries->GetAt(e)->GetLink(ENK_LOADCASE) ==
+                    static_cast<CVxRecord*>(b.LoadCase(g)))
+                    return entries->GetAt(e)->GetDouble(ENK_GAMMA_MAX);
+            return -1.0;
+        };
+        EXPECT_NEAR(gammaOfG(0), 1.35, 1e-6);
+        EXPECT_NEAR(gammaOfG(1), c.xiGamma, 1e-6);
+    }
+    BeamModel b;
+    EXPECT_EQ(b.NationalAnnex(), "NS-EN");  // a new beam's
+    EXPECT_FALSE(b.SetNationalAnnex("DK-EN"));
+    EXPECT_FALSE(b.SetNationalAnnex("ns-en"));
+    EXPECT_EQ(b.NationalAnnex(), "NS-EN");
+}
+
+}  // namespace
