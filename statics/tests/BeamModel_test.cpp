@@ -17,24 +17,13 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StatikkStavKB.h"
 #include "statics/StavVxElem.h"
+#include "statics/tests/beam_analysis_values.h"
 #include "statics/tests/statics_test_model.h"
 
 namespace {
 
+using namespace beam_test;
 using BeamModelTest = StaticsTest;
-
-constexpr double E = 10000;      // MPa
-constexpr double I = 5.4e9;      // mm⁴
-constexpr double EI = E * I;     // N·mm²
-constexpr double L = 6000;       // mm
-constexpr double q = 10;         // kN/m = N/mm
-constexpr double PkN = 20;       // kN
-constexpr double P = PkN * 1e3;  // N
-
-void Prepare(BeamModel& b) {
-    b.SetMaterial(E, 0);
-    b.SetSectionValues(0, 180000, I);
-}
 
 struct DeflectionCase {
     std::string name;
@@ -98,7 +87,7 @@ TEST_F(BeamModelTest, LoadCaseDeflectionsMatchClosedForms) {
     for (const DeflectionCase& c : DeflectionCases()) {
         SCOPED_TRACE(c.name);
         BeamModel b;
-        Prepare(b);
+        Prepared(b);
         const int g = b.AddLoadCase("G");
         c.build(b, g);
         b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
@@ -123,7 +112,7 @@ TEST_F(BeamModelTest, LoadCaseDeflectionsMatchClosedForms) {
 // deflection records are the simple span's w(x) = −q·x·(L³ − 2·L·x² + x³)/(24EI).
 TEST_F(BeamModelTest, CombinationDeflectionsAreTheRecordsOfTheDeflectionPass) {
     BeamModel b;
-    Prepare(b);
+    Prepared(b);
     b.AddSpan(L);
     const int g = b.AddLoadCase("G");
     b.AddUniform(g, 0, q);
@@ -165,7 +154,7 @@ TEST_F(BeamModelTest, TheExtremeLiesAtTheTopOfTheParabola) {
 // overlapper hverandre"), touching ones pass.
 TEST_F(BeamModelTest, SupportWidthsSetTheFacesAndTheOverlapCheck) {
     BeamModel b;
-    Prepare(b);
+    Prepared(b);
     b.AddSpan(L);
     EXPECT_EQ(b.SupportWidth(0), 300);  // a new node's
     b.SetSupportWidth(0, 200);
@@ -183,7 +172,7 @@ TEST_F(BeamModelTest, SupportWidthsSetTheFacesAndTheOverlapCheck) {
     } const cases[] = {{300, false}, {250, true}, {200, true}};  // spans of 250 mm
     for (const Case& c : cases) {
         BeamModel s;
-        Prepare(s);
+        Prepared(s);
         s.AddSpan(250);
         s.AddSpan(250);
         for (int n = 0; n < 3; ++n) s.SetSupportWidth(n, c.width);

@@ -28,19 +28,13 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/tests/beam_analysis_values.h"
 #include "statics/tests/statics_test_model.h"
 
 namespace {
 
+using namespace beam_test;
 using AnalysisTest = StaticsTest;
-
-constexpr double E = 10000;      // MPa
-constexpr double I = 5.4e9;      // mm⁴
-constexpr double EI = E * I;     // N·mm²
-constexpr double L = 6000;       // mm
-constexpr double q = 10;         // kN/m = N/mm
-constexpr double PkN = 20;       // kN
-constexpr double P = PkN * 1e3;  // N
 
 // Simple-span moments (sagging positive), N·mm.
 double UniformM0(double x, double w, double span) {
@@ -63,12 +57,6 @@ struct Expected {
     // force on the span).
     std::function<double(int span, double x)> shear;
 };
-
-BeamModel& Prepared(BeamModel& b) {
-    b.SetMaterial(E, 0);
-    b.SetSectionValues(0, 180000, I);
-    return b;
-}
 
 std::vector<Expected> Cases() {
     std::vector<Expected> cases;
