@@ -186,6 +186,23 @@ TEST_F(BeamModelTest, SupportWidthsSetTheFacesAndTheOverlapCheck) {
     }
 }
 
+// The script at the head of the facade's header runs: statics and deflections valid, the
+// loaded first span deflects downward (negative) between its supports and not at them.
+TEST_F(BeamModelTest, TheHeadersScriptRuns) {
+    // clang-format off
+    BeamModel b; b.SetNationalAnnex("NS-EN"); b.SetMaterial(11000, 420);
+    b.SetSectionValues(0, 180000, 5.4e9); b.AddSpan(6000); b.AddSpan(4000);
+    b.SetSupport(2, Support::Fixed); b.SetSupportWidth(1, 200);
+    int g = b.AddLoadCase("G", 1); b.AddUniform(g, 0, 10.0); b.GenerateCombinations();
+    int bits = b.Calculate(); auto w = b.LoadCaseDeflections(0, g);  // 2|4 valid; mm, up +
+    // clang-format on
+    EXPECT_EQ(bits, 2 | 4);
+    ASSERT_GE(w.size(), 3u);
+    EXPECT_NEAR(w.front().w, 0, 1e-9);
+    EXPECT_NEAR(w.back().w, 0, 1e-9);
+    EXPECT_LT(w[w.size() / 2].w, 0);
+}
+
 // The annex by name decides the generated factors: with a leading variable action the permanent
 // one takes ξ·1.35, ξ = 0.85 in EN (1.1475, also for SS-EN, computed with the EN factors) and
 // 0.89 in NS-EN (1.2015); without a leading action 1.35 in every annex.
