@@ -1,8 +1,9 @@
-# Runs CheckEngineNoQt.cmake on a fixture tree and expects its verdict.
+# Runs a check over the source tree (a script taking ROOT and LINKS) on a fixture tree and
+# expects its verdict.
 #
 #   cmake -DCHECK=<check script> -DBASE=<tree or empty> -DOVERLAY=<tree or empty>
 #         -DLINKS=<link file> -DWORK=<scratch folder> -DEXPECT=<regex or empty>
-#         -P RunEngineCheckOnFixture.cmake
+#         -P RunCheckOnFixture.cmake
 #
 # The tree is BASE with OVERLAY copied over it, in WORK. With EXPECT empty the check must pass;
 # otherwise it must fail with a message that matches EXPECT, so that a fixture proves the fault it
