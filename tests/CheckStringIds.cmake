@@ -13,8 +13,10 @@
 #     VxMessageBoxId, ShowMessageById (2nd and 3rd), ShowMessageWithDetailId (3rd),
 #     ShowFormattedError (1st and 2nd), FormatInsertId, WriteTextId, WriteTextAtTabId,
 #     MeasureTextId (3rd), WriteHeadingId, WriteHeadingRecordId, SetStatusText, ShowMessage,
-#     StopWith and BeginAction (undo labels are shown in the Edit menu). A ternary of two such
-#     arguments counts both; any other expression is not followed. Id 0 means "no text".
+#     StopWith, BeginAction (undo labels are shown in the Edit menu), and the texts of report
+#     columns: AddGroupColumn (label, symbol, unit), AddTableColumn (explanation, three headers).
+#     A ternary of two such arguments counts both; any other expression is not followed. Id 0
+#     means "no text".
 #   - the value of every named constant that holds a string id by its name: IDS_*, kText*, kMsg*,
 #     k*Message, k*Action (such ids also travel through tables and return values, where no call
 #     names them).
@@ -33,8 +35,11 @@ include(${LINKS})
 set(calls_1 LoadString VxMessageBoxId FormatInsertId WriteTextId WriteTextAtTabId WriteHeadingId
             WriteHeadingRecordId SetStatusText ShowMessage StopWith BeginAction ShowFormattedError)
 set(calls_2 ShowMessageById ShowFormattedError)
-set(calls_3 ShowMessageById ShowMessageWithDetailId MeasureTextId)
-set(call_names ${calls_1} ${calls_2} ${calls_3})
+set(calls_3 ShowMessageById ShowMessageWithDetailId MeasureTextId AddGroupColumn AddTableColumn)
+set(calls_4 AddGroupColumn AddTableColumn)
+set(calls_5 AddGroupColumn AddTableColumn)
+set(calls_6 AddTableColumn)
+set(call_names ${calls_1} ${calls_2} ${calls_3} ${calls_4} ${calls_5} ${calls_6})
 list(REMOVE_DUPLICATES call_names)
 list(JOIN call_names "|" call_names)
 
@@ -151,7 +156,14 @@ foreach(table IN LISTS program_tables)
 
     foreach(file IN LISTS files)
         file(RELATIVE_PATH rel ${ROOT} ${file})
-        foreach(call IN LISTS code_${file})
+        set(pieces ${code_${file}})
+        list(LENGTH pieces count)
+        math(EXPR last "${count} - 1")
+        foreach(index RANGE ${last})
+            # A call's arguments may hold further calls, which start pieces of their own: read
+            # the call together with the pieces after it.
+            list(SUBLIST pieces ${index} 4 call)
+            list(JOIN call "" call)
             if(NOT call MATCHES "^(${call_names})\\((.*)$")
                 continue()
             endif()
