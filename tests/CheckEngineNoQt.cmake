@@ -1,6 +1,6 @@
 # Fails when the engine reaches the toolkit, by a source or by a link.
 #
-#   cmake -DROOT=<source tree> -DLINKS=<engine link file> -P CheckEngineNoQt.cmake
+#   cmake -DROOT=<source tree> -DLINKS=<library link file> -P CheckEngineNoQt.cmake
 #
 # The engine is every source below the engine folders: platform, framework/data, framework/output,
 # statics, timber and each programs/<name>/engine, their tests included. An engine source may not
@@ -16,9 +16,10 @@
 # LINKS is a CMake script written at configure time (tests/CMakeLists.txt) that sets
 # LIBRARY_TARGETS, the library targets of the project, and for each target T: T_DIR (the
 # folder that defines it), T_SOURCES and T_LINKS (every library it links, followed through the
-# libraries it links, as written in the build). A library defined in an engine folder is an engine
-# library unless every one of its sources is an exempt Qt file (platform_qt is such a Qt library);
-# no engine library may link Qt, a Qt library or a Qt library file. Relative folders and sources are below ROOT.
+# libraries it links, as written in the build). Relative folders and sources are below ROOT. A
+# library defined in an engine folder is an engine library unless every one of its sources is an
+# exempt Qt file (platform_qt is such a Qt library); no engine library may link Qt, a Qt library or
+# a Qt library file.
 #
 # The check also fails when an engine folder holds no source or the link file names no engine
 # library: a check that sees nothing proves nothing.
@@ -33,7 +34,8 @@ function(is_exempt_qt_file file out)
         file(RELATIVE_PATH file "${ROOT}" "${file}")
     endif()
     set(exempt FALSE)
-    if(file MATCHES "^platform/(tests/)?[^/]*_qt\\.(h|cpp)$" OR file MATCHES "^framework/output/qt/")
+    if(file MATCHES "^platform/(tests/)?[^/]*_qt\\.(h|cpp)$"
+       OR file MATCHES "^framework/output/qt/")
         set(exempt TRUE)
     endif()
     set(${out} ${exempt} PARENT_SCOPE)
