@@ -112,7 +112,8 @@ TEST_F(DocumentTest, RecordTreeIsWrittenByTheRulesAndReadsBackEqual) {
     ASSERT_TRUE(copy.OnOpenDocument(path));
     auto* r = static_cast<CFileRun*>(copy.GetRunRecord());
     auto* orig = static_cast<CFileRun*>(doc.GetRunRecord());
-    EXPECT_TRUE(r->IsEqual(orig) == false || r->GetInt(0) == 7);
+    EXPECT_EQ(r->GetInt(0), 7);
+    EXPECT_EQ(r->GetInt(0), orig->GetInt(0));
     ASSERT_EQ(r->m_a->GetCount(), 2);
     ASSERT_EQ(r->m_b->GetCount(), 1);
     for (int i = 0; i < 2; ++i) {
@@ -125,8 +126,12 @@ TEST_F(DocumentTest, RecordTreeIsWrittenByTheRulesAndReadsBackEqual) {
     EXPECT_FALSE(copy.IsModified());
     // Saved again it gives the same bytes (but the save time).
     ASSERT_TRUE(copy.OnSaveDocument(path));
-    Bytes again = ReadBytes(path);
-    ASSERT_EQ(again.size(), file.size());
+    const Bytes again = ReadBytes(path);
+    Bytes expected = Header(623, copy.m_saved);
+    const std::size_t headerSize = expected.size();
+    ASSERT_GE(file.size(), headerSize);
+    expected.insert(expected.end(), file.begin() + static_cast<long>(headerSize), file.end());
+    EXPECT_EQ(again, expected);
 }
 
 TEST_F(DocumentTest, VersionZeroFileReadsItsSixteenBitFields) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/data/tests/test_records.h"
 #include "platform/exceptions.h"
 
 namespace {
@@ -57,8 +58,21 @@ TEST(CalculationProgressHook, PumpsOncePerWriteAndThrowsAfterCancel) {
     EXPECT_EQ(progress.pumped, 3);
 }
 
-TEST(Notifications, OnByDefault) {
-    EXPECT_TRUE(NotificationsEnabled);
+TEST(Notifications, OnByDefaultSoAWriteMarksTheDocumentAndAnInsertIsTold) {
+    ASSERT_TRUE(NotificationsEnabled);
+    TestDocument t;
+    CTestSpreadInfo grid{"grid"};
+    t.A().AddSpreadInfo(&grid);
+    t.doc.SetModifiedFlag(false);
+    TestLog::Clear();
+    CTestRec* r = t.Add(t.A());
+    EXPECT_TRUE(t.doc.IsModified());
+    ASSERT_FALSE(TestLog::Lines().empty());
+    EXPECT_EQ(TestLog::Lines().front(), "grid inserted row 0 kind 1");
+    t.doc.SetModifiedFlag(false);
+    r->SetInt(5, kInt);
+    EXPECT_TRUE(t.doc.IsModified());
+    t.A().RemoveSpreadInfo(&grid);
 }
 
 }  // namespace

@@ -249,9 +249,17 @@ TEST(RecordListReplace, NoticeCoversEveryDeclaredColumn) {
     auto* b = new CTestRecB;
     TestLog::Clear();
     f.t.A().ReplaceRecord(r, b, 1, 0, kType);
-    // Column 20 follows the gap after 11, and CTestRecB's own 30 is told too.
-    EXPECT_NE(std::find(TestLog::Lines().begin(), TestLog::Lines().end(), "all cell col 20"),
-              TestLog::Lines().end());
+    // Every declared column is told: 0 to 11, 20 after the gap, and CTestRecB's own 30; the
+    // destination bound to column 20 hears of its cell.
+    Lines told;
+    for (const std::string& line : TestLog::Lines())
+        if (line.rfind("data changed", 0) == 0) told.push_back(line);
+    Lines expected;
+    for (int column : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 30})
+        expected.push_back("data changed col " + std::to_string(column) + " flags 0x0");
+    EXPECT_EQ(told, expected);
+    const Lines& log = TestLog::Lines();
+    EXPECT_NE(std::find(log.begin(), log.end(), "all cell col 20"), log.end());
     CVxRecord::Delete(r);  // no action was open: the replaced record is the caller's
     f.t.A().RemoveBinding(kLast, &f.grid);
 }

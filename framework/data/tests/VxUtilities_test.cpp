@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ctime>
+
 #include "platform/archive.h"
 
 namespace {
@@ -84,8 +86,21 @@ TEST(VxUtilities, MessagesById) {
 
 TEST(VxUtilities, FileExistsAndTime) {
     EXPECT_FALSE(FileExists(""));
-    EXPECT_TRUE(FileExists("/"));
-    EXPECT_GT(GetCurrentTimeStamp(), 1700000000);
+    EXPECT_TRUE(FileExists(GetTempFolder()));  // a folder has a status too
+    std::string path;
+    {
+        std::unique_ptr<CDiskFile> file = MakeTempFile();
+        path = file->GetFilePath();
+        EXPECT_TRUE(FileExists(path));
+        EXPECT_FALSE(FileExists(path + ".mangler"));
+    }
+    EXPECT_FALSE(FileExists(path));  // the temporary file went with its object
+
+    const std::int64_t before = std::time(nullptr);
+    const std::int64_t stamp = GetCurrentTimeStamp();
+    const std::int64_t after = std::time(nullptr);
+    EXPECT_LE(before, stamp);
+    EXPECT_LE(stamp, after);
 }
 
 }  // namespace

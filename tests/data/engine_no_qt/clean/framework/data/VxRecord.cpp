@@ -1,0 +1,2 @@
+// A record: plain C++.
+#include <string>

@@ -1,0 +1,2 @@
+// A device context without a toolkit.
+#pragma once

@@ -1,0 +1,2 @@
+// A program's engine: plain C++.
+#include "statics/BeamModel.h"

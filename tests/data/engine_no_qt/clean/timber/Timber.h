@@ -1,0 +1,2 @@
+// Timber strengths: plain C++.
+#pragma once

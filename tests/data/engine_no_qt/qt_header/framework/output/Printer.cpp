@@ -1,0 +1,2 @@
+// Broken: the output library reaches for a Qt header.
+#include <QPrinter>

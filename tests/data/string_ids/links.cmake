@@ -1,0 +1,11 @@
+# The libraries of the fixture tree. Extra.cpp files exist only in the broken trees.
+set(LIBRARY_TARGETS platform demo_engine other_engine)
+set(platform_DIR "platform")
+set(platform_SOURCES "platform/Messages.cpp" "platform/Extra.cpp" "build/platform/strings.cpp")
+set(platform_LINKS "")
+set(demo_engine_DIR "programs/demo/engine")
+set(demo_engine_SOURCES "programs/demo/engine/Demo.cpp" "programs/demo/engine/Extra.cpp")
+set(demo_engine_LINKS "platform" "m")
+set(other_engine_DIR "programs/other/engine")
+set(other_engine_SOURCES "programs/other/engine/Other.cpp")
+set(other_engine_LINKS "platform")
