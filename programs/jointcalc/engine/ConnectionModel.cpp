@@ -148,10 +148,36 @@ CTreForbindTverrResult* ConnectionModel::LoadCaseResult(int index) {
                : nullptr;
 }
 
+// ---- a part's material by name ----
+
 void ConnectionModel::SetMemberMaterialFactor(int part, double gammaM) {
-    CVxRecord* material = Run()->GetMaterial(part);
-    if (material == nullptr) throw Refused("the material of part " + std::to_string(part + 1));
-    WriteChecked(material, TREMAT_GAMMA_M, true, gammaM, "the material factor");
+    WriteMember(part, TREMAT_GAMMA_M, kSolidSoftwood, kSteelPlate, gammaM, "the material factor");
+}
+void ConnectionModel::SetMemberTensileStrengthParallel(int part, double nPerMm2) {
+    WriteMember(part, TREMAT_FT0K, kSolidSoftwood, kGlulam, nPerMm2, "f_t,0,k");
+}
+void ConnectionModel::SetMemberTensileStrengthPerpendicular(int part, double nPerMm2) {
+    WriteMember(part, TREMAT_FT90K, kSolidSoftwood, kGlulam, nPerMm2, "f_t,90,k");
+}
+void ConnectionModel::SetMemberCompressiveStrengthParallel(int part, double nPerMm2) {
+    WriteMember(part, TREMAT_FC0K, kSolidSoftwood, kGlulam, nPerMm2, "f_c,0,k");
+}
+void ConnectionModel::SetMemberCompressiveStrengthPerpendicular(int part, double nPerMm2) {
+    WriteMember(part, TREMAT_FC90K, kLvl, kOsb, nPerMm2, "f_c,90,k");
+}
+void ConnectionModel::SetMemberDensity(int part, double kgPerM3) {
+    WriteMember(part, TREMAT_RHOK, kLvl, kPlywood, kgPerM3, "rho_k");
+}
+
+void ConnectionModel::WriteMember(int part, int column, int firstKind, int lastKind, double value,
+                                  const char* name) {
+    const std::string what = std::string(name) + " of part " + std::to_string(part + 1);
+    CVxRecord* material = part == 0 || part == 1 ? Run()->GetMaterial(part) : nullptr;
+    if (material == nullptr) throw Refused(what + ": there is no such part");
+    const int kind = material->GetInt(TREMAT_KIND);
+    if (kind < firstKind || kind > lastKind)
+        throw Refused(what + " is not an input of material kind " + std::to_string(kind));
+    WriteChecked(material, column, true, value, what);
 }
 
 // ---- the fastener's inputs by name ----

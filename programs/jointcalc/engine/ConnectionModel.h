@@ -11,12 +11,12 @@
 // in m; fastener sizes, spacings and distances in mm; strengths in N/mm2, densities in kg/m3;
 // forces in kN; angles in degrees.
 //
-// Refusals: a named fastener setter whose input the chosen fastener kind does not have (a core
-// diameter for nails, a washer for screws ...), or whose value lies outside the column's input
-// limits (those a form's edit applies, user limits included), throws ConnectionModel::Refused
-// naming the input and the kind; the records are then as they were. The results of the laid-out
-// group are read only after a valid design: before it, or after an input change cleared it, the
-// readers throw std::logic_error.
+// Refusals: a named setter whose input the chosen fastener kind or the part's material kind does
+// not have (a core diameter for nails, a washer for screws, f_c,0,k of OSB ...), or whose value
+// lies outside the column's input limits (those a form's edit applies, user limits included),
+// throws ConnectionModel::Refused naming the input and the kind; the records are then as they were.
+// The results of the laid-out group are read only after a valid design: before it, or after an
+// input change cleared it, the readers throw std::logic_error.
 #pragma once
 
 #include <cstdint>
@@ -59,10 +59,22 @@ public:
     void SetShearPlanes(int planes);
     // A force set of F kN at alpha degrees with its load-duration class, appended.
     CForbKrefterRec* AddForce(double kN, double alphaDeg, int durationClass);
-    // The material factor gamma_M of a part's material (0 or 1).
+    // The material of a part (0 or 1), by name, as its form offers it; Refused (below) for an
+    // input the part's material kind does not offer, or a value outside the limits.
+    // Material factor gamma_M (every kind).
     void SetMemberMaterialFactor(int part, double gammaM);
+    // f_t,0,k, f_t,90,k and f_c,0,k, N/mm2 (timber: structural, hardwood, glulam).
+    void SetMemberTensileStrengthParallel(int part, double nPerMm2);
+    void SetMemberTensileStrengthPerpendicular(int part, double nPerMm2);
+    void SetMemberCompressiveStrengthParallel(int part, double nPerMm2);
+    // f_c,90,k, N/mm2 (panels: LVL, plywood, hardboard, particleboard, OSB; the timber's follows
+    // from its strength class).
+    void SetMemberCompressiveStrengthPerpendicular(int part, double nPerMm2);
+    // rho_k, kg/m3 (the panels that carry a density: LVL, plywood).
+    void SetMemberDensity(int part, double kgPerM3);
 
-    // A write the chosen fastener kind does not have, or a value the input limits refuse.
+    // A write the chosen fastener kind or the part's material kind does not have, or a value the
+    // input limits refuse.
     class Refused : public std::invalid_argument {
     public:
         using std::invalid_argument::invalid_argument;
@@ -158,6 +170,9 @@ private:
     struct FastenerInput;
     // Writes a named fastener input through its record's change function; Refused as above.
     void Write(const FastenerInput& input, double value);
+    // Writes a column of a part's material when its kind is one of [firstKind, lastKind].
+    void WriteMember(int part, int column, int firstKind, int lastKind, double value,
+                     const char* name);
     // Checks the value against the column's input limits, writes it as a control commits it and
     // checks that the record kept it; Refused otherwise.
     static CVxRecord* WriteChecked(CVxRecord* record, int column, bool isFloat, double value,

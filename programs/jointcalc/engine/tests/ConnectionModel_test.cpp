@@ -365,9 +365,58 @@ TEST_F(ConnectionModelTest, RefusalsSayWhatAndWhy) {
     c.SetFastenerKind(kBolts);
     c.SetBoltGrade(4);
     EXPECT_FLOAT_EQ(c.FastenerMaterial()->GetFloat(FMAT_FUK), 830.0f);
-    // The member material's factor, by part.
-    c.SetMemberMaterialFactor(1, 1.3);
-    EXPECT_FLOAT_EQ(c.Run()->GetMaterial(1)->GetFloat(TREMAT_GAMMA_M), 1.3f);
+    EXPECT_THROW(c.SetMemberMaterialFactor(2, 1.3), ConnectionModel::Refused);
+}
+
+// A part's material inputs as the material form offers them: the factor for every kind, the
+// three strengths the class does not fix for timber, f_c,90,k for panels, rho_k for the panels
+// that carry a density (LVL, plywood); nothing but the factor for a steel plate.
+struct MemberInput {
+    const char* name;
+    void (*set)(ConnectionModel&, int, double);
+    int column;
+    int firstKind, lastKind;  // the material kinds that have it
+    double value;
+};
+
+const MemberInput kMemberInputs[] = {
+    {"gamma_M", [](ConnectionModel& c, int p, double v) { c.SetMemberMaterialFactor(p, v); },
+     TREMAT_GAMMA_M, kSolidSoftwood, kSteelPlate, 1.35},
+    {"f_t,0,k",
+     [](ConnectionModel& c, int p, double v) { c.SetMemberTensileStrengthParallel(p, v); },
+     TREMAT_FT0K, kSolidSoftwood, kGlulam, 15.5},
+    {"f_t,90,k",
+     [](ConnectionModel& c, int p, double v) { c.SetMemberTensileStrengthPerpendicular(p, v); },
+     TREMAT_FT90K, kSolidSoftwood, kGlulam, 0.45},
+    {"f_c,0,k",
+     [](ConnectionModel& c, int p, double v) { c.SetMemberCompressiveStrengthParallel(p, v); },
+     TREMAT_FC0K, kSolidSoftwood, kGlulam, 22.5},
+    {"f_c,90,k",
+     [](ConnectionModel& c, int p, double v) { c.SetMemberCompressiveStrengthPerpendicular(p, v); },
+     TREMAT_FC90K, kLvl, kOsb, 3.5},
+    {"rho_k", [](ConnectionModel& c, int p, double v) { c.SetMemberDensity(p, v); }, TREMAT_RHOK,
+     kLvl, kPlywood, 480},
+};
+
+TEST_F(ConnectionModelTest, MemberMaterialInputsByKind) {
+    for (int kind = kSolidSoftwood; kind <= kSteelPlate; ++kind) {
+        ConnectionModel c;
+        c.SetMaterial(1, kind, 0, 0);
+        ASSERT_EQ(c.Run()->GetMaterial(1)->GetInt(TREMAT_KIND), kind);
+        for (const MemberInput& input : kMemberInputs) {
+            const std::string what = std::string(input.name) + ", kind " + std::to_string(kind);
+            CVxRecord* material = c.Run()->GetMaterial(1);
+            if (kind < input.firstKind || kind > input.lastKind) {
+                const std::vector<double> before = ColumnValues(material);
+                EXPECT_THROW(input.set(c, 1, input.value), ConnectionModel::Refused) << what;
+                EXPECT_EQ(ColumnValues(material), before) << what;
+                continue;
+            }
+            EXPECT_NO_THROW(input.set(c, 1, input.value)) << what;
+            EXPECT_FLOAT_EQ(material->GetFloat(input.column), static_cast<float>(input.value))
+                << what;
+        }
+    }
 }
 
 }  // namespace
