@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ForbKrefterRec.h"
+#include "ForbPlacement.h"
 #include "ForbRecordTypes.h"
 #include "ForbTypes.h"
 #include "ForbinKnuteElem.h"
@@ -307,28 +308,22 @@ CTreForFellResult* ConnectionModel::ValidResults() {
 
 ForbSpacings ConnectionModel::RequiredDistances(int part) {
     if (part != 0 && part != 1) throw std::out_of_range("a connection has parts 0 and 1");
-    CTreForFellResult* r = ValidResults();
-    const int first = part == 0 ? FELL_M1_A1 : FELL_M2_A1;
-    ForbSpacings s;
-    s.a1 = r->GetFloat(first);
-    s.a2 = r->GetFloat(first + 1);
-    s.a3 = r->GetFloat(first + 2);
-    s.a4Side1 = r->GetFloat(first + 3);
-    s.a4Side2 = r->GetFloat(first + 4);
-    return s;
+    const ForbGrid grid = ReadGrid(ValidResults());
+    return part == 0 ? grid.member1 : grid.member2;
 }
 
 ConnectionModel::FastenerGroup ConnectionModel::Group() {
     CTreForFellResult* r = ValidResults();
+    const ForbGrid grid = ReadGrid(r);
     FastenerGroup g;
-    g.x0 = r->GetFloat(FELL_X0);
-    g.y0 = r->GetFloat(FELL_Y0);
-    g.x1 = r->GetFloat(FELL_X1);
-    g.y1 = r->GetFloat(FELL_Y1);
-    g.spacingAlong = r->GetFloat(FELL_SX);
-    g.spacingAcross = r->GetFloat(FELL_SY);
-    g.columns = r->GetInt(FELL_NX);
-    g.rows = r->GetInt(FELL_NY);
+    g.x0 = grid.x0;
+    g.y0 = grid.y0;
+    g.x1 = grid.x1;
+    g.y1 = grid.y1;
+    g.spacingAlong = grid.sx;
+    g.spacingAcross = grid.sy;
+    g.columns = grid.nx;
+    g.rows = grid.ny;
     g.fitting = r->GetInt(FELL_FITTING);
     g.used = r->GetInt(FELL_USED);
     g.required = r->GetInt(FELL_REQUIRED);
