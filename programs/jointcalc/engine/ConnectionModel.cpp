@@ -228,6 +228,7 @@ void ConnectionModel::SetCrownAngle(double degrees) {
 }
 
 void ConnectionModel::SetTensileStrength(double nPerMm2) {
+    RefuseWhileSet(kBolts, FMAT_GRADE, "f_u,k of bolts follows from the bolt grade");
     Write({"f_u,k", true, true, Every(FMAT_FUK)}, nPerMm2);
 }
 void ConnectionModel::SetFastenerMaterialFactor(double gammaM) {
@@ -240,9 +241,11 @@ void ConnectionModel::SetBoltGrade(int grade) {
     Write({"the bolt grade", true, false, {kNone, kNone, FMAT_GRADE, kNone, kNone, kNone}}, grade);
 }
 void ConnectionModel::SetWithdrawalStrength(double nPerMm2) {
+    RefuseWhileSet(kNails, 11, "f_ax,k of these nails is found from the density");
     Write({"f_ax,k", true, true, {kNone, FMAT_FAX, kNone, FMAT_FAX, kNone, FMAT_FAX}}, nPerMm2);
 }
 void ConnectionModel::SetHeadPullThroughStrength(double nPerMm2) {
+    RefuseWhileSet(kNails, 12, "f_head,k of these nails is found from the density");
     Write({"f_head,k", true, true, {kNone, FMAT_FHEAD, kNone, FMAT_FHEAD, kNone, FMAT_FHEAD}},
           nPerMm2);
 }
@@ -279,6 +282,12 @@ void ConnectionModel::Write(const FastenerInput& input, double value) {
         throw Refused(std::string(input.name) + " is not an input of " + KindName(kind));
     WriteChecked(record, column, input.isFloat, value,
                  std::string(input.name) + " of " + KindName(kind));
+}
+
+void ConnectionModel::RefuseWhileSet(int kind, int column, const char* why) {
+    CTreForbMatRec* material = FastenerMaterial();
+    if (material != nullptr && material->GetFastenerKind() == kind && material->GetInt(column) != 0)
+        throw Refused(why);
 }
 
 CVxRecord* ConnectionModel::WriteChecked(CVxRecord* record, int column, bool isFloat, double value,

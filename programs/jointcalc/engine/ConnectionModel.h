@@ -12,7 +12,8 @@
 // forces in kN; angles in degrees.
 //
 // Refusals: a named setter whose input the chosen fastener kind or the part's material kind does
-// not have (a core diameter for nails, a washer for screws, f_c,0,k of OSB ...), or whose value
+// not have (a core diameter for nails, a washer for screws, f_c,0,k of OSB ...) or that another
+// input fixes (f_u,k of a bolt of a chosen grade ...), or whose value
 // lies outside the column's input limits (those a form's edit applies, user limits included),
 // throws ConnectionModel::Refused naming the input and the kind; the records are then as they were.
 // The results of the laid-out group are read only after a valid design: before it, or after an
@@ -112,7 +113,7 @@ public:
     void SetCrownAngle(double degrees);
 
     // ---- the fastener material, by name ----
-    // Tensile strength f_u,k, N/mm2 (every kind).
+    // Tensile strength f_u,k, N/mm2 (every kind; for bolts only while the grade is "Udefinert").
     void SetTensileStrength(double nPerMm2);
     // Partial factor gamma_M of the connection (every kind).
     void SetFastenerMaterialFactor(double gammaM);
@@ -120,9 +121,10 @@ public:
     void SetWithdrawalIncluded(bool included);
     // Bolt grade 0 "Udefinert", 1 "4.6" ... 7 "12.9"; writes f_u,k of the grade (bolts).
     void SetBoltGrade(int grade);
-    // Withdrawal strength f_ax,k, N/mm2 (nails, screws, staples).
+    // Withdrawal strength f_ax,k, N/mm2 (nails, screws, staples; for nails only while it is not
+    // found from the density).
     void SetWithdrawalStrength(double nPerMm2);
-    // Head pull-through strength f_head,k, N/mm2 (nails, screws, staples).
+    // Head pull-through strength f_head,k, N/mm2 (nails, screws, staples; nails as f_ax,k).
     void SetHeadPullThroughStrength(double nPerMm2);
     // Density rho_a that f_ax,k and f_head,k belong to, kg/m3 (screws).
     void SetStrengthDensity(double kgPerM3);
@@ -170,6 +172,9 @@ private:
     struct FastenerInput;
     // Writes a named fastener input through its record's change function; Refused as above.
     void Write(const FastenerInput& input, double value);
+    // Refuses a value the form shows read-only while another input of a material of the kind
+    // (the int column) is set and fixes it.
+    void RefuseWhileSet(int kind, int column, const char* why);
     // Writes a column of a part's material when its kind is one of [firstKind, lastKind].
     void WriteMember(int part, int column, int firstKind, int lastKind, double value,
                      const char* name);

@@ -282,6 +282,17 @@ const NamedInput kInputs[] = {
      true,
      4,
      {kNo, kNo, 4, kNo, kNo, kNo}},
+    // Before the strengths: while set, they fix them.
+    {"f_ax,k from rho",
+     [](ConnectionModel& c, double v) { c.SetWithdrawalStrengthFromDensity(v != 0); },
+     true,
+     0,
+     {kNo, 11, kNo, kNo, kNo, kNo}},
+    {"f_head,k from rho",
+     [](ConnectionModel& c, double v) { c.SetHeadPullThroughStrengthFromDensity(v != 0); },
+     true,
+     0,
+     {kNo, 12, kNo, kNo, kNo, kNo}},
     {"f_ax,k",
      [](ConnectionModel& c, double v) { c.SetWithdrawalStrength(v); },
      true,
@@ -302,16 +313,6 @@ const NamedInput kInputs[] = {
      true,
      1,
      {kNo, 10, kNo, 11, kNo, kNo}},
-    {"f_ax,k from rho",
-     [](ConnectionModel& c, double v) { c.SetWithdrawalStrengthFromDensity(v != 0); },
-     true,
-     0,
-     {kNo, 11, kNo, kNo, kNo, kNo}},
-    {"f_head,k from rho",
-     [](ConnectionModel& c, double v) { c.SetHeadPullThroughStrengthFromDensity(v != 0); },
-     true,
-     0,
-     {kNo, 12, kNo, kNo, kNo, kNo}},
 };
 
 TEST_F(ConnectionModelTest, NamedSettersReachTheirKindsColumnsAndRefuseTheRest) {
@@ -361,9 +362,21 @@ TEST_F(ConnectionModelTest, RefusalsSayWhatAndWhy) {
     EXPECT_THROW(c.SetDiameter(-1.0), ConnectionModel::Refused);
     EXPECT_FLOAT_EQ(c.Fastener()->GetDiameter(), 0.0f);
     EXPECT_TRUE(Shown().empty());
-    // A bolt grade writes the grade's f_u,k (8.8: 830 N/mm2).
+    // Nails whose f_ax,k and f_head,k are found from the density (the default) take no values
+    // of their own: the design would overwrite them.
+    c.SetWithdrawalStrengthFromDensity(true);
+    c.SetHeadPullThroughStrengthFromDensity(true);
+    EXPECT_THROW(c.SetWithdrawalStrength(3.0), ConnectionModel::Refused);
+    EXPECT_THROW(c.SetHeadPullThroughStrength(12.0), ConnectionModel::Refused);
+    c.SetWithdrawalStrengthFromDensity(false);
+    c.SetWithdrawalStrength(3.0);
+    EXPECT_FLOAT_EQ(c.FastenerMaterial()->GetFloat(FMAT_FAX), 3.0f);
+    // A bolt grade writes the grade's f_u,k (8.8: 830 N/mm2), which then is no input of its own.
     c.SetFastenerKind(kBolts);
+    c.SetTensileStrength(500.0);
     c.SetBoltGrade(4);
+    EXPECT_FLOAT_EQ(c.FastenerMaterial()->GetFloat(FMAT_FUK), 830.0f);
+    EXPECT_THROW(c.SetTensileStrength(500.0), ConnectionModel::Refused);
     EXPECT_FLOAT_EQ(c.FastenerMaterial()->GetFloat(FMAT_FUK), 830.0f);
     EXPECT_THROW(c.SetMemberMaterialFactor(2, 1.3), ConnectionModel::Refused);
 }
