@@ -352,6 +352,8 @@ void WriteGrid(CTreForFellResult* r, const ForbGrid& g) {
     r->SetInt(g.ny, FELL_NY);
 }
 
+}  // namespace
+
 ForbGrid ReadGrid(CTreForFellResult* r) {
     ForbGrid g;
     g.member1 = ReadSpacings(r, FELL_M1_A1);
@@ -366,8 +368,6 @@ ForbGrid ReadGrid(CTreForFellResult* r) {
     g.ny = r->GetInt(FELL_NY);
     return g;
 }
-
-}  // namespace
 
 int CalcSpacingsAndArea(CTreForStavElem* member1, CTreForStavElem* member2,
                         CTreForbMatRec* material, CTreForbGeomRec* geometry,

@@ -87,6 +87,10 @@ int PlaceFasteners(const ForbPlacementMember& m1, const ForbPlacementMember& m2,
 
 ForbPlacementMember PlacementMember(CTreForStavElem* member);
 
+// The required distances of both members, the rectangle, the spacings and the counts of the grid
+// as the common results (columns 0-17) hold them.
+ForbGrid ReadGrid(CTreForFellResult* results);
+
 // Reads the members, the fastener records and the force sets (list 811); writes common-result
 // columns 0-17 and columns 4-7 of each force set's result. 0 when the design must stop.
 int CalcSpacingsAndArea(CTreForStavElem* member1, CTreForStavElem* member2,

@@ -250,6 +250,9 @@ int CForbinKnuteElem::Design(CTreForStavElem* member1, CTreForStavElem* member2,
     if (!material->CheckPredrilling(member1, member2, d)) return 0;
     const std::vector<double> angles = ForceDirections();
     const ForbForceDirections forces{angles, member2->GetAngle()};
+    // The diameter the strengths and the failure modes take: a screw's effective diameter, which
+    // the embedment, the yield moment and every mode must share (8.7.1 (3)); d itself still
+    // chooses the kind's rules and counts the spacings of n_ef.
     const double dFormula = FormulaDiameter(geometry->ToFormulas(), results->GetFloat(FELL_TPEN));
     if (!material->CalcEmbedment(member1, member2, forces, d, dFormula, results)) return 0;
     if (!geometry->CalcYieldMoment(material->GetFloat(FMAT_FUK), results)) return 0;
@@ -257,7 +260,7 @@ int CForbinKnuteElem::Design(CTreForStavElem* member1, CTreForStavElem* member2,
     const double ropeLimit =
         material->GetInt(FMAT_WITHDRAWAL) != 0 ? geometry->GetRopeEffectLimit() : 0.0;
 
-    const double fvRk = CalcCapacity(member1, member2, d, ropeLimit, results);
+    const double fvRk = CalcCapacity(member1, member2, dFormula, ropeLimit, results);
     // A fastener that carries nothing can neither be counted nor checked.
     if (!(fvRk > 0.0) || !std::isfinite(fvRk)) return StopWith(kMsgZeroCapacity);
     double nef = 0.0;

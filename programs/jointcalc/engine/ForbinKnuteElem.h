@@ -43,7 +43,8 @@ public:
     // The fastener geometry's input check: its message id, 22444 without a geometry, or 0.
     virtual int CheckInput();
     // Fv,Rk of one fastener by the failure modes, written with every mode into the common
-    // results. The plain node answers 0.0.
+    // results; d is the diameter the embedment strengths and the yield moment were found with (a
+    // screw's effective diameter). The plain node answers 0.0.
     virtual double CalcCapacity(CTreForStavElem* member1, CTreForStavElem* member2, double d,
                                 double ropeLimit, CTreForFellResult* results);
     // Shear planes one fastener carries load in: Fv,Rk is a capacity per shear plane, so the

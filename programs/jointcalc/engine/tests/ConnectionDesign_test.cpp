@@ -410,6 +410,101 @@ TEST_F(ConnectionDesignTest, BoltedSteelPlateJoint) {
     EXPECT_EQ(Carrying(), (std::vector<int>{1, 3, 5, 7, 9, 11}));
 }
 
+// ---- a screwed joint: every failure mode at the screw's effective diameter ----
+
+struct ScrewCase {
+    const char* what;
+    double thread;  // thread length, mm; the smooth shank reaches 70 - thread into member 2
+    bool rope;      // "Ta med uttrekkskapasitet"
+    double dModes;  // the diameter every mode must take, worked out below
+};
+
+void PrintTo(const ScrewCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ScrewedJointTest : public ConnectionDesignTest,
+                         public ::testing::WithParamInterface<ScrewCase> {};
+
+TEST_P(ScrewedJointTest, EveryModeTakesTheEffectiveDiameter) {
+    // Member 1 C24 0.2 x 0.045 m, member 2 C24 0.2 x 0.07 m at 90 degrees, single shear; screws
+    // d = 6, core 4, 115 long through both (t1 = 45, t2 = 70), head 12, f_u,k 500, fhead,k 10
+    // at rho_a 350 (the members' own density); 3 kN along member 1, medium-term. Not
+    // predrilled: rho_k 350 <= 500, d <= 6.
+    const ScrewCase& c = GetParam();
+    Build(kSolidSoftwood, 0.2, 0.045, kSolidSoftwood, 0.2, 0.07, 90.0, kScrews, 1);
+    geometry->SetFloat(6.0f, FGEOM_DIAMETER);
+    geometry->SetFloat(115.0f, 15);
+    geometry->SetFloat(12.0f, 16);
+    geometry->SetFloat(static_cast<float>(c.thread), 18);
+    geometry->SetFloat(4.0f, 19);
+    material->SetFloat(500.0f, FMAT_FUK);
+    material->SetFloat(10.0f, FMAT_FHEAD);
+    material->SetFloat(350.0f, 10);
+    material->SetBool(c.rope ? 1 : 0, FMAT_WITHDRAWAL);
+    m.AddForce(3.0, 0.0, 2);
+    ASSERT_EQ(node->Design(m1, m2, 1), 1) << c.what;
+    EXPECT_TRUE(Shown().empty()) << c.what;
+
+    // 8.7.1 (3): d_ef = 1.1 x core = 4.4 unless the smooth shank reaches 4d = 24 mm into the
+    // member with the point; the shank reaches 70 - thread.
+    const double d = 6.0, t1 = 45.0, t2 = 70.0, rho = 350.0;
+    const double def = 70.0 - c.thread >= 4.0 * d ? d : 1.1 * 4.0;
+    ASSERT_NEAR(def, c.dModes, 1e-12) << c.what;
+    // Up to 6 mm the nail rules at d_ef: fh,k = 0.082 rho d_ef^-0.3 (8.15) in both members,
+    // beta = 1; My,Rk = 0.3 f_u,k d_ef^2.6 (8.14).
+    const double fh = 0.082 * rho * std::pow(def, -0.3);
+    const double my = 0.3 * 500.0 * std::pow(def, 2.6);
+    const double b = 1.0;
+    ExpectClose(R()->GetFloat(FELL_FH1), fh, std::string(c.what) + " fh1");
+    ExpectClose(R()->GetFloat(FELL_FH2), fh, std::string(c.what) + " fh2");
+    ExpectClose(R()->GetFloat(FELL_MY), my, std::string(c.what) + " My");
+    // Fax,Rk (8.38, 8.39 at the outer d, core / d = 0.667, l_ef = thread in member 2) or the head
+    // pulling through, fhead,k dh^2 (rho_k / rho_a)^0.8 = 1440 N, whichever is smaller; R(x) =
+    // min(Fax,Rk / 4, x).
+    const double lef = c.thread;
+    const double fax = std::min(
+        0.52 * std::pow(d, -0.5) * std::pow(lef, -0.1) * std::pow(rho, 0.8) * (d / 8.0) * d * lef,
+        10.0 * 12.0 * 12.0);
+    ExpectClose(R()->GetFloat(FELL_FAX), fax, std::string(c.what) + " Fax,Rk");
+    const auto rope = [&](double x) { return c.rope ? std::min(fax / 4.0, x) : 0.0; };
+    // EN 1995-1-1 (8.6) with d_ef throughout.
+    const double o = t2 / t1;
+    const double x[6] = {
+        fh * t1 * def,
+        fh * t2 * def,
+        fh * t1 * def / (1.0 + b) *
+            (std::sqrt(b + 2.0 * b * b * (1.0 + o + o * o) + b * b * b * o * o) - b * (1.0 + o)),
+        1.05 * fh * t1 * def / (2.0 + b) *
+            (std::sqrt(2.0 * b * (1.0 + b) + 4.0 * b * (2.0 + b) * my / (fh * def * t1 * t1)) - b),
+        1.05 * fh * t2 * def / (1.0 + 2.0 * b) *
+            (std::sqrt(2.0 * b * b * (1.0 + b) +
+                       4.0 * b * (1.0 + 2.0 * b) * my / (fh * def * t2 * t2)) -
+             b),
+        1.15 * std::sqrt(2.0 * b / (1.0 + b)) * std::sqrt(2.0 * my * fh * def),
+    };
+    double capacities[6];
+    double fvRk = kFmax;
+    for (int k = 0; k < 6; ++k) {
+        capacities[k] = x[k] + (k >= 2 ? rope(x[k]) : 0.0);
+        fvRk = std::min(fvRk, capacities[k]);
+        if (k >= 2)
+            ExpectClose(R()->GetFloat(CTreForFellResult::TripleRope(k)), rope(x[k]),
+                        std::string(c.what) + " rope part " + std::to_string(k + 1));
+    }
+    ExpectModes({22571, 22572, 22573, 22574, 22575, 22576}, capacities);
+    ExpectClose(R()->GetFloat(FELL_FVRK), fvRk, std::string(c.what) + " Fv,Rk");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screws, ScrewedJointTest,
+                         ::testing::Values(
+                             // 10 mm of smooth shank in member 2: d_ef = 4.4.
+                             ScrewCase{"short shank", 60.0, false, 4.4},
+                             ScrewCase{"short shank, rope effect", 60.0, true, 4.4},
+                             // 24 mm = 4d of smooth shank in member 2: the screw keeps d = 6.
+                             ScrewCase{"shank of 4d", 46.0, false, 6.0},
+                             ScrewCase{"shank of 4d, rope effect", 46.0, true, 6.0}));
+
 // ---- refusals ----
 
 class RefusalTest;

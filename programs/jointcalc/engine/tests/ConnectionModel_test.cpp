@@ -7,7 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "framework/data/VxColInfo.h"
+#include "framework/data/VxRecordInfo.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
 #include "programs/jointcalc/engine/ForbinKnuteElem.h"
 #include "programs/jointcalc/engine/TreForFellResult.h"
@@ -16,24 +22,23 @@
 #include "programs/jointcalc/engine/TreForbindResult.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
+#include "timber/TreMaterVxRec.h"
 
 using namespace Forb;
 
 namespace {
 
 using ConnectionModelTest = ForbRecordTest;
-constexpr std::uint32_t kEdit = ConnectionModel::kEdit;
 
 void ExpectClose(double actual, double expected, const char* what) {
     EXPECT_NEAR(actual, expected, 1e-4 * std::max(1.0, std::fabs(expected))) << what;
 }
 
-TEST_F(ConnectionModelTest, ANailedRightAngleJointDesignedThroughTheDocument) {
-    // Member 1 0.21 x 0.045 m, member 2 0.15 x 0.045 m at 90 degrees, both C24 (class index 5)
-    // in service class 1, 0.5 m past each other; single shear; square smooth nails d = 4, 90
-    // long, head 10, f_u,k 600, gamma_M 1.3, rectangular rows; 5 kN along member 1 medium-term
-    // and -4 kN at 180 degrees permanent; the program chooses the number.
-    ConnectionModel c;
+// Member 1 0.21 x 0.045 m, member 2 0.15 x 0.045 m at 90 degrees, both C24 (class index 5) in
+// service class 1, 0.5 m past each other; single shear; square smooth nails d = 4, 90 long, head
+// 10, f_u,k 600, gamma_M 1.3, rectangular rows; 5 kN along member 1 medium-term and -4 kN at 180
+// degrees permanent; entered by name.
+void EnterRightAngleNailedJoint(ConnectionModel& c) {
     c.SetMaterial(0, kSolidSoftwood, 5, 0);
     c.SetMaterial(1, kSolidSoftwood, 5, 0);
     c.SetSection(0, 0.21, 0.045);
@@ -41,14 +46,21 @@ TEST_F(ConnectionModelTest, ANailedRightAngleJointDesignedThroughTheDocument) {
     c.SetMember(0, 0.5, 0.0);
     c.SetMember(1, 0.5, 90.0);
     c.SetFastenerKind(kNails);
-    c.FastenerMaterial()->ChangeFloat(600.0f, kEdit, nullptr, FMAT_FUK);
-    c.FastenerMaterial()->ChangeFloat(1.3f, kEdit, nullptr, FMAT_GAMMA_M);
-    c.Fastener()->ChangeFloat(4.0f, kEdit, nullptr, FGEOM_DIAMETER);
-    c.Fastener()->ChangeFloat(90.0f, kEdit, nullptr, 15);
-    c.Fastener()->ChangeFloat(10.0f, kEdit, nullptr, 17);
-    c.Fastener()->ChangeInt(kPatternRectangular, kEdit, nullptr, FGEOM_PATTERN);
+    c.SetTensileStrength(600.0);
+    c.SetFastenerMaterialFactor(1.3);
+    c.SetDiameter(4.0);
+    c.SetLength(90.0);
+    c.SetHeadDiameter(10.0);
+    c.SetShankProfile(kSquareSmooth);
+    c.SetPattern(kPatternRectangular);
     c.AddForce(5.0, 0.0, 2);
     c.AddForce(-4.0, 180.0, 0);
+}
+
+TEST_F(ConnectionModelTest, ANailedRightAngleJointDesignedThroughTheDocument) {
+    // The joint above; the program chooses the number.
+    ConnectionModel c;
+    EnterRightAngleNailedJoint(c);
     ASSERT_TRUE(c.Calculate()) << (Shown().empty() ? "" : Shown().front());
     EXPECT_TRUE(Shown().empty());
 
@@ -80,6 +92,344 @@ TEST_F(ConnectionModelTest, ANailedRightAngleJointDesignedThroughTheDocument) {
     EXPECT_FALSE(c.Calculate());
     EXPECT_EQ(c.Document().GetStatusFlags() & 1, 0);
     EXPECT_FALSE(r->IsColumnAvailable(FELL_FVRK));
+}
+
+TEST_F(ConnectionModelTest, TheLaidOutGroupReadsByName) {
+    ConnectionModel c;
+    EnterRightAngleNailedJoint(c);
+    // Nothing to read before a design.
+    EXPECT_THROW(c.Group(), std::logic_error);
+    EXPECT_THROW(c.RequiredDistances(0), std::logic_error);
+    ASSERT_TRUE(c.Calculate());
+
+    // EN 1995-1-1 Table 8.2, d = 4 < 5 mm, rho_k = 350 <= 420, not predrilled; both forces act
+    // along member 1 toward its end (the -4 kN at 180 degrees is the same direction).
+    const double d = 4.0;
+    const auto table82 = [&](double alphaDeg) {
+        const double a = alphaDeg * std::numbers::pi / 180.0;
+        const double cs = std::cos(a), sn = std::sin(a);
+        ForbSpacings s;
+        s.a1 = 5.0 * (1.0 + std::fabs(cs)) * d;
+        s.a2 = 5.0 * d;
+        s.a3 = cs >= 0.0 ? (10.0 + 5.0 * cs) * d : 10.0 * d;  // loaded / unloaded end
+        const double loaded = (5.0 + 2.0 * std::fabs(sn)) * d, unloaded = 5.0 * d;
+        s.a4Side1 = sn < 0.0 ? loaded : unloaded;
+        s.a4Side2 = sn < 0.0 ? unloaded : loaded;
+        return s;
+    };
+    // Member 1 sees the force at 180 degrees to its grain, member 2 (at 90) at 270 degrees.
+    const ForbSpacings expected[2] = {table82(180.0), table82(270.0)};
+    for (int part = 0; part < 2; ++part) {
+        const ForbSpacings s = c.RequiredDistances(part);
+        const std::string p = "part " + std::to_string(part + 1);
+        ExpectClose(s.a1, expected[part].a1, (p + " a1").c_str());
+        ExpectClose(s.a2, expected[part].a2, (p + " a2").c_str());
+        ExpectClose(s.a3, expected[part].a3, (p + " a3").c_str());
+        ExpectClose(s.a4Side1, expected[part].a4Side1, (p + " a4 side 1").c_str());
+        ExpectClose(s.a4Side2, expected[part].a4Side2, (p + " a4 side 2").c_str());
+    }
+    EXPECT_THROW(c.RequiredDistances(2), std::out_of_range);
+
+    // The grid: along member 1 across member 2's width 150 mm less its edge distances, across
+    // member 1's width 210 mm less its own; s_x = max(a1 of 1, a2 of 2), s_y = max(a2 of 1, a1 of
+    // 2) at right angles, stretched to fill the rectangle.
+    const double x0 = expected[1].a4Side2, x1 = 150.0 - expected[1].a4Side1;
+    const double y0 = expected[0].a4Side1, y1 = 210.0 - expected[0].a4Side2;
+    const double columns = std::trunc((x1 - x0) / std::max(expected[0].a1, expected[1].a2)) + 1;
+    const double rows = std::trunc((y1 - y0) / std::max(expected[0].a2, expected[1].a1)) + 1;
+    const ConnectionModel::FastenerGroup g = c.Group();
+    ExpectClose(g.x0, x0, "x0");
+    ExpectClose(g.x1, x1, "x1");
+    ExpectClose(g.y0, y0, "y0");
+    ExpectClose(g.y1, y1, "y1");
+    EXPECT_EQ(g.columns, columns);
+    EXPECT_EQ(g.rows, rows);
+    ExpectClose(g.spacingAlong, (x1 - x0) / (columns - 1), "s_x");
+    ExpectClose(g.spacingAcross, (y1 - y0) / (rows - 1), "s_y");
+    EXPECT_EQ(g.fitting, columns * rows);
+    // 9 nails of the 27 positions (see the design above). n_ef of 9 in the grid (8.17, Table
+    // 8.1): K = sqrt(27 / 9), rows 9 / K, columns 9 / rows; along member 1 the spacing is more
+    // than 14d (k_ef = 1), across it lies between 10d and 14d.
+    EXPECT_EQ(g.requiredWithoutNef, 7);
+    EXPECT_EQ(g.used, 9);
+    EXPECT_EQ(g.required, 9);
+    const double k = std::sqrt(27.0 / 9.0);
+    const double nRows = 9.0 / k, nColumns = 9.0 / nRows;
+    const double along = (x1 - x0) / (nColumns - 1.0);
+    const double across = (y1 - y0) / (nRows - 1.0);
+    ASSERT_GT(along, 14.0 * d);
+    ASSERT_TRUE(across >= 10.0 * d && across <= 14.0 * d);
+    const double kef = 0.85 + 0.15 * (across - 10.0 * d) / (4.0 * d);
+    ExpectClose(g.nef, std::min(nRows * nColumns, nColumns * std::pow(nRows, kef)), "n_ef");
+
+    // An input change clears the design, and the group with it.
+    c.SetDiameter(4.2);
+    EXPECT_THROW(c.Group(), std::logic_error);
+}
+
+// The values of every int, bool and float column of a record, in declaration order.
+std::vector<double> ColumnValues(CVxRecord* record) {
+    std::vector<double> values;
+    for (std::uint16_t column : record->GetRecordInfo()->GetDeclarationOrder()) {
+        const CVxColInfo* info = record->GetColInfo(column);
+        if (info->m_type == VXCOL_FLOAT)
+            values.push_back(record->GetFloat(column));
+        else if (info->m_type == VXCOL_INT || info->m_type == VXCOL_BOOL)
+            values.push_back(record->GetInt(column));
+    }
+    return values;
+}
+
+// A named input: its setter, the record that holds it, a value within its input limits and
+// its column in each kind's record (none, nails, bolts, screws, dowels, staples; -1 none).
+struct NamedInput {
+    const char* name;
+    void (*set)(ConnectionModel&, double);
+    bool inMaterial;
+    double value;
+    int column[6];
+};
+
+constexpr int kNo = -1;
+const NamedInput kInputs[] = {
+    {"diameter",
+     [](ConnectionModel& c, double v) { c.SetDiameter(v); },
+     false,
+     5.5,
+     {11, 11, 11, 11, 11, 11}},
+    {"number along",
+     [](ConnectionModel& c, double v) { c.SetFastenerNumbers(int(v), 2); },
+     false,
+     3,
+     {12, 12, 12, 12, 12, 12}},
+    {"number across",
+     [](ConnectionModel& c, double v) { c.SetFastenerNumbers(2, int(v)); },
+     false,
+     4,
+     {13, 13, 13, 13, 13, 13}},
+    {"pattern",
+     [](ConnectionModel& c, double v) { c.SetPattern(int(v)); },
+     false,
+     2,
+     {14, 14, 14, 14, 14, 14}},
+    {"length",
+     [](ConnectionModel& c, double v) { c.SetLength(v); },
+     false,
+     80,
+     {kNo, 15, kNo, 15, 15, 15}},
+    {"shank profile",
+     [](ConnectionModel& c, double v) { c.SetShankProfile(int(v)); },
+     false,
+     2,
+     {kNo, 16, kNo, kNo, kNo, kNo}},
+    {"head diameter",
+     [](ConnectionModel& c, double v) { c.SetHeadDiameter(v); },
+     false,
+     11,
+     {kNo, 17, kNo, 16, kNo, kNo}},
+    {"washer diameter",
+     [](ConnectionModel& c, double v) { c.SetWasherDiameter(v); },
+     false,
+     36,
+     {kNo, kNo, 15, kNo, kNo, kNo}},
+    {"two-sided",
+     [](ConnectionModel& c, double v) { c.SetTwoSided(v != 0); },
+     false,
+     1,
+     {kNo, 18, kNo, 17, kNo, 18}},
+    {"staggered",
+     [](ConnectionModel& c, double v) { c.SetStaggered(v != 0); },
+     false,
+     1,
+     {kNo, 19, kNo, kNo, kNo, kNo}},
+    {"thread length",
+     [](ConnectionModel& c, double v) { c.SetThreadLength(v); },
+     false,
+     50,
+     {kNo, kNo, kNo, 18, kNo, kNo}},
+    {"core diameter",
+     [](ConnectionModel& c, double v) { c.SetCoreDiameter(v); },
+     false,
+     4.5,
+     {kNo, kNo, kNo, 19, kNo, kNo}},
+    {"crown width",
+     [](ConnectionModel& c, double v) { c.SetCrownWidth(v); },
+     false,
+     12,
+     {kNo, kNo, kNo, kNo, kNo, 16}},
+    {"crown angle",
+     [](ConnectionModel& c, double v) { c.SetCrownAngle(v); },
+     false,
+     45,
+     {kNo, kNo, kNo, kNo, kNo, 17}},
+    {"f_u,k",
+     [](ConnectionModel& c, double v) { c.SetTensileStrength(v); },
+     true,
+     520,
+     {5, 5, 5, 5, 5, 5}},
+    {"gamma_M",
+     [](ConnectionModel& c, double v) { c.SetFastenerMaterialFactor(v); },
+     true,
+     1.3,
+     {6, 6, 6, 6, 6, 6}},
+    {"withdrawal",
+     [](ConnectionModel& c, double v) { c.SetWithdrawalIncluded(v != 0); },
+     true,
+     1,
+     {7, 7, 7, 7, 7, 7}},
+    {"bolt grade",
+     [](ConnectionModel& c, double v) { c.SetBoltGrade(int(v)); },
+     true,
+     4,
+     {kNo, kNo, 4, kNo, kNo, kNo}},
+    // Before the strengths: while set, they fix them.
+    {"f_ax,k from rho",
+     [](ConnectionModel& c, double v) { c.SetWithdrawalStrengthFromDensity(v != 0); },
+     true,
+     0,
+     {kNo, 11, kNo, kNo, kNo, kNo}},
+    {"f_head,k from rho",
+     [](ConnectionModel& c, double v) { c.SetHeadPullThroughStrengthFromDensity(v != 0); },
+     true,
+     0,
+     {kNo, 12, kNo, kNo, kNo, kNo}},
+    {"f_ax,k",
+     [](ConnectionModel& c, double v) { c.SetWithdrawalStrength(v); },
+     true,
+     3.5,
+     {kNo, 8, kNo, 8, kNo, 8}},
+    {"f_head,k",
+     [](ConnectionModel& c, double v) { c.SetHeadPullThroughStrength(v); },
+     true,
+     12,
+     {kNo, 9, kNo, 9, kNo, 9}},
+    {"rho_a",
+     [](ConnectionModel& c, double v) { c.SetStrengthDensity(v); },
+     true,
+     420,
+     {kNo, kNo, kNo, 10, kNo, kNo}},
+    {"predrilled",
+     [](ConnectionModel& c, double v) { c.SetPredrilled(v != 0); },
+     true,
+     1,
+     {kNo, 10, kNo, 11, kNo, kNo}},
+};
+
+TEST_F(ConnectionModelTest, NamedSettersReachTheirKindsColumnsAndRefuseTheRest) {
+    for (int kind : {kNails, kBolts, kScrews, kDowels, kStaples}) {
+        ConnectionModel c;
+        c.SetFastenerKind(kind);
+        ASSERT_EQ(c.Fastener()->GetFastenerKind(), kind);
+        ASSERT_EQ(c.FastenerMaterial()->GetFastenerKind(), kind);
+        for (const NamedInput& input : kInputs) {
+            const std::string what = std::string(input.name) + ", kind " + std::to_string(kind);
+            CVxRecord* record =
+                input.inMaterial ? static_cast<CVxRecord*>(c.FastenerMaterial()) : c.Fastener();
+            const int column = input.column[kind];
+            if (column == kNo) {
+                const std::vector<double> geometry = ColumnValues(c.Fastener());
+                const std::vector<double> material = ColumnValues(c.FastenerMaterial());
+                EXPECT_THROW(input.set(c, input.value), ConnectionModel::Refused) << what;
+                EXPECT_EQ(ColumnValues(c.Fastener()), geometry) << what;
+                EXPECT_EQ(ColumnValues(c.FastenerMaterial()), material) << what;
+                continue;
+            }
+            EXPECT_NO_THROW(input.set(c, input.value)) << what;
+            const double stored = record->GetColInfo(column)->m_type == VXCOL_FLOAT
+                                      ? record->GetFloat(column)
+                                      : record->GetInt(column);
+            EXPECT_NEAR(stored, input.value, 1e-6) << what;
+        }
+        EXPECT_TRUE(Shown().empty()) << kind;
+    }
+}
+
+TEST_F(ConnectionModelTest, RefusalsSayWhatAndWhy) {
+    ConnectionModel c;
+    c.SetFastenerKind(kNails);
+    try {
+        c.SetCoreDiameter(4.0);
+        ADD_FAILURE() << "a nail has no core diameter";
+    } catch (const ConnectionModel::Refused& e) {
+        EXPECT_EQ(std::string(e.what()), "the core diameter is not an input of nails");
+    }
+    // A value outside the input limits (gamma_M of the connection: user limits 1.1 to 1.5) is
+    // refused as the form's edit refuses it, and the record keeps its value.
+    c.SetFastenerMaterialFactor(1.3);
+    EXPECT_THROW(c.SetFastenerMaterialFactor(1.6), ConnectionModel::Refused);
+    EXPECT_THROW(c.SetFastenerMaterialFactor(1.05), ConnectionModel::Refused);
+    EXPECT_FLOAT_EQ(c.FastenerMaterial()->GetGammaM(), 1.3f);
+    EXPECT_THROW(c.SetDiameter(-1.0), ConnectionModel::Refused);
+    EXPECT_FLOAT_EQ(c.Fastener()->GetDiameter(), 0.0f);
+    EXPECT_TRUE(Shown().empty());
+    // Nails whose f_ax,k and f_head,k are found from the density (the default) take no values
+    // of their own: the design would overwrite them.
+    c.SetWithdrawalStrengthFromDensity(true);
+    c.SetHeadPullThroughStrengthFromDensity(true);
+    EXPECT_THROW(c.SetWithdrawalStrength(3.0), ConnectionModel::Refused);
+    EXPECT_THROW(c.SetHeadPullThroughStrength(12.0), ConnectionModel::Refused);
+    c.SetWithdrawalStrengthFromDensity(false);
+    c.SetWithdrawalStrength(3.0);
+    EXPECT_FLOAT_EQ(c.FastenerMaterial()->GetFloat(FMAT_FAX), 3.0f);
+    // A bolt grade writes the grade's f_u,k (8.8: 830 N/mm2), which then is no input of its own.
+    c.SetFastenerKind(kBolts);
+    c.SetTensileStrength(500.0);
+    c.SetBoltGrade(4);
+    EXPECT_FLOAT_EQ(c.FastenerMaterial()->GetFloat(FMAT_FUK), 830.0f);
+    EXPECT_THROW(c.SetTensileStrength(500.0), ConnectionModel::Refused);
+    EXPECT_FLOAT_EQ(c.FastenerMaterial()->GetFloat(FMAT_FUK), 830.0f);
+    EXPECT_THROW(c.SetMemberMaterialFactor(2, 1.3), ConnectionModel::Refused);
+}
+
+// A part's material inputs as the material form offers them: the factor for every kind, the
+// three strengths the class does not fix for timber, f_c,90,k for panels, rho_k for the panels
+// that carry a density (LVL, plywood); nothing but the factor for a steel plate.
+struct MemberInput {
+    const char* name;
+    void (*set)(ConnectionModel&, int, double);
+    int column;
+    int firstKind, lastKind;  // the material kinds that have it
+    double value;
+};
+
+const MemberInput kMemberInputs[] = {
+    {"gamma_M", [](ConnectionModel& c, int p, double v) { c.SetMemberMaterialFactor(p, v); },
+     TREMAT_GAMMA_M, kSolidSoftwood, kSteelPlate, 1.35},
+    {"f_t,0,k",
+     [](ConnectionModel& c, int p, double v) { c.SetMemberTensileStrengthParallel(p, v); },
+     TREMAT_FT0K, kSolidSoftwood, kGlulam, 15.5},
+    {"f_t,90,k",
+     [](ConnectionModel& c, int p, double v) { c.SetMemberTensileStrengthPerpendicular(p, v); },
+     TREMAT_FT90K, kSolidSoftwood, kGlulam, 0.45},
+    {"f_c,0,k",
+     [](ConnectionModel& c, int p, double v) { c.SetMemberCompressiveStrengthParallel(p, v); },
+     TREMAT_FC0K, kSolidSoftwood, kGlulam, 22.5},
+    {"f_c,90,k",
+     [](ConnectionModel& c, int p, double v) { c.SetMemberCompressiveStrengthPerpendicular(p, v); },
+     TREMAT_FC90K, kLvl, kOsb, 3.5},
+    {"rho_k", [](ConnectionModel& c, int p, double v) { c.SetMemberDensity(p, v); }, TREMAT_RHOK,
+     kLvl, kPlywood, 480},
+};
+
+TEST_F(ConnectionModelTest, MemberMaterialInputsByKind) {
+    for (int kind = kSolidSoftwood; kind <= kSteelPlate; ++kind) {
+        ConnectionModel c;
+        c.SetMaterial(1, kind, 0, 0);
+        ASSERT_EQ(c.Run()->GetMaterial(1)->GetInt(TREMAT_KIND), kind);
+        for (const MemberInput& input : kMemberInputs) {
+            const std::string what = std::string(input.name) + ", kind " + std::to_string(kind);
+            CVxRecord* material = c.Run()->GetMaterial(1);
+            if (kind < input.firstKind || kind > input.lastKind) {
+                const std::vector<double> before = ColumnValues(material);
+                EXPECT_THROW(input.set(c, 1, input.value), ConnectionModel::Refused) << what;
+                EXPECT_EQ(ColumnValues(material), before) << what;
+                continue;
+            }
+            EXPECT_NO_THROW(input.set(c, 1, input.value)) << what;
+            EXPECT_FLOAT_EQ(material->GetFloat(input.column), static_cast<float>(input.value))
+                << what;
+        }
+    }
 }
 
 }  // namespace

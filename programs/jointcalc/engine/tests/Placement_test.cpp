@@ -320,14 +320,29 @@ TEST(ForbPlacement, MembersOfZeroSizeNeverDivideByZero) {
                 ASSERT_EQ(CalcSpacingsAndArea(m1, m2, f, pattern, s, g, split), 1);
                 for (double v : {g.x0, g.x1, g.y0, g.y1, g.sx, g.sy})
                     EXPECT_TRUE(std::isfinite(v)) << angle << " " << zero << " " << pattern;
-                EXPECT_GE(g.nx, 1);
-                EXPECT_GE(g.ny, 1);
+                // A rectangle of no size holds one grid point.
+                EXPECT_EQ(g.nx, 1);
+                EXPECT_EQ(g.ny, 1);
                 int nx = 0, ny = 0;
                 std::vector<ForbPosition> positions;
                 const int fit = PlaceFasteners(m1, m2, pattern, true, nx, ny, g, positions);
-                EXPECT_GE(fit, 0);
-                for (const ForbPosition& p : positions)
+                // Every point of the grid is laid out at a finite place and tested, and the
+                // answer counts the points that fit.
+                EXPECT_EQ(nx, g.nx);
+                EXPECT_EQ(ny, g.ny);
+                ASSERT_EQ(positions.size(), static_cast<std::size_t>(g.nx * g.ny))
+                    << angle << " " << zero << " " << pattern;
+                int fitting = 0;
+                for (const ForbPosition& p : positions) {
                     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+                    if (p.fits) ++fitting;
+                }
+                EXPECT_EQ(fit, fitting) << angle << " " << zero << " " << pattern;
+                // A member of no width leaves no room for a fastener that must keep real
+                // distances from both its edges. With distances of 0 the one point lies on every
+                // edge line and fits: a distance divided by zero (NaN) would fail every test
+                // and show here as a point that does not fit.
+                EXPECT_EQ(fit, zero ? 1 : 0) << angle << " " << zero << " " << pattern;
             }
         }
     }
