@@ -387,7 +387,11 @@ TEST_F(BeamRunTest, ABeamReadsBackFromItsFile) {
     EXPECT_EQ(node->GetLink(KNOPP_MEMBER), run->Members()->GetAt(1));
     EXPECT_EQ(node->GetFloat(KNUTE_X), 6000.0f);
     EXPECT_EQ(run->Columns()->GetAt(0)->GetFloat(SOYL_KS), 0.5f);
-    EXPECT_EQ(SaveToBytes(doc, "again.bjk"), bytes);
+    // Saved again, the file differs only in the header's save time (the clock may have moved on).
+    Bytes expected = bytes;
+    const Bytes again = SaveToBytes(doc, "again.bjk");
+    SetSavedTime(expected, doc, doc.m_saved);
+    EXPECT_EQ(again, expected);
 }
 
 TEST_F(BeamRunTest, TheAnnexFollowsColumn16) {

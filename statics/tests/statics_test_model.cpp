@@ -344,10 +344,27 @@ void EmptyReportTexts(CVxRecord* run) {
     for (int id : {8, 9, 10, 11, 12, 13, 31, 32}) run->SetString("", id);
 }
 
+namespace {
+// Texts of the header are shorter than 255 characters: a length byte and the characters.
+std::size_t HeaderText(const std::string& s) {
+    return 1 + s.size();
+}
+// Magic number, ident, module, standard, version, created time and its user.
+std::size_t SavedTimeOffset(const CPxtDocument& doc) {
+    return 4 + HeaderText(doc.m_ident) + 12 + 4 + HeaderText(doc.m_createdBy);
+}
+}  // namespace
+
+void SetSavedTime(Bytes& bytes, const CPxtDocument& doc, std::int64_t saved) {
+    const std::size_t at = SavedTimeOffset(doc);
+    const auto value = static_cast<std::uint32_t>(saved);
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes.at(at + i) = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
 void RemoveProjectHeadings(Bytes& bytes, const CPxtDocument& doc) {
-    auto text = [](const std::string& s) { return 1 + s.size(); };
-    const std::size_t header = 4 + text(doc.m_ident) + 12 + 4 + text(doc.m_createdBy) + 4 +
-                               text(doc.m_savedBy) + text(doc.m_comment);
+    const std::size_t header =
+        SavedTimeOffset(doc) + 4 + HeaderText(doc.m_savedBy) + HeaderText(doc.m_comment);
     // Status word, then the run record: six empty texts (13 .. 8), an int, six floats, a long,
     // then the two headings.
     const std::size_t at = header + 4 + 6 + 4 + 24 + 4;

@@ -173,6 +173,9 @@ Bytes SaveToBytes(CPxtDocument& doc, const std::string& name);
 bool OpenFromBytes(CPxtDocument& doc, const Bytes& bytes, const std::string& name);
 // Makes the file one of an older or newer version (the magic number of the header).
 void SetFileVersion(Bytes& bytes, int version);
+// Writes the header's save time of the document's file (the clock's second at the save, so two
+// saves of one document differ there and nowhere else).
+void SetSavedTime(Bytes& bytes, const CPxtDocument& doc, std::int64_t saved);
 // Takes out the run record's project headings (columns 31 and 32, both empty), which files
 // before version 605 do not hold. The document's report texts must all be empty.
 void RemoveProjectHeadings(Bytes& bytes, const CPxtDocument& doc);
