@@ -6,6 +6,8 @@
 
 #include "statics/VxElemData.h"
 
+class CVxRecordList;
+
 enum ProLibProfilColumn {
     PROFIL_NAME = 0,
     PROFIL_TEXT = 1,
@@ -26,6 +28,17 @@ public:
     virtual int ParseValues(const std::string& values);
     // Number of columns the user enters (the class's column count here).
     virtual int GetInputColumnCount();
+
+    // The cross-section table of the profile. With `local`, or for a profile outside a project
+    // (one of a table document), the list that holds it. Otherwise the profile is a project's
+    // copy: the list of its library profile in the open tables; when no open table holds it the
+    // document warns once (warning 16, "Ingen tverrsnittstabell med valgt dimensjon er åpen. Kan
+    // ikke finne nødvendig informasjon om tverrsnittet.") and the answer is null.
+    CVxRecordList* GetTable(bool local = false);
+    // Column 0 (the kind) and column 1 (the key) of the holder of the list that holds the
+    // profile; -1 and an empty key when that list has no holder. Callers pass library profiles.
+    int GetTableKind() const;
+    std::string GetTableKey() const;
 
     // 1 when `other` is of the same class and every column value is equal.
     int IsSameAs(CProLibProfil* other);
