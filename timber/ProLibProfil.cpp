@@ -18,6 +18,10 @@ void CProLibProfil::CopyFrom(CProLibProfil* other) {
     if (other != nullptr) CopyColumnsFrom(other, -1, false);
 }
 
+int CProLibProfil::PrintConstants(CVxPrintFile&, bool) {
+    return 0;
+}
+
 int CProLibProfil::ParseValues(const std::string&) {
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "statics/VxElemData.h"
 
+class CVxPrintFile;
 class CVxRecordList;
 
 enum ProLibProfilColumn {
@@ -21,7 +22,10 @@ public:
 
     // Copies every column of another profile, without notification.
     virtual void CopyFrom(CProLibProfil* other);
-    virtual int PrintConstants() { return 0; }
+    // Prints the section constants as one label / symbol / value / unit group of the printer
+    // file's report layer, with the profile's name as the first row when `withName` is set;
+    // 1 when something was printed (nothing in this class: 0).
+    virtual int PrintConstants(CVxPrintFile& pf, bool withName);
     // The profile's values as one text line of the table file; empty in this class.
     virtual std::string WriteLine() { return {}; }
     // Reads the values of a text line; the number read (0 in this class).
