@@ -1,7 +1,6 @@
 // The rectangular timber section: its constants, the section answers, the stresses with k_cr,
 // the principal axis, lateral buckling and the printed constants, worked by hand for a 48 x 225
-// section. Sections
-// without area, modulus or torsion modulus are refused without writing a value.
+// section. Sections without area, modulus or torsion modulus are refused without writing a value.
 #include <gtest/gtest.h>
 
 #include <cmath>
