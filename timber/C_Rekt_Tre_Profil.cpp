@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/output/VxPrintFile.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/TreMaterVxRec.h"
 #include "timber/TreProfilClipboard.h"
+#include "timber/TreProfilInfo_REKT.h"
 
 VX_IMPLEMENT_SERIAL(C_Rekt_Tre_Profil, CTreProfil, 510 | VERSIONABLE_SCHEMA)
 
@@ -150,4 +152,27 @@ int C_Rekt_Tre_Profil::CalcLateralBuckling(CTreMaterVxRec* material, double effe
 
 bool C_Rekt_Tre_Profil::CreateClipboardData() {
     return TreProfilClipboard::CopyProfil(*this);
+}
+
+int C_Rekt_Tre_Profil::PrintConstants(CVxPrintFile& pf, bool withName) {
+    // (column, label, symbol, unit): the symbol and the unit follow the label's string id at +2
+    // and +3; the name row has the blank unit 21759.
+    struct Row {
+        int column;
+        unsigned label, symbol, unit;
+    };
+    static constexpr Row kName = {PROFIL_NAME, 21732, 21734, 21759};
+    static constexpr Row kRows[] = {
+        {REKT_H, 21700, 21702, 21703},       {REKT_B, 21704, 21706, 21707},
+        {REKT_SURFACE, 21712, 21714, 21715}, {REKT_AREA, 21708, 21710, 21711},
+        {REKT_IY, 21716, 21718, 21719},      {REKT_IZ, 21720, 21722, 21723},
+        {REKT_WY, 21724, 21726, 21727},      {REKT_WZ, 21728, 21730, 21731}};
+    CTreProfilInfo_REKT info(this);
+    const int group = pf.AddGroup(&info, 0, 0, 0, 0, 0, 0, 0);
+    if (withName)
+        pf.AddGroupColumn(group, kName.column, kName.label, kName.symbol, kName.unit, 0, nullptr);
+    for (const Row& r : kRows)
+        pf.AddGroupColumn(group, r.column, r.label, r.symbol, r.unit, 0, nullptr);
+    pf.PrintGroups();
+    return 1;
 }

@@ -41,6 +41,8 @@ public:
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
     int GetInputColumnCount() override { return 5; }
+    // The constants h, b, surface, A, Iy, Iz, Wy and Wz (not 500 A), after the name when asked.
+    int PrintConstants(CVxPrintFile& pf, bool withName) override;
     // Puts the profile (with its table's key) on the clipboard under the profile format of its
     // table kind.
     bool CreateClipboardData();

@@ -1,5 +1,10 @@
 #include "timber/ProLibProfil.h"
 
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxRecordList.h"
+#include "timber/ProLibProject.h"
+#include "timber/VxProLibBasisDoc.h"
+
 VX_IMPLEMENT_SERIAL(CProLibProfil, CVxElemData, 510 | VERSIONABLE_SCHEMA)
 
 void CProLibProfil::DeclareColumns(CVxDataExchange& dx) {
@@ -11,6 +16,10 @@ void CProLibProfil::DeclareColumns(CVxDataExchange& dx) {
 
 void CProLibProfil::CopyFrom(CProLibProfil* other) {
     if (other != nullptr) CopyColumnsFrom(other, -1, false);
+}
+
+int CProLibProfil::PrintConstants(CVxPrintFile&, bool) {
+    return 0;
 }
 
 int CProLibProfil::ParseValues(const std::string&) {
@@ -32,4 +41,24 @@ int CProLibProfil::SetFromLine(const std::string& name, const std::string& text,
     SetString(text, PROFIL_TEXT);
     SetInt(kind, PROFIL_KIND);
     return ParseValues(values);
+}
+
+CVxRecordList* CProLibProfil::GetTable(bool local) {
+    IProLibProject* project = GetProLibProject(this);
+    if (local || project == nullptr) return GetOwnerList();
+    if (CProLibProfil* library = project->FindTableProfil(this)) return library->GetOwnerList();
+    if (CPxtDocument* doc = GetDocument()) doc->WarnOnce(kWarnNoTableForProfil, true, 0);
+    return nullptr;
+}
+
+int CProLibProfil::GetTableKind() const {
+    CVxRecordList* table = GetOwnerList();
+    CVxRecord* holder = table != nullptr ? table->GetOwnerRecord() : nullptr;
+    return holder != nullptr ? holder->GetInt(0) : -1;
+}
+
+std::string CProLibProfil::GetTableKey() const {
+    CVxRecordList* table = GetOwnerList();
+    CVxRecord* holder = table != nullptr ? table->GetOwnerRecord() : nullptr;
+    return holder != nullptr ? holder->GetText(1) : std::string();
 }

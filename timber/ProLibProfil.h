@@ -6,6 +6,9 @@
 
 #include "statics/VxElemData.h"
 
+class CVxPrintFile;
+class CVxRecordList;
+
 enum ProLibProfilColumn {
     PROFIL_NAME = 0,
     PROFIL_TEXT = 1,
@@ -19,13 +22,27 @@ public:
 
     // Copies every column of another profile, without notification.
     virtual void CopyFrom(CProLibProfil* other);
-    virtual int PrintConstants() { return 0; }
+    // Prints the section constants as one label / symbol / value / unit group of the printer
+    // file's report layer, with the profile's name as the first row when `withName` is set;
+    // 1 when something was printed (nothing in this class: 0).
+    virtual int PrintConstants(CVxPrintFile& pf, bool withName);
     // The profile's values as one text line of the table file; empty in this class.
     virtual std::string WriteLine() { return {}; }
     // Reads the values of a text line; the number read (0 in this class).
     virtual int ParseValues(const std::string& values);
     // Number of columns the user enters (the class's column count here).
     virtual int GetInputColumnCount();
+
+    // The cross-section table of the profile. With `local`, or for a profile outside a project
+    // (one of a table document), the list that holds it. Otherwise the profile is a project's
+    // copy: the list of its library profile in the open tables; when no open table holds it the
+    // document warns once (warning 16, "Ingen tverrsnittstabell med valgt dimensjon er åpen. Kan
+    // ikke finne nødvendig informasjon om tverrsnittet.") and the answer is null.
+    CVxRecordList* GetTable(bool local = false);
+    // Column 0 (the kind) and column 1 (the key) of the holder of the list that holds the
+    // profile; -1 and an empty key when that list has no holder. Callers pass library profiles.
+    int GetTableKind() const;
+    std::string GetTableKey() const;
 
     // 1 when `other` is of the same class and every column value is equal.
     int IsSameAs(CProLibProfil* other);

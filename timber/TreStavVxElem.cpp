@@ -172,9 +172,13 @@ bool CTreStavVxElem::WriteDesignStrengths(CTreKapStavRec* input, CTreKapStavResu
 }
 
 TreCaseChecks CTreStavVxElem::CaseChecks(CTreKapStavRec* input) {
+    // A case of a combination checks only the stability its forces call for; a case without one
+    // (the load sets of the cross-section program) makes every check the member switches on.
+    const bool ofCombination = input->GetLink(0) != nullptr;
     TreCaseChecks c;
-    bool compressed = false;
-    ForEachTimberSection([&](CTreTverrsnitt* s) { compressed |= s->IsCompressed(input) != 0; });
+    bool compressed = !ofCombination;
+    if (ofCombination)
+        ForEachTimberSection([&](CTreTverrsnitt* s) { compressed |= s->IsCompressed(input) != 0; });
     c.buckling2 = GetInt(TRESTAV_BUCKLING2) != 0 && compressed;
     c.buckling3 = GetInt(TRESTAV_BUCKLING3) != 0 && compressed;
     CTreGeomVxRec* geometry = GetTreGeometry();
@@ -183,12 +187,14 @@ TreCaseChecks CTreStavVxElem::CaseChecks(CTreKapStavRec* input) {
         geometry->GetPrincipalAxis(&axis) != 0 && axis != 0) {
         bool moment = false;
         double edge = std::numeric_limits<double>::max();
-        ForEachTimberSection([&](CTreTverrsnitt* s) {
-            if (s->FindInputOfMemberInput(input) == nullptr) return;
-            moment |= (axis == 2 ? s->HasMoment2(input) : s->HasMoment3(input)) != 0;
-            edge = std::min(edge, axis == 2 ? s->GetEdgeStress2(input) : s->GetEdgeStress3(input));
-        });
-        if (moment && edge < -kTreEps) c.lateralAxis = axis;
+        if (ofCombination)
+            ForEachTimberSection([&](CTreTverrsnitt* s) {
+                if (s->FindInputOfMemberInput(input) == nullptr) return;
+                moment |= (axis == 2 ? s->HasMoment2(input) : s->HasMoment3(input)) != 0;
+                edge =
+                    std::min(edge, axis == 2 ? s->GetEdgeStress2(input) : s->GetEdgeStress3(input));
+            });
+        if (!ofCombination || (moment && edge < -kTreEps)) c.lateralAxis = axis;
     }
     return c;
 }

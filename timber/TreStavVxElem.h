@@ -84,7 +84,8 @@ protected:
     // Design strengths into result columns 1-6; false when the section or the material gives
     // none that can be divided by.
     bool WriteDesignStrengths(CTreKapStavRec* input, CTreKapStavResult* result);
-    // Which stability checks the case makes (step 2 of the case check).
+    // Which stability checks the case makes: with a combination those its forces call for,
+    // without one (the load sets of the cross-section program) those the member switches on.
     TreCaseChecks CaseChecks(CTreKapStavRec* input);
     // Lateral-buckling effective length: factor x column 13, plus 4 z with the load on the
     // compression side, minus |z| on the tension side, mm.

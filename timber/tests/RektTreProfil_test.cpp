@@ -1,10 +1,15 @@
 // The rectangular timber section: its constants, the section answers, the stresses with k_cr,
-// the principal axis and lateral buckling, worked by hand for a 48 x 225 section. Sections
-// without area, modulus or torsion modulus are refused without writing a value.
+// the principal axis, lateral buckling and the printed constants, worked by hand for a 48 x 225
+// section. Sections without area, modulus or torsion modulus are refused without writing a value.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "framework/output/VxPrintFile.h"
+#include "framework/output/VxPrintFileDecoder.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/TreMatEUKonstrRec.h"
 #include "timber/tests/timber_test_model.h"
@@ -197,6 +202,59 @@ TEST_F(RektTreProfilTest, MaterialSizeFactorsFromTheProfile) {
     EXPECT_DOUBLE_EQ(c24->GetSizeFactorHeight(static_cast<CTreProfil*>(nullptr)), 1.0);
     // f_m,d = 24 * 0.8 / 1.25 * 1.088862 = 16.724925
     EXPECT_NEAR(c24->GetDesignStrength(TREMAT_FMK, 2, &p, true, false), 16.724925, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+// The texts the printer file writes at report tabs (record 51), with their tab.
+std::vector<std::pair<std::string, int>> TextsAtTabs(const CVxPrintFile& pf) {
+    std::vector<std::pair<std::string, int>> texts;
+    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
+        if (r.code == 51) texts.emplace_back(r.Str(0), r.Int(1));
+    return texts;
+}
+
+// The constants of 48 x 225 printed as one group, a line per row: label at the group's label
+// tab (0), symbol (1), unit (4), then the value at the value tab (3) in the column's format.
+// A = 0.0108, surface 2 (0.048 + 0.225) = 0.546, Iy = 0.048 x 0.225^3 / 12 = 4.55625e-5,
+// Iz = 0.225 x 0.048^3 / 12 = 2.0736e-6, Wy = 0.048 x 0.225^2 / 6 = 4.05e-4, Wz = 0.225 x
+// 0.048^2 / 6 = 8.64e-5; column 7 (500 A = 5.4) is not printed. The name row comes first only
+// when asked, with the blank unit.
+TEST_F(RektTreProfilTest, PrintConstantsWritesOneGroup) {
+    const std::vector<std::pair<std::string, int>> name = {
+        {"Betegnelse for profil", 0}, {"Navn", 1}, {" ", 4}, {"48x225", 3}};
+    // clang-format off
+    const std::vector<std::pair<std::string, int>> constants = {
+        {"Profilets totale høyde", 0}, {"h", 1}, {"m", 4}, {"0.225", 3},
+        {"Profilets totale bredde", 0}, {"b", 1}, {"m", 4}, {"0.048", 3},
+        {"Utvendig flate, f.eks. for maling", 0}, {"Flate", 1}, {"m2/m", 4}, {"0.5460", 3},
+        {"Totalt tverrsnittsareal", 0}, {"Atot", 1}, {"m2", 4}, {"1.080e-02", 3},
+        {"Treghetsmoment om horisontal akse", 0}, {"Iy", 1}, {"m4", 4}, {"4.556e-05", 3},
+        {"Treghetsmoment om vertikal akse", 0}, {"Iz", 1}, {"m4", 4}, {"2.074e-06", 3},
+        {"Motstandsmoment om horisontal akse", 0}, {"Wy", 1}, {"m3", 4}, {"4.050e-04", 3},
+        {"Motstandsmoment om vertikal akse", 0}, {"Wz", 1}, {"m3", 4}, {"8.640e-05", 3}};
+    // clang-format on
+    for (bool withName : {true, false}) {
+        C_Rekt_Tre_Profil p;
+        SetSize(p, 0.225f, 0.048f);
+        p.SetString("48x225", PROFIL_NAME);
+        CVxPrintFile pf;
+        ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+        EXPECT_EQ(p.PrintConstants(pf, withName), 1);
+        pf.Close();
+        std::vector<std::pair<std::string, int>> expected = withName ? name : decltype(name){};
+        expected.insert(expected.end(), constants.begin(), constants.end());
+        EXPECT_EQ(TextsAtTabs(pf), expected) << withName;
+    }
+    // A profile of no kind prints nothing.
+    CProLibProfil plain;
+    CVxPrintFile pf;
+    ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+    EXPECT_EQ(plain.PrintConstants(pf, true), 0);
+    pf.Close();
+    EXPECT_TRUE(TextsAtTabs(pf).empty());
 }
 
 }  // namespace

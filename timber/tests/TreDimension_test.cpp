@@ -89,6 +89,36 @@ TEST_F(TimberTest, NextProfilWithoutTheTable) {
     EXPECT_EQ(m.doc.IsProfilAvailable(m.geometry->GetProfil()), 1);
 }
 
+// The table of a profile: a library profile answers the list that holds it, with its holder's
+// kind and key; a project's copy answers its library profile's table while a table holding it is
+// open, with the local flag the project's list of used profiles, and without an open table null
+// and 22416 once.
+TEST_F(TimberTest, TableOfAProfile) {
+    CheckModel m(kTable);
+    CProLibProfil* library = m.TableProfil(1);
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->GetTable(), m.tableList);
+    EXPECT_EQ(library->GetTable(true), m.tableList);
+    CVxRecord* holder = m.tableList->GetOwnerRecord();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(library->GetTableKind(), holder->GetInt(0));
+    EXPECT_EQ(library->GetTableKey(), holder->GetText(1));
+    EXPECT_FALSE(library->GetTableKey().empty());
+
+    CProLibProfil* copy = m.geometry->GetProfil();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetOwnerList(), m.tableList);
+    EXPECT_EQ(copy->GetTable(), m.tableList);
+    EXPECT_EQ(copy->GetTable(true), copy->GetOwnerList());
+    EXPECT_EQ(CountShown(box, 22416), 0);
+
+    CProLibOpenTables::Remove(m.table);
+    EXPECT_EQ(copy->GetTable(), nullptr);
+    EXPECT_EQ(copy->GetTable(), nullptr);
+    EXPECT_EQ(CountShown(box, 22416), 1);
+    EXPECT_EQ(copy->GetTable(true), copy->GetOwnerList());
+}
+
 // Dimensioning without the table: the member cannot step (22415 even though dimensioning has
 // the warnings off) and no section holds (22414).
 TEST_F(TimberTest, DimensionWithoutTheTable) {

@@ -228,11 +228,12 @@ TEST_F(TimberTest, CapacityExceededWarnsOnce) {
 
 // The general form: pure bending M_2 = 3 (r_2 = 0.712251, no lateral buckling): tension 0,
 // bending with relief r_2 - 0 = 0.712251, compression with bending r_2 / 1 + 0 = 0.712251;
-// utilisation max(0, 0.8333333 x 0.712251, 0.712251, 0) = 0.712251.
+// utilisation max(0, 0.8333333 x 0.712251, 0.712251, 0) = 0.712251. The case of an ultimate
+// combination without compression makes no buckling check.
 TEST_F(TimberTest, GeneralFormOfTheChecks) {
     CheckModel m({{0.195, 0.045}}, 3000.0f, true);
     m.SetChecks(true, true, false, 3000, 3000, 0);
-    CTreKapStavRec* input = m.AddCase(2, {0, 0, 3.0f, 0, 0, 0});
+    CTreKapStavRec* input = m.AddCase(2, {0, 0, 3.0f, 0, 0, 0}, 1, 0, m.AddCombination(0));
     ASSERT_EQ(m.member->CheckMember(nullptr, 0), 1);
     CTreKapStavResult* r = m.Result(input);
     EXPECT_EQ(r->GetFloat(STAVRES_TENSION), 0.0f);
@@ -287,6 +288,86 @@ TEST_F(TimberTest, ResultsFollowTheirInputs) {
         auto* input = static_cast<CTreKapStavRec*>(inputs->GetAt(i));
         ASSERT_NE(input->GetResult(), nullptr);
         EXPECT_EQ(input->GetResult()->GetLink(0), input);
+    }
+}
+
+// Which stability checks a case makes. A case of a combination makes the buckling checks only
+// under compression and lateral buckling only with a moment that compresses an edge; a case
+// without a combination (the load sets of the cross-section program) makes every check that the
+// member switches on, so a tension member shows its slenderness, k_c and a buckling ratio of 0.
+// 45 x 195 C24, buckling lengths 3000 mm about both axes and for lateral buckling, medium-term
+// (f_c,0,d = 0.8 x 21 / 1.3 = 12.92308 MPa), N = +-5 kN: sigma_N = 5 / 0.008775 / 1000 =
+// 0.569801 MPa, r_N = 0.044092 in compression.
+TEST_F(TimberTest, StabilityChecksWithAndWithoutCombination) {
+    const double pi = std::acos(-1.0);
+    // EN 1995-1-1 6.3.2 (6.21-6.29), C24 (f_c,0,k 21, E_0,05 7400, beta_c 0.2).
+    struct Buckling {
+        double lambda, kc;
+    };
+    auto buckling = [&](double length, double i) {
+        const double lambda = length / i;
+        const double rel = lambda / pi * std::sqrt(21.0 / 7400.0);
+        const double k = 0.5 * (1.0 + 0.2 * (rel - 0.3) + rel * rel);
+        return Buckling{lambda, 1.0 / (k + std::sqrt(k * k - rel * rel))};
+    };
+    // About axis 2: i = 195 / sqrt(12) = 56.292 mm, lambda 53.29, lambda_rel 0.9037, k_c 0.759;
+    // about axis 3: i = 45 / sqrt(12) = 12.990 mm, lambda 230.9, lambda_rel 3.916, k_c 0.0621.
+    const Buckling b2 = buckling(3000.0, 195.0 / std::sqrt(12.0));
+    const Buckling b3 = buckling(3000.0, 45.0 / std::sqrt(12.0));
+    EXPECT_NEAR(b2.kc, 0.759, 1e-3);
+    EXPECT_NEAR(b3.kc, 0.0621, 1e-4);
+    // 6.32-6.34: sigma_m,crit = 0.78 x 45^2 x 7400 / (195 x 3000) = 19.980 MPa, lambda_rel,m =
+    // sqrt(24 / 19.980) = 1.0960, k_crit = 1.56 - 0.75 x 1.0960 = 0.7380.
+    const double kcrit = 1.56 - 0.75 * std::sqrt(24.0 / (0.78 * 45 * 45 * 7400.0 / (195 * 3000.0)));
+    const double rN = 5.0 / 0.008775 / 1000.0 / (0.8 * 21.0 / 1.3);
+
+    // r_2 of M_2 = 1 kNm: 1 / 2.851875e-4 / 1000 / (0.8 x 24 / 1.3) = 0.237417.
+    const double r2OfOne = 1.0 / 2.851875e-4 / 1000.0 / (0.8 * 24.0 / 1.3);
+
+    const struct {
+        const char* name;
+        bool combination;
+        float n, m2;
+        bool buckling, lateral;  // the checks are made
+    } cases[] = {
+        {"tension, no combination", false, 5.0f, 0.0f, true, true},
+        {"compression, no combination", false, -5.0f, 0.0f, true, true},
+        {"tension, combination", true, 5.0f, 0.0f, false, false},
+        {"compression, combination", true, -5.0f, 0.0f, true, false},
+        {"compression and moment, combination", true, -5.0f, 1.0f, true, true},
+    };
+    for (const auto& c : cases) {
+        CheckModel m;
+        m.SetChecks(true, true, true, 3000, 3000, 3000);
+        CVxRecord* combination = c.combination ? m.AddCombination(0) : nullptr;
+        CTreKapStavRec* input = m.AddCase(2, {c.n, 0, c.m2, 0, 0, 0}, 1, 0, combination);
+        ASSERT_EQ(m.member->CheckMember(nullptr, 0), 1) << c.name;
+        CTreKapStavResult* r = m.Result(input);
+        if (c.lateral) {
+            EXPECT_NEAR(r->GetFloat(STAVRES_KCRIT), kcrit, 1e-5) << c.name;
+            EXPECT_EQ(r->GetInt(STAVRES_LT_AXIS), 2) << c.name;
+        } else {
+            EXPECT_EQ(r->FormatValue(STAVRES_KCRIT), "****") << c.name;
+            EXPECT_EQ(r->FormatValue(STAVRES_LATERAL), "****") << c.name;
+            EXPECT_EQ(r->GetInt(STAVRES_LT_AXIS), 0) << c.name;
+        }
+        if (!c.buckling) {
+            for (int col : {STAVRES_LAMBDA2, STAVRES_LAMBDA3, STAVRES_KC2, STAVRES_KC3,
+                            STAVRES_BUCKLING2, STAVRES_BUCKLING3})
+                EXPECT_EQ(r->FormatValue(col), "****") << c.name << " column " << col;
+            continue;
+        }
+        EXPECT_NEAR(r->GetFloat(STAVRES_LAMBDA2), b2.lambda, 1e-3) << c.name;
+        EXPECT_NEAR(r->GetFloat(STAVRES_LAMBDA3), b3.lambda, 1e-2) << c.name;
+        EXPECT_NEAR(r->GetFloat(STAVRES_KC2), b2.kc, 1e-5) << c.name;
+        EXPECT_NEAR(r->GetFloat(STAVRES_KC3), b3.kc, 1e-6) << c.name;
+        // 6.23 and 6.24: r_N / k_c + r_2 (+ k_m r_2 about axis 3) in compression, 0 in tension.
+        const bool compressed = c.n < 0.0f;
+        const double r2 = c.m2 * r2OfOne;
+        EXPECT_NEAR(r->GetFloat(STAVRES_BUCKLING2), compressed ? rN / b2.kc + r2 : 0.0, 1e-5)
+            << c.name;
+        EXPECT_NEAR(r->GetFloat(STAVRES_BUCKLING3), compressed ? rN / b3.kc + 0.7 * r2 : 0.0, 1e-4)
+            << c.name;
     }
 }
 

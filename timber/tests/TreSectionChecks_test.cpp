@@ -46,10 +46,12 @@ struct SectionCase {
 // clang-format off
 const SectionCase kCases[] = {
     // Pure bending, M_2 = 3 kNm: sigma_m,2 = 3 / 2.851875e-4 / 1000 = 10.51940, r_2 = 0.712251;
-    // 6.11 r_2 = 0.712251, 6.12 0.7 r_2 = 0.498575; no compression: no flexural buckling.
+    // 6.11 r_2 = 0.712251, 6.12 0.7 r_2 = 0.498575. A case without a combination makes the
+    // buckling checks the member switches on: k_c,2 0.758966, k_c,3 0.062088 (3000 mm, as in
+    // "lateral with compression"); without compression 6.23 and 6.24 are 0.
     {"bending", 2, {0, 0, 3.0f, 0, 0, 0}, true, true, false, 3000, 3000, 0, 1, 0,
-     0, 0.712251, 0, 0.712251, 0.498575, 0.712251, 0.498575, U, U, U, 0, 0, 0,
-     U, U, U, 0.712251},
+     0, 0.712251, 0, 0.712251, 0.498575, 0.712251, 0.498575, 0, 0, U, 0, 0, 0,
+     0.758966, 0.062088, U, 0.712251},
     // N = -50, M_2 = 3, buckling about axis 2 over 3000 mm: sigma_N = -5.698006, r_N = 0.440917,
     // r_N^2 = 0.194408; 6.19 0.194408 + 0.712251 = 0.906659, 6.20 0.194408 + 0.498575 = 0.692983;
     // lambda 53.29, lambda_rel 0.903694, k 0.968700, k_c,2 0.758966;
@@ -68,10 +70,10 @@ const SectionCase kCases[] = {
     // N = +30, M_2 = 2, M_3 = 0.3: sigma_N = 3.418803, r_N = 3.418803 / 8.615385 = 0.396825;
     // r_2 = 7.012930 / 14.76923 = 0.474834; r_3 = 4.558405 / 18.79030 = 0.242594;
     // 6.17 0.396825 + 0.474834 + 0.7 x 0.242594 = 1.041475; 6.18 0.396825 + 0.332384 + 0.242594
-    // = 0.971803.
+    // = 0.971803; buckling checked as in "bending", 6.23 and 6.24 0 in tension.
     {"tension with bending", 2, {30.0f, 0.3f, 2.0f, 0, 0, 0}, true, true, false, 3000, 3000, 0, 1, 0,
-     0.396825, 0.474834, 0.242594, 0.644649, 0.574977, 1.041475, 0.971803, U, U, U, 0, 0, 0,
-     U, U, U, 1.041475},
+     0.396825, 0.474834, 0.242594, 0.644649, 0.574977, 1.041475, 0.971803, 0, 0, U, 0, 0, 0,
+     0.758966, 0.062088, U, 1.041475},
     // M_2 = 2, lateral buckling, L 4000, factor 0.9, load on the compression edge z = 97.5:
     // l_ef = 3600 + 4 x 97.5 = 3990; sigma_m,crit = 0.78 x 45^2 x 7400 / (195 x 3990) = 15.02256;
     // lambda_rel,m = sqrt(24 / 15.02256) = 1.263961; k_crit = 1.56 - 0.947971 = 0.612029;

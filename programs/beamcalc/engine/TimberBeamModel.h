@@ -3,20 +3,19 @@
 // with a timber material, a cross-section table of rectangular profiles that counts as open while
 // the model lives, a profile per span, the design switches and the results of the design.
 //
-//   TimberBeamModel b({{0.195, 0.045}, {0.220, 0.045}});  // the table: h x b in m
-//   b.AddSpan(4000);
-//   b.SetTimber(0, 5, 0, 0);                              // C24, service class 1, EN annex
-//   b.SetSpanProfil(0, 1);                                // 45x220
-//   int g = b.AddTimberLoadCase("G", 1, 0); b.AddUniform(g, 0, 0.4);
-//   int c = b.AddCombination("ULS", 0); b.AddEntry(c, g, 1.35f, 0);
-//   b.SetDesign(true);
-//   int bits = b.Calculate();                            // 2 | 4 | 8
-//   double u = b.MemberSummary(0).bending;
+//   TimberBeamModel b({{0.195, 0.045}, {0.220, 0.045}}); b.AddSpan(4000); b.SetSpanProfil(0, 1);
+//   b.SetTimber(0, 5, 0, 0); int g = b.AddTimberLoadCase("G", 1, 0); b.AddUniform(g, 0, 0.4);
+//   int c = b.AddCombination("ULS", 0); b.AddEntry(c, g, 1.35f, 0); b.SetLateralLength(0, 4000);
+//   b.SetLateralFactors(0, c, 0.5, 50); b.SetDesign(true); int bits = b.Calculate();  // 2 | 8
+//   double u = b.MemberResult(0, c)->governing, v = b.SectionResult(0, 0, c)->shear;
 //
-// Units as BeamModel's; utilisations are ratios (1 = fully used).
+// Units as BeamModel's; sections are (h, b) in m; utilisations are ratios (1 = fully used). Axis
+// Y is the section's strong axis (bending about it stresses the fibres over the height h), Z the
+// weak axis. A check that was not made reads as the largest float (shown "****").
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,8 +32,8 @@ class CVxDidArevezDoc;
 
 class TimberBeamModel : public BeamModel {
 public:
-    // A new timber beam document (no span yet) and a table of the sections (h, b in m, in table
-    // order): glulam when `glulam` is set, else sawn timber.
+    // A new timber beam document (no span yet) and a table of the sections (h, b), in table
+    // order: glulam when `glulam` is set, else sawn timber.
     explicit TimberBeamModel(const std::vector<std::pair<double, double>>& sections,
                              bool glulam = false);
     ~TimberBeamModel();
@@ -52,8 +51,17 @@ public:
     // The design switches of the calculation settings: run the timber design, and step the
     // sections through their table until they hold.
     void SetDesign(bool design, bool increase = false);
-    // The length for lateral-torsional buckling of the span, mm (0: not checked).
+    // The length for lateral-torsional buckling of the span, mm; the effective length of a
+    // combination is Leff/L times it, plus 4 zg for a load on the compression edge (zg > 0) or
+    // minus |zg| on the tension edge. The check is made whenever a moment compresses an edge:
+    // with 0 (the default) and zg = 0 the effective length is 0, so sigma_m,crit is not
+    // computed ("****"), lambda_rel,m is 0 and k_crit 1: the lateral-buckling ratio (6.33) is
+    // then the plain bending ratio.
     void SetLateralLength(int span, double length);
+    // Leff/L ("Forhold Leff/L") and zg (mm, positive when the load points towards the shear
+    // centre) of the span for the ultimate combination, as the lateral-buckling form enters them;
+    // false when the span has no check input for the combination or a value is out of limits.
+    bool SetLateralFactors(int span, int combination, double lefFactor, double zg);
     // A load case as BeamModel's, with its load-duration class (0 P, 1 A, 2 B, 3 C, 4 I).
     int AddTimberLoadCase(const std::string& name, int category, int duration,
                           bool dominant = false);
@@ -69,16 +77,61 @@ public:
 
     // ---- results ----
     // The largest utilisations over the ultimate combinations: bending with lateral buckling
-    // (6.33 / 6.35), axial force with bending (6.17 / 6.19 and 6.18 / 6.20), shear with torsion.
+    // (6.33 / 6.35), axial force with bending (6.17 / 6.19 and 6.18 / 6.20), shear with torsion;
+    // and, from the check results of the ultimate combinations, shear without torsion, flexural
+    // buckling about Y (6.23) and Z (6.24), and the governing utilisation.
     struct Utilisations {
         double bending = 0;
         double combined = 0;
         double combinedOther = 0;
         double shear = 0;
+        double shearOnly = 0;
+        double bucklingY = 0;
+        double bucklingZ = 0;
+        double governing = 0;
     };
     // Of the span (member summary) and of its section point at the index (section summary).
     Utilisations MemberSummary(int span) const;
     Utilisations SectionSummary(int span, int station) const;
+
+    // Every column of the member check of the span for one ultimate combination.
+    struct MemberCheck {
+        // Design strengths (MPa): f_m,d about Y and Z, f_t,0,d, f_c,0,d, f_v,d; and
+        // E_0,mean / (1 + k_def).
+        double fmdY = 0, fmdZ = 0, ft0d = 0, fc0d = 0, fvd = 0, ed = 0;
+        // Flexural buckling (6.21-6.29): slenderness, relative slenderness, k, k_c, the ratio
+        // pi^2 E_0,05 / (lambda^2 f_c,0,k) and N_Rd = k_c f_c,0,d A (kN).
+        double lambdaY = 0, lambdaZ = 0, lambdaRelY = 0, lambdaRelZ = 0, kY = 0, kZ = 0;
+        double kcY = 0, kcZ = 0, criticalRatioY = 0, criticalRatioZ = 0, nRdY = 0, nRdZ = 0;
+        // Lateral-torsional buckling (6.30-6.34): the axis (2 Y, 3 Z, 0 not checked),
+        // lambda_rel,m, k_crit, sigma_m,crit (MPa) and M_Rd = k_crit f_m,d W (kNm).
+        int lateralAxis = 0;
+        double lambdaRelM = 0, kcrit = 0, sigmaMCrit = 0, mRd = 0;
+        // The largest ratios over the span's section points.
+        double shear = 0, shearTorsion = 0, bucklingY = 0, bucklingZ = 0, lateral = 0;
+        double combined = 0, combinedOther = 0;
+        // The largest of the ratios, a check not made counted as 0.
+        double governing = 0;
+    };
+    // Every column of the check of a section point for one ultimate combination.
+    struct SectionCheck {
+        // Stresses (MPa): sigma_N (signed), sigma_m about Y and Z, the shear stresses of the
+        // vertical and the horizontal shear force, and the torsional stress.
+        double sigmaN = 0, sigmaMY = 0, sigmaMZ = 0, tauV = 0, tauH = 0, tauTorsion = 0;
+        // Stress ratios: axial r_N, bending r_Y and r_Z, shear of each direction, torsion, and
+        // k_shape.
+        double rN = 0, rY = 0, rZ = 0, rShearV = 0, rShearH = 0, rTorsion = 0, kShape = 0;
+        // 6.11 and 6.12 (bending), 6.17-6.20 (axial with bending), 6.23, 6.24, 6.33 / 6.35,
+        // shear (6.13 over both directions) and shear with torsion.
+        double bending = 0, bendingOther = 0, combined = 0, combinedOther = 0;
+        double bucklingY = 0, bucklingZ = 0, lateral = 0, shear = 0, shearTorsion = 0;
+        // The largest of the ratios, a check not made counted as 0.
+        double governing = 0;
+    };
+    // Empty when the timber design is not valid (status bit 8) or the span, section point or
+    // combination has no check result.
+    std::optional<MemberCheck> MemberResult(int span, int combination) const;
+    std::optional<SectionCheck> SectionResult(int span, int station, int combination) const;
     // The index of the span's section point at x (mm from the span start); -1 when none is there.
     int StationAt(int span, double x) const;
     // The name of the profile the span's section has now (after sizing, the one it stepped to).

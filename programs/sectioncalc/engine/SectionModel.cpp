@@ -50,29 +50,79 @@ CTreTverrAnalVxRec* SectionModel::Run() {
     return m_doc.GetRun();
 }
 
-void SectionModel::SetMaterial(int kind, int classIndex, int serviceClass, int annex) {
-    Run()->ChangeNationalAnnex(annex, 0);
+void SectionModel::SetMaterial(const SectionMaterial& m) {
+    Run()->ChangeNationalAnnex(m.annex, 0);
     CVxRecord* material = Run()->GetFirstMaterial();
-    if (material->GetInt(TREMAT_KIND) != kind)
-        material = material->ChangeRecordType(kind, TREMAT_KIND);
-    material->ChangeInt(serviceClass, kEdit, nullptr, TREMAT_SERVICE);
-    material->ChangeInt(classIndex, kEdit, nullptr, TREMAT_CLASS);
+    if (material->GetInt(TREMAT_KIND) != m.kind)
+        material = material->ChangeRecordType(m.kind, TREMAT_KIND);
+    material->ChangeInt(m.serviceClass, kEdit, nullptr, TREMAT_SERVICE);
+    material->ChangeInt(m.strengthClass, kEdit, nullptr, TREMAT_CLASS);
+}
+
+void SectionModel::SetMaterial(int kind, int classIndex, int serviceClass, int annex) {
+    SetMaterial(
+        {.kind = kind, .strengthClass = classIndex, .serviceClass = serviceClass, .annex = annex});
+}
+
+namespace {
+// A material value as the form commits it: refused outside the column's limits.
+bool ChangeWithinLimits(CVxRecord* material, double value, int column) {
+    const CVxColInfo* info = material->GetColInfo(column);
+    const auto v = static_cast<float>(value);
+    if (info == nullptr || !info->IsFloatValid(v)) return false;
+    material->ChangeFloat(v, kEdit, nullptr, column);
+    return material->GetFloat(column) == v;
+}
+}  // namespace
+
+bool SectionModel::SetGammaM(double gammaM) {
+    return ChangeWithinLimits(Run()->GetFirstMaterial(), gammaM, TREMAT_GAMMA_M);
+}
+
+bool SectionModel::SetKsys(double ksys) {
+    return ChangeWithinLimits(Run()->GetFirstMaterial(), ksys, TREMAT_STRENGTH_FACTOR);
+}
+
+double SectionModel::GammaM() {
+    return Run()->GetFirstMaterial()->GetFloat(TREMAT_GAMMA_M);
+}
+
+double SectionModel::Ksys() {
+    return Run()->GetFirstMaterial()->GetFloat(TREMAT_STRENGTH_FACTOR);
+}
+
+void SectionModel::SetLength(float length) {
+    Run()->GetFirstMember()->ChangeFloat(length, kEdit, nullptr, STAV_LENGTH);
+}
+
+namespace {
+void SetSwitch(CTreStavVxElem* member, bool on, int switchColumn, float length, int lengthColumn) {
+    member->ChangeInt(on ? 1 : 0, kEdit, nullptr, switchColumn);
+    member->ChangeFloat(length, kEdit, nullptr, lengthColumn);
+}
+}  // namespace
+
+void SectionModel::SetBucklingY(bool on, float length) {
+    SetSwitch(Run()->GetFirstMember(), on, TRESTAV_BUCKLING2, length, TRESTAV_LENGTH2);
+}
+
+void SectionModel::SetBucklingZ(bool on, float length) {
+    SetSwitch(Run()->GetFirstMember(), on, TRESTAV_BUCKLING3, length, TRESTAV_LENGTH3);
+}
+
+void SectionModel::SetLateral(bool on, float length) {
+    SetSwitch(Run()->GetFirstMember(), on, TRESTAV_LATERAL, length, TRESTAV_LENGTH_LT);
 }
 
 void SectionModel::SetMember(float length, bool bucklingY, float lengthY, bool bucklingZ,
                              float lengthZ, bool lateral, float lengthLt) {
-    CTreStavVxElem* member = Run()->GetFirstMember();
-    member->ChangeFloat(length, kEdit, nullptr, STAV_LENGTH);
-    member->ChangeInt(bucklingY ? 1 : 0, kEdit, nullptr, TRESTAV_BUCKLING2);
-    member->ChangeInt(bucklingZ ? 1 : 0, kEdit, nullptr, TRESTAV_BUCKLING3);
-    member->ChangeInt(lateral ? 1 : 0, kEdit, nullptr, TRESTAV_LATERAL);
-    member->ChangeFloat(lengthY, kEdit, nullptr, TRESTAV_LENGTH2);
-    member->ChangeFloat(lengthZ, kEdit, nullptr, TRESTAV_LENGTH3);
-    member->ChangeFloat(lengthLt, kEdit, nullptr, TRESTAV_LENGTH_LT);
+    SetLength(length);
+    SetBucklingY(bucklingY, lengthY);
+    SetBucklingZ(bucklingZ, lengthZ);
+    SetLateral(lateral, lengthLt);
 }
 
-int SectionModel::AddLoadSet(const LoadSetForces& f, int duration, float lefFactor, float zg,
-                             int row) {
+int SectionModel::AddLoadSet(const LoadSetForces& f, const LoadSetCase& c, int row) {
     CVxRecordList* loadSets = Run()->GetLoadSetList();
     if (row < 0 || row > loadSets->GetCount()) row = loadSets->GetCount();
     CTTreTverrKapSnittInfo grid;
@@ -81,10 +131,15 @@ int SectionModel::AddLoadSet(const LoadSetForces& f, int duration, float lefFact
     grid.InsertRow(0, row, 0, nullptr);
     const float forces[6] = {f.n, f.mz, f.my, f.vz, f.vy, f.mx};
     for (int s = 0; s < 6; ++s) grid.SetFloat(forces[s], kEdit, nullptr, s, row);
-    grid.SetInt(duration, kEdit, nullptr, 6, row);
-    grid.SetFloat(lefFactor, kEdit, nullptr, 7, row);
-    grid.SetFloat(zg, kEdit, nullptr, 8, row);
+    grid.SetInt(c.duration, kEdit, nullptr, 6, row);
+    grid.SetFloat(c.lefFactor, kEdit, nullptr, 7, row);
+    grid.SetFloat(c.zg, kEdit, nullptr, 8, row);
     return row;
+}
+
+int SectionModel::AddLoadSet(const LoadSetForces& forces, int duration, float lefFactor, float zg,
+                             int row) {
+    return AddLoadSet(forces, {.duration = duration, .lefFactor = lefFactor, .zg = zg}, row);
 }
 
 void SectionModel::RemoveLoadSet(int row) {
@@ -120,9 +175,10 @@ CTreKapTverrResult* SectionModel::SectionResult(int row) {
     return loadSet != nullptr ? dynamic_cast<CTreKapTverrResult*>(loadSet->GetResult()) : nullptr;
 }
 
-double SectionModel::Utilisation(int row) {
+std::optional<double> SectionModel::Utilisation(int row) {
     CTreKapStavResult* result = MemberResult(row);
-    return result != nullptr ? result->GetUtilisation() : 0.0;
+    if (result == nullptr || (m_doc.GetStatusFlags() & 1) == 0) return std::nullopt;
+    return result->GetUtilisation();
 }
 
 std::string SectionModel::ProfilName() {

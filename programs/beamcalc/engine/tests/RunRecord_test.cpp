@@ -12,9 +12,13 @@
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/AppAdmKTreTverr.h"
 #include "programs/beamcalc/engine/DidArevezStavElem.h"
+#include "programs/beamcalc/engine/KnuteOpplTreBjeList.h"
+#include "programs/beamcalc/engine/KombRodOvoviList.h"
+#include "programs/beamcalc/engine/LasterTreBjeList.h"
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"
 #include "programs/beamcalc/engine/RodOvoviMaterList.h"
 #include "programs/beamcalc/engine/StatikkTreStavKB.h"
+#include "programs/beamcalc/engine/TreGeomKBList.h"
 #include "programs/beamcalc/engine/tests/beam_test_model.h"
 #include "statics/AppAdmKBStav.h"
 #include "statics/GenMatKBRec.h"
@@ -118,22 +122,43 @@ TEST_F(RunRecordTest, TimberModelMakesMaterialsByKindAndTimberSpans) {
     }
 }
 
+// The statics model (type 0) and the timber model (type 4) make the same list for every list
+// type, the timber program's own lists included, and the same administrators.
 TEST_F(RunRecordTest, ListAndAdministratorFactoriesDoNotAskTheProgramType) {
-    for (int type : {int{kProgramStatics}, int{kProgramTimber}}) {
-        RunBeam b(type);
-        for (int list : {int{kListSectionChecks}, 791, 792, 793, int{kListMemberSummary},
-                         int{kListSectionSummary}, int{kListUsedProfiles}}) {
-            std::unique_ptr<CVxRecordList> made(b.run->CreateSubList(list));
-            EXPECT_TRUE(IsClass(made.get(), RUNTIME_CLASS(CVxRecordList))) << type << " " << list;
-        }
-        std::unique_ptr<CVxRecordList> materials(b.run->CreateSubList(kListMaterials));
-        EXPECT_TRUE(IsClass(materials.get(), RUNTIME_CLASS(CRodOvoviMaterList))) << type;
-        EXPECT_TRUE(IsClass(b.run->CreateAdministrator(kListSectionPoints).get(),
+    const struct {
+        int list;
+        const CRuntimeClass* cls;
+    } lists[] = {
+        {kListMaterials, RUNTIME_CLASS(CRodOvoviMaterList)},
+        {kListNodes, RUNTIME_CLASS(CKnuteOpplTreBjeList)},
+        {kListLoadCases, RUNTIME_CLASS(CLasterTreBjeList)},
+        {kListCombinations, RUNTIME_CLASS(CKombRodOvoviList)},
+        {kListGeometries, RUNTIME_CLASS(CTreGeomKBList)},
+        {kListSectionChecks, RUNTIME_CLASS(CVxRecordList)},
+        {kListMemberSummary, RUNTIME_CLASS(CVxRecordList)},
+        {kListSectionSummary, RUNTIME_CLASS(CVxRecordList)},
+        {791, RUNTIME_CLASS(CVxRecordList)},
+        {792, RUNTIME_CLASS(CVxRecordList)},
+        {793, RUNTIME_CLASS(CVxRecordList)},
+        {kListUsedProfiles, RUNTIME_CLASS(CVxRecordList)},
+    };
+    RunBeam statics(kProgramStatics);
+    RunBeam timber(kProgramTimber);
+    ASSERT_EQ(statics.run->GetProgramType(), int{kProgramStatics});
+    ASSERT_EQ(timber.run->GetProgramType(), int{kProgramTimber});
+    for (const auto& l : lists) {
+        std::unique_ptr<CVxRecordList> a(statics.run->CreateSubList(l.list));
+        std::unique_ptr<CVxRecordList> b(timber.run->CreateSubList(l.list));
+        EXPECT_TRUE(IsClass(a.get(), l.cls)) << "statics model, list " << l.list;
+        EXPECT_TRUE(IsClass(b.get(), l.cls)) << "timber model, list " << l.list;
+    }
+    for (RunBeam* b : {&statics, &timber}) {
+        EXPECT_TRUE(IsClass(b->run->CreateAdministrator(kListSectionPoints).get(),
                             RUNTIME_CLASS(CAppAdmKTreTverr)))
-            << type;
+            << b->run->GetProgramType();
         EXPECT_TRUE(
-            IsClass(b.run->CreateAdministrator(kListMembers).get(), RUNTIME_CLASS(CAppAdmKBStav)))
-            << type;
+            IsClass(b->run->CreateAdministrator(kListMembers).get(), RUNTIME_CLASS(CAppAdmKBStav)))
+            << b->run->GetProgramType();
     }
 }
 

@@ -14,9 +14,13 @@
 #include "statics/EnkKombVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KombKBRec.h"
+#include "statics/LastKBRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StatikkTverr.h"
 #include "statics/StavVxElem.h"
+#include "statics/TExtrKBSnittRec.h"
+#include "statics/TLastKBSnittRec.h"
+#include "statics/TverrForskyExtKBRec.h"
 #include "statics/TverrForskyKBRec.h"
 #include "statics/VxTverrElem.h"
 #include "timber/TreKapStavRec.h"
@@ -72,16 +76,33 @@ TEST_F(SectionPointTest, TimberModelGivesTheTimberRecords) {
     EXPECT_EQ(Count(s, kListSectionCheckResults), results + 1);
 }
 
+// In the statics model (program type 0) the same administrator leaves every list of the section
+// point to the continuous beam: its records per load case, combination, extreme and
+// displacement, and its statics object, which keeps no timber summary.
 TEST_F(SectionPointTest, StaticsModelKeepsTheContinuousBeamRecords) {
     SectionBeam b(0);
+    CLastKBRec* g = b.AddLoadCase(1, false, 5.0f);
     CKombKBRec* k = b.AddCombination(2);
     b.BuildSections();
     CVxTverrElem* s = b.SectionAt(0.0f);
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(IsExactly(FindLinked(s->GetList(kListSectionCombination), k),
-                          RUNTIME_CLASS(CTKombKBSnittRec)));
-    EXPECT_TRUE(IsExactly(s->GetDeflectionRecord(k), RUNTIME_CLASS(CTverrForskyKBRec)));
-    EXPECT_TRUE(IsExactly(Head(s, kListStatikk), RUNTIME_CLASS(CStatikkTverr)));
+    const struct {
+        CVxRecord* record;
+        const CRuntimeClass* cls;
+        const char* what;
+    } records[] = {
+        {FindLinked(s->GetList(kListSectionLoadCase), g), RUNTIME_CLASS(CTLastKBSnittRec),
+         "load case"},
+        {FindLinked(s->GetList(kListSectionCombination), k), RUNTIME_CLASS(CTKombKBSnittRec),
+         "combination"},
+        {Head(s, kListSectionExtremes), RUNTIME_CLASS(CTExtrKBSnittRec), "extremes"},
+        {s->GetDeflectionRecord(k), RUNTIME_CLASS(CTverrForskyKBRec), "displacement"},
+        {Head(s, kListDeflectionExtremes), RUNTIME_CLASS(CTverrForskyExtKBRec),
+         "displacement extremes"},
+        {Head(s, kListStatikk), RUNTIME_CLASS(CStatikkTverr), "statics object"},
+    };
+    for (const auto& r : records) EXPECT_TRUE(IsExactly(r.record, r.cls)) << r.what;
+    EXPECT_EQ(Count(Head(s, kListStatikk), CStatikkTreTverrKB::kListSummary), -1);
 }
 
 // Three check results of the point (columns 13, 25, 26, 15):

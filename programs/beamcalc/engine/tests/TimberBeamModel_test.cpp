@@ -12,9 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
+#include "timber/TreKapStavResult.h"
 #include "timber/TreMatEuroRec.h"
 
 namespace {
@@ -138,6 +142,175 @@ TEST_F(TimberBeamModelTest, SpansSizedToTheSameProfileShowNoMessage) {
     for (const auto& call : messages.Calls()) ADD_FAILURE() << call.text;
     EXPECT_EQ(b.ProfilName(0), b.ProfilName(1));
     EXPECT_NE(b.ProfilName(0), "45x145");
+}
+
+// Every column of the checks of the hand-checked beam, read by name for the ultimate combination
+// (index 0). Design strengths, class B, service class 1: f_m,d = 14.769 about Y (k_h 1 for
+// h = 220); about Z k_h = (150 / 45)^0.2 = 1.27226, 18.790; f_t,0,d = 0.8 x 14 / 1.3 = 8.6154
+// (the smaller k_h, 1); f_c,0,d = 0.8 x 21 / 1.3 = 12.923; E_0,mean / (1 + k_def) = 11000 / 1.6 =
+// 6875. No axial force: neither buckling check is made ("****"). Lateral buckling is made (a
+// moment compresses the top edge) over L_ef = 0: k_crit 1, lambda_rel,m 0, sigma_m,crit "****",
+// M_Rd = 14.769 x 363000e-9 x 1000 = 5.3612 kNm, and 6.33 is the bending ratio 0.7610.
+TEST_F(TimberBeamModelTest, EveryCheckColumnByName) {
+    TimberBeamModel b({{0.220, 0.045}});
+    BuildBeam(b, 0);
+    EXPECT_FALSE(b.MemberResult(0, 0).has_value()) << "before the design";
+    b.SetDesign(true);
+    CScriptedMessageBox messages;
+    ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
+    const double u = 4.08e6 / 363000.0 / kFmd;
+    const double shear = 1.5 * 4080.0 / (0.67 * 45.0 * 220.0) / kFvd;
+    const double U = kUnchecked;
+    struct Value {
+        const char* name;
+        double actual, expected;
+    };
+    auto expect = [](const std::vector<Value>& values) {
+        for (const Value& v : values) {
+            if (v.expected == kUnchecked)
+                EXPECT_EQ(v.actual, v.expected) << v.name;
+            else
+                EXPECT_NEAR(v.actual, v.expected, 1e-4 * std::max(1.0, v.expected)) << v.name;
+        }
+    };
+
+    const std::optional<TimberBeamModel::MemberCheck> m = b.MemberResult(0, 0);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->lateralAxis, 2);
+    expect({{"f_m,d Y", m->fmdY, kFmd},
+            {"f_m,d Z", m->fmdZ, kFmd * std::pow(150.0 / 45.0, 0.2)},
+            {"f_t,0,d", m->ft0d, 0.8 * 14.0 / 1.3},
+            {"f_c,0,d", m->fc0d, 0.8 * 21.0 / 1.3},
+            {"f_v,d", m->fvd, kFvd},
+            {"E_d", m->ed, 11000.0 / 1.6},
+            {"lambda Y", m->lambdaY, U},
+            {"lambda Z", m->lambdaZ, U},
+            {"lambda_rel Y", m->lambdaRelY, U},
+            {"lambda_rel Z", m->lambdaRelZ, U},
+            {"k Y", m->kY, U},
+            {"k Z", m->kZ, U},
+            {"k_c Y", m->kcY, U},
+            {"k_c Z", m->kcZ, U},
+            {"N_Rd Y", m->nRdY, U},
+            {"N_Rd Z", m->nRdZ, U},
+            {"lambda_rel,m", m->lambdaRelM, 0.0},
+            {"k_crit", m->kcrit, 1.0},
+            {"sigma_m,crit", m->sigmaMCrit, U},
+            {"M_Rd", m->mRd, kFmd * 363000e-9 * 1000.0},
+            {"shear", m->shear, shear},
+            {"shear with torsion", m->shearTorsion, shear},
+            {"buckling Y", m->bucklingY, U},
+            {"buckling Z", m->bucklingZ, U},
+            {"lateral", m->lateral, u},
+            {"6.17", m->combined, u},
+            {"6.18", m->combinedOther, 0.7 * u},
+            {"governing", m->governing, u}});
+
+    // Midspan: sigma_m = 4.08e6 / 363000 = 11.240 MPa, no shear; k_shape = 1 + 0.15 x 220 / 45.
+    const std::optional<TimberBeamModel::SectionCheck> mid =
+        b.SectionResult(0, b.StationAt(0, 2000), 0);
+    ASSERT_TRUE(mid.has_value());
+    expect({{"mid sigma_N", mid->sigmaN, 0.0},
+            {"mid sigma_m Y", mid->sigmaMY, 4.08e6 / 363000.0},
+            {"mid sigma_m Z", mid->sigmaMZ, 0.0},
+            {"mid tau", mid->tauV, 0.0},
+            {"mid r_Y", mid->rY, u},
+            {"mid k_shape", mid->kShape, 1.0 + 0.15 * 220.0 / 45.0},
+            {"mid 6.11", mid->bending, u},
+            {"mid 6.12", mid->bendingOther, 0.7 * u},
+            {"mid 6.17", mid->combined, u},
+            {"mid 6.18", mid->combinedOther, 0.7 * u},
+            {"mid buckling Y", mid->bucklingY, U},
+            {"mid buckling Z", mid->bucklingZ, U},
+            {"mid lateral", mid->lateral, u},
+            {"mid shear", mid->shear, 0.0},
+            {"mid governing", mid->governing, u}});
+    // Support: tau = 1.5 x 4080 / (0.67 x 45 x 220) = 0.9227 MPa, 0.5997; no moment.
+    const std::optional<TimberBeamModel::SectionCheck> end = b.SectionResult(0, 0, 0);
+    ASSERT_TRUE(end.has_value());
+    expect({{"support tau", end->tauV, 1.5 * 4080.0 / (0.67 * 45.0 * 220.0)},
+            {"support tau horizontal", end->tauH, 0.0},
+            {"support r_v", end->rShearV, shear},
+            {"support torsion", end->rTorsion, 0.0},
+            {"support shear", end->shear, shear},
+            {"support shear with torsion", end->shearTorsion, shear},
+            {"support governing", end->governing, shear}});
+
+    // The summaries: the new columns over the ultimate combination.
+    const TimberBeamModel::Utilisations member = b.MemberSummary(0);
+    expect({{"member shear only", member.shearOnly, shear},
+            {"member buckling Y", member.bucklingY, U},
+            {"member buckling Z", member.bucklingZ, U},
+            {"member governing", member.governing, u}});
+    const TimberBeamModel::Utilisations support = b.SectionSummary(0, 0);
+    expect({{"support summary shear only", support.shearOnly, shear},
+            {"support summary governing", support.governing, shear}});
+    // The characteristic combination has no section check.
+    EXPECT_FALSE(b.SectionResult(0, 0, 1).has_value());
+}
+
+// Leff/L and zg of the ultimate combination over Llt = 4000 mm: L_ef = Leff/L x 4000, + 4 zg on
+// the compression edge (zg > 0), - |zg| on the tension edge; sigma_m,crit = 0.78 x 45^2 x 7400 /
+// (220 L_ef), lambda_rel,m = sqrt(24 / sigma_m,crit), k_crit = 1.56 - 0.75 lambda_rel,m (6.34);
+// 6.33 = 0.7610 / k_crit. L_ef 4000: k_crit 0.5518, 1.379; 2000: 0.8471, 0.8984; 2200: 0.8123,
+// 0.9368; 1950: 0.8561, 0.8889. Without a length the effective length is 0 (k_crit 1).
+TEST_F(TimberBeamModelTest, LateralFactorsPerCombination) {
+    const double u = 4.08e6 / 363000.0 / kFmd;
+    auto kcritOf = [](double lef) {
+        const double lambda = std::sqrt(24.0 / (0.78 * 45.0 * 45.0 * 7400.0 / (220.0 * lef)));
+        return lambda <= 0.75 ? 1.0 : 1.56 - 0.75 * lambda;
+    };
+    const struct {
+        double length, lef, zg, effective;
+    } cases[] = {{4000, 1.0, 0, 4000},
+                 {4000, 0.5, 0, 2000},
+                 {4000, 0.5, 50, 2200},
+                 {4000, 0.5, -50, 1950},
+                 {0, 1.0, 0, 0}};
+    for (const auto& c : cases) {
+        TimberBeamModel b({{0.220, 0.045}});
+        BuildBeam(b, 0);
+        b.SetLateralLength(0, c.length);
+        ASSERT_TRUE(b.SetLateralFactors(0, 0, c.lef, c.zg));
+        b.SetDesign(true);
+        CScriptedMessageBox messages;
+        ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
+        const double kcrit = c.effective > 0.0 ? kcritOf(c.effective) : 1.0;
+        const std::optional<TimberBeamModel::MemberCheck> m = b.MemberResult(0, 0);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_NEAR(m->kcrit, kcrit, 1e-5) << c.effective;
+        EXPECT_NEAR(m->lateral, u / kcrit, 1e-4) << c.effective;
+        if (c.effective > 0.0)
+            EXPECT_NEAR(m->sigmaMCrit, 0.78 * 45.0 * 45.0 * 7400.0 / (220.0 * c.effective), 1e-3);
+        else
+            EXPECT_EQ(m->sigmaMCrit, kUnchecked);
+    }
+    // Values outside the limits (Leff/L 0.2 to 2.0, zg -1000 to 1000) are refused.
+    TimberBeamModel b({{0.220, 0.045}});
+    BuildBeam(b, 0);
+    EXPECT_FALSE(b.SetLateralFactors(0, 0, 0.1, 0));
+    EXPECT_FALSE(b.SetLateralFactors(0, 0, 1.0, 2000));
+    EXPECT_FALSE(b.SetLateralFactors(1, 0, 1.0, 0)) << "no such span";
+}
+
+// The script of the header, as written: g = 0.4 kN/m, 1.35 g, class P (k_mod 0.6): M = 0.54 x 4^2
+// / 8 = 1.08 kNm, sigma_m = 1.08e6 / 363000 = 2.9752 MPa, f_m,d = 0.6 x 24 / 1.3 = 11.077 MPa,
+// r = 0.26860; L_ef = 0.5 x 4000 + 4 x 50 = 2200 mm: k_crit 0.8123 (see above), 6.33 = 0.3307;
+// V = 1.08 kN: tau = 1.5 x 1080 / (0.67 x 45 x 220) = 0.24423 MPa, f_v,d = 0.6 x 2.5 / 1.3 =
+// 1.1538 MPa, 0.2117.
+TEST_F(TimberBeamModelTest, HeaderScript) {
+    // clang-format off
+    TimberBeamModel b({{0.195, 0.045}, {0.220, 0.045}}); b.AddSpan(4000); b.SetSpanProfil(0, 1);
+    b.SetTimber(0, 5, 0, 0); int g = b.AddTimberLoadCase("G", 1, 0); b.AddUniform(g, 0, 0.4);
+    int c = b.AddCombination("ULS", 0); b.AddEntry(c, g, 1.35f, 0); b.SetLateralLength(0, 4000);
+    b.SetLateralFactors(0, c, 0.5, 50); b.SetDesign(true); int bits = b.Calculate();  // 2 | 8
+    double u = b.MemberResult(0, c)->governing, v = b.SectionResult(0, 0, c)->shear;
+    // clang-format on
+    // Statics and design; no deflections without a serviceability combination.
+    EXPECT_EQ(bits, 2 | 8);
+    const double lambda = std::sqrt(24.0 / (0.78 * 45.0 * 45.0 * 7400.0 / (220.0 * 2200.0)));
+    EXPECT_NEAR(u, 1.08e6 / 363000.0 / (0.6 * 24.0 / 1.3) / (1.56 - 0.75 * lambda), 1e-4);
+    EXPECT_NEAR(v, 1.5 * 1080.0 / (0.67 * 45.0 * 220.0) / (0.6 * 2.5 / 1.3), 1e-4);
 }
 
 }  // namespace

@@ -41,6 +41,17 @@ void TwoLoadSets(SectionModel& s) {
     s.AddLoadSet({0, 0, 2, 0, 0, 0}, 4);
 }
 
+// The printed texts from the first that equals `first` to the end; empty when none does.
+std::vector<std::string> TextsFrom(const std::vector<std::string>& texts,
+                                   const std::string& first) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] == first) return {texts.begin() + static_cast<long>(i), texts.end()};
+    return {};
+}
+
+// The table of the load sets: its title, the header row (the grid's order: My before Mz, Vy before
+// Vz), the units, then one row per load set with its number, its values in the header's order and
+// the duration class as its text in the column "LV".
 TEST_F(SectionTest, LoadSetTableShowsTheDurationClassAsText) {
     SectionModel s;
     TwoLoadSets(s);
@@ -50,9 +61,15 @@ TEST_F(SectionTest, LoadSetTableShowsTheDurationClassAsText) {
     pf.Close();
     const std::vector<std::string> texts = Texts(pf);
     EXPECT_EQ(Count(texts, "Lastvirkninger"), 1);
-    EXPECT_GE(Count(texts, "C Korttids"), 1);
-    EXPECT_GE(Count(texts, "I Øyeblikk"), 1);
-    EXPECT_GE(Count(texts, "My,Ed"), 1);
+    // clang-format off
+    const std::vector<std::string> expected = {
+        "Lastvirkninger",
+        "Tilf.", "N.Ed", "My,Ed", "Mz,Ed", "Vy,Ed", "Vz,Ed", "Mx,Ed", "LV", "Leff/L", "zg",
+        "kN", "kNm", "kNm", "kN", "kN", "kNm", "mm",
+        "1", "-2.0", "1.0", "0.0", "0.0", "0.0", "0.0", "C Korttids", "1.00", "0",
+        "2", "0.0", "2.0", "0.0", "0.0", "0.0", "0.0", "I Øyeblikk", "1.00", "0"};
+    // clang-format on
+    EXPECT_EQ(TextsFrom(texts, "Lastvirkninger"), expected);
 }
 
 TEST_F(SectionTest, ResultsHeadingIsPrintedOnce) {

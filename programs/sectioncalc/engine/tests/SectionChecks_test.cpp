@@ -191,7 +191,7 @@ TEST_F(SectionTest, LoadSetsCheckedToEurocode5) {
         s.SetMember(c.length, c.bucklingY, c.length, c.bucklingZ, c.length, c.lateral, c.lengthLt);
         const int row = s.AddLoadSet(c.forces, c.duration, c.lefFactor, c.zg);
         ASSERT_TRUE(s.Calculate()) << c.name;
-        EXPECT_NEAR(s.Utilisation(row), c.governing, 2e-4) << c.name;
+        EXPECT_NEAR(s.Utilisation(row).value(), c.governing, 2e-4) << c.name;
         for (const Expected& e : c.columns) {
             CVxRecord* r = e.member ? static_cast<CVxRecord*>(s.MemberResult(row))
                                     : static_cast<CVxRecord*>(s.SectionResult(row));
@@ -215,7 +215,7 @@ TEST_F(SectionTest, ChecksNotMadeShowAsNotComputed) {
         EXPECT_EQ(r->FormatValue(c), "****") << c;
     // Without buckling the compression with bending governs: (10000/8775 / 13.44)^2 +
     // 1e6/285187.5 / 15.36 = 0.00719 + 0.22828 = 0.23547 (6.19).
-    EXPECT_NEAR(s.Utilisation(row), 0.23547, 2e-4);
+    EXPECT_NEAR(s.Utilisation(row).value(), 0.23547, 2e-4);
 }
 
 TEST_F(SectionTest, SlendernessAbove200IsCheckedAndToldOnce) {
@@ -248,7 +248,7 @@ TEST_F(SectionTest, DimensioningStepsToTheFirstSectionThatPasses) {
         const int row = s.AddLoadSet({0, 0, 5, 0, 0, 0}, 2);
         ASSERT_TRUE(s.Calculate(true));
         EXPECT_EQ(s.ProfilName(), "45x220");
-        EXPECT_NEAR(s.Utilisation(row), 0.89669, 2e-4);
+        EXPECT_NEAR(s.Utilisation(row).value(), 0.89669, 2e-4);
         EXPECT_TRUE(box.Calls().empty());
         // Holding already: the section stays.
         ASSERT_TRUE(s.Calculate(true));
