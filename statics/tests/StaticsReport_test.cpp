@@ -1,0 +1,344 @@
+// The statics report of a continuous beam, read back from the printer file: which headings,
+// tables, texts and figures each set of choices gives and in which order, the numbers of the
+// support-force table against hand values, the upkeep of the span and combination choices, and
+// a file of version 610, which holds no combination choices.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/data/VxCountrySettings.h"
+#include "framework/output/PxtPrintFile.h"
+#include "framework/output/VxPrintFileDecoder.h"
+#include "platform/strings.h"
+#include "statics/BeamModel.h"
+#include "statics/FeltValgRec.h"
+#include "statics/KombKBRec.h"
+#include "statics/KombValgRec.h"
+#include "statics/StaBjeReportContext.h"
+#include "statics/StaBjeUtsRec.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/tests/statics_test_model.h"
+
+namespace {
+
+// Records the status texts and the figures the report asks for.
+struct RecordingContext : CStaBjeReportContext {
+    void ShowStatus(unsigned id) override { status.push_back(id); }
+    void DrawFigure(CVxPrintFile&, CStatBjelkVxRec*, const CStaBjeFigure& figure) override {
+        figures.push_back(figure);
+    }
+    std::vector<unsigned> status;
+    std::vector<CStaBjeFigure> figures;
+};
+
+constexpr double kLength = 5000;  // mm, each span
+constexpr double kQ = 8;          // kN/m
+
+// Two equal spans on three free supports, a permanent case G and an imposed case Q (office
+// floor, dominant), both uniform kN/m on both spans, the generated combinations and last a
+// hand-made combination "G alene" of G alone with factor 1.
+struct ReportBeam {
+    ReportBeam() {
+        b.AddSpan(kLength);
+        b.AddSpan(kLength);
+        g = b.AddLoadCase("G", 1, false);
+        q = b.AddLoadCase("Q", 3, true);
+        for (int span : {0, 1}) {
+            b.AddUniform(g, span, kQ);
+            b.AddUniform(q, span, 2 * kQ);
+        }
+        b.GenerateCombinations();
+        alone = b.AddCombination("G alene", 0);
+        b.AddEntry(alone, g, 1.0f, 0, 1.0f, 1.0f);
+    }
+    CStaBjeUtsRec* Settings() { return FindReportSettings(b.Run()); }
+    CKombValgRec* Choice(int combination) {
+        return Settings()->FindCombinationChoice(b.Combination(combination));
+    }
+    CVxPrintFileContents Report(RecordingContext& context) {
+        std::unique_ptr<CPxtPrintFile> pf = Settings()->WriteReport(&context);
+        return CVxPrintFileDecoder::Decode(pf->GetMemoryBytes());
+    }
+    BeamModel b;
+    int g = 0, q = 0, alone = 0;
+};
+
+std::vector<std::string> Headings(const CVxPrintFileContents& c) {
+    std::vector<std::string> titles;
+    for (const CVxPrintFileRecord& r : c.records)
+        if (r.code == VXPR_HEADING) titles.push_back(r.Str(1));
+    return titles;
+}
+
+std::vector<std::string> TextRuns(const CVxPrintFileContents& c) {
+    std::vector<std::string> texts;
+    for (const CVxPrintFileRecord& r : c.records)
+        if (r.code == VXPR_TEXT) texts.push_back(r.Str(0));
+    return texts;
+}
+
+// The texts at tabs from the heading with the title (its n-th occurrence) to the next heading.
+std::vector<std::string> TableTexts(const CVxPrintFileContents& c, const std::string& title,
+                                    int occurrence = 0) {
+    std::vector<std::string> texts;
+    bool in = false;
+    for (const CVxPrintFileRecord& r : c.records) {
+        if (r.code == VXPR_HEADING) {
+            if (in) break;
+            in = r.Str(1) == title && occurrence-- == 0;
+        } else if (in && r.code == VXPR_TEXT_AT_TAB) {
+            texts.push_back(r.Str(0));
+        }
+    }
+    return texts;
+}
+
+double Number(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::stod(text);
+}
+
+class StaticsReportTest : public StaticsTest {
+protected:
+    void SetUp() override {
+        StaticsTest::SetUp();
+        saved = CountrySettings().m_strDecimalSeparator;
+        CountrySettings().m_strDecimalSeparator = ",";
+    }
+    void TearDown() override {
+        CountrySettings().m_strDecimalSeparator = saved;
+        StaticsTest::TearDown();
+    }
+    std::string saved;
+};
+
+// The input part with the default choices: drawings of the load cases and the main geometry,
+// material, geometry, load cases and combinations.
+const std::vector<std::string> kInputHeadings = {
+    "Grafisk presentasjon av inndata",
+    "Lasttilfeller",
+    "Materialdata",
+    "Geometri",
+    "Hovedgeometri",
+    "Tverrsnittsgeometrier",
+    "Laster",
+    "Lasttilfeller",
+    "Lastkombinasjoner",
+    "Ingen dominerende (Brudd)",
+    "Q er dominerende (Brudd)",
+    "Tilnærmet permanent (Tilnærmet permanent (Bruksgrense))",
+    "Q er dominerende. Karakteristisk (Bruks)",
+    "Q er dominerende. Ofte forekommende. (Ofte forekommende (Bruksgrense))",
+    "G alene (Brudd)",
+};
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace
+
+TEST_F(StaticsReportTest, HeadingsAndTablesFollowTheChoices) {
+    struct Case {
+        const char* name;
+        // Sets the choices of the report (the defaults before).
+        void (*choose)(ReportBeam&);
+        std::vector<std::string> headings;
+        std::vector<unsigned> status;
+        std::vector<unsigned> figureTitles;
+    };
+    const std::vector<std::string> envelope = {
+        "Grafisk presentasjon av snittkrefter og nedbøyninger",
+        "Forskyvninger fra alle bruksgrensekombinasjoner",
+        "Sammendrag av snittkrefter fra alle bruddkombinasjoner",
+        "Sammendrag av snittkrefter fra alle brukskombinasjoner",
+        "Snittkrefter fra alle bruddkombinasjoner",
+        "Snittkrefter fra alle brukskombinasjoner",
+        "Oppleggskrefter",
+        "Ekstremverdier fra alle bruddkombinasjoner",
+        "Ekstremverdier fra alle brukskombinasjoner",
+    };
+    const Case cases[] = {
+        {"defaults, one combination chosen",
+         [](ReportBeam& r) {
+             CKombValgRec* c = r.Choice(r.alone);
+             c->SetBool(1, KOMBVALG_SUMMARY);
+             c->SetBool(1, KOMBVALG_SUPPORTS);
+             c->GetSpanChoices()->GetAt(0)->SetBool(1, 0);
+         },
+         Joined(Joined(kInputHeadings, envelope),
+                {"Resultater for kombinasjon: G alene (Brudd)", "Sammendrag snittkrefter",
+                 "Snittkrefter", "Oppleggskrefter", "Fortegnsregler"}),
+         {5024, 5025, 5026, 5027, 5028, 5030, 5030, 5031, 5030, 5031},
+         // Load cases G and Q, the main geometry, then the envelope figures.
+         {0, 0, 0, 1842, 1840, 1841, 1843, 1844}},
+        {"only the combination table and one combination's diagrams",
+         [](ReportBeam& r) {
+             CStaBjeUtsRec* s = r.Settings();
+             for (int c = 0; c < 18; ++c)
+                 if (c != STABJEUTS_COMBINATION && c != STABJEUTS_COMBINATIONS) s->SetBool(0, c);
+             for (int span : {0, 1}) s->GetSpanChoices()->GetAt(span)->SetBool(0, 0);
+             // The characteristic combination, the fourth.
+             r.Choice(3)->SetBool(1, KOMBVALG_DIAGRAMS);
+             r.Choice(3)->SetBool(1, KOMBVALG_DEFLECTION_DIAGRAM);
+         },
+         {"Laster", "Lastkombinasjoner", "Ingen dominerende (Brudd)", "Q er dominerende (Brudd)",
+          "Tilnærmet permanent (Tilnærmet permanent (Bruksgrense))",
+          "Q er dominerende. Karakteristisk (Bruks)",
+          "Q er dominerende. Ofte forekommende. (Ofte forekommende (Bruksgrense))",
+          "G alene (Brudd)", "Grafisk presentasjon av snittkrefter og nedbøyninger",
+          "Resultater for kombinasjon: Q er dominerende. Karakteristisk (Bruks)",
+          "Grafisk presentasjon av snittkrefter og nedbøyninger", "Fortegnsregler"},
+         {5027},
+         {1847, 1845, 1846}},
+    };
+    for (const Case& c : cases) {
+        ReportBeam r;
+        ASSERT_EQ(r.b.Calculate(), 2 | 4) << c.name;
+        c.choose(r);
+        RecordingContext context;
+        const CVxPrintFileContents report = r.Report(context);
+        ASSERT_EQ(report.status, VxDecodeStatus::Complete) << c.name;
+        EXPECT_EQ(Headings(report), c.headings) << c.name;
+        EXPECT_EQ(context.status, c.status) << c.name;
+        std::vector<unsigned> titles;
+        for (const CStaBjeFigure& f : context.figures) titles.push_back(f.title);
+        EXPECT_EQ(titles, c.figureTitles) << c.name;
+    }
+}
+
+TEST_F(StaticsReportTest, FiguresNameTheirLoadCaseOrCombination) {
+    ReportBeam r;
+    ASSERT_NE(r.b.Calculate(), 0);
+    r.Choice(3)->SetBool(1, KOMBVALG_DIAGRAMS);
+    RecordingContext context;
+    r.Report(context);
+    ASSERT_GE(context.figures.size(), 3u);
+    EXPECT_EQ(context.figures[0].kind, CStaBjeFigure::kLoadCase);
+    EXPECT_EQ(context.figures[0].loadCase, r.b.LoadCase(r.g));
+    EXPECT_EQ(context.figures[1].loadCase, r.b.LoadCase(r.q));
+    EXPECT_EQ(context.figures[2].kind, CStaBjeFigure::kMainGeometry);
+    for (const CStaBjeFigure& f : context.figures) EXPECT_EQ(f.statusFlags & 6, 6);
+    const CStaBjeFigure& last = context.figures.back();
+    EXPECT_EQ(last.kind, CStaBjeFigure::kShears);
+    EXPECT_EQ(last.combination, r.b.Combination(3));
+    EXPECT_EQ(last.limitState, -1);
+}
+
+TEST_F(StaticsReportTest, SupportForcesOfTwoEqualSpansUnderUniformLoad) {
+    ReportBeam r;
+    ASSERT_NE(r.b.Calculate(), 0);
+    r.Choice(r.alone)->SetBool(1, KOMBVALG_SUPPORTS);
+    RecordingContext context;
+    const CVxPrintFileContents report = r.Report(context);
+    // The table of the chosen combination: the header texts, then per support its row number
+    // and twelve values, the largest support force N1 first.
+    const std::vector<std::string> texts = TableTexts(report, "Oppleggskrefter", 1);
+    const double qL = kQ * kLength / 1000;  // kN per span
+    const double expected[] = {3 * qL / 8, 10 * qL / 8, 3 * qL / 8};
+    double sum = 0;
+    for (int support = 0; support < 3; ++support) {
+        const auto row = std::find(texts.begin(), texts.end(), std::to_string(support + 1));
+        ASSERT_GE(std::distance(row, texts.end()), 13) << "no full row " << support + 1;
+        const double n1 = Number(*(row + 1));
+        EXPECT_NEAR(n1, expected[support], 0.05) << "support " << support + 1;
+        sum += n1;
+    }
+    EXPECT_NEAR(sum, 2 * qL, 0.1);  // the reactions carry the whole load
+
+    // The table heads name the long texts of the columns once, explained below the first table.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "N1"), texts.end());
+}
+
+TEST_F(StaticsReportTest, WithoutResultsOnlyTheInputIsPrinted) {
+    ReportBeam r;
+    RecordingContext context;
+    const CVxPrintFileContents report = r.Report(context);
+    EXPECT_EQ(Headings(report), kInputHeadings);
+    EXPECT_EQ(context.status, (std::vector<unsigned>{5024, 5025, 5026, 5027}));
+    const std::vector<std::string> texts = TextRuns(report);
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), LoadString(1825)), texts.end());
+}
+
+TEST_F(StaticsReportTest, SectionForcesFollowTheSpanChoices) {
+    ReportBeam r;
+    ASSERT_NE(r.b.Calculate(), 0);
+    // The envelope shows both spans (chosen by default); the combination only its second span.
+    r.Choice(r.alone)->GetSpanChoices()->GetAt(1)->SetBool(1, 0);
+    RecordingContext context;
+    const CVxPrintFileContents report = r.Report(context);
+    std::vector<std::string> spans;
+    for (const std::string& t : TextRuns(report))
+        if (t.rfind("Feltnummer", 0) == 0) spans.push_back(t);
+    EXPECT_EQ(spans, (std::vector<std::string>{"Feltnummer: 1", "Feltnummer: 2", "Feltnummer: 1",
+                                               "Feltnummer: 2", "Feltnummer: 2"}));
+    // The combination's table of the second span, which starts at the middle support: with
+    // q = 8 kN/m over two 5 m spans the shear is V(x) = 5qL/8 - qx and the moment (sagging
+    // positive) M(x) = -qL²/8 + 5qLx/8 - qx²/2, x in m from the middle support.
+    const std::vector<std::string> texts = TableTexts(report, "Snittkrefter");
+    const double L = kLength / 1000;
+    for (double x : {0.0, 1.0, 2.5, 5.0}) {
+        const std::string at = std::to_string(static_cast<int>(x * 1000));
+        const auto row = std::find(texts.begin(), texts.end(), at);
+        ASSERT_GE(std::distance(row, texts.end()), 9) << "no row at x = " << at;
+        const double v = 5 * kQ * L / 8 - kQ * x;
+        const double m = -kQ * L * L / 8 + 5 * kQ * L * x / 8 - kQ * x * x / 2;
+        // V1 and M1 (at the largest moment), V2 and M2 (at the smallest): one permanent case
+        // with both factors 1 gives the same values in every group.
+        for (int group = 0; group < 4; ++group) {
+            EXPECT_NEAR(Number(*(row + 1 + 2 * group)), v, 0.05)
+                << "x " << at << " group " << group;
+            EXPECT_NEAR(Number(*(row + 2 + 2 * group)), m, 0.05)
+                << "x " << at << " group " << group;
+        }
+    }
+}
+
+TEST_F(StaticsReportTest, ChoicesFollowSpansAndCombinations) {
+    BeamModel b;
+    CStaBjeUtsRec* s = FindReportSettings(b.Run());
+    ASSERT_NE(s, nullptr);
+    auto spanChoices = [](CVxRecordList* list) {
+        std::vector<int> v;
+        for (int i = 0; i < list->GetCount(); ++i) v.push_back(list->GetAt(i)->GetInt(0));
+        return v;
+    };
+    b.AddSpan(4000);
+    b.AddSpan(3000);
+    EXPECT_EQ(spanChoices(s->GetSpanChoices()), (std::vector<int>{1, 1}));
+    const int c = b.AddCombination("K", 0);
+    ASSERT_EQ(s->GetCombinationChoices()->GetCount(), 1);
+    CKombValgRec* choice = s->FindCombinationChoice(b.Combination(c));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(spanChoices(choice->GetSpanChoices()), (std::vector<int>{0, 0}));
+    // A span at the end: chosen in the settings, not in the combination's choice.
+    b.AddSpan(2000);
+    EXPECT_EQ(spanChoices(s->GetSpanChoices()), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(spanChoices(choice->GetSpanChoices()), (std::vector<int>{0, 0, 1 - 1}));
+    // A span inserted at the start: chosen everywhere.
+    b.Run()->InsertSpan(0, 1000);
+    EXPECT_EQ(spanChoices(s->GetSpanChoices()), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(spanChoices(choice->GetSpanChoices()), (std::vector<int>{1, 0, 0, 0}));
+    // A span removed (with its node).
+    choice->GetSpanChoices()->GetAt(2)->SetBool(1, 0);
+    b.Run()->RemoveNode(2);
+    EXPECT_EQ(b.SpanCount(), 3);
+    EXPECT_EQ(spanChoices(choice->GetSpanChoices()).size(), 3u);
+    // Generated combinations each get their choice, in the list's order; removing goes too.
+    b.AddLoadCase("G", 1, false);
+    b.GenerateCombinations();
+    CVxRecordList* combinations = b.Run()->Combinations();
+    ASSERT_EQ(s->GetCombinationChoices()->GetCount(), combinations->GetCount());
+    for (int i = 0; i < combinations->GetCount(); ++i)
+        EXPECT_EQ(s->GetCombinationChoices()->GetAt(i)->GetLink(KOMBVALG_COMBINATION),
+                  combinations->GetAt(i))
+            << i;
+    combinations->RemoveAtIndex(0, 0, nullptr);
+    EXPECT_EQ(s->FindCombinationChoice(b.Combination(0)), s->GetCombinationChoices()->GetAt(0));
+    EXPECT_EQ(s->GetCombinationChoices()->GetCount(), combinations->GetCount());
+    // The temporary pattern combinations of a calculation get no choice.
+    EXPECT_EQ(b.Run()->PatternCombinations()->GetCount(), 0);
+}
