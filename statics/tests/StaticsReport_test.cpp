@@ -19,6 +19,8 @@
 #include "statics/StaBjeReportContext.h"
 #include "statics/StaBjeUtsRec.h"
 #include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
 #include "statics/tests/statics_test_model.h"
 
 namespace {
@@ -324,9 +326,10 @@ TEST_F(StaticsReportTest, ChoicesFollowSpansAndCombinations) {
     EXPECT_EQ(spanChoices(choice->GetSpanChoices()), (std::vector<int>{1, 0, 0, 0}));
     // A span removed (with its node).
     choice->GetSpanChoices()->GetAt(2)->SetBool(1, 0);
-    b.Run()->RemoveNode(2);
+    b.Run()->RemoveNode(2);  // the span that ends at node 2: span 1
     EXPECT_EQ(b.SpanCount(), 3);
-    EXPECT_EQ(spanChoices(choice->GetSpanChoices()).size(), 3u);
+    EXPECT_EQ(spanChoices(choice->GetSpanChoices()), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(spanChoices(s->GetSpanChoices()), (std::vector<int>{1, 1, 1}));
     // Generated combinations each get their choice, in the list's order; removing goes too.
     b.AddLoadCase("G", 1, false);
     b.GenerateCombinations();
@@ -341,4 +344,91 @@ TEST_F(StaticsReportTest, ChoicesFollowSpansAndCombinations) {
     EXPECT_EQ(s->GetCombinationChoices()->GetCount(), combinations->GetCount());
     // The temporary pattern combinations of a calculation get no choice.
     EXPECT_EQ(b.Run()->PatternCombinations()->GetCount(), 0);
+}
+
+TEST_F(StaticsReportTest, ChoicesAreKeptInTheFile) {
+    ReportBeam r;
+    r.Choice(1)->SetBool(1, KOMBVALG_SUPPORTS);
+    r.Choice(1)->GetSpanChoices()->GetAt(1)->SetBool(1, 0);
+    r.Settings()->SetBool(0, STABJEUTS_MATERIAL);
+    r.Settings()->GetSpanChoices()->GetAt(0)->SetBool(0, 0);
+    const Bytes file = SaveToBytes(r.b.Document(), "report.vxr");
+    BeamModel opened;
+    ASSERT_TRUE(OpenFromBytes(opened.Document(), file, "report.vxr"));
+    CStaBjeUtsRec* s = FindReportSettings(opened.Run());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetInt(STABJEUTS_MATERIAL), 0);
+    EXPECT_EQ(s->GetInt(STABJEUTS_GEOMETRY), 1);
+    EXPECT_EQ(s->GetSpanChoices()->GetAt(0)->GetInt(0), 0);
+    EXPECT_EQ(s->GetSpanChoices()->GetAt(1)->GetInt(0), 1);
+    ASSERT_EQ(s->GetCombinationChoices()->GetCount(), opened.CombinationCount());
+    CKombValgRec* choice = s->FindCombinationChoice(opened.Combination(1));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->GetInt(KOMBVALG_SUPPORTS), 1);
+    EXPECT_EQ(choice->GetInt(KOMBVALG_SUMMARY), 0);
+    EXPECT_EQ(choice->GetSpanChoices()->GetAt(1)->GetInt(0), 1);
+    EXPECT_EQ(s->GetCombinationChoices()->GetAt(0)->GetLink(KOMBVALG_COMBINATION),
+              opened.Combination(0));
+}
+
+TEST_F(StaticsReportTest, AFileOfVersion610GetsOneChoicePerCombination) {
+    BeamModel b;
+    b.AddSpan(4000);
+    b.AddSpan(3000);
+    b.AddCombination("KombA", 0);
+    b.AddCombination("KombB", 8);
+    b.Run()->SetInt(4, STATBJ_RELIABILITY);  // a marker at the start of the run record
+    CStaBjeUtsRec* settings = FindReportSettings(b.Run());
+    // A file of version 610 has no list of combination choices after the span choices, no
+    // generated mark in the combinations (column 2, the first they write) and no reliability
+    // class in the run record (column 15, the first it writes).
+    settings->ClearCombinationChoices();
+    // Nor do its span displacement rows hold their link (from 611); this file has none.
+    for (int span : {0, 1}) b.Span(span)->GetList(kListSpanDeflections)->RemoveAll();
+    Bytes file = SaveToBytes(b.Document(), "v623.vxr");
+    std::vector<std::pair<std::size_t, std::size_t>> cuts;  // offset, length
+    for (const std::string name : {"KombA", "KombB"}) {
+        const std::string stored = static_cast<char>(name.size()) + name;
+        const auto it = std::search(file.begin(), file.end(), stored.begin(), stored.end());
+        ASSERT_NE(it, file.end()) << name;
+        const auto at = static_cast<std::size_t>(it - file.begin()) - 4;
+        EXPECT_EQ(file[at] | file[at + 1] | file[at + 2] | file[at + 3], 0) << name;
+        cuts.push_back({at, 4});
+    }
+    // The empty list of choices (maximum count, owns flag, count 0) stands just before the
+    // material list, whose first record names its class: tag, schema, name length, name.
+    const std::string material = "CGenMatKBRec";
+    const std::size_t materialList = FindFirstBody(file, material) - material.size() - 6 - 10;
+    const std::size_t choices = materialList - 10;
+    EXPECT_EQ(file[choices + 4], 1);                      // owns its records
+    EXPECT_EQ(file[choices + 8] | file[choices + 9], 0);  // no record
+    EXPECT_EQ(file[materialList + 4], 1);                 // the material list owns too
+    cuts.push_back({choices, 10});
+    const CPxtDocument& doc = b.Document();
+    auto text = [](const std::string& t) { return 1 + t.size(); };
+    const std::size_t runBody = 4 + text(doc.m_ident) + 12 + 4 + text(doc.m_createdBy) + 4 +
+                                text(doc.m_savedBy) + text(doc.m_comment) + 4;
+    ASSERT_EQ(file[runBody], 4);
+    cuts.push_back({runBody, 4});
+    std::sort(cuts.rbegin(), cuts.rend());
+    for (auto [at, length] : cuts)
+        file.erase(file.begin() + static_cast<long>(at),
+                   file.begin() + static_cast<long>(at + length));
+    SetFileVersion(file, 610);
+
+    BeamModel opened;
+    ASSERT_TRUE(OpenFromBytes(opened.Document(), file, "v610.vxr"));
+    ASSERT_EQ(opened.CombinationCount(), 2);
+    EXPECT_EQ(opened.Combination(1)->GetInt(KOMB_TYPE), 8);  // what followed did not shift
+    CStaBjeUtsRec* s = FindReportSettings(opened.Run());
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->GetCombinationChoices()->GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto* choice = DynamicDowncast<CKombValgRec>(s->GetCombinationChoices()->GetAt(i));
+        ASSERT_NE(choice, nullptr) << i;
+        EXPECT_EQ(choice->GetLink(KOMBVALG_COMBINATION), opened.Combination(i)) << i;
+        EXPECT_FALSE(choice->HasAnyChoice()) << i;
+        EXPECT_EQ(choice->GetSpanChoices()->GetCount(), 2) << i;  // one per span
+    }
+    EXPECT_EQ(s->GetSpanChoices()->GetCount(), 2);
 }
