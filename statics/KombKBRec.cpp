@@ -174,12 +174,14 @@ void CKombKBRec::Print(CVxPrintFile& pf, int first) {
     entries.MapColumn(2, ENK_GAMMA_MAX);
     entries.MapColumn(3, ENK_GAMMA_MIN);
     entries.MapColumn(4, ENK_PSI);
-    // The entry tables after the first do not explain their columns again.
-    constexpr int kNoExplanations = 4;
-    PrintReportTable(pf, entries, {0, 0, 0, 0, 0, first != 0 ? 0 : kNoExplanations},
+    // Only the first combination's table is kept on one page with its head.
+    const bool keep = pf.GetKeepTogether();
+    if (first == 0) pf.SetKeepTogether(false);
+    PrintReportTable(pf, entries, {},
                      {{0, 1192, 1194},
                       {1, 1196, 1198, 0, 0, 5152},
                       {2, 1200, 1202},
                       {3, 1204, 1206},
                       {4, 1208, 1210}});
+    pf.SetKeepTogether(keep);
 }

@@ -71,7 +71,7 @@ public:
     CEnkKombVxRec* AddEntry(CLastVxRec* loadCase, float gammaMax, int kind, float gammaMin,
                             float psi);
     // The report of the combination: the heading "name (type)", then the table of its entries;
-    // with `first` 0 the table does not explain its columns again.
+    // with `first` 0 the table is not kept on one page with its head.
     void Print(CVxPrintFile& pf, int first);
 
     std::int32_t m_generated = 0;

@@ -265,6 +265,56 @@ TEST_F(StaticsReportTest, WithoutResultsOnlyTheInputIsPrinted) {
     EXPECT_EQ(std::find(texts.begin(), texts.end(), LoadString(1825)), texts.end());
 }
 
+// The records of a code from the heading with the title to the next heading.
+int CountBetweenHeadings(const CVxPrintFileContents& c, const std::string& title, int code) {
+    int n = 0;
+    bool in = false;
+    for (const CVxPrintFileRecord& r : c.records) {
+        if (r.code == VXPR_HEADING) {
+            if (in) break;
+            in = r.Str(1) == title;
+        } else if (in && r.code == code) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(StaticsReportTest, InputTablesShowTheEnteredValues) {
+    ReportBeam r;
+    RecordingContext context;
+    const CVxPrintFileContents report = r.Report(context);
+    auto count = [](const std::vector<std::string>& texts, const std::string& t) {
+        return std::count(texts.begin(), texts.end(), t);
+    };
+    // Three supports, all free; two spans of 5000 mm.
+    const std::vector<std::string> geometry = TableTexts(report, "Hovedgeometri");
+    EXPECT_EQ(count(geometry, "5000"), 2);
+    EXPECT_EQ(count(geometry, "Fri"), 3);
+    // The loads of both cases, 8 and 16 kN/m uniform on each span, and their names.
+    const std::vector<std::string> loads = TableTexts(report, "Lasttilfeller", 1);
+    EXPECT_EQ(count(loads, "Jevn last"), 4);
+    EXPECT_EQ(count(loads, "8,0"), 2);
+    EXPECT_EQ(count(loads, "16,0"), 2);
+    const std::vector<std::string> lines = TextRuns(report);
+    EXPECT_GE(count(lines, "G"), 2);  // the drawings' and the table's name lines
+    // The hand-made combination: G as permanent load with all factors 1.
+    const std::vector<std::string> entries = TableTexts(report, "G alene (Brudd)");
+    const auto g = std::find(entries.begin(), entries.end(), "G");
+    ASSERT_GE(std::distance(g, entries.end()), 5);
+    EXPECT_EQ(std::vector<std::string>(g, g + 5),
+              (std::vector<std::string>{"G", "Permanent", "1,00", "1,00", "1,00"}));
+    // The load tables explain their columns once, under the last load case.
+    std::vector<std::string> all;
+    for (const CVxPrintFileRecord& rec : report.records)
+        if (rec.code == VXPR_TEXT_AT_TAB) all.push_back(rec.Str(0));
+    EXPECT_EQ(count(all, ": " + LoadString(1124)), 1);  // "Type last"
+    EXPECT_EQ(count(all, "x1"), 3);                     // two load-table heads and one explanation
+    // Only the first combination's table is kept on one page with its head.
+    EXPECT_EQ(CountBetweenHeadings(report, "Ingen dominerende (Brudd)", VXPR_BEGIN_KEPT_BLOCK), 1);
+    EXPECT_EQ(CountBetweenHeadings(report, "G alene (Brudd)", VXPR_BEGIN_KEPT_BLOCK), 0);
+}
+
 TEST_F(StaticsReportTest, SectionForcesFollowTheSpanChoices) {
     ReportBeam r;
     ASSERT_NE(r.b.Calculate(), 0);
