@@ -75,8 +75,7 @@ void CKnuteOpplKBList::PrintSupportForces(CVxPrintFile& pf, CVxRecord* combinati
     CTOpplKKreftKBInfo info;
     info.Bind(GetOwnerRecord(), combination, combination != nullptr ? -1 : kind);
     const unsigned title = kind == 0 ? 1310 : kind == 1 ? 1314 : 1634;
-    const int flags = first ? 3 : 7;
-    first = false;
+    const int flags = TakeFirstTableFlags(first, 3);
     PrintReportTable(pf, info, {title, 1, 1322, 1, 1, flags},
                      {{0, 1332, 1324, 1334, 1335},
                       {1, 1336, 1330, 1338, 1339},

@@ -8,6 +8,13 @@ constexpr int kBlankLinesBeforeTables = 4;
 constexpr int kGroupWithNumberedTitle = 1;
 }  // namespace
 
+int TakeFirstTableFlags(bool& first, int flags) {
+    constexpr int kNoExplanations = 4;
+    if (!first) flags |= kNoExplanations;
+    first = false;
+    return flags;
+}
+
 void PrintReportTable(CVxPrintFile& pf, CVxSpreadInfo& info, const ReportTableHead& head,
                       std::initializer_list<ReportColumn> columns) {
     const int table = pf.AddTable(&info, head.title, head.level, head.rowHeader, head.rowHeaderRow,

@@ -32,6 +32,10 @@ struct ReportTableHead {
     int flags = 0;
 };
 
+// The flags of a result table: the given ones, plus 4 (no column explanations) unless this is
+// the first table of its kind in the report; `first` is cleared.
+int TakeFirstTableFlags(bool& first, int flags);
+
 // Queues the table with its columns and prints every queued table.
 void PrintReportTable(CVxPrintFile& pf, CVxSpreadInfo& info, const ReportTableHead& head,
                       std::initializer_list<ReportColumn> columns);

@@ -116,22 +116,12 @@ int CStavKBList::AssignGeometryAt(int index, CVxRecord* geometry) {
     return member != nullptr ? AssignGeometry(member, geometry) : 0;
 }
 
-namespace {
-// Table flags of a span table: numbered title and row numbers, and the column explanations only
-// under the first table of the report.
-int SpanTableFlags(bool& first) {
-    const int flags = first ? 3 : 7;
-    first = false;
-    return flags;
-}
-}  // namespace
-
 void CStavKBList::PrintDisplacements(CVxPrintFile& pf, bool& first, CVxRecord* combination) {
     CForskyFeltKBInfo info;
     info.Bind(GetOwnerRecord(), combination, 0);
     const unsigned title = combination != nullptr ? 1614 : 1255;
     const int level = combination != nullptr ? 1 : 0;
-    PrintReportTable(pf, info, {title, level, 1258, 0, 0, SpanTableFlags(first)},
+    PrintReportTable(pf, info, {title, level, 1258, 0, 0, TakeFirstTableFlags(first, 3)},
                      {{0, 1260, 1262, 1263}, {1, 1264, 1266, 1263}, {2, 1268, 1270, 1263}});
 }
 
@@ -141,7 +131,7 @@ void CStavKBList::PrintSpanForceSummary(CVxPrintFile& pf, CVxRecord* combination
     info.BindMembers(GetOwnerRecord(), combination, kind);
     const unsigned title = kind == 0 ? 1400 : kind == 1 ? 1401 : 1622;
     const int level = kind == 0 || kind == 1 ? 0 : 1;
-    PrintReportTable(pf, info, {title, level, 1422, 0, 0, SpanTableFlags(first)},
+    PrintReportTable(pf, info, {title, level, 1422, 0, 0, TakeFirstTableFlags(first, 3)},
                      {{1, 1424, 1426, 1427},
                       {2, 1428, 1430, 1431},
                       {4, 1432, 1434, 1435},

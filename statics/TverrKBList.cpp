@@ -25,8 +25,7 @@ void CTverrKBList::PrintSectionForceTable(CVxPrintFile& pf, CVxRecord* combinati
     WriteReportTitleLine(pf, VxFormat(LoadString(kSpanNumber), spanIndex + 1));
     CTKombKBSnittInfo info;
     info.BindSpan(GetTekRun(span), span, combination, combination != nullptr ? -1 : kind);
-    const int flags = first ? 0 : 4;
-    first = false;
+    const int flags = TakeFirstTableFlags(first, 0);
     PrintReportTable(pf, info, {0, 0, 0, 0, 1, flags},
                      {{0, 1490, 0, 1492, 1493},
                       {1, 1494, 1326, 1496, 1497},

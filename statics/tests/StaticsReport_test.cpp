@@ -17,6 +17,7 @@
 #include "statics/KombKBRec.h"
 #include "statics/KombValgRec.h"
 #include "statics/StaBjeReportContext.h"
+#include "statics/StaBjeUtsInfo.h"
 #include "statics/StaBjeUtsRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
@@ -481,4 +482,37 @@ TEST_F(StaticsReportTest, AFileOfVersion610GetsOneChoicePerCombination) {
         EXPECT_EQ(choice->GetSpanChoices()->GetCount(), 2) << i;  // one per span
     }
     EXPECT_EQ(s->GetSpanChoices()->GetCount(), 2);
+}
+
+TEST_F(StaticsReportTest, TheFormBindingsShowTheChoices) {
+    ReportBeam r;
+    r.Settings()->GetSpanChoices()->GetAt(1)->SetBool(0, 0);
+    r.Choice(1)->SetBool(1, KOMBVALG_SUPPORTS);
+    r.Choice(1)->GetSpanChoices()->GetAt(0)->SetBool(1, 0);
+
+    CStaBjeUtsInfo settings;
+    settings.SetRootSource(r.b.Run());
+    std::int32_t value = -1;
+    ASSERT_TRUE(settings.GetBool(value, STABJEUTS_MATERIAL, 0));
+    EXPECT_EQ(value, 1);
+    ASSERT_TRUE(settings.GetBool(value, STABJEUTS_COMBINATION_DRAWINGS, 0));
+    EXPECT_EQ(value, 0);
+    ASSERT_TRUE(settings.GetBool(value, CStaBjeUtsInfo::kFirstSpanColumn, 0));
+    EXPECT_EQ(value, 1);
+    ASSERT_TRUE(settings.GetBool(value, CStaBjeUtsInfo::kFirstSpanColumn + 1, 0));
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(settings.GetBool(value, CStaBjeUtsInfo::kFirstSpanColumn + 2, 0));
+
+    CStaBjeKombUtsInfo choices;
+    choices.SetRootSource(r.b.Run());
+    EXPECT_EQ(choices.FormatCell(0, 1), "Q er dominerende");
+    EXPECT_EQ(choices.FormatCell(0, 5), "G alene");
+    ASSERT_TRUE(choices.GetBool(value, 1 + KOMBVALG_SUPPORTS, 1));
+    EXPECT_EQ(value, 1);
+    ASSERT_TRUE(choices.GetBool(value, 1 + KOMBVALG_SUMMARY, 1));
+    EXPECT_EQ(value, 0);
+    ASSERT_TRUE(choices.GetBool(value, CStaBjeKombUtsInfo::kFirstSpanColumn, 1));
+    EXPECT_EQ(value, 1);
+    ASSERT_TRUE(choices.GetBool(value, CStaBjeKombUtsInfo::kFirstSpanColumn + 1, 1));
+    EXPECT_EQ(value, 0);
 }
