@@ -160,11 +160,11 @@ public:
     // Whether table headers are repeated on every page and column explanations printed; the
     // engineering writer takes them from the report settings.
     virtual bool WantsRepeatedTableHeaders() const { return false; }
+    virtual bool WantsColumnExplanations() const { return false; }
     // Whether a table is kept on one page with its head and first row (on by default); a report
     // switches it off around a table and restores it afterwards.
     bool GetKeepTogether() const { return m_bKeepTogether; }
     void SetKeepTogether(bool on) { m_bKeepTogether = on; }
-    virtual bool WantsColumnExplanations() const { return false; }
 
     // The text with the regional decimal separator and zeros up to n decimals.
     static std::string PadDecimals(std::string text, int n);
