@@ -3,6 +3,7 @@
 #include "statics/FeltKreftVxRec.h"
 #include "statics/GenForskyFeltRec.h"
 #include "statics/KSnittDelRec.h"
+#include "statics/StaBjeUtsRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StatikkStavKB.h"
@@ -28,6 +29,21 @@ const CAppAdministrator::ListRecordClass kResultClasses[] = {
 
 bool IsNewSpan(CVxRecord* member, bool openingOrUndoing) {
     return !openingOrUndoing && !member->HasState(CVxDataSource::stateReplacing);
+}
+
+// The report settings keep one span choice per span: a span came (appended at the end or
+// inserted at its index) or is going.
+void TellReportSettings(CVxRecord* member, bool came) {
+    CStaBjeUtsRec* settings = FindReportSettings(member);
+    CVxRecordList* members = member->GetOwnerList();
+    if (settings == nullptr || members == nullptr) return;
+    const int index = members->IndexOf(member);
+    if (!came)
+        settings->OnSpanRemoved(index);
+    else if (index == members->GetCount() - 1)
+        settings->OnSpanAdded();
+    else
+        settings->OnSpanInserted(index);
 }
 }  // namespace
 
@@ -82,6 +98,7 @@ void CAppAdmKBStav::OnAttach(CVxRecord* element, bool openingOrUndoing) {
                 presentation->GetHead()->CopyColumnsFrom(theirs->GetHead(), -1, true);
         }
     }
+    if (isNew) TellReportSettings(member, true);
     if (isNew)
         if (auto* beam = DynamicDowncast<CStatBjelkVxRec>(GetTekRun(member)))
             beam->OnMemberInserted(member, VXC_AFTER);
@@ -92,6 +109,7 @@ void CAppAdmKBStav::OnDetach(CVxRecord* element, bool closingOrUndoing) {
     if (member == nullptr || closingOrUndoing || member->HasState(CVxDataSource::stateReplacing) ||
         !IsInLiveList(member))
         return;
+    TellReportSettings(member, false);
     if (auto* beam = DynamicDowncast<CStatBjelkVxRec>(GetTekRun(member)))
         beam->OnMemberRemoved(member, VXC_AFTER);
 }

@@ -42,6 +42,21 @@ void CStaBjeBerInfo::MapColumns() {
     MapColumn(1, 1);
 }
 
+int CGenMatKBInfo::GetListType() const {
+    return kListMaterials;
+}
+void CGenMatKBInfo::MapColumns() {
+    MapColumn(0, 1);
+    MapColumn(1, 2);
+}
+
+int CGenGeomInfo::GetListType() const {
+    return kListGeometries;
+}
+void CGenGeomInfo::MapColumns() {
+    for (int c = 0; c <= 8; ++c) MapColumn(c, c);
+}
+
 int CKombinasjonerKBListInfo::GetListType() const {
     return kListCombinations;
 }

@@ -6,6 +6,8 @@
 //   CSoylOpplVxInfo        one column geometry (1235)    0-9 -> 0-9
 //   CSoyleGeomListInfo     the column geometries         0 -> 0 name
 //   CStaBjeBerInfo         the calculation choices (1211) 0 -> 0 statics, 1 -> 1 deflections
+//   CGenMatKBInfo          the beam material (114)       0 -> 1 E, 1 -> 2 density
+//   CGenGeomInfo           one cross-section geometry (112) 0-8 -> 0-8 (2 A, 4 I)
 // The record bindings also tell whether the name of the bound record is still its default
 // (the form views select a group that way).
 #pragma once
@@ -43,6 +45,18 @@ protected:
 };
 
 class CStaBjeBerInfo : public CRecordBindingInfo {
+protected:
+    int GetListType() const override;
+    void MapColumns() override;
+};
+
+class CGenMatKBInfo : public CRecordBindingInfo {
+protected:
+    int GetListType() const override;
+    void MapColumns() override;
+};
+
+class CGenGeomInfo : public CRecordBindingInfo {
 protected:
     int GetListType() const override;
     void MapColumns() override;

@@ -1,7 +1,11 @@
 #include "statics/GenMatKBRec.h"
 
+#include "framework/output/VxPrintFile.h"
+#include "statics/BeamFormInfos.h"
 #include "statics/EgenLastKBRec.h"
+#include "statics/ReportTable.h"
 #include "statics/StaticsRun.h"
+#include "statics/TekKjoringRec.h"
 
 VX_IMPLEMENT_SERIAL(CGenMatKBRec, CGenMatVxRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -13,4 +17,10 @@ bool CGenMatKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDesti
         });
     }
     return CGenMatVxRec::OnColumnChange(value, flags, sender, column);
+}
+
+void CGenMatKBRec::PrintMaterial(CVxPrintFile& pf) {
+    CGenMatKBInfo info;
+    info.BindRecord(GetTekRun(this), this);
+    PrintReportGroup(pf, info, 1000, {{0, 1002, 1004, 1005}, {1, 1006, 1008, 1009}});
 }

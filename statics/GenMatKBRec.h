@@ -4,9 +4,13 @@
 
 #include "statics/GenMatVxRec.h"
 
+class CVxPrintFile;
+
 class CGenMatKBRec : public CGenMatVxRec {
     VX_DECLARE_SERIAL(CGenMatKBRec)
 public:
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
+    // The report group of the material: title "Materialdata", E and density.
+    void PrintMaterial(CVxPrintFile& pf);
 };

@@ -1,7 +1,11 @@
 #include "statics/KnuteOpplKBList.h"
 
+#include "framework/output/VxPrintFile.h"
 #include "platform/messagebox.h"
 #include "statics/KnuteOpplKBElem.h"
+#include "statics/KnuteOpplKBInfo.h"
+#include "statics/ReportTable.h"
+#include "statics/TOpplKKreftKBInfo.h"
 
 VX_IMPLEMENT_SERIAL(CKnuteOpplKBList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
 
@@ -47,4 +51,42 @@ bool CKnuteOpplKBList::ValidateSupports(std::vector<unsigned>& messages) const {
     }
     if (units < 2) messages.push_back(1814);
     return messages.size() == before;
+}
+
+void CKnuteOpplKBList::PrintMainGeometry(CVxPrintFile& pf) {
+    CKnuteOpplKBInfo info;
+    info.SetRootSource(GetOwnerRecord());
+    // The support width and offset (grid columns 4 and 5) stay out: the beam run records keep
+    // no support details.
+    PrintReportTable(pf, info, {1025, 1, 1034, 0, 0, 3},
+                     {{0, 1036, 1038, 1039},
+                      {1, 1040, 1042, 0, 0, 1043},
+                      {2, 1096, 1098},
+                      {3, 1100, 1102},
+                      {6, 1068, 1070, 0, 0, 1900},
+                      {7, 1080, 1082},
+                      {8, 1084, 1086, 1087},
+                      {9, 1088, 1090, 1091},
+                      {10, 1092, 1094, 1095}});
+}
+
+void CKnuteOpplKBList::PrintSupportForces(CVxPrintFile& pf, CVxRecord* combination, int kind,
+                                          bool& first) {
+    CTOpplKKreftKBInfo info;
+    info.Bind(GetOwnerRecord(), combination, combination != nullptr ? -1 : kind);
+    const unsigned title = kind == 0 ? 1310 : kind == 1 ? 1314 : 1634;
+    const int flags = TakeFirstTableFlags(first, 3);
+    PrintReportTable(pf, info, {title, 1, 1322, 1, 1, flags},
+                     {{0, 1332, 1324, 1334, 1335},
+                      {1, 1336, 1330, 1338, 1339},
+                      {2, 1340, 1330, 1342, 1343},
+                      {3, 1344, 1325, 1346, 1347},
+                      {4, 1348, 1330, 1350, 1351},
+                      {5, 1352, 1330, 1354, 1355},
+                      {9, 1356, 1326, 1358, 1359},
+                      {10, 1360, 1330, 1362, 1363},
+                      {11, 1364, 1330, 1366, 1367},
+                      {6, 1368, 1327, 1370, 1371},
+                      {7, 1372, 1330, 1374, 1375},
+                      {8, 1376, 1330, 1378, 1379}});
 }

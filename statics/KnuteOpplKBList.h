@@ -4,6 +4,8 @@
 
 #include "framework/data/VxRecordList.h"
 
+class CVxPrintFile;
+
 class CKnuteOpplKBList : public CVxRecordList {
     VX_DECLARE_SERIAL(CKnuteOpplKBList)
 public:
@@ -17,4 +19,11 @@ public:
     // than two support units (fixed counts 2, a cantilever end 0, every other type 1). The
     // messages are appended in that order; answers true when none was found.
     bool ValidateSupports(std::vector<unsigned>& messages) const;
+
+    // The main-geometry table: one row per node with the span on its right.
+    void PrintMainGeometry(CVxPrintFile& pf);
+    // The support forces of the combination (kind -1) or of the extremes of the kind (0 the
+    // ultimate, 1 the serviceability combinations). `first` marks the first table of the report,
+    // which explains its columns; it is cleared afterwards.
+    void PrintSupportForces(CVxPrintFile& pf, CVxRecord* combination, int kind, bool& first);
 };

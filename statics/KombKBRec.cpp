@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "framework/output/VxPrintFile.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "statics/BinaryRow.h"
 #include "statics/EnkKombVxRec.h"
 #include "statics/LastVxRec.h"
+#include "statics/ReportTable.h"
 #include "statics/StaticsRun.h"
+#include "statics/TekKjoringRec.h"
 
 VX_IMPLEMENT_SERIAL(CKombKBRec, CKombVxRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -159,4 +162,26 @@ void CKombKBRec::ApplyClipboard(const CKombKBClip& clip) {
             e.loadCase >= 0 && loadCases != nullptr ? loadCases->GetAt(e.loadCase) : nullptr;
         AddEntry(DynamicDowncast<CLastVxRec>(lc), e.gammaMax, e.kind, e.gammaMin, e.psi);
     }
+}
+
+void CKombKBRec::Print(CVxPrintFile& pf, int first) {
+    pf.WriteHeading(m_name + " (" + GetOwnTypeText() + ")", 2);
+    CVxSpreadInfo entries;
+    entries.SetRootSource(GetTekRun(this));
+    entries.SetMainSource(GetEntries());
+    entries.MapColumn(0, ENK_LOADCASE, LAST_NAME, GetRunList(this, kListLoadCases));
+    entries.MapColumn(1, ENK_KIND);
+    entries.MapColumn(2, ENK_GAMMA_MAX);
+    entries.MapColumn(3, ENK_GAMMA_MIN);
+    entries.MapColumn(4, ENK_PSI);
+    // Only the first combination's table is kept on one page with its head.
+    const bool keep = pf.GetKeepTogether();
+    if (first == 0) pf.SetKeepTogether(false);
+    PrintReportTable(pf, entries, {},
+                     {{0, 1192, 1194},
+                      {1, 1196, 1198, 0, 0, 5152},
+                      {2, 1200, 1202},
+                      {3, 1204, 1206},
+                      {4, 1208, 1210}});
+    pf.SetKeepTogether(keep);
 }

@@ -13,6 +13,7 @@
 class CBinaryReader;
 class CBinaryWriter;
 class CLastVxRec;
+class CVxPrintFile;
 
 enum KombKBColumn {
     KOMB_GENERATED = 2,
@@ -69,6 +70,9 @@ public:
     // Appends one entry with its factors (change flags 0).
     CEnkKombVxRec* AddEntry(CLastVxRec* loadCase, float gammaMax, int kind, float gammaMin,
                             float psi);
+    // The report of the combination: the heading "name (type)", then the table of its entries;
+    // with `first` 0 the table is not kept on one page with its head.
+    void Print(CVxPrintFile& pf, int first);
 
     std::int32_t m_generated = 0;
 

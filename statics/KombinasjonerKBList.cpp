@@ -1,6 +1,7 @@
 #include "statics/KombinasjonerKBList.h"
 
 #include "framework/data/PxtDocument.h"
+#include "framework/output/VxPrintFile.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "statics/BinaryRow.h"
@@ -201,4 +202,11 @@ bool CKombinasjonerKBList::Store(const std::vector<std::uint8_t>& bytes, bool wh
 int CKombinasjonerKBList::GetStatusFlags() const {
     auto* run = DynamicDowncast<CStatBjelkVxRec>(GetOwnerRecord());
     return run != nullptr ? run->Validate(kCheckCombinations, 0) : 0;
+}
+
+void CKombinasjonerKBList::Print(CVxPrintFile& pf) {
+    pf.WriteHeadingId(5185, 1);
+    for (int i = 0; i < GetCount(); ++i)
+        if (auto* combination = DynamicDowncast<CKombKBRec>(GetAt(i)))
+            combination->Print(pf, i == 0 ? 1 : 0);
 }

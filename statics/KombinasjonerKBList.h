@@ -18,6 +18,7 @@
 class CKombKBRec;
 class CLastKBRec;
 class CLastVxRec;
+class CVxPrintFile;
 
 class CKombinasjonerKBList : public CVxRecordList {
     VX_DECLARE_SERIAL(CKombinasjonerKBList)
@@ -51,6 +52,9 @@ public:
 
     // Whether the run record finds the combinations sound (1) or not (0).
     int GetStatusFlags() const override;
+
+    // Heading "Lastkombinasjoner" (level 1), then every combination's report.
+    void Print(CVxPrintFile& pf);
     static constexpr std::int32_t kMaxCombinations = 10000;
 
 private:

@@ -3,16 +3,20 @@
 #include <cmath>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/output/VxPrintFile.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
+#include "statics/BeamFormInfos.h"
 #include "statics/BinaryRow.h"
 #include "statics/ConjugateBeam.h"
 #include "statics/EgenLastKBRec.h"
+#include "statics/EnkLastKBInfo.h"
 #include "statics/JevnLastKBRec.h"
 #include "statics/KnuteVxElem.h"
 #include "statics/MomentLastKBRec.h"
 #include "statics/OpplLKreftRec.h"
 #include "statics/PunktLastKBRec.h"
+#include "statics/ReportTable.h"
 #include "statics/StaticsRun.h"
 #include "statics/StatikkStavKB.h"
 #include "statics/StavVxElem.h"
@@ -440,4 +444,20 @@ int CLastKBRec::GetGenerationFactors(int combinationType, CLastKBRec* dominant, 
         return 0;
     if (variable != nullptr) *variable = m_category == kCategorySelfWeight ? 0 : 1;
     return 1;
+}
+
+void CLastKBRec::Print(CVxPrintFile& pf) {
+    CTekKjoringRec* run = GetTekRun(this);
+    CLastKBInfo name;
+    name.BindRecord(run, this);
+    WriteReportTitleLine(pf, name.FormatCell(0, 0));
+    CEnkLastKBInfo loads;
+    loads.BindRecord(run, this);
+    PrintReportTable(pf, loads, {},
+                     {{1, 1120, 1122},
+                      {0, 1124, 1126, 0, 0, 1127},
+                      {2, 1132, 1134, 1135},
+                      {4, 1136, 1138, 1139},
+                      {3, 1144, 1146, 1147},
+                      {5, 1148, 1150, 1151}});
 }

@@ -14,6 +14,7 @@
 
 class CBinaryReader;
 class CEnkLastVxRec;
+class CVxPrintFile;
 
 // A load case as its clipboard row holds it (see CLastKBRec::WriteClipboard), read and checked
 // whole before anything is stored.
@@ -111,6 +112,9 @@ public:
     static float GetPsi2ByCategory(int category);
     // A single load of the kind (any kind but 1, 2, 3 is uniform).
     static CEnkLastVxRec* NewLoadOfKind(int kind);
+
+    // The report of the case: its name line, then the table of its single loads.
+    void Print(CVxPrintFile& pf);
 
     std::int32_t m_duration = 0;
     std::int32_t m_category = 0;

@@ -1,6 +1,7 @@
 #include "statics/LasterKBList.h"
 
 #include "framework/data/PxtDocument.h"
+#include "framework/output/PxtPrintFile.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "statics/BinaryRow.h"
@@ -159,4 +160,19 @@ bool CLasterKBList::Store(const std::vector<std::uint8_t>& bytes, bool wholeList
 int CLasterKBList::GetStatusFlags() const {
     auto* run = DynamicDowncast<CStatBjelkVxRec>(GetOwnerRecord());
     return run != nullptr ? run->Validate(kCheckLoadCases, 0) : 0;
+}
+
+void CLasterKBList::PrintAll(CVxPrintFile& pf) {
+    pf.WriteHeadingId(5184, 1);
+    pf.WriteLineFeeds(1);
+    auto* engineering = DynamicDowncast<CPxtPrintFile>(&pf);
+    const bool explanations = engineering != nullptr && engineering->GetColumnExplanations();
+    for (int i = 0; i < GetCount(); ++i) {
+        auto* loadCase = DynamicDowncast<CLastKBRec>(GetAt(i));
+        if (loadCase == nullptr) continue;
+        if (engineering != nullptr)
+            engineering->SetColumnExplanations(explanations && i == GetCount() - 1);
+        loadCase->Print(pf);
+    }
+    if (engineering != nullptr) engineering->SetColumnExplanations(explanations);
 }

@@ -10,6 +10,7 @@
 #include "framework/data/VxRecordList.h"
 
 class CEgenLastKBRec;
+class CVxPrintFile;
 
 class CLasterKBList : public CVxRecordList {
     VX_DECLARE_SERIAL(CLasterKBList)
@@ -48,6 +49,10 @@ public:
 
     // Whether the run record finds the load cases sound (1) or not (0).
     int GetStatusFlags() const override;
+
+    // Heading "Lasttilfeller" (level 1), one line feed, then every case's report; the columns are
+    // explained once, under the last case.
+    void PrintAll(CVxPrintFile& pf);
     static constexpr std::int32_t kMaxLoadCases = 10000;
 
 private:

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "framework/output/VxPrintFile.h"
 #include "platform/strings.h"
+#include "statics/BeamFormInfos.h"
 #include "statics/BinaryRow.h"
+#include "statics/ReportTable.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 
@@ -156,4 +159,20 @@ std::vector<int> CSoylOpplVxElem::ReportColumns(int type) {
             break;
     }
     return columns;
+}
+
+void CSoylOpplVxElem::PrintColumn(CVxPrintFile& pf) {
+    WriteReportTitleLine(pf, LoadString(ReportTitleId(m_type)) + ": " + m_name);
+    CSoylOpplVxInfo info;
+    info.BindRecord(::GetTekRun(this), this);
+    // Label, symbol and unit of each data column (1 to 9); the kind shows through its value list.
+    static const ReportRow kRows[] = {
+        {1, 1698, 1700, 0, 1701}, {2, 1706, 1708, 1709}, {3, 1726, 1728, 1729},
+        {4, 1710, 1712},          {5, 1714, 1716, 1717}, {6, 1722, 1724, 1725},
+        {7, 1718, 1720, 1721},    {8, 1730, 1732, 1733}, {9, 1734, 1736, 1737},
+    };
+    std::vector<ReportRow> rows;
+    for (int column : ReportColumns(m_type))
+        if (column >= 1 && column <= 9) rows.push_back(kRows[column - 1]);
+    PrintReportGroup(pf, info, 0, rows);
 }

@@ -12,6 +12,7 @@
 
 class CBinaryWriter;
 class CBinaryReader;
+class CVxPrintFile;
 
 enum SoylOpplColumn {
     SOYL_NAME = 0,
@@ -58,6 +59,8 @@ public:
     // di of a circle, h of a wall, nothing more for a general column.
     static unsigned ReportTitleId(int type) { return 1689u + static_cast<unsigned>(type); }
     static std::vector<int> ReportColumns(int type);
+    // The report of the column: the title line, then a group of the report columns.
+    void PrintColumn(CVxPrintFile& pf);
 
     // One record's clipboard row: name, kind and the eight numbers of columns 2 to 9.
     void WriteClipboard(CBinaryWriter& out);

@@ -1,10 +1,12 @@
 #include "statics/SoyleGeomKBList.h"
 
 #include "framework/data/PxtDocument.h"
+#include "framework/output/VxPrintFile.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "statics/BinaryRow.h"
 #include "statics/SoylOpplVxElem.h"
+#include "statics/StaticsRun.h"
 
 VX_IMPLEMENT_SERIAL(CSoyleGeomKBList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
 
@@ -71,4 +73,12 @@ bool CSoyleGeomKBList::PasteFromClipboard() {
     if (auto all = clip.GetData(clip.RegisterFormat(kFormatAllColumns))) return PasteAll(*all);
     if (auto one = clip.GetData(clip.RegisterFormat(kFormatOneColumn))) return PasteOne(*one);
     return false;
+}
+
+void CSoyleGeomKBList::PrintAll(CVxPrintFile& pf) {
+    pf.WriteHeadingId(5188, 1);
+    pf.WriteLineFeeds(1);
+    ForEachRecord(this, [&](CVxRecord* r) {
+        if (auto* column = DynamicDowncast<CSoylOpplVxElem>(r)) column->PrintColumn(pf);
+    });
 }

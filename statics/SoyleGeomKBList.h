@@ -9,6 +9,7 @@
 #include "framework/data/VxRecordList.h"
 
 class CSoylOpplVxElem;
+class CVxPrintFile;
 
 // Clipboard format names of the column geometries.
 inline constexpr const char* kFormatAllColumns = "PXTW ZazeVuvad Alle Søylegeometrier";
@@ -39,6 +40,9 @@ public:
 
     // The most rows one paste accepts.
     static constexpr std::int32_t kMaxRows = 10000;
+
+    // Heading "Søylegeometrier" (level 1), one line feed, then every column's report.
+    void PrintAll(CVxPrintFile& pf);
 
 private:
     bool Store(const std::vector<std::uint8_t>& bytes, bool wholeList);

@@ -23,6 +23,7 @@
 #include "statics/LasterKBList.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/SoyleGeomKBList.h"
+#include "statics/StaBjeUtsRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavKBList.h"
 #include "statics/StavVxElem.h"
@@ -300,6 +301,10 @@ void CStatBjelkVxRec::ClearLoadCases() {
     ForEachRecord(m_pNodes, [&](CVxRecord* r) { static_cast<CKnuteVxElem*>(r)->ClearLoadCases(); });
 }
 void CStatBjelkVxRec::AddCombination(CKombVxRec* combination, int index) {
+    // The report keeps one choice per combination of the list, in the list's order.
+    if (CStaBjeUtsRec* report = FindReportSettings(this);
+        report != nullptr && combination->GetOwnerList() == m_pCombinations)
+        report->AddCombinationChoice(combination, m_pCombinations->IndexOf(combination));
     ForEachRecord(m_pMembers, [&](CVxRecord* r) {
         static_cast<CStavVxElem*>(r)->AddCombination(combination, index);
     });
@@ -308,6 +313,8 @@ void CStatBjelkVxRec::AddCombination(CKombVxRec* combination, int index) {
     });
 }
 void CStatBjelkVxRec::RemoveCombination(CKombVxRec* combination, int index) {
+    if (CStaBjeUtsRec* report = FindReportSettings(this))
+        report->RemoveCombinationChoice(combination, -1);
     ForEachRecord(m_pMembers, [&](CVxRecord* r) {
         static_cast<CStavVxElem*>(r)->RemoveCombination(combination, index);
     });
@@ -316,6 +323,7 @@ void CStatBjelkVxRec::RemoveCombination(CKombVxRec* combination, int index) {
     });
 }
 void CStatBjelkVxRec::ClearCombinations() {
+    if (CStaBjeUtsRec* report = FindReportSettings(this)) report->ClearCombinationChoices();
     ForEachRecord(m_pMembers,
                   [&](CVxRecord* r) { static_cast<CStavVxElem*>(r)->ClearCombinations(); });
     ForEachRecord(m_pNodes,

@@ -3,13 +3,17 @@
 #include <vector>
 
 #include "framework/data/VxSpreadInfo.h"
+#include "framework/output/VxPrintFile.h"
 #include "platform/messagebox.h"
+#include "statics/BeamResultInfos.h"
 #include "statics/ConjugateBeam.h"
 #include "statics/LasterKBList.h"
+#include "statics/ReportTable.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
+#include "statics/TverrKBList.h"
 
 VX_IMPLEMENT_SERIAL(CStavKBList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
 
@@ -110,4 +114,50 @@ int CStavKBList::AssignGeometry(CStavVxElem* member, CVxRecord* geometry) {
 int CStavKBList::AssignGeometryAt(int index, CVxRecord* geometry) {
     auto* member = DynamicDowncast<CStavVxElem>(GetAt(index));
     return member != nullptr ? AssignGeometry(member, geometry) : 0;
+}
+
+void CStavKBList::PrintDisplacements(CVxPrintFile& pf, bool& first, CVxRecord* combination) {
+    CForskyFeltKBInfo info;
+    info.Bind(GetOwnerRecord(), combination, 0);
+    const unsigned title = combination != nullptr ? 1614 : 1255;
+    const int level = combination != nullptr ? 1 : 0;
+    PrintReportTable(pf, info, {title, level, 1258, 0, 0, TakeFirstTableFlags(first, 3)},
+                     {{0, 1260, 1262, 1263}, {1, 1264, 1266, 1263}, {2, 1268, 1270, 1263}});
+}
+
+void CStavKBList::PrintSpanForceSummary(CVxPrintFile& pf, CVxRecord* combination, int kind,
+                                        bool& first) {
+    CFeltKreftKBInfo info;
+    info.BindMembers(GetOwnerRecord(), combination, kind);
+    const unsigned title = kind == 0 ? 1400 : kind == 1 ? 1401 : 1622;
+    const int level = kind == 0 || kind == 1 ? 0 : 1;
+    PrintReportTable(pf, info, {title, level, 1422, 0, 0, TakeFirstTableFlags(first, 3)},
+                     {{1, 1424, 1426, 1427},
+                      {2, 1428, 1430, 1431},
+                      {4, 1432, 1434, 1435},
+                      {3, 1436, 1438, 1439},
+                      {6, 1440, 1442, 1443},
+                      {5, 1444, 1446, 1447},
+                      {7, 1448}});
+}
+
+void CStavKBList::PrintSectionForces(CVxPrintFile& pf, CVxRecord* combination, int kind,
+                                     CVxRecordList* spanFilter, bool& first) {
+    bool headed = false;
+    for (int i = 0; i < GetCount(); ++i) {
+        CVxRecord* choice = spanFilter != nullptr ? spanFilter->GetAt(i) : nullptr;
+        auto* span = DynamicDowncast<CStavVxElem>(GetAt(i));
+        if (choice == nullptr || choice->GetInt(0) == 0 || span == nullptr) continue;
+        auto* sections = DynamicDowncast<CTverrKBList>(span->GetList(kListSectionPoints));
+        if (sections == nullptr) continue;
+        if (!headed) {
+            headed = true;
+            if (kind == 0 || kind == 1)
+                pf.WriteHeadingId(kind == 0 ? 1460 : 1461, 0);
+            else
+                pf.WriteHeadingId(1626, 1);
+            pf.WriteLineFeeds(1);
+        }
+        sections->PrintSectionForceTable(pf, combination, kind, i, first);
+    }
 }

@@ -6,6 +6,7 @@
 #include "framework/data/VxRecordList.h"
 
 class CStavVxElem;
+class CVxPrintFile;
 
 class CStavKBList : public CVxRecordList {
     VX_DECLARE_SERIAL(CStavKBList)
@@ -35,6 +36,17 @@ public:
     // segment answers, 0 without span.
     int AssignGeometry(CStavVxElem* member, CVxRecord* geometry);
     int AssignGeometryAt(int index, CVxRecord* geometry);
+
+    // Result tables over the spans; `first` marks the first table of the report (column
+    // explanations) and is cleared afterwards. Kind -1 is the combination, 0 the extremes of the
+    // ultimate and 1 of the serviceability combinations.
+    // Displacements of the serviceability combination, or of all of them (null).
+    void PrintDisplacements(CVxPrintFile& pf, bool& first, CVxRecord* combination);
+    void PrintSpanForceSummary(CVxPrintFile& pf, CVxRecord* combination, int kind, bool& first);
+    // The section forces of every span whose record in the filter list has column 0 set, under
+    // one heading.
+    void PrintSectionForces(CVxPrintFile& pf, CVxRecord* combination, int kind,
+                            CVxRecordList* spanFilter, bool& first);
 
 private:
     CVxRecordList* m_pSpanFilter = nullptr;  // not owned

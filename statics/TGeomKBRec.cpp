@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include "framework/output/VxPrintFile.h"
+#include "platform/strings.h"
+#include "statics/BeamFormInfos.h"
 #include "statics/BinaryRow.h"
 #include "statics/EgenLastKBRec.h"
+#include "statics/ReportTable.h"
 #include "statics/StaticsRun.h"
+#include "statics/TekKjoringRec.h"
 
 VX_IMPLEMENT_SERIAL(CTGeomKBRec, CTGeomVxRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -49,4 +54,12 @@ void CTGeomKBRec::StoreRow(const Row& row) {
     SetString(row.name, TGEOM_NAME);
     for (int i = 0; i < 6; ++i) SetFloat(row.dims[i], TGEOM_DIM1 + i);
     SetInt(row.flag, TGEOM_FLAG);
+}
+
+void CTGeomKBRec::PrintGeometry(CVxPrintFile& pf) {
+    constexpr unsigned kGeneralSection = 1780;
+    WriteReportTitleLine(pf, LoadString(kGeneralSection) + ": " + GetText(TGEOM_NAME));
+    CGenGeomInfo info;
+    info.BindRecord(::GetTekRun(this), this);
+    PrintReportGroup(pf, info, 0, {{TGEOM_DIM1, 1092, 1094, 1095}, {4, 1088, 1090, 1091}});
 }

@@ -7,6 +7,7 @@
 
 class CBinaryReader;
 class CBinaryWriter;
+class CVxPrintFile;
 
 class CTGeomKBRec : public CTGeomVxRec {
     VX_DECLARE_SERIAL(CTGeomKBRec)
@@ -24,4 +25,6 @@ public:
     // False for a short row or a value that is not a finite number at or above 0.
     static bool ReadRow(CBinaryReader& in, Row& row);
     void StoreRow(const Row& row);
+    // The report of the geometry: "Generelt tverrsnitt: " and the name, then A and I.
+    void PrintGeometry(CVxPrintFile& pf);
 };

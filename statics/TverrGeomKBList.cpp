@@ -1,6 +1,7 @@
 #include "statics/TverrGeomKBList.h"
 
 #include "framework/data/PxtDocument.h"
+#include "framework/output/VxPrintFile.h"
 #include "platform/messagebox.h"
 #include "statics/BinaryRow.h"
 #include "statics/StatBjelkVxRec.h"
@@ -123,4 +124,12 @@ bool CTverrGeomKBList::Store(const std::vector<std::uint8_t>& bytes, bool wholeL
     }
     if (ownAction) doc->GetUndoList().EndAction();
     return true;
+}
+
+void CTverrGeomKBList::PrintAll(CVxPrintFile& pf) {
+    pf.WriteHeadingId(5187, 1);
+    pf.WriteLineFeeds(1);
+    ForEachRecord(this, [&](CVxRecord* r) {
+        if (auto* geometry = DynamicDowncast<CTGeomKBRec>(r)) geometry->PrintGeometry(pf);
+    });
 }

@@ -11,6 +11,7 @@
 #include "framework/data/VxRecordList.h"
 
 class CTGeomKBRec;
+class CVxPrintFile;
 
 inline constexpr const char* kFormatAllSections = "PXTW ZazeVuvad Alle Tverrsnittsgeometrier";
 inline constexpr const char* kFormatOneSection = "PXTW ZazeVuvad En Tverrsnittsgeometri";
@@ -47,6 +48,9 @@ public:
     bool PasteOne(const std::vector<std::uint8_t>& bytes);
 
     static constexpr std::int32_t kMaxRows = 10000;
+
+    // Heading "Tverrsnittsgeometrier" (level 1), one line feed, then every geometry's report.
+    void PrintAll(CVxPrintFile& pf);
 
 private:
     bool Store(const std::vector<std::uint8_t>& bytes, bool wholeList);

@@ -4,9 +4,15 @@
 
 #include "framework/data/VxRecordList.h"
 
+class CVxPrintFile;
+
 class CTverrKBList : public CVxRecordList {
     VX_DECLARE_SERIAL(CTverrKBList)
 public:
     // For bindings over this list, the section point at the row must have its shown flag set.
     bool IncludeRowInTable(int row, CVxSpreadInfo* info) const override;
+    // The line "Feltnummer: n" and the section-force table of the span at the index for the
+    // combination (kind -1) or the extremes of the kind; `first` as for the span tables.
+    void PrintSectionForceTable(CVxPrintFile& pf, CVxRecord* combination, int kind, int spanIndex,
+                                bool& first);
 };

@@ -161,6 +161,10 @@ public:
     // engineering writer takes them from the report settings.
     virtual bool WantsRepeatedTableHeaders() const { return false; }
     virtual bool WantsColumnExplanations() const { return false; }
+    // Whether a table is kept on one page with its head and first row (on by default); a report
+    // switches it off around a table and restores it afterwards.
+    bool GetKeepTogether() const { return m_bKeepTogether; }
+    void SetKeepTogether(bool on) { m_bKeepTogether = on; }
 
     // The text with the regional decimal separator and zeros up to n decimals.
     static std::string PadDecimals(std::string text, int n);
@@ -282,6 +286,7 @@ protected:
 
     std::vector<std::unique_ptr<CVxTableInfo>> m_Tables;
     int m_nNextTable = 0;
+    bool m_bKeepTogether = true;
 
     std::vector<std::unique_ptr<CVxGroupInfo>> m_Groups;
     int m_nNextGroup = 0;

@@ -400,7 +400,7 @@ void CVxPrintFile::PrintTables() {
         LayoutTableColumns(t);
     }
 
-    BeginKeptBlock(1, 0);
+    if (m_bKeepTogether) BeginKeptBlock(1, 0);
     bool anyTitle = false;
     for (const auto& t : tables) {
         if (t->m_nTitle == 0) continue;
