@@ -12,6 +12,8 @@
 #include "framework/data/VxRecordList.h"
 #include "timber/TreMaterVxRec.h"
 
+namespace jointcalc {
+
 namespace {
 // Undo label of a new row.
 constexpr unsigned kTextInsert = 27440;
@@ -105,3 +107,5 @@ CTreForbindTverrResult* ConnectionModel::LoadCaseResult(int index) {
                ? dynamic_cast<CTreForbindTverrResult*>(results->GetAt(index))
                : nullptr;
 }
+
+}  // namespace jointcalc

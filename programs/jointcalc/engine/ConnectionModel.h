@@ -18,6 +18,10 @@
 #include "framework/data/VxRecord.h"
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
 
+class CTreMaterVxRec;
+
+namespace jointcalc {
+
 class CForbKrefterRec;
 class CForbinKnuteElem;
 class CTreForbGeomRec;
@@ -25,7 +29,6 @@ class CTreForbMatRec;
 class CTreForbindTverrResult;
 class CTreForFellResult;
 class CTreForStavElem;
-class CTreMaterVxRec;
 class CTreTveGeomRec;
 
 class ConnectionModel {
@@ -68,3 +71,5 @@ public:
 private:
     CVxTreForbiDoc m_doc;
 };
+
+}  // namespace jointcalc

@@ -23,6 +23,8 @@
 #include "timber/TreKapStavRec.h"
 #include "timber/TreMatEuroRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreForbindelVxRec, CTreProgKjorVxRec, 520 | VERSIONABLE_SCHEMA)
 
 using namespace Forb;
@@ -285,3 +287,5 @@ std::vector<int> CTreForbindelVxRec::CollectMessages(int group) {
     }
     return found;
 }
+
+}  // namespace jointcalc

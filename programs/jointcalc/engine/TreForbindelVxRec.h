@@ -15,12 +15,15 @@
 
 #include "timber/TreProgKjorVxRec.h"
 
+class CTreMaterVxRec;
+
+namespace jointcalc {
+
 class CForbinKnuteElem;
 class CTreForbGeomRec;
 class CTreForbMatRec;
 class CTreForFellResult;
 class CTreForStavElem;
-class CTreMaterVxRec;
 class CTreTveGeomRec;
 
 enum TreForbindelColumn {
@@ -96,3 +99,5 @@ private:
 
 // The object as the connection run record, else null.
 CTreForbindelVxRec* AsTreForbindelVxRec(CObject* object);
+
+}  // namespace jointcalc

@@ -7,4 +7,8 @@
 #include "TreTverrBerRec.h"
 #include "timber/VxTreProgDoc.h"
 
+namespace jointcalc {
+
 class CVxTreForbiDoc : public TVxTreProgDoc<CVxTreForbiDoc, CTreForbindelVxRec, CTreTverrBerRec> {};
+
+}  // namespace jointcalc

@@ -21,6 +21,9 @@
 class CTreKapStavRec;
 class CTreKapStavResult;
 class CTreKapTverrResult;
+
+namespace sectioncalc {
+
 class CTreTverrAnalVxRec;
 class CTTreTverrKapSnittRec;
 
@@ -70,3 +73,5 @@ private:
     CVxTreTverrDoc m_doc;
     TimberSectionTable m_table;
 };
+
+}  // namespace sectioncalc

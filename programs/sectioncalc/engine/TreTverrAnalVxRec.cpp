@@ -20,6 +20,8 @@
 #include "timber/TreMatEUKonstrRec.h"
 #include "timber/TreMatEULimtreRec.h"
 
+namespace sectioncalc {
+
 VX_IMPLEMENT_SERIAL(CTreTverrAnalVxRec, CTreProgKjorVxRec, 520 | VERSIONABLE_SCHEMA)
 
 namespace {
@@ -182,3 +184,5 @@ std::vector<int> CTreTverrAnalVxRec::CollectMessages(int kind) {
     }
     return found;
 }
+
+}  // namespace sectioncalc

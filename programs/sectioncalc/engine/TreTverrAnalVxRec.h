@@ -15,8 +15,11 @@
 class CPxtDocument;
 class CTreMaterVxRec;
 class CTreStavVxElem;
-class CTreTveGeomRec;
 class CVxTverrElem;
+
+namespace sectioncalc {
+
+class CTreTveGeomRec;
 
 enum TreTverrAnalColumn {
     TVERRANAL_PROGRAM_TYPE = TREPROG_PROGRAM_TYPE,  // written, never read for a decision
@@ -71,3 +74,5 @@ protected:
 
 // The object as the cross-section run record, else null.
 CTreTverrAnalVxRec* AsTreTverrAnalVxRec(CObject* object);
+
+}  // namespace sectioncalc

@@ -7,4 +7,8 @@
 #include "programs/sectioncalc/engine/TreTverrBerRec.h"
 #include "timber/VxTreProgDoc.h"
 
+namespace sectioncalc {
+
 class CVxTreTverrDoc : public TVxTreProgDoc<CVxTreTverrDoc, CTreTverrAnalVxRec, CTreTverrBerRec> {};
+
+}  // namespace sectioncalc

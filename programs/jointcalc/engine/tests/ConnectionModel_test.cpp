@@ -17,6 +17,8 @@
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

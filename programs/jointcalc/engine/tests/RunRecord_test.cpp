@@ -39,6 +39,8 @@
 #include "timber/TreProfilKjoringRec.h"
 #include "timber/TreTverrUtsRec.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {
