@@ -48,10 +48,9 @@ TEST(RuntimeClass, KindOfFollowsTheBaseChain) {
 
 // Two programs' classes of one name, each in its program's scope (module numbers 71 and 72), one
 // class only the first program has, and one name that both the common scope and a program know.
-namespace first_program {
-constexpr int kScope = 71;
-class CScopedThing : public CObject {
-    VX_DECLARE_SERIAL(CScopedThing)
+// Both programs' classes of the shared name store one int32.
+class CScopedValue : public CObject {
+    VX_DECLARE_DYNAMIC(CScopedValue)
 public:
     void Serialize(CArchive& ar) override {
         if (ar.IsStoring())
@@ -60,6 +59,13 @@ public:
             value = ar.ReadInt32();
     }
     std::int32_t value = 0;
+};
+VX_IMPLEMENT_DYNAMIC(CScopedValue, CObject)
+
+namespace first_program {
+constexpr int kScope = 71;
+class CScopedThing : public CScopedValue {
+    VX_DECLARE_SERIAL(CScopedThing)
 };
 class CScopedOnly : public CObject {
     VX_DECLARE_SERIAL(CScopedOnly)
@@ -67,25 +73,17 @@ class CScopedOnly : public CObject {
 class CScopedShadow : public CObject {
     VX_DECLARE_SERIAL(CScopedShadow)
 };
-VX_IMPLEMENT_SERIAL_SCOPED(CScopedThing, CObject, "CScopedThing", 1, kScope)
+VX_IMPLEMENT_SERIAL_SCOPED(CScopedThing, CScopedValue, "CScopedThing", 1, kScope)
 VX_IMPLEMENT_SERIAL_SCOPED(CScopedOnly, CObject, "CScopedOnly", 1, kScope)
 VX_IMPLEMENT_SERIAL_SCOPED(CScopedShadow, CObject, "CScopedShadow", 1, kScope)
 }  // namespace first_program
 
 namespace second_program {
 constexpr int kScope = 72;
-class CScopedThing : public CObject {
+class CScopedThing : public CScopedValue {
     VX_DECLARE_SERIAL(CScopedThing)
-public:
-    void Serialize(CArchive& ar) override {
-        if (ar.IsStoring())
-            ar.WriteInt32(value);
-        else
-            value = ar.ReadInt32();
-    }
-    std::int32_t value = 0;
 };
-VX_IMPLEMENT_SERIAL_SCOPED(CScopedThing, CObject, "CScopedThing", 1, kScope)
+VX_IMPLEMENT_SERIAL_SCOPED(CScopedThing, CScopedValue, "CScopedThing", 1, kScope)
 }  // namespace second_program
 
 namespace shared {
