@@ -14,6 +14,8 @@
 #include "programs/sectioncalc/engine/TTreTverrKapSnittList.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 
+using namespace sectioncalc;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

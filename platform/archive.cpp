@@ -286,7 +286,7 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, std::ui
         if (len > kMaxClassName) Throw(CArchiveException::badClass);
         char name[kMaxClassName + 1];
         Read(name, len);
-        cls = CRuntimeClass::FromName(std::string_view(name, len));
+        cls = CRuntimeClass::FromName(std::string_view(name, len), m_classScope);
         if (cls == nullptr) Throw(CArchiveException::badClass);
         schema = fileSchema;
         if (cls->GetSchema() != fileSchema) {

@@ -45,6 +45,11 @@ public:
     CObject* GetDocument() const { return m_pDocument; }
     void SetDocument(CObject* document) { m_pDocument = document; }
 
+    // The class scope in which the class names of the stream are looked up (see object.h); a
+    // document sets the one of its module. kAnyClassScope until set.
+    int GetClassScope() const { return m_classScope; }
+    void SetClassScope(int scope) { m_classScope = scope; }
+
     // Storing: flushes the file. Loading: marks the reading as complete, so that the objects read
     // stay alive when the archive goes away.
     void Close();
@@ -154,6 +159,7 @@ private:
     CFile* m_file;
     Mode m_mode;
     CObject* m_pDocument = nullptr;
+    int m_classScope = kAnyClassScope;
     bool m_closed = false;
     int m_objectSchema = -1;
     int m_depth = 0;

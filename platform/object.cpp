@@ -8,8 +8,11 @@
 
 namespace {
 
-std::map<std::string, const CRuntimeClass*, std::less<>>& Registry() {
-    static std::map<std::string, const CRuntimeClass*, std::less<>> registry;
+// Class name -> scope -> class.
+using ScopedClasses = std::map<int, const CRuntimeClass*>;
+
+std::map<std::string, ScopedClasses, std::less<>>& Registry() {
+    static std::map<std::string, ScopedClasses, std::less<>> registry;
     return registry;
 }
 
@@ -38,18 +41,28 @@ CObject* CRuntimeClass::CreateObject() const {
     return m_pfnCreateObject != nullptr ? m_pfnCreateObject() : nullptr;
 }
 
-bool CRuntimeClass::Register(const CRuntimeClass* cls) {
+bool CRuntimeClass::Register(const CRuntimeClass* cls, int scope) {
     const std::size_t len = std::strlen(cls->m_lpszClassName);
-    if (len == 0 || len > 63 || !Registry().emplace(cls->m_lpszClassName, cls).second) {
-        std::fprintf(stderr, "run-time class \"%s\" registered twice or badly named\n",
-                     cls->m_lpszClassName);
+    if (len == 0 || len > 63 || scope < kCommonClassScope ||
+        !Registry()[cls->m_lpszClassName].emplace(scope, cls).second) {
+        std::fprintf(stderr, "run-time class \"%s\" registered twice in scope %d or badly named\n",
+                     cls->m_lpszClassName, scope);
         std::abort();
     }
     return true;
 }
 
-const CRuntimeClass* CRuntimeClass::FromName(std::string_view name) {
+const CRuntimeClass* CRuntimeClass::FromName(std::string_view name, int scope) {
     const auto& registry = Registry();
     auto it = registry.find(name);
-    return it != registry.end() ? it->second : nullptr;
+    if (it == registry.end()) return nullptr;
+    const ScopedClasses& classes = it->second;
+    if (scope != kAnyClassScope) {
+        if (auto own = classes.find(scope); own != classes.end()) return own->second;
+    }
+    if (auto common = classes.find(kCommonClassScope); common != classes.end())
+        return common->second;
+    // No scope chosen: a program class only when no other program has one of that name.
+    if (scope == kAnyClassScope && classes.size() == 1) return classes.begin()->second;
+    return nullptr;
 }

@@ -3,6 +3,21 @@
 // A serialisable class is registered under the name that files carry (its run-time class name),
 // with its schema and its base, and can then be created by that name. Only registered names can
 // ever be instantiated from a file: the archive refuses every other name.
+//
+// Class scopes. Files carry bare class names, and two programs may keep different classes under
+// one name. So every class is registered in a scope: the classes the programs share in the common
+// scope 0, a program's own classes in the program's scope, which is its module number (the number
+// its documents carry in their header: 26 sectioncalc, 28 jointcalc). A program engine is compiled
+// with VX_CLASS_SCOPE set to its module number, so VX_IMPLEMENT_SERIAL puts each of its classes in
+// its scope; everything else is compiled without it and registers in the common scope. Within one
+// scope a name may be registered once (twice ends the program at start-up); across scopes it may
+// repeat, so the engines of several programs can share one process.
+//
+// A name is looked up in a scope: the class of that name in the scope, else the common class of
+// that name. A document reads its file in the scope of the module its header names, so it never
+// takes another program's classes. Without a scope (kAnyClassScope: a stream of no document) the
+// common class is taken, else the one program class of that name; a name that two programs
+// register is then found in none.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +28,15 @@ class CObject;
 
 // Schema flag: objects of other schemas are read too; the archive keeps the schema it read.
 inline constexpr std::uint32_t VERSIONABLE_SCHEMA = 0x80000000u;
+
+// The scope of the classes shared by all programs, and "no scope chosen" for a lookup.
+inline constexpr int kCommonClassScope = 0;
+inline constexpr int kAnyClassScope = -1;
+
+// The scope VX_IMPLEMENT_SERIAL registers in; a program engine's build sets its module number.
+#ifndef VX_CLASS_SCOPE
+#define VX_CLASS_SCOPE 0
+#endif
 
 struct CRuntimeClass {
     const char* m_lpszClassName;        // the name in files; at most 63 characters
@@ -26,11 +50,12 @@ struct CRuntimeClass {
     // A new object of this class, or null when the class cannot be created by name.
     CObject* CreateObject() const;
 
-    // Registers a creatable class under its name. Two classes under one name are a programming
-    // error and end the program at start-up.
-    static bool Register(const CRuntimeClass* cls);
-    // The registered class of that exact name (case matters), or null.
-    static const CRuntimeClass* FromName(std::string_view name);
+    // Registers a creatable class under its name in the scope. Two classes under one name in one
+    // scope are a programming error and end the program at start-up.
+    static bool Register(const CRuntimeClass* cls, int scope = kCommonClassScope);
+    // The registered class of that exact name (case matters) as seen from the scope (see the
+    // top of this file), or null.
+    static const CRuntimeClass* FromName(std::string_view name, int scope = kAnyClassScope);
 };
 
 class CObject {
@@ -76,19 +101,22 @@ public:                                       \
     }
 
 // Registers cls under the file name `name` with `schema` (OR VERSIONABLE_SCHEMA when older
-// and newer schemas are read by the class itself).
-#define VX_IMPLEMENT_SERIAL_NAMED(cls, base, name, schema)      \
-    CObject* cls::CreateObject() {                              \
-        return new cls;                                         \
-    }                                                           \
-    const CRuntimeClass cls::class##cls {                       \
-        name, (schema), &cls::CreateObject, RUNTIME_CLASS(base) \
-    };                                                          \
-    const CRuntimeClass* cls::GetRuntimeClass() const {         \
-        return RUNTIME_CLASS(cls);                              \
-    }                                                           \
-    [[maybe_unused]] static const bool vx_registered_##cls =    \
-        CRuntimeClass::Register(RUNTIME_CLASS(cls));
+// and newer schemas are read by the class itself) in the class scope `scope`.
+#define VX_IMPLEMENT_SERIAL_SCOPED(cls, base, name, schema, scope) \
+    CObject* cls::CreateObject() {                                 \
+        return new cls;                                            \
+    }                                                              \
+    const CRuntimeClass cls::class##cls {                          \
+        name, (schema), &cls::CreateObject, RUNTIME_CLASS(base)    \
+    };                                                             \
+    const CRuntimeClass* cls::GetRuntimeClass() const {            \
+        return RUNTIME_CLASS(cls);                                 \
+    }                                                              \
+    [[maybe_unused]] static const bool vx_registered_##cls =       \
+        CRuntimeClass::Register(RUNTIME_CLASS(cls), (scope));
+
+#define VX_IMPLEMENT_SERIAL_NAMED(cls, base, name, schema) \
+    VX_IMPLEMENT_SERIAL_SCOPED(cls, base, name, schema, VX_CLASS_SCOPE)
 
 #define VX_IMPLEMENT_SERIAL(cls, base, schema) VX_IMPLEMENT_SERIAL_NAMED(cls, base, #cls, schema)
 

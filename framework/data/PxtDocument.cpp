@@ -328,6 +328,7 @@ void CPxtDocument::RestoreRunRecord(const std::vector<std::uint8_t>& snapshot) {
         CMemFile memory(snapshot);
         CArchive ar(&memory, CArchive::load);
         ar.SetDocument(this);
+        ar.SetClassScope(GetClassScope());
         fresh->Serialize(ar);
         ar.Close();
     }

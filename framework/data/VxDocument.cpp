@@ -88,6 +88,8 @@ void CVxDocument::Serialize(CArchive& ar) {
     m_saved = ar.ReadTime();
     m_savedBy = ar.ReadString();
     m_comment = ar.ReadString();
+    // The rest of the file is of the module the header names: its classes are that program's.
+    ar.SetClassScope(GetClassScope());
     if (m_check && (!CheckModule() || !CheckStandard())) throw CUserException();
 }
 

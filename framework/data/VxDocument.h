@@ -53,6 +53,9 @@ public:
     void OpenInOwnProgram();
 
     std::string GetModuleName() const;
+    // The class scope its objects are read in: its module's (object.h), or any scope while it has
+    // none.
+    int GetClassScope() const { return m_module > 0 ? m_module : kAnyClassScope; }
     std::string GetStandardText() const;
     std::string GetLanguageText() const;
     void SetComment(const char* text) { m_comment = text != nullptr ? text : ""; }

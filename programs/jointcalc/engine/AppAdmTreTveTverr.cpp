@@ -4,6 +4,8 @@
 #include "statics/StaticsRun.h"
 #include "timber/TreKapStavRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_DYNAMIC(CAppAdmTreTveTverr, CAppAdministrator)
 
 CVxRecord* CAppAdmTreTveTverr::CreateListRecord(int listType) {
@@ -11,3 +13,5 @@ CVxRecord* CAppAdmTreTveTverr::CreateListRecord(int listType) {
     if (listType == kListSectionCheckResults) return new CTTreTverrResSnittRec;
     return CAppAdministrator::CreateListRecord(listType);
 }
+
+}  // namespace jointcalc

@@ -4,6 +4,8 @@
 
 #include "ForbTypes.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 int CFormlerTreForbGeo::YieldMomentNails(int profile, double fuk, double d, double& my) const {
@@ -31,3 +33,5 @@ double ScrewEffectiveDiameter(double d, double coreDiameter, double threadLength
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -3,6 +3,8 @@
 // fastener geometry records pass their own values.
 #pragma once
 
+namespace jointcalc {
+
 namespace Forb {
 
 class CFormlerTreForbGeo {
@@ -26,3 +28,5 @@ double ScrewEffectiveDiameter(double d, double coreDiameter, double threadLength
                               double pointPenetration);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -6,6 +6,8 @@
 
 #include "LineOperations.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 namespace {
@@ -312,3 +314,5 @@ double CFormlerTreForbMat::EffectiveNumberBolts(double a1, double d, double n) c
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

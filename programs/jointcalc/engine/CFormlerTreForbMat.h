@@ -9,6 +9,8 @@
 
 #include "ForbTypes.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 // The five minimum distances of one member: a1 along the grain, a2 across, a3 at the end the
@@ -86,3 +88,5 @@ double MinEmbedmentAtAngle(double fh0, double k90, double memberAngle,
 bool CrownAtLeast30Degrees(double crownAngle);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

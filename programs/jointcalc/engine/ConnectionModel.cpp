@@ -19,6 +19,8 @@
 #include "framework/data/VxRecordList.h"
 #include "timber/TreMaterVxRec.h"
 
+namespace jointcalc {
+
 using namespace Forb;
 
 // A user's input of the fastener: the record that holds it, the kind of value and its column in
@@ -340,3 +342,5 @@ ConnectionModel::FastenerGroup ConnectionModel::Group() {
     g.nef = r->GetFloat(FELL_NEF);
     return g;
 }
+
+}  // namespace jointcalc

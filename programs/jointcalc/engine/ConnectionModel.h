@@ -28,6 +28,10 @@
 #include "programs/jointcalc/engine/CFormlerTreForbMat.h"
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
 
+class CTreMaterVxRec;
+
+namespace jointcalc {
+
 class CForbKrefterRec;
 class CForbinKnuteElem;
 class CTreForbGeomRec;
@@ -35,7 +39,6 @@ class CTreForbMatRec;
 class CTreForbindTverrResult;
 class CTreForFellResult;
 class CTreForStavElem;
-class CTreMaterVxRec;
 class CTreTveGeomRec;
 
 class ConnectionModel {
@@ -187,3 +190,5 @@ private:
 
     CVxTreForbiDoc m_doc;
 };
+
+}  // namespace jointcalc

@@ -1,5 +1,7 @@
 #include "EnkMiddel.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CEnkMiddel, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
 void CEnkMiddel::DeclareColumns(CVxDataExchange& dx) {
@@ -8,3 +10,5 @@ void CEnkMiddel::DeclareColumns(CVxDataExchange& dx) {
     DeclareBool(dx, m_fits, MIDDEL_FITS, VXF_DEFAULT, 0, 0);
     DeclareBool(dx, m_used, MIDDEL_USED, VXF_DEFAULT, 0, 0);
 }
+
+}  // namespace jointcalc

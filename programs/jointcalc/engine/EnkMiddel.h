@@ -8,6 +8,8 @@
 #include "framework/data/VxRecord.h"
 #include "platform/geometry.h"
 
+namespace jointcalc {
+
 enum EnkMiddelColumn {
     MIDDEL_X = 0,
     MIDDEL_Y = 1,
@@ -33,3 +35,5 @@ public:
     std::int32_t m_fits = 0;
     std::int32_t m_used = 0;
 };
+
+}  // namespace jointcalc

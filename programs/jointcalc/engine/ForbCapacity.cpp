@@ -6,6 +6,8 @@
 
 #include "ForbTypes.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 namespace {
@@ -205,3 +207,5 @@ ForbCapacityResult CalcCapacitySteelOuter(const ForbCapacityInput& in) {
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

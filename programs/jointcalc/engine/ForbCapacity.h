@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace jointcalc {
+
 namespace Forb {
 
 struct ForbCapacityInput {
@@ -60,3 +62,5 @@ ForbCapacityResult CalcCapacitySteelCentre(const ForbCapacityInput& in);
 ForbCapacityResult CalcCapacitySteelOuter(const ForbCapacityInput& in);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -7,6 +7,8 @@
 #include "ForbTypes.h"
 #include "platform/messagebox.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 namespace {
@@ -134,3 +136,5 @@ ForbSplitting SplittingOfMember(double b, double h, double he, double kmod, doub
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+namespace jointcalc {
+
 namespace Forb {
 
 // Fasteners one load case needs without n_ef: trunc(gamma_M F / kmod / Fv,Rk + 0.995), so that a
@@ -68,3 +70,5 @@ ForbSplitting SplittingOfMember(double b, double h, double he, double kmod, doub
                                 double forceAcross);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -6,6 +6,8 @@
 
 #include "CFormlerTreForbGeo.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 namespace {
@@ -302,3 +304,5 @@ int SpacingsScrews(const ForbFastenerGeometry& g, double alpha, double rho, bool
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

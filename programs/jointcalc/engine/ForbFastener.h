@@ -6,6 +6,8 @@
 
 #include "CFormlerTreForbMat.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 // The user's input of one fastener; fields another kind does not have stay 0.
@@ -79,3 +81,5 @@ int SpacingsScrews(const ForbFastenerGeometry& g, double alpha, double rho, bool
                    int ownKind, int otherKind, bool axial, ForbSpacings& out);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numbers>
 
+namespace jointcalc {
+
 namespace Forb {
 
 bool IsPredrilled(const ForbFastenerMaterial& m) {
@@ -118,3 +120,5 @@ double RopeEffectLimit(const ForbFastenerGeometry& g, const ForbFastenerMaterial
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -7,6 +7,8 @@
 #include "ForbFastener.h"
 #include "ForbShear.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 // The user's input of the fastener material; fields another kind does not have stay 0.
@@ -56,3 +58,5 @@ double CalcWithdrawal(const ForbFastenerGeometry& g, const ForbFastenerMaterial&
 double RopeEffectLimit(const ForbFastenerGeometry& g, const ForbFastenerMaterial& m);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -7,6 +7,8 @@
 #include "framework/data/VxRecord.h"
 #include "timber/TreInputLimits.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 namespace {
@@ -140,3 +142,5 @@ int DeclareForbTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordTyp
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -8,6 +8,8 @@
 class CVxDataExchange;
 class CVxRecord;
 
+namespace jointcalc {
+
 namespace Forb {
 
 // The user's maximum of the bolt tensile strength: the strongest bolt grade, 12.9, must be valid.
@@ -19,3 +21,5 @@ inline constexpr float kMaxBoltStrength = 1220.0f;
 int DeclareForbTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -7,6 +7,8 @@
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CForbKrefterRec, CTKapSnittRec, 510 | VERSIONABLE_SCHEMA)
 
 using namespace Forb;
@@ -57,3 +59,5 @@ double CForbKrefterRec::GetDirection() {
     if (a >= kTwoPi) a -= kTwoPi;
     return a;
 }
+
+}  // namespace jointcalc

@@ -8,6 +8,8 @@
 
 #include "statics/TKapSnittRec.h"
 
+namespace jointcalc {
+
 enum ForbKrefterColumn {
     FKRAFT_RESULT = 2,     // link to the per-load-case result, by index in list 822
     FKRAFT_FORCE = 3,      // Fd, kN
@@ -35,3 +37,5 @@ public:
     float m_direction = 0;
     std::int32_t m_duration = 0;
 };
+
+}  // namespace jointcalc

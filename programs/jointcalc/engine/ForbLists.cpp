@@ -2,6 +2,8 @@
 
 #include "TreForbindelVxRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreTveGeomList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTreTveMaterList, CTreMaterVxList, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTTreTverrKapSnittList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
@@ -30,3 +32,5 @@ int CTTreTverrKapSnittList::GetStatusFlags() const {
 int CTResTreTverrTverrList::GetStatusFlags() const {
     return GroupStatus(*this, kValidateResults);
 }
+
+}  // namespace jointcalc

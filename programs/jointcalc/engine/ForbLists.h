@@ -8,6 +8,8 @@
 #include "framework/data/VxRecordList.h"
 #include "timber/TreMaterVxList.h"
 
+namespace jointcalc {
+
 class CTreTveGeomList : public CVxRecordList {
     VX_DECLARE_SERIAL(CTreTveGeomList)
 };
@@ -38,3 +40,5 @@ class CTResTreTverrSnittList : public CVxRecordList {
 
 // Text shown when no force set is given.
 inline constexpr unsigned kTextNoForceSets = 1651;
+
+}  // namespace jointcalc

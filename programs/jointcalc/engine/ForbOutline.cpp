@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace jointcalc {
+
 namespace Forb {
 
 namespace {
@@ -102,3 +104,5 @@ ForbMemberOutline CalcMemberOutline(double h, double e, bool obliqueCut, double 
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

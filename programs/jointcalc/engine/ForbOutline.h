@@ -9,6 +9,8 @@
 
 #include "platform/geometry.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 struct ForbMemberOutline {
@@ -29,3 +31,5 @@ ForbMemberOutline CalcMemberOutline(double h, double e, bool obliqueCut, double 
                                     double b, double c);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

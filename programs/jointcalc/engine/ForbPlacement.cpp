@@ -16,6 +16,8 @@
 #include "TreForbindResult.h"
 #include "statics/StaticsRun.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 namespace {
@@ -440,3 +442,5 @@ int PlaceFasteners(CTreForStavElem* member1, CTreForStavElem* member2, CTreForbG
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

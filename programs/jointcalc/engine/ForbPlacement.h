@@ -16,11 +16,14 @@
 
 #include "CFormlerTreForbMat.h"
 
+class CVxRecordList;
+
+namespace jointcalc {
+
 class CTreForbGeomRec;
 class CTreForbMatRec;
 class CTreForFellResult;
 class CTreForStavElem;
-class CVxRecordList;
 
 namespace Forb {
 
@@ -104,3 +107,5 @@ int PlaceFasteners(CTreForStavElem* member1, CTreForStavElem* member2, CTreForbG
                    bool choose, CTreForFellResult* results);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

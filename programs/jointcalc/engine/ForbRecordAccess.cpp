@@ -4,6 +4,8 @@
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 CVxRecordList* OwnerSubList(const CVxRecord* record, int listType) {
@@ -28,3 +30,5 @@ CVxRecordList* MakeOwnedSubList(CVxRecord* owner, int listType) {
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -6,6 +6,8 @@
 class CVxRecord;
 class CVxRecordList;
 
+namespace jointcalc {
+
 namespace Forb {
 
 // The sub-list of the list id that the record's owner record holds; null when there is none.
@@ -19,3 +21,5 @@ CVxRecord* RecordAt(CVxRecordList* list, int index);
 CVxRecordList* MakeOwnedSubList(CVxRecord* owner, int listType);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -11,6 +11,8 @@
 #include "timber/TreMatEUKonstrRec.h"
 #include "timber/TreMatEULimtreRec.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 CVxRecord* CreateFastenerGeometry(int kind) {
@@ -90,3 +92,5 @@ CVxRecord* SetFastenerKind(CVxRecord* runRecord, int kind) {
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -5,6 +5,8 @@
 
 class CVxRecord;
 
+namespace jointcalc {
+
 namespace Forb {
 
 // Fastener geometry (list 763) of the kind: 1 nails, 2 bolts, 3 screws, 4 dowels, 5 staples;
@@ -26,3 +28,5 @@ CVxRecord* CreateConnectionNode(int kind);
 CVxRecord* SetFastenerKind(CVxRecord* runRecord, int kind);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

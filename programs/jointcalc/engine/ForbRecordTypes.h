@@ -3,6 +3,8 @@
 // the node or the common results.
 #pragma once
 
+namespace jointcalc {
+
 namespace Forb {
 
 enum ForbListType : int {
@@ -42,3 +44,5 @@ enum ForbRecordType : int {
 inline constexpr int kStatusDesignValid = 1;
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -5,6 +5,8 @@
 
 #include "PanelMaterials.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 namespace {
@@ -98,3 +100,5 @@ double JointKmod(double k1, bool steel1, double k2, bool steel2) {
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -7,6 +7,8 @@
 #include "ForbCapacity.h"
 #include "ForbFastener.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 // What the capacity and withdrawal formulas take of the members once the fastener stands.
@@ -47,3 +49,5 @@ double SplittingCapacity(double b, double h, double he);
 double JointKmod(double k1, bool steel1, double k2, bool steel2);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

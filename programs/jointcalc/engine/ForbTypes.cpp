@@ -2,6 +2,8 @@
 
 #include "platform/messagebox.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 int StopWith(unsigned messageId) {
@@ -10,3 +12,5 @@ int StopWith(unsigned messageId) {
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

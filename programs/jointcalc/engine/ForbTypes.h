@@ -8,6 +8,8 @@
 
 #include "timber/TreNasjonalDefault.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 // Fastener kind (geometry column 9, material column 3).
@@ -93,3 +95,5 @@ struct ForbMember {
 };
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -22,6 +22,8 @@
 #include "statics/TekKjoringRec.h"
 #include "timber/VxProLibBasisDoc.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CForbinKnuteElem, CKnuteVxElem, 510 | VERSIONABLE_SCHEMA)
 
 using namespace Forb;
@@ -409,3 +411,5 @@ int CForbinKnuteElem::StorePenetration(PenetrationRule rule, CTreForbGeomRec* ge
     results->SetPenetration(p);
     return 1;
 }
+
+}  // namespace jointcalc

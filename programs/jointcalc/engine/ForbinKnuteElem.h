@@ -15,6 +15,8 @@
 #include "ForbShear.h"
 #include "statics/KnuteVxElem.h"
 
+namespace jointcalc {
+
 class CTreForbGeomRec;
 class CTreForbMatRec;
 class CTreForFellResult;
@@ -118,3 +120,5 @@ private:
     CVxRecordList* m_pLoadCaseResults = nullptr;  // 822
     CVxRecordList* m_pCommonResults = nullptr;    // 821
 };
+
+}  // namespace jointcalc

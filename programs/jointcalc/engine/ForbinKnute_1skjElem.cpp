@@ -5,6 +5,8 @@
 #include "TreForStavElem.h"
 #include "TreForbGeomRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CForbinKnute_1skjElem, CForbinKnuteElem, 510 | VERSIONABLE_SCHEMA)
 
 using namespace Forb;
@@ -31,3 +33,5 @@ int CForbinKnute_1skjElem::CalcPenetration(CTreForbGeomRec* geometry, CTreForSta
                                            CTreForStavElem* member2) {
     return StorePenetration(CalcPenetrationSingle, geometry, member1, member2);
 }
+
+}  // namespace jointcalc

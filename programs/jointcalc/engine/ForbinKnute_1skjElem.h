@@ -5,6 +5,8 @@
 
 #include "ForbinKnuteElem.h"
 
+namespace jointcalc {
+
 class CForbinKnute_1skjElem : public CForbinKnuteElem {
     VX_DECLARE_SERIAL(CForbinKnute_1skjElem)
 public:
@@ -19,3 +21,5 @@ public:
     // Member 1 a steel plate of thickness t1: thin up to 0.5 d, thick from d, linear between.
     virtual double CalcCapacitySteelSingle(double d, double ropeLimit, CTreForFellResult* results);
 };
+
+}  // namespace jointcalc

@@ -7,6 +7,8 @@
 
 #include "ForbinKnuteElem.h"
 
+namespace jointcalc {
+
 class CForbinKnute_2skjElem : public CForbinKnuteElem {
     VX_DECLARE_SERIAL(CForbinKnute_2skjElem)
 public:
@@ -21,3 +23,5 @@ public:
     int CalcPenetration(CTreForbGeomRec* geometry, CTreForStavElem* member1,
                         CTreForStavElem* member2) override;
 };
+
+}  // namespace jointcalc

@@ -3,6 +3,8 @@
 #include "ForbRecordTypes.h"
 #include "TTreTverrKapSnittRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_DYNAMIC(CForbindAppKnuteElem, CAppAdministrator)
 
 using namespace Forb;
@@ -19,3 +21,5 @@ CVxRecord* CForbindAppKnuteElem::CreateListRecord(int listType) {
             return CAppAdministrator::CreateListRecord(listType);
     }
 }
+
+}  // namespace jointcalc

@@ -4,8 +4,12 @@
 
 #include "statics/AppAdministrator.h"
 
+namespace jointcalc {
+
 class CForbindAppKnuteElem : public CAppAdministrator {
     VX_DECLARE_DYNAMIC(CForbindAppKnuteElem)
 public:
     CVxRecord* CreateListRecord(int listType) override;
 };
+
+}  // namespace jointcalc

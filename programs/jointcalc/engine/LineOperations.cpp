@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace jointcalc {
+
 namespace Forb {
 
 VxNormalForm GetNormalForm(const CVxLine& line) {
@@ -54,3 +56,5 @@ double NormalizeAngle(double angle) {
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

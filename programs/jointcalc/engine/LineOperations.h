@@ -6,6 +6,8 @@
 
 #include "platform/geometry.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 // a x + b y + c = 0 with (a, b) the unit normal to the left of the direction P1 -> P2.
@@ -32,3 +34,5 @@ float NormalizeAngle(float angle);
 double NormalizeAngle(double angle);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

@@ -3,6 +3,8 @@
 #include "ForbTypes.h"
 #include "timber/StrengthClassTables.h"
 
+namespace jointcalc {
+
 namespace Forb {
 
 namespace {
@@ -72,3 +74,5 @@ unsigned CheckServiceClass(int kind, int type, int serviceClassIndex) {
 }
 
 }  // namespace Forb
+
+}  // namespace jointcalc

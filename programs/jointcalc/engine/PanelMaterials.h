@@ -4,6 +4,8 @@
 // after EN 1995-1-1 Table 3.1, and the check that a panel type may be used in its service class.
 #pragma once
 
+namespace jointcalc {
+
 namespace Forb {
 
 // Member kinds 3-8 answer 1: the panels and the steel plate.
@@ -20,3 +22,5 @@ double MaterialKmod(int kind, int type, int durationClass, int serviceClassIndex
 unsigned CheckServiceClass(int kind, int type, int serviceClassIndex);
 
 }  // namespace Forb
+
+}  // namespace jointcalc

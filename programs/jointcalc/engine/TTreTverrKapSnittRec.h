@@ -7,6 +7,8 @@
 #include "TreForFellResult.h"
 #include "TreForbindResult.h"
 
+namespace jointcalc {
+
 class CTTreTverrKapSnittRec : public CForbKrefterRec {
     VX_DECLARE_SERIAL(CTTreTverrKapSnittRec)
 };
@@ -18,3 +20,5 @@ class CTTreTverrResSnittRec : public CTreForbindTverrResult {
 class CTResTreForbFellRec : public CTreForFellResult {
     VX_DECLARE_SERIAL(CTResTreForbFellRec)
 };
+
+}  // namespace jointcalc

@@ -6,6 +6,8 @@
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreForFellResult, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
 using namespace Forb;
@@ -87,3 +89,5 @@ void CTreForFellResult::SetPenetration(const ForbPenetration& p) {
     SetFloat(static_cast<float>(p.rhoHead), FELL_RHO_HEAD);
     for (int i = 0; i < 3; ++i) SetFloat(static_cast<float>(p.fc90[i]), FELL_FC90 + i);
 }
+
+}  // namespace jointcalc

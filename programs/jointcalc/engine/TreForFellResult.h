@@ -11,8 +11,11 @@
 #include "ForbShear.h"
 #include "framework/data/VxRecord.h"
 
-class CEnkMiddel;
 class CVxRecordList;
+
+namespace jointcalc {
+
+class CEnkMiddel;
 
 enum TreForFellColumn {
     FELL_M1_A1 = 0,  // 0-4 member 1: a1, a2, a3, a4 side 1, a4 side 2
@@ -83,3 +86,5 @@ public:
 private:
     CVxRecordList* m_pPositions = nullptr;  // 824
 };
+
+}  // namespace jointcalc

@@ -7,6 +7,8 @@
 #include "statics/TekKjoringRec.h"
 #include "timber/TreMaterVxRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreForStavElem, CTreEuroStavElem, 510 | VERSIONABLE_SCHEMA)
 
 using namespace Forb;
@@ -65,3 +67,5 @@ ForbMember CTreForStavElem::ToFormulas() {
     m.fc90 = GetFc90();
     return m;
 }
+
+}  // namespace jointcalc

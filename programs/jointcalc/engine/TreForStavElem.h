@@ -16,6 +16,8 @@
 
 class CTreMaterVxRec;
 
+namespace jointcalc {
+
 enum TreForStavColumn {
     FSTAV_OVERHANG = 14,  // U, m
     FSTAV_OBLIQUE = 15,   // end cut parallel to the other member
@@ -66,3 +68,5 @@ public:
 private:
     Forb::ForbMemberOutline m_outline;
 };
+
+}  // namespace jointcalc

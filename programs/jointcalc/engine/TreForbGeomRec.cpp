@@ -6,6 +6,8 @@
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreForbGeomRec, CTGeomVxRec, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTreForbGeomSpikerRec, CTreForbGeomRec, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTreForbGeomKramperRec, CTreForbGeomRec, 510 | VERSIONABLE_SCHEMA)
@@ -195,3 +197,5 @@ void CTreForbGeomSkruerRec::FillFormulas(ForbFastenerGeometry& g) {
     g.threadLength = GetFloat(18);
     g.coreDiameter = GetFloat(19);
 }
+
+}  // namespace jointcalc

@@ -10,6 +10,8 @@
 #include "ForbFastener.h"
 #include "statics/TGeomVxRec.h"
 
+namespace jointcalc {
+
 class CTreForbMatRec;
 class CTreForFellResult;
 
@@ -159,3 +161,5 @@ public:
 protected:
     void FillFormulas(Forb::ForbFastenerGeometry& g) override;
 };
+
+}  // namespace jointcalc

@@ -9,6 +9,8 @@
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreForbMatRec, CGenMatVxRec, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTreForbMatSpikerRec, CTreForbMatRec, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTreForbMatKramperRec, CTreForbMatRec, 510 | VERSIONABLE_SCHEMA)
@@ -191,3 +193,5 @@ void CTreForbMatSkruerRec::FillFormulas(ForbFastenerMaterial& m) {
     m.rhoA = GetFloat(10);
     m.predrilled = GetInt(11) != 0;
 }
+
+}  // namespace jointcalc

@@ -11,6 +11,8 @@
 #include "ForbFastenerMaterial.h"
 #include "statics/GenMatVxRec.h"
 
+namespace jointcalc {
+
 class CTreForFellResult;
 class CTreForStavElem;
 
@@ -135,3 +137,5 @@ public:
 protected:
     void FillFormulas(Forb::ForbFastenerMaterial& m) override;
 };
+
+}  // namespace jointcalc

@@ -5,6 +5,8 @@
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreForbindResult, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTreForbindTverrResult, CTreForbindResult, 510 | VERSIONABLE_SCHEMA)
 
@@ -37,3 +39,5 @@ void CTreForbindTverrResult::DeclareColumns(CVxDataExchange& dx) {
     if (CTekKjoringRec* run = GetTekRun(this))
         run->DeclareTypeColumns(dx, this, kTypeLoadCaseModeResult);
 }
+
+}  // namespace jointcalc

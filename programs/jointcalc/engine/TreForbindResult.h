@@ -8,6 +8,8 @@
 
 #include "framework/data/VxRecord.h"
 
+namespace jointcalc {
+
 enum TreForbindResultColumn {
     FRES_FORCE_SET = 0,    // link to the force set, by index in list 811
     FRES_REQUIRED = 1,     // fasteners required without n_ef
@@ -43,3 +45,5 @@ public:
 
     float m_values[16] = {};  // columns 3-18
 };
+
+}  // namespace jointcalc

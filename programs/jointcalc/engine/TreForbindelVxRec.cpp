@@ -16,7 +16,6 @@
 #include "TreTveGeomRec.h"
 #include "TreTveStavElem.h"
 #include "TreTverrBerRec.h"
-#include "TreTverrUtsRec.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
 #include "platform/messagebox.h"
@@ -24,7 +23,9 @@
 #include "timber/TreKapStavRec.h"
 #include "timber/TreMatEuroRec.h"
 
-VX_IMPLEMENT_SERIAL(CTreForbindelVxRec, CTreBibKjorVxRec, 520 | VERSIONABLE_SCHEMA)
+namespace jointcalc {
+
+VX_IMPLEMENT_SERIAL(CTreForbindelVxRec, CTreProgKjorVxRec, 520 | VERSIONABLE_SCHEMA)
 
 using namespace Forb;
 
@@ -36,14 +37,13 @@ constexpr int kLastSectionType = CTreTveGeom_REKT_Rec::kNoProfileType;
 constexpr int kLastMemberType = 31;
 constexpr int kSingleShear = 1;
 constexpr std::uint32_t kUserAfter = VXC_AFTER | VXC_FROM_CONTROL;
+// The lists in the order they are made and stored.
+constexpr int kListOrder[] = {
+    kListCalculationSettings, kListPrintSettings,    kListMaterials, kListFastenerMaterial,
+    kListGeometries,          kListFastenerGeometry, kListMembers,   kListNodes};
 
 bool IsType(int type, int column, int last) {
     return column == kSectionTypeColumn && type >= kFirstSectionType && type <= last;
-}
-
-// Appends one new default record when the list is empty.
-void EnsureOne(CVxRecordList* list) {
-    if (list != nullptr && list->GetCount() == 0) list->AddTail(nullptr, 0, nullptr);
 }
 
 template <class T>
@@ -59,28 +59,16 @@ CTreForbindelVxRec* AsTreForbindelVxRec(CObject* object) {
 // ---- record ----
 
 void CTreForbindelVxRec::DeclareColumns(CVxDataExchange& dx) {
-    CTreBibKjorVxRec::DeclareColumns(dx);
-    DeclareRecordFlags(dx, 0);
-    DeclareInt(dx, m_kind, FORBINDEL_KIND, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
-    DeclareInt(dx, m_annex, FORBINDEL_ANNEX, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
+    CTreProgKjorVxRec::DeclareColumns(dx);
     DeclareInt(dx, m_shearPlanes, FORBINDEL_SHEAR_PLANES, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
 }
 
-void CTreForbindelVxRec::InitRecord() {
-    CTreBibKjorVxRec::InitRecord();
-    for (auto [member, type] :
-         {std::pair{&m_pSettings, int{kListCalculationSettings}},
-          std::pair{&m_pPrint, int{kListPrintSettings}},
-          std::pair{&m_pMaterials, int{kListMaterials}},
-          std::pair{&m_pFastenerMaterial, int{kListFastenerMaterial}},
-          std::pair{&m_pSections, int{kListGeometries}},
-          std::pair{&m_pFastenerGeometry, int{kListFastenerGeometry}},
-          std::pair{&m_pMembers, int{kListMembers}}, std::pair{&m_pNodes, int{kListNodes}}}) {
-        if (*member != nullptr) continue;
-        *member = CreateSubList(type);
-        (*member)->SetOwnsFlag(1);
-        AddSubList(*member);
-    }
+std::span<const int> CTreForbindelVxRec::GetListOrder() const {
+    return kListOrder;
+}
+
+CVxRecord* CTreForbindelVxRec::NewCalculationSettings() const {
+    return new CTreTverrBerRec;
 }
 
 CVxRecordList* CTreForbindelVxRec::CreateSubList(int listType) {
@@ -108,11 +96,9 @@ CVxRecordList* CTreForbindelVxRec::CreateSubList(int listType) {
         case kListMemberCheckInputs:
         case kListCommonResults:
         case kListPositions:
-        case kListCalculationSettings:
-        case kListPrintSettings:
             return new CVxRecordList;
         default:
-            return CTreBibKjorVxRec::CreateSubList(listType);
+            return CTreProgKjorVxRec::CreateSubList(listType);
     }
 }
 
@@ -124,54 +110,37 @@ std::unique_ptr<CAppAdministrator> CTreForbindelVxRec::CreateAdministrator(int l
 
 CVxRecord* CTreForbindelVxRec::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
     if (list == nullptr) return nullptr;
-    if (list == m_pSettings) return new CTreTverrBerRec;
-    if (list == m_pPrint) return new CTreTverrUtsRec;
     // A new default record is asked for without a type column; a kind change names its column.
-    if (list == m_pMaterials) return CreateMemberMaterial(column >= 0 ? typeValue : 0);
+    if (list == GetMaterialList()) return CreateMemberMaterial(column >= 0 ? typeValue : 0);
     if (list == m_pFastenerMaterial) return CreateFastenerMaterial(column >= 0 ? typeValue : 0);
     if (list == m_pFastenerGeometry) return CreateFastenerGeometry(column >= 0 ? typeValue : 0);
     if (list == m_pNodes) return CreateConnectionNode(column >= 0 ? typeValue : 0);
-    if (list == m_pSections && IsType(typeValue, column, kLastSectionType))
+    if (list == GetSectionList() && IsType(typeValue, column, kLastSectionType))
         return new CTreTveGeom_REKT_Rec;
-    if (list == m_pMembers && IsType(typeValue, column, kLastMemberType))
+    if (list == GetMemberList() && IsType(typeValue, column, kLastMemberType))
         return new CTreTveStavElem;
-    return CTreBibKjorVxRec::CreateListRecord(list, typeValue, column);
+    return CTreProgKjorVxRec::CreateListRecord(list, typeValue, column);
 }
 
 CVxRecordList** CTreForbindelVxRec::GetSubListPtr(int listType) {
     switch (listType) {
-        case kListCalculationSettings:
-            return &m_pSettings;
-        case kListPrintSettings:
-            return &m_pPrint;
-        case kListMaterials:
-            return &m_pMaterials;
         case kListFastenerMaterial:
             return &m_pFastenerMaterial;
-        case kListGeometries:
-            return &m_pSections;
         case kListFastenerGeometry:
             return &m_pFastenerGeometry;
-        case kListMembers:
-            return &m_pMembers;
         case kListNodes:
             return &m_pNodes;
         default:
-            return CTreBibKjorVxRec::GetSubListPtr(listType);
+            return CTreProgKjorVxRec::GetSubListPtr(listType);
     }
 }
 
 int CTreForbindelVxRec::GetSubListType(const CVxRecordList* list) const {
     if (list == nullptr) return 0;
-    if (list == m_pSettings) return kListCalculationSettings;
-    if (list == m_pPrint) return kListPrintSettings;
-    if (list == m_pMaterials) return kListMaterials;
     if (list == m_pFastenerMaterial) return kListFastenerMaterial;
-    if (list == m_pSections) return kListGeometries;
     if (list == m_pFastenerGeometry) return kListFastenerGeometry;
-    if (list == m_pMembers) return kListMembers;
     if (list == m_pNodes) return kListNodes;
-    return CTreBibKjorVxRec::GetSubListType(list);
+    return CTreProgKjorVxRec::GetSubListType(list);
 }
 
 void CTreForbindelVxRec::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record,
@@ -181,19 +150,12 @@ void CTreForbindelVxRec::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* reco
 
 bool CTreForbindelVxRec::OnColumnChange(void* value, std::uint32_t flags,
                                         CVxDataDestination* sender, int column) {
-    if ((flags & kUserAfter) == kUserAfter) {
-        const std::int32_t v = *static_cast<std::int32_t*>(value);
-        if (column == FORBINDEL_ANNEX) {
-            for (int i = 0; i < 2; ++i)
-                if (auto* material = dynamic_cast<CTreMatEuroRec*>(GetMaterial(i)))
-                    material->SetNationalAnnex(v, static_cast<int>(flags));
-        } else if (column == FORBINDEL_SHEAR_PLANES) {
-            // The node's kind column: the node list puts a node of that shear type in its place.
-            if (CForbinKnuteElem* node = GetNode())
-                node->ChangeInt(v, flags, sender, KNUTE_SHEAR_PLANES);
-        }
+    if ((flags & kUserAfter) == kUserAfter && column == FORBINDEL_SHEAR_PLANES) {
+        // The node's kind column: the node list puts a node of that shear type in its place.
+        if (CForbinKnuteElem* node = GetNode())
+            node->ChangeInt(*static_cast<std::int32_t*>(value), flags, sender, KNUTE_SHEAR_PLANES);
     }
-    return CTreBibKjorVxRec::OnColumnChange(value, flags, sender, column);
+    return CTreProgKjorVxRec::OnColumnChange(value, flags, sender, column);
 }
 
 void CTreForbindelVxRec::OnMaterialKindChanged(int index, int kind, std::uint32_t flags) {
@@ -218,29 +180,17 @@ void CTreForbindelVxRec::SetFastenerKind(int kind) {
 
 // ---- navigation ----
 
-CVxRecord* CTreForbindelVxRec::GetCalculationSettings() const {
-    return RecordAt(m_pSettings, 0);
-}
-
-CVxRecord* CTreForbindelVxRec::GetPrintSettings() const {
-    return RecordAt(m_pPrint, 0);
-}
-
-CTreMaterVxRec* CTreForbindelVxRec::GetMaterial(int index) const {
-    return At<CTreMaterVxRec>(m_pMaterials, index);
-}
-
 int CTreForbindelVxRec::GetMaterialKind(int index) const {
     CTreMaterVxRec* material = GetMaterial(index);
     return material != nullptr ? material->GetInt(TREMAT_KIND) : -1;
 }
 
 CTreTveGeomRec* CTreForbindelVxRec::GetSection(int index) const {
-    return At<CTreTveGeomRec>(m_pSections, index);
+    return At<CTreTveGeomRec>(GetSectionList(), index);
 }
 
 CTreForStavElem* CTreForbindelVxRec::GetMember(int index) const {
-    return At<CTreForStavElem>(m_pMembers, index);
+    return At<CTreForStavElem>(GetMemberList(), index);
 }
 
 CTreForbMatRec* CTreForbindelVxRec::GetFastenerMaterial() const {
@@ -274,18 +224,20 @@ CTreForFellResult* CTreForbindelVxRec::GetCommonResults() const {
 
 void CTreForbindelVxRec::InitNewConnection(int kind) {
     ChangeInt(kind, VXC_AFTER, nullptr, FORBINDEL_KIND);
-    EnsureOne(m_pSettings);
-    EnsureOne(m_pPrint);
-    while (m_pSections->GetCount() < 2) {
-        CVxRecord* made = CreateListRecord(m_pSections, kFirstSectionType, kSectionTypeColumn);
+    CVxRecordList* sections = GetSectionList();
+    CVxRecordList* materials = GetMaterialList();
+    CVxRecordList* members = GetMemberList();
+    EnsureSettingsRecords();
+    while (sections->GetCount() < 2) {
+        CVxRecord* made = CreateListRecord(sections, kFirstSectionType, kSectionTypeColumn);
         if (made == nullptr) break;
-        m_pSections->AddTail(made, 0, nullptr);
+        sections->AddTail(made, 0, nullptr);
     }
-    while (m_pMaterials->GetCount() < 2) m_pMaterials->AddTail(nullptr, 0, nullptr);
-    while (m_pMembers->GetCount() < 2) {
-        CVxRecord* made = CreateListRecord(m_pMembers, kFirstSectionType, kSectionTypeColumn);
+    while (materials->GetCount() < 2) materials->AddTail(nullptr, 0, nullptr);
+    while (members->GetCount() < 2) {
+        CVxRecord* made = CreateListRecord(members, kFirstSectionType, kSectionTypeColumn);
         if (made == nullptr) break;
-        m_pMembers->AddTail(made, 0, nullptr);
+        members->AddTail(made, 0, nullptr);
     }
     EnsureOne(m_pFastenerMaterial);
     EnsureOne(m_pFastenerGeometry);
@@ -298,21 +250,13 @@ void CTreForbindelVxRec::InitNewConnection(int kind) {
         }
     }
     for (int i = 0; i < 2; ++i) {
-        auto* member = dynamic_cast<CStavVxElem*>(RecordAt(m_pMembers, i));
+        auto* member = dynamic_cast<CStavVxElem*>(RecordAt(members, i));
         CTreTveGeomRec* section = GetSection(i);
         if (member == nullptr || section == nullptr) continue;
         member->SetUniformGeometry(section, 1);
         member->InsertSection(0.0f, section);
         member->SetLink(GetMaterial(i), STAV_MATERIAL);
     }
-}
-
-void CTreForbindelVxRec::ChangeNationalAnnex(int annex, std::uint32_t flags) {
-    ChangeInt(annex, flags, nullptr, FORBINDEL_ANNEX);
-    if (flags != 0) return;
-    for (int i = 0; i < 2; ++i)
-        if (auto* material = dynamic_cast<CTreMatEuroRec*>(GetMaterial(i)))
-            material->SetNationalAnnex(annex, 0);
 }
 
 std::vector<int> CTreForbindelVxRec::CollectMessages(int group) {
@@ -344,13 +288,4 @@ std::vector<int> CTreForbindelVxRec::CollectMessages(int group) {
     return found;
 }
 
-int CTreForbindelVxRec::Validate(int group) {
-    if (group == kValidateResults) {
-        CPxtDocument* doc = GetDocument();
-        return doc != nullptr && doc->GetStatusFlags() != 0 ? 1 : 0;
-    }
-    const std::vector<int> found = CollectMessages(group);
-    if (group == kValidateAll)
-        for (int id : found) VxMessageBoxId(static_cast<unsigned>(id), MB_OK | MB_ICONSTOP);
-    return found.empty() ? 1 : 0;
-}
+}  // namespace jointcalc

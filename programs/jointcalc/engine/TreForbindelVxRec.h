@@ -2,56 +2,53 @@
 // panels or a steel plate) joined by dowel-type fasteners. It owns the calculation settings
 // (list 1011), the print settings (1012), the member materials (114), the fastener material
 // (780), the member cross-sections (112), the fastener geometry (763), the two members (111) and
-// the connection node (115); index 0 of 114, 112 and 111 is part 1, index 1 part 2. It makes
-// every list and record of the document, declares the program's input limits, fills a new
-// connection, passes the national annex on to the materials, keeps the node of the shear type
-// the user chose and checks the input before a calculation.
+// the connection node (115), made and stored in this order; index 0 of 114, 112 and 111 is part
+// 1, index 1 part 2. It makes every list and record of the document, declares the program's input
+// limits, fills a new connection, passes the national annex on to both materials, keeps the node
+// of the shear type the user chose and checks the input before a calculation.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
-#include "timber/ProLibKjorVxRec.h"
+#include "timber/TreProgKjorVxRec.h"
+
+class CTreMaterVxRec;
+
+namespace jointcalc {
 
 class CForbinKnuteElem;
 class CTreForbGeomRec;
 class CTreForbMatRec;
 class CTreForFellResult;
 class CTreForStavElem;
-class CTreMaterVxRec;
 class CTreTveGeomRec;
 
 enum TreForbindelColumn {
-    FORBINDEL_KIND = 14,          // the connection kind given at creation
-    FORBINDEL_ANNEX = 15,         // 0 without national choices, 1 Norwegian
-    FORBINDEL_SHEAR_PLANES = 16,  // 1 single shear, 2 double shear
+    FORBINDEL_KIND = TREPROG_PROGRAM_TYPE,  // the connection kind given at creation
+    FORBINDEL_ANNEX = TREPROG_ANNEX,        // 0 without national choices, 1 Norwegian
+    FORBINDEL_SHEAR_PLANES = 16,            // 1 single shear, 2 double shear
 };
 
-enum TreForbindelListType : int {
-    kListCalculationSettings = 1011,
-    kListPrintSettings = 1012,
-};
-
-// The groups of the input check (Validate): the data-group ids of the model tree.
+// The groups of the input check (Validate) besides all (0) and the results (29): the data-group
+// ids of the model tree.
 enum TreForbindelValidation : int {
-    kValidateAll = 0,  // every group, the messages shown
     kValidateMaterials = 11,
     kValidateGeometry = 14,
     kValidateForces = 26,
-    kValidateResults = 29,
 };
 
-class CTreForbindelVxRec : public CTreBibKjorVxRec {
+class CTreForbindelVxRec : public CTreProgKjorVxRec {
     VX_DECLARE_SERIAL(CTreForbindelVxRec)
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
-    void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
-    // A write of the annex from the user interface goes on to both member materials; a write of
-    // the shear planes goes on to the node's kind column, which replaces the node.
+    // A write of the shear planes from the user interface goes on to the node's kind column,
+    // which replaces the node; the annex goes on to both member materials (the base).
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
     void DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType) override;
@@ -65,27 +62,17 @@ public:
     // The fastener geometry takes the kind (1 nails, 2 bolts, 3 screws, 4 dowels, 5 staples),
     // which replaces it by a record of that kind.
     virtual void SetFastenerKind(int kind);
-    // The input check of the group: collects the message ids of what fails, in order, and shows
-    // them one by one for group 0. True (1) when nothing failed; group 29 fails while the
-    // document's status word is 0.
-    virtual int Validate(int group);
-    // The ids Validate collects for the group, in order, without showing them.
-    std::vector<int> CollectMessages(int group);
+    // The ids the input check of the group finds (materials, cross-sections and fastener
+    // geometry, force sets), in order, without showing them.
+    std::vector<int> CollectMessages(int group) override;
 
     // A new connection: the kind, one settings and print record, two cross-sections, materials
     // and members (each member over the cross-section of its index, linked to the material of its
     // index), one fastener material and geometry and a single-shear node linked to them.
     void InitNewConnection(int kind);
-    // Writes the annex; with flags 0 also straight into both member materials.
-    void ChangeNationalAnnex(int annex, std::uint32_t flags);
+    void InitNewDocument(int programType) override { InitNewConnection(programType); }
 
-    CVxRecordList* GetMaterialList() const { return m_pMaterials; }
-    CVxRecordList* GetSectionList() const { return m_pSections; }
-    CVxRecordList* GetMemberList() const { return m_pMembers; }
     CVxRecordList* GetNodeList() const { return m_pNodes; }
-    CVxRecord* GetCalculationSettings() const;
-    CVxRecord* GetPrintSettings() const;
-    CTreMaterVxRec* GetMaterial(int index) const;
     // The material kind of the part; -1 without a material.
     int GetMaterialKind(int index) const;
     CTreTveGeomRec* GetSection(int index) const;
@@ -97,20 +84,20 @@ public:
     CVxRecordList* GetLoadCaseResults() const;
     CTreForFellResult* GetCommonResults() const;
 
-    std::int32_t m_kind = 0;
-    std::int32_t m_annex = 1;
     std::int32_t m_shearPlanes = 1;
 
+protected:
+    std::span<const int> GetListOrder() const override;
+    CVxRecord* NewCalculationSettings() const override;
+    int GetAnnexMaterialCount() const override { return 2; }
+
 private:
-    CVxRecordList* m_pSettings = nullptr;          // 1011
-    CVxRecordList* m_pPrint = nullptr;             // 1012
-    CVxRecordList* m_pMaterials = nullptr;         // 114
     CVxRecordList* m_pFastenerMaterial = nullptr;  // 780
-    CVxRecordList* m_pSections = nullptr;          // 112
     CVxRecordList* m_pFastenerGeometry = nullptr;  // 763
-    CVxRecordList* m_pMembers = nullptr;           // 111
     CVxRecordList* m_pNodes = nullptr;             // 115
 };
 
 // The object as the connection run record, else null.
 CTreForbindelVxRec* AsTreForbindelVxRec(CObject* object);
+
+}  // namespace jointcalc

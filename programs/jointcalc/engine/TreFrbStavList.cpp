@@ -19,6 +19,8 @@
 #include "timber/ProLibProfil.h"
 #include "timber/TreProfilClipboard.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreFrbStavList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
@@ -312,3 +314,5 @@ bool CTreFrbStavList::PasteFromClipboard() {
     if (!data) return false;
     return PasteGeometry(*data);
 }
+
+}  // namespace jointcalc

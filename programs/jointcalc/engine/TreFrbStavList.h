@@ -15,6 +15,8 @@
 
 #include "framework/data/VxRecordList.h"
 
+namespace jointcalc {
+
 // The clipboard format of the geometry of both members and of the fastener.
 inline constexpr const char* kFormatGeometry = "PXTW Varevuzevedore En geometri";
 // Text shown when pasted data cannot be used.
@@ -38,3 +40,5 @@ public:
     // Pastes the geometry the clipboard holds; false when it holds none or it failed.
     bool PasteFromClipboard();
 };
+
+}  // namespace jointcalc

@@ -2,6 +2,8 @@
 
 #include "PanelMaterials.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreMatEUPanelRec, CTreMatEuroRec, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTreMatEUParalFRec, CTreMatEUPanelRec, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTreMatEUKryssFRec, CTreMatEUPanelRec, 510 | VERSIONABLE_SCHEMA)
@@ -33,3 +35,5 @@ int CTreMatEUPanelRec::CheckSectionKind(int tableKind) {
     if (const int id = CheckServiceClass(tableKind)) return id;
     return CTreMatEuroRec::CheckSectionKind(tableKind);
 }
+
+}  // namespace jointcalc

@@ -6,6 +6,8 @@
 
 #include "timber/TreMatEuroRec.h"
 
+namespace jointcalc {
+
 // The shared behaviour of the six kinds; the kind is the class's own.
 class CTreMatEUPanelRec : public CTreMatEuroRec {
     VX_DECLARE_SERIAL(CTreMatEUPanelRec)
@@ -70,3 +72,5 @@ class CTreMatEUStalPlRec : public CTreMatEUPanelRec {
 public:
     CTreMatEUStalPlRec() { m_nPanelKind = CTreNasjonalDefault::kSteelPlate; }
 };
+
+}  // namespace jointcalc

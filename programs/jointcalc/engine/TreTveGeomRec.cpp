@@ -7,6 +7,8 @@
 #include "timber/ProLibProfil.h"
 #include "timber/TreProfil.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreTveGeomRec, CProLibGeomVxRec, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTreTveGeom_REKT_Rec, CTreTveGeomRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -52,3 +54,5 @@ int CTreTveGeomRec::Check() {
         return static_cast<int>(kTextNoTimberSection);
     return 0;
 }
+
+}  // namespace jointcalc

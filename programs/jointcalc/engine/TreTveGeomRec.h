@@ -11,6 +11,8 @@
 
 class CProLibProfil;
 
+namespace jointcalc {
+
 enum TreTveGeomColumn {
     FGEO_WIDTH = 11,      // b, m
     FGEO_THICKNESS = 12,  // t, m
@@ -52,3 +54,5 @@ public:
 // Messages of the cross-section check.
 inline constexpr unsigned kTextNoDimensions = 22444;
 inline constexpr unsigned kTextNoTimberSection = 1650;
+
+}  // namespace jointcalc

@@ -3,6 +3,8 @@
 #include "TreTveGeomRec.h"
 #include "statics/StaticsRun.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreTveStavElem, CTreForStavElem, 510 | VERSIONABLE_SCHEMA)
 
 CVxRecord* CTreTveStavElem::ResolveLink(int column, int storedIndex) {
@@ -24,3 +26,5 @@ double CTreTveStavElem::GetThickness() {
     CTreTveGeomRec* section = GetSectionAtStart();
     return section != nullptr ? section->GetThickness() : 0.0;
 }
+
+}  // namespace jointcalc

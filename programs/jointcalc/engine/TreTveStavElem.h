@@ -5,6 +5,8 @@
 
 #include "TreForStavElem.h"
 
+namespace jointcalc {
+
 class CTreTveGeomRec;
 
 class CTreTveStavElem : public CTreForStavElem {
@@ -17,3 +19,5 @@ public:
 
     CTreTveGeomRec* GetSectionAtStart();
 };
+
+}  // namespace jointcalc

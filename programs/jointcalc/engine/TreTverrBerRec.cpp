@@ -4,6 +4,8 @@
 #include "TreForStavElem.h"
 #include "TreForbindelVxRec.h"
 
+namespace jointcalc {
+
 VX_IMPLEMENT_SERIAL(CTreTverrBerRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
 void CTreTverrBerRec::DeclareColumns(CVxDataExchange& dx) {
@@ -21,3 +23,5 @@ int CTreTverrBerRec::Calculate(int) {
     if (run->Validate(kValidateAll) == 0) return 0;
     return node->Design(member1, member2, GetInt(TVERRBER_CHOOSE)) != 0 ? 1 : 0;
 }
+
+}  // namespace jointcalc

@@ -5,6 +5,8 @@
 
 #include "framework/data/VxRecord.h"
 
+namespace jointcalc {
+
 enum TreTverrBerColumn { TVERRBER_CHOOSE = 0 };
 
 class CTreTverrBerRec : public CVxRecord {
@@ -18,3 +20,5 @@ public:
 
     std::int32_t m_choose = 0;
 };
+
+}  // namespace jointcalc

@@ -5,6 +5,8 @@
 #include "statics/StaticsRun.h"
 #include "timber/TreKapStavRec.h"
 
+namespace sectioncalc {
+
 VX_IMPLEMENT_DYNAMIC(CAppAdmTreTveTverr, CAppAdministrator)
 
 CVxRecord* CAppAdmTreTveTverr::CreateListRecord(int listType) {
@@ -12,3 +14,5 @@ CVxRecord* CAppAdmTreTveTverr::CreateListRecord(int listType) {
     if (listType == kListSectionCheckResults) return new CTTreTverrResSnittRec;
     return nullptr;
 }
+
+}  // namespace sectioncalc

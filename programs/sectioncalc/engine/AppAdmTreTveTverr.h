@@ -4,8 +4,12 @@
 
 #include "statics/AppAdministrator.h"
 
+namespace sectioncalc {
+
 class CAppAdmTreTveTverr : public CAppAdministrator {
     VX_DECLARE_DYNAMIC(CAppAdmTreTveTverr)
 public:
     CVxRecord* CreateListRecord(int listType) override;
 };
+
+}  // namespace sectioncalc

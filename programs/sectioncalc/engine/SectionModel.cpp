@@ -12,6 +12,8 @@
 #include "timber/TreMaterVxRec.h"
 #include "timber/TreStavVxElem.h"
 
+namespace sectioncalc {
+
 namespace {
 // An edit as a control commits it: checked, stored, told after the write.
 constexpr std::uint32_t kEdit = VXC_VALIDATE | VXC_AFTER | VXC_FROM_CONTROL;
@@ -185,3 +187,5 @@ std::string SectionModel::ProfilName() {
     CTreTveGeomRec* geometry = Run()->GetFirstGeometry();
     return geometry != nullptr ? geometry->GetText(TGEOM_NAME) : std::string();
 }
+
+}  // namespace sectioncalc

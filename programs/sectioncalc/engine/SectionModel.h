@@ -23,6 +23,9 @@
 class CTreKapStavRec;
 class CTreKapStavResult;
 class CTreKapTverrResult;
+
+namespace sectioncalc {
+
 class CTreTverrAnalVxRec;
 class CTTreTverrKapSnittRec;
 
@@ -116,3 +119,5 @@ private:
     CVxTreTverrDoc m_doc;
     TimberSectionTable m_table;
 };
+
+}  // namespace sectioncalc

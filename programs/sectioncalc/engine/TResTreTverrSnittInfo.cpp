@@ -3,6 +3,8 @@
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "timber/TreKapStavRec.h"
 
+namespace sectioncalc {
+
 bool CTreTverrMemberResultInfo::BindRecord(CTreTverrAnalVxRec* run) {
     CVxRecordList* inputs = run != nullptr ? run->GetMemberCheckInputList() : nullptr;
     CVxRecordList* results = run != nullptr ? run->GetMemberResultList() : nullptr;
@@ -31,3 +33,5 @@ std::vector<std::pair<int, int>> CTFasTreTverrSnittInfo::GetColumns() const {
     for (int s = 1; s <= 6; ++s) columns.emplace_back(s, s);
     return columns;
 }
+
+}  // namespace sectioncalc

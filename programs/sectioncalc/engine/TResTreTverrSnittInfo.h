@@ -8,6 +8,8 @@
 
 #include "framework/data/VxSpreadInfo.h"
 
+namespace sectioncalc {
+
 class CTreTverrAnalVxRec;
 
 // The shared binding: the (spread column, member result column) pairs of one grid.
@@ -38,3 +40,5 @@ class CTFasTreTverrSnittInfo : public CTreTverrMemberResultInfo {
 protected:
     std::vector<std::pair<int, int>> GetColumns() const override;
 };
+
+}  // namespace sectioncalc

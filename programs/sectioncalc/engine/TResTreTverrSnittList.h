@@ -3,9 +3,13 @@
 
 #include "framework/data/VxRecordList.h"
 
+namespace sectioncalc {
+
 class CTResTreTverrSnittList : public CVxRecordList {
     VX_DECLARE_SERIAL(CTResTreTverrSnittList)
 public:
     // The run record's result validation: 1 while the results are valid, else 0.
     int GetStatusFlags() const override;
 };
+
+}  // namespace sectioncalc

@@ -4,6 +4,8 @@
 #include "platform/strings.h"
 #include "timber/TreKapTverrResult.h"
 
+namespace sectioncalc {
+
 VX_IMPLEMENT_SERIAL(CTResTreTverrTverrList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
 
 int CTResTreTverrTverrList::GetLoadSetNumber(int row) const {
@@ -17,3 +19,5 @@ int CTResTreTverrTverrList::GetLoadSetNumber(int row) const {
 std::string CTResTreTverrTverrList::GetRowLabel(int row) const {
     return VxFormat(LoadString(kTextResultLabel), GetLoadSetNumber(row));
 }
+
+}  // namespace sectioncalc

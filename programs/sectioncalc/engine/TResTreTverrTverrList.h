@@ -6,6 +6,8 @@
 
 #include "framework/data/VxRecordList.h"
 
+namespace sectioncalc {
+
 // Label of a result of the load set with the 1-based number %i.
 inline constexpr unsigned kTextResultLabel = 1104;
 
@@ -17,3 +19,5 @@ public:
     // "Snitkrefter: %i" with the load set's number.
     std::string GetRowLabel(int row) const;
 };
+
+}  // namespace sectioncalc

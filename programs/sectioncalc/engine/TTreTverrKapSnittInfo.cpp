@@ -4,6 +4,8 @@
 #include "timber/TreKapStavRec.h"
 #include "timber/TreKapTverrRec.h"
 
+namespace sectioncalc {
+
 bool CTTreTverrKapSnittInfo::BindRecord(CTreTverrAnalVxRec* run) {
     CVxRecordList* loadSets = run != nullptr ? run->GetLoadSetList() : nullptr;
     CVxRecordList* companions = run != nullptr ? run->GetMemberCheckInputList() : nullptr;
@@ -16,3 +18,5 @@ bool CTTreTverrKapSnittInfo::BindRecord(CTreTverrAnalVxRec* run) {
     MapColumn(8, KAPTVERR_MEMBER_INPUT, KAPSTAV_Z, companions);
     return true;
 }
+
+}  // namespace sectioncalc

@@ -6,6 +6,8 @@
 
 #include "framework/data/VxSpreadInfo.h"
 
+namespace sectioncalc {
+
 class CTreTverrAnalVxRec;
 
 class CTTreTverrKapSnittInfo : public CVxSpreadInfo {
@@ -13,3 +15,5 @@ public:
     // Binds the load sets of the run record's first section point; false when it has none.
     bool BindRecord(CTreTverrAnalVxRec* run);
 };
+
+}  // namespace sectioncalc

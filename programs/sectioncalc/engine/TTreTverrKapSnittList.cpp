@@ -12,6 +12,8 @@
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "timber/TreKapStavRec.h"
 
+namespace sectioncalc {
+
 VX_IMPLEMENT_SERIAL(CTTreTverrKapSnittList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
@@ -136,3 +138,5 @@ bool CTTreTverrKapSnittList::PasteFromClipboard() {
     if (!data) return false;
     return PasteRows(*data);
 }
+
+}  // namespace sectioncalc

@@ -9,6 +9,8 @@
 
 #include "framework/data/VxRecordList.h"
 
+namespace sectioncalc {
+
 // The clipboard format of the load sets (the trailing blank belongs to the name).
 inline constexpr const char* kFormatLoadSets = "PXTW Rezadiduru Snittkrefter ";
 // Text shown when pasted data cannot be used.
@@ -39,3 +41,5 @@ public:
 private:
     bool CheckRows(const std::vector<std::uint8_t>& data);
 };
+
+}  // namespace sectioncalc

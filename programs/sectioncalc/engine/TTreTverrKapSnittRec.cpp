@@ -4,6 +4,8 @@
 #include "statics/VxTverrElem.h"
 #include "timber/TreKapStavRec.h"
 
+namespace sectioncalc {
+
 VX_IMPLEMENT_SERIAL(CTTreTverrKapSnittRec, CTreKapTverrRec, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
@@ -47,3 +49,5 @@ void CTTreTverrKapSnittRec::RemoveCompanion() {
     const int index = companions->IndexOf(companion);
     if (index >= 0) companions->RemoveAtIndex(index, 0, nullptr);
 }
+
+}  // namespace sectioncalc

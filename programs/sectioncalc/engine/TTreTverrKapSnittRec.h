@@ -13,6 +13,8 @@
 
 class CTreKapStavRec;
 
+namespace sectioncalc {
+
 class CTTreTverrKapSnittRec : public CTreKapTverrRec {
     VX_DECLARE_SERIAL(CTTreTverrKapSnittRec)
 public:
@@ -25,3 +27,5 @@ private:
     void InsertCompanion();
     void RemoveCompanion();
 };
+
+}  // namespace sectioncalc

@@ -5,6 +5,8 @@
 #include "timber/TreKapTverrRec.h"
 #include "timber/TreKapTverrResult.h"
 
+namespace sectioncalc {
+
 namespace {
 constexpr int kFirstMemberSpread = 18;
 }
@@ -39,3 +41,5 @@ CVxRecord* CTTreTverrResSnittInfo::CreateSubRecord(int spreadColumn, CVxRecord* 
     if (spreadColumn >= kFirstMemberSpread) return FindMemberResult(mainRecord);
     return CVxSpreadInfo::CreateSubRecord(spreadColumn, mainRecord);
 }
+
+}  // namespace sectioncalc

@@ -8,6 +8,8 @@
 
 #include "framework/data/VxSpreadInfo.h"
 
+namespace sectioncalc {
+
 class CTreTverrAnalVxRec;
 
 class CTTreTverrResSnittInfo : public CVxSpreadInfo {
@@ -21,3 +23,5 @@ public:
 protected:
     CVxRecord* CreateSubRecord(int spreadColumn, CVxRecord* mainRecord) override;
 };
+
+}  // namespace sectioncalc

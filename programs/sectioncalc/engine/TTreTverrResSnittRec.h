@@ -5,6 +5,10 @@
 
 #include "timber/TreKapTverrResult.h"
 
+namespace sectioncalc {
+
 class CTTreTverrResSnittRec : public CTreEuroTverrResult {
     VX_DECLARE_SERIAL(CTTreTverrResSnittRec)
 };
+
+}  // namespace sectioncalc

@@ -3,6 +3,10 @@
 
 #include "framework/data/VxRecordList.h"
 
+namespace sectioncalc {
+
 class CTreTveGeomList : public CVxRecordList {
     VX_DECLARE_SERIAL(CTreTveGeomList)
 };
+
+}  // namespace sectioncalc

@@ -5,6 +5,8 @@
 
 #include "timber/TreGeomVxRec.h"
 
+namespace sectioncalc {
+
 class CTreTveGeomRec : public CTreGeomVxRec {
     VX_DECLARE_SERIAL(CTreTveGeomRec)
 public:
@@ -21,3 +23,5 @@ public:
 
 // Text shown when no timber section is chosen.
 inline constexpr unsigned kTextNoSection = 1650;
+
+}  // namespace sectioncalc

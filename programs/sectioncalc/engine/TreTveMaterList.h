@@ -3,6 +3,10 @@
 
 #include "timber/TreMaterVxList.h"
 
+namespace sectioncalc {
+
 class CTreTveMaterList : public CTreMaterVxList {
     VX_DECLARE_SERIAL(CTreTveMaterList)
 };
+
+}  // namespace sectioncalc

@@ -2,6 +2,8 @@
 
 #include "framework/data/PxtDocument.h"
 
+namespace sectioncalc {
+
 VX_IMPLEMENT_SERIAL(CTreTveStavElem, CTreEuroStavElem, 510 | VERSIONABLE_SCHEMA)
 
 int CTreTveStavElem::Run(bool increase) {
@@ -11,3 +13,5 @@ int CTreTveStavElem::Run(bool increase) {
     SetDimensioning(false);
     return CheckMember(nullptr, 0) != 0 ? 1 : 0;
 }
+
+}  // namespace sectioncalc

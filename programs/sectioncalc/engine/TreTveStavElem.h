@@ -5,6 +5,8 @@
 
 #include "timber/TreStavVxElem.h"
 
+namespace sectioncalc {
+
 class CTreTveStavElem : public CTreEuroStavElem {
     VX_DECLARE_SERIAL(CTreTveStavElem)
 public:
@@ -13,3 +15,5 @@ public:
     // every case could be computed, else 0.
     int Run(bool increase);
 };
+
+}  // namespace sectioncalc

@@ -14,14 +14,15 @@
 #include "programs/sectioncalc/engine/TreTveStavElem.h"
 #include "programs/sectioncalc/engine/TreTverrBerRec.h"
 #include "programs/sectioncalc/engine/TreTverrInputLimits.h"
-#include "programs/sectioncalc/engine/TreTverrUtsRec.h"
 #include "statics/StaticsRun.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/TreMatEUHardRec.h"
 #include "timber/TreMatEUKonstrRec.h"
 #include "timber/TreMatEULimtreRec.h"
 
-VX_IMPLEMENT_SERIAL(CTreTverrAnalVxRec, CTreBibKjorVxRec, 520 | VERSIONABLE_SCHEMA)
+namespace sectioncalc {
+
+VX_IMPLEMENT_SERIAL(CTreTverrAnalVxRec, CTreProgKjorVxRec, 520 | VERSIONABLE_SCHEMA)
 
 namespace {
 // The type values of the rectangular timber sections and members (list 112 and 111).
@@ -29,7 +30,9 @@ constexpr int kFirstSectionType = 28;
 constexpr int kLastSectionType = 31;
 // The column through which a type change makes geometries and members.
 constexpr int kTypeColumn = 1;
-constexpr std::uint32_t kUserAfter = VXC_AFTER | VXC_FROM_CONTROL;
+// The lists in the order they are made and stored.
+constexpr int kListOrder[] = {kListCalculationSettings, kListPrintSettings, kListMaterials,
+                              kListGeometries, kListMembers};
 
 bool IsSectionType(int type, int column) {
     return column == kTypeColumn && type >= kFirstSectionType && type <= kLastSectionType;
@@ -39,11 +42,6 @@ CVxRecordList* SubList(CVxRecord* record, int listType) {
     if (record == nullptr) return nullptr;
     CVxRecordList** list = record->GetSubListPtr(listType);
     return list != nullptr ? *list : nullptr;
-}
-
-// Appends one new default record when the list is empty.
-void EnsureOne(CVxRecordList* list) {
-    if (list != nullptr && list->GetCount() == 0) list->AddTail(nullptr, 0, nullptr);
 }
 
 // The list's first record of a section type, made or converted.
@@ -64,24 +62,12 @@ CTreTverrAnalVxRec* AsTreTverrAnalVxRec(CObject* object) {
 
 // ---- record ----
 
-void CTreTverrAnalVxRec::DeclareColumns(CVxDataExchange& dx) {
-    CTreBibKjorVxRec::DeclareColumns(dx);
-    DeclareInt(dx, m_programType, TVERRANAL_PROGRAM_TYPE, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
-    DeclareInt(dx, m_annex, TVERRANAL_ANNEX, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
+std::span<const int> CTreTverrAnalVxRec::GetListOrder() const {
+    return kListOrder;
 }
 
-void CTreTverrAnalVxRec::InitRecord() {
-    CTreBibKjorVxRec::InitRecord();
-    for (auto [member, type] : {std::pair{&m_pOptions, int{kListCalculationOptions}},
-                                std::pair{&m_pPrint, int{kListPrintOptions}},
-                                std::pair{&m_pMaterials, int{kListMaterials}},
-                                std::pair{&m_pGeometries, int{kListGeometries}},
-                                std::pair{&m_pMembers, int{kListMembers}}}) {
-        if (*member != nullptr) continue;
-        *member = CreateSubList(type);
-        (*member)->SetOwnsFlag(1);
-        AddSubList(*member);
-    }
+CVxRecord* CTreTverrAnalVxRec::NewCalculationSettings() const {
+    return new CTreTverrBerRec;
 }
 
 CVxRecordList* CTreTverrAnalVxRec::CreateSubList(int listType) {
@@ -96,8 +82,6 @@ CVxRecordList* CTreTverrAnalVxRec::CreateSubList(int listType) {
             return new CTResTreTverrTverrList;
         case kListMemberCheckResults:
             return new CTResTreTverrSnittList;
-        case kListCalculationOptions:
-        case kListPrintOptions:
         case kListMembers:
         case kListSectionPoints:
         case kListSegments:
@@ -105,7 +89,7 @@ CVxRecordList* CTreTverrAnalVxRec::CreateSubList(int listType) {
         case kListMemberCheckInputs:
             return new CVxRecordList;
         default:
-            return CTreBibKjorVxRec::CreateSubList(listType);
+            return CTreProgKjorVxRec::CreateSubList(listType);
     }
 }
 
@@ -116,9 +100,7 @@ std::unique_ptr<CAppAdministrator> CTreTverrAnalVxRec::CreateAdministrator(int l
 
 CVxRecord* CTreTverrAnalVxRec::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
     if (list == nullptr) return nullptr;
-    if (list == m_pOptions) return new CTreTverrBerRec;
-    if (list == m_pPrint) return new CTreTverrUtsRec;
-    if (list == m_pMaterials) {
+    if (list == GetMaterialList()) {
         switch (typeValue) {
             case 1:
                 return new CTreMatEUHardRec;
@@ -128,65 +110,26 @@ CVxRecord* CTreTverrAnalVxRec::CreateListRecord(CVxRecordList* list, int typeVal
                 return new CTreMatEUKonstrRec;
         }
     }
-    if (list == m_pGeometries && IsSectionType(typeValue, column)) return new CTreTveGeom_REKT_Rec;
-    if (list == m_pMembers && IsSectionType(typeValue, column)) return new CTreTveStavElem;
-    return CTreBibKjorVxRec::CreateListRecord(list, typeValue, column);
-}
-
-CVxRecordList** CTreTverrAnalVxRec::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListCalculationOptions:
-            return &m_pOptions;
-        case kListPrintOptions:
-            return &m_pPrint;
-        case kListMaterials:
-            return &m_pMaterials;
-        case kListGeometries:
-            return &m_pGeometries;
-        case kListMembers:
-            return &m_pMembers;
-        default:
-            return CTreBibKjorVxRec::GetSubListPtr(listType);
-    }
-}
-
-int CTreTverrAnalVxRec::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    if (list == m_pOptions) return kListCalculationOptions;
-    if (list == m_pPrint) return kListPrintOptions;
-    if (list == m_pMaterials) return kListMaterials;
-    if (list == m_pGeometries) return kListGeometries;
-    if (list == m_pMembers) return kListMembers;
-    return CTreBibKjorVxRec::GetSubListType(list);
+    if (list == GetSectionList() && IsSectionType(typeValue, column))
+        return new CTreTveGeom_REKT_Rec;
+    if (list == GetMemberList() && IsSectionType(typeValue, column)) return new CTreTveStavElem;
+    return CTreProgKjorVxRec::CreateListRecord(list, typeValue, column);
 }
 
 void CTreTverrAnalVxRec::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord*, int recordType) {
     DeclareTreTverrTypeColumns(dx, recordType);
 }
 
-bool CTreTverrAnalVxRec::OnColumnChange(void* value, std::uint32_t flags,
-                                        CVxDataDestination* sender, int column) {
-    if ((flags & kUserAfter) == kUserAfter && column == TVERRANAL_ANNEX) {
-        if (auto* material = dynamic_cast<CTreMatEuroRec*>(GetFirstMaterial()))
-            material->SetNationalAnnex(*static_cast<std::int32_t*>(value), static_cast<int>(flags));
-    }
-    return CTreBibKjorVxRec::OnColumnChange(value, flags, sender, column);
-}
-
 // ---- navigation ----
 
-CTreMaterVxRec* CTreTverrAnalVxRec::GetFirstMaterial() const {
-    return m_pMaterials != nullptr ? dynamic_cast<CTreMaterVxRec*>(m_pMaterials->GetHead())
-                                   : nullptr;
-}
-
 CTreTveGeomRec* CTreTverrAnalVxRec::GetFirstGeometry() const {
-    return m_pGeometries != nullptr ? dynamic_cast<CTreTveGeomRec*>(m_pGeometries->GetHead())
-                                    : nullptr;
+    CVxRecordList* geometries = GetSectionList();
+    return geometries != nullptr ? dynamic_cast<CTreTveGeomRec*>(geometries->GetHead()) : nullptr;
 }
 
 CTreStavVxElem* CTreTverrAnalVxRec::GetFirstMember() const {
-    return m_pMembers != nullptr ? dynamic_cast<CTreStavVxElem*>(m_pMembers->GetHead()) : nullptr;
+    CVxRecordList* members = GetMemberList();
+    return members != nullptr ? dynamic_cast<CTreStavVxElem*>(members->GetHead()) : nullptr;
 }
 
 CVxTverrElem* CTreTverrAnalVxRec::GetFirstSectionPoint() const {
@@ -210,36 +153,20 @@ CVxRecordList* CTreTverrAnalVxRec::GetSectionResultList() const {
     return SubList(GetFirstSectionPoint(), kListSectionCheckResults);
 }
 
-CVxRecord* CTreTverrAnalVxRec::GetCalculationOptions() const {
-    return m_pOptions != nullptr ? m_pOptions->GetHead() : nullptr;
-}
-
 // ---- new document, annex, validation ----
 
 void CTreTverrAnalVxRec::InitNewDocument(int programType) {
     ChangeInt(programType, VXC_AFTER, nullptr, TVERRANAL_PROGRAM_TYPE);
-    EnsureOne(m_pOptions);
-    EnsureOne(m_pPrint);
-    CVxRecord* geometry = EnsureTyped(m_pGeometries, kFirstSectionType);
-    EnsureOne(m_pMaterials);
-    auto* member = dynamic_cast<CStavVxElem*>(EnsureTyped(m_pMembers, kFirstSectionType));
+    EnsureSettingsRecords();
+    CVxRecord* geometry = EnsureTyped(GetSectionList(), kFirstSectionType);
+    EnsureOne(GetMaterialList());
+    auto* member = dynamic_cast<CStavVxElem*>(EnsureTyped(GetMemberList(), kFirstSectionType));
     if (member == nullptr || geometry == nullptr) return;
     member->SetUniformGeometry(geometry, 1);
     member->InsertSection(0.0f, geometry);
 }
 
-void CTreTverrAnalVxRec::ChangeNationalAnnex(int annex, std::uint32_t flags) {
-    ChangeInt(annex, flags, nullptr, TVERRANAL_ANNEX);
-    if (flags == 0)
-        if (auto* material = dynamic_cast<CTreMatEuroRec*>(GetFirstMaterial()))
-            material->SetNationalAnnex(annex, 0);
-}
-
-int CTreTverrAnalVxRec::Validate(int kind) {
-    if (kind == kValidateResults) {
-        CPxtDocument* doc = GetDocument();
-        return doc != nullptr && doc->GetStatusFlags() != 0 ? 1 : 0;
-    }
+std::vector<int> CTreTverrAnalVxRec::CollectMessages(int kind) {
     CTreTveGeomRec* geometry = GetFirstGeometry();
     const int tableKind = geometry != nullptr ? geometry->GetProfilTableKind() : -1;
     std::vector<int> found;
@@ -255,7 +182,7 @@ int CTreTverrAnalVxRec::Validate(int kind) {
         auto* loadSets = dynamic_cast<CTTreTverrKapSnittList*>(GetLoadSetList());
         note(loadSets != nullptr ? loadSets->CheckInput() : static_cast<int>(kTextNoLoadSets));
     }
-    if (kind == kValidateAll)
-        for (int id : found) VxMessageBoxId(static_cast<unsigned>(id), MB_OK | MB_ICONSTOP);
-    return found.empty() ? 1 : 0;
+    return found;
 }
+
+}  // namespace sectioncalc

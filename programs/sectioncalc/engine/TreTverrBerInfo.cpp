@@ -3,6 +3,8 @@
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/TreTverrBerRec.h"
 
+namespace sectioncalc {
+
 bool CTreTverrBerInfo::BindRecord(CTreTverrAnalVxRec* run) {
     CVxRecord* options = run != nullptr ? run->GetCalculationOptions() : nullptr;
     if (options == nullptr) return false;
@@ -11,3 +13,5 @@ bool CTreTverrBerInfo::BindRecord(CTreTverrAnalVxRec* run) {
     MapColumn(0, TVERRBER_INCREASE);
     return true;
 }
+
+}  // namespace sectioncalc

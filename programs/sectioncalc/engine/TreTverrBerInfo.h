@@ -4,9 +4,13 @@
 
 #include "framework/data/VxSpreadInfo.h"
 
+namespace sectioncalc {
+
 class CTreTverrAnalVxRec;
 
 class CTreTverrBerInfo : public CVxSpreadInfo {
 public:
     bool BindRecord(CTreTverrAnalVxRec* run);
 };
+
+}  // namespace sectioncalc

@@ -3,6 +3,8 @@
 #include "programs/sectioncalc/engine/TreTveStavElem.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 
+namespace sectioncalc {
+
 VX_IMPLEMENT_SERIAL(CTreTverrBerRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
 void CTreTverrBerRec::DeclareColumns(CVxDataExchange& dx) {
@@ -16,3 +18,5 @@ int CTreTverrBerRec::Calculate(int) {
     if (member == nullptr) return 0;
     return member->Run(GetInt(TVERRBER_INCREASE) != 0);
 }
+
+}  // namespace sectioncalc

@@ -6,6 +6,8 @@
 
 #include "framework/data/VxRecord.h"
 
+namespace sectioncalc {
+
 enum TreTverrBerColumn { TVERRBER_INCREASE = 0 };
 
 class CTreTverrBerRec : public CVxRecord {
@@ -19,3 +21,5 @@ public:
 
     std::int32_t m_increase = 0;
 };
+
+}  // namespace sectioncalc

@@ -6,6 +6,8 @@
 #include "timber/TreInputLimits.h"
 #include "timber/TreKapTverrRec.h"
 
+namespace sectioncalc {
+
 namespace {
 
 constexpr std::uint16_t kLength = VXF_DEFAULT | VXF_MIN | VXF_USERMIN | VXF_USERMAX;  // 27
@@ -51,3 +53,5 @@ int DeclareTreTverrTypeColumns(CVxDataExchange& dx, int recordType) {
             return 0;
     }
 }
+
+}  // namespace sectioncalc

@@ -7,6 +7,8 @@
 #include "programs/sectioncalc/engine/TTreTverrKapSnittInfo.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 
+namespace sectioncalc {
+
 namespace {
 
 constexpr unsigned kTextLoadSets = 1232;
@@ -106,3 +108,5 @@ void PrintStrengths(CVxPrintFile& pf, CTreTverrAnalVxRec* run, bool& headingPend
                 {5, 1380, 1382, 1383},
                 {6, 1384, 1386, 1387}});
 }
+
+}  // namespace sectioncalc

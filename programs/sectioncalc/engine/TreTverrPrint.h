@@ -2,8 +2,11 @@
 // each through the binding its grid uses, laid out by the report layer of the printer file.
 #pragma once
 
-class CTreTverrAnalVxRec;
 class CVxPrintFile;
+
+namespace sectioncalc {
+
+class CTreTverrAnalVxRec;
 
 // Table 1232 "Lastvirkninger": the six forces, the duration class (as its text), Leff/L and zg.
 void PrintLoadSets(CVxPrintFile& pf, CTreTverrAnalVxRec* run);
@@ -15,3 +18,5 @@ void PrintDetails(CVxPrintFile& pf, CTreTverrAnalVxRec* run, bool& headingPendin
 void PrintStrengths(CVxPrintFile& pf, CTreTverrAnalVxRec* run, bool& headingPending);
 // Writes the heading "Resultater" at level 0 when it is pending, and clears the flag.
 void PrintResultsHeadingOnce(CVxPrintFile& pf, bool& headingPending);
+
+}  // namespace sectioncalc

@@ -17,6 +17,8 @@
 #include "timber/TreKapStavRec.h"
 #include "timber/TreStavVxElem.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

@@ -23,6 +23,8 @@
 #include "programs/jointcalc/engine/ForbinKnute_2skjElem.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 // A single-shear node whose fastener carries nothing: the driver must stop, not divide by 0.

@@ -24,6 +24,8 @@
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 #include "timber/TreMaterVxRec.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

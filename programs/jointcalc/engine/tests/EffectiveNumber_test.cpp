@@ -7,6 +7,8 @@
 
 #include "programs/jointcalc/engine/CFormlerTreForbMat.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 TEST(EffectiveNumber, NailsByTable81) {

@@ -11,6 +11,8 @@
 #include "programs/jointcalc/engine/ForbInputLimits.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

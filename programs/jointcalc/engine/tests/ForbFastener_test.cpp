@@ -12,6 +12,8 @@
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

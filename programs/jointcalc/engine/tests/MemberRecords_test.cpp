@@ -17,6 +17,8 @@
 #include "timber/TreMatEUKonstrRec.h"
 #include "timber/TreMatEULimtreRec.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 TEST(PanelMaterials, KmodEveryRowOfTable31) {

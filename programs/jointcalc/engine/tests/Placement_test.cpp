@@ -12,6 +12,8 @@
 #include "programs/jointcalc/engine/ForbPlacement.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

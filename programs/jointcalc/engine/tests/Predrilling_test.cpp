@@ -7,6 +7,8 @@
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/CFormlerTreForbMat.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

@@ -19,6 +19,8 @@
 #include "statics/StavVxElem.h"
 #include "timber/TreStavVxElem.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

@@ -9,6 +9,8 @@
 #include "programs/jointcalc/engine/TreMatEUPanelRec.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

@@ -29,7 +29,6 @@
 #include "programs/jointcalc/engine/TreTveGeomRec.h"
 #include "programs/jointcalc/engine/TreTveStavElem.h"
 #include "programs/jointcalc/engine/TreTverrBerRec.h"
-#include "programs/jointcalc/engine/TreTverrUtsRec.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 #include "statics/StaticsRun.h"
 #include "statics/VxTverrElem.h"
@@ -38,6 +37,9 @@
 #include "timber/ProLibProfilTabell.h"
 #include "timber/TreMatEUKonstrRec.h"
 #include "timber/TreProfilKjoringRec.h"
+#include "timber/TreTverrUtsRec.h"
+
+using namespace jointcalc;
 
 using namespace Forb;
 

@@ -12,6 +12,8 @@
 #include "programs/jointcalc/engine/CFormlerTreForbMat.h"
 #include "programs/jointcalc/engine/ForbFastener.h"
 
+using namespace jointcalc;
+
 using namespace Forb;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "statics/StaticsRun.h"
 #include "timber/TreKapStavRec.h"
 
+using namespace jointcalc;
+
 VX_IMPLEMENT_SERIAL(CForbTestMember, CTreForStavElem, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CForbTestNode, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CForbTestRun, CTekKjoringRec, 510 | VERSIONABLE_SCHEMA)

@@ -26,6 +26,8 @@
 #include "timber/TreMatEuroRec.h"
 #include "timber/VxProLibBasisDoc.h"
 
+using namespace jointcalc;
+
 class ForbRecordTest : public SettingsSandbox {
 protected:
     void SetUp() override {

@@ -14,6 +14,8 @@
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
 #include "timber/TreKapStavResult.h"
 
+using namespace sectioncalc;
+
 namespace {
 
 // A progress window that cancels the calculation after a number of value writes.

@@ -19,6 +19,8 @@
 #include "timber/TreKapStavResult.h"
 #include "timber/TreKapTverrResult.h"
 
+using namespace sectioncalc;
+
 namespace {
 
 // Every load set links the companion at its own index, every companion its member result (which

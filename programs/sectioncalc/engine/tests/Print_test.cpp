@@ -10,6 +10,8 @@
 #include "programs/sectioncalc/engine/TreTverrPrint.h"
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
 
+using namespace sectioncalc;
+
 namespace {
 
 // Every text the printer file holds, in order.

@@ -13,6 +13,8 @@
 #include "timber/TreKapStavResult.h"
 #include "timber/TreKapTverrResult.h"
 
+using namespace sectioncalc;
+
 namespace {
 
 // Three load sets of growing bending, the third inserted between the first two:

@@ -16,6 +16,8 @@
 #include "timber/TreKapStavRec.h"
 #include "timber/TreMatEuroRec.h"
 
+using namespace sectioncalc;
+
 namespace {
 
 TEST_F(SectionTest, NewDocumentHoldsOneRecordOfEachAndNoLoadSet) {

@@ -18,6 +18,8 @@
 #include "timber/TreKapStavResult.h"
 #include "timber/TreKapTverrResult.h"
 
+using namespace sectioncalc;
+
 namespace {
 
 struct Expected {

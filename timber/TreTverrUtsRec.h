@@ -1,5 +1,6 @@
-// The print settings of a connection (the one record of run-record list 1012): which of the seven
-// report blocks are printed. Its changes never clear the document's status bits.
+// The print settings of the cross-section and connection programs (the one record of run-record
+// list 1012): which of the seven report blocks are printed. Its changes never clear the
+// document's status bits.
 #pragma once
 
 #include "framework/data/VxRecord.h"

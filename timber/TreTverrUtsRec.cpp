@@ -1,4 +1,4 @@
-#include "programs/sectioncalc/engine/TreTverrUtsRec.h"
+#include "timber/TreTverrUtsRec.h"
 
 VX_IMPLEMENT_SERIAL(CTreTverrUtsRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 

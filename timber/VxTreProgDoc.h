@@ -1,0 +1,57 @@
+// The document of the timber programs of one member or one joint, without its windows: a timber
+// project document whose run record (TRun, a CTreProgKjorVxRec) it makes, fills when the document
+// is new, checks before a calculation, and whose calculation settings (TSettings, the first
+// record of list 1011) run the calculation. Status bit 1 marks valid results; the framework
+// clears it before each calculation and adds it back only when the calculation ran through.
+// TDoc is the program's document class, which the settings dialog is handed.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "timber/TreProgKjorVxRec.h"
+#include "timber/VxProLibBasisDoc.h"
+
+template <class TDoc, class TRun, class TSettings>
+class TVxTreProgDoc : public CVxTreBasisDoc {
+public:
+    // The document holds its run record from the start (a new document or an open reads into it).
+    TVxTreProgDoc() { SetRunRecord(CreateRunRecord()); }
+    std::unique_ptr<CVxRecord> CreateRunRecord() override { return std::make_unique<TRun>(); }
+    int GetResultStatusMask() const override { return 1; }
+    // A new document of the program type 0 (the run record's InitNewDocument); it starts
+    // unmodified and without history.
+    bool OnNewDocument() override {
+        if (GetRunRecord() == nullptr) SetRunRecord(CreateRunRecord());
+        if (!CVxTreBasisDoc::OnNewDocument()) return false;
+        if (TRun* run = GetRun()) run->InitNewDocument(0);
+        GetUndoList().Clear();
+        SetModifiedFlag(false);
+        return true;
+    }
+
+    // The input is checked with its messages (group 0); then, with undo recording suspended,
+    // the settings are asked for. False when either says no: nothing is calculated.
+    bool AskCalculationSettings() override {
+        TRun* run = GetRun();
+        if (run == nullptr || run->Validate(kValidateAll) == 0) return false;
+        if (!askSettings) return true;
+        CVxUndoPause pause(GetUndoList());
+        return askSettings(static_cast<TDoc&>(*this));
+    }
+    // Clears the undo history and runs the calculation settings' calculation; its answer (1 when
+    // the calculation ran through, else 0) goes into the status word through the framework.
+    int Calculate() override {
+        GetUndoList().Clear();
+        TRun* run = GetRun();
+        auto* settings =
+            run != nullptr ? dynamic_cast<TSettings*>(run->GetCalculationSettings()) : nullptr;
+        return settings != nullptr ? settings->Calculate(0) : 0;
+    }
+
+    TRun* GetRun() const { return DynamicDowncast<TRun>(GetRunRecord()); }
+
+    // The settings dialog of the user interface: true for OK. Without one the stored settings
+    // are taken as they are.
+    std::function<bool(TDoc&)> askSettings;
+};
