@@ -66,21 +66,22 @@ void CTreForbindelVxRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareInt(dx, m_shearPlanes, FORBINDEL_SHEAR_PLANES, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
 }
 
+// The lists in the order they are made, registered and filed. The records come from
+// CreateListRecord, which also reads the kind a new record is asked for.
+const CVxSubListTable<CTreForbindelVxRec> CTreForbindelVxRec::kSubLists = {
+    {kListCalculationSettings, &CTreForbindelVxRec::m_pSettings},
+    {kListPrintSettings, &CTreForbindelVxRec::m_pPrint},
+    {kListMaterials, &CTreForbindelVxRec::m_pMaterials},
+    {kListFastenerMaterial, &CTreForbindelVxRec::m_pFastenerMaterial},
+    {kListGeometries, &CTreForbindelVxRec::m_pSections},
+    {kListFastenerGeometry, &CTreForbindelVxRec::m_pFastenerGeometry},
+    {kListMembers, &CTreForbindelVxRec::m_pMembers},
+    {kListNodes, &CTreForbindelVxRec::m_pNodes},
+};
+
 void CTreForbindelVxRec::InitRecord() {
     CTreBibKjorVxRec::InitRecord();
-    for (auto [member, type] :
-         {std::pair{&m_pSettings, int{kListCalculationSettings}},
-          std::pair{&m_pPrint, int{kListPrintSettings}},
-          std::pair{&m_pMaterials, int{kListMaterials}},
-          std::pair{&m_pFastenerMaterial, int{kListFastenerMaterial}},
-          std::pair{&m_pSections, int{kListGeometries}},
-          std::pair{&m_pFastenerGeometry, int{kListFastenerGeometry}},
-          std::pair{&m_pMembers, int{kListMembers}}, std::pair{&m_pNodes, int{kListNodes}}}) {
-        if (*member != nullptr) continue;
-        *member = CreateSubList(type);
-        (*member)->SetOwnsFlag(1);
-        AddSubList(*member);
-    }
+    kSubLists.Create(*this, [this](const auto& slot) { return CreateSubList(slot.type); });
 }
 
 CVxRecordList* CTreForbindelVxRec::CreateSubList(int listType) {
@@ -139,39 +140,13 @@ CVxRecord* CTreForbindelVxRec::CreateListRecord(CVxRecordList* list, int typeVal
 }
 
 CVxRecordList** CTreForbindelVxRec::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListCalculationSettings:
-            return &m_pSettings;
-        case kListPrintSettings:
-            return &m_pPrint;
-        case kListMaterials:
-            return &m_pMaterials;
-        case kListFastenerMaterial:
-            return &m_pFastenerMaterial;
-        case kListGeometries:
-            return &m_pSections;
-        case kListFastenerGeometry:
-            return &m_pFastenerGeometry;
-        case kListMembers:
-            return &m_pMembers;
-        case kListNodes:
-            return &m_pNodes;
-        default:
-            return CTreBibKjorVxRec::GetSubListPtr(listType);
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CTreBibKjorVxRec::GetSubListPtr(listType);
 }
 
 int CTreForbindelVxRec::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    if (list == m_pSettings) return kListCalculationSettings;
-    if (list == m_pPrint) return kListPrintSettings;
-    if (list == m_pMaterials) return kListMaterials;
-    if (list == m_pFastenerMaterial) return kListFastenerMaterial;
-    if (list == m_pSections) return kListGeometries;
-    if (list == m_pFastenerGeometry) return kListFastenerGeometry;
-    if (list == m_pMembers) return kListMembers;
-    if (list == m_pNodes) return kListNodes;
-    return CTreBibKjorVxRec::GetSubListType(list);
+    const int type = kSubLists.TypeOf(*this, list);
+    return type != 0 ? type : CTreBibKjorVxRec::GetSubListType(list);
 }
 
 void CTreForbindelVxRec::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record,

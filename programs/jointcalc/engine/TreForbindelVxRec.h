@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/data/VxSubListTable.h"
 #include "timber/ProLibKjorVxRec.h"
 
 class CForbinKnuteElem;
@@ -102,6 +103,8 @@ public:
     std::int32_t m_shearPlanes = 1;
 
 private:
+    static const CVxSubListTable<CTreForbindelVxRec> kSubLists;
+
     CVxRecordList* m_pSettings = nullptr;          // 1011
     CVxRecordList* m_pPrint = nullptr;             // 1012
     CVxRecordList* m_pMaterials = nullptr;         // 114

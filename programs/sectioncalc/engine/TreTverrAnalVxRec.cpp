@@ -70,18 +70,19 @@ void CTreTverrAnalVxRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareInt(dx, m_annex, TVERRANAL_ANNEX, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
 }
 
+// The lists in the order they are made, registered and filed. The records come from
+// CreateListRecord, which also reads the kind a new record is asked for.
+const CVxSubListTable<CTreTverrAnalVxRec> CTreTverrAnalVxRec::kSubLists = {
+    {kListCalculationOptions, &CTreTverrAnalVxRec::m_pOptions},
+    {kListPrintOptions, &CTreTverrAnalVxRec::m_pPrint},
+    {kListMaterials, &CTreTverrAnalVxRec::m_pMaterials},
+    {kListGeometries, &CTreTverrAnalVxRec::m_pGeometries},
+    {kListMembers, &CTreTverrAnalVxRec::m_pMembers},
+};
+
 void CTreTverrAnalVxRec::InitRecord() {
     CTreBibKjorVxRec::InitRecord();
-    for (auto [member, type] : {std::pair{&m_pOptions, int{kListCalculationOptions}},
-                                std::pair{&m_pPrint, int{kListPrintOptions}},
-                                std::pair{&m_pMaterials, int{kListMaterials}},
-                                std::pair{&m_pGeometries, int{kListGeometries}},
-                                std::pair{&m_pMembers, int{kListMembers}}}) {
-        if (*member != nullptr) continue;
-        *member = CreateSubList(type);
-        (*member)->SetOwnsFlag(1);
-        AddSubList(*member);
-    }
+    kSubLists.Create(*this, [this](const auto& slot) { return CreateSubList(slot.type); });
 }
 
 CVxRecordList* CTreTverrAnalVxRec::CreateSubList(int listType) {
@@ -134,30 +135,13 @@ CVxRecord* CTreTverrAnalVxRec::CreateListRecord(CVxRecordList* list, int typeVal
 }
 
 CVxRecordList** CTreTverrAnalVxRec::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListCalculationOptions:
-            return &m_pOptions;
-        case kListPrintOptions:
-            return &m_pPrint;
-        case kListMaterials:
-            return &m_pMaterials;
-        case kListGeometries:
-            return &m_pGeometries;
-        case kListMembers:
-            return &m_pMembers;
-        default:
-            return CTreBibKjorVxRec::GetSubListPtr(listType);
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CTreBibKjorVxRec::GetSubListPtr(listType);
 }
 
 int CTreTverrAnalVxRec::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    if (list == m_pOptions) return kListCalculationOptions;
-    if (list == m_pPrint) return kListPrintOptions;
-    if (list == m_pMaterials) return kListMaterials;
-    if (list == m_pGeometries) return kListGeometries;
-    if (list == m_pMembers) return kListMembers;
-    return CTreBibKjorVxRec::GetSubListType(list);
+    const int type = kSubLists.TypeOf(*this, list);
+    return type != 0 ? type : CTreBibKjorVxRec::GetSubListType(list);
 }
 
 void CTreTverrAnalVxRec::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord*, int recordType) {

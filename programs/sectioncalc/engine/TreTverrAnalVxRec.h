@@ -6,6 +6,7 @@
 // cases or combinations: the load sets take their place.
 #pragma once
 
+#include "framework/data/VxSubListTable.h"
 #include "timber/ProLibKjorVxRec.h"
 
 class CPxtDocument;
@@ -77,6 +78,8 @@ public:
     std::int32_t m_annex = 1;
 
 private:
+    static const CVxSubListTable<CTreTverrAnalVxRec> kSubLists;
+
     CVxRecordList* m_pOptions = nullptr;     // 1011
     CVxRecordList* m_pPrint = nullptr;       // 1012
     CVxRecordList* m_pMaterials = nullptr;   // 114
