@@ -29,55 +29,38 @@ std::vector<std::string>& RunLog::Lines() {
     return lines;
 }
 
+// The run's lists in the order they are made, registered and filed.
+const CVxSubListTable<CTestStaticsRun> CTestStaticsRun::kSubLists = {
+    {kListMaterials, &CTestStaticsRun::m_materials, VxNewRecord<CGenMatVxRec>},
+    {kListGeometries, &CTestStaticsRun::m_geometries, VxNewRecord<CTGeomVxRec>},
+    {kListNodes, &CTestStaticsRun::m_nodes,
+     [](CTestStaticsRun&) -> CVxRecord* {
+         if (supportNodes) return new CKnuteOpplElem;
+         return new CKnuteVxElem;
+     }},
+    {kListMembers, &CTestStaticsRun::m_members, VxNewRecord<CStavVxElem>},
+    {kListLoadCases, &CTestStaticsRun::m_loadCases, VxNewRecord<CTestLoadCase>},
+    {kListCombinations, &CTestStaticsRun::m_combinations, VxNewRecord<CKombVxRec>},
+};
+
 void CTestStaticsRun::InitRecord() {
     CTekKjoringRec::InitRecord();
-    for (auto [list, type] :
-         {std::pair{&m_materials, kListMaterials}, std::pair{&m_geometries, kListGeometries},
-          std::pair{&m_nodes, kListNodes}, std::pair{&m_members, kListMembers},
-          std::pair{&m_loadCases, kListLoadCases}, std::pair{&m_combinations, kListCombinations}}) {
-        *list = NewRunList(type);
-        (*list)->SetOwnsFlag(1);
-        AddSubList(*list);
-    }
+    kSubLists.Create(*this, [this](const auto& slot) { return NewRunList(slot.type); });
 }
 
 CVxRecord* CTestStaticsRun::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    if (list == m_members) return new CStavVxElem;
-    if (list == m_geometries) return new CTGeomVxRec;
-    if (list == m_materials) return new CGenMatVxRec;
-    if (list == m_nodes) return supportNodes ? new CKnuteOpplElem : new CKnuteVxElem;
-    if (list == m_loadCases) return new CTestLoadCase;
-    if (list == m_combinations) return new CKombVxRec;
+    if (CVxRecord* record = kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list)))
+        return record;
     return CTekKjoringRec::CreateListRecord(list, typeValue, column);
 }
 
 CVxRecordList** CTestStaticsRun::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListMembers:
-            return &m_members;
-        case kListGeometries:
-            return &m_geometries;
-        case kListMaterials:
-            return &m_materials;
-        case kListNodes:
-            return &m_nodes;
-        case kListLoadCases:
-            return &m_loadCases;
-        case kListCombinations:
-            return &m_combinations;
-        default:
-            return CTekKjoringRec::GetSubListPtr(listType);
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CTekKjoringRec::GetSubListPtr(listType);
 }
 
 int CTestStaticsRun::GetSubListType(const CVxRecordList* list) const {
-    if (list == m_members) return kListMembers;
-    if (list == m_geometries) return kListGeometries;
-    if (list == m_materials) return kListMaterials;
-    if (list == m_nodes) return kListNodes;
-    if (list == m_loadCases) return kListLoadCases;
-    if (list == m_combinations) return kListCombinations;
-    return 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 CVxRecordList* CTestStaticsRun::CreateSubList(int listType) {

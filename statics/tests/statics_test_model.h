@@ -81,6 +81,8 @@ public:
     // Load cases get a node-load list (125) when set.
     static bool nodeLoads;
 
+    static const CVxSubListTable<CTestStaticsRun> kSubLists;
+
     CVxRecordList* m_members = nullptr;       // 111
     CVxRecordList* m_geometries = nullptr;    // 112
     CVxRecordList* m_materials = nullptr;     // 114
