@@ -12,47 +12,34 @@ int Both(int node, int reactions) {
 }
 }  // namespace
 
+// The support's lists, made after the node's, in the order they are made, registered and filed.
+const CVxSubListTable<CKnuteOpplElem> CKnuteOpplElem::kSubLists = {
+    {kListReactionLoadCase, &CKnuteOpplElem::m_pReactionLoadCases, VxNewRecord<COpplLKreftRec>},
+    {kListReactionCombination, &CKnuteOpplElem::m_pReactionCombinations,
+     VxNewRecord<COpplKKreftRec>},
+    {kListReactionExtremes, &CKnuteOpplElem::m_pReactionExtremes, VxNewRecord<COpplExtKreftRec>},
+};
+
 void CKnuteOpplElem::InitRecord() {
     CreateAdministratorFor(kListNodes);
     // The node's lists come first, in the node's order.
     CKnuteVxElem::InitRecord();
-    m_pReactionLoadCases = MakeSubList(kListReactionLoadCase);
-    m_pReactionCombinations = MakeSubList(kListReactionCombination);
-    m_pReactionExtremes = MakeSubList(kListReactionExtremes);
+    MakeSubLists(*this, kSubLists);
 }
 
 CVxRecord* CKnuteOpplElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    switch (GetSubListType(list)) {
-        case kListReactionLoadCase:
-            return new COpplLKreftRec;
-        case kListReactionCombination:
-            return new COpplKKreftRec;
-        case kListReactionExtremes:
-            return new COpplExtKreftRec;
-        default:
-            return CKnuteVxElem::CreateListRecord(list, typeValue, column);
-    }
+    if (CVxRecord* record = kSubLists.NewRecord(*this, GetSubListType(list))) return record;
+    return CKnuteVxElem::CreateListRecord(list, typeValue, column);
 }
 
 CVxRecordList** CKnuteOpplElem::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListReactionLoadCase:
-            return &m_pReactionLoadCases;
-        case kListReactionCombination:
-            return &m_pReactionCombinations;
-        case kListReactionExtremes:
-            return &m_pReactionExtremes;
-        default:
-            return CKnuteVxElem::GetSubListPtr(listType);
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CKnuteVxElem::GetSubListPtr(listType);
 }
 
 int CKnuteOpplElem::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    if (list == m_pReactionLoadCases) return kListReactionLoadCase;
-    if (list == m_pReactionCombinations) return kListReactionCombination;
-    if (list == m_pReactionExtremes) return kListReactionExtremes;
-    return CKnuteVxElem::GetSubListType(list);
+    const int type = kSubLists.TypeOf(*this, list);
+    return type != 0 ? type : CKnuteVxElem::GetSubListType(list);
 }
 
 void CKnuteOpplElem::OnAttached(bool openingOrUndoing) {
@@ -63,9 +50,7 @@ void CKnuteOpplElem::OnAttached(bool openingOrUndoing) {
 
 void CKnuteOpplElem::OnReplaced(CVxRecord* replaced) {
     CKnuteVxElem::OnReplaced(replaced);
-    for (CVxRecordList** member :
-         {&m_pReactionLoadCases, &m_pReactionCombinations, &m_pReactionExtremes})
-        SwapSubList(replaced, member);
+    kSubLists.ForEachMember(*this, [&](CVxRecordList** member) { SwapSubList(replaced, member); });
 }
 
 namespace {

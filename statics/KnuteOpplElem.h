@@ -37,6 +37,8 @@ public:
     virtual int CalcLoadCaseReaction(CLastVxRec* loadCase);
 
 private:
+    static const CVxSubListTable<CKnuteOpplElem> kSubLists;
+
     CVxRecordList* m_pReactionLoadCases = nullptr;     // 137
     CVxRecordList* m_pReactionCombinations = nullptr;  // 138
     CVxRecordList* m_pReactionExtremes = nullptr;      // 142

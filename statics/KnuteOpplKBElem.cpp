@@ -56,23 +56,19 @@ CVxRecord* CKnuteOpplKBElem::ResolveLink(int column, int storedIndex) {
     }
 }
 
+// The beam's result records of the node's and the support's lists.
+const CVxSubListTable<CKnuteOpplKBElem> CKnuteOpplKBElem::kSubLists = {
+    {kListDisplacementLoadCase, nullptr, VxNewRecord<CKnutLForskyKBRec>},
+    {kListDisplacementCombination, nullptr, VxNewRecord<CKnutKForskyKBRec>},
+    {kListDisplacementExtremes, nullptr, VxNewRecord<CKnutExtForskyKBRec>},
+    {kListReactionLoadCase, nullptr, VxNewRecord<COpplLKreftKBRec>},
+    {kListReactionCombination, nullptr, VxNewRecord<COpplKKreftKBRec>},
+    {kListReactionExtremes, nullptr, VxNewRecord<COpplExtKreftKBRec>},
+};
+
 CVxRecord* CKnuteOpplKBElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    switch (GetSubListType(list)) {
-        case kListDisplacementLoadCase:
-            return new CKnutLForskyKBRec;
-        case kListDisplacementCombination:
-            return new CKnutKForskyKBRec;
-        case kListDisplacementExtremes:
-            return new CKnutExtForskyKBRec;
-        case kListReactionLoadCase:
-            return new COpplLKreftKBRec;
-        case kListReactionCombination:
-            return new COpplKKreftKBRec;
-        case kListReactionExtremes:
-            return new COpplExtKreftKBRec;
-        default:
-            return CKnuteOpplElem::CreateListRecord(list, typeValue, column);
-    }
+    if (CVxRecord* record = kSubLists.NewRecord(*this, GetSubListType(list))) return record;
+    return CKnuteOpplElem::CreateListRecord(list, typeValue, column);
 }
 
 void CKnuteOpplKBElem::OnAttached(bool openingOrUndoing) {

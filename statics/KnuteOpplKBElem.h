@@ -91,4 +91,7 @@ public:
     float m_spring = 0, m_offset = 0, m_width = 300;
     std::int32_t m_type = kSupportFree;
     CVxRecordPtr m_member, m_above, m_below;
+
+private:
+    static const CVxSubListTable<CKnuteOpplKBElem> kSubLists;
 };

@@ -18,54 +18,32 @@ void CKnuteVxElem::DeclareColumns(CVxDataExchange& dx) {
     DeclareAdministratorColumns(dx);
 }
 
+// The lists in the order they are made, registered and filed.
+const CVxSubListTable<CKnuteVxElem> CKnuteVxElem::kSubLists = {
+    {kListDisplacementLoadCase, &CKnuteVxElem::m_pLoadCases, VxNewRecord<CKnutLForskyRec>},
+    {kListDisplacementCombination, &CKnuteVxElem::m_pCombinations, VxNewRecord<CKnutKForskyRec>},
+    {kListDisplacementExtremes, &CKnuteVxElem::m_pExtremes, VxNewRecord<CKnutExtForskyRec>},
+    {kListStatikk, &CKnuteVxElem::m_pStatikk, VxNewRecord<CStatikkObject>},
+};
+
 void CKnuteVxElem::InitRecord() {
     CreateAdministratorFor(kListNodes);
-    m_pLoadCases = MakeSubList(kListDisplacementLoadCase);
-    m_pCombinations = MakeSubList(kListDisplacementCombination);
-    m_pExtremes = MakeSubList(kListDisplacementExtremes);
-    m_pStatikk = MakeSubList(kListStatikk);
+    MakeSubLists(*this, kSubLists);
     CVxElemData::InitRecord();
 }
 
 CVxRecord* CKnuteVxElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    const int type = GetSubListType(list);
-    if (CVxRecord* record = AdministratorListRecord(type)) return record;
-    switch (type) {
-        case kListDisplacementLoadCase:
-            return new CKnutLForskyRec;
-        case kListDisplacementCombination:
-            return new CKnutKForskyRec;
-        case kListDisplacementExtremes:
-            return new CKnutExtForskyRec;
-        case kListStatikk:
-            return new CStatikkObject;
-        default:
-            return CVxElemData::CreateListRecord(list, typeValue, column);
-    }
+    if (CVxRecord* record = TableListRecord(*this, kSubLists, list)) return record;
+    return CVxElemData::CreateListRecord(list, typeValue, column);
 }
 
 CVxRecordList** CKnuteVxElem::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListDisplacementLoadCase:
-            return &m_pLoadCases;
-        case kListDisplacementCombination:
-            return &m_pCombinations;
-        case kListDisplacementExtremes:
-            return &m_pExtremes;
-        case kListStatikk:
-            return &m_pStatikk;
-        default:
-            return GetNoSubListPtr();
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : GetNoSubListPtr();
 }
 
 int CKnuteVxElem::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    if (list == m_pLoadCases) return kListDisplacementLoadCase;
-    if (list == m_pCombinations) return kListDisplacementCombination;
-    if (list == m_pExtremes) return kListDisplacementExtremes;
-    if (list == m_pStatikk) return kListStatikk;
-    return 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 bool CKnuteVxElem::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
@@ -107,8 +85,7 @@ void CKnuteVxElem::OnDetached(bool closingOrUndoing) {
 
 void CKnuteVxElem::OnReplaced(CVxRecord* replaced) {
     CopyColumnsFrom(replaced, -1, true);
-    for (CVxRecordList** member : {&m_pLoadCases, &m_pCombinations, &m_pExtremes, &m_pStatikk})
-        SwapSubList(replaced, member);
+    kSubLists.ForEachMember(*this, [&](CVxRecordList** member) { SwapSubList(replaced, member); });
 }
 
 int CKnuteVxElem::GetSupportCode() {

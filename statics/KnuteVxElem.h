@@ -67,6 +67,8 @@ protected:
     void AddExistingCasesAndCombinations();
 
 private:
+    static const CVxSubListTable<CKnuteVxElem> kSubLists;
+
     CVxRecordList* m_pLoadCases = nullptr;     // 139
     CVxRecordList* m_pCombinations = nullptr;  // 140
     CVxRecordList* m_pExtremes = nullptr;      // 143

@@ -13,26 +13,26 @@ void CKombVxRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareString(dx, m_name, KOMB_NAME, 0, 0, nullptr);
 }
 
+const CVxSubListTable<CKombVxRec> CKombVxRec::kSubLists = {
+    {kListEntries, &CKombVxRec::m_pEntries, VxNewRecord<CEnkKombVxRec>},
+};
+
 void CKombVxRec::InitRecord() {
-    if (CTekKjoringRec* run = GetTekRun(this)) m_pEntries = run->CreateSubList(kListEntries);
-    if (m_pEntries != nullptr) {
-        m_pEntries->SetOwnsFlag(1);
-        AddSubList(m_pEntries);
-    }
+    kSubLists.Create(*this, [this](const auto& slot) { return NewRunSubList(this, slot.type); });
     CVxRecord::InitRecord();
 }
 
 CVxRecord* CKombVxRec::CreateListRecord(CVxRecordList* list, int, int) {
-    return list != nullptr && list == m_pEntries ? new CEnkKombVxRec : nullptr;
+    return kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list));
 }
 
 CVxRecordList** CKombVxRec::GetSubListPtr(int listType) {
-    if (listType == kListEntries) return &m_pEntries;
-    return CVxRecord::GetSubListPtr(listType);
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);
 }
 
 int CKombVxRec::GetSubListType(const CVxRecordList* list) const {
-    return list != nullptr && list == m_pEntries ? kListEntries : 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 bool CKombVxRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination*, int column) {

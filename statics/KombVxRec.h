@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "framework/data/VxRecordList.h"
+#include "framework/data/VxSubListTable.h"
 
 class CEnkKombVxRec;
 class CLastVxRec;
@@ -59,5 +59,7 @@ private:
     int ForEachEntry(Add add);
 
     int m_lastAnnouncedType = -1;
+    static const CVxSubListTable<CKombVxRec> kSubLists;
+
     CVxRecordList* m_pEntries = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "statics/LastVxRec.h"
 
+#include "statics/KnutLastVxRec.h"
 #include "statics/KombVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
@@ -12,39 +13,31 @@ void CLastVxRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareString(dx, m_name, LAST_NAME, 0, 0, nullptr);
 }
 
+// The lists in the order they are made, registered and filed; each only when the run record
+// gives it (the beam has no node loads).
+const CVxSubListTable<CLastVxRec> CLastVxRec::kSubLists = {
+    {kListSingleLoads, &CLastVxRec::m_pLoads},
+    {kListSplitLoads, &CLastVxRec::m_pSplit},
+    {kListNodeLoads, &CLastVxRec::m_pNodeLoads, VxNewRecord<CKnutLastVxRec>},
+};
+
 void CLastVxRec::InitRecord() {
-    if (CTekKjoringRec* run = GetTekRun(this)) {
-        for (auto [type, member] :
-             {std::pair{kListSingleLoads, &m_pLoads}, std::pair{kListSplitLoads, &m_pSplit},
-              std::pair{kListNodeLoads, &m_pNodeLoads}}) {
-            *member = run->CreateSubList(type);
-            if (*member == nullptr) continue;
-            (*member)->SetOwnsFlag(1);
-            AddSubList(*member);
-        }
-    }
+    kSubLists.Create(*this, [this](const auto& slot) { return NewRunSubList(this, slot.type); });
     CVxRecord::InitRecord();
 }
 
+CVxRecord* CLastVxRec::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
+    if (CVxRecord* record = kSubLists.NewRecord(*this, GetSubListType(list))) return record;
+    return CVxRecord::CreateListRecord(list, typeValue, column);
+}
+
 CVxRecordList** CLastVxRec::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListSingleLoads:
-            return &m_pLoads;
-        case kListSplitLoads:
-            return &m_pSplit;
-        case kListNodeLoads:
-            return &m_pNodeLoads;
-        default:
-            return CVxRecord::GetSubListPtr(listType);
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);
 }
 
 int CLastVxRec::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    if (list == m_pLoads) return kListSingleLoads;
-    if (list == m_pSplit) return kListSplitLoads;
-    if (list == m_pNodeLoads) return kListNodeLoads;
-    return 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 CVxRecord* CLastVxRec::ResolveLink(int column, int storedIndex) {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "framework/data/VxRecordList.h"
+#include "framework/data/VxSubListTable.h"
 
 class CKombVxRec;
 class CStavVxElem;
@@ -23,6 +23,8 @@ class CLastVxRec : public CVxRecord {
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
     void InitRecord() override;
+    // Node loads (125) are CKnutLastVxRec; the single loads are the program layer's.
+    CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
     CVxRecord* ResolveLink(int column, int storedIndex) override;
@@ -41,6 +43,8 @@ public:
     std::string m_name;
 
 private:
+    static const CVxSubListTable<CLastVxRec> kSubLists;
+
     CVxRecordList* m_pLoads = nullptr;      // 118
     CVxRecordList* m_pSplit = nullptr;      // 151
     CVxRecordList* m_pNodeLoads = nullptr;  // 125

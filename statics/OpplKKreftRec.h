@@ -1,21 +1,8 @@
 // The support reactions of a support node for one combination (list 138).
 #pragma once
 
-#include "framework/data/VxRecord.h"
+#include "statics/KombResultRec.h"
 
-class CEnkKombVxRec;
-
-class COpplKKreftRec : public CVxRecord {
+class COpplKKreftRec : public CKombResultRec {
     VX_DECLARE_SERIAL(COpplKKreftRec)
-public:
-    void DeclareColumns(CVxDataExchange& dx) override;
-    CVxRecord* ResolveLink(int column, int storedIndex) override;
-    virtual void Reset();
-    // The accumulation interface of the superposition: each answers 1 when it accepted the values.
-    virtual int AddCombinationScaled(CVxRecord* source, float factor, int arg);
-    virtual int AddLoadCaseScaled(CVxRecord* loadCaseRecord, int kind, float factor, int arg);
-    virtual int AddCombinationByEntry(CVxRecord* source, CEnkKombVxRec* entry, int arg);
-    virtual int AddLoadCaseByEntry(CVxRecord* loadCaseRecord, CEnkKombVxRec* entry, int arg);
-
-    CVxRecordPtr m_link;  // column 0
 };

@@ -12,6 +12,7 @@
 #include "statics/BeamStiffnessAnalysis.h"
 #include "statics/BinaryRow.h"
 #include "statics/EnkKombVxRec.h"
+#include "statics/EnkLastKBList.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/GenMatKBRec.h"
 #include "statics/KnuteOpplKBElem.h"
@@ -50,28 +51,25 @@ int FileVersionOf(const CVxRecord* record) {
 }  // namespace
 
 // The lists in the order they are made, registered and filed.
-const CStatBjelkVxRec::Slot CStatBjelkVxRec::kSlots[11] = {
-    {kListCalcSettings, &CStatBjelkVxRec::m_pCalcSettings},
-    {kListPrintSettings, &CStatBjelkVxRec::m_pPrintSettings},
-    {kListMaterials, &CStatBjelkVxRec::m_pMaterials},
-    {kListGeometries, &CStatBjelkVxRec::m_pGeometries},
-    {kListMembers, &CStatBjelkVxRec::m_pMembers},
-    {kListNodes, &CStatBjelkVxRec::m_pNodes},
-    {kListColumnGeometries, &CStatBjelkVxRec::m_pColumns},
-    {kListLoadCases, &CStatBjelkVxRec::m_pLoadCases},
-    {kListCombinations, &CStatBjelkVxRec::m_pCombinations},
-    {kListPatternCases, &CStatBjelkVxRec::m_pPatternCases},
-    {kListPatternCombinations, &CStatBjelkVxRec::m_pPatternCombinations},
+const CVxSubListTable<CStatBjelkVxRec> CStatBjelkVxRec::kSubLists = {
+    {kListCalcSettings, &CStatBjelkVxRec::m_pCalcSettings,
+     [](CStatBjelkVxRec& run) { return run.CreateSettingsRecord(kListCalcSettings); }},
+    {kListPrintSettings, &CStatBjelkVxRec::m_pPrintSettings,
+     [](CStatBjelkVxRec& run) { return run.CreateSettingsRecord(kListPrintSettings); }},
+    {kListMaterials, &CStatBjelkVxRec::m_pMaterials, VxNewRecord<CGenMatKBRec>},
+    {kListGeometries, &CStatBjelkVxRec::m_pGeometries, VxNewRecord<CTGeomKBRec>},
+    {kListMembers, &CStatBjelkVxRec::m_pMembers, VxNewRecord<CStavVxElem>},
+    {kListNodes, &CStatBjelkVxRec::m_pNodes, VxNewRecord<CKnuteOpplKBElem>},
+    {kListColumnGeometries, &CStatBjelkVxRec::m_pColumns, VxNewRecord<CSoylOpplVxElem>},
+    {kListLoadCases, &CStatBjelkVxRec::m_pLoadCases, VxNewRecord<CLastKBRec>},
+    {kListCombinations, &CStatBjelkVxRec::m_pCombinations, VxNewRecord<CKombKBRec>},
+    {kListPatternCases, &CStatBjelkVxRec::m_pPatternCases, VxNewRecord<CLastKBRec>},
+    {kListPatternCombinations, &CStatBjelkVxRec::m_pPatternCombinations, VxNewRecord<CKombKBRec>},
 };
 
 void CStatBjelkVxRec::InitRecord() {
     CTekKjoringRec::InitRecord();
-    for (const Slot& s : kSlots) {
-        CVxRecordList* list = CreateSubList(s.type);
-        list->SetOwnsFlag(1);
-        AddSubList(list);
-        this->*s.member = list;
-    }
+    kSubLists.Create(*this, [this](const auto& slot) { return CreateSubList(slot.type); });
 }
 
 void CStatBjelkVxRec::DeclareColumns(CVxDataExchange& dx) {
@@ -83,16 +81,12 @@ void CStatBjelkVxRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecordList** CStatBjelkVxRec::GetSubListPtr(int listType) {
-    for (const Slot& s : kSlots)
-        if (s.type == listType) return &(this->*s.member);
-    return CVxElemData::GetNoSubListPtr();
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CVxElemData::GetNoSubListPtr();
 }
 
 int CStatBjelkVxRec::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    for (const Slot& s : kSlots)
-        if (this->*s.member == list) return s.type;
-    return 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 CVxRecordList* CStatBjelkVxRec::CreateSubList(int listType) {
@@ -109,6 +103,9 @@ CVxRecordList* CStatBjelkVxRec::CreateSubList(int listType) {
             return nullptr;  // the beam has no node loads
         case kListLoadCases:
             return new CLasterKBList;
+        case kListSingleLoads:
+        case kListSplitLoads:
+            return new CEnkLastKBList;
         case kListCombinations:
             return new CKombinasjonerKBList;
         default:
@@ -180,19 +177,8 @@ bool CStatBjelkVxRec::IsColumnInFile(int column) {
     return CTekKjoringRec::IsColumnInFile(column);
 }
 
-CVxRecord* CStatBjelkVxRec::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    if (list == nullptr) return nullptr;
-    if (list == m_pMaterials) return new CGenMatKBRec;
-    if (list == m_pGeometries) return new CTGeomKBRec;
-    if (list == m_pMembers) return new CStavVxElem;
-    if (list == m_pNodes) return new CKnuteOpplKBElem;
-    if (list == m_pColumns) return new CSoylOpplVxElem;
-    if (list == m_pLoadCases || list == m_pPatternCases) return new CLastKBRec;
-    if (list == m_pCombinations || list == m_pPatternCombinations) return new CKombKBRec;
-    if (list == m_pCalcSettings) return CreateSettingsRecord(kListCalcSettings);
-    if (list == m_pPrintSettings) return CreateSettingsRecord(kListPrintSettings);
-    (void)typeValue, (void)column;
-    return nullptr;
+CVxRecord* CStatBjelkVxRec::CreateListRecord(CVxRecordList* list, int, int) {
+    return kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list));
 }
 
 void CStatBjelkVxRec::OnAttached(bool openingOrUndoing) {
@@ -280,129 +266,84 @@ void CStatBjelkVxRec::ForwardToMemberGeometry(int memberIndex, double a1, double
 // ---- broadcasts ----
 
 void CStatBjelkVxRec::AddLoadCase(CLastVxRec* loadCase, int index) {
-    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
-        static_cast<CStavVxElem*>(r)->AddLoadCase(loadCase, index);
-    });
-    ForEachRecord(m_pNodes, [&](CVxRecord* r) {
-        static_cast<CKnuteVxElem*>(r)->AddLoadCase(loadCase, index);
-    });
+    RelayAddLoadCase(loadCase, index);
 }
 void CStatBjelkVxRec::RemoveLoadCase(CLastVxRec* loadCase, int index) {
-    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
-        static_cast<CStavVxElem*>(r)->RemoveLoadCase(loadCase, index);
-    });
-    ForEachRecord(m_pNodes, [&](CVxRecord* r) {
-        static_cast<CKnuteVxElem*>(r)->RemoveLoadCase(loadCase, index);
-    });
+    RelayRemoveLoadCase(loadCase, index);
 }
 void CStatBjelkVxRec::ClearLoadCases() {
-    ForEachRecord(m_pMembers,
-                  [&](CVxRecord* r) { static_cast<CStavVxElem*>(r)->ClearLoadCases(); });
-    ForEachRecord(m_pNodes, [&](CVxRecord* r) { static_cast<CKnuteVxElem*>(r)->ClearLoadCases(); });
+    ForEachElement(
+        [](CStavVxElem* m) {
+            m->ClearLoadCases();
+            return 1;
+        },
+        [](CKnuteVxElem* n) { return n->ClearLoadCases(); });
 }
 void CStatBjelkVxRec::AddCombination(CKombVxRec* combination, int index) {
     // The report keeps one choice per combination of the list, in the list's order.
     if (CStaBjeUtsRec* report = FindReportSettings(this);
         report != nullptr && combination->GetOwnerList() == m_pCombinations)
         report->AddCombinationChoice(combination, m_pCombinations->IndexOf(combination));
-    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
-        static_cast<CStavVxElem*>(r)->AddCombination(combination, index);
-    });
-    ForEachRecord(m_pNodes, [&](CVxRecord* r) {
-        static_cast<CKnuteVxElem*>(r)->AddCombination(combination, index);
-    });
+    RelayAddCombination(combination, index);
 }
 void CStatBjelkVxRec::RemoveCombination(CKombVxRec* combination, int index) {
     if (CStaBjeUtsRec* report = FindReportSettings(this))
         report->RemoveCombinationChoice(combination, -1);
-    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
-        static_cast<CStavVxElem*>(r)->RemoveCombination(combination, index);
-    });
-    ForEachRecord(m_pNodes, [&](CVxRecord* r) {
-        static_cast<CKnuteVxElem*>(r)->RemoveCombination(combination, index);
-    });
+    RelayRemoveCombination(combination, index);
 }
 void CStatBjelkVxRec::ClearCombinations() {
     if (CStaBjeUtsRec* report = FindReportSettings(this)) report->ClearCombinationChoices();
-    ForEachRecord(m_pMembers,
-                  [&](CVxRecord* r) { static_cast<CStavVxElem*>(r)->ClearCombinations(); });
-    ForEachRecord(m_pNodes,
-                  [&](CVxRecord* r) { static_cast<CKnuteVxElem*>(r)->ClearCombinations(); });
+    ForEachElement(
+        [](CStavVxElem* m) {
+            m->ClearCombinations();
+            return 1;
+        },
+        [](CKnuteVxElem* n) { return n->ClearCombinations(); });
 }
 
 void CStatBjelkVxRec::ResetLoadCaseResults(CLastVxRec* loadCase) {
-    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
-        static_cast<CStavVxElem*>(r)->ResetLoadCaseResults(loadCase);
-    });
+    ForEachMember([&](CStavVxElem* m) { m->ResetLoadCaseResults(loadCase); });
 }
 
 void CStatBjelkVxRec::ResetSectionLoadCaseResults(CVxRecord* loadCase) {
-    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
-        static_cast<CStavVxElem*>(r)->ResetSectionLoadCaseResults(loadCase);
-    });
+    ForEachMember([&](CStavVxElem* m) { m->ResetSectionLoadCaseResults(loadCase); });
 }
 
 void CStatBjelkVxRec::ApplyEndForcesToSections(CLastVxRec* loadCase) {
-    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
-        static_cast<CStavVxElem*>(r)->ApplyEndForcesToSections(loadCase);
-    });
+    ForEachMember([&](CStavVxElem* m) { m->ApplyEndForcesToSections(loadCase); });
 }
 
 // ---- topology ----
 
 void CStatBjelkVxRec::OnCombinationTypeChanged(CKombVxRec* combination, int newType, int index) {
-    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
-        static_cast<CStavVxElem*>(r)->OnCombinationTypeChanged(combination, newType, index);
-    });
+    RelayCombinationTypeChanged(combination, newType, index);
 }
 
 void CStatBjelkVxRec::ResetCombinationResults(CKombVxRec* combination, int index) {
-    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
-        static_cast<CStavVxElem*>(r)->ResetSectionCombinationResults(combination, index);
-    });
+    RelayResetSectionCombinationResults(combination, index);
     ForEachRecord(m_pNodes, [&](CVxRecord* r) {
         static_cast<CKnuteVxElem*>(r)->GetCombinationResult(combination, index);
     });
 }
 
-template <class MemberFn, class NodeFn>
-int CStatBjelkVxRec::AllElements(MemberFn memberFn, NodeFn nodeFn) {
-    int ok = 1;
-    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
-        if (memberFn(static_cast<CStavVxElem*>(r)) == 0) ok = 0;
-    });
-    ForEachRecord(m_pNodes, [&](CVxRecord* r) {
-        if (nodeFn(static_cast<CKnuteVxElem*>(r)) == 0) ok = 0;
-    });
-    return ok;
-}
-
 int CStatBjelkVxRec::AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor,
                                           int arg) {
-    return AllElements(
-        [&](CStavVxElem* m) { return m->AddCombinationScaled(target, source, factor, arg); },
-        [&](CKnuteVxElem* n) { return n->AddCombinationScaled(target, source, factor, arg); });
+    return RelayAddCombinationScaled(target, source, factor, arg);
 }
 
 int CStatBjelkVxRec::AddLoadCaseScaled(CKombVxRec* target, CLastVxRec* loadCase, int kind,
                                        float factor, int arg) {
-    return AllElements(
-        [&](CStavVxElem* m) { return m->AddLoadCaseScaled(target, loadCase, kind, factor, arg); },
-        [&](CKnuteVxElem* n) { return n->AddLoadCaseScaled(target, loadCase, kind, factor, arg); });
+    return RelayAddLoadCaseScaled(target, loadCase, kind, factor, arg);
 }
 
 int CStatBjelkVxRec::AddCombinationByEntry(CKombVxRec* target, CKombVxRec* source,
                                            CEnkKombVxRec* entry, int arg) {
-    return AllElements(
-        [&](CStavVxElem* m) { return m->AddCombinationByEntry(target, source, entry, arg); },
-        [&](CKnuteVxElem* n) { return n->AddCombinationByEntry(target, source, entry, arg); });
+    return RelayAddCombinationByEntry(target, source, entry, arg);
 }
 
 int CStatBjelkVxRec::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase,
                                         CEnkKombVxRec* entry, int arg) {
-    return AllElements(
-        [&](CStavVxElem* m) { return m->AddLoadCaseByEntry(target, loadCase, entry, arg); },
-        [&](CKnuteVxElem* n) { return n->AddLoadCaseByEntry(target, loadCase, entry, arg); });
+    return RelayAddLoadCaseByEntry(target, loadCase, entry, arg);
 }
 
 // ---- statics ----

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/data/VxSubListTable.h"
 #include "statics/TekKjoringRec.h"
 
 class CEnkKombVxRec;
@@ -233,14 +234,7 @@ protected:
     virtual CVxRecord* CreateSettingsRecord(int listType);
 
 private:
-    struct Slot {
-        int type;
-        CVxRecordList* CStatBjelkVxRec::*member;
-    };
-    static const Slot kSlots[11];
-    // Calls the functions on every span, then every node; 1 only when every call answered nonzero.
-    template <class MemberFn, class NodeFn>
-    int AllElements(MemberFn memberFn, NodeFn nodeFn);
+    static const CVxSubListTable<CStatBjelkVxRec> kSubLists;
     CVxRecordList* m_pCalcSettings = nullptr;
     CVxRecordList* m_pPrintSettings = nullptr;
     CVxRecordList* m_pMaterials = nullptr;

@@ -56,6 +56,16 @@ bool IsNewerThanProgram(CArchive& ar) {
     return ArchiveFileVersion(ar) > VxApp().documentVersion;
 }
 
+CVxRecordList* NewRunSubList(const CVxRecord* record, int listType) {
+    CTekKjoringRec* run = GetTekRun(record);
+    return run != nullptr ? run->CreateSubList(listType) : nullptr;
+}
+
+CVxRecordList* NewRunSubListOrPlain(const CVxRecord* record, int listType) {
+    CVxRecordList* list = NewRunSubList(record, listType);
+    return list != nullptr ? list : new CVxRecordList;
+}
+
 void FillListTo(CVxRecordList* list, int count) {
     if (list == nullptr) return;
     while (list->GetCount() < count) {

@@ -47,6 +47,12 @@ enum StaticsListType : int {
 // chain); null when the record does not hang below one.
 CTekKjoringRec* GetTekRun(const CVxRecord* record);
 
+// A new sub-list of the type from the record's run record (its CreateSubList); null without a
+// run record or when the run record gives no such list.
+CVxRecordList* NewRunSubList(const CVxRecord* record, int listType);
+// The same, but a plain record list when the run record gives none.
+CVxRecordList* NewRunSubListOrPlain(const CVxRecord* record, int listType);
+
 // The run-record list of the type, or null when the run record has none.
 CVxRecordList* GetRunList(const CVxRecord* record, int listType);
 

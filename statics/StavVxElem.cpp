@@ -52,77 +52,36 @@ void CStavVxElem::DeclareColumns(CVxDataExchange& dx) {
     DeclareAdministratorColumns(dx);
 }
 
+// The lists in the order they are made, registered and filed.
+const CVxSubListTable<CStavVxElem> CStavVxElem::kSubLists = {
+    {kListSectionPoints, &CStavVxElem::m_pSections, VxNewRecord<CVxTverrElem>},
+    {kListSegments, &CStavVxElem::m_pSegments, VxNewRecord<CStavAvsPrismRec>},
+    {kListStiffness, &CStavVxElem::m_pStiffness, VxNewRecord<CVxStivhetRec>},
+    {kListEndForces, &CStavVxElem::m_pEndForces, VxNewRecord<CVxEndKreftRec>},
+    {kListSpanForces, &CStavVxElem::m_pSpanForces, VxNewRecord<CFeltKreftVxRec>},
+    {kListSpanDeflections, &CStavVxElem::m_pSpanDeflections, VxNewRecord<CGenForskyFeltRec>},
+    {kListSubdivision, &CStavVxElem::m_pSubdivision, VxNewRecord<CKSnittDelRec>},
+    {kListStatikk, &CStavVxElem::m_pStatikk, VxNewRecord<CStatikkStav>},
+};
+
 void CStavVxElem::InitRecord() {
     CreateAdministratorFor(kListMembers);
-    m_pSections = MakeSubList(kListSectionPoints);
-    m_pSegments = MakeSubList(kListSegments);
-    m_pStiffness = MakeSubList(kListStiffness);
-    m_pEndForces = MakeSubList(kListEndForces);
-    m_pSpanForces = MakeSubList(kListSpanForces);
-    m_pSpanDeflections = MakeSubList(kListSpanDeflections);
-    m_pSubdivision = MakeSubList(kListSubdivision);
-    m_pStatikk = MakeSubList(kListStatikk);
+    MakeSubLists(*this, kSubLists);
     CVxElemData::InitRecord();
 }
 
 CVxRecord* CStavVxElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    const int type = GetSubListType(list);
-    if (CVxRecord* record = AdministratorListRecord(type)) return record;
-    switch (type) {
-        case kListSectionPoints:
-            return new CVxTverrElem;
-        case kListSegments:
-            return new CStavAvsPrismRec;
-        case kListStiffness:
-            return new CVxStivhetRec;
-        case kListEndForces:
-            return new CVxEndKreftRec;
-        case kListSpanForces:
-            return new CFeltKreftVxRec;
-        case kListSpanDeflections:
-            return new CGenForskyFeltRec;
-        case kListSubdivision:
-            return new CKSnittDelRec;
-        case kListStatikk:
-            return new CStatikkStav;
-        default:
-            return CVxElemData::CreateListRecord(list, typeValue, column);
-    }
+    if (CVxRecord* record = TableListRecord(*this, kSubLists, list)) return record;
+    return CVxElemData::CreateListRecord(list, typeValue, column);
 }
 
 CVxRecordList** CStavVxElem::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListSectionPoints:
-            return &m_pSections;
-        case kListSegments:
-            return &m_pSegments;
-        case kListStiffness:
-            return &m_pStiffness;
-        case kListEndForces:
-            return &m_pEndForces;
-        case kListSpanForces:
-            return &m_pSpanForces;
-        case kListSpanDeflections:
-            return &m_pSpanDeflections;
-        case kListSubdivision:
-            return &m_pSubdivision;
-        case kListStatikk:
-            return &m_pStatikk;
-        default:
-            return GetNoSubListPtr();
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : GetNoSubListPtr();
 }
 
 int CStavVxElem::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    const std::pair<CVxRecordList*, int> lists[] = {
-        {m_pSections, kListSectionPoints},  {m_pSegments, kListSegments},
-        {m_pStiffness, kListStiffness},     {m_pEndForces, kListEndForces},
-        {m_pSpanForces, kListSpanForces},   {m_pSpanDeflections, kListSpanDeflections},
-        {m_pSubdivision, kListSubdivision}, {m_pStatikk, kListStatikk}};
-    for (const auto& [l, type] : lists)
-        if (l == list) return type;
-    return 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 CVxRecord* CStavVxElem::ResolveLink(int column, int storedIndex) {
@@ -166,10 +125,7 @@ void CStavVxElem::OnDetached(bool closingOrUndoing) {
 
 void CStavVxElem::OnReplaced(CVxRecord* replaced) {
     CopyColumnsFrom(replaced, -1, true);
-    for (CVxRecordList** member :
-         {&m_pSections, &m_pSegments, &m_pStiffness, &m_pEndForces, &m_pSpanForces,
-          &m_pSpanDeflections, &m_pSubdivision, &m_pStatikk})
-        SwapSubList(replaced, member);
+    kSubLists.ForEachMember(*this, [&](CVxRecordList** member) { SwapSubList(replaced, member); });
     // The stations are rebuilt by the next BuildSections.
     if (m_pSections != nullptr) m_pSections->RemoveAll();
 }

@@ -129,6 +129,8 @@ private:
     void MoveOrInsert(CVxTverrElem* station, float x, CVxRecord* geometry);
     void InsertInside(float x, CVxRecord* geometry);
 
+    static const CVxSubListTable<CStavVxElem> kSubLists;
+
     CVxRecordList* m_pSections = nullptr;         // 113
     CVxRecordList* m_pSegments = nullptr;         // 121
     CVxRecordList* m_pStiffness = nullptr;        // 131

@@ -1,6 +1,9 @@
 #include "statics/TekKjoringRec.h"
 
 #include "platform/messagebox.h"
+#include "statics/KnuteVxElem.h"
+#include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
 #include "statics/TekNasjonalNorwegian.h"
 
 VX_IMPLEMENT_SERIAL(CTekKjoringRec, CKjoringRecord, 510 | VERSIONABLE_SCHEMA)
@@ -88,4 +91,96 @@ void CTekKjoringRec::SetNationalAnnex(int index) {
 void CTekKjoringRec::SetNationalAnnex(int index, int) {
     SetNationalAnnex(index);
     m_pAnnex->SetOwner(this);
+}
+
+// ---- relay to members and nodes ----
+
+int CTekKjoringRec::ForEachElement(const std::function<int(CStavVxElem*)>& memberFn,
+                                   const std::function<int(CKnuteVxElem*)>& nodeFn) {
+    int ok = 1;
+    ForEachRecord(*GetSubListPtr(kListMembers), [&](CVxRecord* r) {
+        if (memberFn(static_cast<CStavVxElem*>(r)) == 0) ok = 0;
+    });
+    ForEachRecord(*GetSubListPtr(kListNodes), [&](CVxRecord* r) {
+        if (nodeFn(static_cast<CKnuteVxElem*>(r)) == 0) ok = 0;
+    });
+    return ok;
+}
+
+void CTekKjoringRec::ForEachMember(const std::function<void(CStavVxElem*)>& f) {
+    ForEachRecord(*GetSubListPtr(kListMembers),
+                  [&](CVxRecord* r) { f(static_cast<CStavVxElem*>(r)); });
+}
+
+void CTekKjoringRec::RelayAddLoadCase(CLastVxRec* loadCase, int index) {
+    ForEachElement(
+        [&](CStavVxElem* m) {
+            m->AddLoadCase(loadCase, index);
+            return 1;
+        },
+        [&](CKnuteVxElem* n) { return n->AddLoadCase(loadCase, index); });
+}
+
+void CTekKjoringRec::RelayRemoveLoadCase(CLastVxRec* loadCase, int index) {
+    ForEachElement(
+        [&](CStavVxElem* m) {
+            m->RemoveLoadCase(loadCase, index);
+            return 1;
+        },
+        [&](CKnuteVxElem* n) { return n->RemoveLoadCase(loadCase, index); });
+}
+
+void CTekKjoringRec::RelayAddCombination(CKombVxRec* combination, int index) {
+    ForEachElement(
+        [&](CStavVxElem* m) {
+            m->AddCombination(combination, index);
+            return 1;
+        },
+        [&](CKnuteVxElem* n) { return n->AddCombination(combination, index); });
+}
+
+void CTekKjoringRec::RelayRemoveCombination(CKombVxRec* combination, int index) {
+    ForEachElement(
+        [&](CStavVxElem* m) {
+            m->RemoveCombination(combination, index);
+            return 1;
+        },
+        [&](CKnuteVxElem* n) { return n->RemoveCombination(combination, index); });
+}
+
+void CTekKjoringRec::RelayCombinationTypeChanged(CKombVxRec* combination, int newType, int index) {
+    ForEachMember(
+        [&](CStavVxElem* m) { m->OnCombinationTypeChanged(combination, newType, index); });
+}
+
+void CTekKjoringRec::RelayResetSectionCombinationResults(CKombVxRec* combination, int index) {
+    ForEachMember([&](CStavVxElem* m) { m->ResetSectionCombinationResults(combination, index); });
+}
+
+int CTekKjoringRec::RelayAddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor,
+                                              int arg) {
+    return ForEachElement(
+        [&](CStavVxElem* m) { return m->AddCombinationScaled(target, source, factor, arg); },
+        [&](CKnuteVxElem* n) { return n->AddCombinationScaled(target, source, factor, arg); });
+}
+
+int CTekKjoringRec::RelayAddLoadCaseScaled(CKombVxRec* target, CLastVxRec* loadCase, int kind,
+                                           float factor, int arg) {
+    return ForEachElement(
+        [&](CStavVxElem* m) { return m->AddLoadCaseScaled(target, loadCase, kind, factor, arg); },
+        [&](CKnuteVxElem* n) { return n->AddLoadCaseScaled(target, loadCase, kind, factor, arg); });
+}
+
+int CTekKjoringRec::RelayAddCombinationByEntry(CKombVxRec* target, CKombVxRec* source,
+                                               CEnkKombVxRec* entry, int arg) {
+    return ForEachElement(
+        [&](CStavVxElem* m) { return m->AddCombinationByEntry(target, source, entry, arg); },
+        [&](CKnuteVxElem* n) { return n->AddCombinationByEntry(target, source, entry, arg); });
+}
+
+int CTekKjoringRec::RelayAddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase,
+                                            CEnkKombVxRec* entry, int arg) {
+    return ForEachElement(
+        [&](CStavVxElem* m) { return m->AddLoadCaseByEntry(target, loadCase, entry, arg); },
+        [&](CKnuteVxElem* n) { return n->AddLoadCaseByEntry(target, loadCase, entry, arg); });
 }

@@ -6,6 +6,7 @@
 // derives from it and loops over its members and nodes.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/data/KjoringRecord.h"
@@ -13,8 +14,10 @@
 #include "statics/TekNasjonalDefault.h"
 
 class CEnkKombVxRec;
+class CKnuteVxElem;
 class CKombVxRec;
 class CLastVxRec;
+class CStavVxElem;
 
 class CTekKjoringRec : public CKjoringRecord {
     VX_DECLARE_SERIAL(CTekKjoringRec)
@@ -83,6 +86,32 @@ public:
     CTekNasjonalDefault* GetNationalAnnexObject() const { return m_pAnnex.get(); }
 
 protected:
+    // ---- the relay of a program's run record to its members (list 111) and nodes (list 115) ----
+    // The broadcasts above do nothing at this level; a program's run record that holds members
+    // and nodes forwards them with these.
+    // Calls memberFn on every member, then nodeFn on every node, in list order; 1 only when every
+    // call answered nonzero. A missing list has no elements.
+    int ForEachElement(const std::function<int(CStavVxElem*)>& memberFn,
+                       const std::function<int(CKnuteVxElem*)>& nodeFn);
+    void ForEachMember(const std::function<void(CStavVxElem*)>& f);
+    // Every member's and every node's operation of the same name.
+    void RelayAddLoadCase(CLastVxRec* loadCase, int index);
+    void RelayRemoveLoadCase(CLastVxRec* loadCase, int index);
+    void RelayAddCombination(CKombVxRec* combination, int index);
+    void RelayRemoveCombination(CKombVxRec* combination, int index);
+    // Every member's (nodes keep no per-type state).
+    void RelayCombinationTypeChanged(CKombVxRec* combination, int newType, int index);
+    // Every member's section points, respectively the members' span records.
+    void RelayResetSectionCombinationResults(CKombVxRec* combination, int index);
+    // The superposition: 1 only when every member and node answered nonzero.
+    int RelayAddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor, int arg);
+    int RelayAddLoadCaseScaled(CKombVxRec* target, CLastVxRec* loadCase, int kind, float factor,
+                               int arg);
+    int RelayAddCombinationByEntry(CKombVxRec* target, CKombVxRec* source, CEnkKombVxRec* entry,
+                                   int arg);
+    int RelayAddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
+                                int arg);
+
     // Deletes the annex; the factor queries answer 0 until SetNationalAnnex makes a new one.
     void DropNationalAnnex() { m_pAnnex.reset(); }
 

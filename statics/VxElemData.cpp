@@ -42,13 +42,15 @@ void CVxElemData::CreateAdministratorFor(int listType) {
     if (m_pAdministrator != nullptr) m_pAdministrator->SetElement(this);
 }
 
+CVxRecordList* CVxElemData::NewSubList(int listType, bool useAdministrator) {
+    if (useAdministrator && m_pAdministrator != nullptr)
+        return m_pAdministrator->CreateSubList(listType);
+    if (CTekKjoringRec* run = GetTekRun()) return run->CreateSubList(listType);
+    return nullptr;
+}
+
 CVxRecordList* CVxElemData::MakeSubList(int listType, bool useAdministrator) {
-    CVxRecordList* list = nullptr;
-    if (useAdministrator && m_pAdministrator != nullptr) {
-        list = m_pAdministrator->CreateSubList(listType);
-    } else if (CTekKjoringRec* run = GetTekRun()) {
-        list = run->CreateSubList(listType);
-    }
+    CVxRecordList* list = NewSubList(listType, useAdministrator);
     if (list == nullptr) return nullptr;
     list->SetOwnsFlag(1);
     AddSubList(list);

@@ -8,9 +8,13 @@
 #include <memory>
 
 #include "framework/data/VxRecordList.h"
+#include "framework/data/VxSubListTable.h"
 #include "statics/AppAdministrator.h"
 
 class CTekKjoringRec;
+
+// Table-row option of an element's sub-list: made by the run record, not the administrator.
+inline constexpr int kSubListFromRun = 1;
 
 class CVxElemData : public CVxRecord {
     VX_DECLARE_SERIAL(CVxElemData)
@@ -47,6 +51,22 @@ protected:
     // A new owned sub-list of the type, registered with the record; made by the administrator
     // when there is one (and `useAdministrator`), else by the run record. Null: no such list.
     CVxRecordList* MakeSubList(int listType, bool useAdministrator = true);
+    // Makes the lists of an element's table in row order, as MakeSubList does; a row whose
+    // options hold kSubListFromRun is made by the run record even with an administrator.
+    template <class R>
+    void MakeSubLists(R& self, const CVxSubListTable<R>& table) {
+        table.Create(self, [this](const typename CVxSubListTable<R>::Slot& slot) {
+            return NewSubList(slot.type, (slot.options & kSubListFromRun) == 0);
+        });
+    }
+    // The record of a table's list: the administrator's when it gives one, else the table's
+    // default; null when neither makes one.
+    template <class R>
+    CVxRecord* TableListRecord(R& self, const CVxSubListTable<R>& table, CVxRecordList* list) {
+        const int type = GetSubListType(list);
+        if (CVxRecord* record = AdministratorListRecord(type)) return record;
+        return table.NewRecord(self, type);
+    }
     void DeclareAdministratorColumns(CVxDataExchange& dx);
     // The administrator's record for the list, or null.
     CVxRecord* AdministratorListRecord(int listType);
@@ -60,5 +80,8 @@ protected:
     int m_nClassType = 0;
 
 private:
+    // A new unregistered sub-list of the type (see MakeSubList); null: no such list.
+    CVxRecordList* NewSubList(int listType, bool useAdministrator);
+
     std::unique_ptr<CAppAdministrator> m_pAdministrator;
 };

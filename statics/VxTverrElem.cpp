@@ -23,79 +23,38 @@ void CVxTverrElem::DeclareColumns(CVxDataExchange& dx) {
     DeclareAdministratorColumns(dx);
 }
 
+// The lists in the order they are made, registered and filed; the checks and the section
+// stiffness come from the run record even when there is an administrator.
+const CVxSubListTable<CVxTverrElem> CVxTverrElem::kSubLists = {
+    {kListSectionChecks, &CVxTverrElem::m_pChecks, VxNewRecord<CTKapSnittRec>, kSubListFromRun},
+    {kListSectionStiffness, &CVxTverrElem::m_pStiffness, VxNewRecord<CTRisSnittRec>,
+     kSubListFromRun},
+    {kListSectionLoadCase, &CVxTverrElem::m_pLoadCases, VxNewRecord<CTLastSnittRec>},
+    {kListSectionCombination, &CVxTverrElem::m_pCombinations, VxNewRecord<CTKombSnittRec>},
+    {kListSectionExtremes, &CVxTverrElem::m_pExtremes, VxNewRecord<CTExtrBDSnittRec>},
+    {kListSectionDeflections, &CVxTverrElem::m_pDeflections, VxNewRecord<CGenForskyRec>},
+    {kListDeflectionExtremes, &CVxTverrElem::m_pDeflExtremes, VxNewRecord<CGenForskyRec>},
+    {kListStatikk, &CVxTverrElem::m_pStatikk, VxNewRecord<CStatikkTverr>},
+};
+
 void CVxTverrElem::InitRecord() {
     CreateAdministratorFor(kListSectionPoints);
-    m_pChecks = MakeSubList(kListSectionChecks, false);
-    m_pStiffness = MakeSubList(kListSectionStiffness, false);
-    m_pLoadCases = MakeSubList(kListSectionLoadCase);
-    m_pCombinations = MakeSubList(kListSectionCombination);
-    m_pExtremes = MakeSubList(kListSectionExtremes);
-    m_pDeflections = MakeSubList(kListSectionDeflections);
-    m_pDeflExtremes = MakeSubList(kListDeflectionExtremes);
-    m_pStatikk = MakeSubList(kListStatikk);
+    MakeSubLists(*this, kSubLists);
     CVxElemData::InitRecord();
 }
 
 CVxRecord* CVxTverrElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    const int type = GetSubListType(list);
-    if (CVxRecord* record = AdministratorListRecord(type)) return record;
-    switch (type) {
-        case kListSectionChecks:
-            return new CTKapSnittRec;
-        case kListSectionStiffness:
-            return new CTRisSnittRec;
-        case kListSectionLoadCase:
-            return new CTLastSnittRec;
-        case kListSectionCombination:
-            return new CTKombSnittRec;
-        case kListSectionExtremes:
-            return new CTExtrBDSnittRec;
-        case kListSectionDeflections:
-        case kListDeflectionExtremes:
-            return new CGenForskyRec;
-        case kListStatikk:
-            return new CStatikkTverr;
-        default:
-            return CVxElemData::CreateListRecord(list, typeValue, column);
-    }
+    if (CVxRecord* record = TableListRecord(*this, kSubLists, list)) return record;
+    return CVxElemData::CreateListRecord(list, typeValue, column);
 }
 
 CVxRecordList** CVxTverrElem::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListSectionChecks:
-            return &m_pChecks;
-        case kListSectionStiffness:
-            return &m_pStiffness;
-        case kListSectionLoadCase:
-            return &m_pLoadCases;
-        case kListSectionCombination:
-            return &m_pCombinations;
-        case kListSectionExtremes:
-            return &m_pExtremes;
-        case kListSectionDeflections:
-            return &m_pDeflections;
-        case kListDeflectionExtremes:
-            return &m_pDeflExtremes;
-        case kListStatikk:
-            return &m_pStatikk;
-        default:
-            return GetNoSubListPtr();
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : GetNoSubListPtr();
 }
 
 int CVxTverrElem::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    const std::pair<CVxRecordList*, int> lists[] = {{m_pChecks, kListSectionChecks},
-                                                    {m_pStiffness, kListSectionStiffness},
-                                                    {m_pLoadCases, kListSectionLoadCase},
-                                                    {m_pCombinations, kListSectionCombination},
-                                                    {m_pExtremes, kListSectionExtremes},
-                                                    {m_pDeflections, kListSectionDeflections},
-                                                    {m_pDeflExtremes, kListDeflectionExtremes},
-                                                    {m_pStatikk, kListStatikk}};
-    for (const auto& [l, type] : lists)
-        if (l == list) return type;
-    return 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 CVxRecord* CVxTverrElem::ResolveLink(int column, int storedIndex) {

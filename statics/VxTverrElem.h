@@ -83,6 +83,8 @@ private:
     CTKombSnittRec* CombinationRecord(CVxRecord* combination);
     CTLastSnittRec* LoadCaseRecord(CVxRecord* loadCase);
 
+    static const CVxSubListTable<CVxTverrElem> kSubLists;
+
     CVxRecordList* m_pChecks = nullptr;        // 135
     CVxRecordList* m_pStiffness = nullptr;     // 136
     CVxRecordList* m_pLoadCases = nullptr;     // 133

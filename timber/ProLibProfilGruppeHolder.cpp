@@ -13,23 +13,23 @@ void CProLibProfilGruppeHolder::DeclareColumns(CVxDataExchange& dx) {
     if (CTekKjoringRec* run = GetTekRun(this)) run->DeclareTypeColumns(dx, this, 701);
 }
 
+const CVxSubListTable<CProLibProfilGruppeHolder> CProLibProfilGruppeHolder::kSubLists = {
+    {700, &CProLibProfilGruppeHolder::m_pTables},
+};
+
 void CProLibProfilGruppeHolder::InitRecord() {
-    if (m_pTables == nullptr) {
-        if (CTekKjoringRec* run = GetTekRun(this)) m_pTables = run->CreateSubList(700);
-        if (m_pTables == nullptr) m_pTables = new CVxRecordList;
-        m_pTables->SetOwnsFlag(1);
-        AddSubList(m_pTables);
-    }
+    kSubLists.Create(*this,
+                     [this](const auto& slot) { return NewRunSubListOrPlain(this, slot.type); });
     CVxRecord::InitRecord();
 }
 
 CVxRecordList** CProLibProfilGruppeHolder::GetSubListPtr(int listType) {
-    if (listType == 700) return &m_pTables;
-    return CVxRecord::GetSubListPtr(listType);
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);
 }
 
 int CProLibProfilGruppeHolder::GetSubListType(const CVxRecordList* list) const {
-    return list != nullptr && list == m_pTables ? 700 : 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 CProLibProfilTabellHolder* CProLibProfilGruppeHolder::FindTableByKey(const std::string& key) const {

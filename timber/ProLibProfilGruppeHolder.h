@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/data/VxRecord.h"
+#include "framework/data/VxSubListTable.h"
 
 class CProLibProfil;
 class CProLibProfilTabellHolder;
@@ -42,5 +42,7 @@ public:
     std::string m_name;
 
 private:
+    static const CVxSubListTable<CProLibProfilGruppeHolder> kSubLists;
+
     CVxRecordList* m_pTables = nullptr;
 };

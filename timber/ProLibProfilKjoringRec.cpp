@@ -26,14 +26,16 @@ void CProLibProfilKjoringRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareInt(dx, m_status, PROLIB_STATUS, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
 }
 
+const CVxSubListTable<CProLibProfilKjoringRec> CProLibProfilKjoringRec::kSubLists = {
+    {701, &CProLibProfilKjoringRec::m_pGroups, VxNewRecord<CProLibProfilGruppeHolder>},
+};
+
 void CProLibProfilKjoringRec::InitRecord() {
     CTekKjoringRec::InitRecord();
-    if (m_pGroups == nullptr) {
-        m_pGroups = CreateSubList(701);
-        if (m_pGroups == nullptr) m_pGroups = new CVxRecordList;
-        m_pGroups->SetOwnsFlag(1);
-        AddSubList(m_pGroups);
-    }
+    kSubLists.Create(*this, [this](const auto& slot) {
+        CVxRecordList* list = CreateSubList(slot.type);
+        return list != nullptr ? list : new CVxRecordList;
+    });
 }
 
 void CProLibProfilKjoringRec::OnNewDocument() {
@@ -42,12 +44,12 @@ void CProLibProfilKjoringRec::OnNewDocument() {
 }
 
 CVxRecordList** CProLibProfilKjoringRec::GetSubListPtr(int listType) {
-    if (listType == 701) return &m_pGroups;
-    return CTekKjoringRec::GetSubListPtr(listType);
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CTekKjoringRec::GetSubListPtr(listType);
 }
 
 int CProLibProfilKjoringRec::GetSubListType(const CVxRecordList* list) const {
-    return list != nullptr && list == m_pGroups ? 701 : 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 CVxRecordList* CProLibProfilKjoringRec::CreateSubList(int listType) {
@@ -57,8 +59,7 @@ CVxRecordList* CProLibProfilKjoringRec::CreateSubList(int listType) {
 }
 
 CVxRecord* CProLibProfilKjoringRec::CreateListRecord(CVxRecordList* list, int, int) {
-    if (list != nullptr && list == m_pGroups) return new CProLibProfilGruppeHolder;
-    return nullptr;
+    return kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list));
 }
 
 int CProLibProfilKjoringRec::IsEditable() {

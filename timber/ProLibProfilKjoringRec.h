@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/data/VxSubListTable.h"
 #include "statics/TekKjoringRec.h"
 
 class CProLibProfil;
@@ -62,5 +63,7 @@ protected:
     bool m_bEditing = false;
 
 private:
+    static const CVxSubListTable<CProLibProfilKjoringRec> kSubLists;
+
     CVxRecordList* m_pGroups = nullptr;
 };

@@ -40,25 +40,24 @@ void CTreStavVxElem::DeclareColumns(CVxDataExchange& dx) {
     if (CTekKjoringRec* run = GetTekRun()) run->DeclareTypeColumns(dx, this, 752);
 }
 
+// The check lists after the member's own, made by the run record; the member's section points
+// are the timber sections of its class.
+const CVxSubListTable<CTreStavVxElem> CTreStavVxElem::kSubLists = {
+    {kListMemberCheckInputs, &CTreStavVxElem::m_pInputs, VxNewRecord<CTreKapStavRec>,
+     kSubListFromRun},
+    {kListMemberCheckResults, &CTreStavVxElem::m_pResults,
+     [](CTreStavVxElem& member) { return member.NewResult(); }, kSubListFromRun},
+    {kListSectionPoints, nullptr, [](CTreStavVxElem& member) { return member.NewSection(); }},
+};
+
 void CTreStavVxElem::InitRecord() {
     CStavVxElem::InitRecord();
-    if (m_pInputs == nullptr) m_pInputs = MakeSubList(kListMemberCheckInputs, false);
-    if (m_pResults == nullptr) m_pResults = MakeSubList(kListMemberCheckResults, false);
+    MakeSubLists(*this, kSubLists);
 }
 
 CVxRecord* CTreStavVxElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    const int type = GetSubListType(list);
-    if (CVxRecord* record = AdministratorListRecord(type)) return record;
-    switch (type) {
-        case kListMemberCheckInputs:
-            return new CTreKapStavRec;
-        case kListMemberCheckResults:
-            return NewResult();
-        case kListSectionPoints:
-            return NewSection();
-        default:
-            return CStavVxElem::CreateListRecord(list, typeValue, column);
-    }
+    if (CVxRecord* record = TableListRecord(*this, kSubLists, list)) return record;
+    return CStavVxElem::CreateListRecord(list, typeValue, column);
 }
 
 CVxRecord* CTreStavVxElem::NewResult() {
@@ -70,20 +69,17 @@ CVxRecord* CTreStavVxElem::NewSection() {
 }
 
 CVxRecordList** CTreStavVxElem::GetSubListPtr(int listType) {
-    if (listType == kListMemberCheckInputs) return &m_pInputs;
-    if (listType == kListMemberCheckResults) return &m_pResults;
-    return CStavVxElem::GetSubListPtr(listType);
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CStavVxElem::GetSubListPtr(listType);
 }
 
 int CTreStavVxElem::GetSubListType(const CVxRecordList* list) const {
-    if (list != nullptr && list == m_pInputs) return kListMemberCheckInputs;
-    if (list != nullptr && list == m_pResults) return kListMemberCheckResults;
-    return CStavVxElem::GetSubListType(list);
+    const int type = kSubLists.TypeOf(*this, list);
+    return type != 0 ? type : CStavVxElem::GetSubListType(list);
 }
 
 void CTreStavVxElem::OnReplaced(CVxRecord* replaced) {
-    SwapSubList(replaced, &m_pInputs);
-    SwapSubList(replaced, &m_pResults);
+    kSubLists.ForEachMember(*this, [&](CVxRecordList** member) { SwapSubList(replaced, member); });
     CStavVxElem::OnReplaced(replaced);
 }
 

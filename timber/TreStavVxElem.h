@@ -100,6 +100,8 @@ private:
     bool m_allHold = true;
     bool m_dimensioning = false;
     bool m_stepped = false;
+    static const CVxSubListTable<CTreStavVxElem> kSubLists;
+
     CVxRecordList* m_pInputs = nullptr;   // 791
     CVxRecordList* m_pResults = nullptr;  // 793
 };

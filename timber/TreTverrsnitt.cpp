@@ -18,16 +18,21 @@ VX_IMPLEMENT_SERIAL(CTreEuroTverr, CTreTverrsnitt, 510 | VERSIONABLE_SCHEMA)
 
 // ---- record ----
 
+// The check results after the section point's own lists, made by the run record; the section
+// point's checks are the timber checks.
+const CVxSubListTable<CTreTverrsnitt> CTreTverrsnitt::kSubLists = {
+    {kListSectionCheckResults, &CTreTverrsnitt::m_pResults,
+     [](CTreTverrsnitt& section) { return section.NewResult(); }, kSubListFromRun},
+    {kListSectionChecks, nullptr, VxNewRecord<CTreKapTverrRec>},
+};
+
 void CTreTverrsnitt::InitRecord() {
     CVxTverrElem::InitRecord();
-    if (m_pResults == nullptr) m_pResults = MakeSubList(kListSectionCheckResults, false);
+    MakeSubLists(*this, kSubLists);
 }
 
 CVxRecord* CTreTverrsnitt::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    const int type = GetSubListType(list);
-    if (CVxRecord* record = AdministratorListRecord(type)) return record;
-    if (type == kListSectionCheckResults) return NewResult();
-    if (type == kListSectionChecks) return new CTreKapTverrRec;
+    if (CVxRecord* record = TableListRecord(*this, kSubLists, list)) return record;
     return CVxTverrElem::CreateListRecord(list, typeValue, column);
 }
 
@@ -36,13 +41,13 @@ CVxRecord* CTreTverrsnitt::NewResult() {
 }
 
 CVxRecordList** CTreTverrsnitt::GetSubListPtr(int listType) {
-    if (listType == kListSectionCheckResults) return &m_pResults;
-    return CVxTverrElem::GetSubListPtr(listType);
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CVxTverrElem::GetSubListPtr(listType);
 }
 
 int CTreTverrsnitt::GetSubListType(const CVxRecordList* list) const {
-    if (list != nullptr && list == m_pResults) return kListSectionCheckResults;
-    return CVxTverrElem::GetSubListType(list);
+    const int type = kSubLists.TypeOf(*this, list);
+    return type != 0 ? type : CVxTverrElem::GetSubListType(list);
 }
 
 void CTreTverrsnitt::OnReplaced(CVxRecord* replaced) {

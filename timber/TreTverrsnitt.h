@@ -66,6 +66,8 @@ protected:
     virtual CVxRecord* NewResult();
 
 private:
+    static const CVxSubListTable<CTreTverrsnitt> kSubLists;
+
     CVxRecordList* m_pResults = nullptr;  // 792
 };
 

@@ -22,66 +22,50 @@ void CTestKomb::OnAttached(bool openingOrUndoing) {
     CKombVxRec::OnAttached(openingOrUndoing);
 }
 bool CTestStaticsRun::supportNodes = false;
+bool CTestStaticsRun::nodeLoads = false;
 
 std::vector<std::string>& RunLog::Lines() {
     static std::vector<std::string> lines;
     return lines;
 }
 
+// The run's lists in the order they are made, registered and filed.
+const CVxSubListTable<CTestStaticsRun> CTestStaticsRun::kSubLists = {
+    {kListMaterials, &CTestStaticsRun::m_materials, VxNewRecord<CGenMatVxRec>},
+    {kListGeometries, &CTestStaticsRun::m_geometries, VxNewRecord<CTGeomVxRec>},
+    {kListNodes, &CTestStaticsRun::m_nodes,
+     [](CTestStaticsRun&) -> CVxRecord* {
+         if (supportNodes) return new CKnuteOpplElem;
+         return new CKnuteVxElem;
+     }},
+    {kListMembers, &CTestStaticsRun::m_members, VxNewRecord<CStavVxElem>},
+    {kListLoadCases, &CTestStaticsRun::m_loadCases, VxNewRecord<CTestLoadCase>},
+    {kListCombinations, &CTestStaticsRun::m_combinations, VxNewRecord<CKombVxRec>},
+};
+
 void CTestStaticsRun::InitRecord() {
     CTekKjoringRec::InitRecord();
-    for (auto [list, type] :
-         {std::pair{&m_materials, kListMaterials}, std::pair{&m_geometries, kListGeometries},
-          std::pair{&m_nodes, kListNodes}, std::pair{&m_members, kListMembers},
-          std::pair{&m_loadCases, kListLoadCases}, std::pair{&m_combinations, kListCombinations}}) {
-        *list = NewRunList(type);
-        (*list)->SetOwnsFlag(1);
-        AddSubList(*list);
-    }
+    kSubLists.Create(*this, [this](const auto& slot) { return NewRunList(slot.type); });
 }
 
 CVxRecord* CTestStaticsRun::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    if (list == m_members) return new CStavVxElem;
-    if (list == m_geometries) return new CTGeomVxRec;
-    if (list == m_materials) return new CGenMatVxRec;
-    if (list == m_nodes) return supportNodes ? new CKnuteOpplElem : new CKnuteVxElem;
-    if (list == m_loadCases) return new CTestLoadCase;
-    if (list == m_combinations) return new CKombVxRec;
+    if (CVxRecord* record = kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list)))
+        return record;
     return CTekKjoringRec::CreateListRecord(list, typeValue, column);
 }
 
 CVxRecordList** CTestStaticsRun::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListMembers:
-            return &m_members;
-        case kListGeometries:
-            return &m_geometries;
-        case kListMaterials:
-            return &m_materials;
-        case kListNodes:
-            return &m_nodes;
-        case kListLoadCases:
-            return &m_loadCases;
-        case kListCombinations:
-            return &m_combinations;
-        default:
-            return CTekKjoringRec::GetSubListPtr(listType);
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CTekKjoringRec::GetSubListPtr(listType);
 }
 
 int CTestStaticsRun::GetSubListType(const CVxRecordList* list) const {
-    if (list == m_members) return kListMembers;
-    if (list == m_geometries) return kListGeometries;
-    if (list == m_materials) return kListMaterials;
-    if (list == m_nodes) return kListNodes;
-    if (list == m_loadCases) return kListLoadCases;
-    if (list == m_combinations) return kListCombinations;
-    return 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 CVxRecordList* CTestStaticsRun::CreateSubList(int listType) {
-    // Elements get every list they ask for but the node loads, which this model has none of.
-    if (listType == kListNodeLoads) return nullptr;
+    // Elements get every list they ask for; load cases get node loads only when asked for.
+    if (listType == kListNodeLoads && !nodeLoads) return nullptr;
     return new CVxRecordList;
 }
 
@@ -89,101 +73,54 @@ std::unique_ptr<CAppAdministrator> CTestStaticsRun::CreateAdministrator(int list
     return administrators ? administrators(listType) : nullptr;
 }
 
-template <class MemberFn, class NodeFn>
-int CTestStaticsRun::AllElements(MemberFn m, NodeFn n) {
-    int ok = 1;
-    ForEachRecord(m_members, [&](CVxRecord* r) {
-        if (m(static_cast<CStavVxElem*>(r)) == 0) ok = 0;
-    });
-    ForEachRecord(m_nodes, [&](CVxRecord* r) {
-        if (n(static_cast<CKnuteVxElem*>(r)) == 0) ok = 0;
-    });
-    return ok;
-}
-
 void CTestStaticsRun::AddLoadCase(CLastVxRec* loadCase, int index) {
     RunLog::Lines().push_back(VxFormat("add load case %i", index));
-    AllElements(
-        [&](CStavVxElem* m) {
-            m->AddLoadCase(loadCase, index);
-            return 1;
-        },
-        [&](CKnuteVxElem* n) { return n->AddLoadCase(loadCase, index); });
+    RelayAddLoadCase(loadCase, index);
 }
 
 void CTestStaticsRun::RemoveLoadCase(CLastVxRec* loadCase, int index) {
     RunLog::Lines().push_back(VxFormat("remove load case %i", index));
-    AllElements(
-        [&](CStavVxElem* m) {
-            m->RemoveLoadCase(loadCase, index);
-            return 1;
-        },
-        [&](CKnuteVxElem* n) { return n->RemoveLoadCase(loadCase, index); });
+    RelayRemoveLoadCase(loadCase, index);
 }
 
 void CTestStaticsRun::AddCombination(CKombVxRec* combination, int index) {
     RunLog::Lines().push_back(
         VxFormat("add combination %i type %i", index, combination->GetInt(KOMB_TYPE)));
-    AllElements(
-        [&](CStavVxElem* m) {
-            m->AddCombination(combination, index);
-            return 1;
-        },
-        [&](CKnuteVxElem* n) { return n->AddCombination(combination, index); });
+    RelayAddCombination(combination, index);
 }
 
 void CTestStaticsRun::OnCombinationTypeChanged(CKombVxRec* combination, int newType, int index) {
     RunLog::Lines().push_back(VxFormat("type changed %i", newType));
-    AllElements(
-        [&](CStavVxElem* m) {
-            m->OnCombinationTypeChanged(combination, newType, index);
-            return 1;
-        },
-        [&](CKnuteVxElem*) { return 1; });
+    RelayCombinationTypeChanged(combination, newType, index);
 }
 
 void CTestStaticsRun::RemoveCombination(CKombVxRec* combination, int index) {
     RunLog::Lines().push_back(VxFormat("remove combination %i", index));
-    AllElements(
-        [&](CStavVxElem* m) {
-            m->RemoveCombination(combination, index);
-            return 1;
-        },
-        [&](CKnuteVxElem* n) { return n->RemoveCombination(combination, index); });
+    RelayRemoveCombination(combination, index);
 }
 
 void CTestStaticsRun::ResetCombinationResults(CKombVxRec* combination, int index) {
-    ForEachRecord(m_members, [&](CVxRecord* r) {
-        static_cast<CStavVxElem*>(r)->ResetSectionCombinationResults(combination, index);
-    });
+    RelayResetSectionCombinationResults(combination, index);
 }
 
 int CTestStaticsRun::AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor,
                                           int arg) {
-    return AllElements(
-        [&](CStavVxElem* m) { return m->AddCombinationScaled(target, source, factor, arg); },
-        [&](CKnuteVxElem* n) { return n->AddCombinationScaled(target, source, factor, arg); });
+    return RelayAddCombinationScaled(target, source, factor, arg);
 }
 
 int CTestStaticsRun::AddLoadCaseScaled(CKombVxRec* target, CLastVxRec* loadCase, int kind,
                                        float factor, int arg) {
-    return AllElements(
-        [&](CStavVxElem* m) { return m->AddLoadCaseScaled(target, loadCase, kind, factor, arg); },
-        [&](CKnuteVxElem* n) { return n->AddLoadCaseScaled(target, loadCase, kind, factor, arg); });
+    return RelayAddLoadCaseScaled(target, loadCase, kind, factor, arg);
 }
 
 int CTestStaticsRun::AddCombinationByEntry(CKombVxRec* target, CKombVxRec* source,
                                            CEnkKombVxRec* entry, int arg) {
-    return AllElements(
-        [&](CStavVxElem* m) { return m->AddCombinationByEntry(target, source, entry, arg); },
-        [&](CKnuteVxElem* n) { return n->AddCombinationByEntry(target, source, entry, arg); });
+    return RelayAddCombinationByEntry(target, source, entry, arg);
 }
 
 int CTestStaticsRun::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase,
                                         CEnkKombVxRec* entry, int arg) {
-    return AllElements(
-        [&](CStavVxElem* m) { return m->AddLoadCaseByEntry(target, loadCase, entry, arg); },
-        [&](CKnuteVxElem* n) { return n->AddLoadCaseByEntry(target, loadCase, entry, arg); });
+    return RelayAddLoadCaseByEntry(target, loadCase, entry, arg);
 }
 
 void CTestLoadCase::AddSectionPositions(CStavVxElem* member, float w, int) {
@@ -252,6 +189,7 @@ StaticsModel::StaticsModel() {
 StaticsModel::~StaticsModel() {
     CTestStaticsRun::administrators = nullptr;
     CTestStaticsRun::supportNodes = false;
+    CTestStaticsRun::nodeLoads = false;
 }
 
 bool StaticsModel::Open(const Bytes& bytes, const std::string& name) {

@@ -78,6 +78,10 @@ public:
     static std::function<std::unique_ptr<CAppAdministrator>(int)> administrators;
     // Nodes are support nodes when set.
     static bool supportNodes;
+    // Load cases get a node-load list (125) when set.
+    static bool nodeLoads;
+
+    static const CVxSubListTable<CTestStaticsRun> kSubLists;
 
     CVxRecordList* m_members = nullptr;       // 111
     CVxRecordList* m_geometries = nullptr;    // 112
@@ -85,11 +89,6 @@ public:
     CVxRecordList* m_nodes = nullptr;         // 115
     CVxRecordList* m_loadCases = nullptr;     // 117
     CVxRecordList* m_combinations = nullptr;  // 119
-
-private:
-    // Calls f on every member and node; 1 only when every call answered nonzero.
-    template <class MemberFn, class NodeFn>
-    int AllElements(MemberFn m, NodeFn n);
 };
 
 // A combination that is attached with a given calculation type (attaching writes the column

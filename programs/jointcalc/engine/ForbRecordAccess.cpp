@@ -21,9 +21,7 @@ CVxRecord* RecordAt(CVxRecordList* list, int index) {
 }
 
 CVxRecordList* MakeOwnedSubList(CVxRecord* owner, int listType) {
-    CVxRecordList* list = nullptr;
-    if (CTekKjoringRec* run = GetTekRun(owner)) list = run->CreateSubList(listType);
-    if (list == nullptr) list = new CVxRecordList;
+    CVxRecordList* list = NewRunSubListOrPlain(owner, listType);
     list->SetOwnsFlag(1);
     owner->AddSubList(list);
     return list;

@@ -65,43 +65,37 @@ void CForbinKnuteElem::DeclareColumns(CVxDataExchange& dx) {
     if (CTekKjoringRec* run = GetTekRun()) run->DeclareTypeColumns(dx, this, kTypeConnectionNode);
 }
 
+// The connection's lists after the node's, from the run record (a plain list when it gives
+// none), in the order they are made, registered and filed.
+const CVxSubListTable<CForbinKnuteElem> CForbinKnuteElem::kSubLists = {
+    {kListForceSets, &CForbinKnuteElem::m_pForceSets, VxNewRecord<CForbKrefterRec>},
+    {kListLoadCaseResults, &CForbinKnuteElem::m_pLoadCaseResults,
+     VxNewRecord<CTreForbindTverrResult>},
+    {kListCommonResults, &CForbinKnuteElem::m_pCommonResults, VxNewRecord<CTreForFellResult>},
+};
+
 void CForbinKnuteElem::InitRecord() {
     CKnuteVxElem::InitRecord();
-    if (m_pForceSets == nullptr) {
-        m_pForceSets = MakeOwnedSubList(this, kListForceSets);
-        m_pLoadCaseResults = MakeOwnedSubList(this, kListLoadCaseResults);
-        m_pCommonResults = MakeOwnedSubList(this, kListCommonResults);
-    }
+    kSubLists.Create(*this,
+                     [this](const auto& slot) { return NewRunSubListOrPlain(this, slot.type); });
 }
 
 CVxRecord* CForbinKnuteElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    if (GetAdministrator() == nullptr && list != nullptr) {
-        if (list == m_pForceSets) return new CForbKrefterRec;
-        if (list == m_pLoadCaseResults) return new CTreForbindTverrResult;
-        if (list == m_pCommonResults) return new CTreForFellResult;
-    }
+    // With an administrator the records come from it (through the node's factory).
+    if (GetAdministrator() == nullptr)
+        if (CVxRecord* record = kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list)))
+            return record;
     return CKnuteVxElem::CreateListRecord(list, typeValue, column);
 }
 
 CVxRecordList** CForbinKnuteElem::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListForceSets:
-            return &m_pForceSets;
-        case kListLoadCaseResults:
-            return &m_pLoadCaseResults;
-        case kListCommonResults:
-            return &m_pCommonResults;
-        default:
-            return CKnuteVxElem::GetSubListPtr(listType);
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CKnuteVxElem::GetSubListPtr(listType);
 }
 
 int CForbinKnuteElem::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    if (list == m_pForceSets) return kListForceSets;
-    if (list == m_pLoadCaseResults) return kListLoadCaseResults;
-    if (list == m_pCommonResults) return kListCommonResults;
-    return CKnuteVxElem::GetSubListType(list);
+    const int type = kSubLists.TypeOf(*this, list);
+    return type != 0 ? type : CKnuteVxElem::GetSubListType(list);
 }
 
 CVxRecord* CForbinKnuteElem::ResolveLink(int column, int storedIndex) {

@@ -116,6 +116,8 @@ protected:
     std::vector<double> ForceDirections();
 
 private:
+    static const CVxSubListTable<CForbinKnuteElem> kSubLists;
+
     CVxRecordList* m_pForceSets = nullptr;        // 811
     CVxRecordList* m_pLoadCaseResults = nullptr;  // 822
     CVxRecordList* m_pCommonResults = nullptr;    // 821

@@ -34,23 +34,29 @@ void CTreForFellResult::DeclareColumns(CVxDataExchange& dx) {
         run->DeclareTypeColumns(dx, this, kTypeCommonResults);
 }
 
+const CVxSubListTable<CTreForFellResult> CTreForFellResult::kSubLists = {
+    {kListPositions, &CTreForFellResult::m_pPositions, VxNewRecord<CEnkMiddel>},
+};
+
 void CTreForFellResult::InitRecord() {
-    if (m_pPositions == nullptr) m_pPositions = MakeOwnedSubList(this, kListPositions);
+    kSubLists.Create(*this,
+                     [this](const auto& slot) { return NewRunSubListOrPlain(this, slot.type); });
     CVxRecord::InitRecord();
 }
 
 CVxRecord* CTreForFellResult::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    if (list != nullptr && list == m_pPositions) return new CEnkMiddel;
+    if (CVxRecord* record = kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list)))
+        return record;
     return CVxRecord::CreateListRecord(list, typeValue, column);
 }
 
 CVxRecordList** CTreForFellResult::GetSubListPtr(int listType) {
-    if (listType == kListPositions) return &m_pPositions;
-    return CVxRecord::GetSubListPtr(listType);
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);
 }
 
 int CTreForFellResult::GetSubListType(const CVxRecordList* list) const {
-    return list != nullptr && list == m_pPositions ? kListPositions : 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 void CTreForFellResult::SetFormula(int formula, int column) {

@@ -9,7 +9,7 @@
 
 #include "ForbCapacity.h"
 #include "ForbShear.h"
-#include "framework/data/VxRecord.h"
+#include "framework/data/VxSubListTable.h"
 
 class CVxRecordList;
 
@@ -84,6 +84,8 @@ public:
     std::int32_t m_ints[FELL_COLUMN_COUNT] = {};
 
 private:
+    static const CVxSubListTable<CTreForFellResult> kSubLists;
+
     CVxRecordList* m_pPositions = nullptr;  // 824
 };
 
