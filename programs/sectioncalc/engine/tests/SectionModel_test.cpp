@@ -16,6 +16,8 @@
 #include "timber/TreMaterVxRec.h"
 #include "timber/TreStavVxElem.h"
 
+using namespace sectioncalc;
+
 namespace {
 
 constexpr double kSigmaM = 3.0 / 2.851875e-4 / 1000.0;
