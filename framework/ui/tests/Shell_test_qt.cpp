@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -21,6 +22,7 @@
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxQtIntlSource.h"
 #include "framework/ui/VxStatusBar.h"
 #include "platform/clipboard.h"
 #include "platform/paths.h"
@@ -318,6 +320,40 @@ TEST(ShellWindows, KindsIdsAndFindingControls) {
     }
     EXPECT_EQ(dialog.GetDlgItem(1)->property("vxId").toInt(), 1);
     EXPECT_EQ(dialog.GetDlgItem(99999), nullptr);
+}
+
+TEST(QtIntlSource, RegionalSettingsComeFromTheLocale) {
+    struct Case {
+        QLocale locale;
+        const char* decimal;
+        const char* list;
+        const char* measure;
+    } const cases[] = {
+        {QLocale(QLocale::NorwegianBokmal, QLocale::Norway), ",", ";", "0"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), ".", ",", "1"},
+    };
+    for (const Case& c : cases) {
+        const CVxQtIntlSource source(c.locale);
+        EXPECT_EQ(source.Get("sDecimal"), c.decimal) << c.locale.name().toStdString();
+        EXPECT_EQ(source.Get("sList"), c.list) << c.locale.name().toStdString();
+        EXPECT_EQ(source.Get("iMeasure"), c.measure) << c.locale.name().toStdString();
+        EXPECT_EQ(source.Get("sNoSuchKey"), std::nullopt);
+        CVxCountrySettings settings;
+        ASSERT_TRUE(settings.ReadIntlSettings(nullptr, source));
+        EXPECT_EQ(settings.m_strDecimalSeparator, c.decimal);
+    }
+}
+
+TEST_F(ShellTest, WaitCursorNests) {
+    TestApp app;
+    app.SetWaitCursor(true);
+    app.SetWaitCursor(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    app.SetWaitCursor(false);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);  // the outer caller still waits
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    app.SetWaitCursor(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

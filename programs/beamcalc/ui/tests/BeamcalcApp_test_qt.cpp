@@ -5,9 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUrl>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxIniFile.h"
@@ -183,7 +186,19 @@ TEST_F(BeamcalcAppTest, EveryFormOfThePathOpensTheSameFile) {
         EXPECT_EQ(ActiveTitle(app), "-x.vxr") << c.name;
         app.ExitInstance();
     }
-    // Relative to the start folder, after "--".
+    // A file dropped on the main window opens alike.
+    {
+        CVxDidArevezApp app;
+        ASSERT_TRUE(app.Start(Exe(), {}, false));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(app.GetMainFrame(), &drop);
+        ASSERT_EQ(Documents(app).size(), 1u);
+        EXPECT_EQ(Documents(app)[0]->GetPathName(), path);
+        app.ExitInstance();
+    }
+    // An option that is not "--": the usage text, nothing starts.
     std::string usage;
     CVxDidArevezApp bad;
     EXPECT_FALSE(bad.Start(Exe(), {"-x.vxr"}, false, &usage));
