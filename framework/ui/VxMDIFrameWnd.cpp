@@ -32,6 +32,11 @@ constexpr int kMinimize = 6;
 constexpr int kShowMinNoActive = 7;
 constexpr int kRestoreToMaximized = 2;  // placement flag
 
+// Where the bars' state is kept among the user settings.
+constexpr const char* kBarSection = "Verktoylinjer";
+constexpr const char* kToolBarKey = "Verktoylinje";
+constexpr const char* kStatusBarKey = "Statuslinje";
+
 // The offset of each window from the one before when cascading.
 constexpr int kCascadeStep = 24;
 
@@ -233,6 +238,35 @@ void CVxMDIFrameWnd::SaveWindowPlacement() {
     CAppUserFile().WriteWindowPlacement(p);
 }
 
+void CVxMDIFrameWnd::RestoreBarState() {
+    const CAppUserFile settings;
+    m_toolBar->setVisible(settings.GetInt(kBarSection, kToolBarKey, 1) != 0);
+    m_statusBar->setVisible(settings.GetInt(kBarSection, kStatusBarKey, 1) != 0);
+}
+
+void CVxMDIFrameWnd::SaveBarState() {
+    CAppUserFile settings;
+    // isVisibleTo: the state the bar is set to, also while the window itself is hidden.
+    settings.WriteInt(kBarSection, kToolBarKey, m_toolBar->isVisibleTo(this) ? 1 : 0);
+    settings.WriteInt(kBarSection, kStatusBarKey, m_statusBar->isVisibleTo(this) ? 1 : 0);
+}
+
+QWidget* FindParentFrameOfKind(QWidget* window, int kind) {
+    if (kind == 0) return window;
+    QWidget* found = nullptr;
+    for (QWidget* w = window; w != nullptr; w = w->parentWidget()) {
+        const bool frame = dynamic_cast<CVxMDIChildWnd*>(w) != nullptr ||
+                           dynamic_cast<CVxMDIFrameWnd*>(w) != nullptr ||
+                           w->property("vxFrameKind").isValid();
+        if (!frame) continue;
+        found = w;
+        if (kind == 4 && dynamic_cast<CVxMDIChildWnd*>(w) != nullptr) return w;
+        if (kind == 5 && dynamic_cast<CVxMDIFrameWnd*>(w) != nullptr) return w;
+        if ((kind == 2 || kind == 3) && w->property("vxFrameKind").toInt() == kind) return w;
+    }
+    return kind == 1 ? found : nullptr;
+}
+
 bool CVxMDIFrameWnd::BuildBrushes() {
     DeleteBrushes();
     m_helpBrush = QBrush(ColourFromRef(m_app->GetHelpPaneColour()));
@@ -429,6 +463,7 @@ void CVxMDIFrameWnd::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    SaveBarState();
     SaveWindowPlacement();
     event->accept();
 }

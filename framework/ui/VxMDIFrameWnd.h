@@ -71,6 +71,9 @@ public:
     // ---- placement ----
     void RestoreWindowPlacement(int appShowCmd);
     void SaveWindowPlacement();
+    // Which bars show (user settings "Verktoylinjer"/"Verktoylinje" and "Statuslinje").
+    void RestoreBarState();
+    void SaveBarState();
 
     // ---- colours ----
     bool BuildBrushes();
@@ -123,6 +126,11 @@ private:
     bool m_closingAll = false;
     bool m_destroying = false;
 };
+
+// From the window upward, the first framework window of the kind: 0 the window itself, 1 the
+// topmost frame, 2 a drawing child frame, 3 a three-pane frame, 4 a document window, 5 the main
+// frame; null when there is none.
+QWidget* FindParentFrameOfKind(QWidget* window, int kind);
 
 // A colour 0x00BBGGRR as a QColor.
 QColor ColourFromRef(unsigned colour);

@@ -161,6 +161,12 @@ TEST_F(ShellTest, CascadeMovesWindowsWithoutResizingThem) {
         children.back()->move(200, 200);
     }
     EXPECT_EQ(children[0]->windowTitle(), "vxdok1:1");
+    QWidget* view = children[0]->widget();
+    EXPECT_EQ(FindParentFrameOfKind(view, 0), view);
+    EXPECT_EQ(FindParentFrameOfKind(view, 4), children[0]);
+    EXPECT_EQ(FindParentFrameOfKind(view, 5), &frame);
+    EXPECT_EQ(FindParentFrameOfKind(view, 1), &frame);
+    EXPECT_EQ(FindParentFrameOfKind(view, 3), nullptr);
     EXPECT_EQ(children[2]->windowTitle(), "vxdok1:3");
     ASSERT_TRUE(frame.GetRouter().Execute(57650) || frame.OnCommand(57650));
     for (std::size_t i = 0; i < children.size(); ++i) {

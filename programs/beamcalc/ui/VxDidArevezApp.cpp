@@ -71,6 +71,7 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     auto* frame = new CVxDidArevezMainFrame(this);
     frame->newWindowMaker = [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); };
     frame->resize(1024, 700);
+    frame->RestoreBarState();
     frame->RestoreWindowPlacement(kShowNormal);
     SetMainWindowTitle();
     InitInstallationPaths();

@@ -121,6 +121,7 @@ TEST_F(BeamcalcAppTest, RecentFilesColoursAndPlacementSurviveARestart) {
         EXPECT_EQ(Documents(app)[0]->GetPathName(), first);
         app.GetMainFrame()->showNormal();
         app.GetMainFrame()->setGeometry(40, 50, 700, 500);
+        ASSERT_TRUE(Run(app, 59393));  // the status bar hidden
         ASSERT_TRUE(CloseMainWindow(app));
         app.ExitInstance();
     }
@@ -141,6 +142,8 @@ TEST_F(BeamcalcAppTest, RecentFilesColoursAndPlacementSurviveARestart) {
         EXPECT_EQ(app.GetRecentFiles()[1], third);
         EXPECT_EQ(app.GetColourTable()[2], 0x123456u);
         EXPECT_EQ(app.GetMainFrame()->normalGeometry(), QRect(40, 50, 700, 500));
+        EXPECT_FALSE(app.GetMainFrame()->statusBar()->isVisible());
+        EXPECT_TRUE(app.GetMainFrame()->findChild<QToolBar*>("toolBar")->isVisible());
         EXPECT_FALSE(app.GetMainFrame()->isMaximized());
         app.ExitInstance();
     }
