@@ -356,4 +356,36 @@ TEST_F(BeamcalcAppTest, NewSaveCloseAndOpen) {
     app.ExitInstance();
 }
 
+TEST_F(BeamcalcAppTest, TemplateAnswersTheDocumentStringsAndMakesTheWindows) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    const CVxMultiDocTemplate* first = app.GetFirstDocTemplate();
+    EXPECT_EQ(app.FindDocTemplate("CVxMDIChildWnd", "CEmptyView"), first);
+    EXPECT_EQ(app.FindDocTemplate("CVxMDIChildWnd", "CTreeViewEx"), nullptr);
+    struct Case {
+        int index;
+        const char* answer;
+    } const cases[] = {{1, "vxdok"},
+                       {3, "Dokument (*.vxr)"},
+                       {4, ".vxr"},
+                       {5, "KverkModul27"},
+                       {6, "K-VERK Trebjelke Dokument"}};
+    for (const Case& c : cases) {
+        std::string text;
+        ASSERT_TRUE(app.GetDocString(first, c.index, text)) << c.index;
+        EXPECT_EQ(text, c.answer) << c.index;
+    }
+    std::string text;
+    EXPECT_FALSE(app.GetDocString(first, 2, text));
+    // A template that cannot make a window opens nothing and says so.
+    const std::string path = MakeDocument("uten-vindu.vxr");
+    CVxMultiDocTemplate windowless([] { return std::make_unique<CVxDidArevezDoc>(); }, "vxdok");
+    windowless.SetWindows(129, "CVxMDIChildWnd", "CEmptyView", [](CPxtDocument&) { return false; });
+    EXPECT_EQ(windowless.OpenDocumentFile(&path, true), nullptr);
+    EXPECT_TRUE(windowless.GetDocuments().empty());
+    ASSERT_FALSE(m_boxes.Calls().empty());
+    EXPECT_EQ(m_boxes.Calls().back().text, LoadString(61706));
+    app.ExitInstance();
+}
+
 }  // namespace
