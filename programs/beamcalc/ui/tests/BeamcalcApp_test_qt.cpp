@@ -97,6 +97,15 @@ TEST_F(BeamcalcAppTest, StartsWithMenuBarToolbarAndStatusBar) {
     EXPECT_EQ(app.ExitInstance(), 0);
 }
 
+TEST_F(BeamcalcAppTest, WithoutItsProgramFolderTheProgramStops) {
+    CVxDidArevezApp app;
+    EXPECT_FALSE(app.Start("beamcalc", {}, false));
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].text, "Finner ikke modul-katalogen.\nProgrammet avbrytes.");
+    EXPECT_EQ(m_boxes.Calls()[0].type, unsigned(MB_OK | MB_ICONSTOP));
+    EXPECT_EQ(app.GetMainFrame(), nullptr);
+}
+
 TEST_F(BeamcalcAppTest, RecentFilesColoursAndPlacementSurviveARestart) {
     const std::string first = MakeDocument("en.vxr");
     const std::string third = MakeDocument("tre.vxr");
