@@ -5,21 +5,23 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/ui/VxCommandLine.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
 
 extern const std::string_view kBeamcalcStringTable;
 
 int main(int argc, char** argv) {
-    AddStringTable(kBeamcalcStringTable);
-    QApplication qt(argc, argv);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    CVxDidArevezApp app;
-    std::string usage;
-    if (!app.Start(QApplication::applicationFilePath().toStdString(), args, true, &usage)) {
-        if (!usage.empty()) std::fputs(usage.c_str(), stderr);
-        return usage.empty() ? 1 : 2;
+    // A bad command line is answered before any window (or display) is needed.
+    if (ParseCommandLine(args).usageError) {
+        std::fputs(UsageText("beamcalc").c_str(), stderr);
+        return 2;
     }
+    AddStringTable(kBeamcalcStringTable);
+    QApplication qt(argc, argv);
+    CVxDidArevezApp app;
+    if (!app.Start(QApplication::applicationFilePath().toStdString(), args, true)) return 1;
     return app.Run();
 }
