@@ -1,6 +1,6 @@
 // The clipboard: data under named formats (a program's own binary formats such as
-// "CF_VX_DATAGROUP"). The user interface installs the desktop's clipboard; without one, and in
-// tests, a clipboard in memory serves.
+// "CF_VX_DATAGROUP") and plain text for edits and grids. The user interface installs the
+// desktop's clipboard; without one, and in tests, a clipboard in memory serves.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,15 @@ public:
     virtual bool SetData(unsigned format, std::vector<std::uint8_t> data) = 0;
     virtual std::optional<std::vector<std::uint8_t>> GetData(unsigned format) const = 0;
     bool HasFormat(unsigned format) const { return GetData(format).has_value(); }
+    // Plain text (UTF-8), replacing everything the clipboard held.
+    virtual bool SetText(const std::string& text) = 0;
+    virtual std::optional<std::string> GetText() const = 0;
 };
+
+// The MIME type a named format travels under on the desktop: derived from the name alone, so that
+// the programs find each other's data. Letters and digits stay, every other byte is written "_"
+// and two hex digits ("CF_VX_DATAGROUP" -> "application/x-kverk-CF_5FVX_5FDATAGROUP").
+std::string MimeTypeOfFormat(const std::string& name);
 
 // Installs a clipboard (null: the one in memory); returns the one it replaces.
 CVxClipboard* SetClipboard(CVxClipboard* clipboard);
@@ -29,8 +37,11 @@ public:
     unsigned RegisterFormat(const std::string& name) override;
     bool SetData(unsigned format, std::vector<std::uint8_t> data) override;
     std::optional<std::vector<std::uint8_t>> GetData(unsigned format) const override;
+    bool SetText(const std::string& text) override;
+    std::optional<std::string> GetText() const override;
 
 private:
     std::map<std::string, unsigned> m_formats;
     std::map<unsigned, std::vector<std::uint8_t>> m_data;
+    std::optional<std::string> m_text;
 };

@@ -25,6 +25,7 @@ unsigned CMemoryClipboard::RegisterFormat(const std::string& name) {
 
 bool CMemoryClipboard::SetData(unsigned format, std::vector<std::uint8_t> data) {
     m_data.clear();
+    m_text.reset();
     m_data[format] = std::move(data);
     return true;
 }
@@ -33,4 +34,30 @@ std::optional<std::vector<std::uint8_t>> CMemoryClipboard::GetData(unsigned form
     auto it = m_data.find(format);
     if (it == m_data.end()) return std::nullopt;
     return it->second;
+}
+
+bool CMemoryClipboard::SetText(const std::string& text) {
+    m_data.clear();
+    m_text = text;
+    return true;
+}
+
+std::optional<std::string> CMemoryClipboard::GetText() const {
+    return m_text;
+}
+
+std::string MimeTypeOfFormat(const std::string& name) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string mime = "application/x-kverk-";
+    for (const char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')) {
+            mime += c;
+        } else {
+            mime += '_';
+            mime += hex[b >> 4];
+            mime += hex[b & 15];
+        }
+    }
+    return mime;
 }

@@ -11,6 +11,7 @@
 #include "framework/data/VxDeletedRecords.h"
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/VxRecordList.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
@@ -247,6 +248,28 @@ void CPxtDocument::OnCloseDocument() {
         k->OnCloseDocument();
     else if (m_runRecord)
         m_runRecord->Disconnect();
+}
+
+std::string CPxtDocument::AskSavePath() {
+    return VxShell().AskSavePath(*this);
+}
+
+void CPxtDocument::SetPathName(const std::string& path) {
+    CVxDocument::SetPathName(path);
+    SetTitle(NameOf(path));
+    VxShell().AddToRecentFileList(path);
+}
+
+void CPxtDocument::SetTitle(const std::string& title) {
+    CVxDocument::SetTitle(title);
+    VxShell().OnDocumentTitleChanged(*this);
+}
+
+bool CPxtDocument::CreateFirstFrame() {
+    if (GetRunRecord() == nullptr || m_template == nullptr) return false;
+    if (m_template->CreateNewFrame(*this)) return true;
+    VxShell().ShowOutOfMemory(false);
+    return false;
 }
 
 bool CPxtDocument::DoSave(const std::string& path) {

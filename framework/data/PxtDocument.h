@@ -21,6 +21,7 @@ class CFile;
 class CVxRecord;
 class CVxRecordList;
 class CVxSpreadInfo;
+class CVxMultiDocTemplate;
 
 class CPxtDocument : public CVxDocument {
     VX_DECLARE_DYNAMIC(CPxtDocument)
@@ -66,7 +67,19 @@ public:
     // Saves to the path (empty: asks for one through AskSavePath); false when it failed.
     virtual bool DoSave(const std::string& path);
     // The path to save an untitled document under; empty when the user gave none.
-    virtual std::string AskSavePath() { return {}; }
+    virtual std::string AskSavePath();
+
+    // The path, and the title it gives (the file's name); the application's windows and recent
+    // list follow.
+    void SetPathName(const std::string& path) override;
+    void SetTitle(const std::string& title) override;
+
+    // The template that made the document (null for one made by hand).
+    CVxMultiDocTemplate* GetDocTemplate() const { return m_template; }
+    void SetDocTemplate(CVxMultiDocTemplate* docTemplate) { m_template = docTemplate; }
+    // Makes the first window of the document through its template: false without a run record,
+    // without a template, or when the template made no window (after the low-memory message).
+    bool CreateFirstFrame();
     // Reads a whole document from a stream into a new run record, which replaces the old one only
     // when everything was read and checked; throws the archive's and file's exceptions.
     void ReadDocument(CFile& file);
@@ -102,6 +115,7 @@ public:
     std::string GetRedoMenuText() const;
 
 private:
+    CVxMultiDocTemplate* m_template = nullptr;
     // Reads the file into a fresh run record; the record tree is checked before it is kept.
     void ReadFile(const std::string& path);
     void WriteFile(const std::string& path);

@@ -9,6 +9,8 @@
 
 #include "framework/data/VxGlobals.h"
 
+class CVxDocument;
+
 // The current document version written by all three programs.
 inline constexpr int VX_DOCUMENT_VERSION = 623;
 
@@ -34,6 +36,17 @@ public:
     // After a calculation: the focus to the main window, or the standard beep.
     virtual void FocusMainWindow() {}
     virtual void Beep() {}
+    // A document's title or path changed: its windows show the new one.
+    virtual void OnDocumentTitleChanged(CVxDocument& document) { (void)document; }
+    // A document was opened from or saved to the path.
+    virtual void AddToRecentFileList(const std::string& path) { (void)path; }
+    // Where to save a document that has no path yet; empty for Cancel.
+    virtual std::string AskSavePath(CVxDocument& document) {
+        (void)document;
+        return {};
+    }
+    // A window could not be made: the low-memory message (OK only unless `allowCancel`).
+    virtual void ShowOutOfMemory(bool allowCancel) { (void)allowCancel; }
 };
 
 struct VxAppInfo {

@@ -15,10 +15,13 @@ CPxtDocument* CVxMultiDocTemplate::OpenDocumentFile(const std::string* path, boo
         VxMessageBoxId(61700, MB_OK | MB_ICONSTOP);
         return nullptr;
     }
+    doc->SetDocTemplate(this);
     if (path != nullptr) {
         CVxAppShell& shell = VxShell();
         shell.SetWaitCursor(true);
-        const bool opened = doc->OnOpenDocument(*path);
+        // A template with windows shows the opened document in its first window.
+        const bool opened =
+            doc->OnOpenDocument(*path) && (!HasWindows() || doc->CreateFirstFrame());
         shell.SetWaitCursor(false);
         if (!opened) return nullptr;
         doc->SetPathName(*path);
@@ -40,4 +43,16 @@ void CVxMultiDocTemplate::RemoveDocument(CPxtDocument* document) {
     if (it == m_documents.end()) return;
     (*it)->OnCloseDocument();
     m_documents.erase(it);
+}
+
+void CVxMultiDocTemplate::SetWindows(int resourceId, std::string frameClass, std::string viewClass,
+                                     FrameMaker makeFrame) {
+    m_resourceId = resourceId;
+    m_frameClass = std::move(frameClass);
+    m_viewClass = std::move(viewClass);
+    m_makeFrame = std::move(makeFrame);
+}
+
+bool CVxMultiDocTemplate::CreateNewFrame(CPxtDocument& document) {
+    return m_makeFrame && m_makeFrame(document);
 }

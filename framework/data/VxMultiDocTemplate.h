@@ -1,6 +1,8 @@
 // The document template: every document of a program is created and opened through it, and it
 // keeps the documents it made. New untitled documents are named after the document name and a
-// running number.
+// running number. A template of a program with windows also knows its resource id, the classes of
+// its frame and view, and the function that makes a frame with its view for a document (windows
+// are made by the program's own code, never from what a file names).
 #pragma once
 
 #include <functional>
@@ -25,7 +27,22 @@ public:
     const std::vector<std::unique_ptr<CPxtDocument>>& GetDocuments() const { return m_documents; }
     int GetUntitledCount() const { return m_untitledCount; }
 
+    // ---- windows ----
+    using FrameMaker = std::function<bool(CPxtDocument&)>;
+    void SetWindows(int resourceId, std::string frameClass, std::string viewClass,
+                    FrameMaker makeFrame);
+    int GetResourceId() const { return m_resourceId; }
+    const std::string& GetFrameClass() const { return m_frameClass; }
+    const std::string& GetViewClass() const { return m_viewClass; }
+    bool HasWindows() const { return static_cast<bool>(m_makeFrame); }
+    // A new frame with its view for the document; false when none was made.
+    bool CreateNewFrame(CPxtDocument& document);
+
 private:
+    int m_resourceId = 0;
+    std::string m_frameClass;
+    std::string m_viewClass;
+    FrameMaker m_makeFrame;
     Factory m_factory;
     std::string m_docName;
     int m_untitledCount = 0;

@@ -1,14 +1,27 @@
-// beamcalc: continuous timber beams to Eurocode 5. For now it loads its texts, names itself and
-// exits; the application comes with the user interface.
+// beamcalc: continuous timber beams to Eurocode 5.
+#include <QApplication>
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "framework/ui/VxCommandLine.h"
 #include "platform/strings.h"
+#include "programs/beamcalc/ui/VxDidArevezApp.h"
 
 extern const std::string_view kBeamcalcStringTable;
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    // A bad command line is answered before any window (or display) is needed.
+    if (ParseCommandLine(args).usageError) {
+        std::fputs(UsageText("beamcalc").c_str(), stderr);
+        return 2;
+    }
     AddStringTable(kBeamcalcStringTable);
-    std::printf("beamcalc (dokumentversjon 623)\n");
-    return 0;
+    QApplication qt(argc, argv);
+    CVxDidArevezApp app;
+    if (!app.Start(QApplication::applicationFilePath().toStdString(), args, true)) return 1;
+    return app.Run();
 }

@@ -1,0 +1,67 @@
+#include "framework/ui/AboutDialog.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "framework/ui/VxWinApp.h"
+#include "platform/format.h"
+#include "platform/strings.h"
+#include "ui_0900_AboutDialog.h"
+
+namespace {
+
+// The dialog's picture: a timber beam on two supports.
+QPixmap BeamPicture() {
+    QPixmap pixmap(96, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x6b, 0x45, 0x1e), 2));
+    p.setBrush(QColor(0xd8, 0xa8, 0x60));
+    p.drawRect(6, 22, 84, 14);
+    p.setBrush(QColor(0x40, 0x40, 0x40));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygon({QPoint(14, 36), QPoint(6, 50), QPoint(22, 50)}));
+    p.drawPolygon(QPolygon({QPoint(82, 36), QPoint(74, 50), QPoint(90, 50)}));
+    return pixmap;
+}
+
+}  // namespace
+
+CAboutDialog::CAboutDialog(QWidget* parent)
+    : CVxTemplateDialog(900, parent), m_ui(std::make_unique<Ui::AboutDialog>()) {
+    m_ui->setupUi(this);
+}
+
+CAboutDialog::~CAboutDialog() = default;
+
+bool CAboutDialog::OnInitDialog() {
+    const QString title = QString::fromStdString(LoadString(57344));
+    setWindowTitle(windowTitle().replace("%s", title).left(99));
+    m_ui->picture->setPixmap(BeamPicture());
+    CVxWinApp* app = CVxWinApp::Get();
+    SetDlgItemText(23153, QString::fromStdString(LoadString(27008)));
+    SetDlgItemText(23154, QString::fromStdString(LoadString(27009)));
+    SetDlgItemText(23155, QString::fromStdString(LoadString(27010)));
+    SetDlgItemText(23156, QString::fromStdString(
+                              VxFormat(LoadString(27014), app != nullptr ? app->GetModule() : 0)));
+    if (app != nullptr) {
+        SetDlgItemText(23157, QString::fromStdString(app->GetLanguageName()));
+        SetDlgItemText(23158, QString::fromStdString(app->GetStandardDescription()));
+    }
+    return true;
+}
+
+void CAboutDialog::mouseDoubleClickEvent(QMouseEvent* event) {
+    const bool ctrl = (event->modifiers() & Qt::ControlModifier) != 0;
+    if (event->button() == Qt::LeftButton) {
+        if (ctrl) m_gesture = true;
+    } else if (event->button() == Qt::RightButton) {
+        const bool show = m_gesture && ctrl;
+        m_gesture = false;
+        if (show) {
+            if (CVxWinApp* app = CVxWinApp::Get()) app->ShowCreditsDialog();
+        }
+    }
+    CVxTemplateDialog::mouseDoubleClickEvent(event);
+}

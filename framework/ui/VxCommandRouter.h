@@ -1,0 +1,56 @@
+// Commands as QActions: each command id has one action, carrying the id in property "vxId", its
+// status prompt and tooltip from the string table ("prompt\ntip"). Triggering an action, or its
+// key, routes the id along the chain the owner gives (focused control, view, document, child
+// frame, main frame, application); the first target that handles it wins. The update pass asks the
+// same chain for every action's state; a command nobody handles is disabled.
+//
+// Keys are the router's, not the widgets': a key bound to a command reaches the command even in an
+// edit field (Ctrl+V is the paste command, not the edit's own paste).
+#pragma once
+
+#include <QKeySequence>
+#include <QObject>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "framework/ui/VxCmdTarget.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+class CVxCommandRouter : public QObject {
+public:
+    using Chain = std::function<std::vector<CVxCmdTarget*>()>;
+
+    // `scope`: keys count only while the focus is inside this window.
+    CVxCommandRouter(QWidget* scope, Chain chain);
+    ~CVxCommandRouter() override;
+
+    // The action of the id, made on first use with `text` (the menu text) and key.
+    QAction* AddAction(unsigned id, const QString& text, const QKeySequence& key = {});
+    QAction* Action(unsigned id) const;
+
+    // Carries out the command through the chain; false when no target handled it.
+    bool Execute(unsigned id);
+    // The command's state as the chain answers it.
+    CVxCmdUI Query(unsigned id);
+    // The update pass over every action, or over the actions of one menu.
+    void UpdateActions();
+    void UpdateMenu(QMenu* menu);
+    // Lets the update pass run before the menu shows.
+    void WatchMenu(QMenu* menu);
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Apply(QAction* action);
+
+    QWidget* m_scope;
+    Chain m_chain;
+    std::map<unsigned, QAction*> m_actions;
+    std::map<QKeySequence, unsigned> m_keys;
+};
+
+// The status prompt of a command: its string-table text up to the last line break.
+std::string CommandPrompt(unsigned id);

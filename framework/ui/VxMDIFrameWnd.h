@@ -1,0 +1,136 @@
+// The framework's main window: a QMainWindow with the documents' windows in a QMdiArea, a toolbar
+// and a status bar; command routing and the update pass; window arrangement; help commands (only
+// where a help file exists); the saved window placement; the three coloured brushes of read-only,
+// marked and help-pane areas; the hidden print view; dropped files.
+#pragma once
+
+#include <QBrush>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/ui/VxWnd.h"
+
+class QMdiArea;
+class CPxtDocument;
+class CVxCommandRouter;
+class CVxDocument;
+class CVxMDIChildWnd;
+class CVxPrintFile;
+class CVxStatusBar;
+class CVxToolBar;
+class CVxWinApp;
+
+// The child id of the hidden print view.
+inline constexpr int kPrintViewId = 0xE9FF;
+
+class CVxMDIFrameWnd : public QMainWindow, public CVxWnd {
+public:
+    explicit CVxMDIFrameWnd(CVxWinApp* app);
+    ~CVxMDIFrameWnd() override;
+
+    // ---- overridable ----
+    // Asked before a new printout; `count` out. True to go on.
+    virtual bool PreparePrint(int& count);
+    // The printout of the document as a closed printer file. True with a file to print; false,
+    // or true with no file, means there is nothing to print.
+    virtual bool CreatePrintFile(CPxtDocument* document, CVxPrintFile*& file);
+    virtual QWidget* GetHelpPane() const { return nullptr; }
+    virtual CVxToolBar* GetToolBar() const { return m_toolBar; }
+
+    // ---- windows ----
+    QMdiArea* GetMdiArea() const { return m_mdi; }
+    CVxStatusBar* GetStatusBar() const { return m_statusBar; }
+    CVxCommandRouter& GetRouter() const { return *m_router; }
+    CVxMDIChildWnd* GetActiveChild() const;
+    std::vector<CVxMDIChildWnd*> GetChildren() const;
+    // Makes a window of the document with the view and shows it active.
+    CVxMDIChildWnd* AddChild(CPxtDocument* document, QWidget* view);
+    void ActivateChild(CVxMDIChildWnd* child);
+    // Activates the first window of the document.
+    void ActivateDocument(CPxtDocument* document);
+    // Numbers the document's windows (":1", ":2" when more than one) and sets their titles.
+    void UpdateFrameCounts(CVxDocument* document);
+    // Whether the frame may close: the last window of a document asks to save it.
+    bool CanCloseFrame(CVxMDIChildWnd* child);
+    void OnChildClosed(CVxMDIChildWnd* child);
+    void OnChildDestroyed(CVxMDIChildWnd* child);
+    // Asks to save the document, then closes all its windows and the document; false for Cancel.
+    bool CloseDocument(CPxtDocument* document);
+    // Asks to save every document (closing them when all agree); false for Cancel.
+    bool CloseAllDocuments();
+    int GetArrangeCommand() const { return m_arrangeCommand; }
+
+    // ---- status bar ----
+    // textId 0: the text itself; otherwise the string's text up to its last line break.
+    void SetStatusText(unsigned textId, const std::string& text, bool updateNow);
+
+    // ---- placement ----
+    void RestoreWindowPlacement(int appShowCmd);
+    void SaveWindowPlacement();
+    // Which bars show (user settings "Verktoylinjer"/"Verktoylinje" and "Statuslinje").
+    void RestoreBarState();
+    void SaveBarState();
+
+    // ---- colours ----
+    bool BuildBrushes();
+    void DeleteBrushes();
+    QBrush GetHelpBrush();
+    QBrush GetReadOnlyBrush();
+    QBrush GetMarkBrush();
+    void RefreshColours();
+
+    // ---- printing ----
+    // The hidden print view pointed at the document; false when there is nothing to print.
+    bool PrintDocument(CPxtDocument* document);
+    bool PrintPreviewDocument(CPxtDocument* document);
+    // The print view (child id 0xE9FF, never shown) made by `printViewMaker`, pointed at the
+    // document; null when either step fails.
+    QWidget* CreatePrintView(CPxtDocument* document);
+    std::function<QWidget*(QWidget* parent, CPxtDocument* document)> printViewMaker;
+    QWidget* GetPrintView() const { return m_printView; }
+
+    // ---- commands ----
+    bool OnCommand(unsigned id) override;
+    bool OnUpdateCommand(CVxCmdUI& ui) override;
+    // The update pass over every command (idle time).
+    void UpdateCommands();
+    // The routing chain: focused control and its windows, view, document, child frame, main
+    // frame, application.
+    std::vector<CVxCmdTarget*> RoutingChain() const;
+
+    // Makes a window of the active document's template for its document (Window > New window).
+    std::function<bool(CPxtDocument&)> newWindowMaker;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Cascade();
+    bool HelpFileExists(const std::string& path) const;
+
+    CVxWinApp* m_app;
+    QMdiArea* m_mdi;
+    CVxToolBar* m_toolBar;
+    CVxStatusBar* m_statusBar;
+    std::unique_ptr<CVxCommandRouter> m_router;
+    QWidget* m_printView = nullptr;
+    std::optional<QBrush> m_helpBrush, m_readOnlyBrush, m_markBrush;
+    int m_arrangeCommand = 0;
+    bool m_closingAll = false;
+    bool m_destroying = false;
+};
+
+// From the window upward, the first framework window of the kind: 0 the window itself, 1 the
+// topmost frame, 2 a drawing child frame, 3 a three-pane frame, 4 a document window, 5 the main
+// frame; null when there is none.
+QWidget* FindParentFrameOfKind(QWidget* window, int kind);
+
+// A colour 0x00BBGGRR as a QColor.
+QColor ColourFromRef(unsigned colour);

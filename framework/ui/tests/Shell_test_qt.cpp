@@ -1,0 +1,365 @@
+// The application shell on Qt: command routing and the update pass, keys through the router,
+// the status bar's prompts, window arrangement, help commands, recent-file texts, the dialogs of
+// the application and printing without a printout.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "framework/data/PxtDocument.h"
+#include "framework/ui/AboutDialog.h"
+#include "framework/ui/EmptyView.h"
+#include "framework/ui/FirmaDataDialog.h"
+#include "framework/ui/PxtWinApp.h"
+#include "framework/ui/VxCommandRouter.h"
+#include "framework/ui/VxMDIChildWnd.h"
+#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxQtIntlSource.h"
+#include "framework/ui/VxStatusBar.h"
+#include "platform/clipboard.h"
+#include "platform/paths.h"
+#include "platform/strings.h"
+#include "platform/tests/settings_sandbox.h"
+
+namespace {
+
+class TestApp : public CPxtWinApp {
+public:
+    TestApp() : CPxtWinApp(27, 2, 4) {}
+    void ShowCreditsDialog() override { ++credits; }
+    void SetRecent(int n, std::string path) { m_recent[static_cast<size_t>(n - 1)] = path; }
+    int credits = 0;
+};
+
+// A target that handles a set of ids and records what it carried out.
+class Handler : public CVxCmdTarget {
+public:
+    Handler(std::vector<unsigned> ids, std::string name, std::vector<std::string>& log)
+        : m_ids(std::move(ids)), m_name(std::move(name)), m_log(log) {}
+    bool OnCommand(unsigned id) override {
+        if (!Handles(id)) return false;
+        m_log.push_back(m_name);
+        return true;
+    }
+    bool OnUpdateCommand(CVxCmdUI& ui) override {
+        if (!Handles(ui.id)) return false;
+        ui.Enable();
+        ui.SetText(m_name);
+        return true;
+    }
+
+private:
+    bool Handles(unsigned id) const {
+        return std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end();
+    }
+    std::vector<unsigned> m_ids;
+    std::string m_name;
+    std::vector<std::string>& m_log;
+};
+
+TEST(CommandRouter, FirstTargetOfTheChainWinsAndUnhandledIsDisabled) {
+    std::vector<std::string> log;
+    Handler control({1, 2}, "control", log);
+    Handler view({2, 3}, "view", log);
+    Handler document({3, 4}, "document", log);
+    Handler child({4, 5}, "child", log);
+    Handler frame({5, 6}, "frame", log);
+    Handler application({6, 7}, "application", log);
+    QWidget scope;
+    CVxCommandRouter router(&scope, [&] {
+        return std::vector<CVxCmdTarget*>{&control, &view, &document, &child, &frame, &application};
+    });
+    struct Case {
+        unsigned id;
+        const char* handler;  // empty: nobody
+    } const cases[] = {{1, "control"}, {2, "control"}, {3, "view"},        {4, "document"},
+                       {5, "child"},   {6, "frame"},   {7, "application"}, {8, ""}};
+    for (const Case& c : cases) {
+        QAction* action = router.AddAction(c.id, "x");
+        router.UpdateActions();
+        const bool handled = c.handler[0] != '\0';
+        EXPECT_EQ(action->isEnabled(), handled) << c.id;
+        if (handled) EXPECT_EQ(action->text().toStdString(), c.handler) << c.id;
+        log.clear();
+        EXPECT_EQ(router.Execute(c.id), handled) << c.id;
+        EXPECT_EQ(log, handled ? std::vector<std::string>{c.handler} : std::vector<std::string>{})
+            << c.id;
+    }
+}
+
+// An edit of the program: it takes the paste command instead of pasting on its own.
+class CommandEdit : public QLineEdit, public CVxCmdTarget {
+public:
+    using QLineEdit::QLineEdit;
+    bool OnCommand(unsigned id) override {
+        commands.push_back(id);
+        return id == 57637;
+    }
+    bool OnUpdateCommand(CVxCmdUI& ui) override {
+        if (ui.id != 57637) return false;
+        ui.Enable();
+        return true;
+    }
+    std::vector<unsigned> commands;
+};
+
+class ShellTest : public SettingsSandbox {};
+
+TEST_F(ShellTest, CtrlVInAnEditReachesThePasteCommand) {
+    TestApp app;
+    CVxMDIFrameWnd frame(&app);
+    frame.GetRouter().AddAction(57637, "&Lim inn", QKeySequence("Ctrl+V"));
+    auto* edit = new CommandEdit(&frame);
+    frame.setCentralWidget(edit);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    edit->setFocus();
+    Clipboard().SetText("fra utklippstavlen");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->commands, std::vector<unsigned>{57637});
+    EXPECT_EQ(edit->text(), "");  // not Qt's own paste
+}
+
+TEST_F(ShellTest, StatusPromptShowsItsFirstLine) {
+    TestApp app;
+    CVxMDIFrameWnd frame(&app);
+    frame.SetStatusText(0, "Ledetekst\nVerktøytips", true);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Ledetekst");
+    frame.SetStatusText(57600, {}, true);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Lag et nytt dokument");
+    // The same prompt on menu hover: the action's status tip is the prompt.
+    QAction* action = frame.GetRouter().AddAction(57600, "&Ny");
+    EXPECT_EQ(action->statusTip(), "Lag et nytt dokument");
+    EXPECT_EQ(action->toolTip(), "Nytt");
+    QMenu menu(&frame);
+    menu.addAction(action);
+    frame.statusBar()->clearMessage();
+    action->showStatusText(&frame);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Lag et nytt dokument");
+}
+
+TEST_F(ShellTest, CascadeMovesWindowsWithoutResizingThem) {
+    TestApp app;
+    CPxtDocument doc;  // outlives its windows
+    doc.SetTitle("vxdok1");
+    CVxMDIFrameWnd frame(&app);
+    frame.resize(900, 700);
+    frame.show();
+    const QSize sizes[] = {{300, 200}, {260, 240}, {400, 150}};
+    std::vector<CVxMDIChildWnd*> children;
+    for (const QSize& size : sizes) {
+        children.push_back(frame.AddChild(&doc, new CEmptyView(&doc)));
+        children.back()->resize(size);
+        children.back()->move(200, 200);
+    }
+    EXPECT_EQ(children[0]->windowTitle(), "vxdok1:1");
+    QWidget* view = children[0]->widget();
+    EXPECT_EQ(FindParentFrameOfKind(view, 0), view);
+    EXPECT_EQ(FindParentFrameOfKind(view, 4), children[0]);
+    EXPECT_EQ(FindParentFrameOfKind(view, 5), &frame);
+    EXPECT_EQ(FindParentFrameOfKind(view, 1), &frame);
+    EXPECT_EQ(FindParentFrameOfKind(view, 3), nullptr);
+    EXPECT_EQ(children[2]->windowTitle(), "vxdok1:3");
+    ASSERT_TRUE(frame.GetRouter().Execute(57650) || frame.OnCommand(57650));
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        EXPECT_EQ(children[i]->size(), sizes[i]) << i;
+    }
+    EXPECT_NE(children[0]->pos(), children[1]->pos());
+    EXPECT_NE(children[1]->pos(), children[2]->pos());
+}
+
+TEST_F(ShellTest, HelpCommandsNeedTheirHelpFiles) {
+    TestApp app;
+    CVxMDIFrameWnd frame(&app);
+    for (unsigned id : {26048u, 26050u, 57666u, 26051u, 26020u}) {
+        frame.GetRouter().AddAction(id, "hjelp");
+        EXPECT_FALSE(frame.GetRouter().Query(id).enabled) << id;
+    }
+    // The family help file in the installation folder enables the overview.
+    setenv("KVERKDIR", Root().c_str(), 1);
+    WriteFileBytes(Root() + "/KVERK.HLP", "help");
+    app.InitInstallationPaths();
+    unsetenv("KVERKDIR");
+    EXPECT_TRUE(frame.GetRouter().Query(26051).enabled);
+    EXPECT_FALSE(frame.GetRouter().Query(26048).enabled);
+}
+
+TEST_F(ShellTest, RecentFileTextsNumberTheEntriesAndDropTheCurrentFolder) {
+    TestApp app;
+    const std::string here = std::filesystem::current_path().string();
+    app.SetRecent(1, here + "/bjelke.vxr");
+    app.SetRecent(2, "/annet/sted/tak.vxr");
+    app.SetRecent(3, here + "/under/mappe.vxr");
+    EXPECT_EQ(app.GetRecentFileMenuText(1), "&1 bjelke.vxr");
+    EXPECT_EQ(app.GetRecentFileMenuText(2), "&2 /annet/sted/tak.vxr");
+    EXPECT_EQ(app.GetRecentFileMenuText(3), "&3 " + here + "/under/mappe.vxr");
+    CVxCmdUI fourth;
+    fourth.id = 57619;
+    ASSERT_TRUE(app.OnUpdateCommand(fourth));
+    EXPECT_EQ(fourth.visible, false);
+    // Opening a file puts it first; the others move down.
+    app.AddToRecentFileList("/annet/sted/tak.vxr");
+    EXPECT_EQ(app.GetRecentFiles()[0], "/annet/sted/tak.vxr");
+    EXPECT_EQ(app.GetRecentFiles()[1], here + "/bjelke.vxr");
+    EXPECT_EQ(app.GetRecentFiles()[2], here + "/under/mappe.vxr");
+}
+
+TEST_F(ShellTest, EmptyRecentListLeavesOneDisabledItem) {
+    TestApp app;
+    CVxCmdUI first;
+    first.id = 57616;
+    ASSERT_TRUE(app.OnUpdateCommand(first));
+    EXPECT_FALSE(first.enabled);
+    EXPECT_EQ(first.visible, true);
+}
+
+TEST(ShellNames, ExtensionsAndFilters) {
+    struct Case {
+        int module;
+        const char* extension;
+    } const cases[] = {{27, ".vxr"}, {26, ".vxq"}, {28, ".vxs"}, {9, ".vx9"}, {36, ""}, {-1, ""}};
+    for (const Case& c : cases) EXPECT_EQ(CVxWinApp::MakeDocExtension(c.module), c.extension);
+    TestApp app;
+    EXPECT_EQ(app.GetFileFilter(1), "Dokument (*.vxr)");
+    EXPECT_EQ(app.GetFileFilter(0), "Dokument (*.vx?)");
+    EXPECT_EQ(app.GetModuleKey(), "KverkModul27");
+    EXPECT_EQ(app.GetLanguageCode(), 1043);
+    EXPECT_EQ(app.GetLanguageName(), "Norsk");
+    EXPECT_EQ(app.GetOsClass(), 0);
+}
+
+TEST_F(ShellTest, AboutShowsTheProgramAndCreditsNeedTheCtrlLeftDoubleClickFirst) {
+    TestApp app;
+    CAboutDialog about;
+    about.OnInitDialog();
+    EXPECT_EQ(about.windowTitle(), QString::fromStdString("Om " + LoadString(57344)));
+    EXPECT_EQ(about.GetDlgItemText(23156), "Modul nummer 27");
+    EXPECT_EQ(about.GetDlgItemText(23157), "Norsk");
+    EXPECT_EQ(about.GetDlgItemText(23158).toStdString(),
+              LoadString(27013).substr(LoadString(27013).find('\n') + 1));
+    about.show();
+    QTest::mouseDClick(&about, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_EQ(app.credits, 0);
+    QTest::mouseDClick(&about, Qt::LeftButton, Qt::NoModifier);
+    QTest::mouseDClick(&about, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_EQ(app.credits, 0);
+    QTest::mouseDClick(&about, Qt::LeftButton, Qt::ControlModifier);
+    QTest::mouseDClick(&about, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_EQ(app.credits, 1);
+}
+
+TEST_F(ShellTest, FirmDataCancelWritesNothingAndOkWritesAllFive) {
+    const std::string registry = Folder() + "/registry.ini";
+    WriteFileBytes(registry,
+                   "[Software\\KMR\\KVERK\\Bruker]\nNavn=\"Tre AS\"\nTelefon=\"12345678\"\n");
+    const std::string before = ReadFileBytes(registry);
+    {
+        CFirmaDataDialog dialog;
+        dialog.OnInitDialog();
+        EXPECT_EQ(dialog.GetDlgItemText(23138), "Tre AS");
+        EXPECT_EQ(dialog.GetDlgItemText(23141), "12345678");
+        dialog.SetDlgItemText(23139, "Skogveien 1");
+        dialog.reject();
+    }
+    EXPECT_EQ(ReadFileBytes(registry), before);
+    {
+        CFirmaDataDialog dialog;
+        dialog.OnInitDialog();
+        dialog.SetDlgItemText(23139, "Skogveien 1");
+        dialog.SetDlgItemText(23140, "1234 Treby");
+        dialog.SetDlgItemText(23142, "87654321");
+        dialog.accept();
+    }
+    const std::string after = ReadFileBytes(registry);
+    for (const char* pair :
+         {"Navn=\"Tre AS\"", "Adresse1=\"Skogveien 1\"", "Poststed=\"1234 Treby\"",
+          "Telefon=\"12345678\"", "Telefaks=\"87654321\""})
+        EXPECT_NE(after.find(pair), std::string::npos) << pair << "\n" << after;
+}
+
+// A main frame whose printout answers "done" without a file.
+class NoFileFrame : public CVxMDIFrameWnd {
+public:
+    using CVxMDIFrameWnd::CVxMDIFrameWnd;
+    bool CreatePrintFile(CPxtDocument*, CVxPrintFile*& file) override {
+        file = nullptr;
+        return true;
+    }
+};
+
+TEST_F(ShellTest, PrintingWithoutAPrintFileHasNothingToPrint) {
+    TestApp app;
+    NoFileFrame frame(&app);
+    int viewsMade = 0;
+    frame.printViewMaker = [&](QWidget* parent, CPxtDocument*) {
+        ++viewsMade;
+        return new QWidget(parent);
+    };
+    CPxtDocument doc;
+    EXPECT_FALSE(frame.PrintDocument(&doc));
+    EXPECT_FALSE(frame.PrintPreviewDocument(&doc));
+    EXPECT_EQ(viewsMade, 0);
+    // The print view itself is made hidden, with its child id.
+    QWidget* view = frame.CreatePrintView(&doc);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->property("vxId").toInt(), kPrintViewId);
+    EXPECT_FALSE(view->isVisible());
+}
+
+TEST(ShellWindows, KindsIdsAndFindingControls) {
+    CFirmaDataDialog dialog;
+    EXPECT_TRUE(dialog.IsDialog());
+    EXPECT_EQ(dialog.GetDlgCtrlID(), 920);
+    for (int id = 23138; id <= 23142; ++id) {
+        QWidget* edit = dialog.GetDlgItem(id);
+        ASSERT_NE(edit, nullptr) << id;
+        CVxWnd* self = CVxWnd::FromWidget(&dialog);
+        EXPECT_EQ(self, &dialog);
+    }
+    EXPECT_EQ(dialog.GetDlgItem(1)->property("vxId").toInt(), 1);
+    EXPECT_EQ(dialog.GetDlgItem(99999), nullptr);
+}
+
+TEST(QtIntlSource, RegionalSettingsComeFromTheLocale) {
+    struct Case {
+        QLocale locale;
+        const char* decimal;
+        const char* list;
+        const char* measure;
+    } const cases[] = {
+        {QLocale(QLocale::NorwegianBokmal, QLocale::Norway), ",", ";", "0"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), ".", ",", "1"},
+    };
+    for (const Case& c : cases) {
+        const CVxQtIntlSource source(c.locale);
+        EXPECT_EQ(source.Get("sDecimal"), c.decimal) << c.locale.name().toStdString();
+        EXPECT_EQ(source.Get("sList"), c.list) << c.locale.name().toStdString();
+        EXPECT_EQ(source.Get("iMeasure"), c.measure) << c.locale.name().toStdString();
+        EXPECT_EQ(source.Get("sNoSuchKey"), std::nullopt);
+        CVxCountrySettings settings;
+        ASSERT_TRUE(settings.ReadIntlSettings(nullptr, source));
+        EXPECT_EQ(settings.m_strDecimalSeparator, c.decimal);
+    }
+}
+
+TEST_F(ShellTest, WaitCursorNests) {
+    TestApp app;
+    app.SetWaitCursor(true);
+    app.SetWaitCursor(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    app.SetWaitCursor(false);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);  // the outer caller still waits
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    app.SetWaitCursor(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace

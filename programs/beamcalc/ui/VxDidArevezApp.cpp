@@ -1,0 +1,97 @@
+#include "programs/beamcalc/ui/VxDidArevezApp.h"
+
+#include <QApplication>
+
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxIniFile.h"
+#include "framework/ui/EmptyView.h"
+#include "framework/ui/VxCommandLine.h"
+#include "framework/ui/VxQtIntlSource.h"
+#include "platform/clipboard_qt.h"
+#include "platform/commondialog_qt.h"
+#include "platform/message_qt.h"
+#include "platform/messagebox_qt.h"
+#include "platform/strings.h"
+#include "programs/beamcalc/engine/VxDidArevezDoc.h"
+#include "programs/beamcalc/ui/VxDidArevezMainFrame.h"
+
+namespace {
+
+constexpr int kModule = 27;
+constexpr int kStandard = 2;
+// Focused controls put their help text into the status bar.
+constexpr int kConstructionFlags = 4;
+// The resource id of the timber beam document's template.
+constexpr int kDocTemplateId = 128;
+// The show command of a window shown normally.
+constexpr int kShowNormal = 1;
+// The drawing colours of the timber layer (their defaults and names come with the beam's windows).
+constexpr int kColourCount = 29;
+
+}  // namespace
+
+CVxDidArevezApp::CVxDidArevezApp() : CPxtWinApp(kModule, kStandard, kConstructionFlags) {
+    VxApp().documentVersion = VX_DOCUMENT_VERSION;
+    m_colourCount = kColourCount;
+}
+
+CVxDidArevezApp::~CVxDidArevezApp() {
+    // The windows go before the documents and the services they use.
+    if (GetMainFrame() != nullptr) delete GetMainFrame();
+}
+
+bool CVxDidArevezApp::CreateDocumentFrame(CPxtDocument& document) {
+    if (GetMainFrame() == nullptr) return false;
+    GetMainFrame()->AddChild(&document, new CEmptyView(&document));
+    return true;
+}
+
+bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std::string>& args,
+                            bool desktopServices, std::string* usage) {
+    const VxCommandLine line = ParseCommandLine(args);
+    if (line.usageError) {
+        if (usage != nullptr) *usage = UsageText("beamcalc");
+        return false;
+    }
+    if (desktopServices) {
+        m_messageBox = std::make_unique<CQtMessageBox>();
+        m_clipboard = std::make_unique<CQtClipboard>();
+        m_dialogs = std::make_unique<CQtCommonDialogs>();
+    }
+    SetApplicationProfileKey("Software\\" + LoadString(1866) + "\\beamcalc");
+    CountrySettings().ReadIntlSettings(nullptr, CVxQtIntlSource());
+    if (!InitInstance(executable)) return false;
+
+    auto docTemplate = std::make_unique<CVxMultiDocTemplate>(
+        [] { return std::make_unique<CVxDidArevezDoc>(); }, GetDocTypeTag());
+    docTemplate->SetWindows(kDocTemplateId, "CVxMDIChildWnd", "CEmptyView",
+                            [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); });
+    AddDocTemplate(std::move(docTemplate));
+
+    auto* frame = new CVxDidArevezMainFrame(this);
+    frame->newWindowMaker = [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); };
+    frame->resize(1024, 700);
+    frame->RestoreBarState();
+    frame->RestoreWindowPlacement(kShowNormal);
+    SetMainWindowTitle();
+    InitInstallationPaths();
+
+    if (line.path) {
+        OpenDocumentFile(*line.path);
+    } else if (!GetRecentFiles().front().empty()) {
+        OpenDocumentFile(GetRecentFiles().front());
+    }
+    if (frame->isMaximized()) {
+        frame->showMaximized();
+    } else {
+        frame->show();
+    }
+    m_pump = std::make_unique<CQtMessagePump>([this](int count) { return OnIdle(count); });
+    return true;
+}
+
+int CVxDidArevezApp::Run() {
+    QApplication::exec();
+    m_pump.reset();
+    return ExitInstance();
+}

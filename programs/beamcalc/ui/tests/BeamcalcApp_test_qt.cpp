@@ -1,0 +1,400 @@
+// beamcalc's application object started offscreen with a temporary home, driven as a user would:
+// start-up and exit with the settings they keep, opening documents by every road, the document
+// commands and the window titles.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+#include "framework/data/AppUserFile.h"
+#include "framework/data/VxIniFile.h"
+#include "framework/ui/VxCommandRouter.h"
+#include "framework/ui/VxMDIChildWnd.h"
+#include "framework/ui/VxMDIFrameWnd.h"
+#include "platform/commondialog.h"
+#include "platform/launcher.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
+#include "platform/tests/settings_sandbox.h"
+#include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "programs/beamcalc/engine/VxDidArevezDoc.h"
+#include "programs/beamcalc/ui/VxDidArevezApp.h"
+#include "statics/StatBjelkVxRec.h"
+
+namespace {
+
+class BeamcalcAppTest : public SettingsSandbox {
+protected:
+    void SetUp() override {
+        SettingsSandbox::SetUp();
+        // The program's own profile, as the application sets it, so settings can be put there
+        // before it starts.
+        SetApplicationProfileKey("Software\\" + LoadString(1866) + "\\beamcalc");
+    }
+    std::string Exe() const { return Root() + "/bin/beamcalc"; }
+    std::string Path(const std::string& name) const { return Root() + "/" + name; }
+
+    // A document file of the module (27 beamcalc).
+    std::string MakeDocument(const std::string& name, int module = 27) {
+        const int own = VxApp().module;
+        VxApp().module = module;
+        CVxDidArevezDoc doc;
+        EXPECT_TRUE(doc.OnNewDocument());
+        const std::string path = Path(name);
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        VxApp().module = own;
+        return path;
+    }
+
+    static std::vector<CPxtDocument*> Documents(const CVxDidArevezApp& app) {
+        std::vector<CPxtDocument*> docs;
+        for (const auto& d : app.GetFirstDocTemplate()->GetDocuments()) docs.push_back(d.get());
+        return docs;
+    }
+    static QString ActiveTitle(const CVxDidArevezApp& app) {
+        CVxMDIChildWnd* child = app.GetMainFrame()->GetActiveChild();
+        return child != nullptr ? child->windowTitle() : QString();
+    }
+    static bool Run(CVxDidArevezApp& app, unsigned id) {
+        return app.GetMainFrame()->GetRouter().Execute(id);
+    }
+    // Closes the main window as the user would; false when it stayed open.
+    static bool CloseMainWindow(CVxDidArevezApp& app) {
+        app.GetMainFrame()->close();
+        return !app.GetMainFrame()->isVisible();
+    }
+
+    CScriptedMessageBox m_boxes;
+    CScriptedCommonDialogs m_dialogs;
+};
+
+TEST_F(BeamcalcAppTest, StartsWithMenuBarToolbarAndStatusBar) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    CVxMDIFrameWnd* frame = app.GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    QStringList menus;
+    for (QAction* a : frame->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&Fil", "&Rediger", "&Vis", "V&indu", "&Hjelp"}));
+    QToolBar* bar = frame->findChild<QToolBar*>("toolBar");
+    ASSERT_NE(bar, nullptr);
+    int icons = 0;
+    for (QAction* a : bar->actions()) icons += a->icon().isNull() ? 0 : 1;
+    EXPECT_EQ(icons, 9);
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Klar");
+    EXPECT_EQ(frame->windowTitle(), "K-VERK Trebjelke");
+    EXPECT_EQ(app.GetModule(), 27);
+    EXPECT_EQ(app.GetStandard(), 2);
+    EXPECT_EQ(app.GetFlags(), 4);
+    EXPECT_EQ(app.GetProgramFolder(), Root() + "/bin");
+    EXPECT_TRUE(m_boxes.Calls().empty());
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+TEST_F(BeamcalcAppTest, WithoutItsProgramFolderTheProgramStops) {
+    CVxDidArevezApp app;
+    EXPECT_FALSE(app.Start("beamcalc", {}, false));
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].text, "Finner ikke modul-katalogen.\nProgrammet avbrytes.");
+    EXPECT_EQ(m_boxes.Calls()[0].type, unsigned(MB_OK | MB_ICONSTOP));
+    EXPECT_EQ(app.GetMainFrame(), nullptr);
+}
+
+TEST_F(BeamcalcAppTest, RecentFilesColoursAndPlacementSurviveARestart) {
+    const std::string first = MakeDocument("en.vxr");
+    const std::string third = MakeDocument("tre.vxr");
+    {
+        CAppUserFile settings;
+        settings.WriteRecentFile(1, first);
+        settings.WriteRecentFile(2, Path("borte.vxr"));
+        settings.WriteRecentFile(3, third);
+        settings.WriteRecentFile(4, Path("ogsaa-borte.vxr"));
+        settings.WriteColour(2, 0x123456);
+    }
+    {
+        CVxDidArevezApp app;
+        ASSERT_TRUE(app.Start(Exe(), {}, false));
+        EXPECT_EQ(app.GetRecentFiles()[0], first);
+        EXPECT_EQ(app.GetRecentFiles()[1], third);
+        EXPECT_EQ(app.GetRecentFiles()[2], "");
+        ASSERT_GT(app.GetColourTable().size(), 3u);
+        EXPECT_EQ(app.GetColourTable()[2], 0x123456u);
+        // No path: the most recent file is open.
+        ASSERT_EQ(Documents(app).size(), 1u);
+        EXPECT_EQ(Documents(app)[0]->GetPathName(), first);
+        app.GetMainFrame()->showNormal();
+        app.GetMainFrame()->setGeometry(40, 50, 700, 500);
+        ASSERT_TRUE(Run(app, 59393));  // the status bar hidden
+        ASSERT_TRUE(CloseMainWindow(app));
+        app.ExitInstance();
+    }
+    {
+        CAppUserFile settings;
+        std::string entry;
+        settings.GetRecentFile(3, entry);
+        EXPECT_EQ(entry, "");
+        settings.GetRecentFile(4, entry);
+        EXPECT_EQ(entry, "");
+        settings.GetRecentFile(2, entry);
+        EXPECT_EQ(entry, third);
+    }
+    {
+        CVxDidArevezApp app;
+        ASSERT_TRUE(app.Start(Exe(), {}, false));
+        EXPECT_EQ(app.GetRecentFiles()[0], first);
+        EXPECT_EQ(app.GetRecentFiles()[1], third);
+        EXPECT_EQ(app.GetColourTable()[2], 0x123456u);
+        EXPECT_EQ(app.GetMainFrame()->normalGeometry(), QRect(40, 50, 700, 500));
+        EXPECT_FALSE(app.GetMainFrame()->statusBar()->isVisible());
+        EXPECT_TRUE(app.GetMainFrame()->findChild<QToolBar*>("toolBar")->isVisible());
+        EXPECT_FALSE(app.GetMainFrame()->isMaximized());
+        app.ExitInstance();
+    }
+}
+
+TEST_F(BeamcalcAppTest, MinimisedWithRestoreToMaximisedOpensMaximised) {
+    struct Case {
+        int showCmd;
+        int flags;
+        bool maximised;
+    } const cases[] = {{2, 2, true}, {2, 0, false}, {3, 0, true}, {1, 0, false}};
+    for (const Case& c : cases) {
+        VxWindowPlacement p;
+        p.length = 44;
+        p.showCmd = c.showCmd;
+        p.flags = c.flags;
+        p.left = 10, p.top = 20, p.right = 610, p.bottom = 420;
+        CAppUserFile().WriteWindowPlacement(p);
+        CVxDidArevezApp app;
+        ASSERT_TRUE(app.Start(Exe(), {}, false));
+        EXPECT_EQ(app.GetMainFrame()->isMaximized(), c.maximised) << c.showCmd << "/" << c.flags;
+        EXPECT_FALSE(app.GetMainFrame()->isMinimized());
+        app.ExitInstance();
+    }
+}
+
+TEST_F(BeamcalcAppTest, EveryFormOfThePathOpensTheSameFile) {
+    const std::string path = MakeDocument("-x.vxr");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    } const cases[] = {
+        {"plain", {path}},
+        {"quoted", {"\"" + path + "\""}},
+        {"guarded", {"--", path}},
+        {"url", {"file://" + path}},
+    };
+    for (const Case& c : cases) {
+        CVxDidArevezApp app;
+        ASSERT_TRUE(app.Start(Exe(), c.args, false)) << c.name;
+        ASSERT_EQ(Documents(app).size(), 1u) << c.name;
+        EXPECT_EQ(Documents(app)[0]->GetPathName(), path) << c.name;
+        EXPECT_EQ(ActiveTitle(app), "-x.vxr") << c.name;
+        app.ExitInstance();
+    }
+    // A file dropped on the main window opens alike.
+    {
+        CVxDidArevezApp app;
+        ASSERT_TRUE(app.Start(Exe(), {}, false));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(app.GetMainFrame(), &drop);
+        ASSERT_EQ(Documents(app).size(), 1u);
+        EXPECT_EQ(Documents(app)[0]->GetPathName(), path);
+        app.ExitInstance();
+    }
+    // An option that is not "--": the usage text, nothing starts.
+    std::string usage;
+    CVxDidArevezApp bad;
+    EXPECT_FALSE(bad.Start(Exe(), {"-x.vxr"}, false, &usage));
+    EXPECT_NE(usage.find("Bruk: beamcalc"), std::string::npos);
+}
+
+TEST_F(BeamcalcAppTest, AnotherModulesRecentFileAsksAndOpensNothing) {
+    const std::string own = MakeDocument("egen.vxr");
+    const std::string foreign = MakeDocument("snitt.vxq", 26);
+    {
+        CAppUserFile settings;
+        settings.WriteRecentFile(1, own);
+        settings.WriteRecentFile(2, foreign);
+    }
+    CRecordingLauncher launcher;
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    ASSERT_EQ(Documents(app).size(), 1u);
+    m_boxes.QueueAnswer(IDYES);
+    app.GetMainFrame()->GetRouter().UpdateActions();
+    EXPECT_EQ(app.GetMainFrame()->GetRouter().Action(57617)->text().toStdString(), "&2 " + foreign);
+    ASSERT_TRUE(Run(app, 57617));
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].text.rfind("Denne filen er generert av ", 0), 0u)
+        << m_boxes.Calls()[0].text;
+    ASSERT_EQ(launcher.Calls().size(), 1u);
+    EXPECT_EQ(launcher.Calls()[0].module, 26);
+    EXPECT_EQ(launcher.Calls()[0].path, foreign);
+    EXPECT_EQ(Documents(app).size(), 1u);
+    app.ExitInstance();
+}
+
+TEST_F(BeamcalcAppTest, OneFileOpenedTwiceActivatesTheFirstDocument) {
+    const std::string a = MakeDocument("a.vxr");
+    const std::string b = MakeDocument("b.vxr");
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {a}, false));
+    CPxtDocument* first = Documents(app)[0];
+    app.OpenDocumentFile(b);
+    EXPECT_EQ(ActiveTitle(app), "b.vxr");
+    EXPECT_EQ(app.OpenDocumentFile(a), first);
+    EXPECT_EQ(app.OpenDocumentFile(Root() + "/./a.vxr"), first);
+    EXPECT_EQ(Documents(app).size(), 2u);
+    EXPECT_EQ(ActiveTitle(app), "a.vxr");
+    EXPECT_EQ(app.GetMainFrame()->GetChildren().size(), 2u);
+    app.ExitInstance();
+}
+
+TEST_F(BeamcalcAppTest, NewDocumentsAreNumberedAndTwoWindowsOfOneDocumentToo) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    ASSERT_TRUE(Run(app, 57600));
+    EXPECT_EQ(ActiveTitle(app), "vxdok1");
+    ASSERT_TRUE(Run(app, 57600));
+    EXPECT_EQ(ActiveTitle(app), "vxdok2");
+    ASSERT_TRUE(Run(app, 57648));
+    std::vector<QString> titles;
+    for (CVxMDIChildWnd* child : app.GetMainFrame()->GetChildren())
+        titles.push_back(child->windowTitle());
+    EXPECT_EQ(titles, (std::vector<QString>{"vxdok1", "vxdok2:1", "vxdok2:2"}));
+    // Closing one of the two windows takes the number away.
+    app.GetMainFrame()->GetActiveChild()->close();
+    titles.clear();
+    for (CVxMDIChildWnd* child : app.GetMainFrame()->GetChildren())
+        titles.push_back(child->windowTitle());
+    EXPECT_EQ(titles, (std::vector<QString>{"vxdok1", "vxdok2"}));
+    EXPECT_EQ(Documents(app).size(), 2u);
+    app.ExitInstance();
+}
+
+TEST_F(BeamcalcAppTest, UndoAndRedoTextsFollowTheHistory) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    CVxCommandRouter& router = app.GetMainFrame()->GetRouter();
+    router.UpdateActions();
+    EXPECT_FALSE(router.Action(57643)->isEnabled());  // no document
+    ASSERT_TRUE(Run(app, 57600));
+    auto* doc = static_cast<CVxDidArevezDoc*>(Documents(app)[0]);
+    router.UpdateActions();
+    EXPECT_EQ(router.Action(57643)->text(), "Kan ikke Angre\tCtrl+Z");
+    EXPECT_FALSE(router.Action(57643)->isEnabled());
+    EXPECT_EQ(router.Action(57644)->text(), "Kan ikke Gjenopprett\tCtrl+Y");
+    EXPECT_FALSE(router.Action(57603)->isEnabled());  // Save: nothing changed
+    CVxUndoList& undo = doc->GetUndoList();
+    ASSERT_TRUE(undo.BeginAction(27446));
+    doc->GetRun()->ChangeInt(1, VXC_AFTER, nullptr, STATBJ_RELIABILITY);
+    undo.EndAction();
+    router.UpdateActions();
+    EXPECT_EQ(router.Action(57643)->text(), "Angre Skrive data\tCtrl+Z");
+    EXPECT_TRUE(router.Action(57643)->isEnabled());
+    EXPECT_TRUE(router.Action(57603)->isEnabled());
+    ASSERT_TRUE(Run(app, 57643));
+    router.UpdateActions();
+    EXPECT_EQ(router.Action(57644)->text(), "Gjenopprett Skrive data\tCtrl+Y");
+    EXPECT_FALSE(router.Action(57643)->isEnabled());
+    doc->SetModifiedFlag(false);
+    app.ExitInstance();
+}
+
+TEST_F(BeamcalcAppTest, ClosingWithAModifiedDocumentAsksFirst) {
+    const std::string saved = Path("lagret.vxr");
+    struct Case {
+        const char* name;
+        int answer;
+        bool closed;
+        bool fileWritten;
+    } const cases[] = {
+        {"Yes saves", IDYES, true, true},
+        {"No discards", IDNO, true, false},
+        {"Cancel keeps everything open", IDCANCEL, false, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(saved);
+        CVxDidArevezApp app;
+        ASSERT_TRUE(app.Start(Exe(), {}, false)) << c.name;
+        ASSERT_TRUE(Run(app, 57600));
+        ASSERT_TRUE(Run(app, 57600));
+        Documents(app)[0]->SetModifiedFlag(true);
+        m_boxes.QueueAnswer(c.answer);
+        m_dialogs.QueueFile(saved);
+        const std::size_t asked = m_boxes.Calls().size();
+        EXPECT_EQ(CloseMainWindow(app), c.closed) << c.name;
+        ASSERT_EQ(m_boxes.Calls().size(), asked + 1) << c.name;
+        EXPECT_EQ(m_boxes.Calls().back().text, "Save changes to vxdok1?") << c.name;
+        EXPECT_EQ(std::filesystem::exists(saved), c.fileWritten) << c.name;
+        EXPECT_EQ(Documents(app).size(), c.closed ? 0u : 2u) << c.name;
+        EXPECT_EQ(app.GetMainFrame()->GetChildren().size(), c.closed ? 0u : 2u) << c.name;
+        if (!c.closed) Documents(app)[0]->SetModifiedFlag(false);
+        app.ExitInstance();
+    }
+}
+
+TEST_F(BeamcalcAppTest, NewSaveCloseAndOpen) {
+    const std::string path = Path("bjelke.vxr");
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    ASSERT_TRUE(Run(app, 57600));
+    m_dialogs.QueueFile(path);
+    ASSERT_TRUE(Run(app, 57604));  // Save As
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(ActiveTitle(app), "bjelke.vxr");
+    EXPECT_EQ(app.GetRecentFiles()[0], path);
+    ASSERT_TRUE(Run(app, 57602));  // Close
+    EXPECT_TRUE(Documents(app).empty());
+    EXPECT_TRUE(app.GetMainFrame()->GetChildren().empty());
+    m_dialogs.QueueFile(path);
+    ASSERT_TRUE(Run(app, 57601));  // Open
+    ASSERT_EQ(Documents(app).size(), 1u);
+    EXPECT_EQ(Documents(app)[0]->GetPathName(), path);
+    // The open dialog offered every module's documents.
+    EXPECT_EQ(m_dialogs.FileRequests().back().filter.rfind("Dokument (*.vx?)", 0), 0u);
+    app.ExitInstance();
+}
+
+TEST_F(BeamcalcAppTest, TemplateAnswersTheDocumentStringsAndMakesTheWindows) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    const CVxMultiDocTemplate* first = app.GetFirstDocTemplate();
+    EXPECT_EQ(app.FindDocTemplate("CVxMDIChildWnd", "CEmptyView"), first);
+    EXPECT_EQ(app.FindDocTemplate("CVxMDIChildWnd", "CTreeViewEx"), nullptr);
+    struct Case {
+        int index;
+        const char* answer;
+    } const cases[] = {{1, "vxdok"},
+                       {3, "Dokument (*.vxr)"},
+                       {4, ".vxr"},
+                       {5, "KverkModul27"},
+                       {6, "K-VERK Trebjelke Dokument"}};
+    for (const Case& c : cases) {
+        std::string text;
+        ASSERT_TRUE(app.GetDocString(first, c.index, text)) << c.index;
+        EXPECT_EQ(text, c.answer) << c.index;
+    }
+    std::string text;
+    EXPECT_FALSE(app.GetDocString(first, 2, text));
+    // A template that cannot make a window opens nothing and says so.
+    const std::string path = MakeDocument("uten-vindu.vxr");
+    CVxMultiDocTemplate windowless([] { return std::make_unique<CVxDidArevezDoc>(); }, "vxdok");
+    windowless.SetWindows(129, "CVxMDIChildWnd", "CEmptyView", [](CPxtDocument&) { return false; });
+    EXPECT_EQ(windowless.OpenDocumentFile(&path, true), nullptr);
+    EXPECT_TRUE(windowless.GetDocuments().empty());
+    ASSERT_FALSE(m_boxes.Calls().empty());
+    EXPECT_EQ(m_boxes.Calls().back().text, LoadString(61706));
+    app.ExitInstance();
+}
+
+}  // namespace
