@@ -4,8 +4,9 @@
 #   cmake -DROOT=<source tree> -DLINKS=<library link file> -P CheckStringIds.cmake
 #
 # A program is a folder programs/<name> with resources/strings.txt; its code is the library
-# <name>_engine and every library that one links (LINKS, see CheckEngineNoQt.cmake): the sources of
-# each library in its own folder and the headers beside them. Its texts are
+# <name>_engine, its windows' library <name>_ui where it has one, and every library those link
+# (LINKS, see CheckEngineNoQt.cmake): the sources of each library in its own folder and the headers
+# beside them. Its texts are
 # platform/resources/strings.txt and programs/<name>/resources/strings.txt.
 #
 # The ids asked for:
@@ -108,8 +109,12 @@ foreach(table IN LISTS program_tables)
     set(known ${shared_ids} ${program_ids})
 
     # The program's code: each library's own sources and the headers beside them.
+    set(ui "")
+    if(${program}_ui IN_LIST LIBRARY_TARGETS)
+        set(ui ${program}_ui)
+    endif()
     set(files "")
-    foreach(target IN LISTS engine ${engine}_LINKS)
+    foreach(target IN LISTS engine ${engine}_LINKS ui ${ui}_LINKS)
         if(NOT target IN_LIST LIBRARY_TARGETS OR "${${target}_DIR}" MATCHES "^\\.\\.")
             continue()
         endif()
