@@ -1,10 +1,13 @@
 #include "statics/KnuteOpplKBList.h"
 
+#include <vector>
+
 #include "framework/output/VxPrintFile.h"
 #include "platform/messagebox.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBInfo.h"
 #include "statics/ReportTable.h"
+#include "statics/StatBjelkVxRec.h"
 #include "statics/TOpplKKreftKBInfo.h"
 
 VX_IMPLEMENT_SERIAL(CKnuteOpplKBList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
@@ -56,18 +59,19 @@ bool CKnuteOpplKBList::ValidateSupports(std::vector<unsigned>& messages) const {
 void CKnuteOpplKBList::PrintMainGeometry(CVxPrintFile& pf) {
     CKnuteOpplKBInfo info;
     info.SetRootSource(GetOwnerRecord());
-    // The support width and offset (grid columns 4 and 5) stay out: the beam run records keep
-    // no support details.
-    PrintReportTable(pf, info, {1025, 1, 1034, 0, 0, 3},
-                     {{0, 1036, 1038, 1039},
-                      {1, 1040, 1042, 0, 0, 1043},
-                      {2, 1096, 1098},
-                      {3, 1100, 1102},
-                      {6, 1068, 1070, 0, 0, 1900},
-                      {7, 1080, 1082},
-                      {8, 1084, 1086, 1087},
-                      {9, 1088, 1090, 1091},
-                      {10, 1092, 1094, 1095}});
+    std::vector<ReportColumn> columns = {
+        {0, 1036, 1038, 1039}, {1, 1040, 1042, 0, 0, 1043}, {2, 1096, 1098}, {3, 1100, 1102}};
+    // The support width and offset (grid columns 4 and 5) only where the program keeps
+    // details of the supports; the beam run records do not.
+    const auto* run = DynamicDowncast<CStatBjelkVxRec>(GetOwnerRecord());
+    if (run != nullptr && run->HasSupportDetails() != 0)
+        columns.insert(columns.end(), {{4, 1056, 1058, 1059}, {5, 1060, 1062, 1063}});
+    columns.insert(columns.end(), {{6, 1068, 1070, 0, 0, 1900},
+                                   {7, 1080, 1082},
+                                   {8, 1084, 1086, 1087},
+                                   {9, 1088, 1090, 1091},
+                                   {10, 1092, 1094, 1095}});
+    PrintReportTable(pf, info, {1025, 1, 1034, 0, 0, 3}, columns);
 }
 
 void CKnuteOpplKBList::PrintSupportForces(CVxPrintFile& pf, CVxRecord* combination, int kind,

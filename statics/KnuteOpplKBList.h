@@ -20,7 +20,8 @@ public:
     // messages are appended in that order; answers true when none was found.
     bool ValidateSupports(std::vector<unsigned>& messages) const;
 
-    // The main-geometry table: one row per node with the span on its right.
+    // The main-geometry table: one row per node with the span on its right; the support width
+    // and offset only when the run record keeps support details.
     void PrintMainGeometry(CVxPrintFile& pf);
     // The support forces of the combination (kind -1) or of the extremes of the kind (0 the
     // ultimate, 1 the serviceability combinations). `first` marks the first table of the report,

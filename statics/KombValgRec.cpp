@@ -1,20 +1,9 @@
 #include "statics/KombValgRec.h"
 
-#include "framework/data/VxRecordList.h"
 #include "statics/FeltValgRec.h"
 #include "statics/StaticsRun.h"
-#include "statics/TekKjoringRec.h"
 
 VX_IMPLEMENT_SERIAL(CKombValgRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
-
-CVxRecordList* CreateChoiceList(CVxRecord* owner, int listType) {
-    CTekKjoringRec* run = GetTekRun(owner);
-    CVxRecordList* list = run != nullptr ? run->CreateSubList(listType) : nullptr;
-    if (list == nullptr) list = new CVxRecordList;
-    list->SetOwnsFlag(1);
-    owner->AddSubList(list);
-    return list;
-}
 
 void CKombValgRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareRecordFlags(dx, VXR_KEEP_STATUS);
@@ -23,22 +12,28 @@ void CKombValgRec::DeclareColumns(CVxDataExchange& dx) {
         DeclareBool(dx, m_choices[c], c, VXF_DEFAULT, 0, 0);
 }
 
+// The run record's list (a plain list when it gives none).
+const CVxSubListTable<CKombValgRec> CKombValgRec::kSubLists = {
+    {kListSpanChoices, &CKombValgRec::m_pSpanChoices, VxNewRecord<CFeltValgRec>},
+};
+
 void CKombValgRec::InitRecord() {
-    m_pSpanChoices = CreateChoiceList(this, kListSpanChoices);
+    kSubLists.Create(*this,
+                     [this](const auto& slot) { return NewRunSubListOrPlain(this, slot.type); });
     CVxRecord::InitRecord();
 }
 
 CVxRecord* CKombValgRec::CreateListRecord(CVxRecordList* list, int, int) {
-    return list != nullptr && list == m_pSpanChoices ? new CFeltValgRec : nullptr;
+    return kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list));
 }
 
 CVxRecordList** CKombValgRec::GetSubListPtr(int listType) {
-    if (listType == kListSpanChoices) return &m_pSpanChoices;
-    return CVxRecord::GetSubListPtr(listType);
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);
 }
 
 int CKombValgRec::GetSubListType(const CVxRecordList* list) const {
-    return list != nullptr && list == m_pSpanChoices ? kListSpanChoices : 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 CVxRecord* CKombValgRec::ResolveLink(int column, int storedIndex) {

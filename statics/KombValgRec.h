@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/data/VxRecord.h"
+#include "framework/data/VxSubListTable.h"
 
 // List type of the combination choices.
 inline constexpr int kListCombinationChoices = 1214;
@@ -37,8 +38,6 @@ public:
     std::int32_t m_choices[6] = {};  // columns 1 to 5 by id
 
 private:
+    static const CVxSubListTable<CKombValgRec> kSubLists;
     CVxRecordList* m_pSpanChoices = nullptr;
 };
-
-// A new list of the run record's factory for the choice record (a plain list without one).
-CVxRecordList* CreateChoiceList(CVxRecord* owner, int listType);

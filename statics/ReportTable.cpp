@@ -16,7 +16,7 @@ int TakeFirstTableFlags(bool& first, int flags) {
 }
 
 void PrintReportTable(CVxPrintFile& pf, CVxSpreadInfo& info, const ReportTableHead& head,
-                      std::initializer_list<ReportColumn> columns) {
+                      std::span<const ReportColumn> columns) {
     const int table = pf.AddTable(&info, head.title, head.level, head.rowHeader, head.rowHeaderRow,
                                   head.symbolRow, head.flags);
     for (const ReportColumn& c : columns)

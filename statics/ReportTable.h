@@ -38,7 +38,12 @@ int TakeFirstTableFlags(bool& first, int flags);
 
 // Queues the table with its columns and prints every queued table.
 void PrintReportTable(CVxPrintFile& pf, CVxSpreadInfo& info, const ReportTableHead& head,
-                      std::initializer_list<ReportColumn> columns);
+                      std::span<const ReportColumn> columns);
+inline void PrintReportTable(CVxPrintFile& pf, CVxSpreadInfo& info, const ReportTableHead& head,
+                             std::initializer_list<ReportColumn> columns) {
+    PrintReportTable(pf, info, head,
+                     std::span<const ReportColumn>(columns.begin(), columns.size()));
+}
 
 // One group row: binding column, label, symbol, unit and value list.
 struct ReportRow {

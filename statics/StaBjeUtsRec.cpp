@@ -116,30 +116,30 @@ void CStaBjeUtsRec::DeclareColumns(CVxDataExchange& dx) {
     }
 }
 
+// The run record's lists (plain lists when it gives none), in the order they are made,
+// registered and filed.
+const CVxSubListTable<CStaBjeUtsRec> CStaBjeUtsRec::kSubLists = {
+    {kListSpanChoices, &CStaBjeUtsRec::m_pSpanChoices, VxNewRecord<CFeltValgRec>},
+    {kListCombinationChoices, &CStaBjeUtsRec::m_pCombinationChoices, VxNewRecord<CKombValgRec>},
+};
+
 void CStaBjeUtsRec::InitRecord() {
-    m_pSpanChoices = CreateChoiceList(this, kListSpanChoices);
-    m_pCombinationChoices = CreateChoiceList(this, kListCombinationChoices);
+    kSubLists.Create(*this,
+                     [this](const auto& slot) { return NewRunSubListOrPlain(this, slot.type); });
     CVxRecord::InitRecord();
 }
 
 CVxRecord* CStaBjeUtsRec::CreateListRecord(CVxRecordList* list, int, int) {
-    if (list == nullptr) return nullptr;
-    if (list == m_pSpanChoices) return new CFeltValgRec;
-    if (list == m_pCombinationChoices) return new CKombValgRec;
-    return nullptr;
+    return kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list));
 }
 
 CVxRecordList** CStaBjeUtsRec::GetSubListPtr(int listType) {
-    if (listType == kListSpanChoices) return &m_pSpanChoices;
-    if (listType == kListCombinationChoices) return &m_pCombinationChoices;
-    return CVxRecord::GetSubListPtr(listType);
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);
 }
 
 int CStaBjeUtsRec::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    if (list == m_pSpanChoices) return kListSpanChoices;
-    if (list == m_pCombinationChoices) return kListCombinationChoices;
-    return 0;
+    return kSubLists.TypeOf(*this, list);
 }
 
 CVxRecord* CStaBjeUtsRec::ResolveLink(int column, int storedIndex) {

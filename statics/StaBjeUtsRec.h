@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "framework/data/VxRecord.h"
+#include "framework/data/VxSubListTable.h"
 
 class CKombKBRec;
 class CKombValgRec;
@@ -97,6 +98,7 @@ private:
     void WriteInputTables(CVxPrintFile& pf, CStaBjeReportContext* context);
     void WriteSignConventions(CVxPrintFile& pf);
 
+    static const CVxSubListTable<CStaBjeUtsRec> kSubLists;
     CVxRecordList* m_pSpanChoices = nullptr;
     CVxRecordList* m_pCombinationChoices = nullptr;
     bool m_combinationChoicesInFile = true;  // false while a file of version 610 or older is read

@@ -238,9 +238,7 @@ CTGeomVxRec* CStatBjelkVxRec::GetDefaultGeometry() {
 }
 
 void CStatBjelkVxRec::ClearOtherDefaultGeometries(CVxRecord* geometry) {
-    ForEachRecord(m_pGeometries, [&](CVxRecord* other) {
-        if (other != geometry && other->GetInt(TGEOM_FLAG) != 0) other->SetInt(0, TGEOM_FLAG);
-    });
+    CTGeomVxRec::ClearOtherDefaults(m_pGeometries, geometry);
 }
 
 int CStatBjelkVxRec::ApplyDefaultGeometry(int memberIndex) {

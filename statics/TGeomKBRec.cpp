@@ -23,11 +23,7 @@ bool CTGeomKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestin
             return list->IsTextUnique(this, TGEOM_NAME, name);
         if (after) list->IsTextUnique(this, TGEOM_NAME, name);
     }
-    if (column == TGEOM_FLAG && after && m_flag != 0 && list != nullptr) {
-        ForEachRecord(list, [&](CVxRecord* other) {
-            if (other != this && other->GetInt(TGEOM_FLAG) != 0) other->SetInt(0, TGEOM_FLAG);
-        });
-    }
+    if (column == TGEOM_FLAG && after && m_flag != 0) ClearOtherDefaults(list, this);
     if (column == TGEOM_DIM1 && after) {
         ForEachRecord(GetRunList(this, kListLoadCases), [&](CVxRecord* r) {
             if (auto* selfWeight = DynamicDowncast<CEgenLastKBRec>(r))

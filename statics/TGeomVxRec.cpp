@@ -32,6 +32,12 @@ void CTGeomVxRec::OnAttached(bool openingOrUndoing) {
         SetInt(m_nDefaultSectionType, TGEOM_TYPE);
 }
 
+void CTGeomVxRec::ClearOtherDefaults(CVxRecordList* list, const CVxRecord* keep) {
+    ForEachRecord(list, [&](CVxRecord* other) {
+        if (other != keep && other->GetInt(TGEOM_FLAG) != 0) other->SetInt(0, TGEOM_FLAG);
+    });
+}
+
 bool CTGeomVxRec::GetLoadFlags(CArchive& ar, int& flags) {
     if (!CVxElemData::GetLoadFlags(ar, flags)) return false;
     m_fileVersion = ArchiveFileVersion(ar);

@@ -33,6 +33,9 @@ public:
     // 0 when the geometry is sound, else a message id.
     virtual int Validate();
     int GetFlag() { return GetInt(TGEOM_FLAG); }
+    // Every geometry of the list but `keep` loses the default mark (column 8), each through its
+    // own undoable write; the list may hold geometries of any kind that have the column.
+    static void ClearOtherDefaults(CVxRecordList* list, const CVxRecord* keep);
     void SetFlag(int value) { ChangeInt(value, VXC_AFTER, nullptr, TGEOM_FLAG); }
 
     int GetDefaultSectionType() const { return m_nDefaultSectionType; }

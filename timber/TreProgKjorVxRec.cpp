@@ -23,6 +23,17 @@ void CTreProgKjorVxRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareInt(dx, m_annex, TREPROG_ANNEX, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
 }
 
+// The lists every program's run record holds; the program's order (GetListOrder) picks the rows,
+// among its own table's.
+const CVxSubListTable<CTreProgKjorVxRec> CTreProgKjorVxRec::kSubLists = {
+    {kListCalculationSettings, &CTreProgKjorVxRec::m_pSettings,
+     [](CTreProgKjorVxRec& run) { return run.NewCalculationSettings(); }},
+    {kListPrintSettings, &CTreProgKjorVxRec::m_pPrint, VxNewRecord<CTreTverrUtsRec>},
+    {kListMaterials, &CTreProgKjorVxRec::m_pMaterials},
+    {kListGeometries, &CTreProgKjorVxRec::m_pSections},
+    {kListMembers, &CTreProgKjorVxRec::m_pMembers},
+};
+
 void CTreProgKjorVxRec::InitRecord() {
     CTreBibKjorVxRec::InitRecord();
     for (int listType : GetListOrder()) {
@@ -41,37 +52,19 @@ CVxRecordList* CTreProgKjorVxRec::CreateSubList(int listType) {
 }
 
 CVxRecord* CTreProgKjorVxRec::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
-    if (list == nullptr) return nullptr;
-    if (list == m_pSettings) return NewCalculationSettings();
-    if (list == m_pPrint) return new CTreTverrUtsRec;
+    if (CVxRecord* record = kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list)))
+        return record;
     return CTreBibKjorVxRec::CreateListRecord(list, typeValue, column);
 }
 
 CVxRecordList** CTreProgKjorVxRec::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListCalculationSettings:
-            return &m_pSettings;
-        case kListPrintSettings:
-            return &m_pPrint;
-        case kListMaterials:
-            return &m_pMaterials;
-        case kListGeometries:
-            return &m_pSections;
-        case kListMembers:
-            return &m_pMembers;
-        default:
-            return CTreBibKjorVxRec::GetSubListPtr(listType);
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CTreBibKjorVxRec::GetSubListPtr(listType);
 }
 
 int CTreProgKjorVxRec::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    if (list == m_pSettings) return kListCalculationSettings;
-    if (list == m_pPrint) return kListPrintSettings;
-    if (list == m_pMaterials) return kListMaterials;
-    if (list == m_pSections) return kListGeometries;
-    if (list == m_pMembers) return kListMembers;
-    return CTreBibKjorVxRec::GetSubListType(list);
+    const int type = kSubLists.TypeOf(*this, list);
+    return type != 0 ? type : CTreBibKjorVxRec::GetSubListType(list);
 }
 
 bool CTreProgKjorVxRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/data/VxSubListTable.h"
 #include "timber/ProLibKjorVxRec.h"
 
 class CTreMaterVxRec;
@@ -88,6 +89,7 @@ protected:
 private:
     void GiveAnnexToMaterials(int annex, std::uint32_t flags);
 
+    static const CVxSubListTable<CTreProgKjorVxRec> kSubLists;
     CVxRecordList* m_pSettings = nullptr;   // 1011
     CVxRecordList* m_pPrint = nullptr;      // 1012
     CVxRecordList* m_pMaterials = nullptr;  // 114

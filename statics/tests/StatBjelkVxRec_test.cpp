@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
 #include "framework/data/VxMessageIds.h"
+#include "framework/output/PxtPrintFile.h"
+#include "framework/output/VxPrintFileDecoder.h"
 #include "platform/message.h"
 #include "platform/messagebox.h"
 #include "statics/GenMatKBRec.h"
@@ -565,9 +568,64 @@ TEST_F(BeamRunTest, TheContinuousBeamKeepsNoSupportDetails) {
     EXPECT_EQ(b.run->HasSupportDetails(), 0);
 }
 
+// A program that keeps details of its supports.
+class CSupportDetailsRun : public CStatBjelkVxRec {
+    VX_DECLARE_SERIAL(CSupportDetailsRun)
+public:
+    int HasSupportDetails() const override { return 1; }
+};
+
+// The texts at tabs of the main-geometry table of the run record's nodes.
+std::vector<std::string> MainGeometryTexts(CStatBjelkVxRec* run) {
+    CPxtPrintFile pf;
+    EXPECT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+    static_cast<CKnuteOpplKBList*>(run->Nodes())->PrintMainGeometry(pf);
+    pf.Close();
+    std::vector<std::string> texts;
+    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
+        if (r.code == VXPR_TEXT_AT_TAB) texts.push_back(r.Str(0));
+    return texts;
+}
+
+TEST_F(BeamRunTest, TheMainGeometryShowsSupportWidthAndOffsetOnlyWithSupportDetails) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<CStatBjelkVxRec> run;
+        bool details;
+    };
+    Case cases[] = {{"continuous beam", std::make_unique<CStatBjelkVxRec>(), false},
+                    {"support details", std::make_unique<CSupportDetailsRun>(), true}};
+    for (Case& c : cases) {
+        CPxtDocument doc;
+        doc.SetRunRecord(std::move(c.run));
+        auto* run = static_cast<CStatBjelkVxRec*>(doc.GetRunRecord());
+        run->SetProgramType(0);
+        run->InsertSpan(99, 6000);
+        const std::vector<std::string> texts = MainGeometryTexts(run);
+        auto has = [&](const std::string& t) {
+            return std::find(texts.begin(), texts.end(), t) != texts.end();
+        };
+        // The columns every program prints: span length and support type.
+        EXPECT_TRUE(has("L")) << c.name;
+        EXPECT_TRUE(has("Oppl.type")) << c.name;
+        // Support width Xb and offset, with their unit, after the column ids.
+        EXPECT_EQ(has("Xb"), c.details) << c.name;
+        EXPECT_EQ(has("Avvik"), c.details) << c.name;
+        // Both supports are 300 mm wide by default.
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "300"), c.details ? 2 : 0) << c.name;
+        if (!c.details) continue;
+        const auto width = std::find(texts.begin(), texts.end(), "Xb");
+        const auto above = std::find(texts.begin(), texts.end(), "idO");
+        const auto type = std::find(texts.begin(), texts.end(), "Ttype");
+        EXPECT_LT(above - texts.begin(), width - texts.begin()) << c.name;
+        EXPECT_LT(width - texts.begin(), type - texts.begin()) << c.name;
+    }
+}
+
 }  // namespace
 
 VX_IMPLEMENT_SERIAL(CLayerSpan, CStavVxElem, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CLayerNode, CKnuteOpplKBElem, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CLayerRun, CStatBjelkVxRec, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CLayerGeometry, CTGeomVxRec, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CSupportDetailsRun, CStatBjelkVxRec, 510 | VERSIONABLE_SCHEMA)

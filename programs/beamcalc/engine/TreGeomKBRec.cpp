@@ -14,6 +14,7 @@
 #include "programs/beamcalc/engine/TreGeomKBList.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/TGeomVxRec.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibProject.h"
 #include "timber/TreProfil.h"
@@ -78,7 +79,8 @@ bool CTreGeomKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDest
             }
             break;
         case TGEOM_FLAG:
-            if (after && GetInt(TGEOM_FLAG) != 0) ClearOtherStandards();
+            if (after && GetInt(TGEOM_FLAG) != 0)
+                CTGeomVxRec::ClearOtherDefaults(GetOwnerList(), this);
             break;
         case kArea:
             if (after)
@@ -89,12 +91,6 @@ bool CTreGeomKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDest
             break;
     }
     return CTreGeomVxRec::OnColumnChange(value, flags, sender, column);
-}
-
-void CTreGeomKBRec::ClearOtherStandards() {
-    ForEachRecord(GetOwnerList(), [&](CVxRecord* other) {
-        if (other != this && other->GetInt(TGEOM_FLAG) != 0) other->SetInt(0, TGEOM_FLAG);
-    });
 }
 
 void CTreGeomKBRec::OnReplaced(CVxRecord* replaced) {

@@ -76,6 +76,4 @@ private:
     // Reads and checks a body; a profile in it needs the project it is to go into.
     std::optional<Body> ParseBody(CArchive& ar, IProLibProject* project);
     void ApplyBody(const Body& body);
-    // Every other geometry of the list loses the standard mark.
-    void ClearOtherStandards();
 };

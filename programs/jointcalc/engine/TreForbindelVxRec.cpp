@@ -108,13 +108,29 @@ std::unique_ptr<CAppAdministrator> CTreForbindelVxRec::CreateAdministrator(int l
     return nullptr;
 }
 
+// The connection's own lists beside the shared ones; kListOrder places them. Their records
+// depend on the kind asked for, so CreateListRecord makes them.
+const CVxSubListTable<CTreForbindelVxRec> CTreForbindelVxRec::kSubLists = {
+    {kListFastenerMaterial, &CTreForbindelVxRec::m_pFastenerMaterial},
+    {kListFastenerGeometry, &CTreForbindelVxRec::m_pFastenerGeometry},
+    {kListNodes, &CTreForbindelVxRec::m_pNodes},
+};
+
 CVxRecord* CTreForbindelVxRec::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
     if (list == nullptr) return nullptr;
     // A new default record is asked for without a type column; a kind change names its column.
-    if (list == GetMaterialList()) return CreateMemberMaterial(column >= 0 ? typeValue : 0);
-    if (list == m_pFastenerMaterial) return CreateFastenerMaterial(column >= 0 ? typeValue : 0);
-    if (list == m_pFastenerGeometry) return CreateFastenerGeometry(column >= 0 ? typeValue : 0);
-    if (list == m_pNodes) return CreateConnectionNode(column >= 0 ? typeValue : 0);
+    const int kind = column >= 0 ? typeValue : 0;
+    if (list == GetMaterialList()) return CreateMemberMaterial(kind);
+    switch (kSubLists.TypeOf(*this, list)) {
+        case kListFastenerMaterial:
+            return CreateFastenerMaterial(kind);
+        case kListFastenerGeometry:
+            return CreateFastenerGeometry(kind);
+        case kListNodes:
+            return CreateConnectionNode(kind);
+        default:
+            break;
+    }
     if (list == GetSectionList() && IsType(typeValue, column, kLastSectionType))
         return new CTreTveGeom_REKT_Rec;
     if (list == GetMemberList() && IsType(typeValue, column, kLastMemberType))
@@ -123,24 +139,13 @@ CVxRecord* CTreForbindelVxRec::CreateListRecord(CVxRecordList* list, int typeVal
 }
 
 CVxRecordList** CTreForbindelVxRec::GetSubListPtr(int listType) {
-    switch (listType) {
-        case kListFastenerMaterial:
-            return &m_pFastenerMaterial;
-        case kListFastenerGeometry:
-            return &m_pFastenerGeometry;
-        case kListNodes:
-            return &m_pNodes;
-        default:
-            return CTreProgKjorVxRec::GetSubListPtr(listType);
-    }
+    CVxRecordList** member = kSubLists.Find(*this, listType);
+    return member != nullptr ? member : CTreProgKjorVxRec::GetSubListPtr(listType);
 }
 
 int CTreForbindelVxRec::GetSubListType(const CVxRecordList* list) const {
-    if (list == nullptr) return 0;
-    if (list == m_pFastenerMaterial) return kListFastenerMaterial;
-    if (list == m_pFastenerGeometry) return kListFastenerGeometry;
-    if (list == m_pNodes) return kListNodes;
-    return CTreProgKjorVxRec::GetSubListType(list);
+    const int type = kSubLists.TypeOf(*this, list);
+    return type != 0 ? type : CTreProgKjorVxRec::GetSubListType(list);
 }
 
 void CTreForbindelVxRec::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record,

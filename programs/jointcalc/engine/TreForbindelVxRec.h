@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/data/VxSubListTable.h"
 #include "timber/TreProgKjorVxRec.h"
 
 class CTreMaterVxRec;
@@ -92,6 +93,7 @@ protected:
     int GetAnnexMaterialCount() const override { return 2; }
 
 private:
+    static const CVxSubListTable<CTreForbindelVxRec> kSubLists;
     CVxRecordList* m_pFastenerMaterial = nullptr;  // 780
     CVxRecordList* m_pFastenerGeometry = nullptr;  // 763
     CVxRecordList* m_pNodes = nullptr;             // 115
