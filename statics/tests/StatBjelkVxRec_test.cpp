@@ -80,8 +80,9 @@ TEST_F(BeamRunTest, ANewDocumentHoldsOneMaterialAndOneNode) {
                               std::pair{kListPrintSettings, "CStaBjeUtsRec"}}) {
         const bool known = CRuntimeClass::FromName(name) != nullptr;
         ASSERT_EQ(b.run->GetList(type)->GetCount(), known ? 1 : 0) << type;
-        if (known)
+        if (known) {
             EXPECT_STREQ(b.run->GetList(type)->GetAt(0)->GetRuntimeClass()->m_lpszClassName, name);
+        }
     }
     // The eleven beam lists in their filing order, after those of the report base.
     const int order[] = {1211, 1212, 114, 112, 111, 115, 1235, 117, 119, 1261, 1262};
