@@ -42,6 +42,7 @@ CVxDidArevezMainFrame::CVxDidArevezMainFrame(CVxWinApp* app) : CVxMDIFrameWnd(ap
     AddCommand(window, 57651, "&Side om side");
     AddCommand(window, 57652, "Over og &under");
     AddCommand(window, 57649, "&Ordne ikoner");
+    AddWindowList(window);
 
     QMenu* help = AddMenu("&Hjelp");
     AddCommand(help, 26048, "Hjelpe&indeks");

@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QUrl>
 
@@ -278,6 +280,62 @@ TEST_F(BeamcalcAppTest, NewDocumentsAreNumberedAndTwoWindowsOfOneDocumentToo) {
         titles.push_back(child->windowTitle());
     EXPECT_EQ(titles, (std::vector<QString>{"vxdok1", "vxdok2"}));
     EXPECT_EQ(Documents(app).size(), 2u);
+    app.ExitInstance();
+}
+
+// The Window menu as the user opens it: its visible entries after the window commands.
+struct WindowMenuEntries {
+    bool separatorShown = false;
+    std::vector<QAction*> windows;
+};
+
+WindowMenuEntries OpenWindowMenu(QMenu* menu) {
+    menu->popup(QPoint(0, 0));
+    WindowMenuEntries entries;
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions[i]->isSeparator()) {
+            entries.separatorShown = actions[i]->isVisible();
+        } else if (actions[i]->isVisible() && entries.separatorShown) {
+            entries.windows.push_back(actions[i]);
+        }
+    }
+    return entries;
+}
+
+TEST_F(BeamcalcAppTest, WindowMenuListsTheWindowsAndActivatesTheChosenOne) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    QMenu* menu = nullptr;
+    for (QAction* a : app.GetMainFrame()->menuBar()->actions()) {
+        if (a->text() == "V&indu") menu = a->menu();
+    }
+    ASSERT_NE(menu, nullptr);
+    WindowMenuEntries entries = OpenWindowMenu(menu);
+    EXPECT_FALSE(entries.separatorShown);
+    EXPECT_TRUE(entries.windows.empty());
+    menu->hide();
+
+    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_EQ(ActiveTitle(app), "vxdok2");
+    entries = OpenWindowMenu(menu);
+    EXPECT_TRUE(entries.separatorShown);
+    ASSERT_EQ(entries.windows.size(), 2u);
+    EXPECT_EQ(entries.windows[0]->text(), "&1 vxdok1");
+    EXPECT_EQ(entries.windows[1]->text(), "&2 vxdok2");
+    EXPECT_FALSE(entries.windows[0]->isChecked());
+    EXPECT_TRUE(entries.windows[1]->isChecked());
+    EXPECT_TRUE(entries.windows[0]->isEnabled());
+
+    // Choosing the first entry activates its window, and the check mark moves there.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entries.windows[0]).center());
+    EXPECT_EQ(ActiveTitle(app), "vxdok1");
+    entries = OpenWindowMenu(menu);
+    ASSERT_EQ(entries.windows.size(), 2u);
+    EXPECT_TRUE(entries.windows[0]->isChecked());
+    EXPECT_FALSE(entries.windows[1]->isChecked());
+    menu->hide();
     app.ExitInstance();
 }
 
