@@ -26,6 +26,7 @@
 #include "platform/tests/settings_sandbox.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
+#include "programs/beamcalc/ui/ProgramIcon.h"
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
 #include "statics/StatBjelkVxRec.h"
 
@@ -337,6 +338,37 @@ TEST_F(BeamcalcAppTest, WindowMenuListsTheWindowsAndActivatesTheChosenOne) {
     EXPECT_FALSE(entries.windows[1]->isChecked());
     menu->hide();
     app.ExitInstance();
+}
+
+// The picture of an icon at one size, to compare icons by what they show.
+QImage IconPicture(const QIcon& icon, int size) {
+    return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST_F(BeamcalcAppTest, MainWindowAndDocumentWindowsShowTheProgramIcon) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    ASSERT_TRUE(Run(app, 57600));
+    const QImage own = ProgramIconImage(32);
+    EXPECT_EQ(IconPicture(app.GetMainFrame()->windowIcon(), 32), own);
+    EXPECT_EQ(IconPicture(app.GetMainFrame()->GetActiveChild()->windowIcon(), 32), own);
+    app.ExitInstance();
+}
+
+TEST(ProgramIcon, DrawsAPictureAtEverySizeWithClearCorners) {
+    for (int size : {16, 32, 256}) {
+        const QImage image = ProgramIconImage(size);
+        ASSERT_EQ(image.size(), QSize(size, size)) << size;
+        int opaque = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) opaque += qAlpha(image.pixel(x, y)) > 127 ? 1 : 0;
+        }
+        // The beam, its load and supports cover a good part of the square, not all of it.
+        EXPECT_GT(opaque, size * size / 6) << size;
+        EXPECT_LT(opaque, size * size * 4 / 5) << size;
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(image.pixel(size - 1, 0)), 0) << size;
+    }
 }
 
 TEST_F(BeamcalcAppTest, UndoAndRedoTextsFollowTheHistory) {
