@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
+#include <map>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxIniFile.h"
@@ -98,6 +99,32 @@ TEST_F(BeamcalcAppTest, StartsWithMenuBarToolbarAndStatusBar) {
     EXPECT_EQ(app.GetProgramFolder(), Root() + "/bin");
     EXPECT_TRUE(m_boxes.Calls().empty());
     EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+// The letter after a single "&" of a menu text, lower case; none without one.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i;  // "&&" is an ampersand shown as itself
+    }
+    return {};
+}
+
+TEST_F(BeamcalcAppTest, EveryMenuItemHasAKeyOfItsOwnInItsMenu) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    for (QAction* top : app.GetMainFrame()->menuBar()->actions()) {
+        std::map<QChar, QString> used;
+        for (QAction* item : top->menu()->actions()) {
+            const QChar key = Mnemonic(item->text());
+            if (key.isNull()) continue;
+            const auto [it, fresh] = used.emplace(key, item->text());
+            EXPECT_TRUE(fresh) << top->text().toStdString() << ": " << item->text().toStdString()
+                               << " and " << it->second.toStdString();
+        }
+    }
+    app.ExitInstance();
 }
 
 TEST_F(BeamcalcAppTest, WithoutItsProgramFolderTheProgramStops) {
