@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -17,6 +18,7 @@
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxIniFile.h"
+#include "framework/ui/AboutDialog.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
@@ -396,6 +398,22 @@ TEST(ProgramIcon, DrawsAPictureAtEverySizeWithClearCorners) {
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
         EXPECT_EQ(qAlpha(image.pixel(size - 1, 0)), 0) << size;
     }
+}
+
+TEST_F(BeamcalcAppTest, AboutShowsTheProgramsDescriptionOnOneLine) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    {
+        CAboutDialog about(app.GetMainFrame());
+        about.OnInitDialog();
+        about.show();
+        const auto* description = about.findChild<QLabel*>("label23155");
+        ASSERT_NE(description, nullptr);
+        EXPECT_EQ(description->text(), "Kontinuerlige trebjelker etter Eurokode 5 (EN 1995-1-1)");
+        EXPECT_GE(description->width(),
+                  description->fontMetrics().horizontalAdvance(description->text()));
+    }
+    app.ExitInstance();
 }
 
 TEST_F(BeamcalcAppTest, UndoAndRedoTextsFollowTheHistory) {
