@@ -1,7 +1,9 @@
 #include "framework/ui/AboutDialog.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "framework/ui/VxWinApp.h"
 #include "platform/format.h"
@@ -9,6 +11,9 @@
 #include "ui_0900_AboutDialog.h"
 
 namespace {
+
+// The widest the text column grows, in average characters of the dialog's font.
+constexpr int kTextColumnChars = 60;
 
 // The dialog's picture: a timber beam on two supports.
 QPixmap BeamPicture() {
@@ -49,6 +54,14 @@ bool CAboutDialog::OnInitDialog() {
         SetDlgItemText(23157, QString::fromStdString(app->GetLanguageName()));
         SetDlgItemText(23158, QString::fromStdString(app->GetStandardDescription()));
     }
+    // The text column is as wide as its longest line, up to a limit: a text wraps only when it is
+    // long, and then between phrases rather than after every other word.
+    int width = 0;
+    for (const QLabel* label : {m_ui->label23153, m_ui->label23154, m_ui->label23155,
+                                m_ui->label23156, m_ui->label23157, m_ui->label23158})
+        width = std::max(width, label->fontMetrics().horizontalAdvance(label->text()));
+    m_ui->label23158->setMinimumWidth(
+        std::min(width, fontMetrics().averageCharWidth() * kTextColumnChars));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
@@ -190,6 +191,36 @@ bool CVxMDIFrameWnd::CloseAllDocuments() {
     return true;
 }
 
+void CVxMDIFrameWnd::AddWindowList(QMenu* menu) {
+    m_windowListSeparator = menu->addSeparator();
+    for (unsigned i = 0; i < kWindowListEntries; ++i)
+        menu->addAction(m_router->AddAction(kFirstWindowListCommand + i, QString()));
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { m_windowListSeparator->setVisible(!GetChildren().empty()); });
+}
+
+bool CVxMDIFrameWnd::OnWindowListCommand(unsigned id) {
+    const std::vector<CVxMDIChildWnd*> children = GetChildren();
+    const std::size_t index = id - kFirstWindowListCommand;
+    if (index >= children.size()) return true;
+    CVxMDIChildWnd* child = children[index];
+    if (child->isMinimized()) child->showNormal();
+    ActivateChild(child);
+    return true;
+}
+
+void CVxMDIFrameWnd::UpdateWindowListEntry(CVxCmdUI& ui) const {
+    const std::vector<CVxMDIChildWnd*> children = GetChildren();
+    const std::size_t index = ui.id - kFirstWindowListCommand;
+    ui.visible = index < children.size();
+    if (index >= children.size()) return;
+    ui.Enable();
+    // An ampersand of the title is shown as itself, not as a mnemonic.
+    const QString title = children[index]->windowTitle().replace('&', "&&");
+    ui.SetText("&" + std::to_string(index + 1) + " " + title.toStdString());
+    ui.SetCheck(children[index] == GetActiveChild());
+}
+
 void CVxMDIFrameWnd::SetStatusText(unsigned textId, const std::string& text, bool updateNow) {
     if (textId == 0) {
         m_statusBar->SetText(text);
@@ -343,6 +374,8 @@ void CVxMDIFrameWnd::Cascade() {
 }
 
 bool CVxMDIFrameWnd::OnCommand(unsigned id) {
+    if (id >= kFirstWindowListCommand && id < kFirstWindowListCommand + kWindowListEntries)
+        return OnWindowListCommand(id);
     switch (id) {
         case 57648:
             if (CVxMDIChildWnd* child = GetActiveChild(); child != nullptr && newWindowMaker)
@@ -389,6 +422,10 @@ bool CVxMDIFrameWnd::OnCommand(unsigned id) {
 }
 
 bool CVxMDIFrameWnd::OnUpdateCommand(CVxCmdUI& ui) {
+    if (ui.id >= kFirstWindowListCommand && ui.id < kFirstWindowListCommand + kWindowListEntries) {
+        UpdateWindowListEntry(ui);
+        return true;
+    }
     switch (ui.id) {
         case 57648:
             ui.Enable(GetActiveChild() != nullptr && static_cast<bool>(newWindowMaker));

@@ -15,6 +15,7 @@
 #include "framework/ui/VxWnd.h"
 
 class QMdiArea;
+class QMenu;
 class CPxtDocument;
 class CVxCommandRouter;
 class CVxDocument;
@@ -26,6 +27,10 @@ class CVxWinApp;
 
 // The child id of the hidden print view.
 inline constexpr int kPrintViewId = 0xE9FF;
+// The Window menu's list of document windows: the command of the first entry, and how many
+// entries it has at most.
+inline constexpr unsigned kFirstWindowListCommand = 0xFF00;
+inline constexpr unsigned kWindowListEntries = 9;
 
 class CVxMDIFrameWnd : public QMainWindow, public CVxWnd {
 public:
@@ -63,6 +68,9 @@ public:
     // Asks to save every document (closing them when all agree); false for Cancel.
     bool CloseAllDocuments();
     int GetArrangeCommand() const { return m_arrangeCommand; }
+    // Ends the menu with the list of document windows: numbered, the active one checked,
+    // choosing one activates it. Its separator shows only while a window is open.
+    void AddWindowList(QMenu* menu);
 
     // ---- status bar ----
     // textId 0: the text itself; otherwise the string's text up to its last line break.
@@ -114,6 +122,8 @@ protected:
 private:
     void Cascade();
     bool HelpFileExists(const std::string& path) const;
+    bool OnWindowListCommand(unsigned id);
+    void UpdateWindowListEntry(CVxCmdUI& ui) const;
 
     CVxWinApp* m_app;
     QMdiArea* m_mdi;
@@ -121,6 +131,7 @@ private:
     CVxStatusBar* m_statusBar;
     std::unique_ptr<CVxCommandRouter> m_router;
     QWidget* m_printView = nullptr;
+    QAction* m_windowListSeparator = nullptr;
     std::optional<QBrush> m_helpBrush, m_readOnlyBrush, m_markBrush;
     int m_arrangeCommand = 0;
     bool m_closingAll = false;

@@ -13,6 +13,7 @@
 #include "platform/messagebox_qt.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
+#include "programs/beamcalc/ui/ProgramIcon.h"
 #include "programs/beamcalc/ui/VxDidArevezMainFrame.h"
 
 namespace {
@@ -68,6 +69,10 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
                             [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); });
     AddDocTemplate(std::move(docTemplate));
 
+    // Every window without an icon of its own (main window, document windows, dialogs) shows
+    // the program's; the desktop entry of the same name shows it too.
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName("beamcalc");
     auto* frame = new CVxDidArevezMainFrame(this);
     frame->newWindowMaker = [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); };
     frame->resize(1024, 700);

@@ -11,7 +11,7 @@ CVxDidArevezMainFrame::CVxDidArevezMainFrame(CVxWinApp* app) : CVxMDIFrameWnd(ap
     QMenu* file = AddMenu("&Fil");
     AddCommand(file, 57600, "&Ny", QKeySequence("Ctrl+N"));
     AddCommand(file, 57601, "&Åpne...", QKeySequence("Ctrl+O"));
-    AddCommand(file, 57602, "&Lukk");
+    AddCommand(file, 57602, "Luk&k");
     AddCommand(file, 57603, "&Lagre", QKeySequence("Ctrl+S"));
     AddCommand(file, 57604, "Lagre &som...");
     file->addSeparator();
@@ -41,12 +41,13 @@ CVxDidArevezMainFrame::CVxDidArevezMainFrame(CVxWinApp* app) : CVxMDIFrameWnd(ap
     AddCommand(window, 57650, "&Overlappet");
     AddCommand(window, 57651, "&Side om side");
     AddCommand(window, 57652, "Over og &under");
-    AddCommand(window, 57649, "&Ordne ikoner");
+    AddCommand(window, 57649, "Ordne &ikoner");
+    AddWindowList(window);
 
     QMenu* help = AddMenu("&Hjelp");
     AddCommand(help, 26048, "Hjelpe&indeks");
     AddCommand(help, 26050, "&Bruk av hjelp");
-    AddCommand(help, 26051, "&Oversikt over K-VERK");
+    AddCommand(help, 26051, "Over&sikt over K-VERK");
     help->addSeparator();
     AddCommand(help, 57664, "&Om K-VERK Trebjelke...");
 

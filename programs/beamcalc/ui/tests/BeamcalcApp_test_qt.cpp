@@ -6,14 +6,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QUrl>
+#include <map>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxIniFile.h"
+#include "framework/ui/AboutDialog.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
@@ -24,6 +29,7 @@
 #include "platform/tests/settings_sandbox.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
+#include "programs/beamcalc/ui/ProgramIcon.h"
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
 #include "statics/StatBjelkVxRec.h"
 
@@ -95,6 +101,32 @@ TEST_F(BeamcalcAppTest, StartsWithMenuBarToolbarAndStatusBar) {
     EXPECT_EQ(app.GetProgramFolder(), Root() + "/bin");
     EXPECT_TRUE(m_boxes.Calls().empty());
     EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+// The letter after a single "&" of a menu text, lower case; none without one.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i;  // "&&" is an ampersand shown as itself
+    }
+    return {};
+}
+
+TEST_F(BeamcalcAppTest, EveryMenuItemHasAKeyOfItsOwnInItsMenu) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    for (QAction* top : app.GetMainFrame()->menuBar()->actions()) {
+        std::map<QChar, QString> used;
+        for (QAction* item : top->menu()->actions()) {
+            const QChar key = Mnemonic(item->text());
+            if (key.isNull()) continue;
+            const auto [it, fresh] = used.emplace(key, item->text());
+            EXPECT_TRUE(fresh) << top->text().toStdString() << ": " << item->text().toStdString()
+                               << " and " << it->second.toStdString();
+        }
+    }
+    app.ExitInstance();
 }
 
 TEST_F(BeamcalcAppTest, WithoutItsProgramFolderTheProgramStops) {
@@ -278,6 +310,109 @@ TEST_F(BeamcalcAppTest, NewDocumentsAreNumberedAndTwoWindowsOfOneDocumentToo) {
         titles.push_back(child->windowTitle());
     EXPECT_EQ(titles, (std::vector<QString>{"vxdok1", "vxdok2"}));
     EXPECT_EQ(Documents(app).size(), 2u);
+    app.ExitInstance();
+}
+
+// The Window menu as the user opens it: its visible entries after the window commands.
+struct WindowMenuEntries {
+    bool separatorShown = false;
+    std::vector<QAction*> windows;
+};
+
+WindowMenuEntries OpenWindowMenu(QMenu* menu) {
+    menu->popup(QPoint(0, 0));
+    WindowMenuEntries entries;
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions[i]->isSeparator()) {
+            entries.separatorShown = actions[i]->isVisible();
+        } else if (actions[i]->isVisible() && entries.separatorShown) {
+            entries.windows.push_back(actions[i]);
+        }
+    }
+    return entries;
+}
+
+TEST_F(BeamcalcAppTest, WindowMenuListsTheWindowsAndActivatesTheChosenOne) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    QMenu* menu = nullptr;
+    for (QAction* a : app.GetMainFrame()->menuBar()->actions()) {
+        if (a->text() == "V&indu") menu = a->menu();
+    }
+    ASSERT_NE(menu, nullptr);
+    WindowMenuEntries entries = OpenWindowMenu(menu);
+    EXPECT_FALSE(entries.separatorShown);
+    EXPECT_TRUE(entries.windows.empty());
+    menu->hide();
+
+    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_EQ(ActiveTitle(app), "vxdok2");
+    entries = OpenWindowMenu(menu);
+    EXPECT_TRUE(entries.separatorShown);
+    ASSERT_EQ(entries.windows.size(), 2u);
+    EXPECT_EQ(entries.windows[0]->text(), "&1 vxdok1");
+    EXPECT_EQ(entries.windows[1]->text(), "&2 vxdok2");
+    EXPECT_FALSE(entries.windows[0]->isChecked());
+    EXPECT_TRUE(entries.windows[1]->isChecked());
+    EXPECT_TRUE(entries.windows[0]->isEnabled());
+
+    // Choosing the first entry activates its window, and the check mark moves there.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entries.windows[0]).center());
+    EXPECT_EQ(ActiveTitle(app), "vxdok1");
+    entries = OpenWindowMenu(menu);
+    ASSERT_EQ(entries.windows.size(), 2u);
+    EXPECT_TRUE(entries.windows[0]->isChecked());
+    EXPECT_FALSE(entries.windows[1]->isChecked());
+    menu->hide();
+    app.ExitInstance();
+}
+
+// The picture of an icon at one size, to compare icons by what they show.
+QImage IconPicture(const QIcon& icon, int size) {
+    return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST_F(BeamcalcAppTest, MainWindowAndDocumentWindowsShowTheProgramIcon) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    ASSERT_TRUE(Run(app, 57600));
+    const QImage own = ProgramIconImage(32);
+    EXPECT_EQ(IconPicture(app.GetMainFrame()->windowIcon(), 32), own);
+    EXPECT_EQ(IconPicture(app.GetMainFrame()->GetActiveChild()->windowIcon(), 32), own);
+    app.ExitInstance();
+}
+
+TEST(ProgramIcon, DrawsAPictureAtEverySizeWithClearCorners) {
+    for (int size : {16, 32, 256}) {
+        const QImage image = ProgramIconImage(size);
+        ASSERT_EQ(image.size(), QSize(size, size)) << size;
+        int opaque = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) opaque += qAlpha(image.pixel(x, y)) > 127 ? 1 : 0;
+        }
+        // The beam, its load and supports cover a good part of the square, not all of it.
+        EXPECT_GT(opaque, size * size / 6) << size;
+        EXPECT_LT(opaque, size * size * 4 / 5) << size;
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(image.pixel(size - 1, 0)), 0) << size;
+    }
+}
+
+TEST_F(BeamcalcAppTest, AboutShowsTheProgramsDescriptionOnOneLine) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    {
+        CAboutDialog about(app.GetMainFrame());
+        about.OnInitDialog();
+        about.show();
+        const auto* description = about.findChild<QLabel*>("label23155");
+        ASSERT_NE(description, nullptr);
+        EXPECT_EQ(description->text(), "Kontinuerlige trebjelker etter Eurokode 5 (EN 1995-1-1)");
+        EXPECT_GE(description->width(),
+                  description->fontMetrics().horizontalAdvance(description->text()));
+    }
     app.ExitInstance();
 }
 
