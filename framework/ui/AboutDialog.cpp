@@ -13,7 +13,7 @@
 namespace {
 
 // The widest the text column grows, in average characters of the dialog's font.
-constexpr int kTextColumnChars = 60;
+constexpr int kMaxColumnChars = 60;
 
 // The dialog's picture: a timber beam on two supports.
 QPixmap BeamPicture() {
@@ -61,7 +61,7 @@ bool CAboutDialog::OnInitDialog() {
                                 m_ui->label23156, m_ui->label23157, m_ui->label23158})
         width = std::max(width, label->fontMetrics().horizontalAdvance(label->text()));
     m_ui->label23158->setMinimumWidth(
-        std::min(width, fontMetrics().averageCharWidth() * kTextColumnChars));
+        std::min(width, fontMetrics().averageCharWidth() * kMaxColumnChars));
     return true;
 }
 
