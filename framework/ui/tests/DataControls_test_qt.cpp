@@ -1,0 +1,266 @@
+// The data-aware controls over Qt widgets, driven as a user would on the offscreen platform:
+// typing, leaving a field, pasting and clicking, and what reaches the bound record.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxMessageIds.h"
+#include "framework/ui/VxEdit.h"
+#include "framework/ui/tests/ControlTestHost.h"
+#include "platform/clipboard.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
+
+namespace {
+
+constexpr unsigned kUndoWriteData = 27446;
+
+// An edit that counts the data notices it is sent.
+class LoggedEdit : public CVxEdit {
+public:
+    using CVxEdit::CVxEdit;
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_VX_DATACHANGED) ++notices;
+        return CVxEdit::OnMessage(message, wParam, lParam);
+    }
+    int notices = 0;
+};
+
+struct EditForm : ControlTestHost {
+    EditForm() {
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+        Add<QLineEdit>(101);
+        Add<QLineEdit>(102);
+        other = Add<QLineEdit>(199);
+    }
+    // An edit on the widget with the id, owned by this host, bound to the record column.
+    template <class E = CVxEdit>
+    std::unique_ptr<E> Bound(int id, int column) {
+        auto e = std::make_unique<E>(&form, id);
+        e->SetOwner(this);
+        AddControl(e.get());
+        e->OnMessage(WM_VX_ATTACH, static_cast<WPARAM>(column), Info());
+        e->OnMessage(WM_VX_REFRESH, 0, 0);
+        return e;
+    }
+    QLineEdit* other;
+};
+
+void Retype(CVxEdit& e, const char* text) {
+    e.GetLineEdit()->setFocus();
+    e.GetLineEdit()->selectAll();
+    QTest::keyClicks(e.GetLineEdit(), text);
+}
+
+TEST(Edit, TabWritesOnceInOneUndoActionAndTheOtherEditFollows) {
+    EditForm f;
+    auto first = f.Bound<LoggedEdit>(101, kFloat);
+    auto second = f.Bound<LoggedEdit>(102, kFloat);
+    f.Show();
+    const int undoBefore = f.t.Undo().GetUndoCount();
+    // Leaving without typing writes nothing and makes no undo action.
+    first->GetLineEdit()->setFocus();
+    QTest::keyClick(first->GetLineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(f.t.Undo().GetUndoCount(), undoBefore);
+    Retype(*first, "2,5");
+    EXPECT_TRUE(first->IsChanged());
+    TestLog::Clear();
+    QTest::keyClick(first->GetLineEdit(), Qt::Key_Tab);
+    EXPECT_FLOAT_EQ(f.r->m_float, 2.5f);
+    EXPECT_EQ(f.t.Undo().GetUndoCount(), undoBefore + 1);
+    EXPECT_EQ(f.t.Undo().GetUndoLabel(), kUndoWriteData);
+    const auto& log = TestLog::Lines();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "data changed col 4 flags 0x13800"), 1)
+        << ::testing::PrintToString(log);
+    // The record shows the sender its value as stored, once; its binding does not echo it.
+    EXPECT_EQ(first->notices, 1);
+    EXPECT_EQ(second->GetLineEdit()->text(), "2,50");
+    EXPECT_FALSE(first->IsChanged());
+}
+
+TEST(Edit, RefusedKeys) {
+    EditForm f;
+    auto ro = f.Bound(101, kText);
+    ro->SetReadOnly(true);
+    auto number = f.Bound(102, kInt);
+    auto real = std::make_unique<CVxEdit>(&f.form, 199, VXEDIT_FLOAT);
+    real->SetOwner(&f);
+    f.Show();
+    struct Case {
+        CVxEdit* edit;
+        const char* start;
+        int caret;
+        std::string keys;
+        const char* after;
+    };
+    std::string printable;
+    for (char c = 32; c < 127; ++c) printable += c;
+    const Case cases[] = {
+        {ro.get(), "abc", 3, printable, "abc"},  // every printable key of a read-only edit
+        {number.get(), "7", 1, "a", "7"},        // a letter in an int edit
+        {real.get(), "1e5", 2, "e", "1e5"},      // a second exponent letter
+    };
+    for (const Case& c : cases) {
+        QLineEdit* line = c.edit->GetLineEdit();
+        line->setText(c.start);
+        line->setFocus();
+        line->setCursorPosition(c.caret);
+        const int beeps = f.GetBeeps();
+        QTest::keyClicks(line, QString::fromStdString(c.keys));
+        EXPECT_EQ(line->text(), c.after) << c.start;
+        EXPECT_EQ(f.GetBeeps() - beeps, static_cast<int>(c.keys.size())) << c.start;
+        EXPECT_FALSE(c.edit->IsChanged()) << c.start;
+    }
+}
+
+TEST(Edit, DateEditIsShownOnly) {
+    EditForm f;
+    CVxEdit date(&f.form, 101, VXEDIT_DATE);
+    date.SetOwner(&f);
+    date.OnMessage(WM_VX_ATTACH, kText, f.Info());
+    date.GetEditData().m_type = VXEDIT_DATE;
+    f.Show();
+    date.GetLineEdit()->setFocus();
+    QTest::keyClick(date.GetLineEdit(), '1');
+    EXPECT_EQ(f.GetBeeps(), 1);
+    date.GetLineEdit()->setText("1.1.2026");
+    EXPECT_FALSE(date.Store());
+    EXPECT_EQ(f.r->m_text, "abc");
+}
+
+TEST(Edit, CtrlF1ChangesLimitsOnlyForNumbers) {
+    EditForm f;
+    auto text = f.Bound(101, kText);
+    auto real = f.Bound(102, kFloat);
+    int dialogs = 0;
+    CVxEditData::SetChangeLimitsDialog([&](CVxRecord*, int column) {
+        EXPECT_EQ(column, kFloat);
+        ++dialogs;
+        return false;
+    });
+    f.Show();
+    CScriptedMessageBox box;
+    text->GetLineEdit()->setFocus();
+    QTest::keyClick(text->GetLineEdit(), Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text, "Kan ikke endre grensene for dette feltet.");
+    real->GetLineEdit()->setFocus();
+    QTest::keyClick(real->GetLineEdit(), Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(box.Calls().size(), 1u);
+    CVxEditData::SetChangeLimitsDialog(nullptr);
+}
+
+TEST(Edit, InvalidTextShowsItsMessageWritesNothingAndKeepsTheFocus) {
+    EditForm f;
+    auto real = f.Bound(101, kFloat);  // minimum 0
+    int dialogs = 0;
+    CVxEditData::SetChangeLimitsDialog([&](CVxRecord*, int) { return ++dialogs, false; });
+    f.Show();
+    const float before = f.r->m_float;
+    {
+        CScriptedMessageBox box;
+        box.QueueAnswer(IDNO);
+        Retype(*real, "-1");
+        QTest::keyClick(real->GetLineEdit(), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(box.Calls().size(), 1u);
+        EXPECT_EQ(f.r->m_float, before);
+        EXPECT_TRUE(real->GetLineEdit()->hasFocus());
+        EXPECT_EQ(real->GetLineEdit()->text(), "-1");
+        EXPECT_TRUE(real->IsChanged());
+        EXPECT_EQ(dialogs, 0);
+    }
+    {
+        CScriptedMessageBox box;  // Yes to changing the limits runs the dialog
+        box.QueueAnswer(IDYES);
+        EXPECT_EQ(real->OnMessage(WM_VX_COMMIT, 0, 0), 1);
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_EQ(f.r->m_float, before);
+    }
+    {
+        CScriptedMessageBox box;  // an unparsable text
+        real->GetLineEdit()->setText("1,2,3");
+        EXPECT_EQ(real->OnMessage(WM_VX_COMMIT, 0, 0), 1);
+        ASSERT_EQ(box.Calls().size(), 1u);
+        EXPECT_NE(box.Calls()[0].text.find("1,2,3"), std::string::npos);
+        EXPECT_EQ(f.r->m_float, before);
+    }
+    CVxEditData::SetChangeLimitsDialog(nullptr);
+}
+
+TEST(Edit, PasteTakesTheFirstCellByEveryRoad) {
+    EditForm f;
+    auto number = f.Bound(101, kLast);
+    f.Show();
+    enum Road { CtrlV, ShiftInsert, Command };
+    for (Road road : {CtrlV, ShiftInsert, Command}) {
+        QLineEdit* line = number->GetLineEdit();
+        auto paste = [&] {
+            if (road == CtrlV) QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+            if (road == ShiftInsert) QTest::keyClick(line, Qt::Key_Insert, Qt::ShiftModifier);
+            if (road == Command) number->OnCommand(57637);
+        };
+        line->setFocus();
+        line->clear();
+        Clipboard().SetText("12\t34\r\n56");
+        paste();
+        EXPECT_EQ(line->text(), "12") << road;
+        EXPECT_TRUE(number->IsChanged()) << road;
+        CScriptedMessageBox box;
+        Clipboard().SetText("x9\n");
+        line->selectAll();
+        paste();
+        EXPECT_EQ(line->text(), "12") << road;  // the invalid result is undone
+        EXPECT_EQ(box.Calls().size(), 1u) << road;
+    }
+}
+
+TEST(Edit, NumbersForTheProgramsDialogs) {
+    EditForm f;
+    CVxEdit e(&f.form, 101);
+    e.GetEditData().SetFormat("%.2f");
+    e.SetFloatText(2.5f);
+    EXPECT_EQ(e.GetLineEdit()->text(), "2,50");
+    float v = 0;
+    EXPECT_TRUE(e.GetFloatValue(v));
+    EXPECT_FLOAT_EQ(v, 2.5f);
+    CVxEdit n(&f.form, 102);
+    n.GetEditData().SetFormat("%d");
+    n.GetEditData().SetIntMax(10);
+    n.GetEditData().GetLimits()->m_flags |= CVxMinMaxData::hasMax;
+    n.SetIntText(7);
+    int i = 0;
+    EXPECT_TRUE(n.GetIntValue(i));
+    EXPECT_EQ(i, 7);
+    CScriptedMessageBox box;
+    n.GetLineEdit()->setText("11");
+    EXPECT_FALSE(n.GetIntValue(i));  // out of range: message, FALSE
+    n.GetLineEdit()->setText("x");
+    EXPECT_FALSE(n.GetIntValue(i));  // not a number
+    EXPECT_EQ(box.Calls().size(), 2u);
+    EXPECT_EQ(i, 7);
+}
+
+TEST(Edit, ReadOnlyAndMarkColours) {
+    EditForm f;
+    auto util = f.Bound(101, kUtil);
+    util->SetReadOnly(true);
+    f.t.doc.SetStatusFlags(2);  // results are available
+    struct Case {
+        float value;
+        unsigned colour;  // 0x00BBGGRR
+    };
+    const Case cases[] = {{0.5f, 0x93FFFF}, {1.5f, 0xFF7FFF}};
+    for (const Case& c : cases) {
+        f.r->m_util = c.value;
+        util->OnMessage(WM_VX_REFRESH, 0, 0);
+        const QColor base = util->GetLineEdit()->palette().color(QPalette::Base);
+        EXPECT_EQ(base, QColor(c.colour & 0xFF, (c.colour >> 8) & 0xFF, c.colour >> 16)) << c.value;
+    }
+}
+
+}  // namespace
