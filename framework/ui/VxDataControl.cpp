@@ -70,12 +70,12 @@ void CVxDataControl::Bind(WPARAM column, LPARAM info) {
         std::make_unique<CVxControlSource>(spread, static_cast<int>(column), 0, this, GetHost());
 }
 
-void CVxDataControl::BeginUndo() {
-    CPxtDocument* doc = m_source ? m_source->GetInfo()->GetDocument() : nullptr;
+void CVxDataControl::BeginUndo(const CVxControlSource* source) {
+    CPxtDocument* doc = source != nullptr ? source->GetInfo()->GetDocument() : nullptr;
     if (doc != nullptr) doc->GetUndoList().BeginAction(kUndoWriteData);
 }
 
-void CVxDataControl::EndUndo() {
-    CPxtDocument* doc = m_source ? m_source->GetInfo()->GetDocument() : nullptr;
+void CVxDataControl::EndUndo(const CVxControlSource* source) {
+    CPxtDocument* doc = source != nullptr ? source->GetInfo()->GetDocument() : nullptr;
     if (doc != nullptr) doc->GetUndoList().EndAction();
 }

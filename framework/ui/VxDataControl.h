@@ -55,23 +55,23 @@ protected:
     void SetFlag(std::uint8_t flag, bool on) {
         m_flags = static_cast<std::uint8_t>(on ? (m_flags | flag) : (m_flags & ~flag));
     }
-    // Brackets one write of the control into an undo action "Skrive data" of the bound
-    // document: begin, then end after `write` ran.
+    // Brackets one write of the control into an undo action "Skrive data" of the document the
+    // source is bound to: begin, then end after `write` ran.
     template <class F>
-    void InUndoAction(F&& write);
+    static void InUndoAction(const CVxControlSource* source, F&& write);
 
     std::uint8_t m_flags = 0;
     std::unique_ptr<CVxControlSource> m_source;
 
 private:
-    void BeginUndo();
-    void EndUndo();
+    static void BeginUndo(const CVxControlSource* source);
+    static void EndUndo(const CVxControlSource* source);
     CVxMessageTarget* m_pOwner = nullptr;
 };
 
 template <class F>
-void CVxDataControl::InUndoAction(F&& write) {
-    BeginUndo();
+void CVxDataControl::InUndoAction(const CVxControlSource* source, F&& write) {
+    BeginUndo(source);
     write();
-    EndUndo();
+    EndUndo(source);
 }

@@ -177,7 +177,7 @@ bool CVxEdit::Store() {
     if (!m_source) return false;
     const std::string text = GetLineEdit()->text().toStdString();
     bool written = false;
-    InUndoAction([&] {
+    InUndoAction(m_source.get(), [&] {
         // The edit is the sender, so it hears nothing of its own write.
         CVxWndDestination sender(this, m_source->GetColumn());
         double v = 0;

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/RadioButton.h"
 #include "framework/ui/VxEdit.h"
 #include "framework/ui/tests/ControlTestHost.h"
 #include "platform/clipboard.h"
@@ -260,6 +264,108 @@ TEST(Edit, ReadOnlyAndMarkColours) {
         util->OnMessage(WM_VX_REFRESH, 0, 0);
         const QColor base = util->GetLineEdit()->palette().color(QPalette::Base);
         EXPECT_EQ(base, QColor(c.colour & 0xFF, (c.colour >> 8) & 0xFF, c.colour >> 16)) << c.value;
+    }
+}
+
+// A wrapper on the widget with the id, owned by the host, bound to the record column (-1: not).
+template <class C>
+std::unique_ptr<C> Wrap(ControlTestHost& host, int id, int column) {
+    auto c = std::make_unique<C>(&host.form, id);
+    c->SetOwner(&host);
+    if (column >= 0) c->OnMessage(WM_VX_ATTACH, static_cast<WPARAM>(column), host.Info());
+    return c;
+}
+
+TEST(CheckBox, ClickWritesUnlessBlockedOrUnbound) {
+    ControlTestHost f;
+    f.Add<QCheckBox>(201);
+    f.Add<QCheckBox>(202);
+    auto bound = Wrap<CCheckBox>(f, 201, kBool);
+    auto loose = Wrap<CCheckBox>(f, 202, -1);
+    f.Show();
+    f.r->m_bool = 0;
+    bound->OnMessage(WM_VX_REFRESH, 0, 0);
+    EXPECT_FALSE(bound->GetButton()->isChecked());
+    struct Case {
+        bool blocked;
+        int expected;
+        std::size_t writes;
+    };
+    const Case cases[] = {{false, 1, 1}, {false, 0, 1}, {true, 0, 0}};
+    for (const Case& c : cases) {
+        f.SetFlag(VX_HOST_WRITEBLOCKED, c.blocked);
+        TestLog::Clear();
+        const bool before = bound->GetButton()->isChecked();
+        QTest::mouseClick(bound->GetButton(), Qt::LeftButton);
+        EXPECT_NE(bound->GetButton()->isChecked(), before);  // the box toggles in every case
+        EXPECT_EQ(f.r->m_bool, c.expected) << c.blocked;
+        const auto& log = TestLog::Lines();
+        EXPECT_EQ(static_cast<std::size_t>(
+                      std::count(log.begin(), log.end(), "data changed col 1 flags 0x7800")),
+                  c.writes)
+            << c.blocked;
+    }
+    f.SetFlag(VX_HOST_WRITEBLOCKED, false);
+    EXPECT_EQ(f.t.Undo().GetUndoLabel(), kUndoWriteData);
+    // Unbound: it toggles, writes nothing and sends no hints.
+    const int undo = f.t.Undo().GetUndoCount();
+    TestLog::Clear();
+    f.messages.clear();
+    QTest::mouseClick(loose->GetButton(), Qt::LeftButton);
+    EXPECT_TRUE(loose->GetButton()->isChecked());
+    EXPECT_TRUE(TestLog::Lines().empty());
+    EXPECT_EQ(f.t.Undo().GetUndoCount(), undo);
+    EXPECT_EQ(f.Count(WM_VX_VALUEWRITTEN), 0);
+}
+
+struct RadioForm : ControlTestHost {
+    RadioForm() {
+        for (int id = 301; id <= 305; ++id) Add<QRadioButton>(id);
+        CVxWnd::FindChildById(&form, 301)->setProperty("vxGroupStart", true);
+        CVxWnd::FindChildById(&form, 304)->setProperty("vxGroupStart", true);
+    }
+};
+
+TEST(RadioButton, ValuesFollowTheGroupsOfTheTemplate) {
+    RadioForm f;
+    std::vector<std::unique_ptr<CRadioButton>> radios;
+    for (int id = 301; id <= 305; ++id) radios.push_back(Wrap<CRadioButton>(f, id, -1));
+    const int values[] = {0, 1, 2, 0, 1};
+    for (std::size_t i = 0; i < radios.size(); ++i) EXPECT_EQ(radios[i]->GetValue(), values[i]);
+    EXPECT_EQ(radios[2]->GetLeader(), radios[0].get());
+    EXPECT_EQ(radios[4]->GetLeader(), radios[3].get());
+    EXPECT_EQ(radios[0]->GetGroup().size(), 3u);
+    // Without any mark the walk ends at the parent's first radio button.
+    ControlTestHost bare;
+    bare.Add<QRadioButton>(401);
+    bare.Add<QRadioButton>(402);
+    auto second = Wrap<CRadioButton>(bare, 402, -1);
+    EXPECT_EQ(second->GetValue(), 1);
+}
+
+TEST(RadioButton, ClickingTheThirdWritesTwoAndRefreshShowsTheValue) {
+    RadioForm f;
+    std::vector<std::unique_ptr<CRadioButton>> radios;
+    radios.push_back(Wrap<CRadioButton>(f, 301, kLast));
+    for (int id = 302; id <= 303; ++id) radios.push_back(Wrap<CRadioButton>(f, id, -1));
+    f.Show();
+    TestLog::Clear();
+    QTest::mouseClick(radios[2]->GetButton(), Qt::LeftButton);
+    EXPECT_EQ(f.r->m_last, 2);
+    const auto& log = TestLog::Lines();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "data changed col 20 flags 0xb800"), 1);
+    EXPECT_EQ(f.t.Undo().GetUndoLabel(), kUndoWriteData);
+    struct Case {
+        int stored;
+        std::vector<bool> checked;
+    };
+    const Case cases[] = {
+        {1, {false, true, false}}, {0, {true, false, false}}, {7, {false, false, false}}};
+    for (const Case& c : cases) {
+        f.r->m_last = c.stored;
+        radios[0]->OnMessage(WM_VX_REFRESH, 0, 0);
+        for (std::size_t i = 0; i < radios.size(); ++i)
+            EXPECT_EQ(radios[i]->GetButton()->isChecked(), c.checked[i]) << c.stored << " " << i;
     }
 }
 
