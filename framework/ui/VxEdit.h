@@ -23,6 +23,8 @@ public:
     bool IsReadOnly() const;
     void SetReadOnly(bool readOnly);
     bool IsChanged() const { return (m_flags & textChanged) != 0; }
+    // The text was changed by the user (or a spin step): it is committed on leaving.
+    void MarkChanged();
 
     // Validates with the host and stores: 0 when stored or nothing to do, else the host's answer.
     virtual LRESULT Commit();
@@ -57,7 +59,6 @@ protected:
     void OnFocusOut();
     // True when the key was consumed.
     bool OnKeyPress(class QKeyEvent* key);
-    void MarkChanged();
     // The bound cell's display text, and its colours.
     void ShowValue();
     void UpdateColours();

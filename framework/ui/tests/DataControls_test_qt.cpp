@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/RadioButton.h"
+#include "framework/ui/SpinButton.h"
 #include "framework/ui/VxEdit.h"
 #include "framework/ui/tests/ControlTestHost.h"
 #include "platform/clipboard.h"
@@ -367,6 +369,90 @@ TEST(RadioButton, ClickingTheThirdWritesTwoAndRefreshShowsTheValue) {
         for (std::size_t i = 0; i < radios.size(); ++i)
             EXPECT_EQ(radios[i]->GetButton()->isChecked(), c.checked[i]) << c.stored << " " << i;
     }
+}
+
+struct SpinForm : ControlTestHost {
+    SpinForm() {
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+        Add<QLineEdit>(501);
+        Add<QWidget>(502)->setProperty("vxBuddy", 501);
+    }
+};
+
+TEST(SpinButton, StepsAsTheOptionsSay) {
+    struct Case {
+        int type;
+        const char* text;
+        int options;
+        bool hasMin, hasMax;  // limits 0 and 5
+        int direction;
+        double expected;  // the value shown after the step
+        int beeps;
+    };
+    const double intMax = 2147483647.0;
+    const Case cases[] = {
+        {VXEDIT_FLOAT, "2,5", 3, false, false, +1, 3.5, 0},  // adding the step
+        {VXEDIT_FLOAT, "2,5", 3, false, false, -1, 1.5, 0},
+        {VXEDIT_FLOAT, "2,5", 2, false, false, +1, 3.0, 0},  // snapping to multiples of the step
+        {VXEDIT_FLOAT, "2,5", 2, false, false, -1, 1.0, 0},
+        {VXEDIT_DOUBLE, "5", 3, true, true, +1, 0.0, 0},  // wrapping round at a limit
+        {VXEDIT_DOUBLE, "0", 3, true, true, -1, 5.0, 0},
+        {VXEDIT_DOUBLE, "5", 1, true, true, +1, 5.0, 1},  // refused at a limit without wrapping
+        {VXEDIT_DOUBLE, "0", 1, true, true, -1, 0.0, 1},
+        {VXEDIT_INT, "2147483647", 1, false, false, +1, intMax, 1},  // no int overflow
+    };
+    for (const Case& c : cases) {
+        SpinForm f;
+        CVxEdit edit(&f.form, 501, c.type);
+        edit.SetOwner(&f);
+        CVxEditData& data = edit.GetEditData();
+        data.EnsureLimits(c.type);
+        data.GetLimits()->SetMin(0);
+        data.GetLimits()->SetMax(5);
+        data.GetLimits()->m_flags =
+            (c.hasMin ? CVxMinMaxData::hasMin : 0) | (c.hasMax ? CVxMinMaxData::hasMax : 0);
+        CSpinButton spin(&f.form, 502, c.options);
+        spin.SetOwner(&f);
+        edit.GetLineEdit()->setText(c.text);
+        f.Show();
+        QTest::mouseClick(c.direction > 0 ? spin.GetUpButton() : spin.GetDownButton(),
+                          Qt::LeftButton);
+        double shown = 0;
+        EXPECT_TRUE(edit.GetDoubleValue(shown)) << c.text;
+        EXPECT_DOUBLE_EQ(shown, c.expected) << c.text << " options " << c.options;
+        EXPECT_EQ(f.GetBeeps(), c.beeps) << c.text << " options " << c.options;
+        EXPECT_EQ(edit.IsChanged(), c.beeps == 0) << c.text;
+    }
+}
+
+TEST(SpinButton, CommitsWithOptionFourAndRefusesWhatItCannotStep) {
+    SpinForm f;
+    auto edit = std::make_unique<CVxEdit>(&f.form, 501);
+    edit->SetOwner(&f);
+    edit->OnMessage(WM_VX_ATTACH, kFloat, f.Info());
+    CSpinButton spin(&f.form, 502, CSpinButton::addStep | CSpinButton::commitStep);
+    spin.SetOwner(&f);
+    f.Show();
+    edit->GetLineEdit()->setText("2,5");
+    spin.Step(+1);
+    EXPECT_FLOAT_EQ(f.r->m_float, 3.5f);
+    EXPECT_EQ(f.t.Undo().GetUndoLabel(), kUndoWriteData);
+    // A step of 0 or less is refused and 1.0 stays.
+    EXPECT_FALSE(spin.SetStep(0));
+    EXPECT_FALSE(spin.SetStep(-2));
+    EXPECT_EQ(spin.GetStep(), 1.0);
+    // A buddy text that does not parse: its message, nothing changes.
+    CScriptedMessageBox box;
+    edit->GetLineEdit()->setText("1,2,3");
+    spin.Step(+1);
+    EXPECT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(edit->GetLineEdit()->text(), "1,2,3");
+    EXPECT_FLOAT_EQ(f.r->m_float, 3.5f);
+    // A text buddy is not stepped.
+    edit->OnMessage(WM_VX_DETACH, 0, 0);
+    edit->GetLineEdit()->setText("abc");
+    spin.Step(+1);
+    EXPECT_EQ(edit->GetLineEdit()->text(), "abc");
 }
 
 }  // namespace
