@@ -24,6 +24,11 @@ CVxDataControl::CVxDataControl(QWidget* parent, int id)
     GetWidget()->installEventFilter(this);
 }
 
+CVxDataControl::CVxDataControl(QWidget* widget) : CVxWnd(widget, VxWndKind::Control) {
+    AttachDataControl(widget->parentWidget());
+    GetWidget()->installEventFilter(this);
+}
+
 CVxDataControl::~CVxDataControl() {
     GetWidget()->removeEventFilter(this);
 }

@@ -26,6 +26,8 @@ public:
     // Attaches to the child of `parent` carrying the id; throws std::invalid_argument when the
     // template has no such child.
     CVxDataControl(QWidget* parent, int id);
+    // Attaches to the widget itself (a part of another control, such as a combo's edit).
+    explicit CVxDataControl(QWidget* widget);
     ~CVxDataControl() override;
 
     // The host set explicitly; without one the nearest framework window above the widget.
@@ -44,8 +46,6 @@ public:
     // The text for the clipboard's paste: cut at the first TAB, CR or LF; empty optional when the
     // clipboard holds no text.
     static std::optional<std::string> PasteText();
-
-protected:
     // Records the host kind from the parent's kind (a dialog, else a view).
     void AttachDataControl(QWidget* parent);
     // WM_VX_ATTACH: a control source for (info, column, row 0); the spread info's window becomes
@@ -60,6 +60,7 @@ protected:
     template <class F>
     static void InUndoAction(const CVxControlSource* source, F&& write);
 
+protected:
     std::uint8_t m_flags = 0;
     std::unique_ptr<CVxControlSource> m_source;
 

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -12,9 +14,11 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/CheckBox.h"
+#include "framework/ui/ListComboBox.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/SpinButton.h"
 #include "framework/ui/VxEdit.h"
+#include "framework/ui/VxListBox.h"
 #include "framework/ui/tests/ControlTestHost.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
@@ -453,6 +457,138 @@ TEST(SpinButton, CommitsWithOptionFourAndRefusesWhatItCannotStep) {
     edit->GetLineEdit()->setText("abc");
     spin.Step(+1);
     EXPECT_EQ(edit->GetLineEdit()->text(), "abc");
+}
+
+int WritesTo(int column) {
+    const auto& log = TestLog::Lines();
+    const std::string prefix = "data changed col " + std::to_string(column) + " ";
+    return static_cast<int>(std::count_if(
+        log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+}
+
+TEST(ListComboBox, ShowsAnUnknownValueAsANewItem) {
+    ControlTestHost f;
+    f.Add<QComboBox>(601);
+    auto combo = Wrap<CListComboBox>(f, 601, kText);
+    combo->GetComboBox()->addItems({"x", "y"});
+    combo->OnMessage(WM_VX_REFRESH, 0, 0);
+    EXPECT_EQ(combo->GetComboBox()->count(), 3);
+    EXPECT_EQ(combo->GetComboBox()->currentText(), "abc");
+}
+
+TEST(ListComboBox, RefilledOnlyWhenChangedKeepingTheSelectedText) {
+    ControlTestHost f;
+    f.Add<QComboBox>(601);
+    auto combo = Wrap<CListComboBox>(f, 601, -1);
+    QComboBox* box = combo->GetComboBox();
+    combo->AddItem(1, "a");
+    combo->AddItem(2, "b");
+    combo->RefillList();
+    box->setCurrentIndex(1);
+    f.Show();
+    combo->AddItem(0, "c");  // a change: the next drop-down rebuilds the list
+    box->showPopup();
+    box->hidePopup();
+    EXPECT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(2), "c");
+    EXPECT_EQ(box->currentText(), "b");
+    EXPECT_EQ(combo->GetCodeOfText(), 2);
+    box->addItem("only in the list");  // no change of the items: not rebuilt
+    box->showPopup();
+    box->hidePopup();
+    EXPECT_EQ(box->count(), 4);
+    box->setCurrentIndex(3);
+    EXPECT_EQ(combo->GetCodeOfText(), -1);  // a text that is no item
+    combo->RemoveAllItems();
+    EXPECT_EQ(combo->GetCodeOfText(), -1);  // no item list
+}
+
+TEST(ListComboBox, CommitByIndexWritesTheCodeByColumnType) {
+    struct Case {
+        int column;
+        int expected;  // the stored value after choosing the third item (code 70)
+    };
+    const Case cases[] = {{kLast, 70}, {kByte, 70}, {kBool, 1}, {kLong, 70}};
+    for (const Case& c : cases) {
+        ControlTestHost f;
+        f.Add<QComboBox>(601);
+        auto combo = Wrap<CListComboBox>(f, 601, c.column);
+        for (int code : {50, 60, 70}) combo->AddItem(code, "item " + std::to_string(code));
+        combo->SetCommitByIndex(true);
+        combo->RefillList();
+        combo->GetComboBox()->setCurrentIndex(1);
+        f.Show();
+        combo->GetComboBox()->setFocus();
+        QTest::keyClick(combo->GetComboBox(), Qt::Key_Down);  // the user chooses the third item
+        int stored = 0;
+        combo->GetSource()->GetInt(stored);
+        EXPECT_EQ(stored, c.expected) << c.column;
+    }
+    // A float column takes no position or code.
+    ControlTestHost f;
+    f.Add<QComboBox>(601);
+    auto combo = Wrap<CListComboBox>(f, 601, kFloat);
+    combo->AddItem(5, "fem");
+    combo->SetCommitByIndex(true);
+    combo->RefillList();
+    combo->GetComboBox()->setCurrentIndex(0);
+    TestLog::Clear();
+    EXPECT_EQ(combo->OnMessage(WM_VX_COMMIT, 0, 0), 0);
+    EXPECT_EQ(WritesTo(kFloat), 0);
+    // No selection writes nothing.
+    combo->GetComboBox()->setCurrentIndex(-1);
+    combo->OnMessage(WM_VX_COMMIT, 0, 0);
+    EXPECT_TRUE(TestLog::Lines().empty());
+}
+
+TEST(ListComboBox, PasteSelectsOnlyAnItemAndCtrlF1Refuses) {
+    ControlTestHost f;
+    f.Add<QComboBox>(601);
+    auto combo = Wrap<CListComboBox>(f, 601, kText);
+    combo->GetComboBox()->addItems({"tre", "fire"});
+    combo->GetComboBox()->setCurrentIndex(0);
+    TestLog::Clear();
+    Clipboard().SetText("fem\tseks");
+    combo->OnCommand(57637);
+    EXPECT_EQ(combo->GetComboBox()->currentText(), "tre");
+    EXPECT_TRUE(TestLog::Lines().empty());
+    Clipboard().SetText("fire\n");
+    combo->OnCommand(57637);
+    EXPECT_EQ(combo->GetComboBox()->currentText(), "fire");
+    EXPECT_EQ(f.r->m_text, "fire");
+    f.Show();
+    CScriptedMessageBox box;
+    combo->GetComboBox()->setFocus();
+    QTest::keyClick(combo->GetComboBox(), Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text, LoadString(27154));
+}
+
+TEST(ListBox, TextModeWritesOnlyWhatParses) {
+    ControlTestHost f;
+    f.Add<QListWidget>(701);
+    auto list = Wrap<CVxListBox>(f, 701, kLast);
+    list->GetListWidget()->addItems({"42", "****"});
+    f.Show();
+    struct Case {
+        int row;
+        int stored;
+        int writes;
+    };
+    const Case cases[] = {{0, 42, 1}, {1, 42, 0}};
+    for (const Case& c : cases) {
+        TestLog::Clear();
+        QTest::mouseClick(
+            list->GetListWidget()->viewport(), Qt::LeftButton, {},
+            list->GetListWidget()->visualItemRect(list->GetListWidget()->item(c.row)).center());
+        EXPECT_EQ(list->GetListWidget()->currentRow(), c.row);
+        EXPECT_EQ(f.r->m_last, c.stored) << c.row;
+        EXPECT_EQ(WritesTo(kLast), c.writes) << c.row;
+    }
+    // Shown: the stored value selects its item.
+    f.r->m_last = 42;
+    list->OnMessage(WM_VX_REFRESH, 0, 0);
+    EXPECT_EQ(list->GetListWidget()->currentRow(), 0);
 }
 
 }  // namespace
