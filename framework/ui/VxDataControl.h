@@ -32,7 +32,7 @@ public:
 
     // The host set explicitly; without one the nearest framework window above the widget.
     void SetOwner(CVxMessageTarget* owner) { m_pOwner = owner; }
-    CVxMessageTarget* GetHost() const;
+    virtual CVxMessageTarget* GetHost() const;
     // Sends a message to the host; 0 without one.
     LRESULT SendToHost(unsigned message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 

@@ -34,6 +34,11 @@ CVxEdit::CVxEdit(QWidget* parent, int id, int editType, int mask) : CVxDataContr
     m_data.m_mask = static_cast<std::uint8_t>(mask);
 }
 
+CVxEdit::CVxEdit(QLineEdit* line, int editType, int mask) : CVxDataControl(line) {
+    m_data.m_type = static_cast<std::uint8_t>(editType);
+    m_data.m_mask = static_cast<std::uint8_t>(mask);
+}
+
 QLineEdit* CVxEdit::GetLineEdit() const {
     return static_cast<QLineEdit*>(GetWidget());
 }

@@ -19,7 +19,7 @@ public:
 
     QLineEdit* GetLineEdit() const;
     CVxEditData& GetEditData() { return m_data; }
-    int GetHelpId() const { return GetDlgCtrlID(); }
+    virtual int GetHelpId() const { return GetDlgCtrlID(); }
     bool IsReadOnly() const;
     void SetReadOnly(bool readOnly);
     bool IsChanged() const { return (m_flags & textChanged) != 0; }
@@ -54,6 +54,8 @@ public:
     bool OnCommand(unsigned id) override;
 
 protected:
+    // Attaches to a line edit that is part of another control.
+    CVxEdit(QLineEdit* line, int editType, int mask);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnFocusIn();
     void OnFocusOut();

@@ -2,6 +2,7 @@
 // typing, leaving a field, pasting and clicking, and what reaches the bound record.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboEdit.h"
+#include "framework/ui/DropComboBox.h"
 #include "framework/ui/ListComboBox.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/SpinButton.h"
@@ -589,6 +592,27 @@ TEST(ListBox, TextModeWritesOnlyWhatParses) {
     f.r->m_last = 42;
     list->OnMessage(WM_VX_REFRESH, 0, 0);
     EXPECT_EQ(list->GetListWidget()->currentRow(), 0);
+}
+
+TEST(EditComboBox, CommitsTheItemChosenInItsPopupThroughItsEditPart) {
+    ControlTestHost f;
+    f.Add<QComboBox>(801)->setEditable(true);
+    auto combo = Wrap<CDropComboBox>(f, 801, kText);
+    ASSERT_NE(combo->GetEdit(), nullptr);
+    QComboBox* box = combo->GetComboBox();
+    box->addItems({"tre", "fire"});
+    combo->OnMessage(WM_VX_REFRESH, 0, 0);
+    EXPECT_EQ(combo->GetEdit()->GetLineEdit()->text(), "abc");
+    EXPECT_EQ(combo->OnMessage(WM_VX_CANCHANGELIMITS, 0, 0), 0);  // a text column
+    f.Show();
+    box->setFocus();
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(1, 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    EXPECT_EQ(f.r->m_text, "fire");
+    EXPECT_EQ(f.t.Undo().GetUndoLabel(), kUndoWriteData);
+    EXPECT_EQ(combo->GetEdit()->GetHost(), &f);
+    EXPECT_EQ(combo->GetEdit()->GetHelpId(), 801);
 }
 
 }  // namespace
