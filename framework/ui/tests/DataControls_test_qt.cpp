@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "framework/data/VxCountrySettings.h"
@@ -20,8 +22,10 @@
 #include "framework/ui/ListComboBox.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/SpinButton.h"
+#include "framework/ui/VxBitmapButton.h"
 #include "framework/ui/VxEdit.h"
 #include "framework/ui/VxListBox.h"
+#include "framework/ui/VxRichEditCtrl.h"
 #include "framework/ui/tests/ControlTestHost.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
@@ -613,6 +617,47 @@ TEST(EditComboBox, CommitsTheItemChosenInItsPopupThroughItsEditPart) {
     EXPECT_EQ(f.t.Undo().GetUndoLabel(), kUndoWriteData);
     EXPECT_EQ(combo->GetEdit()->GetHost(), &f);
     EXPECT_EQ(combo->GetEdit()->GetHelpId(), 801);
+}
+
+TEST(BitmapButton, ShowsThePictureOfItsState) {
+    ControlTestHost f;
+    QLineEdit* elsewhere = f.Add<QLineEdit>(900);
+    f.Add<QPushButton>(901);
+    CVxBitmapButton button(&f.form, 901);
+    auto picture = [](Qt::GlobalColor colour) {
+        QPixmap p(8, 8);
+        p.fill(colour);
+        return p;
+    };
+    button.LoadBitmaps(picture(Qt::red), picture(Qt::green), picture(Qt::blue), QPixmap());
+    struct Case {
+        QIcon::Mode mode;
+        QColor colour;
+    };
+    const Case cases[] = {{QIcon::Normal, Qt::red},
+                          {QIcon::Selected, Qt::green},
+                          {QIcon::Active, Qt::blue},
+                          {QIcon::Disabled, Qt::red}};  // no picture of its own: the normal one
+    for (const Case& c : cases) {
+        const QImage shown = button.GetButton()->icon().pixmap(8, 8, c.mode).toImage();
+        EXPECT_EQ(shown.pixelColor(4, 4), c.colour) << c.mode;
+    }
+    button.SetOwner(&f);
+    f.Show();
+    elsewhere->setFocus();
+    f.messages.clear();
+    button.GetButton()->setFocus();
+    EXPECT_EQ(f.Count(WM_VX_FOCUS), 1);
+}
+
+TEST(RichEditCtrl, WrapsOnlyATextEdit) {
+    ControlTestHost f;
+    f.Add<QTextEdit>(902);
+    f.Add<QPushButton>(903);
+    CVxRichEditCtrl rich(&f.form, 902);
+    EXPECT_EQ(rich.GetTextEdit()->property("vxId").toInt(), 902);
+    EXPECT_THROW(CVxRichEditCtrl(&f.form, 903), std::invalid_argument);
+    EXPECT_THROW(CVxRichEditCtrl(&f.form, 999), std::invalid_argument);
 }
 
 }  // namespace
