@@ -35,9 +35,7 @@ LRESULT CCheckBox::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
             ShowValue();
             return m_source ? 1 : 0;
         case WM_VX_DATACHANGED:
-            if (!m_source) return 0;
-            return m_source->HandleDataChanged(*reinterpret_cast<CVxUpdateData*>(lParam)->cell,
-                                               [this](bool) { ShowValue(); });
+            return FollowDataChange(lParam, [this] { ShowValue(); });
         case WM_VX_COMMIT:
             Write();
             return 0;

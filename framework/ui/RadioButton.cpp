@@ -88,9 +88,7 @@ LRESULT CRadioButton::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) 
             Refresh();
             return GetLeaderSource() != nullptr ? 1 : 0;
         case WM_VX_DATACHANGED:
-            if (!m_source) return 0;
-            return m_source->HandleDataChanged(*reinterpret_cast<CVxUpdateData*>(lParam)->cell,
-                                               [this](bool) { Refresh(); });
+            return FollowDataChange(lParam, [this] { Refresh(); });
         case WM_VX_COMMIT:
             if (GetLeader() == this) {
                 const std::vector<QRadioButton*> group = GetGroup();

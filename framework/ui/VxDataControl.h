@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ public:
     // the host when it has none.
     void Bind(WPARAM column, LPARAM info);
     void Unbind() { m_source.reset(); }
+    // WM_VX_DATACHANGED through the binding: `show` runs when the control must show its cell
+    // again; 0 when unbound.
+    LRESULT FollowDataChange(LPARAM update, const std::function<void()>& show);
     void SetFlag(std::uint8_t flag, bool on) {
         m_flags = static_cast<std::uint8_t>(on ? (m_flags | flag) : (m_flags & ~flag));
     }

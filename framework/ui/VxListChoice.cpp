@@ -141,10 +141,7 @@ bool CVxListChoice::HandleChoiceMessage(unsigned message, WPARAM wParam, LPARAM 
             result = source != nullptr ? 1 : 0;
             return true;
         case WM_VX_DATACHANGED:
-            result = source == nullptr ? 0
-                                       : source->HandleDataChanged(
-                                             *reinterpret_cast<CVxUpdateData*>(lParam)->cell,
-                                             [this](bool) { ShowCell(); });
+            result = m_control.FollowDataChange(lParam, [this] { ShowCell(); });
             return true;
         case WM_VX_COMMIT:
             CommitChoice();
