@@ -262,6 +262,37 @@ TEST(Edit, NumbersForTheProgramsDialogs) {
     EXPECT_EQ(i, 7);
 }
 
+TEST(Edit, AnswersTheQueriesAndUndoesItsOwnTyping) {
+    EditForm f;
+    auto text = f.Bound(101, kText);
+    auto real = f.Bound(102, kFloat);
+    f.Show();
+    text->GetLineEdit()->setFocus();
+    text->GetLineEdit()->setCursorPosition(3);
+    QTest::keyClicks(text->GetLineEdit(), "d");
+    Clipboard().SetText("x");
+    struct Case {
+        CVxEdit* edit;
+        unsigned query;
+        LRESULT answer;
+    };
+    const Case cases[] = {
+        {text.get(), WM_VX_CANUNDO, 1},         {real.get(), WM_VX_CANUNDO, 0},
+        {text.get(), WM_VX_CANCUT, 1},          {text.get(), WM_VX_CANCOPY, 0},
+        {text.get(), WM_VX_CANPASTE, 1},        {text.get(), WM_VX_CANCHANGELIMITS, 0},
+        {real.get(), WM_VX_CANCHANGELIMITS, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.edit->OnMessage(c.query, 0, 0), c.answer) << std::hex << c.query;
+    EXPECT_EQ(text->GetLineEdit()->text(), "abcd");
+    text->OnMessage(WM_VX_UNDO, 0, 0);
+    EXPECT_EQ(text->GetLineEdit()->text(), "abc");
+    EXPECT_FALSE(text->GetLineEdit()->hasFocus());  // the focus passes on to the form
+    text->SetReadOnly(true);
+    EXPECT_EQ(text->OnMessage(WM_VX_CANCUT, 0, 0), 0);
+    EXPECT_EQ(text->OnMessage(WM_VX_CANPASTE, 0, 0), 0);
+}
+
 TEST(Edit, ReadOnlyAndMarkColours) {
     EditForm f;
     auto util = f.Bound(101, kUtil);
