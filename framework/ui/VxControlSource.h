@@ -44,6 +44,9 @@ public:
     bool GetDouble(double& v) const { return m_pInfo->GetDouble(v, m_nColumn, m_nRow); }
     bool GetText(std::string& v) const { return m_pInfo->GetText(v, m_nColumn, m_nRow); }
     bool IsOverUtilised(bool& v) const { return m_pInfo->IsOverUtilised(v, m_nColumn, m_nRow); }
+    bool SetByte(std::uint8_t v, std::uint32_t flags, CVxDataDestination* sender) {
+        return m_pInfo->SetByte(v, flags, sender, m_nColumn, m_nRow);
+    }
     bool SetInt(std::int32_t v, std::uint32_t flags, CVxDataDestination* sender) {
         return m_pInfo->SetInt(v, flags, sender, m_nColumn, m_nRow);
     }
