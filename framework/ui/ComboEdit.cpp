@@ -29,6 +29,10 @@ void CComboEdit::PassFocusToParent() {
         parent->setFocus(Qt::OtherFocusReason);
 }
 
+bool CComboEdit::OnComboEvent(QEvent* event) {
+    return eventFilter(GetWidget(), event);
+}
+
 bool CComboEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != GetWidget()) return false;
     switch (event->type()) {

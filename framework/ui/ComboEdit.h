@@ -15,6 +15,10 @@ public:
     LRESULT Commit() override;
     bool Store() override;
     void PassFocusToParent() override;
+    // An event of the combo meant for its edit part: the combo is the focus widget and hands its
+    // focus and keys to the line edit directly, past the line edit's own filters. True when
+    // consumed.
+    bool OnComboEvent(QEvent* event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -38,6 +38,10 @@ void CEditComboBox::OnCloseUp() {
     m_edit->Commit();
 }
 
+bool CEditComboBox::OnComboEvent(QEvent* event) {
+    return m_edit && m_edit->OnComboEvent(event);
+}
+
 void CEditComboBox::Detach() {
     if (m_edit) m_edit->OnMessage(WM_VX_DETACH, 0, 0);
     CVxComboBox::Detach();

@@ -35,6 +35,7 @@ public:
 protected:
     void OnDropDown() override;
     void OnCloseUp() override;
+    bool OnComboEvent(QEvent* event) override;
 
 private:
     void OnConfirmed();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <functional>
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
@@ -648,6 +650,120 @@ TEST(EditComboBox, CommitsTheItemChosenInItsPopupThroughItsEditPart) {
     EXPECT_EQ(f.t.Undo().GetUndoLabel(), kUndoWriteData);
     EXPECT_EQ(combo->GetEdit()->GetHost(), &f);
     EXPECT_EQ(combo->GetEdit()->GetHelpId(), 801);
+}
+
+// An editable combo whose hooks count the events of its edit part and answer as told.
+class HookedCombo : public CDropComboBox {
+public:
+    using CDropComboBox::CDropComboBox;
+    enum Hook { SetFocus, KillFocus, KeyDown, Char, Commit, Store, kHooks };
+    LRESULT OnEditSetFocus() override { return Offer(SetFocus); }
+    LRESULT OnEditKillFocus() override { return Offer(KillFocus); }
+    LRESULT OnEditKeyDown(QKeyEvent*) override { return Offer(KeyDown); }
+    LRESULT OnEditChar(QKeyEvent*) override { return Offer(Char); }
+    LRESULT OnEditCommit() override { return Offer(Commit); }
+    LRESULT OnEditStore() override { return Offer(Store); }
+    LRESULT Offer(Hook hook) {
+        ++calls[hook];
+        return hook == handled ? 1 : 0;
+    }
+    int handled = -1;  // the hook that takes its event over
+    int calls[kHooks] = {};
+};
+
+struct EditComboForm : ControlTestHost {
+    EditComboForm() {
+        other = Add<QLineEdit>(800);
+        Add<QComboBox>(801)->setEditable(true);
+        combo = Wrap<HookedCombo>(*this, 801, kText);
+        combo->GetComboBox()->addItems({"tre", "fire"});
+        combo->OnMessage(WM_VX_REFRESH, 0, 0);
+        Show();
+    }
+    QComboBox* Box() const { return combo->GetComboBox(); }
+    QLineEdit* Line() const { return combo->GetEdit()->GetLineEdit(); }
+    // The focus moves into the combo as the user tabs there.
+    void Enter() {
+        other->setFocus();
+        Box()->setFocus(Qt::TabFocusReason);
+    }
+    QLineEdit* other;
+    std::unique_ptr<HookedCombo> combo;
+};
+
+TEST(EditComboBox, AHookThatAnswersTakesItsEventOverFromTheEditPart) {
+    // What the edit part does of its own, checked once with the hook declining and once with
+    // the hook answering; `done` tells whether the edit part's own handling took place.
+    struct Case {
+        HookedCombo::Hook hook;
+        std::function<bool(EditComboForm&)> run;  // the event; answers whether the edit handled it
+    };
+    const auto typed = [](EditComboForm& f, auto key) {
+        f.Enter();
+        f.Line()->setCursorPosition(0);
+        QTest::keyClick(f.Box(), key);
+    };
+    const Case cases[] = {
+        {HookedCombo::SetFocus,
+         [](EditComboForm& f) {
+             f.other->setFocus();
+             f.messages.clear();
+             f.Box()->setFocus(Qt::TabFocusReason);
+             return f.Count(WM_VX_FOCUS) == 1;
+         }},
+        {HookedCombo::KillFocus,
+         [](EditComboForm& f) {
+             f.Enter();
+             f.Line()->setText("seks");
+             f.combo->GetEdit()->MarkChanged();
+             f.other->setFocus();
+             return f.r->m_text == "seks";
+         }},
+        {HookedCombo::KeyDown,
+         [&](EditComboForm& f) {
+             typed(f, Qt::Key_Delete);  // Delete marks the text changed and removes a letter
+             return f.Line()->text() == "bc" && f.combo->GetEdit()->IsChanged();
+         }},
+        {HookedCombo::Char,
+         [&](EditComboForm& f) {
+             typed(f, 'x');
+             return f.Line()->text() == "xabc" && f.combo->GetEdit()->IsChanged();
+         }},
+        {HookedCombo::Commit,
+         [](EditComboForm& f) {
+             f.Line()->setText("sju");
+             f.combo->GetEdit()->Commit();
+             return f.r->m_text == "sju";
+         }},
+        {HookedCombo::Store,
+         [](EditComboForm& f) {
+             f.Line()->setText("åtte");
+             f.combo->OnMessage(WM_VX_COMMIT, 0, 0);
+             return f.r->m_text == "åtte";
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool answers : {false, true}) {
+            EditComboForm f;
+            f.combo->handled = answers ? c.hook : -1;
+            const int before = f.combo->calls[c.hook];
+            const bool done = c.run(f);
+            EXPECT_GT(f.combo->calls[c.hook], before) << c.hook << " answers " << answers;
+            EXPECT_EQ(done, !answers) << c.hook << " answers " << answers;
+        }
+    }
+}
+
+TEST(EditComboBox, ArrowKeysWriteTheItemTheyMoveTo) {
+    for (const auto key : {Qt::Key_Down, Qt::Key_Up}) {
+        EditComboForm f;
+        f.Enter();
+        f.Box()->setCurrentIndex(key == Qt::Key_Down ? 0 : 1);
+        QTest::keyClick(f.Box(), key);
+        f.other->setFocus();
+        EXPECT_EQ(f.r->m_text, key == Qt::Key_Down ? "fire" : "tre") << key;
+        EXPECT_FALSE(f.combo->GetEdit()->IsChanged()) << key;
+    }
 }
 
 TEST(BitmapButton, ShowsThePictureOfItsState) {
