@@ -75,5 +75,12 @@ bool CVxComboBox::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Hide) OnCloseUp();
         return false;
     }
-    return watched == GetWidget() && OnComboEvent(event);
+    if (watched != GetWidget()) return false;
+    // An empty combo box refuses to drop down: a list whose items all come from the item list
+    // is filled when the user reaches for it.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) &&
+        GetComboBox()->count() == 0)
+        BeforeDropDown();
+    return OnComboEvent(event);
 }

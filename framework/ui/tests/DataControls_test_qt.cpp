@@ -652,6 +652,50 @@ TEST(EditComboBox, CommitsTheItemChosenInItsPopupThroughItsEditPart) {
     EXPECT_EQ(combo->GetEdit()->GetHelpId(), 801);
 }
 
+// Texts of a small string table of the tests' own, at ids no table of the programs uses.
+void AddNumberTexts() {
+    AddStringTable("64901\tén\n64902\tto\n64903\ttre\n64904\tfire\n");
+}
+
+TEST(ListBox, ItemsFromTheStringTableAreChosenAsTexts) {
+    AddNumberTexts();
+    ControlTestHost f;
+    f.Add<QListWidget>(701);
+    auto list = Wrap<CVxListBox>(f, 701, kText);
+    list->AddResourceStrings(64902, 2);
+    ASSERT_EQ(list->ChoiceCount(), 2);
+    EXPECT_EQ(list->ChoiceText(0), "to");
+    EXPECT_EQ(list->ChoiceText(1), "tre");
+    EXPECT_EQ(list->ChoiceCodes(), nullptr);  // plain texts, no codes
+    f.Show();
+    QListWidget* widget = list->GetListWidget();
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                      widget->visualItemRect(widget->item(1)).center());
+    EXPECT_EQ(f.r->m_text, "tre");
+}
+
+TEST(ListComboBox, ItemsFromTheStringTableCarryTheirCodes) {
+    AddNumberTexts();
+    ControlTestHost f;
+    f.Add<QComboBox>(601);
+    auto combo = Wrap<CListComboBox>(f, 601, kLast);
+    combo->AddItemFromResource(40, 64904);
+    combo->AddItemFromResource(10, 64901);
+    combo->SetCommitByIndex(true);
+    QComboBox* box = combo->GetComboBox();
+    f.Show();
+    // The item list changed: it is filled before it drops down, even from empty.
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->hidePopup();
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(0), "fire");
+    EXPECT_EQ(box->itemText(1), "én");
+    box->setCurrentIndex(1);
+    EXPECT_EQ(combo->GetCodeOfText(), 10);
+    EXPECT_EQ(combo->OnMessage(WM_VX_COMMIT, 0, 0), 0);
+    EXPECT_EQ(f.r->m_last, 10);
+}
+
 // An editable combo whose hooks count the events of its edit part and answer as told.
 class HookedCombo : public CDropComboBox {
 public:
