@@ -415,6 +415,32 @@ TEST(RadioButton, ClickingTheThirdWritesTwoAndRefreshShowsTheValue) {
     }
 }
 
+TEST(RadioButton, AButtonAfterTheFirstShowsOnlyItsOwnCheck) {
+    RadioForm f;
+    std::vector<std::unique_ptr<CRadioButton>> radios;
+    radios.push_back(Wrap<CRadioButton>(f, 301, kLast));
+    for (int id = 302; id <= 303; ++id) radios.push_back(Wrap<CRadioButton>(f, id, -1));
+    struct Case {
+        int stored;
+        std::size_t refreshed;      // the one button that is refreshed
+        std::vector<bool> checked;  // starting from the second button checked
+    };
+    const Case cases[] = {
+        {2, 2, {false, true, true}},    // checks itself, leaves the second as it was
+        {1, 2, {false, true, false}},   // clears itself
+        {1, 1, {false, true, false}},   // already shows the value
+        {0, 1, {false, false, false}},  // the value of the first: the first is not touched
+    };
+    for (const Case& c : cases) {
+        radios[1]->GetButton()->setChecked(true);
+        f.r->m_last = c.stored;
+        EXPECT_EQ(radios[c.refreshed]->OnMessage(WM_VX_REFRESH, 0, 0), 1);
+        for (std::size_t i = 0; i < radios.size(); ++i)
+            EXPECT_EQ(radios[i]->GetButton()->isChecked(), c.checked[i])
+                << c.stored << " " << c.refreshed << " " << i;
+    }
+}
+
 struct SpinForm : ControlTestHost {
     SpinForm() {
         CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
