@@ -3,13 +3,45 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QIcon>
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/data/VxMessageIds.h"
 
-CVxBitmapButton::CVxBitmapButton(QWidget* parent, int id) : CVxDataControl(parent, id) {
+namespace {
+std::map<std::string, std::function<QPixmap()>>& Pictures() {
+    static std::map<std::string, std::function<QPixmap()>> pictures;
+    return pictures;
+}
+}  // namespace
+
+CVxBitmapButton::CVxBitmapButton(QWidget* parent, int id, bool loadByCaption)
+    : CVxDataControl(parent, id) {
     if (qobject_cast<QAbstractButton*>(GetWidget()) == nullptr)
         throw std::invalid_argument("the control is not a button");
+    if (loadByCaption) LoadByCaption();
+}
+
+void CVxBitmapButton::RegisterPicture(const std::string& name, std::function<QPixmap()> draw) {
+    if (draw)
+        Pictures()[name] = std::move(draw);
+    else
+        Pictures().erase(name);
+}
+
+QPixmap CVxBitmapButton::Picture(const std::string& name) {
+    const auto it = Pictures().find(name);
+    return it != Pictures().end() ? it->second() : QPixmap();
+}
+
+bool CVxBitmapButton::LoadByCaption() {
+    const std::string caption = GetButton()->text().toStdString();
+    const QPixmap normal = Picture(caption + "U");
+    if (normal.isNull()) return false;
+    LoadBitmaps(normal, Picture(caption + "D"), Picture(caption + "F"), Picture(caption + "X"));
+    GetButton()->setText(QString());
+    return true;
 }
 
 QAbstractButton* CVxBitmapButton::GetButton() const {

@@ -836,17 +836,16 @@ TEST(EditComboBox, ArrowKeysWriteTheItemTheyMoveTo) {
     }
 }
 
-TEST(BitmapButton, ShowsThePictureOfItsState) {
-    ControlTestHost f;
-    QLineEdit* elsewhere = f.Add<QLineEdit>(900);
-    f.Add<QPushButton>(901);
-    CVxBitmapButton button(&f.form, 901);
-    auto picture = [](Qt::GlobalColor colour) {
-        QPixmap p(8, 8);
-        p.fill(colour);
-        return p;
-    };
-    button.LoadBitmaps(picture(Qt::red), picture(Qt::green), picture(Qt::blue), QPixmap());
+// A picture of one colour.
+QPixmap Square(Qt::GlobalColor colour) {
+    QPixmap p(8, 8);
+    p.fill(colour);
+    return p;
+}
+
+// The button shows red normally, green pressed, blue focused, and red again disabled (it has no
+// picture of its own for that state).
+void ExpectRedGreenBlueRed(const CVxBitmapButton& button) {
     struct Case {
         QIcon::Mode mode;
         QColor colour;
@@ -854,17 +853,50 @@ TEST(BitmapButton, ShowsThePictureOfItsState) {
     const Case cases[] = {{QIcon::Normal, Qt::red},
                           {QIcon::Selected, Qt::green},
                           {QIcon::Active, Qt::blue},
-                          {QIcon::Disabled, Qt::red}};  // no picture of its own: the normal one
+                          {QIcon::Disabled, Qt::red}};
     for (const Case& c : cases) {
         const QImage shown = button.GetButton()->icon().pixmap(8, 8, c.mode).toImage();
         EXPECT_EQ(shown.pixelColor(4, 4), c.colour) << c.mode;
     }
+}
+
+TEST(BitmapButton, ShowsThePictureOfItsState) {
+    ControlTestHost f;
+    QLineEdit* elsewhere = f.Add<QLineEdit>(900);
+    f.Add<QPushButton>(901);
+    CVxBitmapButton button(&f.form, 901);
+    button.LoadBitmaps(Square(Qt::red), Square(Qt::green), Square(Qt::blue), QPixmap());
+    ExpectRedGreenBlueRed(button);
     button.SetOwner(&f);
     f.Show();
     elsewhere->setFocus();
     f.messages.clear();
     button.GetButton()->setFocus();
     EXPECT_EQ(f.Count(WM_VX_FOCUS), 1);
+}
+
+TEST(BitmapButton, LoadsThePicturesNamedByItsCaption) {
+    CVxBitmapButton::RegisterPicture("PilU", [] { return Square(Qt::red); });
+    CVxBitmapButton::RegisterPicture("PilD", [] { return Square(Qt::green); });
+    CVxBitmapButton::RegisterPicture("PilF", [] { return Square(Qt::blue); });
+    CVxBitmapButton::RegisterPicture("TomD", [] { return Square(Qt::green); });
+    ControlTestHost f;
+    f.Add<QPushButton>(901)->setText("Pil");
+    f.Add<QPushButton>(902)->setText("Tom");  // a pressed picture only: no normal one
+    f.Add<QPushButton>(903)->setText("Pil");
+    CVxBitmapButton loaded(&f.form, 901, true);
+    ExpectRedGreenBlueRed(loaded);
+    EXPECT_TRUE(loaded.GetButton()->text().isEmpty());  // the pictures replace the caption
+    CVxBitmapButton refused(&f.form, 902);
+    EXPECT_FALSE(refused.LoadByCaption());
+    EXPECT_TRUE(refused.GetButton()->icon().isNull());
+    EXPECT_EQ(refused.GetButton()->text(), "Tom");
+    CVxBitmapButton plain(&f.form, 903);  // only subclassed: the caption stays
+    EXPECT_TRUE(plain.GetButton()->icon().isNull());
+    EXPECT_EQ(plain.GetButton()->text(), "Pil");
+    for (const char* name : {"PilU", "PilD", "PilF", "TomD"})
+        CVxBitmapButton::RegisterPicture(name, nullptr);
+    EXPECT_TRUE(CVxBitmapButton::Picture("PilU").isNull());
 }
 
 TEST(RichEditCtrl, WrapsOnlyATextEdit) {
