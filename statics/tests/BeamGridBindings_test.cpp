@@ -286,8 +286,9 @@ TEST_F(GridTest, SpanGridInsertRules) {
         EXPECT_EQ(m.run->Members()->GetCount(), c.spans) << c.name;
         EXPECT_EQ(m.run->Nodes()->GetCount(), c.spans + 1) << c.name;
         // The new span has the default section ("B" is marked as standard).
-        if (c.newSpan >= 0)
+        if (c.newSpan >= 0) {
             EXPECT_EQ(m.Span(c.newSpan)->GetSectionGeometry(0, true), m.b) << c.name;
+        }
     }
 }
 
@@ -561,7 +562,9 @@ TEST_F(GridTest, MainGeometryGridInsertRules) {
         EXPECT_EQ(m.Positions(), c.x) << c.name;
         const int last = m.run->Nodes()->GetCount() - 1;
         EXPECT_FLOAT_EQ(m.Node(last)->GetFloat(KNOPP_OFFSET), c.endOffset) << c.name;
-        if (last == 4) EXPECT_FLOAT_EQ(m.Node(3)->GetFloat(KNOPP_OFFSET), 0) << c.name;
+        if (last == 4) {
+            EXPECT_FLOAT_EQ(m.Node(3)->GetFloat(KNOPP_OFFSET), 0) << c.name;
+        }
         EXPECT_EQ(m.run->Members()->GetCount() + 1, m.run->Nodes()->GetCount()) << c.name;
     }
 }

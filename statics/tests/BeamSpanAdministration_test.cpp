@@ -145,9 +145,10 @@ TEST_F(SpanAdministrationTest, SectionsGetTheirExtremesAndStaticsObject) {
         EXPECT_EQ(extremes->GetAt(0)->GetInt(1), 0);
         EXPECT_EQ(extremes->GetAt(1)->GetInt(1), 1);
         EXPECT_NE(DynamicDowncast<CTExtrBDSnittRec>(extremes->GetAt(0)), nullptr);
-        if (beamExtremes)
+        if (beamExtremes) {
             EXPECT_STREQ(extremes->GetAt(0)->GetRuntimeClass()->m_lpszClassName,
                          "CTExtrKBSnittRec");
+        }
         ASSERT_EQ(s->GetList(kListStatikk)->GetCount(), 1);
         EXPECT_NE(s->GetStatikkObject(), nullptr);
     }

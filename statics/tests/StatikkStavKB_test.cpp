@@ -332,9 +332,11 @@ TEST_F(SpanStaticsTest, TheCantileverTurnsAboutItsSupport) {
     EXPECT_NEAR(tip->w[2], -12.0, 1e-9);
     EXPECT_NEAR(tip->w[1], -2.0, 1e-9);
     // Linear in x for the straight states: at x = 1000 half the tip value.
-    for (int i = 0; i <= last; ++i)
-        if (cantilever->GetSection(i)->GetX() == 1000.0f)
+    for (int i = 0; i <= last; ++i) {
+        if (cantilever->GetSection(i)->GetX() == 1000.0f) {
             EXPECT_NEAR(SpanModel::Record(cantilever, i, k)->w[0], -3.0, 1e-9);
+        }
+    }
     // A cantilever to the left turns the other way: θ·(L − x).
     SpanModel left;
     CStavVxElem* arm = left.Span(2000);

@@ -68,8 +68,9 @@ TEST(VxSubListTable, MembersTypesAndRecordsByRow) {
         {7, &rec.m_first}, {8, &rec.m_missing}, {9, &rec.m_second}, {10, nullptr}, {11, nullptr}};
     for (const auto& c : cases) {
         EXPECT_EQ(table.Find(rec, c.type), c.member) << c.type;
-        if (c.member != nullptr && *c.member != nullptr)
+        if (c.member != nullptr && *c.member != nullptr) {
             EXPECT_EQ(table.TypeOf(rec, *c.member), c.type) << c.type;
+        }
     }
     EXPECT_EQ(table.TypeOf(rec, nullptr), 0);
     CVxRecordList other;

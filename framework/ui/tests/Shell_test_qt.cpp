@@ -87,7 +87,9 @@ TEST(CommandRouter, FirstTargetOfTheChainWinsAndUnhandledIsDisabled) {
         router.UpdateActions();
         const bool handled = c.handler[0] != '\0';
         EXPECT_EQ(action->isEnabled(), handled) << c.id;
-        if (handled) EXPECT_EQ(action->text().toStdString(), c.handler) << c.id;
+        if (handled) {
+            EXPECT_EQ(action->text().toStdString(), c.handler) << c.id;
+        }
         log.clear();
         EXPECT_EQ(router.Execute(c.id), handled) << c.id;
         EXPECT_EQ(log, handled ? std::vector<std::string>{c.handler} : std::vector<std::string>{})

@@ -83,7 +83,9 @@ TEST_F(MemberRecordTest, PanelKmodAndServiceClasses) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->CheckServiceClass(-1), c.refused) << c.name;
         EXPECT_EQ(p->CheckSectionKind(-1), c.refused) << c.name;
-        if (c.kmod >= 0.0) EXPECT_NEAR(p->GetKmod(c.duration), c.kmod, 1e-12) << c.name;
+        if (c.kmod >= 0.0) {
+            EXPECT_NEAR(p->GetKmod(c.duration), c.kmod, 1e-12) << c.name;
+        }
     }
 }
 
