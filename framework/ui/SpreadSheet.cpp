@@ -234,6 +234,11 @@ std::string CSpreadSheet::GetText(int id) {
 }
 
 void CSpreadSheet::SetInt(int id, std::int32_t value) {
+    WriteInt(id, value);
+    OnPropertyWritten(id);
+}
+
+void CSpreadSheet::WriteInt(int id, std::int32_t value) {
     switch (id) {
         case SSP_ACTION:
             Action(value);
@@ -284,6 +289,7 @@ void CSpreadSheet::SetDouble(int id, double value) {
         WriteArea(id, CurrentArea(), value);
     else
         WriteSheet(id, value);
+    OnPropertyWritten(id);
 }
 
 void CSpreadSheet::SetText(int id, const std::string& value) {
@@ -291,6 +297,7 @@ void CSpreadSheet::SetText(int id, const std::string& value) {
         WriteArea(id, CurrentArea(), value);
     else
         WriteSheet(id, value);
+    OnPropertyWritten(id);
 }
 
 void CSpreadSheet::Action(int action) {

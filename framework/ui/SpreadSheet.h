@@ -180,6 +180,11 @@ public:
     std::string GetText(int id);
     void SetText(int id, const std::string& value);
     void DoAction(int action) { SetInt(SSP_ACTION, action); }
+    // The cell properties address this cell next (22 and 102).
+    void SetCurrentCell(int col, int row) {
+        SetInt(SSP_COL, col);
+        SetInt(SSP_ROW, row);
+    }
 
     // ---- methods ----
     // 217: the width of a column (-1: every column) in characters of the sheet's font.
@@ -265,6 +270,8 @@ protected:
         (void)id, (void)col, (void)row, (void)col2, (void)row2;
     }
     virtual void OnShapeChanged() {}
+    // Every property written by number, after the write.
+    virtual void OnPropertyWritten(int id) { (void)id; }
     virtual void OnActiveCellChanged() {}
     virtual void OnSelectionChanged() {}
     virtual void OnTopRowChanged() {}
@@ -284,6 +291,7 @@ private:
         std::vector<Area> areas;
     };
 
+    void WriteInt(int id, std::int32_t value);
     void Action(int action);
     // The area the current cell (or block) addresses.
     Area CurrentArea() const;

@@ -47,9 +47,13 @@ public:
     };
     const std::vector<Menu>& Menus() const { return m_menus; }
     int FocusRequests() const { return m_focusRequests; }
+    // The numbers of the properties written, in order (actions included, as 1).
+    const std::vector<int>& Written() const { return m_written; }
+    void ClearWritten() { m_written.clear(); }
 
 protected:
     void GetVisibleRows(int& first, int& count) const override;
+    void OnPropertyWritten(int id) override { m_written.push_back(id); }
 
 private:
     int m_visibleRows;
@@ -57,4 +61,5 @@ private:
     int m_focusRequests = 0;
     RECT m_rect{0, 0, 400, 300};
     std::vector<Menu> m_menus;
+    std::vector<int> m_written;
 };
