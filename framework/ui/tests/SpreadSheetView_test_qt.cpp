@@ -1,0 +1,255 @@
+// The grid on the sheet of the screen, driven as a user would on the offscreen platform: the
+// rows it asks for, typing and leaving cells, clicking another field, the context menu, and copy
+// and paste of a block.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxMessageIds.h"
+#include "framework/data/tests/test_records.h"
+#include "framework/ui/ListSpreadControl.h"
+#include "framework/ui/SpreadSheetModel.h"
+#include "framework/ui/SpreadSheetView.h"
+#include "framework/ui/VxHost.h"
+#include "platform/clipboard.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+// A form with a grid of three columns (int 5-10, text, float) over list A, and a line edit.
+struct Form {
+    Form() {
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+        SetClipboard(&clipboard);
+        auto* layout = new QVBoxLayout(&form);
+        view = new CSpreadSheetView(&form, 3);
+        view->setObjectName("grid");
+        sibling = new QLineEdit(&form);
+        sibling->setObjectName("sibling");
+        layout->addWidget(view);
+        layout->addWidget(sibling);
+        grid = std::make_unique<CListSpreadControl>(view, &host);
+        grid->Initialize(false);
+        info.SetRootSource(t.run);
+        info.MapColumn(0, kInt);
+        info.MapColumn(1, kText);
+        info.MapColumn(2, kFloat);
+        grid->SetColumnSource(1, kInt, 0);
+        grid->SetColumnSource(2, kText, 1);
+        grid->SetColumnSource(3, kFloat, 2);
+    }
+    ~Form() {
+        grid.reset();
+        SetClipboard(nullptr);
+    }
+    // Binds the grid to list A and shows the form.
+    void Show(int width = 400, int height = 300) {
+        info.SetMainSource(&t.A());
+        grid->SetSpreadInfo(&info);
+        grid->OnMessage(WM_VX_REFRESH, 0, 0);
+        form.resize(width, height);
+        form.show();
+        Activate();
+    }
+    CTestRec* Add(int value, const std::string& text = "abc") {
+        CTestRec* r = t.Add(t.A());
+        r->m_int = value;
+        r->m_text = text;
+        return r;
+    }
+    CTestRec* Rec(int index) { return static_cast<CTestRec*>(t.A().GetAt(index)); }
+    // Clicks the cell (1-based as the sheet counts).
+    void Click(int col, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QModelIndex index = view->GetModel()->index(row - 1, col - 1);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                          view->visualRect(index).center());
+    }
+    void Type(const QString& text) {
+        for (QChar c : text) {
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target != nullptr ? target : view, c.toLatin1());
+        }
+    }
+    void Key(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : view, key);
+    }
+    QString Shown(int col, int row) const {
+        return view->GetModel()
+            ->data(view->GetModel()->index(row - 1, col - 1), Qt::DisplayRole)
+            .toString();
+    }
+    // Right-clicks the cell and answers the menu's action of the command.
+    QAction* MenuAction(int col, int row, unsigned id) {
+        view->setFocus();
+        const QModelIndex index = view->GetModel()->index(row - 1, col - 1);
+        const QPoint at = view->visualRect(index).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        QMenu* menu = view->GetPopupMenu();
+        if (menu == nullptr) return nullptr;
+        for (QAction* a : menu->actions())
+            if (a->property("vxId").toUInt() == id) return a;
+        return nullptr;
+    }
+    void Choose(QAction* action) {
+        action->trigger();
+        if (QMenu* menu = view->GetPopupMenu()) menu->close();
+        // The offscreen platform leaves no window active after a pop-up closes.
+        Activate();
+    }
+    void Activate() {
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        (void)QTest::qWaitForWindowActive(&form);
+        QApplication::processEvents();
+    }
+
+    TestDocument t;
+    CVxSpreadInfo info;
+    CVxHost host;
+    CMemoryClipboard clipboard;
+    CScriptedMessageBox box;
+    QWidget form;
+    CSpreadSheetView* view;
+    QLineEdit* sibling;
+    std::unique_ptr<CListSpreadControl> grid;
+};
+
+TEST(SpreadSheetView, OnlyTheVisibleRowsAreAskedForAndScrollingOrGrowingAsksForMore) {
+    Form f;
+    for (int i = 0; i < 10000; ++i) f.Add(5 + i % 6);
+    f.Show(400, 300);
+    const auto& asked = f.view->GetRowRequests();
+    ASSERT_FALSE(asked.empty());
+    int last = 0;
+    for (const auto& [first, count] : asked) last = std::max(last, first + count - 1);
+    const int showing =
+        f.view->viewport()->height() / f.view->verticalHeader()->defaultSectionSize() + 1;
+    EXPECT_LE(last, showing);
+    EXPECT_EQ(f.Shown(1, 1), "5");
+    EXPECT_EQ(f.Shown(1, 5001), "");  // never asked for
+
+    f.view->verticalScrollBar()->setValue(5000);
+    QApplication::processEvents();
+    EXPECT_EQ(f.view->GetTopRow(), 5001);
+    EXPECT_EQ(f.Shown(1, 5001), QString::number(5 + 5000 % 6));
+    EXPECT_EQ(f.Shown(1, 4000), "");
+
+    const int bottom = 5000 + showing;
+    EXPECT_EQ(f.Shown(1, bottom + 3), "");
+    f.form.resize(400, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Shown(1, bottom + 3), QString::number(5 + (bottom + 2) % 6));
+}
+
+TEST(SpreadSheetView, TypingAndTabWriteTheCell) {
+    Form f;
+    f.Show();
+    f.Click(1, 1);  // the append row
+    f.Type("7");
+    f.Key(Qt::Key_Tab);
+    ASSERT_EQ(f.t.A().GetCount(), 1);
+    EXPECT_EQ(f.Rec(0)->m_int, 7);
+    EXPECT_EQ(f.t.Undo().GetUndoLabel(), CSpreadControl::kUndoWriteData);
+    EXPECT_EQ(f.view->currentIndex().column(), 1);
+    EXPECT_EQ(f.Shown(1, 1), "7");
+    EXPECT_EQ(f.view->GetModel()->rowCount(), 2);  // and a new append row
+}
+
+TEST(SpreadSheetView, KeysTheGridRefusesNeverReachTheCell) {
+    Form f;
+    f.Add(6);
+    f.Show();
+    f.Click(1, 1);
+    f.Type("7x");
+    EXPECT_EQ(f.host.GetBeeps(), 1);
+    EXPECT_EQ(f.Shown(1, 1), "7");
+    f.Key(Qt::Key_Tab);
+    EXPECT_EQ(f.Rec(0)->m_int, 7);
+}
+
+TEST(SpreadSheetView, ARefusedLeaveKeepsTheCurrentCell) {
+    Form f;
+    f.Add(6);
+    f.Show();
+    f.Click(1, 1);
+    f.box.QueueAnswer(IDNO);
+    f.Type("12");  // above 10
+    f.Key(Qt::Key_Tab);
+    EXPECT_EQ(f.view->currentIndex().column(), 0);
+    EXPECT_EQ(f.view->currentIndex().row(), 0);
+    EXPECT_EQ(f.Rec(0)->m_int, 6);
+    ASSERT_EQ(f.box.Calls().size(), 1u);
+    f.Click(2, 1);  // still refused: the text has not changed
+    EXPECT_EQ(f.view->currentIndex().column(), 0);
+}
+
+TEST(SpreadSheetView, ClickingAnotherFieldWritesTheTypedText) {
+    Form f;
+    f.Add(6);
+    f.Show();
+    f.Click(1, 1);
+    f.Type("9");
+    QTest::mouseClick(f.sibling, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.sibling);
+    EXPECT_EQ(f.Rec(0)->m_int, 9);
+    EXPECT_EQ(f.t.Undo().GetUndoCount(), 1);
+}
+
+TEST(SpreadSheetView, TheContextMenuFollowsTheQueries) {
+    Form f;
+    f.Add(6);
+    f.Show();
+    f.Click(1, 1);
+    f.clipboard.SetText("7");
+    QAction* paste = f.MenuAction(1, 1, VX_CMD_PASTE);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_TRUE(paste->isEnabled());
+    EXPECT_EQ(paste->text(), "Lim inn");
+    EXPECT_TRUE(f.MenuAction(1, 1, VX_CMD_INSERT_ROW)->isEnabled());
+    f.Choose(paste);
+    EXPECT_EQ(f.Rec(0)->m_int, 7);
+
+    f.t.A().SetMaxCount(1);  // no more records: no insert
+    CMemoryClipboard empty;
+    SetClipboard(&empty);
+    EXPECT_FALSE(f.MenuAction(1, 1, VX_CMD_PASTE)->isEnabled());
+    EXPECT_FALSE(f.MenuAction(1, 1, VX_CMD_INSERT_ROW)->isEnabled());
+    EXPECT_TRUE(f.MenuAction(1, 1, VX_CMD_COPY)->isEnabled());
+    SetClipboard(&f.clipboard);
+}
+
+TEST(SpreadSheetView, CopyThenPasteOfABlockWithAnEmptyTextCellReproducesIt) {
+    Form f;
+    f.Add(5, "a")->m_float = 2.5f;
+    f.Add(6, "");  // the empty text between two numbers
+    for (int i = 0; i < 2; ++i) f.Add(9, "")->m_float = 0;
+    f.Show();
+    f.Click(1, 1);
+    f.Click(3, 2, Qt::ShiftModifier);
+    f.Choose(f.MenuAction(3, 2, VX_CMD_COPY));
+    EXPECT_EQ(f.clipboard.GetText().value_or("?"), "5\ta\t2,50\r\n6\t\t1,50\r\n");
+    f.Click(1, 3);
+    f.Choose(f.MenuAction(1, 3, VX_CMD_PASTE));
+    ASSERT_EQ(f.t.A().GetCount(), 4);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(f.Rec(i + 2)->m_int, f.Rec(i)->m_int) << i;
+        EXPECT_EQ(f.Rec(i + 2)->m_text, f.Rec(i)->m_text) << i;
+        EXPECT_FLOAT_EQ(f.Rec(i + 2)->m_float, f.Rec(i)->m_float) << i;
+        for (int col = 1; col <= 3; ++col) EXPECT_EQ(f.Shown(col, i + 3), f.Shown(col, i + 1));
+    }
+}
+
+}  // namespace
