@@ -711,6 +711,145 @@ TEST(SpreadControl, UndoDropsTheTypedTextOnlyWhileThereIsSome) {
     EXPECT_EQ(g.Text(1, 1), "6");
 }
 
+// ---- events and messages of the window ----
+
+TEST(SpreadControl, AdvancingFromTheAppendRowOfAOneColumnGridMakesTheRecord) {
+    Grid g(false, 1);
+    g.Show();
+    g.Activate(1, 1);
+    g.sheet.Type("7");
+    g.sheet.EndEdit();
+    g.sheet.FireAdvance(true);
+    ASSERT_EQ(g.t.A().GetCount(), 1);
+    EXPECT_EQ(g.Rec(0)->m_int, 7);
+    EXPECT_EQ(g.sheet.GetActiveRow(), 2);  // the new append row
+}
+
+TEST(SpreadControl, WholeRowBlocksSelectTheirRecordsForTheOtherBindings) {
+    Grid g;
+    for (int i = 0; i < 6; ++i) g.Add(5);
+    g.Show();
+    CTestSpreadInfo watcher("watcher");
+    watcher.SetMainSource(&g.t.A());
+    TestLog::Clear();
+    g.sheet.SelectBlocks({{-1, 2, -1, 3}, {2, 4, 3, 4}, {-1, 5, -1, -1}});
+    // Each event reads every block; the grid passes on the whole-row ones, rows 0-based.
+    const std::vector<std::string> once{"watcher selection 1+2", "watcher selection 4+2"};
+    ASSERT_EQ(TestLog::Lines().size(), 3 * once.size());
+    EXPECT_EQ(std::vector<std::string>(TestLog::Lines().begin(), TestLog::Lines().begin() + 2),
+              once);
+}
+
+TEST(SpreadControl, TheHostSizeStretchesOrFillsTheGrid) {
+    struct Case {
+        const char* name;
+        bool fill;
+        int width, height;
+        RECT expected;
+        LRESULT answer;
+    } cases[] = {
+        {"fill", true, 300, 200, {0, 0, 300, 200}, 1},
+        {"stretch both", false, 300, 200, {10, 20, 300, 200}, 0},
+        {"width only", false, 300, 0, {10, 20, 300, 120}, 0},
+        {"nothing", false, 0, 0, {10, 20, 110, 120}, 0},
+        {"not past the corner", false, 5, 15, {10, 20, 110, 120}, 0},
+    };
+    for (const Case& c : cases) {
+        Grid g;
+        g.sheet.MoveWindow(RECT{10, 20, 110, 120});
+        g.grid->SetFillHost(c.fill);
+        EXPECT_EQ(g.grid->OnMessage(WM_VX_HOSTSIZE, 0, c.width | (c.height << 16)), c.answer)
+            << c.name;
+        EXPECT_EQ(g.sheet.GetWindowRect(), c.expected) << c.name;
+    }
+}
+
+TEST(SpreadControl, TheTipOfAColumnIsTheTextOfItsRecordColumnId) {
+    Grid g;
+    g.grid->SetColumnSource(2, 27440, 1);  // a column whose id names "Sett inn"
+    g.Show();
+    EXPECT_FALSE(g.sheet.FireTooltip(0, 1).show);
+    const CSheetTooltip tip = g.sheet.FireTooltip(2, 1);
+    EXPECT_TRUE(tip.show);
+    EXPECT_EQ(tip.text, "Sett inn");
+}
+
+// A grid whose frame has other panes: it records what is announced to them.
+struct AnnouncingGrid : CSpreadControl {
+    using CSpreadControl::CSpreadControl;
+    bool SendToOtherPanes(unsigned message, WPARAM wParam, LPARAM lParam,
+                          LRESULT& answer) override {
+        sent.push_back({message, reinterpret_cast<CVxRecord*>(wParam), static_cast<int>(lParam)});
+        answer = 1;
+        return true;
+    }
+    struct Sent {
+        unsigned message;
+        CVxRecord* record;
+        int dialogId;
+    };
+    std::vector<Sent> sent;
+};
+
+TEST(SpreadControl, AClickAnnouncesTheRecordOnlyWithTheOption) {
+    Grid g;
+    for (int i = 0; i < 3; ++i) g.Add(5);
+    AnnouncingGrid grid(&g.sheet, &g.host);
+    grid.Initialize(false);
+    grid.SetColumnSource(1, kInt, 0);
+    grid.SetSpreadInfo(&g.info);
+    grid.SetDialogId(2001);
+    g.sheet.FireClick(1, 2);
+    EXPECT_TRUE(grid.sent.empty());
+    grid.SetNotifyCurrentRecord(true);
+    g.sheet.FireClick(1, 2);
+    g.sheet.FireClick(1, 9);  // below the records: none
+    ASSERT_EQ(grid.sent.size(), 2u);
+    EXPECT_EQ(grid.sent[0].message, WM_VX_CURRENTRECORD);
+    EXPECT_EQ(grid.sent[0].record, g.Rec(1));
+    EXPECT_EQ(grid.sent[0].dialogId, 2001);
+    EXPECT_EQ(grid.sent[1].record, nullptr);
+    grid.SetSpreadInfo(nullptr);
+}
+
+TEST(SpreadControl, SelectingARecordMakesItsRowActive) {
+    Grid g;
+    for (int i = 0; i < 3; ++i) g.Add(5);
+    g.Show();
+    g.Activate(2, 1);
+    g.grid->SelectRecord(g.Rec(2));
+    EXPECT_EQ(g.sheet.GetActiveCol(), 2);
+    EXPECT_EQ(g.sheet.GetActiveRow(), 3);
+}
+
+TEST(SpreadControl, CutCopiesTheRowsAndDeletesThem) {
+    Grid g;
+    for (int i = 1; i <= 3; ++i) g.Add(4 + i, "r" + std::to_string(i))->m_last = i;
+    g.Show();
+    g.Activate(1, 2);
+    g.sheet.SelectBlocks({{-1, 2, -1, 2}});
+    g.grid->OnCommand(VX_CMD_CUT);
+    EXPECT_EQ(g.clipboard.GetText().value_or("?"), "6\t1,50\tr2\r\n");
+    EXPECT_EQ(g.Lasts(), (std::vector<int>{1, 3}));
+}
+
+TEST(SpreadControl, DocumentFlagsAskForTheRowsAgainWhenAColumnHasAStatusMask) {
+    for (bool result : {false, true}) {
+        Grid g;
+        if (result) {
+            g.info.MapColumn(1, kUtil);  // a result column: status mask 2
+            g.grid->SetColumnSource(2, kUtil, 1);
+        }
+        g.Add(5);
+        g.Show();
+        EXPECT_EQ(g.grid->GetStatusMask(), result ? 2 : 0);
+        EXPECT_EQ(g.host.GetStatusMasks(), result ? 2 : 0);
+        const std::size_t before = g.sheet.GetRowRequests().size();
+        g.grid->OnMessage(WM_VX_DOCFLAGS, 2, 0);
+        EXPECT_EQ(g.sheet.GetRowRequests().size(), before + (result ? 1 : 0)) << result;
+    }
+}
+
 // ---- the list grid ----
 
 TEST(ListSpreadControl, RowChangesAreToldToTheHost) {
