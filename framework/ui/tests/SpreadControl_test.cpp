@@ -14,6 +14,7 @@
 #include "framework/ui/ListSpreadControl.h"
 #include "framework/ui/VxHost.h"
 #include "framework/ui/tests/FakeSpreadSheet.h"
+#include "framework/ui/tests/GridTestRecords.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 
@@ -56,7 +57,7 @@ struct Host : CVxHost {
 
 // A grid of three columns (int 5-10, float, text) over list A of a test document, ten rows
 // showing.
-struct Grid {
+struct Grid : GridTestRecords {
     explicit Grid(bool list = false, int columns = 3) : sheet(columns, 10) {
         CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
         SetClipboard(&clipboard);
@@ -79,13 +80,6 @@ struct Grid {
         grid.reset();
         SetClipboard(nullptr);
     }
-    CTestRec* Add(int value, const std::string& text = "abc") {
-        CTestRec* r = t.Add(t.A());
-        r->m_int = value;
-        r->m_text = text;
-        return r;
-    }
-    CTestRec* Rec(int index) { return static_cast<CTestRec*>(t.A().GetAt(index)); }
     void Show() { grid->OnMessage(WM_VX_REFRESH, 0, 0); }
     LRESULT Query(unsigned message) { return grid->OnMessage(message, 0, 0); }
     void Activate(int col, int row) { sheet.SetActiveCell(col, row); }
@@ -99,7 +93,6 @@ struct Grid {
         return v;
     }
 
-    TestDocument t;
     Info info;
     Host host;
     CMemoryClipboard clipboard;

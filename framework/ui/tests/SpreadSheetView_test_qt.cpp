@@ -20,13 +20,14 @@
 #include "framework/ui/SpreadSheetModel.h"
 #include "framework/ui/SpreadSheetView.h"
 #include "framework/ui/VxHost.h"
+#include "framework/ui/tests/GridTestRecords.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 
 namespace {
 
 // A form with a grid of three columns (int 5-10, text, float) over list A, and a line edit.
-struct Form {
+struct Form : GridTestRecords {
     Form() {
         CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
         SetClipboard(&clipboard);
@@ -60,13 +61,6 @@ struct Form {
         form.show();
         Activate();
     }
-    CTestRec* Add(int value, const std::string& text = "abc") {
-        CTestRec* r = t.Add(t.A());
-        r->m_int = value;
-        r->m_text = text;
-        return r;
-    }
-    CTestRec* Rec(int index) { return static_cast<CTestRec*>(t.A().GetAt(index)); }
     // Clicks the cell (1-based as the sheet counts).
     void Click(int col, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const QModelIndex index = view->GetModel()->index(row - 1, col - 1);
@@ -115,7 +109,6 @@ struct Form {
         QApplication::processEvents();
     }
 
-    TestDocument t;
     CVxSpreadInfo info;
     CVxHost host;
     CMemoryClipboard clipboard;
