@@ -155,11 +155,14 @@ TEST(SpreadControl, AnEmptyListShowsOneAppendRowTypedWithoutATrace) {
 
 TEST(SpreadControl, ASetUpThatFailsLeavesNotificationsAndUndoAsTheyWere) {
     Grid g;
+    g.t.doc.SetModifiedFlag(false);
     g.info.throwOnScratch = true;
     EXPECT_THROW(g.Show(), std::runtime_error);
     EXPECT_TRUE(NotificationsEnabled);
     EXPECT_FALSE(g.t.Undo().IsSuspended());
     EXPECT_EQ(g.t.A().GetCount(), 0);
+    EXPECT_FALSE(g.t.doc.IsModified());
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 0);
     EXPECT_TRUE(g.grid->IsSetupNeeded());
     // Edits after it mark the document and can be undone; the set-up runs again.
     g.info.throwOnScratch = false;
