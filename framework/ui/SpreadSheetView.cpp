@@ -80,10 +80,13 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            // Both read first: each write shows the cell again, in the editor too.
+            const int chosen = combo->currentIndex();
+            const QString text = combo->currentText();
             m_view->SetCellValue(SSP_ITEM_CHOSEN, CSpreadSheetModel::SheetCol(index),
                                  CSpreadSheetModel::SheetRow(index),
-                                 static_cast<std::int32_t>(combo->currentIndex()));
-            model->setData(index, combo->currentText(), Qt::EditRole);
+                                 static_cast<std::int32_t>(chosen));
+            model->setData(index, text, Qt::EditRole);
         } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             model->setData(index, line->text(), Qt::EditRole);
         }

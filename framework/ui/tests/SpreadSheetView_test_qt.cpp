@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -243,6 +244,67 @@ TEST(SpreadSheetView, CopyThenPasteOfABlockWithAnEmptyTextCellReproducesIt) {
         EXPECT_FLOAT_EQ(f.Rec(i + 2)->m_float, f.Rec(i)->m_float) << i;
         for (int col = 1; col <= 3; ++col) EXPECT_EQ(f.Shown(col, i + 3), f.Shown(col, i + 1));
     }
+}
+
+TEST(SpreadSheetView, ADropDownCellOffersItsItemsAndACheckBoxCellItsState) {
+    Form f;
+    // Column 2: a yes/no choice from a list that cannot be typed into, over the long column;
+    // column 3: a check box over the bool column.
+    f.info.MapColumn(1, kLong);
+    f.grid->SetColumnSource(2, kLong, 1);
+    f.grid->SetColumnBool(2, true);
+    f.grid->AddColumnListItem(2, 10, "Ja");
+    f.grid->AddColumnListItem(2, 20, "Nei");
+    f.grid->SetColumnProperty18(SS_CELL_LIST, 2, true);
+    f.grid->ApplyColumnList(2);
+    f.info.MapColumn(2, kBool);
+    f.grid->SetColumnSource(3, kBool, 2);
+    f.grid->SetColumnBool(3, true);
+    f.grid->SetColumnProperty18(SS_CELL_CHECK, 3, true);
+    CTestRec* r = f.Add(6);
+    r->m_long = 10;
+    r->m_bool = 0;
+    f.Show();
+    EXPECT_EQ(f.Shown(2, 1), "Ja");
+    EXPECT_EQ(f.view->GetModel()->data(f.view->GetModel()->index(0, 2), Qt::CheckStateRole),
+              QVariant(Qt::Unchecked));
+
+    f.Click(2, 1);
+    f.Key(Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->isEditable());
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), "Nei");
+    combo->setCurrentIndex(1);
+    f.Key(Qt::Key_Tab);
+    EXPECT_EQ(r->m_long, 20);  // the code of the item chosen
+    EXPECT_EQ(f.Shown(2, 1), "Nei");
+
+    const QModelIndex check = f.view->GetModel()->index(0, 2);
+    EXPECT_TRUE((f.view->GetModel()->flags(check) & Qt::ItemIsUserCheckable) != 0);
+    EXPECT_TRUE(f.view->GetModel()->setData(check, Qt::Checked, Qt::CheckStateRole));
+    f.Click(1, 1);
+    EXPECT_EQ(r->m_bool, 1);  // the state, written on leaving the cell
+}
+
+TEST(SpreadSheetView, HeadersWidthsAndColoursAreTheSheets) {
+    Form f;
+    f.grid->SetCellTextFromResource(27440, 1, 0);
+    f.grid->SetColumnProperty18(SS_CELL_STATIC, 3, true);
+    f.grid->SetColumnWidth(-1, 10);
+    f.Add(6);
+    f.Show();
+    CSpreadSheetModel* model = f.view->GetModel();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Sett inn");
+    EXPECT_EQ(model->headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), "2");
+    EXPECT_EQ(f.view->columnWidth(0), 10 * f.view->CharWidth());
+    EXPECT_EQ(model->data(model->index(0, 0), Qt::BackgroundRole).value<QColor>(),
+              QColor(Qt::white));
+    // A static column is painted as read-only (application colour 0x93FFFF is RGB 255, 255, 147).
+    EXPECT_EQ(model->data(model->index(0, 2), Qt::BackgroundRole).value<QColor>(),
+              QColor(255, 255, 147));
+    EXPECT_FALSE((model->flags(model->index(0, 2)) & Qt::ItemIsEditable) != 0);
 }
 
 }  // namespace
