@@ -34,6 +34,17 @@ char32_t TypedCharacter(const QKeyEvent* event) {
     return text.empty() || text[0] < 32 || text[0] == 127 ? 0 : text[0];
 }
 
+// The line edit a cell editor types into (a typeable combo box's own), or null.
+QLineEdit* EditLine(QWidget* editor) {
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) return line;
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    return combo != nullptr ? combo->lineEdit() : nullptr;
+}
+
+QString TextOf(char32_t ch) {
+    return QString::fromUcs4(&ch, 1);
+}
+
 }  // namespace
 
 // ---- the cell editors ----
@@ -350,11 +361,7 @@ void CSpreadSheetView::OnEditorOpened(QWidget* editor, int col, int row) {
     m_editCol = col;
     m_editRow = row;
     m_textAtEditStart = GetCellText(SSP_TEXT, col, row);
-    QLineEdit* line = qobject_cast<QLineEdit*>(editor);
-    if (line == nullptr) {
-        if (auto* combo = qobject_cast<QComboBox*>(editor)) line = combo->lineEdit();
-    }
-    if (line != nullptr)
+    if (QLineEdit* line = EditLine(editor))
         connect(line, &QLineEdit::textEdited, this,
                 [this](const QString& text) { OnEditorTextEdited(text); });
     FireEditMode(col, row, 1, false);
@@ -456,21 +463,17 @@ bool CSpreadSheetView::OfferKeyDown(QKeyEvent* event) {
     return FireKeyDown(key, ShiftState(event->modifiers())) != 0;
 }
 
-bool CSpreadSheetView::OfferCharacter(QKeyEvent* event, QWidget* editor) {
+char32_t CSpreadSheetView::OfferCharacter(QKeyEvent* event, QWidget* editor) {
     const char32_t ch = TypedCharacter(event);
-    if (ch == 0) return true;
+    if (ch == 0) return 0;
     int start = 0, length = 0;
-    QLineEdit* line = qobject_cast<QLineEdit*>(editor);
-    if (line == nullptr) {
-        if (auto* combo = qobject_cast<QComboBox*>(editor)) line = combo->lineEdit();
-    }
-    if (line != nullptr) {
+    if (QLineEdit* line = EditLine(editor)) {
         start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
         length = static_cast<int>(line->selectedText().size());
     }
     SetInt(SSP_EDIT_SEL_START, start);
     SetInt(SSP_EDIT_SEL_LENGTH, length);
-    return FireKeyPress(static_cast<int>(ch)) != 0;
+    return static_cast<char32_t>(FireKeyPress(static_cast<int>(ch)));
 }
 
 void CSpreadSheetView::keyPressEvent(QKeyEvent* event) {
@@ -480,18 +483,15 @@ void CSpreadSheetView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (TypedCharacter(event) != 0 && m_editor == nullptr) {
-        if (!OfferCharacter(event, nullptr)) return;
+        const char32_t ch = OfferCharacter(event, nullptr);
+        if (ch == 0) return;
         const QModelIndex index = currentIndex();
         if (!index.isValid() || (m_model->flags(index) & Qt::ItemIsEditable) == 0) return;
         // Typing into a cell replaces its text.
         if (!edit(index, QAbstractItemView::AllEditTriggers, nullptr) || m_editor == nullptr)
             return;
-        QLineEdit* line = qobject_cast<QLineEdit*>(m_editor);
-        if (line == nullptr) {
-            if (auto* combo = qobject_cast<QComboBox*>(m_editor)) line = combo->lineEdit();
-        }
-        if (line != nullptr) {
-            line->setText(event->text());
+        if (QLineEdit* line = EditLine(m_editor)) {
+            line->setText(TextOf(ch));
             OnEditorTextEdited(line->text());
         }
         return;
@@ -503,7 +503,18 @@ bool CSpreadSheetView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_editor && m_editor != nullptr && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!OfferKeyDown(key)) return true;
-        if (!OfferCharacter(key, m_editor)) return true;
+        const char32_t typed = TypedCharacter(key);
+        if (typed == 0) return QTableView::eventFilter(watched, event);
+        const char32_t ch = OfferCharacter(key, m_editor);
+        if (ch == 0) return true;
+        if (ch != typed) {
+            // The grid typed another character in place of the key's.
+            if (QLineEdit* line = EditLine(m_editor)) {
+                line->insert(TextOf(ch));
+                OnEditorTextEdited(line->text());
+            }
+            return true;
+        }
     }
     return QTableView::eventFilter(watched, event);
 }

@@ -81,9 +81,10 @@ private:
 
     // The user moves to a cell: event 17 first; false when the grid refused.
     bool UserMove(int col, int row);
-    // Key down (-602) and key press (-603); false when the key was swallowed.
+    // Key down (-602): false when the key was swallowed. Key press (-603): the character to
+    // type, 0 when swallowed or when the key types none.
     bool OfferKeyDown(QKeyEvent* event);
-    bool OfferCharacter(QKeyEvent* event, QWidget* editor);
+    char32_t OfferCharacter(QKeyEvent* event, QWidget* editor);
     void OnEditorOpened(QWidget* editor, int col, int row);
     void OnEditorTextEdited(const QString& text);
     // Tab and Shift+Tab: the next or previous cell, or event 1 at either end.

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
@@ -29,7 +30,8 @@ namespace {
 
 // A form with a grid of three columns (int 5-10, text, float) over list A, and a line edit.
 struct Form : GridTestRecords {
-    Form() {
+    using Maker = std::function<std::unique_ptr<CListSpreadControl>(CSpreadSheetView*, CVxHost*)>;
+    explicit Form(const Maker& make = nullptr) {
         CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
         SetClipboard(&clipboard);
         auto* layout = new QVBoxLayout(&form);
@@ -39,7 +41,7 @@ struct Form : GridTestRecords {
         sibling->setObjectName("sibling");
         layout->addWidget(view);
         layout->addWidget(sibling);
-        grid = std::make_unique<CListSpreadControl>(view, &host);
+        grid = make ? make(view, &host) : std::make_unique<CListSpreadControl>(view, &host);
         grid->Initialize(false);
         info.SetRootSource(t.run);
         info.MapColumn(0, kInt);
@@ -305,6 +307,35 @@ TEST(SpreadSheetView, HeadersWidthsAndColoursAreTheSheets) {
     EXPECT_EQ(model->data(model->index(0, 2), Qt::BackgroundRole).value<QColor>(),
               QColor(255, 255, 147));
     EXPECT_FALSE((model->flags(model->index(0, 2)) & Qt::ItemIsEditable) != 0);
+}
+
+// A grid that types capitals for small letters.
+struct CapitalGrid : CListSpreadControl {
+    using CListSpreadControl::CListSpreadControl;
+    void OnKeyPress(int& ch) override {
+        if (ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
+        CListSpreadControl::OnKeyPress(ch);
+    }
+};
+
+TEST(SpreadSheetView, TheGridMayTypeAnotherCharacterAndEscapeTakesTheTypingBack) {
+    Form f([](CSpreadSheetView* view, CVxHost* host) {
+        return std::make_unique<CapitalGrid>(view, host);
+    });
+    f.Add(6, "old");
+    f.Show();
+    f.Click(2, 1);
+    f.Type("ab");
+    EXPECT_EQ(f.Shown(2, 1), "AB");
+    f.Key(Qt::Key_Escape);
+    EXPECT_EQ(f.Shown(2, 1), "old");
+    f.Click(2, 2);
+    EXPECT_EQ(f.Rec(0)->m_text, "old");
+    f.Click(2, 1);
+    f.Type("c");
+    f.Key(Qt::Key_Return);
+    f.Click(1, 1);
+    EXPECT_EQ(f.Rec(0)->m_text, "C");
 }
 
 }  // namespace
