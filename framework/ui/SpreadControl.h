@@ -187,9 +187,9 @@ protected:
     virtual COLORREF GetReadOnlyColour() const { return 0x93FFFF; }
     // Sends a message to the other panes of the three-pane frame that holds the grid's parent;
     // false without such a frame.
+    // The sheet's window finds them.
     virtual bool SendToOtherPanes(unsigned message, WPARAM wParam, LPARAM lParam, LRESULT& answer) {
-        (void)message, (void)wParam, (void)lParam, (void)answer;
-        return false;
+        return m_pSheet->SendToOtherPanes(message, wParam, lParam, answer);
     }
     // A list change offered to the form view that holds the grid; true when it took it.
     virtual bool OfferListChange(CVxDataSource* list) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/message.h"
 
 // Dispatch numbers of the properties.
 enum : int {
@@ -202,6 +203,12 @@ public:
     virtual void MoveWindow(const RECT& rect) = 0;
     // A pop-up menu of commands at a point of the sheet; the commands go to the sheet's owner.
     virtual void TrackPopupMenu(const std::vector<CSheetMenuItem>& items, int x, int y) = 0;
+    // Sends a message to the other panes of the three-pane frame that holds the sheet, skipping
+    // the pane the sheet is in; false when no such frame holds it.
+    virtual bool SendToOtherPanes(unsigned message, WPARAM wParam, LPARAM lParam, LRESULT& answer) {
+        (void)message, (void)wParam, (void)lParam, (void)answer;
+        return false;
+    }
 
     // ---- direct reads and writes, not moving the current cell (views and tests) ----
     CSpreadValue GetCellValue(int id, int col, int row) const;

@@ -15,6 +15,7 @@
 
 #include "framework/ui/SpreadSheetModel.h"
 #include "framework/ui/VxCommandRouter.h"
+#include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWnd.h"
 
 namespace {
@@ -207,6 +208,26 @@ void CSpreadSheetView::TrackPopupMenu(const std::vector<CSheetMenuItem>& items, 
     router->UpdateMenu(m_menu);
     router->WatchMenu(m_menu);
     m_menu->popup(viewport()->mapToGlobal(QPoint(x, y)));
+}
+
+bool CSpreadSheetView::SendToOtherPanes(unsigned message, WPARAM wParam, LPARAM lParam,
+                                        LRESULT& answer) {
+    constexpr int kThreePaneFrame = 3;
+    QWidget* frame = FindParentFrameOfKind(this, kThreePaneFrame);
+    if (frame == nullptr) return false;
+    CVxWnd* own = nullptr;  // the pane that holds the sheet
+    for (QWidget* w = parentWidget(); w != nullptr && w != frame && own == nullptr;
+         w = w->parentWidget()) {
+        CVxWnd* wnd = CVxWnd::FromWidget(w);
+        if (wnd != nullptr && wnd->IsView()) own = wnd;
+    }
+    answer = 0;
+    for (QWidget* w : frame->findChildren<QWidget*>()) {
+        CVxWnd* pane = CVxWnd::FromWidget(w);
+        if (pane != nullptr && pane->IsView() && pane != own)
+            answer = pane->OnMessage(message, wParam, lParam);
+    }
+    return true;
 }
 
 // ---- rows ----

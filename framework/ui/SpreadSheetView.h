@@ -33,6 +33,8 @@ public:
     // come from the command chain when it shows, and a chosen one goes to the first target that
     // takes it.
     void TrackPopupMenu(const std::vector<CSheetMenuItem>& items, int x, int y) override;
+    // The panes are the framework views inside the three-pane frame above the sheet.
+    bool SendToOtherPanes(unsigned message, WPARAM wParam, LPARAM lParam, LRESULT& answer) override;
 
     // The targets of the pop-up menu's commands, first to last; by default the grid receiving
     // the events, then the framework windows above the sheet.

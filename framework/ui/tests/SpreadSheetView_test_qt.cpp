@@ -22,6 +22,7 @@
 #include "framework/ui/SpreadSheetModel.h"
 #include "framework/ui/SpreadSheetView.h"
 #include "framework/ui/VxHost.h"
+#include "framework/ui/VxWnd.h"
 #include "framework/ui/tests/GridTestRecords.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
@@ -336,6 +337,38 @@ TEST(SpreadSheetView, TheGridMayTypeAnotherCharacterAndEscapeTakesTheTypingBack)
     f.Key(Qt::Key_Return);
     f.Click(1, 1);
     EXPECT_EQ(f.Rec(0)->m_text, "C");
+}
+
+// A pane of a three-pane frame: a framework view that logs the records announced to it.
+struct Pane : QWidget, CVxWnd {
+    explicit Pane(QWidget* parent) : QWidget(parent), CVxWnd(this, VxWndKind::View) {}
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_VX_CURRENTRECORD)
+            announced.emplace_back(reinterpret_cast<CVxRecord*>(wParam), static_cast<int>(lParam));
+        return 1;
+    }
+    std::vector<std::pair<CVxRecord*, int>> announced;
+};
+
+TEST(SpreadSheetView, AClickAnnouncesTheRecordToTheOtherPanesOfTheFrame) {
+    QWidget frame;  // outlives the form that goes into it
+    frame.setProperty("vxFrameKind", 3);
+    auto* layout = new QVBoxLayout(&frame);
+    auto* formPane = new Pane(&frame);
+    auto* treePane = new Pane(&frame);
+    layout->addWidget(formPane);
+    layout->addWidget(treePane);
+    Form f;
+    for (int i = 0; i < 3; ++i) f.Add(5 + i);
+    f.grid->SetNotifyCurrentRecord(true);
+    f.grid->SetDialogId(2000);
+    f.Show();
+    f.form.setParent(formPane);
+    f.view->FireClick(1, 2);
+    EXPECT_TRUE(formPane->announced.empty());
+    ASSERT_EQ(treePane->announced.size(), 1u);
+    EXPECT_EQ(treePane->announced[0].first, f.Rec(1));
+    EXPECT_EQ(treePane->announced[0].second, 2000);
 }
 
 }  // namespace
