@@ -958,6 +958,8 @@ void CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow, bool&
                 }
             }
             m_bCommitPending = false;
+            // Nothing typed is left to keep: the rows may be asked for again.
+            m_pSheet->SetBool(SSP_DATA_CHANGED, false);
         }
     }
     const bool rowChanges = newRow != row && newRow != -1;
@@ -1310,6 +1312,7 @@ LRESULT CSpreadControl::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam
             if (!ValidateActiveCell(true)) return 1;
             WriteCell(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow());
             m_bCommitPending = false;
+            m_pSheet->SetBool(SSP_DATA_CHANGED, false);
             return 0;
         case WM_VX_UNDO:
             return UndoTyping(true);

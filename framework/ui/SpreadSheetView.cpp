@@ -382,6 +382,7 @@ void CSpreadSheetView::OnEditorOpened(QWidget* editor, int col, int row) {
     m_editCol = col;
     m_editRow = row;
     m_textAtEditStart = GetCellText(SSP_TEXT, col, row);
+    m_dataChangedAtEditStart = GetBool(SSP_DATA_CHANGED);
     if (QLineEdit* line = EditLine(editor))
         connect(line, &QLineEdit::textEdited, this,
                 [this](const QString& text) { OnEditorTextEdited(text); });
@@ -404,6 +405,7 @@ void CSpreadSheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEd
     bool changed = GetCellText(SSP_TEXT, col, row) != m_textAtEditStart;
     if (hint == QAbstractItemDelegate::RevertModelCache) {
         SetCellValue(SSP_TEXT, col, row, m_textAtEditStart);
+        SetBool(SSP_DATA_CHANGED, m_dataChangedAtEditStart);
         changed = false;
     }
     m_editor = nullptr;
@@ -411,6 +413,7 @@ void CSpreadSheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEd
     const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
     QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
     FireEditMode(col, row, 0, changed);
+    if (changed) FireCellChanged(col, row);
     if (next || previous) Advance(next);
 }
 

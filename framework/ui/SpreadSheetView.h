@@ -105,6 +105,7 @@ private:
     QWidget* m_editor = nullptr;
     int m_editCol = 0, m_editRow = 0;
     std::string m_textAtEditStart;
+    bool m_dataChangedAtEditStart = false;
     bool m_syncing = false;
     bool m_scrolling = false;
 };

@@ -351,6 +351,24 @@ TEST(SpreadControl, TypingIntoTheAppendRowMakesOneRecordInOneAction) {
     EXPECT_EQ(g.t.A().GetCount(), 0);
 }
 
+TEST(SpreadControl, OnceTheTypedTextIsWrittenScrollingShowsRowsAgain) {
+    for (bool commit : {false, true}) {
+        Grid g;
+        for (int i = 0; i < 30; ++i) g.Add(5 + i % 6);
+        g.Show();
+        g.Activate(1, 1);
+        g.sheet.Type("9");
+        EXPECT_TRUE(g.sheet.GetBool(SSP_DATA_CHANGED));
+        if (commit)
+            EXPECT_EQ(g.grid->OnMessage(WM_VX_COMMIT, 0, 0), 0);
+        else
+            g.sheet.Leave(1, 2);
+        EXPECT_EQ(g.Rec(0)->m_int, 9);
+        g.sheet.SetTopRow(11);
+        EXPECT_EQ(g.Text(1, 11), "9") << (commit ? "commit" : "leave");  // record 10: 5 + 10 % 6
+    }
+}
+
 TEST(SpreadControl, AnInvalidValueKeepsTheCellWithItsMessageAndWritesNothing) {
     Grid g;
     g.Add(6);
