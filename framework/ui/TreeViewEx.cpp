@@ -285,7 +285,22 @@ void CTreeViewEx::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem
         }
     }
     m_pendingKey = 0;
+    ApplySingleExpand(Ref(previous), newItem);
     OnSelectionChanged(Ref(previous), newItem);
+}
+
+void CTreeViewEx::ApplySingleExpand(const CTreeItemRef& oldItem, const CTreeItemRef& newItem) {
+    if (!m_singleExpand || newItem.IsNull()) return;
+    ItemOf(newItem.GetHandle())->setExpanded(true);
+    if (oldItem.IsNull() || newItem.IsDescendantOf(oldItem)) return;
+    // Siblings take turns; an item elsewhere stays open, unless the program moved the selection
+    // near it (its parent or grandparent is the new item's grandparent).
+    bool collapse = oldItem.GetParent() == newItem.GetParent();
+    const CTreeItemRef grandparent = newItem.GetParent().GetParent();
+    if (!collapse && m_selectingByProgram && !grandparent.IsNull())
+        collapse =
+            oldItem.GetParent() == grandparent || oldItem.GetParent().GetParent() == grandparent;
+    if (collapse) ItemOf(oldItem.GetHandle())->setExpanded(false);
 }
 
 void CTreeViewEx::OnItemCollapsed(QTreeWidgetItem* item) {

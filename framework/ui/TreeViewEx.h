@@ -50,6 +50,8 @@ public:
     CTreeItemRef HitTest(const QPoint& point) const;
     void UpdateAllImages();
     int GetRefreshLock() const { return m_lock.GetCount(); }
+    // The single-expand style: the selected item expands and its old sibling collapses.
+    void SetSingleExpand(bool singleExpand) { m_singleExpand = singleExpand; }
 
     // ---- what derived views extend ----
     // The frame shows the new item's group (see the file comment).
@@ -100,6 +102,7 @@ protected:
 private:
     void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void OnItemCollapsed(QTreeWidgetItem* item);
+    void ApplySingleExpand(const CTreeItemRef& oldItem, const CTreeItemRef& newItem);
     // Where the guard goes instead of a refused item: by its substitute or stepping by the key.
     CTreeItemRef FindTarget(const CTreeItemRef& refused, const CTreeItemRef& previous) const;
     void PostSelect(const CTreeItemRef& target);
@@ -118,4 +121,5 @@ private:
     int m_repeatCount = 0;
     bool m_firstSelection = true;
     bool m_selectingByProgram = false;
+    bool m_singleExpand = false;
 };

@@ -126,6 +126,19 @@ struct Tree {
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
                           view.visualItemRect(Q(item)).center());
     }
+    // Selects the item, opens its label editor and types the text with Return; false when no
+    // editor opened.
+    bool TypeLabel(const CTreeItemRef& item, const char* text) {
+        item.Select();
+        item.EditLabel();
+        auto* editor = view.findChild<QLineEdit*>();
+        if (editor == nullptr) return false;
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the editor commits through a queued call
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
     void DeliverPosted() {
         while (DispatchPostedMessage()) {
         }
@@ -201,6 +214,21 @@ TEST(TreeViewGuard, DownOntoADisabledItemWithoutSubstitute) {
         x.DeliverPosted();
         EXPECT_EQ(x.view.GetSelectedItem().GetText(), c.expected);
     }
+}
+
+TEST(TreeViewGuard, CollapsingADisabledItemAroundTheSelectionMovesItUpwards) {
+    DrainQueue();
+    Tree x;
+    CTestRec* r = x.t.Add(x.t.A());
+    const CTreeItemRef root = x.Add("root", x.Group(r, 0, "CRoot"));
+    const CTreeItemRef d = x.Add("d", x.Group(r, 1, "CD", false), root);
+    const CTreeItemRef d1 = x.Add("d1", x.Group(r, 2, "CD1"), d);
+    x.Show();
+    d1.Select();
+    ASSERT_EQ(x.view.GetSelectedItem(), d1);
+    x.view.collapseItem(x.Q(d));
+    x.DeliverPosted();
+    EXPECT_EQ(x.view.GetSelectedItem(), root);
 }
 
 TEST(TreeViewGuard, AHeldKeyMovesTwoItemsAndStopsUntilReleased) {
@@ -295,6 +323,61 @@ struct LabelTree : Tree {
     }
 };
 
+TEST(TreeViewSelection, SingleExpandCollapsesTheOldSiblingOnly) {
+    DrainQueue();
+    Tree x;
+    x.view.SetSingleExpand(true);
+    CTestRec* r = x.t.Add(x.t.A());
+    const CTreeItemRef p1 = x.Add("p1", x.Group(r, 0, "CP"));
+    const CTreeItemRef a = x.Add("a", x.Group(r, 1, "CA"), p1);
+    x.Add("a1", x.Group(r, 2, "CA1"), a);
+    const CTreeItemRef b = x.Add("b", x.Group(r, 3, "CB"), p1);
+    x.Add("b1", x.Group(r, 4, "CB1"), b);
+    const CTreeItemRef p2 = x.Add("p2", x.Group(r, 5, "CP2"));
+    const CTreeItemRef c = x.Add("c", x.Group(r, 6, "CC"), p2);
+    x.Show();
+    x.view.collapseAll();
+    a.Select();
+    EXPECT_TRUE(x.Q(a)->isExpanded());
+    b.Select();
+    EXPECT_FALSE(x.Q(a)->isExpanded());
+    EXPECT_TRUE(x.Q(b)->isExpanded());
+    c.Select();  // another parent: b stays open
+    EXPECT_TRUE(x.Q(b)->isExpanded());
+}
+
+// A view whose derived class counts the menus it is asked for (and gives none).
+struct MenuView : CTreeViewEx {
+    using CTreeViewEx::CTreeViewEx;
+    bool LoadContextMenu(QMenu&) override {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
+TEST(TreeViewSelection, ARightPressAsksForTheMenuOnlyWithTheFocusAndKeepsTheSelection) {
+    DrainQueue();
+    TestDocument t;
+    RecordingFrame frame;
+    MenuView view(&t.doc, &frame);
+    CTestRec* r = t.Add(t.A());
+    const CTreeItemRef a = view.InsertItem("a", 1, 2, r->GetChangeView(0, false), {});
+    const CTreeItemRef b = view.InsertItem("b", 1, 2, r->GetChangeView(1, false), {});
+    view.show();
+    a.Select();
+    const QPoint onB = view.visualItemRect(CVxTreeWidget::ItemOf(b.GetHandle())).center();
+    view.clearFocus();
+    QTest::mousePress(view.viewport(), Qt::RightButton, {}, onB);
+    EXPECT_EQ(view.asked, view.hasFocus() ? 1 : 0);
+    QApplication::setActiveWindow(&view);
+    view.setFocus();
+    if (!view.hasFocus()) GTEST_SKIP() << "the platform gives no focus";
+    QTest::mousePress(view.viewport(), Qt::RightButton, {}, onB);
+    EXPECT_EQ(view.asked, 1);
+    EXPECT_EQ(view.GetSelectedItem(), a);
+}
+
 TEST(TreeViewLabels, AnEditedLabelIsOneUndoActionAndAnEmptyOneChangesNothing) {
     DrainQueue();
     LabelTree x;
@@ -304,13 +387,7 @@ TEST(TreeViewLabels, AnEditedLabelIsOneUndoActionAndAnEmptyOneChangesNothing) {
     EXPECT_EQ(x.t.Undo().GetUndoCount(), 0);
     EXPECT_EQ(item.GetText(), "r1");
     // Through the editor: the typed text reaches the record, whose notice sets the label.
-    item.Select();
-    item.EditLabel();
-    auto* editor = x.view.findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText("Bjelke");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the editor commits through a queued call
+    ASSERT_TRUE(x.TypeLabel(item, "Bjelke"));
     EXPECT_EQ(static_cast<CTestRec*>(x.t.A().GetAt(1))->m_text, "Bjelke");
     EXPECT_EQ(item.GetText(), "Bjelke");
     EXPECT_EQ(x.t.Undo().GetUndoCount(), 1);
@@ -327,15 +404,8 @@ TEST(TreeViewLabels, TheEditorNeverWritesTheItemItself) {
     g->SetLabelEditable(true);
     const CTreeItemRef item = x.Add("fast", g);  // a plain node takes no label
     x.Show();
-    item.Select();
-    item.EditLabel();
-    auto* editor = x.view.findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText("ny");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the editor commits through a queued call
+    ASSERT_TRUE(x.TypeLabel(item, "ny"));
     EXPECT_EQ(item.GetText(), "fast");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Without the label flag editing does not start.
     g->SetLabelEditable(false);
     item.EditLabel();
