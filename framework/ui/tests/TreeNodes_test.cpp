@@ -11,16 +11,12 @@
 #include "framework/ui/VxMemoryTree.h"
 #include "framework/ui/VxTreeDestination.h"
 #include "framework/ui/VxWndDestination.h"
+#include "framework/ui/tests/tree_test_records.h"
 
 namespace {
 
 constexpr int kTextSpread = 0;  // the spreadsheet column of the labels
 constexpr int kDefaultImage = 7;
-
-// A record shown by a list item node, as the program's list records are.
-struct ItemRec : CTestRec {
-    CVxDisplayingNode* CreateTreeNode(CVxChangeView*) override { return new CPxtListItemNode; }
-};
 
 // A document whose list A holds records labelled by their text column, shown by a list node.
 struct ListTree {
@@ -215,14 +211,9 @@ TEST(TreeItemImages, AnItemWhoseGroupWentKeepsNoGroup) {
 // Items of a check-box tree bound to cells: refresh shows bool cells as check marks and string
 // cells as labels; commit writes them back.
 TEST(CellBoundNode, ShowsAndCommitsItsCell) {
-    TestDocument t;
-    CTestRec* r = t.Add(t.A());
-    CVxSpreadInfo info;
-    info.SetRootSource(t.run);
-    info.SetMainSource(r);
-    info.MapColumn(0, kBool);
-    info.MapColumn(1, kText);
-    info.MapColumn(2, kInt);
+    BoundRecord b;
+    CTestRec* r = b.r;
+    CVxSpreadInfo& info = b.info;
     CVxMemoryTree tree;
     const char* names[] = {"bool", "text", "int"};
     std::vector<CTreeItemRef> items;

@@ -16,8 +16,10 @@
 #include "framework/data/tests/test_records.h"
 #include "framework/ui/PxtListNode.h"
 #include "framework/ui/TreeCtrlEx.h"
+#include "framework/ui/TreeImageStrip.h"
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VxTreeFrame.h"
+#include "framework/ui/tests/tree_test_records.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_qt.h"
@@ -150,14 +152,19 @@ void DrainQueue() {
     }
 }
 
+// Below the root: a, the disabled d of the same form, and e of another form.
+struct SubstituteTree : Tree {
+    CTestRec* r = t.Add(t.A());
+    CTreeItemRef root = Add("root", Group(t.run, 0, "CRoot"));
+    CTreeItemRef a = Add("a", Group(r, 0, "CForm"), root);
+    CTreeItemRef d = Add("d", Group(r, 1, "CForm", false), root);
+    CTreeItemRef e = Add("e", Group(r, 2, "COther"), root);
+};
+
 TEST(TreeViewGuard, ClickingADisabledItemSelectsItsSubstituteThroughThePostedRequest) {
     DrainQueue();
-    Tree x;
-    CTestRec* r = x.t.Add(x.t.A());
-    const CTreeItemRef root = x.Add("root", x.Group(x.t.run, 0, "CRoot"));
-    const CTreeItemRef a = x.Add("a", x.Group(r, 0, "CForm"), root);
-    const CTreeItemRef d = x.Add("d", x.Group(r, 1, "CForm", false), root);
-    const CTreeItemRef e = x.Add("e", x.Group(r, 2, "COther"), root);
+    SubstituteTree x;
+    const CTreeItemRef &a = x.a, &d = x.d, &e = x.e;
     x.Show();
     e.Select();
     ASSERT_EQ(x.view.GetSelectedItem(), e);
@@ -170,12 +177,9 @@ TEST(TreeViewGuard, ClickingADisabledItemSelectsItsSubstituteThroughThePostedReq
 
 TEST(TreeViewGuard, ADeferredSelectWhoseNodeWentDoesNothing) {
     DrainQueue();
-    Tree x;
-    CTestRec* r = x.t.Add(x.t.A());
-    const CTreeItemRef root = x.Add("root", x.Group(x.t.run, 0, "CRoot"));
-    CTreeItemRef a = x.Add("a", x.Group(r, 0, "CForm"), root);
-    const CTreeItemRef d = x.Add("d", x.Group(r, 1, "CForm", false), root);
-    const CTreeItemRef e = x.Add("e", x.Group(r, 2, "COther"), root);
+    SubstituteTree x;
+    CTreeItemRef& a = x.a;
+    const CTreeItemRef &d = x.d, &e = x.e;
     x.Show();
     e.Select();
     x.Click(d);
@@ -298,11 +302,6 @@ TEST(TreeViewSelection, TreeFlag2HandsTheGroupOverAndTheOldItemsImageRefreshes) 
     EXPECT_EQ(x.view.GetSelectedItem(), a);
     EXPECT_FALSE(x.view.SelectDataGroup(r, 7));
 }
-
-// A record shown by a list item node, as the program's list records are.
-struct ItemRec : CTestRec {
-    CVxDisplayingNode* CreateTreeNode(CVxChangeView*) override { return new CPxtListItemNode; }
-};
 
 // A list whose record labels are edited in the tree.
 struct LabelTree : Tree {
@@ -573,13 +572,37 @@ TEST(TreeViewImages, ValidityBroadcastsDuringACalculationLeaveTheImages) {
     EXPECT_EQ(x.view.GetRefreshLock(), 0);
 }
 
-TEST(TreeCtrlEx, ABoundCheckBoxTreeShowsAndCommitsItsBoolCells) {
+TEST(TreeImageStrip, ThreePicturesPerKindDoneNormalSelectedShownByTheItems) {
+    QPixmap red(16, 16), blue(16, 16);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    const std::vector<QPixmap> strip = MakeTreeImageStrip({red, blue});
+    ASSERT_EQ(strip.size(), 6u);
+    EXPECT_EQ(strip[1].toImage(), red.toImage());
+    EXPECT_EQ(strip[4].toImage(), blue.toImage());
+    const QImage done = strip[3].toImage();
+    EXPECT_EQ(done.pixelColor(1, 1), QColor(Qt::blue));    // away from the tick
+    EXPECT_NE(done.pixelColor(11, 14), QColor(Qt::blue));  // on the tick's corner
+    EXPECT_NE(strip[5].toImage().pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(TreeImageOfKind(1), 5);
+
     TestDocument t;
-    CTestRec* r = t.Add(t.A());
-    CVxSpreadInfo info;
-    info.SetRootSource(t.run);
-    info.SetMainSource(r);
-    info.MapColumn(0, kBool);
+    CTreeViewEx view(&t.doc, nullptr);
+    view.SetImageList(strip);
+    CVxChangeView* group = t.A().GetChangeView(0, false);
+    group->SetImage(TreeImageOfKind(1));
+    const CTreeItemRef item = view.InsertItem("Liste", 4, 5, group, {});
+    const QIcon icon = CVxTreeWidget::ItemOf(item.GetHandle())->icon(0);
+    EXPECT_EQ(icon.pixmap(16, QIcon::Normal).toImage().pixelColor(1, 1), QColor(Qt::blue));
+    t.doc.SetStatusFlags(2);  // done: the ticked picture
+    const QIcon doneIcon = CVxTreeWidget::ItemOf(item.GetHandle())->icon(0);
+    EXPECT_NE(doneIcon.pixmap(16, QIcon::Normal).toImage().pixelColor(11, 14), QColor(Qt::blue));
+}
+
+TEST(TreeCtrlEx, ABoundCheckBoxTreeShowsAndCommitsItsBoolCells) {
+    BoundRecord b;
+    CTestRec* r = b.r;
+    CVxSpreadInfo& info = b.info;
     CTreeCtrlEx tree;
     const CTreeItemRef item(tree.InsertItem("Knekking", 0, 0, nullptr, TVI_ROOT, TVI_LAST), &tree);
     item.GetNode()->BindCell(&info, 0, 0);
