@@ -87,6 +87,8 @@ void CVxFormView::TakeFocus() {
 void CVxFormView::OnInitialUpdate() {
     m_formData.AttachControls(this);
     m_formData.SetToolTips();
+    // The form takes the size its template lays out; stretching may widen it.
+    m_form->adjustSize();
     StretchControls();
     if (m_pHelp) {
         const int focused = m_formData.GetFocusedControlId(true);

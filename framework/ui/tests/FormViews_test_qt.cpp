@@ -149,6 +149,28 @@ TEST_F(FormViewTest, StretchFlagsStretchTheirDimensionOnly) {
     }
 }
 
+TEST_F(FormViewTest, ARefreshHintRefreshesTheViewsControlOfTheSameIdOnly) {
+    TestDocument t;
+    FormView view(300, true), other(301, true);
+    view.Add<QTableView>(23235);
+    view.Add<QTableView>(23236);
+    other.Add<QTableView>(23235);
+    for (FormView* v : {&view, &other}) {
+        v->SetDocument(&t.doc);
+        v->OnInitialUpdate();
+    }
+    auto* same = static_cast<TestGrid*>(view.GetFormData().FindSpreadControl(23235));
+    auto* different = static_cast<TestGrid*>(view.GetFormData().FindSpreadControl(23236));
+    CVxWnd* sender = other.GetFormData().FindSpreadControl(23235);
+    t.doc.UpdateAllViews(nullptr, WM_VX_REFRESH, static_cast<CVxMessageTarget*>(sender));
+    EXPECT_EQ(same->Count(WM_VX_REFRESH), 1);
+    EXPECT_EQ(different->Count(WM_VX_REFRESH), 0);
+    t.doc.UpdateAllViews(nullptr, WM_VX_VALUEWRITTEN, static_cast<CVxMessageTarget*>(sender));
+    EXPECT_EQ(same->Count(WM_VX_VALUEWRITTEN), 0);  // other hints are the derived views'
+    view.OnMessage(WM_VX_REFRESH, 0, 0);            // the host's own refresh: every control
+    EXPECT_EQ(different->Count(WM_VX_REFRESH), 1);
+}
+
 // ---- routing ----
 
 struct RoutedForm {
