@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/VxMessageIds.h"
 #include "framework/ui/VxHost.h"
 
 class QWidget;
@@ -115,8 +116,8 @@ public:
     LRESULT SendToListedControls(unsigned message, WPARAM wParam, LPARAM lParam);
     LRESULT SendToSpreadControls(unsigned message, WPARAM wParam, LPARAM lParam);
     LRESULT SendToAllControls(unsigned message, WPARAM wParam, LPARAM lParam) override;
-    void RefreshAllControls() { SendToAllControls(0x8003, 0, 0); }
-    LRESULT ReattachSources() { return SendToAllControls(0x8002, 0, 0); }
+    void RefreshAllControls() { SendToAllControls(WM_VX_REFRESH, 0, 0); }
+    LRESULT ReattachSources() { return SendToAllControls(WM_VX_REATTACH, 0, 0); }
     void BroadcastDocumentFlags(unsigned flags);
 
     int GetDataGroupIndex() const { return m_dataGroupIndex; }

@@ -296,6 +296,31 @@ TEST_F(FormDataTest, DocumentFlagsGoOutOnlyAfterACellStateWasReported) {
     EXPECT_EQ(grid->Count(WM_VX_DOCFLAGS), 1);
 }
 
+TEST_F(FormDataTest, InsideAGridTheGridAnswersFirstThenTheFocusedEditor) {
+    TestDialog dialog;
+    auto* table = dialog.Add<QTableView>(119);
+    dialog.OnInitDialog();
+    auto* editor = new QLineEdit(table->viewport());  // the grid's cell editor
+    editor->setProperty("vxId", 5);
+    TestGrid editorWrapper(table->viewport(), 5);
+    auto* grid = static_cast<TestGrid*>(dialog.GetFormData().FindSpreadControl(119));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    (void)QTest::qWaitForWindowActive(&dialog);
+    editor->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    grid->answers[WM_VX_CANCOPY] = 1;
+    editorWrapper.answers[WM_VX_CANCOPY] = 2;
+    EXPECT_EQ(dialog.GetFormData().SendToFocusedControl(WM_VX_CANCOPY, 0, 0), 1);
+    EXPECT_EQ(editorWrapper.Count(WM_VX_CANCOPY), 0);
+    grid->answers[WM_VX_CANCOPY] = 0;
+    EXPECT_EQ(dialog.GetFormData().SendToFocusedControl(WM_VX_CANCOPY, 0, 0), 2);
+    EXPECT_EQ(grid->Count(WM_VX_CANCOPY), 2);
+    editor->clearFocus();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(dialog.GetFormData().SendToFocusedControl(WM_VX_CANCOPY, 0, 0), 0);  // no focus
+}
+
 class TestApp : public CPxtWinApp {
 public:
     explicit TestApp(int flags) : CPxtWinApp(27, 2, flags) {}

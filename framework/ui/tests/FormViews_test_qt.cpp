@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -30,6 +31,7 @@
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxDataGroupFrame.h"
+#include "framework/ui/VxDialog.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/tests/FormTestSupport.h"
@@ -323,6 +325,46 @@ TEST_F(FormViewTest, ClosingTheFormLeavesThePaneWithoutDescriptorAndItsRowsAsPai
     EXPECT_EQ(f.frame.pane->GetDescriptor(), nullptr);
     EXPECT_EQ(f.Row(1), "Nytt objekt");
     EXPECT_EQ(f.Row(2), "Oversikt");
+}
+
+// A dialog whose template the test lays out.
+class HelpDialog : public CVxDialog {
+public:
+    HelpDialog() : CVxDialog(500, true, nullptr) {
+        new QVBoxLayout(this);
+        for (int id : {26042, 26043}) {
+            auto* edit = new QLineEdit(this);
+            edit->setProperty("vxId", id);
+            layout()->addWidget(edit);
+        }
+    }
+    using CVxDialog::OnInitDialog;
+};
+
+TEST_F(FormViewTest, ADialogShowsItsDescriptorWithItsDocumentAndFollowsTheFocus) {
+    TestApp app;
+    TestDocument t;
+    PaneFrame frame(&app);
+    HelpDialog dialog;
+    auto sketch = std::make_unique<CTegneInfo>();
+    CTegneInfo* descriptor = sketch.get();
+    dialog.SetHelpDescriptor(std::move(sketch));
+    dialog.SetFormTextId(26041);
+    dialog.SetDocument(&t.doc);
+    dialog.OnInitDialog();
+    EXPECT_EQ(frame.pane->GetDescriptor(), descriptor);
+    EXPECT_EQ(frame.pane->GetFormId(), 500);
+    EXPECT_EQ(descriptor->m_pDocument, &t.doc);
+    EXPECT_EQ(descriptor->m_fieldId, 0);  // nothing focused yet
+    EXPECT_EQ(descriptor->m_subId, -1);
+    EXPECT_EQ(frame.pane->GetRow(2)->GetStatic()->text(), "Oversikt");
+    EXPECT_EQ(dialog.GetRunRecord(), t.doc.GetRunRecord());
+    ShowActive(&dialog);
+    CVxWnd::FindChildById(&dialog, 26043)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(descriptor->m_fieldId, 26043);
+    EXPECT_EQ(descriptor->m_subId, 26043);
+    EXPECT_EQ(frame.pane->GetRow(1)->GetStatic()->text(), "Editere objekt");
 }
 
 TEST_F(FormViewTest, TheFieldLineShowsTheSubIdOrWithoutOneTheFieldsOwnString) {
@@ -653,6 +695,19 @@ TEST_F(FormViewTest, TheNavigationBarTakesThePlaceholdersPlace) {
     EXPECT_TRUE(bar->actions()[5]->isEnabled());
     bar->actions()[3]->trigger();  // edit
     EXPECT_EQ(f.frame.selected.size(), 1u);
+}
+
+TEST_F(FormViewTest, TheNavigationButtonsShowTheirPromptInTheMainWindow) {
+    TestApp app;
+    CVxMDIFrameWnd frame(&app);
+    ListForm f;
+    f.frame.setParent(&frame);
+    frame.setCentralWidget(&f.frame);
+    ShowActive(&frame);
+    QToolBar* bar = f.view->GetNavigateBar();
+    bar->actions()[2]->showStatusText(bar);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Nytt objekt");
+    frame.takeCentralWidget();
 }
 
 TEST_F(FormViewTest, NextAndPreviousMoveTheGridsRow) {
