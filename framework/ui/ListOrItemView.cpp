@@ -118,6 +118,12 @@ bool CListOrItemView::OnCommand(unsigned id) {
     return true;
 }
 
+LRESULT CListOrItemView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT answer = CPxtAlfaFormView::OnMessage(message, wParam, lParam);
+    UpdateNavigateButtons();
+    return answer;
+}
+
 void CListOrItemView::InUndoAction(unsigned label, const std::function<void()>& change) {
     CPxtDocument* doc = GetDocument();
     if (doc != nullptr) doc->GetUndoList().BeginAction(label);

@@ -42,6 +42,9 @@ public:
     // Then places the navigation toolbar over the placeholder.
     void OnInitialUpdate() override;
     bool OnCommand(unsigned id) override;
+    // Whatever the controls or the document tell the view may change where it stands in its
+    // list: the buttons are enabled anew after each message.
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     // Runs `change` inside an undo action of the document with the label.

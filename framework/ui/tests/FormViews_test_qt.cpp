@@ -695,6 +695,11 @@ TEST_F(FormViewTest, TheNavigationBarTakesThePlaceholdersPlace) {
     EXPECT_TRUE(bar->actions()[5]->isEnabled());
     bar->actions()[3]->trigger();  // edit
     EXPECT_EQ(f.frame.selected.size(), 1u);
+    // The grid entering its last row tells the view, and the buttons follow.
+    f.view->row = 2;
+    f.view->OnMessage(WM_VX_ROWENTERED, 2, 0);
+    EXPECT_TRUE(bar->actions()[0]->isEnabled());
+    EXPECT_FALSE(bar->actions()[5]->isEnabled());
 }
 
 TEST_F(FormViewTest, TheNavigationButtonsShowTheirPromptInTheMainWindow) {
