@@ -98,6 +98,19 @@ bool CAppUserFile::WriteWindowPlacement(int n, int k, const VxWindowPlacement& p
     return WriteString(MakeSettingsSectionName(n), MakeWindowKeyName(k), FormatWindowPlacement(p));
 }
 
+std::vector<long> CAppUserFile::ReadHelpPaneSplit() const {
+    constexpr std::size_t kMaxText = 256;
+    std::string text = GetString(MakeSettingsSectionName(1), "Deling", "");
+    if (text.size() > kMaxText) text.resize(kMaxText);
+    return Numbers(text);
+}
+
+bool CAppUserFile::WriteHelpPaneSplit(int row0, int row1, int row2) {
+    return WriteString(
+        MakeSettingsSectionName(1), "Deling",
+        std::to_string(row0) + "," + std::to_string(row1) + "," + std::to_string(row2));
+}
+
 std::string CAppUserFile::MakeSettingsSectionName(int n) {
     return GetNumberedKey("Oppsett", n, true);
 }

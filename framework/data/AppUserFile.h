@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/data/VxIniFile.h"
 
@@ -41,6 +42,11 @@ public:
     // Window k of window kind n ("Oppsett" + n / "Vindu" + (k + 1)).
     std::optional<VxWindowPlacement> ReadWindowPlacement(int n, int k) const;
     bool WriteWindowPlacement(int n, int k, const VxWindowPlacement& p);
+
+    // The help pane's row heights ("Oppsett1"/"Deling", at most 256 characters read): the numbers
+    // separated by "," or ";", empty when none are stored.
+    std::vector<long> ReadHelpPaneSplit() const;
+    bool WriteHelpPaneSplit(int row0, int row1, int row2);
 
     static std::string MakeSettingsSectionName(int n);
     static std::string MakeWindowKeyName(int k);

@@ -34,13 +34,14 @@ QPixmap BeamPicture() {
 }  // namespace
 
 CAboutDialog::CAboutDialog(QWidget* parent)
-    : CVxTemplateDialog(900, parent), m_ui(std::make_unique<Ui::AboutDialog>()) {
+    : CVxDialog(900, true, parent), m_ui(std::make_unique<Ui::AboutDialog>()) {
     m_ui->setupUi(this);
 }
 
 CAboutDialog::~CAboutDialog() = default;
 
 bool CAboutDialog::OnInitDialog() {
+    CVxDialog::OnInitDialog();
     const QString title = QString::fromStdString(LoadString(57344));
     setWindowTitle(windowTitle().replace("%s", title).left(99));
     m_ui->picture->setPixmap(BeamPicture());
@@ -76,5 +77,5 @@ void CAboutDialog::mouseDoubleClickEvent(QMouseEvent* event) {
             if (CVxWinApp* app = CVxWinApp::Get()) app->ShowCreditsDialog();
         }
     }
-    CVxTemplateDialog::mouseDoubleClickEvent(event);
+    CVxDialog::mouseDoubleClickEvent(event);
 }

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "framework/ui/VxTemplateDialog.h"
+#include "framework/ui/VxDialog.h"
 
 namespace Ui {
 class AboutDialog;
 }
 
-class CAboutDialog : public CVxTemplateDialog {
+class CAboutDialog : public CVxDialog {
 public:
     explicit CAboutDialog(QWidget* parent = nullptr);
     ~CAboutDialog() override;

@@ -10,8 +10,11 @@
 CEditComboBox::CEditComboBox(QWidget* parent, int id, int editType, int mask)
     : CVxComboBox(parent, id) {
     QComboBox* combo = GetComboBox();
-    if (QLineEdit* line = combo->lineEdit())
+    if (QLineEdit* line = combo->lineEdit()) {
+        // The edit part carries the id the edit of a combo has always had.
+        line->setProperty("vxId", 1001);
         m_edit = std::make_unique<CComboEdit>(*this, line, editType, mask);
+    }
     QObject::connect(combo, &QComboBox::highlighted, this, [this] { m_state |= selectionChanged; });
     QObject::connect(combo, &QComboBox::activated, this, [this] { OnConfirmed(); });
 }

@@ -8,7 +8,7 @@ constexpr int kFirstField = 23138;
 }
 
 CFirmaDataDialog::CFirmaDataDialog(QWidget* parent)
-    : CVxTemplateDialog(920, parent), m_ui(std::make_unique<Ui::FirmaDataDialog>()) {
+    : CVxDialog(920, true, parent), m_ui(std::make_unique<Ui::FirmaDataDialog>()) {
     m_ui->setupUi(this);
 }
 
@@ -23,6 +23,7 @@ CFirmaDataDialog::~CFirmaDataDialog() {
 }
 
 bool CFirmaDataDialog::OnInitDialog() {
+    CVxDialog::OnInitDialog();
     const CKverkIniFile firm;
     firm.GetUserName(m_values[0]);
     firm.GetAddress1(m_values[1]);
@@ -38,5 +39,5 @@ void CFirmaDataDialog::accept() {
     m_ok = true;
     for (int i = 0; i < 5; ++i)
         m_values[static_cast<size_t>(i)] = GetDlgItemText(kFirstField + i).toStdString();
-    CVxTemplateDialog::accept();
+    CVxDialog::accept();
 }

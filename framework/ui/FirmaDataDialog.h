@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "framework/ui/VxTemplateDialog.h"
+#include "framework/ui/VxDialog.h"
 
 namespace Ui {
 class FirmaDataDialog;
 }
 
-class CFirmaDataDialog : public CVxTemplateDialog {
+class CFirmaDataDialog : public CVxDialog {
 public:
     explicit CFirmaDataDialog(QWidget* parent = nullptr);
     ~CFirmaDataDialog() override;

@@ -1,5 +1,6 @@
 #include "framework/ui/VxDataControl.h"
 
+#include <QVariant>
 #include <QWidget>
 #include <stdexcept>
 
@@ -32,6 +33,8 @@ CVxDataControl::CVxDataControl(QWidget* widget) : CVxWnd(widget, VxWndKind::Cont
 
 CVxDataControl::~CVxDataControl() {
     GetWidget()->removeEventFilter(this);
+    // The widget outlives its wrapper when a host detaches its controls.
+    GetWidget()->setProperty("vxWnd", QVariant());
 }
 
 void CVxDataControl::AttachDataControl(QWidget* parent) {

@@ -35,10 +35,11 @@ LRESULT CVxHost::SendToAllControls(unsigned message, WPARAM wParam, LPARAM lPara
     return sum;
 }
 
-bool CVxHost::CommitAllControls() {
-    SetFlag(VX_HOST_BUSY, true);
+bool CVxHost::CommitAllControls(bool quiet) {
+    const bool wasBusy = (m_flags & VX_HOST_BUSY) != 0;
+    SetFlag(VX_HOST_BUSY, quiet);
     const LRESULT invalid = SendToAllControls(WM_VX_COMMIT, 0, 0);
-    SetFlag(VX_HOST_BUSY, false);
+    SetFlag(VX_HOST_BUSY, wasBusy);
     return invalid == 0;
 }
 

@@ -42,9 +42,10 @@ public:
     void AddControl(CVxMessageTarget* control) { m_controls.push_back(control); }
     void RemoveControl(CVxMessageTarget* control);
     // Sends the message to every control; answers the sum of the answers.
-    LRESULT SendToAllControls(unsigned message, WPARAM wParam, LPARAM lParam);
-    // Commits every control with the busy flag set meanwhile; true when all answered 0.
-    bool CommitAllControls();
+    virtual LRESULT SendToAllControls(unsigned message, WPARAM wParam, LPARAM lParam);
+    // Commits every control with the busy flag set to `quiet` meanwhile (restored after); true
+    // when all answered 0.
+    bool CommitAllControls(bool quiet = true);
     // Asks one control to validate its pending text, under a guard: a request while one runs is
     // answered invalid at once.
     LRESULT ValidateControl(CVxMessageTarget* control);

@@ -136,6 +136,9 @@ public:
     const std::string& GetUserId() const { return m_userId; }
     // The program's own help file (none is shipped: empty).
     virtual std::string GetProgramHelpFile() const { return {}; }
+    // Opens the help file at a help context (a form's F1). No viewer for the family's help files
+    // is part of the programs, so the base opens nothing.
+    virtual void WinHelp(unsigned context) { (void)context; }
 
 protected:
     std::array<std::string, kRecentFiles> m_recent;
