@@ -13,7 +13,9 @@ CTestFigure::CTestFigure(CVxRecordList& l) : list(l) {
     auto info = std::make_unique<CVxSpreadInfo>();
     info->SetMainSource(&list);
     info->MapColumn(0, kFloat);
+    info->MapColumn(1, kInt);
     info->SetColumnDestination(0, std::make_unique<CVxFigDestination>(this, 0));
+    info->SetColumnDestination(1, std::make_unique<CVxFigDestination>(this, 1));
     info->SetRowReceiver(std::make_unique<CVxFigDestination>(this, -1));
     SetSpreadInfo(std::move(info));
 }

@@ -34,8 +34,8 @@ public:
     using CLoggingObject::CLoggingObject;
 };
 
-// A figure over list A (spread column 0 shows kFloat) with a destination of its own for that
-// column and for row notices. It finds the object of a record, deletes records from the list,
+// A figure over list A (spread column 0 shows kFloat, 1 kInt) with a destination of its own for
+// that column and for row notices. It finds the object of a record, deletes records from the list,
 // and counts the changed cells it hears.
 class CTestFigure : public CVxFigure {
 public:
