@@ -284,41 +284,22 @@ void CVxDrawObject::Offset(const SIZE& delta) {
 }
 
 void CVxDrawObject::DragHandle(int handle, const POINT& point) {
+    // The edges each handle drags: left, top, right, bottom; the body drags all four.
+    static constexpr bool kEdges[][4] = {
+        {true, true, false, false},  {false, true, false, false}, {false, true, true, false},
+        {false, false, true, false}, {false, false, true, true},  {false, false, false, true},
+        {true, false, false, true},  {true, false, false, false}, {true, true, true, true},
+    };
     POINT at;
     GetHandlePoint(at, handle);
     const int dx = point.x - at.x, dy = point.y - at.y;
     RECT r = m_DeviceRect;
-    switch (handle) {
-        case 0:
-            r.left += dx, r.top += dy;
-            break;
-        case 1:
-            r.top += dy;
-            break;
-        case 2:
-            r.right += dx, r.top += dy;
-            break;
-        case 3:
-            r.right += dx;
-            break;
-        case 4:
-            r.right += dx, r.bottom += dy;
-            break;
-        case 5:
-            r.bottom += dy;
-            break;
-        case 6:
-            r.left += dx, r.bottom += dy;
-            break;
-        case 7:
-            r.left += dx;
-            break;
-        case VX_BODY_HANDLE:
-            r.left += dx, r.right += dx;
-            r.top += dy, r.bottom += dy;
-            break;
-        default:
-            break;
+    if (handle >= 0 && handle <= VX_BODY_HANDLE) {
+        const bool* e = kEdges[handle];
+        r.left += e[0] ? dx : 0;
+        r.top += e[1] ? dy : 0;
+        r.right += e[2] ? dx : 0;
+        r.bottom += e[3] ? dy : 0;
     }
     SetTrackRectQuietly(r);
     ResizeTo(r);

@@ -24,18 +24,9 @@ void CVxFigureObject::Draw(CVxDrawing* drawing) {
 
 void CVxFigureObject::GetUnionRect(RECT& rect) const {
     rect = RECT{};
-    bool first = true;
-    for (const auto& object : m_drawObjects) {
-        const RECT& r = object->GetDeviceRect();
-        if (first) {
-            rect = r;
-            first = false;
-            continue;
-        }
-        rect.left = std::min(rect.left, r.left);
-        rect.top = std::min(rect.top, r.top);
-        rect.right = std::max(rect.right, r.right);
-        rect.bottom = std::max(rect.bottom, r.bottom);
+    for (std::size_t i = 0; i < m_drawObjects.size(); ++i) {
+        const RECT& r = m_drawObjects[i]->GetDeviceRect();
+        rect = i == 0 ? r : UnionedRect(rect, r);
     }
 }
 
