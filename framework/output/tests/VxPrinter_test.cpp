@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "framework/data/VxCountrySettings.h"
+#include "framework/output/fuzz/printfile_play.h"
 #include "framework/output/tests/PrinterTestSupport.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -751,4 +752,37 @@ TEST(VxPrinter, AWriterWithoutStorageIsRefused) {
     CRecordDC dc(PrinterCaps(600));
     CPrintInfo info;
     EXPECT_FALSE(player.PrintPage(&dc, &info));
+}
+
+// Truncated and corrupt files stop without a crash (the sanitizers watch every read): the seeds
+// of the fuzzer, a report cut at every few bytes, and the report with bytes overwritten.
+TEST(VxPrinter, TruncatedAndCorruptFilesStopWithoutACrash) {
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("../fuzz/seeds")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // A complete file plays at least its one page; one that stops at an unknown code
+        // before its end produces none.
+        const bool complete = CVxPrintFileDecoder::Decode(bytes).status == VxDecodeStatus::Complete;
+        EXPECT_EQ(PlayPrinterFileBytes(bytes.data(), bytes.size()) >= 1, complete) << entry.path();
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 4);
+
+    Report r;
+    WriteChapters(r, true);
+    const Bytes whole = r.pf.GetMemoryBytes();
+    const int pages = PlayPrinterFileBytes(whole.data(), whole.size());
+    EXPECT_EQ(pages, 4);  // no writer: the contents cannot be appended
+    for (std::size_t n = 0; n < whole.size(); n += 13) {
+        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_LE(PlayPrinterFileBytes(cut.data(), cut.size()), pages) << "cut at " << n;
+    }
+    for (std::size_t at = VXPF_HEADER_SIZE; at < whole.size(); at += 29) {
+        for (std::uint8_t value : {0x00, 0x7F, 0xFF}) {
+            Bytes corrupt = whole;
+            corrupt[at] = value;
+            PlayPrinterFileBytes(corrupt.data(), corrupt.size());
+        }
+    }
 }
