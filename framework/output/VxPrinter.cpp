@@ -54,6 +54,22 @@ std::string Blanked(std::string text) {
     return text;
 }
 
+// The LOGFONT stored in a record's fields from `first` on: five ints, eight bytes, the face.
+LOGFONT LogFontOf(const CVxPrintFileRecord& r, std::size_t first) {
+    LOGFONT lf;
+    lf.lfHeight = r.Int(first);
+    lf.lfWidth = r.Int(first + 1);
+    lf.lfEscapement = r.Int(first + 2);
+    lf.lfOrientation = r.Int(first + 3);
+    lf.lfWeight = r.Int(first + 4);
+    std::uint8_t* bytes[] = {&lf.lfItalic,  &lf.lfUnderline,     &lf.lfStrikeOut,
+                             &lf.lfCharSet, &lf.lfOutPrecision,  &lf.lfClipPrecision,
+                             &lf.lfQuality, &lf.lfPitchAndFamily};
+    for (std::size_t i = 0; i < 8; ++i) *bytes[i] = static_cast<std::uint8_t>(r.Int(first + 5 + i));
+    lf.lfFaceName = r.Str(first + 13);
+    return lf;
+}
+
 bool IsTopLevelNumber(const std::string& number) {
     return !number.empty() && number.find('.') == number.size() - 1;
 }
@@ -369,17 +385,17 @@ void CVxPrinter::DrawLine(int x1, int y1, int x2, int y2, int width) {
     m_pDC->SelectPen(previous);
 }
 
-void CVxPrinter::DrawPageFrame() {
-    const int x1 = m_Margins[0] - m_nFrameDx;
-    const int y1 = m_Margins[2] - m_nFrameDy;
-    const int x2 = m_M.horzRes - m_Margins[1] + m_nFrameDx;
-    const int y2 = m_M.vertRes - m_Margins[3] + m_nFrameDy;
-    const int penX = PenToDeviceX(m_nFramePen);
-    const int penY = PenToDeviceY(m_nFramePen);
+void CVxPrinter::DrawFrame(int x1, int y1, int x2, int y2, int penX, int penY) {
     DrawLine(x1, y1, x2, y1, penY);
     DrawLine(x1, y2, x2, y2, penY);
     DrawLine(x1, y1, x1, y2, penX);
     DrawLine(x2, y1, x2, y2, penX);
+}
+
+void CVxPrinter::DrawPageFrame() {
+    DrawFrame(m_Margins[0] - m_nFrameDx, m_Margins[2] - m_nFrameDy,
+              m_M.horzRes - m_Margins[1] + m_nFrameDx, m_M.vertRes - m_Margins[3] + m_nFrameDy,
+              PenToDeviceX(m_nFramePen), PenToDeviceY(m_nFramePen));
 }
 
 void CVxPrinter::DropVariant(int variant) {
@@ -963,15 +979,7 @@ bool CVxPrinter::DefineFont(const CVxPrintFileRecord& r) {
     if (index < static_cast<int>(m_Fonts.size()) && m_Fonts[index]) return true;
     auto f = std::make_unique<CVxFontData>();
     LOGFONT& lf = f->m_LogFont;
-    lf.lfWidth = r.Int(2);
-    lf.lfEscapement = r.Int(3);
-    lf.lfOrientation = r.Int(4);
-    lf.lfWeight = r.Int(5);
-    std::uint8_t* bytes[] = {&lf.lfItalic,  &lf.lfUnderline,     &lf.lfStrikeOut,
-                             &lf.lfCharSet, &lf.lfOutPrecision,  &lf.lfClipPrecision,
-                             &lf.lfQuality, &lf.lfPitchAndFamily};
-    for (std::size_t i = 0; i < 8; ++i) *bytes[i] = static_cast<std::uint8_t>(r.Int(6 + i));
-    lf.lfFaceName = r.Str(14);
+    lf = LogFontOf(r, 1);
     lf.lfHeight = MulDiv(r.Int(15), m_M.logPixelsY, 720);
     f->m_Colour = static_cast<COLORREF>(r.Int(16));
     const LOGFONT previous = m_pDC->SelectFont(lf);
@@ -1138,12 +1146,8 @@ void CVxPrinter::EndFigure() {
     if ((col->m_nFigureFlags & VXFIG_FRAME) && CanDraw()) {
         const int x1 = figure.GetAreaOriginX(), y1 = figure.GetAreaOriginY();
         const int x2 = x1 + figure.GetAreaWidth(), y2 = y1 + figure.GetAreaHeight();
-        const int penX = m_bPageFrame ? PenToDeviceX(m_nFramePen) : 1;
-        const int penY = m_bPageFrame ? PenToDeviceY(m_nFramePen) : 1;
-        DrawLine(x1, y1, x2, y1, penY);
-        DrawLine(x1, y2, x2, y2, penY);
-        DrawLine(x1, y1, x1, y2, penX);
-        DrawLine(x2, y1, x2, y2, penX);
+        DrawFrame(x1, y1, x2, y2, m_bPageFrame ? PenToDeviceX(m_nFramePen) : 1,
+                  m_bPageFrame ? PenToDeviceY(m_nFramePen) : 1);
     }
     if (col->m_nFigureFlags & VXFIG_TEXT_BELOW)
         col->m_nY = std::max(col->m_nY, col->m_nFigureY + figure.GetAreaHeight());
@@ -1224,20 +1228,8 @@ void CVxPrinter::PlayDrawing(CVxDrawing& d, const CVxPrintFileRecord& r) {
         case VXPR_SELECT_FONT:
             return d.SelectFont(I(0), I(1), I(2), I(3), I(4), I(5), I(6), I(7), I(8), I(9), I(10),
                                 I(11), I(12), r.Str(13).c_str(), B(14));
-        case VXPR_SELECT_FONT_INDIRECT: {
-            LOGFONT lf;
-            lf.lfHeight = I(0);
-            lf.lfWidth = I(1);
-            lf.lfEscapement = I(2);
-            lf.lfOrientation = I(3);
-            lf.lfWeight = I(4);
-            std::uint8_t* bytes[] = {&lf.lfItalic,  &lf.lfUnderline,     &lf.lfStrikeOut,
-                                     &lf.lfCharSet, &lf.lfOutPrecision,  &lf.lfClipPrecision,
-                                     &lf.lfQuality, &lf.lfPitchAndFamily};
-            for (std::size_t i = 0; i < 8; ++i) *bytes[i] = static_cast<std::uint8_t>(I(5 + i));
-            lf.lfFaceName = r.Str(13);
-            return d.SelectFontIndirect(lf, B(14));
-        }
+        case VXPR_SELECT_FONT_INDIRECT:
+            return d.SelectFontIndirect(LogFontOf(r, 0), B(14));
         case VXPR_RESTORE_FONT:
             return d.RestoreFont();
         case VXPR_SELECT_SOLID_BRUSH:

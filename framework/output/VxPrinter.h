@@ -203,6 +203,8 @@ private:
     static void PlayDrawing(CVxDrawing& drawing, const CVxPrintFileRecord& record);
 
     void DrawLine(int x1, int y1, int x2, int y2, int width);
+    // A rectangle of four lines: the vertical ones with penX, the horizontal ones with penY.
+    void DrawFrame(int x1, int y1, int x2, int y2, int penX, int penY);
     void DropVariant(int variant);
     void AttachFigure(CVxTextColInfo& col);
     void DetachFigures();

@@ -2,6 +2,8 @@
 // a memory report to write on, and the pages the player produces from it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -59,6 +61,13 @@ struct Report {
     }
     // A column from the left margin up to the right margin.
     int Column() { return pf.DefineColumn(0, VXPF_RIGHT_MARGIN, VXPF_LEFT_MARGIN); }
+    // A 12-point font and a column between the margins, with the font selected: the font.
+    int Begin() {
+        const int font = Font();
+        Column();
+        pf.SelectReportFont(font);
+        return font;
+    }
     void Record(int code, std::initializer_list<int> ints) {
         pf.WriteOpcode(code);
         for (int v : ints) pf.WriteInt(v);
@@ -111,6 +120,18 @@ inline Played PlayAll(CVxPrintFile& pf, int dpi, int limit = 50) {
     out.lastPage = player.GetLastPage();
     out.keptOn = player.GetContinue();
     return out;
+}
+
+// Closes the report, plays it and gives the texts of its one page (a failure, and nothing, when
+// it plays as another number of pages).
+inline std::vector<TextAt> OnlyPageTexts(Report& r, int dpi) {
+    r.pf.Close();
+    const Played p = PlayAll(r.pf, dpi);
+    if (p.pages.size() != 1) {
+        ADD_FAILURE() << "pages: " << p.pages.size();
+        return {};
+    }
+    return Texts(p.pages[0]);
 }
 
 }  // namespace prtest

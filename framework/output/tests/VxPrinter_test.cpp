@@ -123,10 +123,7 @@ TEST_P(PlayerTest, WrapModesCutOrBreakALongLine) {
         r.pf.SelectReportFont(font);
         r.Record(VXPR_WRAP_MODE, {c.mode});
         r.pf.WriteText(c.text);
-        r.pf.Close();
-        const Played p = PlayAll(r.pf, Dpi());
-        ASSERT_EQ(p.pages.size(), 1u);
-        const auto texts = Texts(p.pages[0]);
+        const auto texts = OnlyPageTexts(r, Dpi());
         ASSERT_EQ(texts.size(), c.lines.size()) << "mode " << c.mode << " " << c.text;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             EXPECT_EQ(texts[i].text, c.lines[i]) << "mode " << c.mode;
@@ -143,15 +140,10 @@ TEST_P(PlayerTest, LinesAreLeftRightOrCentred) {
     const int expected[] = {0, width - text, (width - text) / 2};
     for (int alignment = 0; alignment < 3; ++alignment) {
         Report r;
-        const int font = r.Font();
-        r.Column();
-        r.pf.SelectReportFont(font);
+        r.Begin();
         r.pf.SetAlignment(alignment);
         r.pf.WriteText("abcd\n");
-        r.pf.Close();
-        const Played p = PlayAll(r.pf, Dpi());
-        ASSERT_EQ(p.pages.size(), 1u);
-        const auto texts = Texts(p.pages[0]);
+        const auto texts = OnlyPageTexts(r, Dpi());
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].x, expected[alignment]) << "alignment " << alignment;
     }
@@ -161,9 +153,7 @@ TEST_P(PlayerTest, DecimalTabsAlignOnTheSeparatorOfTheHeader) {
     const FontModel m = Model();
     Report r;
     const char sep = static_cast<char>(r.pf.GetMemoryBytes().at(16));
-    const int font = r.Font();
-    r.Column();
-    r.pf.SelectReportFont(font);
+    const int font = r.Begin();
     // 100 mm from the column's left edge, two decimals: the separator and two digits stand
     // right of the tab's x.
     const int tab = r.pf.DefineDecimalTab(1000, VXPF_COLUMN_LEFT, font, 0, 2);
@@ -172,10 +162,7 @@ TEST_P(PlayerTest, DecimalTabsAlignOnTheSeparatorOfTheHeader) {
         r.pf.WriteTextAtTab(row.c_str(), tab, VXALIGN_LEFT);
         r.pf.WriteLineFeeds(1);
     }
-    r.pf.Close();
-    const Played p = PlayAll(r.pf, Dpi());
-    ASSERT_EQ(p.pages.size(), 1u);
-    const auto texts = Texts(p.pages[0]);
+    const auto texts = OnlyPageTexts(r, Dpi());
     ASSERT_EQ(texts.size(), 3u);
     const int x = Len(1000) - 3 * m.charWidth;
     EXPECT_EQ(texts[0].x, x - 2 * m.charWidth);  // "12" ends at the tab
@@ -203,10 +190,7 @@ TEST_P(PlayerTest, HeaderAndFooterTakeTheirHeightsAndPlaces) {
     r.Record(VXPR_END_PAGE_FOOTER, {});
     r.pf.SelectReportFont(font);
     r.pf.WriteText("Tekst\n");
-    r.pf.Close();
-    const Played p = PlayAll(r.pf, Dpi());
-    ASSERT_EQ(p.pages.size(), 1u);
-    const auto texts = Texts(p.pages[0]);
+    const auto texts = OnlyPageTexts(r, Dpi());
     ASSERT_EQ(texts.size(), 3u);
     const int top = Len(300) - 120 * k;
     const int bottom = Len(200) - 120 * k;
@@ -226,9 +210,7 @@ TEST_P(PlayerTest, ThePageFrameStandsWhereTheMarginsWere) {
     r.pf.SetPageMargin(2, 300);
     r.pf.SetPageMargin(3, 200);
     r.pf.SetPageFrame(34, 20, 20);
-    const int font = r.Font();
-    r.Column();
-    r.pf.SelectReportFont(font);
+    r.Begin();
     r.pf.WriteText("Tekst\n");
     r.pf.Close();
     const Played p = PlayAll(r.pf, Dpi());
@@ -255,9 +237,7 @@ TEST_P(PlayerTest, ThePageFrameStandsWhereTheMarginsWere) {
 
 TEST_P(PlayerTest, ARuleOfANegativePenIsATenthOfAMillimetre) {
     Report r;
-    const int font = r.Font();
-    r.Column();
-    r.pf.SelectReportFont(font);
+    r.Begin();
     r.pf.DrawRule(VXPF_LEFT_MARGIN, VXPF_RIGHT_MARGIN, -1, 0);
     r.pf.WriteLineFeeds(1);
     r.pf.DrawRule(VXPF_LEFT_MARGIN, VXPF_RIGHT_MARGIN, 34, 0);
@@ -279,9 +259,7 @@ TEST_P(PlayerTest, PageNumbersCarryThePrefixAndTheFirstNumber) {
     Report r;
     r.pf.SetFirstPageNumber(5);
     r.pf.SetPageNumberPrefix("Side ");
-    const int font = r.Font();
-    r.Column();
-    r.pf.SelectReportFont(font);
+    r.Begin();
     r.Record(VXPR_PAGE_NUMBER, {});
     r.pf.WriteLineFeeds(1);
     r.Record(VXPR_PAGE_BREAK, {});
@@ -311,9 +289,7 @@ std::string Numbered(const char* text, int n) {
 
 TEST_P(PlayerTest, ATableOverTwoPagesRepeatsItsHeaderRows) {
     Report r;
-    const int font = r.Font();
-    r.Column();
-    r.pf.SelectReportFont(font);
+    r.Begin();
     r.Record(VXPR_BEGIN_TABLE_HEADER, {});
     r.pf.WriteText("Hode\n");
     r.Record(VXPR_END_TABLE_HEADER, {});
@@ -345,9 +321,7 @@ TEST_P(PlayerTest, AKeptBlockStaysWhenItFitsElseStartsANewPage) {
     const Case cases[] = {{10, 5}, {lines - 2, 0}};
     for (const Case& c : cases) {
         Report r;
-        const int font = r.Font();
-        r.Column();
-        r.pf.SelectReportFont(font);
+        r.Begin();
         for (int i = 1; i <= c.before; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
         r.pf.BeginKeptBlock(1, 0);
         for (int i = 1; i <= 5; ++i) r.pf.WriteText(Numbered("blokk", i) + "\n");
@@ -368,9 +342,7 @@ TEST_P(PlayerTest, AKeptBlockStaysWhenItFitsElseStartsANewPage) {
 
 TEST_P(PlayerTest, AKeptBlockThatRunsIntoTheEndOfTheFileCountsAsAFit) {
     Report r;
-    const int font = r.Font();
-    r.Column();
-    r.pf.SelectReportFont(font);
+    r.Begin();
     r.pf.WriteText("linje\n");
     r.pf.BeginKeptBlock(1, 0);
     r.pf.WriteText("blokk 1\nblokk 2\n");
@@ -384,9 +356,7 @@ TEST_P(PlayerTest, AKeptBlockThatRunsIntoTheEndOfTheFileCountsAsAFit) {
 
 TEST_P(PlayerTest, AChapterHeadingStartsANewPageButNeverLeavesAnEmptyOne) {
     Report r;
-    const int font = r.Font();
-    r.Column();
-    r.pf.SelectReportFont(font);
+    r.Begin();
     r.pf.SetChapterPageBreak(true);
     r.pf.WriteHeadingRecord("Først", 0, VXPF_NO_TAB, VXALIGN_LEFT);  // top of page 1
     r.pf.WriteLineFeeds(1);
@@ -420,9 +390,7 @@ TEST_P(PlayerTest, AFigureBesideTextMovesRightByTheTextAndFiveMillimetres) {
     };
     for (const Case& c : cases) {
         Report r;
-        const int font = r.Font();
-        r.Column();
-        r.pf.SelectReportFont(font);
+        r.Begin();
         r.pf.BeginFigure(300, 200, 0, 0, 0.0f, 0.0f, 300.0f, 200.0f, c.flags | VXFIG_KEEP_AREA);
         r.pf.WriteText("abc\n");
         r.pf.MoveTo(0.0f, 0.0f);
@@ -442,9 +410,7 @@ TEST_P(PlayerTest, AFigureBesideTextMovesRightByTheTextAndFiveMillimetres) {
 TEST_P(PlayerTest, AFigureThatDoesNotFitStartsTheNextPageWithTheTextBelowIt) {
     const FontModel m = Model();
     Report r;
-    const int font = r.Font();
-    r.Column();
-    r.pf.SelectReportFont(font);
+    r.Begin();
     for (int i = 1; i <= 52; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
     r.pf.BeginFigure(300, 300, 0, 0, 0.0f, 0.0f, 300.0f, 300.0f,
                      VXFIG_LEFT | VXFIG_KEEP_AREA | VXFIG_TEXT_BELOW);
@@ -653,9 +619,7 @@ TEST_P(PlayerTest, IndexesOutOfRangeEndTheData) {
                            }}};
     for (const Case& c : cases) {
         Report r;
-        const int font = r.Font();
-        r.Column();
-        r.pf.SelectReportFont(font);
+        r.Begin();
         r.pf.WriteText("vorher\n");
         c.write(r);
         r.pf.WriteText("etter\n");
@@ -676,8 +640,7 @@ TEST_P(PlayerTest, SelectingAnUndefinedFontKeepsTheCurrentOne) {
     r.pf.Close();
     const Played p = PlayAll(r.pf, Dpi());
     ASSERT_EQ(p.pages.size(), 1u);
-    const auto texts = Texts(p.pages[0]);
-    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_EQ(Texts(p.pages[0]).size(), 1u);
     for (const CDcPrimitive& prim : p.pages[0]) {
         if (prim.op == CDcPrimitive::Text) {
             EXPECT_EQ(prim.font.lfHeight, Model(120).cell);
