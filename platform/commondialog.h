@@ -27,6 +27,8 @@ struct VxPrintRequest {
     int maxPage = 1;
     int copies = 1;
     bool allPages = true;
+    std::string printerName;  // empty: the default printer
+    std::string outputFile;   // printing to this file (PDF) instead of a printer when not empty
 };
 
 // Colours are 0x00BBGGRR.

@@ -65,6 +65,8 @@ bool CQtCommonDialogs::ChoosePrinter(VxPrintRequest& request) {
     request.fromPage = dialog.fromPage();
     request.toPage = dialog.toPage();
     request.copies = m_printer->copyCount();
+    request.printerName = m_printer->printerName().toStdString();
+    request.outputFile = m_printer->outputFileName().toStdString();
     return true;
 }
 

@@ -19,6 +19,9 @@ public:
     virtual void Write(const void* buffer, std::size_t count) = 0;
     virtual std::uint64_t GetPosition() const = 0;
     virtual std::uint64_t GetLength() const = 0;
+    // Moves to an offset from the start (beyond the end is held at the end), so that a stream
+    // written can be read back from any record and written again from there.
+    virtual void Seek(std::uint64_t position) = 0;
     virtual void Flush() {}
     virtual std::string GetFilePath() const { return {}; }
 };
@@ -36,6 +39,7 @@ public:
     void Write(const void* buffer, std::size_t count) override;
     std::uint64_t GetPosition() const override { return m_pos; }
     std::uint64_t GetLength() const override { return m_data.size(); }
+    void Seek(std::uint64_t position) override;
     void SeekToBegin() { m_pos = 0; }
 
     const std::vector<std::uint8_t>& Data() const { return m_data; }
@@ -64,6 +68,7 @@ public:
     void Write(const void* buffer, std::size_t count) override;
     std::uint64_t GetPosition() const override { return m_pos; }
     std::uint64_t GetLength() const override { return m_length; }
+    void Seek(std::uint64_t position) override;
     void Flush() override;
     // Flushes and closes; a failure to write the last bytes throws. The destructor closes silently.
     void Close();

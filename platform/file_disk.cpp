@@ -56,6 +56,15 @@ void CDiskFile::SeekToBegin() {
     m_pos = 0;
 }
 
+void CDiskFile::Seek(std::uint64_t position) {
+    if (m_file == nullptr) throw CFileException(CFileException::invalidFile, 0, m_path);
+    if (position > m_length) position = m_length;
+    // The flush also lets a stream that was written be read from here, and the other way round.
+    if (std::fflush(m_file) != 0 || std::fseek(m_file, static_cast<long>(position), SEEK_SET) != 0)
+        Fail(errno);
+    m_pos = position;
+}
+
 void CDiskFile::Fail(int err) const {
     throw CFileException(CFileException::CauseFromErrno(err), err, m_path);
 }

@@ -18,6 +18,10 @@ void CMemFile::Write(const void* buffer, std::size_t count) {
     m_pos += count;
 }
 
+void CMemFile::Seek(std::uint64_t position) {
+    m_pos = static_cast<std::size_t>(std::min<std::uint64_t>(position, m_data.size()));
+}
+
 std::vector<std::uint8_t> CMemFile::Detach() {
     m_pos = 0;
     return std::exchange(m_data, {});

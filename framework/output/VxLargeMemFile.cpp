@@ -25,3 +25,7 @@ void CVxLargeMemFile::Write(const void* buffer, std::size_t count) {
     std::memcpy(m_data.data() + m_pos, buffer, count);
     m_pos = end;
 }
+
+void CVxLargeMemFile::Seek(std::uint64_t position) {
+    m_pos = static_cast<std::size_t>(std::min<std::uint64_t>(position, m_data.size()));
+}

@@ -17,6 +17,7 @@ public:
     void Write(const void* buffer, std::size_t count) override;
     std::uint64_t GetPosition() const override { return m_pos; }
     std::uint64_t GetLength() const override { return m_data.size(); }
+    void Seek(std::uint64_t position) override;
     void SeekToBegin() { m_pos = 0; }
 
     unsigned GetBlockSize() const { return m_nBlockSize; }

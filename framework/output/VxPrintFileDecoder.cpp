@@ -128,24 +128,23 @@ const char* PayloadSchema(std::int32_t code) {
     return schema[code];
 }
 
-// Reads little-endian fields with the bytes left checked first. A failed read leaves the reader
-// failed; every later read fails too.
+// Reads little-endian fields from the file's position with the bytes left checked first.
 class Reader {
 public:
-    Reader(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+    explicit Reader(CFile& file) : m_file(file), m_length(file.GetLength()) {}
 
-    std::size_t Offset() const { return m_pos; }
-    std::size_t Left() const { return m_size - m_pos; }
-    bool AtEnd() const { return m_pos >= m_size; }
+    std::uint64_t Left() const {
+        const std::uint64_t pos = m_file.GetPosition();
+        return pos < m_length ? m_length - pos : 0;
+    }
 
     bool Int(std::int32_t& v) {
-        if (Left() < 4) return false;
-        std::uint32_t u = static_cast<std::uint32_t>(m_data[m_pos]) |
-                          static_cast<std::uint32_t>(m_data[m_pos + 1]) << 8 |
-                          static_cast<std::uint32_t>(m_data[m_pos + 2]) << 16 |
-                          static_cast<std::uint32_t>(m_data[m_pos + 3]) << 24;
+        std::uint8_t b[4];
+        if (Left() < 4 || m_file.Read(b, 4) != 4) return false;
+        const std::uint32_t u =
+            static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
         v = static_cast<std::int32_t>(u);
-        m_pos += 4;
         return true;
     }
     bool Float(float& v) {
@@ -154,28 +153,23 @@ public:
         std::memcpy(&v, &bits, 4);
         return true;
     }
-    bool Byte(std::uint8_t& v) {
-        if (Left() < 1) return false;
-        v = m_data[m_pos++];
-        return true;
-    }
+    bool Byte(std::uint8_t& v) { return Left() >= 1 && m_file.Read(&v, 1) == 1; }
     bool Skip(std::size_t n) {
         if (Left() < n) return false;
-        m_pos += n;
+        m_file.Seek(m_file.GetPosition() + n);
         return true;
     }
-    // Bytes up to the first NUL of a field of n bytes.
+    // The bytes up to the first NUL of a field of n bytes (n checked against the bytes left).
     std::string Text(std::size_t n) {
-        const auto* p = reinterpret_cast<const char*>(m_data + m_pos);
-        const std::size_t len = strnlen(p, n);
-        m_pos += n;
-        return Utf8From1252(std::string_view(p, len));
+        std::string raw(n, '\0');
+        raw.resize(m_file.Read(raw.data(), n));
+        raw.resize(strnlen(raw.data(), raw.size()));
+        return Utf8From1252(raw);
     }
 
 private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_pos = 0;
+    CFile& m_file;
+    std::uint64_t m_length;
 };
 
 enum class FieldResult { Ok, Truncated, Corrupt };
@@ -289,7 +283,7 @@ FieldResult ReadPolyPolygon(Reader& r, CVxPrintFileRecord& rec) {
     rec.fields.emplace_back(m);
     std::int64_t total = 0;
     for (std::int32_t i = 0; i < m; ++i) {
-        std::int32_t n;
+        std::int32_t n = 0;
         r.Int(n);
         if (n < 0) return FieldResult::Corrupt;
         total += n;
@@ -305,43 +299,64 @@ FieldResult ReadPolyPolygon(Reader& r, CVxPrintFileRecord& rec) {
 
 }  // namespace
 
+bool CVxPrintFileDecoder::ReadHeader(CFile& file, std::int32_t& creationTime, char& separator) {
+    Reader r(file);
+    std::int32_t magic = 0, version = 0, reserved = 0;
+    if (!r.Int(magic) || !r.Int(version) || !r.Int(reserved) || !r.Int(creationTime) ||
+        r.Left() < 4 || magic != VXPF_MAGIC || version != VXPF_VERSION)
+        return false;
+    std::uint8_t sep = 0;
+    r.Byte(sep);
+    separator = static_cast<char>(sep);
+    return r.Skip(3);
+}
+
+VxRecordStatus CVxPrintFileDecoder::ReadRecord(CFile& file, CVxPrintFileRecord& rec) {
+    Reader r(file);
+    rec.fields.clear();
+    if (!r.Int(rec.code)) return VxRecordStatus::Truncated;
+    if (rec.code < 0 || rec.code > VXPR_LAST) return VxRecordStatus::UnknownCode;
+    FieldResult res;
+    if (rec.code == VXPR_FIELD_VALUE_21 || rec.code == VXPR_FIELD_VALUE_22)
+        res = ReadFieldValue(r, rec);
+    else if (rec.code == VXPR_POLY_POLYGON)
+        res = ReadPolyPolygon(r, rec);
+    else
+        res = PayloadSchema(rec.code) != nullptr ? ReadSchema(r, PayloadSchema(rec.code), rec)
+                                                 : FieldResult::Corrupt;
+    switch (res) {
+        case FieldResult::Ok:
+            return VxRecordStatus::Ok;
+        case FieldResult::Truncated:
+            return VxRecordStatus::Truncated;
+        default:
+            return VxRecordStatus::Corrupt;
+    }
+}
+
 CVxPrintFileContents CVxPrintFileDecoder::Decode(const std::uint8_t* data, std::size_t size) {
     CVxPrintFileContents out;
-    if (data == nullptr) size = 0;
-    Reader r(data, size);
-    std::int32_t magic = 0, version = 0, reserved = 0;
-    if (!r.Int(magic) || !r.Int(version) || !r.Int(reserved) || !r.Int(out.creationTime) ||
-        r.Left() < 4 || magic != VXPF_MAGIC || version != VXPF_VERSION) {
+    CMemFile file(data != nullptr ? data : reinterpret_cast<const std::uint8_t*>(""),
+                  data != nullptr ? size : 0);
+    if (!ReadHeader(file, out.creationTime, out.decimalSeparator)) {
         out.status = VxDecodeStatus::BadHeader;
         return out;
     }
-    std::uint8_t sep;
-    r.Byte(sep);
-    out.decimalSeparator = static_cast<char>(sep);
-    r.Skip(3);
     for (;;) {
-        out.stopOffset = r.Offset();
+        out.stopOffset = static_cast<std::size_t>(file.GetPosition());
         CVxPrintFileRecord rec;
-        if (!r.Int(rec.code)) {
-            out.status = VxDecodeStatus::Truncated;
-            return out;
-        }
-        if (rec.code < 0 || rec.code > VXPR_LAST) {
-            out.status = VxDecodeStatus::UnknownCode;
-            return out;
-        }
-        FieldResult res;
-        if (rec.code == VXPR_FIELD_VALUE_21 || rec.code == VXPR_FIELD_VALUE_22)
-            res = ReadFieldValue(r, rec);
-        else if (rec.code == VXPR_POLY_POLYGON)
-            res = ReadPolyPolygon(r, rec);
-        else
-            res = PayloadSchema(rec.code) != nullptr ? ReadSchema(r, PayloadSchema(rec.code), rec)
-                                                     : FieldResult::Corrupt;
-        if (res != FieldResult::Ok) {
-            out.status =
-                res == FieldResult::Truncated ? VxDecodeStatus::Truncated : VxDecodeStatus::Corrupt;
-            return out;
+        switch (ReadRecord(file, rec)) {
+            case VxRecordStatus::Ok:
+                break;
+            case VxRecordStatus::UnknownCode:
+                out.status = VxDecodeStatus::UnknownCode;
+                return out;
+            case VxRecordStatus::Truncated:
+                out.status = VxDecodeStatus::Truncated;
+                return out;
+            case VxRecordStatus::Corrupt:
+                out.status = VxDecodeStatus::Corrupt;
+                return out;
         }
         const bool end = rec.code == VXPR_END;
         out.records.push_back(std::move(rec));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/output/VxPrintFileFormat.h"
+#include "platform/file.h"
 #include "platform/geometry.h"
 
 using VxPrintField = std::variant<std::int32_t, float, std::string, std::vector<CVxPoint>>;
@@ -52,8 +53,23 @@ struct CVxPrintFileContents {
     }
 };
 
+// How reading one record ended.
+enum class VxRecordStatus {
+    Ok,
+    UnknownCode,  // a code outside 0..111: the end of the data
+    Truncated,    // the bytes end inside the record
+    Corrupt,      // a negative or oversized count, or polygon counts that do not fit the points
+};
+
 class CVxPrintFileDecoder {
 public:
+    // Reads the 20-byte header at the file's position: false unless it carries magic 19940930
+    // and version 500. Gives the creation time and the decimal separator byte.
+    static bool ReadHeader(CFile& file, std::int32_t& creationTime, char& separator);
+    // Reads the record at the file's position with every check of Decode; on Ok the file stands
+    // after it. Nothing is allocated beyond the bytes the file still holds.
+    static VxRecordStatus ReadRecord(CFile& file, CVxPrintFileRecord& record);
+
     static CVxPrintFileContents Decode(const std::uint8_t* data, std::size_t size);
     static CVxPrintFileContents Decode(const std::vector<std::uint8_t>& bytes) {
         return Decode(bytes.data(), bytes.size());

@@ -24,6 +24,12 @@ bool CPxtDocumentCommands::OnCommand(unsigned id) {
         case 26080:
             m_document->OnCalculate();
             return true;
+        case 57607:
+            m_mainFrame->PrintDocument(m_document);
+            return true;
+        case 57609:
+            m_mainFrame->PrintPreviewDocument(m_document);
+            return true;
         default:
             return false;
     }
@@ -33,6 +39,8 @@ bool CPxtDocumentCommands::OnUpdateCommand(CVxCmdUI& ui) {
     switch (ui.id) {
         case 57602:
         case 57604:
+        case 57607:
+        case 57609:
             ui.Enable();
             return true;
         case 57603:

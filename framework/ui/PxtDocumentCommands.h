@@ -1,6 +1,6 @@
 // The commands of an engineering document in its windows: Close, Save, Save As, Undo and Redo
-// with their texts, and Calculate. Each document window routes through one of these after its
-// view and before its frame.
+// with their texts, Calculate, and Print and Print preview through the main frame. Each document
+// window routes through one of these after its view and before its frame.
 #pragma once
 
 #include "framework/ui/VxCmdTarget.h"

@@ -17,6 +17,7 @@
 #include "framework/ui/PxtWinApp.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
+#include "framework/ui/VxPrintView.h"
 #include "framework/ui/VxQtIntlSource.h"
 #include "framework/ui/VxStatusBar.h"
 #include "framework/ui/VxToolBar.h"
@@ -67,6 +68,9 @@ CVxMDIFrameWnd::CVxMDIFrameWnd(CVxWinApp* app)
         if (text.isEmpty()) m_statusBar->SetText(LoadString(57345));
     });
     m_statusBar->SetText(LoadString(57345));
+    printViewMaker = [this](QWidget*, CPxtDocument* document) -> QWidget* {
+        return new CVxPrintView(this, document);
+    };
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateCommands(); });
     if (m_app != nullptr) m_app->SetMainFrame(this);
 }
@@ -342,19 +346,21 @@ QWidget* CVxMDIFrameWnd::CreatePrintView(CPxtDocument* document) {
     return view;
 }
 
+CVxPrintView* CVxMDIFrameWnd::PrintViewFor(CPxtDocument* document) {
+    if (m_printView == nullptr && CreatePrintView(document) == nullptr) return nullptr;
+    auto* view = dynamic_cast<CVxPrintView*>(m_printView);
+    if (view != nullptr) view->SetDocument(document);
+    return view;
+}
+
 bool CVxMDIFrameWnd::PrintDocument(CPxtDocument* document) {
-    int count = 0;
-    if (!PreparePrint(count)) return false;
-    CVxPrintFile* file = nullptr;
-    // A printout is a file: without one there is nothing to print, whatever the answer.
-    if (!CreatePrintFile(document, file) || file == nullptr) return false;
-    const std::unique_ptr<CVxPrintFile> owned(file);
-    if (m_printView == nullptr && CreatePrintView(document) == nullptr) return false;
-    return true;
+    CVxPrintView* view = PrintViewFor(document);
+    return view != nullptr && view->OnFilePrint();
 }
 
 bool CVxMDIFrameWnd::PrintPreviewDocument(CPxtDocument* document) {
-    return PrintDocument(document);
+    CVxPrintView* view = PrintViewFor(document);
+    return view != nullptr && view->OnFilePrintPreview();
 }
 
 bool CVxMDIFrameWnd::HelpFileExists(const std::string& path) const {

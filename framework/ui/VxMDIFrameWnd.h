@@ -21,6 +21,7 @@ class CVxCommandRouter;
 class CVxDocument;
 class CVxMDIChildWnd;
 class CVxPrintFile;
+class CVxPrintView;
 class CVxStatusBar;
 class CVxToolBar;
 class CVxWinApp;
@@ -92,14 +93,17 @@ public:
     void RefreshColours();
 
     // ---- printing ----
-    // The hidden print view pointed at the document; false when there is nothing to print.
+    // The hidden print view, made on first use and pointed at the document, prints it (false
+    // when nothing was printed) or opens its print preview (false when there is none).
     bool PrintDocument(CPxtDocument* document);
     bool PrintPreviewDocument(CPxtDocument* document);
-    // The print view (child id 0xE9FF, never shown) made by `printViewMaker`, pointed at the
-    // document; null when either step fails.
+    // The print view (child id 0xE9FF, never shown) made by `printViewMaker` (a CVxPrintView
+    // unless replaced), pointed at the document; null when either step fails.
     QWidget* CreatePrintView(CPxtDocument* document);
     std::function<QWidget*(QWidget* parent, CPxtDocument* document)> printViewMaker;
     QWidget* GetPrintView() const { return m_printView; }
+    // The print view made on first use and pointed at the document; null when there is none.
+    CVxPrintView* PrintViewFor(CPxtDocument* document);
 
     // ---- commands ----
     bool OnCommand(unsigned id) override;

@@ -13,37 +13,6 @@ using namespace pftest;
 
 namespace {
 
-// A run record with twelve fonts (size 100 + i, colour i) and seven blank-line counts (i + 1).
-struct TestRun {
-    TestRun(long flags) {
-        run.m_reportFlags = static_cast<std::int32_t>(flags);
-        run.m_top = 25.0f;
-        run.m_bottom = 12.7f;
-        run.m_left = 20.0f;
-        run.m_right = 15.5f;
-        run.m_pen = 0.35f;
-        run.m_firstPage = 3;
-        run.m_prefix = "Side ";
-        run.m_footer = "Bunntekst";
-        run.m_projFront = "Prosjekt";
-        run.m_front = "Dokument";
-        run.m_lastPage = "Slutt";
-        for (int i = 0; i < 12; ++i) {
-            auto* font = new CSkriftRecord;
-            run.GetFonts().AddTail(font);  // initialises the record's columns
-            font->m_faceName = "Arial";
-            font->m_size = 100 + i;
-            font->m_flags = i;
-        }
-        for (int i = 0; i < 7; ++i) {
-            auto* blank = new CBlankeRecord;
-            run.GetBlankLines().AddTail(blank);
-            blank->m_lines = i + 1;
-        }
-    }
-    CKjoringRecord run;
-};
-
 std::vector<CVxPrintFileRecord> Written(long flags,
                                         const std::function<void(CPxtPrintFile&)>& body = {}) {
     TestRun r(flags);

@@ -22,9 +22,11 @@
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxPrintView.h"
 #include "framework/ui/VxQtIntlSource.h"
 #include "framework/ui/VxStatusBar.h"
 #include "platform/clipboard.h"
+#include "platform/commondialog.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"
@@ -301,14 +303,17 @@ TEST_F(ShellTest, PrintingWithoutAPrintFileHasNothingToPrint) {
     TestApp app;
     NoFileFrame frame(&app);
     int viewsMade = 0;
-    frame.printViewMaker = [&](QWidget* parent, CPxtDocument*) {
+    frame.printViewMaker = [&](QWidget*, CPxtDocument* document) -> QWidget* {
         ++viewsMade;
-        return new QWidget(parent);
+        return new CVxPrintView(&frame, document);
     };
     CPxtDocument doc;
+    CScriptedCommonDialogs dialogs;
+    dialogs.QueuePrinter(VxPrintRequest{});
     EXPECT_FALSE(frame.PrintDocument(&doc));
     EXPECT_FALSE(frame.PrintPreviewDocument(&doc));
-    EXPECT_EQ(viewsMade, 0);
+    // The print view is made on first use and serves both.
+    EXPECT_EQ(viewsMade, 1);
     // The print view itself is made hidden, with its child id.
     QWidget* view = frame.CreatePrintView(&doc);
     ASSERT_NE(view, nullptr);

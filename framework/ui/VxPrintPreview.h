@@ -1,0 +1,69 @@
+// CVxPrintPreview: the print preview window of the print view. Pages are played on demand by the
+// view's player with the default printer's metrics, so lines break as they will on paper, and
+// shown one or two side by side on white paper at a chosen zoom. Print closes the preview and
+// runs the print road afresh; Close releases the printer file and the player.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "platform/dc.h"
+#include "platform/printinfo.h"
+
+class QLabel;
+class QPushButton;
+class CVxPrintView;
+
+class CVxPrintPreview : public QWidget {
+public:
+    CVxPrintPreview(CVxPrintView* view, std::unique_ptr<CPrintInfo> info);
+    ~CVxPrintPreview() override;
+
+    // The first page shown and how many show side by side (1 or 2).
+    int GetPage() const { return m_page; }
+    int GetPagesShown() const { return m_info->m_nNumPreviewPages; }
+    // The zoom step: 0 the whole page fits, 1 and 2 larger.
+    int GetZoom() const { return m_zoom; }
+    // The page as it is shown at the current zoom; a null image when the report has no such
+    // page.
+    QImage PageImage(int page);
+
+    void NextPage();
+    void PreviousPage();
+    void ToggleTwoPages();
+    void ZoomIn();
+    void ZoomOut();
+    // Closes the preview and prints the report anew through the print dialog.
+    void Print();
+    // Closes the preview: the printer file and the player are released.
+    void ClosePreview();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Whether the report has the page (played on demand up to it).
+    bool HasPage(int page);
+    double Scale() const;
+    void UpdateControls();
+
+    CVxPrintView* m_view;
+    std::unique_ptr<CPrintInfo> m_info;
+    CDeviceCaps m_caps;  // the printer's
+    std::map<int, QImage> m_pages;
+    int m_page = 1;
+    int m_zoom = 0;
+    bool m_closing = false;
+    QPushButton* m_print;
+    QPushButton* m_next;
+    QPushButton* m_previous;
+    QPushButton* m_twoPages;
+    QPushButton* m_zoomIn;
+    QPushButton* m_zoomOut;
+    QPushButton* m_close;
+    QLabel* m_pageLabel;
+};
