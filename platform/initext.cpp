@@ -1,5 +1,8 @@
 #include "platform/initext.h"
 
+#include <map>
+#include <set>
+
 #include "platform/text1252.h"
 
 namespace {
@@ -42,6 +45,14 @@ char32_t FoldNext(std::string_view s, std::size_t& i) {
     return c;
 }
 
+// A name as comparisons see it: trimmed and folded, one code point after another.
+std::u32string Folded(std::string_view name) {
+    name = CIniText::Trim(name);
+    std::u32string out;
+    for (std::size_t i = 0; i < name.size();) out.push_back(FoldNext(name, i));
+    return out;
+}
+
 }  // namespace
 
 std::string_view CIniText::Trim(std::string_view s) {
@@ -71,22 +82,24 @@ bool CIniText::IsValidKeyName(std::string_view name) {
 
 CIniText CIniText::Parse(std::string_view bytes) {
     CIniText ini;
-    std::string text;
-    if (IsValidUtf8(bytes)) {
-        text = bytes;
-    } else {
-        ini.m_1252 = true;
-        text = Utf8From1252(bytes);
-    }
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    ini.m_crlf = text.find('\n') == std::string::npos || text.find("\r\n") != std::string::npos;
+    ini.m_1252 = !IsValidUtf8(bytes);
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.remove_prefix(3);
+    ini.m_crlf =
+        bytes.find('\n') == std::string_view::npos || bytes.find("\r\n") != std::string_view::npos;
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t eol = text.find('\n', pos);
-        if (eol == std::string::npos) eol = text.size();
-        std::string line = text.substr(pos, eol - pos);
+    while (pos < bytes.size()) {
+        std::size_t eol = bytes.find('\n', pos);
+        if (eol == std::string_view::npos) eol = bytes.size();
+        std::string line(bytes.substr(pos, eol - pos));
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        ini.m_lines.push_back({std::move(line)});
+        Line l;
+        l.text = IsValidUtf8(line) ? line : Utf8From1252(line);
+        if (ini.m_1252) {
+            // A file with foreign bytes keeps every line it has as it is.
+            l.raw = std::move(line);
+            l.fromFile = true;
+        }
+        ini.m_lines.push_back(std::move(l));
         pos = eol + 1;
     }
     return ini;
@@ -95,8 +108,16 @@ CIniText CIniText::Parse(std::string_view bytes) {
 std::string CIniText::Serialize() const {
     std::string out;
     const char* eol = m_crlf ? "\r\n" : "\n";
-    for (const Line& l : m_lines) out.append(l.text).append(eol);
-    return m_1252 ? Utf8To1252(out) : out;
+    for (const Line& l : m_lines) {
+        if (l.fromFile)
+            out.append(l.raw);
+        else if (m_1252 && FirstCharacterOutside1252(l.text).empty())
+            out.append(Utf8To1252(l.text));
+        else
+            out.append(l.text);
+        out.append(eol);
+    }
+    return out;
 }
 
 int CIniText::FindSection(std::string_view section) const {
@@ -157,12 +178,15 @@ void CIniText::Set(std::string_view section, std::string_view key, std::string_v
     const int at = FindKey(header, key);
     if (at >= 0) {
         // The key keeps the name it has in the file.
-        std::string& text = m_lines[static_cast<std::size_t>(at)].text;
+        Line& line = m_lines[static_cast<std::size_t>(at)];
+        line.fromFile = false;
+        std::string& text = line.text;
         text = std::string(Trim(std::string_view(text).substr(0, text.find('=')))) + "=" +
                std::string(value);
     } else {
-        m_lines.insert(m_lines.begin() + SectionEnd(header),
-                       {std::string(Trim(key)) + "=" + std::string(value)});
+        Line line;
+        line.text = std::string(Trim(key)) + "=" + std::string(value);
+        m_lines.insert(m_lines.begin() + SectionEnd(header), std::move(line));
     }
 }
 
@@ -194,8 +218,10 @@ bool CIniText::HasSection(std::string_view section) const {
 
 void CIniText::AddSection(std::string_view section) {
     if (HasSection(section)) return;
-    if (!m_lines.empty() && !Trim(m_lines.back().text).empty()) m_lines.push_back({""});
-    m_lines.push_back({"[" + std::string(Trim(section)) + "]"});
+    if (!m_lines.empty() && !Trim(m_lines.back().text).empty()) m_lines.push_back(Line{});
+    Line header;
+    header.text = "[" + std::string(Trim(section)) + "]";
+    m_lines.push_back(std::move(header));
 }
 
 std::vector<std::string> CIniText::SectionNames() const {
@@ -221,4 +247,77 @@ std::vector<std::string> CIniText::KeyNames(std::string_view section) const {
         names.emplace_back(Trim(t.substr(0, eq)));
     }
     return names;
+}
+
+std::vector<std::pair<std::string, std::string>> CIniText::Entries(std::string_view section,
+                                                                   bool raw) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const int header = FindSection(section);
+    if (header < 0) return entries;
+    std::set<std::u32string> seen;
+    for (std::size_t i = static_cast<std::size_t>(header) + 1; i < m_lines.size(); ++i) {
+        std::string_view t = Trim(m_lines[i].text);
+        if (!t.empty() && t.front() == '[') break;
+        const std::size_t eq = t.find('=');
+        if (t.empty() || t.front() == ';' || eq == std::string_view::npos) continue;
+        if (!seen.insert(Folded(t.substr(0, eq))).second) continue;
+        std::string value(Trim(t.substr(eq + 1)));
+        if (!raw && value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front())
+            value = value.substr(1, value.size() - 2);
+        entries.emplace_back(std::string(Trim(t.substr(0, eq))), std::move(value));
+    }
+    return entries;
+}
+
+void CIniText::SetMany(
+    std::string_view section,
+    const std::vector<std::pair<std::string, std::optional<std::string>>>& values) {
+    int header = FindSection(section);
+    if (header < 0) {
+        bool sets = false;
+        for (const auto& v : values) sets = sets || v.second.has_value();
+        if (!sets) return;
+        AddSection(section);
+        header = FindSection(section);
+    }
+    // The line of each key of the section (its first one, as FindKey finds it).
+    std::map<std::u32string, std::size_t> lineOf;
+    for (std::size_t i = static_cast<std::size_t>(header) + 1; i < m_lines.size(); ++i) {
+        std::string_view t = Trim(m_lines[i].text);
+        if (!t.empty() && t.front() == '[') break;
+        const std::size_t eq = t.find('=');
+        if (t.empty() || t.front() == ';' || eq == std::string_view::npos) continue;
+        lineOf.emplace(Folded(t.substr(0, eq)), i);
+    }
+    std::vector<bool> removed(m_lines.size(), false);
+    std::vector<Line> added;
+    for (const auto& [key, value] : values) {
+        const auto it = lineOf.find(Folded(key));
+        if (it == lineOf.end()) {
+            if (!value) continue;
+            Line line;
+            line.text = std::string(Trim(key)) + "=" + *value;
+            added.push_back(std::move(line));
+        } else if (!value) {
+            removed[it->second] = true;
+        } else {
+            // The key keeps the name it has in the file.
+            Line& line = m_lines[it->second];
+            line.fromFile = false;
+            line.text =
+                std::string(Trim(std::string_view(line.text).substr(0, line.text.find('=')))) +
+                "=" + *value;
+            removed[it->second] = false;
+        }
+    }
+    const std::size_t end = static_cast<std::size_t>(SectionEnd(header));
+    std::vector<Line> lines;
+    lines.reserve(m_lines.size() + added.size());
+    for (std::size_t i = 0; i <= m_lines.size(); ++i) {
+        if (i == end)
+            for (Line& line : added) lines.push_back(std::move(line));
+        if (i < m_lines.size() && !removed[i]) lines.push_back(std::move(m_lines[i]));
+    }
+    m_lines = std::move(lines);
 }

@@ -3,19 +3,24 @@
 //
 // Section and key names compare without regard to case (ASCII and Latin-1 letters) and with the
 // blanks around them trimmed; a value is trimmed and loses one pair of surrounding quotes when
-// read. Lines end in CR LF or LF. A file that is not valid UTF-8 is taken as Windows-1252 and
-// written back in 1252; new files are UTF-8 with CR LF.
+// read. Lines end in CR LF or LF. New files are UTF-8 with CR LF. In a file that is not valid
+// UTF-8 (one edited in Windows-1252) each line that is not valid UTF-8 reads as 1252, and every
+// line that is not changed is written back byte for byte; a new or changed line of such a file is
+// written in 1252 when 1252 holds all its characters, else in UTF-8, so nothing becomes "?".
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CIniText {
 public:
     static CIniText Parse(std::string_view bytes);
     std::string Serialize() const;
+    // New and changed lines are UTF-8 whatever the file holds (a store that is always ours).
+    void WriteNewLinesAsUtf8() { m_1252 = false; }
 
     // The value of the key, trimmed and without one pair of quotes; nullopt when absent.
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
@@ -29,6 +34,14 @@ public:
     bool HasSection(std::string_view section) const;
     void AddSection(std::string_view section);
     std::vector<std::string> SectionNames() const;
+    // Every key of the section with its value, in file order, in one pass: as Get answers it, or
+    // (raw) as GetRaw does. A key that comes twice is given once, with its first value.
+    std::vector<std::pair<std::string, std::string>> Entries(std::string_view section,
+                                                             bool raw) const;
+    // Sets (a value) and removes (nullopt) many keys of one section in one pass, as Set and
+    // RemoveKey would one by one.
+    void SetMany(std::string_view section,
+                 const std::vector<std::pair<std::string, std::optional<std::string>>>& values);
     // The key names of a section in file order (empty when the section is absent).
     std::vector<std::string> KeyNames(std::string_view section) const;
 
@@ -42,7 +55,9 @@ public:
 
 private:
     struct Line {
-        std::string text;  // the line without its end
+        std::string text;  // the line without its end, UTF-8
+        std::string raw;   // the bytes read from the file, written back while the line is unchanged
+        bool fromFile = false;
     };
     // Index of the section's header line, or -1.
     int FindSection(std::string_view section) const;

@@ -43,6 +43,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return data;
 }
 
+std::optional<std::string> ReadFileToChange(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 && errno == ENOENT) return std::string();
+    return ReadWholeFile(path);
+}
+
 bool MakeFolders(const std::string& path) {
     if (path.empty()) return false;
     struct stat st {};

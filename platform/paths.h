@@ -21,6 +21,9 @@ std::string TempFolder();
 bool PathExists(std::string_view path);
 // The whole file, or nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// The file to be changed: its bytes, an empty text when there is no file, nullopt when something
+// is there but cannot be read (a change must then leave it alone rather than start afresh).
+std::optional<std::string> ReadFileToChange(const std::string& path);
 
 // Holds the settings lock for its lifetime (an flock on ConfigFolder()/.lock; the folder is
 // created when missing). Without a folder the lock is simply not held.

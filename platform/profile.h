@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 std::optional<std::string> ReadProfileString(const std::string& path, std::string_view section,
@@ -17,3 +18,12 @@ std::optional<std::string> ReadProfileString(const std::string& path, std::strin
 std::vector<std::string> ReadProfileKeys(const std::string& path, std::string_view section);
 bool WriteProfileString(const std::string& path, std::string_view section,
                         std::optional<std::string_view> key, std::optional<std::string_view> value);
+// Every key of a section with its value (as ReadProfileString reads it), in file order, from one
+// reading of the file.
+std::vector<std::pair<std::string, std::string>> ReadProfileSection(const std::string& path,
+                                                                    std::string_view section);
+// Sets (a value) and deletes (nullopt) many keys of a section in one locked read-modify-write;
+// false, with nothing written, when a name is refused or the file cannot be read or written.
+bool WriteProfileStrings(
+    const std::string& path, std::string_view section,
+    const std::vector<std::pair<std::string, std::optional<std::string>>>& values);

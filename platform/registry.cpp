@@ -61,7 +61,10 @@ CIniText ReadRegistry() {
 
 bool Change(const std::function<bool(CIniText&)>& change) {
     CSettingsLock lock;
-    CIniText ini = ReadRegistry();
+    const std::optional<std::string> bytes = ReadFileToChange(VxRegistry::FilePath());
+    if (!bytes) return false;
+    CIniText ini = CIniText::Parse(*bytes);
+    ini.WriteNewLinesAsUtf8();
     if (!change(ini)) return true;
     return MakeFolders(ConfigFolder()) &&
            ReplaceFile(VxRegistry::FilePath(), ini.Serialize(), 0600);
@@ -127,6 +130,30 @@ bool DeleteValue(std::string_view keyPath, std::string_view name) {
     keyPath = TrimPath(keyPath);
     if (keyPath.empty() || !CIniText::IsValidKeyName(name)) return false;
     return Change([&](CIniText& ini) { return ini.RemoveKey(keyPath, name); });
+}
+
+std::vector<std::pair<std::string, std::string>> ReadValues(std::string_view keyPath) {
+    keyPath = TrimPath(keyPath);
+    if (keyPath.empty()) return {};
+    std::vector<std::pair<std::string, std::string>> values = ReadRegistry().Entries(keyPath, true);
+    for (auto& value : values) value.second = Unescape(value.second);
+    return values;
+}
+
+bool WriteValues(std::string_view keyPath,
+                 const std::vector<std::pair<std::string, std::optional<std::string>>>& values) {
+    keyPath = TrimPath(keyPath);
+    if (keyPath.empty() || !CIniText::IsValidSectionName(keyPath)) return false;
+    std::vector<std::pair<std::string, std::optional<std::string>>> escaped;
+    for (const auto& [name, value] : values) {
+        if (!CIniText::IsValidKeyName(name)) return false;
+        escaped.emplace_back(name,
+                             value ? std::optional<std::string>(Escape(*value)) : std::nullopt);
+    }
+    return Change([&](CIniText& ini) {
+        ini.SetMany(keyPath, escaped);
+        return true;
+    });
 }
 
 }  // namespace VxRegistry

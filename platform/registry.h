@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace VxRegistry {
@@ -26,5 +27,11 @@ std::optional<std::string> ReadString(std::string_view keyPath, std::string_view
 // Stores a string value, creating the key when missing.
 bool WriteString(std::string_view keyPath, std::string_view name, std::string_view value);
 bool DeleteValue(std::string_view keyPath, std::string_view name);
+// Every value of the key with its name, from one reading of the file.
+std::vector<std::pair<std::string, std::string>> ReadValues(std::string_view keyPath);
+// Stores (a value) and deletes (nullopt) many values of one key in one locked change; false,
+// with nothing written, when a name is refused or the file cannot be read or written.
+bool WriteValues(std::string_view keyPath,
+                 const std::vector<std::pair<std::string, std::optional<std::string>>>& values);
 
 }  // namespace VxRegistry

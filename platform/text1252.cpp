@@ -85,6 +85,18 @@ std::string Utf8To1252(std::string_view utf8) {
     return out;
 }
 
+std::string FirstCharacterOutside1252(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t next = i + 1;
+        while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80)
+            ++next;
+        const std::string_view one = utf8.substr(i, next - i);
+        if (Utf8From1252(Utf8To1252(one)) != one) return std::string(one);
+        i = next;
+    }
+    return {};
+}
+
 std::string Utf8FromUtf16Le(std::string_view bytes) {
     std::string out;
     const std::size_t n = bytes.size() / 2;

@@ -12,6 +12,9 @@
 
 std::string Utf8From1252(std::string_view bytes);
 std::string Utf8To1252(std::string_view utf8);
+// The first character of the text that Windows-1252 cannot hold (as UTF-8), or an empty text when
+// every character has its byte. Malformed UTF-8 counts as such a character.
+std::string FirstCharacterOutside1252(std::string_view utf8);
 // Decodes UTF-16LE bytes (an odd last byte is ignored) into UTF-8; bad surrogates become U+FFFD.
 std::string Utf8FromUtf16Le(std::string_view bytes);
 

@@ -1,5 +1,7 @@
 #include "statics/KnuteOpplKBElem.h"
 
+#include "platform/archive.h"
+#include "platform/exceptions.h"
 #include "platform/messagebox.h"
 #include "statics/KnutExtForskyKBRec.h"
 #include "statics/KnutKForskyKBRec.h"
@@ -42,6 +44,12 @@ void CKnuteOpplKBElem::DeclareColumns(CVxDataExchange& dx) {
     DeclareLink(dx, m_member, KNOPP_MEMBER, 0);
     DeclareLink(dx, m_above, KNOPP_ABOVE, 0);
     DeclareLink(dx, m_below, KNOPP_BELOW, 0);
+}
+
+void CKnuteOpplKBElem::Serialize(CArchive& ar) {
+    CKnuteOpplElem::Serialize(ar);
+    if (ar.IsLoading() && (m_type < kSupportCantilever || m_type > kSupportFixed))
+        throw CArchiveException(CArchiveException::badIndex, ar.FileName());
 }
 
 CVxRecord* CKnuteOpplKBElem::ResolveLink(int column, int storedIndex) {

@@ -33,6 +33,8 @@ class CKnuteOpplKBElem : public CKnuteOpplElem {
     VX_DECLARE_SERIAL(CKnuteOpplKBElem)
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
+    // Reading refuses a support type outside the seven (a damaged file), with the archive error.
+    void Serialize(CArchive& ar) override;
     CVxRecord* ResolveLink(int column, int storedIndex) override;
     // The beam's result records of the node: displacements (139, 140, 143) and support forces
     // (137, 138, 142) per load case, per combination and as extremes.

@@ -1,6 +1,9 @@
 #include "timber/TreProfilClipboard.h"
 
+#include <cmath>
 #include <exception>
+#include <set>
+#include <stdexcept>
 
 #include "platform/archive.h"
 #include "platform/clipboard.h"
@@ -61,6 +64,23 @@ std::vector<std::uint8_t> Store(Body body) {
 
 void Tell() {
     VxMessageBox("Dette gikk til @&* @@\xC2\xA3$!");
+}
+
+// A size the program can work with: a number above 0.
+bool IsSize(float v) {
+    return std::isfinite(v) && v > 0.0f;
+}
+
+// Whether a name comes twice among the rows, or (for rows added to a table) is the name of a
+// profile the table has: the text export and import would lose one of them.
+bool HasTakenName(const std::vector<Row>& rows, const CProLibProfilTabell* table) {
+    std::set<std::string> names;
+    if (table != nullptr)
+        for (int i = 0; i < table->GetCount(); ++i)
+            if (CVxRecord* p = table->GetAt(i)) names.insert(p->GetText(PROFIL_NAME));
+    for (const Row& row : rows)
+        if (!names.insert(row.name).second) return true;
+    return false;
 }
 
 }  // namespace
@@ -134,12 +154,26 @@ bool PasteBytes(CTreProfilKjoringRec& run, const std::vector<std::uint8_t>& byte
             throw std::runtime_error("bad row count");
         for (std::int32_t i = 0; i < count; ++i) rows.push_back(ReadRow(ar));
         ar.Close();
+        // The body is checked whole before anything changes: h and b are sizes (the other
+        // constants follow from them and are computed again below).
+        for (const Row& row : rows)
+            if (!IsSize(row.values[REKT_H - kFirstValueColumn]) ||
+                !IsSize(row.values[REKT_B - kFirstValueColumn]))
+                throw std::runtime_error("bad size");
     } catch (const std::exception&) {
         Tell();
         return false;
     }
+    if (HasTakenName(rows, nullptr)) {
+        VxMessageBoxId(27459, MB_OK | MB_ICONSTOP);
+        return false;
+    }
     CProLibProfilTabell* table = run.FindTableList(key);
     if (table == nullptr) return false;
+    if (!wholeTable && HasTakenName(rows, table)) {
+        VxMessageBoxId(27459, MB_OK | MB_ICONSTOP);
+        return false;
+    }
     if (wholeTable) table->RemoveAll();
     for (const Row& row : rows) {
         POSITION pos = table->AddTail(nullptr);
@@ -150,6 +184,7 @@ bool PasteBytes(CTreProfilKjoringRec& run, const std::vector<std::uint8_t>& byte
         p->SetInt(row.kind, PROFIL_KIND);
         for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
             p->SetFloat(row.values[c - kFirstValueColumn], c);
+        if (auto* rect = dynamic_cast<C_Rekt_Tre_Profil*>(p)) rect->Recalculate();
     }
     return true;
 }

@@ -50,6 +50,11 @@ public:
     }
 
     TRun* GetRun() const { return DynamicDowncast<TRun>(GetRunRecord()); }
+    // The program's run record with the records it works on.
+    bool HasWholeModel() const override {
+        const TRun* run = GetRun();
+        return run != nullptr && run->HasWholeModel();
+    }
 
     // The settings dialog of the user interface: true for OK. Without one the stored settings
     // are taken as they are.

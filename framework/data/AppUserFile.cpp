@@ -1,6 +1,7 @@
 #include "framework/data/AppUserFile.h"
 
 #include <charconv>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -49,7 +50,13 @@ std::optional<VxWindowPlacement> ParseWindowPlacement(std::string_view text) {
     VxWindowPlacement p;
     int* fields[11] = {&p.length, &p.flags, &p.showCmd, &p.minX,  &p.minY,  &p.maxX,
                        &p.maxY,   &p.left,  &p.top,     &p.right, &p.bottom};
-    for (int i = 0; i < 11; ++i) *fields[i] = static_cast<int>(n[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 11; ++i) {
+        const long v = n[static_cast<std::size_t>(i)];
+        // A number no window has would wrap into another edge: the placement is not taken.
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return std::nullopt;
+        *fields[i] = static_cast<int>(v);
+    }
     return p;
 }
 

@@ -1,6 +1,9 @@
 #include "framework/data/ProjectIniFile.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -34,7 +37,16 @@ std::optional<long> FieldNumber(std::string_view field) {
     return n;
 }
 
+// The margins a page can have, mm: a stored value outside them (no number, negative, beyond a
+// metre) is damage, and the standard margin is taken.
+constexpr double kMaxMargin = 1000.0;
+
 }  // namespace
+
+float CProjectIniFile::GetMargin(const char* key, float standard) const {
+    const double mm = GetDouble(kLayout, key, standard);
+    return std::isfinite(mm) && mm >= 0.0 && mm <= kMaxMargin ? static_cast<float>(mm) : standard;
+}
 
 CProjectIniFile::CProjectIniFile(std::string_view path) {
     if (path.empty())
@@ -55,25 +67,25 @@ bool CProjectIniFile::WriteFlag(int flags) {
 }
 
 float CProjectIniFile::GetTopMargin() const {
-    return static_cast<float>(GetDouble(kLayout, "TopMargin", 10));
+    return GetMargin("TopMargin", 10);
 }
 bool CProjectIniFile::WriteTopMargin(float mm) {
     return WriteDouble(kLayout, "TopMargin", mm);
 }
 float CProjectIniFile::GetBottomMargin() const {
-    return static_cast<float>(GetDouble(kLayout, "BottomMargin", 10));
+    return GetMargin("BottomMargin", 10);
 }
 bool CProjectIniFile::WriteBottomMargin(float mm) {
     return WriteDouble(kLayout, "BottomMargin", mm);
 }
 float CProjectIniFile::GetLeftMargin() const {
-    return static_cast<float>(GetDouble(kLayout, "LeftMargin", 20));
+    return GetMargin("LeftMargin", 20);
 }
 bool CProjectIniFile::WriteLeftMargin(float mm) {
     return WriteDouble(kLayout, "LeftMargin", mm);
 }
 float CProjectIniFile::GetRightMargin() const {
-    return static_cast<float>(GetDouble(kLayout, "RightMargin", 10));
+    return GetMargin("RightMargin", 10);
 }
 bool CProjectIniFile::WriteRightMargin(float mm) {
     return WriteDouble(kLayout, "RightMargin", mm);
@@ -203,8 +215,11 @@ bool CProjectIniFile::GetFont(int n, LOGFONT& font, int& size, long& colour) con
     }
     auto number = [&](std::size_t i, auto& into) {
         if (i >= fields.size()) return;
+        // A number beyond the field's type keeps the nearest value the field holds.
+        using Field = std::remove_reference_t<decltype(into)>;
         if (std::optional<long> v = FieldNumber(fields[i]))
-            into = static_cast<std::remove_reference_t<decltype(into)>>(*v);
+            into = static_cast<Field>(std::clamp<long>(*v, std::numeric_limits<Field>::min(),
+                                                       std::numeric_limits<Field>::max()));
     };
     number(0, c);
     number(1, s);

@@ -72,4 +72,8 @@ public:
     static int DefaultBlankLines(int n);
     // The text form of a font: colour, size, the LOGFONT numbers, then the face name.
     static std::string FormatFontText(const LOGFONT& font, int size, long colour);
+
+private:
+    // A stored margin, mm, or the standard one when the stored value is none a page can have.
+    float GetMargin(const char* key, float standard) const;
 };

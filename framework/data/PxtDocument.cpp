@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -46,6 +48,34 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a save writes: the end of a chain of symbolic links, so that a link stays a link and
+// the file behind it is the one brought up to date.
+std::string SaveTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p.string();
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) throw CFileException(CFileException::CauseFromErrno(ec.value()), ec.value(), path);
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    throw CFileException(CFileException::badPath, ELOOP, path);
+}
+
+// Removes the temporaries that saves of this file left when the program was killed while
+// writing: "." + name + "." + six characters, beside the file.
+void RemoveStaleTemporaries(const std::string& target, const std::string& prefix) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            fs::is_regular_file(fs::symlink_status(it->path(), ec)))
+            fs::remove(it->path(), ec);
+    }
 }
 
 // The after-open step of a record tree: links resolved, then the tree attached.
@@ -176,6 +206,7 @@ void CPxtDocument::ReadDocument(CFile& file) {
         // back-reference.
         if (ar.HasUnclaimed()) throw CArchiveException(CArchiveException::badIndex, path);
         if (m_runRecord) VerifyRecordTree(m_runRecord.get());
+        if (!HasWholeModel()) throw CArchiveException(CArchiveException::badIndex, path);
         ar.Close();
     } catch (...) {
         // The archive has told the records it made to forget each other; the root was read in
@@ -187,7 +218,11 @@ void CPxtDocument::ReadDocument(CFile& file) {
         m_runRecord = std::move(previous);
         throw;
     }
+    // The old tree's teardown tells the document of every record it removes, which would clear
+    // the status word just read from the file.
+    const int read = m_statusFlags;
     CVxRecord::Delete(previous.release());
+    m_statusFlags = read;
 }
 
 bool CPxtDocument::OnOpenDocument(const std::string& path) {
@@ -211,15 +246,21 @@ bool CPxtDocument::OnOpenDocument(const std::string& path) {
 }
 
 void CPxtDocument::WriteFile(const std::string& path) {
-    std::unique_ptr<CDiskFile> file =
-        CDiskFile::CreateTemp(FolderOf(path), "." + NameOf(path) + ".");
+    const std::string target = SaveTarget(path);
+    // A document file marked read-only is not overwritten.
+    struct stat st {};
+    if (stat(target.c_str(), &st) == 0 && (st.st_mode & 0222) == 0)
+        throw CFileException(CFileException::accessDenied, EACCES, target);
+    const std::string prefix = "." + NameOf(target) + ".";
+    RemoveStaleTemporaries(target, prefix);
+    std::unique_ptr<CDiskFile> file = CDiskFile::CreateTemp(FolderOf(target), prefix);
     {
         CArchive ar(file.get(), CArchive::store);
         ar.SetDocument(this);
         Serialize(ar);
         ar.Close();
     }
-    file->Commit(path);
+    file->Commit(target);
 }
 
 bool CPxtDocument::OnSaveDocument(const std::string& path) {
@@ -406,9 +447,16 @@ void CPxtDocument::RunCalculation() {
             failed = true;  // cancelled, or the user has been told
         } catch (const std::exception& e) {
             failed = true;
+            // The class library's failures have their texts; any other failure is told too,
+            // with its own text when it has one.
             report = ExceptionMessage(e);
+            if (report.empty()) {
+                report = LoadString(27461);
+                if (*e.what() != '\0') report += std::string("\n") + e.what();
+            }
         } catch (...) {
             failed = true;
+            report = LoadString(27461);
         }
     }
     if (failed) {

@@ -52,6 +52,9 @@ public:
     void SetRunRecord(std::unique_ptr<CVxRecord> record);
     // A new, empty run record of the program's class (what an open reads into).
     virtual std::unique_ptr<CVxRecord> CreateRunRecord();
+    // Whether the run record read from a file holds every record the program works on (a file
+    // without them is refused, as a damaged one). Default: any run record will do.
+    virtual bool HasWholeModel() const { return m_runRecord != nullptr; }
 
     // ---- file ----
     void Serialize(CArchive& ar) override;

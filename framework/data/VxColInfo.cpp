@@ -77,6 +77,9 @@ T CVxNumColInfoT<T>::EffectiveDefault() const {
 
 template <class T>
 bool CVxNumColInfoT<T>::IsValid(T v) const {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) return false;  // no limit lets NaN or an infinity through
+    }
     if (HasDefault() && v == m_default) return true;
     if (MinApplies() && v < EffectiveMin()) return false;
     if (MaxApplies() && v > EffectiveMax()) return false;

@@ -49,6 +49,9 @@ bool CVxDocument::OnNewDocument() {
 
 void CVxDocument::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
+        // The records write themselves in the current layout, so the file says the current
+        // version, whatever version the document was read from.
+        StampFileVersion();
         m_saved = GetCurrentTimeStamp();
         m_savedBy = VxApp().userId;
         ar.WriteInt32(m_magic);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <map>
 #include <vector>
 
 #include "platform/format.h"
@@ -236,49 +237,101 @@ bool CVxIniFile::WriteQuotedString(std::string_view section, std::string_view ke
     return WriteString(section, key, "\"" + std::string(text) + "\"");
 }
 
+std::vector<std::pair<std::string, std::string>> CVxIniFile::ReadSection(
+    std::string_view section) const {
+    if (m_profileMode) {
+        const std::string& root = ProfileKey();
+        if (root.empty()) return {};
+        return VxRegistry::ReadValues(SubKey(root, section));
+    }
+    return ReadProfileSection(m_fileName, section);
+}
+
+bool CVxIniFile::WriteValues(
+    std::string_view section,
+    std::vector<std::pair<std::string, std::optional<std::string>>> values) {
+    if (m_profileMode) {
+        const std::string& root = ProfileKey();
+        if (root.empty()) return false;
+        for (auto& value : values)
+            if (value.second && value.second->empty()) value.second.reset();
+        return VxRegistry::WriteValues(SubKey(root, section), values);
+    }
+    return WriteProfileStrings(m_fileName, section, values);
+}
+
+namespace {
+// n of a key "Line<n>", or 0 when the name is not such a key.
+long LineNumber(std::string_view name) {
+    constexpr std::string_view kStem = "Line";
+    if (name.size() <= kStem.size() || !CIniText::NamesEqual(name.substr(0, kStem.size()), kStem))
+        return 0;
+    long n = 0;
+    auto [end, ec] = std::from_chars(name.data() + kStem.size(), name.data() + name.size(), n);
+    return ec == std::errc{} && end == name.data() + name.size() && n > 0 ? n : 0;
+}
+}  // namespace
+
 int CVxIniFile::GetText(std::string_view section, const char* def, std::string& out) const {
-    const long count = GetInt(section, "Count", 0);
+    // The section is read once; the count is only believed as far as the stored lines go.
+    const std::vector<std::pair<std::string, std::string>> entries = ReadSection(section);
+    long count = 0;
+    for (const auto& [name, value] : entries)
+        if (CIniText::NamesEqual(name, "Count")) count = LeadingLong(CutToCharacters(value, 33));
     if (count <= 0) {
         out = def != nullptr ? def : "";
         return CharacterCount(out);
     }
-    out.clear();
-    // Only stored lines are read. Lines between the last stored one and the count are empty
-    // lines (an empty value is a deleted one in the registry store); a count far beyond the
-    // stored lines is damage, and the text then ends with the last stored line.
-    const long stored = std::min(count, HighestNumberedKey(section, "Line"));
-    const long last = count - stored <= kMaxTrailingEmptyLines ? count : stored;
-    for (long n = 1; n <= last; ++n) {
-        if (n > 1) out += "\r\n";
-        if (n <= stored)
-            out += GetString(section, GetNumberedKey("Line", static_cast<int>(n), true));
+    std::map<long, std::string> lines;
+    for (const auto& [name, value] : entries) {
+        const long n = LineNumber(name);
+        if (n > 0 && n <= count) lines.emplace(n, CutToCharacters(value, 255));
     }
+    // A line missing before a stored one, or up to the count after the last, is an empty line
+    // (an empty value is a deleted one in the registry store); a gap wider than any text has is
+    // damage and is closed.
+    out.clear();
+    bool first = true;
+    auto append = [&](const std::string& line) {
+        if (!first) out += "\r\n";
+        out += line;
+        first = false;
+    };
+    long previous = 0;
+    for (const auto& [n, line] : lines) {
+        if (n - previous - 1 <= kMaxTrailingEmptyLines)
+            for (long k = previous + 1; k < n; ++k) append({});
+        append(line);
+        previous = n;
+    }
+    if (count - previous <= kMaxTrailingEmptyLines)
+        for (long k = previous + 1; k <= count; ++k) append({});
     return CharacterCount(out);
 }
 
 bool CVxIniFile::WriteText(std::string_view section, std::string_view text) {
-    const long old = GetInt(section, "Count", 0);
-    std::vector<std::string_view> lines;
+    std::vector<std::pair<std::string, std::optional<std::string>>> values;
+    long written = 0;
     std::size_t start = 0;
+    auto line = [&](std::string_view piece) {
+        values.emplace_back(GetNumberedKey("Line", static_cast<int>(written), false),
+                            std::string(piece));
+        ++written;
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(text.substr(start, i - start));
+            line(text.substr(start, i - start));
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
             start = i + 1;
         }
     }
-    lines.push_back(text.substr(start));
-    bool ok = true;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        ok = WriteString(section, GetNumberedKey("Line", static_cast<int>(n), false), lines[n]) &&
-             ok;
-    }
-    // The lines of the old text beyond the new one go; only stored ones are visited, so a
-    // damaged count costs nothing.
-    const long written = static_cast<long>(lines.size());
-    for (long k = std::min(old, HighestNumberedKey(section, "Line")); k > written; --k)
-        DeleteValue(section, GetNumberedKey("Line", static_cast<int>(k), true));
-    return WriteInt(section, "Count", static_cast<long>(lines.size())) && ok;
+    line(text.substr(start));
+    // The stored lines of the old text beyond the new one go (only those the store holds, so a
+    // damaged count costs nothing); the count last. All in one change of the store.
+    for (const auto& [name, value] : ReadSection(section))
+        if (LineNumber(name) > written) values.emplace_back(name, std::nullopt);
+    values.emplace_back("Count", std::to_string(written));
+    return WriteValues(section, std::move(values));
 }
 
 CUserIniFile::CUserIniFile() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/object.h"
@@ -90,6 +91,12 @@ protected:
     std::vector<std::string> KeyNames(std::string_view section) const;
     // The highest n of the keys "<stem><n>" in a section (0 when there is none).
     long HighestNumberedKey(std::string_view section, std::string_view stem) const;
+    // Every key of a section with its value, from one reading of the store.
+    std::vector<std::pair<std::string, std::string>> ReadSection(std::string_view section) const;
+    // Writes (a value) and deletes (nullopt) many keys of a section in one change of the store;
+    // an empty value deletes in the registry, as WriteString does.
+    bool WriteValues(std::string_view section,
+                     std::vector<std::pair<std::string, std::optional<std::string>>> values);
 
 private:
     // The registry key that profile mode works on: the open key, else the application profile.

@@ -16,13 +16,24 @@
 #include "framework/data/VxUndoItems.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
+#include "platform/format.h"
 #include "platform/messagebox.h"
 #include "platform/oblist.h"
 #include "platform/strings.h"
+#include "platform/text1252.h"
 
 VX_IMPLEMENT_SERIAL(CVxRecord, CVxDataSource, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
+
+// Documents hold their texts in Windows-1252: a typed or pasted text with a character it cannot
+// hold would silently become "?" on save, so it is refused here and the user is told which.
+bool IsStorableText(const std::string& text) {
+    const std::string outside = FirstCharacterOutside1252(text);
+    if (outside.empty()) return true;
+    VxMessageBox(VxFormat(LoadString(27464), outside), MB_OK | MB_ICONSTOP);
+    return false;
+}
 
 template <class T>
 bool Differs(T a, T b) {
@@ -552,7 +563,8 @@ CVxRecord* CVxRecord::ChangeString(std::string value, std::uint32_t flags,
                                    CVxDataDestination* sender, int column) {
     if (GetColInfo(column) == nullptr) return this;
     if ((flags & VXC_VALIDATE) != 0 &&
-        !Validate(&value, (flags & ~VXC_AFTER) | VXC_TYPE_STRING, sender, column)) {
+        (!IsStorableText(value) ||
+         !Validate(&value, (flags & ~VXC_AFTER) | VXC_TYPE_STRING, sender, column))) {
         ColumnChanged(this, flags, sender, column, -1, true);
         return this;
     }
@@ -1133,6 +1145,16 @@ void CVxRecord::Serialize(CArchive& ar) {
         if ((flags & 4) != 0) OnColumnLoaded(id, ar);
     }
     if (order.empty() && (flags & 4) != 0) OnColumnLoaded(0xFFFF, ar);
+    // No input gives NaN or an infinity: such a number is damage, and the calculations must
+    // never meet it.
+    for (std::uint16_t id : order) {
+        const CVxColInfo* c = info->GetColInfo(id);
+        if (c->m_statusMask != 0) continue;
+        const bool finite = c->m_type == VXCOL_FLOAT    ? std::isfinite(*Member<float>(c))
+                            : c->m_type == VXCOL_DOUBLE ? std::isfinite(*Member<double>(c))
+                                                        : true;
+        if (!finite) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
+    }
 
     m_backRefs.clear();
     if (CObList* list = ar.ReadObjectOf<CObList>()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <variant>
 
 #include "framework/data/PxtDocument.h"
@@ -12,6 +13,7 @@
 #include "framework/data/VxRecordList.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
+#include "platform/messagebox.h"
 #include "platform/strings.h"
 
 namespace {
@@ -686,6 +688,11 @@ CVxSpreadInfo::PastedRows CVxSpreadInfo::ReadRows(CArchive& ar, int rowsAllowed)
                 default:
                     v.integer = ar.ReadInt32();
                     break;
+            }
+            // No program copies NaN or an infinity: such rows are not pasted at all.
+            if (!std::isfinite(v.single) || !std::isfinite(v.real)) {
+                VxMessageBoxId(27465, MB_OK | MB_ICONSTOP);
+                throw CUserException();
             }
             row.push_back(std::move(v));
         }

@@ -1,8 +1,11 @@
 // The ini engine under the settings stores, the registry emulation over it, and two processes
 // writing at once.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/initext.h"
 #include "platform/profile.h"
@@ -74,6 +77,28 @@ TEST_F(IniFileTest, Windows1252FileStays1252) {
     EXPECT_EQ(ReadFileBytes(Path()), "[Bruker]\nNavn=Bj\xF8rn\nSted=T\xF8nsberg\n");
 }
 
+// The settings files are UTF-8. A line of other bytes (a file edited by hand in 1252) is read as
+// 1252 and written back byte for byte; it changes neither how the other lines read nor what a new
+// value may hold.
+TEST_F(IniFileTest, AForeignLineNeitherSpoilsNorNarrowsTheOthers) {
+    const std::string wide = "\u2264 \u03a3 \u2713 \u00e6\u00f8\u00e5";
+    ASSERT_TRUE(VxRegistry::WriteString("Software\\KMR\\Test", "Gammel", "\u00e6\u00f8\u00e5"));
+    const std::string registry = VxRegistry::FilePath();
+    const std::string foreign = "[Software\\KMR\\Hand]\r\nNavn=\"Bj\xF8rn\"\r\n";
+    WriteFileBytes(registry, ReadFileBytes(registry) + foreign);
+    ASSERT_TRUE(VxRegistry::WriteString("Software\\KMR\\Test", "Ny", wide));
+    EXPECT_EQ(VxRegistry::ReadString("Software\\KMR\\Test", "Ny"), wide);
+    EXPECT_EQ(VxRegistry::ReadString("Software\\KMR\\Test", "Gammel"), "\u00e6\u00f8\u00e5");
+    EXPECT_EQ(VxRegistry::ReadString("Software\\KMR\\Hand", "Navn"), "Bj\u00f8rn");
+    EXPECT_NE(ReadFileBytes(registry).find(foreign), std::string::npos);
+
+    WriteFileBytes(Path(), "[Bruker]\nNavn=Bj\xF8rn\n");
+    ASSERT_TRUE(WriteProfileString(Path(), "Bruker", "Tegn", wide));
+    EXPECT_EQ(ReadProfileString(Path(), "Bruker", "Tegn"), wide);
+    EXPECT_EQ(ReadProfileString(Path(), "Bruker", "Navn"), "Bj\u00f8rn");
+    EXPECT_EQ(ReadFileBytes(Path()).rfind("[Bruker]\nNavn=Bj\xF8rn\n", 0), 0u);
+}
+
 TEST_F(IniFileTest, NoValueOrNameCanBreakTheLineFormat) {
     ASSERT_TRUE(WriteProfileString(Path(), "A", "k", "first\r\n[Evil]\nx=1"));
     EXPECT_EQ(ReadProfileString(Path(), "A", "k"), "first  [Evil] x=1");
@@ -104,6 +129,26 @@ TEST_F(IniFileTest, RegistryKeepsEveryCharacterAndComparesWithoutCase) {
     EXPECT_TRUE(VxRegistry::CreateKey("Software\\KMR\\Tom"));
     EXPECT_TRUE(VxRegistry::KeyExists("Software\\KMR\\Tom"));
     EXPECT_EQ(VxRegistry::FilePath(), Folder() + "/registry.ini");
+}
+
+// A store that is there but cannot be read (here a link that points at itself) is not taken for
+// an empty one: a write answers false and leaves it as it was, so no other setting is lost.
+TEST_F(IniFileTest, AStoreThatCannotBeReadIsNotReplaced) {
+    ASSERT_EQ(symlink(Path().c_str(), Path().c_str()), 0);
+    EXPECT_FALSE(WriteProfileString(Path(), "A", "k", "v"));
+    EXPECT_FALSE(WriteProfileString(Path(), "A", std::nullopt, std::nullopt));
+    ASSERT_TRUE(VxRegistry::CreateKey("Software\\KMR"));
+    const std::string registry = VxRegistry::FilePath();
+    ASSERT_EQ(std::remove(registry.c_str()), 0);
+    ASSERT_EQ(symlink(registry.c_str(), registry.c_str()), 0);
+    EXPECT_FALSE(VxRegistry::WriteString("Software\\KMR\\Test", "Verdi", "1"));
+    EXPECT_FALSE(VxRegistry::DeleteValue("Software\\KMR\\Test", "Verdi"));
+    EXPECT_FALSE(VxRegistry::CreateKey("Software\\KMR\\Ny"));
+    for (const std::string& path : {Path(), registry}) {
+        struct stat st {};
+        ASSERT_EQ(lstat(path.c_str(), &st), 0) << path;
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << path << " was replaced";
+    }
 }
 
 // Two processes write 150 values each into the same registry file and the same ini file at once;

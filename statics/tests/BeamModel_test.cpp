@@ -7,11 +7,16 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/data/tests/document_reopen.h"
+#include "platform/messagebox.h"
 #include "statics/ConjugateBeam.h"
 #include "statics/EnkKombVxRec.h"
+#include "statics/KnuteOpplKBElem.h"
 #include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/StatBjelkVxRec.h"
@@ -237,6 +242,67 @@ TEST_F(BeamModelTest, TheAnnexChosenByNameDecidesTheGeneratedFactors) {
     EXPECT_FALSE(b.SetNationalAnnex("DK-EN"));
     EXPECT_FALSE(b.SetNationalAnnex("ns-en"));
     EXPECT_EQ(b.NationalAnnex(), "NS-EN");
+}
+
+// ---- the file ----
+
+// A beam document as the facade makes it, to open a file into.
+std::shared_ptr<CPxtDocument> NewBeamDocument() {
+    auto model = std::make_shared<BeamModel>();
+    return std::shared_ptr<CPxtDocument>(model, &model->Document());
+}
+
+// Load cases and combinations changed their layout in 617: the old beam has none.
+TEST_F(BeamModelTest, AFileOfAnOlderVersionSavesAndReopens) {
+    BeamModel b;
+    b.AddSpan(6000);
+    b.AddSpan(4000);
+    document_reopen::ExpectOldFileSavesAndReopens(
+        b.Document(), NewBeamDocument, document_reopen::MakeBeamVersion616, Root(), "beam");
+}
+
+TEST_F(BeamModelTest, ACalculatedBeamReopensWithItsResults) {
+    BeamModel b;
+    b.AddSpan(6000);
+    b.AddUniform(b.AddLoadCase("G", 1), 0, 10.0);
+    b.GenerateCombinations();
+    ASSERT_EQ(b.Calculate(), 2 | 4);
+    document_reopen::ExpectReopensWithItsResults(b.Document(), NewBeamDocument, Root(), "beam");
+}
+
+// A number no input of the program could give is damage: the file is refused with the archive
+// error, whichever record holds it.
+TEST_F(BeamModelTest, AFileWithAnImpossibleNumberIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(BeamModel&)> damage;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"length NaN", [&](BeamModel& b) { b.Span(0)->SetFloat(nan, STAV_LENGTH); }},
+        {"length infinite", [&](BeamModel& b) { b.Span(0)->SetFloat(-inf, STAV_LENGTH); }},
+        {"support type -1", [](BeamModel& b) { b.Node(0)->SetInt(-1, KNOPP_TYPE); }},
+        {"support type -2^31",
+         [](BeamModel& b) {
+             b.Node(1)->SetInt(std::numeric_limits<std::int32_t>::min(), KNOPP_TYPE);
+         }},
+        {"support type 7", [](BeamModel& b) { b.Node(1)->SetInt(7, KNOPP_TYPE); }},
+    };
+    for (const Case& c : cases) {
+        BeamModel b;
+        b.AddSpan(6000);
+        c.damage(b);
+        const std::string path = Root() + "/damaged.vxr";
+        ASSERT_TRUE(b.Save(path)) << c.what;
+        CScriptedMessageBox messages;
+        std::shared_ptr<CPxtDocument> opened = NewBeamDocument();
+        EXPECT_FALSE(opened->OnOpenDocument(path)) << c.what;
+        ASSERT_EQ(messages.Calls().size(), 1u) << c.what;
+        EXPECT_EQ(messages.Calls()[0].text,
+                  "Feil har oppstått ved serialisering.\nUgyldig fil format.")
+            << c.what;
+    }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 // that leaves the target table unchanged.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "platform/clipboard.h"
+#include "platform/messagebox.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/C_Rekt_Tre_Tabell.h"
 #include "timber/ProLibProfilTabell.h"
@@ -77,18 +80,76 @@ TEST_F(TableClipboardTest, WholeTableReplacesTheTargetTable) {
     EXPECT_EQ(Contents(made), Contents(table));
 }
 
-TEST_F(TableClipboardTest, OneProfileIsAppendedEvenWithAnExistingName) {
+// One profile is appended; a second profile of a name the table has would be lost by the text
+// export and import, so it is refused with "Dette navnet er allerede i bruk".
+TEST_F(TableClipboardTest, OneProfileIsAppendedUnlessTheNameIsTaken) {
     ClipDoc source;
     CProLibProfilTabell* table = source.Add(kSawn, "48x98", 0.098f, 0.048f);
     auto* profil = dynamic_cast<C_Rekt_Tre_Profil*>(table->GetAt(0));
     ASSERT_NE(profil, nullptr);
     ASSERT_TRUE(profil->CreateClipboardData());
     ClipDoc target;
-    CProLibProfilTabell* t = target.Add(kSawn, "48x98", 0.5f, 0.5f);
+    CProLibProfilTabell* t = target.Add(kSawn, "36x98", 0.5f, 0.5f);
     ASSERT_TRUE(TreProfilClipboard::Paste(*target.run));
     ASSERT_EQ(t->GetCount(), 2);
     EXPECT_FLOAT_EQ(t->GetAt(1)->GetFloat(REKT_H), 0.098f);
     EXPECT_FLOAT_EQ(t->GetAt(0)->GetFloat(REKT_H), 0.5f);
+    const std::string before = Contents(t);
+    EXPECT_FALSE(TreProfilClipboard::Paste(*target.run));
+    EXPECT_EQ(Contents(t), before);
+    ASSERT_FALSE(box.Calls().empty());
+    EXPECT_EQ(box.Calls().back().text, "Dette navnet er allerede i bruk");
+}
+
+// The body is checked whole before the table changes: sizes must be numbers above 0 and the
+// names unique; the derived constants are computed again from h and b, whatever the body says.
+TEST_F(TableClipboardTest, ABodyIsCheckedWholeAndItsConstantsRecomputed) {
+    ClipDoc source;
+    source.Add(kSawn, "48x98", 0.098f, 0.048f);
+    CProLibProfilTabell* table = source.Add(kSawn, "48x198", 0.198f, 0.048f);
+    auto patched = [&](std::function<void(CVxRecord*)> change) {
+        ClipDoc copy;
+        copy.Add(kSawn, "48x98", 0.098f, 0.048f);
+        CProLibProfilTabell* t = copy.Add(kSawn, "48x198", 0.198f, 0.048f);
+        change(t->GetAt(1));
+        return TreProfilClipboard::TableBytes(*t);
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string shown;
+    };
+    const std::string bad = "Dette gikk til @&* @@\u00a3$!";
+    const Case cases[] = {
+        {"negative h", patched([](CVxRecord* p) { p->SetFloat(-0.198f, REKT_H); }), bad},
+        {"b NaN", patched([](CVxRecord* p) { p->SetFloat(std::nanf(""), REKT_B); }), bad},
+        {"h infinite", patched([](CVxRecord* p) { p->SetFloat(INFINITY, REKT_H); }), bad},
+        {"two of a name", patched([](CVxRecord* p) { p->SetString("48x98", PROFIL_NAME); }),
+         "Dette navnet er allerede i bruk"},
+    };
+    for (const Case& c : cases) {
+        ClipDoc target;
+        CProLibProfilTabell* t = target.Add(kSawn, "keep", 0.3f, 0.1f);
+        const std::string before = Contents(t);
+        CScriptedMessageBox messages;
+        EXPECT_FALSE(TreProfilClipboard::PasteBytes(*target.run, c.bytes, true)) << c.name;
+        EXPECT_EQ(Contents(t), before) << c.name;
+        ASSERT_EQ(messages.Calls().size(), 1u) << c.name;
+        EXPECT_EQ(messages.Calls()[0].text, c.shown) << c.name;
+    }
+    // W_y = b h^2 / 6 = 0.048 x 0.198^2 / 6 = 3.13632e-4 m3, A = b h = 9.504e-3 m2, whatever
+    // the body carried.
+    const std::vector<std::uint8_t> wrong = patched([](CVxRecord* p) {
+        p->SetFloat(1.0f, REKT_WY);
+        p->SetFloat(7.0f, REKT_AREA);
+    });
+    ClipDoc target;
+    CProLibProfilTabell* t = target.Add(kSawn, "keep", 0.3f, 0.1f);
+    ASSERT_TRUE(TreProfilClipboard::PasteBytes(*target.run, wrong, true));
+    ASSERT_EQ(t->GetCount(), 2);
+    EXPECT_NEAR(t->GetAt(1)->GetFloat(REKT_WY), 0.048 * 0.198 * 0.198 / 6, 1e-9);
+    EXPECT_NEAR(t->GetAt(1)->GetFloat(REKT_AREA), 0.048 * 0.198, 1e-9);
+    EXPECT_EQ(Contents(t), Contents(table));
 }
 
 TEST_F(TableClipboardTest, FormatsFollowTheTableKind) {

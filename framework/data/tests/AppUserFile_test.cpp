@@ -36,10 +36,16 @@ TEST_F(AppUserFileTest, WindowPlacementText) {
         bool accepted;
     };
     const Case cases[] = {
-        {"44,0,1,-1,-1,-8,-8,10,20,810,620", true}, {"44;0;1;-1;-1;-8;-8;10;20;810;620", true},
-        {"44 0 1 -1 -1 -8 -8 10 20 810 620", true}, {"44, 0, 1,-1 ;-1,-8,-8,10,20,810,620", true},
+        {"44,0,1,-1,-1,-8,-8,10,20,810,620", true},
+        {"44;0;1;-1;-1;-8;-8;10;20;810;620", true},
+        {"44 0 1 -1 -1 -8 -8 10 20 810 620", true},
+        {"44, 0, 1,-1 ;-1,-8,-8,10,20,810,620", true},
         {"44,0,1,-1,-1,-8,-8,10,20,810", false},  // ten numbers
-        {"44,0,1,-1,-1,-8,x,10,20,810,620", false}, {"", false},
+        {"44,0,1,-1,-1,-8,x,10,20,810,620", false},
+        {"", false},
+        // A number no window has (it would wrap into another edge) refuses the placement.
+        {"44,0,1,-1,-1,-8,-8,99999999999,20,810,620", false},
+        {"44,0,1,-1,-1,-8,-8,10,20,810,-2147483649", false},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseWindowPlacement(c.text);

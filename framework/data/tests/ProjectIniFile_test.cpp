@@ -157,6 +157,28 @@ TEST_F(ProjectIniFileTest, FaceNameIsCutTo31Characters) {
     EXPECT_EQ(size, 90);
 }
 
+// Stored values outside what a page or a font can have: a margin that is no number or negative
+// gives the standard margin; a font field beyond its type keeps the nearest value it can hold,
+// never a wrapped one.
+TEST_F(ProjectIniFileTest, ImpossibleStoredValuesAreNotTaken) {
+    const std::string path = Root() + "/skadet.pxp";
+    WriteFileBytes(path,
+                   "[PageLayout]\r\nTopMargin=nan\r\nBottomMargin=inf\r\nLeftMargin=-5\r\n"
+                   "RightMargin=1e300\r\n"
+                   "[Fonts]\r\nFont1=255,90,-12,0,0,0,400,300,-1,0,0,0,0,2,34,Arial\r\n");
+    CProjectIniFile layout(path);
+    EXPECT_EQ(layout.GetTopMargin(), 10.0f);
+    EXPECT_EQ(layout.GetBottomMargin(), 10.0f);
+    EXPECT_EQ(layout.GetLeftMargin(), 20.0f);
+    EXPECT_EQ(layout.GetRightMargin(), 10.0f);
+    LOGFONT f;
+    int size = 0;
+    long colour = 0;
+    ASSERT_TRUE(layout.GetFont(0, f, size, colour));
+    EXPECT_EQ(f.lfItalic, 255);   // 300 held as the largest byte, still italic
+    EXPECT_EQ(f.lfUnderline, 0);  // -1 held as the smallest
+}
+
 TEST_F(ProjectIniFileTest, ShortOrEmptyFontTexts) {
     const std::string path = Root() + "/kort.pxp";
     WriteFileBytes(path, "[Fonts]\r\nFont1=255,90,-12\r\nFont2=\r\n");

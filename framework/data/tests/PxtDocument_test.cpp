@@ -1,9 +1,13 @@
 // Documents and their files: the header, the record tree byte by byte, old versions, foreign
 // files, hostile files, atomic saves, closing, and the calculation's cancel and failure roads.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/ProjectIniFile.h"
@@ -419,6 +423,60 @@ TEST_F(DocumentTest, SaveIsAtomic) {
             << entry.path();
 }
 
+// Saving to a symbolic link writes the file it points at, and the link stays a link.
+TEST_F(DocumentTest, SaveThroughALinkWritesItsTarget) {
+    CPxtDocument doc;
+    BuildTree(doc);
+    const std::string target = Root() + "/target.vxr", link = Root() + "/link.vxr";
+    ASSERT_TRUE(doc.OnSaveDocument(target));
+    ASSERT_EQ(symlink("target.vxr", link.c_str()), 0);
+    doc.GetRunRecord()->SetInt(8, 0);
+    ASSERT_TRUE(doc.OnSaveDocument(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    CPxtDocument opened;
+    opened.SetRunRecord(std::make_unique<CFileRun>());
+    ASSERT_TRUE(opened.OnOpenDocument(target));
+    EXPECT_EQ(opened.GetRunRecord()->GetInt(0), 8);
+}
+
+// A read-only document is not overwritten, and the I/O message names the cause.
+TEST_F(DocumentTest, AFailedSaveNamesItsCause) {
+    CPxtDocument doc;
+    BuildTree(doc);
+    const std::string readOnly = Root() + "/locked.vxr";
+    ASSERT_TRUE(doc.OnSaveDocument(readOnly));
+    const Bytes before = ReadBytes(readOnly);
+    ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+    struct Case {
+        std::string path, shown;
+    };
+    const Case cases[] = {
+        {readOnly, "Feil har oppstått ved fil I/O.\nHar ikke adgang til filen."},
+        {Root() + "/missing/doc.vxr", "Feil har oppstått ved fil I/O.\nFilen ble ikke funnet."},
+    };
+    doc.GetRunRecord()->SetInt(8, 0);
+    for (const Case& c : cases) {
+        CScriptedMessageBox box;
+        EXPECT_FALSE(doc.OnSaveDocument(c.path)) << c.path;
+        ASSERT_EQ(box.Calls().size(), 1u) << c.path;
+        EXPECT_EQ(box.Calls()[0].text, c.shown) << c.path;
+    }
+    EXPECT_EQ(ReadBytes(readOnly), before);
+}
+
+// A temporary left by a save that was killed goes at the next save of the same document; another
+// document's temporary stays.
+TEST_F(DocumentTest, TheNextSaveRemovesAStaleTemporary) {
+    CPxtDocument doc;
+    BuildTree(doc);
+    const std::string stale = Root() + "/.stale.vxr.a1B2c3", other = Root() + "/.other.vxr.a1B2c3";
+    WriteBytes(stale, Bytes{1, 2, 3});
+    WriteBytes(other, Bytes{1, 2, 3});
+    ASSERT_TRUE(doc.OnSaveDocument(Root() + "/stale.vxr"));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(other));
+}
+
 TEST_F(DocumentTest, SaveCommandNestsTheOperationCodes) {
     CPxtDocument doc;
     BuildTree(doc);
@@ -547,6 +605,34 @@ TEST_F(CalculationTest, ExceptionIsReportedAndTheDocumentPutBackInEveryMode) {
         EXPECT_FALSE(doc.m_calculating) << mode;
         EXPECT_EQ(shell.waitCursor, 0) << mode;
         EXPECT_EQ(doc.GetUndoList().m_disableCount, 0) << mode;
+    }
+}
+
+// A failure the class library has no text for still tells the user: "Beregningen ble ikke
+// fullført." and, when the failure has a text of its own, that text below it.
+TEST_F(CalculationTest, EveryFailureShowsAMessage) {
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        std::string shown;
+    };
+    const std::string failed = "Beregningen ble ikke fullført.";
+    const Case cases[] = {
+        {"standard exception", [] { throw std::runtime_error("matrisen er singulær"); },
+         failed + "\nmatrisen er singulær"},
+        {"not an exception class", [] { throw 42; }, failed},
+    };
+    SetMode(0);
+    for (const Case& c : cases) {
+        CScriptedMessageBox box;
+        doc.calculate = [&]() -> int {
+            c.fail();
+            return 2;
+        };
+        doc.OnCalculate();
+        ASSERT_EQ(box.Calls().size(), 1u) << c.what;
+        EXPECT_EQ(box.Calls()[0].text, c.shown) << c.what;
+        EXPECT_EQ(box.Calls()[0].type, unsigned{MB_OK | MB_ICONSTOP}) << c.what;
     }
 }
 

@@ -151,6 +151,35 @@ TEST_F(VxIniFileTest, HugeStoredLineCountReadsOnlyStoredLines) {
     });
 }
 
+// A damaged count with a stored line far out: the text is what the store holds (a gap no text
+// has is closed), read once; writing deletes only the stored lines.
+TEST_F(VxIniFileTest, ALineFarBeyondTheOthersIsNotWalkedTo) {
+    ForEachKind(Root(), [](CVxIniFile& s, const char* kind) {
+        s.WriteText("Tekst", "a\r\nb");
+        s.WriteString("Tekst", "Count", "2000000000");
+        s.WriteString("Tekst", "Line2000000000", "z");
+        std::string out;
+        s.GetText("Tekst", nullptr, out);
+        EXPECT_EQ(out, "a\r\nb\r\nz") << kind;
+        s.WriteText("Tekst", "c");
+        s.GetText("Tekst", nullptr, out);
+        EXPECT_EQ(out, "c") << kind;
+        EXPECT_EQ(s.GetString("Tekst", "Line2000000000", "slettet"), "slettet") << kind;
+    });
+}
+
+// A text of 100 000 lines is written and read in one pass over the store each.
+TEST_F(VxIniFileTest, ALongTextIsWrittenAndReadWhole) {
+    std::string text;
+    for (int i = 1; i <= 100000; ++i) text += (i > 1 ? "\r\n" : "") + std::to_string(i);
+    ForEachKind(Root(), [&](CVxIniFile& s, const char* kind) {
+        ASSERT_TRUE(s.WriteText("Lang", text)) << kind;
+        std::string out;
+        s.GetText("Lang", nullptr, out);
+        EXPECT_TRUE(out == text) << kind;
+    });
+}
+
 TEST_F(VxIniFileTest, FindIniFileLooksInTheFoldersInOrder) {
     const std::string a = Root() + "/a", b = Root() + "/b";
     WriteFileBytes(b + "/X.INI", "[S]\nk=b\n");

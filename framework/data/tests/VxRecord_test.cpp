@@ -13,6 +13,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/tests/test_records.h"
 #include "platform/exceptions.h"
+#include "platform/messagebox.h"
 
 namespace {
 
@@ -192,6 +193,29 @@ TEST(RecordChange, HookMayAdjustTheValue) {
     r->ChangeFloat(1.0f, VXC_VALIDATE, nullptr, kFloat);
     EXPECT_EQ(r->GetText(kText), "hei!");
     EXPECT_EQ(r->GetFloat(kFloat), 9.0f);
+}
+
+// The document stores texts in Windows-1252: a typed or pasted text with a character outside it
+// is refused with a message naming the character, and the old text stays. Every character 1252
+// holds passes.
+TEST(RecordChange, TextOutside1252IsRefusedWithAMessage) {
+    TestDocument t;
+    CTestRec* r = t.Add(t.A());
+    r->SetString("gammel", kText);
+    CScriptedMessageBox box;
+    const std::pair<const char*, const char*> refused[] = {
+        {"a \u2264 b", "\u2264"}, {"\u03a3 N", "\u03a3"}, {"ok \u2713", "\u2713"}};
+    for (auto [text, character] : refused) {
+        r->ChangeString(text, VXC_VALIDATE, nullptr, kText);
+        EXPECT_EQ(r->GetText(kText), "gammel") << text;
+        ASSERT_FALSE(box.Calls().empty()) << text;
+        EXPECT_NE(box.Calls().back().text.find(character), std::string::npos) << text;
+    }
+    const std::size_t shown = box.Calls().size();
+    const std::string held = "\u00e6\u00f8\u00e5 \u20ac \u2013 \u00bd";  // all in 1252
+    r->ChangeString(held, VXC_VALIDATE, nullptr, kText);
+    EXPECT_EQ(r->GetText(kText), held);
+    EXPECT_EQ(box.Calls().size(), shown);
 }
 
 TEST(RecordChange, NegatedColumnStoresTheNegatedControlValue) {

@@ -346,6 +346,42 @@ TEST(SpreadInfoClipboard, MalformedDataChangesNothing) {
     EXPECT_EQ(f.t.A().GetCount(), 2);
 }
 
+// A pasted NaN or infinity (no program copies one) changes nothing, and the user is told why.
+TEST(SpreadInfoClipboard, ANumberThatIsNoNumberChangesNothing) {
+    Rows f;
+    f.r0->SetFloat(1.5f, kFloat);
+    CVxSpreadInfo grid;
+    grid.SetRootSource(f.t.run);
+    grid.SetMainSource(&f.t.A());
+    grid.MapColumn(0, kFloat);
+    CMemFile good;
+    {
+        CArchive ar(&good, CArchive::store);
+        grid.CopyRows(ar);
+        ar.Close();
+    }
+    const std::vector<std::uint8_t> rows = good.Data();  // count, then one float per row
+    ASSERT_EQ(rows.size(), 12u);
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"NaN", 0x7FC00000u}, {"infinity", 0x7F800000u}, {"minus infinity", 0xFF800000u}};
+    for (auto [name, bits] : cases) {
+        std::vector<std::uint8_t> data = rows;
+        for (int i = 0; i < 4; ++i) data[8 + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+        CVxClipboard& clipboard = Clipboard();
+        clipboard.SetData(clipboard.RegisterFormat("PXTW Float rows"), data);
+        CScriptedMessageBox box;
+        EXPECT_FALSE(PasteRowsFromClipboard(grid, "PXTW Float rows", true)) << name;
+        ASSERT_EQ(f.t.A().GetCount(), 2) << name;
+        EXPECT_EQ(f.t.A().GetAt(0), f.r0) << name;
+        EXPECT_EQ(f.r0->GetFloat(kFloat), 1.5f) << name;
+        EXPECT_EQ(f.t.Undo().GetUndoCount(), 0) << name;
+        ASSERT_EQ(box.Calls().size(), 1u) << name;
+        EXPECT_EQ(box.Calls()[0].text,
+                  "Utklippet inneholder en tallverdi som ikke er et tall. Ingenting er limt inn.")
+            << name;
+    }
+}
+
 TEST(SpreadInfoClipboard, PastingOverARecordDropsTheSurplus) {
     Rows f;
     CVxSpreadInfo grid;

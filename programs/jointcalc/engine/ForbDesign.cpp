@@ -29,7 +29,7 @@ double RowSpacing(double length, double count) {
 int RequiredNumberOfCase(double gammaM, double forceN, double kmod, double fvRk) {
     if (!Positive(kmod) || !Positive(fvRk)) return 0;
     const double need = gammaM * std::fabs(forceN) / kmod / fvRk + 0.995;
-    return std::isfinite(need) && need > 0.0 ? static_cast<int>(std::trunc(need)) : 0;
+    return TruncatedCount(need);
 }
 
 ForbGroupResult EffectiveGroup(int needed, bool choose, const ForbGroupGrid& grid,
@@ -74,7 +74,7 @@ ForbGroupResult EffectiveGroup(int needed, bool choose, const ForbGroupGrid& gri
         }
         out.nef = nef;
         out.nefFound = true;
-        b = static_cast<int>(std::trunc(needed * static_cast<double>(t) / nef + 0.995));
+        b = TruncatedCount(needed * static_cast<double>(t) / nef + 0.995);
         if (b <= t || !choose) break;
         if (b > r && !toldDoesNotFit) {
             StopWith(kMsgRequiredDoesNotFit);

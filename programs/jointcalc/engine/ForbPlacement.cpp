@@ -198,7 +198,7 @@ void Rectangle(const ForbPlacementMember& m1, const ForbPlacementMember& m2, con
 int FillSpan(double& lo, double& hi, double& spacing) {
     const double length = hi - lo;
     const double q = spacing > 0.0 ? length / spacing : 0.0;
-    const int count = std::isfinite(q) && q >= 1.0 ? static_cast<int>(std::trunc(q)) : 0;
+    const int count = TruncatedCount(q);
     if (count > 0) {
         spacing = length / count;
         return count;

@@ -40,6 +40,15 @@ enum NailProfile : int {
 // not apply.
 inline constexpr double kFmax = std::numeric_limits<float>::max();
 
+// A count from a real number: its integer part; 0 for NaN and what is below 1, the largest int
+// for what lies beyond it (values from files and pastes may be anything).
+inline int TruncatedCount(double value) {
+    if (!(value >= 1.0)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
 // Panels in the sense of the spacing rules: LVL, plywood, hardboard, particleboard, OSB.
 constexpr bool IsPanelKind(int kind) {
     return kind >= kLvl && kind <= kOsb;

@@ -225,6 +225,15 @@ CTreForFellResult* CTreForbindelVxRec::GetCommonResults() const {
     return node != nullptr ? node->GetCommonResults() : nullptr;
 }
 
+bool CTreForbindelVxRec::HasWholeModel() const {
+    for (int part : {0, 1})
+        if (GetMaterial(part) == nullptr || GetSection(part) == nullptr ||
+            GetMember(part) == nullptr)
+            return false;
+    return GetCommonResults() != nullptr && GetForceSets() != nullptr &&
+           GetLoadCaseResults() != nullptr && GetCalculationSettings() != nullptr;
+}
+
 // ---- new connection, annex, input check ----
 
 void CTreForbindelVxRec::InitNewConnection(int kind) {

@@ -84,6 +84,9 @@ public:
     CVxRecordList* GetForceSets() const;
     CVxRecordList* GetLoadCaseResults() const;
     CTreForFellResult* GetCommonResults() const;
+    // Whether both materials, sections and members, the node with its results, the force sets
+    // and the calculation settings are all there (a file may lack them).
+    bool HasWholeModel() const;
 
     std::int32_t m_shearPlanes = 1;
 

@@ -153,6 +153,13 @@ CVxRecordList* CTreTverrAnalVxRec::GetSectionResultList() const {
     return SubList(GetFirstSectionPoint(), kListSectionCheckResults);
 }
 
+bool CTreTverrAnalVxRec::HasWholeModel() const {
+    return GetFirstMaterial() != nullptr && GetFirstGeometry() != nullptr &&
+           GetLoadSetList() != nullptr && GetMemberCheckInputList() != nullptr &&
+           GetMemberResultList() != nullptr && GetSectionResultList() != nullptr &&
+           GetCalculationOptions() != nullptr;
+}
+
 // ---- new document, annex, validation ----
 
 void CTreTverrAnalVxRec::InitNewDocument(int programType) {

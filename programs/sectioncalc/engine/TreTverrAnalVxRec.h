@@ -65,6 +65,9 @@ public:
     CVxRecordList* GetMemberResultList() const;
     CVxRecordList* GetSectionResultList() const;
     CVxRecord* GetCalculationOptions() const { return GetCalculationSettings(); }
+    // Whether the material, geometry, member, the load-set lists and the calculation options are
+    // all there (a file may lack them).
+    bool HasWholeModel() const;
 
 protected:
     std::span<const int> GetListOrder() const override;

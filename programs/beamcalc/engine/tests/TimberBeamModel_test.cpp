@@ -14,9 +14,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "framework/data/VxGlobals.h"
+#include "framework/data/tests/document_reopen.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
 #include "timber/TreKapStavResult.h"
 #include "timber/TreMatEuroRec.h"
@@ -311,6 +314,57 @@ TEST_F(TimberBeamModelTest, HeaderScript) {
     const double lambda = std::sqrt(24.0 / (0.78 * 45.0 * 45.0 * 7400.0 / (220.0 * 2200.0)));
     EXPECT_NEAR(u, 1.08e6 / 363000.0 / (0.6 * 24.0 / 1.3) / (1.56 - 0.75 * lambda), 1e-4);
     EXPECT_NEAR(v, 1.5 * 1080.0 / (0.67 * 45.0 * 220.0) / (0.6 * 2.5 / 1.3), 1e-4);
+}
+
+// A calculation stopped after a few value writes leaves nothing behind (the sanitizer's leak check
+// sees every record made on the way) and a later calculation runs through.
+TEST_F(TimberBeamModelTest, ACalculationStoppedEarlyLeavesNothingBehind) {
+    struct StopAfter : CVxCalculationProgress {
+        explicit StopAfter(int writes) : left(writes) {}
+        void PumpOneMessage() override {
+            if (--left == 0) CalculationCancelled = true;
+        }
+        int left;
+    };
+    for (int writes : {1, 2, 3, 5, 10, 30, 100, 300}) {
+        TimberBeamModel b({{0.220, 0.045}});
+        BuildBeam(b, 0);
+        b.SetDesign(true);
+        StopAfter stop(writes);
+        SetCalculationProgress(&stop);
+        const int bits = b.Calculate();
+        SetCalculationProgress(nullptr);
+        EXPECT_EQ(bits & 8, 0) << writes;
+        EXPECT_EQ(b.Calculate(), 2 | 4 | 8) << writes;
+    }
+}
+
+// ---- the file ----
+
+std::shared_ptr<CPxtDocument> NewTimberBeamDocument() {
+    auto model =
+        std::make_shared<TimberBeamModel>(std::vector<std::pair<double, double>>{{0.220, 0.045}});
+    return std::shared_ptr<CPxtDocument>(model, &model->Document());
+}
+
+// Load cases changed their layout in 617: the old beam has none.
+TEST_F(TimberBeamModelTest, AFileOfAnOlderVersionSavesAndReopens) {
+    TimberBeamModel b({{0.220, 0.045}});
+    b.AddSpan(4000);
+    b.SetTimber(0, kC24, 0, 0);
+    b.SetSpanProfil(0, 0);
+    document_reopen::ExpectOldFileSavesAndReopens(b.Document(), NewTimberBeamDocument,
+                                                  document_reopen::MakeBeamVersion616, Root(),
+                                                  "timber beam");
+}
+
+TEST_F(TimberBeamModelTest, ADesignedBeamReopensWithItsResults) {
+    TimberBeamModel b({{0.220, 0.045}});
+    BuildBeam(b, 0);
+    b.SetDesign(true);
+    ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
+    document_reopen::ExpectReopensWithItsResults(b.Document(), NewTimberBeamDocument, Root(),
+                                                 "timber beam");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ TEST(ForbDesign, RequiredNumberKeepsTheToleranceOf0995) {
     // No capacity or no k_mod: nothing can be counted, and nothing divides by zero.
     EXPECT_EQ(RequiredNumberOfCase(1.3, 6000.0, 0.8, 0.0), 0);
     EXPECT_EQ(RequiredNumberOfCase(1.3, 6000.0, 0.0, 1499.6), 0);
+    // A force or capacity from a damaged file: no wrap into a negative count.
+    EXPECT_EQ(RequiredNumberOfCase(1.0, 1e30, 1.0, 1.0), std::numeric_limits<int>::max());
+    EXPECT_EQ(RequiredNumberOfCase(1.0, 1e30, 1.0, 1e-30), std::numeric_limits<int>::max());
+    EXPECT_EQ(RequiredNumberOfCase(1.0, std::nan(""), 1.0, 1.0), 0);
 }
 
 TEST(ForbDesign, TheProgramAddsFastenersUntilTheEffectiveNumberCarries) {

@@ -7,12 +7,14 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "framework/data/VxColInfo.h"
+#include "framework/data/tests/document_reopen.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/format.h"
@@ -595,6 +597,41 @@ TEST_F(RunRecordTest, ADesignedConnectionOpensWithTheSameResults) {
     opened.OnCalculate();
     EXPECT_EQ(opened.GetStatusFlags() & 1, 1);
     same("designed again");
+}
+
+std::shared_ptr<CPxtDocument> NewConnectionDocument() {
+    return std::make_shared<CVxTreForbiDoc>();
+}
+
+TEST_F(RunRecordTest, AFileOfAnOlderVersionSavesAndReopens) {
+    ConnectionModel c;
+    CompleteNailedJoint(c);
+    c.AddForce(5.0, 0.0, 2);
+    document_reopen::ExpectOldFileSavesAndReopens(
+        c.Document(), NewConnectionDocument, document_reopen::MakeVersion604, Root(), "connection");
+}
+
+TEST_F(RunRecordTest, ADesignedConnectionReopensWithItsStatusAndResults) {
+    ConnectionModel c;
+    CompleteNailedJoint(c);
+    c.AddForce(5.0, 0.0, 2);
+    ASSERT_TRUE(c.Calculate());
+    document_reopen::ExpectReopensWithItsResults(c.Document(), NewConnectionDocument, Root(),
+                                                 "connection");
+}
+
+// A file whose connection node is gone is refused with the archive error; the document keeps its
+// model.
+TEST_F(RunRecordTest, AFileWithoutItsNodeIsRefused) {
+    ConnectionModel damaged;
+    damaged.Run()->GetNodeList()->RemoveAt(0, 0, nullptr);
+    const std::string path = Root() + "/no-node.vxs";
+    ASSERT_TRUE(damaged.Document().OnSaveDocument(path));
+    ConnectionModel c;
+    EXPECT_FALSE(c.Document().OnOpenDocument(path));
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), "Feil har oppstått ved serialisering.\nUgyldig fil format.");
+    EXPECT_NE(c.Node(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "framework/data/tests/document_reopen.h"
 #include "programs/sectioncalc/engine/TTreTverrKapSnittRec.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
@@ -112,6 +115,45 @@ TEST_F(SectionTest, UtilisationOnlyForAValidResult) {
     EXPECT_FALSE(s.Utilisation(row).has_value()) << "after an input change";
     ASSERT_TRUE(s.Calculate());
     EXPECT_TRUE(s.Utilisation(row).has_value());
+}
+
+// ---- the file ----
+
+std::shared_ptr<CPxtDocument> NewSectionDocument() {
+    return std::make_shared<CVxTreTverrDoc>();
+}
+
+TEST_F(SectionTest, AFileOfAnOlderVersionSavesAndReopens) {
+    SectionModel s;
+    s.SetMaterial(0, 5, 0, 0);
+    s.AddLoadSet({.my = 3}, {.duration = 2});
+    document_reopen::ExpectOldFileSavesAndReopens(
+        s.Document(), NewSectionDocument, document_reopen::MakeVersion604, Root(), "section");
+}
+
+TEST_F(SectionTest, ACalculatedSectionReopensWithItsResults) {
+    SectionModel s;
+    s.SetMaterial(0, 5, 0, 0);
+    s.SetMember(3000, false, 3000, false, 3000);
+    s.AddLoadSet({.my = 3}, {.duration = 2});
+    ASSERT_TRUE(s.Calculate());
+    document_reopen::ExpectReopensWithItsResults(s.Document(), NewSectionDocument, Root(),
+                                                 "section");
+}
+
+// A file whose member is gone is refused with the archive error; the document keeps its model and
+// the facade goes on working on it.
+TEST_F(SectionTest, AFileWithoutItsMemberIsRefused) {
+    SectionModel damaged;
+    damaged.Run()->GetFirstMember()->GetOwnerList()->RemoveAt(0, 0, nullptr);
+    const std::string path = Root() + "/no-member.vxq";
+    ASSERT_TRUE(damaged.Document().OnSaveDocument(path));
+    SectionModel s;
+    EXPECT_FALSE(s.Document().OnOpenDocument(path));
+    ASSERT_FALSE(ShownTexts().empty());
+    EXPECT_EQ(ShownTexts().back(), "Feil har oppstått ved serialisering.\nUgyldig fil format.");
+    s.SetLength(2500);
+    EXPECT_EQ(s.Run()->GetFirstMember()->GetFloat(STAV_LENGTH), 2500.0f);
 }
 
 }  // namespace

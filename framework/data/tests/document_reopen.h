@@ -1,0 +1,135 @@
+// Checks that a document of any program comes back from its file as it went in: a file of an
+// older version saved again and reopened, and a calculated document reopened with its results.
+// Each program's tests call these with a factory for its own document class.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/data/KjoringRecord.h"
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxApp.h"
+#include "platform/tests/settings_sandbox.h"
+
+namespace document_reopen {
+
+// Makes a new, empty document of the program; the pointer may share the ownership of a facade
+// that holds the document.
+using DocumentFactory = std::function<std::shared_ptr<CPxtDocument>()>;
+
+// The file's bytes with the saved time zeroed: two saves of one document differ only there.
+inline std::string WithoutSavedTime(std::string bytes, const CPxtDocument& doc) {
+    // Magic, identification text, module, standard, language, created time, created by.
+    const std::size_t at = 4 + 1 + doc.m_ident.size() + 12 + 4 + 1 + doc.m_createdBy.size();
+    if (bytes.size() >= at + 4) bytes.replace(at, 4, 4, '\0');
+    return bytes;
+}
+
+// Where two files first differ, for a short failure message; npos when they are equal.
+inline std::size_t FirstDifference(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return i;
+    return a.size() == b.size() ? std::string::npos : n;
+}
+
+inline int FileVersionOf(const std::string& bytes) {
+    std::uint32_t magic = 0;
+    for (int i = 3; i >= 0; --i) magic = magic << 8 | static_cast<std::uint8_t>(bytes.at(i));
+    return static_cast<int>(static_cast<std::int64_t>(magic) - 1234567890);
+}
+
+// Removes one text (its length byte and its characters) from the bytes; false when not found.
+inline bool RemoveText(std::string& bytes, const std::string& text) {
+    const std::string stored = std::string(1, static_cast<char>(text.size())) + text;
+    const std::size_t at = bytes.find(stored);
+    if (at == std::string::npos) return false;
+    bytes.erase(at, stored.size());
+    return true;
+}
+
+// Turns the bytes of a current file of the document into a file of an older version.
+using OldFileMaker = std::function<void(std::string& bytes, const CPxtDocument& saved)>;
+
+inline void SetFileVersion(std::string& bytes, int version) {
+    const std::int32_t magic = 1234567890 + version;
+    for (int i = 0; i < 4; ++i)
+        bytes.at(static_cast<std::size_t>(i)) = static_cast<char>(magic >> 8 * i);
+}
+
+// The project headings the check sets, to be found again in the file.
+inline const char* const kHeadings[] = {"Prosjektets topptekst", "Prosjektets forside"};
+
+// Version 604: files before 605 have no project headings.
+inline void MakeVersion604(std::string& bytes, const CPxtDocument&) {
+    for (const char* heading : kHeadings) ASSERT_TRUE(RemoveText(bytes, heading)) << heading;
+    SetFileVersion(bytes, 604);
+}
+
+// Version 616 of a beam: the run record's first column (the reliability class, column 15)
+// is not in the file yet. It stands right behind the header and the status word.
+inline void MakeBeamVersion616(std::string& bytes, const CPxtDocument& saved) {
+    const std::size_t header = 4 + 1 + saved.m_ident.size() + 12 + 4 + 1 +
+                               saved.m_createdBy.size() + 4 + 1 + saved.m_savedBy.size() + 1 +
+                               saved.m_comment.size();
+    bytes.erase(header + 4, 4);
+    SetFileVersion(bytes, 616);
+}
+
+// Makes a file of an older version from the document, opens it, saves it, opens that again:
+// the second save gives the bytes of the first, and both are of the current version.
+inline void ExpectOldFileSavesAndReopens(CPxtDocument& doc, const DocumentFactory& make,
+                                         const OldFileMaker& makeOld, const std::string& folder,
+                                         const std::string& what) {
+    auto* run = dynamic_cast<CKjoringRecord*>(doc.GetRunRecord());
+    ASSERT_NE(run, nullptr) << what;
+    run->SetString(kHeadings[0], KJ_PROJHEADER);
+    run->SetString(kHeadings[1], KJ_PROJFRONT);
+    const std::string current = folder + "/current.doc";
+    ASSERT_TRUE(doc.OnSaveDocument(current)) << what;
+    std::string old = ReadFileBytes(current);
+    makeOld(old, doc);
+    const std::string oldPath = folder + "/old.doc";
+    WriteFileBytes(oldPath, old);
+
+    std::shared_ptr<CPxtDocument> first = make();
+    ASSERT_TRUE(first->OnOpenDocument(oldPath)) << what;
+    const std::string resaved = folder + "/resaved.doc";
+    ASSERT_TRUE(first->OnSaveDocument(resaved)) << what;
+    const std::string resavedBytes = ReadFileBytes(resaved);
+    EXPECT_EQ(FileVersionOf(resavedBytes), VxApp().documentVersion) << what;
+
+    std::shared_ptr<CPxtDocument> second = make();
+    ASSERT_TRUE(second->OnOpenDocument(resaved)) << what;
+    const std::string again = folder + "/again.doc";
+    ASSERT_TRUE(second->OnSaveDocument(again)) << what;
+    EXPECT_EQ(FirstDifference(WithoutSavedTime(ReadFileBytes(again), *second),
+                              WithoutSavedTime(resavedBytes, *first)),
+              std::string::npos)
+        << what;
+}
+
+// Saves the (calculated) document, opens the file: the status word is the saved one, and saving
+// the opened document gives the same bytes, results included.
+inline void ExpectReopensWithItsResults(CPxtDocument& doc, const DocumentFactory& make,
+                                        const std::string& folder, const std::string& what) {
+    const std::string path = folder + "/calculated.doc";
+    ASSERT_TRUE(doc.OnSaveDocument(path)) << what;
+    std::shared_ptr<CPxtDocument> opened = make();
+    ASSERT_TRUE(opened->OnOpenDocument(path)) << what;
+    EXPECT_EQ(opened->GetStatusFlags(), doc.GetStatusFlags()) << what;
+    const std::string again = folder + "/again.doc";
+    ASSERT_TRUE(opened->OnSaveDocument(again)) << what;
+    EXPECT_EQ(FirstDifference(WithoutSavedTime(ReadFileBytes(again), *opened),
+                              WithoutSavedTime(ReadFileBytes(path), doc)),
+              std::string::npos)
+        << what;
+}
+
+}  // namespace document_reopen
