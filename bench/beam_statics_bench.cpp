@@ -1,20 +1,29 @@
-// How long the statics of a continuous beam take: 10 spans, 20 load cases with uniform, point,
-// moment and trapezoidal loads, the generated combinations and two hand-made combinations that
-// take variable cases span by span (pattern loading). Prints the time of one calculation as the
-// document's calculate command runs it (with the deflection pass) and of 1000 of them, and the
-// same for the statics run alone.
+// How long the statics of a continuous beam take, and how that grows with the beam: N spans,
+// L load cases with uniform, point, moment and trapezoidal loads, the generated combinations and
+// two hand-made combinations that take variable cases span by span (pattern loading). Each
+// phase is timed on its own: building the input, the first calculation (the document's
+// calculate command with the deflection pass), a recalculation of the same document, and
+// closing it. Small beams are measured several times and the median is printed.
+//
+//   beam_statics_bench                 10 spans, 20 load cases
+//   beam_statics_bench N [L]           N spans, L load cases (peak memory of that size alone)
+//   beam_statics_bench --series [L]    10, 100 and 1000 spans, with the growth exponent of each
+//                                      phase from one size to the next: log(t2/t1) / log(n2/n1)
+//   ... --no-patterns                  without the two span-by-span combinations
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/bench_sandbox.h"
-#include "framework/data/VxApp.h"
-#include "platform/messagebox.h"
 #include "statics/BeamModel.h"
-#include "statics/StatBjelkVxRec.h"
 
 namespace {
 
@@ -24,24 +33,22 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-constexpr int kSpans = 10;
-constexpr int kLoadCases = 20;
-int kRounds = 1000;  // or the first argument
+bool patterns = true;  // the two span-by-span combinations, unless --no-patterns
 
-void Build(BeamModel& b) {
+void Build(BeamModel& b, int spans, int loadCases) {
     b.SetMaterial(11000, 420);
     b.SetSectionValues(0, 115 * 405, 115.0 * 405 * 405 * 405 / 12);
-    for (int s = 0; s < kSpans; ++s) b.AddSpan(4000 + 200 * (s % 3));
+    for (int s = 0; s < spans; ++s) b.AddSpan(4000 + 200 * (s % 3));
     b.SetSupport(0, Support::Fixed);
-    b.SetSupport(kSpans, Support::Cantilever);
-    b.SetSupport(kSpans / 2, Support::Spring, 5e9);
+    b.SetSupport(spans, Support::Cantilever);
+    b.SetSupport(spans / 2, Support::Spring, 5e9);
     // One permanent case (category 1) and variable cases of imposed load, snow and wind.
     const int categories[] = {3, 10, 11, 3};
     std::vector<int> cases;
-    for (int c = 0; c < kLoadCases; ++c) {
+    for (int c = 0; c < loadCases; ++c) {
         const int category = c == 0 ? 1 : categories[c % 4];
         const int lc = b.AddLoadCase("L" + std::to_string(c + 1), category, c % 5 == 1);
-        for (int s = 0; s < kSpans; ++s) {
+        for (int s = 0; s < spans; ++s) {
             switch ((c + s) % 4) {
                 case 0:
                     b.AddUniform(lc, s, 1.0 + c % 3);
@@ -61,45 +68,111 @@ void Build(BeamModel& b) {
     }
     b.GenerateCombinations();
     // Two combinations with span-wise variable entries.
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; patterns && k < 2; ++k) {
         const int c = b.AddCombination("Feltvis " + std::to_string(k + 1), k);
         b.AddEntry(c, cases[0], 1.2f, 0);
-        for (int i = 1 + k; i < kLoadCases; i += 4) b.AddEntry(c, cases[i], 1.5f, 2, 0.0f, 1.0f);
+        for (int i = 1 + k; i < loadCases; i += 4) b.AddEntry(c, cases[i], 1.5f, 2, 0.0f, 1.0f);
     }
 }
 
-void Report(const char* what, double first, double all) {
-    std::printf("%s: one %.2f ms, %d in %.0f ms (%.3f ms each, %.4f ms per span and load case)\n",
-                what, first, kRounds, all, all / kRounds, all / kRounds / (kSpans * kLoadCases));
+enum Phase { kBuild, kFirst, kRecalculation, kClose, kPhases };
+const char* const kPhaseNames[kPhases] = {"input", "first calculation", "recalculation", "closing"};
+
+struct Figures {
+    int spans = 0;
+    double ms[kPhases] = {};
+    int combinations = 0;
+    int bits = 0;
+    double check = 0;  // a result of the calculation, printed so that the work cannot be skipped
+};
+
+Figures MeasureOnce(int spans, int loadCases) {
+    Figures f;
+    f.spans = spans;
+    auto start = Clock::now();
+    auto b = std::make_unique<BeamModel>();
+    Build(*b, spans, loadCases);
+    f.ms[kBuild] = MillisecondsSince(start);
+    f.combinations = b->CombinationCount();
+
+    start = Clock::now();
+    f.bits = b->Calculate();
+    f.ms[kFirst] = MillisecondsSince(start);
+    start = Clock::now();
+    f.bits &= b->Calculate();
+    f.ms[kRecalculation] = MillisecondsSince(start);
+    // The ultimate extremes at the middle of the middle span and the reaction extremes of its
+    // left node.
+    const std::vector<double> extreme = b->SectionExtreme(spans / 2, 5, 0);
+    const std::vector<double> reaction = b->ReactionExtreme(spans / 2, 0);
+    f.check = extreme.at(1) + extreme.at(4) + reaction.at(1);
+
+    start = Clock::now();
+    b.reset();
+    f.ms[kClose] = MillisecondsSince(start);
+    return f;
 }
 
-void Measure() {
-    BeamModel b;
-    Build(b);
-    std::printf("beam: %d spans, %d load cases, %d combinations\n", b.SpanCount(), kLoadCases,
-                b.CombinationCount());
+// The median of each phase over enough repetitions for the small beams.
+Figures Measure(int spans, int loadCases) {
+    const int repetitions = spans <= 10 ? 9 : spans <= 100 ? 3 : 1;
+    std::vector<Figures> runs;
+    for (int i = 0; i < repetitions; ++i) runs.push_back(MeasureOnce(spans, loadCases));
+    Figures median = runs.front();
+    for (int p = 0; p < kPhases; ++p) {
+        std::vector<double> ms;
+        for (const Figures& r : runs) ms.push_back(r.ms[p]);
+        std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
+        median.ms[p] = ms[ms.size() / 2];
+    }
+    return median;
+}
 
-    auto start = Clock::now();
-    int bits = b.Calculate();
-    std::printf("first calculation %.1f ms\n", MillisecondsSince(start));
-    const double first = MillisecondsSince(start);
-    start = Clock::now();
-    for (int i = 0; i < kRounds; ++i) bits &= b.Calculate();
-    Report("calculation (document road)", first, MillisecondsSince(start));
+void Print(const Figures& f, int loadCases) {
+    std::printf("%d spans, %d load cases, %d combinations: status bits %d, result %.6g\n", f.spans,
+                loadCases, f.combinations, f.bits, f.check);
+    for (int p = 0; p < kPhases; ++p) std::printf("  %-18s %10.2f ms\n", kPhaseNames[p], f.ms[p]);
+}
 
-    start = Clock::now();
-    int ok = b.Run()->RunStatics();
-    const double firstStatics = MillisecondsSince(start);
-    start = Clock::now();
-    for (int i = 0; i < kRounds; ++i) ok &= b.Run()->RunStatics();
-    Report("statics run alone", firstStatics, MillisecondsSince(start));
-    std::printf("status bits %d, statics %d\n", bits, ok);
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    if (argc > 1) kRounds = std::atoi(argv[1]);
-    return RunInSandbox(27, Measure);
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--no-patterns") == 0) {
+        patterns = false;
+        --argc;
+    }
+    const bool series = argc > 1 && std::strcmp(argv[1], "--series") == 0;
+    const int first = series ? 2 : 1;
+    const int spans = !series && argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int loadCases = argc > first + (series ? 0 : 1)
+                              ? std::max(1, std::atoi(argv[first + (series ? 0 : 1)]))
+                              : 20;
+    return RunInSandbox(27, [&] {
+        if (!series) {
+            Print(Measure(spans, loadCases), loadCases);
+            std::printf("peak memory %.1f MiB\n", PeakMegabytes());
+            return;
+        }
+        std::vector<Figures> sizes;
+        for (int n : {10, 100, 1000}) {
+            sizes.push_back(Measure(n, loadCases));
+            Print(sizes.back(), loadCases);
+        }
+        for (std::size_t i = 1; i < sizes.size(); ++i) {
+            std::printf("growth exponent %d -> %d spans:", sizes[i - 1].spans, sizes[i].spans);
+            for (int p = 0; p < kPhases; ++p) {
+                const double e = std::log(sizes[i].ms[p] / sizes[i - 1].ms[p]) /
+                                 std::log(static_cast<double>(sizes[i].spans) / sizes[i - 1].spans);
+                std::printf("  %s %.2f", kPhaseNames[p], e);
+            }
+            std::printf("\n");
+        }
+    });
 }

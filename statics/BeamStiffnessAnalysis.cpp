@@ -16,6 +16,7 @@
 #include "statics/StaticsRun.h"
 #include "statics/StatikkStavKB.h"
 #include "statics/StavVxElem.h"
+#include "statics/TridiagonalSystem.h"
 #include "statics/VxEndKreftRec.h"
 #include "statics/VxKStivhetRec.h"
 #include "statics/VxMatrise.h"
@@ -92,10 +93,7 @@ void ResetResults(CStatBjelkVxRec* run) {
 // The rotational stiffness of the beam: one unknown per node that is not a cantilever end.
 struct StiffnessSystem {
     explicit StiffnessSystem(CStatBjelkVxRec* run)
-        : n(CountUnknowns(run)),
-          K(n, n),
-          inverse(n, n),
-          smallestDiagonal(static_cast<std::size_t>(n), kNone) {}
+        : n(CountUnknowns(run)), K(n), smallestDiagonal(static_cast<std::size_t>(n), kNone) {}
     static int CountUnknowns(CStatBjelkVxRec* run) {
         const std::vector<int> kinds = NodeKinds(run);
         return static_cast<int>(
@@ -103,8 +101,8 @@ struct StiffnessSystem {
     }
     static constexpr double kNone = std::numeric_limits<double>::infinity();
     int n;
-    int m = 0;  // spans assembled (both ends supported)
-    CVxMatrise K, inverse;
+    int m = 0;             // spans assembled (both ends supported)
+    CTridiagonalSystem K;  // factored in place
     // The smallest diagonal span stiffness at each unknown; it bounds the node's spring.
     std::vector<double> smallestDiagonal;
 };
@@ -131,7 +129,7 @@ bool AssembleSpans(CStatBjelkVxRec* run, StiffnessSystem& system) {
         }
         const int code = member->GetEndCode();
         if (StartKind(code) == 0 || EndKind(code) == 0) return;
-        system.K.AddSubMatrix(i, i, *Km);
+        system.K.AddBlock(i, *Km);
         double& start = system.smallestDiagonal[static_cast<std::size_t>(i)];
         double& end = system.smallestDiagonal[static_cast<std::size_t>(i) + 1];
         start = std::min(start, Km->Element(0, 0));
@@ -158,19 +156,15 @@ void AddSupports(CStatBjelkVxRec* run, StiffnessSystem& system) {
         const double smallest = system.smallestDiagonal[static_cast<std::size_t>(j)];
         if (smallest != StiffnessSystem::kNone)
             spring = std::min(spring, CBeamStiffnessAnalysis::kSpringCapFactor * smallest);
-        system.K.Element(j, j) += spring;
-        if (kind == kSupportFixed) {
-            system.K.ZeroRow(j);
-            system.K.ZeroColumn(j);
-            system.K.Element(j, j) = 1.0;
-        }
+        system.K.Diagonal(j) += spring;
+        if (kind == kSupportFixed) system.K.Fix(j);
         ++j;
     });
 }
 
-// K⁻¹; 0 (after the matrix message) when K cannot be inverted.
-int Invert(CStatBjelkVxRec* run, StiffnessSystem& system) {
-    const int code = system.K.Invert(system.inverse);
+// K factored for every case of the run; 0 (after the matrix message) when it cannot be.
+int Factor(CStatBjelkVxRec* run, StiffnessSystem& system) {
+    const int code = system.K.Factor();
     if (code == CVxMatrise::kInvertDone) return 1;
     run->ShowMatrixError(code);
     return 0;
@@ -183,8 +177,7 @@ int SolveLoadCases(CStatBjelkVxRec* run, const StiffnessSystem& system, int ok) 
         auto* loadCase = static_cast<CLastVxRec*>(r);
         loadCase->SetLink(nullptr, LAST_PATTERN);
         loadCase->SetLink(nullptr, LAST_SOURCE);
-        if (ok != 0)
-            ok = run->SolveLoadCase(loadCase, system.m, system.n, system.inverse) != 0 ? 1 : 0;
+        if (ok != 0) ok = run->SolveLoadCase(loadCase, system.m, system.n, system.K) != 0 ? 1 : 0;
     });
     return ok;
 }
@@ -212,8 +205,7 @@ int SolveCombinations(CStatBjelkVxRec* run, const StiffnessSystem& system, int o
             if (entry->GetInt(ENK_KIND) != ENK_VARIABLE_BY_SPAN) return;
             auto* loadCase = DynamicDowncast<CLastVxRec>(entry->GetLink(ENK_LOADCASE));
             if (ok != 0 && loadCase != nullptr)
-                ok = run->SolvePatternLoading(loadCase, system.m, system.n, entry,
-                                              system.inverse) != 0
+                ok = run->SolvePatternLoading(loadCase, system.m, system.n, entry, system.K) != 0
                          ? 1
                          : 0;
         });
@@ -263,7 +255,7 @@ int CBeamStiffnessAnalysis::Run(CStatBjelkVxRec* run) {
     StiffnessSystem system(run);
     if (!AssembleSpans(run, system)) return 0;
     AddSupports(run, system);
-    int ok = Invert(run, system);
+    int ok = Factor(run, system);
     ok = SolveLoadCases(run, system, ok);
     ok = SolveCombinations(run, system, ok);
     const int result = Envelopes(run);
@@ -271,11 +263,12 @@ int CBeamStiffnessAnalysis::Run(CStatBjelkVxRec* run) {
 }
 
 int CBeamStiffnessAnalysis::SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* loadCase, int m, int n,
-                                          const CVxMatrise& inverse) {
+                                          const CTridiagonalSystem& K) {
     (void)m;
     auto* beamCase = DynamicDowncast<CLastKBRec>(loadCase);
     if (beamCase == nullptr) return 1;
-    CVxMatrise D(n, 1), theta(n, 1), t(2, 1), r(2, 1), E(2, 3);
+    std::vector<double> D(static_cast<std::size_t>(n), 0.0);
+    CVxMatrise t(2, 1), r(2, 1), E(2, 3);
     beamCase->ApplyFixedEndForces();
 
     CVxRecordList* members = run->Members();
@@ -288,13 +281,13 @@ int CBeamStiffnessAnalysis::SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* load
         const double start = F != nullptr ? F->Element(0, 0) : 0.0;
         const double end = F != nullptr ? F->Element(1, 0) : 0.0;
         if (StartKind(code) != 0 && EndKind(code) != 0) {
-            D.Element(k, 0) += start;
-            D.Element(k + 1, 0) += end;
+            D[static_cast<std::size_t>(k)] += start;
+            D[static_cast<std::size_t>(k) + 1] += end;
             ++k;
         } else if (StartKind(code) == 0) {
-            D.Element(k, 0) += end;
+            D[static_cast<std::size_t>(k)] += end;
         } else {
-            D.Element(k, 0) += start;
+            D[static_cast<std::size_t>(k)] += start;
         }
     });
 
@@ -302,17 +295,18 @@ int CBeamStiffnessAnalysis::SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* load
     int j = 0;
     for (int kind : kinds) {
         if (kind == kSupportCantilever) continue;
-        if (kind == kSupportFixed) D.Element(j, 0) = 0.0;
+        if (kind == kSupportFixed) D[static_cast<std::size_t>(j)] = 0.0;
         ++j;
     }
-    theta.SetProduct(inverse, D);
+    K.Solve(D);
+    const std::vector<double>& theta = D;
 
     j = 0;
     ForEachRecord(run->GetList(kListNodes), [&](CVxRecord* rec) {
         auto* node = DynamicDowncast<CKnuteOpplKBElem>(rec);
         if (node == nullptr || node->GetSupportType() == kSupportCantilever) return;
         if (CVxRecord* record = FindLinked(node->GetList(kListDisplacementLoadCase), loadCase))
-            record->SetFloat(static_cast<float>(theta.Element(j, 0)), 1);
+            record->SetFloat(static_cast<float>(theta[static_cast<std::size_t>(j)]), 1);
         ++j;
     });
 
@@ -327,8 +321,8 @@ int CBeamStiffnessAnalysis::SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* load
         const CVxMatrise* Km = member->GetStiffnessMatrix();
         if (F != nullptr && Km != nullptr && L > 0) {
             E.Assign(*F);
-            t.Element(0, 0) = theta.Element(k, 0);
-            t.Element(1, 0) = theta.Element(k + 1, 0);
+            t.Element(0, 0) = theta[static_cast<std::size_t>(k)];
+            t.Element(1, 0) = theta[static_cast<std::size_t>(k) + 1];
             r.SetProduct(*Km, t);
             E.Element(0, 0) -= r.Element(0, 0);
             E.Element(1, 0) -= r.Element(1, 0);
@@ -350,7 +344,7 @@ int CBeamStiffnessAnalysis::SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* load
 
 int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec* loadCase, int m,
                                                 int n, CEnkKombVxRec* entry,
-                                                const CVxMatrise& inverse) {
+                                                const CTridiagonalSystem& K) {
     auto* source = DynamicDowncast<CLastKBRec>(loadCase);
     if (source == nullptr || entry == nullptr) return 0;
     if (loadCase->GetLink(LAST_PATTERN) != nullptr) return 1;
@@ -386,7 +380,7 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
     int result = 1;
     ForEachRecord(patternCases, [&](CVxRecord* r) {
         if (result == 1)
-            result = run->SolveLoadCase(static_cast<CLastVxRec*>(r), m, n, inverse) != 0 ? 1 : 0;
+            result = run->SolveLoadCase(static_cast<CLastVxRec*>(r), m, n, K) != 0 ? 1 : 0;
     });
     pattern->SuperposeByEntry(0);
     patternCases->RemoveAll(0, nullptr);

@@ -11,7 +11,7 @@
 class CEnkKombVxRec;
 class CLastVxRec;
 class CStatBjelkVxRec;
-class CVxMatrise;
+class CTridiagonalSystem;
 
 class CBeamStiffnessAnalysis : public CBeamAnalysis {
 public:
@@ -23,19 +23,20 @@ public:
     int CalcDeflectionPass(CStatBjelkVxRec* run) override;
     int ShowsUltimateResults(CStatBjelkVxRec* run) override;
 
-    // The whole run; 1 when every span stiffness, the inversion and every case succeeded. A span
-    // whose stiffness cannot be formed or a stiffness matrix that cannot be inverted shows one
+    // The whole run; 1 when every span stiffness, the factorisation and every case succeeded. A
+    // span whose stiffness cannot be formed or a stiffness matrix that cannot be factored shows one
     // matrix message and ends the run with 0 before any case is solved. The temporary pattern
     // lists and the load cases' links to them are emptied on every exit (also when a cancel
     // unwinds the run), without undo items.
     int Run(CStatBjelkVxRec* run);
-    // Rotations Θ = K⁻¹·D of one case, the span end forces, section forces and reactions; 1.
+    // Rotations Θ = K⁻¹·D of one case (solved with the factored K, never an explicit inverse),
+    // the span end forces, section forces and reactions; 1.
     int SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* loadCase, int m, int n,
-                      const CVxMatrise& inverse);
+                      const CTridiagonalSystem& K);
     // One temporary case per span, solved and gathered in a pattern combination of type 4 that
     // the case links to; 0 when a temporary case failed.
     int SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec* loadCase, int m, int n,
-                            CEnkKombVxRec* entry, const CVxMatrise& inverse);
+                            CEnkKombVxRec* entry, const CTridiagonalSystem& K);
     // The extremes of the ultimate (0) and serviceability (1) combinations; 0 once a merge failed.
     int CalcEnvelopes(CStatBjelkVxRec* run);
     // Every span's deflections, the cantilever corrections at the two beam ends, and the span

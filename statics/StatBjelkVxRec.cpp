@@ -349,13 +349,13 @@ int CStatBjelkVxRec::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase
 int CStatBjelkVxRec::RunStatics() {
     return CBeamStiffnessAnalysis::Instance().Run(this);
 }
-int CStatBjelkVxRec::SolveLoadCase(CLastVxRec* loadCase, int m, int n, const CVxMatrise& inverse) {
-    return CBeamStiffnessAnalysis::Instance().SolveLoadCase(this, loadCase, m, n, inverse);
+int CStatBjelkVxRec::SolveLoadCase(CLastVxRec* loadCase, int m, int n,
+                                   const CTridiagonalSystem& K) {
+    return CBeamStiffnessAnalysis::Instance().SolveLoadCase(this, loadCase, m, n, K);
 }
 int CStatBjelkVxRec::SolvePatternLoading(CLastVxRec* loadCase, int m, int n, CEnkKombVxRec* entry,
-                                         const CVxMatrise& inverse) {
-    return CBeamStiffnessAnalysis::Instance().SolvePatternLoading(this, loadCase, m, n, entry,
-                                                                  inverse);
+                                         const CTridiagonalSystem& K) {
+    return CBeamStiffnessAnalysis::Instance().SolvePatternLoading(this, loadCase, m, n, entry, K);
 }
 int CStatBjelkVxRec::CalcEnvelopes() {
     return CBeamStiffnessAnalysis::Instance().CalcEnvelopes(this);

@@ -19,7 +19,7 @@ class CSoyleGeomKBList;
 class CStavVxElem;
 class CTGeomVxRec;
 class CTverrGeomKBList;
-class CVxMatrise;
+class CTridiagonalSystem;
 
 enum StatBjelkColumn {
     STATBJ_PROGRAM = 14,
@@ -141,11 +141,11 @@ public:
     // The whole run over every load case and combination; 1 when it succeeded. The temporary
     // pattern lists and the load cases' links to them are empty afterwards, however it ends.
     int RunStatics();
-    // One load case with the inverted stiffness matrix (n × n) and m assembled spans; 1.
-    virtual int SolveLoadCase(CLastVxRec* loadCase, int m, int n, const CVxMatrise& inverse);
+    // One load case with the factored stiffness system (n unknowns) and m assembled spans; 1.
+    virtual int SolveLoadCase(CLastVxRec* loadCase, int m, int n, const CTridiagonalSystem& K);
     // Pattern loading of a case that a combination entry takes span by span; 1 on success.
     virtual int SolvePatternLoading(CLastVxRec* loadCase, int m, int n, CEnkKombVxRec* entry,
-                                    const CVxMatrise& inverse);
+                                    const CTridiagonalSystem& K);
     // The extremes over the ultimate (0) and serviceability (1) combinations; 1 on success.
     virtual int CalcEnvelopes();
     // The displacements of the serviceability combinations; 1 on success.

@@ -925,23 +925,66 @@ void CVxRecord::ResolveAllLinks() {
 
 // ---- links ----
 
+CVxRecordPtr* CVxRecord::LinkMember(int column) {
+    const CVxColInfo* c = ColumnOf(column, {VXCOL_LINK});
+    return c != nullptr ? Member<CVxRecordPtr>(c) : nullptr;
+}
+
 void CVxRecord::AddBackReference(CVxRecord* linking, int column) {
+    if (CVxRecordPtr* link = linking->LinkMember(column))
+        link->m_nBackRefSlot = static_cast<int>(m_backRefs.size());
     m_backRefs.push_back({linking, column});
 }
 
 void CVxRecord::RemoveBackReference(CVxRecord* linking, int column) {
     const int id = static_cast<std::uint16_t>(column);
-    for (auto it = m_backRefs.begin(); it != m_backRefs.end(); ++it) {
-        if (it->m_pRecord == linking && static_cast<std::uint16_t>(it->m_nColumn) == id) {
-            m_backRefs.erase(it);
-            return;
-        }
+    auto matches = [&](const CVxRecordRef& ref) {
+        return ref.m_pRecord == linking && static_cast<std::uint16_t>(ref.m_nColumn) == id;
+    };
+    CVxRecordPtr* link = linking->LinkMember(column);
+    std::size_t slot = m_backRefs.size();
+    if (link != nullptr && link->m_nBackRefSlot >= 0 &&
+        static_cast<std::size_t>(link->m_nBackRefSlot) < m_backRefs.size() &&
+        matches(m_backRefs[static_cast<std::size_t>(link->m_nBackRefSlot)]))
+        slot = static_cast<std::size_t>(link->m_nBackRefSlot);
+    else
+        slot = static_cast<std::size_t>(
+            std::find_if(m_backRefs.begin(), m_backRefs.end(), matches) - m_backRefs.begin());
+    if (slot == m_backRefs.size()) return;
+    if (link != nullptr) link->m_nBackRefSlot = -1;
+    m_backRefs[slot].m_pRecord = nullptr;
+    ++m_removedBackRefs;
+    while (!m_backRefs.empty() && m_backRefs.back().m_pRecord == nullptr) {
+        m_backRefs.pop_back();
+        --m_removedBackRefs;
     }
+    // Compacting when half the slots are empty keeps the removals constant time on average.
+    if (m_removedBackRefs > 8 && 2 * m_removedBackRefs > static_cast<int>(m_backRefs.size()))
+        CompactBackReferences();
+}
+
+void CVxRecord::CompactBackReferences() const {
+    if (m_removedBackRefs == 0) return;
+    std::size_t kept = 0;
+    for (const CVxRecordRef& ref : m_backRefs) {
+        if (ref.m_pRecord == nullptr) continue;
+        if (CVxRecordPtr* link = ref.m_pRecord->LinkMember(ref.m_nColumn))
+            if (link->m_pTarget == this) link->m_nBackRefSlot = static_cast<int>(kept);
+        m_backRefs[kept++] = ref;
+    }
+    m_backRefs.resize(kept);
+    m_removedBackRefs = 0;
+}
+
+const std::vector<CVxRecordRef>& CVxRecord::GetBackReferences() const {
+    CompactBackReferences();
+    return m_backRefs;
 }
 
 CVxRecord* CVxRecord::FindLinkingRecord(const CVxDataSource* source) const {
     for (const CVxRecordRef& ref : m_backRefs)
-        if (ref.m_pRecord == source || ref.m_pRecord->GetOwnerList() == source)
+        if (ref.m_pRecord != nullptr &&
+            (ref.m_pRecord == source || ref.m_pRecord->GetOwnerList() == source))
             return ref.m_pRecord;
     return nullptr;
 }
@@ -961,18 +1004,22 @@ void CVxRecord::ClearOwnLinks() {
 }
 
 void CVxRecord::ClearIncomingLinks() {
+    CompactBackReferences();
     while (!m_backRefs.empty()) {
         const CVxRecordRef ref = m_backRefs.back();
         const std::size_t before = m_backRefs.size();
         ref.m_pRecord->SetLink(nullptr, ref.m_nColumn);
         if (m_backRefs.size() == before) m_backRefs.pop_back();
+        CompactBackReferences();
     }
+    m_removedBackRefs = 0;
 }
 
 void CVxRecord::TakeIncomingLinksFrom(CVxRecord* old) {
-    std::vector<CVxRecordRef> refs = old->m_backRefs;
+    std::vector<CVxRecordRef> refs = old->GetBackReferences();
     for (const CVxRecordRef& ref : refs) ref.m_pRecord->SetLink(this, ref.m_nColumn);
     old->m_backRefs.clear();
+    old->m_removedBackRefs = 0;
 }
 
 bool CVxRecord::IsLinkColumn(int column) {
@@ -1032,6 +1079,7 @@ CVxRecord* CVxRecord::PeekLink(int column) {
 
 void CVxRecord::OnLoadAborted() {
     m_backRefs.clear();
+    m_removedBackRefs = 0;
     if (m_pRecordInfo == nullptr) return;
     for (std::uint16_t id : m_pRecordInfo->GetLinkColumns())
         Member<CVxRecordPtr>(m_pRecordInfo->GetColInfo(id))->m_pTarget = nullptr;
@@ -1080,6 +1128,7 @@ void CVxRecord::Serialize(CArchive& ar) {
                 }
             }
         }
+        CompactBackReferences();
         if (m_backRefs.empty()) {
             ar.WriteObject(nullptr);
         } else {
@@ -1157,6 +1206,7 @@ void CVxRecord::Serialize(CArchive& ar) {
     }
 
     m_backRefs.clear();
+    m_removedBackRefs = 0;
     if (CObList* list = ar.ReadObjectOf<CObList>()) {
         ar.DeleteWithArchive(list);
         for (CObject* element : *list) {
@@ -1166,6 +1216,8 @@ void CVxRecord::Serialize(CArchive& ar) {
             // A back-reference names a link column of the linking record.
             if (ref->m_pRecord->GetColumnType(ref->m_nColumn) != VXCOL_LINK)
                 throw CArchiveException(CArchiveException::badIndex, ar.FileName());
+            ref->m_pRecord->LinkMember(ref->m_nColumn)->m_nBackRefSlot =
+                static_cast<int>(m_backRefs.size());
             m_backRefs.push_back({ref->m_pRecord, ref->m_nColumn});
         }
     }

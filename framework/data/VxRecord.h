@@ -213,10 +213,15 @@ public:
 
     // ---- links ----
     void AddBackReference(CVxRecord* linking, int column);
-    // Removes the back-reference when there is one; nothing otherwise.
+    // Removes the back-reference when there is one; nothing otherwise. Constant time when the
+    // link tells where its back-reference is kept (every link set through SetLink or read from a
+    // file does); the others keep their order.
     void RemoveBackReference(CVxRecord* linking, int column);
-    const std::vector<CVxRecordRef>& GetBackReferences() const { return m_backRefs; }
-    int GetBackReferenceCount() const { return static_cast<int>(m_backRefs.size()); }
+    // The back-references in the order they were added.
+    const std::vector<CVxRecordRef>& GetBackReferences() const;
+    int GetBackReferenceCount() const {
+        return static_cast<int>(m_backRefs.size()) - m_removedBackRefs;
+    }
     CVxRecord* FindLinkingRecord(const CVxDataSource* source) const;
     void ClearOwnLinks();
     void ClearIncomingLinks();
@@ -299,5 +304,13 @@ private:
     CVxRecordList* m_pOwnerList = nullptr;
     CVxRecordInfo* m_pRecordInfo = nullptr;
     std::vector<CVxRecordList*> m_subLists;
-    std::vector<CVxRecordRef> m_backRefs;
+    // The link member of a link column; null for another column.
+    CVxRecordPtr* LinkMember(int column);
+    // Drops the removed back-references' empty slots and tells the links where theirs now are.
+    void CompactBackReferences() const;
+
+    // A removed back-reference leaves an empty slot (null record) until the list is compacted,
+    // so that removing one keeps the order of the others without moving them.
+    mutable std::vector<CVxRecordRef> m_backRefs;
+    mutable int m_removedBackRefs = 0;
 };

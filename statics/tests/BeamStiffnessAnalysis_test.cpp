@@ -11,7 +11,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -658,6 +660,63 @@ TEST_F(AnalysisTest, SavedAndLoadedResultsAreTheSame) {
     EXPECT_EQ(loaded.Rotation(2, g), t);
     EXPECT_EQ(loaded.SectionCombination(1, 4, c), s);
     EXPECT_EQ(loaded.EndForces(1, g), f);
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A calculated beam saved, calculated again and saved, or reopened, calculated and saved, is the
+// same file byte for byte each time: a recalculation rewrites the same results into the same
+// records, and reading restores every record, link and back-reference in its order. Two equal
+// spans under G on both and Q taken span by span: the middle support carries 10/8·qL of a load
+// on both spans, and each span loaded alone pushes it down by 5/8·qL, so the pattern takes both.
+TEST_F(AnalysisTest, RecalculatedReopenedAndResavedFilesAreByteIdentical) {
+    Beam beam(2);
+    BeamModel& b = beam.b;
+    const int g = b.AddLoadCase("G", 1);
+    const int v = b.AddLoadCase("Q", 3, true);
+    const int w = b.AddLoadCase("P", 3);
+    for (int span = 0; span < 2; ++span) {
+        b.AddUniform(g, span, q);
+        b.AddUniform(v, span, q);
+    }
+    b.AddPoint(w, 1, 2000, PkN);
+    const int c = b.AddCombination("Feltvis", 0);
+    b.AddEntry(c, g, 1.35f, 0);
+    b.AddEntry(c, v, 1.5f, 2, 0.0f, 1.0f);
+    b.GenerateCombinations();
+    auto check = [&](BeamModel& m, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_NEAR(m.LoadCaseReaction(1, g).force, 10.0 / 8 * q * L, 1e-6 * q * L);
+        EXPECT_NEAR(m.LoadCaseReaction(0, g).force, 3.0 / 8 * q * L, 1e-6 * q * L);
+        const int pattern = 0;  // the combination entered first
+        EXPECT_NEAR(m.ReactionCombination(1, pattern)[11], (1.35 + 1.5) * 10.0 / 8 * q * L / 1e3,
+                    1e-4 * q * L / 1e3);
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string first = (folder / "beam_bytes_first.vxb").string();
+    const std::string again = (folder / "beam_bytes_again.vxb").string();
+    ASSERT_EQ(b.Calculate() & 2, 2);
+    check(b, "first calculation");
+    ASSERT_TRUE(b.Save(first));
+    ASSERT_EQ(b.Calculate() & 2, 2);
+    check(b, "recalculation");
+    ASSERT_TRUE(b.Save(again));
+    EXPECT_TRUE(FileBytes(first) == FileBytes(again)) << "recalculated";
+    {
+        BeamModel reopened;
+        ASSERT_TRUE(reopened.Load(first));
+        check(reopened, "reopened");
+        ASSERT_EQ(reopened.Calculate() & 2, 2);
+        check(reopened, "reopened and recalculated");
+        ASSERT_TRUE(reopened.Save(again));
+        EXPECT_TRUE(FileBytes(first) == FileBytes(again)) << "reopened, recalculated and saved";
+    }
+    EXPECT_GT(FileBytes(first).size(), 1000u);
+    std::filesystem::remove(first);
+    std::filesystem::remove(again);
 }
 
 // The self-weight upkeep of the run record waits while blocked and otherwise regenerates the

@@ -1,6 +1,9 @@
 // Links with their back-references, and undo and redo over records, lists and links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/data/VxDeletedRecords.h"
 #include "framework/data/VxGlobals.h"
 #include "framework/data/tests/test_records.h"
@@ -44,6 +47,42 @@ TEST(Links, SetLinkMovesTheBackReferenceAndUndoPutsItBack) {
     // Removing a back-reference that is not there changes nothing.
     a->RemoveBackReference(b, kLink);
     EXPECT_EQ(a->GetBackReferenceCount(), 1);
+}
+
+// Back-references come and go in any order without disturbing the order of the others (files
+// keep that order), also after many removals have left the list to be tidied.
+TEST(Links, RemovedBackReferencesKeepTheOthersInOrder) {
+    TestDocument t;
+    CTestRec* target = t.Add(t.B());
+    std::vector<CTestRec*> linking;
+    for (int i = 0; i < 40; ++i) {
+        linking.push_back(t.Add(t.A(), i));
+        linking.back()->SetLink(target, kLink);
+    }
+    // Every record whose value is not a multiple of 4 lets go: 30 removals, most not at the end.
+    std::vector<int> expected;
+    for (CTestRec* r : linking) {
+        if (r->GetInt(kLast) % 4 != 0)
+            r->SetLink(nullptr, kLink);
+        else
+            expected.push_back(r->GetInt(kLast));
+    }
+    // Record 8 links again: its back-reference moves to the end.
+    linking[8]->SetLink(target, kLink);
+    expected.erase(std::find(expected.begin(), expected.end(), 8));
+    expected.push_back(8);
+    EXPECT_EQ(target->GetBackReferenceCount(), static_cast<int>(expected.size()));
+    std::vector<int> order;
+    for (const CVxRecordRef& ref : target->GetBackReferences())
+        order.push_back(ref.m_pRecord->GetInt(kLast));
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(target->FindLinkingRecord(&t.A()), linking[0]);
+    EXPECT_EQ(Invariant(t), "");
+    // The rest let go from the front; nothing is left.
+    for (int v : expected) linking[static_cast<std::size_t>(v)]->SetLink(nullptr, kLink);
+    EXPECT_EQ(target->GetBackReferenceCount(), 0);
+    EXPECT_TRUE(target->GetBackReferences().empty());
+    EXPECT_EQ(Invariant(t), "");
 }
 
 TEST(Links, EmptyLinkResolvedFromItsIndexOnDemand) {
