@@ -13,11 +13,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/messagebox.h"
+#include "platform/paths.h"
 
 namespace fuzz {
 
@@ -66,6 +68,13 @@ inline void WriteFile(const std::string& path, const void* data, std::size_t siz
     std::fclose(f);
 }
 
+// Writes the fuzzer's input into the sandbox file of the name; its path.
+inline std::string InputFile(const char* name, const std::uint8_t* data, std::size_t size) {
+    const std::string path = Sandbox() + "/" + name;
+    WriteFile(path, data, size);
+    return path;
+}
+
 inline void WriteSeed(const std::string& folder, const std::string& name,
                       const std::vector<std::uint8_t>& bytes) {
     WriteFile(folder + "/" + name, bytes.data(), bytes.size());
@@ -73,6 +82,13 @@ inline void WriteSeed(const std::string& folder, const std::string& name,
 
 inline void WriteSeed(const std::string& folder, const std::string& name, std::string_view text) {
     WriteFile(folder + "/" + name, text.data(), text.size());
+}
+
+// Copies a file a writer of the project made into the seeds.
+inline void CopySeed(const std::string& folder, const std::string& name, const std::string& path) {
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) std::abort();
+    WriteSeed(folder, name, *bytes);
 }
 
 // In the seed-writing mode: makes the sandbox, calls `write` with the folder and exits.

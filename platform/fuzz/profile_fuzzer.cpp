@@ -19,9 +19,7 @@ void WriteSeeds(const std::string& folder) {
     WriteProfileString(path, "Oppsett", "Linjer", "to\r\nlinjer");
     WriteProfileString(path, "Skrift", "Skrift1", "0,100,-13,0,0,0,400,0,0,0,0,0,0,0,0,Arial");
     WriteProfileString(path, "Tom", std::nullopt, std::nullopt);
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes) std::abort();
-    fuzz::WriteSeed(folder, "profile.ini", *bytes);
+    fuzz::CopySeed(folder, "profile.ini", path);
 }
 
 }  // namespace
@@ -33,8 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = fuzz::Sandbox() + "/input.ini";
-    fuzz::WriteFile(path, data, size);
+    const std::string path = fuzz::InputFile("input.ini", data, size);
     const CIniText ini =
         CIniText::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     const auto sections = ini.SectionNames();

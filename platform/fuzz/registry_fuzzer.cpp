@@ -7,7 +7,6 @@
 
 #include "platform/fuzz/fuzz_support.h"
 #include "platform/initext.h"
-#include "platform/paths.h"
 #include "platform/registry.h"
 
 namespace {
@@ -21,9 +20,7 @@ void WriteSeeds(const std::string& folder) {
     VxRegistry::WriteString(user, "Sitat", "\"sitert\"\t\\sti\\");
     VxRegistry::CreateKey("Software\\KMR\\KVERK\\Revira\\VXTREBJE_32_EU\\beamcalc");
     VxRegistry::WriteString("Software\\KMR", "Kverk", "/opt/kverk/");
-    const auto bytes = ReadWholeFile(VxRegistry::FilePath());
-    if (!bytes) std::abort();
-    fuzz::WriteSeed(folder, "registry.ini", *bytes);
+    fuzz::CopySeed(folder, "registry.ini", VxRegistry::FilePath());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/fuzz/fuzz_reopen.h"
+#include "framework/data/fuzz/fuzz_documents.h"
 #include "platform/fuzz/fuzz_support.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibProfilTabell.h"

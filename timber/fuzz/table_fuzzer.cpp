@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/data/fuzz/fuzz_reopen.h"
+#include "framework/data/fuzz/fuzz_documents.h"
 #include "platform/fuzz/fuzz_support.h"
 #include "timber/ProLibTextFile.h"
 #include "timber/fuzz/table_fuzz_model.h"
@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = fuzz::Sandbox() + "/input.tpr";
-    fuzz::WriteFile(path, data, size);
+    const std::string path = fuzz::InputFile("input.tpr", data, size);
     fuzz::TableDoc t;
     if (!t.doc.OnOpenDocument(path)) return 0;
     fuzz::TableDoc reopened;

@@ -10,7 +10,6 @@
 #include "framework/data/KverkCfgFile.h"
 #include "framework/data/KverkIniFile.h"
 #include "platform/fuzz/fuzz_support.h"
-#include "platform/paths.h"
 #include "platform/registry.h"
 
 namespace {
@@ -31,9 +30,7 @@ void WriteSeeds(const std::string& folder) {
     firm.WriteAddress1("Storgata 1");
     firm.WritePostalPlace("0155 Oslo");
     firm.WritePhone("+47 22 00 00 00");
-    const auto bytes = ReadWholeFile(VxRegistry::FilePath());
-    if (!bytes) std::abort();
-    fuzz::WriteSeed(folder, "registry.ini", *bytes);
+    fuzz::CopySeed(folder, "registry.ini", VxRegistry::FilePath());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "framework/data/VxIniFile.h"
 #include "platform/fuzz/fuzz_support.h"
 #include "platform/initext.h"
-#include "platform/paths.h"
 
 namespace {
 
@@ -23,9 +22,7 @@ void WriteSeeds(const std::string& folder) {
     ini.WriteQuotedString("Oppsett", "Prefiks", "  Side ");
     ini.WriteText("Topptekst", "Prosjekt\r\nTrebjelke over garasje\r\n\r\nSide 1");
     ini.WriteText("Tom", "");
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes) std::abort();
-    fuzz::WriteSeed(folder, "settings.ini", *bytes);
+    fuzz::CopySeed(folder, "settings.ini", path);
 }
 
 }  // namespace
@@ -37,8 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = fuzz::Sandbox() + "/input.ini";
-    fuzz::WriteFile(path, data, size);
+    const std::string path = fuzz::InputFile("input.ini", data, size);
     CVxIniFile ini;
     ini.SetFileName(path);
     const CIniText text =

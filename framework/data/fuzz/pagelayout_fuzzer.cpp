@@ -7,7 +7,6 @@
 
 #include "framework/data/ProjectIniFile.h"
 #include "platform/fuzz/fuzz_support.h"
-#include "platform/paths.h"
 
 namespace {
 
@@ -60,11 +59,8 @@ void WriteSeeds(const std::string& folder) {
     CProjectIniFile::DefaultFont(4, font, points);
     font.lfItalic = 1;
     layout.WriteFont(4, font, 120, 0x0000FF);
-    for (const std::string& path : {standard, own}) {
-        const auto bytes = ReadWholeFile(path);
-        if (!bytes) std::abort();
-        fuzz::WriteSeed(folder, path.substr(path.rfind('/') + 1), *bytes);
-    }
+    fuzz::CopySeed(folder, "standard.pxp", standard);
+    fuzz::CopySeed(folder, "own.pxp", own);
 }
 
 }  // namespace
@@ -76,8 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = fuzz::Sandbox() + "/input.pxp";
-    fuzz::WriteFile(path, data, size);
+    const std::string path = fuzz::InputFile("input.pxp", data, size);
     ReadAll(CProjectIniFile(path));
     return 0;
 }

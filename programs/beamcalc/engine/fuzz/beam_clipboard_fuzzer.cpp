@@ -8,10 +8,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/data/PxtDocument.h"
-#include "framework/data/fuzz/fuzz_reopen.h"
+#include "framework/data/fuzz/fuzz_documents.h"
 #include "platform/fuzz/fuzz_support.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/KombRodOvoviList.h"
@@ -26,6 +27,8 @@
 #include "statics/SoyleGeomKBList.h"
 #include "statics/TGeomKBRec.h"
 #include "statics/TverrGeomKBList.h"
+
+extern const std::string_view kBeamcalcStringTable;
 
 namespace {
 
@@ -134,7 +137,7 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Sandbox();
-    fuzz::StartBeamcalc();
+    fuzz::StartProgram(kBeamcalcStringTable, 27);
     fuzz::WriteSeedsWhenAsked(WriteSeeds);
     return 0;
 }

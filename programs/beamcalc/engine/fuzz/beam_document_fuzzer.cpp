@@ -5,12 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "framework/data/fuzz/fuzz_reopen.h"
+#include "framework/data/fuzz/fuzz_documents.h"
 #include "platform/fuzz/fuzz_support.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/engine/fuzz/beam_fuzz_model.h"
+
+extern const std::string_view kBeamcalcStringTable;
 
 namespace {
 
@@ -34,19 +37,12 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Sandbox();
-    fuzz::StartBeamcalc();
+    fuzz::StartProgram(kBeamcalcStringTable, 27);
     fuzz::WriteSeedsWhenAsked(WriteSeeds);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = fuzz::Sandbox() + "/input.vxr";
-    fuzz::WriteFile(path, data, size);
-    CVxDidArevezDoc doc;
-    if (!doc.OnOpenDocument(path)) return 0;
-    // What was accepted saves and opens again, and is calculated, as the user would next.
-    CVxDidArevezDoc reopened;
-    fuzz::SaveAndReopen(doc, reopened);
-    if (doc.CanCalculate()) doc.RunCalculation();
+    fuzz::OpenSaveAndCalculate<CVxDidArevezDoc>(data, size, "input.vxr");
     return 0;
 }

@@ -3,22 +3,9 @@
 // and an ultimate and a characteristic combination.
 #pragma once
 
-#include <string_view>
-
-#include "framework/data/VxApp.h"
-#include "platform/strings.h"
 #include "programs/beamcalc/engine/TimberBeamModel.h"
 
-extern const std::string_view kBeamcalcStringTable;
-
 namespace fuzz {
-
-// The program's module, standard and messages, as beamcalc starts.
-inline void StartBeamcalc() {
-    AddStringTable(kBeamcalcStringTable);
-    VxApp().module = 27;
-    VxApp().standard = 2;
-}
 
 inline void BuildBeam(TimberBeamModel& b) {
     b.AddSpan(4000);

@@ -5,16 +5,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/data/PxtDocument.h"
-#include "framework/data/fuzz/fuzz_reopen.h"
+#include "framework/data/fuzz/fuzz_documents.h"
 #include "platform/fuzz/fuzz_support.h"
 #include "programs/jointcalc/engine/TreForStavElem.h"
 #include "programs/jointcalc/engine/TreFrbStavList.h"
 #include "programs/jointcalc/engine/fuzz/connection_fuzz_model.h"
 
 using namespace jointcalc;
+
+extern const std::string_view kJointcalcStringTable;
 
 namespace {
 
@@ -35,7 +38,7 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Sandbox();
-    fuzz::StartJointcalc();
+    fuzz::StartProgram(kJointcalcStringTable, 28);
     fuzz::WriteSeedsWhenAsked(WriteSeeds);
     return 0;
 }

@@ -4,12 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "framework/data/fuzz/fuzz_reopen.h"
+#include "framework/data/fuzz/fuzz_documents.h"
 #include "platform/fuzz/fuzz_support.h"
 #include "programs/jointcalc/engine/fuzz/connection_fuzz_model.h"
 
 using namespace jointcalc;
+
+extern const std::string_view kJointcalcStringTable;
 
 namespace {
 
@@ -36,19 +39,12 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Sandbox();
-    fuzz::StartJointcalc();
+    fuzz::StartProgram(kJointcalcStringTable, 28);
     fuzz::WriteSeedsWhenAsked(WriteSeeds);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = fuzz::Sandbox() + "/input.vxq";
-    fuzz::WriteFile(path, data, size);
-    CVxTreForbiDoc doc;
-    if (!doc.OnOpenDocument(path)) return 0;
-    // What was accepted saves and opens again, and is calculated, as the user would next.
-    CVxTreForbiDoc reopened;
-    fuzz::SaveAndReopen(doc, reopened);
-    if (doc.CanCalculate()) doc.RunCalculation();
+    fuzz::OpenSaveAndCalculate<CVxTreForbiDoc>(data, size, "input.vxq");
     return 0;
 }

@@ -2,24 +2,11 @@
 // at right angles, nailed, and the same members bolted at 60 degrees, each with two forces.
 #pragma once
 
-#include <string_view>
-
-#include "framework/data/VxApp.h"
-#include "platform/strings.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/TreForbGeomRec.h"
 #include "timber/TreNasjonalDefault.h"
 
-extern const std::string_view kJointcalcStringTable;
-
 namespace fuzz {
-
-// The program's module, standard and messages, as jointcalc starts.
-inline void StartJointcalc() {
-    AddStringTable(kJointcalcStringTable);
-    VxApp().module = 28;
-    VxApp().standard = 2;
-}
 
 inline void BuildMembers(jointcalc::ConnectionModel& c, double angle) {
     c.SetMaterial(0, CTreNasjonalDefault::kSolidSoftwood, 5, 0);

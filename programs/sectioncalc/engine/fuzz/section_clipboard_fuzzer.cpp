@@ -4,16 +4,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/data/PxtDocument.h"
-#include "framework/data/fuzz/fuzz_reopen.h"
+#include "framework/data/fuzz/fuzz_documents.h"
 #include "platform/fuzz/fuzz_support.h"
 #include "programs/sectioncalc/engine/TTreTverrKapSnittList.h"
 #include "programs/sectioncalc/engine/TTreTverrKapSnittRec.h"
 #include "programs/sectioncalc/engine/fuzz/section_fuzz_model.h"
 
 using namespace sectioncalc;
+
+extern const std::string_view kSectioncalcStringTable;
 
 namespace {
 
@@ -34,7 +37,7 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Sandbox();
-    fuzz::StartSectioncalc();
+    fuzz::StartProgram(kSectioncalcStringTable, 26);
     fuzz::WriteSeedsWhenAsked(WriteSeeds);
     return 0;
 }

@@ -4,12 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "framework/data/fuzz/fuzz_reopen.h"
+#include "framework/data/fuzz/fuzz_documents.h"
 #include "platform/fuzz/fuzz_support.h"
 #include "programs/sectioncalc/engine/fuzz/section_fuzz_model.h"
 
 using namespace sectioncalc;
+
+extern const std::string_view kSectioncalcStringTable;
 
 namespace {
 
@@ -32,19 +35,12 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Sandbox();
-    fuzz::StartSectioncalc();
+    fuzz::StartProgram(kSectioncalcStringTable, 26);
     fuzz::WriteSeedsWhenAsked(WriteSeeds);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = fuzz::Sandbox() + "/input.vxs";
-    fuzz::WriteFile(path, data, size);
-    CVxTreTverrDoc doc;
-    if (!doc.OnOpenDocument(path)) return 0;
-    // What was accepted saves and opens again, and is calculated, as the user would next.
-    CVxTreTverrDoc reopened;
-    fuzz::SaveAndReopen(doc, reopened);
-    if (doc.CanCalculate()) doc.RunCalculation();
+    fuzz::OpenSaveAndCalculate<CVxTreTverrDoc>(data, size, "input.vxs");
     return 0;
 }

@@ -3,22 +3,9 @@
 // sets of different duration classes.
 #pragma once
 
-#include <string_view>
-
-#include "framework/data/VxApp.h"
-#include "platform/strings.h"
 #include "programs/sectioncalc/engine/SectionModel.h"
 
-extern const std::string_view kSectioncalcStringTable;
-
 namespace fuzz {
-
-// The program's module, standard and messages, as sectioncalc starts.
-inline void StartSectioncalc() {
-    AddStringTable(kSectioncalcStringTable);
-    VxApp().module = 26;
-    VxApp().standard = 2;
-}
 
 inline void BuildSection(sectioncalc::SectionModel& s) {
     s.SetMaterial(0, 5, 0, 1);
