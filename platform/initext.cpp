@@ -78,7 +78,10 @@ CIniText CIniText::Parse(std::string_view bytes) {
         ini.m_1252 = true;
         text = Utf8From1252(bytes);
     }
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        ini.m_bom = true;
+        text.erase(0, 3);
+    }
     ini.m_crlf = text.find('\n') == std::string::npos || text.find("\r\n") != std::string::npos;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -93,7 +96,7 @@ CIniText CIniText::Parse(std::string_view bytes) {
 }
 
 std::string CIniText::Serialize() const {
-    std::string out;
+    std::string out = m_bom ? "\xEF\xBB\xBF" : "";
     const char* eol = m_crlf ? "\r\n" : "\n";
     for (const Line& l : m_lines) out.append(l.text).append(eol);
     return m_1252 ? Utf8To1252(out) : out;
