@@ -3,8 +3,10 @@
 #   ./setup.sh run [program] [args...]   build (release) and start a program (default beamcalc)
 #   ./setup.sh test                      build with AddressSanitizer + UBSan and run every test
 #   ./setup.sh build                     build (release) only
-#   ./setup.sh fuzz [archive|document|printfile] [seconds]
-#                                        build a fuzzer with clang and run it on its seeds
+#   ./setup.sh fuzz [name] [seconds]      build a fuzzer with clang and fuzz from its seeds
+#                                        (default archive, 60 s; names in build/fuzz/fuzzers.txt)
+#   ./setup.sh fuzz all                  build every fuzzer with clang and run each over its
+#                                        seeds once (a regression run: a crashing seed fails)
 # Safe to run again: packages already present are not touched, builds are incremental.
 set -euo pipefail
 
@@ -51,7 +53,34 @@ configure_and_build() {
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$here" -B "$dir" -G Ninja "$@"
     fi
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$(nproc)" ${targets:+--target $targets}
+}
+
+# The fuzzers' build: clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer,
+# optimised as fuzzers usually are, asserts kept.
+configure_and_build_fuzzers() {
+    configure_and_build "$here/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVX_FUZZ=ON
+}
+
+# Runs every fuzzer over its seeds once; fails when a fuzzer fails on one of them.
+run_fuzzer_seeds() {
+    local failed=() name seeds dict
+    while read -r name seeds dict; do
+        [ -n "$name" ] || continue
+        echo "== $name: $(find "$seeds" -type f | wc -l) seeds"
+        if ! "$here/build/fuzz/bin/${name}_fuzzer" -runs=0 -timeout=30 "$seeds" \
+            >"$here/build/fuzz/$name.log" 2>&1; then
+            tail -n 40 "$here/build/fuzz/$name.log"
+            failed+=("$name")
+        fi
+    done <"$here/build/fuzz/fuzzers.txt"
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "fuzzers failing on their seeds: ${failed[*]}" >&2
+        return 1
+    fi
+    echo "every fuzzer ran over its seeds"
 }
 
 install_packages
@@ -73,24 +102,24 @@ case "$mode" in
         exec ctest --output-on-failure -j "$(nproc)"
         ;;
     fuzz)
-        configure_and_build "$here/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVX_FUZZ=ON
         target="${1:-archive}"
         seconds="${2:-60}"
-        case "$target" in
-            archive) seeds="$here/platform/fuzz/seeds"; dict=(-dict="$here/platform/fuzz/archive.dict") ;;
-            document) seeds="$here/framework/data/fuzz/seeds"; dict=(-dict="$here/framework/data/fuzz/document.dict") ;;
-            printfile) seeds="$here/framework/output/fuzz/seeds"; dict=(-dict="$here/framework/output/fuzz/printfile.dict") ;;
-            *) echo "unknown fuzzer: $target" >&2; exit 2 ;;
-        esac
+        if [ "$target" = all ]; then
+            targets=fuzzers configure_and_build_fuzzers
+            run_fuzzer_seeds
+            exit
+        fi
+        targets="${target}_fuzzer" configure_and_build_fuzzers
+        read -r _ seeds dict < <(grep "^$target " "$here/build/fuzz/fuzzers.txt") || {
+            echo "unknown fuzzer: $target" >&2; exit 2; }
         corpus="$here/build/fuzz/corpus-$target"
         mkdir -p "$corpus"
         cd "$here/build/fuzz"
-        exec "$here/build/fuzz/bin/${target}_fuzzer" -max_total_time="$seconds" "${dict[@]}" \
+        exec "$here/build/fuzz/bin/${target}_fuzzer" -max_total_time="$seconds" -dict="$dict" \
             "$corpus" "$seeds"
         ;;
     *)
-        echo "usage: $0 {run [program]|test|build|fuzz [archive|document|printfile] [seconds]}" >&2
+        echo "usage: $0 {run [program]|test|build|fuzz [name|all] [seconds]}" >&2
         exit 2
         ;;
 esac

@@ -44,3 +44,28 @@ function(vx_embed_text out_var file symbol)
         VERBATIM)
     set(${out_var} ${out} PARENT_SCOPE)
 endfunction()
+
+# vx_add_fuzzer(<name> SOURCES <file>... MODULES <module>... [SEEDS <folder>] [DICT <file>])
+# A libFuzzer entry point <name>_fuzzer, made only in a fuzzing build (VX_FUZZ) and part of the
+# target `fuzzers`. Its seeds (default fuzz/<name>_seeds) and dictionary (default
+# fuzz/<name>.dict), beside the module's CMakeLists, are listed in the build's fuzzers.txt for
+# `./setup.sh fuzz`.
+function(vx_add_fuzzer name)
+    if(NOT VX_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(F "" "SEEDS;DICT" "SOURCES;MODULES" ${ARGN})
+    if(NOT F_SEEDS)
+        set(F_SEEDS fuzz/${name}_seeds)
+    endif()
+    if(NOT F_DICT)
+        set(F_DICT fuzz/${name}.dict)
+    endif()
+    add_executable(${name}_fuzzer ${F_SOURCES})
+    target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer,address,undefined)
+    vx_link_modules(${name}_fuzzer ${F_MODULES})
+    add_dependencies(fuzzers ${name}_fuzzer)
+    set_property(GLOBAL APPEND PROPERTY VX_FUZZERS
+        "${name} ${CMAKE_CURRENT_SOURCE_DIR}/${F_SEEDS} ${CMAKE_CURRENT_SOURCE_DIR}/${F_DICT}")
+endfunction()

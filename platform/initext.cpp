@@ -83,7 +83,10 @@ bool CIniText::IsValidKeyName(std::string_view name) {
 CIniText CIniText::Parse(std::string_view bytes) {
     CIniText ini;
     ini.m_1252 = !IsValidUtf8(bytes);
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.remove_prefix(3);
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        ini.m_bom = true;
+        bytes.remove_prefix(3);
+    }
     ini.m_crlf =
         bytes.find('\n') == std::string_view::npos || bytes.find("\r\n") != std::string_view::npos;
     std::size_t pos = 0;
@@ -106,7 +109,7 @@ CIniText CIniText::Parse(std::string_view bytes) {
 }
 
 std::string CIniText::Serialize() const {
-    std::string out;
+    std::string out = m_bom ? "\xEF\xBB\xBF" : "";
     const char* eol = m_crlf ? "\r\n" : "\n";
     for (const Line& l : m_lines) {
         if (l.fromFile)

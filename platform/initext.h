@@ -69,4 +69,7 @@ private:
     std::vector<Line> m_lines;
     bool m_crlf = true;
     bool m_1252 = false;
+    // The file began with a UTF-8 byte order mark: written back, so that a rewrite neither drops
+    // it nor turns a second mark behind it into the start of the first line.
+    bool m_bom = false;
 };

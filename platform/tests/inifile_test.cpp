@@ -99,6 +99,20 @@ TEST_F(IniFileTest, AForeignLineNeitherSpoilsNorNarrowsTheOthers) {
     EXPECT_EQ(ReadFileBytes(Path()).rfind("[Bruker]\nNavn=Bj\xF8rn\n", 0), 0u);
 }
 
+TEST_F(IniFileTest, ByteOrderMarkStaysAndHidesNothingThatAWriteWouldReveal) {
+    const std::string bom = "\xEF\xBB\xBF";
+    // A file that starts with the mark keeps it when a value is written.
+    WriteFileBytes(Path(), bom + "[A]\r\nx=1\r\n");
+    ASSERT_TRUE(WriteProfileString(Path(), "A", "y", "2"));
+    EXPECT_EQ(ReadFileBytes(Path()), bom + "[A]\r\nx=1\r\ny=2\r\n");
+    // Behind a doubled mark the line is no section header, before and after a write.
+    WriteFileBytes(Path(), bom + bom + "[Skjult]\r\nx=1\r\n");
+    EXPECT_EQ(ReadProfileString(Path(), "Skjult", "x"), std::nullopt);
+    ASSERT_TRUE(WriteProfileString(Path(), "B", "y", "2"));
+    EXPECT_EQ(ReadProfileString(Path(), "Skjult", "x"), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(Path()), bom + bom + "[Skjult]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+}
+
 TEST_F(IniFileTest, NoValueOrNameCanBreakTheLineFormat) {
     ASSERT_TRUE(WriteProfileString(Path(), "A", "k", "first\r\n[Evil]\nx=1"));
     EXPECT_EQ(ReadProfileString(Path(), "A", "k"), "first  [Evil] x=1");

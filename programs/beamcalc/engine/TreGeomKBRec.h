@@ -21,7 +21,7 @@
 
 class CArchive;
 class IProLibProject;
-class CRuntimeClass;
+struct CRuntimeClass;
 
 class CTreGeomKBRec : public CTreGeomVxRec {
     VX_DECLARE_SERIAL(CTreGeomKBRec)

@@ -45,7 +45,8 @@ int CTreForStavElem::IsSteel() {
 
 double CTreForStavElem::GetDensity() {
     const int kind = GetMaterialKind();
-    if (kind < kSolidSoftwood || kind > kPlywood) return 0.0;
+    if (kind < CTreNasjonalDefault::kSolidSoftwood || kind > CTreNasjonalDefault::kPlywood)
+        return 0.0;
     return GetMaterial()->GetFloat(TREMAT_RHOK);
 }
 
