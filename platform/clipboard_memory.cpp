@@ -36,6 +36,18 @@ std::optional<std::vector<std::uint8_t>> CMemoryClipboard::GetData(unsigned form
     return it->second;
 }
 
+bool CMemoryClipboard::SetDataObject(const CVxDataObject& data) {
+    m_text.reset();
+    m_data = data.GetAllData();
+    return true;
+}
+
+std::string CMemoryClipboard::GetFormatName(unsigned format) const {
+    for (const auto& [name, id] : m_formats)
+        if (id == format) return name;
+    return {};
+}
+
 bool CMemoryClipboard::SetText(const std::string& text) {
     m_data.clear();
     m_text = text;
@@ -60,4 +72,18 @@ std::string MimeTypeOfFormat(const std::string& name) {
         }
     }
     return mime;
+}
+
+std::optional<std::vector<std::uint8_t>> CVxDataObject::GetData(unsigned format) const {
+    auto it = m_data.find(format);
+    if (it == m_data.end()) return std::nullopt;
+    return it->second;
+}
+
+void CVxDataObject::SetData(unsigned format, std::vector<std::uint8_t> data) {
+    m_data[format] = std::move(data);
+}
+
+std::optional<std::vector<std::uint8_t>> CVxClipboardDataObject::GetData(unsigned format) const {
+    return Clipboard().GetData(format);
 }

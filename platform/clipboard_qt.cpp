@@ -31,12 +31,37 @@ bool CQtClipboard::SetData(unsigned format, std::vector<std::uint8_t> data) {
 }
 
 std::optional<std::vector<std::uint8_t>> CQtClipboard::GetData(unsigned format) const {
+    return CMimeDataObject(QGuiApplication::clipboard()->mimeData()).GetData(format);
+}
+
+bool CQtClipboard::SetDataObject(const CVxDataObject& data) {
+    QGuiApplication::clipboard()->setMimeData(MimeDataOf(data));
+    return true;
+}
+
+std::string CQtClipboard::GetFormatName(unsigned format) const {
     auto it = m_names.find(format);
-    if (it == m_names.end()) return std::nullopt;
-    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
-    const QString type = QString::fromStdString(MimeTypeOfFormat(it->second));
-    if (mime == nullptr || !mime->hasFormat(type)) return std::nullopt;
-    const QByteArray bytes = mime->data(type);
+    return it != m_names.end() ? it->second : std::string();
+}
+
+QMimeData* MimeDataOf(const CVxDataObject& data) {
+    auto* mime = new QMimeData;
+    for (const auto& [format, bytes] : data.GetAllData()) {
+        const std::string name = Clipboard().GetFormatName(format);
+        if (name.empty()) continue;
+        mime->setData(QString::fromStdString(MimeTypeOfFormat(name)),
+                      QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                 static_cast<qsizetype>(bytes.size())));
+    }
+    return mime;
+}
+
+std::optional<std::vector<std::uint8_t>> CMimeDataObject::GetData(unsigned format) const {
+    const std::string name = Clipboard().GetFormatName(format);
+    if (m_mime == nullptr || name.empty()) return std::nullopt;
+    const QString type = QString::fromStdString(MimeTypeOfFormat(name));
+    if (!m_mime->hasFormat(type)) return std::nullopt;
+    const QByteArray bytes = m_mime->data(type);
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 

@@ -7,6 +7,23 @@
 
 #include "platform/clipboard.h"
 
+class QMimeData;
+
+// A data object as MIME data for the desktop (a drag, the clipboard): each format under the
+// MIME type of its registered name.
+QMimeData* MimeDataOf(const CVxDataObject& data);
+
+// MIME data from the desktop (a drop) seen as a data object: a format is read under the MIME
+// type of its registered name. The MIME data must outlive the object.
+class CMimeDataObject : public CVxDataObject {
+public:
+    explicit CMimeDataObject(const QMimeData* mime) : m_mime(mime) {}
+    std::optional<std::vector<std::uint8_t>> GetData(unsigned format) const override;
+
+private:
+    const QMimeData* m_mime;
+};
+
 class CQtClipboard : public CVxClipboard {
 public:
     // Installs itself while it lives.
@@ -18,6 +35,8 @@ public:
     unsigned RegisterFormat(const std::string& name) override;
     bool SetData(unsigned format, std::vector<std::uint8_t> data) override;
     std::optional<std::vector<std::uint8_t>> GetData(unsigned format) const override;
+    bool SetDataObject(const CVxDataObject& data) override;
+    std::string GetFormatName(unsigned format) const override;
     bool SetText(const std::string& text) override;
     std::optional<std::string> GetText() const override;
 

@@ -7,18 +7,30 @@
 #include "framework/data/VxDataCell.h"
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxRecord.h"
+#include "platform/clipboard.h"
 
 VX_IMPLEMENT_SERIAL(CVxDataSource, CObject, 510 | VERSIONABLE_SCHEMA)
-
-CVxChangeView::~CVxChangeView() {
-    if (m_pSource != nullptr) m_pSource->DetachChangeView(this, false);
-}
 
 CVxDataSource::~CVxDataSource() {
     UnbindSpreadInfos();
     DeleteColumnBindings();
-    for (CVxChangeView* node : m_nodes)
-        if (node != nullptr && node->GetDataSource() == this) node->SetDataSource(nullptr);
+    // The groups go with their source. A group may delete others of this source (the groups
+    // below it in an owning group tree); they leave the array as they go.
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        CVxChangeView* node = m_nodes[i];
+        if (node == nullptr) continue;
+        m_nodes[i] = nullptr;
+        node->SetDataSource(nullptr);
+        delete node;
+    }
+}
+
+CVxDisplayingNode* CVxDataSource::CreateTreeNode(CVxChangeView*) {
+    return CreateDefaultTreeNode();
+}
+
+std::unique_ptr<CVxDataObject> CVxDataSource::CreateClipboardData(CVxChangeView*) {
+    return nullptr;
 }
 
 CVxRecord* CVxDataSource::GetAt(int) const {
@@ -256,5 +268,5 @@ void CVxDataSource::MoveChangeViewsTo(CVxDataSource* other) {
 
 void CVxDataSource::RefreshNodeImages(bool withParents) {
     for (CVxChangeView* node : m_nodes)
-        if (node != nullptr) node->RefreshImage(withParents);
+        if (node != nullptr) node->UpdateNodeImages(withParents);
 }

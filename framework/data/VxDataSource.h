@@ -20,6 +20,8 @@
 
 class CPxtDocument;
 class CVxChangeView;
+class CVxDataObject;
+class CVxDisplayingNode;
 class CVxRecord;
 class CVxUndoItem;
 
@@ -74,10 +76,36 @@ public:
     virtual CVxChangeView* GetChangeView(int number, bool existingOnly);
     virtual CVxRecord* GetRunRecord() const;
     virtual CPxtDocument* GetDocument() const { return m_pDocument; }
+    // ---- the model tree's questions about one of this source's groups ----
+    virtual bool CanCopyNode(CVxChangeView* node) {
+        (void)node;
+        return CanCopy();
+    }
     virtual bool CanCopy() const { return false; }
+    virtual bool CanCutNode(CVxChangeView* node) {
+        (void)node;
+        return CanCut();
+    }
     virtual bool CanCut() const { return false; }
+    // The tree node an item shows for the group; the plain node by default. The caller owns it.
+    virtual CVxDisplayingNode* CreateTreeNode(CVxChangeView* node);
+    virtual bool CanPasteNode(CVxChangeView* node) { return CanCopyNode(node); }
     virtual bool CanCopyAny() const { return CanCopy(); }
+    virtual bool IsNodeSelectable(CVxChangeView* node) {
+        (void)node;
+        return true;
+    }
     virtual void RemoveChild(CVxDataSource* child) { (void)child; }
+    // The data of the group for the clipboard or a drag (named formats); null when it has none.
+    // (It names the group, as the other questions do, so that it stays apart from the records'
+    // own clipboard writers of the same name.)
+    virtual std::unique_ptr<CVxDataObject> CreateClipboardData(CVxChangeView* node);
+    // Inserts the data; false when nothing was taken. Data that does not fit changes nothing
+    // (the source may throw the archive's exceptions for it).
+    virtual bool PasteFrom(const CVxDataObject& data) {
+        (void)data;
+        return false;
+    }
     virtual CVxDataSource* GetOwner() const { return nullptr; }
     virtual int GetStatusFlags() const;
     virtual int GetNodeStatus(CVxChangeView* node) const;
@@ -111,7 +139,7 @@ public:
     // Moves every binding of the info to the other source (or drops them with null).
     void MoveBindings(CVxSpreadInfo* info, CVxDataSource* other);
 
-    // ---- data-group nodes ----
+    // ---- data-group nodes (owned: the destructor deletes them, see VxChangeView.h) ----
     // Stores the node under the number (-1 or the size appends); gives it this source when it
     // has none.
     void SetChangeView(CVxChangeView* node, int number);
@@ -119,6 +147,7 @@ public:
     void DetachChangeView(CVxChangeView* node, bool deleteNode);
     void DetachAllChangeViews(bool deleteNodes);
     void MoveChangeViewsTo(CVxDataSource* other);
+    // Every group shows its status image again (and its ancestors' with `withParents`).
     void RefreshNodeImages(bool withParents);
     const std::vector<CVxChangeView*>& GetChangeViews() const { return m_nodes; }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -185,4 +186,34 @@ public:
 
 private:
     CVxUndoList* m_undo;
+};
+
+// One user action around a change made in several steps: opens the action unless one is open
+// already (the open one then holds the changes), and closes it on every way out. Cancel, or
+// leaving through an exception, rolls back what was recorded. A null list is allowed.
+class CVxUndoActionScope {
+public:
+    CVxUndoActionScope(CVxUndoList* undo, unsigned label)
+        : m_undo(undo),
+          m_own(undo != nullptr && !undo->HasOpenAction() && undo->BeginAction(label)),
+          m_exceptions(std::uncaught_exceptions()) {}
+    ~CVxUndoActionScope() {
+        if (!m_own) return;
+        if (std::uncaught_exceptions() > m_exceptions)
+            m_undo->CancelAction();
+        else
+            m_undo->EndAction();
+    }
+    CVxUndoActionScope(const CVxUndoActionScope&) = delete;
+    CVxUndoActionScope& operator=(const CVxUndoActionScope&) = delete;
+    // Rolls back what the action recorded and drops it.
+    void Cancel() {
+        if (m_own) m_undo->CancelAction();
+        m_own = false;
+    }
+
+private:
+    CVxUndoList* m_undo;
+    bool m_own;
+    int m_exceptions;
 };

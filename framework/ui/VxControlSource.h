@@ -39,6 +39,7 @@ public:
     int GetCellType() const;
     std::string FormatCell() const { return m_pInfo->FormatCell(m_nColumn, m_nRow, 0, 0); }
 
+    bool GetBool(std::int32_t& v) const { return m_pInfo->GetBool(v, m_nColumn, m_nRow); }
     bool GetInt(std::int32_t& v) const { return m_pInfo->GetInt(v, m_nColumn, m_nRow); }
     bool GetFloat(float& v) const { return m_pInfo->GetFloat(v, m_nColumn, m_nRow); }
     bool GetDouble(double& v) const { return m_pInfo->GetDouble(v, m_nColumn, m_nRow); }
@@ -46,6 +47,9 @@ public:
     bool IsOverUtilised(bool& v) const { return m_pInfo->IsOverUtilised(v, m_nColumn, m_nRow); }
     bool SetByte(std::uint8_t v, std::uint32_t flags, CVxDataDestination* sender) {
         return m_pInfo->SetByte(v, flags, sender, m_nColumn, m_nRow);
+    }
+    bool SetBool(std::int32_t v, std::uint32_t flags, CVxDataDestination* sender) {
+        return m_pInfo->SetBool(v, flags, sender, m_nColumn, m_nRow);
     }
     bool SetInt(std::int32_t v, std::uint32_t flags, CVxDataDestination* sender) {
         return m_pInfo->SetInt(v, flags, sender, m_nColumn, m_nRow);

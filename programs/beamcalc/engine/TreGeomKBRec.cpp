@@ -98,7 +98,7 @@ void CTreGeomKBRec::OnReplaced(CVxRecord* replaced) {
     if (replaced == nullptr) return;
     SetInt(replaced->GetInt(TGEOM_FLAG), TGEOM_FLAG);
     SetInt(replaced->GetInt(PROLIBGEOM_ROTATION), PROLIBGEOM_ROTATION);
-    for (CVxChangeView* node : GetChangeViews()) node->RefreshImage(false);
+    RefreshNodeImages(false);
     if (CPxtDocument* doc = GetDocument()) doc->UpdateAllViews(nullptr, WM_VX_OBJECTSELECTED, this);
 }
 
@@ -140,7 +140,7 @@ int CTreGeomKBRec::CopyFromProfil(CProLibProfil* profil) {
     write(p->GetSecondMoment(inPlane) * 1.0e12, TGEOM_DIM1 + 2);
     write(p->GetSectionModulus(other) * 1.0e9, TGEOM_DIM1 + 3);
     write(p->GetSectionModulus(inPlane) * 1.0e9, TGEOM_DIM1 + 4);
-    for (CVxChangeView* node : GetChangeViews()) node->RefreshImage(false);
+    RefreshNodeImages(false);
     return 1;
 }
 

@@ -1,0 +1,28 @@
+#include "framework/ui/PxtListItemNode.h"
+
+#include "framework/data/VxColInfo.h"
+#include "framework/data/VxSpreadInfo.h"
+#include "framework/ui/VxTreeDestination.h"
+#include "framework/ui/VxWndDestination.h"
+
+VX_IMPLEMENT_DYNAMIC(CPxtListItemNode, CPxtTreeNode)
+
+std::string CPxtListItemNode::GetText() {
+    const CTreeItemRef item(m_hItem, m_pTree);
+    return item.GetParent().GetText() + ": " + item.GetText();
+}
+
+bool CPxtListItemNode::OnCellChanged(CVxUpdateData& data) {
+    if (data.cell->GetType() != VXCOL_STRING) return false;
+    const CTreeItemRef item(m_hItem, m_pTree);
+    item.SetText(data.cell->GetText());
+    if (!item.IsNull() && m_pTree->GetSelectedTreeItem() == m_hItem)
+        m_pTree->OnSelectedCaptionChanged();
+    return true;
+}
+
+void CPxtListItemNode::OnLabelEdited(const std::string& text) {
+    if (!m_pSpreadInfo) return;
+    CVxTreeDestination sender(this, m_nColumn, m_nRow);
+    m_pSpreadInfo->SetString(text, VXC_TREE_LABEL, &sender, m_nColumn, 0);
+}
