@@ -1,0 +1,898 @@
+// The spreadsheet grid on a sheet without a window: column set-up, virtual rows, display, change
+// and row notices, typing and writing, row commands, copy and paste, the queries, and the list
+// grid's row notices to its host.
+#include "framework/ui/SpreadControl.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxGlobals.h"
+#include "framework/data/tests/test_records.h"
+#include "framework/ui/ListSpreadControl.h"
+#include "framework/ui/VxHost.h"
+#include "framework/ui/tests/FakeSpreadSheet.h"
+#include "framework/ui/tests/GridTestRecords.h"
+#include "platform/clipboard.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+constexpr COLORREF kWindow = 0xFFFFFF;
+constexpr COLORREF kReadOnly = 0x93FFFF;
+
+// A binding whose cells can be locked, whose scratch record can fail, and which logs the rows it
+// is asked whether a record may be inserted at.
+struct Info : CVxSpreadInfo {
+    bool IsCellLocked(int spreadColumn, int row) override {
+        return locked.count({spreadColumn, row}) != 0;
+    }
+    CVxRecord* CreateScratchRecord(int spreadColumn) override {
+        if (throwOnScratch) throw std::runtime_error("no scratch record");
+        return CVxSpreadInfo::CreateScratchRecord(spreadColumn);
+    }
+    bool CanInsertAt(int index) const override {
+        insertAsked.push_back(index);
+        return CVxSpreadInfo::CanInsertAt(index);
+    }
+    std::set<std::pair<int, int>> locked;  // (spreadsheet column, 0-based row)
+    bool throwOnScratch = false;
+    mutable std::vector<int> insertAsked;
+};
+
+// A host that logs the messages it gets.
+struct Host : CVxHost {
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override {
+        log.emplace_back(message, wParam);
+        return CVxHost::OnMessage(message, wParam, lParam);
+    }
+    int Count(unsigned message) const {
+        return static_cast<int>(std::count_if(log.begin(), log.end(),
+                                              [&](const auto& m) { return m.first == message; }));
+    }
+    std::vector<std::pair<unsigned, WPARAM>> log;
+};
+
+// A grid of three columns (int 5-10, float, text) over list A of a test document, ten rows
+// showing.
+struct Grid : GridTestRecords {
+    explicit Grid(bool list = false, int columns = 3) : sheet(columns, 10) {
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+        SetClipboard(&clipboard);
+        if (list)
+            grid = std::make_unique<CListSpreadControl>(&sheet, &host);
+        else
+            grid = std::make_unique<CSpreadControl>(&sheet, &host);
+        grid->Initialize(false);
+        info.SetRootSource(t.run);
+        info.SetMainSource(&t.A());
+        info.MapColumn(0, kInt);
+        info.MapColumn(1, kFloat);
+        info.MapColumn(2, kText);
+        grid->SetColumnSource(1, kInt, 0);
+        grid->SetColumnSource(2, kFloat, 1);
+        grid->SetColumnSource(3, kText, 2);
+        grid->SetSpreadInfo(&info);
+    }
+    ~Grid() {
+        grid.reset();
+        SetClipboard(nullptr);
+    }
+    void Show() { grid->OnMessage(WM_VX_REFRESH, 0, 0); }
+    LRESULT Query(unsigned message) { return grid->OnMessage(message, 0, 0); }
+    void Activate(int col, int row) { sheet.SetActiveCell(col, row); }
+    std::string Text(int col, int row) const { return sheet.Text(col, row); }
+    COLORREF Colour(int col, int row) const {
+        return static_cast<COLORREF>(sheet.GetCellInt(SSP_BACK_COLOUR, col, row));
+    }
+    std::vector<int> Lasts() {
+        std::vector<int> v;
+        for (int i = 0; i < t.A().GetCount(); ++i) v.push_back(Rec(i)->m_last);
+        return v;
+    }
+
+    Info info;
+    Host host;
+    CMemoryClipboard clipboard;
+    CScriptedMessageBox box;
+    CFakeSpreadSheet sheet;
+    std::unique_ptr<CSpreadControl> grid;
+};
+
+// ---- set-up ----
+
+TEST(SpreadControl, SetUpWritesItsValuesInOrderAndListGridsEndWithTheirOwn) {
+    for (bool list : {false, true}) {
+        CFakeSpreadSheet sheet(2);
+        Host host;
+        std::unique_ptr<CSpreadControl> grid =
+            list ? std::make_unique<CListSpreadControl>(&sheet, &host)
+                 : std::make_unique<CSpreadControl>(&sheet, &host);
+        sheet.ClearWritten();
+        grid->Initialize(false);
+        std::vector<int> expected{SSP_DECIMAL, 199, 198, 201, 200, 202, 205, 111, 108,
+                                  109,         277, 49,  46,  96,  116, 6,   55,  215};
+        if (list) expected.insert(expected.end(), {116, 6});
+        EXPECT_EQ(sheet.Written(), expected) << (list ? "list grid" : "grid");
+        EXPECT_EQ(sheet.GetInt(116), list ? 0 : 14);
+        EXPECT_EQ(sheet.GetBool(SSP_SETUP_FLAG), !list);
+        EXPECT_EQ(sheet.GetInt(55), static_cast<std::int32_t>(GetSysColor(COLOR_BTNFACE)));
+    }
+}
+
+TEST(SpreadControl, AnEmptyListShowsOneAppendRowTypedWithoutATrace) {
+    Grid g;
+    // The history refers to list A (an insert and a removal), and another binding listens.
+    g.t.Undo().BeginAction(1);
+    g.Add(7);
+    g.t.Undo().EndAction();
+    g.t.Undo().BeginAction(2);
+    g.t.A().RemoveAt(0, 0, nullptr);
+    g.t.Undo().EndAction();
+    CTestSpreadInfo watcher("watcher");
+    watcher.SetMainSource(&g.t.A());
+    g.t.doc.SetModifiedFlag(false);
+    TestLog::Clear();
+
+    g.Show();
+    EXPECT_EQ(g.sheet.GetRowCount(), 1);
+    EXPECT_EQ(g.grid->GetColumnData(1)->m_editData.m_type, VXEDIT_INT);
+    EXPECT_EQ(g.grid->GetColumnData(2)->m_editData.m_type, VXEDIT_FLOAT);
+    EXPECT_EQ(g.grid->GetColumnData(3)->m_editData.m_type, VXEDIT_TEXT);
+    EXPECT_EQ(g.t.A().GetCount(), 0);
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 2);
+    EXPECT_EQ(g.t.Undo().GetUndoLabel(), 2u);
+    EXPECT_FALSE(g.t.doc.IsModified());
+    EXPECT_TRUE(TestLog::Lines().empty()) << TestLog::Lines().front();
+    EXPECT_TRUE(NotificationsEnabled);
+    EXPECT_FALSE(g.t.Undo().IsSuspended());
+    // The history still works on the list.
+    EXPECT_TRUE(g.t.Undo().Undo());
+    EXPECT_EQ(g.t.A().GetCount(), 1);
+}
+
+TEST(SpreadControl, ASetUpThatFailsLeavesNotificationsAndUndoAsTheyWere) {
+    Grid g;
+    g.t.doc.SetModifiedFlag(false);
+    g.info.throwOnScratch = true;
+    EXPECT_THROW(g.Show(), std::runtime_error);
+    EXPECT_TRUE(NotificationsEnabled);
+    EXPECT_FALSE(g.t.Undo().IsSuspended());
+    EXPECT_EQ(g.t.A().GetCount(), 0);
+    EXPECT_FALSE(g.t.doc.IsModified());
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 0);
+    EXPECT_TRUE(g.grid->IsSetupNeeded());
+    // Edits after it mark the document and can be undone; the set-up runs again.
+    g.info.throwOnScratch = false;
+    g.t.doc.SetModifiedFlag(false);
+    g.t.Undo().BeginAction(1);
+    g.Add(7)->ChangeInt(8, 0, nullptr, kInt);
+    g.t.Undo().EndAction();
+    EXPECT_TRUE(g.t.doc.IsModified());
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 1);
+    EXPECT_FALSE(g.grid->IsSetupNeeded());
+    EXPECT_EQ(g.Text(1, 1), "8");
+}
+
+TEST(SpreadControl, AListAtItsMaximumHasNoAppendRow) {
+    Grid g;
+    g.t.A().SetMaxCount(2);
+    g.Add(5);
+    g.Show();
+    EXPECT_EQ(g.sheet.GetRowCount(), 2);  // one record and the append row
+    g.Add(6);
+    g.grid->ResetRows();
+    EXPECT_EQ(g.sheet.GetRowCount(), 2);  // two records, no append row
+}
+
+TEST(SpreadControl, StaticAndExplicitlyReadOnlyGridsStayReadOnly) {
+    struct Case {
+        const char* name;
+        int cellType;
+        bool explicitReadOnly;
+        bool readOnly;
+    } cases[] = {
+        {"editable", SS_CELL_EDIT, false, false},
+        {"drop-down", SS_CELL_LIST, false, false},
+        {"all static", SS_CELL_STATIC, false, true},
+        {"explicitly read-only", SS_CELL_EDIT, true, true},
+    };
+    for (const Case& c : cases) {
+        Grid g;
+        for (int col = 1; col <= 3; ++col) g.grid->SetColumnProperty18(c.cellType, col, true);
+        if (c.explicitReadOnly) g.grid->SetReadOnly(true);
+        g.Add(5);
+        g.Show();
+        EXPECT_EQ(g.grid->IsReadOnly(), c.readOnly) << c.name;
+        EXPECT_EQ(g.Colour(1, 1), c.readOnly ? kReadOnly : kWindow) << c.name;
+        g.Activate(1, 1);
+        EXPECT_EQ(g.sheet.Type("6"), c.readOnly ? 0 : 1) << c.name;
+    }
+}
+
+TEST(SpreadControl, ColumnWidthsWidenByAFifthAndColumnMinusOneIsEveryColumn) {
+    Grid g;
+    g.grid->SetColumnWidth(2, 10);
+    EXPECT_DOUBLE_EQ(g.sheet.GetColWidth(2), 10);
+    g.grid->SetColumnWidth(2, -1);
+    EXPECT_DOUBLE_EQ(g.sheet.GetColWidth(2), 12);  // 10 * 1.2
+    g.grid->SetColumnWidth(-1, 5);
+    for (int col = 1; col <= 3; ++col) EXPECT_DOUBLE_EQ(g.sheet.GetColWidth(col), 5) << col;
+    g.grid->SetColumnWidth(3, 100);
+    g.grid->SetColumnWidth(-1, -1);
+    EXPECT_DOUBLE_EQ(g.sheet.GetColWidth(1), 6);    // 5 * 1.2
+    EXPECT_DOUBLE_EQ(g.sheet.GetColWidth(3), 120);  // 100 * 1.2
+}
+
+TEST(SpreadControl, HeadersAndListItemsGoWhereTheyAreAddressed) {
+    Grid g;
+    g.sheet.SetCurrentCell(2, 2);
+    g.grid->SetCellTextFromTwoResources(27440, 27441, 1, 0);
+    EXPECT_EQ(g.Text(1, 0), "Sett inn\nSlett");
+    EXPECT_EQ(g.sheet.GetInt(SSP_COL), 2);  // the current cell kept
+    g.grid->AddColumnListItem(2, 20, "Nei");
+    g.grid->AddColumnListItem(2, 10, "Ja");
+    g.grid->ApplyColumnList(2);
+    EXPECT_EQ(g.sheet.GetCellText(SSP_ITEMS, 2, 7), "Nei\tJa");
+    EXPECT_TRUE(g.grid->GetColumnData(2)->Has(CSpreadControlColData::hasList));
+    g.grid->ClearColumnList(2);
+    EXPECT_EQ(g.sheet.GetCellText(SSP_ITEMS, 2, 7), "");
+    g.grid->SetFont({}, 8, 0x0000FF, true, false, false, false);
+    EXPECT_EQ(g.sheet.GetCellText(SSP_FONT_NAME, 3, 9), "MS Sans Serif");
+    EXPECT_EQ(g.sheet.GetCellInt(SSP_FONT_BOLD, 3, 9), 1);
+    EXPECT_FALSE(g.sheet.GetBool(SSP_BLOCK_MODE));
+}
+
+// ---- virtual rows and display ----
+
+TEST(SpreadControl, OnlyTheRowsAskedForAreLoaded) {
+    Grid g;
+    for (int i = 0; i < 100; ++i) g.Add(5 + i % 6);
+    g.sheet.ClearRowRequestLog();
+    g.Show();
+    EXPECT_EQ(g.sheet.GetRowCount(), 101);  // and the append row
+    EXPECT_EQ(g.sheet.GetRowRequests(), (std::vector<std::pair<int, int>>{{1, 10}}));
+    EXPECT_EQ(g.Text(1, 10), "8");  // record 9: 5 + 9 % 6
+    EXPECT_EQ(g.Text(1, 11), "");
+    g.sheet.SetTopRow(11);
+    EXPECT_EQ(g.sheet.GetRowRequests().back(), (std::pair<int, int>{11, 10}));
+    EXPECT_EQ(g.Text(1, 11), "9");  // record 10: 5 + 10 % 6
+    EXPECT_EQ(g.Text(1, 21), "");
+}
+
+TEST(SpreadControl, PendingTypingAndARefreshLockOfTheGridsHoldRowsBack) {
+    Grid g;
+    g.Add(5);
+    g.Show();
+    auto refreshShows = [&](int value) {
+        g.Rec(0)->m_int = value;  // changed without a notice
+        g.grid->RefreshVirtualRows();
+        return g.Text(1, 1) == std::to_string(value);
+    };
+    g.sheet.SetBool(SSP_DATA_CHANGED, true);
+    EXPECT_FALSE(refreshShows(6)) << "typed text pending";
+    g.sheet.SetBool(SSP_DATA_CHANGED, false);
+    EXPECT_TRUE(refreshShows(7));
+    g.grid->OnMessage(WM_VX_BEGINUPDATE, 0, VX_UPDATE_DATA);
+    EXPECT_TRUE(refreshShows(8)) << "a bracket of trees only";
+    g.grid->OnMessage(WM_VX_ENDUPDATE, 0, VX_UPDATE_DATA);
+    g.grid->OnMessage(WM_VX_BEGINUPDATE, 0, VX_UPDATE_GRIDS);
+    g.grid->OnMessage(WM_VX_BEGINUPDATE, 0, 0);
+    EXPECT_FALSE(refreshShows(9));
+    g.grid->OnMessage(WM_VX_ENDUPDATE, 0, 0);
+    EXPECT_FALSE(refreshShows(10));
+    g.grid->OnMessage(WM_VX_ENDUPDATE, 0, VX_UPDATE_GRIDS);  // back to 0: refreshed once
+    EXPECT_EQ(g.Text(1, 1), "10");
+    EXPECT_EQ(g.grid->GetRefreshLock(), 0);
+}
+
+// Two rows link to the same record of list B, one to another, and one record of B is unlinked.
+struct LinkedGrid : Grid {
+    LinkedGrid() : Grid(true, 4) {
+        info.MapColumn(3, kLink, kText, &t.B());
+        grid->SetColumnSource(4, kText, 3);
+        for (const char* name : {"b0", "b1", "b2"}) {
+            CTestRec* b = t.Add(t.B());
+            b->m_text = name;
+        }
+        for (int target : {0, 1, 0}) Add(5)->SetLink(t.B().GetAt(target), kLink);
+        Show();
+    }
+    std::vector<std::string> Column4() { return {Text(4, 1), Text(4, 2), Text(4, 3)}; }
+};
+
+TEST(SpreadControl, ANoticeUpdatesEveryRowThatLinksToTheRecordAndNoOther) {
+    LinkedGrid g;
+    EXPECT_EQ(g.Column4(), (std::vector<std::string>{"b0", "b1", "b0"}));
+    g.t.B().GetAt(2)->ChangeString("unlinked", 0, nullptr, kText);
+    EXPECT_EQ(g.Column4(), (std::vector<std::string>{"b0", "b1", "b0"}));
+    EXPECT_EQ(g.host.Count(WM_VX_LISTEVENT), 0);
+    g.t.B().GetAt(0)->ChangeString("new", 0, nullptr, kText);
+    EXPECT_EQ(g.Column4(), (std::vector<std::string>{"new", "b1", "new"}));
+    EXPECT_EQ(g.host.Count(WM_VX_LISTEVENT), 2);
+}
+
+TEST(SpreadControl, ALockedCellIsButtonFaceWhileActiveAndKeepsItsTypeability) {
+    Grid g(true);
+    g.Add(5);
+    g.Add(6);
+    g.grid->SetColumnProperty18(SS_CELL_LIST, 1, true);  // a list that cannot be typed into
+    g.info.locked.insert({0, 1});                        // column 1 of row 2
+    g.Activate(1, 2);
+    g.Show();
+    EXPECT_EQ(g.Colour(1, 2), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(g.sheet.GetCellInt(SSP_LOCK, 1, 2), 1);
+    EXPECT_EQ(g.sheet.GetCellInt(SSP_TYPEABLE, 1, 2), 0);
+    EXPECT_EQ(g.Query(WM_VX_CANPASTE), 0);
+    EXPECT_TRUE(g.sheet.Leave(1, 1));
+    EXPECT_EQ(g.Colour(1, 2), kWindow);
+    EXPECT_EQ(g.sheet.GetCellInt(SSP_LOCK, 1, 2), 0);
+    EXPECT_EQ(g.sheet.GetCellInt(SSP_TYPEABLE, 1, 2), 0);
+}
+
+// ---- typing and writing ----
+
+TEST(SpreadControl, TypingIntoTheAppendRowMakesOneRecordInOneAction) {
+    Grid g;
+    g.Show();
+    g.Activate(1, 1);
+    EXPECT_EQ(g.sheet.Type("7"), 1);
+    EXPECT_TRUE(g.sheet.Leave(3, 1));
+    ASSERT_EQ(g.t.A().GetCount(), 1);
+    EXPECT_EQ(g.Rec(0)->m_int, 7);
+    EXPECT_EQ(g.Text(1, 1), "7");
+    EXPECT_EQ(g.sheet.GetRowCount(), 2);  // the record and a new append row
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 1);
+    EXPECT_EQ(g.t.Undo().GetUndoLabel(), CSpreadControl::kUndoWriteData);
+    EXPECT_FALSE(g.grid->IsEditPending());
+    g.t.Undo().Undo();
+    EXPECT_EQ(g.t.A().GetCount(), 0);
+}
+
+TEST(SpreadControl, OnceTheTypedTextIsWrittenScrollingShowsRowsAgain) {
+    for (bool commit : {false, true}) {
+        Grid g;
+        for (int i = 0; i < 30; ++i) g.Add(5 + i % 6);
+        g.Show();
+        g.Activate(1, 1);
+        g.sheet.Type("9");
+        EXPECT_TRUE(g.sheet.GetBool(SSP_DATA_CHANGED));
+        if (commit)
+            EXPECT_EQ(g.grid->OnMessage(WM_VX_COMMIT, 0, 0), 0);
+        else
+            g.sheet.Leave(1, 2);
+        EXPECT_EQ(g.Rec(0)->m_int, 9);
+        g.sheet.SetTopRow(11);
+        EXPECT_EQ(g.Text(1, 11), "9") << (commit ? "commit" : "leave");  // record 10: 5 + 10 % 6
+    }
+}
+
+TEST(SpreadControl, AnInvalidValueKeepsTheCellWithItsMessageAndWritesNothing) {
+    Grid g;
+    g.Add(6);
+    g.Show();
+    g.Activate(1, 1);
+    g.box.QueueAnswer(IDNO);  // do not change the limits
+    g.sheet.Type("12");       // above 10
+    EXPECT_FALSE(g.sheet.Leave(1, 2));
+    EXPECT_EQ(g.sheet.GetActiveRow(), 1);
+    EXPECT_EQ(g.Rec(0)->m_int, 6);
+    ASSERT_EQ(g.box.Calls().size(), 1u);
+    EXPECT_NE(g.box.Calls()[0].text.find("Grensene for gyldige verdier er 5 og 10."),
+              std::string::npos);
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 0);
+    EXPECT_TRUE(g.grid->IsEditPending());
+}
+
+TEST(SpreadControl, AnEmptyInvalidTextShowsTheStoredValueAgain) {
+    Grid g;
+    g.Add(6);
+    g.Show();
+    g.Activate(1, 1);
+    g.sheet.Type("");  // edit mode with the text erased
+    g.sheet.SetCellValue(SSP_TEXT, 1, 1, std::string{});
+    EXPECT_FALSE(g.sheet.Leave(1, 2));
+    EXPECT_EQ(g.Text(1, 1), "6");
+    EXPECT_EQ(g.Rec(0)->m_int, 6);
+    EXPECT_FALSE(g.grid->IsEditPending());
+    EXPECT_TRUE(g.sheet.Leave(1, 2));  // nothing pending: the cell may be left
+    EXPECT_EQ(g.t.A().GetCount(), 1);
+}
+
+TEST(SpreadControl, KeysAreFilteredByTheColumnsEditType) {
+    Grid g;
+    g.Add(6);
+    g.Show();
+    struct Case {
+        int col;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {1, "-1a2", "-12"},      // int: a sign first, digits
+        {2, "1,5e,3", "1,5e3"},  // float: one decimal comma before the exponent
+        {3, "a-b", "a-b"},       // text: everything
+    };
+    for (const Case& c : cases) {
+        g.Activate(c.col, 1);
+        g.sheet.Type(c.typed);
+        EXPECT_EQ(g.Text(c.col, 1), c.shown) << c.typed;
+        g.sheet.EndEdit();
+    }
+    EXPECT_EQ(g.host.GetBeeps(), 2);  // for the letter a and the second comma
+}
+
+TEST(SpreadControl, InsertAppendsOnTheAppendRowAndElsewhereGoesBefore) {
+    Grid g;
+    for (int i = 1; i <= 3; ++i) g.Add(5)->m_last = i;
+    g.Show();
+    g.Activate(1, 2);
+    EXPECT_TRUE(g.grid->OnCommand(VX_CMD_INSERT_ROW));
+    EXPECT_EQ(g.Lasts(), (std::vector<int>{1, 0, 2, 3}));
+    g.Activate(1, 5);  // the append row
+    g.grid->OnCommand(VX_CMD_INSERT_ROW);
+    EXPECT_EQ(g.Lasts(), (std::vector<int>{1, 0, 2, 3, 0}));
+    EXPECT_EQ(g.t.Undo().GetUndoLabel(), CSpreadControl::kUndoInsert);
+    EXPECT_EQ(g.sheet.GetRowCount(), 6);
+}
+
+TEST(SpreadControl, AppendingAsksWhetherARecordMayBeAddedAtTheEnd) {
+    Grid g;
+    g.Add(5);
+    g.Show();
+    g.info.insertAsked.clear();
+    EXPECT_TRUE(g.grid->CreateRowRecord(-1, -1));
+    ASSERT_FALSE(g.info.insertAsked.empty());
+    EXPECT_EQ(g.info.insertAsked.front(), -1);
+    EXPECT_EQ(g.t.A().GetCount(), 2);
+}
+
+TEST(SpreadControl, LosingTheFocusWritesWhatWasTyped) {
+    Grid g;
+    g.Add(6);
+    g.Show();
+    g.sheet.TakeFocus();
+    g.Activate(1, 1);
+    g.sheet.Type("9");
+    g.sheet.LoseFocus();  // to a window outside the grid and its editor
+    EXPECT_EQ(g.Rec(0)->m_int, 9);
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 1);
+    EXPECT_FALSE(g.grid->IsEditPending());
+    EXPECT_EQ(g.host.Count(WM_VX_FOCUS), 1);
+}
+
+TEST(SpreadControl, CtrlF1ChangesTheLimitsOfANumberAndRefusesText) {
+    Grid g;
+    g.Add(6);
+    g.Show();
+    int dialogs = 0;
+    CVxEditData::SetChangeLimitsDialog([&](CVxRecord*, int column) {
+        EXPECT_EQ(column, kInt);
+        ++dialogs;
+        return false;
+    });
+    g.Activate(1, 1);
+    EXPECT_EQ(g.sheet.PressKey(112, 17), 112);  // 17 is a key code, not a shift state
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(g.sheet.PressKey(112, CSpreadSheet::shiftCtrl), 0);
+    EXPECT_EQ(dialogs, 1);
+    g.Activate(3, 1);
+    g.sheet.PressKey(112, CSpreadSheet::shiftCtrl);
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(g.box.Calls().size(), 1u);
+    EXPECT_EQ(g.box.Calls()[0].text, "Kan ikke endre grensene for dette feltet.");
+    CVxEditData::SetChangeLimitsDialog(nullptr);
+}
+
+TEST(SpreadControl, ACheckBoxListOrPositionThatNamesNothingIsRefused) {
+    Grid g(false, 4);
+    for (int i = 0; i < 2; ++i) g.t.Add(g.t.B());
+    g.info.MapColumn(3, kLink, VX_LIST_INDEX, &g.t.B());
+    g.grid->SetColumnSource(4, kLink, 3);
+    // Column 3 becomes a yes/no column over the long column.
+    g.info.MapColumn(2, kLong);
+    g.grid->SetColumnSource(3, kLong, 2);
+    g.grid->SetColumnBool(3, true);
+    g.grid->SetColumnProperty18(SS_CELL_LIST, 3, true);  // chosen from the list, never typed
+    g.grid->AddColumnListItem(3, 10, "Ja");
+    g.grid->AddColumnListItem(3, 20, "Nei");
+    g.grid->ApplyColumnList(3);
+    CTestRec* r = g.Add(6);
+    r->m_long = 10;
+    r->SetLink(g.t.B().GetAt(0), kLink);
+    g.Show();
+    EXPECT_EQ(g.Text(3, 1), "Ja");
+    EXPECT_EQ(g.Text(4, 1), "1");
+    struct Case {
+        int col;
+        const char* typed;
+        bool refused;
+        const char* shown;
+    } cases[] = {
+        {3, "Kanskje", true, "Ja"},
+        {3, "Nei", false, "Nei"},
+        {4, "3", true, "1"},
+        {4, "2", false, "2"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t messages = g.box.Calls().size();
+        g.Activate(c.col, 1);
+        g.sheet.Type(c.typed);
+        g.sheet.Leave(1, 1);
+        EXPECT_EQ(g.box.Calls().size(), messages + (c.refused ? 1 : 0)) << c.typed;
+        EXPECT_EQ(g.Text(c.col, 1), c.shown) << c.typed;
+    }
+    EXPECT_EQ(r->m_long, 20);
+    EXPECT_EQ(r->GetLink(kLink), g.t.B().GetAt(1));
+}
+
+// ---- paste ----
+
+TEST(SpreadControl, PastedRowsAtTheAppendRowBecomeRecordsInOneAction) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int maxCount;
+        std::vector<int> ints;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"three lines", "5\t1,5\tx\r\n6\t2,5\ty\r\n7\t3,5\tz\r\n", 100, {5, 6, 7}, {"x", "y", "z"}},
+        {"no line end at the end", "5\t\tx\r\n6\t\ty", 100, {5, 6}, {"x", "y"}},
+        {"line feeds alone", "5\t\tx\n6\t\ty\n", 100, {5, 6}, {"x", "y"}},
+        {"extra columns dropped", "5\t1\tx\tfourth\tfifth\r\n", 100, {5}, {"x"}},
+        {"the maximum ends it", "5\t\tx\r\n6\t\ty\r\n7\t\tz\r\n", 2, {5, 6}, {"x", "y"}},
+    };
+    for (const Case& c : cases) {
+        Grid g;
+        g.t.A().SetMaxCount(c.maxCount);
+        g.Show();
+        g.Activate(1, 1);
+        g.clipboard.SetText(c.text);
+        g.grid->OnCommand(VX_CMD_PASTE);
+        ASSERT_EQ(g.t.A().GetCount(), static_cast<int>(c.ints.size())) << c.name;
+        for (std::size_t i = 0; i < c.ints.size(); ++i) {
+            EXPECT_EQ(g.Rec(static_cast<int>(i))->m_int, c.ints[i]) << c.name << " row " << i;
+            EXPECT_EQ(g.Rec(static_cast<int>(i))->m_text, c.texts[i]) << c.name << " row " << i;
+        }
+        EXPECT_EQ(g.t.Undo().GetUndoCount(), 1) << c.name;
+        g.t.Undo().Undo();
+        EXPECT_EQ(g.t.A().GetCount(), 0) << c.name;
+    }
+}
+
+TEST(SpreadControl, AnEmptyPastedCellKeepsItsColumnAndLockedCellsAreSkipped) {
+    Grid g;
+    CTestRec* a = g.Add(5, "a");
+    a->m_float = 1.5f;
+    CTestRec* b = g.Add(5, "b");
+    g.info.locked.insert({0, 1});  // the int of row 2
+    g.Show();
+    g.Activate(1, 1);
+    g.clipboard.SetText("8\t\tz\r\n9\t\ty\r\n");
+    g.grid->OnCommand(VX_CMD_PASTE);
+    EXPECT_EQ(a->m_int, 8);
+    EXPECT_FLOAT_EQ(a->m_float, 1.5f);
+    EXPECT_EQ(a->m_text, "z");
+    EXPECT_EQ(b->m_int, 5);  // locked
+    EXPECT_EQ(b->m_text, "y");
+    EXPECT_TRUE(g.box.Calls().empty());
+}
+
+TEST(SpreadControl, CopyThenPasteReproducesABlockWithAnEmptyTextCell) {
+    Grid g;
+    g.Add(5, "a");
+    g.Add(6, "");
+    g.Show();
+    g.sheet.SelectBlocks({{1, 1, 3, 2}});
+    g.grid->OnCommand(VX_CMD_COPY);
+    EXPECT_EQ(g.clipboard.GetText().value_or("?"), "5\t1,50\ta\r\n6\t1,50\t\r\n");
+    EXPECT_TRUE(g.sheet.GetSelectedBlocks().empty());
+    g.Activate(1, 3);  // the append row
+    g.grid->OnCommand(VX_CMD_PASTE);
+    ASSERT_EQ(g.t.A().GetCount(), 4);
+    EXPECT_EQ(g.Rec(2)->m_int, 5);
+    EXPECT_EQ(g.Rec(2)->m_text, "a");
+    EXPECT_EQ(g.Rec(3)->m_int, 6);
+    EXPECT_EQ(g.Rec(3)->m_text, "abc");  // the empty cell wrote nothing: the default stays
+}
+
+// ---- deleting rows ----
+
+TEST(SpreadControl, DeletingWholeRowBlocksRemovesTheirRecordsInAnyOrder) {
+    struct Case {
+        const char* name;
+        std::vector<CSheetBlock> blocks;
+        bool refuseThird;
+        std::vector<int> left;
+    } cases[] = {
+        {"in order", {{-1, 2, -1, 3}, {-1, 5, -1, 5}}, false, {1, 4, 6}},
+        {"reversed", {{-1, 5, -1, 5}, {-1, 2, -1, 3}}, false, {1, 4, 6}},
+        {"overlapping", {{-1, 2, -1, 4}, {0, 3, -1, 5}}, false, {1, 6}},
+        {"one refuses", {{-1, 2, -1, 3}, {-1, 5, -1, 5}}, true, {1, 3, 4, 6}},
+        {"to the end", {{-1, 5, -1, -1}}, false, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        Grid g;
+        for (int i = 1; i <= 6; ++i) g.Add(5)->m_last = i;
+        if (c.refuseThird) CTestRec::refuseRemoval.insert(g.Rec(2));
+        g.Show();
+        g.sheet.SelectBlocks(c.blocks);
+        g.grid->OnCommand(VX_CMD_DELETE_ROWS);
+        EXPECT_EQ(g.Lasts(), c.left) << c.name;
+        EXPECT_EQ(g.t.Undo().GetUndoCount(), 1) << c.name;
+        EXPECT_EQ(g.t.Undo().GetUndoLabel(), CSpreadControl::kUndoDelete) << c.name;
+        EXPECT_EQ(g.sheet.GetRowCount(), static_cast<int>(c.left.size()) + 1) << c.name;
+    }
+}
+
+TEST(SpreadControl, WithoutBlocksTheActiveRecordIsDeleted) {
+    Grid g;
+    for (int i = 1; i <= 3; ++i) g.Add(5)->m_last = i;
+    g.Show();
+    g.Activate(2, 2);
+    g.grid->OnCommand(VX_CMD_DELETE_ROWS);
+    EXPECT_EQ(g.Lasts(), (std::vector<int>{1, 3}));
+}
+
+// ---- queries ----
+
+TEST(SpreadControl, QueriesAnswerFromTheStateOfTheGrid) {
+    enum Setting { plain, readOnlyGrid, textColumn, twoBlocks, lockedCell, noClipboard, appendRow };
+    struct Case {
+        const char* name;
+        Setting setting;
+        int cut, copy, paste, insert, remove, limits;
+    } cases[] = {
+        {"plain", plain, 1, 1, 1, 1, 1, 1},
+        {"read-only", readOnlyGrid, 0, 1, 0, 0, 0, 1},
+        {"text column", textColumn, 1, 1, 1, 1, 1, 0},
+        {"two whole-row blocks", twoBlocks, 0, 0, 1, 1, 1, 1},
+        {"locked cell", lockedCell, 0, 1, 0, 1, 1, 1},
+        {"empty clipboard", noClipboard, 1, 1, 0, 1, 1, 1},
+        {"append row", appendRow, 1, 1, 1, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Grid g;
+        g.Add(5);
+        g.Add(6);
+        if (c.setting == readOnlyGrid) g.grid->SetReadOnly(true);
+        if (c.setting == lockedCell) g.info.locked.insert({0, 0});
+        g.Activate(c.setting == textColumn ? 3 : 1, c.setting == appendRow ? 3 : 1);
+        g.Show();
+        if (c.setting != noClipboard) g.clipboard.SetText("7");
+        if (c.setting == twoBlocks) g.sheet.SelectBlocks({{-1, 1, -1, 1}, {-1, 2, -1, 2}});
+        EXPECT_EQ(g.Query(WM_VX_CANCUT), c.cut) << c.name;
+        EXPECT_EQ(g.Query(WM_VX_CANCOPY), c.copy) << c.name;
+        EXPECT_EQ(g.Query(WM_VX_CANPASTE), c.paste) << c.name;
+        EXPECT_EQ(g.Query(WM_VX_CANINSERTROW), c.insert) << c.name;
+        EXPECT_EQ(g.Query(WM_VX_CANDELETEROWS), c.remove) << c.name;
+        EXPECT_EQ(g.Query(WM_VX_CANCHANGELIMITS), c.limits) << c.name;
+        CVxCmdUI ui;
+        ui.id = VX_CMD_PASTE;
+        EXPECT_TRUE(g.grid->OnUpdateCommand(ui));
+        EXPECT_EQ(ui.enabled, c.paste != 0) << c.name;
+    }
+}
+
+TEST(SpreadControl, TheContextMenuOffersTheFiveCommandsWhileTheGridHasTheFocus) {
+    Grid g;
+    g.Show();
+    g.sheet.FireRightClick(1, 1, 1, 30, 40);
+    EXPECT_TRUE(g.sheet.Menus().empty());
+    g.sheet.TakeFocus();
+    g.sheet.FireRightClick(1, 1, 1, 30, 40);
+    ASSERT_EQ(g.sheet.Menus().size(), 1u);
+    const auto& items = g.sheet.Menus()[0].items;
+    const std::vector<std::pair<unsigned, std::string>> expected{{57635, "Klipp ut"},
+                                                                 {57634, "Kopier"},
+                                                                 {57637, "Lim inn"},
+                                                                 {26016, "Slett"},
+                                                                 {26017, "Sett inn"}};
+    ASSERT_EQ(items.size(), expected.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].id, expected[i].first);
+        EXPECT_EQ(items[i].text, expected[i].second);
+    }
+}
+
+TEST(SpreadControl, CommitValidatesAndWritesTheActiveCell) {
+    Grid g;
+    g.Add(6);
+    g.Show();
+    g.Activate(1, 1);
+    g.sheet.Type("8");
+    EXPECT_EQ(g.grid->OnMessage(WM_VX_COMMIT, 0, 0), 0);
+    EXPECT_EQ(g.Rec(0)->m_int, 8);
+    g.sheet.Type("x1");
+    g.sheet.SetCellValue(SSP_TEXT, 1, 1, std::string("99"));
+    EXPECT_EQ(g.grid->OnMessage(WM_VX_COMMIT, 0, 0), 1);
+    EXPECT_EQ(g.Rec(0)->m_int, 8);
+}
+
+TEST(SpreadControl, UndoDropsTheTypedTextOnlyWhileThereIsSome) {
+    Grid g;
+    g.Add(6);
+    g.Show();
+    EXPECT_EQ(g.grid->OnMessage(WM_VX_UNDO, 0, 0), 0);
+    g.Activate(1, 1);
+    g.sheet.Type("9");
+    EXPECT_EQ(g.grid->OnMessage(WM_VX_UNDO, 0, 0), 1);
+    EXPECT_EQ(g.Text(1, 1), "6");
+    EXPECT_FALSE(g.sheet.GetBool(SSP_DATA_CHANGED));
+    g.sheet.Type("9");
+    EXPECT_EQ(g.grid->OnMessage(WM_VX_REDO, 0, 0), 0);
+    EXPECT_EQ(g.Text(1, 1), "6");
+}
+
+// ---- events and messages of the window ----
+
+TEST(SpreadControl, AdvancingFromTheAppendRowOfAOneColumnGridMakesTheRecord) {
+    Grid g(false, 1);
+    g.Show();
+    g.Activate(1, 1);
+    g.sheet.Type("7");
+    g.sheet.EndEdit();
+    g.sheet.FireAdvance(true);
+    ASSERT_EQ(g.t.A().GetCount(), 1);
+    EXPECT_EQ(g.Rec(0)->m_int, 7);
+    EXPECT_EQ(g.sheet.GetActiveRow(), 2);  // the new append row
+}
+
+TEST(SpreadControl, WholeRowBlocksSelectTheirRecordsForTheOtherBindings) {
+    Grid g;
+    for (int i = 0; i < 6; ++i) g.Add(5);
+    g.Show();
+    CTestSpreadInfo watcher("watcher");
+    watcher.SetMainSource(&g.t.A());
+    TestLog::Clear();
+    g.sheet.SelectBlocks({{-1, 2, -1, 3}, {2, 4, 3, 4}, {-1, 5, -1, -1}});
+    // Each event reads every block; the grid passes on the whole-row ones, rows 0-based.
+    const std::vector<std::string> once{"watcher selection 1+2", "watcher selection 4+2"};
+    ASSERT_EQ(TestLog::Lines().size(), 3 * once.size());
+    EXPECT_EQ(std::vector<std::string>(TestLog::Lines().begin(), TestLog::Lines().begin() + 2),
+              once);
+}
+
+TEST(SpreadControl, TheHostSizeStretchesOrFillsTheGrid) {
+    struct Case {
+        const char* name;
+        bool fill;
+        int width, height;
+        RECT expected;
+        LRESULT answer;
+    } cases[] = {
+        {"fill", true, 300, 200, {0, 0, 300, 200}, 1},
+        {"stretch both", false, 300, 200, {10, 20, 300, 200}, 0},
+        {"width only", false, 300, 0, {10, 20, 300, 120}, 0},
+        {"nothing", false, 0, 0, {10, 20, 110, 120}, 0},
+        {"not past the corner", false, 5, 15, {10, 20, 110, 120}, 0},
+    };
+    for (const Case& c : cases) {
+        Grid g;
+        g.sheet.MoveWindow(RECT{10, 20, 110, 120});
+        g.grid->SetFillHost(c.fill);
+        EXPECT_EQ(g.grid->OnMessage(WM_VX_HOSTSIZE, 0, c.width | (c.height << 16)), c.answer)
+            << c.name;
+        EXPECT_EQ(g.sheet.GetWindowRect(), c.expected) << c.name;
+    }
+}
+
+TEST(SpreadControl, TheTipOfAColumnIsTheTextOfItsRecordColumnId) {
+    Grid g;
+    g.grid->SetColumnSource(2, 27440, 1);  // a column whose id names "Sett inn"
+    g.Show();
+    EXPECT_FALSE(g.sheet.FireTooltip(0, 1).show);
+    const CSheetTooltip tip = g.sheet.FireTooltip(2, 1);
+    EXPECT_TRUE(tip.show);
+    EXPECT_EQ(tip.text, "Sett inn");
+}
+
+// A grid whose frame has other panes: it records what is announced to them.
+struct AnnouncingGrid : CSpreadControl {
+    using CSpreadControl::CSpreadControl;
+    bool SendToOtherPanes(unsigned message, WPARAM wParam, LPARAM lParam,
+                          LRESULT& answer) override {
+        sent.push_back({message, reinterpret_cast<CVxRecord*>(wParam), static_cast<int>(lParam)});
+        answer = 1;
+        return true;
+    }
+    struct Sent {
+        unsigned message;
+        CVxRecord* record;
+        int dialogId;
+    };
+    std::vector<Sent> sent;
+};
+
+TEST(SpreadControl, AClickAnnouncesTheRecordOnlyWithTheOption) {
+    Grid g;
+    for (int i = 0; i < 3; ++i) g.Add(5);
+    AnnouncingGrid grid(&g.sheet, &g.host);
+    grid.Initialize(false);
+    grid.SetColumnSource(1, kInt, 0);
+    grid.SetSpreadInfo(&g.info);
+    grid.SetDialogId(2001);
+    g.sheet.FireClick(1, 2);
+    EXPECT_TRUE(grid.sent.empty());
+    grid.SetNotifyCurrentRecord(true);
+    g.sheet.FireClick(1, 2);
+    g.sheet.FireClick(1, 9);  // below the records: none
+    ASSERT_EQ(grid.sent.size(), 2u);
+    EXPECT_EQ(grid.sent[0].message, WM_VX_CURRENTRECORD);
+    EXPECT_EQ(grid.sent[0].record, g.Rec(1));
+    EXPECT_EQ(grid.sent[0].dialogId, 2001);
+    EXPECT_EQ(grid.sent[1].record, nullptr);
+    grid.SetSpreadInfo(nullptr);
+}
+
+TEST(SpreadControl, SelectingARecordMakesItsRowActive) {
+    Grid g;
+    for (int i = 0; i < 3; ++i) g.Add(5);
+    g.Show();
+    g.Activate(2, 1);
+    g.grid->SelectRecord(g.Rec(2));
+    EXPECT_EQ(g.sheet.GetActiveCol(), 2);
+    EXPECT_EQ(g.sheet.GetActiveRow(), 3);
+}
+
+TEST(SpreadControl, CutCopiesTheRowsAndDeletesThem) {
+    Grid g;
+    for (int i = 1; i <= 3; ++i) g.Add(4 + i, "r" + std::to_string(i))->m_last = i;
+    g.Show();
+    g.Activate(1, 2);
+    g.sheet.SelectBlocks({{-1, 2, -1, 2}});
+    g.grid->OnCommand(VX_CMD_CUT);
+    EXPECT_EQ(g.clipboard.GetText().value_or("?"), "6\t1,50\tr2\r\n");
+    EXPECT_EQ(g.Lasts(), (std::vector<int>{1, 3}));
+}
+
+TEST(SpreadControl, DocumentFlagsAskForTheRowsAgainWhenAColumnHasAStatusMask) {
+    for (bool result : {false, true}) {
+        Grid g;
+        if (result) {
+            g.info.MapColumn(1, kUtil);  // a result column: status mask 2
+            g.grid->SetColumnSource(2, kUtil, 1);
+        }
+        g.Add(5);
+        g.Show();
+        EXPECT_EQ(g.grid->GetStatusMask(), result ? 2 : 0);
+        EXPECT_EQ(g.host.GetStatusMasks(), result ? 2 : 0);
+        const std::size_t before = g.sheet.GetRowRequests().size();
+        g.grid->OnMessage(WM_VX_DOCFLAGS, 2, 0);
+        EXPECT_EQ(g.sheet.GetRowRequests().size(), before + (result ? 1 : 0)) << result;
+    }
+}
+
+// ---- the list grid ----
+
+TEST(ListSpreadControl, RowChangesAreToldToTheHost) {
+    Grid g(true);
+    g.Add(5);
+    g.Add(6);
+    g.Show();
+    g.Activate(1, 1);
+    g.host.log.clear();
+    g.sheet.Leave(2, 1);  // same row
+    g.sheet.Leave(2, 2);
+    const std::vector<std::pair<unsigned, WPARAM>> rowNotices = [&] {
+        std::vector<std::pair<unsigned, WPARAM>> v;
+        for (const auto& m : g.host.log)
+            if (m.first == WM_VX_ROWENTERED || m.first == WM_VX_ROWLEFT) v.push_back(m);
+        return v;
+    }();
+    EXPECT_EQ(rowNotices, (std::vector<std::pair<unsigned, WPARAM>>{{WM_VX_ROWLEFT, 1},
+                                                                    {WM_VX_ROWENTERED, 2}}));
+}
+
+TEST(SpreadControl, RowsRemovedElsewhereResetTheRows) {
+    Grid g;
+    for (int i = 0; i < 3; ++i) g.Add(5 + i);
+    g.Show();
+    g.t.A().RemoveAt(0, 0, nullptr);
+    EXPECT_EQ(g.sheet.GetRowCount(), 3);
+    EXPECT_EQ(g.Text(1, 1), "6");
+    EXPECT_EQ(g.Text(1, 3), "");  // the append row
+}
+
+}  // namespace

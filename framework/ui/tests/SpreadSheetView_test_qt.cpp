@@ -1,0 +1,374 @@
+// The grid on the sheet of the screen, driven as a user would on the offscreen platform: the
+// rows it asks for, typing and leaving cells, clicking another field, the context menu, and copy
+// and paste of a block.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxMessageIds.h"
+#include "framework/data/tests/test_records.h"
+#include "framework/ui/ListSpreadControl.h"
+#include "framework/ui/SpreadSheetModel.h"
+#include "framework/ui/SpreadSheetView.h"
+#include "framework/ui/VxHost.h"
+#include "framework/ui/VxWnd.h"
+#include "framework/ui/tests/GridTestRecords.h"
+#include "platform/clipboard.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+// A form with a grid of three columns (int 5-10, text, float) over list A, and a line edit.
+struct Form : GridTestRecords {
+    using Maker = std::function<std::unique_ptr<CListSpreadControl>(CSpreadSheetView*, CVxHost*)>;
+    explicit Form(const Maker& make = nullptr) {
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+        SetClipboard(&clipboard);
+        auto* layout = new QVBoxLayout(&form);
+        view = new CSpreadSheetView(&form, 3);
+        view->setObjectName("grid");
+        sibling = new QLineEdit(&form);
+        sibling->setObjectName("sibling");
+        layout->addWidget(view);
+        layout->addWidget(sibling);
+        grid = make ? make(view, &host) : std::make_unique<CListSpreadControl>(view, &host);
+        grid->Initialize(false);
+        info.SetRootSource(t.run);
+        info.MapColumn(0, kInt);
+        info.MapColumn(1, kText);
+        info.MapColumn(2, kFloat);
+        grid->SetColumnSource(1, kInt, 0);
+        grid->SetColumnSource(2, kText, 1);
+        grid->SetColumnSource(3, kFloat, 2);
+    }
+    ~Form() {
+        grid.reset();
+        SetClipboard(nullptr);
+    }
+    // Binds the grid to list A and shows the form.
+    void Show(int width = 400, int height = 300) {
+        info.SetMainSource(&t.A());
+        grid->SetSpreadInfo(&info);
+        grid->OnMessage(WM_VX_REFRESH, 0, 0);
+        form.resize(width, height);
+        form.show();
+        Activate();
+    }
+    // Clicks the cell (1-based as the sheet counts).
+    void Click(int col, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QModelIndex index = view->GetModel()->index(row - 1, col - 1);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                          view->visualRect(index).center());
+    }
+    void Type(const QString& text) {
+        for (QChar c : text) {
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target != nullptr ? target : view, c.toLatin1());
+        }
+    }
+    void Key(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : view, key);
+    }
+    QString Shown(int col, int row) const {
+        return view->GetModel()
+            ->data(view->GetModel()->index(row - 1, col - 1), Qt::DisplayRole)
+            .toString();
+    }
+    // Right-clicks the cell and answers the menu's action of the command.
+    QAction* MenuAction(int col, int row, unsigned id) {
+        view->setFocus();
+        const QModelIndex index = view->GetModel()->index(row - 1, col - 1);
+        const QPoint at = view->visualRect(index).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        QMenu* menu = view->GetPopupMenu();
+        if (menu == nullptr) return nullptr;
+        for (QAction* a : menu->actions())
+            if (a->property("vxId").toUInt() == id) return a;
+        return nullptr;
+    }
+    void Choose(QAction* action) {
+        action->trigger();
+        if (QMenu* menu = view->GetPopupMenu()) menu->close();
+        // The offscreen platform leaves no window active after a pop-up closes.
+        Activate();
+    }
+    void Activate() {
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        (void)QTest::qWaitForWindowActive(&form);
+        QApplication::processEvents();
+    }
+
+    CVxSpreadInfo info;
+    CVxHost host;
+    CMemoryClipboard clipboard;
+    CScriptedMessageBox box;
+    QWidget form;
+    CSpreadSheetView* view;
+    QLineEdit* sibling;
+    std::unique_ptr<CListSpreadControl> grid;
+};
+
+TEST(SpreadSheetView, OnlyTheVisibleRowsAreAskedForAndScrollingOrGrowingAsksForMore) {
+    Form f;
+    for (int i = 0; i < 10000; ++i) f.Add(5 + i % 6);
+    f.Show(400, 300);
+    const auto& asked = f.view->GetRowRequests();
+    ASSERT_FALSE(asked.empty());
+    int last = 0;
+    for (const auto& [first, count] : asked) last = std::max(last, first + count - 1);
+    const int showing =
+        f.view->viewport()->height() / f.view->verticalHeader()->defaultSectionSize() + 1;
+    EXPECT_LE(last, showing);
+    EXPECT_EQ(f.Shown(1, 1), "5");
+    EXPECT_EQ(f.Shown(1, 5001), "");  // never asked for
+
+    f.view->verticalScrollBar()->setValue(5000);
+    QApplication::processEvents();
+    EXPECT_EQ(f.view->GetTopRow(), 5001);
+    EXPECT_EQ(f.Shown(1, 5001), QString::number(5 + 5000 % 6));
+    EXPECT_EQ(f.Shown(1, 4000), "");
+
+    const int bottom = 5000 + showing;
+    EXPECT_EQ(f.Shown(1, bottom + 3), "");
+    f.form.resize(400, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Shown(1, bottom + 3), QString::number(5 + (bottom + 2) % 6));
+}
+
+TEST(SpreadSheetView, TypingAndTabWriteTheCell) {
+    Form f;
+    f.Show();
+    f.Click(1, 1);  // the append row
+    f.Type("7");
+    f.Key(Qt::Key_Tab);
+    ASSERT_EQ(f.t.A().GetCount(), 1);
+    EXPECT_EQ(f.Rec(0)->m_int, 7);
+    EXPECT_EQ(f.t.Undo().GetUndoLabel(), CSpreadControl::kUndoWriteData);
+    EXPECT_EQ(f.view->currentIndex().column(), 1);
+    EXPECT_EQ(f.Shown(1, 1), "7");
+    EXPECT_EQ(f.view->GetModel()->rowCount(), 2);  // and a new append row
+}
+
+TEST(SpreadSheetView, KeysTheGridRefusesNeverReachTheCell) {
+    Form f;
+    f.Add(6);
+    f.Show();
+    f.Click(1, 1);
+    f.Type("7x");
+    EXPECT_EQ(f.host.GetBeeps(), 1);
+    EXPECT_EQ(f.Shown(1, 1), "7");
+    f.Key(Qt::Key_Tab);
+    EXPECT_EQ(f.Rec(0)->m_int, 7);
+}
+
+TEST(SpreadSheetView, ARefusedLeaveKeepsTheCurrentCell) {
+    Form f;
+    f.Add(6);
+    f.Show();
+    f.Click(1, 1);
+    f.box.QueueAnswer(IDNO);
+    f.Type("12");  // above 10
+    f.Key(Qt::Key_Tab);
+    EXPECT_EQ(f.view->currentIndex().column(), 0);
+    EXPECT_EQ(f.view->currentIndex().row(), 0);
+    EXPECT_EQ(f.Rec(0)->m_int, 6);
+    ASSERT_EQ(f.box.Calls().size(), 1u);
+    f.Click(2, 1);  // still refused: the text has not changed
+    EXPECT_EQ(f.view->currentIndex().column(), 0);
+}
+
+TEST(SpreadSheetView, ClickingAnotherFieldWritesTheTypedText) {
+    Form f;
+    f.Add(6);
+    f.Show();
+    f.Click(1, 1);
+    f.Type("9");
+    QTest::mouseClick(f.sibling, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.sibling);
+    EXPECT_EQ(f.Rec(0)->m_int, 9);
+    EXPECT_EQ(f.t.Undo().GetUndoCount(), 1);
+}
+
+TEST(SpreadSheetView, TheContextMenuFollowsTheQueries) {
+    Form f;
+    f.Add(6);
+    f.Show();
+    f.Click(1, 1);
+    f.clipboard.SetText("7");
+    QAction* paste = f.MenuAction(1, 1, VX_CMD_PASTE);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_TRUE(paste->isEnabled());
+    EXPECT_EQ(paste->text(), "Lim inn");
+    EXPECT_TRUE(f.MenuAction(1, 1, VX_CMD_INSERT_ROW)->isEnabled());
+    f.Choose(paste);
+    EXPECT_EQ(f.Rec(0)->m_int, 7);
+
+    f.t.A().SetMaxCount(1);  // no more records: no insert
+    CMemoryClipboard empty;
+    SetClipboard(&empty);
+    EXPECT_FALSE(f.MenuAction(1, 1, VX_CMD_PASTE)->isEnabled());
+    EXPECT_FALSE(f.MenuAction(1, 1, VX_CMD_INSERT_ROW)->isEnabled());
+    EXPECT_TRUE(f.MenuAction(1, 1, VX_CMD_COPY)->isEnabled());
+    SetClipboard(&f.clipboard);
+}
+
+TEST(SpreadSheetView, CopyThenPasteOfABlockWithAnEmptyTextCellReproducesIt) {
+    Form f;
+    f.Add(5, "a")->m_float = 2.5f;
+    f.Add(6, "");  // the empty text between two numbers
+    for (int i = 0; i < 2; ++i) f.Add(9, "")->m_float = 0;
+    f.Show();
+    f.Click(1, 1);
+    f.Click(3, 2, Qt::ShiftModifier);
+    f.Choose(f.MenuAction(3, 2, VX_CMD_COPY));
+    EXPECT_EQ(f.clipboard.GetText().value_or("?"), "5\ta\t2,50\r\n6\t\t1,50\r\n");
+    f.Click(1, 3);
+    f.Choose(f.MenuAction(1, 3, VX_CMD_PASTE));
+    ASSERT_EQ(f.t.A().GetCount(), 4);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(f.Rec(i + 2)->m_int, f.Rec(i)->m_int) << i;
+        EXPECT_EQ(f.Rec(i + 2)->m_text, f.Rec(i)->m_text) << i;
+        EXPECT_FLOAT_EQ(f.Rec(i + 2)->m_float, f.Rec(i)->m_float) << i;
+        for (int col = 1; col <= 3; ++col) EXPECT_EQ(f.Shown(col, i + 3), f.Shown(col, i + 1));
+    }
+}
+
+TEST(SpreadSheetView, ADropDownCellOffersItsItemsAndACheckBoxCellItsState) {
+    Form f;
+    // Column 2: a yes/no choice from a list that cannot be typed into, over the long column;
+    // column 3: a check box over the bool column.
+    f.info.MapColumn(1, kLong);
+    f.grid->SetColumnSource(2, kLong, 1);
+    f.grid->SetColumnBool(2, true);
+    f.grid->AddColumnListItem(2, 10, "Ja");
+    f.grid->AddColumnListItem(2, 20, "Nei");
+    f.grid->SetColumnProperty18(SS_CELL_LIST, 2, true);
+    f.grid->ApplyColumnList(2);
+    f.info.MapColumn(2, kBool);
+    f.grid->SetColumnSource(3, kBool, 2);
+    f.grid->SetColumnBool(3, true);
+    f.grid->SetColumnProperty18(SS_CELL_CHECK, 3, true);
+    CTestRec* r = f.Add(6);
+    r->m_long = 10;
+    r->m_bool = 0;
+    f.Show();
+    EXPECT_EQ(f.Shown(2, 1), "Ja");
+    EXPECT_EQ(f.view->GetModel()->data(f.view->GetModel()->index(0, 2), Qt::CheckStateRole),
+              QVariant(Qt::Unchecked));
+
+    f.Click(2, 1);
+    f.Key(Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->isEditable());
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), "Nei");
+    combo->setCurrentIndex(1);
+    f.Key(Qt::Key_Tab);
+    EXPECT_EQ(r->m_long, 20);  // the code of the item chosen
+    EXPECT_EQ(f.Shown(2, 1), "Nei");
+
+    const QModelIndex check = f.view->GetModel()->index(0, 2);
+    EXPECT_TRUE((f.view->GetModel()->flags(check) & Qt::ItemIsUserCheckable) != 0);
+    EXPECT_TRUE(f.view->GetModel()->setData(check, Qt::Checked, Qt::CheckStateRole));
+    f.Click(1, 1);
+    EXPECT_EQ(r->m_bool, 1);  // the state, written on leaving the cell
+}
+
+TEST(SpreadSheetView, HeadersWidthsAndColoursAreTheSheets) {
+    Form f;
+    f.grid->SetCellTextFromResource(27440, 1, 0);
+    f.grid->SetColumnProperty18(SS_CELL_STATIC, 3, true);
+    f.grid->SetColumnWidth(-1, 10);
+    f.Add(6);
+    f.Show();
+    CSpreadSheetModel* model = f.view->GetModel();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Sett inn");
+    EXPECT_EQ(model->headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), "2");
+    EXPECT_EQ(f.view->columnWidth(0), 10 * f.view->CharWidth());
+    EXPECT_EQ(model->data(model->index(0, 0), Qt::BackgroundRole).value<QColor>(),
+              QColor(Qt::white));
+    // A static column is painted as read-only (application colour 0x93FFFF is RGB 255, 255, 147).
+    EXPECT_EQ(model->data(model->index(0, 2), Qt::BackgroundRole).value<QColor>(),
+              QColor(255, 255, 147));
+    EXPECT_FALSE((model->flags(model->index(0, 2)) & Qt::ItemIsEditable) != 0);
+}
+
+// A grid that types capitals for small letters.
+struct CapitalGrid : CListSpreadControl {
+    using CListSpreadControl::CListSpreadControl;
+    void OnKeyPress(int& ch) override {
+        if (ch >= 'a' && ch <= 'z') ch -= 'a' - 'A';
+        CListSpreadControl::OnKeyPress(ch);
+    }
+};
+
+TEST(SpreadSheetView, TheGridMayTypeAnotherCharacterAndEscapeTakesTheTypingBack) {
+    Form f([](CSpreadSheetView* view, CVxHost* host) {
+        return std::make_unique<CapitalGrid>(view, host);
+    });
+    f.Add(6, "old");
+    f.Show();
+    f.Click(2, 1);
+    f.Type("ab");
+    EXPECT_EQ(f.Shown(2, 1), "AB");
+    f.Key(Qt::Key_Escape);
+    EXPECT_EQ(f.Shown(2, 1), "old");
+    f.Click(2, 2);
+    EXPECT_EQ(f.Rec(0)->m_text, "old");
+    f.Click(2, 1);
+    f.Type("c");
+    f.Key(Qt::Key_Return);
+    f.Click(1, 1);
+    EXPECT_EQ(f.Rec(0)->m_text, "C");
+}
+
+// A pane of a three-pane frame: a framework view that logs the records announced to it.
+struct Pane : QWidget, CVxWnd {
+    explicit Pane(QWidget* parent) : QWidget(parent), CVxWnd(this, VxWndKind::View) {}
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_VX_CURRENTRECORD)
+            announced.emplace_back(reinterpret_cast<CVxRecord*>(wParam), static_cast<int>(lParam));
+        return 1;
+    }
+    std::vector<std::pair<CVxRecord*, int>> announced;
+};
+
+TEST(SpreadSheetView, AClickAnnouncesTheRecordToTheOtherPanesOfTheFrame) {
+    QWidget frame;  // outlives the form that goes into it
+    frame.setProperty("vxFrameKind", 3);
+    auto* layout = new QVBoxLayout(&frame);
+    auto* formPane = new Pane(&frame);
+    auto* treePane = new Pane(&frame);
+    layout->addWidget(formPane);
+    layout->addWidget(treePane);
+    Form f;
+    for (int i = 0; i < 3; ++i) f.Add(5 + i);
+    f.grid->SetNotifyCurrentRecord(true);
+    f.grid->SetDialogId(2000);
+    f.Show();
+    f.form.setParent(formPane);
+    f.view->FireClick(1, 2);
+    EXPECT_TRUE(formPane->announced.empty());
+    ASSERT_EQ(treePane->announced.size(), 1u);
+    EXPECT_EQ(treePane->announced[0].first, f.Rec(1));
+    EXPECT_EQ(treePane->announced[0].second, 2000);
+}
+
+}  // namespace
