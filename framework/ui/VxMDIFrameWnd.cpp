@@ -106,10 +106,14 @@ std::vector<CVxMDIChildWnd*> CVxMDIFrameWnd::GetChildren() const {
 
 CVxMDIChildWnd* CVxMDIFrameWnd::AddChild(CPxtDocument* document, QWidget* view) {
     auto* child = new CVxMDIChildWnd(this, document, view);
-    m_mdi->addSubWindow(child);
-    UpdateFrameCounts(document);
-    child->ActivateFrame(kShowNormal);
+    AddChildFrame(child);
     return child;
+}
+
+void CVxMDIFrameWnd::AddChildFrame(CVxMDIChildWnd* child) {
+    m_mdi->addSubWindow(child);
+    UpdateFrameCounts(child->GetDocument());
+    child->ActivateFrame(kShowNormal);
 }
 
 void CVxMDIFrameWnd::ActivateChild(CVxMDIChildWnd* child) {

@@ -54,6 +54,9 @@ public:
     std::vector<CVxMDIChildWnd*> GetChildren() const;
     // Makes a window of the document with the view and shows it active.
     CVxMDIChildWnd* AddChild(CPxtDocument* document, QWidget* view);
+    // Shows a window of the program's own frame class (made for this main frame) as AddChild
+    // does.
+    void AddChildFrame(CVxMDIChildWnd* child);
     void ActivateChild(CVxMDIChildWnd* child);
     // Activates the first window of the document.
     void ActivateDocument(CPxtDocument* document);
