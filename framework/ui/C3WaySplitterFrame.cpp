@@ -144,16 +144,7 @@ void C3WaySplitterFrame::RestoreSplits() {
 
 void C3WaySplitterFrame::SaveLayout() const {
     CAppUserFile settings;
-    VxWindowPlacement p;
-    p.length = 44;
-    p.showCmd = isMaximized() ? kShowMaximized : (isMinimized() ? 2 : 1);
-    p.minX = p.minY = p.maxX = p.maxY = -1;
-    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
-    p.left = r.left();
-    p.top = r.top();
-    p.right = r.left() + r.width();
-    p.bottom = r.top() + r.height();
-    settings.WriteWindowPlacement(m_frameKind, m_frameKind, p);
+    settings.WriteWindowPlacement(m_frameKind, m_frameKind, GetWindowPlacement(this));
     const QList<int> columns = m_outer->sizes();
     const QList<int> rows = m_inner->sizes();
     settings.WriteFrameSplit(m_frameKind,

@@ -22,6 +22,7 @@
 #include "framework/ui/VxDialog.h"
 #include "framework/ui/VxFormView.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/tests/FormTestSupport.h"
 
 namespace {
 
@@ -105,16 +106,6 @@ TEST_F(GridTest, AViewsOnlyGridFillsItButADialogsDoesNot) {
     EXPECT_EQ(inDialog->GetOptions() & CSpreadControl::fillHost, 0);
     EXPECT_NE(inDialog->GetSheet()->GetInt(110), 3);
 }
-
-// A frame around a form that logs the data groups it is asked to select.
-class GroupFrame : public QWidget, public CVxDataGroupFrame {
-public:
-    bool SelectDataGroup(CVxDataSource* source, int index) override {
-        selected.emplace_back(source, index);
-        return true;
-    }
-    std::vector<std::pair<CVxDataSource*, int>> selected;
-};
 
 // A list form over list A of three records; its grid is the node list of the index when one is
 // given, else the list grid.
