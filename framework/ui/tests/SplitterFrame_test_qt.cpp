@@ -3,12 +3,14 @@
 // one run through a document with a tree, a list form and an item form.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -389,6 +391,9 @@ class ItemForm : public CObjectItemView {
 public:
     explicit ItemForm(CPxtDocument* doc) : CObjectItemView(320) {
         auto* layout = new QVBoxLayout(GetForm());
+        auto* placeholder = new QLabel("Plass for toolbar.", GetForm());
+        placeholder->setProperty("vxId", 23234);
+        layout->addWidget(placeholder);
         auto* edit = new QLineEdit(GetForm());
         edit->setProperty("vxId", kEdit);
         edit->setObjectName("itemEdit");
@@ -492,6 +497,10 @@ TEST_F(SplitterFrameTest, ListGridItemFormNextAndUndoKeepDataTreeAndFormsInStep)
     EXPECT_EQ(tree->GetSelectedItem().GetChangeView(),
               t.A().GetAt(2)->GetChangeView(kItemGroup, true));
     EXPECT_EQ(item->Text(), "7");
+    for (QAction* action : item->GetNavigateBar()->actions()) {  // none folded away
+        const QWidget* button = item->GetNavigateBar()->widgetForAction(action);
+        EXPECT_TRUE(button != nullptr && button->isVisible()) << action->text().toStdString();
+    }
 
     // Undo takes the typed value back: the data, and the list form when it shows again.
     ASSERT_EQ(t.Undo().GetUndoCount(), 1);
