@@ -118,6 +118,16 @@ bool CAppUserFile::WriteHelpPaneSplit(int row0, int row1, int row2) {
         std::to_string(row0) + "," + std::to_string(row1) + "," + std::to_string(row2));
 }
 
+std::vector<long> CAppUserFile::ReadFrameSplit(int n) const {
+    return Numbers(GetString(MakeSettingsSectionName(n), "Deling", ""));
+}
+
+bool CAppUserFile::WriteFrameSplit(int n, const std::vector<int>& sizes) {
+    std::string text;
+    for (const int size : sizes) text += (text.empty() ? "" : ",") + std::to_string(size);
+    return WriteString(MakeSettingsSectionName(n), "Deling", text);
+}
+
 std::string CAppUserFile::MakeSettingsSectionName(int n) {
     return GetNumberedKey("Oppsett", n, true);
 }

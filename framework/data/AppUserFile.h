@@ -48,6 +48,11 @@ public:
     std::vector<long> ReadHelpPaneSplit() const;
     bool WriteHelpPaneSplit(int row0, int row1, int row2);
 
+    // The splitter positions of the document windows of kind n ("Oppsett" + n / "Deling"): the
+    // numbers separated by "," or ";", empty when none are stored.
+    std::vector<long> ReadFrameSplit(int n) const;
+    bool WriteFrameSplit(int n, const std::vector<int>& sizes);
+
     static std::string MakeSettingsSectionName(int n);
     static std::string MakeWindowKeyName(int k);
 };

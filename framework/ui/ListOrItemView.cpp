@@ -62,6 +62,8 @@ void CListOrItemView::CreateNavigateBar() {
         action->setStatusTip(QString::fromStdString(CommandPrompt(id)));
         QObject::connect(action, &QAction::triggered, m_bar, [this, id] { OnCommand(id); });
     }
+    // All its buttons show: a narrow form must not fold them into the extension menu.
+    m_bar->setMinimumWidth(m_bar->sizeHint().width());
     if (placeholder == nullptr) {
         m_bar->show();
         return;

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxSpreadInfo.h"
+#include "framework/ui/ListSpreadControl.h"
+#include "framework/ui/SpreadControlWnd.h"
 
 namespace {
 constexpr int kListControl = 23235;
@@ -18,7 +21,24 @@ CVxWnd* CObjectListView::GetListControl() const {
     return const_cast<CObjectListView*>(this)->GetFormData().FindSpreadControl(kListControl);
 }
 
+std::unique_ptr<CSpreadControl> CObjectListView::MakeListControl(CSpreadSheet* sheet) {
+    return std::make_unique<CListSpreadControl>(sheet, this);
+}
+
+LRESULT CObjectListView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_VX_CREATECONTROL || static_cast<int>(wParam) != kListControl)
+        return CListOrItemView::OnMessage(message, wParam, lParam);
+    const bool gridOption = (GetFormData().GetFlags() & VX_FORM_GRIDOPTION) != 0;
+    return reinterpret_cast<LRESULT>(
+        CSpreadControlWnd::Attach(
+            this, kListControl, gridOption,
+            [this](CSpreadSheet* sheet, CVxMessageTarget*) { return MakeListControl(sheet); })
+            .release());
+}
+
 int CObjectListView::GetCurrentRow() const {
+    if (const CSpreadControl* list = CSpreadControlWnd::GridOf(GetListControl()))
+        return std::max(0, list->GetActiveRowIndex());
     const CVxWnd* grid = GetListControl();
     const auto* view =
         grid != nullptr ? qobject_cast<QAbstractItemView*>(grid->GetWidget()) : nullptr;

@@ -3,8 +3,12 @@
 // the current row's item form, delete removes the current row's record.
 #pragma once
 
+#include <memory>
+
 #include "framework/ui/ListOrItemView.h"
 
+class CSpreadControl;
+class CSpreadSheet;
 class CVxWnd;
 
 class CObjectListView : public CListOrItemView {
@@ -13,8 +17,10 @@ public:
 
     // The grid of the list; null when the template has none.
     CVxWnd* GetListControl() const;
-    // The grid's current row as a record index (0 when it has none).
+    // The grid's current row as a record index: the list grid's active row (0 when it has none).
     virtual int GetCurrentRow() const;
+    // The grid of the list control on its sheet, telling the view; a list grid in the base.
+    virtual std::unique_ptr<CSpreadControl> MakeListControl(CSpreadSheet* sheet);
 
     void OnUpdateNavigateCommand(CVxCmdUI& ui) override;
     void GoToPrevious() override;
@@ -22,6 +28,8 @@ public:
     void InsertRecord() override;
     void EditRecord() override;
     void CutRecord() override;
+    // The list control's wrapper is the view's own list grid.
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     CVxDataSource* GetList() const;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,6 +101,23 @@ int CVxFormData::GetWindowClassKind(const QWidget* w) {
     if (w->metaObject() == &QWidget::staticMetaObject && w->property("vxBuddy").isValid())
         return VX_KIND_SPIN;
     return VX_KIND_NONE;
+}
+
+void CVxFormData::ReplaceTemplateControl(QWidget* plain, QWidget* made) {
+    QWidget* parent = plain->parentWidget();
+    made->setParent(parent);
+    made->setObjectName(plain->objectName());
+    made->setProperty("vxId", plain->property("vxId"));
+    plain->setProperty("vxId", QVariant());
+    QLayout* layout = parent != nullptr ? parent->layout() : nullptr;
+    if (QLayoutItem* old = layout != nullptr ? layout->replaceWidget(plain, made) : nullptr)
+        delete old;
+    else
+        made->setGeometry(plain->geometry());
+    QWidget::setTabOrder(plain, made);
+    made->setVisible(!plain->isHidden());
+    plain->hide();
+    plain->deleteLater();
 }
 
 int CVxFormData::AttachControls(CVxWnd* host) {

@@ -76,6 +76,11 @@ public:
     static void RegisterWrapperKind(int kind, CVxWrapperKind wrapper);
     // The kind of a template control by its widget class and properties (VX_KIND_NONE for others).
     static int GetWindowClassKind(const QWidget* window);
+    // Puts `made` (a window of the framework's own class) in the place of a template's plain
+    // control: same parent, id, name, place in the layout or geometry, and tab order. The plain
+    // control loses its id, hides and goes once the attaching is over (its parts may still be
+    // on the manager's list).
+    static void ReplaceTemplateControl(QWidget* plain, QWidget* made);
 
     // Drop-down lists of Qt's combo boxes belong to their combo and go with it: nothing to record.
     void RecordDropDownWindows() {}

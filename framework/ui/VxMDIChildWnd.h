@@ -19,12 +19,13 @@ public:
     ~CVxMDIChildWnd() override;
 
     CPxtDocument* GetDocument() const { return m_document; }
+    CVxMDIFrameWnd* GetMainFrame() const { return m_mainFrame; }
     QWidget* GetView() const { return widget(); }
     CPxtDocumentCommands& GetDocumentCommands() { return m_commands; }
     // The window number among the document's windows (0: the only one).
     int GetWindowNumber() const { return m_number; }
     void SetWindowNumber(int number) { m_number = number; }
-    void UpdateTitle();
+    virtual void UpdateTitle();
     // Closes without asking (the document has been asked already).
     void ForceClose();
     bool IsClosing() const { return m_closing; }

@@ -110,10 +110,14 @@ std::vector<CVxMDIChildWnd*> CVxMDIFrameWnd::GetChildren() const {
 
 CVxMDIChildWnd* CVxMDIFrameWnd::AddChild(CPxtDocument* document, QWidget* view) {
     auto* child = new CVxMDIChildWnd(this, document, view);
-    m_mdi->addSubWindow(child);
-    UpdateFrameCounts(document);
-    child->ActivateFrame(kShowNormal);
+    AddChildFrame(child);
     return child;
+}
+
+void CVxMDIFrameWnd::AddChildFrame(CVxMDIChildWnd* child) {
+    m_mdi->addSubWindow(child);
+    UpdateFrameCounts(child->GetDocument());
+    child->ActivateFrame(kShowNormal);
 }
 
 void CVxMDIFrameWnd::ActivateChild(CVxMDIChildWnd* child) {
@@ -258,19 +262,24 @@ void CVxMDIFrameWnd::RestoreWindowPlacement(int appShowCmd) {
     }
 }
 
-void CVxMDIFrameWnd::SaveWindowPlacement() {
+VxWindowPlacement GetWindowPlacement(const QWidget* window) {
     VxWindowPlacement p;
     p.length = 44;
-    const bool minimized = isMinimized();
-    p.showCmd = minimized ? kShowMinimized : (isMaximized() ? kShowMaximized : kShowNormal);
-    p.flags = minimized && (windowState() & Qt::WindowMaximized) ? kRestoreToMaximized : 0;
+    const bool minimized = window->isMinimized();
+    p.showCmd = minimized ? kShowMinimized : (window->isMaximized() ? kShowMaximized : kShowNormal);
+    p.flags = minimized && (window->windowState() & Qt::WindowMaximized) ? kRestoreToMaximized : 0;
     p.minX = p.minY = p.maxX = p.maxY = -1;
-    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const QRect r =
+        window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
     p.left = r.left();
     p.top = r.top();
     p.right = r.left() + r.width();
     p.bottom = r.top() + r.height();
-    CAppUserFile().WriteWindowPlacement(p);
+    return p;
+}
+
+void CVxMDIFrameWnd::SaveWindowPlacement() {
+    CAppUserFile().WriteWindowPlacement(GetWindowPlacement(this));
 }
 
 void CVxMDIFrameWnd::RestoreBarState() {

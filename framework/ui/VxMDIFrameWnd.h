@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/AppUserFile.h"
 #include "framework/ui/VxWnd.h"
 
 class QMdiArea;
@@ -55,6 +56,9 @@ public:
     std::vector<CVxMDIChildWnd*> GetChildren() const;
     // Makes a window of the document with the view and shows it active.
     CVxMDIChildWnd* AddChild(CPxtDocument* document, QWidget* view);
+    // Shows a window of the program's own frame class (made for this main frame) as AddChild
+    // does.
+    void AddChildFrame(CVxMDIChildWnd* child);
     void ActivateChild(CVxMDIChildWnd* child);
     // Activates the first window of the document.
     void ActivateDocument(CPxtDocument* document);
@@ -146,6 +150,10 @@ private:
 // topmost frame, 2 a drawing child frame, 3 a three-pane frame, 4 a document window, 5 the main
 // frame; null when there is none.
 QWidget* FindParentFrameOfKind(QWidget* window, int kind);
+
+// The window's placement as it is stored: show command, normal rectangle (no minimised or
+// maximised position).
+VxWindowPlacement GetWindowPlacement(const QWidget* window);
 
 // A colour 0x00BBGGRR as a QColor.
 QColor ColourFromRef(unsigned colour);

@@ -11,6 +11,7 @@
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxWrapperKinds.h"
 #include "platform/clipboard.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
@@ -65,6 +66,7 @@ bool CVxWinApp::InitInstance(const std::string& executable) {
         ~CursorOff() { app->SetWaitCursor(false); }
     } cursorOff{this};
     m_dataGroupFormat = Clipboard().RegisterFormat("CF_VX_DATAGROUP");
+    RegisterFormWrapperKinds();
     m_lowMemoryText = LoadString(61706);
     if (m_lowMemoryText.empty()) return false;
     m_startFolder = CurrentFolder();

@@ -2,11 +2,13 @@
 // the tree control of kind 21): they log what they are sent and answer as the test sets them.
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "framework/ui/VxDataControl.h"
+#include "framework/ui/VxDataGroupFrame.h"
 
 class TestGrid : public CVxDataControl {
 public:
@@ -38,3 +40,13 @@ public:
 // Registers the doubles as the wrappers of kinds 19 and 21; Unplug removes them.
 void PlugInTestGrids();
 void UnplugTestGrids();
+
+// A frame around a form that logs the data groups it is asked to select.
+class GroupFrame : public QWidget, public CVxDataGroupFrame {
+public:
+    bool SelectDataGroup(CVxDataSource* source, int index) override {
+        selected.emplace_back(source, index);
+        return true;
+    }
+    std::vector<std::pair<CVxDataSource*, int>> selected;
+};

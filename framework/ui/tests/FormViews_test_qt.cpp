@@ -609,16 +609,6 @@ TEST_F(FormViewTest, ItemNavigationStates) {
     }
 }
 
-// A frame around a form that logs the data groups it is asked to select.
-class GroupFrame : public QWidget, public CVxDataGroupFrame {
-public:
-    bool SelectDataGroup(CVxDataSource* source, int index) override {
-        selected.emplace_back(source, index);
-        return true;
-    }
-    std::vector<std::pair<CVxDataSource*, int>> selected;
-};
-
 struct ListForm {
     ListForm() {
         for (int i = 0; i < 3; ++i) t.Add(t.A(), i);

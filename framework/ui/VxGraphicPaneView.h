@@ -1,0 +1,16 @@
+// What the three-pane frame asks of a view in its graphic pane that draws the data (the drawing
+// and output views): the display flags of the selected data group, the hook after the view was
+// placed in the pane, and the group itself when the group hands itself over.
+#pragma once
+
+#include <cstdint>
+
+class CVxChangeView;
+
+class CVxGraphicPaneView {
+public:
+    virtual ~CVxGraphicPaneView() = default;
+    virtual void SetPaneFlags(std::uint32_t flags) = 0;
+    virtual void OnPlacedInPane() {}
+    virtual void ShowDataGroup(CVxChangeView* group) { (void)group; }
+};
