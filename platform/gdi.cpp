@@ -19,6 +19,11 @@ RECT InflatedRect(const RECT& r, int dx, int dy) {
     return RECT{r.left - dx, r.top - dy, r.right + dx, r.bottom + dy};
 }
 
+RECT UnionedRect(const RECT& a, const RECT& b) {
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
 int MulDiv(int a, int b, int c) {
     if (c == 0) return -1;
     std::int64_t number = a;

@@ -49,6 +49,8 @@ RECT NormalizedRect(const RECT& r);
 // Nothing inside: right <= left or bottom <= top.
 bool IsRectEmpty(const RECT& r);
 RECT InflatedRect(const RECT& r, int dx, int dy);
+// The smallest rectangle holding both (each taken as given, not normalised).
+RECT UnionedRect(const RECT& a, const RECT& b);
 
 struct LOGPEN {
     unsigned lopnStyle = 0;  // PS_*

@@ -11,6 +11,7 @@
 #include "platform/object.h"
 
 class CVxDataCell;
+class CVxDataDestination;
 class CVxDataSource;
 class CVxRecord;
 class CVxRecordList;
@@ -49,6 +50,13 @@ struct CVxReplaceMainSourceData {
 struct CVxDisconnectSourceData {
     CVxSpreadInfo* info = nullptr;
     CVxDataSource* source = nullptr;
+};
+
+// The payload of a changed-cell notice passed on by a destination (WM_VX_DATACHANGED to a
+// window, the figure's data-changed operation): the changed cell and the destination passing it.
+struct CVxUpdateData {
+    CVxDataCell* cell = nullptr;
+    CVxDataDestination* destination = nullptr;
 };
 
 class CVxDataDestination : public CObject {

@@ -32,10 +32,12 @@ enum VxChangeFlags : std::uint32_t {
     VXC_TYPE_STRING = 0x40,
     VXC_TYPE_TIME = 0x80,
     VXC_TYPE_LINK = 0x100,
-    VXC_VALIDATE = 0x800,       // OnColumnChange may refuse or adjust before storing
-    VXC_AFTER = 0x1000,         // OnColumnChange again after storing
-    VXC_FROM_CONTROL = 0x2000,  // the displayed value from a bound control
-    VXC_MORE = 0x400000,        // more of the same bulk operation follow
+    VXC_VALIDATE = 0x800,            // OnColumnChange may refuse or adjust before storing
+    VXC_AFTER = 0x1000,              // OnColumnChange again after storing
+    VXC_FROM_CONTROL = 0x2000,       // the displayed value from a bound control
+    VXC_FROM_FIGURE = 0x100000,      // written by a figure
+    VXC_FROM_DRAWOBJECT = 0x200000,  // written by a draw object of a figure
+    VXC_MORE = 0x400000,             // more of the same bulk operation follow
     VXC_SUBLIST_INSERT = 0x800000,
     VXC_SUBLIST_REMOVE = 0x1000000,
     VXC_FROM_OWNED = 0x2000000,  // reached an owner through ValidateThroughOwners

@@ -70,10 +70,7 @@ void CVxDrawing::UnionBounds(const RECT& rect) {
         m_bBoundsEmpty = false;
         return;
     }
-    m_Bounds.left = std::min(m_Bounds.left, r.left);
-    m_Bounds.top = std::min(m_Bounds.top, r.top);
-    m_Bounds.right = std::max(m_Bounds.right, r.right);
-    m_Bounds.bottom = std::max(m_Bounds.bottom, r.bottom);
+    m_Bounds = UnionedRect(m_Bounds, r);
 }
 
 void CVxDrawing::ExtendBounds(int x, int y) {

@@ -7,12 +7,6 @@
 #include "framework/data/VxDataDestination.h"
 #include "platform/message.h"
 
-// The payload of WM_VX_DATACHANGED: the changed cell and the destination that passes it on.
-struct CVxUpdateData {
-    CVxDataCell* cell = nullptr;
-    CVxDataDestination* destination = nullptr;
-};
-
 class CVxWndDestination : public CVxDataDestination {
 public:
     CVxWndDestination(CVxMessageTarget* window, int id)
