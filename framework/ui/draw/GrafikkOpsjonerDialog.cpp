@@ -58,8 +58,12 @@ bool CGrafikkOpsjonerDialog::OnInitDialog() {
 
 void CGrafikkOpsjonerDialog::accept() {
     float spacing = m_Values.gridSpacing, zoom = m_Values.zoomPercent;
-    if (!ExchangeEditFloat(true, kGridSpacing, spacing)) return;
-    if (!ExchangeEditFloat(true, kZoom, zoom)) return;
+    for (auto [id, value] : {std::pair{kGridSpacing, &spacing}, std::pair{kZoom, &zoom}}) {
+        if (!ExchangeEditFloat(true, id, *value)) {
+            GetDlgItem(id)->setFocus();
+            return;
+        }
+    }
     m_Values.gridSpacing = spacing;
     m_Values.zoomPercent = zoom;
     m_Values.mainToolBar = m_ui->check23169->isChecked();

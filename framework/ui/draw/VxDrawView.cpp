@@ -418,12 +418,15 @@ void CVxDrawView::changeEvent(QEvent* event) {
     }
 }
 
-void CVxDrawView::leaveEvent(QEvent* event) {
-    QAbstractScrollArea::leaveEvent(event);
-    if (m_pFrame != nullptr)
-        m_pFrame->HideCursorMarks();
-    else
-        EraseCrosshair();
+bool CVxDrawView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave) {
+        // The cursor left the view: its marks go.
+        if (m_pFrame != nullptr)
+            m_pFrame->HideCursorMarks();
+        else
+            EraseCrosshair();
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CVxDrawView::MoveCrosshair(const POINT& point) {
