@@ -3,10 +3,13 @@
 #include <filesystem>
 
 #include "framework/data/AppUserFile.h"
+#include "framework/data/PxtDocument.h"
 #include "framework/data/VxDeletedRecords.h"
+#include "framework/data/VxMessageIds.h"
 #include "framework/ui/FirmaDataDialog.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/draw/GrafikkFargerDialog.h"
 #include "platform/commondialog.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
@@ -108,7 +111,8 @@ void CPxtWinApp::SaveColours() {
 }
 
 bool CPxtWinApp::EditGraphicsColours() {
-    return false;
+    CGrafikkFargerDialog dialog(*this, GetMainFrame());
+    return dialog.DoModal() == 1;
 }
 
 void CPxtWinApp::OnFileNew() {
@@ -153,8 +157,13 @@ bool CPxtWinApp::OnCommand(unsigned id) {
             return true;
         }
         case 26074:
-            if (EditGraphicsColours() && GetMainFrame() != nullptr)
-                GetMainFrame()->RefreshColours();
+            if (EditGraphicsColours()) {
+                if (GetMainFrame() != nullptr) GetMainFrame()->RefreshColours();
+                // Every view repaints in the new colours.
+                for (const auto& docTemplate : GetDocTemplates())
+                    for (const auto& document : docTemplate->GetDocuments())
+                        document->SendToViews(WM_VX_REPAINT, 0, 0);
+            }
             return true;
         default:
             return CVxWinApp::OnCommand(id);

@@ -16,6 +16,10 @@ public:
     // The caption of the main window: the application title (string 57344).
     virtual void UpdateMainWindowTitle();
     const std::vector<unsigned>& GetColourTable() const { return m_colours; }
+    // The colours the colours dialog confirmed.
+    void SetColourTable(std::vector<unsigned> colours) { m_colours = std::move(colours); }
+    // The string id of the first colour's name (names are consecutive).
+    unsigned GetFirstColourNameId() const { return m_firstColourName; }
     // The default of colour `index`; the program layer gives its table.
     virtual unsigned GetDefaultColour(int index) const {
         (void)index;
@@ -40,7 +44,7 @@ public:
 
     void LoadColours();
     void SaveColours();
-    // The graphics-colours dialog (its window comes with the drawing framework); true for OK.
+    // The graphics-colours dialog; true for OK (the colours are then saved).
     virtual bool EditGraphicsColours();
     void SetMainWindowTitle();
     int GetFilterKind() const override { return m_fileOpenRunning ? 0 : 1; }

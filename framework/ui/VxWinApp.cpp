@@ -66,6 +66,7 @@ bool CVxWinApp::InitInstance(const std::string& executable) {
         ~CursorOff() { app->SetWaitCursor(false); }
     } cursorOff{this};
     m_dataGroupFormat = Clipboard().RegisterFormat("CF_VX_DATAGROUP");
+    m_drawViewFormat = Clipboard().RegisterFormat("PXTW DrawView");
     RegisterFormWrapperKinds();
     m_lowMemoryText = LoadString(61706);
     if (m_lowMemoryText.empty()) return false;

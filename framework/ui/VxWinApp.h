@@ -129,6 +129,8 @@ public:
     int GetOsClass() const { return m_osClass; }
     int GetCancelMode() const { return m_cancelMode; }
     unsigned GetDataGroupFormat() const { return m_dataGroupFormat; }
+    // The clipboard format of the drawing views.
+    unsigned GetDrawViewFormat() const { return m_drawViewFormat; }
     const std::string& GetStartFolder() const { return m_startFolder; }
     const std::string& GetProgramFolder() const { return m_programFolder; }
     const std::string& GetInstallDir() const { return m_installDir; }
@@ -150,6 +152,7 @@ private:
     int m_module;
     int m_cancelMode = 1;
     unsigned m_dataGroupFormat = 0;
+    unsigned m_drawViewFormat = 0;
     std::string m_lowMemoryText;
     std::string m_startFolder;
     std::string m_programFolder;

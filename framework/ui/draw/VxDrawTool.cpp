@@ -1,0 +1,52 @@
+#include "framework/ui/draw/VxDrawTool.h"
+
+#include "framework/ui/draw/VxDrawView.h"
+
+unsigned CVxDrawTool::s_nDownFlags = 0;
+POINT CVxDrawTool::s_DownPoint;
+POINT CVxDrawTool::s_LastPoint;
+POINT CVxDrawTool::s_UpPoint;
+
+void CVxDrawTool::OnLButtonDown(unsigned flags, const POINT& point) {
+    s_nDownFlags = flags;
+    s_DownPoint = point;
+    s_LastPoint = point;
+}
+
+void CVxDrawTool::OnLButtonUp(unsigned flags, const POINT& point) {
+    (void)flags;
+    s_UpPoint = point;
+    s_LastPoint = point;
+}
+
+void CVxDrawTool::OnLButtonDblClk(unsigned flags, const POINT& point) {
+    (void)point;
+    if ((flags & (VXMK_SHIFT | VXMK_CONTROL)) == 0) SendCommand(26019);
+}
+
+void CVxDrawTool::OnMouseMove(unsigned flags, const POINT& point) {
+    (void)flags;
+    s_LastPoint = point;
+}
+
+void CVxDrawTool::OnKeyDown(unsigned key, int repeat, unsigned flags) {
+    (void)repeat;
+    if (!NoModifiers(flags)) return;
+    switch (key) {
+        case VXVK_RETURN:
+            SendCommand(26019);
+            break;
+        case VXVK_INSERT:
+            SendCommand(26017);
+            break;
+        case VXVK_DELETE:
+            SendCommand(26016);
+            break;
+        default:
+            break;
+    }
+}
+
+void CVxDrawTool::SendCommand(unsigned id) {
+    if (m_pView != nullptr) m_pView->OnCommand(id);
+}

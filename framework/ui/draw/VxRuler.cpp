@@ -1,0 +1,47 @@
+#include "framework/ui/draw/VxRuler.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "framework/ui/draw/VxDrawView.h"
+#include "platform/dc_qt.h"
+
+CVxRuler::CVxRuler(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    setCursor(Qt::ArrowCursor);
+}
+
+void CVxRuler::Redraw(int amount) {
+    (void)amount;
+    update();
+}
+
+void CVxRuler::EraseCursorMark() {
+    if (m_nCursorMark < 0) return;
+    m_nCursorMark = -1;
+    update();
+}
+
+QSize CVxRuler::sizeHint() const {
+    return QSize(100, m_nBarHeight);
+}
+
+void CVxRuler::paintEvent(QPaintEvent* event) {
+    (void)event;
+    QPainter painter(this);
+    {
+        std::unique_ptr<CDC> dc = CreateWidgetDC(*this, painter);
+        DrawScale(*dc);
+    }
+    const int x = CursorMarkX();
+    if (x >= 0) {
+        painter.setPen(QPen(Qt::red, 0, Qt::DotLine));
+        painter.drawLine(x, 0, x, height() - 1);
+    }
+}
+
+void CVxRuler::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (m_pView != nullptr) m_pView->OnCommand(26073);
+}

@@ -1,0 +1,225 @@
+// The drawing frame: its ruler toggle, the ruler's ticks and cursor mark, a double click on the
+// ruler opening the options, the options dialog's states and what OK and a bad number do, and the
+// minus-zero fix of coordinate read-outs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "framework/ui/PxtWinApp.h"
+#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxTemplateDialog.h"
+#include "framework/ui/draw/DrawMDIChildWnd.h"
+#include "framework/ui/draw/HorzRuler.h"
+#include "framework/ui/draw/tests/DrawTestSupport.h"
+#include "platform/messagebox.h"
+#include "platform/tests/settings_sandbox.h"
+
+namespace {
+
+class FrameApp : public CPxtWinApp {
+public:
+    FrameApp() : CPxtWinApp(27, 2, 4) {}
+};
+
+// The view of the fixture in a drawing frame of a main frame, with or without a ruler.
+class DrawFrameTest : public SettingsSandbox {
+protected:
+    void Make(bool ruler, int capabilities = 0x33) {
+        fixture =
+            std::make_unique<DrawViewFixture>(std::initializer_list<float>{100, 400}, capabilities);
+        mainFrame = std::make_unique<CVxMDIFrameWnd>(&app);
+        child = new CDrawMDIChildWnd(mainFrame.get(), &fixture->t.doc, fixture->view.release());
+        view = child->GetDrawView();
+        if (ruler) child->CreateHorzRuler();
+        child->CreateStatusBar();
+        mainFrame->GetMdiArea()->addSubWindow(child);
+        mainFrame->resize(800, 600);
+        mainFrame->show();
+        child->show();
+        (void)QTest::qWaitForWindowExposed(mainFrame.get());
+        view->setFocus();
+    }
+    void TearDown() override {
+        mainFrame.reset();
+        fixture.reset();
+        SettingsSandbox::TearDown();
+    }
+    CVxCmdUI State(unsigned id) {
+        CVxCmdUI ui;
+        ui.id = id;
+        child->OnUpdateCommand(ui);
+        return ui;
+    }
+    // Runs `inside` on the next modal dialog once it shows, then the dialog stays or goes as
+    // `inside` decides; answers the template id of the dialog seen (0: none).
+    int WithModal(const std::function<void(CVxTemplateDialog*)>& inside,
+                  const std::function<void()>& open) {
+        int seen = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<CVxTemplateDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            seen = dialog->GetTemplateId();
+            inside(dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        open();
+        return seen;
+    }
+
+    FrameApp app;
+    std::unique_ptr<DrawViewFixture> fixture;
+    std::unique_ptr<CVxMDIFrameWnd> mainFrame;
+    CDrawMDIChildWnd* child = nullptr;
+    CVxDrawView* view = nullptr;
+};
+
+TEST_F(DrawFrameTest, TheRulerCommandTogglesTheOnlyRulerAndIsDisabledWithoutOne) {
+    Make(true);
+    EXPECT_TRUE(State(26067).enabled);
+    EXPECT_TRUE(State(26067).checked.value_or(false));
+    child->OnCommand(26067);
+    EXPECT_TRUE(child->GetHorzRuler()->isHidden());
+    EXPECT_FALSE(State(26067).checked.value_or(true));
+    child->OnCommand(26067);
+    EXPECT_FALSE(child->GetHorzRuler()->isHidden());
+    EXPECT_TRUE(State(26066).enabled) << "the status bar exists";
+    EXPECT_FALSE(State(26064).enabled) << "no toolbar";
+    mainFrame.reset();
+    Make(false);
+    EXPECT_FALSE(State(26067).enabled);
+}
+
+TEST_F(DrawFrameTest, ARulerOverZeroToAThousandDraws11LabelledAnd21MinorTicks) {
+    Make(true);
+    // The figure's world x 0..1000 over a little less than the visible width (so the visible
+    // range ends just past 1000).
+    const CVxRect visible = view->GetVisibleRect();
+    CVxFigure* figure = view->Geometry().GetFirstFigure();
+    figure->SetViewSize(CVxSize((visible.m_Second.x - visible.m_First.x) * 0.9999f, 600));
+    figure->SetWorldSize(CVxSize(1000, 600));
+    CHorzRuler* ruler = child->GetHorzRuler();
+    CRecordDC dc;
+    ruler->DrawScale(dc);
+    int major = 0, minor = 0, labels = 0;
+    for (const CDcPrimitive& p : dc.Records()) {
+        if (p.op == CDcPrimitive::Text) ++labels;
+        if (p.op != CDcPrimitive::Polyline) continue;
+        if (p.points.front().y == 0) ++major;
+        if (p.points.front().y == ruler->GetBarHeight() / 2) ++minor;
+    }
+    EXPECT_EQ(major, 11);
+    EXPECT_EQ(labels, 11);
+    EXPECT_EQ(minor, 21);
+}
+
+TEST_F(DrawFrameTest, TheRulerMarkFollowsTheMouseAndGoesOnLeavingAndMinimising) {
+    Make(true);
+    CHorzRuler* ruler = child->GetHorzRuler();
+    QTest::mouseMove(view->viewport(), QPoint(57, 40));
+    EXPECT_EQ(ruler->GetCursorMark(), 57);
+    QTest::mouseMove(view->viewport(), QPoint(80, 40));
+    EXPECT_EQ(ruler->GetCursorMark(), 80);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->viewport(), &leave);
+    EXPECT_EQ(ruler->GetCursorMark(), -1);
+    QTest::mouseMove(view->viewport(), QPoint(30, 40));
+    ASSERT_EQ(ruler->GetCursorMark(), 30);
+    child->showMinimized();
+    EXPECT_EQ(ruler->GetCursorMark(), -1);
+}
+
+TEST_F(DrawFrameTest, ADoubleClickOnTheRulerOpensTheOptions) {
+    Make(true);
+    const int seen = WithModal([](CVxTemplateDialog*) {},
+                               [&] { QTest::mouseDClick(child->GetHorzRuler(), Qt::LeftButton); });
+    EXPECT_EQ(seen, 909);
+}
+
+TEST_F(DrawFrameTest, OptionBoxesAreDisabledByCapabilityAndByMissingBars) {
+    struct Case {
+        bool ruler;
+        int capabilities;
+        bool rulers, crosshair, grid;
+    } cases[] = {{true, 0x33, true, true, true},
+                 {false, 0x03, false, false, true},
+                 {true, 0x30, true, true, false}};
+    for (const Case& c : cases) {
+        Make(c.ruler, c.capabilities);
+        std::map<int, bool> enabled;
+        WithModal(
+            [&](CVxTemplateDialog* d) {
+                for (int id = 23169; id <= 23176; ++id)
+                    enabled[id] = d->GetDlgItem(id)->isEnabled();
+            },
+            [&] { child->EditOptions(); });
+        EXPECT_EQ(enabled[23171], c.rulers) << c.capabilities;
+        EXPECT_EQ(enabled[23172], c.crosshair) << c.capabilities;
+        EXPECT_EQ(enabled[23173], c.grid) << c.capabilities;
+        EXPECT_EQ(enabled[23174], c.grid) << c.capabilities;
+        EXPECT_EQ(enabled[23175], c.grid) << c.capabilities;
+        EXPECT_TRUE(enabled[23176]);
+        EXPECT_TRUE(enabled[23170]) << "the status bar exists";
+        mainFrame.reset();
+    }
+}
+
+TEST_F(DrawFrameTest, OkAppliesSpacingSnapCrosshairAndZoom) {
+    Make(true);
+    bool ok = false;
+    WithModal(
+        [](CVxTemplateDialog* d) {
+            static_cast<QLineEdit*>(d->GetDlgItem(23175))->setText("25");
+            static_cast<QLineEdit*>(d->GetDlgItem(23176))->setText("150");
+            static_cast<QCheckBox*>(d->GetDlgItem(23172))->setChecked(true);
+            static_cast<QCheckBox*>(d->GetDlgItem(23174))->setChecked(false);
+            static_cast<QCheckBox*>(d->GetDlgItem(23173))->setChecked(true);
+            static_cast<QPushButton*>(d->GetDlgItem(1))->click();
+        },
+        [&] { ok = child->EditOptions(); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(view->Geometry().m_fGridSpacing, 25.0f);
+    EXPECT_FLOAT_EQ(view->Geometry().GetZoom(), 1.5f);
+    EXPECT_TRUE(view->Geometry().m_bCrosshair);
+    EXPECT_FALSE(view->Geometry().m_bSnap);
+    EXPECT_TRUE(view->Geometry().m_bGridVisible);
+}
+
+TEST_F(DrawFrameTest, ABadNumberKeepsTheDialogOpenWithTheFocusOnIt) {
+    Make(true);
+    CScriptedMessageBox box;
+    bool stayed = false, focused = false;
+    WithModal(
+        [&](CVxTemplateDialog* d) {
+            auto* zoom = static_cast<QLineEdit*>(d->GetDlgItem(23176));
+            zoom->setText("abc");
+            static_cast<QPushButton*>(d->GetDlgItem(1))->click();
+            stayed = d->isVisible();
+            focused = d->focusWidget() == zoom;
+        },
+        [&] { child->EditOptions(); });
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(box.Calls().size(), 1u);
+    EXPECT_FLOAT_EQ(view->Geometry().GetZoom(), 1.0f);
+}
+
+TEST(DrawFrame, FixNegativeZeroTurnsOnlyMinusZeroIntoZero) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {{"-0", "0"}, {"-0.5", "-0.5"}, {"0", "0"}, {"-00", "-00"}, {"", ""}, {"-1", "-1"}};
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(CDrawMDIChildWnd::FixNegativeZero(text), c.expected) << c.text;
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
+}  // namespace
