@@ -3,14 +3,15 @@
 #   cmake -DROOT=<source tree> -DLINKS=<library link file> -P CheckEngineNoQt.cmake
 #
 # The engine is every source below the engine folders: platform, framework/data, framework/output,
-# statics, timber and each programs/<name>/engine, their tests included. An engine source may not
+# statics, timber, beam/ui and each programs/<name>/engine, their tests included. An engine source may not
 # include a Qt header (<Q...>, <q....h>) nor a Qt back-end header (any *_qt.h).
 #
 # Exempt Qt files, and only these:
 #   - platform's own Qt back ends and their tests: *_qt.h and *_qt.cpp directly in platform/ or
 #     in platform/tests/ (dc_qt.cpp, tests/dc_test_qt.cpp, ...);
 #   - everything below framework/output/qt/: the output's window parts and Qt tests, which build
-#     into their own Qt library and test, never into framework_output.
+#     into their own Qt library and test, never into framework_output;
+#   - everything below beam/ui/qt/: the beam's widgets, likewise never in beam_ui.
 # A *_qt file anywhere else is an engine file like any other.
 #
 # LINKS is a CMake script written at configure time (tests/CMakeLists.txt) that sets
@@ -25,7 +26,7 @@
 # library: a check that sees nothing proves nothing.
 cmake_minimum_required(VERSION 3.25)
 
-set(engine_folders platform framework/data framework/output statics timber)
+set(engine_folders platform framework/data framework/output statics timber beam/ui)
 set(source_globs *.h *.hpp *.cpp *.cc *.inl)
 
 # Sets ${out} to TRUE when the file (absolute, or relative to ROOT) is an exempt Qt file.
@@ -35,7 +36,8 @@ function(is_exempt_qt_file file out)
     endif()
     set(exempt FALSE)
     if(file MATCHES "^platform/(tests/)?[^/]*_qt\\.(h|cpp)$"
-       OR file MATCHES "^framework/output/qt/")
+       OR file MATCHES "^framework/output/qt/"
+       OR file MATCHES "^beam/ui/qt/")
         set(exempt TRUE)
     endif()
     set(${out} ${exempt} PARENT_SCOPE)

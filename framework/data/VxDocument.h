@@ -59,6 +59,7 @@ public:
     std::string GetStandardText() const;
     std::string GetLanguageText() const;
     void SetComment(const char* text) { m_comment = text != nullptr ? text : ""; }
+    const std::string& GetComment() const { return m_comment; }
     // The short date and time of a time stamp and, when given, a blank and the user id.
     static std::string FormatTimeStamp(std::int64_t time, const std::string& userId);
 

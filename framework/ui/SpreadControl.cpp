@@ -231,6 +231,10 @@ void CSpreadControl::SetColumnUnfiltered(int column, bool on) {
         d->Set(CSpreadControlColData::unfiltered, on);
 }
 
+void CSpreadControl::SetColumnByName(int column, bool on) {
+    if (CSpreadControlColData* d = GetColumnData(column)) d->Set(CSpreadControlColData::byName, on);
+}
+
 void CSpreadControl::AddColumnListItem(int column, int code, const std::string& text) {
     CSpreadControlColData* d = GetColumnData(column);
     if (d == nullptr) return;
@@ -398,7 +402,7 @@ void CSpreadControl::SetupColumns() {
             int column = -1;
             CVxRecord* record = TypingRecord(d.m_nSpreadColumn, column, made);
             if (record == nullptr) continue;
-            d.m_editData.SetFromCell(record, column);
+            if (!d.Has(CSpreadControlColData::byName)) d.m_editData.SetFromCell(record, column);
             const std::uint16_t mask = record->GetStatusMask(column);
             if (mask != 0) {
                 m_statusMask = static_cast<std::uint16_t>(m_statusMask | mask);

@@ -87,6 +87,9 @@ public:
     CSpreadControlColData* SetColumnSource(int column, int recordColumn, int spreadColumn);
     void SetColumnBool(int column, bool on);
     void SetColumnUnfiltered(int column, bool on);
+    // The column shows and takes a record's name instead of the cell's own value (a link): its
+    // edit type stays text; the grid class stores the name.
+    void SetColumnByName(int column, bool on);
     void AddColumnListItem(int column, int code, const std::string& text);
     void AddColumnListItemFromResource(int column, int code, unsigned stringId);
     // Property 148 of the whole column: the item texts in the order they were added, TAB-joined.

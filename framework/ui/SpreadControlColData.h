@@ -15,6 +15,7 @@ public:
         hasList = 0x01,     // drop-down items
         checkBox = 0x02,    // yes/no values: the cell's state (or chosen item's code) is written
         unfiltered = 0x04,  // typed keys are not checked against the edit type
+        byName = 0x08,      // a name is typed: the text edit type stays, whatever the cell holds
     };
 
     bool Has(std::uint16_t option) const { return (m_options & option) != 0; }

@@ -1,0 +1,26 @@
+// The grid of the node and support table (bound to a CKnuteOpplVKBInfo). The columns or walls
+// below and above a support are shown and typed by their names: grid columns 3 and 4 (1-based).
+#pragma once
+
+#include "framework/ui/SpreadControl.h"
+
+class CKnuteOpplVKBInfo;
+
+class CKnuteOpplKBSpreadControl : public CSpreadControl {
+public:
+    using CSpreadControl::CSpreadControl;
+
+    // The base set-up; the name columns are typed as text.
+    void SetupGrid() override;
+
+    // A typed name in grid column 3 (below) or 4 (above) links the column or wall geometry of
+    // that name to the row's node. A name no geometry has is refused (-1), so the cell shows the
+    // stored name again instead of a name that is not stored.
+    int StoreCellValue(const CVxDataCell& cell, int column, int row, std::uint32_t flags,
+                       CVxDataDestination* sender) override;
+    // 0-based columns 2 and 3 show the names of the linked geometries below and above.
+    bool GetCellText(std::string& text, int column, int row, const CVxDataCell& cell) override;
+
+private:
+    CKnuteOpplVKBInfo* GetNodeInfo() const;
+};

@@ -1,0 +1,121 @@
+// The scenario of a user: two spans typed into the span grid, a uniform load, one ultimate
+// combination, the calculate command, the results read off the tables, saving and opening, a
+// length change, undo and calculating again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "beam/ui/tests/BeamScenario.h"
+#include "framework/data/VxRecordList.h"
+#include "framework/ui/PxtTreeNode.h"
+#include "framework/ui/VxMemoryTree.h"
+#include "statics/StatBjelkVxRec.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Two equal spans L = 6 m under q = 10 kN/m, factor 1.0 (hand-checked, three-moment equation):
+//   interior support moment  M_B = q L² / 8          = 10 · 36 / 8    = 45 kNm (hogging)
+//   end reactions             R_A = R_C = 3 q L / 8   = 3 · 60 / 8     = 22.5 kN
+//   interior reaction         R_B = 10 q L / 8        = 600 / 8        = 75 kN
+//   largest span moment       M = 9 q L² / 128        = 9 · 360 / 128  = 25.3125 kNm
+//                             at x = 3 L / 8 = 2.25 m from the end support (where V = 0)
+constexpr double q = 10, L = 6;
+constexpr double kSupportMoment = q * L * L / 8;
+constexpr double kEndReaction = 3 * q * L / 8, kInnerReaction = 10 * q * L / 8;
+constexpr double kSpanMoment = 9 * q * L * L / 128, kSpanMomentAt = 3 * L / 8 * 1000;  // mm
+
+double Number(const std::string& text) {
+    return std::stod(text);
+}
+
+// The section table of the first span: positions (mm) and the largest shown moment (sagging
+// positive) and the smallest shown moment (hogging negative).
+struct SpanTable {
+    Texts x, largest, smallest;
+};
+SpanTable ReadSpan(BeamScenario& s) {
+    return {s.SectionColumn(0, 0, 1), s.SectionColumn(0, 0, 3), s.SectionColumn(0, 0, 5)};
+}
+
+void ExpectTheTwoSpanResults(BeamScenario& s, const std::string& when) {
+    SCOPED_TRACE(when);
+    // Support forces as the table shows them ("%.1f").
+    const Texts reactions = s.SupportColumn(0, 1);
+    ASSERT_EQ(reactions.size(), 3u);
+    EXPECT_EQ(reactions, (Texts{"22.5", "75.0", "22.5"}));
+    EXPECT_NEAR(Number(reactions[0]), kEndReaction, 0.05);
+    EXPECT_NEAR(Number(reactions[1]), kInnerReaction, 0.05);
+    EXPECT_NEAR(Number(reactions[0]) + Number(reactions[1]) + Number(reactions[2]), 2 * q * L,
+                0.05);  // equilibrium
+    const SpanTable t = ReadSpan(s);
+    ASSERT_GE(t.x.size(), 3u);
+    // Over the interior support (the span's last section) the hogging moment qL²/8.
+    EXPECT_NEAR(Number(t.smallest.back()), -kSupportMoment, 0.05);
+    // The largest sagging moment lies within one section spacing of 3L/8 and reads 9qL²/128 less
+    // at most what the parabola loses over that distance (q·d²/2).
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < t.largest.size(); ++i)
+        if (Number(t.largest[i]) > Number(t.largest[best])) best = i;
+    const double spacing = Number(t.x[1]) - Number(t.x[0]);
+    const double at = Number(t.x[best]);
+    EXPECT_LE(std::abs(at - kSpanMomentAt), spacing) << "at " << at;
+    const double d = (at - kSpanMomentAt) / 1000;
+    EXPECT_NEAR(Number(t.largest[best]), kSpanMoment - q * d * d / 2, 0.05);
+}
+
+TEST(Scenario, TwoSpansCalculatedSavedReopenedChangedUndoneAndCalculatedAgain) {
+    BeamScenario s;
+    s.AddSpan("6000");
+    s.AddSpan("6000");
+    ASSERT_EQ(s.Run()->Members()->GetCount(), 2);
+    EXPECT_EQ(s.SpanCell(1, 1), "6000");
+    EXPECT_EQ(s.SpanCell(3, 2), "S");
+    CLastKBRec* g = s.AddUniformCase("G", q);
+    s.AddCombination("K1", 0, g, 1.0f);
+
+    ASSERT_TRUE(s.Doc().CanCalculate());
+    EXPECT_EQ(s.Calculate() & 2, 2);
+    EXPECT_EQ(s.Doc().GetUndoList().GetUndoCount(), 0);
+    // Without a serviceability combination only the deflections are refused, with a message.
+    ASSERT_EQ(s.Messages().Calls().size(), 1u);
+    EXPECT_EQ(s.Messages().Calls()[0].text.rfind("Ingen bruksgrensekombinasjoner", 0), 0u);
+    ExpectTheTwoSpanResults(s, "calculated");
+
+    // Saving and opening keep the input, the status word and the results.
+    const int word = s.Doc().GetStatusFlags();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "beam_ui_scenario.kvb").string();
+    ASSERT_TRUE(s.SaveAndReopen(path));
+    std::filesystem::remove(path);
+    EXPECT_EQ(s.Doc().GetStatusFlags(), word);
+    EXPECT_EQ(s.SpanCell(1, 2), "6000");
+    ExpectTheTwoSpanResults(s, "reopened");
+
+    // A length typed into the grid clears the results and the result branch.
+    CVxMemoryTree tree;
+    s.Doc().BuildModelTree(tree);
+    int remembered = s.Doc().OnStatusFlagsChanged(tree, word, 0);
+    ASSERT_NE(s.Doc().GetResultGroup(), nullptr);
+    s.TypeSpanCell(1, 1, "5000");
+    EXPECT_EQ(s.SpanCell(1, 1), "5000");
+    EXPECT_EQ(s.Doc().GetStatusFlags(), 0);
+    remembered = s.Doc().OnStatusFlagsChanged(tree, s.Doc().GetStatusFlags(), remembered);
+    EXPECT_EQ(s.Doc().GetResultGroup(), nullptr);
+
+    // Undo restores the input and, with it, the status word the edit began with (the undo
+    // action keeps it); the tables then show the results of that input again. Calculating again
+    // gives the same numbers.
+    ASSERT_TRUE(s.Undo());
+    EXPECT_EQ(s.SpanCell(1, 1), "6000");
+    EXPECT_EQ(s.Doc().GetStatusFlags(), word);
+    ExpectTheTwoSpanResults(s, "undone");
+    EXPECT_EQ(s.Calculate() & 2, 2);
+    ExpectTheTwoSpanResults(s, "recalculated");
+}
+
+}  // namespace

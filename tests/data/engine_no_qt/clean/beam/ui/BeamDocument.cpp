@@ -1,0 +1,2 @@
+// The beam document without windows: plain C++.
+#include "statics/BeamModel.h"
