@@ -19,6 +19,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxGlobals.h"
+#include "framework/data/tests/document_reopen.h"
 #include "platform/exceptions.h"
 #include "statics/BeamModel.h"
 #include "statics/EnkKombVxRec.h"
@@ -704,7 +705,12 @@ TEST_F(AnalysisTest, RecalculatedReopenedAndResavedFilesAreByteIdentical) {
     ASSERT_EQ(b.Calculate() & 2, 2);
     check(b, "recalculation");
     ASSERT_TRUE(b.Save(again));
-    EXPECT_TRUE(FileBytes(first) == FileBytes(again)) << "recalculated";
+    // Two saves differ only in the saved time, which counts whole seconds.
+    auto same = [](BeamModel& m, const std::string& a, const std::string& b) {
+        return document_reopen::WithoutSavedTime(FileBytes(a), m.Document()) ==
+               document_reopen::WithoutSavedTime(FileBytes(b), m.Document());
+    };
+    EXPECT_TRUE(same(b, first, again)) << "recalculated";
     {
         BeamModel reopened;
         ASSERT_TRUE(reopened.Load(first));
@@ -712,7 +718,7 @@ TEST_F(AnalysisTest, RecalculatedReopenedAndResavedFilesAreByteIdentical) {
         ASSERT_EQ(reopened.Calculate() & 2, 2);
         check(reopened, "reopened and recalculated");
         ASSERT_TRUE(reopened.Save(again));
-        EXPECT_TRUE(FileBytes(first) == FileBytes(again)) << "reopened, recalculated and saved";
+        EXPECT_TRUE(same(reopened, first, again)) << "reopened, recalculated and saved";
     }
     EXPECT_GT(FileBytes(first).size(), 1000u);
     std::filesystem::remove(first);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/data/tests/document_reopen.h"
 #include "statics/EnkLastKBList.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/LastKBRec.h"
@@ -16,6 +17,11 @@
 namespace {
 
 using NodeLoadTest = StaticsTest;
+
+// Two saves of one document differ only in the saved time, which counts whole seconds.
+std::string WithoutSavedTime(const Bytes& bytes, const CPxtDocument& doc) {
+    return document_reopen::WithoutSavedTime(std::string(bytes.begin(), bytes.end()), doc);
+}
 
 CVxRecordList* ListOf(CVxRecord* loadCase, int listType) {
     return *loadCase->GetSubListPtr(listType);
@@ -85,7 +91,8 @@ TEST_F(NodeLoadTest, ANodeLoadReadsBackWithItsNodeAndWritesTheSameBytes) {
     EXPECT_EQ(loadBack->GetInt(KNUTLAST_TYPE), 2);
     EXPECT_EQ(loadBack->GetLink(KNUTLAST_NODE), other.run->m_nodes->GetAt(1));
     EXPECT_EQ(loadBack->GetFloat(KNUTLAST_VALUE), 12.5f);
-    EXPECT_EQ(SaveToBytes(other.doc, "nodeload-again.vxr"), bytes);
+    EXPECT_EQ(WithoutSavedTime(SaveToBytes(other.doc, "nodeload-again.vxr"), other.doc),
+              WithoutSavedTime(bytes, m.doc));
 }
 
 // The beam keeps the single loads of a case, and the parts of its split loads, in lists of
@@ -124,7 +131,8 @@ TEST_F(NodeLoadTest, TheBeamsLoadListsAndTheirFile) {
     EXPECT_STREQ(loadBack->GetRuntimeClass()->m_lpszClassName, "CPunktLastKBRec");
     EXPECT_EQ(loadBack->GetFloat(ENKLAST_X1), 2000.0f);
     EXPECT_EQ(loadBack->GetLink(ENKLAST_MEMBER), runBack->Members()->GetAt(0));
-    EXPECT_EQ(SaveToBytes(other, "nodeload-beam-again.bjk"), bytes);
+    EXPECT_EQ(WithoutSavedTime(SaveToBytes(other, "nodeload-beam-again.bjk"), other),
+              WithoutSavedTime(bytes, doc));
 }
 
 }  // namespace
