@@ -110,6 +110,30 @@ bool CVxDrawViewGeometry::CanZoomIn() const {
            m_fZoom < m_fMaxZoom;
 }
 
+float CVxDrawViewGeometry::FitZoom(float factor, int mode, const SIZE& room) const {
+    // At zoom z a world length w covers w x z / scale logical units.
+    const SIZE client{ClampedRound(room.cx * LogicalPerPixelX()),
+                      ClampedRound(room.cy * LogicalPerPixelY())};
+    const auto fit = [this](double world, double room) {
+        return world > 0.0 && room > 0.0 ? room * m_fScale / world : 0.0;
+    };
+    const double byWidth = fit(m_WorldSize.cx, client.cx);
+    const double byHeight = fit(m_WorldSize.cy, client.cy);
+    double zoom = 0.0;
+    switch (mode) {
+        case VXFIT_WIDTH:
+            zoom = byWidth;
+            break;
+        case VXFIT_HEIGHT:
+            zoom = byHeight;
+            break;
+        default:
+            zoom = byWidth > 0.0 && byHeight > 0.0 ? std::min(byWidth, byHeight) : 0.0;
+            break;
+    }
+    return zoom > 0.0 ? float(zoom * factor) : m_fZoom;
+}
+
 bool CVxDrawViewGeometry::CanZoomOut() const {
     return m_fZoom > m_fMinZoom;
 }
@@ -168,13 +192,26 @@ bool CVxDrawViewGeometry::AddFigure(std::unique_ptr<CVxFigure> figure, CVxFigure
     const CVxSize size = added->GetViewSize();
     m_WorldSize.cx = std::max(m_WorldSize.cx, size.cx);
     m_WorldSize.cy += size.cy;
-    // Restacked from the bottom: each figure stands on the ones added before it.
+    Restack();
+    return true;
+}
+
+float CVxDrawViewGeometry::Restack() {
+    // From the bottom: each figure stands on the ones added before it.
     float y = 0.0f;
     for (const auto& each : m_figures) {
         each->SetViewPosition(CVxPoint(each->GetViewPosition().x, y));
         y += each->GetViewSize().cy;
     }
-    return true;
+    return y;
+}
+
+void CVxDrawViewGeometry::FitWorldToFigures() {
+    if (m_figures.empty()) return;
+    float width = 0.0f;
+    for (const auto& each : m_figures) width = std::max(width, each->GetViewSize().cx);
+    m_WorldSize = CVxSize(width, Restack());
+    ApplySizes();
 }
 
 void CVxDrawViewGeometry::DeleteFigures() {
@@ -201,6 +238,14 @@ CVxFigure* CVxDrawViewGeometry::ActivateFigureAt(const POINT& device) {
 bool CVxDrawViewGeometry::Unlock() {
     if (m_nRedrawLock == 0) return false;
     return --m_nRedrawLock == 0;
+}
+
+void CVxDrawViewGeometry::SetDrawSettings(const DrawSettings& settings) {
+    m_RulerSpacing = settings.rulerSpacing;
+    m_nCapabilities = settings.capabilities;
+    m_fGridSpacing = settings.gridSpacing;
+    m_bSnap = settings.snap;
+    m_bGridVisible = settings.gridVisible;
 }
 
 void CVxDrawViewGeometry::ApplySettings(const CVxDrawViewData& data) {

@@ -23,6 +23,13 @@ enum : int {
     VXMM_LOMETRIC = 2,
 };
 
+// What a zoom to fit fills the client area with.
+enum : int {
+    VXFIT_WIDTH = 0,   // the world's width
+    VXFIT_HEIGHT = 1,  // the world's height
+    VXFIT_WHOLE = 2,   // the whole world: the smaller of the two zooms
+};
+
 // Crosshair capabilities of a view (the grid ones are VXVIEW_HORZ_GRID and VXVIEW_VERT_GRID).
 enum : int {
     VXVIEW_HORZ_CROSSHAIR = 0x10,
@@ -79,6 +86,12 @@ public:
     // step passes it; the bounds are applied by SetZoom.
     float ZoomInValue() const;
     float ZoomOutValue() const;
+    // The zoom at which the world fills the client area as the mode says (VXFIT_*), times the
+    // factor; the current zoom when the world or the client area is empty along a side fitted.
+    // SetZoom applies the bounds.
+    float FitZoom(float factor, int mode) const { return FitZoom(factor, mode, m_client); }
+    // The same for a room of that many client pixels (the client area without scroll bars).
+    float FitZoom(float factor, int mode, const SIZE& room) const;
     // Zoom in while the zoomed scroll size stays within kMaxScrollSize and the zoom is below the
     // maximum; zoom out while above the minimum.
     bool CanZoomIn() const;
@@ -104,6 +117,10 @@ public:
     // The figure gets the view; the world grows by it. False (nothing kept) on failure.
     bool AddFigure(std::unique_ptr<CVxFigure> figure, CVxFigureView* view);
     void DeleteFigures();
+    // After the figures changed their view sizes (laid out again): the world is as wide as the
+    // widest figure and as high as all of them, the figures are stacked again from the bottom and
+    // the scroll sizes follow. Nothing changes without figures.
+    void FitWorldToFigures();
     const std::vector<std::unique_ptr<CVxFigure>>& GetFigures() const { return m_figures; }
     CVxFigure* GetFirstFigure() const { return m_pFirstFigure; }
     CVxFigure* GetActiveFigure() const { return m_pActiveFigure; }
@@ -125,6 +142,16 @@ public:
     void ApplySettings(const CVxDrawViewData& data);
     void StoreSettings(CVxDrawViewData& data) const;
 
+    // --- The drawing settings a view sets before it builds its figures.
+    struct DrawSettings {
+        CVxSize rulerSpacing;  // major and minor tick distance, figure world units
+        int capabilities;      // VXVIEW_* flags
+        float gridSpacing;
+        bool snap;
+        bool gridVisible;
+    };
+    void SetDrawSettings(const DrawSettings& settings);
+
     // --- Members the view and its dialogs set.
     int m_nCapabilities = 0;
     float m_fGridSpacing = 100.0f;
@@ -137,6 +164,8 @@ public:
 private:
     // The scroll sizes from the world, the zoom and the scale; then the visible rectangle.
     void ApplySizes();
+    // Stacks the figures from the bottom in their order; returns their total height.
+    float Restack();
     // Logical units per pixel of the map mode, per axis.
     double LogicalPerPixelX() const;
     double LogicalPerPixelY() const;

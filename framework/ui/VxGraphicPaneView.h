@@ -12,5 +12,6 @@ public:
     virtual ~CVxGraphicPaneView() = default;
     virtual void SetPaneFlags(std::uint32_t flags) = 0;
     virtual void OnPlacedInPane() {}
-    virtual void ShowDataGroup(CVxChangeView* group) { (void)group; }
+    // The selected data group shows in the view; the base does nothing and answers 1.
+    virtual int ShowDataGroup(CVxChangeView* group) { return (void)group, 1; }
 };

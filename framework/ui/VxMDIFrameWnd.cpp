@@ -295,14 +295,17 @@ void CVxMDIFrameWnd::SaveBarState() {
     settings.WriteInt(kBarSection, kStatusBarKey, m_statusBar->isVisibleTo(this) ? 1 : 0);
 }
 
+bool IsFrameWindow(const QWidget* window) {
+    return dynamic_cast<const CVxMDIChildWnd*>(window) != nullptr ||
+           dynamic_cast<const CVxMDIFrameWnd*>(window) != nullptr ||
+           window->property("vxFrameKind").isValid();
+}
+
 QWidget* FindParentFrameOfKind(QWidget* window, int kind) {
     if (kind == 0) return window;
     QWidget* found = nullptr;
     for (QWidget* w = window; w != nullptr; w = w->parentWidget()) {
-        const bool frame = dynamic_cast<CVxMDIChildWnd*>(w) != nullptr ||
-                           dynamic_cast<CVxMDIFrameWnd*>(w) != nullptr ||
-                           w->property("vxFrameKind").isValid();
-        if (!frame) continue;
+        if (!IsFrameWindow(w)) continue;
         found = w;
         if (kind == 4 && dynamic_cast<CVxMDIChildWnd*>(w) != nullptr) return w;
         if (kind == 5 && dynamic_cast<CVxMDIFrameWnd*>(w) != nullptr) return w;

@@ -150,6 +150,8 @@ private:
 // topmost frame, 2 a drawing child frame, 3 a three-pane frame, 4 a document window, 5 the main
 // frame; null when there is none.
 QWidget* FindParentFrameOfKind(QWidget* window, int kind);
+// A framework frame: a document window, the main frame, or a window carrying a frame kind.
+bool IsFrameWindow(const QWidget* window);
 
 // The window's placement as it is stored: show command, normal rectangle (no minimised or
 // maximised position).

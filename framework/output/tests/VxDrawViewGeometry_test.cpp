@@ -240,4 +240,89 @@ TEST(VxDrawViewGeometry, SettingsOfTheKindComeBackWithTheCrosshairOnlyWhereItCan
     }
 }
 
+TEST(VxDrawViewGeometry, ZoomToFitFillsTheClientAreaAsTheModeSays) {
+    // 254 dpi: the client of 1000 x 600 pixels is 1000 x 600 logical units.
+    struct Case {
+        float width, height, scale, factor;
+        int mode;
+        float expected;
+    } cases[] = {
+        {2000, 1000, 1, 1.0f, VXFIT_WIDTH, 0.5f},    // 1000 / 2000
+        {2000, 1000, 1, 1.0f, VXFIT_HEIGHT, 0.6f},   // 600 / 1000
+        {2000, 1000, 1, 1.0f, VXFIT_WHOLE, 0.5f},    // the smaller
+        {1000, 2000, 1, 1.0f, VXFIT_WHOLE, 0.3f},    // 600 / 2000 below 1000 / 1000
+        {2000, 1000, 1, 0.9f, VXFIT_WHOLE, 0.45f},   // times the factor
+        {2000, 1000, 2, 1.0f, VXFIT_WHOLE, 1.0f},    // two view units per logical unit
+        {500, 250, 1, 1.0f, VXFIT_WHOLE, 2.0f},      // a small world is zoomed in
+        {100, 100, 1, 1.0f, VXFIT_WHOLE, 4.0f},      // 6.0, held at the maximum
+        {20000, 1000, 1, 1.0f, VXFIT_WHOLE, 0.25f},  // 0.05, held at the minimum
+    };
+    for (const Case& c : cases) {
+        CVxDrawViewGeometry g;
+        g.SetDpi(254, 254);
+        g.SetClientSize(SIZE{1000, 600});
+        g.SetWorldSize(c.width, c.height, c.scale, VXMM_LOMETRIC);
+        g.SetZoom(g.FitZoom(c.factor, c.mode));
+        EXPECT_NEAR(g.GetZoom(), c.expected, 1e-6)
+            << c.width << " x " << c.height << " mode " << c.mode << " factor " << c.factor;
+    }
+    // Fitted whole, the scroll area lies within the client area and touches one side.
+    CVxDrawViewGeometry g;
+    g.SetDpi(254, 254);
+    g.SetClientSize(SIZE{1000, 600});
+    g.SetWorldSize(2000, 1000, 1.0f, VXMM_LOMETRIC);
+    g.SetZoom(g.FitZoom(1.0f, VXFIT_WHOLE));
+    EXPECT_EQ(g.GetScrollSizePixels(), (SIZE{1000, 500}));
+}
+
+TEST(VxDrawViewGeometry, ZoomToFitAtScreenDpiAndOnAnEmptyWorldOrClient) {
+    CVxDrawViewGeometry g;
+    g.SetDpi(96, 96);
+    g.SetClientSize(SIZE{960, 480});  // 2540 x 1270 logical units of 0.1 mm
+    g.SetWorldSize(2540, 1270, 1.0f, VXMM_LOMETRIC);
+    EXPECT_FLOAT_EQ(g.FitZoom(1.0f, VXFIT_WHOLE), 1.0f);
+    g.SetZoom(1.5f);
+    g.SetClientSize(SIZE{0, 0});
+    EXPECT_EQ(g.FitZoom(1.0f, VXFIT_WHOLE), 1.5f) << "no client area: the zoom stays";
+    g.SetClientSize(SIZE{960, 480});
+    g.DeleteFigures();  // an empty world
+    EXPECT_EQ(g.FitZoom(1.0f, VXFIT_WIDTH), 1.5f);
+}
+
+TEST(VxDrawViewGeometry, TheWorldFollowsFiguresLaidOutAgain) {
+    CVxDrawViewGeometry g;
+    g.SetDpi(254, 254);
+    g.DeleteFigures();
+    g.AddFigure(FigureOfHeight(300), nullptr);
+    g.AddFigure(FigureOfHeight(200), nullptr);
+    EXPECT_EQ(g.GetWorldSize(), CVxSize(800, 500));
+    // The lower figure grows when it lays itself out.
+    g.GetFigures()[0]->SetViewSize(CVxSize(1200.0f, 400.0f));
+    g.FitWorldToFigures();
+    EXPECT_EQ(g.GetWorldSize(), CVxSize(1200, 600));
+    EXPECT_EQ(g.GetFigures()[1]->GetViewPosition().y, 400.0f);
+    EXPECT_EQ(g.GetScrollSize(), (SIZE{1200, 600}));
+    g.DeleteFigures();
+    g.FitWorldToFigures();
+    EXPECT_EQ(g.GetWorldSize(), CVxSize(0, 0)) << "nothing to fit";
+}
+
+TEST(VxDrawViewGeometry, TheResultCurveDrawingSettings) {
+    // Rulers every 1000 (major and minor), crosshair lines both ways and no grid, snapping to 50,
+    // grid lines hidden.
+    CVxDrawViewGeometry g;
+    g.SetDrawSettings({CVxSize(1000.0f, 1000.0f), 48, 50.0f, true, false});
+    EXPECT_EQ(g.m_RulerSpacing, CVxSize(1000, 1000));
+    EXPECT_EQ(g.m_nCapabilities, VXVIEW_HORZ_CROSSHAIR | VXVIEW_VERT_CROSSHAIR);
+    EXPECT_EQ(g.m_fGridSpacing, 50.0f);
+    EXPECT_TRUE(g.m_bSnap);
+    EXPECT_FALSE(g.m_bGridVisible);
+    struct Case {
+        float value, snapped;
+    } cases[] = {{74.0f, 50.0f}, {75.0f, 100.0f}, {-24.0f, 0.0f}, {-26.0f, -50.0f}};
+    for (const Case& c : cases) EXPECT_EQ(g.SnapValue(c.value), c.snapped) << c.value;
+    // Without grid capabilities no axis snaps.
+    EXPECT_EQ(g.SnapPoint(CVxPoint(74, 74)), CVxPoint(74, 74));
+}
+
 }  // namespace

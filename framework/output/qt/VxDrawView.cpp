@@ -1,4 +1,4 @@
-#include "framework/ui/draw/VxDrawView.h"
+#include "framework/output/qt/VxDrawView.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -15,11 +15,13 @@
 #include "framework/output/VxDrawObject.h"
 #include "framework/output/VxDrawViewData.h"
 #include "framework/output/VxFigure.h"
+#include "framework/output/qt/DrawCursors.h"
+#include "framework/output/qt/DrawMDIChildWnd.h"
+#include "framework/output/qt/VxDrawTool.h"
+#include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWinApp.h"
-#include "framework/ui/draw/DrawMDIChildWnd.h"
-#include "framework/ui/draw/VxDrawTool.h"
 #include "platform/dc_qt.h"
 #include "platform/strings.h"
 
@@ -108,6 +110,12 @@ void CVxDrawView::DeleteFigures() {
     m_geometry.DeleteFigures();
 }
 
+void CVxDrawView::UpdateExtent() {
+    m_geometry.FitWorldToFigures();
+    UpdateScrollBars();
+    viewport()->update();
+}
+
 void CVxDrawView::SetTool(CVxDrawTool* tool, bool owns) {
     if (m_bOwnsTool && m_pTool != tool) delete m_pTool;
     m_pTool = tool;
@@ -130,6 +138,21 @@ void CVxDrawView::SetZoom(float zoom) {
     UpdateScrollBars();
     for (const auto& figure : m_geometry.GetFigures()) figure->OnZoomChanged(before);
     viewport()->update();
+    if (m_pFrame != nullptr) m_pFrame->RedrawRulers();
+}
+
+void CVxDrawView::ZoomToFit(float factor, int mode) {
+    // The room is the client area without scroll bars: a fitted world needs none.
+    const QSize room = maximumViewportSize();
+    SetZoom(m_geometry.FitZoom(factor, mode, SIZE{room.width(), room.height()}));
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    UpdateVisibleRect();
+}
+
+void CVxDrawView::SetDrawSettings(const CVxDrawViewGeometry::DrawSettings& settings) {
+    m_geometry.SetDrawSettings(settings);
+    if (!m_geometry.m_bGridVisible) viewport()->update();
     if (m_pFrame != nullptr) m_pFrame->RedrawRulers();
 }
 
@@ -287,7 +310,7 @@ void CVxDrawView::SetCursor(VxCursor cursor) {
             viewport()->setCursor(Qt::SizeHorCursor);
             break;
         case VXCUR_MOVE:
-            viewport()->setCursor(Qt::SizeAllCursor);
+            viewport()->setCursor(VxDrawCursor(VXCURSOR_MOVE));
             break;
         default:
             viewport()->setCursor(Qt::ArrowCursor);
@@ -309,9 +332,20 @@ void CVxDrawView::ScrollTo(const POINT& logical) {
 
 bool CVxDrawView::SendToOtherPanes(unsigned message, WPARAM wParam, LPARAM lParam,
                                    LRESULT& answer) {
-    // The three-pane frame is not part of this build: a view is in no such frame yet.
-    (void)message, (void)wParam, (void)lParam, (void)answer;
-    return false;
+    constexpr int kThreePaneFrame = 3;
+    auto* frame =
+        dynamic_cast<C3WaySplitterFrame*>(FindEnclosingFrameOfKind(this, kThreePaneFrame));
+    if (frame == nullptr) return false;
+    // The view is the graphic pane, also inside a drawing frame of its own.
+    answer = frame->SendToPanes(message, wParam, lParam, this);
+    return true;
+}
+
+QWidget* CVxDrawView::FindEnclosingFrameOfKind(QWidget* window, int kind) {
+    if (window == nullptr) return nullptr;
+    for (QWidget* w = window->parentWidget(); w != nullptr; w = w->parentWidget())
+        if (IsFrameWindow(w)) return FindParentFrameOfKind(w, kind);
+    return nullptr;
 }
 
 void CVxDrawView::resizeEvent(QResizeEvent* event) {

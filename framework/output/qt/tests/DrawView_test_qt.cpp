@@ -1,9 +1,12 @@
 // The drawing view driven as a user would: clicks, Ctrl+clicks, rubber bands, drags that move and
-// resize as one undo action, double clicks, keys, the pop-up menu, the redraw lock around a
-// calculation, what a grabbed image shows, and the settings a second view of the kind gets back.
+// resize as one undo action, double clicks, keys, a lost focus or window in a drag, the cursors,
+// the pop-up menu, the redraw lock around a calculation and bulk changes, zoom to fit and the
+// extent, what a grabbed image shows, and the settings a second view of the kind gets back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 
 #include "framework/data/PxtDocument.h"
@@ -11,8 +14,9 @@
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/output/VxDrawObject.h"
 #include "framework/output/VxDrawViewData.h"
+#include "framework/output/qt/DrawCursors.h"
+#include "framework/output/qt/tests/DrawTestSupport.h"
 #include "framework/ui/PxtWinApp.h"
-#include "framework/ui/draw/tests/DrawTestSupport.h"
 #include "platform/tests/image_test_qt.h"
 
 namespace {
@@ -259,6 +263,165 @@ TEST(DrawView, ThePopupMenuShowsItsItemsWithTheirStates) {
                                           {"Alternativer...", true},
                                           {"Farger...", true},
                                           {"Egenskaper...", true}}));
+}
+
+TEST(DrawView, DeactivatingTheWindowInADragCancelsItAsALostCapture) {
+    // With the focus in the view the window's deactivation takes the focus too; without it only
+    // the deactivation tells the view that the mouse is no longer its own.
+    for (bool focused : {true, false}) {
+        DrawViewFixture f({100, 400});
+        if (!focused) {
+            f.view->setFocusPolicy(Qt::NoFocus);
+            f.view->clearFocus();
+        }
+        QApplication::setActiveWindow(f.view.get());
+        ASSERT_TRUE(f.view->isActiveWindow());
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        f.otherView.messages.clear();
+        const QPoint from = f.Centre(0);
+        QTest::mousePress(f.Port(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(f.Port(), from + QPoint(10, 0));
+        QTest::mouseMove(f.Port(), from + QPoint(20, 0));
+        auto* overlay = static_cast<COverlayDC*>(f.view->GetOverlayDC());
+        ASSERT_EQ(f.tool.GetMode(), CSelectDrawTool::Moving) << focused;
+        ASSERT_FALSE(overlay->Marks().empty()) << focused;
+        EXPECT_EQ(f.view->hasFocus(), focused);
+        QApplication::setActiveWindow(&other);
+        ASSERT_FALSE(f.view->isActiveWindow()) << focused;
+        EXPECT_FALSE(f.view->IsEditOpen()) << focused;
+        EXPECT_TRUE(overlay->Marks().empty()) << focused;
+        EXPECT_EQ(f.tool.GetMode(), CSelectDrawTool::None) << focused;
+        EXPECT_EQ(CVxDrawView::GetCurrentDrawView(), nullptr) << focused;
+        EXPECT_EQ(CountOf(f.otherView, WM_VX_BEGINUPDATE, 8), 1) << focused;
+        EXPECT_EQ(CountOf(f.otherView, WM_VX_ENDUPDATE, 8), 1) << focused;
+        // The release arrives late: it neither moves the object nor leaves an undo entry.
+        QTest::mouseRelease(f.Port(), Qt::LeftButton, {}, from + QPoint(20, 0));
+        EXPECT_EQ(f.X(0), 100.0f) << focused;
+        EXPECT_EQ(f.t.Undo().PeekUndo(), nullptr) << focused;
+        EXPECT_EQ(CountOf(f.otherView, WM_VX_ENDUPDATE, 8), 1) << focused;
+    }
+}
+
+TEST(DrawView, TheToolAndMoveCursorsAreDrawnByTheProgram) {
+    struct Case {
+        int id;
+        QPoint hotSpot;
+    } cases[] = {{VXCURSOR_TOOL, QPoint(1, 1)}, {VXCURSOR_MOVE, QPoint(15, 15)}};
+    for (const Case& c : cases) {
+        const QCursor cursor = VxDrawCursor(c.id);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << c.id;
+        EXPECT_EQ(cursor.hotSpot(), c.hotSpot) << c.id;
+        const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(32, 32)) << c.id;
+        // Black on a white outline at the hot spot; the far corner stays clear.
+        EXPECT_EQ(image.pixel(c.hotSpot), qRgba(0, 0, 0, 255)) << c.id;
+        EXPECT_EQ(qAlpha(image.pixel(31, 0)), 0) << c.id;
+        int white = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) white += image.pixel(x, y) == qRgba(255, 255, 255, 255);
+        EXPECT_GT(white, 20) << c.id;
+        EXPECT_EQ(VxDrawCursor(c.id).pixmap().cacheKey(), cursor.pixmap().cacheKey())
+            << "made once";
+    }
+    // The move cursor: arrow heads at the ends of both arms, symmetric about the hot spot.
+    const QImage move = VxDrawCursor(VXCURSOR_MOVE).pixmap().toImage();
+    for (QPoint end : {QPoint(15, 3), QPoint(15, 27), QPoint(3, 15), QPoint(27, 15)})
+        EXPECT_EQ(qAlpha(move.pixel(end)), 255) << end.x() << "," << end.y();
+    EXPECT_EQ(CVxDrawTool::GetToolCursor().pixmap().cacheKey(),
+              VxDrawCursor(VXCURSOR_TOOL).pixmap().cacheKey());
+    EXPECT_EQ(VxDrawCursor(0).shape(), Qt::ArrowCursor);
+}
+
+TEST(DrawView, TheMoveCursorShowsOverTheSelectedObject) {
+    DrawViewFixture f({100, 400});
+    QTest::mouseClick(f.Port(), Qt::LeftButton, {}, f.Centre(0));
+    ASSERT_EQ(Selected(f), std::vector<CVxDrawObject*>{f.Object(0)});
+    QTest::mouseMove(f.Port(), f.Centre(0));
+    EXPECT_EQ(f.Port()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(f.Port()->cursor().pixmap().cacheKey(),
+              VxDrawCursor(VXCURSOR_MOVE).pixmap().cacheKey());
+    QTest::mouseMove(f.Port(), QPoint(5, f.Port()->height() - 5));
+    EXPECT_EQ(f.Port()->cursor().shape(), Qt::ArrowCursor) << "away from it the arrow";
+}
+
+TEST(DrawView, ZoomToFitShowsTheWholeWorldFromItsTopLeft) {
+    DrawViewFixture f({100});  // one figure of 1000 x 600 view units
+    f.view->SetZoom(4.0f);
+    f.view->ZoomToFit(1.0f, VXFIT_WHOLE);
+    QApplication::processEvents();  // the scroll bars go
+    const CVxDrawViewGeometry& g = f.view->Geometry();
+    const QSize port = f.Port()->size();
+    const POINT topLeft = f.view->ViewToDevice(CVxPoint(0, g.GetWorldSize().cy));
+    const POINT bottomRight = f.view->ViewToDevice(CVxPoint(g.GetWorldSize().cx, 0));
+    EXPECT_EQ(topLeft.x, 0);
+    EXPECT_EQ(topLeft.y, 0);
+    EXPECT_LE(bottomRight.x, port.width() + 1);
+    EXPECT_LE(bottomRight.y, port.height() + 1);
+    // One side fills the client area.
+    EXPECT_TRUE(std::abs(bottomRight.x - port.width()) <= 2 ||
+                std::abs(bottomRight.y - port.height()) <= 2)
+        << bottomRight.x << " x " << bottomRight.y << " in " << port.width() << " x "
+        << port.height();
+    // Half the factor: the world takes half the room.
+    f.view->ZoomToFit(0.5f, VXFIT_WHOLE);
+    QApplication::processEvents();
+    const POINT half = f.view->ViewToDevice(CVxPoint(g.GetWorldSize().cx, 0));
+    EXPECT_NEAR(half.x, bottomRight.x / 2.0, 1.5);
+    EXPECT_NEAR(half.y, bottomRight.y / 2.0, 1.5);
+}
+
+TEST(DrawView, TheExtentFollowsAFigureLaidOutAgain) {
+    DrawViewFixture f({100});
+    f.view->ZoomToFit(1.0f, VXFIT_WHOLE);
+    EXPECT_EQ(f.view->horizontalScrollBar()->maximum(), 0);
+    f.Figure()->SetViewSize(CVxSize(3000, 600));
+    f.view->UpdateExtent();
+    EXPECT_EQ(f.view->Geometry().GetWorldSize(), CVxSize(3000, 600));
+    EXPECT_GT(f.view->horizontalScrollBar()->maximum(), 0) << "the wider world scrolls";
+}
+
+TEST(DrawView, TheResultCurveSettingsAllowTheCrosshairButNoGrid) {
+    DrawViewFixture f({100}, 0x33);
+    f.view->SetDrawSettings({CVxSize(1000.0f, 1000.0f), 48, 50.0f, true, false});
+    struct Case {
+        unsigned id;
+        bool enabled;
+    } cases[] = {{26068, true}, {26069, false}, {26070, false}};
+    for (const Case& c : cases) {
+        CVxCmdUI ui;
+        ui.id = c.id;
+        ASSERT_TRUE(f.view->OnUpdateCommand(ui));
+        EXPECT_EQ(ui.enabled, c.enabled) << c.id;
+    }
+    EXPECT_EQ(f.view->GetGridSpacing(), 50.0f);
+    EXPECT_EQ(f.view->SnapValue(74.0f), 50.0f);
+}
+
+TEST(DrawView, BulkChangesHoldTheRedrawLockOnlyForTheirOwnKinds) {
+    // lParam 0 and bit 0x04 hold the lock; a mouse edit's broadcast (8) does not.
+    struct Case {
+        LPARAM kind;
+        bool locks;
+    } cases[] = {{0, true}, {4, true}, {12, true}, {8, false}, {1, false}};
+    for (const Case& c : cases) {
+        DrawViewFixture f({100});
+        f.view->OnMessage(WM_VX_BEGINUPDATE, 0, c.kind);
+        EXPECT_EQ(f.view->Geometry().IsLocked(), c.locks) << c.kind;
+        const int before = f.view->GetPaintCount();
+        f.view->OnMessage(WM_VX_ENDUPDATE, 0, c.kind);
+        EXPECT_FALSE(f.view->Geometry().IsLocked()) << c.kind;
+        EXPECT_EQ(f.view->GetPaintCount(), before + (c.locks ? 1 : 0))
+            << "a lock that ends paints at once: " << c.kind;
+    }
+}
+
+TEST(DrawView, TheHelpQueryAnswersTheHelpIdAndMessage0x8003Nothing) {
+    DrawViewFixture f({100});
+    f.view->SetHelpId(4711);
+    EXPECT_EQ(f.view->OnMessage(0x0366, 0, 0), 4711);
+    EXPECT_EQ(f.view->OnMessage(WM_VX_REFRESH, 0, 0), 0);
 }
 
 class DrawApp : public CPxtWinApp {

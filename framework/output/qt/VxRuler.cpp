@@ -1,9 +1,10 @@
-#include "framework/ui/draw/VxRuler.h"
+#include "framework/output/qt/VxRuler.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "framework/ui/draw/VxDrawView.h"
+#include "framework/output/qt/DrawMDIChildWnd.h"
+#include "framework/output/qt/VxDrawView.h"
 #include "platform/dc_qt.h"
 
 CVxRuler::CVxRuler(QWidget* parent) : QWidget(parent) {
@@ -15,6 +16,12 @@ CVxRuler::CVxRuler(QWidget* parent) : QWidget(parent) {
 void CVxRuler::Redraw(int amount) {
     (void)amount;
     update();
+}
+
+int CVxRuler::VertRulerWidth() const {
+    const CDrawMDIChildWnd* frame = m_pView != nullptr ? m_pView->GetFrame() : nullptr;
+    const CVxRuler* vertical = frame != nullptr ? frame->GetVertRuler() : nullptr;
+    return vertical != nullptr && vertical != this ? vertical->width() : 0;
 }
 
 void CVxRuler::EraseCursorMark() {

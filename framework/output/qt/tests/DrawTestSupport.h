@@ -9,9 +9,9 @@
 #include "framework/data/tests/test_records.h"
 #include "framework/output/RectDrawObject.h"
 #include "framework/output/VxFigure.h"
+#include "framework/output/qt/SelectDrawTool.h"
+#include "framework/output/qt/VxDrawView.h"
 #include "framework/output/tests/FakeFigureView.h"
-#include "framework/ui/draw/SelectDrawTool.h"
-#include "framework/ui/draw/VxDrawView.h"
 
 // A rectangle that reads its place from its record and writes moves and resizes back.
 class CRecordRect : public CRectDrawObject {

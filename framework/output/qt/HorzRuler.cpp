@@ -1,11 +1,11 @@
-#include "framework/ui/draw/HorzRuler.h"
+#include "framework/output/qt/HorzRuler.h"
 
 #include <QImage>
 #include <cmath>
 #include <cstdio>
 
 #include "framework/output/VxFigure.h"
-#include "framework/ui/draw/VxDrawView.h"
+#include "framework/output/qt/VxDrawView.h"
 #include "platform/dc_qt.h"
 
 namespace {
@@ -47,11 +47,20 @@ void CHorzRuler::ShowCursorMark(unsigned flags, int x, int y) {
 }
 
 int CHorzRuler::CursorMarkX() const {
-    return m_nCursorMark < 0 ? -1 : m_nCursorMark + kLeftOffset;
+    return m_nCursorMark < 0 ? -1 : m_nCursorMark + kLeftOffset + VertRulerWidth();
 }
 
 void CHorzRuler::DrawScale(CDC& dc) {
     if (m_pView == nullptr) return;
+    const int height = m_nBarHeight;
+    // The scale starts where the view does, right of a vertical ruler, which a line marks off.
+    const int vertical = VertRulerWidth();
+    const int origin = kLeftOffset + vertical;
+    if (vertical > 0) {
+        dc.SelectPen(LOGPEN{PS_SOLID, POINT{1, 0}, GetSysColor(COLOR_WINDOWFRAME)});
+        dc.MoveTo(origin - 2, 0);
+        dc.LineTo(origin - 2, height);
+    }
     CVxFigure* figure = m_pView->Geometry().GetFirstFigure();
     if (figure == nullptr) return;
     const CVxRect world = figure->ViewRectToWorld(m_pView->GetVisibleRect());
@@ -60,7 +69,6 @@ void CHorzRuler::DrawScale(CDC& dc) {
     const double perUnit = m_pView->GetClientSize().cx / std::fabs(x1 - x0);
     const CVxSize spacing = m_pView->Geometry().m_RulerSpacing;
     const char* format = m_pView->Geometry().m_pszRulerFormat;
-    const int height = m_nBarHeight;
     dc.SelectPen(LOGPEN{PS_SOLID, POINT{1, 0}, RGB(0, 0, 0)});
     dc.SelectFont(LabelFont(logicalDpiY()));
     dc.SetTextAlign(TA_TOP | TA_LEFT);
@@ -71,7 +79,7 @@ void CHorzRuler::DrawScale(CDC& dc) {
         const double last = std::floor(x1 / step) * step + 0.1 * step;
         for (double i = std::ceil(x0 / step); i * step <= last; i += 1.0) {
             const double v = i * step;
-            const int x = int((v - x0) * perUnit) + kLeftOffset;
+            const int x = int((v - x0) * perUnit) + origin;
             dc.MoveTo(x, top);
             dc.LineTo(x, height);
             if (labels && format != nullptr && format[0] != '\0') {

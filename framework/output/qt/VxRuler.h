@@ -29,6 +29,8 @@ public:
     virtual void ShowCursorMark(unsigned flags, int x, int y) = 0;
     // The view scrolled or zoomed: the scale is painted again.
     virtual void Redraw(int amount);
+    // The view scrolled vertically; nothing in these rulers.
+    virtual void ScrollVert(int amount) { (void)amount; }
     // Ticks and labels on the device context, over the bar's width.
     virtual void DrawScale(CDC& dc) = 0;
     // Takes the mark away.
@@ -43,6 +45,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // The mark's x inside the bar; -1 for none.
     virtual int CursorMarkX() const = 0;
+    // The width of the vertical ruler of the view's frame; 0 without one (or for that ruler).
+    int VertRulerWidth() const;
 
     CVxDrawView* m_pView = nullptr;
     int m_nCursorMark = -1;

@@ -5,13 +5,14 @@
 #include <QWidget>
 #include <memory>
 
+#include "framework/ui/VxGraphicPaneView.h"
 #include "framework/ui/VxWnd.h"
 
 class CVxChangeView;
 class CVxDataSource;
 class CVxSpreadInfo;
 
-class CVxOutputView : public QWidget, public CVxWnd {
+class CVxOutputView : public QWidget, public CVxWnd, public CVxGraphicPaneView {
 public:
     explicit CVxOutputView(QWidget* parent = nullptr);
     ~CVxOutputView() override;
@@ -21,8 +22,10 @@ public:
     // Shows the data column as the view's column.
     void BindColumn(int dataColumn, int viewColumn);
     CVxSpreadInfo* GetSpreadInfo() const { return m_pSpreadInfo.get(); }
-    // The model tree selected a data group shown in this view; 1.
-    virtual int ShowDataGroup(CVxChangeView* group) { return (void)group, 1; }
+    // In the three-pane frame's graphic pane the model tree hands the view the selected data group
+    // (ShowDataGroup: the base does nothing and answers 1); the group's graphic flags are the
+    // drawing views' and mean nothing here.
+    void SetPaneFlags(std::uint32_t flags) override { (void)flags; }
 
     // Data notices (changed cells, inserted and removed rows, a data redraw) and the repaint
     // messages repaint the whole view.

@@ -1,6 +1,6 @@
-// The drawing frame: its ruler toggle, the ruler's ticks and cursor mark, a double click on the
-// ruler opening the options, the options dialog's states and what OK and a bad number do, and the
-// minus-zero fix of coordinate read-outs.
+// The drawing frame: its ruler toggle, the ruler's ticks and cursor mark, a vertical ruler beside
+// the view, a double click on the ruler opening the options, the options dialog's states and what
+// OK and a bad number do, and the minus-zero fix of coordinate read-outs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <functional>
 
+#include "framework/output/qt/DrawMDIChildWnd.h"
+#include "framework/output/qt/HorzRuler.h"
+#include "framework/output/qt/tests/DrawTestSupport.h"
 #include "framework/ui/PxtWinApp.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxTemplateDialog.h"
-#include "framework/ui/draw/DrawMDIChildWnd.h"
-#include "framework/ui/draw/HorzRuler.h"
-#include "framework/ui/draw/tests/DrawTestSupport.h"
 #include "platform/messagebox.h"
 #include "platform/tests/settings_sandbox.h"
 
@@ -117,6 +117,110 @@ TEST_F(DrawFrameTest, ARulerOverZeroToAThousandDraws11LabelledAnd21MinorTicks) {
     EXPECT_EQ(major, 11);
     EXPECT_EQ(labels, 11);
     EXPECT_EQ(minor, 21);
+}
+
+// Ticks of a ruler drawn on a recording device context: major (from the top), labels, minor
+// (from half the height) and the x of each major tick.
+struct Ticks {
+    int major = 0, labels = 0, minor = 0;
+    std::vector<int> majorX;
+};
+
+Ticks DrawnTicks(CHorzRuler* ruler) {
+    CRecordDC dc;
+    ruler->DrawScale(dc);
+    Ticks t;
+    for (const CDcPrimitive& p : dc.Records()) {
+        if (p.op == CDcPrimitive::Text) ++t.labels;
+        if (p.op != CDcPrimitive::Polyline || p.pen.lopnColor != RGB(0, 0, 0)) continue;
+        if (p.points.front().y == 0) {
+            ++t.major;
+            t.majorX.push_back(p.points.front().x);
+        }
+        if (p.points.front().y == ruler->GetBarHeight() / 2) ++t.minor;
+    }
+    return t;
+}
+
+// A ruler at the view's left side as a frame may give one: 30 pixels wide, its mark at the y of
+// the mouse.
+class SideRuler : public CVxRuler {
+public:
+    SideRuler() { setFixedWidth(30); }
+    void MeasureBar() override {}
+    void ShowCursorMark(unsigned, int, int y) override { m_nCursorMark = y; }
+    void DrawScale(CDC&) override {}
+
+protected:
+    int CursorMarkX() const override { return -1; }
+};
+
+TEST_F(DrawFrameTest, TheResultCurveSettingsPutATickOnEveryThousand) {
+    Make(true);
+    view->SetDrawSettings({CVxSize(1000.0f, 1000.0f), 48, 50.0f, true, false});
+    const CVxRect visible = view->GetVisibleRect();
+    CVxFigure* figure = view->Geometry().GetFirstFigure();
+    figure->SetViewSize(CVxSize((visible.m_Second.x - visible.m_First.x) * 0.9999f, 600));
+    figure->SetWorldSize(CVxSize(5000, 600));
+    const Ticks t = DrawnTicks(child->GetHorzRuler());
+    EXPECT_EQ(t.major, 6);  // 0, 1000, ..., 5000
+    EXPECT_EQ(t.labels, 6);
+    EXPECT_EQ(t.minor, 6);
+}
+
+TEST_F(DrawFrameTest, AVerticalRulerMovesTheHorizontalScaleRightAndTogglesWithIt) {
+    // A window frame colour of its own, so that the line is told from the black ticks.
+    struct FrameColour {
+        COLORREF old = GetSysColor(COLOR_WINDOWFRAME);
+        FrameColour() { SetSysColor(COLOR_WINDOWFRAME, RGB(10, 20, 30)); }
+        ~FrameColour() { SetSysColor(COLOR_WINDOWFRAME, old); }
+    } colour;
+    Make(true);
+    CHorzRuler* ruler = child->GetHorzRuler();
+    EXPECT_EQ(DrawnTicks(ruler).majorX.front(), CVxRuler::kLeftOffset) << "world 0 at the left";
+    auto* side = new SideRuler;
+    ASSERT_TRUE(child->SetVertRuler(side));
+    EXPECT_FALSE(child->SetVertRuler(new SideRuler)) << "one vertical ruler";
+    QApplication::processEvents();
+    EXPECT_EQ(side->mapTo(child, QPoint(0, 0)).x() + 30, view->mapTo(child, QPoint(0, 0)).x())
+        << "the side ruler stands left of the view";
+    // The scale starts after the side ruler, marked off by a line in the window frame colour.
+    CRecordDC dc;
+    ruler->DrawScale(dc);
+    bool separator = false;
+    for (const CDcPrimitive& p : dc.Records())
+        separator |= p.op == CDcPrimitive::Polyline && p.pen.lopnColor == RGB(10, 20, 30) &&
+                     p.points.front() == POINT{CVxRuler::kLeftOffset + 30 - 2, 0};
+    EXPECT_TRUE(separator);
+    EXPECT_EQ(DrawnTicks(ruler).majorX.front(), CVxRuler::kLeftOffset + 30);
+    // Both marks follow the mouse; the horizontal one is painted over the view's x.
+    QTest::mouseMove(view->viewport(), QPoint(57, 40));
+    EXPECT_EQ(ruler->GetCursorMark(), 57);
+    EXPECT_EQ(side->GetCursorMark(), 40);
+    const QImage image = ruler->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        red += image.pixelColor(57 + CVxRuler::kLeftOffset + 30, y) == QColor(Qt::red);
+    EXPECT_GT(red, 0) << "the mark at the view's x, right of the side ruler";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->viewport(), &leave);
+    EXPECT_EQ(ruler->GetCursorMark(), -1);
+    EXPECT_EQ(side->GetCursorMark(), -1);
+    // 26067 hides and shows both.
+    child->OnCommand(26067);
+    EXPECT_TRUE(ruler->isHidden());
+    EXPECT_TRUE(side->isHidden());
+    child->OnCommand(26067);
+    EXPECT_FALSE(ruler->isHidden());
+    EXPECT_FALSE(side->isHidden());
+}
+
+TEST_F(DrawFrameTest, AVerticalRulerAloneEnablesTheRulerCommand) {
+    Make(false);
+    EXPECT_FALSE(State(26067).enabled);
+    ASSERT_TRUE(child->SetVertRuler(new SideRuler));
+    EXPECT_TRUE(State(26067).enabled);
+    EXPECT_TRUE(State(26067).checked.value_or(false));
 }
 
 TEST_F(DrawFrameTest, TheRulerMarkFollowsTheMouseAndGoesOnLeavingAndMinimising) {

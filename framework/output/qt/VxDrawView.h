@@ -14,6 +14,7 @@
 
 #include "framework/output/VxDrawViewGeometry.h"
 #include "framework/output/VxFigureView.h"
+#include "framework/ui/VxGraphicPaneView.h"
 #include "framework/ui/VxWnd.h"
 #include "platform/dc.h"
 
@@ -25,7 +26,10 @@ class CVxDrawTool;
 class CVxDrawViewData;
 class QMenu;
 
-class CVxDrawView : public QAbstractScrollArea, public CVxWnd, public CVxFigureView {
+class CVxDrawView : public QAbstractScrollArea,
+                    public CVxWnd,
+                    public CVxFigureView,
+                    public CVxGraphicPaneView {
 public:
     explicit CVxDrawView(QWidget* parent = nullptr);
     ~CVxDrawView() override;
@@ -40,12 +44,19 @@ public:
     CDrawMDIChildWnd* GetFrame() const { return m_pFrame; }
     bool AddFigure(std::unique_ptr<CVxFigure> figure);
     void DeleteFigures();
+    // After the figures were laid out again: the world and the scroll area follow their sizes.
+    void UpdateExtent();
     CVxFigure* GetActiveFigure() const { return m_geometry.GetActiveFigure(); }
     // Deletes an owned tool, keeps the new one and gives it the view.
     void SetTool(CVxDrawTool* tool, bool owns);
     CVxDrawTool* GetTool() const { return m_pTool; }
     void SetWorldSize(float width, float height, float scale, int mapMode);
     void SetZoom(float zoom);
+    // The zoom at which the world fills the client area (VXFIT_* mode) times the factor, within
+    // the zoom bounds; the view shows the world from its top-left corner.
+    void ZoomToFit(float factor, int mode);
+    // The drawing settings a view sets before it builds its figures.
+    void SetDrawSettings(const CVxDrawViewGeometry::DrawSettings& settings);
     void SetHelpId(int id) { m_nHelpId = id; }
     // Sizes the scroll area and restores the settings of the view's kind.
     virtual void OnInitialUpdate();
@@ -55,10 +66,11 @@ public:
     virtual bool HasVertRuler() const { return false; }
     // An object from a tree or list to show; the base can show anything.
     virtual bool ShowObject(void* object) { return (void)object, true; }
-    // The model tree selected a data group that shows in this view; 1.
-    virtual int ShowDataGroup(CVxChangeView* group) { return (void)group, 1; }
-    // The three-pane frame made this view its graphic pane.
-    virtual void OnPlacedInPane() {}
+    // --- CVxGraphicPaneView: the three-pane frame stores the selected data group's graphic flags
+    // in the view, tells it when it became the graphic pane, and hands it the group (the base
+    // does nothing and answers 1).
+    void SetPaneFlags(std::uint32_t flags) override { m_nPaneFlags = flags; }
+    std::uint32_t GetPaneFlags() const { return m_nPaneFlags; }
     // What a subclass does after the view's own handling of the calculation's end.
     virtual void OnCalcEnd() {}
     // The key of the view's kind among the application's saved settings: the resource id of the
@@ -66,7 +78,10 @@ public:
     unsigned GetSettingsKey() const;
     // The frame and view class names of the view's template.
     virtual void GetKindNames(std::string& frameClass, std::string& viewClass) const;
-    int m_nPaneFlags = 0;
+
+    // The first frame of the kind (see FindParentFrameOfKind) from the window's parent frame
+    // upward; null when the window is in no frame.
+    static QWidget* FindEnclosingFrameOfKind(QWidget* window, int kind);
 
     // --- Figures, tools and the frame call these.
     CVxDrawObject* HitTest(const POINT& point) const;
@@ -157,6 +172,7 @@ private:
     COverlayDC m_overlay;
     CPxtDocument* m_pDocument = nullptr;
     CDrawMDIChildWnd* m_pFrame = nullptr;
+    std::uint32_t m_nPaneFlags = 0;
     CVxDrawTool* m_pTool = nullptr;
     bool m_bOwnsTool = false;
     bool m_bActive = false;

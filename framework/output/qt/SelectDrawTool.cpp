@@ -1,10 +1,10 @@
-#include "framework/ui/draw/SelectDrawTool.h"
+#include "framework/output/qt/SelectDrawTool.h"
 
 #include <algorithm>
 
 #include "framework/output/VxDrawObject.h"
 #include "framework/output/VxFigure.h"
-#include "framework/ui/draw/VxDrawView.h"
+#include "framework/output/qt/VxDrawView.h"
 #include "platform/dc.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/data/tests/test_records.h"
-#include "framework/ui/draw/VxOutputView.h"
+#include "framework/output/qt/VxOutputView.h"
 
 namespace {
 

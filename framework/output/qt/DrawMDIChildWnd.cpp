@@ -1,35 +1,70 @@
-#include "framework/ui/draw/DrawMDIChildWnd.h"
+#include "framework/output/qt/DrawMDIChildWnd.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QMainWindow>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "framework/output/VxDrawViewData.h"
+#include "framework/output/qt/GrafikkOpsjonerDialog.h"
+#include "framework/output/qt/HorzRuler.h"
+#include "framework/output/qt/VxDrawView.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxStatusBar.h"
 #include "framework/ui/VxToolBar.h"
 #include "framework/ui/VxWinApp.h"
-#include "framework/ui/draw/GrafikkOpsjonerDialog.h"
-#include "framework/ui/draw/HorzRuler.h"
-#include "framework/ui/draw/VxDrawView.h"
+
+namespace {
+constexpr int kDrawingFrame = 2;  // the frame kind FindParentFrameOfKind knows it by
+}  // namespace
 
 CDrawMDIChildWnd::CDrawMDIChildWnd(CVxMDIFrameWnd* mainFrame, CPxtDocument* document,
                                    CVxDrawView* view)
-    : CVxMDIChildWnd(mainFrame, document, new QMainWindow), m_pDrawView(view) {
+    : CVxMDIChildWnd(mainFrame, document, new QMainWindow) {
+    setProperty("vxFrameKind", kDrawingFrame);
     m_pInner = static_cast<QMainWindow*>(widget());
     m_pInner->setObjectName("drawFrameInner");
     auto* centre = new QWidget;
     auto* layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(view, 1);
+    m_pViewRow = new QWidget;
+    auto* row = new QHBoxLayout(m_pViewRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    layout->addWidget(m_pViewRow, 1);
     m_pInner->setCentralWidget(centre);
-    view->SetFrame(this);
+    if (view != nullptr) SetViewWidget(view);
 }
 
 CDrawMDIChildWnd::~CDrawMDIChildWnd() {
+    // A frame in a pane is not closed but replaced: its view keeps its settings now.
+    if (!m_bSaved && m_bInPane && m_pDrawView != nullptr) {
+        m_bSaved = true;
+        m_pDrawView->SaveViewSettings();
+    }
     if (m_pDrawView != nullptr) m_pDrawView->SetFrame(nullptr);
+}
+
+void CDrawMDIChildWnd::SetViewWidget(CVxDrawView* view) {
+    m_pDrawView = view;
+    static_cast<QHBoxLayout*>(m_pViewRow->layout())->addWidget(view, 1);
+    view->SetFrame(this);
+}
+
+QWidget* CDrawMDIChildWnd::GetActiveView() const {
+    return m_pDrawView;
+}
+
+bool CDrawMDIChildWnd::PlaceInPane(CPxtDocument* document, QWidget* parent, CVxDrawView* view) {
+    if (view == nullptr) return false;
+    // A plain child window: the MDI title bar and border belong to windows in the main frame.
+    setParent(parent, Qt::Widget | Qt::FramelessWindowHint);
+    m_bInPane = true;
+    if (m_pDrawView != view) SetViewWidget(view);
+    view->SetDocument(document);
+    return true;
 }
 
 bool CDrawMDIChildWnd::CreateStatusBar(CVxStatusBar* bar) {
@@ -47,6 +82,16 @@ bool CDrawMDIChildWnd::CreateHorzRuler(CHorzRuler* ruler) {
     auto* layout = static_cast<QVBoxLayout*>(m_pInner->centralWidget()->layout());
     layout->insertWidget(0, ruler);
     m_pHorzRuler = ruler;
+    return true;
+}
+
+bool CDrawMDIChildWnd::SetVertRuler(CVxRuler* ruler) {
+    if (m_pDrawView == nullptr || ruler == nullptr || m_pVertRuler != nullptr) return false;
+    ruler->SetDrawView(m_pDrawView);
+    static_cast<QHBoxLayout*>(m_pViewRow->layout())->insertWidget(0, ruler);
+    ruler->show();
+    m_pVertRuler = ruler;
+    if (m_pHorzRuler != nullptr) m_pHorzRuler->update();
     return true;
 }
 
@@ -74,6 +119,10 @@ void CDrawMDIChildWnd::ShowRulerCursor(unsigned flags, int x, int y) {
 
 void CDrawMDIChildWnd::ScrollHorzRuler(int amount) {
     if (m_pHorzRuler != nullptr) m_pHorzRuler->Redraw(amount);
+}
+
+void CDrawMDIChildWnd::ScrollVertRuler(int amount) {
+    if (m_pVertRuler != nullptr) m_pVertRuler->ScrollVert(amount);
 }
 
 void CDrawMDIChildWnd::RedrawRulers() {

@@ -1,7 +1,7 @@
 // CHorzRuler: the ruler above a drawing view, along the world x of its first figure.
 #pragma once
 
-#include "framework/ui/draw/VxRuler.h"
+#include "framework/output/qt/VxRuler.h"
 
 class CHorzRuler : public CVxRuler {
 public:

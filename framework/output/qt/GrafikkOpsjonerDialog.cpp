@@ -1,4 +1,4 @@
-#include "framework/ui/draw/GrafikkOpsjonerDialog.h"
+#include "framework/output/qt/GrafikkOpsjonerDialog.h"
 
 #include <QCheckBox>
 

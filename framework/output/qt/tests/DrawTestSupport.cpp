@@ -1,4 +1,4 @@
-#include "framework/ui/draw/tests/DrawTestSupport.h"
+#include "framework/output/qt/tests/DrawTestSupport.h"
 
 #include <QScrollBar>
 #include <QTest>

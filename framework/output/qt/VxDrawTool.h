@@ -4,6 +4,8 @@
 // own tools from it or from the selection tool.
 #pragma once
 
+#include <QCursor>
+
 #include "platform/gdi.h"
 
 class CVxDrawView;
@@ -33,7 +35,8 @@ enum : int {
 
 class CVxDrawTool {
 public:
-    CVxDrawTool() = default;
+    // The first tool loads the tool cursor.
+    CVxDrawTool();
     virtual ~CVxDrawTool() = default;
     CVxDrawTool(const CVxDrawTool&) = delete;
     CVxDrawTool& operator=(const CVxDrawTool&) = delete;
@@ -52,6 +55,9 @@ public:
     // The view cancelled the edit (a double click, a lost focus or capture): the tool's marks go
     // and it waits for the next press.
     virtual void CancelDrag() {}
+
+    // The tools' own cursor (997), drawn by the program; editors' tools show it.
+    static QCursor GetToolCursor();
 
     CVxDrawView* GetView() const { return m_pView; }
     void SetView(CVxDrawView* view) { m_pView = view; }

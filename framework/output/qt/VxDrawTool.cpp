@@ -1,11 +1,22 @@
-#include "framework/ui/draw/VxDrawTool.h"
+#include "framework/output/qt/VxDrawTool.h"
 
-#include "framework/ui/draw/VxDrawView.h"
+#include <QGuiApplication>
+
+#include "framework/output/qt/DrawCursors.h"
+#include "framework/output/qt/VxDrawView.h"
 
 unsigned CVxDrawTool::s_nDownFlags = 0;
 POINT CVxDrawTool::s_DownPoint;
 POINT CVxDrawTool::s_LastPoint;
 POINT CVxDrawTool::s_UpPoint;
+
+CVxDrawTool::CVxDrawTool() {
+    if (QGuiApplication::instance() != nullptr) (void)VxDrawCursor(VXCURSOR_TOOL);
+}
+
+QCursor CVxDrawTool::GetToolCursor() {
+    return VxDrawCursor(VXCURSOR_TOOL);
+}
 
 void CVxDrawTool::OnLButtonDown(unsigned flags, const POINT& point) {
     s_nDownFlags = flags;

@@ -1,4 +1,4 @@
-#include "framework/ui/draw/VxOutputView.h"
+#include "framework/output/qt/VxOutputView.h"
 
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"

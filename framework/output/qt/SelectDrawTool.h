@@ -5,7 +5,7 @@
 // through the objects.
 #pragma once
 
-#include "framework/ui/draw/VxDrawTool.h"
+#include "framework/output/qt/VxDrawTool.h"
 
 class CVxFigure;
 
