@@ -175,6 +175,7 @@ TEST(BeamFigure, AddingSupportsAsATable) {
             added = f.Beam().CanAddSupport(c.x, c.type) && f.Beam().AddSupport(c.x, c.type);
         });
         EXPECT_EQ(added, c.added);
+        EXPECT_EQ(f.View().lock, 0) << "the redraw lock is lowered on every path";
         if (c.message != nullptr) {
             EXPECT_EQ(f.MessageTexts(), std::vector<std::string>{c.message});
         } else {
@@ -278,6 +279,7 @@ TEST(BeamFigure, DeletingASpanTakesItsEndNode) {
 TEST(BeamFigure, ASpanEndDragMovesWithoutWritingAndTheReleaseWritesOnce) {
     BeamFigureFixture f(kThreeSpans);
     const std::string before = f.Snapshot();
+    CVxFigureObject* lastSpan = f.Beam().GetSpan(2);
     f.MouseAction([&] {
         f.Beam().SetSpanEnd(f.Beam().GetSpan(0), 4200, false);
         f.Beam().SetSpanEnd(f.Beam().GetSpan(0), 4500, false);
@@ -292,9 +294,11 @@ TEST(BeamFigure, ASpanEndDragMovesWithoutWritingAndTheReleaseWritesOnce) {
     EXPECT_EQ(f.Snapshot(),
               "node 0 type 1\nnode 4500 type 1\nnode 9500 type 1\nnode 12500 type 1\n"
               "span 4500 S\nspan 5000 S\nspan 3000 S\n");
-    // The written length came back through the binding and changed nothing more.
+    // The written length came back through the binding and changed nothing more: the same
+    // objects stand where the drag left them.
     EXPECT_EQ(ObjectPositions(f.Beam()),
               "S0 S4500 S9500 S12500 [0,4500] [4500,9500] [9500,12500] ");
+    EXPECT_EQ(f.Beam().GetSpan(2), lastSpan);
     EXPECT_EQ(f.Doc().GetUndoList().GetUndoCount(), 1);
     EXPECT_TRUE(f.Undo());
     EXPECT_EQ(f.Snapshot(), before);

@@ -123,6 +123,8 @@ TEST(FigureDrawing, EverySupportAndSectionSymbolOnScreen) {
     EXPECT_TRUE(Has(text, "Polygon [12375,-350 12375,-412.5 12125,-600 12125,-412.5]"));
     // Span 5 (14000 to 16000, f 14750): the geometry's box from f - 250, 250 x 250.
     EXPECT_TRUE(Has(text, "Rectangle 14500 -350 14750 -600"));
+    // The spring at 14000 has no symbol.
+    EXPECT_EQ(text.find("[14000,"), std::string::npos);
     // Dimension lines and span numbers.
     EXPECT_TRUE(Has(text, "DrawDimension 5000 -1050 7500 -1050 2500 \"%.0f\" 35"));
     EXPECT_TRUE(Has(text, "TextOut 6250 0 \"(3)\""));

@@ -342,6 +342,7 @@ TEST(LoadFigure, MovesAndResizesAsATable) {
             else
                 load->OnResize(CVxSize(0, 0), CVxSize(c.dx, 0));
         });
+        EXPECT_EQ(f.View().lock, 0);
         EXPECT_EQ(f.Loads().GetLoadSpan(0), c.span);
         CVxRecord* record = loadCase->GetLoads()->GetAt(0);
         EXPECT_FLOAT_EQ(record->GetFloat(ENKLAST_X1), c.position);
@@ -388,4 +389,28 @@ TEST(LoadFigure, AUniformLoadMovesToTheSpanUnderTheMouse) {
     f.Loads().GetLoad(0)->OnMove(CVxSize(9000, 0));
     EXPECT_EQ(f.Loads().GetLoadSpan(0), 2);
     EXPECT_FLOAT_EQ(f.Loads().GetLoad(0)->GetExtent(), 3000);
+}
+
+TEST(LoadFigure, ARowInsertedOrRemovedInTheGridKeepsObjectAndRowTogether) {
+    BeamFigureFixture f(kThreeSpans);
+    CLastKBRec* loadCase = f.AddLoadCase();
+    f.AddLoad(loadCase, 1, 0, 1000, 0, 20, 0);
+    f.AddLoad(loadCase, 2, 1, 500, 0, 5, 0);
+    CLoadDrawObject* point = f.Loads().GetLoad(0);
+    CLoadDrawObject* moment = f.Loads().GetLoad(1);
+    CEnkLastKBInfo grid;
+    grid.BindRecord(f.Run(), loadCase);
+    // A new row before the moment.
+    grid.InsertRow(-1, 1, VXC_FROM_CONTROL, nullptr);
+    ASSERT_EQ(f.Loads().GetLoadObject()->GetDrawObjectCount(), 3);
+    EXPECT_EQ(f.Loads().GetLoad(0), point);
+    EXPECT_EQ(f.Loads().GetLoad(2), moment);
+    EXPECT_EQ(f.Loads().GetLoad(1)->GetRecord(), loadCase->GetLoads()->GetAt(1));
+    // The point load's row goes: the others move up with their rows.
+    loadCase->GetLoads()->RemoveAt(0, VXC_FROM_CONTROL, nullptr);
+    ASSERT_EQ(f.Loads().GetLoadObject()->GetDrawObjectCount(), 2);
+    EXPECT_EQ(f.Loads().GetLoad(1), moment);
+    EXPECT_EQ(f.Loads().FindDrawObject(loadCase->GetLoads()->GetAt(1)), moment);
+    // The moment alone sets the scale now: 1000 / 5.
+    EXPECT_FLOAT_EQ(f.Loads().GetScale(), 200);
 }
