@@ -7,6 +7,8 @@
 
 #include "statics/VxElemData.h"
 
+class CVxDrawing;
+
 enum TGeomColumn {
     TGEOM_NAME = 0,
     TGEOM_TYPE = 1,  // section type; a change replaces the record
@@ -43,6 +45,13 @@ public:
     // ForwardToMemberGeometry); a geometry that needs them overrides this. Nothing here.
     virtual void TakeMemberArguments(double a1, double a2, double a3, double a4, double a5) {
         (void)a1, (void)a2, (void)a3, (void)a4, (void)a5;
+    }
+    // Draws the geometry's own section symbol into the box whose top-left corner is (x, y) (world
+    // units, y up) on the beam editor's and the report's drawing. The statics geometries have no
+    // symbol of their own; a program layer's geometry may draw one.
+    virtual void DrawSectionSymbol(CVxDrawing* drawing, float x, float y, float width,
+                                   float height) {
+        (void)drawing, (void)x, (void)y, (void)width, (void)height;
     }
 
     std::string m_name;

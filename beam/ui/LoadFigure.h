@@ -1,0 +1,132 @@
+// CLoadFigure: the single loads of one load case above the beam, stacked in rows by kind and
+// scaled by the largest intensity of the case, and the report's picture of a load case. Graphical
+// load edits become changes of the case's single-load list (118) through the same binding as the
+// load grid, with the figure as the sender.
+//
+// Layout (world mm): rows stacked upwards from y 0 with a gap of 400: uniform loads, then
+// trapezoidal loads, then point and moment loads side by side; the largest intensity is drawn
+// 1000 high, a non-zero row at least 150.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "framework/output/VxFigure.h"
+
+class CEnkLastKBInfo;
+class CLoadDrawObject;
+class CLoadFigObj;
+class CStatBjelkVxRec;
+
+// The largest intensities of a kind of load.
+struct LoadMaxima {
+    float overall = 0;
+    float point = 0;
+    float moment = 0;
+    float uniform = 0;
+    float trapezoid = 0;
+};
+
+class CLoadFigure : public CVxFigure {
+    VX_DECLARE_DYNAMIC(CLoadFigure)
+public:
+    // The editor passes (5000, 50000, 500); world y offset 100, world height 4300 and view
+    // height 430 are fixed.
+    CLoadFigure(float viewWidth, float worldWidth, float worldOffsetX);
+    ~CLoadFigure() override;
+
+    // ---- the figure's operations ----
+    bool CanEdit() const override;
+    CVxDrawObject* FindDrawObject(CVxRecord* record) override;
+    void RebuildObjects() override;
+    void OnDataChanged(CVxUpdateData& data, CVxDataDestination* destination) override;
+    void Draw(CVxDrawing* drawing) override;
+    void DeleteObjectData(CVxRecord* record, const CRuntimeClass* kind) override;
+    void OnRowInserted(const CVxRecordRow& row) override;
+    void OnRowsRemoved(const CVxRecordRange& range) override;
+    void OnZoomChanged(const CVxRect& oldVisible) override;
+    void BeginResize(CVxDrawObject* object) override;
+    void EndResize(CVxDrawObject* object, int handle, const POINT& point) override;
+    bool CanShowProperties() const override { return true; }
+    void ShowProperties() override;
+
+    // Gives the binding the document's run record and makes it the figure's spread info.
+    void Bind();
+    // In a view: the view's flag 0x20000 with a bound load case; without a view: true.
+    bool CanShowLoads() const;
+
+    // ---- the load case ----
+    // Binds the case's single loads and rebuilds the objects.
+    void SetLoadCase(CVxRecord* loadCase);
+    bool HasLoadCase() const;
+    CEnkLastKBInfo* GetBinding() const;
+
+    // ---- edits ----
+    // A new load of the type from x (to end x, or -1 for none), with the intensity the other
+    // loads suggest; nothing outside the spans.
+    void AddLoad(int type, float x, float endX);
+    // Appends the load and writes its values as one whole: when any write is refused nothing of
+    // the load stays (5172 without a load case). False when no load was added.
+    bool AddLoadInSpan(int span, int type, float position, float extent, float q1, float q2);
+    void SetLoadType(CLoadDrawObject* object, int type);
+    bool SetLoadSpan(int row, int span);
+    bool SetLoadPosition(int row, float value);
+    bool SetLoadExtent(int row, float value);
+    bool SetLoadIntensity1(int row, float value);
+    bool SetLoadIntensity2(int row, float value);
+    // The beam figure's span lengths changed.
+    void OnSpanLengthChanged();
+
+    // ---- span geometry ----
+    int GetSpanCount() const;
+    float GetSpanStart(int span) const;
+    float GetSpanEnd(int span) const;
+    // Member column 2; 1000 when the span does not exist.
+    float GetSpanLength(int span) const;
+    float GetBeamLength() const;
+    // The span of the load in the row, -1 without one.
+    int GetLoadSpan(int row) const;
+    // The span that holds x and the position in it; -1 outside the beam.
+    int FindSpan(float x, float& local) const;
+
+    // ---- layout ----
+    // The maxima over the single loads of the bound case.
+    LoadMaxima GetCaseMaxima() const;
+    // The maxima over every load case of the run record; answers the overall maximum.
+    float GetAllCasesMaxima(LoadMaxima& maxima) const;
+    // Rows and scale from the maxima; with `ownRows` the row maxima come from the bound case
+    // while the scale stays 1000 / the given overall maximum.
+    void Layout(const LoadMaxima& maxima, bool ownRows);
+    // The layout of the bound case alone.
+    void RescaleLoads();
+    // The world height fitted to what the rows use, for the report.
+    void FitHeight(float height);
+    float GetScale() const { return m_scale; }
+    float GetUniformBaseline() const { return m_uniformBase; }
+    float GetTrapezoidBaseline() const { return m_trapezoidBase; }
+    float GetPointBaseline() const { return m_pointBase; }
+    float GetMomentBaseline() const { return m_momentBase; }
+    float GetUsedHeight() const { return m_usedHeight; }
+    CLoadFigObj* GetLoadObject() const;
+    CLoadDrawObject* GetLoad(int row) const;
+    CStatBjelkVxRec* GetRun() const;
+
+    // The graphic frame's extent pane while a trapezoidal load is resized (shown, cleared).
+    std::function<void(float)> showExtent;
+    std::function<void()> clearExtent;
+    // The editor's property dialog.
+    std::function<void(CLoadFigure&)> onShowProperties;
+
+private:
+    void ConnectBinding();
+    CVxRecordList* Loads() const;
+    std::unique_ptr<CLoadDrawObject> CreateObjectForRow(int row) const;
+    bool WriteFloat(int column, int row, float value);
+
+    CEnkLastKBInfo* m_pBinding = nullptr;  // owned as the figure's spread info
+    bool m_connected = false;
+    float m_uniformBase = 0, m_trapezoidBase = 0, m_pointBase = 0, m_momentBase = 0;
+    float m_usedHeight = 0;
+    float m_scale = 1.0f;
+    bool m_updating = false;
+};
