@@ -410,13 +410,22 @@ TEST(TreeViewStyle, StyleBitsChangeTheTreeInPlace) {
     EXPECT_TRUE(x.view.dragEnabled());
 
     const CTreeItemRef item = x.list.GetChild().GetNextSibling();
+    const auto openEditor = [&]() -> QLineEdit* {
+        for (QLineEdit* e : x.view.findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    };
     const auto editorOpensOnF2 = [&] {
         item.Select();
         x.Key(Qt::Key_F2);
-        const bool opened = x.view.state() == QAbstractItemView::EditingState;
-        if (opened) x.Key(Qt::Key_Escape);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return opened;
+        QLineEdit* editor = openEditor();
+        if (editor != nullptr) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_EQ(openEditor(), nullptr);
+        return editor != nullptr;
     };
     EXPECT_TRUE(editorOpensOnF2());
     x.view.SetStyleBits(TVS_EDITLABELS, false);

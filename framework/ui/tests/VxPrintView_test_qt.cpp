@@ -400,7 +400,8 @@ TEST_F(PrintViewTest, AZoomedPreviewPageCanBeScrolledToItsFarCorner) {
     // grey of the page area beyond.
     const QImage shot = port->grab().toImage();
     EXPECT_EQ(shot.pixelColor(corner - QPoint(2, 2)), QColor(Qt::white));
-    EXPECT_EQ(shot.pixelColor(corner + QPoint(1, 1)), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(1, -2)), QColor(Qt::black));  // the right edge
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(-2, 1)), QColor(Qt::black));  // the bottom edge
     EXPECT_EQ(shot.pixelColor(corner + QPoint(4, 4)), QColor(128, 128, 128));
     preview->ClosePreview();
 }
