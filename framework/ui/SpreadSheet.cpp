@@ -350,11 +350,14 @@ double CSpreadSheet::GetColWidth(int col) const {
 }
 
 void CSpreadSheet::SetRowHeight(int row, double height) {
+    if (row == -1) std::erase_if(m_rowHeights, [](const auto& entry) { return entry.first > 0; });
     m_rowHeights[row] = height;
+    OnRowHeightChanged(row);
 }
 
 double CSpreadSheet::GetRowHeight(int row) const {
-    const auto it = m_rowHeights.find(row);
+    auto it = m_rowHeights.find(row);
+    if (it == m_rowHeights.end() && row > 0) it = m_rowHeights.find(-1);
     return it != m_rowHeights.end() ? it->second : kDefaultRowHeight;
 }
 

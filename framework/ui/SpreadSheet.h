@@ -192,9 +192,11 @@ public:
     void SetColWidth(int col, double width);
     // 218
     double GetColWidth(int col) const;
-    // 220: the height of a row in points.
+    // 220: the height of a row in points (row 0 the header row; -1 every row below it).
     void SetRowHeight(int row, double height);
     double GetRowHeight(int row) const;
+    // The heights given by method 220, by row (-1: the height of rows without their own).
+    const std::map<int, double>& GetRowHeights() const { return m_rowHeights; }
 
     // ---- the window ----
     virtual void SetFocus() = 0;
@@ -283,6 +285,7 @@ protected:
     virtual void OnSelectionChanged() {}
     virtual void OnTopRowChanged() {}
     virtual void OnColWidthChanged(int col) { (void)col; }
+    virtual void OnRowHeightChanged(int row) { (void)row; }
 
 private:
     struct Entry {

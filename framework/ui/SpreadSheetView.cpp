@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <cmath>
 
 #include "framework/ui/SpreadSheetModel.h"
 #include "framework/ui/VxCommandRouter.h"
@@ -236,8 +237,17 @@ void CSpreadSheetView::GetVisibleRows(int& first, int& count) const {
     first = GetTopRow();
     count = 0;
     if (!isVisible()) return;
-    const int height = std::max(verticalHeader()->defaultSectionSize(), 1);
-    count = (viewport()->height() + height - 1) / height;
+    // Rows from the top row down until the window is full, each at its own height; below the
+    // last row the default height counts (the rows a larger count would bring).
+    const QHeaderView* rows = verticalHeader();
+    const int last = m_model->rowCount();
+    const int fallback = std::max(rows->defaultSectionSize(), 1);
+    int room = viewport()->height();
+    for (int r = first - 1; room > 0; ++r) {
+        if (r < last && rows->isSectionHidden(r)) continue;
+        room -= r < last ? rows->sectionSize(r) : fallback;
+        ++count;
+    }
 }
 
 void CSpreadSheetView::showEvent(QShowEvent* event) {
@@ -273,8 +283,11 @@ void CSpreadSheetView::OnTopRowChanged() {
 
 void CSpreadSheetView::OnShapeChanged() {
     const int columnsBefore = m_model->columnCount();
+    const int rowsBefore = m_model->rowCount();
     m_model->Reshape();
     if (m_model->columnCount() != columnsBefore) OnColWidthChanged(-1);
+    if (m_model->columnCount() != columnsBefore || m_model->rowCount() > rowsBefore)
+        ApplyRowHeights();
     // The rows a new count brings into view are asked for once the change is over (a grid sets
     // the count and then asks for every row showing anyway).
     QMetaObject::invokeMethod(
@@ -311,6 +324,46 @@ void CSpreadSheetView::OnColWidthChanged(int col) {
         return;
     }
     for (int c = 1; c <= m_model->columnCount(); ++c) ApplyColumnWidth(c);
+}
+
+int CSpreadSheetView::PointsToPixels(double points, int dpi) {
+    return std::max(1, static_cast<int>(std::lround(points * dpi / 72.0)));
+}
+
+void CSpreadSheetView::ApplyRowHeight(int row) {
+    const auto& heights = GetRowHeights();
+    const auto it = heights.find(row);
+    if (it == heights.end()) return;
+    const int pixels = PointsToPixels(it->second, logicalDpiY());
+    if (row == 0) {
+        horizontalHeader()->setFixedHeight(pixels);
+        return;
+    }
+    QHeaderView* rows = verticalHeader();
+    if (pixels < rows->minimumSectionSize()) rows->setMinimumSectionSize(pixels);
+    if (row == -1) {
+        rows->setDefaultSectionSize(pixels);  // every row, also those yet to come
+        return;
+    }
+    if (row <= m_model->rowCount()) rows->resizeSection(row - 1, pixels);
+}
+
+void CSpreadSheetView::ApplyRowHeights() {
+    // The common height first: the rows' own ones stand over it.
+    for (const auto& [row, height] : GetRowHeights())
+        if (row == -1) ApplyRowHeight(row);
+    for (const auto& [row, height] : GetRowHeights())
+        if (row != -1) ApplyRowHeight(row);
+}
+
+void CSpreadSheetView::OnRowHeightChanged(int row) {
+    if (row == -1)
+        ApplyRowHeights();
+    else
+        ApplyRowHeight(row);
+    int first = 0, count = 0;
+    GetVisibleRows(first, count);
+    EnsureRowsLoaded(first, count);
 }
 
 // ---- the active cell and the selection ----

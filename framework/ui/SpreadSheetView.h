@@ -5,7 +5,8 @@
 // grid first (leave-cell, which may refuse it); typing goes through the key events (key down and
 // key press, which may change or swallow the key) before it reaches the cell editor, and the
 // editor's text is the cell's text while it is edited. Leaving the sheet and its cell editor for
-// any other window is told as a focus loss. Column widths are in characters of the sheet font.
+// any other window is told as a focus loss. Column widths are in characters of the sheet font,
+// row heights in points, shown at the screen's logical resolution.
 #pragma once
 
 #include <QTableView>
@@ -49,6 +50,8 @@ public:
     void FinishEditing();
     // The pixel width of one character of the sheet's font.
     int CharWidth() const;
+    // Pixels of a length in points (1/72 inch) at a resolution in dots per inch; at least 1.
+    static int PointsToPixels(double points, int dpi);
 
     // Windows key codes of the key-down event, from Qt's keys (0 for keys without one).
     static int VirtualKeyOf(int qtKey);
@@ -62,6 +65,7 @@ protected:
     void OnSelectionChanged() override;
     void OnTopRowChanged() override;
     void OnColWidthChanged(int col) override;
+    void OnRowHeightChanged(int row) override;
 
     // ---- Qt ----
     void keyPressEvent(QKeyEvent* event) override;
@@ -95,6 +99,10 @@ private:
     void SyncSelectionToView();
     void SyncSelectionFromView();
     void ApplyColumnWidth(int col);
+    // Shows the height the sheet keeps for the row (0 the header row, -1 every row), or for
+    // every row when the rows were made anew.
+    void ApplyRowHeight(int row);
+    void ApplyRowHeights();
     bool Owns(const QWidget* widget) const;
 
     CSpreadSheetModel* m_model;

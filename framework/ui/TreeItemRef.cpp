@@ -65,6 +65,10 @@ void CTreeItemRef::SetImages(int image, int selectedImage) const {
     if (!IsNull()) m_tree->SetItemImages(m_item, image, selectedImage);
 }
 
+bool CTreeItemRef::GetItemRect(RECT& rect, bool textOnly) const {
+    return !IsNull() && m_tree->GetItemRect(m_item, rect, textOnly);
+}
+
 void CTreeItemRef::Select() const {
     if (!IsNull()) m_tree->SelectTreeItem(m_item);
 }

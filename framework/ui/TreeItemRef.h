@@ -40,6 +40,9 @@ public:
     int GetImage() const;
     int GetSelectedImage() const;
     void SetImages(int image, int selectedImage) const;
+    // The item's rectangle in the tree's client area (its whole line, or its label with
+    // `textOnly`); false when it is null or does not show (an ancestor is collapsed).
+    bool GetItemRect(RECT& rect, bool textOnly = false) const;
     // Makes the item the selected (caret) item.
     void Select() const;
     void EditLabel() const;

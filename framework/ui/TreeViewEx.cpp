@@ -110,8 +110,7 @@ CTreeViewEx::CTreeViewEx(CPxtDocument* document, CVxTreeFrame* frame, QWidget* p
     setSelectionModel(new CTreeSelectionGuard(model(), this));
     delete old;
     setItemDelegate(new CLabelDelegate(this));
-    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    setDragEnabled(true);
+    SetStyleBits(0, true);  // the initial style: edit triggers, dragging, decorations
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::CopyAction);
@@ -140,6 +139,22 @@ CTreeItemRef CTreeViewEx::InsertItem(const std::string& caption, int image, int 
                                      HTREEITEM after) {
     return CTreeItemRef(
         CVxTree::InsertItem(caption, image, selectedImage, group, parent.GetHandle(), after), this);
+}
+
+void CTreeViewEx::SetStyleBits(std::uint32_t bits, bool set) {
+    m_style = set ? (m_style | bits) : (m_style & ~bits);
+    const bool decorated = (m_style & (TVS_HASBUTTONS | TVS_HASLINES)) != 0;
+    setRootIsDecorated(decorated && (m_style & TVS_LINESATROOT) != 0);
+    setEditTriggers((m_style & TVS_EDITLABELS) != 0
+                        ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
+                        : QAbstractItemView::NoEditTriggers);
+    setDragEnabled((m_style & TVS_DISABLEDRAGDROP) == 0);
+    const bool noScroll = (m_style & TVS_NOSCROLL) != 0;
+    setVerticalScrollBarPolicy(noScroll ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(noScroll || (m_style & TVS_NOHSCROLL) != 0
+                                     ? Qt::ScrollBarAlwaysOff
+                                     : Qt::ScrollBarAsNeeded);
+    viewport()->update();
 }
 
 CTreeItemRef CTreeViewEx::GetRootItem() const {
@@ -290,7 +305,7 @@ void CTreeViewEx::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem
 }
 
 void CTreeViewEx::ApplySingleExpand(const CTreeItemRef& oldItem, const CTreeItemRef& newItem) {
-    if (!m_singleExpand || newItem.IsNull()) return;
+    if ((m_style & TVS_SINGLEEXPAND) == 0 || newItem.IsNull()) return;
     ItemOf(newItem.GetHandle())->setExpanded(true);
     if (oldItem.IsNull() || newItem.IsDescendantOf(oldItem)) return;
     // Siblings take turns; an item elsewhere stays open, unless the program moved the selection

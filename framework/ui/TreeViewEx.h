@@ -28,6 +28,19 @@ enum : unsigned {
     ID_EDIT_PASTE = 57637,
 };
 
+// Tree styles: the style bits of a tree window that the views set and clear.
+enum : std::uint32_t {
+    TVS_HASBUTTONS = 0x0001,       // expand buttons (drawn by the desktop style)
+    TVS_HASLINES = 0x0002,         // lines between the items (drawn by the desktop style)
+    TVS_LINESATROOT = 0x0004,      // buttons and lines also at the top level
+    TVS_EDITLABELS = 0x0008,       // the user may edit labels in place
+    TVS_DISABLEDRAGDROP = 0x0010,  // no item is dragged
+    TVS_SHOWSELALWAYS = 0x0020,    // the selection shows without the focus too
+    TVS_SINGLEEXPAND = 0x0400,     // the selected item expands, its old sibling collapses
+    TVS_NOSCROLL = 0x2000,         // no scroll bars
+    TVS_NOHSCROLL = 0x8000,        // no horizontal scroll bar
+};
+
 class CTreeViewEx : public CVxTreeWidget, public CVxWnd {
 public:
     CTreeViewEx(CPxtDocument* document, CVxTreeFrame* frame, QWidget* parent = nullptr);
@@ -50,8 +63,13 @@ public:
     CTreeItemRef HitTest(const QPoint& point) const;
     void UpdateAllImages();
     int GetRefreshLock() const { return m_lock.GetCount(); }
+    // Sets or clears tree-style bits (TVS_...) and shows the tree in the new style at once,
+    // keeping its place and size. A new view has buttons, lines, lines at the root, label editing
+    // and the selection always shown; the selection shows without the focus whatever the bit.
+    void SetStyleBits(std::uint32_t bits, bool set);
+    std::uint32_t GetStyleBits() const { return m_style; }
     // The single-expand style: the selected item expands and its old sibling collapses.
-    void SetSingleExpand(bool singleExpand) { m_singleExpand = singleExpand; }
+    void SetSingleExpand(bool singleExpand) { SetStyleBits(TVS_SINGLEEXPAND, singleExpand); }
 
     // ---- what derived views extend ----
     // The frame shows the new item's group (see the file comment).
@@ -121,5 +139,6 @@ private:
     int m_repeatCount = 0;
     bool m_firstSelection = true;
     bool m_selectingByProgram = false;
-    bool m_singleExpand = false;
+    std::uint32_t m_style =
+        TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS;
 };

@@ -353,9 +353,14 @@ int CVxEditData::ChangeLimits(CVxRecord* record, int column) {
         VxMessageBoxId(27154, MB_OK | MB_ICONSTOP);
         return 0;
     }
-    g_limitsOpen = true;
+    // Open while the dialog runs, closed again however it ends.
+    struct Open {
+        Open() { g_limitsOpen = true; }
+        ~Open() { g_limitsOpen = false; }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+    } open;
     const bool ok = LimitsDialog() ? LimitsDialog()(record, column) : false;
-    g_limitsOpen = false;
     return ok ? 1 : 0;
 }
 

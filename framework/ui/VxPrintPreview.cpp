@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "framework/output/VxPrinter.h"
@@ -27,6 +29,22 @@ QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const char* name, cons
 
 }  // namespace
 
+// The paper of the pages shown, on grey, as large as the pages at the current zoom; the scroll
+// area around it moves it.
+class CVxPrintPreview::PageArea : public QWidget {
+public:
+    explicit PageArea(CVxPrintPreview* preview) : m_preview(preview) { setObjectName("pageArea"); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        m_preview->PaintPages(painter, event->rect());
+    }
+
+private:
+    CVxPrintPreview* m_preview;
+};
+
 CVxPrintPreview::CVxPrintPreview(CVxPrintView* view, std::unique_ptr<CPrintInfo> info)
     : QWidget(view->window(), Qt::Window), m_view(view), m_info(std::move(info)) {
     setObjectName("printPreview");
@@ -47,7 +65,14 @@ CVxPrintPreview::CVxPrintPreview(CVxPrintView* view, std::unique_ptr<CPrintInfo>
     row->addWidget(m_pageLabel);
     row->addStretch();
     layout->addLayout(row);
-    layout->addStretch();
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName("pageScroll");
+    m_scroll->setAlignment(Qt::AlignCenter);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_area = new PageArea(this);
+    m_scroll->setWidget(m_area);  // sized by the preview, not by the scroll area
+    m_scroll->installEventFilter(this);
+    layout->addWidget(m_scroll, 1);
     connect(m_print, &QPushButton::clicked, this, &CVxPrintPreview::Print);
     connect(m_next, &QPushButton::clicked, this, &CVxPrintPreview::NextPage);
     connect(m_previous, &QPushButton::clicked, this, &CVxPrintPreview::PreviousPage);
@@ -61,15 +86,37 @@ CVxPrintPreview::CVxPrintPreview(CVxPrintView* view, std::unique_ptr<CPrintInfo>
 
 CVxPrintPreview::~CVxPrintPreview() = default;
 
+QSize CVxPrintPreview::PaperSize() const {
+    return QSize(m_caps.physPageSize.cx > 0 ? m_caps.physPageSize.cx : m_caps.horzRes,
+                 m_caps.physPageSize.cy > 0 ? m_caps.physPageSize.cy : m_caps.vertRes);
+}
+
 double CVxPrintPreview::Scale() const {
-    // At zoom 0 the pages shown fit the window both ways.
-    const int paperWidth = m_caps.physPageSize.cx > 0 ? m_caps.physPageSize.cx : m_caps.horzRes;
-    const int paperHeight = m_caps.physPageSize.cy > 0 ? m_caps.physPageSize.cy : m_caps.vertRes;
-    if (paperWidth <= 0 || paperHeight <= 0) return 1.0;
+    // At zoom 0 the pages shown fit the page area's window both ways, without scroll bars.
+    const QSize paper = PaperSize();
+    if (paper.width() <= 0 || paper.height() <= 0) return 1.0;
     const int pages = GetPagesShown();
-    const double high = std::max(100, height() - m_close->height() - 3 * kGap);
-    const double wide = std::max(100, width() - (pages + 1) * kGap);
-    return kZoomFactors[m_zoom] * std::min(high / paperHeight, wide / (pages * paperWidth));
+    const QSize room = m_scroll->maximumViewportSize();
+    const double high = std::max(100, room.height() - 2 * kGap);
+    const double wide = std::max(100, room.width() - (pages + 1) * kGap);
+    return kZoomFactors[m_zoom] * std::min(high / paper.height(), wide / (pages * paper.width()));
+}
+
+QSize CVxPrintPreview::AreaSize() const {
+    const QSize paper = PaperSize();
+    const double scale = Scale();
+    const int pages = GetPagesShown();
+    const int wide = std::max(1, static_cast<int>(paper.width() * scale));
+    const int high = std::max(1, static_cast<int>(paper.height() * scale));
+    return QSize(pages * wide + (pages + 1) * kGap, high + 2 * kGap);
+}
+
+QRect CVxPrintPreview::PageRect(int place) const {
+    const QSize paper = PaperSize();
+    const double scale = Scale();
+    const int wide = std::max(1, static_cast<int>(paper.width() * scale));
+    const int high = std::max(1, static_cast<int>(paper.height() * scale));
+    return QRect(kGap + place * (wide + kGap), kGap, wide, high);
 }
 
 bool CVxPrintPreview::HasPage(int page) {
@@ -84,10 +131,7 @@ QImage CVxPrintPreview::PageImage(int page) {
     m_info->m_nCurPage = page;
     if (player == nullptr || !m_view->OnPrepareDC(nullptr, m_info.get())) return {};
     const double scale = Scale();
-    const int paperWidth = m_caps.physPageSize.cx > 0 ? m_caps.physPageSize.cx : m_caps.horzRes;
-    const int paperHeight = m_caps.physPageSize.cy > 0 ? m_caps.physPageSize.cy : m_caps.vertRes;
-    QImage image(std::max(1, static_cast<int>(paperWidth * scale)),
-                 std::max(1, static_cast<int>(paperHeight * scale)), QImage::Format_RGB32);
+    QImage image(PageRect(0).size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
@@ -150,10 +194,13 @@ void CVxPrintPreview::ClosePreview() {
     deleteLater();
 }
 
-void CVxPrintPreview::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The pages are drawn for the window's height: a new size draws them anew.
-    m_pages.clear();
+bool CVxPrintPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll && event->type() == QEvent::Resize && !m_closing) {
+        // The pages are drawn to fit the page area's window: a new size draws them anew.
+        m_pages.clear();
+        m_area->resize(AreaSize());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CVxPrintPreview::closeEvent(QCloseEvent* event) {
@@ -172,20 +219,18 @@ void CVxPrintPreview::UpdateControls() {
     const bool second = two && HasPage(m_page + 1);
     m_pageLabel->setText(second ? QString("Side %1 - %2").arg(m_page).arg(m_page + 1)
                                 : QString("Side %1").arg(m_page));
-    update();
+    m_area->resize(AreaSize());
+    m_area->update();
 }
 
-void CVxPrintPreview::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const int top = m_close->geometry().bottom() + kGap;
-    painter.fillRect(QRect(0, top - kGap / 2, width(), height()), QColor(128, 128, 128));
-    int x = kGap;
+void CVxPrintPreview::PaintPages(QPainter& painter, const QRect& exposed) {
+    painter.fillRect(exposed, QColor(128, 128, 128));
     for (int i = 0; i < GetPagesShown(); ++i) {
         const QImage image = PageImage(m_page + i);
         if (image.isNull()) break;
-        painter.drawImage(x, top, image);
+        const QRect place = PageRect(i);
+        painter.drawImage(place.topLeft(), image);
         painter.setPen(Qt::black);
-        painter.drawRect(x - 1, top - 1, image.width() + 1, image.height() + 1);
-        x += image.width() + kGap;
+        painter.drawRect(place.adjusted(-1, -1, 0, 0));
     }
 }

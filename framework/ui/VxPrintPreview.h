@@ -1,10 +1,12 @@
 // CVxPrintPreview: the print preview window of the print view. Pages are played on demand by the
 // view's player with the default printer's metrics, so lines break as they will on paper, and
-// shown one or two side by side on white paper at a chosen zoom. Print closes the preview and
-// runs the print road afresh; Close releases the printer file and the player.
+// shown one or two side by side on white paper at a chosen zoom, in a scrolling page area (a
+// zoomed page is scrolled to every part of it). Print closes the preview and runs the print road
+// afresh; Close releases the printer file and the player.
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -14,6 +16,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class CVxPrintView;
 
 class CVxPrintPreview : public QWidget {
@@ -29,6 +32,10 @@ public:
     // The page as it is shown at the current zoom; a null image when the report has no such
     // page.
     QImage PageImage(int page);
+    // Where the page shown at this place (0 the left, 1 the right) lies in the page area, the
+    // widget the scroll area moves.
+    QRect PageRect(int place) const;
+    QScrollArea* GetPageScroll() const { return m_scroll; }
 
     void NextPage();
     void PreviousPage();
@@ -41,11 +48,17 @@ public:
     void ClosePreview();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class PageArea;
+
+    // Paints the pages shown onto the page area.
+    void PaintPages(QPainter& painter, const QRect& exposed);
+    // The page area's size for the pages shown at the current scale.
+    QSize AreaSize() const;
+    QSize PaperSize() const;  // in printer pixels
     // Whether the report has the page (played on demand up to it).
     bool HasPage(int page);
     double Scale() const;
@@ -66,4 +79,6 @@ private:
     QPushButton* m_zoomOut;
     QPushButton* m_close;
     QLabel* m_pageLabel;
+    QScrollArea* m_scroll;
+    PageArea* m_area;
 };

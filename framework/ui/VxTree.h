@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/gdi.h"
+
 class CPxtTreeNode;
 class CVxChangeView;
 class CVxMessageTarget;
@@ -43,6 +45,13 @@ public:
     virtual void SetItemCheck(HTREEITEM item, bool checked) = 0;
     virtual void GetItemImages(HTREEITEM item, int& image, int& selectedImage) const = 0;
     virtual void SetItemImages(HTREEITEM item, int image, int selectedImage) = 0;
+    // The item's rectangle in the tree window's client area: its whole line, or only its label
+    // with `textOnly`; false (and the rectangle untouched) when the item does not show because
+    // an ancestor is collapsed, or the tree has no window.
+    virtual bool GetItemRect(HTREEITEM item, RECT& rect, bool textOnly) const {
+        (void)item, (void)rect, (void)textOnly;
+        return false;
+    }
     // Starts editing the item's label in place (trees without an editor do nothing).
     virtual void EditItemLabel(HTREEITEM item) { (void)item; }
     // The label of the selected item changed: the frame's title follows.

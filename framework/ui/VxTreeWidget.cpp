@@ -2,6 +2,9 @@
 
 #include <QHeaderView>
 #include <QIcon>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 
 #include "framework/ui/PxtTreeNode.h"
 
@@ -143,6 +146,42 @@ void CVxTreeWidget::SetItemImages(HTREEITEM item, int image, int selectedImage) 
     ItemOf(item)->setData(0, kImageRole, image);
     ItemOf(item)->setData(0, kSelectedImageRole, selectedImage);
     ShowImages(ItemOf(item));
+}
+
+bool CVxTreeWidget::GetItemRect(HTREEITEM handle, RECT& rect, bool textOnly) const {
+    if (handle == 0) return false;
+    QTreeWidgetItem* item = ItemOf(handle);
+    if (item->isHidden()) return false;
+    for (QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent())
+        if (!p->isExpanded() || p->isHidden()) return false;
+    const QRect cell = visualItemRect(item);  // from the indentation to the column's end
+    if (cell.isEmpty()) return false;
+    QRect r(0, cell.top(), viewport()->width(), cell.height());
+    if (textOnly) {
+        // Laid out as the item is drawn: check box and icon first, then the label.
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = cell;
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.text = item->text(0);
+        if (!item->icon(0).isNull()) {
+            option.features |= QStyleOptionViewItem::HasDecoration;
+            option.icon = item->icon(0);
+        }
+        if (item->data(0, Qt::CheckStateRole).isValid()) {
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            option.checkState = item->checkState(0);
+        }
+        const QRect label = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+        // The label is as wide as its text, never wider than the cell.
+        const int textWidth =
+            option.fontMetrics.horizontalAdvance(option.text) +
+            2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        r = QRect(label.left(), cell.top(), std::min(textWidth, cell.right() + 1 - label.left()),
+                  cell.height());
+    }
+    rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return true;
 }
 
 void CVxTreeWidget::ShowImages(QTreeWidgetItem* item) const {

@@ -33,6 +33,9 @@ public:
     void SetItemCheck(HTREEITEM item, bool checked) override;
     void GetItemImages(HTREEITEM item, int& image, int& selectedImage) const override;
     void SetItemImages(HTREEITEM item, int image, int selectedImage) override;
+    // In viewport coordinates: the whole line spans the viewport's width; the label is where the
+    // style draws the item's text.
+    bool GetItemRect(HTREEITEM item, RECT& rect, bool textOnly) const override;
 
     // The image strip (kind 0) or the state strip (kind 2); returns the strip it replaces.
     std::vector<QPixmap> SetImageList(std::vector<QPixmap> images, int kind = 0);

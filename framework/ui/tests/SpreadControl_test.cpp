@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -460,6 +461,57 @@ TEST(SpreadControl, LosingTheFocusWritesWhatWasTyped) {
     EXPECT_EQ(g.t.Undo().GetUndoCount(), 1);
     EXPECT_FALSE(g.grid->IsEditPending());
     EXPECT_EQ(g.host.Count(WM_VX_FOCUS), 1);
+}
+
+// A message box during which the focus goes to another window (the box itself).
+struct FocusTakingBox : CScriptedMessageBox {
+    std::function<void()> whileShown;
+    int Show(const std::string& text, unsigned type) override {
+        if (whileShown) whileShown();
+        return CScriptedMessageBox::Show(text, type);
+    }
+};
+
+TEST(SpreadControl, AFocusLossDuringTheLeaveOrTheLimitsDialogWritesNothingMore) {
+    // While the leave's own message shows: no second leave, no second message.
+    {
+        Grid g;
+        g.Add(6);
+        g.Show();
+        g.sheet.TakeFocus();
+        g.Activate(1, 1);
+        g.sheet.Type("12");  // above 10
+        FocusTakingBox box;
+        box.whileShown = [&] { g.sheet.LoseFocus(); };
+        box.QueueAnswer(IDNO);
+        EXPECT_FALSE(g.sheet.Leave(1, 2));
+        EXPECT_EQ(box.Calls().size(), 1u);
+        EXPECT_EQ(g.Rec(0)->m_int, 6);
+        EXPECT_EQ(g.t.Undo().GetUndoCount(), 0);
+    }
+    // While the limits dialog is open: nothing is written; after it the focus loss writes.
+    {
+        Grid g;
+        g.Add(6);
+        g.Show();
+        g.sheet.TakeFocus();
+        g.Activate(1, 1);
+        g.sheet.Type("9");
+        int seen = -1;
+        CVxEditData::SetChangeLimitsDialog([&](CVxRecord*, int) {
+            g.sheet.LoseFocus();
+            seen = g.Rec(0)->m_int;
+            g.sheet.TakeFocus();
+            return false;
+        });
+        g.sheet.PressKey(112, CSpreadSheet::shiftCtrl);
+        CVxEditData::SetChangeLimitsDialog(nullptr);
+        EXPECT_EQ(seen, 6);
+        EXPECT_EQ(g.t.Undo().GetUndoCount(), 0);
+        g.sheet.LoseFocus();
+        EXPECT_EQ(g.Rec(0)->m_int, 9);
+        EXPECT_EQ(g.t.Undo().GetUndoCount(), 1);
+    }
 }
 
 TEST(SpreadControl, CtrlF1ChangesTheLimitsOfANumberAndRefusesText) {

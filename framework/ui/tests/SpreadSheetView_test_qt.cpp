@@ -150,6 +150,73 @@ TEST(SpreadSheetView, OnlyTheVisibleRowsAreAskedForAndScrollingOrGrowingAsksForM
     EXPECT_EQ(f.Shown(1, bottom + 3), QString::number(5 + (bottom + 2) % 6));
 }
 
+TEST(SpreadSheetView, RowHeightsArePointsOnTheScreen) {
+    // A point is 1/72 inch: 12.5 pt at 96 dpi is 16.67 px, shown as 17.
+    struct Case {
+        double points;
+        int dpi, pixels;
+    };
+    for (const Case& c : {Case{12.5, 96, 17}, Case{21, 96, 28}, Case{24, 96, 32}, Case{24, 120, 40},
+                          Case{10, 72, 10}, Case{0.1, 96, 1}})
+        EXPECT_EQ(CSpreadSheetView::PointsToPixels(c.points, c.dpi), c.pixels)
+            << c.points << " pt at " << c.dpi << " dpi";
+
+    Form f;
+    for (int i = 0; i < 5; ++i) f.Add(5 + i);
+    // Given before the rows exist: the header row and row 2.
+    f.grid->SetRowHeight(0, 21);
+    f.grid->SetRowHeight(2, 24);
+    f.Show();
+    const int dpi = f.view->logicalDpiY();
+    const int byDefault = f.view->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(f.view->horizontalHeader()->height(), CSpreadSheetView::PointsToPixels(21, dpi));
+    EXPECT_EQ(f.view->rowHeight(1), CSpreadSheetView::PointsToPixels(24, dpi));
+    EXPECT_EQ(f.view->rowHeight(0), byDefault);
+    if (dpi == 96) {  // the offscreen screen's resolution: the pixels checked by hand
+        EXPECT_EQ(f.view->horizontalHeader()->height(), 28);
+        EXPECT_EQ(f.view->rowHeight(1), 32);
+    }
+    // Given while the rows show: an existing row, and one smaller than the default.
+    f.grid->SetRowHeight(3, 9);
+    EXPECT_EQ(f.view->rowHeight(2), CSpreadSheetView::PointsToPixels(9, dpi));
+    // Every row at once replaces the rows' own heights, also of rows added later.
+    f.grid->SetRowHeight(-1, 15);
+    const int fifteen = CSpreadSheetView::PointsToPixels(15, dpi);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(f.view->rowHeight(r), fifteen) << "row " << r + 1;
+    f.Add(11);
+    f.grid->OnMessage(WM_VX_REFRESH, 0, 0);
+    QApplication::processEvents();
+    ASSERT_GE(f.view->GetModel()->rowCount(), 6);
+    EXPECT_EQ(f.view->rowHeight(5), fifteen);
+    EXPECT_EQ(f.view->horizontalHeader()->height(), CSpreadSheetView::PointsToPixels(21, dpi));
+}
+
+TEST(SpreadSheetView, TheVisibleRowsAreCountedAtTheirOwnHeights) {
+    Form f;
+    for (int i = 0; i < 300; ++i) f.Add(5 + i % 6);
+    // Rows 1 to 3 tall, the others at the default height.
+    for (int r = 1; r <= 3; ++r) f.grid->SetRowHeight(r, 60);
+    f.Show(400, 500);
+    const int tall = CSpreadSheetView::PointsToPixels(60, f.view->logicalDpiY());
+    const int byDefault = f.view->verticalHeader()->defaultSectionSize();
+    const int height = f.view->viewport()->height();
+    ASSERT_GT(height, 3 * tall);
+    const auto askedFor = [&f] {
+        f.view->ClearRowRequestLog();
+        f.view->RequestVisibleRows();
+        const auto& asked = f.view->GetRowRequests();
+        int last = 0;
+        for (const auto& [first, count] : asked) last = std::max(last, first + count - 1);
+        return last;
+    };
+    EXPECT_EQ(askedFor(), 3 + (height - 3 * tall + byDefault - 1) / byDefault);
+
+    // Every row tall: far fewer rows show than at the default height.
+    f.grid->SetRowHeight(-1, 60);
+    EXPECT_EQ(askedFor(), (height + tall - 1) / tall);
+    EXPECT_LT((height + tall - 1) / tall, (height + byDefault - 1) / byDefault);
+}
+
 TEST(SpreadSheetView, TypingAndTabWriteTheCell) {
     Form f;
     f.Show();

@@ -153,6 +153,24 @@ TEST(SpreadSheet, BlocksAreReadByIndexAndCopiedWithALineEndAfterEveryRow) {
     SetClipboard(previous);
 }
 
+TEST(SpreadSheet, RowHeightsAreKeptByRowAndMinusOneStandsForEveryRow) {
+    CFakeSpreadSheet s;
+    EXPECT_DOUBLE_EQ(s.GetRowHeight(4), 12.0);  // the default
+    s.SetRowHeight(0, 21);
+    s.SetRowHeight(4, 24);
+    EXPECT_DOUBLE_EQ(s.GetRowHeight(0), 21);
+    EXPECT_DOUBLE_EQ(s.GetRowHeight(4), 24);
+    EXPECT_DOUBLE_EQ(s.GetRowHeight(5), 12.0);
+    // -1 gives every row below the header that height, replacing the rows' own.
+    s.SetRowHeight(-1, 15);
+    EXPECT_DOUBLE_EQ(s.GetRowHeight(4), 15);
+    EXPECT_DOUBLE_EQ(s.GetRowHeight(500), 15);
+    EXPECT_DOUBLE_EQ(s.GetRowHeight(0), 21);
+    s.SetRowHeight(4, 30);
+    EXPECT_DOUBLE_EQ(s.GetRowHeight(4), 30);
+    EXPECT_DOUBLE_EQ(s.GetRowHeight(3), 15);
+}
+
 TEST(SpreadSheet, RowsAreAskedForOnceUntilAllAreAskedAgain) {
     CFakeSpreadSheet s(2, 10);
     Receiver events;

@@ -395,6 +395,123 @@ TEST(TreeViewLabels, AnEditedLabelIsOneUndoActionAndAnEmptyOneChangesNothing) {
     EXPECT_EQ(item.GetText(), "r1");
 }
 
+TEST(TreeViewStyle, StyleBitsChangeTheTreeInPlace) {
+    DrainQueue();
+    LabelTree x;
+    x.Show();
+    QCoreApplication::processEvents();
+    const QRect place = x.view.geometry();
+    // A new view: buttons, lines, lines at the root, label editing, selection always shown.
+    EXPECT_EQ(x.view.GetStyleBits(), 0x2Fu);
+    // The style the program views set (1071: the same and single expand).
+    x.view.SetStyleBits(1071, true);
+    EXPECT_EQ(x.view.GetStyleBits(), 1071u);
+    EXPECT_TRUE(x.view.rootIsDecorated());
+    EXPECT_TRUE(x.view.dragEnabled());
+
+    const CTreeItemRef item = x.list.GetChild().GetNextSibling();
+    const auto openEditor = [&]() -> QLineEdit* {
+        for (QLineEdit* e : x.view.findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    };
+    const auto editorOpensOnF2 = [&] {
+        item.Select();
+        x.Key(Qt::Key_F2);
+        QLineEdit* editor = openEditor();
+        if (editor != nullptr) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_EQ(openEditor(), nullptr);
+        return editor != nullptr;
+    };
+    EXPECT_TRUE(editorOpensOnF2());
+    x.view.SetStyleBits(TVS_EDITLABELS, false);
+    EXPECT_EQ(x.view.GetStyleBits(), 1071u & ~0x8u);
+    EXPECT_FALSE(editorOpensOnF2());
+    x.view.SetStyleBits(TVS_EDITLABELS, true);
+    EXPECT_TRUE(editorOpensOnF2());
+
+    x.view.SetStyleBits(TVS_DISABLEDRAGDROP, true);
+    EXPECT_FALSE(x.view.dragEnabled());
+    x.view.SetStyleBits(TVS_LINESATROOT, false);
+    EXPECT_FALSE(x.view.rootIsDecorated());
+    x.view.SetStyleBits(TVS_NOHSCROLL, true);
+    EXPECT_EQ(x.view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(x.view.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    // Re-reading the style neither moves nor resizes the window.
+    EXPECT_EQ(x.view.geometry(), place);
+}
+
+TEST(TreeViewStyle, WithoutSingleExpandSiblingsStayOpen) {
+    DrainQueue();
+    Tree x;
+    CTestRec* r = x.t.Add(x.t.A());
+    const CTreeItemRef p = x.Add("p", x.Group(r, 0, "CP"));
+    const CTreeItemRef a = x.Add("a", x.Group(r, 1, "CA"), p);
+    x.Add("a1", x.Group(r, 2, "CA1"), a);
+    const CTreeItemRef b = x.Add("b", x.Group(r, 3, "CB"), p);
+    x.Add("b1", x.Group(r, 4, "CB1"), b);
+    x.Show();
+    x.view.collapseAll();
+    x.Q(p)->setExpanded(true);
+    x.Q(a)->setExpanded(true);
+    b.Select();
+    EXPECT_TRUE(x.Q(a)->isExpanded());  // the style is off by default
+    x.view.SetStyleBits(TVS_SINGLEEXPAND, true);
+    a.Select();
+    EXPECT_FALSE(x.Q(b)->isExpanded());
+    EXPECT_TRUE(x.Q(a)->isExpanded());
+}
+
+TEST(TreeItemRef, GetItemRectIsTheItemsLineOrItsLabelInTheView) {
+    DrainQueue();
+    Tree x;
+    CTestRec* r = x.t.Add(x.t.A());
+    const CTreeItemRef root = x.Add("Modell", x.Group(r, 0, "CRoot"));
+    const CTreeItemRef child = x.Add("Bjelke", x.Group(r, 1, "CB"), root);
+    const CTreeItemRef hidden = x.Add("Last", x.Group(r, 2, "CL"), child);
+    x.Show();
+    x.Q(child)->setExpanded(false);
+    QCoreApplication::processEvents();
+
+    RECT line{}, label{}, childLine{}, childLabel{};
+    ASSERT_TRUE(root.GetItemRect(line));
+    ASSERT_TRUE(root.GetItemRect(label, true));
+    ASSERT_TRUE(child.GetItemRect(childLine));
+    ASSERT_TRUE(child.GetItemRect(childLabel, true));
+    // The whole line spans the client area at the item's place.
+    const QRect cell = x.view.visualItemRect(x.Q(child));
+    EXPECT_EQ(childLine.left, 0);
+    EXPECT_EQ(childLine.right, x.view.viewport()->width());
+    EXPECT_EQ(childLine.top, cell.top());
+    EXPECT_EQ(childLine.bottom, cell.top() + cell.height());
+    EXPECT_EQ(childLine.top, line.bottom);  // the child's line follows the root's
+    // The label lies inside the line, indented one level further for the child, and as wide
+    // as its text at least.
+    EXPECT_GE(label.left, line.left);
+    EXPECT_LE(label.right, line.right);
+    EXPECT_EQ(label.top, line.top);
+    EXPECT_EQ(label.bottom, line.bottom);
+    EXPECT_EQ(childLabel.left - label.left, x.view.indentation());
+    EXPECT_GE(childLabel.right - childLabel.left,
+              x.view.fontMetrics().horizontalAdvance(QStringLiteral("Bjelke")));
+    EXPECT_GE(childLabel.left, cell.left());
+    // The point in the middle of the label hits the item.
+    EXPECT_EQ(x.view.HitTest(QPoint((childLabel.left + childLabel.right) / 2,
+                                    (childLabel.top + childLabel.bottom) / 2)),
+              child);
+    // Under a collapsed item, or null: no rectangle, the one given stays as it was.
+    RECT untouched{1, 2, 3, 4};
+    EXPECT_FALSE(hidden.GetItemRect(untouched));
+    EXPECT_FALSE(CTreeItemRef().GetItemRect(untouched, true));
+    EXPECT_EQ(untouched, (RECT{1, 2, 3, 4}));
+    x.Q(child)->setExpanded(true);
+    EXPECT_TRUE(hidden.GetItemRect(untouched));
+}
+
 TEST(TreeViewLabels, TheEditorNeverWritesTheItemItself) {
     DrainQueue();
     Tree x;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <stdexcept>
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/tests/test_records.h"
@@ -181,6 +182,22 @@ TEST(EditData, RangeMessagesWithAndWithoutRecordColumn) {
     CVxEditData::SetChangeLimitsDialog(nullptr);
     EXPECT_EQ(CVxEditData::ChangeLimits(r, kText), 0);
     EXPECT_EQ(box.Calls().back().text, "Kan ikke endre grensene for dette feltet.");
+}
+
+TEST(EditData, ALimitsDialogThatThrowsLeavesItClosed) {
+    TestDocument t;
+    CTestRec* r = t.Add(t.A());
+    CVxEditData::SetChangeLimitsDialog(
+        [](CVxRecord*, int) -> bool { throw std::runtime_error("dialog failed"); });
+    EXPECT_THROW(CVxEditData::ChangeLimits(r, kInt), std::runtime_error);
+    CVxEditData::SetChangeLimitsDialog(nullptr);
+    // Closed again: a focus loss commits and the dialog opens the next time.
+    EXPECT_FALSE(CVxEditData::IsChangeLimitsOpen());
+    bool opened = false;
+    CVxEditData::SetChangeLimitsDialog([&](CVxRecord*, int) { return opened = true; });
+    EXPECT_EQ(CVxEditData::ChangeLimits(r, kInt), 1);
+    EXPECT_TRUE(opened);
+    CVxEditData::SetChangeLimitsDialog(nullptr);
 }
 
 TEST(EditKeys, IntegerAndTextFilters) {

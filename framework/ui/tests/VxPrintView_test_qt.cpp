@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -343,6 +345,65 @@ TEST_F(PrintViewTest, PreviewThenPrintMakesTwoPrintoutsAndDropsThePreviewsFile) 
     EXPECT_FALSE(std::filesystem::exists(frame.files[0]));
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(view->GetPrintFile(), nullptr);
+}
+
+TEST_F(PrintViewTest, AZoomedPreviewPageCanBeScrolledToItsFarCorner) {
+    TestApp app;
+    CPxtDocument doc;  // outlives its windows
+    ReportFrame frame(&app);
+    ASSERT_TRUE(frame.PrintPreviewDocument(&doc));
+    auto* view = dynamic_cast<CVxPrintView*>(frame.GetPrintView());
+    ASSERT_NE(view, nullptr);
+    CVxPrintPreview* preview = view->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->resize(700, 600);
+    QApplication::processEvents();
+    QScrollArea* scroll = preview->findChild<QScrollArea*>("pageScroll");
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_EQ(scroll, preview->GetPageScroll());
+    QWidget* port = scroll->viewport();
+    const auto shows = [&](const QPoint& inArea) {
+        return port->rect().contains(scroll->widget()->mapTo(port, inArea));
+    };
+
+    // The whole page fits: nothing to scroll, both of its corners show.
+    QTest::mouseClick(preview->findChild<QPushButton*>("twoPages"), Qt::LeftButton);
+    ASSERT_EQ(preview->GetPagesShown(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(shows(preview->PageRect(0).topLeft()));
+    EXPECT_TRUE(shows(preview->PageRect(0).bottomRight()));
+
+    // Zoomed twice the page is three times as large: its far corner is out of sight until the
+    // page is scrolled there.
+    QTest::mouseClick(preview->findChild<QPushButton*>("zoomIn"), Qt::LeftButton);
+    QTest::mouseClick(preview->findChild<QPushButton*>("zoomIn"), Qt::LeftButton);
+    ASSERT_EQ(preview->GetZoom(), 2);
+    QApplication::processEvents();
+    const QRect page = preview->PageRect(0);
+    EXPECT_EQ(page.size(), preview->PageImage(1).size());
+    EXPECT_GT(page.width(), port->width());
+    EXPECT_GT(page.height(), port->height());
+    EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(shows(page.topLeft()));
+    EXPECT_FALSE(shows(page.bottomRight()));
+
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QPoint corner = scroll->widget()->mapTo(port, page.bottomRight());
+    ASSERT_TRUE(port->rect().contains(corner));
+    EXPECT_FALSE(shows(page.topLeft()));
+    // What shows there is the page: the paper's white corner inside its black frame, with the
+    // grey of the page area beyond.
+    const QImage shot = port->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(corner - QPoint(2, 2)), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(1, -2)), QColor(Qt::black));  // the right edge
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(-2, 1)), QColor(Qt::black));  // the bottom edge
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(4, 4)), QColor(128, 128, 128));
+    preview->ClosePreview();
 }
 
 TEST_F(PrintViewTest, ClosingThePreviewReleasesFileAndPlayer) {
