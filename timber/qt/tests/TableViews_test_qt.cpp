@@ -3,6 +3,7 @@
 // and drawn again when h is edited, and the pane of a project's section geometry that draws the
 // geometry's new profile.
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 
 #include "framework/ui/SpreadSheetModel.h"
@@ -10,6 +11,7 @@
 #include "timber/qt/ProLibGrafView.h"
 #include "timber/qt/Profil_Rekt_Tre_ListView.h"
 #include "timber/qt/Profil_Rekt_Tre_View.h"
+#include "timber/qt/TreGeomValgTreeCtrl.h"
 #include "timber/qt/tests/TableAppFixture.h"
 #include "timber/tests/timber_check_model.h"
 
@@ -137,6 +139,30 @@ TEST_F(TableViewsTest, GeometryPaneDrawsTheNewProfile) {
     ASSERT_NE(view.GetProfil(), nullptr);
     EXPECT_EQ(view.GetProfil()->GetText(0), "45x220");
     EXPECT_GT(view.GetPaintCount(), paints);
+}
+
+// The section chooser of the projects: a right press with the focus shows menu 371; without the
+// focus it does not.
+TEST_F(TableViewsTest, SectionChooserOpensItsMenuOnARightPress) {
+    Start();
+    CTreGeomValgTreeCtrl tree(Main());
+    tree.resize(200, 200);
+    tree.show();
+    QStringList shown;
+    tree.showMenu = [&](QMenu& menu, const QPoint&) {
+        for (QAction* action : menu.actions()) shown << action->text();
+        return true;
+    };
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(shown.isEmpty());
+    tree.setFocus();
+    QApplication::setActiveWindow(Main());
+    QApplication::processEvents();
+    if (!tree.hasFocus()) GTEST_SKIP() << "the offscreen platform gave no focus";
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(shown, (QStringList{"Nytt vilkårlig &tverrsnitt", "&Nytt tverrsnitt i ",
+                                  "&Endre dette tverrsnitt", "Fjern dette tverrsnitt",
+                                  "&Åpne eksisterende tverrsnitt", "&Velg dette tverrsnitt"}));
 }
 
 }  // namespace
