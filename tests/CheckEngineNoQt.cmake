@@ -11,7 +11,8 @@
 #     in platform/tests/ (dc_qt.cpp, tests/dc_test_qt.cpp, ...);
 #   - everything below framework/output/qt/: the output's window parts and Qt tests, which build
 #     into their own Qt library and test, never into framework_output;
-#   - everything below beam/ui/qt/: the beam's widgets, likewise never in beam_ui.
+#   - everything below beam/ui/qt/: the beam's widgets, likewise never in beam_ui;
+#   - everything below timber/qt/: the windows of the cross-section tables, never in timber.
 # A *_qt file anywhere else is an engine file like any other.
 #
 # LINKS is a CMake script written at configure time (tests/CMakeLists.txt) that sets
@@ -37,7 +38,8 @@ function(is_exempt_qt_file file out)
     set(exempt FALSE)
     if(file MATCHES "^platform/(tests/)?[^/]*_qt\\.(h|cpp)$"
        OR file MATCHES "^framework/output/qt/"
-       OR file MATCHES "^beam/ui/qt/")
+       OR file MATCHES "^beam/ui/qt/"
+       OR file MATCHES "^timber/qt/")
         set(exempt TRUE)
     endif()
     set(${out} ${exempt} PARENT_SCOPE)

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/data/VxChangeView.h"
+#include "framework/output/VxDrawing.h"
 #include "framework/output/VxPrintFile.h"
+#include "platform/clipboard.h"
 #include "statics/TekKjoringRec.h"
+#include "timber/ProLibDrawColours.h"
 #include "timber/TreMaterVxRec.h"
 #include "timber/TreProfilClipboard.h"
 #include "timber/TreProfilInfo_REKT.h"
+#include "timber/TreProfilTree.h"
 
 VX_IMPLEMENT_SERIAL(C_Rekt_Tre_Profil, CTreProfil, 510 | VERSIONABLE_SCHEMA)
 
@@ -175,4 +180,74 @@ int C_Rekt_Tre_Profil::PrintConstants(CVxPrintFile& pf, bool withName) {
         pf.AddGroupColumn(group, r.column, r.label, r.symbol, r.unit, 0, nullptr);
     pf.PrintGroups();
     return 1;
+}
+
+ProLibDialogMaker C_Rekt_Tre_Profil::geometryDialogMaker;
+ProLibDialogMaker C_Rekt_Tre_Profil::inputDialogMaker;
+
+std::unique_ptr<IProLibProfilDialog> C_Rekt_Tre_Profil::CreateGeometryDialog(CPxtDocument* doc) {
+    return geometryDialogMaker ? geometryDialogMaker(this, doc) : nullptr;
+}
+
+std::unique_ptr<IProLibProfilDialog> C_Rekt_Tre_Profil::CreateInputDialog(CPxtDocument* doc) {
+    return inputDialogMaker ? inputDialogMaker(this, doc) : nullptr;
+}
+
+std::unique_ptr<CVxSpreadInfo> C_Rekt_Tre_Profil::CreateProfilInfo() {
+    return std::make_unique<CTreProfilInfo_REKT>(this);
+}
+
+void C_Rekt_Tre_Profil::DrawSketch(CVxDrawing& dc) {
+    DrawRektSketch(dc, GetFloat(REKT_H), GetFloat(REKT_B));
+}
+
+void C_Rekt_Tre_Profil::DrawLabelled(CVxDrawing& dc, const std::string& name) {
+    DrawRektLabelled(dc, GetFloat(REKT_H), GetFloat(REKT_B), name);
+}
+
+namespace {
+// A size below 0 is drawn as 0: the figure then has the extent of its margins only.
+float Size(float v) {
+    return v > 0.0f ? v : 0.0f;
+}
+}  // namespace
+
+void DrawRektSketch(CVxDrawing& dc, float h, float b) {
+    h = Size(h);
+    b = Size(b);
+    const float e = 0.1f * std::max(h, b);
+    dc.BeginFigureRotated(700, 700, 40, 40, 3 * e, e, b + 4 * e, h + 3 * e, 52);
+}
+
+void DrawRektLabelled(CVxDrawing& dc, float h, float b, const std::string& name) {
+    h = Size(h);
+    b = Size(b);
+    const float e = 0.1f * std::max(h, b);
+    dc.SelectPen(PS_SOLID, 1, ProLibDrawColour(kColourSectionLines), true);
+    dc.SelectSolidBrush(ProLibDrawColour(kColourTimber), true);
+    dc.RectangleRotated(0.0f, 0.0f, b, h);
+    dc.RestoreBrush();
+    dc.RestorePen();
+    dc.SelectPen(PS_SOLID, 0, ProLibDrawColour(kColourDimensionLines), true);
+    dc.SetTextColor(ProLibDrawColour(kColourDimensionText), true);
+    dc.DrawDimensionRotated(-2 * e, 0.0f, -2 * e, h, 1000.0f * h, "h = %.0f", 35);
+    dc.DrawDimensionRotated(0.0f, h + e, b, h + e, 1000.0f * b, "b = %.0f", 35);
+    dc.SetBkMode(TRANSPARENT, true);
+    dc.TextOutRelative(5 * e, 5 * e, name);
+    dc.RestoreBkMode();
+    dc.RestoreTextColor();
+    dc.RestorePen();
+}
+
+CVxChangeView* C_Rekt_Tre_Profil::GetChangeView(int number, bool existingOnly) {
+    const bool made = !existingOnly && CTreProfil::GetChangeView(number, true) == nullptr;
+    CVxChangeView* group = CTreProfil::GetChangeView(number, existingOnly);
+    if (group == nullptr || !made) return group;
+    const int kind = GetTableKind();
+    group->SetFormView(TreProfilTree::kProfilForm, 0);
+    group->SetDetailView(TreProfilTree::kProfilDetail, 0);
+    group->SetTreeFlags(VX_TREE_HAND_OVER_GROUP, true);
+    group->AddClipboardFormat(Clipboard().RegisterFormat(TreProfilClipboard::ProfilFormat(kind)));
+    group->SetImage(TreProfilTree::ProfilImage(kind));
+    return group;
 }

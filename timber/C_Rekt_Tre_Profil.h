@@ -41,8 +41,26 @@ public:
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
     int GetInputColumnCount() override { return 5; }
+    // The profile's data group: the profile form and its drawing, handed the group; the single
+    // profile format and the image of its table's kind.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
     // The constants h, b, surface, A, Iy, Iz, Wy and Wz (not 500 A), after the name when asked.
     int PrintConstants(CVxPrintFile& pf, bool withName) override;
+    // The figure of the section: e = 0.1 max(h, b); a 70 mm square area, 4 mm margins, the world
+    // window (3e, e, b + 4e, h + 3e) leaving room for the dimension lines; layout flags 52.
+    void DrawSketch(CVxDrawing& dc) override;
+    // The rectangle (0, 0)-(b, h) in the section pen and brush, "h = %.0f" at x = -2e and
+    // "b = %.0f" at y = h + e in mm (dimension style 35), and the name. A section of size 0 or
+    // below draws its outline and dimensions at size 0 without dividing by anything.
+    void DrawLabelled(CVxDrawing& dc, const std::string& name) override;
+    std::unique_ptr<IProLibProfilDialog> CreateGeometryDialog(CPxtDocument* doc) override;
+    std::unique_ptr<IProLibProfilDialog> CreateInputDialog(CPxtDocument* doc) override;
+    std::unique_ptr<CVxSpreadInfo> CreateProfilInfo() override;
+    // The makers of the dialogs 427 (constants) and 428 (new section), installed by the windowed
+    // programs.
+    static ProLibDialogMaker geometryDialogMaker;
+    static ProLibDialogMaker inputDialogMaker;
+
     // Puts the profile (with its table's key) on the clipboard under the profile format of its
     // table kind.
     bool CreateClipboardData();
@@ -73,3 +91,8 @@ public:
 
     float m_values[9] = {};  // columns 3..11
 };
+
+// The sketch and the labelled drawing of a rectangular section of height h and width b (m),
+// shared by the profile and the input dialog that draws the values being typed.
+void DrawRektSketch(CVxDrawing& dc, float h, float b);
+void DrawRektLabelled(CVxDrawing& dc, float h, float b, const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/data/VxSpreadInfo.h"
 #include "timber/ProLibProject.h"
 #include "timber/VxProLibBasisDoc.h"
 
@@ -20,6 +21,25 @@ void CProLibProfil::CopyFrom(CProLibProfil* other) {
 
 int CProLibProfil::PrintConstants(CVxPrintFile&, bool) {
     return 0;
+}
+
+int CProLibProfil::Draw(CVxDrawing& dc, const std::string& name) {
+    if (GetState() != 0) return GetState();
+    DrawSketch(dc);
+    DrawLabelled(dc, name);
+    return 0;
+}
+
+std::unique_ptr<IProLibProfilDialog> CProLibProfil::CreateGeometryDialog(CPxtDocument*) {
+    return nullptr;
+}
+
+std::unique_ptr<IProLibProfilDialog> CProLibProfil::CreateInputDialog(CPxtDocument*) {
+    return nullptr;
+}
+
+std::unique_ptr<CVxSpreadInfo> CProLibProfil::CreateProfilInfo() {
+    return nullptr;
 }
 
 int CProLibProfil::ParseValues(const std::string&) {

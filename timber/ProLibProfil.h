@@ -2,12 +2,29 @@
 // its kind. Subclasses add their numeric columns from 3 on; the base answers neutral values.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "statics/VxElemData.h"
 
+class CPxtDocument;
+class CProLibProfil;
+class CVxDrawing;
 class CVxPrintFile;
 class CVxRecordList;
+class CVxSpreadInfo;
+
+// A modal dialog over one profile of a table document (the section constants, or the input of a
+// new section). The windowed programs install the makers; without them a profile has no dialog.
+class IProLibProfilDialog {
+public:
+    virtual ~IProLibProfilDialog() = default;
+    // Runs the dialog; 1 for OK.
+    virtual int DoModal() = 0;
+};
+using ProLibDialogMaker =
+    std::function<std::unique_ptr<IProLibProfilDialog>(CProLibProfil* profil, CPxtDocument* doc)>;
 
 enum ProLibProfilColumn {
     PROFIL_NAME = 0,
@@ -32,6 +49,19 @@ public:
     virtual int ParseValues(const std::string& values);
     // Number of columns the user enters (the class's column count here).
     virtual int GetInputColumnCount();
+
+    // Draws the profile: the sketch's figure, then the labelled section. Nothing while the
+    // record's state byte is set (it is being torn down or replaced); answers that byte.
+    int Draw(CVxDrawing& dc, const std::string& name);
+    // Begins the figure the section is drawn in; nothing in this class.
+    virtual void DrawSketch(CVxDrawing& dc) { (void)dc; }
+    // The section with its dimension lines and the name; nothing in this class.
+    virtual void DrawLabelled(CVxDrawing& dc, const std::string& name) { (void)dc, (void)name; }
+    // The section-constants dialog, the input dialog of a new profile and the binding of all
+    // columns; none in this class.
+    virtual std::unique_ptr<IProLibProfilDialog> CreateGeometryDialog(CPxtDocument* doc);
+    virtual std::unique_ptr<IProLibProfilDialog> CreateInputDialog(CPxtDocument* doc);
+    virtual std::unique_ptr<CVxSpreadInfo> CreateProfilInfo();
 
     // The cross-section table of the profile. With `local`, or for a profile outside a project
     // (one of a table document), the list that holds it. Otherwise the profile is a project's

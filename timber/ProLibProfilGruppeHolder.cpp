@@ -3,6 +3,7 @@
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/ProLibProfilTabellHolder.h"
+#include "timber/TreProfilTree.h"
 
 VX_IMPLEMENT_SERIAL(CProLibProfilGruppeHolder, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
@@ -92,4 +93,8 @@ int CProLibProfilGruppeHolder::WriteText(std::string& out) {
         if (t == nullptr || t->WriteText(out) != 1) ok = 0;
     }
     return ok;
+}
+
+CVxDisplayingNode* CProLibProfilGruppeHolder::CreateTreeNode(CVxChangeView*) {
+    return TreProfilTree::MakeGroupNode();
 }

@@ -27,6 +27,8 @@ public:
 
     // Sets kind, key and name from a group key; 0 in this class.
     virtual int SetKey(const std::string& key);
+    // The group's item lists its tables (the installed group node).
+    CVxDisplayingNode* CreateTreeNode(CVxChangeView* node) override;
     virtual int IsIgnoredTableKey(const std::string& key);
 
     CVxRecordList* GetTables() const { return m_pTables; }

@@ -3,6 +3,7 @@
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/ProLibProfil.h"
+#include "timber/TreProfilTree.h"
 
 VX_IMPLEMENT_SERIAL(CProLibProfilTabellHolder, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
@@ -76,4 +77,8 @@ int CProLibProfilTabellHolder::WriteText(std::string& out) {
         out += line + "\n";
     }
     return ok;
+}
+
+CVxDisplayingNode* CProLibProfilTabellHolder::CreateTreeNode(CVxChangeView*) {
+    return TreProfilTree::MakeTableNode();
 }

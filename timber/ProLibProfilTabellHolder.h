@@ -29,6 +29,8 @@ public:
 
     // Sets kind, key and name from a table key; 0 in this class.
     virtual int SetKey(const std::string& key);
+    // The table's item lists its profiles (the installed table node).
+    CVxDisplayingNode* CreateTreeNode(CVxChangeView* node) override;
     // Column 0 of the owning group, -1 without one.
     int GetGroupKind() const;
     // The first profile of the list with the profile's name that is the same as it, or null.

@@ -1,7 +1,9 @@
 #include "timber/TreProfilGruppeHolder.h"
 
+#include "framework/data/VxChangeView.h"
 #include "timber/C_Rekt_Tre_TabellHolder.h"
 #include "timber/ProLibStatusTag.h"
+#include "timber/TreProfilTree.h"
 #include "timber/TreTableKeys.h"
 
 VX_IMPLEMENT_SERIAL(CTreProfilGruppeHolder, CProLibProfilGruppeHolder, 510 | VERSIONABLE_SCHEMA)
@@ -40,4 +42,17 @@ CProLibProfilTabell* CTreProfilGruppeHolder::FindTableByKind(int kind) const {
         if (t != nullptr && (kind == -1 || t->GetInt(HOLDER_KIND) == kind)) return t->GetProfiles();
     }
     return nullptr;
+}
+
+CVxChangeView* CTreProfilGruppeHolder::GetChangeView(int number, bool existingOnly) {
+    CVxChangeView* group = CProLibProfilGruppeHolder::GetChangeView(number, existingOnly);
+    if (group != nullptr && number == 0) UpdateNode(group);
+    return group;
+}
+
+void CTreProfilGruppeHolder::UpdateNode(CVxChangeView* group) {
+    if (group == nullptr) return;
+    if (GetTables() != nullptr && GetTables()->GetCount() > 0)
+        group->SetFlags(VX_GROUP_NOT_SELECTABLE, false);
+    group->SetImage(TreProfilTree::GroupImage(GetGroupKind()));
 }

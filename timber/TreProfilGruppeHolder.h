@@ -15,4 +15,8 @@ public:
     int IsIgnoredTableKey(const std::string& key) override;
     // The profile list of the first table of the kind (-1: the first table), or null.
     CProLibProfilTabell* FindTableByKind(int kind) const;
+    // Data group 0 is set up when it is made or fetched (UpdateNode).
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
+    // The group's data group: not selectable while the group has a table; the group's image.
+    void UpdateNode(CVxChangeView* group);
 };

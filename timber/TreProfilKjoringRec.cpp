@@ -2,6 +2,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
+#include "framework/data/VxChangeView.h"
 #include "platform/format.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -12,6 +13,7 @@
 #include "timber/TreProfilClipboard.h"
 #include "timber/TreProfilGruppeHolder.h"
 #include "timber/TreProfilTabell.h"
+#include "timber/TreProfilTree.h"
 #include "timber/TreTableKeys.h"
 
 VX_IMPLEMENT_SERIAL(CTreProfilKjoringRec, CProLibProfilKjoringRec, 520 | VERSIONABLE_SCHEMA)
@@ -103,6 +105,16 @@ void CTreProfilKjoringRec::OnOpenDocument(const std::string& path) {
         else if (file > program)
             VxMessageBoxId(kNewerTableId, MB_OK | MB_ICONEXCLAMATION);
     }
+}
+
+CVxChangeView* CTreProfilKjoringRec::GetChangeView(int number, bool existingOnly) {
+    const bool made = number == 0 && !existingOnly && CVxRecord::GetChangeView(0, true) == nullptr;
+    CVxChangeView* group = CVxRecord::GetChangeView(number, existingOnly);
+    if (group == nullptr || number != 0 || existingOnly) return group;
+    if (FindTableByKind(-1) != nullptr) group->SetFlags(VX_GROUP_NOT_SELECTABLE, false);
+    if (made)
+        for (unsigned format : TreProfilTree::TableFormats()) group->AddClipboardFormat(format);
+    return group;
 }
 
 bool CTreProfilKjoringRec::PasteFrom() {

@@ -25,4 +25,7 @@ public:
     // Pastes the table or profile on the clipboard (TreProfilClipboard); false when none or
     // refused.
     bool PasteFrom();
+    // Data group 0 (the tree's root): not selectable once the document has a table; takes the
+    // four table formats.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
 };

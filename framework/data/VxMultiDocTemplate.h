@@ -18,6 +18,10 @@ public:
 
     // `docName`: the document name untitled documents are named after (empty: "Untitled").
     CVxMultiDocTemplate(Factory factory, std::string docName);
+    // Programs keep templates of their own kinds among the application's templates.
+    virtual ~CVxMultiDocTemplate() = default;
+    CVxMultiDocTemplate(const CVxMultiDocTemplate&) = delete;
+    CVxMultiDocTemplate& operator=(const CVxMultiDocTemplate&) = delete;
 
     // With a path: opens that file, null when it could not be opened. Without: a new untitled
     // document (made a new document only when it is to be visible). The template keeps it.

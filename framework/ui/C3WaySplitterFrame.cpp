@@ -190,7 +190,9 @@ QWidget* C3WaySplitterFrame::ReplacePane(int index, QWidget* made) {
     InitialUpdate(made);
     m_inner->setSizes(sizes);
     m_inner->setUpdatesEnabled(true);
-    // The old view may be the one whose command led here: it goes once the command is over.
+    // The old view may be the one whose command led here: it goes once the command is over. It
+    // leaves its document now: the document may be closed before the view is deleted.
+    if (auto* form = dynamic_cast<CVxFormView*>(old)) form->SetDocument(nullptr);
     old->hide();
     old->setParent(nullptr);
     old->deleteLater();

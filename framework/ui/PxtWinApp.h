@@ -36,7 +36,7 @@ public:
     // a path in double quotes loses them; a document already open is activated instead of read
     // again; otherwise the header is checked and the first template opens it. Null when nothing
     // was opened.
-    CPxtDocument* OpenDocumentFile(std::string path);
+    virtual CPxtDocument* OpenDocumentFile(std::string path);
     // Whether the file's header names this program (asking about another module's file).
     bool CheckDocumentFile(const std::string& path);
     // The open document of the path, or null.

@@ -35,6 +35,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Whether the window closes without asking (ForceClose, or a frame that asked already).
+    bool IsForced() const { return m_forced; }
+    void SetForced() { m_forced = true; }
 
 private:
     CVxMDIFrameWnd* m_mainFrame;

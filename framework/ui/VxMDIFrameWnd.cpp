@@ -204,11 +204,18 @@ void CVxMDIFrameWnd::AddWindowList(QMenu* menu) {
     for (unsigned i = 0; i < kWindowListEntries; ++i)
         menu->addAction(m_router->AddAction(kFirstWindowListCommand + i, QString()));
     connect(menu, &QMenu::aboutToShow, this,
-            [this] { m_windowListSeparator->setVisible(!GetChildren().empty()); });
+            [this] { m_windowListSeparator->setVisible(!GetListedChildren().empty()); });
+}
+
+std::vector<CVxMDIChildWnd*> CVxMDIFrameWnd::GetListedChildren() const {
+    std::vector<CVxMDIChildWnd*> listed;
+    for (CVxMDIChildWnd* child : GetChildren())
+        if (!child->isHidden()) listed.push_back(child);
+    return listed;
 }
 
 bool CVxMDIFrameWnd::OnWindowListCommand(unsigned id) {
-    const std::vector<CVxMDIChildWnd*> children = GetChildren();
+    const std::vector<CVxMDIChildWnd*> children = GetListedChildren();
     const std::size_t index = id - kFirstWindowListCommand;
     if (index >= children.size()) return true;
     CVxMDIChildWnd* child = children[index];
@@ -218,7 +225,7 @@ bool CVxMDIFrameWnd::OnWindowListCommand(unsigned id) {
 }
 
 void CVxMDIFrameWnd::UpdateWindowListEntry(CVxCmdUI& ui) const {
-    const std::vector<CVxMDIChildWnd*> children = GetChildren();
+    const std::vector<CVxMDIChildWnd*> children = GetListedChildren();
     const std::size_t index = ui.id - kFirstWindowListCommand;
     ui.visible = index < children.size();
     if (index >= children.size()) return;
@@ -514,6 +521,7 @@ std::vector<CVxCmdTarget*> CVxMDIFrameWnd::RoutingChain() const {
 }
 
 void CVxMDIFrameWnd::closeEvent(QCloseEvent* event) {
+    if (m_app != nullptr) m_app->OnClosingMainWindow();
     if (!CloseAllDocuments()) {
         event->ignore();
         return;

@@ -54,6 +54,8 @@ public:
     CVxCommandRouter& GetRouter() const { return *m_router; }
     CVxMDIChildWnd* GetActiveChild() const;
     std::vector<CVxMDIChildWnd*> GetChildren() const;
+    // The windows the Window menu lists: the children that are not hidden.
+    std::vector<CVxMDIChildWnd*> GetListedChildren() const;
     // Makes a window of the document with the view and shows it active.
     CVxMDIChildWnd* AddChild(CPxtDocument* document, QWidget* view);
     // Shows a window of the program's own frame class (made for this main frame) as AddChild

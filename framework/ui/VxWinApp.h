@@ -44,6 +44,8 @@ public:
     virtual bool SaveUserSettings();
     virtual bool InitInstanceHook() { return true; }
     virtual void ExitInstanceHook() {}
+    // The main window is about to close its documents (before each modified one is asked about).
+    virtual void OnClosingMainWindow() {}
     virtual bool IsOwnModule(int module) const { return module == m_module; }
     virtual void ShowCreditsDialog() {}
     // The document of the active child frame; null without one.

@@ -1,0 +1,176 @@
+// The table layer of the applications whose projects take their sections from cross-section
+// tables: the table template, the two recent-table lists (standard tables "SisteProfiler" /
+// "Profil", one entry; user tables "SisteSveisProfiler" / "SveisProfil%d", four entries, menu
+// commands 26217-26220), the hiding of the table windows, the start-up search for a table and
+// the commands of the tables.
+//
+// The layer is written once over any engineering application: CVxProLibWinApp and CVxTreWinApp
+// put it on the application base of the program (CPxtWinApp here; the beam program's
+// application on its own base), and it works on that base through CPxtWinApp.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/ui/PxtWinApp.h"
+#include "timber/qt/ProLibTableApp.h"
+
+class CProLibProfil;
+class CVxProLibProfilDoc;
+class CVxProfilMDTemplate;
+class CVxTreProfilDoc;
+struct CVxCmdUI;
+
+class CProLibAppLayer {
+public:
+    static constexpr int kUserRecentCount = 4;
+    static constexpr unsigned kFirstUserRecentCommand = 26217;
+
+    explicit CProLibAppLayer(CPxtWinApp& app) : m_app(app) {}
+
+    // ---- lists, names and filters ----
+    void LoadRecentTables();
+    void SaveRecentTables();
+    void AddRecentTable(const std::string& path, bool userTable);
+    const std::string& GetStandardRecent() const { return m_standardRecent; }
+    const std::array<std::string, kUserRecentCount>& GetUserRecent() const { return m_userRecent; }
+    std::string GetTableDocName() const;
+    std::string GetTableFilterName() const;
+    std::string GetBinaryFilter() const;
+    std::string GetTextFilter() const;
+    std::string GetTableFileTypeId() const { return "KverkModulTPR"; }
+    std::string GetTableFileTypeName() const;
+
+    // ---- the table template ----
+    // Registers the table template after the program's own templates (its windows: the table
+    // frame with the table tree in the main frame), with the table dialogs and tree nodes.
+    CVxProfilMDTemplate* RegisterTableTemplate();
+    CVxProfilMDTemplate* GetTableTemplate() const { return m_template; }
+    // The template of the projects: the application's first template.
+    CVxMultiDocTemplate* GetProjectTemplate() const;
+    // The open table documents, in the order they were opened.
+    std::vector<CVxTreProfilDoc*> GetTableDocuments() const;
+
+    // ---- opening ----
+    // With the opening-a-table flag the table template, else the base and the table check.
+    CPxtDocument* OpenDocumentFile(const std::string& path);
+    // The header checked first (binary mode), then the table template opens the file.
+    CVxTreProfilDoc* OpenWithTableTemplate(const std::string& path);
+    // A new untitled table (opening flag set).
+    CVxTreProfilDoc* NewTable();
+    int OnTableOpened(CVxProLibProfilDoc* table);
+    void OnTableClosing(CVxProLibProfilDoc* table);
+    bool AreTableWindowsHidden() const { return m_hidden; }
+    void SetTableWindowsHidden(bool hide);
+    // Whether an open table has the path (both resolved to the file's full path).
+    bool IsTableOpen(const std::string& path) const;
+    void ReopenLastUserTable();
+    // Makes sure a timber table is open: an open one, "tretverrsnitt.tpr" in the program folder,
+    // or one the user finds (22400); 22401 when none. 1 when a table is open.
+    int OpenStandardTable();
+    // After a project opened: its profiles looked for in the user's recent table, then in
+    // "Egendef1.tpr", then in a table the user finds (22402); 22403 when still missing.
+    int CheckTables(CPxtDocument* project);
+    // Command 26216 of a project: a new profile in the first open user table, else in the user's
+    // recent table, "Egendef1.tpr" or a new untitled table.
+    CProLibProfil* NewUserProfil();
+    // The open-table command (26201, 26203 in text mode): file dialog, then the table.
+    CVxTreProfilDoc* OnOpenTable(bool textMode);
+    // At program end: the recent-table lists take the open tables' paths. The documents are
+    // then closed with the rest, each modified one asked about first.
+    void RememberOpenTables();
+
+    // Whether a project answers that its profiles are in the open tables; the beam program's
+    // document answers through this hook (none: every project does).
+    std::function<int(CPxtDocument*)> areProfilesAvailable;
+
+    bool OnCommand(unsigned id);
+    bool OnUpdateCommand(CVxCmdUI& ui);
+
+    bool m_openingTable = false;
+    bool m_skipSearch = false;
+
+private:
+    CVxTreProfilDoc* OpenCandidate(const std::string& path);
+
+    CPxtWinApp& m_app;
+    CVxProfilMDTemplate* m_template = nullptr;
+    std::string m_standardRecent;
+    std::array<std::string, kUserRecentCount> m_userRecent;
+    bool m_hidden = false;
+    bool m_loaded = false;
+};
+
+// The four table clipboard formats ("PXTW TreBib ..."), registered with the clipboard.
+void RegisterTimberTableFormats();
+// The default drawing colour of the timber programs at the index (0 outside the table).
+unsigned TimberDefaultColourAt(int index);
+
+// The profile-library application over a base application class.
+template <class TBase>
+class TProLibWinApp : public TBase, public IProLibTableApp {
+public:
+    template <class... Args>
+    explicit TProLibWinApp(Args&&... args) : TBase(std::forward<Args>(args)...), m_tables(*this) {}
+
+    CProLibAppLayer& Tables() { return m_tables; }
+
+    bool LoadUserSettings() override {
+        const bool ok = TBase::LoadUserSettings();
+        m_tables.LoadRecentTables();
+        return ok;
+    }
+    bool SaveUserSettings() override {
+        m_tables.SaveRecentTables();
+        return TBase::SaveUserSettings();
+    }
+    CPxtDocument* OpenDocumentFile(std::string path) override {
+        return m_tables.OpenDocumentFile(path);
+    }
+    bool OnCommand(unsigned id) override { return m_tables.OnCommand(id) || TBase::OnCommand(id); }
+    bool OnUpdateCommand(CVxCmdUI& ui) override {
+        return m_tables.OnUpdateCommand(ui) || TBase::OnUpdateCommand(ui);
+    }
+    // The open tables go to the recent-table lists before the documents close.
+    void OnClosingMainWindow() override {
+        m_tables.RememberOpenTables();
+        TBase::OnClosingMainWindow();
+    }
+
+    void AddRecentTable(const std::string& path, bool userTable) override {
+        m_tables.AddRecentTable(path, userTable);
+    }
+    int OnTableOpened(CVxProLibProfilDoc* table) override { return m_tables.OnTableOpened(table); }
+    void OnTableClosing(CVxProLibProfilDoc* table) override { m_tables.OnTableClosing(table); }
+    bool AreTableWindowsHidden() const override { return m_tables.AreTableWindowsHidden(); }
+    void SetTableWindowsHidden(bool hide) override { m_tables.SetTableWindowsHidden(hide); }
+    std::string GetTableDocName() const override { return m_tables.GetTableDocName(); }
+    std::string GetBinaryFilter() const override { return m_tables.GetBinaryFilter(); }
+    std::string GetTextFilter() const override { return m_tables.GetTextFilter(); }
+    CPxtDocument* OpenBaseDocumentFile(const std::string& path) override {
+        return TBase::OpenDocumentFile(path);
+    }
+
+private:
+    CProLibAppLayer m_tables;
+};
+
+// The timber layer: the drawing colours of the timber programs and the four table clipboard
+// formats; module 72 (the tables) counts as the program's own.
+template <class TBase>
+class TTreWinApp : public TProLibWinApp<TBase> {
+public:
+    template <class... Args>
+    explicit TTreWinApp(Args&&... args) : TProLibWinApp<TBase>(std::forward<Args>(args)...) {
+        RegisterTimberTableFormats();
+    }
+    unsigned GetDefaultColour(int index) const override { return TimberDefaultColourAt(index); }
+    bool IsOwnModule(int module) const override {
+        return module == 72 || TProLibWinApp<TBase>::IsOwnModule(module);
+    }
+};
+
+using CVxProLibWinApp = TProLibWinApp<CPxtWinApp>;
+using CVxTreWinApp = TTreWinApp<CPxtWinApp>;

@@ -1,0 +1,30 @@
+// The window of a table document: the three-pane frame with the table tree, its placement kept
+// under number 2. Closing its last window asks the close dialog of the table (close, save, hide
+// or cancel); the table commands of the document (26202-26216) are handled here.
+#pragma once
+
+#include "framework/ui/C3WaySplitterFrame.h"
+
+class CVxProLibProfilDoc;
+class CVxTreProfilTreeCView;
+
+class CProLibProfil3WaySplitter : public C3WaySplitterFrame {
+public:
+    static constexpr int kPlacementNumber = 2;
+
+    CProLibProfil3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
+    // A new window of the table with its tree built, shown in the main frame; null when it
+    // could not be made.
+    static CProLibProfil3WaySplitter* Open(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
+
+    CVxProLibProfilDoc* GetTableDocument() const;
+    CVxTreProfilTreeCView* GetTableTree() const;
+    std::string GetDefaultFormPaneClass() const override { return "CEmptyView"; }
+    std::string GetDefaultGraphicPaneClass() const override { return "CEmptyView"; }
+
+    bool OnCommand(unsigned id) override;
+    bool OnUpdateCommand(CVxCmdUI& ui) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};

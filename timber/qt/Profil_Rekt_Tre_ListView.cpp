@@ -1,0 +1,116 @@
+#include "timber/qt/Profil_Rekt_Tre_ListView.h"
+
+#include <QToolBar>
+
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxChangeView.h"
+#include "framework/data/VxRecord.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/SpreadControlWnd.h"
+#include "timber/ProLibProfilKjoringRec.h"
+#include "timber/ProLibProfilTabellHolder.h"
+#include "timber/qt/ProLibProfilView.h"
+#include "timber/qt/VxProLibProfilDoc.h"
+#include "ui_0425_Profil_Rekt_Tre_ListView.h"
+
+namespace {
+
+constexpr unsigned kHintDataRedraw = 32807;
+constexpr unsigned kHintEditing = 26210;
+constexpr int kTableKey = 21752, kTableName = 21756;
+
+}  // namespace
+
+CProfil_Rekt_Tre_ListView::CProfil_Rekt_Tre_ListView(CPxtDocument* document, QWidget* parent)
+    : CObjectListView(kTemplateId, parent), m_ui(std::make_unique<Ui::Profil_Rekt_Tre_ListView>()) {
+    setObjectName("profilListView");
+    m_ui->setupUi(GetForm());
+    SetDocument(document);
+}
+
+CProfil_Rekt_Tre_ListView::~CProfil_Rekt_Tre_ListView() {
+    GetFormData().DetachControls();
+}
+
+CProLibProfilKjoringRec* CProfil_Rekt_Tre_ListView::GetTableRun() const {
+    auto* doc = dynamic_cast<CVxProLibProfilDoc*>(GetDocument());
+    return doc != nullptr ? doc->GetTableRun() : nullptr;
+}
+
+bool CProfil_Rekt_Tre_ListView::MayModify() const {
+    CProLibProfilKjoringRec* run = GetTableRun();
+    return run != nullptr && run->MayModify() != 0;
+}
+
+void CProfil_Rekt_Tre_ListView::FillControls() {
+    CVxRecord* run = GetDocument() != nullptr ? GetDocument()->GetRunRecord() : nullptr;
+    m_holder.SetRootSource(run);
+    m_list.SetRootSource(run);
+    GetFormData().AttachControl(kTableKey, &m_holder, 1);
+    GetFormData().AttachControl(kTableName, &m_holder, 2);
+    if (CSpreadControl* grid = CSpreadControlWnd::GridOf(GetListControl())) {
+        grid->SetColumnSource(1, 0, 0);
+        grid->SetColumnSource(2, 3, 1);
+        grid->SetColumnSource(3, 4, 2);
+        grid->SetSpreadInfo(&m_list);
+        grid->SetFont("MS Sans Serif", 8, 0, false, false, false, false);
+        for (int column = 1; column <= 3; ++column) grid->SetColumnWidth(column, 6.54);
+        grid->SetColumnWidth(1, 13.08);
+        grid->SetRowHeight(0, 12.5);
+        grid->SetCellTextFromResource(21734, 1, 0);  // "Navn"
+        grid->SetCellTextFromResource(21702, 2, 0);  // "h"
+        grid->SetCellTextFromResource(21706, 3, 0);  // "b"
+    }
+    UpdateReadOnly();
+}
+
+int CProfil_Rekt_Tre_ListView::SetDataGroup(CVxChangeView* group) {
+    auto* holder = group != nullptr
+                       ? dynamic_cast<CProLibProfilTabellHolder*>(group->GetDataSource())
+                       : nullptr;
+    if (holder != nullptr) {
+        m_holder.SetMainSource(holder);
+        m_list.SetMainSource(holder->GetProfiles());
+    }
+    GetFormData().RefreshAllControls();
+    UpdateReadOnly();
+    UpdateNavigateButtons();
+    return 1;
+}
+
+void CProfil_Rekt_Tre_ListView::UpdateReadOnly() {
+    CProLibProfilKjoringRec* run = GetTableRun();
+    const bool keyEditable = run != nullptr && run->IsEditable() != 0 && run->GetStatus() <= 0;
+    SetFieldReadOnly(GetForm(), kTableKey, !keyEditable);
+    SetFieldReadOnly(GetForm(), kTableName, !MayModify());
+}
+
+void CProfil_Rekt_Tre_ListView::InsertRecord() {
+    if (MayModify()) CObjectListView::InsertRecord();
+}
+
+void CProfil_Rekt_Tre_ListView::CutRecord() {
+    if (MayModify()) CObjectListView::CutRecord();
+}
+
+void CProfil_Rekt_Tre_ListView::OnUpdateNavigateCommand(CVxCmdUI& ui) {
+    if ((ui.id == kCmdInsertRecord || ui.id == kCmdCutRecord) && !MayModify()) {
+        ui.Enable(false);
+        return;
+    }
+    CObjectListView::OnUpdateNavigateCommand(ui);
+}
+
+void CProfil_Rekt_Tre_ListView::OnUpdate(unsigned hint, LPARAM object) {
+    CObjectListView::OnUpdate(hint, object);
+    if (hint == kHintDataRedraw) viewport()->update();
+    if (hint == kHintEditing) UpdateReadOnly();
+}
+
+LRESULT CProfil_Rekt_Tre_ListView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    if (wParam == 1 && (message == kHintEditing || message == kHintDataRedraw)) {
+        OnUpdate(message, lParam);
+        return 0;
+    }
+    return CObjectListView::OnMessage(message, wParam, lParam);
+}

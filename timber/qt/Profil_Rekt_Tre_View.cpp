@@ -1,0 +1,51 @@
+#include "timber/qt/Profil_Rekt_Tre_View.h"
+
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxChangeView.h"
+#include "framework/data/VxRecord.h"
+#include "ui_0426_Profil_Rekt_Tre_View.h"
+
+namespace {
+
+constexpr unsigned kHelpText = 22453;
+// (control, profile column) of the form's fields.
+constexpr std::pair<int, int> kFields[] = {{21732, 0}, {21712, 5},  {21708, 6},
+                                           {21700, 3}, {21704, 4},  {21716, 8},
+                                           {21720, 9}, {21724, 10}, {21728, 11}};
+
+}  // namespace
+
+CProfil_Rekt_Tre_View::CProfil_Rekt_Tre_View(CPxtDocument* document, QWidget* parent)
+    : CProLibProfilView(kTemplateId, parent), m_ui(std::make_unique<Ui::Profil_Rekt_Tre_View>()) {
+    setObjectName("profilView");
+    m_ui->setupUi(GetForm());
+    SetFormTextId(static_cast<int>(kHelpText));
+    SetDocument(document);
+}
+
+CProfil_Rekt_Tre_View::~CProfil_Rekt_Tre_View() {
+    GetFormData().DetachControls();
+}
+
+void CProfil_Rekt_Tre_View::FillControls() {
+    if (GetDocument() != nullptr) m_info.SetRootSource(GetDocument()->GetRunRecord());
+    for (const auto& [id, column] : kFields) GetFormData().AttachControl(id, &m_info, column);
+    UpdateReadOnly();
+}
+
+int CProfil_Rekt_Tre_View::SetDataGroup(CVxChangeView* group) {
+    if (group != nullptr && group->GetDataSource() != nullptr)
+        m_info.SetMainSource(group->GetDataSource());
+    GetFormData().RefreshAllControls();
+    UpdateReadOnly();
+    UpdateNavigateButtons();
+    return 1;
+}
+
+void CProfil_Rekt_Tre_View::UpdateReadOnly() {
+    const bool modify = MayModify();
+    const bool editable = IsEditable();
+    for (int id : {21732, 21700, 21704}) SetFieldReadOnly(GetForm(), id, !modify);
+    for (int id : {21712, 21708, 21716, 21720, 21724, 21728})
+        SetFieldReadOnly(GetForm(), id, !editable);
+}

@@ -1,0 +1,37 @@
+#include "timber/qt/TreGeomValgTreeCtrl.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "framework/ui/VxCommandRouter.h"
+#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxWinApp.h"
+
+CTreGeomValgTreeCtrl::CTreGeomValgTreeCtrl(QWidget* parent) : CTreeCtrlEx(parent) {
+    setObjectName("profilValg");
+}
+
+void CTreGeomValgTreeCtrl::FillChoiceMenu(QMenu& menu) {
+    CVxWinApp* app = CVxWinApp::Get();
+    if (app == nullptr || app->GetMainFrame() == nullptr) return;
+    CVxCommandRouter& router = app->GetMainFrame()->GetRouter();
+    menu.setTitle("Profilvalg");
+    menu.addAction(router.AddAction(26216, "Nytt vilkårlig &tverrsnitt"));
+    menu.addAction(router.AddAction(26222, "&Nytt tverrsnitt i "));
+    menu.addAction(router.AddAction(26223, "&Endre dette tverrsnitt"));
+    menu.addAction(router.AddAction(26224, "Fjern dette tverrsnitt"));
+    menu.addAction(router.AddAction(26221, "&Åpne eksisterende tverrsnitt"));
+    menu.addAction(router.AddAction(26046, "&Velg dette tverrsnitt"));
+}
+
+void CTreGeomValgTreeCtrl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton || !hasFocus()) {
+        CTreeCtrlEx::mousePressEvent(event);
+        return;
+    }
+    QMenu menu(parentWidget() != nullptr ? parentWidget() : this);
+    FillChoiceMenu(menu);
+    const QPoint at = event->globalPosition().toPoint();
+    if (showMenu && showMenu(menu, at)) return;
+    menu.exec(at);
+}

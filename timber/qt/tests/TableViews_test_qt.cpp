@@ -1,0 +1,168 @@
+// The panes of a table window: the profile form (426) and the table's list form (425) with the
+// fields they let the user edit by what the table allows, the profile drawn in the graphic pane
+// and drawn again when h is edited, and the pane of a project's section geometry that draws the
+// geometry's new profile.
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+
+#include "framework/ui/SpreadSheetModel.h"
+#include "framework/ui/SpreadSheetView.h"
+#include "timber/qt/ProLibGrafView.h"
+#include "timber/qt/Profil_Rekt_Tre_ListView.h"
+#include "timber/qt/Profil_Rekt_Tre_View.h"
+#include "timber/qt/TreGeomValgTreeCtrl.h"
+#include "timber/qt/tests/TableAppFixture.h"
+#include "timber/tests/timber_check_model.h"
+
+namespace {
+
+using namespace tabletest;
+
+QLineEdit* Field(QWidget* view, int id) {
+    return qobject_cast<QLineEdit*>(Control(view, id));
+}
+
+class TableViewsTest : public TableAppTest {
+protected:
+    // The standard table open, with its frame.
+    CProLibProfil3WaySplitter* OpenStandard() {
+        Start();
+        WriteStandard();
+        doc = OpenTable(Standard());
+        return doc != nullptr ? FrameOf(doc) : nullptr;
+    }
+    CVxTreProfilDoc* doc = nullptr;
+};
+
+TEST_F(TableViewsTest, ProfilFormFieldsFollowWhatTheTableAllows) {
+    CProLibProfil3WaySplitter* frame = OpenStandard();
+    ASSERT_NE(frame, nullptr);
+    const CTreeItemRef sawn = frame->GetTableTree()->GetRootItem().GetChild().GetChild();
+    const CTreeItemRef first = sawn.GetChild();
+    first.Select();
+    QApplication::processEvents();
+    auto* form = dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    auto* pane = dynamic_cast<CProLibGrafPane*>(frame->GetGraphicPane());
+    ASSERT_NE(pane, nullptr);
+    CProLibGrafView* graf = pane->GetView();
+    ASSERT_NE(graf->GetProfil(), nullptr);
+    EXPECT_EQ(graf->GetProfil()->GetText(0), "48x98");
+    // The shown profile: 48 x 98, A = 0.048 x 0.098 = 4.704e-3.
+    EXPECT_EQ(Field(form, 21732)->text(), "48x98");
+    EXPECT_EQ(Field(form, 21708)->text(), "4,704e-03");
+    // A standard table: nothing may be edited.
+    for (int id : {21732, 21700, 21704, 21712, 21708, 21716, 21720, 21724, 21728})
+        EXPECT_TRUE(Field(form, id)->isReadOnly()) << id;
+    CVxCmdUI insert;
+    insert.id = kCmdInsertRecord;
+    form->OnUpdateNavigateCommand(insert);
+    EXPECT_FALSE(insert.enabled);
+
+    // Editing allowed: an edited table; name, h and b and the constants may be edited.
+    box.QueueAnswer(IDOK);
+    ASSERT_TRUE(frame->OnCommand(26210));
+    QApplication::processEvents();
+    for (int id : {21732, 21700, 21704, 21712, 21708, 21716, 21720, 21724, 21728})
+        EXPECT_FALSE(Field(form, id)->isReadOnly()) << id;
+
+    // Editing h repaints the drawing: 0.2 x 0.048 gives A = 9.6e-3.
+    QApplication::processEvents();
+    const int paints = graf->GetPaintCount();
+    QLineEdit* h = Field(form, 21700);
+    h->setFocus();
+    h->selectAll();
+    QTest::keyClicks(h, "0,2");
+    Field(form, 21704)->setFocus();
+    QApplication::processEvents();
+    auto* profil = graf->GetProfil();
+    EXPECT_FLOAT_EQ(profil->GetFloat(REKT_H), 0.2f);
+    EXPECT_NEAR(profil->GetFloat(REKT_AREA), 0.0096, 1e-8);
+    EXPECT_EQ(Field(form, 21708)->text(), "9,600e-03");
+    EXPECT_GT(graf->GetPaintCount(), paints);
+}
+
+TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
+    Start();
+    const std::string path = Root() + "/work/mine.tpr";
+    WriteTable(
+        path, 1,
+        {{"//OPS/NOR/TIM/R/EGENK0", "a", 0.1, 0.05}, {"//OPS/NOR/TIM/R/EGENK0", "b", 0.2, 0.05}});
+    doc = OpenTable(path);
+    ASSERT_NE(doc, nullptr);
+    CProLibProfil3WaySplitter* frame = FrameOf(doc);
+    ASSERT_NE(frame, nullptr);
+    const CTreeItemRef table = frame->GetTableTree()->GetRootItem().GetChild().GetChild();
+    ASSERT_EQ(table.GetText(), "Egendefinert konstruksjonsvirke");
+    table.Select();
+    QApplication::processEvents();
+    auto* form = dynamic_cast<CProfil_Rekt_Tre_ListView*>(frame->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Field(form, 21752)->text(), "//OPS/NOR/TIM/R/EGENK0");
+    EXPECT_TRUE(Field(form, 21752)->isReadOnly());   // status 1
+    EXPECT_FALSE(Field(form, 21756)->isReadOnly());  // the name may be changed
+    // The grid: name, h and b of each profile.
+    CSpreadSheetView* sheet = nullptr;  // the grid that stands in for the template's table
+    for (QTableView* table : form->findChildren<QTableView*>())
+        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) sheet = grid;
+    ASSERT_NE(sheet, nullptr);
+    auto cell = [&](int row, int column) {
+        return sheet->GetModel()
+            ->data(sheet->GetModel()->index(row, column), Qt::DisplayRole)
+            .toString();
+    };
+    EXPECT_EQ(cell(0, 0), "a");
+    EXPECT_EQ(cell(1, 0), "b");
+    EXPECT_EQ(cell(1, 1), "0,200");
+    // Status 2: still read-only.
+    doc->GetTreRun()->SetInt(2, PROLIB_STATUS);
+    doc->UpdateAllViews(nullptr, 26210, nullptr);
+    EXPECT_TRUE(Field(form, 21752)->isReadOnly());
+}
+
+// A project's section geometry in its pane: the geometry's profile is drawn, and a new profile
+// linked into column 9 is drawn in its place.
+TEST_F(TableViewsTest, GeometryPaneDrawsTheNewProfile) {
+    CheckModel m({{0.195, 0.045}, {0.220, 0.045}});
+    CProLibBibGrafView view(&m.doc);
+    view.resize(200, 200);
+    view.show();
+    view.ShowDataGroup(m.geometry->GetChangeView(0, false));
+    ASSERT_NE(view.GetProfil(), nullptr);
+    EXPECT_EQ(view.GetProfil()->GetText(0), "45x195");
+    QApplication::processEvents();
+    const int paints = view.GetPaintCount();
+    EXPECT_GT(paints, 0);
+    ASSERT_TRUE(m.geometry->SetProfil(m.TableProfil(1)));
+    QApplication::processEvents();
+    ASSERT_NE(view.GetProfil(), nullptr);
+    EXPECT_EQ(view.GetProfil()->GetText(0), "45x220");
+    EXPECT_GT(view.GetPaintCount(), paints);
+}
+
+// The section chooser of the projects: a right press with the focus shows menu 371; without the
+// focus it does not.
+TEST_F(TableViewsTest, SectionChooserOpensItsMenuOnARightPress) {
+    Start();
+    CTreGeomValgTreeCtrl tree(Main());
+    tree.resize(200, 200);
+    tree.show();
+    QStringList shown;
+    tree.showMenu = [&](QMenu& menu, const QPoint&) {
+        for (QAction* action : menu.actions()) shown << action->text();
+        return true;
+    };
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(shown.isEmpty());
+    tree.setFocus();
+    QApplication::setActiveWindow(Main());
+    QApplication::processEvents();
+    if (!tree.hasFocus()) GTEST_SKIP() << "the offscreen platform gave no focus";
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(shown, (QStringList{"Nytt vilkårlig &tverrsnitt", "&Nytt tverrsnitt i ",
+                                  "&Endre dette tverrsnitt", "Fjern dette tverrsnitt",
+                                  "&Åpne eksisterende tverrsnitt", "&Velg dette tverrsnitt"}));
+}
+
+}  // namespace
