@@ -1,7 +1,6 @@
 #include "timber/qt/ProLibGrafView.h"
 
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
@@ -80,19 +79,10 @@ int CProLibBibGrafView::ShowDataGroup(CVxChangeView* group) {
     return 1;
 }
 
-CProLibGrafPane::CProLibGrafPane(CProLibGrafView* view, QWidget* parent)
-    : QWidget(parent), m_view(view) {
-    setObjectName("profilGrafPane");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
-}
-
 void RegisterProLibGrafViews() {
-    CVxViewClass::Register("CProLibGrafView", [](CPxtDocument* doc) -> QWidget* {
-        return new CProLibGrafPane(new CProLibGrafView(doc));
-    });
+    CVxViewClass::Register("CProLibGrafView",
+                           [](CPxtDocument* doc) -> QWidget* { return new CProLibGrafView(doc); });
     CVxViewClass::Register("CProLibBibGrafView", [](CPxtDocument* doc) -> QWidget* {
-        return new CProLibGrafPane(new CProLibBibGrafView(doc));
+        return new CProLibBibGrafView(doc);
     });
 }

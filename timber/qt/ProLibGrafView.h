@@ -4,8 +4,8 @@
 // whose linked profile, column 9, it draws).
 #pragma once
 
+#include "framework/output/qt/VxOutputView.h"
 #include "framework/ui/VxGraphicPaneView.h"
-#include "framework/ui/draw/VxOutputView.h"
 
 class CPxtDocument;
 class CProLibProfil;
@@ -40,21 +40,6 @@ public:
     // Binds every column of the group's source to the view (any change repaints it) and shows
     // the source's profile.
     int ShowDataGroup(CVxChangeView* group) override;
-};
-
-// The graphic pane around a profile view: the three-pane frame hands the selected data group to
-// the graphic pane views it knows (CVxGraphicPaneView), which an output view cannot be (the two
-// declare ShowDataGroup with different results), so the pane passes the group on to its view.
-class CProLibGrafPane : public QWidget, public CVxGraphicPaneView {
-public:
-    explicit CProLibGrafPane(CProLibGrafView* view, QWidget* parent = nullptr);
-    CProLibGrafView* GetView() const { return m_view; }
-    void SetPaneFlags(std::uint32_t flags) override { m_paneFlags = flags; }
-    void ShowDataGroup(CVxChangeView* group) override { m_view->ShowDataGroup(group); }
-
-private:
-    CProLibGrafView* m_view;
-    std::uint32_t m_paneFlags = 0;
 };
 
 // Registers the two views under their class names.

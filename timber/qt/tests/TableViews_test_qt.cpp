@@ -44,9 +44,8 @@ TEST_F(TableViewsTest, ProfilFormFieldsFollowWhatTheTableAllows) {
     QApplication::processEvents();
     auto* form = dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetFormPaneView());
     ASSERT_NE(form, nullptr);
-    auto* pane = dynamic_cast<CProLibGrafPane*>(frame->GetGraphicPane());
-    ASSERT_NE(pane, nullptr);
-    CProLibGrafView* graf = pane->GetView();
+    auto* graf = dynamic_cast<CProLibGrafView*>(frame->GetGraphicPane());
+    ASSERT_NE(graf, nullptr);
     ASSERT_NE(graf->GetProfil(), nullptr);
     EXPECT_EQ(graf->GetProfil()->GetText(0), "48x98");
     // The shown profile: 48 x 98, A = 0.048 x 0.098 = 4.704e-3.
