@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kText = 23248;
+constexpr int kRunningLabel = 23248;
 constexpr unsigned kRunning = 27456, kAskCancel = 27460;
 constexpr qint64 kPumpIntervalMs = 30;
 
@@ -50,7 +50,7 @@ bool CVxCalcDialog::OnInitDialog() {
     // The framework's part first: it gives labels the texts of their ids.
     CVxDialog::OnInitDialog();
     m_ui->cancelButton->setVisible(m_cancelAtOnce);
-    SetDlgItemText(kText, QString::fromStdString(LoadString(kRunning)));
+    SetDlgItemText(kRunningLabel, QString::fromStdString(LoadString(kRunning)));
     if (CVxWinApp* app = CVxWinApp::Get())
         setWindowTitle(QString::fromStdString(app->GetAppDocTitle()));
     return true;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -138,6 +140,15 @@ TEST_F(SideOppsettTest, OkAfterOnlyTheFontsPageWritesTheFontWithoutUndoAndKeepsR
         EXPECT_EQ(list->item(11)->text(), "Forklaringer");
         list->setCurrentRow(2);
         Click(s, 5, 23090);
+        // The sample: the chosen colour on white.
+        const QImage sample = Control<QLabel>(Page(s, 5), 23089)->pixmap().toImage();
+        ASSERT_FALSE(sample.isNull());
+        EXPECT_EQ(sample.pixelColor(0, 0), QColor(Qt::white));
+        bool inked = false;
+        for (int y = 0; y < sample.height() && !inked; ++y)
+            for (int x = 0; x < sample.width() && !inked; ++x)
+                inked = sample.pixelColor(x, y) == QColor(0xC0, 0, 0);  // 0x0000C0 as 0x00BBGGRR
+        EXPECT_TRUE(inked);
         Ok(s);
     });
     EXPECT_TRUE(ok);
