@@ -63,6 +63,8 @@ void CVxCalcDialog::PumpOneMessage() {
 }
 
 bool CVxCalcDialog::HasFocus() const {
+    // A window hidden by its Cancel had the focus when the user cancelled.
+    if (m_focusWhenHidden) return true;
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && (focus == this || isAncestorOf(focus));
 }
@@ -77,6 +79,7 @@ void CVxCalcDialog::reject() {
         if (answer != IDYES) return;
     }
     CalculationCancelled = true;
+    m_focusWhenHidden = HasFocus();
     // Hidden only: the calculation's owner destroys the window once the calculation has ended.
     hide();
 }

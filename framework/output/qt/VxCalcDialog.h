@@ -40,5 +40,6 @@ private:
     std::unique_ptr<Ui::VxCalcDialog> m_ui;
     bool m_cancelAtOnce;
     bool m_asking = false;
+    bool m_focusWhenHidden = false;
     QElapsedTimer m_sincePump;
 };
