@@ -31,6 +31,13 @@ struct VxPrintRequest {
     std::string outputFile;   // printing to this file (PDF) instead of a printer when not empty
 };
 
+// A font with its size in tenths of a point and its colour (0x00BBGGRR).
+struct VxFontChoice {
+    LOGFONT font;
+    int size = 0;
+    unsigned colour = 0;
+};
+
 // Colours are 0x00BBGGRR.
 class CVxCommonDialogs {
 public:
@@ -41,6 +48,8 @@ public:
     virtual bool ChoosePrinter(VxPrintRequest& request) = 0;
     virtual std::optional<LOGFONT> ChooseFont(const LOGFONT& initial) = 0;
     virtual std::optional<unsigned> ChooseColour(unsigned initial) = 0;
+    // A font together with its colour; the base asks for the font only and keeps the colour.
+    virtual std::optional<VxFontChoice> ChooseFontAndColour(const VxFontChoice& initial);
 };
 
 // Installs a service (null: none); returns the one it replaces.
@@ -65,18 +74,26 @@ public:
     void QueuePrinter(std::optional<VxPrintRequest> answer) { m_printers.push_back(answer); }
     void QueueFont(std::optional<LOGFONT> font) { m_fonts.push_back(std::move(font)); }
     void QueueColour(std::optional<unsigned> colour) { m_colours.push_back(colour); }
+    void QueueFontChoice(std::optional<VxFontChoice> choice) {
+        m_fontChoices.push_back(std::move(choice));
+    }
+    // The font and colour each font-and-colour request started from.
+    const std::vector<VxFontChoice>& FontChoiceRequests() const { return m_fontChoiceRequests; }
     const std::vector<VxFileRequest>& FileRequests() const { return m_fileRequests; }
 
     std::optional<std::string> ChooseFile(const VxFileRequest& request) override;
     bool ChoosePrinter(VxPrintRequest& request) override;
     std::optional<LOGFONT> ChooseFont(const LOGFONT& initial) override;
     std::optional<unsigned> ChooseColour(unsigned initial) override;
+    std::optional<VxFontChoice> ChooseFontAndColour(const VxFontChoice& initial) override;
 
 private:
     std::deque<std::optional<std::string>> m_files;
     std::deque<std::optional<VxPrintRequest>> m_printers;
     std::deque<std::optional<LOGFONT>> m_fonts;
     std::deque<std::optional<unsigned>> m_colours;
+    std::deque<std::optional<VxFontChoice>> m_fontChoices;
+    std::vector<VxFontChoice> m_fontChoiceRequests;
     std::vector<VxFileRequest> m_fileRequests;
     CVxCommonDialogs* m_previous;
 };

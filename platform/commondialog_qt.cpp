@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
 
 CQtCommonDialogs::CQtCommonDialogs(QWidget* parent)
     : m_parent(parent),
@@ -97,4 +102,80 @@ std::optional<unsigned> CQtCommonDialogs::ChooseColour(unsigned initial) {
     if (!colour.isValid()) return std::nullopt;
     return static_cast<unsigned>(colour.red()) | (static_cast<unsigned>(colour.green()) << 8) |
            (static_cast<unsigned>(colour.blue()) << 16);
+}
+
+namespace {
+
+QColor FromBgr(unsigned bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+unsigned ToBgr(const QColor& colour) {
+    return static_cast<unsigned>(colour.red()) | (static_cast<unsigned>(colour.green()) << 8) |
+           (static_cast<unsigned>(colour.blue()) << 16);
+}
+
+void ShowSwatch(QPushButton* button, unsigned bgr) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, FromBgr(bgr));
+    button->setPalette(palette);
+    button->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+std::optional<VxFontChoice> CQtCommonDialogs::ChooseFontAndColour(const VxFontChoice& initial) {
+    // The size decides the font's size; the height (pixels at 96 per inch) follows it.
+    QFont start(QString::fromStdString(initial.font.lfFaceName));
+    if (initial.size > 0)
+        start.setPointSizeF(initial.size / 10.0);
+    else if (initial.font.lfHeight != 0)
+        start.setPixelSize(std::abs(initial.font.lfHeight));
+    start.setWeight(
+        static_cast<QFont::Weight>(initial.font.lfWeight > 0 ? initial.font.lfWeight : 400));
+    start.setItalic(initial.font.lfItalic != 0);
+    start.setUnderline(initial.font.lfUnderline != 0);
+    start.setStrikeOut(initial.font.lfStrikeOut != 0);
+
+    QDialog dialog(Parent());
+    dialog.setWindowTitle("Skrift");
+    auto* fonts = new QFontDialog(start, &dialog);
+    fonts->setOptions(QFontDialog::NoButtons);
+    fonts->setWindowFlags(Qt::Widget);
+    unsigned colour = initial.colour;
+    auto* colourButton = new QPushButton("&Farge...", &dialog);
+    ShowSwatch(colourButton, colour);
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor chosen = QColorDialog::getColor(FromBgr(colour), &dialog, "Farge");
+        if (!chosen.isValid()) return;
+        colour = ToBgr(chosen);
+        ShowSwatch(colourButton, colour);
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText("Avbryt");
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addWidget(colourButton);
+    row->addStretch(1);
+    row->addWidget(buttons);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(fonts);
+    layout->addLayout(row);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+    const QFont font = fonts->currentFont();
+    VxFontChoice choice = initial;
+    const double points =
+        font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    choice.size = static_cast<int>(std::lround(points * 10));
+    choice.font.lfHeight = -static_cast<std::int32_t>(std::lround(points * 96 / 72));
+    choice.font.lfFaceName = font.family().toStdString();
+    choice.font.lfWeight = font.bold() ? 700 : 400;
+    choice.font.lfItalic = font.italic() ? 1 : 0;
+    choice.font.lfUnderline = font.underline() ? 1 : 0;
+    choice.font.lfStrikeOut = font.strikeOut() ? 1 : 0;
+    choice.colour = colour;
+    return choice;
 }

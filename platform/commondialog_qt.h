@@ -21,6 +21,8 @@ public:
     bool ChoosePrinter(VxPrintRequest& request) override;
     std::optional<LOGFONT> ChooseFont(const LOGFONT& initial) override;
     std::optional<unsigned> ChooseColour(unsigned initial) override;
+    // Qt's font dialog has no colour: it is shown inside a dialog of its own with a colour button.
+    std::optional<VxFontChoice> ChooseFontAndColour(const VxFontChoice& initial) override;
 
     // The printer the last print dialog chose (kept for the printout).
     QPrinter& Printer() { return *m_printer; }

@@ -84,3 +84,17 @@ std::optional<LOGFONT> CScriptedCommonDialogs::ChooseFont(const LOGFONT&) {
 std::optional<unsigned> CScriptedCommonDialogs::ChooseColour(unsigned) {
     return TakeFront(m_colours);
 }
+
+std::optional<VxFontChoice> CVxCommonDialogs::ChooseFontAndColour(const VxFontChoice& initial) {
+    std::optional<LOGFONT> font = ChooseFont(initial.font);
+    if (!font) return std::nullopt;
+    VxFontChoice choice = initial;
+    choice.font = *font;
+    return choice;
+}
+
+std::optional<VxFontChoice> CScriptedCommonDialogs::ChooseFontAndColour(
+    const VxFontChoice& initial) {
+    m_fontChoiceRequests.push_back(initial);
+    return TakeFront(m_fontChoices);
+}

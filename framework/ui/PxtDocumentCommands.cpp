@@ -1,10 +1,37 @@
 #include "framework/ui/PxtDocumentCommands.h"
 
+#include <map>
+
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxGlobals.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 
+namespace {
+
+constexpr unsigned kDocumentInfo = 26000, kPageSetup = 57605;
+
+std::map<unsigned, CPxtDocumentCommands::DialogCommand>& DialogCommands() {
+    static std::map<unsigned, CPxtDocumentCommands::DialogCommand> commands;
+    return commands;
+}
+
+const CPxtDocumentCommands::DialogCommand* FindDialogCommand(unsigned id) {
+    if (id != kDocumentInfo && id != kPageSetup) return nullptr;
+    const auto found = DialogCommands().find(id);
+    return found != DialogCommands().end() && found->second ? &found->second : nullptr;
+}
+
+}  // namespace
+
+void CPxtDocumentCommands::SetDialogCommand(unsigned id, DialogCommand dialog) {
+    DialogCommands()[id] = std::move(dialog);
+}
+
 bool CPxtDocumentCommands::OnCommand(unsigned id) {
+    if (const DialogCommand* dialog = FindDialogCommand(id)) {
+        (*dialog)(*m_document, m_mainFrame);
+        return true;
+    }
     switch (id) {
         case 57602:
             m_mainFrame->CloseDocument(m_document);
@@ -36,6 +63,10 @@ bool CPxtDocumentCommands::OnCommand(unsigned id) {
 }
 
 bool CPxtDocumentCommands::OnUpdateCommand(CVxCmdUI& ui) {
+    if (FindDialogCommand(ui.id) != nullptr) {
+        ui.Enable();
+        return true;
+    }
     switch (ui.id) {
         case 57602:
         case 57604:

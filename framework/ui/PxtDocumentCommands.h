@@ -1,12 +1,16 @@
 // The commands of an engineering document in its windows: Close, Save, Save As, Undo and Redo
-// with their texts, Calculate, and Print and Print preview through the main frame. Each document
+// with their texts, Calculate, Print and Print preview through the main frame, and the document's
+// dialogs (document information, page setup). Each document
 // window routes through one of these after its view and before its frame.
 #pragma once
+
+#include <functional>
 
 #include "framework/ui/VxCmdTarget.h"
 
 class CPxtDocument;
 class CVxMDIFrameWnd;
+class QWidget;
 
 class CPxtDocumentCommands : public CVxCmdTarget {
 public:
@@ -15,6 +19,12 @@ public:
 
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(CVxCmdUI& ui) override;
+
+    // The dialog a document command runs (document information 26000, page setup 57605): the
+    // dialogs come with the output library, which installs them here. A command without one is
+    // not handled.
+    using DialogCommand = std::function<void(CPxtDocument& document, QWidget* parent)>;
+    static void SetDialogCommand(unsigned id, DialogCommand dialog);
 
 private:
     CPxtDocument* m_document;

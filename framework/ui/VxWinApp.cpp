@@ -319,3 +319,18 @@ bool CVxWinApp::OnUpdateCommand(CVxCmdUI& ui) {
     ui.Enable();
     return true;
 }
+
+namespace {
+CVxWinApp::ProgressWindowMaker& ProgressMaker() {
+    static CVxWinApp::ProgressWindowMaker maker;
+    return maker;
+}
+}  // namespace
+
+std::unique_ptr<CVxProgressWindow> CVxWinApp::CreateProgressWindow(bool cancelAtOnce) {
+    return ProgressMaker() ? ProgressMaker()(cancelAtOnce) : nullptr;
+}
+
+void CVxWinApp::SetProgressWindowMaker(ProgressWindowMaker maker) {
+    ProgressMaker() = std::move(maker);
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -115,6 +116,11 @@ public:
     void EnableMainWindow(bool enable) override;
     void FocusMainWindow() override;
     void Beep() override;
+    // The calculation's progress window, made by the maker the output library installs; none
+    // without one.
+    std::unique_ptr<CVxProgressWindow> CreateProgressWindow(bool cancelAtOnce) override;
+    using ProgressWindowMaker = std::function<std::unique_ptr<CVxProgressWindow>(bool)>;
+    static void SetProgressWindowMaker(ProgressWindowMaker maker);
     void OnDocumentTitleChanged(CVxDocument& document) override;
     std::string AskSavePath(CVxDocument& document) override;
     // The low-memory text in a stop box; Cancel (when allowed) ends the program at once.

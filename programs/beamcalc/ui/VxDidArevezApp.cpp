@@ -4,6 +4,7 @@
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxIniFile.h"
+#include "framework/output/qt/OutputDialogs.h"
 #include "framework/ui/EmptyView.h"
 #include "framework/ui/VxCommandLine.h"
 #include "framework/ui/VxQtIntlSource.h"
@@ -62,6 +63,7 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     SetApplicationProfileKey("Software\\" + LoadString(1866) + "\\beamcalc");
     CountrySettings().ReadIntlSettings(nullptr, CVxQtIntlSource());
     if (!InitInstance(executable)) return false;
+    VxInstallOutputDialogs();
 
     auto docTemplate = std::make_unique<CVxMultiDocTemplate>(
         [] { return std::make_unique<CVxDidArevezDoc>(); }, GetDocTypeTag());

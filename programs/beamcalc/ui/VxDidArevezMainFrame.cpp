@@ -15,6 +15,9 @@ CVxDidArevezMainFrame::CVxDidArevezMainFrame(CVxWinApp* app) : CVxMDIFrameWnd(ap
     AddCommand(file, 57603, "&Lagre", QKeySequence("Ctrl+S"));
     AddCommand(file, 57604, "Lagre &som...");
     file->addSeparator();
+    AddCommand(file, 26000, "&Dokumentinformasjon...");
+    AddCommand(file, 57605, "U&tskriftsformat...");
+    file->addSeparator();
     AddCommand(file, 26005, "&Firmaopplysninger...");
     file->addSeparator();
     for (unsigned id = 57616; id <= 57619; ++id) AddCommand(file, id, "Siste filer");

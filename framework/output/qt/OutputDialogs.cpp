@@ -1,0 +1,20 @@
+#include "framework/output/qt/OutputDialogs.h"
+
+#include "framework/data/PxtDocument.h"
+#include "framework/output/qt/DocumentInfoDialog.h"
+#include "framework/output/qt/EndreGrenserDialog.h"
+#include "framework/output/qt/SideOppsettSheet.h"
+#include "framework/output/qt/VxCalcDialog.h"
+#include "framework/ui/PxtDocumentCommands.h"
+
+void VxInstallOutputDialogs() {
+    CPxtDocumentCommands::SetDialogCommand(26000, [](CPxtDocument& document, QWidget* parent) {
+        CDocumentInfoDialog dialog(&document, parent);
+        dialog.DoModal();
+    });
+    CPxtDocumentCommands::SetDialogCommand(57605, [](CPxtDocument& document, QWidget* parent) {
+        CSideOppsettSheet::Run(document, parent);
+    });
+    CEndreGrenserDialog::Install();
+    CVxCalcDialog::Install();
+}

@@ -1,0 +1,41 @@
+// Helpers of the output dialogs' tests: acting inside a modal dialog while it runs, and the bytes
+// of a run record.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "framework/ui/VxWnd.h"
+
+class CPxtDocument;
+class QWidget;
+
+// Runs `start` (which opens a modal dialog); once the dialog is up, `inside` acts on it; a dialog
+// still open afterwards is rejected.
+template <class Dialog>
+void WhileModal(const std::function<void()>& start, const std::function<void(Dialog&)>& inside) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        seen = true;
+        inside(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    start();
+    if (!seen) ADD_FAILURE() << "no modal dialog of the expected class came up";
+}
+
+// The run record of the document as its file stores it.
+std::vector<std::uint8_t> RunRecordBytes(CPxtDocument& document);
+
+// The control of the id below `parent` as the class asked for (null when none or another class).
+template <class T>
+T* Control(QWidget* parent, int id) {
+    return qobject_cast<T*>(CVxWnd::FindChildById(parent, id));
+}
