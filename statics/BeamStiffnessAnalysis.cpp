@@ -67,13 +67,17 @@ private:
 
 // ---- the steps of a statics run ----
 
-// Fresh section points on every span and no result of a previous run: the load cases' section,
+// The section points of every span as a fresh build would make them (kept where they stand) and
+// no result of a previous run: the load cases' section,
 // displacement and reaction records and every combination's records are reset.
 void ResetResults(CStatBjelkVxRec* run) {
     if (CVxRecordList* patterns = run->PatternCombinations(); patterns != nullptr)
         patterns->RemoveAll(0, nullptr);
-    ForEachRecord(run->Members(),
-                  [](CVxRecord* r) { static_cast<CStavVxElem*>(r)->BuildSections(0); });
+    {
+        CLastVxRec::StationPass pass;
+        ForEachRecord(run->Members(),
+                      [](CVxRecord* r) { static_cast<CStavVxElem*>(r)->UpdateSections(0); });
+    }
     CVxRecordList* nodes = run->GetList(kListNodes);
     ForEachRecord(run->LoadCases(), [&](CVxRecord* r) {
         auto* loadCase = static_cast<CLastVxRec*>(r);

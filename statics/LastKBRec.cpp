@@ -109,6 +109,22 @@ bool CLastKBRec::IsColumnInFile(int column) {
 }
 
 void CLastKBRec::AddSectionPositions(CStavVxElem* member, float w, int) {
+    if (const unsigned pass = StationPass::Current(); pass != 0) {
+        // Every member asks in one pass: the loads are sorted by member once, not searched for
+        // each member.
+        if (m_stationLoadsPass != pass) {
+            m_stationLoads.clear();
+            ForEachRecord(GetLoads(), [&](CVxRecord* r) {
+                auto* load = static_cast<CEnkLastVxRec*>(r);
+                if (load->m_type == 1 || load->m_type == 2)
+                    m_stationLoads[load->GetMember()].push_back(load->m_x1);
+            });
+            m_stationLoadsPass = pass;
+        }
+        if (auto found = m_stationLoads.find(member); found != m_stationLoads.end())
+            for (float x : found->second) member->InsertSectionsAroundPoint(x, w, nullptr);
+        return;
+    }
     ForEachRecord(GetLoads(), [&](CVxRecord* r) {
         auto* load = static_cast<CEnkLastVxRec*>(r);
         if (load->GetMember() == member && (load->m_type == 1 || load->m_type == 2))

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "statics/LastVxRec.h"
@@ -132,4 +133,8 @@ private:
     // case.
     template <class F>
     void ForEachSectionRecord(CStavVxElem* span, F f);
+
+    // The x of the point and moment loads on each member, in load order, for one station pass.
+    std::unordered_map<const CVxRecord*, std::vector<float>> m_stationLoads;
+    unsigned m_stationLoadsPass = 0;
 };

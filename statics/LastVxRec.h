@@ -35,6 +35,22 @@ public:
     // the width w, mm); nothing at this level.
     virtual void AddSectionPositions(CStavVxElem* member, float w, int arg);
 
+    // While one lives, every member is given its stations in one pass and no load changes: a
+    // case may then sort its loads by member once for the whole pass.
+    class StationPass {
+    public:
+        StationPass() { ++s_generation, s_active = true; }
+        ~StationPass() { s_active = false; }
+        StationPass(const StationPass&) = delete;
+        StationPass& operator=(const StationPass&) = delete;
+        // The pass running now; 0 when none does.
+        static unsigned Current() { return s_active ? s_generation : 0; }
+
+    private:
+        static inline unsigned s_generation = 0;
+        static inline bool s_active = false;
+    };
+
     // The pattern-loading combination of the case, or null.
     CKombVxRec* GetPatternCombination();
 

@@ -1,6 +1,7 @@
 #include "statics/StaticsRun.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "framework/data/PxtDocument.h"
@@ -95,20 +96,52 @@ const CVxColInfo* LinkColumnOf(CVxRecord* record) {
 
 }  // namespace
 
+namespace {
+
+// The target of a record's link column 0; a link not resolved since the file was read is
+// resolved by the record itself.
+const CVxRecord* LinkedBy(CVxRecord* r) {
+    const CVxColInfo* column = LinkColumnOf(r);
+    if (column == nullptr || column->m_type != VXCOL_LINK) return nullptr;
+    const auto* link =
+        reinterpret_cast<const CVxRecordPtr*>(reinterpret_cast<const char*>(r) + column->m_offset);
+    return link->m_pTarget != nullptr ? link->m_pTarget : r->GetLink(0);
+}
+
+// Where the record linking a target was found last, by the target's address: the count of the
+// list and the index in it. The result lists of one kind (a load case's records at every station,
+// a combination's at every node) hold their records in the same order, so a target's record sits
+// at the same index in each of them: the next search looks there first. Only a hint, checked
+// before use, and the target is never read (it may just have been deleted).
+struct FoundAt {
+    const CVxRecord* target = nullptr;
+    int count = 0;
+    int index = 0;
+};
+constexpr int kFoundAtBits = 10;
+
+FoundAt& FoundAtSlot(const CVxRecord* target) {
+    thread_local FoundAt slots[std::size_t{1} << kFoundAtBits];
+    const std::uint64_t mixed =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(target)) * 0x9E3779B97F4A7C15u;
+    return slots[mixed >> (64 - kFoundAtBits)];
+}
+
+}  // namespace
+
 CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
     if (list == nullptr || target == nullptr) return nullptr;
-    // The analysis asks this for every section and case, in the order of the cases, so the
-    // search starts where the last one in the same list ended. The target is only compared,
-    // never read: callers may ask about a case that has just been deleted.
-    return list->FindFromCache([&](CVxRecord* r) {
-        const CVxColInfo* column = LinkColumnOf(r);
-        if (column == nullptr || column->m_type != VXCOL_LINK) return false;
-        const auto* link = reinterpret_cast<const CVxRecordPtr*>(reinterpret_cast<const char*>(r) +
-                                                                 column->m_offset);
-        // A link not resolved since the file was read is resolved by the record itself.
-        const CVxRecord* linked = link->m_pTarget != nullptr ? link->m_pTarget : r->GetLink(0);
-        return linked == target;
-    });
+    const int count = list->GetCount();
+    FoundAt& at = FoundAtSlot(target);
+    if (at.target == target && at.count == count) {
+        CVxRecord* r = list->GetAt(at.index);
+        if (r != nullptr && LinkedBy(r) == target) return r;
+    }
+    // Otherwise the search starts where the last one in the same list ended (the analysis asks
+    // for every section and case in the order of the cases).
+    CVxRecord* found = list->FindFromCache([&](CVxRecord* r) { return LinkedBy(r) == target; });
+    if (found != nullptr) at = {target, count, list->IndexOf(found)};
+    return found;
 }
 
 bool RemoveLinkedOrAt(CVxRecordList* list, const CVxRecord* target, int index) {

@@ -161,25 +161,36 @@ int CStavVxElem::UpdateLengthFromNodes() {
 
 // ---- stations ----
 
-int CStavVxElem::BuildSections(float step) {
-    if (m_pSections == nullptr) return 0;
-    if (!(step > 0.0f)) {
-        auto* geometry = DynamicDowncast<CTGeomVxRec>(GetSectionGeometry(0.0f, true));
-        step = geometry != nullptr ? static_cast<float>(kSpacingShare * geometry->GetSpacingBase())
-                                   : 0.0f;
-    }
-    const float length = GetLength();
-    // Without a length there is nothing to divide; Validate tells the user.
-    if (!(length > 0.0f)) return 0;
-    m_pSections->RemoveAll();
+bool CStavVxElem::s_keepStations = true;
 
+float CStavVxElem::EffectiveStep(float step) {
+    if (step > 0.0f) return step;
+    auto* geometry = DynamicDowncast<CTGeomVxRec>(GetSectionGeometry(0.0f, true));
+    return geometry != nullptr ? static_cast<float>(kSpacingShare * geometry->GetSpacingBase())
+                               : 0.0f;
+}
+
+void CStavVxElem::Subdivide(float length, float step, int& intervals, double& spacing) {
     int count = kMaxStations;
     if (step > 0.0f) {
         const double wanted = std::floor(double{length} / step + 1.0);
         count = static_cast<int>(std::clamp(wanted, double{kMinStations}, double{kMaxStations}));
     }
-    const int intervals = count % 2 == 0 ? count : count - 1;
-    const double spacing = double{length} / intervals;
+    intervals = count % 2 == 0 ? count : count - 1;
+    spacing = double{length} / intervals;
+}
+
+int CStavVxElem::BuildSections(float step) {
+    if (m_pSections == nullptr) return 0;
+    step = EffectiveStep(step);
+    const float length = GetLength();
+    // Without a length there is nothing to divide; Validate tells the user.
+    if (!(length > 0.0f)) return 0;
+    m_pSections->RemoveAll();
+
+    int intervals = 0;
+    double spacing = 0;
+    Subdivide(length, step, intervals, spacing);
     for (int i = 0; i <= intervals; ++i) {
         const float x = i == intervals ? length : static_cast<float>(i * spacing);
         InsertSection(x, GetSectionGeometry(x, true));
@@ -195,6 +206,165 @@ int CStavVxElem::BuildSections(float step) {
     });
     if (CStatikkStav* statikk = GetStatikkObject()) statikk->OnSectionsBuilt(this);
     return 1;
+}
+
+int CStavVxElem::UpdateSections(float step) {
+    if (!s_keepStations || m_pSections == nullptr || m_pSections->GetCount() == 0 ||
+        m_plan != nullptr)
+        return BuildSections(step);
+    const float length = GetLength();
+    if (!(length > 0.0f)) return 0;
+    int intervals = 0;
+    double spacing = 0;
+    Subdivide(length, EffectiveStep(step), intervals, spacing);
+
+    // The stations BuildSections would make, in the order it makes them, without touching the
+    // present ones.
+    std::vector<PlannedStation> plan;
+    m_plan = &plan;
+    struct PlanEnd {
+        std::vector<PlannedStation>*& plan;
+        ~PlanEnd() { plan = nullptr; }
+    } planEnd{m_plan};
+    for (int i = 0; i <= intervals; ++i) {
+        const float x = i == intervals ? length : static_cast<float>(i * spacing);
+        PlanSection(x, GetSectionGeometry(x, true));
+    }
+    const std::vector<std::int32_t> shown = PresentationFlags(static_cast<int>(plan.size()));
+    for (std::size_t i = 0; i < plan.size(); ++i) plan[i].made = shown[i];
+    const float width = static_cast<float>(spacing / kWidthDivisor);
+    ForEachRecord(GetRunList(this, kListLoadCases), [&](CVxRecord* r) {
+        if (auto* loadCase = DynamicDowncast<CLastVxRec>(r))
+            loadCase->AddSectionPositions(this, width, 0);
+    });
+    m_plan = nullptr;
+
+    if (!KeepStations(plan)) return BuildSections(step);
+    if (CStatikkStav* statikk = GetStatikkObject()) statikk->OnSectionsBuilt(this);
+    return 1;
+}
+
+void CStavVxElem::PlanSection(float x, CVxRecord* geometry) {
+    auto at = std::find_if(m_plan->begin(), m_plan->end(),
+                           [&](const PlannedStation& s) { return s.x > x; });
+    const int order = static_cast<int>(m_plan->size());
+    m_plan->insert(at, {x, geometry != nullptr ? geometry : GetSectionGeometry(x, true), 1, order});
+}
+
+void CStavVxElem::PlanAroundPoint(float x, float w, CVxRecord* geometry) {
+    std::vector<PlannedStation>& plan = *m_plan;
+    if (plan.empty()) return;
+    if (x < 0.0f || x > GetLength()) return;
+    // As InsertSectionsAroundPoint, by index: -1 for no station.
+    int p = -1, q = -1;
+    for (int i = 0; i < static_cast<int>(plan.size()); ++i) {
+        if (plan[static_cast<std::size_t>(i)].x <= x)
+            p = i;
+        else if (q < 0)
+            q = i;
+    }
+    if (q < 0) q = static_cast<int>(plan.size()) - 1;
+    const float px = p >= 0 ? plan[static_cast<std::size_t>(p)].x : -1000.0f;
+    const float qx = plan[static_cast<std::size_t>(q)].x;
+    auto insideAt = [&](float at) {
+        if (at > 0.0f && at < GetLength()) PlanSection(at, geometry);
+    };
+    auto moveOrInsert = [&](int station, float at) {
+        const bool isEnd =
+            station < 0 || station == 0 || station == static_cast<int>(plan.size()) - 1;
+        if (isEnd)
+            insideAt(at);
+        else
+            plan[static_cast<std::size_t>(station)].x = at;
+    };
+    if (px >= x - kStraddleTolerance && qx <= x + kStraddleTolerance) return;
+    if (px < x - w && qx > x + w) {
+        insideAt(x - kLoadOffset);
+        insideAt(x + kLoadOffset);
+    } else if (qx <= x + w) {
+        moveOrInsert(q, x + kLoadOffset);
+        insideAt(x - kLoadOffset);
+    } else {
+        moveOrInsert(p, x - kLoadOffset);
+        insideAt(x + kLoadOffset);
+    }
+}
+
+std::vector<std::int32_t> CStavVxElem::PresentationFlags(int count) {
+    std::vector<std::int32_t> flags(static_cast<std::size_t>(count), 1);
+    auto* subdivision = m_pSubdivision != nullptr && m_pSubdivision->GetCount() > 0
+                            ? DynamicDowncast<CKSnittDelRec>(m_pSubdivision->GetHead())
+                            : nullptr;
+    if (subdivision == nullptr) return flags;
+    // The record marks the stations of the member's station list; it is shown a scratch list of
+    // plain stations in place of the real one, which keeps its stations untouched.
+    CVxRecordList scratch;
+    for (int i = 0; i < count; ++i) {
+        auto* station = new CVxTverrElem;
+        scratch.AddTail(station);
+        station->m_made = 1;
+    }
+    CVxRecordList* real = m_pSections;
+    m_pSections = &scratch;
+    struct Restore {
+        CVxRecordList*& member;
+        CVxRecordList* real;
+        ~Restore() { member = real; }
+    } restore{m_pSections, real};
+    subdivision->ApplyPresentation(this);
+    for (int i = 0; i < count; ++i)
+        if (CVxRecord* station = scratch.GetAt(i))
+            flags[static_cast<std::size_t>(i)] = station->GetInt(TVERR_MADE);
+    return flags;
+}
+
+bool CStavVxElem::KeepStations(const std::vector<PlannedStation>& plan) {
+    if (m_pSections->GetCount() != static_cast<int>(plan.size())) return false;
+    std::size_t i = 0;
+    for (POSITION pos = m_pSections->GetHeadPosition(); pos != nullptr; ++i) {
+        auto* station = DynamicDowncast<CVxTverrElem>(m_pSections->GetNext(pos));
+        if (station == nullptr || !(station->m_x == plan[i].x) ||
+            station->PeekLink(TVERR_GEOMETRY) != plan[i].geometry)
+            return false;
+    }
+    // The records a new station would get.
+    CVxTverrElem::FreshLayout layout;
+    ForEachRecord(GetRunList(this, kListLoadCases),
+                  [&](CVxRecord* r) { layout.loadCases.push_back(r); });
+    ForEachRecord(GetRunList(this, kListCombinations), [&](CVxRecord* r) {
+        auto* combination = DynamicDowncast<CKombVxRec>(r);
+        if (combination == nullptr || !combination->IsCalculated()) return;
+        layout.combinations.push_back(r);
+        if (IsServiceabilityType(combination->GetInt(KOMB_TYPE))) layout.deflections.push_back(r);
+    });
+    // A station the member would make now must be of the stations' class.
+    CVxRecord* probe = m_pSections->CreateRecord(-1, -1);
+    if (probe == nullptr) return false;
+    const CRuntimeClass* made = probe->GetRuntimeClass();
+    CVxRecord::Delete(probe);
+    bool first = true;
+    for (POSITION pos = m_pSections->GetHeadPosition(); pos != nullptr;) {
+        auto* station = static_cast<CVxTverrElem*>(m_pSections->GetNext(pos));
+        if (station->GetRuntimeClass() != made || !station->CanRenew(layout, first)) return false;
+        first = false;
+    }
+
+    // Removing and inserting the stations would tell the document so (modified flag, status).
+    m_pSections->OnBeforeChange(m_pSections->GetHead(), true, 0, nullptr);
+    // Renewed in the order a build makes them (the stations beside point loads after the
+    // regular ones), so that their back-references line up as a build would add them.
+    std::vector<CVxTverrElem*> byOrder(plan.size());
+    i = 0;
+    for (POSITION pos = m_pSections->GetHeadPosition(); pos != nullptr; ++i)
+        byOrder[static_cast<std::size_t>(plan[i].order)] =
+            static_cast<CVxTverrElem*>(m_pSections->GetNext(pos));
+    for (CVxTverrElem* station : byOrder) station->RenewAsNew(layout);
+    i = 0;
+    for (POSITION pos = m_pSections->GetHeadPosition(); pos != nullptr; ++i) {
+        auto* station = static_cast<CVxTverrElem*>(m_pSections->GetNext(pos));
+        if (station->m_made != plan[i].made) station->SetBool(plan[i].made, TVERR_MADE);
+    }
+    return true;
 }
 
 CVxTverrElem* CStavVxElem::InsertSection(float x, CVxRecord* geometry) {
@@ -233,6 +403,10 @@ void CStavVxElem::MoveOrInsert(CVxTverrElem* station, float x, CVxRecord* geomet
 }
 
 void CStavVxElem::InsertSectionsAroundPoint(float x, float w, CVxRecord* geometry) {
+    if (m_plan != nullptr) {
+        PlanAroundPoint(x, w, geometry);
+        return;
+    }
     if (m_pSections == nullptr || m_pSections->GetCount() == 0) return;
     if (x < 0.0f || x > GetLength()) return;
     CVxTverrElem* p = nullptr;

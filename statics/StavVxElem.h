@@ -6,6 +6,8 @@
 // combination and superposition broadcasts to every section point.
 #pragma once
 
+#include <vector>
+
 #include "statics/VxElemData.h"
 
 class CEnkKombVxRec;
@@ -53,6 +55,13 @@ public:
     // stations the load cases add beside their point loads. A step not above 0 takes the
     // geometry's spacing. 0 (nothing built) for a member without length.
     virtual int BuildSections(float step);
+    // The stations BuildSections would build, keeping the present ones when they already stand
+    // where it would put them: each is then given the state of a new station (its results are
+    // what the calculation overwrites), so that nothing but the time differs from BuildSections.
+    // Any other difference, or a station it cannot account for, and it runs BuildSections.
+    int UpdateSections(float step);
+    // Whether UpdateSections keeps stations at all (off: it always builds; tests compare both).
+    static bool s_keepStations;
     // Inserts a station at x mm, after any station at the same x; answers it.
     virtual CVxTverrElem* InsertSection(float x, CVxRecord* geometry);
     virtual int CalcStiffness(int arg);
@@ -128,6 +137,29 @@ private:
     // inserts a station at x when that lies inside the member.
     void MoveOrInsert(CVxTverrElem* station, float x, CVxRecord* geometry);
     void InsertInside(float x, CVxRecord* geometry);
+
+    // A station BuildSections would make: its x, geometry and made flag, and when it would be
+    // made (0 first).
+    struct PlannedStation {
+        float x;
+        CVxRecord* geometry;
+        std::int32_t made;
+        int order;
+    };
+    // The step BuildSections takes for the argument (the geometry's spacing for one not above 0).
+    float EffectiveStep(float step);
+    // The number of intervals and their spacing for the length and step.
+    static void Subdivide(float length, float step, int& intervals, double& spacing);
+    // The plan's versions of InsertSection and InsertSectionsAroundPoint.
+    void PlanSection(float x, CVxRecord* geometry);
+    void PlanAroundPoint(float x, float w, CVxRecord* geometry);
+    // The made flags the subdivision record gives `count` evenly spaced stations (1 without it).
+    std::vector<std::int32_t> PresentationFlags(int count);
+    // Keeps the stations when they match the plan and can be renewed; false changes nothing.
+    bool KeepStations(const std::vector<PlannedStation>& plan);
+
+    // While UpdateSections plans, the stations the load cases ask for go here.
+    std::vector<PlannedStation>* m_plan = nullptr;
 
     static const CVxSubListTable<CStavVxElem> kSubLists;
 

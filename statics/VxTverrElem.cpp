@@ -245,3 +245,138 @@ int CVxTverrElem::GetSpan(float* x, float* nextX) {
 CGenForskyRec* CVxTverrElem::GetDeflectionRecord(CVxRecord* combination) {
     return static_cast<CGenForskyRec*>(FindLinked(m_pDeflections, combination));
 }
+
+// ---- kept stations ----
+
+namespace {
+
+// True when the record has no sub-list with records, no record linking to it and no link but
+// (when `linkColumn0` is set) column 0.
+bool IsBareResult(CVxRecord* record, bool linkColumn0) {
+    if (record->GetBackReferenceCount() != 0) return false;
+    for (CVxRecordList* list : record->GetSubLists())
+        if (list->GetCount() != 0) return false;
+    for (std::uint16_t id : record->GetRecordInfo()->GetLinkColumns())
+        if (!(linkColumn0 && id == 0) && record->PeekLink(id) != nullptr) return false;
+    return true;
+}
+
+// True when the list's records link (column 0) exactly the targets, in order, and are bare.
+bool LinksExactly(CVxRecordList* list, const std::vector<CVxRecord*>& targets) {
+    if (list == nullptr) return targets.empty();
+    if (list->GetCount() != static_cast<int>(targets.size())) return false;
+    std::size_t i = 0;
+    for (POSITION pos = list->GetHeadPosition(); pos != nullptr; ++i) {
+        CVxRecord* r = list->GetNext(pos);
+        if (r->PeekLink(0) != targets[i] || !IsBareResult(r, true)) return false;
+    }
+    return true;
+}
+
+// True when the list holds `count` records without links.
+bool HoldsUnlinked(CVxRecordList* list, int count) {
+    if (list == nullptr || list->GetCount() != count) return false;
+    for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
+        if (!IsBareResult(list->GetNext(pos), false)) return false;
+    return true;
+}
+
+// True when a record the list makes now is of the class of every record it holds.
+bool MakesClassOfRecords(CVxRecordList* list) {
+    if (list == nullptr || list->GetCount() == 0) return true;
+    CVxRecord* probe = list->CreateRecord(-1, -1);
+    if (probe == nullptr) return false;
+    const CRuntimeClass* made = probe->GetRuntimeClass();
+    CVxRecord::Delete(probe);
+    for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
+        if (list->GetNext(pos)->GetRuntimeClass() != made) return false;
+    return true;
+}
+
+// True when the statics object's tree has no links and nothing links into it.
+bool IsUnlinkedTree(CVxRecord* record) {
+    if (record->GetBackReferenceCount() != 0) return false;
+    for (std::uint16_t id : record->GetRecordInfo()->GetLinkColumns())
+        if (record->PeekLink(id) != nullptr) return false;
+    for (CVxRecordList* list : record->GetSubLists())
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
+            if (!IsUnlinkedTree(list->GetNext(pos))) return false;
+    return true;
+}
+
+void WriteDefaultsOfTree(CVxRecord* record) {
+    record->WriteDefaultValues();
+    for (CVxRecordList* list : record->GetSubLists())
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
+            WriteDefaultsOfTree(list->GetNext(pos));
+}
+
+// Moves the back-reference of the record's link column to the end of its target's list, where
+// setting the link anew would put it.
+void MoveBackReferenceToEnd(CVxRecord* record, int column) {
+    CVxRecord* target = record->PeekLink(column);
+    if (target == nullptr) return;
+    target->RemoveBackReference(record, column);
+    target->AddBackReference(record, column);
+}
+
+}  // namespace
+
+bool CVxTverrElem::CanRenew(const FreshLayout& layout, bool probeClasses) {
+    if (GetBackReferenceCount() != 0) return false;
+    for (std::uint16_t id : GetRecordInfo()->GetLinkColumns())
+        if (id != TVERR_GEOMETRY && PeekLink(id) != nullptr) return false;
+    if (!LinksExactly(m_pLoadCases, layout.loadCases) ||
+        !LinksExactly(m_pCombinations, layout.combinations))
+        return false;
+    // Without the list a new station gets no deflection records either.
+    if (m_pDeflections != nullptr && !LinksExactly(m_pDeflections, layout.deflections))
+        return false;
+    if (!HoldsUnlinked(m_pExtremes, 2) || !HoldsUnlinked(m_pDeflExtremes, 1)) return false;
+    if (m_pStatikk != nullptr && m_pStatikk->GetCount() > 0) {
+        if (m_pStatikk->GetCount() != 1 || !IsUnlinkedTree(m_pStatikk->GetHead())) return false;
+    }
+    if (probeClasses) {
+        for (CVxRecordList* list : {m_pLoadCases, m_pCombinations, m_pExtremes, m_pDeflections,
+                                    m_pDeflExtremes, m_pStatikk})
+            if (!MakesClassOfRecords(list)) return false;
+    }
+    return true;
+}
+
+void CVxTverrElem::RenewAsNew(const FreshLayout& layout) {
+    const float x = m_x;
+    const std::int32_t made = m_made;
+    WriteDefaultValues();
+    m_x = x;
+    m_made = made;
+    SetInt(m_nClassType, TVERR_TYPE);
+    // The lists a new station has empty (the checks and what hangs on them).
+    for (CVxRecordList* list : GetSubLists()) {
+        if (list == m_pLoadCases || list == m_pCombinations || list == m_pExtremes ||
+            list == m_pDeflections || list == m_pDeflExtremes || list == m_pStatikk)
+            continue;
+        if (list->GetCount() > 0) list->RemoveAll(0, nullptr);
+    }
+    for (CVxRecordList* list :
+         {m_pLoadCases, m_pCombinations, m_pExtremes, m_pDeflections, m_pDeflExtremes})
+        ForEachRecord(list, [](CVxRecord* r) { r->WriteDefaultValues(); });
+    if (m_pStatikk != nullptr && m_pStatikk->GetCount() > 0)
+        WriteDefaultsOfTree(m_pStatikk->GetHead());
+    int kind = 0;
+    ForEachRecord(m_pExtremes, [&](CVxRecord* r) { r->SetInt(kind++, 1); });
+    // A new station links the load cases, then each calculated combination with (for the
+    // serviceability ones) its deflection record, then its geometry.
+    ForEachRecord(m_pLoadCases, [](CVxRecord* r) { MoveBackReferenceToEnd(r, 0); });
+    POSITION deflection = m_pDeflections != nullptr ? m_pDeflections->GetHeadPosition() : nullptr;
+    std::size_t nextDeflection = 0;
+    ForEachRecord(m_pCombinations, [&](CVxRecord* r) {
+        MoveBackReferenceToEnd(r, 0);
+        if (deflection != nullptr && nextDeflection < layout.deflections.size() &&
+            layout.deflections[nextDeflection] == r->PeekLink(0)) {
+            MoveBackReferenceToEnd(m_pDeflections->GetNext(deflection), 0);
+            ++nextDeflection;
+        }
+    });
+    MoveBackReferenceToEnd(this, TVERR_GEOMETRY);
+}

@@ -5,6 +5,8 @@
 // and routes every superposition call to those records.
 #pragma once
 
+#include <vector>
+
 #include "statics/VxElemData.h"
 
 class CEnkKombVxRec;
@@ -70,6 +72,22 @@ public:
     int GetSpan(float* x, float* nextX);
     CGenForskyRec* GetDeflectionRecord(CVxRecord* combination);
     CTKombSnittRec* GetExtreme(int extremeIndex);
+
+    // The records a newly made station gets: one per load case, one per calculated combination
+    // and one deflection record per calculated serviceability combination, each in list order.
+    struct FreshLayout {
+        std::vector<CVxRecord*> loadCases, combinations, deflections;
+    };
+    // Whether the station holds exactly the records a new one would get (of the classes its
+    // lists make now, with nothing else linked to or from them), so that RenewAsNew may make it
+    // equal to a new station instead of the member making one. With `probeClasses` each list
+    // is asked for a record to compare classes with.
+    bool CanRenew(const FreshLayout& layout, bool probeClasses);
+    // Gives a station that CanRenew accepted the state of a new one at the same x with the same
+    // geometry: every value back to its default (x kept), the record type written, the lists a
+    // new station has empty emptied, the extremes numbered, and the back-references of its links
+    // moved behind the others at their targets, in the order a new station would add them.
+    void RenewAsNew(const FreshLayout& layout);
 
     float GetX() { return GetFloat(TVERR_X); }
     CVxRecordList* GetList(int listType) { return *GetSubListPtr(listType); }

@@ -663,9 +663,11 @@ TEST_F(AnalysisTest, SavedAndLoadedResultsAreTheSame) {
     EXPECT_EQ(loaded.EndForces(1, g), f);
 }
 
-std::string FileBytes(const std::string& path) {
+// The saved file without the time it was saved, which two saves need not share.
+std::string FileBytes(const std::string& path, const CPxtDocument& doc) {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return document_reopen::WithoutSavedTime(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), doc);
 }
 
 // A calculated beam saved, calculated again and saved, or reopened, calculated and saved, is the
@@ -705,12 +707,7 @@ TEST_F(AnalysisTest, RecalculatedReopenedAndResavedFilesAreByteIdentical) {
     ASSERT_EQ(b.Calculate() & 2, 2);
     check(b, "recalculation");
     ASSERT_TRUE(b.Save(again));
-    // Two saves differ only in the saved time, which counts whole seconds.
-    auto same = [](BeamModel& m, const std::string& a, const std::string& b) {
-        return document_reopen::WithoutSavedTime(FileBytes(a), m.Document()) ==
-               document_reopen::WithoutSavedTime(FileBytes(b), m.Document());
-    };
-    EXPECT_TRUE(same(b, first, again)) << "recalculated";
+    EXPECT_TRUE(FileBytes(first, b.Document()) == FileBytes(again, b.Document())) << "recalculated";
     {
         BeamModel reopened;
         ASSERT_TRUE(reopened.Load(first));
@@ -718,9 +715,10 @@ TEST_F(AnalysisTest, RecalculatedReopenedAndResavedFilesAreByteIdentical) {
         ASSERT_EQ(reopened.Calculate() & 2, 2);
         check(reopened, "reopened and recalculated");
         ASSERT_TRUE(reopened.Save(again));
-        EXPECT_TRUE(same(reopened, first, again)) << "reopened, recalculated and saved";
+        EXPECT_TRUE(FileBytes(first, reopened.Document()) == FileBytes(again, reopened.Document()))
+            << "reopened, recalculated and saved";
     }
-    EXPECT_GT(FileBytes(first).size(), 1000u);
+    EXPECT_GT(FileBytes(first, b.Document()).size(), 1000u);
     std::filesystem::remove(first);
     std::filesystem::remove(again);
 }
