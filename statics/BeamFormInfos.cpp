@@ -1,6 +1,7 @@
 #include "statics/BeamFormInfos.h"
 
 #include "framework/data/VxRecord.h"
+#include "framework/data/VxRecordList.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
@@ -54,7 +55,34 @@ int CGenGeomInfo::GetListType() const {
     return kListGeometries;
 }
 void CGenGeomInfo::MapColumns() {
-    for (int c = 0; c <= 8; ++c) MapColumn(c, c);
+    const int last = m_forCopy ? 7 : 8;
+    for (int c = 0; c <= last; ++c) MapColumn(c, c);
+}
+
+void CGenGeomInfo::SetRootSource(CVxDataSource* source) {
+    CVxRecordList* sections = RunListOf(source, kListGeometries);
+    POSITION pos = nullptr;
+    BindRecord(source, sections != nullptr ? sections->FindRecordByInt(1, 0, pos) : nullptr);
+}
+
+void CGenGeomInfo::BindGeometry(CVxRecord* geometry) {
+    m_forCopy = false;
+    CVxDataSource* root = GetRootSource();
+    if (root == nullptr && geometry != nullptr) root = geometry->GetRunRecord();
+    BindRecord(root, geometry);
+}
+
+void CGenGeomInfo::BindGeometryAt(int index) {
+    CVxRecordList* sections = RunListOf(GetRootSource(), kListGeometries);
+    BindGeometry(sections != nullptr ? sections->GetAt(index) : nullptr);
+}
+
+void CGenGeomInfo::BindGeometryForCopy(CVxRecord* geometry) {
+    m_forCopy = true;
+    CVxDataSource* root = GetRootSource();
+    if (root == nullptr && geometry != nullptr) root = geometry->GetRunRecord();
+    BindRecord(root, geometry);
+    m_forCopy = false;
 }
 
 int CKombinasjonerKBListInfo::GetListType() const {

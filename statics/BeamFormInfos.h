@@ -56,10 +56,22 @@ protected:
     void MapColumns() override;
 };
 
+// Bound at first to the first general section (kind 0); the form then binds the selected
+// section. The column map is made on the first binding only (0-8, or 0-7 for a copy).
 class CGenGeomInfo : public CRecordBindingInfo {
+public:
+    void SetRootSource(CVxDataSource* source) override;
+    void BindGeometry(CVxRecord* geometry);
+    void BindGeometryAt(int index);
+    // The columns of the geometry's clipboard row (without the default mark).
+    void BindGeometryForCopy(CVxRecord* geometry);
+
 protected:
     int GetListType() const override;
     void MapColumns() override;
+
+private:
+    bool m_forCopy = false;
 };
 
 class CKombinasjonerKBListInfo : public CRunListInfo {

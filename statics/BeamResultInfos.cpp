@@ -14,7 +14,9 @@ void CResultRowInfo::BindResults(CVxDataSource* root, CVxDataSource* main, CVxRe
     m_resultList = resultList;
     CVxSpreadInfo::SetRootSource(root);
     SetMainSource(main);
-    UnmapAllColumns();
+    // The map is the same on every binding; made once, it keeps the destinations the grids
+    // registered for its columns when a form rebinds to another span or combination.
+    if (GetMappedColumnCount() != 0) return;
     int spread = 0;
     for (int c : mainColumns) MapColumn(spread++, c);
     for (int c : resultColumns) MapColumn(spread++, -1, c);

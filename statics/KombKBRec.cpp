@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/data/VxChangeView.h"
 #include "framework/output/VxPrintFile.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -184,4 +185,18 @@ void CKombKBRec::Print(CVxPrintFile& pf, int first) {
                       {3, 1204, 1206},
                       {4, 1208, 1210}});
     pf.SetKeepTogether(keep);
+}
+
+namespace {
+CKombKBRec::GroupNodeMaker g_groupNodeMaker = nullptr;
+}  // namespace
+
+void CKombKBRec::SetGroupNodeMaker(GroupNodeMaker maker) {
+    g_groupNodeMaker = maker;
+}
+
+CVxDisplayingNode* CKombKBRec::CreateTreeNode(CVxChangeView* group) {
+    if (g_groupNodeMaker != nullptr && group != nullptr)
+        if (CVxDisplayingNode* node = g_groupNodeMaker(group->GetGroupIndex())) return node;
+    return CKombVxRec::CreateTreeNode(group);
 }

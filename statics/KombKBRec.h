@@ -48,6 +48,12 @@ public:
     bool GetLoadFlags(CArchive& ar, int& flags) override;
     bool IsColumnInFile(int column) override;
 
+    // The node class of the combination's groups in the model tree belongs to the user
+    // interface, which registers a maker by group index (null from the maker: the plain node).
+    using GroupNodeMaker = CVxDisplayingNode* (*)(int groupIndex);
+    static void SetGroupNodeMaker(GroupNodeMaker maker);
+    CVxDisplayingNode* CreateTreeNode(CVxChangeView* group) override;
+
     // 0 when every entry is sound; otherwise 1159 (an entry without a load case or with gamma min
     // above gamma max), reported for the last entry that gave one.
     int Validate() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxPrintFile.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -83,7 +84,12 @@ bool CLastKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestina
             return GetOwnerList()->IsTextUnique(this, LAST_NAME, name);
         if ((flags & VXC_AFTER) != 0) GetOwnerList()->IsTextUnique(this, LAST_NAME, name);
     }
-    return CLastVxRec::OnColumnChange(value, flags, sender, column);
+    const bool answer = CLastVxRec::OnColumnChange(value, flags, sender, column);
+    // The lists of load-case names (the combination entries' choices) follow a rename.
+    if (column == LAST_NAME && (flags & VXC_AFTER) != 0 && GetOwnerList() != nullptr &&
+        GetOwnerList()->GetDocument() != nullptr)
+        CVxSpreadInfo::NotifyListChanged(GetOwnerList()->GetDocument(), GetOwnerList(), true);
+    return answer;
 }
 
 namespace {

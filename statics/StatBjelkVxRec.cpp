@@ -5,6 +5,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/data/VxUndoList.h"
 #include "platform/archive.h"
 #include "platform/messagebox.h"
 #include "statics/AppAdmKBStav.h"
@@ -191,6 +192,12 @@ bool CStatBjelkVxRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDe
     if (column == STATBJ_ANNEX && (flags & VXC_AFTER) != 0 && (flags & VXC_FROM_CONTROL) != 0)
         SetNationalAnnex(m_annex);
     return CTekKjoringRec::OnColumnChange(value, flags, sender, column);
+}
+
+void CStatBjelkVxRec::OnUndoApplied(CVxUndoItem* item, int kind) {
+    CTekKjoringRec::OnUndoApplied(item, kind);
+    if (item != nullptr && item->GetColumn() == STATBJ_ANNEX && GetDocument() != nullptr)
+        SetNationalAnnex(m_annex);
 }
 
 CVxRecord* CStatBjelkVxRec::GetNextMember(CVxRecord* member) {

@@ -61,6 +61,9 @@ public:
     void OnAttached(bool openingOrUndoing) override;
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
+    // Undo and redo bring the annex column back without the column-change hook: the annex object
+    // follows the restored value, so that the factors always belong to the annex shown.
+    void OnUndoApplied(CVxUndoItem* item, int kind) override;
     CVxRecord* GetNextMember(CVxRecord* member) override;
     // Spans get the beam's span administrator, section points the section administrator.
     std::unique_ptr<CAppAdministrator> CreateAdministrator(int listType) override;

@@ -29,7 +29,7 @@ CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil) {
 }
 
 CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy) {
-    auto* doc = dynamic_cast<CVxProLibBasisDoc*>(run->GetDocument());
+    auto* doc = dynamic_cast<CProLibTableLookup*>(run->GetDocument());
     return doc != nullptr ? doc->FindTableProfil(copy) : nullptr;
 }
 

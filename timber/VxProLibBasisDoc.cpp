@@ -2,16 +2,16 @@
 
 #include "timber/ProLibOpenTables.h"
 
-int CVxProLibBasisDoc::IsProfilAvailable(CProLibProfil* profil) {
+int CProLibTableLookup::IsProfilAvailable(CProLibProfil* profil) {
     if (CProLibOpenTables::All().empty()) return 1;
     return CProLibOpenTables::FindProfil(profil) != nullptr ? 1 : 0;
 }
 
-CProLibProfil* CVxProLibBasisDoc::FindTableProfil(CProLibProfil* profil) {
+CProLibProfil* CProLibTableLookup::FindTableProfil(CProLibProfil* profil) {
     return CProLibOpenTables::FindProfil(profil);
 }
 
-int CVxTreBasisDoc::GetWarningText(unsigned bit, int) const {
+int TreWarningText(unsigned bit) {
     switch (bit) {
         case kWarnSlenderness:
             return 22417;

@@ -1,13 +1,18 @@
-// The project document of the programs that take their sections from cross-section tables: it
-// looks the project's profiles up in the open tables.
+// The project documents of the programs that take their sections from cross-section tables: they
+// look the project's profiles up in the open tables, and the timber project document adds the
+// texts of the timber checks' warnings. Each program puts these layers over its own base
+// document (the continuous-beam document in beamcalc, the engineering-line document in the
+// others); CVxProLibBasisDoc and CVxTreBasisDoc are the layers over the engineering-line document.
 #pragma once
 
 #include "framework/data/PxtDocument.h"
 
 class CProLibProfil;
 
-class CVxProLibBasisDoc : public CPxtDocument {
+// The look-up in the open cross-section tables; the run records find it on their document.
+class CProLibTableLookup {
 public:
+    virtual ~CProLibTableLookup() = default;
     // 1 when no table is open, or when an open table holds a profile of the same name, class
     // and values.
     int IsProfilAvailable(CProLibProfil* profil);
@@ -15,12 +20,28 @@ public:
     CProLibProfil* FindTableProfil(CProLibProfil* profil);
 };
 
-// The timber project document: the texts of the warnings of the timber checks.
-class CVxTreBasisDoc : public CVxProLibBasisDoc {
+// 22417, 22413, 22414, 22415, 22416 for the warning bits 1, 2, 4, 8, 16; 0 for any other.
+int TreWarningText(unsigned bit);
+
+template <class Base>
+class TVxProLibBasisDoc : public Base, public CProLibTableLookup {
 public:
-    // 22417, 22413, 22414, 22415, 22416 for the warning bits 1, 2, 4, 8, 16; 0 for any other.
-    int GetWarningText(unsigned bit, int index) const override;
+    using Base::Base;
 };
+
+// The timber project document: the texts of the warnings of the timber checks.
+template <class Base>
+class TVxTreBasisDoc : public TVxProLibBasisDoc<Base> {
+public:
+    using TVxProLibBasisDoc<Base>::TVxProLibBasisDoc;
+    int GetWarningText(unsigned bit, int index) const override {
+        (void)index;
+        return TreWarningText(bit);
+    }
+};
+
+using CVxProLibBasisDoc = TVxProLibBasisDoc<CPxtDocument>;
+using CVxTreBasisDoc = TVxTreBasisDoc<CPxtDocument>;
 
 // The warning bits of the timber checks.
 enum TreWarningBit : unsigned {

@@ -1,8 +1,10 @@
 #include "beam/ui/BjelkeDocument.h"
 
+#include "beam/ui/BeamTreeNodes.h"
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/data/VxUndoList.h"
 #include "framework/data/VxUtilities.h"
 #include "framework/ui/PxtListNode.h"
 #include "platform/strings.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr unsigned kTitleFirst = 5073;  // + program type: the root item's text
 constexpr unsigned kCalculationFailed = 5173;
+constexpr unsigned kWriteAction = 27446;  // "Skrive data"
+constexpr std::uint32_t kUserEdit = 0x13800;
 constexpr int kListColumnGeometries = 1235;
 constexpr int kStaticsValid = 2;
 constexpr int kDeflectionsValid = 4;
@@ -56,17 +60,23 @@ void CBjelkeDocument::Serialize(CArchive& ar) {
 }
 
 bool CBjelkeDocument::OnNewDocument() {
+    BjelkeModelChoice fallback;
+    const BjelkeModelChoice& choice = m_choice != nullptr ? *m_choice : fallback;
+    int modelType = choice.modelType;
+    int annex = choice.annex;
+    std::string title = choice.defaultTitle ? choice.defaultTitle(modelType) : std::string{};
+    if (!ChooseNewModel(modelType, annex, title)) return false;
+
     if (GetRunRecord() == nullptr) SetRunRecord(CreateRunRecord());
     if (!CPxtDocument::OnNewDocument()) return false;
     CStatBjelkVxRec* run = GetRun();
     if (run == nullptr) return false;
-    BjelkeModelChoice fallback;
-    BjelkeModelChoice& choice = m_choice != nullptr ? *m_choice : fallback;
-    run->SetProgramType(choice.modelType);
-    run->ChangeNationalAnnex(choice.annex, 0);
-    const std::string title =
-        choice.defaultTitle ? choice.defaultTitle(choice.modelType) : std::string{};
-    choice.modelName = title;
+    run->SetProgramType(modelType);
+    run->ChangeNationalAnnex(annex, 0);
+    if (m_choice != nullptr) {
+        m_choice->modelType = modelType;
+        m_choice->modelName = title;
+    }
     m_modelName = title;
     SetComment(title.c_str());
     run->SetString(title, KJ_HEADER);
@@ -112,6 +122,13 @@ void CBjelkeDocument::OnCalculated(int result) {
 
 int CBjelkeDocument::IsDesignProgram() const {
     return GetRun() != nullptr ? GetRun()->IsDesignProgram() : 0;
+}
+
+void CBjelkeDocument::ChangeNationalAnnex(int annex) {
+    CStatBjelkVxRec* run = GetRun();
+    if (run == nullptr || run->GetNationalAnnex() == annex) return;
+    CVxUndoActionScope action(&GetUndoList(), kWriteAction);
+    run->ChangeNationalAnnex(annex, kUserEdit);
 }
 
 // ---- model tree ----
@@ -192,8 +209,10 @@ int CBjelkeDocument::BuildResultTree(CVxTree& tree, int lastFlags) {
     m_resultGroup = resultGroup;
     CVxChangeView* extremesGroup = run->GetChangeView(3, false);
     const HTREEITEM extremes = insert(1271, 4, 5, extremesGroup, results, resultGroup);
-    // The spans' items come with the span node class of the tree view.
-    insert(5192, 40, 41, members->GetChangeView(1, false), extremes, nullptr);
+    auto* spans = new CPxtFeltNode;
+    spans->BindList(run, members);
+    insert(5192, 40, 41, members->GetChangeView(1, false), extremes, nullptr, spans);
+    spans->FillChildItems(41, true, 0, 2);
     if ((flags & kDeflectionsValid) != 0 && sls)
         insert(5191, 43, 44, members->GetChangeView(2, false), extremes, nullptr);
     if (uls) insert(1302, 46, 47, nodes->GetChangeView(1, false), extremes, nullptr);

@@ -47,8 +47,9 @@ public:
     // to the run record's program type.
     void Serialize(CArchive& ar) override;
     // A new document of the application's model: program type, annex (switched in at once) and
-    // the model's default title as model name, header comment and document heading (column 10).
-    // False when the framework's new document fails.
+    // the model's default title as model name, header comment and document heading (column 10);
+    // the application learns the model type and name. False when the model choice is cancelled
+    // or the framework's new document fails.
     bool OnNewDocument() override;
 
     // ---- calculation ----
@@ -64,6 +65,10 @@ public:
     // `onCalculated` (the frame then shows the section-force summary).
     void OnCalculated(int result) override;
     int IsDesignProgram() const;
+    // The user's choice of actions annex for this document: one undo action "Skrive data" that
+    // writes the run record's annex as a user edit (results are cleared, the annex object is
+    // switched by the record). Nothing when the annex is already that one.
+    void ChangeNationalAnnex(int annex);
 
     // ---- model tree ----
     // Builds the input branch under the tree's top; the first build (no root group yet) also
@@ -87,6 +92,16 @@ public:
     // settings) and what follows a successful calculation.
     std::function<bool(CBjelkeDocument&)> askSettings;
     std::function<void(CBjelkeDocument&)> onCalculated;
+
+protected:
+    // The model of a new document, as the application gave it (program type, annex, default
+    // title); a program layer may let the user change it. False (Cancel) makes no document.
+    virtual bool ChooseNewModel(int& modelType, int& annex, std::string& title) {
+        (void)modelType, (void)annex, (void)title;
+        return true;
+    }
+    // Whether the application gave its model choice (else the document keeps its own).
+    bool HasApplicationModel() const { return m_choice != nullptr; }
 
 private:
     // The root item of the input branch in the tree (null when not built there).

@@ -38,3 +38,9 @@ bool CKnuteOpplKBSpreadControl::GetCellText(std::string& text, int column, int r
     text = info->GetLinkedName(column == kBelowColumn - 1 ? KNOPP_BELOW : KNOPP_ABOVE, row);
     return false;
 }
+
+void CKnuteOpplKBSpreadControl::OnTopLeftChanged(int oldCol, int oldRow, int newCol, int newRow) {
+    CSpreadControl::OnTopLeftChanged(oldCol, oldRow, newCol, newRow);
+    if (oldRow != newRow && m_spanGrid != nullptr && m_spanGrid->GetSheet() != nullptr)
+        m_spanGrid->GetSheet()->SetInt(SSP_TOP_ROW, newRow);
+}

@@ -21,6 +21,12 @@ public:
     // 0-based columns 2 and 3 show the names of the linked geometries below and above.
     bool GetCellText(std::string& text, int column, int row, const CVxDataCell& cell) override;
 
+    // The span grid of the same form (2001), which keeps its top row in step with this grid's.
+    void SetSpanGrid(CSpreadControl* grid) { m_spanGrid = grid; }
+    // Scrolled to another top row: the span grid shows the same top row.
+    void OnTopLeftChanged(int oldCol, int oldRow, int newCol, int newRow) override;
+
 private:
     CKnuteOpplVKBInfo* GetNodeInfo() const;
+    CSpreadControl* m_spanGrid = nullptr;
 };

@@ -1,8 +1,12 @@
 #include "beam/ui/tests/BeamScenario.h"
 
+#include "beam/ui/EnkKombKBInfo.h"
+#include "beam/ui/KombKBSpreadControl.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
+#include "statics/BeamFormInfos.h"
+#include "statics/EnkLastKBInfo.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/GenMatKBRec.h"
 #include "statics/KombKBRec.h"
@@ -125,10 +129,110 @@ std::vector<std::string> BeamScenario::SectionColumn(int span, int combination, 
     return Column(sheet, info, 9, column, rows);
 }
 
+std::vector<std::string> BeamScenario::SectionExtremesColumn(int span, int index, int column) {
+    CVxRecord* member = Run()->Members()->GetAt(span);
+    CTKombKBSnittInfo info;
+    info.BindSpan(Run(), member, nullptr, index);
+    const int rows = static_cast<CStavVxElem*>(member)->GetList(kListSectionPoints)->GetCount();
+    CFakeSpreadSheet sheet(9, rows + 1);
+    return Column(sheet, info, 9, column, rows);
+}
+
 std::vector<std::string> BeamScenario::SupportColumn(int combination, int column) {
     CTOpplKKreftKBInfo info;
     info.Bind(Run(), Run()->Combinations()->GetAt(combination), -1);
     const int rows = Run()->GetList(kListNodes)->GetCount();
     CFakeSpreadSheet sheet(12, rows + 1);
     return Column(sheet, info, 12, column, rows);
+}
+
+void BeamScenario::TypeInto(CFakeSpreadSheet& sheet, int column, int row, const std::string& text) {
+    sheet.SetActiveCell(column, row);
+    sheet.Type(text);
+    sheet.Leave(column + 1, row);
+}
+
+void BeamScenario::AddLoadCaseByGrid(const std::string& name) {
+    CLasterKBListInfo info;
+    info.SetRootSource(Run());
+    CFakeSpreadSheet sheet(1, 20);
+    CSpreadControl grid(&sheet, &m_host);
+    grid.Initialize(false);
+    grid.SetAllowInsertDelete(true);
+    grid.SetColumnSource(1, -1, 0);
+    grid.SetSpreadInfo(&info);
+    grid.OnMessage(WM_VX_REFRESH, 0, 0);
+    TypeInto(sheet, 1, Run()->LoadCases()->GetCount() + 1, name);
+    grid.SetSpreadInfo(nullptr);
+}
+
+void BeamScenario::AddUniformLoadByGrid(int loadCase, int span, const std::string& q) {
+    CEnkLastKBInfo info;
+    info.BindIndex(Run(), loadCase);
+    CFakeSpreadSheet sheet(6, 20);
+    CSpreadControl grid(&sheet, &m_host);
+    grid.Initialize(false);
+    grid.SetAllowInsertDelete(true);
+    for (int c = 1; c <= 6; ++c) grid.SetColumnSource(c, -1, c - 1);
+    grid.SetSpreadInfo(&info);
+    grid.OnMessage(WM_VX_REFRESH, 0, 0);
+    const int row = info.GetMainSource()->GetCount() + 1;
+    TypeInto(sheet, 2, row, std::to_string(span));
+    grid.OnMessage(WM_VX_REFRESH, 0, 0);
+    TypeInto(sheet, 5, row, q);
+    grid.SetSpreadInfo(nullptr);
+}
+
+void BeamScenario::AddCombinationByGrid(const std::string& name) {
+    CKombinasjonerKBListInfo info;
+    info.SetRootSource(Run());
+    CFakeSpreadSheet sheet(1, 20);
+    CSpreadControl grid(&sheet, &m_host);
+    grid.Initialize(false);
+    grid.SetAllowInsertDelete(true);
+    grid.SetColumnSource(1, -1, 0);
+    grid.SetSpreadInfo(&info);
+    grid.OnMessage(WM_VX_REFRESH, 0, 0);
+    TypeInto(sheet, 1, Run()->Combinations()->GetCount() + 1, name);
+    grid.SetSpreadInfo(nullptr);
+}
+
+void BeamScenario::AddEntryByGrid(int combination, const std::string& loadCase,
+                                  const std::string& gammaMax, const std::string& gammaMin) {
+    CEnkKombKBInfo info;
+    info.BindCombinationAt(Run(), combination);
+    CFakeSpreadSheet sheet(5, 20);
+    CKombKBSpreadControl grid(&sheet, &m_host);
+    grid.Initialize(false);
+    grid.SetAllowInsertDelete(true);
+    for (int c = 1; c <= 5; ++c) grid.SetColumnSource(c, -1, c - 1);
+    grid.BindEntries(&info);
+    grid.OnMessage(WM_VX_REFRESH, 0, 0);
+    const int row = info.GetEntryCount() + 1;
+    TypeInto(sheet, 1, row, loadCase);
+    grid.OnMessage(WM_VX_REFRESH, 0, 0);
+    TypeInto(sheet, 2, row, gammaMax);
+    TypeInto(sheet, 4, row, gammaMin);
+    grid.BindEntries(nullptr);
+}
+
+std::vector<std::string> BeamScenario::EntryColumn(int combination, int column) {
+    CEnkKombKBInfo info;
+    info.BindCombinationAt(Run(), combination);
+    CFakeSpreadSheet sheet(5, 20);
+    CKombKBSpreadControl grid(&sheet, &m_host);
+    grid.Initialize(false);
+    for (int c = 1; c <= 5; ++c) grid.SetColumnSource(c, -1, c - 1);
+    grid.BindEntries(&info);
+    grid.OnMessage(WM_VX_REFRESH, 0, 0);
+    std::vector<std::string> texts;
+    for (int row = 1; row <= info.GetEntryCount(); ++row) texts.push_back(sheet.Text(column, row));
+    grid.BindEntries(nullptr);
+    return texts;
+}
+
+void BeamScenario::SetCombinationType(int combination, int type) {
+    CKombKBInfo info;
+    info.BindIndex(Run(), combination);
+    info.SetInt(type, CSpreadControl::kCellWriteFlags, nullptr, 0, 0);
 }

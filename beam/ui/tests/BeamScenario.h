@@ -43,6 +43,21 @@ public:
     CKombKBRec* AddCombination(const std::string& name, int type, CLastKBRec* loadCase,
                                float gamma);
 
+    // The same input through the load-case, single-load, combination and entry grids:
+    // a load case named in the append row of the load-case grid; a uniform load (kN/m) on the
+    // 1-based span typed into the append row of that case's single-load grid; a combination
+    // named in the append row of the combination grid; an entry typed into the append row of the
+    // combination's entry grid by the load case's name, with its largest and smallest factor.
+    void AddLoadCaseByGrid(const std::string& name);
+    void AddUniformLoadByGrid(int loadCase, int span, const std::string& q);
+    void AddCombinationByGrid(const std::string& name);
+    // The combination form's type choice committed (binding column 0 of its binding).
+    void SetCombinationType(int combination, int type);
+    void AddEntryByGrid(int combination, const std::string& loadCase, const std::string& gammaMax,
+                        const std::string& gammaMin);
+    // A column (1-based) of the combination's entry grid as it shows it.
+    std::vector<std::string> EntryColumn(int combination, int column);
+
     // ---- commands ----
     // The calculate command; the status bits afterwards.
     int Calculate();
@@ -54,11 +69,16 @@ public:
     // The section-force table of the span for the combination: `rows` rows of the 1-based
     // column's text.
     std::vector<std::string> SectionColumn(int span, int combination, int column);
+    // The same table for the extremes (index 0 over the ultimate, 1 over the serviceability
+    // combinations).
+    std::vector<std::string> SectionExtremesColumn(int span, int index, int column);
     // The support-force table of the combination: the 1-based column's text of each node.
     std::vector<std::string> SupportColumn(int combination, int column);
 
 private:
     void BindSpanGrid();
+    // Types into a cell of a grid and leaves it for the next column.
+    static void TypeInto(CFakeSpreadSheet& sheet, int column, int row, const std::string& text);
     std::vector<std::string> Column(CFakeSpreadSheet& sheet, CVxSpreadInfo& info, int columns,
                                     int column, int rows);
 

@@ -14,7 +14,6 @@
 
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VxChangeView.h"
-#include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/PxtTreeNode.h"
 #include "framework/ui/VxMemoryTree.h"
@@ -23,23 +22,12 @@
 #include "statics/KombVxRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/TekNasjonalNorwegian.h"
 #include "statics/TverrGeomKBList.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// A view that counts the document-flags notices it hears.
-class FlagsCounter : public CVxMessageTarget {
-public:
-    LRESULT OnMessage(unsigned message, WPARAM, LPARAM) override {
-        if (message == WM_VX_DOCFLAGS) ++flagsChanged;
-        if (message == WM_VX_VALIDITYCHANGED) ++validityChanged;
-        return 0;
-    }
-    int flagsChanged = 0;
-    int validityChanged = 0;
-};
 
 // A beam document with a new statics run record (one node, one material) and what the tests add.
 struct Doc {
@@ -148,6 +136,9 @@ TEST(BjelkeDocument, ANewDocumentTakesTheApplicationsModel) {
     CStatBjelkVxRec* run = doc.GetRun();
     EXPECT_EQ(run->GetProgramType(), 0);
     EXPECT_EQ(run->GetNationalAnnex(), 0);
+    // The annex object is switched at once: the plain EN factors, not the Norwegian ones.
+    ASSERT_NE(run->GetNationalAnnexObject(), nullptr);
+    EXPECT_EQ(DynamicDowncast<CTekNasjonalNorwegian>(run->GetNationalAnnexObject()), nullptr);
     EXPECT_EQ(choice.modelName, "Statikk for kontinuerlig bjelke");
     EXPECT_EQ(doc.GetModelName(), "Statikk for kontinuerlig bjelke");
     EXPECT_EQ(doc.GetComment(), "Statikk for kontinuerlig bjelke");
@@ -165,6 +156,14 @@ TEST(BjelkeDocument, ANewDocumentTakesTheApplicationsModel) {
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     EXPECT_EQ(choice.modelType, 0);
     std::remove(path.c_str());
+
+    // The Norwegian annex chosen: its object is the document's.
+    choice.annex = 1;
+    CBjelkeDocument norwegian(&choice);
+    ASSERT_TRUE(norwegian.OnNewDocument());
+    EXPECT_EQ(norwegian.GetRun()->GetNationalAnnex(), 1);
+    EXPECT_NE(DynamicDowncast<CTekNasjonalNorwegian>(norwegian.GetRun()->GetNationalAnnexObject()),
+              nullptr);
 }
 
 TEST(BjelkeDocument, TheInputBranchHasItsItemsAndGroups) {
@@ -226,26 +225,31 @@ TEST(BjelkeDocument, TheResultBranchShowsWhatTheCombinationsAndResultsGive) {
          2 | 4,
          {"  Statikkresultater [4,5]", "    Ekstremverdier [4,5]", "      Snittkrefter [40,41]",
           "      Forskyvning [43,44]", "      Oppleggskrefter Brukskombinasjoner [46,47]",
-          "    Enkeltkombinasjoner [34,35] x", "      K1 [37,38]"}},
+          "    Enkeltkombinasjoner [34,35] x", "      K1 [37,38]", "        Snittkrefter [40,41]",
+          "        Forskyvning [43,44]", "        Oppleggskrefter [46,47]"}},
         {"only SLS without deflections",
          {2},
          2,
          {"  Statikkresultater [4,5]", "    Ekstremverdier [4,5]", "      Snittkrefter [40,41]",
           "      Oppleggskrefter Brukskombinasjoner [46,47]", "    Enkeltkombinasjoner [34,35] x",
-          "      K1 [37,38]"}},
+          "      K1 [37,38]", "        Snittkrefter [40,41]", "        Forskyvning [43,44]",
+          "        Oppleggskrefter [46,47]"}},
         {"only ULS",
          {0, -2},
          2 | 4,
          {"  Statikkresultater [4,5]", "    Ekstremverdier [4,5]", "      Snittkrefter [40,41]",
           "      Oppleggskrefter Bruddkombinasjoner [46,47]", "    Enkeltkombinasjoner [34,35] x",
-          "      K1 [37,38]", "      K2 [37,38]"}},
+          "      K1 [37,38]", "        Snittkrefter [40,41]", "        Oppleggskrefter [46,47]",
+          "      K2 [37,38]"}},
         {"both",
          {0, 3},
          2 | 4,
          {"  Statikkresultater [4,5]", "    Ekstremverdier [4,5]", "      Snittkrefter [40,41]",
           "      Forskyvning [43,44]", "      Oppleggskrefter Bruddkombinasjoner [46,47]",
           "      Oppleggskrefter Brukskombinasjoner [46,47]", "    Enkeltkombinasjoner [34,35] x",
-          "      K1 [37,38]", "      K2 [37,38]"}},
+          "      K1 [37,38]", "        Snittkrefter [40,41]", "        Oppleggskrefter [46,47]",
+          "      K2 [37,38]", "        Snittkrefter [40,41]", "        Forskyvning [43,44]",
+          "        Oppleggskrefter [46,47]"}},
     };
     for (const Case& c : cases) {
         Doc d;
@@ -283,8 +287,9 @@ TEST(BjelkeDocument, ChangingTheStatusWordLeavesOneResultBranch) {
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "  Statikkresultater [4,5]"), 1)
             << "word " << word;
         // The branch, the extremes, the section forces, the deflections with bit 4, both support
-        // forces, the single combinations and their two items.
-        const std::size_t branch = (word & 4) != 0 ? 9 : 8;
+        // forces, the single combinations and their two items, the ultimate one with its section
+        // and support forces, the serviceability one with its deflections besides.
+        const std::size_t branch = ((word & 4) != 0 ? 9 : 8) + 2 + 3;
         EXPECT_EQ(lines.size(), inputLines + branch) << "word " << word;
     }
     d.doc.SetStatusFlags(0);

@@ -9,6 +9,7 @@
 #include "beam/ui/KnuteOpplKBSpreadControl.h"
 #include "beam/ui/StavKBSpreadControl.h"
 #include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/VxHost.h"
 #include "framework/ui/tests/FakeSpreadSheet.h"
@@ -126,6 +127,29 @@ TEST(NameGrids, ATypedNameIsStoredOnlyWhenARecordHasIt) {
             EXPECT_EQ(m.Node()->GetLink(link), expected) << c.name;
         }
     }
+}
+
+// The support grid and the span grid of one form scroll together: the span grid follows the
+// support grid's top row, and only a change of row moves it.
+TEST(NameGrids, TheSpanGridFollowsTheSupportGridsTopRow) {
+    Beam m;
+    for (int i = 0; i < 12; ++i) m.run->InsertSpan(m.run->Nodes()->GetCount(), 1000);
+    m.nodeGrid->OnMessage(WM_VX_REFRESH, 0, 0);
+    m.spanGrid->OnMessage(WM_VX_REFRESH, 0, 0);
+    m.nodeGrid->SetSpanGrid(m.spanGrid.get());
+    ASSERT_EQ(m.spanSheet.GetTopRow(), 1);
+    m.nodeSheet.SetTopRow(4);
+    EXPECT_EQ(m.spanSheet.GetTopRow(), 4);
+    m.nodeSheet.SetTopRow(2);
+    EXPECT_EQ(m.spanSheet.GetTopRow(), 2);
+    // The span grid scrolled by itself stays where the user put it until the support grid moves.
+    m.spanSheet.SetTopRow(6);
+    m.nodeGrid->OnTopLeftChanged(1, 2, 3, 2);
+    EXPECT_EQ(m.spanSheet.GetTopRow(), 6);
+    // Without a span grid the support grid scrolls alone.
+    m.nodeGrid->SetSpanGrid(nullptr);
+    m.nodeSheet.SetTopRow(5);
+    EXPECT_EQ(m.spanSheet.GetTopRow(), 6);
 }
 
 }  // namespace

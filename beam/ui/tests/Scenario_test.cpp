@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "beam/ui/tests/BeamScenario.h"
+#include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/PxtTreeNode.h"
 #include "framework/ui/VxMemoryTree.h"
@@ -116,6 +117,104 @@ TEST(Scenario, TwoSpansCalculatedSavedReopenedChangedUndoneAndCalculatedAgain) {
     ExpectTheTwoSpanResults(s, "undone");
     EXPECT_EQ(s.Calculate() & 2, 2);
     ExpectTheTwoSpanResults(s, "recalculated");
+}
+
+// The same beam with its load case and combination entered through the grids as a user types
+// them; the result tables, the extremes and the model tree's result branch.
+TEST(Scenario, LoadCaseAndCombinationTypedIntoTheirGrids) {
+    BeamScenario s;
+    s.AddSpan("6000");
+    s.AddSpan("6000");
+    s.AddLoadCaseByGrid("Nyttelast");
+    ASSERT_EQ(s.Run()->LoadCases()->GetCount(), 1);
+    EXPECT_EQ(s.Run()->LoadCases()->GetAt(0)->GetText(2), "Nyttelast");
+    s.AddUniformLoadByGrid(0, 1, "10");
+    s.AddUniformLoadByGrid(0, 2, "10");
+    s.AddCombinationByGrid("Brudd");
+    ASSERT_EQ(s.Run()->Combinations()->GetCount(), 1);
+    EXPECT_EQ(s.Run()->Combinations()->GetAt(0)->GetText(1), "Brudd");
+    EXPECT_EQ(s.Run()->Combinations()->GetAt(0)->GetInt(0), 0);  // ultimate
+    s.AddEntryByGrid(0, "Nyttelast", "1", "1");
+    s.AddCombinationByGrid("Bruk");
+    s.SetCombinationType(1, 1);  // characteristic
+    s.AddEntryByGrid(1, "Nyttelast", "1", "1");
+    EXPECT_EQ(s.EntryColumn(0, 1), Texts{"Nyttelast"});
+    // The factor typed is the one stored.
+    const Texts factors = s.EntryColumn(0, 2);
+    ASSERT_EQ(factors.size(), 1u);
+    EXPECT_NEAR(Number(factors[0]), 1.0, 1e-6);
+
+    ASSERT_TRUE(s.Doc().CanCalculate());
+    EXPECT_EQ(s.Calculate() & 2, 2);
+    ExpectTheTwoSpanResults(s, "typed into the grids");
+
+    // The extremes over the ultimate combinations are those of the one ultimate combination, the
+    // extremes over the serviceability combinations those of the one serviceability combination.
+    EXPECT_EQ(s.SectionExtremesColumn(0, 0, 3), s.SectionColumn(0, 0, 3));
+    EXPECT_EQ(s.SectionExtremesColumn(0, 0, 5), s.SectionColumn(0, 0, 5));
+    EXPECT_EQ(s.SectionExtremesColumn(0, 1, 3), s.SectionColumn(0, 1, 3));
+    EXPECT_EQ(s.SectionExtremesColumn(0, 1, 1), s.SectionColumn(0, 0, 1));
+    const Texts sls = s.SectionColumn(0, 1, 3);
+    ASSERT_FALSE(sls.empty());
+    EXPECT_NE(sls[0], "");
+    // The model tree's result branch: the spans numbered, the combination with its children.
+    CVxMemoryTree tree;
+    s.Doc().BuildModelTree(tree);
+    ASSERT_NE(s.Doc().OnStatusFlagsChanged(tree, s.Doc().GetStatusFlags(), 0), 0);
+    HTREEITEM results = 0;
+    for (HTREEITEM item = tree.GetChildItem(tree.GetRootTreeItem()); item != 0;
+         item = tree.GetNextSiblingItem(item))
+        if (tree.GetItemText(item) == "Statikkresultater") results = item;
+    ASSERT_NE(results, 0u);
+    const HTREEITEM extremes = tree.GetChildItem(results);
+    const HTREEITEM forces = tree.GetChildItem(extremes);
+    EXPECT_EQ(tree.ChildTexts(forces), (Texts{"Feltnummer: 1", "Feltnummer: 2"}));
+    const HTREEITEM single = tree.GetNextSiblingItem(extremes);
+    EXPECT_EQ(tree.ChildTexts(single), (Texts{"Brudd", "Bruk"}));
+    const HTREEITEM brudd = tree.GetChildItem(single);
+    EXPECT_EQ(tree.ChildTexts(brudd), (Texts{"Snittkrefter", "Oppleggskrefter"}));
+    EXPECT_EQ(tree.ChildTexts(tree.GetChildItem(brudd)), (Texts{"Feltnummer: 1", "Feltnummer: 2"}));
+}
+
+// A view that counts the document-flags and validity notices it hears.
+class NoticeCounter : public CVxMessageTarget {
+public:
+    LRESULT OnMessage(unsigned message, WPARAM, LPARAM) override {
+        if (message == WM_VX_DOCFLAGS) ++flags;
+        if (message == WM_VX_VALIDITYCHANGED) ++validity;
+        return 0;
+    }
+    int flags = 0;
+    int validity = 0;
+};
+
+// The document's calculation clears the undo history and answers the bits it made valid; the
+// views hear of the status word only when it changes.
+TEST(Scenario, CalculatingClearsTheHistoryAndTheViewsHearOfAChangedWordOnly) {
+    BeamScenario s;
+    s.AddSpan("6000");
+    s.AddSpan("6000");
+    CLastKBRec* g = s.AddUniformCase("G", q);
+    s.AddCombination("K1", 0, g, 1.0f);
+    s.TypeSpanCell(1, 2, "6500");
+    ASSERT_GT(s.Doc().GetUndoList().GetUndoCount(), 0);
+    const int bits = s.Doc().Calculate();
+    EXPECT_EQ(bits & 2, 2);
+    EXPECT_EQ(s.Doc().GetStatusFlags(), bits);
+    EXPECT_EQ(s.Doc().GetUndoList().GetUndoCount(), 0);
+    // The word the calculation leaves is told once when it changes, and not at all when it
+    // stays.
+    NoticeCounter view;
+    s.Doc().AddView(&view);
+    s.Doc().SetStatusFlags(bits);
+    EXPECT_EQ(view.flags, 0);
+    EXPECT_EQ(view.validity, 0);
+    s.Doc().SetStatusFlags(0);
+    EXPECT_EQ(view.flags, 1);
+    EXPECT_EQ(view.validity, 1);
+    s.Doc().SetStatusFlags(bits | s.Doc().Calculate());
+    EXPECT_EQ(s.Doc().GetStatusFlags(), bits);
+    s.Doc().RemoveView(&view);
 }
 
 }  // namespace

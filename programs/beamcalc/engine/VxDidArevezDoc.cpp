@@ -12,7 +12,7 @@ constexpr unsigned kTitleStatics = 5073;
 constexpr unsigned kTitleTimber = 5077;
 }  // namespace
 
-CVxDidArevezDoc::CVxDidArevezDoc() {
+CVxDidArevezDoc::CVxDidArevezDoc(BjelkeModelChoice* choice) : TVxTreBasisDoc(choice) {
     SetRunRecord(CreateRunRecord());
 }
 
@@ -35,27 +35,20 @@ std::string CVxDidArevezDoc::GetDefaultTitle(int programType) {
     }
 }
 
-bool CVxDidArevezDoc::OnNewDocument() {
-    DidArevezNewModel choice = newModel;
-    if (choice.title.empty()) choice.title = GetDefaultTitle(choice.programType);
-    if (chooseModel && !chooseModel(choice)) return false;
-    newModel = choice;
-
-    if (GetRunRecord() == nullptr) SetRunRecord(CreateRunRecord());
-    if (!CVxTreBasisDoc::OnNewDocument()) return false;
-    CDidArevezVxRec* run = GetRun();
-    if (run == nullptr) return false;
-    run->SetProgramType(choice.programType);
-    run->ChangeNationalAnnex(choice.annex, 0);
-    SetComment(choice.title.c_str());
-    run->SetString(choice.title, KJ_HEADER);
-    GetUndoList().Clear();
-    SetModifiedFlag(false);
+bool CVxDidArevezDoc::ChooseNewModel(int& modelType, int& annex, std::string& title) {
+    DidArevezNewModel model = newModel;
+    if (HasApplicationModel()) model = {modelType, annex, title};
+    if (model.title.empty()) model.title = GetDefaultTitle(model.programType);
+    if (chooseModel && !chooseModel(model)) return false;
+    newModel = model;
+    modelType = model.programType;
+    annex = model.annex;
+    title = model.title;
     return true;
 }
 
 void CVxDidArevezDoc::Serialize(CArchive& ar) {
-    CVxTreBasisDoc::Serialize(ar);
+    TVxTreBasisDoc::Serialize(ar);
     if (CDidArevezVxRec* run = GetRun()) {
         newModel.programType = run->GetProgramType();
         newModel.title.clear();
@@ -64,29 +57,22 @@ void CVxDidArevezDoc::Serialize(CArchive& ar) {
 
 bool CVxDidArevezDoc::OnSaveDocument(const std::string& path) {
     GetUndoList().Clear();
-    return CVxTreBasisDoc::OnSaveDocument(path);
-}
-
-bool CVxDidArevezDoc::CanCalculate() const {
-    CDidArevezVxRec* run = GetRun();
-    if (run == nullptr) return false;
-    for (int list : {kListNodes, kListMembers, kListGeometries, kListLoadCases, kListCombinations})
-        if (run->GetList(list) == nullptr || run->GetList(list)->GetCount() == 0) return false;
-    return true;
-}
-
-bool CVxDidArevezDoc::AskCalculationSettings() {
-    if (!askSettings) return true;
-    CVxUndoPause pause(GetUndoList());
-    return askSettings(*this);
+    return TVxTreBasisDoc::OnSaveDocument(path);
 }
 
 int CVxDidArevezDoc::Calculate() {
+    CDidArevezVxRec* run = GetRun();
+    CVxRecordList* settings = run != nullptr ? run->GetList(kListCalcSettings) : nullptr;
+    auto* design =
+        DynamicDowncast<CRodOvoviBerRec>(settings != nullptr ? settings->GetHead() : nullptr);
+    if (design == nullptr) return TVxTreBasisDoc::Calculate();
     if (!CanCalculate()) return 0;
     GetUndoList().Clear();
-    CVxRecordList* settings = GetRun()->GetList(kListCalcSettings);
-    CVxRecord* record = settings != nullptr ? settings->GetHead() : nullptr;
-    if (auto* design = DynamicDowncast<CRodOvoviBerRec>(record)) return design->Calculate(0);
-    if (auto* statics = DynamicDowncast<CStaBjeBerRec>(record)) return statics->Calculate();
-    return 0;
+    const int result = design->Calculate(0);
+    SetStatusFlags(result | GetStatusFlags());
+    return result;
+}
+
+void CVxDidArevezDoc::OnCalculated(int result) {
+    if (result != 0) TVxTreBasisDoc::OnCalculated(result);
 }

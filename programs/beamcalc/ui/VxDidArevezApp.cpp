@@ -13,6 +13,7 @@
 #include "platform/message_qt.h"
 #include "platform/messagebox_qt.h"
 #include "platform/strings.h"
+#include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/ui/ProgramIcon.h"
 #include "programs/beamcalc/ui/VxDidArevezMainFrame.h"
@@ -32,9 +33,23 @@ constexpr int kColourCount = 29;
 
 }  // namespace
 
-CVxDidArevezApp::CVxDidArevezApp() : CPxtWinApp(kModule, kStandard, kConstructionFlags) {
+CVxDidArevezApp::CVxDidArevezApp() : CBjelkeApp(kModule, kStandard, kConstructionFlags) {
     VxApp().documentVersion = VX_DOCUMENT_VERSION;
     m_colourCount = kColourCount;
+    m_model.modelType = kProgramTimber;
+}
+
+int CVxDidArevezApp::GetMainTemplateId() const {
+    return kDocTemplateId;
+}
+
+std::unique_ptr<CPxtDocument> CVxDidArevezApp::CreateDocument() {
+    return std::make_unique<CVxDidArevezDoc>(&m_model);
+}
+
+void CVxDidArevezApp::GetDefaultTitle(int modelType, std::string& name) const {
+    const std::string title = CVxDidArevezDoc::GetDefaultTitle(modelType);
+    if (!title.empty()) name = title;
 }
 
 CVxDidArevezApp::~CVxDidArevezApp() {
@@ -65,11 +80,9 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     if (!InitInstance(executable)) return false;
     VxInstallOutputDialogs();
 
-    auto docTemplate = std::make_unique<CVxMultiDocTemplate>(
-        [] { return std::make_unique<CVxDidArevezDoc>(); }, GetDocTypeTag());
-    docTemplate->SetWindows(kDocTemplateId, "CVxMDIChildWnd", "CEmptyView",
-                            [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); });
-    AddDocTemplate(std::move(docTemplate));
+    // The formats are numbered by the clipboard in use: the desktop's, when it was installed.
+    RegisterClipboardFormats();
+    AddDocTemplates();
 
     // Every window without an icon of its own (main window, document windows, dialogs) shows
     // the program's; the desktop entry of the same name shows it too.

@@ -1,21 +1,23 @@
-// The beamcalc application: module 27, design standard 2 (EU), construction flags 4. It starts the
-// framework, registers the document template of the timber beam document (shown, for now, in a
-// plain document window with an empty view), makes the main window, and opens the document of
-// the command line or else the most recent file.
+// The beamcalc application: module 27, design standard 2 (EU), construction flags 4, on the
+// continuous-beam application layer. It starts the framework, registers the main template with the
+// timber beam document (shown, for now, in a plain document window with an empty view), makes the
+// main window, and opens the document of the command line or else the most recent file. New
+// documents are of the timber model (4) until the user chooses another; the colour table has the
+// beam's 26 colours and the timber drawings' three.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/ui/PxtWinApp.h"
+#include "beam/ui/qt/BjelkeApp.h"
 
 class CQtClipboard;
 class CQtCommonDialogs;
 class CQtMessageBox;
 class CQtMessagePump;
 
-class CVxDidArevezApp : public CPxtWinApp {
+class CVxDidArevezApp : public CBjelkeApp {
 public:
     CVxDidArevezApp();
     ~CVxDidArevezApp() override;
@@ -29,8 +31,16 @@ public:
     // The event loop, then ExitInstance; the program's exit code.
     int Run();
 
+    // ---- the main template ----
+    int GetMainTemplateId() const override;
+    // A timber beam document that takes the application's model.
+    std::unique_ptr<CPxtDocument> CreateDocument() override;
+    std::string GetFrameClass() const override { return "CVxMDIChildWnd"; }
+    std::string GetViewClass() const override { return "CEmptyView"; }
     // A new plain document window for the document.
-    bool CreateDocumentFrame(CPxtDocument& document);
+    bool CreateDocumentFrame(CPxtDocument& document) override;
+    // The timber beam's title for model 4, the continuous beam's for 0.
+    void GetDefaultTitle(int modelType, std::string& name) const override;
 
 private:
     std::unique_ptr<CQtMessageBox> m_messageBox;

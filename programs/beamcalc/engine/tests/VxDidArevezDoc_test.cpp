@@ -131,7 +131,7 @@ TEST_F(VxDidArevezDocTest, CalculationNeedsCompleteInputAndTheSettingsDialog) {
     EXPECT_TRUE(m.doc.CanCalculate());
     // The settings dialog runs with undo recording suspended; Cancel calculates nothing.
     bool suspended = false;
-    m.doc.askSettings = [&](CVxDidArevezDoc& d) {
+    m.doc.askSettings = [&](CBjelkeDocument& d) {
         suspended = d.GetUndoList().IsSuspended() && d.GetUndoList().IsDisabled();
         return false;
     };
@@ -141,7 +141,7 @@ TEST_F(VxDidArevezDocTest, CalculationNeedsCompleteInputAndTheSettingsDialog) {
     EXPECT_EQ(analysis.staticsRuns, 0);
     EXPECT_FALSE(m.doc.GetUndoList().IsSuspended());
     // OK: the settings record's calculation runs and its bits are the document's.
-    m.doc.askSettings = [](CVxDidArevezDoc&) { return true; };
+    m.doc.askSettings = [](CBjelkeDocument&) { return true; };
     m.doc.RunCalculation();
     EXPECT_EQ(analysis.staticsRuns, 1);
     EXPECT_EQ(m.doc.GetStatusFlags(), 2 | 4);

@@ -1,0 +1,139 @@
+#include "beam/ui/qt/BjelkeApp.h"
+
+#include "framework/ui/draw/TimberColours.h"
+#include "platform/clipboard.h"
+#include "platform/strings.h"
+#include "statics/StatBjelkVxRec.h"
+
+namespace {
+constexpr unsigned kStaticsTitle = 5073;
+}  // namespace
+
+CBjelkeApp::CBjelkeApp(int module, int standard, int flags) : CPxtWinApp(module, standard, flags) {
+    m_colourCount = kColourCount;
+    m_firstColourName = kFirstColourName;
+    RegisterClipboardFormats();
+    m_model.defaultTitle = [this](int type) {
+        std::string name;
+        GetDefaultTitle(type, name);
+        return name;
+    };
+}
+
+void CBjelkeApp::RegisterClipboardFormats() {
+    for (int i = 0; i < kFormatCount; ++i)
+        m_formats[static_cast<std::size_t>(i)] =
+            Clipboard().RegisterFormat(GetFormatNames()[static_cast<std::size_t>(i)]);
+}
+
+const std::array<const char*, CBjelkeApp::kFormatCount>& CBjelkeApp::GetFormatNames() {
+    static const std::array<const char*, kFormatCount> names = {
+        "PXTW ZazeVuvad Materialdata",
+        "PXTW ZazeVuvad Hovedgeometri",
+        "PXTW ZazeVuvad Alle Tverrsnittsgeometrier",
+        "PXTW ZazeVuvad En Tverrsnittsgeometri",
+        "PXTW ZazeVuvad Alle Søylegeometrier",
+        "PXTW ZazeVuvad En Søylegeometri",
+        "PXTW ZazeVuvad Alle Lasttilfeller",
+        "PXTW ZazeVuvad Et Lasttilfelle",
+        "PXTW-EU ZazeVuvad Alle Kombinasjoner",
+        "PXTW-EU ZazeVuvad En Kombinasjon",
+    };
+    return names;
+}
+
+unsigned CBjelkeApp::GetDefaultColour(int index) const {
+    // The beam's colours are the first entries of the timber programs' one table.
+    if (index < 0 || index >= kTimberColourCount) return 0;
+    return TimberDefaultColours()[static_cast<std::size_t>(index)];
+}
+
+unsigned CBjelkeApp::GetColour(int index) const {
+    const std::vector<unsigned>& table = GetColourTable();
+    if (index >= 0 && static_cast<std::size_t>(index) < table.size())
+        return table[static_cast<std::size_t>(index)];
+    return GetDefaultColour(index);
+}
+
+void CBjelkeApp::GetDefaultTitle(int modelType, std::string& name) const {
+    if (modelType == 0) name = LoadString(kStaticsTitle);
+}
+
+void CBjelkeApp::SelectModel(int modelType) {
+    std::string name = m_model.modelName;
+    GetDefaultTitle(modelType, name);
+    m_model.modelType = modelType;
+    m_model.modelName = name;
+    NewDocument(0);
+}
+
+void CBjelkeApp::SetAnnex(int annex) {
+    m_model.annex = annex;
+    if (auto* document = DynamicDowncast<CBjelkeDocument>(GetCommandDocument()))
+        document->ChangeNationalAnnex(annex);
+}
+
+std::unique_ptr<CPxtDocument> CBjelkeApp::CreateDocument() {
+    return std::make_unique<CBjelkeDocument>(&m_model);
+}
+
+bool CBjelkeApp::CreateDocumentFrame(CPxtDocument& document) {
+    (void)document;
+    return false;
+}
+
+void CBjelkeApp::AddDocTemplates() {
+    auto main =
+        std::make_unique<CVxMultiDocTemplate>([this] { return CreateDocument(); }, GetDocTypeTag());
+    main->SetWindows(GetMainTemplateId(), GetFrameClass(), GetViewClass(),
+                     [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); });
+    m_mainTemplate = AddDocTemplate(std::move(main));
+}
+
+void CBjelkeApp::NewDocument(int kind) {
+    (void)kind;
+    CPxtWinApp::OnFileNew();
+}
+
+bool CBjelkeApp::OnCommand(unsigned id) {
+    switch (id) {
+        case kCmdFileNew:
+            NewDocument(GetNewDocumentKind());
+            return true;
+        case kCmdModelStatics:
+            SelectModel(0);
+            return true;
+        case kCmdAnnexDefault:
+            SetAnnex(0);
+            return true;
+        case kCmdAnnexNorwegian:
+            SetAnnex(1);
+            return true;
+        default:
+            return CPxtWinApp::OnCommand(id);
+    }
+}
+
+bool CBjelkeApp::OnUpdateCommand(CVxCmdUI& ui) {
+    CPxtDocument* document = GetCommandDocument();
+    auto* run =
+        document != nullptr ? DynamicDowncast<CStatBjelkVxRec>(document->GetRunRecord()) : nullptr;
+    switch (ui.id) {
+        case kCmdFileNew:
+            ui.Enable(true);
+            return true;
+        case kCmdModelStatics:
+            ui.Enable(true);
+            ui.SetCheck(run != nullptr && run->GetProgramType() == 0);
+            return true;
+        case kCmdAnnexDefault:
+        case kCmdAnnexNorwegian: {
+            const int annex = run != nullptr ? run->GetNationalAnnex() : m_model.annex;
+            ui.Enable(true);
+            ui.SetCheck(annex == (ui.id == kCmdAnnexDefault ? 0 : 1));
+            return true;
+        }
+        default:
+            return CPxtWinApp::OnUpdateCommand(ui);
+    }
+}

@@ -1,0 +1,51 @@
+// The beam document's windows: the three-pane frame whose menu commands open the input forms and
+// result tables by selecting their data groups in the model tree, and the model tree, whose
+// commands make and delete data groups and whose result branch follows the document's status
+// word. The command logic is the beam's own (CStatBjelkFrameCommands, CStatBjelkeTreeCommands);
+// these classes route to it.
+#pragma once
+
+#include "beam/ui/BjelkeCommands.h"
+#include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/TreeViewEx.h"
+
+class CStatBjelkeTreeControlView : public CTreeViewEx {
+public:
+    CStatBjelkeTreeControlView(CPxtDocument* document, CVxTreeFrame* frame,
+                               QWidget* parent = nullptr);
+
+    // Builds the beam document's input branch and, when results stand, its result branch.
+    void BuildTree();
+    CStatBjelkeTreeCommands& GetCommands() { return m_commands; }
+
+    // The document-flags notice (0x8016, the word in wParam) keeps the result branch in step.
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    bool OnCommand(unsigned id) override;
+    bool OnUpdateCommand(CVxCmdUI& ui) override;
+
+private:
+    CStatBjelkeTreeCommands m_commands;
+};
+
+class CStatBjelk3WaySplitter : public C3WaySplitterFrame, public CBjelkeFrameHost {
+public:
+    // The tree pane is a CStatBjelkeTreeControlView with its branches built.
+    CStatBjelk3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
+
+    CStatBjelkFrameCommands& GetCommands() { return m_commands; }
+
+    // ---- what the beam's commands ask of the frame ----
+    CPxtDocument* GetTreeDocument() const override { return C3WaySplitterFrame::GetTreeDocument(); }
+    bool SelectDataGroup(CVxDataSource* source, int index) override {
+        return C3WaySplitterFrame::SelectDataGroup(source, index);
+    }
+    void UpdateDataGroupCommand(CVxCmdUI& ui, CVxDataSource* source, int index) const override {
+        C3WaySplitterFrame::UpdateDataGroupCommand(ui, source, index);
+    }
+
+    bool OnCommand(unsigned id) override;
+    bool OnUpdateCommand(CVxCmdUI& ui) override;
+
+private:
+    CStatBjelkFrameCommands m_commands{*this};
+};
