@@ -189,6 +189,21 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_EQ(dims[1], "DrawDimension 0.992 0.342 1.037 0.342 45 \"%.0f\" 35");
          EXPECT_EQ(dims[2], "DrawDimension 1.037 0.342 1.087 0.342 50 \"%.0f\" 35");
      }},
+    {"two_sided_nails", kDrawGeometry,
+     [](ConnectionModel& c) {
+         c.SetShearPlanes(2);
+         c.SetTwoSided(true);
+     },
+     [](const std::vector<std::string>& l) {
+         // One nail from xe = 1.086667 back 90 mm, the other from xs = 0.941667 on, 2d lower
+         // (y - 8 to y - 4 mm), each with its head line of 10 mm about the shank.
+         EXPECT_TRUE(Has(l, "Polygon [0.997,0.1 1.087,0.1 1.087,0.104 0.997,0.104]"));
+         EXPECT_TRUE(Has(l, "Polygon [0.942,0.092 1.032,0.092 1.032,0.096 0.942,0.096]"));
+         EXPECT_TRUE(Has(l, "MoveTo 1.087 0.095"));
+         EXPECT_TRUE(Has(l, "LineTo 1.087 0.109"));
+         EXPECT_TRUE(Has(l, "MoveTo 0.942 0.087"));
+         EXPECT_TRUE(Has(l, "LineTo 0.942 0.101"));
+     }},
     {"steel_plate_member_1", kDrawGeometry,
      [](ConnectionModel& c) {
          c.SetMaterial(0, kSteelPlate, 0, 0);
@@ -472,6 +487,67 @@ TEST_F(ConnectionDrawingTest, ColoursComeFromTheTableSet) {
     EXPECT_TRUE(Has(lines, "SelectPen 0 -1 1010 0"));
     EXPECT_TRUE(Has(lines, "SetTextColor 1011 1"));
     EXPECT_EQ(ForbDrawColours().GetColour(kColourTimber), RGB(255, 255, 128));
+}
+
+}  // namespace
+
+namespace {
+
+// Staples, d = 2 mm, 80 long, crown 12 mm at 30 degrees to the grain, in the joint of member 1
+// 0.21 x 0.045 and member 2 0.15 x 0.045 at the angle; the distribution "Skra" (oblique rows).
+void EnterStapledJoint(ConnectionModel& c, double theta) {
+    c.SetMaterial(0, kSolidSoftwood, 5, 0);
+    c.SetMaterial(1, kSolidSoftwood, 5, 0);
+    c.SetSection(0, 0.21, 0.045);
+    c.SetSection(1, 0.15, 0.045);
+    c.SetMember(0, 0.5, 0.0);
+    c.SetMember(1, 0.5, theta);
+    c.SetFastenerKind(kStaples);
+    c.SetTensileStrength(800.0);
+    c.SetFastenerMaterialFactor(1.3);
+    c.SetDiameter(2.0);
+    c.SetLength(80.0);
+    c.SetCrownWidth(12.0);
+    c.SetCrownAngle(30.0);
+    c.AddForce(2.0, 0.0, 2);
+}
+
+TEST_F(ConnectionDrawingTest, StaplesShowAsTheirCrownsOnTheGrid) {
+    for (double theta : {90.0, 60.0}) {
+        SCOPED_TRACE(theta);
+        ConnectionModel c;
+        EnterStapledJoint(c, theta);
+        ASSERT_EQ(c.Fastener()->GetInt(FGEOM_PATTERN), kPatternOblique);
+        ASSERT_TRUE(c.Calculate()) << (Shown().empty() ? "" : Shown().front());
+        const auto lines = Draw(c, kDrawResults);
+        const std::string name =
+            "edge_staples_results_" + std::to_string(static_cast<int>(theta)) + ".txt";
+        EXPECT_EQ(Text(lines), GoldenText(name, Text(lines)));
+        EXPECT_EQ(Count(lines, "Ellipse"), 0);
+        // Each position that fits: its crown, 12 mm long at 30 degrees, about the position:
+        // +-6 (0.866, 0.5) mm.
+        CTreForFellResult* r = c.Common();
+        CVxRecordList* positions = r->GetPositions();
+        ASSERT_GT(positions->GetCount(), 0);
+        for (int i = 0; i < positions->GetCount(); ++i) {
+            auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i));
+            if (!p->Fits()) continue;
+            const CVxPoint q = p->GetPosition();
+            EXPECT_TRUE(Has(lines, "MoveTo " + FormatNumber(q.x - 0.0051962) + " " +
+                                       FormatNumber(q.y - 0.003)));
+            EXPECT_TRUE(Has(lines, "LineTo " + FormatNumber(q.x + 0.0051962) + " " +
+                                       FormatNumber(q.y + 0.003)));
+        }
+        // The rows of the grid step along member 2: s_y cos(theta) / sin(theta) per row (0 at 90
+        // degrees, s_y / sqrt 3 at 60).
+        const double x0 = r->GetFloat(FELL_X0) / 1000.0, y0 = r->GetFloat(FELL_Y0) / 1000.0;
+        const double sy = r->GetFloat(FELL_SY) / 1000.0;
+        const double shift = theta == 90.0 ? 0.0 : sy / std::sqrt(3.0);
+        const auto pen = std::find(lines.begin(), lines.end(), Pen(2, -1, kColourFasteners));
+        ASSERT_NE(pen, lines.end());
+        ASSERT_GE(r->GetInt(FELL_NY), 2);
+        EXPECT_EQ(*(pen + 3), "MoveTo " + FormatNumber(x0 + shift) + " " + FormatNumber(y0 + sy));
+    }
 }
 
 }  // namespace
