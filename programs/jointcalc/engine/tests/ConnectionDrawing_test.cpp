@@ -447,6 +447,31 @@ TEST_F(ConnectionDrawingTest, ANewConnectionDrawsNothing) {
     EXPECT_TRUE(DecodePrintFileDrawing(pf.GetMemoryBytes()).empty());
 }
 
+// Members still without size but with overhangs or an angle: either nothing is drawn (no height
+// to map) or a flat figure of finite numbers; never a division by zero reaching the device.
+TEST_F(ConnectionDrawingTest, MembersWithoutSizeNeverDrawNonFiniteNumbers) {
+    struct Partial {
+        double e1, e2, theta;
+        bool draws;
+    };
+    // e1 alone with parallel members: every point on y = 0, so m = 0 and no height; e2 at 60
+    // degrees reaches down to y = -0.1 sin 60, so m = 0.0866 / 12 and a flat figure is drawn.
+    for (const Partial& p : {Partial{0.05, 0.0, 0.0, false}, Partial{0.0, 0.1, 60.0, true},
+                             Partial{0.0, 0.0, 0.0, false}}) {
+        SCOPED_TRACE(p.theta);
+        ConnectionModel c;
+        c.SetMember(0, p.e1, 0.0);
+        c.SetMember(1, p.e2, p.theta);
+        for (int kind : {kDrawGeometry, kDrawResults, kDrawMembersOnly}) {
+            const auto lines = Draw(c, kind);
+            EXPECT_EQ(!lines.empty(), p.draws);
+            const std::string text = Text(lines);
+            EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+            EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(ConnectionDrawingTest, ThePrintedConnectionDecodesToTheSamePrimitives) {
     for (int kind : {kDrawGeometry, kDrawResults}) {
         SCOPED_TRACE(kind);
