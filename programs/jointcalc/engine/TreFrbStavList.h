@@ -15,7 +15,18 @@
 
 #include "framework/data/VxRecordList.h"
 
+class CVxDrawing;
+class CVxPrintFile;
+
 namespace jointcalc {
+
+// What a drawing of the connection shows besides the members and the section through the joint.
+enum ForbDrawKind : int {
+    kDrawMembersOnly = -1,  // any kind not named below draws as this one
+    kDrawGeometry = 0,      // one fastener in the section and the dimension lines
+    kDrawLoads = 1,         // the force of one force set
+    kDrawResults = 2,       // after a calculation the fasteners, the grid and the positions
+};
 
 // The clipboard format of the geometry of both members and of the fastener.
 inline constexpr const char* kFormatGeometry = "PXTW Varevuzevedore En geometri";
@@ -39,6 +50,19 @@ public:
     bool PasteGeometry(const std::vector<std::uint8_t>& data);
     // Pastes the geometry the clipboard holds; false when it holds none or it failed.
     bool PasteFromClipboard();
+
+    // Draws the connection in member 1's axes (m) as one figure of 150 x 150 mm: both members in
+    // plan, the section through the joint beside them and what the view kind adds; the record is
+    // the force set of kDrawLoads (or null) and is not read by the other kinds. A connection
+    // whose members have no size yet draws nothing. Answers 1.
+    virtual int Draw(CVxDrawing* drawing, int viewKind, CVxRecord* record);
+    // The printout's drawing of the connection: the same figure in the report; false when the
+    // connection has nothing to draw yet (no figure is written then).
+    bool Print(CVxPrintFile& pf, int viewKind, CVxRecord* record);
+
+private:
+    // Draws and answers whether a figure was drawn.
+    bool DrawConnection(CVxDrawing& drawing, int viewKind, CVxRecord* record);
 };
 
 }  // namespace jointcalc

@@ -1,0 +1,362 @@
+// The drawing of a connection (CTreFrbStavList::Draw): members in plan, the section through the
+// joint to their right, and per view kind the dimensions, one force or the fastener grid. All
+// coordinates are in m in member 1's axes; fastener sizes and grid values in mm are divided by
+// 1000.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "EnkMiddel.h"
+#include "ForbDrawColours.h"
+#include "ForbKrefterRec.h"
+#include "ForbRecordTypes.h"
+#include "ForbTypes.h"
+#include "ForbinKnuteElem.h"
+#include "TreForFellResult.h"
+#include "TreForStavElem.h"
+#include "TreForbGeomRec.h"
+#include "TreForbindelVxRec.h"
+#include "TreFrbStavList.h"
+#include "framework/output/VxDrawing.h"
+#include "framework/output/VxPrintFile.h"
+
+namespace jointcalc {
+
+namespace {
+
+constexpr int kPenSolid = 0;
+constexpr int kPenDashed = 2;
+constexpr int kPenThinnest = -1;
+// The figure: 150 x 150 mm with margins of 4 mm, laid out by flags 52.
+constexpr int kFigureSize = 1500;
+constexpr int kFigureMargin = 40;
+constexpr int kFigureFlags = 52;
+// Dimension lines: the value and its text centred above the line, with end marks.
+constexpr int kDimensionFlags = 35;
+constexpr const char* kDimensionFormat = "%.0f";
+
+COLORREF Colour(int index) {
+    return ForbDrawColours().GetColour(index);
+}
+
+void Line(CVxDrawing& d, double x1, double y1, double x2, double y2) {
+    d.MoveTo(static_cast<float>(x1), static_cast<float>(y1));
+    d.LineTo(static_cast<float>(x2), static_cast<float>(y2));
+}
+
+// A rectangle as a closed polygon, corners counter-clockwise from (x1, y1).
+void Box(CVxDrawing& d, double x1, double y1, double x2, double y2) {
+    const std::array<CVxPoint, 4> corners{CVxPoint(static_cast<float>(x1), static_cast<float>(y1)),
+                                          CVxPoint(static_cast<float>(x2), static_cast<float>(y1)),
+                                          CVxPoint(static_cast<float>(x2), static_cast<float>(y2)),
+                                          CVxPoint(static_cast<float>(x1), static_cast<float>(y2))};
+    d.Polygon(corners.data(), static_cast<int>(corners.size()));
+}
+
+void Dimension(CVxDrawing& d, double x1, double y1, double x2, double y2, double length) {
+    d.DrawDimension(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                    static_cast<float>(y2), static_cast<float>(length * 1000.0), kDimensionFormat,
+                    kDimensionFlags);
+}
+
+// The y range of member 2's section from its outline and its angle as entered (degrees, not
+// brought into 0-360 first): from, to, the solid line at the other corner of a slanted end and
+// the dashed line on the cut-off side, where there are such lines.
+struct SectionRange {
+    double from = 0.0, to = 0.0;
+    bool hasSolid = false, hasDashed = false;
+    double solid = 0.0, dashed = 0.0;
+};
+
+SectionRange Member2SectionRange(const std::array<CVxPoint, 5>& p, double thetaDeg) {
+    const double s = std::sin(thetaDeg * std::numbers::pi / 180.0);
+    SectionRange r;
+    if (std::fabs(s) < 0.01) {
+        r.from = p[0].y;
+        r.to = p[2].y;
+    } else if (s > 0.0 && thetaDeg < 90.0) {
+        r = {p[1].y, p[3].y, true, true, p[0].y, p[3].y};
+    } else if (s > 0.0) {
+        r = {p[0].y, p[2].y, false, true, 0.0, p[2].y};
+    } else if (thetaDeg < 270.0) {
+        r = {p[2].y, p[0].y, false, true, 0.0, p[2].y};
+    } else {
+        r = {p[1].y, p[3].y, true, true, p[0].y, p[1].y};
+    }
+    return r;
+}
+
+}  // namespace
+
+int CTreFrbStavList::Draw(CVxDrawing* drawing, int viewKind, CVxRecord* record) {
+    if (drawing != nullptr) DrawConnection(*drawing, viewKind, record);
+    return 1;
+}
+
+bool CTreFrbStavList::Print(CVxPrintFile& pf, int viewKind, CVxRecord* record) {
+    return DrawConnection(pf, viewKind, record);
+}
+
+bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* record) {
+    CTreForbindelVxRec* run = AsTreForbindelVxRec(GetRunRecord());
+    if (run == nullptr) return false;
+    CTreForStavElem* member1 = run->GetMember(0);
+    CTreForStavElem* member2 = run->GetMember(1);
+    if (member1 == nullptr || member2 == nullptr) return false;
+
+    const double h1 = member1->GetWidth(), h2 = member2->GetWidth();
+    const double t1 = member1->GetThickness(), t2 = member2->GetThickness();
+    const double e1 = member1->GetOverhang(), e2 = member2->GetOverhang();
+    const double thetaDeg = member2->GetFloat(FSTAV_ANGLE);
+    const double theta = member2->GetAngle();
+    const double S = std::sin(theta), C = std::cos(theta);
+
+    // 1. The outlines: member 1 against member 2, member 2 against member 1 at angle 0.
+    std::array<CVxPoint, 5> outline1{}, outline2{};
+    int cut1 = 1, cut2 = 1;
+    member1->CalcOutline(h2, e2, theta, outline1.data(), 5, cut1);
+    member2->CalcOutline(h1, e1, 0.0, outline2.data(), 5, cut2);
+
+    // 2. The box of both outlines, the margin unit and where the section starts.
+    double xmin = outline1[0].x, xmax = xmin, ymin = outline1[0].y, ymax = ymin;
+    for (const auto* outline : {&outline1, &outline2})
+        for (const CVxPoint& p : *outline) {
+            xmin = std::min<double>(xmin, p.x);
+            xmax = std::max<double>(xmax, p.x);
+            ymin = std::min<double>(ymin, p.y);
+            ymax = std::max<double>(ymax, p.y);
+        }
+    const double m = std::max(ymax, ymax - ymin) / 12.0;
+    const double xs = xmax + 2.0 * m;
+
+    // 3. The figure. Members without size (a new connection) give no extent to map the world
+    // onto: nothing is drawn rather than dividing by zero.
+    const double extentX = (xmax - xmin) + 4.0 * m + 2.0 * t1 + t2;
+    const double extentY = (ymax - ymin) + 4.0 * m;
+    if (!std::isfinite(extentX) || !std::isfinite(extentY) || !std::isfinite(m) || extentX <= 0.0 ||
+        extentY <= 0.0 || m <= 0.0)
+        return false;
+
+    CForbinKnuteElem* node = run->GetNode();
+    const bool doubleShear = node != nullptr && node->GetInt(KNUTE_SHEAR_PLANES) == 2;
+    const double xe = xs + (doubleShear ? 2.0 * t1 + t2 : t2 + t1);
+    CTreForFellResult* results = run->GetCommonResults();
+    const bool hasResults = results != nullptr && results->IsColumnAvailable(FELL_X0);
+
+    d.BeginFigure(kFigureSize, kFigureSize, kFigureMargin, kFigureMargin,
+                  static_cast<float>(m - xmin), static_cast<float>(2.0 * m - ymin),
+                  static_cast<float>(extentX), static_cast<float>(extentY), kFigureFlags);
+
+    // 4. The y range of member 2's section.
+    const SectionRange range = Member2SectionRange(outline2, thetaDeg);
+
+    // 5. Member 2 in plan; the brush stays selected to the end.
+    d.SelectPen(kPenSolid, kPenThinnest, Colour(kColourShadow), true);
+    d.SelectSolidBrush(Colour(kColourTimber), true);
+    d.Polygon(outline2.data(), 5);
+    d.SelectPen(kPenDashed, kPenThinnest, Colour(kColourShadow), false);
+    Line(d, outline2[cut2].x, outline2[cut2].y, outline2[cut2 + 1].x, outline2[cut2 + 1].y);
+
+    // 6. Member 2's section, in the middle in double shear.
+    const double x2 = doubleShear ? xs + t1 : xs;
+    d.SelectPen(kPenSolid, kPenThinnest, Colour(kColourShadow), false);
+    const bool sheet2 = member2->IsPanel() != 0 || member2->IsSteel() != 0;
+    if (sheet2) d.SelectSolidBrush(Colour(kColourGuides), true);
+    Box(d, x2, range.from, x2 + t2, range.to);
+    if (sheet2) d.RestoreBrush();
+    if (range.hasSolid) Line(d, x2, range.solid, x2 + t2, range.solid);
+    if (range.hasDashed) {
+        d.SelectPen(kPenDashed, kPenThinnest, Colour(kColourShadow), false);
+        Line(d, x2, range.dashed, x2 + t2, range.dashed);
+    }
+
+    // 7. Member 1 in plan, over member 2.
+    d.SelectPen(kPenSolid, kPenThinnest, Colour(kColourOutline), false);
+    d.Polygon(outline1.data(), 5);
+    d.SelectPen(kPenDashed, kPenThinnest, Colour(kColourOutline), false);
+    Line(d, outline1[cut1].x, outline1[cut1].y, outline1[cut1 + 1].x, outline1[cut1 + 1].y);
+
+    // 8. Member 1's section: both outer pieces in double shear, the one beside member 2 else.
+    d.SelectPen(kPenSolid, kPenThinnest, Colour(kColourOutline), false);
+    const bool sheet1 = member1->IsPanel() != 0 || member1->IsSteel() != 0;
+    if (sheet1) d.SelectSolidBrush(Colour(kColourGuides), true);
+    if (doubleShear) {
+        Box(d, xs, 0.0, xs + t1, h1);
+        Box(d, xs + t1 + t2, 0.0, xe, h1);
+    } else {
+        Box(d, xs + t2, 0.0, xe, h1);
+    }
+    if (sheet1) d.RestoreBrush();
+
+    CTreForbGeomRec* fastener = run->GetFastenerGeometry();
+    const int kind = fastener != nullptr ? fastener->GetFastenerKind() : Forb::kUndefinedFastener;
+
+    if (viewKind == kDrawLoads) {
+        // 9. The force from where member 2's centre line crosses member 1's, reversed when
+        // negative (the direction of the force set carries that).
+        auto* force = dynamic_cast<CForbKrefterRec*>(record);
+        if (force != nullptr) {
+            double xc = 2.0 * h1;
+            if (S >= 0.15)
+                xc = C * (h2 * C / 2.0 + h1 / 2.0) / S + S * h2 / 2.0;
+            else if (S <= -0.15)
+                xc = -S * h2 / 2.0 - C * (h2 * C / 2.0 + h1 / 2.0) / S;
+            const double alpha = force->GetDirection();
+            const double yc = h1 / 2.0;
+            d.SelectPen(kPenSolid, 3, Colour(kColourForces), false);
+            d.DrawArrow(static_cast<float>(xc), static_cast<float>(yc),
+                        static_cast<float>(xc + yc * std::cos(alpha)),
+                        static_cast<float>(yc + yc * std::sin(alpha)), 0);
+        }
+    } else if (kind != Forb::kUndefinedFastener &&
+               (viewKind == kDrawGeometry || (viewKind == kDrawResults && hasResults))) {
+        // 10. The fastener in the section, once in the middle or once per grid row.
+        const double L = fastener->GetLength() / 1000.0;
+        const double dia = fastener->GetDiameter() / 1000.0;
+        const double dh = fastener->GetHeadDiameter() / 1000.0;
+        double xa = xe - L, xb = xe;  // nails, screws and staples: the head at member 1's face
+        if (kind == Forb::kBolts) {
+            xa = xs;
+        } else if (kind == Forb::kDowels) {
+            xa = (xs + xe - L) / 2.0;
+            xb = (xs + xe + L) / 2.0;
+        }
+        const bool headed = kind != Forb::kDowels && dh > 1e-19;
+        const bool twoSided =
+            (kind == Forb::kNails || kind == Forb::kScrews || kind == Forb::kStaples) &&
+            fastener->IsTwoSided() != 0;
+        std::vector<double> rows;
+        if (viewKind == kDrawGeometry) {
+            rows.push_back(h1 / 2.0);
+        } else {
+            const double y0 = results->GetFloat(FELL_Y0) / 1000.0;
+            const double sy = results->GetFloat(FELL_SY) / 1000.0;
+            for (int j = 0; j < results->GetInt(FELL_NY); ++j) rows.push_back(y0 + j * sy);
+        }
+        for (double y : rows) {
+            d.SelectPen(kPenSolid, 1, Colour(kColourFasteners), false);
+            Box(d, xa, y, xb, y + dia);
+            if (twoSided) Box(d, xs, y - 2.0 * dia, xs + L, y - dia);
+            if (headed) {
+                d.SelectPen(kPenSolid, 3, Colour(kColourFasteners), false);
+                Line(d, xb, y - dh / 2.0, xb, y + dia + dh / 2.0);
+                if (kind == Forb::kBolts) Line(d, xa, y - dh / 2.0, xa, y + dia + dh / 2.0);
+                if (twoSided) Line(d, xs, y - 2.0 * dia - dh / 2.0, xs, y - dia + dh / 2.0);
+            }
+        }
+
+        if (viewKind == kDrawGeometry) {
+            // 11. Dimensions in mm.
+            d.SelectPen(kPenSolid, kPenThinnest, Colour(kColourDimensionLines), false);
+            d.SetTextColor(Colour(kColourDimensionText), true);
+            const double yt = h1 + 2.0 * m;
+            if (doubleShear) {
+                Dimension(d, xs, yt, xs + t1, yt, t1);
+                Dimension(d, xs + t1, yt, xs + t1 + t2, yt, t2);
+                Dimension(d, xs + t1 + t2, yt, xe, yt, t1);
+            } else {
+                Dimension(d, xs, yt, xs + t2, yt, t2);
+                Dimension(d, xs + t2, yt, xe, yt, t1);
+            }
+            const double yf = h1 + m;
+            Dimension(d, xa, yf, xb, yf, xb - xa);
+            if (kind == Forb::kDowels && xe - xb > 1e-9) Dimension(d, xb, yf, xe, yf, xe - xb);
+            Dimension(d, xmax + m, 0.0, xmax + m, h1, h1);
+            if (std::fabs(S) < 0.01) {
+                Dimension(d, -m, 0.0, -m, h2, h2);
+            } else if (S > 0.0) {
+                const double s = xmax + m;
+                Dimension(d, s * C, s * S, s * C + h2 * S, s * S - h2 * C, h2);
+            } else {
+                const double s = xmax + m - e2;
+                Dimension(d, s * C, h1 + s * S, s * C - h2 * S, h1 + s * S + h2 * C, h2);
+            }
+            if (e1 != 0.0) Dimension(d, -e1, m, 0.0, m, e1);
+            if (e2 != 0.0) {
+                double fx = 0.0, fy = 0.0, tx = 0.0, ty = 0.0;
+                if (S >= 0.0 && C >= 0.0) {
+                    tx = (h2 - m) * S;
+                    ty = -(h2 - m) * C;
+                    fx = tx - e2 * C;
+                    fy = ty - e2 * S;
+                } else if (S >= 0.0) {
+                    fx = -m * S;
+                    fy = m * C;
+                    tx = fx - e2 * C;
+                    ty = fy - e2 * S;
+                } else if (C >= 0.0) {
+                    tx = -m * S;
+                    ty = h1 + m * C;
+                    fx = tx - e2 * C;
+                    fy = ty - e2 * S;
+                } else {
+                    fx = m * S;
+                    fy = h1 - m * C;
+                    tx = fx - e2 * C;
+                    ty = fy - e2 * S;
+                }
+                Dimension(d, fx, fy, tx, ty, e2);
+            }
+            d.RestoreTextColor();
+        } else {
+            // 12. The grid, dashed; oblique rows follow member 2 (a staggered grid is drawn
+            // plain).
+            const double x0 = results->GetFloat(FELL_X0) / 1000.0;
+            const double y0 = results->GetFloat(FELL_Y0) / 1000.0;
+            const double sx = results->GetFloat(FELL_SX) / 1000.0;
+            const double sy = results->GetFloat(FELL_SY) / 1000.0;
+            const int nx = results->GetInt(FELL_NX), ny = results->GetInt(FELL_NY);
+            const double shift =
+                fastener->GetInt(FGEOM_PATTERN) == kPatternOblique && std::fabs(S) > 0.01
+                    ? sy * C / S
+                    : 0.0;
+            d.SelectPen(kPenDashed, kPenThinnest, Colour(kColourFasteners), false);
+            if (nx > 0 && ny > 0) {
+                for (int j = 0; j < ny; ++j)
+                    Line(d, x0 + j * shift, y0 + j * sy, x0 + (nx - 1) * sx + j * shift,
+                         y0 + j * sy);
+                for (int i = 0; i < nx; ++i)
+                    Line(d, x0 + i * sx, y0, x0 + i * sx + (ny - 1) * shift, y0 + (ny - 1) * sy);
+            }
+
+            // 13. The positions that fit as open circles, those that carry a fastener filled;
+            // staples as their crown.
+            double r = dh / 2.0;
+            if (r < 0.001) r = dia / 2.0;
+            const Forb::ForbFastenerGeometry g = fastener->ToFormulas();
+            const double halfCrown = g.crownWidth / 2000.0;
+            const double gamma = fastener->GetCrownAngle() * std::numbers::pi / 180.0;
+            CVxRecordList* positions = results->GetPositions();
+            const int count = positions != nullptr ? positions->GetCount() : 0;
+            auto mark = [&](CEnkMiddel& p) {
+                const CVxPoint c = p.GetPosition();
+                if (kind == Forb::kStaples)
+                    Line(d, c.x - halfCrown * std::cos(gamma), c.y - halfCrown * std::sin(gamma),
+                         c.x + halfCrown * std::cos(gamma), c.y + halfCrown * std::sin(gamma));
+                else
+                    d.Ellipse(static_cast<float>(c.x - r), static_cast<float>(c.y - r),
+                              static_cast<float>(c.x + r), static_cast<float>(c.y + r));
+            };
+            d.SelectPen(kPenSolid, 1, Colour(kColourFasteners), false);
+            for (int i = 0; i < count; ++i)
+                if (auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i)); p && p->Fits())
+                    mark(*p);
+            d.SelectPen(kPenSolid, 3, Colour(kColourFasteners), false);
+            d.SelectSolidBrush(Colour(kColourFasteners), true);
+            for (int i = 0; i < count; ++i)
+                if (auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i)); p && p->IsUsed())
+                    mark(*p);
+            d.RestoreBrush();
+        }
+    }
+
+    // 14. The brush and the pen as they were.
+    d.RestoreBrush();
+    d.RestorePen();
+    d.EndFigure();
+    return true;
+}
+
+}  // namespace jointcalc

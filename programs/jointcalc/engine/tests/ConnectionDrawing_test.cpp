@@ -1,0 +1,578 @@
+// The drawing of a connection recorded as text (the recorder of the beam figures) and set against
+// the checked copies in tests/golden (VX_UPDATE_GOLDEN=1 writes them anew); the key numbers of
+// each case are worked by hand here from the outlines, the section ranges and the dimension rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "beam/ui/tests/RecordingDrawing.h"
+#include "framework/output/VxPrintFile.h"
+#include "programs/jointcalc/engine/ConnectionModel.h"
+#include "programs/jointcalc/engine/EnkMiddel.h"
+#include "programs/jointcalc/engine/ForbDrawColours.h"
+#include "programs/jointcalc/engine/ForbKrefterRec.h"
+#include "programs/jointcalc/engine/ForbTypes.h"
+#include "programs/jointcalc/engine/TreForFellResult.h"
+#include "programs/jointcalc/engine/TreForbGeomRec.h"
+#include "programs/jointcalc/engine/TreForbindelVxRec.h"
+#include "programs/jointcalc/engine/TreFrbStavList.h"
+#include "programs/jointcalc/engine/tests/forb_test_model.h"
+
+using namespace jointcalc;
+using namespace Forb;
+
+namespace {
+
+using ConnectionDrawingTest = ForbRecordTest;
+
+// The recording with the figure's own calls, which the printer file keeps as records of their own.
+class CFigureRecording : public CRecordingDrawing {
+public:
+    void BeginFigure(int w, int h, int mx, int my, float ox, float oy, float ex, float ey,
+                     int flags) override {
+        lines.push_back("BeginFigure " + std::to_string(w) + " " + std::to_string(h) + " " +
+                        std::to_string(mx) + " " + std::to_string(my) + " " + FormatNumber(ox) +
+                        " " + FormatNumber(oy) + " " + FormatNumber(ex) + " " + FormatNumber(ey) +
+                        " " + std::to_string(flags));
+    }
+    void EndFigure() override { lines.push_back("EndFigure"); }
+};
+
+CTreFrbStavList* Members(ConnectionModel& c) {
+    return dynamic_cast<CTreFrbStavList*>(c.Run()->GetMemberList());
+}
+
+std::vector<std::string> Draw(ConnectionModel& c, int kind, CVxRecord* record = nullptr) {
+    CFigureRecording d;
+    EXPECT_EQ(Members(c)->Draw(&d, kind, record), 1);
+    return d.lines;
+}
+
+std::string Text(const std::vector<std::string>& lines) {
+    std::string t;
+    for (const std::string& l : lines) t += l + "\n";
+    return t;
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& name) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.rfind(name + " ", 0) == 0 || l == name;
+    }));
+}
+
+std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& name) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        if (l.rfind(name + " ", 0) == 0) out.push_back(l);
+    return out;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The points of a Polygon line.
+std::vector<CVxPoint> Points(const std::string& line) {
+    std::vector<CVxPoint> points;
+    std::string inner = line.substr(line.find('[') + 1);
+    inner = inner.substr(0, inner.find(']'));
+    std::istringstream in(inner);
+    std::string pair;
+    while (in >> pair) {
+        const auto comma = pair.find(',');
+        points.emplace_back(std::stof(pair.substr(0, comma)), std::stof(pair.substr(comma + 1)));
+    }
+    return points;
+}
+
+std::string Pen(int style, int width, int colour) {
+    return "SelectPen " + std::to_string(style) + " " + std::to_string(width) + " " +
+           std::to_string(ForbDrawColours().GetColour(colour)) + " 0";
+}
+
+// Member 1 0.2 x 0.05 m with 0.05 m past member 2; member 2 0.15 x 0.045 m at 90 degrees, 0.03 m
+// past member 1; C24 both; nails d = 4, 90 long, head 10.
+void EnterBase(ConnectionModel& c) {
+    c.SetMaterial(0, kSolidSoftwood, 5, 0);
+    c.SetMaterial(1, kSolidSoftwood, 5, 0);
+    c.SetSection(0, 0.2, 0.05);
+    c.SetSection(1, 0.15, 0.045);
+    c.SetMember(0, 0.05, 0.0);
+    c.SetMember(1, 0.03, 90.0);
+    c.SetFastenerKind(kNails);
+    c.SetDiameter(4.0);
+    c.SetLength(90.0);
+    c.SetHeadDiameter(10.0);
+}
+
+// The designed nail joint: member 1 0.21 x 0.045, member 2 0.15 x 0.045 at 90 degrees, 0.5 m
+// past each other, square smooth nails d = 4, 90 long, head 10; 5 kN at 0 and -4 kN at 180.
+void EnterNailedJoint(ConnectionModel& c) {
+    c.SetMaterial(0, kSolidSoftwood, 5, 0);
+    c.SetMaterial(1, kSolidSoftwood, 5, 0);
+    c.SetSection(0, 0.21, 0.045);
+    c.SetSection(1, 0.15, 0.045);
+    c.SetMember(0, 0.5, 0.0);
+    c.SetMember(1, 0.5, 90.0);
+    c.SetFastenerKind(kNails);
+    c.SetTensileStrength(600.0);
+    c.SetFastenerMaterialFactor(1.3);
+    c.SetDiameter(4.0);
+    c.SetLength(90.0);
+    c.SetHeadDiameter(10.0);
+    c.SetShankProfile(kSquareSmooth);
+    c.SetPattern(kPatternRectangular);
+    c.AddForce(5.0, 0.0, 2);
+    c.AddForce(-4.0, 180.0, 0);
+}
+
+TEST_F(ConnectionDrawingTest, TheGeometryViewOfTheBaseConnection) {
+    ConnectionModel c;
+    EnterBase(c);
+    const auto lines = Draw(c, kDrawGeometry);
+    EXPECT_EQ(Text(lines), GoldenText("connection_geometry.txt", Text(lines)));
+    // Member 1 runs from x = -0.05 to 0.8 (D = 0.05 + 4 x 0.2), member 2 from y = -0.03 to
+    // -0.03 + 0.05 + 4 x 0.2 = 0.82; m = max(0.82, 0.85) / 12 = 0.070833, the section starts at
+    // xs = 0.8 + 2m = 0.941667. Offsets m + 0.05 and 2m + 0.03; extents 0.85 + 4m + 2 x 0.05 +
+    // 0.045 = 1.278333 and 0.85 + 4m = 1.133333.
+    EXPECT_EQ(lines.front(), "BeginFigure 1500 1500 40 40 0.121 0.172 1.278 1.133 52");
+    EXPECT_EQ(lines.back(), "EndFigure");
+    // Single shear: t2 then t1 at y = h1 + 2m = 0.341667; the nail from xe - 0.09 to xe at
+    // y = h1 + m, xe = xs + 0.095 = 1.036667; h1 at x = xmax + m = 0.870833; h2 at 90 degrees from
+    // s (0, 1) to s (0, 1) + 0.15 (1, 0); e1 at y = m; e2 from B - e2 (0, 1) to B = (h2 - m, 0).
+    const auto dims = Starting(lines, "DrawDimension");
+    ASSERT_EQ(dims.size(), 7u);
+    EXPECT_EQ(dims[0], "DrawDimension 0.942 0.342 0.987 0.342 45 \"%.0f\" 35");
+    EXPECT_EQ(dims[1], "DrawDimension 0.987 0.342 1.037 0.342 50 \"%.0f\" 35");
+    EXPECT_EQ(dims[2], "DrawDimension 0.947 0.271 1.037 0.271 90 \"%.0f\" 35");
+    EXPECT_EQ(dims[3], "DrawDimension 0.871 0 0.871 0.2 200 \"%.0f\" 35");
+    EXPECT_EQ(dims[4], "DrawDimension 0 0.871 0.15 0.871 150 \"%.0f\" 35");
+    EXPECT_EQ(dims[5], "DrawDimension -0.05 0.071 0 0.071 50 \"%.0f\" 35");
+    EXPECT_EQ(dims[6], "DrawDimension 0.079 -0.03 0.079 0 30 \"%.0f\" 35");
+    // The dimension text colour is pushed and given back.
+    EXPECT_EQ(Count(lines, "SetTextColor"), 1);
+    EXPECT_EQ(Count(lines, "RestoreTextColor"), 1);
+}
+
+// The edge cases of the drawing, each a change of the base connection and what must show.
+struct EdgeCase {
+    const char* name;
+    int kind;
+    void (*enter)(ConnectionModel&);
+    void (*check)(const std::vector<std::string>&);
+};
+
+const EdgeCase kEdgeCases[] = {
+    {"results_before_calculation", kDrawResults, [](ConnectionModel&) {},
+     [](const std::vector<std::string>& l) {
+         // Two outlines and two section rectangles; no fastener, grid or positions.
+         EXPECT_EQ(Count(l, "Polygon"), 4);
+         EXPECT_EQ(Count(l, "Ellipse"), 0);
+         EXPECT_FALSE(Has(l, Pen(2, -1, kColourFasteners)));
+         EXPECT_EQ(Count(l, "DrawDimension"), 0);
+     }},
+    {"double_shear", kDrawGeometry, [](ConnectionModel& c) { c.SetShearPlanes(2); },
+     [](const std::vector<std::string>& l) {
+         // xs = 0.941667; member 2 in the middle from xs + t1, member 1 on both sides.
+         const auto polygons = Starting(l, "Polygon");
+         ASSERT_EQ(polygons.size(), 6u);
+         EXPECT_EQ(polygons[1], "Polygon [0.992,-0.03 1.037,-0.03 1.037,0.82 0.992,0.82]");
+         EXPECT_EQ(polygons[3], "Polygon [0.942,0 0.992,0 0.992,0.2 0.942,0.2]");
+         EXPECT_EQ(polygons[4], "Polygon [1.037,0 1.087,0 1.087,0.2 1.037,0.2]");
+         const auto dims = Starting(l, "DrawDimension");
+         ASSERT_GE(dims.size(), 3u);
+         EXPECT_EQ(dims[0], "DrawDimension 0.942 0.342 0.992 0.342 50 \"%.0f\" 35");
+         EXPECT_EQ(dims[1], "DrawDimension 0.992 0.342 1.037 0.342 45 \"%.0f\" 35");
+         EXPECT_EQ(dims[2], "DrawDimension 1.037 0.342 1.087 0.342 50 \"%.0f\" 35");
+     }},
+    {"two_sided_nails", kDrawGeometry,
+     [](ConnectionModel& c) {
+         c.SetShearPlanes(2);
+         c.SetTwoSided(true);
+     },
+     [](const std::vector<std::string>& l) {
+         // One nail from xe = 1.086667 back 90 mm, the other from xs = 0.941667 on, 2d lower
+         // (y - 8 to y - 4 mm), each with its head line of 10 mm about the shank.
+         EXPECT_TRUE(Has(l, "Polygon [0.997,0.1 1.087,0.1 1.087,0.104 0.997,0.104]"));
+         EXPECT_TRUE(Has(l, "Polygon [0.942,0.092 1.032,0.092 1.032,0.096 0.942,0.096]"));
+         EXPECT_TRUE(Has(l, "MoveTo 1.087 0.095"));
+         EXPECT_TRUE(Has(l, "LineTo 1.087 0.109"));
+         EXPECT_TRUE(Has(l, "MoveTo 0.942 0.087"));
+         EXPECT_TRUE(Has(l, "LineTo 0.942 0.101"));
+     }},
+    {"steel_plate_member_1", kDrawGeometry,
+     [](ConnectionModel& c) {
+         c.SetMaterial(0, kSteelPlate, 0, 0);
+         c.SetSection(0, 0.2, 0.008);
+     },
+     [](const std::vector<std::string>& l) {
+         // The plate's section (the last rectangle) stands on the guide-line brush.
+         const std::string brush = "SelectSolidBrush " +
+                                   std::to_string(ForbDrawColours().GetColour(kColourGuides)) +
+                                   " 1";
+         const auto at = std::find(l.begin(), l.end(), brush);
+         ASSERT_NE(at, l.end());
+         EXPECT_EQ(*(at + 1), "Polygon [0.987,0 0.995,0 0.995,0.2 0.987,0.2]");
+         EXPECT_EQ(*(at + 2), "RestoreBrush");
+         EXPECT_EQ(Count(l, "SelectSolidBrush"), 2);
+     }},
+    {"bolt_across_the_section", kDrawGeometry,
+     [](ConnectionModel& c) {
+         c.SetFastenerKind(kBolts);
+         c.SetDiameter(12.0);
+         c.SetWasherDiameter(36.0);
+     },
+     [](const std::vector<std::string>& l) {
+         // From xs to xe, a washer line of 36 mm about the 12 mm shank at both ends.
+         EXPECT_TRUE(Has(l, "Polygon [0.942,0.1 1.037,0.1 1.037,0.112 0.942,0.112]"));
+         EXPECT_TRUE(Has(l, "MoveTo 1.037 0.082"));
+         EXPECT_TRUE(Has(l, "LineTo 1.037 0.13"));
+         EXPECT_TRUE(Has(l, "MoveTo 0.942 0.082"));
+         EXPECT_TRUE(Has(l, "LineTo 0.942 0.13"));
+         EXPECT_TRUE(Has(l, "DrawDimension 0.942 0.271 1.037 0.271 95 \"%.0f\" 35"));
+     }},
+    {"dowel_20_mm_short", kDrawGeometry,
+     [](ConnectionModel& c) {
+         c.SetFastenerKind(kDowels);
+         c.SetDiameter(8.0);
+         c.SetLength(75.0);
+     },
+     [](const std::vector<std::string>& l) {
+         // 75 of the 95 mm, centred: 10 mm in from each face; no head line.
+         EXPECT_TRUE(Has(l, "Polygon [0.952,0.1 1.027,0.1 1.027,0.108 0.952,0.108]"));
+         EXPECT_EQ(Count(l, "MoveTo"), 3);
+         EXPECT_TRUE(Has(l, "DrawDimension 0.952 0.271 1.027 0.271 75 \"%.0f\" 35"));
+         EXPECT_TRUE(Has(l, "DrawDimension 1.027 0.271 1.037 0.271 10 \"%.0f\" 35"));
+     }},
+    {"nail_without_head", kDrawGeometry, [](ConnectionModel& c) { c.SetHeadDiameter(0.0); },
+     [](const std::vector<std::string>& l) {
+         // The shank only: the three lines are the two cut-off edges and the dashed mark of
+         // member 2's section.
+         EXPECT_TRUE(Has(l, "Polygon [0.947,0.1 1.037,0.1 1.037,0.104 0.947,0.104]"));
+         EXPECT_EQ(Count(l, "MoveTo"), 3);
+     }},
+    {"no_overhangs", kDrawGeometry,
+     [](ConnectionModel& c) {
+         c.SetMember(0, 0.0, 0.0);
+         c.SetMember(1, 0.0, 90.0);
+     },
+     [](const std::vector<std::string>& l) {
+         // Thicknesses (2), nail, h1, h2; no overhang dimension.
+         EXPECT_EQ(Count(l, "DrawDimension"), 5);
+     }},
+};
+
+TEST_F(ConnectionDrawingTest, EdgeCases) {
+    for (const EdgeCase& e : kEdgeCases) {
+        SCOPED_TRACE(e.name);
+        ConnectionModel c;
+        EnterBase(c);
+        e.enter(c);
+        const auto lines = Draw(c, e.kind);
+        EXPECT_EQ(Text(lines), GoldenText(std::string("edge_") + e.name + ".txt", Text(lines)));
+        e.check(lines);
+    }
+}
+
+TEST_F(ConnectionDrawingTest, ANegativeForceIsDrawnTurnedRound) {
+    ConnectionModel c;
+    EnterBase(c);
+    CForbKrefterRec* force = c.AddForce(-5.0, 30.0, 2);
+    const auto lines = Draw(c, kDrawLoads, force);
+    EXPECT_EQ(Text(lines), GoldenText("edge_negative_force.txt", Text(lines)));
+    // Member 2 at 90 degrees: its centre line crosses y = h1/2 = 0.1 at x = h2/2 = 0.075; the
+    // arrow of length 0.1 points at 210 degrees: (0.075 - 0.0866, 0.1 - 0.05).
+    const auto arrows = Starting(lines, "DrawArrow");
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0], "DrawArrow 0.075 0.1 -0.012 0.05 0");
+    EXPECT_TRUE(Has(lines, Pen(0, 3, kColourForces)));
+    // No fastener and no dimension in the loads view.
+    EXPECT_EQ(Count(lines, "DrawDimension"), 0);
+    EXPECT_EQ(Count(lines, "Polygon"), 4);
+}
+
+// Member 2's section for the angles of the table, worked from the outline of member 2 (0.1 wide,
+// no overhangs, end cut square) against member 1 (0.2 wide): D = 4 x 0.2 = 0.8 except parallel
+// (u = 20, D = 4).
+struct SectionCase {
+    double theta;
+    double from, to;
+    bool solid;
+    double ys;
+    bool dashed;
+    double yd;
+};
+
+TEST_F(ConnectionDrawingTest, MemberTwosSectionFollowsTheAngle) {
+    const SectionCase cases[] = {
+        // parallel: P0.y 0 to P2.y 0.1
+        {0.0, 0.0, 0.1, false, 0, false, 0},
+        // P1 = 0.1 (0.866, -0.5), P3 = 0.8 (0.5, 0.866): from P1.y to P3.y, solid at P0.y 0
+        {60.0, -0.05, 0.69282, true, 0.0, true, 0.69282},
+        // P0.y 0 to P2.y = 0.8
+        {90.0, 0.0, 0.8, false, 0, true, 0.8},
+        // P2 = 0.8 (-0.5, 0.866) + 0.1 (0.866, 0.5): P0.y 0 to P2.y 0.74282
+        {120.0, 0.0, 0.74282, false, 0, true, 0.74282},
+        // from (0, 0.2): P1 = P0 + 0.8 (-0.5, -0.866), P2 = P1 - 0.1 (-0.866, 0.5)
+        {240.0, -0.54282, 0.2, false, 0, true, -0.54282},
+        // P1 = (0.4, -0.49282), P3 = P0 - 0.1 (-0.866, -0.5) = (0.0866, 0.25)
+        {300.0, -0.49282, 0.25, true, 0.2, true, -0.49282},
+    };
+    for (const SectionCase& s : cases) {
+        SCOPED_TRACE(s.theta);
+        ConnectionModel c;
+        c.SetMaterial(0, kSolidSoftwood, 5, 0);
+        c.SetMaterial(1, kSolidSoftwood, 5, 0);
+        c.SetSection(0, 0.2, 0.05);
+        c.SetSection(1, 0.1, 0.04);
+        c.SetMember(0, 0.0, 0.0, false);
+        c.SetMember(1, 0.0, s.theta, false);
+        const auto lines = Draw(c, kDrawMembersOnly);
+        const std::string name = "section_" + std::to_string(static_cast<int>(s.theta)) + ".txt";
+        EXPECT_EQ(Text(lines), GoldenText(name, Text(lines)));
+        // The second polygon is member 2's section.
+        const auto polygons = Starting(lines, "Polygon");
+        ASSERT_EQ(polygons.size(), 4u);
+        const auto p = Points(polygons[1]);
+        ASSERT_EQ(p.size(), 4u);
+        EXPECT_NEAR(p[0].y, s.from, 1e-3);
+        EXPECT_NEAR(p[2].y, s.to, 1e-3);
+        EXPECT_NEAR(p[1].x - p[0].x, 0.04, 1e-3);
+        const std::string x1 = FormatNumber(p[0].x), x2 = FormatNumber(p[1].x);
+        // The lines across the section: the solid mark, then the dashed one after its pen.
+        const auto moves = Starting(lines, "MoveTo");
+        const auto across = [&](double y) {
+            return Has(lines, "MoveTo " + x1 + " " + FormatNumber(y)) &&
+                   Has(lines, "LineTo " + x2 + " " + FormatNumber(y));
+        };
+        if (s.solid) EXPECT_TRUE(across(s.ys));
+        if (s.dashed) EXPECT_TRUE(across(s.yd));
+        // The two cut-off edges and the marks.
+        EXPECT_EQ(moves.size(), 2u + (s.solid ? 1u : 0u) + (s.dashed ? 1u : 0u));
+    }
+}
+
+TEST_F(ConnectionDrawingTest, TheDesignedNailJointInTheResultsView) {
+    ConnectionModel c;
+    EnterNailedJoint(c);
+    ASSERT_TRUE(c.Calculate());
+    const auto lines = Draw(c, kDrawResults);
+    EXPECT_EQ(Text(lines), GoldenText("nail_joint_results.txt", Text(lines)));
+
+    CTreForFellResult* r = c.Common();
+    ASSERT_EQ(r->GetInt(FELL_NX), 3);
+    ASSERT_EQ(r->GetInt(FELL_NY), 9);
+    // The grid: after its dashed pen, 9 lines along member 1 and 3 across it.
+    const auto pen = std::find(lines.begin(), lines.end(), Pen(2, -1, kColourFasteners));
+    ASSERT_NE(pen, lines.end());
+    const double x0 = r->GetFloat(FELL_X0) / 1000.0, y0 = r->GetFloat(FELL_Y0) / 1000.0;
+    const double sx = r->GetFloat(FELL_SX) / 1000.0, sy = r->GetFloat(FELL_SY) / 1000.0;
+    for (int j = 0; j < 9; ++j) {
+        EXPECT_EQ(*(pen + 1 + 2 * j),
+                  "MoveTo " + FormatNumber(x0) + " " + FormatNumber(y0 + j * sy));
+        EXPECT_EQ(*(pen + 2 + 2 * j),
+                  "LineTo " + FormatNumber(x0 + 2 * sx) + " " + FormatNumber(y0 + j * sy));
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(*(pen + 19 + 2 * i),
+                  "MoveTo " + FormatNumber(x0 + i * sx) + " " + FormatNumber(y0));
+        EXPECT_EQ(*(pen + 20 + 2 * i),
+                  "LineTo " + FormatNumber(x0 + i * sx) + " " + FormatNumber(y0 + 8 * sy));
+    }
+    // 27 open circles, then 9 filled ones, of radius 5 mm (head 10), at the positions of 824.
+    const auto ellipses = Starting(lines, "Ellipse");
+    ASSERT_EQ(ellipses.size(), 36u);
+    CVxRecordList* positions = r->GetPositions();
+    ASSERT_EQ(positions->GetCount(), 27);
+    std::vector<std::string> open, filled;
+    for (int i = 0; i < positions->GetCount(); ++i) {
+        auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i));
+        const CVxPoint q = p->GetPosition();
+        const std::string e = "Ellipse " + FormatNumber(q.x - 0.005f) + " " +
+                              FormatNumber(q.y - 0.005f) + " " + FormatNumber(q.x + 0.005f) + " " +
+                              FormatNumber(q.y + 0.005f);
+        if (p->Fits()) open.push_back(e);
+        if (p->IsUsed()) filled.push_back(e);
+    }
+    ASSERT_EQ(open.size(), 27u);
+    ASSERT_EQ(filled.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(ellipses.begin(), ellipses.begin() + 27), open);
+    EXPECT_EQ(std::vector<std::string>(ellipses.begin() + 27, ellipses.end()), filled);
+    // The filled ones on the fastener brush; nine nails in the section, one per grid row.
+    EXPECT_TRUE(Has(lines, "SelectSolidBrush " +
+                               std::to_string(ForbDrawColours().GetColour(kColourFasteners)) +
+                               " 1"));
+    EXPECT_EQ(Count(lines, "Polygon"), 4 + 9);
+}
+
+TEST_F(ConnectionDrawingTest, ANailWithoutHeadShowsItsShankInTheResults) {
+    ConnectionModel c;
+    EnterNailedJoint(c);
+    ASSERT_TRUE(c.Calculate()) << (Shown().empty() ? "" : Shown().front());
+    // The design refuses a nail without head; the laid-out joint is drawn as one whose record
+    // reads 0, set behind the design's back.
+    auto* nails = dynamic_cast<CTreForbGeomSpikerRec*>(c.Fastener());
+    ASSERT_NE(nails, nullptr);
+    nails->m_head = 0.0f;
+    ASSERT_EQ(c.Fastener()->GetHeadDiameter(), 0.0);
+    const auto lines = Draw(c, kDrawResults);
+    EXPECT_EQ(Text(lines), GoldenText("edge_nail_without_head_results.txt", Text(lines)));
+    // Radius d/2 = 2 mm; no head line: the width-3 pen draws only the filled circles.
+    const auto ellipses = Starting(lines, "Ellipse");
+    ASSERT_FALSE(ellipses.empty());
+    const auto p = ellipses.front();
+    std::istringstream in(p.substr(8));
+    double x1, y1, x2, y2;
+    in >> x1 >> y1 >> x2 >> y2;
+    EXPECT_NEAR(x2 - x1, 0.004, 1e-3);
+    // Two cut-off edges, the dashed mark of member 2's section and 9 + 3 grid lines: no head line.
+    EXPECT_EQ(Count(lines, "MoveTo"), 3 + 12);
+}
+
+TEST_F(ConnectionDrawingTest, ANewConnectionDrawsNothing) {
+    ConnectionModel c;
+    CFigureRecording d;
+    EXPECT_EQ(Members(c)->Draw(&d, kDrawGeometry, nullptr), 1);
+    EXPECT_EQ(Members(c)->Draw(&d, kDrawResults, nullptr), 1);
+    EXPECT_EQ(Members(c)->Draw(&d, kDrawLoads, c.AddForce(1.0, 0.0, 2)), 1);
+    EXPECT_TRUE(d.lines.empty()) << Text(d.lines);
+    CVxPrintFile pf;
+    ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY | VXPF_TEMPORARY));
+    EXPECT_FALSE(Members(c)->Print(pf, kDrawGeometry, nullptr));
+    pf.Close();
+    EXPECT_TRUE(DecodePrintFileDrawing(pf.GetMemoryBytes()).empty());
+}
+
+// Members still without size but with overhangs or an angle: either nothing is drawn (no height
+// to map) or a flat figure of finite numbers; never a division by zero reaching the device.
+TEST_F(ConnectionDrawingTest, MembersWithoutSizeNeverDrawNonFiniteNumbers) {
+    struct Partial {
+        double e1, e2, theta;
+        bool draws;
+    };
+    // e1 alone with parallel members: every point on y = 0, so m = 0 and no height; e2 at 60
+    // degrees reaches down to y = -0.1 sin 60, so m = 0.0866 / 12 and a flat figure is drawn.
+    for (const Partial& p : {Partial{0.05, 0.0, 0.0, false}, Partial{0.0, 0.1, 60.0, true},
+                             Partial{0.0, 0.0, 0.0, false}}) {
+        SCOPED_TRACE(p.theta);
+        ConnectionModel c;
+        c.SetMember(0, p.e1, 0.0);
+        c.SetMember(1, p.e2, p.theta);
+        for (int kind : {kDrawGeometry, kDrawResults, kDrawMembersOnly}) {
+            const auto lines = Draw(c, kind);
+            EXPECT_EQ(!lines.empty(), p.draws);
+            const std::string text = Text(lines);
+            EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+            EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+        }
+    }
+}
+
+TEST_F(ConnectionDrawingTest, ThePrintedConnectionDecodesToTheSamePrimitives) {
+    for (int kind : {kDrawGeometry, kDrawResults}) {
+        SCOPED_TRACE(kind);
+        ConnectionModel c;
+        EnterNailedJoint(c);
+        ASSERT_TRUE(c.Calculate());
+        CRecordingDrawing recorded;
+        Members(c)->Draw(&recorded, kind, nullptr);
+        CVxPrintFile pf;
+        ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY | VXPF_TEMPORARY));
+        EXPECT_TRUE(Members(c)->Print(pf, kind, nullptr));
+        pf.Close();
+        EXPECT_EQ(DecodePrintFileDrawing(pf.GetMemoryBytes()), recorded.lines);
+        EXPECT_GT(recorded.lines.size(), 20u);
+    }
+}
+
+// The application's table replaces the defaults.
+class CTestColours : public CForbDrawColours {
+public:
+    COLORREF GetColour(int index) const override { return 1000u + static_cast<unsigned>(index); }
+};
+
+TEST_F(ConnectionDrawingTest, ColoursComeFromTheTableSet) {
+    EXPECT_EQ(ForbDrawColours().GetColour(kColourTimber), RGB(255, 255, 128));
+    EXPECT_EQ(ForbDrawColours().GetColour(kColourFasteners), RGB(128, 64, 0));
+    EXPECT_EQ(ForbDrawColours().GetColour(18), 0u);
+    CTestColours table;
+    SetForbDrawColours(&table);
+    ConnectionModel c;
+    EnterBase(c);
+    const auto lines = Draw(c, kDrawGeometry);
+    SetForbDrawColours(nullptr);
+    EXPECT_TRUE(Has(lines, "SelectPen 0 -1 1002 1"));
+    EXPECT_TRUE(Has(lines, "SelectSolidBrush 1001 1"));
+    EXPECT_TRUE(Has(lines, "SelectPen 0 -1 1007 0"));
+    EXPECT_TRUE(Has(lines, "SelectPen 0 1 1005 0"));
+    EXPECT_TRUE(Has(lines, "SelectPen 0 -1 1010 0"));
+    EXPECT_TRUE(Has(lines, "SetTextColor 1011 1"));
+    EXPECT_EQ(ForbDrawColours().GetColour(kColourTimber), RGB(255, 255, 128));
+}
+
+}  // namespace
+
+namespace {
+
+// Staples, d = 2 mm, 80 long, crown 12 mm at 30 degrees to the grain, in the joint of member 1
+// 0.21 x 0.045 and member 2 0.15 x 0.045 at the angle; the distribution "Skra" (oblique rows).
+void EnterStapledJoint(ConnectionModel& c, double theta) {
+    c.SetMaterial(0, kSolidSoftwood, 5, 0);
+    c.SetMaterial(1, kSolidSoftwood, 5, 0);
+    c.SetSection(0, 0.21, 0.045);
+    c.SetSection(1, 0.15, 0.045);
+    c.SetMember(0, 0.5, 0.0);
+    c.SetMember(1, 0.5, theta);
+    c.SetFastenerKind(kStaples);
+    c.SetTensileStrength(800.0);
+    c.SetFastenerMaterialFactor(1.3);
+    c.SetDiameter(2.0);
+    c.SetLength(80.0);
+    c.SetCrownWidth(12.0);
+    c.SetCrownAngle(30.0);
+    c.AddForce(2.0, 0.0, 2);
+}
+
+TEST_F(ConnectionDrawingTest, StaplesShowAsTheirCrownsOnTheGrid) {
+    for (double theta : {90.0, 60.0}) {
+        SCOPED_TRACE(theta);
+        ConnectionModel c;
+        EnterStapledJoint(c, theta);
+        ASSERT_EQ(c.Fastener()->GetInt(FGEOM_PATTERN), kPatternOblique);
+        ASSERT_TRUE(c.Calculate()) << (Shown().empty() ? "" : Shown().front());
+        const auto lines = Draw(c, kDrawResults);
+        const std::string name =
+            "edge_staples_results_" + std::to_string(static_cast<int>(theta)) + ".txt";
+        EXPECT_EQ(Text(lines), GoldenText(name, Text(lines)));
+        EXPECT_EQ(Count(lines, "Ellipse"), 0);
+        // Each position that fits: its crown, 12 mm long at 30 degrees, about the position:
+        // +-6 (0.866, 0.5) mm.
+        CTreForFellResult* r = c.Common();
+        CVxRecordList* positions = r->GetPositions();
+        ASSERT_GT(positions->GetCount(), 0);
+        for (int i = 0; i < positions->GetCount(); ++i) {
+            auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i));
+            if (!p->Fits()) continue;
+            const CVxPoint q = p->GetPosition();
+            EXPECT_TRUE(Has(lines, "MoveTo " + FormatNumber(q.x - 0.0051962) + " " +
+                                       FormatNumber(q.y - 0.003)));
+            EXPECT_TRUE(Has(lines, "LineTo " + FormatNumber(q.x + 0.0051962) + " " +
+                                       FormatNumber(q.y + 0.003)));
+        }
+        // The rows of the grid step along member 2: s_y cos(theta) / sin(theta) per row (0 at 90
+        // degrees, s_y / sqrt 3 at 60).
+        const double x0 = r->GetFloat(FELL_X0) / 1000.0, y0 = r->GetFloat(FELL_Y0) / 1000.0;
+        const double sy = r->GetFloat(FELL_SY) / 1000.0;
+        const double shift = theta == 90.0 ? 0.0 : sy / std::sqrt(3.0);
+        const auto pen = std::find(lines.begin(), lines.end(), Pen(2, -1, kColourFasteners));
+        ASSERT_NE(pen, lines.end());
+        ASSERT_GE(r->GetInt(FELL_NY), 2);
+        EXPECT_EQ(*(pen + 3), "MoveTo " + FormatNumber(x0 + shift) + " " + FormatNumber(y0 + sy));
+    }
+}
+
+}  // namespace
