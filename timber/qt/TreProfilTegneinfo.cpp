@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kFigureMargin = 40, kFigureFlags = 52, kDimensionStyle = 35;
 constexpr int kHeightField = 21700, kWidthField = 21704;
+constexpr float kLetterGap = 15.0f;
 constexpr unsigned kHeightText = 21702, kWidthText = 21706;
 
 // The world window of the sketch (0.1 mm): the section of 200 x 300 with its dimension lines
@@ -53,13 +54,21 @@ void CTreProfil_Rekt_Tegneinfo::DrawShape(CVxDrawing& drawing, float x, float y)
 
     drawing.SelectPen(PS_SOLID, 0, ProLibDrawColour(kColourDimensionLines), true);
     drawing.SetTextColor(ProLibDrawColour(kColourDimensionText), true);
+    // The dimension lines carry the letters, not the sketch's own sizes: the line in style 35
+    // without its value text, and the letter written beside the line's middle.
     HighlightElement(drawing, kHeightField, -1, true);
-    drawing.DrawDimension(x - kDimensionGap, y, x - kDimensionGap, top, kHeight / 10.0f,
-                          LoadString(kHeightText).c_str(), kDimensionStyle);
+    drawing.DrawDimension(x - kDimensionGap, y, x - kDimensionGap, top, kHeight, nullptr,
+                          kDimensionStyle & ~VXDIM_TEXT);
+    drawing.SetTextAlign(TA_RIGHT | TA_BASELINE, true);
+    drawing.TextOut(x - kDimensionGap - kLetterGap, y + kHeight / 2, LoadString(kHeightText));
+    drawing.RestoreTextAlign();
     HighlightElement(drawing, kHeightField, -1, false);
     HighlightElement(drawing, kWidthField, -1, true);
-    drawing.DrawDimension(x, top + kDimensionGap, right, top + kDimensionGap, kWidth / 10.0f,
-                          LoadString(kWidthText).c_str(), kDimensionStyle);
+    drawing.DrawDimension(x, top + kDimensionGap, right, top + kDimensionGap, kWidth, nullptr,
+                          kDimensionStyle & ~VXDIM_TEXT);
+    drawing.SetTextAlign(TA_CENTER | TA_BOTTOM, true);
+    drawing.TextOut(x + kWidth / 2, top + kDimensionGap + kLetterGap, LoadString(kWidthText));
+    drawing.RestoreTextAlign();
     HighlightElement(drawing, kWidthField, -1, false);
     drawing.RestoreTextColor();
     drawing.RestorePen();

@@ -106,10 +106,18 @@ TEST(TreProfilSketchTest, RectangularSectionWithItsDimensionLines) {
         EXPECT_FLOAT_EQ(dims[0]->Float(i), h[i]) << i;
         EXPECT_FLOAT_EQ(dims[1]->Float(i), b[i]) << i;
     }
-    EXPECT_EQ(dims[0]->Str(5), "h");
-    EXPECT_EQ(dims[1]->Str(5), "b");
-    EXPECT_EQ(dims[0]->Int(6), 35);
-    EXPECT_EQ(dims[1]->Int(6), 35);
+    // Style 35 without the value text: the lines carry the letters "h" and "b" beside them.
+    EXPECT_EQ(dims[0]->Int(6), 35 & ~VXDIM_TEXT);
+    EXPECT_EQ(dims[1]->Int(6), 35 & ~VXDIM_TEXT);
+    const auto texts = All(records, VXPR_TEXT_OUT);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->Str(2), "h");
+    EXPECT_FLOAT_EQ(texts[0]->Float(0), -95.0f);
+    EXPECT_FLOAT_EQ(texts[0]->Float(1), 150.0f);
+    EXPECT_EQ(texts[1]->Str(2), "b");
+    EXPECT_FLOAT_EQ(texts[1]->Float(0), 100.0f);
+    EXPECT_FLOAT_EQ(texts[1]->Float(1), 395.0f);
+    EXPECT_EQ(Count(records, VXPR_SET_TEXT_ALIGN), Count(records, VXPR_RESTORE_TEXT_ALIGN));
     // Every state set is restored.
     EXPECT_EQ(Count(records, VXPR_SELECT_PEN), Count(records, VXPR_RESTORE_PEN));
     EXPECT_EQ(Count(records, VXPR_SELECT_SOLID_BRUSH), Count(records, VXPR_RESTORE_BRUSH));
@@ -210,6 +218,7 @@ TEST_F(TableSketchTest, TreeContextMenuItemsAndStates) {
     CProLibProfil3WaySplitter* frame = FrameOf(doc);
     ASSERT_NE(frame, nullptr);
     CVxTreProfilTreeCView* tree = frame->GetTableTree();
+    EXPECT_TRUE(tree->acceptDrops());  // profiles of other tables may be dropped on it
     tree->GetRootItem().GetChild().GetChild().GetChild().Select();
     QApplication::processEvents();
     QMenu menu;
