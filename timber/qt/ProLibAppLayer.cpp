@@ -25,6 +25,7 @@
 #include "timber/qt/Profil_Rekt_Tre_ListView.h"
 #include "timber/qt/Profil_Rekt_Tre_View.h"
 #include "timber/qt/TreTabellDlg.h"
+#include "timber/qt/Tre_Rekt_GeometriDialog.h"
 #include "timber/qt/Tre_Rekt_InputDialog.h"
 #include "timber/qt/VxProLibProfilDoc.h"
 #include "timber/qt/VxProfilMDTemplate.h"
@@ -154,6 +155,7 @@ CVxProfilMDTemplate* CProLibAppLayer::RegisterTableTemplate() {
     m_template = static_cast<CVxProfilMDTemplate*>(m_app.AddDocTemplate(std::move(docTemplate)));
     InstallTableTreeNodes();
     CTre_Rekt_InputDialog::Install();
+    CTre_Rekt_GeometriDialog::Install();
     CVxTreProfilDoc::chooseTableKind = &CTreTabellDlg::Choose;
     CVxEmptyView::RegisterViewClass();
     RegisterProLibGrafViews();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "framework/ui/PxtAlfaFormView.h"
 #include "framework/ui/VxCmdTarget.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "platform/commondialog.h"
@@ -149,8 +150,12 @@ bool CProLibProfil3WaySplitter::OnUpdateCommand(CVxCmdUI& ui) {
                 ui.Enable(false);
                 return true;
             }
-            if (auto* pane = dynamic_cast<CVxCmdTarget*>(GetFormPaneView()))
-                if (pane->OnUpdateCommand(ui)) return true;
+            // The form pane knows whether a profile may be inserted or cut where it stands.
+            if (auto* form = dynamic_cast<CPxtAlfaFormView*>(GetFormPaneView())) {
+                ui.Enable(true);
+                form->OnUpdateNavigateCommand(ui);
+                return true;
+            }
             ui.Enable(false);
             return true;
         default:

@@ -10,6 +10,7 @@
 #include "timber/ProLibProfilKjoringRec.h"
 #include "timber/ProLibProfilTabellHolder.h"
 #include "timber/qt/ProLibProfilView.h"
+#include "timber/qt/TreProfilTegneinfo.h"
 #include "timber/qt/VxProLibProfilDoc.h"
 #include "ui_0425_Profil_Rekt_Tre_ListView.h"
 
@@ -25,6 +26,7 @@ CProfil_Rekt_Tre_ListView::CProfil_Rekt_Tre_ListView(CPxtDocument* document, QWi
     : CObjectListView(kTemplateId, parent), m_ui(std::make_unique<Ui::Profil_Rekt_Tre_ListView>()) {
     setObjectName("profilListView");
     m_ui->setupUi(GetForm());
+    SetHelpDescriptor(std::make_unique<CTreProfilTegneinfo>());
     SetDocument(document);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecord.h"
+#include "timber/qt/TreProfilTegneinfo.h"
 #include "ui_0426_Profil_Rekt_Tre_View.h"
 
 namespace {
@@ -20,6 +21,7 @@ CProfil_Rekt_Tre_View::CProfil_Rekt_Tre_View(CPxtDocument* document, QWidget* pa
     setObjectName("profilView");
     m_ui->setupUi(GetForm());
     SetFormTextId(static_cast<int>(kHelpText));
+    SetHelpDescriptor(std::make_unique<CTreProfil_Rekt_Tegneinfo>());
     SetDocument(document);
 }
 
