@@ -87,6 +87,14 @@ int ReadInt(const CVxIntlSource& source, std::string_view key, int fallback) {
     return ec == std::errc{} ? number : fallback;
 }
 
+// A digit count of the settings ("iDigits", "iCurrDigits") held to what the desktop's regional
+// settings offer, 0 to 9 decimals. More would add no precision (a double holds 15 to 17
+// significant digits) and a damaged value such as 444444444 would otherwise make every number
+// shown a text of hundreds of megabytes.
+int ReadDigitCount(const CVxIntlSource& source, std::string_view key) {
+    return std::clamp(ReadInt(source, key, 2), 0, CVxCountrySettings::kMaxDigitCount);
+}
+
 std::string DecimalText(long long value) {
     char buf[24];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
@@ -237,9 +245,9 @@ bool CVxCountrySettings::ReadIntlSettings(const char* section, const CVxIntlSour
     m_n24HourClock = ReadInt(source, "iTime", 1);
     m_nTimeLeadingZeros = ReadInt(source, "iTLZero", 1);
     m_nCurrencySymbolPosition = ReadInt(source, "iCurrency", 0);
-    m_nCurrencyDecimals = ReadInt(source, "iCurrDigits", 2);
+    m_nCurrencyDecimals = ReadDigitCount(source, "iCurrDigits");
     m_nNegativeCurrencyFormat = ReadInt(source, "iNegCurr", 2);
-    m_nDecimals = ReadInt(source, "iDigits", 2);
+    m_nDecimals = ReadDigitCount(source, "iDigits");
     m_nLeadingZero = ReadInt(source, "iLzero", 1);
     m_strListSeparator = FirstCharacters(ReadString(source, "sList"), 1);
     m_strTimeSeparator = FirstCharacters(ReadString(source, "sTime"), 1);

@@ -142,6 +142,10 @@ public:
     // The elements of a Windows date picture such as "dd.MM.yyyy" or "d. MMMM yyyy".
     static CVxDatePicture ParseDateFormat(std::string_view picture);
 
+    // The most decimals "iDigits" and "iCurrDigits" give; a larger value read is taken as this,
+    // a negative one as 0.
+    static constexpr int kMaxDigitCount = 9;
+
     // The settings, in the order and with the defaults of WIN.INI [Intl].
     int m_nLastParseResult = VXPARSE_OK;
     int m_nCountryCode = 47;              // "iCountry"

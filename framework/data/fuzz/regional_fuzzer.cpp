@@ -2,7 +2,6 @@
 // with them and number texts read with them. The input is the text of an ini file whose [Intl]
 // section gives the settings; the values of its other sections are read as numbers. Never a
 // crash, undefined behaviour, a leak or a runaway allocation.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -62,9 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& key : ini.KeyNames("Intl"))
         if (auto value = ini.Get("Intl", key)) source.Set(key, *value);
     CVxCountrySettings s(source);
-    // The settings come from the desktop's locale, whose "iDigits" is 0 to 9; a text of a million
-    // decimals would only measure the allocator.
-    const int decimals = std::min(s.m_nDecimals, 9);
+    // The settings hold the digit counts to 0..9 themselves: the counts are used as read.
+    const auto held = [](int count) {
+        return count >= 0 && count <= CVxCountrySettings::kMaxDigitCount;
+    };
+    if (!held(s.m_nDecimals) || !held(s.m_nCurrencyDecimals)) __builtin_trap();
+    const int decimals = s.m_nDecimals;
+    s.FormatDouble(-0.005, nullptr, true, s.m_nCurrencyDecimals);
     s.FormatInt(-1234567, nullptr, true, decimals);
     s.FormatLong(2147483647L, nullptr, true, 0);
     s.FormatDouble(-1234567.891, nullptr, true, decimals);

@@ -152,6 +152,43 @@ TEST(CountrySettingsRead, StringsAreCutAt255Characters) {
     EXPECT_EQ(s.m_strCountryName.size(), 255u * 2);
 }
 
+// The digit counts are held to 0..9: a damaged value must not make every number shown a text of
+// hundreds of megabytes. A value that is no number, or too large for an int, keeps the default.
+TEST(CountrySettingsRead, DigitCountsAreHeldToZeroToNine) {
+    struct Case {
+        const char* value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"2", 2},
+        {"9", 9},
+        {"10", 9},
+        {"444444444", 9},
+        {"2147483647", 9},
+        {"-1", 0},
+        {"-2147483648", 0},
+        {"99999999999", 2},
+        {"abc", 2},
+        {"", 2},
+        {" 7 decimals", 7},
+        {"444444444\xC3\xA6\xFF"
+         "1",
+         9},
+    };
+    for (const Case& c : cases) {
+        const CVxCountrySettings s{
+            CVxMapIntlSource{{"iDigits", c.value}, {"iCurrDigits", c.value}, {"sDecimal", "."}}};
+        EXPECT_EQ(s.m_nDecimals, c.expected) << "value: " << c.value;
+        EXPECT_EQ(s.m_nCurrencyDecimals, c.expected) << "value: " << c.value;
+    }
+    // The largest count shows nine decimals, as the desktop does.
+    const CVxCountrySettings huge{CVxMapIntlSource{{"iDigits", "444444444"}, {"sDecimal", "."}}};
+    EXPECT_EQ(huge.FormatDouble(-1234567.891, nullptr, false, huge.m_nDecimals),
+              "-1234567.891000000");
+    EXPECT_EQ(huge.FormatLong(12, nullptr, false, huge.m_nDecimals), "12.000000000");
+}
+
 TEST(CountrySettingsRead, KeysIgnoreCaseAsInWinIni) {
     const CVxCountrySettings s{CVxMapIntlSource{{"SDECIMAL", ","}, {"icountry", "45"}}};
     EXPECT_EQ(s.m_strDecimalSeparator, ",");
