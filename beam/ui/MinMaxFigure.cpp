@@ -8,10 +8,12 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/output/VxDrawing.h"
+#include "framework/output/VxFigDestination.h"
 #include "platform/strings.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StatikkTverr.h"
+#include "statics/StavKBInfo.h"
 #include "statics/StavVxElem.h"
 #include "statics/VxTverrElem.h"
 
@@ -112,6 +114,56 @@ CStavVxElem* CBjelkeFigure::FindMember(float x, float& spanStart, int& spanIndex
         start += length;
     }
     return nullptr;
+}
+
+void CBjelkeFigure::Bind() {
+    CStatBjelkVxRec* run = GetRun();
+    if (run == nullptr) return;
+    auto members = std::make_unique<CStavKBInfo>();
+    members->SetRootSource(run);
+    members->SetRowReceiver(std::make_unique<CVxFigDestination>(this, -1));
+    members->SetColumnDestination(0, std::make_unique<CVxFigDestination>(this, 0));
+    SetSpreadInfo(std::move(members));
+    RebuildObjects();
+}
+
+void CBjelkeFigure::InvalidateView() {
+    if (m_pView != nullptr) m_pView->InvalidateRect(nullptr, true);
+}
+
+void CBjelkeFigure::OnDataChanged(CVxUpdateData&, CVxDataDestination*) {
+    InvalidateView();
+}
+void CBjelkeFigure::OnRowInserted(const CVxRecordRow&) {
+    InvalidateView();
+}
+void CBjelkeFigure::OnRowsRemoved(const CVxRecordRange&) {
+    InvalidateView();
+}
+
+void CBjelkeFigure::OnZoomChanged(const CVxRect& oldVisible) {
+    const CVxRect world = ViewRectToWorld(oldVisible);
+    ScrollToPoint(CVxPoint((world.m_First.x + world.m_Second.x) / 2,
+                           (world.m_First.y + world.m_Second.y) / 2),
+                  4);
+}
+
+bool CBjelkeFigure::GetBeamPosition(const POINT& device, float& beamX, float& spanX) const {
+    const float x = BeamSnapX(m_pView, DeviceToWorld(device).x);
+    beamX = x;
+    float start = 0.0f;
+    int index = -1;
+    if (FindMember(x, start, index) != nullptr) {
+        spanX = x - start;
+        return true;
+    }
+    double total = 0.0;
+    if (CVxRecordList* members = GetMembers())
+        for (int i = 0; i < members->GetCount(); ++i)
+            if (auto* member = DynamicDowncast<CStavVxElem>(members->GetAt(i)))
+                total += member->GetLength();
+    spanX = x < 0.0f ? x : x - static_cast<float>(total);
+    return false;
 }
 
 void CBjelkeFigure::DrawSpan(CVxDrawing* drawing, CStavVxElem* member, int spanIndex,

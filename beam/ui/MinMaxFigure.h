@@ -62,7 +62,20 @@ public:
     CBjelkeFigure(float viewWidth, float worldWidth, float worldOffsetX);
 
     void RebuildObjects() override {}
+    // Any change of the members redraws the whole figure.
+    void OnDataChanged(CVxUpdateData& data, CVxDataDestination* destination) override;
+    void OnRowInserted(const CVxRecordRow& row) override;
+    void OnRowsRemoved(const CVxRecordRange& range) override;
     void Draw(CVxDrawing* drawing) override;
+    // Keeps the centre of the old visible rectangle in the centre of the view.
+    void OnZoomChanged(const CVxRect& oldVisible) override;
+
+    // Binds the member list of the document's run record (rows, and binding column 0, the
+    // length), so the figure redraws when the spans change.
+    void Bind();
+    // The world x of the device point; true with the span's local x when a member holds it,
+    // else false with x less the beam length (x itself when negative).
+    bool GetBeamPosition(const POINT& device, float& beamX, float& spanX) const;
 
     // The run record of the document, null without one.
     CStatBjelkVxRec* GetRun() const;
@@ -74,6 +87,9 @@ public:
     // Draws into one span; nothing in the base.
     virtual void DrawSpan(CVxDrawing* drawing, CStavVxElem* member, int spanIndex,
                           const CVxRect& spanRect);
+
+private:
+    void InvalidateView();
 };
 
 // Where a click on a diagram shows the values of a section: implemented by the view that stacks

@@ -12,6 +12,7 @@
 #include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/output/tests/FakeFigureView.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
@@ -355,6 +356,39 @@ TEST(MinMaxFigure, ShowValuesAtTakesTheNearestSectionTheLaterOnATie) {
         EXPECT_EQ(host.shown, k.section) << k.x;
         EXPECT_EQ(host.span, k.span) << k.x;
     }
+}
+
+// A figure bound in a view of 1000 x 200 pixels at 5 view units per pixel: device x px lies at
+// world x 50 px - 500.
+TEST(BjelkeFigure, BoundFigureRedrawsOnSpanChangesAndFindsBeamPositions) {
+    CalculatedBeam b;
+    CFakeFigureView view(1000, 200, 5.0f, CVxPoint(0, 1000));
+    view.document = &b.s.Doc();
+    CMinMaxMomentFigure f(5000, 50000, 500, kListSectionCombination, 0, 0);
+    f.SetView(&view);
+    f.Bind();
+    ASSERT_NE(f.GetSpreadInfo(), nullptr);
+
+    const std::size_t before = view.invalidations.size();
+    b.s.TypeSpanCell(1, 1, "5000");
+    EXPECT_GT(view.invalidations.size(), before);
+    b.s.TypeSpanCell(1, 1, "6000");
+
+    struct Case {
+        int px;
+        bool inside;
+        float beamX, spanX;
+    } cases[] = {
+        {40, true, 1500, 1500},   {130, true, 6000, 6000},   {200, true, 9500, 3500},
+        {250, true, 12000, 6000}, {300, false, 14500, 2500}, {5, false, -250, -250},
+    };
+    for (const Case& c : cases) {
+        float beamX = 0, spanX = 0;
+        EXPECT_EQ(f.GetBeamPosition(POINT{c.px, 50}, beamX, spanX), c.inside) << c.px;
+        EXPECT_FLOAT_EQ(beamX, c.beamX) << c.px;
+        EXPECT_FLOAT_EQ(spanX, c.spanX) << c.px;
+    }
+    f.SetView(nullptr);
 }
 
 }  // namespace
