@@ -10,6 +10,7 @@
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxFigDestination.h"
 #include "platform/strings.h"
+#include "statics/KombVxRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StatikkTverr.h"
@@ -77,6 +78,48 @@ float MinMaxScale(float largest, bool flip, bool utilisation) {
     if (!(largest >= kTiny)) return 0.0f;
     const float k = 1000.0f / largest;
     return flip && utilisation ? -k : k;
+}
+
+// ---- the section-force dialog's records ----
+
+namespace {
+CVxRecord* RecordAt(CVxTverrElem* section, int listType, int index) {
+    CVxRecordList* list = section->GetList(listType);
+    if (list == nullptr || list->GetCount() == 0) {
+        CVxRecord* statics = section->GetStatikkObject();
+        CVxRecordList** other = statics != nullptr ? statics->GetSubListPtr(listType) : nullptr;
+        list = other != nullptr ? *other : nullptr;
+    }
+    if (list == nullptr || index < 0 || index >= list->GetCount()) return nullptr;
+    return list->GetAt(index);
+}
+}  // namespace
+
+CSectionValueRecords FindSectionValueRecords(CVxRecord* section, int mode, CVxRecord* combination,
+                                             CVxRecordList* combinations) {
+    CSectionValueRecords records;
+    auto* point = DynamicDowncast<CVxTverrElem>(section);
+    if (point == nullptr) return records;
+    if (mode == 0 || mode == 1) {
+        records.forces = RecordAt(point, kListSectionExtremes, mode);
+        records.deflections = RecordAt(point, kListDeflectionExtremes, 0);
+        return records;
+    }
+    if (combination == nullptr || combinations == nullptr) return records;
+    int active = 0, serviceability = 0;
+    for (int i = 0; i < combinations->GetCount(); ++i) {
+        CVxRecord* c = combinations->GetAt(i);
+        const int type = c->GetInt(KOMB_TYPE);
+        if (c == combination) {
+            if (type != -2) records.forces = RecordAt(point, kListSectionCombination, active);
+            if (type >= 1 && type <= 3)
+                records.deflections = RecordAt(point, kListSectionDeflections, serviceability);
+            break;
+        }
+        if (type != -2) ++active;
+        if (type >= 1 && type <= 3) ++serviceability;
+    }
+    return records;
 }
 
 // ---- beam axis ----
@@ -241,15 +284,7 @@ float CMinMaxFigure::GetScale() const {
 
 CVxRecord* CMinMaxFigure::GetResultRecord(CVxRecord* section) const {
     auto* point = DynamicDowncast<CVxTverrElem>(section);
-    if (point == nullptr) return nullptr;
-    CVxRecordList* list = point->GetList(m_listType);
-    if (list == nullptr || list->GetCount() == 0) {
-        CVxRecord* statics = point->GetStatikkObject();
-        CVxRecordList** other = statics != nullptr ? statics->GetSubListPtr(m_listType) : nullptr;
-        list = other != nullptr ? *other : nullptr;
-    }
-    if (list == nullptr || m_recordIndex < 0 || m_recordIndex >= list->GetCount()) return nullptr;
-    return list->GetAt(m_recordIndex);
+    return point != nullptr ? RecordAt(point, m_listType, m_recordIndex) : nullptr;
 }
 
 float CMinMaxFigure::ValueOf(CVxRecord* record, int column) const {

@@ -100,6 +100,19 @@ public:
     virtual void ShowSectionValues(CVxRecord* section, int spanIndex) = 0;
 };
 
+// The records the section-force dialog shows for a section point. Modes 0 and 1 are the extreme
+// sets: the force record at that index of the section's extremes (141), the deflection record the
+// first of its deflection extremes (147). Any other mode means "by combination": the force record
+// of list 134 at the combination's position among the calculated combinations (type not -2), the
+// deflection record of list 144 at its position among the serviceability combinations (types 1
+// to 3); another combination gets no deflection record. Missing records are null.
+struct CSectionValueRecords {
+    CVxRecord* forces = nullptr;
+    CVxRecord* deflections = nullptr;
+};
+CSectionValueRecords FindSectionValueRecords(CVxRecord* section, int mode, CVxRecord* combination,
+                                             CVxRecordList* combinations);
+
 class CMinMaxFigure : public CBjelkeFigure {
     VX_DECLARE_DYNAMIC(CMinMaxFigure)
 public:

@@ -13,8 +13,10 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/output/tests/FakeFigureView.h"
+#include "statics/KombKBRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/StatikkTverr.h"
 #include "statics/StavVxElem.h"
 #include "statics/VxTverrElem.h"
 
@@ -356,6 +358,60 @@ TEST(MinMaxFigure, ShowValuesAtTakesTheNearestSectionTheLaterOnATie) {
         EXPECT_EQ(host.shown, k.section) << k.x;
         EXPECT_EQ(host.span, k.span) << k.x;
     }
+}
+
+// The list of the type on the section, else on its statics object.
+CVxRecordList* ListOf(CVxTverrElem* section, int type) {
+    CVxRecordList* list = section->GetList(type);
+    if ((list == nullptr || list->GetCount() == 0) && section->GetStatikkObject() != nullptr)
+        list = *section->GetStatikkObject()->GetSubListPtr(type);
+    return list;
+}
+
+TEST(SectionValueRecords, ExtremesByModeAndCombinationsByTheirPositions) {
+    IndexColours colours;
+    BeamScenario s;
+    s.AddSpan("6000");
+    CLastKBRec* g = s.AddUniformCase("G", 10);
+    CKombKBRec* uls = s.AddCombination("K1", 0, g, 1.35f);
+    CKombKBRec* off = s.AddCombination("K0", 0, g, 1.0f);
+    CKombKBRec* sls = s.AddCombination("K2", 1, g, 1.0f);
+    off->SetInt(-2, KOMB_TYPE);  // not calculated: counts in neither list
+    ASSERT_EQ(s.Calculate() & 2, 2);
+    CVxRecordList* combinations = s.Run()->Combinations();
+    auto* member = static_cast<CStavVxElem*>(s.Run()->Members()->GetAt(0));
+    auto* section =
+        static_cast<CVxTverrElem*>((*member->GetSubListPtr(kListSectionPoints))->GetAt(3));
+    CVxRecordList* extremes = ListOf(section, kListSectionExtremes);
+    CVxRecordList* deflExtremes = ListOf(section, kListDeflectionExtremes);
+    CVxRecordList* forces = ListOf(section, kListSectionCombination);
+    CVxRecordList* deflections = ListOf(section, kListSectionDeflections);
+    ASSERT_TRUE(extremes && deflExtremes && forces && deflections);
+    ASSERT_GE(extremes->GetCount(), 2);
+    ASSERT_EQ(forces->GetCount(), 2);
+    ASSERT_EQ(deflections->GetCount(), 1);
+    struct Case {
+        const char* name;
+        int mode;
+        CVxRecord* combination;
+        CVxRecord* forces;
+        CVxRecord* deflections;
+    } cases[] = {
+        {"ultimate extremes", 0, nullptr, extremes->GetAt(0), deflExtremes->GetAt(0)},
+        {"serviceability extremes", 1, nullptr, extremes->GetAt(1), deflExtremes->GetAt(0)},
+        {"ultimate combination", -1, uls, forces->GetAt(0), nullptr},
+        {"characteristic combination", -1, sls, forces->GetAt(1), deflections->GetAt(0)},
+        {"mode 255 is by combination too", 255, sls, forces->GetAt(1), deflections->GetAt(0)},
+        {"not calculated", -1, off, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const CSectionValueRecords r =
+            FindSectionValueRecords(section, c.mode, c.combination, combinations);
+        EXPECT_EQ(r.forces, c.forces) << c.name;
+        EXPECT_EQ(r.deflections, c.deflections) << c.name;
+    }
+    // The ultimate combination's maximum moment is 1.35 times the characteristic one.
+    EXPECT_NEAR(forces->GetAt(0)->GetFloat(5), 1.35f * forces->GetAt(1)->GetFloat(5), 0.01f);
 }
 
 // A figure bound in a view of 1000 x 200 pixels at 5 view units per pixel: device x px lies at
