@@ -257,6 +257,17 @@ TEST(MinMaxFigure, MomentCurvesAreTheResultsTimesTheScaleWithLabelsAtTheExtremes
     EXPECT_EQ(d.Count("SetMapMode"), d.Count("RestoreMapMode"));
 }
 
+TEST(MinMaxFigure, TitleStandsAtTheTopLeftCorner) {
+    CalculatedBeam b;
+    CMinMaxMomentBruksFigure f(5000, 50000, 500, kListSectionExtremes, 0);
+    f.SetDocument(&b.s.Doc());
+    CRecordingDrawing d;
+    f.Draw(&d);
+    // World height 3000 + 500, world y offset 1500: the top edge is at y 2000, the left at -500.
+    EXPECT_EQ(d.Count("TextOut -500 2000 \"Moment fra bruksgrensekombinasjoner\""), 1);
+    EXPECT_EQ(d.Count("SetTextAlign 0 1"), 1);
+}
+
 TEST(MinMaxFigure, AllZeroResultsDrawTheAxisOnly) {
     CalculatedBeam b;
     for (const auto& [x, section] : b.Sections()) {
