@@ -27,7 +27,7 @@ constexpr float kTiny = 1e-20f;
 constexpr int kPenColourFirst = 20;
 constexpr int kPenColourSecond = 21;
 constexpr int kFillColour = 19;
-constexpr int kTextColour = 22;
+constexpr int kLabelColour = 22;
 
 CVxRecordList* SectionsOf(CStavVxElem* member) {
     CVxRecordList** sections = member->GetSubListPtr(kListSectionPoints);
@@ -396,7 +396,7 @@ void CMinMaxFigure::Draw(CVxDrawing* drawing) {
     CBjelkeFigure::Draw(drawing);
     const bool anyCurve = m_largest >= kTiny;
     if (!anyCurve && m_titleId == 0) return;
-    drawing->SetTextColor(BeamColour(kTextColour), true);
+    drawing->SetTextColor(BeamColour(kLabelColour), true);
     drawing->SetBkMode(TRANSPARENT, true);
     if (anyCurve) {
         const float scale = GetScale();
