@@ -1,0 +1,451 @@
+#include "beam/ui/MinMaxFigure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "beam/ui/BeamEditorView.h"
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxRecordList.h"
+#include "framework/output/VxDrawing.h"
+#include "framework/output/VxFigDestination.h"
+#include "platform/strings.h"
+#include "statics/KombVxRec.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/StatikkTverr.h"
+#include "statics/StavKBInfo.h"
+#include "statics/StavVxElem.h"
+#include "statics/VxTverrElem.h"
+
+VX_IMPLEMENT_DYNAMIC(CBjelkeFigure, CVxFigure)
+VX_IMPLEMENT_DYNAMIC(CMinMaxFigure, CBjelkeFigure)
+
+namespace {
+constexpr float kBarHalfHeight = 50.0f;
+constexpr float kTiny = 1e-20f;
+constexpr int kPenColourFirst = 20;
+constexpr int kPenColourSecond = 21;
+constexpr int kFillColour = 19;
+constexpr int kLabelColour = 22;
+
+CVxRecordList* SectionsOf(CStavVxElem* member) {
+    CVxRecordList** sections = member->GetSubListPtr(kListSectionPoints);
+    return sections != nullptr ? *sections : nullptr;
+}
+}  // namespace
+
+// ---- label rule ----
+
+void CMinMaxLabelRule::Add(float x, float value, std::vector<CMinMaxPoint>& labels) {
+    const bool peak = value < m_prevValue && m_prevValue > 0.0f;
+    const bool trough = value > m_prevValue && m_prevValue < 0.0f;
+    switch (m_state) {
+        case kStart:
+            labels.push_back({m_prevX, m_prevValue});
+            break;
+        case kEnd:
+            // A peak or trough at the point before the last is an extreme as well.
+            if ((m_prevState != kFalling && peak) || (m_prevState != kRising && trough))
+                labels.push_back({m_prevX, m_prevValue});
+            labels.push_back({x, value});
+            break;
+        case kRising:
+            if (peak) labels.push_back({m_prevX, m_prevValue});
+            break;
+        case kFalling:
+            if (trough) labels.push_back({m_prevX, m_prevValue});
+            break;
+        case kFlat:
+            if (peak || trough) labels.push_back({m_prevX, m_prevValue});
+            break;
+    }
+    if (value == m_prevValue)
+        m_state = kFlat;
+    else if (value > m_prevValue)
+        m_state = kRising;
+    else
+        m_state = kFalling;
+    m_prevX = x;
+    m_prevValue = value;
+}
+
+float LimitUtilisation(float value) {
+    return std::clamp(value, -100.0f, 100.0f);
+}
+
+float MinMaxScale(float largest, bool flip, bool utilisation) {
+    if (!(largest >= kTiny)) return 0.0f;
+    const float k = 1000.0f / largest;
+    return flip && utilisation ? -k : k;
+}
+
+// ---- the section-force dialog's records ----
+
+namespace {
+CVxRecord* RecordAt(CVxTverrElem* section, int listType, int index) {
+    CVxRecordList* list = section->GetList(listType);
+    if (list == nullptr || list->GetCount() == 0) {
+        CVxRecord* statics = section->GetStatikkObject();
+        CVxRecordList** other = statics != nullptr ? statics->GetSubListPtr(listType) : nullptr;
+        list = other != nullptr ? *other : nullptr;
+    }
+    if (list == nullptr || index < 0 || index >= list->GetCount()) return nullptr;
+    return list->GetAt(index);
+}
+}  // namespace
+
+CSectionValueRecords FindSectionValueRecords(CVxRecord* section, int mode, CVxRecord* combination,
+                                             CVxRecordList* combinations) {
+    CSectionValueRecords records;
+    auto* point = DynamicDowncast<CVxTverrElem>(section);
+    if (point == nullptr) return records;
+    if (mode == 0 || mode == 1) {
+        records.forces = RecordAt(point, kListSectionExtremes, mode);
+        records.deflections = RecordAt(point, kListDeflectionExtremes, 0);
+        return records;
+    }
+    if (combination == nullptr || combinations == nullptr) return records;
+    int active = 0, serviceability = 0;
+    for (int i = 0; i < combinations->GetCount(); ++i) {
+        CVxRecord* c = combinations->GetAt(i);
+        const int type = c->GetInt(KOMB_TYPE);
+        if (c == combination) {
+            if (type != -2) records.forces = RecordAt(point, kListSectionCombination, active);
+            if (type >= 1 && type <= 3)
+                records.deflections = RecordAt(point, kListSectionDeflections, serviceability);
+            break;
+        }
+        if (type != -2) ++active;
+        if (type >= 1 && type <= 3) ++serviceability;
+    }
+    return records;
+}
+
+// ---- beam axis ----
+
+CBjelkeFigure::CBjelkeFigure(float viewWidth, float worldWidth, float worldOffsetX) {
+    SetViewSize({viewWidth, 300.0f});
+    SetWorldSize({worldWidth, 3000.0f});
+    SetWorldOffset({worldOffsetX, 1500.0f});
+}
+
+CStatBjelkVxRec* CBjelkeFigure::GetRun() const {
+    CPxtDocument* document = GetDocument();
+    return document != nullptr ? DynamicDowncast<CStatBjelkVxRec>(document->GetRunRecord())
+                               : nullptr;
+}
+
+CVxRecordList* CBjelkeFigure::GetMembers() const {
+    CStatBjelkVxRec* run = GetRun();
+    return run != nullptr ? run->Members() : nullptr;
+}
+
+CStavVxElem* CBjelkeFigure::FindMember(float x, float& spanStart, int& spanIndex) const {
+    CVxRecordList* members = GetMembers();
+    if (members == nullptr || x < 0.0f) return nullptr;
+    float start = 0.0f;
+    for (int i = 0; i < members->GetCount(); ++i) {
+        auto* member = DynamicDowncast<CStavVxElem>(members->GetAt(i));
+        if (member == nullptr) continue;
+        const float length = member->GetLength();
+        if (start <= x && x <= start + length) {
+            spanStart = start;
+            spanIndex = i;
+            return member;
+        }
+        start += length;
+    }
+    return nullptr;
+}
+
+void CBjelkeFigure::Bind() {
+    CStatBjelkVxRec* run = GetRun();
+    if (run == nullptr) return;
+    auto members = std::make_unique<CStavKBInfo>();
+    members->SetRootSource(run);
+    members->SetRowReceiver(std::make_unique<CVxFigDestination>(this, -1));
+    members->SetColumnDestination(0, std::make_unique<CVxFigDestination>(this, 0));
+    SetSpreadInfo(std::move(members));
+    RebuildObjects();
+}
+
+void CBjelkeFigure::InvalidateView() {
+    if (m_pView != nullptr) m_pView->InvalidateRect(nullptr, true);
+}
+
+void CBjelkeFigure::OnDataChanged(CVxUpdateData&, CVxDataDestination*) {
+    InvalidateView();
+}
+void CBjelkeFigure::OnRowInserted(const CVxRecordRow&) {
+    InvalidateView();
+}
+void CBjelkeFigure::OnRowsRemoved(const CVxRecordRange&) {
+    InvalidateView();
+}
+
+void CBjelkeFigure::OnZoomChanged(const CVxRect& oldVisible) {
+    const CVxRect world = ViewRectToWorld(oldVisible);
+    ScrollToPoint(CVxPoint((world.m_First.x + world.m_Second.x) / 2,
+                           (world.m_First.y + world.m_Second.y) / 2),
+                  4);
+}
+
+bool CBjelkeFigure::GetBeamPosition(const POINT& device, float& beamX, float& spanX) const {
+    const float x = BeamSnapX(m_pView, DeviceToWorld(device).x);
+    beamX = x;
+    float start = 0.0f;
+    int index = -1;
+    if (FindMember(x, start, index) != nullptr) {
+        spanX = x - start;
+        return true;
+    }
+    double total = 0.0;
+    if (CVxRecordList* members = GetMembers())
+        for (int i = 0; i < members->GetCount(); ++i)
+            if (auto* member = DynamicDowncast<CStavVxElem>(members->GetAt(i)))
+                total += member->GetLength();
+    spanX = x < 0.0f ? x : x - static_cast<float>(total);
+    return false;
+}
+
+void CBjelkeFigure::DrawSpan(CVxDrawing* drawing, CStavVxElem* member, int spanIndex,
+                             const CVxRect& spanRect) {
+    (void)drawing, (void)member, (void)spanIndex, (void)spanRect;
+}
+
+void CBjelkeFigure::Draw(CVxDrawing* drawing) {
+    CVxRecordList* members = GetMembers();
+    if (members == nullptr || members->GetCount() == 0) return;
+    const float half = GetWorldSize().cy / 2.0f;
+    drawing->SetMapMode(MM_TEXT, true);
+    drawing->SetViewportOrg(0, 0, true);
+    drawing->SelectSolidBrush(BeamColour(9), true);
+    drawing->SelectPen(PS_SOLID, 0, BeamColour(8), true);
+    auto supportLine = [&](float x) {
+        drawing->SelectPen(PS_DOT, 1, BeamColour(1), true);
+        drawing->MoveTo(x, half);
+        drawing->LineTo(x, -half);
+        drawing->RestorePen();
+    };
+    float x = 0.0f;
+    for (int i = 0; i < members->GetCount(); ++i) {
+        auto* member = DynamicDowncast<CStavVxElem>(members->GetAt(i));
+        if (member == nullptr) continue;
+        const float length = member->GetLength();
+        supportLine(x);
+        drawing->Rectangle(x, kBarHalfHeight, x + length, -kBarHalfHeight);
+        DrawSpan(drawing, member, i, CVxRect(x, half, x + length, -half));
+        x += length;
+    }
+    supportLine(x);
+    drawing->RestorePen();
+    drawing->RestoreBrush();
+    drawing->RestoreViewportOrg();
+    drawing->RestoreMapMode();
+}
+
+// ---- result curves ----
+
+CMinMaxFigure::CMinMaxFigure(float viewWidth, float worldWidth, float worldOffsetX, int listType,
+                             int recordIndex, int columnA, int columnB, bool flip, bool utilisation,
+                             int titleId)
+    : CBjelkeFigure(viewWidth, worldWidth, worldOffsetX),
+      m_listType(listType),
+      m_recordIndex(recordIndex),
+      m_columnA(columnA),
+      m_columnB(columnB),
+      m_flip(flip),
+      m_utilisation(utilisation),
+      m_titleId(titleId) {
+    CVxSize view = GetViewSize();
+    CVxSize world = GetWorldSize();
+    if (columnB == -1) {
+        // One curve: only the upper half of the figure and the bar.
+        SetWorldOffset({worldOffsetX, 100.0f / 2.0f + 500.0f});
+        view.cy = 55.0f + view.cy / 2.0f;
+        world.cy = 550.0f + world.cy / 2.0f;
+    }
+    if (titleId != 0) {
+        view.cy += 50.0f;
+        world.cy += 500.0f;
+    }
+    SetViewSize(view);
+    SetWorldSize(world);
+}
+
+std::string CMinMaxFigure::GetLabelFormat() const {
+    return m_utilisation ? "%.2f" : "%.1f";
+}
+
+float CMinMaxFigure::GetScale() const {
+    return MinMaxScale(m_largest, m_flip, m_utilisation);
+}
+
+CVxRecord* CMinMaxFigure::GetResultRecord(CVxRecord* section) const {
+    auto* point = DynamicDowncast<CVxTverrElem>(section);
+    return point != nullptr ? RecordAt(point, m_listType, m_recordIndex) : nullptr;
+}
+
+float CMinMaxFigure::ValueOf(CVxRecord* record, int column) const {
+    const float value = record->GetFloat(column);
+    return m_utilisation ? LimitUtilisation(value) : value;
+}
+
+bool CMinMaxFigure::CollectLabels() {
+    m_largest = 0.0f;
+    m_labels[0].clear();
+    m_labels[1].clear();
+    CVxRecordList* members = GetMembers();
+    if (members == nullptr) return false;
+    CMinMaxLabelRule rules[2];
+    const int columns[2] = {m_columnA, m_columnB};
+    float start = 0.0f;
+    const int memberCount = members->GetCount();
+    for (int m = 0; m < memberCount; ++m) {
+        auto* member = DynamicDowncast<CStavVxElem>(members->GetAt(m));
+        if (member == nullptr) continue;
+        CVxRecordList* sections = SectionsOf(member);
+        const int count = sections != nullptr ? sections->GetCount() : 0;
+        for (int s = 0; s < count; ++s) {
+            auto* section = DynamicDowncast<CVxTverrElem>(sections->GetAt(s));
+            CVxRecord* record = GetResultRecord(section);
+            if (record == nullptr) return false;
+            const float x = start + section->GetX();
+            if (m == memberCount - 1 && s == count - 1) {
+                rules[0].SetEnd();
+                rules[1].SetEnd();
+            }
+            for (int c = 0; c < 2; ++c) {
+                if (columns[c] == -1) continue;
+                const float v = ValueOf(record, columns[c]);
+                rules[c].Add(x, v, m_labels[c]);
+                m_largest = std::max(m_largest, std::fabs(v));
+            }
+            ExtendWorldBounds(x, x, 0.0f, 0.0f, false);
+        }
+        start += member->GetLength();
+    }
+    return true;
+}
+
+void CMinMaxFigure::DrawCurve(CVxDrawing* drawing, CStavVxElem* member, float spanStart, int column,
+                              float scale) {
+    CVxRecordList* sections = SectionsOf(member);
+    const int count = sections != nullptr ? sections->GetCount() : 0;
+    float px = 0.0f, pv = 0.0f;
+    for (int s = 0; s < count; ++s) {
+        auto* section = DynamicDowncast<CVxTverrElem>(sections->GetAt(s));
+        CVxRecord* record = GetResultRecord(section);
+        if (record == nullptr) return;  // the curve stops for the rest of the span
+        const float x = spanStart + section->GetX();
+        const float v = ValueOf(record, column);
+        if (s == 0) px = x, pv = v;
+        if (m_utilisation) {
+            // The part of the segment beyond a ratio of 1 (above +1 or below -1) is filled.
+            for (const float sign : {1.0f, -1.0f}) {
+                const float a = sign * pv - 1.0f, b = sign * v - 1.0f;
+                if ((a < 0.0f && b < 0.0f) || x == px) continue;
+                std::vector<CVxPoint> polygon;
+                const float level = sign * scale;
+                auto crossing = [&] { return px + (x - px) * a / (a - b); };
+                if (a >= 0.0f) {
+                    polygon.emplace_back(px, level);
+                    polygon.emplace_back(px, scale * pv);
+                } else {
+                    polygon.emplace_back(crossing(), level);
+                }
+                if (b >= 0.0f) {
+                    polygon.emplace_back(x, scale * v);
+                    polygon.emplace_back(x, level);
+                } else {
+                    polygon.emplace_back(crossing(), level);
+                }
+                drawing->SelectSolidBrush(BeamColour(kFillColour), true);
+                drawing->Polygon(polygon.data(), static_cast<int>(polygon.size()));
+                drawing->RestoreBrush();
+            }
+        }
+        drawing->MoveTo(px, scale * pv);
+        drawing->LineTo(x, scale * v);
+        drawing->LineTo(x, 0.0f);
+        px = x;
+        pv = v;
+    }
+}
+
+void CMinMaxFigure::DrawSpan(CVxDrawing* drawing, CStavVxElem* member, int spanIndex,
+                             const CVxRect& spanRect) {
+    (void)spanIndex;
+    const float scale = GetScale();
+    if (m_largest < kTiny) return;
+    const int first = m_flip ? m_columnA : m_columnB;
+    const int second = m_flip ? m_columnB : m_columnA;
+    const int colours[2] = {kPenColourFirst, kPenColourSecond};
+    const int columns[2] = {first, second};
+    for (int c = 0; c < 2; ++c) {
+        if (columns[c] == -1) continue;
+        drawing->SelectPen(PS_SOLID, 0, BeamColour(colours[c]), true);
+        DrawCurve(drawing, member, spanRect.m_First.x, columns[c], scale);
+        drawing->RestorePen();
+    }
+}
+
+void CMinMaxFigure::Draw(CVxDrawing* drawing) {
+    if (!CollectLabels()) return;
+    CBjelkeFigure::Draw(drawing);
+    const bool anyCurve = m_largest >= kTiny;
+    if (!anyCurve && m_titleId == 0) return;
+    drawing->SetTextColor(BeamColour(kLabelColour), true);
+    drawing->SetBkMode(TRANSPARENT, true);
+    if (anyCurve) {
+        const float scale = GetScale();
+        const std::string format = GetLabelFormat();
+        for (const auto& labels : m_labels) {
+            for (const CMinMaxPoint& point : labels) {
+                drawing->SetTextAlign(
+                    point.value >= 0.0f ? TA_BOTTOM | TA_CENTER : TA_TOP | TA_CENTER, true);
+                const float shown = m_flip && !m_utilisation ? -point.value : point.value;
+                drawing->TextOut(point.x, scale * point.value,
+                                 CountrySettings().FormatFloat(shown, format.c_str(), false, 0));
+                drawing->RestoreTextAlign();
+            }
+        }
+    }
+    if (m_titleId != 0) {
+        drawing->SetTextAlign(TA_LEFT | TA_TOP, true);
+        drawing->TextOut(-GetWorldOffset().x, GetWorldSize().cy - GetWorldOffset().y,
+                         LoadString(static_cast<unsigned>(m_titleId)));
+        drawing->RestoreTextAlign();
+    }
+    drawing->RestoreBkMode();
+    drawing->RestoreTextColor();
+}
+
+CVxRecord* CMinMaxFigure::ShowValuesAt(float x, CSectionValueHost* host) {
+    float spanStart = 0.0f;
+    int spanIndex = -1;
+    CStavVxElem* member = FindMember(x, spanStart, spanIndex);
+    CVxRecordList* sections = member != nullptr ? SectionsOf(member) : nullptr;
+    if (sections == nullptr || sections->GetCount() == 0) return nullptr;
+    const float local = x - spanStart;
+    const int count = sections->GetCount();
+    int chosen = count - 1;
+    for (int s = 0; s < count; ++s) {
+        auto* section = DynamicDowncast<CVxTverrElem>(sections->GetAt(s));
+        if (section != nullptr && section->GetX() >= local) {
+            chosen = s;
+            break;
+        }
+    }
+    if (chosen > 0) {
+        auto* at = DynamicDowncast<CVxTverrElem>(sections->GetAt(chosen));
+        auto* before = DynamicDowncast<CVxTverrElem>(sections->GetAt(chosen - 1));
+        if (at != nullptr && before != nullptr &&
+            std::fabs(local - before->GetX()) < std::fabs(at->GetX() - local))
+            chosen -= 1;
+    }
+    CVxRecord* section = sections->GetAt(chosen);
+    if (host != nullptr) host->ShowSectionValues(section, spanIndex);
+    return section;
+}

@@ -1,0 +1,97 @@
+// The section-force dialog on a calculated beam: the span number and distance, and the values
+// bound by mode (the extremes, or one combination with its deflections only for a serviceability
+// combination).
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <cmath>
+
+#include "beam/ui/MinMaxFigure.h"
+#include "beam/ui/qt/MinMaxDialog.h"
+#include "beam/ui/tests/BeamScenario.h"
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxRecordList.h"
+#include "statics/KombKBRec.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
+#include "statics/VxTverrElem.h"
+
+namespace {
+
+QString Field(CMinMaxDialog& dialog, int id) {
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        if (edit->property("vxId").toInt() == id && !edit->isHidden()) return edit->text();
+    return "<none>";
+}
+
+double Number(const QString& text) {
+    return QString(text).replace(',', '.').toDouble();
+}
+
+TEST(MinMaxDialog, ShowsTheSectionAndTheValuesBoundByMode) {
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
+    BeamScenario s;
+    s.AddSpan("6000");
+    s.AddSpan("6000");
+    CLastKBRec* g = s.AddUniformCase("G", 10);
+    CKombKBRec* uls = s.AddCombination("K1", 0, g, 1.35f);
+    CKombKBRec* sls = s.AddCombination("K2", 1, g, 1.0f);
+    ASSERT_EQ(s.Calculate() & 2, 2);
+    // The last section point of the first span, at 6000 mm over the inner support, where the
+    // hogging moment is q L² / 8 = 45 kNm for the factor 1.
+    auto* member = static_cast<CStavVxElem*>(s.Run()->Members()->GetAt(0));
+    CVxRecordList* sections = *member->GetSubListPtr(kListSectionPoints);
+    auto* section = static_cast<CVxTverrElem*>(sections->GetAt(sections->GetCount() - 1));
+    ASSERT_FLOAT_EQ(section->GetX(), 6000.0f);
+
+    struct Case {
+        const char* name;
+        int mode;
+        CVxRecord* combination;
+        double moment;  // |max moment| at the support
+        bool deflections;
+    } cases[] = {
+        {"ultimate extremes", 0, nullptr, 1.35 * 45, true},
+        {"ultimate combination", -1, uls, 1.35 * 45, false},
+        {"characteristic combination", -1, sls, 45, true},
+    };
+    for (const Case& c : cases) {
+        CStaMinMaxDialog dialog(section, 0, c.mode, c.combination);
+        dialog.SetDocument(&s.Doc());
+        ASSERT_TRUE(dialog.OnInitDialog()) << c.name;
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "Snittkrefter");
+        EXPECT_EQ(Field(dialog, 1480), "1") << c.name;
+        EXPECT_EQ(Field(dialog, 1490), "6000") << c.name;
+        const CSectionValueRecords r =
+            FindSectionValueRecords(section, c.mode, c.combination, s.Run()->Combinations());
+        ASSERT_NE(r.forces, nullptr) << c.name;
+        EXPECT_EQ(dialog.GetForceInfo().GetMainSource(), r.forces) << c.name;
+        // The fields show the values with the sign convention of the section-force table; the
+        // magnitudes are the records'.
+        EXPECT_NEAR(std::abs(Number(Field(dialog, 1498))), c.moment, 0.1) << c.name;
+        EXPECT_NEAR(std::abs(Number(Field(dialog, 1498))), std::abs(r.forces->GetFloat(5)), 0.1)
+            << c.name;
+        EXPECT_NEAR(std::abs(Number(Field(dialog, 1506))), std::abs(r.forces->GetFloat(2)), 0.1)
+            << c.name;
+        EXPECT_NEAR(std::abs(Number(Field(dialog, 1510))), std::abs(r.forces->GetFloat(8)), 0.1)
+            << c.name;
+        EXPECT_NEAR(std::abs(Number(Field(dialog, 1518))), std::abs(r.forces->GetFloat(11)), 0.1)
+            << c.name;
+        if (c.deflections) {
+            ASSERT_NE(r.deflections, nullptr) << c.name;
+            EXPECT_EQ(dialog.GetDeflectionInfo().GetMainSource(), r.deflections) << c.name;
+            EXPECT_NEAR(std::abs(Number(Field(dialog, 1264))), std::abs(r.deflections->GetFloat(2)),
+                        0.01)
+                << c.name;
+            EXPECT_NEAR(std::abs(Number(Field(dialog, 1268))), std::abs(r.deflections->GetFloat(1)),
+                        0.01)
+                << c.name;
+        } else {
+            EXPECT_EQ(dialog.GetDeflectionInfo().GetMainSource(), nullptr) << c.name;
+            EXPECT_EQ(Field(dialog, 1264), "") << c.name;
+        }
+    }
+}
+
+}  // namespace

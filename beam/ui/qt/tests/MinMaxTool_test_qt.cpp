@@ -1,0 +1,82 @@
+// A press with the result-diagram tool on a moment diagram in a drawing view opens the
+// section-force dialog for the nearest section point; the test closes the dialog.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "beam/ui/MinMaxFigure.h"
+#include "beam/ui/qt/MinMaxDialog.h"
+#include "beam/ui/qt/MinMaxTool.h"
+#include "beam/ui/tests/BeamScenario.h"
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxRecordList.h"
+#include "framework/output/qt/VxDrawView.h"
+#include "platform/format.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
+#include "statics/VxTverrElem.h"
+
+namespace {
+
+// The section-force view's part: the dialog for the section, run modally and deleted.
+class SectionView : public CVxDrawView, public CSectionValueHost {
+public:
+    void ShowSectionValues(CVxRecord* section, int spanIndex) override {
+        CStaMinMaxDialog dialog(section, spanIndex, 0, nullptr, this);
+        dialog.SetDocument(GetDocument());
+        QTimer::singleShot(0, &dialog, [&] {
+            for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+                if (edit->property("vxId").toInt() == 1490) distance = edit->text().toStdString();
+            dialog.reject();
+        });
+        dialog.DoModal();
+        shown = section;
+        span = spanIndex;
+    }
+    CVxRecord* shown = nullptr;
+    int span = -1;
+    std::string distance;
+};
+
+TEST(MinMaxTool, PressOnTheDiagramOpensTheDialogOfTheNearestSection) {
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
+    BeamScenario s;
+    s.AddSpan("6000");
+    s.AddSpan("6000");
+    CLastKBRec* g = s.AddUniformCase("G", 10);
+    s.AddCombination("K1", 0, g, 1.0f);
+    ASSERT_EQ(s.Calculate() & 2, 2);
+
+    SectionView view;
+    view.SetDocument(&s.Doc());
+    auto made = std::make_unique<CMinMaxMomentFigure>(5000, 50000, 500, kListSectionExtremes, 0, 0);
+    CMinMaxFigure* figure = made.get();
+    view.AddFigure(std::move(made));
+    CMinMaxTool tool;
+    view.SetTool(&tool, false);
+    view.resize(600, 300);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.viewport()->repaint();
+
+    // The press lands at the device point of a section point of the second span.
+    auto* member = static_cast<CStavVxElem*>(s.Run()->Members()->GetAt(1));
+    CVxRecordList* sections = *member->GetSubListPtr(kListSectionPoints);
+    auto* section = static_cast<CVxTverrElem*>(sections->GetAt(sections->GetCount() / 2));
+    const POINT device = figure->WorldToDevice(CVxPoint(6000 + section->GetX(), 0));
+    // The world x at the device pixel, and the section point nearest to it.
+    const float x = figure->DeviceToWorld(device).x;
+    CVxRecord* expected = figure->ShowValuesAt(x, nullptr);
+    ASSERT_NE(expected, nullptr);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(device.x, device.y));
+    EXPECT_EQ(view.shown, expected);
+    EXPECT_EQ(view.span, 1);
+    EXPECT_EQ(view.distance, VxFormat("%.0f", expected->GetFloat(0)));
+    view.SetTool(nullptr, false);
+}
+
+}  // namespace
