@@ -31,7 +31,7 @@ constexpr int kDimensionTextColour = 3;
 constexpr int kCantileverColour = 8;
 constexpr int kBarColour = 9;
 constexpr int kSupportColour = 10;
-constexpr int kTextColour = 22;
+constexpr int kOtherTextColour = 22;  // "Annen tekst"
 
 constexpr int kSupportFlags = VXDO_SELECTABLE | VXDO_MOVE_LEFT | VXDO_MOVE_RIGHT;  // 0x1300
 constexpr int kBarFlags = VXDO_SELECTABLE | (1 << 3);                              // 0x1008
@@ -297,7 +297,7 @@ void CBeamFigObj::Draw(CVxDrawing* drawing) {
     drawing->RestoreBrush();
 
     // The span number on top of the bar.
-    drawing->SetTextColor(BeamColour(kTextColour), true);
+    drawing->SetTextColor(BeamColour(kOtherTextColour), true);
     drawing->SetTextAlign(TA_BOTTOM | TA_CENTER, true);
     drawing->SetBkMode(TRANSPARENT, true);
     drawing->TextOut(m, 0.0f, "(" + std::to_string(span + 1) + ")");
@@ -323,7 +323,7 @@ void CBeamFigObj::DrawSection(CVxDrawing* drawing, CBeamFigure* figure, int span
     drawing->SelectSolidBrush(BeamColour(kBarColour), true);
     switch (figure->GetSectionType(span)) {
         case 0:
-            drawing->SetTextColor(BeamColour(kTextColour), true);
+            drawing->SetTextColor(BeamColour(kOtherTextColour), true);
             drawing->SetTextAlign(TA_TOP | TA_CENTER, true);
             drawing->SetBkMode(TRANSPARENT, true);
             drawing->TextOut(f, y, "AI");
@@ -364,7 +364,7 @@ void CBeamFigObj::DrawSection(CVxDrawing* drawing, CBeamFigure* figure, int span
     }
     std::string name;
     if (figure->GetSectionName(span, name)) {
-        drawing->SetTextColor(BeamColour(kTextColour), true);
+        drawing->SetTextColor(BeamColour(kOtherTextColour), true);
         drawing->SetTextAlign(TA_LEFT | TA_TOP, true);
         drawing->SetBkMode(TRANSPARENT, true);
         drawing->TextOut(nameX, y, name);

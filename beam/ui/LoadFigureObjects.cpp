@@ -25,7 +25,7 @@ constexpr int kPointColour = 11;
 constexpr int kMomentColour = 12;
 constexpr int kUniformColour = 13;
 constexpr int kTrapezoidColour = 14;
-constexpr int kTextColour = 22;
+constexpr int kOtherTextColour = 22;  // "Annen tekst"
 constexpr float kMinSymbol = 150.0f;
 // Beam positions closer than this count as equal (float sums of span lengths).
 constexpr float kTolerance = 0.001f;
@@ -65,7 +65,7 @@ const CRuntimeClass* CLoadDrawObject::GetKind() const {
 }
 
 void CLoadDrawObject::DrawValue(CVxDrawing* drawing, float value, float x, float y) {
-    drawing->SetTextColor(BeamColour(kTextColour), true);
+    drawing->SetTextColor(BeamColour(kOtherTextColour), true);
     drawing->SetTextAlign(TA_BOTTOM | TA_CENTER, true);
     drawing->SetBkMode(TRANSPARENT, true);
     drawing->TextOut(x, y, CountrySettings().FormatFloat(value, nullptr, false, 1));
