@@ -1,5 +1,7 @@
 #include "beam/ui/qt/BjelkeApp.h"
 
+#include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "framework/ui/VxEmptyView.h"
 #include "framework/ui/draw/TimberColours.h"
 #include "platform/clipboard.h"
 #include "platform/strings.h"
@@ -78,8 +80,7 @@ std::unique_ptr<CPxtDocument> CBjelkeApp::CreateDocument() {
 }
 
 bool CBjelkeApp::CreateDocumentFrame(CPxtDocument& document) {
-    (void)document;
-    return false;
+    return CStatBjelk3WaySplitter::Open(GetMainFrame(), &document) != nullptr;
 }
 
 void CBjelkeApp::AddDocTemplates() {
@@ -88,6 +89,8 @@ void CBjelkeApp::AddDocTemplates() {
     main->SetWindows(GetMainTemplateId(), GetFrameClass(), GetViewClass(),
                      [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); });
     m_mainTemplate = AddDocTemplate(std::move(main));
+    // The form and graphic panes show the empty view until a data group names a view of its own.
+    CVxEmptyView::RegisterViewClass();
 }
 
 void CBjelkeApp::NewDocument(int kind) {

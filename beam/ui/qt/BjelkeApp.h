@@ -68,10 +68,11 @@ public:
     virtual std::unique_ptr<CPxtDocument> CreateDocument();
     virtual std::string GetFrameClass() const { return "CStatBjelk3WaySplitter"; }
     virtual std::string GetViewClass() const { return "CTreeViewEx"; }
-    // The frame and view of a new document; the program layer makes them (none here: false).
+    // The frame and view of a new document: the beam's three-pane frame with the model tree,
+    // shown in the main window; false without a main window or when the frame fails.
     virtual bool CreateDocumentFrame(CPxtDocument& document);
     // Adds the main template (the graphic-input and section-force templates come with their
-    // frames); remembers it.
+    // frames) and registers the views its frame starts with; remembers it.
     virtual void AddDocTemplates();
     CVxMultiDocTemplate* GetMainTemplate() const { return m_mainTemplate; }
     virtual int GetNewDocumentKind() const { return 0; }

@@ -2,6 +2,7 @@
 
 #include "beam/ui/BjelkeDocument.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/VxMDIFrameWnd.h"
 
 CStatBjelkeTreeControlView::CStatBjelkeTreeControlView(CPxtDocument* document, CVxTreeFrame* frame,
                                                        QWidget* parent)
@@ -31,8 +32,24 @@ CStatBjelk3WaySplitter::CStatBjelk3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDo
     : C3WaySplitterFrame(mainFrame, document, [](CPxtDocument* doc, CVxTreeFrame* frame) {
           auto* tree = new CStatBjelkeTreeControlView(doc, frame);
           tree->BuildTree();
+          if (QTreeWidgetItem* root = tree->topLevelItem(0)) root->setExpanded(true);
           return static_cast<CTreeViewEx*>(tree);
       }) {}
+
+CStatBjelk3WaySplitter* CStatBjelk3WaySplitter::Open(CVxMDIFrameWnd* mainFrame,
+                                                     CPxtDocument* document) {
+    if (mainFrame == nullptr || document == nullptr) return nullptr;
+    auto* frame = new CStatBjelk3WaySplitter(mainFrame, document);
+    if (!frame->Create()) {
+        delete frame;
+        return nullptr;
+    }
+    mainFrame->AddChildFrame(frame);
+    // The model's root item starts selected, as the tree's first item is when it takes the
+    // focus: the title names the model and the commands see a selection.
+    if (CTreeViewEx* tree = frame->GetTreeView()) tree->GetRootItem().Select();
+    return frame;
+}
 
 bool CStatBjelk3WaySplitter::OnCommand(unsigned id) {
     return m_commands.OnCommand(id) || C3WaySplitterFrame::OnCommand(id);

@@ -29,8 +29,13 @@ private:
 
 class CStatBjelk3WaySplitter : public C3WaySplitterFrame, public CBjelkeFrameHost {
 public:
-    // The tree pane is a CStatBjelkeTreeControlView with its branches built.
+    // The tree pane is a CStatBjelkeTreeControlView with its branches built and the model's
+    // root open, so the input branch shows.
     CStatBjelk3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
+
+    // A new frame of the document shown active in the main window, the model's root item
+    // selected; null when its panes could not be made (nothing is shown then).
+    static CStatBjelk3WaySplitter* Open(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
 
     CStatBjelkFrameCommands& GetCommands() { return m_commands; }
 

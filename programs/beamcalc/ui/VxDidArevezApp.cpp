@@ -5,7 +5,6 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxIniFile.h"
 #include "framework/output/qt/OutputDialogs.h"
-#include "framework/ui/EmptyView.h"
 #include "framework/ui/VxCommandLine.h"
 #include "framework/ui/VxQtIntlSource.h"
 #include "platform/clipboard_qt.h"
@@ -55,12 +54,6 @@ void CVxDidArevezApp::GetDefaultTitle(int modelType, std::string& name) const {
 CVxDidArevezApp::~CVxDidArevezApp() {
     // The windows go before the documents and the services they use.
     if (GetMainFrame() != nullptr) delete GetMainFrame();
-}
-
-bool CVxDidArevezApp::CreateDocumentFrame(CPxtDocument& document) {
-    if (GetMainFrame() == nullptr) return false;
-    GetMainFrame()->AddChild(&document, new CEmptyView(&document));
-    return true;
 }
 
 bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std::string>& args,

@@ -1,6 +1,6 @@
 // The beamcalc application: module 27, design standard 2 (EU), construction flags 4, on the
 // continuous-beam application layer. It starts the framework, registers the main template with the
-// timber beam document (shown, for now, in a plain document window with an empty view), makes the
+// timber beam document (shown in the beam's three-pane frame with the model tree), makes the
 // main window, and opens the document of the command line or else the most recent file. New
 // documents are of the timber model (4) until the user chooses another; the colour table has the
 // beam's 26 colours and the timber drawings' three.
@@ -35,10 +35,6 @@ public:
     int GetMainTemplateId() const override;
     // A timber beam document that takes the application's model.
     std::unique_ptr<CPxtDocument> CreateDocument() override;
-    std::string GetFrameClass() const override { return "CVxMDIChildWnd"; }
-    std::string GetViewClass() const override { return "CEmptyView"; }
-    // A new plain document window for the document.
-    bool CreateDocumentFrame(CPxtDocument& document) override;
     // The timber beam's title for model 4, the continuous beam's for 0.
     void GetDefaultTitle(int modelType, std::string& name) const override;
 

@@ -10,18 +10,22 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
 #include <map>
 
+#include "beam/ui/BjelkeCommands.h"
+#include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxIniFile.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxViewClass.h"
 #include "platform/commondialog.h"
 #include "platform/launcher.h"
 #include "platform/messagebox.h"
@@ -62,6 +66,11 @@ protected:
         std::vector<CPxtDocument*> docs;
         for (const auto& d : app.GetFirstDocTemplate()->GetDocuments()) docs.push_back(d.get());
         return docs;
+    }
+    // The title of a document window: the document's title and the caption of the model tree's
+    // root item (the timber model's title), selected when the window opens.
+    static QString Titled(const char* document) {
+        return QString(document) + " - Dimensjonering av rodovovie";
     }
     static QString ActiveTitle(const CVxDidArevezApp& app) {
         CVxMDIChildWnd* child = app.GetMainFrame()->GetActiveChild();
@@ -227,7 +236,7 @@ TEST_F(BeamcalcAppTest, EveryFormOfThePathOpensTheSameFile) {
         ASSERT_TRUE(app.Start(Exe(), c.args, false)) << c.name;
         ASSERT_EQ(Documents(app).size(), 1u) << c.name;
         EXPECT_EQ(Documents(app)[0]->GetPathName(), path) << c.name;
-        EXPECT_EQ(ActiveTitle(app), "-x.vxr") << c.name;
+        EXPECT_EQ(ActiveTitle(app), Titled("-x.vxr")) << c.name;
         app.ExitInstance();
     }
     // A file dropped on the main window opens alike.
@@ -282,11 +291,11 @@ TEST_F(BeamcalcAppTest, OneFileOpenedTwiceActivatesTheFirstDocument) {
     ASSERT_TRUE(app.Start(Exe(), {a}, false));
     CPxtDocument* first = Documents(app)[0];
     app.OpenDocumentFile(b);
-    EXPECT_EQ(ActiveTitle(app), "b.vxr");
+    EXPECT_EQ(ActiveTitle(app), Titled("b.vxr"));
     EXPECT_EQ(app.OpenDocumentFile(a), first);
     EXPECT_EQ(app.OpenDocumentFile(Root() + "/./a.vxr"), first);
     EXPECT_EQ(Documents(app).size(), 2u);
-    EXPECT_EQ(ActiveTitle(app), "a.vxr");
+    EXPECT_EQ(ActiveTitle(app), Titled("a.vxr"));
     EXPECT_EQ(app.GetMainFrame()->GetChildren().size(), 2u);
     app.ExitInstance();
 }
@@ -295,21 +304,99 @@ TEST_F(BeamcalcAppTest, NewDocumentsAreNumberedAndTwoWindowsOfOneDocumentToo) {
     CVxDidArevezApp app;
     ASSERT_TRUE(app.Start(Exe(), {}, false));
     ASSERT_TRUE(Run(app, 57600));
-    EXPECT_EQ(ActiveTitle(app), "vxdok1");
+    EXPECT_EQ(ActiveTitle(app), Titled("vxdok1"));
     ASSERT_TRUE(Run(app, 57600));
-    EXPECT_EQ(ActiveTitle(app), "vxdok2");
+    EXPECT_EQ(ActiveTitle(app), Titled("vxdok2"));
     ASSERT_TRUE(Run(app, 57648));
     std::vector<QString> titles;
     for (CVxMDIChildWnd* child : app.GetMainFrame()->GetChildren())
         titles.push_back(child->windowTitle());
-    EXPECT_EQ(titles, (std::vector<QString>{"vxdok1", "vxdok2:1", "vxdok2:2"}));
+    EXPECT_EQ(titles,
+              (std::vector<QString>{Titled("vxdok1"), Titled("vxdok2:1"), Titled("vxdok2:2")}));
     // Closing one of the two windows takes the number away.
     app.GetMainFrame()->GetActiveChild()->close();
     titles.clear();
     for (CVxMDIChildWnd* child : app.GetMainFrame()->GetChildren())
         titles.push_back(child->windowTitle());
-    EXPECT_EQ(titles, (std::vector<QString>{"vxdok1", "vxdok2"}));
+    EXPECT_EQ(titles, (std::vector<QString>{Titled("vxdok1"), Titled("vxdok2")}));
     EXPECT_EQ(Documents(app).size(), 2u);
+    app.ExitInstance();
+}
+
+// The captions of an item's children, in order.
+std::vector<std::string> ChildTexts(const CTreeItemRef& item) {
+    std::vector<std::string> texts;
+    for (CTreeItemRef child = item.GetChild(); !child.IsNull(); child = child.GetNextSibling())
+        texts.push_back(child.GetText());
+    return texts;
+}
+
+TEST_F(BeamcalcAppTest, FileNewOpensTheThreePaneFrameWithTheModelTree) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    ASSERT_TRUE(Run(app, 57600));
+    QApplication::processEvents();
+    ASSERT_EQ(Documents(app).size(), 1u);
+    auto* frame = dynamic_cast<CStatBjelk3WaySplitter*>(app.GetMainFrame()->GetActiveChild());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->GetDocument(), Documents(app)[0]);
+
+    // The model tree on the left, the form pane above the graphic pane on the right.
+    auto* tree = dynamic_cast<CStatBjelkeTreeControlView*>(frame->GetTreeView());
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetDocument(), Documents(app)[0]);
+    QWidget* form = frame->GetFormPaneView();
+    QWidget* graphic = frame->GetGraphicPane();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(graphic, nullptr);
+    for (QWidget* pane : {static_cast<QWidget*>(tree), form, graphic}) {
+        EXPECT_TRUE(pane->isVisible()) << pane->objectName().toStdString();
+        EXPECT_GT(pane->width(), 0) << pane->objectName().toStdString();
+        EXPECT_GT(pane->height(), 0) << pane->objectName().toStdString();
+    }
+    const QPoint treeAt = tree->mapTo(frame, QPoint(0, 0));
+    const QPoint formAt = form->mapTo(frame, QPoint(0, 0));
+    const QPoint graphicAt = graphic->mapTo(frame, QPoint(0, 0));
+    EXPECT_LT(treeAt.x() + tree->width(), formAt.x() + 1);
+    EXPECT_EQ(formAt.x(), graphicAt.x());
+    EXPECT_LT(formAt.y() + form->height(), graphicAt.y() + 1);
+    // No data group has a view of its own yet: both panes show the empty view.
+    EXPECT_EQ(CVxViewClass::GetClassName(form), "CVxEmptyView");
+    EXPECT_EQ(CVxViewClass::GetClassName(graphic), "CVxEmptyView");
+
+    // The input branch, its root open and selected; no result branch before a calculation.
+    const CTreeItemRef root = tree->GetRootItem();
+    ASSERT_FALSE(root.IsNull());
+    EXPECT_EQ(root.GetText(), "Dimensjonering av rodovovie");
+    EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(tree->GetSelectedItem(), root);
+    EXPECT_TRUE(root.GetNextSibling().IsNull());
+    struct Branch {
+        const char* caption;
+        std::vector<std::string> children;
+    } const branches[] = {
+        {"Dimensjonering av rodovovie", {"Materialdata", "Geometri", "Laster"}},
+        {"Materialdata", {}},
+        {"Geometri", {"Hovedgeometri", "Tverrsnittsgeometrier", "Søylegeometrier"}},
+        {"Laster", {"Lasttilfelle", "Lastkombinasjon"}},
+    };
+    for (const Branch& b : branches) {
+        const CTreeItemRef item =
+            root.Find([&](const CTreeItemRef& i) { return i.GetText() == b.caption; });
+        ASSERT_FALSE(item.IsNull()) << b.caption;
+        EXPECT_EQ(ChildTexts(item), b.children) << b.caption;
+    }
+    EXPECT_EQ(ActiveTitle(app), Titled("vxdok1"));
+
+    // A menu command of the frame selects its group in the tree; the group has no form yet, so
+    // the panes keep the empty view, and the title names the group.
+    ASSERT_TRUE(frame->OnCommand(kCmdMainGeometry));
+    QApplication::processEvents();
+    EXPECT_EQ(tree->GetSelectedItem().GetText(), "Hovedgeometri");
+    EXPECT_EQ(ActiveTitle(app), "vxdok1 - Hovedgeometri");
+    EXPECT_EQ(CVxViewClass::GetClassName(frame->GetFormPaneView()), "CVxEmptyView");
+    EXPECT_EQ(CVxViewClass::GetClassName(frame->GetGraphicPane()), "CVxEmptyView");
     app.ExitInstance();
 }
 
@@ -348,19 +435,19 @@ TEST_F(BeamcalcAppTest, WindowMenuListsTheWindowsAndActivatesTheChosenOne) {
 
     ASSERT_TRUE(Run(app, 57600));
     ASSERT_TRUE(Run(app, 57600));
-    ASSERT_EQ(ActiveTitle(app), "vxdok2");
+    ASSERT_EQ(ActiveTitle(app), Titled("vxdok2"));
     entries = OpenWindowMenu(menu);
     EXPECT_TRUE(entries.separatorShown);
     ASSERT_EQ(entries.windows.size(), 2u);
-    EXPECT_EQ(entries.windows[0]->text(), "&1 vxdok1");
-    EXPECT_EQ(entries.windows[1]->text(), "&2 vxdok2");
+    EXPECT_EQ(entries.windows[0]->text(), "&1 " + Titled("vxdok1"));
+    EXPECT_EQ(entries.windows[1]->text(), "&2 " + Titled("vxdok2"));
     EXPECT_FALSE(entries.windows[0]->isChecked());
     EXPECT_TRUE(entries.windows[1]->isChecked());
     EXPECT_TRUE(entries.windows[0]->isEnabled());
 
     // Choosing the first entry activates its window, and the check mark moves there.
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entries.windows[0]).center());
-    EXPECT_EQ(ActiveTitle(app), "vxdok1");
+    EXPECT_EQ(ActiveTitle(app), Titled("vxdok1"));
     entries = OpenWindowMenu(menu);
     ASSERT_EQ(entries.windows.size(), 2u);
     EXPECT_TRUE(entries.windows[0]->isChecked());
@@ -486,7 +573,7 @@ TEST_F(BeamcalcAppTest, NewSaveCloseAndOpen) {
     m_dialogs.QueueFile(path);
     ASSERT_TRUE(Run(app, 57604));  // Save As
     ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(ActiveTitle(app), "bjelke.vxr");
+    EXPECT_EQ(ActiveTitle(app), Titled("bjelke.vxr"));
     EXPECT_EQ(app.GetRecentFiles()[0], path);
     ASSERT_TRUE(Run(app, 57602));  // Close
     EXPECT_TRUE(Documents(app).empty());
@@ -504,8 +591,9 @@ TEST_F(BeamcalcAppTest, TemplateAnswersTheDocumentStringsAndMakesTheWindows) {
     CVxDidArevezApp app;
     ASSERT_TRUE(app.Start(Exe(), {}, false));
     const CVxMultiDocTemplate* first = app.GetFirstDocTemplate();
-    EXPECT_EQ(app.FindDocTemplate("CVxMDIChildWnd", "CEmptyView"), first);
-    EXPECT_EQ(app.FindDocTemplate("CVxMDIChildWnd", "CTreeViewEx"), nullptr);
+    EXPECT_EQ(app.FindDocTemplate("CStatBjelk3WaySplitter", "CTreeViewEx"), first);
+    EXPECT_EQ(app.FindDocTemplate("CVxMDIChildWnd", "CEmptyView"), nullptr);
+    EXPECT_EQ(app.FindDocTemplate("CStatBjelk3WaySplitter", "CEmptyView"), nullptr);
     struct Case {
         int index;
         const char* answer;
