@@ -47,6 +47,16 @@ CVxRecord* CForskyFeltKBInfo::ExtremeRecord(CVxRecordList* list) const {
     return list->GetHead();
 }
 
+void CTKombKBSnittInfo::BindSpanAt(CVxRecord* run, int spanIndex, CVxRecord* combination,
+                                   int index) {
+    CVxRecordList** members = run != nullptr ? run->GetSubListPtr(kListMembers) : nullptr;
+    CVxRecord* span = members != nullptr && *members != nullptr && spanIndex >= 0 &&
+                              spanIndex < (*members)->GetCount()
+                          ? (*members)->GetAt(spanIndex)
+                          : nullptr;
+    BindSpan(run, span, combination, index);
+}
+
 void CTKombKBSnittInfo::BindSpan(CVxDataSource* root, CVxRecord* span, CVxRecord* combination,
                                  int index) {
     CVxRecordList** sections = span != nullptr ? span->GetSubListPtr(kListSectionPoints) : nullptr;

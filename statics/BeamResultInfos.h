@@ -52,4 +52,7 @@ public:
     // The section points of the span; the section records of the combination, or of the
     // extremes at the index when the combination is null.
     void BindSpan(CVxDataSource* root, CVxRecord* span, CVxRecord* combination, int index);
+    // The same for the span at the index of the run record's member list; a span index outside
+    // the list binds no rows.
+    void BindSpanAt(CVxRecord* run, int spanIndex, CVxRecord* combination, int index);
 };

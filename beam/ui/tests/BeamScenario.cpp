@@ -132,7 +132,7 @@ std::vector<std::string> BeamScenario::SectionColumn(int span, int combination, 
 std::vector<std::string> BeamScenario::SectionExtremesColumn(int span, int index, int column) {
     CVxRecord* member = Run()->Members()->GetAt(span);
     CTKombKBSnittInfo info;
-    info.BindSpan(Run(), member, nullptr, index);
+    info.BindSpanAt(Run(), span, nullptr, index);
     const int rows = static_cast<CStavVxElem*>(member)->GetList(kListSectionPoints)->GetCount();
     CFakeSpreadSheet sheet(9, rows + 1);
     return Column(sheet, info, 9, column, rows);

@@ -13,7 +13,10 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/PxtTreeNode.h"
 #include "framework/ui/VxMemoryTree.h"
+#include "statics/BeamResultInfos.h"
 #include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
 
 namespace {
 
@@ -154,6 +157,17 @@ TEST(Scenario, LoadCaseAndCombinationTypedIntoTheirGrids) {
     EXPECT_EQ(s.SectionExtremesColumn(0, 0, 5), s.SectionColumn(0, 0, 5));
     EXPECT_EQ(s.SectionExtremesColumn(0, 1, 3), s.SectionColumn(0, 1, 3));
     EXPECT_EQ(s.SectionExtremesColumn(0, 1, 1), s.SectionColumn(0, 0, 1));
+    // A span found by its index in the member list; an index past the list binds no rows.
+    {
+        CTKombKBSnittInfo byIndex;
+        byIndex.BindSpanAt(s.Run(), 1, nullptr, 0);
+        EXPECT_EQ(
+            byIndex.GetMainSource(),
+            static_cast<CStavVxElem*>(s.Run()->Members()->GetAt(1))->GetList(kListSectionPoints));
+        CTKombKBSnittInfo past;
+        past.BindSpanAt(s.Run(), 2, nullptr, 0);
+        EXPECT_EQ(past.GetMainSource(), nullptr);
+    }
     const Texts sls = s.SectionColumn(0, 1, 3);
     ASSERT_FALSE(sls.empty());
     EXPECT_NE(sls[0], "");
