@@ -114,7 +114,9 @@ std::string CalculateEditAndSave(const Case& c, bool keep, const std::string& pa
     c.edit(b);
     const std::vector<CVxRecord*> before = Stations(b);
     EXPECT_EQ(b.Calculate() & 2, 2);
-    if (keep) EXPECT_EQ(Stations(b) == before, c.kept);
+    if (keep) {
+        EXPECT_EQ(Stations(b) == before, c.kept);
+    }
     EXPECT_TRUE(b.Save(path));
     return FileBytes(path, b.Document());
 }

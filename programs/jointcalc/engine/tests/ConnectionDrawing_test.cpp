@@ -349,8 +349,12 @@ TEST_F(ConnectionDrawingTest, MemberTwosSectionFollowsTheAngle) {
             return Has(lines, "MoveTo " + x1 + " " + FormatNumber(y)) &&
                    Has(lines, "LineTo " + x2 + " " + FormatNumber(y));
         };
-        if (s.solid) EXPECT_TRUE(across(s.ys));
-        if (s.dashed) EXPECT_TRUE(across(s.yd));
+        if (s.solid) {
+            EXPECT_TRUE(across(s.ys));
+        }
+        if (s.dashed) {
+            EXPECT_TRUE(across(s.yd));
+        }
         // The two cut-off edges and the marks.
         EXPECT_EQ(moves.size(), 2u + (s.solid ? 1u : 0u) + (s.dashed ? 1u : 0u));
     }
