@@ -25,6 +25,7 @@
 #include "statics/StavVxElem.h"
 #include "statics/VxTverrElem.h"
 #include "statics/tests/beam_analysis_values.h"
+#include "statics/tests/keep_stations.h"
 #include "statics/tests/statics_test_model.h"
 
 namespace {
@@ -36,27 +37,9 @@ using KeptStationsTest = StaticsTest;
 // other need not share.
 std::string FileBytes(const std::string& path, const CPxtDocument& doc) {
     std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    bytes = document_reopen::WithoutSavedTime(std::move(bytes), doc);
-    // Magic, identification text, module, standard and language come before the time made.
-    const std::size_t made = 4 + 1 + doc.m_ident.size() + 12;
-    if (bytes.size() >= made + 4) bytes.replace(made, 4, 4, '\0');
-    return bytes;
+    return document_reopen::WithoutTimes(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), doc);
 }
-
-// Sets whether stations are kept for one scope.
-class KeepStations {
-public:
-    explicit KeepStations(bool keep) : m_before(CStavVxElem::s_keepStations) {
-        CStavVxElem::s_keepStations = keep;
-    }
-    ~KeepStations() { CStavVxElem::s_keepStations = m_before; }
-    KeepStations(const KeepStations&) = delete;
-    KeepStations& operator=(const KeepStations&) = delete;
-
-private:
-    bool m_before;
-};
 
 // Three spans: G on all, Q with a point load in the middle span, a moment load, the generated
 // combinations and a hand-made one that takes Q span by span. Answers the load-case indices.

@@ -31,6 +31,16 @@ inline std::string WithoutSavedTime(std::string bytes, const CPxtDocument& doc) 
     return bytes;
 }
 
+// The file's bytes with both times zeroed, made and saved, which two documents made one after the
+// other need not share.
+inline std::string WithoutTimes(std::string bytes, const CPxtDocument& doc) {
+    bytes = WithoutSavedTime(std::move(bytes), doc);
+    // Magic, identification text, module, standard and language come before the time made.
+    const std::size_t made = 4 + 1 + doc.m_ident.size() + 12;
+    if (bytes.size() >= made + 4) bytes.replace(made, 4, 4, '\0');
+    return bytes;
+}
+
 // Where two files first differ, for a short failure message; npos when they are equal.
 inline std::size_t FirstDifference(const std::string& a, const std::string& b) {
     const std::size_t n = std::min(a.size(), b.size());

@@ -20,6 +20,7 @@
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/tests/keep_stations.h"
 
 namespace {
 
@@ -31,26 +32,9 @@ constexpr int kC24 = 5;
 // other need not share.
 std::string FileBytes(const std::string& path, const CPxtDocument& doc) {
     std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    bytes = document_reopen::WithoutSavedTime(std::move(bytes), doc);
-    // Magic, identification text, module, standard and language come before the time made.
-    const std::size_t made = 4 + 1 + doc.m_ident.size() + 12;
-    if (bytes.size() >= made + 4) bytes.replace(made, 4, 4, '\0');
-    return bytes;
+    return document_reopen::WithoutTimes(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), doc);
 }
-
-class KeepStations {
-public:
-    explicit KeepStations(bool keep) : m_before(CStavVxElem::s_keepStations) {
-        CStavVxElem::s_keepStations = keep;
-    }
-    ~KeepStations() { CStavVxElem::s_keepStations = m_before; }
-    KeepStations(const KeepStations&) = delete;
-    KeepStations& operator=(const KeepStations&) = delete;
-
-private:
-    bool m_before;
-};
 
 // Two spans of C24 over a small table, G and a dominant Q with a point load, an ultimate and a
 // characteristic combination.
