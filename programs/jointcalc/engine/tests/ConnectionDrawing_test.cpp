@@ -20,6 +20,7 @@
 #include "programs/jointcalc/engine/TreForbGeomRec.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "programs/jointcalc/engine/TreFrbStavList.h"
+#include "programs/jointcalc/engine/fuzz/connection_fuzz_model.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 
 using namespace jointcalc;
@@ -112,22 +113,7 @@ void EnterBase(ConnectionModel& c) {
 // The designed nail joint: member 1 0.21 x 0.045, member 2 0.15 x 0.045 at 90 degrees, 0.5 m
 // past each other, square smooth nails d = 4, 90 long, head 10; 5 kN at 0 and -4 kN at 180.
 void EnterNailedJoint(ConnectionModel& c) {
-    c.SetMaterial(0, kSolidSoftwood, 5, 0);
-    c.SetMaterial(1, kSolidSoftwood, 5, 0);
-    c.SetSection(0, 0.21, 0.045);
-    c.SetSection(1, 0.15, 0.045);
-    c.SetMember(0, 0.5, 0.0);
-    c.SetMember(1, 0.5, 90.0);
-    c.SetFastenerKind(kNails);
-    c.SetTensileStrength(600.0);
-    c.SetFastenerMaterialFactor(1.3);
-    c.SetDiameter(4.0);
-    c.SetLength(90.0);
-    c.SetHeadDiameter(10.0);
-    c.SetShankProfile(kSquareSmooth);
-    c.SetPattern(kPatternRectangular);
-    c.AddForce(5.0, 0.0, 2);
-    c.AddForce(-4.0, 180.0, 0);
+    fuzz::BuildNailedJoint(c);
 }
 
 TEST_F(ConnectionDrawingTest, TheGeometryViewOfTheBaseConnection) {
