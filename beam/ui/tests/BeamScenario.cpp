@@ -152,8 +152,7 @@ void BeamScenario::TypeInto(CFakeSpreadSheet& sheet, int column, int row, const 
     sheet.Leave(column + 1, row);
 }
 
-void BeamScenario::AddLoadCaseByGrid(const std::string& name) {
-    CLasterKBListInfo info;
+void BeamScenario::AddNameByGrid(CVxSpreadInfo& info, int count, const std::string& name) {
     info.SetRootSource(Run());
     CFakeSpreadSheet sheet(1, 20);
     CSpreadControl grid(&sheet, &m_host);
@@ -162,8 +161,13 @@ void BeamScenario::AddLoadCaseByGrid(const std::string& name) {
     grid.SetColumnSource(1, -1, 0);
     grid.SetSpreadInfo(&info);
     grid.OnMessage(WM_VX_REFRESH, 0, 0);
-    TypeInto(sheet, 1, Run()->LoadCases()->GetCount() + 1, name);
+    TypeInto(sheet, 1, count + 1, name);
     grid.SetSpreadInfo(nullptr);
+}
+
+void BeamScenario::AddLoadCaseByGrid(const std::string& name) {
+    CLasterKBListInfo info;
+    AddNameByGrid(info, Run()->LoadCases()->GetCount(), name);
 }
 
 void BeamScenario::AddUniformLoadByGrid(int loadCase, int span, const std::string& q) {
@@ -185,16 +189,7 @@ void BeamScenario::AddUniformLoadByGrid(int loadCase, int span, const std::strin
 
 void BeamScenario::AddCombinationByGrid(const std::string& name) {
     CKombinasjonerKBListInfo info;
-    info.SetRootSource(Run());
-    CFakeSpreadSheet sheet(1, 20);
-    CSpreadControl grid(&sheet, &m_host);
-    grid.Initialize(false);
-    grid.SetAllowInsertDelete(true);
-    grid.SetColumnSource(1, -1, 0);
-    grid.SetSpreadInfo(&info);
-    grid.OnMessage(WM_VX_REFRESH, 0, 0);
-    TypeInto(sheet, 1, Run()->Combinations()->GetCount() + 1, name);
-    grid.SetSpreadInfo(nullptr);
+    AddNameByGrid(info, Run()->Combinations()->GetCount(), name);
 }
 
 void BeamScenario::AddEntryByGrid(int combination, const std::string& loadCase,

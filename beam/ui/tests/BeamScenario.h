@@ -79,6 +79,9 @@ private:
     void BindSpanGrid();
     // Types into a cell of a grid and leaves it for the next column.
     static void TypeInto(CFakeSpreadSheet& sheet, int column, int row, const std::string& text);
+    // Types a name into the append row of a one-column list grid over the binding, which holds
+    // count rows.
+    void AddNameByGrid(CVxSpreadInfo& info, int count, const std::string& name);
     std::vector<std::string> Column(CFakeSpreadSheet& sheet, CVxSpreadInfo& info, int columns,
                                     int column, int rows);
 
