@@ -20,16 +20,23 @@ function(vx_module_uses target)
 endfunction()
 
 # vx_add_test(<name> SOURCES <file>... MODULES <module>... [LIBS <lib>...])
-# One GoogleTest executable; each test case becomes a CTest test.
+# One GoogleTest executable; each of its test suites becomes a CTest test named <name>:<suite>
+# (cmake/VxTestSuites.cmake), run in the module's tests folder.
 function(vx_add_test name)
     cmake_parse_arguments(T "" "" "SOURCES;MODULES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     vx_link_modules(${name} ${T_MODULES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name}
-        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-        DISCOVERY_MODE PRE_TEST)
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(CMAKE [==[${CMAKE_COMMAND}]==])
+set(EXE [==[$<TARGET_FILE:${name}>]==])
+set(WORKDIR [==[${CMAKE_CURRENT_SOURCE_DIR}/tests]==])
+set(NAME [==[${name}]==])
+set(LIST_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.txt]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/VxTestSuites.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # vx_embed_text(<out-var> <file> <symbol>): compiles a text file into the program as a

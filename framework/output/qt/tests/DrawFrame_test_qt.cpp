@@ -180,7 +180,8 @@ TEST_F(DrawFrameTest, AVerticalRulerMovesTheHorizontalScaleRightAndTogglesWithIt
     EXPECT_EQ(DrawnTicks(ruler).majorX.front(), CVxRuler::kLeftOffset) << "world 0 at the left";
     auto* side = new SideRuler;
     ASSERT_TRUE(child->SetVertRuler(side));
-    EXPECT_FALSE(child->SetVertRuler(new SideRuler)) << "one vertical ruler";
+    SideRuler second;  // refused, so it stays the test's own
+    EXPECT_FALSE(child->SetVertRuler(&second)) << "one vertical ruler";
     QApplication::processEvents();
     EXPECT_EQ(side->mapTo(child, QPoint(0, 0)).x() + 30, view->mapTo(child, QPoint(0, 0)).x())
         << "the side ruler stands left of the view";

@@ -49,12 +49,17 @@ protected:
         ASSERT_NE(info, nullptr);
         floatCol = info->GetColInfo(0);
         declaredFlags = floatCol->m_flags;
+        // The descriptors are the class's own and outlive the test: every column is put back.
+        for (std::uint16_t id : info->GetDeclarationOrder())
+            declared.push_back(
+                {id, info->GetColInfo(id)->m_flags, info->GetColInfo(id)->GetLimitsText()});
     }
     void TearDown() override {
-        floatCol->m_flags = declaredFlags;
-        floatCol->SetFloatUserMin(0);
-        floatCol->SetFloatUserMax(0);
-        floatCol->SetFloatDefault(0);
+        for (const Declared& d : declared) {
+            info->GetColInfo(d.id)->SetLimitsText(d.limits);
+            info->GetColInfo(d.id)->m_flags = d.flags;
+        }
+        declared.clear();
         CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{});
         SetApplicationProfileKey({});
         SettingsSandbox::TearDown();
@@ -94,6 +99,12 @@ protected:
     CVxRecordInfo* info = nullptr;
     CVxColInfo* floatCol = nullptr;
     std::uint16_t declaredFlags = 0;
+    struct Declared {
+        std::uint16_t id;
+        std::uint16_t flags;
+        std::string limits;
+    };
+    std::vector<Declared> declared;
 };
 
 TEST_F(EndreGrenserTest, TheChecksInTheirOrderWithTheirMessagesAndFocus) {

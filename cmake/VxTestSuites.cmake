@@ -1,0 +1,45 @@
+# Run by CTest (through a test include file of vx_add_test): registers one test per GoogleTest
+# suite of an executable, each running that suite's cases in one process. Starting a sanitized
+# test executable costs far more than most of its cases, so a process per case would spend the
+# test run mostly on start-ups. The suite list is read from the executable once per build of it.
+#
+# Variables: CMAKE (the cmake program), EXE, WORKDIR, NAME (prefix of the test names), LIST_FILE
+# (the cached suite list). An executable that cannot list its suites is run whole as one test.
+
+if(NOT EXISTS "${EXE}")
+    add_test("${NAME}:NOT_BUILT" "${EXE}")
+    return()
+endif()
+
+if(NOT EXISTS "${LIST_FILE}" OR NOT "${LIST_FILE}" IS_NEWER_THAN "${EXE}")
+    execute_process(
+        COMMAND "${CMAKE}" -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+                "${EXE}" --gtest_list_tests
+        WORKING_DIRECTORY "${WORKDIR}"
+        OUTPUT_VARIABLE listing
+        ERROR_VARIABLE listing_errors
+        RESULT_VARIABLE status
+        TIMEOUT 60)
+    if(NOT status EQUAL 0)
+        add_test("${NAME}:NOT_LISTED" "${EXE}")
+        set_tests_properties("${NAME}:NOT_LISTED" PROPERTIES
+            WORKING_DIRECTORY "${WORKDIR}"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+        return()
+    endif()
+    file(WRITE "${LIST_FILE}" "${listing}")
+endif()
+
+file(STRINGS "${LIST_FILE}" lines)
+foreach(line IN LISTS lines)
+    # A suite line: the suite's name (with the prefix of an instantiation or the index of a
+    # typed suite) and a dot, perhaps followed by a comment; its cases are indented below it.
+    if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( .*)?$")
+        set(suite "${CMAKE_MATCH_1}")
+        set(test "${NAME}:${suite}")
+        add_test("${test}" "${EXE}" "--gtest_filter=${suite}.*")
+        set_tests_properties("${test}" PROPERTIES
+            WORKING_DIRECTORY "${WORKDIR}"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    endif()
+endforeach()
