@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
 #include "beam/ui/BeamFigureObjects.h"
 #include "beam/ui/qt/BeamPropertyDialogs.h"
 #include "beam/ui/tests/BeamFigureTestSupport.h"
+#include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/output/VxDrawObject.h"
@@ -319,6 +321,11 @@ TEST(SpanProperties, LengthAxisAndSectionInOneUndoStep) {
     EXPECT_FLOAT_EQ(member->GetStatikkObject()->GetFloat(0), 20);
     EXPECT_EQ(member->GetSectionGeometry(0.0f, true)->GetText(TGEOM_NAME), "T");
     EXPECT_FLOAT_EQ(f.Run()->Nodes()->GetAt(2)->GetFloat(KNUTE_X), 10500);
+    // The views are told to redraw with the new section.
+    const CVxRecord* section = f.Run()->Geometries()->GetAt(1);
+    EXPECT_TRUE(std::any_of(f.View().messages.begin(), f.View().messages.end(), [&](auto& m) {
+        return m.message == WM_VX_DATAREDRAW && m.lParam == reinterpret_cast<LPARAM>(section);
+    }));
     CVxUndoList& undo = f.Doc().GetUndoList();
     EXPECT_EQ(undo.GetUndoCount(), 1);
     EXPECT_EQ(undo.GetUndoLabel(), 27443u);
