@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxPrintFile.h"
 #include "platform/strings.h"
 #include "statics/BeamFormInfos.h"
@@ -93,6 +94,9 @@ bool CSoylOpplVxElem::OnColumnChange(void* value, std::uint32_t flags, CVxDataDe
         if (check && (flags & VXC_FROM_CONTROL) != 0)
             return list->IsTextUnique(this, SOYL_NAME, text);
         if (after) list->IsTextUnique(this, SOYL_NAME, text);
+        // The lists of column names (the support grid's choices) follow a rename.
+        if (after && list->GetDocument() != nullptr)
+            CVxSpreadInfo::NotifyListChanged(list->GetDocument(), list, true);
         return true;
     }
     // A hollow circle needs an inner diameter below the outer one.

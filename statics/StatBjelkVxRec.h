@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "framework/data/VxSubListTable.h"
@@ -95,6 +96,13 @@ public:
     // 1 when the program keeps details of the supports; the combinations then report a
     // permanent share above psi in a serviceability combination. 0 in the continuous beam.
     virtual int HasSupportDetails() const { return 0; }
+    // The section types a span may take, as (code, string id) items of the span grid's type
+    // list and the section list's type column: the general section (0, 1900 "Generell") here;
+    // a program layer lists its own types.
+    virtual void FillSectionTypeCombo(const std::function<void(int, unsigned)>& addItem) const {
+        addItem(0, kGeneralSectionText);
+    }
+    static constexpr unsigned kGeneralSectionText = 1900;  // "Generell"
 
     // ---- the default cross-section geometry, the one new spans take ----
     // The first geometry of list 112 marked as default, else the first geometry; null when the

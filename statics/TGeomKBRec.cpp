@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxPrintFile.h"
 #include "platform/strings.h"
 #include "statics/BeamFormInfos.h"
@@ -22,6 +23,9 @@ bool CTGeomKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestin
         if ((flags & VXC_VALIDATE) != 0 && (flags & VXC_FROM_CONTROL) != 0)
             return list->IsTextUnique(this, TGEOM_NAME, name);
         if (after) list->IsTextUnique(this, TGEOM_NAME, name);
+        // The lists of section names (the span grid's choices) follow a rename.
+        if (after && list->GetDocument() != nullptr)
+            CVxSpreadInfo::NotifyListChanged(list->GetDocument(), list, true);
     }
     if (column == TGEOM_FLAG && after && m_flag != 0) ClearOtherDefaults(list, this);
     if (column == TGEOM_DIM1 && after) {

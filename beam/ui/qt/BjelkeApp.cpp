@@ -1,5 +1,6 @@
 #include "beam/ui/qt/BjelkeApp.h"
 
+#include "beam/ui/qt/BeamInputViews.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/draw/TimberColours.h"
@@ -91,6 +92,7 @@ void CBjelkeApp::AddDocTemplates() {
     m_mainTemplate = AddDocTemplate(std::move(main));
     // The form and graphic panes show the empty view until a data group names a view of its own.
     CVxEmptyView::RegisterViewClass();
+    RegisterBeamInputViews();
 }
 
 void CBjelkeApp::NewDocument(int kind) {

@@ -1,12 +1,37 @@
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 
+#include "beam/ui/BeamGroupViews.h"
 #include "beam/ui/BjelkeDocument.h"
+#include "beam/ui/qt/BeamInputViews.h"
+#include "beam/ui/qt/KSnittDelKBDial.h"
+#include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/PxtTreeNode.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 
 CStatBjelkeTreeControlView::CStatBjelkeTreeControlView(CPxtDocument* document, CVxTreeFrame* frame,
                                                        QWidget* parent)
-    : CTreeViewEx(document, frame, parent), m_commands(document, *this) {}
+    : CTreeViewEx(document, frame, parent), m_frame(frame), m_commands(document, *this) {
+    m_commands.chooseSectionKind = [](int kind, int programType) {
+        const auto& chooser = GetSectionKindChooser();
+        return chooser ? chooser(kind, programType) : std::optional<int>{};
+    };
+}
+
+HTREEITEM CStatBjelkeTreeControlView::InsertTreeItem(const std::string& text, int image,
+                                                     int selectedImage, CPxtTreeNode* node,
+                                                     HTREEITEM parent, HTREEITEM after) {
+    if (node != nullptr) AssignBeamGroupViews(node->GetChangeView());
+    return CTreeViewEx::InsertTreeItem(text, image, selectedImage, node, parent, after);
+}
+
+void CStatBjelkeTreeControlView::OnSelectionChanged(const CTreeItemRef& oldItem,
+                                                    const CTreeItemRef& newItem) {
+    AssignBeamGroupViews(newItem.GetChangeView());
+    CTreeViewEx::OnSelectionChanged(oldItem, newItem);
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(m_frame);
+    if (QWidget* graphic = frame != nullptr ? frame->GetGraphicPane() : nullptr) graphic->update();
+}
 
 void CStatBjelkeTreeControlView::BuildTree() {
     auto* document = DynamicDowncast<CBjelkeDocument>(GetDocument());
@@ -34,7 +59,13 @@ CStatBjelk3WaySplitter::CStatBjelk3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDo
           tree->BuildTree();
           if (QTreeWidgetItem* root = tree->topLevelItem(0)) root->setExpanded(true);
           return static_cast<CTreeViewEx*>(tree);
-      }) {}
+      }) {
+    m_commands.sectionDivision = [](CPxtDocument& document) { RunSectionDivisionDialog(document); };
+}
+
+void CStatBjelk3WaySplitter::ShowFormView(const std::string& viewClass, bool force) {
+    if (!ShowFormPaneView(viewClass, force)) ShowFormPaneView(GetDefaultFormPaneClass(), false);
+}
 
 CStatBjelk3WaySplitter* CStatBjelk3WaySplitter::Open(CVxMDIFrameWnd* mainFrame,
                                                      CPxtDocument* document) {

@@ -23,7 +23,15 @@ public:
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(CVxCmdUI& ui) override;
 
+    // Every group an item shows gets the beam's views for it (BeamGroupViews) before the frame
+    // reads them.
+    HTREEITEM InsertTreeItem(const std::string& text, int image, int selectedImage,
+                             CPxtTreeNode* node, HTREEITEM parent, HTREEITEM after) override;
+    // Then the graphic pane is erased and painted again.
+    void OnSelectionChanged(const CTreeItemRef& oldItem, const CTreeItemRef& newItem) override;
+
 private:
+    CVxTreeFrame* m_frame;
     CStatBjelkeTreeCommands m_commands;
 };
 
@@ -50,6 +58,9 @@ public:
 
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(CVxCmdUI& ui) override;
+    // A form class the program cannot make (a view not built into it) shows the empty view, so
+    // the pane never keeps the form of another group.
+    void ShowFormView(const std::string& viewClass, bool force) override;
 
 private:
     CStatBjelkFrameCommands m_commands{*this};

@@ -1,0 +1,580 @@
+// The beam's input forms in the beam's three-pane frame on the offscreen platform: choosing a tree
+// item shows its form, the column form's fields and sketch follow the column type and the program
+// type, new groups come with their default name selected, the support grid's names follow the
+// column list, the self-weight case is read-only, the load-case list's button, the combination
+// list's result groups, the factor lists' decimal character and the section-division dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "beam/ui/BeamGroupViews.h"
+#include "beam/ui/BjelkeDocument.h"
+#include "beam/ui/qt/BeamInputViews.h"
+#include "beam/ui/qt/BeamListViews.h"
+#include "beam/ui/qt/KSnittDelKBDial.h"
+#include "beam/ui/qt/KnuteOpplKBAlfaView.h"
+#include "beam/ui/qt/KombKBAlfaView.h"
+#include "beam/ui/qt/LastKBAlfaView.h"
+#include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "framework/data/VxChangeView.h"
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxRecordList.h"
+#include "framework/data/tests/program_settings_sandbox.h"
+#include "framework/output/qt/tests/DialogTestSupport.h"
+#include "framework/ui/ListComboBox.h"
+#include "framework/ui/PxtWinApp.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/TegneInfo.h"
+#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/VxEmptyView.h"
+#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxViewClass.h"
+#include "framework/ui/VxWrapperKinds.h"
+#include "platform/messagebox.h"
+#include "statics/EgenLastKBRec.h"
+#include "statics/KnuteOpplKBElem.h"
+#include "statics/KnuteOpplKBList.h"
+#include "statics/LasterKBList.h"
+#include "statics/SoylOpplVxElem.h"
+#include "statics/SoyleGeomKBList.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/TverrGeomKBList.h"
+
+namespace {
+
+class TestApp : public CPxtWinApp {
+public:
+    TestApp() : CPxtWinApp(27, 2, 4) {}
+};
+
+// A beam run record of a program that designs its members (it offers the column kinds).
+class DesignRun : public CStatBjelkVxRec {
+public:
+    int IsDesignProgram() const override { return 1; }
+};
+
+class DesignDocument : public CBjelkeDocument {
+public:
+    explicit DesignDocument(BjelkeModelChoice* choice) : CBjelkeDocument(choice) {
+        SetRunRecord(CreateRunRecord());
+    }
+    std::unique_ptr<CVxRecord> CreateRunRecord() override { return std::make_unique<DesignRun>(); }
+};
+
+// A sketch that names its kind, so that the test sees which one the form shows.
+class KindSketch : public CTegneInfo {
+public:
+    explicit KindSketch(BeamSketch kind) : kind(kind) {}
+    BeamSketch kind;
+};
+
+class BeamInputViewsTest : public ProgramSettingsSandbox {
+protected:
+    void SetUp() override {
+        ProgramSettingsSandbox::SetUp();
+        C3WaySplitterFrame::ResetShownCount();
+        RegisterFormWrapperKinds();
+        CVxEmptyView::RegisterViewClass();
+        RegisterBeamInputViews();
+        SetBeamSketchMaker([](BeamSketch kind) { return std::make_unique<KindSketch>(kind); });
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
+        main.resize(1100, 800);
+        main.show();
+        main.activateWindow();
+        QApplication::setActiveWindow(&main);
+        (void)QTest::qWaitForWindowActive(&main);
+    }
+    void TearDown() override {
+        for (QMdiSubWindow* w : main.GetMdiArea()->subWindowList()) delete w;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        documents.clear();
+        SetBeamSketchMaker({});
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
+        ProgramSettingsSandbox::TearDown();
+    }
+
+    template <class Document = CBjelkeDocument>
+    CBjelkeDocument& NewDoc(int modelType = 0) {
+        choice.modelType = modelType;
+        auto doc = std::make_unique<Document>(&choice);
+        EXPECT_TRUE(doc->OnNewDocument());
+        // One section, as the spans take it.
+        doc->GetRun()->Geometries()->AddNew(true, 0, nullptr);
+        documents.push_back(std::move(doc));
+        return *documents.back();
+    }
+    CStatBjelk3WaySplitter* Open(CBjelkeDocument& doc) {
+        CStatBjelk3WaySplitter* frame = CStatBjelk3WaySplitter::Open(&main, &doc);
+        if (frame != nullptr) frame->showMaximized();
+        QApplication::processEvents();
+        return frame;
+    }
+    // Selects the source's group in the frame's tree and lets the panes settle.
+    static bool Select(CStatBjelk3WaySplitter* frame, CVxDataSource* source, int index) {
+        const bool found = frame->SelectDataGroup(source, index);
+        QApplication::processEvents();
+        return found;
+    }
+    template <class View>
+    static View* Form(CStatBjelk3WaySplitter* frame) {
+        return dynamic_cast<View*>(frame->GetFormPaneView());
+    }
+    static CStatBjelkVxRec* Run(CBjelkeDocument& doc) { return doc.GetRun(); }
+
+    TestApp app;
+    BjelkeModelChoice choice;
+    std::vector<std::unique_ptr<CBjelkeDocument>> documents;
+    CVxMDIFrameWnd main{&app};
+};
+
+// ---- the tree opens the forms ----
+
+TEST_F(BeamInputViewsTest, ChoosingATreeItemShowsItsFormInTheFormPane) {
+    CBjelkeDocument& doc = NewDoc();
+    CStatBjelkVxRec* run = Run(doc);
+    run->InsertSpan(1, 6000);
+    run->LoadCases()->AddNew(true, 0x12000, nullptr);
+    run->Combinations()->AddNew(true, 0x12000, nullptr);
+    run->Columns()->AddNew(true, 0x12000, nullptr);
+    CStatBjelk3WaySplitter* frame = Open(doc);
+    ASSERT_NE(frame, nullptr);
+    struct Case {
+        CVxDataSource* source;
+        int index;
+        const char* form;
+    };
+    const Case cases[] = {
+        {run->Materials()->GetAt(0), 0, "CGenMatKBAlfaView"},
+        {run->Nodes(), 0, "CKnuteOpplKBAlfaView"},
+        {run->Geometries(), 0, "CGenGeomListView"},
+        {run->Geometries()->GetAt(0), 0, "CGenGeomView"},
+        {run->Columns(), 0, "CSoylGeomListView"},
+        {run->Columns()->GetAt(0), 0, "CSoylOpplVxView"},
+        {run->LoadCases(), 0, "CLasterKBListView"},
+        {run->LoadCases()->GetAt(0), 0, "CLastKBAlfaView"},
+        {run->Combinations(), 0, "CKombinasjonerKBListView"},
+        {run->Combinations()->GetAt(0), 0, "CKombKBAlfaView"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Select(frame, c.source, c.index)) << c.form;
+        EXPECT_EQ(CVxViewClass::GetClassName(frame->GetFormPaneView()), c.form);
+    }
+    // The main geometry's group lets the graphic pane take beam input.
+    EXPECT_EQ(run->Nodes()->GetChangeView(0, true)->GetDetailFlags(), kBeamPaneBeamInput);
+}
+
+// ---- the column form ----
+
+struct ColumnCase {
+    int programType;
+    bool design;
+    int storedType;
+    int shownType;
+    bool inertiaEnabled, hShown, hUnitShown, bShown, bUnitShown, roundShown;
+    BeamSketch sketch;
+};
+
+TEST_F(BeamInputViewsTest, TheColumnFormShowsTheFieldsAndSketchOfItsTypeAndProgram) {
+    const BeamSketch rect = BeamSketch::columnRectangular, round = BeamSketch::columnCircular,
+                     plain = BeamSketch::columnPlain;
+    const ColumnCase cases[] = {
+        // The statics beam offers only "Generell"; a stored kind it does not offer counts as 3.
+        {0, false, 3, 3, true, false, false, false, false, false, plain},
+        {0, false, 0, 3, true, false, false, false, false, false, plain},
+        // A design program offers rectangular and circular columns.
+        {1, true, 0, 0, false, true, true, true, true, false, rect},
+        {1, true, 1, 1, false, false, true, false, true, true, round},
+        {1, true, 3, 3, true, false, false, false, false, false, plain},
+        // The slab offers walls.
+        {2, false, 2, 2, false, true, true, false, false, false, plain},
+        {2, false, 3, 3, true, false, false, false, false, false, plain},
+    };
+    for (const ColumnCase& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "program " << c.programType << ", type " << c.storedType);
+        CBjelkeDocument& doc =
+            c.design ? NewDoc<DesignDocument>(c.programType) : NewDoc(c.programType);
+        CVxRecord* column = Run(doc)->Columns()->AddNew(true, 0x12000, nullptr);
+        column->SetInt(c.storedType, SOYL_TYPE);
+        CSoylOpplVxView view(&doc);
+        view.resize(500, 500);
+        view.show();
+        view.OnInitialUpdate();
+        ASSERT_EQ(view.SetDataGroup(column->GetChangeView(0, false)), 1);
+        QWidget* form = view.GetForm();
+        auto shown = [form](int id) { return !CVxWnd::FindChildById(form, id)->isHidden(); };
+        EXPECT_EQ(view.GetShownType(), c.shownType);
+        EXPECT_EQ(CVxWnd::FindChildById(form, 1088)->isEnabled(), c.inertiaEnabled);
+        EXPECT_EQ(shown(1718), c.hShown);
+        EXPECT_EQ(shown(2008), c.hShown);
+        EXPECT_EQ(shown(2009), c.hUnitShown);
+        EXPECT_EQ(shown(1722), c.bShown);
+        EXPECT_EQ(shown(2010), c.bShown);
+        EXPECT_EQ(shown(2011), c.bUnitShown);
+        for (int id : {1730, 1734, 2014, 2015}) EXPECT_EQ(shown(id), c.roundShown) << id;
+        if (c.bShown) EXPECT_TRUE(CVxWnd::FindChildById(form, 1722)->isEnabled());
+        EXPECT_EQ(view.GetActiveSketch(), c.sketch);
+        auto* sketch = dynamic_cast<KindSketch*>(view.GetActiveSketchInfo());
+        ASSERT_NE(sketch, nullptr);
+        EXPECT_EQ(sketch->kind, c.sketch);
+    }
+}
+
+TEST_F(BeamInputViewsTest, ChoosingRektangulaerForAGeneralColumnDisablesIAndShowsHAndB) {
+    CBjelkeDocument& doc = NewDoc<DesignDocument>(1);
+    CVxRecord* column = Run(doc)->Columns()->AddNew(true, 0x12000, nullptr);
+    column->SetInt(kSoylGeneral, SOYL_TYPE);
+    CSoylOpplVxView view(&doc);
+    view.resize(500, 500);
+    view.show();
+    view.OnInitialUpdate();
+    view.SetDataGroup(column->GetChangeView(0, false));
+    QWidget* form = view.GetForm();
+    auto* combo = qobject_cast<QComboBox*>(CVxWnd::FindChildById(form, 1698));
+    ASSERT_NE(combo, nullptr);
+    std::vector<std::string> items;
+    for (int i = 0; i < combo->count(); ++i) items.push_back(combo->itemText(i).toStdString());
+    EXPECT_EQ(items, (std::vector<std::string>{"Rektangulær", "Sirkulær", "Generell"}));
+    EXPECT_EQ(combo->currentText().toStdString(), "Generell");
+    EXPECT_TRUE(CVxWnd::FindChildById(form, 1088)->isEnabled());
+    EXPECT_TRUE(CVxWnd::FindChildById(form, 1718)->isHidden());
+
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    QApplication::processEvents();
+    EXPECT_EQ(column->GetInt(SOYL_TYPE), kSoylRectangle);
+    EXPECT_FALSE(CVxWnd::FindChildById(form, 1088)->isEnabled());
+    for (int id : {1718, 2008, 1722, 2010})
+        EXPECT_FALSE(CVxWnd::FindChildById(form, id)->isHidden()) << id;
+    EXPECT_EQ(view.GetActiveSketch(), BeamSketch::columnRectangular);
+    // Undo brings the general column back, and its fields.
+    ASSERT_TRUE(doc.GetUndoList().Undo());
+    view.OnMessage(WM_VX_UNDONE, 0, 0);
+    EXPECT_EQ(column->GetInt(SOYL_TYPE), kSoylGeneral);
+    EXPECT_TRUE(CVxWnd::FindChildById(form, 1088)->isEnabled());
+    EXPECT_TRUE(CVxWnd::FindChildById(form, 1718)->isHidden());
+}
+
+// ---- new groups with their default names ----
+
+// The tree's open label editor; null when none is open.
+QLineEdit* LabelEditor(QWidget& tree) {
+    for (QLineEdit* edit : tree.findChildren<QLineEdit*>())
+        if (edit->isVisible()) return edit;
+    return nullptr;
+}
+
+TEST_F(BeamInputViewsTest, ANewGroupWithItsDefaultNameGetsTheFocusWithTheNameSelected) {
+    CBjelkeDocument& doc = NewDoc();
+    CStatBjelkVxRec* run = Run(doc);
+    run->InsertSpan(1, 6000);
+    CStatBjelk3WaySplitter* frame = Open(doc);
+    ASSERT_NE(frame, nullptr);
+    auto* tree = dynamic_cast<CStatBjelkeTreeControlView*>(frame->GetTreeView());
+    ASSERT_NE(tree, nullptr);
+    struct Case {
+        unsigned command;
+        CVxRecordList* list;
+        int nameEdit;
+    };
+    const Case cases[] = {{kCmdNewSection, run->Geometries(), 1871},
+                          {kCmdNewLoadCase, run->LoadCases(), 1108},
+                          {kCmdNewCombination, run->Combinations(), 1160}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const int before = c.list->GetCount();
+        ASSERT_TRUE(tree->OnCommand(c.command));
+        QApplication::processEvents();
+        ASSERT_EQ(c.list->GetCount(), before + 1);
+        CVxRecord* made = c.list->GetAt(before);
+        // The tree item of the new group is selected with its label open, the name selected.
+        EXPECT_EQ(tree->GetSelectedItem().GetChangeView(), made->GetChangeView(0, true));
+        QLineEdit* label = LabelEditor(*tree);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_EQ(label->selectedText(), label->text());
+        QTest::keyClick(label, Qt::Key_Escape);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Choosing the group again: its form's name field takes the focus, the name selected.
+        ASSERT_TRUE(Select(frame, run->Materials()->GetAt(0), 0));
+        ASSERT_TRUE(Select(frame, made, 0));
+        auto* edit =
+            qobject_cast<QLineEdit*>(CVxWnd::FindChildById(frame->GetFormPaneView(), c.nameEdit));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_FALSE(edit->text().isEmpty());
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        // A name the user gave keeps the focus where it is.
+        made->ChangeString(std::string("Eget navn ") + std::to_string(c.command), 0x83800, nullptr,
+                           c.list == run->Combinations() ? 1
+                           : c.list == run->LoadCases()  ? 2
+                                                         : 0);
+        ASSERT_TRUE(Select(frame, run->Materials()->GetAt(0), 0));
+        frame->GetTreeView()->setFocus();
+        ASSERT_TRUE(Select(frame, made, 0));
+        edit =
+            qobject_cast<QLineEdit*>(CVxWnd::FindChildById(frame->GetFormPaneView(), c.nameEdit));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_FALSE(edit->hasFocus());
+    }
+}
+
+// ---- the main geometry ----
+
+TEST_F(BeamInputViewsTest, TheSupportGridOffersNoSpringAndFollowsColumnRenamesAtOnce) {
+    CBjelkeDocument& doc = NewDoc();
+    CStatBjelkVxRec* run = Run(doc);
+    run->InsertSpan(1, 6000);
+    CVxRecord* column = run->Columns()->AddNew(true, 0x12000, nullptr);
+    column->ChangeString(std::string("S1"), 0x83800, nullptr, SOYL_NAME);
+    CVxRecord* node = run->Nodes()->GetAt(0);
+    node->SetInt(3, KNOPP_TYPE);
+    node->SetLink(column, KNOPP_BELOW);
+    node->SetLink(column, KNOPP_ABOVE);
+    CStatBjelk3WaySplitter* frame = Open(doc);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(Select(frame, run->Nodes(), 0));
+    auto* view = Form<CKnuteOpplKBAlfaView>(frame);
+    ASSERT_NE(view, nullptr);
+    CSpreadControl* supports = view->GetNodeGrid();
+    ASSERT_NE(supports, nullptr);
+    CSpreadSheet* sheet = supports->GetSheet();
+    // The six support types; the spring (2) is not among them.
+    EXPECT_EQ(sheet->GetCellItems(2, 1),
+              (std::vector<std::string>{"Utkrager", "Fri", "Søyle under", "Søyle over",
+                                        "Søyle under/over", "Innspent"}));
+    // Without support details the grid shows X, type, idU and idO.
+    EXPECT_EQ(sheet->GetInt(SSP_MAX_COLS), 4);
+    EXPECT_EQ(sheet->GetCellText(SSP_TEXT, 3, 0), "idU");
+    EXPECT_EQ(sheet->GetCellText(SSP_TEXT, 4, 0), "idO");
+    EXPECT_EQ(sheet->GetCellText(SSP_TEXT, 3, 1), "S1");
+    EXPECT_EQ(sheet->GetCellText(SSP_TEXT, 4, 1), "S1");
+
+    // Renamed in its own form: both name columns follow at once, lists and cells.
+    column->ChangeString(std::string("S2"), 0x83800, nullptr, SOYL_NAME);
+    for (int c : {3, 4}) {
+        EXPECT_EQ(sheet->GetCellItems(c, 1), (std::vector<std::string>{"S2"})) << c;
+        EXPECT_EQ(sheet->GetCellText(SSP_TEXT, c, 1), "S2") << c;
+    }
+    // A second column joins the lists.
+    CVxRecord* second = run->Columns()->AddNew(true, 0x12000, nullptr);
+    second->ChangeString(std::string("V"), 0x83800, nullptr, SOYL_NAME);
+    EXPECT_EQ(sheet->GetCellItems(4, 1), (std::vector<std::string>{"S2", "V"}));
+    // The span grid's section names and the section types of the run record.
+    CSpreadSheet* spans = view->GetMemberGrid()->GetSheet();
+    EXPECT_EQ(spans->GetCellItems(4, 1), (std::vector<std::string>{"Generell"}));
+    EXPECT_EQ(spans->GetCellText(SSP_TEXT, 3, 1), run->Geometries()->GetAt(0)->GetText(0));
+}
+
+// ---- load cases ----
+
+TEST_F(BeamInputViewsTest, TheSelfWeightCaseShowsItsLoadsReadOnlyWithTheLoadTypeAsText) {
+    CBjelkeDocument& doc = NewDoc();
+    CStatBjelkVxRec* run = Run(doc);
+    run->InsertSpan(1, 6000);
+    run->Materials()->GetAt(0)->SetFloat(500, 2);
+    auto* cases = DynamicDowncast<CLasterKBList>(run->LoadCases());
+    ASSERT_NE(cases, nullptr);
+    ASSERT_NE(cases->InsertSelfWeightCase(), 0);
+    CVxRecord* selfWeight = cases->FindSelfWeightCase();
+    ASSERT_NE(selfWeight, nullptr);
+    CVxRecord* user = cases->AddNew(true, 0x12000, nullptr);
+    CVxRecordList* loads = *user->GetSubListPtr(kListSingleLoads);
+    CVxRecord* load = loads->AddNew(true, 0x12000, nullptr);
+    load->SetInt(1, 0);  // a point load
+    CStatBjelk3WaySplitter* frame = Open(doc);
+    ASSERT_NE(frame, nullptr);
+
+    ASSERT_TRUE(Select(frame, selfWeight, 0));
+    auto* view = Form<CLastKBAlfaView>(frame);
+    ASSERT_NE(view, nullptr);
+    CSpreadControl* grid = view->GetLoadGrid();
+    ASSERT_TRUE(grid->IsReadOnly());
+    CSpreadSheet* sheet = grid->GetSheet();
+    sheet->SetCurrentCell(2, 1);
+    EXPECT_EQ(sheet->GetInt(SSP_CELL_TYPE), SS_CELL_STATIC);
+    EXPECT_EQ(sheet->GetCellText(SSP_TEXT, 2, 1), "Jevn last");
+    EXPECT_TRUE(sheet->GetCellItems(2, 1).empty());
+
+    ASSERT_TRUE(Select(frame, user, 0));
+    view = Form<CLastKBAlfaView>(frame);
+    grid = view->GetLoadGrid();
+    sheet = grid->GetSheet();
+    EXPECT_FALSE(grid->IsReadOnly());
+    sheet->SetCurrentCell(2, 1);
+    EXPECT_EQ(sheet->GetInt(SSP_CELL_TYPE), SS_CELL_LIST);
+    EXPECT_EQ(sheet->GetCellText(SSP_TEXT, 2, 1), "Punktlast");
+    EXPECT_EQ(sheet->GetCellItems(2, 1),
+              (std::vector<std::string>{"Jevn last", "Punktlast", "Momentlast", "Trapeslast"}));
+}
+
+TEST_F(BeamInputViewsTest, TheLoadCaseButtonAddsAndRemovesTheSelfWeightCase) {
+    CBjelkeDocument& doc = NewDoc();
+    CStatBjelkVxRec* run = Run(doc);
+    run->InsertSpan(1, 6000);
+    auto* cases = DynamicDowncast<CLasterKBList>(run->LoadCases());
+    CStatBjelk3WaySplitter* frame = Open(doc);
+    ASSERT_TRUE(Select(frame, run->LoadCases(), 0));
+    auto* view = Form<CLasterKBListView>(frame);
+    ASSERT_NE(view, nullptr);
+    auto* button = qobject_cast<QPushButton*>(CVxWnd::FindChildById(view, 1145));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), "Beregne egenvekt");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(cases->HasSelfWeightCase());
+    EXPECT_EQ(button->text().toStdString(), "Slett egenvekt");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(cases->HasSelfWeightCase());
+    EXPECT_EQ(button->text().toStdString(), "Beregne egenvekt");
+    // A second view of the list hears of the button in the first.
+    CLasterKBListView other(&doc);
+    other.OnInitialUpdate();
+    auto* otherButton = qobject_cast<QPushButton*>(CVxWnd::FindChildById(&other, 1145));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(otherButton->text().toStdString(), "Slett egenvekt");
+}
+
+// ---- combinations ----
+
+TEST_F(BeamInputViewsTest, TheCombinationListOffersNoNewOrDeleteUnderTheResultGroups) {
+    CBjelkeDocument& doc = NewDoc();
+    Run(doc)->Combinations()->AddNew(true, 0x12000, nullptr);
+    CKombinasjonerKBListView view(&doc);
+    view.show();
+    view.OnInitialUpdate();
+    for (int index : {0, 1, 2}) {
+        view.GetFormData().SetDataGroupIndex(index);
+        for (unsigned id : {kCmdInsertRecord, kCmdCutRecord}) {
+            CVxCmdUI ui;
+            ui.id = id;
+            view.OnUpdateNavigateCommand(ui);
+            EXPECT_EQ(ui.enabled, index == 0) << index << " " << id;
+        }
+    }
+    // Under a result group New does nothing either.
+    view.GetFormData().SetDataGroupIndex(1);
+    view.InsertRecord();
+    EXPECT_EQ(Run(doc)->Combinations()->GetCount(), 1);
+    // The generation button runs the generation dialog for the document.
+    CPxtDocument* generatedFor = nullptr;
+    SetGenerateCombinationsHook([&](CPxtDocument& d) { generatedFor = &d; });
+    QTest::mouseClick(qobject_cast<QPushButton*>(CVxWnd::FindChildById(&view, 1970)),
+                      Qt::LeftButton);
+    SetGenerateCombinationsHook({});
+    EXPECT_EQ(generatedFor, &doc);
+}
+
+TEST_F(BeamInputViewsTest, TheFactorListsUseTheRegionalDecimalCharacter) {
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+    CBjelkeDocument& doc = NewDoc();
+    CStatBjelkVxRec* run = Run(doc);
+    run->LoadCases()->AddNew(true, 0x12000, nullptr);
+    CVxRecord* combination = run->Combinations()->AddNew(true, 0x12000, nullptr);
+    CKombKBAlfaView view(&doc);
+    view.show();
+    view.OnInitialUpdate();
+    ASSERT_EQ(view.SetDataGroup(combination->GetChangeView(0, false)), 1);
+    CSpreadSheet* sheet = view.GetEntryGrid()->GetSheet();
+    const std::vector<std::string> gammas = {"0,00", "0,90", "1,00", "1,20", "1,35", "1,50"};
+    EXPECT_EQ(sheet->GetCellItems(3, 1), gammas);
+    EXPECT_EQ(sheet->GetCellItems(4, 1), gammas);
+    EXPECT_EQ(sheet->GetCellItems(5, 1),
+              (std::vector<std::string>{"0,40", "0,50", "0,60", "0,70", "0,90", "1,00"}));
+    EXPECT_EQ(sheet->GetCellItems(2, 1),
+              (std::vector<std::string>{"Permanent", "Variabel feltvis", "Variabel total"}));
+    // The calculation types in their order, committed by code.
+    auto* combo = qobject_cast<QComboBox*>(CVxWnd::FindChildById(view.GetForm(), 1164));
+    ASSERT_NE(combo, nullptr);
+    std::vector<std::string> types;
+    for (int i = 0; i < combo->count(); ++i) types.push_back(combo->itemText(i).toStdString());
+    EXPECT_EQ(types, (std::vector<std::string>{"Brudd", "Karakteristisk (Bruksgrense)",
+                                               "Beregnes ikke", "Ofte forekommende (Bruksgrense)",
+                                               "Tilnærmet permanent (Bruksgrense)"}));
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    QApplication::processEvents();
+    EXPECT_EQ(combination->GetInt(0), -2);
+}
+
+// ---- the section division ----
+
+TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
+    CBjelkeDocument& doc = NewDoc();
+    CStatBjelkVxRec* run = Run(doc);
+    run->InsertSpan(1, 6000);
+    CVxRecord* division = (*run->Members()->GetAt(0)->GetSubListPtr(kListSubdivision))->GetAt(0);
+    ASSERT_NE(division, nullptr);
+    const int before = division->GetInt(0);
+    const int other = before == 2 ? 1 : 2;
+    const int ids[] = {1220, 1224, 1230};
+    {
+        CKSnittDelKBDial dialog(&doc);
+        ASSERT_TRUE(dialog.OnInitDialog());
+        EXPECT_TRUE(Control<QRadioButton>(&dialog, ids[before])->isChecked());
+        Control<QRadioButton>(&dialog, ids[other])->click();
+        EXPECT_EQ(division->GetInt(0), before);
+        dialog.reject();
+        EXPECT_EQ(division->GetInt(0), before);
+    }
+    {
+        CKSnittDelKBDial dialog(&doc);
+        ASSERT_TRUE(dialog.OnInitDialog());
+        Control<QRadioButton>(&dialog, ids[other])->click();
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(division->GetInt(0), other);
+    }
+    // The frame's command runs it modally on the frame's document.
+    CStatBjelk3WaySplitter* frame = Open(doc);
+    ASSERT_NE(frame, nullptr);
+    WhileModal<CKSnittDelKBDial>([&] { frame->OnCommand(kCmdSectionDivision); },
+                                 [&](CKSnittDelKBDial& dialog) {
+                                     Control<QRadioButton>(&dialog, ids[before])->click();
+                                     dialog.accept();
+                                 });
+    EXPECT_EQ(division->GetInt(0), before);
+}
+
+// ---- a look at the forms ----
+
+// The pictures go to BEAM_FORM_SHOTS when set (to be looked at), else to the sandbox.
+TEST_F(BeamInputViewsTest, TheFormsArePaintedInTheFrame) {
+    const char* given = std::getenv("BEAM_FORM_SHOTS");
+    const QString folder = given != nullptr ? QString(given) : QString::fromStdString(Root());
+    CBjelkeDocument& doc = NewDoc<DesignDocument>(1);
+    CStatBjelkVxRec* run = Run(doc);
+    run->InsertSpan(1, 6000);
+    run->InsertSpan(2, 4000);
+    CVxRecord* column = run->Columns()->AddNew(true, 0x12000, nullptr);
+    column->SetInt(kSoylRectangle, SOYL_TYPE);
+    CStatBjelk3WaySplitter* frame = Open(doc);
+    ASSERT_NE(frame, nullptr);
+    const std::pair<CVxDataSource*, const char*> shots[] = {
+        {run->Nodes(), "main-geometry"},
+        {column, "column"},
+        {run->Materials()->GetAt(0), "material"}};
+    for (const auto& [source, name] : shots) {
+        ASSERT_TRUE(Select(frame, source, 0));
+        QTest::qWait(50);
+        const QPixmap picture = main.grab();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_GT(frame->GetFormPaneView()->height(), 100);
+        EXPECT_TRUE(picture.save(QString("%1/%2.png").arg(folder, name)));
+    }
+}
+
+}  // namespace
