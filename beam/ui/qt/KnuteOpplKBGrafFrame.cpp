@@ -64,7 +64,7 @@ CKnuteOpplKBGrafFrame* CKnuteOpplKBGrafFrame::Open(CVxMDIFrameWnd* mainFrame,
                                                    CPxtDocument* document) {
     if (mainFrame == nullptr || document == nullptr) return nullptr;
     auto* frame = new CKnuteOpplKBGrafFrame(mainFrame, document);
-    if (!frame->Build(document, nullptr)) {
+    if (!frame->Build(document, nullptr, false)) {
         delete frame;
         return nullptr;
     }
@@ -74,15 +74,15 @@ CKnuteOpplKBGrafFrame* CKnuteOpplKBGrafFrame::Open(CVxMDIFrameWnd* mainFrame,
 }
 
 int CKnuteOpplKBGrafFrame::CreateInPane(CPxtDocument* document, QWidget* parent) {
-    if (!Build(document, parent)) return 0;
+    if (!Build(document, parent, true)) return 0;
     GetEditorView()->OnInitialUpdate();
     return 1;
 }
 
-bool CKnuteOpplKBGrafFrame::Build(CPxtDocument* document, QWidget* paneParent) {
+bool CKnuteOpplKBGrafFrame::Build(CPxtDocument* document, QWidget* paneParent, bool inPane) {
     CKnuteOpplKBGrafView* view = CreateView(document, GetInnerWindow());
     if (view == nullptr) return false;
-    if (paneParent != nullptr) {
+    if (inPane) {
         if (!PlaceInPane(document, paneParent, view)) return false;
     } else {
         AttachView(view);
@@ -124,7 +124,8 @@ int CKnuteOpplKBGrafFrame::OnCreate() {
     }
     if (!CreateHorzRuler()) return -1;
     CreateToolBar();
-    OnCommand(kSelectCommand);
+    // The select tool, as command 2016 sets it; the buttons follow once the view has its flags.
+    SetTool(new CBeamSelectTool, kSelectToolId);
     return 0;
 }
 

@@ -68,8 +68,9 @@ public:
     bool OnUpdateCommand(CVxCmdUI& ui) override;
 
 private:
-    // Builds the view and the bars around it; false when a part failed.
-    bool Build(CPxtDocument* document, QWidget* viewParent);
+    // Builds the view and the bars around it, in the pane `paneParent` (which the three-pane
+    // frame may still have to give) or as a window of the main frame; false when a part failed.
+    bool Build(CPxtDocument* document, QWidget* paneParent, bool inPane);
     void CreateToolBar();
     QLabel* Pane(unsigned id) const;
     void SetPaneText(int index, const std::string& text);

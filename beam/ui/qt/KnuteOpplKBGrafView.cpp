@@ -26,7 +26,8 @@ constexpr float kWorldOffsetX = 500.0f;
 CKnuteOpplKBGrafView::CKnuteOpplKBGrafView(QWidget* parent) : CBjelkeGraphicsView(parent) {
     CVxDrawViewGeometry::DrawSettings settings{};
     settings.rulerSpacing = CVxSize(1000.0f, 1000.0f);
-    settings.capabilities = VXVIEW_VERT_GRID | VXVIEW_VERT_CROSSHAIR | VXVIEW_HORZ_CROSSHAIR;
+    settings.capabilities =
+        int(VXVIEW_VERT_GRID) | int(VXVIEW_VERT_CROSSHAIR) | int(VXVIEW_HORZ_CROSSHAIR);
     settings.gridSpacing = 50.0f;
     settings.snap = true;
     settings.gridVisible = false;
@@ -39,9 +40,10 @@ void CKnuteOpplKBGrafView::OnInitialUpdate() {
     auto beam = std::make_unique<CBeamFigure>(kViewWidth, kWorldWidth, kWorldOffsetX, false);
     m_pLoadFigure = loads.get();
     m_pBeamFigure = beam.get();
-    // The load figure first, so it lies above the beam.
-    AddFigure(std::move(loads));
+    // The view stacks its figures upwards, each on the ones added before it: the beam first,
+    // so the loads lie above it.
     AddFigure(std::move(beam));
+    AddFigure(std::move(loads));
     m_pBeamFigure->Bind();
     m_pBeamFigure->RebuildObjects();
     m_pLoadFigure->Bind();
@@ -79,7 +81,9 @@ bool CKnuteOpplKBGrafView::ShowObject(void* object) {
 
 void CKnuteOpplKBGrafView::SetPaneFlags(std::uint32_t flags) {
     CBjelkeGraphicsView::SetPaneFlags(flags);
-    if (auto* frame = dynamic_cast<CKnuteOpplKBGrafFrame*>(GetFrame())) frame->UpdateToolButtons();
+    // A data group shown with input is as if the view were activated for it: the select tool
+    // comes when no tool is set, and goes when nothing may be edited.
+    if (auto* frame = dynamic_cast<CKnuteOpplKBGrafFrame*>(GetFrame())) frame->UpdateTool(true);
 }
 
 int CKnuteOpplKBGrafView::ShowDataGroup(CVxChangeView* group) {

@@ -35,7 +35,7 @@ public:
     // loads): true when handled or ignored, false for a record of another kind.
     bool SelectCurrentRecord(CVxRecord* record, int dataGroup);
 
-    // The data group's display flags; the frame's tool buttons follow them.
+    // The data group's display flags; the frame's tool and buttons follow them.
     void SetPaneFlags(std::uint32_t flags) override;
 
     // ---- CBeamEditorView ----

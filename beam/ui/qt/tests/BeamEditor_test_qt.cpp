@@ -17,16 +17,20 @@
 #include "beam/ui/LoadFigure.h"
 #include "beam/ui/LoadFigureObjects.h"
 #include "beam/ui/qt/BeamEditorTools.h"
+#include "beam/ui/qt/BjelkeApp.h"
 #include "beam/ui/qt/BjelkeMainFrame.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
+#include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "beam/ui/tests/BeamScenario.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/ui/VxStatusBar.h"
+#include "framework/ui/VxViewClass.h"
 #include "platform/exceptions.h"
 #include "platform/strings.h"
 #include "statics/EnkLastVxRec.h"
@@ -575,6 +579,109 @@ TEST(BeamEditor, ARecordMadeCurrentInAGridIsSelectedInTheEditor) {
     EXPECT_EQ(e.Loads().GetSelection().front()->GetRecord(), load);
     EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(node), 2000), 1);
     EXPECT_EQ(e.Loads().GetSelection().size(), 1u);
+}
+
+// A form pane that keeps the records other panes made current.
+struct RecordPane : QWidget, CVxWnd {
+    RecordPane() : CVxWnd(this, VxWndKind::View) {}
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_VX_CURRENTRECORD) records.push_back(reinterpret_cast<CVxRecord*>(wParam));
+        (void)lParam;
+        return 1;
+    }
+    std::vector<CVxRecord*> records;
+};
+
+CVxCmdUI Update(CVxCmdTarget& target, unsigned id) {
+    CVxCmdUI ui;
+    ui.id = id;
+    EXPECT_TRUE(target.OnUpdateCommand(ui)) << id;
+    return ui;
+}
+
+TEST(BeamEditor, TheThreePaneFrameShowsTheEditorAndPassesCommandsAndSelectionsOn) {
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
+    BeamScenario s;
+    s.AddSpan("6000");
+    s.AddSpan("6000");
+    CBjelkeApp app(27, 2, 4);
+    app.AddDocTemplates();
+    CBjelkeMainFrame main(&app);
+    main.resize(1400, 900);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    CVxViewClass::Register("CRecordPane", [](CPxtDocument*) { return new RecordPane; });
+    CStatBjelk3WaySplitter* split = CStatBjelk3WaySplitter::Open(&main, &s.Doc());
+    ASSERT_NE(split, nullptr);
+    split->showMaximized();
+    ASSERT_TRUE(split->ShowFormPaneView("CRecordPane", true));
+    auto* form = dynamic_cast<RecordPane*>(split->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+
+    // Without the editor the tool commands do nothing and are disabled.
+    EXPECT_FALSE(Update(*split, 2018).enabled);
+    EXPECT_FALSE(Update(*split, 5137).enabled);
+    EXPECT_TRUE(split->OnCommand(2018));
+
+    // A data group with beam input shows the editor, which takes its flags.
+    ASSERT_TRUE(split->ShowGraphicPaneView("CKnuteOpplKBGrafFrame", kBeamInput | 0x20, true));
+    CKnuteOpplKBGrafFrame* editor = split->GetEditorFrame();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->IsBeamInputAllowed());
+    EXPECT_FALSE(editor->IsLoadInputAllowed());
+    EXPECT_TRUE(Update(*split, 2018).enabled);
+    EXPECT_FALSE(Update(*split, 2028).enabled);
+    EXPECT_TRUE(Update(*split, 5137).enabled);
+    EXPECT_TRUE(*Update(*split, 2016).checked);
+    EXPECT_TRUE(split->OnCommand(2019));
+    EXPECT_EQ(editor->GetToolId(), 4);
+    EXPECT_TRUE(*Update(*split, 2019).checked);
+    EXPECT_TRUE(split->OnCommand(2016));
+    EXPECT_EQ(editor->GetToolId(), 1);
+
+    // A support chosen in the editor reaches the form pane, and a span chosen there the editor.
+    CKnuteOpplKBGrafView* view = editor->GetEditorView();
+    QTest::qWait(50);
+    const QPoint support = Editor::At(*view->GetBeamFigure(), 6000, -160);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, support);
+    ASSERT_FALSE(form->records.empty());
+    EXPECT_EQ(form->records.back(), s.Run()->Nodes()->GetAt(1));
+    CVxRecord* member = s.Run()->Members()->GetAt(1);
+    split->SendToPanes(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(member), 2001, form);
+    ASSERT_EQ(view->GetBeamFigure()->GetSelection().size(), 1u);
+    EXPECT_EQ(view->GetBeamFigure()->GetSelection().front()->GetRecord(), member);
+
+    // The same view class again keeps the editor; other flags reach its view.
+    ASSERT_TRUE(split->ShowGraphicPaneView("CKnuteOpplKBGrafFrame", 0x20, false));
+    EXPECT_EQ(split->GetEditorFrame(), editor);
+    EXPECT_FALSE(editor->IsBeamInputAllowed());
+    EXPECT_FALSE(Update(*split, 2016).enabled);
+    EXPECT_EQ(editor->GetToolId(), 0);
+    split->ForceClose();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(BeamEditor, TheGraphicInputTemplateOpensTheEditorAsAWindow) {
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
+    BeamScenario s;
+    s.AddSpan("6000");
+    CBjelkeApp app(27, 2, 4);
+    app.AddDocTemplates();
+    CBjelkeMainFrame main(&app);
+    CVxMultiDocTemplate* graphic =
+        app.FindDocTemplate("CKnuteOpplKBGrafFrame", "CKnuteOpplKBGrafView");
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->GetResourceId(), 6);
+    ASSERT_TRUE(graphic->CreateNewFrame(s.Doc()));
+    auto* editor = dynamic_cast<CKnuteOpplKBGrafFrame*>(main.GetActiveChild());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->IsInPane());
+    ASSERT_NE(editor->GetBeamFigure(), nullptr);
+    EXPECT_EQ(editor->GetBeamFigure()->GetSpanCount(), 1);
+    // The view's settings are kept under the template's id.
+    EXPECT_EQ(editor->GetEditorView()->GetSettingsKey(), 6u);
+    editor->ForceClose();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // ---- the main frame's printout ----
