@@ -23,16 +23,21 @@
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "beam/ui/tests/BeamScenario.h"
+#include "framework/data/AppUserFile.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
+#include "framework/data/tests/program_settings_sandbox.h"
 #include "framework/output/PxtPrintFile.h"
+#include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VxStatusBar.h"
+#include "framework/ui/VxToolBar.h"
 #include "framework/ui/VxViewClass.h"
 #include "platform/exceptions.h"
 #include "platform/strings.h"
+#include "statics/EnkLastKBInfo.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
@@ -547,6 +552,44 @@ TEST(BeamEditor, ATrapezoidDragStartingOutsideTheBeamChangesNoLoad) {
     EXPECT_EQ(Editor::LoadsOf(g, e.Run()), before);
 }
 
+TEST(BeamEditor, ALoadCaseChosenInTheTreeRebindsTheLoadFigure) {
+    Editor e;
+    e.TwoSpans();
+    CLastKBRec* g = e.AddCase();
+    e.Command(2030);
+    e.Click(e.OnLoads(3000));
+    auto* q = DynamicDowncast<CLastKBRec>(e.Run()->LoadCases()->AddNew(true, 0, nullptr));
+    q->SetString("Q", LAST_NAME);
+    EXPECT_TRUE(e.view->ShowObject(q->GetChangeView(0, false)));
+    EXPECT_EQ(e.Loads().GetBinding()->GetMainSource(), q->GetLoads());
+    EXPECT_EQ(
+        e.Loads().GetLoadObject() != nullptr ? e.Loads().GetLoadObject()->GetDrawObjectCount() : 0,
+        0);
+    EXPECT_EQ(e.view->ShowDataGroup(g->GetChangeView(0, false)), 1);
+    EXPECT_EQ(e.Loads().GetLoadObject()->GetDrawObjectCount(), 1);
+    // Another group's data source leaves the load figure as it is.
+    EXPECT_FALSE(e.view->ShowObject(e.Run()->Members()->GetChangeView(0, false)));
+    EXPECT_FALSE(e.view->ShowObject(nullptr));
+    EXPECT_EQ(e.Loads().GetBinding()->GetMainSource(), g->GetLoads());
+    // Hint 32871 repaints the picture.
+    QApplication::processEvents();
+    const int painted = e.view->GetPaintCount();
+    e.view->OnMessage(32871, 1, 0);
+    QApplication::processEvents();
+    EXPECT_GT(e.view->GetPaintCount(), painted);
+}
+
+TEST(BeamEditor, TheBeamDrawingsTakeTheApplicationsColours) {
+    {
+        CBjelkeApp app(27, 2, 4);
+        for (int index : {1, 4, 13, 22})
+            EXPECT_EQ(BeamColour(index), app.GetColour(index)) << index;
+        EXPECT_NE(BeamColour(4), 0u);
+    }
+    // Gone with the application: black again.
+    EXPECT_EQ(BeamColour(4), 0u);
+}
+
 // ---- selection between the panes ----
 
 TEST(BeamEditor, ARecordMadeCurrentInAGridIsSelectedInTheEditor) {
@@ -736,6 +779,26 @@ TEST(BjelkeMainFrame, CreatePrintFileAnswersFalseWithoutSettingsAndLeavesNoFileO
     EXPECT_FALSE(frame.CreatePrintFile(&s.Doc(), file));
     EXPECT_EQ(file, nullptr);
     EXPECT_EQ(s.Messages().Calls().size(), shown);
+}
+
+class BjelkeMainFrameClose : public ProgramSettingsSandbox {};
+
+TEST_F(BjelkeMainFrameClose, ClosingKeepsTheToolbarLayoutForTheNextStart) {
+    {
+        CBjelkeMainFrame frame(nullptr);
+        EXPECT_NE(frame.GetHelpPane(), nullptr);
+        EXPECT_EQ(frame.GetHelpPane(), static_cast<QWidget*>(frame.GetHelpDockingWnd()));
+        frame.resize(900, 600);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        frame.GetToolBar()->hide();
+        EXPECT_TRUE(frame.close());
+    }
+    EXPECT_FALSE(CAppUserFile().GetString("MainToolBar", "Tilstand", "").empty());
+    CBjelkeMainFrame again(nullptr);
+    EXPECT_TRUE(again.GetToolBar()->isVisibleTo(&again));
+    EXPECT_TRUE(again.RestoreToolBarState());
+    EXPECT_FALSE(again.GetToolBar()->isVisibleTo(&again));
 }
 
 // ---- the picture ----
