@@ -586,6 +586,19 @@ void CBeamFigure::OnZoomChanged(const CVxRect& oldVisible) {
                   4);
 }
 
+CVxSpreadInfo* CBeamFigure::GetSelectionBinding(const CVxDrawObject* object) const {
+    if (object != nullptr && DynamicDowncast<CBeamFigObj>(object->GetFigureObject()) != nullptr)
+        return m_pMemberInfo.get();
+    return GetSpreadInfo();
+}
+
+int CBeamFigure::GetSelectionRow(const CVxDrawObject* object) const {
+    if (object == nullptr) return -1;
+    CVxFigureObject* owner = object->GetFigureObject();
+    if (auto* span = DynamicDowncast<CBeamFigObj>(owner)) return IndexOfSpan(span);
+    return IndexOfSupport(owner);
+}
+
 bool CBeamFigure::CanShowProperties() const {
     if (m_selection.empty()) return false;
     if (m_selection.size() == 1) return true;

@@ -46,6 +46,10 @@ public:
     bool CanShowProperties() const override;
     // With a focus object, the editor's property dialog (the handler); nothing otherwise.
     void ShowProperties() override;
+    // A support's selection is told through the node binding at its node's row, a span's
+    // through the member binding at its member's row.
+    CVxSpreadInfo* GetSelectionBinding(const CVxDrawObject* object) const override;
+    int GetSelectionRow(const CVxDrawObject* object) const override;
 
     // Creates the three bindings over the document's run record and connects them; computes the
     // symbol scale (print mode: the beam length times 0.0001).

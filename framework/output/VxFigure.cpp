@@ -552,16 +552,18 @@ void CVxFigure::RemoveFromSelection(CVxDrawObject* object) {
 }
 
 void CVxFigure::NotifySelection(bool add) {
-    if (!m_pSpreadInfo) return;
     if (m_selection.empty()) {
-        m_pSpreadInfo->SelectRows(0, 0, SelectionFlags(add, true, true));
+        if (m_pSpreadInfo) m_pSpreadInfo->SelectRows(0, 0, SelectionFlags(add, true, true));
         return;
     }
+    // The selection holds objects of one kind, so of one binding.
+    CVxSpreadInfo* info = GetSelectionBinding(m_selection.front());
+    if (info == nullptr) return;
     const std::size_t count = m_selection.size();
     for (std::size_t i = 0; i < count; ++i) {
         const bool first = i == 0, last = i + 1 == count;
-        m_pSpreadInfo->SelectRows(RowOf(m_selection[i]), 1,
-                                  SelectionFlags(add || !first, first, last));
+        info->SelectRows(GetSelectionRow(m_selection[i]), 1,
+                         SelectionFlags(add || !first, first, last));
     }
 }
 

@@ -162,6 +162,14 @@ public:
     bool CanJoinSelection(const CVxDrawObject* object) const;
     // Tells the binding's other views which rows are selected.
     void NotifySelection(bool add);
+    // The binding and row through which the selection of the object is told: the figure's
+    // binding and the object's figure-object index in the base; a figure whose objects stand
+    // for the rows of several lists, or not one object per row, answers its own.
+    virtual CVxSpreadInfo* GetSelectionBinding(const CVxDrawObject* object) const {
+        (void)object;
+        return m_pSpreadInfo.get();
+    }
+    virtual int GetSelectionRow(const CVxDrawObject* object) const { return RowOf(object); }
     // The answer to another pane's current record: its object selected alone, not sent back.
     void SelectRecord(CVxRecord* record);
     void InvalidateObject(CVxDrawObject* object);

@@ -1292,6 +1292,14 @@ LRESULT CSpreadControl::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam
             return OnRowsChanged(message, lParam);
         case WM_VX_SOURCEEVENT7:
             return 1;
+        case WM_VX_CURRENTRECORD:
+            // Another pane (a drawing, a tree) made a record current: its row becomes the
+            // grid's current row when the grid shows it. Not announced back to the panes.
+            if (wParam != 0 && !m_bAnnouncing) {
+                BusyFlag busy(m_bAnnouncing);
+                SelectRecord(reinterpret_cast<CVxRecord*>(wParam));
+            }
+            return 1;
         case WM_VX_SOURCERESET:
             RefreshVirtualRows();
             return 1;

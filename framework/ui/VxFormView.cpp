@@ -166,6 +166,10 @@ LRESULT CVxFormView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             return m_formData.OnMessage(message, wParam, lParam);
+        case WM_VX_CURRENTRECORD:
+            // The record another pane made current goes to the form's grids.
+            m_formData.SendToAllControls(message, wParam, lParam);
+            return 1;
         case WM_VX_FOCUS:
             if (m_pHelp)
                 ShowHelp(m_pHelp.get(), m_templateId, m_formTextId,

@@ -1,8 +1,11 @@
 #include "beam/ui/qt/BjelkeApp.h"
 
 #include "beam/ui/qt/BeamInputViews.h"
+#include "beam/ui/BeamEditorView.h"
+#include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "framework/ui/VxEmptyView.h"
+#include "framework/ui/VxViewClass.h"
 #include "framework/ui/draw/TimberColours.h"
 #include "platform/clipboard.h"
 #include "platform/strings.h"
@@ -21,6 +24,12 @@ CBjelkeApp::CBjelkeApp(int module, int standard, int flags) : CPxtWinApp(module,
         GetDefaultTitle(type, name);
         return name;
     };
+    // The beam drawings take their colours from this application's table.
+    SetBeamColourResolver([this](int index) { return static_cast<COLORREF>(GetColour(index)); });
+}
+
+CBjelkeApp::~CBjelkeApp() {
+    SetBeamColourResolver({});
 }
 
 void CBjelkeApp::RegisterClipboardFormats() {
@@ -90,9 +99,22 @@ void CBjelkeApp::AddDocTemplates() {
     main->SetWindows(GetMainTemplateId(), GetFrameClass(), GetViewClass(),
                      [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); });
     m_mainTemplate = AddDocTemplate(std::move(main));
+    // The graphic-input template: the beam editor as a window of its own. Its resource id is
+    // also the key of the editor view's kept settings.
+    auto graphic =
+        std::make_unique<CVxMultiDocTemplate>([this] { return CreateDocument(); }, GetDocTypeTag());
+    graphic->SetWindows(kGraphicInputTemplate, "CKnuteOpplKBGrafFrame", "CKnuteOpplKBGrafView",
+                        [this](CPxtDocument& doc) {
+                            return CKnuteOpplKBGrafFrame::Open(GetMainFrame(), &doc) != nullptr;
+                        });
+    AddDocTemplate(std::move(graphic));
     // The form and graphic panes show the empty view until a data group names a view of its own.
     CVxEmptyView::RegisterViewClass();
     RegisterBeamInputViews();
+    // The beam editor in the graphic pane of the three-pane frame.
+    CVxViewClass::Register("CKnuteOpplKBGrafFrame", [this](CPxtDocument* document) -> QWidget* {
+        return new CKnuteOpplKBGrafFrame(GetMainFrame(), document);
+    });
 }
 
 void CBjelkeApp::NewDocument(int kind) {

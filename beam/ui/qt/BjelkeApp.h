@@ -19,6 +19,9 @@ enum : unsigned {
     kCmdAnnexNorwegian = 32836,
 };
 
+// The resource id of the graphic-input template (the beam editor in a window of its own).
+inline constexpr int kGraphicInputTemplate = 6;
+
 class CBjelkeApp : public CPxtWinApp {
 public:
     static constexpr int kColourCount = 26;
@@ -28,6 +31,8 @@ public:
     // Passes module, standard and flags on; sets the colour table's size and names and registers
     // the clipboard formats.
     CBjelkeApp(int module, int standard, int flags);
+    // Takes the colour resolver of the beam drawings away with the table it reads.
+    ~CBjelkeApp() override;
 
     // ---- colours ----
     unsigned GetDefaultColour(int index) const override;

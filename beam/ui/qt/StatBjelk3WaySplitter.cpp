@@ -5,6 +5,7 @@
 #include "beam/ui/qt/BeamInputViews.h"
 #include "beam/ui/qt/KSnittDelKBDial.h"
 #include "framework/data/VxChangeView.h"
+#include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/PxtTreeNode.h"
 #include "framework/ui/VxMDIFrameWnd.h"
@@ -82,10 +83,28 @@ CStatBjelk3WaySplitter* CStatBjelk3WaySplitter::Open(CVxMDIFrameWnd* mainFrame,
     return frame;
 }
 
+bool CStatBjelk3WaySplitter::IsEditorCommand(unsigned id) {
+    return (id >= 2016 && id <= 2023) || (id >= 2028 && id <= 2031);
+}
+
+CKnuteOpplKBGrafFrame* CStatBjelk3WaySplitter::GetEditorFrame() const {
+    return dynamic_cast<CKnuteOpplKBGrafFrame*>(GetGraphicFrame());
+}
+
 bool CStatBjelk3WaySplitter::OnCommand(unsigned id) {
+    if (IsEditorCommand(id)) {
+        // The editor in the graphic pane carries the tool commands out, wherever the focus is.
+        if (CKnuteOpplKBGrafFrame* editor = GetEditorFrame()) editor->OnCommand(id);
+        return true;
+    }
     return m_commands.OnCommand(id) || C3WaySplitterFrame::OnCommand(id);
 }
 
 bool CStatBjelk3WaySplitter::OnUpdateCommand(CVxCmdUI& ui) {
+    if (IsEditorCommand(ui.id) || (ui.id >= 5136 && ui.id <= 5141)) {
+        CKnuteOpplKBGrafFrame* editor = GetEditorFrame();
+        if (editor == nullptr || !editor->OnUpdateCommand(ui)) ui.Enable(false);
+        return true;
+    }
     return m_commands.OnUpdateCommand(ui) || C3WaySplitterFrame::OnUpdateCommand(ui);
 }

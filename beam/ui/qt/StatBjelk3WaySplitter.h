@@ -9,6 +9,8 @@
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/TreeViewEx.h"
 
+class CKnuteOpplKBGrafFrame;
+
 class CStatBjelkeTreeControlView : public CTreeViewEx {
 public:
     CStatBjelkeTreeControlView(CPxtDocument* document, CVxTreeFrame* frame,
@@ -55,6 +57,13 @@ public:
     void UpdateDataGroupCommand(CVxCmdUI& ui, CVxDataSource* source, int index) const override {
         C3WaySplitterFrame::UpdateDataGroupCommand(ui, source, index);
     }
+
+    // The graphical beam editor in the graphic pane; null when the pane shows another view.
+    CKnuteOpplKBGrafFrame* GetEditorFrame() const;
+    // The editor's tool commands (2016-2023, 2028-2031), passed on to the editor with the
+    // updates of its status panes (5136-5141); without an editor they do nothing and are
+    // disabled.
+    static bool IsEditorCommand(unsigned id);
 
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(CVxCmdUI& ui) override;

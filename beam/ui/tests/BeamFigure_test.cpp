@@ -415,3 +415,46 @@ TEST(BeamFigure, ASupportTypeChangedInTheGridReplacesTheSymbolInPlace) {
     grid.SetInt(kSupportSpring, VXC_FROM_CONTROL | VXC_VALIDATE | VXC_AFTER, nullptr, 1, 2);
     EXPECT_EQ(f.Beam().GetSupport(2)->GetDrawObjectCount(), 0);
 }
+
+namespace {
+
+// The rows a view of a list is told are selected.
+class SelectedRows : public CVxDataDestination {
+public:
+    const void* GetTarget() const override { return this; }
+    void OnCellChanged(CVxDataCell&) override {}
+    void OnRowInserted(const CVxRecordRow&) override {}
+    void OnRowsRemoved(const CVxRecordRange&) override {}
+    void OnRangeSelected(const CVxSelectRange& range) override {
+        if (range.count > 0) rows.push_back(range.first);
+    }
+    void OnListReordered(CVxRecordList*) override {}
+    std::vector<int> rows;
+};
+
+TEST(BeamFigure, ASelectionIsToldAtTheRowOfItsNodeOrMember) {
+    BeamFigureFixture f({4000, 5000, 6000});
+    const auto watch = [](CVxRecordList* list) {
+        auto info = std::make_unique<CVxSpreadInfo>();
+        info->SetMainSource(list);
+        info->SetRowReceiver(std::make_unique<SelectedRows>());
+        return info;
+    };
+    auto nodes = watch(f.Run()->Nodes());
+    auto members = watch(f.Run()->Members());
+    const auto rows = [](const std::unique_ptr<CVxSpreadInfo>& info) {
+        return static_cast<SelectedRows*>(info->GetRowReceiver())->rows;
+    };
+    CBeamFigure& beam = f.Beam();
+    // Support 2 is figure object 4, span 2 figure object 5.
+    beam.Select(beam.GetSupport(2)->GetDrawObjectAt(0), false, true);
+    EXPECT_EQ(rows(nodes), std::vector<int>{2});
+    EXPECT_TRUE(rows(members).empty());
+    beam.Select(beam.GetSpan(2)->GetBar(), false, true);
+    EXPECT_EQ(rows(members), std::vector<int>{2});
+    EXPECT_EQ(rows(nodes), std::vector<int>{2});
+    beam.Select(beam.GetSpan(1)->GetBar(), true, true);
+    EXPECT_EQ(rows(members), (std::vector<int>{2, 2, 1}));
+}
+
+}  // namespace

@@ -90,6 +90,10 @@ protected:
     // Makes the frame a plain child window of `parent` (no title bar nor MDI border) showing the
     // view (the frame takes it) of the document; false without a view.
     bool PlaceInPane(CPxtDocument* document, QWidget* parent, CVxDrawView* view);
+    // Puts the view (the frame takes it) into a frame made without one, before its bars.
+    void AttachView(CVxDrawView* view) {
+        if (view != nullptr && m_pDrawView != view) SetViewWidget(view);
+    }
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -78,7 +78,8 @@ void CHorzRuler::DrawScale(CDC& dc) {
         if (!(step > 0.0)) return;
         const double last = std::floor(x1 / step) * step + 0.1 * step;
         for (double i = std::ceil(x0 / step); i * step <= last; i += 1.0) {
-            const double v = i * step;
+            // Adding 0 turns the -0 of ceil(-0.5) into 0: the first label reads "0", not "-0".
+            const double v = i * step + 0.0;
             const int x = int((v - x0) * perUnit) + origin;
             dc.MoveTo(x, top);
             dc.LineTo(x, height);

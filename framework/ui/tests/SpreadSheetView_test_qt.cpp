@@ -438,4 +438,29 @@ TEST(SpreadSheetView, AClickAnnouncesTheRecordToTheOtherPanesOfTheFrame) {
     EXPECT_EQ(treePane->announced[0].second, 2000);
 }
 
+TEST(SpreadSheetView, ARecordMadeCurrentInAnotherPaneBecomesTheCurrentRowQuietly) {
+    QWidget frame;
+    frame.setProperty("vxFrameKind", 3);
+    auto* layout = new QVBoxLayout(&frame);
+    auto* formPane = new Pane(&frame);
+    auto* treePane = new Pane(&frame);
+    layout->addWidget(formPane);
+    layout->addWidget(treePane);
+    Form f;
+    for (int i = 0; i < 3; ++i) f.Add(5 + i);
+    f.grid->SetNotifyCurrentRecord(true);
+    f.Show();
+    f.form.setParent(formPane);
+    EXPECT_EQ(f.grid->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(f.Rec(2)), 2000), 1);
+    EXPECT_EQ(f.view->GetActiveRow(), 3);
+    // A record the grid does not show, and none, leave the row.
+    GridTestRecords other;
+    other.Add(1);
+    f.grid->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(other.Rec(0)), 2000);
+    f.grid->OnMessage(WM_VX_CURRENTRECORD, 0, 2000);
+    EXPECT_EQ(f.view->GetActiveRow(), 3);
+    // The pane that sent it is not told back.
+    EXPECT_TRUE(treePane->announced.empty());
+}
+
 }  // namespace

@@ -85,6 +85,7 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     frame->newWindowMaker = [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); };
     frame->resize(1024, 700);
     frame->RestoreBarState();
+    frame->RestoreToolBarState();
     frame->RestoreWindowPlacement(kShowNormal);
     SetMainWindowTitle();
     InitInstallationPaths();

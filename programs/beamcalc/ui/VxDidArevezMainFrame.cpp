@@ -7,7 +7,7 @@
 #include "framework/ui/VxToolBar.h"
 #include "programs/beamcalc/ui/CommandIcons.h"
 
-CVxDidArevezMainFrame::CVxDidArevezMainFrame(CVxWinApp* app) : CVxMDIFrameWnd(app) {
+CVxDidArevezMainFrame::CVxDidArevezMainFrame(CVxWinApp* app) : CBjelkeMainFrame(app) {
     QMenu* file = AddMenu("&Fil");
     AddCommand(file, 57600, "&Ny", QKeySequence("Ctrl+N"));
     AddCommand(file, 57601, "&Åpne...", QKeySequence("Ctrl+O"));

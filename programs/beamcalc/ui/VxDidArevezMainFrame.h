@@ -1,12 +1,13 @@
 // The main window of beamcalc: the menu bar (Fil, Rediger, Vis, Vindu, Hjelp), the toolbar with
-// the program's own icons, and the status bar of the framework's main frame.
+// the program's own icons, the status bar of the framework's main frame and the beam programs'
+// help pane and printout.
 #pragma once
 
-#include "framework/ui/VxMDIFrameWnd.h"
+#include "beam/ui/qt/BjelkeMainFrame.h"
 
 class QMenu;
 
-class CVxDidArevezMainFrame : public CVxMDIFrameWnd {
+class CVxDidArevezMainFrame : public CBjelkeMainFrame {
 public:
     explicit CVxDidArevezMainFrame(CVxWinApp* app);
 

@@ -1,0 +1,64 @@
+#include "beam/ui/BeamToolCommands.h"
+
+#include "platform/format.h"
+
+const std::array<BeamToolCommand, 12>& BeamToolCommands() {
+    static const std::array<BeamToolCommand, 12> commands = {{
+        {2016, 1, BeamToolKind::Select, 0},
+        {2017, 2, BeamToolKind::Support, 0},
+        {2018, 3, BeamToolKind::Support, 1},
+        {2019, 4, BeamToolKind::Support, 6},
+        {2020, 5, BeamToolKind::Support, 3},
+        {2021, 6, BeamToolKind::Support, 4},
+        {2022, 7, BeamToolKind::Support, 5},
+        {2023, 8, BeamToolKind::Section, 0},
+        {2028, 9, BeamToolKind::Load, 1},
+        {2029, 10, BeamToolKind::Load, 2},
+        {2030, 11, BeamToolKind::Load, 0},
+        {2031, 12, BeamToolKind::TrapezoidLoad, 3},
+    }};
+    return commands;
+}
+
+const BeamToolCommand* FindBeamToolCommand(unsigned id) {
+    for (const BeamToolCommand& command : BeamToolCommands())
+        if (command.id == id) return &command;
+    return nullptr;
+}
+
+BeamToolState GetBeamToolState(unsigned id, int currentToolId, bool beamInput, bool loadInput) {
+    const BeamToolCommand* command = FindBeamToolCommand(id);
+    if (command == nullptr) return {};
+    BeamToolState state;
+    switch (command->kind) {
+        case BeamToolKind::Select:
+            state.enabled = beamInput || loadInput;
+            break;
+        case BeamToolKind::Support:
+        case BeamToolKind::Section:
+            state.enabled = beamInput;
+            break;
+        case BeamToolKind::Load:
+        case BeamToolKind::TrapezoidLoad:
+            state.enabled = loadInput;
+            break;
+    }
+    state.checked = currentToolId == command->toolId;
+    return state;
+}
+
+std::string FormatBeamPosition(float value) {
+    std::string text = VxFormat("%.0f", static_cast<double>(value));
+    if (text == "-0") text = "0";
+    return text;
+}
+
+std::function<void(CBeamFigure&)>& BeamPropertiesHook() {
+    static std::function<void(CBeamFigure&)> hook;
+    return hook;
+}
+
+std::function<void(CLoadFigure&)>& LoadPropertiesHook() {
+    static std::function<void(CLoadFigure&)> hook;
+    return hook;
+}
