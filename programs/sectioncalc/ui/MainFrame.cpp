@@ -1,11 +1,14 @@
 #include "programs/sectioncalc/ui/MainFrame.h"
 
 #include <QMenu>
+#include <utility>
+#include <vector>
 
 #include "framework/output/PxtPrintFile.h"
 #include "programs/sectioncalc/engine/TreTverrReport.h"
 #include "programs/sectioncalc/engine/VxTreTverrDoc.h"
 #include "programs/sectioncalc/ui/TreTverr3WaySplitter.h"
+#include "timber/qt/program/TreProgTreeCView.h"
 #include "timber/qt/program/VxTreProgApp.h"
 
 namespace sectioncalc {
@@ -35,6 +38,13 @@ CMainFrame::CMainFrame(CVxWinApp* app) : CTreProgMainFrame(app) {
     AddViewMenu();
     AddWindowMenu();
     AddHelpMenu("&Om K-VERK Tretverrsnitt...");
+
+    // The data commands show the pictures of their groups in the model tree.
+    const std::vector<QPixmap> pictures = CTreProgTreeCView::GroupImages();
+    for (const auto& [id, image] : {std::pair{kCmdMaterial, 10}, std::pair{kCmdGeometry, 13},
+                                    std::pair{kCmdLoadSets, 25}, std::pair{kCmdUtilisations, 28},
+                                    std::pair{kCmdDetails, 28}, std::pair{kCmdStrengths, 28}})
+        SetCommandIcon(id, QIcon(pictures[static_cast<std::size_t>(image)]));
 
     SetToolBarButtons({57600,
                        57601,

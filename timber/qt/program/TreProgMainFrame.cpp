@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -22,7 +23,30 @@ constexpr unsigned kCmdPrintDirect = 57608;
 // The caption of the toolbar.
 constexpr unsigned kToolBarCaption = 1901;
 
-// The picture of the framework's commands that the desktop style draws; none for the others.
+// A 16-pixel picture drawn by `draw` on a transparent ground.
+template <class Draw>
+QIcon DrawnIcon(Draw draw) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    return QIcon(pixmap);
+}
+
+const QColor kInk(0x30, 0x30, 0x30);
+const QColor kPaper(0xff, 0xff, 0xff);
+
+// A sheet of paper, the picture of the print commands.
+void DrawSheet(QPainter& p) {
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(3.5, 1.5, 9, 12));
+}
+
+// The picture of the shell's commands: the desktop style's where it has one, else drawn here;
+// none for the others.
 QIcon StandardIcon(unsigned id) {
     QStyle* style = QApplication::style();
     switch (id) {
@@ -39,6 +63,46 @@ QIcon StandardIcon(unsigned id) {
         case 57666:
         case 57669:
             return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+        case 26001:  // the print content: a list of ticked lines
+            return DrawnIcon([](QPainter& p) {
+                DrawSheet(p);
+                p.setPen(QPen(QColor(0, 0x80, 0), 1.5));
+                for (double y : {4.5, 8.0, 11.5}) p.drawLine(QPointF(5, y), QPointF(11, y));
+            });
+        case 57607:
+        case 57608:  // a printer
+            return DrawnIcon([](QPainter& p) {
+                p.setPen(QPen(kInk, 1));
+                p.setBrush(kPaper);
+                p.drawRect(QRectF(4.5, 1.5, 7, 5));
+                p.setBrush(QColor(0xa0, 0xa0, 0xa0));
+                p.drawRect(QRectF(1.5, 6.5, 13, 6));
+                p.setBrush(kPaper);
+                p.drawRect(QRectF(4.5, 10.5, 7, 4));
+            });
+        case 57609:  // a page under a magnifier
+            return DrawnIcon([](QPainter& p) {
+                DrawSheet(p);
+                p.setPen(QPen(QColor(0x20, 0x50, 0x90), 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QRectF(6, 6, 6, 6));
+                p.drawLine(QPointF(11.5, 11.5), QPointF(15, 15));
+            });
+        case 26080:  // the calculation: a sum
+            return DrawnIcon([](QPainter& p) {
+                p.setPen(QPen(QColor(0x20, 0x50, 0x90), 1.8));
+                p.drawPolyline(QPolygonF({QPointF(12, 3), QPointF(4, 3), QPointF(8.5, 8),
+                                          QPointF(4, 13), QPointF(12, 13)}));
+            });
+        case 26216:  // a new section of the user's
+            return DrawnIcon([](QPainter& p) {
+                p.setPen(QPen(QColor(0x6b, 0x45, 0x1e), 1));
+                p.setBrush(QColor(0xd8, 0xa0, 0x58));
+                p.drawRect(QRectF(2.5, 2.5, 6, 12));
+                p.setPen(QPen(QColor(0, 0x80, 0), 2));
+                p.drawLine(QPointF(12, 2), QPointF(12, 8));
+                p.drawLine(QPointF(9, 5), QPointF(15, 5));
+            });
         default:
             return {};
     }
@@ -136,6 +200,10 @@ void CTreProgMainFrame::AddCommand(QMenu* menu, unsigned id, const QString& text
     menu->addAction(action);
 }
 
+void CTreProgMainFrame::SetCommandIcon(unsigned id, const QIcon& icon) {
+    if (QAction* action = GetRouter().Action(id)) action->setIcon(icon);
+}
+
 void CTreProgMainFrame::SetToolBarButtons(std::initializer_list<unsigned> ids) {
     CVxToolBar* bar = GetToolBar();
     if (bar == nullptr) return;
@@ -146,7 +214,9 @@ void CTreProgMainFrame::SetToolBarButtons(std::initializer_list<unsigned> ids) {
         } else if (QAction* action = GetRouter().Action(id)) {
             bar->addAction(action);
         } else {
-            bar->addAction(GetRouter().AddAction(id, ToolOnlyText(id)));
+            QAction* made = GetRouter().AddAction(id, ToolOnlyText(id));
+            made->setIcon(StandardIcon(id));
+            bar->addAction(made);
         }
     }
 }

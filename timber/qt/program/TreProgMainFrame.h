@@ -36,6 +36,8 @@ public:
     QMenu* AddMenu(const QString& title);
     QMenu* AddSubMenu(QMenu* menu, const QString& title);
     void AddCommand(QMenu* menu, unsigned id, const QString& text, const QKeySequence& key = {});
+    // The picture of a command made with its menu entry.
+    void SetCommandIcon(unsigned id, const QIcon& icon);
     // The toolbar's buttons in order; 0 a separator. Commands take the text of their menu entry.
     void SetToolBarButtons(std::initializer_list<unsigned> ids);
     // The entries of the standard menus every program has.
