@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "timber/ProLibProfil.h"
 #include "timber/TreProgKjorVxRec.h"
 #include "timber/VxProLibBasisDoc.h"
 
@@ -50,6 +51,18 @@ public:
     }
 
     TRun* GetRun() const { return DynamicDowncast<TRun>(GetRunRecord()); }
+    // 1 when every profile the project keeps a copy of is found in an open cross-section table
+    // (or no table is open); 1 for none.
+    int AreProfilesAvailable() {
+        TRun* run = GetRun();
+        CVxRecordList* profiles = run != nullptr ? run->GetProfilList() : nullptr;
+        if (profiles == nullptr) return 1;
+        int available = 1;
+        for (int i = 0; i < profiles->GetCount(); ++i)
+            if (auto* profil = DynamicDowncast<CProLibProfil>(profiles->GetAt(i)))
+                available &= IsProfilAvailable(profil);
+        return available;
+    }
     // The program's run record with the records it works on.
     bool HasWholeModel() const override {
         const TRun* run = GetRun();

@@ -3,6 +3,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/ui/PxtTreeNode.h"
 #include "platform/clipboard.h"
+#include "platform/strings.h"
 
 CTreeItemRef CTreeItemRef::GetParent() const {
     return IsNull() ? CTreeItemRef() : CTreeItemRef(m_tree->GetParentItem(m_item), m_tree);
@@ -119,6 +120,19 @@ CTreeItemRef CTreeItemRef::FindGroup(const CVxChangeView* group) const {
 
 CTreeItemRef CTreeItemRef::FindNode(const CPxtTreeNode* node) const {
     return Find([node](const CTreeItemRef& item) { return item.GetNode() == node; });
+}
+
+CTreeItemRef CTreeItemRef::FindByText(const std::string& text) const {
+    return Find([&text](const CTreeItemRef& item) { return item.GetText() == text; });
+}
+
+bool FindItemByText(CVxTree& tree, CTreeItemRef& item, const std::string& text) {
+    item = CTreeItemRef(tree.GetRootTreeItem(), &tree).FindByText(text);
+    return !item.IsNull();
+}
+
+bool FindItemByTextId(CVxTree& tree, CTreeItemRef& item, unsigned textId) {
+    return FindItemByText(tree, item, LoadString(textId));
 }
 
 CTreeItemRef CTreeItemRef::FindPasteTarget(const CVxDataObject& data) const {

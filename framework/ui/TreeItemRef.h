@@ -58,6 +58,8 @@ public:
     CTreeItemRef Find(const std::function<bool(const CTreeItemRef&)>& match) const;
     CTreeItemRef FindGroup(const CVxChangeView* group) const;
     CTreeItemRef FindNode(const CPxtTreeNode* node) const;
+    // The first item whose label equals the text byte for byte.
+    CTreeItemRef FindByText(const std::string& text) const;
     // The first item whose group takes the data: it matches when the data offers the group's
     // first format; else its children are searched, then its further formats tried.
     CTreeItemRef FindPasteTarget(const CVxDataObject& data) const;
@@ -73,3 +75,8 @@ private:
     HTREEITEM m_item = 0;
     CVxTree* m_tree = nullptr;
 };
+
+// FindByText from the tree's root item; false (and a null cursor) when no label matches.
+bool FindItemByText(CVxTree& tree, CTreeItemRef& item, const std::string& text);
+// The same for the text of a string id (an id without a text searches for the empty label).
+bool FindItemByTextId(CVxTree& tree, CTreeItemRef& item, unsigned textId);

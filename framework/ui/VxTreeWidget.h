@@ -39,6 +39,7 @@ public:
 
     // The image strip (kind 0) or the state strip (kind 2); returns the strip it replaces.
     std::vector<QPixmap> SetImageList(std::vector<QPixmap> images, int kind = 0);
+    const std::vector<QPixmap>& GetStateImages() const { return m_stateImages; }
     // Every item, depth-first from the root.
     std::vector<HTREEITEM> AllItems() const;
 

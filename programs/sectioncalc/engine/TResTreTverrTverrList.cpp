@@ -1,7 +1,10 @@
 #include "programs/sectioncalc/engine/TResTreTverrTverrList.h"
 
+#include "framework/data/VxChangeView.h"
 #include "platform/format.h"
 #include "platform/strings.h"
+#include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+#include "programs/sectioncalc/engine/TreTverrDataGroups.h"
 #include "timber/TreKapTverrResult.h"
 
 namespace sectioncalc {
@@ -18,6 +21,19 @@ int CTResTreTverrTverrList::GetLoadSetNumber(int row) const {
 
 std::string CTResTreTverrTverrList::GetRowLabel(int row) const {
     return VxFormat(LoadString(kTextResultLabel), GetLoadSetNumber(row));
+}
+
+CVxChangeView* CTResTreTverrTverrList::GetChangeView(int number, bool existingOnly) {
+    const bool existed = CVxRecordList::GetChangeView(number, true) != nullptr;
+    CVxChangeView* group = CVxRecordList::GetChangeView(number, existingOnly);
+    if (group == nullptr || existed) return group;
+    SetGroupViews(group, number == 0 ? kViewSummary : nullptr, 0, kViewGeometryGraphic);
+    return group;
+}
+
+int CTResTreTverrTverrList::GetStatusFlags() const {
+    CTreTverrAnalVxRec* run = AsTreTverrAnalVxRec(GetRunRecord());
+    return run != nullptr ? run->Validate(kValidateResults) : 0;
 }
 
 }  // namespace sectioncalc

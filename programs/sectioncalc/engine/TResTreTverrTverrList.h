@@ -18,6 +18,10 @@ public:
     int GetLoadSetNumber(int row) const;
     // "Snitkrefter: %i" with the load set's number.
     std::string GetRowLabel(int row) const;
+    // Every group made by this call shows the section drawing below; group 0 the summary form.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
+    // The run record's result validation: 1 while the results are valid, else 0.
+    int GetStatusFlags() const override;
 };
 
 }  // namespace sectioncalc

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxChangeView.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
 #include "platform/exceptions.h"
@@ -10,6 +11,7 @@
 #include "platform/messagebox.h"
 #include "programs/sectioncalc/engine/TTreTverrKapSnittInfo.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+#include "programs/sectioncalc/engine/TreTverrDataGroups.h"
 #include "timber/TreKapStavRec.h"
 
 namespace sectioncalc {
@@ -17,6 +19,8 @@ namespace sectioncalc {
 VX_IMPLEMENT_SERIAL(CTTreTverrKapSnittList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
+// The tree image of the load-set group.
+constexpr int kLoadSetImage = 26;
 // Load-duration classes: 0 permanent to 4 instantaneous.
 constexpr std::int32_t kLastDurationClass = 4;
 
@@ -137,6 +141,30 @@ bool CTTreTverrKapSnittList::PasteFromClipboard() {
         clip.GetData(clip.RegisterFormat(kFormatLoadSets));
     if (!data) return false;
     return PasteRows(*data);
+}
+
+CVxChangeView* CTTreTverrKapSnittList::GetChangeView(int number, bool existingOnly) {
+    const bool existed = CVxRecordList::GetChangeView(number, true) != nullptr;
+    CVxChangeView* group = CVxRecordList::GetChangeView(number, existingOnly);
+    if (group == nullptr || existed || number != 0) return group;
+    SetGroupViews(group, kViewLoadSets, 0, kViewGeometryGraphic, {kFormatLoadSets});
+    group->SetImage(kLoadSetImage);
+    return group;
+}
+
+std::unique_ptr<CVxDataObject> CTTreTverrKapSnittList::CreateClipboardData(CVxChangeView*) {
+    std::vector<std::uint8_t> rows = WriteRows();
+    if (rows.empty()) return nullptr;
+    auto data = std::make_unique<CVxDataObject>();
+    data->SetData(Clipboard().RegisterFormat(kFormatLoadSets), std::move(rows));
+    return data;
+}
+
+bool CTTreTverrKapSnittList::PasteFrom(const CVxDataObject& data) {
+    std::optional<std::vector<std::uint8_t>> rows =
+        data.GetData(Clipboard().RegisterFormat(kFormatLoadSets));
+    if (!rows) return false;
+    return PasteRows(*rows);
 }
 
 }  // namespace sectioncalc

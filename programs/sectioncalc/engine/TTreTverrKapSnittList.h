@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ public:
     bool PasteRows(const std::vector<std::uint8_t>& data);
     // Pastes the load sets the clipboard holds; false when it holds none or they failed.
     bool PasteFromClipboard();
+
+    // ---- the load-set group of the model tree ----
+    // Group 0, when made by this call: the load-set form over the section drawing, taking the
+    // load-set clipboard format.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
+    // The whole grid under the load-set format (a copy or a drag of the group).
+    std::unique_ptr<CVxDataObject> CreateClipboardData(CVxChangeView* node) override;
+    // The load sets of data offering the format, checked whole first as PasteRows does; false
+    // when the data hold none or they failed (nothing changed).
+    bool PasteFrom(const CVxDataObject& data) override;
 
 private:
     bool CheckRows(const std::vector<std::uint8_t>& data);

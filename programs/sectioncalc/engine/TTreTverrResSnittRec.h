@@ -9,6 +9,9 @@ namespace sectioncalc {
 
 class CTTreTverrResSnittRec : public CTreEuroTverrResult {
     VX_DECLARE_SERIAL(CTTreTverrResSnittRec)
+public:
+    // When made by this call: the form of the load set's results over the section drawing.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
 };
 
 }  // namespace sectioncalc

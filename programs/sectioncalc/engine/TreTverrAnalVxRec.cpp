@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxChangeView.h"
 #include "platform/messagebox.h"
 #include "programs/sectioncalc/engine/AppAdmTreTveTverr.h"
 #include "programs/sectioncalc/engine/TResTreTverrSnittList.h"
@@ -13,6 +14,7 @@
 #include "programs/sectioncalc/engine/TreTveMaterList.h"
 #include "programs/sectioncalc/engine/TreTveStavElem.h"
 #include "programs/sectioncalc/engine/TreTverrBerRec.h"
+#include "programs/sectioncalc/engine/TreTverrDataGroups.h"
 #include "programs/sectioncalc/engine/TreTverrInputLimits.h"
 #include "statics/StaticsRun.h"
 #include "timber/TreKapStavRec.h"
@@ -121,6 +123,17 @@ void CTreTverrAnalVxRec::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord*, int
 }
 
 // ---- navigation ----
+
+CVxChangeView* CTreTverrAnalVxRec::GetChangeView(int number, bool existingOnly) {
+    const bool existed = CTreProgKjorVxRec::GetChangeView(number, true) != nullptr;
+    CVxChangeView* group = CTreProgKjorVxRec::GetChangeView(number, existingOnly);
+    if (group == nullptr || existed || number != 0) return group;
+    constexpr std::uint32_t kRootFlags = 2;
+    constexpr int kRootImage = 2;
+    SetGroupViews(group, kViewEmpty, kRootFlags, kViewEmpty);
+    group->SetImage(kRootImage);
+    return group;
+}
 
 CTreTveGeomRec* CTreTverrAnalVxRec::GetFirstGeometry() const {
     CVxRecordList* geometries = GetSectionList();

@@ -44,6 +44,9 @@ public:
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
     void DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType) override;
     CVxRecordList* CreateSubList(int listType) override;
+    // Group 0, when made by this call: both panes empty, the group not selectable (flags 2),
+    // image 2.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
     std::unique_ptr<CAppAdministrator> CreateAdministrator(int listType) override;
 
     // What the check of the kind finds: kind 0 the material against the section's table, the

@@ -1,0 +1,52 @@
+#include "programs/sectioncalc/engine/TreTverrReport.h"
+
+#include "framework/data/VxApp.h"
+#include "framework/output/PxtPrintFile.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
+#include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+#include "programs/sectioncalc/engine/TreTverrPrint.h"
+
+namespace sectioncalc {
+
+namespace {
+
+void ShowStatus(unsigned textId) {
+    if (CVxAppShell* shell = VxApp().shell) shell->SetStatusText(textId);
+}
+
+}  // namespace
+
+std::unique_ptr<CPxtPrintFile> WriteReport(CTreTverrAnalVxRec& run,
+                                           const TreTverrBlockPrinters& printers) {
+    CVxRecord* options = run.GetPrintSettings();
+    const auto on = [options](int block) {
+        return options != nullptr && options->GetInt(block) != 0;
+    };
+
+    auto pf = std::make_unique<CPxtPrintFile>(&run);
+    if (!pf->Open(nullptr, VXPF_MEMORY)) {
+        VxMessageBox(LoadString(kTextPrintFileFailed), MB_OK | MB_ICONSTOP);
+        return nullptr;
+    }
+    if (on(kReportMaterial)) {
+        ShowStatus(kTextPrintingMaterial);
+        if (printers.material) printers.material(*pf, run);
+    }
+    if (on(kReportGeometry)) {
+        ShowStatus(kTextPrintingGeometry);
+        if (printers.geometry) printers.geometry(*pf, run, on(kReportConstants));
+    }
+    if (on(kReportLoadSets)) {
+        ShowStatus(kTextPrintingForces);
+        PrintLoadSets(*pf, &run);
+    }
+    ShowStatus(kTextPrintingResults);
+    bool headingPending = true;
+    if (on(kReportSummary)) PrintSummary(*pf, &run, headingPending);
+    if (on(kReportDetails)) PrintDetails(*pf, &run, headingPending);
+    if (on(kReportStrengths)) PrintStrengths(*pf, &run, headingPending);
+    return pf;
+}
+
+}  // namespace sectioncalc

@@ -1,0 +1,14 @@
+// The model tree view of sectioncalc: the timber programs' tree view building the cross-section
+// document's model tree.
+#pragma once
+
+#include "timber/qt/program/TreProgTreeCView.h"
+
+namespace sectioncalc {
+
+class CVxTreTverrTreeCView : public CTreProgTreeCView {
+public:
+    CVxTreTverrTreeCView(CPxtDocument* document, CVxTreeFrame* frame, QWidget* parent = nullptr);
+};
+
+}  // namespace sectioncalc

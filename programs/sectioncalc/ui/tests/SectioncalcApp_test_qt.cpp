@@ -1,0 +1,369 @@
+// sectioncalc's application started offscreen in a temporary home with a timber table beside the
+// program, driven as a user would: a new document's model tree, the annex commands with and
+// without a document, the result commands, the calculation dialog and the print-content dialog.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <filesystem>
+#include <functional>
+
+#include "framework/data/VxChangeView.h"
+#include "framework/data/VxIniFile.h"
+#include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/VxCommandRouter.h"
+#include "framework/ui/VxMDIChildWnd.h"
+#include "framework/ui/VxToolBar.h"
+#include "framework/ui/VxViewClass.h"
+#include "platform/commondialog.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
+#include "platform/tests/settings_sandbox.h"
+#include "programs/sectioncalc/engine/TreTveGeomRec.h"
+#include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+#include "programs/sectioncalc/engine/TreTverrBerRec.h"
+#include "programs/sectioncalc/engine/VxTreTverrDoc.h"
+#include "programs/sectioncalc/ui/TreTverr3WaySplitter.h"
+#include "programs/sectioncalc/ui/TreTverrBerDial.h"
+#include "programs/sectioncalc/ui/TreTverrUtsDial.h"
+#include "programs/sectioncalc/ui/VxTreTverrApp.h"
+#include "timber/qt/tests/TableAppFixture.h"
+
+namespace sectioncalc {
+namespace {
+
+// Runs `act` once on the next modal dialog of the class T that shows.
+template <class T>
+void OnModal(std::function<void(T*)> act) {
+    tabletest::OnModal<T>(std::move(act));
+}
+
+class SectioncalcAppTest : public SettingsSandbox {
+protected:
+    void SetUp() override {
+        SettingsSandbox::SetUp();
+        C3WaySplitterFrame::ResetShownCount();
+        std::filesystem::create_directories(Root() + "/bin");
+        // The standard table beside the program, so that the start finds a timber table.
+        tabletest::WriteTable(Root() + "/bin/tretverrsnitt.tpr", 0,
+                              {{tabletest::kSawn, "45x195", 0.195, 0.045},
+                               {tabletest::kSawn, "45x220", 0.220, 0.045}});
+    }
+    void TearDown() override {
+        if (m_app) {
+            if (CVxMDIFrameWnd* main = m_app->GetMainFrame())
+                for (CVxMDIChildWnd* child : main->GetChildren()) child->ForceClose();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_app.reset();
+        }
+        SettingsSandbox::TearDown();
+    }
+    CVxTreTverrApp& Start() {
+        m_app = std::make_unique<CVxTreTverrApp>();
+        EXPECT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
+        return *m_app;
+    }
+    bool Run(unsigned id) { return m_app->GetMainFrame()->GetRouter().Execute(id); }
+    CVxCmdUI Update(unsigned id) {
+        CVxCmdUI ui;
+        ui.id = id;
+        for (CVxCmdTarget* target : m_app->GetMainFrame()->RoutingChain())
+            if (target->OnUpdateCommand(ui)) break;
+        return ui;
+    }
+    CVxTreTverrDoc* NewDocument() {
+        Run(57600);
+        QApplication::processEvents();
+        return dynamic_cast<CVxTreTverrDoc*>(m_app->GetActiveDocument());
+    }
+    CTreTverr3WaySplitter* Frame() {
+        return dynamic_cast<CTreTverr3WaySplitter*>(m_app->GetMainFrame()->GetActiveChild());
+    }
+    // The captions of the item and its descendants, indented by depth.
+    static QStringList Captions(QTreeWidgetItem* item, int depth = 0) {
+        QStringList out{QString(depth * 2, ' ') + item->text(0)};
+        for (int i = 0; i < item->childCount(); ++i) out << Captions(item->child(i), depth + 1);
+        return out;
+    }
+
+    CScriptedMessageBox m_boxes;
+    CScriptedCommonDialogs m_dialogs;
+    std::unique_ptr<CVxTreTverrApp> m_app;
+};
+
+TEST_F(SectioncalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
+    CVxTreTverrApp& app = Start();
+    CVxMDIFrameWnd* frame = app.GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    QStringList menus;
+    for (QAction* a : frame->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&Fil", "&Rediger", "&Data", "R&esultater", "E&urocode", "&Vis",
+                                  "V&indu", "&Hjelp"}));
+    QList<unsigned> tools;
+    for (QAction* a : frame->GetToolBar()->actions())
+        tools << (a->isSeparator() ? 0u : a->property("vxId").toUInt());
+    EXPECT_EQ(tools, (QList<unsigned>{57600, 57601, 57603, 0,     26001, 57608, 57609, 0,
+                                      57643, 57644, 0,     32800, 32802, 26216, 32805, 0,
+                                      26080, 0,     32824, 0,     57666, 57669}));
+    EXPECT_EQ(frame->GetToolBar()->windowTitle(), "Standard");
+    ASSERT_NE(frame->GetHelpPane(), nullptr);
+    EXPECT_EQ(frame->GetHelpPane()->windowTitle(), "Hjelpeinfo");
+    EXPECT_EQ(frame->windowTitle(), "K-VERK Tretverrsnitt");
+    EXPECT_EQ(app.GetModule(), 26);
+    EXPECT_EQ(app.GetStandard(), 2);
+    EXPECT_EQ(app.GetFlags(), 4);
+    EXPECT_EQ(app.GetColourTable().size(), 18u);
+    EXPECT_EQ(app.GetFirstColourNameId(), 15000u);
+    EXPECT_EQ(app.GetClipboardFormats().size(), 3u);
+    // The standard table was opened at the start, its windows hidden.
+    EXPECT_EQ(app.Tables().GetTableDocuments().size(), 1u);
+    EXPECT_TRUE(app.Tables().AreTableWindowsHidden());
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(SectioncalcAppTest, ANewDocumentShowsTheModelTree) {
+    Start();
+    CVxTreTverrDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreTverr3WaySplitter* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    CTreeViewEx* tree = frame->GetTreeView();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(Captions(tree->topLevelItem(0)),
+              (QStringList{"Tretverrsnitt", "  Materialdata", "  Geometri", "  Lastvirkninger",
+                           "  Resultater"}));
+    EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+    // Images: root 1/2, material 10/11, the geometry by its section type (3 x type - 70: 17 for
+    // the rectangular type 29), load sets 25/26, results 28/29.
+    int image = 0, selected = 0;
+    tree->GetItemImages(tree->GetRootTreeItem(), image, selected);
+    EXPECT_EQ(selected, 2);
+    struct Expected {
+        int row, selected;
+    };
+    for (const Expected& e :
+         {Expected{0, 11}, Expected{1, 3 * doc->GetRun()->GetFirstGeometry()->GetInt(1) - 70},
+          Expected{2, 26}, Expected{3, 29}}) {
+        tree->GetItemImages(CVxTreeWidget::HandleOf(tree->topLevelItem(0)->child(e.row)), image,
+                            selected);
+        EXPECT_EQ(selected, e.selected) << e.row;
+    }
+    // No load set: the load-set group is not done, nor are the results.
+    tree->GetItemImages(CVxTreeWidget::HandleOf(tree->topLevelItem(0)->child(2)), image, selected);
+    EXPECT_EQ(image, 25);
+
+    // A load set entered: its results get an item "Snitkrefter: 1" under "Resultater".
+    CTreTverrAnalVxRec* run = doc->GetRun();
+    run->GetLoadSetList()->AddTail(nullptr, 0, nullptr);
+    QApplication::processEvents();
+    QTreeWidgetItem* results = tree->topLevelItem(0)->child(3);
+    ASSERT_EQ(results->childCount(), 1);
+    EXPECT_EQ(results->child(0)->text(0), "Snitkrefter: 1");
+    tree->GetItemImages(CVxTreeWidget::HandleOf(tree->topLevelItem(0)->child(2)), image, selected);
+    EXPECT_EQ(image, 24);  // the load sets are done
+}
+
+TEST_F(SectioncalcAppTest, AnnexCommandsWithoutADocumentChangeOnlyTheApplication) {
+    CVxTreTverrApp& app = Start();
+    EXPECT_EQ(app.GetAnnex(), 1);
+    EXPECT_TRUE(Update(32847).checked.value_or(false));
+    EXPECT_FALSE(Update(32845).checked.value_or(true));
+    EXPECT_TRUE(Update(32845).enabled);
+    Run(32845);
+    EXPECT_EQ(app.GetAnnex(), 0);
+    EXPECT_TRUE(Update(32845).checked.value_or(false));
+    EXPECT_FALSE(Update(32847).checked.value_or(true));
+    // A new document starts Norwegian; the commands then show the document's annex.
+    CVxTreTverrDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetRun()->GetNationalAnnex(), 1);
+    EXPECT_TRUE(Update(32847).checked.value_or(false));
+}
+
+TEST_F(SectioncalcAppTest, AnnexCommandsWithADocumentAreOneUndoableWrite) {
+    CVxTreTverrApp& app = Start();
+    CVxTreTverrDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreTverrAnalVxRec* run = doc->GetRun();
+    ASSERT_EQ(run->GetNationalAnnex(), 1);
+    EXPECT_FALSE(doc->IsModified());
+    Run(32845);
+    EXPECT_EQ(app.GetAnnex(), 0);
+    EXPECT_EQ(run->GetNationalAnnex(), 0);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 1);
+    EXPECT_EQ(doc->GetUndoMenuText(), "Angre " + LoadString(27446) + "\tCtrl+Z");
+    EXPECT_TRUE(Update(32845).checked.value_or(false));
+    Run(57643);
+    EXPECT_EQ(run->GetNationalAnnex(), 1);
+    EXPECT_TRUE(Update(32847).checked.value_or(false));
+}
+
+TEST_F(SectioncalcAppTest, ResultCommandsShowTheMemberResultGroups) {
+    Start();
+    // Stand-in views for the forms, so that the panes show which class a group names.
+    for (const char* name : {"CTResTreTverrSnittView", "CTDetTreTverrSnittView",
+                             "CTFasTreTverrSnittView", "CTTreTverrKapSnittView"})
+        CVxViewClass::Register(name, [](CPxtDocument*) { return new QWidget; });
+    CVxTreTverrDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreTverr3WaySplitter* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    CVxRecordList* memberResults = doc->GetRun()->GetMemberResultList();
+    struct Case {
+        unsigned id;
+        CVxDataSource* source;
+        int group;
+        const char* view;
+    };
+    const Case cases[] = {
+        {32843, memberResults, 1, "CTDetTreTverrSnittView"},
+        {32844, memberResults, 2, "CTFasTreTverrSnittView"},
+        {32805, doc->GetRun()->GetLoadSetList(), 0, "CTTreTverrKapSnittView"},
+        {32824, doc->GetRun()->GetSectionResultList(), 0, "CTResTreTverrSnittView"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Update(c.id).enabled) << c.id;
+        Run(c.id);
+        QApplication::processEvents();
+        CVxChangeView* group = c.source->GetChangeView(c.group, true);
+        ASSERT_NE(group, nullptr) << c.id;
+        EXPECT_EQ(frame->GetShownGroup(), group) << c.id;
+        EXPECT_EQ(CVxViewClass::GetClassName(frame->GetFormPaneView()), c.view) << c.id;
+        EXPECT_TRUE(Update(c.id).checked.value_or(false)) << c.id;
+    }
+    // The load-set and summary commands select their items in the tree.
+    EXPECT_EQ(frame->GetTreeView()->GetSelectedItem().GetText(), "Resultater");
+    EXPECT_FALSE(Update(32843).checked.value_or(true));
+    for (const char* name : {"CTResTreTverrSnittView", "CTDetTreTverrSnittView",
+                             "CTFasTreTverrSnittView", "CTTreTverrKapSnittView"})
+        CVxViewClass::Register(name, {});
+}
+
+TEST_F(SectioncalcAppTest, WithoutADocumentTheDataCommandsAreDisabled) {
+    Start();
+    for (unsigned id : {32800u, 32802u, 32805u, 32824u, 32843u, 32844u, 26001u})
+        EXPECT_FALSE(Update(id).enabled) << id;
+}
+
+TEST_F(SectioncalcAppTest, CancelInTheCalculationDialogKeepsTheStoredOption) {
+    Start();
+    CVxTreTverrDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CVxRecord* options = doc->GetRun()->GetCalculationOptions();
+    ASSERT_EQ(options->GetInt(TVERRBER_INCREASE), 0);
+    bool heldBack = false;
+    QString text;
+    OnModal<CTreTverrBerDial>([&](CTreTverrBerDial* dialog) {
+        auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->click();
+        heldBack = box->isChecked() && options->GetInt(TVERRBER_INCREASE) == 0;
+        tabletest::ClickCancel(dialog);
+    });
+    EXPECT_FALSE(CTreTverrBerDial::Ask(*doc));
+    EXPECT_EQ(text, "Øke tverrsnittet ved behov");
+    EXPECT_TRUE(heldBack);
+    EXPECT_EQ(options->GetInt(TVERRBER_INCREASE), 0);
+
+    OnModal<CTreTverrBerDial>([&](CTreTverrBerDial* dialog) {
+        qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632))->click();
+        tabletest::ClickOk(dialog);
+    });
+    EXPECT_TRUE(CTreTverrBerDial::Ask(*doc));
+    EXPECT_EQ(options->GetInt(TVERRBER_INCREASE), 1);
+    // Reopened, the box shows the stored option.
+    bool shown = false;
+    OnModal<CTreTverrBerDial>([&](CTreTverrBerDial* dialog) {
+        shown = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632))->isChecked();
+        tabletest::ClickCancel(dialog);
+    });
+    CTreTverrBerDial::Ask(*doc);
+    EXPECT_TRUE(shown);
+}
+
+// The boxes of the print-content tree by caption.
+std::map<std::string, bool> Boxes(CTreProgUtsTree* tree) {
+    std::map<std::string, bool> boxes;
+    for (HTREEITEM item : tree->AllItems())
+        if (CVxTreeWidget::ItemOf(item)->data(0, Qt::CheckStateRole).isValid())
+            boxes[tree->GetItemText(item)] = tree->GetItemCheck(item);
+    return boxes;
+}
+
+std::vector<int> Options(CVxRecord* options) {
+    std::vector<int> values;
+    for (int c = 0; c < 7; ++c) values.push_back(options->GetInt(c));
+    return values;
+}
+
+TEST_F(SectioncalcAppTest, PrintContentPresetsAreOneUndoActionOnOk) {
+    Start();
+    CVxTreTverrDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CVxRecord* options = doc->GetRun()->GetPrintSettings();
+    ASSERT_EQ(Options(options), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+    const std::map<std::string, bool> all = {{"Materialdata", true},
+                                             {"Geometri", true},
+                                             {"Tverrsnittskonstanter", true},
+                                             {"Lastvirkninger", true},
+                                             {"Resultater", true},
+                                             {"Detaljer", true},
+                                             {"Dimensjonerende fastheter", true}};
+    std::map<std::string, bool> shown, small, none;
+    QStringList captions;
+    bool untouched = false;
+    OnModal<CTreTverrUtsDial>([&](CTreTverrUtsDial* dialog) {
+        CTreProgUtsTree* tree = dialog->GetTree();
+        for (HTREEITEM item : tree->AllItems())
+            captions << QString::fromStdString(tree->GetItemText(item));
+        shown = Boxes(tree);
+        tabletest::Click(dialog, 1144);
+        none = Boxes(tree);
+        tabletest::Click(dialog, 1143);
+        small = Boxes(tree);
+        untouched = Options(options) == std::vector<int>{1, 1, 1, 1, 1, 1, 1};
+        tabletest::ClickOk(dialog);
+    });
+    EXPECT_TRUE(CTreTverrUtsDial::Run(*doc));
+    EXPECT_EQ(captions, (QStringList{"Tretverrsnitt", "Materialdata", "Geometri",
+                                     "Tverrsnittskonstanter", "Lastvirkninger", "Resultater",
+                                     "Detaljer", "Dimensjonerende fastheter"}));
+    EXPECT_EQ(shown, all);
+    for (const auto& [caption, on] : none) EXPECT_FALSE(on) << caption;
+    EXPECT_EQ(small, (std::map<std::string, bool>{{"Materialdata", true},
+                                                  {"Geometri", true},
+                                                  {"Tverrsnittskonstanter", false},
+                                                  {"Lastvirkninger", true},
+                                                  {"Resultater", true},
+                                                  {"Detaljer", false},
+                                                  {"Dimensjonerende fastheter", false}}));
+    EXPECT_TRUE(untouched);
+    EXPECT_EQ(Options(options), (std::vector<int>{1, 1, 0, 1, 1, 0, 0}));
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 1);
+    EXPECT_EQ(doc->GetUndoMenuText(), "Angre " + LoadString(27443) + "\tCtrl+Z");
+    Run(57643);
+    EXPECT_EQ(Options(options), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+
+    // "&Full utskrift" after "&Ingen utskrift", then Cancel: nothing written.
+    OnModal<CTreTverrUtsDial>([&](CTreTverrUtsDial* dialog) {
+        tabletest::Click(dialog, 1144);
+        tabletest::ClickCancel(dialog);
+    });
+    EXPECT_FALSE(CTreTverrUtsDial::Run(*doc));
+    EXPECT_EQ(Options(options), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace sectioncalc

@@ -1,0 +1,50 @@
+#include "timber/qt/program/TreProgModelTree.h"
+
+#include "framework/data/VxChangeView.h"
+#include "framework/data/VxRecord.h"
+#include "framework/data/VxRecordList.h"
+#include "platform/format.h"
+#include "platform/strings.h"
+
+namespace {
+// The children's groups: made on the first build, as tree flags the child option.
+constexpr int kChildGroupIndex = 0;
+constexpr int kChildOption = 2;
+}  // namespace
+
+bool CPxtSnittNode::GetChildText(std::string& text, int column, int row) {
+    (void)column;
+    text = VxFormat(LoadString(m_labelId), row + 1);
+    return true;
+}
+
+HTREEITEM BuildTreProgModelTree(CVxTree& tree, CVxRecord* run, const TreProgTreeItem& root,
+                                const std::vector<TreProgTreeItem>& items,
+                                const TreProgTreeList& results) {
+    if (run == nullptr) return 0;
+    CVxDataSource* rootSource = root.source != nullptr ? root.source : run;
+    const bool first = rootSource->GetChangeView(0, true) == nullptr;
+    CVxChangeView* rootGroup = rootSource->GetChangeView(0, false);
+    if (rootGroup == nullptr) return 0;
+    rootGroup->SetOwnsDescendants(true);
+    const HTREEITEM rootItem = tree.InsertItem(LoadString(root.textId), root.image,
+                                               root.selectedImage, rootGroup, TVI_ROOT, TVI_LAST);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TreProgTreeItem& item = items[i];
+        CVxChangeView* group =
+            item.source != nullptr ? item.source->GetChangeView(0, false) : nullptr;
+        if (group == nullptr) continue;
+        if (first && group->GetParent() == nullptr) rootGroup->InsertChild(group, nullptr);
+        const bool last = i + 1 == items.size();
+        CPxtSnittNode* node = nullptr;
+        if (last && results.list != nullptr) {
+            node = new CPxtSnittNode(results.labelId);
+            node->BindList(run, results.list);
+        }
+        tree.InsertItem(LoadString(item.textId), item.image, item.selectedImage, group, rootItem,
+                        TVI_LAST, node);
+        if (node != nullptr)
+            node->FillChildItems(results.defaultImage, first, kChildGroupIndex, kChildOption);
+    }
+    return rootItem;
+}
