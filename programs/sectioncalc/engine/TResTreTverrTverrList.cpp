@@ -1,5 +1,6 @@
 #include "programs/sectioncalc/engine/TResTreTverrTverrList.h"
 
+#include "framework/data/VxChangeView.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 #include "timber/TreKapTverrResult.h"
@@ -18,6 +19,18 @@ int CTResTreTverrTverrList::GetLoadSetNumber(int row) const {
 
 std::string CTResTreTverrTverrList::GetRowLabel(int row) const {
     return VxFormat(LoadString(kTextResultLabel), GetLoadSetNumber(row));
+}
+
+namespace {
+CTResTreTverrTverrList::NodeMaker g_nodeMaker = nullptr;
+}  // namespace
+
+CVxDisplayingNode* CTResTreTverrTverrList::CreateTreeNode(CVxChangeView*) {
+    return g_nodeMaker != nullptr ? g_nodeMaker() : CreateDefaultTreeNode();
+}
+
+void CTResTreTverrTverrList::SetNodeMaker(NodeMaker maker) {
+    g_nodeMaker = maker;
 }
 
 }  // namespace sectioncalc

@@ -18,6 +18,11 @@ public:
     int GetLoadSetNumber(int row) const;
     // "Snitkrefter: %i" with the load set's number.
     std::string GetRowLabel(int row) const;
+    // The list's item in the model tree: the node the windowed program installs (its children
+    // labelled by GetRowLabel), else the plain node.
+    CVxDisplayingNode* CreateTreeNode(CVxChangeView* node) override;
+    using NodeMaker = CVxDisplayingNode* (*)();
+    static void SetNodeMaker(NodeMaker maker);
 };
 
 }  // namespace sectioncalc
