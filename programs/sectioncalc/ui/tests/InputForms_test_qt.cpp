@@ -213,6 +213,19 @@ TEST_F(FormsTest, ChoosingAProfilIsOneActionBetweenTheBulkMessages) {
     remove.id = kCmdRemoveTableProfil;
     ASSERT_TRUE(view->OnUpdateCommand(remove));
     EXPECT_EQ(remove.text.value_or(""), "Fjern tverrsnitt 45x220");
+    EXPECT_FALSE(remove.enabled);
+    CVxCmdUI add;
+    add.id = kCmdNewTableProfil;
+    ASSERT_TRUE(view->OnUpdateCommand(add));
+    EXPECT_EQ(add.text.value_or(""), "Nytt tverrsnit i " + item->parent()->text(0).toStdString());
+    EXPECT_FALSE(add.enabled);
+    // A user table may be changed: the three table commands are offered.
+    other.Run()->SetInt(1, PROLIB_STATUS);
+    for (CVxCmdUI* ui : {&change, &remove, &add}) {
+        ASSERT_TRUE(view->OnUpdateCommand(*ui));
+        EXPECT_TRUE(ui->enabled) << ui->id;
+    }
+    other.Run()->SetInt(0, PROLIB_STATUS);
 
     // During a calculation nothing is set, and no bulk change is begun.
     s.Document().UpdateAllViews(nullptr, WM_VX_CALCSTART, nullptr);
