@@ -36,6 +36,7 @@
 #include "programs/sectioncalc/ui/TreTverrMatView.h"
 #include "programs/sectioncalc/ui/TreTverrTegneinfoKraft.h"
 #include "statics/StavVxElem.h"
+#include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibProfil.h"
 #include "timber/TimberSectionTable.h"
 #include "timber/TreMaterVxRec.h"
@@ -226,6 +227,26 @@ TEST_F(FormsTest, ChoosingAProfilIsOneActionBetweenTheBulkMessages) {
         EXPECT_TRUE(ui->enabled) << ui->id;
     }
     other.Run()->SetInt(0, PROLIB_STATUS);
+
+    // "Velg å editere/se på dette objekt": the section-data dialog the profile's factory makes,
+    // over the geometry's profile, run modally.
+    struct Dialog : IProLibProfilDialog {
+        int* runs;
+        explicit Dialog(int* r) : runs(r) {}
+        int DoModal() override { return ++*runs, 1; }
+    };
+    int runs = 0;
+    CProLibProfil* shown = nullptr;
+    const ProLibDialogMaker saved = C_Rekt_Tre_Profil::geometryDialogMaker;
+    C_Rekt_Tre_Profil::geometryDialogMaker = [&](CProLibProfil* profil, CPxtDocument*) {
+        shown = profil;
+        return std::make_unique<Dialog>(&runs);
+    };
+    ASSERT_TRUE(view->OnCommand(kCmdEditSectionData));
+    C_Rekt_Tre_Profil::geometryDialogMaker = saved;
+    EXPECT_EQ(runs, 1);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, s.Run()->GetFirstGeometry()->GetProfil());
 
     // During a calculation nothing is set, and no bulk change is begun.
     s.Document().UpdateAllViews(nullptr, WM_VX_CALCSTART, nullptr);
