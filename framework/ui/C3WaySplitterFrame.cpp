@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/PxtDocument.h"
@@ -192,7 +193,13 @@ QWidget* C3WaySplitterFrame::ReplacePane(int index, QWidget* made) {
     m_inner->setUpdatesEnabled(true);
     // The old view may be the one whose command led here: it goes once the command is over. It
     // leaves its document now: the document may be closed before the view is deleted.
-    if (auto* form = dynamic_cast<CVxFormView*>(old)) form->SetDocument(nullptr);
+    // A pane's frame holds its views inside: each of them leaves too.
+    std::vector<QWidget*> views{old};
+    for (QWidget* inner : old->findChildren<QWidget*>()) views.push_back(inner);
+    for (QWidget* view : views) {
+        if (auto* form = dynamic_cast<CVxFormView*>(view)) form->SetDocument(nullptr);
+        if (auto* graphic = dynamic_cast<CVxGraphicPaneView*>(view)) graphic->LeaveDocument();
+    }
     old->hide();
     old->setParent(nullptr);
     old->deleteLater();

@@ -11,14 +11,13 @@
 #include "framework/ui/SpreadControlWnd.h"
 
 namespace {
-constexpr int kListControl = 23235;
 constexpr unsigned kUndoInsert = 27440;  // "Sett inn"
 constexpr unsigned kUndoCut = 27458;     // "Klipp ut"
 constexpr std::uint32_t kInsertFlags = 0x12000, kRemoveFlags = 0x82000;
 }  // namespace
 
 CVxWnd* CObjectListView::GetListControl() const {
-    return const_cast<CObjectListView*>(this)->GetFormData().FindSpreadControl(kListControl);
+    return const_cast<CObjectListView*>(this)->GetFormData().FindSpreadControl(GetListControlId());
 }
 
 std::unique_ptr<CSpreadControl> CObjectListView::MakeListControl(CSpreadSheet* sheet) {
@@ -26,12 +25,12 @@ std::unique_ptr<CSpreadControl> CObjectListView::MakeListControl(CSpreadSheet* s
 }
 
 LRESULT CObjectListView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_VX_CREATECONTROL || static_cast<int>(wParam) != kListControl)
+    if (message != WM_VX_CREATECONTROL || static_cast<int>(wParam) != GetListControlId())
         return CListOrItemView::OnMessage(message, wParam, lParam);
     const bool gridOption = (GetFormData().GetFlags() & VX_FORM_GRIDOPTION) != 0;
     return reinterpret_cast<LRESULT>(
         CSpreadControlWnd::Attach(
-            this, kListControl, gridOption,
+            this, GetListControlId(), gridOption,
             [this](CSpreadSheet* sheet, CVxMessageTarget*) { return MakeListControl(sheet); })
             .release());
 }

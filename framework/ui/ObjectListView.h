@@ -17,6 +17,8 @@ public:
 
     // The grid of the list; null when the template has none.
     CVxWnd* GetListControl() const;
+    // The control id of the list's grid (23235 unless the form's template names another).
+    virtual int GetListControlId() const { return 23235; }
     // The grid's current row as a record index: the list grid's active row (0 when it has none).
     virtual int GetCurrentRow() const;
     // The grid of the list control on its sheet, telling the view; a list grid in the base.

@@ -14,4 +14,7 @@ public:
     virtual void OnPlacedInPane() {}
     // The selected data group shows in the view; the base does nothing and answers 1.
     virtual int ShowDataGroup(CVxChangeView* group) { return (void)group, 1; }
+    // The pane has put another view in this one's place: it leaves its document now, as the
+    // document may be closed before the view is deleted.
+    virtual void LeaveDocument() {}
 };

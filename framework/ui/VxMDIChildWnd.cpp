@@ -18,7 +18,11 @@ CVxMDIChildWnd::CVxMDIChildWnd(CVxMDIFrameWnd* mainFrame, CPxtDocument* document
 }
 
 CVxMDIChildWnd::~CVxMDIChildWnd() {
-    m_mainFrame->OnChildDestroyed(this);
+    if (m_mainFrame != nullptr) m_mainFrame->OnChildDestroyed(this);
+}
+
+CVxMDIFrameWnd* CVxMDIChildWnd::GetMainFrame() const {
+    return m_mainFrame.data();
 }
 
 void CVxMDIChildWnd::UpdateTitle() {

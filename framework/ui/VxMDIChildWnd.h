@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <memory>
 
 #include "framework/ui/PxtDocumentCommands.h"
@@ -19,7 +20,7 @@ public:
     ~CVxMDIChildWnd() override;
 
     CPxtDocument* GetDocument() const { return m_document; }
-    CVxMDIFrameWnd* GetMainFrame() const { return m_mainFrame; }
+    CVxMDIFrameWnd* GetMainFrame() const;
     QWidget* GetView() const { return widget(); }
     CPxtDocumentCommands& GetDocumentCommands() { return m_commands; }
     // The window number among the document's windows (0: the only one).
@@ -40,7 +41,8 @@ protected:
     void SetForced() { m_forced = true; }
 
 private:
-    CVxMDIFrameWnd* m_mainFrame;
+    // Guarded: a frame inside another window's pane may be deleted after the main window.
+    QPointer<CVxMDIFrameWnd> m_mainFrame;
     CPxtDocument* m_document;
     CPxtDocumentCommands m_commands;
     int m_number = 0;

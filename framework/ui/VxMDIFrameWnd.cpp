@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
@@ -80,7 +81,11 @@ CVxMDIFrameWnd::~CVxMDIFrameWnd() {
     DeleteBrushes();
     // The windows go before the documents they show, and while this frame is still itself
     // (closed ones waiting for their deletion too).
-    for (CVxMDIChildWnd* child : m_mdi->findChildren<CVxMDIChildWnd*>()) delete child;
+    // A window may hold others (a pane's frame): deleting the outer one deletes those too, so
+    // each is reached through a guard that knows whether it still exists.
+    QList<QPointer<CVxMDIChildWnd>> children;
+    for (CVxMDIChildWnd* child : m_mdi->findChildren<CVxMDIChildWnd*>()) children.append(child);
+    for (const QPointer<CVxMDIChildWnd>& child : children) delete child.data();
     if (m_app != nullptr && m_app->GetMainFrame() == this) m_app->SetMainFrame(nullptr);
 }
 

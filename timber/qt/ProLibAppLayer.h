@@ -149,6 +149,7 @@ public:
     std::string GetTableDocName() const override { return m_tables.GetTableDocName(); }
     std::string GetBinaryFilter() const override { return m_tables.GetBinaryFilter(); }
     std::string GetTextFilter() const override { return m_tables.GetTextFilter(); }
+    CProLibProfil* NewUserProfil() override { return m_tables.NewUserProfil(); }
     CPxtDocument* OpenBaseDocumentFile(const std::string& path) override {
         return TBase::OpenDocumentFile(path);
     }

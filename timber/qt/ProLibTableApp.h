@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CProLibProfil;
 class CPxtDocument;
 class CVxProLibProfilDoc;
 
@@ -22,6 +23,10 @@ public:
     // "Tabell med tverrsnitt (*.tpr)" and "Tabell med tverrsnitt (*.sd)".
     virtual std::string GetBinaryFilter() const = 0;
     virtual std::string GetTextFilter() const = 0;
+
+    // A new user-defined profile (command 26216 of a project's section form); null when none was
+    // made.
+    virtual CProLibProfil* NewUserProfil() = 0;
 
     // The application base's own open (a project file).
     virtual CPxtDocument* OpenBaseDocumentFile(const std::string& path) = 0;

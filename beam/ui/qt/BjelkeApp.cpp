@@ -1,7 +1,7 @@
 #include "beam/ui/qt/BjelkeApp.h"
 
-#include "beam/ui/qt/BeamInputViews.h"
 #include "beam/ui/BeamEditorView.h"
+#include "beam/ui/qt/BeamInputViews.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "framework/ui/VxEmptyView.h"

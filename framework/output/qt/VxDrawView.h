@@ -40,6 +40,7 @@ public:
     void SetCapabilities(int flags) { m_geometry.m_nCapabilities = flags; }
     // Makes the view one of the document's views.
     void SetDocument(CPxtDocument* document);
+    void LeaveDocument() override { SetDocument(nullptr); }
     void SetFrame(CDrawMDIChildWnd* frame) { m_pFrame = frame; }
     CDrawMDIChildWnd* GetFrame() const { return m_pFrame; }
     bool AddFigure(std::unique_ptr<CVxFigure> figure);

@@ -5,6 +5,14 @@
 
 namespace sectioncalc {
 
+bool CTreTverrMemberResultInfo::CanInsertAt(int) const {
+    return false;
+}
+
+bool CTreTverrMemberResultInfo::CanRemoveAt(int) const {
+    return false;
+}
+
 bool CTreTverrMemberResultInfo::BindRecord(CTreTverrAnalVxRec* run) {
     CVxRecordList* inputs = run != nullptr ? run->GetMemberCheckInputList() : nullptr;
     CVxRecordList* results = run != nullptr ? run->GetMemberResultList() : nullptr;

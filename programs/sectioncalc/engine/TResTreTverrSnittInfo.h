@@ -17,6 +17,9 @@ class CTreTverrMemberResultInfo : public CVxSpreadInfo {
 public:
     // Binds the member check inputs of the run record; false when it has none.
     bool BindRecord(CTreTverrAnalVxRec* run);
+    // A result grid makes and removes no rows: the inputs come and go with their load sets.
+    bool CanInsertAt(int index) const override;
+    bool CanRemoveAt(int index) const override;
 
 protected:
     virtual std::vector<std::pair<int, int>> GetColumns() const = 0;

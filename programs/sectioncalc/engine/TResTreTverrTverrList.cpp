@@ -20,7 +20,9 @@ int CTResTreTverrTverrList::GetLoadSetNumber(int row) const {
 }
 
 std::string CTResTreTverrTverrList::GetRowLabel(int row) const {
-    return VxFormat(LoadString(kTextResultLabel), GetLoadSetNumber(row));
+    // A result not yet linked to its load set (a new document's) goes by its own position.
+    const int number = GetLoadSetNumber(row);
+    return VxFormat(LoadString(kTextResultLabel), number > 0 ? number : row + 1);
 }
 
 CVxChangeView* CTResTreTverrTverrList::GetChangeView(int number, bool existingOnly) {

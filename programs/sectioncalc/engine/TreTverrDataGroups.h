@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "programs/sectioncalc/engine/TTreTverrKapSnittList.h"
+#include "programs/sectioncalc/engine/TreTveGeomList.h"
+#include "programs/sectioncalc/engine/TreTveMaterList.h"
+
 class CVxChangeView;
 
 namespace sectioncalc {
 
-// The clipboard formats of the program (the load sets' name ends in a blank).
-inline constexpr const char* kFormatMaterial = "PXTW Rezadiduru Materialdata EU";
-inline constexpr const char* kFormatGeometry = "PXTW Rezadiduru En geometri";
+// The clipboard formats of the program: kFormatMaterial, kFormatGeometry and kFormatLoadSets
+// (whose name ends in a blank), each with its list.
 
 // The run-time class names of the views the groups name.
 inline constexpr const char* kViewEmpty = "CVxEmptyView";

@@ -5,8 +5,16 @@
 #include "programs/sectioncalc/engine/VxTreTverrDoc.h"
 #include "programs/sectioncalc/ui/MainFrame.h"
 #include "programs/sectioncalc/ui/ProgramIcon.h"
+#include "programs/sectioncalc/ui/TDetTreTverrSnittView.h"
+#include "programs/sectioncalc/ui/TFasTreTverrSnittView.h"
+#include "programs/sectioncalc/ui/TResTreTverrSnittView.h"
+#include "programs/sectioncalc/ui/TTreTverrKapSnittView.h"
+#include "programs/sectioncalc/ui/TTreTverrResSnittView.h"
+#include "programs/sectioncalc/ui/TreGeometriView.h"
+#include "programs/sectioncalc/ui/TreTveGeomGrafView.h"
 #include "programs/sectioncalc/ui/TreTverr3WaySplitter.h"
 #include "programs/sectioncalc/ui/TreTverrBerDial.h"
+#include "programs/sectioncalc/ui/TreTverrMatView.h"
 
 namespace sectioncalc {
 
@@ -16,6 +24,15 @@ CVxTreTverrApp::CVxTreTverrApp() : CVxTreProgApp(kModule) {
         auto* own = dynamic_cast<CVxTreTverrDoc*>(document);
         return own != nullptr ? own->AreProfilesAvailable() : 1;
     };
+    // The windows the data groups name for the form and lower panes.
+    RegisterTreGeometriView();
+    RegisterTreTveGeomGrafView();
+    RegisterTreTverrMatView();
+    RegisterTTreTverrKapSnittView();
+    RegisterTResTreTverrSnittView();
+    RegisterTDetTreTverrSnittView();
+    RegisterTFasTreTverrSnittView();
+    RegisterTTreTverrResSnittView();
 }
 
 std::vector<std::string> CVxTreTverrApp::GetClipboardFormatNames() const {

@@ -14,7 +14,8 @@ constexpr int kChildOption = 2;
 
 bool CPxtSnittNode::GetChildText(std::string& text, int column, int row) {
     (void)column;
-    text = VxFormat(LoadString(m_labelId), row + 1);
+    if (!m_label) return false;
+    text = m_label(row);
     return true;
 }
 
@@ -38,7 +39,7 @@ HTREEITEM BuildTreProgModelTree(CVxTree& tree, CVxRecord* run, const TreProgTree
         const bool last = i + 1 == items.size();
         CPxtSnittNode* node = nullptr;
         if (last && results.list != nullptr) {
-            node = new CPxtSnittNode(results.labelId);
+            node = new CPxtSnittNode(results.label);
             node->BindList(run, results.list);
         }
         tree.InsertItem(LoadString(item.textId), item.image, item.selectedImage, group, rootItem,

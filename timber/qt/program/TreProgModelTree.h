@@ -5,6 +5,7 @@
 // under the root group, which owns them; later builds reuse them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,18 @@ class CVxDataSource;
 class CVxRecord;
 class CVxRecordList;
 
-// The node of a result list whose child items are labelled with the string `labelId` (a "%i"
-// format) and the record's 1-based position.
+// The label of a result list's child item at a row.
+using TreProgRowLabel = std::function<std::string(int row)>;
+
+// The node of a result list whose child items are labelled by the program (for example with the
+// number of the load set a result belongs to).
 class CPxtSnittNode : public CPxtListNode {
 public:
-    explicit CPxtSnittNode(unsigned labelId) : m_labelId(labelId) {}
+    explicit CPxtSnittNode(TreProgRowLabel label) : m_label(std::move(label)) {}
     bool GetChildText(std::string& text, int column, int row) override;
 
 private:
-    unsigned m_labelId;
+    TreProgRowLabel m_label;
 };
 
 struct TreProgTreeItem {
@@ -36,8 +40,8 @@ struct TreProgTreeItem {
 // The record list of the last item and how its children look.
 struct TreProgTreeList {
     CVxRecordList* list = nullptr;
-    unsigned labelId = 0;  // "%i" format of the children's labels
-    int defaultImage = 0;  // the children's image when their group has none
+    TreProgRowLabel label;  // the children's labels
+    int defaultImage = 0;   // the children's image when their group has none
 };
 
 // Builds the tree: `root` for the run record, then `items`, the last of which is bound to

@@ -661,7 +661,9 @@ TEST(BeamEditor, TheThreePaneFrameShowsTheEditorAndPassesCommandsAndSelectionsOn
     auto* form = dynamic_cast<RecordPane*>(split->GetFormPaneView());
     ASSERT_NE(form, nullptr);
 
-    // Without the editor the tool commands do nothing and are disabled.
+    // Without the editor the tool commands do nothing and are disabled (the model tree's root
+    // shows the editor at once, so the graphic pane is emptied first).
+    ASSERT_TRUE(split->ShowGraphicPaneView("CVxEmptyView", 0, true));
     EXPECT_FALSE(Update(*split, 2018).enabled);
     EXPECT_FALSE(Update(*split, 5137).enabled);
     EXPECT_TRUE(split->OnCommand(2018));

@@ -18,6 +18,7 @@
 #include <map>
 
 #include "beam/ui/BjelkeCommands.h"
+#include "beam/ui/qt/KnuteOpplKBGrafView.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxIniFile.h"
@@ -361,9 +362,9 @@ TEST_F(BeamcalcAppTest, FileNewOpensTheThreePaneFrameWithTheModelTree) {
     EXPECT_LT(treeAt.x() + tree->width(), formAt.x() + 1);
     EXPECT_EQ(formAt.x(), graphicAt.x());
     EXPECT_LT(formAt.y() + form->height(), graphicAt.y() + 1);
-    // No data group has a view of its own yet: both panes show the empty view.
-    EXPECT_EQ(CVxViewClass::GetClassName(form), "CVxEmptyView");
-    EXPECT_EQ(CVxViewClass::GetClassName(graphic), "CVxEmptyView");
+    // The root's group shows the main geometry's form over the graphical beam editor.
+    EXPECT_EQ(CVxViewClass::GetClassName(form), "CKnuteOpplKBAlfaView");
+    EXPECT_NE(dynamic_cast<CKnuteOpplKBGrafView*>(graphic), nullptr);
 
     // The input branch, its root open and selected; no result branch before a calculation.
     const CTreeItemRef root = tree->GetRootItem();
@@ -389,14 +390,14 @@ TEST_F(BeamcalcAppTest, FileNewOpensTheThreePaneFrameWithTheModelTree) {
     }
     EXPECT_EQ(ActiveTitle(app), Titled("vxdok1"));
 
-    // A menu command of the frame selects its group in the tree; the group has no form yet, so
-    // the panes keep the empty view, and the title names the group.
+    // A menu command of the frame selects its group in the tree, whose panes show its views, and
+    // the title names the group.
     ASSERT_TRUE(frame->OnCommand(kCmdMainGeometry));
     QApplication::processEvents();
     EXPECT_EQ(tree->GetSelectedItem().GetText(), "Hovedgeometri");
     EXPECT_EQ(ActiveTitle(app), "vxdok1 - Hovedgeometri");
-    EXPECT_EQ(CVxViewClass::GetClassName(frame->GetFormPaneView()), "CVxEmptyView");
-    EXPECT_EQ(CVxViewClass::GetClassName(frame->GetGraphicPane()), "CVxEmptyView");
+    EXPECT_EQ(CVxViewClass::GetClassName(frame->GetFormPaneView()), "CKnuteOpplKBAlfaView");
+    EXPECT_NE(dynamic_cast<CKnuteOpplKBGrafView*>(frame->GetGraphicPane()), nullptr);
     app.ExitInstance();
 }
 

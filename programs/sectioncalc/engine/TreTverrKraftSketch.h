@@ -1,0 +1,55 @@
+// The force sketch of the cross-section program: the section (200 x 300 sketch units) beside or
+// above a side view of the member, with the six section forces as labelled arrows. Each arrow is
+// tagged with the load-set grid's column of its force (grid 2002) and with the result field of
+// its utilisation, so that focusing either highlights it. The sketch draws through the drawing
+// interface only; the form's help descriptor hands it the drawing, the window's size and its
+// highlight step.
+#pragma once
+
+#include <functional>
+
+#include "platform/gdi.h"
+
+class CVxDrawing;
+
+namespace sectioncalc {
+
+// Entries of the program's drawing colour table the sketch uses.
+enum KraftSketchColour : int {
+    kSketchTimber = 1,   // "Tre"
+    kSketchShadow = 2,   // "Skygge"
+    kSketchForces = 4,   // "Krefter"
+    kSketchOutline = 7,  // "Omriss"
+    kSketchAxis = 12,    // "Aksekors-streker"
+};
+
+// The tags of the sketch: the load-set grid and its force columns, the result fields.
+inline constexpr int kLoadSetGrid = 2002;
+
+class CTreTverrKraftSketch {
+public:
+    // Called before each tagged part (keep true, once per tag) and after it (-1, -1, false).
+    using Highlighter = std::function<void(CVxDrawing& drawing, int field, int sub, bool keep)>;
+    using Colours = std::function<COLORREF(int index)>;
+
+    // The whole sketch in a window of the size (pixels): a window at least as wide as high gets a
+    // wide figure with the section left of the side view, any other a tall one with the section
+    // above it.
+    void DrawInView(CVxDrawing& drawing, int windowWidth, int windowHeight);
+    // The section with its lower-left corner at (x0, y0), the side view, the cut line and the
+    // forces.
+    void DrawSketch(CVxDrawing& drawing, float x0, float y0);
+    // The six labelled force arrows of the section at (x0, y0).
+    void DrawForces(CVxDrawing& drawing, float x0, float y0);
+
+    Highlighter highlight;
+    // The application's colour table; without one the table's defaults.
+    Colours colours;
+
+private:
+    COLORREF Colour(int index) const;
+    void Tag(CVxDrawing& drawing, int gridColumn, int resultField);
+    void Untag(CVxDrawing& drawing);
+};
+
+}  // namespace sectioncalc

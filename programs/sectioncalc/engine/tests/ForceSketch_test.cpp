@@ -1,0 +1,122 @@
+// The force sketch on a recorded drawing: the figure by the window's shape (the section left of
+// the side view in a landscape window, above it in a portrait one) and the arrow of each force
+// highlighted alike for its load-set grid column and for its result field.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/output/VxPrintFile.h"
+#include "framework/output/VxPrintFileDecoder.h"
+#include "programs/sectioncalc/engine/TreTverrKraftSketch.h"
+#include "programs/sectioncalc/engine/tests/section_test_model.h"
+
+using namespace sectioncalc;
+
+namespace {
+
+std::vector<CVxPrintFileRecord> Record(CTreTverrKraftSketch& sketch, int width, int height) {
+    CVxPrintFile pf;
+    EXPECT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+    sketch.DrawInView(pf, width, height);
+    pf.Close();
+    return CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records;
+}
+
+const CVxPrintFileRecord* First(const std::vector<CVxPrintFileRecord>& records, int code) {
+    for (const CVxPrintFileRecord& r : records)
+        if (r.code == code) return &r;
+    return nullptr;
+}
+
+std::string TextOf(const CVxPrintFileRecord& r) {
+    for (const VxPrintField& f : r.fields)
+        if (const auto* s = std::get_if<std::string>(&f)) return *s;
+    return {};
+}
+
+// The labels of the arrows drawn while the highlight pen (width 2) was in use.
+std::vector<std::string> HighlightedArrows(const std::vector<CVxPrintFileRecord>& records) {
+    std::vector<int> pens;
+    std::vector<std::string> labels;
+    for (const CVxPrintFileRecord& r : records) {
+        if (r.code == VXPR_SELECT_PEN) pens.push_back(r.Int(1));
+        if (r.code == VXPR_RESTORE_PEN && !pens.empty()) pens.pop_back();
+        if (r.code == VXPR_DRAW_LABELLED_ARROW && !pens.empty() && pens.back() == 2)
+            labels.push_back(TextOf(r));
+    }
+    return labels;
+}
+
+TEST_F(SectionTest, ForceSketchFigureFollowsTheWindowsShape) {
+    struct Case {
+        int width, height, areaWidth, areaHeight;
+        float offsetX, offsetY, extentX, extentY, sectionLeft, sectionTop;
+    };
+    for (const Case& c : {Case{400, 200, 1000, 500, 505, 80, 850, 425, -425, 300},
+                          Case{300, 300, 1000, 500, 505, 80, 850, 425, -425, 300},
+                          Case{200, 400, 500, 1000, 80, 80, 425, 850, 0, 725}}) {
+        CTreTverrKraftSketch sketch;
+        const auto records = Record(sketch, c.width, c.height);
+        const CVxPrintFileRecord* figure = First(records, VXPR_BEGIN_FIGURE);
+        ASSERT_NE(figure, nullptr) << c.width;
+        EXPECT_EQ(figure->Int(0), c.areaWidth) << c.width;
+        EXPECT_EQ(figure->Int(1), c.areaHeight) << c.width;
+        EXPECT_EQ(figure->Int(2), 40);
+        EXPECT_EQ(figure->Int(3), 40);
+        EXPECT_FLOAT_EQ(figure->Float(4), c.offsetX) << c.width;
+        EXPECT_FLOAT_EQ(figure->Float(5), c.offsetY) << c.width;
+        EXPECT_FLOAT_EQ(figure->Float(6), c.extentX) << c.width;
+        EXPECT_FLOAT_EQ(figure->Float(7), c.extentY) << c.width;
+        // The first rectangle is the section (200 x 300), the second the side view.
+        const CVxPrintFileRecord* section = First(records, VXPR_RECTANGLE);
+        ASSERT_NE(section, nullptr);
+        EXPECT_FLOAT_EQ(section->Float(0), c.sectionLeft) << c.width;
+        EXPECT_FLOAT_EQ(section->Float(1), c.sectionTop) << c.width;
+        EXPECT_FLOAT_EQ(section->Float(2), c.sectionLeft + 200) << c.width;
+        EXPECT_FLOAT_EQ(section->Float(3), c.sectionTop - 300) << c.width;
+    }
+}
+
+// The descriptor's rule: a part is highlighted when its tag is the focused field (and sub-field).
+struct Focus {
+    int field, sub;
+    bool on = false;
+    void operator()(CVxDrawing& d, int f, int s, bool keep) {
+        if (on) {
+            if (keep) return;
+            d.RestorePen();
+            on = false;
+            return;
+        }
+        if (keep && f == field && (s < 0 || s == sub)) {
+            d.SelectPen(PS_SOLID, 2, RGB(255, 0, 0), true);
+            on = true;
+        }
+    }
+};
+
+TEST_F(SectionTest, ForceSketchHighlightsAForceForItsColumnAndItsResultField) {
+    struct Case {
+        Focus focus;
+        std::vector<std::string> arrows;
+    };
+    const std::vector<std::string> my = {"My,Ed", "My,Ed"};
+    const std::vector<std::string> vz = {"Vz,Ed", "Vz,Ed"};
+    for (const Case& c : {Case{{2002, 1240}, my}, Case{{1392, -1}, my}, Case{{2002, 1252}, vz},
+                          Case{{1404, -1}, vz}, Case{{2002, 1236}, {"N.Ed"}},
+                          Case{{1388, -1}, {"N.Ed"}}, Case{{2002, 1244}, {"Mz,Ed"}},
+                          Case{{1408, -1}, {"Mx,Ed", "Mx,Ed"}}, Case{{1200, -1}, {}}}) {
+        for (auto [w, h] : {std::pair{400, 200}, std::pair{200, 400}}) {
+            CTreTverrKraftSketch sketch;
+            Focus focus = c.focus;
+            sketch.highlight = [&focus](CVxDrawing& d, int f, int s, bool keep) {
+                focus(d, f, s, keep);
+            };
+            EXPECT_EQ(HighlightedArrows(Record(sketch, w, h)), c.arrows)
+                << c.focus.field << "/" << c.focus.sub << " " << w;
+        }
+    }
+}
+
+}  // namespace

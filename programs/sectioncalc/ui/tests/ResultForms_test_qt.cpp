@@ -1,0 +1,154 @@
+// The result forms after a calculation of three load sets: the summary grid with one row per
+// load set and no new or delete, the details grid with its empty "UtnMz" column, the strengths
+// grid, the form of one load set's results following the chosen result, and the results' tree
+// item labelling each result with its load set's number.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "framework/data/VxCountrySettings.h"
+#include "framework/ui/SpreadSheetModel.h"
+#include "framework/ui/SpreadSheetView.h"
+#include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxWrapperKinds.h"
+#include "programs/sectioncalc/engine/SectionModel.h"
+#include "programs/sectioncalc/engine/TResTreTverrTverrList.h"
+#include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+#include "programs/sectioncalc/engine/tests/section_test_model.h"
+#include "programs/sectioncalc/ui/TDetTreTverrSnittView.h"
+#include "programs/sectioncalc/ui/TFasTreTverrSnittView.h"
+#include "programs/sectioncalc/ui/TResTreTverrSnittView.h"
+#include "programs/sectioncalc/ui/TTreTverrResSnittView.h"
+#include "timber/TreKapStavResult.h"
+#include "timber/qt/program/TreProgModelTree.h"
+
+using namespace sectioncalc;
+
+namespace {
+
+class ResultFormsTest : public SectionTest {
+protected:
+    void SetUp() override {
+        SectionTest::SetUp();
+        RegisterFormWrapperKinds();
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+        s.SetMaterial(0, 5, 0);
+        s.SetMember(3000, false, 3000, false, 3000, false, 0);
+        s.AddLoadSet({-20, 0, 2, 0, 0, 0}, 2);
+        s.AddLoadSet({-20, 0, 4, 0, 0, 0}, 2);
+        s.AddLoadSet({0, 1, 0, 0, 0, 0}, 3);
+        ASSERT_TRUE(s.Calculate(false));
+    }
+    SectionModel s;
+};
+
+template <class View>
+std::unique_ptr<View> Open(SectionModel& s) {
+    auto view = std::make_unique<View>(&s.Document());
+    view->resize(600, 400);
+    view->show();
+    view->OnInitialUpdate();
+    QApplication::processEvents();
+    return view;
+}
+
+QAbstractItemModel* SheetModel(QWidget* view) {
+    for (QTableView* table : view->findChildren<QTableView*>())
+        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) return grid->GetModel();
+    return nullptr;
+}
+
+std::string Cell(QAbstractItemModel* model, int row, int gridColumn) {
+    return model->data(model->index(row, gridColumn - 1), Qt::DisplayRole).toString().toStdString();
+}
+
+std::string Header(QAbstractItemModel* model, int gridColumn) {
+    return model->headerData(gridColumn - 1, Qt::Horizontal, Qt::DisplayRole)
+        .toString()
+        .toStdString();
+}
+
+QWidget* Control(QWidget* view, int id) {
+    for (QWidget* w : view->findChildren<QWidget*>())
+        if (w->property("vxId").toInt() == id) return w;
+    return nullptr;
+}
+
+std::string Formatted(double v) {
+    return CountrySettings().FormatDouble(v, "%.2f", false, 2);
+}
+
+TEST_F(ResultFormsTest, SummaryShowsOneRowPerLoadSetWithoutNewOrDelete) {
+    auto view = Open<CTResTreTverrSnittView>(s);
+    QAbstractItemModel* model = SheetModel(view.get());
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(Header(model, 1), "Utn.Ny");
+    EXPECT_EQ(Header(model, 4), "nmyz'");
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(Cell(model, row, 4), Formatted(s.MemberResult(row)->GetFloat(33))) << row;
+    for (unsigned id : {26042u, 26044u}) {
+        CVxCmdUI ui;
+        ui.id = id;
+        ui.enabled = true;
+        view->OnUpdateNavigateCommand(ui);
+        EXPECT_FALSE(ui.enabled) << id;
+    }
+}
+
+TEST_F(ResultFormsTest, DetailsAndStrengthsFollowTheLoadSets) {
+    auto details = Open<CTDetTreTverrSnittView>(s);
+    QAbstractItemModel* model = SheetModel(details.get());
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(Header(model, 4), "UtnMz");
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(Cell(model, row, 4), "") << row;
+        // Buckling is not checked: k_c,y does not apply and shows as such.
+        EXPECT_EQ(Cell(model, row, 6), "****") << row;
+    }
+    auto strengths = Open<CTFasTreTverrSnittView>(s);
+    model = SheetModel(strengths.get());
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->rowCount(), 3);
+    // f_m,y,d of C24 for medium-term loading: 24 x 0.8 / 1.25 = 15.36 (k_h 1 at h = 195 mm).
+    EXPECT_EQ(Cell(model, 0, 1), CountrySettings().FormatDouble(15.36, "%.1f", false, 1));
+    EXPECT_NE(Header(model, 1).find("f.m,y,d"), std::string::npos);
+}
+
+TEST_F(ResultFormsTest, LoadSetResultFormFollowsTheChosenResult) {
+    auto view = Open<CTTreTverrResSnittView>(s);
+    auto field = [&](int id) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(view.get(), id));
+        return edit != nullptr ? edit->text().toStdString() : std::string("(none)");
+    };
+    EXPECT_EQ(field(1240), CountrySettings().FormatDouble(2.0, "%.1f", false, 1));  // My of set 1
+    EXPECT_EQ(field(1460), Formatted(s.MemberResult(0)->GetFloat(33)));
+    view->ShowResult(s.Run()->GetSectionResultList()->GetAt(1));
+    EXPECT_EQ(field(1240), CountrySettings().FormatDouble(4.0, "%.1f", false, 1));
+    EXPECT_EQ(field(1460), Formatted(s.MemberResult(1)->GetFloat(33)));
+    auto* theory = qobject_cast<QPushButton*>(Control(view.get(), 2085));
+    ASSERT_NE(theory, nullptr);
+    EXPECT_EQ(theory->text(), "Vis Teori");
+    EXPECT_FALSE(theory->isEnabled());
+    CVxCmdUI cut;
+    cut.id = 26044;
+    cut.enabled = true;
+    view->OnUpdateNavigateCommand(cut);
+    EXPECT_FALSE(cut.enabled);
+}
+
+TEST_F(ResultFormsTest, ResultItemsAreNumberedByTheirLoadSets) {
+    auto* results = dynamic_cast<CTResTreTverrTverrList*>(s.Run()->GetSectionResultList());
+    ASSERT_NE(results, nullptr);
+    CPxtSnittNode node([results](int row) { return results->GetRowLabel(row); });
+    node.BindList(s.Run(), s.Run()->GetSectionResultList());
+    for (int row = 0; row < 3; ++row) {
+        std::string text;
+        ASSERT_TRUE(node.GetChildText(text, 0, row));
+        EXPECT_EQ(text, "Snitkrefter: " + std::to_string(row + 1));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,437 @@
+#include "timber/qt/TreGeomValgPanel.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxUndoList.h"
+#include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxWnd.h"
+#include "platform/strings.h"
+#include "timber/ProLibGeomVxRec.h"
+#include "timber/ProLibOpenTables.h"
+#include "timber/ProLibProfil.h"
+#include "timber/ProLibProfilGruppeHolder.h"
+#include "timber/ProLibProfilKjoringRec.h"
+#include "timber/ProLibProfilTabell.h"
+#include "timber/ProLibProfilTabellHolder.h"
+#include "timber/TreProfil.h"
+#include "timber/qt/ProLibTableApp.h"
+#include "timber/qt/TreGeomValgTreeCtrl.h"
+#include "timber/qt/VxProLibProfilDoc.h"
+
+namespace {
+
+constexpr int kPlaceholder = 23234;  // "Plass for toolbar."
+constexpr int kToolBarId = 59401;
+constexpr int kExtraHeight = 6;
+constexpr unsigned kRootText = 21673;     // "Tilgjenglige tverrsnittsdimensjoner"
+constexpr unsigned kWriteAction = 27446;  // "Skrive data"
+constexpr int kTypeColumn = 1;
+
+// What an item stands for, its record and its table, in roles above those the tree widget keeps
+// for its own nodes and images.
+enum ItemKind : int { kRootItem, kTableItem, kGroupItem, kListItem, kProfilItem };
+constexpr int kKindRole = Qt::UserRole + 16;
+constexpr int kRecordRole = Qt::UserRole + 17;
+constexpr int kTableRole = Qt::UserRole + 18;
+constexpr int kChosenRole = Qt::UserRole + 19;
+
+// The 16-pixel pictures of the tree: root, table, group, list, profile, the geometry's profile.
+QIcon Picture(int kind, bool chosen = false) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    switch (kind) {
+        case kRootItem:
+        case kGroupItem:
+            p.setBrush(QColor(0xE8, 0xC0, 0x60));
+            p.setPen(QColor(0x80, 0x60, 0x20));
+            p.drawRect(1, 4, 13, 10);
+            break;
+        case kTableItem:
+        case kListItem:
+            p.setBrush(QColor(0xF0, 0xF0, 0xF0));
+            p.setPen(QColor(0x40, 0x40, 0x40));
+            p.drawRect(2, 1, 11, 13);
+            p.drawLine(4, 5, 11, 5);
+            p.drawLine(4, 8, 11, 8);
+            break;
+        default:
+            p.setBrush(chosen ? QColor(0x30, 0xA0, 0x30) : QColor(0xFF, 0xFF, 0x80));
+            p.setPen(QColor(0, 0, 0));
+            p.drawRect(5, 1, 6, 13);
+            break;
+    }
+    return QIcon(pixmap);
+}
+
+int KindOf(const QTreeWidgetItem* item) {
+    return item != nullptr ? item->data(0, kKindRole).toInt() : -1;
+}
+
+template <class T>
+T* RecordOf(const QTreeWidgetItem* item) {
+    return item != nullptr ? reinterpret_cast<T*>(item->data(0, kRecordRole).value<quintptr>())
+                           : nullptr;
+}
+
+QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const std::string& text, int kind,
+                         const void* record, const void* table) {
+    auto* item = new QTreeWidgetItem(parent, QStringList{QString::fromStdString(text)});
+    item->setData(0, kKindRole, kind);
+    item->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<quintptr>(record)));
+    item->setData(0, kTableRole, QVariant::fromValue(reinterpret_cast<quintptr>(table)));
+    item->setIcon(0, Picture(kind));
+    return item;
+}
+
+CProLibProfilKjoringRec* TableOf(const QTreeWidgetItem* item) {
+    return item != nullptr ? reinterpret_cast<CProLibProfilKjoringRec*>(
+                                 item->data(0, kTableRole).value<quintptr>())
+                           : nullptr;
+}
+
+// The bulk change of a profile set on the geometry: 0x802C now, 0x802B on every way out.
+class BulkChange {
+public:
+    BulkChange(CPxtDocument* document, CVxMessageTarget* view) : m_document(document) {
+        m_document->SendToViews(WM_VX_BEGINUPDATE, 0, 0, view);
+        m_view = view;
+    }
+    ~BulkChange() { m_document->SendToViews(WM_VX_ENDUPDATE, 0, 0, m_view); }
+    BulkChange(const BulkChange&) = delete;
+    BulkChange& operator=(const BulkChange&) = delete;
+
+private:
+    CPxtDocument* m_document;
+    CVxMessageTarget* m_view = nullptr;
+};
+
+}  // namespace
+
+CTreGeomValgPanel::CTreGeomValgPanel(CTreGeomValgTreeCtrl* tree, CPxtDocument* document,
+                                     CVxMessageTarget* view,
+                                     std::function<CProLibGeomVxRec*()> geometry)
+    : m_tree(tree), m_document(document), m_view(view), m_geometry(std::move(geometry)) {}
+
+CTreGeomValgPanel::~CTreGeomValgPanel() = default;
+
+void CTreGeomValgPanel::Create(QWidget* form) {
+    if (m_bar != nullptr || m_tree == nullptr) return;
+    QWidget* placeholder = CVxWnd::FindChildById(form, kPlaceholder);
+    QWidget* parent = placeholder != nullptr ? placeholder->parentWidget() : form;
+    m_bar = new QToolBar(parent);
+    m_bar->setObjectName("profilValgBar");
+    m_bar->setProperty("vxId", kToolBarId);
+    m_bar->setIconSize(QSize(16, 16));
+    static const char* const kGlyphs[] = {"\u270E", "\u2714", "+"};
+    int glyph = 0;
+    for (unsigned id : {kCmdEditSectionData, kCmdUseProfil, kCmdNewUserProfil}) {
+        const std::string& text = LoadString(id);
+        const std::size_t cut = text.find('\n');
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter p(&pixmap);
+            QFont font = p.font();
+            font.setPixelSize(13);
+            font.setBold(true);
+            p.setFont(font);
+            p.setPen(QColor(0x20, 0x40, 0x80));
+            p.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8(kGlyphs[glyph++]));
+        }
+        QAction* action = m_bar->addAction(
+            QIcon(pixmap),
+            QString::fromStdString(cut == std::string::npos ? text : text.substr(0, cut)));
+        action->setProperty("vxId", id);
+        QObject::connect(action, &QAction::triggered, m_bar, [this, id] {
+            OnCommand(id);
+            UpdateButtons();
+        });
+    }
+    if (placeholder != nullptr) {
+        placeholder->hide();
+        if (QLayout* layout = parent->layout();
+            layout != nullptr && layout->indexOf(placeholder) >= 0) {
+            delete layout->replaceWidget(placeholder, m_bar);
+        } else {
+            const QRect at = placeholder->geometry();
+            m_bar->setGeometry(at.left(), at.top(), std::max(at.width(), m_bar->sizeHint().width()),
+                               at.height() + kExtraHeight);
+        }
+    }
+    m_bar->show();
+
+    m_tree->setHeaderHidden(true);
+    m_root =
+        new QTreeWidgetItem(m_tree, QStringList{QString::fromStdString(LoadString(kRootText))});
+    m_root->setData(0, kKindRole, kRootItem);
+    m_root->setIcon(0, Picture(kRootItem));
+    int index = 0;
+    for (CProLibProfilKjoringRec* table : CProLibOpenTables::All()) BuildBranch(table, index++);
+    m_root->setExpanded(true);
+    QObject::connect(
+        m_tree, &QTreeWidget::currentItemChanged, m_tree,
+        [this](QTreeWidgetItem* item, QTreeWidgetItem*) { OnCurrentItemChanged(item); });
+    QObject::connect(m_tree, &QTreeWidget::itemDoubleClicked, m_tree,
+                     [this](QTreeWidgetItem* item, int) {
+                         if (KindOf(item) == kProfilItem) SetProfil(RecordOf<CProLibProfil>(item));
+                     });
+    ShowImages();
+    UpdateButtons();
+}
+
+void CTreGeomValgPanel::BuildBranch(CProLibProfilKjoringRec* table, int index) {
+    if (m_root == nullptr || table == nullptr) return;
+    CPxtDocument* doc = table->GetDocument();
+    const std::string title = doc != nullptr && !doc->GetTitle().empty()
+                                  ? doc->GetTitle()
+                                  : LoadString(21670 + static_cast<unsigned>(table->GetStatus()));
+    auto* branch = new QTreeWidgetItem(QStringList{QString::fromStdString(title)});
+    branch->setData(0, kKindRole, kTableItem);
+    branch->setData(0, kRecordRole, QVariant::fromValue(reinterpret_cast<quintptr>(doc)));
+    branch->setData(0, kTableRole, QVariant::fromValue(reinterpret_cast<quintptr>(table)));
+    branch->setIcon(0, Picture(kTableItem));
+    m_root->insertChild(std::clamp(index, 0, m_root->childCount()), branch);
+    CVxRecordList* groups = table->GetGroups();
+    for (int g = 0; groups != nullptr && g < groups->GetCount(); ++g) {
+        auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetAt(g));
+        if (group == nullptr || group->GetTables() == nullptr) continue;
+        QTreeWidgetItem* groupItem = AddItem(branch, group->GetText(2), kGroupItem, group, table);
+        for (int t = 0; t < group->GetTables()->GetCount(); ++t) {
+            auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(group->GetTables()->GetAt(t));
+            if (holder == nullptr || holder->GetProfiles() == nullptr) continue;
+            QTreeWidgetItem* listItem =
+                AddItem(groupItem, holder->GetText(HOLDER_NAME), kListItem, holder, table);
+            CProLibProfilTabell* profiles = holder->GetProfiles();
+            for (int p = 0; p < profiles->GetCount(); ++p)
+                AddItem(listItem, profiles->GetAt(p)->GetText(PROFIL_NAME), kProfilItem,
+                        profiles->GetAt(p), table);
+        }
+    }
+}
+
+QTreeWidgetItem* CTreGeomValgPanel::FindBranch(const CPxtDocument* table) const {
+    for (int i = 0; m_root != nullptr && i < m_root->childCount(); ++i) {
+        QTreeWidgetItem* branch = m_root->child(i);
+        if (RecordOf<CPxtDocument>(branch) == table) return branch;
+    }
+    return nullptr;
+}
+
+void CTreGeomValgPanel::RemoveBranch(const CPxtDocument* table) {
+    QTreeWidgetItem* branch = FindBranch(table);
+    if (branch == nullptr) return;
+    // A choice in the branch goes with it.
+    if (m_table != nullptr && m_table->GetDocument() == table) {
+        m_profil = nullptr;
+        m_table = nullptr;
+    }
+    const QSignalBlocker quiet(m_tree);
+    delete branch;
+}
+
+void CTreGeomValgPanel::OnCurrentItemChanged(QTreeWidgetItem* item) {
+    const int kind = KindOf(item);
+    m_profil = kind == kProfilItem ? RecordOf<CProLibProfil>(item) : nullptr;
+    m_table = kind == kRootItem ? nullptr : TableOf(item);
+    UpdateButtons();
+}
+
+bool CTreGeomValgPanel::SetProfil(CProLibProfil* profil) {
+    if (profil == nullptr || m_document == nullptr || m_calculating || !m_geometry) return false;
+    CProLibGeomVxRec* geometry = m_geometry();
+    if (geometry == nullptr) return false;
+    bool set = false;
+    {
+        BulkChange bulk(m_document, m_view);
+        CVxUndoActionScope action(&m_document->GetUndoList(), kWriteAction);
+        if (auto* tre = dynamic_cast<CTreProfil*>(profil);
+            tre != nullptr && geometry->GetInt(kTypeColumn) != tre->GetSectionType()) {
+            geometry->ChangeInt(tre->GetSectionType(), VXC_AFTER, nullptr, kTypeColumn);
+            // A new type puts a record of that type in the geometry's place.
+            geometry = m_geometry();
+        }
+        set = geometry != nullptr && geometry->SetProfil(profil) != 0;
+        if (!set) action.Cancel();
+    }
+    SelectGeometryProfil();
+    ShowImages();
+    UpdateButtons();
+    return set;
+}
+
+bool CTreGeomValgPanel::SelectGeometryProfil() {
+    CProLibGeomVxRec* geometry = m_geometry ? m_geometry() : nullptr;
+    CProLibProfil* copy = geometry != nullptr ? geometry->GetProfil() : nullptr;
+    if (copy == nullptr || m_tree == nullptr) return false;
+    for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it) {
+        if (KindOf(*it) != kProfilItem) continue;
+        auto* profil = RecordOf<CProLibProfil>(*it);
+        if (profil != nullptr && profil->IsSameAs(copy) != 0) {
+            m_tree->setCurrentItem(*it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CTreGeomValgPanel::ShowImages() {
+    if (m_tree == nullptr) return;
+    CProLibGeomVxRec* geometry = m_geometry ? m_geometry() : nullptr;
+    CProLibProfil* copy = geometry != nullptr ? geometry->GetProfil() : nullptr;
+    for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it) {
+        if (KindOf(*it) != kProfilItem) continue;
+        auto* profil = RecordOf<CProLibProfil>(*it);
+        const bool chosen = copy != nullptr && profil != nullptr && profil->IsSameAs(copy) != 0;
+        (*it)->setIcon(0, Picture(kProfilItem, chosen));
+        (*it)->setData(0, kChosenRole, chosen);
+    }
+}
+
+bool CTreGeomValgPanel::OnMessage(unsigned message, WPARAM, LPARAM lParam) {
+    switch (message) {
+        case WM_VX_TABLECLOSING:
+            RemoveBranch(reinterpret_cast<const CPxtDocument*>(lParam));
+            m_profil = nullptr;
+            m_table = nullptr;
+            UpdateButtons();
+            return true;
+        case WM_VX_TABLECHANGED: {
+            const auto* doc = reinterpret_cast<const CPxtDocument*>(lParam);
+            int index = 0;
+            for (CProLibProfilKjoringRec* table : CProLibOpenTables::All()) {
+                if (table->GetDocument() == doc) {
+                    RemoveBranch(doc);
+                    BuildBranch(table, index);
+                }
+                ++index;
+            }
+            if (m_root != nullptr) m_root->setExpanded(true);
+            ShowImages();
+            UpdateButtons();
+            return true;
+        }
+        case WM_VX_VALIDITYCHANGED:
+            if (!m_calculating) ShowImages();
+            return true;
+        case WM_VX_CALCSTART:
+            m_calculating = true;
+            return true;
+        case WM_VX_CALCEND:
+            m_calculating = false;
+            return true;
+        default:
+            return false;
+    }
+}
+
+CPxtDocument* CTreGeomValgPanel::TableDocument() const {
+    return m_table != nullptr ? m_table->GetDocument() : nullptr;
+}
+
+bool CTreGeomValgPanel::TableMayBeModified() const {
+    return m_table != nullptr && m_table->MayModify() != 0;
+}
+
+bool CTreGeomValgPanel::OnUpdateCommand(CVxCmdUI& ui) {
+    CProLibGeomVxRec* geometry = m_geometry ? m_geometry() : nullptr;
+    const std::string name = m_profil != nullptr ? m_profil->GetText(PROFIL_NAME) : std::string();
+    switch (ui.id) {
+        case kCmdUseProfil:
+            ui.Enable(m_profil != nullptr && !m_calculating);
+            return true;
+        case kCmdEditSectionData:
+            ui.Enable(geometry != nullptr && geometry->GetProfil() != nullptr);
+            return true;
+        case kCmdNewUserProfil: {
+            IProLibTableApp* app = IProLibTableApp::Get();
+            ui.Enable(app != nullptr && !app->AreTableWindowsHidden() && !m_calculating);
+            return true;
+        }
+        case kCmdNewTableProfil: {
+            QTreeWidgetItem* item = m_tree != nullptr ? m_tree->currentItem() : nullptr;
+            const int kind = KindOf(item);
+            std::string kindText;
+            if (kind == kListItem) kindText = RecordOf<CVxRecord>(item)->GetText(HOLDER_NAME);
+            if (kind == kProfilItem && item->parent() != nullptr)
+                kindText = RecordOf<CVxRecord>(item->parent())->GetText(HOLDER_NAME);
+            ui.text = LoadString(kCmdNewTableProfil) + kindText;
+            ui.Enable(TableMayBeModified() && (kind == kListItem || kind == kProfilItem));
+            return true;
+        }
+        case kCmdEditTableProfil:
+        case kCmdRemoveTableProfil:
+            ui.text = LoadString(ui.id) + name;
+            ui.Enable(m_profil != nullptr && TableMayBeModified());
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CTreGeomValgPanel::OnCommand(unsigned id) {
+    CVxCmdUI ui;
+    ui.id = id;
+    if (!OnUpdateCommand(ui)) return false;
+    if (!ui.enabled) return true;
+    auto* tableDoc = dynamic_cast<CVxProLibProfilDoc*>(TableDocument());
+    switch (id) {
+        case kCmdUseProfil:
+            SetProfil(m_profil);
+            break;
+        case kCmdEditSectionData: {
+            CProLibGeomVxRec* geometry = m_geometry();
+            if (auto dialog = geometry->GetProfil()->CreateGeometryDialog(m_document))
+                dialog->DoModal();
+            break;
+        }
+        case kCmdNewUserProfil:
+            if (CProLibProfil* made = IProLibTableApp::Get()->NewUserProfil()) SetProfil(made);
+            break;
+        case kCmdNewTableProfil: {
+            QTreeWidgetItem* item = m_tree->currentItem();
+            if (KindOf(item) == kProfilItem) item = item->parent();
+            auto* holder = RecordOf<CProLibProfilTabellHolder>(item);
+            CProLibProfil* made = tableDoc != nullptr && holder != nullptr
+                                      ? tableDoc->AddNewProfil(holder->GetProfiles())
+                                      : nullptr;
+            if (made != nullptr) {
+                OnMessage(WM_VX_TABLECHANGED, 1, reinterpret_cast<LPARAM>(tableDoc));
+                SetProfil(made);
+            }
+            break;
+        }
+        case kCmdEditTableProfil: {
+            CProLibProfil* profil = m_profil;
+            if (tableDoc != nullptr && tableDoc->EditProfil(profil) == 1) {
+                OnMessage(WM_VX_TABLECHANGED, 1, reinterpret_cast<LPARAM>(tableDoc));
+                SetProfil(profil);
+            }
+            break;
+        }
+        case kCmdRemoveTableProfil: {
+            auto* list = dynamic_cast<CProLibProfilTabell*>(m_profil->GetOwnerList());
+            if (tableDoc != nullptr && list != nullptr && tableDoc->DeleteProfil(list, m_profil))
+                OnMessage(WM_VX_TABLECHANGED, 1, reinterpret_cast<LPARAM>(tableDoc));
+            break;
+        }
+        default:
+            break;
+    }
+    return true;
+}
+
+void CTreGeomValgPanel::UpdateButtons() {
+    if (m_bar == nullptr) return;
+    for (QAction* action : m_bar->actions()) {
+        CVxCmdUI ui;
+        ui.id = action->property("vxId").toUInt();
+        if (OnUpdateCommand(ui)) action->setEnabled(ui.enabled);
+    }
+}

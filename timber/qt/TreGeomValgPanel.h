@@ -1,0 +1,94 @@
+// The profile-choice panel of the projects' section forms: the choice tree (control 2052) with
+// one branch per open cross-section table under "Tilgjenglige tverrsnittsdimensjoner", a small
+// toolbar in the place of the form's placeholder 23234, and the commands that put a profile on the
+// form's section geometry or change the tables:
+//   26046 "Velg dette tverrsnitt" (and a double click): the selected profile on the geometry;
+//   26043 the section-data dialog of the geometry's profile;
+//   26216 a new user-defined profile, set on the geometry;
+//   26222-26224 a new profile in the selected table, an edit of the selected profile (each then
+//   set), the removal of the selected profile; only while that table may be modified.
+// Setting a profile is one undo action "Skrive data" inside the bulk-change messages 0x802C and
+// 0x802B, both sent on every way out. The form passes its messages and commands on.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/data/VxMessageIds.h"
+#include "platform/message.h"
+
+class CProLibGeomVxRec;
+class CProLibProfil;
+class CProLibProfilKjoringRec;
+class CPxtDocument;
+class CTreGeomValgTreeCtrl;
+class CVxMessageTarget;
+class QToolBar;
+class QTreeWidgetItem;
+class QWidget;
+struct CVxCmdUI;
+
+enum : unsigned {
+    kCmdEditSectionData = 26043,
+    kCmdUseProfil = 26046,
+    kCmdNewUserProfil = 26216,
+    kCmdNewTableProfil = 26222,
+    kCmdEditTableProfil = 26223,
+    kCmdRemoveTableProfil = 26224,
+};
+
+class CTreGeomValgPanel {
+public:
+    // The geometry the panel sets profiles on (asked anew each time: a new section type replaces
+    // the record); the document and the view that sends the bulk-change messages.
+    CTreGeomValgPanel(CTreGeomValgTreeCtrl* tree, CPxtDocument* document, CVxMessageTarget* view,
+                      std::function<CProLibGeomVxRec*()> geometry);
+    ~CTreGeomValgPanel();
+    CTreGeomValgPanel(const CTreGeomValgPanel&) = delete;
+    CTreGeomValgPanel& operator=(const CTreGeomValgPanel&) = delete;
+
+    // The toolbar over the form's placeholder 23234 (its height plus 6), the images, the root and
+    // a branch for every open table.
+    void Create(QWidget* form);
+    QToolBar* GetToolBar() const { return m_bar; }
+    CTreGeomValgTreeCtrl* GetTree() const { return m_tree; }
+    QTreeWidgetItem* GetRoot() const { return m_root; }
+    // The branch of an open table (null when it has none).
+    QTreeWidgetItem* FindBranch(const CPxtDocument* table) const;
+
+    // The remembered choice: the profile and its table (a profile item), or the table only.
+    CProLibProfil* GetChosenProfil() const { return m_profil; }
+    CProLibProfilKjoringRec* GetChosenTable() const { return m_table; }
+
+    // Sets the profile on the geometry (see above); false when nothing was set.
+    bool SetProfil(CProLibProfil* profil);
+    // Selects the item of the geometry's profile; false when no branch holds it.
+    bool SelectGeometryProfil();
+
+    // 0x8065 removes the branch of the closing table and forgets the choice, 0x8066 builds the
+    // table's branch again and expands the root, 0x802D (outside a calculation) shows the images
+    // again, 0x8022 and 0x8023 mark the calculation; answers whether the message was one of these.
+    bool OnMessage(unsigned message, WPARAM wParam, LPARAM lParam);
+    bool OnCommand(unsigned id);
+    bool OnUpdateCommand(CVxCmdUI& ui);
+    // Enables the toolbar's buttons as OnUpdateCommand answers.
+    void UpdateButtons();
+
+private:
+    void BuildBranch(CProLibProfilKjoringRec* table, int index);
+    void RemoveBranch(const CPxtDocument* table);
+    void OnCurrentItemChanged(QTreeWidgetItem* item);
+    void ShowImages();
+    CPxtDocument* TableDocument() const;
+    bool TableMayBeModified() const;
+
+    CTreGeomValgTreeCtrl* m_tree;
+    CPxtDocument* m_document;
+    CVxMessageTarget* m_view;
+    std::function<CProLibGeomVxRec*()> m_geometry;
+    QToolBar* m_bar = nullptr;
+    QTreeWidgetItem* m_root = nullptr;
+    CProLibProfil* m_profil = nullptr;
+    CProLibProfilKjoringRec* m_table = nullptr;
+    bool m_calculating = false;
+};
