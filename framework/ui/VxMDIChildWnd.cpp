@@ -18,7 +18,8 @@ CVxMDIChildWnd::CVxMDIChildWnd(CVxMDIFrameWnd* mainFrame, CPxtDocument* document
 }
 
 CVxMDIChildWnd::~CVxMDIChildWnd() {
-    m_mainFrame->OnChildDestroyed(this);
+    // A frame standing in a pane of another frame was never one of the main frame's children.
+    if (m_mainFrame != nullptr) m_mainFrame->OnChildDestroyed(this);
 }
 
 void CVxMDIChildWnd::UpdateTitle() {

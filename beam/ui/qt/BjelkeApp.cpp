@@ -1,6 +1,9 @@
 #include "beam/ui/qt/BjelkeApp.h"
 
+#include "beam/ui/BeamResultViews.h"
+#include "beam/ui/qt/BeamResultViewClasses.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "beam/ui/qt/TKombKBSnittGrafFrame.h"
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/draw/TimberColours.h"
 #include "platform/clipboard.h"
@@ -89,6 +92,15 @@ void CBjelkeApp::AddDocTemplates() {
     main->SetWindows(GetMainTemplateId(), GetFrameClass(), GetViewClass(),
                      [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); });
     m_mainTemplate = AddDocTemplate(std::move(main));
+    // The result curves (template 19): a window of its own, and the views its kind's saved
+    // settings are kept under.
+    auto curves =
+        std::make_unique<CVxMultiDocTemplate>([this] { return CreateDocument(); }, GetDocTypeTag());
+    curves->SetWindows(kCurveTemplateId, kCurveFrame, kCurveView, [this](CPxtDocument& doc) {
+        return CTKombKBSnittGrafFrame::Open(GetMainFrame(), &doc) != nullptr;
+    });
+    AddDocTemplate(std::move(curves));
+    RegisterBeamResultViews();
     // The form and graphic panes show the empty view until a data group names a view of its own.
     CVxEmptyView::RegisterViewClass();
 }
