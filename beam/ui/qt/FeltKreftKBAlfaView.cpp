@@ -4,6 +4,7 @@
 #include "beam/ui/qt/NodeListControlFeltKreft.h"
 #include "beam/ui/qt/ResultFormSupport.h"
 #include "framework/data/VxChangeView.h"
+#include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/SpreadControlWnd.h"
 #include "framework/ui/VxDataGroupFrame.h"
@@ -14,7 +15,7 @@
 #include "ui_0216_FeltKreftKBAlfaView.h"
 
 namespace {
-constexpr int kGrid = 2005, kCaption = 1141;
+constexpr int kGridId = 2005, kCaptionField = 1141;
 constexpr int kStaticsValid = 2;
 constexpr int kHelpContext = 0x20011;
 constexpr int kFormText = 1885;
@@ -27,13 +28,14 @@ constexpr unsigned kMarkerHeading = 1450;  // "Mmin i kant"
 
 // Grid column: binding column, symbol, unit (1422 "Felt" heads the rows).
 const std::vector<CResultColumn> kColumns = {
-    {1, 1, 1426, 1427}, {2, 2, 1430, 1431}, {3, 4, 1434, 1435},        {4, 3, 1438, 1439},
-    {5, 6, 1442, 1443}, {6, 5, 1446, 1447}, {7, 7, kMarkerHeading, 0},
+    {1, 1, 1426, 1427, 1424},        {2, 2, 1430, 1431, 1428}, {3, 4, 1434, 1435, 1432},
+    {4, 3, 1438, 1439, 1436},        {5, 6, 1442, 1443, 1440}, {6, 5, 1446, 1447, 1444},
+    {7, 7, kMarkerHeading, 0, 1448},
 };
 }  // namespace
 
 CFeltKreftKBAlfaView::CFeltKreftKBAlfaView(CPxtDocument* document, QWidget* parent)
-    : CTBasKBListAlfaView(kTemplateId, kGrid, document, parent),
+    : CTBasKBListAlfaView(kTemplateId, kGridId, document, parent),
       m_ui(std::make_unique<Ui::FeltKreftKBAlfaView>()) {
     setObjectName("spanForceView");
     m_ui->setupUi(GetForm());
@@ -53,11 +55,11 @@ LRESULT CFeltKreftKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM 
         CTBasKBListAlfaView::OnMessage(message, wParam, lParam);
         return OnDocumentFlags();
     }
-    if (message != WM_VX_CREATECONTROL || static_cast<int>(wParam) != kGrid)
+    if (message != WM_VX_CREATECONTROL || static_cast<int>(wParam) != kGridId)
         return CTBasKBListAlfaView::OnMessage(message, wParam, lParam);
     const bool gridOption = (GetFormData().GetFlags() & VX_FORM_GRIDOPTION) != 0;
     return reinterpret_cast<LRESULT>(
-        CSpreadControlWnd::Attach(this, kGrid, gridOption,
+        CSpreadControlWnd::Attach(this, kGridId, gridOption,
                                   [](CSpreadSheet* sheet, CVxMessageTarget* host) {
                                       return std::make_unique<CNodeListControlFeltKreft>(
                                           sheet, host, kSectionForceGroup);
@@ -78,7 +80,7 @@ void CFeltKreftKBAlfaView::Bind(CVxRecord* combination, int kind, const std::str
     } else {
         RebindResultGrid(GetGrid(), &m_spans);
     }
-    SetFormFieldText(GetForm(), kCaption, caption);
+    SetFormFieldText(GetForm(), kCaptionField, caption);
     UpdateNavigateButtons();
 }
 
@@ -89,7 +91,17 @@ void CFeltKreftKBAlfaView::FillControls() {
 }
 
 LRESULT CFeltKreftKBAlfaView::OnDocumentFlags() {
-    Bind(m_pCombination, m_kind, GetFormFieldText(GetForm(), kCaption));
+    // Without valid results the combination is forgotten: an input change may remove it, and the
+    // undo history that keeps it is cleared by the next calculation.
+    const bool valid = HasValidResults(GetDocument(), kStaticsValid);
+    if (!valid) m_pCombination = nullptr;
+    if (m_pCombination != nullptr) {
+        Bind(m_pCombination, -1, m_pCombination->GetText(kCombinationName));
+        return 0;
+    }
+    CStatBjelkVxRec* run = BeamRunOf(GetDocument());
+    const CResultChoice choice = SpanForceExtremes(HasUlsCombination(run), HasSlsCombination(run));
+    Bind(nullptr, choice.kind, valid && choice.caption != 0 ? LoadString(choice.caption) : "");
     return 0;
 }
 

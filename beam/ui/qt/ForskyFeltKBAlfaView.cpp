@@ -12,7 +12,7 @@
 #include "ui_0213_ForskyFeltKBAlfaView.h"
 
 namespace {
-constexpr int kGrid = 2003, kCaption = 1141;
+constexpr int kGridId = 2003, kCaptionField = 1141;
 constexpr int kStaticsValid = 2, kDeflectionsValid = 4;
 constexpr int kHelpContext = 0x2000F;
 constexpr int kFormText = 1887;
@@ -20,7 +20,7 @@ constexpr int kCombinationName = 1;
 constexpr double kColumnWidth = 6.54, kHeadingWidth = 3.27;
 // "fg", "fmax", "fmin", each in mm; 1258 "Felt" heads the rows.
 const std::vector<CResultColumn> kColumns = {
-    {1, 0, 1262, 1263}, {2, 1, 1266, 1263}, {3, 2, 1270, 1263}};
+    {1, 0, 1262, 1263, 1260}, {2, 1, 1266, 1263, 1264}, {3, 2, 1270, 1263, 1268}};
 }  // namespace
 
 CForskyFeltKBAlfaView::CForskyFeltKBAlfaView(CPxtDocument* document, QWidget* parent)
@@ -40,7 +40,7 @@ CForskyFeltKBAlfaView::~CForskyFeltKBAlfaView() {
 
 CSpreadControl* CForskyFeltKBAlfaView::GetGrid() const {
     return CSpreadControlWnd::GridOf(
-        const_cast<CForskyFeltKBAlfaView*>(this)->GetFormData().FindSpreadControl(kGrid));
+        const_cast<CForskyFeltKBAlfaView*>(this)->GetFormData().FindSpreadControl(kGridId));
 }
 
 void CForskyFeltKBAlfaView::Bind(CVxRecord* combination, const std::string& caption) {
@@ -57,7 +57,7 @@ void CForskyFeltKBAlfaView::Bind(CVxRecord* combination, const std::string& capt
     } else {
         RebindResultGrid(GetGrid(), &m_spans);
     }
-    SetFormFieldText(GetForm(), kCaption, caption);
+    SetFormFieldText(GetForm(), kCaptionField, caption);
 }
 
 void CForskyFeltKBAlfaView::FillControls() {
@@ -67,7 +67,15 @@ void CForskyFeltKBAlfaView::FillControls() {
 LRESULT CForskyFeltKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     const LRESULT answer = CPxtAlfaFormView::OnMessage(message, wParam, lParam);
     // The results became valid or invalid: the rows follow.
-    if (message == WM_VX_DOCFLAGS) Bind(m_pCombination, GetFormFieldText(GetForm(), kCaption));
+    if (message == WM_VX_DOCFLAGS) {
+        // Without valid results the combination is forgotten: an input change may remove it.
+        const bool valid = HasValidResults(GetDocument(), kStaticsValid | kDeflectionsValid);
+        if (!valid) m_pCombination = nullptr;
+        if (m_pCombination != nullptr)
+            Bind(m_pCombination, m_pCombination->GetText(kCombinationName));
+        else
+            Bind(nullptr, valid ? LoadString(DisplacementExtremes().caption) : "");
+    }
     return answer;
 }
 

@@ -14,7 +14,7 @@
 #include "ui_0214_OpplKKreftKBAlfaView.h"
 
 namespace {
-constexpr int kGrid = 2004, kCaption = 1141;
+constexpr int kGridId = 2004, kCaptionField = 1141;
 constexpr int kStaticsValid = 2;
 constexpr int kHelpContext = 0x20010;
 constexpr int kFormText = 1888;
@@ -24,9 +24,10 @@ constexpr double kColumnWidth = 5.52, kHeadingWidth = 4.09;
 // N, M below and M above at the largest and smallest support force, then at the largest and
 // smallest support moment; 1322 "Oppl" heads the rows.
 const std::vector<CResultColumn> kColumns = {
-    {1, 0, 1334, 1335},  {2, 1, 1338, 1339},  {3, 2, 1342, 1343},  {4, 3, 1346, 1347},
-    {5, 4, 1350, 1351},  {6, 5, 1354, 1355},  {7, 9, 1358, 1359},  {8, 10, 1362, 1363},
-    {9, 11, 1366, 1367}, {10, 6, 1370, 1371}, {11, 7, 1374, 1375}, {12, 8, 1378, 1379},
+    {1, 0, 1334, 1335, 1332},  {2, 1, 1338, 1339, 1336},  {3, 2, 1342, 1343, 1340},
+    {4, 3, 1346, 1347, 1344},  {5, 4, 1350, 1351, 1348},  {6, 5, 1354, 1355, 1352},
+    {7, 9, 1358, 1359, 1356},  {8, 10, 1362, 1363, 1360}, {9, 11, 1366, 1367, 1364},
+    {10, 6, 1370, 1371, 1368}, {11, 7, 1374, 1375, 1372}, {12, 8, 1378, 1379, 1376},
 };
 }  // namespace
 
@@ -47,7 +48,7 @@ COpplKKreftKBAlfaView::~COpplKKreftKBAlfaView() {
 
 CSpreadControl* COpplKKreftKBAlfaView::GetGrid() const {
     return CSpreadControlWnd::GridOf(
-        const_cast<COpplKKreftKBAlfaView*>(this)->GetFormData().FindSpreadControl(kGrid));
+        const_cast<COpplKKreftKBAlfaView*>(this)->GetFormData().FindSpreadControl(kGridId));
 }
 
 void COpplKKreftKBAlfaView::Bind(CVxRecord* combination, int kind, const std::string& caption) {
@@ -64,7 +65,7 @@ void COpplKKreftKBAlfaView::Bind(CVxRecord* combination, int kind, const std::st
     } else {
         RebindResultGrid(GetGrid(), &m_nodes);
     }
-    SetFormFieldText(GetForm(), kCaption, caption);
+    SetFormFieldText(GetForm(), kCaptionField, caption);
 }
 
 void COpplKKreftKBAlfaView::FillControls() {
@@ -75,8 +76,16 @@ void COpplKKreftKBAlfaView::FillControls() {
 LRESULT COpplKKreftKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     const LRESULT answer = CPxtAlfaFormView::OnMessage(message, wParam, lParam);
     // The results became valid or invalid: the rows follow.
-    if (message == WM_VX_DOCFLAGS)
-        Bind(m_pCombination, m_kind, GetFormFieldText(GetForm(), kCaption));
+    if (message == WM_VX_DOCFLAGS) {
+        // Without valid results the combination is forgotten: an input change may remove it.
+        const bool valid = HasValidResults(GetDocument(), kStaticsValid);
+        if (!valid) m_pCombination = nullptr;
+        if (m_pCombination != nullptr)
+            Bind(m_pCombination, -1, m_pCombination->GetText(kCombinationName));
+        else
+            Bind(nullptr, m_kind < 0 ? 0 : m_kind,
+                 valid ? GetFormFieldText(GetForm(), kCaptionField) : "");
+    }
     return answer;
 }
 

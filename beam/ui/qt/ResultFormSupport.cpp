@@ -5,6 +5,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/data/VxSpreadInfo.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadSheet.h"
 #include "framework/ui/TegneInfo.h"
@@ -42,7 +43,8 @@ std::string GetFormFieldText(const QWidget* form, int id) {
 void SetUpResultGrid(CSpreadControl* grid, CVxSpreadInfo* info, unsigned heading,
                      const std::vector<CResultColumn>& columns, double width, double headingWidth) {
     if (grid == nullptr) return;
-    for (const CResultColumn& c : columns) grid->SetColumnSource(c.gridColumn, -1, c.bindingColumn);
+    for (const CResultColumn& c : columns)
+        grid->SetColumnSource(c.gridColumn, static_cast<int>(c.help), c.bindingColumn);
     grid->SetReadOnly(true);
     grid->SetSpreadInfo(info);
     grid->SetFont({}, kFontSize, 0x000000, false, false, false, false);
@@ -67,6 +69,18 @@ void RebindResultGrid(CSpreadControl* grid, CVxSpreadInfo* info) {
     // with it); only its rows are counted and shown again.
     if (grid->GetSpreadInfo() != info) grid->SetSpreadInfo(info);
     grid->FullRefresh();
+    // Unbound (no valid results), the table has no rows and no stale numbers stay in its cells.
+    if (info == nullptr || info->GetMainSource() == nullptr) {
+        CSpreadSheet* sheet = grid->GetSheet();
+        const int rows = sheet->GetRowCount();
+        for (int row = 1; row <= rows; ++row) {
+            for (int column = 1; column <= sheet->GetColumnCount(); ++column) {
+                sheet->SetCurrentCell(column, row);
+                sheet->SetText(SSP_TEXT, {});
+            }
+        }
+        sheet->SetInt(SSP_VIRTUAL_ROWS, 0);
+    }
 }
 
 namespace {

@@ -16,13 +16,15 @@ class CStatBjelkVxRec;
 class CVxSpreadInfo;
 class QWidget;
 
-// One value column of a result grid: its 1-based grid column, the binding column it shows and the
-// string ids of its symbol and unit (unit 0: none).
+// One value column of a result grid: its 1-based grid column, the binding column it shows, the
+// string ids of its symbol and unit (unit 0: none) and of its long explanation, which is the
+// column's tool tip and the field the help sketch highlights while the column has the focus.
 struct CResultColumn {
     int gridColumn;
     int bindingColumn;
     unsigned symbol;
     unsigned unit;
+    unsigned help;
 };
 
 // The beam run record of the document; null without one.

@@ -23,6 +23,10 @@ public:
     CVxSpreadInfo* GetSpreadInfo() const override { return &m_member; }
     CVxRecord* GetCombination() const { return m_pCombination; }
     void OnUpdateNavigateCommand(CVxCmdUI& ui) override;
+    // Results are read, never inserted, edited or deleted here.
+    void InsertRecord() override {}
+    void EditRecord() override {}
+    void CutRecord() override {}
 
 protected:
     CVxRecord* GetMember() const;

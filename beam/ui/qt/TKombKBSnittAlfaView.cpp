@@ -3,6 +3,7 @@
 #include "beam/ui/BeamResultViews.h"
 #include "beam/ui/qt/ResultFormSupport.h"
 #include "framework/data/VxChangeView.h"
+#include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/SpreadControlWnd.h"
 #include "framework/ui/VxDataGroupFrame.h"
@@ -14,7 +15,8 @@
 
 namespace {
 constexpr int kStaticsValid = 2;
-constexpr int kGrid = 2006, kSpanNumber = 1032, kSpanLength = 1036, kCaption = 1141;
+constexpr int kGridId = 2006, kSpanNumberField = 1032, kSpanLengthField = 1036,
+              kCaptionField = 1141;
 constexpr int kHelpContext = 0x20012;
 constexpr int kFormText = 1886;
 constexpr int kSpanForceLink = 0, kCombinationName = 1;
@@ -39,7 +41,7 @@ CTKombKBSnittAlfaView::~CTKombKBSnittAlfaView() {
 
 CSpreadControl* CTKombKBSnittAlfaView::GetGrid() const {
     return CSpreadControlWnd::GridOf(
-        const_cast<CTKombKBSnittAlfaView*>(this)->GetFormData().FindSpreadControl(kGrid));
+        const_cast<CTKombKBSnittAlfaView*>(this)->GetFormData().FindSpreadControl(kGridId));
 }
 
 void CTKombKBSnittAlfaView::FillControls() {
@@ -51,8 +53,8 @@ void CTKombKBSnittAlfaView::FillControls() {
     if (!HasValidResults(GetDocument(), kStaticsValid)) m_sections.SetMainSource(nullptr);
     BindMember(run, 0);
     SetUpGrid();
-    SetFormFieldText(GetForm(), kSpanNumber, "1");
-    SetFormFieldText(GetForm(), kCaption, LoadString(uls ? 1310 : 1314));
+    SetFormFieldText(GetForm(), kSpanNumberField, "1");
+    SetFormFieldText(GetForm(), kCaptionField, LoadString(uls ? 1310 : 1314));
 }
 
 void CTKombKBSnittAlfaView::SetUpGrid() {
@@ -62,9 +64,10 @@ void CTKombKBSnittAlfaView::SetUpGrid() {
     std::vector<CResultColumn> columns;
     for (int k = 0; k < 9; ++k)
         columns.push_back({k + 1, k, 1492u + 4u * static_cast<unsigned>(k),
-                           1493u + 4u * static_cast<unsigned>(k)});
+                           1493u + 4u * static_cast<unsigned>(k),
+                           1490u + 4u * static_cast<unsigned>(k)});
     SetUpResultGrid(GetGrid(), &m_sections, 0, columns, kColumnWidth, kColumnWidth);
-    GetFormData().AttachControl(kSpanLength, &m_member, 0);
+    GetFormData().AttachControl(kSpanLengthField, &m_member, 0);
 }
 
 void CTKombKBSnittAlfaView::Show(CVxRecord* member, CVxRecord* combination, int index,
@@ -78,10 +81,10 @@ void CTKombKBSnittAlfaView::Show(CVxRecord* member, CVxRecord* combination, int 
         RebindResultGrid(GetGrid(), &m_sections);
     else
         SetUpGrid();
-    SetFormFieldText(GetForm(), kCaption, caption);
+    SetFormFieldText(GetForm(), kCaptionField, caption);
     GetFormData().RefreshAllControls();
     const int number = GetMemberIndex();
-    SetFormFieldText(GetForm(), kSpanNumber, number >= 0 ? std::to_string(number + 1) : "");
+    SetFormFieldText(GetForm(), kSpanNumberField, number >= 0 ? std::to_string(number + 1) : "");
     UpdateNavigateButtons();
 }
 
@@ -100,6 +103,21 @@ int CTKombKBSnittAlfaView::ShowDataGroup(CVxChangeView* group) {
     if (member == nullptr || combination == nullptr) return 0;
     Show(member, combination, -1, combination->GetText(kCombinationName));
     return 1;
+}
+
+LRESULT CTKombKBSnittAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT answer = CTBasKBSnittAlfaView::OnMessage(message, wParam, lParam);
+    if (message == WM_VX_DOCFLAGS && !HasValidResults(GetDocument(), kStaticsValid)) {
+        m_pCombination = nullptr;
+        m_sections.SetMainSource(nullptr);
+        m_member.SetMainSource(nullptr);
+        GetFormData().RefreshAllControls();
+        if (m_bGridSetUp) RebindResultGrid(GetGrid(), &m_sections);
+        SetFormFieldText(GetForm(), kSpanNumberField, "");
+        SetFormFieldText(GetForm(), kCaptionField, "");
+        UpdateNavigateButtons();
+    }
+    return answer;
 }
 
 void CTKombKBSnittAlfaView::ShowSpan(int index) {

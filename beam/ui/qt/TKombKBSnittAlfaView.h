@@ -38,6 +38,8 @@ public:
     void ShowOverview() override;
     void GoToPrevious() override;
     void GoToNext() override;
+    // Results made invalid: the table empties and forgets its span and combination.
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // Binds the table to the member and combination (null: the extremes of the index), shows the

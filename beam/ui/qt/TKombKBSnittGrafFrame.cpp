@@ -33,7 +33,6 @@ CTKombKBSnittGrafFrame* CTKombKBSnittGrafFrame::Open(CVxMDIFrameWnd* mainFrame,
     if (mainFrame == nullptr || document == nullptr) return nullptr;
     auto* view = new CTKombKBSnittGrafView(document);
     auto* frame = new CTKombKBSnittGrafFrame(mainFrame, document, view);
-    frame->CreateHorzRuler();
     frame->CreatePositionPanes();
     mainFrame->AddChildFrame(frame);
     view->OnInitialUpdate();
@@ -48,7 +47,6 @@ int CTKombKBSnittGrafFrame::CreateInPane(CPxtDocument* document, QWidget* parent
         delete view;
         return 0;
     }
-    if (!CreateHorzRuler()) return 0;
     CreatePositionPanes();
     view->OnInitialUpdate();
     OnCommand(kCmdMinMaxTool);

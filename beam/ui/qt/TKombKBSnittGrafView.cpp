@@ -58,7 +58,11 @@ void CTKombKBSnittGrafView::OnCalcEnd() {
 LRESULT CTKombKBSnittGrafView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     const LRESULT answer = CBjelkeGraphicsView::OnMessage(message, wParam, lParam);
     // Results made invalid by an input change must not stay drawn.
-    if (message == WM_VX_DOCFLAGS) Rebuild();
+    if (message == WM_VX_DOCFLAGS) {
+        // Without valid results the combination is forgotten: an input change may remove it.
+        if (!HasValidResults(GetDocument(), 2)) m_pCombination = nullptr;
+        Rebuild();
+    }
     return answer;
 }
 

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <cstdlib>
 #include <memory>
@@ -32,8 +33,10 @@
 #include "framework/data/tests/program_settings_sandbox.h"
 #include "framework/ui/PxtWinApp.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/SpreadControlColData.h"
 #include "framework/ui/SpreadSheet.h"
 #include "framework/ui/TreeViewEx.h"
+#include "framework/ui/VxDataGroupFrame.h"
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWrapperKinds.h"
@@ -183,6 +186,10 @@ TEST_F(ResultViewsTest, EachTableShowsTheCaptionAndKindOfItsCombinations) {
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(GetFormFieldText(view->GetForm(), 1141), LoadString(c.caption));
             EXPECT_EQ(view->GetKind(), c.kind);
+            // Each value column explains itself with the report's long text.
+            EXPECT_EQ(LoadString(static_cast<unsigned>(
+                          view->GetGrid()->GetColumnData(2)->m_nRecordColumn)),
+                      "Maksimalt feltmoment");
             // The middle support's hogging moment 0.125 q L^2 = 45 kNm at the span ends.
             EXPECT_NEAR(std::abs(Number(Cell(view->GetGrid(), 6, 1))), 45.0, 0.5);
         } else if (c.table == 4) {
@@ -254,7 +261,7 @@ TEST_F(ResultViewsTest, TheSectionTableNumbersItsSpanAndMovesAlongTheSpans) {
     SaveIfFailed(frame->grab().toImage(), "section_table");
 }
 
-TEST_F(ResultViewsTest, UnderACombinationNextStaysInItAndIsOffWhereItsForcesAreMissing) {
+TEST_F(ResultViewsTest, UnderACombinationNextStaysInIt) {
     MakeBeam(true, true);
     ASSERT_TRUE(Select(SpanForces(0, sls), 0));
     auto* view = Form<CTKombKBSnittAlfaView>();
@@ -266,19 +273,81 @@ TEST_F(ResultViewsTest, UnderACombinationNextStaysInItAndIsOffWhereItsForcesAreM
     EXPECT_EQ(SelectedGroup(), SpanForces(1, sls)->GetChangeView(0, true));
     EXPECT_EQ(view->GetCombination(), sls);
     EXPECT_EQ(GetFormFieldText(view->GetForm(), 1032), "2");
+}
 
-    // The first span loses its forces of "S": going back would find nothing.
-    Press(view, kCmdGoToPrevious);
-    ASSERT_EQ(GetFormFieldText(view->GetForm(), 1032), "1");
-    Press(view, kCmdGoToNext);
-    SpanForces(0, sls)->SetLink(nullptr, 0);
-    view->UpdateNavigateButtons();
-    EXPECT_FALSE(ButtonEnabled(view, kCmdGoToPrevious));
-    CVxChangeView* before = SelectedGroup();
+// A window around a form that selects data groups as a frame does, and records the requests.
+class RecordingFrame : public QWidget, public CVxDataGroupFrame {
+public:
+    bool SelectDataGroup(CVxDataSource* source, int index) override {
+        asked.emplace_back(source, index);
+        return true;
+    }
+    std::vector<std::pair<CVxDataSource*, int>> asked;
+};
+
+TEST_F(ResultViewsTest, TowardsASpanWithoutTheCombinationsForcesPreviousIsOffAndDoesNothing) {
+    MakeBeam(true, true);
+    RecordingFrame window;
+    auto* view = new CTKombKBSnittAlfaView(&s->Doc(), &window);
+    window.resize(700, 400);
+    view->resize(700, 400);
+    window.show();
+    view->OnInitialUpdate();
+    ASSERT_EQ(view->SetDataGroup(SpanForces(1, sls)->GetChangeView(0, false)), 1);
+    ASSERT_TRUE(ButtonEnabled(view, kCmdGoToPrevious));
     view->GoToPrevious();
-    QApplication::processEvents();
-    EXPECT_EQ(SelectedGroup(), before) << "the command does nothing there";
+    ASSERT_EQ(window.asked.size(), 1u);
+    EXPECT_EQ(window.asked[0].first, SpanForces(0, sls));
+
+    // The first span loses its forces of "S" (the results are made valid again afterwards, as
+    // they would stand had the record never been made): going back would find nothing.
+    CVxRecord* lost = SpanForces(0, sls);
+    lost->SetLink(nullptr, 0);
+    s->Doc().SetStatusFlags(6);
+    ASSERT_EQ(view->SetDataGroup(SpanForces(1, sls)->GetChangeView(0, false)), 1);
     EXPECT_EQ(GetFormFieldText(view->GetForm(), 1032), "2");
+    EXPECT_FALSE(ButtonEnabled(view, kCmdGoToPrevious));
+    window.asked.clear();
+    view->GoToPrevious();
+    EXPECT_TRUE(window.asked.empty()) << "the command does nothing there";
+    // Without a combination the neighbour is the span itself, which is always there.
+    ASSERT_EQ(view->SetDataGroup(s->Run()->Members()->GetAt(1)->GetChangeView(0, false)), 1);
+    EXPECT_TRUE(ButtonEnabled(view, kCmdGoToPrevious));
+}
+
+TEST_F(ResultViewsTest, AnInputChangeEmptiesTheOpenTablesAndTheyForgetTheCombination) {
+    MakeBeam(true, true);
+    CTKombKBSnittAlfaView sections(&s->Doc());
+    CFeltKreftKBAlfaView spans(&s->Doc());
+    for (CPxtAlfaFormView* view :
+         {static_cast<CPxtAlfaFormView*>(&sections), static_cast<CPxtAlfaFormView*>(&spans)}) {
+        view->resize(700, 300);
+        view->show();
+        view->OnInitialUpdate();
+    }
+    ASSERT_EQ(sections.SetDataGroup(SpanForces(0, sls)->GetChangeView(0, false)), 1);
+    ASSERT_EQ(spans.SetDataGroup(sls->GetChangeView(1, false)), 1);
+    EXPECT_EQ(GetFormFieldText(sections.GetForm(), 1141), "S");
+    EXPECT_EQ(GetFormFieldText(spans.GetForm(), 1141), "S");
+    EXPECT_NE(Cell(sections.GetGrid(), 3, 1), "");
+    EXPECT_NE(Cell(spans.GetGrid(), 2, 1), "");
+
+    s->TypeSpanCell(1, 1, "5000");
+    EXPECT_EQ(sections.GetCombination(), nullptr);
+    EXPECT_EQ(spans.GetCombination(), nullptr);
+    EXPECT_EQ(GetFormFieldText(sections.GetForm(), 1141), "");
+    EXPECT_EQ(GetFormFieldText(sections.GetForm(), 1032), "");
+    EXPECT_EQ(sections.GetGrid()->GetSheet()->GetInt(SSP_MAX_ROWS), 0) << "no rows to read";
+    EXPECT_EQ(spans.GetGrid()->GetSheet()->GetInt(SSP_MAX_ROWS), 0);
+    EXPECT_EQ(Cell(sections.GetGrid(), 3, 1), "");
+    EXPECT_EQ(Cell(spans.GetGrid(), 2, 1), "");
+    EXPECT_FALSE(ButtonEnabled(&sections, kCmdGoToNext));
+
+    // Calculated again, the summary shows the ultimate extremes of the new beam.
+    ASSERT_NE(s->Calculate() & 2, 0);
+    EXPECT_EQ(GetFormFieldText(spans.GetForm(), 1141), LoadString(1310));
+    EXPECT_EQ(spans.GetGrid()->GetSheet()->GetInt(SSP_MAX_ROWS), 2);
+    EXPECT_NE(Cell(spans.GetGrid(), 2, 1), "");
 }
 
 TEST_F(ResultViewsTest, TheCurvesFollowTheStateAndTheCombinationChosenInTheTree) {
@@ -311,6 +380,30 @@ TEST_F(ResultViewsTest, OnlyServiceabilityCurvesWithoutAnUltimateCombination) {
     ASSERT_TRUE(grafFrame->OnUpdateCommand(ui));
     EXPECT_TRUE(ui.enabled);
     EXPECT_EQ(ui.checked, std::optional<bool>(true)) << "the min/max tool is selected";
+
+    // The mouse over the second span, 3 m in: the panes read the place along the beam and in
+    // the span, within a pixel's worth of the beam.
+    CTKombKBSnittGrafView* view = Curves();
+    view->viewport()->repaint();
+    auto* figure = dynamic_cast<CMinMaxFigure*>(view->Geometry().GetFigures().front().get());
+    ASSERT_NE(figure, nullptr);
+    const POINT point = figure->WorldToDevice(CVxPoint(9000, 0));
+    grafFrame->ShowMousePosition(view, point);
+    const double beamX = Number(grafFrame->GetBeamPositionText());
+    const double spanX = Number(grafFrame->GetSpanPositionText());
+    EXPECT_NEAR(beamX, 9000, 150);
+    EXPECT_NEAR(spanX, beamX - 6000, 1.0);
+
+    // A click on a curve opens the section-force dialog of the serviceability extremes.
+    std::string caption;
+    QTimer::singleShot(0, [&caption] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            caption = dialog->windowTitle().toStdString();
+            dialog->close();
+        }
+    });
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(point.x, point.y));
+    EXPECT_EQ(caption, "Snittkrefter");
 }
 
 }  // namespace
