@@ -1,5 +1,6 @@
 #include "beam/ui/BeamTreeNodes.h"
 
+#include "beam/ui/BeamResultViews.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxSpreadInfo.h"
@@ -85,6 +86,14 @@ bool CPxtFeltNode::OnRecordsRemoved(const CVxRecordRange& range) {
 
 CVxChangeView* CPxtFeltNode::GetChildChangeView(CVxRecord* record, int groupIndex,
                                                 bool existingOnly) {
+    CVxChangeView* group = FindChildChangeView(record, groupIndex, existingOnly);
+    // Each span item opens the section-force table of its span.
+    SetUpResultGroup(group, kSectionForceView);
+    return group;
+}
+
+CVxChangeView* CPxtFeltNode::FindChildChangeView(CVxRecord* record, int groupIndex,
+                                                 bool existingOnly) {
     if (groupIndex >= 0) return CPxtListNode::GetChildChangeView(record, groupIndex, existingOnly);
     CVxChangeView* own = GetChangeView();
     auto* combination = own != nullptr ? DynamicDowncast<CVxRecord>(own->GetDataSource()) : nullptr;
@@ -109,9 +118,14 @@ bool CStatKombItemNode::FillChildren(bool create) {
     CVxRecordList* members = SubList(run, kListMembers);
     if (members == nullptr) return false;
 
+    // The combination item opens its span forces; its groups open their result forms.
+    SetUpResultGroup(own, kSpanForceView);
     auto insert = [&](unsigned textId, int image, int selected, int groupIndex,
                       CPxtTreeNode* node) {
         CVxChangeView* group = combination->GetChangeView(groupIndex, false);
+        SetUpResultGroup(group, groupIndex == 3   ? kSpanForceView
+                                : groupIndex == 4 ? kDisplacementView
+                                                  : kSupportForceView);
         if (create && group->GetParent() == nullptr) own->InsertChild(group, nullptr);
         return m_pTree->InsertItem(LoadString(textId), image, selected, group, m_hItem, TVI_LAST,
                                    node);

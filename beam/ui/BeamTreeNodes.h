@@ -27,6 +27,8 @@ public:
                                       bool existingOnly) override;
 
 private:
+    // The group GetChildChangeView answers, before its views are given.
+    CVxChangeView* FindChildChangeView(CVxRecord* record, int groupIndex, bool existingOnly);
     // Relabels every child whose row is at least `from` (for `shift` 0: above `from`) with the
     // number it has after the change.
     void Renumber(int from, int shift, bool inclusive);

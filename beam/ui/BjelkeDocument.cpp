@@ -1,5 +1,6 @@
 #include "beam/ui/BjelkeDocument.h"
 
+#include "beam/ui/BeamResultViews.h"
 #include "beam/ui/BeamTreeNodes.h"
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VxChangeView.h"
@@ -209,6 +210,11 @@ int CBjelkeDocument::BuildResultTree(CVxTree& tree, int lastFlags) {
     m_resultGroup = resultGroup;
     CVxChangeView* extremesGroup = run->GetChangeView(3, false);
     const HTREEITEM extremes = insert(1271, 4, 5, extremesGroup, results, resultGroup);
+    // The result groups open the result forms and the result curves.
+    SetUpResultGroup(members->GetChangeView(1, false), kSpanForceView);
+    SetUpResultGroup(members->GetChangeView(2, false), kDisplacementView);
+    SetUpResultGroup(nodes->GetChangeView(1, false), kSupportForceView);
+    SetUpResultGroup(nodes->GetChangeView(2, false), kSupportForceView);
     auto* spans = new CPxtFeltNode;
     spans->BindList(run, members);
     insert(5192, 40, 41, members->GetChangeView(1, false), extremes, nullptr, spans);

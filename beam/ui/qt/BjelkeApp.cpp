@@ -1,9 +1,12 @@
 #include "beam/ui/qt/BjelkeApp.h"
 
 #include "beam/ui/BeamEditorView.h"
+#include "beam/ui/BeamResultViews.h"
 #include "beam/ui/qt/BeamInputViews.h"
+#include "beam/ui/qt/BeamResultViewClasses.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "beam/ui/qt/TKombKBSnittGrafFrame.h"
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/VxViewClass.h"
 #include "framework/ui/draw/TimberColours.h"
@@ -108,6 +111,15 @@ void CBjelkeApp::AddDocTemplates() {
                             return CKnuteOpplKBGrafFrame::Open(GetMainFrame(), &doc) != nullptr;
                         });
     AddDocTemplate(std::move(graphic));
+    // The result curves (template 19): a window of its own, and the views its kind's saved
+    // settings are kept under.
+    auto curves =
+        std::make_unique<CVxMultiDocTemplate>([this] { return CreateDocument(); }, GetDocTypeTag());
+    curves->SetWindows(kCurveTemplateId, kCurveFrame, kCurveView, [this](CPxtDocument& doc) {
+        return CTKombKBSnittGrafFrame::Open(GetMainFrame(), &doc) != nullptr;
+    });
+    AddDocTemplate(std::move(curves));
+    RegisterBeamResultViews();
     // The form and graphic panes show the empty view until a data group names a view of its own.
     CVxEmptyView::RegisterViewClass();
     RegisterBeamInputViews();

@@ -69,6 +69,8 @@ public:
 
     // ---- document templates ----
     virtual int GetMainTemplateId() const { return 0; }
+    // The template of the result curves.
+    static constexpr int kCurveTemplateId = 19;
     // A new document of the main template (the beam document here).
     virtual std::unique_ptr<CPxtDocument> CreateDocument();
     virtual std::string GetFrameClass() const { return "CStatBjelk3WaySplitter"; }

@@ -2,8 +2,9 @@
 
 #include <QFocusEvent>
 
-CBjelkeGraphicsFrame::CBjelkeGraphicsFrame(CVxMDIFrameWnd* mainFrame, CPxtDocument* document)
-    : CDrawMDIChildWnd(mainFrame, document, nullptr) {}
+CBjelkeGraphicsFrame::CBjelkeGraphicsFrame(CVxMDIFrameWnd* mainFrame, CPxtDocument* document,
+                                           CVxDrawView* view)
+    : CDrawMDIChildWnd(mainFrame, document, view) {}
 
 void CBjelkeGraphicsFrame::SetTool(CVxDrawTool* tool, int id) {
     if (CVxDrawView* view = GetDrawView())

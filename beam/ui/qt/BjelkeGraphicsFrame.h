@@ -10,7 +10,8 @@ class CVxDrawTool;
 
 class CBjelkeGraphicsFrame : public CDrawMDIChildWnd {
 public:
-    CBjelkeGraphicsFrame(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
+    CBjelkeGraphicsFrame(CVxMDIFrameWnd* mainFrame, CPxtDocument* document,
+                         CVxDrawView* view = nullptr);
 
     // The view was activated (true) or deactivated; nothing in the base.
     virtual void UpdateTool(bool active) { (void)active; }
@@ -31,8 +32,14 @@ public:
     virtual CBjelkeGraphicsFrame* GetGraphicsFrame() const { return nullptr; }
     // The view became the active view (true) or stopped being it: the graphics frame is told.
     virtual void OnActivateView(bool activate);
+    // The beam's view options (what the view draws); the views that have some keep them here.
+    void SetViewOptions(int options) { m_nViewOptions = options; }
+    int GetViewOptions() const { return m_nViewOptions; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int m_nViewOptions = 0;
 };

@@ -136,6 +136,12 @@ TEST(BjelkeApp, TheStaticsModelCommandMakesANewDocumentOfThatModel) {
     ASSERT_NE(app.GetMainTemplate(), nullptr);
     EXPECT_EQ(app.GetMainTemplate()->GetFrameClass(), "CStatBjelk3WaySplitter");
     EXPECT_EQ(app.GetMainTemplate()->GetViewClass(), "CTreeViewEx");
+    // The result curves' template: their view's saved settings are kept under its id.
+    const CVxMultiDocTemplate* curves =
+        app.FindDocTemplate("CTKombKBSnittGrafFrame", "CTKombKBSnittGrafView");
+    ASSERT_NE(curves, nullptr);
+    EXPECT_EQ(curves->GetResourceId(), 19);
+    EXPECT_EQ(app.GetFirstDocTemplate(), app.GetMainTemplate());
     EXPECT_FALSE(*Update(app, kCmdModelStatics).checked);
 
     ASSERT_TRUE(app.OnCommand(kCmdModelStatics));

@@ -1,0 +1,40 @@
+// The frame of the result curves: a beam drawing frame whose status bar shows where the mouse is
+// along the beam ("Bjelkeplassering:") and inside its span ("Feltplassering:"), with the min/max
+// tool (command 2016) selected. In the beam's three-pane frame it stands in the graphic pane.
+#pragma once
+
+#include "beam/ui/qt/BjelkeGraphicsFrame.h"
+
+class QLabel;
+class CTKombKBSnittGrafView;
+
+class CTKombKBSnittGrafFrame : public CBjelkeGraphicsFrame {
+public:
+    static constexpr unsigned kCmdMinMaxTool = 2016;
+    // `view`: the curve view of a window of its own in the main frame (the frame takes it); null
+    // for a frame that creates itself in a pane.
+    CTKombKBSnittGrafFrame(CVxMDIFrameWnd* mainFrame, CPxtDocument* document,
+                           CTKombKBSnittGrafView* view = nullptr);
+    // A window of the document's result curves in the main frame; null when none was made.
+    static CTKombKBSnittGrafFrame* Open(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
+
+    // Makes the curve view, places the frame in the pane, adds the status bar and selects the
+    // min/max tool; 0 when the view could not be placed.
+    int CreateInPane(CPxtDocument* document, QWidget* parent) override;
+    using CBjelkeGraphicsFrame::CreateInPane;
+
+    CTKombKBSnittGrafView* GetCurveView() const;
+    // The texts of the beam-position (pane 1) and span-position (pane 3) value panes.
+    std::string GetBeamPositionText() const;
+    std::string GetSpanPositionText() const;
+
+    void ShowMousePosition(CVxDrawView* view, const POINT& point) override;
+    bool OnCommand(unsigned id) override;
+    bool OnUpdateCommand(CVxCmdUI& ui) override;
+
+private:
+    void CreatePositionPanes();
+
+    QLabel* m_beamPosition = nullptr;
+    QLabel* m_spanPosition = nullptr;
+};

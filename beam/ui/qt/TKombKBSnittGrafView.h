@@ -1,0 +1,40 @@
+// The result curves of the beam (view options 0x20013): moment and shear curves, and the
+// deflection curve after a deflection pass, of the combination chosen in the model tree or of
+// the extremes over the ultimate (else the serviceability) combinations, stacked top to bottom.
+// The curves are built anew after each calculation, when the document's status word changes (no
+// valid results: no curves) and when the tree selects another combination. A press of the
+// min/max tool on a curve opens the section-force dialog of the nearest section point.
+#pragma once
+
+#include <memory>
+
+#include "beam/ui/MinMaxFigure.h"
+#include "beam/ui/qt/BjelkeGraphicsFrame.h"
+
+class CMinMaxDialog;
+class CVxDataSource;
+
+class CTKombKBSnittGrafView : public CBjelkeGraphicsView, public CSectionValueHost {
+public:
+    explicit CTKombKBSnittGrafView(CPxtDocument* document, QWidget* parent = nullptr);
+
+    CVxRecord* GetCombination() const { return m_pCombination; }
+    // The figures of the shown combination and the document's state; zoomed to fit.
+    void BuildFigures();
+    // The object selected in the tree: a combination, or a span-force record (its combination),
+    // else the extremes; the figures follow. 1.
+    int OnSelectObject(CVxDataSource* object);
+    int ShowDataGroup(CVxChangeView* group) override;
+    void OnCalcEnd() override;
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+
+    // The section-force dialog of the section point: the shown combination (mode 255), else the
+    // ultimate (0) or serviceability (1) extremes. The caller runs it.
+    virtual std::unique_ptr<CMinMaxDialog> CreateValueDialog(CVxRecord* section, int spanIndex);
+    void ShowSectionValues(CVxRecord* section, int spanIndex) override;
+
+private:
+    void Rebuild();
+
+    CVxRecord* m_pCombination = nullptr;
+};
