@@ -507,6 +507,15 @@ TEST_F(StaticsReportTest, TheFormBindingsShowTheChoices) {
     choices.SetRootSource(r.b.Run());
     EXPECT_EQ(choices.FormatCell(0, 1), "Q er dominerende");
     EXPECT_EQ(choices.FormatCell(0, 5), "G alene");
+    // Column 1 is the calculation type of the linked combination (the print tree leaves out the
+    // inactive ones by it).
+    for (int row = 0; row < r.b.CombinationCount(); ++row) {
+        ASSERT_TRUE(choices.GetInt(value, 1, row)) << row;
+        EXPECT_EQ(value, r.b.Combination(row)->GetInt(KOMB_TYPE)) << row;
+    }
+    r.b.Combination(5)->SetInt(-2, KOMB_TYPE);
+    ASSERT_TRUE(choices.GetInt(value, 1, 5));
+    EXPECT_EQ(value, -2);
     ASSERT_TRUE(choices.GetBool(value, 1 + KOMBVALG_SUPPORTS, 1));
     EXPECT_EQ(value, 1);
     ASSERT_TRUE(choices.GetBool(value, 1 + KOMBVALG_SUMMARY, 1));

@@ -1,5 +1,6 @@
 #include "beam/ui/qt/BjelkeApp.h"
 
+#include "beam/ui/qt/BjeBerDial.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/draw/TimberColours.h"
@@ -76,7 +77,10 @@ void CBjelkeApp::SetAnnex(int annex) {
 }
 
 std::unique_ptr<CPxtDocument> CBjelkeApp::CreateDocument() {
-    return std::make_unique<CBjelkeDocument>(&m_model);
+    auto doc = std::make_unique<CBjelkeDocument>(&m_model);
+    // The calculation asks for its settings in the dialog "Beregninger".
+    doc->askSettings = &CStaBjeBerDial::Ask;
+    return doc;
 }
 
 bool CBjelkeApp::CreateDocumentFrame(CPxtDocument& document) {

@@ -1,8 +1,13 @@
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 
 #include "beam/ui/BjelkeDocument.h"
+#include "beam/ui/qt/StaBjeUtsDial.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+
+namespace {
+constexpr unsigned kCmdPrintContents = 26001;  // "Innhold utskrift..."
+}  // namespace
 
 CStatBjelkeTreeControlView::CStatBjelkeTreeControlView(CPxtDocument* document, CVxTreeFrame* frame,
                                                        QWidget* parent)
@@ -52,9 +57,19 @@ CStatBjelk3WaySplitter* CStatBjelk3WaySplitter::Open(CVxMDIFrameWnd* mainFrame,
 }
 
 bool CStatBjelk3WaySplitter::OnCommand(unsigned id) {
+    if (id == kCmdPrintContents) {
+        if (auto* document = DynamicDowncast<CBjelkeDocument>(GetTreeDocument()))
+            CStaBjeUtsDial::Run(*document, this);
+        return true;
+    }
     return m_commands.OnCommand(id) || C3WaySplitterFrame::OnCommand(id);
 }
 
 bool CStatBjelk3WaySplitter::OnUpdateCommand(CVxCmdUI& ui) {
+    // "Innhold utskrift..." is there whenever a beam document is, as the other file commands.
+    if (ui.id == kCmdPrintContents) {
+        ui.Enable(DynamicDowncast<CBjelkeDocument>(GetTreeDocument()) != nullptr);
+        return true;
+    }
     return m_commands.OnUpdateCommand(ui) || C3WaySplitterFrame::OnUpdateCommand(ui);
 }
