@@ -12,11 +12,15 @@
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "beam/ui/StaBjeReport.h"
+#include "beam/ui/qt/BjelkeApp.h"
 #include "beam/ui/qt/StaBjeUtsDial.h"
 #include "beam/ui/tests/BeamScenario.h"
 #include "framework/data/VxRecordList.h"
@@ -25,10 +29,12 @@
 #include "framework/output/VxPrintFileDecoder.h"
 #include "framework/ui/TreeCtrlEx.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxPrintPreview.h"
 #include "framework/ui/VxPrintView.h"
 #include "framework/ui/VxWrapperKinds.h"
 #include "platform/commondialog.h"
 #include "platform/strings.h"
+#include "platform/tests/settings_sandbox.h"
 #include "statics/KombKBRec.h"
 #include "statics/KombValgRec.h"
 #include "statics/StaBjeUtsRec.h"
@@ -349,6 +355,98 @@ TEST(StaBjeUtsDial, TheChoicesFollowSpansAddedAndInserted) {
         EXPECT_FALSE(
             c.Checked({kRoot, kResults, kSingle, combination, kSummary, "Snittkrefter felt 4"}));
     }
+}
+
+// The main frame's printout of a beam document is its statics report.
+class BeamReportFrame : public CVxMDIFrameWnd {
+public:
+    using CVxMDIFrameWnd::CVxMDIFrameWnd;
+    bool CreatePrintFile(CPxtDocument* document, CVxPrintFile*& file) override {
+        ++made;
+        return CreateStaticsPrintFile(document, file);
+    }
+    int made = 0;
+};
+
+class PrintingApp : public CBjelkeApp {
+public:
+    PrintingApp() : CBjelkeApp(27, 2, 4) {}
+};
+
+std::string FirstBytes(const std::string& path, std::size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+// Printing reads and writes the user's settings: in a folder of the test's own.
+using StaBjeReportPrinting = SettingsSandbox;
+
+TEST_F(StaBjeReportPrinting, ThePreviewShowsPagesAndThePdfIsAPdf) {
+    PrintBeam b;  // outlives the windows
+    PrintingApp app;
+    BeamReportFrame frame(&app);
+    CScriptedCommonDialogs dialogs;
+    {
+        Contents c(b);
+        c.Click(1145);
+        c.dialog.accept();
+    }
+    ASSERT_TRUE(frame.PrintPreviewDocument(&b.s.Doc()));
+    auto* view = dynamic_cast<CVxPrintView*>(frame.GetPrintView());
+    ASSERT_NE(view, nullptr);
+    CVxPrintPreview* preview = view->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->PageImage(1).isNull());
+    EXPECT_FALSE(preview->PageImage(2).isNull());
+    preview->ClosePreview();
+
+    QTemporaryDir dir;
+    const std::string pdf = dir.path().toStdString() + "/bjelke.pdf";
+    VxPrintRequest request;
+    request.outputFile = pdf;
+    request.allPages = true;
+    request.fromPage = 1;
+    request.toPage = 9999;
+    dialogs.QueuePrinter(request);
+    ASSERT_TRUE(frame.PrintDocument(&b.s.Doc()));
+    EXPECT_EQ(frame.made, 2);
+    EXPECT_EQ(FirstBytes(pdf, 4), "%PDF");
+}
+
+TEST_F(StaBjeReportPrinting, APrinterFileThatCannotBeMadeIsNeitherPreviewedNorPrinted) {
+    PrintBeam b;
+    PrintingApp app;
+    BeamReportFrame frame(&app);
+    CScriptedCommonDialogs dialogs;
+    const char* old = std::getenv("TMPDIR");
+    const std::string kept = old != nullptr ? old : "";
+    setenv("TMPDIR", "/nonexistent-folder-of-the-printing-test", 1);
+    CVxPrintFile::SetIntermediateFileSetting(1, 0);
+    const std::size_t before = b.s.Messages().Calls().size();
+
+    EXPECT_FALSE(frame.PrintPreviewDocument(&b.s.Doc()));
+    auto* view = dynamic_cast<CVxPrintView*>(frame.GetPrintView());
+    EXPECT_TRUE(view == nullptr || view->GetPreview() == nullptr);
+
+    QTemporaryDir dir;
+    const std::string pdf = dir.path().toStdString() + "/bjelke.pdf";
+    VxPrintRequest request;
+    request.outputFile = pdf;
+    request.allPages = true;
+    dialogs.QueuePrinter(request);
+    EXPECT_FALSE(frame.PrintDocument(&b.s.Doc()));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    CVxPrintFile::SetIntermediateFileSetting(3, 0);
+    if (old != nullptr)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    // Each attempt told the user once.
+    EXPECT_EQ(b.s.Messages().Calls().size(), before + 2);
 }
 
 }  // namespace
