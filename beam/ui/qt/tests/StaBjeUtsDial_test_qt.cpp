@@ -39,6 +39,9 @@
 #include "statics/KombValgRec.h"
 #include "statics/StaBjeUtsRec.h"
 #include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
+#include "statics/tests/ReportFile610.h"
 
 namespace {
 
@@ -447,6 +450,54 @@ TEST_F(StaBjeReportPrinting, APrinterFileThatCannotBeMadeIsNeitherPreviewedNorPr
         unsetenv("TMPDIR");
     // Each attempt told the user once.
     EXPECT_EQ(b.s.Messages().Calls().size(), before + 2);
+}
+
+// A file of version 610 holds no combination choices: it opens with one per combination, shown
+// unchecked in the dialog.
+class StaBjeUtsDialOldFile : public StaticsTest {};
+
+TEST_F(StaBjeUtsDialOldFile, AFileOfVersion610OpensWithOneChoicePerCombination) {
+    RegisterFormWrapperKinds();
+    BeamModel b;
+    b.AddSpan(4000);
+    b.AddSpan(3000);
+    b.AddCombination("KombA", 0);
+    b.AddCombination("KombB", 8);
+    b.Run()->SetInt(4, STATBJ_RELIABILITY);
+    for (int span : {0, 1}) b.Span(span)->GetList(kListSpanDeflections)->RemoveAll();
+    const Bytes file = MakeReportFile610(b);
+    ASSERT_FALSE(file.empty());
+    BeamModel opened;
+    ASSERT_TRUE(OpenFromBytes(opened.Document(), file, "v610.vxr"));
+
+    CStaBjeUtsDial dialog;
+    dialog.SetDocument(&opened.Document());
+    ASSERT_TRUE(dialog.OnInitDialog());
+    CTreeCtrlEx* tree = dialog.GetTree();
+    const HTREEITEM single =
+        dialog.FindItem(kSingle, dialog.FindItem(kResults, dialog.FindItem(kRoot)));
+    ASSERT_NE(single, 0u);
+    std::vector<std::string> combinations;
+    for (HTREEITEM c = tree->GetChildItem(single); c != 0; c = tree->GetNextSiblingItem(c)) {
+        combinations.push_back(tree->GetItemText(c));
+        // Nothing of the combination is chosen, its spans included.
+        std::vector<HTREEITEM> stack{tree->GetChildItem(c)};
+        while (!stack.empty()) {
+            const HTREEITEM i = stack.back();
+            stack.pop_back();
+            if (i == 0) continue;
+            EXPECT_FALSE(tree->GetItemCheck(i)) << tree->GetItemText(i);
+            stack.push_back(tree->GetNextSiblingItem(i));
+            stack.push_back(tree->GetChildItem(i));
+        }
+    }
+    EXPECT_EQ(combinations, (std::vector<std::string>{"Kombinasjon: KombA", "Kombinasjon: KombB"}));
+    const HTREEITEM summary =
+        dialog.FindItem(kSummary, dialog.FindItem("Kombinasjon: KombB", single));
+    int spans = 0;
+    for (HTREEITEM c = tree->GetChildItem(summary); c != 0; c = tree->GetNextSiblingItem(c))
+        ++spans;
+    EXPECT_EQ(spans, 2);
 }
 
 }  // namespace
