@@ -81,8 +81,9 @@ void CKombGenererDial::BindControls() {
     }
     grid->SetColumnWidth(0, 4.27);
     grid->SetColumnWidth(kNameColumn, 12.54);
-    grid->SetColumnWidth(kCategoryColumn, 16.54);
-    grid->SetColumnWidth(kDominantColumn, 8.54);
+    // Wide enough for the longest category and the header "Dominerende" in this font.
+    grid->SetColumnWidth(kCategoryColumn, 25.54);
+    grid->SetColumnWidth(kDominantColumn, 14.54);
     grid->SetRowHeight(-1, 12.5);
     grid->SetCellTextFromResource(1110, kNameColumn, 0);      // "LTnavn"
     grid->SetCellTextFromResource(2550, kCategoryColumn, 0);  // "Kategori"
