@@ -43,8 +43,9 @@ void CStaBjeKombUtsInfo::SetRootSource(CVxDataSource* source) {
     CStaBjeUtsRec* settings = SettingsBelow(source);
     SetMainSource(settings != nullptr ? settings->GetCombinationChoices() : nullptr);
     UnmapAllColumns();
-    MapColumn(0, KOMBVALG_COMBINATION, KOMB_NAME, RunListOf(source, kListCombinations));
-    MapColumn(1, KOMBVALG_COMBINATION);
+    CVxRecordList* combinations = RunListOf(source, kListCombinations);
+    MapColumn(0, KOMBVALG_COMBINATION, KOMB_NAME, combinations);
+    MapColumn(1, KOMBVALG_COMBINATION, KOMB_TYPE, combinations);
     for (int c = KOMBVALG_SUMMARY; c <= KOMBVALG_DEFLECTION_DIAGRAM; ++c) MapColumn(c + 1, c);
     for (int i = 0; i < SpanCountBelow(source); ++i) MapColumn(kFirstSpanColumn + i, -1, 0);
 }

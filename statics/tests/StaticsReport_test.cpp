@@ -22,6 +22,7 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/tests/ReportFile610.h"
 #include "statics/tests/statics_test_model.h"
 
 namespace {
@@ -429,43 +430,10 @@ TEST_F(StaticsReportTest, AFileOfVersion610GetsOneChoicePerCombination) {
     b.AddCombination("KombA", 0);
     b.AddCombination("KombB", 8);
     b.Run()->SetInt(4, STATBJ_RELIABILITY);  // a marker at the start of the run record
-    CStaBjeUtsRec* settings = FindReportSettings(b.Run());
-    // A file of version 610 has no list of combination choices after the span choices, no
-    // generated mark in the combinations (column 2, the first they write) and no reliability
-    // class in the run record (column 15, the first it writes).
-    settings->ClearCombinationChoices();
     // Nor do its span displacement rows hold their link (from 611); this file has none.
     for (int span : {0, 1}) b.Span(span)->GetList(kListSpanDeflections)->RemoveAll();
-    Bytes file = SaveToBytes(b.Document(), "v623.vxr");
-    std::vector<std::pair<std::size_t, std::size_t>> cuts;  // offset, length
-    for (const std::string name : {"KombA", "KombB"}) {
-        const std::string stored = static_cast<char>(name.size()) + name;
-        const auto it = std::search(file.begin(), file.end(), stored.begin(), stored.end());
-        ASSERT_NE(it, file.end()) << name;
-        const auto at = static_cast<std::size_t>(it - file.begin()) - 4;
-        EXPECT_EQ(file[at] | file[at + 1] | file[at + 2] | file[at + 3], 0) << name;
-        cuts.push_back({at, 4});
-    }
-    // The empty list of choices (maximum count, owns flag, count 0) stands just before the
-    // material list, whose first record names its class: tag, schema, name length, name.
-    const std::string material = "CGenMatKBRec";
-    const std::size_t materialList = FindFirstBody(file, material) - material.size() - 6 - 10;
-    const std::size_t choices = materialList - 10;
-    EXPECT_EQ(file[choices + 4], 1);                      // owns its records
-    EXPECT_EQ(file[choices + 8] | file[choices + 9], 0);  // no record
-    EXPECT_EQ(file[materialList + 4], 1);                 // the material list owns too
-    cuts.push_back({choices, 10});
-    const CPxtDocument& doc = b.Document();
-    auto text = [](const std::string& t) { return 1 + t.size(); };
-    const std::size_t runBody = 4 + text(doc.m_ident) + 12 + 4 + text(doc.m_createdBy) + 4 +
-                                text(doc.m_savedBy) + text(doc.m_comment) + 4;
-    ASSERT_EQ(file[runBody], 4);
-    cuts.push_back({runBody, 4});
-    std::sort(cuts.rbegin(), cuts.rend());
-    for (auto [at, length] : cuts)
-        file.erase(file.begin() + static_cast<long>(at),
-                   file.begin() + static_cast<long>(at + length));
-    SetFileVersion(file, 610);
+    const Bytes file = MakeReportFile610(b);
+    ASSERT_FALSE(file.empty());
 
     BeamModel opened;
     ASSERT_TRUE(OpenFromBytes(opened.Document(), file, "v610.vxr"));
@@ -507,6 +475,15 @@ TEST_F(StaticsReportTest, TheFormBindingsShowTheChoices) {
     choices.SetRootSource(r.b.Run());
     EXPECT_EQ(choices.FormatCell(0, 1), "Q er dominerende");
     EXPECT_EQ(choices.FormatCell(0, 5), "G alene");
+    // Column 1 is the calculation type of the linked combination (the print tree leaves out the
+    // inactive ones by it).
+    for (int row = 0; row < r.b.CombinationCount(); ++row) {
+        ASSERT_TRUE(choices.GetInt(value, 1, row)) << row;
+        EXPECT_EQ(value, r.b.Combination(row)->GetInt(KOMB_TYPE)) << row;
+    }
+    r.b.Combination(5)->SetInt(-2, KOMB_TYPE);
+    ASSERT_TRUE(choices.GetInt(value, 1, 5));
+    EXPECT_EQ(value, -2);
     ASSERT_TRUE(choices.GetBool(value, 1 + KOMBVALG_SUPPORTS, 1));
     EXPECT_EQ(value, 1);
     ASSERT_TRUE(choices.GetBool(value, 1 + KOMBVALG_SUMMARY, 1));

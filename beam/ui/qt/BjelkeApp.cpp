@@ -4,6 +4,7 @@
 #include "beam/ui/BeamResultViews.h"
 #include "beam/ui/qt/BeamInputViews.h"
 #include "beam/ui/qt/BeamResultViewClasses.h"
+#include "beam/ui/qt/BjeBerDial.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "beam/ui/qt/TKombKBSnittGrafFrame.h"
@@ -89,7 +90,10 @@ void CBjelkeApp::SetAnnex(int annex) {
 }
 
 std::unique_ptr<CPxtDocument> CBjelkeApp::CreateDocument() {
-    return std::make_unique<CBjelkeDocument>(&m_model);
+    auto doc = std::make_unique<CBjelkeDocument>(&m_model);
+    // The calculation asks for its settings in the dialog "Beregninger".
+    doc->askSettings = &CStaBjeBerDial::Ask;
+    return doc;
 }
 
 bool CBjelkeApp::CreateDocumentFrame(CPxtDocument& document) {

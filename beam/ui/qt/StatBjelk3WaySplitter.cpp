@@ -5,10 +5,15 @@
 #include "beam/ui/qt/BeamInputViews.h"
 #include "beam/ui/qt/KSnittDelKBDial.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
+#include "beam/ui/qt/StaBjeUtsDial.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/PxtTreeNode.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+
+namespace {
+constexpr unsigned kCmdPrintContents = 26001;  // "Innhold utskrift..."
+}  // namespace
 
 CStatBjelkeTreeControlView::CStatBjelkeTreeControlView(CPxtDocument* document, CVxTreeFrame* frame,
                                                        QWidget* parent)
@@ -97,6 +102,11 @@ bool CStatBjelk3WaySplitter::OnCommand(unsigned id) {
         if (CKnuteOpplKBGrafFrame* editor = GetEditorFrame()) editor->OnCommand(id);
         return true;
     }
+    if (id == kCmdPrintContents) {
+        if (auto* document = DynamicDowncast<CBjelkeDocument>(GetTreeDocument()))
+            CStaBjeUtsDial::Run(*document, this);
+        return true;
+    }
     return m_commands.OnCommand(id) || C3WaySplitterFrame::OnCommand(id);
 }
 
@@ -104,6 +114,11 @@ bool CStatBjelk3WaySplitter::OnUpdateCommand(CVxCmdUI& ui) {
     if (IsEditorCommand(ui.id) || (ui.id >= 5136 && ui.id <= 5141)) {
         CKnuteOpplKBGrafFrame* editor = GetEditorFrame();
         if (editor == nullptr || !editor->OnUpdateCommand(ui)) ui.Enable(false);
+        return true;
+    }
+    // "Innhold utskrift..." is there whenever a beam document is, as the other file commands.
+    if (ui.id == kCmdPrintContents) {
+        ui.Enable(DynamicDowncast<CBjelkeDocument>(GetTreeDocument()) != nullptr);
         return true;
     }
     return m_commands.OnUpdateCommand(ui) || C3WaySplitterFrame::OnUpdateCommand(ui);

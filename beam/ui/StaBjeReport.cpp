@@ -1,0 +1,167 @@
+#include "beam/ui/StaBjeReport.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "beam/ui/BeamFigure.h"
+#include "beam/ui/LoadFigure.h"
+#include "beam/ui/MinMaxFigure.h"
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxApp.h"
+#include "framework/data/VxRecordList.h"
+#include "framework/output/PxtPrintFile.h"
+#include "framework/output/VxDrawing.h"
+#include "platform/exceptions.h"
+#include "platform/paths.h"
+#include "statics/KombKBRec.h"
+#include "statics/KombinasjonerKBList.h"
+#include "statics/LastKBRec.h"
+#include "statics/StaBjeUtsRec.h"
+#include "statics/StatBjelkVxRec.h"
+#include "statics/StavVxElem.h"
+
+namespace {
+
+// World margin (mm) left and right of the beam, and the figures' fixed world heights: the beam
+// figure from y -1450 to 400, the curves from -1500 to 1500.
+constexpr float kSideMargin = 500.0f;
+constexpr float kBeamBottom = 1450.0f;
+constexpr float kBeamHeight = 1850.0f;
+constexpr float kLoadTop = 100.0f;  // room above the highest load row
+constexpr float kCurveHalf = 1500.0f;
+// List types and record indexes of the curve figures.
+constexpr int kForcesByCombination = 134, kForceExtremes = 141;
+constexpr int kDeflectionsByCombination = 144, kDeflectionExtremes = 147;
+
+float BeamLength(CStatBjelkVxRec* run) {
+    float length = 0.0f;
+    CVxRecordList* members = run->Members();
+    for (int i = 0; i < members->GetCount(); ++i)
+        if (auto* member = DynamicDowncast<CStavVxElem>(members->GetAt(i)))
+            length += member->GetLength();
+    return length;
+}
+
+// Draws the figures into one figure area of the printer file whose world is x from -margin to
+// the beam's end plus margin and y from -bottom to height - bottom.
+void DrawInArea(CVxPrintFile& pf, float length, float bottom, float height,
+                std::initializer_list<CVxFigure*> figures) {
+    const float width = length + 2.0f * kSideMargin;
+    const int areaHeight =
+        std::max(1, static_cast<int>(CStaBjeFigureWriter::kFigureWidth * height / width));
+    pf.BeginFigure(CStaBjeFigureWriter::kFigureWidth, areaHeight, 0,
+                   CStaBjeFigureWriter::kFigureSpacing, kSideMargin, bottom, width, height,
+                   VXFIG_CENTRED);
+    for (CVxFigure* figure : figures) {
+        figure->SetWorldSize(CVxSize(width, height));
+        figure->SetWorldOffset(CVxPoint(kSideMargin, bottom));
+        figure->PrepareDraw(&pf);
+        figure->Draw(&pf);
+    }
+    pf.EndFigure();
+}
+
+}  // namespace
+
+void CStaBjeFigureWriter::ShowStatus(unsigned id) {
+    if (VxApp().shell != nullptr) VxApp().shell->SetStatusText(id);
+}
+
+void CStaBjeFigureWriter::DrawFigure(CVxPrintFile& pf, CStatBjelkVxRec* run,
+                                     const CStaBjeFigure& figure) {
+    CPxtDocument* document = run != nullptr ? run->GetDocument() : nullptr;
+    if (document == nullptr || run->Members()->GetCount() == 0 || !(BeamLength(run) > 0.0f)) return;
+    switch (figure.kind) {
+        case CStaBjeFigure::kMainGeometry:
+        case CStaBjeFigure::kLoadCase:
+            DrawBeam(pf, document, figure);
+            break;
+        default:
+            DrawCurves(pf, document, run, figure);
+            break;
+    }
+}
+
+void CStaBjeFigureWriter::DrawBeam(CVxPrintFile& pf, CPxtDocument* document,
+                                   const CStaBjeFigure& figure) {
+    auto* run = DynamicDowncast<CStatBjelkVxRec>(document->GetRunRecord());
+    const float length = BeamLength(run);
+    const float width = length + 2.0f * kSideMargin;
+    CBeamFigure beam(width * 0.1f, width, kSideMargin, true);
+    beam.SetDocument(document);
+    beam.Bind();
+    beam.RebuildObjects();
+    if (figure.kind == CStaBjeFigure::kMainGeometry || figure.loadCase == nullptr) {
+        DrawInArea(pf, length, kBeamBottom, kBeamHeight, {&beam});
+        ++m_drawn;
+        return;
+    }
+    // The loads above the beam, every load case to the scale of the largest load of them all.
+    CLoadFigure loads(width * 0.1f, width, kSideMargin);
+    loads.SetDocument(document);
+    loads.Bind();
+    loads.SetLoadCase(figure.loadCase);
+    LoadMaxima maxima;
+    loads.GetAllCasesMaxima(maxima);
+    loads.Layout(maxima, true);
+    loads.FitHeight(4200.0f + kLoadTop);
+    const float top = loads.GetUsedHeight() + kLoadTop;
+    DrawInArea(pf, length, kBeamBottom, kBeamBottom + top, {&beam, &loads});
+    ++m_drawn;
+}
+
+void CStaBjeFigureWriter::DrawCurves(CVxPrintFile& pf, CPxtDocument* document, CStatBjelkVxRec* run,
+                                     const CStaBjeFigure& figure) {
+    auto* combinations = DynamicDowncast<CKombinasjonerKBList>(run->Combinations());
+    if (combinations == nullptr) return;
+    const bool deflections = figure.kind == CStaBjeFigure::kDisplacements;
+    int listType = 0, index = 0;
+    if (figure.combination != nullptr) {
+        listType = deflections ? kDeflectionsByCombination : kForcesByCombination;
+        index = deflections ? combinations->GetSlsIndex(figure.combination)
+                            : combinations->GetActiveIndex(figure.combination);
+    } else {
+        listType = deflections ? kDeflectionExtremes : kForceExtremes;
+        index = deflections ? 0 : std::max(0, figure.limitState);
+    }
+    if (index < 0) return;
+    const float length = BeamLength(run);
+    const float width = length + 2.0f * kSideMargin;
+    const int title = static_cast<int>(figure.title);
+    std::unique_ptr<CMinMaxFigure> curves;
+    switch (figure.kind) {
+        case CStaBjeFigure::kMoments:
+            curves = std::make_unique<CMinMaxMomentFigure>(width * 0.1f, width, kSideMargin,
+                                                           listType, index, title);
+            break;
+        case CStaBjeFigure::kShears:
+            curves = std::make_unique<CMinMaxSkjaerFigure>(width * 0.1f, width, kSideMargin,
+                                                           listType, index, title);
+            break;
+        default:
+            curves = std::make_unique<CMinMaxForskyFigure>(width * 0.1f, width, kSideMargin,
+                                                           listType, index, title);
+            break;
+    }
+    curves->SetDocument(document);
+    DrawInArea(pf, length, kCurveHalf, 2.0f * kCurveHalf, {curves.get()});
+    ++m_drawn;
+}
+
+bool CreateStaticsPrintFile(CPxtDocument* document, CVxPrintFile*& file) {
+    file = nullptr;
+    CVxRecord* run = document != nullptr ? document->GetRunRecord() : nullptr;
+    CStaBjeUtsRec* settings =
+        DynamicDowncast<CStatBjelkVxRec>(run) != nullptr ? FindReportSettings(run) : nullptr;
+    if (settings == nullptr) return true;
+    CStaBjeFigureWriter figures;
+    std::unique_ptr<CPxtPrintFile> report = settings->WriteReport(&figures);
+    if (!report || !report->IsOpen()) {
+        // An empty report would print blank pages or none without a word: the user is told the
+        // printer file could not be made, and nothing is printed.
+        ReportException(CFileException(CFileException::generic, 0, TempFolder()));
+        return false;
+    }
+    file = report.release();
+    return true;
+}
