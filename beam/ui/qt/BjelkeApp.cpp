@@ -1,5 +1,6 @@
 #include "beam/ui/qt/BjelkeApp.h"
 
+#include "beam/ui/BeamEditorView.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/draw/TimberColours.h"
@@ -20,6 +21,12 @@ CBjelkeApp::CBjelkeApp(int module, int standard, int flags) : CPxtWinApp(module,
         GetDefaultTitle(type, name);
         return name;
     };
+    // The beam's figures and sketches draw in the colours of this table.
+    SetBeamColourResolver([this](int index) { return static_cast<COLORREF>(GetColour(index)); });
+}
+
+CBjelkeApp::~CBjelkeApp() {
+    SetBeamColourResolver({});
 }
 
 void CBjelkeApp::RegisterClipboardFormats() {
