@@ -54,11 +54,12 @@ bool IsValidValueFormat(const char* format) {
             return false;
         ++conversions;
     }
-    return conversions == 1;
+    return conversions <= 1;
 }
 
 std::string FormatDrawingValue(float value, const char* format) {
-    const char* used = IsValidValueFormat(format) ? format : "%.0f";
+    const char* used =
+        format != nullptr && *format != '\0' && IsValidValueFormat(format) ? format : "%.0f";
     return Truncated(VxFormat(used, value), kMaxValueText);
 }
 

@@ -22,9 +22,10 @@ struct CDeviceSegment {
 };
 
 // The text of a dimension or scale value: the value printed (locale-free) with the format when
-// the format holds exactly one floating-point conversion (f, F, e, E, g or G with flags, a width
-// and a precision of at most two digits each, 'l' allowed; "%%" stays a literal), otherwise with
-// "%.0f"; a null or empty format is "%.0f". At most 40 characters.
+// the format holds one floating-point conversion (f, F, e, E, g or G with flags, a width and a
+// precision of at most two digits each, 'l' allowed; "%%" stays a literal) or none (a label that
+// stands in place of the number, as the explanatory sketches write), otherwise with "%.0f"; a null
+// or empty format is "%.0f". At most 40 characters.
 std::string FormatDrawingValue(float value, const char* format);
 // Whether the format passes that check.
 bool IsValidValueFormat(const char* format);

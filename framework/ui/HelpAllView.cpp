@@ -12,11 +12,18 @@
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWinApp.h"
 #include "platform/dc_qt.h"
+#include "platform/strings.h"
 
 namespace {
 constexpr int kTemplate = 919;
 constexpr int kMinPaintHeight = 10;  // a row this low is not drawn into
 constexpr int kMinRow = 10;
+
+// The label shows the string of the id; an id of 0 or less empties it.
+void SetTextById(QLabel* label, int id) {
+    label->setText(id > 0 ? QString::fromStdString(LoadString(static_cast<unsigned>(id)))
+                          : QString());
+}
 
 QColor HelpColour() {
     const CVxWinApp* app = CVxWinApp::Get();
@@ -82,9 +89,9 @@ bool CHelpGraphicView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CHelpAlfaCView::Fill(CTegneInfo& descriptor) {
-    descriptor.ShowFieldText(GetStatic());
+    SetTextById(GetStatic(), descriptor.GetFieldTextId());
 }
 
 void CHelpAlfaVView::Fill(CTegneInfo& descriptor) {
-    descriptor.ShowFormText(GetStatic());
+    SetTextById(GetStatic(), descriptor.m_formTextId);
 }

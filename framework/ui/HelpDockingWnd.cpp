@@ -72,6 +72,8 @@ void CHelpDockingWnd::ShowHelp(CTegneInfo* descriptor, int formId, int formTextI
         m_formId = formId;
     }
     descriptor->m_pHelpPane = this;
+    if (const CVxWinApp* app = CVxWinApp::Get())
+        descriptor->m_highlightColour = app->GetHighlightColour();
     descriptor->m_formTextId = formTextId;
     descriptor->m_fieldId = fieldId;
     descriptor->m_subId = subId;

@@ -7,11 +7,12 @@
 #include <QDockWidget>
 #include <array>
 
+#include "framework/ui/TegneInfo.h"
+
 class CHelpAllView;
-class CTegneInfo;
 class QSplitter;
 
-class CHelpDockingWnd : public QDockWidget {
+class CHelpDockingWnd : public QDockWidget, public CTegneInfoPane {
 public:
     explicit CHelpDockingWnd(QWidget* parent = nullptr);
     // Saves the row heights.
@@ -25,7 +26,7 @@ public:
     // Once: the stored row heights (minimum 10 each); the pane is redrawn in any case.
     void RestoreSplitSizes();
     // A descriptor going away: forgotten when it is the current one.
-    void ForgetDescriptor(const CTegneInfo* descriptor);
+    void ForgetDescriptor(const CTegneInfo* descriptor) override;
 
     QSplitter* GetSplitter() const { return m_splitter; }
     // Row 0 the sketch, 1 the field text, 2 the form text.

@@ -28,8 +28,8 @@ public:
     static constexpr unsigned kFirstColourName = 5088;
     static constexpr int kFormatCount = 10;
 
-    // Passes module, standard and flags on; sets the colour table's size and names and registers
-    // the clipboard formats.
+    // Passes module, standard and flags on; sets the colour table's size and names, gives the
+    // beam's drawings this table's colours and registers the clipboard formats.
     CBjelkeApp(int module, int standard, int flags);
     // Takes the colour resolver of the beam drawings away with the table it reads.
     ~CBjelkeApp() override;

@@ -341,7 +341,8 @@ TEST(DCDrawingTest, ValueFormatsAreCheckedAndBounded) {
         {"%d", "3"},
         {"%s", "3"},
         {"%f %f", "3"},
-        {"tekst", "3"},
+        {"tekst", "tekst"},  // a label in place of the number
+        {"50%%", "50%"},
         {"%n", "3"},
         {"%*f", "3"},
         {"%123f", "3"},

@@ -486,6 +486,11 @@ TEST_F(FormViewTest, HighlightStartsOnTheCurrentFieldAndEndsWithThePenRestored) 
     d.HighlightElement(drawing, 12, 40, true);
     EXPECT_TRUE(d.m_bHighlighting);
     d.HighlightElement(drawing, 12, 40, false);
+    // A focus reported as (-1, -1): the end of a part, (-1, -1), starts nothing.
+    d.m_fieldId = d.m_subId = -1;
+    d.HighlightElement(drawing, -1, -1, false);
+    EXPECT_FALSE(d.m_bHighlighting);
+    EXPECT_EQ(dc.GetCurrentPen().lopnColor, plain.lopnColor);
     drawing.AttachDC(nullptr, false);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/ui/BeamEditorView.h"
 #include "beam/ui/qt/BjelkeApp.h"
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VxUndoList.h"
@@ -62,6 +63,20 @@ TEST(BjelkeApp, TheColourTableHasTheBeamsDefaultsAndFeedsTheFrameworkSlots) {
     EXPECT_EQ(app.GetHighlightColour(), 0x100U + 23);
     EXPECT_EQ(app.GetHelpPaneColour(), 0x100U + 24);
     EXPECT_EQ(app.GetReadOnlyColour(), 0x100U + 25);
+}
+
+// The beam's figures and sketches draw in the table's colours while the application lives.
+TEST(BjelkeApp, TheBeamDrawingsTakeTheirColoursFromTheTable) {
+    {
+        TestApp app;
+        EXPECT_EQ(BeamColour(9), 0x808080U);  // the default of "Felt i dekke/bjelke"
+        std::vector<unsigned> user(26);
+        for (unsigned i = 0; i < 26; ++i) user[i] = 0x200 + i;
+        app.SetColourTable(user);
+        EXPECT_EQ(BeamColour(9), 0x209U);
+        EXPECT_EQ(BeamColour(10), 0x20AU);
+    }
+    EXPECT_EQ(BeamColour(9), 0U);
 }
 
 TEST(BjelkeApp, TheTenClipboardFormatsAreRegisteredInTheirOrder) {

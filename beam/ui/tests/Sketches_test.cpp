@@ -1,0 +1,360 @@
+// The explanatory sketches of the beam's forms, recorded as text and set against checked copies in
+// tests/golden (VX_UPDATE_GOLDEN=1 writes them anew): their figures, the layout of the column
+// sketches by the window's shape, and which part the focused field highlights. Colours are
+// recorded as their colour-table index; the highlight colour is 255.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "beam/ui/BeamEditorView.h"
+#include "beam/ui/BetbjTegneInfo.h"
+#include "beam/ui/HovedTegneInfo.h"
+#include "beam/ui/KrefterTegneInfo.h"
+#include "beam/ui/tests/RecordingDrawing.h"
+#include "platform/dc.h"
+
+namespace {
+
+constexpr COLORREF kHighlight = 255;
+
+// The recording with the figure's frame, and optionally a device of a window's size.
+class CSketchRecording : public CRecordingDrawing {
+public:
+    CSketchRecording() = default;
+    CSketchRecording(int width, int height)
+        : m_dc(std::make_unique<CRecordDC>(CDeviceCaps::ForPixelsPerMm(width, height, 4.0, 4.0))) {}
+    void BeginFigure(int areaWidth, int areaHeight, int marginX, int marginY, float offsetX,
+                     float offsetY, float extentX, float extentY, int flags) override {
+        lines.push_back("BeginFigure " + std::to_string(areaWidth) + " " +
+                        std::to_string(areaHeight) + " " + std::to_string(marginX) + " " +
+                        std::to_string(marginY) + " " + FormatNumber(offsetX) + " " +
+                        FormatNumber(offsetY) + " " + FormatNumber(extentX) + " " +
+                        FormatNumber(extentY) + " " + std::to_string(flags));
+    }
+    void EndFigure() override { lines.push_back("EndFigure"); }
+    CDC* GetDC() override { return m_dc.get(); }
+
+private:
+    std::unique_ptr<CRecordDC> m_dc;
+};
+
+struct IndexColours {
+    IndexColours() {
+        SetBeamColourResolver([](int index) { return static_cast<COLORREF>(index); });
+    }
+    ~IndexColours() { SetBeamColourResolver({}); }
+};
+
+// The sketches by name; the column sketches in a wide (300 x 200) or a tall (200 x 300) window.
+struct SketchCase {
+    const char* golden;
+    std::function<std::unique_ptr<CTegneInfo>()> make;
+    int width, height;
+};
+
+template <class T>
+std::unique_ptr<CTegneInfo> Make() {
+    return std::make_unique<T>();
+}
+
+const std::vector<SketchCase>& Sketches() {
+    static const std::vector<SketchCase> cases = {
+        {"sketch_geometry.txt", Make<CHovedGeomTegneInfo>, 300, 300},
+        {"sketch_loads.txt", Make<CHovedLastTegneInfo>, 300, 300},
+        {"sketch_deflections.txt", Make<CForskyvningerTegneInfo>, 300, 300},
+        {"sketch_support_forces.txt", Make<COpplKrefterTegneInfo>, 300, 300},
+        {"sketch_section_forces.txt", Make<CKrefterTegneInfo>, 300, 300},
+        {"sketch_column_rect_wide.txt", Make<CBetbjTegneInfoRSGeom>, 300, 200},
+        {"sketch_column_rect_tall.txt", Make<CBetbjTegneInfoRSGeom>, 200, 300},
+        {"sketch_column_round_wide.txt", Make<CBetbjTegneInfoSSGeom>, 300, 200},
+        {"sketch_column_round_tall.txt", Make<CBetbjTegneInfoSSGeom>, 200, 300},
+    };
+    return cases;
+}
+
+// The sketch drawn as the help pane draws it, into a window of the size.
+std::vector<std::string> Drawn(CTegneInfo& sketch, int width, int height) {
+    CSketchRecording drawing(width, height);
+    sketch.DrawSketch(nullptr, drawing);
+    return drawing.lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+int CountOf(const std::vector<std::string>& lines, const std::string& name) {
+    int n = 0;
+    for (const std::string& line : lines)
+        if (line == name || line.rfind(name + " ", 0) == 0) ++n;
+    return n;
+}
+
+bool IsState(const std::string& line) {
+    for (const char* prefix : {"Select", "Restore", "Set", "BeginFigure", "EndFigure"})
+        if (line.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+// The primitives drawn while the highlight pen (width 2 in the highlight colour) and text colour
+// were in use. Fails the test when the pen is highlighted without the text colour or back.
+std::set<std::string> Highlighted(const std::vector<std::string>& lines) {
+    const std::string pen = "SelectPen 0 2 " + std::to_string(kHighlight) + " 1";
+    const std::string text = "SetTextColor " + std::to_string(kHighlight) + " 1";
+    std::vector<bool> pens, texts;
+    std::set<std::string> drawn;
+    for (const std::string& line : lines) {
+        if (line.rfind("SelectPen ", 0) == 0) pens.push_back(line == pen);
+        if (line == "RestorePen" && !pens.empty()) pens.pop_back();
+        if (line.rfind("SetTextColor ", 0) == 0) texts.push_back(line == text);
+        if (line == "RestoreTextColor" && !texts.empty()) texts.pop_back();
+        const bool highlightPen = !pens.empty() && pens.back();
+        const bool highlightText = !texts.empty() && texts.back();
+        if (IsState(line)) continue;
+        EXPECT_EQ(highlightPen, highlightText) << line;
+        if (highlightPen) drawn.insert(line);
+    }
+    return drawn;
+}
+
+// Every pen, brush and text colour selected is restored, and the figure ends.
+void ExpectRestored(const std::vector<std::string>& lines, const std::string& what) {
+    EXPECT_EQ(CountOf(lines, "SelectPen"), CountOf(lines, "RestorePen")) << what;
+    EXPECT_EQ(CountOf(lines, "SelectSolidBrush"), CountOf(lines, "RestoreBrush")) << what;
+    EXPECT_EQ(CountOf(lines, "SetTextColor"), CountOf(lines, "RestoreTextColor")) << what;
+    EXPECT_EQ(CountOf(lines, "BeginFigure"), 1) << what;
+    ASSERT_FALSE(lines.empty()) << what;
+    EXPECT_EQ(lines.back(), "EndFigure") << what;
+}
+
+}  // namespace
+
+// Each sketch's primitives, colours and texts against its checked copy, with nothing focused.
+TEST(BeamSketchTest, EachSketchDrawsItsCheckedFigure) {
+    IndexColours colours;
+    for (const SketchCase& c : Sketches()) {
+        std::unique_ptr<CTegneInfo> sketch = c.make();
+        const std::vector<std::string> lines = Drawn(*sketch, c.width, c.height);
+        EXPECT_EQ(Joined(lines), GoldenText(c.golden, Joined(lines))) << c.golden;
+        ExpectRestored(lines, c.golden);
+        EXPECT_TRUE(Highlighted(lines).empty()) << c.golden;
+        EXPECT_FALSE(sketch->m_bHighlighting) << c.golden;
+    }
+}
+
+// Highlighting as a table: the focused field (descriptor field id and sub-id, as the form or
+// dialog reports them) and the primitives drawn highlighted.
+TEST(BeamSketchTest, TheFocusedFieldHighlightsThePartThatExplainsIt) {
+    IndexColours colours;
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<CTegneInfo>()> make;
+        int fieldId, subId;
+        std::set<std::string> highlighted;
+    };
+    const std::string xb = "DrawDimension 150 850 350 850 200 \"Xb\" 35";
+    const std::set<std::string> beamSection = {"MoveTo 450 300", "LineTo 450 600",
+                                               "DrawArrow 450 300 500 300 0",
+                                               "DrawArrow 450 600 500 600 0"};
+    const std::set<std::string> midMoment = {"Arc 300 225 500 25 400 25 400 225",
+                                             "Arc 500 225 700 25 600 225 600 25",
+                                             "DrawLabelledArrow 500 225 400 225 \"M\" 2112",
+                                             "DrawLabelledArrow 500 225 600 225 \"M\" 2112"};
+    const std::set<std::string> fmax = {"DrawDimension 290 30 290 100 30 \"fmax\" 35"};
+    const std::set<std::string> rectHeight = {"DrawDimension -400 -40 -200 -40 200 \"h\" 35",
+                                              "DrawDimension 0 -40 200 -40 200 \"h\" 35"};
+    const Case cases[] = {
+        // The support grid 2000 on its column "Oppleggsbredde": only the "Xb" dimension.
+        {"support width in the grid", Make<CHovedGeomTegneInfo>, 2000, 1056, {xb}},
+        // The support dialog's field 1056 (its control id and help id).
+        {"support width in the dialog", Make<CHovedGeomTegneInfo>, 1056, 1056, {xb}},
+        {"support type", Make<CHovedGeomTegneInfo>, 2000, 1040, {"Rectangle 700 350 900 0"}},
+        {"span length",
+         Make<CHovedGeomTegneInfo>,
+         2001,
+         1036,
+         {"DrawDimension 250 -50 800 -50 550 \"L\" 35"}},
+        // Three fields share the beam's section line.
+        {"section kind", Make<CHovedGeomTegneInfo>, 2001, 1068, beamSection},
+        {"section data", Make<CHovedGeomTegneInfo>, 2001, 1694, beamSection},
+        {"column below",
+         Make<CHovedGeomTegneInfo>,
+         2000,
+         1096,
+         {"MoveTo 100 150", "LineTo 400 150", "DrawArrow 100 150 100 100 0",
+          "DrawArrow 400 150 400 100 0"}},
+        // A span field that no part carries, the span group without a field, nothing focused.
+        {"span field without part", Make<CHovedGeomTegneInfo>, 2001, 1072, {}},
+        {"span group alone", Make<CHovedGeomTegneInfo>, 2001, -1, {}},
+        {"nothing focused", Make<CHovedGeomTegneInfo>, 0, -1, {}},
+        {"load type",
+         Make<CHovedLastTegneInfo>,
+         2012,
+         1124,
+         {"Polygon [300,500 300,300 700,300 700,400]", "DrawArrow 500 800 500 600 0"}},
+        {"load position",
+         Make<CHovedLastTegneInfo>,
+         2012,
+         1132,
+         {"DrawDimension 200 225 300 225 100 \"x1\" 35",
+          "DrawDimension 200 525 500 525 300 \"x1\" 35"}},
+        {"load span", Make<CHovedLastTegneInfo>, 2012, 1120, {"Rectangle 200 150 900 100"}},
+        {"permanent deflection", Make<CForskyvningerTegneInfo>, 2003, 1260, fmax},
+        {"largest deflection", Make<CForskyvningerTegneInfo>, 2003, 1264, fmax},
+        {"smallest deflection",
+         Make<CForskyvningerTegneInfo>,
+         2003,
+         1268,
+         {"DrawDimension 710 150 710 220 30 \"fmin\" 35"}},
+        {"column moment",
+         Make<COpplKrefterTegneInfo>,
+         2004,
+         1364,
+         {"Arc 400 500 600 300 600 400 400 400", "DrawLabelledArrow 400 500 400 400 \"M\" 2080"}},
+        {"support force",
+         Make<COpplKrefterTegneInfo>,
+         2004,
+         1356,
+         {"DrawLabelledArrow 500 500 500 400 \"N\" 32"}},
+        // The section-force table's column "M1": both mid-span moment arcs with their arrows.
+        {"grid column M1", Make<CKrefterTegneInfo>, 2006, 1498, midMoment},
+        {"grid column M4", Make<CKrefterTegneInfo>, 2006, 1522, midMoment},
+        {"largest span moment", Make<CKrefterTegneInfo>, 2005, 1428, midMoment},
+        {"grid column x",
+         Make<CKrefterTegneInfo>,
+         2006,
+         1490,
+         {"DrawDimension 70 -75 500 -75 -330 \"x\" 35"}},
+        {"grid column V3",
+         Make<CKrefterTegneInfo>,
+         2006,
+         1510,
+         {"DrawLabelledArrow 450 200 450 50 \"V\" 64",
+          "DrawLabelledArrow 550 50 550 200 \"V\" 64"}},
+        {"left-end moment",
+         Make<CKrefterTegneInfo>,
+         2005,
+         1436,
+         {"Arc -30 225 170 25 70 25 70 225", "Arc 170 225 370 25 270 225 270 25",
+          "DrawLabelledArrow 170 225 70 225 \"M\" 2112",
+          "DrawLabelledArrow 170 225 270 225 \"M\" 2112"}},
+        {"right-end shear",
+         Make<CKrefterTegneInfo>,
+         2005,
+         1440,
+         {"DrawLabelledArrow 780 200 780 50 \"V\" 64",
+          "DrawLabelledArrow 880 50 880 200 \"V\" 64"}},
+        {"grid without a column", Make<CKrefterTegneInfo>, 2006, -1, {}},
+        // Column sketches tag (field id, -1): any focus on the field highlights its dimensions.
+        {"column height", Make<CBetbjTegneInfoRSGeom>, 1718, 1718, rectHeight},
+        {"column height, no sub-id", Make<CBetbjTegneInfoRSGeom>, 1718, -1, rectHeight},
+        {"column height, other sub-id", Make<CBetbjTegneInfoRSGeom>, 1718, 77, rectHeight},
+        {"column width",
+         Make<CBetbjTegneInfoRSGeom>,
+         1722,
+         1722,
+         {"DrawDimension -440 50 -440 150 100 \"b\" 35"}},
+        {"outer diameter",
+         Make<CBetbjTegneInfoSSGeom>,
+         1730,
+         1730,
+         {"DrawDimension -400 -80 -200 -80 200 \"dy\" 35",
+          "DrawDimension 0 -40 200 -40 200 \"dy\" 35"}},
+        {"inner diameter",
+         Make<CBetbjTegneInfoSSGeom>,
+         1734,
+         1734,
+         {"DrawDimension -350 -40 -250 -40 100 \"di\" 35"}},
+        {"round column, rectangle's field", Make<CBetbjTegneInfoSSGeom>, 1722, 1722, {}},
+        // The end of a part (-1, -1) is no field: a focus reported as -1 highlights nothing.
+        {"focus -1", Make<CHovedGeomTegneInfo>, -1, -1, {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CTegneInfo> sketch = c.make();
+        sketch->m_fieldId = c.fieldId;
+        sketch->m_subId = c.subId;
+        const std::vector<std::string> lines = Drawn(*sketch, 300, 200);
+        EXPECT_EQ(Highlighted(lines), c.highlighted) << c.what;
+        ExpectRestored(lines, c.what);
+        EXPECT_FALSE(sketch->m_bHighlighting) << c.what;
+    }
+}
+
+// The highlight does not change what is drawn, only the pen and text colour around the part.
+TEST(BeamSketchTest, AHighlightAddsOnlyThePenAndTextColourAroundThePart) {
+    IndexColours colours;
+    CHovedGeomTegneInfo plain, focused;
+    focused.m_fieldId = 2000;
+    focused.m_subId = 1056;
+    auto primitives = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> drawn;
+        for (const std::string& line : lines)
+            if (!IsState(line)) drawn.push_back(line);
+        return drawn;
+    };
+    const std::vector<std::string> a = Drawn(plain, 300, 300), b = Drawn(focused, 300, 300);
+    EXPECT_EQ(primitives(a), primitives(b));
+    EXPECT_EQ(b.size(), a.size() + 4);  // pen and text colour selected and restored
+}
+
+// Column sketches: a window at least as wide as high puts the section left of the elevation, a
+// higher one stacks the section above it.
+TEST(BeamSketchTest, TheColumnSketchFollowsTheWindowsShape) {
+    IndexColours colours;
+    struct Case {
+        int width, height;
+        const char* figure;
+        const char* section;  // the section's outline
+    };
+    const Case cases[] = {
+        {300, 200, "BeginFigure 1000 500 40 40 480 80 800 400 52", "Rectangle -400 150 -200 50"},
+        {250, 250, "BeginFigure 1000 500 40 40 480 80 800 400 52", "Rectangle -400 150 -200 50"},
+        {200, 300, "BeginFigure 500 1000 40 40 80 80 400 800 52", "Rectangle 0 550 200 450"},
+        {10, 600, "BeginFigure 500 1000 40 40 80 80 400 800 52", "Rectangle 0 550 200 450"},
+    };
+    for (const Case& c : cases) {
+        CBetbjTegneInfoRSGeom sketch;
+        const std::vector<std::string> lines = Drawn(sketch, c.width, c.height);
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[0], c.figure) << c.width << "x" << c.height;
+        EXPECT_EQ(CountOf(lines, c.section), 1) << c.width << "x" << c.height;
+        // The elevation stays where it is.
+        EXPECT_EQ(CountOf(lines, "Rectangle 0 200 200 0"), 1) << c.width << "x" << c.height;
+    }
+    // Without a device the sketch is laid out wide.
+    CBetbjTegneInfoSSGeom round;
+    CSketchRecording drawing;
+    round.DrawSketch(nullptr, drawing);
+    ASSERT_FALSE(drawing.lines.empty());
+    EXPECT_EQ(drawing.lines[0], "BeginFigure 1000 500 40 40 480 80 800 400 52");
+    EXPECT_EQ(CountOf(drawing.lines, "Ellipse -400 200 -200 0"), 1);
+}
+
+// The figure of the beam sketches does not depend on the window: a square world -100..1000.
+TEST(BeamSketchTest, TheBeamSketchesBeginTheSameFigureInAnyWindow) {
+    IndexColours colours;
+    for (const auto& [width, height] : {std::pair{300, 200}, std::pair{200, 300}}) {
+        CHovedLastTegneInfo sketch;
+        const std::vector<std::string> lines = Drawn(sketch, width, height);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "BeginFigure 500 500 10 10 100 100 1100 1100 52");
+    }
+}
+
+// A drawing left inside a highlighted part does not keep the next drawing from highlighting.
+TEST(BeamSketchTest, ADrawingStartsWithoutARunningHighlight) {
+    IndexColours colours;
+    CKrefterTegneInfo sketch;
+    sketch.m_fieldId = 2006;
+    sketch.m_subId = 1498;
+    sketch.m_bHighlighting = true;
+    const std::vector<std::string> lines = Drawn(sketch, 300, 300);
+    EXPECT_EQ(Highlighted(lines).size(), 4u);
+    ExpectRestored(lines, "after a running highlight");
+}
