@@ -365,28 +365,31 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
     const float psi = entry->GetFloat(ENK_PSI);
     patternCases->RemoveAll(0, nullptr);
 
-    ForEachRecord(run->Members(), [&](CVxRecord* member) {
-        auto* part = DynamicDowncast<CLastKBRec>(patternCases->AddNew(true, 0, nullptr));
-        if (part == nullptr) return;
-        source->CopyLoadsOnMember(member, part);
-        part->SetLink(loadCase, LAST_SOURCE);
-        pattern->AddEntry(part, gammaMax, ENK_VARIABLE_TOTAL, gammaMin, psi);
+    // One temporary case holds the loads of one span at a time: it is solved with the factored K
+    // and added into the pattern at once, span after span, so that the pattern's values take the
+    // spans' parts in span order (as a superposition of one case per span would) while the case's
+    // records at the nodes and sections are made once, not once per span.
+    auto* part = DynamicDowncast<CLastKBRec>(patternCases->AddNew(true, 0, nullptr));
+    if (part == nullptr) return 0;
+    part->SetLink(loadCase, LAST_SOURCE);
+    CEnkKombVxRec* partEntry = pattern->AddEntry(part, gammaMax, ENK_VARIABLE_TOTAL, gammaMin, psi);
+    if (partEntry == nullptr) return 0;
+    ForEachRecord(nodes, [&](CVxRecord* r) {
+        static_cast<CKnuteVxElem*>(r)->GetCombinationResult(pattern, -1);
+    });
+    pattern->ResetResults();
+
+    int result = 1;
+    source->CopyLoadsSpanBySpan(run->Members(), part, [&](CVxRecord*) {
         ForEachRecord(nodes, [&](CVxRecord* r) {
             auto* node = static_cast<CKnuteOpplElem*>(r);
             node->GetLoadCaseDisplacement(part);
             node->CalcLoadCaseReaction(part);
         });
+        result = run->SolveLoadCase(part, m, n, K) != 0 ? 1 : 0;
+        if (result == 1) pattern->AddLoadCaseByEntry(part, partEntry, 0);
+        return result == 1;
     });
-    ForEachRecord(nodes, [&](CVxRecord* r) {
-        static_cast<CKnuteVxElem*>(r)->GetCombinationResult(pattern, -1);
-    });
-
-    int result = 1;
-    ForEachRecord(patternCases, [&](CVxRecord* r) {
-        if (result == 1)
-            result = run->SolveLoadCase(static_cast<CLastVxRec*>(r), m, n, K) != 0 ? 1 : 0;
-    });
-    pattern->SuperposeByEntry(0);
     patternCases->RemoveAll(0, nullptr);
     return result;
 }

@@ -33,8 +33,9 @@ public:
     // the span end forces, section forces and reactions; 1.
     int SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* loadCase, int m, int n,
                       const CTridiagonalSystem& K);
-    // One temporary case per span, solved and gathered in a pattern combination of type 4 that
-    // the case links to; 0 when a temporary case failed.
+    // The case span by span in a pattern combination of type 4 that the case links to: one
+    // temporary case takes the loads of each span in turn, is solved with the factored K and is
+    // added into the pattern by the entry's factors; 0 when a span's solution failed.
     int SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec* loadCase, int m, int n,
                             CEnkKombVxRec* entry, const CTridiagonalSystem& K);
     // The extremes of the ultimate (0) and serviceability (1) combinations; 0 once a merge failed.

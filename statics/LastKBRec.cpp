@@ -1,6 +1,8 @@
 #include "statics/LastKBRec.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxSpreadInfo.h"
@@ -412,26 +414,64 @@ int CLastKBRec::CollectNodeResults() {
     return 1;
 }
 
+namespace {
+// A load of a case as it lies on one span: its record on its own span, or (record null) the part
+// of a load that runs on past its span.
+struct LoadOnSpan {
+    CEnkLastVxRec* record;
+    SingleLoad load;
+};
+
+// Appends to the target a copy of the load on the span.
+void AddCopy(CLastKBRec* target, CStavVxElem* span, const LoadOnSpan& l) {
+    const int kind = l.record != nullptr ? l.record->m_type : static_cast<int>(l.load.type);
+    CEnkLastVxRec* copy = target->AddLoad(kind, span);
+    if (copy == nullptr) return;
+    if (l.record != nullptr) {
+        copy->CopyColumnsFrom(l.record);
+        return;
+    }
+    // A part of a trapezoid: its own position on this span, intensities in kN/m.
+    copy->SetFloat(static_cast<float>(l.load.a), ENKLAST_X1);
+    copy->SetFloat(static_cast<float>(l.load.d), ENKLAST_X2);
+    copy->SetFloat(static_cast<float>(l.load.q1), ENKLAST_Q1);
+    copy->SetFloat(static_cast<float>(l.load.q2), ENKLAST_Q2);
+}
+}  // namespace
+
 int CLastKBRec::CopyLoadsOnMember(CVxRecord* member, CLastKBRec* target) {
     if (target == nullptr) return 1;
     CVxRecordList* copies = target->GetLoads();
     if (copies != nullptr) copies->RemoveAll(0, nullptr);
     ForEachLoadOnSpans([&](CStavVxElem* span, CEnkLastVxRec* record, const SingleLoad& load) {
         if (span != member || copies == nullptr) return;
-        const int kind = record != nullptr ? record->m_type : static_cast<int>(load.type);
-        CEnkLastVxRec* copy = target->AddLoad(kind, span);
-        if (copy == nullptr) return;
-        if (record != nullptr) {
-            copy->CopyColumnsFrom(record);
-            return;
-        }
-        // A part of a trapezoid: its own position on this span, intensities in kN/m.
-        copy->SetFloat(static_cast<float>(load.a), ENKLAST_X1);
-        copy->SetFloat(static_cast<float>(load.d), ENKLAST_X2);
-        copy->SetFloat(static_cast<float>(load.q1), ENKLAST_Q1);
-        copy->SetFloat(static_cast<float>(load.q2), ENKLAST_Q2);
+        AddCopy(target, span, {record, load});
     });
     target->SetLink(this, LAST_SOURCE);
+    return 1;
+}
+
+int CLastKBRec::CopyLoadsSpanBySpan(CVxRecordList* members, CLastKBRec* target,
+                                    const std::function<bool(CVxRecord*)>& visit) {
+    if (target == nullptr) return 1;
+    // Every load on its span, in the order CopyLoadsOnMember meets them.
+    std::unordered_map<CVxRecord*, std::vector<LoadOnSpan>> bySpan;
+    ForEachLoadOnSpans([&](CStavVxElem* span, CEnkLastVxRec* record, const SingleLoad& load) {
+        bySpan[span].push_back({record, load});
+    });
+    CVxRecordList* copies = target->GetLoads();
+    bool going = true;
+    ForEachRecord(members, [&](CVxRecord* member) {
+        if (!going) return;
+        if (copies != nullptr) {
+            copies->RemoveAll(0, nullptr);
+            if (auto found = bySpan.find(member); found != bySpan.end())
+                for (const LoadOnSpan& l : found->second)
+                    AddCopy(target, static_cast<CStavVxElem*>(member), l);
+        }
+        target->SetLink(this, LAST_SOURCE);
+        going = visit(member);
+    });
     return 1;
 }
 

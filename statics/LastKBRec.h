@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -75,6 +76,11 @@ public:
     // loads on it, and of a load that runs on past its span the part that lies on it; the
     // target's source case becomes this one. Answers 1.
     int CopyLoadsOnMember(CVxRecord* member, CLastKBRec* target);
+    // CopyLoadsOnMember for every member of the list in turn, calling visit(member) while the
+    // target holds that member's loads; the loads are walked once, not once per member. Stops
+    // when visit answers false. Answers 1.
+    int CopyLoadsSpanBySpan(CVxRecordList* members, CLastKBRec* target,
+                            const std::function<bool(CVxRecord*)>& visit);
     // Before a span goes: asks once (2577, Yes/No/Cancel) when *asked is 0 and the case has
     // loads on the span, then sets *asked; Yes sets *answer to 1, and while it is 1 the loads on
     // the span are removed. 0 on Cancel (nothing removed), else 1.

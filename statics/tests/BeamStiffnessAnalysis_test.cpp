@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -531,16 +532,20 @@ TEST_F(AnalysisTest, PatternLoadingAgainstHandSuperposition) {
     EXPECT_EQ(b.LoadCase(v)->GetLink(LAST_PATTERN), nullptr);
 }
 
-// A progress that cancels the calculation at a given value write.
+// A progress that cancels the calculation at a given value write (never for -1), and counts the
+// writes.
 class CancelAt : public CVxCalculationProgress {
 public:
     explicit CancelAt(int writes) : m_left(writes) {}
     void PumpOneMessage() override {
+        ++m_writes;
         if (--m_left == 0) CalculationCancelled = true;
     }
+    int Writes() const { return m_writes; }
 
 private:
     int m_left;
+    int m_writes = 0;
 };
 
 // Two spans with a span-wise entry; the run is cancelled at various points, some inside the
@@ -561,8 +566,17 @@ TEST_F(AnalysisTest, CancelLeavesNoTemporaryRecords) {
     ASSERT_EQ(b.Run()->RunStatics(), 1);
     const std::vector<double> reference = b.SectionCombination(0, 3, c);
 
+    // The writes of a whole run, so that the cancels fall all over it.
+    CancelAt counter(-1);
+    SetCalculationProgress(&counter);
+    ASSERT_EQ(b.Run()->RunStatics(), 1);
+    SetCalculationProgress(nullptr);
+    const int total = counter.Writes();
+    ASSERT_GT(total, 100);
+
     int cancelled = 0;
-    for (int writes : {5, 50, 200, 400, 600, 800, 1000, 1500, 2000}) {
+    for (int writes : {5, total / 8, total / 4, 3 * total / 8, total / 2, 5 * total / 8,
+                       3 * total / 4, 7 * total / 8, total - 1}) {
         CancelAt progress(writes);
         SetCalculationProgress(&progress);
         try {
@@ -576,7 +590,7 @@ TEST_F(AnalysisTest, CancelLeavesNoTemporaryRecords) {
         EXPECT_EQ(b.LoadCase(v)->GetLink(LAST_PATTERN), nullptr) << writes;
         EXPECT_EQ(b.LoadCase(g)->GetLink(LAST_PATTERN), nullptr) << writes;
     }
-    EXPECT_GT(cancelled, 3);
+    EXPECT_EQ(cancelled, 9);
     ASSERT_EQ(b.Run()->RunStatics(), 1);
     EXPECT_EQ(b.SectionCombination(0, 3, c), reference);
 }
@@ -751,6 +765,154 @@ TEST_F(AnalysisTest, SelfWeightUpkeepOfTheRunRecord) {
     ASSERT_EQ(b.Calculate() & 2, 2);
     EXPECT_NEAR(b.LoadCaseReaction(0, sw).force, 1.8 * L / 2, 1e-3);
     EXPECT_NEAR(b.LoadCaseReaction(1, sw).force, 1.8 * L / 2, 1e-3);
+}
+
+// ---- pattern loading against one load case per span ----
+// A combination that takes a variable case span by span and nothing else holds, at every record,
+// the sum over the spans of each span's part of the case, each part by the entry's factors and
+// the sign of its own leading value, in span order. A second document that has one real load case
+// per span (the case's loads on that span, copied as the pattern copies them) and a combination
+// with one variable entry per span, in span order, gives exactly those sums: the two must agree in
+// every bit, at every section, node reaction and node rotation, in the extremes and in the
+// deflections of a serviceability combination, after a first calculation and a recalculation.
+struct PatternLayout {
+    const char* name;
+    int spans;
+    std::function<void(BeamModel&)> supports;
+    std::function<void(BeamModel&, int)> loads;  // of the variable case
+};
+
+std::vector<PatternLayout> PatternLayouts() {
+    return {
+        {"three free spans, uniform and point loads", 3, [](BeamModel&) {},
+         [](BeamModel& b, int v) {
+             b.AddUniform(v, 0, q);
+             b.AddPoint(v, 1, 2000, PkN);
+             b.AddUniform(v, 2, 0.5 * q);
+             b.AddPoint(v, 2, 4500, -0.5 * PkN);
+         }},
+        {"cantilevers at both ends", 4,
+         [](BeamModel& b) {
+             b.SetSupport(0, Support::Cantilever);
+             b.SetSupport(4, Support::Cantilever);
+         },
+         [](BeamModel& b, int v) {
+             b.AddPoint(v, 0, 500, PkN);
+             b.AddMoment(v, 1, 2500, 20.0);
+             b.AddTrapezoid(v, 2, 1000, 4000, 2.0, 8.0);
+             b.AddUniform(v, 3, q);
+         }},
+        {"fixed ends, a spring, a trapezoid over two spans and an empty span", 5,
+         [](BeamModel& b) {
+             b.SetSupport(0, Support::Fixed);
+             b.SetSupport(5, Support::Fixed);
+             b.SetSupport(2, Support::Spring, 5e9);
+         },
+         [](BeamModel& b, int v) {
+             b.AddTrapezoid(v, 0, 3000, 5000, 4.0, 12.0);
+             b.AddMoment(v, 3, 1000, -15.0);
+             b.AddPoint(v, 4, 3000, PkN);
+             b.AddUniform(v, 4, 0.25 * q);
+         }},
+    };
+}
+
+// Every float column 1..count of a record (empty when there is none).
+std::vector<float> FloatColumns(CVxRecord* record, int count) {
+    std::vector<float> values;
+    for (int c = 1; record != nullptr && c <= count; ++c) values.push_back(record->GetFloat(c));
+    return values;
+}
+
+void ExpectSameCombination(BeamModel& a, int ca, BeamModel& b, int cb, bool deflections) {
+    ASSERT_EQ(a.SpanCount(), b.SpanCount());
+    int compared = 0;
+    for (int span = 0; span < a.SpanCount(); ++span) {
+        const std::vector<BeamModel::Station> sa = a.Stations(span, 0);
+        const std::vector<BeamModel::Station> sb = b.Stations(span, 0);
+        ASSERT_EQ(sa.size(), sb.size()) << "span " << span;
+        for (std::size_t i = 0; i < sa.size(); ++i) {
+            ASSERT_EQ(sa[i].x, sb[i].x) << "span " << span;
+            const int st = static_cast<int>(i);
+            EXPECT_EQ(a.SectionCombination(span, st, ca), b.SectionCombination(span, st, cb))
+                << "span " << span << " station " << i;
+            for (int kind = 0; kind < 2; ++kind)
+                EXPECT_EQ(a.SectionExtreme(span, st, kind), b.SectionExtreme(span, st, kind))
+                    << "span " << span << " station " << i << " extreme " << kind;
+            ++compared;
+        }
+        EXPECT_EQ(a.SpanForces(span, ca), b.SpanForces(span, cb)) << "span " << span;
+        if (deflections) {
+            for (int state = 0; state < 2; ++state) {
+                const auto wa = a.CombinationDeflections(span, ca, state);
+                const auto wb = b.CombinationDeflections(span, cb, state);
+                ASSERT_EQ(wa.size(), wb.size());
+                for (std::size_t i = 0; i < wa.size(); ++i)
+                    EXPECT_EQ(wa[i].w, wb[i].w) << "span " << span << " station " << i;
+            }
+            EXPECT_EQ(a.SpanDeflections(span, ca), b.SpanDeflections(span, cb)) << span;
+        }
+    }
+    for (int node = 0; node < a.NodeCount(); ++node) {
+        EXPECT_EQ(a.ReactionCombination(node, ca), b.ReactionCombination(node, cb)) << node;
+        for (int kind = 0; kind < 2; ++kind)
+            EXPECT_EQ(a.ReactionExtreme(node, kind), b.ReactionExtreme(node, kind)) << node;
+        const auto rotation = [](BeamModel& m, int n, int c) {
+            return FloatColumns(
+                FindLinked(m.Node(n)->GetList(kListDisplacementCombination), m.Combination(c)), 8);
+        };
+        const std::vector<float> ra = rotation(a, node, ca);
+        EXPECT_EQ(ra.size(), 8u) << node;
+        EXPECT_EQ(ra, rotation(b, node, cb)) << node;
+    }
+    EXPECT_GT(compared, 3 * a.SpanCount());
+}
+
+TEST_F(AnalysisTest, PatternLoadingEqualsOneLoadCasePerSpan) {
+    for (const PatternLayout& layout : PatternLayouts()) {
+        SCOPED_TRACE(layout.name);
+        // The span-by-span document: the case, an ultimate and a characteristic combination
+        // that take it span by span (one with psi and a favourable factor).
+        Beam spanwise(layout.spans);
+        BeamModel& a = spanwise.b;
+        layout.supports(a);
+        const int va = a.AddLoadCase("Q", 3);
+        layout.loads(a, va);
+        const int ultimate = a.AddCombination("feltvis", 0);
+        a.AddEntry(ultimate, va, 1.5f, 2, 0.0f, 1.0f);
+        const int characteristic = a.AddCombination("feltvis bruks", 1);
+        a.AddEntry(characteristic, va, 1.0f, 2, 0.0f, 0.7f);
+
+        // The reference: the same beam and case, and one case per span holding the case's loads
+        // on it; combinations with one variable entry per span.
+        Beam perSpan(layout.spans);
+        BeamModel& b = perSpan.b;
+        layout.supports(b);
+        const int vb = b.AddLoadCase("Q", 3);
+        layout.loads(b, vb);
+        const int ultimateB = b.AddCombination("felt for felt", 0);
+        const int characteristicB = b.AddCombination("felt for felt bruks", 1);
+        for (int span = 0; span < layout.spans; ++span) {
+            const int part = b.AddLoadCase("Q" + std::to_string(span + 1), 3);
+            b.LoadCase(vb)->CopyLoadsOnMember(b.Span(span), b.LoadCase(part));
+            b.AddEntry(ultimateB, part, 1.5f, 1, 0.0f, 1.0f);
+            b.AddEntry(characteristicB, part, 1.0f, 1, 0.0f, 0.7f);
+        }
+        for (const char* when : {"first calculation", "recalculation"}) {
+            SCOPED_TRACE(when);
+            ASSERT_EQ(a.Calculate(), 2 | 4);
+            ASSERT_EQ(b.Calculate(), 2 | 4);
+            ExpectSameCombination(a, ultimate, b, ultimateB, false);
+            ExpectSameCombination(a, characteristic, b, characteristicB, true);
+            EXPECT_EQ(a.Run()->PatternCases()->GetCount(), 0);
+            EXPECT_EQ(a.Run()->PatternCombinations()->GetCount(), 0);
+        }
+        // Not all zero: the comparison compared loaded results.
+        double largest = 0;
+        for (int span = 0; span < layout.spans; ++span)
+            largest = std::max(largest, std::abs(a.SectionCombination(span, 1, ultimate)[5]));
+        EXPECT_GT(largest, 1.0);
+    }
 }
 
 }  // namespace
