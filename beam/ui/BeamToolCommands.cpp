@@ -52,13 +52,3 @@ std::string FormatBeamPosition(float value) {
     if (text == "-0") text = "0";
     return text;
 }
-
-std::function<void(CBeamFigure&)>& BeamPropertiesHook() {
-    static std::function<void(CBeamFigure&)> hook;
-    return hook;
-}
-
-std::function<void(CLoadFigure&)>& LoadPropertiesHook() {
-    static std::function<void(CLoadFigure&)> hook;
-    return hook;
-}

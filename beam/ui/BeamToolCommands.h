@@ -4,11 +4,7 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
-
-class CBeamFigure;
-class CLoadFigure;
 
 // What a tool command makes.
 enum class BeamToolKind { Select, Support, Section, Load, TrapezoidLoad };
@@ -37,8 +33,3 @@ BeamToolState GetBeamToolState(unsigned id, int currentToolId, bool beamInput, b
 
 // A position of the status panes: "%.0f", with "-0" shown as "0".
 std::string FormatBeamPosition(float value);
-
-// The editor's property dialogs, filled in by the layer that builds them: the beam figure's
-// (supports and spans) and the load figure's. Empty hooks open nothing.
-std::function<void(CBeamFigure&)>& BeamPropertiesHook();
-std::function<void(CLoadFigure&)>& LoadPropertiesHook();

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 
 #include "beam/ui/BeamGroupViews.h"
+#include "beam/ui/BetbjTegneInfo.h"
+#include "beam/ui/HovedTegneInfo.h"
 #include "beam/ui/qt/BeamListViews.h"
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
@@ -89,7 +91,20 @@ void SetBeamSketchMaker(BeamSketchMaker maker) {
 
 std::unique_ptr<CTegneInfo> MakeBeamSketch(BeamSketch kind) {
     std::unique_ptr<CTegneInfo> made = SketchMaker() ? SketchMaker()(kind) : nullptr;
-    return made != nullptr ? std::move(made) : std::make_unique<CTegneInfo>();
+    if (made != nullptr) return made;
+    switch (kind) {
+        case BeamSketch::mainGeometry:
+            return std::make_unique<CHovedGeomTegneInfo>();
+        case BeamSketch::loadCase:
+            return std::make_unique<CHovedLastTegneInfo>();
+        case BeamSketch::columnRectangular:
+            return std::make_unique<CBetbjTegneInfoRSGeom>();
+        case BeamSketch::columnCircular:
+            return std::make_unique<CBetbjTegneInfoSSGeom>();
+        case BeamSketch::columnPlain:
+            break;
+    }
+    return std::make_unique<CTegneInfo>();
 }
 
 void SetSectionKindChooser(CTverrGeomKBList::KindChooser chooser) {

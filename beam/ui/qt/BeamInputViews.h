@@ -32,10 +32,11 @@ enum class BeamSketch {
     columnCircular,     // the column form, circular column
     columnPlain,        // the column form, wall and general column
 };
-// The sketch maker; without one (or when it gives none) a form shows its text only.
+// The sketch maker, for a program that draws sketches of its own; without one (or when it gives
+// none) a form shows the beam's sketch of the kind (the general column shows its text only).
 using BeamSketchMaker = std::function<std::unique_ptr<CTegneInfo>(BeamSketch)>;
 void SetBeamSketchMaker(BeamSketchMaker maker);
-// The sketch of the kind: the maker's, else the framework's descriptor (text only).
+// The sketch of the kind: the maker's, else the beam's.
 std::unique_ptr<CTegneInfo> MakeBeamSketch(BeamSketch kind);
 
 // The section-kind dialog, asked where the program type lets the user choose the kind of a new
@@ -43,7 +44,8 @@ std::unique_ptr<CTegneInfo> MakeBeamSketch(BeamSketch kind);
 void SetSectionKindChooser(CTverrGeomKBList::KindChooser chooser);
 const CTverrGeomKBList::KindChooser& GetSectionKindChooser();
 
-// The combination-generation dialog, run modally for the document.
+// What the generate button runs instead of the combination-generation dialog (180), for tests
+// and programs that generate otherwise; without it the dialog is run modally for the document.
 using GenerateCombinationsHook = std::function<void(CPxtDocument&)>;
 void SetGenerateCombinationsHook(GenerateCombinationsHook hook);
 const GenerateCombinationsHook& GetGenerateCombinationsHook();

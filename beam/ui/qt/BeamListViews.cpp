@@ -4,6 +4,7 @@
 
 #include "beam/ui/qt/BeamGridSetup.h"
 #include "beam/ui/qt/BeamInputViews.h"
+#include "beam/ui/qt/KombGenererDial.h"
 #include "beam/ui/qt/NodeListControlGeom.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/ui/NodeListControlStatic.h"
@@ -214,6 +215,13 @@ void CKombinasjonerKBListView::CutRecord() {
 }
 
 void CKombinasjonerKBListView::GenerateCombinations() {
+    if (GetDocument() == nullptr) return;
     const GenerateCombinationsHook& generate = GetGenerateCombinationsHook();
-    if (generate && GetDocument() != nullptr) generate(*GetDocument());
+    if (generate) {
+        generate(*GetDocument());
+        return;
+    }
+    CKombGenererDial dialog(this);
+    dialog.SetDocument(GetDocument());
+    dialog.DoModal();
 }

@@ -6,6 +6,7 @@
 
 #include "beam/ui/BeamFigure.h"
 #include "beam/ui/BeamFigureObjects.h"
+#include "beam/ui/HovedTegneInfo.h"
 #include "beam/ui/LoadFigure.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxDataDestination.h"
@@ -164,6 +165,7 @@ void CBeamPropDialog::accept() {
 CStavVxProp::CStavVxProp(CVxRecord* member, QWidget* parent)
     : CBeamPropDialog(229, member, false, parent), m_ui(std::make_unique<Ui::StavVxProp>()) {
     m_ui->setupUi(this);
+    SetHelpDescriptor(std::make_unique<CHovedGeomTegneInfo>());
 }
 
 CStavVxProp::~CStavVxProp() = default;
@@ -212,6 +214,7 @@ bool CStavVxProp::WriteAfterCommit() {
 CKnuteOpplKBProp::CKnuteOpplKBProp(CVxRecord* node, bool several, QWidget* parent)
     : CBeamPropDialog(230, node, several, parent), m_ui(std::make_unique<Ui::KnuteOpplKBProp>()) {
     m_ui->setupUi(this);
+    SetHelpDescriptor(std::make_unique<CHovedGeomTegneInfo>());
 }
 
 CKnuteOpplKBProp::~CKnuteOpplKBProp() = default;
@@ -276,6 +279,7 @@ bool CKnuteOpplKBProp::WriteAfterCommit() {
 CEnkLastKBProp::CEnkLastKBProp(CVxRecord* load, bool several, QWidget* parent)
     : CBeamPropDialog(228, load, several, parent), m_ui(std::make_unique<Ui::EnkLastKBProp>()) {
     m_ui->setupUi(this);
+    SetHelpDescriptor(std::make_unique<CHovedLastTegneInfo>());
 }
 
 CEnkLastKBProp::~CEnkLastKBProp() = default;

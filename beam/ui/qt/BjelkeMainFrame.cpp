@@ -10,6 +10,7 @@
 #include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VxToolBar.h"
 #include "platform/exceptions.h"
+#include "platform/paths.h"
 #include "platform/strings.h"
 #include "statics/StaBjeUtsRec.h"
 #include "statics/StatBjelkVxRec.h"
@@ -53,7 +54,11 @@ bool CBjelkeMainFrame::CreatePrintFile(CPxtDocument* document, CVxPrintFile*& fi
         ReportException(e);
         return false;
     }
-    if (!made || !made->IsOpen()) return false;
+    if (!made || !made->IsOpen()) {
+        // An empty report would print blank pages or none without a word.
+        ReportException(CFileException(CFileException::generic, 0, TempFolder()));
+        return false;
+    }
     if (!made->IsClosed()) made->Close();
     file = made.release();
     return true;

@@ -3,10 +3,10 @@
 // kept in the user settings under "MainToolBar" when the window closes.
 #pragma once
 
+#include "beam/ui/StaBjeReport.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 
 class CHelpDockingWnd;
-class CStaBjeReportContext;
 
 class CBjelkeMainFrame : public CVxMDIFrameWnd {
 public:
@@ -22,8 +22,9 @@ public:
     QWidget* GetHelpPane() const override;
     CHelpDockingWnd* GetHelpDockingWnd() const { return m_pHelpPane; }
 
-    // What draws the report's figures and shows its progress; a program layer gives its own.
-    virtual CStaBjeReportContext* GetReportContext() { return nullptr; }
+    // What draws the report's figures and shows its progress: the beam's figures in print mode
+    // unless a program layer gives its own.
+    virtual CStaBjeReportContext* GetReportContext() { return &m_figures; }
 
     // The toolbars' layout as it was saved at the last close; false when none was saved.
     bool RestoreToolBarState();
@@ -33,4 +34,5 @@ protected:
 
 private:
     CHelpDockingWnd* m_pHelpPane;
+    CStaBjeFigureWriter m_figures;
 };

@@ -3,6 +3,7 @@
 #include "beam/ui/BeamFigure.h"
 #include "beam/ui/BeamToolCommands.h"
 #include "beam/ui/LoadFigure.h"
+#include "beam/ui/qt/BeamPropertyDialogs.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
@@ -57,12 +58,12 @@ void CKnuteOpplKBGrafView::OnInitialUpdate() {
     }
     m_pBeamFigure->SetLoadFigure(m_pLoadFigure);
     if (frame != nullptr) frame->SetFigures(m_pLoadFigure, m_pBeamFigure);
-    // The property dialogs of the editor belong to the layer that fills the hooks.
-    m_pBeamFigure->onShowProperties = [](CBeamFigure& figure) {
-        if (BeamPropertiesHook()) BeamPropertiesHook()(figure);
+    // A double click or the properties command opens the span, support or load dialog.
+    m_pBeamFigure->onShowProperties = [this](CBeamFigure& figure) {
+        ShowBeamFigureProperties(figure, this);
     };
-    m_pLoadFigure->onShowProperties = [](CLoadFigure& figure) {
-        if (LoadPropertiesHook()) LoadPropertiesHook()(figure);
+    m_pLoadFigure->onShowProperties = [this](CLoadFigure& figure) {
+        ShowLoadFigureProperties(figure, this);
     };
     m_pBeamFigure->UpdateLayout();
     m_pLoadFigure->UpdateLayout();

@@ -1,8 +1,9 @@
 #include "beam/ui/qt/ResultFormSupport.h"
 
 #include <QLineEdit>
-#include <map>
 
+#include "beam/ui/HovedTegneInfo.h"
+#include "beam/ui/KrefterTegneInfo.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
@@ -83,25 +84,22 @@ void RebindResultGrid(CSpreadControl* grid, CVxSpreadInfo* info) {
     }
 }
 
-namespace {
-std::map<int, CResultSketchMaker>& SketchMakers() {
-    static std::map<int, CResultSketchMaker> makers;
-    return makers;
-}
-}  // namespace
-
-void SetResultSketchMaker(int templateId, CResultSketchMaker make) {
-    if (make)
-        SketchMakers()[templateId] = std::move(make);
-    else
-        SketchMakers().erase(templateId);
-}
-
 std::unique_ptr<CTegneInfo> MakeResultSketch(int templateId, int formTextId) {
-    auto it = SketchMakers().find(templateId);
-    std::unique_ptr<CTegneInfo> sketch =
-        it != SketchMakers().end() ? it->second() : std::make_unique<CTegneInfo>();
-    if (sketch == nullptr) sketch = std::make_unique<CTegneInfo>();
+    std::unique_ptr<CTegneInfo> sketch;
+    switch (templateId) {
+        case kSpanForceTemplate:
+        case kSectionForceTemplate:
+            sketch = std::make_unique<CKrefterTegneInfo>();
+            break;
+        case kDisplacementTemplate:
+            sketch = std::make_unique<CForskyvningerTegneInfo>();
+            break;
+        case kSupportForceTemplate:
+            sketch = std::make_unique<COpplKrefterTegneInfo>();
+            break;
+        default:
+            sketch = std::make_unique<CTegneInfo>();
+    }
     sketch->m_formTextId = formTextId;
     return sketch;
 }

@@ -43,11 +43,10 @@ void SetUpResultGrid(CSpreadControl* grid, CVxSpreadInfo* info, unsigned heading
 // Shows the binding's rows again (after it was bound to other records).
 void RebindResultGrid(CSpreadControl* grid, CVxSpreadInfo* info);
 
-// The explanatory sketches of the result forms (the force sketch CKrefterTegneInfo of the
-// section-force and span-force forms, the displacement and support-force sketches) are made by
-// the sketch library, which installs a maker per form template here. A form without one shows a
-// descriptor of its help text alone.
-using CResultSketchMaker = std::function<std::unique_ptr<CTegneInfo>()>;
-void SetResultSketchMaker(int templateId, CResultSketchMaker make);
-// The template's sketch, or the plain descriptor; the form text id is set on either.
+// The result forms' templates that have an explanatory sketch.
+inline constexpr int kDisplacementTemplate = 213, kSupportForceTemplate = 214,
+                     kSpanForceTemplate = 216, kSectionForceTemplate = 217;
+// The template's sketch (the force sketch for the span-force and section-force forms, the
+// displacement and support-force sketches), or the plain descriptor; the form text id is set on
+// either.
 std::unique_ptr<CTegneInfo> MakeResultSketch(int templateId, int formTextId);

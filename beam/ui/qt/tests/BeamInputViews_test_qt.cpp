@@ -19,7 +19,9 @@
 #include <cstdlib>
 
 #include "beam/ui/BeamGroupViews.h"
+#include "beam/ui/BetbjTegneInfo.h"
 #include "beam/ui/BjelkeDocument.h"
+#include "beam/ui/HovedTegneInfo.h"
 #include "beam/ui/qt/BeamInputViews.h"
 #include "beam/ui/qt/BeamListViews.h"
 #include "beam/ui/qt/KSnittDelKBDial.h"
@@ -575,6 +577,23 @@ TEST_F(BeamInputViewsTest, TheFormsArePaintedInTheFrame) {
         EXPECT_GT(frame->GetFormPaneView()->height(), 100);
         EXPECT_TRUE(picture.save(QString("%1/%2.png").arg(folder, name)));
     }
+}
+
+TEST(BeamSketches, WithoutAProgramsOwnMakerEachKindIsTheBeamsSketch) {
+    SetBeamSketchMaker({});
+    EXPECT_NE(dynamic_cast<CHovedGeomTegneInfo*>(MakeBeamSketch(BeamSketch::mainGeometry).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<CHovedLastTegneInfo*>(MakeBeamSketch(BeamSketch::loadCase).get()),
+              nullptr);
+    EXPECT_NE(
+        dynamic_cast<CBetbjTegneInfoRSGeom*>(MakeBeamSketch(BeamSketch::columnRectangular).get()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<CBetbjTegneInfoSSGeom*>(MakeBeamSketch(BeamSketch::columnCircular).get()),
+        nullptr);
+    const std::unique_ptr<CTegneInfo> plain = MakeBeamSketch(BeamSketch::columnPlain);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(dynamic_cast<CBetbjTegneInfo*>(plain.get()), nullptr) << "the text only";
 }
 
 }  // namespace

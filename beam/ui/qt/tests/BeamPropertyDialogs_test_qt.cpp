@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "beam/ui/BeamFigureObjects.h"
+#include "beam/ui/HovedTegneInfo.h"
 #include "beam/ui/qt/BeamPropertyDialogs.h"
 #include "beam/ui/tests/BeamFigureTestSupport.h"
 #include "framework/data/VxMessageIds.h"
@@ -492,6 +493,19 @@ TEST(LoadProperties, NothingOpensWhereTheFigureTakesNoEdits) {
     QCoreApplication::processEvents();
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(f.Doc().GetUndoList().GetUndoCount(), 0);
+}
+
+// ---- sketches ----
+
+TEST(PropertySketches, EachDialogExplainsItsFieldsWithTheBeamsSketch) {
+    LoadFixture f;
+    CEnkLastVxRec* load = f.AddLoad(f.loadCase, 1, 0, 1000, 0, 5, 0);
+    CStavVxProp span(f.Run()->Members()->GetAt(0));
+    CKnuteOpplKBProp support(f.Run()->Nodes()->GetAt(0), false);
+    CEnkLastKBProp single(load, false);
+    EXPECT_NE(dynamic_cast<CHovedGeomTegneInfo*>(span.GetHelpDescriptor()), nullptr);
+    EXPECT_NE(dynamic_cast<CHovedGeomTegneInfo*>(support.GetHelpDescriptor()), nullptr);
+    EXPECT_NE(dynamic_cast<CHovedLastTegneInfo*>(single.GetHelpDescriptor()), nullptr);
 }
 
 }  // namespace

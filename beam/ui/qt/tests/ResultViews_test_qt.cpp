@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "beam/ui/BeamResultViews.h"
+#include "beam/ui/HovedTegneInfo.h"
+#include "beam/ui/KrefterTegneInfo.h"
 #include "beam/ui/qt/BeamResultViewClasses.h"
 #include "beam/ui/qt/FeltKreftKBAlfaView.h"
 #include "beam/ui/qt/ForskyFeltKBAlfaView.h"
@@ -404,6 +406,29 @@ TEST_F(ResultViewsTest, OnlyServiceabilityCurvesWithoutAnUltimateCombination) {
     });
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(point.x, point.y));
     EXPECT_EQ(caption, "Snittkrefter");
+}
+
+TEST(ResultSketches, EachResultFormExplainsItsValuesWithItsSketch) {
+    struct Case {
+        int templateId;
+        bool (*is)(CTegneInfo*);
+    } const cases[] = {
+        {kDisplacementTemplate,
+         [](CTegneInfo* t) { return dynamic_cast<CForskyvningerTegneInfo*>(t) != nullptr; }},
+        {kSupportForceTemplate,
+         [](CTegneInfo* t) { return dynamic_cast<COpplKrefterTegneInfo*>(t) != nullptr; }},
+        {kSpanForceTemplate,
+         [](CTegneInfo* t) { return dynamic_cast<CKrefterTegneInfo*>(t) != nullptr; }},
+        {kSectionForceTemplate,
+         [](CTegneInfo* t) { return dynamic_cast<CKrefterTegneInfo*>(t) != nullptr; }},
+        {1, [](CTegneInfo* t) { return dynamic_cast<CHovedTegneInfo*>(t) == nullptr; }},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<CTegneInfo> sketch = MakeResultSketch(c.templateId, 1885);
+        ASSERT_NE(sketch, nullptr) << c.templateId;
+        EXPECT_TRUE(c.is(sketch.get())) << c.templateId;
+        EXPECT_EQ(sketch->m_formTextId, 1885) << c.templateId;
+    }
 }
 
 }  // namespace
