@@ -62,56 +62,56 @@ CVxRecord* CombinationOfObject(CVxDataSource* object) {
     return nullptr;
 }
 
-std::vector<CCurveFigureSpec> CurveFigureSpecs(const CStatBjelkVxRec* run, CVxRecord* combination,
+std::vector<CCurveFigurePlan> CurveFigurePlans(const CStatBjelkVxRec* run, CVxRecord* combination,
                                                int statusFlags) {
-    std::vector<CCurveFigureSpec> specs;
+    std::vector<CCurveFigurePlan> plans;
     const CKombinasjonerKBList* list = CombinationsOf(run);
     const bool statics = (statusFlags & kStaticsValid) != 0;
     const bool deflections = (statusFlags & kDeflectionsValid) != 0;
-    if (list == nullptr || !statics) return specs;
-    using K = CCurveFigureSpec;
+    if (list == nullptr || !statics) return plans;
+    using K = CCurveFigurePlan;
     if (combination != nullptr) {
         const int type = combination->GetInt(kCombinationType);
         const int active = list->GetActiveIndex(combination);
-        if (type == kInactive || active < 0) return specs;
-        specs.push_back({K::kMoment, kListSectionCombination, active, 1845});
-        specs.push_back({K::kShear, kListSectionCombination, active, 1846});
+        if (type == kInactive || active < 0) return plans;
+        plans.push_back({K::kMoment, kListSectionCombination, active, 1845});
+        plans.push_back({K::kShear, kListSectionCombination, active, 1846});
         const int sls = list->GetSlsIndex(combination);
         if (deflections && type >= 1 && type <= 3 && sls >= 0)
-            specs.push_back({K::kDeflection, kListSectionDeflections, sls, 1847});
-        return specs;
+            plans.push_back({K::kDeflection, kListSectionDeflections, sls, 1847});
+        return plans;
     }
     if (list->HasUlsCombination()) {
-        specs.push_back({K::kMoment, kListSectionExtremes, 0, 1840});
-        specs.push_back({K::kShear, kListSectionExtremes, 0, 1841});
+        plans.push_back({K::kMoment, kListSectionExtremes, 0, 1840});
+        plans.push_back({K::kShear, kListSectionExtremes, 0, 1841});
     } else {
-        specs.push_back({K::kMomentSls, kListSectionExtremes, 1, 1843});
-        specs.push_back({K::kShearSls, kListSectionExtremes, 1, 1844});
+        plans.push_back({K::kMomentSls, kListSectionExtremes, 1, 1843});
+        plans.push_back({K::kShearSls, kListSectionExtremes, 1, 1844});
     }
     if (deflections && list->HasSlsCombination())
-        specs.push_back({K::kDeflection, kListDeflectionExtremes, 0, 1842});
-    return specs;
+        plans.push_back({K::kDeflection, kListDeflectionExtremes, 0, 1842});
+    return plans;
 }
 
-std::unique_ptr<CMinMaxFigure> MakeCurveFigure(const CCurveFigureSpec& spec) {
+std::unique_ptr<CMinMaxFigure> MakeCurveFigure(const CCurveFigurePlan& plan) {
     const float vw = kViewWidth, ww = kWorldWidth, ox = kWorldOffset;
-    const int t = static_cast<int>(spec.title);
-    switch (spec.kind) {
-        case CCurveFigureSpec::kMoment:
-            return std::make_unique<CMinMaxMomentFigure>(vw, ww, ox, spec.listType,
-                                                         spec.recordIndex, t);
-        case CCurveFigureSpec::kShear:
-            return std::make_unique<CMinMaxSkjaerFigure>(vw, ww, ox, spec.listType,
-                                                         spec.recordIndex, t);
-        case CCurveFigureSpec::kDeflection:
-            return std::make_unique<CMinMaxForskyFigure>(vw, ww, ox, spec.listType,
-                                                         spec.recordIndex, t);
-        case CCurveFigureSpec::kMomentSls:
-            return std::make_unique<CMinMaxMomentBruksFigure>(vw, ww, ox, spec.listType,
-                                                              spec.recordIndex);
-        case CCurveFigureSpec::kShearSls:
-            return std::make_unique<CMinMaxSkjaerBruksFigure>(vw, ww, ox, spec.listType,
-                                                              spec.recordIndex);
+    const int t = static_cast<int>(plan.title);
+    switch (plan.kind) {
+        case CCurveFigurePlan::kMoment:
+            return std::make_unique<CMinMaxMomentFigure>(vw, ww, ox, plan.listType,
+                                                         plan.recordIndex, t);
+        case CCurveFigurePlan::kShear:
+            return std::make_unique<CMinMaxSkjaerFigure>(vw, ww, ox, plan.listType,
+                                                         plan.recordIndex, t);
+        case CCurveFigurePlan::kDeflection:
+            return std::make_unique<CMinMaxForskyFigure>(vw, ww, ox, plan.listType,
+                                                         plan.recordIndex, t);
+        case CCurveFigurePlan::kMomentSls:
+            return std::make_unique<CMinMaxMomentBruksFigure>(vw, ww, ox, plan.listType,
+                                                              plan.recordIndex);
+        case CCurveFigurePlan::kShearSls:
+            return std::make_unique<CMinMaxSkjaerBruksFigure>(vw, ww, ox, plan.listType,
+                                                              plan.recordIndex);
     }
     return nullptr;
 }

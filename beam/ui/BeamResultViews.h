@@ -42,21 +42,21 @@ CResultChoice SupportForceExtremes(int group, bool uls, bool sls);
 CVxRecord* CombinationOfObject(CVxDataSource* object);
 
 // One curve figure of the result-curve view.
-struct CCurveFigureSpec {
+struct CCurveFigurePlan {
     enum Kind { kMoment, kShear, kDeflection, kMomentSls, kShearSls };
     Kind kind = kMoment;
     int listType = 0;
     int recordIndex = 0;
     unsigned title = 0;
-    bool operator==(const CCurveFigureSpec&) const = default;
+    bool operator==(const CCurveFigurePlan&) const = default;
 };
 // The figures, top to bottom, for the combination (null: the extremes) and the document's status
 // word (bit 2 statics, bit 4 deflections valid). An inactive combination (type -2) and a document
 // without valid statics have none.
-std::vector<CCurveFigureSpec> CurveFigureSpecs(const CStatBjelkVxRec* run, CVxRecord* combination,
+std::vector<CCurveFigurePlan> CurveFigurePlans(const CStatBjelkVxRec* run, CVxRecord* combination,
                                                int statusFlags);
-// The figure of a spec, sized as the curve view stacks them.
-std::unique_ptr<CMinMaxFigure> MakeCurveFigure(const CCurveFigureSpec& spec);
+// The figure of a plan, sized as the curve view stacks them.
+std::unique_ptr<CMinMaxFigure> MakeCurveFigure(const CCurveFigurePlan& plan);
 // The mode of the section-force dialog a curve click opens: 255 for a shown combination, else 0
 // with an ultimate combination, else 1.
 int SectionDialogMode(const CVxRecord* combination, bool uls);

@@ -25,9 +25,9 @@ void CTKombKBSnittGrafView::BuildFigures() {
     SetDrawSettings({CVxSize(1000.0f, 1000.0f), 0x30, 50.0f, true, false});
     CPxtDocument* document = GetDocument();
     const int flags = document != nullptr ? document->GetStatusFlags() : 0;
-    for (const CCurveFigureSpec& spec :
-         CurveFigureSpecs(BeamRunOf(document), m_pCombination, flags)) {
-        std::unique_ptr<CMinMaxFigure> figure = MakeCurveFigure(spec);
+    for (const CCurveFigurePlan& plan :
+         CurveFigurePlans(BeamRunOf(document), m_pCombination, flags)) {
+        std::unique_ptr<CMinMaxFigure> figure = MakeCurveFigure(plan);
         CMinMaxFigure* made = figure.get();
         if (AddFigure(std::move(figure))) made->UpdateLayout();
     }

@@ -45,9 +45,9 @@ TEST(BeamResultViews, CaptionAndKindOfTheExtremesFollowTheCombinationsPresent) {
     EXPECT_EQ(DisplacementExtremes(), (CResultChoice{1, 1314}));
 }
 
-std::vector<unsigned> Titles(const std::vector<CCurveFigureSpec>& specs) {
+std::vector<unsigned> Titles(const std::vector<CCurveFigurePlan>& plans) {
     std::vector<unsigned> titles;
-    for (const CCurveFigureSpec& s : specs) titles.push_back(s.title);
+    for (const CCurveFigurePlan& s : plans) titles.push_back(s.title);
     return titles;
 }
 
@@ -69,26 +69,26 @@ struct TwoSpans {
 TEST(BeamResultViews, TheCurvesFollowTheStateAndTheChosenCombination) {
     TwoSpans both(true, true);
     CStatBjelkVxRec* run = both.s.Run();
-    EXPECT_TRUE(CurveFigureSpecs(run, nullptr, 0).empty()) << "no figure before a calculation";
+    EXPECT_TRUE(CurveFigurePlans(run, nullptr, 0).empty()) << "no figure before a calculation";
     ASSERT_EQ(both.s.Calculate(), 6);
-    EXPECT_EQ(Titles(CurveFigureSpecs(run, nullptr, 6)), (std::vector<unsigned>{1840, 1841, 1842}));
-    EXPECT_EQ(Titles(CurveFigureSpecs(run, nullptr, 2)), (std::vector<unsigned>{1840, 1841}));
-    const std::vector<CCurveFigureSpec> sls = CurveFigureSpecs(run, both.sls, 6);
+    EXPECT_EQ(Titles(CurveFigurePlans(run, nullptr, 6)), (std::vector<unsigned>{1840, 1841, 1842}));
+    EXPECT_EQ(Titles(CurveFigurePlans(run, nullptr, 2)), (std::vector<unsigned>{1840, 1841}));
+    const std::vector<CCurveFigurePlan> sls = CurveFigurePlans(run, both.sls, 6);
     ASSERT_EQ(Titles(sls), (std::vector<unsigned>{1845, 1846, 1847}));
     // "S" is the second calculated and the first serviceability combination.
     EXPECT_EQ(sls[0],
-              (CCurveFigureSpec{CCurveFigureSpec::kMoment, kListSectionCombination, 1, 1845}));
+              (CCurveFigurePlan{CCurveFigurePlan::kMoment, kListSectionCombination, 1, 1845}));
     EXPECT_EQ(sls[2],
-              (CCurveFigureSpec{CCurveFigureSpec::kDeflection, kListSectionDeflections, 0, 1847}));
-    EXPECT_EQ(Titles(CurveFigureSpecs(run, both.uls, 6)), (std::vector<unsigned>{1845, 1846}));
+              (CCurveFigurePlan{CCurveFigurePlan::kDeflection, kListSectionDeflections, 0, 1847}));
+    EXPECT_EQ(Titles(CurveFigurePlans(run, both.uls, 6)), (std::vector<unsigned>{1845, 1846}));
     both.uls->SetInt(-2, KOMB_TYPE);
-    EXPECT_TRUE(CurveFigureSpecs(run, both.uls, 6).empty()) << "an inactive combination";
+    EXPECT_TRUE(CurveFigurePlans(run, both.uls, 6).empty()) << "an inactive combination";
 
     TwoSpans onlySls(false, true);
     ASSERT_EQ(onlySls.s.Calculate(), 6);
-    const std::vector<CCurveFigureSpec> extremes = CurveFigureSpecs(onlySls.s.Run(), nullptr, 6);
+    const std::vector<CCurveFigurePlan> extremes = CurveFigurePlans(onlySls.s.Run(), nullptr, 6);
     ASSERT_EQ(Titles(extremes), (std::vector<unsigned>{1843, 1844, 1842}));
-    EXPECT_EQ(extremes[0].kind, CCurveFigureSpec::kMomentSls);
+    EXPECT_EQ(extremes[0].kind, CCurveFigurePlan::kMomentSls);
     EXPECT_EQ(extremes[0].recordIndex, 1);
     EXPECT_EQ(MakeCurveFigure(extremes[1])->GetTitleId(), 1844);
 }
