@@ -3,10 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+#include "framework/ui/ProgramIconFrame.h"
 
-// The picture is drawn on a grid of this many units and scaled to the asked size.
-constexpr double kGrid = 64.0;
+namespace {
 
 const QColor kLoad(0x1f, 0x5f, 0xa8);
 const QColor kWood(0xd8, 0xa0, 0x58);
@@ -46,21 +45,13 @@ void DrawSupports(QPainter& p) {
 }  // namespace
 
 QImage ProgramIconImage(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / kGrid, size / kGrid);
-    DrawLoad(p);
-    DrawBeam(p);
-    DrawSupports(p);
-    p.end();
-    return image;
+    return DrawProgramIconImage(size, [](QPainter& p) {
+        DrawLoad(p);
+        DrawBeam(p);
+        DrawSupports(p);
+    });
 }
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
-    return icon;
+    return ProgramIconSizes(ProgramIconImage);
 }

@@ -3,12 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "framework/ui/ProgramIconFrame.h"
+
 namespace sectioncalc {
 
 namespace {
-
-// The picture is drawn on a grid of this many units and scaled to the asked size.
-constexpr double kGrid = 64.0;
 
 const QColor kWood(0xd8, 0xa0, 0x58);
 const QColor kWoodEdge(0x6b, 0x45, 0x1e);
@@ -44,23 +43,15 @@ void DrawMoment(QPainter& p) {
 }  // namespace
 
 QImage ProgramIconImage(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / kGrid, size / kGrid);
-    DrawAxes(p);
-    DrawSection(p);
-    DrawMoment(p);
-    p.end();
-    return image;
+    return DrawProgramIconImage(size, [](QPainter& p) {
+        DrawAxes(p);
+        DrawSection(p);
+        DrawMoment(p);
+    });
 }
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
-    return icon;
+    return ProgramIconSizes(ProgramIconImage);
 }
 
 }  // namespace sectioncalc
