@@ -29,25 +29,11 @@ using namespace sectioncalc;
 
 namespace {
 
-std::vector<std::string> Texts(const CVxPrintFile& pf) {
-    std::vector<std::string> texts;
-    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
-        for (const VxPrintField& f : r.fields)
-            if (const auto* s = std::get_if<std::string>(&f)) texts.push_back(*s);
-    return texts;
-}
-
 int Count(const CVxPrintFile& pf, int code) {
     int n = 0;
     for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
         n += r.code == code ? 1 : 0;
     return n;
-}
-
-bool Has(const std::vector<std::string>& texts, const std::string& text) {
-    for (const std::string& t : texts)
-        if (t == text) return true;
-    return false;
 }
 
 CTreTveGeomList* Geometries(SectionModel& s) {
@@ -70,20 +56,20 @@ TEST_F(SectionTest, GeometryPrintShowsRowsByTheirChecks) {
         ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
         EXPECT_EQ(s.Run()->GetFirstGeometry()->Print(pf, c.constants), 1);
         pf.Close();
-        const std::vector<std::string> texts = Texts(pf);
-        EXPECT_TRUE(Has(texts, "Geometri")) << name;
-        EXPECT_TRUE(Has(texts, "Betegnelse for profil")) << name;
-        EXPECT_TRUE(Has(texts, "45x195")) << name;
-        EXPECT_TRUE(Has(texts, "Spennvidde")) << name;
-        EXPECT_TRUE(Has(texts, "3000")) << name;
-        EXPECT_EQ(Has(texts, "Knekklengde om horisontal akse"), c.y) << name;
-        EXPECT_EQ(Has(texts, "2500"), c.y) << name;
-        EXPECT_EQ(Has(texts, "Knekklengde om vertikal akse"), c.z) << name;
-        EXPECT_EQ(Has(texts, "1500"), c.z) << name;
-        EXPECT_EQ(Has(texts, "Vippelengde"), c.lateral) << name;
-        EXPECT_EQ(Has(texts, "2800"), c.lateral) << name;
+        const std::vector<std::string> texts = PrintedTexts(pf.GetMemoryBytes());
+        EXPECT_TRUE(HasText(texts, "Geometri")) << name;
+        EXPECT_TRUE(HasText(texts, "Betegnelse for profil")) << name;
+        EXPECT_TRUE(HasText(texts, "45x195")) << name;
+        EXPECT_TRUE(HasText(texts, "Spennvidde")) << name;
+        EXPECT_TRUE(HasText(texts, "3000")) << name;
+        EXPECT_EQ(HasText(texts, "Knekklengde om horisontal akse"), c.y) << name;
+        EXPECT_EQ(HasText(texts, "2500"), c.y) << name;
+        EXPECT_EQ(HasText(texts, "Knekklengde om vertikal akse"), c.z) << name;
+        EXPECT_EQ(HasText(texts, "1500"), c.z) << name;
+        EXPECT_EQ(HasText(texts, "Vippelengde"), c.lateral) << name;
+        EXPECT_EQ(HasText(texts, "2800"), c.lateral) << name;
         // The profile's constants (its height first) only with the flag.
-        EXPECT_EQ(Has(texts, "Profilets totale høyde"), c.constants) << name;
+        EXPECT_EQ(HasText(texts, "Profilets totale høyde"), c.constants) << name;
         // The profile's drawing, in one closed figure.
         EXPECT_EQ(Count(pf, VXPR_BEGIN_FIGURE), 1) << name;
     }
@@ -96,8 +82,8 @@ TEST_F(SectionTest, GeometryPrintWithoutProfileHasNoDrawing) {
     ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
     EXPECT_EQ(s.Run()->GetFirstGeometry()->Print(pf, true), 1);
     pf.Close();
-    EXPECT_TRUE(Has(Texts(pf), "Spennvidde"));
-    EXPECT_FALSE(Has(Texts(pf), "Profilets totale høyde"));
+    EXPECT_TRUE(HasText(PrintedTexts(pf.GetMemoryBytes()), "Spennvidde"));
+    EXPECT_FALSE(HasText(PrintedTexts(pf.GetMemoryBytes()), "Profilets totale høyde"));
     EXPECT_EQ(Count(pf, VXPR_BEGIN_FIGURE), 0);
 }
 

@@ -27,20 +27,6 @@ using namespace sectioncalc;
 
 namespace {
 
-std::vector<std::string> Texts(const CVxPrintFile& pf) {
-    std::vector<std::string> texts;
-    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
-        for (const VxPrintField& f : r.fields)
-            if (const auto* s = std::get_if<std::string>(&f)) texts.push_back(*s);
-    return texts;
-}
-
-bool Has(const std::vector<std::string>& texts, const std::string& text) {
-    for (const std::string& t : texts)
-        if (t == text) return true;
-    return false;
-}
-
 CTreTveMaterList* Materials(SectionModel& s) {
     return dynamic_cast<CTreTveMaterList*>(s.Run()->GetMaterialList());
 }
@@ -66,19 +52,19 @@ TEST_F(SectionTest, MaterialPrintShowsTheRowsOfItsKind) {
         ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
         EXPECT_EQ(Materials(s)->Print(pf), 1);
         pf.Close();
-        const std::vector<std::string> texts = Texts(pf);
-        EXPECT_TRUE(Has(texts, "Materialdata")) << c.kind;
-        EXPECT_TRUE(Has(texts, "Trematerial")) << c.kind;
-        EXPECT_TRUE(Has(texts, c.kindText)) << c.kind;
-        EXPECT_TRUE(Has(texts, c.classLabel)) << c.kind;
-        EXPECT_TRUE(Has(texts, c.className)) << c.kind;
-        EXPECT_TRUE(Has(texts, "Klimaklasse")) << c.kind;
-        EXPECT_TRUE(Has(texts, "2")) << c.kind;  // service class 2 (index 1)
-        EXPECT_TRUE(Has(texts, "Systemfasthetsfaktor")) << c.kind;
-        EXPECT_TRUE(Has(texts, "Bøyfasthet")) << c.kind;
-        EXPECT_TRUE(Has(texts, "Karakteristisk densitet")) << c.kind;
-        EXPECT_EQ(Has(texts, "Midlere densistet"), c.meanDensity) << c.kind;
-        EXPECT_FALSE(Has(texts, "Materialfaktor for utførelse")) << c.kind;
+        const std::vector<std::string> texts = PrintedTexts(pf.GetMemoryBytes());
+        EXPECT_TRUE(HasText(texts, "Materialdata")) << c.kind;
+        EXPECT_TRUE(HasText(texts, "Trematerial")) << c.kind;
+        EXPECT_TRUE(HasText(texts, c.kindText)) << c.kind;
+        EXPECT_TRUE(HasText(texts, c.classLabel)) << c.kind;
+        EXPECT_TRUE(HasText(texts, c.className)) << c.kind;
+        EXPECT_TRUE(HasText(texts, "Klimaklasse")) << c.kind;
+        EXPECT_TRUE(HasText(texts, "2")) << c.kind;  // service class 2 (index 1)
+        EXPECT_TRUE(HasText(texts, "Systemfasthetsfaktor")) << c.kind;
+        EXPECT_TRUE(HasText(texts, "Bøyfasthet")) << c.kind;
+        EXPECT_TRUE(HasText(texts, "Karakteristisk densitet")) << c.kind;
+        EXPECT_EQ(HasText(texts, "Midlere densistet"), c.meanDensity) << c.kind;
+        EXPECT_FALSE(HasText(texts, "Materialfaktor for utførelse")) << c.kind;
     }
 }
 

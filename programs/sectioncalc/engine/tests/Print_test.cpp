@@ -14,15 +14,6 @@ using namespace sectioncalc;
 
 namespace {
 
-// Every text the printer file holds, in order.
-std::vector<std::string> Texts(const CVxPrintFile& pf) {
-    std::vector<std::string> texts;
-    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
-        for (const VxPrintField& f : r.fields)
-            if (const auto* s = std::get_if<std::string>(&f)) texts.push_back(*s);
-    return texts;
-}
-
 int Count(const std::vector<std::string>& texts, const std::string& text) {
     int n = 0;
     for (const std::string& t : texts)
@@ -61,7 +52,7 @@ TEST_F(SectionTest, LoadSetTableShowsTheDurationClassAsText) {
     ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
     PrintLoadSets(pf, s.Run());
     pf.Close();
-    const std::vector<std::string> texts = Texts(pf);
+    const std::vector<std::string> texts = PrintedTexts(pf.GetMemoryBytes());
     EXPECT_EQ(Count(texts, "Lastvirkninger"), 1);
     // clang-format off
     const std::vector<std::string> expected = {
@@ -87,7 +78,7 @@ TEST_F(SectionTest, ResultsHeadingIsPrintedOnce) {
         PrintStrengths(pf, s.Run(), pending);
         pf.Close();
         EXPECT_FALSE(pending);
-        const std::vector<std::string> texts = Texts(pf);
+        const std::vector<std::string> texts = PrintedTexts(pf.GetMemoryBytes());
         EXPECT_EQ(Count(texts, "Resultater"), 1);
         EXPECT_LT(FirstIndex(texts, "Resultater"), FirstIndex(texts, "Knekking om Y og Z"));
         EXPECT_LT(FirstIndex(texts, "Knekking om Y og Z"),
@@ -102,7 +93,7 @@ TEST_F(SectionTest, ResultsHeadingIsPrintedOnce) {
     PrintSummary(pf, s.Run(), pending);
     PrintDetails(pf, s.Run(), pending);
     pf.Close();
-    EXPECT_EQ(Count(Texts(pf), "Resultater"), 1);
+    EXPECT_EQ(Count(PrintedTexts(pf.GetMemoryBytes()), "Resultater"), 1);
 }
 
 }  // namespace

@@ -44,14 +44,6 @@ private:
     CVxAppShell* m_previous;
 };
 
-std::vector<std::string> Texts(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::string> texts;
-    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(bytes).records)
-        for (const VxPrintField& f : r.fields)
-            if (const auto* s = std::get_if<std::string>(&f)) texts.push_back(*s);
-    return texts;
-}
-
 // The block headings and table titles in the order printed.
 std::vector<std::string> Blocks(const std::vector<std::string>& texts) {
     const std::vector<std::string> names = {"Materialdata",
@@ -88,7 +80,7 @@ protected:
         EXPECT_NE(pf, nullptr);
         if (pf == nullptr) return {};
         pf->Close();
-        return Texts(pf->GetMemoryBytes());
+        return PrintedTexts(pf->GetMemoryBytes());
     }
     std::optional<SectionModel> s;
 };

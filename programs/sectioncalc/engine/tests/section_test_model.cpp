@@ -1,5 +1,9 @@
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
 
+#include <algorithm>
+#include <variant>
+
+#include "framework/output/VxPrintFileDecoder.h"
 #include "platform/strings.h"
 
 int CountShown(const CScriptedMessageBox& box, unsigned id) {
@@ -24,4 +28,16 @@ std::vector<std::string> SectionTest::ShownTexts() const {
     std::vector<std::string> texts;
     for (const auto& call : box.Calls()) texts.push_back(call.text);
     return texts;
+}
+
+std::vector<std::string> PrintedTexts(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::string> texts;
+    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(bytes).records)
+        for (const VxPrintField& f : r.fields)
+            if (const auto* s = std::get_if<std::string>(&f)) texts.push_back(*s);
+    return texts;
+}
+
+bool HasText(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
 }

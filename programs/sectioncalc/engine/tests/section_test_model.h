@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/data/VxApp.h"
 #include "platform/messagebox.h"
@@ -12,6 +14,10 @@
 
 // How often the box showed the text of the string id.
 int CountShown(const CScriptedMessageBox& box, unsigned id);
+
+// Every text a printer file's bytes hold, in order; whether `text` is one of them.
+std::vector<std::string> PrintedTexts(const std::vector<std::uint8_t>& bytes);
+bool HasText(const std::vector<std::string>& texts, const std::string& text);
 
 class SectionTest : public SettingsSandbox {
 protected:
