@@ -3,18 +3,17 @@
 // when the model tree changes; a profile's own group shows that profile.
 #pragma once
 
-#include "timber/qt/ProLibGrafView.h"
+#include "timber/qt/ProLibGeomGrafView.h"
 
 namespace sectioncalc {
 
-class CTreTveGeomGrafView : public CProLibGrafView {
+class CTreTveGeomGrafView : public CProLibGeomGrafView {
 public:
     explicit CTreTveGeomGrafView(CPxtDocument* document, QWidget* parent = nullptr);
 
-    // Binds the view to the first geometry and shows its profile.
-    void BindFirstGeometry();
-    int ShowDataGroup(CVxChangeView* group) override;
-    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+protected:
+    // The first geometry of the run record.
+    CProLibGeomVxRec* FindGeometry() const override;
 };
 
 // Registers the view under its class name.
