@@ -152,6 +152,7 @@ void CTreForbTegneInfo::Untag(CVxDrawing& drawing) {
 void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0) {
     d.SelectPen(kPenSolid, 1, Colour(kColourDimensionLines), true);
     d.SetTextColor(Colour(kColourDimensionText), true);
+    d.SetBkMode(TRANSPARENT, true);
     const std::string overhang = LoadString(1210), angle = LoadString(1162),
                       length = LoadString(1198);
     // Either overhang field explains both "U": the overhang of a part is measured from the edge
@@ -195,6 +196,7 @@ void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0) {
     d.DrawDimension(fx, fy - 22.0f, fx + fl, fy - 22.0f, 0.0f, length.c_str(), kDimensionFlags);
     Untag(d);
 
+    d.RestoreBkMode();
     d.RestoreTextColor();
     d.RestorePen();
 }
@@ -204,6 +206,7 @@ void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0) {
 void CTreForbTegneInfoKraft::DrawMarks(CVxDrawing& d, float x0, float y0) {
     d.SelectPen(kPenSolid, 1, Colour(kColourForces), true);
     d.SetTextColor(Colour(kColourForces), true);
+    d.SetBkMode(TRANSPARENT, true);
     const std::string force = LoadString(1238), direction = LoadString(1242);
     const CVxPoint c = JointCentre(x0, y0);
     constexpr double kAlpha = -30.0 * std::numbers::pi / 180.0;
@@ -225,6 +228,7 @@ void CTreForbTegneInfoKraft::DrawMarks(CVxDrawing& d, float x0, float y0) {
     d.TextOut(c.x + 78.0f, c.y - 16.0f, direction);
     Untag(d);
 
+    d.RestoreBkMode();
     d.RestoreTextColor();
     d.RestorePen();
 }

@@ -89,6 +89,7 @@ void ExpectBalanced(const std::vector<std::string>& lines) {
     EXPECT_EQ(Count(lines, "SelectPen"), Count(lines, "RestorePen")) << Text(lines);
     EXPECT_EQ(Count(lines, "SelectSolidBrush"), Count(lines, "RestoreBrush"));
     EXPECT_EQ(Count(lines, "SetTextColor"), Count(lines, "RestoreTextColor"));
+    EXPECT_EQ(Count(lines, "SetBkMode"), Count(lines, "RestoreBkMode"));
 }
 
 struct SketchCase {

@@ -6,15 +6,23 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cstdlib>
+#include <initializer_list>
+#include <memory>
+#include <utility>
 
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/data/VxUndoList.h"
+#include "framework/output/ClientDCDrawing.h"
+#include "platform/dc_qt.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/ForbKnutInfo.h"
 #include "programs/jointcalc/engine/ForbinKnuteElem.h"
+#include "programs/jointcalc/engine/TreForbTegneInfo.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "programs/jointcalc/engine/TreFrbStavList.h"
 #include "programs/jointcalc/engine/TreTveGeomRec.h"
@@ -22,6 +30,8 @@
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 #include "programs/jointcalc/ui/graf/TreTveGeomGrafView.h"
 #include "programs/jointcalc/ui/graf/TreforbBasGrafView.h"
+#include "timber/ProLibProfil.h"
+#include "timber/TimberSectionTable.h"
 
 using namespace jointcalc;
 
@@ -228,21 +238,47 @@ TEST_F(GrafViewsTest, AForceSetThatLeavesTheConnectionIsNeverDrawnAgain) {
     EXPECT_EQ(f.loads->GetForceSet(), nullptr);
 }
 
-// The cross-section view draws part 1's cross-section, and finds it again when the tree changes.
-TEST_F(GrafViewsTest, TheCrossSectionViewShowsPartOnesSection) {
+// The cross-section view draws the profile part 1's cross-section links, follows a new link
+// (undo included) and finds the cross-section again when the tree changes.
+TEST_F(GrafViewsTest, TheCrossSectionViewShowsPartOnesProfile) {
     ConnectionModel c;
     fuzz::BuildNailedJoint(c);
+    TimberSectionTable table({{0.195, 0.045}, {0.220, 0.045}});
+    CVxUndoList& undo = c.Document().GetUndoList();
+    ASSERT_TRUE(undo.BeginAction(kTextWrite));
+    ASSERT_EQ(c.Section(0)->SetProfil(table.Profil(0)), 1);
+    undo.EndAction();
+
     CTreTveGeomGrafView view(&c.Document());
     view.resize(200, 200);
     view.show();
     QApplication::processEvents();
     ASSERT_NE(view.GetSpreadInfo(), nullptr);
     EXPECT_EQ(view.GetSpreadInfo()->GetMainSource(), c.Section(0));
-    EXPECT_EQ(view.GetProfil(), c.Section(0)->GetProfil());
-    const int paints = view.GetPaintCount();
+    ASSERT_NE(view.GetProfil(), nullptr);
+    EXPECT_EQ(view.GetProfil()->GetText(PROFIL_NAME), "45x195");
+    const QImage first = Picture(&view);
+
+    int paints = view.GetPaintCount();
+    ASSERT_TRUE(undo.BeginAction(kTextWrite));
+    ASSERT_EQ(c.Section(0)->SetProfil(table.Profil(1)), 1);
+    undo.EndAction();
+    QApplication::processEvents();
+    ASSERT_NE(view.GetProfil(), nullptr);
+    EXPECT_EQ(view.GetProfil()->GetText(PROFIL_NAME), "45x220");
+    EXPECT_GT(view.GetPaintCount(), paints);
+    EXPECT_NE(Picture(&view), first);
+
+    c.Document().OnEditUndo();
+    QApplication::processEvents();
+    ASSERT_NE(view.GetProfil(), nullptr);
+    EXPECT_EQ(view.GetProfil()->GetText(PROFIL_NAME), "45x195");
+
+    paints = view.GetPaintCount();
     view.OnMessage(WM_VX_TREECHANGED, 0, 0);
     QApplication::processEvents();
     EXPECT_EQ(view.GetSpreadInfo()->GetMainSource(), c.Section(0));
+    EXPECT_EQ(view.GetProfil(), c.Section(0)->GetProfil());
     EXPECT_GT(view.GetPaintCount(), paints);
 }
 
@@ -254,4 +290,61 @@ TEST_F(GrafViewsTest, TheNodeInfoIsBoundToTheConnectionNode) {
     EXPECT_EQ(info.GetRootSource(), c.Run());
     CForbKnutInfo none(nullptr);
     EXPECT_EQ(none.GetMainSource(), nullptr);
+}
+
+namespace {
+
+// The sketch as the help pane paints it, on a picture of the size.
+QImage SketchPicture(CTegneInfo& sketch, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const RECT surface{0, 0, width, height};
+    CClientDCDrawing drawing(std::make_unique<CQtDC>(
+        painter, CDeviceCaps::ForPixelsPerMm(width, height, 96 / 25.4, 96 / 25.4), surface));
+    sketch.DrawSketch(nullptr, drawing);
+    return image;
+}
+
+}  // namespace
+
+// The sketches drawn on a pane: something is drawn in either shape.
+TEST_F(GrafViewsTest, TheSketchesDrawOnThePane) {
+    CTreForbTegneInfoGeom geometry;
+    CTreForbTegneInfoKraft force;
+    for (CTegneInfo* sketch : std::initializer_list<CTegneInfo*>{&geometry, &force})
+        for (const auto& [w, h] : {std::pair{300, 200}, std::pair{200, 300}}) {
+            QImage blank(w, h, QImage::Format_RGB32);
+            blank.fill(Qt::white);
+            EXPECT_NE(SketchPicture(*sketch, w, h), blank) << w << " x " << h;
+        }
+}
+
+// With VX_SCREENSHOT_DIR set, the views after a calculation and the sketches are saved there as
+// pictures to look at.
+TEST_F(GrafViewsTest, Pictures) {
+    const char* folder = std::getenv("VX_SCREENSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "VX_SCREENSHOT_DIR not set";
+    const std::string dir(folder);
+    ConnectionModel c;
+    fuzz::BuildNailedJoint(c);
+    ASSERT_TRUE(c.Calculate());
+    Frame f(c);
+    f.window.resize(450, 1200);
+    CVxRecordList* sets = c.Run()->GetForceSets();
+    f.loads->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(sets->GetAt(0)), 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.window.grab().save(QString::fromStdString(dir + "/jointcalc_views.png")));
+    CTreForbTegneInfoGeom geometry;
+    geometry.m_fieldId = kFieldOverhangPart1;
+    EXPECT_TRUE(SketchPicture(geometry, 400, 250)
+                    .save(QString::fromStdString(dir + "/jointcalc_sketch_geometry.png")));
+    geometry.m_fieldId = kFieldAnglePart2;
+    EXPECT_TRUE(SketchPicture(geometry, 250, 400)
+                    .save(QString::fromStdString(dir + "/jointcalc_sketch_geometry_tall.png")));
+    CTreForbTegneInfoKraft force;
+    force.m_fieldId = kForceSetGrid;
+    force.m_subId = kGridColumnForce;
+    EXPECT_TRUE(SketchPicture(force, 400, 250)
+                    .save(QString::fromStdString(dir + "/jointcalc_sketch_force.png")));
 }
