@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
@@ -146,6 +148,28 @@ TEST_F(GrafViewsTest, TheViewsRepaintAfterACommitItsUndoAndACalculation) {
     ExpectAllRepainted(f, paints, "the calculation");
     // The results view now shows the grid and the positions.
     EXPECT_NE(Picture(f.results), beforeCalculation);
+}
+
+// A paste of the geometry that changes only cross-sections and fastener data (no member
+// notice) repaints the views.
+TEST_F(GrafViewsTest, APastedGeometryRepaintsTheViews) {
+    ConnectionModel from;
+    fuzz::BuildNailedJoint(from);
+    from.SetSection(1, 0.2, 0.045);
+    from.SetDiameter(6.0);
+    const std::vector<std::uint8_t> data =
+        dynamic_cast<CTreFrbStavList*>(from.Run()->GetMemberList())->WriteGeometry();
+    ASSERT_FALSE(data.empty());
+
+    ConnectionModel c;
+    fuzz::BuildNailedJoint(c);
+    Frame f(c);
+    const QImage before = Picture(f.geometry);
+    const auto paints = f.Paints();
+    ASSERT_TRUE(dynamic_cast<CTreFrbStavList*>(c.Run()->GetMemberList())->PasteGeometry(data));
+    QApplication::processEvents();
+    ExpectAllRepainted(f, paints, "the paste");
+    EXPECT_NE(Picture(f.geometry), before);
 }
 
 // The force grid makes a force set current: the load view keeps it and repaints at once; the
