@@ -99,6 +99,13 @@ TEST_F(TimberInputPrintTest, LoadCasesPrintTheirDurationClass) {
     EXPECT_TRUE(Has(texts, "P Permanent"));
     EXPECT_TRUE(Has(texts, "B Halvårs"));
     EXPECT_FALSE(Has(texts, "C Korttids"));
+
+    // The statics model prints the continuous beam's load cases only.
+    b.TimberRun()->SetProgramType(0);
+    const auto statics = Printed(b, [&](CVxPrintFile& pf) { cases->PrintAll(pf); });
+    EXPECT_TRUE(Has(statics, "Snø"));
+    EXPECT_FALSE(Has(statics, "Lastvarighetsklasse"));
+    EXPECT_FALSE(Has(statics, "B Halvårs"));
 }
 
 // The lateral-buckling table follows an ultimate combination only: "Felt", Leff/L and zg with

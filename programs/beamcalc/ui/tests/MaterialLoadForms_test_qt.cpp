@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -289,6 +290,12 @@ TEST_F(CombinationFormTest, LateralGridIsShownForTheUltimateCombinationOnly) {
     EXPECT_EQ(grid.GetRowCount(), 2);
     EXPECT_FALSE(grid.HasAppendRow());
     EXPECT_EQ(view->GetLateralInfo().GetCombination(), b.Combination(uls));
+    EXPECT_EQ(grid.GetSheet()->GetCellText(SSP_TEXT, 0, 0), "Felt");
+    EXPECT_EQ(grid.GetSheet()->GetCellText(SSP_TEXT, 1, 0), "Leff/L");
+    EXPECT_EQ(grid.GetSheet()->GetCellText(SSP_TEXT, 2, 0), "zg\nmm");
+    std::string text;
+    grid.GetCellText(text, 0, 1, grid.GetInfoCell(0, 1));
+    EXPECT_EQ(text, "1,00");
 
     Show(*view, b.Combination(characteristic));
     EXPECT_FALSE(GridShown(*view));
@@ -369,6 +376,26 @@ TEST_F(FormsTest, TheFormsAreRegisteredUnderTheirClassNames) {
     }
     std::unique_ptr<QWidget> material(CVxViewClass::Create("CRodOvoviMaterView", &b.Doc()));
     EXPECT_NE(dynamic_cast<CRodOvoviMaterView*>(material.get()), nullptr);
+}
+
+// Pictures of the forms for a look, when a folder is given.
+TEST_F(CombinationFormTest, FormPictures) {
+    const char* folder = std::getenv("VX_SCREENSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "VX_SCREENSHOT_DIR not set";
+    TimberBeamModel b({{0.195, 0.045}});
+    Build(b);
+    auto save = [folder](QWidget& view, const char* name) {
+        const std::string path = std::string(folder) + "/" + name;
+        EXPECT_TRUE(view.grab().save(QString::fromStdString(path)));
+    };
+    auto material = Open<CRodOvoviMaterView>(b);
+    save(*material, "form504.png");
+    Choose(material.get(), 22480, 2);
+    save(*material, "form504_glulam.png");
+    auto combination = Open<CKombRodOvoviAlfaView>(b);
+    save(*combination, "form505.png");
+    auto loadCase = Open<CLastTreBjeAlfaView>(b);
+    save(*loadCase, "form513.png");
 }
 
 }  // namespace
