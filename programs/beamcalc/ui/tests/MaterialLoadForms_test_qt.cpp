@@ -302,6 +302,18 @@ TEST_F(CombinationFormTest, LateralGridIsShownForTheUltimateCombinationOnly) {
     Show(*view, b.Combination(uls));
     EXPECT_TRUE(GridShown(*view));
 
+    // Another ultimate combination: the grid shows its own inputs.
+    const int other = b.AddCombination("Brudd 2", 0);
+    ASSERT_TRUE(b.SetLateralFactors(0, other, 0.75, 0));
+    Show(*view, b.Combination(other));
+    EXPECT_TRUE(GridShown(*view));
+    EXPECT_EQ(view->GetLateralInfo().GetCombination(), b.Combination(other));
+    grid.GetCellText(text, 0, 0, grid.GetInfoCell(0, 0));
+    EXPECT_EQ(text, "0,75");
+    Show(*view, b.Combination(uls));
+    grid.GetCellText(text, 0, 0, grid.GetInfoCell(0, 0));
+    EXPECT_EQ(text, "1,00");
+
     // The type chosen on the form: characteristic hides the grid, ultimate shows it again.
     Choose(view.get(), CKombKBAlfaView::kTypeCombo, 1);
     ASSERT_EQ(b.Combination(uls)->GetInt(0), 1);
