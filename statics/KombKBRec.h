@@ -78,7 +78,7 @@ public:
                             float psi);
     // The report of the combination: the heading "name (type)", then the table of its entries;
     // with `first` 0 the table is not kept on one page with its head.
-    void Print(CVxPrintFile& pf, int first);
+    virtual void Print(CVxPrintFile& pf, int first);
 
     std::int32_t m_generated = 0;
 

@@ -162,6 +162,10 @@ int CLasterKBList::GetStatusFlags() const {
     return run != nullptr ? run->Validate(kCheckLoadCases, 0) : 0;
 }
 
+void CLasterKBList::PrintLoadCase(CVxPrintFile& pf, CLastKBRec& loadCase) {
+    loadCase.Print(pf);
+}
+
 void CLasterKBList::PrintAll(CVxPrintFile& pf) {
     pf.WriteHeadingId(5184, 1);
     pf.WriteLineFeeds(1);
@@ -172,7 +176,7 @@ void CLasterKBList::PrintAll(CVxPrintFile& pf) {
         if (loadCase == nullptr) continue;
         if (engineering != nullptr)
             engineering->SetColumnExplanations(explanations && i == GetCount() - 1);
-        loadCase->Print(pf);
+        PrintLoadCase(pf, *loadCase);
     }
     if (engineering != nullptr) engineering->SetColumnExplanations(explanations);
 }

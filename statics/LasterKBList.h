@@ -10,6 +10,7 @@
 #include "framework/data/VxRecordList.h"
 
 class CEgenLastKBRec;
+class CLastKBRec;
 class CVxPrintFile;
 
 class CLasterKBList : public CVxRecordList {
@@ -53,6 +54,8 @@ public:
     // Heading "Lasttilfeller" (level 1), one line feed, then every case's report; the columns are
     // explained once, under the last case.
     void PrintAll(CVxPrintFile& pf);
+    // The report of one load case (its title line and loads); program layers add to it.
+    virtual void PrintLoadCase(CVxPrintFile& pf, CLastKBRec& loadCase);
     static constexpr std::int32_t kMaxLoadCases = 10000;
 
 private:

@@ -11,6 +11,7 @@
 #include "statics/BinaryRow.h"
 #include "statics/EnkKombVxRec.h"
 #include "statics/LastKBRec.h"
+#include "statics/ReportTable.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
 #include "timber/TreKapStavRec.h"
@@ -73,6 +74,18 @@ int CKombRodOvoviRec::GetGroupStatus(int group) const {
     if (m_type != kUltimate) return 0;
     const CPxtDocument* doc = GetDocument();
     return doc != nullptr && (doc->GetStatusFlags() & kDesignValid) != 0 ? 1 : 0;
+}
+
+// ---- report ----
+
+void CKombRodOvoviRec::Print(CVxPrintFile& pf, int first) {
+    CKombKBRec::Print(pf, first);
+    CVxRecord* run = GetTekRun(this);
+    if (m_type != kUltimate || !IsTimberModel(run)) return;
+    CDidArevezVipFaktInfo lateral;
+    lateral.Bind(run, this);
+    PrintReportTable(pf, lateral, {.rowHeader = 1034, .flags = 2},
+                     {{0, 3136, 3138}, {1, 3140, 3142, 3143}});
 }
 
 // ---- clipboard ----

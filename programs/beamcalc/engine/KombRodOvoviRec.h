@@ -56,4 +56,9 @@ public:
     // the timber format through the list's one-combination paste. False when nothing fitting
     // was pasted.
     bool PasteFromClipboard();
+
+    // The continuous beam's report of the combination; for an ultimate combination in the timber
+    // model then the table of its lateral-buckling inputs, one row per span ("Felt"): Leff/L and
+    // zg.
+    void Print(CVxPrintFile& pf, int first) override;
 };

@@ -13,6 +13,7 @@
 #include "programs/beamcalc/engine/RodOvoviMaterInfo.h"
 #include "timber/StrengthClassTables.h"
 #include "timber/TreMatEuroRec.h"
+#include "timber/TreMaterPrint.h"
 
 VX_IMPLEMENT_SERIAL(CRodOvoviMaterList, CTreMaterVxList, 510 | VERSIONABLE_SCHEMA)
 
@@ -21,6 +22,16 @@ constexpr std::int32_t kLastKind = 2;  // 0 structural timber, 1 hardwood, 2 glu
 constexpr std::int32_t kLastServiceClass = 2;
 constexpr std::uint32_t kKindChange = VXC_VALIDATE | VXC_AFTER | VXC_PASTED;
 }  // namespace
+
+int CRodOvoviMaterList::Print(CVxPrintFile& pf) {
+    auto* material = dynamic_cast<CTreMaterVxRec*>(GetHead());
+    if (material == nullptr) return 0;
+    CRodOvoviMaterInfo info;
+    info.BindRecord(GetOwnerRecord(), material);
+    // The service class and the rows after it are labelled from 3036 in this program.
+    PrintTreMaterialGroup(pf, info, material, 3036);
+    return 1;
+}
 
 int CRodOvoviMaterList::GetStatusFlags() const {
     auto* run = dynamic_cast<CStatBjelkVxRec*>(GetOwnerRecord());

@@ -8,6 +8,8 @@
 
 #include "timber/TreMaterVxList.h"
 
+class CVxPrintFile;
+
 class CRodOvoviMaterList : public CTreMaterVxList {
     VX_DECLARE_SERIAL(CRodOvoviMaterList)
 public:
@@ -27,6 +29,11 @@ public:
     bool PasteData(const std::vector<std::uint8_t>& data);
     // Pastes the materials format when the clipboard holds it; false otherwise or when refused.
     bool PasteFromClipboard();
+
+    // The report group "Materialdata" of the first material: kind, strength class (the names of
+    // the kind's classes), service class, gamma_M, k_sys, the characteristic values and, for solid
+    // timber, the mean density. 0 without a material.
+    int Print(CVxPrintFile& pf);
 
 private:
     bool CheckBody(const std::vector<std::uint8_t>& data, std::int32_t* kind);

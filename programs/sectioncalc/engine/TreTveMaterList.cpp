@@ -17,6 +17,7 @@
 #include "programs/sectioncalc/engine/TreTverrDataGroups.h"
 #include "programs/sectioncalc/engine/TreTverrMatInfo.h"
 #include "timber/StrengthClassTables.h"
+#include "timber/TreMaterPrint.h"
 #include "timber/TreMaterVxRec.h"
 
 namespace sectioncalc {
@@ -151,27 +152,8 @@ int CTreTveMaterList::GetStatusFlags() const {
 int CTreTveMaterList::Print(CVxPrintFile& pf) {
     CTreTverrMatInfo info;
     if (!info.BindRecord(AsTreTverrAnalVxRec(GetRunRecord()))) return 0;
-    auto* material = dynamic_cast<CTreMaterVxRec*>(GetHead());
-    const int kind = material->GetInt(TREMAT_KIND);
-    const int group = pf.AddGroup(&info, 1000, 0, 0, 0, 0, 0, 0);
-    pf.AddGroupColumn(group, kMatKind, 22480, 22482, 22483, 22484, nullptr);
-    if (kind == 0)
-        pf.AddGroupColumn(group, kMatClass, 22508, 22510, 22511, 22512, nullptr);
-    else if (kind == 1)
-        pf.AddGroupColumn(group, kMatClass, 22508, 22510, 22511, 22524, nullptr);
-    else
-        pf.AddGroupColumn(group, kMatClass, 22532, 22534, 22535, 22536, nullptr);
-    pf.AddGroupColumn(group, kMatService, 1036, 1038, 1039, 1040, nullptr);
-    pf.AddGroupColumn(group, kMatGamma, 1044, 1046, 1047, 0, nullptr);
-    pf.AddGroupColumn(group, kMatKsys, 1052, 1054, 1055, 0, nullptr);
-    // The characteristic values: long text, short text at +2, unit at +3.
-    for (int s = kMatFirstValue; s <= kMatLastValue; ++s) {
-        const unsigned text = 1056 + 4 * static_cast<unsigned>(s - kMatFirstValue);
-        pf.AddGroupColumn(group, s, text, text + 2, text + 3, 0, nullptr);
-    }
-    if (HasMeanDensity(material) != 0)
-        pf.AddGroupColumn(group, kMatMeanDensity, 1100, 1102, 1103, 0, nullptr);
-    pf.PrintGroups();
+    // The service class and the rows after it are labelled from 1036 in this program.
+    PrintTreMaterialGroup(pf, info, dynamic_cast<CTreMaterVxRec*>(GetHead()), 1036);
     return 1;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "framework/ui/PxtAlfaFormView.h"
+#include "timber/qt/TreMaterFormControls.h"
 
 namespace Ui {
 class TreTverrMatView;
@@ -36,9 +37,11 @@ public:
 private:
     // The material was replaced by one of another kind.
     void OnMaterialReplaced(CVxRecord* replacing);
+    CTreMaterVxRec* BoundMaterial() const;
 
     std::unique_ptr<Ui::TreTverrMatView> m_ui;
     std::unique_ptr<CTreTverrMatInfo> m_info;
+    CTreMaterFormControls m_controls;
 };
 
 void RegisterTreTverrMatView();
