@@ -4,7 +4,20 @@
 # test run mostly on start-ups. The suite list is read from the executable once per build of it.
 #
 # Variables: CMAKE (the cmake program), EXE, WORKDIR, NAME (prefix of the test names), LIST_FILE
-# (the cached suite list). An executable that cannot list its suites is run whole as one test.
+# (the cached suite list), TEMP_ROOT (where the tests' temporary folders are made). An executable
+# that cannot list its suites is run whole as one test.
+#
+# Every test gets a temporary folder of its own (TMPDIR), so tests that save under fixed names in
+# the temporary folder never meet another test, or another test run, writing the same file.
+
+# The temporary folder of the test named TEST, made empty: answered in OUT.
+function(vx_test_temp_folder TEST OUT)
+    string(MAKE_C_IDENTIFIER "${TEST}" id)
+    set(folder "${TEMP_ROOT}/${id}")
+    file(REMOVE_RECURSE "${folder}")
+    file(MAKE_DIRECTORY "${folder}")
+    set(${OUT} "${folder}" PARENT_SCOPE)
+endfunction()
 
 if(NOT EXISTS "${EXE}")
     add_test("${NAME}:NOT_BUILT" "${EXE}")
@@ -22,9 +35,10 @@ if(NOT EXISTS "${LIST_FILE}" OR NOT "${LIST_FILE}" IS_NEWER_THAN "${EXE}")
         TIMEOUT 60)
     if(NOT status EQUAL 0)
         add_test("${NAME}:NOT_LISTED" "${EXE}")
+        vx_test_temp_folder("${NAME}:NOT_LISTED" tmp)
         set_tests_properties("${NAME}:NOT_LISTED" PROPERTIES
             WORKING_DIRECTORY "${WORKDIR}"
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TMPDIR=${tmp}")
         return()
     endif()
     file(WRITE "${LIST_FILE}" "${listing}")
@@ -38,8 +52,9 @@ foreach(line IN LISTS lines)
         set(suite "${CMAKE_MATCH_1}")
         set(test "${NAME}:${suite}")
         add_test("${test}" "${EXE}" "--gtest_filter=${suite}.*")
+        vx_test_temp_folder("${test}" tmp)
         set_tests_properties("${test}" PROPERTIES
             WORKING_DIRECTORY "${WORKDIR}"
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TMPDIR=${tmp}")
     endif()
 endforeach()
