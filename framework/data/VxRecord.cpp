@@ -1152,7 +1152,6 @@ void CVxRecord::Serialize(CArchive& ar) {
     }
 
     SetLoadedSchema(ar.GetObjectSchema());
-    if (auto* doc = DynamicDowncast<CPxtDocument>(ar.GetDocument())) m_pDocument = doc;
     if (m_bInitPending) InitRecord();
     int flags = 0;
     if (!GetLoadFlags(ar, flags)) RefuseFile(ar, true);
