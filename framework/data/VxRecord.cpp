@@ -1090,6 +1090,11 @@ void CVxRecord::ForgetSubList(CVxRecordList* list) {
 }
 
 void CVxRecord::Serialize(CArchive& ar) {
+    // A record read from a file knows its document before its columns are declared: the first
+    // record of a class builds the class's column dictionary, and the run record's input limits
+    // and formats are found through the document.
+    if (!ar.IsStoring())
+        if (auto* doc = DynamicDowncast<CPxtDocument>(ar.GetDocument())) m_pDocument = doc;
     CVxRecordInfo* info = GetRecordInfo();
     const std::vector<std::uint16_t> order = info->GetFileOrder();
     if (ar.IsStoring()) {
@@ -1147,7 +1152,6 @@ void CVxRecord::Serialize(CArchive& ar) {
     }
 
     SetLoadedSchema(ar.GetObjectSchema());
-    if (auto* doc = DynamicDowncast<CPxtDocument>(ar.GetDocument())) m_pDocument = doc;
     if (m_bInitPending) InitRecord();
     int flags = 0;
     if (!GetLoadFlags(ar, flags)) RefuseFile(ar, true);

@@ -336,7 +336,12 @@ CPxtDocument* CTreGeomValgPanel::TableDocument() const {
 }
 
 bool CTreGeomValgPanel::TableMayBeModified() const {
-    return m_table != nullptr && m_table->MayModify() != 0;
+    // A table's profiles are changed in its own windows: only a table document may be changed,
+    // and only while the application shows the table windows.
+    IProLibTableApp* app = IProLibTableApp::Get();
+    return m_table != nullptr && m_table->MayModify() != 0 &&
+           dynamic_cast<CVxProLibProfilDoc*>(TableDocument()) != nullptr && app != nullptr &&
+           !app->AreTableWindowsHidden() && !m_calculating;
 }
 
 bool CTreGeomValgPanel::OnUpdateCommand(CVxCmdUI& ui) {

@@ -6,7 +6,8 @@
 //   26043 the section-data dialog of the geometry's profile;
 //   26216 a new user-defined profile, set on the geometry;
 //   26222-26224 a new profile in the selected table, an edit of the selected profile (each then
-//   set), the removal of the selected profile; only while that table may be modified.
+//   set), the removal of the selected profile; only while that table may be modified and the
+//   application shows the table windows (where the profile is edited).
 // Setting a profile is one undo action "Skrive data" inside the bulk-change messages 0x802C and
 // 0x802B, both sent on every way out. The form passes its messages and commands on.
 #pragma once

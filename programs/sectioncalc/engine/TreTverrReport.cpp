@@ -4,6 +4,8 @@
 #include "framework/output/PxtPrintFile.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
+#include "programs/sectioncalc/engine/TreTveGeomRec.h"
+#include "programs/sectioncalc/engine/TreTveMaterList.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/TreTverrPrint.h"
 
@@ -17,8 +19,7 @@ void ShowStatus(unsigned textId) {
 
 }  // namespace
 
-std::unique_ptr<CPxtPrintFile> WriteReport(CTreTverrAnalVxRec& run,
-                                           const TreTverrBlockPrinters& printers) {
+std::unique_ptr<CPxtPrintFile> WriteReport(CTreTverrAnalVxRec& run) {
     CVxRecord* options = run.GetPrintSettings();
     const auto on = [options](int block) {
         return options != nullptr && options->GetInt(block) != 0;
@@ -31,11 +32,13 @@ std::unique_ptr<CPxtPrintFile> WriteReport(CTreTverrAnalVxRec& run,
     }
     if (on(kReportMaterial)) {
         ShowStatus(kTextPrintingMaterial);
-        if (printers.material) printers.material(*pf, run);
+        if (auto* materials = dynamic_cast<CTreTveMaterList*>(run.GetMaterialList()))
+            materials->Print(*pf);
     }
     if (on(kReportGeometry)) {
         ShowStatus(kTextPrintingGeometry);
-        if (printers.geometry) printers.geometry(*pf, run, on(kReportConstants));
+        if (CTreTveGeomRec* geometry = run.GetFirstGeometry())
+            geometry->Print(*pf, on(kReportConstants));
     }
     if (on(kReportLoadSets)) {
         ShowStatus(kTextPrintingForces);

@@ -4,11 +4,9 @@
 // written into a printer file in memory. The status bar names each part while it is written.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 class CPxtPrintFile;
-class CVxPrintFile;
 
 namespace sectioncalc {
 
@@ -33,18 +31,11 @@ inline constexpr unsigned kTextPrintingResults = 5027;
 // "Feil har oppstått ved fil I/O.": the printer file could not be made.
 inline constexpr unsigned kTextPrintFileFailed = 27347;
 
-// The printers of the input blocks that belong to the material and geometry records: the material
-// group 1000, and the first geometry's group 1192 with the cross-section constants when the flag
-// is set. A block without a printer is left out.
-struct TreTverrBlockPrinters {
-    std::function<void(CVxPrintFile&, CTreTverrAnalVxRec&)> material;
-    std::function<void(CVxPrintFile&, CTreTverrAnalVxRec&, bool constants)> geometry;
-};
-
 // The report as an open printer file in memory, handed to the caller, who closes it and plays it.
-// When the printer file cannot be opened the user is told (a stop box with 27347) and the answer
-// is null: nothing is printed, rather than an empty printout passing for the report.
-std::unique_ptr<CPxtPrintFile> WriteReport(CTreTverrAnalVxRec& run,
-                                           const TreTverrBlockPrinters& printers = {});
+// The material block is the material list's group 1000, the geometry block the first geometry's
+// group 1192 (with the profile's cross-section constants when they are switched on). When the
+// printer file cannot be opened the user is told (a stop box with 27347) and the answer is null:
+// nothing is printed, rather than an empty printout passing for the report.
+std::unique_ptr<CPxtPrintFile> WriteReport(CTreTverrAnalVxRec& run);
 
 }  // namespace sectioncalc

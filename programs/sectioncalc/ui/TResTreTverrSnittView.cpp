@@ -34,7 +34,6 @@ void CTResTreTverrSnittView::OnInitialUpdate() {
     CTreTverrAnalVxRec* run =
         GetDocument() != nullptr ? AsTreTverrAnalVxRec(GetDocument()->GetRunRecord()) : nullptr;
     m_info.BindRecord(run);
-    m_item.BindRecord(run, nullptr);
     CObjectListView::OnInitialUpdate();
 }
 

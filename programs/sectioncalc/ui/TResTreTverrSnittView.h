@@ -7,7 +7,6 @@
 
 #include "framework/ui/ObjectListView.h"
 #include "programs/sectioncalc/engine/TResTreTverrSnittInfo.h"
-#include "programs/sectioncalc/engine/TTreTverrResSnittInfo.h"
 
 namespace Ui {
 class TResTreTverrSnittView;
@@ -32,7 +31,6 @@ public:
 private:
     std::unique_ptr<Ui::TResTreTverrSnittView> m_ui;
     mutable CTResTreTverrSnittInfo m_info;
-    CTTreTverrResSnittInfo m_item;
 };
 
 void RegisterTResTreTverrSnittView();

@@ -3,6 +3,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlWnd.h"
+#include "framework/ui/SpreadSheet.h"
 #include "framework/ui/VxViewClass.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/ui/TreTverrTegneinfoKraft.h"
@@ -73,7 +74,9 @@ void CTTreTverrKapSnittView::FillControls() {
         else
             grid->SetCellTextFromResource(c.shortText, c.column, 0);
     }
-    // The duration class: chosen from its list, stored as the item's number.
+    // The duration class: chosen from its drop-down list (not typed), stored as the item's
+    // number.
+    grid->SetColumnProperty18(SS_CELL_LIST, kDurationColumn, true);
     grid->SetColumnUnfiltered(kDurationColumn, true);
     grid->ClearColumnList(kDurationColumn);
     for (int code = 0; code < 5; ++code)

@@ -1,5 +1,6 @@
-// The report of a document: the blocks the print options switch on, in their order, with the
-// status texts of the parts; and a printer file that cannot be made.
+// The report of a document: the blocks the print options switch on, in their order, written by
+// the material, geometry, load-set and result printers, with the status texts of the parts; and a
+// printer file that cannot be made.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,24 +21,12 @@ using namespace sectioncalc;
 
 namespace {
 
-// Records the status texts and the blocks as they come.
+// Records the status texts as they come.
 class ReportLog : public CVxAppShell {
 public:
     ReportLog() : m_previous(VxApp().shell) { VxApp().shell = this; }
     ~ReportLog() override { VxApp().shell = m_previous; }
     void SetStatusText(unsigned textId) override { events.push_back(std::to_string(textId)); }
-
-    // Printers of the material and geometry blocks that write their group heading and log it.
-    TreTverrBlockPrinters Printers() {
-        return {[this](CVxPrintFile& pf, CTreTverrAnalVxRec&) {
-                    events.push_back("material");
-                    pf.WriteHeadingId(1000, 0);
-                },
-                [this](CVxPrintFile& pf, CTreTverrAnalVxRec&, bool constants) {
-                    events.push_back(constants ? "geometry+constants" : "geometry");
-                    pf.WriteHeadingId(1192, 0);
-                }};
-    }
     std::vector<std::string> events;
 
 private:
@@ -60,6 +49,15 @@ std::vector<std::string> Blocks(const std::vector<std::string>& texts) {
     return blocks;
 }
 
+// The rows only one input block prints: the material's kind, the geometry's span, the profile's
+// height among its constants.
+std::vector<std::string> Rows(const std::vector<std::string>& texts) {
+    std::vector<std::string> rows;
+    for (const char* row : {"Trematerial", "Spennvidde", "Profilets totale høyde"})
+        if (HasText(texts, row)) rows.push_back(row);
+    return rows;
+}
+
 class ReportTest : public SectionTest {
 protected:
     void SetUp() override {
@@ -76,7 +74,7 @@ protected:
     }
     // The report written and closed; its texts.
     std::vector<std::string> Report(ReportLog& log) {
-        std::unique_ptr<CPxtPrintFile> pf = WriteReport(*s->Run(), log.Printers());
+        std::unique_ptr<CPxtPrintFile> pf = WriteReport(*s->Run());
         EXPECT_NE(pf, nullptr);
         if (pf == nullptr) return {};
         pf->Close();
@@ -88,24 +86,59 @@ protected:
 TEST_F(ReportTest, ANewDocumentPrintsAllSevenBlocksInOrder) {
     ReportLog log;
     const std::vector<std::string> texts = Report(log);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"5024", "material", "5025",
-                                                    "geometry+constants", "5026", "5027"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"5024", "5025", "5026", "5027"}));
     EXPECT_EQ(Blocks(texts),
               (std::vector<std::string>{"Materialdata", "Geometri", "Lastvirkninger", "Resultater",
                                         "Knekking om Y og Z", "Interaksjon og vipping",
                                         "Dimensjonerende fastheter"}));
+    EXPECT_EQ(Rows(texts),
+              (std::vector<std::string>{"Trematerial", "Spennvidde", "Profilets totale høyde"}));
+    // The material's class and the geometry's profile and span are the document's own.
+    EXPECT_TRUE(HasText(texts, "C24"));
+    EXPECT_TRUE(HasText(texts, "45x195"));
+    EXPECT_TRUE(HasText(texts, "3000"));
     EXPECT_EQ(LoadString(5024), "Skriver ut materialdata");
+    EXPECT_EQ(LoadString(5025), "Skriver ut geometrien");
+    EXPECT_EQ(LoadString(5026), "Skriver ut kreftene");
     EXPECT_EQ(LoadString(5027), "Skriver ut resultatene");
 }
 
+// "Liten utskrift": material, the geometry without the profile's constants, the load sets and the
+// result summary.
 TEST_F(ReportTest, TheSmallPrintoutHasNoConstantsDetailsOrStrengths) {
     SetOptions({1, 1, 0, 1, 1, 0, 0});
     ReportLog log;
     const std::vector<std::string> texts = Report(log);
-    EXPECT_EQ(log.events,
-              (std::vector<std::string>{"5024", "material", "5025", "geometry", "5026", "5027"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"5024", "5025", "5026", "5027"}));
     EXPECT_EQ(Blocks(texts), (std::vector<std::string>{"Materialdata", "Geometri", "Lastvirkninger",
                                                        "Resultater"}));
+    EXPECT_EQ(Rows(texts), (std::vector<std::string>{"Trematerial", "Spennvidde"}));
+}
+
+// Each input block alone: only its own rows, and its status text before the results'.
+TEST_F(ReportTest, EachInputBlockAlonePrintsOnlyItself) {
+    struct Case {
+        std::vector<int> on;
+        std::vector<std::string> events, blocks, rows;
+    };
+    for (const Case& c : {
+             Case{{1, 0, 1, 0, 0, 0, 0}, {"5024", "5027"}, {"Materialdata"}, {"Trematerial"}},
+             Case{{0, 1, 0, 0, 0, 0, 0}, {"5025", "5027"}, {"Geometri"}, {"Spennvidde"}},
+             Case{{0, 1, 1, 0, 0, 0, 0},
+                  {"5025", "5027"},
+                  {"Geometri"},
+                  {"Spennvidde", "Profilets totale høyde"}},
+             // The constants belong to the geometry: without it they are not printed.
+             Case{{0, 0, 1, 0, 0, 0, 0}, {"5027"}, {}, {}},
+             Case{{0, 0, 0, 1, 0, 0, 0}, {"5026", "5027"}, {"Lastvirkninger"}, {}},
+         }) {
+        SetOptions(c.on);
+        ReportLog log;
+        const std::vector<std::string> texts = Report(log);
+        EXPECT_EQ(log.events, c.events) << c.events.front();
+        EXPECT_EQ(Blocks(texts), c.blocks) << c.events.front();
+        EXPECT_EQ(Rows(texts), c.rows) << c.events.front();
+    }
 }
 
 TEST_F(ReportTest, DetailsAndStrengthsAloneHaveOneResultsHeadingFirst) {
@@ -138,7 +171,7 @@ TEST_F(ReportTest, APrinterFileThatCannotBeOpenedIsReportedAndNothingPrinted) {
     CVxPrintFile::SetIntermediateFileSetting(1, 0);
     setenv("TMPDIR", (Root() + "/missing").c_str(), 1);
     ReportLog log;
-    std::unique_ptr<CPxtPrintFile> pf = WriteReport(*s->Run(), log.Printers());
+    std::unique_ptr<CPxtPrintFile> pf = WriteReport(*s->Run());
     CVxPrintFile::SetIntermediateFileSetting(mode, static_cast<int>(block));
     if (oldTmp)
         setenv("TMPDIR", oldTmp->c_str(), 1);

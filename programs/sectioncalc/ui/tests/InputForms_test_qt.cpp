@@ -220,11 +220,12 @@ TEST_F(FormsTest, ChoosingAProfilIsOneActionBetweenTheBulkMessages) {
     ASSERT_TRUE(view->OnUpdateCommand(add));
     EXPECT_EQ(add.text.value_or(""), "Nytt tverrsnit i " + item->parent()->text(0).toStdString());
     EXPECT_FALSE(add.enabled);
-    // A user table may be changed: the three table commands are offered.
+    // A user table may be changed, but in the table windows of an application, and there is
+    // none here: the three table commands stay off.
     other.Run()->SetInt(1, PROLIB_STATUS);
     for (CVxCmdUI* ui : {&change, &remove, &add}) {
         ASSERT_TRUE(view->OnUpdateCommand(*ui));
-        EXPECT_TRUE(ui->enabled) << ui->id;
+        EXPECT_FALSE(ui->enabled) << ui->id;
     }
     other.Run()->SetInt(0, PROLIB_STATUS);
 

@@ -1,6 +1,7 @@
 // sectioncalc's application started offscreen in a temporary home with a timber table beside the
 // program, driven as a user would: a new document's model tree, the annex commands with and
-// without a document, the result commands, the calculation dialog and the print-content dialog.
+// without a document, the result commands, the calculation dialog, the print-content dialog, and
+// the geometry form's commands that change a user table.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxIniFile.h"
 #include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/TreeItemRef.h"
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
@@ -32,10 +34,15 @@
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/TreTverrBerRec.h"
 #include "programs/sectioncalc/engine/VxTreTverrDoc.h"
+#include "programs/sectioncalc/ui/TreGeometriView.h"
 #include "programs/sectioncalc/ui/TreTverr3WaySplitter.h"
 #include "programs/sectioncalc/ui/TreTverrBerDial.h"
 #include "programs/sectioncalc/ui/TreTverrUtsDial.h"
 #include "programs/sectioncalc/ui/VxTreTverrApp.h"
+#include "timber/ProLibProfil.h"
+#include "timber/ProLibProfilTabell.h"
+#include "timber/qt/TreGeomValgPanel.h"
+#include "timber/qt/TreGeomValgTreeCtrl.h"
 #include "timber/qt/tests/TableAppFixture.h"
 
 namespace sectioncalc {
@@ -324,11 +331,17 @@ TEST_F(SectioncalcAppTest, PrintContentPresetsAreOneUndoActionOnOk) {
     std::map<std::string, bool> shown, small, none;
     QStringList captions;
     bool untouched = false;
+    bool foundConstants = false;
     OnModal<CTreTverrUtsDial>([&](CTreTverrUtsDial* dialog) {
         CTreProgUtsTree* tree = dialog->GetTree();
         for (HTREEITEM item : tree->AllItems())
             captions << QString::fromStdString(tree->GetItemText(item));
         shown = Boxes(tree);
+        // "Tverrsnittskonstanter" is found below "Geometri", not among the root's children.
+        CTreeItemRef constants;
+        foundConstants = FindItemByTextId(*tree, constants, 1193) &&
+                         constants.GetText() == "Tverrsnittskonstanter" &&
+                         constants.GetParent().GetText() == "Geometri";
         tabletest::Click(dialog, 1144);
         none = Boxes(tree);
         tabletest::Click(dialog, 1143);
@@ -341,6 +354,7 @@ TEST_F(SectioncalcAppTest, PrintContentPresetsAreOneUndoActionOnOk) {
                                      "Tverrsnittskonstanter", "Lastvirkninger", "Resultater",
                                      "Detaljer", "Dimensjonerende fastheter"}));
     EXPECT_EQ(shown, all);
+    EXPECT_TRUE(foundConstants);
     for (const auto& [caption, on] : none) EXPECT_FALSE(on) << caption;
     EXPECT_EQ(small, (std::map<std::string, bool>{{"Materialdata", true},
                                                   {"Geometri", true},
@@ -363,6 +377,130 @@ TEST_F(SectioncalcAppTest, PrintContentPresetsAreOneUndoActionOnOk) {
     });
     EXPECT_FALSE(CTreTverrUtsDial::Run(*doc));
     EXPECT_EQ(Options(options), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+}
+
+// The profile-choice tree's item of the text.
+QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+        if ((*it)->text(0) == text) return *it;
+    return nullptr;
+}
+
+bool Enabled(CTreGeometriView* view, unsigned id) {
+    CVxCmdUI ui;
+    ui.id = id;
+    return view->OnUpdateCommand(ui) && ui.enabled;
+}
+
+// The geometry form's table commands on a user table opened with 26201: offered only while the
+// table windows are shown; a new profile and an edited one are set on the geometry (one undo
+// action of the project, the new profile one of the table), a removed one leaves the table but
+// the geometry keeps the project's copy of it.
+TEST_F(SectioncalcAppTest, TableCommandsChangeTheUserTableAndSetTheProfil) {
+    Start();
+    const std::string path = Root() + "/egne.tpr";
+    tabletest::WriteTable(path, 1,
+                          {{"//OPS/NOR/TIM/R/EGENK0", "60x200", 0.200, 0.060},
+                           {"//OPS/NOR/TIM/R/EGENK0", "60x240", 0.240, 0.060}});
+    CVxTreTverrDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreTverr3WaySplitter* frame = Frame();
+    Run(kCmdGeometry);
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CTreGeometriView*>(frame->GetFormPaneView());
+    ASSERT_NE(view, nullptr);
+    CTreGeomValgPanel* panel = view->GetPanel();
+    ASSERT_NE(panel, nullptr);
+
+    m_dialogs.QueueFile(path);
+    Run(26201);
+    QApplication::processEvents();
+    CVxTreProfilDoc* table = nullptr;
+    for (CVxTreProfilDoc* open : m_app->Tables().GetTableDocuments())
+        if (open->GetTableRun()->IsUserTable()) table = open;
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(panel->FindBranch(table), nullptr);
+    QTreeWidgetItem* item = FindItem(panel->GetTree(), "60x240");
+    ASSERT_NE(item, nullptr);
+    panel->GetTree()->setCurrentItem(item);
+    ASSERT_NE(panel->GetChosenProfil(), nullptr);
+    auto* list = dynamic_cast<CProLibProfilTabell*>(panel->GetChosenProfil()->GetOwnerList());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 2);
+
+    // The table windows are hidden (as at the start): the table commands are not offered.
+    ASSERT_TRUE(m_app->Tables().AreTableWindowsHidden());
+    for (unsigned id : {kCmdNewTableProfil, kCmdEditTableProfil, kCmdRemoveTableProfil})
+        EXPECT_FALSE(Enabled(view, id)) << id;
+    const std::string before = doc->GetRun()->GetFirstGeometry()->GetText(0);
+    const int unchanged = doc->GetUndoList().GetUndoCount();
+    ASSERT_TRUE(view->OnCommand(kCmdEditTableProfil));
+    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(0), before);
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), unchanged);
+    m_app->Tables().SetTableWindowsHidden(false);
+    QApplication::processEvents();
+    for (unsigned id : {kCmdNewTableProfil, kCmdEditTableProfil, kCmdRemoveTableProfil})
+        EXPECT_TRUE(Enabled(view, id)) << id;
+
+    // 26223: the profile shown in its table, then set on the geometry as one action.
+    const int actions = doc->GetUndoList().GetUndoCount();
+    const int tableActions = table->GetUndoList().GetUndoCount();
+    ASSERT_TRUE(view->OnCommand(kCmdEditTableProfil));
+    QApplication::processEvents();
+    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(0), "60x240");
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 1);
+    EXPECT_EQ(doc->GetUndoList().GetUndoLabel(), 27446u);
+    EXPECT_EQ(table->GetUndoList().GetUndoCount(), tableActions);
+    EXPECT_EQ(list->GetCount(), 2);
+
+    // 26222: a new profile in the chosen profile's table ("Sett inn" of the table), then set.
+    item = FindItem(panel->GetTree(), "60x200");
+    ASSERT_NE(item, nullptr);
+    panel->GetTree()->setCurrentItem(item);
+    ASSERT_TRUE(view->OnCommand(kCmdNewTableProfil));
+    QApplication::processEvents();
+    ASSERT_EQ(list->GetCount(), 3);
+    auto* made = dynamic_cast<CProLibProfil*>(list->GetAt(2));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(table->GetUndoList().GetUndoCount(), tableActions + 1);
+    EXPECT_EQ(table->GetUndoList().GetUndoLabel(), 27440u);
+    CProLibProfil* linked = doc->GetRun()->GetFirstGeometry()->GetProfil();
+    ASSERT_NE(linked, nullptr);
+    EXPECT_NE(linked, made);  // the project's own copy
+    EXPECT_NE(linked->IsSameAs(made), 0);
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 2);
+    // The rebuilt branch holds the new profile, and it is the chosen item.
+    ASSERT_NE(panel->GetTree()->currentItem(), nullptr);
+    EXPECT_EQ(panel->GetChosenProfil(), made);
+    // The project's Undo puts the edited profile back on the geometry; the table keeps the new
+    // profile.
+    doc->OnEditUndo();
+    QApplication::processEvents();
+    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(0), "60x240");
+    EXPECT_EQ(list->GetCount(), 3);
+
+    // 26224: the geometry's profile removed from the table ("Slett" of the table); the project
+    // is not changed and still has its copy, so its input stays complete.
+    item = FindItem(panel->GetTree(), "60x240");
+    ASSERT_NE(item, nullptr);
+    panel->GetTree()->setCurrentItem(item);
+    const int kept = doc->GetUndoList().GetUndoCount();
+    ASSERT_TRUE(view->OnCommand(kCmdRemoveTableProfil));
+    QApplication::processEvents();
+    EXPECT_EQ(list->GetCount(), 2);
+    EXPECT_EQ(list->FindByName("60x240"), nullptr);
+    EXPECT_EQ(table->GetUndoList().GetUndoLabel(), 27441u);
+    EXPECT_EQ(FindItem(panel->GetTree(), "60x240"), nullptr);
+    EXPECT_EQ(panel->GetChosenProfil(), nullptr);
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), kept);
+    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(0), "60x240");
+    ASSERT_NE(doc->GetRun()->GetFirstGeometry()->GetProfil(), nullptr);
+    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->CheckSection(), 0);
+    // The table's Undo brings the profile back into the table.
+    table->OnEditUndo();
+    EXPECT_EQ(list->GetCount(), 3);
+    EXPECT_NE(list->FindByName("60x240"), nullptr);
+    EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
 }  // namespace

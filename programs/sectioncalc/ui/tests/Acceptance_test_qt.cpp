@@ -1,0 +1,509 @@
+// sectioncalc from start to finish on its real main window, as a user works with it: started in a
+// temporary home with no table beside the program, message boxes and file dialogs answered by
+// script through the platform services, a test table of 45x195 and 45x220 opened with 26201; a
+// new document is given its material, section, length and two load sets on the forms, calculated,
+// sized, printed to a PDF, saved, closed and opened again, and a changed force is undone.
+//
+// The expected numbers, C24 in service class 1 under medium-term load (k_mod 0.8, gamma_M 1.25):
+//   f_t,0,d = 14 x 0.8 / 1.25 = 8.96 MPa, f_m,y,d = 24 x 0.8 / 1.25 = 15.36 MPa (k_h 1);
+//   45x195: A = 8775 mm2, W_y = 285187.5 mm3; N 20 kN gives sigma_t = 2.2792 MPa,
+//     My 2 kNm sigma_m = 7.0129, 4 kNm 14.026 MPa:
+//     nmyz' = 2.2792 / 8.96 + 7.0129 / 15.36 = 0.7110 and 0.2544 + 14.026 / 15.36 = 1.1676;
+//   45x220: A = 9900 mm2, W_y = 363000 mm3; sigma_t = 2.0202, sigma_m = 5.5096 and 11.019 MPa:
+//     nmyz' = 0.2255 + 0.3587 = 0.5842 and 0.2255 + 0.7174 = 0.9429.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "framework/data/VxCountrySettings.h"
+#include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/SpreadSheetModel.h"
+#include "framework/ui/SpreadSheetView.h"
+#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/VxCommandRouter.h"
+#include "framework/ui/VxMDIChildWnd.h"
+#include "framework/ui/VxPrintPreview.h"
+#include "framework/ui/VxPrintView.h"
+#include "platform/commondialog.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
+#include "platform/tests/settings_sandbox.h"
+#include "programs/sectioncalc/engine/TreTveGeomRec.h"
+#include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+#include "programs/sectioncalc/engine/VxTreTverrDoc.h"
+#include "programs/sectioncalc/ui/TreGeometriView.h"
+#include "programs/sectioncalc/ui/TreTverr3WaySplitter.h"
+#include "programs/sectioncalc/ui/TreTverrBerDial.h"
+#include "programs/sectioncalc/ui/TreTverrUtsDial.h"
+#include "programs/sectioncalc/ui/VxTreTverrApp.h"
+#include "statics/StavVxElem.h"
+#include "timber/TreKapStavRec.h"
+#include "timber/TreKapStavResult.h"
+#include "timber/TreMaterVxRec.h"
+#include "timber/TreStavVxElem.h"
+#include "timber/qt/TreGeomValgPanel.h"
+#include "timber/qt/TreGeomValgTreeCtrl.h"
+#include "timber/qt/tests/TableAppFixture.h"
+
+namespace sectioncalc {
+namespace {
+
+constexpr unsigned kCapacityExceeded = 22413;  // "Kapasiteten er overskredet"
+
+bool HaveTool(const char* name) {
+    return !QStandardPaths::findExecutable(name).isEmpty();
+}
+
+std::string PdfText(const std::string& path) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable("pdftotext"), {QString::fromStdString(path), "-"});
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput().toStdString();
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+QWidget* Control(QWidget* view, int id) {
+    for (QWidget* w : view->findChildren<QWidget*>())
+        if (w->property("vxId").toInt() == id) return w;
+    return nullptr;
+}
+
+CSpreadSheetView* Grid(QWidget* view) {
+    for (QTableView* table : view->findChildren<QTableView*>())
+        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) return grid;
+    return nullptr;
+}
+
+std::string Cell(CSpreadSheetView* grid, int row, int column) {
+    QAbstractItemModel* model = grid->GetModel();
+    return model->data(model->index(row - 1, column - 1), Qt::DisplayRole).toString().toStdString();
+}
+
+QVariant Background(CSpreadSheetView* grid, int row, int column) {
+    QAbstractItemModel* model = grid->GetModel();
+    return model->data(model->index(row - 1, column - 1), Qt::BackgroundRole);
+}
+
+void Key(int key) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    QApplication::processEvents();
+}
+
+void Type(const QString& text) {
+    for (QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
+void ClickCell(CSpreadSheetView* grid, int column, int row) {
+    const QModelIndex index = grid->GetModel()->index(row - 1, column - 1);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    QApplication::processEvents();
+}
+
+// Types into the cells of a row from the column on, each cell left with Tab.
+void TypeRow(CSpreadSheetView* grid, int row, int column, const QStringList& values) {
+    ClickCell(grid, column, row);
+    for (const QString& value : values) {
+        Type(value);
+        Key(Qt::Key_Tab);
+    }
+}
+
+// Chooses the item of a list cell by its text.
+void ChooseInCell(CSpreadSheetView* grid, int column, int row, const QString& text) {
+    ClickCell(grid, column, row);
+    Key(Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+    Key(Qt::Key_Tab);
+}
+
+// Chooses the item of a form's combo box by the keyboard.
+void Choose(QWidget* view, int id, const QString& text) {
+    auto* combo = qobject_cast<QComboBox*>(Control(view, id));
+    ASSERT_NE(combo, nullptr) << id;
+    const int wanted = combo->findText(text);
+    ASSERT_GE(wanted, 0) << text.toStdString();
+    combo->setFocus();
+    while (combo->currentIndex() != wanted) {
+        const int before = combo->currentIndex();
+        QTest::keyClick(combo, wanted > before ? Qt::Key_Down : Qt::Key_Up);
+        QApplication::processEvents();
+        ASSERT_NE(combo->currentIndex(), before) << id;
+    }
+}
+
+// Types into a form's edit and leaves it with Tab.
+void TypeInto(QWidget* view, int id, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(Control(view, id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+void Uncheck(QWidget* view, int id) {
+    auto* box = qobject_cast<QCheckBox*>(Control(view, id));
+    ASSERT_NE(box, nullptr) << id;
+    if (!box->isChecked()) return;
+    box->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+std::string Number(double value) {
+    return CountrySettings().FormatDouble(value, "%.2f", false, 2);
+}
+
+class SectioncalcAcceptanceTest : public SettingsSandbox {
+protected:
+    void SetUp() override {
+        SettingsSandbox::SetUp();
+        // A home of the test's own: nothing of the user's is read or written.
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+            const char* old = std::getenv(name);
+            m_env[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+        }
+        std::filesystem::create_directories(Root() + "/home");
+        setenv("HOME", (Root() + "/home").c_str(), 1);
+        setenv("XDG_DATA_HOME", (Root() + "/home/.local/share").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (Root() + "/home/.cache").c_str(), 1);
+        setenv("XDG_STATE_HOME", (Root() + "/home/.local/state").c_str(), 1);
+        C3WaySplitterFrame::ResetShownCount();
+        std::filesystem::create_directories(Root() + "/bin");
+        std::filesystem::create_directories(Root() + "/home/tabeller");
+        m_table = Root() + "/home/tabeller/test.tpr";
+        tabletest::WriteTable(m_table, 0,
+                              {{tabletest::kSawn, "45x195", 0.195, 0.045},
+                               {tabletest::kSawn, "45x220", 0.220, 0.045}});
+    }
+    void TearDown() override {
+        if (m_app) {
+            if (CVxMDIFrameWnd* main = m_app->GetMainFrame())
+                for (CVxMDIChildWnd* child : main->GetChildren()) child->ForceClose();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_app.reset();
+        }
+        for (const auto& [name, value] : m_env) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        SettingsSandbox::TearDown();
+    }
+    bool Run(unsigned id) {
+        const bool done = m_app->GetMainFrame()->GetRouter().Execute(id);
+        QApplication::processEvents();
+        return done;
+    }
+    CVxCmdUI Update(unsigned id) {
+        CVxCmdUI ui;
+        ui.id = id;
+        for (CVxCmdTarget* target : m_app->GetMainFrame()->RoutingChain())
+            if (target->OnUpdateCommand(ui)) break;
+        return ui;
+    }
+    CTreTverr3WaySplitter* Frame() {
+        return dynamic_cast<CTreTverr3WaySplitter*>(m_app->GetMainFrame()->GetActiveChild());
+    }
+    CVxTreTverrDoc* Document() { return dynamic_cast<CVxTreTverrDoc*>(m_app->GetActiveDocument()); }
+    // The form the data command shows.
+    QWidget* Form(unsigned command) {
+        Run(command);
+        CTreTverr3WaySplitter* frame = Frame();
+        return frame != nullptr ? frame->GetFormPaneView() : nullptr;
+    }
+    void Activate() {
+        QWidget* main = m_app->GetMainFrame();
+        main->activateWindow();
+        QApplication::setActiveWindow(main);
+        (void)QTest::qWaitForWindowActive(main);
+        QApplication::processEvents();
+    }
+    int Shown(unsigned id) const {
+        int n = 0;
+        for (const auto& call : m_boxes.Calls()) n += call.text == LoadString(id) ? 1 : 0;
+        return n;
+    }
+    // The governing interaction ratio nmyz' of the load set's result.
+    double Nmyz(int loadSet) {
+        auto* input = dynamic_cast<CTreKapStavRec*>(
+            Document()->GetRun()->GetMemberCheckInputList()->GetAt(loadSet));
+        auto* result =
+            input != nullptr ? dynamic_cast<CTreKapStavResult*>(input->GetResult()) : nullptr;
+        return result != nullptr ? result->GetFloat(STAVRES_AXIAL_KM3) : -1.0;
+    }
+    CTreKapStavResult* Result(int loadSet) {
+        auto* input = dynamic_cast<CTreKapStavRec*>(
+            Document()->GetRun()->GetMemberCheckInputList()->GetAt(loadSet));
+        return input != nullptr ? dynamic_cast<CTreKapStavResult*>(input->GetResult()) : nullptr;
+    }
+    // The captions under "Resultater" in the model tree.
+    QStringList ResultItems() {
+        QStringList items;
+        CTreeViewEx* tree = Frame()->GetTreeView();
+        QTreeWidgetItem* results = tree->topLevelItem(0)->child(3);
+        EXPECT_EQ(results->text(0), "Resultater");
+        for (int i = 0; i < results->childCount(); ++i) items << results->child(i)->text(0);
+        return items;
+    }
+    // Calculates through 26080, answering dialog 131 with the sizing option.
+    void Calculate(bool increase) {
+        bool answered = false;
+        tabletest::OnModal<CTreTverrBerDial>([&](CTreTverrBerDial* dialog) {
+            auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
+            ASSERT_NE(box, nullptr);
+            if (box->isChecked() != increase) box->click();
+            answered = true;
+            tabletest::ClickOk(dialog);
+        });
+        Run(26080);
+        EXPECT_TRUE(answered);
+    }
+
+    CScriptedMessageBox m_boxes;
+    CScriptedCommonDialogs m_dialogs;
+    std::unique_ptr<CVxTreTverrApp> m_app;
+    std::string m_table;
+
+private:
+    std::map<std::string, std::optional<std::string>> m_env;
+};
+
+TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) {
+    // No table beside the program: the start offers to open one; the user declines and is told.
+    m_boxes.QueueAnswer(IDNO);
+    m_app = std::make_unique<CVxTreTverrApp>();
+    ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
+    m_app->GetMainFrame()->resize(1100, 800);
+    ASSERT_EQ(m_boxes.Calls().size(), 2u);
+    EXPECT_EQ(m_boxes.Calls()[0].text, LoadString(22400));
+    EXPECT_EQ(m_boxes.Calls()[1].text, LoadString(22401));
+    EXPECT_TRUE(m_app->Tables().GetTableDocuments().empty());
+
+    // The test table opened with 26201 through the file dialog.
+    m_dialogs.QueueFile(m_table);
+    Run(26201);
+    ASSERT_EQ(m_app->Tables().GetTableDocuments().size(), 1u);
+
+    // File New.
+    Run(57600);
+    CVxTreTverrDoc* doc = Document();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(Frame(), nullptr);
+    Activate();
+    CTreTverrAnalVxRec* run = doc->GetRun();
+
+    // Material: C24, service class 1.
+    QWidget* material = Form(kCmdMaterial);
+    ASSERT_NE(material, nullptr);
+    Choose(material, 22480, "Konstruksjonsvirke");
+    Choose(material, 22508, "C24");
+    Choose(material, 1036, "1");
+    EXPECT_EQ(run->GetFirstMaterial()->GetInt(TREMAT_KIND), 0);
+    EXPECT_EQ(run->GetFirstMaterial()->GetInt(TREMAT_CLASS), 5);  // C24
+    EXPECT_EQ(run->GetFirstMaterial()->GetInt(TREMAT_SERVICE), 0);
+
+    // Geometry: 45x195 by a double click in the choice tree, L 3000, no buckling.
+    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdGeometry));
+    ASSERT_NE(geometry, nullptr);
+    QTreeWidget* choice = geometry->GetPanel()->GetTree();
+    choice->expandAll();
+    QApplication::processEvents();
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
+        if ((*it)->text(0) == "45x195") item = *it;
+    ASSERT_NE(item, nullptr);
+    choice->scrollToItem(item);
+    // A double click as the window system gives it: press and release, then the second press
+    // as a double click, and its release.
+    const QPoint at = choice->visualItemRect(item).center();
+    QTest::mouseClick(choice->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(choice->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(choice->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+    TypeInto(geometry, 1200, "3000");
+    for (int id : {1204, 1212, 1220}) Uncheck(geometry, id);
+    CTreStavVxElem* member = run->GetFirstMember();
+    EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f);
+    EXPECT_EQ(member->GetInt(TRESTAV_BUCKLING2), 0);
+    EXPECT_EQ(member->GetInt(TRESTAV_BUCKLING3), 0);
+    EXPECT_EQ(member->GetInt(TRESTAV_LATERAL), 0);
+
+    // Load sets (N 20, My 2, "B Halvårs") and (20, 4, B), typed into the grid.
+    QWidget* loadSets = Form(kCmdLoadSets);
+    ASSERT_NE(loadSets, nullptr);
+    CSpreadSheetView* grid = Grid(loadSets);
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 1, {"20", "2"});
+    ChooseInCell(grid, 7, 1, "B Halvårs");
+    TypeRow(grid, 2, 1, {"20", "4"});
+    ChooseInCell(grid, 7, 2, "B Halvårs");
+    ASSERT_EQ(run->GetLoadSetList()->GetCount(), 2);
+    EXPECT_EQ(Cell(grid, 1, 7), "B Halvårs");
+    EXPECT_EQ(Cell(grid, 2, 7), "B Halvårs");
+    for (int row = 0; row < 2; ++row) {
+        auto* input = dynamic_cast<CTreKapStavRec*>(run->GetMemberCheckInputList()->GetAt(row));
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->GetInt(KAPSTAV_DURATION), 2) << row;
+    }
+
+    // Calculate: one result item per load set, the second over-utilised and told once.
+    Calculate(false);
+    EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+    EXPECT_EQ(ResultItems(), (QStringList{"Snitkrefter: 1", "Snitkrefter: 2"}));
+    EXPECT_NEAR(Nmyz(0), 2.2792 / 8.96 + 7.0129 / 15.36, 5e-4);
+    EXPECT_NEAR(Nmyz(1), 0.2544 + 14.026 / 15.36, 5e-4);
+    EXPECT_EQ(Shown(kCapacityExceeded), 1);
+    ASSERT_NE(Result(0), nullptr);
+    EXPECT_NEAR(Result(0)->GetFloat(STAVRES_FT0D), 8.96, 1e-4);
+    EXPECT_NEAR(Result(0)->GetFloat(STAVRES_FMD2), 15.36, 1e-4);
+    // The summary shows 0.71 and 1.17 and marks the second.
+    QWidget* summary = Form(kCmdUtilisations);
+    ASSERT_NE(summary, nullptr);
+    CSpreadSheetView* sums = Grid(summary);
+    ASSERT_NE(sums, nullptr);
+    EXPECT_EQ(Cell(sums, 1, 4), Number(0.71));
+    EXPECT_EQ(Cell(sums, 2, 4), Number(1.17));
+    EXPECT_NE(Background(sums, 2, 4), Background(sums, 1, 4));
+    EXPECT_EQ(Background(sums, 2, 4).value<QColor>(), QColor(0xFF, 0x7F, 0xFF));
+    // The strengths form: f_m,y,d of both load sets.
+    QWidget* strengths = Form(kCmdStrengths);
+    ASSERT_NE(strengths, nullptr);
+    ASSERT_NE(Grid(strengths), nullptr);
+    EXPECT_EQ(Cell(Grid(strengths), 1, 1), CountrySettings().FormatDouble(15.36, "%.1f", false, 1));
+
+    // Sizing: the section steps to 45x220, where both sets hold.
+    Calculate(true);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_NEAR(Nmyz(0), 20000.0 / 9900 / 8.96 + 2e6 / 363000 / 15.36, 5e-4);
+    EXPECT_NEAR(Nmyz(1), 20000.0 / 9900 / 8.96 + 4e6 / 363000 / 15.36, 5e-4);
+    EXPECT_EQ(Number(Nmyz(0)), Number(0.58));
+    EXPECT_EQ(Number(Nmyz(1)), Number(0.94));
+    EXPECT_EQ(Shown(kCapacityExceeded), 1);
+
+    // "Liten utskrift" in the print-content dialog.
+    tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
+        tabletest::Click(dialog, 1143);
+        tabletest::ClickOk(dialog);
+    });
+    Run(26001);
+    CVxRecord* options = run->GetPrintSettings();
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(options->GetInt(c), (c == 2 || c == 5 || c == 6) ? 0 : 1) << c;
+
+    // Preview, then the printout as a PDF.
+    EXPECT_TRUE(Update(57609).enabled);
+    Run(57609);
+    auto* printView = dynamic_cast<CVxPrintView*>(m_app->GetMainFrame()->GetPrintView());
+    ASSERT_NE(printView, nullptr);
+    ASSERT_NE(printView->GetPreview(), nullptr);
+    EXPECT_FALSE(printView->GetPreview()->PageImage(1).isNull());
+    printView->GetPreview()->ClosePreview();
+    QApplication::processEvents();
+    const std::string pdf = Root() + "/home/rapport.pdf";
+    VxPrintRequest request;
+    request.outputFile = pdf;
+    request.allPages = true;
+    request.fromPage = 1;
+    request.toPage = 9999;
+    m_dialogs.QueuePrinter(request);
+    Run(57607);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    if (HaveTool("pdftotext")) {
+        const std::string text = PdfText(pdf);
+        EXPECT_TRUE(Contains(text, "Lastvirkninger")) << text;
+        EXPECT_TRUE(Contains(text, "Resultater")) << text;
+        EXPECT_TRUE(Contains(text, "Materialdata")) << text;
+        EXPECT_TRUE(Contains(text, "45x220")) << text;
+        EXPECT_FALSE(Contains(text, "Dimensjonerende fastheter")) << text;
+    }
+
+    // Save, close, open again: the same results, still valid.
+    const std::string path = Root() + "/home/bjelke.vxq";
+    m_dialogs.QueueFile(path);
+    Run(57603);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    // Closed while the result summary is shown: its window goes after the document, and must
+    // not reach into the document's records then.
+    ASSERT_NE(Form(kCmdUtilisations), nullptr);
+    Run(57602);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Document(), nullptr);
+    m_dialogs.QueueFile(path);
+    Run(57601);
+    doc = Document();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(Frame(), nullptr);
+    Activate();
+    run = doc->GetRun();
+    EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_EQ(Number(Nmyz(0)), Number(0.58));
+    EXPECT_EQ(Number(Nmyz(1)), Number(0.94));
+    EXPECT_EQ(ResultItems(), (QStringList{"Snitkrefter: 1", "Snitkrefter: 2"}));
+    EXPECT_EQ(run->GetPrintSettings()->GetInt(2), 0);
+
+    // A changed force makes the results invalid; Undo brings the force and the results back.
+    loadSets = Form(kCmdLoadSets);
+    ASSERT_NE(loadSets, nullptr);
+    grid = Grid(loadSets);
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 2, {"3"});
+    EXPECT_EQ(doc->GetStatusFlags() & 1, 0);
+    EXPECT_EQ(run->Validate(kValidateResults), 0);
+    summary = Form(kCmdUtilisations);
+    ASSERT_NE(Grid(summary), nullptr);
+    EXPECT_EQ(Cell(Grid(summary), 1, 4), Number(0.0));
+    EXPECT_TRUE(Update(57643).enabled);
+    Run(57643);
+    EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+    EXPECT_EQ(Number(Nmyz(0)), Number(0.58));
+    EXPECT_EQ(Cell(Grid(Form(kCmdUtilisations)), 1, 4), Number(0.58));
+    loadSets = Form(kCmdLoadSets);
+    EXPECT_EQ(Cell(Grid(loadSets), 1, 2), CountrySettings().FormatDouble(2.0, "%.1f", false, 1));
+
+    // With VX_SCREENSHOT_DIR set, the calculated document's window is saved there.
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        Form(kCmdUtilisations);
+        const std::string picture = std::string(folder) + "/sectioncalc-calculated.png";
+        EXPECT_TRUE(m_app->GetMainFrame()->grab().save(QString::fromStdString(picture)));
+        const std::string copy = std::string(folder) + "/bjelke.vxq";
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(m_table, std::string(folder) + "/test.tpr",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+}  // namespace
+}  // namespace sectioncalc
