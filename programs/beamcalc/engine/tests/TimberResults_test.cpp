@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@
 #include "statics/VxTverrElem.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/TreKapStavResult.h"
+#include "timber/TreStavVxElem.h"
 
 namespace {
 
@@ -581,6 +583,49 @@ TEST_F(TimberReportTest, BindingsOfTheDialog) {
         ASSERT_TRUE(combinations.GetInt(value, column, 2));
         EXPECT_EQ(value, column == 4 ? 1 : 0) << column;  // binding 4 is the details, column 8
     }
+}
+
+TEST_F(TimberReportTest, DetailsHaveLateralColumnsOnlyWhenASpanChecksLateralBuckling) {
+    for (const bool lateral : {true, false}) {
+        ResultBeam r;
+        r.b.Span(0)->SetBool(lateral ? 1 : 0, TRESTAV_LATERAL);
+        ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+        ChooseNothing(r);
+        Choice(r, r.u1)->SetBool(1, 8);
+        RecordingWriter writer;
+        const CVxPrintFileContents report = Report(r, writer);
+        // The first details table explains each of its columns once.
+        EXPECT_EQ(CountText(report, ": " + LoadString(3412)), 1) << lateral;
+        for (unsigned text : {3404u, 3328u, 3340u, 3352u})
+            EXPECT_EQ(CountText(report, ": " + LoadString(text)), lateral ? 1 : 0)
+                << lateral << " " << text;
+    }
+}
+
+TEST_F(TimberReportTest, ChoicesComeBackFromTheFile) {
+    const std::string path = ::testing::TempDir() + "timber_report_choices.vxr";
+    {
+        ResultBeam r;
+        r.Settings()->SetBool(0, CRodOvoviUtsRec::kUtilisationColumn);
+        Choice(r, r.u2)->SetBool(1, 7);
+        Choice(r, r.u2)->SetBool(1, 9);
+        ASSERT_TRUE(r.b.Doc().OnSaveDocument(path));
+    }
+    ResultBeam opened;
+    ASSERT_TRUE(opened.b.Doc().OnOpenDocument(path));
+    CRodOvoviUtsRec* s = opened.Settings();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->m_utilisations, 0);
+    ASSERT_EQ(s->GetCombinationChoices()->GetCount(), 3);
+    const std::vector<std::int32_t> expected[] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 1, 0, 1}};
+    for (int i = 0; i < 3; ++i) {
+        auto* choice = DynamicDowncast<CKombValgTreBjeRec>(s->GetCombinationChoices()->GetAt(i));
+        ASSERT_NE(choice, nullptr) << i;
+        EXPECT_EQ(std::vector<std::int32_t>(choice->m_timber, choice->m_timber + 4), expected[i])
+            << i;
+        EXPECT_EQ(choice->GetLink(0), opened.b.TimberRun()->Combinations()->GetAt(i)) << i;
+    }
+    std::filesystem::remove(path);
 }
 
 // A report whose printer file cannot be opened.

@@ -51,6 +51,7 @@
 #include "programs/beamcalc/ui/results/RodOvoviResultGrafView.h"
 #include "programs/beamcalc/ui/results/RodOvoviUtsDial.h"
 #include "programs/beamcalc/ui/results/TDetTreBjeSnittView.h"
+#include "programs/beamcalc/ui/results/TFasTreBjeSnittView.h"
 #include "programs/beamcalc/ui/results/TResTreBjeSnittView.h"
 #include "programs/beamcalc/ui/results/TimberResultViewClasses.h"
 #include "programs/beamcalc/ui/results/TreMinMaxDialog.h"
@@ -222,6 +223,28 @@ TEST_F(TimberResultsUiTest, TablesShowTheCombinationAndTheEnvelope) {
     auto* view = dynamic_cast<CTResTreBjeSnittView*>(frame->GetFormPaneView());
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(ButtonEnabled(view, kCmdEditRecord));
+}
+
+TEST_F(TimberResultsUiTest, StrengthTableOfACombination) {
+    OpenFrame();
+    ASSERT_TRUE(Select(Combination(u1), 8));
+    auto* view = dynamic_cast<CTFasTreBjeSnittView*>(frame->GetFormPaneView());
+    ASSERT_NE(view, nullptr);
+    CSpreadControl* grid = view->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    struct Case {
+        int column;
+        const char* symbol;
+        double value;  // MPa, k_mod 0.8, gamma_M 1.3
+    } const cases[] = {{1, "f.m,y,d", 0.8 * 24 / 1.3},
+                       {4, "f.c,0,d", 0.8 * 21 / 1.3},
+                       {5, "f.v,d", 0.8 * 2.5 / 1.3}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cell(grid, c.column, 0).substr(0, std::string(c.symbol).size()), c.symbol);
+        // The strengths are shown with one decimal ("%.1f").
+        EXPECT_EQ(QString::fromStdString(Cell(grid, c.column, 1)), QString::number(c.value, 'f', 1))
+            << c.symbol;
+    }
 }
 
 TEST_F(TimberResultsUiTest, GraphFollowsTheCombinationAndTheDesign) {
