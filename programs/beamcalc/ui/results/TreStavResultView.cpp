@@ -61,8 +61,11 @@ void CTreStavResultView::Bind(CVxRecord* combination, bool envelope) {
     } else {
         RebindResultGrid(GetGrid(), m_info.get());
     }
+    // Without a valid design nothing is shown, the caption neither.
     std::string caption;
-    if (combination != nullptr)
+    if (!HasValidResults(GetDocument(), kDesignValid))
+        caption.clear();
+    else if (combination != nullptr)
         caption = combination->GetText(kCombinationName);
     else if (m_envelope)
         caption = LoadString(kEnvelopeCaption);

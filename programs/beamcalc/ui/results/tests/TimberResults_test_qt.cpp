@@ -223,6 +223,12 @@ TEST_F(TimberResultsUiTest, TablesShowTheCombinationAndTheEnvelope) {
     auto* view = dynamic_cast<CTResTreBjeSnittView*>(frame->GetFormPaneView());
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(ButtonEnabled(view, kCmdEditRecord));
+    // An input change: no rows and no caption are left of the design.
+    b->AddUniform(g, 0, 0.1);
+    ASSERT_EQ(b->Doc().GetStatusFlags(), 0);
+    view->OnMessage(WM_VX_DOCFLAGS, 0, 0);
+    EXPECT_EQ(view->GetRowCount(), 0);
+    EXPECT_EQ(GetFormFieldText(view->GetForm(), 1141), "");
 }
 
 TEST_F(TimberResultsUiTest, StrengthTableOfACombination) {
