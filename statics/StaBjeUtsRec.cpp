@@ -271,8 +271,20 @@ std::unique_ptr<CPxtPrintFile> CStaBjeUtsRec::WriteReport(CStaBjeReportContext* 
     if (context == nullptr) context = &none;
     CStatBjelkVxRec* run = Run();
     auto pf = std::make_unique<CPxtPrintFile>(run);
-    if (run == nullptr || !pf->Open(nullptr, VXPF_MEMORY)) return pf;
+    // Nothing is written into a file that could not be opened; its caller tells the user.
+    if (run == nullptr || !OpenReportFile(*pf)) return pf;
+    WriteReportContent(*pf, context);
+    pf->Close();
+    return pf;
+}
 
+bool CStaBjeUtsRec::OpenReportFile(CPxtPrintFile& pf) {
+    return pf.Open(nullptr, VXPF_MEMORY);
+}
+
+void CStaBjeUtsRec::WriteReportContent(CPxtPrintFile& file, CStaBjeReportContext* context) {
+    CPxtPrintFile* pf = &file;
+    CStatBjelkVxRec* run = Run();
     if (WantsInputDrawings()) WriteInputDrawings(*pf, context);
     WriteInputTables(*pf, context);
 
@@ -302,8 +314,6 @@ std::unique_ptr<CPxtPrintFile> CStaBjeUtsRec::WriteReport(CStaBjeReportContext* 
         }
         WriteSignConventions(*pf);
     }
-    pf->Close();
-    return pf;
 }
 
 void CStaBjeUtsRec::WriteInputDrawings(CVxPrintFile& pf, CStaBjeReportContext* context) {

@@ -89,8 +89,16 @@ public:
     std::int32_t m_choices[18] = {};  // bool columns by id (12 is the link)
     CVxRecordPtr m_combination;       // column 12
 
-private:
+protected:
+    // Opens the new printer file of the report (in memory); false when it could not be opened.
+    virtual bool OpenReportFile(CPxtPrintFile& pf);
+    // Writes the report into the open printer file: the input, then, with valid results, the
+    // envelope, the chosen combinations and the sign conventions. A program layer writes its own
+    // parts after these.
+    virtual void WriteReportContent(CPxtPrintFile& pf, CStaBjeReportContext* context);
     CStatBjelkVxRec* Run() const;
+
+private:
     bool Chosen(int column) const { return m_choices[column] != 0; }
     // The result tables of the envelope (-1) or of the combination at the index.
     void WriteResultTables(CVxPrintFile& pf, CStaBjeReportContext* context, int index);

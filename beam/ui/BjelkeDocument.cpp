@@ -231,17 +231,20 @@ int CBjelkeDocument::BuildResultTree(CVxTree& tree, int lastFlags) {
     return flags;
 }
 
-void CBjelkeDocument::RemoveResultTree(CVxTree& tree) {
-    if (m_resultGroup == nullptr) return;
+HTREEITEM CBjelkeDocument::FindResultItem(CVxTree& tree) const {
+    if (m_resultGroup == nullptr) return 0;
     const HTREEITEM root = FindRootItem(tree);
     for (HTREEITEM item = root != 0 ? tree.GetChildItem(root) : 0; item != 0;
          item = tree.GetNextSiblingItem(item)) {
         CPxtTreeNode* node = tree.GetItemNode(item);
-        if (node != nullptr && node->GetChangeView() == m_resultGroup) {
-            tree.DeleteTreeItem(item);
-            break;
-        }
+        if (node != nullptr && node->GetChangeView() == m_resultGroup) return item;
     }
+    return 0;
+}
+
+void CBjelkeDocument::RemoveResultTree(CVxTree& tree) {
+    if (m_resultGroup == nullptr) return;
+    if (const HTREEITEM item = FindResultItem(tree)) tree.DeleteTreeItem(item);
     if (m_resultGroup->GetNodeCount() == 0) {
         if (m_rootGroup != nullptr) m_rootGroup->RemoveDescendant(m_resultGroup);
         m_resultGroup = nullptr;

@@ -76,10 +76,10 @@ public:
     void BuildModelTree(CVxTree& tree);
     // Builds the result branch when statics are valid and a ULS or SLS combination exists;
     // answers the status word when it built the branch, else 0.
-    int BuildResultTree(CVxTree& tree, int lastFlags);
+    virtual int BuildResultTree(CVxTree& tree, int lastFlags);
     // Deletes the result branch's item in this tree; a result group no tree shows any longer is
     // removed from the group hierarchy and forgotten.
-    void RemoveResultTree(CVxTree& tree);
+    virtual void RemoveResultTree(CVxTree& tree);
     // What a tree view does on the document-flags notice: a nonzero word rebuilds the result
     // branch in place (a tree holds at most one), zero removes it. Answers the word the view
     // remembers.
@@ -103,10 +103,12 @@ protected:
     // Whether the application gave its model choice (else the document keeps its own).
     bool HasApplicationModel() const { return m_choice != nullptr; }
 
-private:
     // The root item of the input branch in the tree (null when not built there).
     HTREEITEM FindRootItem(CVxTree& tree) const;
+    // The item of the result branch in the tree (null when not built there).
+    HTREEITEM FindResultItem(CVxTree& tree) const;
 
+private:
     BjelkeModelChoice* m_choice;
     std::string m_modelName;
     CVxChangeView* m_rootGroup = nullptr;

@@ -143,8 +143,17 @@ void CStaBjeFigureWriter::DrawCurves(CVxPrintFile& pf, CPxtDocument* document, C
                                                            listType, index, title);
             break;
     }
-    curves->SetDocument(document);
-    DrawInArea(pf, length, kCurveHalf, 2.0f * kCurveHalf, {curves.get()});
+    (void)document;
+    DrawCurveFigure(pf, run, *curves);
+}
+
+void CStaBjeFigureWriter::DrawCurveFigure(CVxPrintFile& pf, CStatBjelkVxRec* run,
+                                          CMinMaxFigure& figure) {
+    CPxtDocument* document = run != nullptr ? run->GetDocument() : nullptr;
+    const float length = run != nullptr ? BeamLength(run) : 0.0f;
+    if (document == nullptr || !(length > 0.0f)) return;
+    figure.SetDocument(document);
+    DrawInArea(pf, length, kCurveHalf, 2.0f * kCurveHalf, {&figure});
     ++m_drawn;
 }
 

@@ -10,6 +10,7 @@
 
 #include "statics/StaBjeReportContext.h"
 
+class CMinMaxFigure;
 class CPxtDocument;
 class CStatBjelkVxRec;
 class CVxPrintFile;
@@ -24,6 +25,10 @@ public:
     // Draws the figure into the printer file between its figure begin and end; nothing for a run
     // without a document or with no spans.
     void DrawFigure(CVxPrintFile& pf, CStatBjelkVxRec* run, const CStaBjeFigure& figure) override;
+
+    // Draws a curve figure over the beam's whole length in the curves' proportion (a program
+    // layer's curves too); nothing for a run without a document or with no spans.
+    virtual void DrawCurveFigure(CVxPrintFile& pf, CStatBjelkVxRec* run, CMinMaxFigure& figure);
 
     int GetFiguresDrawn() const { return m_drawn; }
 

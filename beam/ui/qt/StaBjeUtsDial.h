@@ -60,13 +60,13 @@ public:
 
 protected:
     void BindControls() override;
-
-private:
     // An item under the parent; with a binding its check box shows and edits that cell.
     HTREEITEM AddItem(unsigned textId, const std::string& text, int image, int selectedImage,
                       HTREEITEM parent, int level, CVxSpreadInfo* info, int column, int row);
-    void FillTree();
+    // The parts of the report; a program layer adds its own after these.
+    virtual void FillTree();
 
+private:
     CStaBjeUtsInfo m_print;
     CStaBjeKombUtsInfo m_combinations;
     std::vector<HTREEITEM> m_levels[kLevels];

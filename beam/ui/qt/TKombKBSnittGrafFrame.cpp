@@ -41,8 +41,12 @@ CTKombKBSnittGrafFrame* CTKombKBSnittGrafFrame::Open(CVxMDIFrameWnd* mainFrame,
     return frame;
 }
 
+CTKombKBSnittGrafView* CTKombKBSnittGrafFrame::CreateCurveView(CPxtDocument* document) {
+    return new CTKombKBSnittGrafView(document);
+}
+
 int CTKombKBSnittGrafFrame::CreateInPane(CPxtDocument* document, QWidget* parent) {
-    auto* view = new CTKombKBSnittGrafView(document);
+    CTKombKBSnittGrafView* view = CreateCurveView(document);
     if (!PlaceInPane(document, parent, view)) {
         delete view;
         return 0;

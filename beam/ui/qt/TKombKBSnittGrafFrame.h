@@ -24,6 +24,8 @@ public:
     using CBjelkeGraphicsFrame::CreateInPane;
 
     CTKombKBSnittGrafView* GetCurveView() const;
+    // The curve view the frame makes in its pane.
+    virtual CTKombKBSnittGrafView* CreateCurveView(CPxtDocument* document);
     // The texts of the beam-position (pane 1) and span-position (pane 3) value panes.
     std::string GetBeamPositionText() const;
     std::string GetSpanPositionText() const;
@@ -32,9 +34,10 @@ public:
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(CVxCmdUI& ui) override;
 
-private:
+protected:
     void CreatePositionPanes();
 
+private:
     QLabel* m_beamPosition = nullptr;
     QLabel* m_spanPosition = nullptr;
 };

@@ -20,10 +20,10 @@ public:
 
     CVxRecord* GetCombination() const { return m_pCombination; }
     // The figures of the shown combination and the document's state; zoomed to fit.
-    void BuildFigures();
+    virtual void BuildFigures();
     // The object selected in the tree: a combination, or a span-force record (its combination),
     // else the extremes; the figures follow. 1.
-    int OnSelectObject(CVxDataSource* object);
+    virtual int OnSelectObject(CVxDataSource* object);
     int ShowDataGroup(CVxChangeView* group) override;
     void OnCalcEnd() override;
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
@@ -33,8 +33,10 @@ public:
     virtual std::unique_ptr<CMinMaxDialog> CreateValueDialog(CVxRecord* section, int spanIndex);
     void ShowSectionValues(CVxRecord* section, int spanIndex) override;
 
-private:
+protected:
+    // The figures made anew, zoomed to fit and drawn.
     void Rebuild();
 
+private:
     CVxRecord* m_pCombination = nullptr;
 };

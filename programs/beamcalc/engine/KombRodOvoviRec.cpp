@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxChangeView.h"
+#include "framework/ui/PxtListItemNode.h"
 #include "platform/clipboard.h"
 #include "programs/beamcalc/engine/DidArevezVipFaktInfo.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "programs/beamcalc/engine/DimTreKombItemNode.h"
 #include "programs/beamcalc/engine/KombRodOvoviList.h"
 #include "programs/beamcalc/engine/PasteGuard.h"
 #include "statics/BinaryRow.h"
@@ -169,4 +172,16 @@ bool CKombRodOvoviRec::PasteFromClipboard() {
     if (auto data = clip.GetData(clip.RegisterFormat(kFormatOneTimberCombination)))
         return timber->PasteOneTimber(*data);
     return false;
+}
+
+CVxDisplayingNode* CKombRodOvoviRec::CreateTreeNode(CVxChangeView* group) {
+    switch (group != nullptr ? group->GetGroupIndex() : -1) {
+        case 6:
+            return new CDimTreKombItemNode;
+        case 7:
+        case 8:
+            return new CPxtListItemNode;
+        default:
+            return CKombKBRec::CreateTreeNode(group);
+    }
 }

@@ -1,15 +1,28 @@
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 
 #include "framework/data/KjoringRecord.h"
+#include "framework/data/VxChangeView.h"
+#include "framework/data/VxRecordList.h"
+#include "framework/ui/PxtListNode.h"
+#include "framework/ui/PxtTreeNode.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"
+#include "programs/beamcalc/engine/TreResultViews.h"
 #include "statics/StaBjeBerRec.h"
 #include "statics/StaticsRun.h"
 
 namespace {
 constexpr unsigned kTitleStatics = 5073;
 constexpr unsigned kTitleTimber = 5077;
+constexpr int kDesignValid = 8;
+constexpr int kEnvelopeGroup = 5;      // the run record's timber results
+constexpr int kCombinationsGroup = 6;  // the combination list's and each combination's
+constexpr int kCombinationName = 1;
+constexpr unsigned kTextUtilisations = 3214;  // "Utnyttelser"
+constexpr unsigned kTextSingle = 1272;        // "Enkeltkombinasjoner"
+constexpr unsigned kEnvelopeTreeFlags = 2;
+constexpr const char* kCombinationListView = "CKombRodOvoviListView";
 }  // namespace
 
 CVxDidArevezDoc::CVxDidArevezDoc(BjelkeModelChoice* choice) : TVxTreBasisDoc(choice) {
@@ -75,4 +88,52 @@ int CVxDidArevezDoc::Calculate() {
 
 void CVxDidArevezDoc::OnCalculated(int result) {
     if (result != 0) TVxTreBasisDoc::OnCalculated(result);
+}
+
+int CVxDidArevezDoc::BuildResultTree(CVxTree& tree, int lastFlags) {
+    const int built = CBjelkeDocument::BuildResultTree(tree, lastFlags);
+    CDidArevezVxRec* run = GetRun();
+    const HTREEITEM results = built != 0 ? FindResultItem(tree) : 0;
+    if (results == 0 || run == nullptr || (GetStatusFlags() & kDesignValid) == 0) return built;
+    CVxRecordList* combinations = run->Combinations();
+    CVxChangeView* envelope = run->GetChangeView(kEnvelopeGroup, false);
+    CVxChangeView* single = combinations->GetChangeView(kCombinationsGroup, false);
+    if (envelope == nullptr || single == nullptr) return built;
+    SetUpTimberResultGroup(envelope, kTimberResultsView, kEnvelopeTreeFlags);
+    SetUpTimberResultGroup(single, kCombinationListView, 0);
+    if (m_utilisationGroup == nullptr) {
+        GetResultGroup()->InsertChild(envelope, nullptr);
+        envelope->InsertChild(single, nullptr);
+        m_utilisationGroup = envelope;
+    }
+    const HTREEITEM item =
+        tree.InsertItem(LoadString(kTextUtilisations), 58, 59, envelope, results, TVI_LAST);
+    auto* node = new CPxtListNode;
+    node->BindList(run, combinations);
+    node->SetTextColumn(kCombinationName, 0);
+    const HTREEITEM list =
+        tree.InsertItem(LoadString(kTextSingle), 34, 35, single, item, TVI_LAST, node);
+    tree.SetItemCheck(list, true);
+    node->FillChildItems(59, true, kCombinationsGroup, 2);
+    return built;
+}
+
+void CVxDidArevezDoc::RemoveResultTree(CVxTree& tree) {
+    if (m_utilisationGroup != nullptr) {
+        const HTREEITEM results = FindResultItem(tree);
+        for (HTREEITEM item = results != 0 ? tree.GetChildItem(results) : 0; item != 0;
+             item = tree.GetNextSiblingItem(item)) {
+            CPxtTreeNode* node = tree.GetItemNode(item);
+            if (node != nullptr && node->GetChangeView() == m_utilisationGroup) {
+                tree.DeleteTreeItem(item);
+                break;
+            }
+        }
+        if (m_utilisationGroup->GetNodeCount() == 0) {
+            if (CVxChangeView* parent = GetResultGroup())
+                parent->RemoveDescendant(m_utilisationGroup);
+            m_utilisationGroup = nullptr;
+        }
+    }
+    CBjelkeDocument::RemoveResultTree(tree);
 }

@@ -48,6 +48,18 @@ public:
     // their own messages): no further message; a successful one goes on as the beam document's.
     void OnCalculated(int result) override;
 
+    // ---- model tree ----
+    // The continuous beam's result branch, then, while the timber design is valid (bit 8),
+    // "Utnyttelser" (the envelope, run record's group 5) as its last item, and below it
+    // "Enkeltkombinasjoner" (group 6 of the combination list) with one item per combination.
+    // The first build links the groups below the result group and remembers the "Utnyttelser"
+    // group. Answers the continuous beam's answer (0: nothing built).
+    int BuildResultTree(CVxTree& tree, int lastFlags) override;
+    // Deletes the "Utnyttelser" item; a group no tree shows any longer leaves the group
+    // hierarchy and is forgotten. Then the continuous beam's removal.
+    void RemoveResultTree(CVxTree& tree) override;
+    CVxChangeView* GetUtilisationGroup() const { return m_utilisationGroup; }
+
     CDidArevezVxRec* GetRun() const;
     // The default title of a model: 5077 "Dimensjonering av rodovovie" for the timber beam, 5073
     // "Statikk for kontinuerlig bjelke" for the statics beam; empty for another type.
@@ -57,6 +69,9 @@ public:
     DidArevezNewModel newModel;
     // The model-choice dialog: shown preset to the model, it may change it; false for Cancel.
     std::function<bool(DidArevezNewModel&)> chooseModel;
+
+private:
+    CVxChangeView* m_utilisationGroup = nullptr;
 
 protected:
     // The application's model (or `newModel`) with the model's default title, shown to the
