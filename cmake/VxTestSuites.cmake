@@ -10,9 +10,12 @@
 # Every test gets a temporary folder of its own (TMPDIR), so tests that save under fixed names in
 # the temporary folder never meet another test, or another test run, writing the same file.
 
-# The temporary folder of the test named TEST, made empty: answered in OUT.
+# The temporary folder of the test named TEST, made empty: answered in OUT. Its name is short (a
+# hash of the test's name): paths made under it, such as the toolkit's runtime folder and its
+# sockets, must stay within the system's limits.
 function(vx_test_temp_folder TEST OUT)
-    string(MAKE_C_IDENTIFIER "${TEST}" id)
+    string(MD5 hash "${TEST}")
+    string(SUBSTRING "${hash}" 0 12 id)
     set(folder "${TEMP_ROOT}/${id}")
     file(REMOVE_RECURSE "${folder}")
     file(MAKE_DIRECTORY "${folder}")
