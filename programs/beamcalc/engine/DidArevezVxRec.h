@@ -100,6 +100,9 @@ public:
     // program type.
     std::vector<unsigned> GetGeometryFormats() const;
     std::vector<unsigned> GetColumnGeometryFormats() const;
+    // Adds those formats to the data group's accepted formats (each once).
+    void RegisterGeometryFormats(CVxChangeView* group) const;
+    void RegisterColumnGeometryFormats(CVxChangeView* group) const;
     // The clipboard's data of the kind: the all format's (all = 1), else the one format's
     // (all = 0); nothing when the clipboard holds neither.
     std::optional<std::vector<std::uint8_t>> GetGeometryClipboardData(int* all) const;
