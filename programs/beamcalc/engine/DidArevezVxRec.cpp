@@ -229,6 +229,12 @@ std::vector<SectionTypeChoice> CDidArevezVxRec::GetSectionTypeChoices() const {
     return {};
 }
 
+void CDidArevezVxRec::FillSectionTypeCombo(
+    const std::function<void(int, unsigned)>& addItem) const {
+    for (const SectionTypeChoice& choice : GetSectionTypeChoices())
+        addItem(choice.type, choice.textId);
+}
+
 CVxRecord* CDidArevezVxRec::GetMaterial() const {
     return Materials()->GetHead();
 }

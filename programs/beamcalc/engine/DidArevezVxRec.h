@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,8 @@ public:
     int GetSectionType(int memberIndex) override;
     // The section types the section-type choice offers.
     std::vector<SectionTypeChoice> GetSectionTypeChoices() const;
+    // The section-type lists of the forms and grids offer those choices.
+    void FillSectionTypeCombo(const std::function<void(int, unsigned)>& addItem) const override;
     // The first material (list 114); null when there is none.
     CVxRecord* GetMaterial() const;
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/ui/tests/BeamFigureTestSupport.h"
 #include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
@@ -152,6 +153,35 @@ TEST_F(TimberTreeTest, GeometryGroupsShowTheFormTheImageOfTheTypeAndTakeTheForma
     CVxChangeView* materials = b.run->Materials()->GetChangeView(0, false);
     EXPECT_EQ(materials->GetFormView(), "CRodOvoviMaterView");
     EXPECT_TRUE(Has(materials->GetClipboardFormats(), kFormatTimberMaterials));
+}
+
+TEST_F(TimberTreeTest, ProfilOfAGlulamTableGivesTheGlulamType) {
+    RunBeam sawn(kProgramTimber, kSections);
+    RunBeam glulam(kProgramTimber, {{0.405, 0.115}}, true);
+    EXPECT_EQ(
+        CTreGeomKBRec::SectionTypeOfProfil(dynamic_cast<CProLibProfil*>(sawn.tableList->GetAt(0))),
+        29);
+    EXPECT_EQ(CTreGeomKBRec::SectionTypeOfProfil(
+                  dynamic_cast<CProLibProfil*>(glulam.tableList->GetAt(0))),
+              30);
+    EXPECT_EQ(CTreGeomKBRec::SectionTypeOfProfil(nullptr), -1);
+}
+
+TEST_F(TimberTreeTest, SectionTypeListsOfferTheModelsTypes) {
+    const struct {
+        int programType;
+        std::vector<std::pair<int, unsigned>> choices;
+    } cases[] = {
+        {kProgramTimber, {{28, 1928}, {29, 1929}, {30, 1930}, {31, 1931}}},
+        {kProgramStatics, {{0, 1900}}},
+    };
+    for (const auto& c : cases) {
+        RunBeam b(c.programType, kSections);
+        std::vector<std::pair<int, unsigned>> offered;
+        b.run->FillSectionTypeCombo(
+            [&offered](int type, unsigned text) { offered.emplace_back(type, text); });
+        EXPECT_EQ(offered, c.choices) << c.programType;
+    }
 }
 
 TEST_F(TimberTreeTest, StaticsModelGroupsKeepTheContinuousBeamsWays) {
@@ -336,6 +366,37 @@ TEST_F(TimberTreeTest, RectangularGeometryDrawsOneRectangleAsItsSymbol) {
     g->DrawSectionSymbol(&drawing, 100, 50, 20, 40);
     ASSERT_EQ(drawing.lines.size(), 1u);
     EXPECT_EQ(drawing.lines[0], "Rectangle 100 50 120 10");
+}
+
+// The beam editor's figure (over the program's run record) draws a rectangular timber section's
+// symbol through the geometry, on screen and into a printer file alike.
+TEST_F(TimberTreeTest, BeamFigureDrawsTheTimberSymbolOnScreenAndInPrint) {
+    BeamFigureFixture f({4000}, [] { return std::make_unique<CDidArevezVxRec>(); });
+    f.Run()->SetProgramType(kProgramTimber);
+    CVxRecord* geometry = f.Run()->Geometries()->CreateRecord(30, TGEOM_TYPE);
+    ASSERT_NE(DynamicDowncast<CTreGeom_REKT_KBRec>(geometry), nullptr);
+    f.Run()->Geometries()->AddTail(geometry);
+    geometry->SetInt(30, TGEOM_TYPE);
+    static_cast<CStavVxElem*>(f.Run()->Members()->GetAt(0))->SetUniformGeometry(geometry, 0);
+    ASSERT_EQ(f.Run()->GetSectionType(0), 30);
+    f.Beam().RebuildObjects();
+
+    CRecordingDrawing screen;
+    f.Beam().Draw(&screen);
+    // Span 0 (0 to 4000, m 2000, f 1750): the symbol's box is 250 wide and 250 high at y -350.
+    const std::string text = screen.Text();
+    EXPECT_NE(text.find("Rectangle 1500 -350 1750 -600\n"), std::string::npos) << text;
+
+    CVxPrintFile pf;
+    ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+    f.Beam().Draw(&pf);
+    pf.Close();
+    int rectangles = 0;
+    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
+        if (r.code == VXPR_RECTANGLE && r.Float(0) == 1500.0f && r.Float(1) == -350.0f &&
+            r.Float(2) == 1750.0f && r.Float(3) == -600.0f)
+            ++rectangles;
+    EXPECT_EQ(rectangles, 1);
 }
 
 TEST_F(TimberTreeTest, GeometryPrintHasHeadingRotationConstantsAndDrawing) {
