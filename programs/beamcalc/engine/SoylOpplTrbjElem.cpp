@@ -87,6 +87,9 @@ std::optional<ColumnBody> ReadBody(CVxRecordList* list, const std::vector<std::u
             body.profile = TreProfilClipboard::ReadProfilBody(ar);
             for (float v : body.profile.values)
                 if (!std::isfinite(v) || v < 0.0f) return std::nullopt;
+            // A section has a height and a width (the first two values).
+            if (!(body.profile.values[0] > 0.0f && body.profile.values[1] > 0.0f))
+                return std::nullopt;
         }
         if (ar.BytesLeft() != 0) return std::nullopt;
     } catch (const std::exception&) {

@@ -292,6 +292,9 @@ std::optional<CTreGeomKBRec::Body> CTreGeomKBRec::ParseBody(CArchive& ar, IProLi
         C_Rekt_Tre_Profil probe;
         for (int c = REKT_H; c <= REKT_WZ; ++c)
             if (!FloatFits(probe, c, body.profil->values[c - REKT_H])) return std::nullopt;
+        // A section has a height and a width.
+        if (!(body.profil->values[0] > 0.0f && body.profil->values[REKT_B - REKT_H] > 0.0f))
+            return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }

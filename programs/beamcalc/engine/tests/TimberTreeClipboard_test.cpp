@@ -239,6 +239,10 @@ TEST_F(TimberTreeTest, HostileWholeListGeometryBytesChangeNothing) {
     std::vector<std::uint8_t> badType = good;
     badType[0] = 0;  // section type 0: not a timber geometry
     std::vector<std::uint8_t> cut(good.begin(), good.end() - 3);
+    // The profile's nine values close the data, its height first: a section without height.
+    std::vector<std::uint8_t> flat = good;
+    const float zero = 0.0f;
+    std::memcpy(flat.data() + flat.size() - 36, &zero, 4);
 
     RunBeam to(kProgramTimber, kSections);
     to.AddSpan(3000);
@@ -257,6 +261,7 @@ TEST_F(TimberTreeTest, HostileWholeListGeometryBytesChangeNothing) {
         {"negative length", WholeList(1, {good}, -1000)},
         {"second entry of a general section", WholeList(2, {good, badType})},
         {"entry cut short", WholeList(2, {good, cut})},
+        {"profile without height", WholeList(2, {good, flat})},
         {"bytes after the entries",
          [&] {
              auto b = WholeList(1, {good});
