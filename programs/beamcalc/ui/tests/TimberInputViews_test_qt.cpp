@@ -176,6 +176,15 @@ TEST_F(TimberViewsTest, SpanGridHasTheLateralLengthColumn) {
     EXPECT_EQ(sheet->GetModel()->data(cell, Qt::DisplayRole).toString(), "3500");
 }
 
+TEST_F(TimberViewsTest, StaticsModelSpanGridHasNoLateralLength) {
+    RunBeam b(kProgramStatics, kSawn);
+    b.AddSpan(4000);
+    auto view = Open<CKnuteOpplTreBjeAlfaView>(b);
+    CSpreadControl* grid = view->GetMemberGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetSheet()->GetInt(SSP_MAX_COLS), 4);
+}
+
 TEST_F(TimberViewsTest, ColumnFormTakesAProfilForTypeEight) {
     RunBeam b(kProgramTimber, kSawn);
     auto* column = dynamic_cast<CSoylOpplTrbjElem*>(b.run->Columns()->AddNew(true, 0, nullptr));
