@@ -52,10 +52,18 @@ void CProLibGrafView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
     if (m_profil == nullptr || width() < 4 || height() < 4) return;
-    const RECT surface{0, 0, width(), height()};
+    // A turned profile is drawn on a surface of the turned size, turned about the view's centre.
+    const int turns = ((GetQuarterTurns() % 4) + 4) % 4;
+    const bool across = turns % 2 == 1;
+    const int w = across ? height() : width();
+    const int h = across ? width() : height();
+    painter.translate(width() / 2.0, height() / 2.0);
+    painter.rotate(-90.0 * turns);
+    painter.translate(-w / 2.0, -h / 2.0);
+    m_paintedTurns = turns;
+    const RECT surface{0, 0, w, h};
     CClientDCDrawing drawing(std::make_unique<CQtDC>(
-        painter,
-        CDeviceCaps::ForPixelsPerMm(width(), height(), logicalDpiX() / 25.4, logicalDpiY() / 25.4),
+        painter, CDeviceCaps::ForPixelsPerMm(w, h, logicalDpiX() / 25.4, logicalDpiY() / 25.4),
         surface));
     m_profil->Draw(drawing, m_profil->GetText(0));
 }

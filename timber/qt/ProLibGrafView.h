@@ -18,8 +18,9 @@ public:
     // Keeps the object when it is a profile (1), else shows none (0).
     int SetProfil(CObject* object);
     CProLibProfil* GetProfil() const { return m_profil; }
-    // How many times the view was painted.
+    // How many times the view was painted, and the quarter turns of the last painted profile.
     int GetPaintCount() const { return m_paints; }
+    int GetPaintedQuarterTurns() const { return m_paintedTurns; }
 
     // Changes of the bound data: a geometry's new profile (column 9) is taken, then the view
     // repaints.
@@ -27,11 +28,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Quarter turns (0-3, counter-clockwise) the profile is drawn turned by; none here.
+    virtual int GetQuarterTurns() const { return 0; }
     CPxtDocument* m_document;
 
 private:
     CProLibProfil* m_profil = nullptr;
     int m_paints = 0;
+    int m_paintedTurns = 0;
 };
 
 class CProLibBibGrafView : public CProLibGrafView {

@@ -119,7 +119,22 @@ CTreGeomValgPanel::CTreGeomValgPanel(CTreGeomValgTreeCtrl* tree, CPxtDocument* d
                                      std::function<CProLibGeomVxRec*()> geometry)
     : m_tree(tree), m_document(document), m_view(view), m_geometry(std::move(geometry)) {}
 
+CTreGeomValgPanel::CTreGeomValgPanel(CTreGeomValgTreeCtrl* tree, CPxtDocument* document,
+                                     CVxMessageTarget* view, TreGeomValgTarget target)
+    : m_tree(tree), m_document(document), m_view(view), m_target(std::move(target)) {}
+
 CTreGeomValgPanel::~CTreGeomValgPanel() = default;
+
+CProLibProfil* CTreGeomValgPanel::CurrentProfil() const {
+    if (m_target.current) return m_target.current();
+    CProLibGeomVxRec* geometry = m_geometry ? m_geometry() : nullptr;
+    return geometry != nullptr ? geometry->GetProfil() : nullptr;
+}
+
+bool CTreGeomValgPanel::TakesProfil() const {
+    if (m_target.set) return !m_target.takesProfil || m_target.takesProfil();
+    return m_geometry && m_geometry() != nullptr;
+}
 
 void CTreGeomValgPanel::Create(QWidget* form) {
     if (m_bar != nullptr || m_tree == nullptr) return;
@@ -244,20 +259,26 @@ void CTreGeomValgPanel::OnCurrentItemChanged(QTreeWidgetItem* item) {
 }
 
 bool CTreGeomValgPanel::SetProfil(CProLibProfil* profil) {
-    if (profil == nullptr || m_document == nullptr || m_calculating || !m_geometry) return false;
-    CProLibGeomVxRec* geometry = m_geometry();
-    if (geometry == nullptr) return false;
+    if (profil == nullptr || m_document == nullptr || m_calculating || !TakesProfil()) return false;
     bool set = false;
     {
         BulkChange bulk(m_document, m_view);
         CVxUndoActionScope action(&m_document->GetUndoList(), kWriteAction);
-        if (auto* tre = dynamic_cast<CTreProfil*>(profil);
-            tre != nullptr && geometry->GetInt(kTypeColumn) != tre->GetSectionType()) {
-            geometry->ChangeInt(tre->GetSectionType(), VXC_AFTER, nullptr, kTypeColumn);
-            // A new type puts a record of that type in the geometry's place.
-            geometry = m_geometry();
+        if (m_target.set) {
+            set = m_target.set(profil);
+        } else {
+            CProLibGeomVxRec* geometry = m_geometry();
+            auto* tre = dynamic_cast<CTreProfil*>(profil);
+            const int type = m_typeRule       ? m_typeRule(profil)
+                             : tre != nullptr ? tre->GetSectionType()
+                                              : -1;
+            if (type >= 0 && geometry->GetInt(kTypeColumn) != type) {
+                geometry->ChangeInt(type, VXC_AFTER, nullptr, kTypeColumn);
+                // A new type puts a record of that type in the geometry's place.
+                geometry = m_geometry();
+            }
+            set = geometry != nullptr && geometry->SetProfil(profil) != 0;
         }
-        set = geometry != nullptr && geometry->SetProfil(profil) != 0;
         if (!set) action.Cancel();
     }
     SelectGeometryProfil();
@@ -267,8 +288,7 @@ bool CTreGeomValgPanel::SetProfil(CProLibProfil* profil) {
 }
 
 bool CTreGeomValgPanel::SelectGeometryProfil() {
-    CProLibGeomVxRec* geometry = m_geometry ? m_geometry() : nullptr;
-    CProLibProfil* copy = geometry != nullptr ? geometry->GetProfil() : nullptr;
+    CProLibProfil* copy = CurrentProfil();
     if (copy == nullptr || m_tree == nullptr) return false;
     for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it) {
         if (KindOf(*it) != kProfilItem) continue;
@@ -283,8 +303,7 @@ bool CTreGeomValgPanel::SelectGeometryProfil() {
 
 void CTreGeomValgPanel::ShowImages() {
     if (m_tree == nullptr) return;
-    CProLibGeomVxRec* geometry = m_geometry ? m_geometry() : nullptr;
-    CProLibProfil* copy = geometry != nullptr ? geometry->GetProfil() : nullptr;
+    CProLibProfil* copy = CurrentProfil();
     for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it) {
         if (KindOf(*it) != kProfilItem) continue;
         auto* profil = RecordOf<CProLibProfil>(*it);
@@ -345,14 +364,13 @@ bool CTreGeomValgPanel::TableMayBeModified() const {
 }
 
 bool CTreGeomValgPanel::OnUpdateCommand(CVxCmdUI& ui) {
-    CProLibGeomVxRec* geometry = m_geometry ? m_geometry() : nullptr;
     const std::string name = m_profil != nullptr ? m_profil->GetText(PROFIL_NAME) : std::string();
     switch (ui.id) {
         case kCmdUseProfil:
-            ui.Enable(m_profil != nullptr && !m_calculating);
+            ui.Enable(m_profil != nullptr && !m_calculating && TakesProfil());
             return true;
         case kCmdEditSectionData:
-            ui.Enable(geometry != nullptr && geometry->GetProfil() != nullptr);
+            ui.Enable(CurrentProfil() != nullptr);
             return true;
         case kCmdNewUserProfil: {
             IProLibTableApp* app = IProLibTableApp::Get();
@@ -391,9 +409,7 @@ bool CTreGeomValgPanel::OnCommand(unsigned id) {
             SetProfil(m_profil);
             break;
         case kCmdEditSectionData: {
-            CProLibGeomVxRec* geometry = m_geometry();
-            if (auto dialog = geometry->GetProfil()->CreateGeometryDialog(m_document))
-                dialog->DoModal();
+            if (auto dialog = CurrentProfil()->CreateGeometryDialog(m_document)) dialog->DoModal();
             break;
         }
         case kCmdNewUserProfil:

@@ -38,15 +38,33 @@ enum : unsigned {
     kCmdRemoveTableProfil = 26224,
 };
 
+// A record other than a section geometry that takes a profile from the panel (a column that
+// takes its stiffness from a timber profile): its profile now, how a profile is set on it (inside
+// the panel's undo action; false when nothing was set) and whether it takes one at all.
+struct TreGeomValgTarget {
+    std::function<CProLibProfil*()> current;
+    std::function<bool(CProLibProfil*)> set;
+    std::function<bool()> takesProfil;
+};
+
 class CTreGeomValgPanel {
 public:
     // The geometry the panel sets profiles on (asked anew each time: a new section type replaces
     // the record); the document and the view that sends the bulk-change messages.
     CTreGeomValgPanel(CTreGeomValgTreeCtrl* tree, CPxtDocument* document, CVxMessageTarget* view,
                       std::function<CProLibGeomVxRec*()> geometry);
+    // The panel of a record that is no section geometry.
+    CTreGeomValgPanel(CTreGeomValgTreeCtrl* tree, CPxtDocument* document, CVxMessageTarget* view,
+                      TreGeomValgTarget target);
     ~CTreGeomValgPanel();
     CTreGeomValgPanel(const CTreGeomValgPanel&) = delete;
     CTreGeomValgPanel& operator=(const CTreGeomValgPanel&) = delete;
+
+    // The section type a geometry takes with a profile (a program whose geometry types name the
+    // kind of table); without a rule the profile's own section type.
+    void SetSectionTypeRule(std::function<int(CProLibProfil*)> rule) {
+        m_typeRule = std::move(rule);
+    }
 
     // The toolbar over the form's placeholder 23234 (its height plus 6), the images, the root and
     // a branch for every open table.
@@ -82,11 +100,16 @@ private:
     void ShowImages();
     CPxtDocument* TableDocument() const;
     bool TableMayBeModified() const;
+    // The profile of the geometry or target now; null without one.
+    CProLibProfil* CurrentProfil() const;
+    bool TakesProfil() const;
 
     CTreGeomValgTreeCtrl* m_tree;
     CPxtDocument* m_document;
     CVxMessageTarget* m_view;
     std::function<CProLibGeomVxRec*()> m_geometry;
+    TreGeomValgTarget m_target;
+    std::function<int(CProLibProfil*)> m_typeRule;
     QToolBar* m_bar = nullptr;
     QTreeWidgetItem* m_root = nullptr;
     CProLibProfil* m_profil = nullptr;

@@ -51,6 +51,10 @@ public:
 
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    // A program's own span binding (made in its CreateMemberInfo).
+    void SetMemberInfo(std::unique_ptr<CStavKBInfo> info) { m_memberInfo = std::move(info); }
+
 private:
     mutable CKnuteOpplVKBInfo m_nodeInfo;
     std::unique_ptr<CStavKBInfo> m_memberInfo;

@@ -1,5 +1,8 @@
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 
+#include <algorithm>
+
+#include "framework/data/VxChangeView.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -13,6 +16,7 @@
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"
 #include "programs/beamcalc/engine/RodOvoviMaterList.h"
 #include "programs/beamcalc/engine/SoylOpplTrbjElem.h"
+#include "programs/beamcalc/engine/SoylOpplTrbjList.h"
 #include "programs/beamcalc/engine/StatikkTreStavKB.h"
 #include "programs/beamcalc/engine/TreGeomKBList.h"
 #include "statics/GenMatVxRec.h"
@@ -139,6 +143,8 @@ CVxRecordList* CDidArevezVxRec::CreateSubList(int listType) {
             return new CKombRodOvoviList;
         case kListGeometries:
             return new CTreGeomKBList;
+        case kListColumnGeometries:
+            return new CSoylOpplTrbjList;
         case kListSectionChecks:
         case kListMemberSummary:
         case kListSectionSummary:
@@ -223,6 +229,12 @@ std::vector<SectionTypeChoice> CDidArevezVxRec::GetSectionTypeChoices() const {
     return {};
 }
 
+void CDidArevezVxRec::FillSectionTypeCombo(
+    const std::function<void(int, unsigned)>& addItem) const {
+    for (const SectionTypeChoice& choice : GetSectionTypeChoices())
+        addItem(choice.type, choice.textId);
+}
+
 CVxRecord* CDidArevezVxRec::GetMaterial() const {
     return Materials()->GetHead();
 }
@@ -252,6 +264,25 @@ std::vector<unsigned> CDidArevezVxRec::GetGeometryFormats() const {
 std::vector<unsigned> CDidArevezVxRec::GetColumnGeometryFormats() const {
     return FormatsOf(kFormatAllTimberColumns, kFormatOneTimberColumn, kFormatAllColumns,
                      kFormatOneColumn);
+}
+
+namespace {
+void AddFormats(CVxChangeView* group, const std::vector<unsigned>& formats) {
+    if (group == nullptr) return;
+    for (unsigned format : formats) {
+        const std::vector<unsigned>& known = group->GetClipboardFormats();
+        if (std::find(known.begin(), known.end(), format) == known.end())
+            group->AddClipboardFormat(format);
+    }
+}
+}  // namespace
+
+void CDidArevezVxRec::RegisterGeometryFormats(CVxChangeView* group) const {
+    AddFormats(group, GetGeometryFormats());
+}
+
+void CDidArevezVxRec::RegisterColumnGeometryFormats(CVxChangeView* group) const {
+    AddFormats(group, GetColumnGeometryFormats());
 }
 
 unsigned CDidArevezVxRec::GetGeometryListFormat() const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,8 @@ public:
     int GetSectionType(int memberIndex) override;
     // The section types the section-type choice offers.
     std::vector<SectionTypeChoice> GetSectionTypeChoices() const;
+    // The section-type lists of the forms and grids offer those choices.
+    void FillSectionTypeCombo(const std::function<void(int, unsigned)>& addItem) const override;
     // The first material (list 114); null when there is none.
     CVxRecord* GetMaterial() const;
 
@@ -100,6 +103,9 @@ public:
     // program type.
     std::vector<unsigned> GetGeometryFormats() const;
     std::vector<unsigned> GetColumnGeometryFormats() const;
+    // Adds those formats to the data group's accepted formats (each once).
+    void RegisterGeometryFormats(CVxChangeView* group) const;
+    void RegisterColumnGeometryFormats(CVxChangeView* group) const;
     // The clipboard's data of the kind: the all format's (all = 1), else the one format's
     // (all = 0); nothing when the clipboard holds neither.
     std::optional<std::vector<std::uint8_t>> GetGeometryClipboardData(int* all) const;

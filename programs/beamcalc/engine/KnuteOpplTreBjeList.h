@@ -1,5 +1,5 @@
 // The node and span list of the timber beam (list 115): the continuous beam's list, with the
-// timber model's data group of the main geometry.
+// timber model's data group of the main geometry and the "Vippelengde" column of its print.
 #pragma once
 
 #include <optional>
@@ -28,4 +28,11 @@ public:
                         bool combinationLevel);
     // Whether a span of the beam checks lateral-torsional buckling.
     bool AnySpanChecksLateralBuckling() const;
+
+    // Group 0, when made in the timber model, takes the data above.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
+
+    // The span table "Hovedgeometri": the continuous beam's columns, with column 14
+    // "Vippelengde" after the span length in the timber model.
+    void Print(CVxPrintFile& pf);
 };

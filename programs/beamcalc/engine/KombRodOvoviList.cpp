@@ -1,5 +1,6 @@
 #include "programs/beamcalc/engine/KombRodOvoviList.h"
 
+#include "framework/data/VxChangeView.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
@@ -76,14 +77,42 @@ bool CKombRodOvoviList::StoreTimber(const std::vector<std::uint8_t>& bytes, bool
 }
 
 bool CKombRodOvoviList::PasteFromClipboard() {
+    return PasteFrom(CVxClipboardDataObject());
+}
+
+CVxChangeView* CKombRodOvoviList::GetChangeView(int number, bool existingOnly) {
+    const bool existed = CKombinasjonerKBList::GetChangeView(number, true) != nullptr;
+    CVxChangeView* group = CKombinasjonerKBList::GetChangeView(number, existingOnly);
+    if (group != nullptr && !existed)
+        if (std::optional<InputDataGroup> data = GetDataGroup(number))
+            ApplyInputDataGroup(group, *data);
+    return group;
+}
+
+bool CKombRodOvoviList::CanCopyNode(CVxChangeView* group) {
+    return IsTimber() && group != nullptr && group->GetGroupIndex() == 0;
+}
+
+bool CKombRodOvoviList::CanPasteNode(CVxChangeView* group) {
+    return CanCopyNode(group);
+}
+
+std::unique_ptr<CVxDataObject> CKombRodOvoviList::CreateClipboardData(CVxChangeView*) {
+    if (!IsTimber()) return nullptr;
+    auto data = std::make_unique<CVxDataObject>();
+    data->SetData(Clipboard().RegisterFormat(kFormatAllTimberCombinations), CreateClipboardData());
+    return data;
+}
+
+bool CKombRodOvoviList::PasteFrom(const CVxDataObject& data) {
     CVxClipboard& clip = Clipboard();
-    auto beamAll = clip.GetData(clip.RegisterFormat(kFormatAllBeamCombinations));
-    auto beamOne = clip.GetData(clip.RegisterFormat(kFormatOneBeamCombination));
+    auto beamAll = data.GetData(clip.RegisterFormat(kFormatAllBeamCombinations));
+    auto beamOne = data.GetData(clip.RegisterFormat(kFormatOneBeamCombination));
     bool pasted = false;
     if (!beamAll && !beamOne && IsTimber()) {
-        if (auto all = clip.GetData(clip.RegisterFormat(kFormatAllTimberCombinations)))
+        if (auto all = data.GetData(clip.RegisterFormat(kFormatAllTimberCombinations)))
             pasted = PasteAllTimber(*all);
-        else if (auto one = clip.GetData(clip.RegisterFormat(kFormatOneTimberCombination)))
+        else if (auto one = data.GetData(clip.RegisterFormat(kFormatOneTimberCombination)))
             pasted = PasteOneTimber(*one);
     }
     // The continuous beam's own formats.

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "programs/beamcalc/engine/TimberInputDataGroups.h"
 #include "statics/KombinasjonerKBList.h"
+
+class CVxDataObject;
 
 class CKombRodOvoviList : public CKombinasjonerKBList {
     VX_DECLARE_SERIAL(CKombRodOvoviList)
@@ -32,6 +35,16 @@ public:
     // formats (all first); then the continuous beam's paste of its own formats. True when
     // something was pasted.
     bool PasteFromClipboard();
+
+    // ---- the project tree (timber model) ----
+    // Groups 0, 2 and 6 take the data of CombinationListDataGroup when made.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
+    bool CanCopyNode(CVxChangeView* group) override;
+    bool CanPasteNode(CVxChangeView* group) override;
+    // All combinations under the whole-list timber format.
+    std::unique_ptr<CVxDataObject> CreateClipboardData(CVxChangeView* group) override;
+    // The data's formats as PasteFromClipboard takes the clipboard's.
+    bool PasteFrom(const CVxDataObject& data) override;
 
 private:
     bool IsTimber() const;

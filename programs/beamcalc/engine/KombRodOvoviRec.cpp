@@ -161,6 +161,45 @@ bool CKombRodOvoviRec::CopyToClipboard() {
     return clip.SetData(clip.RegisterFormat(format), CreateClipboardData());
 }
 
+CVxChangeView* CKombRodOvoviRec::GetChangeView(int number, bool existingOnly) {
+    const bool existed = CKombKBRec::GetChangeView(number, true) != nullptr;
+    CVxChangeView* group = CKombKBRec::GetChangeView(number, existingOnly);
+    if (group != nullptr && !existed && IsTimberModel(GetTekRun(this)))
+        if (std::optional<InputDataGroup> data = GetDataGroup(number))
+            ApplyInputDataGroup(group, *data);
+    return group;
+}
+
+CVxDisplayingNode* CKombRodOvoviRec::CreateTreeNode(CVxChangeView* group) {
+    if (group != nullptr && IsTimberModel(GetTekRun(this)))
+        if (std::optional<InputDataGroup> data = GetDataGroup(group->GetGroupIndex());
+            data && data->treeNode != nullptr)
+            return MakeTimberTreeNode(data->treeNode);
+    return CKombKBRec::CreateTreeNode(group);
+}
+
+bool CKombRodOvoviRec::CanCopyNode(CVxChangeView* group) {
+    return IsTimberModel(GetTekRun(this)) && group != nullptr && group->GetGroupIndex() == 0;
+}
+
+bool CKombRodOvoviRec::CanPasteNode(CVxChangeView* group) {
+    return CanCopyNode(group) && GetOwnerList() != nullptr;
+}
+
+std::unique_ptr<CVxDataObject> CKombRodOvoviRec::CreateClipboardData(CVxChangeView*) {
+    if (!IsTimberModel(GetTekRun(this))) return nullptr;
+    auto data = std::make_unique<CVxDataObject>();
+    const char* format =
+        m_type == kUltimate ? kFormatOneTimberCombination : kFormatOneBeamCombination;
+    data->SetData(Clipboard().RegisterFormat(format), CreateClipboardData());
+    return data;
+}
+
+bool CKombRodOvoviRec::PasteFrom(const CVxDataObject& data) {
+    CVxRecordList* list = GetOwnerList();
+    return list != nullptr && list->PasteFrom(data);
+}
+
 bool CKombRodOvoviRec::PasteFromClipboard() {
     CVxClipboard& clip = Clipboard();
     auto* list = dynamic_cast<CKombinasjonerKBList*>(GetOwnerList());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -65,4 +66,16 @@ public:
     // model then the table of its lateral-buckling inputs, one row per span ("Felt"): Leff/L and
     // zg.
     void Print(CVxPrintFile& pf, int first) override;
+
+    // ---- the project tree (timber model) ----
+    // The groups of CombinationDataGroup take their data when made.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
+    // The node class CombinationDataGroup names for the group, else the continuous beam's.
+    CVxDisplayingNode* CreateTreeNode(CVxChangeView* group) override;
+    bool CanCopyNode(CVxChangeView* group) override;
+    bool CanPasteNode(CVxChangeView* group) override;
+    // Under "PXTW RodOvovi En trekombinasjon EU" (type 0) or the continuous beam's format.
+    std::unique_ptr<CVxDataObject> CreateClipboardData(CVxChangeView* group) override;
+    // Goes to the owning list's paste.
+    bool PasteFrom(const CVxDataObject& data) override;
 };

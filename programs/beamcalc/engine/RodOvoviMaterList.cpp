@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxChangeView.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
 #include "platform/exceptions.h"
@@ -11,6 +12,7 @@
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/PasteGuard.h"
 #include "programs/beamcalc/engine/RodOvoviMaterInfo.h"
+#include "programs/beamcalc/engine/TimberInputDataGroups.h"
 #include "timber/StrengthClassTables.h"
 #include "timber/TreMatEuroRec.h"
 #include "timber/TreMaterPrint.h"
@@ -130,4 +132,40 @@ bool CRodOvoviMaterList::PasteFromClipboard() {
     std::optional<std::vector<std::uint8_t>> data =
         clip.GetData(clip.RegisterFormat(kFormatTimberMaterials));
     return data.has_value() && PasteData(*data);
+}
+
+// ---- the project tree ----
+
+bool CRodOvoviMaterList::IsTimber() const {
+    CDidArevezVxRec* run = AsDidArevezVxRec(GetOwnerRecord());
+    return run != nullptr && run->IsDesignProgram() != 0;
+}
+
+CVxChangeView* CRodOvoviMaterList::GetChangeView(int number, bool existingOnly) {
+    const bool existed = CTreMaterVxList::GetChangeView(number, true) != nullptr;
+    CVxChangeView* group = CTreMaterVxList::GetChangeView(number, existingOnly);
+    if (group != nullptr && !existed && number == 0 && IsTimber())
+        ApplyInputDataGroup(group, MaterialListDataGroup());
+    return group;
+}
+
+bool CRodOvoviMaterList::CanCopyNode(CVxChangeView*) {
+    return IsTimber() && GetHead() != nullptr;
+}
+
+bool CRodOvoviMaterList::CanPasteNode(CVxChangeView*) {
+    return IsTimber();
+}
+
+std::unique_ptr<CVxDataObject> CRodOvoviMaterList::CreateClipboardData(CVxChangeView*) {
+    if (!IsTimber() || GetHead() == nullptr) return nullptr;
+    auto data = std::make_unique<CVxDataObject>();
+    data->SetData(Clipboard().RegisterFormat(kFormatTimberMaterials), CreateClipboardData());
+    return data;
+}
+
+bool CRodOvoviMaterList::PasteFrom(const CVxDataObject& data) {
+    if (!IsTimber()) return false;
+    auto body = data.GetData(Clipboard().RegisterFormat(kFormatTimberMaterials));
+    return body.has_value() && PasteData(*body);
 }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "timber/TreMaterVxList.h"
 
 class CVxPrintFile;
+class CVxDataObject;
 
 class CRodOvoviMaterList : public CTreMaterVxList {
     VX_DECLARE_SERIAL(CRodOvoviMaterList)
@@ -35,6 +37,15 @@ public:
     // timber, the mean density. 0 without a material.
     int Print(CVxPrintFile& pf);
 
+    // ---- the project tree (timber model) ----
+    // Group 0, when made: the material form and the materials format.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
+    bool CanCopyNode(CVxChangeView* group) override;
+    bool CanPasteNode(CVxChangeView* group) override;
+    std::unique_ptr<CVxDataObject> CreateClipboardData(CVxChangeView* group) override;
+    bool PasteFrom(const CVxDataObject& data) override;
+
 private:
+    bool IsTimber() const;
     bool CheckBody(const std::vector<std::uint8_t>& data, std::int32_t* kind);
 };

@@ -5,15 +5,19 @@
 #include <optional>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/output/VxPrintFile.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
 #include "platform/exceptions.h"
 #include "platform/file.h"
 #include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/PasteGuard.h"
 #include "programs/beamcalc/engine/SoylOpplTrbjInfo.h"
+#include "statics/ReportTable.h"
 #include "statics/StaticsRun.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibKjorLayer.h"
@@ -83,6 +87,9 @@ std::optional<ColumnBody> ReadBody(CVxRecordList* list, const std::vector<std::u
             body.profile = TreProfilClipboard::ReadProfilBody(ar);
             for (float v : body.profile.values)
                 if (!std::isfinite(v) || v < 0.0f) return std::nullopt;
+            // A section has a height and a width (the first two values).
+            if (!(body.profile.values[0] > 0.0f && body.profile.values[1] > 0.0f))
+                return std::nullopt;
         }
         if (ar.BytesLeft() != 0) return std::nullopt;
     } catch (const std::exception&) {
@@ -190,6 +197,23 @@ bool CSoylOpplTrbjElem::CopyToClipboard() {
     return clip.SetData(clip.RegisterFormat(kFormatOneTimberColumn), CreateClipboardData());
 }
 
+namespace {
+// Appends a column that takes the body's values and the project's copy of its profile; null
+// (the caller's action rolled back) when no copy could be made.
+CSoylOpplTrbjElem* AppendColumn(CVxRecordList* list, const ColumnBody& body) {
+    auto* column = dynamic_cast<CSoylOpplTrbjElem*>(list->AddNew(true, 0, nullptr));
+    CProLibProfil* profil = nullptr;
+    if (column != nullptr && body.profileKind != kNoProfile) profil = TakeProfil(column, body);
+    if (column == nullptr || (body.profileKind != kNoProfile && profil == nullptr)) return nullptr;
+    column->SetString(body.name, SOYL_NAME);
+    column->SetInt(body.type, SOYL_TYPE);
+    for (int i = 0; i < 4; ++i) column->SetFloat(body.values[i], SOYL_LENGTH + i);
+    // Linked without the profile's notification: the pasted name and Is are kept as they were.
+    column->SetLink(profil, SOYLTRE_PROFIL);
+    return column;
+}
+}  // namespace
+
 bool CSoylOpplTrbjElem::PasteBody(CVxRecordList* list, const std::vector<std::uint8_t>& data) {
     std::optional<ColumnBody> body;
     if (list != nullptr) body = ReadBody(list, data);
@@ -198,19 +222,70 @@ bool CSoylOpplTrbjElem::PasteBody(CVxRecordList* list, const std::vector<std::ui
         return false;
     }
     CPasteAction action(list->GetDocument());
-    auto* column = dynamic_cast<CSoylOpplTrbjElem*>(list->AddNew(true, 0, nullptr));
-    CProLibProfil* profil = nullptr;
-    if (column != nullptr && body->profileKind != kNoProfile) profil = TakeProfil(column, *body);
-    if (column == nullptr || (body->profileKind != kNoProfile && profil == nullptr)) {
+    if (AppendColumn(list, *body) == nullptr) {
         action.Cancel();
         VxMessageBox(kTextPasteFailed, MB_OK);
         return false;
     }
-    column->SetString(body->name, SOYL_NAME);
-    column->SetInt(body->type, SOYL_TYPE);
-    for (int i = 0; i < 4; ++i) column->SetFloat(body->values[i], SOYL_LENGTH + i);
-    // Linked without the profile's notification: the pasted name and Is are kept as they were.
-    column->SetLink(profil, SOYLTRE_PROFIL);
+    return true;
+}
+
+std::vector<std::uint8_t> CSoylOpplTrbjElem::WriteAllBodies(CVxRecordList* list) {
+    std::vector<CSoylOpplTrbjElem*> columns;
+    for (POSITION pos = list != nullptr ? list->GetHeadPosition() : nullptr; pos != nullptr;)
+        if (auto* c = dynamic_cast<CSoylOpplTrbjElem*>(list->GetNext(pos))) columns.push_back(c);
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        ar.WriteInt32(static_cast<std::int32_t>(columns.size()));
+        for (CSoylOpplTrbjElem* c : columns) {
+            const std::vector<std::uint8_t> one = c->CreateClipboardData();
+            ar.WriteInt32(static_cast<std::int32_t>(one.size()));
+            ar.Write(one.data(), one.size());
+        }
+        ar.Close();
+    }
+    return memory.Detach();
+}
+
+bool CSoylOpplTrbjElem::PasteAllBodies(CVxRecordList* list, const std::vector<std::uint8_t>& data) {
+    constexpr std::int32_t kMaxEntries = 10000;
+    std::vector<ColumnBody> bodies;
+    bool sound = list != nullptr;
+    try {
+        CMemFile memory{std::vector<std::uint8_t>(data)};
+        CArchive ar(&memory, CArchive::load);
+        const std::int32_t count = sound ? ar.ReadInt32() : -1;
+        // Each entry takes at least its length: a count the bytes cannot hold is refused first.
+        sound = count >= 0 && count <= kMaxEntries &&
+                static_cast<std::uint64_t>(count) * 4 <= ar.BytesLeft();
+        for (std::int32_t i = 0; sound && i < count; ++i) {
+            const std::int32_t size = ar.ReadInt32();
+            sound = size >= 0 && static_cast<std::uint64_t>(size) <= ar.BytesLeft();
+            if (!sound) break;
+            std::vector<std::uint8_t> one(static_cast<std::size_t>(size));
+            if (size > 0) ar.Read(one.data(), one.size());
+            std::optional<ColumnBody> body = ReadBody(list, one);
+            sound = body.has_value();
+            if (sound) bodies.push_back(std::move(*body));
+        }
+        sound = sound && ar.BytesLeft() == 0;
+    } catch (const std::exception&) {
+        sound = false;
+    }
+    if (!sound) {
+        VxMessageBox(kTextPasteFailed, MB_OK);
+        return false;
+    }
+    CPasteAction action(list->GetDocument());
+    list->RemoveAll(0, nullptr);
+    for (const ColumnBody& body : bodies) {
+        if (AppendColumn(list, body) == nullptr) {
+            action.Cancel();
+            VxMessageBox(kTextPasteFailed, MB_OK);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -218,4 +293,64 @@ bool CSoylOpplTrbjElem::PasteFromClipboard() {
     CVxClipboard& clip = Clipboard();
     auto data = clip.GetData(clip.RegisterFormat(kFormatOneTimberColumn));
     return data.has_value() && PasteBody(GetOwnerList(), *data);
+}
+
+// ---- the project tree ----
+
+CVxChangeView* CSoylOpplTrbjElem::GetChangeView(int number, bool existingOnly) {
+    const bool existed = CSoylOpplVxElem::GetChangeView(number, true) != nullptr;
+    CVxChangeView* group = CSoylOpplVxElem::GetChangeView(number, existingOnly);
+    if (group == nullptr || number != 0 || !IsTimberModel(this)) return group;
+    const InputDataGroup data = ColumnDataGroup(m_type);
+    if (!existed) ApplyInputDataGroup(group, data);
+    // The label rule follows the type.
+    group->SetLabelEditable(data.labelEditable);
+    return group;
+}
+
+bool CSoylOpplTrbjElem::CanCopyNode(CVxChangeView*) {
+    return IsTimberModel(this);
+}
+
+bool CSoylOpplTrbjElem::CanPasteNode(CVxChangeView*) {
+    return IsTimberModel(this) && GetOwnerList() != nullptr;
+}
+
+std::unique_ptr<CVxDataObject> CSoylOpplTrbjElem::CreateClipboardData(CVxChangeView*) {
+    if (!IsTimberModel(this)) return nullptr;
+    auto data = std::make_unique<CVxDataObject>();
+    data->SetData(Clipboard().RegisterFormat(kFormatOneTimberColumn), CreateClipboardData());
+    return data;
+}
+
+bool CSoylOpplTrbjElem::PasteFrom(const CVxDataObject& data) {
+    CVxRecordList* list = GetOwnerList();
+    return list != nullptr && list->PasteFrom(data);
+}
+
+// ---- print ----
+
+CProLibProfil* CSoylOpplTrbjElem::GetSketchInfo() {
+    return GetProfil();
+}
+
+void CSoylOpplTrbjElem::Print(CVxPrintFile& pf) {
+    constexpr unsigned kGeneralTitle = 1692;  // "Generelt søyletverrsnitt"
+    constexpr unsigned kProfileTitle = 3200;  // "Søyletverrsnitt av treprofil"
+    constexpr unsigned kTypeTexts = 3201;     // the type's text is 3201 + type
+    CTreProfil* profil = m_type == kSoylProfile ? GetProfil() : nullptr;
+    const std::string name = GetText(SOYL_NAME);
+    const std::string shown = profil != nullptr ? profil->GetText(PROFIL_NAME) : name;
+    WriteReportTitleLine(
+        pf, LoadString(m_type == kSoylProfile ? kProfileTitle : kGeneralTitle) + ": " + shown);
+    CSoylOpplTrbjInfo info;
+    info.BindRecord(GetTekRun(), this);
+    std::vector<ReportRow> rows;
+    if (profil != nullptr && shown != name) rows.push_back({SOYL_NAME, 1694, 1696});
+    rows.push_back({SOYL_TYPE, 1698, 1700, 0, kTypeTexts});
+    rows.push_back({SOYL_LENGTH, 1706, 1708, 1709});
+    rows.push_back({SOYL_INERTIA, 1726, 1728, 1729});
+    rows.push_back({SOYL_KS, 1710, 1712});
+    rows.push_back({SOYL_E, 1714, 1716, 1717});
+    PrintReportGroup(pf, info, 0, std::span<const ReportRow>(rows.data(), rows.size()));
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "statics/SoylOpplVxElem.h"
 
 class CArchive;
+class CVxDataObject;
+class CVxPrintFile;
 class CProLibProfil;
 class CTreProfil;
 
@@ -50,6 +53,24 @@ public:
 
     std::optional<InputDataGroup> GetDataGroup() const { return ColumnDataGroup(m_type); }
 
+    // ---- the project tree ----
+    // Group 0 (timber model): the column form, the one-column format, the editor pane; the label
+    // may be edited except for a profile column (whose name is the profile's).
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
+    bool CanCopyNode(CVxChangeView* group) override;
+    bool CanPasteNode(CVxChangeView* group) override;
+    std::unique_ptr<CVxDataObject> CreateClipboardData(CVxChangeView* group) override;
+    // Goes to the owning list's paste (which takes both column formats).
+    bool PasteFrom(const CVxDataObject& data) override;
+
+    // ---- print ----
+    // The column's report: the title (3200 "Søyletverrsnitt av treprofil" or 1692 for a general
+    // column, a colon, a blank and the name) at font 8, then one group: the profile's name
+    // (when it differs from the column's), type, Ls, Is, ks and Es.
+    void Print(CVxPrintFile& pf);
+    // The profile the column's sketch draws, or null.
+    CProLibProfil* GetSketchInfo();
+
     void WriteClipboardBody(CArchive& ar);
     std::vector<std::uint8_t> CreateClipboardData();
     bool CopyToClipboard();
@@ -61,6 +82,14 @@ public:
     // timber profile). Data that fail change nothing, show the paste-failed text and answer
     // false.
     static bool PasteBody(CVxRecordList* list, const std::vector<std::uint8_t>& data);
+    // The whole list ("PXTW RodOvovi Alle Tresøyle-geometrier"): int32 count, then per column
+    // int32 n and n bytes that are exactly its one-column body.
+    static std::vector<std::uint8_t> WriteAllBodies(CVxRecordList* list);
+    // Replaces every column of the list by the entries of the data. Every entry is read and
+    // checked first (the count against the bytes, each as PasteBody checks it, nothing left
+    // over); then, in one undo action, the columns are removed and the new ones appended. Data
+    // that fail change nothing, show the paste-failed text and answer false.
+    static bool PasteAllBodies(CVxRecordList* list, const std::vector<std::uint8_t>& data);
     // Pastes the one-column format into the owning list.
     bool PasteFromClipboard();
 

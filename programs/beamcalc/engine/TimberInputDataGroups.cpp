@@ -1,8 +1,16 @@
 #include "programs/beamcalc/engine/TimberInputDataGroups.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "framework/data/VxChangeView.h"
+#include "framework/ui/PxtListItemNode.h"
+#include "framework/ui/PxtListNode.h"
+#include "platform/clipboard.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 
 namespace {
+TimberTreeNodeMaker g_nodeMaker = nullptr;
 constexpr std::uint32_t kAllPaneFlags = 63;
 constexpr std::uint32_t kSpanPaneFlags = 0x8003F;
 constexpr std::uint32_t kTreeFlags = 2;
@@ -85,4 +93,36 @@ InputDataGroup ColumnDataGroup(int columnType) {
                           nullptr,
                           {kFormatOneTimberColumn},
                           columnType != kProfileColumnType};
+}
+
+void ApplyInputDataGroup(CVxChangeView* group, const InputDataGroup& data) {
+    if (group == nullptr) return;
+    if (data.views.formView != nullptr)
+        group->SetFormView(data.views.formView, data.views.groupFlags);
+    else
+        group->SetFlags(data.views.groupFlags, true);
+    if (data.views.detailView != nullptr)
+        group->SetDetailView(data.views.detailView, data.views.detailFlags);
+    group->SetTreeFlags(data.views.treeFlags, true);
+    group->SetLabelEditable(data.labelEditable);
+    for (const char* name : data.formats) {
+        const unsigned format = Clipboard().RegisterFormat(name);
+        const std::vector<unsigned>& known = group->GetClipboardFormats();
+        if (std::find(known.begin(), known.end(), format) == known.end())
+            group->AddClipboardFormat(format);
+    }
+}
+
+void SetTimberTreeNodeMaker(TimberTreeNodeMaker maker) {
+    g_nodeMaker = maker;
+}
+
+CVxDisplayingNode* MakeTimberTreeNode(const char* className) {
+    if (className != nullptr && std::strcmp(className, "CPxtListItemNode") == 0)
+        return new CPxtListItemNode;
+    if (className != nullptr && std::strcmp(className, "CPxtListNode") == 0)
+        return new CPxtListNode;
+    if (className != nullptr && g_nodeMaker != nullptr)
+        if (CVxDisplayingNode* node = g_nodeMaker(className)) return node;
+    return CreateDefaultTreeNode();
 }

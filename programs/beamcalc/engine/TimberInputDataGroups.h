@@ -9,6 +9,9 @@
 
 #include "programs/beamcalc/engine/DidArevezDataGroups.h"
 
+class CVxChangeView;
+class CVxDisplayingNode;
+
 struct InputDataGroup {
     DataGroupViews views;
     const char* treeNode;              // run-time class name of the tree node, null: the base's
@@ -32,3 +35,16 @@ InputDataGroup MaterialListDataGroup();
 std::optional<InputDataGroup> NodeListDataGroup(int group);
 // A column geometry of the column type (the label of a profile column is the profile's name).
 InputDataGroup ColumnDataGroup(int columnType);
+
+// ---- the groups as nodes of the project tree ----
+
+// Gives a group the views, flags, label rule and clipboard formats of the data (the formats by
+// their registered clipboard numbers, each once).
+void ApplyInputDataGroup(CVxChangeView* group, const InputDataGroup& data);
+// The list nodes are made here; the nodes of the result branch are classes of the result views,
+// which install a maker that makes a node of a run-time class name (null for one it does not
+// know).
+using TimberTreeNodeMaker = CVxDisplayingNode* (*)(const char* className);
+void SetTimberTreeNodeMaker(TimberTreeNodeMaker maker);
+// The node of the class name; the plain node for a null name or one the maker does not know.
+CVxDisplayingNode* MakeTimberTreeNode(const char* className);

@@ -7,17 +7,24 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
+#include "framework/output/VxPrintFile.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
 #include "platform/file.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "programs/beamcalc/engine/PasteGuard.h"
+#include "programs/beamcalc/engine/TimberInputDataGroups.h"
 #include "programs/beamcalc/engine/TreGeomKBList.h"
+#include "statics/ReportTable.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/TGeomVxRec.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibProject.h"
 #include "timber/TreProfil.h"
+#include "timber/TreTableKeys.h"
 
 VX_IMPLEMENT_SERIAL(CTreGeomKBRec, CTreGeomVxRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -44,6 +51,18 @@ public:
         MapColumn(kRotationBindingColumn, PROLIBGEOM_ROTATION);
     }
 };
+
+// The geometry's group: its form, drawing pane and the heading and rotation texts of its print.
+constexpr const char* kFormView = "CTreGeometriKBView";
+constexpr const char* kDrawingView = "CTverrGeomKBGrafView";
+constexpr unsigned kProfilHeading = 3209;  // "Treprofil"
+constexpr unsigned kRotationLabel = 3186;  // "Rotert om X-aksen"
+constexpr unsigned kRotationTexts = 3187;  // "0", "90", "180", "270"
+
+bool IsTimberModel(const CVxRecord* record) {
+    CDidArevezVxRec* run = AsDidArevezVxRec(GetTekRun(record));
+    return run != nullptr && run->IsDesignProgram() != 0;
+}
 
 bool FloatFits(CVxRecord& record, int column, float v) {
     const CVxColInfo* info = record.GetColInfo(column);
@@ -118,8 +137,90 @@ const CRuntimeClass* CTreGeomKBRec::GetProfilClass() const {
     return RUNTIME_CLASS(CTreProfil);
 }
 
+int CTreGeomKBRec::SectionTypeOfProfil(CProLibProfil* profil) {
+    constexpr int kRectangular = 29, kGlulam = 30;
+    if (dynamic_cast<C_Rekt_Tre_Profil*>(profil) != nullptr)
+        return TreTableKeys::IsGlulamKind(profil->GetTableKind()) ? kGlulam : kRectangular;
+    return dynamic_cast<CTreProfil*>(profil) != nullptr ? kSectionType : -1;
+}
+
 int CTreGeomKBRec::GetTreeImage(int sectionType) {
     return sectionType == kSectionType ? 20 : 3 * sectionType - 37;
+}
+
+// ---- the project tree ----
+
+CVxChangeView* CTreGeomKBRec::GetChangeView(int number, bool existingOnly) {
+    const bool existed = CTreGeomVxRec::GetChangeView(number, true) != nullptr;
+    CVxChangeView* group = CTreGeomVxRec::GetChangeView(number, existingOnly);
+    if (group == nullptr || number != 0) return group;
+    if (!existed) {
+        group->SetFormView(kFormView, group->GetFlags());
+        group->SetDetailView(kDrawingView, group->GetDetailFlags());
+        group->SetLabelEditable(false);
+        if (CDidArevezVxRec* run = AsDidArevezVxRec(GetTekRun())) {
+            // The group takes the one-geometry format only: the list's group takes the list.
+            const std::vector<unsigned> formats = run->GetGeometryFormats();
+            if (formats.size() == 2) group->AddClipboardFormat(formats[1]);
+        }
+    }
+    group->SetImage(GetTreeImage(GetInt(TGEOM_TYPE)));
+    return group;
+}
+
+CVxDisplayingNode* CTreGeomKBRec::CreateTreeNode(CVxChangeView*) {
+    return MakeTimberTreeNode("CPxtListItemNode");
+}
+
+void CTreGeomKBRec::UpdateGroupImage() {
+    if (CVxChangeView* group = CTreGeomVxRec::GetChangeView(0, true))
+        group->SetImage(GetTreeImage(GetInt(TGEOM_TYPE)));
+}
+
+void CTreGeomKBRec::ColumnChanged(CVxRecord* record, std::uint32_t flags,
+                                  CVxDataDestination* sender, int column, int row, bool rejected) {
+    CTreGeomVxRec::ColumnChanged(record, flags, sender, column, row, rejected);
+    if (column == TGEOM_TYPE && !rejected) UpdateGroupImage();
+}
+
+bool CTreGeomKBRec::CanCopyNode(CVxChangeView*) {
+    return IsTimberModel(this);
+}
+
+bool CTreGeomKBRec::CanPasteNode(CVxChangeView*) {
+    return IsTimberModel(this) && GetOwnerList() != nullptr;
+}
+
+std::unique_ptr<CVxDataObject> CTreGeomKBRec::CreateClipboardData(CVxChangeView*) {
+    if (!IsTimberModel(this)) return nullptr;
+    auto data = std::make_unique<CVxDataObject>();
+    data->SetData(Clipboard().RegisterFormat(kFormatOneProfileSection), CreateClipboardData());
+    return data;
+}
+
+bool CTreGeomKBRec::PasteFrom(const CVxDataObject& data) {
+    auto* list = dynamic_cast<CTreGeomKBList*>(GetOwnerList());
+    return list != nullptr && list->PasteFrom(data);
+}
+
+// ---- print and drawing ----
+
+int CTreGeomKBRec::Print(CVxPrintFile& pf) {
+    CProLibProfil* profil = GetProfil();
+    if (profil == nullptr) return 0;
+    pf.WriteHeadingId(kProfilHeading, 1);
+    pf.WriteLineFeeds(1);
+    CGeometryRow row(this);
+    PrintReportGroup(pf, row, 0, {{kRotationBindingColumn, kRotationLabel, 0, 0, kRotationTexts}});
+    // The profile's own report: its constants (with its name when the geometry is named
+    // otherwise), then its drawing.
+    profil->PrintConstants(pf, GetText(TGEOM_NAME) != profil->GetText(PROFIL_NAME));
+    if (profil->Draw(pf, profil->GetText(PROFIL_NAME)) == 0) pf.EndFigure();
+    return 1;
+}
+
+CProLibProfil* CTreGeomKBRec::GetSketchInfo() {
+    return GetProfil();
 }
 
 // ---- values from the profile ----
@@ -141,6 +242,9 @@ int CTreGeomKBRec::CopyFromProfil(CProLibProfil* profil) {
     write(p->GetSectionModulus(other) * 1.0e9, TGEOM_DIM1 + 3);
     write(p->GetSectionModulus(inPlane) * 1.0e9, TGEOM_DIM1 + 4);
     RefreshNodeImages(false);
+    // A profile of another kind comes with a new section type, stored without notification
+    // when the record was replaced for it: the image follows here.
+    UpdateGroupImage();
     return 1;
 }
 
@@ -188,6 +292,9 @@ std::optional<CTreGeomKBRec::Body> CTreGeomKBRec::ParseBody(CArchive& ar, IProLi
         C_Rekt_Tre_Profil probe;
         for (int c = REKT_H; c <= REKT_WZ; ++c)
             if (!FloatFits(probe, c, body.profil->values[c - REKT_H])) return std::nullopt;
+        // A section has a height and a width.
+        if (!(body.profil->values[0] > 0.0f && body.profil->values[REKT_B - REKT_H] > 0.0f))
+            return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }

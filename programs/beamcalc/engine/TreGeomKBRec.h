@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "timber/TreProfilClipboard.h"
 
 class CArchive;
+class CVxDataObject;
+class CVxPrintFile;
 class IProLibProject;
 struct CRuntimeClass;
 
@@ -46,8 +49,38 @@ public:
     int CopyFromProfil(CProLibProfil* profil = nullptr);
     // The profile class this geometry takes from the tables.
     virtual const CRuntimeClass* GetProfilClass() const;
+    // The section type a geometry takes with a table profile: 30 "Limtre" for a profile of a
+    // glulam table, 29 for another rectangular timber profile, 28 for another timber profile;
+    // -1 for anything else.
+    static int SectionTypeOfProfil(CProLibProfil* profil);
     // The tree image of a geometry's data group by section type.
     static int GetTreeImage(int sectionType);
+
+    // ---- the project tree ----
+    // Group 0, when made: the geometry form and its drawing pane, the one-geometry format, a
+    // label that is not edited in place; its image follows the section type on every call.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
+    CVxDisplayingNode* CreateTreeNode(CVxChangeView* group) override;
+    // Group 0's image by the section type (when the group exists).
+    void UpdateGroupImage();
+    // A stored section type (also the one a replacing record is given) updates the image.
+    void ColumnChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender,
+                       int column, int row, bool rejected) override;
+    bool CanCopyNode(CVxChangeView* group) override;
+    bool CanPasteNode(CVxChangeView* group) override;
+    // The record's clipboard data under the one-geometry format.
+    std::unique_ptr<CVxDataObject> CreateClipboardData(CVxChangeView* group) override;
+    // The one-geometry format of the data goes to the owning list's paste (the list takes the
+    // whole-list format too); false, with the paste-failed text for unsound data, otherwise.
+    bool PasteFrom(const CVxDataObject& data) override;
+
+    // ---- print and drawing ----
+    // For a geometry that links a table profile: heading 3209 "Treprofil", the binding's table
+    // with the rotation (binding column 13, texts 3187-3190), then the profile's constants and
+    // its drawing. Nothing for a geometry without a profile. 1 when printed.
+    int Print(CVxPrintFile& pf);
+    // What the sketch of the geometry draws: the linked profile, or null.
+    CProLibProfil* GetSketchInfo();
 
     // ---- clipboard ----
     void WriteClipboardBody(CArchive& ar);

@@ -12,4 +12,8 @@ public:
     CTreGeom_REKT_KBRec() { m_nDefaultSectionType = kSectionType; }
 
     const CRuntimeClass* GetProfilClass() const override;
+    // The section symbol of the beam's drawings: one rectangle from (x, y) to
+    // (x + width, y - height).
+    void DrawSectionSymbol(CVxDrawing* drawing, float x, float y, float width,
+                           float height) override;
 };

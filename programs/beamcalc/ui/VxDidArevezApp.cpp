@@ -15,6 +15,7 @@
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/ui/ProgramIcon.h"
+#include "programs/beamcalc/ui/TimberInputViews.h"
 #include "programs/beamcalc/ui/VxDidArevezMainFrame.h"
 
 namespace {
@@ -76,6 +77,8 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     // The formats are numbered by the clipboard in use: the desktop's, when it was installed.
     RegisterClipboardFormats();
     AddDocTemplates();
+    // The timber input's forms and panes, named by the timber model's data groups.
+    RegisterTimberInputViews();
 
     // Every window without an icon of its own (main window, document windows, dialogs) shows
     // the program's; the desktop entry of the same name shows it too.

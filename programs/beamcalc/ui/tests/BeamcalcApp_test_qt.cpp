@@ -396,7 +396,8 @@ TEST_F(BeamcalcAppTest, FileNewOpensTheThreePaneFrameWithTheModelTree) {
     QApplication::processEvents();
     EXPECT_EQ(tree->GetSelectedItem().GetText(), "Hovedgeometri");
     EXPECT_EQ(ActiveTitle(app), "vxdok1 - Hovedgeometri");
-    EXPECT_EQ(CVxViewClass::GetClassName(frame->GetFormPaneView()), "CKnuteOpplKBAlfaView");
+    // The timber model's main geometry: the span grid with "Vippelengde".
+    EXPECT_EQ(CVxViewClass::GetClassName(frame->GetFormPaneView()), "CKnuteOpplTreBjeAlfaView");
     EXPECT_NE(dynamic_cast<CKnuteOpplKBGrafView*>(frame->GetGraphicPane()), nullptr);
     app.ExitInstance();
 }
