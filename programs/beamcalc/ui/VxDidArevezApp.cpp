@@ -83,6 +83,7 @@ std::unique_ptr<CPxtDocument> CVxDidArevezApp::CreateDocument() {
         if (run != nullptr && run->IsDesignProgram() != 0) return CRodOvoviBerDial::Ask(timber);
         return CStaBjeBerDial::Ask(document);
     };
+    doc->onCalculated = &ShowSectionForceSummary;
     return doc;
 }
 
