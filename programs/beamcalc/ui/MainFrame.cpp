@@ -128,6 +128,8 @@ CMainFrame::CMainFrame(CVxWinApp* app)
     m_graphicBar->setIconSize(QSize(24, 24));
     AddButtons(m_graphicBar, {2016, 26071, 26072, 26073, 0,    2017, 2018, 2019, 2020, 2021, 2022,
                               0,    2023,  0,     2028,  2029, 2030, 2031, 0,    0,    0});
+    // On a row of its own under the main toolbar, so that neither hides buttons behind the other.
+    addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_graphicBar);
 
     // The status bar: the message pane and the key panes.

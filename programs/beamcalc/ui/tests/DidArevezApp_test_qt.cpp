@@ -91,6 +91,9 @@ TEST_F(BeamcalcAppTest, StartGivesTheTimberLayersWindowsAndTables) {
               (QList<unsigned>{2016, 26071, 26072, 26073, 0,    2017, 2018, 2019, 2020, 2021, 2022,
                                0,    2023,  0,     2028,  2029, 2030, 2031, 0,    0,    0}));
     EXPECT_EQ(frame->GetGraphicToolBar()->windowTitle(), "Grafiske inndata");
+    // The two bars on rows of their own: every button in sight.
+    EXPECT_EQ(frame->toolBarArea(frame->GetGraphicToolBar()), Qt::TopToolBarArea);
+    EXPECT_TRUE(frame->toolBarBreak(frame->GetGraphicToolBar()));
     // The status bar's key panes and the help pane on the right.
     for (const char* pane : {"paneCAP", "paneNUM", "paneSCRL"})
         EXPECT_NE(frame->statusBar()->findChild<QLabel*>(pane), nullptr) << pane;
