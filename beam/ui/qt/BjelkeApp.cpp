@@ -8,7 +8,9 @@
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "beam/ui/qt/TKombKBSnittGrafFrame.h"
+#include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxEmptyView.h"
+#include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxViewClass.h"
 #include "framework/ui/draw/TimberColours.h"
 #include "platform/clipboard.h"
@@ -18,6 +20,13 @@
 namespace {
 constexpr unsigned kStaticsTitle = 5073;
 }  // namespace
+
+void ShowSectionForceSummary(CBjelkeDocument& document) {
+    (void)document;
+    CVxWinApp* app = CVxWinApp::Get();
+    if (app != nullptr && app->GetMainFrame() != nullptr)
+        app->GetMainFrame()->GetRouter().Execute(kCmdSectionForceSummary);
+}
 
 CBjelkeApp::CBjelkeApp(int module, int standard, int flags) : CPxtWinApp(module, standard, flags) {
     m_colourCount = kColourCount;
@@ -93,6 +102,7 @@ std::unique_ptr<CPxtDocument> CBjelkeApp::CreateDocument() {
     auto doc = std::make_unique<CBjelkeDocument>(&m_model);
     // The calculation asks for its settings in the dialog "Beregninger".
     doc->askSettings = &CStaBjeBerDial::Ask;
+    doc->onCalculated = &ShowSectionForceSummary;
     return doc;
 }
 

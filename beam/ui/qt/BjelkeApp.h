@@ -22,6 +22,10 @@ enum : unsigned {
 // The resource id of the graphic-input template (the beam editor in a window of its own).
 inline constexpr int kGraphicInputTemplate = 6;
 
+// What follows a successful calculation of a beam document: command 32824 (the section-force
+// summary) to the main window, which hands it to the active beam frame.
+void ShowSectionForceSummary(CBjelkeDocument& document);
+
 class CBjelkeApp : public CPxtWinApp {
 public:
     static constexpr int kColourCount = 26;

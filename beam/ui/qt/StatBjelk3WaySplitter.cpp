@@ -60,12 +60,16 @@ bool CStatBjelkeTreeControlView::OnUpdateCommand(CVxCmdUI& ui) {
 }
 
 CStatBjelk3WaySplitter::CStatBjelk3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document)
-    : C3WaySplitterFrame(mainFrame, document, [](CPxtDocument* doc, CVxTreeFrame* frame) {
+    : CStatBjelk3WaySplitter(mainFrame, document, [](CPxtDocument* doc, CVxTreeFrame* frame) {
           auto* tree = new CStatBjelkeTreeControlView(doc, frame);
           tree->BuildTree();
           if (QTreeWidgetItem* root = tree->topLevelItem(0)) root->setExpanded(true);
           return static_cast<CTreeViewEx*>(tree);
-      }) {
+      }) {}
+
+CStatBjelk3WaySplitter::CStatBjelk3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document,
+                                               TreeMaker makeTree)
+    : C3WaySplitterFrame(mainFrame, document, std::move(makeTree)) {
     m_commands.sectionDivision = [](CPxtDocument& document) { RunSectionDivisionDialog(document); };
 }
 
@@ -77,15 +81,19 @@ CStatBjelk3WaySplitter* CStatBjelk3WaySplitter::Open(CVxMDIFrameWnd* mainFrame,
                                                      CPxtDocument* document) {
     if (mainFrame == nullptr || document == nullptr) return nullptr;
     auto* frame = new CStatBjelk3WaySplitter(mainFrame, document);
+    return Show(mainFrame, frame) ? frame : nullptr;
+}
+
+bool CStatBjelk3WaySplitter::Show(CVxMDIFrameWnd* mainFrame, CStatBjelk3WaySplitter* frame) {
     if (!frame->Create()) {
         delete frame;
-        return nullptr;
+        return false;
     }
     mainFrame->AddChildFrame(frame);
     // The model's root item starts selected, as the tree's first item is when it takes the
     // focus: the title names the model and the commands see a selection.
     if (CTreeViewEx* tree = frame->GetTreeView()) tree->GetRootItem().Select();
-    return frame;
+    return true;
 }
 
 bool CStatBjelk3WaySplitter::IsEditorCommand(unsigned id) {

@@ -42,10 +42,16 @@ public:
     // The tree pane is a CStatBjelkeTreeControlView with its branches built and the model's
     // root open, so the input branch shows.
     CStatBjelk3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
+    // A program's frame with a tree of its own kind (a CStatBjelkeTreeControlView made by
+    // `makeTree`).
+    CStatBjelk3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document, TreeMaker makeTree);
 
     // A new frame of the document shown active in the main window, the model's root item
     // selected; null when its panes could not be made (nothing is shown then).
     static CStatBjelk3WaySplitter* Open(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
+    // Shows the made frame in the main window as Open does; false (the frame deleted) when its
+    // panes could not be made.
+    static bool Show(CVxMDIFrameWnd* mainFrame, CStatBjelk3WaySplitter* frame);
 
     CStatBjelkFrameCommands& GetCommands() { return m_commands; }
 

@@ -4,9 +4,11 @@
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxIniFile.h"
+#include "framework/data/VxRecordList.h"
 #include "framework/output/qt/OutputDialogs.h"
 #include "framework/ui/VxCommandLine.h"
 #include "framework/ui/VxQtIntlSource.h"
+#include "platform/clipboard.h"
 #include "platform/clipboard_qt.h"
 #include "platform/commondialog_qt.h"
 #include "platform/message_qt.h"
@@ -14,47 +16,143 @@
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
+#include "programs/beamcalc/ui/CreditsDlg.h"
+#include "programs/beamcalc/ui/DidArevez3WaySplitter.h"
+#include "programs/beamcalc/ui/MainFrame.h"
 #include "programs/beamcalc/ui/ProgramIcon.h"
+#include "programs/beamcalc/ui/RodOvoviBerDial.h"
 #include "programs/beamcalc/ui/TimberInputViews.h"
-#include "programs/beamcalc/ui/VxDidArevezMainFrame.h"
+#include "programs/beamcalc/ui/TreModelDlg.h"
+#include "statics/StaticsRun.h"
+#include "timber/ProLibGeomVxRec.h"
+#include "timber/VxProLibBasisDoc.h"
 
 namespace {
 
-constexpr int kModule = 27;
-constexpr int kStandard = 2;
 // Focused controls put their help text into the status bar.
 constexpr int kConstructionFlags = 4;
-// The resource id of the timber beam document's template.
-constexpr int kDocTemplateId = 128;
 // The show command of a window shown normally.
 constexpr int kShowNormal = 1;
-// The drawing colours of the timber layer (their defaults and names come with the beam's windows).
-constexpr int kColourCount = 29;
 
 }  // namespace
 
-CVxDidArevezApp::CVxDidArevezApp() : CBjelkeApp(kModule, kStandard, kConstructionFlags) {
+CVxDidArevezApp::CVxDidArevezApp() : CVxTreBjelkeApp(kModule, kStandard, kConstructionFlags) {
     VxApp().documentVersion = VX_DOCUMENT_VERSION;
     m_colourCount = kColourCount;
     m_model.modelType = kProgramTimber;
-}
-
-int CVxDidArevezApp::GetMainTemplateId() const {
-    return kDocTemplateId;
-}
-
-std::unique_ptr<CPxtDocument> CVxDidArevezApp::CreateDocument() {
-    return std::make_unique<CVxDidArevezDoc>(&m_model);
-}
-
-void CVxDidArevezApp::GetDefaultTitle(int modelType, std::string& name) const {
-    const std::string title = CVxDidArevezDoc::GetDefaultTitle(modelType);
-    if (!title.empty()) name = title;
+    m_model.annex = 1;
+    RegisterTimberFormats();
+    Tables().areProfilesAvailable = &CVxDidArevezApp::AreProfilesAvailable;
 }
 
 CVxDidArevezApp::~CVxDidArevezApp() {
     // The windows go before the documents and the services they use.
     if (GetMainFrame() != nullptr) delete GetMainFrame();
+}
+
+// ---- clipboard ----
+
+const std::array<const char*, CVxDidArevezApp::kTimberFormatCount>&
+CVxDidArevezApp::GetTimberFormatNames() {
+    static const std::array<const char*, kTimberFormatCount> names = {
+        kFormatTimberMaterials,      kFormatAllProfileSections, kFormatOneProfileSection,
+        kFormatAllTimberColumns,     kFormatOneTimberColumn,    kFormatAllTimberCombinations,
+        kFormatOneTimberCombination,
+    };
+    return names;
+}
+
+void CVxDidArevezApp::RegisterTimberFormats() {
+    for (std::size_t i = 0; i < m_timberFormats.size(); ++i)
+        m_timberFormats[i] = Clipboard().RegisterFormat(GetTimberFormatNames()[i]);
+}
+
+// ---- templates and documents ----
+
+CVxDidArevezApp::WindowMaker& CVxDidArevezApp::ResultGraphWindows() {
+    static WindowMaker maker;
+    return maker;
+}
+
+std::unique_ptr<CPxtDocument> CVxDidArevezApp::CreateDocument() {
+    auto doc = std::make_unique<CVxDidArevezDoc>(&m_model);
+    doc->chooseModel = [this](DidArevezNewModel& model) { return ChooseModel(model); };
+    // The statics model asks as the continuous beam does; the timber model in "Beregninger" 506.
+    doc->askSettings = [](CBjelkeDocument& document) {
+        auto& timber = static_cast<CVxDidArevezDoc&>(document);
+        CDidArevezVxRec* run = timber.GetRun();
+        if (run != nullptr && run->IsDesignProgram() != 0) return CRodOvoviBerDial::Ask(timber);
+        return CStaBjeBerDial::Ask(document);
+    };
+    doc->onCalculated = &ShowSectionForceSummary;
+    return doc;
+}
+
+bool CVxDidArevezApp::CreateDocumentFrame(CPxtDocument& document) {
+    return CDidArevez3WaySplitter::Open(GetMainFrame(), &document) != nullptr;
+}
+
+void CVxDidArevezApp::AddDocTemplates() {
+    CBjelkeApp::AddDocTemplates();
+    Tables().RegisterTableTemplate();
+    // The utilisation graph (template 28) comes with the result windows of the timber design;
+    // the template is there only when the program has them.
+    if (const WindowMaker& graph = ResultGraphWindows()) {
+        auto docTemplate = std::make_unique<CVxMultiDocTemplate>(
+            [this] { return CreateDocument(); }, GetDocTypeTag());
+        docTemplate->SetWindows(
+            kResultGraphTemplateId, "CRodOvoviResultGrafFrame", "CRodOvoviResultGrafView",
+            [this, graph](CPxtDocument& doc) { return graph(GetMainFrame(), doc); });
+        AddDocTemplate(std::move(docTemplate));
+    }
+}
+
+// ---- the model of new documents ----
+
+void CVxDidArevezApp::GetDefaultTitle(int modelType, std::string& name) const {
+    if (modelType == kProgramTimber) {
+        name = CVxDidArevezDoc::GetDefaultTitle(modelType);
+        return;
+    }
+    CBjelkeApp::GetDefaultTitle(modelType, name);
+}
+
+bool CVxDidArevezApp::ChooseModel(DidArevezNewModel& model) {
+    if (!m_askModel) return true;
+    return CTreModelDlg::Choose(*this, model, GetMainFrame());
+}
+
+void CVxDidArevezApp::NewDocument(int ask) {
+    const bool was = m_askModel;
+    m_askModel = ask != 0;
+    CPxtWinApp::OnFileNew();
+    m_askModel = was;
+}
+
+void CVxDidArevezApp::ReopenLastTable() {
+    Tables().ReopenLastUserTable();
+}
+
+int CVxDidArevezApp::AreProfilesAvailable(CPxtDocument* document) {
+    auto* doc = dynamic_cast<CVxDidArevezDoc*>(document);
+    CDidArevezVxRec* run = doc != nullptr ? doc->GetRun() : nullptr;
+    if (run == nullptr || !run->IsDesignProgram() != 0) return 1;
+    CVxRecordList* sections = run->GetList(kListGeometries);
+    if (sections == nullptr) return 1;
+    int available = 1;
+    for (int i = 0; i < sections->GetCount(); ++i) {
+        auto* geometry = dynamic_cast<CProLibGeomVxRec*>(sections->GetAt(i));
+        CProLibProfil* profil = geometry != nullptr ? geometry->GetProfil() : nullptr;
+        if (profil != nullptr) available &= doc->IsProfilAvailable(profil);
+    }
+    return available;
+}
+
+// ---- shell ----
+
+void CVxDidArevezApp::ShowCreditsDialog() {
+    CCreditsDlg dialog(GetMainFrame());
+    dialog.DoModal();
 }
 
 bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std::string>& args,
@@ -76,6 +174,8 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
 
     // The formats are numbered by the clipboard in use: the desktop's, when it was installed.
     RegisterClipboardFormats();
+    RegisterTimberFormats();
+    RegisterTimberTableFormats();
     AddDocTemplates();
     // The timber input's forms and panes, named by the timber model's data groups.
     RegisterTimberInputViews();
@@ -84,7 +184,7 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     // the program's; the desktop entry of the same name shows it too.
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName("beamcalc");
-    auto* frame = new CVxDidArevezMainFrame(this);
+    auto* frame = new beamcalc::CMainFrame(this);
     frame->newWindowMaker = [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); };
     frame->resize(1024, 700);
     frame->RestoreBarState();
@@ -93,6 +193,7 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     SetMainWindowTitle();
     InitInstallationPaths();
 
+    ReopenLastTable();
     if (line.path) {
         OpenDocumentFile(*line.path);
     } else if (!GetRecentFiles().front().empty()) {
@@ -103,6 +204,10 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     } else {
         frame->show();
     }
+    // The timber layer: a timber cross-section table open, the projects checked against the
+    // open tables, the table windows hidden.
+    if (Tables().OpenStandardTable() == 1) Tables().CheckTables(nullptr);
+    Tables().SetTableWindowsHidden(true);
     m_pump = std::make_unique<CQtMessagePump>([this](int count) { return OnIdle(count); });
     return true;
 }
@@ -111,4 +216,36 @@ int CVxDidArevezApp::Run() {
     QApplication::exec();
     m_pump.reset();
     return ExitInstance();
+}
+
+int CVxDidArevezApp::ExitInstance() {
+    UpdateMainWindowTitle();
+    return CVxTreBjelkeApp::ExitInstance();
+}
+
+bool CVxDidArevezApp::OnCommand(unsigned id) {
+    switch (id) {
+        case kCmdFileNew:
+            NewDocument(1);
+            return true;
+        case kCmdModelTimber:
+            m_model.modelType = kProgramTimber;
+            m_model.modelName = CVxDidArevezDoc::GetDefaultTitle(kProgramTimber);
+            NewDocument(0);
+            return true;
+        default:
+            return CVxTreBjelkeApp::OnCommand(id);
+    }
+}
+
+bool CVxDidArevezApp::OnUpdateCommand(CVxCmdUI& ui) {
+    if (ui.id == kCmdModelTimber) {
+        // Offered whenever the program runs: this is the timber program.
+        auto* doc = dynamic_cast<CVxDidArevezDoc*>(GetCommandDocument());
+        CDidArevezVxRec* run = doc != nullptr ? doc->GetRun() : nullptr;
+        ui.Enable(true);
+        ui.SetCheck(run != nullptr && run->IsDesignProgram() != 0);
+        return true;
+    }
+    return CVxTreBjelkeApp::OnUpdateCommand(ui);
 }

@@ -36,59 +36,12 @@
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/ui/ProgramIcon.h"
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
+#include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/StatBjelkVxRec.h"
 
 namespace {
 
-class BeamcalcAppTest : public SettingsSandbox {
-protected:
-    void SetUp() override {
-        SettingsSandbox::SetUp();
-        // The program's own profile, as the application sets it, so settings can be put there
-        // before it starts.
-        SetApplicationProfileKey("Software\\" + LoadString(1866) + "\\beamcalc");
-    }
-    std::string Exe() const { return Root() + "/bin/beamcalc"; }
-    std::string Path(const std::string& name) const { return Root() + "/" + name; }
-
-    // A document file of the module (27 beamcalc).
-    std::string MakeDocument(const std::string& name, int module = 27) {
-        const int own = VxApp().module;
-        VxApp().module = module;
-        CVxDidArevezDoc doc;
-        EXPECT_TRUE(doc.OnNewDocument());
-        const std::string path = Path(name);
-        EXPECT_TRUE(doc.OnSaveDocument(path));
-        VxApp().module = own;
-        return path;
-    }
-
-    static std::vector<CPxtDocument*> Documents(const CVxDidArevezApp& app) {
-        std::vector<CPxtDocument*> docs;
-        for (const auto& d : app.GetFirstDocTemplate()->GetDocuments()) docs.push_back(d.get());
-        return docs;
-    }
-    // The title of a document window: the document's title and the caption of the model tree's
-    // root item (the timber model's title), selected when the window opens.
-    static QString Titled(const char* document) {
-        return QString(document) + " - Dimensjonering av rodovovie";
-    }
-    static QString ActiveTitle(const CVxDidArevezApp& app) {
-        CVxMDIChildWnd* child = app.GetMainFrame()->GetActiveChild();
-        return child != nullptr ? child->windowTitle() : QString();
-    }
-    static bool Run(CVxDidArevezApp& app, unsigned id) {
-        return app.GetMainFrame()->GetRouter().Execute(id);
-    }
-    // Closes the main window as the user would; false when it stayed open.
-    static bool CloseMainWindow(CVxDidArevezApp& app) {
-        app.GetMainFrame()->close();
-        return !app.GetMainFrame()->isVisible();
-    }
-
-    CScriptedMessageBox m_boxes;
-    CScriptedCommonDialogs m_dialogs;
-};
+using beamcalctest::BeamcalcAppTest;
 
 TEST_F(BeamcalcAppTest, StartsWithMenuBarToolbarAndStatusBar) {
     CVxDidArevezApp app;
@@ -97,12 +50,14 @@ TEST_F(BeamcalcAppTest, StartsWithMenuBarToolbarAndStatusBar) {
     ASSERT_NE(frame, nullptr);
     QStringList menus;
     for (QAction* a : frame->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Fil", "&Rediger", "&Vis", "V&indu", "&Hjelp"}));
+    EXPECT_EQ(menus, (QStringList{"&Fil", "&Rediger", "&Modell", "E&urocode", "&Data",
+                                  "R&esultater", "&Vis", "V&indu", "&Hjelp"}));
     QToolBar* bar = frame->findChild<QToolBar*>("toolBar");
     ASSERT_NE(bar, nullptr);
-    int icons = 0;
-    for (QAction* a : bar->actions()) icons += a->icon().isNull() ? 0 : 1;
-    EXPECT_EQ(icons, 9);
+    // Every button of both bars shows a picture.
+    for (QToolBar* b : frame->findChildren<QToolBar*>())
+        for (QAction* a : b->actions())
+            if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->property("vxId").toUInt();
     EXPECT_EQ(frame->statusBar()->currentMessage(), "Klar");
     EXPECT_EQ(frame->windowTitle(), "K-VERK Trebjelke");
     EXPECT_EQ(app.GetModule(), 27);
@@ -297,28 +252,26 @@ TEST_F(BeamcalcAppTest, OneFileOpenedTwiceActivatesTheFirstDocument) {
     EXPECT_EQ(app.OpenDocumentFile(Root() + "/./a.vxr"), first);
     EXPECT_EQ(Documents(app).size(), 2u);
     EXPECT_EQ(ActiveTitle(app), Titled("a.vxr"));
-    EXPECT_EQ(app.GetMainFrame()->GetChildren().size(), 2u);
+    EXPECT_EQ(ProjectWindows(app).size(), 2u);
     app.ExitInstance();
 }
 
 TEST_F(BeamcalcAppTest, NewDocumentsAreNumberedAndTwoWindowsOfOneDocumentToo) {
     CVxDidArevezApp app;
     ASSERT_TRUE(app.Start(Exe(), {}, false));
-    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(FileNew(app));
     EXPECT_EQ(ActiveTitle(app), Titled("vxdok1"));
-    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(FileNew(app));
     EXPECT_EQ(ActiveTitle(app), Titled("vxdok2"));
     ASSERT_TRUE(Run(app, 57648));
     std::vector<QString> titles;
-    for (CVxMDIChildWnd* child : app.GetMainFrame()->GetChildren())
-        titles.push_back(child->windowTitle());
+    for (CVxMDIChildWnd* child : ProjectWindows(app)) titles.push_back(child->windowTitle());
     EXPECT_EQ(titles,
               (std::vector<QString>{Titled("vxdok1"), Titled("vxdok2:1"), Titled("vxdok2:2")}));
     // Closing one of the two windows takes the number away.
     app.GetMainFrame()->GetActiveChild()->close();
     titles.clear();
-    for (CVxMDIChildWnd* child : app.GetMainFrame()->GetChildren())
-        titles.push_back(child->windowTitle());
+    for (CVxMDIChildWnd* child : ProjectWindows(app)) titles.push_back(child->windowTitle());
     EXPECT_EQ(titles, (std::vector<QString>{Titled("vxdok1"), Titled("vxdok2")}));
     EXPECT_EQ(Documents(app).size(), 2u);
     app.ExitInstance();
@@ -335,7 +288,7 @@ std::vector<std::string> ChildTexts(const CTreeItemRef& item) {
 TEST_F(BeamcalcAppTest, FileNewOpensTheThreePaneFrameWithTheModelTree) {
     CVxDidArevezApp app;
     ASSERT_TRUE(app.Start(Exe(), {}, false));
-    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(FileNew(app));
     QApplication::processEvents();
     ASSERT_EQ(Documents(app).size(), 1u);
     auto* frame = dynamic_cast<CStatBjelk3WaySplitter*>(app.GetMainFrame()->GetActiveChild());
@@ -435,8 +388,8 @@ TEST_F(BeamcalcAppTest, WindowMenuListsTheWindowsAndActivatesTheChosenOne) {
     EXPECT_TRUE(entries.windows.empty());
     menu->hide();
 
-    ASSERT_TRUE(Run(app, 57600));
-    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(FileNew(app));
+    ASSERT_TRUE(FileNew(app));
     ASSERT_EQ(ActiveTitle(app), Titled("vxdok2"));
     entries = OpenWindowMenu(menu);
     EXPECT_TRUE(entries.separatorShown);
@@ -466,7 +419,7 @@ QImage IconPicture(const QIcon& icon, int size) {
 TEST_F(BeamcalcAppTest, MainWindowAndDocumentWindowsShowTheProgramIcon) {
     CVxDidArevezApp app;
     ASSERT_TRUE(app.Start(Exe(), {}, false));
-    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(FileNew(app));
     const QImage own = ProgramIconImage(32);
     EXPECT_EQ(IconPicture(app.GetMainFrame()->windowIcon(), 32), own);
     EXPECT_EQ(IconPicture(app.GetMainFrame()->GetActiveChild()->windowIcon(), 32), own);
@@ -511,7 +464,7 @@ TEST_F(BeamcalcAppTest, UndoAndRedoTextsFollowTheHistory) {
     CVxCommandRouter& router = app.GetMainFrame()->GetRouter();
     router.UpdateActions();
     EXPECT_FALSE(router.Action(57643)->isEnabled());  // no document
-    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(FileNew(app));
     auto* doc = static_cast<CVxDidArevezDoc*>(Documents(app)[0]);
     router.UpdateActions();
     EXPECT_EQ(router.Action(57643)->text(), "Kan ikke Angre\tCtrl+Z");
@@ -550,8 +503,8 @@ TEST_F(BeamcalcAppTest, ClosingWithAModifiedDocumentAsksFirst) {
         std::filesystem::remove(saved);
         CVxDidArevezApp app;
         ASSERT_TRUE(app.Start(Exe(), {}, false)) << c.name;
-        ASSERT_TRUE(Run(app, 57600));
-        ASSERT_TRUE(Run(app, 57600));
+        ASSERT_TRUE(FileNew(app));
+        ASSERT_TRUE(FileNew(app));
         Documents(app)[0]->SetModifiedFlag(true);
         m_boxes.QueueAnswer(c.answer);
         m_dialogs.QueueFile(saved);
@@ -561,7 +514,7 @@ TEST_F(BeamcalcAppTest, ClosingWithAModifiedDocumentAsksFirst) {
         EXPECT_EQ(m_boxes.Calls().back().text, "Save changes to vxdok1?") << c.name;
         EXPECT_EQ(std::filesystem::exists(saved), c.fileWritten) << c.name;
         EXPECT_EQ(Documents(app).size(), c.closed ? 0u : 2u) << c.name;
-        EXPECT_EQ(app.GetMainFrame()->GetChildren().size(), c.closed ? 0u : 2u) << c.name;
+        EXPECT_EQ(ProjectWindows(app).size(), c.closed ? 0u : 2u) << c.name;
         if (!c.closed) Documents(app)[0]->SetModifiedFlag(false);
         app.ExitInstance();
     }
@@ -571,7 +524,7 @@ TEST_F(BeamcalcAppTest, NewSaveCloseAndOpen) {
     const std::string path = Path("bjelke.vxr");
     CVxDidArevezApp app;
     ASSERT_TRUE(app.Start(Exe(), {}, false));
-    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(FileNew(app));
     m_dialogs.QueueFile(path);
     ASSERT_TRUE(Run(app, 57604));  // Save As
     ASSERT_TRUE(std::filesystem::exists(path));
@@ -579,7 +532,7 @@ TEST_F(BeamcalcAppTest, NewSaveCloseAndOpen) {
     EXPECT_EQ(app.GetRecentFiles()[0], path);
     ASSERT_TRUE(Run(app, 57602));  // Close
     EXPECT_TRUE(Documents(app).empty());
-    EXPECT_TRUE(app.GetMainFrame()->GetChildren().empty());
+    EXPECT_TRUE(ProjectWindows(app).empty());
     m_dialogs.QueueFile(path);
     ASSERT_TRUE(Run(app, 57601));  // Open
     ASSERT_EQ(Documents(app).size(), 1u);
@@ -593,7 +546,7 @@ TEST_F(BeamcalcAppTest, TemplateAnswersTheDocumentStringsAndMakesTheWindows) {
     CVxDidArevezApp app;
     ASSERT_TRUE(app.Start(Exe(), {}, false));
     const CVxMultiDocTemplate* first = app.GetFirstDocTemplate();
-    EXPECT_EQ(app.FindDocTemplate("CStatBjelk3WaySplitter", "CTreeViewEx"), first);
+    EXPECT_EQ(app.FindDocTemplate("CDidArevez3WaySplitter", "CVxDidArevezTreeCView"), first);
     EXPECT_EQ(app.FindDocTemplate("CVxMDIChildWnd", "CEmptyView"), nullptr);
     EXPECT_EQ(app.FindDocTemplate("CStatBjelk3WaySplitter", "CEmptyView"), nullptr);
     struct Case {

@@ -1,0 +1,533 @@
+// beamcalc's real main window driven end to end as a user drives it, in the statics model
+// ("Statikkbjelke"), in a temporary home: two 6 m spans under 10 kN/m made in the editor and the
+// forms, a calculation, the result tables and curves, the printout, saving and reopening, and a
+// change undone and calculated again.
+//
+// Hand-checked numbers (two equal spans L = 6 m, q = 10 kN/m, load factors 1.0):
+//   moment over the middle support  q L^2 / 8 = 10 * 36 / 8 = 45 kNm
+//   reactions  3 q L / 8 = 22.5 kN at the ends, 10 q L / 8 = 75 kN in the middle
+//   span maximum  9 q L^2 / 128 = 25.3 kNm (at x = 3 L / 8 = 2.25 m)
+//   largest deflection  q L^4 / (185 EI) = 0.00542 q L^4 / EI (at x = 0.4215 L)
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "beam/ui/BeamFigure.h"
+#include "beam/ui/LoadFigure.h"
+#include "beam/ui/MinMaxFigure.h"
+#include "beam/ui/qt/BeamPropertyDialogs.h"
+#include "beam/ui/qt/BjeBerDial.h"
+#include "beam/ui/qt/FeltKreftKBAlfaView.h"
+#include "beam/ui/qt/ForskyFeltKBAlfaView.h"
+#include "beam/ui/qt/KnuteOpplKBAlfaView.h"
+#include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
+#include "beam/ui/qt/KnuteOpplKBGrafView.h"
+#include "beam/ui/qt/KombGenererDial.h"
+#include "beam/ui/qt/KombKBAlfaView.h"
+#include "beam/ui/qt/MinMaxDialog.h"
+#include "beam/ui/qt/OpplKKreftKBAlfaView.h"
+#include "beam/ui/qt/ResultFormSupport.h"
+#include "beam/ui/qt/StaBjeUtsDial.h"
+#include "beam/ui/qt/TKombKBSnittAlfaView.h"
+#include "beam/ui/qt/TKombKBSnittGrafView.h"
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxRecordList.h"
+#include "framework/output/qt/EndreGrenserDialog.h"
+#include "framework/ui/ListOrItemView.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/SpreadSheetModel.h"
+#include "framework/ui/SpreadSheetView.h"
+#include "framework/ui/VxPrintPreview.h"
+#include "framework/ui/VxPrintView.h"
+#include "platform/format.h"
+#include "platform/strings.h"
+#include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "programs/beamcalc/ui/DidArevez3WaySplitter.h"
+#include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
+#include "statics/EnkLastVxRec.h"
+#include "statics/GenMatVxRec.h"
+#include "statics/KombKBRec.h"
+#include "statics/KombVxRec.h"
+#include "statics/LastKBRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
+#include "statics/TGeomVxRec.h"
+
+namespace {
+
+using beamcalctest::BeamcalcAppTest;
+using tabletest::Click;
+using tabletest::Control;
+using tabletest::OnModal;
+
+// The whole home of the program in the test's folder: settings, data, cache and temporary files.
+class StaticsAcceptance : public BeamcalcAppTest {
+protected:
+    void SetUp() override {
+        BeamcalcAppTest::SetUp();
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+            const char* old = std::getenv(name);
+            m_saved.push_back({name, old != nullptr ? std::optional<std::string>(old)
+                                                    : std::optional<std::string>()});
+        }
+        std::filesystem::create_directories(Root() + "/home/.local/share");
+        std::filesystem::create_directories(Root() + "/home/.cache");
+        std::filesystem::create_directories(Root() + "/tmp");
+        setenv("HOME", (Root() + "/home").c_str(), 1);
+        setenv("XDG_DATA_HOME", (Root() + "/home/.local/share").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (Root() + "/home/.cache").c_str(), 1);
+        setenv("TMPDIR", (Root() + "/tmp").c_str(), 1);
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        BeamcalcAppTest::TearDown();
+    }
+
+    CDidArevez3WaySplitter* Frame() const {
+        return dynamic_cast<CDidArevez3WaySplitter*>(m_app->GetMainFrame()->GetActiveChild());
+    }
+    CVxDidArevezDoc* Doc() const {
+        return dynamic_cast<CVxDidArevezDoc*>(m_app->GetActiveDocument());
+    }
+    CDidArevezVxRec* Beam() const { return Doc()->GetRun(); }
+    bool Command(unsigned id) {
+        const bool done = Run(*m_app, id);
+        QApplication::processEvents();
+        return done;
+    }
+    // A command of the model tree, given with the tree focused as the user's right click does.
+    bool TreeCommand(unsigned id) {
+        CTreeViewEx* tree = Frame()->GetTreeView();
+        tree->setFocus();
+        const bool done = tree->OnCommand(id);
+        QApplication::processEvents();
+        return done;
+    }
+    CKnuteOpplKBGrafView* Editor() const {
+        CKnuteOpplKBGrafFrame* editor = Frame()->GetEditorFrame();
+        return editor != nullptr ? editor->GetEditorView() : nullptr;
+    }
+    void EditorTool(unsigned id) {
+        Frame()->GetEditorFrame()->UpdateToolButtons();
+        Frame()->GetEditorFrame()->GetToolAction(id)->trigger();
+    }
+    static QPoint At(const CVxFigure& figure, float x, float y) {
+        const POINT p = figure.WorldToDevice(CVxPoint(x, y));
+        return QPoint(p.x, p.y);
+    }
+    // Types the text into a cell of the grid (1-based column and row) and leaves it with Tab;
+    // a drop-down cell takes the item of that text.
+    static void TypeCell(CSpreadControl* grid, int column, int row, const QString& text) {
+        auto* view = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
+        ASSERT_NE(view, nullptr);
+        const QModelIndex index = view->GetModel()->index(row - 1, column - 1);
+        view->scrollTo(index);
+        view->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(view->window());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(index).center());
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_F2);
+        QApplication::processEvents();
+        QWidget* editor = QApplication::focusWidget();
+        if (editor == nullptr || editor == view) {
+            for (QWidget* w : view->viewport()->findChildren<QWidget*>())
+                if (w->isVisible()) editor = w;
+        }
+        ASSERT_NE(editor, nullptr);
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const int item = combo->findText(text);
+            if (item >= 0) {
+                combo->setCurrentIndex(item);
+            } else {
+                combo->setEditText(text);
+            }
+        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->selectAll();
+            QTest::keyClicks(line, text);
+        } else {
+            QTest::keyClicks(editor, text);
+        }
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    static std::string CellText(CSpreadControl* grid, int column, int row) {
+        return grid->GetSheet()->GetCellText(SSP_TEXT, column, row);
+    }
+    static double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+    std::unique_ptr<CVxDidArevezApp> m_app;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
+    m_app = std::make_unique<CVxDidArevezApp>();
+    // A dialog nobody expected would wait for ever: it fails the test and is closed.
+    QTimer watch;
+    int waited = 0;
+    watch.setInterval(500);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        waited = dialog != nullptr ? waited + 1 : 0;
+        if (dialog == nullptr || waited < 6) return;
+        ADD_FAILURE() << "an unexpected dialog: " << dialog->windowTitle().toStdString();
+        dialog->reject();
+    });
+    watch.start();
+    ASSERT_TRUE(m_app->Start(Exe(), {}, false));
+    m_app->GetMainFrame()->resize(1400, 950);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_app->GetMainFrame()));
+
+    // ---- File New, "Statikkbjelke" ----
+    OnModal<CTreModelDlg>([](CTreModelDlg* d) {
+        Click(d, 2154);
+        d->accept();
+    });
+    ASSERT_TRUE(Command(57600));
+    ASSERT_NE(Doc(), nullptr);
+    ASSERT_EQ(Beam()->GetProgramType(), 0);
+    ASSERT_NE(Frame(), nullptr);
+    Frame()->showMaximized();
+    QApplication::processEvents();
+
+    // ---- material: density 0 ----
+    ASSERT_TRUE(Command(32800));
+    auto* density = qobject_cast<QLineEdit*>(Control(Frame()->GetFormPaneView(), 1004));
+    ASSERT_NE(density, nullptr);
+    // Below the user's lower limit (100): the limits dialog comes, the limit goes down to 0.
+    int limitDialogs = 0;
+    OnModal<CEndreGrenserDialog>([&](CEndreGrenserDialog* d) {
+        ++limitDialogs;
+        qobject_cast<QCheckBox*>(Control(d, 23124))->setChecked(true);
+        qobject_cast<QLineEdit*>(Control(d, 23125))->setText("0");
+        Click(d, 1);
+    });
+    density->setFocus();
+    density->selectAll();
+    QTest::keyClicks(density, "0");
+    QTest::keyClick(density, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(limitDialogs, 1);
+    EXPECT_EQ(Beam()->Materials()->GetAt(0)->GetFloat(GENMAT_DENSITY), 0.0f);
+
+    // ---- a section from "Nytt tverrsnitt" ----
+    const int sectionsBefore = Beam()->Geometries()->GetCount();
+    ASSERT_TRUE(TreeCommand(32793));
+    ASSERT_EQ(Beam()->Geometries()->GetCount(), sectionsBefore + 1);
+
+    // ---- two 6 m spans by clicks in the editor ----
+    ASSERT_TRUE(Command(32801));
+    ASSERT_NE(Editor(), nullptr);
+    EditorTool(2018);
+    const CBeamFigure& beamFigure = *Editor()->GetBeamFigure();
+    QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(beamFigure, 6000, -75));
+    QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(beamFigure, 12000, -75));
+    ASSERT_EQ(Beam()->Members()->GetCount(), 2);
+    for (int span = 0; span < 2; ++span)
+        EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(span)->GetFloat(STAV_LENGTH), 6000) << span;
+
+    // ---- a load case with a uniform load on each span, both 10 kN/m in one dialog 228 ----
+    ASSERT_TRUE(TreeCommand(32795));
+    ASSERT_EQ(Beam()->LoadCases()->GetCount(), 1);
+    auto* loadCase = DynamicDowncast<CLastKBRec>(Beam()->LoadCases()->GetAt(0));
+    ASSERT_NE(loadCase, nullptr);
+    ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+    QApplication::processEvents();
+    ASSERT_NE(Editor(), nullptr);
+    EditorTool(2030);
+    const CLoadFigure& loadFigure = *Editor()->GetLoadFigure();
+    QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loadFigure, 3000, 600));
+    QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loadFigure, 9000, 600));
+    ASSERT_EQ(loadCase->GetLoads()->GetCount(), 2);
+    EditorTool(2016);
+    QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loadFigure, 3000, 600));
+    QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      At(loadFigure, 9000, 600));
+    int dialogs228 = 0;
+    OnModal<CEnkLastKBProp>([&](CEnkLastKBProp* d) {
+        ++dialogs228;
+        auto* q1 = qobject_cast<QLineEdit*>(Control(d, 1136));
+        ASSERT_NE(q1, nullptr);
+        q1->selectAll();
+        QTest::keyClicks(q1, "10");
+        d->accept();
+    });
+    QTest::mouseDClick(Editor()->viewport(), Qt::LeftButton, {}, At(loadFigure, 9000, 600));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs228, 1);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FLOAT_EQ(loadCase->GetLoads()->GetAt(i)->GetFloat(ENKLAST_Q1), 10) << i;
+
+    // ---- an ultimate combination typed into its entry grid, factors 1.0 ----
+    ASSERT_TRUE(TreeCommand(32796));
+    ASSERT_EQ(Beam()->Combinations()->GetCount(), 1);
+    CVxRecord* uls = Beam()->Combinations()->GetAt(0);
+    EXPECT_EQ(uls->GetInt(KOMB_TYPE), 0);
+    ASSERT_TRUE(Frame()->SelectDataGroup(uls, 0));
+    QApplication::processEvents();
+    auto* combinationForm = dynamic_cast<CKombKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(combinationForm, nullptr);
+    CSpreadControl* entries = combinationForm->GetEntryGrid();
+    const QString caseName = QString::fromStdString(loadCase->GetText(LAST_NAME));
+    TypeCell(entries, 1, 1, caseName);
+    TypeCell(entries, 3, 1, "1.00");
+    TypeCell(entries, 4, 1, "1.00");
+    EXPECT_EQ(CellText(entries, 1, 1), caseName.toStdString());
+    EXPECT_EQ(CellText(entries, 3, 1), "1.00");
+    EXPECT_EQ(CellText(entries, 4, 1), "1.00");
+
+    // ---- serviceability combinations generated (dialog 180), the load case as "Egenvekt" ----
+    ASSERT_TRUE(Command(32806));
+    QWidget* list = Frame()->GetFormPaneView();
+    ASSERT_NE(Control(list, 1970), nullptr);
+    int generated = 0;
+    OnModal<CKombGenererDial>([&](CKombGenererDial* d) {
+        ++generated;
+        qobject_cast<QCheckBox*>(Control(d, 1971))->setChecked(false);
+        qobject_cast<QCheckBox*>(Control(d, 1972))->setChecked(true);
+        TypeCell(d->GetGrid(), 2, 1, "Egenvekt");
+        Click(d, 1);
+    });
+    Click(list, 1970);
+    QApplication::processEvents();
+    EXPECT_EQ(generated, 1);
+    // One permanent case: the generated serviceability combination is the quasi-permanent one.
+    ASSERT_EQ(Beam()->Combinations()->GetCount(), 2);
+    EXPECT_EQ(Beam()->Combinations()->GetAt(1)->GetText(KOMB_NAME), "Tilnærmet permanent");
+    EXPECT_EQ(Beam()->Combinations()->GetAt(1)->GetInt(KOMB_TYPE), 3);
+    EXPECT_EQ(loadCase->GetInt(LASTKB_CATEGORY), 1);
+
+    // ---- calculate (dialog 220): the result branch and the summary (1310) ----
+    int settingsDialogs = 0;
+    OnModal<CStaBjeBerDial>([&](CStaBjeBerDial* d) {
+        ++settingsDialogs;
+        EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(d, 1664))->isChecked());
+        qobject_cast<QCheckBox*>(Control(d, 1668))->setChecked(true);
+        d->accept();
+    });
+    ASSERT_TRUE(Command(26080));
+    EXPECT_EQ(settingsDialogs, 1);
+    ASSERT_EQ(Doc()->GetStatusFlags() & 6, 6);
+    CTreeViewEx* tree = Frame()->GetTreeView();
+    const CTreeItemRef results = tree->GetRootItem().Find(
+        [](const CTreeItemRef& i) { return i.GetText() == "Statikkresultater"; });
+    EXPECT_FALSE(results.IsNull());
+    auto* summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(GetFormFieldText(summary->GetForm(), 1141), LoadString(1310));
+    // Over the middle support 45 kNm at both span ends; the span maximum 25.3 kNm at 2.25 m,
+    // found within the section spacing (the table's stations): q dx^2 / 2 of the distance.
+    const auto summaryRows = [&] {
+        std::vector<std::string> rows;
+        for (int row = 1; row <= 2; ++row) {
+            std::string line;
+            for (int c = 1; c <= 6; ++c) line += CellText(summary->GetGrid(), c, row) + "|";
+            rows.push_back(line);
+        }
+        return rows;
+    };
+    const std::vector<std::string> firstNumbers = summaryRows();
+    for (int row = 1; row <= 2; ++row) {
+        const double x = Number(CellText(summary->GetGrid(), 1, row)) / 1000;
+        const double spanMax = Number(CellText(summary->GetGrid(), 2, row));
+        const double distance = std::abs(x - (row == 1 ? 2.25 : 3.75));
+        EXPECT_LE(distance, 0.3) << row;
+        EXPECT_NEAR(spanMax, 25.3125, 10 * distance * distance / 2 + 0.05) << row;
+    }
+    EXPECT_NEAR(Number(CellText(summary->GetGrid(), 6, 1)), -45.0, 0.05);
+    EXPECT_NEAR(Number(CellText(summary->GetGrid(), 4, 2)), -45.0, 0.05);
+    EXPECT_NEAR(Number(CellText(summary->GetGrid(), 3, 1)), 22.5, 0.05);
+    EXPECT_NEAR(Number(CellText(summary->GetGrid(), 5, 1)), -37.5, 0.05);
+
+    // ---- support forces: 22.5, 75, 22.5 kN ----
+    ASSERT_TRUE(Command(32829));
+    auto* supports = dynamic_cast<COpplKKreftKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(supports, nullptr);
+    const double reactions[] = {22.5, 75.0, 22.5};
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_NEAR(Number(CellText(supports->GetGrid(), 1, row)), reactions[row - 1], 0.05) << row;
+
+    // ---- deflections: 0.00542 q L^4 / EI ----
+    ASSERT_TRUE(Command(32828));
+    auto* deflections = dynamic_cast<CForskyFeltKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(deflections, nullptr);
+    // The section of "Nytt tverrsnitt" and the material: E in MPa, I in mm4; q = 10 N/mm.
+    const double e = Beam()->Materials()->GetAt(0)->GetFloat(GENMAT_E);
+    const double i = Beam()->Geometries()->GetAt(Beam()->Geometries()->GetCount() - 1)->GetFloat(4);
+    ASSERT_GT(e * i, 0);
+    const double qL4 = 10.0 * std::pow(6000.0, 4);
+    for (int span = 0; span < 2; ++span) {
+        int column = -1;
+        CVxRecord* record = deflections->GetGrid()->GetSpreadInfo()->GetCellRecord(1, span, column);
+        ASSERT_NE(record, nullptr) << span;
+        // Stored downwards negative; the table shows the sag as a positive number.
+        const double fmax = -record->GetFloat(column);
+        // The largest of the section points; near the peak the line is flat, so within 1 %.
+        EXPECT_NEAR(fmax * e * i / qL4, 0.00542, 0.00542 * 0.01) << span;
+        EXPECT_EQ(CellText(deflections->GetGrid(), 2, span + 1), VxFormat("%.1f", fmax)) << span;
+    }
+
+    // ---- the section-force table of span 1, Next to span 2 ----
+    ASSERT_TRUE(Frame()->SelectDataGroup(Beam()->Members()->GetAt(0), 0));
+    QApplication::processEvents();
+    auto* sectionTable = dynamic_cast<CTKombKBSnittAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(sectionTable, nullptr);
+    EXPECT_EQ(GetFormFieldText(sectionTable->GetForm(), 1032), "1");
+    for (QAction* action : sectionTable->GetNavigateBar()->actions())
+        if (action->property("vxId").toUInt() == kCmdGoToNext) action->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(GetFormFieldText(sectionTable->GetForm(), 1032), "2");
+
+    // ---- a click on a curve opens dialog 219 ----
+    auto* curves = dynamic_cast<CTKombKBSnittGrafView*>(Frame()->GetGraphicPane());
+    ASSERT_NE(curves, nullptr);
+    CMinMaxFigure* curve = nullptr;
+    for (const auto& figure : curves->Geometry().GetFigures())
+        if (auto* f = dynamic_cast<CMinMaxFigure*>(figure.get()); f != nullptr && curve == nullptr)
+            curve = f;
+    ASSERT_NE(curve, nullptr);
+    curves->viewport()->repaint();
+    int dialogs219 = 0;
+    OnModal<CStaMinMaxDialog>([&](CStaMinMaxDialog* d) {
+        ++dialogs219;
+        EXPECT_EQ(d->GetTemplateId(), 219);
+        d->accept();
+    });
+    const POINT onCurve = curve->WorldToDevice(CVxPoint(9000, 0));
+    QTest::mouseClick(curves->viewport(), Qt::LeftButton, {}, QPoint(onCurve.x, onCurve.y));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs219, 1);
+
+    // ---- "Full Utskrift", preview with pages, the printout as PDF ----
+    int contents = 0;
+    OnModal<CStaBjeUtsDial>([&](CStaBjeUtsDial* d) {
+        ++contents;
+        Click(d, 1145);
+        d->accept();
+    });
+    ASSERT_TRUE(Command(26001));
+    EXPECT_EQ(contents, 1);
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    ASSERT_TRUE(main->PrintPreviewDocument(Doc()));
+    auto* printView = dynamic_cast<CVxPrintView*>(main->GetPrintView());
+    ASSERT_NE(printView, nullptr);
+    CVxPrintPreview* preview = printView->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    int previewPages = 0;
+    while (previewPages < 50 && !preview->PageImage(previewPages + 1).isNull()) ++previewPages;
+    EXPECT_GE(previewPages, 2);
+    preview->ClosePreview();
+    const std::string pdf = Path("bjelke.pdf");
+    VxPrintRequest request;
+    request.outputFile = pdf;
+    request.allPages = true;
+    request.fromPage = 1;
+    request.toPage = 9999;
+    m_dialogs.QueuePrinter(request);
+    ASSERT_TRUE(Command(57607));
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(ReadFileBytes(pdf).substr(0, 4), "%PDF");
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(pdf)});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    const qsizetype at = infoText.indexOf("Pages:");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(infoText.mid(at + 6).trimmed().section('\n', 0, 0).trimmed().toInt(), previewPages);
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("Statikk for kontinuerlig bjelke"));
+
+    // ---- save, close, reopen from the recent list: the same tree and texts ----
+    const auto treeTexts = [&] {
+        std::vector<std::string> texts;
+        CTreeViewEx* t = Frame()->GetTreeView();
+        for (HTREEITEM h : t->AllItems()) texts.push_back(t->GetItemText(h));
+        return texts;
+    };
+    const std::vector<std::string> treeBefore = treeTexts();
+    const std::string path = Path("bjelke.vxr");
+    m_dialogs.QueueFile(path);
+    ASSERT_TRUE(Command(57604));
+    ASSERT_TRUE(std::filesystem::exists(path));
+    ASSERT_TRUE(Command(57602));
+    EXPECT_TRUE(ProjectWindows(*m_app).empty());
+    EXPECT_EQ(m_app->GetRecentFiles()[0], path);
+    ASSERT_TRUE(Command(57616));
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->GetPathName(), path);
+    EXPECT_EQ(treeTexts(), treeBefore);
+    ASSERT_TRUE(Command(32824));
+    summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summaryRows(), firstNumbers);
+
+    // ---- a span length changed in the grid: the results go; Undo brings the length back,
+    // not the results; calculating again gives the same numbers ----
+    ASSERT_TRUE(Command(32801));
+    auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(geometry, nullptr);
+    EXPECT_EQ(CellText(geometry->GetMemberGrid(), 1, 1), "6000");
+    TypeCell(geometry->GetMemberGrid(), 1, 1, "5000");
+    EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 5000);
+    EXPECT_EQ(Doc()->GetStatusFlags() & 6, 0);
+    const auto hasResults = [&] {
+        const std::vector<std::string> texts = treeTexts();
+        return std::find(texts.begin(), texts.end(), "Statikkresultater") != texts.end();
+    };
+    EXPECT_FALSE(hasResults());
+    // Undo takes the length back with the status word of the moment the edit began: the
+    // results stood for this very input, so they stand again, unchanged.
+    ASSERT_TRUE(Command(57643));
+    EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 6000);
+    EXPECT_EQ(Doc()->GetStatusFlags() & 6, 6);
+    EXPECT_TRUE(hasResults());
+    ASSERT_TRUE(Command(32824));
+    summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summaryRows(), firstNumbers);
+    // Changed again: gone again; calculating gives the same numbers as the first time.
+    ASSERT_TRUE(Command(32801));
+    geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(geometry, nullptr);
+    TypeCell(geometry->GetMemberGrid(), 1, 1, "5000");
+    EXPECT_FALSE(hasResults());
+    TypeCell(geometry->GetMemberGrid(), 1, 1, "6000");
+    EXPECT_FALSE(hasResults());
+    OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { d->accept(); });
+    ASSERT_TRUE(Command(26080));
+    EXPECT_EQ(Doc()->GetStatusFlags() & 6, 6);
+    EXPECT_TRUE(hasResults());
+    summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summaryRows(), firstNumbers);
+
+    Doc()->SetModifiedFlag(false);
+    m_app->ExitInstance();
+}
+
+}  // namespace
