@@ -1,0 +1,17 @@
+#include "ForbDataGroups.h"
+
+#include "framework/data/VxChangeView.h"
+#include "platform/clipboard.h"
+
+namespace jointcalc {
+
+void SetForbGroupViews(CVxChangeView* group, const char* formView, const char* lowerView, int image,
+                       const char* format) {
+    if (group == nullptr) return;
+    group->SetFormView(formView, 0);
+    group->SetDetailView(lowerView, 0);
+    group->SetImage(image);
+    if (format != nullptr) group->AddClipboardFormat(Clipboard().RegisterFormat(format));
+}
+
+}  // namespace jointcalc

@@ -1,0 +1,43 @@
+#include "programs/jointcalc/ui/VxTreForbiApp.h"
+
+#include "programs/jointcalc/engine/ForbDataGroups.h"
+#include "programs/jointcalc/engine/TreFrbStavList.h"
+#include "programs/jointcalc/engine/VxTreForbiDoc.h"
+#include "programs/jointcalc/ui/MainFrame.h"
+#include "programs/jointcalc/ui/ProgramIcon.h"
+#include "programs/jointcalc/ui/TreForb3WaySplitter.h"
+#include "programs/jointcalc/ui/TreForbBerDial.h"
+
+namespace jointcalc {
+
+CVxTreForbiApp::CVxTreForbiApp() : CVxTreProgApp(kModule) {
+    // A project opened is checked against the open tables by its profiles.
+    Tables().areProfilesAvailable = [](CPxtDocument* document) {
+        auto* own = dynamic_cast<CVxTreForbiDoc*>(document);
+        return own != nullptr ? own->AreProfilesAvailable() : 1;
+    };
+}
+
+std::vector<std::string> CVxTreForbiApp::GetClipboardFormatNames() const {
+    return {kFormatMaterials, kFormatGeometry, kFormatForceSets};
+}
+
+std::unique_ptr<CPxtDocument> CVxTreForbiApp::CreateDocument() {
+    auto document = std::make_unique<CVxTreForbiDoc>();
+    document->askSettings = [](CVxTreForbiDoc& doc) { return CTreForbBerDial::Ask(doc); };
+    return document;
+}
+
+QIcon CVxTreForbiApp::GetProgramIcon() const {
+    return ProgramIcon();
+}
+
+CVxMDIFrameWnd* CVxTreForbiApp::CreateMainFrame() {
+    return new CMainFrame(this);
+}
+
+bool CVxTreForbiApp::CreateDocumentFrame(CPxtDocument& document) {
+    return CTreForb3WaySplitter::Open(GetMainFrame(), &document) != nullptr;
+}
+
+}  // namespace jointcalc
