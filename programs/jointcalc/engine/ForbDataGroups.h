@@ -33,6 +33,10 @@ inline constexpr int kImageGeometry = 14;
 inline constexpr int kImageForceSets = 26;
 inline constexpr int kImageResults = 29;
 
+// The icon of a capacity formula (its string id, 22570 "Dette feltet er ikke i bruk" to 22592):
+// icon 250 to 272, numbered by the formula id less 22320; 0 (no icon) for any other id.
+int FormulaIconId(int formulaTextId);
+
 // Gives a group made just now its panes, image and (when not null) clipboard format.
 void SetForbGroupViews(CVxChangeView* group, const char* formView, const char* lowerView, int image,
                        const char* format = nullptr);

@@ -111,24 +111,32 @@ void WriteValues(CVxRecord& record, const std::vector<PastedValue>& values, int 
     }
 }
 
-// The spread-to-record columns of a binding in its copy order (the map's order, by spread).
+// The spread-to-record columns in the order a binding mapping them copies them (its map's order,
+// which the set of spread columns decides).
+std::vector<std::pair<int, int>> InCopyOrder(const std::vector<std::pair<int, int>>& columns) {
+    CVxSpreadInfo order;
+    for (const auto& [spread, column] : columns) order.MapColumn(spread, column);
+    std::vector<std::pair<int, int>> ordered;
+    for (std::uint16_t sc : order.GetColumnOrder())
+        ordered.emplace_back(sc, order.GetSourceColumn(sc));
+    return ordered;
+}
+
+// The material binding's columns for a record of the kind.
 std::vector<std::pair<int, int>> MaterialColumns(CVxRecordList* list, int kind) {
     std::vector<std::pair<int, int>> columns;
     for (int s = 0; s <= 15; ++s) columns.emplace_back(s, TREMAT_KIND + s);
     // Column 20 is bound where the material has it.
     if (ColumnOfListRecords(list, 20, kind, TREMAT_KIND) != nullptr) columns.emplace_back(16, 20);
-    return columns;
+    return InCopyOrder(columns);
 }
 
 std::vector<std::pair<int, int>> FastenerMaterialColumns(int kind) {
     std::vector<std::pair<int, int>> columns;
     for (int s = 0; s <= 4; ++s) columns.emplace_back(s, FMAT_KIND + s);
     CTreForbFMatInfo info;
-    std::vector<CForbKindInfo::KindColumn> own = info.KindColumns(kind);
-    std::sort(own.begin(), own.end(),
-              [](const auto& a, const auto& b) { return a.spread < b.spread; });
-    for (const auto& k : own) columns.emplace_back(k.spread, k.column);
-    return columns;
+    for (const auto& k : info.KindColumns(kind)) columns.emplace_back(k.spread, k.column);
+    return InCopyOrder(columns);
 }
 
 struct MaterialBody {
@@ -350,24 +358,36 @@ bool CTTreTverrKapSnittList::CopyToClipboard() {
 }
 
 bool CTTreTverrKapSnittList::CheckRows(const std::vector<std::uint8_t>& data) {
-    const CVxColInfo* force = ColumnOfListRecords(this, FKRAFT_FORCE);
-    const CVxColInfo* direction = ColumnOfListRecords(this, FKRAFT_DIRECTION);
-    const CVxColInfo* duration = ColumnOfListRecords(this, FKRAFT_DURATION);
-    if (force == nullptr || direction == nullptr || duration == nullptr) return false;
+    CTTreTverrKapSnittInfo info;
+    if (!info.BindRecord(AsTreForbindelVxRec(GetRunRecord()))) return false;
+    // The columns of a row in the order the grid's binding copies them.
+    std::vector<std::pair<int, const CVxColInfo*>> row;
+    for (std::uint16_t sc : info.GetColumnOrder()) {
+        const int column = info.GetSourceColumn(sc);
+        const CVxColInfo* c = ColumnOfListRecords(this, column);
+        if (c == nullptr || (c->m_type != VXCOL_FLOAT && c->m_type != VXCOL_INT)) return false;
+        row.emplace_back(column, c);
+    }
     try {
         CMemFile memory(data);
         CArchive ar(&memory, CArchive::load);
         const std::int32_t count = ar.ReadInt32();
-        // Three values of four bytes a row: the rows must be exactly what the data hold.
-        if (count < 0 || ar.BytesLeft() != 12 * static_cast<std::uint64_t>(count)) return false;
+        // Four bytes a value: the rows must be exactly what the data hold.
+        if (count < 0 || ar.BytesLeft() != 4 * row.size() * static_cast<std::uint64_t>(count))
+            return false;
         for (std::int32_t r = 0; r < count; ++r) {
-            const float f = ar.ReadFloat();
-            const float a = ar.ReadFloat();
-            const std::int32_t d = ar.ReadInt32();
-            if (!std::isfinite(f) || !force->IsFloatValid(f)) return false;
-            if (!std::isfinite(a) || a < 0.0f || a > 360.0f || !direction->IsFloatValid(a))
-                return false;
-            if (d < 0 || d > kLastDurationClass || !duration->IsIntValid(d)) return false;
+            for (const auto& [column, c] : row) {
+                if (c->m_type == VXCOL_FLOAT) {
+                    const float v = ar.ReadFloat();
+                    if (!std::isfinite(v) || !c->IsFloatValid(v)) return false;
+                    if (column == FKRAFT_DIRECTION && (v < 0.0f || v > 360.0f)) return false;
+                } else {
+                    const std::int32_t v = ar.ReadInt32();
+                    if (!c->IsIntValid(v)) return false;
+                    if (column == FKRAFT_DURATION && (v < 0 || v > kLastDurationClass))
+                        return false;
+                }
+            }
         }
     } catch (const std::exception&) {
         return false;
@@ -377,7 +397,7 @@ bool CTTreTverrKapSnittList::CheckRows(const std::vector<std::uint8_t>& data) {
 
 bool CTTreTverrKapSnittList::PasteRows(const std::vector<std::uint8_t>& data) {
     CTTreTverrKapSnittInfo info;
-    if (!info.BindRecord(AsTreForbindelVxRec(GetRunRecord())) || !CheckRows(data)) {
+    if (!CheckRows(data) || !info.BindRecord(AsTreForbindelVxRec(GetRunRecord()))) {
         VxMessageBox(kTextPasteFailed, MB_OK);
         return false;
     }
