@@ -22,6 +22,8 @@ CMainFrame::CMainFrame(CVxWinApp* app) : CTreProgMainFrame(app) {
     AddCommand(data, kCmdGeometry, "&Geometri");
     AddCommand(data, kCmdForceSets, "&Krefter");
     data->addSeparator();
+    AddCommand(data, 26216, "Nytt vilkårlig &tverrsnitt");
+    data->addSeparator();
     AddCommand(data, 26080, "&Beregn");
 
     QMenu* results = AddMenu("R&esultater");

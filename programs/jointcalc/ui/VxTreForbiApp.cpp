@@ -5,8 +5,10 @@
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
 #include "programs/jointcalc/ui/MainFrame.h"
 #include "programs/jointcalc/ui/ProgramIcon.h"
+#include "programs/jointcalc/ui/TTreTverrKapSnittView.h"
 #include "programs/jointcalc/ui/TreForb3WaySplitter.h"
 #include "programs/jointcalc/ui/TreForbBerDial.h"
+#include "programs/jointcalc/ui/TreForbGeometriView.h"
 
 namespace jointcalc {
 
@@ -16,6 +18,10 @@ CVxTreForbiApp::CVxTreForbiApp() : CVxTreProgApp(kModule) {
         auto* own = dynamic_cast<CVxTreForbiDoc*>(document);
         return own != nullptr ? own->AreProfilesAvailable() : 1;
     };
+    // The windows the data groups name for the form pane. The connection drawings of the lower
+    // pane (geometry, loads, results) register themselves under the names the groups give them.
+    RegisterTreGeometriView();
+    RegisterTTreTverrKapSnittView();
 }
 
 std::vector<std::string> CVxTreForbiApp::GetClipboardFormatNames() const {
