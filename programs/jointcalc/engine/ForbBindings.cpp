@@ -143,8 +143,8 @@ bool CTreTverrMatInfo::BindRecord(CTreForbindelVxRec* run) {
     return Rebind(run);
 }
 
-bool CTreTverrMatInfo::Rebind(CTreForbindelVxRec* run) {
-    CVxRecord* material = run != nullptr ? run->GetMaterial(m_part) : nullptr;
+bool CTreTverrMatInfo::Rebind(CTreForbindelVxRec* run, CVxRecord* material) {
+    if (material == nullptr && run != nullptr) material = run->GetMaterial(m_part);
     if (material == nullptr) return false;
     UnmapAllColumns();
     SetMainSource(material);

@@ -104,8 +104,8 @@ class CTreTverrMatInfo : public CVxSpreadInfo {
 public:
     explicit CTreTverrMatInfo(int part) : m_part(part) {}
     bool BindRecord(CTreForbindelVxRec* run);
-    // Moves to the part's material record now in the list (after a kind change).
-    bool Rebind(CTreForbindelVxRec* run);
+    // Moves to the material record (after a kind change; null: the part's record in the list).
+    bool Rebind(CTreForbindelVxRec* run, CVxRecord* material = nullptr);
     int GetPart() const { return m_part; }
 
 private:

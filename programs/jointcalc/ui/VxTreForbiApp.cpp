@@ -9,6 +9,7 @@
 #include "programs/jointcalc/ui/TreForb3WaySplitter.h"
 #include "programs/jointcalc/ui/TreForbBerDial.h"
 #include "programs/jointcalc/ui/TreForbGeometriView.h"
+#include "programs/jointcalc/ui/TreForbMatView.h"
 
 namespace jointcalc {
 
@@ -21,6 +22,7 @@ CVxTreForbiApp::CVxTreForbiApp() : CVxTreProgApp(kModule) {
     // The windows the data groups name for the form pane. The connection drawings of the lower
     // pane (geometry, loads, results) register themselves under the names the groups give them.
     RegisterTreGeometriView();
+    RegisterTreTverrMatView();
     RegisterTTreTverrKapSnittView();
 }
 

@@ -6,11 +6,13 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "framework/data/VxChangeView.h"
@@ -18,6 +20,7 @@
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/SpreadSheetModel.h"
 #include "framework/ui/SpreadSheetView.h"
+#include "framework/ui/VxComboBox.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxViewClass.h"
 #include "platform/strings.h"
@@ -37,6 +40,7 @@
 #include "programs/jointcalc/ui/TTreTverrKapSnittView.h"
 #include "programs/jointcalc/ui/TreForbBerDial.h"
 #include "programs/jointcalc/ui/TreForbGeometriView.h"
+#include "programs/jointcalc/ui/TreForbMatView.h"
 #include "programs/jointcalc/ui/TreForbUtsDial.h"
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
 #include "timber/ProLibGeomVxRec.h"
@@ -236,6 +240,67 @@ TEST_F(JointcalcFormsTest, AGeometryFromAScrewConnectionKeepsANailedOnesFastener
     EXPECT_FLOAT_EQ(to->GetFastenerGeometry()->GetFloat(FGEOM_DIAMETER), 4.0f);
 }
 
+TEST_F(JointcalcFormsTest, TheMaterialFormFollowsTheKinds) {
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    Run(32800);
+    QApplication::processEvents();
+    auto* form = dynamic_cast<CTreTverrMatView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    QWidget* f = form->GetForm();
+    CTreForbindelVxRec* run = doc->GetRun();
+    const auto items = [&](int id) {
+        auto* combo = qobject_cast<QComboBox*>(Control(f, id));
+        return combo != nullptr ? combo->count() : -1;
+    };
+    // Structural timber: twelve classes C14 to C50, the strengths shown, fc,90,k read-only.
+    EXPECT_EQ(items(22544), 12);
+    EXPECT_TRUE(Shown(f, 1060));
+    EXPECT_FALSE(Writable(f, 1072));
+    struct Case {
+        int kind;
+        int classes;  // -1: the class list hidden
+        bool strengths, fc90Writable, density;
+    };
+    const Case cases[] = {
+        {kGlulam, 8, true, false, true},
+        {kPlywood, 3, false, true, true},
+        {kOsb, 3, false, true, false},
+        {kSteelPlate, -1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        // Written as another view or a paste writes it: the record is replaced, the form hears
+        // of it (0x8024), moves its binding and fills the class list again.
+        SetMaterialKind(run, 0, c.kind);
+        EXPECT_EQ(form->GetPartBinding(0).GetMainSource(), run->GetMaterial(0)) << c.kind;
+        if (c.classes >= 0) EXPECT_EQ(items(22544), c.classes) << c.kind;
+        EXPECT_EQ(Shown(f, 22544), c.classes >= 0) << c.kind;
+        EXPECT_EQ(Shown(f, 1060), c.strengths) << c.kind;
+        EXPECT_EQ(Shown(f, 1068), c.strengths) << c.kind;
+        // fc,90,k: hidden for the steel plate, else shown and writable for a panel only.
+        EXPECT_EQ(Shown(f, 1072), c.classes >= 0) << c.kind;
+        if (c.classes >= 0) EXPECT_EQ(Writable(f, 1072), c.fc90Writable) << c.kind;
+        EXPECT_EQ(Shown(f, 1096), c.density) << c.kind;
+    }
+    // Part 2 stays timber meanwhile.
+    EXPECT_EQ(items(1008), 12);
+
+    // Bolts: the eight grades; a grade makes f_u,k read-only.
+    SetFastenerKind(run, kBolts);
+    EXPECT_EQ(items(1116), 8);
+    EXPECT_FALSE(Shown(f, 1128));
+    run->GetFastenerMaterial()->ChangeInt(4, kEdit, nullptr, FMAT_GRADE);
+    form->ApplyStates();
+    EXPECT_FALSE(Writable(f, 1120));
+    // Nails: "Udefinert" only, f.ax.k and the compute boxes shown.
+    SetFastenerKind(run, kNails);
+    EXPECT_EQ(items(1116), 1);
+    EXPECT_TRUE(Shown(f, 1128));
+    EXPECT_TRUE(Shown(f, 1364));
+    EXPECT_FALSE(Shown(f, 1140));
+}
+
 // ---- acceptance on the real main window ----
 
 std::string RunPdfToText(const std::string& pdf) {
@@ -406,6 +471,8 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     // Saved, closed and opened again: the same.
     const std::string path = dir.path().toStdString() + "/forbindelse.vxs";
     ASSERT_TRUE(doc->OnSaveDocument(path));
+    // A copy for a look at the program with it, where asked for.
+    if (const char* keep = std::getenv("JOINTCALC_KEEP_DOCUMENT")) doc->OnSaveDocument(keep);
     for (CVxMDIChildWnd* child : main->GetChildren()) child->ForceClose();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
