@@ -5,6 +5,7 @@
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
 #include "programs/jointcalc/ui/MainFrame.h"
 #include "programs/jointcalc/ui/ProgramIcon.h"
+#include "programs/jointcalc/ui/TResTreForbUtnyttView.h"
 #include "programs/jointcalc/ui/TTreTverrKapSnittView.h"
 #include "programs/jointcalc/ui/TreForb3WaySplitter.h"
 #include "programs/jointcalc/ui/TreForbBerDial.h"
@@ -24,6 +25,7 @@ CVxTreForbiApp::CVxTreForbiApp() : CVxTreProgApp(kModule) {
     RegisterTreGeometriView();
     RegisterTreTverrMatView();
     RegisterTTreTverrKapSnittView();
+    RegisterTResTreForbUtnyttView();
 }
 
 std::vector<std::string> CVxTreForbiApp::GetClipboardFormatNames() const {

@@ -446,6 +446,21 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     QTreeWidgetItem* utilisations = Frame()->GetTreeView()->topLevelItem(0)->child(4);
     ASSERT_EQ(utilisations->childCount(), 2);
     EXPECT_EQ(utilisations->child(1)->text(0), "Snittkrefter: 2");
+    // The utilisation list shows the largest utilisation of each load case: 0.81 and 0.87.
+    Run(32824);
+    QApplication::processEvents();
+    QWidget* list = Frame()->GetFormPaneView();
+    ASSERT_EQ(CVxViewClass::GetClassName(list), "CTResTreForbUtnyttView");
+    CSpreadSheetView* results = nullptr;
+    for (QTableView* table : list->findChildren<QTableView*>())
+        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) results = grid;
+    ASSERT_NE(results, nullptr);
+    QAbstractItemModel* shown = results->GetModel();
+    const auto largest = [&](int row) {
+        return shown->data(shown->index(row, 6), Qt::DisplayRole).toString().replace(',', '.');
+    };
+    EXPECT_EQ(largest(0), "0.81");
+    EXPECT_EQ(largest(1), "0.87");
 
     // "Full utskrift", the preview and a PDF.
     OnModal<CTreForbUtsDial>([](CTreForbUtsDial* dialog) {
