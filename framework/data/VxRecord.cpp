@@ -1090,11 +1090,12 @@ void CVxRecord::ForgetSubList(CVxRecordList* list) {
 }
 
 void CVxRecord::Serialize(CArchive& ar) {
-    // A record read from a file knows its document before its columns are declared: the first
-    // record of a class builds the class's column dictionary, and the run record's input limits
-    // and formats are found through the document.
-    if (!ar.IsStoring())
-        if (auto* doc = DynamicDowncast<CPxtDocument>(ar.GetDocument())) m_pDocument = doc;
+    // A record read from a file knows its document before its columns are declared: the column
+    // dictionary of a class is built once, by its first record, and takes the program's input
+    // limits and formats from the document's run record. Without it, a first document opened
+    // from a file would leave the whole process without them.
+    if (ar.IsLoading() && m_pDocument == nullptr)
+        if (auto* doc = DynamicDowncast<CPxtDocument>(ar.GetDocument())) SetDocument(doc);
     CVxRecordInfo* info = GetRecordInfo();
     const std::vector<std::uint16_t> order = info->GetFileOrder();
     if (ar.IsStoring()) {

@@ -3,7 +3,12 @@
 #include "beam/ui/BjelkeDocument.h"
 #include "framework/ui/VxCmdTarget.h"
 #include "programs/beamcalc/ui/VxDidArevezTreeCView.h"
+#include "programs/beamcalc/ui/results/RodOvoviUtsDial.h"
 #include "statics/StatBjelkVxRec.h"
+
+namespace {
+constexpr unsigned kCmdPrintContents = 26001;  // "Innhold utskrift..."
+}  // namespace
 
 CDidArevez3WaySplitter::CDidArevez3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document)
     : CStatBjelk3WaySplitter(mainFrame, document, [](CPxtDocument* doc, CVxTreeFrame* frame) {
@@ -20,6 +25,12 @@ CDidArevez3WaySplitter* CDidArevez3WaySplitter::Open(CVxMDIFrameWnd* mainFrame,
 }
 
 bool CDidArevez3WaySplitter::OnCommand(unsigned id) {
+    // The print contents with the timber design's parts (in the timber model).
+    if (id == kCmdPrintContents) {
+        if (auto* document = DynamicDowncast<CBjelkeDocument>(GetTreeDocument()))
+            CRodOvoviUtsDial::Run(*document, this);
+        return true;
+    }
     if (id == kCmdDesignSummary) {
         auto* document = DynamicDowncast<CBjelkeDocument>(GetTreeDocument());
         if (document != nullptr && document->IsDesignProgram() != 0)

@@ -21,8 +21,11 @@
 #include "programs/beamcalc/ui/MainFrame.h"
 #include "programs/beamcalc/ui/ProgramIcon.h"
 #include "programs/beamcalc/ui/RodOvoviBerDial.h"
+#include "programs/beamcalc/ui/RodOvoviLoadViews.h"
 #include "programs/beamcalc/ui/TimberInputViews.h"
 #include "programs/beamcalc/ui/TreModelDlg.h"
+#include "programs/beamcalc/ui/results/RodOvoviResultGrafFrame.h"
+#include "programs/beamcalc/ui/results/TimberResultViewClasses.h"
 #include "statics/StaticsRun.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/VxProLibBasisDoc.h"
@@ -95,16 +98,19 @@ bool CVxDidArevezApp::CreateDocumentFrame(CPxtDocument& document) {
 void CVxDidArevezApp::AddDocTemplates() {
     CBjelkeApp::AddDocTemplates();
     Tables().RegisterTableTemplate();
-    // The utilisation graph (template 28) comes with the result windows of the timber design;
-    // the template is there only when the program has them.
-    if (const WindowMaker& graph = ResultGraphWindows()) {
-        auto docTemplate = std::make_unique<CVxMultiDocTemplate>(
-            [this] { return CreateDocument(); }, GetDocTypeTag());
-        docTemplate->SetWindows(
-            kResultGraphTemplateId, "CRodOvoviResultGrafFrame", "CRodOvoviResultGrafView",
-            [this, graph](CPxtDocument& doc) { return graph(GetMainFrame(), doc); });
-        AddDocTemplate(std::move(docTemplate));
-    }
+    // The utilisation graph (template 28): the timber design's result graph, or the windows a
+    // caller set in its place.
+    WindowMaker graph = ResultGraphWindows();
+    if (!graph)
+        graph = [](CVxMDIFrameWnd* mainFrame, CPxtDocument& doc) {
+            return CRodOvoviResultGrafFrame::Open(mainFrame, &doc) != nullptr;
+        };
+    auto docTemplate =
+        std::make_unique<CVxMultiDocTemplate>([this] { return CreateDocument(); }, GetDocTypeTag());
+    docTemplate->SetWindows(
+        kResultGraphTemplateId, "CRodOvoviResultGrafFrame", "CRodOvoviResultGrafView",
+        [this, graph](CPxtDocument& doc) { return graph(GetMainFrame(), doc); });
+    AddDocTemplate(std::move(docTemplate));
 }
 
 // ---- the model of new documents ----
@@ -179,6 +185,8 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     AddDocTemplates();
     // The timber input's forms and panes, named by the timber model's data groups.
     RegisterTimberInputViews();
+    RegisterRodOvoviMaterialAndLoadViews();
+    RegisterTimberResultViews();
 
     // Every window without an icon of its own (main window, document windows, dialogs) shows
     // the program's; the desktop entry of the same name shows it too.

@@ -70,8 +70,8 @@ public:
     void AddDocTemplates() override;
     // The template of the beam documents (not the table documents').
     CVxMultiDocTemplate* GetProjectTemplate() { return Tables().GetProjectTemplate(); }
-    // The utilisation graph's windows: the program part that has them sets the maker before the
-    // start; without one template 28 is not registered.
+    // The utilisation graph's windows in place of the timber design's result graph (set before
+    // the start); without one template 28 opens CRodOvoviResultGrafFrame.
     using WindowMaker = std::function<bool(CVxMDIFrameWnd* mainFrame, CPxtDocument& document)>;
     static WindowMaker& ResultGraphWindows();
 

@@ -15,10 +15,16 @@ class CTTreTverrKapSnittRec : public CForbKrefterRec {
 
 class CTTreTverrResSnittRec : public CTreForbindTverrResult {
     VX_DECLARE_SERIAL(CTTreTverrResSnittRec)
+public:
+    // Group 0, when made by this call: the load case's detail form over the result drawing.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
 };
 
 class CTResTreForbFellRec : public CTreForFellResult {
     VX_DECLARE_SERIAL(CTResTreForbFellRec)
+public:
+    // Group 0, when made by this call: the common-results form over the result drawing.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
 };
 
 }  // namespace jointcalc

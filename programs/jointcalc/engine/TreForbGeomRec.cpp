@@ -1,5 +1,7 @@
 #include "TreForbGeomRec.h"
 
+#include <algorithm>
+
 #include "ForbRecordTypes.h"
 #include "TreForFellResult.h"
 #include "TreForbMatRec.h"
@@ -51,7 +53,12 @@ void CTreForbGeomRec::OnAttached(bool openingOrUndoing) {
 }
 
 void CTreForbGeomRec::OnReplaced(CVxRecord* replaced) {
-    CopyColumnsFrom(replaced, -1, true);
+    // Only the columns every kind has: from column 15 on each kind's columns mean other things
+    // (a nail's length is no bolt's washer diameter), so a new kind starts them empty.
+    const auto& order = GetRecordInfo()->GetDeclarationOrder();
+    const auto last = std::find(order.begin(), order.end(), FGEOM_PATTERN);
+    const int common = last != order.end() ? static_cast<int>(last - order.begin()) + 1 : 0;
+    CopyColumnsFrom(replaced, common, true);
 }
 
 ForbFastenerGeometry CTreForbGeomRec::ToFormulas() {

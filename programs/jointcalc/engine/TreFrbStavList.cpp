@@ -4,12 +4,14 @@
 #include <exception>
 #include <optional>
 
+#include "ForbDataGroups.h"
 #include "ForbTypes.h"
 #include "TreForStavElem.h"
 #include "TreForbGeomRec.h"
 #include "TreForbindelVxRec.h"
 #include "TreTveGeomRec.h"
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxChangeView.h"
 #include "framework/data/VxColInfo.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
@@ -313,6 +315,30 @@ bool CTreFrbStavList::PasteFromClipboard() {
         clip.GetData(clip.RegisterFormat(kFormatGeometry));
     if (!data) return false;
     return PasteGeometry(*data);
+}
+
+CVxChangeView* CTreFrbStavList::GetChangeView(int number, bool existingOnly) {
+    const bool existed = CVxRecordList::GetChangeView(number, true) != nullptr;
+    CVxChangeView* group = CVxRecordList::GetChangeView(number, existingOnly);
+    if (group != nullptr && !existed && number == 0)
+        SetForbGroupViews(group, kViewGeometry, kViewGeometryDrawing, kImageGeometry,
+                          kFormatGeometry);
+    return group;
+}
+
+std::unique_ptr<CVxDataObject> CTreFrbStavList::CreateClipboardData(CVxChangeView*) {
+    std::vector<std::uint8_t> body = WriteGeometry();
+    if (body.empty()) return nullptr;
+    auto data = std::make_unique<CVxDataObject>();
+    data->SetData(Clipboard().RegisterFormat(kFormatGeometry), std::move(body));
+    return data;
+}
+
+bool CTreFrbStavList::PasteFrom(const CVxDataObject& data) {
+    std::optional<std::vector<std::uint8_t>> body =
+        data.GetData(Clipboard().RegisterFormat(kFormatGeometry));
+    if (!body) return false;
+    return PasteGeometry(*body);
 }
 
 }  // namespace jointcalc

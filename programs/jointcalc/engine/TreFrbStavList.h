@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class CTreFrbStavList : public CVxRecordList {
 public:
     // The run record's geometry check: 1 when the cross-sections and the fastener are complete.
     int GetStatusFlags() const override;
+    // Group 0, when made by this call: the geometry form over the geometry drawing, taking the
+    // geometry format.
+    CVxChangeView* GetChangeView(int number, bool existingOnly) override;
 
     // The clipboard body of the geometry; empty when the connection is incomplete.
     std::vector<std::uint8_t> WriteGeometry();
@@ -50,6 +54,10 @@ public:
     bool PasteGeometry(const std::vector<std::uint8_t>& data);
     // Pastes the geometry the clipboard holds; false when it holds none or it failed.
     bool PasteFromClipboard();
+    // The model tree's copy, drag and paste of the geometry group.
+    std::unique_ptr<CVxDataObject> CreateClipboardData(CVxChangeView* node) override;
+    bool PasteFrom(const CVxDataObject& data) override;
+    bool CanCopy() const override { return true; }
 
     // Draws the connection in member 1's axes (m) as one figure of 150 x 150 mm: both members in
     // plan, the section through the joint beside them and what the view kind adds; the record is

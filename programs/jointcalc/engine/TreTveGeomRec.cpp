@@ -40,6 +40,12 @@ void CTreTveGeomRec::TakeProfileDimensions(CProLibProfil* profil, std::uint32_t 
     }
 }
 
+int CTreTveGeomRec::TakeProfilName(CProLibProfil* profil, std::uint32_t flags,
+                                   CVxDataDestination*) {
+    if (profil != nullptr) TakeProfileDimensions(profil, flags & ~VXC_VALIDATE, nullptr);
+    return 1;
+}
+
 int CTreTveGeomRec::TakeProfile(CProLibProfil* profil, std::uint32_t flags) {
     if (SetProfil(profil) == 0) return 0;
     TakeProfileDimensions(GetProfil(), flags, nullptr);

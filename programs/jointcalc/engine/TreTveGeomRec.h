@@ -31,6 +31,10 @@ public:
     // Links the project's copy of the library profile and takes its name and sizes; 0 when no
     // copy could be made.
     int TakeProfile(CProLibProfil* profil, std::uint32_t flags);
+    // A linked profile gives its name and sizes (however it was linked: the choice panel, a
+    // paste, the link written directly); without a profile nothing changes.
+    int TakeProfilName(CProLibProfil* profil, std::uint32_t flags,
+                       CVxDataDestination* sender) override;
     // 22444 without width or thickness, 1650 when the linked profile is not a timber profile,
     // else 0.
     int Check();

@@ -12,6 +12,7 @@
 #include "programs/sectioncalc/engine/TTreTverrKapSnittInfo.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/TreTverrDataGroups.h"
+#include "timber/ListRecordColumns.h"
 #include "timber/TreKapStavRec.h"
 
 namespace sectioncalc {
@@ -23,21 +24,6 @@ namespace {
 constexpr int kLoadSetImage = 26;
 // Load-duration classes: 0 permanent to 4 instantaneous.
 constexpr std::int32_t kLastDurationClass = 4;
-
-// The column dictionary entry of a column of the records a list makes (a probe record is made in
-// the document when no record of the class exists yet, so the program's limits apply).
-const CVxColInfo* ColumnOfList(CVxRecordList* list, int column, CPxtDocument* doc) {
-    if (list == nullptr) return nullptr;
-    if (CVxRecord* any = list->GetHead()) return any->GetColInfo(column);
-    CVxRecord* probe = list->CreateRecord(-1, -1);
-    if (probe == nullptr) return nullptr;
-    probe->SetOwnerList(list);
-    probe->SetDocument(doc);
-    const CVxColInfo* info = probe->GetColInfo(column);
-    probe->SetOwnerList(nullptr);
-    CVxRecord::Delete(probe);
-    return info;
-}
 }  // namespace
 
 int CTTreTverrKapSnittList::CheckInput() const {
@@ -85,7 +71,7 @@ bool CTTreTverrKapSnittList::CheckRows(const std::vector<std::uint8_t>& data) {
         if (d == nullptr) return false;
         const bool companion = d->m_nOtherColumn >= 0;
         const int column = companion ? d->m_nOtherColumn : d->m_nMainColumn;
-        const CVxColInfo* c = ColumnOfList(companion ? companions : this, column, GetDocument());
+        const CVxColInfo* c = ColumnOfListRecords(companion ? companions : this, column);
         if (c == nullptr || (c->m_type != VXCOL_FLOAT && c->m_type != VXCOL_INT)) return false;
         targets.push_back({c, companion && column == KAPSTAV_DURATION});
     }

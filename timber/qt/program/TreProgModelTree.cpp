@@ -3,6 +3,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/ui/TreeItemRef.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 
@@ -17,6 +18,25 @@ bool CPxtSnittNode::GetChildText(std::string& text, int column, int row) {
     if (!m_label) return false;
     text = m_label(row);
     return true;
+}
+
+bool CPxtSnittNode::OnRecordsInserted(const CVxRecordRow& row) {
+    const bool done = CPxtListNode::OnRecordsInserted(row);
+    Relabel();
+    return done;
+}
+
+bool CPxtSnittNode::OnRecordsRemoved(const CVxRecordRange& range) {
+    const bool done = CPxtListNode::OnRecordsRemoved(range);
+    Relabel();
+    return done;
+}
+
+void CPxtSnittNode::Relabel() {
+    if (!m_label || m_pTree == nullptr) return;
+    const CTreeItemRef self(m_hItem, m_pTree);
+    for (CTreeItemRef item = self.GetChild(); !item.IsNull(); item = item.GetNextSibling())
+        if (CPxtTreeNode* node = item.GetNode()) item.SetText(m_label(node->GetRow()));
 }
 
 HTREEITEM BuildTreProgModelTree(CVxTree& tree, CVxRecord* run, const TreProgTreeItem& root,

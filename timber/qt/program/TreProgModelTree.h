@@ -20,13 +20,18 @@ class CVxRecordList;
 using TreProgRowLabel = std::function<std::string(int row)>;
 
 // The node of a result list whose child items are labelled by the program (for example with the
-// number of the load set a result belongs to).
+// number of the load set a result belongs to). A label counts positions, so an insert or a
+// removal labels every child again.
 class CPxtSnittNode : public CPxtListNode {
 public:
     explicit CPxtSnittNode(TreProgRowLabel label) : m_label(std::move(label)) {}
     bool GetChildText(std::string& text, int column, int row) override;
+    bool OnRecordsInserted(const CVxRecordRow& row) override;
+    bool OnRecordsRemoved(const CVxRecordRange& range) override;
 
 private:
+    void Relabel();
+
     TreProgRowLabel m_label;
 };
 

@@ -124,8 +124,8 @@ TEST_F(BeamcalcAppTest, StartGivesTheTimberLayersWindowsAndTables) {
     }
     EXPECT_EQ(ids.size(), 7u);
 
-    // The templates: the beam documents first, the table documents (173); no utilisation graph
-    // (28) without its windows.
+    // The templates: the beam documents first, the table documents (173), the utilisation graph
+    // (28).
     CVxMultiDocTemplate* projects = app.GetProjectTemplate();
     EXPECT_EQ(projects, app.GetFirstDocTemplate());
     EXPECT_EQ(app.FindDocTemplate("CDidArevez3WaySplitter", "CVxDidArevezTreeCView"), projects);
@@ -133,7 +133,10 @@ TEST_F(BeamcalcAppTest, StartGivesTheTimberLayersWindowsAndTables) {
     EXPECT_EQ(CVxProfilMDTemplate::kResourceId, 173);
     EXPECT_EQ(app.FindDocTemplate("CProLibProfil3WaySplitter", "CVxTreProfilTreeCView"),
               app.Tables().GetTableTemplate());
-    EXPECT_EQ(app.FindDocTemplate("CRodOvoviResultGrafFrame", "CRodOvoviResultGrafView"), nullptr);
+    CVxMultiDocTemplate* graph =
+        app.FindDocTemplate("CRodOvoviResultGrafFrame", "CRodOvoviResultGrafView");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_NE(graph, projects);
 
     // The standard timber table open, its windows hidden; nothing asked.
     ASSERT_EQ(app.Tables().GetTableDocuments().size(), 1u);

@@ -1,0 +1,28 @@
+// jointcalc: a connection of two timber, panel or steel-plate members with dowel-type fasteners,
+// designed to Eurocode 5.
+#include <QApplication>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/ui/VxCommandLine.h"
+#include "platform/strings.h"
+#include "programs/jointcalc/ui/VxTreForbiApp.h"
+
+extern const std::string_view kJointcalcStringTable;
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    // A bad command line is answered before any window (or display) is needed.
+    if (ParseCommandLine(args).usageError) {
+        std::fputs(UsageText("jointcalc").c_str(), stderr);
+        return 2;
+    }
+    AddStringTable(kJointcalcStringTable);
+    QApplication qt(argc, argv);
+    jointcalc::CVxTreForbiApp app;
+    if (!app.Start(QApplication::applicationFilePath().toStdString(), args, true)) return 1;
+    return app.Run();
+}

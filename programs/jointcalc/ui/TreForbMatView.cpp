@@ -1,0 +1,263 @@
+#include "programs/jointcalc/ui/TreForbMatView.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxMessageIds.h"
+#include "framework/data/VxSpreadInfo.h"
+#include "framework/data/VxUndoList.h"
+#include "framework/ui/VxComboBox.h"
+#include "framework/ui/VxViewClass.h"
+#include "platform/strings.h"
+#include "programs/jointcalc/engine/ConnectionModel.h"
+#include "programs/jointcalc/engine/ForbDataGroups.h"
+#include "programs/jointcalc/engine/ForbTypes.h"
+#include "programs/jointcalc/engine/TreForbMatRec.h"
+#include "programs/jointcalc/engine/TreForbTegneInfo.h"
+#include "programs/jointcalc/engine/TreForbindelVxRec.h"
+#include "timber/TreMaterVxRec.h"
+#include "ui_0506_TreForbMatView.h"
+
+namespace jointcalc {
+
+namespace {
+
+constexpr int kHelpText = 1639;
+constexpr int kHelpContext = 0x20000 + CTreTverrMatView::kTemplateId;
+constexpr unsigned kWriteAction = 27446;
+
+// The controls of a part: kind, class, service, gamma, ft0, ft90, fc0, fc90, rho_k.
+struct PartControls {
+    int kind, cls, service, gamma, ft0, ft90, fc0, fc90, rho;
+};
+constexpr PartControls kPart[2] = {{22480, 22544, 1036, 1044, 1060, 1064, 1068, 1072, 1096},
+                                   {1004, 1008, 1012, 1016, 1020, 1024, 1028, 1032, 1108}};
+// Spread columns of the material binding.
+constexpr int kSpreadKind = 0, kSpreadClass = 1, kSpreadService = 2, kSpreadGamma = 3,
+              kSpreadFt0 = 6, kSpreadFt90 = 7, kSpreadFc0 = 8, kSpreadFc90 = 9, kSpreadDensity = 15;
+// The fastener's controls of the common columns and of the kind's (spread 5-10).
+constexpr int kFastenerKind = 1112, kQuality = 1116, kFuk = 1120;
+constexpr std::pair<int, int> kFastenerCommon[] = {
+    {kFastenerKind, 0}, {kQuality, 1}, {kFuk, 2}, {1048, 3}, {1124, 4}};
+constexpr int kFastenerKindControls[] = {1128, 1132, 1136, 1364, 1368, 1140};
+constexpr int kFax = 1128, kFhead = 1132, kComputeFax = 1364, kComputeFhead = 1368;
+constexpr int kFirstFastenerKindSpread = 5;
+// The first class name and the number of classes of each member material kind (steel: none).
+constexpr std::pair<unsigned, int> kClasses[] = {{22512, 12}, {22524, 6}, {22536, 8}, {22593, 2},
+                                                 {22595, 3},  {22605, 3}, {22601, 4}, {22598, 3}};
+constexpr unsigned kClassLabelC = 22510, kClassLabelGL = 22534;
+constexpr int kLastBoltGrade = 7;
+
+int ControlIdOf(LPARAM control) {
+    auto* wnd = dynamic_cast<CVxWnd*>(reinterpret_cast<CVxMessageTarget*>(control));
+    return wnd != nullptr ? wnd->GetDlgCtrlID() : -1;
+}
+
+bool IsTimber(int kind) {
+    return kind >= 0 && kind <= 2;
+}
+// LVL and plywood carry their own density.
+bool CarriesDensity(int kind) {
+    return kind == 3 || kind == 4;
+}
+
+void Fill(CVxComboBox* combo, int count, unsigned firstText) {
+    if (combo == nullptr) return;
+    combo->RemoveAllItems();
+    for (int i = 0; i < count; ++i)
+        combo->AddItemFromResource(i, firstText + static_cast<unsigned>(i));
+    combo->SetCommitByIndex(true);
+    combo->RefillList();
+}
+
+}  // namespace
+
+CTreTverrMatView::CTreTverrMatView(CPxtDocument* document, QWidget* parent)
+    : CPxtAlfaFormView(kTemplateId, parent), m_ui(std::make_unique<Ui::TreForbMatView>()) {
+    setObjectName("materialView");
+    m_ui->setupUi(GetForm());
+    SetFormTextId(kHelpText);
+    SetHelpId(kHelpContext);
+    SetHelpDescriptor(std::make_unique<CTreForbTegneInfo>());
+    SetDocument(document);
+}
+
+CTreTverrMatView::~CTreTverrMatView() {
+    GetFormData().DetachControls();
+}
+
+CTreForbindelVxRec* CTreTverrMatView::Run() const {
+    return GetDocument() != nullptr ? AsTreForbindelVxRec(GetDocument()->GetRunRecord()) : nullptr;
+}
+
+void CTreTverrMatView::FillControls() {
+    CTreForbindelVxRec* run = Run();
+    if (!m_parts[0].BindRecord(run) || !m_parts[1].BindRecord(run) || !m_fastener.BindRecord(run))
+        return;
+    CVxFormData& data = GetFormData();
+    for (int part = 0; part < 2; ++part) {
+        // The form hears of a material of another kind first.
+        m_parts[part].SetWindow(this);
+        const PartControls& c = kPart[part];
+        const std::pair<int, int> fields[] = {
+            {c.kind, kSpreadKind},   {c.cls, kSpreadClass}, {c.service, kSpreadService},
+            {c.gamma, kSpreadGamma}, {c.ft0, kSpreadFt0},   {c.ft90, kSpreadFt90},
+            {c.fc0, kSpreadFc0},     {c.fc90, kSpreadFc90}, {c.rho, kSpreadDensity}};
+        for (const auto& [id, spread] : fields) data.AttachControl(id, &m_parts[part], spread);
+        Fill(dynamic_cast<CVxComboBox*>(data.FindControl(c.kind)), 9, 22484);
+        Fill(dynamic_cast<CVxComboBox*>(data.FindControl(c.service)), 3, 1040);
+    }
+    m_fastener.SetWindow(this);
+    for (const auto& [id, spread] : kFastenerCommon) data.AttachControl(id, &m_fastener, spread);
+    Fill(dynamic_cast<CVxComboBox*>(data.FindControl(kFastenerKind)), 6, 22550);
+    AttachFastenerFields();
+    FillClasses(0);
+    FillClasses(1);
+    FillQualities();
+    ApplyStates();
+}
+
+void CTreTverrMatView::AttachFastenerFields() {
+    for (const auto& k : m_fastener.KindColumns(m_fastener.GetMappedKind()))
+        GetFormData().AttachControl(kFastenerKindControls[k.spread - kFirstFastenerKindSpread],
+                                    &m_fastener, k.spread);
+}
+
+void CTreTverrMatView::DetachFastenerFields() {
+    for (int id : kFastenerKindControls) GetFormData().DetachControl(id);
+}
+
+void CTreTverrMatView::FillClasses(int part) {
+    auto* classes = dynamic_cast<CVxComboBox*>(GetFormData().FindControl(kPart[part].cls));
+    auto* material = dynamic_cast<CTreMaterVxRec*>(m_parts[part].GetMainSource());
+    if (classes == nullptr || material == nullptr) return;
+    const int kind = material->GetInt(TREMAT_KIND);
+    if (kind < 0 || kind >= static_cast<int>(std::size(kClasses))) return;
+    const auto& [first, count] = kClasses[kind];
+    classes->RemoveAllItems();
+    for (int c = 0; c < count; ++c)
+        if (material->IsClassAvailable(c) != 0)
+            classes->AddItemFromResource(c, first + static_cast<unsigned>(c));
+    classes->SetCommitByIndex(true);
+    classes->RefillList();
+    GetFormData().RefreshAllControls();
+}
+
+void CTreTverrMatView::FillQualities() {
+    auto* qualities = dynamic_cast<CVxComboBox*>(GetFormData().FindControl(kQuality));
+    if (qualities == nullptr) return;
+    Fill(qualities, m_fastener.GetMappedKind() == Forb::kBolts ? kLastBoltGrade + 1 : 1, 22608);
+    GetFormData().RefreshAllControls();
+}
+
+void CTreTverrMatView::ApplyStates() {
+    QWidget* form = GetForm();
+    const auto show = [form](int id, bool on) {
+        const QString suffix = QString::number(id);
+        for (const QString& name : {"label" + suffix, "unit" + suffix})
+            if (auto* w = form->findChild<QWidget*>(name)) w->setVisible(on);
+        if (QWidget* w = FindChildById(form, id)) w->setVisible(on);
+    };
+    const auto readOnly = [form](int id, bool on) {
+        if (auto* edit = qobject_cast<QLineEdit*>(FindChildById(form, id))) edit->setReadOnly(on);
+    };
+    for (int part = 0; part < 2; ++part) {
+        auto* material = dynamic_cast<CTreMaterVxRec*>(m_parts[part].GetMainSource());
+        const int kind = material != nullptr ? material->GetInt(TREMAT_KIND) : -1;
+        const PartControls& c = kPart[part];
+        const bool timber = IsTimber(kind), steel = kind == Forb::kSteelPlate;
+        const bool panel = !timber && !steel;
+        if (auto* label = form->findChild<QLabel*>("classLabel" + QString::number(part + 1))) {
+            const unsigned text = kind == 0 || kind == 1 ? kClassLabelC
+                                  : kind == 2            ? kClassLabelGL
+                                                         : 0;
+            label->setText(text != 0 ? QString::fromStdString(LoadString(text)) : QString());
+        }
+        if (QWidget* w = FindChildById(form, c.cls)) w->setVisible(!steel);
+        for (int id : {c.ft0, c.ft90, c.fc0}) show(id, timber);
+        show(c.fc90, !steel);
+        readOnly(c.fc90, timber);
+        show(c.rho, timber || (panel && CarriesDensity(kind)));
+        readOnly(c.rho, timber);
+    }
+    const int kind = m_fastener.GetMappedKind();
+    const bool withStrengths =
+        kind == Forb::kNails || kind == Forb::kScrews || kind == Forb::kStaples;
+    show(kFax, withStrengths);
+    show(kFhead, withStrengths);
+    show(1136, kind == Forb::kNails || kind == Forb::kScrews);
+    show(1140, kind == Forb::kScrews);
+    show(kComputeFax, kind == Forb::kNails);
+    show(kComputeFhead, kind == Forb::kNails);
+    // A bolt of a grade has the grade's f_u,k; a computed strength is not typed in.
+    CVxRecord* fastener = m_fastener.GetMainSource() != nullptr
+                              ? dynamic_cast<CVxRecord*>(m_fastener.GetMainSource())
+                              : nullptr;
+    readOnly(kFuk, fastener != nullptr && fastener->GetInt(FMAT_GRADE) != 0);
+    const auto boxSet = [form](int id) {
+        auto* box = qobject_cast<QCheckBox*>(FindChildById(form, id));
+        return box != nullptr && box->isVisible() && box->isChecked();
+    };
+    if (QWidget* w = FindChildById(form, kFax)) w->setEnabled(!boxSet(kComputeFax));
+    if (QWidget* w = FindChildById(form, kFhead)) w->setEnabled(!boxSet(kComputeFhead));
+}
+
+void CTreTverrMatView::CopyServiceClass() {
+    CTreForbindelVxRec* run = Run();
+    CTreMaterVxRec* first = run != nullptr ? run->GetMaterial(0) : nullptr;
+    CTreMaterVxRec* second = run != nullptr ? run->GetMaterial(1) : nullptr;
+    if (first == nullptr || second == nullptr) return;
+    const int service = first->GetInt(TREMAT_KIND + 2);
+    if (second->GetInt(TREMAT_KIND + 2) == service) return;
+    CVxUndoList* undo = GetDocument() != nullptr ? &GetDocument()->GetUndoList() : nullptr;
+    // Joins the commit's own action when one is open.
+    CVxUndoActionScope action(undo, kWriteAction);
+    second->ChangeInt(service, ConnectionModel::kEdit, nullptr, TREMAT_KIND + 2);
+}
+
+LRESULT CTreTverrMatView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_VX_REPLACESOURCE && lParam != 0) {
+        const auto* data = reinterpret_cast<const CVxReplaceMainSourceData*>(lParam);
+        for (int part = 0; part < 2; ++part)
+            if (data->info == &m_parts[part] && data->replacing != nullptr) {
+                m_parts[part].Rebind(Run(), data->replacing);
+                FillClasses(part);
+                ApplyStates();
+                return 1;
+            }
+        if (data->info == &m_fastener && data->replacing != nullptr) {
+            DetachFastenerFields();
+            m_fastener.Rebind(data->replacing);
+            AttachFastenerFields();
+            FillQualities();
+            ApplyStates();
+            return 1;
+        }
+    }
+    const LRESULT answer = CPxtAlfaFormView::OnMessage(message, wParam, lParam);
+    if (message == WM_VX_COMMITTED || message == WM_VX_VALUEWRITTEN) {
+        const int id = ControlIdOf(lParam);
+        if (id == kPart[0].service || id == kPart[1].kind) CopyServiceClass();
+        for (int part = 0; part < 2; ++part)
+            if (id == kPart[part].kind || id == kPart[part].gamma) FillClasses(part);
+        if (id == kFastenerKind) FillQualities();
+        ApplyStates();
+    }
+    if (message == WM_VX_UNDONE) {
+        FillClasses(0);
+        FillClasses(1);
+        FillQualities();
+        ApplyStates();
+    }
+    return answer;
+}
+
+void RegisterTreTverrMatView() {
+    CVxViewClass::Register(kViewMaterial,
+                           [](CPxtDocument* doc) -> QWidget* { return new CTreTverrMatView(doc); });
+}
+
+}  // namespace jointcalc

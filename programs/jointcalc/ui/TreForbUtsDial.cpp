@@ -1,0 +1,58 @@
+#include "programs/jointcalc/ui/TreForbUtsDial.h"
+
+#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxWinApp.h"
+#include "platform/messagebox.h"
+#include "programs/jointcalc/engine/ForbBindings.h"
+#include "programs/jointcalc/engine/VxTreForbiDoc.h"
+
+namespace jointcalc {
+
+namespace {
+
+constexpr unsigned kModel = 1150, kMaterial = 1000, kGeometry = 1152, kDrawing = 1153,
+                   kForceSets = 1232, kCommon = 1299, kDetails = 1301, kUtilisations = 1302;
+
+std::unique_ptr<CVxSpreadInfo> Binding(CVxTreForbiDoc& document) {
+    auto info = std::make_unique<CTreForbUtsInfo>();
+    info->BindRecord(document.GetRun());
+    return info;
+}
+
+std::vector<CTreProgUtsDial::Item> Items() {
+    return {
+        {kModel, 0, 2, 0, -1},           {kMaterial, 9, 11, kModel, 0},
+        {kGeometry, 12, 14, kModel, 1},  {kDrawing, 12, 14, kGeometry, 2},
+        {kForceSets, 24, 26, kModel, 3}, {kCommon, 27, 29, kModel, 4},
+        {kDetails, 27, 29, kCommon, 5},  {kUtilisations, 27, 29, kCommon, 6},
+    };
+}
+
+std::vector<CTreProgUtsDial::Preset> Presets() {
+    const unsigned blocks[] = {kMaterial, kGeometry, kDrawing,     kForceSets,
+                               kCommon,   kDetails,  kUtilisations};
+    // The small printout: the input with the drawing and the common results.
+    const bool small[] = {true, true, true, true, true, false, false};
+    CTreProgUtsDial::Preset full{CTreProgUtsDial::kFull, {}};
+    CTreProgUtsDial::Preset little{CTreProgUtsDial::kSmall, {}};
+    CTreProgUtsDial::Preset none{CTreProgUtsDial::kNone, {}};
+    for (std::size_t i = 0; i < std::size(blocks); ++i) {
+        full.boxes.emplace_back(blocks[i], true);
+        little.boxes.emplace_back(blocks[i], small[i]);
+        none.boxes.emplace_back(blocks[i], false);
+    }
+    return {full, little, none};
+}
+
+}  // namespace
+
+CTreForbUtsDial::CTreForbUtsDial(CVxTreForbiDoc& document, QWidget* parent)
+    : CTreProgUtsDial(&document, Binding(document), Items(), Presets(), parent) {}
+
+bool CTreForbUtsDial::Run(CVxTreForbiDoc& document) {
+    CVxWinApp* app = CVxWinApp::Get();
+    CTreForbUtsDial dialog(document, app != nullptr ? app->GetMainFrame() : nullptr);
+    return dialog.DoModal() == IDOK;
+}
+
+}  // namespace jointcalc

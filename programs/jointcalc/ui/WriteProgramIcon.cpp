@@ -1,0 +1,8 @@
+// Writes the program's icon as a PNG file for the desktop entry:
+//   jointcalc_icon <file.png> <size>
+#include "framework/ui/ProgramIconFrame.h"
+#include "programs/jointcalc/ui/ProgramIcon.h"
+
+int main(int argc, char** argv) {
+    return WriteProgramIconMain(argc, argv, "jointcalc_icon", jointcalc::ProgramIconImage);
+}

@@ -1,0 +1,283 @@
+// jointcalc's application started offscreen in a temporary home with a timber table beside the
+// program, driven as a user would: the main window, a new document's model tree and its result
+// children, the annex commands with and without a document, the data commands, the calculation
+// dialog and the print-content dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "framework/data/VxChangeView.h"
+#include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/VxCommandRouter.h"
+#include "framework/ui/VxMDIChildWnd.h"
+#include "framework/ui/VxToolBar.h"
+#include "framework/ui/VxViewClass.h"
+#include "platform/commondialog.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
+#include "platform/tests/settings_sandbox.h"
+#include "programs/jointcalc/engine/ForbDataGroups.h"
+#include "programs/jointcalc/engine/ForbKrefterRec.h"
+#include "programs/jointcalc/engine/TreForbindelVxRec.h"
+#include "programs/jointcalc/engine/TreTverrBerRec.h"
+#include "programs/jointcalc/engine/VxTreForbiDoc.h"
+#include "programs/jointcalc/ui/TreForb3WaySplitter.h"
+#include "programs/jointcalc/ui/TreForbBerDial.h"
+#include "programs/jointcalc/ui/TreForbUtsDial.h"
+#include "programs/jointcalc/ui/VxTreForbiApp.h"
+#include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
+#include "timber/TreMaterVxRec.h"
+#include "timber/qt/tests/TableAppFixture.h"
+
+namespace jointcalc {
+namespace {
+
+TEST_F(JointcalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
+    CVxTreForbiApp& app = Start();
+    CVxMDIFrameWnd* frame = app.GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    QStringList menus;
+    for (QAction* a : frame->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&Fil", "&Rediger", "&Data", "R&esultater", "E&urocode", "&Vis",
+                                  "V&indu", "&Hjelp"}));
+    QList<unsigned> tools;
+    for (QAction* a : frame->GetToolBar()->actions())
+        tools << (a->isSeparator() ? 0u : a->property("vxId").toUInt());
+    EXPECT_EQ(tools,
+              (QList<unsigned>{57600, 57601, 57603, 0, 26001, 57608, 57609, 0, 57643, 57644, 0,
+                               32800, 32802, 32805, 0, 26080, 0,     32824, 0, 57666, 57669}));
+    EXPECT_EQ(frame->GetToolBar()->windowTitle(), "Standard");
+    ASSERT_NE(frame->GetHelpPane(), nullptr);
+    EXPECT_EQ(frame->windowTitle(), "K-VERK Treforbindelse");
+    EXPECT_EQ(app.GetModule(), 28);
+    EXPECT_EQ(app.GetStandard(), 2);
+    EXPECT_EQ(app.GetFlags(), 4);
+    EXPECT_EQ(app.GetProgramType(), 0);
+    EXPECT_EQ(app.GetColourTable().size(), 18u);
+    EXPECT_EQ(app.GetFirstColourNameId(), 15000u);
+    EXPECT_EQ(app.GetClipboardFormatNames(),
+              (std::vector<std::string>{"PXTW Varevuzevedore Materialdata",
+                                        "PXTW Varevuzevedore En geometri",
+                                        "PXTW Varevuzevedore Snittkrefter"}));
+    EXPECT_EQ(app.GetClipboardFormats().size(), 3u);
+    EXPECT_EQ(app.Tables().GetTableDocuments().size(), 1u);
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(JointcalcAppTest, ANewDocumentShowsFiveGroupsAndResultChildrenFollowTheForceSets) {
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreForb3WaySplitter* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    CTreeViewEx* tree = frame->GetTreeView();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(Captions(tree->topLevelItem(0)),
+              (QStringList{"Varevuzevedore", "  Materialdata", "  Geometri", "  Lastvirkninger",
+                           "  Felles resultater", "  Kapasitetsutnyttelser"}));
+    int image = 0, selected = 0;
+    tree->GetItemImages(tree->GetRootTreeItem(), image, selected);
+    EXPECT_EQ(selected, 2);
+    const int expected[] = {11, 14, 26, 29, 29};
+    for (int row = 0; row < 5; ++row) {
+        tree->GetItemImages(CVxTreeWidget::HandleOf(tree->topLevelItem(0)->child(row)), image,
+                            selected);
+        EXPECT_EQ(selected, expected[row]) << row;
+    }
+
+    // Each force set inserted brings its result record, and the tree a child for it.
+    CVxRecordList* forces = doc->GetRun()->GetForceSets();
+    forces->AddTail(nullptr, 0, nullptr);
+    forces->AddTail(nullptr, 0, nullptr);
+    QApplication::processEvents();
+    QTreeWidgetItem* utilisations = tree->topLevelItem(0)->child(4);
+    ASSERT_EQ(utilisations->childCount(), 2);
+    EXPECT_EQ(utilisations->child(0)->text(0), "Snittkrefter: 1");
+    EXPECT_EQ(utilisations->child(1)->text(0), "Snittkrefter: 2");
+    EXPECT_EQ(doc->GetRun()->GetLoadCaseResults()->GetCount(), 2);
+    // Removing the first takes its result and one child away.
+    forces->RemoveAt(0, 0, nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(utilisations->childCount(), 1);
+    EXPECT_EQ(utilisations->child(0)->text(0), "Snittkrefter: 1");
+}
+
+TEST_F(JointcalcAppTest, AnnexCommandsWithoutADocumentChangeOnlyTheApplication) {
+    CVxTreForbiApp& app = Start();
+    EXPECT_EQ(app.GetAnnex(), 1);
+    EXPECT_TRUE(Update(32847).checked.value_or(false));
+    EXPECT_FALSE(Update(32845).checked.value_or(true));
+    Run(32845);
+    EXPECT_EQ(app.GetAnnex(), 0);
+    EXPECT_TRUE(Update(32845).checked.value_or(false));
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetRun()->GetNationalAnnex(), 1);
+    EXPECT_TRUE(Update(32847).checked.value_or(false));
+}
+
+TEST_F(JointcalcAppTest, AnnexCommandsWithADocumentAreOneUndoableWriteReachingBothMaterials) {
+    CVxTreForbiApp& app = Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreForbindelVxRec* run = doc->GetRun();
+    const auto materialAnnex = [run](int part) {
+        return run->GetMaterial(part)->GetInt(TREMAT_ANNEX);
+    };
+    ASSERT_EQ(run->GetNationalAnnex(), 1);
+    ASSERT_EQ(materialAnnex(0), 1);
+    Run(32845);
+    EXPECT_EQ(app.GetAnnex(), 0);
+    EXPECT_EQ(run->GetNationalAnnex(), 0);
+    EXPECT_EQ(materialAnnex(0), 0);
+    EXPECT_EQ(materialAnnex(1), 0);
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 1);
+    EXPECT_EQ(doc->GetUndoMenuText(), "Angre " + LoadString(27446) + "\tCtrl+Z");
+    Run(57643);
+    EXPECT_EQ(run->GetNationalAnnex(), 1);
+    EXPECT_EQ(materialAnnex(0), 1);
+    EXPECT_EQ(materialAnnex(1), 1);
+    EXPECT_TRUE(Update(32847).checked.value_or(false));
+}
+
+TEST_F(JointcalcAppTest, DataCommandsShowTheirGroupsInThePanes) {
+    Start();
+    const char* forms[] = {kViewMaterial, kViewGeometry, kViewForceSets, kViewUtilisations};
+    for (const char* name : forms)
+        CVxViewClass::Register(name, [](CPxtDocument*) { return new QWidget; });
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreForb3WaySplitter* frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    CTreForbindelVxRec* run = doc->GetRun();
+    struct Case {
+        unsigned id;
+        CVxDataSource* source;
+        const char* view;
+        const char* item;
+    };
+    const Case cases[] = {
+        {32800, run->GetMaterialList(), kViewMaterial, "Materialdata"},
+        {32802, run->GetMemberList(), kViewGeometry, "Geometri"},
+        {32805, run->GetForceSets(), kViewForceSets, "Lastvirkninger"},
+        {32824, run->GetLoadCaseResults(), kViewUtilisations, "Kapasitetsutnyttelser"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Update(c.id).enabled) << c.id;
+        Run(c.id);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->GetShownGroup(), c.source->GetChangeView(0, true)) << c.id;
+        EXPECT_EQ(CVxViewClass::GetClassName(frame->GetFormPaneView()), c.view) << c.id;
+        EXPECT_EQ(frame->GetTreeView()->GetSelectedItem().GetText(), c.item) << c.id;
+        EXPECT_TRUE(Update(c.id).checked.value_or(false)) << c.id;
+    }
+    // The cross-section program's detail and strength commands have no group here.
+    for (unsigned id : {32843u, 32844u}) EXPECT_FALSE(Update(id).enabled) << id;
+    for (const char* name : forms) CVxViewClass::Register(name, {});
+}
+
+TEST_F(JointcalcAppTest, WithoutADocumentTheDataCommandsAreDisabled) {
+    Start();
+    for (unsigned id : {32800u, 32802u, 32805u, 32824u, 26001u})
+        EXPECT_FALSE(Update(id).enabled) << id;
+}
+
+TEST_F(JointcalcAppTest, TheCalculationDialogAsksOnlyAfterTheInputCheckPasses) {
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    // A new connection fails the check (no sizes, no fastener, no force set): the messages are
+    // shown, the dialog does not open.
+    bool asking = false, openedWhileAsking = false;
+    OnModal<CTreForbBerDial>([&](CTreForbBerDial* dialog) {
+        openedWhileAsking = asking;
+        tabletest::ClickCancel(dialog);
+    });
+    asking = true;
+    EXPECT_FALSE(doc->AskCalculationSettings());
+    asking = false;
+    ASSERT_FALSE(m_boxes.Calls().empty());
+    EXPECT_EQ(m_boxes.Calls().back().text, LoadString(1651));
+    // The waiting script is spent on a dialog opened afterwards.
+    EXPECT_FALSE(CTreForbBerDial::Ask(*doc));
+    EXPECT_FALSE(openedWhileAsking);
+
+    CVxRecord* settings = doc->GetRun()->GetCalculationSettings();
+    ASSERT_EQ(settings->GetInt(TVERRBER_CHOOSE), 0);
+    QString text;
+    bool heldBack = false;
+    OnModal<CTreForbBerDial>([&](CTreForbBerDial* dialog) {
+        auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        box->click();
+        heldBack = box->isChecked() && settings->GetInt(TVERRBER_CHOOSE) == 0;
+        tabletest::ClickOk(dialog);
+    });
+    EXPECT_TRUE(CTreForbBerDial::Ask(*doc));
+    EXPECT_EQ(text, "Beregne antall middel og plassering");
+    EXPECT_TRUE(heldBack);
+    EXPECT_EQ(settings->GetInt(TVERRBER_CHOOSE), 1);
+}
+
+std::map<std::string, bool> Boxes(CTreProgUtsTree* tree) {
+    std::map<std::string, bool> boxes;
+    for (HTREEITEM item : tree->AllItems())
+        if (CVxTreeWidget::ItemOf(item)->data(0, Qt::CheckStateRole).isValid())
+            boxes[tree->GetItemText(item)] = tree->GetItemCheck(item);
+    return boxes;
+}
+
+std::vector<int> Flags(CVxRecord* settings) {
+    std::vector<int> values;
+    for (int c = 0; c < 7; ++c) values.push_back(settings->GetInt(c));
+    return values;
+}
+
+TEST_F(JointcalcAppTest, PrintContentOffersTheConnectionBlocksWithTheirPresets) {
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CVxRecord* settings = doc->GetRun()->GetPrintSettings();
+    ASSERT_EQ(Flags(settings), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+    QStringList captions;
+    std::map<std::string, bool> small, none;
+    OnModal<CTreForbUtsDial>([&](CTreForbUtsDial* dialog) {
+        CTreProgUtsTree* tree = dialog->GetTree();
+        for (HTREEITEM item : tree->AllItems())
+            captions << QString::fromStdString(tree->GetItemText(item));
+        tabletest::Click(dialog, 1144);
+        none = Boxes(tree);
+        tabletest::Click(dialog, 1143);
+        small = Boxes(tree);
+        tabletest::ClickOk(dialog);
+    });
+    Run(26001);
+    EXPECT_EQ(captions, (QStringList{"Varevuzevedore", "Materialdata", "Geometri",
+                                     "Geometri grafisk", "Lastvirkninger", "Felles resultater",
+                                     "Detaljerte felles resultater", "Kapasitetsutnyttelser"}));
+    for (const auto& [caption, on] : none) EXPECT_FALSE(on) << caption;
+    EXPECT_EQ(small, (std::map<std::string, bool>{{"Materialdata", true},
+                                                  {"Geometri", true},
+                                                  {"Geometri grafisk", true},
+                                                  {"Lastvirkninger", true},
+                                                  {"Felles resultater", true},
+                                                  {"Detaljerte felles resultater", false},
+                                                  {"Kapasitetsutnyttelser", false}}));
+    EXPECT_EQ(Flags(settings), (std::vector<int>{1, 1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 1);
+    Run(57643);
+    EXPECT_EQ(Flags(settings), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace jointcalc

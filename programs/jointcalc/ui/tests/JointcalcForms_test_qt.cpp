@@ -1,0 +1,519 @@
+// The connection's forms in the running application (offscreen): the geometry form's part states
+// per material kind, its fastener fields per kind, the two meanings of 0x8066, a geometry pasted
+// across fastener kinds, and the acceptance run of the nailed right-angle joint on the real main
+// window: entered, calculated, shown in the tree, printed to a PDF, saved, reopened and changed.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "framework/data/VxChangeView.h"
+#include "framework/data/VxMessageIds.h"
+#include "framework/data/VxUndoList.h"
+#include "framework/ui/SpreadSheetModel.h"
+#include "framework/ui/SpreadSheetView.h"
+#include "framework/ui/VxComboBox.h"
+#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxViewClass.h"
+#include "platform/strings.h"
+#include "programs/jointcalc/engine/ConnectionModel.h"
+#include "programs/jointcalc/engine/ForbDataGroups.h"
+#include "programs/jointcalc/engine/ForbKrefterRec.h"
+#include "programs/jointcalc/engine/ForbTypes.h"
+#include "programs/jointcalc/engine/TreForFellResult.h"
+#include "programs/jointcalc/engine/TreForStavElem.h"
+#include "programs/jointcalc/engine/TreForbGeomRec.h"
+#include "programs/jointcalc/engine/TreForbMatRec.h"
+#include "programs/jointcalc/engine/TreForbindResult.h"
+#include "programs/jointcalc/engine/TreForbindelVxRec.h"
+#include "programs/jointcalc/engine/TreFrbStavList.h"
+#include "programs/jointcalc/engine/TreTveGeomRec.h"
+#include "programs/jointcalc/engine/TreTverrBerRec.h"
+#include "programs/jointcalc/ui/TTreTverrKapSnittView.h"
+#include "programs/jointcalc/ui/TreForbBerDial.h"
+#include "programs/jointcalc/ui/TreForbGeometriView.h"
+#include "programs/jointcalc/ui/TreForbMatView.h"
+#include "programs/jointcalc/ui/TreForbUtsDial.h"
+#include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
+#include "timber/ProLibGeomVxRec.h"
+#include "timber/TreMaterVxRec.h"
+#include "timber/qt/TreGeomValgPanel.h"
+#include "timber/qt/TreGeomValgTreeCtrl.h"
+
+namespace jointcalc {
+namespace {
+
+using namespace Forb;
+constexpr std::uint32_t kEdit = ConnectionModel::kEdit;
+
+class JointcalcFormsTest : public JointcalcAppTest {
+protected:
+    CTreGeometriView* GeometryForm() {
+        Run(32802);
+        QApplication::processEvents();
+        return dynamic_cast<CTreGeometriView*>(Frame()->GetFormPaneView());
+    }
+    QWidget* Control(QWidget* form, int id) { return CVxWnd::FindChildById(form, id); }
+    // Shown unless it or a holder up to the form is hidden.
+    bool Shown(QWidget* form, int id) {
+        QWidget* w = Control(form, id);
+        if (w == nullptr) return false;
+        for (; w != nullptr && w != form; w = w->parentWidget())
+            if (w->isHidden()) return false;
+        return true;
+    }
+    // Clicks the button of the choice panel's bar with the command.
+    static bool ClickBar(CTreGeomValgPanel* panel, unsigned id) {
+        for (QAction* a : panel->GetToolBar()->actions())
+            if (a->property("vxId").toUInt() == id) {
+                a->trigger();
+                return true;
+            }
+        return false;
+    }
+    bool Writable(QWidget* form, int id) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
+        return edit != nullptr && !edit->isReadOnly();
+    }
+    // The material kind of a part written as the material form writes it.
+    void SetMaterialKind(CTreForbindelVxRec* run, int part, int kind) {
+        run->GetMaterial(part)->ChangeInt(kind, kEdit, nullptr, TREMAT_KIND);
+        QApplication::processEvents();
+    }
+    void SetFastenerKind(CTreForbindelVxRec* run, int kind) {
+        run->GetFastenerMaterial()->ChangeInt(kind, kEdit, nullptr, FMAT_KIND);
+        QApplication::processEvents();
+    }
+    static QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+            if ((*it)->text(0) == text) return *it;
+        return nullptr;
+    }
+};
+
+TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    QWidget* f = form->GetForm();
+    CTreForbindelVxRec* run = doc->GetRun();
+    // Both parts timber: sizes from the tables, names shown, the choice tree shown.
+    for (int id : {1200, 1204, 1216, 1220}) EXPECT_FALSE(Writable(f, id)) << id;
+    EXPECT_TRUE(Shown(f, 21732));
+    EXPECT_TRUE(Shown(f, 1156));
+    EXPECT_TRUE(Shown(f, 2052));
+
+    // A profile on part 1, then a steel plate as part 1: sizes typed in, no name, no link.
+    CTreGeomValgPanel* panel = form->GetPanel();
+    ASSERT_NE(panel, nullptr);
+    QTreeWidgetItem* item = FindItem(panel->GetTree(), "45x210");
+    ASSERT_NE(item, nullptr);
+    panel->GetTree()->setCurrentItem(item);
+    ASSERT_TRUE(form->OnCommand(kCmdUseProfil));
+    ASSERT_NE(run->GetSection(0)->GetLink(PROLIBGEOM_PROFIL), nullptr);
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
+    SetMaterialKind(run, 0, kSteelPlate);
+    EXPECT_EQ(form->GetPartKind(0), kSteelPlate);
+    EXPECT_TRUE(Writable(f, 1200));
+    EXPECT_TRUE(Writable(f, 1204));
+    EXPECT_FALSE(Shown(f, 21732));
+    EXPECT_EQ(run->GetSection(0)->GetLink(PROLIBGEOM_PROFIL), nullptr);
+    EXPECT_FALSE(Writable(f, 1216));
+    EXPECT_TRUE(Shown(f, 2052));
+    // 26046 is for a timber part 1 only; 32848 puts the profile on part 2.
+    CVxCmdUI use;
+    use.id = kCmdUseProfil;
+    ASSERT_TRUE(form->OnUpdateCommand(use));
+    EXPECT_FALSE(use.enabled);
+    ASSERT_TRUE(form->OnCommand(kCmdUseProfilForPart2));
+    EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.21f);
+    EXPECT_EQ(run->GetSection(0)->GetLink(PROLIBGEOM_PROFIL), nullptr);
+
+    // Part 2 a panel too: no timber part, no choice tree.
+    SetMaterialKind(run, 1, kOsb);
+    EXPECT_FALSE(Shown(f, 2052));
+    EXPECT_TRUE(Writable(f, 1216));
+}
+
+TEST_F(JointcalcFormsTest, TheFastenerFieldsFollowTheKind) {
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    QWidget* f = form->GetForm();
+    CTreForbindelVxRec* run = doc->GetRun();
+    const int all[] = {1196, 1480, 1484, 1488, 1492, 1496, 1500, 1504, 1508, 1512};
+    struct Case {
+        int kind;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {kNails, {1196, 1480, 1484, 1488, 1492}},  {kBolts, {1504}},
+        {kScrews, {1196, 1484, 1488, 1508, 1512}}, {kDowels, {1196}},
+        {kStaples, {1196, 1488, 1496, 1500}},
+    };
+    for (const Case& c : cases) {
+        SetFastenerKind(run, c.kind);
+        ASSERT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_KIND), c.kind);
+        // The binding moved to the new record and maps the kind's columns only.
+        EXPECT_EQ(form->GetFastenerBinding().GetMainSource(), run->GetFastenerGeometry());
+        for (int id : all) {
+            const bool expected = std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end();
+            EXPECT_EQ(Shown(f, id), expected) << "kind " << c.kind << " control " << id;
+        }
+    }
+    // Nails to bolts: the nail columns are not carried over to the bolt.
+    SetFastenerKind(run, kNails);
+    run->GetFastenerGeometry()->ChangeFloat(90.0f, kEdit, nullptr, 15);
+    SetFastenerKind(run, kBolts);
+    EXPECT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(15), 0.0f);  // du, not the nail's l
+}
+
+TEST_F(JointcalcFormsTest, Message0x8066IsATableOrAMemberKindByWhatItNames) {
+    CVxTreForbiApp& app = Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(app.Tables().GetTableDocuments().size(), 1u);
+    CPxtDocument* table = app.Tables().GetTableDocuments().front();
+    CTreGeomValgPanel* panel = form->GetPanel();
+    QTreeWidgetItem* root = panel->GetRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->childCount(), 1);
+    // A table changed: wParam 1 as every hint carries, lParam the table. No part changes kind.
+    root->setExpanded(false);
+    doc->UpdateAllViews(nullptr, WM_VX_TABLECHANGED, table);
+    EXPECT_EQ(root->childCount(), 1);
+    EXPECT_TRUE(root->isExpanded());
+    EXPECT_EQ(form->GetPartKind(0), kSolidSoftwood);
+    // A member kind: wParam the part, lParam the kind; the tree is left alone.
+    root->setExpanded(false);
+    doc->SendToViews(WM_VX_TABLECHANGED, 1, kSteelPlate);
+    EXPECT_EQ(form->GetPartKind(0), kSteelPlate);
+    EXPECT_FALSE(root->isExpanded());
+    EXPECT_TRUE(Writable(form->GetForm(), 1200));
+    // 0x8065 without a table is the drawing's redraw: the remembered choice stays.
+    QTreeWidgetItem* item = FindItem(panel->GetTree(), "45x150");
+    ASSERT_NE(item, nullptr);
+    panel->GetTree()->setCurrentItem(item);
+    ASSERT_NE(panel->GetChosenProfil(), nullptr);
+    doc->SendToViews(WM_VX_TABLECLOSING, 0, 0);
+    EXPECT_NE(panel->GetChosenProfil(), nullptr);
+    EXPECT_EQ(root->childCount(), 1);
+}
+
+TEST_F(JointcalcFormsTest, AGeometryFromAScrewConnectionKeepsANailedOnesFastener) {
+    Start();
+    CVxTreForbiDoc* screwed = NewDocument();
+    ASSERT_NE(screwed, nullptr);
+    CTreForbindelVxRec* from = screwed->GetRun();
+    SetFastenerKind(from, kScrews);
+    from->GetSection(0)->ChangeFloat(0.3f, kEdit, nullptr, FGEO_WIDTH);
+    from->GetMember(1)->ChangeFloat(45.0f, kEdit, nullptr, FSTAV_ANGLE);
+    from->GetFastenerGeometry()->ChangeFloat(6.0f, kEdit, nullptr, FGEOM_DIAMETER);
+    const std::vector<std::uint8_t> body =
+        dynamic_cast<CTreFrbStavList*>(from->GetMemberList())->WriteGeometry();
+    ASSERT_FALSE(body.empty());
+
+    CVxTreForbiDoc* nailed = NewDocument();
+    ASSERT_NE(nailed, nullptr);
+    ASSERT_NE(nailed, screwed);
+    CTreForbindelVxRec* to = nailed->GetRun();
+    SetFastenerKind(to, kNails);
+    to->GetFastenerGeometry()->ChangeFloat(4.0f, kEdit, nullptr, FGEOM_DIAMETER);
+    ASSERT_TRUE(dynamic_cast<CTreFrbStavList*>(to->GetMemberList())->PasteGeometry(body));
+    EXPECT_FLOAT_EQ(to->GetSection(0)->GetFloat(FGEO_WIDTH), 0.3f);
+    EXPECT_FLOAT_EQ(to->GetMember(1)->GetFloat(FSTAV_ANGLE), 45.0f);
+    EXPECT_EQ(to->GetFastenerGeometry()->GetInt(FGEOM_KIND), kNails);
+    EXPECT_FLOAT_EQ(to->GetFastenerGeometry()->GetFloat(FGEOM_DIAMETER), 4.0f);
+}
+
+TEST_F(JointcalcFormsTest, TheMaterialFormFollowsTheKinds) {
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    Run(32800);
+    QApplication::processEvents();
+    auto* form = dynamic_cast<CTreTverrMatView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    QWidget* f = form->GetForm();
+    CTreForbindelVxRec* run = doc->GetRun();
+    const auto items = [&](int id) {
+        auto* combo = qobject_cast<QComboBox*>(Control(f, id));
+        return combo != nullptr ? combo->count() : -1;
+    };
+    // Structural timber: twelve classes C14 to C50, the strengths shown, fc,90,k read-only.
+    EXPECT_EQ(items(22544), 12);
+    EXPECT_TRUE(Shown(f, 1060));
+    EXPECT_FALSE(Writable(f, 1072));
+    struct Case {
+        int kind;
+        int classes;  // -1: the class list hidden
+        bool strengths, fc90Writable, density;
+    };
+    const Case cases[] = {
+        {kGlulam, 8, true, false, true},
+        {kPlywood, 3, false, true, true},
+        {kOsb, 3, false, true, false},
+        {kSteelPlate, -1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        // Written as another view or a paste writes it: the record is replaced, the form hears
+        // of it (0x8024), moves its binding and fills the class list again.
+        SetMaterialKind(run, 0, c.kind);
+        EXPECT_EQ(form->GetPartBinding(0).GetMainSource(), run->GetMaterial(0)) << c.kind;
+        if (c.classes >= 0) EXPECT_EQ(items(22544), c.classes) << c.kind;
+        EXPECT_EQ(Shown(f, 22544), c.classes >= 0) << c.kind;
+        EXPECT_EQ(Shown(f, 1060), c.strengths) << c.kind;
+        EXPECT_EQ(Shown(f, 1068), c.strengths) << c.kind;
+        // fc,90,k: hidden for the steel plate, else shown and writable for a panel only.
+        EXPECT_EQ(Shown(f, 1072), c.classes >= 0) << c.kind;
+        if (c.classes >= 0) EXPECT_EQ(Writable(f, 1072), c.fc90Writable) << c.kind;
+        EXPECT_EQ(Shown(f, 1096), c.density) << c.kind;
+    }
+    // Part 2 stays timber meanwhile.
+    EXPECT_EQ(items(1008), 12);
+
+    // Bolts: the eight grades; a grade makes f_u,k read-only.
+    SetFastenerKind(run, kBolts);
+    EXPECT_EQ(items(1116), 8);
+    EXPECT_FALSE(Shown(f, 1128));
+    run->GetFastenerMaterial()->ChangeInt(4, kEdit, nullptr, FMAT_GRADE);
+    form->ApplyStates();
+    EXPECT_FALSE(Writable(f, 1120));
+    // Nails: "Udefinert" only, f.ax.k and the compute boxes shown.
+    SetFastenerKind(run, kNails);
+    EXPECT_EQ(items(1116), 1);
+    EXPECT_TRUE(Shown(f, 1128));
+    EXPECT_TRUE(Shown(f, 1364));
+    EXPECT_FALSE(Shown(f, 1140));
+}
+
+// ---- acceptance on the real main window ----
+
+std::string RunPdfToText(const std::string& pdf) {
+    std::string text;
+    if (FILE* p = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) text.append(buffer, n);
+        pclose(p);
+    }
+    return text;
+}
+
+struct Numbers {
+    float fvrk, nef;
+    int nx, ny, used;
+    float u1, u2;
+};
+
+Numbers Read(CTreForbindelVxRec* run) {
+    CTreForFellResult* r = run->GetCommonResults();
+    CVxRecordList* cases = run->GetLoadCaseResults();
+    return {r->GetFloat(FELL_FVRK),
+            r->GetFloat(FELL_NEF),
+            r->GetInt(FELL_NX),
+            r->GetInt(FELL_NY),
+            r->GetInt(FELL_USED),
+            cases->GetAt(0)->GetFloat(FRES_UTILISATION),
+            cases->GetAt(1)->GetFloat(FRES_UTILISATION)};
+}
+
+void ExpectAcceptanceNumbers(CTreForbindelVxRec* run) {
+    const Numbers n = Read(run);
+    // fh,k = 0.082 x 350 x 4^-0.3 = 18.935 N/mm2; My,Rk = 0.45 x 600 x 4^2.6 = 9924.8 Nmm;
+    // formula (f) of 8.2.2, 1.15 sqrt(2 My,Rk fh,k d) = 1410.05 N, governs.
+    EXPECT_NEAR(n.fvrk, 1410.05f, 0.05f);
+    EXPECT_EQ(n.nx, 3);
+    EXPECT_EQ(n.ny, 9);
+    EXPECT_EQ(n.used, 9);
+    EXPECT_NEAR(n.nef, 7.0849f, 5e-4f);
+    // 1.3 x 5000 / (7.0849 x 0.8 x 1410.05) = 0.8133; 1.3 x 4000 / (7.0849 x 0.6 x 1410.05)
+    // = 0.8675 (kmod 0.8 medium-term, 0.6 permanent, service class 1).
+    EXPECT_NEAR(n.u1, 0.8133f, 5e-4f);
+    EXPECT_NEAR(n.u2, 0.8675f, 5e-4f);
+    EXPECT_NEAR(n.u1, 1.3 * 5000 / (7.0849 * 0.8 * 1410.05), 5e-4);
+    EXPECT_NEAR(n.u2, 1.3 * 4000 / (7.0849 * 0.6 * 1410.05), 5e-4);
+}
+
+TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(Frame()->GetTreeView()->topLevelItem(0)->childCount(), 5);
+    CTreForbindelVxRec* run = doc->GetRun();
+
+    // Materials as the material form writes them: C24 (class 5) in service class 1 for both
+    // parts; nails with f_u,k 600 and gamma 1.3.
+    for (int part = 0; part < 2; ++part) {
+        run->GetMaterial(part)->ChangeInt(5, kEdit, nullptr, TREMAT_KIND + 1);
+        run->GetMaterial(part)->ChangeInt(0, kEdit, nullptr, TREMAT_KIND + 2);
+    }
+    SetFastenerKind(run, kNails);
+    run->GetFastenerMaterial()->ChangeFloat(600.0f, kEdit, nullptr, FMAT_FUK);
+    run->GetFastenerMaterial()->ChangeFloat(1.3f, kEdit, nullptr, FMAT_GAMMA_M);
+
+    // Geometry: part 1 by 26046, part 2 by 32848 from the test table, through the form.
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    CTreGeomValgPanel* panel = form->GetPanel();
+    QTreeWidgetItem* p210 = FindItem(panel->GetTree(), "45x210");
+    QTreeWidgetItem* p150 = FindItem(panel->GetTree(), "45x150");
+    ASSERT_NE(p210, nullptr);
+    ASSERT_NE(p150, nullptr);
+    // The bar: edit, part 1, part 2, new profile.
+    QList<unsigned> bar;
+    for (QAction* a : panel->GetToolBar()->actions()) bar << a->property("vxId").toUInt();
+    EXPECT_EQ(bar, (QList<unsigned>{26043, 26046, 32848, 26216}));
+    panel->GetTree()->setCurrentItem(p210);
+    ASSERT_TRUE(ClickBar(panel, kCmdUseProfil));
+    panel->GetTree()->setCurrentItem(p150);
+    ASSERT_TRUE(ClickBar(panel, kCmdUseProfilForPart2));
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
+    EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
+    EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_THICKNESS), 0.045f);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1156))->text(), "45x150");
+    // Overhangs 0.5 m, angle 90, d 4, l 90, head 10, square smooth, rows "Ortogonal, parallelt
+    // del 1", as the form's fields commit them.
+    run->GetMember(0)->ChangeFloat(0.5f, kEdit, nullptr, FSTAV_OVERHANG);
+    run->GetMember(1)->ChangeFloat(0.5f, kEdit, nullptr, FSTAV_OVERHANG);
+    run->GetMember(1)->ChangeFloat(90.0f, kEdit, nullptr, FSTAV_ANGLE);
+    CTreForbGeomRec* nails = run->GetFastenerGeometry();
+    nails->ChangeFloat(4.0f, kEdit, nullptr, FGEOM_DIAMETER);
+    nails->ChangeFloat(90.0f, kEdit, nullptr, 15);
+    nails->ChangeFloat(10.0f, kEdit, nullptr, 17);
+    nails->ChangeInt(kSquareSmooth, kEdit, nullptr, 16);
+    nails->ChangeInt(kPatternRectangular, kEdit, nullptr, FGEOM_PATTERN);
+
+    // Force sets as the grid stores its rows: 5 kN at 0 (B) and -4 kN at 180 (P).
+    Run(32805);
+    QApplication::processEvents();
+    auto* forceForm = dynamic_cast<CTTreTverrKapSnittView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(forceForm, nullptr);
+    CVxRecordList* forces = run->GetForceSets();
+    for (auto [f, a, d] : {std::tuple{5.0f, 0.0f, 2}, std::tuple{-4.0f, 180.0f, 0}}) {
+        CVxRecord* set = forces->AddNew(true, 0x102000, nullptr);
+        ASSERT_NE(set, nullptr);
+        set->ChangeFloat(f, kEdit, nullptr, FKRAFT_FORCE);
+        set->ChangeFloat(a, kEdit, nullptr, FKRAFT_DIRECTION);
+        set->ChangeInt(d, kEdit, nullptr, FKRAFT_DURATION);
+    }
+    QApplication::processEvents();
+    CSpreadSheetView* sheet = nullptr;
+    for (QTableView* table : forceForm->findChildren<QTableView*>())
+        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) sheet = grid;
+    ASSERT_NE(sheet, nullptr);
+    QAbstractItemModel* model = sheet->GetModel();
+    // The decimal sign is the locale's.
+    EXPECT_EQ(model->data(model->index(1, 0), Qt::DisplayRole).toString().replace(',', '.'),
+              "-4.00");
+    EXPECT_EQ(model->data(model->index(1, 2), Qt::DisplayRole).toString(), "P Permanent");
+
+    // Calculate with "Beregne antall middel og plassering" on.
+    OnModal<CTreForbBerDial>([](CTreForbBerDial* dialog) {
+        auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
+        if (box != nullptr && !box->isChecked()) box->click();
+        tabletest::ClickOk(dialog);
+    });
+    ASSERT_TRUE(Run(26080));
+    QApplication::processEvents();
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 1)
+        << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
+    ExpectAcceptanceNumbers(run);
+    EXPECT_EQ(run->GetCommonResults()->GetInt(FELL_USED), 9);
+    // The governing formula's text and its icon.
+    int governing = -1;
+    for (int k = 0; k < 6; ++k)
+        if (std::fabs(run->GetCommonResults()->GetFloat(CTreForFellResult::TripleCapacity(k)) -
+                      run->GetCommonResults()->GetFloat(FELL_FVRK)) < 0.01f)
+            governing = run->GetCommonResults()->GetInt(CTreForFellResult::TripleFormula(k));
+    EXPECT_EQ(LoadString(static_cast<unsigned>(governing)), "Formel (f) i kapittel 8.2.2");
+    EXPECT_EQ(FormulaIconId(governing), 256);
+    QTreeWidgetItem* utilisations = Frame()->GetTreeView()->topLevelItem(0)->child(4);
+    ASSERT_EQ(utilisations->childCount(), 2);
+    EXPECT_EQ(utilisations->child(1)->text(0), "Snittkrefter: 2");
+    // The utilisation list shows the largest utilisation of each load case: 0.81 and 0.87.
+    Run(32824);
+    QApplication::processEvents();
+    QWidget* list = Frame()->GetFormPaneView();
+    ASSERT_EQ(CVxViewClass::GetClassName(list), "CTResTreForbUtnyttView");
+    CSpreadSheetView* results = nullptr;
+    for (QTableView* table : list->findChildren<QTableView*>())
+        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) results = grid;
+    ASSERT_NE(results, nullptr);
+    QAbstractItemModel* shown = results->GetModel();
+    const auto largest = [&](int row) {
+        return shown->data(shown->index(row, 6), Qt::DisplayRole).toString().replace(',', '.');
+    };
+    EXPECT_EQ(largest(0), "0.81");
+    EXPECT_EQ(largest(1), "0.87");
+
+    // "Full utskrift", the preview and a PDF.
+    OnModal<CTreForbUtsDial>([](CTreForbUtsDial* dialog) {
+        tabletest::Click(dialog, 1142);
+        tabletest::ClickOk(dialog);
+    });
+    Run(26001);
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    ASSERT_TRUE(main->PrintPreviewDocument(doc));
+    QTemporaryDir dir;
+    const std::string pdf = dir.path().toStdString() + "/forbindelse.pdf";
+    VxPrintRequest request;
+    request.outputFile = pdf;
+    request.allPages = true;
+    request.fromPage = 1;
+    request.toPage = 9999;
+    m_dialogs.QueuePrinter(request);
+    ASSERT_TRUE(main->PrintDocument(doc));
+    const std::string text = RunPdfToText(pdf);
+    EXPECT_NE(text.find("Felles resultater"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("Kapasitetsutnyttelser"), std::string::npos);
+
+    // Saved, closed and opened again: the same.
+    const std::string path = dir.path().toStdString() + "/forbindelse.vxs";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    // A copy for a look at the program with it, where asked for.
+    if (const char* keep = std::getenv("JOINTCALC_KEEP_DOCUMENT")) doc->OnSaveDocument(keep);
+    for (CVxMDIChildWnd* child : main->GetChildren()) child->ForceClose();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    auto* reopened = dynamic_cast<CVxTreForbiDoc*>(m_app->OpenDocumentFile(path));
+    ASSERT_NE(reopened, nullptr);
+    QApplication::processEvents();
+    run = reopened->GetRun();
+    EXPECT_EQ(reopened->GetStatusFlags() & 1, 1);
+    ExpectAcceptanceNumbers(run);
+
+    // A changed overhang clears the results; Undo brings the overhang back; calculating again
+    // gives the same numbers.
+    {
+        // One edit as a field commits it: its own undo action "Skrive data".
+        CVxUndoActionScope edit(&reopened->GetUndoList(), 27446);
+        run->GetMember(0)->ChangeFloat(0.4f, kEdit, nullptr, FSTAV_OVERHANG);
+    }
+    EXPECT_EQ(reopened->GetStatusFlags() & 1, 0);
+    Run(57643);
+    EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.5f);
+    OnModal<CTreForbBerDial>([](CTreForbBerDial* dialog) { tabletest::ClickOk(dialog); });
+    ASSERT_TRUE(Run(26080));
+    QApplication::processEvents();
+    ASSERT_EQ(reopened->GetStatusFlags() & 1, 1);
+    ExpectAcceptanceNumbers(run);
+}
+
+}  // namespace
+}  // namespace jointcalc
