@@ -171,6 +171,16 @@ CVxChangeView* CKombRodOvoviRec::GetChangeView(int number, bool existingOnly) {
 }
 
 CVxDisplayingNode* CKombRodOvoviRec::CreateTreeNode(CVxChangeView* group) {
+    // The result groups of the timber design.
+    switch (group != nullptr ? group->GetGroupIndex() : -1) {
+        case 6:
+            return new CDimTreKombItemNode;
+        case 7:
+        case 8:
+            return new CPxtListItemNode;
+        default:
+            break;
+    }
     if (group != nullptr && IsTimberModel(GetTekRun(this)))
         if (std::optional<InputDataGroup> data = GetDataGroup(group->GetGroupIndex());
             data && data->treeNode != nullptr)
@@ -211,16 +221,4 @@ bool CKombRodOvoviRec::PasteFromClipboard() {
     if (auto data = clip.GetData(clip.RegisterFormat(kFormatOneTimberCombination)))
         return timber->PasteOneTimber(*data);
     return false;
-}
-
-CVxDisplayingNode* CKombRodOvoviRec::CreateTreeNode(CVxChangeView* group) {
-    switch (group != nullptr ? group->GetGroupIndex() : -1) {
-        case 6:
-            return new CDimTreKombItemNode;
-        case 7:
-        case 8:
-            return new CPxtListItemNode;
-        default:
-            return CKombKBRec::CreateTreeNode(group);
-    }
 }

@@ -39,10 +39,6 @@ public:
 
     // The data group's views in the timber model (see TimberInputDataGroups).
     std::optional<InputDataGroup> GetDataGroup(int group) const;
-    // The tree node of a result group: the combination item of the timber results for group 6
-    // (CDimTreKombItemNode), plain items for its details and strengths (7 and 8); the continuous
-    // beam's for the others.
-    CVxDisplayingNode* CreateTreeNode(CVxChangeView* group) override;
     // The node status of the result groups 6 to 8: 0 for a combination of another type than 0,
     // else 1 while the document's timber-design-valid bit (8) is set; -1 for other groups (the
     // continuous beam's).
@@ -70,7 +66,9 @@ public:
     // ---- the project tree (timber model) ----
     // The groups of CombinationDataGroup take their data when made.
     CVxChangeView* GetChangeView(int number, bool existingOnly) override;
-    // The node class CombinationDataGroup names for the group, else the continuous beam's.
+    // The tree node of a result group: the combination item of the timber results for group 6
+    // (CDimTreKombItemNode), plain items for its details and strengths (7 and 8); for an input
+    // group the node class CombinationDataGroup names, else the continuous beam's.
     CVxDisplayingNode* CreateTreeNode(CVxChangeView* group) override;
     bool CanCopyNode(CVxChangeView* group) override;
     bool CanPasteNode(CVxChangeView* group) override;

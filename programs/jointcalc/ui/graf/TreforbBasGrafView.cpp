@@ -43,9 +43,14 @@ CTreforbBasGrafView::~CTreforbBasGrafView() {
     if (m_document != nullptr) m_document->RemoveView(this);
 }
 
+void CTreforbBasGrafView::LeaveDocument() {
+    if (m_document != nullptr) m_document->RemoveView(this);
+    m_document = nullptr;
+}
+
 void CTreforbBasGrafView::OnInitialUpdate() {
     CTreFrbStavList* members = GetMemberList();
-    if (members == nullptr || GetSpreadInfo() != nullptr) return;
+    if (m_document == nullptr || members == nullptr || GetSpreadInfo() != nullptr) return;
     CreateSpreadInfo(m_document->GetRunRecord(), members);
     BindColumn(VX_ALL_COLUMNS, 0);
     GetSpreadInfo()->SetColumnDestination(0, std::make_unique<CVxWndDestination>(this, 0));

@@ -35,6 +35,9 @@ public:
     int GetDrawCount() const { return m_draws; }
 
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    // Taken out of its pane: the view leaves the document at once (the document may close before
+    // the view is deleted) and draws nothing more.
+    void LeaveDocument() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
