@@ -98,6 +98,13 @@ void CTekKjoringRec::SetNationalAnnex(int index, int) {
 int CTekKjoringRec::ForEachElement(const std::function<int(CStavVxElem*)>& memberFn,
                                    const std::function<int(CKnuteVxElem*)>& nodeFn) {
     int ok = 1;
+    if (const ElementWindow* w = m_pWindow) {
+        for (int i = w->first; i <= w->last; ++i)
+            if (memberFn((*w->members)[static_cast<std::size_t>(i)]) == 0) ok = 0;
+        for (int i = w->first; i <= w->last + 1; ++i)
+            if (nodeFn((*w->nodes)[static_cast<std::size_t>(i)]) == 0) ok = 0;
+        return ok;
+    }
     ForEachRecord(*GetSubListPtr(kListMembers), [&](CVxRecord* r) {
         if (memberFn(static_cast<CStavVxElem*>(r)) == 0) ok = 0;
     });
@@ -108,6 +115,10 @@ int CTekKjoringRec::ForEachElement(const std::function<int(CStavVxElem*)>& membe
 }
 
 void CTekKjoringRec::ForEachMember(const std::function<void(CStavVxElem*)>& f) {
+    if (const ElementWindow* w = m_pWindow) {
+        for (int i = w->first; i <= w->last; ++i) f((*w->members)[static_cast<std::size_t>(i)]);
+        return;
+    }
     ForEachRecord(*GetSubListPtr(kListMembers),
                   [&](CVxRecord* r) { f(static_cast<CStavVxElem*>(r)); });
 }
