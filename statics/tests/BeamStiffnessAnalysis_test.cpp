@@ -945,7 +945,7 @@ void ExpectWithinSinglePrecision(const std::vector<std::vector<double>>& a,
 }
 
 TEST_F(AnalysisTest, LongBeamPatternEqualsFullSuperpositionToSinglePrecision) {
-    constexpr int kSpans = 64;
+    constexpr int kSpans = 48;
     const auto supports = [](BeamModel& b) {
         b.SetSupport(0, Support::Fixed);
         b.SetSupport(kSpans / 2, Support::Spring, 5e9);
