@@ -8,7 +8,9 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxGlobals.h"
+#include "statics/ElementWindow.h"
 #include "statics/EnkKombVxRec.h"
+#include "statics/EnkLastVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombKBRec.h"
@@ -296,12 +298,12 @@ PatternBeam LayOutPatternBeam(CStatBjelkVxRec* run, int n) {
 // Sets a window of the run and takes it away again, also when a cancel unwinds the run.
 class WindowScope {
 public:
-    WindowScope(CStatBjelkVxRec* run, const CTekKjoringRec::ElementWindow& window) : m_run(run) {
-        m_run->SetElementWindow(&window);
+    WindowScope(CStatBjelkVxRec* run, const ElementWindow& window) : m_run(run) {
+        SetElementWindow(m_run, &window);
     }
     WindowScope(const WindowScope&) = delete;
     WindowScope& operator=(const WindowScope&) = delete;
-    ~WindowScope() { m_run->SetElementWindow(nullptr); }
+    ~WindowScope() { SetElementWindow(m_run, nullptr); }
 
 private:
     CStatBjelkVxRec* m_run;
@@ -359,6 +361,37 @@ std::pair<int, int> PartWindow(const PatternBeam& b, const std::vector<double>& 
     return {first, last};
 }
 
+// The last member the loads of `part` lie on, none before member `loaded`: a load's own member,
+// and for a trapezoid that runs past it the members its split over the spans reads (as the case
+// applies its loads).
+int LastLoadedMember(const PatternBeam& b, CLastKBRec* part, int loaded) {
+    const int count = static_cast<int>(b.members.size());
+    int last = loaded;
+    ForEachRecord(part->GetLoads(), [&](CVxRecord* r) {
+        auto* load = static_cast<CEnkLastVxRec*>(r);
+        const CVxRecord* member = load->GetMember();
+        int i = loaded;
+        while (i < count && b.members[static_cast<std::size_t>(i)] != member) ++i;
+        if (i == count) {  // not found after the loaded member: every member to the end
+            last = count - 1;
+            return;
+        }
+        last = std::max(last, i);
+        if (load->m_type != 3) return;
+        std::vector<double> lengths;
+        std::vector<SplitPart> parts;
+        for (int j = i; j < count; ++j) {
+            lengths.push_back(b.length[static_cast<std::size_t>(j)]);
+            if (load->SplitOverSpans(lengths, parts)) {
+                last = std::max(last, j);
+                return;
+            }
+        }
+        // Past the beam's end: the load is not applied.
+    });
+    return last;
+}
+
 // Solves the temporary case `part`, which holds the loads of member `loaded`, over the part of
 // the beam those loads reach (PartWindow), and adds it there into the pattern by the entry's
 // factors. Inside the window every value is made by the same operations as a solve of the whole
@@ -368,17 +401,8 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
                       const CTridiagonalSystem& K, CLastKBRec* part, int loaded,
                       CKombKBRec* pattern, CEnkKombVxRec* partEntry) {
     // The members the loads lie on: the loaded one and those a load running past it reaches.
-    const int count = static_cast<int>(b.members.size());
-    int lastLoaded = loaded;
-    part->ForEachLoadedSpan([&](CStavVxElem* span) {
-        for (int i = loaded; i < count; ++i)
-            if (b.members[static_cast<std::size_t>(i)] == span) {
-                lastLoaded = std::max(lastLoaded, i);
-                return;
-            }
-        lastLoaded = count - 1;  // not found after the loaded member: every member to the end
-    });
-    CTekKjoringRec::ElementWindow window{&b.members, &b.nodes, loaded, lastLoaded};
+    const int lastLoaded = LastLoadedMember(b, part, loaded);
+    ElementWindow window{&b.members, &b.nodes, loaded, lastLoaded};
     {
         WindowScope scope(run, window);
         part->ApplyFixedEndForces();

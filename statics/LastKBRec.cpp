@@ -13,6 +13,7 @@
 #include "statics/BinaryRow.h"
 #include "statics/ConjugateBeam.h"
 #include "statics/EgenLastKBRec.h"
+#include "statics/ElementWindow.h"
 #include "statics/EnkLastKBInfo.h"
 #include "statics/JevnLastKBRec.h"
 #include "statics/KnuteVxElem.h"
@@ -341,10 +342,6 @@ int CLastKBRec::ApplyFixedEndForces() {
     return 1;
 }
 
-void CLastKBRec::ForEachLoadedSpan(const std::function<void(CStavVxElem*)>& f) {
-    ForEachLoadOnSpans([&](CStavVxElem* span, CEnkLastVxRec*, const SingleLoad&) { f(span); });
-}
-
 int CLastKBRec::ApplySectionForces() {
     if (CTekKjoringRec* run = GetTekRun(this)) {
         run->ResetSectionLoadCaseResults(this);
@@ -393,8 +390,7 @@ namespace {
 template <class Fn>
 void ForEachSpanOfRun(CLastVxRec* loadCase, Fn f) {
     CTekKjoringRec* run = GetTekRun(loadCase);
-    if (const CTekKjoringRec::ElementWindow* w =
-            run != nullptr ? run->GetElementWindow() : nullptr) {
+    if (const ElementWindow* w = GetElementWindow(run)) {
         for (int i = w->first; i <= w->last; ++i) f((*w->members)[static_cast<std::size_t>(i)]);
         return;
     }

@@ -76,9 +76,6 @@ public:
     // loads on it, and of a load that runs on past its span the part that lies on it; the
     // target's source case becomes this one. Answers 1.
     int CopyLoadsOnMember(CVxRecord* member, CLastKBRec* target);
-    // Calls f with the span of every load of the case, and of every part of a load that runs
-    // past its span, in the order the loads are applied.
-    void ForEachLoadedSpan(const std::function<void(CStavVxElem*)>& f);
     // CopyLoadsOnMember for every member of the list in turn, calling visit(member) while the
     // target holds that member's loads; the loads are walked once, not once per member. Stops
     // when visit answers false. Answers 1.

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "framework/data/KjoringRecord.h"
 #include "statics/AppAdministrator.h"
@@ -83,21 +82,6 @@ public:
 
     // Replaces the annex: 1 the Norwegian one, any other index the one without national choices.
     void SetNationalAnnex(int index);
-
-    // ---- a window of the beam ----
-    // While a window is set, the relays to members and nodes (ForEachElement, ForEachMember and
-    // the broadcasts and superposition that go through them) reach only the members first..last
-    // of `members` and the nodes first..last + 1 of `nodes`, where node i is the start of member i
-    // and node i + 1 its end. The pattern loading sets one around the part of the beam a single
-    // span's load reaches; null sets the whole beam again.
-    struct ElementWindow {
-        const std::vector<CStavVxElem*>* members = nullptr;
-        const std::vector<CKnuteVxElem*>* nodes = nullptr;
-        int first = 0;
-        int last = -1;
-    };
-    void SetElementWindow(const ElementWindow* window) { m_pWindow = window; }
-    const ElementWindow* GetElementWindow() const { return m_pWindow; }
     void SetNationalAnnex(int index, int ignored);
     CTekNasjonalDefault* GetNationalAnnexObject() const { return m_pAnnex.get(); }
 
@@ -133,5 +117,4 @@ protected:
 
 private:
     std::unique_ptr<CTekNasjonalDefault> m_pAnnex;
-    const ElementWindow* m_pWindow = nullptr;
 };
