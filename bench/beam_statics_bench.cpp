@@ -3,7 +3,9 @@
 // two hand-made combinations that take variable cases span by span (pattern loading). Each
 // phase is timed on its own: building the input, the first calculation (the document's
 // calculate command with the deflection pass), a recalculation of the same document, and
-// closing it. Small beams are measured several times and the median is printed.
+// closing it. Small beams are measured several times and the median is printed. Each phase gives
+// its wall time and the processor time of the process (which a machine shared with other work
+// disturbs less); the growth exponents are taken from the processor times.
 //
 //   beam_statics_bench                 10 spans, 20 load cases
 //   beam_statics_bench N [L]           N spans, L load cases (peak memory of that size alone)
@@ -11,6 +13,7 @@
 //                                      phase from one size to the next: log(t2/t1) / log(n2/n1)
 //   ... --no-patterns                  without the two span-by-span combinations
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +35,23 @@ using Clock = std::chrono::steady_clock;
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+// The processor time of the process so far, ms.
+double ProcessorMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Wall and processor time of one phase.
+struct Stopwatch {
+    Clock::time_point wall = Clock::now();
+    double cpu = ProcessorMilliseconds();
+    void Stop(double& wallMs, double& cpuMs) const {
+        wallMs = MillisecondsSince(wall);
+        cpuMs = ProcessorMilliseconds() - cpu;
+    }
+};
 
 bool patterns = true;  // the two span-by-span combinations, unless --no-patterns
 
@@ -81,6 +101,7 @@ const char* const kPhaseNames[kPhases] = {"input", "first calculation", "recalcu
 struct Figures {
     int spans = 0;
     double ms[kPhases] = {};
+    double cpu[kPhases] = {};
     int combinations = 0;
     int bits = 0;
     double check = 0;  // a result of the calculation, printed so that the work cannot be skipped
@@ -89,27 +110,27 @@ struct Figures {
 Figures MeasureOnce(int spans, int loadCases) {
     Figures f;
     f.spans = spans;
-    auto start = Clock::now();
+    Stopwatch watch;
     auto b = std::make_unique<BeamModel>();
     Build(*b, spans, loadCases);
-    f.ms[kBuild] = MillisecondsSince(start);
+    watch.Stop(f.ms[kBuild], f.cpu[kBuild]);
     f.combinations = b->CombinationCount();
 
-    start = Clock::now();
+    watch = Stopwatch();
     f.bits = b->Calculate();
-    f.ms[kFirst] = MillisecondsSince(start);
-    start = Clock::now();
+    watch.Stop(f.ms[kFirst], f.cpu[kFirst]);
+    watch = Stopwatch();
     f.bits &= b->Calculate();
-    f.ms[kRecalculation] = MillisecondsSince(start);
+    watch.Stop(f.ms[kRecalculation], f.cpu[kRecalculation]);
     // The ultimate extremes at the middle of the middle span and the reaction extremes of its
     // left node.
     const std::vector<double> extreme = b->SectionExtreme(spans / 2, 5, 0);
     const std::vector<double> reaction = b->ReactionExtreme(spans / 2, 0);
     f.check = extreme.at(1) + extreme.at(4) + reaction.at(1);
 
-    start = Clock::now();
+    watch = Stopwatch();
     b.reset();
-    f.ms[kClose] = MillisecondsSince(start);
+    watch.Stop(f.ms[kClose], f.cpu[kClose]);
     return f;
 }
 
@@ -120,10 +141,15 @@ Figures Measure(int spans, int loadCases) {
     for (int i = 0; i < repetitions; ++i) runs.push_back(MeasureOnce(spans, loadCases));
     Figures median = runs.front();
     for (int p = 0; p < kPhases; ++p) {
-        std::vector<double> ms;
-        for (const Figures& r : runs) ms.push_back(r.ms[p]);
+        std::vector<double> ms, cpu;
+        for (const Figures& r : runs) {
+            ms.push_back(r.ms[p]);
+            cpu.push_back(r.cpu[p]);
+        }
         std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
+        std::nth_element(cpu.begin(), cpu.begin() + cpu.size() / 2, cpu.end());
         median.ms[p] = ms[ms.size() / 2];
+        median.cpu[p] = cpu[cpu.size() / 2];
     }
     return median;
 }
@@ -131,7 +157,9 @@ Figures Measure(int spans, int loadCases) {
 void Print(const Figures& f, int loadCases) {
     std::printf("%d spans, %d load cases, %d combinations: status bits %d, result %.6g\n", f.spans,
                 loadCases, f.combinations, f.bits, f.check);
-    for (int p = 0; p < kPhases; ++p) std::printf("  %-18s %10.2f ms\n", kPhaseNames[p], f.ms[p]);
+    for (int p = 0; p < kPhases; ++p)
+        std::printf("  %-18s %10.2f ms  (processor %10.2f ms)\n", kPhaseNames[p], f.ms[p],
+                    f.cpu[p]);
 }
 
 double PeakMegabytes() {
@@ -168,7 +196,7 @@ int main(int argc, char** argv) {
         for (std::size_t i = 1; i < sizes.size(); ++i) {
             std::printf("growth exponent %d -> %d spans:", sizes[i - 1].spans, sizes[i].spans);
             for (int p = 0; p < kPhases; ++p) {
-                const double e = std::log(sizes[i].ms[p] / sizes[i - 1].ms[p]) /
+                const double e = std::log(sizes[i].cpu[p] / sizes[i - 1].cpu[p]) /
                                  std::log(static_cast<double>(sizes[i].spans) / sizes[i - 1].spans);
                 std::printf("  %s %.2f", kPhaseNames[p], e);
             }

@@ -1,12 +1,16 @@
 #include "statics/BeamStiffnessAnalysis.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxGlobals.h"
+#include "statics/ElementWindow.h"
 #include "statics/EnkKombVxRec.h"
+#include "statics/EnkLastVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombKBRec.h"
@@ -233,6 +237,245 @@ int Envelopes(CStatBjelkVxRec* run) {
     });
     return result;
 }
+
+// ---- the pattern loading, span by span ----
+
+// The beam as the pattern loading walks it: members and nodes in list order, where node i is the
+// start of member i and node i + 1 its end, with the unknowns of their rotations in K and the
+// span stiffness of each member.
+struct PatternBeam {
+    std::vector<CStavVxElem*> members;
+    std::vector<CKnuteVxElem*> nodes;
+    std::vector<int> memberUnknown;  // the first unknown a member's ends add into (k of the solve)
+    std::vector<int> memberCode;     // the member's end code
+    std::vector<int> nodeUnknown;    // a node's unknown, -1 for a cantilever end
+    std::vector<bool> fixedUnknown;  // unknowns of fixed nodes, whose load is 0
+    std::vector<double> stiffness;   // the 2 x 2 span stiffness of each member, row by row
+    std::vector<double> length;
+    bool windowed = false;  // false when the lists do not lie as above: the whole beam every time
+};
+
+PatternBeam LayOutPatternBeam(CStatBjelkVxRec* run, int n) {
+    PatternBeam b;
+    ForEachRecord(run->Members(),
+                  [&](CVxRecord* r) { b.members.push_back(static_cast<CStavVxElem*>(r)); });
+    ForEachRecord(run->GetList(kListNodes),
+                  [&](CVxRecord* r) { b.nodes.push_back(static_cast<CKnuteVxElem*>(r)); });
+    if (b.nodes.size() != b.members.size() + 1) return b;
+    b.fixedUnknown.assign(static_cast<std::size_t>(n), false);
+    int j = 0;
+    for (CKnuteVxElem* node : b.nodes) {
+        auto* support = DynamicDowncast<CKnuteOpplKBElem>(node);
+        const int kind = support != nullptr ? support->GetSupportType() : kSupportFree;
+        if (kind == kSupportCantilever) {
+            b.nodeUnknown.push_back(-1);
+            continue;
+        }
+        if (j >= n) return b;
+        if (kind == kSupportFixed) b.fixedUnknown[static_cast<std::size_t>(j)] = true;
+        b.nodeUnknown.push_back(j++);
+    }
+    int k = 0;
+    for (std::size_t i = 0; i < b.members.size(); ++i) {
+        CStavVxElem* member = b.members[i];
+        if (member->GetLink(STAV_START) != b.nodes[i] ||
+            member->GetLink(STAV_END) != b.nodes[i + 1])
+            return b;
+        const int code = member->GetEndCode();
+        const CVxMatrise* Km = member->GetStiffnessMatrix();
+        const bool both = StartKind(code) != 0 && EndKind(code) != 0;
+        if (k >= n || (both && (k + 1 >= n || Km == nullptr))) return b;
+        b.memberUnknown.push_back(k);
+        b.memberCode.push_back(code);
+        for (int e = 0; e < 4; ++e) b.stiffness.push_back(both ? Km->Element(e / 2, e % 2) : 0.0);
+        b.length.push_back(member->GetLength());
+        if (both) ++k;
+    }
+    b.windowed = true;
+    return b;
+}
+
+// Sets a window of the run and takes it away again, also when a cancel unwinds the run.
+class WindowScope {
+public:
+    WindowScope(CStatBjelkVxRec* run, const ElementWindow& window) : m_run(run) {
+        SetElementWindow(m_run, &window);
+    }
+    WindowScope(const WindowScope&) = delete;
+    WindowScope& operator=(const WindowScope&) = delete;
+    ~WindowScope() { SetElementWindow(m_run, nullptr); }
+
+private:
+    CStatBjelkVxRec* m_run;
+};
+
+// The members a span's part reaches: the rotations of the solution fall off geometrically away
+// from the loaded span (by about a quarter per span on an even beam), and beyond some span every
+// rotation, end moment and end shear a member takes is below the double-precision resolution
+// (2^-53) of the largest of its kind in the part. Those members, and the nodes between them, are
+// left out of the part: what they would add cannot change a value of the part's own size, and the
+// results are stored in single precision. The first and last member of the window, the loaded
+// member always inside.
+std::pair<int, int> PartWindow(const PatternBeam& b, const std::vector<double>& theta, int loaded) {
+    const int count = static_cast<int>(b.members.size());
+    std::vector<double> moment(b.members.size(), 0.0), shear(b.members.size(), 0.0),
+        rotation(b.members.size(), 0.0);
+    double peakMoment = 0, peakShear = 0, peakRotation = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const int code = b.memberCode[u];
+        const int k = b.memberUnknown[u];
+        if (StartKind(code) == 0 || EndKind(code) == 0) {
+            rotation[u] = std::fabs(theta[static_cast<std::size_t>(k)]);
+        } else {
+            const double ta = theta[static_cast<std::size_t>(k)];
+            const double tb = theta[static_cast<std::size_t>(k) + 1];
+            const double* K = &b.stiffness[4 * u];
+            const double r0 = K[0] * ta + K[1] * tb;
+            const double r1 = K[2] * ta + K[3] * tb;
+            moment[u] = std::max(std::fabs(r0), std::fabs(r1));
+            shear[u] = b.length[u] > 0 ? std::fabs(r0 + r1) / b.length[u] : 0.0;
+            rotation[u] = std::max(std::fabs(ta), std::fabs(tb));
+        }
+        peakMoment = std::max(peakMoment, moment[u]);
+        peakShear = std::max(peakShear, shear[u]);
+        peakRotation = std::max(peakRotation, rotation[u]);
+    }
+    constexpr double kResolution = std::numeric_limits<double>::epsilon() / 2;
+    const auto reaches = [&](int i) {
+        const auto u = static_cast<std::size_t>(i);
+        return moment[u] > kResolution * peakMoment || shear[u] > kResolution * peakShear ||
+               rotation[u] > kResolution * peakRotation;
+    };
+    int first = loaded, last = loaded;
+    for (int i = 0; i < loaded; ++i)
+        if (reaches(i)) {
+            first = i;
+            break;
+        }
+    for (int i = count - 1; i > loaded; --i)
+        if (reaches(i)) {
+            last = i;
+            break;
+        }
+    return {first, last};
+}
+
+// The last member the loads of `part` lie on, none before member `loaded`: a load's own member,
+// and for a trapezoid that runs past it the members its split over the spans reads (as the case
+// applies its loads).
+int LastLoadedMember(const PatternBeam& b, CLastKBRec* part, int loaded) {
+    const int count = static_cast<int>(b.members.size());
+    int last = loaded;
+    ForEachRecord(part->GetLoads(), [&](CVxRecord* r) {
+        auto* load = static_cast<CEnkLastVxRec*>(r);
+        const CVxRecord* member = load->GetMember();
+        int i = loaded;
+        while (i < count && b.members[static_cast<std::size_t>(i)] != member) ++i;
+        if (i == count) {  // not found after the loaded member: every member to the end
+            last = count - 1;
+            return;
+        }
+        last = std::max(last, i);
+        if (load->m_type != 3) return;
+        std::vector<double> lengths;
+        std::vector<SplitPart> parts;
+        for (int j = i; j < count; ++j) {
+            lengths.push_back(b.length[static_cast<std::size_t>(j)]);
+            if (load->SplitOverSpans(lengths, parts)) {
+                last = std::max(last, j);
+                return;
+            }
+        }
+        // Past the beam's end: the load is not applied.
+    });
+    return last;
+}
+
+// Solves the temporary case `part`, which holds the loads of member `loaded`, over the part of
+// the beam those loads reach (PartWindow), and adds it there into the pattern by the entry's
+// factors. Inside the window every value is made by the same operations as a solve of the whole
+// beam (SolveLoadCase) would make it; the members outside hold no load, and adding their zero
+// fixed-end moments into the load vector would change nothing.
+void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
+                      const CTridiagonalSystem& K, CLastKBRec* part, int loaded,
+                      CKombKBRec* pattern, CEnkKombVxRec* partEntry) {
+    // The members the loads lie on: the loaded one and those a load running past it reaches.
+    const int lastLoaded = LastLoadedMember(b, part, loaded);
+    ElementWindow window{&b.members, &b.nodes, loaded, lastLoaded};
+    {
+        WindowScope scope(run, window);
+        part->ApplyFixedEndForces();
+    }
+    std::vector<double> D(static_cast<std::size_t>(n), 0.0);
+    for (int i = loaded; i <= lastLoaded; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        int code = 0;
+        CVxEndKreftRec* forces = b.members[u]->GetEndForces(nullptr, &code, part);
+        const CVxMatrise* F = forces != nullptr ? forces->GetMatrix(kEndForceCode) : nullptr;
+        const double start = F != nullptr ? F->Element(0, 0) : 0.0;
+        const double end = F != nullptr ? F->Element(1, 0) : 0.0;
+        const auto k = static_cast<std::size_t>(b.memberUnknown[u]);
+        if (StartKind(code) != 0 && EndKind(code) != 0) {
+            D[k] += start;
+            D[k + 1] += end;
+        } else if (StartKind(code) == 0) {
+            D[k] += end;
+        } else {
+            D[k] += start;
+        }
+    }
+    for (std::size_t j = 0; j < D.size(); ++j)
+        if (b.fixedUnknown[j]) D[j] = 0.0;
+    K.Solve(D);
+    const std::vector<double>& theta = D;
+
+    const std::pair<int, int> reach = PartWindow(b, theta, loaded);
+    window.first = reach.first;
+    window.last = std::max(reach.second, lastLoaded);
+    WindowScope scope(run, window);
+    for (int i = window.first; i <= window.last; ++i)
+        if (i < loaded || i > lastLoaded)
+            b.members[static_cast<std::size_t>(i)]->ResetLoadCaseResults(part);
+    for (int i = window.first; i <= window.last + 1; ++i) {
+        auto* node = static_cast<CKnuteOpplElem*>(b.nodes[static_cast<std::size_t>(i)]);
+        node->GetLoadCaseDisplacement(part);
+        node->CalcLoadCaseReaction(part);
+        const int j = b.nodeUnknown[static_cast<std::size_t>(i)];
+        if (j < 0 || DynamicDowncast<CKnuteOpplKBElem>(node) == nullptr) continue;
+        if (CVxRecord* record = FindLinked(node->GetList(kListDisplacementLoadCase), part))
+            record->SetFloat(static_cast<float>(theta[static_cast<std::size_t>(j)]), 1);
+    }
+    CVxMatrise t(2, 1), r(2, 1), E(2, 3);
+    for (int i = window.first; i <= window.last; ++i) {
+        CStavVxElem* m = b.members[static_cast<std::size_t>(i)];
+        float L = 0;
+        int memberCode = 0;
+        CVxEndKreftRec* memberForces = m->GetEndForces(&L, &memberCode, part);
+        if (StartKind(memberCode) == 0 || EndKind(memberCode) == 0) continue;
+        const CVxMatrise* Fm =
+            memberForces != nullptr ? memberForces->GetMatrix(kEndForceCode) : nullptr;
+        const CVxMatrise* Km = m->GetStiffnessMatrix();
+        if (Fm == nullptr || Km == nullptr || L <= 0) continue;
+        const auto km = static_cast<std::size_t>(b.memberUnknown[static_cast<std::size_t>(i)]);
+        E.Assign(*Fm);
+        t.Element(0, 0) = theta[km];
+        t.Element(1, 0) = theta[km + 1];
+        r.SetProduct(*Km, t);
+        E.Element(0, 0) -= r.Element(0, 0);
+        E.Element(1, 0) -= r.Element(1, 0);
+        const double shear = (r.Element(0, 0) + r.Element(1, 0)) / L;
+        E.Element(0, 1) -= shear;
+        E.Element(0, 2) = E.Element(0, 1);
+        E.Element(1, 1) += shear;
+        E.Element(1, 2) = -E.Element(1, 1);
+        memberForces->Reset();
+        memberForces->Add(E, kEndForceCode);
+    }
+    part->ApplySectionForces();
+    part->CollectReactions();
+    pattern->AddLoadCaseByEntry(part, partEntry, 0);
+}
 }  // namespace
 
 CBeamStiffnessAnalysis& CBeamStiffnessAnalysis::Instance() {
@@ -380,7 +623,13 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
     pattern->ResetResults();
 
     int result = 1;
+    const PatternBeam beam = LayOutPatternBeam(run, n);
+    int loaded = 0;
     source->CopyLoadsSpanBySpan(run->Members(), part, [&](CVxRecord*) {
+        if (beam.windowed) {
+            SolvePatternPart(run, beam, n, K, part, loaded++, pattern, partEntry);
+            return true;
+        }
         ForEachRecord(nodes, [&](CVxRecord* r) {
             auto* node = static_cast<CKnuteOpplElem*>(r);
             node->GetLoadCaseDisplacement(part);

@@ -13,6 +13,7 @@
 #include "statics/BinaryRow.h"
 #include "statics/ConjugateBeam.h"
 #include "statics/EgenLastKBRec.h"
+#include "statics/ElementWindow.h"
 #include "statics/EnkLastKBInfo.h"
 #include "statics/JevnLastKBRec.h"
 #include "statics/KnuteVxElem.h"
@@ -283,19 +284,27 @@ void CLastKBRec::ForEachLoadOnSpans(F f) {
         auto* load = static_cast<CEnkLastVxRec*>(r);
         auto* member = DynamicDowncast<CStavVxElem>(load->GetMember());
         if (member == nullptr) return;
-        // The spans from the load's own on, for a load that runs past its span.
+        // The spans from the load's own on, for a load that runs past its span: gathered only
+        // as far as the load reaches (twice as many each time the split runs past those
+        // gathered), so that a load costs the spans it lies on, not the rest of the beam. The
+        // split reads no span beyond the one it ends on, so its parts are those of a split over
+        // every span to the beam's end.
         std::vector<CStavVxElem*> spans{member};
         std::vector<double> lengths{member->GetLength()};
-        if (run != nullptr && load->m_type == 3)
-            for (CVxRecord* next = run->GetNextMember(member); next != nullptr;
+        std::vector<SplitPart> parts;
+        CVxRecord* next =
+            run != nullptr && load->m_type == 3 ? run->GetNextMember(member) : nullptr;
+        while (!load->SplitOverSpans(lengths, parts)) {
+            // A load that runs past the beam end has no place to go (the validation reports it).
+            if (next == nullptr) return;
+            for (std::size_t more = spans.size(); more > 0 && next != nullptr;
                  next = run->GetNextMember(next))
                 if (auto* span = DynamicDowncast<CStavVxElem>(next)) {
                     spans.push_back(span);
                     lengths.push_back(span->GetLength());
+                    --more;
                 }
-        std::vector<SplitPart> parts;
-        // A load that runs past the beam end has no place to go (the validation reports it).
-        if (!load->SplitOverSpans(lengths, parts)) return;
+        }
         if (parts.empty()) {
             f(member, load, load->GetLoad());
             return;
@@ -377,10 +386,21 @@ int CLastKBRec::ApplyShearCorrections() {
 namespace {
 // The end rows of every span's end-force matrix of the case, handed to the reaction record of
 // the case at the span's start node (row 0) and end node (row 1).
+// Every span of the case's run, or of the run's window while one is set.
+template <class Fn>
+void ForEachSpanOfRun(CLastVxRec* loadCase, Fn f) {
+    CTekKjoringRec* run = GetTekRun(loadCase);
+    if (const ElementWindow* w = GetElementWindow(run)) {
+        for (int i = w->first; i <= w->last; ++i) f((*w->members)[static_cast<std::size_t>(i)]);
+        return;
+    }
+    ForEachRecord(GetRunList(loadCase, kListMembers),
+                  [&](CVxRecord* r) { f(static_cast<CStavVxElem*>(r)); });
+}
+
 template <class Fn>
 void ForEachEndRow(CLastVxRec* loadCase, Fn f) {
-    ForEachRecord(GetRunList(loadCase, kListMembers), [&](CVxRecord* r) {
-        auto* span = static_cast<CStavVxElem*>(r);
+    ForEachSpanOfRun(loadCase, [&](CStavVxElem* span) {
         CVxEndKreftRec* forces = span->GetEndForces(nullptr, nullptr, loadCase);
         const CVxMatrise* F = forces != nullptr ? forces->GetMatrix(kEndForceCode) : nullptr;
         if (F == nullptr) return;

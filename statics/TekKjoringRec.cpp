@@ -1,6 +1,9 @@
 #include "statics/TekKjoringRec.h"
 
+#include <vector>
+
 #include "platform/messagebox.h"
+#include "statics/ElementWindow.h"
 #include "statics/KnuteVxElem.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
@@ -98,6 +101,13 @@ void CTekKjoringRec::SetNationalAnnex(int index, int) {
 int CTekKjoringRec::ForEachElement(const std::function<int(CStavVxElem*)>& memberFn,
                                    const std::function<int(CKnuteVxElem*)>& nodeFn) {
     int ok = 1;
+    if (const ElementWindow* w = GetElementWindow(this)) {
+        for (int i = w->first; i <= w->last; ++i)
+            if (memberFn((*w->members)[static_cast<std::size_t>(i)]) == 0) ok = 0;
+        for (int i = w->first; i <= w->last + 1; ++i)
+            if (nodeFn((*w->nodes)[static_cast<std::size_t>(i)]) == 0) ok = 0;
+        return ok;
+    }
     ForEachRecord(*GetSubListPtr(kListMembers), [&](CVxRecord* r) {
         if (memberFn(static_cast<CStavVxElem*>(r)) == 0) ok = 0;
     });
@@ -108,6 +118,10 @@ int CTekKjoringRec::ForEachElement(const std::function<int(CStavVxElem*)>& membe
 }
 
 void CTekKjoringRec::ForEachMember(const std::function<void(CStavVxElem*)>& f) {
+    if (const ElementWindow* w = GetElementWindow(this)) {
+        for (int i = w->first; i <= w->last; ++i) f((*w->members)[static_cast<std::size_t>(i)]);
+        return;
+    }
     ForEachRecord(*GetSubListPtr(kListMembers),
                   [&](CVxRecord* r) { f(static_cast<CStavVxElem*>(r)); });
 }
@@ -183,4 +197,22 @@ int CTekKjoringRec::RelayAddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* load
     return ForEachElement(
         [&](CStavVxElem* m) { return m->AddLoadCaseByEntry(target, loadCase, entry, arg); },
         [&](CKnuteVxElem* n) { return n->AddLoadCaseByEntry(target, loadCase, entry, arg); });
+}
+
+// ---- the window of a run ----
+
+namespace {
+struct WindowSlot {
+    const CTekKjoringRec* run = nullptr;
+    const ElementWindow* window = nullptr;
+};
+thread_local WindowSlot windowSlot;
+}  // namespace
+
+void SetElementWindow(const CTekKjoringRec* run, const ElementWindow* window) {
+    windowSlot = window != nullptr ? WindowSlot{run, window} : WindowSlot{};
+}
+
+const ElementWindow* GetElementWindow(const CTekKjoringRec* run) {
+    return run != nullptr && windowSlot.run == run ? windowSlot.window : nullptr;
 }

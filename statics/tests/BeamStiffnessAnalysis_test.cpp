@@ -915,4 +915,139 @@ TEST_F(AnalysisTest, PatternLoadingEqualsOneLoadCasePerSpan) {
     }
 }
 
+// ---- pattern loading on a long beam ----
+// A span's part of a pattern falls off by about a quarter per span away from the loaded span; the
+// pattern leaves out the members where every value of the part lies below the double-precision
+// resolution of the part's largest. On a beam longer than that reach the pattern's values must
+// still equal the full superposition of one real case per span to single precision.
+
+// Every value of b within single precision of a's: a few float units of the value, and where a
+// value is near zero nothing beyond 2^-40 of the largest value of the table (a table holds values
+// of one kind: section forces, support forces or rotations).
+void ExpectWithinSinglePrecision(const std::vector<std::vector<double>>& a,
+                                 const std::vector<std::vector<double>>& b, const char* what) {
+    ASSERT_EQ(a.size(), b.size()) << what;
+    double scale = 0;
+    for (const std::vector<double>& row : b)
+        for (double v : row) scale = std::max(scale, std::abs(v));
+    int compared = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].size(), b[i].size()) << what << " " << i;
+        for (std::size_t c = 0; c < a[i].size(); ++c) {
+            const double tolerance = std::ldexp(std::abs(b[i][c]), -21) + std::ldexp(scale, -40);
+            EXPECT_LE(std::abs(a[i][c] - b[i][c]), tolerance)
+                << what << " " << i << " column " << c << ": " << a[i][c] << " " << b[i][c];
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0) << what;
+    EXPECT_GT(scale, 0) << what;
+}
+
+TEST_F(AnalysisTest, LongBeamPatternEqualsFullSuperpositionToSinglePrecision) {
+    constexpr int kSpans = 48;
+    const auto supports = [](BeamModel& b) {
+        b.SetSupport(0, Support::Fixed);
+        b.SetSupport(kSpans / 2, Support::Spring, 5e9);
+        b.SetSupport(kSpans, Support::Cantilever);
+    };
+    // Case "Q" loads every span (a trapezoid runs over two spans); case "S" only the first two,
+    // so far down the beam its parts are all that reach a station.
+    const auto loadsQ = [](BeamModel& b, int v) {
+        for (int s = 0; s < kSpans; ++s) {
+            switch (s % 4) {
+                case 0:
+                    b.AddUniform(v, s, q * (1 + 0.1 * (s % 7)));
+                    break;
+                case 1:
+                    b.AddPoint(v, s, 1500, PkN);
+                    break;
+                case 2:
+                    b.AddMoment(v, s, 2000, 15.0);
+                    break;
+                default:  // over two spans, but not past the beam's end
+                    if (s + 1 < kSpans) b.AddTrapezoid(v, s, 3000, 4000, 2.0, 8.0);
+                    break;
+            }
+        }
+    };
+    const auto loadsS = [](BeamModel& b, int v) {
+        b.AddUniform(v, 0, q);
+        b.AddPoint(v, 1, 2500, PkN);
+    };
+
+    Beam spanwise(kSpans);
+    BeamModel& a = spanwise.b;
+    supports(a);
+    Beam perSpan(kSpans);
+    BeamModel& b = perSpan.b;
+    supports(b);
+    std::vector<std::pair<int, int>> combinations;  // (a's, b's)
+    for (const auto& [name, loads] :
+         {std::pair<const char*, std::function<void(BeamModel&, int)>>{"Q", loadsQ},
+          std::pair<const char*, std::function<void(BeamModel&, int)>>{"S", loadsS}}) {
+        const int va = a.AddLoadCase(name, 3);
+        loads(a, va);
+        const int ca = a.AddCombination(std::string("feltvis ") + name, 0);
+        a.AddEntry(ca, va, 1.5f, 2, 0.0f, 1.0f);
+        const int vb = b.AddLoadCase(name, 3);
+        loads(b, vb);
+        const int cb = b.AddCombination(std::string("felt for felt ") + name, 0);
+        for (int span = 0; span < kSpans; ++span) {
+            const int part = b.AddLoadCase(name + std::to_string(span + 1), 3);
+            b.LoadCase(vb)->CopyLoadsOnMember(b.Span(span), b.LoadCase(part));
+            b.AddEntry(cb, part, 1.5f, 1, 0.0f, 1.0f);
+        }
+        combinations.emplace_back(ca, cb);
+    }
+    ASSERT_EQ(a.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & 2, 2);
+
+    for (const auto& [ca, cb] : combinations) {
+        std::vector<std::vector<double>> sa, sb, ra, rb, ta, tb;
+        for (int span = 0; span < kSpans; ++span) {
+            const int stations = static_cast<int>(a.Stations(span, 0).size());
+            ASSERT_EQ(stations, static_cast<int>(b.Stations(span, 0).size()));
+            for (int st = 0; st < stations; ++st) {
+                sa.push_back(a.SectionCombination(span, st, ca));
+                sb.push_back(b.SectionCombination(span, st, cb));
+            }
+        }
+        for (int node = 0; node < a.NodeCount(); ++node) {
+            ra.push_back(a.ReactionCombination(node, ca));
+            rb.push_back(b.ReactionCombination(node, cb));
+            const auto rotation = [](BeamModel& m, int n, int c) {
+                const std::vector<float> f = FloatColumns(
+                    FindLinked(m.Node(n)->GetList(kListDisplacementCombination), m.Combination(c)),
+                    8);
+                return std::vector<double>(f.begin(), f.end());
+            };
+            ta.push_back(rotation(a, node, ca));
+            tb.push_back(rotation(b, node, cb));
+        }
+        ExpectWithinSinglePrecision(sa, sb, "sections");
+        ExpectWithinSinglePrecision(ra, rb, "support forces");
+        ExpectWithinSinglePrecision(ta, tb, "rotations");
+    }
+    // The extremes take both combinations.
+    std::vector<std::vector<double>> ea, eb;
+    for (int span = 0; span < kSpans; ++span)
+        for (int st = 0; st < static_cast<int>(a.Stations(span, 0).size()); ++st)
+            for (int kind = 0; kind < 2; ++kind) {
+                ea.push_back(a.SectionExtreme(span, st, kind));
+                eb.push_back(b.SectionExtreme(span, st, kind));
+            }
+    ExpectWithinSinglePrecision(ea, eb, "extremes");
+
+    // The reach was cut: far down the beam the parts of "S" are left out of the pattern, where
+    // the full superposition still holds their (vanishing) sum.
+    const int far = kSpans / 2 + 10;
+    const std::vector<double> cut = a.SectionCombination(far, 1, combinations[1].first);
+    const std::vector<double> full = b.SectionCombination(far, 1, combinations[1].second);
+    EXPECT_EQ(cut.at(5), 0.0);
+    EXPECT_NE(full.at(5), 0.0);
+    EXPECT_LT(std::abs(full.at(5)),
+              1e-12 * std::abs(b.SectionCombination(0, 1, combinations[1].second).at(5)));
+}
+
 }  // namespace
