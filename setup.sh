@@ -15,7 +15,7 @@ mode="${1:-build}"
 [ $# -gt 0 ] && shift
 
 packages=(
-    build-essential cmake ninja-build pkg-config clang-format
+    build-essential cmake ninja-build pkg-config clang-format lld
     googletest libgtest-dev libgmock-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales
