@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <cmath>
@@ -582,9 +583,27 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     QApplication::processEvents();
     EXPECT_EQ(Frame()->GetFormPaneView(), detail);
     EXPECT_EQ(field(detail->GetForm(), 1800), "0.87");
+    // Next goes on through the load cases, new and delete are not offered; the overview is the
+    // utilisation list.
+    for (const auto& [id, enabled] : {std::pair{26042u, false}, {26044u, false}, {26040u, true}}) {
+        CVxCmdUI ui;
+        ui.id = id;
+        ui.enabled = !enabled;
+        detail->OnUpdateNavigateCommand(ui);
+        EXPECT_EQ(ui.enabled, enabled) << id;
+    }
+    detail->ShowOverview();
+    QApplication::processEvents();
+    EXPECT_EQ(CVxViewClass::GetClassName(Frame()->GetFormPaneView()), "CTResTreForbUtnyttView");
     // A picture of the main window with the common results, where asked for.
     if (const char* shot = std::getenv("JOINTCALC_SCREENSHOT")) {
+        m_app->GetMainFrame()->resize(1280, 1000);
+        Frame()->showMaximized();
         Frame()->GetTreeView()->setCurrentItem(common);
+        QApplication::processEvents();
+        // Scrolled down to the capacities.
+        if (auto* shown = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView()))
+            shown->verticalScrollBar()->setValue(shown->verticalScrollBar()->maximum());
         QApplication::processEvents();
         m_app->GetMainFrame()->grab().save(shot);
     }
