@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/data/VxMessageIds.h"
+#include "framework/data/VxRecord.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
@@ -69,8 +70,12 @@ QPixmap FormulaIcon(int iconId) {
 
 void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread) {
     for (int i = 0; i < kFormulas; ++i) {
+        // Only while the results are valid, as the form's fields show them.
+        int column = -1;
+        CVxRecord* record = info.GetCellRecord(firstSpread + 3 * i, 0, column);
         std::int32_t formula = 0;
-        const bool known = info.GetInt(formula, firstSpread + 3 * i, 0) && formula > 0 &&
+        const bool known = record != nullptr && record->IsColumnAvailable(column) &&
+                           info.GetInt(formula, firstSpread + 3 * i, 0) && formula > 0 &&
                            HasString(static_cast<unsigned>(formula));
         if (QLabel* text = LabelOf(form, kFirstFormulaText + kFormulaTextStep * i))
             text->setText(known ? QString::fromStdString(LoadString(static_cast<unsigned>(formula)))

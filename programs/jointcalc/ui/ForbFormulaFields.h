@@ -1,6 +1,7 @@
 // The capacity formulas of the result forms (501, 193): for capacity i (0-5) the formula's text in
 // the label 1696 + 4i and its icon in the label 2087 + i, read from the formula column of the
-// form's binding (spread first + 3i, a string id). A slot without a value shows neither.
+// form's binding (spread first + 3i, a string id). A slot without a value, or with results that
+// are no longer valid, shows neither.
 //
 // The icons 250-272 are drawn here: icon 250 (a slot no formula filled) a crossed-out frame,
 // the others the formula's letter with the clause it belongs to. No other icon id is drawn.

@@ -659,6 +659,18 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_EQ(reopened->GetStatusFlags() & 1, 1);
     ExpectAcceptanceNumbers(run);
 
+    // The common results form, open while the results become invalid, shows no formula then.
+    const auto shownFormula = [&]() -> QString {
+        QTreeWidgetItem* item = Frame()->GetTreeView()->topLevelItem(0)->child(3);
+        Frame()->GetTreeView()->setCurrentItem(item);
+        QApplication::processEvents();
+        auto* form = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView());
+        auto* label = form != nullptr
+                          ? qobject_cast<QLabel*>(Control(form->GetForm(), 1696 + 4 * slot))
+                          : nullptr;
+        return label != nullptr ? label->text() : "(none)";
+    };
+    EXPECT_EQ(shownFormula(), "Formel (f) i kapittel 8.2.2");
     // A changed overhang clears the results; Undo brings the overhang back; calculating again
     // gives the same numbers.
     {
@@ -667,6 +679,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         run->GetMember(0)->ChangeFloat(0.4f, kEdit, nullptr, FSTAV_OVERHANG);
     }
     EXPECT_EQ(reopened->GetStatusFlags() & 1, 0);
+    EXPECT_EQ(shownFormula(), "");
     Run(57643);
     EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.5f);
     OnModal<CTreForbBerDial>([](CTreForbBerDial* dialog) { tabletest::ClickOk(dialog); });
@@ -674,6 +687,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     QApplication::processEvents();
     ASSERT_EQ(reopened->GetStatusFlags() & 1, 1);
     ExpectAcceptanceNumbers(run);
+    EXPECT_EQ(shownFormula(), "Formel (f) i kapittel 8.2.2");
 }
 
 }  // namespace
