@@ -24,13 +24,25 @@ void CTreGeomValgTreeCtrl::FillChoiceMenu(QMenu& menu) {
     menu.addAction(router.AddAction(26046, "&Velg dette tverrsnitt"));
 }
 
+void CTreGeomValgTreeCtrl::FillMenu(QMenu& menu) const {
+    FillChoiceMenu(menu);
+    CVxWinApp* app = CVxWinApp::Get();
+    if (m_extra.empty() || menu.actions().isEmpty() || app == nullptr ||
+        app->GetMainFrame() == nullptr)
+        return;
+    menu.insertSeparator(menu.actions().last());
+    CVxCommandRouter& router = app->GetMainFrame()->GetRouter();
+    for (const auto& [id, text] : m_extra)
+        menu.addAction(router.AddAction(id, QString::fromStdString(text)));
+}
+
 void CTreGeomValgTreeCtrl::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::RightButton || !hasFocus()) {
         CTreeCtrlEx::mousePressEvent(event);
         return;
     }
     QMenu menu(parentWidget() != nullptr ? parentWidget() : this);
-    FillChoiceMenu(menu);
+    FillMenu(menu);
     const QPoint at = event->globalPosition().toPoint();
     if (showMenu && showMenu(menu, at)) return;
     menu.exec(at);

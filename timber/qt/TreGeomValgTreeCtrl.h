@@ -3,6 +3,11 @@
 // window that owns the control.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "framework/ui/TreeCtrlEx.h"
 
 class QMenu;
@@ -12,9 +17,19 @@ public:
     explicit CTreGeomValgTreeCtrl(QWidget* parent = nullptr);
     // Fills the menu with the commands of menu 371.
     static void FillChoiceMenu(QMenu& menu);
+    // A program's own commands for the menu (the connection's menu 134 adds 32848): with any, the
+    // choice command 26046 goes below a separator and they follow it.
+    void SetExtraCommands(std::vector<std::pair<unsigned, std::string>> commands) {
+        m_extra = std::move(commands);
+    }
+    // Fills the menu the right press shows: menu 371 and the extra commands.
+    void FillMenu(QMenu& menu) const;
     // Hook of the menu's showing (tests): the menu is shown at the point unless it answers true.
     std::function<bool(QMenu& menu, const QPoint& at)> showMenu;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::vector<std::pair<unsigned, std::string>> m_extra;
 };

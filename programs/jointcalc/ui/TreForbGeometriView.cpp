@@ -119,6 +119,8 @@ void CTreGeometriView::FillControls() {
     if (m_tree == nullptr) {
         m_tree = new CTreGeomValgTreeCtrl(m_ui->profilValgHolder);
         m_tree->setProperty("vxId", kChoiceTree);
+        // Its menu (134) also puts the chosen profile on part 2.
+        m_tree->SetExtraCommands({{kCmdUseProfilForPart2, LoadString(kTextUseForPart2)}});
         m_ui->profilValgHolder->layout()->addWidget(m_tree);
         m_panel = std::make_unique<CTreGeomValgPanel>(
             m_tree, GetDocument(), this, [this]() -> CProLibGeomVxRec* {

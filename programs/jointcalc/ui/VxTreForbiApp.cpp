@@ -5,6 +5,8 @@
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
 #include "programs/jointcalc/ui/MainFrame.h"
 #include "programs/jointcalc/ui/ProgramIcon.h"
+#include "programs/jointcalc/ui/TResTreForbDetaljView.h"
+#include "programs/jointcalc/ui/TResTreForbFellView.h"
 #include "programs/jointcalc/ui/TResTreForbUtnyttView.h"
 #include "programs/jointcalc/ui/TTreTverrKapSnittView.h"
 #include "programs/jointcalc/ui/TreForb3WaySplitter.h"
@@ -28,6 +30,8 @@ CVxTreForbiApp::CVxTreForbiApp() : CVxTreProgApp(kModule) {
     RegisterTreTverrMatView();
     RegisterTTreTverrKapSnittView();
     RegisterTResTreForbUtnyttView();
+    RegisterTResTreForbFellView();
+    RegisterTResTreForbDetaljView();
     RegisterTreforbGrafViews();
     RegisterTreTveGeomGrafView();
     SetForbDrawColours(&m_drawColours);

@@ -1,9 +1,7 @@
 #include "programs/sectioncalc/ui/TTreTverrResSnittView.h"
 
 #include "framework/data/PxtDocument.h"
-#include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
-#include "framework/ui/VxCmdTarget.h"
 #include "framework/ui/VxViewClass.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/ui/TreTverrTegneinfoKraft.h"
@@ -30,7 +28,8 @@ CTreTverrAnalVxRec* RunOf(CPxtDocument* doc) {
 }  // namespace
 
 CTTreTverrResSnittView::CTTreTverrResSnittView(CPxtDocument* document, QWidget* parent)
-    : CObjectItemView(kTemplateId, parent), m_ui(std::make_unique<Ui::TTreTverrResSnittView>()) {
+    : CTreProgResultItemView(kTemplateId, parent),
+      m_ui(std::make_unique<Ui::TTreTverrResSnittView>()) {
     setObjectName("snittResultatView");
     m_ui->setupUi(GetForm());
     SetFormTextId(1638);
@@ -43,13 +42,13 @@ CTTreTverrResSnittView::~CTTreTverrResSnittView() {
     GetFormData().DetachControls();
 }
 
-void CTTreTverrResSnittView::ShowResult(CVxRecord* sectionResult) {
+CVxRecordList* CTTreTverrResSnittView::GetResultList() const {
     CTreTverrAnalVxRec* run = RunOf(GetDocument());
-    CVxRecordList* results = run != nullptr ? run->GetSectionResultList() : nullptr;
-    if (sectionResult == nullptr && results != nullptr) sectionResult = results->GetHead();
-    // The fields stay attached; the binding moves to the result.
-    if (sectionResult == nullptr || !m_info.BindRecord(run, sectionResult)) return;
-    GetFormData().RefreshAllControls();
+    return run != nullptr ? run->GetSectionResultList() : nullptr;
+}
+
+bool CTTreTverrResSnittView::BindResult(CVxRecord* sectionResult) {
+    return m_info.BindRecord(RunOf(GetDocument()), sectionResult);
 }
 
 void CTTreTverrResSnittView::FillControls() {
@@ -58,26 +57,6 @@ void CTTreTverrResSnittView::FillControls() {
     if (results == nullptr || results->GetHead() == nullptr) return;
     if (!m_info.BindRecord(run, results->GetHead())) return;
     for (const auto& [id, spread] : kFields) GetFormData().AttachControl(id, &m_info, spread);
-}
-
-int CTTreTverrResSnittView::SetDataGroup(CVxChangeView* group) {
-    auto* record = group != nullptr ? dynamic_cast<CVxRecord*>(group->GetDataSource()) : nullptr;
-    if (record != nullptr) ShowResult(record);
-    UpdateNavigateButtons();
-    return 1;
-}
-
-void CTTreTverrResSnittView::OnUpdateNavigateCommand(CVxCmdUI& ui) {
-    if (ui.id == kCmdInsertRecord || ui.id == kCmdCutRecord) {
-        ui.Enable(false);
-        return;
-    }
-    CObjectItemView::OnUpdateNavigateCommand(ui);
-}
-
-void CTTreTverrResSnittView::ShowOverview() {
-    CTreTverrAnalVxRec* run = RunOf(GetDocument());
-    if (run != nullptr) SelectDataGroupOf(run->GetSectionResultList());
 }
 
 void RegisterTTreTverrResSnittView() {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "framework/ui/ObjectItemView.h"
 #include "programs/sectioncalc/engine/TTreTverrResSnittInfo.h"
+#include "timber/qt/program/TreProgResultItemView.h"
 
 namespace Ui {
 class TTreTverrResSnittView;
@@ -15,19 +15,19 @@ class TTreTverrResSnittView;
 
 namespace sectioncalc {
 
-class CTTreTverrResSnittView : public CObjectItemView {
+class CTTreTverrResSnittView : public CTreProgResultItemView {
 public:
     static constexpr int kTemplateId = 193;
     explicit CTTreTverrResSnittView(CPxtDocument* document, QWidget* parent = nullptr);
     ~CTTreTverrResSnittView() override;
 
     CVxSpreadInfo* GetSpreadInfo() const override { return &m_info; }
-    // Binds the fields to a section result (null: the first one).
-    void ShowResult(CVxRecord* sectionResult);
     void FillControls() override;
-    int SetDataGroup(CVxChangeView* group) override;
-    void OnUpdateNavigateCommand(CVxCmdUI& ui) override;
-    void ShowOverview() override;
+
+protected:
+    // The section results.
+    CVxRecordList* GetResultList() const override;
+    bool BindResult(CVxRecord* sectionResult) override;
 
 private:
     std::unique_ptr<Ui::TTreTverrResSnittView> m_ui;

@@ -96,8 +96,15 @@ void CTreforbBasGrafView::paintEvent(QPaintEvent*) {
         painter,
         CDeviceCaps::ForPixelsPerMm(width(), height(), logicalDpiX() / 25.4, logicalDpiY() / 25.4),
         surface));
+    DrawConnection(&drawing);
+}
+
+bool CTreforbBasGrafView::DrawConnection(CVxDrawing* drawing) {
+    CTreFrbStavList* members = GetMemberList();
+    if (members == nullptr) return false;
     ++m_draws;
-    members->Draw(&drawing, GetMode(), GetDrawRecord());
+    members->Draw(drawing, GetMode(), GetDrawRecord());
+    return true;
 }
 
 // ---- the three modes ----

@@ -14,6 +14,7 @@
 #include "framework/output/qt/VxOutputView.h"
 
 class CPxtDocument;
+class CVxDrawing;
 class CVxRecord;
 
 namespace jointcalc {
@@ -33,6 +34,10 @@ public:
     // How many times the view was painted, and how many times it drew the connection.
     int GetPaintCount() const { return m_paints; }
     int GetDrawCount() const { return m_draws; }
+
+    // Draws the view's picture (the connection in the view's mode) on `drawing`, as the paint
+    // does on the window; false when there is no connection to draw.
+    bool DrawConnection(CVxDrawing* drawing);
 
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
     // Taken out of its pane: the view leaves the document at once (the document may close before

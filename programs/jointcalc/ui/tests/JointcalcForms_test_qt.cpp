@@ -7,14 +7,19 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUndoList.h"
@@ -26,6 +31,7 @@
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
+#include "programs/jointcalc/engine/ForbDrawColours.h"
 #include "programs/jointcalc/engine/ForbKrefterRec.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
 #include "programs/jointcalc/engine/TreForFellResult.h"
@@ -37,11 +43,15 @@
 #include "programs/jointcalc/engine/TreFrbStavList.h"
 #include "programs/jointcalc/engine/TreTveGeomRec.h"
 #include "programs/jointcalc/engine/TreTverrBerRec.h"
+#include "programs/jointcalc/ui/ForbFormulaFields.h"
+#include "programs/jointcalc/ui/TResTreForbDetaljView.h"
+#include "programs/jointcalc/ui/TResTreForbFellView.h"
 #include "programs/jointcalc/ui/TTreTverrKapSnittView.h"
 #include "programs/jointcalc/ui/TreForbBerDial.h"
 #include "programs/jointcalc/ui/TreForbGeometriView.h"
 #include "programs/jointcalc/ui/TreForbMatView.h"
 #include "programs/jointcalc/ui/TreForbUtsDial.h"
+#include "programs/jointcalc/ui/graf/TreforbBasGrafView.h"
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/TreMaterVxRec.h"
@@ -98,6 +108,29 @@ protected:
         return nullptr;
     }
 };
+
+// The formula icons: drawn for 250-272 only, each its own picture.
+TEST(ForbFormulaIcons, OnlyTheFormulaIconsAreDrawnEachItsOwn) {
+    const struct {
+        int id;
+        bool drawn;
+    } cases[] = {{0, false},  {249, false}, {250, true},  {251, true},
+                 {256, true}, {272, true},  {273, false}, {22576, false}};
+    for (const auto& c : cases) {
+        const QPixmap icon = FormulaIcon(c.id);
+        EXPECT_EQ(!icon.isNull(), c.drawn) << c.id;
+        if (c.drawn) {
+            EXPECT_EQ(icon.width(), kFormulaIconSize) << c.id;
+        }
+    }
+    std::vector<QImage> seen;
+    for (int id = 250; id <= 272; ++id) {
+        const QImage image = FormulaIcon(id).toImage();
+        for (std::size_t k = 0; k < seen.size(); ++k)
+            EXPECT_NE(image, seen[k]) << id << " looks like " << 250 + k;
+        seen.push_back(image);
+    }
+}
 
 TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
     Start();
@@ -349,6 +382,44 @@ void ExpectAcceptanceNumbers(CTreForbindelVxRec* run) {
     EXPECT_NEAR(n.u2, 1.3 * 4000 / (7.0849 * 0.6 * 1410.05), 5e-4);
 }
 
+// The choice tree's menu (134): menu 371 with the choice below a separator and, after it, the
+// command that puts the chosen profile on part 2, which does so through the frame's commands.
+TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    CTreGeomValgPanel* panel = form->GetPanel();
+    QMenu menu;
+    panel->GetTree()->FillMenu(menu);
+    QStringList texts;
+    QList<unsigned> ids;
+    for (QAction* a : menu.actions()) {
+        texts << (a->isSeparator() ? "-" : a->text());
+        ids << a->property("vxId").toUInt();
+    }
+    EXPECT_EQ(texts, (QStringList{"Nytt vilkårlig &tverrsnitt", "&Nytt tverrsnitt i ",
+                                  "&Endre dette tverrsnitt", "Fjern dette tverrsnitt",
+                                  "&Åpne eksisterende tverrsnitt", "-", "&Velg dette tverrsnitt",
+                                  "Velg dette tverrsnitt for tredel 2"}));
+    EXPECT_EQ(ids, (QList<unsigned>{26216, 26222, 26223, 26224, 26221, 0, 26046, 32848}));
+    QTreeWidgetItem* p150 = FindItem(panel->GetTree(), "45x150");
+    ASSERT_NE(p150, nullptr);
+    panel->GetTree()->setCurrentItem(p150);
+    const float part1 = doc->GetRun()->GetSection(0)->GetFloat(FGEO_WIDTH);
+    ASSERT_NE(doc->GetRun()->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
+    // The menu opens on a right press in the focused tree: its commands reach the form.
+    QApplication::setActiveWindow(m_app->GetMainFrame());
+    panel->GetTree()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(panel->GetTree()->hasFocus());
+    menu.actions().last()->trigger();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(doc->GetRun()->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
+    EXPECT_FLOAT_EQ(doc->GetRun()->GetSection(0)->GetFloat(FGEO_WIDTH), part1);
+}
+
 TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     Start();
     CVxTreForbiDoc* doc = NewDocument();
@@ -446,6 +517,96 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     QTreeWidgetItem* utilisations = Frame()->GetTreeView()->topLevelItem(0)->child(4);
     ASSERT_EQ(utilisations->childCount(), 2);
     EXPECT_EQ(utilisations->child(1)->text(0), "Snittkrefter: 2");
+    // "Felles resultater": form 501 with the governing formula's text and icon in its slot, the
+    // result drawing below it with the nine chosen nails as filled circles.
+    const int slot = [&] {
+        for (int k = 0; k < 6; ++k)
+            if (run->GetCommonResults()->GetInt(CTreForFellResult::TripleFormula(k)) == governing)
+                return k;
+        return -1;
+    }();
+    ASSERT_GE(slot, 0);
+    QTreeWidgetItem* common = Frame()->GetTreeView()->topLevelItem(0)->child(3);
+    ASSERT_EQ(common->text(0), "Felles resultater");
+    Frame()->GetTreeView()->setCurrentItem(common);
+    QApplication::processEvents();
+    auto* fell = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(fell, nullptr);
+    auto* formula = qobject_cast<QLabel*>(Control(fell->GetForm(), 1696 + 4 * slot));
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(formula->text(), "Formel (f) i kapittel 8.2.2");
+    auto* icon = qobject_cast<QLabel*>(Control(fell->GetForm(), 2087 + slot));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->property("vxIconId").toInt(), 256);
+    EXPECT_EQ(icon->pixmap().toImage(), FormulaIcon(256).toImage());
+    const auto field = [&](QWidget* form, int id) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
+        return edit != nullptr ? edit->text().replace(',', '.') : QString("(none)");
+    };
+    EXPECT_EQ(field(fell->GetForm(), 1752 + 4 * slot), "1410.05");
+    EXPECT_EQ(field(fell->GetForm(), 1360), "9");
+    EXPECT_EQ(field(fell->GetForm(), 1836), "7.1");
+    auto* drawing = dynamic_cast<CTreforbResultGrafView*>(Frame()->GetGraphicPane());
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_GT(drawing->GetDrawCount(), 0);
+    {
+        // What the view draws: the circles drawn on the fasteners' solid brush are the chosen
+        // positions (list 824), the others the open positions that fit.
+        CRecordingDrawing recorded;
+        ASSERT_TRUE(drawing->DrawConnection(&recorded));
+        const std::string fastenerBrush =
+            "SelectSolidBrush " + std::to_string(ForbDrawColours().GetColour(kColourFasteners)) +
+            " 1";
+        int filled = 0, open = 0;
+        bool onFastenerBrush = false;
+        for (const std::string& line : recorded.lines) {
+            if (line == fastenerBrush) onFastenerBrush = true;
+            if (line == "RestoreBrush") onFastenerBrush = false;
+            if (line.rfind("Ellipse ", 0) == 0) ++(onFastenerBrush ? filled : open);
+        }
+        EXPECT_EQ(filled, 9);
+        EXPECT_EQ(open, 27);
+    }
+    // The first load case's form (193): its largest utilisation and the same formula.
+    Frame()->GetTreeView()->setCurrentItem(utilisations->child(0));
+    QApplication::processEvents();
+    auto* detail = dynamic_cast<CTResTreForbDetaljView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(field(detail->GetForm(), 1800), "0.81");
+    EXPECT_EQ(field(detail->GetForm(), 1752 + 4 * slot), "1410.05");
+    auto* detailFormula = qobject_cast<QLabel*>(Control(detail->GetForm(), 1696 + 4 * slot));
+    ASSERT_NE(detailFormula, nullptr);
+    EXPECT_EQ(detailFormula->text(), "Formel (f) i kapittel 8.2.2");
+    EXPECT_NE(dynamic_cast<CTreforbResultGrafView*>(Frame()->GetGraphicPane()), nullptr);
+    // The second load case: the binding moves to it.
+    Frame()->GetTreeView()->setCurrentItem(utilisations->child(1));
+    QApplication::processEvents();
+    EXPECT_EQ(Frame()->GetFormPaneView(), detail);
+    EXPECT_EQ(field(detail->GetForm(), 1800), "0.87");
+    // Next goes on through the load cases, new and delete are not offered; the overview is the
+    // utilisation list.
+    for (const auto& [id, enabled] : {std::pair{26042u, false}, {26044u, false}, {26040u, true}}) {
+        CVxCmdUI ui;
+        ui.id = id;
+        ui.enabled = !enabled;
+        detail->OnUpdateNavigateCommand(ui);
+        EXPECT_EQ(ui.enabled, enabled) << id;
+    }
+    detail->ShowOverview();
+    QApplication::processEvents();
+    EXPECT_EQ(CVxViewClass::GetClassName(Frame()->GetFormPaneView()), "CTResTreForbUtnyttView");
+    // A picture of the main window with the common results, where asked for.
+    if (const char* shot = std::getenv("JOINTCALC_SCREENSHOT")) {
+        m_app->GetMainFrame()->resize(1280, 1000);
+        Frame()->showMaximized();
+        Frame()->GetTreeView()->setCurrentItem(common);
+        QApplication::processEvents();
+        // Scrolled down to the capacities.
+        if (auto* shown = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView()))
+            shown->verticalScrollBar()->setValue(shown->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        m_app->GetMainFrame()->grab().save(shot);
+    }
     // The utilisation list shows the largest utilisation of each load case: 0.81 and 0.87.
     Run(32824);
     QApplication::processEvents();
@@ -498,6 +659,18 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_EQ(reopened->GetStatusFlags() & 1, 1);
     ExpectAcceptanceNumbers(run);
 
+    // The common results form, open while the results become invalid, shows no formula then.
+    const auto shownFormula = [&]() -> QString {
+        QTreeWidgetItem* item = Frame()->GetTreeView()->topLevelItem(0)->child(3);
+        Frame()->GetTreeView()->setCurrentItem(item);
+        QApplication::processEvents();
+        auto* form = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView());
+        auto* label = form != nullptr
+                          ? qobject_cast<QLabel*>(Control(form->GetForm(), 1696 + 4 * slot))
+                          : nullptr;
+        return label != nullptr ? label->text() : "(none)";
+    };
+    EXPECT_EQ(shownFormula(), "Formel (f) i kapittel 8.2.2");
     // A changed overhang clears the results; Undo brings the overhang back; calculating again
     // gives the same numbers.
     {
@@ -506,6 +679,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         run->GetMember(0)->ChangeFloat(0.4f, kEdit, nullptr, FSTAV_OVERHANG);
     }
     EXPECT_EQ(reopened->GetStatusFlags() & 1, 0);
+    EXPECT_EQ(shownFormula(), "");
     Run(57643);
     EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.5f);
     OnModal<CTreForbBerDial>([](CTreForbBerDial* dialog) { tabletest::ClickOk(dialog); });
@@ -513,6 +687,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     QApplication::processEvents();
     ASSERT_EQ(reopened->GetStatusFlags() & 1, 1);
     ExpectAcceptanceNumbers(run);
+    EXPECT_EQ(shownFormula(), "Formel (f) i kapittel 8.2.2");
 }
 
 }  // namespace
