@@ -1,5 +1,6 @@
 #include "beam/ui/KnuteOpplKBSpreadControl.h"
 
+#include "framework/data/VxMessageIds.h"
 #include "framework/ui/SpreadSheet.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplVKBInfo.h"
@@ -43,4 +44,9 @@ void CKnuteOpplKBSpreadControl::OnTopLeftChanged(int oldCol, int oldRow, int new
     CSpreadControl::OnTopLeftChanged(oldCol, oldRow, newCol, newRow);
     if (oldRow != newRow && m_spanGrid != nullptr && m_spanGrid->GetSheet() != nullptr)
         m_spanGrid->GetSheet()->SetInt(SSP_TOP_ROW, newRow);
+}
+
+LRESULT CKnuteOpplKBSpreadControl::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_VX_HOSTSIZE) return 0;
+    return CSpreadControl::OnMessage(message, wParam, lParam);
 }

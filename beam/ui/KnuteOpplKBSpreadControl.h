@@ -21,6 +21,12 @@ public:
     // 0-based columns 2 and 3 show the names of the linked geometries below and above.
     bool GetCellText(std::string& text, int column, int row, const CVxDataCell& cell) override;
 
+    // The main geometry form lays its two grids out one under the other, each under its title:
+    // stretched with the form, the layout gives each grid its share. The grid's own stretch of its
+    // bottom edge to the form's height (WM_VX_HOSTSIZE) is left out, or the support grid would
+    // cover the span grid's title "Felt" and the span grid itself.
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+
     // The span grid of the same form (2001), which keeps its top row in step with this grid's.
     void SetSpanGrid(CSpreadControl* grid) { m_spanGrid = grid; }
     // Scrolled to another top row: the span grid shows the same top row.

@@ -1,5 +1,6 @@
 #include "beam/ui/StavKBSpreadControl.h"
 
+#include "framework/data/VxMessageIds.h"
 #include "framework/ui/SpreadSheet.h"
 #include "statics/StavKBInfo.h"
 
@@ -33,4 +34,9 @@ bool CStavKBSpreadControl::GetCellText(std::string& text, int column, int row,
         return CSpreadControl::GetCellText(text, column, row, cell);
     text = info->GetSectionName(row);
     return false;
+}
+
+LRESULT CStavKBSpreadControl::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_VX_HOSTSIZE) return 0;
+    return CSpreadControl::OnMessage(message, wParam, lParam);
 }

@@ -20,6 +20,12 @@ public:
     // 0-based column 2 shows the name of the section at the span's start.
     bool GetCellText(std::string& text, int column, int row, const CVxDataCell& cell) override;
 
+    // The main geometry form lays its two grids out one under the other, each under its title:
+    // stretched with the form, the layout gives each grid its share. The grid's own stretch of its
+    // bottom edge to the form's height (WM_VX_HOSTSIZE) is left out, or the support grid would
+    // cover the span grid's title "Felt" and the span grid itself.
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+
 private:
     CStavKBInfo* GetSpanInfo() const;
 };

@@ -992,10 +992,16 @@ void CSpreadControl::OnSetFocus() {
 }
 
 void CSpreadControl::OnAdvance(bool next) {
-    if (!next || !CanInsertAt(-1)) return;
     const int col = m_pSheet->GetActiveCol(), row = m_pSheet->GetActiveRow();
-    if (row != m_pSheet->GetRowCount() || m_pSheet->GetColumnCount() != 1) return;
     bool cancel = false;
+    if (!next || !CanInsertAt(-1) || row != m_pSheet->GetRowCount() ||
+        m_pSheet->GetColumnCount() != 1) {
+        // Tab or Shift+Tab past the sheet's last or first cell closes the cell's editor without
+        // moving on: what was typed is written here, as on leaving the cell, or the cell would
+        // show a value the record does not hold.
+        if (m_bCommitPending) OnLeaveCell(col, row, -1, -1, cancel);
+        return;
+    }
     OnLeaveCell(col, row, col, row + 1, cancel);
     if (!cancel && m_pSheet->GetRowCount() >= row + 1) m_pSheet->SetInt(SSP_ACTIVE_ROW, row + 1);
 }

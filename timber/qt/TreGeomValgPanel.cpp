@@ -374,7 +374,9 @@ bool CTreGeomValgPanel::OnUpdateCommand(CVxCmdUI& ui) {
             return true;
         case kCmdNewUserProfil: {
             IProLibTableApp* app = IProLibTableApp::Get();
-            ui.Enable(app != nullptr && !app->AreTableWindowsHidden() && !m_calculating);
+            const bool offered = m_userProfilRule == UserProfilRule::asTableLayer ||
+                                 (app != nullptr && !app->AreTableWindowsHidden());
+            ui.Enable(app != nullptr && offered && !m_calculating);
             return true;
         }
         case kCmdNewTableProfil: {
@@ -412,9 +414,14 @@ bool CTreGeomValgPanel::OnCommand(unsigned id) {
             if (auto dialog = CurrentProfil()->CreateGeometryDialog(m_document)) dialog->DoModal();
             break;
         }
-        case kCmdNewUserProfil:
-            if (CProLibProfil* made = IProLibTableApp::Get()->NewUserProfil()) SetProfil(made);
+        case kCmdNewUserProfil: {
+            IProLibTableApp* app = IProLibTableApp::Get();
+            CProLibProfil* made = app->NewUserProfil();
+            if (made != nullptr && (m_userProfilRule == UserProfilRule::whileTablesShown ||
+                                    app->AreTableWindowsHidden()))
+                SetProfil(made);
             break;
+        }
         case kCmdNewTableProfil: {
             QTreeWidgetItem* item = m_tree->currentItem();
             if (KindOf(item) == kProfilItem) item = item->parent();

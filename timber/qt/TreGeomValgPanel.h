@@ -4,7 +4,7 @@
 // form's section geometry or change the tables:
 //   26046 "Velg dette tverrsnitt" (and a double click): the selected profile on the geometry;
 //   26043 the section-data dialog of the geometry's profile;
-//   26216 a new user-defined profile, set on the geometry;
+//   26216 a new user-defined profile, set on the geometry (see SetUserProfilRule);
 //   26222-26224 a new profile in the selected table, an edit of the selected profile (each then
 //   set), the removal of the selected profile; only while that table may be modified and the
 //   application shows the table windows (where the profile is edited).
@@ -66,6 +66,14 @@ public:
         m_typeRule = std::move(rule);
     }
 
+    // How command 26216 is offered and what follows it. By default it is offered only while the
+    // table windows are shown, and the new profile is then set on the geometry. A program whose
+    // table layer decides alone (it offers the command always) sets the new profile at once only
+    // while the table windows are hidden; while they are shown the user edits it in its table
+    // window and chooses it from there.
+    enum class UserProfilRule { whileTablesShown, asTableLayer };
+    void SetUserProfilRule(UserProfilRule rule) { m_userProfilRule = rule; }
+
     // The toolbar over the form's placeholder 23234 (its height plus 6), the images, the root and
     // a branch for every open table.
     void Create(QWidget* form);
@@ -115,4 +123,5 @@ private:
     CProLibProfil* m_profil = nullptr;
     CProLibProfilKjoringRec* m_table = nullptr;
     bool m_calculating = false;
+    UserProfilRule m_userProfilRule = UserProfilRule::whileTablesShown;
 };

@@ -791,6 +791,29 @@ TEST(SpreadControl, AdvancingFromTheAppendRowOfAOneColumnGridMakesTheRecord) {
     EXPECT_EQ(g.sheet.GetActiveRow(), 2);  // the new append row
 }
 
+// Past the last cell of a grid that appends no rows (or before the first cell), the typed value
+// is written as on leaving the cell, in one undo action, and no row is made.
+TEST(SpreadControl, AdvancingPastTheEdgeWritesTheTypedValue) {
+    for (const bool next : {true, false}) {
+        Grid g;
+        g.Add(5);
+        g.grid->SetAllowInsertDelete(false);
+        g.Show();
+        g.Activate(1, 1);
+        const int actions = g.t.Undo().GetUndoCount();
+        g.sheet.Type("8");
+        g.sheet.EndEdit();
+        g.sheet.FireAdvance(next);
+        ASSERT_EQ(g.t.A().GetCount(), 1) << next;
+        EXPECT_EQ(g.Rec(0)->m_int, 8) << next;
+        EXPECT_EQ(g.t.Undo().GetUndoCount(), actions + 1) << next;
+        EXPECT_EQ(g.sheet.GetActiveRow(), 1) << next;
+        // Nothing typed: nothing written.
+        g.sheet.FireAdvance(next);
+        EXPECT_EQ(g.t.Undo().GetUndoCount(), actions + 1) << next;
+    }
+}
+
 TEST(SpreadControl, WholeRowBlocksSelectTheirRecordsForTheOtherBindings) {
     Grid g;
     for (int i = 0; i < 6; ++i) g.Add(5);

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "framework/data/VxChangeView.h"
@@ -17,6 +19,7 @@
 #include "framework/ui/SpreadSheetModel.h"
 #include "framework/ui/SpreadSheetView.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxWinApp.h"
 #include "framework/ui/VxWrapperKinds.h"
 #include "programs/beamcalc/engine/SoylOpplTrbjElem.h"
 #include "programs/beamcalc/engine/TreGeomKBList.h"
@@ -32,6 +35,7 @@
 #include "timber/ProLibProfilTabell.h"
 #include "timber/TimberSectionTable.h"
 #include "timber/TreProfilKjoringRec.h"
+#include "timber/qt/ProLibTableApp.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
 
@@ -133,6 +137,65 @@ TEST_F(TimberViewsTest, GeometryFormFollowsTablesAndSetsAGlulamProfilInOneUndoSt
     EXPECT_EQ(remove.text, "Fjern tverrsnitt 45x220");
 }
 
+// The application's table layer as the geometry form sees it: whether the table windows are
+// hidden, and the profile command 26216 makes (counted).
+class TableLayer : public CVxWinApp, public IProLibTableApp {
+public:
+    explicit TableLayer(CProLibProfil* made)
+        : CVxWinApp(VxApp().module, VxApp().standard, 0), m_made(made) {}
+    void AddRecentTable(const std::string&, bool) override {}
+    int OnTableOpened(CVxProLibProfilDoc*) override { return 1; }
+    void OnTableClosing(CVxProLibProfilDoc*) override {}
+    bool AreTableWindowsHidden() const override { return hidden; }
+    void SetTableWindowsHidden(bool hide) override { hidden = hide; }
+    std::string GetTableDocName() const override { return "Egendef"; }
+    std::string GetBinaryFilter() const override { return {}; }
+    std::string GetTextFilter() const override { return {}; }
+    CProLibProfil* NewUserProfil() override {
+        ++made;
+        return m_made;
+    }
+    CPxtDocument* OpenBaseDocumentFile(const std::string&) override { return nullptr; }
+
+    bool hidden = true;
+    int made = 0;
+
+private:
+    CProLibProfil* m_made;
+};
+
+// 26216 is offered whether or not the table windows show; while they are hidden the new profile
+// is set on the geometry at once, in one undo step; while they show, the profile is only made
+// (the user edits it in its table window).
+TEST_F(TimberViewsTest, NewUserProfilIsSetAtOnceWhileTheTableWindowsAreHidden) {
+    RunBeam b(kProgramTimber, kSawn);
+    CTreGeomKBRec* geometry = AddGeometry(b, 0);
+    auto view = Open<CTreGeometriKBView>(b);
+    ASSERT_EQ(view->SetDataGroup(geometry->GetChangeView(0, false)), 1);
+    auto* made = dynamic_cast<CProLibProfil*>(b.tableList->GetAt(1));
+    ASSERT_NE(made, nullptr);
+    TableLayer tables(made);
+    for (const bool hidden : {false, true}) {
+        tables.hidden = hidden;
+        CVxCmdUI fresh;
+        fresh.id = kCmdNewUserProfil;
+        ASSERT_TRUE(view->OnUpdateCommand(fresh));
+        EXPECT_TRUE(fresh.enabled) << hidden;
+        const int actions = b.doc.GetUndoList().GetUndoCount();
+        const int before = tables.made;
+        ASSERT_TRUE(view->OnCommand(kCmdNewUserProfil));
+        EXPECT_EQ(tables.made, before + 1) << hidden;
+        auto* now = DynamicDowncast<CTreGeomKBRec>(b.run->Geometries()->GetAt(0));
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->GetProfil()->GetText(PROFIL_NAME), hidden ? "45x220" : "45x195");
+        EXPECT_EQ(b.doc.GetUndoList().GetUndoCount(), actions + (hidden ? 1 : 0)) << hidden;
+    }
+    EXPECT_EQ(b.doc.GetUndoList().GetUndoLabel(), 27446u);
+    ASSERT_TRUE(b.doc.GetUndoList().Undo());
+    auto* back = DynamicDowncast<CTreGeomKBRec>(b.run->Geometries()->GetAt(0));
+    EXPECT_EQ(back->GetProfil()->GetText(PROFIL_NAME), "45x195");
+}
+
 TEST_F(TimberViewsTest, RotationShowsTheWeakAxisAndTurnsTheDrawing) {
     RunBeam b(kProgramTimber, kSawn);
     CTreGeomKBRec* geometry = AddGeometry(b, 0);
@@ -174,6 +237,94 @@ TEST_F(TimberViewsTest, SpanGridHasTheLateralLengthColumn) {
     const QModelIndex cell =
         sheet->GetModel()->index(0, CKnuteOpplTreBjeAlfaView::kLateralGridColumn - 1);
     EXPECT_EQ(sheet->GetModel()->data(cell, Qt::DisplayRole).toString(), "3500");
+}
+
+// Types the text into a cell of the grid (1-based column and row) as a user does: a click on the
+// cell, F2, the text, then Tab to commit it.
+void TypeCell(CSpreadControl* grid, int column, int row, const QString& text) {
+    auto* view = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
+    ASSERT_NE(view, nullptr);
+    const QModelIndex index = view->GetModel()->index(row - 1, column - 1);
+    view->scrollTo(index);
+    view->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(view->window());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(index).center());
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F2);
+    QApplication::processEvents();
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+// "Vippelengde" typed into the span grid is written to the span's column 13 as one undo action,
+// as the span length is; Undo brings the old length back.
+TEST_F(TimberViewsTest, LateralLengthTypedIntoTheSpanGridIsStoredInOneUndoAction) {
+    RunBeam b(kProgramTimber, kSawn);
+    b.AddSpan(4000);
+    b.Span(0)->ChangeFloat(3500, kUserEdit, nullptr, 13);
+    auto view = Open<CKnuteOpplTreBjeAlfaView>(b);
+    CSpreadControl* grid = view->GetMemberGrid();
+    ASSERT_NE(grid, nullptr);
+    grid->RefreshVirtualRows();
+    QApplication::processEvents();
+    struct Case {
+        int column, memberColumn;
+        const char* typed;
+        float stored, before;
+    };
+    for (const Case& c :
+         {Case{1, STAV_LENGTH, "4200", 4200.0f, 4000.0f},
+          Case{CKnuteOpplTreBjeAlfaView::kLateralGridColumn, 13, "2500", 2500.0f, 3500.0f}}) {
+        const int actions = b.doc.GetUndoList().GetUndoCount();
+        TypeCell(grid, c.column, 1, c.typed);
+        EXPECT_FLOAT_EQ(b.Span(0)->GetFloat(c.memberColumn), c.stored) << c.column;
+        EXPECT_EQ(b.doc.GetUndoList().GetUndoCount(), actions + 1) << c.column;
+        ASSERT_TRUE(b.doc.GetUndoList().Undo()) << c.column;
+        EXPECT_FLOAT_EQ(b.Span(0)->GetFloat(c.memberColumn), c.before) << c.column;
+        QApplication::processEvents();
+        grid->RefreshVirtualRows();
+        EXPECT_EQ(grid->GetSheet()->GetCellText(SSP_TEXT, c.column, 1),
+                  QString::number(c.before).toStdString())
+            << c.column;
+    }
+}
+
+// The main geometry form stretched to its pane, then made smaller and larger as the pane is: the
+// titles "Opplegg" and "Felt" stay in sight, each above its own grid, the support grid above the
+// span grid's title, in the timber model as in the continuous beam's.
+TEST_F(TimberViewsTest, SpanGridTitleStaysAboveTheSpanGridWhenTheFormStretches) {
+    for (const int program : {kProgramTimber, kProgramStatics}) {
+        RunBeam b(program, kSawn);
+        b.AddSpan(4000);
+        std::unique_ptr<CKnuteOpplKBAlfaView> view;
+        if (program == kProgramTimber)
+            view = Open<CKnuteOpplTreBjeAlfaView>(b);
+        else
+            view = Open<CKnuteOpplKBAlfaView>(b);
+        for (const int height : {420, 300, 700}) {
+            view->resize(520, height);
+            QApplication::processEvents();
+            const auto* supportsTitle = view->findChild<QWidget*>("supportsTitle");
+            const auto* spansTitle = view->findChild<QWidget*>("spansTitle");
+            const auto* supports = Control(view.get(), CKnuteOpplKBAlfaView::kNodeGrid);
+            const auto* spans = Control(view.get(), CKnuteOpplKBAlfaView::kMemberGrid);
+            ASSERT_TRUE(supportsTitle && spansTitle && supports && spans);
+            EXPECT_TRUE(spansTitle->isVisible());
+            EXPECT_EQ(qobject_cast<const QLabel*>(spansTitle)->text(), "Felt");
+            EXPECT_LE(supportsTitle->geometry().bottom(), supports->geometry().top()) << height;
+            EXPECT_LE(supports->geometry().bottom(), spansTitle->geometry().top()) << height;
+            EXPECT_LE(spansTitle->geometry().bottom(), spans->geometry().top()) << height;
+            EXPECT_GT(spans->height(), 0) << height;
+            Snapshot(
+                view.get(),
+                ("span_form_" + std::to_string(program) + "_" + std::to_string(height)).c_str());
+        }
+    }
 }
 
 TEST_F(TimberViewsTest, StaticsModelSpanGridHasNoLateralLength) {
@@ -219,6 +370,37 @@ TEST_F(TimberViewsTest, ColumnFormTakesAProfilForTypeEight) {
     e->setText("100");
     view->GetFormData().CommitAllControls(true);
     EXPECT_FLOAT_EQ(column->GetFloat(SOYL_E), 100.0f);
+}
+
+// A column whose name is still the default: selecting its group gives the name the focus with the
+// whole name selected, ready to be typed over; a named column leaves the focus where it was.
+TEST_F(TimberViewsTest, ColumnFormFocusesAndSelectsADefaultName) {
+    for (const bool renamed : {false, true}) {
+        RunBeam b(kProgramTimber, kSawn);
+        auto* column = dynamic_cast<CSoylOpplTrbjElem*>(b.run->Columns()->AddNew(true, 0, nullptr));
+        ASSERT_NE(column, nullptr);
+        if (renamed) column->ChangeString("S1", kUserEdit, nullptr, SOYL_NAME);
+        auto view = Open<CSoylOpplTrbjView>(b);
+        ASSERT_EQ(view->SetDataGroup(column->GetChangeView(0, false)), 1);
+        auto* name = qobject_cast<QLineEdit*>(Control(view.get(), CSoylOpplTrbjView::kNameField));
+        ASSERT_NE(name, nullptr);
+        ASSERT_FALSE(name->text().isEmpty());
+        view->activateWindow();
+        (void)QTest::qWaitForWindowActive(view.get());
+        QWidget* other = Control(view.get(), 1714);
+        ASSERT_NE(other, nullptr);
+        other->setFocus();
+        QApplication::processEvents();
+        view->OnMessage(WM_VX_GROUPSELECTED, 0, 0);
+        QApplication::processEvents();
+        if (renamed) {
+            EXPECT_FALSE(name->hasFocus());
+            EXPECT_FALSE(name->hasSelectedText());
+        } else {
+            EXPECT_TRUE(name->hasFocus());
+            EXPECT_EQ(name->selectedText(), name->text());
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // against a material of the pasted kind, before anything changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -66,6 +67,39 @@ TEST_F(SectionTest, MaterialPrintShowsTheRowsOfItsKind) {
         EXPECT_EQ(HasText(texts, "Midlere densistet"), c.meanDensity) << c.kind;
         EXPECT_FALSE(HasText(texts, "Materialfaktor for utførelse")) << c.kind;
     }
+}
+
+// Each characteristic value prints its label with its own short name and unit (the program's
+// texts from 1056 on), not the beam's support texts that share those ids.
+TEST_F(SectionTest, MaterialPrintNamesEachCharacteristicValue) {
+    SectionModel s;
+    s.SetMaterial(0, 5, 1);
+    CVxPrintFile pf;
+    ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+    EXPECT_EQ(Materials(s)->Print(pf), 1);
+    pf.Close();
+    const std::vector<std::string> texts = PrintedTexts(pf.GetMemoryBytes());
+    struct Row {
+        const char *label, *name, *unit;
+    };
+    for (const Row& r :
+         {Row{"Bøyfasthet", "fm,k", "MPa"}, Row{"Strekkfasthet i fiberretningen", "ft,0,k", "MPa"},
+          Row{"Strekkfasthet tvers fiberretningen", "ft,90,k", "MPa"},
+          Row{"Trykkfasthet i fiberretningen", "fc,0,k", "MPa"},
+          Row{"Trykkfasthet tvers fiberretningen", "fc,90,k", "MPa"},
+          Row{"Skjærfasthet", "fv,k", "MPa"},
+          Row{"Elastisitetsmodul ved stabilitetsberegninger", "E0,05", "MPa"},
+          Row{"Elastisitetsmodul i fiberretningen", "E0,mean", "MPa"},
+          Row{"Elastisitetsmodul tvers fiberretningen", "E90,mean", "MPa"},
+          Row{"Skjærmodul", "Gmean", "MPa"}, Row{"Karakteristisk densitet", "Rhok", "kg/m3"},
+          Row{"Midlere densistet", "Rhomid", "kg/m3"}}) {
+        // The printed row: its label, short name and unit one after another, then the value.
+        const std::vector<std::string> row = {r.label, r.name, r.unit};
+        EXPECT_NE(std::search(texts.begin(), texts.end(), row.begin(), row.end()), texts.end())
+            << r.label;
+    }
+    EXPECT_FALSE(HasText(texts, "Xb"));
+    EXPECT_FALSE(HasText(texts, "idU"));
 }
 
 // A glulam material pasted over solid timber: the kind first (the record replaced), then every
