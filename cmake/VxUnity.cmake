@@ -45,19 +45,41 @@ set(VX_UNITY_ALONE
     framework/ui/tests/FormViews_test_qt.cpp
     framework/ui/tests/VxControlSource_test.cpp
     platform/strings.cpp
+    programs/beamcalc/engine/DimTreKombItemNode.cpp
+    programs/beamcalc/engine/RodOvoviUtsRec.cpp
+    programs/beamcalc/engine/TreGeomKBRec.cpp
+    programs/beamcalc/engine/TreResultViews.cpp
     programs/beamcalc/engine/tests/BeamDesign_test.cpp
     programs/beamcalc/engine/tests/KeptStations_test.cpp
     programs/beamcalc/engine/tests/TimberBeamModel_test.cpp
+    programs/beamcalc/engine/tests/TimberTreeClipboard_test.cpp
     programs/beamcalc/engine/tests/beam_design_test_model.cpp
+    programs/beamcalc/ui/RodOvoviLoadViews.cpp
+    programs/beamcalc/ui/RodOvoviMaterView.cpp
+    programs/beamcalc/ui/results/RodOvoviResultGrafView.cpp
+    programs/beamcalc/ui/results/TDetTreBjeSnittView.cpp
+    programs/beamcalc/ui/results/TFasTreBjeSnittView.cpp
+    programs/beamcalc/ui/tests/TimberInputViews_test_qt.cpp
+    programs/jointcalc/engine/ForbDesign.cpp
     programs/jointcalc/engine/ForbFastener.cpp
     programs/jointcalc/engine/ForbPlacement.cpp
     programs/jointcalc/engine/TreForbindResult.cpp
     programs/jointcalc/engine/TreForbindelVxRec.cpp
     programs/jointcalc/engine/TreFrbStavList.cpp
     programs/jointcalc/engine/tests/ConnectedMember_test.cpp
+    programs/jointcalc/engine/tests/ConnectionSketches_test.cpp
     programs/jointcalc/engine/tests/ForbDesign_test.cpp
+    programs/jointcalc/engine/tests/ForbInputViews_test.cpp
     programs/jointcalc/engine/tests/MemberRecords_test.cpp
     programs/jointcalc/engine/tests/Placement_test.cpp
+    programs/jointcalc/ui/ForbFormulaFields.cpp
+    programs/jointcalc/ui/TResTreForbDetaljView.cpp
+    programs/jointcalc/ui/TResTreForbFellView.cpp
+    programs/jointcalc/ui/TResTreForbUtnyttView.cpp
+    programs/jointcalc/ui/TTreTverrKapSnittView.cpp
+    programs/jointcalc/ui/TreForbGeometriView.cpp
+    programs/jointcalc/ui/TreForbMatView.cpp
+    programs/jointcalc/ui/TreForbUtsDial.cpp
     programs/sectioncalc/engine/TreTveGeomList.cpp
     programs/sectioncalc/engine/TreTveMaterList.cpp
     programs/sectioncalc/engine/TreTverrAnalVxRec.cpp
