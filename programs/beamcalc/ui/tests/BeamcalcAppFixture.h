@@ -178,6 +178,21 @@ protected:
         const std::vector<std::string> texts = TreeTexts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
+    // The name of a new item typed where the tree opened it for editing, ended with Return;
+    // false when no editor was open.
+    bool NameNewTreeItem(const QString& name) {
+        CTreeViewEx* tree = Frame()->GetTreeView();
+        tree->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(tree->window());
+        QApplication::processEvents();
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (edit == nullptr || !tree->isAncestorOf(edit)) return false;
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+        return true;
+    }
     // A click on the first item of the model tree with that text; false when there is none.
     bool ClickTreeItem(const std::string& text) {
         CTreeViewEx* tree = Frame()->GetTreeView();
@@ -257,6 +272,8 @@ protected:
     static void TypeField(QWidget* form, int id, const QString& text) {
         auto* field = qobject_cast<QLineEdit*>(tabletest::Control(form, id));
         ASSERT_NE(field, nullptr) << id;
+        field->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(field->window());
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, text);
@@ -270,6 +287,8 @@ protected:
         ASSERT_NE(combo, nullptr) << id;
         const int item = combo->findText(text);
         ASSERT_GE(item, 0) << text.toStdString();
+        combo->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(combo->window());
         combo->setFocus();
         const int steps = item - combo->currentIndex();
         for (int i = 0; i < std::abs(steps); ++i)
