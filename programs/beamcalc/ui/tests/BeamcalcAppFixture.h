@@ -1,24 +1,43 @@
 // The fixture of the tests of beamcalc's application: a temporary home with the program's
 // settings key and the standard timber table beside the program, scripted message boxes and file
-// dialogs, and helpers that make documents, run commands and read window titles.
+// dialogs, and helpers that make documents, run commands and read window titles; and the fixture
+// of the end-to-end tests that drive the real main window as a user does.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
+#include "beam/ui/qt/KnuteOpplKBGrafView.h"
+#include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxIniFile.h"
+#include "framework/output/VxFigure.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/SpreadSheetModel.h"
+#include "framework/ui/SpreadSheetView.h"
+#include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxTreeWidget.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
+#include "programs/beamcalc/ui/DidArevez3WaySplitter.h"
 #include "programs/beamcalc/ui/TreModelDlg.h"
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
 #include "timber/qt/tests/TableAppFixture.h"
@@ -94,6 +113,197 @@ protected:
 
     CScriptedMessageBox m_boxes;
     CScriptedCommonDialogs m_dialogs;
+};
+
+// The end-to-end tests: the whole home of the program in the test's folder (settings, data,
+// cache and temporary files), the application of the test, and the steps a user takes in its
+// main window: commands, the model tree's commands, the graphic editor's tools and clicks, and
+// cells typed into grids.
+class BeamcalcAcceptanceTest : public BeamcalcAppTest {
+protected:
+    void SetUp() override {
+        BeamcalcAppTest::SetUp();
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+            const char* old = std::getenv(name);
+            m_saved.push_back({name, old != nullptr ? std::optional<std::string>(old)
+                                                    : std::optional<std::string>()});
+        }
+        std::filesystem::create_directories(Root() + "/home/.local/share");
+        std::filesystem::create_directories(Root() + "/home/.cache");
+        std::filesystem::create_directories(Root() + "/tmp");
+        setenv("HOME", (Root() + "/home").c_str(), 1);
+        setenv("XDG_DATA_HOME", (Root() + "/home/.local/share").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (Root() + "/home/.cache").c_str(), 1);
+        setenv("TMPDIR", (Root() + "/tmp").c_str(), 1);
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        BeamcalcAppTest::TearDown();
+    }
+
+    CDidArevez3WaySplitter* Frame() const {
+        return dynamic_cast<CDidArevez3WaySplitter*>(m_app->GetMainFrame()->GetActiveChild());
+    }
+    CVxDidArevezDoc* Doc() const {
+        return dynamic_cast<CVxDidArevezDoc*>(m_app->GetActiveDocument());
+    }
+    CDidArevezVxRec* Beam() const { return Doc()->GetRun(); }
+    bool Command(unsigned id) {
+        const bool done = Run(*m_app, id);
+        QApplication::processEvents();
+        return done;
+    }
+    // A command of the model tree, given with the tree focused as the user's right click does.
+    bool TreeCommand(unsigned id) {
+        CTreeViewEx* tree = Frame()->GetTreeView();
+        tree->setFocus();
+        const bool done = tree->OnCommand(id);
+        QApplication::processEvents();
+        return done;
+    }
+    // The texts of the model tree's items, in order.
+    std::vector<std::string> TreeTexts() const {
+        std::vector<std::string> texts;
+        CTreeViewEx* tree = Frame()->GetTreeView();
+        for (HTREEITEM h : tree->AllItems()) texts.push_back(tree->GetItemText(h));
+        return texts;
+    }
+    bool TreeHas(const std::string& text) const {
+        const std::vector<std::string> texts = TreeTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    // The name of a new item typed where the tree opened it for editing, ended with Return;
+    // false when no editor was open.
+    bool NameNewTreeItem(const QString& name) {
+        CTreeViewEx* tree = Frame()->GetTreeView();
+        tree->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(tree->window());
+        QApplication::processEvents();
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (edit == nullptr || !tree->isAncestorOf(edit)) return false;
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+        return true;
+    }
+    // A click on the first item of the model tree with that text; false when there is none.
+    bool ClickTreeItem(const std::string& text) {
+        CTreeViewEx* tree = Frame()->GetTreeView();
+        for (HTREEITEM h : tree->AllItems()) {
+            if (tree->GetItemText(h) != text) continue;
+            QTreeWidgetItem* item = CVxTreeWidget::ItemOf(h);
+            tree->scrollToItem(item);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                              tree->visualItemRect(item).center());
+            QApplication::processEvents();
+            return true;
+        }
+        return false;
+    }
+    // The form of the group: the form pane's when it is of that class, otherwise the form opened
+    // over the document beside the main window (kept in `beside`), showing the group.
+    template <class View>
+    View* FormOf(CVxChangeView* group, std::unique_ptr<View>& beside) {
+        if (auto* pane = dynamic_cast<View*>(Frame()->GetFormPaneView())) return pane;
+        beside = std::make_unique<View>(Doc());
+        beside->resize(560, 640);
+        beside->show();
+        beside->OnInitialUpdate();
+        if (group != nullptr) beside->SetDataGroup(group);
+        QApplication::processEvents();
+        return beside.get();
+    }
+    CKnuteOpplKBGrafView* Editor() const {
+        CKnuteOpplKBGrafFrame* editor = Frame()->GetEditorFrame();
+        return editor != nullptr ? editor->GetEditorView() : nullptr;
+    }
+    void EditorTool(unsigned id) {
+        Frame()->GetEditorFrame()->UpdateToolButtons();
+        Frame()->GetEditorFrame()->GetToolAction(id)->trigger();
+    }
+    static QPoint At(const CVxFigure& figure, float x, float y) {
+        const POINT p = figure.WorldToDevice(CVxPoint(x, y));
+        return QPoint(p.x, p.y);
+    }
+    // Types the text into a cell of the grid (1-based column and row) and leaves it with Tab;
+    // a drop-down cell takes the item of that text.
+    static void TypeCell(CSpreadControl* grid, int column, int row, const QString& text) {
+        auto* view = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
+        ASSERT_NE(view, nullptr);
+        const QModelIndex index = view->GetModel()->index(row - 1, column - 1);
+        view->scrollTo(index);
+        view->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(view->window());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(index).center());
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_F2);
+        QApplication::processEvents();
+        QWidget* editor = QApplication::focusWidget();
+        if (editor == nullptr || editor == view) {
+            for (QWidget* w : view->viewport()->findChildren<QWidget*>())
+                if (w->isVisible()) editor = w;
+        }
+        ASSERT_NE(editor, nullptr);
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const int item = combo->findText(text);
+            if (item >= 0) {
+                combo->setCurrentIndex(item);
+            } else {
+                combo->setEditText(text);
+            }
+        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->selectAll();
+            QTest::keyClicks(line, text);
+        } else {
+            QTest::keyClicks(editor, text);
+        }
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // Types the text into a field of a form and leaves it with Tab.
+    static void TypeField(QWidget* form, int id, const QString& text) {
+        auto* field = qobject_cast<QLineEdit*>(tabletest::Control(form, id));
+        ASSERT_NE(field, nullptr) << id;
+        field->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(field->window());
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // Chooses the item of that text in a drop-down list of a form with the keyboard, so that it
+    // commits as the user's choice does.
+    static void ChooseItem(QWidget* form, int id, const QString& text) {
+        auto* combo = qobject_cast<QComboBox*>(tabletest::Control(form, id));
+        ASSERT_NE(combo, nullptr) << id;
+        const int item = combo->findText(text);
+        ASSERT_GE(item, 0) << text.toStdString();
+        combo->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(combo->window());
+        combo->setFocus();
+        const int steps = item - combo->currentIndex();
+        for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(combo, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QApplication::processEvents();
+    }
+    static std::string CellText(CSpreadControl* grid, int column, int row) {
+        return grid->GetSheet()->GetCellText(SSP_TEXT, column, row);
+    }
+    static double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+    std::unique_ptr<CVxDidArevezApp> m_app;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
 }  // namespace beamcalctest

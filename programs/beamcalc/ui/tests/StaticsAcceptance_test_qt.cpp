@@ -69,118 +69,11 @@
 
 namespace {
 
-using beamcalctest::BeamcalcAppTest;
 using tabletest::Click;
 using tabletest::Control;
 using tabletest::OnModal;
 
-// The whole home of the program in the test's folder: settings, data, cache and temporary files.
-class StaticsAcceptance : public BeamcalcAppTest {
-protected:
-    void SetUp() override {
-        BeamcalcAppTest::SetUp();
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
-            const char* old = std::getenv(name);
-            m_saved.push_back({name, old != nullptr ? std::optional<std::string>(old)
-                                                    : std::optional<std::string>()});
-        }
-        std::filesystem::create_directories(Root() + "/home/.local/share");
-        std::filesystem::create_directories(Root() + "/home/.cache");
-        std::filesystem::create_directories(Root() + "/tmp");
-        setenv("HOME", (Root() + "/home").c_str(), 1);
-        setenv("XDG_DATA_HOME", (Root() + "/home/.local/share").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (Root() + "/home/.cache").c_str(), 1);
-        setenv("TMPDIR", (Root() + "/tmp").c_str(), 1);
-        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : m_saved) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-        BeamcalcAppTest::TearDown();
-    }
-
-    CDidArevez3WaySplitter* Frame() const {
-        return dynamic_cast<CDidArevez3WaySplitter*>(m_app->GetMainFrame()->GetActiveChild());
-    }
-    CVxDidArevezDoc* Doc() const {
-        return dynamic_cast<CVxDidArevezDoc*>(m_app->GetActiveDocument());
-    }
-    CDidArevezVxRec* Beam() const { return Doc()->GetRun(); }
-    bool Command(unsigned id) {
-        const bool done = Run(*m_app, id);
-        QApplication::processEvents();
-        return done;
-    }
-    // A command of the model tree, given with the tree focused as the user's right click does.
-    bool TreeCommand(unsigned id) {
-        CTreeViewEx* tree = Frame()->GetTreeView();
-        tree->setFocus();
-        const bool done = tree->OnCommand(id);
-        QApplication::processEvents();
-        return done;
-    }
-    CKnuteOpplKBGrafView* Editor() const {
-        CKnuteOpplKBGrafFrame* editor = Frame()->GetEditorFrame();
-        return editor != nullptr ? editor->GetEditorView() : nullptr;
-    }
-    void EditorTool(unsigned id) {
-        Frame()->GetEditorFrame()->UpdateToolButtons();
-        Frame()->GetEditorFrame()->GetToolAction(id)->trigger();
-    }
-    static QPoint At(const CVxFigure& figure, float x, float y) {
-        const POINT p = figure.WorldToDevice(CVxPoint(x, y));
-        return QPoint(p.x, p.y);
-    }
-    // Types the text into a cell of the grid (1-based column and row) and leaves it with Tab;
-    // a drop-down cell takes the item of that text.
-    static void TypeCell(CSpreadControl* grid, int column, int row, const QString& text) {
-        auto* view = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
-        ASSERT_NE(view, nullptr);
-        const QModelIndex index = view->GetModel()->index(row - 1, column - 1);
-        view->scrollTo(index);
-        view->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(view->window());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          view->visualRect(index).center());
-        view->setFocus();
-        QTest::keyClick(view, Qt::Key_F2);
-        QApplication::processEvents();
-        QWidget* editor = QApplication::focusWidget();
-        if (editor == nullptr || editor == view) {
-            for (QWidget* w : view->viewport()->findChildren<QWidget*>())
-                if (w->isVisible()) editor = w;
-        }
-        ASSERT_NE(editor, nullptr);
-        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            const int item = combo->findText(text);
-            if (item >= 0) {
-                combo->setCurrentIndex(item);
-            } else {
-                combo->setEditText(text);
-            }
-        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            line->selectAll();
-            QTest::keyClicks(line, text);
-        } else {
-            QTest::keyClicks(editor, text);
-        }
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    static std::string CellText(CSpreadControl* grid, int column, int row) {
-        return grid->GetSheet()->GetCellText(SSP_TEXT, column, row);
-    }
-    static double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
-
-    std::unique_ptr<CVxDidArevezApp> m_app;
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
+using StaticsAcceptance = beamcalctest::BeamcalcAcceptanceTest;
 
 TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     m_app = std::make_unique<CVxDidArevezApp>();
@@ -463,13 +356,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     EXPECT_TRUE(printed.contains("Statikk for kontinuerlig bjelke"));
 
     // ---- save, close, reopen from the recent list: the same tree and texts ----
-    const auto treeTexts = [&] {
-        std::vector<std::string> texts;
-        CTreeViewEx* t = Frame()->GetTreeView();
-        for (HTREEITEM h : t->AllItems()) texts.push_back(t->GetItemText(h));
-        return texts;
-    };
-    const std::vector<std::string> treeBefore = treeTexts();
+    const std::vector<std::string> treeBefore = TreeTexts();
     const std::string path = Path("bjelke.vxr");
     m_dialogs.QueueFile(path);
     ASSERT_TRUE(Command(57604));
@@ -480,7 +367,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     ASSERT_TRUE(Command(57616));
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(Doc()->GetPathName(), path);
-    EXPECT_EQ(treeTexts(), treeBefore);
+    EXPECT_EQ(TreeTexts(), treeBefore);
     ASSERT_TRUE(Command(32824));
     summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(summary, nullptr);
@@ -495,10 +382,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     TypeCell(geometry->GetMemberGrid(), 1, 1, "5000");
     EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 5000);
     EXPECT_EQ(Doc()->GetStatusFlags() & 6, 0);
-    const auto hasResults = [&] {
-        const std::vector<std::string> texts = treeTexts();
-        return std::find(texts.begin(), texts.end(), "Statikkresultater") != texts.end();
-    };
+    const auto hasResults = [&] { return TreeHas("Statikkresultater"); };
     EXPECT_FALSE(hasResults());
     // Undo takes the length back with the status word of the moment the edit began: the
     // results stood for this very input, so they stand again, unchanged.
