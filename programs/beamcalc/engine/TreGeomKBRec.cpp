@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <exception>
-#include <limits>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
@@ -88,15 +87,6 @@ std::array<double, 5> ValuesOfProfil(CTreProfil& p, int rotation) {
     return {p.GetArea() * 1.0e6, p.GetSecondMoment(other) * 1.0e12,
             p.GetSecondMoment(inPlane) * 1.0e12, p.GetSectionModulus(other) * 1.0e9,
             p.GetSectionModulus(inPlane) * 1.0e9};
-}
-
-// Whether a pasted constant is the one its section's height and width give. The tables compute
-// them from h and b; the margin lets through copies rounded by an older writer, not constants of
-// another section.
-bool AgreesWith(float pasted, float computed) {
-    constexpr double kRelativeMargin = 1.0e-3;
-    return std::fabs(static_cast<double>(pasted) - computed) <=
-           kRelativeMargin * std::fabs(static_cast<double>(computed));
 }
 
 }  // namespace
@@ -302,29 +292,12 @@ std::optional<CTreGeomKBRec::Body> CTreGeomKBRec::ParseBody(CArchive& ar, IProLi
         if (project == nullptr) return std::nullopt;
         body.profil = TreProfilClipboard::ReadProfilBody(ar);
         if (ar.BytesLeft() != 0) return std::nullopt;
-        C_Rekt_Tre_Profil probe;
-        for (int c = REKT_H; c <= REKT_WZ; ++c)
-            if (!FloatFits(probe, c, body.profil->values[c - REKT_H])) return std::nullopt;
-        // A section has a height and a width.
-        if (!(body.profil->values[0] > 0.0f && body.profil->values[REKT_B - REKT_H] > 0.0f))
-            return std::nullopt;
-        // Its other constants follow from them: the geometry takes its area, moments and moduli
-        // from the profile, and constants of no section (a moment of 1e31 m4 is infinite in mm4)
-        // would go into the document as numbers its file cannot hold. The moments in mm4 are the
-        // largest of them: first that a float holds them.
-        const double h = body.profil->values[0], b = body.profil->values[REKT_B - REKT_H];
-        constexpr double kMaxFloat = std::numeric_limits<float>::max();
-        if (!(b * h * h * h / 12 * 1.0e12 <= kMaxFloat && h * b * b * b / 12 * 1.0e12 <= kMaxFloat))
-            return std::nullopt;
-        C_Rekt_Tre_Profil computed;
-        computed.SetFloat(static_cast<float>(h), REKT_H);
-        computed.SetFloat(static_cast<float>(b), REKT_B);
-        computed.Recalculate();
-        for (int c = REKT_B + 1; c <= REKT_WZ; ++c)
-            if (!AgreesWith(body.profil->values[c - REKT_H], computed.GetFloat(c)))
-                return std::nullopt;
+        // A rectangular section whose constants follow from its height and width.
+        if (!TreProfilClipboard::IsRectangle(*body.profil)) return std::nullopt;
+        C_Rekt_Tre_Profil pasted;
+        FillProfil(pasted, *body.profil);
         // And the values the geometry takes from it fit the geometry's columns.
-        const std::array<double, 5> taken = ValuesOfProfil(computed, body.rotation);
+        const std::array<double, 5> taken = ValuesOfProfil(pasted, body.rotation);
         for (int c = kArea; c <= kLastValue; ++c)
             if (!FloatFits(*this, c, static_cast<float>(taken[c - kArea]))) return std::nullopt;
     } catch (const std::exception&) {
