@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -120,6 +121,31 @@ ProfilBody ReadProfilBody(CArchive& ar) {
     body.kind = row.kind;
     for (int i = 0; i < kValueCount; ++i) body.values[i] = row.values[i];
     return body;
+}
+
+bool IsRectangle(const ProfilBody& body) {
+    for (float v : body.values)
+        if (!std::isfinite(v) || v < 0.0f) return false;
+    const double h = body.values[REKT_H - kFirstValueColumn];
+    const double b = body.values[REKT_B - kFirstValueColumn];
+    if (!(h > 0.0 && b > 0.0)) return false;
+    // The moments are the largest constants, and the records take them in mm4.
+    constexpr double kMaxFloat = std::numeric_limits<float>::max();
+    if (!(b * h * h * h / 12 * 1.0e12 <= kMaxFloat && h * b * b * b / 12 * 1.0e12 <= kMaxFloat))
+        return false;
+    C_Rekt_Tre_Profil computed;
+    computed.SetFloat(static_cast<float>(h), REKT_H);
+    computed.SetFloat(static_cast<float>(b), REKT_B);
+    computed.Recalculate();
+    // The tables compute the constants from h and b; the margin lets through copies rounded by
+    // an older writer, not constants of another section.
+    constexpr double kRelativeMargin = 1.0e-3;
+    for (int c = REKT_B + 1; c <= kLastValueColumn; ++c) {
+        const double pasted = body.values[c - kFirstValueColumn];
+        const double expected = computed.GetFloat(c);
+        if (std::fabs(pasted - expected) > kRelativeMargin * std::fabs(expected)) return false;
+    }
+    return true;
 }
 
 std::vector<std::uint8_t> ProfilBytes(C_Rekt_Tre_Profil& profil) {

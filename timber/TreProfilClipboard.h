@@ -25,6 +25,11 @@ struct ProfilBody {
 void WriteProfilBody(CArchive& ar, C_Rekt_Tre_Profil& profil);
 // Reads what WriteProfilBody wrote; the archive's exception when the data end too early.
 ProfilBody ReadProfilBody(CArchive& ar);
+// Whether a body's numbers are a rectangular section: height and width above 0, the other
+// constants those two give (within a margin for rounded copies), its moments held by a float even
+// in mm4. Constants of no section would go into a project copy of the profile, and from there
+// into the records that take them.
+bool IsRectangle(const ProfilBody& body);
 
 // Clipboard format names of a table kind.
 std::string TableFormat(int tableKind);

@@ -87,8 +87,12 @@ std::optional<ColumnBody> ReadBody(CVxRecordList* list, const std::vector<std::u
             body.profile = TreProfilClipboard::ReadProfilBody(ar);
             for (float v : body.profile.values)
                 if (!std::isfinite(v) || v < 0.0f) return std::nullopt;
-            // A section has a height and a width (the first two values).
+            // A section has a height and a width (the first two values); a rectangle's
+            // constants are those they give (the column takes its Is from them).
             if (!(body.profile.values[0] > 0.0f && body.profile.values[1] > 0.0f))
+                return std::nullopt;
+            if (body.profileKind <= kLastRectangularKind &&
+                !TreProfilClipboard::IsRectangle(body.profile))
                 return std::nullopt;
         }
         if (ar.BytesLeft() != 0) return std::nullopt;

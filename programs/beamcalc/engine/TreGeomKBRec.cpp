@@ -1,5 +1,6 @@
 #include "programs/beamcalc/engine/TreGeomKBRec.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -74,6 +75,18 @@ void FillProfil(C_Rekt_Tre_Profil& profil, const TreProfilClipboard::ProfilBody&
     profil.SetString(body.text, PROFIL_TEXT);
     profil.SetInt(body.kind, PROFIL_KIND);
     for (int c = REKT_H; c <= REKT_WZ; ++c) profil.SetFloat(body.values[c - REKT_H], c);
+}
+
+// The values columns 2-6 take from a profile turned by the rotation (mm2, mm4, mm3 from the
+// profile's m2, m4, m3). Column 4 is about the axis of in-plane bending: the profile's axis 2
+// unless turned.
+std::array<double, 5> ValuesOfProfil(CTreProfil& p, int rotation) {
+    const bool turned = rotation == 1 || rotation == 3;
+    const int inPlane = turned ? 3 : 2;
+    const int other = turned ? 2 : 3;
+    return {p.GetArea() * 1.0e6, p.GetSecondMoment(other) * 1.0e12,
+            p.GetSecondMoment(inPlane) * 1.0e12, p.GetSectionModulus(other) * 1.0e9,
+            p.GetSectionModulus(inPlane) * 1.0e9};
 }
 
 }  // namespace
@@ -228,19 +241,9 @@ CProLibProfil* CTreGeomKBRec::GetSketchInfo() {
 int CTreGeomKBRec::CopyFromProfil(CProLibProfil* profil) {
     auto* p = dynamic_cast<CTreProfil*>(profil != nullptr ? profil : GetProfil());
     if (p == nullptr) return 0;
-    const int rotation = GetInt(PROLIBGEOM_ROTATION);
-    const bool turned = rotation == 1 || rotation == 3;
-    // Column 4 is about the axis of in-plane bending: the profile's axis 2 unless turned.
-    const int inPlane = turned ? 3 : 2;
-    const int other = turned ? 2 : 3;
-    auto write = [&](double v, int column) {
-        ChangeFloat(static_cast<float>(v), VXC_AFTER, nullptr, column);
-    };
-    write(p->GetArea() * 1.0e6, kArea);
-    write(p->GetSecondMoment(other) * 1.0e12, TGEOM_DIM1 + 1);
-    write(p->GetSecondMoment(inPlane) * 1.0e12, TGEOM_DIM1 + 2);
-    write(p->GetSectionModulus(other) * 1.0e9, TGEOM_DIM1 + 3);
-    write(p->GetSectionModulus(inPlane) * 1.0e9, TGEOM_DIM1 + 4);
+    const std::array<double, 5> values = ValuesOfProfil(*p, GetInt(PROLIBGEOM_ROTATION));
+    for (int c = kArea; c <= kLastValue; ++c)
+        ChangeFloat(static_cast<float>(values[c - kArea]), VXC_AFTER, nullptr, c);
     RefreshNodeImages(false);
     // A profile of another kind comes with a new section type, stored without notification
     // when the record was replaced for it: the image follows here.
@@ -289,12 +292,14 @@ std::optional<CTreGeomKBRec::Body> CTreGeomKBRec::ParseBody(CArchive& ar, IProLi
         if (project == nullptr) return std::nullopt;
         body.profil = TreProfilClipboard::ReadProfilBody(ar);
         if (ar.BytesLeft() != 0) return std::nullopt;
-        C_Rekt_Tre_Profil probe;
-        for (int c = REKT_H; c <= REKT_WZ; ++c)
-            if (!FloatFits(probe, c, body.profil->values[c - REKT_H])) return std::nullopt;
-        // A section has a height and a width.
-        if (!(body.profil->values[0] > 0.0f && body.profil->values[REKT_B - REKT_H] > 0.0f))
-            return std::nullopt;
+        // A rectangular section whose constants follow from its height and width.
+        if (!TreProfilClipboard::IsRectangle(*body.profil)) return std::nullopt;
+        C_Rekt_Tre_Profil pasted;
+        FillProfil(pasted, *body.profil);
+        // And the values the geometry takes from it fit the geometry's columns.
+        const std::array<double, 5> taken = ValuesOfProfil(pasted, body.rotation);
+        for (int c = kArea; c <= kLastValue; ++c)
+            if (!FloatFits(*this, c, static_cast<float>(taken[c - kArea]))) return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }

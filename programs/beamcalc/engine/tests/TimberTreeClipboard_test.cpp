@@ -321,11 +321,18 @@ TEST_F(TimberTreeTest, ColumnsTravelWholeAndHostileColumnListsChangeNothing) {
     // E (the last float of the row, before the profile kind) below its minimum 100.
     const float e = 99.0f;
     std::memcpy(lowE.data() + lowE.size() - 8, &e, 4);
+    // The profiled column with a second moment Iy of 7.7e31 m4 in its 45x220 profile (the sixth of
+    // the nine values closing the data): constants of no section.
+    std::vector<std::uint8_t> lyingProfile = profiled->CreateClipboardData();
+    const float iy = 7.713e31f;
+    std::memcpy(lyingProfile.data() + lyingProfile.size() - 36 + 5 * 4, &iy, 4);
     const std::vector<std::string> before = Names(to.run->Columns());
     const int actions = to.doc.GetUndoList().GetUndoCount();
+    const int profiles = to.run->GetProfilList()->GetCount();
     for (const auto& bytes :
          {WholeList(2, {good}), WholeList(-3, {}), WholeList(1, {good}, 9),
-          WholeList(2, {good, lowE}), WholeList(1, {std::vector<std::uint8_t>{1, 2, 3}})}) {
+          WholeList(2, {good, lowE}), WholeList(1, {std::vector<std::uint8_t>{1, 2, 3}}),
+          WholeList(2, {good, lyingProfile})}) {
         CVxDataObject data;
         data.SetData(Format(kFormatAllTimberColumns), bytes);
         const std::size_t shown = box.Calls().size();
@@ -336,6 +343,11 @@ TEST_F(TimberTreeTest, ColumnsTravelWholeAndHostileColumnListsChangeNothing) {
         EXPECT_EQ(box.Calls().back().text, kTextPasteFailed);
     }
     EXPECT_EQ(to.doc.GetUndoList().GetUndoCount(), actions);
+    EXPECT_EQ(to.run->GetProfilList()->GetCount(), profiles);
+    // Alone, through the one-column paste, too.
+    EXPECT_FALSE(CSoylOpplTrbjElem::PasteBody(to.run->Columns(), lyingProfile));
+    EXPECT_EQ(Names(to.run->Columns()), before);
+    EXPECT_EQ(to.run->GetProfilList()->GetCount(), profiles);
 }
 
 TEST_F(TimberTreeTest, MaterialAndCombinationsTravelThroughTheirGroups) {

@@ -10,12 +10,20 @@
 #include <limits>
 #include <memory>
 
+#include "framework/data/VxChangeView.h"
 #include "platform/archive.h"
+#include "platform/clipboard.h"
 #include "platform/file.h"
 #include "platform/strings.h"
+#include "platform/tests/settings_sandbox.h"
+#include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "programs/beamcalc/engine/PasteGuard.h"
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"
+#include "programs/beamcalc/engine/TimberBeamModel.h"
 #include "programs/beamcalc/engine/TreGeomKBList.h"
 #include "programs/beamcalc/engine/TreGeom_REKT_KBRec.h"
+#include "programs/beamcalc/engine/VxDidArevezDoc.h"
+#include "programs/beamcalc/engine/fuzz/beam_fuzz_model.h"
 #include "programs/beamcalc/engine/tests/beam_design_test_model.h"
 #include "programs/beamcalc/engine/tests/beam_test_model.h"
 #include "statics/EgenLastKBRec.h"
@@ -451,6 +459,27 @@ TEST_F(TreGeomTest, UnsoundClipboardBodiesChangeNothing) {
         {"profile cut short", [](BodyBytes& b) { b.cutProfil = 3; }},
         {"profile value not a number", [](BodyBytes& b) { b.profilValues[0] = kNaN; }},
         {"negative profile width", [](BodyBytes& b) { b.profilValues[1] = -0.045f; }},
+        // 45x220 with a second moment of 7.7e31 m4 (infinite in mm4, as the geometry takes it).
+        {"profile moment not of its size", [](BodyBytes& b) { b.profilValues[5] = 7.713e31f; }},
+        {"profile half area not of its size", [](BodyBytes& b) { b.profilValues[4] = 183.19f; }},
+        {"profile modulus 1% off", [](BodyBytes& b) { b.profilValues[8] *= 1.01f; }},
+        // Square 1000 m sections, constants as h and b give them: the area, 1e12 mm2, is above
+        // the geometry's limit.
+        {"profile too large for the geometry",
+         [](BodyBytes& b) {
+             b.profilValues[0] = b.profilValues[1] = 1000.0f;
+             b.profilValues[2] = 4000.0f, b.profilValues[3] = 1.0e6f, b.profilValues[4] = 5.0e8f;
+             b.profilValues[5] = b.profilValues[6] = 1.0e12f / 12;
+             b.profilValues[7] = b.profilValues[8] = 1.0e9f / 6;
+         }},
+        // 1e9 m: its moments, 8.3e34 m4, are floats, but not in mm4.
+        {"profile moments beyond a float in mm4",
+         [](BodyBytes& b) {
+             b.profilValues[0] = b.profilValues[1] = 1.0e9f;
+             b.profilValues[2] = 4.0e9f, b.profilValues[3] = 1.0e18f, b.profilValues[4] = 5.0e20f;
+             b.profilValues[5] = b.profilValues[6] = 1.0e36f / 12;
+             b.profilValues[7] = b.profilValues[8] = 1.0e27f / 6;
+         }},
         {"bytes after the profile", [](BodyBytes& b) { b.tail = {0}; }},
         {"stray bytes instead of a profile",
          [](BodyBytes& b) {
@@ -507,6 +536,41 @@ TEST_F(TreGeomTest, UnsoundClipboardBodiesChangeNothing) {
     EXPECT_EQ(b.run->GetProfilList()->GetCount(), profiles);
     EXPECT_TRUE(list->PasteGeometry(WithType(31, sound.Bytes())));
     EXPECT_EQ(list->GetCount(), geometries + 1);
+}
+
+// A body the clipboard fuzzer found: a sound geometry row whose profile carries the height and
+// width of 45x220 and four constants that do not follow from them (bytes of a class name where
+// the half area and the section constants belong). The paste refused it with its message and
+// changes nothing; the beam still saves and opens again.
+TEST_F(TreGeomTest, FuzzedProfilConstantsAreRefusedByThePaste) {
+    const std::string seed = ReadFileBytes(std::string(VX_BEAM_CLIPBOARD_SEEDS_DIR) +
+                                           "/3-timber-section-profile-constants-not-of-its-size");
+    ASSERT_GT(seed.size(), 1u);
+    ASSERT_EQ(seed[0], 3);  // the route of one timber section
+    const std::vector<std::uint8_t> body(seed.begin() + 1, seed.end());
+
+    TimberBeamModel b({{0.195, 0.045}, {0.220, 0.045}, {0.245, 0.070}});
+    fuzz::BuildBeam(b);
+    CDidArevezVxRec* run = b.TimberRun();
+    auto* list = DynamicDowncast<CTreGeomKBList>(run->Geometries());
+    ASSERT_NE(list, nullptr);
+    const int geometries = list->GetCount();
+    const int profiles = run->GetProfilList()->GetCount();
+    const int actions = b.Doc().GetUndoList().GetUndoCount();
+    CVxDataObject data;
+    data.SetData(Clipboard().RegisterFormat(kFormatOneProfileSection), body);
+    const std::size_t shown = box.Calls().size();
+    EXPECT_FALSE(list->PasteFrom(data));
+    ASSERT_EQ(box.Calls().size(), shown + 1);
+    EXPECT_EQ(box.Calls().back().text, kTextPasteFailed);
+    EXPECT_EQ(list->GetCount(), geometries);
+    EXPECT_EQ(run->GetProfilList()->GetCount(), profiles);
+    EXPECT_EQ(b.Doc().GetUndoList().GetUndoCount(), actions);
+
+    const std::string path = Root() + "/limt-fra-utklipp.vxr";
+    ASSERT_TRUE(b.Doc().OnSaveDocument(path));
+    CVxDidArevezDoc reopened;
+    EXPECT_TRUE(reopened.OnOpenDocument(path));
 }
 
 }  // namespace
