@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "EnkMiddel.h"
@@ -26,6 +27,14 @@ namespace {
 constexpr unsigned kMsgNumberDoesNotFit = 22436;
 constexpr double kParallel = 0.01;  // |sin theta| below this: parallel members
 constexpr double kTolerance = 0.1;  // mm a position may come closer than required
+
+// The most points a grid may have. The largest dowel-type connections built hold a few thousand
+// fasteners (the nailed steel plates of large glulam trusses); a grid also holds the points that
+// do not fit (the grid of parallel members runs ten widths long, slanted rows leave corners), so
+// it may have some tens of times as many. Beyond that the fastener is too small for its members
+// to make a real connection (say a diameter of a thousandth of a millimetre in members metres
+// wide), and the design stops rather than lay out and store millions of positions.
+constexpr double kMostGridPoints = 100000.0;
 
 void TakeLargest(ForbSpacings& into, const ForbSpacings& s) {
     into.a1 = std::max(into.a1, s.a1);
@@ -207,6 +216,25 @@ int FillSpan(double& lo, double& hi, double& spacing) {
     return 0;
 }
 
+// The whole spacings between lo and hi (mm) as FillSpan counts them, but as a real number without
+// limit: an absurd length against its spacing gives a huge number or infinity.
+double SpacingsIn(double lo, double hi, double spacing) {
+    return spacing > 0.0 ? std::floor(std::max(0.0, (hi - lo) / spacing)) : 0.0;
+}
+
+// Whether the grid of the rectangle can be laid out: its bounds finite, its spacings finite and
+// not negative (0, a fastener of no size, gives one point in the middle) and at most
+// kMostGridPoints points when each direction holds as many as fit.
+bool IsGridBounded(const ForbGrid& g) {
+    for (double v : {g.x0, g.y0, g.x1, g.y1})
+        if (!std::isfinite(v)) return false;
+    for (double s : {g.sx, g.sy})
+        if (!(s >= 0.0) || !std::isfinite(s)) return false;
+    const double columns = SpacingsIn(g.x0, g.x1, g.sx) + 1.0;
+    const double rows = SpacingsIn(g.y0, g.y1, g.sy) + 1.0;
+    return columns * rows <= kMostGridPoints;
+}
+
 // The user's number n in one direction against the most that fit (most): fewer narrow the grid,
 // one stands in the middle; more than fit is told and keeps the most. Answers the count laid out.
 int NarrowTo(int n, int most, double& lo, double& hi, double& spacing, int& count) {
@@ -269,6 +297,7 @@ int CalcSpacingsAndArea(const ForbPlacementMember& m1, const ForbPlacementMember
     grid.y0 = 1000.0 * y0;
     grid.x1 = 1000.0 * x1;
     grid.y1 = 1000.0 * y1;
+    if (!IsGridBounded(grid)) return StopWith(kMsgInvalidGeometry);
     grid.nx = FillSpan(grid.x0, grid.x1, grid.sx) + 1;
     grid.ny = FillSpan(grid.y0, grid.y1, grid.sy) + 1;
     return 1;
@@ -280,6 +309,11 @@ int PlaceFasteners(const ForbPlacementMember& m1, const ForbPlacementMember& m2,
     const double theta = m2.angle;
     const bool slanted = pattern == kPatternOblique && std::fabs(std::sin(theta)) > kParallel;
     const double cot = slanted ? std::cos(theta) / std::sin(theta) : 0.0;
+    positions.clear();
+    // A grid that did not come from CalcSpacingsAndArea (read back from stored results) is not
+    // laid out beyond what that would accept.
+    const std::int64_t points = std::int64_t{grid.nx} * grid.ny;
+    if (grid.nx < 0 || grid.ny < 0 || points > static_cast<std::int64_t>(kMostGridPoints)) return 0;
     int columns = grid.nx;
     int rows = grid.ny;
     if (choose) {
@@ -295,7 +329,6 @@ int PlaceFasteners(const ForbPlacementMember& m1, const ForbPlacementMember& m2,
         }
         rows = NarrowTo(ny, grid.ny, grid.y0, grid.y1, grid.sy, grid.ny);
     }
-    positions.clear();
     const MemberLines lines(m1, m2, grid);
     int fitting = 0;
     for (int i = 0; i < columns; ++i) {

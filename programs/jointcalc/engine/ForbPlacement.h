@@ -71,8 +71,9 @@ struct ForbPosition {
 using ForbSpacingFunction = std::function<int(double, double, int, int, ForbSpacings&)>;
 
 // The required distances over all force sets, the combined grid spacings and the rectangle with
-// the grid counts. 0 when a load case gets no spacings (the design stops), else 1. `splitting`
-// receives one entry per force set.
+// the grid counts. 0 when a load case gets no spacings or the grid cannot be laid out (a bound or
+// spacing not finite, a spacing below 0, or more points than any real connection has: 22444),
+// and the design stops; else 1. `splitting` receives one entry per force set.
 int CalcSpacingsAndArea(const ForbPlacementMember& m1, const ForbPlacementMember& m2,
                         std::span<const ForbPlacementForce> forces, int pattern,
                         const ForbSpacingFunction& spacings, ForbGrid& grid,
@@ -81,7 +82,8 @@ int CalcSpacingsAndArea(const ForbPlacementMember& m1, const ForbPlacementMember
 // Lays out the grid. With `choose` the grid takes the most that fit and nx, ny receive them;
 // otherwise nx, ny are the user's numbers: more than fit gives 22436 and the most that fit, fewer
 // narrow the grid (one in a direction stands in the middle). `grid` is updated to the grid laid
-// out; answers the number of positions that fit.
+// out; answers the number of positions that fit. A grid of more points than CalcSpacingsAndArea
+// accepts is not laid out (0, no positions).
 int PlaceFasteners(const ForbPlacementMember& m1, const ForbPlacementMember& m2, int pattern,
                    bool choose, int& nx, int& ny, ForbGrid& grid,
                    std::vector<ForbPosition>& positions);

@@ -383,6 +383,54 @@ TEST_F(ConnectionModelTest, RefusalsSayWhatAndWhy) {
     EXPECT_THROW(c.SetMemberMaterialFactor(2, 1.3), ConnectionModel::Refused);
 }
 
+// Parallel members with the largest overhang the input allows (1000 m): the grid runs from
+// member 1's end, x0 = a3 - 1000 m = about -1e6 mm, to ten widths, 2100 mm, in spacings of
+// s_x = 40 mm (a1 of member 1 along the force), some 25000 columns of 6 rows (y from 20 to 130 mm
+// in 20 mm), 150000 points, more than any connection has: the design stops with 22444 instead of
+// laying them out. With an overhang of 0.5 m the joint is designed.
+TEST_F(ConnectionModelTest, AGridOfMorePointsThanAnyConnectionHasStopsTheDesign) {
+    ConnectionModel c;
+    EnterRightAngleNailedJoint(c);
+    c.SetMember(1, 0.5, 0.0);
+    c.SetMember(0, 1000.0, 0.0);
+    EXPECT_FALSE(c.Calculate());
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], LoadString(22444));
+    EXPECT_EQ(c.Document().GetStatusFlags() & 1, 0);
+    EXPECT_EQ(c.Common()->GetPositions()->GetCount(), 0);
+    c.SetMember(0, 0.5, 0.0);
+    EXPECT_TRUE(c.Calculate()) << Shown().back();
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_GT(c.Common()->GetPositions()->GetCount(), 0);
+}
+
+// The document the fuzzer found: opened, saved, opened again and calculated as the user would.
+// Its members are parallel and member 1 reaches 1.4e10 m past member 2, so a grid of nails 40 mm
+// apart would have some 3.5e11 columns; the design stops with 22444.
+TEST_F(ConnectionModelTest, TheFuzzersDocumentWithATinySpacingIsRefusedByTheDesign) {
+    const std::string path =
+        std::string(VX_CONNECTION_DOCUMENT_SEEDS) + "/parallel-members-overhang-far-beyond-limit";
+    CVxTreForbiDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path)) << (Shown().empty() ? "" : Shown().back());
+    const std::string saved = Root() + "/saved.vxq";
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    CVxTreForbiDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(saved));
+    ASSERT_TRUE(doc.CanCalculate());
+    ASSERT_NE(doc.GetRun(), nullptr);
+    ASSERT_NE(doc.GetRun()->GetCommonResults(), nullptr);
+    CVxRecordList* positions = doc.GetRun()->GetCommonResults()->GetPositions();
+    ASSERT_NE(positions, nullptr);
+    const int stored = positions->GetCount();
+    const std::size_t before = Shown().size();
+    doc.RunCalculation();
+    ASSERT_EQ(Shown().size(), before + 1);
+    EXPECT_EQ(Shown().back(), LoadString(22444));
+    EXPECT_EQ(doc.GetStatusFlags() & 1, 0);
+    // No grid was laid out: the positions are those the file held.
+    EXPECT_EQ(positions->GetCount(), stored);
+}
+
 // A part's material inputs as the material form offers them: the factor for every kind, the
 // three strengths the class does not fix for timber, f_c,90,k for panels, rho_k for the panels
 // that carry a density (LVL, plywood); nothing but the factor for a steel plate.

@@ -350,6 +350,93 @@ TEST(ForbPlacement, MembersOfZeroSizeNeverDivideByZero) {
     }
 }
 
+// Parallel members 1 m wide pointing the same way, both ending at x = -e1: the grid runs from
+// x0 = -e1 to x1 = 10 h1 = 10000 mm and from y0 = 0 to y1 = 1000 mm (no edge or end distances).
+struct BoundCase {
+    const char* what;
+    double e1;       // m
+    double spacing;  // a1 of both members, mm
+    double across;   // a2 of both members, mm
+    int nx, ny;      // 0: refused
+};
+
+// 0.125 mm along: e1 = 2.4999375 m makes 12499.9375 mm, 99999.5 spacings, so 99999 fill it and
+// the grid has 100000 columns; e1 = 2.5000625 m makes 100000.5 spacings, 100001 columns. 600 mm
+// across fits once in 1000 mm (two rows), 2000 mm not at all (one row).
+const BoundCase kBoundCases[] = {
+    {"the largest grid, one row", 2.4999375, 0.125, 2000.0, 100000, 1},
+    {"one column more", 2.5000625, 0.125, 2000.0, 0, 0},
+    // 49999.5 spacings: 50000 columns x 2 rows; 50000.5: 50001 x 2.
+    {"the largest grid, two rows", -3.7500625, 0.125, 600.0, 50000, 2},
+    {"two rows, one column more", -3.7499375, 0.125, 600.0, 0, 0},
+    // The fuzzer's case: a spacing that fits 10^303 times, beyond the largest int.
+    {"a spacing of 1e-300 mm", 0.0, 1e-300, 600.0, 0, 0},
+    // A spacing whose count is infinite, and one that is infinite itself. (A distance below 0 or
+    // not a number never reaches the grid: the maxima over the load cases start at 0.)
+    {"a spacing of 5e-324 mm", 0.0, 5e-324, 600.0, 0, 0},
+    {"an infinite spacing", 0.0, HUGE_VAL, 600.0, 0, 0},
+};
+
+using PlacementBoundTest = ForbRecordTest;
+
+TEST_F(PlacementBoundTest, GridsBeyondAnyRealConnectionStopTheDesign) {
+    for (const BoundCase& c : kBoundCases) {
+        ForbPlacementMember m1{1.0, c.e1, true, 0.0, kSolidSoftwood, 350};
+        ForbPlacementMember m2{1.0, c.e1, true, 0.0, kSolidSoftwood, 350};
+        const ForbPlacementForce f[] = {{0.0, 1000.0}};
+        const ForbSpacingFunction s = [&](double, double, int, int, ForbSpacings& out) {
+            out = {c.spacing, c.across, 0.0, 0.0, 0.0};
+            return 1;
+        };
+        ForbGrid g;
+        std::vector<ForbLoadCaseSplitting> split;
+        const std::size_t shown = Shown().size();
+        const int answer = CalcSpacingsAndArea(m1, m2, f, kPatternRectangular, s, g, split);
+        if (c.nx == 0) {
+            EXPECT_EQ(answer, 0) << c.what;
+            EXPECT_EQ(Shown().size(), shown + 1) << c.what;
+            if (Shown().size() > shown) EXPECT_EQ(Shown().back(), LoadString(22444)) << c.what;
+            continue;
+        }
+        ASSERT_EQ(answer, 1) << c.what;
+        EXPECT_EQ(Shown().size(), shown) << c.what;
+        EXPECT_NEAR(g.x0, -1000.0 * c.e1, 1e-6) << c.what;
+        EXPECT_NEAR(g.x1, 10000.0, 1e-6) << c.what;
+        EXPECT_EQ(g.nx, c.nx) << c.what;
+        EXPECT_EQ(g.ny, c.ny) << c.what;
+        // The largest grid is laid out whole, every point inside both members.
+        int nx = 0, ny = 0;
+        std::vector<ForbPosition> positions;
+        EXPECT_EQ(PlaceFasteners(m1, m2, kPatternRectangular, true, nx, ny, g, positions),
+                  c.nx * c.ny)
+            << c.what;
+        EXPECT_EQ(positions.size(), static_cast<std::size_t>(c.nx * c.ny)) << c.what;
+    }
+}
+
+TEST(ForbPlacement, AGridOfMorePointsThanAcceptedIsNotLaidOut) {
+    // Counts read back from stored results are not trusted to be bounded.
+    ForbPlacementMember m1{1.0, 0.1, true, 0.0, kSolidSoftwood, 350};
+    ForbPlacementMember m2{1.0, 0.1, true, 0.0, kSolidSoftwood, 350};
+    struct Counts {
+        int nx, ny, laid;
+    };
+    // 100000 points are laid out (all at the origin, inside both members, no distances: they fit);
+    // 100001 points, counts whose product passes the largest int and a negative count are not.
+    for (const Counts c :
+         {Counts{100000, 1, 100000}, Counts{100001, 1, 0}, Counts{1, 100001, 0},
+          Counts{65536, 65536, 0}, Counts{2147483647, 2147483647, 0}, Counts{-1, 5, 0}}) {
+        ForbGrid g;
+        g.nx = c.nx;
+        g.ny = c.ny;
+        int nx = 0, ny = 0;
+        std::vector<ForbPosition> positions{ForbPosition{}};
+        EXPECT_EQ(PlaceFasteners(m1, m2, kPatternRectangular, true, nx, ny, g, positions), c.laid)
+            << c.nx << " x " << c.ny;
+        EXPECT_EQ(positions.size(), static_cast<std::size_t>(c.laid)) << c.nx << " x " << c.ny;
+    }
+}
+
 }  // namespace
 
 namespace {
