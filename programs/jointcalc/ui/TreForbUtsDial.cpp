@@ -28,20 +28,15 @@ std::vector<CTreProgUtsDial::Item> Items() {
     };
 }
 
+// The small printout: the input with the drawing and the common results.
 std::vector<CTreProgUtsDial::Preset> Presets() {
-    const unsigned blocks[] = {kMaterial, kGeometry, kDrawing,     kForceSets,
-                               kCommon,   kDetails,  kUtilisations};
-    // The small printout: the input with the drawing and the common results.
-    const bool small[] = {true, true, true, true, true, false, false};
-    CTreProgUtsDial::Preset full{CTreProgUtsDial::kFull, {}};
-    CTreProgUtsDial::Preset little{CTreProgUtsDial::kSmall, {}};
-    CTreProgUtsDial::Preset none{CTreProgUtsDial::kNone, {}};
-    for (std::size_t i = 0; i < std::size(blocks); ++i) {
-        full.boxes.emplace_back(blocks[i], true);
-        little.boxes.emplace_back(blocks[i], small[i]);
-        none.boxes.emplace_back(blocks[i], false);
-    }
-    return {full, little, none};
+    return CTreProgUtsDial::MakePresets({{kMaterial, true},
+                                         {kGeometry, true},
+                                         {kDrawing, true},
+                                         {kForceSets, true},
+                                         {kCommon, true},
+                                         {kDetails, false},
+                                         {kUtilisations, false}});
 }
 
 }  // namespace

@@ -28,19 +28,15 @@ std::vector<CTreProgUtsDial::Item> Items() {
     };
 }
 
+// The small printout: the input without the constants, and the results' summary.
 std::vector<CTreProgUtsDial::Preset> Presets() {
-    const unsigned blocks[] = {kMaterial, kGeometry, kConstants, kLoadSets,
-                               kResults,  kDetails,  kStrengths};
-    const bool small[] = {true, true, false, true, true, false, false};
-    CTreProgUtsDial::Preset full{CTreProgUtsDial::kFull, {}};
-    CTreProgUtsDial::Preset little{CTreProgUtsDial::kSmall, {}};
-    CTreProgUtsDial::Preset none{CTreProgUtsDial::kNone, {}};
-    for (std::size_t i = 0; i < std::size(blocks); ++i) {
-        full.boxes.emplace_back(blocks[i], true);
-        little.boxes.emplace_back(blocks[i], small[i]);
-        none.boxes.emplace_back(blocks[i], false);
-    }
-    return {full, little, none};
+    return CTreProgUtsDial::MakePresets({{kMaterial, true},
+                                         {kGeometry, true},
+                                         {kConstants, false},
+                                         {kLoadSets, true},
+                                         {kResults, true},
+                                         {kDetails, false},
+                                         {kStrengths, false}});
 }
 
 }  // namespace

@@ -97,6 +97,17 @@ void CTreProgUtsTree::mousePressEvent(QMouseEvent* event) {
     CTreeCtrlEx::mousePressEvent(event);
 }
 
+std::vector<CTreProgUtsDial::Preset> CTreProgUtsDial::MakePresets(
+    const std::vector<std::pair<unsigned, bool>>& blocks) {
+    Preset full{kFull, {}}, small{kSmall, {}}, none{kNone, {}};
+    for (const auto& [block, inSmall] : blocks) {
+        full.boxes.emplace_back(block, true);
+        small.boxes.emplace_back(block, inSmall);
+        none.boxes.emplace_back(block, false);
+    }
+    return {full, small, none};
+}
+
 CTreProgUtsDial::CTreProgUtsDial(CPxtDocument* document, std::unique_ptr<CVxSpreadInfo> binding,
                                  std::vector<Item> items, std::vector<Preset> presets,
                                  QWidget* parent)

@@ -56,6 +56,10 @@ public:
         std::vector<std::pair<unsigned, bool>> boxes;
     };
 
+    // The three buttons' presets over the report's blocks (caption string, whether the small
+    // printout takes it): full ticks every block, small those marked, none no block.
+    static std::vector<Preset> MakePresets(const std::vector<std::pair<unsigned, bool>>& blocks);
+
     CTreProgUtsDial(CPxtDocument* document, std::unique_ptr<CVxSpreadInfo> binding,
                     std::vector<Item> items, std::vector<Preset> presets, QWidget* parent);
     ~CTreProgUtsDial() override;
