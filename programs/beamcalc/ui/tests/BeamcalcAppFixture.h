@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -31,6 +32,8 @@
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxPrintPreview.h"
+#include "framework/ui/VxPrintView.h"
 #include "framework/ui/VxTreeWidget.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
@@ -299,6 +302,41 @@ protected:
         return grid->GetSheet()->GetCellText(SSP_TEXT, column, row);
     }
     static double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+    // The document's print preview: how many pages it shows (counted up to 50); closed again.
+    int PreviewPageCount() {
+        CVxMDIFrameWnd* main = m_app->GetMainFrame();
+        if (!main->PrintPreviewDocument(Doc())) return 0;
+        auto* printView = dynamic_cast<CVxPrintView*>(main->GetPrintView());
+        CVxPrintPreview* preview = printView != nullptr ? printView->GetPreview() : nullptr;
+        if (preview == nullptr) return 0;
+        int pages = 0;
+        while (pages < 50 && !preview->PageImage(pages + 1).isNull()) ++pages;
+        preview->ClosePreview();
+        return pages;
+    }
+    // The document printed, every page, to the PDF file `name` of the test folder through the
+    // print command: its path.
+    std::string PrintToPdf(const std::string& name) {
+        const std::string pdf = Path(name);
+        VxPrintRequest request;
+        request.outputFile = pdf;
+        request.allPages = true;
+        request.fromPage = 1;
+        request.toPage = 9999;
+        m_dialogs.QueuePrinter(request);
+        EXPECT_TRUE(Command(57607));
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        EXPECT_EQ(ReadFileBytes(pdf).substr(0, 4), "%PDF");
+        return pdf;
+    }
+    // The text of a PDF file (pdftotext).
+    static QString PdfText(const std::string& pdf) {
+        QProcess text;
+        text.start("pdftotext", {QString::fromStdString(pdf), "-"});
+        EXPECT_TRUE(text.waitForFinished(30000));
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
 
     std::unique_ptr<CVxDidArevezApp> m_app;
 

@@ -322,26 +322,9 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     });
     ASSERT_TRUE(Command(26001));
     EXPECT_EQ(contents, 1);
-    CVxMDIFrameWnd* main = m_app->GetMainFrame();
-    ASSERT_TRUE(main->PrintPreviewDocument(Doc()));
-    auto* printView = dynamic_cast<CVxPrintView*>(main->GetPrintView());
-    ASSERT_NE(printView, nullptr);
-    CVxPrintPreview* preview = printView->GetPreview();
-    ASSERT_NE(preview, nullptr);
-    int previewPages = 0;
-    while (previewPages < 50 && !preview->PageImage(previewPages + 1).isNull()) ++previewPages;
+    const int previewPages = PreviewPageCount();
     EXPECT_GE(previewPages, 2);
-    preview->ClosePreview();
-    const std::string pdf = Path("bjelke.pdf");
-    VxPrintRequest request;
-    request.outputFile = pdf;
-    request.allPages = true;
-    request.fromPage = 1;
-    request.toPage = 9999;
-    m_dialogs.QueuePrinter(request);
-    ASSERT_TRUE(Command(57607));
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_EQ(ReadFileBytes(pdf).substr(0, 4), "%PDF");
+    const std::string pdf = PrintToPdf("bjelke.pdf");
     QProcess info;
     info.start("pdfinfo", {QString::fromStdString(pdf)});
     ASSERT_TRUE(info.waitForFinished(30000));
@@ -349,10 +332,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     const qsizetype at = infoText.indexOf("Pages:");
     ASSERT_GE(at, 0);
     EXPECT_EQ(infoText.mid(at + 6).trimmed().section('\n', 0, 0).trimmed().toInt(), previewPages);
-    QProcess text;
-    text.start("pdftotext", {QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = PdfText(pdf);
     EXPECT_TRUE(printed.contains("Statikk for kontinuerlig bjelke"));
 
     // ---- save, close, reopen from the recent list: the same tree and texts ----
