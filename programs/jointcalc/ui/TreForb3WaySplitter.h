@@ -13,7 +13,7 @@ enum : unsigned {
     kCmdGeometry = 32802,
     kCmdForceSets = 32805,
     kCmdUtilisations = 32824,
-    kCmdPrintContent = 26001,
+    kCmdPrintContent = CTreProg3WaySplitter::kCmdPrintContent,
 };
 
 class CTreForb3WaySplitter : public CTreProg3WaySplitter {
@@ -21,9 +21,6 @@ public:
     CTreForb3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
     // A new frame of the document shown active in the main window; null when it failed.
     static CTreForb3WaySplitter* Open(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
-
-    bool OnCommand(unsigned id) override;
-    bool OnUpdateCommand(CVxCmdUI& ui) override;
 };
 
 }  // namespace jointcalc

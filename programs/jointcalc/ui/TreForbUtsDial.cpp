@@ -1,8 +1,5 @@
 #include "programs/jointcalc/ui/TreForbUtsDial.h"
 
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
-#include "platform/messagebox.h"
 #include "programs/jointcalc/engine/ForbBindings.h"
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
 
@@ -45,9 +42,7 @@ CTreForbUtsDial::CTreForbUtsDial(CVxTreForbiDoc& document, QWidget* parent)
     : CTreProgUtsDial(&document, Binding(document), Items(), Presets(), parent) {}
 
 bool CTreForbUtsDial::Run(CVxTreForbiDoc& document) {
-    CVxWinApp* app = CVxWinApp::Get();
-    CTreForbUtsDial dialog(document, app != nullptr ? app->GetMainFrame() : nullptr);
-    return dialog.DoModal() == IDOK;
+    return RunOn<CTreForbUtsDial>(document);
 }
 
 }  // namespace jointcalc

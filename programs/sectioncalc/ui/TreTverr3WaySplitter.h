@@ -14,7 +14,7 @@ enum : unsigned {
     kCmdUtilisations = 32824,
     kCmdDetails = 32843,
     kCmdStrengths = 32844,
-    kCmdPrintContent = 26001,
+    kCmdPrintContent = CTreProg3WaySplitter::kCmdPrintContent,
 };
 
 class CTreTverr3WaySplitter : public CTreProg3WaySplitter {
@@ -22,9 +22,6 @@ public:
     CTreTverr3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
     // A new frame of the document shown active in the main window; null when it failed.
     static CTreTverr3WaySplitter* Open(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
-
-    bool OnCommand(unsigned id) override;
-    bool OnUpdateCommand(CVxCmdUI& ui) override;
 };
 
 }  // namespace sectioncalc

@@ -1,8 +1,5 @@
 #include "programs/sectioncalc/ui/TreTverrUtsDial.h"
 
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
-#include "platform/messagebox.h"
 #include "programs/sectioncalc/engine/TreTverrUtsInfo.h"
 #include "programs/sectioncalc/engine/VxTreTverrDoc.h"
 
@@ -45,9 +42,7 @@ CTreTverrUtsDial::CTreTverrUtsDial(CVxTreTverrDoc& document, QWidget* parent)
     : CTreProgUtsDial(&document, Binding(document), Items(), Presets(), parent) {}
 
 bool CTreTverrUtsDial::Run(CVxTreTverrDoc& document) {
-    CVxWinApp* app = CVxWinApp::Get();
-    CTreTverrUtsDial dialog(document, app != nullptr ? app->GetMainFrame() : nullptr);
-    return dialog.DoModal() == IDOK;
+    return RunOn<CTreTverrUtsDial>(document);
 }
 
 }  // namespace sectioncalc

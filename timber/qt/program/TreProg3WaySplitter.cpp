@@ -10,9 +10,11 @@
 
 CTreProg3WaySplitter::CTreProg3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document,
                                            TreeMaker makeTree,
-                                           std::vector<DataGroupCommand> commands)
+                                           std::vector<DataGroupCommand> commands,
+                                           PrintContent printContent)
     : C3WaySplitterFrame(mainFrame, document, std::move(makeTree)),
-      m_commands(std::move(commands)) {}
+      m_commands(std::move(commands)),
+      m_printContent(std::move(printContent)) {}
 
 bool CTreProg3WaySplitter::Show(CVxMDIFrameWnd* mainFrame, CTreProg3WaySplitter* frame) {
     if (mainFrame == nullptr || frame == nullptr) return false;
@@ -71,6 +73,10 @@ CVxChangeView* CTreProg3WaySplitter::GetShownGroup() const {
 }
 
 bool CTreProg3WaySplitter::OnCommand(unsigned id) {
+    if (id == kCmdPrintContent && m_printContent.run) {
+        if (CPxtDocument* document = GetTreeDocument()) m_printContent.run(*document);
+        return true;
+    }
     if (const DataGroupCommand* command = FindCommand(id)) {
         ShowDataGroup(SourceOf(*command), command->group);
         return true;
@@ -79,6 +85,10 @@ bool CTreProg3WaySplitter::OnCommand(unsigned id) {
 }
 
 bool CTreProg3WaySplitter::OnUpdateCommand(CVxCmdUI& ui) {
+    if (ui.id == kCmdPrintContent && m_printContent.accepts) {
+        ui.Enable(m_printContent.accepts(GetTreeDocument()));
+        return true;
+    }
     if (const DataGroupCommand* command = FindCommand(ui.id)) {
         CVxDataSource* source = SourceOf(*command);
         UpdateDataGroupCommand(ui, source, command->group);

@@ -13,6 +13,9 @@
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/PxtTreeNode.h"
 #include "framework/ui/TreeItemRef.h"
+#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxWinApp.h"
+#include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "timber/qt/program/TreProgTreeCView.h"
 #include "ui_0130_TreProgUtsDial.h"
@@ -106,6 +109,15 @@ std::vector<CTreProgUtsDial::Preset> CTreProgUtsDial::MakePresets(
         none.boxes.emplace_back(block, false);
     }
     return {full, small, none};
+}
+
+QWidget* CTreProgUtsDial::MainWindow() {
+    CVxWinApp* app = CVxWinApp::Get();
+    return app != nullptr ? app->GetMainFrame() : nullptr;
+}
+
+bool CTreProgUtsDial::RunModal() {
+    return DoModal() == IDOK;
 }
 
 CTreProgUtsDial::CTreProgUtsDial(CPxtDocument* document, std::unique_ptr<CVxSpreadInfo> binding,

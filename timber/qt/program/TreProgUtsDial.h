@@ -60,6 +60,16 @@ public:
     // printout takes it): full ticks every block, small those marked, none no block.
     static std::vector<Preset> MakePresets(const std::vector<std::pair<unsigned, bool>>& blocks);
 
+    // Command 26001 of a program: its dialog `Dialog`, made on the document over the main window,
+    // run modally; true for OK.
+    template <class Dialog, class Document>
+    static bool RunOn(Document& document) {
+        Dialog dialog(document, MainWindow());
+        return dialog.RunModal();
+    }
+    // The application's main window; null without one.
+    static QWidget* MainWindow();
+
     CTreProgUtsDial(CPxtDocument* document, std::unique_ptr<CVxSpreadInfo> binding,
                     std::vector<Item> items, std::vector<Preset> presets, QWidget* parent);
     ~CTreProgUtsDial() override;
@@ -68,6 +78,8 @@ public:
     // Sets the boxes of the preset of the button.
     void ApplyPreset(int buttonId);
     void accept() override;
+    // Runs the dialog modally; true for OK.
+    bool RunModal();
 
 protected:
     bool OnInitDialog() override;
