@@ -1,80 +1,23 @@
 #include "programs/sectioncalc/ui/MainFrame.h"
 
-#include <QMenu>
-#include <utility>
-#include <vector>
-
 #include "framework/output/PxtPrintFile.h"
 #include "programs/sectioncalc/engine/TreTverrReport.h"
 #include "programs/sectioncalc/engine/VxTreTverrDoc.h"
 #include "programs/sectioncalc/ui/TreTverr3WaySplitter.h"
-#include "timber/qt/program/TreProgTreeCView.h"
-#include "timber/qt/program/VxTreProgApp.h"
 
 namespace sectioncalc {
 
 CMainFrame::CMainFrame(CVxWinApp* app) : CTreProgMainFrame(app) {
-    AddFileMenu();
-    AddEditMenu();
-
-    QMenu* data = AddMenu("&Data");
-    AddCommand(data, kCmdMaterial, "&Materialdata");
-    AddCommand(data, kCmdGeometry, "&Geometri");
-    AddCommand(data, kCmdLoadSets, "&Krefter");
-    data->addSeparator();
-    AddCommand(data, 26216, "Nytt vilkårlig &tverrsnitt");
-    data->addSeparator();
-    AddCommand(data, 26080, "&Beregn");
-
-    QMenu* results = AddMenu("R&esultater");
-    AddCommand(results, kCmdUtilisations, "&Utnyttelser");
-    AddCommand(results, kCmdDetails, "&Detaljer");
-    AddCommand(results, kCmdStrengths, "&Fastheter");
-
-    QMenu* annex = AddMenu("E&urocode");
-    AddCommand(annex, kCmdTreProgAnnexDefault, "Default");
-    AddCommand(annex, kCmdTreProgAnnexNorwegian, "Norsk");
-
-    AddViewMenu();
-    AddWindowMenu();
-    AddHelpMenu("&Om K-VERK Tretverrsnitt...");
-
-    // The data commands show the pictures of their groups in the model tree.
-    const std::vector<QPixmap> pictures = CTreProgTreeCView::GroupImages();
-    for (const auto& [id, image] : {std::pair{kCmdMaterial, 10}, std::pair{kCmdGeometry, 13},
-                                    std::pair{kCmdLoadSets, 25}, std::pair{kCmdUtilisations, 28},
-                                    std::pair{kCmdDetails, 28}, std::pair{kCmdStrengths, 28}})
-        SetCommandIcon(id, QIcon(pictures[static_cast<std::size_t>(image)]));
-
-    SetToolBarButtons({57600,
-                       57601,
-                       57603,
-                       0,
-                       26001,
-                       57608,
-                       57609,
-                       0,
-                       57643,
-                       57644,
-                       0,
-                       kCmdMaterial,
-                       kCmdGeometry,
-                       26216,
-                       kCmdLoadSets,
-                       0,
-                       26080,
-                       0,
-                       kCmdUtilisations,
-                       0,
-                       57666,
-                       57669});
-
-    reportWriter = [](CPxtDocument& document) -> std::unique_ptr<CPxtPrintFile> {
-        auto* own = dynamic_cast<CVxTreTverrDoc*>(&document);
-        CTreTverrAnalVxRec* run = own != nullptr ? own->GetRun() : nullptr;
-        if (run == nullptr) return nullptr;
-        return WriteReport(*run);
-    };
+    AddProgramCommands({{{kCmdMaterial, "&Materialdata", 10},
+                         {kCmdGeometry, "&Geometri", 13},
+                         {kCmdLoadSets, "&Krefter", 25}},
+                        {{kCmdUtilisations, "&Utnyttelser", 28},
+                         {kCmdDetails, "&Detaljer", 28},
+                         {kCmdStrengths, "&Fastheter", 28}},
+                        "&Om K-VERK Tretverrsnitt...",
+                        {kCmdMaterial, kCmdGeometry, 26216, kCmdLoadSets},
+                        {kCmdUtilisations}});
+    reportWriter = ReportOf<CVxTreTverrDoc>(&WriteReport);
 }
 
 }  // namespace sectioncalc

@@ -15,6 +15,8 @@
 #include "framework/ui/VxWinApp.h"
 #include "platform/exceptions.h"
 #include "platform/strings.h"
+#include "timber/qt/program/TreProgTreeCView.h"
+#include "timber/qt/program/VxTreProgApp.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ namespace {
 constexpr unsigned kCmdPrintDirect = 57608;
 // The caption of the toolbar.
 constexpr unsigned kToolBarCaption = 1901;
+// The data menu's commands after the group commands.
+constexpr unsigned kCmdNewSection = 26216, kCmdCalculate = 26080;
 
 // A 16-pixel picture drawn by `draw` on a transparent ground.
 template <class Draw>
@@ -204,7 +208,7 @@ void CTreProgMainFrame::SetCommandIcon(unsigned id, const QIcon& icon) {
     if (QAction* action = GetRouter().Action(id)) action->setIcon(icon);
 }
 
-void CTreProgMainFrame::SetToolBarButtons(std::initializer_list<unsigned> ids) {
+void CTreProgMainFrame::SetToolBarButtons(const std::vector<unsigned>& ids) {
     CVxToolBar* bar = GetToolBar();
     if (bar == nullptr) return;
     bar->clear();
@@ -284,4 +288,41 @@ void CTreProgMainFrame::AddHelpMenu(const QString& aboutText) {
     AddCommand(help, 26051, "Over&sikt over K-VERK");
     help->addSeparator();
     AddCommand(help, 57664, aboutText);
+}
+
+void CTreProgMainFrame::AddProgramCommands(const ProgramCommands& commands) {
+    AddFileMenu();
+    AddEditMenu();
+
+    QMenu* data = AddMenu("&Data");
+    for (const GroupCommand& command : commands.data) AddCommand(data, command.id, command.text);
+    data->addSeparator();
+    AddCommand(data, kCmdNewSection, "Nytt vilkårlig &tverrsnitt");
+    data->addSeparator();
+    AddCommand(data, kCmdCalculate, "&Beregn");
+
+    QMenu* results = AddMenu("R&esultater");
+    for (const GroupCommand& command : commands.results)
+        AddCommand(results, command.id, command.text);
+
+    QMenu* annex = AddMenu("E&urocode");
+    AddCommand(annex, kCmdTreProgAnnexDefault, "Default");
+    AddCommand(annex, kCmdTreProgAnnexNorwegian, "Norsk");
+
+    AddViewMenu();
+    AddWindowMenu();
+    AddHelpMenu(commands.about);
+
+    // The group commands show the pictures of their groups in the model tree.
+    const std::vector<QPixmap> pictures = CTreProgTreeCView::GroupImages();
+    for (const auto* list : {&commands.data, &commands.results})
+        for (const GroupCommand& command : *list)
+            SetCommandIcon(command.id, QIcon(pictures[static_cast<std::size_t>(command.picture)]));
+
+    std::vector<unsigned> buttons{57600, 57601, 57603, 0, 26001, 57608, 57609, 0, 57643, 57644, 0};
+    buttons.insert(buttons.end(), commands.dataButtons.begin(), commands.dataButtons.end());
+    buttons.insert(buttons.end(), {0, kCmdCalculate, 0});
+    buttons.insert(buttons.end(), commands.resultButtons.begin(), commands.resultButtons.end());
+    buttons.insert(buttons.end(), {0, 57666, 57669});
+    SetToolBarButtons(buttons);
 }
