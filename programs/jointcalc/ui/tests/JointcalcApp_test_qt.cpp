@@ -229,19 +229,8 @@ TEST_F(JointcalcAppTest, TheCalculationDialogAsksOnlyAfterTheInputCheckPasses) {
     EXPECT_EQ(settings->GetInt(TVERRBER_CHOOSE), 1);
 }
 
-std::map<std::string, bool> Boxes(CTreProgUtsTree* tree) {
-    std::map<std::string, bool> boxes;
-    for (HTREEITEM item : tree->AllItems())
-        if (CVxTreeWidget::ItemOf(item)->data(0, Qt::CheckStateRole).isValid())
-            boxes[tree->GetItemText(item)] = tree->GetItemCheck(item);
-    return boxes;
-}
-
-std::vector<int> Flags(CVxRecord* settings) {
-    std::vector<int> values;
-    for (int c = 0; c < 7; ++c) values.push_back(settings->GetInt(c));
-    return values;
-}
+using treprogtest::Boxes;
+using treprogtest::Flags;
 
 TEST_F(JointcalcAppTest, PrintContentOffersTheConnectionBlocksWithTheirPresets) {
     Start();

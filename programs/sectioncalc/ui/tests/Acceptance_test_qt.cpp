@@ -56,6 +56,7 @@
 #include "timber/TreStavVxElem.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
+#include "timber/qt/program/tests/TreProgAppFixture.h"
 #include "timber/qt/tests/TableAppFixture.h"
 
 namespace sectioncalc {
@@ -206,12 +207,7 @@ protected:
                                {tabletest::kSawn, "45x220", 0.220, 0.045}});
     }
     void TearDown() override {
-        if (m_app) {
-            if (CVxMDIFrameWnd* main = m_app->GetMainFrame())
-                for (CVxMDIChildWnd* child : main->GetChildren()) child->ForceClose();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            m_app.reset();
-        }
+        treprogtest::CloseApplication(m_app);
         for (const auto& [name, value] : m_env) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
@@ -225,13 +221,7 @@ protected:
         QApplication::processEvents();
         return done;
     }
-    CVxCmdUI Update(unsigned id) {
-        CVxCmdUI ui;
-        ui.id = id;
-        for (CVxCmdTarget* target : m_app->GetMainFrame()->RoutingChain())
-            if (target->OnUpdateCommand(ui)) break;
-        return ui;
-    }
+    CVxCmdUI Update(unsigned id) { return treprogtest::CommandState(*m_app->GetMainFrame(), id); }
     CTreTverr3WaySplitter* Frame() {
         return dynamic_cast<CTreTverr3WaySplitter*>(m_app->GetMainFrame()->GetActiveChild());
     }

@@ -43,68 +43,21 @@
 #include "timber/ProLibProfilTabell.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
+#include "timber/qt/program/tests/TreProgAppFixture.h"
 #include "timber/qt/tests/TableAppFixture.h"
 
 namespace sectioncalc {
 namespace {
 
-// Runs `act` once on the next modal dialog of the class T that shows.
-template <class T>
-void OnModal(std::function<void(T*)> act) {
-    tabletest::OnModal<T>(std::move(act));
-}
+using tabletest::OnModal;
 
-class SectioncalcAppTest : public SettingsSandbox {
+// The standard table beside the program holds the profiles 45x195 and 45x220.
+class SectioncalcAppTest
+    : public treprogtest::TreProgAppTest<CVxTreTverrApp, CVxTreTverrDoc, CTreTverr3WaySplitter> {
 protected:
-    void SetUp() override {
-        SettingsSandbox::SetUp();
-        C3WaySplitterFrame::ResetShownCount();
-        std::filesystem::create_directories(Root() + "/bin");
-        // The standard table beside the program, so that the start finds a timber table.
-        tabletest::WriteTable(Root() + "/bin/tretverrsnitt.tpr", 0,
-                              {{tabletest::kSawn, "45x195", 0.195, 0.045},
-                               {tabletest::kSawn, "45x220", 0.220, 0.045}});
-    }
-    void TearDown() override {
-        if (m_app) {
-            if (CVxMDIFrameWnd* main = m_app->GetMainFrame())
-                for (CVxMDIChildWnd* child : main->GetChildren()) child->ForceClose();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            m_app.reset();
-        }
-        SettingsSandbox::TearDown();
-    }
-    CVxTreTverrApp& Start() {
-        m_app = std::make_unique<CVxTreTverrApp>();
-        EXPECT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
-        return *m_app;
-    }
-    bool Run(unsigned id) { return m_app->GetMainFrame()->GetRouter().Execute(id); }
-    CVxCmdUI Update(unsigned id) {
-        CVxCmdUI ui;
-        ui.id = id;
-        for (CVxCmdTarget* target : m_app->GetMainFrame()->RoutingChain())
-            if (target->OnUpdateCommand(ui)) break;
-        return ui;
-    }
-    CVxTreTverrDoc* NewDocument() {
-        Run(57600);
-        QApplication::processEvents();
-        return dynamic_cast<CVxTreTverrDoc*>(m_app->GetActiveDocument());
-    }
-    CTreTverr3WaySplitter* Frame() {
-        return dynamic_cast<CTreTverr3WaySplitter*>(m_app->GetMainFrame()->GetActiveChild());
-    }
-    // The captions of the item and its descendants, indented by depth.
-    static QStringList Captions(QTreeWidgetItem* item, int depth = 0) {
-        QStringList out{QString(depth * 2, ' ') + item->text(0)};
-        for (int i = 0; i < item->childCount(); ++i) out << Captions(item->child(i), depth + 1);
-        return out;
-    }
-
-    CScriptedMessageBox m_boxes;
-    CScriptedCommonDialogs m_dialogs;
-    std::unique_ptr<CVxTreTverrApp> m_app;
+    SectioncalcAppTest()
+        : TreProgAppTest("sectioncalc", {{tabletest::kSawn, "45x195", 0.195, 0.045},
+                                         {tabletest::kSawn, "45x220", 0.220, 0.045}}) {}
 };
 
 TEST_F(SectioncalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
@@ -300,27 +253,15 @@ TEST_F(SectioncalcAppTest, CancelInTheCalculationDialogKeepsTheStoredOption) {
     EXPECT_TRUE(shown);
 }
 
-// The boxes of the print-content tree by caption.
-std::map<std::string, bool> Boxes(CTreProgUtsTree* tree) {
-    std::map<std::string, bool> boxes;
-    for (HTREEITEM item : tree->AllItems())
-        if (CVxTreeWidget::ItemOf(item)->data(0, Qt::CheckStateRole).isValid())
-            boxes[tree->GetItemText(item)] = tree->GetItemCheck(item);
-    return boxes;
-}
-
-std::vector<int> Options(CVxRecord* options) {
-    std::vector<int> values;
-    for (int c = 0; c < 7; ++c) values.push_back(options->GetInt(c));
-    return values;
-}
+using treprogtest::Boxes;
+using treprogtest::Flags;
 
 TEST_F(SectioncalcAppTest, PrintContentPresetsAreOneUndoActionOnOk) {
     Start();
     CVxTreTverrDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     CVxRecord* options = doc->GetRun()->GetPrintSettings();
-    ASSERT_EQ(Options(options), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+    ASSERT_EQ(Flags(options), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
     const std::map<std::string, bool> all = {{"Materialdata", true},
                                              {"Geometri", true},
                                              {"Tverrsnittskonstanter", true},
@@ -346,7 +287,7 @@ TEST_F(SectioncalcAppTest, PrintContentPresetsAreOneUndoActionOnOk) {
         none = Boxes(tree);
         tabletest::Click(dialog, 1143);
         small = Boxes(tree);
-        untouched = Options(options) == std::vector<int>{1, 1, 1, 1, 1, 1, 1};
+        untouched = Flags(options) == std::vector<int>{1, 1, 1, 1, 1, 1, 1};
         tabletest::ClickOk(dialog);
     });
     EXPECT_TRUE(CTreTverrUtsDial::Run(*doc));
@@ -364,11 +305,11 @@ TEST_F(SectioncalcAppTest, PrintContentPresetsAreOneUndoActionOnOk) {
                                                   {"Detaljer", false},
                                                   {"Dimensjonerende fastheter", false}}));
     EXPECT_TRUE(untouched);
-    EXPECT_EQ(Options(options), (std::vector<int>{1, 1, 0, 1, 1, 0, 0}));
+    EXPECT_EQ(Flags(options), (std::vector<int>{1, 1, 0, 1, 1, 0, 0}));
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 1);
     EXPECT_EQ(doc->GetUndoMenuText(), "Angre " + LoadString(27443) + "\tCtrl+Z");
     Run(57643);
-    EXPECT_EQ(Options(options), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(Flags(options), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
 
     // "&Full utskrift" after "&Ingen utskrift", then Cancel: nothing written.
     OnModal<CTreTverrUtsDial>([&](CTreTverrUtsDial* dialog) {
@@ -376,7 +317,7 @@ TEST_F(SectioncalcAppTest, PrintContentPresetsAreOneUndoActionOnOk) {
         tabletest::ClickCancel(dialog);
     });
     EXPECT_FALSE(CTreTverrUtsDial::Run(*doc));
-    EXPECT_EQ(Options(options), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(Flags(options), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
 }
 
 // The profile-choice tree's item of the text.
