@@ -1,13 +1,16 @@
 // The input forms of the cross-section program over a document made with the engine's model, on
 // the offscreen platform: the geometry form's length fields enabled by their checks, its
 // profile-choice tree following the open tables and setting a profile as one action, the
-// material form following its material's kind (by the form, a paste and an undo), the load-set
-// grid's column order, and the force sketch highlighted by the real help descriptor.
+// material form following its material's kind (by the form, a paste and an undo) with every kind
+// shown whole in its combo, the load-set grid's column order, and the force sketch highlighted by
+// the real help descriptor.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -324,6 +327,25 @@ void ChooseKind(QWidget* view, int index) {
     for (int i = 0; i < std::abs(steps); ++i)
         QTest::keyClick(combo, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
     QApplication::processEvents();
+}
+
+// The kind combo's text field holds its longest kind whole: none is shown cut off.
+TEST_F(FormsTest, MaterialKindComboShowsEveryKindWhole) {
+    SectionModel s;
+    s.SetMaterial(0, 5, 0);
+    auto view = Open<CTreTverrMatView>(s);
+    auto* combo = qobject_cast<QComboBox*>(Control(view.get(), 22480));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const int field =
+        combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            .width();
+    for (int i = 0; i < combo->count(); ++i)
+        EXPECT_GE(field, combo->fontMetrics().horizontalAdvance(combo->itemText(i)))
+            << combo->itemText(i).toStdString();
 }
 
 TEST_F(FormsTest, MaterialFormFollowsTheKindChosenOnIt) {
