@@ -16,16 +16,14 @@ CTTreTverrKapSnittView::CTTreTverrKapSnittView(CPxtDocument* document, QWidget* 
                              },
                              3,
                              false},
-                            parent),
-      m_ui(std::make_unique<Ui::TTreTverrKapSnittView>()) {
+                            parent) {
     setObjectName("kraftView");
-    m_ui->setupUi(GetForm());
+    // The controls are found by their ids; the form's names are not kept.
+    Ui::TTreTverrKapSnittView().setupUi(GetForm());
     // The force sketch of the connection comes with the connection's sketches; the plain
     // sketch holds its place.
     SetUpForm(document, std::make_unique<CTreForbTegneInfoKraft>());
 }
-
-CTTreTverrKapSnittView::~CTTreTverrKapSnittView() = default;
 
 void RegisterTTreTverrKapSnittView() {
     CVxViewClass::Register(kViewForceSets, [](CPxtDocument* doc) -> QWidget* {

@@ -3,15 +3,9 @@
 // load-duration class as a list. The help pane shows the form's help text.
 #pragma once
 
-#include <memory>
-
 #include "programs/jointcalc/engine/ForbBindings.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "timber/qt/program/TreProgLoadSetView.h"
-
-namespace Ui {
-class TTreTverrKapSnittView;
-}
 
 namespace jointcalc {
 
@@ -19,10 +13,6 @@ class CTTreTverrKapSnittView
     : public CTreProgLoadSetViewOf<CTTreTverrKapSnittInfo, &AsTreForbindelVxRec> {
 public:
     explicit CTTreTverrKapSnittView(CPxtDocument* document, QWidget* parent = nullptr);
-    ~CTTreTverrKapSnittView() override;
-
-private:
-    std::unique_ptr<Ui::TTreTverrKapSnittView> m_ui;
 };
 
 void RegisterTTreTverrKapSnittView();

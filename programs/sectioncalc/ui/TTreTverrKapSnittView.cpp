@@ -21,14 +21,12 @@ CTTreTverrKapSnittView::CTTreTverrKapSnittView(CPxtDocument* document, QWidget* 
                              },
                              7,
                              true},
-                            parent),
-      m_ui(std::make_unique<Ui::TTreTverrKapSnittView>()) {
+                            parent) {
     setObjectName("lastView");
-    m_ui->setupUi(GetForm());
+    // The controls are found by their ids; the form's names are not kept.
+    Ui::TTreTverrKapSnittView().setupUi(GetForm());
     SetUpForm(document, std::make_unique<CTreTverrTegneinfoKraft>());
 }
-
-CTTreTverrKapSnittView::~CTTreTverrKapSnittView() = default;
 
 void RegisterTTreTverrKapSnittView() {
     CVxViewClass::Register("CTTreTverrKapSnittView", [](CPxtDocument* doc) -> QWidget* {

@@ -4,15 +4,9 @@
 // itself.
 #pragma once
 
-#include <memory>
-
 #include "programs/sectioncalc/engine/TTreTverrKapSnittInfo.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "timber/qt/program/TreProgLoadSetView.h"
-
-namespace Ui {
-class TTreTverrKapSnittView;
-}
 
 namespace sectioncalc {
 
@@ -20,10 +14,6 @@ class CTTreTverrKapSnittView
     : public CTreProgLoadSetViewOf<CTTreTverrKapSnittInfo, &AsTreTverrAnalVxRec> {
 public:
     explicit CTTreTverrKapSnittView(CPxtDocument* document, QWidget* parent = nullptr);
-    ~CTTreTverrKapSnittView() override;
-
-private:
-    std::unique_ptr<Ui::TTreTverrKapSnittView> m_ui;
 };
 
 void RegisterTTreTverrKapSnittView();
