@@ -64,16 +64,11 @@ TEST_F(SectioncalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
     CVxTreTverrApp& app = Start();
     CVxMDIFrameWnd* frame = app.GetMainFrame();
     ASSERT_NE(frame, nullptr);
-    QStringList menus;
-    for (QAction* a : frame->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&Fil", "&Rediger", "&Data", "R&esultater", "E&urocode", "&Vis",
-                                  "V&indu", "&Hjelp"}));
-    QList<unsigned> tools;
-    for (QAction* a : frame->GetToolBar()->actions())
-        tools << (a->isSeparator() ? 0u : a->property("vxId").toUInt());
-    EXPECT_EQ(tools, (QList<unsigned>{57600, 57601, 57603, 0,     26001, 57608, 57609, 0,
-                                      57643, 57644, 0,     32800, 32802, 26216, 32805, 0,
-                                      26080, 0,     32824, 0,     57666, 57669}));
+    EXPECT_EQ(MenuTitles(), (QStringList{"&Fil", "&Rediger", "&Data", "R&esultater", "E&urocode",
+                                         "&Vis", "V&indu", "&Hjelp"}));
+    EXPECT_EQ(ToolBarIds(), (QList<unsigned>{57600, 57601, 57603, 0,     26001, 57608, 57609, 0,
+                                             57643, 57644, 0,     32800, 32802, 26216, 32805, 0,
+                                             26080, 0,     32824, 0,     57666, 57669}));
     EXPECT_EQ(frame->GetToolBar()->windowTitle(), "Standard");
     ASSERT_NE(frame->GetHelpPane(), nullptr);
     EXPECT_EQ(frame->GetHelpPane()->windowTitle(), "Hjelpeinfo");
@@ -94,9 +89,7 @@ TEST_F(SectioncalcAppTest, ANewDocumentShowsTheModelTree) {
     Start();
     CVxTreTverrDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    CTreTverr3WaySplitter* frame = Frame();
-    ASSERT_NE(frame, nullptr);
-    CTreeViewEx* tree = frame->GetTreeView();
+    CTreeViewEx* tree = Tree();
     ASSERT_NE(tree, nullptr);
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(Captions(tree->topLevelItem(0)),

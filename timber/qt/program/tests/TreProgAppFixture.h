@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTreeWidgetItem>
 #include <filesystem>
 #include <map>
@@ -19,9 +21,11 @@
 
 #include "framework/data/VxRecord.h"
 #include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxToolBar.h"
 #include "framework/ui/VxTreeWidget.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
@@ -100,6 +104,25 @@ protected:
         return dynamic_cast<Document*>(m_app->GetActiveDocument());
     }
     DocFrame* Frame() { return dynamic_cast<DocFrame*>(m_app->GetMainFrame()->GetActiveChild()); }
+    // The model tree of the active frame; null without one.
+    CTreeViewEx* Tree() {
+        DocFrame* frame = Frame();
+        return frame != nullptr ? frame->GetTreeView() : nullptr;
+    }
+    // The titles of the main window's menus.
+    QStringList MenuTitles() const {
+        QStringList titles;
+        for (QAction* action : m_app->GetMainFrame()->menuBar()->actions())
+            titles << action->text();
+        return titles;
+    }
+    // The commands of the main window's toolbar in order, 0 for a separator.
+    QList<unsigned> ToolBarIds() const {
+        QList<unsigned> ids;
+        for (QAction* action : m_app->GetMainFrame()->GetToolBar()->actions())
+            ids << (action->isSeparator() ? 0u : action->property("vxId").toUInt());
+        return ids;
+    }
     // The captions of the item and its descendants, indented by depth.
     static QStringList Captions(QTreeWidgetItem* item, int depth = 0) {
         QStringList out{QString(depth * 2, ' ') + item->text(0)};
