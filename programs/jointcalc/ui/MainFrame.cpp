@@ -8,13 +8,13 @@
 namespace jointcalc {
 
 CMainFrame::CMainFrame(CVxWinApp* app) : CTreProgMainFrame(app) {
-    AddProgramCommands({{{kCmdMaterial, "&Materialdata", 10},
-                         {kCmdGeometry, "&Geometri", 13},
-                         {kCmdForceSets, "&Krefter", 25}},
-                        {{kCmdUtilisations, "&Utnyttelser", 28}},
+    AddProgramCommands({{{kCmdTreProgMaterial, "&Materialdata", 10},
+                         {kCmdTreProgGeometry, "&Geometri", 13},
+                         {kCmdTreProgLoadSets, "&Krefter", 25}},
+                        {{kCmdTreProgUtilisations, "&Utnyttelser", 28}},
                         "&Om K-VERK Treforbindelse...",
-                        {kCmdMaterial, kCmdGeometry, kCmdForceSets},
-                        {kCmdUtilisations}});
+                        {kCmdTreProgMaterial, kCmdTreProgGeometry, kCmdTreProgLoadSets},
+                        {kCmdTreProgUtilisations}});
     reportWriter = ReportOf<CVxTreForbiDoc>(&WriteReport);
 }
 

@@ -7,16 +7,17 @@
 namespace jointcalc {
 
 CTreForb3WaySplitter::CTreForb3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document)
-    : CTreProg3WaySplitter(mainFrame, document, TreeOf<CVxTreForbiTreeCView>(),
-                           ListCommands<CTreForbindelVxRec>(
-                               &AsTreForbindelVxRec,
-                               {
-                                   {kCmdMaterial, &CTreForbindelVxRec::GetMaterialList, 0},
-                                   {kCmdGeometry, &CTreForbindelVxRec::GetMemberList, 0},
-                                   {kCmdForceSets, &CTreForbindelVxRec::GetForceSets, 0},
-                                   {kCmdUtilisations, &CTreForbindelVxRec::GetLoadCaseResults, 0},
-                               }),
-                           PrintContentOf<CVxTreForbiDoc, CTreForbUtsDial>()) {}
+    : CTreProg3WaySplitter(
+          mainFrame, document, TreeOf<CVxTreForbiTreeCView>(),
+          ListCommands<CTreForbindelVxRec>(
+              &AsTreForbindelVxRec,
+              {
+                  {kCmdTreProgMaterial, &CTreForbindelVxRec::GetMaterialList, 0},
+                  {kCmdTreProgGeometry, &CTreForbindelVxRec::GetMemberList, 0},
+                  {kCmdTreProgLoadSets, &CTreForbindelVxRec::GetForceSets, 0},
+                  {kCmdTreProgUtilisations, &CTreForbindelVxRec::GetLoadCaseResults, 0},
+              }),
+          PrintContentOf<CVxTreForbiDoc, CTreForbUtsDial>()) {}
 
 CTreForb3WaySplitter* CTreForb3WaySplitter::Open(CVxMDIFrameWnd* mainFrame,
                                                  CPxtDocument* document) {

@@ -8,14 +8,6 @@
 
 namespace jointcalc {
 
-enum : unsigned {
-    kCmdMaterial = 32800,
-    kCmdGeometry = 32802,
-    kCmdForceSets = 32805,
-    kCmdUtilisations = 32824,
-    kCmdPrintContent = CTreProg3WaySplitter::kCmdPrintContent,
-};
-
 class CTreForb3WaySplitter : public CTreProg3WaySplitter {
 public:
     CTreForb3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);

@@ -8,15 +8,15 @@
 namespace sectioncalc {
 
 CMainFrame::CMainFrame(CVxWinApp* app) : CTreProgMainFrame(app) {
-    AddProgramCommands({{{kCmdMaterial, "&Materialdata", 10},
-                         {kCmdGeometry, "&Geometri", 13},
-                         {kCmdLoadSets, "&Krefter", 25}},
-                        {{kCmdUtilisations, "&Utnyttelser", 28},
+    AddProgramCommands({{{kCmdTreProgMaterial, "&Materialdata", 10},
+                         {kCmdTreProgGeometry, "&Geometri", 13},
+                         {kCmdTreProgLoadSets, "&Krefter", 25}},
+                        {{kCmdTreProgUtilisations, "&Utnyttelser", 28},
                          {kCmdDetails, "&Detaljer", 28},
                          {kCmdStrengths, "&Fastheter", 28}},
                         "&Om K-VERK Tretverrsnitt...",
-                        {kCmdMaterial, kCmdGeometry, 26216, kCmdLoadSets},
-                        {kCmdUtilisations}});
+                        {kCmdTreProgMaterial, kCmdTreProgGeometry, 26216, kCmdTreProgLoadSets},
+                        {kCmdTreProgUtilisations}});
     reportWriter = ReportOf<CVxTreTverrDoc>(&WriteReport);
 }
 

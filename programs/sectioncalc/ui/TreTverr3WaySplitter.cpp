@@ -7,18 +7,19 @@
 namespace sectioncalc {
 
 CTreTverr3WaySplitter::CTreTverr3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document)
-    : CTreProg3WaySplitter(mainFrame, document, TreeOf<CVxTreTverrTreeCView>(),
-                           ListCommands<CTreTverrAnalVxRec>(
-                               &AsTreTverrAnalVxRec,
-                               {
-                                   {kCmdMaterial, &CTreTverrAnalVxRec::GetMaterialList, 0},
-                                   {kCmdGeometry, &CTreTverrAnalVxRec::GetGeometryList, 0},
-                                   {kCmdLoadSets, &CTreTverrAnalVxRec::GetLoadSetList, 0},
-                                   {kCmdUtilisations, &CTreTverrAnalVxRec::GetSectionResultList, 0},
-                                   {kCmdDetails, &CTreTverrAnalVxRec::GetMemberResultList, 1},
-                                   {kCmdStrengths, &CTreTverrAnalVxRec::GetMemberResultList, 2},
-                               }),
-                           PrintContentOf<CVxTreTverrDoc, CTreTverrUtsDial>()) {}
+    : CTreProg3WaySplitter(
+          mainFrame, document, TreeOf<CVxTreTverrTreeCView>(),
+          ListCommands<CTreTverrAnalVxRec>(
+              &AsTreTverrAnalVxRec,
+              {
+                  {kCmdTreProgMaterial, &CTreTverrAnalVxRec::GetMaterialList, 0},
+                  {kCmdTreProgGeometry, &CTreTverrAnalVxRec::GetGeometryList, 0},
+                  {kCmdTreProgLoadSets, &CTreTverrAnalVxRec::GetLoadSetList, 0},
+                  {kCmdTreProgUtilisations, &CTreTverrAnalVxRec::GetSectionResultList, 0},
+                  {kCmdDetails, &CTreTverrAnalVxRec::GetMemberResultList, 1},
+                  {kCmdStrengths, &CTreTverrAnalVxRec::GetMemberResultList, 2},
+              }),
+          PrintContentOf<CVxTreTverrDoc, CTreTverrUtsDial>()) {}
 
 CTreTverr3WaySplitter* CTreTverr3WaySplitter::Open(CVxMDIFrameWnd* mainFrame,
                                                    CPxtDocument* document) {

@@ -7,14 +7,10 @@
 
 namespace sectioncalc {
 
+// The result commands of the member's results, beside the shared commands.
 enum : unsigned {
-    kCmdMaterial = 32800,
-    kCmdGeometry = 32802,
-    kCmdLoadSets = 32805,
-    kCmdUtilisations = 32824,
     kCmdDetails = 32843,
     kCmdStrengths = 32844,
-    kCmdPrintContent = CTreProg3WaySplitter::kCmdPrintContent,
 };
 
 class CTreTverr3WaySplitter : public CTreProg3WaySplitter {

@@ -73,7 +73,7 @@ CVxChangeView* CTreProg3WaySplitter::GetShownGroup() const {
 }
 
 bool CTreProg3WaySplitter::OnCommand(unsigned id) {
-    if (id == kCmdPrintContent && m_printContent.run) {
+    if (id == kCmdTreProgPrintContent && m_printContent.run) {
         if (CPxtDocument* document = GetTreeDocument()) m_printContent.run(*document);
         return true;
     }
@@ -85,7 +85,7 @@ bool CTreProg3WaySplitter::OnCommand(unsigned id) {
 }
 
 bool CTreProg3WaySplitter::OnUpdateCommand(CVxCmdUI& ui) {
-    if (ui.id == kCmdPrintContent && m_printContent.accepts) {
+    if (ui.id == kCmdTreProgPrintContent && m_printContent.accepts) {
         ui.Enable(m_printContent.accepts(GetTreeDocument()));
         return true;
     }

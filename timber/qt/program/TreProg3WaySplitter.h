@@ -19,6 +19,16 @@
 class CObject;
 class CVxDataSource;
 
+// The commands of the programs' frames: the data groups material, geometry and load sets (a
+// joint's force sets), the utilisations and the print content.
+enum : unsigned {
+    kCmdTreProgMaterial = 32800,
+    kCmdTreProgGeometry = 32802,
+    kCmdTreProgLoadSets = 32805,
+    kCmdTreProgUtilisations = 32824,
+    kCmdTreProgPrintContent = 26001,
+};
+
 class CTreProg3WaySplitter : public C3WaySplitterFrame {
 public:
     // A command that shows a data group: its id, the data source it asks of the run record
@@ -40,7 +50,6 @@ public:
         std::function<bool(CPxtDocument*)> accepts;
         std::function<void(CPxtDocument&)> run;
     };
-    static constexpr unsigned kCmdPrintContent = 26001;
 
     CTreProg3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document, TreeMaker makeTree,
                          std::vector<DataGroupCommand> commands, PrintContent printContent = {});

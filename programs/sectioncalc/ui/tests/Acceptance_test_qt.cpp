@@ -314,7 +314,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     CTreTverrAnalVxRec* run = doc->GetRun();
 
     // Material: C24, service class 1.
-    QWidget* material = Form(kCmdMaterial);
+    QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
     Choose(material, 22480, "Konstruksjonsvirke");
     Choose(material, 22508, "C24");
@@ -324,7 +324,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_EQ(run->GetFirstMaterial()->GetInt(TREMAT_SERVICE), 0);
 
     // Geometry: 45x195 by a double click in the choice tree, L 3000, no buckling.
-    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdGeometry));
+    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
     ASSERT_NE(geometry, nullptr);
     QTreeWidget* choice = geometry->GetPanel()->GetTree();
     choice->expandAll();
@@ -351,7 +351,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_EQ(member->GetInt(TRESTAV_LATERAL), 0);
 
     // Load sets (N 20, My 2, "B Halvårs") and (20, 4, B), typed into the grid.
-    QWidget* loadSets = Form(kCmdLoadSets);
+    QWidget* loadSets = Form(kCmdTreProgLoadSets);
     ASSERT_NE(loadSets, nullptr);
     CSpreadSheetView* grid = Grid(loadSets);
     ASSERT_NE(grid, nullptr);
@@ -379,7 +379,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_NEAR(Result(0)->GetFloat(STAVRES_FT0D), 8.96, 1e-4);
     EXPECT_NEAR(Result(0)->GetFloat(STAVRES_FMD2), 15.36, 1e-4);
     // The summary shows 0.71 and 1.17 and marks the second.
-    QWidget* summary = Form(kCmdUtilisations);
+    QWidget* summary = Form(kCmdTreProgUtilisations);
     ASSERT_NE(summary, nullptr);
     CSpreadSheetView* sums = Grid(summary);
     ASSERT_NE(sums, nullptr);
@@ -446,7 +446,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     ASSERT_TRUE(std::filesystem::exists(path));
     // Closed while the result summary is shown: its window goes after the document, and must
     // not reach into the document's records then.
-    ASSERT_NE(Form(kCmdUtilisations), nullptr);
+    ASSERT_NE(Form(kCmdTreProgUtilisations), nullptr);
     Run(57602);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Document(), nullptr);
@@ -465,27 +465,27 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_EQ(run->GetPrintSettings()->GetInt(2), 0);
 
     // A changed force makes the results invalid; Undo brings the force and the results back.
-    loadSets = Form(kCmdLoadSets);
+    loadSets = Form(kCmdTreProgLoadSets);
     ASSERT_NE(loadSets, nullptr);
     grid = Grid(loadSets);
     ASSERT_NE(grid, nullptr);
     TypeRow(grid, 1, 2, {"3"});
     EXPECT_EQ(doc->GetStatusFlags() & 1, 0);
     EXPECT_EQ(run->Validate(kValidateResults), 0);
-    summary = Form(kCmdUtilisations);
+    summary = Form(kCmdTreProgUtilisations);
     ASSERT_NE(Grid(summary), nullptr);
     EXPECT_EQ(Cell(Grid(summary), 1, 4), Number(0.0));
     EXPECT_TRUE(Update(57643).enabled);
     Run(57643);
     EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
     EXPECT_EQ(Number(Nmyz(0)), Number(0.58));
-    EXPECT_EQ(Cell(Grid(Form(kCmdUtilisations)), 1, 4), Number(0.58));
-    loadSets = Form(kCmdLoadSets);
+    EXPECT_EQ(Cell(Grid(Form(kCmdTreProgUtilisations)), 1, 4), Number(0.58));
+    loadSets = Form(kCmdTreProgLoadSets);
     EXPECT_EQ(Cell(Grid(loadSets), 1, 2), CountrySettings().FormatDouble(2.0, "%.1f", false, 1));
 
     // With VX_SCREENSHOT_DIR set, the calculated document's window is saved there.
     if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
-        Form(kCmdUtilisations);
+        Form(kCmdTreProgUtilisations);
         const std::string picture = std::string(folder) + "/sectioncalc-calculated.png";
         EXPECT_TRUE(m_app->GetMainFrame()->grab().save(QString::fromStdString(picture)));
         const std::string copy = std::string(folder) + "/bjelke.vxq";

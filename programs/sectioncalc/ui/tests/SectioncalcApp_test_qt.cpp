@@ -339,7 +339,7 @@ TEST_F(SectioncalcAppTest, TableCommandsChangeTheUserTableAndSetTheProfil) {
     CVxTreTverrDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     CTreTverr3WaySplitter* frame = Frame();
-    Run(kCmdGeometry);
+    Run(kCmdTreProgGeometry);
     QApplication::processEvents();
     auto* view = dynamic_cast<CTreGeometriView*>(frame->GetFormPaneView());
     ASSERT_NE(view, nullptr);
