@@ -1,15 +1,20 @@
 // The parts of the timber programs' shell that need no program: the colour table of 18 entries,
-// the text search in a tree, and the print-content dialog's tree with its own state pictures.
+// the text search in a tree, the print-content dialog's tree with its own state pictures, and the
+// frame's data-group commands and print-content command made from a program's tables.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxRecord.h"
+#include "framework/data/VxRecordList.h"
 #include "framework/ui/PxtTreeNode.h"
 #include "framework/ui/TreeItemRef.h"
 #include "framework/ui/VxMemoryTree.h"
 #include "platform/strings.h"
+#include "timber/qt/program/TreProg3WaySplitter.h"
 #include "timber/qt/program/TreProgColours.h"
 #include "timber/qt/program/TreProgTreeCView.h"
 #include "timber/qt/program/TreProgUtsDial.h"
@@ -135,6 +140,71 @@ TEST(TreProgUtsTree, TheStatePictureTogglesTheBoxOnlyWithStatePictures) {
     const QImage shot = tree.viewport()->grab().toImage();
     const QColor centre = shot.pixelColor(box.topLeft() + QPoint(9, 8));
     EXPECT_GT(centre.green(), centre.red()) << centre.name().toStdString();
+}
+
+// A program's run record with two lists.
+class TwoListRun : public CVxRecord {
+public:
+    CVxRecordList* First() const { return &m_first; }
+    CVxRecordList* Second() const { return &m_second; }
+
+private:
+    mutable CVxRecordList m_first, m_second;
+};
+
+TwoListRun* AsTwoListRun(CObject* object) {
+    return dynamic_cast<TwoListRun*>(object);
+}
+
+TEST(TreProg3WaySplitter, ListCommandsAskTheProgramsRunRecordForTheirLists) {
+    const std::vector<CTreProg3WaySplitter::DataGroupCommand> commands =
+        CTreProg3WaySplitter::ListCommands<TwoListRun>(&AsTwoListRun,
+                                                       {{32800, &TwoListRun::First, 0},
+                                                        {32843, &TwoListRun::Second, 1},
+                                                        {32844, &TwoListRun::Second, 2}});
+    TwoListRun run;
+    struct Case {
+        unsigned id;
+        CVxDataSource* source;
+        int group;
+    };
+    const Case cases[] = {
+        {32800, run.First(), 0}, {32843, run.Second(), 1}, {32844, run.Second(), 2}};
+    ASSERT_EQ(commands.size(), std::size(cases));
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(commands[i].id, cases[i].id) << i;
+        EXPECT_EQ(commands[i].source(run), cases[i].source) << i;
+        EXPECT_EQ(commands[i].group, cases[i].group) << i;
+    }
+    // Another program's run record has none of the lists.
+    CVxRecord other;
+    for (const auto& command : commands) EXPECT_EQ(command.source(other), nullptr) << command.id;
+}
+
+class OwnDocument : public CPxtDocument {};
+
+// The dialog of the print-content command: counts the documents it was run on.
+struct CountingDialog {
+    static inline std::vector<OwnDocument*> runs;
+    static bool Run(OwnDocument& document) {
+        runs.push_back(&document);
+        return true;
+    }
+};
+
+TEST(TreProg3WaySplitter, ThePrintContentCommandServesOnlyTheProgramsDocument) {
+    const CTreProg3WaySplitter::PrintContent command =
+        CTreProg3WaySplitter::PrintContentOf<OwnDocument, CountingDialog>();
+    OwnDocument own;
+    CPxtDocument other;
+    EXPECT_TRUE(command.accepts(&own));
+    EXPECT_FALSE(command.accepts(&other));
+    EXPECT_FALSE(command.accepts(nullptr));
+    CountingDialog::runs.clear();
+    command.run(other);
+    EXPECT_TRUE(CountingDialog::runs.empty());
+    command.run(own);
+    EXPECT_EQ(CountingDialog::runs, std::vector<OwnDocument*>{&own});
 }
 
 }  // namespace
