@@ -28,6 +28,10 @@ constexpr int kPenColourFirst = 20;
 constexpr int kPenColourSecond = 21;
 constexpr int kFillColour = 19;
 constexpr int kLabelColour = 22;
+// A fitted figure's bands are a text height and this much of one more; its beam has this much of
+// its length as a margin each side at least.
+constexpr float kTextPad = 0.25f;
+constexpr float kSideMargin = 0.11f;
 
 CVxRecordList* SectionsOf(CStavVxElem* member) {
     CVxRecordList** sections = member->GetSubListPtr(kListSectionPoints);
@@ -141,6 +145,16 @@ CVxRecordList* CBjelkeFigure::GetMembers() const {
     return run != nullptr ? run->Members() : nullptr;
 }
 
+float CBjelkeFigure::GetBeamLength() const {
+    CVxRecordList* members = GetMembers();
+    double total = 0.0;
+    if (members != nullptr)
+        for (int i = 0; i < members->GetCount(); ++i)
+            if (auto* member = DynamicDowncast<CStavVxElem>(members->GetAt(i)))
+                total += member->GetLength();
+    return static_cast<float>(total);
+}
+
 CStavVxElem* CBjelkeFigure::FindMember(float x, float& spanStart, int& spanIndex) const {
     CVxRecordList* members = GetMembers();
     if (members == nullptr || x < 0.0f) return nullptr;
@@ -200,12 +214,7 @@ bool CBjelkeFigure::GetBeamPosition(const POINT& device, float& beamX, float& sp
         spanX = x - start;
         return true;
     }
-    double total = 0.0;
-    if (CVxRecordList* members = GetMembers())
-        for (int i = 0; i < members->GetCount(); ++i)
-            if (auto* member = DynamicDowncast<CStavVxElem>(members->GetAt(i)))
-                total += member->GetLength();
-    spanX = x < 0.0f ? x : x - static_cast<float>(total);
+    spanX = x < 0.0f ? x : x - GetBeamLength();
     return false;
 }
 
@@ -218,14 +227,16 @@ void CBjelkeFigure::Draw(CVxDrawing* drawing) {
     CVxRecordList* members = GetMembers();
     if (members == nullptr || members->GetCount() == 0) return;
     const float half = GetWorldSize().cy / 2.0f;
+    const float lineLow = m_supportLines ? m_supportLines->first : -half;
+    const float lineHigh = m_supportLines ? m_supportLines->second : half;
     drawing->SetMapMode(MM_TEXT, true);
     drawing->SetViewportOrg(0, 0, true);
     drawing->SelectSolidBrush(BeamColour(9), true);
     drawing->SelectPen(PS_SOLID, 0, BeamColour(8), true);
     auto supportLine = [&](float x) {
         drawing->SelectPen(PS_DOT, 1, BeamColour(1), true);
-        drawing->MoveTo(x, half);
-        drawing->LineTo(x, -half);
+        drawing->MoveTo(x, lineHigh);
+        drawing->LineTo(x, lineLow);
         drawing->RestorePen();
     };
     float x = 0.0f;
@@ -294,6 +305,8 @@ float CMinMaxFigure::ValueOf(CVxRecord* record, int column) const {
 
 bool CMinMaxFigure::CollectLabels() {
     m_largest = 0.0f;
+    m_lowest = 0.0f;
+    m_highest = 0.0f;
     m_labels[0].clear();
     m_labels[1].clear();
     CVxRecordList* members = GetMembers();
@@ -321,12 +334,63 @@ bool CMinMaxFigure::CollectLabels() {
                 const float v = ValueOf(record, columns[c]);
                 rules[c].Add(x, v, m_labels[c]);
                 m_largest = std::max(m_largest, std::fabs(v));
+                m_lowest = std::min(m_lowest, v);
+                m_highest = std::max(m_highest, v);
             }
             ExtendWorldBounds(x, x, 0.0f, 0.0f, false);
         }
         start += member->GetLength();
     }
     return true;
+}
+
+void CMinMaxFigure::GetCurveRange(float& low, float& high) const {
+    const float k = GetScale();
+    low = std::min({0.0f, k * m_lowest, k * m_highest});
+    high = std::max({0.0f, k * m_lowest, k * m_highest});
+}
+
+float CMinMaxFigure::FitToView(float viewWidth, float viewHeight, float textHeight,
+                               float labelWidth) {
+    const float length = GetBeamLength();
+    if (!(length > 0.0f) || !(viewWidth > 0.0f) || !(textHeight > 0.0f)) return 0.0f;
+    CollectLabels();
+    const float pad = kTextPad * textHeight;
+    const float band = textHeight + pad;
+
+    // Across: the beam and a margin each side, wide enough for half an end label. The right
+    // margin also keeps the world wider than the content bounds' tenth more, so drawing never
+    // widens the figure again.
+    const float q = std::min((labelWidth / 2.0f + pad) / viewWidth, 0.25f);
+    const float margin = std::max(kSideMargin * length, q * length / (1.0f - 2.0f * q));
+
+    // Up: the curves' reach with the bar, and the bands around it.
+    float low = 0.0f, high = 0.0f;
+    GetCurveRange(low, high);
+    const bool below = low < 0.0f;
+    if (m_largest < kTiny) high = 1000.0f;  // no curve: the bar at the foot of an empty field
+    low = std::min(low, -kBarHalfHeight);
+    high = std::max(high, kBarHalfHeight);
+    const float lower = below ? band : pad;
+    const float upper = band + (m_titleId != 0 ? band : 0.0f);
+    const float height = std::max(viewHeight, lower + upper + 2.0f * textHeight);
+    const float perView = (high - low) / (height - lower - upper);  // world y per view unit
+
+    SetViewSize({viewWidth, height});
+    SetWorldSize({length + 2.0f * margin, height * perView});
+    SetWorldOffset({margin, -low + lower * perView});
+    // The support lines stop short of the neighbouring figures and of the title.
+    SetSupportLineRange(low - lower * perView, high + band * perView);
+    return height;
+}
+
+float FitCurveFigures(const std::vector<CMinMaxFigure*>& figures, const CCurveRoom& room) {
+    if (figures.empty()) return 0.0f;
+    const float share = room.height / static_cast<float>(figures.size());
+    float total = 0.0f;
+    for (CMinMaxFigure* figure : figures)
+        total += figure->FitToView(room.width, share, room.textHeight, room.labelWidth);
+    return total;
 }
 
 void CMinMaxFigure::DrawCurve(CVxDrawing* drawing, CStavVxElem* member, float spanStart, int column,

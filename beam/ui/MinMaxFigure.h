@@ -8,7 +8,9 @@
 // application's colour table (BeamColour).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/output/VxFigure.h"
@@ -81,6 +83,8 @@ public:
     CStatBjelkVxRec* GetRun() const;
     // The run's member list; null without a run.
     CVxRecordList* GetMembers() const;
+    // The sum of the member lengths (mm); 0 without members.
+    float GetBeamLength() const;
     // The member whose range [start, start + L] holds x (x >= 0), with its start and index;
     // null (start and index untouched) outside the beam.
     CStavVxElem* FindMember(float x, float& spanStart, int& spanIndex) const;
@@ -88,8 +92,14 @@ public:
     virtual void DrawSpan(CVxDrawing* drawing, CStavVxElem* member, int spanIndex,
                           const CVxRect& spanRect);
 
+protected:
+    // Where the support lines reach (world y); half the world height up and down until set.
+    void SetSupportLineRange(float low, float high) { m_supportLines = {low, high}; }
+
 private:
     void InvalidateView();
+
+    std::optional<std::pair<float, float>> m_supportLines;
 };
 
 // Where a click on a diagram shows the values of a section: implemented by the view that stacks
@@ -149,6 +159,19 @@ public:
     // Collects the labels and the largest value over every section point; false (nothing to
     // draw) when a result record is missing.
     bool CollectLabels();
+    // The world y the curves reach, scaled as drawn, from the last collection: `low` at most 0 and
+    // `high` at least 0 (both 0 without curves).
+    void GetCurveRange(float& low, float& high) const;
+
+    // Fits the figure into a share of a view: the beam (with a margin for the end labels) across
+    // `viewWidth`, and from the bottom up a band for the labels under the troughs (only when a
+    // curve goes below the axis), the curves with the bar, a band for the labels over the peaks
+    // and one for the title, each band a text height and a quarter. The heights are view units
+    // (0.1 mm at zoom 1), as `textHeight` and `labelWidth` (the widest label). The labels are
+    // collected first. The view height is raised when the share has no room for the bands and
+    // curves two text heights high; the height used is returned. Nothing changes (0) without a
+    // beam.
+    float FitToView(float viewWidth, float viewHeight, float textHeight, float labelWidth);
 
 private:
     float ValueOf(CVxRecord* record, int column) const;
@@ -163,8 +186,23 @@ private:
     bool m_utilisation;
     int m_titleId;
     float m_largest = 0.0f;
+    float m_lowest = 0.0f;   // the smallest value collected (at most 0)
+    float m_highest = 0.0f;  // the largest value collected (at least 0)
     std::vector<CMinMaxPoint> m_labels[2];
 };
+
+// The room a curve view gives its stacked figures, in view units (0.1 mm at zoom 1): the part of
+// the client area they fill, and the height of a text line and the width of the widest label.
+struct CCurveRoom {
+    float width = 0.0f;
+    float height = 0.0f;
+    float textHeight = 0.0f;
+    float labelWidth = 0.0f;
+};
+
+// Fits each figure to the beam and to an equal share of the room's height (CMinMaxFigure::
+// FitToView); returns the height of them all, more than the room's when a share was too small.
+float FitCurveFigures(const std::vector<CMinMaxFigure*>& figures, const CCurveRoom& room);
 
 // The five kinds: each only fixes the columns, flags and title.
 class CMinMaxMomentFigure : public CMinMaxFigure {

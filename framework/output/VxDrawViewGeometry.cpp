@@ -76,6 +76,10 @@ SIZE CVxDrawViewGeometry::GetScrollSizePixels() const {
                 ClampedRound(m_scrollSize.cy / LogicalPerPixelY())};
 }
 
+CVxSize CVxDrawViewGeometry::GetUnitsPerPixelAtZoomOne() const {
+    return CVxSize(float(LogicalPerPixelX() * m_fScale), float(LogicalPerPixelY() * m_fScale));
+}
+
 SIZE CVxDrawViewGeometry::GetClientSizeLogical() const {
     return SIZE{ClampedRound(m_client.cx * LogicalPerPixelX()),
                 ClampedRound(m_client.cy * LogicalPerPixelY())};

@@ -73,6 +73,8 @@ public:
     SIZE GetScrollSizePixels() const;
     // The client size in logical units (pixels for MM_TEXT).
     SIZE GetClientSizeLogical() const;
+    // The view units one client pixel covers at zoom 1, per axis.
+    CVxSize GetUnitsPerPixelAtZoomOne() const;
     // Logical scroll position from a figure (y at or below 0 for MM_LOMETRIC) as client pixels.
     POINT LogicalToScrollPixels(const POINT& logical) const;
 

@@ -38,9 +38,18 @@ public:
     void Detach() { m_view = nullptr; }
 
     void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override {
-        if (m_view == nullptr || index == currentIndex() ||
-            m_view->AllowsSelectionChange(ItemOf(index)))
+        if (m_view == nullptr || index == currentIndex()) {
             QItemSelectionModel::setCurrentIndex(index, command);
+            return;
+        }
+        // An open label editor is written before the current item moves: the write may rebuild
+        // the tree (and remove the very item asked for), which the item view must not meet
+        // between the old and the new current item. The item asked for is held by a persistent
+        // index meanwhile; when it went, the selection stays where it is.
+        const QPersistentModelIndex target(index);
+        if (m_view->FinishLabelEdit() && index.isValid() && !target.isValid()) return;
+        if (m_view->AllowsSelectionChange(ItemOf(target)))
+            QItemSelectionModel::setCurrentIndex(target, command);
     }
     void select(const QModelIndex& index, SelectionFlags command) override {
         if (Follows(index)) QItemSelectionModel::select(index, command);
@@ -65,11 +74,19 @@ private:
 class CLabelDelegate : public QStyledItemDelegate {
 public:
     explicit CLabelDelegate(CTreeViewEx* view) : QStyledItemDelegate(view), m_view(view) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        m_view->OnLabelEditorOpened(editor, index);
+        return editor;
+    }
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
         auto* line = qobject_cast<QLineEdit*>(editor);
         auto* item = static_cast<QTreeWidgetItem*>(index.internalPointer());
-        if (line != nullptr && item != nullptr)
+        // Not while rows are being removed: the item view ends the editor of a current item that
+        // goes, and the write must not change the tree in the middle of the removal.
+        if (line != nullptr && item != nullptr && !m_view->IsRemovingRows())
             m_view->OnEndLabelEdit(CTreeItemRef(CVxTreeWidget::HandleOf(item), m_view),
                                    line->text().toStdString());
     }
@@ -385,6 +402,11 @@ void CTreeViewEx::mousePressEvent(QMouseEvent* event) {
         return;
     }
     m_pendingKey = 0;
+    // A press beside an open label editor writes the label first, so the press meets the tree
+    // as the write left it; a press on an item that the write removed lands nowhere.
+    const QPersistentModelIndex pressed = indexAt(event->position().toPoint());
+    if (pressed.isValid() && pressed != m_labelIndex && FinishLabelEdit() && !pressed.isValid())
+        return;
     CVxTreeWidget::mousePressEvent(event);
 }
 
@@ -403,6 +425,35 @@ void CTreeViewEx::EditItemLabel(HTREEITEM item) {
 
 bool CTreeViewEx::IsEditingLabel() const {
     return state() == QAbstractItemView::EditingState;
+}
+
+void CTreeViewEx::OnLabelEditorOpened(QWidget* editor, const QModelIndex& index) {
+    m_labelEditor = editor;
+    m_labelIndex = index;
+}
+
+bool CTreeViewEx::FinishLabelEdit() {
+    QWidget* editor = m_labelEditor.data();
+    if (editor == nullptr || !IsEditingLabel() || m_removingRows > 0) return false;
+    const QPersistentModelIndex item = m_labelIndex;
+    m_labelEditor = nullptr;
+    // The write may rebuild the tree: nothing of it is held across the write but the editor
+    // (a removal of its item only lets it go, to be deleted later) and persistent indexes.
+    commitData(editor);
+    if (item.isValid())
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    else if (IsEditingLabel())
+        setState(NoState);  // the editor went with its item
+    return true;
+}
+
+void CTreeViewEx::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    // The item view may move the current item away from the rows; an open label editor is not
+    // written then (its item may be going, and a write must not change the tree in the middle
+    // of a removal).
+    ++m_removingRows;
+    CVxTreeWidget::rowsAboutToBeRemoved(parent, start, end);
+    --m_removingRows;
 }
 
 void CTreeViewEx::OnEndLabelEdit(const CTreeItemRef& item, const std::string& text) {
@@ -566,9 +617,14 @@ void CTreeViewEx::dropEvent(QDropEvent* event) {
 
 LRESULT CTreeViewEx::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_VX_CALCSTART:
+            // A name typed into the tree belongs to the input being calculated: it is written
+            // now, not when the editor closes after the calculation (which would make the new
+            // results invalid at once).
+            FinishLabelEdit();
+            [[fallthrough]];
         case WM_VX_BEGINUPDATE:
         case WM_VX_ENDUPDATE:
-        case WM_VX_CALCSTART:
         case WM_VX_CALCEND:
             if (m_lock.Handle(message, lParam)) UpdateAllImages();
             return 0;

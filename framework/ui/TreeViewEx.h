@@ -9,6 +9,8 @@
 #pragma once
 
 #include <QMenu>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <cstdint>
 
 #include "framework/ui/TreeItemRef.h"
@@ -105,6 +107,13 @@ public:
     // selection model before the current item changes.
     bool AllowsSelectionChange(QTreeWidgetItem* to);
     bool IsSelectingByProgram() const { return m_selectingByProgram; }
+    // Writes the text of the open label editor (as Return does) and closes it; false when none
+    // is open, or while rows are being removed (an editor whose item goes is let go unwritten).
+    // The write may change the tree: callers hold their items by persistent indexes across it.
+    bool FinishLabelEdit();
+    // The delegate opened a label editor for the item of the index.
+    void OnLabelEditorOpened(QWidget* editor, const QModelIndex& index);
+    bool IsRemovingRows() const { return m_removingRows > 0; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -112,6 +121,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -139,6 +149,9 @@ private:
     int m_repeatCount = 0;
     bool m_firstSelection = true;
     bool m_selectingByProgram = false;
+    QPointer<QWidget> m_labelEditor;     // the open label editor
+    QPersistentModelIndex m_labelIndex;  // and its item
+    int m_removingRows = 0;              // inside a removal of rows
     std::uint32_t m_style =
         TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS;
 };

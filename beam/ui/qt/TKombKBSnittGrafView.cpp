@@ -1,16 +1,25 @@
 #include "beam/ui/qt/TKombKBSnittGrafView.h"
 
+#include <QImage>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <vector>
+
 #include "beam/ui/BeamResultViews.h"
 #include "beam/ui/qt/MinMaxDialog.h"
 #include "beam/ui/qt/ResultFormSupport.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
+#include "platform/dc_qt.h"
 #include "statics/StatBjelkVxRec.h"
 
 namespace {
 constexpr int kViewOptions = 0x20013;
 constexpr float kFitFactor = 1.0f;
+// A stack of fitted figures up to this much higher than the room still counts as fitting.
+constexpr float kFitTolerance = 1.001f;
 }  // namespace
 
 CTKombKBSnittGrafView::CTKombKBSnittGrafView(CPxtDocument* document, QWidget* parent)
@@ -37,8 +46,55 @@ void CTKombKBSnittGrafView::BuildFigures() {
 void CTKombKBSnittGrafView::Rebuild() {
     DeleteFigures();
     BuildFigures();
-    ZoomToFit(kFitFactor, VXFIT_WHOLE);
+    FitFigures();
     viewport()->update();
+}
+
+void CTKombKBSnittGrafView::FitFigures() {
+    std::vector<CMinMaxFigure*> curves;
+    for (const auto& figure : Geometry().GetFigures())
+        if (auto* curve = dynamic_cast<CMinMaxFigure*>(figure.get())) curves.push_back(curve);
+    if (curves.empty()) {
+        UpdateExtent();
+        ZoomToFit(kFitFactor, VXFIT_WHOLE);
+        return;
+    }
+    // The labels and titles are written in the drawing's own font, in pixels at any zoom.
+    QImage probe(1, 1, QImage::Format_RGB32);
+    CQtDC dc(probe, CapsOfWidget(*viewport()));
+    const SIZE line = dc.GetTextExtent("Mg");
+    const SIZE label = dc.GetTextExtent("-888.88");
+    const CVxSize unit = Geometry().GetUnitsPerPixelAtZoomOne();
+    // A pixel less each way than the room, so that rounding shows no scroll bar.
+    const QSize room = maximumViewportSize() - QSize(1, 1);
+    CCurveRoom fit{room.width() * unit.cx, room.height() * unit.cy, line.cy * unit.cy,
+                   label.cx * unit.cx};
+    if (FitCurveFigures(curves, fit) > fit.height * kFitTolerance) {
+        // Too low a window: the figures keep their least height and the window scrolls, so
+        // they fill the width beside the vertical scroll bar.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        fit.width = std::max(room.width() - bar, 1) * unit.cx;
+        FitCurveFigures(curves, fit);
+    }
+    UpdateExtent();
+    // The figures are laid out for zoom 1, at which they fill the room (or its width).
+    SetZoom(1.0f);
+    // Scroll bars shown for the figures before are measured out of the room: figures that fit
+    // the room whole need none.
+    const SIZE total = Geometry().GetScrollSizePixels();
+    if (total.cx <= room.width() + 1) horizontalScrollBar()->setRange(0, 0);
+    if (total.cy <= room.height() + 1) verticalScrollBar()->setRange(0, 0);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    UpdateVisibleRect();
+}
+
+void CTKombKBSnittGrafView::resizeEvent(QResizeEvent* event) {
+    CBjelkeGraphicsView::resizeEvent(event);
+    if (!Geometry().GetFigures().empty()) {
+        FitFigures();
+        viewport()->update();
+    }
 }
 
 int CTKombKBSnittGrafView::OnSelectObject(CVxDataSource* object) {

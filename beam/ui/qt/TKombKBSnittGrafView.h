@@ -2,7 +2,8 @@
 // deflection curve after a deflection pass, of the combination chosen in the model tree or of
 // the extremes over the ultimate (else the serviceability) combinations, stacked top to bottom.
 // The curves are built anew after each calculation, when the document's status word changes (no
-// valid results: no curves) and when the tree selects another combination. A press of the
+// valid results: no curves) and when the tree selects another combination; they fill the window
+// whatever the beam's length, and fit it again when it is resized. A press of the
 // min/max tool on a curve opens the section-force dialog of the nearest section point.
 #pragma once
 
@@ -34,8 +35,14 @@ public:
     void ShowSectionValues(CVxRecord* section, int spanIndex) override;
 
 protected:
-    // The figures made anew, zoomed to fit and drawn.
+    // The figures made anew, fitted to the client area and drawn.
     void Rebuild();
+    // Fits the curve figures to the beam and to the client area, so the curves fill it with a
+    // margin: the beam across the width, each figure an equal share of the height with bands for
+    // its labels and its title in the text size the figures draw with; then the zoom that shows
+    // it all (1 when the shares held). A window too low for its figures scrolls up and down.
+    void FitFigures();
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CVxRecord* m_pCombination = nullptr;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "beam/ui/BeamEditorView.h"
 #include "beam/ui/tests/BeamScenario.h"
@@ -427,6 +429,153 @@ TEST(SectionValueRecords, ExtremesByModeAndCombinationsByTheirPositions) {
 
 // A figure bound in a view of 1000 x 200 pixels at 5 view units per pixel: device x px lies at
 // world x 50 px - 500.
+// One 4 m span under q = 10 kN/m in one ultimate combination (factor 1): the shear runs from
+// q L / 2 = 20 kN to -20 kN, so the shear curves reach 1000 and -1000 drawn.
+struct FourMetreBeam {
+    FourMetreBeam() {
+        s.AddSpan("4000");
+        CLastKBRec* g = s.AddUniformCase("G", 10);
+        s.AddCombination("K1", 0, g, 1.0f);
+        s.Calculate();
+    }
+    BeamScenario s;
+};
+
+// The world y of every point a figure's drawing reaches, and the boxes of its texts: a label
+// box stands above its point (bottom aligned) or below it (top aligned), the title hangs from
+// its point (top aligned); boxes are `textHeight` world units high.
+struct DrawnExtent {
+    std::vector<float> curveY;                        // lines and polygons
+    std::vector<std::pair<float, float>> labelBoxes;  // (bottom, top)
+    std::vector<std::pair<float, float>> titleBoxes;
+};
+
+DrawnExtent Extent(const CRecordingDrawing& d, float textHeight) {
+    DrawnExtent e;
+    unsigned align = 0;
+    for (const std::string& line : d.lines) {
+        std::istringstream in(line);
+        std::string op;
+        in >> op;
+        if (op == "SetTextAlign") {
+            in >> align;
+        } else if (op == "LineTo" || op == "MoveTo") {
+            float x = 0, y = 0;
+            in >> x >> y;
+            e.curveY.push_back(y);
+        } else if (op == "TextOut") {
+            float x = 0, y = 0;
+            in >> x >> y;
+            if ((align & TA_BOTTOM) != 0)
+                e.labelBoxes.emplace_back(y, y + textHeight);
+            else if ((align & TA_CENTER) != 0)
+                e.labelBoxes.emplace_back(y - textHeight, y);
+            else
+                e.titleBoxes.emplace_back(y - textHeight, y);
+        }
+    }
+    return e;
+}
+
+TEST(MinMaxFigure, FittedToAFourMetreBeamAndItsShareOfTheView) {
+    FourMetreBeam b;
+    // A utilisation curve that peaks at 0.97 and never goes below the axis, with a title.
+    for (CVxRecordList* sections :
+         {*b.s.Run()->Members()->GetAt(0)->GetSubListPtr(kListSectionPoints)}) {
+        const int n = sections->GetCount();
+        for (int i = 0; i < n; ++i) {
+            auto* section = static_cast<CVxTverrElem*>(sections->GetAt(i));
+            const float ratio = 0.97f * 4.0f * section->GetX() * (4000 - section->GetX()) / 16e6f;
+            section->GetList(kListSectionCombination)->GetAt(0)->SetFloat(ratio, 5);
+        }
+    }
+    CMinMaxFigure u(5000, 50000, 500, kListSectionCombination, 0, 5, -1, false, true, 3352);
+    CMinMaxSkjaerFigure v(5000, 50000, 500, kListSectionCombination, 0, 1846);
+    u.SetDocument(&b.s.Doc());
+    v.SetDocument(&b.s.Doc());
+    // A room 10000 wide and 4000 high (1 m by 0.4 m at zoom 1), text 40 high, labels 120 wide.
+    const CCurveRoom room{10000, 4000, 40, 120};
+    const std::vector<CMinMaxFigure*> both = {&u, &v};
+    EXPECT_FLOAT_EQ(FitCurveFigures(both, room), 4000);
+
+    // Across (both): half a label and a pad is 70 of 10000, 0.7 %, less than the 11 % margin of
+    // the beam: x from -440 to 4440 over the whole width.
+    for (CMinMaxFigure* f : both) {
+        EXPECT_FLOAT_EQ(f->GetViewSize().cx, 10000);
+        EXPECT_FLOAT_EQ(f->GetWorldSize().cx, 4880);
+        EXPECT_FLOAT_EQ(f->GetWorldOffset().x, 440);
+        EXPECT_FLOAT_EQ(f->GetViewSize().cy, 2000);
+    }
+    // Up, the utilisation: the curve from 0 to 1000 (0.97 scaled), the bar down to -50; a pad of
+    // 10 below, 50 for the labels and 50 for the title above: 1050 world over 1890 view units,
+    // 5/9 world per view unit. World height 2000 * 5/9, the foot at -50 - 10 * 5/9.
+    EXPECT_NEAR(u.GetLargest(), 0.97f, 0.005f);
+    EXPECT_NEAR(u.GetWorldSize().cy, 1111.111f, 0.01f);
+    EXPECT_NEAR(u.GetWorldOffset().y, 55.556f, 0.01f);
+    // The shear: -1000 to 1000, labels below too: 2000 world over 2000 - 150 view units.
+    EXPECT_NEAR(v.GetLargest(), 20.0f, 0.01f);
+    EXPECT_NEAR(v.GetWorldSize().cy, 2000 * 2000 / 1850.0f, 0.1f);
+    EXPECT_NEAR(v.GetWorldOffset().y, 1000 + 50 * 2000 / 1850.0f, 0.1f);
+
+    // Drawn in a view, the fitted world stays as it is; the curves and labels keep inside the
+    // figure and below the title, which stands at the top-left corner.
+    CFakeFigureView view(1000, 400, 10.0f, CVxPoint(0, 4000));
+    view.document = &b.s.Doc();
+    for (CMinMaxFigure* f : both) {
+        const CVxSize world = f->GetWorldSize(), size = f->GetViewSize();
+        f->SetView(&view);
+        CRecordingDrawing d;
+        f->Draw(&d);
+        f->SetView(nullptr);
+        EXPECT_EQ(f->GetWorldSize(), world) << f->GetTitleId();
+        EXPECT_EQ(f->GetViewSize(), size) << f->GetTitleId();
+        const float perView = world.cy / size.cy;
+        const DrawnExtent e = Extent(d, 40 * perView);
+        const float bottom = -f->GetWorldOffset().y, top = world.cy - f->GetWorldOffset().y;
+        ASSERT_EQ(e.titleBoxes.size(), 1u) << f->GetTitleId();
+        EXPECT_EQ(d.Count("TextOut -440 " + FormatNumber(top)), 1) << f->GetTitleId();
+        const float titleFoot = e.titleBoxes.front().first;
+        ASSERT_FALSE(e.labelBoxes.empty());
+        for (const auto& [low, high] : e.labelBoxes) {
+            EXPECT_GE(low, bottom - 0.01f) << f->GetTitleId();
+            EXPECT_LE(high, titleFoot + 0.01f) << f->GetTitleId();
+        }
+        // The support lines too reach from the foot of the figure to the foot of the title.
+        for (float y : e.curveY) {
+            EXPECT_GE(y, bottom - 0.01f) << f->GetTitleId();
+            EXPECT_LE(y, titleFoot + 0.01f) << f->GetTitleId();
+        }
+        EXPECT_NEAR(*std::min_element(e.curveY.begin(), e.curveY.end()), bottom, 0.01f);
+        // The highest: the support lines, a label band over the curves' top at 1000.
+        EXPECT_NEAR(*std::max_element(e.curveY.begin(), e.curveY.end()), 1000 + 50 * perView,
+                    0.01f);
+    }
+}
+
+TEST(MinMaxFigure, AShareTooLowForTheBandsIsRaisedAndNoBeamFitsNothing) {
+    FourMetreBeam b;
+    CMinMaxSkjaerFigure v(5000, 50000, 500, kListSectionCombination, 0, 1846);
+    CMinMaxSkjaerFigure plain(5000, 50000, 500, kListSectionCombination, 0, 0);
+    v.SetDocument(&b.s.Doc());
+    plain.SetDocument(&b.s.Doc());
+    // Labels below and above, a title: 50 + 50 + 50 and two text heights of curves, 230; no
+    // title: 180.
+    EXPECT_FLOAT_EQ(FitCurveFigures({&v, &plain}, CCurveRoom{2000, 100, 40, 120}), 410);
+    EXPECT_FLOAT_EQ(v.GetViewSize().cy, 230);
+    EXPECT_FLOAT_EQ(plain.GetViewSize().cy, 180);
+    // The narrow room: 70 of 2000 (3.5 %) is still less than the 11 % margin.
+    EXPECT_FLOAT_EQ(v.GetWorldOffset().x, 440);
+    // A room so narrow that half a label takes a quarter of it: the margin m keeps a quarter of
+    // the width each side, m = (4000 + 2 m) / 4, m = 2000.
+    EXPECT_FLOAT_EQ(v.FitToView(280, 1000, 40, 120), 1000);
+    EXPECT_FLOAT_EQ(v.GetWorldOffset().x, 2000);
+    EXPECT_FLOAT_EQ(v.GetWorldSize().cx, 8000);
+
+    CMinMaxSkjaerFigure alone(5000, 50000, 500, kListSectionCombination, 0, 0);
+    EXPECT_EQ(alone.FitToView(2000, 1000, 40, 120), 0.0f);  // no document: no beam
+    EXPECT_EQ(alone.GetWorldSize(), CVxSize(50000, 3000));
+}
+
 TEST(BjelkeFigure, BoundFigureRedrawsOnSpanChangesAndFindsBeamPositions) {
     CalculatedBeam b;
     CFakeFigureView view(1000, 200, 5.0f, CVxPoint(0, 1000));

@@ -528,6 +528,110 @@ TEST(TreeViewLabels, TheEditorNeverWritesTheItemItself) {
     EXPECT_EQ(x.view.findChild<QLineEdit*>(), nullptr);
 }
 
+// A view of the document that removes a branch of the tree when the tree tells of a written
+// label, as a program removes its result branch when an input change makes the results invalid
+// (or builds it anew).
+struct BranchRemover : CVxMessageTarget {
+    CTreeViewEx* tree = nullptr;
+    HTREEITEM branch = 0;
+    int removed = 0;
+    LRESULT OnMessage(unsigned message, WPARAM, LPARAM) override {
+        if (message == WM_VX_TREECHANGED && branch != 0) {
+            tree->DeleteTreeItem(branch);
+            branch = 0;
+            ++removed;
+        }
+        return 0;
+    }
+};
+
+// A label editor open on a new item, and the selection moved (by the program or a click) to an
+// item of the branch that the written label removes: the name is written first, the branch goes,
+// and the selection stays on the named item; no pointer to the removed items is used (the
+// sanitizer would stop on it), and the tree edits labels again afterwards.
+TEST(TreeViewLabels, AWriteThatRemovesTheItemTheSelectionGoesToLeavesNoStaleItem) {
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "click" : "program");
+        DrainQueue();
+        LabelTree x;
+        const CTreeItemRef results = x.Add("Utnyttelser", x.Group(x.t.run, 5, "CResults"));
+        const CTreeItemRef single =
+            x.Add("Enkeltkombinasjoner", x.Group(x.t.run, 6, "CSingle"), results);
+        x.Show();
+        BranchRemover remover;
+        remover.tree = &x.view;
+        remover.branch = results.GetHandle();
+        x.t.doc.AddView(&remover);
+
+        const CTreeItemRef item = x.list.GetChild().GetNextSibling();
+        item.Select();
+        item.EditLabel();
+        auto* editor = x.view.findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText("Bjelke");
+        const QPoint onSingle = x.view.visualItemRect(x.Q(single)).center();
+        if (byClick)
+            QTest::mouseClick(x.view.viewport(), Qt::LeftButton, {}, onSingle);
+        else
+            single.Select();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(remover.removed, 1);
+        EXPECT_EQ(static_cast<CTestRec*>(x.t.A().GetAt(1))->m_text, "Bjelke");
+        EXPECT_EQ(item.GetText(), "Bjelke");
+        EXPECT_EQ(x.view.GetSelectedItem(), item);
+        EXPECT_EQ(x.view.AllItems().size(), 3u);  // the list and its two records
+        // The tree is not left editing: the next label is edited and written as ever.
+        ASSERT_TRUE(x.TypeLabel(x.list.GetChild(), "Stav"));
+        EXPECT_EQ(static_cast<CTestRec*>(x.t.A().GetAt(0))->m_text, "Stav");
+        x.t.doc.RemoveView(&remover);
+    }
+}
+
+// A calculation starts while a new item's name is being typed: the name is written before the
+// calculation (it is input), not when the editor closes after it, which would make the new
+// results invalid at once.
+TEST(TreeViewLabels, ACalculationWritesTheOpenLabelFirst) {
+    DrainQueue();
+    LabelTree x;
+    x.Show();
+    const CTreeItemRef item = x.list.GetChild().GetNextSibling();
+    item.Select();
+    item.EditLabel();
+    auto* editor = x.view.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Bjelke");
+    x.t.doc.SendToViews(WM_VX_CALCSTART, 0, 0);
+    EXPECT_EQ(static_cast<CTestRec*>(x.t.A().GetAt(1))->m_text, "Bjelke");
+    x.t.doc.SendToViews(WM_VX_CALCEND, 0, 0);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(x.view.findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(item.GetText(), "Bjelke");
+    EXPECT_EQ(x.view.GetSelectedItem(), item);
+}
+
+// The write of a label removes the item being edited itself (its branch is built anew): the
+// editor goes with it and the tree edits again.
+TEST(TreeViewLabels, AWriteThatRemovesTheEditedItemEndsTheEditing) {
+    DrainQueue();
+    LabelTree x;
+    x.Show();
+    BranchRemover remover;
+    remover.tree = &x.view;
+    const CTreeItemRef item = x.list.GetChild().GetNextSibling();
+    remover.branch = item.GetHandle();
+    x.t.doc.AddView(&remover);
+    ASSERT_TRUE(x.TypeLabel(item, "Bjelke"));
+    EXPECT_EQ(remover.removed, 1);
+    EXPECT_EQ(static_cast<CTestRec*>(x.t.A().GetAt(1))->m_text, "Bjelke");
+    EXPECT_EQ(x.view.AllItems().size(), 2u);
+    ASSERT_TRUE(x.TypeLabel(x.list.GetChild(), "Stav"));
+    EXPECT_EQ(static_cast<CTestRec*>(x.t.A().GetAt(0))->m_text, "Stav");
+    x.t.doc.RemoveView(&remover);
+}
+
 // Two groups take the test format; the selected one is the second.
 struct PasteTree : Tree {
     IntSink first, second;

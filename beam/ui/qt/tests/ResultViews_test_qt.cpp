@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -42,6 +43,7 @@
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "platform/dc_qt.h"
 #include "platform/strings.h"
 #include "platform/tests/image_test_qt.h"
 #include "statics/KnuteOpplKBList.h"
@@ -368,6 +370,65 @@ TEST_F(ResultViewsTest, TheCurvesFollowTheStateAndTheCombinationChosenInTheTree)
     s->TypeSpanCell(1, 1, "5000");
     QApplication::processEvents();
     EXPECT_TRUE(Curves() == nullptr || CurveTitles().empty());
+}
+
+// The curves fill the pane whatever the beam's length: the 12 m beam across the width with a
+// margin for the end labels, the three figures stacked over the whole height at zoom 1, each
+// curve peak below its title and the labels over it; a resized pane is filled again; a pane too
+// low for the titles, labels and curves scrolls instead of squeezing them.
+TEST_F(ResultViewsTest, TheCurvesFillTheirPaneAndFollowItsSize) {
+    MakeBeam(true, true);
+    ASSERT_TRUE(Select(s->Run()->Members(), 1));
+    CTKombKBSnittGrafView* view = Curves();
+    ASSERT_NE(view, nullptr);
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const int text = CQtDC(probe, CapsOfWidget(*view->viewport())).GetTextExtent("Mg").cy;
+    const auto check = [&](int width, int height, bool fits) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        view->resize(width, height);
+        QApplication::processEvents();
+        view->viewport()->repaint();
+        const QSize client = view->viewport()->size();
+        ASSERT_EQ(view->Geometry().GetFigures().size(), 3u);
+        EXPECT_NEAR(view->Geometry().GetZoom(), 1.0f, 0.01f);
+        int stacked = 0;
+        for (const auto& each : view->Geometry().GetFigures()) {
+            auto* figure = dynamic_cast<CMinMaxFigure*>(each.get());
+            ASSERT_NE(figure, nullptr);
+            const POINT start = figure->WorldToDevice(CVxPoint(0, 0));
+            const POINT end = figure->WorldToDevice(CVxPoint(12000, 0));
+            // 11 % of 12 m each side: the beam covers 1 / 1.22 of the width.
+            EXPECT_NEAR(start.x, client.width() * 0.11 / 1.22, 2);
+            EXPECT_NEAR(end.x, client.width() * 1.11 / 1.22, 2);
+            const CVxSize world = figure->GetWorldSize();
+            const CVxPoint offset = figure->GetWorldOffset();
+            const POINT top = figure->WorldToDevice(CVxPoint(-offset.x, world.cy - offset.y));
+            const POINT foot = figure->WorldToDevice(CVxPoint(-offset.x, -offset.y));
+            EXPECT_EQ(top.x, 0);
+            stacked += foot.y - top.y;
+            // The curves' top lies a title line and a label line, each with a quarter more,
+            // below the figure's top.
+            float low = 0, high = 0;
+            figure->GetCurveRange(low, high);
+            const POINT peak = figure->WorldToDevice(CVxPoint(0, std::max(high, 50.0f)));
+            EXPECT_NEAR(peak.y - top.y, 2.5 * text, 2);
+        }
+        if (fits) {
+            EXPECT_NEAR(stacked, client.height(), 4);
+            EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+        } else {
+            EXPECT_GT(stacked, client.height());
+            EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+        }
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    };
+    check(700, 600, true);
+    SaveIfFailed(view->grab().toImage(), "fitted_curves");
+    // With VX_SCREENSHOT_DIR set, the pane's picture is saved there for a look.
+    if (const char* dir = std::getenv("VX_SCREENSHOT_DIR"))
+        view->grab().save(QString(dir) + "/statics_curves.png");
+    check(900, 750, true);
+    check(700, 120, false);
 }
 
 TEST_F(ResultViewsTest, OnlyServiceabilityCurvesWithoutAnUltimateCombination) {

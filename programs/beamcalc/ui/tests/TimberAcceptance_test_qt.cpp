@@ -311,7 +311,6 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     EXPECT_EQ(Beam()->Combinations()->GetAt(1)->GetInt(KOMB_TYPE), 1);
 
     // ---- calculate with dialog 506, design and sizing on ----
-    ASSERT_TRUE(ClickTreeItem("Dimensjonering av rodovovie"));
     int settingsDialogs = 0;
     OnModal<CRodOvoviBerDial>([&](CRodOvoviBerDial* d) {
         ++settingsDialogs;

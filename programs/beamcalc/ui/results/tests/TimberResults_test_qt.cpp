@@ -270,6 +270,19 @@ TEST_F(TimberResultsUiTest, GraphFollowsTheCombinationAndTheDesign) {
     for (const Case& c : cases) {
         view.OnSelectObject(c.object);
         EXPECT_EQ(figures(), c.figures) << c.name;
+        // The curve view's fitting: the 4 m beam with 11 % of it each side across the width
+        // (x from -440 to 4440), the four figures over the height, at zoom 1.
+        float stacked = 0;
+        for (const auto& each : view.Geometry().GetFigures()) {
+            EXPECT_FLOAT_EQ(each->GetWorldOffset().x, 440) << c.name;
+            EXPECT_FLOAT_EQ(each->GetWorldSize().cx, 4880) << c.name;
+            stacked += each->GetViewSize().cy;
+        }
+        if (c.figures != 0) {
+            EXPECT_FLOAT_EQ(view.Geometry().GetZoom(), 1.0f) << c.name;
+            const float unit = view.Geometry().GetUnitsPerPixelAtZoomOne().cy;
+            EXPECT_NEAR(stacked / unit, view.maximumViewportSize().height() - 1, 0.5) << c.name;
+        }
     }
     // An input change loses bit 8: the curves go; the next design brings them back in the same
     // view.
