@@ -1,6 +1,7 @@
 #include "framework/output/VxPrinter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -18,6 +19,10 @@ constexpr unsigned IDS_CANNOT_OPEN_FILE = 27280;
 
 // The gap between a figure and the text beside it: 5 mm.
 constexpr int kFigureGap = 500;
+
+// The largest size or margin of a figure, 0.1 mm (10 m): far beyond any paper, and small enough
+// that every sum the placement makes of them in device pixels stays an int.
+constexpr int kMaxFigureSize = 100000;
 
 int Clamp32(std::int64_t v) {
     return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
@@ -1084,6 +1089,12 @@ void CVxPrinter::DetachFigures() {
 }
 
 bool CVxPrinter::BeginFigure(const CVxPrintFileRecord& r) {
+    // A figure larger than any page, or with a world window that is not a number, comes only from
+    // damaged data: the data end there.
+    for (int i = 0; i < 4; ++i)
+        if (r.Int(i) < -kMaxFigureSize || r.Int(i) > kMaxFigureSize) return Fail();
+    for (int i = 4; i < 8; ++i)
+        if (!std::isfinite(r.Float(i))) return Fail();
     if (m_S.replay) return true;
     CVxTextColInfo* col = Column();
     if (col == nullptr) return true;

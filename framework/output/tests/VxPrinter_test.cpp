@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/output/fuzz/printfile_play.h"
@@ -432,6 +433,56 @@ TEST_P(PlayerTest, AFigureThatDoesNotFitStartsTheNextPageWithTheTextBelowIt) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "etter");
     EXPECT_EQ(texts[0].y, AreaY(300) + m.ascentPart);
+}
+
+// A figure record larger than any page (sizes and margins beyond 10 m, in 0.1 mm) or with a world
+// window that is no number comes only from damaged data: the play stops at it and the page is not
+// printed, nothing of the figure or after it. (The printer-file fuzzer found
+// a y margin of 2000449991 whose double overflowed the drawing's int.) A figure within the bounds
+// plays as always.
+TEST_P(PlayerTest, AFigureBeyondAnyPageOrWithoutANumberStopsThePlay) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct Case {
+        const char* what;
+        int width, height, marginX, marginY;
+        float offsetX, extentY;
+        bool plays;
+    } cases[] = {
+        {"300 x 200 with margins 40", 300, 200, 40, 40, 0.0f, 200.0f, true},
+        {"margins of 10 m", 300, 200, 100000, -100000, 0.0f, 200.0f, true},
+        {"y margin 2000449991", 300, 200, 0, 2000449991, 0.0f, 200.0f, false},
+        {"x margin below -10 m", 300, 200, -100001, 0, 0.0f, 200.0f, false},
+        {"width above 10 m", 100001, 200, 0, 0, 0.0f, 200.0f, false},
+        {"height -2^31", 300, std::numeric_limits<int>::min(), 0, 0, 0.0f, 200.0f, false},
+        {"world offset not a number", 300, 200, 0, 0, nan, 200.0f, false},
+        {"world height infinite", 300, 200, 0, 0, 0.0f, inf, false},
+    };
+    for (const Case& c : cases) {
+        Report r;
+        r.Begin();
+        r.pf.WriteText("foran\n");
+        r.pf.BeginFigure(c.width, c.height, c.marginX, c.marginY, c.offsetX, 0.0f, 300.0f,
+                         c.extentY, VXFIG_LEFT | VXFIG_KEEP_AREA);
+        r.pf.MoveTo(0.0f, 0.0f);
+        r.pf.LineTo(100.0f, 0.0f);
+        r.pf.EndFigure();
+        r.pf.WriteText("etter\n");
+        r.pf.Close();
+        const Played p = PlayAll(r.pf, Dpi());
+        // A page that stops on damaged data is not printed.
+        ASSERT_EQ(p.pages.empty(), !c.plays) << c.what;
+        if (c.plays) EXPECT_EQ(Texts(p.pages[0]).front().text, "foran") << c.what;
+        int lines = 0;
+        std::string text;
+        for (const auto& page : p.pages) {
+            for (const CDcPrimitive& prim : page)
+                if (prim.op == CDcPrimitive::Polyline) ++lines;
+            text += PageText(page) + " ";
+        }
+        EXPECT_EQ(lines, c.plays ? 1 : 0) << c.what;
+        EXPECT_EQ(text.find("etter") != std::string::npos, c.plays) << c.what;
+    }
 }
 
 TEST_P(PlayerTest, ALineOrFigureTallerThanTheBodyEndsOnePageOnly) {
