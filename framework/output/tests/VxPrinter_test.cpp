@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,42 @@ TEST_P(PlayerTest, MarginsLoseTheUnprintablePartUnlessTheyAreSmaller) {
     EXPECT_EQ(player.GetMargin(2), Len(300) - 120 * k);
     EXPECT_EQ(player.GetMargin(3), 0);
     EXPECT_EQ(player.GetLastPage(), 1);
+}
+
+// Lengths, pens and margins far beyond any paper (a damaged file gave a right margin and a page
+// frame whose sum overflowed the int) stay within +-2^27 pixels, so the page frame and the body's
+// bounds made of them are ints; the page plays without a fault.
+TEST_P(PlayerTest, LengthsBeyondAnyPaperStayWithinTheDeviceRange) {
+    constexpr int kEnd = 1 << 27;
+    {
+        CRecordDC dc(PrinterCaps(Dpi()));
+        CPrintInfo info;
+        CVxPrinter player;
+        player.BeginPrinting(&dc, &info);
+        EXPECT_EQ(player.LengthToDeviceX(INT_MAX), kEnd);
+        EXPECT_EQ(player.LengthToDeviceY(INT_MIN), -kEnd);
+        EXPECT_EQ(player.PenToDeviceX(INT_MIN), -kEnd);
+        EXPECT_EQ(player.PenToDeviceY(INT_MAX), kEnd);
+    }
+    Report r;
+    r.pf.SetPageMargin(0, INT_MAX);
+    r.pf.SetPageMargin(1, INT_MAX);
+    r.pf.SetPageMargin(3, INT_MAX);
+    r.pf.SetPageFrame(INT_MIN, INT_MIN, INT_MAX);
+    r.pf.SetPageFrame(INT_MAX, INT_MIN, INT_MIN);
+    r.pf.WriteText("tekst\n");
+    r.pf.Close();
+    CRecordDC dc(PrinterCaps(Dpi()));
+    CPrintInfo info;
+    CVxPrinter player;
+    ASSERT_TRUE(player.AttachPrintFile(&r.pf));
+    player.BeginPrinting(&dc, &info);
+    player.PrintPage(&dc, &info);
+    for (int side = 0; side < 4; ++side) {
+        EXPECT_LE(player.GetMargin(side), kEnd) << side;
+        EXPECT_GE(player.GetMargin(side), -kEnd) << side;
+    }
+    EXPECT_FALSE(dc.Records().empty());  // the frame at least
 }
 
 TEST_P(PlayerTest, AnEmptyFilePlaysAsOneEmptyPage) {
