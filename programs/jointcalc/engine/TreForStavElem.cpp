@@ -1,11 +1,10 @@
 #include "TreForStavElem.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "ForbRecordAccess.h"
 #include "ForbRecordTypes.h"
 #include "PanelMaterials.h"
-#include "framework/data/VxColInfo.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "statics/TekKjoringRec.h"
@@ -25,24 +24,11 @@ void CTreForStavElem::DeclareColumns(CVxDataExchange& dx) {
     if (CTekKjoringRec* run = GetTekRun()) run->DeclareTypeColumns(dx, this, kTypeConnectedMember);
 }
 
-namespace {
-
-// A finite number inside the limits declared for the column (each where its flag applies).
-bool WithinDeclaredLimits(const CVxColInfo* c, float v) {
-    if (c == nullptr || !std::isfinite(v)) return false;
-    if (c->HasFlag(VXF_MIN) && v < c->GetFloatDeclaredMin()) return false;
-    if (c->HasFlag(VXF_MAX) && v > c->GetFloatDeclaredMax()) return false;
-    return true;
-}
-
-}  // namespace
-
 void CTreForStavElem::Serialize(CArchive& ar) {
     CTreEuroStavElem::Serialize(ar);
     if (!ar.IsLoading()) return;
-    if (!WithinDeclaredLimits(GetColInfo(FSTAV_OVERHANG), m_overhang) ||
-        !WithinDeclaredLimits(GetColInfo(FSTAV_ANGLE), m_angle) ||
-        (m_oblique != 0 && m_oblique != 1))
+    if (!FloatWithinDeclaredLimits(*this, FSTAV_OVERHANG) ||
+        !FloatWithinDeclaredLimits(*this, FSTAV_ANGLE) || (m_oblique != 0 && m_oblique != 1))
         throw CArchiveException(CArchiveException::badIndex, ar.FileName());
 }
 

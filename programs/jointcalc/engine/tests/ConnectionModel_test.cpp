@@ -424,16 +424,18 @@ TEST_F(ConnectionModelTest, TheFuzzersDocumentWithAnOverhangBeyondItsLimitIsRefu
     EXPECT_EQ(Shown().back(), DamagedFileText());
 }
 
-// A member's own columns written into a saved connection as no form would let them be typed,
-// then the file opened: inside the declared limits it opens with the value, outside them (or a
-// number that is none) it is refused as damaged. The user limits of the overhang and the angle
-// are those declared (-1000 to 1000 m, 0 to 360 degrees); the end cut is 0 or 1.
+// A member's own columns and its cross-section's sizes written into a saved connection as no form
+// would let them be typed, then the file opened: inside the declared limits it opens with the
+// value, outside them (or a number that is none) it is refused as damaged. The user limits of the
+// overhang and the angle are those declared (-1000 to 1000 m, 0 to 360 degrees); the end cut is 0
+// or 1.
 struct MemberFileCase {
     const char* what;
     int part;
     int column;
     float value;  // written as an int for the end cut
     bool opens;
+    bool section = false;  // a column of the member's cross-section
 };
 
 const MemberFileCase kMemberFileCases[] = {
@@ -451,6 +453,13 @@ const MemberFileCase kMemberFileCases[] = {
     {"end cut 0", 0, FSTAV_OBLIQUE, 0.0f, true},
     {"end cut 2", 0, FSTAV_OBLIQUE, 2.0f, false},
     {"end cut -1", 1, FSTAV_OBLIQUE, -1.0f, false},
+    // The cross-section's width and thickness are never below 0; their upper limit (10000 m) is
+    // a user limit only.
+    {"width 0", 0, FGEO_WIDTH, 0.0f, true, true},
+    {"width 20000 m", 1, FGEO_WIDTH, 20000.0f, true, true},
+    {"width -0.001 m", 0, FGEO_WIDTH, -0.001f, false, true},
+    {"thickness -1e30 m", 1, FGEO_THICKNESS, -1e30f, false, true},
+    {"thickness infinite", 0, FGEO_THICKNESS, HUGE_VALF, false, true},
 };
 
 TEST_F(ConnectionModelTest, AMemberReadFromAFileIsCheckedAgainstItsColumnsLimits) {
@@ -459,7 +468,9 @@ TEST_F(ConnectionModelTest, AMemberReadFromAFileIsCheckedAgainstItsColumnsLimits
         {
             ConnectionModel c;
             EnterRightAngleNailedJoint(c);
-            if (m.column == FSTAV_OBLIQUE)
+            if (m.section)
+                c.Section(m.part)->SetFloat(m.value, m.column);
+            else if (m.column == FSTAV_OBLIQUE)
                 c.Member(m.part)->SetInt(static_cast<std::int32_t>(m.value), m.column);
             else
                 c.Member(m.part)->SetFloat(m.value, m.column);
@@ -471,7 +482,9 @@ TEST_F(ConnectionModelTest, AMemberReadFromAFileIsCheckedAgainstItsColumnsLimits
         EXPECT_EQ(doc.OnOpenDocument(path), m.opens) << m.what;
         if (m.opens) {
             ASSERT_NE(doc.GetRun(), nullptr);
-            CTreForStavElem* member = doc.GetRun()->GetMember(m.part);
+            CVxRecord* member = m.section
+                                    ? static_cast<CVxRecord*>(doc.GetRun()->GetSection(m.part))
+                                    : doc.GetRun()->GetMember(m.part);
             ASSERT_NE(member, nullptr) << m.what;
             if (m.column == FSTAV_OBLIQUE)
                 EXPECT_EQ(member->GetInt(m.column), static_cast<std::int32_t>(m.value)) << m.what;
