@@ -1,6 +1,7 @@
 #include "platform/dc.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -13,6 +14,13 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 
 int Sign(int v) {
     return v < 0 ? -1 : 1;
+}
+
+// A device coordinate held by an int: beyond the int range it stays at the range's end.
+int ClampToInt(double v) {
+    if (!(v > double(INT_MIN))) return INT_MIN;
+    if (!(v < double(INT_MAX))) return INT_MAX;
+    return static_cast<int>(v);
 }
 
 // The four corners of a box shape as the outline runs through its pixels: right and bottom
@@ -879,8 +887,10 @@ void CDC::DrawTextLine(double x, double y, std::string_view text, unsigned align
         minY = std::min(minY, p.y + dy);
         maxY = std::max(maxY, p.y + dy);
     }
-    p.textBounds = RECT{int(std::floor(minX + 1e-9)), int(std::floor(minY + 1e-9)),
-                        int(std::ceil(maxX - 1e-9)), int(std::ceil(maxY - 1e-9))};
+    // A text near the end of the int range (a damaged report can place one there) has its box
+    // cut at the range's end.
+    p.textBounds = RECT{ClampToInt(std::floor(minX + 1e-9)), ClampToInt(std::floor(minY + 1e-9)),
+                        ClampToInt(std::ceil(maxX - 1e-9)), ClampToInt(std::ceil(maxY - 1e-9))};
     if (clip != nullptr) {
         p.clip = true;
         p.clipRect = *clip;

@@ -67,9 +67,13 @@ void Tell() {
     VxMessageBox("Dette gikk til @&* @@\xC2\xA3$!");
 }
 
-// A size the program can work with: a number above 0.
-bool IsSize(float v) {
-    return std::isfinite(v) && v > 0.0f;
+// A height and width (m) the program can work with: numbers above 0 whose rectangle has moments
+// a float holds even in mm4, the largest unit the records and reports take them in. Beyond that
+// the constants computed from them are infinite, and the table would no longer open once saved.
+bool IsSectionSize(double h, double b) {
+    if (!(std::isfinite(h) && std::isfinite(b) && h > 0.0 && b > 0.0)) return false;
+    constexpr double kMaxFloat = std::numeric_limits<float>::max();
+    return b * h * h * h / 12 * 1.0e12 <= kMaxFloat && h * b * b * b / 12 * 1.0e12 <= kMaxFloat;
 }
 
 // Whether a name comes twice among the rows, or (for rows added to a table) is the name of a
@@ -128,11 +132,7 @@ bool IsRectangle(const ProfilBody& body) {
         if (!std::isfinite(v) || v < 0.0f) return false;
     const double h = body.values[REKT_H - kFirstValueColumn];
     const double b = body.values[REKT_B - kFirstValueColumn];
-    if (!(h > 0.0 && b > 0.0)) return false;
-    // The moments are the largest constants, and the records take them in mm4.
-    constexpr double kMaxFloat = std::numeric_limits<float>::max();
-    if (!(b * h * h * h / 12 * 1.0e12 <= kMaxFloat && h * b * b * b / 12 * 1.0e12 <= kMaxFloat))
-        return false;
+    if (!IsSectionSize(h, b)) return false;
     C_Rekt_Tre_Profil computed;
     computed.SetFloat(static_cast<float>(h), REKT_H);
     computed.SetFloat(static_cast<float>(b), REKT_B);
@@ -183,8 +183,8 @@ bool PasteBytes(CTreProfilKjoringRec& run, const std::vector<std::uint8_t>& byte
         // The body is checked whole before anything changes: h and b are sizes (the other
         // constants follow from them and are computed again below).
         for (const Row& row : rows)
-            if (!IsSize(row.values[REKT_H - kFirstValueColumn]) ||
-                !IsSize(row.values[REKT_B - kFirstValueColumn]))
+            if (!IsSectionSize(row.values[REKT_H - kFirstValueColumn],
+                               row.values[REKT_B - kFirstValueColumn]))
                 throw std::runtime_error("bad size");
     } catch (const std::exception&) {
         Tell();

@@ -42,16 +42,17 @@ CClientDCDrawing::CClientDCDrawing(const CClientDCDrawing& other)
       m_WorldOffset(other.m_WorldOffset) {}
 
 int CClientDCDrawing::ToDeviceX(float x) const {
-    return NearestIntHalfUp((double(x) + m_WorldOffset.x) * m_nDrawingWidth /
-                            NonZero(m_WorldExtent.cx)) +
-           m_nMarginX + m_nAreaOriginX;
+    return ClampToDevice(
+        std::int64_t{NearestIntHalfUp((double(x) + m_WorldOffset.x) * m_nDrawingWidth /
+                                      NonZero(m_WorldExtent.cx))} +
+        m_nMarginX + m_nAreaOriginX);
 }
 
 int CClientDCDrawing::ToDeviceY(float y) const {
-    return m_nMarginY + m_nAreaOriginY + m_nDrawingHeight -
-           NearestIntHalfUp((double(y) + m_WorldOffset.y) * m_nDrawingHeight /
-                            NonZero(m_WorldExtent.cy)) -
-           1;
+    return ClampToDevice(std::int64_t{m_nMarginY} + m_nAreaOriginY + m_nDrawingHeight -
+                         NearestIntHalfUp((double(y) + m_WorldOffset.y) * m_nDrawingHeight /
+                                          NonZero(m_WorldExtent.cy)) -
+                         1);
 }
 
 float CClientDCDrawing::ToWorldX(int x) const {
@@ -93,12 +94,14 @@ void CClientDCDrawing::SetAreaOrigin(int x, int y, bool inTenthMm) {
 
 void CClientDCDrawing::SetMarginX(int margin, bool inTenthMm) {
     m_nMarginX = inTenthMm ? PhysicalToDeviceX(margin) : margin;
-    m_nDrawingWidth = std::max(10, m_nAreaWidth - 2 * m_nMarginX);
+    m_nDrawingWidth =
+        ClampToDevice(std::max<std::int64_t>(10, m_nAreaWidth - 2 * std::int64_t{m_nMarginX}));
 }
 
 void CClientDCDrawing::SetMarginY(int margin, bool inTenthMm) {
     m_nMarginY = inTenthMm ? PhysicalToDeviceY(margin) : margin;
-    m_nDrawingHeight = std::max(10, m_nAreaHeight - 2 * m_nMarginY);
+    m_nDrawingHeight =
+        ClampToDevice(std::max<std::int64_t>(10, m_nAreaHeight - 2 * std::int64_t{m_nMarginY}));
 }
 
 void CClientDCDrawing::SetMargins(int marginX, int marginY, bool inTenthMm) {

@@ -7,6 +7,8 @@
 // context as its logical coordinates.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +132,14 @@ public:
     int PhysicalToDeviceY(int size) const;
 
 protected:
+    // Device coordinates stay within +-2^29 pixels: far beyond any page or window, and room for
+    // the sums the drawing functions make of them (a coordinate and half a size, and one more),
+    // whatever world coordinates a drawing is given.
+    static constexpr std::int64_t kDeviceLimit = std::int64_t{1} << 29;
+    static int ClampToDevice(std::int64_t v) {
+        return static_cast<int>(std::clamp(v, -kDeviceLimit, kDeviceLimit));
+    }
+
     // A drawing on the same DC as `other`, not owning it (see CClientDCDrawing's copy).
     struct ShareDC {};
     CDCDrawing(const CDCDrawing& other, ShareDC);

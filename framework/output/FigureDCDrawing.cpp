@@ -13,8 +13,8 @@ int CFigureDCDrawing::ToDeviceX(float x) const {
     const CVxSize world = m_pFigure->GetWorldSize();
     const CVxPoint position = m_pFigure->GetViewPosition(), offset = m_pFigure->GetWorldOffset();
     const CVxPoint visible = m_pFigure->GetVisibleOrigin();
-    return NearestIntHalfUp(((double(x) + offset.x) * view.cx / world.cx + position.x - visible.x) /
-                            units.cx);
+    return ClampToDevice(NearestIntHalfUp(
+        ((double(x) + offset.x) * view.cx / world.cx + position.x - visible.x) / units.cx));
 }
 
 int CFigureDCDrawing::ToDeviceY(float y) const {
@@ -23,8 +23,8 @@ int CFigureDCDrawing::ToDeviceY(float y) const {
     const CVxSize world = m_pFigure->GetWorldSize();
     const CVxPoint position = m_pFigure->GetViewPosition(), offset = m_pFigure->GetWorldOffset();
     const CVxPoint visible = m_pFigure->GetVisibleOrigin();
-    return NearestIntHalfUp(
-        (visible.y - ((double(y) + offset.y) * view.cy / world.cy + position.y)) / units.cy);
+    return ClampToDevice(NearestIntHalfUp(
+        (visible.y - ((double(y) + offset.y) * view.cy / world.cy + position.y)) / units.cy));
 }
 
 float CFigureDCDrawing::ToWorldX(int x) const {

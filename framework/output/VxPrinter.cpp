@@ -1,6 +1,7 @@
 #include "framework/output/VxPrinter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -19,8 +20,21 @@ constexpr unsigned IDS_CANNOT_OPEN_FILE = 27280;
 // The gap between a figure and the text beside it: 5 mm.
 constexpr int kFigureGap = 500;
 
+// The largest size or margin of a figure, 0.1 mm (10 m): far beyond any paper, and small enough
+// that every sum the placement makes of them in device pixels stays an int.
+constexpr int kMaxFigureSize = 100000;
+
 int Clamp32(std::int64_t v) {
     return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
+
+// Lengths and pens from the records, in pixels, and the page margins made of them stay within
+// +-2^27 (some 5.7 km at 600 dpi): far beyond any paper, and room for the sums of a few of them
+// the page layout makes (a frame is a margin and a distance from the printable area's edge).
+constexpr std::int64_t kMaxDeviceLength = std::int64_t{1} << 27;
+
+int ClampLength(std::int64_t v) {
+    return static_cast<int>(std::clamp(v, -kMaxDeviceLength, kMaxDeviceLength));
 }
 
 // Letters and digits of Windows-1252, where a wrap after a word may not break.
@@ -85,16 +99,16 @@ CVxPrinter::~CVxPrinter() {
 // --- Units.
 
 int CVxPrinter::LengthToDeviceX(int tenthMm) const {
-    return Clamp32(std::int64_t(tenthMm) * m_M.logPixelsX * 10 / 2540);
+    return ClampLength(std::int64_t(tenthMm) * m_M.logPixelsX * 10 / 2540);
 }
 int CVxPrinter::LengthToDeviceY(int tenthMm) const {
-    return Clamp32(std::int64_t(tenthMm) * m_M.logPixelsY * 10 / 2540);
+    return ClampLength(std::int64_t(tenthMm) * m_M.logPixelsY * 10 / 2540);
 }
 int CVxPrinter::PenToDeviceX(int hundredthMm) const {
-    return Clamp32(std::int64_t(hundredthMm) * m_M.logPixelsX / 2540);
+    return ClampLength(std::int64_t(hundredthMm) * m_M.logPixelsX / 2540);
 }
 int CVxPrinter::PenToDeviceY(int hundredthMm) const {
-    return Clamp32(std::int64_t(hundredthMm) * m_M.logPixelsY / 2540);
+    return ClampLength(std::int64_t(hundredthMm) * m_M.logPixelsY / 2540);
 }
 
 // --- The stream.
@@ -1021,7 +1035,8 @@ bool CVxPrinter::SetMargin(int side, int distance) {
     const int converted = side < 2 ? LengthToDeviceX(distance) : LengthToDeviceY(distance);
     const int unprintable[4] = {m_M.offsetX, m_M.unprintableRight, m_M.offsetY,
                                 m_M.unprintableBottom};
-    if (converted >= unprintable[side]) m_Margins[side] = converted - unprintable[side];
+    if (converted >= unprintable[side])
+        m_Margins[side] = ClampLength(std::int64_t(converted) - unprintable[side]);
     return true;
 }
 
@@ -1084,6 +1099,12 @@ void CVxPrinter::DetachFigures() {
 }
 
 bool CVxPrinter::BeginFigure(const CVxPrintFileRecord& r) {
+    // A figure larger than any page, or with a world window that is not a number, comes only from
+    // damaged data: the data end there.
+    for (int i = 0; i < 4; ++i)
+        if (r.Int(i) < -kMaxFigureSize || r.Int(i) > kMaxFigureSize) return Fail();
+    for (int i = 4; i < 8; ++i)
+        if (!std::isfinite(r.Float(i))) return Fail();
     if (m_S.replay) return true;
     CVxTextColInfo* col = Column();
     if (col == nullptr) return true;
@@ -1496,8 +1517,8 @@ bool CVxPrinter::ExecuteOpcode(const CVxPrintFileRecord& r) {
             m_nFrameDx = LengthToDeviceX(r.Int(1));
             m_nFrameDy = LengthToDeviceY(r.Int(2));
             for (int side = 0; side < 4; ++side)
-                m_Margins[side] =
-                    Clamp32(std::int64_t(m_Margins[side]) + (side < 2 ? m_nFrameDx : m_nFrameDy));
+                m_Margins[side] = ClampLength(std::int64_t(m_Margins[side]) +
+                                              (side < 2 ? m_nFrameDx : m_nFrameDy));
             return true;
         }
         default:

@@ -326,6 +326,42 @@ TEST(DcTextTest, AlignmentPlacesTheTextAroundTheReferencePoint) {
     }
 }
 
+// A text at the end of the int range (the printer-file fuzzer met one at 2^31 - 1 with its
+// advance beyond it) keeps its box inside the range: the part beyond is cut at the range's end.
+TEST(DcTextTest, ATextAtTheEndOfTheIntRangeHasItsBoxCutThere) {
+    const struct {
+        const char* name;
+        int x, y;
+        unsigned align;
+        RECT bounds;
+    } cases[] = {
+        {"at the largest x",
+         INT_MAX - 10,
+         100,
+         TA_LEFT | TA_TOP,
+         {INT_MAX - 10, 100, INT_MAX, 125}},
+        {"right of the smallest x",
+         INT_MIN + 10,
+         100,
+         TA_RIGHT | TA_TOP,
+         {INT_MIN, 100, INT_MIN + 10, 125}},
+        {"below the largest y",
+         100,
+         INT_MAX - 3,
+         TA_LEFT | TA_TOP,
+         {100, INT_MAX - 3, 140, INT_MAX}},
+    };
+    for (const auto& c : cases) {
+        CRecordDC dc;
+        dc.SelectFont(Font(-20));
+        dc.SetTextAlign(c.align);
+        dc.TextOut(c.x, c.y, "abcd");
+        ASSERT_EQ(dc.Records().size(), 1u) << c.name;
+        EXPECT_EQ(dc.Records()[0].textBounds, c.bounds)
+            << c.name << ": " << DescribePrimitive(dc.Records()[0]);
+    }
+}
+
 TEST(DcTextTest, UpdateCurrentPositionWritesAtAndMovesTheCurrentPosition) {
     CRecordDC dc;
     dc.SelectFont(Font(-20));

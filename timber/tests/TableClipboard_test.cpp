@@ -124,6 +124,25 @@ TEST_F(TableClipboardTest, ABodyIsCheckedWholeAndItsConstantsRecomputed) {
         {"negative h", patched([](CVxRecord* p) { p->SetFloat(-0.198f, REKT_H); }), bad},
         {"b NaN", patched([](CVxRecord* p) { p->SetFloat(std::nanf(""), REKT_B); }), bad},
         {"h infinite", patched([](CVxRecord* p) { p->SetFloat(INFINITY, REKT_H); }), bad},
+        // I_y = b h^3 / 12 in mm4: 1 x (2e9)^3 / 12 x 1e12 = 6.7e38 is more than a float holds
+        // (3.4e38); so is I_z of the same rectangle turned. (1e9 gives 8.3e37 and pastes.)
+        {"I_y beyond a float", patched([](CVxRecord* p) {
+             p->SetFloat(2.0e9f, REKT_H);
+             p->SetFloat(1.0f, REKT_B);
+         }),
+         bad},
+        {"I_z beyond a float", patched([](CVxRecord* p) {
+             p->SetFloat(1.0f, REKT_H);
+             p->SetFloat(2.0e9f, REKT_B);
+         }),
+         bad},
+        // The table fuzzer's profile: h = 1.19e32 m and b = 7.7e25 m, sizes above 0 whose
+        // moments are infinite in a float; the table took it and then did not open once saved.
+        {"the fuzzer's 1.19e32 x 7.7e25 m", patched([](CVxRecord* p) {
+             p->SetFloat(1.1931288e32f, REKT_H);
+             p->SetFloat(7.714112e25f, REKT_B);
+         }),
+         bad},
         {"two of a name", patched([](CVxRecord* p) { p->SetString("48x98", PROFIL_NAME); }),
          "Dette navnet er allerede i bruk"},
     };
@@ -150,6 +169,15 @@ TEST_F(TableClipboardTest, ABodyIsCheckedWholeAndItsConstantsRecomputed) {
     EXPECT_NEAR(t->GetAt(1)->GetFloat(REKT_WY), 0.048 * 0.198 * 0.198 / 6, 1e-9);
     EXPECT_NEAR(t->GetAt(1)->GetFloat(REKT_AREA), 0.048 * 0.198, 1e-9);
     EXPECT_EQ(Contents(t), Contents(table));
+    // The largest moments a float holds in mm4 paste: 1 x (1e9)^3 / 12 = 8.3e25 m4.
+    const std::vector<std::uint8_t> large = patched([](CVxRecord* p) {
+        p->SetFloat(1.0e9f, REKT_H);
+        p->SetFloat(1.0f, REKT_B);
+    });
+    ClipDoc big;
+    CProLibProfilTabell* b = big.Add(kSawn, "keep", 0.3f, 0.1f);
+    ASSERT_TRUE(TreProfilClipboard::PasteBytes(*big.run, large, true));
+    EXPECT_NEAR(b->GetAt(1)->GetFloat(REKT_IY), 1.0e27 / 12, 1.0e21);
 }
 
 TEST_F(TableClipboardTest, FormatsFollowTheTableKind) {

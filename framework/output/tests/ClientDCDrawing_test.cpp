@@ -73,6 +73,35 @@ TEST(ClientDCDrawingTest, MarginsLeaveAtLeastTenPixels) {
     EXPECT_EQ(d.GetDrawingHeight(), 30);
 }
 
+// World coordinates far beyond the page (a damaged printer file gave a circle at y = 1e30, whose
+// device y overflowed the int) map to the ends of the device range, +-2^29 pixels, and the shapes
+// drawn there keep their sums within an int. Coordinates on the page map as before.
+TEST(ClientDCDrawingTest, WorldCoordinatesBeyondAnyPageStayWithinTheDeviceRange) {
+    CRecordDC dc;
+    CClientDCDrawing d;
+    d.AttachDC(&dc, false);
+    d.SetAreaSize(400, 400, false);
+    d.BeginFigure(0, 0, 0, 0, 0, 0, 100, 100, 0);
+    constexpr int kEnd = 1 << 29;
+    const float inf = INFINITY;
+    const struct {
+        float world;
+        int x, y;  // ToDeviceX, ToDeviceY
+    } cases[] = {
+        {50.0f, 200, 199},  {1e30f, kEnd, -kEnd}, {-1e30f, -kEnd, kEnd},
+        {inf, kEnd, -kEnd}, {-inf, -kEnd, kEnd},  {3e9f, kEnd, -kEnd},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(d.ToDeviceX(c.world), c.x) << c.world;
+        EXPECT_EQ(d.ToDeviceY(c.world), c.y) << c.world;
+    }
+    d.DrawNumberedCircle(-1e30f, 1e30f, 0, 0, 20, 7, 0);
+    d.Rectangle(-1e30f, -1e30f, 1e30f, 1e30f);
+    d.MoveTo(0.0f, 0.0f);
+    d.LineTo(1e30f, -1e30f);
+    EXPECT_FALSE(dc.Records().empty());
+}
+
 TEST(ClientDCDrawingTest, AreaInTenthsOfAMillimetre) {
     CRecordDC dc(CDeviceCaps::ForPixelsPerMm(2000, 1000, 10.0, 5.0));
     CClientDCDrawing d;

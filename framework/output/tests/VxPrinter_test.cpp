@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/output/fuzz/printfile_play.h"
@@ -90,6 +92,42 @@ TEST_P(PlayerTest, MarginsLoseTheUnprintablePartUnlessTheyAreSmaller) {
     EXPECT_EQ(player.GetMargin(2), Len(300) - 120 * k);
     EXPECT_EQ(player.GetMargin(3), 0);
     EXPECT_EQ(player.GetLastPage(), 1);
+}
+
+// Lengths, pens and margins far beyond any paper (a damaged file gave a right margin and a page
+// frame whose sum overflowed the int) stay within +-2^27 pixels, so the page frame and the body's
+// bounds made of them are ints; the page plays without a fault.
+TEST_P(PlayerTest, LengthsBeyondAnyPaperStayWithinTheDeviceRange) {
+    constexpr int kEnd = 1 << 27;
+    {
+        CRecordDC dc(PrinterCaps(Dpi()));
+        CPrintInfo info;
+        CVxPrinter player;
+        player.BeginPrinting(&dc, &info);
+        EXPECT_EQ(player.LengthToDeviceX(INT_MAX), kEnd);
+        EXPECT_EQ(player.LengthToDeviceY(INT_MIN), -kEnd);
+        EXPECT_EQ(player.PenToDeviceX(INT_MIN), -kEnd);
+        EXPECT_EQ(player.PenToDeviceY(INT_MAX), kEnd);
+    }
+    Report r;
+    r.pf.SetPageMargin(0, INT_MAX);
+    r.pf.SetPageMargin(1, INT_MAX);
+    r.pf.SetPageMargin(3, INT_MAX);
+    r.pf.SetPageFrame(INT_MIN, INT_MIN, INT_MAX);
+    r.pf.SetPageFrame(INT_MAX, INT_MIN, INT_MIN);
+    r.pf.WriteText("tekst\n");
+    r.pf.Close();
+    CRecordDC dc(PrinterCaps(Dpi()));
+    CPrintInfo info;
+    CVxPrinter player;
+    ASSERT_TRUE(player.AttachPrintFile(&r.pf));
+    player.BeginPrinting(&dc, &info);
+    player.PrintPage(&dc, &info);
+    for (int side = 0; side < 4; ++side) {
+        EXPECT_LE(player.GetMargin(side), kEnd) << side;
+        EXPECT_GE(player.GetMargin(side), -kEnd) << side;
+    }
+    EXPECT_FALSE(dc.Records().empty());  // the frame at least
 }
 
 TEST_P(PlayerTest, AnEmptyFilePlaysAsOneEmptyPage) {
@@ -432,6 +470,56 @@ TEST_P(PlayerTest, AFigureThatDoesNotFitStartsTheNextPageWithTheTextBelowIt) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "etter");
     EXPECT_EQ(texts[0].y, AreaY(300) + m.ascentPart);
+}
+
+// A figure record larger than any page (sizes and margins beyond 10 m, in 0.1 mm) or with a world
+// window that is no number comes only from damaged data: the play stops at it and the page is not
+// printed, nothing of the figure or after it. (The printer-file fuzzer found
+// a y margin of 2000449991 whose double overflowed the drawing's int.) A figure within the bounds
+// plays as always.
+TEST_P(PlayerTest, AFigureBeyondAnyPageOrWithoutANumberStopsThePlay) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct Case {
+        const char* what;
+        int width, height, marginX, marginY;
+        float offsetX, extentY;
+        bool plays;
+    } cases[] = {
+        {"300 x 200 with margins 40", 300, 200, 40, 40, 0.0f, 200.0f, true},
+        {"margins of 10 m", 300, 200, 100000, -100000, 0.0f, 200.0f, true},
+        {"y margin 2000449991", 300, 200, 0, 2000449991, 0.0f, 200.0f, false},
+        {"x margin below -10 m", 300, 200, -100001, 0, 0.0f, 200.0f, false},
+        {"width above 10 m", 100001, 200, 0, 0, 0.0f, 200.0f, false},
+        {"height -2^31", 300, std::numeric_limits<int>::min(), 0, 0, 0.0f, 200.0f, false},
+        {"world offset not a number", 300, 200, 0, 0, nan, 200.0f, false},
+        {"world height infinite", 300, 200, 0, 0, 0.0f, inf, false},
+    };
+    for (const Case& c : cases) {
+        Report r;
+        r.Begin();
+        r.pf.WriteText("foran\n");
+        r.pf.BeginFigure(c.width, c.height, c.marginX, c.marginY, c.offsetX, 0.0f, 300.0f,
+                         c.extentY, VXFIG_LEFT | VXFIG_KEEP_AREA);
+        r.pf.MoveTo(0.0f, 0.0f);
+        r.pf.LineTo(100.0f, 0.0f);
+        r.pf.EndFigure();
+        r.pf.WriteText("etter\n");
+        r.pf.Close();
+        const Played p = PlayAll(r.pf, Dpi());
+        // A page that stops on damaged data is not printed.
+        ASSERT_EQ(p.pages.empty(), !c.plays) << c.what;
+        if (c.plays) EXPECT_EQ(Texts(p.pages[0]).front().text, "foran") << c.what;
+        int lines = 0;
+        std::string text;
+        for (const auto& page : p.pages) {
+            for (const CDcPrimitive& prim : page)
+                if (prim.op == CDcPrimitive::Polyline) ++lines;
+            text += PageText(page) + " ";
+        }
+        EXPECT_EQ(lines, c.plays ? 1 : 0) << c.what;
+        EXPECT_EQ(text.find("etter") != std::string::npos, c.plays) << c.what;
+    }
 }
 
 TEST_P(PlayerTest, ALineOrFigureTallerThanTheBodyEndsOnePageOnly) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "ForbRecordAccess.h"
 #include "ForbRecordTypes.h"
 #include "PanelMaterials.h"
+#include "platform/archive.h"
+#include "platform/exceptions.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/TreMaterVxRec.h"
 
@@ -19,6 +22,14 @@ void CTreForStavElem::DeclareColumns(CVxDataExchange& dx) {
     DeclareBool(dx, m_oblique, FSTAV_OBLIQUE, VXF_DEFAULT, 0, 1);
     DeclareFloat(dx, m_angle, FSTAV_ANGLE, 0, 0, nullptr, 0, 0, 0, 0, 0);
     if (CTekKjoringRec* run = GetTekRun()) run->DeclareTypeColumns(dx, this, kTypeConnectedMember);
+}
+
+void CTreForStavElem::Serialize(CArchive& ar) {
+    CTreEuroStavElem::Serialize(ar);
+    if (!ar.IsLoading()) return;
+    if (!FloatWithinDeclaredLimits(*this, FSTAV_OVERHANG) ||
+        !FloatWithinDeclaredLimits(*this, FSTAV_ANGLE) || (m_oblique != 0 && m_oblique != 1))
+        throw CArchiveException(CArchiveException::badIndex, ar.FileName());
 }
 
 int CTreForStavElem::CalcOutline(double a, double b, double c, CVxPoint* points, int count,

@@ -145,8 +145,9 @@ std::optional<GeometryBody> ReadBody(CTreForbindelVxRec& run,
             if (m.tableKind < kNoTable) return std::nullopt;
             if (m.tableKind != kNoTable) {
                 m.profil = TreProfilClipboard::ReadProfilBody(ar);
-                for (float v : m.profil->values)
-                    if (!std::isfinite(v) || v < 0.0f) return std::nullopt;
+                // A rectangle whose constants are those of its h and b: the body becomes the
+                // project's copy of the profile, and the design takes its constants as they are.
+                if (!TreProfilClipboard::IsRectangle(*m.profil)) return std::nullopt;
                 // Width and thickness of the profile are what the cross-section takes.
                 if (!FloatFits(section, FGEO_WIDTH, m.profil->values[0]) ||
                     !FloatFits(section, FGEO_THICKNESS, m.profil->values[1]))

@@ -14,6 +14,7 @@
 
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxRecordInfo.h"
+#include "platform/exceptions.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
 #include "programs/jointcalc/engine/ForbinKnuteElem.h"
 #include "programs/jointcalc/engine/TreForFellResult.h"
@@ -404,31 +405,97 @@ TEST_F(ConnectionModelTest, AGridOfMorePointsThanAnyConnectionHasStopsTheDesign)
     EXPECT_GT(c.Common()->GetPositions()->GetCount(), 0);
 }
 
-// The document the fuzzer found: opened, saved, opened again and calculated as the user would.
-// Its members are parallel and member 1 reaches 1.4e10 m past member 2, so a grid of nails 40 mm
-// apart would have some 3.5e11 columns; the design stops with 22444.
-TEST_F(ConnectionModelTest, TheFuzzersDocumentWithATinySpacingIsRefusedByTheDesign) {
+// The text a file refused as damaged shows: the open failed, then the archive error's own line.
+std::string DamagedFileText() {
+    return LoadString(27346) + "\n" +
+           LoadString(GetArchiveErrorTextId(CArchiveException(CArchiveException::badIndex)));
+}
+
+// The document the fuzzer found: parallel members, member 1 reaching 1.4e10 m past member 2
+// (the overhang's limits are -1000 to 1000 m). The file is refused as damaged and nothing of it
+// is kept; the design never meets the grid of 3.5e11 columns it would have laid out.
+TEST_F(ConnectionModelTest, TheFuzzersDocumentWithAnOverhangBeyondItsLimitIsRefused) {
     const std::string path =
         std::string(VX_CONNECTION_DOCUMENT_SEEDS) + "/parallel-members-overhang-far-beyond-limit";
     CVxTreForbiDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(path)) << (Shown().empty() ? "" : Shown().back());
-    const std::string saved = Root() + "/saved.vxq";
-    ASSERT_TRUE(doc.OnSaveDocument(saved));
-    CVxTreForbiDoc reopened;
-    ASSERT_TRUE(reopened.OnOpenDocument(saved));
-    ASSERT_TRUE(doc.CanCalculate());
-    ASSERT_NE(doc.GetRun(), nullptr);
-    ASSERT_NE(doc.GetRun()->GetCommonResults(), nullptr);
-    CVxRecordList* positions = doc.GetRun()->GetCommonResults()->GetPositions();
-    ASSERT_NE(positions, nullptr);
-    const int stored = positions->GetCount();
-    const std::size_t before = Shown().size();
-    doc.RunCalculation();
-    ASSERT_EQ(Shown().size(), before + 1);
-    EXPECT_EQ(Shown().back(), LoadString(22444));
-    EXPECT_EQ(doc.GetStatusFlags() & 1, 0);
-    // No grid was laid out: the positions are those the file held.
-    EXPECT_EQ(positions->GetCount(), stored);
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown().back(), DamagedFileText());
+}
+
+// A member's own columns and its cross-section's sizes written into a saved connection as no form
+// would let them be typed, then the file opened: inside the declared limits it opens with the
+// value, outside them (or a number that is none) it is refused as damaged. The user limits of the
+// overhang and the angle are those declared (-1000 to 1000 m, 0 to 360 degrees); the end cut is 0
+// or 1.
+struct MemberFileCase {
+    const char* what;
+    int part;
+    int column;
+    float value;  // written as an int for the end cut
+    bool opens;
+    bool section = false;  // a column of the member's cross-section
+};
+
+const MemberFileCase kMemberFileCases[] = {
+    {"overhang 1000 m", 0, FSTAV_OVERHANG, 1000.0f, true},
+    {"overhang -1000 m", 1, FSTAV_OVERHANG, -1000.0f, true},
+    {"overhang 1000.5 m", 0, FSTAV_OVERHANG, 1000.5f, false},
+    {"overhang -1000.5 m", 1, FSTAV_OVERHANG, -1000.5f, false},
+    {"overhang 1.4e10 m", 0, FSTAV_OVERHANG, 1.4e10f, false},
+    {"overhang not a number", 1, FSTAV_OVERHANG, std::nanf(""), false},
+    {"overhang infinite", 0, FSTAV_OVERHANG, -HUGE_VALF, false},
+    {"angle 0", 1, FSTAV_ANGLE, 0.0f, true},
+    {"angle 360", 1, FSTAV_ANGLE, 360.0f, true},
+    {"angle -1", 1, FSTAV_ANGLE, -1.0f, false},
+    {"angle 360.5", 0, FSTAV_ANGLE, 360.5f, false},
+    {"end cut 0", 0, FSTAV_OBLIQUE, 0.0f, true},
+    {"end cut 2", 0, FSTAV_OBLIQUE, 2.0f, false},
+    {"end cut -1", 1, FSTAV_OBLIQUE, -1.0f, false},
+    // The cross-section's width and thickness are never below 0; their upper limit (10000 m) is
+    // a user limit only.
+    {"width 0", 0, FGEO_WIDTH, 0.0f, true, true},
+    {"width 20000 m", 1, FGEO_WIDTH, 20000.0f, true, true},
+    {"width -0.001 m", 0, FGEO_WIDTH, -0.001f, false, true},
+    {"thickness -1e30 m", 1, FGEO_THICKNESS, -1e30f, false, true},
+    {"thickness infinite", 0, FGEO_THICKNESS, HUGE_VALF, false, true},
+};
+
+TEST_F(ConnectionModelTest, AMemberReadFromAFileIsCheckedAgainstItsColumnsLimits) {
+    for (const MemberFileCase& m : kMemberFileCases) {
+        const std::string path = Root() + "/member.vxq";
+        {
+            ConnectionModel c;
+            EnterRightAngleNailedJoint(c);
+            if (m.section)
+                c.Section(m.part)->SetFloat(m.value, m.column);
+            else if (m.column == FSTAV_OBLIQUE)
+                c.Member(m.part)->SetInt(static_cast<std::int32_t>(m.value), m.column);
+            else
+                c.Member(m.part)->SetFloat(m.value, m.column);
+            ASSERT_TRUE(c.Document().OnSaveDocument(path)) << m.what;
+        }
+        const std::size_t shown = Shown().size();
+        CVxTreForbiDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(doc.OnOpenDocument(path), m.opens) << m.what;
+        if (m.opens) {
+            ASSERT_NE(doc.GetRun(), nullptr);
+            CVxRecord* member = m.section
+                                    ? static_cast<CVxRecord*>(doc.GetRun()->GetSection(m.part))
+                                    : doc.GetRun()->GetMember(m.part);
+            ASSERT_NE(member, nullptr) << m.what;
+            if (m.column == FSTAV_OBLIQUE)
+                EXPECT_EQ(member->GetInt(m.column), static_cast<std::int32_t>(m.value)) << m.what;
+            else
+                EXPECT_EQ(member->GetFloat(m.column), m.value) << m.what;
+            EXPECT_EQ(Shown().size(), shown) << m.what;
+        } else {
+            ASSERT_EQ(Shown().size(), shown + 1) << m.what;
+            EXPECT_EQ(Shown().back(), DamagedFileText()) << m.what;
+        }
+    }
 }
 
 // A part's material inputs as the material form offers them: the factor for every kind, the

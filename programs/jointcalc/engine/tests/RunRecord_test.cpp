@@ -543,6 +543,28 @@ TEST_F(RunRecordTest, APastedProfileIsTheProjectsCopyAndTheTablesStayAsTheyWere)
     EXPECT_EQ(to.Run()->GetProfilList()->GetCount(), 0);
     EXPECT_EQ(sawn.Count(), 2);
 
+    // Constants that are not those of 223 x 48 mm would become the project's copy and from there
+    // the design's: A = 0.010704 m2, Iy = 0.048 x 0.223^3 / 12 = 4.4358e-5 m4, Wz = 8.5632e-5 m3.
+    // Their indices in the row: h 0, b 1, surface 2, A 3, 500 A 4, Iy 5, Iz 6, Wy 7, Wz 8.
+    const struct {
+        const char* what;
+        int index;
+        float value;
+    } wrong[] = {
+        {"area twice h b", 3, 2 * 0.010704f},
+        {"Iy 1 % high", 5, 1.01f * 4.4358e-5f},
+        {"Wz below 0", 8, -8.5632e-5f},
+        {"surface 0", 2, 0.0f},
+        {"height 0", 0, 0.0f},
+    };
+    for (const auto& w : wrong) {
+        std::vector<std::uint8_t> bytes = body;
+        std::memcpy(bytes.data() + firstValue + 4 * w.index, &w.value, sizeof w.value);
+        EXPECT_FALSE(list.PasteGeometry(bytes)) << w.what;
+        EXPECT_EQ(list.WriteGeometry(), before) << w.what;
+        EXPECT_EQ(to.Run()->GetProfilList()->GetCount(), 0) << w.what;
+    }
+
     ASSERT_TRUE(list.PasteGeometry(body));
     EXPECT_EQ(list.WriteGeometry(), body);
     EXPECT_EQ(sawn.Count(), 2);
