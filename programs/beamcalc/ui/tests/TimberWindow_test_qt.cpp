@@ -125,6 +125,19 @@ TEST_F(TimberWindowTest, MaterialCommandAndTreeItemShowTheTimberMaterialForm) {
     ASSERT_TRUE(Frame()->OnUpdateCommand(ui));
     EXPECT_TRUE(ui.enabled);
     EXPECT_TRUE(ui.checked.value_or(false));
+
+    // The item copies and pastes the timber material: copied as glulam, pasted back over
+    // structural timber.
+    CVxCmdUI copy;
+    copy.id = ID_EDIT_COPY;
+    ASSERT_TRUE(Frame()->GetTreeView()->OnUpdateCommand(copy));
+    EXPECT_TRUE(copy.enabled);
+    ASSERT_TRUE(TreeCommand(ID_EDIT_COPY));
+    ASSERT_TRUE(ClickTreeItem("Materialdata"));
+    ChooseItem(Pane<CRodOvoviMaterView>(), 22480, "Konstruksjonsvirke");
+    ASSERT_EQ(Beam()->GetMaterial()->GetInt(3), 0);
+    ASSERT_TRUE(TreeCommand(ID_EDIT_PASTE));
+    EXPECT_EQ(Beam()->GetMaterial()->GetInt(3), 2);
 }
 
 TEST_F(TimberWindowTest, StaticsModelKeepsTheContinuousBeamsMaterialForm) {
