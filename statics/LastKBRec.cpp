@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxChangeView.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxPrintFile.h"
 #include "platform/messagebox.h"
@@ -77,6 +78,20 @@ CVxRecord* CLastKBRec::CreateListRecord(CVxRecordList* list, int typeValue, int 
         (list == *GetSubListPtr(kListSingleLoads) || list == *GetSubListPtr(kListSplitLoads)))
         return NewLoadOfKind(typeValue);
     return CLastVxRec::CreateListRecord(list, typeValue, column);
+}
+
+namespace {
+CLastKBRec::GroupNodeMaker g_loadCaseNodeMaker = nullptr;
+}  // namespace
+
+void CLastKBRec::SetGroupNodeMaker(GroupNodeMaker maker) {
+    g_loadCaseNodeMaker = maker;
+}
+
+CVxDisplayingNode* CLastKBRec::CreateTreeNode(CVxChangeView* group) {
+    if (g_loadCaseNodeMaker != nullptr && group != nullptr)
+        if (CVxDisplayingNode* node = g_loadCaseNodeMaker(group->GetGroupIndex())) return node;
+    return CLastVxRec::CreateTreeNode(group);
 }
 
 bool CLastKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,

@@ -55,6 +55,14 @@ public:
     void AddSectionPositions(CStavVxElem* member, float w, int arg) override;
 
     virtual int IsSelfWeight() const { return 0; }
+
+    // The node class of the load case's groups in the model tree belongs to the user interface,
+    // which registers a maker by group index (null from the maker: the plain node). The item of
+    // group 0 shows the case's name and follows it.
+    using GroupNodeMaker = CVxDisplayingNode* (*)(int groupIndex);
+    static void SetGroupNodeMaker(GroupNodeMaker maker);
+    CVxDisplayingNode* CreateTreeNode(CVxChangeView* group) override;
+
     // Resets the case's end forces and adds the fixed-end forces of every load into the end-force
     // record of its span for this case, with the span's length and end code; a trapezoidal load
     // that runs on past its span adds each part to the span the part lies on. Answers 1.

@@ -48,6 +48,10 @@ public:
     bool PasteAll(const std::vector<std::uint8_t>& bytes);
     bool PasteOne(const std::vector<std::uint8_t>& bytes);
 
+    // Run-time class name of the form view that shows one load case; null for the continuous
+    // beam's own. A program layer with a form of its own names it.
+    virtual const char* GetFormViewClass() const { return nullptr; }
+
     // Whether the run record finds the load cases sound (1) or not (0).
     int GetStatusFlags() const override;
 

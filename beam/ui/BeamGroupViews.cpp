@@ -3,6 +3,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
 #include "statics/LastKBRec.h"
+#include "statics/LasterKBList.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
@@ -80,7 +81,11 @@ std::optional<BeamGroupViews> OfRunRecord(const CVxRecord& record, int listType,
             // The computed self-weight case shows its loads without taking input.
             const auto* loadCase = DynamicDowncast<CLastKBRec>(&record);
             const bool computed = loadCase != nullptr && loadCase->IsSelfWeight() != 0;
-            return Input(kLoadCase, computed ? kBeamPaneLoadsShown : kBeamPaneLoadInput);
+            // A program layer's load-case list may name a form of its own.
+            const auto* list = DynamicDowncast<CLasterKBList>(record.GetOwnerList());
+            const char* form = list != nullptr ? list->GetFormViewClass() : nullptr;
+            return Input(form != nullptr ? form : kLoadCase,
+                         computed ? kBeamPaneLoadsShown : kBeamPaneLoadInput);
         }
         case kListCombinations:
             switch (index) {

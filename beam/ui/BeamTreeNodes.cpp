@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "platform/strings.h"
 #include "statics/KombKBRec.h"
+#include "statics/LastKBRec.h"
 #include "statics/StaticsRun.h"
 
 VX_IMPLEMENT_DYNAMIC(CPxtFeltNode, CPxtListNode)
@@ -29,9 +30,11 @@ CVxRecordList* SubList(CVxRecord* record, int listType) {
     return list != nullptr ? *list : nullptr;
 }
 
-// The maker is in place before any tree is built.
+// The makers are in place before any tree is built.
 [[maybe_unused]] const bool g_makerInstalled =
     (CKombKBRec::SetGroupNodeMaker(&MakeCombinationGroupNode), true);
+[[maybe_unused]] const bool g_loadCaseMakerInstalled =
+    (CLastKBRec::SetGroupNodeMaker(&MakeLoadCaseGroupNode), true);
 
 }  // namespace
 
@@ -46,6 +49,10 @@ CVxDisplayingNode* MakeCombinationGroupNode(int groupIndex) {
         default:
             return new CPxtTreeNode;
     }
+}
+
+CVxDisplayingNode* MakeLoadCaseGroupNode(int groupIndex) {
+    return groupIndex == 0 ? new CPxtListItemNode : nullptr;
 }
 
 // ---- CPxtFeltNode ----

@@ -45,3 +45,6 @@ public:
 // The node of a combination's group by its index: 0 a list item, 1 the combination item, 3 the
 // span list of the combination, others the plain node.
 CVxDisplayingNode* MakeCombinationGroupNode(int groupIndex);
+// The node of a load case's group by its index: 0 a list item (its caption follows the case's
+// name, and a name edited in the tree is written to the case), null for the others.
+CVxDisplayingNode* MakeLoadCaseGroupNode(int groupIndex);

@@ -42,9 +42,13 @@ bool CStatBjelkFrameCommands::Target(unsigned id, CVxDataSource*& source, int& i
     index = 0;
     switch (id) {
         case kCmdMaterial:
-            source = run->GetList(kListMaterials) != nullptr
-                         ? run->GetList(kListMaterials)->GetHead()
-                         : nullptr;
+            // The group the tree's "Materialdata" item shows.
+            if (auto* document = DynamicDowncast<CBjelkeDocument>(m_host.GetTreeDocument()))
+                source = document->GetMaterialSource();
+            else
+                source = run->GetList(kListMaterials) != nullptr
+                             ? run->GetList(kListMaterials)->GetHead()
+                             : nullptr;
             return true;
         case kCmdMainGeometry:
             source = run->GetList(kListNodes);

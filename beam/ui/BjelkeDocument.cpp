@@ -160,9 +160,8 @@ void CBjelkeDocument::BuildModelTree(CVxTree& tree) {
 
     const HTREEITEM root = insert(kTitleFirst + static_cast<unsigned>(run->GetProgramType()), 1, 2,
                                   rootGroup, TVI_ROOT, nullptr);
-    CVxRecordList* materials = run->GetList(kListMaterials);
-    if (materials != nullptr && materials->GetHead() != nullptr)
-        insert(1000, 10, 11, materials->GetHead()->GetChangeView(0, false), root, rootGroup);
+    if (CVxDataSource* material = GetMaterialSource())
+        insert(1000, 10, 11, material->GetChangeView(0, false), root, rootGroup);
     CVxChangeView* geometryGroup = run->GetList(kListMembers)->GetChangeView(0, false);
     const HTREEITEM geometry = insert(1024, 4, 5, geometryGroup, root, rootGroup);
     insert(1025, 13, 14, run->GetList(kListNodes)->GetChangeView(0, false), geometry,
@@ -173,6 +172,12 @@ void CBjelkeDocument::BuildModelTree(CVxTree& tree) {
     const HTREEITEM loads = insert(1104, 4, 5, loadsGroup, root, rootGroup);
     listItem(1105, 28, 29, kListLoadCases, kLoadCaseName, 32, loads, loadsGroup);
     listItem(1159, 34, 35, kListCombinations, kCombinationName, 38, loads, loadsGroup);
+}
+
+CVxDataSource* CBjelkeDocument::GetMaterialSource() const {
+    CStatBjelkVxRec* run = GetRun();
+    CVxRecordList* materials = run != nullptr ? run->GetList(kListMaterials) : nullptr;
+    return materials != nullptr ? materials->GetHead() : nullptr;
 }
 
 HTREEITEM CBjelkeDocument::FindRootItem(CVxTree& tree) const {

@@ -16,6 +16,7 @@
 
 class CStatBjelkVxRec;
 class CVxChangeView;
+class CVxDataSource;
 
 // The application's choice for new documents and what it hears back from the documents: the
 // model (program type of the run record), the actions annex (0 EN, 1 NS-EN, 2 SS-EN) and the
@@ -74,6 +75,10 @@ public:
     // Builds the input branch under the tree's top; the first build (no root group yet) also
     // links the data groups into one hierarchy that mirrors the tree.
     void BuildModelTree(CVxTree& tree);
+    // The data source whose group 0 the tree's "Materialdata" item and the material command
+    // show: the first record of the material list; null without a material. A program layer
+    // whose material form binds the list shows the list instead.
+    virtual CVxDataSource* GetMaterialSource() const;
     // Builds the result branch when statics are valid and a ULS or SLS combination exists;
     // answers the status word when it built the branch, else 0.
     virtual int BuildResultTree(CVxTree& tree, int lastFlags);

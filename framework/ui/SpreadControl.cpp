@@ -480,14 +480,19 @@ int CSpreadControl::GetRowCount() const {
 
 void CSpreadControl::ResetRows() {
     m_pSheet->SetBool(SSP_DATA_CHANGED, false);
+    SetRowsBlankingAppendRow();
+    m_pSheet->DoAction(SSA_REQUEST_ROWS);
+}
+
+void CSpreadControl::SetRowsBlankingAppendRow() {
     const int rows = GetRowCount();
     m_pSheet->SetInt(SSP_VIRTUAL_ROWS, rows);
+    // The sheet keeps the texts it was given; a row that showed a record before shows none now.
     if (HasAppendRow()) {
         CurrentCellKeeper keep(m_pSheet);
         m_pSheet->SetCurrentCell(-1, rows);
         m_pSheet->SetText(SSP_TEXT, {});
     }
-    m_pSheet->DoAction(SSA_REQUEST_ROWS);
 }
 
 void CSpreadControl::RefreshVirtualRows() {
@@ -500,8 +505,13 @@ void CSpreadControl::FullRefresh() {
         return;
     }
     if (m_bSetupNeeded) SetupColumns();
-    m_pSheet->SetInt(SSP_VIRTUAL_ROWS, GetRowCount());
+    // The binding may show another list now (a form showing another record): the append row
+    // must not keep the texts of the rows shown before, unless the user is typing there.
     const bool changed = m_pSheet->GetBool(SSP_DATA_CHANGED);
+    if (changed && m_pSheet->GetActiveRow() == GetRowCount())
+        m_pSheet->SetInt(SSP_VIRTUAL_ROWS, GetRowCount());
+    else
+        SetRowsBlankingAppendRow();
     m_pSheet->SetBool(SSP_DATA_CHANGED, false);
     m_pSheet->DoAction(SSA_REQUEST_ROWS);
     m_pSheet->SetBool(SSP_DATA_CHANGED, changed && m_pSheet->GetBool(SSP_DATA_CHANGED));

@@ -133,7 +133,8 @@ public:
     // Sets the row count, clears the append row's texts and asks for the rows showing again.
     void ResetRows();
     void RefreshVirtualRows();
-    // The row count and the rows showing again, after setting the columns up when needed.
+    // The row count and the rows showing again, after setting the columns up when needed; the
+    // append row's texts are cleared too, unless the user is typing in it.
     void FullRefresh();
 
     // ---- overridable operations ----
@@ -212,6 +213,8 @@ private:
     class UpdateBracket;
 
     void SetupColumns();
+    // Sets the row count and clears the append row's texts.
+    void SetRowsBlankingAppendRow();
     // A record that types the column: the record of row 0 through the mapping, or one made for
     // the purpose (returned in `made`, to be deleted by the caller).
     CVxRecord* TypingRecord(int spreadColumn, int& column, std::vector<CVxRecord*>& made);

@@ -354,13 +354,19 @@ CPxtDocument* CTreGeomValgPanel::TableDocument() const {
     return m_table != nullptr ? m_table->GetDocument() : nullptr;
 }
 
-bool CTreGeomValgPanel::TableMayBeModified() const {
-    // A table's profiles are changed in its own windows: only a table document may be changed,
-    // and only while the application shows the table windows.
+bool CTreGeomValgPanel::TableMayBeModified(bool whileHidden) const {
+    // A table's profiles are changed in its own windows, or in a profile's input dialog while
+    // those are hidden: only a table document may be changed.
     IProLibTableApp* app = IProLibTableApp::Get();
     return m_table != nullptr && m_table->MayModify() != 0 &&
            dynamic_cast<CVxProLibProfilDoc*>(TableDocument()) != nullptr && app != nullptr &&
-           !app->AreTableWindowsHidden() && !m_calculating;
+           (whileHidden || !app->AreTableWindowsHidden()) && !m_calculating;
+}
+
+bool CTreGeomValgPanel::SetsTableProfilAtOnce() const {
+    if (!TableCommandsWhileHidden()) return true;
+    IProLibTableApp* app = IProLibTableApp::Get();
+    return app != nullptr && app->AreTableWindowsHidden();
 }
 
 bool CTreGeomValgPanel::OnUpdateCommand(CVxCmdUI& ui) {
@@ -387,10 +393,14 @@ bool CTreGeomValgPanel::OnUpdateCommand(CVxCmdUI& ui) {
             if (kind == kProfilItem && item->parent() != nullptr)
                 kindText = RecordOf<CVxRecord>(item->parent())->GetText(HOLDER_NAME);
             ui.text = LoadString(kCmdNewTableProfil) + kindText;
-            ui.Enable(TableMayBeModified() && (kind == kListItem || kind == kProfilItem));
+            ui.Enable(TableMayBeModified(TableCommandsWhileHidden()) &&
+                      (kind == kListItem || kind == kProfilItem));
             return true;
         }
         case kCmdEditTableProfil:
+            ui.text = LoadString(ui.id) + name;
+            ui.Enable(m_profil != nullptr && TableMayBeModified(TableCommandsWhileHidden()));
+            return true;
         case kCmdRemoveTableProfil:
             ui.text = LoadString(ui.id) + name;
             ui.Enable(m_profil != nullptr && TableMayBeModified());
@@ -430,16 +440,19 @@ bool CTreGeomValgPanel::OnCommand(unsigned id) {
                                       ? tableDoc->AddNewProfil(holder->GetProfiles())
                                       : nullptr;
             if (made != nullptr) {
+                // Asked after the edit: a profile without an input dialog shows the windows.
+                const bool atOnce = SetsTableProfilAtOnce();
                 OnMessage(WM_VX_TABLECHANGED, 1, reinterpret_cast<LPARAM>(tableDoc));
-                SetProfil(made);
+                if (atOnce) SetProfil(made);
             }
             break;
         }
         case kCmdEditTableProfil: {
             CProLibProfil* profil = m_profil;
             if (tableDoc != nullptr && tableDoc->EditProfil(profil) == 1) {
+                const bool atOnce = SetsTableProfilAtOnce();
                 OnMessage(WM_VX_TABLECHANGED, 1, reinterpret_cast<LPARAM>(tableDoc));
-                SetProfil(profil);
+                if (atOnce) SetProfil(profil);
             }
             break;
         }

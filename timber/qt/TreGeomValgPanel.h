@@ -7,7 +7,7 @@
 //   26216 a new user-defined profile, set on the geometry (see SetUserProfilRule);
 //   26222-26224 a new profile in the selected table, an edit of the selected profile (each then
 //   set), the removal of the selected profile; only while that table may be modified and the
-//   application shows the table windows (where the profile is edited).
+//   application shows the table windows (where the profile is edited); see SetTableProfilRule.
 // Setting a profile is one undo action "Skrive data" inside the bulk-change messages 0x802C and
 // 0x802B, both sent on every way out. The form passes its messages and commands on.
 #pragma once
@@ -73,6 +73,14 @@ public:
     // window and chooses it from there.
     enum class UserProfilRule { whileTablesShown, asTableLayer };
     void SetUserProfilRule(UserProfilRule rule) { m_userProfilRule = rule; }
+    // How 26222 and 26223 are offered and what follows them. By default (whileTablesShown) they
+    // are offered only while the table windows are shown, and the new or edited profile is then
+    // set on the geometry. With asTableLayer they are offered whenever the table may be modified:
+    // while the table windows are hidden the profile is made or edited in its input dialog and,
+    // after OK, set on the geometry at once; while they are shown the user edits it in its table
+    // window and chooses it from there. 26224 removes a profile from a table the user sees, and
+    // is offered only while the table windows are shown in either case.
+    void SetTableProfilRule(UserProfilRule rule) { m_tableProfilRule = rule; }
 
     // The toolbar over the form's placeholder 23234 (its height plus 6), the images, the root and
     // a branch for every open table.
@@ -107,7 +115,15 @@ private:
     void OnCurrentItemChanged(QTreeWidgetItem* item);
     void ShowImages();
     CPxtDocument* TableDocument() const;
-    bool TableMayBeModified() const;
+    // The chosen table may be changed by the panel's commands; `whileHidden`: also while the
+    // table windows are hidden.
+    bool TableMayBeModified(bool whileHidden = false) const;
+    // 26222 and 26223 are offered while the table windows are hidden.
+    bool TableCommandsWhileHidden() const {
+        return m_tableProfilRule == UserProfilRule::asTableLayer;
+    }
+    // A profile the table commands made or edited goes on the geometry now.
+    bool SetsTableProfilAtOnce() const;
     // The profile of the geometry or target now; null without one.
     CProLibProfil* CurrentProfil() const;
     bool TakesProfil() const;
@@ -124,4 +140,5 @@ private:
     CProLibProfilKjoringRec* m_table = nullptr;
     bool m_calculating = false;
     UserProfilRule m_userProfilRule = UserProfilRule::whileTablesShown;
+    UserProfilRule m_tableProfilRule = UserProfilRule::whileTablesShown;
 };

@@ -970,4 +970,29 @@ TEST(SpreadControl, RowsRemovedElsewhereResetTheRows) {
     EXPECT_EQ(g.Text(1, 3), "");  // the append row
 }
 
+// A grid that stays while its binding turns to another list with fewer records (a form showing
+// another record): the rows of the list shown before leave nothing behind in the append row, so
+// that what is typed there makes a record of the list shown now.
+TEST(SpreadControl, RefreshedOnAnotherListShowsABlankAppendRow) {
+    Grid g;
+    g.Add(5, "first");
+    g.Add(6, "second");
+    g.Show();
+    EXPECT_EQ(g.Text(1, 1), "5");
+    EXPECT_EQ(g.Text(3, 2), "second");
+    g.info.SetMainSource(&g.t.B());
+    g.grid->SetSpreadInfo(&g.info);
+    g.grid->FullRefresh();
+    ASSERT_EQ(g.sheet.GetRowCount(), 1);
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(g.Text(c, 1), "") << c;
+
+    // Back on the first list: its records show again, its append row blank.
+    g.info.SetMainSource(&g.t.A());
+    g.grid->SetSpreadInfo(&g.info);
+    g.grid->FullRefresh();
+    ASSERT_EQ(g.sheet.GetRowCount(), 3);
+    EXPECT_EQ(g.Text(3, 2), "second");
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(g.Text(c, 3), "") << c;
+}
+
 }  // namespace

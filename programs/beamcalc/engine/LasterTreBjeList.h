@@ -14,7 +14,7 @@ public:
 
     // Run-time class name of the load case's form view: the timber form in the timber model,
     // null (the continuous beam's) otherwise.
-    const char* GetFormViewClass() const;
+    const char* GetFormViewClass() const override;
 
     // The continuous beam's report of the load case; in the timber model then a group of its
     // load-duration class ("Lastvarighetsklasse", the class's text).

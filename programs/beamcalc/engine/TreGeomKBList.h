@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "statics/TverrGeomKBList.h"
@@ -26,6 +27,11 @@ public:
 
     // The section type of a new geometry in the list's model.
     int GetDefaultSectionType() const;
+    // The kind of a new geometry the user asks for ("Nytt tverrsnitt", the section list's new
+    // row) in a design model: a timber section (28), whose profile, chosen next, gives it its
+    // final type. The program's section-kind chooser: the continuous beam's kinds (slab,
+    // rectangular, T-beam, arbitrary, general) have no timber geometry class.
+    static std::optional<int> ChooseNewSectionKind(int initialKind, int programType);
 
     // Appends the geometry of a record's clipboard data (int32 section type, then the body of a
     // timber geometry), in one undo action "Skrive data". The data is read and checked whole

@@ -37,6 +37,13 @@ CDidArevezVxRec* CVxDidArevezDoc::GetRun() const {
     return AsDidArevezVxRec(GetRunRecord());
 }
 
+CVxDataSource* CVxDidArevezDoc::GetMaterialSource() const {
+    CDidArevezVxRec* run = GetRun();
+    if (run == nullptr || run->IsDesignProgram() == 0) return CBjelkeDocument::GetMaterialSource();
+    CVxRecordList* materials = run->GetList(kListMaterials);
+    return materials != nullptr && materials->GetHead() != nullptr ? materials : nullptr;
+}
+
 std::string CVxDidArevezDoc::GetDefaultTitle(int programType) {
     switch (programType) {
         case kProgramStatics:

@@ -59,6 +59,10 @@ public:
     // hierarchy and is forgotten. Then the continuous beam's removal.
     void RemoveResultTree(CVxTree& tree) override;
     CVxChangeView* GetUtilisationGroup() const { return m_utilisationGroup; }
+    // In the timber model the material list (114), whose group shows the timber material form
+    // (504) over the first material and copies and pastes it, in place of the first material's
+    // own group (the continuous beam's form); null without a material.
+    CVxDataSource* GetMaterialSource() const override;
 
     CDidArevezVxRec* GetRun() const;
     // The default title of a model: 5077 "Dimensjonering av rodovovie" for the timber beam, 5073

@@ -107,6 +107,9 @@ void CTreGeometriKBView::CreatePanel() {
     // 26216 is offered as the application's table layer decides; the new profile goes on the
     // geometry at once while the table windows are hidden (no window shows it to be chosen).
     m_panel->SetUserProfilRule(CTreGeomValgPanel::UserProfilRule::asTableLayer);
+    // So are 26222 and 26223: while the table windows are hidden the profile is made or edited
+    // in its input dialog and then set on the geometry at once.
+    m_panel->SetTableProfilRule(CTreGeomValgPanel::UserProfilRule::asTableLayer);
     m_panel->Create(holder);
     m_tree->expandAll();
 }

@@ -122,15 +122,10 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     Frame()->showMaximized();
     QApplication::processEvents();
 
-    // ---- material: C24 in service class 1 ----
-    // "Materialdata" (command and tree item) shows the material record's group, which the
-    // timber model leaves to the continuous beam's form (200); the timber form (504) is bound to
-    // the material list's group, which no tree item carries. Where the pane does not show it, the
-    // timber form is opened over the document beside the main window and driven as the user
-    // would drive it.
+    // ---- material: C24 in service class 1, on the timber material form (504) ----
     ASSERT_TRUE(Command(32800));
-    std::unique_ptr<CRodOvoviMaterView> materialBeside;
-    CRodOvoviMaterView* materialForm = FormOf<CRodOvoviMaterView>(nullptr, materialBeside);
+    auto* materialForm = dynamic_cast<CRodOvoviMaterView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(materialForm, nullptr);
     ChooseItem(materialForm, 22480, "Konstruksjonsvirke");
     ChooseItem(materialForm, 22508, "C24");
     ChooseItem(materialForm, 3036, "1");
@@ -141,18 +136,11 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     EXPECT_EQ(qobject_cast<QComboBox*>(Control(materialForm, 3036))->currentText(), "1");
 
     // ---- the test table (45x145, 45x170, 45x195, 45x220), open since the start as the table
-    // beside the program; a section from "Nytt tverrsnitt", 45x145 chosen by a double click ----
-    materialBeside.reset();
+    // beside the program; a timber section from "Nytt tverrsnitt", 45x145 chosen by a double
+    // click ----
     ASSERT_EQ(m_app->Tables().GetTableDocuments().size(), 1u);
-    // "Nytt tverrsnitt" asks the program for the kind of the new section in any model but the
-    // statics and concrete ones; beamcalc installs no such choice, so in the timber model the
-    // command (and the list's new row) makes nothing. The choice the user would make, a sawn
-    // timber section, stands in for it here.
     const int sectionsBefore = Beam()->Geometries()->GetCount();
-    const CTverrGeomKBList::KindChooser ownChooser = GetSectionKindChooser();
-    SetSectionKindChooser([](int, int) { return std::optional<int>(CTreGeomKBRec::kSectionType); });
     ASSERT_TRUE(TreeCommand(32793));
-    SetSectionKindChooser(ownChooser);
     ASSERT_EQ(Beam()->Geometries()->GetCount(), sectionsBefore + 1);
     auto* geometryForm = dynamic_cast<CTreGeometriKBView*>(Frame()->GetFormPaneView());
     ASSERT_NE(geometryForm, nullptr);
@@ -183,13 +171,11 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     // 4000 mm); the hand-checked beam is braced along its compression edge: Llt 0 in the span
     // grid.
     EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(TRESTAV_LENGTH_LT), 4000);
-    std::unique_ptr<CKnuteOpplTreBjeAlfaView> spansBeside;
-    CKnuteOpplTreBjeAlfaView* spans = FormOf<CKnuteOpplTreBjeAlfaView>(
-        Beam()->GetList(kListNodes)->GetChangeView(0, false), spansBeside);
+    auto* spans = dynamic_cast<CKnuteOpplTreBjeAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(spans, nullptr);
     TypeCell(spans->GetMemberGrid(), CKnuteOpplTreBjeAlfaView::kLateralGridColumn, 1, "0");
     EXPECT_EQ(CellText(spans->GetMemberGrid(), CKnuteOpplTreBjeAlfaView::kLateralGridColumn, 1),
               "0");
-    spansBeside.reset();
 
     // ---- load cases G (P) 0.4 kN/m and Q (B) 1.0 kN/m: name and duration on the form, the
     // uniform load placed in the editor and its value given in dialog 228 ----
@@ -210,14 +196,10 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         cases.push_back(loadCase);
         ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
         QApplication::processEvents();
-        // The load case's group shows the continuous beam's form (208) in the timber model too;
-        // the timber form (513, with the duration class) is then opened beside the window.
-        // The name is typed on the form of the pane.
-        if (!namedInTree || loadCase->GetText(LAST_NAME) != c.name)
-            TypeField(Frame()->GetFormPaneView(), 1108, c.name);
-        std::unique_ptr<CLastTreBjeAlfaView> beside;
-        CLastTreBjeAlfaView* form =
-            FormOf<CLastTreBjeAlfaView>(loadCase->GetChangeView(0, false), beside);
+        // The timber load-case form (513), with the duration class.
+        auto* form = dynamic_cast<CLastTreBjeAlfaView*>(Frame()->GetFormPaneView());
+        ASSERT_NE(form, nullptr) << c.name;
+        if (!namedInTree || loadCase->GetText(LAST_NAME) != c.name) TypeField(form, 1108, c.name);
         ChooseItem(form, CLastTreBjeAlfaView::kDurationCombo, QString::fromUtf8(c.duration));
         EXPECT_EQ(loadCase->GetText(LAST_NAME), c.name);
         ASSERT_NE(Editor(), nullptr);
@@ -278,15 +260,9 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
             Beam()->Combinations()->GetAt(Beam()->Combinations()->GetCount() - 1);
         ASSERT_TRUE(Frame()->SelectDataGroup(combination, 0));
         QApplication::processEvents();
-        // The entries are typed on a form of their own beside the window: in the form pane, the
-        // second combination's grid loses the typed factors (focus returns to the tree).
-        auto beside = std::make_unique<CKombRodOvoviAlfaView>(Doc());
-        beside->resize(560, 640);
-        beside->show();
-        beside->OnInitialUpdate();
-        ASSERT_EQ(beside->SetDataGroup(combination->GetChangeView(0, false)), 1);
-        QApplication::processEvents();
-        CKombRodOvoviAlfaView* form = beside.get();
+        // The entries are typed in the timber combination form (505) of the pane.
+        auto* form = dynamic_cast<CKombRodOvoviAlfaView*>(Frame()->GetFormPaneView());
+        ASSERT_NE(form, nullptr) << c.name;
 
         if (c.type != nullptr) ChooseItem(form, CKombKBAlfaView::kTypeCombo, c.type);
         if (!namedInTree || combination->GetText(KOMB_NAME) != c.name)
@@ -406,15 +382,9 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     EXPECT_TRUE(printed.contains("45x195"));
 
     // ---- save, close, reopen from the recent list: the same tree and texts ----
-    // The tree still shows the load cases under the name they were made with ("Navn på
-    // lasttilfelle"), though they are named G and Q; the reopened tree shows G and Q. That
-    // caption is left out of the comparison (reported, not this test's to mend).
-    std::vector<std::string> treeBefore = TreeTexts();
-    const std::string defaultCase = "Navn på lasttilfelle";
-    const std::vector<std::string> caseNames = {"G", "Q"};
-    std::size_t renamed = 0;
-    for (std::string& text : treeBefore)
-        if (text == defaultCase && renamed < caseNames.size()) text = caseNames[renamed++];
+    const std::vector<std::string> treeBefore = TreeTexts();
+    EXPECT_TRUE(TreeHas("G"));
+    EXPECT_TRUE(TreeHas("Q"));
     const std::string path = Path("rodovovi.vxr");
     m_dialogs.QueueFile(path);
     ASSERT_TRUE(Command(57604));
