@@ -470,7 +470,7 @@ TEST_F(FormsTest, SectionPaneFollowsTheGeometryThroughPasteAndUndo) {
         dynamic_cast<CTreTveGeomList*>(from.Run()->GetGeometryList())->WriteClipboardData();
 
     SectionModel s;
-    CTreTveGeomGrafView pane(&s.Document());
+    CTreTveGeomGrafView pane(&s.Document(), &FindDrawnGeometry);
     pane.resize(200, 200);
     pane.show();
     QApplication::processEvents();
