@@ -57,6 +57,7 @@
 #include "timber/TreMaterVxRec.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
+#include "timber/qt/program/tests/TreProgFormChecks.h"
 
 namespace jointcalc {
 namespace {
@@ -380,6 +381,30 @@ void ExpectAcceptanceNumbers(CTreForbindelVxRec* run) {
     EXPECT_NEAR(n.u2, 0.8675f, 5e-4f);
     EXPECT_NEAR(n.u1, 1.3 * 5000 / (7.0849 * 0.8 * 1410.05), 5e-4);
     EXPECT_NEAR(n.u2, 1.3 * 4000 / (7.0849 * 0.6 * 1410.05), 5e-4);
+}
+
+// Each part's kind combo holds every kind whole, the longest "Harde plater etter NS-EN 622-2"
+// included. With VX_SCREENSHOT_DIR set, the main window with the form is saved there as a picture
+// to look at.
+TEST_F(JointcalcFormsTest, MaterialKindComboShowsEveryKindWhole) {
+    Start();
+    ASSERT_NE(NewDocument(), nullptr);
+    Run(32800);
+    QApplication::processEvents();
+    auto* form = dynamic_cast<CTreTverrMatView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    for (int id : {22480, 1004}) {
+        auto* combo = qobject_cast<QComboBox*>(Control(form->GetForm(), id));
+        ASSERT_NE(combo, nullptr) << id;
+        EXPECT_EQ(combo->count(), 9) << id;
+        EXPECT_TRUE(treprogtest::ShowsEveryItemWhole(combo)) << id;
+    }
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        m_app->GetMainFrame()->resize(1280, 860);
+        Frame()->showMaximized();
+        QApplication::processEvents();
+        m_app->GetMainFrame()->grab().save(QString(folder) + "/jointcalc-material.png");
+    }
 }
 
 // The choice tree's menu (134): menu 371 with the choice below a separator and, after it, the
