@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <cmath>
 #include <cstdio>
@@ -405,6 +406,51 @@ TEST_F(JointcalcFormsTest, MaterialKindComboShowsEveryKindWhole) {
         QApplication::processEvents();
         m_app->GetMainFrame()->grab().save(QString(folder) + "/jointcalc-material.png");
     }
+}
+
+// The force-set grid's duration column is chosen from its list, never typed: its cells are
+// drop-down list cells that take no typing, and the chosen class is stored by its number.
+TEST_F(JointcalcFormsTest, TheForceSetDurationCellIsAList) {
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    Run(32805);
+    QApplication::processEvents();
+    auto* form = dynamic_cast<CTTreTverrKapSnittView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    CVxRecord* set = doc->GetRun()->GetForceSets()->AddNew(true, 0x102000, nullptr);
+    ASSERT_NE(set, nullptr);
+    set->ChangeFloat(5.0f, kEdit, nullptr, FKRAFT_FORCE);
+    ASSERT_EQ(set->GetInt(FKRAFT_DURATION), 0);
+    QApplication::processEvents();
+    CSpreadSheetView* sheet = nullptr;
+    for (QTableView* table : form->findChildren<QTableView*>())
+        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) sheet = grid;
+    ASSERT_NE(sheet, nullptr);
+    constexpr int kDuration = 3;
+    EXPECT_EQ(sheet->GetCellInt(SSP_CELL_TYPE, kDuration, 1), SS_CELL_LIST);
+    EXPECT_EQ(sheet->GetCellInt(SSP_TYPEABLE, kDuration, 1), 0);
+
+    // Chosen as a user chooses it: the cell clicked, its editor opened with F2, the class picked
+    // and the cell left with Tab. The sheet's columns are the grid's from column 1 (the row
+    // numbers are its header).
+    const QModelIndex cell = sheet->GetModel()->index(0, kDuration - 1);
+    sheet->scrollTo(cell);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(cell).center());
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QApplication::processEvents();
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEditable());
+    ASSERT_EQ(list->count(), 5);
+    const int halfYear = list->findText("B Halvårs");
+    ASSERT_EQ(halfYear, 2);
+    list->setCurrentIndex(halfYear);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(set->GetInt(FKRAFT_DURATION), 2);
 }
 
 // The choice tree's menu (134): menu 371 with the choice below a separator and, after it, the
