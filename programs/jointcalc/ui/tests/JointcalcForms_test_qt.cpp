@@ -704,12 +704,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     ASSERT_TRUE(main->PrintPreviewDocument(doc));
     QTemporaryDir dir;
     const std::string pdf = dir.path().toStdString() + "/forbindelse.pdf";
-    VxPrintRequest request;
-    request.outputFile = pdf;
-    request.allPages = true;
-    request.fromPage = 1;
-    request.toPage = 9999;
-    m_dialogs.QueuePrinter(request);
+    treprogtest::QueuePrintToPdf(m_dialogs, pdf);
     ASSERT_TRUE(main->PrintDocument(doc));
     const std::string text = RunPdfToText(pdf);
     EXPECT_NE(text.find("Felles resultater"), std::string::npos) << text.substr(0, 400);
