@@ -68,11 +68,14 @@ constexpr std::uint32_t kEdit = ConnectionModel::kEdit;
 
 class JointcalcFormsTest : public JointcalcAppTest {
 protected:
-    CTreGeometriView* GeometryForm() {
-        Run(32802);
+    // The form the command shows in the form pane, as the form class `Form` (null otherwise).
+    template <class Form>
+    Form* OpenForm(unsigned command) {
+        Run(command);
         QApplication::processEvents();
-        return dynamic_cast<CTreGeometriView*>(Frame()->GetFormPaneView());
+        return dynamic_cast<Form*>(Frame()->GetFormPaneView());
     }
+    CTreGeometriView* GeometryForm() { return OpenForm<CTreGeometriView>(32802); }
     QWidget* Control(QWidget* form, int id) { return CVxWnd::FindChildById(form, id); }
     // Shown unless it or a holder up to the form is hidden.
     bool Shown(QWidget* form, int id) {
@@ -279,9 +282,7 @@ TEST_F(JointcalcFormsTest, TheMaterialFormFollowsTheKinds) {
     Start();
     CVxTreForbiDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    Run(32800);
-    QApplication::processEvents();
-    auto* form = dynamic_cast<CTreTverrMatView*>(Frame()->GetFormPaneView());
+    auto* form = OpenForm<CTreTverrMatView>(32800);
     ASSERT_NE(form, nullptr);
     QWidget* f = form->GetForm();
     CTreForbindelVxRec* run = doc->GetRun();
@@ -390,9 +391,7 @@ void ExpectAcceptanceNumbers(CTreForbindelVxRec* run) {
 TEST_F(JointcalcFormsTest, MaterialKindComboShowsEveryKindWhole) {
     Start();
     ASSERT_NE(NewDocument(), nullptr);
-    Run(32800);
-    QApplication::processEvents();
-    auto* form = dynamic_cast<CTreTverrMatView*>(Frame()->GetFormPaneView());
+    auto* form = OpenForm<CTreTverrMatView>(32800);
     ASSERT_NE(form, nullptr);
     for (int id : {22480, 1004}) {
         auto* combo = qobject_cast<QComboBox*>(Control(form->GetForm(), id));
@@ -414,9 +413,7 @@ TEST_F(JointcalcFormsTest, TheForceSetDurationCellIsAList) {
     Start();
     CVxTreForbiDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    Run(32805);
-    QApplication::processEvents();
-    auto* form = dynamic_cast<CTTreTverrKapSnittView*>(Frame()->GetFormPaneView());
+    auto* form = OpenForm<CTTreTverrKapSnittView>(32805);
     ASSERT_NE(form, nullptr);
     CVxRecord* set = doc->GetRun()->GetForceSets()->AddNew(true, 0x102000, nullptr);
     ASSERT_NE(set, nullptr);
@@ -542,9 +539,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     nails->ChangeInt(kPatternRectangular, kEdit, nullptr, FGEOM_PATTERN);
 
     // Force sets as the grid stores its rows: 5 kN at 0 (B) and -4 kN at 180 (P).
-    Run(32805);
-    QApplication::processEvents();
-    auto* forceForm = dynamic_cast<CTTreTverrKapSnittView*>(Frame()->GetFormPaneView());
+    auto* forceForm = OpenForm<CTTreTverrKapSnittView>(32805);
     ASSERT_NE(forceForm, nullptr);
     CVxRecordList* forces = run->GetForceSets();
     for (auto [f, a, d] : {std::tuple{5.0f, 0.0f, 2}, std::tuple{-4.0f, 180.0f, 0}}) {
