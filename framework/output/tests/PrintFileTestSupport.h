@@ -1,10 +1,12 @@
 // Helpers of the printer-file tests: little-endian byte builders, a writer whose
-// intermediate-file setting is pinned for the test, and the records of a file after its
-// identification comment.
+// intermediate-file setting is pinned for the test, printer files that cannot be opened, the
+// records of a file after its identification comment, and the blocks a report printed.
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,43 @@ struct ModeGuard {
     ModeGuard(int mode, int size) { CVxPrintFile::SetIntermediateFileSetting(mode, size); }
     ~ModeGuard() { CVxPrintFile::SetIntermediateFileSetting(0, 0); }
 };
+
+// Printer files on disk in a folder that does not exist while it lives, so that opening one
+// fails; puts back the intermediate-file setting and TMPDIR it found.
+class UnopenablePrintFiles {
+public:
+    explicit UnopenablePrintFiles(const std::string& missingFolder)
+        : m_mode(CVxPrintFile::GetIntermediateFileMode()), m_block(CVxPrintFile::GetBlockSize()) {
+        if (const char* tmp = std::getenv("TMPDIR")) m_tmp = tmp;
+        CVxPrintFile::SetIntermediateFileSetting(1, 0);
+        setenv("TMPDIR", missingFolder.c_str(), 1);
+    }
+    ~UnopenablePrintFiles() {
+        CVxPrintFile::SetIntermediateFileSetting(m_mode, static_cast<int>(m_block));
+        if (m_tmp)
+            setenv("TMPDIR", m_tmp->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+    UnopenablePrintFiles(const UnopenablePrintFiles&) = delete;
+    UnopenablePrintFiles& operator=(const UnopenablePrintFiles&) = delete;
+
+private:
+    int m_mode;
+    unsigned m_block;
+    std::optional<std::string> m_tmp;
+};
+
+// The names among `names` that head a block or title a table of a report's printed texts (the
+// text is the name, or ends in a blank and the name), in the order printed.
+inline std::vector<std::string> PrintedBlocks(const std::vector<std::string>& texts,
+                                              const std::vector<std::string>& names) {
+    std::vector<std::string> blocks;
+    for (const std::string& t : texts)
+        for (const std::string& name : names)
+            if (t == name || t.ends_with(" " + name)) blocks.push_back(name);
+    return blocks;
+}
 
 // The bytes a memory writer wrote after the header and the identification comment.
 inline Bytes Body(const CVxPrintFile& pf) {

@@ -22,6 +22,7 @@
 #include "platform/clipboard.h"
 #include "platform/file.h"
 #include "platform/messagebox.h"
+#include "timber/GridRowsClipboard.h"
 #include "timber/ListRecordColumns.h"
 #include "timber/TreMaterVxRec.h"
 
@@ -341,13 +342,33 @@ bool CTreTveMaterList::PasteFrom(const CVxDataObject& data) {
 
 // ---- the force sets' clipboard ----
 
+namespace {
+
+// The values of a force-set row as the info, bound here to the list's run record, copies them,
+// with the ranges they must lie in; none when the info cannot be bound.
+std::vector<GridRowValue> PastedForceSetRow(CVxRecordList* list, CTTreTverrKapSnittInfo& info) {
+    if (!info.BindRecord(AsTreForbindelVxRec(list->GetRunRecord()))) return {};
+    // The columns of a row in the order the grid's binding copies them.
+    std::vector<GridRowValue> row;
+    for (std::uint16_t sc : info.GetColumnOrder()) {
+        const int column = info.GetSourceColumn(sc);
+        const CVxColInfo* c = ColumnOfListRecords(list, column);
+        if (column == FKRAFT_DIRECTION)
+            row.push_back({c, 0.0, 360.0});
+        else if (column == FKRAFT_DURATION)
+            row.push_back({c, 0.0, kLastDurationClass});
+        else
+            row.push_back({c});
+    }
+    return row;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> CTTreTverrKapSnittList::WriteRows() {
     CTTreTverrKapSnittInfo info;
     if (!info.BindRecord(AsTreForbindelVxRec(GetRunRecord()))) return {};
-    return Archived([&](CArchive& ar) {
-        ar.SetDocument(GetDocument());
-        info.CopyRows(ar);
-    });
+    return WriteGridRows(info, GetDocument());
 }
 
 bool CTTreTverrKapSnittList::CopyToClipboard() {
@@ -357,61 +378,9 @@ bool CTTreTverrKapSnittList::CopyToClipboard() {
     return clip.SetData(clip.RegisterFormat(kFormatForceSets), std::move(rows));
 }
 
-bool CTTreTverrKapSnittList::CheckRows(const std::vector<std::uint8_t>& data) {
-    CTTreTverrKapSnittInfo info;
-    if (!info.BindRecord(AsTreForbindelVxRec(GetRunRecord()))) return false;
-    // The columns of a row in the order the grid's binding copies them.
-    std::vector<std::pair<int, const CVxColInfo*>> row;
-    for (std::uint16_t sc : info.GetColumnOrder()) {
-        const int column = info.GetSourceColumn(sc);
-        const CVxColInfo* c = ColumnOfListRecords(this, column);
-        if (c == nullptr || (c->m_type != VXCOL_FLOAT && c->m_type != VXCOL_INT)) return false;
-        row.emplace_back(column, c);
-    }
-    try {
-        CMemFile memory(data);
-        CArchive ar(&memory, CArchive::load);
-        const std::int32_t count = ar.ReadInt32();
-        // Four bytes a value: the rows must be exactly what the data hold.
-        if (count < 0 || ar.BytesLeft() != 4 * row.size() * static_cast<std::uint64_t>(count))
-            return false;
-        for (std::int32_t r = 0; r < count; ++r) {
-            for (const auto& [column, c] : row) {
-                if (c->m_type == VXCOL_FLOAT) {
-                    const float v = ar.ReadFloat();
-                    if (!std::isfinite(v) || !c->IsFloatValid(v)) return false;
-                    if (column == FKRAFT_DIRECTION && (v < 0.0f || v > 360.0f)) return false;
-                } else {
-                    const std::int32_t v = ar.ReadInt32();
-                    if (!c->IsIntValid(v)) return false;
-                    if (column == FKRAFT_DURATION && (v < 0 || v > kLastDurationClass))
-                        return false;
-                }
-            }
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
-}
-
 bool CTTreTverrKapSnittList::PasteRows(const std::vector<std::uint8_t>& data) {
     CTTreTverrKapSnittInfo info;
-    if (!CheckRows(data) || !info.BindRecord(AsTreForbindelVxRec(GetRunRecord()))) {
-        VxMessageBox(kTextPasteFailed, MB_OK);
-        return false;
-    }
-    try {
-        CMemFile memory(data);
-        CArchive ar(&memory, CArchive::load);
-        ar.SetDocument(GetDocument());
-        // Replaces the rows in one undo action ("Lim inn"), rolled back if anything fails.
-        info.PasteRowsFrom(ar, 0, true);
-    } catch (const std::exception&) {
-        VxMessageBox(kTextPasteFailed, MB_OK);
-        return false;
-    }
-    return true;
+    return PasteGridRows(info, GetDocument(), data, PastedForceSetRow(this, info));
 }
 
 bool CTTreTverrKapSnittList::PasteFromClipboard() {

@@ -71,9 +71,6 @@ public:
     std::unique_ptr<CVxDataObject> CreateClipboardData(CVxChangeView* node) override;
     bool PasteFrom(const CVxDataObject& data) override;
     bool CanCopy() const override { return true; }
-
-private:
-    bool CheckRows(const std::vector<std::uint8_t>& data);
 };
 
 class CTResTreTverrTverrList : public CVxRecordList {

@@ -15,7 +15,7 @@ CTTreTverrKapSnittView::CTTreTverrKapSnittView(CPxtDocument* document, QWidget* 
                                  {3, 1260, 1262, 0, 2},
                              },
                              3,
-                             false},
+                             true},
                             parent) {
     setObjectName("kraftView");
     // The controls are found by their ids; the form's names are not kept.

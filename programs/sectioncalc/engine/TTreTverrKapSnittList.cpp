@@ -1,17 +1,12 @@
 #include "programs/sectioncalc/engine/TTreTverrKapSnittList.h"
 
-#include <cmath>
-
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
-#include "platform/archive.h"
 #include "platform/clipboard.h"
-#include "platform/exceptions.h"
-#include "platform/file.h"
-#include "platform/messagebox.h"
 #include "programs/sectioncalc/engine/TTreTverrKapSnittInfo.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/TreTverrDataGroups.h"
+#include "timber/GridRowsClipboard.h"
 #include "timber/ListRecordColumns.h"
 #include "timber/TreKapStavRec.h"
 
@@ -24,6 +19,29 @@ namespace {
 constexpr int kLoadSetImage = 26;
 // Load-duration classes: 0 permanent to 4 instantaneous.
 constexpr std::int32_t kLastDurationClass = 4;
+
+// The values of a load-set row as the info, bound here to the list's run record, copies them,
+// with the ranges they must lie in; none when the info cannot be bound.
+std::vector<GridRowValue> PastedLoadSetRow(CVxRecordList* list, CTTreTverrKapSnittInfo& info) {
+    CTreTverrAnalVxRec* run = AsTreTverrAnalVxRec(list->GetRunRecord());
+    if (!info.BindRecord(run)) return {};
+    CVxRecordList* companions = run->GetMemberCheckInputList();
+    // The record and column each value of a row goes to: the load set's forces and the
+    // companion's duration class, Leff/L and zg.
+    std::vector<GridRowValue> row;
+    for (std::uint16_t sc : info.GetColumnOrder()) {
+        const CVxSpreadInfoColData* d = info.FindColumn(sc);
+        if (d == nullptr) return {};
+        const bool companion = d->m_nOtherColumn >= 0;
+        const int column = companion ? d->m_nOtherColumn : d->m_nMainColumn;
+        const CVxColInfo* c = ColumnOfListRecords(companion ? companions : list, column);
+        if (companion && column == KAPSTAV_DURATION)
+            row.push_back({c, 0.0, kLastDurationClass});
+        else
+            row.push_back({c});
+    }
+    return row;
+}
 }  // namespace
 
 int CTTreTverrKapSnittList::CheckInput() const {
@@ -38,14 +56,7 @@ int CTTreTverrKapSnittList::GetStatusFlags() const {
 std::vector<std::uint8_t> CTTreTverrKapSnittList::WriteRows() {
     CTTreTverrKapSnittInfo info;
     if (!info.BindRecord(AsTreTverrAnalVxRec(GetRunRecord()))) return {};
-    CMemFile memory;
-    {
-        CArchive ar(&memory, CArchive::store);
-        ar.SetDocument(GetDocument());
-        info.CopyRows(ar);
-        ar.Close();
-    }
-    return memory.Detach();
+    return WriteGridRows(info, GetDocument());
 }
 
 bool CTTreTverrKapSnittList::CopyToClipboard() {
@@ -55,70 +66,9 @@ bool CTTreTverrKapSnittList::CopyToClipboard() {
     return clip.SetData(clip.RegisterFormat(kFormatLoadSets), std::move(rows));
 }
 
-bool CTTreTverrKapSnittList::CheckRows(const std::vector<std::uint8_t>& data) {
-    CTreTverrAnalVxRec* run = AsTreTverrAnalVxRec(GetRunRecord());
-    CTTreTverrKapSnittInfo info;
-    if (!info.BindRecord(run)) return false;
-    CVxRecordList* companions = run->GetMemberCheckInputList();
-    // The record and column each value of a row goes to.
-    struct Target {
-        const CVxColInfo* column;
-        bool duration;
-    };
-    std::vector<Target> targets;
-    for (std::uint16_t sc : info.GetColumnOrder()) {
-        const CVxSpreadInfoColData* d = info.FindColumn(sc);
-        if (d == nullptr) return false;
-        const bool companion = d->m_nOtherColumn >= 0;
-        const int column = companion ? d->m_nOtherColumn : d->m_nMainColumn;
-        const CVxColInfo* c = ColumnOfListRecords(companion ? companions : this, column);
-        if (c == nullptr || (c->m_type != VXCOL_FLOAT && c->m_type != VXCOL_INT)) return false;
-        targets.push_back({c, companion && column == KAPSTAV_DURATION});
-    }
-    try {
-        CMemFile memory(data);
-        CArchive ar(&memory, CArchive::load);
-        const std::int32_t count = ar.ReadInt32();
-        // Every value is four bytes: the rows must be exactly what the data hold.
-        const std::uint64_t rowBytes = 4 * targets.size();
-        if (count < 0 || ar.BytesLeft() != rowBytes * static_cast<std::uint64_t>(count))
-            return false;
-        for (std::int32_t r = 0; r < count; ++r) {
-            for (const Target& t : targets) {
-                if (t.column->m_type == VXCOL_FLOAT) {
-                    const float v = ar.ReadFloat();
-                    if (!std::isfinite(v) || !t.column->IsFloatValid(v)) return false;
-                } else {
-                    const std::int32_t v = ar.ReadInt32();
-                    if (!t.column->IsIntValid(v)) return false;
-                    if (t.duration && (v < 0 || v > kLastDurationClass)) return false;
-                }
-            }
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
-}
-
 bool CTTreTverrKapSnittList::PasteRows(const std::vector<std::uint8_t>& data) {
-    if (!CheckRows(data)) {
-        VxMessageBox(kTextPasteFailed, MB_OK);
-        return false;
-    }
     CTTreTverrKapSnittInfo info;
-    info.BindRecord(AsTreTverrAnalVxRec(GetRunRecord()));
-    try {
-        CMemFile memory(data);
-        CArchive ar(&memory, CArchive::load);
-        ar.SetDocument(GetDocument());
-        // Replaces the rows in one undo action ("Lim inn"), rolled back if anything fails.
-        info.PasteRowsFrom(ar, 0, true);
-    } catch (const std::exception&) {
-        VxMessageBox(kTextPasteFailed, MB_OK);
-        return false;
-    }
-    return true;
+    return PasteGridRows(info, GetDocument(), data, PastedLoadSetRow(this, info));
 }
 
 bool CTTreTverrKapSnittList::PasteFromClipboard() {

@@ -48,9 +48,6 @@ public:
     // The load sets of data offering the format, checked whole first as PasteRows does; false
     // when the data hold none or they failed (nothing changed).
     bool PasteFrom(const CVxDataObject& data) override;
-
-private:
-    bool CheckRows(const std::vector<std::uint8_t>& data);
 };
 
 }  // namespace sectioncalc

@@ -1,22 +1,15 @@
-// The lower pane of the geometry, load-set and result groups: the drawing of the profile the
-// first geometry links. It watches the geometry (a new profile redraws it) and shows it again
-// when the model tree changes; a profile's own group shows that profile.
+// The lower pane of the geometry, load-set and result groups: the timber programs' cross-section
+// pane over the profile the first geometry links.
 #pragma once
 
-#include "timber/qt/ProLibGeomGrafView.h"
+#include "timber/qt/TreTveGeomGrafView.h"
 
 namespace sectioncalc {
 
-class CTreTveGeomGrafView : public CProLibGeomGrafView {
-public:
-    explicit CTreTveGeomGrafView(CPxtDocument* document, QWidget* parent = nullptr);
+// The first geometry of the run record, or null.
+CProLibGeomVxRec* FindDrawnGeometry(CVxRecord* run);
 
-protected:
-    // The first geometry of the run record.
-    CProLibGeomVxRec* FindGeometry() const override;
-};
-
-// Registers the view under its class name.
+// Registers the pane under its class name, drawing the first geometry.
 void RegisterTreTveGeomGrafView();
 
 }  // namespace sectioncalc

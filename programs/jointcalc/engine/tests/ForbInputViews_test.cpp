@@ -16,6 +16,7 @@
 
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
+#include "framework/output/tests/PrintFileTestSupport.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
@@ -416,12 +417,7 @@ std::vector<std::string> Blocks(const std::vector<std::string>& texts) {
                                             "Felles resultater",
                                             "Detaljerte felles resultater",
                                             "Kapasitetsutnyttelser"};
-    std::vector<std::string> blocks;
-    for (const std::string& t : texts)
-        for (const std::string& name : names)
-            if (t == name || (t.size() > name.size() && t.ends_with(" " + name)))
-                blocks.push_back(name);
-    return blocks;
+    return pftest::PrintedBlocks(texts, names);
 }
 
 TEST_F(ForbReportTest, TheReportFollowsThePrintSettings) {
@@ -482,19 +478,11 @@ TEST_F(ForbReportTest, WithoutAValidDesignTheReportEndsAfterTheInput) {
 }
 
 TEST_F(ForbReportTest, APrinterFileThatCannotBeOpenedIsReportedAndNothingPrinted) {
-    const int mode = CVxPrintFile::GetIntermediateFileMode();
-    const unsigned block = CVxPrintFile::GetBlockSize();
-    const char* tmp = std::getenv("TMPDIR");
-    const std::optional<std::string> oldTmp =
-        tmp != nullptr ? std::optional<std::string>(tmp) : std::nullopt;
-    CVxPrintFile::SetIntermediateFileSetting(1, 0);
-    setenv("TMPDIR", (Root() + "/missing").c_str(), 1);
-    std::unique_ptr<CPxtPrintFile> pf = WriteReport(*c.Run());
-    CVxPrintFile::SetIntermediateFileSetting(mode, static_cast<int>(block));
-    if (oldTmp)
-        setenv("TMPDIR", oldTmp->c_str(), 1);
-    else
-        unsetenv("TMPDIR");
+    std::unique_ptr<CPxtPrintFile> pf;
+    {
+        pftest::UnopenablePrintFiles unopenable(Root() + "/missing");
+        pf = WriteReport(*c.Run());
+    }
     EXPECT_EQ(pf, nullptr);
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0], LoadString(kTextPrintFileFailed));

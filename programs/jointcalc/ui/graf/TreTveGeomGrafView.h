@@ -1,22 +1,15 @@
-// The cross-section drawing of the connection's forms: the profile that part 1's cross-section
-// (cross-section 0) links, redrawn when that link changes and found again when the model tree
-// changes.
+// The cross-section drawing of the connection's forms: the timber programs' cross-section pane
+// over the profile that part 1's cross-section (cross-section 0) links.
 #pragma once
 
-#include "timber/qt/ProLibGeomGrafView.h"
+#include "timber/qt/TreTveGeomGrafView.h"
 
 namespace jointcalc {
 
-class CTreTveGeomGrafView : public CProLibGeomGrafView {
-public:
-    explicit CTreTveGeomGrafView(CPxtDocument* document, QWidget* parent = nullptr);
+// Part 1's cross-section of the connection's run record, or null.
+CProLibGeomVxRec* FindDrawnSection(CVxRecord* run);
 
-protected:
-    // Part 1's cross-section.
-    CProLibGeomVxRec* FindGeometry() const override;
-};
-
-// Registers the view under its class name.
+// Registers the pane under its class name, drawing part 1's cross-section.
 void RegisterTreTveGeomGrafView();
 
 }  // namespace jointcalc

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <cmath>
 #include <cstdio>
@@ -57,6 +58,7 @@
 #include "timber/TreMaterVxRec.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
+#include "timber/qt/program/tests/TreProgFormChecks.h"
 
 namespace jointcalc {
 namespace {
@@ -66,11 +68,14 @@ constexpr std::uint32_t kEdit = ConnectionModel::kEdit;
 
 class JointcalcFormsTest : public JointcalcAppTest {
 protected:
-    CTreGeometriView* GeometryForm() {
-        Run(32802);
+    // The form the command shows in the form pane, as the form class `Form` (null otherwise).
+    template <class Form>
+    Form* OpenForm(unsigned command) {
+        Run(command);
         QApplication::processEvents();
-        return dynamic_cast<CTreGeometriView*>(Frame()->GetFormPaneView());
+        return dynamic_cast<Form*>(Frame()->GetFormPaneView());
     }
+    CTreGeometriView* GeometryForm() { return OpenForm<CTreGeometriView>(32802); }
     QWidget* Control(QWidget* form, int id) { return CVxWnd::FindChildById(form, id); }
     // Shown unless it or a holder up to the form is hidden.
     bool Shown(QWidget* form, int id) {
@@ -277,9 +282,7 @@ TEST_F(JointcalcFormsTest, TheMaterialFormFollowsTheKinds) {
     Start();
     CVxTreForbiDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    Run(32800);
-    QApplication::processEvents();
-    auto* form = dynamic_cast<CTreTverrMatView*>(Frame()->GetFormPaneView());
+    auto* form = OpenForm<CTreTverrMatView>(32800);
     ASSERT_NE(form, nullptr);
     QWidget* f = form->GetForm();
     CTreForbindelVxRec* run = doc->GetRun();
@@ -382,6 +385,71 @@ void ExpectAcceptanceNumbers(CTreForbindelVxRec* run) {
     EXPECT_NEAR(n.u2, 1.3 * 4000 / (7.0849 * 0.6 * 1410.05), 5e-4);
 }
 
+// Each part's kind combo holds every kind whole, the longest "Harde plater etter NS-EN 622-2"
+// included. With VX_SCREENSHOT_DIR set, the main window with the form is saved there as a picture
+// to look at.
+TEST_F(JointcalcFormsTest, MaterialKindComboShowsEveryKindWhole) {
+    Start();
+    ASSERT_NE(NewDocument(), nullptr);
+    auto* form = OpenForm<CTreTverrMatView>(32800);
+    ASSERT_NE(form, nullptr);
+    for (int id : {22480, 1004}) {
+        auto* combo = qobject_cast<QComboBox*>(Control(form->GetForm(), id));
+        ASSERT_NE(combo, nullptr) << id;
+        EXPECT_EQ(combo->count(), 9) << id;
+        EXPECT_TRUE(treprogtest::ShowsEveryItemWhole(combo)) << id;
+    }
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        m_app->GetMainFrame()->resize(1280, 860);
+        Frame()->showMaximized();
+        QApplication::processEvents();
+        m_app->GetMainFrame()->grab().save(QString(folder) + "/jointcalc-material.png");
+    }
+}
+
+// The force-set grid's duration column is chosen from its list, never typed: its cells are
+// drop-down list cells that take no typing, and the chosen class is stored by its number.
+TEST_F(JointcalcFormsTest, TheForceSetDurationCellIsAList) {
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    auto* form = OpenForm<CTTreTverrKapSnittView>(32805);
+    ASSERT_NE(form, nullptr);
+    CVxRecord* set = doc->GetRun()->GetForceSets()->AddNew(true, 0x102000, nullptr);
+    ASSERT_NE(set, nullptr);
+    set->ChangeFloat(5.0f, kEdit, nullptr, FKRAFT_FORCE);
+    ASSERT_EQ(set->GetInt(FKRAFT_DURATION), 0);
+    QApplication::processEvents();
+    CSpreadSheetView* sheet = nullptr;
+    for (QTableView* table : form->findChildren<QTableView*>())
+        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) sheet = grid;
+    ASSERT_NE(sheet, nullptr);
+    constexpr int kDuration = 3;
+    EXPECT_EQ(sheet->GetCellInt(SSP_CELL_TYPE, kDuration, 1), SS_CELL_LIST);
+    EXPECT_EQ(sheet->GetCellInt(SSP_TYPEABLE, kDuration, 1), 0);
+
+    // Chosen as a user chooses it: the cell clicked, its editor opened with F2, the class picked
+    // and the cell left with Tab. The sheet's columns are the grid's from column 1 (the row
+    // numbers are its header).
+    const QModelIndex cell = sheet->GetModel()->index(0, kDuration - 1);
+    sheet->scrollTo(cell);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(cell).center());
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QApplication::processEvents();
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEditable());
+    ASSERT_EQ(list->count(), 5);
+    const int halfYear = list->findText("B Halvårs");
+    ASSERT_EQ(halfYear, 2);
+    list->setCurrentIndex(halfYear);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(set->GetInt(FKRAFT_DURATION), 2);
+}
+
 // The choice tree's menu (134): menu 371 with the choice below a separator and, after it, the
 // command that puts the chosen profile on part 2, which does so through the frame's commands.
 TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
@@ -471,9 +539,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     nails->ChangeInt(kPatternRectangular, kEdit, nullptr, FGEOM_PATTERN);
 
     // Force sets as the grid stores its rows: 5 kN at 0 (B) and -4 kN at 180 (P).
-    Run(32805);
-    QApplication::processEvents();
-    auto* forceForm = dynamic_cast<CTTreTverrKapSnittView*>(Frame()->GetFormPaneView());
+    auto* forceForm = OpenForm<CTTreTverrKapSnittView>(32805);
     ASSERT_NE(forceForm, nullptr);
     CVxRecordList* forces = run->GetForceSets();
     for (auto [f, a, d] : {std::tuple{5.0f, 0.0f, 2}, std::tuple{-4.0f, 180.0f, 0}}) {
@@ -633,12 +699,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     ASSERT_TRUE(main->PrintPreviewDocument(doc));
     QTemporaryDir dir;
     const std::string pdf = dir.path().toStdString() + "/forbindelse.pdf";
-    VxPrintRequest request;
-    request.outputFile = pdf;
-    request.allPages = true;
-    request.fromPage = 1;
-    request.toPage = 9999;
-    m_dialogs.QueuePrinter(request);
+    treprogtest::QueuePrintToPdf(m_dialogs, pdf);
     ASSERT_TRUE(main->PrintDocument(doc));
     const std::string text = RunPdfToText(pdf);
     EXPECT_NE(text.find("Felles resultater"), std::string::npos) << text.substr(0, 400);

@@ -3,7 +3,6 @@
 // printer file that cannot be made.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "framework/data/VxApp.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
+#include "framework/output/tests/PrintFileTestSupport.h"
 #include "platform/strings.h"
 #include "programs/sectioncalc/engine/SectionModel.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
@@ -42,11 +42,7 @@ std::vector<std::string> Blocks(const std::vector<std::string>& texts) {
                                             "Knekking om Y og Z",
                                             "Interaksjon og vipping",
                                             "Dimensjonerende fastheter"};
-    std::vector<std::string> blocks;
-    for (const std::string& t : texts)
-        for (const std::string& name : names)
-            if (t == name || t.ends_with(" " + name)) blocks.push_back(name);
-    return blocks;
+    return pftest::PrintedBlocks(texts, names);
 }
 
 // The rows only one input block prints: the material's kind, the geometry's span, the profile's
@@ -162,21 +158,12 @@ TEST_F(ReportTest, EveryBlockOffPrintsNoBlock) {
 // A printer file that cannot be made is reported, and nothing is handed on to be printed (an
 // empty report would pass for the document's printout).
 TEST_F(ReportTest, APrinterFileThatCannotBeOpenedIsReportedAndNothingPrinted) {
-    const int mode = CVxPrintFile::GetIntermediateFileMode();
-    const unsigned block = CVxPrintFile::GetBlockSize();
-    const char* tmp = std::getenv("TMPDIR");
-    const std::optional<std::string> oldTmp =
-        tmp != nullptr ? std::optional<std::string>(tmp) : std::nullopt;
-    // Disk files in a folder that does not exist.
-    CVxPrintFile::SetIntermediateFileSetting(1, 0);
-    setenv("TMPDIR", (Root() + "/missing").c_str(), 1);
     ReportLog log;
-    std::unique_ptr<CPxtPrintFile> pf = WriteReport(*s->Run());
-    CVxPrintFile::SetIntermediateFileSetting(mode, static_cast<int>(block));
-    if (oldTmp)
-        setenv("TMPDIR", oldTmp->c_str(), 1);
-    else
-        unsetenv("TMPDIR");
+    std::unique_ptr<CPxtPrintFile> pf;
+    {
+        pftest::UnopenablePrintFiles unopenable(Root() + "/missing");
+        pf = WriteReport(*s->Run());
+    }
     EXPECT_EQ(pf, nullptr);
     EXPECT_TRUE(log.events.empty());
     ASSERT_EQ(box.Calls().size(), 1u);

@@ -422,12 +422,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     printView->GetPreview()->ClosePreview();
     QApplication::processEvents();
     const std::string pdf = Root() + "/home/rapport.pdf";
-    VxPrintRequest request;
-    request.outputFile = pdf;
-    request.allPages = true;
-    request.fromPage = 1;
-    request.toPage = 9999;
-    m_dialogs.QueuePrinter(request);
+    treprogtest::QueuePrintToPdf(m_dialogs, pdf);
     Run(57607);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     if (HaveTool("pdftotext")) {

@@ -9,8 +9,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -47,6 +45,7 @@
 #include "timber/TreStavVxElem.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
+#include "timber/qt/program/tests/TreProgFormChecks.h"
 
 using namespace sectioncalc;
 
@@ -337,15 +336,7 @@ TEST_F(FormsTest, MaterialKindComboShowsEveryKindWhole) {
     auto* combo = qobject_cast<QComboBox*>(Control(view.get(), 22480));
     ASSERT_NE(combo, nullptr);
     ASSERT_EQ(combo->count(), 3);
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    const int field =
-        combo->style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
-            .width();
-    for (int i = 0; i < combo->count(); ++i)
-        EXPECT_GE(field, combo->fontMetrics().horizontalAdvance(combo->itemText(i)))
-            << combo->itemText(i).toStdString();
+    EXPECT_TRUE(treprogtest::ShowsEveryItemWhole(combo));
 }
 
 TEST_F(FormsTest, MaterialFormFollowsTheKindChosenOnIt) {
@@ -470,7 +461,7 @@ TEST_F(FormsTest, SectionPaneFollowsTheGeometryThroughPasteAndUndo) {
         dynamic_cast<CTreTveGeomList*>(from.Run()->GetGeometryList())->WriteClipboardData();
 
     SectionModel s;
-    CTreTveGeomGrafView pane(&s.Document());
+    CTreTveGeomGrafView pane(&s.Document(), &FindDrawnGeometry);
     pane.resize(200, 200);
     pane.show();
     QApplication::processEvents();

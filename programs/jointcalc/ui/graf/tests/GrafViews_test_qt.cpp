@@ -273,7 +273,7 @@ TEST_F(GrafViewsTest, TheCrossSectionViewShowsPartOnesProfile) {
     ASSERT_EQ(c.Section(0)->SetProfil(table.Profil(0)), 1);
     undo.EndAction();
 
-    CTreTveGeomGrafView view(&c.Document());
+    CTreTveGeomGrafView view(&c.Document(), &FindDrawnSection);
     view.resize(200, 200);
     view.show();
     QApplication::processEvents();
