@@ -1,8 +1,14 @@
 // Record lists: inserting, removing and replacing with their notices, finding, sorting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/data/VxRecordPool.h"
 #include "framework/data/tests/test_records.h"
 #include "platform/messagebox.h"
 
@@ -262,6 +268,146 @@ TEST(RecordListReplace, NoticeCoversEveryDeclaredColumn) {
     EXPECT_NE(std::find(log.begin(), log.end(), "all cell col 20"), log.end());
     CVxRecord::Delete(r);  // no action was open: the replaced record is the caller's
     f.t.A().RemoveBinding(kLast, &f.grid);
+}
+
+}  // namespace
+
+namespace {
+
+// A long list changed at random places, with far index lookups between the changes, answers
+// every index as a plain array of the same records would: the table of positions by index that
+// far lookups build follows appends and removals near the tail and is dropped by other changes.
+TEST(RecordListIndex, FarLookupsFollowEveryChangeOfALongList) {
+    CVxRecordList l;
+    std::vector<CVxRecord*> model;
+    int next = 0;
+    auto make = [] { return new CTestRec; };
+    // Inserting writes the defaults: each record gets its number once it is in the list.
+    auto tag = [&](CVxRecord* r) { static_cast<CTestRec*>(r)->m_last = next++; };
+    auto check = [&](const char* step) {
+        ASSERT_EQ(l.GetCount(), static_cast<int>(model.size())) << step;
+        const int n = static_cast<int>(model.size());
+        // Far apart, both directions, and every index near both ends.
+        for (int i : {0, n / 2, n - 1, n / 3, 2 * n / 3, 1, n - 2, n / 2 + 17, 5})
+            if (i >= 0 && i < n) {
+                ASSERT_EQ(l.GetAt(i), model[static_cast<std::size_t>(i)]) << step << " " << i;
+                ASSERT_EQ(l.IndexOf(model[static_cast<std::size_t>(i)]), i) << step << " " << i;
+            }
+        EXPECT_EQ(l.GetAt(n), nullptr) << step;
+    };
+    for (int i = 0; i < 600; ++i) {
+        CVxRecord* r = make();
+        l.AddTail(r);
+        tag(r);
+        model.push_back(r);
+    }
+    check("appended");
+    std::mt19937 random(46);
+    for (int round = 0; round < 300; ++round) {
+        const int n = static_cast<int>(model.size());
+        const int at = static_cast<int>(random() % static_cast<unsigned>(n));
+        switch (random() % 7) {
+            case 0: {
+                CVxRecord* r = make();
+                l.AddHead(r);
+                tag(r);
+                model.insert(model.begin(), r);
+                break;
+            }
+            case 1: {
+                CVxRecord* r = make();
+                l.InsertAt(at, r);
+                tag(r);
+                model.insert(model.begin() + at, r);
+                break;
+            }
+            case 2: {
+                CVxRecord* r = make();
+                l.InsertAfterAt(at, r);
+                tag(r);
+                model.insert(model.begin() + at + 1, r);
+                break;
+            }
+            case 3: {
+                CVxRecord* r = make();
+                l.AddTail(r);
+                tag(r);
+                model.push_back(r);
+                break;
+            }
+            case 4:
+                l.RemoveAtIndex(at, 0, nullptr);
+                model.erase(model.begin() + at);
+                break;
+            case 5: {
+                const int count = std::min(3, n - at);
+                l.RemoveRangeAtIndex(at, count, 0, nullptr);
+                model.erase(model.begin() + at, model.begin() + at + count);
+                break;
+            }
+            default: {
+                // Near the tail, where the table is kept rather than dropped.
+                const int last = std::max(0, n - 1 - static_cast<int>(random() % 8));
+                l.RemoveAtIndex(last, 0, nullptr);
+                model.erase(model.begin() + last);
+                break;
+            }
+        }
+        check(("round " + std::to_string(round)).c_str());
+    }
+    // Sorting moves records between positions, not positions: lookups stay right.
+    l.Sort({kLast}, {false});
+    std::stable_sort(model.begin(), model.end(), [](CVxRecord* a, CVxRecord* b) {
+        return a->GetInt(kLast) > b->GetInt(kLast);
+    });
+    check("sorted");
+}
+
+// The pool gives each size class its own 16-byte aligned, disjoint memory, counts what is in use
+// and hands freed memory to the next object of that size.
+TEST(RecordPool, SizeClassesAlignmentAndReuse) {
+    CVxBlockPool pool;
+    EXPECT_EQ(pool.BlockBytes(), 0u);
+    std::vector<std::pair<unsigned char*, std::size_t>> taken;
+    for (std::size_t size : {1u, 16u, 17u, 100u, 2048u})
+        for (int i = 0; i < 70; ++i) {
+            auto* p = static_cast<unsigned char*>(pool.Allocate(size));
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u) << size;
+            std::fill(p, p + size, static_cast<unsigned char>(taken.size() & 0xFF));
+            taken.emplace_back(p, size);
+        }
+    // Each object still holds its own pattern: no two overlap.
+    for (std::size_t k = 0; k < taken.size(); ++k)
+        for (std::size_t b = 0; b < taken[k].second; ++b)
+            ASSERT_EQ(taken[k].first[b], static_cast<unsigned char>(k & 0xFF)) << k;
+    EXPECT_EQ(pool.LiveCount(1), 140u);  // 1 and 16 bytes share the first class
+    EXPECT_EQ(pool.LiveCount(17), 70u);
+    EXPECT_EQ(pool.LiveCount(2048), 70u);
+    // 64 KiB blocks: 16 bytes 4096 a block, 32: 2048, 112: 585, 2048: at least 32 a block.
+    EXPECT_EQ(pool.BlockBytes(), 65536u + 65536u + 585u * 112u + 3u * 32u * 2048u);
+    unsigned char* freed = taken[145].first;  // a 17-byte object
+    pool.Free(freed, 17);
+    EXPECT_EQ(pool.LiveCount(17), 69u);
+    EXPECT_EQ(pool.Allocate(32), freed);  // same class: the freed memory comes back first
+    EXPECT_EQ(pool.LiveCount(32), 70u);
+    for (auto& [p, size] : taken)
+        if (p != freed) pool.Free(p, size);
+    pool.Free(freed, 32);
+    EXPECT_EQ(pool.LiveCount(16), 0u);
+    EXPECT_EQ(pool.LiveCount(17), 0u);
+    EXPECT_EQ(pool.LiveCount(2048), 0u);
+}
+
+// Records and lists come from the program's pool (outside sanitizer builds, which allocate each
+// on its own): a record deleted through its base gives back the memory of its own class.
+TEST(RecordPool, RecordsComeFromTheProgramPool) {
+    CVxBlockPool* pool = CVxBlockPool::Program();
+    if (pool == nullptr) GTEST_SKIP() << "records are allocated one by one in this build";
+    const std::size_t before = pool->LiveCount(sizeof(CTestRec));
+    CVxRecord* record = new CTestRec;
+    EXPECT_EQ(pool->LiveCount(sizeof(CTestRec)), before + 1);
+    CVxRecord::Delete(record);
+    EXPECT_EQ(pool->LiveCount(sizeof(CTestRec)), before);
 }
 
 }  // namespace
