@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "framework/data/VxDataDestination.h"
-#include "framework/data/VxRecordPool.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "platform/list.h"
 #include "platform/object.h"
@@ -32,8 +31,6 @@ inline constexpr std::uint16_t VX_ALL_COLUMNS = 0xFFFF;
 class CVxDataSource : public CObject {
     VX_DECLARE_SERIAL(CVxDataSource)
 public:
-    // Records and lists are made and dropped by the thousand: they come from the program's pool.
-    VX_POOLED_RECORD
     enum StateBits : std::uint8_t {
         stateNoUndo = 1,        // records no undo items (set while tearing down)
         stateDisconnected = 2,  // Disconnect has run

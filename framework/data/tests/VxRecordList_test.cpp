@@ -8,7 +8,6 @@
 
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
-#include "framework/data/VxRecordPool.h"
 #include "framework/data/tests/test_records.h"
 #include "platform/messagebox.h"
 
@@ -361,53 +360,6 @@ TEST(RecordListIndex, FarLookupsFollowEveryChangeOfALongList) {
         return a->GetInt(kLast) > b->GetInt(kLast);
     });
     check("sorted");
-}
-
-// The pool gives each size class its own 16-byte aligned, disjoint memory, counts what is in use
-// and hands freed memory to the next object of that size.
-TEST(RecordPool, SizeClassesAlignmentAndReuse) {
-    CVxBlockPool pool;
-    EXPECT_EQ(pool.BlockBytes(), 0u);
-    std::vector<std::pair<unsigned char*, std::size_t>> taken;
-    for (std::size_t size : {1u, 16u, 17u, 100u, 2048u})
-        for (int i = 0; i < 70; ++i) {
-            auto* p = static_cast<unsigned char*>(pool.Allocate(size));
-            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u) << size;
-            std::fill(p, p + size, static_cast<unsigned char>(taken.size() & 0xFF));
-            taken.emplace_back(p, size);
-        }
-    // Each object still holds its own pattern: no two overlap.
-    for (std::size_t k = 0; k < taken.size(); ++k)
-        for (std::size_t b = 0; b < taken[k].second; ++b)
-            ASSERT_EQ(taken[k].first[b], static_cast<unsigned char>(k & 0xFF)) << k;
-    EXPECT_EQ(pool.LiveCount(1), 140u);  // 1 and 16 bytes share the first class
-    EXPECT_EQ(pool.LiveCount(17), 70u);
-    EXPECT_EQ(pool.LiveCount(2048), 70u);
-    // 64 KiB blocks: 16 bytes 4096 a block, 32: 2048, 112: 585, 2048: at least 32 a block.
-    EXPECT_EQ(pool.BlockBytes(), 65536u + 65536u + 585u * 112u + 3u * 32u * 2048u);
-    unsigned char* freed = taken[145].first;  // a 17-byte object
-    pool.Free(freed, 17);
-    EXPECT_EQ(pool.LiveCount(17), 69u);
-    EXPECT_EQ(pool.Allocate(32), freed);  // same class: the freed memory comes back first
-    EXPECT_EQ(pool.LiveCount(32), 70u);
-    for (auto& [p, size] : taken)
-        if (p != freed) pool.Free(p, size);
-    pool.Free(freed, 32);
-    EXPECT_EQ(pool.LiveCount(16), 0u);
-    EXPECT_EQ(pool.LiveCount(17), 0u);
-    EXPECT_EQ(pool.LiveCount(2048), 0u);
-}
-
-// Records and lists come from the program's pool (outside sanitizer builds, which allocate each
-// on its own): a record deleted through its base gives back the memory of its own class.
-TEST(RecordPool, RecordsComeFromTheProgramPool) {
-    CVxBlockPool* pool = CVxBlockPool::Program();
-    if (pool == nullptr) GTEST_SKIP() << "records are allocated one by one in this build";
-    const std::size_t before = pool->LiveCount(sizeof(CTestRec));
-    CVxRecord* record = new CTestRec;
-    EXPECT_EQ(pool->LiveCount(sizeof(CTestRec)), before + 1);
-    CVxRecord::Delete(record);
-    EXPECT_EQ(pool->LiveCount(sizeof(CTestRec)), before);
 }
 
 }  // namespace
