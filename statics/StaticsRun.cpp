@@ -108,22 +108,25 @@ const CVxRecord* LinkedBy(CVxRecord* r) {
     return link->m_pTarget != nullptr ? link->m_pTarget : r->GetLink(0);
 }
 
-// Where the record linking a target was found last, by the target's address: the count of the
-// list and the index in it. The result lists of one kind (a load case's records at every station,
+// Where the record linking a target was found last, by the target's address and the count of the
+// list: the index in it. The result lists of one kind (a load case's records at every station,
 // a combination's at every node) hold their records in the same order, so a target's record sits
-// at the same index in each of them: the next search looks there first. Only a hint, checked
-// before use, and the target is never read (it may just have been deleted).
+// at the same index in each of them: the next search looks there first. Lists of other kinds
+// (a station's combinations and its deflections, say) mostly differ in count, so the count is
+// part of the key and lookups that alternate between them keep their own hints. Only a hint,
+// checked before use, and the target is never read (it may just have been deleted).
 struct FoundAt {
     const CVxRecord* target = nullptr;
     int count = 0;
     int index = 0;
 };
-constexpr int kFoundAtBits = 10;
+constexpr int kFoundAtBits = 12;
 
-FoundAt& FoundAtSlot(const CVxRecord* target) {
+FoundAt& FoundAtSlot(const CVxRecord* target, int count) {
     thread_local FoundAt slots[std::size_t{1} << kFoundAtBits];
-    const std::uint64_t mixed =
-        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(target)) * 0x9E3779B97F4A7C15u;
+    const std::uint64_t key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(target)) ^
+                              (static_cast<std::uint64_t>(static_cast<std::uint32_t>(count)) << 48);
+    const std::uint64_t mixed = key * 0x9E3779B97F4A7C15u;
     return slots[mixed >> (64 - kFoundAtBits)];
 }
 
@@ -132,7 +135,7 @@ FoundAt& FoundAtSlot(const CVxRecord* target) {
 CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
     if (list == nullptr || target == nullptr) return nullptr;
     const int count = list->GetCount();
-    FoundAt& at = FoundAtSlot(target);
+    FoundAt& at = FoundAtSlot(target, count);
     if (at.target == target && at.count == count) {
         CVxRecord* r = list->GetAt(at.index);
         if (r != nullptr && LinkedBy(r) == target) return r;

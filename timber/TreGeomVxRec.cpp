@@ -5,7 +5,7 @@
 VX_IMPLEMENT_SERIAL(CTreGeomVxRec, CProLibGeomVxRec, 510 | VERSIONABLE_SCHEMA)
 
 CTreProfil* CTreGeomVxRec::GetTreProfil() {
-    return dynamic_cast<CTreProfil*>(GetLink(PROLIBGEOM_PROFIL));
+    return DynamicDowncast<CTreProfil>(GetLink(PROLIBGEOM_PROFIL));
 }
 
 double CTreGeomVxRec::GetRadiusOfGyration(int axis) {

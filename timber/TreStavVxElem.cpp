@@ -108,28 +108,28 @@ bool CTreStavVxElem::OnColumnChange(void* value, std::uint32_t flags, CVxDataDes
 // ---- helpers ----
 
 CTreGeomVxRec* CTreStavVxElem::GetTreGeometry() {
-    return dynamic_cast<CTreGeomVxRec*>(GetSectionGeometry(0.0f, true));
+    return DynamicDowncast<CTreGeomVxRec>(GetSectionGeometry(0.0f, true));
 }
 
 CTreMaterVxRec* CTreStavVxElem::GetTreMaterial() {
-    return dynamic_cast<CTreMaterVxRec*>(GetLink(STAV_MATERIAL));
+    return DynamicDowncast<CTreMaterVxRec>(GetLink(STAV_MATERIAL));
 }
 
 template <class F>
 void CTreStavVxElem::ForEachTimberSection(F f) {
     ForEachRecord(GetList(kListSectionPoints), [&](CVxRecord* r) {
-        if (auto* section = dynamic_cast<CTreTverrsnitt*>(r)) f(section);
+        if (auto* section = DynamicDowncast<CTreTverrsnitt>(r)) f(section);
     });
 }
 
 CTreKapStavRec* CTreStavVxElem::FindKapStavRec(CVxRecord* combination) {
     if (combination == nullptr) return nullptr;
-    return dynamic_cast<CTreKapStavRec*>(FindLinked(m_pInputs, combination));
+    return DynamicDowncast<CTreKapStavRec>(FindLinked(m_pInputs, combination));
 }
 
 CTreKapStavResult* CTreStavVxElem::FindKapStavResult(CVxRecord* combination) {
     if (combination == nullptr) return nullptr;
-    return dynamic_cast<CTreKapStavResult*>(FindLinked(m_pResults, FindKapStavRec(combination)));
+    return DynamicDowncast<CTreKapStavResult>(FindLinked(m_pResults, FindKapStavRec(combination)));
 }
 
 double CTreStavVxElem::EffectiveLength(CTreKapStavRec* input, double length) {
@@ -222,9 +222,9 @@ int CTreStavVxElem::CheckMember(CVxRecord* combination, int selector) {
     };
     if (selector == 0) {
         ForEachRecord(m_pInputs, [&](CVxRecord* r) {
-            auto* input = dynamic_cast<CTreKapStavRec*>(r);
-            one(input,
-                input != nullptr ? dynamic_cast<CTreKapStavResult*>(input->GetResult()) : nullptr);
+            auto* input = DynamicDowncast<CTreKapStavRec>(r);
+            one(input, input != nullptr ? DynamicDowncast<CTreKapStavResult>(input->GetResult())
+                                        : nullptr);
         });
     } else {
         one(FindKapStavRec(combination), FindKapStavResult(combination));
@@ -304,7 +304,7 @@ double CTreStavVxElem::CalcLateralBuckling(CTreKapStavResult* result, CTreKapSta
 // ---- dimensioning ----
 
 int CTreStavVxElem::NextProfil() {
-    auto* geometry = dynamic_cast<CProLibGeomVxRec*>(GetSectionGeometry(0.0f, true));
+    auto* geometry = DynamicDowncast<CProLibGeomVxRec>(GetSectionGeometry(0.0f, true));
     return geometry != nullptr ? geometry->NextProfil() : 0;
 }
 
@@ -364,7 +364,7 @@ double CTreEuroStavElem::EuroBuckling(CTreKapStavResult* result, bool check, int
     // k and k_c (6.25-6.29).
     double k = kUnchecked, kc = 1.0;
     if (lambdaRel > kStockyLimit) {
-        auto* euro = dynamic_cast<CTreMatEuroRec*>(material);
+        auto* euro = DynamicDowncast<CTreMatEuroRec>(material);
         const double betaC = euro != nullptr ? euro->GetBetaC() : kDefaultBetaC;
         k = 0.5 * (1.0 + betaC * (lambdaRel - kStockyLimit) + lambdaRel * lambdaRel);
         kc = 1.0 / (k + std::sqrt(k * k - lambdaRel * lambdaRel));

@@ -58,12 +58,12 @@ void CTreTverrsnitt::OnReplaced(CVxRecord* replaced) {
 // ---- finding the case ----
 
 CTreGeomVxRec* CTreTverrsnitt::GetTreGeometry() {
-    return dynamic_cast<CTreGeomVxRec*>(GetLink(TVERR_GEOMETRY));
+    return DynamicDowncast<CTreGeomVxRec>(GetLink(TVERR_GEOMETRY));
 }
 
 CTreMaterVxRec* CTreTverrsnitt::GetMaterial() {
     CStavVxElem* member = GetMember();
-    return member != nullptr ? dynamic_cast<CTreMaterVxRec*>(member->GetLink(STAV_MATERIAL))
+    return member != nullptr ? DynamicDowncast<CTreMaterVxRec>(member->GetLink(STAV_MATERIAL))
                              : nullptr;
 }
 
@@ -73,12 +73,12 @@ double CTreTverrsnitt::GetKShape() {
 }
 
 CTreKapTverrRec* CTreTverrsnitt::FindInput(CVxRecord* combination) {
-    return dynamic_cast<CTreKapTverrRec*>(FindLinked(GetList(kListSectionChecks), combination));
+    return DynamicDowncast<CTreKapTverrRec>(FindLinked(GetList(kListSectionChecks), combination));
 }
 
 CTreKapTverrResult* CTreTverrsnitt::FindResult(CVxRecord* combination) {
     CTreKapTverrRec* input = FindInput(combination);
-    return input != nullptr ? dynamic_cast<CTreKapTverrResult*>(input->GetResult()) : nullptr;
+    return input != nullptr ? DynamicDowncast<CTreKapTverrResult>(input->GetResult()) : nullptr;
 }
 
 CTreKapTverrRec* CTreTverrsnitt::FindInputOfMemberInput(CVxRecord* memberInput) {
@@ -89,17 +89,17 @@ CTreKapTverrRec* CTreTverrsnitt::FindInputOfMemberInput(CVxRecord* memberInput) 
         // long list of cases.
         for (const CVxRecordRef& ref : memberInput->GetBackReferences())
             if (ref.m_nColumn == KAPTVERR_MEMBER_INPUT && ref.m_pRecord->GetOwnerList() == inputs)
-                if (auto* input = dynamic_cast<CTreKapTverrRec*>(ref.m_pRecord)) return input;
+                if (auto* input = DynamicDowncast<CTreKapTverrRec>(ref.m_pRecord)) return input;
         POSITION pos = nullptr;
         if (CVxRecord* found = inputs->FindRecordByLink(KAPTVERR_MEMBER_INPUT, memberInput, pos))
-            return dynamic_cast<CTreKapTverrRec*>(found);
+            return DynamicDowncast<CTreKapTverrRec>(found);
     }
     return FindInput(memberInput->GetLink(0));
 }
 
 CTreKapTverrResult* CTreTverrsnitt::FindResultOfMemberInput(CVxRecord* memberInput) {
     CTreKapTverrRec* input = FindInputOfMemberInput(memberInput);
-    return input != nullptr ? dynamic_cast<CTreKapTverrResult*>(input->GetResult()) : nullptr;
+    return input != nullptr ? DynamicDowncast<CTreKapTverrResult>(input->GetResult()) : nullptr;
 }
 
 int CTreTverrsnitt::IsCompressed(CVxRecord* memberInput) {
@@ -143,7 +143,7 @@ int CTreTverrsnitt::CalcStresses(CVxRecord* combination, int selector) {
     };
     if (selector == 0) {
         ForEachRecord(GetList(kListSectionChecks), [&](CVxRecord* r) {
-            auto* input = dynamic_cast<CTreKapTverrRec*>(r);
+            auto* input = DynamicDowncast<CTreKapTverrRec>(r);
             one(input, input != nullptr ? input->GetResult() : nullptr);
         });
     } else {

@@ -11,15 +11,27 @@
 
 VX_IMPLEMENT_SERIAL(CVxDataSource, CObject, 510 | VERSIONABLE_SCHEMA)
 
+CVxDataSource::Attachments& CVxDataSource::Attach() {
+    if (!m_attached) m_attached = std::make_unique<Attachments>();
+    return *m_attached;
+}
+
+const CVxDataSource::Attachments& CVxDataSource::Attached() const {
+    static const Attachments none;
+    return m_attached ? *m_attached : none;
+}
+
 CVxDataSource::~CVxDataSource() {
+    if (!m_attached) return;
     UnbindSpreadInfos();
     DeleteColumnBindings();
     // The groups go with their source. A group may delete others of this source (the groups
     // below it in an owning group tree); they leave the array as they go.
-    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
-        CVxChangeView* node = m_nodes[i];
+    std::vector<CVxChangeView*>& nodes = m_attached->nodes;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        CVxChangeView* node = nodes[i];
         if (node == nullptr) continue;
-        m_nodes[i] = nullptr;
+        nodes[i] = nullptr;
         node->SetDataSource(nullptr);
         delete node;
     }
@@ -83,8 +95,9 @@ int CVxDataSource::GetNodeStatus(CVxChangeView*) const {
 }
 
 void CVxDataSource::Notify(CVxDataCell& cell, int column, CVxDataDestination* skip) {
-    auto it = m_bindings.find(static_cast<std::uint16_t>(column));
-    if (it == m_bindings.end()) return;
+    if (!m_attached) return;
+    auto it = m_attached->bindings.find(static_cast<std::uint16_t>(column));
+    if (it == m_attached->bindings.end()) return;
     // A destination may change the bindings while it is told: walk a copy.
     const std::vector<CVxSpreadInfoCol> bindings = it->second;
     for (const CVxSpreadInfoCol& b : bindings) b.Notify(cell, skip);
@@ -92,7 +105,7 @@ void CVxDataSource::Notify(CVxDataCell& cell, int column, CVxDataDestination* sk
 
 void CVxDataSource::ColumnChanged(CVxRecord* record, std::uint32_t flags,
                                   CVxDataDestination* sender, int column, int row, bool rejected) {
-    if (!m_bindings.empty()) {
+    if (HasColumnBindings()) {
         CVxDataCell cell(record, column, row);
         CVxDataDestination* skip = nullptr;
         if ((flags & VXC_FROM_CONTROL) != 0 && sender != nullptr) {
@@ -121,24 +134,28 @@ void CVxDataSource::OnAttached(bool) {
 // ---- bindings ----
 
 void CVxDataSource::AddSpreadInfo(CVxSpreadInfo* info) {
-    if (!HasBindingOf(info)) m_infos.push_back(info);
+    if (!HasBindingOf(info)) Attach().infos.push_back(info);
 }
 
 void CVxDataSource::RemoveSpreadInfo(CVxSpreadInfo* info) {
-    m_infos.erase(std::remove(m_infos.begin(), m_infos.end(), info), m_infos.end());
+    if (!m_attached) return;
+    std::vector<CVxSpreadInfo*>& infos = m_attached->infos;
+    infos.erase(std::remove(infos.begin(), infos.end(), info), infos.end());
 }
 
 bool CVxDataSource::HasBindingOf(const CVxSpreadInfo* info) const {
-    return std::find(m_infos.begin(), m_infos.end(), info) != m_infos.end();
+    const std::vector<CVxSpreadInfo*>& infos = Attached().infos;
+    return std::find(infos.begin(), infos.end(), info) != infos.end();
 }
 
 const std::vector<CVxSpreadInfoCol>* CVxDataSource::FindColumnBindings(int column) const {
-    auto it = m_bindings.find(static_cast<std::uint16_t>(column));
-    return it != m_bindings.end() ? &it->second : nullptr;
+    const auto& bindings = Attached().bindings;
+    auto it = bindings.find(static_cast<std::uint16_t>(column));
+    return it != bindings.end() ? &it->second : nullptr;
 }
 
 void CVxDataSource::AddBinding(int column, CVxSpreadInfo* info, int spreadColumn) {
-    m_bindings[static_cast<std::uint16_t>(column)].push_back({info, spreadColumn});
+    Attach().bindings[static_cast<std::uint16_t>(column)].push_back({info, spreadColumn});
     AddSpreadInfo(info);
 }
 
@@ -160,8 +177,10 @@ void CVxDataSource::RemoveBinding(int column, CVxSpreadInfo* info, int spreadCol
 
 void CVxDataSource::RemoveBindings(int column, CVxSpreadInfo* info,
                                    std::optional<int> spreadColumn) {
-    auto it = m_bindings.find(static_cast<std::uint16_t>(column));
-    if (it == m_bindings.end()) return;
+    if (!m_attached) return;
+    auto& bindingsOf = m_attached->bindings;
+    auto it = bindingsOf.find(static_cast<std::uint16_t>(column));
+    if (it == bindingsOf.end()) return;
     auto& list = it->second;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const CVxSpreadInfoCol& b) {
@@ -169,36 +188,38 @@ void CVxDataSource::RemoveBindings(int column, CVxSpreadInfo* info,
                                          (!spreadColumn || b.m_nSpreadColumn == *spreadColumn);
                               }),
                list.end());
-    if (list.empty()) m_bindings.erase(it);
+    if (list.empty()) bindingsOf.erase(it);
     // The info stays known to this source while it has any binding here or uses it as main.
-    for (const auto& [id, bindings] : m_bindings)
+    for (const auto& [id, bindings] : bindingsOf)
         for (const CVxSpreadInfoCol& b : bindings)
             if (b.m_pInfo == info) return;
     if (!(info->GetMainSource() == this)) RemoveSpreadInfo(info);
 }
 
 void CVxDataSource::DeleteColumnBindings() {
-    m_bindings.clear();
+    if (m_attached) m_attached->bindings.clear();
 }
 
 void CVxDataSource::UnbindSpreadInfos() {
-    const std::vector<CVxSpreadInfo*> infos = std::move(m_infos);
-    m_infos.clear();
+    if (!m_attached) return;
+    const std::vector<CVxSpreadInfo*> infos = std::move(m_attached->infos);
+    m_attached->infos.clear();
     for (CVxSpreadInfo* info : infos) info->SourceDeleted(this);
 }
 
 void CVxDataSource::MoveBindings(CVxSpreadInfo* info, CVxDataSource* other) {
-    for (auto it = m_bindings.begin(); it != m_bindings.end();) {
+    auto& bindings = Attach().bindings;
+    for (auto it = bindings.begin(); it != bindings.end();) {
         auto& list = it->second;
         for (auto b = list.begin(); b != list.end();) {
             if (b->m_pInfo == info) {
-                if (other != nullptr) other->m_bindings[it->first].push_back(*b);
+                if (other != nullptr) other->Attach().bindings[it->first].push_back(*b);
                 b = list.erase(b);
             } else {
                 ++b;
             }
         }
-        it = list.empty() ? m_bindings.erase(it) : std::next(it);
+        it = list.empty() ? bindings.erase(it) : std::next(it);
     }
     RemoveSpreadInfo(info);
     if (other != nullptr) other->AddSpreadInfo(info);
@@ -209,45 +230,50 @@ void CVxDataSource::MoveBindings(CVxSpreadInfo* info, CVxDataSource* other) {
 CVxChangeView* CVxDataSource::GetChangeView(int number, bool existingOnly) {
     if (number < 0) return nullptr;
     const std::size_t n = static_cast<std::size_t>(number);
-    if (n < m_nodes.size() && m_nodes[n] != nullptr) return m_nodes[n];
+    const std::vector<CVxChangeView*>& existing = Attached().nodes;
+    if (n < existing.size() && existing[n] != nullptr) return existing[n];
     if (existingOnly) return nullptr;
-    if (n >= m_nodes.size()) m_nodes.resize(n + 1, nullptr);
+    std::vector<CVxChangeView*>& nodes = Attach().nodes;
+    if (n >= nodes.size()) nodes.resize(n + 1, nullptr);
     auto* node = new CVxChangeView;
     node->SetDataSource(this);
-    m_nodes[n] = node;
+    nodes[n] = node;
     return node;
 }
 
 void CVxDataSource::SetChangeView(CVxChangeView* node, int number) {
-    if (number < 0 || static_cast<std::size_t>(number) >= m_nodes.size()) {
-        if (number < 0 || static_cast<std::size_t>(number) == m_nodes.size()) {
-            m_nodes.push_back(node);
+    std::vector<CVxChangeView*>& nodes = Attach().nodes;
+    if (number < 0 || static_cast<std::size_t>(number) >= nodes.size()) {
+        if (number < 0 || static_cast<std::size_t>(number) == nodes.size()) {
+            nodes.push_back(node);
         } else {
-            m_nodes.resize(static_cast<std::size_t>(number) + 1, nullptr);
-            m_nodes[static_cast<std::size_t>(number)] = node;
+            nodes.resize(static_cast<std::size_t>(number) + 1, nullptr);
+            nodes[static_cast<std::size_t>(number)] = node;
         }
     } else {
-        m_nodes[static_cast<std::size_t>(number)] = node;
+        nodes[static_cast<std::size_t>(number)] = node;
     }
     if (node->GetDataSource() == nullptr) node->SetDataSource(this);
 }
 
 int CVxDataSource::FindChangeView(const CVxChangeView* node) const {
-    for (std::size_t i = 0; i < m_nodes.size(); ++i)
-        if (m_nodes[i] == node) return static_cast<int>(i);
+    const std::vector<CVxChangeView*>& nodes = Attached().nodes;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i] == node) return static_cast<int>(i);
     return -1;
 }
 
 void CVxDataSource::DetachChangeView(CVxChangeView* node, bool deleteNode) {
     const int i = FindChangeView(node);
     if (i < 0) return;
-    m_nodes[static_cast<std::size_t>(i)] = nullptr;
+    m_attached->nodes[static_cast<std::size_t>(i)] = nullptr;
     if (node->GetDataSource() == this) node->SetDataSource(nullptr);
     if (deleteNode) delete node;
 }
 
 void CVxDataSource::DetachAllChangeViews(bool deleteNodes) {
-    for (CVxChangeView*& node : m_nodes) {
+    if (!m_attached) return;
+    for (CVxChangeView*& node : m_attached->nodes) {
         if (node == nullptr) continue;
         CVxChangeView* n = node;
         node = nullptr;
@@ -257,16 +283,19 @@ void CVxDataSource::DetachAllChangeViews(bool deleteNodes) {
 }
 
 void CVxDataSource::MoveChangeViewsTo(CVxDataSource* other) {
-    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
-        CVxChangeView* node = m_nodes[i];
+    if (!m_attached) return;
+    std::vector<CVxChangeView*>& nodes = m_attached->nodes;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        CVxChangeView* node = nodes[i];
         if (node == nullptr) continue;
-        m_nodes[i] = nullptr;
+        nodes[i] = nullptr;
         node->SetDataSource(nullptr);
         other->SetChangeView(node, static_cast<int>(i));
     }
 }
 
 void CVxDataSource::RefreshNodeImages(bool withParents) {
-    for (CVxChangeView* node : m_nodes)
+    if (!m_attached) return;
+    for (CVxChangeView* node : m_attached->nodes)
         if (node != nullptr) node->UpdateNodeImages(withParents);
 }

@@ -124,7 +124,7 @@ public:
     void AddSpreadInfo(CVxSpreadInfo* info);
     void RemoveSpreadInfo(CVxSpreadInfo* info);
     bool HasBindingOf(const CVxSpreadInfo* info) const;
-    const std::vector<CVxSpreadInfo*>& GetSpreadInfos() const { return m_infos; }
+    const std::vector<CVxSpreadInfo*>& GetSpreadInfos() const { return Attached().infos; }
     // The bindings of a column, or null when it has none.
     const std::vector<CVxSpreadInfoCol>* FindColumnBindings(int column) const;
     void AddBinding(int column, CVxSpreadInfo* info, int spreadColumn);
@@ -133,7 +133,7 @@ public:
     // Removes the bindings of one spreadsheet column of the info only.
     void RemoveBinding(int column, CVxSpreadInfo* info, int spreadColumn);
     void DeleteColumnBindings();
-    bool HasColumnBindings() const { return !m_bindings.empty(); }
+    bool HasColumnBindings() const { return m_attached && !m_attached->bindings.empty(); }
     // Tells every bound spread info that this source goes away, and forgets them.
     void UnbindSpreadInfos();
     // Moves every binding of the info to the other source (or drops them with null).
@@ -149,7 +149,7 @@ public:
     void MoveChangeViewsTo(CVxDataSource* other);
     // Every group shows its status image again (and its ancestors' with `withParents`).
     void RefreshNodeImages(bool withParents);
-    const std::vector<CVxChangeView*>& GetChangeViews() const { return m_nodes; }
+    const std::vector<CVxChangeView*>& GetChangeViews() const { return Attached().nodes; }
 
 protected:
     std::uint8_t m_state = 0;
@@ -160,8 +160,17 @@ private:
     void RemoveBindings(int column, CVxSpreadInfo* info, std::optional<int> spreadColumn);
     void Notify(CVxDataCell& cell, int column, CVxDataDestination* skip);
 
-    std::unordered_map<std::uint16_t, std::vector<CVxSpreadInfoCol>> m_bindings;
-    std::vector<CVxSpreadInfo*> m_infos;
-    std::vector<CVxChangeView*> m_nodes;
+    // What only shown sources have: column bindings, spread infos and data-group nodes. Most
+    // records (a calculation's results) are never shown; they carry no room for these.
+    struct Attachments {
+        std::unordered_map<std::uint16_t, std::vector<CVxSpreadInfoCol>> bindings;
+        std::vector<CVxSpreadInfo*> infos;
+        std::vector<CVxChangeView*> nodes;
+    };
+    // The source's attachments, made on first use / none (an empty set) before that.
+    Attachments& Attach();
+    const Attachments& Attached() const;
+
+    std::unique_ptr<Attachments> m_attached;
     int m_loadedSchema = -1;
 };

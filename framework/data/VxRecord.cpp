@@ -495,8 +495,10 @@ template <class T>
 CVxRecord* CVxRecord::ChangeNumber(T value, std::uint32_t flags, CVxDataDestination* sender,
                                    int column, std::uint32_t typeBit,
                                    void (CVxRecord::*set)(T, int)) {
-    if (GetColInfo(column) == nullptr) return this;
-    if ((flags & VXC_FROM_CONTROL) != 0 && (GetColumnFlags(column) & VXF_NEGATED) != 0) {
+    // One lookup of the column serves the whole change (every value a calculation writes).
+    const CVxColInfo* c = GetColInfo(column);
+    if (c == nullptr) return this;
+    if ((flags & VXC_FROM_CONTROL) != 0 && c->HasFlag(VXF_NEGATED)) {
         if constexpr (std::is_signed_v<T>)
             value = static_cast<T>(-value);
         else
@@ -508,7 +510,6 @@ CVxRecord* CVxRecord::ChangeNumber(T value, std::uint32_t flags, CVxDataDestinat
         return this;
     }
     CVxRecord* record = this;
-    const CVxColInfo* c = GetColInfo(column);
     if constexpr (std::is_same_v<T, std::int32_t>) {
         if (c->m_type == VXCOL_INT && c->HasFlag(VXF_NOCOPY))
             record = ChangeRecordType(value, column);

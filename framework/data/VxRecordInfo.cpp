@@ -30,6 +30,10 @@ CVxColInfo* CVxRecordInfo::AddColumn(std::uint16_t id, std::unique_ptr<CVxColInf
     CVxColInfo* raw = kind.get();
     const bool known = m_map.Find(id) != nullptr;
     m_map.SetAt(id, std::move(kind));
+    if (id < kDirectIds) {
+        if (m_byId.size() <= id) m_byId.resize(std::size_t{id} + 1, nullptr);
+        m_byId[id] = raw;
+    }
     if (!known) {
         m_order.push_back(id);
         if (raw->m_type == VXCOL_LINK) m_links.push_back(id);
@@ -48,7 +52,7 @@ void CVxRecordInfo::Recount() {
     }
 }
 
-CVxColInfo* CVxRecordInfo::GetColInfo(int id) const {
+CVxColInfo* CVxRecordInfo::FindColInfo(int id) const {
     if (id < 0 || id > 0xFFFF) return nullptr;
     const std::unique_ptr<CVxColInfo>* kind = m_map.Find(static_cast<std::uint16_t>(id));
     return kind != nullptr ? kind->get() : nullptr;

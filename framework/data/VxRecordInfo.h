@@ -42,8 +42,13 @@ public:
     // Enters a column. A new id is appended to the declaration order; an id declared before is
     // given the new kind in place and keeps its place in both orders.
     CVxColInfo* AddColumn(std::uint16_t id, std::unique_ptr<CVxColInfo> kind);
-    // The kind of a column, or null for an id the class did not declare.
-    CVxColInfo* GetColInfo(int id) const;
+    // The kind of a column, or null for an id the class did not declare. Asked for every value
+    // read or written, so small ids are answered from a table by id.
+    CVxColInfo* GetColInfo(int id) const {
+        if (id >= 0 && static_cast<std::size_t>(id) < m_byId.size())
+            return m_byId[static_cast<std::size_t>(id)];
+        return id < kDirectIds ? nullptr : FindColInfo(id);
+    }
     // Column ids in the order first declared.
     const std::vector<std::uint16_t>& GetDeclarationOrder() const { return m_order; }
     // Ids of the link columns in declaration order.
@@ -62,6 +67,9 @@ public:
     std::string GetLimitsSection() const;
 
 private:
+    // Ids below this are kept in the table by id as well as in the map.
+    static constexpr int kDirectIds = 1024;
+    CVxColInfo* FindColInfo(int id) const;
     void Recount();
 
     const CRuntimeClass* m_pClass;
@@ -69,6 +77,7 @@ private:
     std::uint16_t m_statusMasks = 0;
     int m_maskedCount = 0;
     CMapWordTo<std::unique_ptr<CVxColInfo>> m_map;
+    std::vector<CVxColInfo*> m_byId;  // the map's kinds of the ids below kDirectIds
     std::vector<std::uint16_t> m_order;
     std::vector<std::uint16_t> m_links;
 };

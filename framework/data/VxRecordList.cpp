@@ -19,6 +19,7 @@ CVxRecordList::~CVxRecordList() {
     // Records that refused to go are deleted all the same: the list owns them.
     while (!m_records.IsEmpty()) {
         CVxRecord* record = m_records.RemoveHead();
+        DropIndex();
         record->Disconnect();
         record->SetOwnerList(nullptr);
         CVxRecord::Delete(record);
@@ -207,6 +208,20 @@ POSITION CVxRecordList::Insert(POSITION at, int kind, CVxRecord* record, std::ui
                 SetCache(m_records.GetHeadPosition(), 0);
             break;
     }
+    switch (kind) {
+        case CVxRecordRow::atHead:
+            IndexInserted(pos, 0);
+            break;
+        case CVxRecordRow::atTail:
+            IndexInserted(pos, GetCount() - 1);
+            break;
+        case CVxRecordRow::before:
+            IndexInserted(pos, hint);
+            break;
+        default:
+            IndexInserted(pos, hint >= 0 ? hint + 1 : -1);
+            break;
+    }
     bool kept = false;
     if (IsRecordingUndo())
         kept = m_pDocument->GetUndoList().AddItem(
@@ -279,6 +294,7 @@ bool CVxRecordList::RemoveOne(POSITION pos, int index, std::uint32_t flags,
     POSITION before = pos;
     m_records.GetPrev(before);
     m_records.RemoveAt(pos);
+    IndexRemoved(index);
     if (m_records.IsEmpty())
         SetCache(nullptr, 0);
     else if (wasCached)
@@ -398,11 +414,46 @@ int CVxRecordList::IndexOfPosition(POSITION pos) const {
     return IndexOf(m_records.GetAt(pos));
 }
 
+namespace {
+
+// Walks up to this long (or a 64th of the list, so that building the table never costs much more
+// than the walk it saves) go through the cached pair; longer ones build the position table. A
+// walk hops from record to record across memory; the table is one read.
+constexpr int kIndexWalk = 4;
+// Table entries moved by one insert or removal before the table is dropped instead.
+constexpr int kIndexShift = 256;
+
+}  // namespace
+
+void CVxRecordList::IndexInserted(POSITION pos, int index) {
+    if (!m_indexValid) return;
+    const int count = GetCount();
+    if (index < 0 || index >= count || count - 1 - index > kIndexShift) {
+        DropIndex();
+        return;
+    }
+    m_index.insert(m_index.begin() + index, pos);
+}
+
+void CVxRecordList::IndexRemoved(int index) {
+    if (!m_indexValid) return;
+    const int size = static_cast<int>(m_index.size());
+    if (index < 0 || index >= size || size - 1 - index > kIndexShift) {
+        DropIndex();
+        return;
+    }
+    m_index.erase(m_index.begin() + index);
+}
+
 POSITION CVxRecordList::FindIndex(int n) const {
     const int count = GetCount();
     if (m_cachedPos == nullptr && count > 0) SetCache(m_records.GetHeadPosition(), 0);
     if (n < 0 || n >= count) return nullptr;
     if (n == m_cachedIndex && m_cachedPos != nullptr) return m_cachedPos;
+    if (m_indexValid) {
+        SetCache(m_index[static_cast<std::size_t>(n)], n);
+        return m_cachedPos;
+    }
     POSITION pos;
     int at;
     if (n > m_cachedIndex) {
@@ -417,6 +468,16 @@ POSITION CVxRecordList::FindIndex(int n) const {
         } else {
             pos = m_records.GetHeadPosition(), at = 0;
         }
+    }
+    const int walkLimit = std::max(kIndexWalk, count / 64);
+    if (at - n > walkLimit || n - at > walkLimit) {
+        m_index.clear();
+        m_index.reserve(static_cast<std::size_t>(count));
+        for (POSITION p = m_records.GetHeadPosition(); p != nullptr; m_records.GetNext(p))
+            m_index.push_back(p);
+        m_indexValid = true;
+        SetCache(m_index[static_cast<std::size_t>(n)], n);
+        return m_cachedPos;
     }
     while (at < n) {
         m_records.GetNext(pos);
@@ -590,6 +651,7 @@ void CVxRecordList::Serialize(CArchive& ar) {
         if (record == nullptr) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
         ar.Claim(record);
         m_records.AddTail(record);
+        DropIndex();
         record->SetOwnerList(this);
     }
 }

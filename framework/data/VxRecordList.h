@@ -1,6 +1,8 @@
 // The ordered, owning list of records. A list creates new records through its owner record's
 // factory, records every insert, removal and replacement for undo, and tells its bindings and the
-// document's views about each change. Index lookups go through a cached (index, position) pair.
+// document's views about each change. Index lookups go through a cached (index, position) pair;
+// a list asked for records far from that pair builds a table of positions by index, kept up to
+// date while records are appended or removed near the tail and dropped by other changes.
 #pragma once
 
 #include <climits>
@@ -151,12 +153,22 @@ private:
         m_cachedPos = pos;
         m_cachedIndex = index;
     }
+    // Keeps the position table in step with an insert at the index (-1: unknown) or a removal.
+    void IndexInserted(POSITION pos, int index);
+    void IndexRemoved(int index);
+    void DropIndex() const {
+        m_index.clear();
+        m_indexValid = false;
+    }
     void BroadcastValidity();
     void SortRun(int column, bool ascending, POSITION first, int count);
 
     int m_maxCount = INT_MAX;
     mutable int m_cachedIndex = 0;
+    mutable bool m_indexValid = false;
     mutable POSITION m_cachedPos = nullptr;
+    // Position of every record by index; valid only while m_indexValid.
+    mutable std::vector<POSITION> m_index;
     CVxRecord* m_pOwner = nullptr;
     CList<CVxRecord*> m_records;
     int m_owns = 0;

@@ -207,4 +207,48 @@ TEST(ColumnOrder, FileOrderIsTheMapOrderAndRedeclaringKeepsPlaces) {
     EXPECT_EQ(info->GetColInfo(99), nullptr);
 }
 
+// Ids from 0 to the largest a file may hold: the small ones answered from the table by id, the
+// large ones from the map, and every id the class did not declare (in a gap of the table, just
+// past it, far beyond it, negative) answered with none.
+class CWideIdsDecl : public CVxRecord {
+    VX_DECLARE_SERIAL(CWideIdsDecl)
+public:
+    void DeclareColumns(CVxDataExchange& dx) override {
+        DeclareInt(dx, m_low, 2, 0, 0, nullptr, 0, 0, 0, 0, 0);
+        DeclareInt(dx, m_edge, 1023, 0, 0, nullptr, 0, 0, 0, 0, 0);
+        DeclareFloat(dx, m_past, 1024, 0, 0, nullptr, 0, 0, 0, 0, 0);
+        DeclareInt(dx, m_top, 0xFFFF, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    }
+    std::int32_t m_low = 11, m_edge = 12, m_top = 14;
+    float m_past = 13.5f;
+};
+VX_IMPLEMENT_SERIAL(CWideIdsDecl, CVxRecord, 510 | VERSIONABLE_SCHEMA)
+
+TEST(ColumnLookup, SmallAndLargeIdsAndEveryGap) {
+    CWideIdsDecl r;
+    CVxRecordInfo* info = r.GetRecordInfo();
+    struct Case {
+        int id;
+        int type;  // -1: not declared
+    };
+    const Case cases[] = {
+        {2, VXCOL_INT}, {1023, VXCOL_INT}, {1024, VXCOL_FLOAT}, {0xFFFF, VXCOL_INT}, {0, -1},
+        {1, -1},        {3, -1},           {1022, -1},          {1025, -1},          {5000, -1},
+        {-1, -1},       {0x10000, -1}};
+    for (const Case& c : cases) {
+        const CVxColInfo* column = info->GetColInfo(c.id);
+        if (c.type < 0) {
+            EXPECT_EQ(column, nullptr) << c.id;
+        } else {
+            ASSERT_NE(column, nullptr) << c.id;
+            EXPECT_EQ(column->m_type, c.type) << c.id;
+        }
+    }
+    EXPECT_EQ(r.GetInt(2), 11);
+    EXPECT_EQ(r.GetInt(1023), 12);
+    EXPECT_FLOAT_EQ(r.GetFloat(1024), 13.5f);
+    EXPECT_EQ(r.GetInt(0xFFFF), 14);
+    EXPECT_EQ(r.GetInt(3), 0);
+}
+
 }  // namespace

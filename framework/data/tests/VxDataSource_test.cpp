@@ -31,6 +31,36 @@ TEST(DataSourceBindings, AddOnceRemoveAndMove) {
     EXPECT_FALSE(b->HasBindingOf(&info));
 }
 
+// A source that was never shown has no bindings, infos or groups, answers every question about
+// them and can hand its (no) bindings on; the first binding gives it room for them.
+TEST(DataSourceBindings, ASourceNeverShownAnswersEmpty) {
+    TestDocument t;
+    CTestRec* a = t.Add(t.A());
+    CTestRec* b = t.Add(t.A());
+    CTestSpreadInfo info("info");
+    EXPECT_FALSE(a->HasColumnBindings());
+    EXPECT_TRUE(a->GetSpreadInfos().empty());
+    EXPECT_TRUE(a->GetChangeViews().empty());
+    EXPECT_EQ(a->FindColumnBindings(kInt), nullptr);
+    EXPECT_FALSE(a->HasBindingOf(&info));
+    EXPECT_EQ(a->FindChangeView(nullptr), -1);
+    EXPECT_EQ(a->GetChangeView(0, true), nullptr);
+    a->RemoveBinding(kInt, &info);
+    a->RemoveSpreadInfo(&info);
+    a->DetachAllChangeViews(true);
+    a->RefreshNodeImages(true);
+    a->MoveBindings(&info, b);
+    EXPECT_FALSE(b->HasColumnBindings());
+    EXPECT_EQ(b->GetSpreadInfos(), std::vector<CVxSpreadInfo*>{&info});  // as the move always did
+    b->RemoveSpreadInfo(&info);
+    a->AddBinding(kInt, &info, 0);
+    EXPECT_TRUE(a->HasColumnBindings());
+    EXPECT_EQ(a->GetSpreadInfos(), std::vector<CVxSpreadInfo*>{&info});
+    a->RemoveBinding(kInt, &info);
+    EXPECT_FALSE(a->HasColumnBindings());
+    EXPECT_TRUE(a->GetSpreadInfos().empty());
+}
+
 TEST(DataSourceBindings, AGoingSourceTellsItsBindings) {
     TestDocument t;
     CTestRec* a = t.Add(t.A());

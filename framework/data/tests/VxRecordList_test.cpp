@@ -1,6 +1,11 @@
 // Record lists: inserting, removing and replacing with their notices, finding, sorting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/tests/test_records.h"
@@ -262,6 +267,99 @@ TEST(RecordListReplace, NoticeCoversEveryDeclaredColumn) {
     EXPECT_NE(std::find(log.begin(), log.end(), "all cell col 20"), log.end());
     CVxRecord::Delete(r);  // no action was open: the replaced record is the caller's
     f.t.A().RemoveBinding(kLast, &f.grid);
+}
+
+}  // namespace
+
+namespace {
+
+// A long list changed at random places, with far index lookups between the changes, answers
+// every index as a plain array of the same records would: the table of positions by index that
+// far lookups build follows appends and removals near the tail and is dropped by other changes.
+TEST(RecordListIndex, FarLookupsFollowEveryChangeOfALongList) {
+    CVxRecordList l;
+    std::vector<CVxRecord*> model;
+    int next = 0;
+    auto make = [] { return new CTestRec; };
+    // Inserting writes the defaults: each record gets its number once it is in the list.
+    auto tag = [&](CVxRecord* r) { static_cast<CTestRec*>(r)->m_last = next++; };
+    auto check = [&](const char* step) {
+        ASSERT_EQ(l.GetCount(), static_cast<int>(model.size())) << step;
+        const int n = static_cast<int>(model.size());
+        // Far apart, both directions, and every index near both ends.
+        for (int i : {0, n / 2, n - 1, n / 3, 2 * n / 3, 1, n - 2, n / 2 + 17, 5})
+            if (i >= 0 && i < n) {
+                ASSERT_EQ(l.GetAt(i), model[static_cast<std::size_t>(i)]) << step << " " << i;
+                ASSERT_EQ(l.IndexOf(model[static_cast<std::size_t>(i)]), i) << step << " " << i;
+            }
+        EXPECT_EQ(l.GetAt(n), nullptr) << step;
+    };
+    for (int i = 0; i < 600; ++i) {
+        CVxRecord* r = make();
+        l.AddTail(r);
+        tag(r);
+        model.push_back(r);
+    }
+    check("appended");
+    std::mt19937 random(46);
+    for (int round = 0; round < 300; ++round) {
+        const int n = static_cast<int>(model.size());
+        const int at = static_cast<int>(random() % static_cast<unsigned>(n));
+        switch (random() % 7) {
+            case 0: {
+                CVxRecord* r = make();
+                l.AddHead(r);
+                tag(r);
+                model.insert(model.begin(), r);
+                break;
+            }
+            case 1: {
+                CVxRecord* r = make();
+                l.InsertAt(at, r);
+                tag(r);
+                model.insert(model.begin() + at, r);
+                break;
+            }
+            case 2: {
+                CVxRecord* r = make();
+                l.InsertAfterAt(at, r);
+                tag(r);
+                model.insert(model.begin() + at + 1, r);
+                break;
+            }
+            case 3: {
+                CVxRecord* r = make();
+                l.AddTail(r);
+                tag(r);
+                model.push_back(r);
+                break;
+            }
+            case 4:
+                l.RemoveAtIndex(at, 0, nullptr);
+                model.erase(model.begin() + at);
+                break;
+            case 5: {
+                const int count = std::min(3, n - at);
+                l.RemoveRangeAtIndex(at, count, 0, nullptr);
+                model.erase(model.begin() + at, model.begin() + at + count);
+                break;
+            }
+            default: {
+                // Near the tail, where the table is kept rather than dropped.
+                const int last = std::max(0, n - 1 - static_cast<int>(random() % 8));
+                l.RemoveAtIndex(last, 0, nullptr);
+                model.erase(model.begin() + last);
+                break;
+            }
+        }
+        check(("round " + std::to_string(round)).c_str());
+    }
+    // Sorting moves records between positions, not positions: lookups stay right.
+    l.Sort({kLast}, {false});
+    std::stable_sort(model.begin(), model.end(), [](CVxRecord* a, CVxRecord* b) {
+        return a->GetInt(kLast) > b->GetInt(kLast);
+    });
+    check("sorted");
 }
 
 }  // namespace

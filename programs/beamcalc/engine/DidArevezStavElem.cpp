@@ -60,11 +60,11 @@ int CDidArevezStavElem::CheckInput(CTreKapStavRec* input, int* holds) {
     CVxRecord* combination = input->GetLink(0);
     bool stresses = true;
     ForEachRecord(GetList(kListSectionPoints), [&](CVxRecord* r) {
-        auto* section = dynamic_cast<CTreTverrsnitt*>(r);
+        auto* section = DynamicDowncast<CTreTverrsnitt>(r);
         if (stresses && section != nullptr && section->CalcStresses(combination, -1) == 0)
             stresses = false;
     });
-    auto* result = dynamic_cast<CTreKapStavResult*>(input->GetResult());
+    auto* result = DynamicDowncast<CTreKapStavResult>(input->GetResult());
     if (!stresses || result == nullptr) return 0;
     return CheckCase(input, result, holds);
 }
@@ -89,7 +89,7 @@ int CDidArevezStavElem::DimensionInput(CTreKapStavRec* input, bool* stepped) {
 int CDidArevezStavElem::CheckOrDimension(CVxRecord* combination, CVxRecord* input, bool automatic,
                                          int* repeat) {
     if (input != nullptr) {
-        auto* memberInput = dynamic_cast<CTreKapStavRec*>(input);
+        auto* memberInput = DynamicDowncast<CTreKapStavRec>(input);
         if (memberInput == nullptr) return 0;
         if (automatic) {
             bool stepped = false;
