@@ -33,12 +33,17 @@ CTKombKBSnittGrafFrame* CTKombKBSnittGrafFrame::Open(CVxMDIFrameWnd* mainFrame,
     if (mainFrame == nullptr || document == nullptr) return nullptr;
     auto* view = new CTKombKBSnittGrafView(document);
     auto* frame = new CTKombKBSnittGrafFrame(mainFrame, document, view);
+    Present(mainFrame, frame, view);
+    return frame;
+}
+
+void CTKombKBSnittGrafFrame::Present(CVxMDIFrameWnd* mainFrame, CTKombKBSnittGrafFrame* frame,
+                                     CTKombKBSnittGrafView* view) {
     frame->CreatePositionPanes();
     mainFrame->AddChildFrame(frame);
     view->OnInitialUpdate();
     frame->OnCommand(kCmdMinMaxTool);
     view->BuildFigures();
-    return frame;
 }
 
 CTKombKBSnittGrafView* CTKombKBSnittGrafFrame::CreateCurveView(CPxtDocument* document) {

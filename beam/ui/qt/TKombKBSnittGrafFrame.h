@@ -36,6 +36,10 @@ public:
 
 protected:
     void CreatePositionPanes();
+    // Shows a frame just made over its view: position panes, a child of the main window, the
+    // min/max tool on and the figures built.
+    static void Present(CVxMDIFrameWnd* mainFrame, CTKombKBSnittGrafFrame* frame,
+                        CTKombKBSnittGrafView* view);
 
 private:
     QLabel* m_beamPosition = nullptr;

@@ -15,11 +15,7 @@ CRodOvoviResultGrafFrame* CRodOvoviResultGrafFrame::Open(CVxMDIFrameWnd* mainFra
     if (mainFrame == nullptr || document == nullptr) return nullptr;
     auto* view = new CRodOvoviResultGrafView(document);
     auto* frame = new CRodOvoviResultGrafFrame(mainFrame, document, view);
-    frame->CreatePositionPanes();
-    mainFrame->AddChildFrame(frame);
-    view->OnInitialUpdate();
-    frame->OnCommand(kCmdMinMaxTool);
-    view->BuildFigures();
+    Present(mainFrame, frame, view);
     return frame;
 }
 

@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -141,6 +143,7 @@ protected:
         CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
     }
     void TearDown() override {
+        m_watch.stop();
         for (const auto& [name, value] : m_saved) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
@@ -148,6 +151,24 @@ protected:
                 unsetenv(name.c_str());
         }
         BeamcalcAppTest::TearDown();
+    }
+
+    // Starts the program with its main window shown at 1400x950. A dialog nobody expected would
+    // wait for ever: after three seconds it fails the test and is closed.
+    bool StartProgram() {
+        m_app = std::make_unique<CVxDidArevezApp>();
+        m_watch.setInterval(500);
+        QObject::connect(&m_watch, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            m_waited = dialog != nullptr ? m_waited + 1 : 0;
+            if (dialog == nullptr || m_waited < 6) return;
+            ADD_FAILURE() << "an unexpected dialog: " << dialog->windowTitle().toStdString();
+            dialog->reject();
+        });
+        m_watch.start();
+        if (!m_app->Start(Exe(), {}, false)) return false;
+        m_app->GetMainFrame()->resize(1400, 950);
+        return QTest::qWaitForWindowExposed(m_app->GetMainFrame());
     }
 
     CDidArevez3WaySplitter* Frame() const {
@@ -342,6 +363,8 @@ protected:
 
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+    QTimer m_watch;
+    int m_waited = 0;
 };
 
 }  // namespace beamcalctest

@@ -76,22 +76,7 @@ using tabletest::OnModal;
 using StaticsAcceptance = beamcalctest::BeamcalcAcceptanceTest;
 
 TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
-    m_app = std::make_unique<CVxDidArevezApp>();
-    // A dialog nobody expected would wait for ever: it fails the test and is closed.
-    QTimer watch;
-    int waited = 0;
-    watch.setInterval(500);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        waited = dialog != nullptr ? waited + 1 : 0;
-        if (dialog == nullptr || waited < 6) return;
-        ADD_FAILURE() << "an unexpected dialog: " << dialog->windowTitle().toStdString();
-        dialog->reject();
-    });
-    watch.start();
-    ASSERT_TRUE(m_app->Start(Exe(), {}, false));
-    m_app->GetMainFrame()->resize(1400, 950);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_app->GetMainFrame()));
+    ASSERT_TRUE(StartProgram());
 
     // ---- File New, "Statikkbjelke" ----
     OnModal<CTreModelDlg>([](CTreModelDlg* d) {

@@ -89,22 +89,7 @@ QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
 }  // namespace
 
 TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
-    m_app = std::make_unique<CVxDidArevezApp>();
-    // A dialog nobody expected would wait for ever: it fails the test and is closed.
-    QTimer watch;
-    int waited = 0;
-    watch.setInterval(500);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        waited = dialog != nullptr ? waited + 1 : 0;
-        if (dialog == nullptr || waited < 6) return;
-        ADD_FAILURE() << "an unexpected dialog: " << dialog->windowTitle().toStdString();
-        dialog->reject();
-    });
-    watch.start();
-    ASSERT_TRUE(m_app->Start(Exe(), {}, false));
-    m_app->GetMainFrame()->resize(1400, 950);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_app->GetMainFrame()));
+    ASSERT_TRUE(StartProgram());
 
     // ---- "Eurocode" > "Default": the annex without national choices ----
     ASSERT_TRUE(Command(32835));
