@@ -5,7 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
 
+class CPxtDocument;
 class CVxChangeView;
 
 namespace jointcalc {
@@ -40,5 +44,14 @@ int FormulaIconId(int formulaTextId);
 // Gives a group made just now its panes, image and (when not null) clipboard format.
 void SetForbGroupViews(CVxChangeView* group, const char* formView, const char* lowerView, int image,
                        const char* format = nullptr);
+
+// A list's bytes on the clipboard in its named format (false when there is nothing to put there)
+// and back.
+bool PutOnClipboard(const char* format, std::vector<std::uint8_t> body);
+std::optional<std::vector<std::uint8_t>> TakeFromClipboard(const char* format);
+
+// Runs `apply` in one undo action of the document, rolled back when it throws; the paste-failed
+// text then shows and the answer is false.
+bool PasteInOneAction(CPxtDocument* doc, const std::function<void()>& apply);
 
 }  // namespace jointcalc

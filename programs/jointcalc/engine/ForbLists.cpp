@@ -39,7 +39,6 @@ using namespace Forb;
 namespace {
 
 // Undo label of a paste ("Lim inn").
-constexpr unsigned kTextPaste = 27455;
 // A paste writes as the grids do: checked, stored, told after the write.
 constexpr std::uint32_t kPaste = VXC_PASTED | VXC_VALIDATE | VXC_AFTER;
 // A member's pasted kind is the user's choice: the part's cross-section follows it.
@@ -217,22 +216,6 @@ void ApplyMaterials(CTreForbindelVxRec& run, const MaterialBody& body) {
     WriteValues(*fastener, body.fastener, FMAT_KIND);
 }
 
-// Runs `apply` in one undo action of the document, rolled back when it throws; the paste-failed
-// text then shows.
-bool PasteInOneAction(CPxtDocument* doc, const std::function<void()>& apply) {
-    CVxUndoList* undo = doc != nullptr ? &doc->GetUndoList() : nullptr;
-    const bool began = undo != nullptr && !undo->HasOpenAction() && undo->BeginAction(kTextPaste);
-    try {
-        apply();
-    } catch (const std::exception&) {
-        if (began) undo->CancelAction();
-        VxMessageBox(kTextPasteFailed, MB_OK);
-        return false;
-    }
-    if (began) undo->EndAction();
-    return true;
-}
-
 std::optional<std::vector<std::uint8_t>> DataOf(const CVxDataObject& data, const char* format) {
     return data.GetData(Clipboard().RegisterFormat(format));
 }
@@ -303,10 +286,7 @@ std::vector<std::uint8_t> CTreTveMaterList::WriteMaterials() {
 }
 
 bool CTreTveMaterList::CopyToClipboard() {
-    std::vector<std::uint8_t> body = WriteMaterials();
-    if (body.empty()) return false;
-    CVxClipboard& clip = Clipboard();
-    return clip.SetData(clip.RegisterFormat(kFormatMaterials), std::move(body));
+    return PutOnClipboard(kFormatMaterials, WriteMaterials());
 }
 
 bool CTreTveMaterList::PasteMaterials(const std::vector<std::uint8_t>& data) {
@@ -321,9 +301,7 @@ bool CTreTveMaterList::PasteMaterials(const std::vector<std::uint8_t>& data) {
 }
 
 bool CTreTveMaterList::PasteFromClipboard() {
-    CVxClipboard& clip = Clipboard();
-    std::optional<std::vector<std::uint8_t>> data =
-        clip.GetData(clip.RegisterFormat(kFormatMaterials));
+    std::optional<std::vector<std::uint8_t>> data = TakeFromClipboard(kFormatMaterials);
     return data && PasteMaterials(*data);
 }
 
@@ -372,10 +350,7 @@ std::vector<std::uint8_t> CTTreTverrKapSnittList::WriteRows() {
 }
 
 bool CTTreTverrKapSnittList::CopyToClipboard() {
-    std::vector<std::uint8_t> rows = WriteRows();
-    if (rows.empty()) return false;
-    CVxClipboard& clip = Clipboard();
-    return clip.SetData(clip.RegisterFormat(kFormatForceSets), std::move(rows));
+    return PutOnClipboard(kFormatForceSets, WriteRows());
 }
 
 bool CTTreTverrKapSnittList::PasteRows(const std::vector<std::uint8_t>& data) {
@@ -384,9 +359,7 @@ bool CTTreTverrKapSnittList::PasteRows(const std::vector<std::uint8_t>& data) {
 }
 
 bool CTTreTverrKapSnittList::PasteFromClipboard() {
-    CVxClipboard& clip = Clipboard();
-    std::optional<std::vector<std::uint8_t>> data =
-        clip.GetData(clip.RegisterFormat(kFormatForceSets));
+    std::optional<std::vector<std::uint8_t>> data = TakeFromClipboard(kFormatForceSets);
     return data && PasteRows(*data);
 }
 

@@ -40,7 +40,6 @@ constexpr int kNailShankColumn = 16;
 constexpr std::uint32_t kPaste = VXC_PASTED | VXC_VALIDATE | VXC_AFTER;
 constexpr std::uint32_t kPasteShear = kPaste | VXC_FROM_CONTROL;
 // Undo label of a paste ("Lim inn").
-constexpr unsigned kTextPaste = 27455;
 
 // The columns of the fastener geometry that follow the common ones, by kind, in the order of the
 // geometry form's controls (length, shank, head diameter, two-sided, staggered, crown width,
@@ -282,10 +281,7 @@ std::vector<std::uint8_t> CTreFrbStavList::WriteGeometry() {
 }
 
 bool CTreFrbStavList::CopyToClipboard() {
-    std::vector<std::uint8_t> body = WriteGeometry();
-    if (body.empty()) return false;
-    CVxClipboard& clip = Clipboard();
-    return clip.SetData(clip.RegisterFormat(kFormatGeometry), std::move(body));
+    return PutOnClipboard(kFormatGeometry, WriteGeometry());
 }
 
 bool CTreFrbStavList::PasteGeometry(const std::vector<std::uint8_t>& data) {
@@ -296,26 +292,12 @@ bool CTreFrbStavList::PasteGeometry(const std::vector<std::uint8_t>& data) {
         VxMessageBox(kTextPasteFailed, MB_OK);
         return false;
     }
-    CPxtDocument* doc = GetDocument();
-    CVxUndoList* undo = doc != nullptr ? &doc->GetUndoList() : nullptr;
-    const bool began = undo != nullptr && !undo->HasOpenAction() && undo->BeginAction(kTextPaste);
-    try {
-        Apply(*run, *body);
-    } catch (const std::exception&) {
-        if (began) undo->CancelAction();
-        VxMessageBox(kTextPasteFailed, MB_OK);
-        return false;
-    }
-    if (began) undo->EndAction();
-    return true;
+    return PasteInOneAction(GetDocument(), [&] { Apply(*run, *body); });
 }
 
 bool CTreFrbStavList::PasteFromClipboard() {
-    CVxClipboard& clip = Clipboard();
-    std::optional<std::vector<std::uint8_t>> data =
-        clip.GetData(clip.RegisterFormat(kFormatGeometry));
-    if (!data) return false;
-    return PasteGeometry(*data);
+    std::optional<std::vector<std::uint8_t>> data = TakeFromClipboard(kFormatGeometry);
+    return data && PasteGeometry(*data);
 }
 
 CVxChangeView* CTreFrbStavList::GetChangeView(int number, bool existingOnly) {
