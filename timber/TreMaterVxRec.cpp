@@ -27,6 +27,10 @@ double TableValue(const double (&table)[5][3], int durationClass, int serviceInd
 
 }  // namespace
 
+bool CTreMaterVxRec::IsDerivedColumn(int column) const {
+    return column == GENMAT_E || column == GENMAT_DENSITY;
+}
+
 void CTreMaterVxRec::DeclareColumns(CVxDataExchange& dx) {
     CGenMatVxRec::DeclareColumns(dx);
     DeclareInt(dx, m_kind, TREMAT_KIND, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);

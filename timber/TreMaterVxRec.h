@@ -43,6 +43,9 @@ public:
     CTreMaterVxRec() = default;
 
     void DeclareColumns(CVxDataExchange& dx) override;
+    // The statics' E and density come from the class's values (E_0,mean, the density), a panel's
+    // or plate's E may be 0: no user types them.
+    bool IsDerivedColumn(int column) const override;
 
     // Does nothing: the list's PrintMaterials prints the materials.
     virtual void PrintMaterial();

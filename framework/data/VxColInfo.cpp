@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -83,6 +84,20 @@ bool CVxNumColInfoT<T>::IsValid(T v) const {
     if (HasDefault() && v == m_default) return true;
     if (MinApplies() && v < EffectiveMin()) return false;
     if (MaxApplies() && v > EffectiveMax()) return false;
+    return true;
+}
+
+template <class T>
+bool CVxNumColInfoT<T>::IsWithinDeclaredLimits(const void* member) const {
+    T v;
+    std::memcpy(&v, member, sizeof v);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) return false;
+    }
+    if ((m_declaredFlags & VXF_DEFAULT) != 0 && v == m_declaredDefault) return true;
+    if (HasDefault() && v == m_default) return true;
+    if ((m_declaredFlags & VXF_MIN) != 0 && v < m_min) return false;
+    if ((m_declaredFlags & VXF_MAX) != 0 && v > m_max) return false;
     return true;
 }
 

@@ -50,10 +50,15 @@ class CVxNumColInfoT;
 class CVxColInfo : public CObject {
 public:
     CVxColInfo(std::uint16_t type, std::uint16_t flags, std::uint16_t statusMask, int offset)
-        : m_type(type), m_flags(flags), m_statusMask(statusMask), m_offset(offset) {}
+        : m_type(type),
+          m_flags(flags),
+          m_declaredFlags(flags),
+          m_statusMask(statusMask),
+          m_offset(offset) {}
 
     std::uint16_t m_type;
     std::uint16_t m_flags;
+    std::uint16_t m_declaredFlags;  // as the program declared them, whatever the user limits say
     std::uint16_t m_statusMask;
     int m_offset;  // of the member from the start of the record's CVxRecord part
 
@@ -67,6 +72,14 @@ public:
     virtual std::string GetLimitsText() const { return {}; }
     // The display format of a numeric kind, else the empty text.
     virtual std::string GetFormat() const { return {}; }
+    // Whether the column's value at `member` (a member of this column's type) is one the program
+    // lets a record hold, whatever this user's own limits are: a number (no NaN, no infinity)
+    // within the declared limits, or equal to the declared default or the user's own default
+    // (which the limits dialog keeps within the declared limits). Kinds other than numbers: true.
+    virtual bool IsWithinDeclaredLimits(const void* member) const {
+        (void)member;
+        return true;
+    }
 
     // Numeric groups: each answers through the kind of its own type and 0 for any other kind.
 #define VX_COLINFO_GROUP(Name, T)       \
@@ -124,9 +137,11 @@ public:
           m_min(min),
           m_max(max),
           m_userMin(userMin),
-          m_userMax(userMax) {}
+          m_userMax(userMax),
+          m_declaredDefault(def) {}
 
     std::string GetFormat() const override { return m_format; }
+    bool IsWithinDeclaredLimits(const void* member) const override;
     void SetLimitsText(std::string_view text) override;
     std::string GetLimitsText() const override;
 
@@ -139,6 +154,7 @@ public:
 
     std::string m_format;
     T m_default, m_min, m_max, m_userMin, m_userMax;
+    T m_declaredDefault;  // the default the program declared (the user may change m_default)
 };
 
 // The kinds by type; int and long columns both hold 32-bit values and are told apart by their

@@ -1200,15 +1200,30 @@ void CVxRecord::Serialize(CArchive& ar) {
         if ((flags & 4) != 0) OnColumnLoaded(id, ar);
     }
     if (order.empty() && (flags & 4) != 0) OnColumnLoaded(0xFFFF, ar);
-    // No input gives NaN or an infinity: such a number is damage, and the calculations must
-    // never meet it.
+    // No input gives NaN or an infinity, nor a number outside the limits the program declared
+    // for its column (a user's own limits lie within those, so a file any user saved opens for
+    // every user): such a number is damage, and the calculations must never meet it. Results
+    // (columns with a status mask) are not inputs and are not checked; a column the record
+    // derives from others need only be a number.
     for (std::uint16_t id : order) {
         const CVxColInfo* c = info->GetColInfo(id);
         if (c->m_statusMask != 0) continue;
-        const bool finite = c->m_type == VXCOL_FLOAT    ? std::isfinite(*Member<float>(c))
-                            : c->m_type == VXCOL_DOUBLE ? std::isfinite(*Member<double>(c))
-                                                        : true;
-        if (!finite) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
+        bool valid = true;
+        switch (c->m_type) {
+            case VXCOL_INT:
+            case VXCOL_LONG:
+            case VXCOL_FLOAT:
+                valid = IsDerivedColumn(id)
+                            ? c->m_type != VXCOL_FLOAT || std::isfinite(*Member<float>(c))
+                            : c->IsWithinDeclaredLimits(Member<char>(c));
+                break;
+            case VXCOL_DOUBLE:
+                valid = std::isfinite(*Member<double>(c));
+                break;
+            default:
+                break;
+        }
+        if (!valid) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
     }
 
     m_backRefs.clear();

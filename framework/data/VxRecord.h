@@ -251,6 +251,13 @@ public:
         (void)column;
         return true;
     }
+    // Whether the record computes the column from its other columns or from records it takes
+    // them from, so that no user types it: read from a file, such a column must hold a number,
+    // but the limits declared for typed values do not bind it.
+    virtual bool IsDerivedColumn(int column) const {
+        (void)column;
+        return false;
+    }
     virtual void OnColumnLoaded(int column, CArchive& ar) { (void)column, (void)ar; }
     virtual bool IsSubListInFile(CVxRecordList* list) {
         (void)list;

@@ -16,10 +16,12 @@
 #include "platform/messagebox.h"
 #include "statics/ConjugateBeam.h"
 #include "statics/EnkKombVxRec.h"
+#include "statics/GenMatVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
 #include "statics/StatikkStavKB.h"
 #include "statics/StavVxElem.h"
 #include "statics/tests/beam_analysis_values.h"
@@ -268,6 +270,48 @@ TEST_F(BeamModelTest, ACalculatedBeamReopensWithItsResults) {
     b.GenerateCombinations();
     ASSERT_EQ(b.Calculate(), 2 | 4);
     document_reopen::ExpectReopensWithItsResults(b.Document(), NewBeamDocument, Root(), "beam");
+}
+
+TEST_F(BeamModelTest, ANewBeamSavesAndReopens) {
+    document_reopen::ExpectNewDocumentReopens(NewBeamDocument, NewBeamDocument, Root(), "beam");
+}
+
+// A span, a support and the material with numbers at and beyond their columns' declared limits:
+// the length and the support's spring and width are never below 0, E never below 0.1 MPa; the
+// density's lower limit (100) and the spring's upper one are the user's only, so 0 and 1e30 open.
+TEST_F(BeamModelTest, NumbersReadFromAFileAreCheckedAgainstTheirDeclaredLimits) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto filled = [] {
+        auto model = std::make_shared<BeamModel>();
+        model->AddSpan(6000);
+        return std::shared_ptr<CPxtDocument>(model, &model->Document());
+    };
+    auto run = [](CPxtDocument& doc) { return static_cast<CStatBjelkVxRec*>(doc.GetRunRecord()); };
+    using document_reopen::ExpectStoredNumbersCheckedOnOpen;
+    ExpectStoredNumbersCheckedOnOpen(
+        filled, NewBeamDocument, [&](CPxtDocument& doc) { return run(doc)->Members()->GetAt(0); },
+        {{"length 0", STAV_LENGTH, 0.0, true},
+         {"length -0.5", STAV_LENGTH, -0.5, false},
+         {"length NaN", STAV_LENGTH, nan, false}},
+        Root(), "span");
+    ExpectStoredNumbersCheckedOnOpen(
+        filled, NewBeamDocument,
+        [&](CPxtDocument& doc) { return run(doc)->GetList(kListNodes)->GetAt(0); },
+        {{"spring 0", KNOPP_SPRING, 0.0, true},
+         {"spring 1e30", KNOPP_SPRING, 1e30, true},
+         {"spring -1", KNOPP_SPRING, -1.0, false},
+         {"width 0", KNOPP_WIDTH, 0.0, true},
+         {"width -0.001", KNOPP_WIDTH, -0.001, false},
+         {"width infinite", KNOPP_WIDTH, std::numeric_limits<float>::infinity(), false}},
+        Root(), "support");
+    ExpectStoredNumbersCheckedOnOpen(
+        filled, NewBeamDocument, [&](CPxtDocument& doc) { return run(doc)->Materials()->GetAt(0); },
+        {{"E 0.1", GENMAT_E, 0.1, true},
+         {"E 0.09", GENMAT_E, 0.09, false},
+         {"E NaN", GENMAT_E, nan, false},
+         {"density 0", GENMAT_DENSITY, 0.0, true},
+         {"density -1", GENMAT_DENSITY, -1.0, false}},
+        Root(), "material");
 }
 
 // A number no input of the program could give is damage: the file is refused with the archive

@@ -1,6 +1,10 @@
 // The column dictionary: effective defaults, validity, user limits texts, orders.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <utility>
+
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxRecord.h"
 #include "platform/tests/settings_sandbox.h"
@@ -70,6 +74,50 @@ TEST(ColumnValidity, ExplicitDefaultAlwaysPasses) {
         const CVxIntColInfo col = IntColumn(c.flags, c.def, c.min, c.max);
         EXPECT_EQ(col.IsIntValid(c.value), c.valid) << "flags " << c.flags << " value " << c.value;
     }
+}
+
+// What a record read from a file may hold: a number within the declared limits, or the declared
+// or the user's own default, whatever limits the user's text set; never NaN or an infinity.
+TEST(ColumnValidity, DeclaredLimitsIgnoreTheUsersOwn) {
+    struct Case {
+        const char* name;
+        const char* userText;  // the user's limits text, or null
+        float value;
+        bool within;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"the minimum", nullptr, 0.5f, true},
+        {"the maximum", nullptr, 100.0f, true},
+        {"just below the minimum", nullptr, 0.49f, false},
+        {"just above the maximum", nullptr, 100.01f, false},
+        {"the declared default outside the limits", nullptr, -1.0f, true},
+        {"NaN", nullptr, nan, false},
+        {"infinity", nullptr, inf, false},
+        {"minus infinity", nullptr, -inf, false},
+        {"beyond narrower user limits", "25,-1,1,2", 50.0f, true},
+        {"beyond user limits wider than the declared", "24,-1,0,1000", 500.0f, false},
+        {"the user's own default", "25,7,1,9", 7.0f, true},
+        {"the declared default, the user's unchecked", "24,-1,1,9", -1.0f, true},
+        {"a user default outside the declared limits", "25,200,1,300", 200.0f, true},
+    };
+    for (const Case& c : cases) {
+        CVxFloatColInfo col(VXCOL_FLOAT, VXF_DEFAULT | VXF_MIN | VXF_MAX, 0, 0, "%.2f", -1.0f, 0.5f,
+                            100.0f, 0.5f, 100.0f);
+        if (c.userText != nullptr) col.SetLimitsText(c.userText);
+        EXPECT_EQ(col.IsWithinDeclaredLimits(&c.value), c.within) << c.name;
+    }
+    // Int and long columns alike; a column without limits takes any number of its type.
+    const CVxIntColInfo ints = IntColumn(VXF_MIN | VXF_MAX, 0, 5, 10);
+    for (const auto& [v, within] : {std::pair{5, true}, {10, true}, {4, false}, {11, false}})
+        EXPECT_EQ(ints.IsWithinDeclaredLimits(&v), within) << v;
+    const CVxIntColInfo free = IntColumn(0, 0, 5, 10);
+    const int lowest = std::numeric_limits<int>::min();
+    EXPECT_TRUE(free.IsWithinDeclaredLimits(&lowest));
+    const CVxStringColInfo text(0, 0, 0, "abc");
+    const std::string any = "x";
+    EXPECT_TRUE(text.IsWithinDeclaredLimits(&any));
 }
 
 TEST(LimitsText, NumericColumns) {

@@ -11,10 +11,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
+#include "framework/data/VxColInfo.h"
+#include "framework/data/VxRecord.h"
+#include "platform/messagebox.h"
 #include "platform/tests/settings_sandbox.h"
 
 namespace document_reopen {
@@ -140,6 +144,83 @@ inline void ExpectReopensWithItsResults(CPxtDocument& doc, const DocumentFactory
                               WithoutSavedTime(ReadFileBytes(path), doc)),
               std::string::npos)
         << what;
+}
+
+// A new document of the program (from `makeNew`) saved and opened again into a document from
+// `make`: it opens without a word, and what it saves opens again. So every number a new document
+// holds is one its file may hold.
+inline void ExpectNewDocumentReopens(const DocumentFactory& makeNew, const DocumentFactory& make,
+                                     const std::string& folder, const std::string& what) {
+    std::shared_ptr<CPxtDocument> doc = makeNew();
+    ASSERT_NE(doc, nullptr) << what;
+    const std::string path = folder + "/new.doc";
+    ASSERT_TRUE(doc->OnSaveDocument(path)) << what;
+    CScriptedMessageBox messages;
+    std::shared_ptr<CPxtDocument> opened = make();
+    ASSERT_TRUE(opened->OnOpenDocument(path)) << what;
+    const std::string again = folder + "/new-again.doc";
+    ASSERT_TRUE(opened->OnSaveDocument(again)) << what;
+    std::shared_ptr<CPxtDocument> second = make();
+    ASSERT_TRUE(second->OnOpenDocument(again)) << what;
+    EXPECT_TRUE(messages.Calls().empty()) << what;
+}
+
+// One number written into a record of a saved document as no form would let it be typed.
+struct StoredNumberCase {
+    const char* what;
+    int column;
+    double value;  // stored as the column's type: float, or int for int and long columns
+    bool opens;
+};
+
+// Finds the record a case writes into, in a document.
+using RecordFinder = std::function<CVxRecord*(CPxtDocument&)>;
+
+// The text a document file refused as damaged shows.
+inline const char* const kDamagedFileText =
+    "Feil har oppstått ved serialisering.\nUgyldig fil format.";
+
+// For each case: a document from `makeFilled` gets the number in the record `find` names, is
+// saved, and the file opened into a document from `make`. A number within the column's declared
+// limits opens with the value; one outside them, NaN or an infinity is refused with the archive
+// error and nothing else is shown.
+inline void ExpectStoredNumbersCheckedOnOpen(const DocumentFactory& makeFilled,
+                                             const DocumentFactory& make, const RecordFinder& find,
+                                             const std::vector<StoredNumberCase>& cases,
+                                             const std::string& folder, const std::string& what) {
+    for (const StoredNumberCase& c : cases) {
+        const std::string label = what + ": " + c.what;
+        const std::string path = folder + "/number.doc";
+        int type = -1;
+        {
+            std::shared_ptr<CPxtDocument> doc = makeFilled();
+            CVxRecord* record = find(*doc);
+            ASSERT_NE(record, nullptr) << label;
+            type = record->GetColumnType(c.column);
+            if (type == VXCOL_FLOAT)
+                record->SetFloat(static_cast<float>(c.value), c.column);
+            else if (type == VXCOL_INT || type == VXCOL_LONG)
+                record->SetInt(static_cast<std::int32_t>(c.value), c.column);
+            else
+                FAIL() << label << ": column " << c.column << " is not a float or int column";
+            ASSERT_TRUE(doc->OnSaveDocument(path)) << label;
+        }
+        CScriptedMessageBox messages;
+        std::shared_ptr<CPxtDocument> opened = make();
+        EXPECT_EQ(opened->OnOpenDocument(path), c.opens) << label;
+        if (c.opens) {
+            EXPECT_TRUE(messages.Calls().empty()) << label;
+            CVxRecord* record = find(*opened);
+            ASSERT_NE(record, nullptr) << label;
+            if (type == VXCOL_FLOAT)
+                EXPECT_EQ(record->GetFloat(c.column), static_cast<float>(c.value)) << label;
+            else
+                EXPECT_EQ(record->GetInt(c.column), static_cast<std::int32_t>(c.value)) << label;
+        } else {
+            ASSERT_EQ(messages.Calls().size(), 1u) << label;
+            EXPECT_EQ(messages.Calls()[0].text, kDamagedFileText) << label;
+        }
+    }
 }
 
 }  // namespace document_reopen

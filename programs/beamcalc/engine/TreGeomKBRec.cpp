@@ -93,6 +93,10 @@ std::array<double, 5> ValuesOfProfil(CTreProfil& p, int rotation) {
 
 // ---- column rules ----
 
+bool CTreGeomKBRec::IsDerivedColumn(int column) const {
+    return column >= kArea && column <= kLastValue;
+}
+
 bool CTreGeomKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                                    int column) {
     const bool after = (flags & VXC_AFTER) != 0;

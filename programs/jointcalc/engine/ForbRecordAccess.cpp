@@ -1,8 +1,5 @@
 #include "ForbRecordAccess.h"
 
-#include <cmath>
-
-#include "framework/data/VxColInfo.h"
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordList.h"
 #include "statics/StaticsRun.h"
@@ -11,16 +8,6 @@
 namespace jointcalc {
 
 namespace Forb {
-
-bool FloatWithinDeclaredLimits(CVxRecord& record, int column) {
-    const CVxColInfo* c = record.GetColInfo(column);
-    if (c == nullptr || c->m_type != VXCOL_FLOAT) return false;
-    const float v = record.GetFloat(column);
-    if (!std::isfinite(v)) return false;
-    if (c->HasFlag(VXF_MIN) && v < c->GetFloatDeclaredMin()) return false;
-    if (c->HasFlag(VXF_MAX) && v > c->GetFloatDeclaredMax()) return false;
-    return true;
-}
 
 CVxRecordList* OwnerSubList(const CVxRecord* record, int listType) {
     CVxRecord* owner = record != nullptr ? record->GetOwnerRecord() : nullptr;

@@ -20,11 +20,6 @@ CVxRecord* RecordAt(CVxRecordList* list, int index);
 // as the owner's sub-list.
 CVxRecordList* MakeOwnedSubList(CVxRecord* owner, int listType);
 
-// Whether the record's float column holds a finite number inside the limits the program declares
-// for it (each where its flag applies): what a record read from a file must hold. A user's
-// narrower limits are for typing; a file saved under wider ones still opens.
-bool FloatWithinDeclaredLimits(CVxRecord& record, int column);
-
 }  // namespace Forb
 
 }  // namespace jointcalc

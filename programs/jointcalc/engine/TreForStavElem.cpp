@@ -27,8 +27,7 @@ void CTreForStavElem::DeclareColumns(CVxDataExchange& dx) {
 void CTreForStavElem::Serialize(CArchive& ar) {
     CTreEuroStavElem::Serialize(ar);
     if (!ar.IsLoading()) return;
-    if (!FloatWithinDeclaredLimits(*this, FSTAV_OVERHANG) ||
-        !FloatWithinDeclaredLimits(*this, FSTAV_ANGLE) || (m_oblique != 0 && m_oblique != 1))
+    if (m_oblique != 0 && m_oblique != 1)
         throw CArchiveException(CArchiveException::badIndex, ar.FileName());
 }
 

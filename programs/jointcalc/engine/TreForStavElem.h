@@ -30,9 +30,9 @@ public:
     CTreForStavElem() = default;
 
     void DeclareColumns(CVxDataExchange& dx) override;
-    // A member read from a file has its overhang and angle inside the limits the program declares
-    // for them and an end cut of 0 or 1; otherwise the file is refused (CArchiveException
-    // badIndex). A user's narrower limits are for typing: a file saved under wider ones opens.
+    // A member read from a file has an end cut of 0 or 1; otherwise the file is refused
+    // (CArchiveException badIndex). Its overhang and angle are held to their declared limits as
+    // every record's numbers are.
     void Serialize(CArchive& ar) override;
 
     // Width in the plane of the joint and thickness across it, m.

@@ -2,8 +2,6 @@
 
 #include "ForbRecordAccess.h"
 #include "ForbRecordTypes.h"
-#include "platform/archive.h"
-#include "platform/exceptions.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/C_Rekt_Tre_Profil.h"
@@ -26,13 +24,6 @@ void CTreTveGeomRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareFloat(dx, m_thickness, FGEO_THICKNESS, 0, 0, nullptr, 0, 0, 0, 0, 0);
     if (CTekKjoringRec* run = ::GetTekRun(this))
         run->DeclareTypeColumns(dx, this, Forb::kTypeMemberSection);
-}
-
-void CTreTveGeomRec::Serialize(CArchive& ar) {
-    CProLibGeomVxRec::Serialize(ar);
-    if (ar.IsLoading() && (!Forb::FloatWithinDeclaredLimits(*this, FGEO_WIDTH) ||
-                           !Forb::FloatWithinDeclaredLimits(*this, FGEO_THICKNESS)))
-        throw CArchiveException(CArchiveException::badIndex, ar.FileName());
 }
 
 void CTreTveGeomRec::TakeProfileDimensions(CProLibProfil* profil, std::uint32_t flags,

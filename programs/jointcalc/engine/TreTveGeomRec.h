@@ -22,9 +22,6 @@ class CTreTveGeomRec : public CProLibGeomVxRec {
     VX_DECLARE_SERIAL(CTreTveGeomRec)
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
-    // A cross-section read from a file has its width and thickness inside the limits the program
-    // declares for them; otherwise the file is refused (CArchiveException badIndex).
-    void Serialize(CArchive& ar) override;
     int Validate() override { return Check(); }
 
     // With a profile: its name, its column 3 as the width and its column 4 as the thickness.

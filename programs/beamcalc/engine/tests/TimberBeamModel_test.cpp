@@ -14,15 +14,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "framework/data/VxGlobals.h"
 #include "framework/data/tests/document_reopen.h"
+#include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
 #include "timber/TreKapStavResult.h"
 #include "timber/TreMatEuroRec.h"
+#include "timber/TreMaterVxRec.h"
+#include "timber/TreStavVxElem.h"
 
 namespace {
 
@@ -356,6 +361,58 @@ TEST_F(TimberBeamModelTest, AFileOfAnOlderVersionSavesAndReopens) {
     document_reopen::ExpectOldFileSavesAndReopens(b.Document(), NewTimberBeamDocument,
                                                   document_reopen::MakeBeamVersion616, Root(),
                                                   "timber beam");
+}
+
+// Both models of a new beamcalc document, as File New makes them.
+TEST_F(TimberBeamModelTest, ANewDocumentOfEitherModelSavesAndReopens) {
+    for (int type : {kProgramStatics, kProgramTimber}) {
+        auto makeNew = [type] {
+            auto doc = std::make_shared<CVxDidArevezDoc>();
+            doc->newModel = {type, 1, ""};
+            return doc->OnNewDocument() ? doc : nullptr;
+        };
+        auto make = [] { return std::make_shared<CVxDidArevezDoc>(); };
+        document_reopen::ExpectNewDocumentReopens(makeNew, make, Root(),
+                                                  "model " + std::to_string(type));
+    }
+}
+
+// The timber material's gamma_M and gamma factor lie within 0.1 to 100 and the span's
+// lateral-torsional length is never below 0, whatever the user's own (narrower) limits; the
+// load-duration factor k_def has no declared limits.
+TEST_F(TimberBeamModelTest, NumbersReadFromAFileAreCheckedAgainstTheirDeclaredLimits) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto filled = [] {
+        auto model = std::make_shared<TimberBeamModel>(
+            std::vector<std::pair<double, double>>{{0.220, 0.045}});
+        model->AddSpan(4000);
+        model->SetTimber(0, kC24, 0, 0);
+        model->SetSpanProfil(0, 0);
+        return std::shared_ptr<CPxtDocument>(model, &model->Document());
+    };
+    auto run = [](CPxtDocument& doc) { return AsDidArevezVxRec(doc.GetRunRecord()); };
+    using document_reopen::ExpectStoredNumbersCheckedOnOpen;
+    ExpectStoredNumbersCheckedOnOpen(
+        filled, NewTimberBeamDocument,
+        [&](CPxtDocument& doc) -> CVxRecord* { return run(doc)->GetMaterial(); },
+        {{"gamma_M 0.1", TREMAT_GAMMA_M, 0.1, true},
+         {"gamma_M 100", TREMAT_GAMMA_M, 100.0, true},
+         {"gamma_M 2 (beyond the user's 1.5)", TREMAT_GAMMA_M, 2.0, true},
+         {"gamma_M 0.09", TREMAT_GAMMA_M, 0.09, false},
+         {"gamma_M 100.5", TREMAT_GAMMA_M, 100.5, false},
+         {"gamma_M NaN", TREMAT_GAMMA_M, nan, false},
+         {"gamma factor 0", TREMAT_GAMMA_FACTOR, 0.0, false},
+         {"gamma factor 1", TREMAT_GAMMA_FACTOR, 1.0, true}},
+        Root(), "material");
+    ExpectStoredNumbersCheckedOnOpen(
+        filled, NewTimberBeamDocument,
+        [&](CPxtDocument& doc) { return run(doc)->Members()->GetAt(0); },
+        {{"L_lt 0", TRESTAV_LENGTH_LT, 0.0, true},
+         {"L_lt 250000 (beyond the user's 100 m)", TRESTAV_LENGTH_LT, 250000.0, true},
+         {"L_lt -1", TRESTAV_LENGTH_LT, -1.0, false},
+         {"L_lt minus infinity", TRESTAV_LENGTH_LT, -std::numeric_limits<float>::infinity(),
+          false}},
+        Root(), "span");
 }
 
 TEST_F(TimberBeamModelTest, ADesignedBeamReopensWithItsResults) {

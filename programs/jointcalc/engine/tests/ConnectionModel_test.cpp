@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxRecordInfo.h"
+#include "framework/data/tests/document_reopen.h"
 #include "platform/exceptions.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
 #include "programs/jointcalc/engine/ForbinKnuteElem.h"
@@ -496,6 +498,46 @@ TEST_F(ConnectionModelTest, AMemberReadFromAFileIsCheckedAgainstItsColumnsLimits
             EXPECT_EQ(Shown().back(), DamagedFileText()) << m.what;
         }
     }
+}
+
+TEST_F(ConnectionModelTest, ANewConnectionSavesAndReopens) {
+    auto makeNew = [] {
+        auto doc = std::make_shared<CVxTreForbiDoc>();
+        return doc->OnNewDocument() ? doc : nullptr;
+    };
+    auto make = [] {
+        auto doc = std::make_shared<CVxTreForbiDoc>();
+        return doc->OnNewDocument() ? doc : nullptr;
+    };
+    document_reopen::ExpectNewDocumentReopens(makeNew, make, Root(), "connection");
+}
+
+// The fastener material's f_u,k lies within 100 to 2000 MPa and its gamma_M within 0.1 to 100,
+// whatever the user's own (narrower) limits.
+TEST_F(ConnectionModelTest, TheFastenerMaterialReadFromAFileIsCheckedAgainstItsDeclaredLimits) {
+    auto filled = [] {
+        auto model = std::make_shared<ConnectionModel>();
+        EnterRightAngleNailedJoint(*model);
+        return std::shared_ptr<CPxtDocument>(model, &model->Document());
+    };
+    auto make = [] {
+        auto doc = std::make_shared<CVxTreForbiDoc>();
+        return doc->OnNewDocument() ? doc : nullptr;
+    };
+    document_reopen::ExpectStoredNumbersCheckedOnOpen(
+        filled, make,
+        [](CPxtDocument& doc) -> CVxRecord* {
+            CTreForbindelVxRec* run = static_cast<CVxTreForbiDoc&>(doc).GetRun();
+            return run != nullptr ? run->GetFastenerMaterial() : nullptr;
+        },
+        {{"f_u,k 100", FMAT_FUK, 100.0, true},
+         {"f_u,k 2000", FMAT_FUK, 2000.0, true},
+         {"f_u,k 99", FMAT_FUK, 99.0, false},
+         {"f_u,k 2001", FMAT_FUK, 2001.0, false},
+         {"f_u,k NaN", FMAT_FUK, std::nan(""), false},
+         {"gamma_M 100", FMAT_GAMMA_M, 100.0, true},
+         {"gamma_M 0", FMAT_GAMMA_M, 0.0, false}},
+        Root(), "fastener material");
 }
 
 // A part's material inputs as the material form offers them: the factor for every kind, the

@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "framework/data/tests/document_reopen.h"
 #include "programs/sectioncalc/engine/TTreTverrKapSnittRec.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
+#include "statics/StavVxElem.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/TreKapTverrRec.h"
 #include "timber/TreMaterVxRec.h"
@@ -129,6 +131,48 @@ TEST_F(SectionTest, AFileOfAnOlderVersionSavesAndReopens) {
     s.AddLoadSet({.my = 3}, {.duration = 2});
     document_reopen::ExpectOldFileSavesAndReopens(
         s.Document(), NewSectionDocument, document_reopen::MakeVersion604, Root(), "section");
+}
+
+TEST_F(SectionTest, ANewSectionSavesAndReopens) {
+    auto makeNew = [] {
+        auto doc = std::make_shared<CVxTreTverrDoc>();
+        return doc->OnNewDocument() ? doc : nullptr;
+    };
+    document_reopen::ExpectNewDocumentReopens(makeNew, NewSectionDocument, Root(), "section");
+}
+
+// The member's lengths are never below 0 (their upper limit, 100 m, is the user's only), the
+// material's gamma_M lies within 0.1 to 100.
+TEST_F(SectionTest, NumbersReadFromAFileAreCheckedAgainstTheirDeclaredLimits) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto filled = [] {
+        auto model = std::make_shared<SectionModel>();
+        model->SetMaterial(0, 5, 0, 0);
+        model->SetMember(3000, false, 3000, false, 3000);
+        return std::shared_ptr<CPxtDocument>(model, &model->Document());
+    };
+    auto run = [](CPxtDocument& doc) { return static_cast<CVxTreTverrDoc&>(doc).GetRun(); };
+    using document_reopen::ExpectStoredNumbersCheckedOnOpen;
+    ExpectStoredNumbersCheckedOnOpen(
+        filled, NewSectionDocument,
+        [&](CPxtDocument& doc) -> CVxRecord* { return run(doc)->GetFirstMember(); },
+        {{"L 0", STAV_LENGTH, 0.0, true},
+         {"L 200000 (beyond the user's 100 m)", STAV_LENGTH, 200000.0, true},
+         {"L -0.5", STAV_LENGTH, -0.5, false},
+         {"L NaN", STAV_LENGTH, nan, false},
+         {"L_ky -1", TRESTAV_LENGTH2, -1.0, false},
+         {"L_lt -1", TRESTAV_LENGTH_LT, -1.0, false},
+         {"L_lt 0", TRESTAV_LENGTH_LT, 0.0, true}},
+        Root(), "member");
+    ExpectStoredNumbersCheckedOnOpen(
+        filled, NewSectionDocument,
+        [&](CPxtDocument& doc) -> CVxRecord* { return run(doc)->GetFirstMaterial(); },
+        {{"gamma_M 0.1", TREMAT_GAMMA_M, 0.1, true},
+         {"gamma_M 100", TREMAT_GAMMA_M, 100.0, true},
+         {"gamma_M 0.05", TREMAT_GAMMA_M, 0.05, false},
+         {"gamma_M 1e10", TREMAT_GAMMA_M, 1e10, false},
+         {"gamma_M infinite", TREMAT_GAMMA_M, std::numeric_limits<float>::infinity(), false}},
+        Root(), "material");
 }
 
 TEST_F(SectionTest, ACalculatedSectionReopensWithItsResults) {
