@@ -121,6 +121,16 @@ void CVxNumColInfoT<T>::SetLimitsText(std::string_view text) {
         if (!v) return;
         *targets[i - 1] = *v;
     }
+    // A user's limits narrow the program's, never widen them (the limits dialog refuses that;
+    // an edited settings file could ask for it): a value typed under wider limits would make a
+    // document that no longer opens. A limit not in use is kept as it stands.
+    const auto within = [this](T v) {
+        if ((m_declaredFlags & VXF_MIN) != 0) v = std::max(v, m_min);
+        if ((m_declaredFlags & VXF_MAX) != 0) v = std::min(v, m_max);
+        return v;
+    };
+    if (HasFlag(VXF_USERMIN)) m_userMin = within(m_userMin);
+    if (HasFlag(VXF_USERMAX)) m_userMax = within(m_userMax);
 }
 
 template class CVxNumColInfoT<std::uint8_t>;

@@ -121,7 +121,7 @@ TEST(ColumnValidity, DeclaredLimitsIgnoreTheUsersOwn) {
 }
 
 TEST(LimitsText, NumericColumns) {
-    CVxIntColInfo col = IntColumn(VXF_MIN | VXF_MAX, 0, 5, 10);
+    CVxIntColInfo col = IntColumn(VXF_MIN | VXF_MAX, 0, 1, 10);
     col.SetLimitsText("25,1,2,9");  // 0x19: default, user minimum, user maximum
     EXPECT_EQ(col.m_flags, VXF_MIN | VXF_MAX | VXF_DEFAULT | VXF_USERMIN | VXF_USERMAX);
     EXPECT_EQ(col.GetIntDefault(), 1);
@@ -132,8 +132,8 @@ TEST(LimitsText, NumericColumns) {
     col.SetLimitsText("0,1,2,9");  // the values stay, the three bits go
     EXPECT_EQ(col.m_flags, VXF_MIN | VXF_MAX);
     EXPECT_EQ(col.GetIntUserMin(), 2);
-    EXPECT_EQ(col.GetIntMin(), 5);
-    EXPECT_EQ(col.GetIntDefault(), 5);
+    EXPECT_EQ(col.GetIntMin(), 1);
+    EXPECT_EQ(col.GetIntDefault(), 1);
 
     col.SetLimitsText("0,3,x,7");  // stops at the first field it cannot read
     EXPECT_EQ(col.GetIntStoredDefault(), 3);
@@ -160,6 +160,33 @@ TEST(LimitsText, NumericColumns) {
     EXPECT_EQ(b.GetByteUserMax(), 77);
     EXPECT_EQ(b.GetByteUserMin(), 2);
     EXPECT_EQ(b.GetLimitsText(), "16,1,2,77");
+}
+
+// A settings file edited by hand may ask for user limits beyond the program's: they are kept
+// within the declared ones, so nothing typed under them makes a document that will not open.
+TEST(LimitsText, UserLimitsStayWithinTheDeclaredOnes) {
+    struct Case {
+        const char* text;
+        float userMin, userMax;
+    };
+    const Case cases[] = {
+        {"24,0,1,9", 1.0f, 9.0f},        // within: kept
+        {"24,0,-5,1000", 0.5f, 100.0f},  // wider on both sides
+        {"24,0,200,300", 100.0f, 100.0f},
+        {"24,0,-9,-1", 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        CVxFloatColInfo col(VXCOL_FLOAT, VXF_MIN | VXF_MAX, 0, 0, "%.2f", 0.0f, 0.5f, 100.0f, 0.0f,
+                            0.0f);
+        col.SetLimitsText(c.text);
+        EXPECT_EQ(col.GetFloatMin(), c.userMin) << c.text;
+        EXPECT_EQ(col.GetFloatMax(), c.userMax) << c.text;
+    }
+    // Without declared limits the user's are taken as they stand.
+    CVxFloatColInfo free(VXCOL_FLOAT, 0, 0, 0, "%.2f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    free.SetLimitsText("24,0,-1e6,1e6");
+    EXPECT_EQ(free.GetFloatMin(), -1e6f);
+    EXPECT_EQ(free.GetFloatMax(), 1e6f);
 }
 
 TEST(LimitsText, TextColumnKeepsItsBlanks) {
