@@ -45,6 +45,7 @@
 #include "programs/beamcalc/ui/DidArevez3WaySplitter.h"
 #include "programs/beamcalc/ui/TreModelDlg.h"
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
+#include "programs/beamcalc/ui/tests/GridCellEditing.h"
 #include "timber/qt/tests/TableAppFixture.h"
 
 namespace beamcalctest {
@@ -259,17 +260,8 @@ protected:
     // Types the text into a cell of the grid (1-based column and row) and leaves it with Tab;
     // a drop-down cell takes the item of that text.
     static void TypeCell(CSpreadControl* grid, int column, int row, const QString& text) {
-        auto* view = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
+        CSpreadSheetView* view = OpenCellEditor(grid, column, row);
         ASSERT_NE(view, nullptr);
-        const QModelIndex index = view->GetModel()->index(row - 1, column - 1);
-        view->scrollTo(index);
-        view->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(view->window());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          view->visualRect(index).center());
-        view->setFocus();
-        QTest::keyClick(view, Qt::Key_F2);
-        QApplication::processEvents();
         QWidget* editor = QApplication::focusWidget();
         if (editor == nullptr || editor == view) {
             for (QWidget* w : view->viewport()->findChildren<QWidget*>())
