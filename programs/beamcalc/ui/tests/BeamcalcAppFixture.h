@@ -172,6 +172,33 @@ protected:
         return QTest::qWaitForWindowExposed(m_app->GetMainFrame());
     }
 
+    // File New with the model of the dialog's button (CTreModelDlg::kStatics, kTimber) chosen;
+    // the new document's window maximized. Fails fatally without a document or window.
+    void NewDocument(int modelButton) {
+        tabletest::OnModal<CTreModelDlg>([modelButton](CTreModelDlg* d) {
+            tabletest::Click(d, modelButton);
+            d->accept();
+        });
+        ASSERT_TRUE(Command(57600));
+        ASSERT_NE(Doc(), nullptr);
+        ASSERT_NE(Frame(), nullptr);
+        Frame()->showMaximized();
+        QApplication::processEvents();
+    }
+    // The document saved as `path`, closed, and opened again from the first entry of the recent
+    // files list. Fails fatally when a step does not happen.
+    void SaveCloseAndReopen(const std::string& path) {
+        m_dialogs.QueueFile(path);
+        ASSERT_TRUE(Command(57604));
+        ASSERT_TRUE(std::filesystem::exists(path));
+        ASSERT_TRUE(Command(57602));
+        EXPECT_TRUE(ProjectWindows(*m_app).empty());
+        EXPECT_EQ(m_app->GetRecentFiles()[0], path);
+        ASSERT_TRUE(Command(57616));
+        ASSERT_NE(Doc(), nullptr);
+        EXPECT_EQ(Doc()->GetPathName(), path);
+    }
+
     CDidArevez3WaySplitter* Frame() const {
         return dynamic_cast<CDidArevez3WaySplitter*>(m_app->GetMainFrame()->GetActiveChild());
     }
