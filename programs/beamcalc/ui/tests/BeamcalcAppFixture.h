@@ -343,6 +343,19 @@ protected:
     }
     static double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
+    // "Full utskrift" (26001): its contents dialog (of the model's class) answered once with the
+    // button `everything`, then OK. Fails fatally when the command does not run.
+    template <class ContentsDialog>
+    void FullPrintout(int everything) {
+        int contents = 0;
+        tabletest::OnModal<ContentsDialog>([&](ContentsDialog* d) {
+            ++contents;
+            tabletest::Click(d, everything);
+            d->accept();
+        });
+        ASSERT_TRUE(Command(26001));
+        EXPECT_EQ(contents, 1);
+    }
     // The document's print preview: how many pages it shows (counted up to 50); closed again.
     int PreviewPageCount() {
         CVxMDIFrameWnd* main = m_app->GetMainFrame();

@@ -291,14 +291,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     EXPECT_EQ(dialogs219, 1);
 
     // ---- "Full Utskrift", preview with pages, the printout as PDF ----
-    int contents = 0;
-    OnModal<CStaBjeUtsDial>([&](CStaBjeUtsDial* d) {
-        ++contents;
-        Click(d, 1145);
-        d->accept();
-    });
-    ASSERT_TRUE(Command(26001));
-    EXPECT_EQ(contents, 1);
+    ASSERT_NO_FATAL_FAILURE(FullPrintout<CStaBjeUtsDial>(1145));
     const int previewPages = PreviewPageCount();
     EXPECT_GE(previewPages, 2);
     const std::string pdf = PrintToPdf("bjelke.pdf");

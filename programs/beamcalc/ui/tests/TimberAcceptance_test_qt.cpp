@@ -343,14 +343,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         m_app->GetMainFrame()->grab().save(QString(dir) + "/timber_acceptance_graph.png");
 
     // ---- "Full utskrift", preview with pages, the printout as PDF ----
-    int contents = 0;
-    OnModal<CRodOvoviUtsDial>([&](CRodOvoviUtsDial* d) {
-        ++contents;
-        Click(d, 1142);
-        d->accept();
-    });
-    ASSERT_TRUE(Command(26001));
-    EXPECT_EQ(contents, 1);
+    ASSERT_NO_FATAL_FAILURE(FullPrintout<CRodOvoviUtsDial>(1142));
     const int previewPages = PreviewPageCount();
     EXPECT_GE(previewPages, 2);
     const std::string pdf = PrintToPdf("rodovovi.pdf");
