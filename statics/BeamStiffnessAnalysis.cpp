@@ -392,6 +392,31 @@ int LastLoadedMember(const PatternBeam& b, CLastKBRec* part, int loaded) {
     return last;
 }
 
+// Turns a span's fixed-end forces into its end forces once the end rotations are known: the end
+// moments lose the moments the rotations make (stiffness × rotations), the end shears the couple
+// those moments make over the span. The work matrices are kept between spans, as one solve makes
+// them all in a row.
+struct EndForceUpdate {
+    CVxMatrise t{2, 1}, r{2, 1}, E{2, 3};
+
+    void Apply(CVxEndKreftRec* forces, const CVxMatrise& F, const CVxMatrise& Km, double start,
+               double end, float L) {
+        E.Assign(F);
+        t.Element(0, 0) = start;
+        t.Element(1, 0) = end;
+        r.SetProduct(Km, t);
+        E.Element(0, 0) -= r.Element(0, 0);
+        E.Element(1, 0) -= r.Element(1, 0);
+        const double shear = (r.Element(0, 0) + r.Element(1, 0)) / L;
+        E.Element(0, 1) -= shear;
+        E.Element(0, 2) = E.Element(0, 1);
+        E.Element(1, 1) += shear;
+        E.Element(1, 2) = -E.Element(1, 1);
+        forces->Reset();
+        forces->Add(E, kEndForceCode);
+    }
+};
+
 // Solves the temporary case `part`, which holds the loads of member `loaded`, over the part of
 // the beam those loads reach (PartWindow), and adds it there into the pattern by the entry's
 // factors. Inside the window every value is made by the same operations as a solve of the whole
@@ -446,7 +471,7 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
         if (CVxRecord* record = FindLinked(node->GetList(kListDisplacementLoadCase), part))
             record->SetFloat(static_cast<float>(theta[static_cast<std::size_t>(j)]), 1);
     }
-    CVxMatrise t(2, 1), r(2, 1), E(2, 3);
+    EndForceUpdate update;
     for (int i = window.first; i <= window.last; ++i) {
         CStavVxElem* m = b.members[static_cast<std::size_t>(i)];
         float L = 0;
@@ -458,19 +483,7 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
         const CVxMatrise* Km = m->GetStiffnessMatrix();
         if (Fm == nullptr || Km == nullptr || L <= 0) continue;
         const auto km = static_cast<std::size_t>(b.memberUnknown[static_cast<std::size_t>(i)]);
-        E.Assign(*Fm);
-        t.Element(0, 0) = theta[km];
-        t.Element(1, 0) = theta[km + 1];
-        r.SetProduct(*Km, t);
-        E.Element(0, 0) -= r.Element(0, 0);
-        E.Element(1, 0) -= r.Element(1, 0);
-        const double shear = (r.Element(0, 0) + r.Element(1, 0)) / L;
-        E.Element(0, 1) -= shear;
-        E.Element(0, 2) = E.Element(0, 1);
-        E.Element(1, 1) += shear;
-        E.Element(1, 2) = -E.Element(1, 1);
-        memberForces->Reset();
-        memberForces->Add(E, kEndForceCode);
+        update.Apply(memberForces, *Fm, *Km, theta[km], theta[km + 1], L);
     }
     part->ApplySectionForces();
     part->CollectReactions();
@@ -515,7 +528,7 @@ int CBeamStiffnessAnalysis::SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* load
     auto* beamCase = DynamicDowncast<CLastKBRec>(loadCase);
     if (beamCase == nullptr) return 1;
     std::vector<double> D(static_cast<std::size_t>(n), 0.0);
-    CVxMatrise t(2, 1), r(2, 1), E(2, 3);
+    EndForceUpdate update;
     beamCase->ApplyFixedEndForces();
 
     CVxRecordList* members = run->Members();
@@ -567,19 +580,8 @@ int CBeamStiffnessAnalysis::SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* load
         const CVxMatrise* F = forces != nullptr ? forces->GetMatrix(kEndForceCode) : nullptr;
         const CVxMatrise* Km = member->GetStiffnessMatrix();
         if (F != nullptr && Km != nullptr && L > 0) {
-            E.Assign(*F);
-            t.Element(0, 0) = theta[static_cast<std::size_t>(k)];
-            t.Element(1, 0) = theta[static_cast<std::size_t>(k) + 1];
-            r.SetProduct(*Km, t);
-            E.Element(0, 0) -= r.Element(0, 0);
-            E.Element(1, 0) -= r.Element(1, 0);
-            const double shear = (r.Element(0, 0) + r.Element(1, 0)) / L;
-            E.Element(0, 1) -= shear;
-            E.Element(0, 2) = E.Element(0, 1);
-            E.Element(1, 1) += shear;
-            E.Element(1, 2) = -E.Element(1, 1);
-            forces->Reset();
-            forces->Add(E, kEndForceCode);
+            update.Apply(forces, *F, *Km, theta[static_cast<std::size_t>(k)],
+                         theta[static_cast<std::size_t>(k) + 1], L);
         }
         ++k;
     });

@@ -43,6 +43,7 @@
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/tests/NavigateBarTestSupport.h"
 #include "platform/dc_qt.h"
 #include "platform/strings.h"
 #include "platform/tests/image_test_qt.h"
@@ -52,6 +53,9 @@
 #include "statics/StaticsRun.h"
 
 namespace {
+
+using navtest::ButtonEnabled;
+using navtest::Press;
 
 class ResultApp : public CPxtWinApp {
 public:
@@ -144,20 +148,6 @@ protected:
     CKombKBRec* sls = nullptr;
     CStatBjelk3WaySplitter* frame = nullptr;
 };
-
-// The state of a navigation button of a form.
-bool ButtonEnabled(CListOrItemView* view, unsigned id) {
-    for (QAction* action : view->GetNavigateBar()->actions())
-        if (action->property("vxId").toUInt() == id) return action->isEnabled();
-    ADD_FAILURE() << "no button " << id;
-    return false;
-}
-
-void Press(CListOrItemView* view, unsigned id) {
-    for (QAction* action : view->GetNavigateBar()->actions())
-        if (action->property("vxId").toUInt() == id) action->trigger();
-    QApplication::processEvents();
-}
 
 struct CaptionCase {
     const char* name;

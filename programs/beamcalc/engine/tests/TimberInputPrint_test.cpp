@@ -18,6 +18,7 @@
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
 #include "statics/KombinasjonerKBList.h"
 #include "statics/StaticsRun.h"
+#include "timber/tests/material_print_cases.h"
 
 namespace {
 
@@ -50,40 +51,19 @@ std::vector<std::string> Printed(TimberBeamModel& b, Print print) {
 // 22536) under its own label; the mean density only for solid timber; the service class by its
 // text; the second partial factor never.
 TEST_F(TimberInputPrintTest, MaterialRowsFollowTheKind) {
-    struct Case {
-        int kind, classIndex;
-        const char* kindText;
-        const char* classLabel;
-        const char* className;
-        bool meanDensity;
-    };
-    for (const Case& c :
-         {Case{0, 5, "Konstruksjonsvirke", "Fasthetsklasse for konstruksjonsvirke", "C24", true},
-          Case{1, 1, "Hardt konstruksjonsvirke", "Fasthetsklasse for konstruksjonsvirke", "D35",
-               true},
-          Case{2, 6, "Limtre", "Fasthetsklasse for limtre", "GL32h", false}}) {
+    for (const timbertest::MaterialPrintCase& c : timbertest::MaterialPrintCases()) {
         TimberBeamModel b({{0.195, 0.045}}, c.kind == 2);
         b.AddSpan(4000);
         b.SetTimber(c.kind, c.classIndex, 1, 1);
         auto* list = dynamic_cast<CRodOvoviMaterList*>(b.TimberRun()->GetList(kListMaterials));
         ASSERT_NE(list, nullptr);
         const auto texts = Printed(b, [&](CVxPrintFile& pf) { EXPECT_EQ(list->Print(pf), 1); });
-        EXPECT_TRUE(Has(texts, "Materialdata")) << c.kind;
-        EXPECT_TRUE(Has(texts, "Trematerial")) << c.kind;
-        EXPECT_TRUE(Has(texts, c.kindText)) << c.kind;
-        EXPECT_TRUE(Has(texts, c.classLabel)) << c.kind;
-        EXPECT_TRUE(Has(texts, c.className)) << c.kind;
-        EXPECT_TRUE(Has(texts, "Klimaklasse")) << c.kind;
+        timbertest::ExpectMaterialGroupRows(texts, c);
+        // This program's group also prints the symbols and the first partial factor.
         EXPECT_TRUE(Has(texts, "KlKl")) << c.kind;
-        EXPECT_TRUE(Has(texts, "2")) << c.kind;  // service class 2 (index 1)
         EXPECT_TRUE(Has(texts, "Materialfaktor for materialer")) << c.kind;
-        EXPECT_TRUE(Has(texts, "Systemfasthetsfaktor")) << c.kind;
-        EXPECT_TRUE(Has(texts, "Bøyfasthet")) << c.kind;
         EXPECT_TRUE(Has(texts, "fm,k")) << c.kind;
-        EXPECT_TRUE(Has(texts, "Karakteristisk densitet")) << c.kind;
-        EXPECT_EQ(Has(texts, "Midlere densistet"), c.meanDensity) << c.kind;
         EXPECT_EQ(Has(texts, "Rhomean"), c.meanDensity) << c.kind;
-        EXPECT_FALSE(Has(texts, "Materialfaktor for utførelse")) << c.kind;
     }
 }
 

@@ -45,6 +45,7 @@
 #include "programs/beamcalc/ui/DidArevez3WaySplitter.h"
 #include "programs/beamcalc/ui/TreModelDlg.h"
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
+#include "programs/beamcalc/ui/tests/GridCellEditing.h"
 #include "timber/qt/tests/TableAppFixture.h"
 
 namespace beamcalctest {
@@ -171,6 +172,33 @@ protected:
         return QTest::qWaitForWindowExposed(m_app->GetMainFrame());
     }
 
+    // File New with the model of the dialog's button (CTreModelDlg::kStatics, kTimber) chosen;
+    // the new document's window maximized. Fails fatally without a document or window.
+    void NewDocument(int modelButton) {
+        tabletest::OnModal<CTreModelDlg>([modelButton](CTreModelDlg* d) {
+            tabletest::Click(d, modelButton);
+            d->accept();
+        });
+        ASSERT_TRUE(Command(57600));
+        ASSERT_NE(Doc(), nullptr);
+        ASSERT_NE(Frame(), nullptr);
+        Frame()->showMaximized();
+        QApplication::processEvents();
+    }
+    // The document saved as `path`, closed, and opened again from the first entry of the recent
+    // files list. Fails fatally when a step does not happen.
+    void SaveCloseAndReopen(const std::string& path) {
+        m_dialogs.QueueFile(path);
+        ASSERT_TRUE(Command(57604));
+        ASSERT_TRUE(std::filesystem::exists(path));
+        ASSERT_TRUE(Command(57602));
+        EXPECT_TRUE(ProjectWindows(*m_app).empty());
+        EXPECT_EQ(m_app->GetRecentFiles()[0], path);
+        ASSERT_TRUE(Command(57616));
+        ASSERT_NE(Doc(), nullptr);
+        EXPECT_EQ(Doc()->GetPathName(), path);
+    }
+
     CDidArevez3WaySplitter* Frame() const {
         return dynamic_cast<CDidArevez3WaySplitter*>(m_app->GetMainFrame()->GetActiveChild());
     }
@@ -259,17 +287,8 @@ protected:
     // Types the text into a cell of the grid (1-based column and row) and leaves it with Tab;
     // a drop-down cell takes the item of that text.
     static void TypeCell(CSpreadControl* grid, int column, int row, const QString& text) {
-        auto* view = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
+        CSpreadSheetView* view = OpenCellEditor(grid, column, row);
         ASSERT_NE(view, nullptr);
-        const QModelIndex index = view->GetModel()->index(row - 1, column - 1);
-        view->scrollTo(index);
-        view->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(view->window());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          view->visualRect(index).center());
-        view->setFocus();
-        QTest::keyClick(view, Qt::Key_F2);
-        QApplication::processEvents();
         QWidget* editor = QApplication::focusWidget();
         if (editor == nullptr || editor == view) {
             for (QWidget* w : view->viewport()->findChildren<QWidget*>())
@@ -324,6 +343,19 @@ protected:
     }
     static double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
+    // "Full utskrift" (26001): its contents dialog (of the model's class) answered once with the
+    // button `everything`, then OK. Fails fatally when the command does not run.
+    template <class ContentsDialog>
+    void FullPrintout(int everything) {
+        int contents = 0;
+        tabletest::OnModal<ContentsDialog>([&](ContentsDialog* d) {
+            ++contents;
+            tabletest::Click(d, everything);
+            d->accept();
+        });
+        ASSERT_TRUE(Command(26001));
+        EXPECT_EQ(contents, 1);
+    }
     // The document's print preview: how many pages it shows (counted up to 50); closed again.
     int PreviewPageCount() {
         CVxMDIFrameWnd* main = m_app->GetMainFrame();

@@ -36,8 +36,13 @@
 #include "timber/TreKapStavRec.h"
 #include "timber/TreMaterVxRec.h"
 #include "timber/qt/TreMaterFormControls.h"
+#include "timber/qt/program/tests/TreProgFormChecks.h"
 
 namespace {
+
+using treprogtest::ComboTexts;
+using treprogtest::Control;
+using treprogtest::LabelText;
 
 constexpr int kC24 = 5, kGL32h = 6, kD35 = 1;
 
@@ -54,28 +59,9 @@ protected:
     }
 };
 
-QWidget* Control(QWidget* view, int id) {
-    for (QWidget* w : view->findChildren<QWidget*>())
-        if (w->property("vxId").toInt() == id) return w;
-    return nullptr;
-}
-
-std::vector<std::string> ComboTexts(QWidget* view, int id) {
-    std::vector<std::string> texts;
-    auto* combo = qobject_cast<QComboBox*>(Control(view, id));
-    for (int i = 0; combo != nullptr && i < combo->count(); ++i)
-        texts.push_back(combo->itemText(i).toStdString());
-    return texts;
-}
-
 std::string ComboText(QWidget* view, int id) {
     auto* combo = qobject_cast<QComboBox*>(Control(view, id));
     return combo != nullptr ? combo->currentText().toStdString() : std::string("(none)");
-}
-
-std::string LabelText(QWidget* view, int id) {
-    auto* label = qobject_cast<QLabel*>(Control(view, id));
-    return label != nullptr ? label->text().toStdString() : std::string("(none)");
 }
 
 template <class View>

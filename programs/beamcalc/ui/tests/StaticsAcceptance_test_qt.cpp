@@ -79,16 +79,8 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     ASSERT_TRUE(StartProgram());
 
     // ---- File New, "Statikkbjelke" ----
-    OnModal<CTreModelDlg>([](CTreModelDlg* d) {
-        Click(d, 2154);
-        d->accept();
-    });
-    ASSERT_TRUE(Command(57600));
-    ASSERT_NE(Doc(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kStatics));
     ASSERT_EQ(Beam()->GetProgramType(), 0);
-    ASSERT_NE(Frame(), nullptr);
-    Frame()->showMaximized();
-    QApplication::processEvents();
 
     // ---- material: density 0 ----
     ASSERT_TRUE(Command(32800));
@@ -299,14 +291,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     EXPECT_EQ(dialogs219, 1);
 
     // ---- "Full Utskrift", preview with pages, the printout as PDF ----
-    int contents = 0;
-    OnModal<CStaBjeUtsDial>([&](CStaBjeUtsDial* d) {
-        ++contents;
-        Click(d, 1145);
-        d->accept();
-    });
-    ASSERT_TRUE(Command(26001));
-    EXPECT_EQ(contents, 1);
+    ASSERT_NO_FATAL_FAILURE(FullPrintout<CStaBjeUtsDial>(1145));
     const int previewPages = PreviewPageCount();
     EXPECT_GE(previewPages, 2);
     const std::string pdf = PrintToPdf("bjelke.pdf");
@@ -323,15 +308,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     // ---- save, close, reopen from the recent list: the same tree and texts ----
     const std::vector<std::string> treeBefore = TreeTexts();
     const std::string path = Path("bjelke.vxr");
-    m_dialogs.QueueFile(path);
-    ASSERT_TRUE(Command(57604));
-    ASSERT_TRUE(std::filesystem::exists(path));
-    ASSERT_TRUE(Command(57602));
-    EXPECT_TRUE(ProjectWindows(*m_app).empty());
-    EXPECT_EQ(m_app->GetRecentFiles()[0], path);
-    ASSERT_TRUE(Command(57616));
-    ASSERT_NE(Doc(), nullptr);
-    EXPECT_EQ(Doc()->GetPathName(), path);
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(path));
     EXPECT_EQ(TreeTexts(), treeBefore);
     ASSERT_TRUE(Command(32824));
     summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());

@@ -96,16 +96,8 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     EXPECT_EQ(m_app->GetNationalAnnex(), 0);
 
     // ---- File New, "Didarevez" ----
-    OnModal<CTreModelDlg>([](CTreModelDlg* d) {
-        Click(d, 2155);
-        d->accept();
-    });
-    ASSERT_TRUE(Command(57600));
-    ASSERT_NE(Doc(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kTimber));
     ASSERT_EQ(Beam()->GetProgramType(), 4);
-    ASSERT_NE(Frame(), nullptr);
-    Frame()->showMaximized();
-    QApplication::processEvents();
 
     // ---- material: C24 in service class 1, on the timber material form (504) ----
     ASSERT_TRUE(Command(32800));
@@ -351,14 +343,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         m_app->GetMainFrame()->grab().save(QString(dir) + "/timber_acceptance_graph.png");
 
     // ---- "Full utskrift", preview with pages, the printout as PDF ----
-    int contents = 0;
-    OnModal<CRodOvoviUtsDial>([&](CRodOvoviUtsDial* d) {
-        ++contents;
-        Click(d, 1142);
-        d->accept();
-    });
-    ASSERT_TRUE(Command(26001));
-    EXPECT_EQ(contents, 1);
+    ASSERT_NO_FATAL_FAILURE(FullPrintout<CRodOvoviUtsDial>(1142));
     const int previewPages = PreviewPageCount();
     EXPECT_GE(previewPages, 2);
     const std::string pdf = PrintToPdf("rodovovi.pdf");
@@ -371,15 +356,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     EXPECT_TRUE(TreeHas("G"));
     EXPECT_TRUE(TreeHas("Q"));
     const std::string path = Path("rodovovi.vxr");
-    m_dialogs.QueueFile(path);
-    ASSERT_TRUE(Command(57604));
-    ASSERT_TRUE(std::filesystem::exists(path));
-    ASSERT_TRUE(Command(57602));
-    EXPECT_TRUE(ProjectWindows(*m_app).empty());
-    EXPECT_EQ(m_app->GetRecentFiles()[0], path);
-    ASSERT_TRUE(Command(57616));
-    ASSERT_NE(Doc(), nullptr);
-    EXPECT_EQ(Doc()->GetPathName(), path);
+    ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(path));
     EXPECT_EQ(TreeTexts(), treeBefore);
     EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
     ASSERT_TRUE(Frame()->SelectDataGroup(Beam(), 5));

@@ -26,6 +26,7 @@
 #include "programs/beamcalc/engine/TreGeomKBRec.h"
 #include "programs/beamcalc/engine/tests/beam_test_model.h"
 #include "programs/beamcalc/ui/TimberInputViews.h"
+#include "programs/beamcalc/ui/tests/GridCellEditing.h"
 #include "statics/SoyleGeomKBList.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
@@ -242,17 +243,8 @@ TEST_F(TimberViewsTest, SpanGridHasTheLateralLengthColumn) {
 // Types the text into a cell of the grid (1-based column and row) as a user does: a click on the
 // cell, F2, the text, then Tab to commit it.
 void TypeCell(CSpreadControl* grid, int column, int row, const QString& text) {
-    auto* view = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
+    CSpreadSheetView* view = beamcalctest::OpenCellEditor(grid, column, row);
     ASSERT_NE(view, nullptr);
-    const QModelIndex index = view->GetModel()->index(row - 1, column - 1);
-    view->scrollTo(index);
-    view->window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(view->window());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view->visualRect(index).center());
-    view->setFocus();
-    QTest::keyClick(view, Qt::Key_F2);
-    QApplication::processEvents();
     auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(line, nullptr);
     line->selectAll();

@@ -42,7 +42,6 @@
 
 namespace {
 
-using tabletest::Click;
 using tabletest::OnModal;
 
 class TimberWindowTest : public beamcalctest::BeamcalcAcceptanceTest {
@@ -69,15 +68,7 @@ protected:
         ASSERT_TRUE(m_app->Start(Exe(), {}, false));
         m_app->GetMainFrame()->resize(1400, 950);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_app->GetMainFrame()));
-        OnModal<CTreModelDlg>([modelButton](CTreModelDlg* d) {
-            Click(d, modelButton);
-            d->accept();
-        });
-        ASSERT_TRUE(Command(57600));
-        ASSERT_NE(Doc(), nullptr);
-        ASSERT_NE(Frame(), nullptr);
-        Frame()->showMaximized();
-        QApplication::processEvents();
+        NewDocument(modelButton);
     }
 
     // One span of 4 m made in the editor.

@@ -25,6 +25,7 @@
 #include "programs/jointcalc/engine/TreForbindResult.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
+#include "programs/jointcalc/engine/tests/right_angle_joint.h"
 #include "timber/TreMaterVxRec.h"
 
 using namespace jointcalc;
@@ -39,31 +40,8 @@ void ExpectClose(double actual, double expected, const char* what) {
     EXPECT_NEAR(actual, expected, 1e-4 * std::max(1.0, std::fabs(expected))) << what;
 }
 
-// Member 1 0.21 x 0.045 m, member 2 0.15 x 0.045 m at 90 degrees, both C24 (class index 5) in
-// service class 1, 0.5 m past each other; single shear; square smooth nails d = 4, 90 long, head
-// 10, f_u,k 600, gamma_M 1.3, rectangular rows; 5 kN along member 1 medium-term and -4 kN at 180
-// degrees permanent; entered by name.
-void EnterRightAngleNailedJoint(ConnectionModel& c) {
-    c.SetMaterial(0, kSolidSoftwood, 5, 0);
-    c.SetMaterial(1, kSolidSoftwood, 5, 0);
-    c.SetSection(0, 0.21, 0.045);
-    c.SetSection(1, 0.15, 0.045);
-    c.SetMember(0, 0.5, 0.0);
-    c.SetMember(1, 0.5, 90.0);
-    c.SetFastenerKind(kNails);
-    c.SetTensileStrength(600.0);
-    c.SetFastenerMaterialFactor(1.3);
-    c.SetDiameter(4.0);
-    c.SetLength(90.0);
-    c.SetHeadDiameter(10.0);
-    c.SetShankProfile(kSquareSmooth);
-    c.SetPattern(kPatternRectangular);
-    c.AddForce(5.0, 0.0, 2);
-    c.AddForce(-4.0, 180.0, 0);
-}
-
 TEST_F(ConnectionModelTest, ANailedRightAngleJointDesignedThroughTheDocument) {
-    // The joint above; the program chooses the number.
+    // The right-angle nailed joint; the program chooses the number.
     ConnectionModel c;
     EnterRightAngleNailedJoint(c);
     ASSERT_TRUE(c.Calculate()) << (Shown().empty() ? "" : Shown().front());

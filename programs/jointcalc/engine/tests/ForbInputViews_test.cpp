@@ -32,6 +32,7 @@
 #include "programs/jointcalc/engine/TreFrbStavList.h"
 #include "programs/jointcalc/engine/TreTveGeomRec.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
+#include "programs/jointcalc/engine/tests/right_angle_joint.h"
 #include "timber/TreMaterVxRec.h"
 
 using namespace jointcalc;
@@ -79,29 +80,6 @@ std::vector<std::string> PrintedTexts(CPxtPrintFile& pf) {
 
 int Count(const std::vector<std::string>& texts, const std::string& text) {
     return static_cast<int>(std::count(texts.begin(), texts.end(), text));
-}
-
-// The nailed right-angle joint of the acceptance: both parts C24 (class 5) in service class 1,
-// 0.21 x 0.045 and 0.15 x 0.045 m, 0.5 m past each other at 90 degrees; square smooth nails
-// d 4, l 90, head 10, f_u,k 600, gamma 1.3, rectangular rows; 5 kN at 0 degrees (B) and -4 kN at
-// 180 degrees (P).
-void EnterJoint(ConnectionModel& c) {
-    c.SetMaterial(0, kSolidSoftwood, 5, 0);
-    c.SetMaterial(1, kSolidSoftwood, 5, 0);
-    c.SetSection(0, 0.21, 0.045);
-    c.SetSection(1, 0.15, 0.045);
-    c.SetMember(0, 0.5, 0.0);
-    c.SetMember(1, 0.5, 90.0);
-    c.SetFastenerKind(kNails);
-    c.SetTensileStrength(600.0);
-    c.SetFastenerMaterialFactor(1.3);
-    c.SetDiameter(4.0);
-    c.SetLength(90.0);
-    c.SetHeadDiameter(10.0);
-    c.SetShankProfile(kSquareSmooth);
-    c.SetPattern(kPatternRectangular);
-    c.AddForce(5.0, 0.0, 2);
-    c.AddForce(-4.0, 180.0, 0);
 }
 
 TEST_F(ForbInputViewsTest, TheBindingsMapTheirColumns) {
@@ -390,7 +368,7 @@ class ForbReportTest : public ForbRecordTest {
 protected:
     void SetUp() override {
         ForbRecordTest::SetUp();
-        EnterJoint(c);
+        EnterRightAngleNailedJoint(c);
         ASSERT_TRUE(c.Calculate());
     }
     void SetFlags(std::vector<int> on) {

@@ -23,6 +23,7 @@
 #include "timber/TreMatEUKonstrRec.h"
 #include "timber/TreMatEULimtreRec.h"
 #include "timber/TreMaterVxRec.h"
+#include "timber/tests/material_print_cases.h"
 
 using namespace sectioncalc;
 
@@ -35,18 +36,7 @@ CTreTveMaterList* Materials(SectionModel& s) {
 // Each kind prints its class with its own table's texts; the mean density only for solid timber
 // and hardwood; the second partial factor never.
 TEST_F(SectionTest, MaterialPrintShowsTheRowsOfItsKind) {
-    struct Case {
-        int kind, classIndex;
-        const char* kindText;
-        const char* classLabel;
-        const char* className;
-        bool meanDensity;
-    };
-    for (const Case& c :
-         {Case{0, 5, "Konstruksjonsvirke", "Fasthetsklasse for konstruksjonsvirke", "C24", true},
-          Case{1, 1, "Hardt konstruksjonsvirke", "Fasthetsklasse for konstruksjonsvirke", "D35",
-               true},
-          Case{2, 6, "Limtre", "Fasthetsklasse for limtre", "GL32h", false}}) {
+    for (const timbertest::MaterialPrintCase& c : timbertest::MaterialPrintCases()) {
         SectionModel s;
         s.SetMaterial(c.kind, c.classIndex, 1);
         CVxPrintFile pf;
@@ -54,18 +44,7 @@ TEST_F(SectionTest, MaterialPrintShowsTheRowsOfItsKind) {
         EXPECT_EQ(Materials(s)->Print(pf), 1);
         pf.Close();
         const std::vector<std::string> texts = PrintedTexts(pf.GetMemoryBytes());
-        EXPECT_TRUE(HasText(texts, "Materialdata")) << c.kind;
-        EXPECT_TRUE(HasText(texts, "Trematerial")) << c.kind;
-        EXPECT_TRUE(HasText(texts, c.kindText)) << c.kind;
-        EXPECT_TRUE(HasText(texts, c.classLabel)) << c.kind;
-        EXPECT_TRUE(HasText(texts, c.className)) << c.kind;
-        EXPECT_TRUE(HasText(texts, "Klimaklasse")) << c.kind;
-        EXPECT_TRUE(HasText(texts, "2")) << c.kind;  // service class 2 (index 1)
-        EXPECT_TRUE(HasText(texts, "Systemfasthetsfaktor")) << c.kind;
-        EXPECT_TRUE(HasText(texts, "Bøyfasthet")) << c.kind;
-        EXPECT_TRUE(HasText(texts, "Karakteristisk densitet")) << c.kind;
-        EXPECT_EQ(HasText(texts, "Midlere densistet"), c.meanDensity) << c.kind;
-        EXPECT_FALSE(HasText(texts, "Materialfaktor for utførelse")) << c.kind;
+        timbertest::ExpectMaterialGroupRows(texts, c);
     }
 }
 

@@ -51,6 +51,10 @@ using namespace sectioncalc;
 
 namespace {
 
+using treprogtest::ComboTexts;
+using treprogtest::Control;
+using treprogtest::LabelText;
+
 class FormsTest : public SectionTest {
 protected:
     void SetUp() override {
@@ -59,12 +63,6 @@ protected:
         CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
     }
 };
-
-QWidget* Control(QWidget* view, int id) {
-    for (QWidget* w : view->findChildren<QWidget*>())
-        if (w->property("vxId").toInt() == id) return w;
-    return nullptr;
-}
 
 // A view of the document that logs the messages it is sent.
 struct MessageLog : CVxMessageTarget {
@@ -280,19 +278,6 @@ TEST_F(FormsTest, ChoosingAProfilIsOneActionBetweenTheBulkMessages) {
     s.Document().OnEditUndo();
     EXPECT_EQ(s.ProfilName(), "45x220");
     s.Document().RemoveView(&log);
-}
-
-std::vector<std::string> ComboTexts(QWidget* view, int id) {
-    std::vector<std::string> texts;
-    auto* combo = qobject_cast<QComboBox*>(Control(view, id));
-    for (int i = 0; combo != nullptr && i < combo->count(); ++i)
-        texts.push_back(combo->itemText(i).toStdString());
-    return texts;
-}
-
-std::string LabelText(QWidget* view, int id) {
-    auto* label = qobject_cast<QLabel*>(Control(view, id));
-    return label != nullptr ? label->text().toStdString() : std::string("(none)");
 }
 
 // The form as a material of solid timber shows it: "C", C14 to C50, the mean density.

@@ -1,14 +1,40 @@
 // Checks the form tests of the timber programs share: a combo box's text field holds each of its
-// items whole (none is shown cut off).
+// items whole (none is shown cut off); and the readers of a form's controls by their numeric id.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QWidget>
+#include <string>
+#include <vector>
 
 namespace treprogtest {
+
+// The control of the form with the numeric id; nullptr when there is none.
+inline QWidget* Control(QWidget* view, int id) {
+    for (QWidget* w : view->findChildren<QWidget*>())
+        if (w->property("vxId").toInt() == id) return w;
+    return nullptr;
+}
+
+// The items of the combo box of the id, in order; none without such a combo box.
+inline std::vector<std::string> ComboTexts(QWidget* view, int id) {
+    std::vector<std::string> texts;
+    auto* combo = qobject_cast<QComboBox*>(Control(view, id));
+    for (int i = 0; combo != nullptr && i < combo->count(); ++i)
+        texts.push_back(combo->itemText(i).toStdString());
+    return texts;
+}
+
+// The text of the label of the id; "(none)" without such a label.
+inline std::string LabelText(QWidget* view, int id) {
+    auto* label = qobject_cast<QLabel*>(Control(view, id));
+    return label != nullptr ? label->text().toStdString() : std::string("(none)");
+}
 
 inline testing::AssertionResult ShowsEveryItemWhole(const QComboBox* combo) {
     if (combo == nullptr) return testing::AssertionFailure() << "no combo box";

@@ -41,6 +41,7 @@
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxViewClass.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/tests/NavigateBarTestSupport.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
@@ -60,6 +61,9 @@
 #include "statics/VxTverrElem.h"
 
 namespace {
+
+using navtest::ButtonEnabled;
+using navtest::Press;
 
 constexpr double kW = 45.0 * 220.0 * 220.0 / 6.0;
 constexpr double kBending1 = 4.08e6 / kW / (0.8 * 24.0 / 1.3);                        // 0.761
@@ -83,19 +87,6 @@ QString Field(QWidget& dialog, int id) {
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
         if (edit->property("vxId").toInt() == id) return edit->text();
     return "<none>";
-}
-
-bool ButtonEnabled(CListOrItemView* view, unsigned id) {
-    for (QAction* action : view->GetNavigateBar()->actions())
-        if (action->property("vxId").toUInt() == id) return action->isEnabled();
-    ADD_FAILURE() << "no button " << id;
-    return false;
-}
-
-void Press(CListOrItemView* view, unsigned id) {
-    for (QAction* action : view->GetNavigateBar()->actions())
-        if (action->property("vxId").toUInt() == id) action->trigger();
-    QApplication::processEvents();
 }
 
 class TimberResultsUiTest : public ProgramSettingsSandbox {
