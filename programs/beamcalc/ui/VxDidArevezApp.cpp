@@ -145,7 +145,7 @@ void CVxDidArevezApp::ReopenLastTable() {
 int CVxDidArevezApp::AreProfilesAvailable(CPxtDocument* document) {
     auto* doc = dynamic_cast<CVxDidArevezDoc*>(document);
     CDidArevezVxRec* run = doc != nullptr ? doc->GetRun() : nullptr;
-    if (run == nullptr || !run->IsDesignProgram() != 0) return 1;
+    if (run == nullptr || !run->IsDesignProgram()) return 1;
     CVxRecordList* sections = run->GetList(kListGeometries);
     if (sections == nullptr) return 1;
     int available = 1;

@@ -56,8 +56,11 @@ TEST_F(BeamcalcAppTest, StartsWithMenuBarToolbarAndStatusBar) {
     ASSERT_NE(bar, nullptr);
     // Every button of both bars shows a picture.
     for (QToolBar* b : frame->findChildren<QToolBar*>())
-        for (QAction* a : b->actions())
-            if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->property("vxId").toUInt();
+        for (QAction* a : b->actions()) {
+            if (!a->isSeparator()) {
+                EXPECT_FALSE(a->icon().isNull()) << a->property("vxId").toUInt();
+            }
+        }
     EXPECT_EQ(frame->statusBar()->currentMessage(), "Klar");
     EXPECT_EQ(frame->windowTitle(), "K-VERK Trebjelke");
     EXPECT_EQ(app.GetModule(), 27);

@@ -418,8 +418,11 @@ TEST_F(BeamcalcAppTest, TheModelTreeHasItsPicturesMenuAndCheckBoxes) {
     const std::vector<QPixmap> images = CVxDidArevezTreeCView::GroupImages();
     const int kinds[] = {1, 4, 10, 28, 34, 58};
     for (int a : kinds)
-        for (int b : kinds)
-            if (a < b) EXPECT_NE(images[a].toImage(), images[b].toImage()) << a << " " << b;
+        for (int b : kinds) {
+            if (a < b) {
+                EXPECT_NE(images[a].toImage(), images[b].toImage()) << a << " " << b;
+            }
+        }
 
     // The context menu (172): the tree's commands and the clipboard's.
     QMenu menu;
