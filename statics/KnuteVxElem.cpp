@@ -152,6 +152,16 @@ int CKnuteVxElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, C
     return RouteLoadCaseByEntry<CKnutKForskyRec>(Family(this), target, loadCase, entry, arg);
 }
 
+int CKnuteVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
+    for (const CombinationEntryRef& e : entries) {
+        const int taken = e.pattern != nullptr
+                              ? AddCombinationByEntry(target, e.pattern, e.entry, arg)
+                              : AddLoadCaseByEntry(target, e.loadCase, e.entry, arg);
+        if (taken == 0) return 0;
+    }
+    return 1;
+}
+
 int CKnuteVxElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {
     return RouteMerge<CKnutExtForskyRec>(Family(this), extremeIndex, combination);
 }

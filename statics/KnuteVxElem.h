@@ -4,6 +4,7 @@
 // recomputes the length of every member that starts or ends at it.
 #pragma once
 
+#include "statics/KombVxRec.h"
 #include "statics/VxElemData.h"
 
 class CEnkKombVxRec;
@@ -46,6 +47,8 @@ public:
                                       int arg);
     virtual int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
                                    int arg);
+    // All entries of the combination, each through the two above; 0 at the first refusal.
+    virtual int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
     virtual int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination);
     // Resets (computes, in the program layers) the displacement record of the load case; 1 when
     // the node has one.

@@ -1,5 +1,7 @@
 #include "statics/KombVxRec.h"
 
+#include <vector>
+
 #include "framework/data/VxGlobals.h"
 #include "statics/EnkKombVxRec.h"
 #include "statics/LastVxRec.h"
@@ -89,6 +91,22 @@ int CKombVxRec::Superpose(int arg) {
 }
 
 int CKombVxRec::SuperposeByEntry(int arg) {
+    CTekKjoringRec* run = GetTekRun(this);
+    if (run != nullptr && m_pEntries != nullptr) {
+        std::vector<CombinationEntryRef> entries;
+        entries.reserve(static_cast<std::size_t>(m_pEntries->GetCount()));
+        for (POSITION pos = m_pEntries->GetHeadPosition(); pos != nullptr;) {
+            auto* entry = static_cast<CEnkKombVxRec*>(m_pEntries->GetNext(pos));
+            int kind = 0;
+            CLastVxRec* loadCase = entry->GetLoadCase(nullptr, &kind);
+            CKombVxRec* pattern = kind == ENK_VARIABLE_BY_SPAN && loadCase != nullptr
+                                      ? loadCase->GetPatternCombination()
+                                      : nullptr;
+            entries.push_back({entry, loadCase, pattern});
+        }
+        ResetResults();
+        if (run->SuperposeEntries(this, entries, arg) != 0) return 1;
+    }
     return ForEachEntry(
         [&](CEnkKombVxRec* entry, CLastVxRec* loadCase, CKombVxRec* pattern, float, int) {
             if (pattern != nullptr) return AddCombinationByEntry(pattern, entry, arg);

@@ -1,9 +1,10 @@
 // A load combination (list 119): a calculation type, a name and its entries (list 120), each a
 // load case with its partial factors, kind and psi. The combination does no arithmetic itself:
-// it announces itself to the model through the run record and superposes by handing each entry,
-// in list order, to the run record, which passes it on to every member and node.
+// it announces itself to the model through the run record and superposes by handing its entries,
+// in list order, to the run record, which passes them on to every member and node.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "framework/data/VxSubListTable.h"
@@ -11,6 +12,16 @@
 class CEnkKombVxRec;
 class CLastVxRec;
 class CTekKjoringRec;
+class CKombVxRec;
+
+// One entry of a combination as the superposition hands it on: the entry, its load case and, for
+// a span-by-span entry whose pattern has been solved, the pattern combination taken instead.
+struct CombinationEntryRef {
+    CEnkKombVxRec* entry = nullptr;
+    CLastVxRec* loadCase = nullptr;
+    CKombVxRec* pattern = nullptr;
+};
+using CombinationEntries = std::span<const CombinationEntryRef>;
 
 enum KombColumn {
     KOMB_TYPE =
@@ -34,7 +45,10 @@ public:
     // Superposes the entries with their gamma max: 1 when every entry was taken, 0 at the first
     // entry the model refused (the entries before it stay added).
     virtual int Superpose(int arg);
-    // The same, but every receiver reads gamma max, gamma min, kind and psi from the entry.
+    // The same, but every receiver reads gamma max, gamma min, kind and psi from the entry. The
+    // entries go to the run record together, so that each element adds them all into its record
+    // while it has it at hand; should an element refuse one, the results are reset and the entries
+    // handed on one by one, leaving what the refusal leaves.
     virtual int SuperposeByEntry(int arg);
     virtual void ResetResults();
     virtual int AddCombinationScaled(CKombVxRec* source, float factor, int arg);

@@ -351,6 +351,10 @@ int CStatBjelkVxRec::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase
     return RelayAddLoadCaseByEntry(target, loadCase, entry, arg);
 }
 
+int CStatBjelkVxRec::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
+    return RelaySuperposeEntries(target, entries, arg);
+}
+
 // ---- statics ----
 
 int CStatBjelkVxRec::RunStatics() {

@@ -147,6 +147,8 @@ public:
                               int arg) override;
     int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
                            int arg) override;
+    // Every span and node takes all the entries at once.
+    int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) override;
 
     // ---- the statics of the beam (CBeamStiffnessAnalysis does the work) ----
     // The whole run over every load case and combination; 1 when it succeeded. The temporary

@@ -662,6 +662,10 @@ int CStavVxElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CE
         [&](CVxTverrElem* s) { return s->AddLoadCaseByEntry(target, loadCase, entry, arg); });
 }
 
+int CStavVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
+    return AllSections([&](CVxTverrElem* s) { return s->SuperposeEntries(target, entries, arg); });
+}
+
 int CStavVxElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {
     return AllSections(
         [&](CVxTverrElem* s) { return s->MergeIntoExtreme(extremeIndex, combination); });

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "statics/KombVxRec.h"
 #include "statics/VxElemData.h"
 
 class CEnkKombVxRec;
@@ -82,6 +83,8 @@ public:
                                       int arg);
     virtual int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
                                    int arg);
+    // All entries of the combination, section point after section point.
+    virtual int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
     virtual int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination);
     virtual int ResetCombinationResult(CKombVxRec* combination, int flag);
     virtual int AddLoadCaseHook(CKombVxRec* combination, CLastVxRec* loadCase, int a, int b);

@@ -52,6 +52,15 @@ int CTekKjoringRec::AddCombinationByEntry(CKombVxRec*, CKombVxRec*, CEnkKombVxRe
 int CTekKjoringRec::AddLoadCaseByEntry(CKombVxRec*, CLastVxRec*, CEnkKombVxRec*, int) {
     return 0;
 }
+int CTekKjoringRec::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
+    for (const CombinationEntryRef& e : entries) {
+        const int taken = e.pattern != nullptr
+                              ? AddCombinationByEntry(target, e.pattern, e.entry, arg)
+                              : AddLoadCaseByEntry(target, e.loadCase, e.entry, arg);
+        if (taken == 0) return 0;
+    }
+    return 1;
+}
 int CTekKjoringRec::RunCombinationHookA(CKombVxRec*, int) {
     return 0;
 }
@@ -197,6 +206,12 @@ int CTekKjoringRec::RelayAddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* load
     return ForEachElement(
         [&](CStavVxElem* m) { return m->AddLoadCaseByEntry(target, loadCase, entry, arg); },
         [&](CKnuteVxElem* n) { return n->AddLoadCaseByEntry(target, loadCase, entry, arg); });
+}
+
+int CTekKjoringRec::RelaySuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
+    return ForEachElement(
+        [&](CStavVxElem* m) { return m->SuperposeEntries(target, entries, arg); },
+        [&](CKnuteVxElem* n) { return n->SuperposeEntries(target, entries, arg); });
 }
 
 // ---- the window of a run ----

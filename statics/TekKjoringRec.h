@@ -11,6 +11,7 @@
 
 #include "framework/data/KjoringRecord.h"
 #include "statics/AppAdministrator.h"
+#include "statics/KombVxRec.h"
 #include "statics/TekNasjonalDefault.h"
 
 class CEnkKombVxRec;
@@ -61,6 +62,9 @@ public:
                                       int arg);
     virtual int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
                                    int arg);
+    // All entries of a combination whose results were just reset: here each entry in turn through
+    // the two above, stopping at the first refusal.
+    virtual int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
     virtual int RunCombinationHookA(CKombVxRec* combination, int value);
     virtual int RunCombinationHookB(CKombVxRec* combination, int a, int b, int c);
     virtual int RunCombinationHookC(CKombVxRec* combination);
@@ -111,6 +115,7 @@ protected:
                                    int arg);
     int RelayAddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
                                 int arg);
+    int RelaySuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
 
     // Deletes the annex; the factor queries answer 0 until SetNationalAnnex makes a new one.
     void DropNationalAnnex() { m_pAnnex.reset(); }

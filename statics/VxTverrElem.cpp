@@ -190,6 +190,19 @@ int CVxTverrElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, C
     return record != nullptr ? record->AddLoadCaseByEntry(LoadCaseRecord(loadCase), entry, arg) : 0;
 }
 
+int CVxTverrElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
+    CTKombSnittRec* record = CombinationRecord(target);
+    if (record == nullptr) return 0;
+    for (const CombinationEntryRef& e : entries) {
+        const int taken =
+            e.pattern != nullptr
+                ? record->AddCombinationByEntry(CombinationRecord(e.pattern), e.entry, arg)
+                : record->AddLoadCaseByEntry(LoadCaseRecord(e.loadCase), e.entry, arg);
+        if (taken == 0) return 0;
+    }
+    return 1;
+}
+
 CTKombSnittRec* CVxTverrElem::GetExtreme(int extremeIndex) {
     POSITION pos = nullptr;
     return m_pExtremes != nullptr

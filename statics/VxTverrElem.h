@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "statics/KombVxRec.h"
 #include "statics/VxElemData.h"
 
 class CEnkKombVxRec;
@@ -58,6 +59,9 @@ public:
                                       int arg);
     virtual int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
                                    int arg);
+    // All entries of the combination into its record here, found once; 0 at the first entry
+    // without a record.
+    virtual int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
     virtual int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination);
     virtual int ResetCombinationResult(CKombVxRec* combination, int flag);
     virtual int AddLoadCaseHook(CKombVxRec* combination, CLastVxRec* loadCase, int a, int b);
