@@ -84,6 +84,10 @@ int CStavVxElem::GetSubListType(const CVxRecordList* list) const {
     return kSubLists.TypeOf(*this, list);
 }
 
+bool CStavVxElem::IsCalculationOutput(const CVxRecordList* list) const {
+    return list != nullptr && list == m_pSections;
+}
+
 CVxRecord* CStavVxElem::ResolveLink(int column, int storedIndex) {
     if (column == STAV_MATERIAL) return ResolveInRunListOrFirst(this, kListMaterials, storedIndex);
     if (column == STAV_START || column == STAV_END)

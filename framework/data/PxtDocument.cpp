@@ -373,6 +373,8 @@ void CPxtDocument::OnCalculate() {
 
 std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
     CMemFile memory;
+    m_takingCalculationCopy = true;
+    ScopeExit copied([&] { m_takingCalculationCopy = false; });
     {
         CArchive ar(&memory, CArchive::store);
         ar.SetDocument(this);

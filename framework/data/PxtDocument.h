@@ -109,6 +109,8 @@ public:
     // Forgets which warnings were shown, so a new calculation can show each of them again.
     void ClearShownWarnings() { m_shownWarnings.clear(); }
     bool AreWarningsEnabled() const { return m_warningsEnabled; }
+    // While the copy of the run record before a calculation is written.
+    bool IsTakingCalculationCopy() const { return m_takingCalculationCopy; }
 
     // ---- undo commands ----
     void OnEditUndo();
@@ -122,7 +124,8 @@ private:
     // Reads the file into a fresh run record; the record tree is checked before it is kept.
     void ReadFile(const std::string& path);
     void WriteFile(const std::string& path);
-    // Writes the run record into memory / reads it back into a new run record.
+    // Writes the run record into memory, without what the calculation makes anew / reads it back
+    // into a new run record.
     std::vector<std::uint8_t> SnapshotRunRecord();
     void RestoreRunRecord(const std::vector<std::uint8_t>& snapshot);
 
@@ -134,6 +137,7 @@ private:
     std::unique_ptr<CVxRecord> m_runRecord;
     std::vector<unsigned> m_shownWarnings;
     bool m_warningsEnabled = true;
+    bool m_takingCalculationCopy = false;
 };
 
 // Checks a record tree read from a file: every link target and every linking record of a

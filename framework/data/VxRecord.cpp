@@ -1061,6 +1061,21 @@ public:
 
 VX_IMPLEMENT_SERIAL_NAMED(CVxRecordRefObject, CObject, "CVxRecordRef", 510 | VERSIONABLE_SCHEMA)
 
+bool CVxRecord::LiesInCalculationOutput() const {
+    for (const CVxRecordList* list = m_pOwnerList; list != nullptr;) {
+        const CVxRecord* owner = list->GetOwnerRecord();
+        if (owner == nullptr) return false;
+        if (owner->IsCalculationOutput(list)) return true;
+        list = owner->GetOwnerList();
+    }
+    return false;
+}
+
+bool LeavesOutCalculationOutput(CArchive& ar) {
+    const auto* doc = DynamicDowncast<CPxtDocument>(ar.GetDocument());
+    return ar.IsStoring() && doc != nullptr && doc->IsTakingCalculationCopy();
+}
+
 void CVxRecord::RefuseFile(CArchive& ar, bool tell) {
     auto* doc = DynamicDowncast<CVxDocument>(ar.GetDocument());
     if (tell && doc != nullptr && doc->GetFileVersion() > VxApp().documentVersion)
@@ -1136,13 +1151,22 @@ void CVxRecord::Serialize(CArchive& ar) {
             }
         }
         CompactBackReferences();
-        if (m_backRefs.empty()) {
+        // The copy before a calculation leaves out the calculation's output, and with it the
+        // references from records in it.
+        std::vector<CVxRecordRef> kept;
+        const bool leaveOutput = LeavesOutCalculationOutput(ar);
+        if (leaveOutput)
+            for (const CVxRecordRef& ref : m_backRefs)
+                if (ref.m_pRecord == nullptr || !ref.m_pRecord->LiesInCalculationOutput())
+                    kept.push_back(ref);
+        const std::vector<CVxRecordRef>& refs = leaveOutput ? kept : m_backRefs;
+        if (refs.empty()) {
             ar.WriteObject(nullptr);
         } else {
             // The list and its entries are made only to be written.
             ar.WriteUnsharedHeader(RUNTIME_CLASS(CObList));
-            ar.WriteCount(static_cast<std::uint32_t>(m_backRefs.size()));
-            for (const CVxRecordRef& ref : m_backRefs) {
+            ar.WriteCount(static_cast<std::uint32_t>(refs.size()));
+            for (const CVxRecordRef& ref : refs) {
                 CVxRecordRefObject object;
                 object.m_pRecord = ref.m_pRecord;
                 object.m_nColumn = ref.m_nColumn;

@@ -97,6 +97,14 @@ public:
         (void)list;
         return 0;
     }
+    // Whether a sub-list holds what a calculation makes or fills anew every time (and nothing
+    // else refers to): the document's copy taken before a calculation leaves such lists out.
+    virtual bool IsCalculationOutput(const CVxRecordList* list) const {
+        (void)list;
+        return false;
+    }
+    // Whether the record lies, at any depth, in such a list.
+    bool LiesInCalculationOutput() const;
     virtual bool IsStatusSatisfied(int column, int required, int status) const;
     // The status bits that stay valid after a change of the column (-1: an insert or removal).
     virtual int GetKeptStatus(int column) const;
@@ -321,3 +329,7 @@ private:
     mutable std::vector<CVxRecordRef> m_backRefs;
     mutable int m_removedBackRefs = 0;
 };
+
+// Whether the archive takes the document's copy before a calculation, which leaves out the lists
+// the calculation makes anew.
+bool LeavesOutCalculationOutput(CArchive& ar);

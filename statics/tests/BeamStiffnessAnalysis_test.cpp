@@ -595,6 +595,50 @@ TEST_F(AnalysisTest, CancelLeavesNoTemporaryRecords) {
     EXPECT_EQ(b.SectionCombination(0, 3, c), reference);
 }
 
+// A calculation cancelled through the document puts back the run record as it was, without the
+// section points (every calculation makes them anew): the copy it keeps leaves them out, and with
+// them the back-references they hold on load cases, combinations and geometry. The tree read back
+// is whole, no result is valid, and the next calculation gives the same results as before.
+TEST_F(AnalysisTest, CancelledDocumentCalculationPutsTheInputBackWithoutSectionPoints) {
+    Beam beam(3);
+    BeamModel& b = beam.b;
+    const int g = b.AddLoadCase("G");
+    const int v = b.AddLoadCase("Q");
+    for (int s = 0; s < 3; ++s) {
+        b.AddUniform(g, s, 5);
+        b.AddPoint(v, s, L / 3, 12);
+    }
+    const int c = b.AddCombination("feltvis", 0);
+    b.AddEntry(c, g, 1.2f, 0);
+    b.AddEntry(c, v, 1.5f, 2, 0.0f, 1.0f);
+    const int bits = b.Calculate();
+    ASSERT_NE(bits, 0);
+    ASSERT_NE(b.Span(1)->GetSection(0), nullptr);
+    const std::vector<double> reference = b.SectionCombination(1, 3, c);
+    const std::size_t stations = b.Stations(1, g).size();
+
+    CancelAt counter(-1);
+    SetCalculationProgress(&counter);
+    ASSERT_EQ(b.Calculate(), bits);
+    SetCalculationProgress(nullptr);
+    const int total = counter.Writes();
+    ASSERT_GT(total, 10);
+
+    CancelAt cancel(total / 2);
+    SetCalculationProgress(&cancel);
+    EXPECT_EQ(b.Calculate(), 0);
+    SetCalculationProgress(nullptr);
+    EXPECT_FALSE(CalculationCancelled);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(b.Span(s)->GetSection(0), nullptr) << s;
+    EXPECT_NO_THROW(VerifyRecordTree(b.Run()));
+    EXPECT_EQ(b.Run()->LoadCases()->GetCount(), 2);
+    EXPECT_EQ(b.Run()->PatternCombinations()->GetCount(), 0);
+
+    ASSERT_EQ(b.Calculate(), bits);
+    EXPECT_EQ(b.Stations(1, g).size(), stations);
+    EXPECT_EQ(b.SectionCombination(1, 3, c), reference);
+}
+
 // Generated combinations run end to end; every generated combination is superposed: the ultimate
 // extreme at the middle support is the most hogging of the ultimate combinations.
 TEST_F(AnalysisTest, GeneratedCombinationsEndToEnd) {
