@@ -48,6 +48,19 @@ extern bool CalculationCancelled;
 // Registers the calculation's progress (null when it ends) and clears the cancel flag.
 void SetCalculationProgress(CVxCalculationProgress* progress);
 
+// Holds the progress back for a step that must not stop half way (a record being released):
+// a cancel asked for before or during it throws at the first value write after it.
+class CVxProgressHold {
+public:
+    CVxProgressHold() : m_held(CalculationProgress) { CalculationProgress = nullptr; }
+    ~CVxProgressHold() { CalculationProgress = m_held; }
+    CVxProgressHold(const CVxProgressHold&) = delete;
+    CVxProgressHold& operator=(const CVxProgressHold&) = delete;
+
+private:
+    CVxCalculationProgress* m_held;
+};
+
 // Called after every stored value: with a calculation running, dispatches one pending message and,
 // once cancelled, throws CUserException to unwind the calculation.
 void PumpCalculationProgress();

@@ -59,8 +59,12 @@ CVxRecord::~CVxRecord() {
 void CVxRecord::Delete(CVxRecord* record) {
     if (record == nullptr) return;
     // Released while the whole object still lives: its link members belong to the derived class.
-    if (!(CurrentOperationCode == VXOP_UNDO && record->m_pDocument != nullptr))
+    // The release writes links (incoming ones cleared); a cancel must not stop it half way,
+    // which would leave the record out of its list and never deleted.
+    if (!(CurrentOperationCode == VXOP_UNDO && record->m_pDocument != nullptr)) {
+        CVxProgressHold hold;
         record->ReleaseReferences();
+    }
     delete record;
 }
 

@@ -395,6 +395,27 @@ TEST(RecordCalculation, WriteAfterCancelThrowsAndEarlierValuesStay) {
     EXPECT_EQ(progress.pumped, 3);
 }
 
+// A cancel asked for while a record is released (its incoming links cleared, each a value write)
+// waits for the next write after it: the record goes whole instead of being left half released
+// and never deleted.
+TEST(RecordCalculation, CancelDuringARemovalWaitsForTheNextWrite) {
+    TestDocument t;
+    CTestRec* target = t.Add(t.B());
+    CTestRec* linker = t.Add(t.A());
+    linker->SetLink(target, kLink);
+    CancellingProgress progress;
+    SetCalculationProgress(&progress);
+    linker->SetFloat(1.0f, kUtil);
+    linker->SetFloat(2.0f, kUtil);
+    EXPECT_NO_THROW(t.B().RemoveAll(0, nullptr));
+    EXPECT_EQ(t.B().GetCount(), 0);
+    EXPECT_EQ(linker->GetLink(kLink), nullptr);
+    EXPECT_EQ(CheckLinkInvariant({&t.A(), &t.B()}), "");
+    EXPECT_EQ(progress.pumped, 2);
+    EXPECT_THROW(linker->SetFloat(3.0f, kUtil), CUserException);
+    SetCalculationProgress(nullptr);
+}
+
 TEST(RecordCopy, CopyAndCompareStopWhereTypesDiffer) {
     TestDocument t;
     CTestRec* a = t.Add(t.A());
