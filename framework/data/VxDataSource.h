@@ -152,7 +152,6 @@ public:
     const std::vector<CVxChangeView*>& GetChangeViews() const { return Attached().nodes; }
 
 protected:
-    std::uint8_t m_state = 0;
     CPxtDocument* m_pDocument = nullptr;
 
 private:
@@ -173,4 +172,8 @@ private:
 
     std::unique_ptr<Attachments> m_attached;
     int m_loadedSchema = -1;
+
+protected:
+    // Last, beside the schema: records come by the hundred thousand, and the bytes count.
+    std::uint8_t m_state = 0;
 };

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
@@ -68,11 +69,13 @@ void CVxRecord::Delete(CVxRecord* record) {
     delete record;
 }
 
+const CVxRecord::Relations CVxRecord::kNoRelations;
+
 void CVxRecord::ReleaseReferences() {
     // A record retired by a replacement keeps its sub-lists: undo may put it back.
     if (!HasState(stateReplacing)) {
-        std::vector<CVxRecordList*> lists = std::move(m_subLists);
-        m_subLists.clear();
+        std::vector<CVxRecordList*> lists;
+        if (m_relations) lists = std::exchange(m_relations->subLists, {});
         for (CVxRecordList* list : lists) {
             if (list->DeletesWithOwner()) {
                 list->Disconnect();
@@ -249,16 +252,18 @@ void CVxRecord::ColumnChanged(CVxRecord* record, std::uint32_t flags, CVxDataDes
 }
 
 void CVxRecord::DisconnectChildren() {
-    for (CVxRecordList* list : m_subLists) list->Disconnect();
+    for (CVxRecordList* list : RelationsOrNone().subLists) list->Disconnect();
 }
 
 void CVxRecord::RemoveChild(CVxDataSource* child) {
-    auto it = std::find_if(m_subLists.begin(), m_subLists.end(), [&](CVxRecordList* l) {
+    if (!m_relations) return;
+    std::vector<CVxRecordList*>& subLists = m_relations->subLists;
+    auto it = std::find_if(subLists.begin(), subLists.end(), [&](CVxRecordList* l) {
         return static_cast<CVxDataSource*>(l) == child;
     });
-    if (it == m_subLists.end()) return;
+    if (it == subLists.end()) return;
     CVxRecordList* list = *it;
-    m_subLists.erase(it);
+    subLists.erase(it);
     if (list->DeletesWithOwner()) {
         list->Disconnect();
         delete list;
@@ -741,7 +746,7 @@ void CVxRecord::AttachToList(CVxRecordList* list) {
 }
 
 void CVxRecord::AddSubList(CVxRecordList* list) {
-    m_subLists.push_back(list);
+    MakeRelations().subLists.push_back(list);
     if (list->GetOwnerRecord() != nullptr)
         list->SetOwnerRecord(this);
     else
@@ -751,7 +756,8 @@ void CVxRecord::AddSubList(CVxRecordList* list) {
 void CVxRecord::ReplaceSubList(CVxRecordList* oldList, CVxRecordList* newList,
                                CVxRecordList** member, CVxRecord* otherOwner,
                                CVxRecordList** otherMember) {
-    const auto slot = std::find(m_subLists.begin(), m_subLists.end(), oldList);
+    std::vector<CVxRecordList*>& subLists = MakeRelations().subLists;
+    const auto slot = std::find(subLists.begin(), subLists.end(), oldList);
     bool kept = false;
     if (IsRecordingUndo()) {
         kept = m_pDocument->GetUndoList().AddItem(std::make_unique<CVxUndoReplaceRecordList>(
@@ -765,13 +771,13 @@ void CVxRecord::ReplaceSubList(CVxRecordList* oldList, CVxRecordList* newList,
             oldList = nullptr;
         }
     }
-    if (slot != m_subLists.end())
+    if (slot != subLists.end())
         *slot = newList;
     else
-        m_subLists.push_back(newList);
+        subLists.push_back(newList);
     if (member != nullptr) *member = newList;
     if (otherOwner != nullptr) {
-        auto& others = otherOwner->m_subLists;
+        auto& others = otherOwner->MakeRelations().subLists;
         const auto o = std::find(others.begin(), others.end(), newList);
         if (kept && oldList != nullptr) {
             if (o != others.end())
@@ -914,7 +920,7 @@ void CVxRecord::WriteDefaultValues() {
 
 void CVxRecord::AttachTree() {
     OnAttached(CurrentOperationCode == VXOP_OPENING);
-    for (CVxRecordList* list : m_subLists) {
+    for (CVxRecordList* list : RelationsOrNone().subLists) {
         list->AttachTree();
         if ((m_loadFlags & 0x40) != 0) OnSubListLoaded(list);
     }
@@ -922,7 +928,7 @@ void CVxRecord::AttachTree() {
 
 void CVxRecord::ResolveAllLinks() {
     for (std::uint16_t id : GetRecordInfo()->GetLinkColumns()) GetLink(id);
-    for (CVxRecordList* list : m_subLists) {
+    for (CVxRecordList* list : RelationsOrNone().subLists) {
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
             list->GetNext(pos)->ResolveAllLinks();
     }
@@ -936,9 +942,10 @@ CVxRecordPtr* CVxRecord::LinkMember(int column) {
 }
 
 void CVxRecord::AddBackReference(CVxRecord* linking, int column) {
+    std::vector<CVxRecordRef>& backRefs = MakeRelations().backRefs;
     if (CVxRecordPtr* link = linking->LinkMember(column))
-        link->m_nBackRefSlot = static_cast<int>(m_backRefs.size());
-    m_backRefs.push_back({linking, column});
+        link->m_nBackRefSlot = static_cast<int>(backRefs.size());
+    backRefs.push_back({linking, column});
 }
 
 void CVxRecord::RemoveBackReference(CVxRecord* linking, int column) {
@@ -946,48 +953,51 @@ void CVxRecord::RemoveBackReference(CVxRecord* linking, int column) {
     auto matches = [&](const CVxRecordRef& ref) {
         return ref.m_pRecord == linking && static_cast<std::uint16_t>(ref.m_nColumn) == id;
     };
+    if (!m_relations) return;
+    std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
+    int& removed = m_relations->removedBackRefs;
     CVxRecordPtr* link = linking->LinkMember(column);
-    std::size_t slot = m_backRefs.size();
+    std::size_t slot = backRefs.size();
     if (link != nullptr && link->m_nBackRefSlot >= 0 &&
-        static_cast<std::size_t>(link->m_nBackRefSlot) < m_backRefs.size() &&
-        matches(m_backRefs[static_cast<std::size_t>(link->m_nBackRefSlot)]))
+        static_cast<std::size_t>(link->m_nBackRefSlot) < backRefs.size() &&
+        matches(backRefs[static_cast<std::size_t>(link->m_nBackRefSlot)]))
         slot = static_cast<std::size_t>(link->m_nBackRefSlot);
     else
-        slot = static_cast<std::size_t>(
-            std::find_if(m_backRefs.begin(), m_backRefs.end(), matches) - m_backRefs.begin());
-    if (slot == m_backRefs.size()) return;
+        slot = static_cast<std::size_t>(std::find_if(backRefs.begin(), backRefs.end(), matches) -
+                                        backRefs.begin());
+    if (slot == backRefs.size()) return;
     if (link != nullptr) link->m_nBackRefSlot = -1;
-    m_backRefs[slot].m_pRecord = nullptr;
-    ++m_removedBackRefs;
-    while (!m_backRefs.empty() && m_backRefs.back().m_pRecord == nullptr) {
-        m_backRefs.pop_back();
-        --m_removedBackRefs;
+    backRefs[slot].m_pRecord = nullptr;
+    ++removed;
+    while (!backRefs.empty() && backRefs.back().m_pRecord == nullptr) {
+        backRefs.pop_back();
+        --removed;
     }
     // Compacting when half the slots are empty keeps the removals constant time on average.
-    if (m_removedBackRefs > 8 && 2 * m_removedBackRefs > static_cast<int>(m_backRefs.size()))
-        CompactBackReferences();
+    if (removed > 8 && 2 * removed > static_cast<int>(backRefs.size())) CompactBackReferences();
 }
 
 void CVxRecord::CompactBackReferences() const {
-    if (m_removedBackRefs == 0) return;
+    if (!m_relations || m_relations->removedBackRefs == 0) return;
+    std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
     std::size_t kept = 0;
-    for (const CVxRecordRef& ref : m_backRefs) {
+    for (const CVxRecordRef& ref : backRefs) {
         if (ref.m_pRecord == nullptr) continue;
         if (CVxRecordPtr* link = ref.m_pRecord->LinkMember(ref.m_nColumn))
             if (link->m_pTarget == this) link->m_nBackRefSlot = static_cast<int>(kept);
-        m_backRefs[kept++] = ref;
+        backRefs[kept++] = ref;
     }
-    m_backRefs.resize(kept);
-    m_removedBackRefs = 0;
+    backRefs.resize(kept);
+    m_relations->removedBackRefs = 0;
 }
 
 const std::vector<CVxRecordRef>& CVxRecord::GetBackReferences() const {
     CompactBackReferences();
-    return m_backRefs;
+    return RelationsOrNone().backRefs;
 }
 
 CVxRecord* CVxRecord::FindLinkingRecord(const CVxDataSource* source) const {
-    for (const CVxRecordRef& ref : m_backRefs)
+    for (const CVxRecordRef& ref : RelationsOrNone().backRefs)
         if (ref.m_pRecord != nullptr &&
             (ref.m_pRecord == source || ref.m_pRecord->GetOwnerList() == source))
             return ref.m_pRecord;
@@ -1009,22 +1019,26 @@ void CVxRecord::ClearOwnLinks() {
 }
 
 void CVxRecord::ClearIncomingLinks() {
+    if (!m_relations) return;
     CompactBackReferences();
-    while (!m_backRefs.empty()) {
-        const CVxRecordRef ref = m_backRefs.back();
-        const std::size_t before = m_backRefs.size();
+    std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
+    while (!backRefs.empty()) {
+        const CVxRecordRef ref = backRefs.back();
+        const std::size_t before = backRefs.size();
         ref.m_pRecord->SetLink(nullptr, ref.m_nColumn);
-        if (m_backRefs.size() == before) m_backRefs.pop_back();
+        if (backRefs.size() == before) backRefs.pop_back();
         CompactBackReferences();
     }
-    m_removedBackRefs = 0;
+    m_relations->removedBackRefs = 0;
 }
 
 void CVxRecord::TakeIncomingLinksFrom(CVxRecord* old) {
     std::vector<CVxRecordRef> refs = old->GetBackReferences();
     for (const CVxRecordRef& ref : refs) ref.m_pRecord->SetLink(this, ref.m_nColumn);
-    old->m_backRefs.clear();
-    old->m_removedBackRefs = 0;
+    if (old->m_relations) {
+        old->m_relations->backRefs.clear();
+        old->m_relations->removedBackRefs = 0;
+    }
 }
 
 bool CVxRecord::IsLinkColumn(int column) {
@@ -1098,15 +1112,19 @@ CVxRecord* CVxRecord::PeekLink(int column) {
 }
 
 void CVxRecord::OnLoadAborted() {
-    m_backRefs.clear();
-    m_removedBackRefs = 0;
+    if (m_relations) {
+        m_relations->backRefs.clear();
+        m_relations->removedBackRefs = 0;
+    }
     if (m_pRecordInfo == nullptr) return;
     for (std::uint16_t id : m_pRecordInfo->GetLinkColumns())
         Member<CVxRecordPtr>(m_pRecordInfo->GetColInfo(id))->m_pTarget = nullptr;
 }
 
 void CVxRecord::ForgetSubList(CVxRecordList* list) {
-    m_subLists.erase(std::remove(m_subLists.begin(), m_subLists.end(), list), m_subLists.end());
+    if (!m_relations) return;
+    std::vector<CVxRecordList*>& subLists = m_relations->subLists;
+    subLists.erase(std::remove(subLists.begin(), subLists.end(), list), subLists.end());
 }
 
 void CVxRecord::Serialize(CArchive& ar) {
@@ -1160,10 +1178,10 @@ void CVxRecord::Serialize(CArchive& ar) {
         std::vector<CVxRecordRef> kept;
         const bool leaveOutput = LeavesOutCalculationOutput(ar);
         if (leaveOutput)
-            for (const CVxRecordRef& ref : m_backRefs)
+            for (const CVxRecordRef& ref : RelationsOrNone().backRefs)
                 if (ref.m_pRecord == nullptr || !ref.m_pRecord->LiesInCalculationOutput())
                     kept.push_back(ref);
-        const std::vector<CVxRecordRef>& refs = leaveOutput ? kept : m_backRefs;
+        const std::vector<CVxRecordRef>& refs = leaveOutput ? kept : RelationsOrNone().backRefs;
         if (refs.empty()) {
             ar.WriteObject(nullptr);
         } else {
@@ -1177,7 +1195,7 @@ void CVxRecord::Serialize(CArchive& ar) {
                 ar.WriteUnsharedObject(object);
             }
         }
-        for (CVxRecordList* list : m_subLists) list->Serialize(ar);
+        for (CVxRecordList* list : RelationsOrNone().subLists) list->Serialize(ar);
         return;
     }
 
@@ -1254,8 +1272,10 @@ void CVxRecord::Serialize(CArchive& ar) {
         if (!valid) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
     }
 
-    m_backRefs.clear();
-    m_removedBackRefs = 0;
+    if (m_relations) {
+        m_relations->backRefs.clear();
+        m_relations->removedBackRefs = 0;
+    }
     if (CObList* list = ar.ReadObjectOf<CObList>()) {
         ar.DeleteWithArchive(list);
         for (CObject* element : *list) {
@@ -1265,11 +1285,12 @@ void CVxRecord::Serialize(CArchive& ar) {
             // A back-reference names a link column of the linking record.
             if (ref->m_pRecord->GetColumnType(ref->m_nColumn) != VXCOL_LINK)
                 throw CArchiveException(CArchiveException::badIndex, ar.FileName());
+            std::vector<CVxRecordRef>& backRefs = MakeRelations().backRefs;
             ref->m_pRecord->LinkMember(ref->m_nColumn)->m_nBackRefSlot =
-                static_cast<int>(m_backRefs.size());
-            m_backRefs.push_back({ref->m_pRecord, ref->m_nColumn});
+                static_cast<int>(backRefs.size());
+            backRefs.push_back({ref->m_pRecord, ref->m_nColumn});
         }
     }
-    for (CVxRecordList* list : m_subLists)
+    for (CVxRecordList* list : RelationsOrNone().subLists)
         if (flags == 0 || IsSubListInFile(list)) list->Serialize(ar);
 }

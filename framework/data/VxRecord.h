@@ -205,7 +205,7 @@ public:
     // The index in the owner list; 0 outside lists.
     int GetIndex() const;
     void AddSubList(CVxRecordList* list);
-    const std::vector<CVxRecordList*>& GetSubLists() const { return m_subLists; }
+    const std::vector<CVxRecordList*>& GetSubLists() const { return RelationsOrNone().subLists; }
     // Exchanges a sub-list (with undo); `member` holds it; another owner may give up its list.
     void ReplaceSubList(CVxRecordList* oldList, CVxRecordList* newList, CVxRecordList** member,
                         CVxRecord* otherOwner, CVxRecordList** otherMember);
@@ -228,7 +228,9 @@ public:
     // The back-references in the order they were added.
     const std::vector<CVxRecordRef>& GetBackReferences() const;
     int GetBackReferenceCount() const {
-        return static_cast<int>(m_backRefs.size()) - m_removedBackRefs;
+        return m_relations
+                   ? static_cast<int>(m_relations->backRefs.size()) - m_relations->removedBackRefs
+                   : 0;
     }
     CVxRecord* FindLinkingRecord(const CVxDataSource* source) const;
     void ClearOwnLinks();
@@ -314,20 +316,31 @@ private:
                             CVxDataDestination* sender, int column, std::uint32_t typeBit);
     bool Validate(void* value, std::uint32_t flags, CVxDataDestination* sender, int column);
 
-    int m_loadFlags = 0;  // of the file the record was read from
-    bool m_bInitPending = true;
+    bool m_bInitPending = true;  // first: it fills the bytes the base class leaves over
+    int m_loadFlags = 0;         // of the file the record was read from
     CVxRecordList* m_pOwnerList = nullptr;
     CVxRecordInfo* m_pRecordInfo = nullptr;
-    std::vector<CVxRecordList*> m_subLists;
     // The link member of a link column; null for another column.
     CVxRecordPtr* LinkMember(int column);
     // Drops the removed back-references' empty slots and tells the links where theirs now are.
     void CompactBackReferences() const;
 
-    // A removed back-reference leaves an empty slot (null record) until the list is compacted,
-    // so that removing one keeps the order of the others without moving them.
-    mutable std::vector<CVxRecordRef> m_backRefs;
-    mutable int m_removedBackRefs = 0;
+    // The sub-lists and the back-references, made with the first of them: most records (the
+    // results a calculation makes by the thousand) have neither. A removed back-reference leaves
+    // an empty slot (null record) until the list is compacted, so that removing one keeps the
+    // order of the others without moving them.
+    struct Relations {
+        std::vector<CVxRecordList*> subLists;
+        std::vector<CVxRecordRef> backRefs;
+        int removedBackRefs = 0;
+    };
+    Relations& MakeRelations() const {
+        if (!m_relations) m_relations = std::make_unique<Relations>();
+        return *m_relations;
+    }
+    const Relations& RelationsOrNone() const { return m_relations ? *m_relations : kNoRelations; }
+    static const Relations kNoRelations;
+    mutable std::unique_ptr<Relations> m_relations;
 };
 
 // Whether the archive takes the document's copy before a calculation, which leaves out the lists
