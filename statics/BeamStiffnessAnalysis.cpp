@@ -202,12 +202,37 @@ void DropPatternCombinations(CStatBjelkVxRec* run) {
     });
 }
 
+// Superposes combinations without span-by-span entries together, span by span (see
+// RelaySuperposeCombinations). Should a span or node refuse, each combination is superposed again
+// on its own, as it would have been alone.
+void SuperposeTogether(CStatBjelkVxRec* run, std::vector<CKombVxRec*>& combinations) {
+    if (combinations.empty()) return;
+    std::vector<std::vector<CombinationEntryRef>> entries;
+    std::vector<CombinationEntriesOf> together;
+    entries.reserve(combinations.size());
+    for (CKombVxRec* combination : combinations) {
+        entries.push_back(combination->GetEntryRefs());
+        combination->ResetResults();
+        together.push_back({combination, entries.back()});
+    }
+    if (run->SuperposeCombinations(together, 0) == 0)
+        for (CKombVxRec* combination : combinations) combination->SuperposeByEntry(0);
+    combinations.clear();
+}
+
 // Every active combination: its span-by-span entries are solved as patterns (while ok), then it
-// superposes its entries and its patterns go. Answers ok afterwards.
+// superposes its entries and its patterns go. The combinations between those with patterns are
+// superposed together. Answers ok afterwards.
 int SolveCombinations(CStatBjelkVxRec* run, const StiffnessSystem& system, int ok) {
+    std::vector<CKombVxRec*> plain;
     ForEachRecord(run->Combinations(), [&](CVxRecord* r) {
         auto* combination = static_cast<CKombVxRec*>(r);
         if (combination->GetInt(KOMB_TYPE) == -2) return;
+        if (!combination->HasEntriesBySpan()) {
+            plain.push_back(combination);
+            return;
+        }
+        SuperposeTogether(run, plain);
         ForEachRecord(*combination->GetSubListPtr(kListEntries), [&](CVxRecord* e) {
             auto* entry = static_cast<CEnkKombVxRec*>(e);
             if (entry->GetInt(ENK_KIND) != ENK_VARIABLE_BY_SPAN) return;
@@ -220,6 +245,7 @@ int SolveCombinations(CStatBjelkVxRec* run, const StiffnessSystem& system, int o
         combination->SuperposeByEntry(0);
         DropPatternCombinations(run);
     });
+    SuperposeTogether(run, plain);
     return ok;
 }
 
@@ -646,6 +672,30 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
 }
 
 int CBeamStiffnessAnalysis::CalcEnvelopes(CStatBjelkVxRec* run) {
+    run->ResetCombinationResults(nullptr, 0);
+    run->ResetCombinationResults(nullptr, 1);
+    // The combinations and the extreme each goes into (0 ultimate, 1 serviceability).
+    std::vector<std::pair<CKombVxRec*, int>> merged;
+    ForEachRecord(run->Combinations(), [&](CVxRecord* r) {
+        auto* combination = static_cast<CKombVxRec*>(r);
+        const int type = combination->GetInt(KOMB_TYPE);
+        if (type == 0 || type == 8) merged.emplace_back(combination, 0);
+        if (type >= 1 && type <= 3) merged.emplace_back(combination, 1);
+    });
+    // Span by span and node by node, every combination in list order: the same merges in the same
+    // order at every section point as combination by combination over the whole beam, with one
+    // span's results at hand for all of them.
+    bool whole = true;
+    auto mergeAll = [&](auto* element) {
+        for (const auto& [combination, flag] : merged)
+            if (element->MergeIntoExtreme(flag, combination) == 0) whole = false;
+    };
+    ForEachRecord(run->Members(), [&](CVxRecord* m) { mergeAll(static_cast<CStavVxElem*>(m)); });
+    ForEachRecord(run->GetList(kListNodes),
+                  [&](CVxRecord* n) { mergeAll(static_cast<CKnuteVxElem*>(n)); });
+    if (whole) return 1;
+    // A merge failed: combination by combination again, stopping at the first failure, as the
+    // results it leaves are.
     run->ResetCombinationResults(nullptr, 0);
     run->ResetCombinationResults(nullptr, 1);
     int result = 1;

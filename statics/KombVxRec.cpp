@@ -90,20 +90,34 @@ int CKombVxRec::Superpose(int arg) {
         });
 }
 
+std::vector<CombinationEntryRef> CKombVxRec::GetEntryRefs() {
+    std::vector<CombinationEntryRef> entries;
+    if (m_pEntries == nullptr) return entries;
+    entries.reserve(static_cast<std::size_t>(m_pEntries->GetCount()));
+    for (POSITION pos = m_pEntries->GetHeadPosition(); pos != nullptr;) {
+        auto* entry = static_cast<CEnkKombVxRec*>(m_pEntries->GetNext(pos));
+        int kind = 0;
+        CLastVxRec* loadCase = entry->GetLoadCase(nullptr, &kind);
+        CKombVxRec* pattern = kind == ENK_VARIABLE_BY_SPAN && loadCase != nullptr
+                                  ? loadCase->GetPatternCombination()
+                                  : nullptr;
+        entries.push_back({entry, loadCase, pattern});
+    }
+    return entries;
+}
+
+bool CKombVxRec::HasEntriesBySpan() {
+    bool bySpan = false;
+    ForEachRecord(m_pEntries, [&](CVxRecord* e) {
+        if (e->GetInt(ENK_KIND) == ENK_VARIABLE_BY_SPAN) bySpan = true;
+    });
+    return bySpan;
+}
+
 int CKombVxRec::SuperposeByEntry(int arg) {
     CTekKjoringRec* run = GetTekRun(this);
     if (run != nullptr && m_pEntries != nullptr) {
-        std::vector<CombinationEntryRef> entries;
-        entries.reserve(static_cast<std::size_t>(m_pEntries->GetCount()));
-        for (POSITION pos = m_pEntries->GetHeadPosition(); pos != nullptr;) {
-            auto* entry = static_cast<CEnkKombVxRec*>(m_pEntries->GetNext(pos));
-            int kind = 0;
-            CLastVxRec* loadCase = entry->GetLoadCase(nullptr, &kind);
-            CKombVxRec* pattern = kind == ENK_VARIABLE_BY_SPAN && loadCase != nullptr
-                                      ? loadCase->GetPatternCombination()
-                                      : nullptr;
-            entries.push_back({entry, loadCase, pattern});
-        }
+        const std::vector<CombinationEntryRef> entries = GetEntryRefs();
         ResetResults();
         if (run->SuperposeEntries(this, entries, arg) != 0) return 1;
     }

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "framework/data/VxSubListTable.h"
 
@@ -22,6 +23,11 @@ struct CombinationEntryRef {
     CKombVxRec* pattern = nullptr;
 };
 using CombinationEntries = std::span<const CombinationEntryRef>;
+// A combination with its entries.
+struct CombinationEntriesOf {
+    CKombVxRec* combination = nullptr;
+    CombinationEntries entries;
+};
 
 enum KombColumn {
     KOMB_TYPE =
@@ -50,6 +56,10 @@ public:
     // while it has it at hand; should an element refuse one, the results are reset and the entries
     // handed on one by one, leaving what the refusal leaves.
     virtual int SuperposeByEntry(int arg);
+    // The entries as SuperposeByEntry hands them on.
+    std::vector<CombinationEntryRef> GetEntryRefs();
+    // Whether an entry is taken span by span (kind 2), which needs a pattern solved first.
+    bool HasEntriesBySpan();
     virtual void ResetResults();
     virtual int AddCombinationScaled(CKombVxRec* source, float factor, int arg);
     virtual int AddLoadCaseScaled(CLastVxRec* loadCase, int kind, float factor, int arg);

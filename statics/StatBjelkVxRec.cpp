@@ -355,6 +355,11 @@ int CStatBjelkVxRec::SuperposeEntries(CKombVxRec* target, CombinationEntries ent
     return RelaySuperposeEntries(target, entries, arg);
 }
 
+int CStatBjelkVxRec::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
+                                           int arg) {
+    return RelaySuperposeCombinations(combinations, arg);
+}
+
 // ---- statics ----
 
 int CStatBjelkVxRec::RunStatics() {

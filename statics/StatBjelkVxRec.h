@@ -149,6 +149,7 @@ public:
                            int arg) override;
     // Every span and node takes all the entries at once.
     int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) override;
+    int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg) override;
 
     // ---- the statics of the beam (CBeamStiffnessAnalysis does the work) ----
     // The whole run over every load case and combination; 1 when it succeeded. The temporary

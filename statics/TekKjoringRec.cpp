@@ -52,6 +52,12 @@ int CTekKjoringRec::AddCombinationByEntry(CKombVxRec*, CKombVxRec*, CEnkKombVxRe
 int CTekKjoringRec::AddLoadCaseByEntry(CKombVxRec*, CLastVxRec*, CEnkKombVxRec*, int) {
     return 0;
 }
+int CTekKjoringRec::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
+                                          int arg) {
+    for (const CombinationEntriesOf& c : combinations)
+        if (SuperposeEntries(c.combination, c.entries, arg) == 0) return 0;
+    return 1;
+}
 int CTekKjoringRec::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
     for (const CombinationEntryRef& e : entries) {
         const int taken = e.pattern != nullptr
@@ -212,6 +218,18 @@ int CTekKjoringRec::RelaySuperposeEntries(CKombVxRec* target, CombinationEntries
     return ForEachElement(
         [&](CStavVxElem* m) { return m->SuperposeEntries(target, entries, arg); },
         [&](CKnuteVxElem* n) { return n->SuperposeEntries(target, entries, arg); });
+}
+
+int CTekKjoringRec::RelaySuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
+                                               int arg) {
+    auto each = [&](auto* element) {
+        int ok = 1;
+        for (const CombinationEntriesOf& c : combinations)
+            if (element->SuperposeEntries(c.combination, c.entries, arg) == 0) ok = 0;
+        return ok;
+    };
+    return ForEachElement([&](CStavVxElem* m) { return each(m); },
+                          [&](CKnuteVxElem* n) { return each(n); });
 }
 
 // ---- the window of a run ----

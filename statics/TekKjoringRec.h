@@ -65,6 +65,9 @@ public:
     // All entries of a combination whose results were just reset: here each entry in turn through
     // the two above, stopping at the first refusal.
     virtual int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
+    // Several combinations whose results were just reset, each with its entries: here one after
+    // the other through SuperposeEntries; 0 at the first refusal.
+    virtual int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg);
     virtual int RunCombinationHookA(CKombVxRec* combination, int value);
     virtual int RunCombinationHookB(CKombVxRec* combination, int a, int b, int c);
     virtual int RunCombinationHookC(CKombVxRec* combination);
@@ -116,6 +119,9 @@ protected:
     int RelayAddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
                                 int arg);
     int RelaySuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
+    // Every span, then every node, takes all the combinations in turn: the results of one span
+    // are at hand for all of them, instead of the whole beam passed over once per combination.
+    int RelaySuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg);
 
     // Deletes the annex; the factor queries answer 0 until SetNationalAnnex makes a new one.
     void DropNationalAnnex() { m_pAnnex.reset(); }
