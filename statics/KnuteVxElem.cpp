@@ -153,13 +153,7 @@ int CKnuteVxElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, C
 }
 
 int CKnuteVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
-    for (const CombinationEntryRef& e : entries) {
-        const int taken = e.pattern != nullptr
-                              ? AddCombinationByEntry(target, e.pattern, e.entry, arg)
-                              : AddLoadCaseByEntry(target, e.loadCase, e.entry, arg);
-        if (taken == 0) return 0;
-    }
-    return 1;
+    return AddEntriesOneByOne(*this, target, entries, arg);
 }
 
 int CKnuteVxElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {

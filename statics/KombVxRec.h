@@ -23,6 +23,20 @@ struct CombinationEntryRef {
     CKombVxRec* pattern = nullptr;
 };
 using CombinationEntries = std::span<const CombinationEntryRef>;
+// Each entry in turn through the receiver's AddCombinationByEntry (an entry whose pattern has
+// been solved) or AddLoadCaseByEntry; 0 at the first refusal.
+template <class Receiver>
+int AddEntriesOneByOne(Receiver& receiver, CKombVxRec* target, CombinationEntries entries,
+                       int arg) {
+    for (const CombinationEntryRef& e : entries) {
+        const int taken = e.pattern != nullptr
+                              ? receiver.AddCombinationByEntry(target, e.pattern, e.entry, arg)
+                              : receiver.AddLoadCaseByEntry(target, e.loadCase, e.entry, arg);
+        if (taken == 0) return 0;
+    }
+    return 1;
+}
+
 // A combination with its entries.
 struct CombinationEntriesOf {
     CKombVxRec* combination = nullptr;

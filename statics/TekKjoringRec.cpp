@@ -59,13 +59,7 @@ int CTekKjoringRec::SuperposeCombinations(std::span<const CombinationEntriesOf> 
     return 1;
 }
 int CTekKjoringRec::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
-    for (const CombinationEntryRef& e : entries) {
-        const int taken = e.pattern != nullptr
-                              ? AddCombinationByEntry(target, e.pattern, e.entry, arg)
-                              : AddLoadCaseByEntry(target, e.loadCase, e.entry, arg);
-        if (taken == 0) return 0;
-    }
-    return 1;
+    return AddEntriesOneByOne(*this, target, entries, arg);
 }
 int CTekKjoringRec::RunCombinationHookA(CKombVxRec*, int) {
     return 0;
