@@ -16,12 +16,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "beam/ui/BeamFigure.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
 #include "framework/data/VxCountrySettings.h"
@@ -283,6 +285,18 @@ protected:
     static QPoint At(const CVxFigure& figure, float x, float y) {
         const POINT p = figure.WorldToDevice(CVxPoint(x, y));
         return QPoint(p.x, p.y);
+    }
+    // Spans drawn in the beam editor (32801) with its span tool, one click at each end (mm from
+    // the start): as many spans as ends.
+    void DrawSpans(std::initializer_list<float> ends) {
+        ASSERT_TRUE(Command(32801));
+        ASSERT_NE(Editor(), nullptr);
+        EditorTool(2018);
+        const int before = Beam()->Members()->GetCount();
+        for (float x : ends)
+            QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {},
+                              At(*Editor()->GetBeamFigure(), x, -75));
+        ASSERT_EQ(Beam()->Members()->GetCount(), before + static_cast<int>(ends.size()));
     }
     // Types the text into a cell of the grid (1-based column and row) and leaves it with Tab;
     // a drop-down cell takes the item of that text.

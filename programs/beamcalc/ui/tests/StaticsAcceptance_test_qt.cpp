@@ -108,12 +108,8 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     ASSERT_EQ(Beam()->Geometries()->GetCount(), sectionsBefore + 1);
 
     // ---- two 6 m spans by clicks in the editor ----
-    ASSERT_TRUE(Command(32801));
-    ASSERT_NE(Editor(), nullptr);
-    EditorTool(2018);
-    const CBeamFigure& beamFigure = *Editor()->GetBeamFigure();
-    QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(beamFigure, 6000, -75));
-    QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(beamFigure, 12000, -75));
+    DrawSpans({6000, 12000});
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Beam()->Members()->GetCount(), 2);
     for (int span = 0; span < 2; ++span)
         EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(span)->GetFloat(STAV_LENGTH), 6000) << span;

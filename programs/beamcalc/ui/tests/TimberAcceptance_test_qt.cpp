@@ -137,11 +137,8 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     EXPECT_EQ(section->GetProfil()->GetText(PROFIL_NAME), "45x145");
 
     // ---- one 4 m span by a click in the editor ----
-    ASSERT_TRUE(Command(32801));
-    ASSERT_NE(Editor(), nullptr);
-    EditorTool(2018);
-    QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {},
-                      At(*Editor()->GetBeamFigure(), 4000, -75));
+    DrawSpans({4000});
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Beam()->Members()->GetCount(), 1);
     EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 4000);
     // A new span is checked for lateral-torsional buckling over its whole length ("Vippelengde"

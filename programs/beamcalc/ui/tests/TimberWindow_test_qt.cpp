@@ -71,16 +71,6 @@ protected:
         NewDocument(modelButton);
     }
 
-    // One span of 4 m made in the editor.
-    void AddSpan() {
-        ASSERT_TRUE(Command(32801));
-        ASSERT_NE(Editor(), nullptr);
-        EditorTool(2018);
-        QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {},
-                          At(*Editor()->GetBeamFigure(), 4000, -75));
-        ASSERT_EQ(Beam()->Members()->GetCount(), 1);
-    }
-
     // The run-time type of the form in the form pane, for messages.
     std::string PaneForm() const {
         QWidget* form = Frame()->GetFormPaneView();
@@ -142,7 +132,7 @@ TEST_F(TimberWindowTest, StaticsModelKeepsTheContinuousBeamsMaterialForm) {
 // continuous beam's in the statics model.
 TEST_F(TimberWindowTest, LoadCaseAndCombinationItemsShowTheTimberForms) {
     Start();
-    AddSpan();
+    DrawSpans({4000});  // one span of 4 m
     ASSERT_TRUE(TreeCommand(32795));
     CVxRecord* loadCase = Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1);
     ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
@@ -161,7 +151,7 @@ TEST_F(TimberWindowTest, LoadCaseAndCombinationItemsShowTheTimberForms) {
 
 TEST_F(TimberWindowTest, StaticsModelKeepsTheContinuousBeamsLoadForms) {
     Start(CTreModelDlg::kStatics);
-    AddSpan();
+    DrawSpans({4000});  // one span of 4 m
     ASSERT_TRUE(TreeCommand(32795));
     CVxRecord* loadCase = Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1);
     ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
@@ -207,7 +197,7 @@ TEST_F(TimberWindowTest, NewSectionIsATimberSection) {
 // user types it: every typed factor lands in its combination.
 TEST_F(TimberWindowTest, FactorsTypedForEveryCombinationLand) {
     Start();
-    AddSpan();
+    DrawSpans({4000});  // one span of 4 m
     for (const char* name : {"G", "Q"}) {
         ASSERT_TRUE(TreeCommand(32795));
         CVxRecord* loadCase = Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1);
@@ -261,7 +251,7 @@ TEST_F(TimberWindowTest, FactorsTypedForEveryCombinationLand) {
 // at once.
 TEST_F(TimberWindowTest, RenamedLoadCaseShowsItsNameInTheTree) {
     Start();
-    AddSpan();
+    DrawSpans({4000});  // one span of 4 m
     ASSERT_TRUE(TreeCommand(32795));
     CVxRecord* loadCase = Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1);
     EXPECT_TRUE(TreeHas("Navn på lasttilfelle"));
