@@ -41,6 +41,8 @@ public:
     std::uint64_t GetLength() const override { return m_data.size(); }
     void Seek(std::uint64_t position) override;
     void SeekToBegin() { m_pos = 0; }
+    // Room for `size` bytes in all, so that writing up to that many moves no byte.
+    void Reserve(std::size_t size) { m_data.reserve(size); }
 
     const std::vector<std::uint8_t>& Data() const { return m_data; }
     // Takes the bytes out; the file is empty afterwards.

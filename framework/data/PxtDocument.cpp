@@ -373,6 +373,10 @@ void CPxtDocument::OnCalculate() {
 
 std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
     CMemFile memory;
+    // The copy is about as long as the last one: room for it at once, since growing it would
+    // hold the copy twice over, at a moment a long beam's results are in memory as well.
+    if (m_calculationCopySize > 0)
+        memory.Reserve(m_calculationCopySize + m_calculationCopySize / 8);
     m_takingCalculationCopy = true;
     ScopeExit copied([&] { m_takingCalculationCopy = false; });
     {
@@ -381,7 +385,11 @@ std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
         m_runRecord->Serialize(ar);
         ar.Close();
     }
-    return memory.Detach();
+    // Kept through the whole calculation: without much of the room the file grew into.
+    std::vector<std::uint8_t> bytes = memory.Detach();
+    if (bytes.capacity() - bytes.size() > bytes.size() / 4) bytes.shrink_to_fit();
+    m_calculationCopySize = bytes.size();
+    return bytes;
 }
 
 void CPxtDocument::RestoreRunRecord(const std::vector<std::uint8_t>& snapshot) {

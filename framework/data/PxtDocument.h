@@ -138,6 +138,7 @@ private:
     std::vector<unsigned> m_shownWarnings;
     bool m_warningsEnabled = true;
     bool m_takingCalculationCopy = false;
+    std::size_t m_calculationCopySize = 0;  // of the last copy: room for the next one
 };
 
 // Checks a record tree read from a file: every link target and every linking record of a

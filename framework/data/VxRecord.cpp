@@ -943,6 +943,17 @@ CVxRecordPtr* CVxRecord::LinkMember(int column) {
 
 void CVxRecord::AddBackReference(CVxRecord* linking, int column) {
     std::vector<CVxRecordRef>& backRefs = MakeRelations().backRefs;
+    // A full list closes up its empty slots, when there are enough of them, before it grows, and
+    // grows by a quarter: the load cases of a long beam keep a back-reference from every section
+    // point, and moving those to the end one by one (as renewed section points do) would
+    // otherwise double the list.
+    if (backRefs.size() == backRefs.capacity()) {
+        const std::size_t removed = static_cast<std::size_t>(m_relations->removedBackRefs);
+        if (removed > 0 && 8 * removed >= backRefs.size())
+            CompactBackReferences();
+        else
+            backRefs.reserve(backRefs.size() + backRefs.size() / 4 + 4);
+    }
     if (CVxRecordPtr* link = linking->LinkMember(column))
         link->m_nBackRefSlot = static_cast<int>(backRefs.size());
     backRefs.push_back({linking, column});
@@ -1234,7 +1245,6 @@ void CVxRecord::Serialize(CArchive& ar) {
                 break;
             case VXCOL_LINK: {
                 CVxRecordPtr* ptr = Member<CVxRecordPtr>(c);
-                ptr->m_nLoadedSchema = -1;
                 // The target is owned by its list; its back-reference comes with its own body.
                 ptr->m_pTarget = ar.ReadObjectOf<CVxRecord>();
                 int linkFlags = 0;

@@ -432,17 +432,17 @@ void CVxRecordList::IndexInserted(POSITION pos, int index) {
         DropIndex();
         return;
     }
-    m_index.insert(m_index.begin() + index, pos);
+    m_index->insert(m_index->begin() + index, pos);
 }
 
 void CVxRecordList::IndexRemoved(int index) {
     if (!m_indexValid) return;
-    const int size = static_cast<int>(m_index.size());
+    const int size = static_cast<int>(m_index->size());
     if (index < 0 || index >= size || size - 1 - index > kIndexShift) {
         DropIndex();
         return;
     }
-    m_index.erase(m_index.begin() + index);
+    m_index->erase(m_index->begin() + index);
 }
 
 POSITION CVxRecordList::FindIndex(int n) const {
@@ -451,7 +451,7 @@ POSITION CVxRecordList::FindIndex(int n) const {
     if (n < 0 || n >= count) return nullptr;
     if (n == m_cachedIndex && m_cachedPos != nullptr) return m_cachedPos;
     if (m_indexValid) {
-        SetCache(m_index[static_cast<std::size_t>(n)], n);
+        SetCache((*m_index)[static_cast<std::size_t>(n)], n);
         return m_cachedPos;
     }
     POSITION pos;
@@ -471,12 +471,13 @@ POSITION CVxRecordList::FindIndex(int n) const {
     }
     const int walkLimit = std::max(kIndexWalk, count / 64);
     if (at - n > walkLimit || n - at > walkLimit) {
-        m_index.clear();
-        m_index.reserve(static_cast<std::size_t>(count));
+        if (!m_index) m_index = std::make_unique<std::vector<POSITION>>();
+        m_index->clear();
+        m_index->reserve(static_cast<std::size_t>(count));
         for (POSITION p = m_records.GetHeadPosition(); p != nullptr; m_records.GetNext(p))
-            m_index.push_back(p);
+            m_index->push_back(p);
         m_indexValid = true;
-        SetCache(m_index[static_cast<std::size_t>(n)], n);
+        SetCache((*m_index)[static_cast<std::size_t>(n)], n);
         return m_cachedPos;
     }
     while (at < n) {

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -157,7 +158,7 @@ private:
     void IndexInserted(POSITION pos, int index);
     void IndexRemoved(int index);
     void DropIndex() const {
-        m_index.clear();
+        if (m_index) m_index->clear();
         m_indexValid = false;
     }
     void BroadcastValidity();
@@ -167,8 +168,9 @@ private:
     mutable int m_cachedIndex = 0;
     mutable bool m_indexValid = false;
     mutable POSITION m_cachedPos = nullptr;
-    // Position of every record by index; valid only while m_indexValid.
-    mutable std::vector<POSITION> m_index;
+    // Position of every record by index; valid only while m_indexValid. Made for the first list
+    // long enough to need it (most lists, a section point's results, never do).
+    mutable std::unique_ptr<std::vector<POSITION>> m_index;
     CVxRecord* m_pOwner = nullptr;
     CList<CVxRecord*> m_records;
     int m_owns = 0;

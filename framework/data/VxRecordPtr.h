@@ -10,7 +10,6 @@ struct CVxRecordPtr {
     CVxRecord* m_pTarget = nullptr;
     // The target's index in its owner list as of the last save or load; -1 after every SetLink.
     int m_nIndex = -1;
-    int m_nLoadedSchema = -1;
     // Where the target keeps this link's back-reference (a hint the target checks before use),
     // so that the back-reference goes in constant time; -1 when not known.
     int m_nBackRefSlot = -1;

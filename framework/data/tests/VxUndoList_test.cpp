@@ -85,6 +85,34 @@ TEST(Links, RemovedBackReferencesKeepTheOthersInOrder) {
     EXPECT_EQ(Invariant(t), "");
 }
 
+// Every linking record links its target again, one after the other, three times over (as the
+// section points of a beam renewed for a recalculation do): the back-references end in their
+// first order, and the list takes no more room than a little over what it holds.
+TEST(Links, BackReferencesMovedToTheEndOneByOneKeepTheirOrderAndRoom) {
+    TestDocument t;
+    CTestRec* target = t.Add(t.B());
+    constexpr int kCount = 400;
+    std::vector<CTestRec*> linking;
+    std::vector<int> expected;
+    for (int i = 0; i < kCount; ++i) {
+        linking.push_back(t.Add(t.A(), i));
+        linking.back()->SetLink(target, kLink);
+        expected.push_back(i);
+    }
+    for (int round = 0; round < 3; ++round)
+        for (CTestRec* r : linking) r->SetLink(target, kLink);
+    const std::vector<CVxRecordRef>& refs = target->GetBackReferences();
+    std::vector<int> order;
+    for (const CVxRecordRef& ref : refs) order.push_back(ref.m_pRecord->GetInt(kLast));
+    EXPECT_EQ(order, expected);
+    EXPECT_LT(refs.capacity(), static_cast<std::size_t>(kCount + kCount / 2 + 8));
+    EXPECT_EQ(Invariant(t), "");
+    // The slots the links remember still find their back-references: each goes on its own.
+    for (CTestRec* r : linking) r->SetLink(nullptr, kLink);
+    EXPECT_EQ(target->GetBackReferenceCount(), 0);
+    EXPECT_EQ(Invariant(t), "");
+}
+
 TEST(Links, EmptyLinkResolvedFromItsIndexOnDemand) {
     TestDocument t;
     CTestRec* r = t.Add(t.A());
