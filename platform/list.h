@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "platform/fixed_pool.h"
+
 struct VxPositionTag;
 using POSITION = VxPositionTag*;
 
@@ -16,6 +18,13 @@ class CList {
         Node* prev;
         Node* next;
         T data;
+        // Long lists make and drop their nodes by the million: from a pool of their size.
+        static void* operator new(std::size_t) {
+            return CNodeStorage<sizeof(Node), alignof(Node)>::Allocate();
+        }
+        static void operator delete(void* p) noexcept {
+            CNodeStorage<sizeof(Node), alignof(Node)>::Free(p);
+        }
     };
     static Node* N(POSITION p) { return reinterpret_cast<Node*>(p); }
     static POSITION P(Node* n) { return reinterpret_cast<POSITION>(n); }

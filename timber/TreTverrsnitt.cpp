@@ -85,11 +85,14 @@ CTreKapTverrRec* CTreTverrsnitt::FindInputOfMemberInput(CVxRecord* memberInput) 
     if (memberInput == nullptr) return nullptr;
     CVxRecordList* inputs = GetList(kListSectionChecks);
     if (inputs != nullptr) {
-        // The input that links the member input is among its back-references: no search of a
-        // long list of cases.
-        for (const CVxRecordRef& ref : memberInput->GetBackReferences())
-            if (ref.m_nColumn == KAPTVERR_MEMBER_INPUT && ref.m_pRecord->GetOwnerList() == inputs)
-                if (auto* input = DynamicDowncast<CTreKapTverrRec>(ref.m_pRecord)) return input;
+        // The input that links the member input is among the section's inputs and among the
+        // member input's back-references (one from each section of the member): the shorter of
+        // the two is searched.
+        if (memberInput->GetBackReferenceCount() < inputs->GetCount())
+            for (const CVxRecordRef& ref : memberInput->GetBackReferences())
+                if (ref.m_nColumn == KAPTVERR_MEMBER_INPUT &&
+                    ref.m_pRecord->GetOwnerList() == inputs)
+                    if (auto* input = DynamicDowncast<CTreKapTverrRec>(ref.m_pRecord)) return input;
         POSITION pos = nullptr;
         if (CVxRecord* found = inputs->FindRecordByLink(KAPTVERR_MEMBER_INPUT, memberInput, pos))
             return DynamicDowncast<CTreKapTverrRec>(found);

@@ -402,10 +402,13 @@ bool CVxRecord::IsRecordingUndo() const {
 }
 
 void CVxRecord::OnValueWritten(int column) {
+    OnValueWritten(GetColInfo(column), column);
+}
+
+void CVxRecord::OnValueWritten(const CVxColInfo* c, int column) {
     PumpCalculationProgress();
     if (!NotificationsEnabled || m_pDocument == nullptr) return;
     m_pDocument->SetModifiedFlag(true);
-    const CVxColInfo* c = GetColInfo(column);
     if (c != nullptr && c->m_statusMask == 0 && (GetRecordFlags() & VXR_KEEP_STATUS) == 0)
         m_pDocument->MaskStatusFlags(GetKeptStatus(column));
 }
@@ -414,12 +417,17 @@ template <class T, class Item>
 void CVxRecord::SetNumber(T value, int column, std::initializer_list<int> types) {
     const CVxColInfo* c = ColumnOf(column, types);
     if (c == nullptr) return;
+    SetNumberAt<T, Item>(c, value, column);
+}
+
+template <class T, class Item>
+void CVxRecord::SetNumberAt(const CVxColInfo* c, T value, int column) {
     T* member = Member<T>(c);
     const T old = *member;
     *member = value;
     if (Differs(old, value) && IsRecordingUndo())
         m_pDocument->GetUndoList().AddItem(std::make_unique<Item>(this, column, old));
-    OnValueWritten(column);
+    OnValueWritten(c, column);
 }
 
 void CVxRecord::SetByte(std::uint8_t value, int column) {
@@ -526,6 +534,10 @@ CVxRecord* CVxRecord::ChangeNumber(T value, std::uint32_t flags, CVxDataDestinat
             SetBool(value, column);
         else
             (this->*set)(value, column);
+    } else if constexpr (std::is_same_v<T, float>) {
+        // The column is at hand: written as SetFloat would write it, without a second lookup
+        // (a check writes its results this way by the thousand).
+        if (c->m_type == VXCOL_FLOAT) SetNumberAt<float, CVxUndoChangeFloat>(c, value, column);
     } else {
         (this->*set)(value, column);
     }

@@ -309,6 +309,9 @@ private:
     const CVxColInfo* ColumnOf(int column, std::initializer_list<int> types);
     template <class T, class Item>
     void SetNumber(T value, int column, std::initializer_list<int> types);
+    template <class T, class Item>
+    void SetNumberAt(const CVxColInfo* c, T value, int column);
+    void OnValueWritten(const CVxColInfo* c, int column);
     template <class T>
     CVxRecord* ChangeNumber(T value, std::uint32_t flags, CVxDataDestination* sender, int column,
                             std::uint32_t typeBit, void (CVxRecord::*set)(T, int));

@@ -168,8 +168,8 @@ private:
     mutable int m_cachedIndex = 0;
     mutable bool m_indexValid = false;
     mutable POSITION m_cachedPos = nullptr;
-    // Position of every record by index; valid only while m_indexValid. Made for the first list
-    // long enough to need it (most lists, a section point's results, never do).
+    // Position of every record by index; valid only while m_indexValid. Made when first needed
+    // (most lists never need one).
     mutable std::unique_ptr<std::vector<POSITION>> m_index;
     CVxRecord* m_pOwner = nullptr;
     CList<CVxRecord*> m_records;

@@ -1,8 +1,14 @@
-// The ordered list with stable positions and the 16-bit-key map with the files' iteration order.
+// The ordered list with stable positions, the pool its nodes come from, and the 16-bit-key map
+// with the files' iteration order.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <thread>
 #include <vector>
 
+#include "platform/fixed_pool.h"
 #include "platform/list.h"
 #include "platform/wordmap.h"
 
@@ -12,6 +18,47 @@ std::vector<int> Items(const CList<int>& list) {
     std::vector<int> v;
     for (int x : list) v.push_back(x);
     return v;
+}
+
+// Slots of 40 bytes: more than fit in one block, each apart from the others and aligned, each
+// keeping what was written into it; a slot given back is handed out again before a new one, also
+// one taken on another thread.
+TEST(CFixedPoolTest, SlotsAreApartKeepTheirBytesAndComeBack) {
+    using Pool = CFixedPool<40, 8>;
+    static_assert(Pool::kSlotBytes == 40);
+    constexpr int kCount = 5000;  // 200 kB: several blocks
+    std::vector<unsigned char*> slots;
+    for (int i = 0; i < kCount; ++i) {
+        auto* p = static_cast<unsigned char*>(Pool::Allocate());
+        std::memset(p, i % 251, 40);
+        slots.push_back(p);
+    }
+    std::set<std::uintptr_t> starts;
+    for (unsigned char* p : slots) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 8, 0u);
+        starts.insert(reinterpret_cast<std::uintptr_t>(p));
+    }
+    EXPECT_EQ(starts.size(), static_cast<std::size_t>(kCount));
+    // No two slots overlap: sorted starts lie at least a slot apart.
+    for (auto it = starts.begin(); std::next(it) != starts.end(); ++it)
+        EXPECT_GE(*std::next(it) - *it, 40u);
+    for (int i = 0; i < kCount; ++i)
+        for (int b = 0; b < 40; ++b)
+            ASSERT_EQ(slots[static_cast<std::size_t>(i)][b], i % 251) << "slot " << i;
+
+    Pool::Free(slots[10]);
+    Pool::Free(slots[20]);
+    EXPECT_EQ(Pool::Allocate(), slots[20]);
+    EXPECT_EQ(Pool::Allocate(), slots[10]);
+
+    void* fromThread = nullptr;
+    std::thread([&] { fromThread = Pool::Allocate(); }).join();
+    ASSERT_NE(fromThread, nullptr);
+    EXPECT_EQ(starts.count(reinterpret_cast<std::uintptr_t>(fromThread)), 0u);
+    Pool::Free(fromThread);
+    EXPECT_EQ(Pool::Allocate(), fromThread);
+    for (unsigned char* p : slots) Pool::Free(p);
+    Pool::Free(fromThread);
 }
 
 TEST(CListTest, InsertAroundNullMeansHeadAndTail) {

@@ -1,0 +1,97 @@
+// Storage for many small objects of one size, such as the nodes of long lists: slots are cut
+// from large blocks and given back to a free list of the thread, never to the system while the
+// process runs. Taking and giving back a slot is a pointer or two, and the slots of objects made
+// one after the other lie side by side.
+//
+// Built with AddressSanitizer, lists take every node on its own from the allocator (CNodeStorage),
+// so that the sanitizer still sees each one.
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <new>
+#include <type_traits>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VX_POOL_OBJECTS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VX_POOL_OBJECTS 0
+#endif
+#endif
+#ifndef VX_POOL_OBJECTS
+#define VX_POOL_OBJECTS 1
+#endif
+
+template <std::size_t Size, std::size_t Align>
+class CFixedPool {
+public:
+    static void* Allocate() {
+        State& s = Local();
+        if (Slot* slot = s.free) {
+            s.free = slot->next;
+            return slot;
+        }
+        if (s.next == s.end) TakeBlock(s);
+        void* p = s.next;
+        s.next += kSlotBytes;
+        return p;
+    }
+
+    static void Free(void* p) noexcept {
+        State& s = Local();
+        auto* slot = static_cast<Slot*>(p);
+        slot->next = s.free;
+        s.free = slot;
+    }
+
+    static constexpr std::size_t kSlotBytes =
+        ((Size > sizeof(void*) ? Size : sizeof(void*)) + Align - 1) / Align * Align;
+
+private:
+    struct Slot {
+        Slot* next;
+    };
+    struct State {
+        Slot* free = nullptr;
+        char* next = nullptr;
+        char* end = nullptr;
+    };
+    static constexpr std::size_t kBlockBytes = 64 * 1024 / kSlotBytes * kSlotBytes;
+    static_assert(Align <= alignof(std::max_align_t), "blocks are aligned for any plain object");
+
+    static State& Local() {
+        thread_local State state;
+        return state;
+    }
+
+    // A new block for the thread; every block is kept (listed, so that it is never taken for lost)
+    // as objects of any thread may lie in it.
+    static void TakeBlock(State& s) {
+        static std::mutex lock;
+        static auto* blocks = new std::vector<void*>;
+        char* block = static_cast<char*>(::operator new(kBlockBytes));
+        try {
+            std::lock_guard<std::mutex> guard(lock);
+            blocks->push_back(block);
+        } catch (...) {
+            ::operator delete(block);
+            throw;
+        }
+        s.next = block;
+        s.end = block + kBlockBytes;
+    }
+};
+
+// Each object on its own from the allocator, as AddressSanitizer wants to see it.
+template <std::size_t Size, std::size_t Align>
+struct CPlainStorage {
+    static void* Allocate() { return ::operator new(Size); }
+    static void Free(void* p) noexcept { ::operator delete(p); }
+};
+
+// Where the nodes of lists come from.
+template <std::size_t Size, std::size_t Align>
+using CNodeStorage =
+    std::conditional_t<VX_POOL_OBJECTS != 0, CFixedPool<Size, Align>, CPlainStorage<Size, Align>>;
