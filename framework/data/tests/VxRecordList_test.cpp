@@ -165,6 +165,9 @@ TEST(RecordListFind, CacheStaysRightAfterRemovals) {
     EXPECT_EQ(l.GetAt(9), nullptr);
     EXPECT_EQ(l.GetAt(-1), nullptr);
     EXPECT_EQ(l.IndexOf(l.GetAt(4)), 4);
+    EXPECT_EQ(l.IndexOf(l.GetAt(1)), 1);
+    EXPECT_EQ(l.IndexOf(f.t.Add(f.t.B())), -1);  // a record of another list
+    EXPECT_EQ(l.IndexOf(nullptr), -1);
     POSITION pos = nullptr;
     EXPECT_EQ(l.FindRecordByInt(kLast, 5, pos)->GetInt(kLast), 5);
     EXPECT_EQ(l.FindRecordByInt(kLast, 5, pos), nullptr);  // searching on after the match
@@ -292,6 +295,10 @@ TEST(RecordListIndex, FarLookupsFollowEveryChangeOfALongList) {
                 ASSERT_EQ(l.GetAt(i), model[static_cast<std::size_t>(i)]) << step << " " << i;
                 ASSERT_EQ(l.IndexOf(model[static_cast<std::size_t>(i)]), i) << step << " " << i;
             }
+        // Indices asked for on their own, near and far from the last one, both ways.
+        for (int i : {n - 1, n - 2, 0, n / 2, n / 2 - 1, n / 2 + 3, 2, n - 3})
+            if (i >= 0 && i < n)
+                ASSERT_EQ(l.IndexOf(model[static_cast<std::size_t>(i)]), i) << step << " " << i;
         EXPECT_EQ(l.GetAt(n), nullptr) << step;
     };
     for (int i = 0; i < 600; ++i) {
