@@ -634,13 +634,20 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
     const float gammaMax = entry->GetFloat(ENK_GAMMA_MAX);
     const float gammaMin = entry->GetFloat(ENK_GAMMA_MIN);
     const float psi = entry->GetFloat(ENK_PSI);
-    patternCases->RemoveAll(0, nullptr);
 
     // One temporary case holds the loads of one span at a time: it is solved with the factored K
     // and added into the pattern at once, span after span, so that the pattern's values take the
     // spans' parts in span order (as a superposition of one case per span would) while the case's
-    // records at the nodes and sections are made once, not once per span.
-    auto* part = DynamicDowncast<CLastKBRec>(patternCases->AddNew(true, 0, nullptr));
+    // records at the nodes and sections are made once, not once per span. The case stays for the
+    // next pattern of the run: each span's solve writes or resets every record of it that is
+    // read (those in the span's window), whatever an earlier span or pattern left in them.
+    auto* part = patternCases->GetCount() == 1
+                     ? DynamicDowncast<CLastKBRec>(patternCases->GetHead())
+                     : nullptr;
+    if (part == nullptr) {
+        patternCases->RemoveAll(0, nullptr);
+        part = DynamicDowncast<CLastKBRec>(patternCases->AddNew(true, 0, nullptr));
+    }
     if (part == nullptr) return 0;
     part->SetLink(loadCase, LAST_SOURCE);
     CEnkKombVxRec* partEntry = pattern->AddEntry(part, gammaMax, ENK_VARIABLE_TOTAL, gammaMin, psi);
@@ -667,7 +674,6 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
         if (result == 1) pattern->AddLoadCaseByEntry(part, partEntry, 0);
         return result == 1;
     });
-    patternCases->RemoveAll(0, nullptr);
     return result;
 }
 
