@@ -961,7 +961,7 @@ void CVxRecord::AddBackReference(CVxRecord* linking, int column) {
     // otherwise double the list.
     if (backRefs.size() == backRefs.capacity()) {
         const std::size_t removed = static_cast<std::size_t>(m_relations->removedBackRefs);
-        if (removed > 0 && 8 * removed >= backRefs.size())
+        if (removed > 0 && 4 * removed >= backRefs.size())
             CompactBackReferences();
         else
             backRefs.reserve(backRefs.size() + backRefs.size() / 4 + 4);

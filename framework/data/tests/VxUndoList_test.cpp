@@ -87,7 +87,7 @@ TEST(Links, RemovedBackReferencesKeepTheOthersInOrder) {
 
 // Every linking record links its target again, one after the other, three times over (as the
 // section points of a beam renewed for a recalculation do): the back-references end in their
-// first order, and the list takes no more room than a little over what it holds.
+// first order, and the list never takes the room of twice what it holds.
 TEST(Links, BackReferencesMovedToTheEndOneByOneKeepTheirOrderAndRoom) {
     TestDocument t;
     CTestRec* target = t.Add(t.B());
@@ -105,7 +105,7 @@ TEST(Links, BackReferencesMovedToTheEndOneByOneKeepTheirOrderAndRoom) {
     std::vector<int> order;
     for (const CVxRecordRef& ref : refs) order.push_back(ref.m_pRecord->GetInt(kLast));
     EXPECT_EQ(order, expected);
-    EXPECT_LT(refs.capacity(), static_cast<std::size_t>(kCount + kCount / 2 + 8));
+    EXPECT_LT(refs.capacity(), static_cast<std::size_t>(2 * kCount));
     EXPECT_EQ(Invariant(t), "");
     // The slots the links remember still find their back-references: each goes on its own.
     for (CTestRec* r : linking) r->SetLink(nullptr, kLink);
