@@ -46,13 +46,18 @@ public:
         s.free = slot;
     }
 
-    static constexpr std::size_t kSlotBytes =
-        ((Size > sizeof(void*) ? Size : sizeof(void*)) + Align - 1) / Align * Align;
-
 private:
     struct Slot {
         Slot* next;
     };
+    // A free slot holds the link to the next one: at least as long and as aligned as that.
+    static constexpr std::size_t kSlotAlign = Align > alignof(Slot) ? Align : alignof(Slot);
+
+public:
+    static constexpr std::size_t kSlotBytes =
+        ((Size > sizeof(Slot) ? Size : sizeof(Slot)) + kSlotAlign - 1) / kSlotAlign * kSlotAlign;
+
+private:
     struct State {
         Slot* free = nullptr;
         char* next = nullptr;

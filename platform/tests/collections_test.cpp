@@ -26,6 +26,9 @@ std::vector<int> Items(const CList<int>& list) {
 TEST(CFixedPoolTest, SlotsAreApartKeepTheirBytesAndComeBack) {
     using Pool = CFixedPool<40, 8>;
     static_assert(Pool::kSlotBytes == 40);
+    // Smaller or less aligned objects still get room and alignment for the free list's link.
+    static_assert(CFixedPool<4, 4>::kSlotBytes == sizeof(void*));
+    static_assert(CFixedPool<12, 4>::kSlotBytes % alignof(void*) == 0);
     constexpr int kCount = 5000;  // 200 kB: several blocks
     std::vector<unsigned char*> slots;
     for (int i = 0; i < kCount; ++i) {
