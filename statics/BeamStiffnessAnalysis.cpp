@@ -190,15 +190,12 @@ int SolveLoadCases(CStatBjelkVxRec* run, const StiffnessSystem& system, int ok) 
     return ok;
 }
 
-// Removes the pattern combinations a combination asked for, and the load cases' links to them.
-void DropPatternCombinations(CStatBjelkVxRec* run) {
+// The load cases let go of the pattern combinations a combination asked for. The patterns stay,
+// with their records at every section point and node, for the next combination's span-by-span
+// entries (SolvePatternLoading); the run's end removes them.
+void ReleasePatternCombinations(CStatBjelkVxRec* run) {
     ForEachRecord(run->LoadCases(), [&](CVxRecord* c) {
-        CVxRecord* pattern = c->GetLink(LAST_PATTERN);
-        if (pattern == nullptr) return;
-        c->SetLink(nullptr, LAST_PATTERN);
-        CVxRecordList* patterns = run->PatternCombinations();
-        if (const int at = patterns->IndexOf(pattern); at >= 0)
-            patterns->RemoveAtIndex(at, 0, nullptr);
+        if (c->GetLink(LAST_PATTERN) != nullptr) c->SetLink(nullptr, LAST_PATTERN);
     });
 }
 
@@ -243,7 +240,7 @@ int SolveCombinations(CStatBjelkVxRec* run, const StiffnessSystem& system, int o
                          : 0;
         });
         combination->SuperposeByEntry(0);
-        DropPatternCombinations(run);
+        ReleasePatternCombinations(run);
     });
     SuperposeTogether(run, plain);
     return ok;
@@ -443,6 +440,26 @@ struct EndForceUpdate {
     }
 };
 
+// The pattern's one entry: the temporary case with the factors of the span-by-span entry, written
+// as a new entry would be; a pattern taken again has its entry rewritten.
+CEnkKombVxRec* PatternEntry(CKombKBRec* pattern, CLastKBRec* part, float gammaMax, float gammaMin,
+                            float psi) {
+    CVxRecordList* entries = pattern->GetEntries();
+    if (entries == nullptr || entries->GetCount() == 0)
+        return pattern->AddEntry(part, gammaMax, ENK_VARIABLE_TOTAL, gammaMin, psi);
+    if (entries->GetCount() > 1) {
+        entries->RemoveAll(0, nullptr);
+        return pattern->AddEntry(part, gammaMax, ENK_VARIABLE_TOTAL, gammaMin, psi);
+    }
+    auto* e = static_cast<CEnkKombVxRec*>(entries->GetHead());
+    if (e->PeekLink(ENK_LOADCASE) != part) e->SetLink(part, ENK_LOADCASE);
+    e->SetFloat(gammaMax, ENK_GAMMA_MAX);
+    e->SetInt(ENK_VARIABLE_TOTAL, ENK_KIND);
+    e->SetFloat(gammaMin, ENK_GAMMA_MIN);
+    e->SetFloat(psi, ENK_PSI);
+    return e;
+}
+
 // Solves the temporary case `part`, which holds the loads of member `loaded`, over the part of
 // the beam those loads reach (PartWindow), and adds it there into the pattern by the entry's
 // factors. Inside the window every value is made by the same operations as a solve of the whole
@@ -627,7 +644,18 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
     CVxRecordList* patternCombinations = run->PatternCombinations();
     CVxRecordList* nodes = run->GetList(kListNodes);
 
-    auto* pattern = DynamicDowncast<CKombKBRec>(patternCombinations->AddNew(true, 0, nullptr));
+    // The patterns of the entries before this one are linked from their load cases, and were
+    // taken in list order: the next one in the list is free (left by an earlier combination), or
+    // a new one is made.
+    int inUse = 0;
+    ForEachRecord(run->LoadCases(), [&](CVxRecord* c) {
+        if (c->GetLink(LAST_PATTERN) != nullptr) ++inUse;
+    });
+    auto* pattern = inUse < patternCombinations->GetCount()
+                        ? DynamicDowncast<CKombKBRec>(patternCombinations->GetAt(inUse))
+                        : nullptr;
+    if (pattern == nullptr)
+        pattern = DynamicDowncast<CKombKBRec>(patternCombinations->AddNew(true, 0, nullptr));
     if (pattern == nullptr) return 0;
     loadCase->SetLink(pattern, LAST_PATTERN);
     pattern->SetInt(4, KOMB_TYPE);
@@ -650,7 +678,7 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
     }
     if (part == nullptr) return 0;
     part->SetLink(loadCase, LAST_SOURCE);
-    CEnkKombVxRec* partEntry = pattern->AddEntry(part, gammaMax, ENK_VARIABLE_TOTAL, gammaMin, psi);
+    CEnkKombVxRec* partEntry = PatternEntry(pattern, part, gammaMax, gammaMin, psi);
     if (partEntry == nullptr) return 0;
     ForEachRecord(nodes, [&](CVxRecord* r) {
         static_cast<CKnuteVxElem*>(r)->GetCombinationResult(pattern, -1);

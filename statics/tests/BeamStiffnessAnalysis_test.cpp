@@ -959,6 +959,85 @@ TEST_F(AnalysisTest, PatternLoadingEqualsOneLoadCasePerSpan) {
     }
 }
 
+// One run solves the span-by-span entries of several combinations: a later combination takes the
+// pattern combinations an earlier one left (two at once, in another order, with other factors).
+// Each combination must give exactly what it gives as the only combination of its document, where
+// every pattern is new.
+TEST_F(AnalysisTest, PatternsTakenAgainByLaterCombinationsGiveTheirOwnValues) {
+    const auto build = [](BeamModel& b, int& qCase, int& wCase) {
+        b.SetSupport(0, Support::Fixed);
+        b.SetSupport(2, Support::Spring, 5e9);
+        qCase = b.AddLoadCase("Q", 3);
+        wCase = b.AddLoadCase("W", 11);
+        b.AddUniform(qCase, 0, q);
+        b.AddPoint(qCase, 1, 1500, PkN);
+        b.AddUniform(qCase, 2, 0.5 * q);
+        b.AddTrapezoid(wCase, 0, 1000, 3000, 2.0, 6.0);
+        b.AddUniform(wCase, 2, 2 * q);
+    };
+    struct Entry {
+        bool w;  // the case W, else Q
+        float gamma, psi;
+    };
+    struct Combination {
+        int type;
+        std::vector<Entry> entries;
+    };
+    const std::vector<Combination> combinations = {
+        {0, {{false, 1.5f, 1.0f}, {true, 1.5f, 0.6f}}},
+        {1, {{true, 1.0f, 0.7f}}},
+        {0, {{true, 1.5f, 1.0f}, {false, 1.5f, 0.7f}}},
+    };
+    const auto add = [](BeamModel& b, const Combination& c, int qCase, int wCase) {
+        const int made = b.AddCombination("feltvis", c.type);
+        for (const Entry& e : c.entries)
+            b.AddEntry(made, e.w ? wCase : qCase, e.gamma, 2, 0, e.psi);
+        return made;
+    };
+    Beam together(3);
+    int qCase = 0, wCase = 0;
+    build(together.b, qCase, wCase);
+    std::vector<int> made;
+    for (const Combination& c : combinations) made.push_back(add(together.b, c, qCase, wCase));
+
+    for (const char* when : {"first calculation", "recalculation"}) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(together.b.Calculate() & 2, 2);
+        EXPECT_EQ(together.b.Run()->PatternCombinations()->GetCount(), 0);
+        EXPECT_EQ(together.b.Run()->PatternCases()->GetCount(), 0);
+        for (std::size_t i = 0; i < combinations.size(); ++i) {
+            SCOPED_TRACE(i);
+            Beam alone(3);
+            int qa = 0, wa = 0;
+            build(alone.b, qa, wa);
+            const int only = add(alone.b, combinations[i], qa, wa);
+            ASSERT_EQ(alone.b.Calculate() & 2, 2);
+            BeamModel& a = together.b;
+            BeamModel& b = alone.b;
+            int loaded = 0;
+            for (int span = 0; span < 3; ++span) {
+                const int stations = static_cast<int>(a.Stations(span, 0).size());
+                for (int st = 0; st < stations; ++st) {
+                    const std::vector<double> va = a.SectionCombination(span, st, made[i]);
+                    EXPECT_EQ(va, b.SectionCombination(span, st, only)) << span << " " << st;
+                    if (std::abs(va.at(5)) > 1e-3) ++loaded;
+                }
+            }
+            for (int node = 0; node < a.NodeCount(); ++node) {
+                EXPECT_EQ(a.ReactionCombination(node, made[i]), b.ReactionCombination(node, only))
+                    << node;
+                const auto rotation = [](BeamModel& m, int n, int c) {
+                    return FloatColumns(FindLinked(m.Node(n)->GetList(kListDisplacementCombination),
+                                                   m.Combination(c)),
+                                        8);
+                };
+                EXPECT_EQ(rotation(a, node, made[i]), rotation(b, node, only)) << node;
+            }
+            EXPECT_GT(loaded, 3);  // the comparison compared loaded results
+        }
+    }
+}
+
 // ---- pattern loading on a long beam ----
 // A span's part of a pattern falls off by about a quarter per span away from the loaded span; the
 // pattern leaves out the members where every value of the part lies below the double-precision
