@@ -296,9 +296,11 @@ TEST(RecordListIndex, FarLookupsFollowEveryChangeOfALongList) {
                 ASSERT_EQ(l.IndexOf(model[static_cast<std::size_t>(i)]), i) << step << " " << i;
             }
         // Indices asked for on their own, near and far from the last one, both ways.
-        for (int i : {n - 1, n - 2, 0, n / 2, n / 2 - 1, n / 2 + 3, 2, n - 3})
-            if (i >= 0 && i < n)
+        for (int i : {n - 1, n - 2, 0, n / 2, n / 2 - 1, n / 2 + 3, 2, n - 3}) {
+            if (i >= 0 && i < n) {
                 ASSERT_EQ(l.IndexOf(model[static_cast<std::size_t>(i)]), i) << step << " " << i;
+            }
+        }
         EXPECT_EQ(l.GetAt(n), nullptr) << step;
     };
     for (int i = 0; i < 600; ++i) {
