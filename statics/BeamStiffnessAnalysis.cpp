@@ -445,10 +445,8 @@ struct EndForceUpdate {
 CEnkKombVxRec* PatternEntry(CKombKBRec* pattern, CLastKBRec* part, float gammaMax, float gammaMin,
                             float psi) {
     CVxRecordList* entries = pattern->GetEntries();
-    if (entries == nullptr || entries->GetCount() == 0)
-        return pattern->AddEntry(part, gammaMax, ENK_VARIABLE_TOTAL, gammaMin, psi);
-    if (entries->GetCount() > 1) {
-        entries->RemoveAll(0, nullptr);
+    if (entries == nullptr || entries->GetCount() != 1) {
+        if (entries != nullptr) entries->RemoveAll(0, nullptr);
         return pattern->AddEntry(part, gammaMax, ENK_VARIABLE_TOTAL, gammaMin, psi);
     }
     auto* e = static_cast<CEnkKombVxRec*>(entries->GetHead());
