@@ -84,9 +84,14 @@ CVxMDIFrameWnd::~CVxMDIFrameWnd() {
     // A window may hold others (a pane's frame): deleting the outer one deletes those too, so
     // each is reached through a guard that knows whether it still exists.
     QList<QPointer<CVxMDIChildWnd>> children;
-    for (CVxMDIChildWnd* child : m_mdi->findChildren<CVxMDIChildWnd*>()) children.append(child);
+    if (m_mdi != nullptr)
+        for (CVxMDIChildWnd* child : m_mdi->findChildren<CVxMDIChildWnd*>()) children.append(child);
     for (const QPointer<CVxMDIChildWnd>& child : children) delete child.data();
     if (m_app != nullptr && m_app->GetMainFrame() == this) m_app->SetMainFrame(nullptr);
+}
+
+QMdiArea* CVxMDIFrameWnd::GetMdiArea() const {
+    return m_mdi;
 }
 
 bool CVxMDIFrameWnd::PreparePrint(int& count) {

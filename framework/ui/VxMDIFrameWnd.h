@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,7 +50,7 @@ public:
     virtual CVxToolBar* GetToolBar() const { return m_toolBar; }
 
     // ---- windows ----
-    QMdiArea* GetMdiArea() const { return m_mdi; }
+    QMdiArea* GetMdiArea() const;
     CVxStatusBar* GetStatusBar() const { return m_statusBar; }
     CVxCommandRouter& GetRouter() const { return *m_router; }
     CVxMDIChildWnd* GetActiveChild() const;
@@ -136,7 +137,8 @@ private:
     void UpdateWindowListEntry(CVxCmdUI& ui) const;
 
     CVxWinApp* m_app;
-    QMdiArea* m_mdi;
+    // Guarded: a central widget set in its place deletes it.
+    QPointer<QMdiArea> m_mdi;
     CVxToolBar* m_toolBar;
     CVxStatusBar* m_statusBar;
     std::unique_ptr<CVxCommandRouter> m_router;
