@@ -400,37 +400,31 @@ bool CVxRecordList::ReplaceRecord(CVxRecord* old, CVxRecord* replacing, int newT
 // ---- finding ----
 
 int CVxRecordList::IndexOf(const CVxRecord* record) const {
-    if (m_cachedPos != nullptr && m_records.GetAt(m_cachedPos) == record) return m_cachedIndex;
+    if (m_records.IsEmpty()) return -1;
+    if (m_cachedPos == nullptr) SetCache(m_records.GetHeadPosition(), 0);
+    if (m_records.GetAt(m_cachedPos) == record) return m_cachedIndex;
     // A record is in one list at most, once: it is looked for outwards from the last position
     // asked for, as the records asked for one after the other mostly lie side by side (a member
     // and its nodes, the members of a beam in turn), and the position found is kept. The record
     // is only compared, never read: it may have been deleted.
-    if (m_cachedPos != nullptr) {
-        POSITION ahead = m_cachedPos, behind = m_cachedPos;
-        m_records.GetNext(ahead);
-        m_records.GetPrev(behind);
-        for (int step = 1; ahead != nullptr || behind != nullptr; ++step) {
-            if (ahead != nullptr) {
-                const POSITION here = ahead;
-                if (m_records.GetNext(ahead) == record) {
-                    SetCache(here, m_cachedIndex + step);
-                    return m_cachedIndex;
-                }
-            }
-            if (behind != nullptr) {
-                const POSITION here = behind;
-                if (m_records.GetPrev(behind) == record) {
-                    SetCache(here, m_cachedIndex - step);
-                    return m_cachedIndex;
-                }
+    POSITION ahead = m_cachedPos, behind = m_cachedPos;
+    m_records.GetNext(ahead);
+    m_records.GetPrev(behind);
+    for (int step = 1; ahead != nullptr || behind != nullptr; ++step) {
+        if (ahead != nullptr) {
+            const POSITION here = ahead;
+            if (m_records.GetNext(ahead) == record) {
+                SetCache(here, m_cachedIndex + step);
+                return m_cachedIndex;
             }
         }
-        return -1;
-    }
-    int i = 0;
-    for (CVxRecord* r : m_records) {
-        if (r == record) return i;
-        ++i;
+        if (behind != nullptr) {
+            const POSITION here = behind;
+            if (m_records.GetPrev(behind) == record) {
+                SetCache(here, m_cachedIndex - step);
+                return m_cachedIndex;
+            }
+        }
     }
     return -1;
 }

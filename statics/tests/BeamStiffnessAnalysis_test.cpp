@@ -868,6 +868,13 @@ std::vector<float> FloatColumns(CVxRecord* record, int count) {
     return values;
 }
 
+// The rotations of a node under a combination (its 8 float columns).
+std::vector<float> NodeRotation(BeamModel& m, int node, int combination) {
+    return FloatColumns(
+        FindLinked(m.Node(node)->GetList(kListDisplacementCombination), m.Combination(combination)),
+        8);
+}
+
 void ExpectSameCombination(BeamModel& a, int ca, BeamModel& b, int cb, bool deflections) {
     ASSERT_EQ(a.SpanCount(), b.SpanCount());
     int compared = 0;
@@ -901,13 +908,9 @@ void ExpectSameCombination(BeamModel& a, int ca, BeamModel& b, int cb, bool defl
         EXPECT_EQ(a.ReactionCombination(node, ca), b.ReactionCombination(node, cb)) << node;
         for (int kind = 0; kind < 2; ++kind)
             EXPECT_EQ(a.ReactionExtreme(node, kind), b.ReactionExtreme(node, kind)) << node;
-        const auto rotation = [](BeamModel& m, int n, int c) {
-            return FloatColumns(
-                FindLinked(m.Node(n)->GetList(kListDisplacementCombination), m.Combination(c)), 8);
-        };
-        const std::vector<float> ra = rotation(a, node, ca);
+        const std::vector<float> ra = NodeRotation(a, node, ca);
         EXPECT_EQ(ra.size(), 8u) << node;
-        EXPECT_EQ(ra, rotation(b, node, cb)) << node;
+        EXPECT_EQ(ra, NodeRotation(b, node, cb)) << node;
     }
     EXPECT_GT(compared, 3 * a.SpanCount());
 }
@@ -1026,12 +1029,7 @@ TEST_F(AnalysisTest, PatternsTakenAgainByLaterCombinationsGiveTheirOwnValues) {
             for (int node = 0; node < a.NodeCount(); ++node) {
                 EXPECT_EQ(a.ReactionCombination(node, made[i]), b.ReactionCombination(node, only))
                     << node;
-                const auto rotation = [](BeamModel& m, int n, int c) {
-                    return FloatColumns(FindLinked(m.Node(n)->GetList(kListDisplacementCombination),
-                                                   m.Combination(c)),
-                                        8);
-                };
-                EXPECT_EQ(rotation(a, node, made[i]), rotation(b, node, only)) << node;
+                EXPECT_EQ(NodeRotation(a, node, made[i]), NodeRotation(b, node, only)) << node;
             }
             EXPECT_GT(loaded, 3);  // the comparison compared loaded results
         }
@@ -1140,9 +1138,7 @@ TEST_F(AnalysisTest, LongBeamPatternEqualsFullSuperpositionToSinglePrecision) {
             ra.push_back(a.ReactionCombination(node, ca));
             rb.push_back(b.ReactionCombination(node, cb));
             const auto rotation = [](BeamModel& m, int n, int c) {
-                const std::vector<float> f = FloatColumns(
-                    FindLinked(m.Node(n)->GetList(kListDisplacementCombination), m.Combination(c)),
-                    8);
+                const std::vector<float> f = NodeRotation(m, n, c);
                 return std::vector<double>(f.begin(), f.end());
             };
             ta.push_back(rotation(a, node, ca));
