@@ -8,8 +8,7 @@
 #include <initializer_list>
 
 #include "framework/data/VxRecord.h"
-
-class CEnkKombVxRec;
+#include "statics/EnkKombVxRec.h"
 
 namespace result_columns {
 
@@ -39,7 +38,13 @@ struct EntryFactors {
     float gmax = 0;
     float gmin = 0;
 };
-EntryFactors FactorsOf(CEnkKombVxRec* entry, bool patternCombination);
+// Asked for every entry at every section point: the entry's own members, which its columns 1 to 4
+// are, are read directly.
+inline EntryFactors FactorsOf(const CEnkKombVxRec* entry, bool patternCombination) {
+    if (patternCombination && entry->m_kind == ENK_VARIABLE_BY_SPAN) return {1.0f, 1.0f};
+    const float psi = entry->m_psi;
+    return {entry->m_gammaMax * psi, entry->m_gammaMin * psi};
+}
 
 // Adds each group of a pattern combination's record with the factor its leading value picks:
 // an "upper" group takes gmax when its leading value is positive, else gmin; a "lower" group the

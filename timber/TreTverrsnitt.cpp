@@ -256,7 +256,11 @@ void CTreEuroTverr::CheckShear(CTreKapTverrResult* result, CTreKapStavResult* me
 
 void CTreEuroTverr::CheckSection(CVxRecord* memberInput, CTreKapStavResult* member,
                                  const TreCaseChecks& checks) {
-    CTreKapTverrResult* res = FindResultOfMemberInput(memberInput);
+    // The point's input of the case is looked up once for the result, the axial force and the
+    // edge stresses.
+    CTreKapTverrRec* input = FindInputOfMemberInput(memberInput);
+    auto* res =
+        input != nullptr ? DynamicDowncast<CTreKapTverrResult>(input->GetResult()) : nullptr;
     if (res == nullptr) return;
     const CaseValues v(member);
     CTreGeomVxRec* geometry = GetTreGeometry();
@@ -279,7 +283,7 @@ void CTreEuroTverr::CheckSection(CVxRecord* memberInput, CTreKapStavResult* memb
     // Bending (6.11, 6.12) and axial force with bending (6.17-6.20).
     res->Put(TVERRRES_BENDING_KM3, r2 + km * r3);
     res->Put(TVERRRES_BENDING_KM2, km * r2 + r3);
-    const bool compressed = IsCompressed(memberInput) != 0;
+    const bool compressed = input->GetFloat(KAPTVERR_N) < -kTreEps;
     const double axial = compressed ? rN * rN : rN;
     const double c25 = axial + r2 + km * r3;
     const double c26 = axial + km * r2 + r3;
@@ -305,12 +309,14 @@ void CTreEuroTverr::CheckSection(CVxRecord* memberInput, CTreKapStavResult* memb
         if (compressed)
             lt = (r2 / v.kcrit) * (r2 / v.kcrit) + rN / v.kc3;
         else
-            lt = GetEdgeStress2(memberInput) != 0.0 ? r2 / v.kcrit - rN : 0.0;
+            lt = geometry != nullptr && geometry->GetDifference12(res) != 0.0 ? r2 / v.kcrit - rN
+                                                                              : 0.0;
     } else if (checks.lateralAxis == 3) {
         if (compressed)
             lt = (r3 / v.kcrit) * (r3 / v.kcrit) + rN / v.kc2;
         else
-            lt = GetEdgeStress3(memberInput) != 0.0 ? r3 / v.kcrit - rN : 0.0;
+            lt = geometry != nullptr && geometry->GetDifference13(res) != 0.0 ? r3 / v.kcrit - rN
+                                                                              : 0.0;
     }
     res->Put(TVERRRES_LATERAL, lt);
     member->Raise(STAVRES_LATERAL, lt);

@@ -293,10 +293,6 @@ CVxRecordInfo* CVxRecord::BuildRecordInfo() {
     return info;
 }
 
-const CVxColInfo* CVxRecord::GetColInfo(int column) {
-    return GetRecordInfo()->GetColInfo(column);
-}
-
 int CVxRecord::GetColumnType(int column) {
     const CVxColInfo* c = GetColInfo(column);
     return c != nullptr ? c->m_type : -1;
@@ -352,17 +348,6 @@ std::uint8_t CVxRecord::GetByte(int column) {
     return c != nullptr ? *Member<std::uint8_t>(c) : 0;
 }
 
-std::int32_t CVxRecord::GetInt(int column) {
-    const CVxColInfo* c = ColumnOf(column, {VXCOL_BYTE, VXCOL_BOOL, VXCOL_INT, VXCOL_LONG});
-    if (c == nullptr) return 0;
-    return c->m_type == VXCOL_BYTE ? *Member<std::uint8_t>(c) : *Member<std::int32_t>(c);
-}
-
-float CVxRecord::GetFloat(int column) {
-    const CVxColInfo* c = ColumnOf(column, {VXCOL_FLOAT});
-    return c != nullptr ? *Member<float>(c) : 0.0f;
-}
-
 double CVxRecord::GetDouble(int column) {
     const CVxColInfo* c = ColumnOf(column, {VXCOL_DOUBLE, VXCOL_FLOAT});
     if (c == nullptr) return 0.0;
@@ -383,7 +368,7 @@ std::string CVxRecord::GetText(int column) {
     return id >= 0 ? LoadString(static_cast<unsigned>(id)) : std::string();
 }
 
-CVxRecord* CVxRecord::GetLink(int column) {
+CVxRecord* CVxRecord::ResolveEmptyLink(int column) {
     const CVxColInfo* c = ColumnOf(column, {VXCOL_LINK});
     if (c == nullptr) return nullptr;
     CVxRecordPtr* ptr = Member<CVxRecordPtr>(c);

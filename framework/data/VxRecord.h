@@ -136,7 +136,7 @@ public:
     CVxRecordInfo* GetRecordInfo() {
         return m_pRecordInfo != nullptr ? m_pRecordInfo : BuildRecordInfo();
     }
-    const CVxColInfo* GetColInfo(int column);
+    const CVxColInfo* GetColInfo(int column) { return GetRecordInfo()->GetColInfo(column); }
     int GetColumnType(int column);  // -1 for an undeclared id
     std::uint16_t GetColumnFlags(int column);
     std::uint16_t GetStatusMask(int column);
@@ -149,14 +149,35 @@ public:
 
     // ---- reads ----
     std::uint8_t GetByte(int column);
-    std::int32_t GetInt(int column);  // byte, bool, int and long columns
-    float GetFloat(int column);
+    std::int32_t GetInt(int column) {  // byte, bool, int and long columns
+        const CVxColInfo* c = GetColInfo(column);
+        if (c == nullptr) return 0;
+        switch (c->m_type) {
+            case VXCOL_BYTE:
+                return *Member<std::uint8_t>(c);
+            case VXCOL_BOOL:
+            case VXCOL_INT:
+            case VXCOL_LONG:
+                return *Member<std::int32_t>(c);
+            default:
+                return 0;
+        }
+    }
+    float GetFloat(int column) {  // read by the million in a calculation: kept inline
+        const CVxColInfo* c = GetColInfo(column);
+        return c != nullptr && c->m_type == VXCOL_FLOAT ? *Member<float>(c) : 0.0f;
+    }
     double GetDouble(int column);  // double and float columns
     std::int64_t GetTime(int column);
     // Byte and int columns: the string-table text whose id is the value; text columns: the text.
     std::string GetText(int column);
     // The target of a link column; an empty link is first offered to ResolveLink.
-    CVxRecord* GetLink(int column);
+    CVxRecord* GetLink(int column) {
+        const CVxColInfo* c = GetColInfo(column);
+        if (c != nullptr && c->m_type == VXCOL_LINK)
+            if (CVxRecord* target = Member<CVxRecordPtr>(c)->m_pTarget) return target;
+        return ResolveEmptyLink(column);
+    }
 
     // ---- set functions ----
     void SetByte(std::uint8_t value, int column);
@@ -302,6 +323,8 @@ protected:
 
 private:
     CVxRecordInfo* BuildRecordInfo();
+    // GetLink past a link that holds its target: an empty link offered to ResolveLink.
+    CVxRecord* ResolveEmptyLink(int column);
     template <class T>
     T* Member(const CVxColInfo* c) {
         return reinterpret_cast<T*>(reinterpret_cast<char*>(this) + c->m_offset);
