@@ -5,14 +5,25 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
-// Class name -> scope -> class.
+// Class name -> scope -> class. Looked up by name for every record a program makes by class
+// name (thousands in a calculation): hashed.
 using ScopedClasses = std::map<int, const CRuntimeClass*>;
 
-std::map<std::string, ScopedClasses, std::less<>>& Registry() {
-    static std::map<std::string, ScopedClasses, std::less<>> registry;
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+
+using ClassRegistry = std::unordered_map<std::string, ScopedClasses, NameHash, std::equal_to<>>;
+
+ClassRegistry& Registry() {
+    static ClassRegistry registry;
     return registry;
 }
 

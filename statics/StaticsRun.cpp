@@ -81,7 +81,7 @@ namespace {
 // The link column 0 of a record class, remembered for the last two classes asked about (the
 // analysis alternates between a combination's and a load case's records). Record descriptions
 // live as long as the program, so the pointers stay valid.
-const CVxColInfo* LinkColumnOf(CVxRecord* record) {
+inline const CVxColInfo* LinkColumnOf(CVxRecord* record) {
     struct Slot {
         const CVxRecordInfo* info = nullptr;
         const CVxColInfo* column = nullptr;
@@ -100,7 +100,7 @@ namespace {
 
 // The target of a record's link column 0; a link not resolved since the file was read is
 // resolved by the record itself.
-const CVxRecord* LinkedBy(CVxRecord* r) {
+inline const CVxRecord* LinkedBy(CVxRecord* r) {
     const CVxColInfo* column = LinkColumnOf(r);
     if (column == nullptr || column->m_type != VXCOL_LINK) return nullptr;
     const auto* link =
@@ -134,6 +134,10 @@ FoundAt& FoundAtSlot(const CVxRecord* target, int count) {
 
 CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
     if (list == nullptr || target == nullptr) return nullptr;
+    const auto links = [&](CVxRecord* r) { return LinkedBy(r) == target; };
+    // Asked in list order (a station's records for the cases or combinations in turn), the
+    // record is the one the last search found or the next.
+    if (CVxRecord* near = list->FindAtOrAfterCache(links)) return near;
     const int count = list->GetCount();
     FoundAt& at = FoundAtSlot(target, count);
     if (at.target == target && at.count == count) {
@@ -142,7 +146,7 @@ CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
     }
     // Otherwise the search starts where the last one in the same list ended (the analysis asks
     // for every section and case in the order of the cases).
-    CVxRecord* found = list->FindFromCache([&](CVxRecord* r) { return LinkedBy(r) == target; });
+    CVxRecord* found = list->FindFromCache(links);
     if (found != nullptr) at = {target, count, list->IndexOf(found)};
     return found;
 }

@@ -11,7 +11,7 @@ namespace {
 struct Forces {
     float m, v, c;
 };
-Forces ForcesOf(CVxRecord* r, float f) {
+inline Forces ForcesOf(CVxRecord* r, float f) {
     return {r->GetFloat(1) / 1e6f * f, r->GetFloat(2) / 1000.0f * f, r->GetFloat(3) / 1000.0f * f};
 }
 }  // namespace

@@ -105,18 +105,25 @@ void CVxDataSource::Notify(CVxDataCell& cell, int column, CVxDataDestination* sk
 
 void CVxDataSource::ColumnChanged(CVxRecord* record, std::uint32_t flags,
                                   CVxDataDestination* sender, int column, int row, bool rejected) {
-    if (HasColumnBindings()) {
-        CVxDataCell cell(record, column, row);
-        CVxDataDestination* skip = nullptr;
-        if ((flags & VXC_FROM_CONTROL) != 0 && sender != nullptr) {
-            sender->OnCellChanged(cell);
-            skip = sender;
-        }
-        if (rejected) return;
-        Notify(cell, column, skip);
-        if (column != VX_ALL_COLUMNS) Notify(cell, VX_ALL_COLUMNS, skip);
-        if (UpdatesTreeOnChange()) RefreshNodeImages(true);
+    // Most sources have no bindings: they go straight to OnDataChanged.
+    if (HasColumnBindings())
+        NotifyBindings(record, flags, sender, column, row, rejected);
+    else
+        OnDataChanged(record, flags, sender, column, row);
+}
+
+void CVxDataSource::NotifyBindings(CVxRecord* record, std::uint32_t flags,
+                                   CVxDataDestination* sender, int column, int row, bool rejected) {
+    CVxDataCell cell(record, column, row);
+    CVxDataDestination* skip = nullptr;
+    if ((flags & VXC_FROM_CONTROL) != 0 && sender != nullptr) {
+        sender->OnCellChanged(cell);
+        skip = sender;
     }
+    if (rejected) return;
+    Notify(cell, column, skip);
+    if (column != VX_ALL_COLUMNS) Notify(cell, VX_ALL_COLUMNS, skip);
+    if (UpdatesTreeOnChange()) RefreshNodeImages(true);
     OnDataChanged(record, flags, sender, column, row);
 }
 

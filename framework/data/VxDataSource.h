@@ -158,6 +158,11 @@ private:
     // Removes the column's bindings of the info: all of them, or those of one spreadsheet column.
     void RemoveBindings(int column, CVxSpreadInfo* info, std::optional<int> spreadColumn);
     void Notify(CVxDataCell& cell, int column, CVxDataDestination* skip);
+    // ColumnChanged of a source with bindings: the sender's cell and, unless the change was
+    // rejected, every binding of the column and of all columns, then OnDataChanged.
+    [[gnu::noinline]] void NotifyBindings(CVxRecord* record, std::uint32_t flags,
+                                          CVxDataDestination* sender, int column, int row,
+                                          bool rejected);
 
     // What only shown sources have: column bindings, spread infos and data-group nodes. Most
     // records (a calculation's results) are never shown; they carry no room for these.

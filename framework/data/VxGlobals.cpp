@@ -12,7 +12,7 @@ void SetCalculationProgress(CVxCalculationProgress* progress) {
     CalculationCancelled = false;
 }
 
-void PumpCalculationProgress() {
+void PumpCalculationProgressNow() {
     if (CalculationProgress == nullptr) return;
     CalculationProgress->PumpOneMessage();
     if (CalculationCancelled) throw CUserException();

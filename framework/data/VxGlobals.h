@@ -63,4 +63,7 @@ private:
 
 // Called after every stored value: with a calculation running, dispatches one pending message and,
 // once cancelled, throws CUserException to unwind the calculation.
-void PumpCalculationProgress();
+void PumpCalculationProgressNow();
+inline void PumpCalculationProgress() {
+    if (CalculationProgress != nullptr) PumpCalculationProgressNow();
+}

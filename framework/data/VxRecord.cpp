@@ -394,7 +394,8 @@ void CVxRecord::OnValueWritten(const CVxColInfo* c, int column) {
     PumpCalculationProgress();
     if (!NotificationsEnabled || m_pDocument == nullptr) return;
     m_pDocument->SetModifiedFlag(true);
-    if (c != nullptr && c->m_statusMask == 0 && (GetRecordFlags() & VXR_KEEP_STATUS) == 0)
+    if (c != nullptr && c->m_statusMask == 0 &&
+        (GetRecordInfo()->GetRecordFlags() & VXR_KEEP_STATUS) == 0)
         m_pDocument->MaskStatusFlags(GetKeptStatus(column));
 }
 
@@ -410,9 +411,13 @@ void CVxRecord::SetNumberAt(const CVxColInfo* c, T value, int column) {
     T* member = Member<T>(c);
     const T old = *member;
     *member = value;
-    if (Differs(old, value) && IsRecordingUndo())
-        m_pDocument->GetUndoList().AddItem(std::make_unique<Item>(this, column, old));
+    if (Differs(old, value) && IsRecordingUndo()) RecordUndo<T, Item>(column, old);
     OnValueWritten(c, column);
+}
+
+template <class T, class Item>
+void CVxRecord::RecordUndo(int column, T old) {
+    m_pDocument->GetUndoList().AddItem(std::make_unique<Item>(this, column, old));
 }
 
 void CVxRecord::SetByte(std::uint8_t value, int column) {
@@ -525,6 +530,10 @@ CVxRecord* CVxRecord::ChangeNumber(T value, std::uint32_t flags, CVxDataDestinat
         if (c->m_type == VXCOL_FLOAT) SetNumberAt<float, CVxUndoChangeFloat>(c, value, column);
     } else {
         (this->*set)(value, column);
+    }
+    if ((flags & VXC_AFTER) == 0) {  // nothing to validate afterwards: FinishChange's notice
+        record->ColumnChanged(record, flags, sender, column, -1, false);
+        return record;
     }
     return FinishChange(record, &value, flags, sender, column, typeBit);
 }

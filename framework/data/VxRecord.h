@@ -334,6 +334,9 @@ private:
     void SetNumber(T value, int column, std::initializer_list<int> types);
     template <class T, class Item>
     void SetNumberAt(const CVxColInfo* c, T value, int column);
+    // Records the undo item of a number's change (apart, so that the write itself stays small).
+    template <class T, class Item>
+    [[gnu::noinline]] void RecordUndo(int column, T old);
     void OnValueWritten(const CVxColInfo* c, int column);
     template <class T>
     CVxRecord* ChangeNumber(T value, std::uint32_t flags, CVxDataDestination* sender, int column,

@@ -130,6 +130,11 @@ public:
     // cases or combinations): each search then starts where the last one ended.
     template <class Match>
     CVxRecord* FindFromCache(Match match) const;
+    // The record at the cached position, or the one after it, when the predicate accepts it (the
+    // cache then moves on to it); null otherwise. Records asked for in list order are found here
+    // at once.
+    template <class Match>
+    CVxRecord* FindAtOrAfterCache(Match match) const;
     // True when no record but `skip` has the text in the column; otherwise message 27459.
     bool IsTextUnique(const CVxRecord* skip, int column, std::string_view text) const;
     // Sorts by the first key, then every run equal in the earlier keys by the next; stable.
@@ -176,6 +181,20 @@ private:
     int m_owns = 0;
     bool m_deleteWithOwner = false;
 };
+
+template <class Match>
+CVxRecord* CVxRecordList::FindAtOrAfterCache(Match match) const {
+    POSITION pos = m_cachedPos;
+    if (pos == nullptr) return nullptr;
+    CVxRecord* record = m_records.GetNext(pos);
+    if (record != nullptr && match(record)) return record;
+    if (pos == nullptr) return nullptr;
+    const POSITION next = pos;
+    record = m_records.GetNext(pos);
+    if (record == nullptr || !match(record)) return nullptr;
+    SetCache(next, m_cachedIndex + 1);
+    return record;
+}
 
 template <class Match>
 CVxRecord* CVxRecordList::FindFromCache(Match match) const {

@@ -207,6 +207,43 @@ TEST(RecordListFind, FromCacheFindsEveryRecordWhereverTheSearchStarts) {
     EXPECT_EQ(l.GetAt(2)->GetInt(kLast), 2);
 }
 
+TEST(RecordListFind, AtOrAfterCacheLooksAtTwoRecordsAndMovesTheCacheOnlyToTheNext) {
+    ListFixture f(4);
+    CVxRecordList& l = f.t.A();
+    int visited = 0;
+    auto near = [&](int value) {
+        visited = 0;
+        CVxRecord* r = l.FindAtOrAfterCache([&](CVxRecord* c) {
+            ++visited;
+            return c->GetInt(kLast) == value;
+        });
+        return r != nullptr ? r->GetInt(kLast) : -1;
+    };
+    ASSERT_EQ(l.GetAt(1)->GetInt(kLast), 1);  // cache at 1
+    EXPECT_EQ(near(1), 1);                    // the cached record itself
+    EXPECT_EQ(visited, 1);
+    EXPECT_EQ(near(2), 2);  // the next: the cache moves on to it
+    EXPECT_EQ(visited, 2);
+    EXPECT_EQ(near(3), 3);
+    EXPECT_EQ(l.IndexOf(l.GetAt(3)), 3);
+    EXPECT_EQ(near(0), -1);  // behind the cache, and at the tail there is no next
+    EXPECT_EQ(visited, 1);
+    EXPECT_EQ(l.GetAt(0)->GetInt(kLast), 0);  // cache at the head
+    EXPECT_EQ(near(3), -1);                   // further on: not looked for
+    EXPECT_EQ(visited, 2);
+    EXPECT_EQ(near(1), 1);
+    EXPECT_EQ(l.GetAt(2)->GetInt(kLast), 2);  // index lookups follow the moved cache
+    EXPECT_EQ(l.IndexOf(l.GetAt(1)), 1);
+
+    visited = 0;  // an empty list
+    const auto any = [&](CVxRecord*) {
+        ++visited;
+        return true;
+    };
+    EXPECT_EQ(f.t.B().FindAtOrAfterCache(any), nullptr);
+    EXPECT_EQ(visited, 0);
+}
+
 TEST(RecordListFind, RemovingTheCachedRecordHandsTheCacheToTheOneBefore) {
     ListFixture f(5);
     CVxRecordList& l = f.t.A();
