@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
@@ -78,30 +77,10 @@ void FillListTo(CVxRecordList* list, int count) {
 
 namespace {
 
-// The link column 0 of a record class, remembered for the last two classes asked about (the
-// analysis alternates between a combination's and a load case's records). Record descriptions
-// live as long as the program, so the pointers stay valid.
-inline const CVxColInfo* LinkColumnOf(CVxRecord* record) {
-    struct Slot {
-        const CVxRecordInfo* info = nullptr;
-        const CVxColInfo* column = nullptr;
-    };
-    thread_local Slot recent[2];
-    const CVxRecordInfo* info = record->GetRecordInfo();
-    if (recent[0].info == info) return recent[0].column;
-    if (recent[1].info != info) recent[1] = {info, record->GetColInfo(0)};
-    std::swap(recent[0], recent[1]);
-    return recent[0].column;
-}
-
-}  // namespace
-
-namespace {
-
 // The target of a record's link column 0; a link not resolved since the file was read is
 // resolved by the record itself.
 inline const CVxRecord* LinkedBy(CVxRecord* r) {
-    const CVxColInfo* column = LinkColumnOf(r);
+    const CVxColInfo* column = r->GetColInfo(0);
     if (column == nullptr || column->m_type != VXCOL_LINK) return nullptr;
     const auto* link =
         reinterpret_cast<const CVxRecordPtr*>(reinterpret_cast<const char*>(r) + column->m_offset);

@@ -68,16 +68,6 @@ bool CVxMatrise::ResizeLike(const CVxMatrise& a) {
     return Resize(a.m_nRows, a.m_nColumns);
 }
 
-double& CVxMatrise::Element(int row, int column) {
-    assert(row >= 0 && row < m_nRows && column >= 0 && column < m_nColumns);
-    return m_data[static_cast<std::size_t>(row) * m_nColumns + column];
-}
-
-double CVxMatrise::Element(int row, int column) const {
-    assert(row >= 0 && row < m_nRows && column >= 0 && column < m_nColumns);
-    return m_data[static_cast<std::size_t>(row) * m_nColumns + column];
-}
-
 void CVxMatrise::Assign(const CVxMatrise& a) {
     if (this == &a) return;
     m_nRows = a.m_nRows;

@@ -8,6 +8,7 @@
 // Operands of unequal shapes are refused rather than read out of bounds.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -90,8 +91,14 @@ public:
     void Serialize(CArchive& ar) override;
 
     // ---- element access and row operations; the caller stays inside the size ----
-    double& Element(int row, int column);
-    double Element(int row, int column) const;
+    double& Element(int row, int column) {
+        assert(row >= 0 && row < m_nRows && column >= 0 && column < m_nColumns);
+        return m_data[static_cast<std::size_t>(row) * m_nColumns + column];
+    }
+    double Element(int row, int column) const {
+        assert(row >= 0 && row < m_nRows && column >= 0 && column < m_nColumns);
+        return m_data[static_cast<std::size_t>(row) * m_nColumns + column];
+    }
     void ZeroRow(int row);
     void ZeroColumn(int column);
     // Every element of the row times the factor.

@@ -185,10 +185,10 @@ TreCaseChecks CTreStavVxElem::CaseChecks(CTreKapStavRec* input) {
         double edge = std::numeric_limits<double>::max();
         if (ofCombination)
             ForEachTimberSection([&](CTreTverrsnitt* s) {
-                if (s->FindInputOfMemberInput(input) == nullptr) return;
-                moment |= (axis == 2 ? s->HasMoment2(input) : s->HasMoment3(input)) != 0;
-                edge =
-                    std::min(edge, axis == 2 ? s->GetEdgeStress2(input) : s->GetEdgeStress3(input));
+                CTreKapTverrRec* point = s->FindInputOfMemberInput(input);
+                if (point == nullptr) return;
+                moment |= CTreTverrsnitt::HasMoment(point, axis);
+                edge = std::min(edge, s->GetEdgeStress(point, axis));
             });
         if (!ofCombination || (moment && edge < -kTreEps)) c.lateralAxis = axis;
     }

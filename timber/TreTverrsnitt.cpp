@@ -111,25 +111,32 @@ int CTreTverrsnitt::IsCompressed(CVxRecord* memberInput) {
 }
 
 double CTreTverrsnitt::GetEdgeStress2(CVxRecord* memberInput) {
-    CTreGeomVxRec* geometry = GetTreGeometry();
-    CTreKapTverrResult* result = FindResultOfMemberInput(memberInput);
-    return geometry != nullptr && result != nullptr ? geometry->GetDifference12(result) : 0.0;
+    return GetEdgeStress(FindInputOfMemberInput(memberInput), 2);
 }
 
 double CTreTverrsnitt::GetEdgeStress3(CVxRecord* memberInput) {
-    CTreGeomVxRec* geometry = GetTreGeometry();
-    CTreKapTverrResult* result = FindResultOfMemberInput(memberInput);
-    return geometry != nullptr && result != nullptr ? geometry->GetDifference13(result) : 0.0;
+    return GetEdgeStress(FindInputOfMemberInput(memberInput), 3);
 }
 
 int CTreTverrsnitt::HasMoment2(CVxRecord* memberInput) {
-    CTreKapTverrRec* input = FindInputOfMemberInput(memberInput);
-    return input != nullptr && std::fabs(input->GetFloat(KAPTVERR_M2)) > kTreEps ? 1 : 0;
+    return HasMoment(FindInputOfMemberInput(memberInput), 2) ? 1 : 0;
 }
 
 int CTreTverrsnitt::HasMoment3(CVxRecord* memberInput) {
-    CTreKapTverrRec* input = FindInputOfMemberInput(memberInput);
-    return input != nullptr && std::fabs(input->GetFloat(KAPTVERR_M3)) > kTreEps ? 1 : 0;
+    return HasMoment(FindInputOfMemberInput(memberInput), 3) ? 1 : 0;
+}
+
+bool CTreTverrsnitt::HasMoment(CTreKapTverrRec* input, int axis) {
+    return input != nullptr &&
+           std::fabs(input->GetFloat(axis == 2 ? KAPTVERR_M2 : KAPTVERR_M3)) > kTreEps;
+}
+
+double CTreTverrsnitt::GetEdgeStress(CTreKapTverrRec* input, int axis) {
+    CTreGeomVxRec* geometry = GetTreGeometry();
+    auto* result =
+        input != nullptr ? DynamicDowncast<CTreKapTverrResult>(input->GetResult()) : nullptr;
+    if (geometry == nullptr || result == nullptr) return 0.0;
+    return axis == 2 ? geometry->GetDifference12(result) : geometry->GetDifference13(result);
 }
 
 // ---- stresses ----

@@ -57,6 +57,10 @@ public:
     double GetEdgeStress3(CVxRecord* memberInput);
     int HasMoment2(CVxRecord* memberInput);
     int HasMoment3(CVxRecord* memberInput);
+    // The same two for the point's input of the case (the one FindInputOfMemberInput finds), about
+    // axis 2 or 3; no input has no moment and no edge stress.
+    static bool HasMoment(CTreKapTverrRec* input, int axis);
+    double GetEdgeStress(CTreKapTverrRec* input, int axis);
 
     CTreGeomVxRec* GetTreGeometry();
     CTreMaterVxRec* GetMaterial();

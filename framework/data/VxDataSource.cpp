@@ -103,15 +103,6 @@ void CVxDataSource::Notify(CVxDataCell& cell, int column, CVxDataDestination* sk
     for (const CVxSpreadInfoCol& b : bindings) b.Notify(cell, skip);
 }
 
-void CVxDataSource::ColumnChanged(CVxRecord* record, std::uint32_t flags,
-                                  CVxDataDestination* sender, int column, int row, bool rejected) {
-    // Most sources have no bindings: they go straight to OnDataChanged.
-    if (HasColumnBindings())
-        NotifyBindings(record, flags, sender, column, row, rejected);
-    else
-        OnDataChanged(record, flags, sender, column, row);
-}
-
 void CVxDataSource::NotifyBindings(CVxRecord* record, std::uint32_t flags,
                                    CVxDataDestination* sender, int column, int row, bool rejected) {
     CVxDataCell cell(record, column, row);

@@ -60,8 +60,14 @@ public:
     virtual void RemoveRange(int index, int count, std::uint32_t flags, CVxDataDestination* sender);
     virtual void NotifySelection(int first, int count, std::uint16_t flags, CVxSpreadInfo* sender);
     // The notification path of every value write (see the file comment).
+    // Most sources have no bindings: they go straight to OnDataChanged.
     virtual void ColumnChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender,
-                               int column, int row, bool rejected);
+                               int column, int row, bool rejected) {
+        if (HasColumnBindings())
+            NotifyBindings(record, flags, sender, column, row, rejected);
+        else
+            OnDataChanged(record, flags, sender, column, row);
+    }
     virtual void OnDataChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender,
                                int column, int row);
     virtual bool UpdatesTreeOnChange() const { return false; }
