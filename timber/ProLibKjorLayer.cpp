@@ -13,8 +13,8 @@ CVxRecord* NewUsedProfil() {
 
 CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil) {
     if (profil == nullptr || profiles == nullptr) return nullptr;
-    for (int i = 0; i < profiles->GetCount(); ++i) {
-        auto* copy = dynamic_cast<CProLibProfil*>(profiles->GetAt(i));
+    for (POSITION pos = profiles->GetHeadPosition(); pos != nullptr;) {
+        auto* copy = DynamicDowncast<CProLibProfil>(profiles->GetNext(pos));
         if (copy != nullptr && copy->IsSameAs(profil) != 0) return copy;
     }
     CObject* made = profil->GetRuntimeClass()->CreateObject();

@@ -56,9 +56,10 @@ int CProLibProfilTabellHolder::GetGroupKind() const {
 
 CProLibProfil* CProLibProfilTabellHolder::FindProfil(CProLibProfil* profil) const {
     if (profil == nullptr || m_pProfiles == nullptr) return nullptr;
+    // Asked at every step of a sizing: the list is walked once, by position.
     const std::string name = profil->GetText(PROFIL_NAME);
-    for (int i = 0; i < m_pProfiles->GetCount(); ++i) {
-        auto* p = dynamic_cast<CProLibProfil*>(m_pProfiles->GetAt(i));
+    for (POSITION pos = m_pProfiles->GetHeadPosition(); pos != nullptr;) {
+        auto* p = DynamicDowncast<CProLibProfil>(m_pProfiles->GetNext(pos));
         if (p != nullptr && p->GetText(PROFIL_NAME) == name && p->IsSameAs(profil)) return p;
     }
     return nullptr;
