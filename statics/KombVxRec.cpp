@@ -94,6 +94,7 @@ std::vector<CombinationEntryRef> CKombVxRec::GetEntryRefs() {
     std::vector<CombinationEntryRef> entries;
     if (m_pEntries == nullptr) return entries;
     entries.reserve(static_cast<std::size_t>(m_pEntries->GetCount()));
+    CVxRecordList* loadCases = GetRunList(this, kListLoadCases);
     for (POSITION pos = m_pEntries->GetHeadPosition(); pos != nullptr;) {
         auto* entry = static_cast<CEnkKombVxRec*>(m_pEntries->GetNext(pos));
         int kind = 0;
@@ -101,7 +102,9 @@ std::vector<CombinationEntryRef> CKombVxRec::GetEntryRefs() {
         CKombVxRec* pattern = kind == ENK_VARIABLE_BY_SPAN && loadCase != nullptr
                                   ? loadCase->GetPatternCombination()
                                   : nullptr;
-        entries.push_back({entry, loadCase, pattern});
+        const int index =
+            loadCases != nullptr && loadCase != nullptr ? loadCases->IndexOf(loadCase) : -1;
+        entries.push_back({entry, loadCase, pattern, index});
     }
     return entries;
 }

@@ -21,6 +21,9 @@ struct CombinationEntryRef {
     CEnkKombVxRec* entry = nullptr;
     CLastVxRec* loadCase = nullptr;
     CKombVxRec* pattern = nullptr;
+    // Where the load case stands in the run's list of load cases, which a section point's records
+    // of the load cases follow: a hint, checked before use (-1 when not known).
+    int loadCaseIndex = -1;
 };
 using CombinationEntries = std::span<const CombinationEntryRef>;
 // Each entry in turn through the receiver's AddCombinationByEntry (an entry whose pattern has

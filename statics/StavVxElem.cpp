@@ -674,6 +674,12 @@ int CStavVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries
     return AllSections([&](CVxTverrElem* s) { return s->SuperposeEntries(target, entries, arg); });
 }
 
+int CStavVxElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
+                                       int arg) {
+    return AllSections(
+        [&](CVxTverrElem* s) { return s->SuperposeCombinations(combinations, arg); });
+}
+
 int CStavVxElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {
     return AllSections(
         [&](CVxTverrElem* s) { return s->MergeIntoExtreme(extremeIndex, combination); });

@@ -87,6 +87,9 @@ public:
                                    int arg);
     // All entries of the combination, section point after section point.
     virtual int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
+    // Every combination at one section point after the other (CVxTverrElem::
+    // SuperposeCombinations); 0 when one was refused somewhere.
+    int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg);
     virtual int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination);
     virtual int ResetCombinationResult(CKombVxRec* combination, int flag);
     virtual int AddLoadCaseHook(CKombVxRec* combination, CLastVxRec* loadCase, int a, int b);

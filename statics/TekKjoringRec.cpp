@@ -216,14 +216,16 @@ int CTekKjoringRec::RelaySuperposeEntries(CKombVxRec* target, CombinationEntries
 
 int CTekKjoringRec::RelaySuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
                                                int arg) {
-    auto each = [&](auto* element) {
-        int ok = 1;
-        for (const CombinationEntriesOf& c : combinations)
-            if (element->SuperposeEntries(c.combination, c.entries, arg) == 0) ok = 0;
-        return ok;
-    };
-    return ForEachElement([&](CStavVxElem* m) { return each(m); },
-                          [&](CKnuteVxElem* n) { return each(n); });
+    // A member's section points take every combination one after the other; a node takes them in
+    // turn.
+    return ForEachElement(
+        [&](CStavVxElem* m) { return m->SuperposeCombinations(combinations, arg); },
+        [&](CKnuteVxElem* n) {
+            int ok = 1;
+            for (const CombinationEntriesOf& c : combinations)
+                if (n->SuperposeEntries(c.combination, c.entries, arg) == 0) ok = 0;
+            return ok;
+        });
 }
 
 // ---- the window of a run ----

@@ -203,6 +203,42 @@ int CVxTverrElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entrie
     return 1;
 }
 
+int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
+                                        int arg) {
+    std::vector<CVxRecord*> cases;
+    if (m_pLoadCases != nullptr) {
+        cases.reserve(static_cast<std::size_t>(m_pLoadCases->GetCount()));
+        ForEachRecord(m_pLoadCases, [&](CVxRecord* r) { cases.push_back(r); });
+    }
+    // The record of an entry's load case: at the load case's place in the run's list when it
+    // links the load case there, else searched.
+    const auto loadCaseRecord = [&](const CombinationEntryRef& e) -> CVxRecord* {
+        const auto at = static_cast<std::size_t>(e.loadCaseIndex);
+        if (e.loadCaseIndex >= 0 && at < cases.size() && cases[at]->GetLink(0) == e.loadCase)
+            return cases[at];
+        return LoadCaseRecord(e.loadCase);
+    };
+    int ok = 1;
+    for (const CombinationEntriesOf& c : combinations) {
+        CTKombSnittRec* record = CombinationRecord(c.combination);
+        if (record == nullptr) {
+            ok = 0;
+            continue;
+        }
+        for (const CombinationEntryRef& e : c.entries) {
+            const int taken =
+                e.pattern != nullptr
+                    ? record->AddCombinationByEntry(CombinationRecord(e.pattern), e.entry, arg)
+                    : record->AddLoadCaseByEntry(loadCaseRecord(e), e.entry, arg);
+            if (taken == 0) {
+                ok = 0;
+                break;
+            }
+        }
+    }
+    return ok;
+}
+
 CTKombSnittRec* CVxTverrElem::GetExtreme(int extremeIndex) {
     POSITION pos = nullptr;
     return m_pExtremes != nullptr

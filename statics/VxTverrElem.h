@@ -62,6 +62,9 @@ public:
     // All entries of the combination into its record here, found once; 0 at the first entry
     // without a record.
     virtual int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
+    // Every combination with its entries, as SuperposeEntries one after the other, with this
+    // point's records of the load cases taken once for all of them. 0 when one was refused.
+    int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg);
     virtual int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination);
     virtual int ResetCombinationResult(CKombVxRec* combination, int flag);
     virtual int AddLoadCaseHook(CKombVxRec* combination, CLastVxRec* loadCase, int a, int b);

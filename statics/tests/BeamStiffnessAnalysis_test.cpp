@@ -32,6 +32,8 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/TKombSnittRec.h"
+#include "statics/VxTverrElem.h"
 #include "statics/tests/beam_analysis_values.h"
 #include "statics/tests/statics_test_model.h"
 
@@ -959,6 +961,66 @@ TEST_F(AnalysisTest, PatternLoadingEqualsOneLoadCasePerSpan) {
         for (int span = 0; span < layout.spans; ++span)
             largest = std::max(largest, std::abs(a.SectionCombination(span, 1, ultimate)[5]));
         EXPECT_GT(largest, 1.0);
+    }
+}
+
+// A section point takes every combination with its load-case records found once, at the places
+// the load cases have in the run. A place that is wrong (another case's record, past the end,
+// unknown) must cost only the search: the records come out as the calculation made them.
+TEST_F(AnalysisTest, ASectionPointSuperposesEveryCombinationWhateverPlaceItsEntriesHint) {
+    BeamModel b;
+    b.SetMaterial(E, 0);
+    b.SetSectionValues(0, 1000, I);
+    b.AddSpan(L);
+    b.AddSpan(L);
+    const int g = b.AddLoadCase("G", 1);
+    const int q1 = b.AddLoadCase("Q1", 3);
+    const int q2 = b.AddLoadCase("Q2", 3);
+    b.AddUniform(g, 0, q);
+    b.AddUniform(g, 1, q);
+    b.AddPoint(q1, 0, L / 3, PkN);
+    b.AddUniform(q2, 1, 2 * q);
+    // Entries out of the load cases' order, one variable case twice.
+    const int first = b.AddCombination("ULS", 0);
+    b.AddEntry(first, q2, 1.5f, 1, 0.0f, 0.7f);
+    b.AddEntry(first, g, 1.35f, 0);
+    b.AddEntry(first, q1, 1.5f, 1, 0.0f, 1.0f);
+    const int second = b.AddCombination("SLS", 1);
+    b.AddEntry(second, q1, 1.0f, 1, 0.0f, 1.0f);
+    b.AddEntry(second, g, 1.0f, 0);
+    b.AddEntry(second, q1, 1.0f, 1, 0.0f, 0.5f);
+    ASSERT_EQ(b.Calculate(), 2 | 4);
+    const int station = 3;
+    const std::vector<double> expectedFirst = b.SectionCombination(1, station, first);
+    const std::vector<double> expectedSecond = b.SectionCombination(1, station, second);
+    double largest = 0;  // loaded: the comparison below compares values
+    for (double v : expectedFirst) largest = std::max(largest, std::abs(v));
+    ASSERT_GT(largest, 1.0);
+
+    CVxTverrElem* point = b.Span(1)->GetSection(station);
+    ASSERT_NE(point, nullptr);
+    std::vector<CombinationEntryRef> entriesFirst = b.Combination(first)->GetEntryRefs();
+    std::vector<CombinationEntryRef> entriesSecond = b.Combination(second)->GetEntryRefs();
+    ASSERT_EQ(entriesFirst.at(0).loadCaseIndex, 2);  // the hint: Q2 is the third load case
+    ASSERT_EQ(entriesSecond.at(1).loadCaseIndex, 0);
+    const struct {
+        const char* name;
+        int (*hint)(int right);
+    } hints[] = {{"right", [](int i) { return i; }},
+                 {"another case's", [](int i) { return (i + 1) % 3; }},
+                 {"past the end", [](int i) { return i + 50; }},
+                 {"unknown", [](int) { return -1; }}};
+    for (const auto& h : hints) {
+        SCOPED_TRACE(h.name);
+        std::vector<CombinationEntryRef> a = entriesFirst, s = entriesSecond;
+        for (auto* refs : {&a, &s})
+            for (CombinationEntryRef& e : *refs) e.loadCaseIndex = h.hint(e.loadCaseIndex);
+        const CombinationEntriesOf both[] = {{b.Combination(first), a}, {b.Combination(second), s}};
+        point->GetCombinationResult(nullptr, b.Combination(first), -1)->ResetIf(1);
+        point->GetCombinationResult(nullptr, b.Combination(second), -1)->ResetIf(1);
+        ASSERT_EQ(point->SuperposeCombinations(both, 0), 1);
+        EXPECT_EQ(b.SectionCombination(1, station, first), expectedFirst);
+        EXPECT_EQ(b.SectionCombination(1, station, second), expectedSecond);
     }
 }
 
