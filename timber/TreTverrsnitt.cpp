@@ -264,7 +264,7 @@ void CTreEuroTverr::CheckShear(CTreKapTverrResult* result, CTreKapStavResult* me
 void CTreEuroTverr::CheckSection(CVxRecord* memberInput, CTreKapStavResult* member,
                                  const TreCaseChecks& checks) {
     // The point's input of the case is looked up once for the result, the axial force and the
-    // edge stresses.
+    // edge stress.
     CTreKapTverrRec* input = FindInputOfMemberInput(memberInput);
     auto* res =
         input != nullptr ? DynamicDowncast<CTreKapTverrResult>(input->GetResult()) : nullptr;
@@ -316,14 +316,12 @@ void CTreEuroTverr::CheckSection(CVxRecord* memberInput, CTreKapStavResult* memb
         if (compressed)
             lt = (r2 / v.kcrit) * (r2 / v.kcrit) + rN / v.kc3;
         else
-            lt = geometry != nullptr && geometry->GetDifference12(res) != 0.0 ? r2 / v.kcrit - rN
-                                                                              : 0.0;
+            lt = GetEdgeStress(input, 2) != 0.0 ? r2 / v.kcrit - rN : 0.0;
     } else if (checks.lateralAxis == 3) {
         if (compressed)
             lt = (r3 / v.kcrit) * (r3 / v.kcrit) + rN / v.kc2;
         else
-            lt = geometry != nullptr && geometry->GetDifference13(res) != 0.0 ? r3 / v.kcrit - rN
-                                                                              : 0.0;
+            lt = GetEdgeStress(input, 3) != 0.0 ? r3 / v.kcrit - rN : 0.0;
     }
     res->Put(TVERRRES_LATERAL, lt);
     member->Raise(STAVRES_LATERAL, lt);
