@@ -100,7 +100,14 @@ bool C3WaySplitterFrame::RestoreFramePlacement() {
     const std::optional<VxWindowPlacement> stored =
         CAppUserFile().ReadWindowPlacement(m_frameKind, m_frameKind);
     if (stored) {
-        resize(stored->right - stored->left, stored->bottom - stored->top);
+        // A size stored on a larger screen is kept to the window area, which would otherwise
+        // push a frame wider than itself out to the left.
+        QSize size(stored->right - stored->left, stored->bottom - stored->top);
+        const CVxMDIFrameWnd* main = GetMainFrame();
+        const QMdiArea* area = main != nullptr ? main->GetMdiArea() : nullptr;
+        if (area != nullptr && !area->viewport()->size().isEmpty())
+            size = size.boundedTo(area->viewport()->size());
+        resize(size);
     } else {
         const QWidget* main = GetMainFrame();
         const QSize of =

@@ -220,6 +220,24 @@ TEST_F(SplitterFrameTest, SizesAndSplitsComeBackOnTheNextOpen) {
     EXPECT_EQ(again->GetInnerSplitter()->sizes(), rows);
 }
 
+// A size stored on a larger screen is kept to the window area: the whole frame, title bar and left
+// edge included, can be seen (the area would otherwise push a wider frame out to the left).
+TEST_F(SplitterFrameTest, AStoredSizeLargerThanTheWindowAreaOpensWithinIt) {
+    VxWindowPlacement large{44, 0, 1, -1, -1, -1, -1, 0, 0, 2400, 1600};
+    CAppUserFile().WriteWindowPlacement(0, 0, large);
+    TestDocument& t = Doc();
+    C3WaySplitterFrame* f = Open(&t.doc);
+    const QSize area = main.GetMdiArea()->viewport()->size();
+    ASSERT_GT(area.width(), 200);
+    EXPECT_EQ(f->size(), area);
+    EXPECT_EQ(f->pos(), QPoint(0, 0));
+
+    VxWindowPlacement small{44, 0, 1, -1, -1, -1, -1, 0, 0, 300, 200};  // smaller: kept
+    CAppUserFile().WriteWindowPlacement(0, 0, small);
+    TestDocument& t2 = Doc();
+    EXPECT_EQ(Open(&t2.doc)->size(), QSize(300, 200));
+}
+
 TEST_F(SplitterFrameTest, OnlyTheFirstFrameOfTheRunOpensInTheStoredShowState) {
     VxWindowPlacement maximised{44, 0, 3, -1, -1, -1, -1, 0, 0, 600, 400};
     CAppUserFile().WriteWindowPlacement(0, 0, maximised);
