@@ -29,7 +29,8 @@ ClassRegistry& Registry() {
 
 }  // namespace
 
-const CRuntimeClass CObject::classCObject{"CObject", 0xFFFFu, nullptr, nullptr};
+const CRuntimeClass CObject::classCObject{"CObject", 0xFFFFu,          nullptr,
+                                          nullptr,   &typeid(CObject), 0};
 
 const CRuntimeClass* CObject::GetRuntimeClass() const {
     return &classCObject;

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <typeinfo>
 
 class CArchive;
 class CObject;
@@ -43,6 +44,11 @@ struct CRuntimeClass {
     std::uint32_t m_wSchema;            // schema in the low 16 bits, optionally VERSIONABLE_SCHEMA
     CObject* (*m_pfnCreateObject)();    // null for classes that cannot be created by name
     const CRuntimeClass* m_pBaseClass;  // null only for CObject
+    // The C++ type the class was declared for, and what its layer learnt of that type at compile
+    // time (ClassTraitsOf, below). Both describe objects of exactly that type: a type derived
+    // from it without a run-time class of its own shares the class but not the traits.
+    const std::type_info* m_pType = nullptr;
+    std::uint32_t m_traits = 0;
 
     std::uint16_t GetSchema() const { return static_cast<std::uint16_t>(m_wSchema); }
     bool IsVersionable() const { return (m_wSchema & VERSIONABLE_SCHEMA) != 0; }
@@ -57,6 +63,16 @@ struct CRuntimeClass {
     // top of this file), or null.
     static const CRuntimeClass* FromName(std::string_view name, int scope = kAnyClassScope);
 };
+
+// The compile-time traits of a class: the answer of a static member template ClassTraits<T>()
+// when the class or a base has one (a layer above describes its own classes so), else 0.
+template <class T>
+constexpr std::uint32_t ClassTraitsOf() {
+    if constexpr (requires { T::template ClassTraits<T>(); })
+        return T::template ClassTraits<T>();
+    else
+        return 0;
+}
 
 class CObject {
 public:
@@ -73,6 +89,12 @@ public:
     virtual void OnLoadAborted() {}
 
     bool IsKindOf(const CRuntimeClass* cls) const;
+    // The traits of the object's run-time class when the object is exactly of the type the class
+    // was declared for; 0 otherwise (then nothing is known of the type).
+    std::uint32_t GetExactClassTraits() const {
+        const CRuntimeClass* c = GetRuntimeClass();
+        return c->m_pType == &typeid(*this) ? c->m_traits : 0;
+    }
 
     static const CRuntimeClass classCObject;
     static const CRuntimeClass* ThisClass() { return &classCObject; }
@@ -94,10 +116,12 @@ public:                                       \
     VX_DECLARE_DYNAMIC(cls)    \
     static CObject* CreateObject();
 
-#define VX_IMPLEMENT_DYNAMIC(cls, base)                                                  \
-    const CRuntimeClass cls::class##cls { #cls, 0xFFFFu, nullptr, RUNTIME_CLASS(base) }; \
-    const CRuntimeClass* cls::GetRuntimeClass() const {                                  \
-        return RUNTIME_CLASS(cls);                                                       \
+#define VX_IMPLEMENT_DYNAMIC(cls, base)                                                   \
+    const CRuntimeClass cls::class##cls {                                                 \
+#cls, 0xFFFFu, nullptr, RUNTIME_CLASS(base), &typeid(cls), ClassTraitsOf < cls>() \
+    };                                                                                    \
+    const CRuntimeClass* cls::GetRuntimeClass() const {                                   \
+        return RUNTIME_CLASS(cls);                                                        \
     }
 
 // Registers cls under the file name `name` with `schema` (OR VERSIONABLE_SCHEMA when older
@@ -107,7 +131,8 @@ public:                                       \
         return new cls;                                            \
     }                                                              \
     const CRuntimeClass cls::class##cls {                          \
-        name, (schema), &cls::CreateObject, RUNTIME_CLASS(base)    \
+        name, (schema), &cls::CreateObject, RUNTIME_CLASS(base),   \
+            &typeid(cls), ClassTraitsOf<cls>()                     \
     };                                                             \
     const CRuntimeClass* cls::GetRuntimeClass() const {            \
         return RUNTIME_CLASS(cls);                                 \

@@ -80,6 +80,12 @@ bool CVxDataSource::IncludeRowInTable(int, CVxSpreadInfo*) const {
     return true;
 }
 void CVxDataSource::OnDataChanged(CVxRecord*, std::uint32_t, CVxDataDestination*, int, int) {}
+
+bool CVxDataSource::LearnNotices() const {
+    const bool plain = (GetExactClassTraits() & kPlainNotices) != 0;
+    m_noticeKind = plain ? kNoticesPlain : kNoticesVirtual;
+    return plain;
+}
 void CVxDataSource::OnDetached(bool) {}
 
 CVxRecord* CVxDataSource::GetRunRecord() const {

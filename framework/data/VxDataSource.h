@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +71,48 @@ public:
     }
     virtual void OnDataChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender,
                                int column, int row);
+    // ColumnChanged of a change that was not rejected (row -1). A source whose class keeps the
+    // framework's own ColumnChanged and OnDataChanged (see ClassTraits) is told without the
+    // virtual calls: without bindings it has nothing to do.
+    void TellColumnChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender,
+                           int column) {
+        if (!HasPlainNotices())
+            ColumnChanged(record, flags, sender, column, -1, false);
+        else if (HasColumnBindings())
+            NotifyBindings(record, flags, sender, column, -1, false);
+    }
+    // Whether a change told to the source is known to do nothing: its class has the trait
+    // kPlainNotices (already learnt) and nothing is bound to it.
+    bool IsQuiet() const { return m_noticeKind == kNoticesPlain && !HasColumnBindings(); }
+    // Whether the source's class has the trait kPlainNotices; learnt on first use (a source is
+    // told of changes only once it is made) and kept.
+    bool HasPlainNotices() const {
+        return m_noticeKind == kNoticesPlain || (m_noticeKind == kNoticesUnknown && LearnNotices());
+    }
+
+    // Class trait: the class overrides neither OnDataChanged nor ColumnChanged (a record's
+    // ColumnChanged being the record's own, which tells its owner list too).
+    static constexpr std::uint32_t kPlainNotices = 1;
+    template <class T>
+    static constexpr std::uint32_t ClassTraits() {
+        using Changed =
+            void (CVxDataSource::*)(CVxRecord*, std::uint32_t, CVxDataDestination*, int, int, bool);
+        using RecordChanged =
+            void (CVxRecord::*)(CVxRecord*, std::uint32_t, CVxDataDestination*, int, int, bool);
+        using DataChanged =
+            void (CVxDataSource::*)(CVxRecord*, std::uint32_t, CVxDataDestination*, int, int);
+        // A member pointer's type names the class that declares the member: an override
+        // anywhere between here and T gives another type (and an override T hides from us
+        // none at all).
+        constexpr bool ownData = requires {
+            requires std::is_same_v<decltype(&T::OnDataChanged), DataChanged>;
+        };
+        constexpr bool ownChanged = requires {
+            requires std::is_same_v<decltype(&T::ColumnChanged), Changed> ||
+                std::is_same_v<decltype(&T::ColumnChanged), RecordChanged>;
+        };
+        return ownData && ownChanged ? kPlainNotices : 0;
+    }
     virtual bool UpdatesTreeOnChange() const { return false; }
     virtual bool IncludeRowInTable(int row, CVxSpreadInfo* info) const;
     // Marks the source disconnected once and tells the subclass (OnDetached).
@@ -164,12 +207,15 @@ private:
     // Removes the column's bindings of the info: all of them, or those of one spreadsheet column.
     void RemoveBindings(int column, CVxSpreadInfo* info, std::optional<int> spreadColumn);
     void Notify(CVxDataCell& cell, int column, CVxDataDestination* skip);
+
+protected:
     // ColumnChanged of a source with bindings: the sender's cell and, unless the change was
     // rejected, every binding of the column and of all columns, then OnDataChanged.
     [[gnu::noinline]] void NotifyBindings(CVxRecord* record, std::uint32_t flags,
                                           CVxDataDestination* sender, int column, int row,
                                           bool rejected);
 
+private:
     // What only shown sources have: column bindings, spread infos and data-group nodes. Most
     // records (a calculation's results) are never shown; they carry no room for these.
     struct Attachments {
@@ -183,8 +229,14 @@ private:
 
     std::unique_ptr<Attachments> m_attached;
     int m_loadedSchema = -1;
+    // HasPlainNotices: not learnt yet, plain, or told through the virtual calls.
+    enum : std::uint8_t { kNoticesUnknown, kNoticesPlain, kNoticesVirtual };
+    [[gnu::noinline]] bool LearnNotices() const;
 
 protected:
     // Last, beside the schema: records come by the hundred thousand, and the bytes count.
     std::uint8_t m_state = 0;
+
+private:
+    mutable std::uint8_t m_noticeKind = kNoticesUnknown;
 };

@@ -386,17 +386,21 @@ bool CVxRecord::IsRecordingUndo() const {
            !HasState(stateNoUndo);
 }
 
-void CVxRecord::OnValueWritten(int column) {
-    OnValueWritten(GetColInfo(column), column);
-}
-
-void CVxRecord::OnValueWritten(const CVxColInfo* c, int column) {
+// Every stored value passes here: kept inline, the status mask apart.
+inline void CVxRecord::OnValueWritten(const CVxColInfo* c, int column) {
     PumpCalculationProgress();
     if (!NotificationsEnabled || m_pDocument == nullptr) return;
     m_pDocument->SetModifiedFlag(true);
-    if (c != nullptr && c->m_statusMask == 0 &&
-        (GetRecordInfo()->GetRecordFlags() & VXR_KEEP_STATUS) == 0)
+    if (c != nullptr && c->m_statusMask == 0) MaskDocumentStatus(column);
+}
+
+void CVxRecord::MaskDocumentStatus(int column) {
+    if ((GetRecordInfo()->GetRecordFlags() & VXR_KEEP_STATUS) == 0)
         m_pDocument->MaskStatusFlags(GetKeptStatus(column));
+}
+
+void CVxRecord::OnValueWritten(int column) {
+    OnValueWritten(GetColInfo(column), column);
 }
 
 template <class T, class Item>
@@ -498,6 +502,21 @@ CVxRecord* CVxRecord::FinishChange(CVxRecord* record, void* value, std::uint32_t
     return record;
 }
 
+inline void CVxRecord::NotifyWritten(std::uint32_t flags, CVxDataDestination* sender, int column) {
+    // A calculation's results are neither shown nor listened to while it writes them.
+    if (IsQuiet() && (m_pOwnerList == nullptr || m_pOwnerList->IsQuiet())) return;
+    NotifyWrittenToAll(flags, sender, column);
+}
+
+void CVxRecord::NotifyWrittenToAll(std::uint32_t flags, CVxDataDestination* sender, int column) {
+    if (!HasPlainNotices()) {
+        ColumnChanged(this, flags, sender, column, -1, false);
+        return;
+    }
+    if (m_pOwnerList != nullptr) m_pOwnerList->TellColumnChanged(this, flags, sender, column);
+    if (HasColumnBindings()) NotifyBindings(this, flags, sender, column, -1, false);
+}
+
 template <class T>
 CVxRecord* CVxRecord::ChangeNumber(T value, std::uint32_t flags, CVxDataDestination* sender,
                                    int column, std::uint32_t typeBit,
@@ -532,7 +551,7 @@ CVxRecord* CVxRecord::ChangeNumber(T value, std::uint32_t flags, CVxDataDestinat
         (this->*set)(value, column);
     }
     if ((flags & VXC_AFTER) == 0) {  // nothing to validate afterwards: FinishChange's notice
-        record->ColumnChanged(record, flags, sender, column, -1, false);
+        record->NotifyWritten(flags, sender, column);
         return record;
     }
     return FinishChange(record, &value, flags, sender, column, typeBit);
@@ -556,6 +575,14 @@ CVxRecord* CVxRecord::ChangeLong(std::int32_t value, std::uint32_t flags,
 }
 CVxRecord* CVxRecord::ChangeFloat(float value, std::uint32_t flags, CVxDataDestination* sender,
                                   int column) {
+    if ((flags & (VXC_FROM_CONTROL | VXC_VALIDATE | VXC_AFTER)) == 0) {
+        // Nothing to negate or validate (every value a calculation writes): store and tell.
+        const CVxColInfo* c = GetColInfo(column);
+        if (c == nullptr) return this;
+        if (c->m_type == VXCOL_FLOAT) SetNumberAt<float, CVxUndoChangeFloat>(c, value, column);
+        NotifyWritten(flags, sender, column);
+        return this;
+    }
     return ChangeNumber<float>(value, flags, sender, column, VXC_TYPE_FLOAT, &CVxRecord::SetFloat);
 }
 CVxRecord* CVxRecord::ChangeDouble(double value, std::uint32_t flags, CVxDataDestination* sender,

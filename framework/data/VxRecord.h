@@ -136,7 +136,9 @@ public:
     CVxRecordInfo* GetRecordInfo() {
         return m_pRecordInfo != nullptr ? m_pRecordInfo : BuildRecordInfo();
     }
-    const CVxColInfo* GetColInfo(int column) { return GetRecordInfo()->GetColInfo(column); }
+    [[gnu::always_inline]] const CVxColInfo* GetColInfo(int column) {
+        return GetRecordInfo()->GetColInfo(column);
+    }
     int GetColumnType(int column);  // -1 for an undeclared id
     std::uint16_t GetColumnFlags(int column);
     std::uint16_t GetStatusMask(int column);
@@ -333,14 +335,24 @@ private:
     template <class T, class Item>
     void SetNumber(T value, int column, std::initializer_list<int> types);
     template <class T, class Item>
-    void SetNumberAt(const CVxColInfo* c, T value, int column);
+    [[gnu::always_inline]] void SetNumberAt(const CVxColInfo* c, T value, int column);
     // Records the undo item of a number's change (apart, so that the write itself stays small).
     template <class T, class Item>
     [[gnu::noinline]] void RecordUndo(int column, T old);
-    void OnValueWritten(const CVxColInfo* c, int column);
+    [[gnu::always_inline]] void OnValueWritten(const CVxColInfo* c, int column);
+    // OnValueWritten's mask of the document's status bits.
+    [[gnu::noinline]] void MaskDocumentStatus(int column);
+    // ColumnChanged (this record, flags, sender, column, row -1, not rejected) after a stored
+    // value: the owner list and the record told without virtual calls when their classes keep
+    // the framework's own notices (TellColumnChanged).
+    void NotifyWritten(std::uint32_t flags, CVxDataDestination* sender, int column);
+    [[gnu::noinline]] void NotifyWrittenToAll(std::uint32_t flags, CVxDataDestination* sender,
+                                              int column);
     template <class T>
-    CVxRecord* ChangeNumber(T value, std::uint32_t flags, CVxDataDestination* sender, int column,
-                            std::uint32_t typeBit, void (CVxRecord::*set)(T, int));
+    [[gnu::noinline]] CVxRecord* ChangeNumber(T value, std::uint32_t flags,
+                                              CVxDataDestination* sender, int column,
+                                              std::uint32_t typeBit,
+                                              void (CVxRecord::*set)(T, int));
     CVxRecord* FinishChange(CVxRecord* record, void* value, std::uint32_t flags,
                             CVxDataDestination* sender, int column, std::uint32_t typeBit);
     bool Validate(void* value, std::uint32_t flags, CVxDataDestination* sender, int column);

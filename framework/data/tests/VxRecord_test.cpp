@@ -13,6 +13,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/tests/test_records.h"
 #include "platform/exceptions.h"
+#include "platform/format.h"
 #include "platform/messagebox.h"
 
 namespace {
@@ -441,6 +442,104 @@ TEST(RecordCopy, CopyAndCompareStopWhereTypesDiffer) {
     b->CopyColumnsFrom(nest);
     EXPECT_EQ(b->GetByte(kByte), 9);
     EXPECT_FALSE(b->IsEqual(nest, 1));
+}
+
+// ---- notices of classes that keep the framework's own hooks ----
+
+// A record class with nothing of its own to tell: its writes reach only bindings.
+class CPlainNoticeRec : public CVxRecord {
+    VX_DECLARE_SERIAL(CPlainNoticeRec)
+public:
+    void DeclareColumns(CVxDataExchange& dx) override {
+        DeclareFloat(dx, m_value, 0, 0, 2, "%.2f", 0, 0, 0, 0, 0);
+    }
+    float m_value = 0;
+};
+VX_IMPLEMENT_SERIAL(CPlainNoticeRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
+
+// One that tells its owners itself.
+class CRelayingRec : public CPlainNoticeRec {
+    VX_DECLARE_SERIAL(CRelayingRec)
+public:
+    void ColumnChanged(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender,
+                       int column, int row, bool rejected) override {
+        TestLog::Add(VxFormat("relayed col %i", column));
+        CPlainNoticeRec::ColumnChanged(record, flags, sender, column, row, rejected);
+    }
+};
+VX_IMPLEMENT_SERIAL(CRelayingRec, CPlainNoticeRec, 510 | VERSIONABLE_SCHEMA)
+
+// A class that listens to its own changes but has no run-time class of its own: it shares
+// CPlainNoticeRec's.
+class CListeningWithoutClass : public CPlainNoticeRec {
+public:
+    void OnDataChanged(CVxRecord*, std::uint32_t, CVxDataDestination*, int column, int) override {
+        TestLog::Add(VxFormat("heard col %i", column));
+    }
+};
+
+TEST(RecordNotices, TheClassTraitSaysWhetherAClassKeepsTheFrameworksHooks) {
+    CPlainNoticeRec plain;
+    CRelayingRec relaying;
+    CListeningWithoutClass withoutClass;
+    CTestRec listening;
+    CVxRecordList list;
+    const struct {
+        const CObject* object;
+        bool plain;
+    } cases[] = {
+        {&plain, true},          // nothing overridden
+        {&list, true},           // a list: the data source's own ColumnChanged
+        {&relaying, false},      // ColumnChanged overridden
+        {&listening, false},     // OnDataChanged overridden
+        {&withoutClass, false},  // another type behind the run-time class: nothing is known
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ((c.object->GetExactClassTraits() & CVxDataSource::kPlainNotices) != 0, c.plain)
+            << c.object->GetRuntimeClass()->m_lpszClassName;
+    EXPECT_EQ(withoutClass.GetRuntimeClass(), RUNTIME_CLASS(CPlainNoticeRec));
+}
+
+TEST(RecordNotices, AWriteOfAPlainRecordReachesTheListsBindingsThenItsOwn) {
+    TestDocument t;
+    auto* r = new CPlainNoticeRec;
+    t.A().AddTail(r);
+    CTestDestination column{"column"}, whole{"whole"}, listColumn{"list"};
+    CTestSpreadInfo form{"form"}, grid{"grid"};
+    form.m_destinations = {&column, &whole};
+    grid.m_destinations = {&listColumn};
+    TestLog::Clear();
+    t.doc.SetModifiedFlag(false);
+    r->ChangeFloat(2.5f, 0, nullptr, 0);  // nothing bound yet: stored, nobody told
+    EXPECT_FLOAT_EQ(r->GetFloat(0), 2.5f);
+    EXPECT_TRUE(t.doc.IsModified());
+    EXPECT_TRUE(TestLog::Lines().empty());
+
+    r->AddBinding(0, &form, 0);
+    r->AddBinding(VX_ALL_COLUMNS, &form, 1);
+    t.A().AddBinding(0, &grid, 0);
+    r->ChangeFloat(3.5f, 0, nullptr, 0);
+    EXPECT_EQ(TestLog::Lines(),
+              (Lines{"list cell col 0", "column cell col 0", "whole cell col 0"}));
+
+    // Bound to the list only.
+    r->MoveBindings(&form, nullptr);
+    TestLog::Clear();
+    r->ChangeFloat(4.5f, 0, nullptr, 0);
+    EXPECT_EQ(TestLog::Lines(), (Lines{"list cell col 0"}));
+    t.A().MoveBindings(&grid, nullptr);
+}
+
+TEST(RecordNotices, ClassesWithTheirOwnHooksAreToldThroughThem) {
+    TestDocument t;
+    auto* listening = new CListeningWithoutClass;
+    auto* relaying = new CRelayingRec;
+    t.A().AddTail(listening);
+    t.A().AddTail(relaying);
+    TestLog::Clear();
+    listening->ChangeFloat(1.5f, 0, nullptr, 0);
+    relaying->ChangeFloat(2.5f, 0, nullptr, 0);
+    EXPECT_EQ(TestLog::Lines(), (Lines{"heard col 0", "relayed col 0"}));
 }
 
 }  // namespace
