@@ -52,7 +52,11 @@ struct CRuntimeClass {
 
     std::uint16_t GetSchema() const { return static_cast<std::uint16_t>(m_wSchema); }
     bool IsVersionable() const { return (m_wSchema & VERSIONABLE_SCHEMA) != 0; }
-    bool IsDerivedFrom(const CRuntimeClass* base) const;
+    bool IsDerivedFrom(const CRuntimeClass* base) const {  // asked by every downcast: inline
+        for (const CRuntimeClass* c = this; c != nullptr; c = c->m_pBaseClass)
+            if (c == base) return true;
+        return false;
+    }
     // A new object of this class, or null when the class cannot be created by name.
     CObject* CreateObject() const;
 
@@ -88,7 +92,7 @@ public:
     // touching them, because their owners may delete them in any order.
     virtual void OnLoadAborted() {}
 
-    bool IsKindOf(const CRuntimeClass* cls) const;
+    bool IsKindOf(const CRuntimeClass* cls) const { return GetRuntimeClass()->IsDerivedFrom(cls); }
     // The traits of the object's run-time class when the object is exactly of the type the class
     // was declared for; 0 otherwise (then nothing is known of the type).
     std::uint32_t GetExactClassTraits() const {

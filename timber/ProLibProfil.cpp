@@ -52,6 +52,9 @@ int CProLibProfil::GetInputColumnCount() {
 
 int CProLibProfil::IsSameAs(CProLibProfil* other) {
     if (other == nullptr || other->GetRuntimeClass() != GetRuntimeClass()) return 0;
+    // The name is one of the columns compared and tells the profiles of a table apart: looked
+    // at first (a sizing searches the tables at every step).
+    if (other->m_name != m_name) return 0;
     return IsEqual(other) ? 1 : 0;
 }
 

@@ -56,11 +56,11 @@ int CProLibProfilTabellHolder::GetGroupKind() const {
 
 CProLibProfil* CProLibProfilTabellHolder::FindProfil(CProLibProfil* profil) const {
     if (profil == nullptr || m_pProfiles == nullptr) return nullptr;
-    // Asked at every step of a sizing: the list is walked once, by position.
-    const std::string name = profil->GetText(PROFIL_NAME);
+    // Asked at every step of a sizing: the list is walked once, by position (IsSameAs looks at
+    // the name first).
     for (POSITION pos = m_pProfiles->GetHeadPosition(); pos != nullptr;) {
         auto* p = DynamicDowncast<CProLibProfil>(m_pProfiles->GetNext(pos));
-        if (p != nullptr && p->GetText(PROFIL_NAME) == name && p->IsSameAs(profil)) return p;
+        if (p != nullptr && p->IsSameAs(profil)) return p;
     }
     return nullptr;
 }

@@ -167,14 +167,22 @@ bool CTreStavVxElem::WriteDesignStrengths(CTreKapStavRec* input, CTreKapStavResu
            material->GetFloat(TREMAT_FMK) > 0.0f;
 }
 
-TreCaseChecks CTreStavVxElem::CaseChecks(CTreKapStavRec* input) {
+CTreStavVxElem::CasePoints CTreStavVxElem::PointsOfCase(CTreKapStavRec* input) {
+    CasePoints points;
+    ForEachTimberSection(
+        [&](CTreTverrsnitt* s) { points.emplace_back(s, s->FindInputOfMemberInput(input)); });
+    return points;
+}
+
+TreCaseChecks CTreStavVxElem::CaseChecks(CTreKapStavRec* input, const CasePoints& points) {
     // A case of a combination checks only the stability its forces call for; a case without one
     // (the load sets of the cross-section program) makes every check the member switches on.
     const bool ofCombination = input->GetLink(0) != nullptr;
     TreCaseChecks c;
     bool compressed = !ofCombination;
     if (ofCombination)
-        ForEachTimberSection([&](CTreTverrsnitt* s) { compressed |= s->IsCompressed(input) != 0; });
+        for (const auto& [section, point] : points)
+            compressed |= CTreTverrsnitt::HasCompression(point);
     c.buckling2 = GetInt(TRESTAV_BUCKLING2) != 0 && compressed;
     c.buckling3 = GetInt(TRESTAV_BUCKLING3) != 0 && compressed;
     CTreGeomVxRec* geometry = GetTreGeometry();
@@ -184,20 +192,19 @@ TreCaseChecks CTreStavVxElem::CaseChecks(CTreKapStavRec* input) {
         bool moment = false;
         double edge = std::numeric_limits<double>::max();
         if (ofCombination)
-            ForEachTimberSection([&](CTreTverrsnitt* s) {
-                CTreKapTverrRec* point = s->FindInputOfMemberInput(input);
-                if (point == nullptr) return;
+            for (const auto& [section, point] : points) {
+                if (point == nullptr) continue;
                 moment |= CTreTverrsnitt::HasMoment(point, axis);
-                edge = std::min(edge, s->GetEdgeStress(point, axis));
-            });
+                edge = std::min(edge, section->GetEdgeStress(point, axis));
+            }
         if (!ofCombination || (moment && edge < -kTreEps)) c.lateralAxis = axis;
     }
     return c;
 }
 
-void CTreStavVxElem::CheckSections(CTreKapStavRec* input, CTreKapStavResult* result,
+void CTreStavVxElem::CheckSections(const CasePoints& points, CTreKapStavResult* result,
                                    const TreCaseChecks& c) {
-    ForEachTimberSection([&](CTreTverrsnitt* s) { s->CheckSection(input, result, c); });
+    for (const auto& [section, point] : points) section->CheckSection(point, result, c);
 }
 
 // ---- checks ----
@@ -238,12 +245,13 @@ int CTreStavVxElem::CheckCase(CTreKapStavRec* input, CTreKapStavResult* result, 
     *holds = 0;
     result->Reset();
     if (!WriteDesignStrengths(input, result)) return 0;
-    const TreCaseChecks c = CaseChecks(input);
+    const CasePoints points = PointsOfCase(input);
+    const TreCaseChecks c = CaseChecks(input, points);
     const double kc2 = CalcBucklingAxis2(result, input, c.buckling2);
     const double kc3 = CalcBucklingAxis3(result, input, c.buckling3);
     if (!(kc2 >= kTreEps) || !(kc3 >= kTreEps)) return 0;
     CalcLateralBuckling(result, input, c.lateralAxis != 0, c.lateralAxis);
-    CheckSections(input, result, c);
+    CheckSections(points, result, c);
     const double u = result->GetUtilisation();
     result->MarkUnchecked(c.buckling2, c.buckling3, c.lateralAxis != 0);
     *holds = u <= 1.0 ? 1 : 0;

@@ -10,6 +10,9 @@
 // mm, profile data in m, forces in kN and kNm, stresses and strengths in MPa.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "statics/StavVxElem.h"
 #include "timber/TreTverrsnitt.h"
 
@@ -84,14 +87,18 @@ protected:
     // Design strengths into result columns 1-6; false when the section or the material gives
     // none that can be divided by.
     bool WriteDesignStrengths(CTreKapStavRec* input, CTreKapStavResult* result);
+    // The section points with their input of a case (FindInputOfMemberInput; null where a
+    // point has none), in list order: found once for all the checks of the case.
+    using CasePoints = std::vector<std::pair<CTreTverrsnitt*, CTreKapTverrRec*>>;
+    CasePoints PointsOfCase(CTreKapStavRec* input);
     // Which stability checks the case makes: with a combination those its forces call for,
     // without one (the load sets of the cross-section program) those the member switches on.
-    TreCaseChecks CaseChecks(CTreKapStavRec* input);
+    TreCaseChecks CaseChecks(CTreKapStavRec* input, const CasePoints& points);
     // Lateral-buckling effective length: factor x column 13, plus 4 z with the load on the
     // compression side, minus |z| on the tension side, mm.
     static double EffectiveLength(CTreKapStavRec* input, double length);
     // Runs the section checks of the case at every section point.
-    void CheckSections(CTreKapStavRec* input, CTreKapStavResult* result, const TreCaseChecks& c);
+    void CheckSections(const CasePoints& points, CTreKapStavResult* result, const TreCaseChecks& c);
     template <class F>
     void ForEachTimberSection(F f);
 

@@ -106,8 +106,11 @@ CTreKapTverrResult* CTreTverrsnitt::FindResultOfMemberInput(CVxRecord* memberInp
 }
 
 int CTreTverrsnitt::IsCompressed(CVxRecord* memberInput) {
-    CTreKapTverrRec* input = FindInputOfMemberInput(memberInput);
-    return input != nullptr && input->GetFloat(KAPTVERR_N) < -kTreEps ? 1 : 0;
+    return HasCompression(FindInputOfMemberInput(memberInput)) ? 1 : 0;
+}
+
+bool CTreTverrsnitt::HasCompression(CTreKapTverrRec* input) {
+    return input != nullptr && input->GetFloat(KAPTVERR_N) < -kTreEps;
 }
 
 double CTreTverrsnitt::GetEdgeStress2(CVxRecord* memberInput) {
@@ -189,9 +192,10 @@ void CTreTverrsnitt::CheckShear(CTreKapTverrResult* result, CTreKapStavResult* m
     member->Raise(STAVRES_SHEAR, shear);
 }
 
-void CTreTverrsnitt::CheckSection(CVxRecord* memberInput, CTreKapStavResult* member,
+void CTreTverrsnitt::CheckSection(CTreKapTverrRec* input, CTreKapStavResult* member,
                                   const TreCaseChecks& checks) {
-    CTreKapTverrResult* res = FindResultOfMemberInput(memberInput);
+    auto* res =
+        input != nullptr ? DynamicDowncast<CTreKapTverrResult>(input->GetResult()) : nullptr;
     if (res == nullptr) return;
     const CaseValues v(member);
     const double sN = res->GetFloat(TVERRRES_SIGMA_N);
@@ -261,11 +265,8 @@ void CTreEuroTverr::CheckShear(CTreKapTverrResult* result, CTreKapStavResult* me
     member->Raise(STAVRES_SHEAR_TORSION, withTorsion);
 }
 
-void CTreEuroTverr::CheckSection(CVxRecord* memberInput, CTreKapStavResult* member,
+void CTreEuroTverr::CheckSection(CTreKapTverrRec* input, CTreKapStavResult* member,
                                  const TreCaseChecks& checks) {
-    // The point's input of the case is looked up once for the result, the axial force and the
-    // edge stress.
-    CTreKapTverrRec* input = FindInputOfMemberInput(memberInput);
     auto* res =
         input != nullptr ? DynamicDowncast<CTreKapTverrResult>(input->GetResult()) : nullptr;
     if (res == nullptr) return;
@@ -290,7 +291,7 @@ void CTreEuroTverr::CheckSection(CVxRecord* memberInput, CTreKapStavResult* memb
     // Bending (6.11, 6.12) and axial force with bending (6.17-6.20).
     res->Put(TVERRRES_BENDING_KM3, r2 + km * r3);
     res->Put(TVERRRES_BENDING_KM2, km * r2 + r3);
-    const bool compressed = input->GetFloat(KAPTVERR_N) < -kTreEps;
+    const bool compressed = HasCompression(input);
     const double axial = compressed ? rN * rN : rN;
     const double c25 = axial + r2 + km * r3;
     const double c26 = axial + km * r2 + r3;

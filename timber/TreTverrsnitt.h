@@ -41,9 +41,10 @@ public:
     virtual void CheckShear(CTreKapTverrResult* result, CTreKapStavResult* member);
     // k_shape of the profile; 1.0 without a geometry.
     virtual double GetKShape();
-    // The ratios and combined checks of the case of the member input, into this point's result
-    // and the member result (nothing when this point has no input for the case).
-    virtual void CheckSection(CVxRecord* memberInput, CTreKapStavResult* member,
+    // The ratios and combined checks of a case, into this point's result and the member
+    // result; `input` is the point's input of the case (FindInputOfMemberInput), null when the
+    // point has none (then nothing).
+    virtual void CheckSection(CTreKapTverrRec* input, CTreKapStavResult* member,
                               const TreCaseChecks& checks);
 
     CTreKapTverrRec* FindInput(CVxRecord* combination);
@@ -53,6 +54,8 @@ public:
     CTreKapTverrRec* FindInputOfMemberInput(CVxRecord* memberInput);
     CTreKapTverrResult* FindResultOfMemberInput(CVxRecord* memberInput);
     int IsCompressed(CVxRecord* memberInput);
+    // Whether the point's input of a case has N below -1e-19 (no input: no).
+    static bool HasCompression(CTreKapTverrRec* input);
     double GetEdgeStress2(CVxRecord* memberInput);
     double GetEdgeStress3(CVxRecord* memberInput);
     int HasMoment2(CVxRecord* memberInput);
@@ -80,7 +83,7 @@ class CTreEuroTverr : public CTreTverrsnitt {
     VX_DECLARE_SERIAL(CTreEuroTverr)
 public:
     void CheckShear(CTreKapTverrResult* result, CTreKapStavResult* member) override;
-    void CheckSection(CVxRecord* memberInput, CTreKapStavResult* member,
+    void CheckSection(CTreKapTverrRec* input, CTreKapStavResult* member,
                       const TreCaseChecks& checks) override;
 
 protected:
