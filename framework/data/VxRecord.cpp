@@ -391,12 +391,13 @@ inline void CVxRecord::OnValueWritten(const CVxColInfo* c, int column) {
     PumpCalculationProgress();
     if (!NotificationsEnabled || m_pDocument == nullptr) return;
     m_pDocument->SetModifiedFlag(true);
-    if (c != nullptr && c->m_statusMask == 0) MaskDocumentStatus(column);
+    if (c != nullptr && c->m_statusMask == 0 &&
+        (GetRecordInfo()->GetRecordFlags() & VXR_KEEP_STATUS) == 0)
+        MaskDocumentStatus(column);
 }
 
 void CVxRecord::MaskDocumentStatus(int column) {
-    if ((GetRecordInfo()->GetRecordFlags() & VXR_KEEP_STATUS) == 0)
-        m_pDocument->MaskStatusFlags(GetKeptStatus(column));
+    m_pDocument->MaskStatusFlags(GetKeptStatus(column));
 }
 
 void CVxRecord::OnValueWritten(int column) {
@@ -575,6 +576,34 @@ CVxRecord* CVxRecord::ChangeLong(std::int32_t value, std::uint32_t flags,
 }
 CVxRecord* CVxRecord::ChangeFloat(float value, std::uint32_t flags, CVxDataDestination* sender,
                                   int column) {
+    // The short road of the values a calculation writes by the hundred thousand: nothing to
+    // negate or validate, a float column of a small id, no progress dialog to serve, a column
+    // whose write keeps the document's status, and nobody to tell (IsQuiet). What is left of
+    // the full road is the store, its undo item and the modified mark.
+    const CVxColInfo* c;
+    if ((flags & (VXC_FROM_CONTROL | VXC_VALIDATE | VXC_AFTER)) == 0 && m_pRecordInfo != nullptr &&
+        (c = m_pRecordInfo->GetDirectColInfo(column)) != nullptr && c->m_type == VXCOL_FLOAT &&
+        CalculationProgress == nullptr && NotificationsEnabled && m_pDocument != nullptr &&
+        (c->m_statusMask != 0 || (m_pRecordInfo->GetRecordFlags() & VXR_KEEP_STATUS) != 0) &&
+        IsQuiet() && (m_pOwnerList == nullptr || m_pOwnerList->IsQuiet())) {
+        float* member = Member<float>(c);
+        const float old = *member;
+        *member = value;
+        if (Differs(old, value) && IsRecordingUndo()) return FinishQuietFloat(column, old);
+        m_pDocument->SetModifiedFlag(true);
+        return this;
+    }
+    return ChangeFloatFully(value, flags, sender, column);
+}
+
+CVxRecord* CVxRecord::FinishQuietFloat(int column, float old) {
+    RecordUndo<float, CVxUndoChangeFloat>(column, old);
+    m_pDocument->SetModifiedFlag(true);
+    return this;
+}
+
+CVxRecord* CVxRecord::ChangeFloatFully(float value, std::uint32_t flags, CVxDataDestination* sender,
+                                       int column) {
     if ((flags & (VXC_FROM_CONTROL | VXC_VALIDATE | VXC_AFTER)) == 0) {
         // Nothing to negate or validate (every value a calculation writes): store and tell.
         const CVxColInfo* c = GetColInfo(column);

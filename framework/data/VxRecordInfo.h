@@ -49,6 +49,11 @@ public:
             return m_byId[static_cast<std::size_t>(id)];
         return id < kDirectIds ? nullptr : FindColInfo(id);
     }
+    // The kind of a column of a small id from the table; null for others (GetColInfo finds them).
+    CVxColInfo* GetDirectColInfo(int id) const {
+        return static_cast<unsigned>(id) < m_byId.size() ? m_byId[static_cast<unsigned>(id)]
+                                                         : nullptr;
+    }
     // Column ids in the order first declared.
     const std::vector<std::uint16_t>& GetDeclarationOrder() const { return m_order; }
     // Ids of the link columns in declaration order.

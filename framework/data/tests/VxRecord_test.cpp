@@ -451,9 +451,10 @@ class CPlainNoticeRec : public CVxRecord {
     VX_DECLARE_SERIAL(CPlainNoticeRec)
 public:
     void DeclareColumns(CVxDataExchange& dx) override {
-        DeclareFloat(dx, m_value, 0, 0, 2, "%.2f", 0, 0, 0, 0, 0);
+        DeclareFloat(dx, m_value, 0, 0, 2, "%.2f", 0, 0, 0, 0, 0);  // a result (status mask 2)
+        DeclareFloat(dx, m_input, 1, 0, 0, "%.2f", 0, 0, 0, 0, 0);  // an input
     }
-    float m_value = 0;
+    float m_value = 0, m_input = 0;
 };
 VX_IMPLEMENT_SERIAL(CPlainNoticeRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
@@ -528,6 +529,39 @@ TEST(RecordNotices, AWriteOfAPlainRecordReachesTheListsBindingsThenItsOwn) {
     r->ChangeFloat(4.5f, 0, nullptr, 0);
     EXPECT_EQ(TestLog::Lines(), (Lines{"list cell col 0"}));
     t.A().MoveBindings(&grid, nullptr);
+}
+
+// Written without anybody to tell, a value still has every effect a write has.
+TEST(RecordNotices, AQuietWriteStoresRecordsUndoMarksAndPumpsAsAnyWrite) {
+    TestDocument t;
+    auto* r = new CPlainNoticeRec;
+    t.A().AddTail(r);
+    r->ChangeFloat(1.0f, 0, nullptr, 0);  // the first write learns the class's notices
+
+    t.doc.SetStatusFlags(6);
+    t.doc.SetModifiedFlag(false);
+    t.Undo().BeginAction(27446);
+    r->ChangeFloat(2.0f, 0, nullptr, 0);
+    r->ChangeFloat(2.0f, 0, nullptr, 0);  // unchanged: no second item
+    t.Undo().EndAction();
+    EXPECT_EQ(r->GetFloat(0), 2.0f);
+    EXPECT_TRUE(t.doc.IsModified());
+    EXPECT_EQ(t.doc.GetStatusFlags(), 6);  // a result column keeps the status
+    ASSERT_EQ(t.Undo().GetUndoCount(), 1);
+    t.Undo().Undo();
+    EXPECT_EQ(r->GetFloat(0), 1.0f);
+
+    r->ChangeFloat(3.0f, 0, nullptr, 1);  // an input column clears it
+    EXPECT_EQ(t.doc.GetStatusFlags(), 0);
+
+    CancellingProgress progress;
+    SetCalculationProgress(&progress);
+    r->ChangeFloat(4.0f, 0, nullptr, 0);
+    r->ChangeFloat(5.0f, 0, nullptr, 0);
+    EXPECT_THROW(r->ChangeFloat(6.0f, 0, nullptr, 0), CUserException);
+    SetCalculationProgress(nullptr);
+    EXPECT_EQ(progress.pumped, 3);
+    EXPECT_EQ(r->GetFloat(0), 6.0f);
 }
 
 TEST(RecordNotices, ClassesWithTheirOwnHooksAreToldThroughThem) {
