@@ -66,17 +66,6 @@ bool ApplyFlagsField(std::string_view field, std::uint16_t& flags) {
 }  // namespace
 
 template <class T>
-T CVxNumColInfoT<T>::EffectiveDefault() const {
-    if (HasDefault()) return m_default;
-    const bool minApplies = MinApplies(), maxApplies = MaxApplies();
-    const T min = EffectiveMin(), max = EffectiveMax();
-    if (minApplies && maxApplies) return min > T(0) || max < T(0) ? min : T(0);
-    if (minApplies) return min > T(0) ? min : T(0);
-    if (maxApplies) return max < T(0) ? max : T(0);
-    return T(0);
-}
-
-template <class T>
 bool CVxNumColInfoT<T>::IsValid(T v) const {
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(v)) return false;  // no limit lets NaN or an infinity through

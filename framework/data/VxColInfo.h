@@ -149,7 +149,15 @@ public:
     T EffectiveMax() const { return HasFlag(VXF_USERMAX) ? m_userMax : m_max; }
     bool MinApplies() const { return HasFlag(VXF_MIN) || HasFlag(VXF_USERMIN); }
     bool MaxApplies() const { return HasFlag(VXF_MAX) || HasFlag(VXF_USERMAX); }
-    T EffectiveDefault() const;
+    T EffectiveDefault() const {  // every new record takes it for every column: inline
+        if (HasDefault()) return m_default;
+        const bool minApplies = MinApplies(), maxApplies = MaxApplies();
+        const T min = EffectiveMin(), max = EffectiveMax();
+        if (minApplies && maxApplies) return min > T(0) || max < T(0) ? min : T(0);
+        if (minApplies) return min > T(0) ? min : T(0);
+        if (maxApplies) return max < T(0) ? max : T(0);
+        return T(0);
+    }
     bool IsValid(T v) const;
 
     std::string m_format;

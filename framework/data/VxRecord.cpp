@@ -945,22 +945,22 @@ bool CVxRecord::IsEqual(CVxRecord* other, int count) {
     return true;
 }
 
-void CVxRecord::StoreDefault(const CVxColInfo& c) {
+// Every record put into a list takes every column's default: the numeric kinds are read
+// directly (the kind of a column is the one of its type).
+inline void CVxRecord::StoreDefault(const CVxColInfo& c) {
     switch (c.m_type) {
         case VXCOL_BYTE:
-            *Member<std::uint8_t>(&c) = c.GetByteDefault();
+            *Member<std::uint8_t>(&c) = static_cast<const CVxByteColInfo&>(c).EffectiveDefault();
             break;
         case VXCOL_BOOL:
             *Member<std::int32_t>(&c) = c.GetBoolDefault();
             break;
         case VXCOL_INT:
-            *Member<std::int32_t>(&c) = c.GetIntDefault();
-            break;
         case VXCOL_LONG:
-            *Member<std::int32_t>(&c) = c.GetLongDefault();
+            *Member<std::int32_t>(&c) = static_cast<const CVxIntColInfo&>(c).EffectiveDefault();
             break;
         case VXCOL_FLOAT:
-            *Member<float>(&c) = c.GetFloatDefault();
+            *Member<float>(&c) = static_cast<const CVxFloatColInfo&>(c).EffectiveDefault();
             break;
         case VXCOL_DOUBLE:
             *Member<double>(&c) = c.GetDoubleDefault();
@@ -976,8 +976,12 @@ void CVxRecord::StoreDefault(const CVxColInfo& c) {
     }
 }
 
+void CVxRecord::StoreDefaults(const CVxRecordInfo& info) {
+    for (std::uint16_t id : info.GetDeclarationOrder()) StoreDefault(*info.GetColInfo(id));
+}
+
 void CVxRecord::WriteDefaultValues() {
-    GetRecordInfo()->WriteDefaults(this);
+    StoreDefaults(*GetRecordInfo());
 }
 
 void CVxRecord::AttachTree() {

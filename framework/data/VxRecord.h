@@ -270,6 +270,8 @@ public:
     static void Delete(CVxRecord* record);
     // Stores a column's effective default into its member, without any notice.
     void StoreDefault(const CVxColInfo& column);
+    // Stores every column's effective default of the dictionary (links untouched).
+    void StoreDefaults(const CVxRecordInfo& info);
 
     // ---- file ----
     // Writes or reads the record body: columns in file order, the back-reference list, then the

@@ -59,7 +59,7 @@ CVxColInfo* CVxRecordInfo::FindColInfo(int id) const {
 }
 
 void CVxRecordInfo::WriteDefaults(CVxRecord* record) const {
-    for (std::uint16_t id : m_order) record->StoreDefault(*GetColInfo(id));
+    record->StoreDefaults(*this);
 }
 
 std::string CVxRecordInfo::GetLimitsSection() const {
