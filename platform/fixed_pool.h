@@ -7,10 +7,12 @@
 // so that the sanitizer still sees each one.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <mutex>
 #include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -100,3 +102,40 @@ struct CPlainStorage {
 template <std::size_t Size, std::size_t Align>
 using CNodeStorage =
     std::conditional_t<VX_POOL_OBJECTS != 0, CFixedPool<Size, Align>, CPlainStorage<Size, Align>>;
+
+// Storage for objects of a class family whose sizes differ (the records a calculation makes by
+// the hundred thousand): each size, rounded up to kGrain, from a pool of its own; sizes above
+// kLargest from the allocator. An object must be given back with the size it was taken with,
+// as the sized operator delete of a class with a virtual destructor does.
+namespace sized_pools {
+inline constexpr std::size_t kGrain = 16;
+inline constexpr std::size_t kLargest = 512;
+
+struct SizeClass {
+    void* (*allocate)();
+    void (*free)(void*) noexcept;
+};
+template <std::size_t... I>
+constexpr std::array<SizeClass, sizeof...(I)> MakeClasses(std::index_sequence<I...>) {
+    return {SizeClass{&CFixedPool<(I + 1) * kGrain, kGrain>::Allocate,
+                      &CFixedPool<(I + 1) * kGrain, kGrain>::Free}...};
+}
+inline constexpr std::array<SizeClass, kLargest / kGrain> kClasses =
+    MakeClasses(std::make_index_sequence<kLargest / kGrain>());
+constexpr std::size_t ClassOf(std::size_t size) {
+    return size == 0 ? 0 : (size - 1) / kGrain;
+}
+}  // namespace sized_pools
+
+struct CSizedPools {
+    static void* Allocate(std::size_t size) {
+        if (VX_POOL_OBJECTS == 0 || size > sized_pools::kLargest) return ::operator new(size);
+        return sized_pools::kClasses[sized_pools::ClassOf(size)].allocate();
+    }
+    static void Free(void* p, std::size_t size) noexcept {
+        if (VX_POOL_OBJECTS == 0 || size > sized_pools::kLargest)
+            ::operator delete(p);
+        else
+            sized_pools::kClasses[sized_pools::ClassOf(size)].free(p);
+    }
+};

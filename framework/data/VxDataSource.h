@@ -16,6 +16,7 @@
 
 #include "framework/data/VxDataDestination.h"
 #include "framework/data/VxSpreadInfo.h"
+#include "platform/fixed_pool.h"
 #include "platform/list.h"
 #include "platform/object.h"
 
@@ -40,6 +41,11 @@ public:
 
     CVxDataSource() = default;
     ~CVxDataSource() override;
+
+    // Records and lists come and go by the hundred thousand in a calculation: from pools by
+    // size, so that taking one is cheap and those made together lie together.
+    static void* operator new(std::size_t size) { return CSizedPools::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { CSizedPools::Free(p, size); }
 
     // ---- what records and lists answer ----
     virtual bool IsRecord() const { return false; }

@@ -64,6 +64,35 @@ TEST(CFixedPoolTest, SlotsAreApartKeepTheirBytesAndComeBack) {
     Pool::Free(fromThread);
 }
 
+// Sizes go to the pool of their size rounded up to 16 bytes; above 512 bytes to the allocator.
+// Objects of every size keep their bytes until given back.
+TEST(CSizedPoolsTest, EachSizeHasThePoolOfItsRoundedSize) {
+    using namespace sized_pools;
+    const struct {
+        std::size_t size, pool;
+    } cases[] = {{1, 16}, {16, 16}, {17, 32}, {104, 112}, {500, 512}, {512, 512}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ClassOf(c.size), c.pool / kGrain - 1) << c.size;
+        void* p = kClasses[ClassOf(c.size)].allocate();
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u) << c.size;
+        kClasses[ClassOf(c.size)].free(p);
+    }
+    EXPECT_EQ(kClasses[ClassOf(17)].allocate, (&CFixedPool<32, 16>::Allocate));
+    EXPECT_EQ(kClasses[ClassOf(104)].allocate, (&CFixedPool<112, 16>::Allocate));
+    EXPECT_EQ(kClasses[ClassOf(512)].free, (&CFixedPool<512, 16>::Free));
+
+    std::vector<std::pair<unsigned char*, std::size_t>> taken;
+    for (std::size_t size : {8u, 24u, 64u, 104u, 200u, 512u, 600u, 4000u})
+        for (int i = 0; i < 50; ++i) {
+            auto* p = static_cast<unsigned char*>(CSizedPools::Allocate(size));
+            std::memset(p, static_cast<int>(size % 251), size);
+            taken.emplace_back(p, size);
+        }
+    for (const auto& [p, size] : taken)
+        for (std::size_t b = 0; b < size; ++b) ASSERT_EQ(p[b], size % 251) << size;
+    for (const auto& [p, size] : taken) CSizedPools::Free(p, size);
+}
+
 TEST(CListTest, InsertAroundNullMeansHeadAndTail) {
     CList<int> list;
     list.InsertAfter(nullptr, 2);   // tail of an empty list
