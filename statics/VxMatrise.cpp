@@ -77,22 +77,17 @@ void CVxMatrise::Assign(const CVxMatrise& a) {
 
 bool CVxMatrise::SetSum(const CVxMatrise& a, const CVxMatrise& b) {
     if (!a.SameShape(b)) return false;
-    // Element-wise and in place is safe even when a or b is this matrix.
-    std::vector<double> sum(a.m_data.size());
-    for (std::size_t k = 0; k < sum.size(); ++k) sum[k] = a.m_data[k] + b.m_data[k];
-    m_nRows = a.m_nRows;
-    m_nColumns = a.m_nColumns;
-    m_data = std::move(sum);
+    // Element-wise and in place is safe even when a or b is this matrix (which then has their
+    // shape already).
+    if (!SameShape(a)) SetShape(a.m_nRows, a.m_nColumns);
+    for (std::size_t k = 0; k < m_data.size(); ++k) m_data[k] = a.m_data[k] + b.m_data[k];
     return true;
 }
 
 bool CVxMatrise::SetDifference(const CVxMatrise& a, const CVxMatrise& b) {
     if (!a.SameShape(b)) return false;
-    std::vector<double> difference(a.m_data.size());
-    for (std::size_t k = 0; k < difference.size(); ++k) difference[k] = a.m_data[k] - b.m_data[k];
-    m_nRows = a.m_nRows;
-    m_nColumns = a.m_nColumns;
-    m_data = std::move(difference);
+    if (!SameShape(a)) SetShape(a.m_nRows, a.m_nColumns);
+    for (std::size_t k = 0; k < m_data.size(); ++k) m_data[k] = a.m_data[k] - b.m_data[k];
     return true;
 }
 
@@ -111,7 +106,7 @@ bool CVxMatrise::SetProduct(const CVxMatrise& a, const CVxMatrise& b) {
     }
     m_nRows = product.m_nRows;
     m_nColumns = product.m_nColumns;
-    m_data = std::move(product.m_data);
+    m_data.assign(product.m_data.begin(), product.m_data.end());
     return true;
 }
 
@@ -331,5 +326,5 @@ void CVxMatrise::Serialize(CArchive& ar) {
     for (double& x : data) x = ar.ReadDouble();
     m_nRows = rows;
     m_nColumns = columns;
-    m_data = std::move(data);
+    m_data.assign(data.data(), data.data() + data.size());
 }

@@ -8,7 +8,9 @@
 // Operands of unequal shapes are refused rather than read out of bounds.
 #pragma once
 
+#include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -142,7 +144,46 @@ private:
         return m_nRows == a.m_nRows && m_nColumns == a.m_nColumns;
     }
 
+    // The elements, row-major. Up to kInPlace of them (the 2 × 3 end forces and 1 × 3 section
+    // rows a calculation makes by the hundred thousand) stay in the matrix itself, more go to the
+    // heap, whose room the matrix keeps while it lives.
+    class Elements {
+    public:
+        static constexpr std::size_t kInPlace = 6;
+        Elements() = default;
+        Elements(const Elements&) = delete;
+        Elements& operator=(const Elements&) = delete;
+        std::size_t size() const { return m_size; }
+        double& operator[](std::size_t k) { return m_p[k]; }
+        double operator[](std::size_t k) const { return m_p[k]; }
+        const double* begin() const { return m_p; }
+        const double* end() const { return m_p + m_size; }
+        void assign(std::size_t n, double value) {
+            m_p = Room(n);
+            std::fill_n(m_p, n, value);
+            m_size = n;
+        }
+        // From another matrix's elements (never these).
+        void assign(const double* first, const double* last) {
+            const auto n = static_cast<std::size_t>(last - first);
+            m_p = Room(n);
+            std::copy(first, last, m_p);
+            m_size = n;
+        }
+
+    private:
+        double* Room(std::size_t n) {
+            if (n <= kInPlace) return m_inPlace;
+            m_heap.resize(n);
+            return m_heap.data();
+        }
+        std::size_t m_size = 0;
+        double* m_p = m_inPlace;
+        double m_inPlace[kInPlace] = {};
+        std::vector<double> m_heap;
+    };
+
     int m_nRows = 0;
     int m_nColumns = 0;
-    std::vector<double> m_data;  // rows × columns, row-major
+    Elements m_data;
 };

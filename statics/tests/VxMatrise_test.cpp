@@ -147,6 +147,32 @@ TEST(VxMatrise, SumDifferenceProduct) {
     ExpectNear(q, Make({{2, 2}, {0, 3}}), "d · q into q");
 }
 
+// Small matrices keep their elements in place, larger ones on the heap: one matrix taking
+// both sizes in turn, and copies of each, keep their own values.
+TEST(VxMatrise, SmallAndLargeShapesInTurnKeepTheirValues) {
+    const CVxMatrise big = Make({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+    const CVxMatrise row = Make({{10, 20, 30}});
+    CVxMatrise m = big;
+    ExpectNear(m, big, "copy of a 3 x 3");
+    m.Assign(row);
+    ExpectNear(m, row, "3 x 3 -> 1 x 3");
+    CVxMatrise copy = m;
+    m.Element(0, 1) = -1;
+    ExpectNear(copy, row, "a copy is apart");
+    ASSERT_TRUE(m.SetSum(big, big));
+    ExpectNear(m, Make({{2, 4, 6}, {8, 10, 12}, {14, 16, 18}}), "1 x 3 -> sum 3 x 3");
+    ASSERT_TRUE(m.SetProduct(row, big));  // [10 20 30] · big = [300 360 420]
+    ExpectNear(m, Make({{300, 360, 420}}), "3 x 3 -> product 1 x 3");
+    ASSERT_TRUE(m.SetDifference(m, row));
+    ExpectNear(m, Make({{290, 340, 390}}), "in place, 1 x 3");
+    EXPECT_TRUE(m.Resize(4, 4));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(m.Element(r, c), 0.0);
+    m.Element(3, 3) = 5;
+    ASSERT_TRUE(m.SetSum(m, m));
+    EXPECT_EQ(m.Element(3, 3), 10.0);
+}
+
 TEST(VxMatrise, UnequalShapesAreRefusedAndLeaveTheResult) {
     const CVxMatrise twoByThree(2, 3);
     const CVxMatrise threeByTwo(3, 2);
