@@ -13,8 +13,15 @@ std::size_t CMemFile::Read(void* buffer, std::size_t count) {
 
 void CMemFile::Write(const void* buffer, std::size_t count) {
     if (count == 0) return;
-    if (m_pos + count > m_data.size()) m_data.resize(m_pos + count);
-    std::memcpy(m_data.data() + m_pos, buffer, count);
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    if (m_pos == m_data.size()) {
+        // Written at the end (an archive writes value after value): appended, not first
+        // zero-filled and then copied over.
+        m_data.insert(m_data.end(), bytes, bytes + count);
+    } else {
+        if (m_pos + count > m_data.size()) m_data.resize(m_pos + count);
+        std::memcpy(m_data.data() + m_pos, bytes, count);
+    }
     m_pos += count;
 }
 

@@ -1212,7 +1212,7 @@ void CVxRecord::Serialize(CArchive& ar) {
     if (ar.IsLoading() && m_pDocument == nullptr)
         if (auto* doc = DynamicDowncast<CPxtDocument>(ar.GetDocument())) SetDocument(doc);
     CVxRecordInfo* info = GetRecordInfo();
-    const std::vector<std::uint16_t> order = info->GetFileOrder();
+    const std::vector<std::uint16_t>& order = info->GetFileOrder();
     if (ar.IsStoring()) {
         for (std::uint16_t id : order) {
             const CVxColInfo* c = info->GetColInfo(id);

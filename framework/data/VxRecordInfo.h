@@ -59,7 +59,11 @@ public:
     // Ids of the link columns in declaration order.
     const std::vector<std::uint16_t>& GetLinkColumns() const { return m_links; }
     // Column ids in the order files store them (the 17-bucket map order).
-    std::vector<std::uint16_t> GetFileOrder() const { return m_map.Keys(); }
+    // (Kept once made: every record written asks for it.)
+    const std::vector<std::uint16_t>& GetFileOrder() const {
+        if (m_fileOrder.size() != m_order.size()) m_fileOrder = m_map.Keys();
+        return m_fileOrder;
+    }
 
     // Stores every column's effective default into the record's members, without notices (links
     // untouched).
@@ -82,7 +86,8 @@ private:
     std::uint16_t m_statusMasks = 0;
     int m_maskedCount = 0;
     CMapWordTo<std::unique_ptr<CVxColInfo>> m_map;
-    std::vector<CVxColInfo*> m_byId;  // the map's kinds of the ids below kDirectIds
+    mutable std::vector<std::uint16_t> m_fileOrder;  // the map's keys, made on first use
+    std::vector<CVxColInfo*> m_byId;                 // the map's kinds of the ids below kDirectIds
     std::vector<std::uint16_t> m_order;
     std::vector<std::uint16_t> m_links;
 };

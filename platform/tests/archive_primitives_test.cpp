@@ -201,6 +201,21 @@ TEST(ArchiveDirection, ReadingAStoringArchiveAndWritingALoadingOne) {
     }
 }
 
+// Written at the end a memory file grows; written inside it the bytes are overwritten, and a
+// write running past the end extends it.
+TEST(MemFile, WritesAppendOverwriteAndExtend) {
+    CMemFile file;
+    file.Write("abcd", 4);
+    file.Write("ef", 2);
+    file.Seek(1);
+    file.Write("X", 1);
+    file.Seek(4);
+    file.Write("YZW", 3);
+    file.Write("!", 1);
+    const Bytes bytes = file.Detach();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "aXcdYZW!");
+}
+
 TEST(ArchiveFile, DiskFileRoundTripAndMissingFile) {
     const std::string path = ::testing::TempDir() + "archive_disk_test.bin";
     {
