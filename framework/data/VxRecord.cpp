@@ -333,7 +333,8 @@ std::uint16_t CVxRecord::GetRecordFlags() {
     return GetRecordInfo()->GetRecordFlags();
 }
 
-const CVxColInfo* CVxRecord::ColumnOf(int column, std::initializer_list<int> types) {
+// Every set function asks it: inline, so that the list of types folds away.
+inline const CVxColInfo* CVxRecord::ColumnOf(int column, std::initializer_list<int> types) {
     const CVxColInfo* c = GetColInfo(column);
     if (c == nullptr) return nullptr;
     for (int t : types)
