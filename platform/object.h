@@ -120,12 +120,16 @@ public:                                       \
     VX_DECLARE_DYNAMIC(cls)    \
     static CObject* CreateObject();
 
-#define VX_IMPLEMENT_DYNAMIC(cls, base)                                                   \
-    const CRuntimeClass cls::class##cls {                                                 \
-#cls, 0xFFFFu, nullptr, RUNTIME_CLASS(base), &typeid(cls), ClassTraitsOf < cls>() \
-    };                                                                                    \
-    const CRuntimeClass* cls::GetRuntimeClass() const {                                   \
-        return RUNTIME_CLASS(cls);                                                        \
+// A class name as text (apart, so that the definition below keeps its layout).
+#define VX_CLASS_NAME_TEXT(cls) #cls
+
+#define VX_IMPLEMENT_DYNAMIC(cls, base)                                 \
+    const CRuntimeClass cls::class##cls {                               \
+        VX_CLASS_NAME_TEXT(cls), 0xFFFFu, nullptr, RUNTIME_CLASS(base), \
+            &typeid(cls), ClassTraitsOf<cls>()                          \
+    };                                                                  \
+    const CRuntimeClass* cls::GetRuntimeClass() const {                 \
+        return RUNTIME_CLASS(cls);                                      \
     }
 
 // Registers cls under the file name `name` with `schema` (OR VERSIONABLE_SCHEMA when older

@@ -108,8 +108,8 @@ public:
         using DataChanged =
             void (CVxDataSource::*)(CVxRecord*, std::uint32_t, CVxDataDestination*, int, int);
         // A member pointer's type names the class that declares the member: an override
-        // anywhere between here and T gives another type (and an override T hides from us
-        // none at all).
+        // anywhere between here and T gives another type (and one that T keeps out of reach
+        // gives none, which counts as an override too).
         constexpr bool ownData = requires {
             requires std::is_same_v<decltype(&T::OnDataChanged), DataChanged>;
         };

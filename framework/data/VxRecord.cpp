@@ -594,7 +594,7 @@ CVxRecord* CVxRecord::ChangeFloat(float value, std::uint32_t flags, CVxDataDesti
         m_pDocument->SetModifiedFlag(true);
         return this;
     }
-    return ChangeFloatFully(value, flags, sender, column);
+    return ChangeNumber<float>(value, flags, sender, column, VXC_TYPE_FLOAT, &CVxRecord::SetFloat);
 }
 
 CVxRecord* CVxRecord::FinishQuietFloat(int column, float old) {
@@ -603,18 +603,6 @@ CVxRecord* CVxRecord::FinishQuietFloat(int column, float old) {
     return this;
 }
 
-CVxRecord* CVxRecord::ChangeFloatFully(float value, std::uint32_t flags, CVxDataDestination* sender,
-                                       int column) {
-    if ((flags & (VXC_FROM_CONTROL | VXC_VALIDATE | VXC_AFTER)) == 0) {
-        // Nothing to negate or validate (every value a calculation writes): store and tell.
-        const CVxColInfo* c = GetColInfo(column);
-        if (c == nullptr) return this;
-        if (c->m_type == VXCOL_FLOAT) SetNumberAt<float, CVxUndoChangeFloat>(c, value, column);
-        NotifyWritten(flags, sender, column);
-        return this;
-    }
-    return ChangeNumber<float>(value, flags, sender, column, VXC_TYPE_FLOAT, &CVxRecord::SetFloat);
-}
 CVxRecord* CVxRecord::ChangeDouble(double value, std::uint32_t flags, CVxDataDestination* sender,
                                    int column) {
     return ChangeNumber<double>(value, flags, sender, column, VXC_TYPE_DOUBLE,

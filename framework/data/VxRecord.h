@@ -350,9 +350,6 @@ private:
     void NotifyWritten(std::uint32_t flags, CVxDataDestination* sender, int column);
     [[gnu::noinline]] void NotifyWrittenToAll(std::uint32_t flags, CVxDataDestination* sender,
                                               int column);
-    // ChangeFloat past its short road (see there).
-    [[gnu::noinline]] CVxRecord* ChangeFloatFully(float value, std::uint32_t flags,
-                                                  CVxDataDestination* sender, int column);
     // The short road's end when the write is recorded for undo.
     [[gnu::noinline]] CVxRecord* FinishQuietFloat(int column, float old);
     template <class T>
