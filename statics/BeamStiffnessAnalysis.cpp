@@ -1,8 +1,10 @@
 #include "statics/BeamStiffnessAnalysis.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -178,15 +180,66 @@ int Factor(CStatBjelkVxRec* run, StiffnessSystem& system) {
     return 0;
 }
 
-// Every load case loses its links to a pattern and a source case; while ok, each is solved.
-// Answers ok after the cases (0 from the first failure on).
+// A case's end forces with the factored system: its fixed-end forces, the rotations of the
+// nodes (written to their displacement records) and the spans' end forces from them; the
+// section forces and reactions are left to the caller.
+void SolveEndForces(CStatBjelkVxRec* run, CLastKBRec* beamCase, int n, const CTridiagonalSystem& K);
+
+// The section forces of solved cases, span after span: at each span every case clears its
+// records there, gives them the span's end forces and adds its loads on the span (in the order
+// ApplySectionLoads adds them). Each record takes what ApplySectionForces of its case would give
+// it, while a span's section points are visited once for all cases, not once per case.
+void ApplySectionForcesSpanBySpan(CStatBjelkVxRec* run, const std::vector<CLastKBRec*>& cases) {
+    std::vector<CStavVxElem*> members;
+    std::unordered_map<const CVxRecord*, int> memberIndex;
+    ForEachRecord(run->Members(), [&](CVxRecord* r) {
+        memberIndex.emplace(r, static_cast<int>(members.size()));
+        members.push_back(static_cast<CStavVxElem*>(r));
+    });
+    // Each case's load parts with the index of their span, stably by span; a part on a span
+    // outside the list (no span point of the list takes it) sorts last.
+    using Part = std::pair<int, CLastKBRec::SpanLoad>;
+    std::vector<std::vector<Part>> parts(cases.size());
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        for (const CLastKBRec::SpanLoad& part : cases[c]->SectionLoads()) {
+            const auto at = memberIndex.find(part.span);
+            parts[c].emplace_back(at != memberIndex.end() ? at->second : INT_MAX, part);
+        }
+        std::stable_sort(parts[c].begin(), parts[c].end(),
+                         [](const Part& a, const Part& b) { return a.first < b.first; });
+    }
+    std::vector<std::size_t> next(cases.size(), 0);
+    for (std::size_t i = 0; i < members.size(); ++i)
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+            members[i]->ResetSectionLoadCaseResults(cases[c]);
+            members[i]->ApplyEndForcesToSections(cases[c]);
+            for (; next[c] < parts[c].size() && parts[c][next[c]].first == static_cast<int>(i);
+                 ++next[c])
+                cases[c]->ApplySectionLoad(parts[c][next[c]].second);
+        }
+    for (std::size_t c = 0; c < cases.size(); ++c)
+        for (; next[c] < parts[c].size(); ++next[c])
+            cases[c]->ApplySectionLoad(parts[c][next[c]].second);
+}
+
+// Every load case loses its links to a pattern and a source case; while ok, each is solved:
+// its end forces case by case, then the section forces of all of them span by span, then the
+// reactions case by case (each step reads only what the steps before it wrote for the same
+// case). Answers ok after the cases (0 from the first failure on).
 int SolveLoadCases(CStatBjelkVxRec* run, const StiffnessSystem& system, int ok) {
+    std::vector<CLastKBRec*> solved;
     ForEachRecord(run->LoadCases(), [&](CVxRecord* r) {
         auto* loadCase = static_cast<CLastVxRec*>(r);
         loadCase->SetLink(nullptr, LAST_PATTERN);
         loadCase->SetLink(nullptr, LAST_SOURCE);
-        if (ok != 0) ok = run->SolveLoadCase(loadCase, system.m, system.n, system.K) != 0 ? 1 : 0;
+        if (ok == 0) return;
+        if (auto* beamCase = DynamicDowncast<CLastKBRec>(loadCase)) {
+            SolveEndForces(run, beamCase, system.n, system.K);
+            solved.push_back(beamCase);
+        }
     });
+    ApplySectionForcesSpanBySpan(run, solved);
+    for (CLastKBRec* loadCase : solved) loadCase->CollectReactions();
     return ok;
 }
 
@@ -568,6 +621,16 @@ int CBeamStiffnessAnalysis::SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* load
     (void)m;
     auto* beamCase = DynamicDowncast<CLastKBRec>(loadCase);
     if (beamCase == nullptr) return 1;
+    SolveEndForces(run, beamCase, n, K);
+    beamCase->ApplySectionForces();
+    beamCase->CollectReactions();
+    return 1;
+}
+
+namespace {
+void SolveEndForces(CStatBjelkVxRec* run, CLastKBRec* beamCase, int n,
+                    const CTridiagonalSystem& K) {
+    CLastVxRec* loadCase = beamCase;
     std::vector<double> D(static_cast<std::size_t>(n), 0.0);
     EndForceUpdate update;
     beamCase->ApplyFixedEndForces();
@@ -626,11 +689,8 @@ int CBeamStiffnessAnalysis::SolveLoadCase(CStatBjelkVxRec* run, CLastVxRec* load
         }
         ++k;
     });
-
-    beamCase->ApplySectionForces();
-    beamCase->CollectReactions();
-    return 1;
 }
+}  // namespace
 
 int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec* loadCase, int m,
                                                 int n, CEnkKombVxRec* entry,

@@ -362,17 +362,33 @@ int CLastKBRec::ApplySectionForces() {
         run->ResetSectionLoadCaseResults(this);
         run->ApplyEndForcesToSections(this);
     }
+    return ApplySectionLoads();
+}
+
+int CLastKBRec::ApplySectionLoads() {
     ForEachLoadOnSpans([&](CStavVxElem* span, CEnkLastVxRec* record, const SingleLoad& load) {
-        ForEachSectionRecord(span, [&](CVxTverrElem*, CTLastSnittRec* result, float x) {
-            CVxMatrise row(1, 3);
-            if (record != nullptr)
-                record->AddSectionPart(x, row);
-            else
-                ::SectionPart(load, x, row);
-            result->AddRow(row);
-        });
+        ApplySectionLoad({span, record, load});
     });
     return 1;
+}
+
+std::vector<CLastKBRec::SpanLoad> CLastKBRec::SectionLoads() {
+    std::vector<SpanLoad> parts;
+    ForEachLoadOnSpans([&](CStavVxElem* span, CEnkLastVxRec* record, const SingleLoad& load) {
+        parts.push_back({span, record, load});
+    });
+    return parts;
+}
+
+void CLastKBRec::ApplySectionLoad(const SpanLoad& part) {
+    ForEachSectionRecord(part.span, [&](CVxTverrElem*, CTLastSnittRec* result, float x) {
+        CVxMatrise row(1, 3);
+        if (part.record != nullptr)
+            part.record->AddSectionPart(x, row);
+        else
+            ::SectionPart(part.load, x, row);
+        result->AddRow(row);
+    });
 }
 
 int CLastKBRec::ApplyShearCorrections() {

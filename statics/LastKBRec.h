@@ -71,6 +71,19 @@ public:
     // span (moment F(0,0) − F(0,1)·x, shear F(0,1)) and then adds every load's part at the
     // section (a load that runs on past its span: each part on its own span). Answers 1.
     int ApplySectionForces();
+    // Only the loads' parts of that walk, added into the records as they stand. Answers 1.
+    int ApplySectionLoads();
+    // One load's part on one span as that walk adds it: the load's record, or (record null) a
+    // part of a load that runs on past its span, which `load` holds.
+    struct SpanLoad {
+        CStavVxElem* span;
+        CEnkLastVxRec* record;
+        SingleLoad load;
+    };
+    // The parts ApplySectionLoads adds, in its order.
+    std::vector<SpanLoad> SectionLoads();
+    // Adds one part into the case's records at its span's section points.
+    void ApplySectionLoad(const SpanLoad& part);
     // The same walk with the near-support shear corrections of the loads (support faces at the
     // inner faces, zone twice the section's correction depth), clamped into the section records,
     // without clearing anything. Answers 1.

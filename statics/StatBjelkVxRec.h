@@ -132,8 +132,9 @@ public:
     void ResetLoadCaseResults(CLastVxRec* loadCase) override;
     // Spans only: the section points' records of the case are cleared, respectively take the
     // span's end forces of the case.
-    void ResetSectionLoadCaseResults(CVxRecord* loadCase) override;
-    void ApplyEndForcesToSections(CLastVxRec* loadCase) override;
+    // Final: the analysis does the same span by span for all cases at once.
+    void ResetSectionLoadCaseResults(CVxRecord* loadCase) final;
+    void ApplyEndForcesToSections(CLastVxRec* loadCase) final;
     void OnCombinationTypeChanged(CKombVxRec* combination, int newType, int index) override;
     // Spans reset their section points' records, nodes their displacement and support-force
     // records of the combination (index -1) or of the extreme at the index.
@@ -156,7 +157,9 @@ public:
     // pattern lists and the load cases' links to them are empty afterwards, however it ends.
     int RunStatics();
     // One load case with the factored stiffness system (n unknowns) and m assembled spans; 1.
-    virtual int SolveLoadCase(CLastVxRec* loadCase, int m, int n, const CTridiagonalSystem& K);
+    // Final: the whole run solves its cases through the analysis directly.
+    virtual int SolveLoadCase(CLastVxRec* loadCase, int m, int n,
+                              const CTridiagonalSystem& K) final;
     // Pattern loading of a case that a combination entry takes span by span; 1 on success.
     virtual int SolvePatternLoading(CLastVxRec* loadCase, int m, int n, CEnkKombVxRec* entry,
                                     const CTridiagonalSystem& K);

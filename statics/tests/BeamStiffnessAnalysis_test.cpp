@@ -260,6 +260,66 @@ TEST_F(AnalysisTest, LoadCaseResultsMatchClosedForms) {
     }
 }
 
+// The cases of one run each get what they would get alone: three spans, three cases with
+// trapezoids that run on into the next span, point loads and a uniform load, each case also
+// calculated in a beam of its own. A run makes section points for the point loads of every case,
+// so the lone case's points are compared with the same points of the run, value for value.
+TEST_F(AnalysisTest, EachCaseOfARunHasTheSectionForcesItHasAlone) {
+    const std::vector<std::function<void(BeamModel&, int)>> cases = {
+        [](BeamModel& b, int c) {
+            b.AddTrapezoid(c, 0, 4000, 3500, q, 2 * q);
+            b.AddPoint(c, 2, 1500, PkN);
+        },
+        [](BeamModel& b, int c) { b.AddUniform(c, 1, q); },
+        [](BeamModel& b, int c) {
+            b.AddPoint(c, 0, 2000, PkN);
+            b.AddTrapezoid(c, 1, 5000, 6000, 2 * q, q);
+        },
+    };
+    const auto threeSpans = [](BeamModel& b) {
+        Prepared(b);
+        for (int i = 0; i < 3; ++i) b.AddSpan(L);
+    };
+    BeamModel all;
+    threeSpans(all);
+    std::vector<int> ids;
+    for (const auto& add : cases) {
+        ids.push_back(all.AddLoadCase("Q" + std::to_string(ids.size())));
+        add(all, ids.back());
+    }
+    const int combination = all.AddCombination("ULS", 0);
+    for (int id : ids) all.AddEntry(combination, id, 1.0f, 0);
+    ASSERT_EQ(all.Calculate() & 2, 2);
+
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        BeamModel alone;
+        threeSpans(alone);
+        const int id = alone.AddLoadCase("Q");
+        cases[c](alone, id);
+        alone.AddEntry(alone.AddCombination("ULS", 0), id, 1.0f, 0);
+        ASSERT_EQ(alone.Calculate() & 2, 2);
+        ASSERT_EQ(alone.SpanCount(), 3);
+        for (int s = 0; s < alone.SpanCount(); ++s) {
+            const std::vector<BeamModel::Station> inRun = all.Stations(s, ids[c]);
+            const std::vector<BeamModel::Station> own = alone.Stations(s, id);
+            std::size_t compared = 0;
+            for (const BeamModel::Station& st : own) {
+                SCOPED_TRACE("case " + std::to_string(c) + " span " + std::to_string(s) + " x " +
+                             std::to_string(st.x));
+                const auto same = std::find_if(inRun.begin(), inRun.end(),
+                                               [&](const auto& r) { return r.x == st.x; });
+                if (same == inRun.end()) continue;  // moved for another case's point load
+                ++compared;
+                EXPECT_EQ(same->moment, st.moment);
+                EXPECT_EQ(same->shear, st.shear);
+            }
+            // A point load of another case moves at most the station on either side of it.
+            EXPECT_GE(compared + 2, own.size()) << "span " << s;
+            EXPECT_GT(compared, 10u);
+        }
+    }
+}
+
 // A beam of the given spans on free supports with the test's material and section.
 struct Beam {
     explicit Beam(int spans, double inertia = I) {
