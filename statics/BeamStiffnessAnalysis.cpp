@@ -84,19 +84,30 @@ void ResetResults(CStatBjelkVxRec* run) {
         ForEachRecord(run->Members(),
                       [](CVxRecord* r) { static_cast<CStavVxElem*>(r)->UpdateSections(0); });
     }
-    CVxRecordList* nodes = run->GetList(kListNodes);
-    ForEachRecord(run->LoadCases(), [&](CVxRecord* r) {
-        auto* loadCase = static_cast<CLastVxRec*>(r);
-        run->ResetLoadCaseResults(loadCase);
-        run->ResetSectionLoadCaseResults(loadCase);
-        ForEachRecord(nodes, [&](CVxRecord* n) {
-            auto* node = static_cast<CKnuteOpplElem*>(n);
+    // Span by span and node by node, every case and combination at each (the run's resets of
+    // a case or combination do the same over the whole beam, one after the other).
+    std::vector<CLastVxRec*> cases;
+    ForEachRecord(run->LoadCases(),
+                  [&](CVxRecord* r) { cases.push_back(static_cast<CLastVxRec*>(r)); });
+    std::vector<CKombVxRec*> combinations;
+    ForEachRecord(run->Combinations(),
+                  [&](CVxRecord* r) { combinations.push_back(static_cast<CKombVxRec*>(r)); });
+    ForEachRecord(run->Members(), [&](CVxRecord* r) {
+        auto* member = static_cast<CStavVxElem*>(r);
+        for (CLastVxRec* loadCase : cases) {
+            member->ResetLoadCaseResults(loadCase);
+            member->ResetSectionLoadCaseResults(loadCase);
+        }
+        for (CKombVxRec* combination : combinations)
+            member->ResetSectionCombinationResults(combination, -1);
+    });
+    ForEachRecord(run->GetList(kListNodes), [&](CVxRecord* n) {
+        auto* node = static_cast<CKnuteOpplElem*>(n);
+        for (CLastVxRec* loadCase : cases) {
             node->GetLoadCaseDisplacement(loadCase);
             node->CalcLoadCaseReaction(loadCase);
-        });
-    });
-    ForEachRecord(run->Combinations(), [&](CVxRecord* r) {
-        run->ResetCombinationResults(static_cast<CKombVxRec*>(r), -1);
+        }
+        for (CKombVxRec* combination : combinations) node->GetCombinationResult(combination, -1);
     });
 }
 

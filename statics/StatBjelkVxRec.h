@@ -129,16 +129,17 @@ public:
     void AddCombination(CKombVxRec* combination, int index) override;
     void RemoveCombination(CKombVxRec* combination, int index) override;
     void ClearCombinations() override;
-    void ResetLoadCaseResults(CLastVxRec* loadCase) override;
+    // Final, as the section and combination resets below: the analysis does what they do over
+    // the whole beam for one case or combination span by span for all of them.
+    void ResetLoadCaseResults(CLastVxRec* loadCase) final;
     // Spans only: the section points' records of the case are cleared, respectively take the
     // span's end forces of the case.
-    // Final: the analysis does the same span by span for all cases at once.
     void ResetSectionLoadCaseResults(CVxRecord* loadCase) final;
     void ApplyEndForcesToSections(CLastVxRec* loadCase) final;
     void OnCombinationTypeChanged(CKombVxRec* combination, int newType, int index) override;
     // Spans reset their section points' records, nodes their displacement and support-force
     // records of the combination (index -1) or of the extreme at the index.
-    void ResetCombinationResults(CKombVxRec* combination, int index) override;
+    void ResetCombinationResults(CKombVxRec* combination, int index) final;
     // The superposition relays: 1 only when every span and node answered nonzero.
     int AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor,
                              int arg) override;
