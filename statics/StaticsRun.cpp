@@ -80,11 +80,8 @@ namespace {
 // The target of a record's link column 0; a link not resolved since the file was read is
 // resolved by the record itself.
 inline const CVxRecord* LinkedBy(CVxRecord* r) {
-    const CVxColInfo* column = r->GetColInfo(0);
-    if (column == nullptr || column->m_type != VXCOL_LINK) return nullptr;
-    const auto* link =
-        reinterpret_cast<const CVxRecordPtr*>(reinterpret_cast<const char*>(r) + column->m_offset);
-    return link->m_pTarget != nullptr ? link->m_pTarget : r->GetLink(0);
+    const CVxRecord* held = HeldLinkTarget(r);
+    return held != nullptr ? held : r->GetLink(0);
 }
 
 // Where the record linking a target was found last, by the target's address and the count of the
@@ -111,8 +108,7 @@ FoundAt& FoundAtSlot(const CVxRecord* target, int count) {
 
 }  // namespace
 
-CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
-    if (list == nullptr || target == nullptr) return nullptr;
+CVxRecord* FindLinkedSearch(CVxRecordList* list, const CVxRecord* target) {
     const auto links = [&](CVxRecord* r) { return LinkedBy(r) == target; };
     // Asked in list order (a station's records for the cases or combinations in turn), the
     // record is the one the last search found or the next.

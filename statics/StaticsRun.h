@@ -3,7 +3,10 @@
 // version of the document being read.
 #pragma once
 
+#include "framework/data/VxColInfo.h"
+#include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/data/VxRecordPtr.h"
 
 class CArchive;
 class CTekKjoringRec;
@@ -84,8 +87,28 @@ void ForEachRecord(CVxRecordList* list, F f) {
 // Appends new records of the list's factory until it holds `count`.
 void FillListTo(CVxRecordList* list, int count);
 
-// The record of the list whose link column 0 points at the target; null when none does.
-CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target);
+// The target of a record's link column 0 as the record holds it (a link not resolved since the
+// file was read holds none: null).
+inline const CVxRecord* HeldLinkTarget(CVxRecord* r) {
+    const CVxColInfo* column = r->GetColInfo(0);
+    if (column == nullptr || column->m_type != VXCOL_LINK) return nullptr;
+    return reinterpret_cast<const CVxRecordPtr*>(reinterpret_cast<const char*>(r) +
+                                                 column->m_offset)
+        ->m_pTarget;
+}
+
+// FindLinked past the record the list found last.
+CVxRecord* FindLinkedSearch(CVxRecordList* list, const CVxRecord* target);
+
+// The record of the list whose link column 0 points at the target; null when none does. Asked
+// by the hundred thousand in a calculation, mostly for the record the list found last: that one
+// is looked at here, the rest is FindLinkedSearch.
+inline CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
+    if (list == nullptr || target == nullptr) return nullptr;
+    CVxRecord* last = list->GetCachedRecord();
+    if (last != nullptr && HeldLinkTarget(last) == target) return last;
+    return FindLinkedSearch(list, target);
+}
 
 // Removes the record at the index, or (index -1) the one linked to the target; false when none.
 bool RemoveLinkedOrAt(CVxRecordList* list, const CVxRecord* target, int index);

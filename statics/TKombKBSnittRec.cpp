@@ -1,6 +1,7 @@
 #include "statics/TKombKBSnittRec.h"
 
 #include "statics/ResultColumns.h"
+#include "statics/TLastKBSnittRec.h"
 
 VX_IMPLEMENT_SERIAL(CTKombKBSnittRec, CTKombSnittRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -12,7 +13,8 @@ struct Forces {
     float m, v, c;
 };
 inline Forces ForcesOf(CVxRecord* r, float f) {
-    return {r->GetFloat(1) / 1e6f * f, r->GetFloat(2) / 1000.0f * f, r->GetFloat(3) / 1000.0f * f};
+    const SectionCaseValues s = ReadSectionCaseValues(r);
+    return {s.m / 1e6f * f, s.v / 1000.0f * f, s.c / 1000.0f * f};
 }
 }  // namespace
 

@@ -2,6 +2,8 @@
 // 2 V (N), 3 the near-support shear correction (N).
 #pragma once
 
+#include <typeinfo>
+
 #include "statics/TLastSnittRec.h"
 
 class CVxMatrise;
@@ -23,3 +25,16 @@ public:
 
     float v[4] = {};  // columns 1 to 3 by id
 };
+
+// Columns 1 to 3 of a load case's section record as GetFloat reads them: directly from the
+// beam's own record (the superposition reads them for every entry at every section point).
+struct SectionCaseValues {
+    float m, v, c;
+};
+inline SectionCaseValues ReadSectionCaseValues(CVxRecord* r) {
+    if (&typeid(*r) == &typeid(CTLastKBSnittRec)) {
+        const float* v = static_cast<CTLastKBSnittRec*>(r)->v;
+        return {v[1], v[2], v[3]};
+    }
+    return {r->GetFloat(1), r->GetFloat(2), r->GetFloat(3)};
+}

@@ -135,6 +135,10 @@ public:
     // at once.
     template <class Match>
     CVxRecord* FindAtOrAfterCache(Match match) const;
+    // The record at the cached position (null when none is cached).
+    CVxRecord* GetCachedRecord() const {
+        return m_cachedPos != nullptr ? m_records.GetAt(m_cachedPos) : nullptr;
+    }
     // True when no record but `skip` has the text in the column; otherwise message 27459.
     bool IsTextUnique(const CVxRecord* skip, int column, std::string_view text) const;
     // Sorts by the first key, then every run equal in the earlier keys by the next; stable.

@@ -6,6 +6,7 @@
 #include "statics/KombVxRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/ResultColumns.h"
+#include "statics/TLastKBSnittRec.h"
 #include "statics/TekNasjonalDefault.h"
 #include "statics/VxTverrElem.h"
 
@@ -65,8 +66,9 @@ int CTKombTreBjeSnittRec::AddLoadCaseByEntry(CVxRecord* r, CEnkKombVxRec* entry,
     const Factors f = CategoryFactors(
         CalculationType(), loadCase != nullptr ? loadCase->GetInt(LASTKB_CATEGORY) : 0,
         loadCase != nullptr && loadCase->GetInt(LASTKB_DOMINANT) != 0, psi);
-    const float m = r->GetFloat(1) / 1e6f;
-    const float shear = r->GetFloat(2) / 1000.0f;
+    const SectionCaseValues values = ReadSectionCaseValues(r);
+    const float m = values.m / 1e6f;
+    const float shear = values.v / 1000.0f;
 
     TakeFactors(std::fabs(m), {f.a, f.b, f.c});
     if (k.gmin > 0) {
