@@ -3,7 +3,11 @@
 // two hand-made combinations that take variable cases span by span (pattern loading). Each
 // phase is timed on its own: building the input, the first calculation (the document's
 // calculate command with the deflection pass), a recalculation of the same document, and
-// closing it. Small beams are measured several times and the median is printed. Each phase gives
+// closing it. Each size is run once before it is measured, so that every size finds the
+// allocator and the record pools as a program does after its first document (otherwise the
+// largest size alone would pay the system's first touch of its memory); that first run's
+// calculation is printed beside. Small beams are measured several times and the median is
+// printed. Each phase gives
 // its wall time and the processor time of the process (which a machine shared with other work
 // disturbs less); the growth exponents are taken from the processor times.
 //
@@ -105,6 +109,7 @@ struct Figures {
     int combinations = 0;
     int bits = 0;
     double check = 0;  // a result of the calculation, printed so that the work cannot be skipped
+    double firstRunCpu = 0;  // processor time of the first calculation of the size's first run
 };
 
 Figures MeasureOnce(int spans, int loadCases) {
@@ -134,12 +139,15 @@ Figures MeasureOnce(int spans, int loadCases) {
     return f;
 }
 
-// The median of each phase over enough repetitions for the small beams.
+// The median of each phase over enough repetitions for the small beams, after a first run that
+// is not counted but for its first calculation.
 Figures Measure(int spans, int loadCases) {
     const int repetitions = spans <= 10 ? 9 : spans <= 100 ? 3 : 1;
+    const Figures firstRun = MeasureOnce(spans, loadCases);
     std::vector<Figures> runs;
     for (int i = 0; i < repetitions; ++i) runs.push_back(MeasureOnce(spans, loadCases));
     Figures median = runs.front();
+    median.firstRunCpu = firstRun.cpu[kFirst];
     for (int p = 0; p < kPhases; ++p) {
         std::vector<double> ms, cpu;
         for (const Figures& r : runs) {
@@ -160,6 +168,8 @@ void Print(const Figures& f, int loadCases) {
     for (int p = 0; p < kPhases; ++p)
         std::printf("  %-18s %10.2f ms  (processor %10.2f ms)\n", kPhaseNames[p], f.ms[p],
                     f.cpu[p]);
+    std::printf("  %-18s                (processor %10.2f ms)  in the uncounted first run\n",
+                kPhaseNames[kFirst], f.firstRunCpu);
 }
 
 double PeakMegabytes() {
@@ -200,7 +210,9 @@ int main(int argc, char** argv) {
                                  std::log(static_cast<double>(sizes[i].spans) / sizes[i - 1].spans);
                 std::printf("  %s %.2f", kPhaseNames[p], e);
             }
-            std::printf("\n");
+            std::printf("  (%s of the first run %.2f)\n", kPhaseNames[kFirst],
+                        std::log(sizes[i].firstRunCpu / sizes[i - 1].firstRunCpu) /
+                            std::log(static_cast<double>(sizes[i].spans) / sizes[i - 1].spans));
         }
     });
 }
