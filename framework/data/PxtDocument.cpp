@@ -378,7 +378,10 @@ std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
     if (m_calculationCopySize > 0)
         memory.Reserve(m_calculationCopySize + m_calculationCopySize / 8);
     m_takingCalculationCopy = true;
-    ScopeExit copied([&] { m_takingCalculationCopy = false; });
+    ScopeExit copied([&] {
+        m_takingCalculationCopy = false;
+        m_listsLeftOut.clear();
+    });
     {
         CArchive ar(&memory, CArchive::store);
         ar.SetDocument(this);
@@ -390,6 +393,14 @@ std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
     if (bytes.capacity() - bytes.size() > bytes.size() / 4) bytes.shrink_to_fit();
     m_calculationCopySize = bytes.size();
     return bytes;
+}
+
+bool CPxtDocument::CopyLeavesOut(const CVxRecord* record) {
+    const CVxRecordList* list = record->GetOwnerList();
+    if (list == nullptr) return false;
+    const auto [at, fresh] = m_listsLeftOut.try_emplace(list, false);
+    if (fresh) at->second = record->LiesInCalculationOutput();
+    return at->second;
 }
 
 void CPxtDocument::RestoreRunRecord(const std::vector<std::uint8_t>& snapshot) {

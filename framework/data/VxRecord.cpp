@@ -1243,10 +1243,12 @@ void CVxRecord::Serialize(CArchive& ar) {
         // references from records in it.
         std::vector<CVxRecordRef> kept;
         const bool leaveOutput = LeavesOutCalculationOutput(ar);
-        if (leaveOutput)
+        if (leaveOutput) {
+            auto* doc = static_cast<CPxtDocument*>(ar.GetDocument());
             for (const CVxRecordRef& ref : RelationsOrNone().backRefs)
-                if (ref.m_pRecord == nullptr || !ref.m_pRecord->LiesInCalculationOutput())
+                if (ref.m_pRecord == nullptr || !doc->CopyLeavesOut(ref.m_pRecord))
                     kept.push_back(ref);
+        }
         const std::vector<CVxRecordRef>& refs = leaveOutput ? kept : RelationsOrNone().backRefs;
         if (refs.empty()) {
             ar.WriteObject(nullptr);
