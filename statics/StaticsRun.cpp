@@ -80,7 +80,7 @@ namespace {
 // The target of a record's link column 0; a link not resolved since the file was read is
 // resolved by the record itself.
 inline const CVxRecord* LinkedBy(CVxRecord* r) {
-    const CVxRecord* held = HeldLinkTarget(r);
+    const CVxRecord* held = r->PeekLink(0);
     return held != nullptr ? held : r->GetLink(0);
 }
 

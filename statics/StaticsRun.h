@@ -3,10 +3,8 @@
 // version of the document being read.
 #pragma once
 
-#include "framework/data/VxColInfo.h"
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordList.h"
-#include "framework/data/VxRecordPtr.h"
 
 class CArchive;
 class CTekKjoringRec;
@@ -87,16 +85,6 @@ void ForEachRecord(CVxRecordList* list, F f) {
 // Appends new records of the list's factory until it holds `count`.
 void FillListTo(CVxRecordList* list, int count);
 
-// The target of a record's link column 0 as the record holds it (a link not resolved since the
-// file was read holds none: null).
-inline const CVxRecord* HeldLinkTarget(CVxRecord* r) {
-    const CVxColInfo* column = r->GetColInfo(0);
-    if (column == nullptr || column->m_type != VXCOL_LINK) return nullptr;
-    return reinterpret_cast<const CVxRecordPtr*>(reinterpret_cast<const char*>(r) +
-                                                 column->m_offset)
-        ->m_pTarget;
-}
-
 // FindLinked past the record the list found last.
 CVxRecord* FindLinkedSearch(CVxRecordList* list, const CVxRecord* target);
 
@@ -106,7 +94,7 @@ CVxRecord* FindLinkedSearch(CVxRecordList* list, const CVxRecord* target);
 inline CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
     if (list == nullptr || target == nullptr) return nullptr;
     CVxRecord* last = list->GetCachedRecord();
-    if (last != nullptr && HeldLinkTarget(last) == target) return last;
+    if (last != nullptr && last->PeekLink(0) == target) return last;
     return FindLinkedSearch(list, target);
 }
 

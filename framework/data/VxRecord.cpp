@@ -1172,11 +1172,6 @@ bool CVxRecord::GetLoadFlags(CArchive& ar, int& flags) {
     return doc == nullptr || doc->CheckFileVersion(flags);
 }
 
-CVxRecord* CVxRecord::PeekLink(int column) {
-    const CVxColInfo* c = ColumnOf(column, {VXCOL_LINK});
-    return c != nullptr ? Member<CVxRecordPtr>(c)->m_pTarget : nullptr;
-}
-
 void CVxRecord::OnLoadAborted() {
     if (m_relations) {
         m_relations->backRefs.clear();

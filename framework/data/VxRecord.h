@@ -305,8 +305,13 @@ public:
     }
     // Forgets every pointer to other records without touching them (reading the file failed).
     void OnLoadAborted() override;
-    // The target a link column holds now, without resolving an empty one.
-    CVxRecord* PeekLink(int column);
+    // The target a link column holds now, without resolving an empty one. Asked for the result
+    // records a calculation looks up by the hundred thousand: kept inline.
+    CVxRecord* PeekLink(int column) {
+        const CVxColInfo* c = GetColInfo(column);
+        return c != nullptr && c->m_type == VXCOL_LINK ? Member<CVxRecordPtr>(c)->m_pTarget
+                                                       : nullptr;
+    }
     // Shows 27372 when the file is newer than the program, then throws the archive exception of
     // the bad-schema cause.
     [[noreturn]] static void RefuseFile(CArchive& ar, bool tell);
