@@ -150,7 +150,10 @@ public:
     bool MinApplies() const { return HasFlag(VXF_MIN) || HasFlag(VXF_USERMIN); }
     bool MaxApplies() const { return HasFlag(VXF_MAX) || HasFlag(VXF_USERMAX); }
     T EffectiveDefault() const {  // every new record takes it for every column: inline
-        if (HasDefault()) return m_default;
+        const std::uint16_t flags = m_flags;
+        if ((flags & VXF_DEFAULT) != 0) return m_default;
+        // Most columns (every result column) have neither a default nor a limit.
+        if ((flags & (VXF_MIN | VXF_MAX | VXF_USERMIN | VXF_USERMAX)) == 0) return T(0);
         const bool minApplies = MinApplies(), maxApplies = MaxApplies();
         const T min = EffectiveMin(), max = EffectiveMax();
         if (minApplies && maxApplies) return min > T(0) || max < T(0) ? min : T(0);
