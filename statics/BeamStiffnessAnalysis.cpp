@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -22,10 +23,13 @@
 #include "statics/StaticsRun.h"
 #include "statics/StatikkStavKB.h"
 #include "statics/StavVxElem.h"
+#include "statics/TKombSnittRec.h"
+#include "statics/TLastKBSnittRec.h"
 #include "statics/TridiagonalSystem.h"
 #include "statics/VxEndKreftRec.h"
 #include "statics/VxKStivhetRec.h"
 #include "statics/VxMatrise.h"
+#include "statics/VxTverrElem.h"
 
 namespace {
 // The end-force matrix the loads fill (the 2 × 3 matrix of a beam span).
@@ -522,6 +526,70 @@ CEnkKombVxRec* PatternEntry(CKombKBRec* pattern, CLastKBRec* part, float gammaMa
     return e;
 }
 
+// Adds the solved `part` into the pattern by the entry over the window: at every section point
+// of its members and at its nodes. A section point's values of the part are those its record of
+// the part would hold after ApplySectionForces (cleared, the span's end forces of the part at x,
+// then each load's row in the order ApplySectionLoads adds them, each step rounded to single
+// precision as the record rounds it), added by the terms the pattern's records take the part
+// with: the part is added once, and its section records are read by nothing else. Where the
+// records are of other classes than the beam's own, the part's record takes the values and the
+// pattern's record takes them from it, as a whole-window superposition would.
+void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLastKBRec* part,
+                        CKombKBRec* pattern, CEnkKombVxRec* entry) {
+    const std::vector<CLastKBRec::SpanLoad> loads = part->SectionLoads();
+    CTKombSnittRec::CaseTerms terms;
+    const std::type_info* preparedBy = nullptr;  // the class of the record the terms are from
+    CVxMatrise row(1, 3);
+    std::vector<const CLastKBRec::SpanLoad*> own;
+    for (int i = window.first; i <= window.last; ++i) {
+        CStavVxElem* member = b.members[static_cast<std::size_t>(i)];
+        CVxRecord* endForces = member->GetEndForces(nullptr, nullptr, part);
+        auto* forces = DynamicDowncast<CVxEndKreftRec>(endForces);
+        const CVxMatrise* F = forces != nullptr ? forces->GetMatrix(kEndForceCode) : nullptr;
+        own.clear();
+        for (const CLastKBRec::SpanLoad& load : loads)
+            if (load.span == member) own.push_back(&load);
+        ForEachRecord(member->GetList(kListSectionPoints), [&](CVxRecord* r) {
+            auto* section = static_cast<CVxTverrElem*>(r);
+            float x = 0;
+            CTLastSnittRec* record = section->GetLoadCaseResult(&x, part);
+            if (record == nullptr) return;
+            CTKombSnittRec* target = section->GetCombinationResult(nullptr, pattern, -1);
+            if (target != nullptr && preparedBy == nullptr) {
+                terms = target->PrepareCaseTerms(part, entry);
+                preparedBy = &typeid(*target);
+            }
+            if (target == nullptr || !terms.valid || typeid(*target) != *preparedBy ||
+                typeid(*record) != typeid(CTLastKBSnittRec)) {
+                record->Reset();
+                record->AddEndForces(endForces, x);
+                for (const CLastKBRec::SpanLoad* load : own) {
+                    CVxMatrise fresh(1, 3);
+                    CLastKBRec::AddSectionPart(*load, x, fresh);
+                    record->AddRow(fresh);
+                }
+                section->AddLoadCaseByEntry(pattern, part, entry, 0);
+                return;
+            }
+            SectionCaseValues values{0.0f, 0.0f, 0.0f};
+            if (F != nullptr) {
+                values.m += static_cast<float>(F->Element(0, 0) - F->Element(0, 1) * x);
+                values.v += static_cast<float>(F->Element(0, 1));
+            }
+            for (const CLastKBRec::SpanLoad* load : own) {
+                for (int c = 0; c < 3; ++c) row.Element(0, c) = 0.0;
+                CLastKBRec::AddSectionPart(*load, x, row);
+                values.m += static_cast<float>(row.Element(0, 0));
+                values.v += static_cast<float>(row.Element(0, 1));
+                values.c += static_cast<float>(row.Element(0, 2));
+            }
+            target->AddCaseValues(values, terms);
+        });
+    }
+    for (int i = window.first; i <= window.last + 1; ++i)
+        b.nodes[static_cast<std::size_t>(i)]->AddLoadCaseByEntry(pattern, part, entry, 0);
+}
+
 // Solves the temporary case `part`, which holds the loads of member `loaded`, over the part of
 // the beam those loads reach (PartWindow), and adds it there into the pattern by the entry's
 // factors. Inside the window every value is made by the same operations as a solve of the whole
@@ -590,9 +658,8 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
         const auto km = static_cast<std::size_t>(b.memberUnknown[static_cast<std::size_t>(i)]);
         update.Apply(memberForces, *Fm, *Km, theta[km], theta[km + 1], L);
     }
-    part->ApplySectionForces();
     part->CollectReactions();
-    pattern->AddLoadCaseByEntry(part, partEntry, 0);
+    AddPartIntoPattern(b, window, part, pattern, partEntry);
 }
 }  // namespace
 

@@ -81,7 +81,7 @@ public:
     virtual int AddCombinationScaled(CKombVxRec* source, float factor, int arg);
     virtual int AddLoadCaseScaled(CLastVxRec* loadCase, int kind, float factor, int arg);
     virtual int AddCombinationByEntry(CKombVxRec* source, CEnkKombVxRec* entry, int arg);
-    virtual int AddLoadCaseByEntry(CLastVxRec* loadCase, CEnkKombVxRec* entry, int arg);
+    int AddLoadCaseByEntry(CLastVxRec* loadCase, CEnkKombVxRec* entry, int arg);
     virtual int CombinationHookA(int value);
     virtual int CombinationHookB(int a, int b, int c);
     virtual int CombinationHookC();

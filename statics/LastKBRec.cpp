@@ -380,13 +380,17 @@ std::vector<CLastKBRec::SpanLoad> CLastKBRec::SectionLoads() {
     return parts;
 }
 
+void CLastKBRec::AddSectionPart(const SpanLoad& part, float x, CVxMatrise& row) {
+    if (part.record != nullptr)
+        part.record->AddSectionPart(x, row);
+    else
+        ::SectionPart(part.load, x, row);
+}
+
 void CLastKBRec::ApplySectionLoad(const SpanLoad& part) {
     ForEachSectionRecord(part.span, [&](CVxTverrElem*, CTLastSnittRec* result, float x) {
         CVxMatrise row(1, 3);
-        if (part.record != nullptr)
-            part.record->AddSectionPart(x, row);
-        else
-            ::SectionPart(part.load, x, row);
+        AddSectionPart(part, x, row);
         result->AddRow(row);
     });
 }

@@ -84,6 +84,8 @@ public:
     std::vector<SpanLoad> SectionLoads();
     // Adds one part into the case's records at its span's section points.
     void ApplySectionLoad(const SpanLoad& part);
+    // The part's row (moment, shear, correction) at x on its span, added into `row`.
+    static void AddSectionPart(const SpanLoad& part, float x, CVxMatrise& row);
     // The same walk with the near-support shear corrections of the loads (support faces at the
     // inner faces, zone twice the section's correction depth), clamped into the section records,
     // without clearing anything. Answers 1.

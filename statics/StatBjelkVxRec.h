@@ -147,8 +147,9 @@ public:
                           int arg) override;
     int AddCombinationByEntry(CKombVxRec* target, CKombVxRec* source, CEnkKombVxRec* entry,
                               int arg) override;
+    // Final: the pattern loading adds a span's part into its pattern itself (see there).
     int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
-                           int arg) override;
+                           int arg) final;
     // Every span and node takes all the entries at once.
     int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) override;
     int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg) override;

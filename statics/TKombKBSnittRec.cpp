@@ -12,9 +12,11 @@ namespace {
 struct Forces {
     float m, v, c;
 };
-inline Forces ForcesOf(CVxRecord* r, float f) {
-    const SectionCaseValues s = ReadSectionCaseValues(r);
+inline Forces ForcesOf(const SectionCaseValues& s, float f) {
     return {s.m / 1e6f * f, s.v / 1000.0f * f, s.c / 1000.0f * f};
+}
+inline Forces ForcesOf(CVxRecord* r, float f) {
+    return ForcesOf(ReadSectionCaseValues(r), f);
 }
 }  // namespace
 
@@ -53,18 +55,37 @@ int CTKombKBSnittRec::AddLoadCaseScaled(CVxRecord* r, int kind, float factor, in
     return 1;
 }
 
-int CTKombKBSnittRec::AddLoadCaseByEntry(CVxRecord* r, CEnkKombVxRec* entry, int) {
-    if (r == nullptr || entry == nullptr) return 0;
-    const EntryFactors k = FactorsOf(entry, false);
-    const Forces s = ForcesOf(r, 1.0f);
+namespace {
+// A load case's forces by an entry's factors (AddLoadCaseByEntry, AddCaseValues).
+inline void AddByFactors(float* v, const Forces& s, const EntryFactors& k) {
     if (k.gmin > 0) {
         const float fav[2] = {s.m, s.v};
-        AddGroup(v, kFavourable, fav, k.gmin);
+        AddGroup(v, CTKombKBSnittRec::kFavourable, fav, k.gmin);
     }
     const float byMoment[3] = {s.m, s.v, s.c};
     const float byShear[3] = {s.v, s.m, s.c};
-    AddByEntry(v, kLargestMoment, kSmallestMoment, byMoment, k);
-    AddByEntry(v, kLargestShear, kSmallestShear, byShear, k);
+    AddByEntry(v, CTKombKBSnittRec::kLargestMoment, CTKombKBSnittRec::kSmallestMoment, byMoment, k);
+    AddByEntry(v, CTKombKBSnittRec::kLargestShear, CTKombKBSnittRec::kSmallestShear, byShear, k);
+}
+}  // namespace
+
+int CTKombKBSnittRec::AddLoadCaseByEntry(CVxRecord* r, CEnkKombVxRec* entry, int) {
+    if (r == nullptr || entry == nullptr) return 0;
+    // Asked for every entry at every section point: the factors as PrepareCaseTerms gives them,
+    // without its call.
+    AddByFactors(v, ForcesOf(r, 1.0f), FactorsOf(entry, false));
+    return 1;
+}
+
+CTKombSnittRec::CaseTerms CTKombKBSnittRec::PrepareCaseTerms(CVxRecord*, CEnkKombVxRec* entry) {
+    if (entry == nullptr) return {};
+    const EntryFactors k = FactorsOf(entry, false);
+    return {true, k.gmax, k.gmin};
+}
+
+int CTKombKBSnittRec::AddCaseValues(const SectionCaseValues& values, const CaseTerms& terms) {
+    if (!terms.valid) return 0;
+    AddByFactors(v, ForcesOf(values, 1.0f), {terms.gmax, terms.gmin});
     return 1;
 }
 

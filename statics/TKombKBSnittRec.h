@@ -27,6 +27,9 @@ public:
     // gamma max · psi where the load case is unfavourable, gamma min · psi where favourable.
     int AddCombinationByEntry(CVxRecord* source, CEnkKombVxRec* entry, int arg) override;
     int AddLoadCaseByEntry(CVxRecord* loadCaseRecord, CEnkKombVxRec* entry, int arg) override;
+    // The entry's factors; the load case is not asked.
+    CaseTerms PrepareCaseTerms(CVxRecord* loadCase, CEnkKombVxRec* entry) override;
+    int AddCaseValues(const SectionCaseValues& values, const CaseTerms& terms) override;
 
     std::int32_t m_int1 = 0;  // column 1 (stored only)
     float v[16] = {};         // columns 2 to 15 by id

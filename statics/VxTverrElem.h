@@ -57,8 +57,8 @@ public:
                                   int arg);
     virtual int AddCombinationByEntry(CKombVxRec* target, CKombVxRec* source, CEnkKombVxRec* entry,
                                       int arg);
-    virtual int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
-                                   int arg);
+    // Not virtual: the pattern loading adds a span's part into its pattern itself.
+    int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry, int arg);
     // All entries of the combination into its record here, found once; 0 at the first entry
     // without a record.
     virtual int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);

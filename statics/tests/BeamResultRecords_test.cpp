@@ -133,6 +133,48 @@ TEST_F(ResultTest, EdgeCasesOfTheEntrySuperposition) {
     }
 }
 
+// A run of section points that add the same load case by the same entry (a pattern's part) takes
+// the entry's terms once and the case's values without its records: each addition must leave the
+// record exactly as AddLoadCaseByEntry of a load-case record holding those values does, whatever
+// the signs and whether the entry has a favourable factor. The plain record takes no terms.
+TEST_F(ResultTest, CaseValuesByPreparedTermsAddAsTheRecordDoes) {
+    const float values[][3] = {{-20e6f, 10000, 500},
+                               {8e6f, -4000, -200},
+                               {0, 3000, 0},
+                               {12.5e6f, 0, -75},
+                               {-3e6f, -7000, 40}};
+    struct Factors {
+        float gammaMax, gammaMin, psi;
+    } const entries[] = {{1.35f, 1.0f, 1.0f}, {1.5f, 0.0f, 0.7f}, {1.2f, 0.9f, 0.6f}};
+    for (const Factors& f : entries) {
+        CEnkKombVxRec e;
+        SetEntry(e, f.gammaMax, ENK_VARIABLE_TOTAL, f.gammaMin, f.psi);
+        CTKombKBSnittRec byRecord, byValues;
+        byRecord.Reset();
+        byValues.Reset();
+        const CTKombSnittRec::CaseTerms terms = byValues.PrepareCaseTerms(nullptr, &e);
+        ASSERT_TRUE(terms.valid);
+        for (const auto& v : values) {
+            CTLastKBSnittRec s;
+            SetSection(s, v[0], v[1], v[2]);
+            EXPECT_EQ(byRecord.AddLoadCaseByEntry(&s, &e, 0), 1);
+            EXPECT_EQ(byValues.AddCaseValues({v[0], v[1], v[2]}, terms), 1);
+            for (int c = 2; c <= 15; ++c)
+                EXPECT_EQ(byValues.GetFloat(c), byRecord.GetFloat(c))
+                    << "gamma " << f.gammaMax << " column " << c << " after M " << v[0];
+        }
+    }
+    CEnkKombVxRec e;
+    SetEntry(e, 1.5f, ENK_VARIABLE_TOTAL, 0.0f, 1.0f);
+    CTKombKBSnittRec r;
+    EXPECT_FALSE(r.PrepareCaseTerms(nullptr, nullptr).valid);
+    EXPECT_EQ(r.AddCaseValues({1e6f, 0, 0}, CTKombSnittRec::CaseTerms{}), 0);
+    EXPECT_EQ(r.GetFloat(2), 0.0f);
+    CTKombSnittRec plain;
+    EXPECT_FALSE(plain.PrepareCaseTerms(nullptr, &e).valid);
+    EXPECT_EQ(plain.AddCaseValues({1e6f, 0, 0}, r.PrepareCaseTerms(nullptr, &e)), 0);
+}
+
 // Kind 0 with factor 1.35 adds G everywhere: (M, V, c) = (-27, 13.5, 0.675) into both moment
 // groups, (13.5, -27, 0.675) into both shear groups, (-27, 13.5) into the favourable part.
 // Kind 1 with factor 1.5 adds Q only where it is unfavourable: M = 12 > 0 into the largest

@@ -60,17 +60,28 @@ void CTKombTreBjeSnittRec::Reset() {
 
 int CTKombTreBjeSnittRec::AddLoadCaseByEntry(CVxRecord* r, CEnkKombVxRec* entry, int) {
     if (r == nullptr || entry == nullptr) return 0;
+    return AddCaseValues(ReadSectionCaseValues(r), PrepareCaseTerms(r->GetLink(0), entry));
+}
+
+CTKombSnittRec::CaseTerms CTKombTreBjeSnittRec::PrepareCaseTerms(CVxRecord* r,
+                                                                 CEnkKombVxRec* entry) {
+    if (entry == nullptr) return {};
     const float psi = entry->GetFloat(ENK_PSI);
     const EntryFactors k = FactorsOf(entry, false);
-    auto* loadCase = DynamicDowncast<CLastKBRec>(r->GetLink(0));
+    auto* loadCase = DynamicDowncast<CLastKBRec>(r);
     const Factors f = CategoryFactors(
         CalculationType(), loadCase != nullptr ? loadCase->GetInt(LASTKB_CATEGORY) : 0,
         loadCase != nullptr && loadCase->GetInt(LASTKB_DOMINANT) != 0, psi);
-    const SectionCaseValues values = ReadSectionCaseValues(r);
+    return {true, k.gmax, k.gmin, {f.a, f.b, f.c}};
+}
+
+int CTKombTreBjeSnittRec::AddCaseValues(const SectionCaseValues& values, const CaseTerms& terms) {
+    if (!terms.valid) return 0;
+    const EntryFactors k{terms.gmax, terms.gmin};
     const float m = values.m / 1e6f;
     const float shear = values.v / 1000.0f;
 
-    TakeFactors(std::fabs(m), {f.a, f.b, f.c});
+    TakeFactors(std::fabs(m), terms.factors);
     if (k.gmin > 0) {
         const float fav[2] = {m, shear};
         AddGroup(v, kFavourablePair, fav, k.gmin);

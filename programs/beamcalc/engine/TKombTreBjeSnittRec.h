@@ -29,6 +29,9 @@ public:
     // where favourable, and its factors into the weighted mean. Answers 1; 0 without a record
     // or entry.
     int AddLoadCaseByEntry(CVxRecord* loadCaseRecord, CEnkKombVxRec* entry, int arg) override;
+    // The entry's factors and the load case's factors in this record's combination.
+    CaseTerms PrepareCaseTerms(CVxRecord* loadCase, CEnkKombVxRec* entry) override;
+    int AddCaseValues(const SectionCaseValues& values, const CaseTerms& terms) override;
 
     // The factors (A, B, C) that a load case of the category contributes in a combination of
     // the calculation type: (1, 1, 1) outside the serviceability types 1-3 and for categories 0

@@ -257,6 +257,45 @@ TEST_F(SuperpositionTest, ResetLeavesTheFactorsOfNoContribution) {
     ExpectColumns(r, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, "reset");
 }
 
+// A pattern adds a span's part at every section point of a combination with the terms of its load
+// case and entry worked out once, from one of the combination's records, and the part's values
+// without its records: every record must end exactly as when it takes a load-case record holding
+// those values, for the factors by calculation type, category and dominance and both signs.
+TEST_F(SuperpositionTest, CaseValuesByPreparedTermsAddAsTheRecordDoes) {
+    struct Case {
+        const char* name;
+        int type, category;
+        bool dominant;
+        float gammaMin, psi;
+    } const cases[] = {
+        {"ultimate, category A", 0, 2, false, 0.0f, 0.7f},
+        {"characteristic, dominant storage", 1, 6, true, 0.0f, 1.0f},
+        {"frequent, snow, favourable part", 2, 10, false, 0.9f, 0.2f},
+        {"quasi-permanent, wind", 3, 11, false, 0.0f, 0.3f},
+    };
+    const float parts[][2] = {{2.0f, -1.0f}, {-3.5f, 0.25f}, {0.0f, 4.0f}, {0.0004f, -0.1f}};
+    for (const Case& c : cases) {
+        CombinationAtSection byRecord(c.type);
+        CombinationAtSection first(c.type);  // two records of one combination, as two sections
+        CTKombTreBjeSnittRec second;
+        second.SetLink(&first.combination, 0);
+        second.Reset();
+        Entry e(1.5f, ENK_VARIABLE_TOTAL, c.gammaMin, c.psi);
+        LoadCaseAtSection q(c.category, c.dominant, 0.0f, 0.0f);
+        const CTKombSnittRec::CaseTerms terms = first.r.PrepareCaseTerms(&q.loadCase, &e.e);
+        ASSERT_TRUE(terms.valid) << c.name;
+        for (const auto& part : parts) {
+            LoadCaseAtSection at(c.category, c.dominant, part[0], part[1]);
+            const SectionCaseValues values = ReadSectionCaseValues(&at.forces);
+            EXPECT_EQ(byRecord.Add(at, e), 1);
+            EXPECT_EQ(second.AddCaseValues(values, terms), 1);
+            for (int col = 2; col <= 15; ++col)
+                EXPECT_EQ(second.GetFloat(col), byRecord.r.GetFloat(col))
+                    << c.name << " column " << col << " after M " << part[0];
+        }
+    }
+}
+
 TEST_F(SuperpositionTest, MissingRecordsAreRefused) {
     CTKombTreBjeSnittRec r;
     Entry e(1.0f, ENK_PERMANENT, 1.0f, 1.0f);

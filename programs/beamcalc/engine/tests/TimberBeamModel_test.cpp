@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/data/VxGlobals.h"
@@ -24,6 +25,8 @@
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
+#include "statics/LastKBRec.h"
+#include "statics/StavVxElem.h"
 #include "timber/TreKapStavResult.h"
 #include "timber/TreMatEuroRec.h"
 #include "timber/TreMaterVxRec.h"
@@ -93,6 +96,74 @@ TEST_F(TimberBeamModelTest, HandCheckedDesignOfOneSpan) {
     EXPECT_NEAR(b.Deflection(0, mid, characteristic), w, 0.005 * w);
     EXPECT_EQ(b.ProfilName(0), "45x220");
     EXPECT_EQ(b.StaticsPasses(), 1);
+}
+
+// A combination that takes a variable case span by span holds, at every section point, the sum
+// of each span's part of the case by the entry's factors, and the parts' moments as its weight,
+// in span order. A beam with one load case per span (the case's loads on it, of the same
+// category) and one entry per span gives exactly those sums: every force column and the weight
+// of every section point's record must agree in every bit, for an ultimate and a characteristic
+// combination, after a first calculation and a recalculation. (The creep factors differ: the
+// parts come through the pattern, whose own type is not a serviceability one.)
+std::vector<double> ForcesAndWeight(std::vector<double> columns) {
+    for (int factor : {7, 10, 13})
+        if (columns.size() > static_cast<std::size_t>(factor)) columns[factor] = 0;
+    return columns;
+}
+
+TEST_F(TimberBeamModelTest, SpanBySpanCombinationEqualsOneLoadCasePerSpan) {
+    const auto build = [](TimberBeamModel& b) {
+        for (int span = 0; span < 3; ++span) {
+            b.AddSpan(3000.0f + 500.0f * static_cast<float>(span));
+            b.SetSpanProfil(span, 0);
+        }
+        b.SetTimber(0, kC24, 0, 0);
+        const int q = b.AddTimberLoadCase("Q", 2, 2, true);
+        b.AddUniform(q, 0, 1.0);
+        b.AddPoint(q, 1, 1500, 2.0);
+        b.AddUniform(q, 2, -0.5);
+        b.AddTrapezoid(q, 2, 500, 2500, 1.0, 3.0);
+        return q;
+    };
+    TimberBeamModel a({{0.220, 0.045}});
+    const int qa = build(a);
+    const int uls = a.AddCombination("feltvis", 0);
+    a.AddEntry(uls, qa, 1.5f, 2, 0.0f, 1.0f);
+    const int characteristic = a.AddCombination("feltvis bruks", 1);
+    a.AddEntry(characteristic, qa, 1.0f, 2, 0.0f, 0.7f);
+
+    TimberBeamModel b({{0.220, 0.045}});
+    const int qb = build(b);
+    const int ulsB = b.AddCombination("felt for felt", 0);
+    const int characteristicB = b.AddCombination("felt for felt bruks", 1);
+    for (int span = 0; span < 3; ++span) {
+        const int part = b.AddTimberLoadCase("Q" + std::to_string(span + 1), 2, 2, true);
+        b.LoadCase(qb)->CopyLoadsOnMember(b.Span(span), b.LoadCase(part));
+        b.AddEntry(ulsB, part, 1.5f, 1, 0.0f, 1.0f);
+        b.AddEntry(characteristicB, part, 1.0f, 1, 0.0f, 0.7f);
+    }
+    for (const char* when : {"first calculation", "recalculation"}) {
+        SCOPED_TRACE(when);
+        ASSERT_NE(a.Calculate() & 2, 0);
+        ASSERT_NE(b.Calculate() & 2, 0);
+        int compared = 0;
+        for (int span = 0; span < 3; ++span) {
+            const std::size_t stations = a.Stations(span, 0).size();
+            ASSERT_EQ(stations, b.Stations(span, 0).size());
+            for (int st = 0; st < static_cast<int>(stations); ++st) {
+                EXPECT_EQ(ForcesAndWeight(a.SectionCombination(span, st, uls)),
+                          ForcesAndWeight(b.SectionCombination(span, st, ulsB)))
+                    << "span " << span << " station " << st;
+                const std::vector<double> ka = a.SectionCombination(span, st, characteristic);
+                EXPECT_EQ(ForcesAndWeight(ka),
+                          ForcesAndWeight(b.SectionCombination(span, st, characteristicB)))
+                    << "span " << span << " station " << st;
+                ASSERT_EQ(ka.size(), 16u);    // columns 1 to 15 by id
+                if (ka[4] > 0.1) ++compared;  // a loaded section: a weight above 0.1 kNm
+            }
+        }
+        EXPECT_GT(compared, 9);
+    }
 }
 
 // Lateral-torsional buckling over Llt = 4000 mm: sigma_m,crit = 0.78 x 45^2 x 7400 / (220 x
