@@ -340,8 +340,8 @@ struct PatternBeam {
     std::vector<int> memberUnknown;  // the first unknown a member's ends add into (k of the solve)
     std::vector<int> memberCode;     // the member's end code
     std::vector<int> nodeUnknown;    // a node's unknown, -1 for a cantilever end
-    std::vector<bool> fixedUnknown;  // unknowns of fixed nodes, whose load is 0
-    std::vector<double> stiffness;   // the 2 x 2 span stiffness of each member, row by row
+    std::vector<std::size_t> fixedUnknowns;  // the unknowns of fixed nodes, whose load is 0
+    std::vector<double> stiffness;           // the 2 x 2 span stiffness of each member, row by row
     std::vector<double> length;
     bool windowed = false;  // false when the lists do not lie as above: the whole beam every time
 };
@@ -353,7 +353,6 @@ PatternBeam LayOutPatternBeam(CStatBjelkVxRec* run, int n) {
     ForEachRecord(run->GetList(kListNodes),
                   [&](CVxRecord* r) { b.nodes.push_back(static_cast<CKnuteVxElem*>(r)); });
     if (b.nodes.size() != b.members.size() + 1) return b;
-    b.fixedUnknown.assign(static_cast<std::size_t>(n), false);
     int j = 0;
     for (CKnuteVxElem* node : b.nodes) {
         auto* support = DynamicDowncast<CKnuteOpplKBElem>(node);
@@ -363,7 +362,7 @@ PatternBeam LayOutPatternBeam(CStatBjelkVxRec* run, int n) {
             continue;
         }
         if (j >= n) return b;
-        if (kind == kSupportFixed) b.fixedUnknown[static_cast<std::size_t>(j)] = true;
+        if (kind == kSupportFixed) b.fixedUnknowns.push_back(static_cast<std::size_t>(j));
         b.nodeUnknown.push_back(j++);
     }
     int k = 0;
@@ -386,6 +385,13 @@ PatternBeam LayOutPatternBeam(CStatBjelkVxRec* run, int n) {
     return b;
 }
 
+// The work vectors of a pattern's parts, kept from part to part: a long beam's parts would
+// otherwise each allocate and free them.
+struct PatternScratch {
+    std::vector<double> D;  // the load vector, then the rotations
+    std::vector<double> moment, shear, rotation;
+};
+
 // Sets a window of the run and takes it away again, also when a cancel unwinds the run.
 class WindowScope {
 public:
@@ -407,10 +413,15 @@ private:
 // left out of the part: what they would add cannot change a value of the part's own size, and the
 // results are stored in single precision. The first and last member of the window, the loaded
 // member always inside.
-std::pair<int, int> PartWindow(const PatternBeam& b, const std::vector<double>& theta, int loaded) {
+std::pair<int, int> PartWindow(const PatternBeam& b, const std::vector<double>& theta, int loaded,
+                               PatternScratch& scratch) {
     const int count = static_cast<int>(b.members.size());
-    std::vector<double> moment(b.members.size(), 0.0), shear(b.members.size(), 0.0),
-        rotation(b.members.size(), 0.0);
+    std::vector<double>& moment = scratch.moment;
+    std::vector<double>& shear = scratch.shear;
+    std::vector<double>& rotation = scratch.rotation;
+    moment.assign(b.members.size(), 0.0);
+    shear.assign(b.members.size(), 0.0);
+    rotation.assign(b.members.size(), 0.0);
     double peakMoment = 0, peakShear = 0, peakRotation = 0;
     for (int i = 0; i < count; ++i) {
         const auto u = static_cast<std::size_t>(i);
@@ -597,7 +608,7 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
 // fixed-end moments into the load vector would change nothing.
 void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
                       const CTridiagonalSystem& K, CLastKBRec* part, int loaded,
-                      CKombKBRec* pattern, CEnkKombVxRec* partEntry) {
+                      CKombKBRec* pattern, CEnkKombVxRec* partEntry, PatternScratch& scratch) {
     // The members the loads lie on: the loaded one and those a load running past it reaches.
     const int lastLoaded = LastLoadedMember(b, part, loaded);
     ElementWindow window{&b.members, &b.nodes, loaded, lastLoaded};
@@ -605,7 +616,8 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
         WindowScope scope(run, window);
         part->ApplyFixedEndForces();
     }
-    std::vector<double> D(static_cast<std::size_t>(n), 0.0);
+    std::vector<double>& D = scratch.D;
+    D.assign(static_cast<std::size_t>(n), 0.0);
     for (int i = loaded; i <= lastLoaded; ++i) {
         const auto u = static_cast<std::size_t>(i);
         int code = 0;
@@ -623,12 +635,11 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
             D[k] += start;
         }
     }
-    for (std::size_t j = 0; j < D.size(); ++j)
-        if (b.fixedUnknown[j]) D[j] = 0.0;
+    for (std::size_t j : b.fixedUnknowns) D[j] = 0.0;
     K.Solve(D);
     const std::vector<double>& theta = D;
 
-    const std::pair<int, int> reach = PartWindow(b, theta, loaded);
+    const std::pair<int, int> reach = PartWindow(b, theta, loaded, scratch);
     window.first = reach.first;
     window.last = std::max(reach.second, lastLoaded);
     WindowScope scope(run, window);
@@ -823,10 +834,11 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
 
     int result = 1;
     const PatternBeam beam = LayOutPatternBeam(run, n);
+    PatternScratch scratch;
     int loaded = 0;
     source->CopyLoadsSpanBySpan(run->Members(), part, [&](CVxRecord*) {
         if (beam.windowed) {
-            SolvePatternPart(run, beam, n, K, part, loaded++, pattern, partEntry);
+            SolvePatternPart(run, beam, n, K, part, loaded++, pattern, partEntry, scratch);
             return true;
         }
         ForEachRecord(nodes, [&](CVxRecord* r) {
