@@ -1,5 +1,6 @@
 #include "platform/object.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,9 @@ ClassRegistry& Registry() {
     return registry;
 }
 
+// How many classes have registered: a class found by name stays the one found until the next.
+unsigned registrations = 0;
+
 }  // namespace
 
 const CRuntimeClass CObject::classCObject{"CObject", 0xFFFFu,          nullptr,
@@ -50,10 +54,13 @@ bool CRuntimeClass::Register(const CRuntimeClass* cls, int scope) {
                      cls->m_lpszClassName, scope);
         std::abort();
     }
+    ++registrations;
     return true;
 }
 
-const CRuntimeClass* CRuntimeClass::FromName(std::string_view name, int scope) {
+namespace {
+
+const CRuntimeClass* LookUp(std::string_view name, int scope) {
     const auto& registry = Registry();
     auto it = registry.find(name);
     if (it == registry.end()) return nullptr;
@@ -66,4 +73,29 @@ const CRuntimeClass* CRuntimeClass::FromName(std::string_view name, int scope) {
     // No scope chosen: a program class only when no other program has one of that name.
     if (scope == kAnyClassScope && classes.size() == 1) return classes.begin()->second;
     return nullptr;
+}
+
+}  // namespace
+
+const CRuntimeClass* CRuntimeClass::FromName(std::string_view name, int scope) {
+    // Asked for a few names over and over (every record a calculation makes by class name): the
+    // classes found last are looked at first, while no class has registered since.
+    struct Found {
+        std::string name;
+        int scope = 0;
+        const CRuntimeClass* cls = nullptr;
+        unsigned registrations = 0;
+    };
+    thread_local std::array<Found, 8> found;
+    thread_local std::size_t next = 0;
+    for (const Found& f : found)
+        if (f.cls != nullptr && f.registrations == registrations && f.scope == scope &&
+            f.name == name)
+            return f.cls;
+    const CRuntimeClass* cls = LookUp(name, scope);
+    if (cls != nullptr) {
+        found[next] = {std::string(name), scope, cls, registrations};
+        next = (next + 1) % found.size();
+    }
+    return cls;
 }

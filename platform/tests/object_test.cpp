@@ -31,6 +31,32 @@ TEST(RuntimeClass, OnlyRegisteredNamesAreFound) {
     EXPECT_EQ(CRuntimeClass::FromName(""), nullptr);
 }
 
+// A name looked up again finds what the registrations say now: a class one program registers
+// alone under a name answers a lookup without scope, and once a second program registers the
+// same name neither does, while each program's scope still finds its own.
+CObject* MakeTestNode() {
+    return new CTestNode;
+}
+const CRuntimeClass lateFirst{"CLateName", 1, &MakeTestNode, RUNTIME_CLASS(CObject)};
+const CRuntimeClass lateSecond{"CLateName", 1, &MakeTestNode, RUNTIME_CLASS(CObject)};
+
+TEST(RuntimeClass, ALaterRegistrationChangesWhatANameFinds) {
+    EXPECT_EQ(CRuntimeClass::FromName("CLateName"), nullptr);
+    CRuntimeClass::Register(&lateFirst, 81);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(CRuntimeClass::FromName("CLateName"), &lateFirst);
+        EXPECT_EQ(CRuntimeClass::FromName("CLateName", 81), &lateFirst);
+        EXPECT_EQ(CRuntimeClass::FromName("CLateName", 82), nullptr);
+    }
+    CRuntimeClass::Register(&lateSecond, 82);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(CRuntimeClass::FromName("CLateName"), nullptr);
+        EXPECT_EQ(CRuntimeClass::FromName("CLateName", 81), &lateFirst);
+        EXPECT_EQ(CRuntimeClass::FromName("CLateName", 82), &lateSecond);
+    }
+    EXPECT_EQ(CRuntimeClass::FromName("CTestNode"), RUNTIME_CLASS(CTestNode));
+}
+
 TEST(RuntimeClass, KindOfFollowsTheBaseChain) {
     CTestLeaf leaf;
     CTestNode node;
