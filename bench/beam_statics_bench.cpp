@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,7 +132,9 @@ Figures MeasureOnce(int spans, int loadCases) {
     // left node.
     const std::vector<double> extreme = b->SectionExtreme(spans / 2, 5, 0);
     const std::vector<double> reaction = b->ReactionExtreme(spans / 2, 0);
-    f.check = extreme.at(1) + extreme.at(4) + reaction.at(1);
+    // None when the calculation gave no results (a beam too short for the supports above).
+    f.check = extreme.size() > 4 && reaction.size() > 1 ? extreme[1] + extreme[4] + reaction[1]
+                                                        : std::numeric_limits<double>::quiet_NaN();
 
     watch = Stopwatch();
     b.reset();
