@@ -85,6 +85,10 @@ void ResetResults(CStatBjelkVxRec* run) {
         patterns->RemoveAll(0, nullptr);
     {
         CLastVxRec::StationPass pass;
+        // Renewed stations take their back-references to the end of their targets' lists in
+        // the order a build makes them, which after a calculation is mostly the order they
+        // stand in already.
+        CVxRecord::BackReferenceMoves moves;
         ForEachRecord(run->Members(),
                       [](CVxRecord* r) { static_cast<CStavVxElem*>(r)->UpdateSections(0); });
     }

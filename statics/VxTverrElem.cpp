@@ -362,13 +362,6 @@ void WriteDefaultsOfTree(CVxRecord* record) {
 
 // Moves the back-reference of the record's link column to the end of its target's list, where
 // setting the link anew would put it.
-void MoveBackReferenceToEnd(CVxRecord* record, int column) {
-    CVxRecord* target = record->PeekLink(column);
-    if (target == nullptr) return;
-    target->RemoveBackReference(record, column);
-    target->AddBackReference(record, column);
-}
-
 }  // namespace
 
 bool CVxTverrElem::CanRenew(const FreshLayout& layout, bool probeClasses) {
@@ -416,16 +409,16 @@ void CVxTverrElem::RenewAsNew(const FreshLayout& layout) {
     ForEachRecord(m_pExtremes, [&](CVxRecord* r) { r->SetInt(kind++, 1); });
     // A new station links the load cases, then each calculated combination with (for the
     // serviceability ones) its deflection record, then its geometry.
-    ForEachRecord(m_pLoadCases, [](CVxRecord* r) { MoveBackReferenceToEnd(r, 0); });
+    ForEachRecord(m_pLoadCases, [](CVxRecord* r) { CVxRecord::MoveBackReferenceToEnd(r, 0); });
     POSITION deflection = m_pDeflections != nullptr ? m_pDeflections->GetHeadPosition() : nullptr;
     std::size_t nextDeflection = 0;
     ForEachRecord(m_pCombinations, [&](CVxRecord* r) {
-        MoveBackReferenceToEnd(r, 0);
+        CVxRecord::MoveBackReferenceToEnd(r, 0);
         if (deflection != nullptr && nextDeflection < layout.deflections.size() &&
             layout.deflections[nextDeflection] == r->PeekLink(0)) {
-            MoveBackReferenceToEnd(m_pDeflections->GetNext(deflection), 0);
+            CVxRecord::MoveBackReferenceToEnd(m_pDeflections->GetNext(deflection), 0);
             ++nextDeflection;
         }
     });
-    MoveBackReferenceToEnd(this, TVERR_GEOMETRY);
+    CVxRecord::MoveBackReferenceToEnd(this, TVERR_GEOMETRY);
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "framework/data/PxtDocument.h"
@@ -45,9 +46,22 @@ bool Differs(T a, T b) {
     return a != b;
 }
 
+// The targets whose moves a BackReferenceMoves left out, while one lives.
+struct MoveBatch {
+    int depth = 0;
+    std::vector<const CVxRecord*> targets;
+};
+thread_local MoveBatch moveBatch;
+
+void ForgetMovedTarget(const CVxRecord* target) {
+    std::vector<const CVxRecord*>& targets = moveBatch.targets;
+    targets.erase(std::remove(targets.begin(), targets.end(), target), targets.end());
+}
+
 }  // namespace
 
 CVxRecord::~CVxRecord() {
+    if (m_relations && m_relations->movedFirst >= 0) ForgetMovedTarget(this);
     if (m_pDocument != nullptr) m_pDocument->GetUndoList().OnSourceDestroyed(this);
     SetState(stateNoUndo);
     ClearState(stateReplacing);
@@ -997,6 +1011,7 @@ CVxRecordPtr* CVxRecord::LinkMember(int column) {
 }
 
 void CVxRecord::AddBackReference(CVxRecord* linking, int column) {
+    SettleMoves();
     std::vector<CVxRecordRef>& backRefs = MakeRelations().backRefs;
     // A full list closes up its empty slots, when there are enough of them, before it grows, and
     // grows by a quarter: the load cases of a long beam keep a back-reference from every section
@@ -1020,6 +1035,7 @@ void CVxRecord::RemoveBackReference(CVxRecord* linking, int column) {
         return ref.m_pRecord == linking && static_cast<std::uint16_t>(ref.m_nColumn) == id;
     };
     if (!m_relations) return;
+    SettleMoves();
     std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
     int& removed = m_relations->removedBackRefs;
     CVxRecordPtr* link = linking->LinkMember(column);
@@ -1044,6 +1060,7 @@ void CVxRecord::RemoveBackReference(CVxRecord* linking, int column) {
 }
 
 void CVxRecord::CompactBackReferences() const {
+    SettleMoves();
     if (!m_relations || m_relations->removedBackRefs == 0) return;
     std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
     std::size_t kept = 0;
@@ -1057,12 +1074,86 @@ void CVxRecord::CompactBackReferences() const {
     m_relations->removedBackRefs = 0;
 }
 
+void CVxRecord::SettleMoves() const {
+    if (!m_relations || m_relations->movedFirst < 0) return;
+    Relations& r = *m_relations;
+    const auto first = static_cast<std::size_t>(r.movedFirst);
+    const auto last = static_cast<std::size_t>(r.movedLast);
+    r.movedFirst = r.movedLast = -1;
+    ForgetMovedTarget(this);
+    const auto live = [](const CVxRecordRef& ref) { return ref.m_pRecord != nullptr; };
+    if (std::none_of(r.backRefs.begin() + static_cast<std::ptrdiff_t>(last) + 1, r.backRefs.end(),
+                     live))
+        return;
+    std::vector<CVxRecordRef> run;
+    std::copy_if(r.backRefs.begin() + static_cast<std::ptrdiff_t>(first),
+                 r.backRefs.begin() + static_cast<std::ptrdiff_t>(last) + 1,
+                 std::back_inserter(run), live);
+    auto* self = const_cast<CVxRecord*>(this);
+    for (const CVxRecordRef& ref : run) {
+        self->RemoveBackReference(ref.m_pRecord, ref.m_nColumn);
+        self->AddBackReference(ref.m_pRecord, ref.m_nColumn);
+    }
+}
+
+void CVxRecord::MoveBackReferenceToEnd(CVxRecord* linking, int column) {
+    CVxRecordPtr* link = linking->LinkMember(column);
+    CVxRecord* target = link != nullptr ? link->m_pTarget : nullptr;
+    if (target == nullptr) return;
+    const auto moveNow = [&] {
+        target->RemoveBackReference(linking, column);
+        target->AddBackReference(linking, column);
+    };
+    if (moveBatch.depth == 0 || !target->m_relations) {
+        moveNow();
+        return;
+    }
+    Relations& r = *target->m_relations;
+    const std::vector<CVxRecordRef>& backRefs = r.backRefs;
+    const int slot = link->m_nBackRefSlot;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= backRefs.size() ||
+        backRefs[static_cast<std::size_t>(slot)].m_pRecord != linking ||
+        static_cast<std::uint16_t>(backRefs[static_cast<std::size_t>(slot)].m_nColumn) !=
+            static_cast<std::uint16_t>(column)) {
+        moveNow();
+        return;
+    }
+    if (r.movedFirst < 0) {
+        r.movedFirst = r.movedLast = slot;
+        moveBatch.targets.push_back(target);
+        return;
+    }
+    // The run goes on when this is the next reference after it.
+    std::size_t next = static_cast<std::size_t>(r.movedLast) + 1;
+    while (next < backRefs.size() && backRefs[next].m_pRecord == nullptr) ++next;
+    if (next == static_cast<std::size_t>(slot)) {
+        r.movedLast = slot;
+        return;
+    }
+    moveNow();  // settles the run first
+}
+
+CVxRecord::BackReferenceMoves::BackReferenceMoves() {
+    ++moveBatch.depth;
+}
+
+CVxRecord::BackReferenceMoves::~BackReferenceMoves() {
+    if (--moveBatch.depth > 0) return;
+    std::vector<const CVxRecord*>& targets = moveBatch.targets;
+    while (!targets.empty()) {
+        const CVxRecord* target = targets.back();
+        target->SettleMoves();
+        if (!targets.empty() && targets.back() == target) targets.pop_back();
+    }
+}
+
 const std::vector<CVxRecordRef>& CVxRecord::GetBackReferences() const {
     CompactBackReferences();
     return RelationsOrNone().backRefs;
 }
 
 CVxRecord* CVxRecord::FindLinkingRecord(const CVxDataSource* source) const {
+    SettleMoves();
     for (const CVxRecordRef& ref : RelationsOrNone().backRefs)
         if (ref.m_pRecord != nullptr &&
             (ref.m_pRecord == source || ref.m_pRecord->GetOwnerList() == source))
@@ -1173,6 +1264,7 @@ bool CVxRecord::GetLoadFlags(CArchive& ar, int& flags) {
 }
 
 void CVxRecord::OnLoadAborted() {
+    SettleMoves();
     if (m_relations) {
         m_relations->backRefs.clear();
         m_relations->removedBackRefs = 0;
@@ -1334,6 +1426,7 @@ void CVxRecord::Serialize(CArchive& ar) {
         if (!valid) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
     }
 
+    SettleMoves();
     if (m_relations) {
         m_relations->backRefs.clear();
         m_relations->removedBackRefs = 0;

@@ -256,6 +256,21 @@ public:
                    : 0;
     }
     CVxRecord* FindLinkingRecord(const CVxDataSource* source) const;
+    // Moves the back-reference of a link to the end of its target's list, as unlinking and
+    // linking again would.
+    static void MoveBackReferenceToEnd(CVxRecord* linking, int column);
+    // While one lives, the moves of MoveBackReferenceToEnd that would give a target's list the
+    // order it already has are left out: moving the last references of a list to its end, one
+    // after the other in the order they stand, leaves it as it is. A target keeps which of its
+    // references were moved so (a run of them); the moves are made after all where the run turns
+    // out not to end the list, or is broken, or the list is asked for or changed in between.
+    class BackReferenceMoves {
+    public:
+        BackReferenceMoves();
+        BackReferenceMoves(const BackReferenceMoves&) = delete;
+        BackReferenceMoves& operator=(const BackReferenceMoves&) = delete;
+        ~BackReferenceMoves();
+    };
     void ClearOwnLinks();
     void ClearIncomingLinks();
     void TakeIncomingLinksFrom(CVxRecord* old);
@@ -374,6 +389,9 @@ private:
     CVxRecordPtr* LinkMember(int column);
     // Drops the removed back-references' empty slots and tells the links where theirs now are.
     void CompactBackReferences() const;
+    // Makes the moves left out for this target in a BackReferenceMoves (see there), or forgets
+    // them when the list would keep its order.
+    void SettleMoves() const;
 
     // The sub-lists and the back-references, made with the first of them: most records (the
     // results a calculation makes by the thousand) have neither. A removed back-reference leaves
@@ -383,6 +401,10 @@ private:
         std::vector<CVxRecordList*> subLists;
         std::vector<CVxRecordRef> backRefs;
         int removedBackRefs = 0;
+        // The slots of the first and last back-reference moved in a BackReferenceMoves whose
+        // moves were left out; -1 when none is.
+        int movedFirst = -1;
+        int movedLast = -1;
     };
     Relations& MakeRelations() const {
         if (!m_relations) m_relations = std::make_unique<Relations>();

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "framework/data/VxDeletedRecords.h"
@@ -111,6 +114,99 @@ TEST(Links, BackReferencesMovedToTheEndOneByOneKeepTheirOrderAndRoom) {
     for (CTestRec* r : linking) r->SetLink(nullptr, kLink);
     EXPECT_EQ(target->GetBackReferenceCount(), 0);
     EXPECT_EQ(Invariant(t), "");
+}
+
+// The same changes to the back-references of two targets played in two documents, the one inside
+// a CVxRecord::BackReferenceMoves and the other without: there the moves that only repeat a
+// list's order are left out, and every list must read, between the changes and at the end, as
+// the one whose moves were all made, with every link finding its back-reference. The changes:
+// mN moves record N's back-reference to the end, lN links it to its target again, uN lets it go,
+// dN deletes record N, n adds a record that links the first target, r reads the lists, D1
+// deletes the second target. Records 0 to 5 link the first target, 6 and 7 the second.
+std::vector<std::vector<std::vector<int>>> PlayMoves(const std::string& changes, bool batched) {
+    TestDocument t;
+    CTestRec* targets[2] = {t.Add(t.B(), 100), t.Add(t.B(), 101)};
+    std::vector<CTestRec*> linking;
+    for (int i = 0; i < 8; ++i) {
+        linking.push_back(t.Add(t.A(), i));
+        linking.back()->SetLink(targets[i < 6 ? 0 : 1], kLink);
+    }
+    std::vector<std::vector<std::vector<int>>> read;
+    const auto readLists = [&] {
+        std::vector<std::vector<int>> lists;
+        for (POSITION p = t.B().GetHeadPosition(); p != nullptr;) {
+            std::vector<int> order;
+            for (const CVxRecordRef& ref : t.B().GetNext(p)->GetBackReferences())
+                order.push_back(ref.m_pRecord->GetInt(kLast));
+            lists.push_back(order);
+        }
+        read.push_back(lists);
+    };
+    {
+        std::optional<CVxRecord::BackReferenceMoves> moves;
+        if (batched) moves.emplace();
+        std::istringstream in(changes);
+        for (std::string change; in >> change;) {
+            const int n = change.size() > 1 ? change[1] - '0' : 0;
+            CTestRec* r = linking[static_cast<std::size_t>(n)];
+            switch (change[0]) {
+                case 'm':
+                    CVxRecord::MoveBackReferenceToEnd(r, kLink);
+                    break;
+                case 'l':
+                    r->SetLink(targets[n < 6 ? 0 : 1], kLink);
+                    break;
+                case 'u':
+                    r->SetLink(nullptr, kLink);
+                    break;
+                case 'd':
+                    t.A().RemoveAt(t.A().IndexOf(r), 0, nullptr);
+                    break;
+                case 'D':
+                    t.B().RemoveAt(t.B().IndexOf(targets[n]), 0, nullptr);
+                    break;
+                case 'n':
+                    t.Add(t.A(), 8)->SetLink(targets[0], kLink);
+                    break;
+                default:
+                    readLists();
+                    break;
+            }
+        }
+    }
+    readLists();
+    EXPECT_EQ(CheckLinkInvariant({&t.A(), &t.B()}), "") << changes;
+    return read;
+}
+
+TEST(Links, MovesLeftOutInABatchEndAsTheMovesMade) {
+    struct Case {
+        const char* name;
+        const char* changes;
+    } const cases[] = {
+        {"the last ones again, in order", "m3 m4 m5"},
+        {"all again, in order, both targets", "m0 m1 m2 m3 m4 m5 m6 m7"},
+        {"a run that does not end the list", "m1 m2"},
+        {"out of order", "m4 m3 m5"},
+        {"one twice", "m4 m5 m5"},
+        {"a link made again in between", "m3 l0 m4 m5"},
+        {"a new link in between", "m3 n m4 m5"},
+        {"a link let go in between", "m3 u4 m5"},
+        {"read in between", "m1 r m2 m3 m4 m5"},
+        {"a moved record deleted", "m3 m4 d4 m5"},
+        {"the targets in turn", "m6 m2 m7 m3 m4 m5"},
+        {"a target deleted with its moves left out", "m6 m7 D1 m4 m5"},
+    };
+    for (const Case& c : cases) {
+        const auto made = PlayMoves(c.changes, false);
+        EXPECT_EQ(PlayMoves(c.changes, true), made) << c.name;
+        EXPECT_FALSE(made.back().empty()) << c.name;
+    }
+    // What the moves give, for the first two: the lists as they were.
+    EXPECT_EQ(PlayMoves("m3 m4 m5", true).back(),
+              (std::vector<std::vector<int>>{{0, 1, 2, 3, 4, 5}, {6, 7}}));
+    EXPECT_EQ(PlayMoves("m1 m2", true).back(),
+              (std::vector<std::vector<int>>{{0, 3, 4, 5, 1, 2}, {6, 7}}));
 }
 
 TEST(Links, EmptyLinkResolvedFromItsIndexOnDemand) {
