@@ -587,16 +587,11 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
                 return;
             }
             SectionCaseValues values{0.0f, 0.0f, 0.0f};
-            if (F != nullptr) {
-                values.m += static_cast<float>(F->Element(0, 0) - F->Element(0, 1) * x);
-                values.v += static_cast<float>(F->Element(0, 1));
-            }
+            if (F != nullptr) CTLastKBSnittRec::AddEndForces(values, *F, x);
             for (const CLastKBRec::SpanLoad* load : own) {
                 for (int c = 0; c < 3; ++c) row.Element(0, c) = 0.0;
                 CLastKBRec::AddSectionPart(*load, x, row);
-                values.m += static_cast<float>(row.Element(0, 0));
-                values.v += static_cast<float>(row.Element(0, 1));
-                values.c += static_cast<float>(row.Element(0, 2));
+                CTLastKBSnittRec::AddRow(values, row);
             }
             target->AddCaseValues(values, terms);
         });

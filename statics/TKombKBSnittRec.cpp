@@ -18,6 +18,17 @@ inline Forces ForcesOf(const SectionCaseValues& s, float f) {
 inline Forces ForcesOf(CVxRecord* r, float f) {
     return ForcesOf(ReadSectionCaseValues(r), f);
 }
+// A load case's forces by an entry's factors (AddLoadCaseByEntry, AddCaseValues).
+inline void AddByFactors(float* v, const Forces& s, const EntryFactors& k) {
+    if (k.gmin > 0) {
+        const float fav[2] = {s.m, s.v};
+        AddGroup(v, CTKombKBSnittRec::kFavourable, fav, k.gmin);
+    }
+    const float byMoment[3] = {s.m, s.v, s.c};
+    const float byShear[3] = {s.v, s.m, s.c};
+    AddByEntry(v, CTKombKBSnittRec::kLargestMoment, CTKombKBSnittRec::kSmallestMoment, byMoment, k);
+    AddByEntry(v, CTKombKBSnittRec::kLargestShear, CTKombKBSnittRec::kSmallestShear, byShear, k);
+}
 }  // namespace
 
 void CTKombKBSnittRec::DeclareColumns(CVxDataExchange& dx) {
@@ -54,20 +65,6 @@ int CTKombKBSnittRec::AddLoadCaseScaled(CVxRecord* r, int kind, float factor, in
     AddWhereUnfavourable(v, kLargestShear, kSmallestShear, byShear, 1.0f);
     return 1;
 }
-
-namespace {
-// A load case's forces by an entry's factors (AddLoadCaseByEntry, AddCaseValues).
-inline void AddByFactors(float* v, const Forces& s, const EntryFactors& k) {
-    if (k.gmin > 0) {
-        const float fav[2] = {s.m, s.v};
-        AddGroup(v, CTKombKBSnittRec::kFavourable, fav, k.gmin);
-    }
-    const float byMoment[3] = {s.m, s.v, s.c};
-    const float byShear[3] = {s.v, s.m, s.c};
-    AddByEntry(v, CTKombKBSnittRec::kLargestMoment, CTKombKBSnittRec::kSmallestMoment, byMoment, k);
-    AddByEntry(v, CTKombKBSnittRec::kLargestShear, CTKombKBSnittRec::kSmallestShear, byShear, k);
-}
-}  // namespace
 
 int CTKombKBSnittRec::AddLoadCaseByEntry(CVxRecord* r, CEnkKombVxRec* entry, int) {
     if (r == nullptr || entry == nullptr) return 0;

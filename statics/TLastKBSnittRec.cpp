@@ -21,12 +21,29 @@ void CTLastKBSnittRec::AddEndForces(CVxRecord* endForces, float x) {
     auto* record = DynamicDowncast<CVxEndKreftRec>(endForces);
     const CVxMatrise* F = record != nullptr ? record->GetMatrix(3) : nullptr;
     if (F == nullptr) return;
-    v[1] += static_cast<float>(F->Element(0, 0) - F->Element(0, 1) * x);
-    v[2] += static_cast<float>(F->Element(0, 1));
+    SectionCaseValues s{v[1], v[2], v[3]};
+    AddEndForces(s, *F, x);
+    v[1] = s.m;
+    v[2] = s.v;
 }
 
 void CTLastKBSnittRec::AddRow(const CVxMatrise& row) {
-    for (int c = 0; c < 3; ++c) v[c + 1] += static_cast<float>(row.Element(0, c));
+    SectionCaseValues s{v[1], v[2], v[3]};
+    AddRow(s, row);
+    v[1] = s.m;
+    v[2] = s.v;
+    v[3] = s.c;
+}
+
+void CTLastKBSnittRec::AddEndForces(SectionCaseValues& s, const CVxMatrise& F, float x) {
+    s.m += static_cast<float>(F.Element(0, 0) - F.Element(0, 1) * x);
+    s.v += static_cast<float>(F.Element(0, 1));
+}
+
+void CTLastKBSnittRec::AddRow(SectionCaseValues& s, const CVxMatrise& row) {
+    s.m += static_cast<float>(row.Element(0, 0));
+    s.v += static_cast<float>(row.Element(0, 1));
+    s.c += static_cast<float>(row.Element(0, 2));
 }
 
 float CTLastKBSnittRec::Clamped(float value, float a) {

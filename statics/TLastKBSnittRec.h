@@ -8,6 +8,12 @@
 
 class CVxMatrise;
 
+// A load case's values at a section point: moment (N·mm), shear (N) and the near-support shear
+// correction (N), columns 1 to 3 of its record.
+struct SectionCaseValues {
+    float m, v, c;
+};
+
 class CTLastKBSnittRec : public CTLastSnittRec {
     VX_DECLARE_SERIAL(CTLastKBSnittRec)
 public:
@@ -22,15 +28,16 @@ public:
     void AddClamped(const CVxMatrise& row) override;
     // One clamped addition of a to the value v.
     static float Clamped(float v, float a);
+    // What AddEndForces (with the end-force matrix itself) and AddRow do to the record's values,
+    // done to values held elsewhere.
+    static void AddEndForces(SectionCaseValues& s, const CVxMatrise& F, float x);
+    static void AddRow(SectionCaseValues& s, const CVxMatrise& row);
 
     float v[4] = {};  // columns 1 to 3 by id
 };
 
 // Columns 1 to 3 of a load case's section record as GetFloat reads them: directly from the
 // beam's own record (the superposition reads them for every entry at every section point).
-struct SectionCaseValues {
-    float m, v, c;
-};
 inline SectionCaseValues ReadSectionCaseValues(CVxRecord* r) {
     if (&typeid(*r) == &typeid(CTLastKBSnittRec)) {
         const float* v = static_cast<CTLastKBSnittRec*>(r)->v;
