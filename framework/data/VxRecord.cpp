@@ -53,6 +53,18 @@ struct MoveBatch {
 };
 thread_local MoveBatch moveBatch;
 
+// The slot of a link's back-reference as the link remembers it, when that slot holds it; -1
+// otherwise (the back-reference is then searched for).
+int RememberedSlot(const std::vector<CVxRecordRef>& backRefs, const CVxRecordPtr* link,
+                   const CVxRecord* linking, int column) {
+    if (link == nullptr || link->m_nBackRefSlot < 0) return -1;
+    const auto slot = static_cast<std::size_t>(link->m_nBackRefSlot);
+    if (slot >= backRefs.size() || backRefs[slot].m_pRecord != linking ||
+        static_cast<std::uint16_t>(backRefs[slot].m_nColumn) != static_cast<std::uint16_t>(column))
+        return -1;
+    return link->m_nBackRefSlot;
+}
+
 void ForgetMovedTarget(const CVxRecord* target) {
     std::vector<const CVxRecord*>& targets = moveBatch.targets;
     targets.erase(std::remove(targets.begin(), targets.end(), target), targets.end());
@@ -1039,14 +1051,12 @@ void CVxRecord::RemoveBackReference(CVxRecord* linking, int column) {
     std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
     int& removed = m_relations->removedBackRefs;
     CVxRecordPtr* link = linking->LinkMember(column);
-    std::size_t slot = backRefs.size();
-    if (link != nullptr && link->m_nBackRefSlot >= 0 &&
-        static_cast<std::size_t>(link->m_nBackRefSlot) < backRefs.size() &&
-        matches(backRefs[static_cast<std::size_t>(link->m_nBackRefSlot)]))
-        slot = static_cast<std::size_t>(link->m_nBackRefSlot);
-    else
-        slot = static_cast<std::size_t>(std::find_if(backRefs.begin(), backRefs.end(), matches) -
-                                        backRefs.begin());
+    const int remembered = RememberedSlot(backRefs, link, linking, column);
+    const std::size_t slot =
+        remembered >= 0
+            ? static_cast<std::size_t>(remembered)
+            : static_cast<std::size_t>(std::find_if(backRefs.begin(), backRefs.end(), matches) -
+                                       backRefs.begin());
     if (slot == backRefs.size()) return;
     if (link != nullptr) link->m_nBackRefSlot = -1;
     backRefs[slot].m_pRecord = nullptr;
@@ -1110,11 +1120,8 @@ void CVxRecord::MoveBackReferenceToEnd(CVxRecord* linking, int column) {
     }
     Relations& r = *target->m_relations;
     const std::vector<CVxRecordRef>& backRefs = r.backRefs;
-    const int slot = link->m_nBackRefSlot;
-    if (slot < 0 || static_cast<std::size_t>(slot) >= backRefs.size() ||
-        backRefs[static_cast<std::size_t>(slot)].m_pRecord != linking ||
-        static_cast<std::uint16_t>(backRefs[static_cast<std::size_t>(slot)].m_nColumn) !=
-            static_cast<std::uint16_t>(column)) {
+    const int slot = RememberedSlot(backRefs, link, linking, column);
+    if (slot < 0) {
         moveNow();
         return;
     }
