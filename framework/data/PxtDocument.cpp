@@ -128,8 +128,11 @@ CPxtDocument::CPxtDocument() {
 
 CPxtDocument::~CPxtDocument() {
     // The history goes first (it holds removed records), then the records waiting for idle time,
-    // then the tree.
+    // then the tree, as a closing document's: nothing of it is recorded for undo, and the records
+    // do not keep each other up to date on the way out.
+    CVxOperationScope closing(VXOP_CLOSING);
     m_undo.Clear();
+    ++m_undo.m_suspendCount;
     CVxDeletedRecords::Instance().DeleteForDocument(this);
     CVxRecord::Delete(m_runRecord.release());
 }

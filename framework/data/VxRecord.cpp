@@ -1066,7 +1066,11 @@ void CVxRecord::RemoveBackReference(CVxRecord* linking, int column) {
         --removed;
     }
     // Compacting when half the slots are empty keeps the removals constant time on average.
-    if (removed > 8 && 2 * removed > static_cast<int>(backRefs.size())) CompactBackReferences();
+    // Not while a document closes: its records all go, and compacting would only visit those
+    // still linking here once more.
+    if (removed > 8 && 2 * removed > static_cast<int>(backRefs.size()) &&
+        CurrentOperationCode != VXOP_CLOSING)
+        CompactBackReferences();
 }
 
 void CVxRecord::CompactBackReferences() const {

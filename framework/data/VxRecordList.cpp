@@ -15,7 +15,10 @@ VX_IMPLEMENT_SERIAL(CVxRecordList, CVxDataSource, 510 | VERSIONABLE_SCHEMA)
 CVxRecordList::~CVxRecordList() {
     if (m_pDocument != nullptr) m_pDocument->GetUndoList().OnSourceDestroyed(this);
     SetState(stateNoUndo);
-    RemoveAll(0, nullptr);
+    // A closing document's list goes unannounced where nothing shows it: the removals' notices
+    // (the document modified, its status, the owners validated) would be about records that
+    // all go with it.
+    if (CurrentOperationCode != VXOP_CLOSING || !GetSpreadInfos().empty()) RemoveAll(0, nullptr);
     // Records that refused to go are deleted all the same: the list owns them.
     while (!m_records.IsEmpty()) {
         CVxRecord* record = m_records.RemoveHead();

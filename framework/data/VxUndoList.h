@@ -119,7 +119,9 @@ public:
 
     // ---- safety of the history ----
     // Whether an item of the history refers to the record or list.
-    bool Refers(const CVxDataSource* source) const { return m_refs.count(source) != 0; }
+    bool Refers(const CVxDataSource* source) const {
+        return !m_refs.empty() && m_refs.count(source) != 0;
+    }
     // A record or list is being destroyed; when the history refers to it, it is cleared.
     void OnSourceDestroyed(const CVxDataSource* source);
     // A list changed without an undo item; when items address it by index, the history is cleared.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -249,6 +250,44 @@ TEST(Links, RemovingATargetWithTwoIncomingLinks) {
     EXPECT_EQ(t.B().GetCount(), 0);
     EXPECT_EQ(x->GetLink(kLink), nullptr);
     EXPECT_EQ(Invariant(t), "");
+}
+
+// A closing document unmakes the links between its records and those of another document that
+// stays, both ways, and leaves the other document's back-references as they were, in order; its
+// own records' links to each other go with them.
+TEST(Links, ClosingADocumentUnmakesTheLinksOfRecordsThatStay) {
+    TestDocument stays;
+    CTestRec* kept = stays.Add(stays.B(), 500);
+    auto closing = std::make_unique<TestDocument>();
+    CTestRec* inner = closing->Add(closing->B(), 600);
+    CTestRec* outsider = stays.Add(stays.A(), 700);
+    outsider->SetLink(inner, kLink);
+    // Records of the staying document link `kept` before, between and after forty of the
+    // closing one's, which go in the order they were linked (enough to have the list tidied).
+    std::vector<int> expected;
+    for (int i = 0; i < 60; ++i) {
+        if (i % 12 == 0) {
+            stays.Add(stays.A(), i)->SetLink(kept, kLink);
+            expected.push_back(i);
+        } else if (i % 3 == 0) {
+            closing->Add(closing->A(), i)->SetLink(inner, kLink);
+        } else {
+            closing->Add(closing->A(), i)->SetLink(kept, kLink);
+        }
+    }
+    ASSERT_EQ(kept->GetBackReferenceCount(), 5 + 40);
+    closing.reset();
+    EXPECT_EQ(outsider->GetLink(kLink), nullptr);
+    std::vector<int> order;
+    for (const CVxRecordRef& ref : kept->GetBackReferences())
+        order.push_back(ref.m_pRecord->GetInt(kLast));
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(Invariant(stays), "");
+    // The back-references left still go one by one.
+    for (POSITION p = stays.A().GetHeadPosition(); p != nullptr;)
+        stays.A().GetNext(p)->SetLink(nullptr, kLink);
+    EXPECT_EQ(kept->GetBackReferenceCount(), 0);
+    EXPECT_EQ(Invariant(stays), "");
 }
 
 TEST(Undo, EditRestoresValueStatusAndModifiedAndRefreshesBindings) {
