@@ -380,11 +380,10 @@ std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
     // hold the copy twice over, at a moment a long beam's results are in memory as well.
     if (m_calculationCopySize > 0)
         memory.Reserve(m_calculationCopySize + m_calculationCopySize / 8);
+    static std::uint32_t copies = 0;
+    m_copyNumber = ++copies;
     m_takingCalculationCopy = true;
-    ScopeExit copied([&] {
-        m_takingCalculationCopy = false;
-        m_listsLeftOut.clear();
-    });
+    ScopeExit copied([&] { m_takingCalculationCopy = false; });
     {
         CArchive ar(&memory, CArchive::store);
         ar.SetDocument(this);
@@ -401,9 +400,9 @@ std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
 bool CPxtDocument::CopyLeavesOut(const CVxRecord* record) {
     const CVxRecordList* list = record->GetOwnerList();
     if (list == nullptr) return false;
-    const auto [at, fresh] = m_listsLeftOut.try_emplace(list, false);
-    if (fresh) at->second = record->LiesInCalculationOutput();
-    return at->second;
+    CVxRecordList::CopyMark& mark = list->GetCopyMark();
+    if (mark.copy != m_copyNumber) mark = {m_copyNumber, record->LiesInCalculationOutput()};
+    return mark.leftOut;
 }
 
 void CPxtDocument::RestoreRunRecord(const std::vector<std::uint8_t>& snapshot) {

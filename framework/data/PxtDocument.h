@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/data/VxDocument.h"
@@ -113,9 +112,9 @@ public:
     // While the copy of the run record before a calculation is written.
     bool IsTakingCalculationCopy() const { return m_takingCalculationCopy; }
     // While that copy is written: CVxRecord::LiesInCalculationOutput of the record, learnt once
-    // for all records of its list (the answer is the list's: it follows the owners above it).
-    // Every case's and combination's back-references are asked, from each section point of a
-    // long beam.
+    // for all records of its list (the answer is the list's: it follows the owners above it) and
+    // kept with the list. Every case's and combination's back-references are asked, from each
+    // section point of a long beam.
     bool CopyLeavesOut(const CVxRecord* record);
 
     // ---- undo commands ----
@@ -144,7 +143,7 @@ private:
     std::vector<unsigned> m_shownWarnings;
     bool m_warningsEnabled = true;
     bool m_takingCalculationCopy = false;
-    std::unordered_map<const CVxRecordList*, bool> m_listsLeftOut;  // of the copy being written
+    std::uint32_t m_copyNumber = 0;         // of the copy being written, unique in the program
     std::size_t m_calculationCopySize = 0;  // of the last copy: room for the next one
 };
 
