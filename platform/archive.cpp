@@ -1,6 +1,7 @@
 #include "platform/archive.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/exceptions.h"
 #include "platform/file.h"
@@ -21,10 +22,20 @@ constexpr std::size_t kMaxClassName = 63;
 CArchive::CArchive(CFile* file, Mode mode) : m_file(file), m_mode(mode) {
     if (mode == load)
         m_loadArray.push_back({nullptr, nullptr, false, true, false, false});  // index 0: null
+    else
+        m_buffer = std::make_unique<std::uint8_t[]>(kBufferSize);
 }
 
 CArchive::~CArchive() {
-    if (m_mode != load) return;
+    if (m_mode != load) {
+        // Without Close (a writing given up half way): what was written reaches the file all the
+        // same, as it would have value by value; a failure here has nobody to tell.
+        try {
+            FlushBuffer();
+        } catch (...) {
+        }
+        return;
+    }
     if (!m_closed) {
         // Reading failed: first let every created object forget the others, then free the
         // ones no owner took.
@@ -52,8 +63,17 @@ void CArchive::CheckStoring() const {
 }
 
 void CArchive::Close() {
-    if (m_mode == store && m_file != nullptr) m_file->Flush();
+    if (m_mode == store && m_file != nullptr) {
+        FlushBuffer();
+        m_file->Flush();
+    }
     m_closed = true;
+}
+
+void CArchive::FlushBuffer() {
+    if (m_buffered == 0) return;
+    const std::size_t count = std::exchange(m_buffered, 0);
+    m_file->Write(m_buffer.get(), count);
 }
 
 std::uint64_t CArchive::BytesLeft() const {
@@ -68,9 +88,15 @@ void CArchive::CheckAvailable(std::uint64_t count) const {
 
 // ---- raw bytes and numbers ----
 
-void CArchive::Write(const void* data, std::size_t count) {
+void CArchive::WriteThrough(const void* data, std::size_t count) {
     CheckStoring();
-    m_file->Write(data, count);
+    FlushBuffer();
+    if (count < kBufferSize) {
+        std::memcpy(m_buffer.get(), data, count);
+        m_buffered = count;
+    } else {
+        m_file->Write(data, count);
+    }
 }
 
 void CArchive::Read(void* data, std::size_t count) {
@@ -218,7 +244,7 @@ std::uint32_t CArchive::NextIndex() {
 void CArchive::MapObject(const CObject* ob) {
     if (ob == nullptr) return;
     if (m_mode == store) {
-        if (m_storeMap.count(ob) == 0) m_storeMap[ob] = NextIndex();
+        if (m_storeMap.Find(ob) == nullptr) m_storeMap.Insert(ob, NextIndex());
     } else if (m_loadIndex.count(ob) == 0) {
         NextIndex();
         m_loadIndex[ob] = m_loadArray.size();
@@ -227,9 +253,8 @@ void CArchive::MapObject(const CObject* ob) {
 }
 
 void CArchive::WriteClass(const CRuntimeClass* cls) {
-    auto it = m_storeMap.find(cls);
-    if (it != m_storeMap.end()) {
-        const std::uint32_t index = it->second;
+    if (const std::uint32_t* found = m_storeMap.Find(cls)) {
+        const std::uint32_t index = *found;
         if (index < wBigObjectTag) {
             WriteUInt16(static_cast<std::uint16_t>(wClassTag | index));
         } else {
@@ -243,7 +268,7 @@ void CArchive::WriteClass(const CRuntimeClass* cls) {
     WriteUInt16(cls->GetSchema());
     WriteUInt16(static_cast<std::uint16_t>(len));
     Write(cls->m_lpszClassName, len);
-    m_storeMap[cls] = NextIndex();
+    m_storeMap.Insert(cls, NextIndex());
 }
 
 void CArchive::WriteObject(const CObject* ob) {
@@ -252,9 +277,8 @@ void CArchive::WriteObject(const CObject* ob) {
         WriteUInt16(wNullTag);
         return;
     }
-    auto it = m_storeMap.find(ob);
-    if (it != m_storeMap.end()) {
-        const std::uint32_t index = it->second;
+    if (const std::uint32_t* found = m_storeMap.Find(ob)) {
+        const std::uint32_t index = *found;
         if (index < wBigObjectTag) {
             WriteUInt16(static_cast<std::uint16_t>(index));
         } else {
@@ -264,7 +288,7 @@ void CArchive::WriteObject(const CObject* ob) {
         return;
     }
     WriteClass(ob->GetRuntimeClass());
-    m_storeMap[ob] = NextIndex();
+    m_storeMap.Insert(ob, NextIndex());
     const_cast<CObject*>(ob)->Serialize(*this);
 }
 

@@ -16,12 +16,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/address_map.h"
 #include "platform/object.h"
 
 class CFile;
@@ -37,7 +39,11 @@ public:
 
     bool IsLoading() const { return m_mode == load; }
     bool IsStoring() const { return m_mode == store; }
-    CFile* GetFile() const { return m_file; }
+    // Storing: what was written so far has reached the file when it is asked for.
+    CFile* GetFile() {
+        FlushBuffer();
+        return m_file;
+    }
     // The file's name for exceptions; empty for memory.
     std::string FileName() const;
 
@@ -50,12 +56,21 @@ public:
     int GetClassScope() const { return m_classScope; }
     void SetClassScope(int scope) { m_classScope = scope; }
 
-    // Storing: flushes the file. Loading: marks the reading as complete, so that the objects read
-    // stay alive when the archive goes away.
+    // Storing: writes out what is held and flushes the file. Loading: marks the reading as
+    // complete, so that the objects read stay alive when the archive goes away.
     void Close();
 
     // Raw bytes. Reading fewer bytes than asked throws endOfFile.
-    void Write(const void* data, std::size_t count);
+    void Write(const void* data, std::size_t count) {
+        // Every value of a document passes here: kept inline, so that a value's few bytes are
+        // copied without a call.
+        if (m_mode == store && count <= kBufferSize - m_buffered) {
+            std::memcpy(m_buffer.get() + m_buffered, data, count);
+            m_buffered += count;
+            return;
+        }
+        WriteThrough(data, count);
+    }
     void Read(void* data, std::size_t count);
 
     void WriteByte(std::uint8_t v);
@@ -155,6 +170,10 @@ private:
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested, std::uint16_t& wTag,
                                    std::uint32_t& obTag, int& schema);
     std::uint32_t NextIndex();
+    // Storing: the bytes held are handed to the file.
+    void FlushBuffer();
+    // Write where the bytes do not fit in what is left of the block (or the archive reads).
+    void WriteThrough(const void* data, std::size_t count);
 
     CFile* m_file;
     Mode m_mode;
@@ -166,7 +185,13 @@ private:
     int m_maxDepth = 2000;
     std::uint32_t m_mapCount = 1;
 
-    std::unordered_map<const void*, std::uint32_t> m_storeMap;    // classes and objects written
+    // Storing: the bytes written are held here and handed to the file a block at a time (a
+    // document is written value by value).
+    static constexpr std::size_t kBufferSize = 4096;
+    std::unique_ptr<std::uint8_t[]> m_buffer;
+    std::size_t m_buffered = 0;
+
+    CAddressMap m_storeMap;                                       // classes and objects written
     std::vector<LoadEntry> m_loadArray;                           // index -> class or object read
     std::unordered_map<const CObject*, std::size_t> m_loadIndex;  // object -> its load entry
     std::unordered_map<const CRuntimeClass*, int> m_schemaMap;    // schema read per class

@@ -216,6 +216,39 @@ TEST(MemFile, WritesAppendOverwriteAndExtend) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "aXcdYZW!");
 }
 
+// Values written one by one pass the archive's holding block many times over, with raw blocks
+// shorter and longer than it between them: the file gets every byte in order. What was written
+// has reached the file whenever the file is asked for, and also when the archive goes away
+// without being closed.
+TEST(ArchiveFile, LongStreamsReachTheFileWholeAndInOrder) {
+    Bytes expected;
+    const auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) expected.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    Bytes block(9000);
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i * 7);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        for (std::uint32_t round = 0; round < 3; ++round) {
+            for (std::uint32_t i = 0; i < 1500; ++i) {
+                ar.WriteUInt32(round * 100000 + i);
+                put32(round * 100000 + i);
+            }
+            const std::size_t n = round == 1 ? block.size() : 3000;
+            ar.Write(block.data(), n);
+            expected.insert(expected.end(), block.begin(), block.begin() + static_cast<long>(n));
+        }
+        ar.WriteByte(0xAB);
+        expected.push_back(0xAB);
+        auto* seen = static_cast<CMemFile*>(ar.GetFile());
+        EXPECT_EQ(seen->Data(), expected);
+        ar.WriteUInt32(77);
+        put32(77);
+    }
+    EXPECT_EQ(file.Data(), expected);
+}
+
 TEST(ArchiveFile, DiskFileRoundTripAndMissingFile) {
     const std::string path = ::testing::TempDir() + "archive_disk_test.bin";
     {

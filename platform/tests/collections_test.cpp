@@ -1,5 +1,5 @@
-// The ordered list with stable positions, the pool its nodes come from, and the 16-bit-key map
-// with the files' iteration order.
+// The ordered list with stable positions, the pool its nodes come from, the 16-bit-key map
+// with the files' iteration order, and the map of addresses to numbers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/address_map.h"
 #include "platform/fixed_pool.h"
 #include "platform/list.h"
 #include "platform/wordmap.h"
@@ -18,6 +19,31 @@ std::vector<int> Items(const CList<int>& list) {
     std::vector<int> v;
     for (int x : list) v.push_back(x);
     return v;
+}
+
+// Addresses close together and far apart, entered through several growths of the table, each
+// find their own number; an address entered again keeps its first; others are not found.
+TEST(CAddressMapTest, EveryAddressFindsItsNumberThroughTheGrowths) {
+    CAddressMap map;
+    std::vector<char> near(5000);
+    std::vector<std::vector<char>> far(50, std::vector<char>(64));
+    EXPECT_EQ(map.Find(near.data()), nullptr);
+    for (std::size_t i = 0; i < near.size(); ++i)
+        map.Insert(&near[i], static_cast<std::uint32_t>(i + 1));
+    for (std::size_t i = 0; i < far.size(); ++i)
+        map.Insert(far[i].data() + 1, static_cast<std::uint32_t>(100000 + i));
+    map.Insert(&near[17], 999);
+    EXPECT_EQ(map.Size(), near.size() + far.size());
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        const std::uint32_t* found = map.Find(&near[i]);
+        ASSERT_NE(found, nullptr) << i;
+        EXPECT_EQ(*found, i + 1);
+    }
+    for (std::size_t i = 0; i < far.size(); ++i) {
+        ASSERT_NE(map.Find(far[i].data() + 1), nullptr);
+        EXPECT_EQ(*map.Find(far[i].data() + 1), 100000 + i);
+        EXPECT_EQ(map.Find(far[i].data()), nullptr);
+    }
 }
 
 // Slots of 40 bytes: more than fit in one block, each apart from the others and aligned, each

@@ -1,0 +1,62 @@
+// A table from addresses to numbers that only grows: the archive's map of the classes and objects
+// it has written, asked once for every object reference of a document. Open addressing with
+// linear probing in one block, so that neither a lookup nor an insertion allocates (the block
+// doubles when it is half full).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CAddressMap {
+public:
+    // The number entered for the address, or null when none is.
+    const std::uint32_t* Find(const void* key) const {
+        if (m_slots.empty()) return nullptr;
+        for (std::size_t i = Home(key);; i = (i + 1) & Mask()) {
+            const Slot& s = m_slots[i];
+            if (s.key == key) return &s.value;
+            if (s.key == nullptr) return nullptr;
+        }
+    }
+    // Enters the address (not null) with its number; an address entered before keeps its first.
+    void Insert(const void* key, std::uint32_t value) {
+        if (2 * (m_size + 1) > m_slots.size()) Grow();
+        for (std::size_t i = Home(key);; i = (i + 1) & Mask()) {
+            Slot& s = m_slots[i];
+            if (s.key == key) return;
+            if (s.key == nullptr) {
+                s = {key, value};
+                ++m_size;
+                return;
+            }
+        }
+    }
+    std::size_t Size() const { return m_size; }
+
+private:
+    struct Slot {
+        const void* key = nullptr;
+        std::uint32_t value = 0;
+    };
+    std::size_t Mask() const { return m_slots.size() - 1; }
+    // Fibonacci hashing of the address: its high bits, well mixed, pick the slot.
+    std::size_t Home(const void* key) const {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> m_shift);
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(m_slots);
+        const std::size_t capacity = old.empty() ? 64 : 2 * old.size();
+        m_slots.assign(capacity, Slot{});
+        m_shift = 64;
+        for (std::size_t c = capacity; c > 1; c >>= 1) --m_shift;
+        m_size = 0;
+        for (const Slot& s : old)
+            if (s.key != nullptr) Insert(s.key, s.value);
+    }
+
+    std::vector<Slot> m_slots;  // a power of two in size, or empty
+    std::size_t m_size = 0;
+    int m_shift = 64;
+};
