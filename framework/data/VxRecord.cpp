@@ -1042,15 +1042,18 @@ void CVxRecord::AddBackReference(CVxRecord* linking, int column) {
 }
 
 void CVxRecord::RemoveBackReference(CVxRecord* linking, int column) {
+    if (m_relations) RemoveBackReferenceOf(linking, column, linking->LinkMember(column));
+}
+
+void CVxRecord::RemoveBackReferenceOf(CVxRecord* linking, int column, CVxRecordPtr* link) {
     const int id = static_cast<std::uint16_t>(column);
     auto matches = [&](const CVxRecordRef& ref) {
         return ref.m_pRecord == linking && static_cast<std::uint16_t>(ref.m_nColumn) == id;
     };
     if (!m_relations) return;
-    SettleMoves();
+    if (m_relations->movedFirst >= 0) SettleMoves();
     std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
     int& removed = m_relations->removedBackRefs;
-    CVxRecordPtr* link = linking->LinkMember(column);
     const int remembered = RememberedSlot(backRefs, link, linking, column);
     const std::size_t slot =
         remembered >= 0
@@ -1178,7 +1181,7 @@ void CVxRecord::ClearOwnLinks() {
         CVxRecordPtr* ptr = Member<CVxRecordPtr>(m_pRecordInfo->GetColInfo(id));
         CVxRecord* old = ptr->m_pTarget;
         if (old == nullptr) continue;
-        old->RemoveBackReference(this, id);
+        old->RemoveBackReferenceOf(this, id, ptr);
         ptr->m_pTarget = nullptr;
         ptr->m_nIndex = -1;
         if (IsRecordingUndo())

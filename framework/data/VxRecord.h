@@ -387,6 +387,8 @@ private:
     CVxRecordInfo* m_pRecordInfo = nullptr;
     // The link member of a link column; null for another column.
     CVxRecordPtr* LinkMember(int column);
+    // RemoveBackReference with the linking record's link member (or null) at hand.
+    void RemoveBackReferenceOf(CVxRecord* linking, int column, CVxRecordPtr* link);
     // Drops the removed back-references' empty slots and tells the links where theirs now are.
     void CompactBackReferences() const;
     // Makes the moves left out for this target in a BackReferenceMoves (see there), or forgets
