@@ -905,6 +905,13 @@ int CBeamStiffnessAnalysis::CalcEnvelopes(CStatBjelkVxRec* run) {
 int CBeamStiffnessAnalysis::DeflectionPass(CStatBjelkVxRec* run) {
     CVxRecordList* members = run->Members();
     int result = 1;
+    // The span deflections are made anew: all of the last ones go before the first new one
+    // comes, so that the cases' and combinations' back-reference lists lose them all before they
+    // grow again.
+    ForEachRecord(members, [](CVxRecord* r) {
+        if (CVxRecordList* rows = static_cast<CStavVxElem*>(r)->GetList(kListSpanDeflections))
+            rows->RemoveAll();
+    });
     ForEachRecord(members, [&](CVxRecord* r) {
         if (result != 0 && static_cast<CStavVxElem*>(r)->CalcDeflections(0, 1) == 0) result = 0;
     });

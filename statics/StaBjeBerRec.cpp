@@ -37,6 +37,11 @@ int CStaBjeBerRec::Calculate() {
 
     if (run->Validate(kCheckAll, 0) == 0 || m_pAnalysis == nullptr) return 0;
 
+    // The statics renew the stations' results, whose back-references then stand before those
+    // of the span deflections of the last calculation; the deflection pass replaces these. Over
+    // both, the moves that renewing makes wait until the old span deflections are gone, and are
+    // then mostly left out.
+    CVxRecord::BackReferenceMoves moves;
     int result = 0;
     const bool staticsRun = m_statics != 0;
     if (staticsRun) {

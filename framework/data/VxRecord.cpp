@@ -1051,7 +1051,8 @@ void CVxRecord::RemoveBackReferenceOf(CVxRecord* linking, int column, CVxRecordP
         return ref.m_pRecord == linking && static_cast<std::uint16_t>(ref.m_nColumn) == id;
     };
     if (!m_relations) return;
-    if (m_relations->movedFirst >= 0) SettleMoves();
+    // Moves left out need not be made first: an emptied slot, inside the run of moved references
+    // or outside it, leaves the others' order as it is.
     std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
     int& removed = m_relations->removedBackRefs;
     const int remembered = RememberedSlot(backRefs, link, linking, column);
@@ -1099,7 +1100,9 @@ void CVxRecord::SettleMoves() const {
     r.movedFirst = r.movedLast = -1;
     ForgetMovedTarget(this);
     const auto live = [](const CVxRecordRef& ref) { return ref.m_pRecord != nullptr; };
-    if (std::none_of(r.backRefs.begin() + static_cast<std::ptrdiff_t>(last) + 1, r.backRefs.end(),
+    // Removals since may have taken the end of the list, run and all.
+    if (last + 1 >= r.backRefs.size() ||
+        std::none_of(r.backRefs.begin() + static_cast<std::ptrdiff_t>(last) + 1, r.backRefs.end(),
                      live))
         return;
     std::vector<CVxRecordRef> run;

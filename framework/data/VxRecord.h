@@ -263,7 +263,8 @@ public:
     // order it already has are left out: moving the last references of a list to its end, one
     // after the other in the order they stand, leaves it as it is. A target keeps which of its
     // references were moved so (a run of them); the moves are made after all where the run turns
-    // out not to end the list, or is broken, or the list is asked for or changed in between.
+    // out not to end the list (references after it that went meanwhile do not count), or is
+    // broken, or the list is asked for or grows in between.
     class BackReferenceMoves {
     public:
         BackReferenceMoves();

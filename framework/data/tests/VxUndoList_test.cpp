@@ -197,6 +197,11 @@ TEST(Links, MovesLeftOutInABatchEndAsTheMovesMade) {
         {"a moved record deleted", "m3 m4 d4 m5"},
         {"the targets in turn", "m6 m2 m7 m3 m4 m5"},
         {"a target deleted with its moves left out", "m6 m7 D1 m4 m5"},
+        {"the references after a run let go before the end", "m1 m2 u3 u4 u5"},
+        {"the run let go with the list's end", "m4 m5 u5 u4"},
+        {"a reference after a run let go, then a new link", "m1 m2 u3 n"},
+        {"a run's reference moved again after a removal", "m1 m2 u4 m1"},
+        {"a record after a run deleted, then read", "m2 m3 d5 d4 r"},
     };
     for (const Case& c : cases) {
         const auto made = PlayMoves(c.changes, false);
@@ -208,6 +213,8 @@ TEST(Links, MovesLeftOutInABatchEndAsTheMovesMade) {
               (std::vector<std::vector<int>>{{0, 1, 2, 3, 4, 5}, {6, 7}}));
     EXPECT_EQ(PlayMoves("m1 m2", true).back(),
               (std::vector<std::vector<int>>{{0, 3, 4, 5, 1, 2}, {6, 7}}));
+    EXPECT_EQ(PlayMoves("m1 m2 u3 u4 u5", true).back(),
+              (std::vector<std::vector<int>>{{0, 1, 2}, {6, 7}}));
 }
 
 TEST(Links, EmptyLinkResolvedFromItsIndexOnDemand) {
