@@ -104,7 +104,9 @@ void CVxRecord::ReleaseReferences() {
         if (m_relations) lists = std::exchange(m_relations->subLists, {});
         for (CVxRecordList* list : lists) {
             if (list->DeletesWithOwner()) {
-                list->Disconnect();
+                // A closing document's records are each disconnected as their list deletes them:
+                // disconnecting the whole list first would walk all its records once more.
+                if (CurrentOperationCode != VXOP_CLOSING) list->Disconnect();
                 delete list;
             } else if (list->GetOwnerRecord() == this) {
                 list->SetOwnerRecord(nullptr);
