@@ -77,6 +77,10 @@ const CRuntimeClass* LookUp(std::string_view name, int scope) {
 
 }  // namespace
 
+unsigned CRuntimeClass::RegistrationCount() {
+    return registrations;
+}
+
 const CRuntimeClass* CRuntimeClass::FromName(std::string_view name, int scope) {
     // Asked for a few names over and over (every record a calculation makes by class name): the
     // classes found last are looked at first, while no class has registered since.

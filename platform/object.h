@@ -66,6 +66,9 @@ struct CRuntimeClass {
     // The registered class of that exact name (case matters) as seen from the scope (see the
     // top of this file), or null.
     static const CRuntimeClass* FromName(std::string_view name, int scope = kAnyClassScope);
+    // How many classes have registered so far: a class found by name stays the one found until
+    // this changes.
+    static unsigned RegistrationCount();
 };
 
 // The compile-time traits of a class: the answer of a static member template ClassTraits<T>()

@@ -1,5 +1,8 @@
 #include "statics/AppAdministrator.h"
 
+#include <array>
+#include <cstddef>
+
 #include "framework/data/VxRecord.h"
 
 VX_IMPLEMENT_DYNAMIC(CAppAdministrator, CObject)
@@ -42,6 +45,37 @@ CVxRecord* CAppAdministrator::CreateRecordOfClass(const char* className,
                                                   const CRuntimeClass* base) {
     const CRuntimeClass* cls = CRuntimeClass::FromName(className);
     if (cls == nullptr || base == nullptr || !cls->IsDerivedFrom(base)) return nullptr;
+    CObject* object = cls->CreateObject();
+    auto* record = DynamicDowncast<CVxRecord>(object);
+    if (record == nullptr) delete object;
+    return record;
+}
+
+CVxRecord* CAppAdministrator::CreateListRecordOf(const ListRecordClass& entry) {
+    // Asked for every result record a calculation makes: the class an entry named is kept with
+    // the entry's address (the tables are constant) until another class registers.
+    struct Found {
+        const ListRecordClass* entry = nullptr;
+        const CRuntimeClass* cls = nullptr;
+        unsigned registrations = 0;
+    };
+    thread_local std::array<Found, 16> found;
+    thread_local std::size_t next = 0;
+    const unsigned registrations = CRuntimeClass::RegistrationCount();
+    const CRuntimeClass* cls = nullptr;
+    for (const Found& f : found) {
+        if (f.entry == &entry && f.registrations == registrations) {
+            cls = f.cls;
+            break;
+        }
+    }
+    if (cls == nullptr) {
+        cls = CRuntimeClass::FromName(entry.name);
+        if (cls == nullptr || entry.base == nullptr || !cls->IsDerivedFrom(entry.base))
+            return nullptr;
+        found[next] = {&entry, cls, registrations};
+        next = (next + 1) % found.size();
+    }
     CObject* object = cls->CreateObject();
     auto* record = DynamicDowncast<CVxRecord>(object);
     if (record == nullptr) delete object;

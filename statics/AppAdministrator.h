@@ -72,9 +72,11 @@ public:
     template <std::size_t N>
     static CVxRecord* CreateListRecordOf(const ListRecordClass (&table)[N], int listType) {
         for (const ListRecordClass& c : table)
-            if (c.listType == listType) return CreateRecordOfClass(c.name, c.base);
+            if (c.listType == listType) return CreateListRecordOf(c);
         return nullptr;
     }
+    // The record of one entry of such a table (CreateRecordOfClass with the class it found last).
+    static CVxRecord* CreateListRecordOf(const ListRecordClass& entry);
     void SetElement(CVxRecord* element) { m_pElement = element; }
 
 private:

@@ -102,12 +102,8 @@ void ResetResults(CStatBjelkVxRec* run) {
                   [&](CVxRecord* r) { combinations.push_back(static_cast<CKombVxRec*>(r)); });
     ForEachRecord(run->Members(), [&](CVxRecord* r) {
         auto* member = static_cast<CStavVxElem*>(r);
-        for (CLastVxRec* loadCase : cases) {
-            member->ResetLoadCaseResults(loadCase);
-            member->ResetSectionLoadCaseResults(loadCase);
-        }
-        for (CKombVxRec* combination : combinations)
-            member->ResetSectionCombinationResults(combination, -1);
+        for (CLastVxRec* loadCase : cases) member->ResetLoadCaseResults(loadCase);
+        member->ResetSectionResults(cases, combinations);
     });
     ForEachRecord(run->GetList(kListNodes), [&](CVxRecord* n) {
         auto* node = static_cast<CKnuteOpplElem*>(n);
@@ -228,14 +224,16 @@ void ApplySectionForcesSpanBySpan(CStatBjelkVxRec* run, const std::vector<CLastK
                          [](const Part& a, const Part& b) { return a.first < b.first; });
     }
     std::vector<std::size_t> next(cases.size(), 0);
-    for (std::size_t i = 0; i < members.size(); ++i)
-        for (std::size_t c = 0; c < cases.size(); ++c) {
-            members[i]->ResetSectionLoadCaseResults(cases[c]);
-            members[i]->ApplyEndForcesToSections(cases[c]);
+    // A case's loads on a span reach only the span's records of that case, which have been
+    // reset and given their end forces by then.
+    const std::vector<CLastVxRec*> asCases(cases.begin(), cases.end());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        members[i]->RestartSectionLoadCaseResults(asCases);
+        for (std::size_t c = 0; c < cases.size(); ++c)
             for (; next[c] < parts[c].size() && parts[c][next[c]].first == static_cast<int>(i);
                  ++next[c])
                 cases[c]->ApplySectionLoad(parts[c][next[c]].second);
-        }
+    }
     for (std::size_t c = 0; c < cases.size(); ++c)
         for (; next[c] < parts[c].size(); ++next[c])
             cases[c]->ApplySectionLoad(parts[c][next[c]].second);

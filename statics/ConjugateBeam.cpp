@@ -1,5 +1,6 @@
 #include "statics/ConjugateBeam.h"
 
+#include <algorithm>
 #include <cmath>
 
 ConjugateBeamResult ConjugateBeamDeflections(std::span<const double> x,
@@ -8,6 +9,12 @@ ConjugateBeamResult ConjugateBeamDeflections(std::span<const double> x,
     if (L <= 0 || x.size() != curvature.size()) return r;
     const std::size_t n = x.size();
     r.w.assign(n, 0.0);
+    // With the positions ascending (as section points are), the points at or before an
+    // interval's start are a leading run and those at or after its end the rest: each point
+    // takes the same terms in the same order as by comparing every point with every interval.
+    const bool ascending =
+        std::is_sorted(x.begin(), x.end(), [](double a, double b) { return !(a >= b); });
+    std::size_t before = 0;  // points up to x[i]: [0, before)
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const double half = std::fabs(x[i + 1] - x[i]) / 2;
         const double e0 = curvature[i] * half, e1 = curvature[i + 1] * half;
@@ -15,6 +22,12 @@ ConjugateBeamResult ConjugateBeamDeflections(std::span<const double> x,
         const double rb = e0 * x[i] / L + e1 * x[i + 1] / L;
         r.startRotation += ra;
         r.endRotation += rb;
+        if (ascending) {
+            while (before < n && x[before] <= x[i]) ++before;
+            for (std::size_t k = 0; k < before; ++k) r.w[k] += ra * x[k];
+            for (std::size_t k = before; k < n; ++k) r.w[k] += rb * (L - x[k]);
+            continue;
+        }
         for (std::size_t k = 0; k < n; ++k) {
             if (x[k] <= x[i])
                 r.w[k] += ra * x[k];

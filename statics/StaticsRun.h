@@ -3,6 +3,9 @@
 // version of the document being read.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordList.h"
 
@@ -96,6 +99,28 @@ inline CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
     CVxRecord* last = list->GetCachedRecord();
     if (last != nullptr && last->PeekLink(0) == target) return last;
     return FindLinkedSearch(list, target);
+}
+
+// The records of the list linked to each target in turn (FindLinked of each, null where none):
+// taken from the list as it is walked while it holds them in the targets' order, else searched.
+template <class T>
+void FindLinkedInOrder(CVxRecordList* list, std::span<T* const> targets,
+                       std::vector<CVxRecord*>& found) {
+    found.assign(targets.size(), nullptr);
+    if (list == nullptr) return;
+    POSITION pos = list->GetHeadPosition();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i] == nullptr) continue;
+        if (pos != nullptr) {
+            CVxRecord* at = list->GetRecordAt(pos);
+            if (at->PeekLink(0) == targets[i]) {
+                found[i] = at;
+                list->GetNext(pos);
+                continue;
+            }
+        }
+        found[i] = FindLinked(list, targets[i]);
+    }
 }
 
 // Removes the record at the index, or (index -1) the one linked to the target; false when none.

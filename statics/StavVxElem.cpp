@@ -560,6 +560,39 @@ void CStavVxElem::ResetSectionCombinationResults(CKombVxRec* combination, int in
     });
 }
 
+// Every record of a section point belongs to one load case or combination, so resetting the
+// records station by station leaves what resetting them case by case leaves.
+void CStavVxElem::ResetSectionResults(std::span<CLastVxRec* const> cases,
+                                      std::span<CKombVxRec* const> combinations) {
+    std::vector<CVxRecord*> found;
+    ForEachRecord(m_pSections, [&](CVxRecord* r) {
+        auto* section = static_cast<CVxTverrElem*>(r);
+        FindLinkedInOrder(section->GetList(kListSectionLoadCase), cases, found);
+        for (CVxRecord* record : found)
+            if (record != nullptr) static_cast<CTLastSnittRec*>(record)->Reset();
+        FindLinkedInOrder(section->GetList(kListSectionCombination), combinations, found);
+        for (CVxRecord* record : found)
+            if (record != nullptr) static_cast<CTKombSnittRec*>(record)->Reset();
+    });
+}
+
+void CStavVxElem::RestartSectionLoadCaseResults(std::span<CLastVxRec* const> cases) {
+    std::vector<CVxRecord*> endForces;
+    endForces.reserve(cases.size());
+    for (CLastVxRec* loadCase : cases) endForces.push_back(FindLinked(m_pEndForces, loadCase));
+    std::vector<CVxRecord*> found;
+    ForEachRecord(m_pSections, [&](CVxRecord* r) {
+        auto* section = static_cast<CVxTverrElem*>(r);
+        FindLinkedInOrder(section->GetList(kListSectionLoadCase), cases, found);
+        for (std::size_t c = 0; c < found.size(); ++c) {
+            if (found[c] == nullptr) continue;
+            auto* record = static_cast<CTLastSnittRec*>(found[c]);
+            record->Reset();
+            record->AddEndForces(endForces[c], section->m_x);
+        }
+    });
+}
+
 int CStavVxElem::FillSpanForces(CKombVxRec* combination, int index) {
     if (m_pSpanForces == nullptr) return 0;
     auto* spanForces = DynamicDowncast<CFeltKreftVxRec>(

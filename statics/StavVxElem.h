@@ -6,6 +6,7 @@
 // combination and superposition broadcasts to every section point.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "statics/KombVxRec.h"
@@ -122,6 +123,13 @@ public:
     void ResetLoadCaseResults(CLastVxRec* loadCase);
     void ResetSectionLoadCaseResults(CVxRecord* loadCase);
     void ResetSectionCombinationResults(CKombVxRec* combination, int index);
+    // For the distinct load cases and combinations at once, what ResetSectionLoadCaseResults and
+    // ResetSectionCombinationResults (index -1) do for each in turn.
+    void ResetSectionResults(std::span<CLastVxRec* const> cases,
+                             std::span<CKombVxRec* const> combinations);
+    // For the distinct load cases at once, what ResetSectionLoadCaseResults followed by
+    // ApplyEndForcesToSections does for each in turn.
+    void RestartSectionLoadCaseResults(std::span<CLastVxRec* const> cases);
     int FillSpanForces(CKombVxRec* combination, int index);
     const CVxMatrise* GetStiffnessMatrix();
     int GetEndUnknownCount();

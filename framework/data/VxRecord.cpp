@@ -994,7 +994,7 @@ inline void CVxRecord::StoreDefault(const CVxColInfo& c) {
 }
 
 void CVxRecord::StoreDefaults(const CVxRecordInfo& info) {
-    for (std::uint16_t id : info.GetDeclarationOrder()) StoreDefault(*info.GetColInfo(id));
+    for (const CVxColInfo* c : info.GetDeclaredKinds()) StoreDefault(*c);
 }
 
 void CVxRecord::WriteDefaultValues() {

@@ -45,8 +45,10 @@ CVxColInfo* CVxRecordInfo::AddColumn(std::uint16_t id, std::unique_ptr<CVxColInf
 void CVxRecordInfo::Recount() {
     m_statusMasks = 0;
     m_maskedCount = 0;
+    m_kinds.clear();
     for (std::uint16_t id : m_order) {
         const CVxColInfo* c = GetColInfo(id);
+        m_kinds.push_back(c);
         m_statusMasks |= c->m_statusMask;
         if (c->m_statusMask != 0) ++m_maskedCount;
     }

@@ -56,6 +56,8 @@ public:
     }
     // Column ids in the order first declared.
     const std::vector<std::uint16_t>& GetDeclarationOrder() const { return m_order; }
+    // The kinds of the columns in declaration order (every new record takes each one's default).
+    const std::vector<const CVxColInfo*>& GetDeclaredKinds() const { return m_kinds; }
     // Ids of the link columns in declaration order.
     const std::vector<std::uint16_t>& GetLinkColumns() const { return m_links; }
     // Column ids in the order files store them (the 17-bucket map order).
@@ -89,6 +91,7 @@ private:
     mutable std::vector<std::uint16_t> m_fileOrder;  // the map's keys, made on first use
     std::vector<CVxColInfo*> m_byId;                 // the map's kinds of the ids below kDirectIds
     std::vector<std::uint16_t> m_order;
+    std::vector<const CVxColInfo*> m_kinds;  // the kinds of m_order's ids
     std::vector<std::uint16_t> m_links;
 };
 

@@ -59,6 +59,45 @@ TEST(ConjugateBeam, AUniformLoadIsWithinTheLumpingError) {
     }
 }
 
+// Every interval's conjugate reactions spread to every point by comparing positions: a point at
+// or before the interval's start takes ra·x, at or after its end rb·(L - x), in interval order.
+std::vector<double> DeflectionsByComparison(const std::vector<double>& x,
+                                            const std::vector<double>& k, double L) {
+    std::vector<double> w(x.size(), 0.0);
+    for (std::size_t i = 0; i + 1 < x.size(); ++i) {
+        const double half = std::fabs(x[i + 1] - x[i]) / 2;
+        const double e0 = k[i] * half, e1 = k[i + 1] * half;
+        const double ra = e0 * (L - x[i]) / L + e1 * (L - x[i + 1]) / L;
+        const double rb = e0 * x[i] / L + e1 * x[i + 1] / L;
+        for (std::size_t p = 0; p < x.size(); ++p) {
+            if (x[p] <= x[i])
+                w[p] += ra * x[p];
+            else if (x[p] >= x[i + 1])
+                w[p] += rb * (L - x[p]);
+        }
+    }
+    return w;
+}
+
+TEST(ConjugateBeam, RepeatedAndUnorderedPointsTakeTheirTermsByPosition) {
+    // Two points at one position (a point load's), a span end doubled, and the same points out
+    // of order: each point's displacement is bit for bit the comparison's.
+    const double L = 5000;
+    const std::vector<std::vector<double>> cases{
+        {0, 1000, 1500, 1500, 3000, 5000},
+        {0, 0, 2500, 5000, 5000},
+        {0, 1500, 1000, 3000, 1500, 5000},
+    };
+    for (const auto& x : cases) {
+        std::vector<double> k;
+        for (double xi : x) k.push_back(1e-6 + 3e-10 * xi - 7e-14 * xi * xi);
+        const auto r = ConjugateBeamDeflections(x, k, L);
+        const auto expected = DeflectionsByComparison(x, k, L);
+        ASSERT_EQ(r.w.size(), x.size());
+        for (std::size_t p = 0; p < x.size(); ++p) EXPECT_EQ(r.w[p], expected[p]) << p;
+    }
+}
+
 TEST(ConjugateBeam, UnsoundInputGivesNothing) {
     const std::vector<double> x{0, 1000}, k{1e-6};
     EXPECT_TRUE(ConjugateBeamDeflections(x, k, 1000).w.empty());
