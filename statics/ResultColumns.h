@@ -57,15 +57,31 @@ void AddPatternGroup(float* v, const int (&group)[N], CVxRecord* pattern, bool u
     for (int c : group) v[c] += f * pattern->GetFloat(c);
 }
 
+// The same with the pattern record's values at hand, by column id.
+template <int N>
+[[gnu::always_inline]] inline void AddPatternGroup(float* v, const int (&group)[N],
+                                                   const float* pattern, bool upper,
+                                                   const EntryFactors& k) {
+    const bool positive = pattern[group[0]] > 0;
+    const float f = (positive == upper) ? k.gmax : k.gmin;
+    for (int c : group) v[c] += f * pattern[c];
+}
+
 // Adds values into an upper and a lower group by the sign of the leading value: where it is
 // positive the upper group takes gmax and the lower gmin, otherwise the reverse; the gmin part
 // only when gmin is not 0.
 template <int N>
-void AddByEntry(float* v, const int (&upper)[N], const int (&lower)[N], const float (&values)[N],
-                const EntryFactors& k) {
-    const bool positive = values[0] > 0;
-    AddGroup(v, positive ? upper : lower, values, k.gmax);
-    if (k.gmin != 0) AddGroup(v, positive ? lower : upper, values, k.gmin);
+[[gnu::always_inline]] inline void AddByEntry(float* v, const int (&upper)[N],
+                                              const int (&lower)[N], const float (&values)[N],
+                                              const EntryFactors& k) {
+    // Each branch with its own groups, so that their columns are known where it is inlined.
+    if (values[0] > 0) {
+        AddGroup(v, upper, values, k.gmax);
+        if (k.gmin != 0) AddGroup(v, lower, values, k.gmin);
+    } else {
+        AddGroup(v, lower, values, k.gmax);
+        if (k.gmin != 0) AddGroup(v, upper, values, k.gmin);
+    }
 }
 
 // Adds values into the upper group when the leading value is positive, the lower when it is

@@ -602,8 +602,9 @@ int CStavVxElem::FillSpanForces(CKombVxRec* combination, int index) {
     if (combination != nullptr && !combination->IsCalculated()) return 1;
     const int count = m_pSections != nullptr ? m_pSections->GetCount() : 0;
     int ok = 1;
-    for (int i = 0; i < count; ++i) {
-        CVxTverrElem* section = GetSection(i);
+    POSITION pos = count > 0 ? m_pSections->GetHeadPosition() : nullptr;
+    for (int i = 0; i < count && pos != nullptr; ++i) {
+        auto* section = static_cast<CVxTverrElem*>(m_pSections->GetNext(pos));
         // The rows of the extremes take the section points' extreme records of the same index,
         // which hold the combination records' groups.
         CVxRecord* record = section->GetCombinationResult(nullptr, combination, index);

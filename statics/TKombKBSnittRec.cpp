@@ -1,5 +1,7 @@
 #include "statics/TKombKBSnittRec.h"
 
+#include <typeinfo>
+
 #include "statics/ResultColumns.h"
 #include "statics/TLastKBSnittRec.h"
 
@@ -8,26 +10,8 @@ VX_IMPLEMENT_SERIAL(CTKombKBSnittRec, CTKombSnittRec, 510 | VERSIONABLE_SCHEMA)
 using namespace result_columns;
 
 namespace {
-// M (kNm), V (kN) and the correction c (kN) of a load-case section record (N·mm, N, N).
-struct Forces {
-    float m, v, c;
-};
-inline Forces ForcesOf(const SectionCaseValues& s, float f) {
-    return {s.m / 1e6f * f, s.v / 1000.0f * f, s.c / 1000.0f * f};
-}
-inline Forces ForcesOf(CVxRecord* r, float f) {
-    return ForcesOf(ReadSectionCaseValues(r), f);
-}
-// A load case's forces by an entry's factors (AddLoadCaseByEntry, AddCaseValues).
-inline void AddByFactors(float* v, const Forces& s, const EntryFactors& k) {
-    if (k.gmin > 0) {
-        const float fav[2] = {s.m, s.v};
-        AddGroup(v, CTKombKBSnittRec::kFavourable, fav, k.gmin);
-    }
-    const float byMoment[3] = {s.m, s.v, s.c};
-    const float byShear[3] = {s.v, s.m, s.c};
-    AddByEntry(v, CTKombKBSnittRec::kLargestMoment, CTKombKBSnittRec::kSmallestMoment, byMoment, k);
-    AddByEntry(v, CTKombKBSnittRec::kLargestShear, CTKombKBSnittRec::kSmallestShear, byShear, k);
+inline CTKombKBSnittRec::Forces ForcesOfRecord(CVxRecord* r, float f) {
+    return CTKombKBSnittRec::ForcesOf(ReadSectionCaseValues(r), f);
 }
 }  // namespace
 
@@ -49,7 +33,7 @@ int CTKombKBSnittRec::AddCombinationScaled(CVxRecord* source, float factor, int)
 
 int CTKombKBSnittRec::AddLoadCaseScaled(CVxRecord* r, int kind, float factor, int) {
     if (r == nullptr || (kind != 0 && kind != 1)) return 0;
-    const Forces s = ForcesOf(r, factor);
+    const Forces s = ForcesOfRecord(r, factor);
     const float byMoment[3] = {s.m, s.v, s.c};
     const float byShear[3] = {s.v, s.m, s.c};
     if (kind == 0) {
@@ -70,7 +54,7 @@ int CTKombKBSnittRec::AddLoadCaseByEntry(CVxRecord* r, CEnkKombVxRec* entry, int
     if (r == nullptr || entry == nullptr) return 0;
     // Asked for every entry at every section point: the factors as PrepareCaseTerms gives them,
     // without its call.
-    AddByFactors(v, ForcesOf(r, 1.0f), FactorsOf(entry, false));
+    AddByFactors(v, ForcesOfRecord(r, 1.0f), FactorsOf(entry, false));
     return 1;
 }
 
@@ -89,6 +73,17 @@ int CTKombKBSnittRec::AddCaseValues(const SectionCaseValues& values, const CaseT
 int CTKombKBSnittRec::AddCombinationByEntry(CVxRecord* p, CEnkKombVxRec* entry, int) {
     if (p == nullptr || entry == nullptr) return 0;
     const EntryFactors k = FactorsOf(entry, true);
+    if (typeid(*p) == typeid(CTKombKBSnittRec)) {
+        // A pattern record of this class: its values read directly, as GetFloat reads them.
+        const float* pv = static_cast<CTKombKBSnittRec*>(p)->v;
+        AddPatternGroup(v, kLargestMoment, pv, true, k);
+        AddPatternGroup(v, kSmallestMoment, pv, false, k);
+        AddPatternGroup(v, kLargestShear, pv, true, k);
+        AddPatternGroup(v, kSmallestShear, pv, false, k);
+        if (k.gmin > 0)
+            for (int c : kFavourable) v[c] += k.gmin * pv[c];
+        return 1;
+    }
     AddPatternGroup(v, kLargestMoment, p, true, k);
     AddPatternGroup(v, kSmallestMoment, p, false, k);
     AddPatternGroup(v, kLargestShear, p, true, k);

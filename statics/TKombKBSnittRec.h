@@ -7,7 +7,9 @@
 // values arrive in N·mm and N.
 #pragma once
 
+#include "statics/ResultColumns.h"
 #include "statics/TKombSnittRec.h"
+#include "statics/TLastKBSnittRec.h"
 
 class CTKombKBSnittRec : public CTKombSnittRec {
     VX_DECLARE_SERIAL(CTKombKBSnittRec)
@@ -30,6 +32,32 @@ public:
     // The entry's factors; the load case is not asked.
     CaseTerms PrepareCaseTerms(CVxRecord* loadCase, CEnkKombVxRec* entry) override;
     int AddCaseValues(const SectionCaseValues& values, const CaseTerms& terms) override;
+
+    // What AddLoadCaseByEntry does with a load-case record of the beam's own class, done with
+    // its values read beforehand (the superposition reads them once for every combination).
+    void AddCaseValuesByEntry(const SectionCaseValues& values, const CEnkKombVxRec* entry) {
+        AddByFactors(v, ForcesOf(values, 1.0f), result_columns::FactorsOf(entry, false));
+    }
+
+    // M (kNm), V (kN) and the correction c (kN) of a load-case section record (N·mm, N, N).
+    struct Forces {
+        float m, v, c;
+    };
+    static Forces ForcesOf(const SectionCaseValues& s, float f) {
+        return {s.m / 1e6f * f, s.v / 1000.0f * f, s.c / 1000.0f * f};
+    }
+    // A load case's forces into the groups by an entry's factors.
+    static void AddByFactors(float* v, const Forces& s, const result_columns::EntryFactors& k) {
+        using namespace result_columns;
+        if (k.gmin > 0) {
+            const float fav[2] = {s.m, s.v};
+            AddGroup(v, kFavourable, fav, k.gmin);
+        }
+        const float byMoment[3] = {s.m, s.v, s.c};
+        const float byShear[3] = {s.v, s.m, s.c};
+        AddByEntry(v, kLargestMoment, kSmallestMoment, byMoment, k);
+        AddByEntry(v, kLargestShear, kSmallestShear, byShear, k);
+    }
 
     std::int32_t m_int1 = 0;  // column 1 (stored only)
     float v[16] = {};         // columns 2 to 15 by id

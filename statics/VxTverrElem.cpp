@@ -1,5 +1,9 @@
 #include "statics/VxTverrElem.h"
 
+#include <cstddef>
+#include <typeinfo>
+#include <vector>
+
 #include "statics/EnkKombVxRec.h"
 #include "statics/GenForskyRec.h"
 #include "statics/KombVxRec.h"
@@ -9,6 +13,8 @@
 #include "statics/StavVxElem.h"
 #include "statics/TExtrBDSnittRec.h"
 #include "statics/TKapSnittRec.h"
+#include "statics/TKombKBSnittRec.h"
+#include "statics/TLastKBSnittRec.h"
 #include "statics/TLastSnittRec.h"
 #include "statics/TRisSnittRec.h"
 #include "statics/TekKjoringRec.h"
@@ -205,18 +211,34 @@ int CVxTverrElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entrie
 
 int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
                                         int arg) {
+    // The station's load-case records in list order, with the load case each links and, for
+    // those of the beam's own class, their values: read once for every combination (nothing
+    // here writes them).
     std::vector<CVxRecord*> cases;
+    std::vector<const CVxRecord*> linked;
+    std::vector<SectionCaseValues> values;
+    std::vector<char> own;
     if (m_pLoadCases != nullptr) {
-        cases.reserve(static_cast<std::size_t>(m_pLoadCases->GetCount()));
-        ForEachRecord(m_pLoadCases, [&](CVxRecord* r) { cases.push_back(r); });
+        const auto count = static_cast<std::size_t>(m_pLoadCases->GetCount());
+        cases.reserve(count);
+        linked.reserve(count);
+        values.reserve(count);
+        own.reserve(count);
+        ForEachRecord(m_pLoadCases, [&](CVxRecord* r) {
+            cases.push_back(r);
+            linked.push_back(r->PeekLink(0));
+            const bool beams = typeid(*r) == typeid(CTLastKBSnittRec);
+            own.push_back(beams ? 1 : 0);
+            values.push_back(beams ? ReadSectionCaseValues(r) : SectionCaseValues{0, 0, 0});
+        });
     }
-    // The record of an entry's load case: at the load case's place in the run's list when it
-    // links the load case there, else searched.
-    const auto loadCaseRecord = [&](const CombinationEntryRef& e) -> CVxRecord* {
+    // The place of an entry's load case record: the load case's place in the run's list when
+    // the record there links it, else -1 (it is searched).
+    const auto placeOf = [&](const CombinationEntryRef& e) -> std::ptrdiff_t {
         const auto at = static_cast<std::size_t>(e.loadCaseIndex);
-        if (e.loadCaseIndex >= 0 && at < cases.size() && cases[at]->GetLink(0) == e.loadCase)
-            return cases[at];
-        return LoadCaseRecord(e.loadCase);
+        return e.loadCaseIndex >= 0 && at < cases.size() && linked[at] == e.loadCase
+                   ? static_cast<std::ptrdiff_t>(at)
+                   : -1;
     };
     int ok = 1;
     for (const CombinationEntriesOf& c : combinations) {
@@ -225,11 +247,27 @@ int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> co
             ok = 0;
             continue;
         }
+        // A record of the beam's own class takes a load case of its own class by the values
+        // read above, as its AddLoadCaseByEntry would take them from the load case's record.
+        auto* beams = typeid(*record) == typeid(CTKombKBSnittRec)
+                          ? static_cast<CTKombKBSnittRec*>(record)
+                          : nullptr;
         for (const CombinationEntryRef& e : c.entries) {
-            const int taken =
-                e.pattern != nullptr
-                    ? record->AddCombinationByEntry(CombinationRecord(e.pattern), e.entry, arg)
-                    : record->AddLoadCaseByEntry(loadCaseRecord(e), e.entry, arg);
+            int taken = 0;
+            if (e.pattern != nullptr) {
+                taken = record->AddCombinationByEntry(CombinationRecord(e.pattern), e.entry, arg);
+            } else {
+                const std::ptrdiff_t at = placeOf(e);
+                if (beams != nullptr && at >= 0 && own[static_cast<std::size_t>(at)] != 0 &&
+                    e.entry != nullptr) {
+                    beams->AddCaseValuesByEntry(values[static_cast<std::size_t>(at)], e.entry);
+                    taken = 1;
+                } else {
+                    CVxRecord* caseRecord =
+                        at >= 0 ? cases[static_cast<std::size_t>(at)] : LoadCaseRecord(e.loadCase);
+                    taken = record->AddLoadCaseByEntry(caseRecord, e.entry, arg);
+                }
+            }
             if (taken == 0) {
                 ok = 0;
                 break;
