@@ -23,6 +23,7 @@
 #include "statics/StaticsRun.h"
 #include "statics/StatikkStavKB.h"
 #include "statics/StavVxElem.h"
+#include "statics/TKombKBSnittRec.h"
 #include "statics/TKombSnittRec.h"
 #include "statics/TLastKBSnittRec.h"
 #include "statics/TridiagonalSystem.h"
@@ -224,15 +225,27 @@ void ApplySectionForcesSpanBySpan(CStatBjelkVxRec* run, const std::vector<CLastK
                          [](const Part& a, const Part& b) { return a.first < b.first; });
     }
     std::vector<std::size_t> next(cases.size(), 0);
-    // A case's loads on a span reach only the span's records of that case, which have been
-    // reset and given their end forces by then.
     const std::vector<CLastVxRec*> asCases(cases.begin(), cases.end());
+    std::vector<std::vector<const CLastKBRec::SpanLoad*>> onSpan(cases.size());
+    CVxMatrise row(1, 3);
     for (std::size_t i = 0; i < members.size(); ++i) {
-        members[i]->RestartSectionLoadCaseResults(asCases);
-        for (std::size_t c = 0; c < cases.size(); ++c)
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+            onSpan[c].clear();
             for (; next[c] < parts[c].size() && parts[c][next[c]].first == static_cast<int>(i);
                  ++next[c])
-                cases[c]->ApplySectionLoad(parts[c][next[c]].second);
+                onSpan[c].push_back(&parts[c][next[c]].second);
+        }
+        // Each record of the span takes its case's loads on the span as ApplySectionLoad adds
+        // them, right after its end forces (a case's loads on a span reach only the span's
+        // records of that case).
+        members[i]->RestartSectionLoadCaseResults(
+            asCases, [&](std::size_t c, CTLastSnittRec* record, float x) {
+                for (const CLastKBRec::SpanLoad* part : onSpan[c]) {
+                    for (int k = 0; k < 3; ++k) row.Element(0, k) = 0.0;
+                    CLastKBRec::AddSectionPart(*part, x, row);
+                    record->AddRow(row);
+                }
+            });
     }
     for (std::size_t c = 0; c < cases.size(); ++c)
         for (; next[c] < parts[c].size(); ++next[c])
@@ -392,6 +405,16 @@ PatternBeam LayOutPatternBeam(CStatBjelkVxRec* run, int n) {
 struct PatternScratch {
     std::vector<double> D;  // the load vector, then the rotations
     std::vector<double> moment, shear, rotation;
+    // A member's section points with the part's and the pattern's records there, looked up at
+    // the member's first visit while one pattern is made (neither record list changes then).
+    struct Station {
+        CVxTverrElem* section;
+        float x;
+        CTLastSnittRec* partRecord;
+        CTKombSnittRec* patternRecord;
+    };
+    std::vector<std::vector<Station>> stations;  // by member; see `looked`
+    std::vector<char> looked;                    // by member: its stations are at hand
 };
 
 // Sets a window of the run and takes it away again, also when a cancel unwinds the run.
@@ -548,26 +571,43 @@ CEnkKombVxRec* PatternEntry(CKombKBRec* pattern, CLastKBRec* part, float gammaMa
 // records are of other classes than the beam's own, the part's record takes the values and the
 // pattern's record takes them from it, as a whole-window superposition would.
 void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLastKBRec* part,
-                        CKombKBRec* pattern, CEnkKombVxRec* entry) {
+                        CKombKBRec* pattern, CEnkKombVxRec* entry, PatternScratch& scratch) {
     const std::vector<CLastKBRec::SpanLoad> loads = part->SectionLoads();
     CTKombSnittRec::CaseTerms terms;
     const std::type_info* preparedBy = nullptr;  // the class of the record the terms are from
     CVxMatrise row(1, 3);
     std::vector<const CLastKBRec::SpanLoad*> own;
+    if (scratch.looked.size() != b.members.size()) {
+        scratch.looked.assign(b.members.size(), 0);
+        scratch.stations.assign(b.members.size(), {});
+    }
     for (int i = window.first; i <= window.last; ++i) {
-        CStavVxElem* member = b.members[static_cast<std::size_t>(i)];
+        const auto u = static_cast<std::size_t>(i);
+        CStavVxElem* member = b.members[u];
         CVxRecord* endForces = member->GetEndForces(nullptr, nullptr, part);
         auto* forces = DynamicDowncast<CVxEndKreftRec>(endForces);
         const CVxMatrise* F = forces != nullptr ? forces->GetMatrix(kEndForceCode) : nullptr;
         own.clear();
         for (const CLastKBRec::SpanLoad& load : loads)
             if (load.span == member) own.push_back(&load);
-        ForEachRecord(member->GetList(kListSectionPoints), [&](CVxRecord* r) {
-            auto* section = static_cast<CVxTverrElem*>(r);
-            float x = 0;
-            CTLastSnittRec* record = section->GetLoadCaseResult(&x, part);
-            if (record == nullptr) return;
-            CTKombSnittRec* target = section->GetCombinationResult(nullptr, pattern, -1);
+        std::vector<PatternScratch::Station>& stations = scratch.stations[u];
+        if (scratch.looked[u] == 0) {
+            stations.clear();
+            ForEachRecord(member->GetList(kListSectionPoints), [&](CVxRecord* r) {
+                auto* section = static_cast<CVxTverrElem*>(r);
+                float x = 0;
+                CTLastSnittRec* record = section->GetLoadCaseResult(&x, part);
+                if (record == nullptr) return;
+                stations.push_back(
+                    {section, x, record, section->GetCombinationResult(nullptr, pattern, -1)});
+            });
+            scratch.looked[u] = 1;
+        }
+        for (const PatternScratch::Station& station : stations) {
+            CVxTverrElem* section = station.section;
+            const float x = station.x;
+            CTLastSnittRec* record = station.partRecord;
+            CTKombSnittRec* target = station.patternRecord;
             if (target != nullptr && preparedBy == nullptr) {
                 terms = target->PrepareCaseTerms(part, entry);
                 preparedBy = &typeid(*target);
@@ -582,7 +622,7 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
                     record->AddRow(fresh);
                 }
                 section->AddLoadCaseByEntry(pattern, part, entry, 0);
-                return;
+                continue;
             }
             SectionCaseValues values{0.0f, 0.0f, 0.0f};
             if (F != nullptr) CTLastKBSnittRec::AddEndForces(values, *F, x);
@@ -591,8 +631,14 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
                 CLastKBRec::AddSectionPart(*load, x, row);
                 CTLastKBSnittRec::AddRow(values, row);
             }
-            target->AddCaseValues(values, terms);
-        });
+            // The beam's own pattern record takes the values as its AddCaseValues would.
+            if (typeid(*target) == typeid(CTKombKBSnittRec))
+                CTKombKBSnittRec::AddByFactors(static_cast<CTKombKBSnittRec*>(target)->v,
+                                               CTKombKBSnittRec::ForcesOf(values, 1.0f),
+                                               {terms.gmax, terms.gmin});
+            else
+                target->AddCaseValues(values, terms);
+        }
     }
     for (int i = window.first; i <= window.last + 1; ++i)
         b.nodes[static_cast<std::size_t>(i)]->AddLoadCaseByEntry(pattern, part, entry, 0);
@@ -667,7 +713,7 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
         update.Apply(memberForces, *Fm, *Km, theta[km], theta[km + 1], L);
     }
     part->CollectReactions();
-    AddPartIntoPattern(b, window, part, pattern, partEntry);
+    AddPartIntoPattern(b, window, part, pattern, partEntry, scratch);
 }
 }  // namespace
 
@@ -864,14 +910,19 @@ int CBeamStiffnessAnalysis::CalcEnvelopes(CStatBjelkVxRec* run) {
     // Span by span and node by node, every combination in list order: the same merges in the same
     // order at every section point as combination by combination over the whole beam, with one
     // span's results at hand for all of them.
+    // (At a section point each extreme takes its combinations in list order too.)
     bool whole = true;
-    auto mergeAll = [&](auto* element) {
+    std::vector<CKombVxRec*> combinations;
+    for (const auto& m : merged) combinations.push_back(m.first);
+    ForEachRecord(run->Members(), [&](CVxRecord* m) {
+        if (static_cast<CStavVxElem*>(m)->MergeIntoExtremes(merged, combinations) == 0)
+            whole = false;
+    });
+    ForEachRecord(run->GetList(kListNodes), [&](CVxRecord* n) {
         for (const auto& [combination, flag] : merged)
-            if (element->MergeIntoExtreme(flag, combination) == 0) whole = false;
-    };
-    ForEachRecord(run->Members(), [&](CVxRecord* m) { mergeAll(static_cast<CStavVxElem*>(m)); });
-    ForEachRecord(run->GetList(kListNodes),
-                  [&](CVxRecord* n) { mergeAll(static_cast<CKnuteVxElem*>(n)); });
+            if (static_cast<CKnuteVxElem*>(n)->MergeIntoExtreme(flag, combination) == 0)
+                whole = false;
+    });
     if (whole) return 1;
     // A merge failed: combination by combination again, stopping at the first failure, as the
     // results it leaves are.

@@ -32,6 +32,12 @@ void CopyGroup(float* v, const int (&group)[N], CVxRecord* from) {
     for (int c : group) v[c] = from->GetFloat(c);
 }
 
+// The same from values at hand, by column id.
+template <int N>
+void CopyGroup(float* v, const int (&group)[N], const float* from) {
+    for (int c : group) v[c] = from[c];
+}
+
 // gamma max · psi and gamma min · psi of an entry (columns 1, 3, 4); for a pattern combination
 // of a field-wise entry (kind 2) both are 1, because the pattern already holds the factors.
 struct EntryFactors {

@@ -576,7 +576,9 @@ void CStavVxElem::ResetSectionResults(std::span<CLastVxRec* const> cases,
     });
 }
 
-void CStavVxElem::RestartSectionLoadCaseResults(std::span<CLastVxRec* const> cases) {
+void CStavVxElem::RestartSectionLoadCaseResults(
+    std::span<CLastVxRec* const> cases,
+    const std::function<void(std::size_t, CTLastSnittRec*, float)>& addLoads) {
     std::vector<CVxRecord*> endForces;
     endForces.reserve(cases.size());
     for (CLastVxRec* loadCase : cases) endForces.push_back(FindLinked(m_pEndForces, loadCase));
@@ -589,6 +591,7 @@ void CStavVxElem::RestartSectionLoadCaseResults(std::span<CLastVxRec* const> cas
             auto* record = static_cast<CTLastSnittRec*>(found[c]);
             record->Reset();
             record->AddEndForces(endForces[c], section->m_x);
+            addLoads(c, record, section->m_x);
         }
     });
 }
@@ -717,6 +720,17 @@ int CStavVxElem::SuperposeCombinations(std::span<const CombinationEntriesOf> com
 int CStavVxElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {
     return AllSections(
         [&](CVxTverrElem* s) { return s->MergeIntoExtreme(extremeIndex, combination); });
+}
+
+int CStavVxElem::MergeIntoExtremes(std::span<const std::pair<CKombVxRec*, int>> merged,
+                                   std::span<CKombVxRec* const> combinations) {
+    std::vector<CVxRecord*> found;
+    int ok = 1;
+    ForEachRecord(m_pSections, [&](CVxRecord* r) {
+        if (static_cast<CVxTverrElem*>(r)->MergeIntoExtremes(merged, combinations, found) == 0)
+            ok = 0;
+    });
+    return ok;
 }
 
 int CStavVxElem::ResetCombinationResult(CKombVxRec* combination, int flag) {

@@ -6,7 +6,10 @@
 // combination and superposition broadcasts to every section point.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "statics/KombVxRec.h"
@@ -92,6 +95,10 @@ public:
     // SuperposeCombinations); 0 when one was refused somewhere.
     int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg);
     virtual int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination);
+    // MergeIntoExtreme of each (combination, extreme index) in turn, section point by section
+    // point (see CVxTverrElem::MergeIntoExtremes); 0 when a merge failed.
+    int MergeIntoExtremes(std::span<const std::pair<CKombVxRec*, int>> merged,
+                          std::span<CKombVxRec* const> combinations);
     virtual int ResetCombinationResult(CKombVxRec* combination, int flag);
     virtual int AddLoadCaseHook(CKombVxRec* combination, CLastVxRec* loadCase, int a, int b);
     virtual int FinishCombination(CKombVxRec* combination);
@@ -128,8 +135,11 @@ public:
     void ResetSectionResults(std::span<CLastVxRec* const> cases,
                              std::span<CKombVxRec* const> combinations);
     // For the distinct load cases at once, what ResetSectionLoadCaseResults followed by
-    // ApplyEndForcesToSections does for each in turn.
-    void RestartSectionLoadCaseResults(std::span<CLastVxRec* const> cases);
+    // ApplyEndForcesToSections does for each in turn; each record then goes to
+    // addLoads(case index, record, x) (the case's loads on the span), station by station.
+    void RestartSectionLoadCaseResults(
+        std::span<CLastVxRec* const> cases,
+        const std::function<void(std::size_t, CTLastSnittRec*, float)>& addLoads);
     int FillSpanForces(CKombVxRec* combination, int index);
     const CVxMatrise* GetStiffnessMatrix();
     int GetEndUnknownCount();

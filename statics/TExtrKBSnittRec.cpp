@@ -1,5 +1,7 @@
 #include "statics/TExtrKBSnittRec.h"
 
+#include <typeinfo>
+
 #include "statics/ResultColumns.h"
 #include "statics/StaticsRun.h"
 #include "statics/TKombKBSnittRec.h"
@@ -31,6 +33,16 @@ void CTExtrKBSnittRec::Reset() {
 
 int CTExtrKBSnittRec::Merge(CVxRecord* r, int) {
     if (r == nullptr) return 0;
+    if (typeid(*r) == typeid(CTKombKBSnittRec)) {
+        // A combination record of the beam's own class: its values read directly, as GetFloat
+        // reads them.
+        const float* p = static_cast<CTKombKBSnittRec*>(r)->v;
+        if (v[2] < p[2]) CopyGroup(v, CTKombKBSnittRec::kLargestMoment, p);
+        if (v[5] > p[5]) CopyGroup(v, CTKombKBSnittRec::kSmallestMoment, p);
+        if (v[8] < p[8]) CopyGroup(v, CTKombKBSnittRec::kLargestShear, p);
+        if (v[11] > p[11]) CopyGroup(v, CTKombKBSnittRec::kSmallestShear, p);
+        return 1;
+    }
     if (v[2] < r->GetFloat(2)) CopyGroup(v, CTKombKBSnittRec::kLargestMoment, r);
     if (v[5] > r->GetFloat(5)) CopyGroup(v, CTKombKBSnittRec::kSmallestMoment, r);
     if (v[8] < r->GetFloat(8)) CopyGroup(v, CTKombKBSnittRec::kLargestShear, r);

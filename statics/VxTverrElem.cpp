@@ -289,6 +289,24 @@ int CVxTverrElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {
     return extreme != nullptr ? extreme->Merge(CombinationRecord(combination), 0) : 0;
 }
 
+int CVxTverrElem::MergeIntoExtremes(std::span<const std::pair<CKombVxRec*, int>> merged,
+                                    std::span<CKombVxRec* const> combinations,
+                                    std::vector<CVxRecord*>& found) {
+    // The extremes are found by their kind (column 1), which merging leaves as it is.
+    CTExtrBDSnittRec* extremes[2] = {DynamicDowncast<CTExtrBDSnittRec>(GetExtreme(0)),
+                                     DynamicDowncast<CTExtrBDSnittRec>(GetExtreme(1))};
+    FindLinkedInOrder(m_pCombinations, combinations, found);
+    int ok = 1;
+    for (std::size_t k = 0; k < merged.size() && k < found.size(); ++k) {
+        const int index = merged[k].second;
+        CTExtrBDSnittRec* extreme = index == 0 || index == 1
+                                        ? extremes[index]
+                                        : DynamicDowncast<CTExtrBDSnittRec>(GetExtreme(index));
+        if (extreme == nullptr || extreme->Merge(found[k], 0) == 0) ok = 0;
+    }
+    return ok;
+}
+
 int CVxTverrElem::ResetCombinationResult(CKombVxRec* combination, int flag) {
     CTKombSnittRec* record = CombinationRecord(combination);
     return record != nullptr ? record->ResetIf(flag) : 0;

@@ -5,6 +5,8 @@
 // and routes every superposition call to those records.
 #pragma once
 
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "statics/KombVxRec.h"
@@ -66,6 +68,11 @@ public:
     // point's records of the load cases taken once for all of them. 0 when one was refused.
     int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg);
     virtual int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination);
+    // Each (combination, extreme index) of `merged` in turn, as MergeIntoExtreme merges it;
+    // `combinations` are merged's combinations (distinct, in the same order). 0 when one failed.
+    int MergeIntoExtremes(std::span<const std::pair<CKombVxRec*, int>> merged,
+                          std::span<CKombVxRec* const> combinations,
+                          std::vector<CVxRecord*>& found);
     virtual int ResetCombinationResult(CKombVxRec* combination, int flag);
     virtual int AddLoadCaseHook(CKombVxRec* combination, CLastVxRec* loadCase, int a, int b);
     virtual int FinishCombination(CKombVxRec* combination);
