@@ -12,8 +12,4 @@ void DeclareFloats(CVxDataExchange& dx, float* v, int first, int last, const cha
     }
 }
 
-void Fill(float* v, int first, int last, float value) {
-    for (int id = first; id <= last; ++id) v[id] = value;
-}
-
 }  // namespace result_columns

@@ -18,7 +18,9 @@ void DeclareFloats(CVxDataExchange& dx, float* v, int first, int last, const cha
                    std::uint16_t mask, std::initializer_list<int> negated = {});
 
 // v[id] := value for every id of the run first..last.
-void Fill(float* v, int first, int last, float value);
+inline void Fill(float* v, int first, int last, float value) {
+    for (int id = first; id <= last; ++id) v[id] = value;
+}
 
 // Adds f · values to the columns of a group, in the group's column order.
 template <int N>

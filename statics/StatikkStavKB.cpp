@@ -1,5 +1,6 @@
 #include "statics/StatikkStavKB.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "statics/ConjugateBeam.h"
@@ -12,6 +13,7 @@
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
 #include "statics/TekKjoringRec.h"
+#include "statics/TverrForskyKBRec.h"
 #include "statics/VxStivhetRec.h"
 #include "statics/VxTverrElem.h"
 
@@ -129,6 +131,7 @@ int CStatikkStavKB::CalcDeflections(CStavVxElem* member, CKombVxRec* combination
     CVxRecord* material = member->GetLink(STAV_MATERIAL);
     const float E = material != nullptr ? material->GetFloat(GENMAT_E) : 0.0f;
     int handled = 0;
+    const int endCode = member->GetEndCode();
     for (CKombVxRec* k : CombinationsFor(member, combination, mode)) {
         std::vector<CGenForskyRec*> records;
         for (CVxTverrElem* s : sections) {
@@ -136,7 +139,12 @@ int CStatikkStavKB::CalcDeflections(CStavVxElem* member, CKombVxRec* combination
             if (record == nullptr) return 0;
             record->Reset();
             int message = 0;
-            record->SetCurvatures(E, &message);
+            // The beam's own record is told where it hangs, which it would look up.
+            if (typeid(*record) == typeid(CTverrForskyKBRec))
+                static_cast<CTverrForskyKBRec*>(record)->SetCurvaturesAt(s, k, endCode, E,
+                                                                         &message);
+            else
+                record->SetCurvatures(E, &message);
             if (message >= kFirstMessageId && message <= kLastMessageId) return 0;
             records.push_back(record);
         }

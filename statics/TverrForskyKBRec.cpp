@@ -40,11 +40,17 @@ float CTverrForskyKBRec::SetCurvatures(float modulus, int* message) {
     auto* section = static_cast<CVxTverrElem*>(owner);
     auto* combination = DynamicDowncast<CKombVxRec>(GetLink(0));
     if (section == nullptr || combination == nullptr) return w[3];
+    return SetCurvaturesAt(section, combination, GetMemberEndCode(), modulus, message);
+}
+
+float CTverrForskyKBRec::SetCurvaturesAt(CVxTverrElem* section, CKombVxRec* combination,
+                                         int memberEndCode, float modulus, int* message) {
+    if (message != nullptr) *message = 0;
     CTKombSnittRec* r = section->GetCombinationResult(nullptr, combination, -1);
     CVxRecord* geometry = section->GetLink(TVERR_GEOMETRY);
     if (r == nullptr || geometry == nullptr) return w[3];
     TakeCurvatures(r->GetFloat(2), r->GetFloat(5), r->GetFloat(14), modulus,
-                   geometry->GetFloat(kGeometryInertia), IsCantileverCode(GetMemberEndCode()) != 0);
+                   geometry->GetFloat(kGeometryInertia), IsCantileverCode(memberEndCode) != 0);
     return w[3];
 }
 

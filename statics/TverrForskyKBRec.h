@@ -9,6 +9,9 @@
 
 #include "statics/TverrForskyExtKBRec.h"
 
+class CKombVxRec;
+class CVxTverrElem;
+
 class CTverrForskyKBRec : public CTverrForskyExtKBRec {
     VX_DECLARE_SERIAL(CTverrForskyKBRec)
 public:
@@ -17,6 +20,10 @@ public:
     // combination and the second moment of area of the section's geometry (mm⁴, column 4); E in
     // MPa. Answers column 3 and sets `message` to 0.
     float SetCurvatures(float modulus, int* message) override;
+    // The same with the section point the record hangs on, the combination it links and the end
+    // code of the point's member at hand (the deflection pass has them).
+    float SetCurvaturesAt(CVxTverrElem* section, CKombVxRec* combination, int memberEndCode,
+                          float modulus, int* message);
     // Columns 1, 7, 2, 4, 6, 9 := 0.
     int Reset() override;
     int AddByType(double value, int type) override;
