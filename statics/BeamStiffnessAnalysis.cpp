@@ -290,9 +290,14 @@ void SuperposeTogether(CStatBjelkVxRec* run, std::vector<CKombVxRec*>& combinati
     std::vector<std::vector<CombinationEntryRef>> entries;
     std::vector<CombinationEntriesOf> together;
     entries.reserve(combinations.size());
+    // Reset together where each would reset its results through this run.
+    bool ofRun = true;
+    for (CKombVxRec* combination : combinations)
+        if (GetTekRun(combination) != run) ofRun = false;
+    if (ofRun) run->ResetCombinationResultsTogether(combinations);
     for (CKombVxRec* combination : combinations) {
         entries.push_back(combination->GetEntryRefs());
-        combination->ResetResults();
+        if (!ofRun) combination->ResetResults();
         together.push_back({combination, entries.back()});
     }
     if (run->SuperposeCombinations(together, 0) == 0)

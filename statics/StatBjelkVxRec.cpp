@@ -331,6 +331,16 @@ void CStatBjelkVxRec::ResetCombinationResults(CKombVxRec* combination, int index
     });
 }
 
+void CStatBjelkVxRec::ResetCombinationResultsTogether(std::span<CKombVxRec* const> combinations) {
+    // Every record belongs to one combination: resetting them station by station leaves what
+    // resetting them combination by combination leaves.
+    ForEachMember([&](CStavVxElem* m) { m->ResetSectionResults({}, combinations); });
+    ForEachRecord(m_pNodes, [&](CVxRecord* r) {
+        for (CKombVxRec* combination : combinations)
+            static_cast<CKnuteVxElem*>(r)->GetCombinationResult(combination, -1);
+    });
+}
+
 int CStatBjelkVxRec::AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor,
                                           int arg) {
     return RelayAddCombinationScaled(target, source, factor, arg);

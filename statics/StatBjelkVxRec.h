@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "framework/data/VxSubListTable.h"
@@ -140,6 +141,9 @@ public:
     // Spans reset their section points' records, nodes their displacement and support-force
     // records of the combination (index -1) or of the extreme at the index.
     void ResetCombinationResults(CKombVxRec* combination, int index) final;
+    // ResetCombinationResults(combination, -1) of each of the distinct combinations, done
+    // station by station for all of them.
+    void ResetCombinationResultsTogether(std::span<CKombVxRec* const> combinations);
     // The superposition relays: 1 only when every span and node answered nonzero.
     int AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor,
                              int arg) override;
