@@ -409,6 +409,8 @@ PatternBeam LayOutPatternBeam(CStatBjelkVxRec* run, int n) {
 // otherwise each allocate and free them.
 struct PatternScratch {
     std::vector<double> D;  // the load vector, then the rotations
+    // The entries of D the last part wrote (start > end: none); the others are +0.
+    std::size_t writtenStart = 1, writtenEnd = 0;
     std::vector<double> moment, shear, rotation;
     // A member's section points with the part's and the pattern's records there, looked up at
     // the member's first visit while one pattern is made (neither record list changes then).
@@ -444,48 +446,61 @@ private:
 // results are stored in single precision. The first and last member of the window, the loaded
 // member always inside.
 std::pair<int, int> PartWindow(const PatternBeam& b, const std::vector<double>& theta, int loaded,
-                               PatternScratch& scratch) {
+                               PatternScratch& scratch, std::size_t solvedStart,
+                               std::size_t solvedEnd) {
     const int count = static_cast<int>(b.members.size());
+    // Only members with an unknown in [solvedStart, solvedEnd] can have anything but 0 (every
+    // rotation outside is +0): the others neither reach nor raise a peak.
+    int from = loaded, to = loaded;
+    while (from > 0 &&
+           static_cast<std::size_t>(b.memberUnknown[static_cast<std::size_t>(from - 1)]) + 1 >=
+               solvedStart)
+        --from;
+    while (to + 1 < count &&
+           static_cast<std::size_t>(b.memberUnknown[static_cast<std::size_t>(to + 1)]) <= solvedEnd)
+        ++to;
+    const auto span = static_cast<std::size_t>(to - from + 1);
     std::vector<double>& moment = scratch.moment;
     std::vector<double>& shear = scratch.shear;
     std::vector<double>& rotation = scratch.rotation;
-    moment.assign(b.members.size(), 0.0);
-    shear.assign(b.members.size(), 0.0);
-    rotation.assign(b.members.size(), 0.0);
+    moment.assign(span, 0.0);
+    shear.assign(span, 0.0);
+    rotation.assign(span, 0.0);
     double peakMoment = 0, peakShear = 0, peakRotation = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = from; i <= to; ++i) {
         const auto u = static_cast<std::size_t>(i);
+        const auto at = static_cast<std::size_t>(i - from);
         const int code = b.memberCode[u];
         const int k = b.memberUnknown[u];
         if (StartKind(code) == 0 || EndKind(code) == 0) {
-            rotation[u] = std::fabs(theta[static_cast<std::size_t>(k)]);
+            rotation[at] = std::fabs(theta[static_cast<std::size_t>(k)]);
         } else {
             const double ta = theta[static_cast<std::size_t>(k)];
             const double tb = theta[static_cast<std::size_t>(k) + 1];
             const double* K = &b.stiffness[4 * u];
             const double r0 = K[0] * ta + K[1] * tb;
             const double r1 = K[2] * ta + K[3] * tb;
-            moment[u] = std::max(std::fabs(r0), std::fabs(r1));
-            shear[u] = b.length[u] > 0 ? std::fabs(r0 + r1) / b.length[u] : 0.0;
-            rotation[u] = std::max(std::fabs(ta), std::fabs(tb));
+            moment[at] = std::max(std::fabs(r0), std::fabs(r1));
+            shear[at] = b.length[u] > 0 ? std::fabs(r0 + r1) / b.length[u] : 0.0;
+            rotation[at] = std::max(std::fabs(ta), std::fabs(tb));
         }
-        peakMoment = std::max(peakMoment, moment[u]);
-        peakShear = std::max(peakShear, shear[u]);
-        peakRotation = std::max(peakRotation, rotation[u]);
+        peakMoment = std::max(peakMoment, moment[at]);
+        peakShear = std::max(peakShear, shear[at]);
+        peakRotation = std::max(peakRotation, rotation[at]);
     }
     constexpr double kResolution = std::numeric_limits<double>::epsilon() / 2;
     const auto reaches = [&](int i) {
-        const auto u = static_cast<std::size_t>(i);
-        return moment[u] > kResolution * peakMoment || shear[u] > kResolution * peakShear ||
-               rotation[u] > kResolution * peakRotation;
+        const auto at = static_cast<std::size_t>(i - from);
+        return moment[at] > kResolution * peakMoment || shear[at] > kResolution * peakShear ||
+               rotation[at] > kResolution * peakRotation;
     };
     int first = loaded, last = loaded;
-    for (int i = 0; i < loaded; ++i)
+    for (int i = from; i < loaded; ++i)
         if (reaches(i)) {
             first = i;
             break;
         }
-    for (int i = count - 1; i > loaded; --i)
+    for (int i = to; i > loaded; --i)
         if (reaches(i)) {
             last = i;
             break;
@@ -664,8 +679,15 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
         WindowScope scope(run, window);
         part->ApplyFixedEndForces();
     }
+    // The load vector: +0 but at the loaded members' unknowns (only what the last part wrote is
+    // cleared).
     std::vector<double>& D = scratch.D;
-    D.assign(static_cast<std::size_t>(n), 0.0);
+    if (D.size() != static_cast<std::size_t>(n)) {
+        D.assign(static_cast<std::size_t>(n), 0.0);
+    } else {
+        for (std::size_t j = scratch.writtenStart; j <= scratch.writtenEnd && j < D.size(); ++j)
+            D[j] = 0.0;
+    }
     for (int i = loaded; i <= lastLoaded; ++i) {
         const auto u = static_cast<std::size_t>(i);
         int code = 0;
@@ -684,10 +706,19 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
         }
     }
     for (std::size_t j : b.fixedUnknowns) D[j] = 0.0;
-    K.Solve(D);
+    // The rotations die out away from the load: they are solved as far as they can be told from
+    // 0 (SolveNear), and the members beyond, whose rotations are +0, cannot reach the window.
+    const auto loadedFirst =
+        static_cast<std::size_t>(b.memberUnknown[static_cast<std::size_t>(loaded)]);
+    const auto loadedLast =
+        static_cast<std::size_t>(b.memberUnknown[static_cast<std::size_t>(lastLoaded)]) + 1;
+    const auto [solvedStart, solvedEnd] = K.SolveNear(D, loadedFirst, loadedLast);
+    scratch.writtenStart = std::min(solvedStart, loadedFirst);
+    scratch.writtenEnd = std::max(solvedEnd, std::min(loadedLast, D.size() - 1));
     const std::vector<double>& theta = D;
 
-    const std::pair<int, int> reach = PartWindow(b, theta, loaded, scratch);
+    const std::pair<int, int> reach =
+        PartWindow(b, theta, loaded, scratch, scratch.writtenStart, scratch.writtenEnd);
     window.first = reach.first;
     window.last = std::max(reach.second, lastLoaded);
     WindowScope scope(run, window);

@@ -77,3 +77,37 @@ void CTridiagonalSystem::Solve(std::vector<double>& b) const {
     for (std::size_t a = n - 1; a >= 1 && a < n; --a) b[a - 1] -= m_backward[a - 1] * b[a];
     for (std::size_t r = 0; r < n; ++r) b[r] *= 1.0 / m_pivot[r];
 }
+
+std::pair<std::size_t, std::size_t> CTridiagonalSystem::SolveNear(std::vector<double>& b,
+                                                                  std::size_t first,
+                                                                  std::size_t last) const {
+    constexpr double kNegligible = 0x1p-200;
+    const std::size_t n = m_pivot.size();
+    if (n == 0 || first >= n) return {1, 0};
+    last = std::min(last, n - 1);
+    // Before `first` the forward sweep would subtract multiples of +0 from +0: nothing changes.
+    double peak = std::fabs(b[first]);
+    std::size_t end = n - 1;
+    for (std::size_t i = first; i + 1 < n; ++i) {
+        b[i + 1] -= m_forward[i] * b[i];
+        const double size = std::fabs(b[i + 1]);
+        if (i + 1 > last && size <= kNegligible * peak) {
+            end = i + 1;
+            break;
+        }
+        peak = std::max(peak, size);
+    }
+    if (peak == 0.0) return {1, 0};
+    std::size_t start = 0;
+    for (std::size_t a = end; a >= 1; --a) {
+        b[a - 1] -= m_backward[a - 1] * b[a];
+        const double size = std::fabs(b[a - 1]);
+        if (a - 1 < first && size <= kNegligible * peak) {
+            start = a - 1;
+            break;
+        }
+        peak = std::max(peak, size);
+    }
+    for (std::size_t r = start; r <= end; ++r) b[r] *= 1.0 / m_pivot[r];
+    return {start, end};
+}

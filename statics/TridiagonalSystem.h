@@ -7,6 +7,8 @@
 // codes, so a beam that the inversion refused is refused alike.
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 class CVxMatrise;
@@ -33,6 +35,15 @@ public:
     int Factor();
     // x := K⁻¹·b in place; b has Size() elements. Only after Factor answered kInvertDone.
     void Solve(std::vector<double>& b) const;
+    // Solve for a b that is +0 outside [first, last] (a load on a few neighbouring unknowns):
+    // away from the load the solution dies out, and where a sweep finds an entry at or below
+    // 2^-200 of the largest magnitude it has met, it goes no further; the entries beyond stay +0
+    // (a whole solve leaves them at most about that small, and a fixed unknown cuts the system
+    // there exactly). The entries in between take the same operations as in Solve, but for the
+    // neglected ones' parts, which are that small again relative to theirs. Answers the range of
+    // entries written, [start, end]; start > end when b is +0 throughout.
+    std::pair<std::size_t, std::size_t> SolveNear(std::vector<double>& b, std::size_t first,
+                                                  std::size_t last) const;
 
 private:
     std::vector<double> m_diagonal, m_lower, m_upper;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,87 @@ struct RefusalCase {
     std::string name;
     std::vector<double> diagonal, lower, upper;
 };
+
+// A continuous beam of n spans of stiffness 2EI/L · [[2, 1], [1, 2]], the lengths 4000, 4200 and
+// 4400 mm in turn (EI 1e12), each node's rotation an unknown.
+CTridiagonalSystem Beam(int spans) {
+    CTridiagonalSystem k(spans + 1);
+    for (int i = 0; i < spans; ++i) {
+        const double c = 2e12 / (4000.0 + 200.0 * (i % 3));
+        CVxMatrise block(2, 2);
+        block.Element(0, 0) = block.Element(1, 1) = 2 * c;
+        block.Element(0, 1) = block.Element(1, 0) = c;
+        k.AddBlock(i, block);
+    }
+    return k;
+}
+
+TEST(TridiagonalSystem, SolvingNearALoadIsSolvingAsFarAsTheSolutionCanBeToldFromZero) {
+    // Short beams: the solution never falls that far, and every entry is Solve's, bit for bit.
+    for (int spans : {1, 2, 7, 30}) {
+        CTridiagonalSystem k = Beam(spans);
+        ASSERT_EQ(k.Factor(), CVxMatrise::kInvertDone);
+        const std::size_t n = static_cast<std::size_t>(spans) + 1;
+        for (std::size_t at = 0; at + 1 < n || at == 0; ++at) {
+            std::vector<double> b(n, 0.0);
+            b[at] = 3e6;
+            if (at + 1 < n) b[at + 1] = -1e6;
+            std::vector<double> whole = b;
+            k.Solve(whole);
+            const auto [start, end] = k.SolveNear(b, at, std::min(at + 1, n - 1));
+            EXPECT_EQ(start, 0u) << spans << " " << at;
+            EXPECT_EQ(end, n - 1) << spans << " " << at;
+            EXPECT_EQ(b, whole) << spans << " " << at;
+            if (at + 1 >= n) break;
+        }
+    }
+    // A long beam: the sweeps stop some hundred unknowns from the load. Where an entry is within
+    // 2^-60 of the largest it is Solve's, bit for bit; elsewhere the two differ by at most 2^-190
+    // of the largest, and beyond the range the entries are +0.
+    CTridiagonalSystem k = Beam(1500);
+    ASSERT_EQ(k.Factor(), CVxMatrise::kInvertDone);
+    std::vector<double> b(1501, 0.0);
+    b[700] = 2.5e6;
+    b[701] = 4e6;
+    std::vector<double> whole = b;
+    k.Solve(whole);
+    const auto [start, end] = k.SolveNear(b, 700, 701);
+    EXPECT_GT(start, 300u);
+    EXPECT_LT(end, 1100u);
+    double largest = 0;
+    for (double x : whole) largest = std::max(largest, std::fabs(x));
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (i < start || i > end) {
+            EXPECT_EQ(b[i], 0.0) << i;
+            EXPECT_FALSE(std::signbit(b[i])) << i;
+            EXPECT_LE(std::fabs(whole[i]), 0x1p-190 * largest) << i;
+        } else if (std::fabs(whole[i]) > 0x1p-60 * largest) {
+            EXPECT_EQ(b[i], whole[i]) << i;
+        } else {
+            EXPECT_LE(std::fabs(b[i] - whole[i]), 0x1p-190 * largest) << i;
+        }
+    }
+    // Nothing to solve: nothing written.
+    std::vector<double> zeros(1501, 0.0);
+    const auto [none, noneEnd] = k.SolveNear(zeros, 700, 701);
+    EXPECT_GT(none, noneEnd);
+    EXPECT_EQ(zeros, std::vector<double>(1501, 0.0));
+}
+
+TEST(TridiagonalSystem, AFixedUnknownEndsTheSolutionNearALoadExactly) {
+    // Held at 0, unknown 12 parts the beam: the far side's rotations are +0 in both solves.
+    CTridiagonalSystem k = Beam(40);
+    k.Fix(12);
+    ASSERT_EQ(k.Factor(), CVxMatrise::kInvertDone);
+    std::vector<double> b(41, 0.0);
+    b[5] = 1e6;
+    std::vector<double> whole = b;
+    k.Solve(whole);
+    const auto [start, end] = k.SolveNear(b, 5, 5);
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 12u);
+    EXPECT_EQ(b, whole);
+}
 
 TEST(TridiagonalSystem, RefusesWhatTheInversionRefuses) {
     const RefusalCase cases[] = {
