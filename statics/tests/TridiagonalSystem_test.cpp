@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "statics/VxMatrise.h"
@@ -103,6 +104,19 @@ CTridiagonalSystem Beam(int spans) {
     return k;
 }
 
+// A load vector solved whole and near its load [first, last], with the range SolveNear wrote.
+struct NearAndWhole {
+    std::vector<double> near, whole;
+    std::size_t start = 0, end = 0;
+};
+NearAndWhole SolveBoth(const CTridiagonalSystem& k, const std::vector<double>& b, std::size_t first,
+                       std::size_t last) {
+    NearAndWhole r{b, b};
+    k.Solve(r.whole);
+    std::tie(r.start, r.end) = k.SolveNear(r.near, first, last);
+    return r;
+}
+
 TEST(TridiagonalSystem, SolvingNearALoadIsSolvingAsFarAsTheSolutionCanBeToldFromZero) {
     // Short beams: the solution never falls that far, and every entry is Solve's, bit for bit.
     for (int spans : {1, 2, 7, 30}) {
@@ -113,12 +127,10 @@ TEST(TridiagonalSystem, SolvingNearALoadIsSolvingAsFarAsTheSolutionCanBeToldFrom
             std::vector<double> b(n, 0.0);
             b[at] = 3e6;
             if (at + 1 < n) b[at + 1] = -1e6;
-            std::vector<double> whole = b;
-            k.Solve(whole);
-            const auto [start, end] = k.SolveNear(b, at, std::min(at + 1, n - 1));
-            EXPECT_EQ(start, 0u) << spans << " " << at;
-            EXPECT_EQ(end, n - 1) << spans << " " << at;
-            EXPECT_EQ(b, whole) << spans << " " << at;
+            const NearAndWhole r = SolveBoth(k, b, at, std::min(at + 1, n - 1));
+            EXPECT_EQ(r.start, 0u) << spans << " " << at;
+            EXPECT_EQ(r.end, n - 1) << spans << " " << at;
+            EXPECT_EQ(r.near, r.whole) << spans << " " << at;
             if (at + 1 >= n) break;
         }
     }
@@ -130,22 +142,20 @@ TEST(TridiagonalSystem, SolvingNearALoadIsSolvingAsFarAsTheSolutionCanBeToldFrom
     std::vector<double> b(1501, 0.0);
     b[700] = 2.5e6;
     b[701] = 4e6;
-    std::vector<double> whole = b;
-    k.Solve(whole);
-    const auto [start, end] = k.SolveNear(b, 700, 701);
-    EXPECT_GT(start, 300u);
-    EXPECT_LT(end, 1100u);
+    const NearAndWhole r = SolveBoth(k, b, 700, 701);
+    EXPECT_GT(r.start, 300u);
+    EXPECT_LT(r.end, 1100u);
     double largest = 0;
-    for (double x : whole) largest = std::max(largest, std::fabs(x));
+    for (double x : r.whole) largest = std::max(largest, std::fabs(x));
     for (std::size_t i = 0; i < b.size(); ++i) {
-        if (i < start || i > end) {
-            EXPECT_EQ(b[i], 0.0) << i;
-            EXPECT_FALSE(std::signbit(b[i])) << i;
-            EXPECT_LE(std::fabs(whole[i]), 0x1p-190 * largest) << i;
-        } else if (std::fabs(whole[i]) > 0x1p-60 * largest) {
-            EXPECT_EQ(b[i], whole[i]) << i;
+        if (i < r.start || i > r.end) {
+            EXPECT_EQ(r.near[i], 0.0) << i;
+            EXPECT_FALSE(std::signbit(r.near[i])) << i;
+            EXPECT_LE(std::fabs(r.whole[i]), 0x1p-190 * largest) << i;
+        } else if (std::fabs(r.whole[i]) > 0x1p-60 * largest) {
+            EXPECT_EQ(r.near[i], r.whole[i]) << i;
         } else {
-            EXPECT_LE(std::fabs(b[i] - whole[i]), 0x1p-190 * largest) << i;
+            EXPECT_LE(std::fabs(r.near[i] - r.whole[i]), 0x1p-190 * largest) << i;
         }
     }
     // Nothing to solve: nothing written.
@@ -162,12 +172,10 @@ TEST(TridiagonalSystem, AFixedUnknownEndsTheSolutionNearALoadExactly) {
     ASSERT_EQ(k.Factor(), CVxMatrise::kInvertDone);
     std::vector<double> b(41, 0.0);
     b[5] = 1e6;
-    std::vector<double> whole = b;
-    k.Solve(whole);
-    const auto [start, end] = k.SolveNear(b, 5, 5);
-    EXPECT_EQ(start, 0u);
-    EXPECT_EQ(end, 12u);
-    EXPECT_EQ(b, whole);
+    const NearAndWhole r = SolveBoth(k, b, 5, 5);
+    EXPECT_EQ(r.start, 0u);
+    EXPECT_EQ(r.end, 12u);
+    EXPECT_EQ(r.near, r.whole);
 }
 
 TEST(TridiagonalSystem, RefusesWhatTheInversionRefuses) {
