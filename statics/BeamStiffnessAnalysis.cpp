@@ -338,13 +338,14 @@ int SolveCombinations(CStatBjelkVxRec* run, const StiffnessSystem& system, int o
 // one of them failed.
 int Envelopes(CStatBjelkVxRec* run) {
     int result = run->CalcEnvelopes();
+    std::vector<CKombVxRec*> combinations;
+    ForEachRecord(run->Combinations(),
+                  [&](CVxRecord* c) { combinations.push_back(static_cast<CKombVxRec*>(c)); });
     ForEachRecord(run->Members(), [&](CVxRecord* r) {
         auto* member = static_cast<CStavVxElem*>(r);
         for (int extreme = 0; extreme < 2; ++extreme)
             if (member->FillSpanForces(nullptr, extreme) == 0) result = 0;
-        ForEachRecord(run->Combinations(), [&](CVxRecord* c) {
-            if (member->FillSpanForces(static_cast<CKombVxRec*>(c), -1) == 0) result = 0;
-        });
+        if (member->FillSpanForcesOf(combinations) == 0) result = 0;
     });
     return result;
 }

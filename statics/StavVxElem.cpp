@@ -616,6 +616,37 @@ int CStavVxElem::FillSpanForces(CKombVxRec* combination, int index) {
     return ok;
 }
 
+int CStavVxElem::FillSpanForcesOf(std::span<CKombVxRec* const> combinations) {
+    if (m_pSpanForces == nullptr) return 0;
+    int ok = 1;
+    // Each combination's row, cleared; a combination not calculated keeps it cleared.
+    std::vector<CFeltKreftVxRec*> rows;
+    std::vector<CKombVxRec*> filled;
+    for (CKombVxRec* combination : combinations) {
+        auto* row = DynamicDowncast<CFeltKreftVxRec>(FindLinked(m_pSpanForces, combination));
+        if (row == nullptr) {
+            ok = 0;
+            continue;
+        }
+        row->Reset();
+        if (combination != nullptr && !combination->IsCalculated()) continue;
+        rows.push_back(row);
+        filled.push_back(combination);
+    }
+    // Every row takes the section points in order, as one combination at a time would.
+    const int count = m_pSections != nullptr ? m_pSections->GetCount() : 0;
+    std::vector<CVxRecord*> found;
+    POSITION pos = count > 0 ? m_pSections->GetHeadPosition() : nullptr;
+    for (int i = 0; i < count && pos != nullptr; ++i) {
+        auto* section = static_cast<CVxTverrElem*>(m_pSections->GetNext(pos));
+        FindLinkedInOrder(section->GetList(kListSectionCombination),
+                          std::span<CKombVxRec* const>(filled), found);
+        for (std::size_t c = 0; c < rows.size(); ++c)
+            if (rows[c]->TakeSection(found[c], i, count, section->GetX(), -1) == 0) ok = 0;
+    }
+    return ok;
+}
+
 const CVxMatrise* CStavVxElem::GetStiffnessMatrix() {
     auto* stiffness =
         m_pStiffness != nullptr ? DynamicDowncast<CVxStivhetRec>(m_pStiffness->GetHead()) : nullptr;

@@ -141,6 +141,9 @@ public:
         std::span<CLastVxRec* const> cases,
         const std::function<void(std::size_t, CTLastSnittRec*, float)>& addLoads);
     int FillSpanForces(CKombVxRec* combination, int index);
+    // FillSpanForces(combination, -1) of each of the distinct combinations, the section points
+    // walked once for all of them; 0 when one of them answered 0.
+    int FillSpanForcesOf(std::span<CKombVxRec* const> combinations);
     const CVxMatrise* GetStiffnessMatrix();
     int GetEndUnknownCount();
 
