@@ -41,14 +41,26 @@ CObject* CAppAdministrator::CreateTreeNode(CVxRecord*, int) {
     return nullptr;
 }
 
-CVxRecord* CAppAdministrator::CreateRecordOfClass(const char* className,
-                                                  const CRuntimeClass* base) {
+namespace {
+// The class found by name when it derives from the base; null otherwise.
+const CRuntimeClass* ClassDerivedFrom(const char* className, const CRuntimeClass* base) {
     const CRuntimeClass* cls = CRuntimeClass::FromName(className);
-    if (cls == nullptr || base == nullptr || !cls->IsDerivedFrom(base)) return nullptr;
+    return cls != nullptr && base != nullptr && cls->IsDerivedFrom(base) ? cls : nullptr;
+}
+
+// A new object of the class when it is a record; null (and nothing made) otherwise.
+CVxRecord* NewRecordOf(const CRuntimeClass* cls) {
     CObject* object = cls->CreateObject();
     auto* record = DynamicDowncast<CVxRecord>(object);
     if (record == nullptr) delete object;
     return record;
+}
+}  // namespace
+
+CVxRecord* CAppAdministrator::CreateRecordOfClass(const char* className,
+                                                  const CRuntimeClass* base) {
+    const CRuntimeClass* cls = ClassDerivedFrom(className, base);
+    return cls != nullptr ? NewRecordOf(cls) : nullptr;
 }
 
 CVxRecord* CAppAdministrator::CreateListRecordOf(const ListRecordClass& entry) {
@@ -70,16 +82,12 @@ CVxRecord* CAppAdministrator::CreateListRecordOf(const ListRecordClass& entry) {
         }
     }
     if (cls == nullptr) {
-        cls = CRuntimeClass::FromName(entry.name);
-        if (cls == nullptr || entry.base == nullptr || !cls->IsDerivedFrom(entry.base))
-            return nullptr;
+        cls = ClassDerivedFrom(entry.name, entry.base);
+        if (cls == nullptr) return nullptr;
         found[next] = {&entry, cls, registrations};
         next = (next + 1) % found.size();
     }
-    CObject* object = cls->CreateObject();
-    auto* record = DynamicDowncast<CVxRecord>(object);
-    if (record == nullptr) delete object;
-    return record;
+    return NewRecordOf(cls);
 }
 
 int CAppAdministrator::GetNodeStatus(CVxRecord* element, CVxChangeView*) {
