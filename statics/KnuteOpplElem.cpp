@@ -1,5 +1,6 @@
 #include "statics/KnuteOpplElem.h"
 
+#include "statics/KnutKForskyRec.h"
 #include "statics/KnuteRouting.h"
 #include "statics/OpplExtKreftRec.h"
 #include "statics/OpplLKreftRec.h"
@@ -114,6 +115,14 @@ int CKnuteOpplElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase,
     return Both(
         CKnuteVxElem::AddLoadCaseByEntry(target, loadCase, entry, arg),
         RouteLoadCaseByEntry<COpplKKreftRec>(Reactions(this), target, loadCase, entry, arg));
+}
+
+int CKnuteOpplElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
+                                          int arg) {
+    const KnuteFamily displacements{GetList(kListDisplacementCombination),
+                                    GetList(kListDisplacementLoadCase), nullptr};
+    return SuperposeIntoFamilies(combinations, arg, FamilyRecords<CKnutKForskyRec>(displacements),
+                                 FamilyRecords<COpplKKreftRec>(Reactions(this)));
 }
 
 int CKnuteOpplElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {

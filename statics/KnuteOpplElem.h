@@ -29,6 +29,8 @@ public:
                               int arg) override;
     int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
                            int arg) override;
+    // The node's displacements and the reactions take each entry in turn.
+    int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg) override;
     int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) override;
     // The node's answer and then the reaction record's (of the combination, or the extreme).
     int GetCombinationResult(CKombVxRec* combination, int index) override;

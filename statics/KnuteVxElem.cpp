@@ -153,7 +153,13 @@ int CKnuteVxElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, C
 }
 
 int CKnuteVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
-    return AddEntriesOneByOne(*this, target, entries, arg);
+    const CombinationEntriesOf one{target, entries};
+    return SuperposeCombinations({&one, 1}, arg);
+}
+
+int CKnuteVxElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
+                                        int arg) {
+    return SuperposeIntoFamilies(combinations, arg, FamilyRecords<CKnutKForskyRec>(Family(this)));
 }
 
 int CKnuteVxElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {

@@ -47,8 +47,12 @@ public:
                                       int arg);
     virtual int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
                                    int arg);
-    // All entries of the combination, each through the two above; 0 at the first refusal.
-    virtual int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
+    // All entries of the combination, each as the two above would add it; 0 at the first
+    // refusal (SuperposeCombinations of the one combination).
+    int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
+    // Every combination with its entries, as SuperposeEntries one after the other, with the
+    // node's records looked up once for them all; 0 when one was refused.
+    virtual int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg);
     virtual int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination);
     // Resets (computes, in the program layers) the displacement record of the load case; 1 when
     // the node has one.

@@ -126,6 +126,26 @@ CVxRecord* FindLinkedSearch(CVxRecordList* list, const CVxRecord* target) {
     return found;
 }
 
+LinkedRecords::LinkedRecords(CVxRecordList* list) : m_hasList(list != nullptr) {
+    if (list == nullptr) return;
+    const auto count = static_cast<std::size_t>(list->GetCount());
+    m_targets.reserve(count);
+    m_records.reserve(count);
+    ForEachRecord(list, [&](CVxRecord* r) {
+        m_targets.push_back(LinkedBy(r));
+        m_records.push_back(r);
+    });
+}
+
+CVxRecord* LinkedRecords::Find(const CVxRecord* target, int hint) const {
+    if (target == nullptr) return nullptr;
+    const auto at = static_cast<std::size_t>(hint);
+    if (hint >= 0 && at < m_targets.size() && m_targets[at] == target) return m_records[at];
+    for (std::size_t i = 0; i < m_targets.size(); ++i)
+        if (m_targets[i] == target) return m_records[i];
+    return nullptr;
+}
+
 bool RemoveLinkedOrAt(CVxRecordList* list, const CVxRecord* target, int index) {
     if (list == nullptr) return false;
     if (index < 0) {
@@ -145,6 +165,13 @@ CVxRecord* InsertLinked(CVxRecordList* list, CVxRecord* target, int index) {
     CVxRecord* record = list->GetRecordAt(pos);
     record->SetLink(target, 0);
     return record;
+}
+
+void AppendLinked(CVxRecordList* list, std::span<CVxRecord* const> targets) {
+    if (list == nullptr) return;
+    list->AppendNew(static_cast<int>(targets.size()), [&](CVxRecord* record, int i) {
+        record->SetLink(targets[static_cast<std::size_t>(i)], 0);
+    });
 }
 
 void DeclareResultLink(CVxDataExchange& dx, CVxRecordPtr& link) {

@@ -123,11 +123,32 @@ void FindLinkedInOrder(CVxRecordList* list, std::span<T* const> targets,
     }
 }
 
+// A list's records with the targets their link column 0 holds, read once in list order, for a
+// pass that asks for the records of many targets again and again (a node superposing every
+// combination). Find answers as FindLinked would, without walking the list.
+class LinkedRecords {
+public:
+    explicit LinkedRecords(CVxRecordList* list);
+    bool HasList() const { return m_hasList; }
+    // The record linked to the target (null when none, or for a null target); `hint` is where
+    // it is expected, checked before use.
+    CVxRecord* Find(const CVxRecord* target, int hint = -1) const;
+
+private:
+    std::vector<const CVxRecord*> m_targets;
+    std::vector<CVxRecord*> m_records;
+    bool m_hasList = false;
+};
+
 // Removes the record at the index, or (index -1) the one linked to the target; false when none.
 bool RemoveLinkedOrAt(CVxRecordList* list, const CVxRecord* target, int index);
 
 // Inserts a new record linked to the target at the index, or appends it (index -1).
 CVxRecord* InsertLinked(CVxRecordList* list, CVxRecord* target, int index);
+
+// Appends one new record linked to each target in turn, as InsertLinked of each at the end
+// would, as one run of appends (CVxRecordList::AppendNew).
+void AppendLinked(CVxRecordList* list, std::span<CVxRecord* const> targets);
 
 // The link column 0 of the result records (flags 0), one declaration for them all.
 void DeclareResultLink(CVxDataExchange& dx, CVxRecordPtr& link);

@@ -216,16 +216,10 @@ int CTekKjoringRec::RelaySuperposeEntries(CKombVxRec* target, CombinationEntries
 
 int CTekKjoringRec::RelaySuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
                                                int arg) {
-    // A member's section points take every combination one after the other; a node takes them in
-    // turn.
+    // A member's section points and the nodes take every combination one after the other.
     return ForEachElement(
         [&](CStavVxElem* m) { return m->SuperposeCombinations(combinations, arg); },
-        [&](CKnuteVxElem* n) {
-            int ok = 1;
-            for (const CombinationEntriesOf& c : combinations)
-                if (n->SuperposeEntries(c.combination, c.entries, arg) == 0) ok = 0;
-            return ok;
-        });
+        [&](CKnuteVxElem* n) { return n->SuperposeCombinations(combinations, arg); });
 }
 
 // ---- the window of a run ----

@@ -1,5 +1,6 @@
 #include "statics/VxTverrElem.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <typeinfo>
 #include <vector>
@@ -80,10 +81,24 @@ void CVxTverrElem::OnAttached(bool openingOrUndoing) {
     AttachAdministrator(openingOrUndoing);
     if (!openingOrUndoing && !replacing) {
         if (CVxRecordList* loadCases = GetRunList(this, kListLoadCases)) {
-            ForEachRecord(loadCases,
-                          [&](CVxRecord* r) { AddLoadCase(static_cast<CLastVxRec*>(r), -1); });
-            ForEachRecord(GetRunList(this, kListCombinations),
-                          [&](CVxRecord* r) { AddCombination(static_cast<CKombVxRec*>(r), -1); });
+            // A record for every load case and calculated combination, as AddLoadCase and
+            // AddCombination of each in turn would make them, each list in one run of appends.
+            std::vector<CVxRecord*> targets;
+            ForEachRecord(loadCases, [&](CVxRecord* r) { targets.push_back(r); });
+            AppendLinked(m_pLoadCases, targets);
+            targets.clear();
+            std::vector<CVxRecord*> deflected;
+            ForEachRecord(GetRunList(this, kListCombinations), [&](CVxRecord* r) {
+                auto* combination = static_cast<CKombVxRec*>(r);
+                if (!combination->IsCalculated()) return;
+                targets.push_back(combination);
+                if (IsServiceabilityType(combination->GetInt(KOMB_TYPE)) &&
+                    FindLinked(m_pDeflections, combination) == nullptr &&
+                    std::find(deflected.begin(), deflected.end(), r) == deflected.end())
+                    deflected.push_back(combination);
+            });
+            AppendLinked(m_pCombinations, targets);
+            AppendLinked(m_pDeflections, deflected);
         }
         FillListTo(m_pExtremes, 2);
         int i = 0;

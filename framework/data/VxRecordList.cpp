@@ -1,6 +1,7 @@
 #include "framework/data/VxRecordList.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxGlobals.h"
@@ -234,6 +235,33 @@ POSITION CVxRecordList::Insert(POSITION at, int kind, CVxRecord* record, std::ui
     record->AttachToList(this);
     OnInserted(record, pos, kind, flags, sender);
     return pos;
+}
+
+bool CVxRecordList::AppendsQuietly() const {
+    // Undo keeps an item of an insert only inside an open action.
+    const bool keepsUndo = IsRecordingUndo() && m_pDocument->GetUndoList().HasOpenAction();
+    return typeid(*this) == typeid(CVxRecordList) && !keepsUndo && GetSpreadInfos().empty();
+}
+
+CVxRecord* CVxRecordList::AppendQuietly(bool first) {
+    CVxRecord* record = CreateRecord(-1, -1);
+    if (record == nullptr) return nullptr;
+    const POSITION pos = m_records.AddTail(record);
+    SetCache(pos, GetCount() - 1);
+    IndexInserted(pos, GetCount() - 1);
+    // The undo history forgets what it held of the list at the first change, as at each.
+    if (first && m_pDocument != nullptr) m_pDocument->GetUndoList().OnUnrecordedChange(this);
+    record->AttachToList(this);
+    OnBeforeChange(record, true, 0, nullptr);
+    if ((record->GetRecordFlags() & VXR_VALIDATE_OWNERS) != 0)
+        CVxRecord::ValidateThroughOwners(m_pOwner, nullptr, VXC_SUBLIST_INSERT, nullptr, -1);
+    return record;
+}
+
+void CVxRecordList::EndQuietAppends() {
+    if (!NotificationsEnabled) return;
+    if (m_pDocument != nullptr) CVxSpreadInfo::NotifyListChanged(m_pDocument, this, true);
+    BroadcastValidity();
 }
 
 POSITION CVxRecordList::AddHead(CVxRecord* record, std::uint32_t flags,

@@ -93,6 +93,12 @@ public:
     // After the record at the index; at or past the end it appends.
     POSITION InsertAfterAt(int index, CVxRecord* record, std::uint32_t flags = 0,
                            CVxDataDestination* sender = nullptr);
+    // Appends `count` new records (CreateRecord), handing each to `made(record, ordinal)` once it
+    // is attached, as AddTail of each would. While no undo action is open and no grid shows the
+    // list row by row, the views hear of the run once, at its end, instead of once a record.
+    // Answers how many were appended (fewer when a record could not be made).
+    template <class Made>
+    int AppendNew(int count, Made made);
     // The undo of a removal: back at the index (appended at or past the end), values kept.
     POSITION ReinsertAt(int index, CVxRecord* record, std::uint32_t flags,
                         CVxDataDestination* sender);
@@ -165,6 +171,12 @@ private:
     // tells everybody; `hint` is the index of `at` when known.
     POSITION Insert(POSITION at, int kind, CVxRecord* record, std::uint32_t flags,
                     CVxDataDestination* sender, int hint);
+    // AppendNew's quiet run: possible for a list of this class (whose OnInserted only tells the
+    // document and the views) while no undo action is open and no grid binds it; one record
+    // appended (null when none could be made), then the views told of the run.
+    bool AppendsQuietly() const;
+    CVxRecord* AppendQuietly(bool first);
+    void EndQuietAppends();
     // Removes one record; false when it refused.
     bool RemoveOne(POSITION pos, int index, std::uint32_t flags, CVxDataDestination* sender);
     void SetCache(POSITION pos, int index) const {
@@ -194,6 +206,33 @@ private:
     bool m_deleteWithOwner = false;
     mutable CopyMark m_copyMark;
 };
+
+template <class Made>
+int CVxRecordList::AppendNew(int count, Made made) {
+    int appended = 0;
+    if (!AppendsQuietly()) {
+        for (; appended < count; ++appended) {
+            const POSITION pos = AddTail(nullptr);
+            if (pos == nullptr) break;
+            made(m_records.GetAt(pos), appended);
+        }
+        return appended;
+    }
+    const int before = GetCount();
+    try {
+        for (; appended < count; ++appended) {
+            CVxRecord* record = AppendQuietly(appended == 0);
+            if (record == nullptr) break;
+            made(record, appended);
+        }
+    } catch (...) {
+        // A cancelled calculation unwinds from here: the views still hear of what came in.
+        if (GetCount() != before) EndQuietAppends();
+        throw;
+    }
+    if (appended > 0) EndQuietAppends();
+    return appended;
+}
 
 template <class Match>
 CVxRecord* CVxRecordList::FindAtOrAfterCache(Match match) const {

@@ -47,6 +47,28 @@ TEST_F(BaseRecordsTest, EveryRecordClassIsCreatableUnderItsOwnNameWithSchema510)
     }
 }
 
+// The records of a list read once answer as FindLinked, whatever the hint says.
+TEST_F(BaseRecordsTest, LinkedRecordsFindWhatFindLinkedFindsWithAnyHint) {
+    StaticsModel m;
+    CTestLoadCase* cases[] = {m.AddLoadCase("G"), m.AddLoadCase("Q"), m.AddLoadCase("S")};
+    CKombVxRec* combination = m.AddCombination(0);
+    CVxRecordList* perCase = m.AddMember(4000)->GetList(kListEndForces);
+    ASSERT_EQ(perCase->GetCount(), 3);
+    const LinkedRecords records(perCase);
+    EXPECT_TRUE(records.HasList());
+    for (int i = 0; i < 3; ++i) {
+        CVxRecord* expected = FindLinked(perCase, cases[i]);
+        ASSERT_EQ(expected, perCase->GetAt(i));
+        for (int hint : {-1, 0, 1, 2, 3, 99})
+            EXPECT_EQ(records.Find(cases[i], hint), expected) << "case " << i << " hint " << hint;
+    }
+    EXPECT_EQ(records.Find(combination, 0), nullptr);
+    EXPECT_EQ(records.Find(nullptr, 0), nullptr);
+    const LinkedRecords none(nullptr);
+    EXPECT_FALSE(none.HasList());
+    EXPECT_EQ(none.Find(cases[0]), nullptr);
+}
+
 // A stored link index resolves into its run-record list by position; an index outside the list
 // (a damaged file) gives no link rather than some other record.
 TEST_F(BaseRecordsTest, StoredLinkIndicesResolveByPositionAndNeverOutsideTheList) {

@@ -103,6 +103,53 @@ TEST(RecordListInsert, FactoryMaxCountAndNoOwner) {
     EXPECT_EQ(loose.GetCount(), 0);
 }
 
+// A run of appends gives the records AddTail of each would give, handed over in turn; the views
+// hear of it once when nobody shows the list row by row and no undo is recorded, and of each
+// record otherwise (a grid bound to the list, an action being recorded).
+TEST(RecordListInsert, AppendNewTellsTheViewsOnceUnlessRowsOrUndoFollowEachRecord) {
+    enum Setting { quiet, grid, recording };
+    for (Setting setting : {quiet, grid, recording}) {
+        ListFixture f(2);
+        CVxRecordList& l = f.t.A();
+        if (setting != grid) l.RemoveSpreadInfo(&f.grid);
+        if (setting == recording) f.t.Undo().BeginAction(27440);
+        f.t.doc.SetModifiedFlag(false);
+        f.t.view.m_messages.clear();
+        std::vector<CVxRecord*> handed;
+        const int appended = l.AppendNew(3, [&](CVxRecord* r, int i) {
+            EXPECT_EQ(r->GetOwnerList(), &l) << setting;
+            EXPECT_EQ(l.GetAt(2 + i), r) << setting;
+            r->SetInt(10 + i, kLast);
+            handed.push_back(r);
+        });
+        if (setting == recording) f.t.Undo().EndAction();
+        EXPECT_EQ(appended, 3) << setting;
+        EXPECT_EQ(handed.size(), 3u) << setting;
+        EXPECT_EQ(Values(l), (std::vector<int>{0, 1, 10, 11, 12})) << setting;
+        EXPECT_TRUE(f.t.doc.IsModified()) << setting;
+        const auto validity = std::count(f.t.view.m_messages.begin(), f.t.view.m_messages.end(),
+                                         WM_VX_VALIDITYCHANGED);
+        EXPECT_EQ(validity, setting == quiet ? 1 : 3) << setting;
+        const auto rows =
+            std::count_if(TestLog::Lines().begin(), TestLog::Lines().end(),
+                          [](const std::string& line) { return line.find("grid inserted") == 0; });
+        EXPECT_EQ(rows, setting == grid ? 3 : 0) << setting;
+        if (setting == recording) {
+            f.t.Undo().Undo();
+            EXPECT_EQ(Values(l), (std::vector<int>{0, 1})) << setting;
+        }
+        if (setting != grid) l.AddSpreadInfo(&f.grid);
+    }
+}
+
+TEST(RecordListInsert, AppendNewStopsWhereTheFactoryMakesNothing) {
+    CVxRecordList loose;
+    int handed = 0;
+    EXPECT_EQ(loose.AppendNew(2, [&](CVxRecord*, int) { ++handed; }), 0);
+    EXPECT_EQ(handed, 0);
+    EXPECT_EQ(loose.GetCount(), 0);
+}
+
 TEST(RecordListRemove, RangeFromTheMiddle) {
     ListFixture f(6);
     f.t.A().RemoveRangeAtIndex(1, 3, 0, nullptr);
