@@ -33,6 +33,13 @@ public:
         }
     }
     std::size_t Size() const { return m_size; }
+    std::size_t Capacity() const { return m_slots.size(); }
+    // Room for `count` addresses in all: entering that many moves nothing.
+    void Reserve(std::size_t count) {
+        std::size_t capacity = m_slots.empty() ? 64 : m_slots.size();
+        while (2 * (count + 1) > capacity) capacity *= 2;
+        if (capacity > m_slots.size()) Rehash(capacity);
+    }
 
 private:
     struct Slot {
@@ -45,9 +52,9 @@ private:
         const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
         return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> m_shift);
     }
-    void Grow() {
+    void Grow() { Rehash(m_slots.empty() ? 64 : 2 * m_slots.size()); }
+    void Rehash(std::size_t capacity) {
         std::vector<Slot> old = std::move(m_slots);
-        const std::size_t capacity = old.empty() ? 64 : 2 * old.size();
         m_slots.assign(capacity, Slot{});
         m_shift = 64;
         for (std::size_t c = capacity; c > 1; c >>= 1) --m_shift;

@@ -144,6 +144,10 @@ public:
     // Throws endOfFile unless at least `count` bytes are left to read.
     void CheckAvailable(std::uint64_t count) const;
 
+    // Storing: room for `count` classes and objects in the map of those written, so that
+    // writing that many moves nothing.
+    void ReserveObjects(std::size_t count) { m_storeMap.Reserve(count); }
+
     // Deepest nesting of objects read inside objects (default 2000).
     void SetMaxDepth(int depth) { m_maxDepth = depth; }
 

@@ -26,6 +26,11 @@ VX_IMPLEMENT_DYNAMIC(CPxtDocument, CVxDocument)
 
 namespace {
 
+// The first copy of a document before a calculation is given room for this many bytes a record
+// (the beams' documents write 44 to 52), and its archive room for this many classes besides.
+constexpr std::size_t kCopyBytesPerRecord = 56;
+constexpr std::size_t kCopyClasses = 128;
+
 // Runs a function when the scope ends, however it ends.
 template <class F>
 class ScopeExit {
@@ -376,16 +381,20 @@ void CPxtDocument::OnCalculate() {
 
 std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
     CMemFile memory;
-    // The copy is about as long as the last one: room for it at once, since growing it would
-    // hold the copy twice over, at a moment a long beam's results are in memory as well.
-    if (m_calculationCopySize > 0)
-        memory.Reserve(m_calculationCopySize + m_calculationCopySize / 8);
+    // Room for the copy at once, since growing it would hold the copy twice over, at a moment
+    // a long beam's results are in memory as well, and would take fresh memory from the system
+    // (and give it back) in every calculation: as much as the last copy took, or for the first
+    // an estimate from the records it writes; and room for those in the archive's map.
+    const std::size_t records = m_runRecord->CountTree(true);
+    memory.Reserve(m_calculationCopySize > 0 ? m_calculationCopySize + m_calculationCopySize / 8
+                                             : records * kCopyBytesPerRecord);
     static std::uint32_t copies = 0;
     m_copyNumber = ++copies;
     m_takingCalculationCopy = true;
     ScopeExit copied([&] { m_takingCalculationCopy = false; });
     {
         CArchive ar(&memory, CArchive::store);
+        ar.ReserveObjects(records + kCopyClasses);
         ar.SetDocument(this);
         m_runRecord->Serialize(ar);
         ar.Close();

@@ -1265,6 +1265,16 @@ bool CVxRecord::LiesInCalculationOutput() const {
     return false;
 }
 
+std::size_t CVxRecord::CountTree(bool withoutOutput) const {
+    std::size_t count = 1;
+    for (const CVxRecordList* list : RelationsOrNone().subLists) {
+        if (list == nullptr || (withoutOutput && IsCalculationOutput(list))) continue;
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
+            count += list->GetNext(pos)->CountTree(withoutOutput);
+    }
+    return count;
+}
+
 bool LeavesOutCalculationOutput(CArchive& ar) {
     const auto* doc = DynamicDowncast<CPxtDocument>(ar.GetDocument());
     return ar.IsStoring() && doc != nullptr && doc->IsTakingCalculationCopy();

@@ -46,6 +46,28 @@ TEST(CAddressMapTest, EveryAddressFindsItsNumberThroughTheGrowths) {
     }
 }
 
+// Room reserved ahead keeps what was entered before and takes that many addresses without the
+// table growing again; a smaller reservation changes nothing.
+TEST(CAddressMapTest, ReservedRoomTakesThatManyAddressesWithoutGrowing) {
+    CAddressMap map;
+    std::vector<char> bytes(3000);
+    for (std::size_t i = 0; i < 100; ++i) map.Insert(&bytes[i], static_cast<std::uint32_t>(i));
+    map.Reserve(bytes.size());
+    const std::size_t capacity = map.Capacity();
+    EXPECT_GE(capacity, 2 * (bytes.size() + 1));
+    EXPECT_LT(capacity, 4 * (bytes.size() + 1));  // a power of two: not more than needed
+    map.Reserve(10);
+    EXPECT_EQ(map.Capacity(), capacity);
+    for (std::size_t i = 100; i < bytes.size(); ++i)
+        map.Insert(&bytes[i], static_cast<std::uint32_t>(i));
+    EXPECT_EQ(map.Capacity(), capacity);
+    EXPECT_EQ(map.Size(), bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        ASSERT_NE(map.Find(&bytes[i]), nullptr) << i;
+        EXPECT_EQ(*map.Find(&bytes[i]), i) << i;
+    }
+}
+
 // Slots of 40 bytes: more than fit in one block, each apart from the others and aligned, each
 // keeping what was written into it; a slot given back is handed out again before a new one, also
 // one taken on another thread.

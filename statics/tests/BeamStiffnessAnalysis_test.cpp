@@ -701,6 +701,31 @@ TEST_F(AnalysisTest, CancelledDocumentCalculationPutsTheInputBackWithoutSectionP
     EXPECT_EQ(b.SectionCombination(1, 3, c), reference);
 }
 
+// The records the copy before a calculation writes: the whole tree but the section points and
+// what lies below them.
+TEST_F(AnalysisTest, TheCopyBeforeACalculationCountsTheTreeWithoutTheSectionPoints) {
+    Beam beam(3);
+    BeamModel& b = beam.b;
+    const int g = b.AddLoadCase("G");
+    for (int s = 0; s < 3; ++s) b.AddUniform(g, s, 5);
+    ASSERT_EQ(b.Run()->RunStatics(), 1);
+    std::size_t sections = 0;
+    for (int s = 0; s < 3; ++s) {
+        CStavVxElem* span = b.Span(s);
+        std::size_t below = 0;
+        ForEachRecord(span->GetList(kListSectionPoints),
+                      [&](CVxRecord* r) { below += r->CountTree(false); });
+        ASSERT_GT(below, 0u) << s;
+        EXPECT_EQ(span->CountTree(false) - span->CountTree(true), below) << s;
+        sections += below;
+    }
+    EXPECT_EQ(b.Run()->CountTree(false) - b.Run()->CountTree(true), sections);
+    // A section point's own lists are no output of its own: all of them are counted.
+    CVxRecord* section = b.Span(0)->GetSection(0);
+    EXPECT_EQ(section->CountTree(true), section->CountTree(false));
+    EXPECT_GT(b.Run()->CountTree(true), 1u);
+}
+
 // Generated combinations run end to end; every generated combination is superposed: the ultimate
 // extreme at the middle support is the most hogging of the ultimate combinations.
 TEST_F(AnalysisTest, GeneratedCombinationsEndToEnd) {
