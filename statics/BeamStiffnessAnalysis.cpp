@@ -414,12 +414,16 @@ struct PatternScratch {
     std::size_t writtenStart = 1, writtenEnd = 0;
     std::vector<double> moment, shear, rotation;
     // A member's section points with the part's and the pattern's records there, looked up at
-    // the member's first visit while one pattern is made (neither record list changes then).
+    // the member's first visit while one pattern is made (neither record list changes then),
+    // with what the records' classes decide.
     struct Station {
         CVxTverrElem* section;
         float x;
         CTLastSnittRec* partRecord;
         CTKombSnittRec* patternRecord;
+        const std::type_info* patternClass;  // null without a pattern record
+        bool beamsPart;                      // the part's record is of the beam's own class
+        bool beamsPattern;                   // and so is the pattern's
     };
     std::vector<std::vector<Station>> stations;  // by member; see `looked`
     std::vector<char> looked;                    // by member: its stations are at hand
@@ -619,8 +623,12 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
                 float x = 0;
                 CTLastSnittRec* record = section->GetLoadCaseResult(&x, part);
                 if (record == nullptr) return;
+                CTKombSnittRec* target = section->GetCombinationResult(nullptr, pattern, -1);
+                const std::type_info* targetClass = target != nullptr ? &typeid(*target) : nullptr;
                 stations.push_back(
-                    {section, x, record, section->GetCombinationResult(nullptr, pattern, -1)});
+                    {section, x, record, target, targetClass,
+                     typeid(*record) == typeid(CTLastKBSnittRec),
+                     targetClass != nullptr && *targetClass == typeid(CTKombKBSnittRec)});
             });
             scratch.looked[u] = 1;
         }
@@ -631,10 +639,10 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
             CTKombSnittRec* target = station.patternRecord;
             if (target != nullptr && preparedBy == nullptr) {
                 terms = target->PrepareCaseTerms(part, entry);
-                preparedBy = &typeid(*target);
+                preparedBy = station.patternClass;
             }
-            if (target == nullptr || !terms.valid || typeid(*target) != *preparedBy ||
-                typeid(*record) != typeid(CTLastKBSnittRec)) {
+            if (target == nullptr || !terms.valid || *station.patternClass != *preparedBy ||
+                !station.beamsPart) {
                 record->Reset();
                 record->AddEndForces(endForces, x);
                 for (const CLastKBRec::SpanLoad* load : own) {
@@ -653,7 +661,7 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
                 CTLastKBSnittRec::AddRow(values, row);
             }
             // The beam's own pattern record takes the values as its AddCaseValues would.
-            if (typeid(*target) == typeid(CTKombKBSnittRec))
+            if (station.beamsPattern)
                 CTKombKBSnittRec::AddByFactors(static_cast<CTKombKBSnittRec*>(target)->v,
                                                CTKombKBSnittRec::ForcesOf(values, 1.0f),
                                                {terms.gmax, terms.gmin});

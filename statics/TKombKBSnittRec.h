@@ -33,16 +33,17 @@ public:
     CaseTerms PrepareCaseTerms(CVxRecord* loadCase, CEnkKombVxRec* entry) override;
     int AddCaseValues(const SectionCaseValues& values, const CaseTerms& terms) override;
 
-    // What AddLoadCaseByEntry does with a load-case record of the beam's own class, done with
-    // its values read beforehand (the superposition reads them once for every combination).
-    void AddCaseValuesByEntry(const SectionCaseValues& values, const CEnkKombVxRec* entry) {
-        AddByFactors(v, ForcesOf(values, 1.0f), result_columns::FactorsOf(entry, false));
-    }
-
     // M (kNm), V (kN) and the correction c (kN) of a load-case section record (N·mm, N, N).
     struct Forces {
         float m, v, c;
     };
+
+    // What AddLoadCaseByEntry does with a load-case record of the beam's own class, done with
+    // its forces taken beforehand (ForcesOf its values with factor 1: the superposition takes
+    // them once for every combination).
+    void AddCaseForcesByEntry(const Forces& forces, const CEnkKombVxRec* entry) {
+        AddByFactors(v, forces, result_columns::FactorsOf(entry, false));
+    }
     static Forces ForcesOf(const SectionCaseValues& s, float f) {
         return {s.m / 1e6f * f, s.v / 1000.0f * f, s.c / 1000.0f * f};
     }

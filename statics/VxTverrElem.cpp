@@ -227,24 +227,25 @@ int CVxTverrElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entrie
 int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
                                         int arg) {
     // The station's load-case records in list order, with the load case each links and, for
-    // those of the beam's own class, their values: read once for every combination (nothing
+    // those of the beam's own class, their forces: read once for every combination (nothing
     // here writes them).
     std::vector<CVxRecord*> cases;
     std::vector<const CVxRecord*> linked;
-    std::vector<SectionCaseValues> values;
+    std::vector<CTKombKBSnittRec::Forces> forces;
     std::vector<char> own;
     if (m_pLoadCases != nullptr) {
         const auto count = static_cast<std::size_t>(m_pLoadCases->GetCount());
         cases.reserve(count);
         linked.reserve(count);
-        values.reserve(count);
+        forces.reserve(count);
         own.reserve(count);
         ForEachRecord(m_pLoadCases, [&](CVxRecord* r) {
             cases.push_back(r);
             linked.push_back(r->PeekLink(0));
             const bool beams = typeid(*r) == typeid(CTLastKBSnittRec);
             own.push_back(beams ? 1 : 0);
-            values.push_back(beams ? ReadSectionCaseValues(r) : SectionCaseValues{0, 0, 0});
+            forces.push_back(beams ? CTKombKBSnittRec::ForcesOf(ReadSectionCaseValues(r), 1.0f)
+                                   : CTKombKBSnittRec::Forces{0, 0, 0});
         });
     }
     // The place of an entry's load case record: the load case's place in the run's list when
@@ -262,8 +263,8 @@ int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> co
             ok = 0;
             continue;
         }
-        // A record of the beam's own class takes a load case of its own class by the values
-        // read above, as its AddLoadCaseByEntry would take them from the load case's record.
+        // A record of the beam's own class takes a load case of its own class by the forces
+        // taken above, as its AddLoadCaseByEntry would take them from the load case's record.
         auto* beams = typeid(*record) == typeid(CTKombKBSnittRec)
                           ? static_cast<CTKombKBSnittRec*>(record)
                           : nullptr;
@@ -275,7 +276,7 @@ int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> co
                 const std::ptrdiff_t at = placeOf(e);
                 if (beams != nullptr && at >= 0 && own[static_cast<std::size_t>(at)] != 0 &&
                     e.entry != nullptr) {
-                    beams->AddCaseValuesByEntry(values[static_cast<std::size_t>(at)], e.entry);
+                    beams->AddCaseForcesByEntry(forces[static_cast<std::size_t>(at)], e.entry);
                     taken = 1;
                 } else {
                     CVxRecord* caseRecord =
