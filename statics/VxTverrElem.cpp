@@ -256,9 +256,16 @@ int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> co
                    ? static_cast<std::ptrdiff_t>(at)
                    : -1;
     };
+    // The combinations' records, walked in list order once.
+    std::vector<CKombVxRec*> targets;
+    targets.reserve(combinations.size());
+    for (const CombinationEntriesOf& c : combinations) targets.push_back(c.combination);
+    std::vector<CVxRecord*> found;
+    FindLinkedInOrder<CKombVxRec>(m_pCombinations, targets, found);
     int ok = 1;
-    for (const CombinationEntriesOf& c : combinations) {
-        CTKombSnittRec* record = CombinationRecord(c.combination);
+    for (std::size_t k = 0; k < combinations.size(); ++k) {
+        const CombinationEntriesOf& c = combinations[k];
+        auto* record = static_cast<CTKombSnittRec*>(found[k]);
         if (record == nullptr) {
             ok = 0;
             continue;

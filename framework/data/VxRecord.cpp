@@ -500,7 +500,7 @@ void CVxRecord::SetLink(CVxRecord* target, int column) {
     if (target != nullptr) target->AddBackReference(this, column);
     if (old != target && IsRecordingUndo())
         m_pDocument->GetUndoList().AddItem(std::make_unique<CVxUndoChangePtr>(this, column, old));
-    OnValueWritten(column);
+    OnValueWritten(c, column);
 }
 
 // ---- change functions ----
