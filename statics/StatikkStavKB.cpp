@@ -132,8 +132,12 @@ int CStatikkStavKB::CalcDeflections(CStavVxElem* member, CKombVxRec* combination
     const float E = material != nullptr ? material->GetFloat(GENMAT_E) : 0.0f;
     int handled = 0;
     const int endCode = member->GetEndCode();
+    std::vector<CGenForskyRec*> records;
+    std::vector<double> curvature;
+    records.reserve(sections.size());
+    curvature.reserve(sections.size());
     for (CKombVxRec* k : CombinationsFor(member, combination, mode)) {
-        std::vector<CGenForskyRec*> records;
+        records.clear();
         for (CVxTverrElem* s : sections) {
             CGenForskyRec* record = s->GetDeflectionRecord(k);
             if (record == nullptr) return 0;
@@ -150,7 +154,7 @@ int CStatikkStavKB::CalcDeflections(CStavVxElem* member, CKombVxRec* combination
         }
         if (records.empty()) continue;
         for (int p = 1; p <= GetDeflectionPassCount(); ++p) {
-            std::vector<double> curvature;
+            curvature.clear();
             for (CGenForskyRec* r : records)
                 curvature.push_back(r->GetByType(kCurvatureType + p, 0));
             const ConjugateBeamResult result = ConjugateBeamDeflections(x, curvature, L);

@@ -83,12 +83,17 @@ void CVxTverrElem::OnAttached(bool openingOrUndoing) {
         if (CVxRecordList* loadCases = GetRunList(this, kListLoadCases)) {
             // A record for every load case and calculated combination, as AddLoadCase and
             // AddCombination of each in turn would make them, each list in one run of appends.
+            CVxRecordList* combinations = GetRunList(this, kListCombinations);
+            const int most = std::max(loadCases->GetCount(),
+                                      combinations != nullptr ? combinations->GetCount() : 0);
             std::vector<CVxRecord*> targets;
+            targets.reserve(static_cast<std::size_t>(most));
             ForEachRecord(loadCases, [&](CVxRecord* r) { targets.push_back(r); });
             AppendLinked(m_pLoadCases, targets);
             targets.clear();
             std::vector<CVxRecord*> deflected;
-            ForEachRecord(GetRunList(this, kListCombinations), [&](CVxRecord* r) {
+            deflected.reserve(targets.capacity());
+            ForEachRecord(combinations, [&](CVxRecord* r) {
                 auto* combination = static_cast<CKombVxRec*>(r);
                 if (!combination->IsCalculated()) return;
                 targets.push_back(combination);
@@ -229,30 +234,28 @@ int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> co
     // The station's load-case records in list order, with the load case each links and, for
     // those of the beam's own class, their forces: read once for every combination (nothing
     // here writes them).
-    std::vector<CVxRecord*> cases;
-    std::vector<const CVxRecord*> linked;
-    std::vector<CTKombKBSnittRec::Forces> forces;
-    std::vector<char> own;
+    struct CaseAt {
+        CVxRecord* record;
+        const CVxRecord* linked;
+        CTKombKBSnittRec::Forces forces;
+        bool own;  // of the beam's own class
+    };
+    std::vector<CaseAt> cases;
     if (m_pLoadCases != nullptr) {
-        const auto count = static_cast<std::size_t>(m_pLoadCases->GetCount());
-        cases.reserve(count);
-        linked.reserve(count);
-        forces.reserve(count);
-        own.reserve(count);
+        cases.reserve(static_cast<std::size_t>(m_pLoadCases->GetCount()));
         ForEachRecord(m_pLoadCases, [&](CVxRecord* r) {
-            cases.push_back(r);
-            linked.push_back(r->PeekLink(0));
-            const bool beams = typeid(*r) == typeid(CTLastKBSnittRec);
-            own.push_back(beams ? 1 : 0);
-            forces.push_back(beams ? CTKombKBSnittRec::ForcesOf(ReadSectionCaseValues(r), 1.0f)
-                                   : CTKombKBSnittRec::Forces{0, 0, 0});
+            const bool own = typeid(*r) == typeid(CTLastKBSnittRec);
+            cases.push_back({r, r->PeekLink(0),
+                             own ? CTKombKBSnittRec::ForcesOf(ReadSectionCaseValues(r), 1.0f)
+                                 : CTKombKBSnittRec::Forces{0, 0, 0},
+                             own});
         });
     }
     // The place of an entry's load case record: the load case's place in the run's list when
     // the record there links it, else -1 (it is searched).
     const auto placeOf = [&](const CombinationEntryRef& e) -> std::ptrdiff_t {
         const auto at = static_cast<std::size_t>(e.loadCaseIndex);
-        return e.loadCaseIndex >= 0 && at < cases.size() && linked[at] == e.loadCase
+        return e.loadCaseIndex >= 0 && at < cases.size() && cases[at].linked == e.loadCase
                    ? static_cast<std::ptrdiff_t>(at)
                    : -1;
     };
@@ -281,13 +284,14 @@ int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> co
                 taken = record->AddCombinationByEntry(CombinationRecord(e.pattern), e.entry, arg);
             } else {
                 const std::ptrdiff_t at = placeOf(e);
-                if (beams != nullptr && at >= 0 && own[static_cast<std::size_t>(at)] != 0 &&
+                if (beams != nullptr && at >= 0 && cases[static_cast<std::size_t>(at)].own &&
                     e.entry != nullptr) {
-                    beams->AddCaseForcesByEntry(forces[static_cast<std::size_t>(at)], e.entry);
+                    beams->AddCaseForcesByEntry(cases[static_cast<std::size_t>(at)].forces,
+                                                e.entry);
                     taken = 1;
                 } else {
-                    CVxRecord* caseRecord =
-                        at >= 0 ? cases[static_cast<std::size_t>(at)] : LoadCaseRecord(e.loadCase);
+                    CVxRecord* caseRecord = at >= 0 ? cases[static_cast<std::size_t>(at)].record
+                                                    : LoadCaseRecord(e.loadCase);
                     taken = record->AddLoadCaseByEntry(caseRecord, e.entry, arg);
                 }
             }
