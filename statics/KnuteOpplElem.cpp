@@ -119,9 +119,7 @@ int CKnuteOpplElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase,
 
 int CKnuteOpplElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
                                           int arg) {
-    const KnuteFamily displacements{GetList(kListDisplacementCombination),
-                                    GetList(kListDisplacementLoadCase), nullptr};
-    return SuperposeIntoFamilies(combinations, arg, FamilyRecords<CKnutKForskyRec>(displacements),
+    return SuperposeIntoFamilies(combinations, arg, FamilyRecords<CKnutKForskyRec>(Displacements()),
                                  FamilyRecords<COpplKKreftRec>(Reactions(this)));
 }
 

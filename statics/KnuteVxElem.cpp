@@ -92,12 +92,9 @@ int CKnuteVxElem::GetSupportCode() {
     return 0;
 }
 
-namespace {
-KnuteFamily Family(CKnuteVxElem* node) {
-    return {node->GetList(kListDisplacementCombination), node->GetList(kListDisplacementLoadCase),
-            node->GetList(kListDisplacementExtremes)};
+KnuteFamily CKnuteVxElem::Displacements() {
+    return {m_pCombinations, m_pLoadCases, m_pExtremes};
 }
-}  // namespace
 
 int CKnuteVxElem::AddLinked(CVxRecordList* list, CVxRecord* target, int index) {
     return InsertLinked(list, target, index) != nullptr ? 1 : 0;
@@ -134,22 +131,23 @@ int CKnuteVxElem::ClearCombinations() {
 
 int CKnuteVxElem::AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor,
                                        int arg) {
-    return RouteCombinationScaled<CKnutKForskyRec>(Family(this), target, source, factor, arg);
+    return RouteCombinationScaled<CKnutKForskyRec>(Displacements(), target, source, factor, arg);
 }
 
 int CKnuteVxElem::AddLoadCaseScaled(CKombVxRec* target, CLastVxRec* loadCase, int kind,
                                     float factor, int arg) {
-    return RouteLoadCaseScaled<CKnutKForskyRec>(Family(this), target, loadCase, kind, factor, arg);
+    return RouteLoadCaseScaled<CKnutKForskyRec>(Displacements(), target, loadCase, kind, factor,
+                                                arg);
 }
 
 int CKnuteVxElem::AddCombinationByEntry(CKombVxRec* target, CKombVxRec* source,
                                         CEnkKombVxRec* entry, int arg) {
-    return RouteCombinationByEntry<CKnutKForskyRec>(Family(this), target, source, entry, arg);
+    return RouteCombinationByEntry<CKnutKForskyRec>(Displacements(), target, source, entry, arg);
 }
 
 int CKnuteVxElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
                                      int arg) {
-    return RouteLoadCaseByEntry<CKnutKForskyRec>(Family(this), target, loadCase, entry, arg);
+    return RouteLoadCaseByEntry<CKnutKForskyRec>(Displacements(), target, loadCase, entry, arg);
 }
 
 int CKnuteVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
@@ -159,11 +157,12 @@ int CKnuteVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entrie
 
 int CKnuteVxElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
                                         int arg) {
-    return SuperposeIntoFamilies(combinations, arg, FamilyRecords<CKnutKForskyRec>(Family(this)));
+    return SuperposeIntoFamilies(combinations, arg,
+                                 FamilyRecords<CKnutKForskyRec>(Displacements()));
 }
 
 int CKnuteVxElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {
-    return RouteMerge<CKnutExtForskyRec>(Family(this), extremeIndex, combination);
+    return RouteMerge<CKnutExtForskyRec>(Displacements(), extremeIndex, combination);
 }
 
 int CKnuteVxElem::GetLoadCaseDisplacement(CLastVxRec* loadCase) {

@@ -10,6 +10,7 @@
 class CEnkKombVxRec;
 class CKombVxRec;
 class CLastVxRec;
+struct KnuteFamily;
 
 enum KnuteColumn {
     KNUTE_X = 0,
@@ -72,6 +73,8 @@ protected:
         return !openingOrUndoing && !HasState(stateReplacing);
     }
     void AddExistingCasesAndCombinations();
+    // The node's displacement records: per combination, per load case and the extremes.
+    KnuteFamily Displacements();
 
 private:
     static const CVxSubListTable<CKnuteVxElem> kSubLists;
