@@ -994,7 +994,8 @@ inline void CVxRecord::StoreDefault(const CVxColInfo& c) {
 }
 
 void CVxRecord::StoreDefaults(const CVxRecordInfo& info) {
-    for (const CVxColInfo* c : info.GetDeclaredKinds()) StoreDefault(*c);
+    for (const CVxFloatColInfo* c : info.GetFloatKinds()) *Member<float>(c) = c->EffectiveDefault();
+    for (const CVxColInfo* c : info.GetOtherKinds()) StoreDefault(*c);
 }
 
 void CVxRecord::WriteDefaultValues() {
@@ -1064,6 +1065,9 @@ void CVxRecord::RemoveBackReferenceOf(CVxRecord* linking, int column, CVxRecordP
             : static_cast<std::size_t>(std::find_if(backRefs.begin(), backRefs.end(), matches) -
                                        backRefs.begin());
     if (slot == backRefs.size()) return;
+    // The records linking here mostly go in the order they came, and so their slots: the next
+    // line of them is fetched while this one is emptied.
+    if (slot + 4 < backRefs.size()) __builtin_prefetch(&backRefs[slot + 4]);
     if (link != nullptr) link->m_nBackRefSlot = -1;
     backRefs[slot].m_pRecord = nullptr;
     ++removed;

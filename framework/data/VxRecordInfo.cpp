@@ -1,5 +1,6 @@
 #include "framework/data/VxRecordInfo.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "framework/data/AppUserFile.h"
@@ -51,6 +52,24 @@ void CVxRecordInfo::Recount() {
         m_kinds.push_back(c);
         m_statusMasks |= c->m_statusMask;
         if (c->m_statusMask != 0) ++m_maskedCount;
+    }
+    m_floatKinds.clear();
+    m_otherKinds.clear();
+    std::vector<int> offsets;
+    for (const CVxColInfo* c : m_kinds) {
+        if (c->m_type == VXCOL_LINK) continue;
+        offsets.push_back(c->m_offset);
+        if (c->m_type == VXCOL_FLOAT)
+            m_floatKinds.push_back(static_cast<const CVxFloatColInfo*>(c));
+        else
+            m_otherKinds.push_back(c);
+    }
+    std::sort(offsets.begin(), offsets.end());
+    if (std::adjacent_find(offsets.begin(), offsets.end()) != offsets.end()) {
+        m_floatKinds.clear();
+        m_otherKinds.clear();
+        for (const CVxColInfo* c : m_kinds)
+            if (c->m_type != VXCOL_LINK) m_otherKinds.push_back(c);
     }
 }
 

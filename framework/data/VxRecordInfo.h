@@ -58,6 +58,12 @@ public:
     const std::vector<std::uint16_t>& GetDeclarationOrder() const { return m_order; }
     // The kinds of the columns in declaration order (every new record takes each one's default).
     const std::vector<const CVxColInfo*>& GetDeclaredKinds() const { return m_kinds; }
+    // The same split for the defaults a new record takes: the float columns (every result
+    // column) and the others but the links, each in declaration order. Columns sharing a member
+    // are all among the others, in declaration order, so that the last declared one's default
+    // stays in it.
+    const std::vector<const CVxFloatColInfo*>& GetFloatKinds() const { return m_floatKinds; }
+    const std::vector<const CVxColInfo*>& GetOtherKinds() const { return m_otherKinds; }
     // Ids of the link columns in declaration order.
     const std::vector<std::uint16_t>& GetLinkColumns() const { return m_links; }
     // Column ids in the order files store them (the 17-bucket map order).
@@ -92,6 +98,8 @@ private:
     std::vector<CVxColInfo*> m_byId;                 // the map's kinds of the ids below kDirectIds
     std::vector<std::uint16_t> m_order;
     std::vector<const CVxColInfo*> m_kinds;  // the kinds of m_order's ids
+    std::vector<const CVxFloatColInfo*> m_floatKinds;
+    std::vector<const CVxColInfo*> m_otherKinds;
     std::vector<std::uint16_t> m_links;
 };
 

@@ -282,6 +282,50 @@ TEST(ColumnOrder, FileOrderIsTheMapOrderAndRedeclaringKeepsPlaces) {
     EXPECT_EQ(info->GetColInfo(99), nullptr);
 }
 
+// The defaults a new record takes: each float and each other column its own; a column with
+// neither default nor limit 0. Where two columns share a member, the one declared last holds it.
+class CDefaultsDecl : public CVxRecord {
+    VX_DECLARE_SERIAL(CDefaultsDecl)
+public:
+    void DeclareColumns(CVxDataExchange& dx) override {
+        DeclareFloat(dx, m_f, 0, VXF_DEFAULT, 0, nullptr, 2.5f, 0, 0, 0, 0);
+        DeclareInt(dx, m_i, 1, VXF_MIN, 0, nullptr, 0, 3, 0, 0, 0);
+        DeclareFloat(dx, m_g, 2, 0, 0, nullptr, 0, 0, 0, 0, 0);
+        DeclareString(dx, m_s, 3, VXF_DEFAULT, 0, "tekst");
+    }
+    float m_f = 9, m_g = 9;
+    std::int32_t m_i = 9;
+    std::string m_s;
+};
+VX_IMPLEMENT_SERIAL(CDefaultsDecl, CVxRecord, 510 | VERSIONABLE_SCHEMA)
+
+class CSharedMemberDecl : public CVxRecord {
+    VX_DECLARE_SERIAL(CSharedMemberDecl)
+public:
+    void DeclareColumns(CVxDataExchange& dx) override {
+        DeclareInt(dx, m_shared.i, 0, VXF_DEFAULT, 0, nullptr, 7, 0, 0, 0, 0);
+        DeclareFloat(dx, m_shared.f, 1, VXF_DEFAULT, 0, nullptr, 2.5f, 0, 0, 0, 0);
+    }
+    union {
+        std::int32_t i;
+        float f;
+    } m_shared{};
+};
+VX_IMPLEMENT_SERIAL(CSharedMemberDecl, CVxRecord, 510 | VERSIONABLE_SCHEMA)
+
+TEST(ColumnDefaults, EveryKindTakesItsOwnAndASharedMemberTheLastDeclared) {
+    CDefaultsDecl r;
+    r.GetRecordInfo()->WriteDefaults(&r);
+    EXPECT_EQ(r.m_f, 2.5f);
+    EXPECT_EQ(r.m_i, 3);  // the minimum above 0
+    EXPECT_EQ(r.m_g, 0.0f);
+    EXPECT_EQ(r.m_s, "tekst");
+
+    CSharedMemberDecl shared;
+    shared.GetRecordInfo()->WriteDefaults(&shared);
+    EXPECT_EQ(shared.GetFloat(1), 2.5f);
+}
+
 // Ids from 0 to the largest a file may hold: the small ones answered from the table by id, the
 // large ones from the map, and every id the class did not declare (in a gap of the table, just
 // past it, far beyond it, negative) answered with none.
