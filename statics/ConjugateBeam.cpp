@@ -9,30 +9,39 @@ ConjugateBeamResult ConjugateBeamDeflections(std::span<const double> x,
     if (L <= 0 || x.size() != curvature.size()) return r;
     const std::size_t n = x.size();
     r.w.assign(n, 0.0);
-    // With the positions ascending (as section points are), the points at or before an
-    // interval's start are a leading run and those at or after its end the rest: each point
-    // takes the same terms in the same order as by comparing every point with every interval.
-    const bool ascending =
-        std::is_sorted(x.begin(), x.end(), [](double a, double b) { return !(a >= b); });
-    std::size_t before = 0;  // points up to x[i]: [0, before)
+    if (n == 0) return r;
+    // The conjugate reactions of every interval's two lumped loads.
+    std::vector<double> ra(n - 1), rb(n - 1);
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const double half = std::fabs(x[i + 1] - x[i]) / 2;
         const double e0 = curvature[i] * half, e1 = curvature[i + 1] * half;
-        const double ra = e0 * (L - x[i]) / L + e1 * (L - x[i + 1]) / L;
-        const double rb = e0 * x[i] / L + e1 * x[i + 1] / L;
-        r.startRotation += ra;
-        r.endRotation += rb;
-        if (ascending) {
-            while (before < n && x[before] <= x[i]) ++before;
-            for (std::size_t k = 0; k < before; ++k) r.w[k] += ra * x[k];
-            for (std::size_t k = before; k < n; ++k) r.w[k] += rb * (L - x[k]);
-            continue;
+        ra[i] = e0 * (L - x[i]) / L + e1 * (L - x[i + 1]) / L;
+        rb[i] = e0 * x[i] / L + e1 * x[i + 1] / L;
+        r.startRotation += ra[i];
+        r.endRotation += rb[i];
+    }
+    // With the positions ascending (as section points are), a point takes ra·x of every interval
+    // starting at or after it and rb·(L - x) of every one starting before it: the sums of those
+    // from the ends, one pass each.
+    const bool ascending =
+        std::is_sorted(x.begin(), x.end(), [](double a, double b) { return !(a >= b); });
+    if (ascending) {
+        std::vector<double> fromHere(n, 0.0);  // the ra of the intervals from i on
+        for (std::size_t i = n - 1; i-- > 0;) fromHere[i] = fromHere[i + 1] + ra[i];
+        double before = 0;  // the rb of the intervals before `first`
+        std::size_t first = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            while (x[first] < x[k]) before += rb[first++];
+            r.w[k] = x[k] * fromHere[first] + (L - x[k]) * before;
         }
+        return r;
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i) {
         for (std::size_t k = 0; k < n; ++k) {
             if (x[k] <= x[i])
-                r.w[k] += ra * x[k];
+                r.w[k] += ra[i] * x[k];
             else if (x[k] >= x[i + 1])
-                r.w[k] += rb * (L - x[k]);
+                r.w[k] += rb[i] * (L - x[k]);
         }
     }
     return r;

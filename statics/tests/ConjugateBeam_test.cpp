@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,7 +82,8 @@ std::vector<double> DeflectionsByComparison(const std::vector<double>& x,
 
 TEST(ConjugateBeam, RepeatedAndUnorderedPointsTakeTheirTermsByPosition) {
     // Two points at one position (a point load's), a span end doubled, and the same points out
-    // of order: each point's displacement is bit for bit the comparison's.
+    // of order: each point's displacement is the comparison's (ordered points sum the terms in
+    // another order: to the last few bits).
     const double L = 5000;
     const std::vector<std::vector<double>> cases{
         {0, 1000, 1500, 1500, 3000, 5000},
@@ -94,7 +96,11 @@ TEST(ConjugateBeam, RepeatedAndUnorderedPointsTakeTheirTermsByPosition) {
         const auto r = ConjugateBeamDeflections(x, k, L);
         const auto expected = DeflectionsByComparison(x, k, L);
         ASSERT_EQ(r.w.size(), x.size());
-        for (std::size_t p = 0; p < x.size(); ++p) EXPECT_EQ(r.w[p], expected[p]) << p;
+        double largest = 0;
+        for (double w : expected) largest = std::max(largest, std::fabs(w));
+        ASSERT_GT(largest, 1.0);
+        for (std::size_t p = 0; p < x.size(); ++p)
+            EXPECT_NEAR(r.w[p], expected[p], 1e-14 * largest) << p;
     }
 }
 
