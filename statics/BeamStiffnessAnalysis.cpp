@@ -305,9 +305,70 @@ void SuperposeTogether(CStatBjelkVxRec* run, std::vector<CKombVxRec*>& combinati
     combinations.clear();
 }
 
-// Every active combination: its span-by-span entries are solved as patterns (while ok), then it
-// superposes its entries and its patterns go. The combinations between those with patterns are
-// superposed together. Answers ok afterwards.
+// The load case a span-by-span entry takes, or null (for any other entry too).
+CLastVxRec* CaseBySpan(CEnkKombVxRec* entry) {
+    if (entry->GetInt(ENK_KIND) != ENK_VARIABLE_BY_SPAN) return nullptr;
+    return DynamicDowncast<CLastVxRec>(entry->GetLink(ENK_LOADCASE));
+}
+
+// Solves the pattern of a span-by-span entry's load case while ok; answers ok afterwards.
+int SolvePatternOf(CStatBjelkVxRec* run, const StiffnessSystem& system, CEnkKombVxRec* entry,
+                   int ok) {
+    CLastVxRec* loadCase = CaseBySpan(entry);
+    if (ok == 0 || loadCase == nullptr) return ok;
+    return run->SolvePatternLoading(loadCase, system.m, system.n, entry, system.K) != 0 ? 1 : 0;
+}
+
+// A combination with span-by-span entries: every such entry's pattern solved (while ok), then
+// all entries superposed at once. Answers ok afterwards.
+int SuperposeAfterPatterns(CStatBjelkVxRec* run, const StiffnessSystem& system,
+                           CKombVxRec* combination, int ok) {
+    ForEachRecord(*combination->GetSubListPtr(kListEntries), [&](CVxRecord* e) {
+        ok = SolvePatternOf(run, system, static_cast<CEnkKombVxRec*>(e), ok);
+    });
+    combination->SuperposeByEntry(0);
+    return ok;
+}
+
+// The same in runs of entries, each ending at a span-by-span entry whose pattern is solved just
+// before the run is superposed: a pattern no later entry asks for goes free for the next one, so
+// that one pattern (with its records at every node and section point) serves them in turn
+// instead of one each. Every value takes the entries in the same order as at once. Should a run
+// be refused, the combination is done again at once from the start.
+int SuperposeInRuns(CStatBjelkVxRec* run, const StiffnessSystem& system, CKombVxRec* combination,
+                    int ok) {
+    CVxRecordList* list = *combination->GetSubListPtr(kListEntries);
+    if (list == nullptr || GetTekRun(combination) != run)
+        return SuperposeAfterPatterns(run, system, combination, ok);
+    std::vector<CEnkKombVxRec*> entries;
+    ForEachRecord(list, [&](CVxRecord* e) { entries.push_back(static_cast<CEnkKombVxRec*>(e)); });
+    const int okBefore = ok;
+    combination->ResetResults();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        CLastVxRec* loadCase = CaseBySpan(entries[i]);
+        if (loadCase == nullptr && i + 1 < entries.size()) continue;
+        ok = SolvePatternOf(run, system, entries[i], ok);
+        const std::vector<CombinationEntryRef> refs = combination->GetEntryRefs();
+        if (refs.size() != entries.size() ||
+            run->SuperposeEntries(combination,
+                                  CombinationEntries(refs).subspan(start, i + 1 - start), 0) == 0) {
+            ReleasePatternCombinations(run);
+            return SuperposeAfterPatterns(run, system, combination, okBefore);
+        }
+        start = i + 1;
+        const bool askedAgain =
+            std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, entries.end(),
+                        [&](CEnkKombVxRec* e) { return CaseBySpan(e) == loadCase; });
+        if (loadCase != nullptr && !askedAgain && loadCase->GetLink(LAST_PATTERN) != nullptr)
+            loadCase->SetLink(nullptr, LAST_PATTERN);
+    }
+    return ok;
+}
+
+// Every active combination: one with span-by-span entries superposes them with their patterns
+// (solved while ok) and its patterns go; the combinations between those are superposed
+// together. Answers ok afterwards.
 int SolveCombinations(CStatBjelkVxRec* run, const StiffnessSystem& system, int ok) {
     std::vector<CKombVxRec*> plain;
     ForEachRecord(run->Combinations(), [&](CVxRecord* r) {
@@ -318,16 +379,7 @@ int SolveCombinations(CStatBjelkVxRec* run, const StiffnessSystem& system, int o
             return;
         }
         SuperposeTogether(run, plain);
-        ForEachRecord(*combination->GetSubListPtr(kListEntries), [&](CVxRecord* e) {
-            auto* entry = static_cast<CEnkKombVxRec*>(e);
-            if (entry->GetInt(ENK_KIND) != ENK_VARIABLE_BY_SPAN) return;
-            auto* loadCase = DynamicDowncast<CLastVxRec>(entry->GetLink(ENK_LOADCASE));
-            if (ok != 0 && loadCase != nullptr)
-                ok = run->SolvePatternLoading(loadCase, system.m, system.n, entry, system.K) != 0
-                         ? 1
-                         : 0;
-        });
-        combination->SuperposeByEntry(0);
+        ok = SuperposeInRuns(run, system, combination, ok);
         ReleasePatternCombinations(run);
     });
     SuperposeTogether(run, plain);
@@ -879,16 +931,19 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
     CVxRecordList* patternCombinations = run->PatternCombinations();
     CVxRecordList* nodes = run->GetList(kListNodes);
 
-    // The patterns of the entries before this one are linked from their load cases, and were
-    // taken in list order: the next one in the list is free (left by an earlier combination), or
-    // a new one is made.
-    int inUse = 0;
+    // The patterns in use are linked from their load cases: the first in the list that none
+    // links is free (left by an earlier entry or combination), or a new one is made.
+    std::vector<const CVxRecord*> inUse;
     ForEachRecord(run->LoadCases(), [&](CVxRecord* c) {
-        if (c->GetLink(LAST_PATTERN) != nullptr) ++inUse;
+        if (const CVxRecord* p = c->GetLink(LAST_PATTERN)) inUse.push_back(p);
     });
-    auto* pattern = inUse < patternCombinations->GetCount()
-                        ? DynamicDowncast<CKombKBRec>(patternCombinations->GetAt(inUse))
-                        : nullptr;
+    CKombKBRec* pattern = nullptr;
+    bool free = false;
+    ForEachRecord(patternCombinations, [&](CVxRecord* p) {
+        if (free || std::find(inUse.begin(), inUse.end(), p) != inUse.end()) return;
+        free = true;
+        pattern = DynamicDowncast<CKombKBRec>(p);
+    });
     if (pattern == nullptr)
         pattern = DynamicDowncast<CKombKBRec>(patternCombinations->AddNew(true, 0, nullptr));
     if (pattern == nullptr) return 0;

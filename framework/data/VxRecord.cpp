@@ -494,10 +494,10 @@ void CVxRecord::SetLink(CVxRecord* target, int column) {
     if (c == nullptr) return;
     CVxRecordPtr* ptr = Member<CVxRecordPtr>(c);
     CVxRecord* old = ptr->m_pTarget;
-    if (old != nullptr) old->RemoveBackReference(this, column);
+    if (old != nullptr) old->RemoveBackReferenceOf(this, column, ptr);
     ptr->m_nIndex = -1;
     ptr->m_pTarget = target;
-    if (target != nullptr) target->AddBackReference(this, column);
+    if (target != nullptr) target->AddBackReferenceOf(this, column, ptr);
     if (old != target && IsRecordingUndo())
         m_pDocument->GetUndoList().AddItem(std::make_unique<CVxUndoChangePtr>(this, column, old));
     OnValueWritten(c, column);
@@ -1026,6 +1026,10 @@ CVxRecordPtr* CVxRecord::LinkMember(int column) {
 }
 
 void CVxRecord::AddBackReference(CVxRecord* linking, int column) {
+    AddBackReferenceOf(linking, column, linking->LinkMember(column));
+}
+
+void CVxRecord::AddBackReferenceOf(CVxRecord* linking, int column, CVxRecordPtr* link) {
     SettleMoves();
     std::vector<CVxRecordRef>& backRefs = MakeRelations().backRefs;
     // A full list closes up its empty slots, when there are enough of them, before it grows, and
@@ -1039,8 +1043,7 @@ void CVxRecord::AddBackReference(CVxRecord* linking, int column) {
         else
             backRefs.reserve(backRefs.size() + backRefs.size() / 4 + 4);
     }
-    if (CVxRecordPtr* link = linking->LinkMember(column))
-        link->m_nBackRefSlot = static_cast<int>(backRefs.size());
+    if (link != nullptr) link->m_nBackRefSlot = static_cast<int>(backRefs.size());
     backRefs.push_back({linking, column});
 }
 

@@ -391,7 +391,9 @@ private:
     CVxRecordInfo* m_pRecordInfo = nullptr;
     // The link member of a link column; null for another column.
     CVxRecordPtr* LinkMember(int column);
-    // RemoveBackReference with the linking record's link member (or null) at hand.
+    // AddBackReference and RemoveBackReference with the linking record's link member (or null)
+    // at hand.
+    void AddBackReferenceOf(CVxRecord* linking, int column, CVxRecordPtr* link);
     void RemoveBackReferenceOf(CVxRecord* linking, int column, CVxRecordPtr* link);
     // Drops the removed back-references' empty slots and tells the links where theirs now are.
     void CompactBackReferences() const;

@@ -1212,6 +1212,91 @@ void ExpectWithinSinglePrecision(const std::vector<std::vector<double>>& a,
     EXPECT_GT(scale, 0) << what;
 }
 
+// A combination that takes cases span by span more than once, with others between: a case's
+// pattern is made by its first entry and serves its later ones, while the patterns of the cases
+// between come and go. The combination holds each pattern as often as its case is asked for.
+TEST_F(AnalysisTest, ACaseTakenAgainSpanBySpanKeepsItsPatternBetween) {
+    const auto build = [](BeamModel& b, int(&cases)[3]) {
+        b.SetSupport(0, Support::Fixed);
+        b.SetSupport(2, Support::Spring, 5e9);
+        cases[0] = b.AddLoadCase("W", 11);
+        cases[1] = b.AddLoadCase("Q", 3);
+        cases[2] = b.AddLoadCase("R", 10);
+        b.AddTrapezoid(cases[0], 0, 1000, 3000, 2.0, 6.0);
+        b.AddUniform(cases[0], 2, 2 * q);
+        b.AddUniform(cases[1], 0, q);
+        b.AddPoint(cases[1], 1, 1500, PkN);
+        b.AddUniform(cases[2], 1, 0.5 * q);
+        b.AddPoint(cases[2], 2, 2500, PkN);
+    };
+    struct Entry {
+        int c;
+        float gamma, psi;
+    };
+    // W, Q, W, R, Q: the later W and Q take the patterns their first entries made.
+    const Entry entries[] = {
+        {0, 1.5f, 0.6f}, {1, 1.5f, 1.0f}, {0, 1.0f, 0.3f}, {2, 1.5f, 0.7f}, {1, 1.2f, 0.5f}};
+    const Entry first[] = {entries[0], entries[1], entries[3]};
+    const double times[] = {2, 2, 1};
+
+    Beam together(3);
+    int cases[3];
+    build(together.b, cases);
+    const int mixed = together.b.AddCombination("feltvis", 0);
+    for (const Entry& e : entries) together.b.AddEntry(mixed, cases[e.c], e.gamma, 2, 0, e.psi);
+    Beam alone(3);
+    int own[3];
+    build(alone.b, own);
+    int single[3];
+    for (int c = 0; c < 3; ++c) {
+        single[c] = alone.b.AddCombination("feltvis", 0);
+        alone.b.AddEntry(single[c], own[c], first[c].gamma, 2, 0, first[c].psi);
+    }
+    ASSERT_EQ(alone.b.Calculate() & 2, 2);
+
+    const auto sum = [&](const auto& of) {
+        std::vector<double> total;
+        for (int c = 0; c < 3; ++c) {
+            const std::vector<double> v = of(single[c]);
+            total.resize(v.size(), 0.0);
+            for (std::size_t i = 0; i < v.size(); ++i) total[i] += times[c] * v[i];
+        }
+        return total;
+    };
+    for (const char* when : {"first calculation", "recalculation"}) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(together.b.Calculate() & 2, 2);
+        EXPECT_EQ(together.b.Run()->PatternCombinations()->GetCount(), 0);
+        std::vector<std::vector<double>> got, expected;
+        for (int span = 0; span < 3; ++span) {
+            const int stations = static_cast<int>(together.b.Stations(span, 0).size());
+            ASSERT_EQ(stations, static_cast<int>(alone.b.Stations(span, 0).size()));
+            for (int st = 0; st < stations; ++st) {
+                got.push_back(together.b.SectionCombination(span, st, mixed));
+                expected.push_back(
+                    sum([&](int c) { return alone.b.SectionCombination(span, st, c); }));
+            }
+        }
+        for (int node = 0; node < together.b.NodeCount(); ++node) {
+            got.push_back(together.b.ReactionCombination(node, mixed));
+            expected.push_back(sum([&](int c) { return alone.b.ReactionCombination(node, c); }));
+        }
+        // Five patterns of single-precision values added in another order: a few float units.
+        double scale = 0;
+        for (const std::vector<double>& row : expected)
+            for (double v : row) scale = std::max(scale, std::abs(v));
+        ASSERT_GT(scale, 1.0);
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            ASSERT_EQ(got[i].size(), expected[i].size()) << i;
+            for (std::size_t c = 0; c < got[i].size(); ++c)
+                EXPECT_NEAR(got[i][c], expected[i][c],
+                            std::ldexp(std::abs(expected[i][c]), -19) + std::ldexp(scale, -30))
+                    << i << " column " << c;
+        }
+    }
+}
+
 TEST_F(AnalysisTest, LongBeamPatternEqualsFullSuperpositionToSinglePrecision) {
     constexpr int kSpans = 48;
     const auto supports = [](BeamModel& b) {
