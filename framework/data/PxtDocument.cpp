@@ -474,6 +474,8 @@ void CPxtDocument::RunCalculation() {
                 progress = shell.CreateProgressWindow(mode >= 2);
                 if (progress) SetCalculationProgress(progress.get());
             }
+            // Nothing changes a column's limits while the results are made.
+            const CVxRecord::DefaultsRun defaults;
             result = Calculate();
         } catch (const CUserException&) {
             failed = true;  // cancelled, or the user has been told

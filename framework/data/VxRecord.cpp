@@ -993,8 +993,39 @@ inline void CVxRecord::StoreDefault(const CVxColInfo& c) {
     }
 }
 
+namespace {
+thread_local CVxRecord::DefaultsRun* defaultsRun = nullptr;
+}  // namespace
+
+CVxRecord::DefaultsRun::DefaultsRun() : m_active(defaultsRun == nullptr) {
+    if (m_active) defaultsRun = this;
+}
+
+CVxRecord::DefaultsRun::~DefaultsRun() {
+    if (m_active) defaultsRun = nullptr;
+}
+
+const std::vector<float>& CVxRecord::DefaultsRun::FloatsOf(const CVxRecordInfo& info) {
+    for (m_last = 0; m_last < m_classes.size(); ++m_last)
+        if (m_classes[m_last].info == &info) return m_classes[m_last].floats;
+    m_classes.push_back({&info, info.FloatDefaults()});
+    return m_classes.back().floats;
+}
+
 void CVxRecord::StoreDefaults(const CVxRecordInfo& info) {
-    for (const CVxFloatColInfo* c : info.GetFloatKinds()) *Member<float>(c) = c->EffectiveDefault();
+    if (DefaultsRun* run = defaultsRun) {
+        const std::vector<float>& floats =
+            run->m_last < run->m_classes.size() && run->m_classes[run->m_last].info == &info
+                ? run->m_classes[run->m_last].floats
+                : run->FloatsOf(info);
+        for (const CVxRecordInfo::FloatRun& r : info.GetFloatRuns()) {
+            std::memcpy(reinterpret_cast<char*>(this) + r.offset, floats.data() + r.first,
+                        static_cast<std::size_t>(r.count) * sizeof(float));
+        }
+    } else {
+        for (const CVxFloatColInfo* c : info.GetFloatKinds())
+            *Member<float>(c) = c->EffectiveDefault();
+    }
     for (const CVxColInfo* c : info.GetOtherKinds()) StoreDefault(*c);
 }
 

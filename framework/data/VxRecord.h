@@ -268,6 +268,27 @@ public:
     // references were moved so (a run of them); the moves are made after all where the run turns
     // out not to end the list (references after it that went meanwhile do not count), or is
     // broken, or the list is asked for or grows in between.
+    // While one lives (the first of those nested), the records put into lists take the float
+    // columns' defaults worked out once for each class: for runs of new records that no change of
+    // a column's limits can come between (the results a calculation makes).
+    class DefaultsRun {
+    public:
+        DefaultsRun();
+        DefaultsRun(const DefaultsRun&) = delete;
+        DefaultsRun& operator=(const DefaultsRun&) = delete;
+        ~DefaultsRun();
+
+    private:
+        friend class CVxRecord;
+        struct OfClass {
+            const CVxRecordInfo* info;
+            std::vector<float> floats;
+        };
+        const std::vector<float>& FloatsOf(const CVxRecordInfo& info);
+        bool m_active;
+        std::vector<OfClass> m_classes;
+        std::size_t m_last = 0;  // the class asked for last (new records come in runs of one)
+    };
     class BackReferenceMoves {
     public:
         BackReferenceMoves();

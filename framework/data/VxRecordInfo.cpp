@@ -71,6 +71,26 @@ void CVxRecordInfo::Recount() {
         for (const CVxColInfo* c : m_kinds)
             if (c->m_type != VXCOL_LINK) m_otherKinds.push_back(c);
     }
+    m_floatsByPlace = m_floatKinds;
+    std::sort(m_floatsByPlace.begin(), m_floatsByPlace.end(),
+              [](const CVxColInfo* a, const CVxColInfo* b) { return a->m_offset < b->m_offset; });
+    m_floatRuns.clear();
+    for (std::size_t i = 0; i < m_floatsByPlace.size(); ++i) {
+        const int offset = m_floatsByPlace[i]->m_offset;
+        FloatRun* last = m_floatRuns.empty() ? nullptr : &m_floatRuns.back();
+        if (last != nullptr &&
+            offset == last->offset + last->count * static_cast<int>(sizeof(float)))
+            ++last->count;
+        else
+            m_floatRuns.push_back({offset, static_cast<int>(i), 1});
+    }
+}
+
+std::vector<float> CVxRecordInfo::FloatDefaults() const {
+    std::vector<float> defaults;
+    defaults.reserve(m_floatsByPlace.size());
+    for (const CVxFloatColInfo* c : m_floatsByPlace) defaults.push_back(c->EffectiveDefault());
+    return defaults;
 }
 
 CVxColInfo* CVxRecordInfo::FindColInfo(int id) const {

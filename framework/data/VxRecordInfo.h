@@ -63,6 +63,16 @@ public:
     // are all among the others, in declaration order, so that the last declared one's default
     // stays in it.
     const std::vector<const CVxFloatColInfo*>& GetFloatKinds() const { return m_floatKinds; }
+    // The float columns' members by place, in runs of members one after the other: a run of
+    // `count` floats from `offset` takes the defaults from `first` of FloatDefaults().
+    struct FloatRun {
+        int offset;
+        int first;
+        int count;
+    };
+    const std::vector<FloatRun>& GetFloatRuns() const { return m_floatRuns; }
+    // The effective default of every float column, in the order of the runs.
+    std::vector<float> FloatDefaults() const;
     const std::vector<const CVxColInfo*>& GetOtherKinds() const { return m_otherKinds; }
     // Ids of the link columns in declaration order.
     const std::vector<std::uint16_t>& GetLinkColumns() const { return m_links; }
@@ -99,6 +109,8 @@ private:
     std::vector<std::uint16_t> m_order;
     std::vector<const CVxColInfo*> m_kinds;  // the kinds of m_order's ids
     std::vector<const CVxFloatColInfo*> m_floatKinds;
+    std::vector<const CVxFloatColInfo*> m_floatsByPlace;
+    std::vector<FloatRun> m_floatRuns;
     std::vector<const CVxColInfo*> m_otherKinds;
     std::vector<std::uint16_t> m_links;
 };

@@ -219,6 +219,7 @@ int CVxRecordList::AppendNew(int count, Made made) {
         return appended;
     }
     const int before = GetCount();
+    const CVxRecord::DefaultsRun defaults;
     try {
         for (; appended < count; ++appended) {
             CVxRecord* record = AppendQuietly(appended == 0);

@@ -292,9 +292,11 @@ public:
         DeclareInt(dx, m_i, 1, VXF_MIN, 0, nullptr, 0, 3, 0, 0, 0);
         DeclareFloat(dx, m_g, 2, 0, 0, nullptr, 0, 0, 0, 0, 0);
         DeclareString(dx, m_s, 3, VXF_DEFAULT, 0, "tekst");
+        DeclareFloat(dx, m_h, 4, VXF_DEFAULT, 0, nullptr, -1.5f, 0, 0, 0, 0);
     }
     float m_f = 9, m_g = 9;
     std::int32_t m_i = 9;
+    float m_h = 9;
     std::string m_s;
 };
 VX_IMPLEMENT_SERIAL(CDefaultsDecl, CVxRecord, 510 | VERSIONABLE_SCHEMA)
@@ -319,11 +321,42 @@ TEST(ColumnDefaults, EveryKindTakesItsOwnAndASharedMemberTheLastDeclared) {
     EXPECT_EQ(r.m_f, 2.5f);
     EXPECT_EQ(r.m_i, 3);  // the minimum above 0
     EXPECT_EQ(r.m_g, 0.0f);
+    EXPECT_EQ(r.m_h, -1.5f);
     EXPECT_EQ(r.m_s, "tekst");
 
     CSharedMemberDecl shared;
     shared.GetRecordInfo()->WriteDefaults(&shared);
     EXPECT_EQ(shared.GetFloat(1), 2.5f);
+}
+
+// A run of new records takes the float defaults worked out once for its class, the others as
+// ever; a default changed between runs is the next run's.
+TEST(ColumnDefaults, ARunOfNewRecordsTakesItsClassDefaultsWorkedOutOnce) {
+    CDefaultsDecl first, second;
+    CVxRecordInfo* info = first.GetRecordInfo();
+    {
+        const CVxRecord::DefaultsRun run;
+        info->WriteDefaults(&first);
+        second.m_s = "annen";
+        info->WriteDefaults(&second);
+    }
+    for (const CDefaultsDecl* r : {&first, &second}) {
+        EXPECT_EQ(r->m_f, 2.5f);
+        EXPECT_EQ(r->m_i, 3);
+        EXPECT_EQ(r->m_g, 0.0f);
+        EXPECT_EQ(r->m_h, -1.5f);
+        EXPECT_EQ(r->m_s, "tekst");
+    }
+    info->GetColInfo(4)->SetFloatDefault(7.0f);
+    CDefaultsDecl later;
+    {
+        const CVxRecord::DefaultsRun run;
+        const CVxRecord::DefaultsRun nested;  // the outer one keeps the defaults
+        info->WriteDefaults(&later);
+    }
+    EXPECT_EQ(later.m_h, 7.0f);
+    EXPECT_EQ(later.m_f, 2.5f);
+    info->GetColInfo(4)->SetFloatDefault(-1.5f);
 }
 
 // Ids from 0 to the largest a file may hold: the small ones answered from the table by id, the
