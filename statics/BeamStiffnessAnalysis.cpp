@@ -78,6 +78,24 @@ private:
 
 // ---- the steps of a statics run ----
 
+// A fresh beam's stations each link every load case and calculated combination once (and the
+// serviceability combinations once more, by their displacements): those take the room for the
+// stations of the subdivision at once instead of growing step by step as the stations come.
+void ReserveForFreshStations(CStatBjelkVxRec* run) {
+    std::size_t fresh = 0;
+    ForEachRecord(run->Members(), [&](CVxRecord* r) {
+        fresh += static_cast<std::size_t>(static_cast<CStavVxElem*>(r)->FreshStationsAtLeast(0));
+    });
+    if (fresh == 0) return;
+    ForEachRecord(run->LoadCases(), [&](CVxRecord* c) { c->ReserveBackReferences(fresh); });
+    ForEachRecord(run->Combinations(), [&](CVxRecord* r) {
+        auto* combination = static_cast<CKombVxRec*>(r);
+        if (!combination->IsCalculated()) return;
+        const bool twice = IsServiceabilityType(combination->GetInt(KOMB_TYPE));
+        combination->ReserveBackReferences(twice ? 2 * fresh : fresh);
+    });
+}
+
 // The section points of every span as a fresh build would make them (kept where they stand) and
 // no result of a previous run: the load cases' section,
 // displacement and reaction records and every combination's records are reset.
@@ -90,6 +108,7 @@ void ResetResults(CStatBjelkVxRec* run) {
         // the order a build makes them, which after a calculation is mostly the order they
         // stand in already.
         CVxRecord::BackReferenceMoves moves;
+        ReserveForFreshStations(run);
         ForEachRecord(run->Members(),
                       [](CVxRecord* r) { static_cast<CStavVxElem*>(r)->UpdateSections(0); });
     }

@@ -216,6 +216,16 @@ int CStavVxElem::BuildSections(float step) {
     return 1;
 }
 
+int CStavVxElem::FreshStationsAtLeast(float step) {
+    if (m_pSections != nullptr && m_pSections->GetCount() > 0) return 0;
+    const float length = GetLength();
+    if (!(length > 0.0f)) return 0;
+    int intervals = 0;
+    double spacing = 0;
+    Subdivide(length, EffectiveStep(step), intervals, spacing);
+    return intervals + 1;
+}
+
 int CStavVxElem::UpdateSections(float step) {
     if (!s_keepStations || m_pSections == nullptr || m_pSections->GetCount() == 0 ||
         m_plan != nullptr)

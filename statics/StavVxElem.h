@@ -67,6 +67,9 @@ public:
     // what the calculation overwrites), so that nothing but the time differs from BuildSections.
     // Any other difference, or a station it cannot account for, and it runs BuildSections.
     int UpdateSections(float step);
+    // The stations a build of this member would make at least while it has none: those of the
+    // subdivision, without those its loads' positions add (0 when it has stations).
+    int FreshStationsAtLeast(float step);
     // Whether UpdateSections keeps stations at all (off: it always builds; tests compare both).
     static bool s_keepStations;
     // Inserts a station at x mm, after any station at the same x; answers it.

@@ -1056,6 +1056,11 @@ CVxRecordPtr* CVxRecord::LinkMember(int column) {
     return c != nullptr ? Member<CVxRecordPtr>(c) : nullptr;
 }
 
+void CVxRecord::ReserveBackReferences(std::size_t more) {
+    std::vector<CVxRecordRef>& backRefs = MakeRelations().backRefs;
+    if (backRefs.capacity() - backRefs.size() < more) backRefs.reserve(backRefs.size() + more);
+}
+
 void CVxRecord::AddBackReference(CVxRecord* linking, int column) {
     AddBackReferenceOf(linking, column, linking->LinkMember(column));
 }

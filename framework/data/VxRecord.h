@@ -247,6 +247,8 @@ public:
 
     // ---- links ----
     void AddBackReference(CVxRecord* linking, int column);
+    // Room for `more` back-references beyond those held, taken at once.
+    void ReserveBackReferences(std::size_t more);
     // Removes the back-reference when there is one; nothing otherwise. Constant time when the
     // link tells where its back-reference is kept (every link set through SetLink or read from a
     // file does); the others keep their order.

@@ -726,6 +726,24 @@ TEST_F(AnalysisTest, TheCopyBeforeACalculationCountsTheTreeWithoutTheSectionPoin
     EXPECT_GT(b.Run()->CountTree(true), 1u);
 }
 
+// A span without stations makes at least those of its subdivision (a uniform load no more, a
+// point load more around it); a span with stations makes none afresh.
+TEST_F(AnalysisTest, AFreshSpanMakesAtLeastTheStationsOfItsSubdivision) {
+    Beam beam(2);
+    BeamModel& b = beam.b;
+    const int g = b.AddLoadCase("G");
+    b.AddUniform(g, 0, 5);
+    b.AddPoint(g, 1, 1500, PkN);
+    const int atLeast[] = {b.Span(0)->FreshStationsAtLeast(0), b.Span(1)->FreshStationsAtLeast(0)};
+    EXPECT_GT(atLeast[0], 2);
+    EXPECT_EQ(atLeast[1], atLeast[0]);  // spans of one length
+    ASSERT_EQ(b.Run()->RunStatics(), 1);
+    EXPECT_EQ(b.Stations(0, g).size(), static_cast<std::size_t>(atLeast[0]));
+    EXPECT_GT(b.Stations(1, g).size(), static_cast<std::size_t>(atLeast[1]));
+    EXPECT_EQ(b.Span(0)->FreshStationsAtLeast(0), 0);
+    EXPECT_EQ(b.Span(1)->FreshStationsAtLeast(0), 0);
+}
+
 // Generated combinations run end to end; every generated combination is superposed: the ultimate
 // extreme at the middle support is the most hogging of the ultimate combinations.
 TEST_F(AnalysisTest, GeneratedCombinationsEndToEnd) {
