@@ -243,7 +243,7 @@ bool CVxRecordList::AppendsQuietly() const {
     return typeid(*this) == typeid(CVxRecordList) && !keepsUndo && GetSpreadInfos().empty();
 }
 
-CVxRecord* CVxRecordList::AppendQuietly(bool first) {
+CVxRecord* CVxRecordList::AppendQuietly(bool first, const std::type_info*& told) {
     CVxRecord* record = CreateRecord(-1, -1);
     if (record == nullptr) return nullptr;
     const POSITION pos = m_records.AddTail(record);
@@ -252,7 +252,10 @@ CVxRecord* CVxRecordList::AppendQuietly(bool first) {
     // The undo history forgets what it held of the list at the first change, as at each.
     if (first && m_pDocument != nullptr) m_pDocument->GetUndoList().OnUnrecordedChange(this);
     record->AttachToList(this);
-    OnBeforeChange(record, true, 0, nullptr);
+    if (told == nullptr || typeid(*record) != *told) {
+        OnBeforeChange(record, true, 0, nullptr);
+        told = &typeid(*record);
+    }
     if ((record->GetRecordFlags() & VXR_VALIDATE_OWNERS) != 0)
         CVxRecord::ValidateThroughOwners(m_pOwner, nullptr, VXC_SUBLIST_INSERT, nullptr, -1);
     return record;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/data/VxRecord.h"
@@ -175,7 +176,9 @@ private:
     // document and the views) while no undo action is open and no grid binds it; one record
     // appended (null when none could be made), then the views told of the run.
     bool AppendsQuietly() const;
-    CVxRecord* AppendQuietly(bool first);
+    // `told`: the class of the records the document was last told of in this run (the notice
+    // of a change, which only clears its status bits, is the same for every record of a class).
+    CVxRecord* AppendQuietly(bool first, const std::type_info*& told);
     void EndQuietAppends();
     // Removes one record; false when it refused.
     bool RemoveOne(POSITION pos, int index, std::uint32_t flags, CVxDataDestination* sender);
@@ -220,9 +223,10 @@ int CVxRecordList::AppendNew(int count, Made made) {
     }
     const int before = GetCount();
     const CVxRecord::DefaultsRun defaults;
+    const std::type_info* told = nullptr;
     try {
         for (; appended < count; ++appended) {
-            CVxRecord* record = AppendQuietly(appended == 0);
+            CVxRecord* record = AppendQuietly(appended == 0, told);
             if (record == nullptr) break;
             made(record, appended);
         }

@@ -114,6 +114,7 @@ TEST(RecordListInsert, AppendNewTellsTheViewsOnceUnlessRowsOrUndoFollowEachRecor
         if (setting != grid) l.RemoveSpreadInfo(&f.grid);
         if (setting == recording) f.t.Undo().BeginAction(27440);
         f.t.doc.SetModifiedFlag(false);
+        f.t.doc.SetStatusFlags(0x7);
         f.t.view.m_messages.clear();
         std::vector<CVxRecord*> handed;
         const int appended = l.AppendNew(3, [&](CVxRecord* r, int i) {
@@ -127,9 +128,14 @@ TEST(RecordListInsert, AppendNewTellsTheViewsOnceUnlessRowsOrUndoFollowEachRecor
         EXPECT_EQ(handed.size(), 3u) << setting;
         EXPECT_EQ(Values(l), (std::vector<int>{0, 1, 10, 11, 12})) << setting;
         EXPECT_TRUE(f.t.doc.IsModified()) << setting;
+        // The status bits the new records do not keep are cleared (one notice), however the run
+        // went.
+        const int kept = 0x7 & l.GetKeptStatus(-1);
+        ASSERT_NE(kept, 0x7);
+        EXPECT_EQ(f.t.doc.GetStatusFlags(), kept) << setting;
         const auto validity = std::count(f.t.view.m_messages.begin(), f.t.view.m_messages.end(),
                                          WM_VX_VALIDITYCHANGED);
-        EXPECT_EQ(validity, setting == quiet ? 1 : 3) << setting;
+        EXPECT_EQ(validity, (setting == quiet ? 1 : 3) + 1) << setting;
         const auto rows =
             std::count_if(TestLog::Lines().begin(), TestLog::Lines().end(),
                           [](const std::string& line) { return line.find("grid inserted") == 0; });
