@@ -73,18 +73,28 @@ CVxRecord* CAppAdministrator::CreateListRecordOf(const ListRecordClass& entry) {
     };
     thread_local std::array<Found, 16> found;
     thread_local std::size_t next = 0;
+    thread_local std::size_t last = 0;  // records come in runs of one class: asked for again
     const unsigned registrations = CRuntimeClass::RegistrationCount();
+    const auto hit = [&](const Found& f) {
+        return f.entry == &entry && f.registrations == registrations;
+    };
     const CRuntimeClass* cls = nullptr;
-    for (const Found& f : found) {
-        if (f.entry == &entry && f.registrations == registrations) {
-            cls = f.cls;
-            break;
+    if (hit(found[last])) {
+        cls = found[last].cls;
+    } else {
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            if (hit(found[i])) {
+                cls = found[i].cls;
+                last = i;
+                break;
+            }
         }
     }
     if (cls == nullptr) {
         cls = ClassDerivedFrom(entry.name, entry.base);
         if (cls == nullptr) return nullptr;
         found[next] = {&entry, cls, registrations};
+        last = next;
         next = (next + 1) % found.size();
     }
     return NewRecordOf(cls);
