@@ -376,11 +376,11 @@ int SuperposeInRuns(CStatBjelkVxRec* run, const StiffnessSystem& system, CKombVx
             return SuperposeAfterPatterns(run, system, combination, okBefore);
         }
         start = i + 1;
+        if (loadCase == nullptr || loadCase->GetLink(LAST_PATTERN) == nullptr) continue;
         const bool askedAgain =
             std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, entries.end(),
                         [&](CEnkKombVxRec* e) { return CaseBySpan(e) == loadCase; });
-        if (loadCase != nullptr && !askedAgain && loadCase->GetLink(LAST_PATTERN) != nullptr)
-            loadCase->SetLink(nullptr, LAST_PATTERN);
+        if (!askedAgain) loadCase->SetLink(nullptr, LAST_PATTERN);
     }
     return ok;
 }
@@ -957,10 +957,10 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
         if (const CVxRecord* p = c->GetLink(LAST_PATTERN)) inUse.push_back(p);
     });
     CKombKBRec* pattern = nullptr;
-    bool free = false;
+    bool found = false;
     ForEachRecord(patternCombinations, [&](CVxRecord* p) {
-        if (free || std::find(inUse.begin(), inUse.end(), p) != inUse.end()) return;
-        free = true;
+        if (found || std::find(inUse.begin(), inUse.end(), p) != inUse.end()) return;
+        found = true;
         pattern = DynamicDowncast<CKombKBRec>(p);
     });
     if (pattern == nullptr)
