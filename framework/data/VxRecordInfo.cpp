@@ -71,12 +71,11 @@ void CVxRecordInfo::Recount() {
         for (const CVxColInfo* c : m_kinds)
             if (c->m_type != VXCOL_LINK) m_otherKinds.push_back(c);
     }
-    m_floatsByPlace = m_floatKinds;
-    std::sort(m_floatsByPlace.begin(), m_floatsByPlace.end(),
+    std::sort(m_floatKinds.begin(), m_floatKinds.end(),
               [](const CVxColInfo* a, const CVxColInfo* b) { return a->m_offset < b->m_offset; });
     m_floatRuns.clear();
-    for (std::size_t i = 0; i < m_floatsByPlace.size(); ++i) {
-        const int offset = m_floatsByPlace[i]->m_offset;
+    for (std::size_t i = 0; i < m_floatKinds.size(); ++i) {
+        const int offset = m_floatKinds[i]->m_offset;
         FloatRun* last = m_floatRuns.empty() ? nullptr : &m_floatRuns.back();
         if (last != nullptr &&
             offset == last->offset + last->count * static_cast<int>(sizeof(float)))
@@ -88,8 +87,8 @@ void CVxRecordInfo::Recount() {
 
 std::vector<float> CVxRecordInfo::FloatDefaults() const {
     std::vector<float> defaults;
-    defaults.reserve(m_floatsByPlace.size());
-    for (const CVxFloatColInfo* c : m_floatsByPlace) defaults.push_back(c->EffectiveDefault());
+    defaults.reserve(m_floatKinds.size());
+    for (const CVxFloatColInfo* c : m_floatKinds) defaults.push_back(c->EffectiveDefault());
     return defaults;
 }
 

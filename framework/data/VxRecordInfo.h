@@ -59,21 +59,21 @@ public:
     // The kinds of the columns in declaration order (every new record takes each one's default).
     const std::vector<const CVxColInfo*>& GetDeclaredKinds() const { return m_kinds; }
     // The same split for the defaults a new record takes: the float columns (every result
-    // column) and the others but the links, each in declaration order. Columns sharing a member
-    // are all among the others, in declaration order, so that the last declared one's default
+    // column) by the place of their members, and the others but the links in declaration order.
+    // Columns sharing a member are all among the others, so that the last declared one's default
     // stays in it.
     const std::vector<const CVxFloatColInfo*>& GetFloatKinds() const { return m_floatKinds; }
-    // The float columns' members by place, in runs of members one after the other: a run of
-    // `count` floats from `offset` takes the defaults from `first` of FloatDefaults().
+    const std::vector<const CVxColInfo*>& GetOtherKinds() const { return m_otherKinds; }
+    // The float columns' members in runs of members one after the other: a run of `count`
+    // floats from `offset` takes the defaults from `first` of FloatDefaults().
     struct FloatRun {
         int offset;
         int first;
         int count;
     };
     const std::vector<FloatRun>& GetFloatRuns() const { return m_floatRuns; }
-    // The effective default of every float column, in the order of the runs.
+    // The effective default of every float column, in the order of GetFloatKinds.
     std::vector<float> FloatDefaults() const;
-    const std::vector<const CVxColInfo*>& GetOtherKinds() const { return m_otherKinds; }
     // Ids of the link columns in declaration order.
     const std::vector<std::uint16_t>& GetLinkColumns() const { return m_links; }
     // Column ids in the order files store them (the 17-bucket map order).
@@ -109,7 +109,6 @@ private:
     std::vector<std::uint16_t> m_order;
     std::vector<const CVxColInfo*> m_kinds;  // the kinds of m_order's ids
     std::vector<const CVxFloatColInfo*> m_floatKinds;
-    std::vector<const CVxFloatColInfo*> m_floatsByPlace;
     std::vector<FloatRun> m_floatRuns;
     std::vector<const CVxColInfo*> m_otherKinds;
     std::vector<std::uint16_t> m_links;
