@@ -33,6 +33,9 @@ public:
         State& s = Local();
         if (Slot* slot = s.free) {
             s.free = slot->next;
+            // Freed slots lie in the order their objects went, anywhere in the blocks: the next
+            // one is fetched now, while this one is filled, instead of when it is asked for.
+            __builtin_prefetch(s.free, 1);
             return slot;
         }
         if (s.next == s.end) TakeBlock(s);
