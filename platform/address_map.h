@@ -1,9 +1,10 @@
-// A table from addresses to numbers that only grows: the archive's map of the classes and objects
-// it has written, asked once for every object reference of a document. Open addressing with
-// linear probing in one block, so that neither a lookup nor an insertion allocates (the block
-// doubles when it is half full).
+// A table from addresses to numbers that only grows (or is emptied whole): the archive's map of
+// the classes and objects it has written, asked once for every object reference of a document.
+// Open addressing with linear probing in one block, so that neither a lookup nor an insertion
+// allocates (the block doubles when it is half full).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     }
     std::size_t Size() const { return m_size; }
     std::size_t Capacity() const { return m_slots.size(); }
+    // Forgets every address, keeping the room.
+    void Clear() {
+        std::fill(m_slots.begin(), m_slots.end(), Slot{});
+        m_size = 0;
+    }
     // Room for `count` addresses in all: entering that many moves nothing.
     void Reserve(std::size_t count) {
         std::size_t capacity = m_slots.empty() ? 64 : m_slots.size();

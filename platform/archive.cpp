@@ -241,10 +241,17 @@ std::uint32_t CArchive::NextIndex() {
     return m_mapCount++;
 }
 
+void CArchive::UseObjectMap(CAddressMap& map) {
+    CheckStoring();
+    if (m_storeMap->Size() != 0) return;  // too late: the archive keeps its own
+    map.Clear();
+    m_storeMap = &map;
+}
+
 void CArchive::MapObject(const CObject* ob) {
     if (ob == nullptr) return;
     if (m_mode == store) {
-        if (m_storeMap.Find(ob) == nullptr) m_storeMap.Insert(ob, NextIndex());
+        if (m_storeMap->Find(ob) == nullptr) m_storeMap->Insert(ob, NextIndex());
     } else if (m_loadIndex.count(ob) == 0) {
         NextIndex();
         m_loadIndex[ob] = m_loadArray.size();
@@ -253,7 +260,7 @@ void CArchive::MapObject(const CObject* ob) {
 }
 
 void CArchive::WriteClass(const CRuntimeClass* cls) {
-    if (const std::uint32_t* found = m_storeMap.Find(cls)) {
+    if (const std::uint32_t* found = m_storeMap->Find(cls)) {
         const std::uint32_t index = *found;
         if (index < wBigObjectTag) {
             WriteUInt16(static_cast<std::uint16_t>(wClassTag | index));
@@ -268,7 +275,7 @@ void CArchive::WriteClass(const CRuntimeClass* cls) {
     WriteUInt16(cls->GetSchema());
     WriteUInt16(static_cast<std::uint16_t>(len));
     Write(cls->m_lpszClassName, len);
-    m_storeMap.Insert(cls, NextIndex());
+    m_storeMap->Insert(cls, NextIndex());
 }
 
 void CArchive::WriteObject(const CObject* ob) {
@@ -277,7 +284,7 @@ void CArchive::WriteObject(const CObject* ob) {
         WriteUInt16(wNullTag);
         return;
     }
-    if (const std::uint32_t* found = m_storeMap.Find(ob)) {
+    if (const std::uint32_t* found = m_storeMap->Find(ob)) {
         const std::uint32_t index = *found;
         if (index < wBigObjectTag) {
             WriteUInt16(static_cast<std::uint16_t>(index));
@@ -288,7 +295,7 @@ void CArchive::WriteObject(const CObject* ob) {
         return;
     }
     WriteClass(ob->GetRuntimeClass());
-    m_storeMap.Insert(ob, NextIndex());
+    m_storeMap->Insert(ob, NextIndex());
     const_cast<CObject*>(ob)->Serialize(*this);
 }
 

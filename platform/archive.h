@@ -146,7 +146,12 @@ public:
 
     // Storing: room for `count` classes and objects in the map of those written, so that
     // writing that many moves nothing.
-    void ReserveObjects(std::size_t count) { m_storeMap.Reserve(count); }
+    void ReserveObjects(std::size_t count) { m_storeMap->Reserve(count); }
+    // Storing, before anything is written (later it does nothing): the map of the classes and
+    // objects written is kept in `map` (emptied here, its room kept) instead of the archive's
+    // own, for an owner that writes copies again and again and should not take that room from
+    // the system each time.
+    void UseObjectMap(CAddressMap& map);
 
     // Deepest nesting of objects read inside objects (default 2000).
     void SetMaxDepth(int depth) { m_maxDepth = depth; }
@@ -195,7 +200,8 @@ private:
     std::unique_ptr<std::uint8_t[]> m_buffer;
     std::size_t m_buffered = 0;
 
-    CAddressMap m_storeMap;                                       // classes and objects written
+    CAddressMap m_ownStoreMap;
+    CAddressMap* m_storeMap = &m_ownStoreMap;                     // classes and objects written
     std::vector<LoadEntry> m_loadArray;                           // index -> class or object read
     std::unordered_map<const CObject*, std::size_t> m_loadIndex;  // object -> its load entry
     std::unordered_map<const CRuntimeClass*, int> m_schemaMap;    // schema read per class

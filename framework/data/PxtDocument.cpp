@@ -384,7 +384,8 @@ std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
     // Room for the copy at once, since growing it would hold the copy twice over, at a moment
     // a long beam's results are in memory as well, and would take fresh memory from the system
     // (and give it back) in every calculation: as much as the last copy took, or for the first
-    // an estimate from the records it writes; and room for those in the archive's map.
+    // an estimate from the records it writes; and room for those in the archive's map, which
+    // the document keeps from copy to copy.
     const std::size_t records = m_runRecord->CountTree(true);
     memory.Reserve(m_calculationCopySize > 0 ? m_calculationCopySize + m_calculationCopySize / 8
                                              : records * kCopyBytesPerRecord);
@@ -394,6 +395,7 @@ std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
     ScopeExit copied([&] { m_takingCalculationCopy = false; });
     {
         CArchive ar(&memory, CArchive::store);
+        ar.UseObjectMap(m_copyObjects);
         ar.ReserveObjects(records + kCopyClasses);
         ar.SetDocument(this);
         m_runRecord->Serialize(ar);

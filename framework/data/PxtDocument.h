@@ -15,6 +15,7 @@
 
 #include "framework/data/VxDocument.h"
 #include "framework/data/VxUndoList.h"
+#include "platform/address_map.h"
 
 class CArchive;
 class CFile;
@@ -145,6 +146,7 @@ private:
     bool m_takingCalculationCopy = false;
     std::uint32_t m_copyNumber = 0;         // of the copy being written, unique in the program
     std::size_t m_calculationCopySize = 0;  // of the last copy: room for the next one
+    CAddressMap m_copyObjects;              // the objects the last copy wrote: room for the next
 };
 
 // Checks a record tree read from a file: every link target and every linking record of a

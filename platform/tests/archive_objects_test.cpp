@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/address_map.h"
 #include "platform/exceptions.h"
 #include "platform/oblist.h"
 #include "platform/tests/archive_test_util.h"
@@ -44,6 +45,50 @@ TEST_F(ArchiveObjects, NewClassThenClassIndexThenBackReferences) {
         EXPECT_EQ(ar.ReadObjectOf<CTestItem>(), rb);
         EXPECT_EQ(ar.ReadObject(nullptr), nullptr);
     });
+}
+
+// A map lent to one archive after another keeps its room but none of the objects an earlier
+// archive wrote: each writes the bytes an archive with a map of its own writes. Lent once
+// something is written, it is not taken (the archive's own map already holds that).
+TEST_F(ArchiveObjects, AMapLentToArchivesInTurnKeepsItsRoomAndNoneOfTheirObjects) {
+    CTestItem a(7), b(8);
+    CAddressMap map;
+    const auto writeAB = [&](CArchive& ar) {
+        ar.WriteObject(&a);
+        ar.WriteObject(&b);
+        ar.WriteObject(&a);
+    };
+    const auto writeBA = [&](CArchive& ar) {
+        ar.WriteObject(&b);
+        ar.WriteObject(&a);
+        ar.WriteObject(&b);
+    };
+    const Bytes first = Store([&](CArchive& ar) {
+        ar.UseObjectMap(map);
+        ar.ReserveObjects(100);
+        writeAB(ar);
+    });
+    EXPECT_EQ(Hex(first), Hex(Store(writeAB)));
+    EXPECT_EQ(map.Size(), 3u);  // the class and both objects
+    const std::size_t room = map.Capacity();
+    EXPECT_GE(room, 2u * 101u);
+
+    const Bytes second = Store([&](CArchive& ar) {
+        ar.UseObjectMap(map);
+        writeBA(ar);
+    });
+    EXPECT_EQ(Hex(second), Hex(Store(writeBA)));
+    EXPECT_EQ(map.Capacity(), room);
+    EXPECT_EQ(map.Size(), 3u);
+
+    const Bytes late = Store([&](CArchive& ar) {
+        ar.WriteObject(&a);
+        ar.UseObjectMap(map);
+        ar.WriteObject(&b);
+        ar.WriteObject(&a);
+    });
+    EXPECT_EQ(Hex(late), Hex(Store(writeAB)));
+    EXPECT_EQ(map.Size(), 3u);  // still the second archive's
 }
 
 TEST_F(ArchiveObjects, ClassesAndObjectsShareOneCounterInOrderOfFirstUse) {
