@@ -102,6 +102,12 @@ void ReserveForFreshStations(CStatBjelkVxRec* run) {
 void ResetResults(CStatBjelkVxRec* run) {
     if (CVxRecordList* patterns = run->PatternCombinations(); patterns != nullptr)
         patterns->RemoveAll(0, nullptr);
+    std::vector<CLastVxRec*> cases;
+    ForEachRecord(run->LoadCases(),
+                  [&](CVxRecord* r) { cases.push_back(static_cast<CLastVxRec*>(r)); });
+    std::vector<CKombVxRec*> combinations;
+    ForEachRecord(run->Combinations(),
+                  [&](CVxRecord* r) { combinations.push_back(static_cast<CKombVxRec*>(r)); });
     {
         CLastVxRec::StationPass pass;
         // Renewed stations take their back-references to the end of their targets' lists in
@@ -109,22 +115,17 @@ void ResetResults(CStatBjelkVxRec* run) {
         // stand in already.
         CVxRecord::BackReferenceMoves moves;
         ReserveForFreshStations(run);
-        ForEachRecord(run->Members(),
-                      [](CVxRecord* r) { static_cast<CStavVxElem*>(r)->UpdateSections(0); });
+        // Span by span, its stations and then every case and combination at each, while the
+        // span's records are still at hand (the run's resets of a case or combination do the
+        // same over the whole beam, one after the other).
+        ForEachRecord(run->Members(), [&](CVxRecord* r) {
+            auto* member = static_cast<CStavVxElem*>(r);
+            member->UpdateSections(0);
+            for (CLastVxRec* loadCase : cases) member->ResetLoadCaseResults(loadCase);
+            member->ResetSectionResults(cases, combinations);
+        });
     }
-    // Span by span and node by node, every case and combination at each (the run's resets of
-    // a case or combination do the same over the whole beam, one after the other).
-    std::vector<CLastVxRec*> cases;
-    ForEachRecord(run->LoadCases(),
-                  [&](CVxRecord* r) { cases.push_back(static_cast<CLastVxRec*>(r)); });
-    std::vector<CKombVxRec*> combinations;
-    ForEachRecord(run->Combinations(),
-                  [&](CVxRecord* r) { combinations.push_back(static_cast<CKombVxRec*>(r)); });
-    ForEachRecord(run->Members(), [&](CVxRecord* r) {
-        auto* member = static_cast<CStavVxElem*>(r);
-        for (CLastVxRec* loadCase : cases) member->ResetLoadCaseResults(loadCase);
-        member->ResetSectionResults(cases, combinations);
-    });
+    // Node by node, every case and combination at each.
     ForEachRecord(run->GetList(kListNodes), [&](CVxRecord* n) {
         auto* node = static_cast<CKnuteOpplElem*>(n);
         for (CLastVxRec* loadCase : cases) {
