@@ -13,16 +13,27 @@ std::unordered_map<const CRuntimeClass*, std::unique_ptr<CVxRecordInfo>>& Dictio
     return map;
 }
 
+// The class found last, looked at first: new records come in runs of one class.
+struct FoundLast {
+    const CRuntimeClass* recordClass = nullptr;
+    CVxRecordInfo* info = nullptr;
+};
+FoundLast foundLast;
+
 }  // namespace
 
 CVxRecordInfo* CVxRecordInfo::Find(const CRuntimeClass* recordClass) {
+    if (recordClass != nullptr && recordClass == foundLast.recordClass) return foundLast.info;
     auto& map = Dictionaries();
     auto it = map.find(recordClass);
-    return it != map.end() ? it->second.get() : nullptr;
+    if (it == map.end()) return nullptr;
+    foundLast = {recordClass, it->second.get()};
+    return foundLast.info;
 }
 
 CVxRecordInfo* CVxRecordInfo::Adopt(std::unique_ptr<CVxRecordInfo> info) {
     CVxRecordInfo* raw = info.get();
+    foundLast = {};  // it may be the one this replaces
     Dictionaries()[raw->m_pClass] = std::move(info);
     return raw;
 }

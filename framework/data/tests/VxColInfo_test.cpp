@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -280,6 +281,43 @@ TEST(ColumnOrder, FileOrderIsTheMapOrderAndRedeclaringKeepsPlaces) {
     EXPECT_EQ(info->GetStatusMasks(), 2);
     EXPECT_EQ(derived.GetUnmaskedColumnCount(), 21);
     EXPECT_EQ(info->GetColInfo(99), nullptr);
+}
+
+// Each class finds its own dictionary, asked for in any order, none before its first record; one
+// entered again in place of another is the one found from then on.
+class CFindDecl : public CVxRecord {
+    VX_DECLARE_SERIAL(CFindDecl)
+public:
+    void DeclareColumns(CVxDataExchange& dx) override {
+        DeclareFloat(dx, m_f, 1, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    }
+    float m_f = 0;
+};
+VX_IMPLEMENT_SERIAL(CFindDecl, CVxRecord, 1 | VERSIONABLE_SCHEMA)
+
+TEST(ColumnOrder, EachClassFindsItsOwnDictionaryAndOneEnteredAgainReplacesIt) {
+    CBaseDecl base;
+    CVxRecordInfo* baseInfo = base.GetRecordInfo();
+    EXPECT_EQ(CVxRecordInfo::Find(RUNTIME_CLASS(CFindDecl)), nullptr);
+    EXPECT_EQ(CVxRecordInfo::Find(RUNTIME_CLASS(CBaseDecl)), baseInfo);
+    CVxRecordInfo* info = nullptr;
+    {
+        CFindDecl first;  // gone before its dictionary is replaced below
+        info = first.GetRecordInfo();
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(CVxRecordInfo::Find(RUNTIME_CLASS(CFindDecl)), info);
+        EXPECT_EQ(CVxRecordInfo::Find(RUNTIME_CLASS(CFindDecl)), info);
+        EXPECT_EQ(CVxRecordInfo::Find(RUNTIME_CLASS(CBaseDecl)), baseInfo);
+    }
+    EXPECT_EQ(CVxRecordInfo::Find(nullptr), nullptr);
+    EXPECT_EQ(CVxRecordInfo::Find(RUNTIME_CLASS(CFindDecl)), info);
+    CVxRecordInfo* again =
+        CVxRecordInfo::Adopt(std::make_unique<CVxRecordInfo>(RUNTIME_CLASS(CFindDecl)));
+    EXPECT_NE(again, info);
+    EXPECT_EQ(CVxRecordInfo::Find(RUNTIME_CLASS(CFindDecl)), again);
+    CFindDecl second;
+    EXPECT_EQ(second.GetRecordInfo(), again);
 }
 
 // The defaults a new record takes: each float and each other column its own; a column with
