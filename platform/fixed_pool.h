@@ -33,9 +33,13 @@ public:
         State& s = Local();
         if (Slot* slot = s.free) {
             s.free = slot->next;
-            // Freed slots lie in the order their objects went, anywhere in the blocks: the next
-            // one is fetched now, while this one is filled, instead of when it is asked for.
-            __builtin_prefetch(s.free, 1);
+            // Freed slots lie in the order their objects went, anywhere in the blocks: one taken
+            // soon is fetched now, while this one is filled, instead of when it is asked for. A
+            // wide slot names the one after the next, which has more time to arrive.
+            if constexpr (kWide)
+                __builtin_prefetch(static_cast<WideSlot*>(slot)->after, 1);
+            else
+                __builtin_prefetch(s.free, 1);
             return slot;
         }
         if (s.next == s.end) TakeBlock(s);
@@ -47,6 +51,8 @@ public:
     static void Free(void* p) noexcept {
         State& s = Local();
         auto* slot = static_cast<Slot*>(p);
+        if constexpr (kWide)
+            static_cast<WideSlot*>(slot)->after = s.free != nullptr ? s.free->next : nullptr;
         slot->next = s.free;
         s.free = slot;
     }
@@ -55,6 +61,13 @@ private:
     struct Slot {
         Slot* next;
     };
+    // A slot with room for two links holds the one after the next as well. It stays right while
+    // the slot is free: slots are given back onto the top of the list and taken from its top, so
+    // the two below a slot stay there until it has been taken itself.
+    struct WideSlot : Slot {
+        Slot* after;
+    };
+    static constexpr bool kWide = Size >= sizeof(WideSlot) && Align >= alignof(WideSlot);
     // A free slot holds the link to the next one: at least as long and as aligned as that.
     static constexpr std::size_t kSlotAlign = Align > alignof(Slot) ? Align : alignof(Slot);
 
