@@ -12,6 +12,7 @@
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
+#include "statics/TKombSnittRec.h"
 #include "statics/TekKjoringRec.h"
 #include "statics/TverrForskyKBRec.h"
 #include "statics/VxStivhetRec.h"
@@ -42,6 +43,22 @@ std::vector<CKombVxRec*> CombinationsFor(CVxRecord* member, CKombVxRec* combinat
         if (k != nullptr && IsServiceabilityType(k->GetInt(KOMB_TYPE))) out.push_back(k);
     });
     return out;
+}
+
+// The records of the combinations at every section point, each point's list walked once (a
+// deflection operation asks for them combination by combination, point by point): the record of
+// combination j at point i, as FindLinked in the point's list of that type finds it, is at
+// i * combinations.size() + j.
+std::vector<CVxRecord*> RecordsAtSections(const std::vector<CVxTverrElem*>& sections, int listType,
+                                          const std::vector<CKombVxRec*>& combinations) {
+    std::vector<CVxRecord*> records;
+    records.reserve(sections.size() * combinations.size());
+    std::vector<CVxRecord*> found;
+    for (CVxTverrElem* s : sections) {
+        FindLinkedInOrder<CKombVxRec>(s->GetList(listType), combinations, found);
+        records.insert(records.end(), found.begin(), found.end());
+    }
+    return records;
 }
 
 std::vector<CVxTverrElem*> SectionsOf(CStavVxElem* member) {
@@ -136,17 +153,25 @@ int CStatikkStavKB::CalcDeflections(CStavVxElem* member, CKombVxRec* combination
     std::vector<double> curvature;
     records.reserve(sections.size());
     curvature.reserve(sections.size());
-    for (CKombVxRec* k : CombinationsFor(member, combination, mode)) {
+    const std::vector<CKombVxRec*> combinations = CombinationsFor(member, combination, mode);
+    const std::size_t count = combinations.size();
+    const std::vector<CVxRecord*> deflections =
+        RecordsAtSections(sections, kListSectionDeflections, combinations);
+    const std::vector<CVxRecord*> results =
+        RecordsAtSections(sections, kListSectionCombination, combinations);
+    for (std::size_t j = 0; j < count; ++j) {
         records.clear();
-        for (CVxTverrElem* s : sections) {
-            CGenForskyRec* record = s->GetDeflectionRecord(k);
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            auto* record = static_cast<CGenForskyRec*>(deflections[i * count + j]);
             if (record == nullptr) return 0;
             record->Reset();
             int message = 0;
-            // The beam's own record is told where it hangs, which it would look up.
+            // The beam's own record is told where it hangs and its combination's record, which
+            // it would look up.
             if (typeid(*record) == typeid(CTverrForskyKBRec))
-                static_cast<CTverrForskyKBRec*>(record)->SetCurvaturesAt(s, k, endCode, E,
-                                                                         &message);
+                static_cast<CTverrForskyKBRec*>(record)->SetCurvaturesFrom(
+                    static_cast<CTKombSnittRec*>(results[i * count + j]), sections[i], endCode, E,
+                    &message);
             else
                 record->SetCurvatures(E, &message);
             if (message >= kFirstMessageId && message <= kLastMessageId) return 0;
@@ -227,15 +252,21 @@ int CStatikkStavKB::FillSpanDeflections(CStavVxElem* member, CKombVxRec* combina
                 if (auto* e = DynamicDowncast<CGenForskyRec>(list->GetHead())) e->Reset();
     }
     int ok = 1;
-    for (CKombVxRec* k : CombinationsFor(member, combination, mode)) {
+    const std::vector<CKombVxRec*> combinations = CombinationsFor(member, combination, mode);
+    const std::size_t count = combinations.size();
+    const std::vector<CVxRecord*> deflections =
+        RecordsAtSections(sections, kListSectionDeflections, combinations);
+    for (std::size_t j = 0; j < count; ++j) {
+        CKombVxRec* k = combinations[j];
         auto* row = DynamicDowncast<CGenForskyFeltRec>(FindLinked(rows, k));
         if (row == nullptr) {
             row = DynamicDowncast<CGenForskyFeltRec>(InsertLinked(rows, k, -1));
             if (row == nullptr) return 0;
             row->Reset();
         }
-        for (CVxTverrElem* s : sections) {
-            CGenForskyRec* record = s->GetDeflectionRecord(k);
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            CVxTverrElem* s = sections[i];
+            auto* record = static_cast<CGenForskyRec*>(deflections[i * count + j]);
             if (row->Merge(record, 0) == 0) ok = 0;
             if (extremes == nullptr) continue;
             CVxRecordList* list = s->GetList(kListDeflectionExtremes);

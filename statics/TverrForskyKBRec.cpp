@@ -45,8 +45,13 @@ float CTverrForskyKBRec::SetCurvatures(float modulus, int* message) {
 
 float CTverrForskyKBRec::SetCurvaturesAt(CVxTverrElem* section, CKombVxRec* combination,
                                          int memberEndCode, float modulus, int* message) {
+    return SetCurvaturesFrom(section->GetCombinationResult(nullptr, combination, -1), section,
+                             memberEndCode, modulus, message);
+}
+
+float CTverrForskyKBRec::SetCurvaturesFrom(CTKombSnittRec* r, CVxTverrElem* section,
+                                           int memberEndCode, float modulus, int* message) {
     if (message != nullptr) *message = 0;
-    CTKombSnittRec* r = section->GetCombinationResult(nullptr, combination, -1);
     CVxRecord* geometry = section->GetLink(TVERR_GEOMETRY);
     if (r == nullptr || geometry == nullptr) return w[3];
     TakeCurvatures(r->GetFloat(2), r->GetFloat(5), r->GetFloat(14), modulus,

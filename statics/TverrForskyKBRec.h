@@ -10,6 +10,7 @@
 #include "statics/TverrForskyExtKBRec.h"
 
 class CKombVxRec;
+class CTKombSnittRec;
 class CVxTverrElem;
 
 class CTverrForskyKBRec : public CTverrForskyExtKBRec {
@@ -24,6 +25,9 @@ public:
     // code of the point's member at hand (the deflection pass has them).
     float SetCurvaturesAt(CVxTverrElem* section, CKombVxRec* combination, int memberEndCode,
                           float modulus, int* message);
+    // The same with the section point's record of the combination found already (null: none).
+    float SetCurvaturesFrom(CTKombSnittRec* combinationRecord, CVxTverrElem* section,
+                            int memberEndCode, float modulus, int* message);
     // Columns 1, 7, 2, 4, 6, 9 := 0.
     int Reset() override;
     int AddByType(double value, int type) override;
