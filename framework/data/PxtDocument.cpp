@@ -380,12 +380,13 @@ void CPxtDocument::OnCalculate() {
 }
 
 std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
-    CMemFile memory;
     // Room for the copy at once, since growing it would hold the copy twice over, at a moment
     // a long beam's results are in memory as well, and would take fresh memory from the system
-    // (and give it back) in every calculation: as much as the last copy took, or for the first
-    // an estimate from the records it writes; and room for those in the archive's map, which
-    // the document keeps from copy to copy.
+    // (and give it back) in every calculation: the last copy's room, kept by the document, with
+    // as much as the last copy took, or for the first an estimate from the records it writes;
+    // and room for those in the archive's map, which the document keeps from copy to copy too.
+    m_copyRoom.clear();
+    CMemFile memory(std::move(m_copyRoom));
     const std::size_t records = m_runRecord->CountTree(true);
     memory.Reserve(m_calculationCopySize > 0 ? m_calculationCopySize + m_calculationCopySize / 8
                                              : records * kCopyBytesPerRecord);
@@ -503,6 +504,8 @@ void CPxtDocument::RunCalculation() {
     } else if (result != 0) {
         SetStatusFlags(m_statusFlags | result);
     }
+    snapshot.clear();
+    m_copyRoom = std::move(snapshot);
     SendToViews(WM_VX_CALCEND, 0, 0);
     shell.SetStatusText(result != 0 ? 27457 : 27461);
     SendToViews(WM_VX_REFRESH, 0, 0);

@@ -147,6 +147,7 @@ private:
     std::uint32_t m_copyNumber = 0;         // of the copy being written, unique in the program
     std::size_t m_calculationCopySize = 0;  // of the last copy: room for the next one
     CAddressMap m_copyObjects;              // the objects the last copy wrote: room for the next
+    std::vector<std::uint8_t> m_copyRoom;  // the bytes of the last copy, emptied: room for the next
 };
 
 // Checks a record tree read from a file: every link target and every linking record of a

@@ -608,6 +608,29 @@ TEST_F(CalculationTest, ExceptionIsReportedAndTheDocumentPutBackInEveryMode) {
     }
 }
 
+// Each calculation puts back the document as it stood before that calculation, whatever an
+// earlier one copied: the copies follow one another in the same room.
+TEST_F(CalculationTest, AFailureAfterOtherCalculationsPutsBackTheLatestState) {
+    SetMode(0);
+    CScriptedMessageBox box;
+    for (int value : {5, 6}) {
+        doc.calculate = [&] {
+            Run()->m_a->GetAt(0)->SetInt(value, 0);
+            return 2;
+        };
+        doc.OnCalculate();
+        EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(0), value);
+    }
+    doc.calculate = [&]() -> int {
+        Run()->m_a->GetAt(0)->SetInt(7, 0);
+        throw std::runtime_error("stopp");
+    };
+    doc.OnCalculate();
+    EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(0), 6);
+    EXPECT_EQ(Run()->m_a->GetAt(1)->GetLink(2), Run()->m_b->GetAt(0));
+    EXPECT_EQ(box.Calls().size(), 1u);
+}
+
 // A failure the class library has no text for still tells the user: "Beregningen ble ikke
 // fullført." and, when the failure has a text of its own, that text below it.
 TEST_F(CalculationTest, EveryFailureShowsAMessage) {
