@@ -30,6 +30,10 @@ namespace {
 // (the beams' documents write 44 to 52), and its archive room for this many classes besides.
 constexpr std::size_t kCopyBytesPerRecord = 56;
 constexpr std::size_t kCopyClasses = 128;
+// The most room of the copy's map of objects the document keeps for the next copy (addresses):
+// a small beam's copy would spend longer taking it from the system than writing the copy; a
+// large map goes back at once, not to stay through the calculation beside the results.
+constexpr std::size_t kKeptCopyMap = std::size_t{1} << 16;
 
 // Runs a function when the scope ends, however it ends.
 template <class F>
@@ -402,6 +406,7 @@ std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
         m_runRecord->Serialize(ar);
         ar.Close();
     }
+    if (m_copyObjects.Capacity() > kKeptCopyMap) m_copyObjects = CAddressMap();
     // Kept through the whole calculation: without much of the room the file grew into.
     std::vector<std::uint8_t> bytes = memory.Detach();
     if (bytes.capacity() - bytes.size() > bytes.size() / 4) bytes.shrink_to_fit();
