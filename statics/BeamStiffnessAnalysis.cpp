@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
+#include "statics/ResultColumns.h"
 #include "statics/SingleLoadFormulas.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
@@ -491,8 +493,9 @@ struct PatternScratch {
     struct Station {
         CVxTverrElem* section;
         float x;
-        CTLastSnittRec* partRecord;
+        CTLastSnittRec* partRecord;  // null where the station keeps the pattern's values
         CTKombSnittRec* patternRecord;
+        float* patternValues;                // the values the station keeps for the pattern
         const std::type_info* patternClass;  // null without a pattern record
         bool beamsPart;                      // the part's record is of the beam's own class
         bool beamsPattern;                   // and so is the pattern's
@@ -664,12 +667,15 @@ CEnkKombVxRec* PatternEntry(CKombKBRec* pattern, CLastKBRec* part, float gammaMa
 // the part would hold after ApplySectionForces (cleared, the span's end forces of the part at x,
 // then each load's row in the order ApplySectionLoads adds them, each step rounded to single
 // precision as the record rounds it), added by the terms the pattern's records take the part
-// with: the part is added once, and its section records are read by nothing else. Where the
-// records are of other classes than the beam's own, the part's record takes the values and the
-// pattern's record takes them from it, as a whole-window superposition would.
+// with: the part is added once, and its section records are read by nothing else. A station
+// that keeps the pattern's values beside its lists takes them there the same way (it has no
+// record of the part). Where the records are of other classes than the beam's own, the part's
+// record takes the values and the pattern's record takes them from it, as a whole-window
+// superposition would.
 void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLastKBRec* part,
                         CKombKBRec* pattern, CEnkKombVxRec* entry, PatternScratch& scratch) {
     const std::vector<CLastKBRec::SpanLoad> loads = part->SectionLoads();
+    const result_columns::EntryFactors keptFactors = result_columns::FactorsOf(entry, false);
     CTKombSnittRec::CaseTerms terms;
     const std::type_info* preparedBy = nullptr;  // the class of the record the terms are from
     CVxMatrise row(1, 3);
@@ -692,21 +698,43 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
             stations.clear();
             ForEachRecord(member->GetList(kListSectionPoints), [&](CVxRecord* r) {
                 auto* section = static_cast<CVxTverrElem*>(r);
+                if (float* kept = section->PatternValues(pattern)) {
+                    stations.push_back(
+                        {section, section->m_x, nullptr, nullptr, kept, nullptr, true, true});
+                    return;
+                }
                 float x = 0;
                 CTLastSnittRec* record = section->GetLoadCaseResult(&x, part);
                 if (record == nullptr) return;
                 CTKombSnittRec* target = section->GetCombinationResult(nullptr, pattern, -1);
                 const std::type_info* targetClass = target != nullptr ? &typeid(*target) : nullptr;
                 stations.push_back(
-                    {section, x, record, target, targetClass,
+                    {section, x, record, target, nullptr, targetClass,
                      typeid(*record) == typeid(CTLastKBSnittRec),
                      targetClass != nullptr && *targetClass == typeid(CTKombKBSnittRec)});
             });
             scratch.looked[u] = 1;
         }
+        // The part's section forces at x as its record would hold them.
+        const auto valuesAt = [&](float x) {
+            SectionCaseValues values{0.0f, 0.0f, 0.0f};
+            if (F != nullptr) CTLastKBSnittRec::AddEndForces(values, *F, x);
+            for (const CLastKBRec::SpanLoad* load : own) {
+                for (int c = 0; c < 3; ++c) row.Element(0, c) = 0.0;
+                CLastKBRec::AddSectionPart(*load, x, row);
+                CTLastKBSnittRec::AddRow(values, row);
+            }
+            return values;
+        };
         for (const PatternScratch::Station& station : stations) {
             CVxTverrElem* section = station.section;
             const float x = station.x;
+            if (station.patternValues != nullptr) {
+                CTKombKBSnittRec::AddByFactors(station.patternValues,
+                                               CTKombKBSnittRec::ForcesOf(valuesAt(x), 1.0f),
+                                               keptFactors);
+                continue;
+            }
             CTLastSnittRec* record = station.partRecord;
             CTKombSnittRec* target = station.patternRecord;
             if (target != nullptr && preparedBy == nullptr) {
@@ -725,13 +753,7 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
                 section->AddLoadCaseByEntry(pattern, part, entry, 0);
                 continue;
             }
-            SectionCaseValues values{0.0f, 0.0f, 0.0f};
-            if (F != nullptr) CTLastKBSnittRec::AddEndForces(values, *F, x);
-            for (const CLastKBRec::SpanLoad* load : own) {
-                for (int c = 0; c < 3; ++c) row.Element(0, c) = 0.0;
-                CLastKBRec::AddSectionPart(*load, x, row);
-                CTLastKBSnittRec::AddRow(values, row);
-            }
+            const SectionCaseValues values = valuesAt(x);
             // The beam's own pattern record takes the values as its AddCaseValues would.
             if (station.beamsPattern)
                 CTKombKBSnittRec::AddByFactors(static_cast<CTKombKBSnittRec*>(target)->v,
@@ -964,6 +986,12 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
         found = true;
         pattern = DynamicDowncast<CKombKBRec>(p);
     });
+    // Laid out along the beam, stations of the beam's own records keep the pattern's values and
+    // nothing of the part beside their lists: the part's section forces are added into the
+    // pattern span by span without records (see AddPartIntoPattern).
+    const PatternBeam beam = LayOutPatternBeam(run, n);
+    std::optional<CVxTverrElem::PatternsBeside> beside;
+    if (beam.windowed) beside.emplace();
     if (pattern == nullptr)
         pattern = DynamicDowncast<CKombKBRec>(patternCombinations->AddNew(true, 0, nullptr));
     if (pattern == nullptr) return 0;
@@ -987,6 +1015,7 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
         part = DynamicDowncast<CLastKBRec>(patternCases->AddNew(true, 0, nullptr));
     }
     if (part == nullptr) return 0;
+    beside.reset();
     part->SetLink(loadCase, LAST_SOURCE);
     CEnkKombVxRec* partEntry = PatternEntry(pattern, part, gammaMax, gammaMin, psi);
     if (partEntry == nullptr) return 0;
@@ -996,7 +1025,6 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
     pattern->ResetResults();
 
     int result = 1;
-    const PatternBeam beam = LayOutPatternBeam(run, n);
     PatternScratch scratch;
     int loaded = 0;
     source->CopyLoadsSpanBySpan(run->Members(), part, [&](CVxRecord*) {

@@ -564,8 +564,9 @@ void CStavVxElem::ResetSectionLoadCaseResults(CVxRecord* loadCase) {
 
 void CStavVxElem::ResetSectionCombinationResults(CKombVxRec* combination, int index) {
     ForEachRecord(m_pSections, [&](CVxRecord* r) {
-        if (CTKombSnittRec* record =
-                static_cast<CVxTverrElem*>(r)->GetCombinationResult(nullptr, combination, index))
+        auto* section = static_cast<CVxTverrElem*>(r);
+        if (index == -1 && section->ResetPatternValues(combination)) return;
+        if (CTKombSnittRec* record = section->GetCombinationResult(nullptr, combination, index))
             record->Reset();
     });
 }

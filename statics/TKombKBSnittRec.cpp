@@ -75,13 +75,7 @@ int CTKombKBSnittRec::AddCombinationByEntry(CVxRecord* p, CEnkKombVxRec* entry, 
     const EntryFactors k = FactorsOf(entry, true);
     if (typeid(*p) == typeid(CTKombKBSnittRec)) {
         // A pattern record of this class: its values read directly, as GetFloat reads them.
-        const float* pv = static_cast<CTKombKBSnittRec*>(p)->v;
-        AddPatternGroup(v, kLargestMoment, pv, true, k);
-        AddPatternGroup(v, kSmallestMoment, pv, false, k);
-        AddPatternGroup(v, kLargestShear, pv, true, k);
-        AddPatternGroup(v, kSmallestShear, pv, false, k);
-        if (k.gmin > 0)
-            for (int c : kFavourable) v[c] += k.gmin * pv[c];
+        AddPatternByEntry(static_cast<CTKombKBSnittRec*>(p)->v, entry);
         return 1;
     }
     AddPatternGroup(v, kLargestMoment, p, true, k);
@@ -91,4 +85,14 @@ int CTKombKBSnittRec::AddCombinationByEntry(CVxRecord* p, CEnkKombVxRec* entry, 
     if (k.gmin > 0)
         for (int c : kFavourable) v[c] += k.gmin * p->GetFloat(c);
     return 1;
+}
+
+void CTKombKBSnittRec::AddPatternByEntry(const float* pv, const CEnkKombVxRec* entry) {
+    const EntryFactors k = FactorsOf(entry, true);
+    AddPatternGroup(v, kLargestMoment, pv, true, k);
+    AddPatternGroup(v, kSmallestMoment, pv, false, k);
+    AddPatternGroup(v, kLargestShear, pv, true, k);
+    AddPatternGroup(v, kSmallestShear, pv, false, k);
+    if (k.gmin > 0)
+        for (int c : kFavourable) v[c] += k.gmin * pv[c];
 }

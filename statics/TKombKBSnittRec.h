@@ -44,6 +44,9 @@ public:
     void AddCaseForcesByEntry(const Forces& forces, const CEnkKombVxRec* entry) {
         AddByFactors(v, forces, result_columns::FactorsOf(entry, false));
     }
+    // What AddCombinationByEntry adds from a pattern record of this class, from its values (by
+    // column id).
+    void AddPatternByEntry(const float* pattern, const CEnkKombVxRec* entry);
     static Forces ForcesOf(const SectionCaseValues& s, float f) {
         return {s.m / 1e6f * f, s.v / 1000.0f * f, s.c / 1000.0f * f};
     }

@@ -132,19 +132,93 @@ double CVxTverrElem::GetSectionValue() {
     return 0.0;
 }
 
+// ---- a pattern loading's values beside the lists ----
+
+namespace {
+thread_local int patternsBeside = 0;
+}  // namespace
+
+CVxTverrElem::PatternsBeside::PatternsBeside() {
+    ++patternsBeside;
+}
+CVxTverrElem::PatternsBeside::~PatternsBeside() {
+    --patternsBeside;
+}
+
+bool CVxTverrElem::KeepBeside(const CVxRecord* target) {
+    if (patternsBeside == 0 || target == nullptr) return false;
+    // The beam's own records: the pattern loading adds a part's values into a pattern itself
+    // and never reads the part's records.
+    if (m_pLoadCases == nullptr || m_pCombinations == nullptr || m_pLoadCases->GetCount() == 0 ||
+        m_pCombinations->GetCount() == 0 ||
+        typeid(*m_pLoadCases->GetHead()) != typeid(CTLastKBSnittRec) ||
+        typeid(*m_pCombinations->GetHead()) != typeid(CTKombKBSnittRec))
+        return false;
+    if (!m_beside) m_beside = std::make_unique<std::vector<Beside>>();
+    Beside& kept = m_beside->emplace_back();
+    kept.target = target;
+    std::fill(std::begin(kept.v), std::end(kept.v), 0.0f);
+    return true;
+}
+
+bool CVxTverrElem::DropBeside(const CVxRecord* target) {
+    if (!m_beside) return false;
+    const auto at = std::find_if(m_beside->begin(), m_beside->end(),
+                                 [&](const Beside& b) { return b.target == target; });
+    if (at == m_beside->end()) return false;
+    m_beside->erase(at);
+    if (m_beside->empty()) m_beside.reset();
+    return true;
+}
+
+bool CVxTverrElem::KeepsBeside(const CVxRecord* target) const {
+    return m_beside && std::any_of(m_beside->begin(), m_beside->end(),
+                                   [&](const Beside& b) { return b.target == target; });
+}
+
+float* CVxTverrElem::PatternValues(const CVxRecord* pattern) {
+    if (!m_beside) return nullptr;
+    for (Beside& b : *m_beside)
+        if (b.target == pattern) return b.v;
+    return nullptr;
+}
+
+bool CVxTverrElem::ResetPatternValues(const CVxRecord* pattern) {
+    float* values = PatternValues(pattern);
+    if (values == nullptr) return false;
+    std::fill(values, values + 16, 0.0f);
+    return true;
+}
+
+int CVxTverrElem::AddPatternByEntry(CTKombSnittRec* record, CKombVxRec* pattern,
+                                    CEnkKombVxRec* entry, int arg) {
+    if (const float* values = PatternValues(pattern)) {
+        if (entry == nullptr || typeid(*record) != typeid(CTKombKBSnittRec)) return 0;
+        static_cast<CTKombKBSnittRec*>(record)->AddPatternByEntry(values, entry);
+        return 1;
+    }
+    return record->AddCombinationByEntry(CombinationRecord(pattern), entry, arg);
+}
+
+// ---- load cases and combinations ----
+
 void CVxTverrElem::AddLoadCase(CLastVxRec* loadCase, int index) {
+    if (KeepBeside(loadCase)) return;
     InsertLinked(m_pLoadCases, loadCase, index);
 }
 void CVxTverrElem::RemoveLoadCase(CLastVxRec* loadCase, int index) {
+    if (index < 0 && DropBeside(loadCase)) return;
     RemoveLinkedOrAt(m_pLoadCases, loadCase, index);
 }
 
 void CVxTverrElem::ClearLoadCases() {
     if (m_pLoadCases != nullptr) m_pLoadCases->RemoveAll();
+    m_beside.reset();
 }
 
 void CVxTverrElem::AddCombination(CKombVxRec* combination, int index) {
     if (combination == nullptr || !combination->IsCalculated()) return;
+    if (KeepBeside(combination)) return;
     InsertLinked(m_pCombinations, combination, index);
     if (IsServiceabilityType(combination->GetInt(KOMB_TYPE)) &&
         FindLinked(m_pDeflections, combination) == nullptr)
@@ -167,6 +241,7 @@ void CVxTverrElem::OnCombinationTypeChanged(CKombVxRec* combination, int newType
 }
 
 void CVxTverrElem::RemoveCombination(CKombVxRec* combination, int index) {
+    if (index < 0 && DropBeside(combination)) return;
     if (index >= 0 && m_pCombinations != nullptr) {
         if (CVxRecord* record = m_pCombinations->GetAt(index))
             combination = DynamicDowncast<CKombVxRec>(record->GetLink(0));
@@ -178,6 +253,7 @@ void CVxTverrElem::RemoveCombination(CKombVxRec* combination, int index) {
 void CVxTverrElem::ClearCombinations() {
     if (m_pCombinations != nullptr) m_pCombinations->RemoveAll();
     if (m_pDeflections != nullptr) m_pDeflections->RemoveAll();
+    m_beside.reset();
 }
 
 CTKombSnittRec* CVxTverrElem::CombinationRecord(CVxRecord* combination) {
@@ -191,8 +267,14 @@ CTLastSnittRec* CVxTverrElem::LoadCaseRecord(CVxRecord* loadCase) {
 int CVxTverrElem::AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor,
                                        int arg) {
     CTKombSnittRec* record = CombinationRecord(target);
-    return record != nullptr ? record->AddCombinationScaled(CombinationRecord(source), factor, arg)
-                             : 0;
+    if (record == nullptr) return 0;
+    if (const float* values = PatternValues(source)) {
+        if (typeid(*record) != typeid(CTKombKBSnittRec)) return 0;
+        float* v = static_cast<CTKombKBSnittRec*>(record)->v;
+        for (int c = 2; c <= 15; ++c) v[c] += factor * values[c];
+        return 1;
+    }
+    return record->AddCombinationScaled(CombinationRecord(source), factor, arg);
 }
 
 int CVxTverrElem::AddLoadCaseScaled(CKombVxRec* target, CLastVxRec* loadCase, int kind,
@@ -206,8 +288,7 @@ int CVxTverrElem::AddLoadCaseScaled(CKombVxRec* target, CLastVxRec* loadCase, in
 int CVxTverrElem::AddCombinationByEntry(CKombVxRec* target, CKombVxRec* source,
                                         CEnkKombVxRec* entry, int arg) {
     CTKombSnittRec* record = CombinationRecord(target);
-    return record != nullptr ? record->AddCombinationByEntry(CombinationRecord(source), entry, arg)
-                             : 0;
+    return record != nullptr ? AddPatternByEntry(record, source, entry, arg) : 0;
 }
 
 int CVxTverrElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
@@ -220,10 +301,9 @@ int CVxTverrElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entrie
     CTKombSnittRec* record = CombinationRecord(target);
     if (record == nullptr) return 0;
     for (const CombinationEntryRef& e : entries) {
-        const int taken =
-            e.pattern != nullptr
-                ? record->AddCombinationByEntry(CombinationRecord(e.pattern), e.entry, arg)
-                : record->AddLoadCaseByEntry(LoadCaseRecord(e.loadCase), e.entry, arg);
+        const int taken = e.pattern != nullptr ? AddPatternByEntry(record, e.pattern, e.entry, arg)
+                                               : record->AddLoadCaseByEntry(
+                                                     LoadCaseRecord(e.loadCase), e.entry, arg);
         if (taken == 0) return 0;
     }
     return 1;
@@ -281,7 +361,7 @@ int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> co
         for (const CombinationEntryRef& e : c.entries) {
             int taken = 0;
             if (e.pattern != nullptr) {
-                taken = record->AddCombinationByEntry(CombinationRecord(e.pattern), e.entry, arg);
+                taken = AddPatternByEntry(record, e.pattern, e.entry, arg);
             } else {
                 const std::ptrdiff_t at = placeOf(e);
                 if (beams != nullptr && at >= 0 && cases[static_cast<std::size_t>(at)].own &&
@@ -335,6 +415,7 @@ int CVxTverrElem::MergeIntoExtremes(std::span<const std::pair<CKombVxRec*, int>>
 }
 
 int CVxTverrElem::ResetCombinationResult(CKombVxRec* combination, int flag) {
+    if (ResetPatternValues(combination)) return 1;
     CTKombSnittRec* record = CombinationRecord(combination);
     return record != nullptr ? record->ResetIf(flag) : 0;
 }

@@ -5,6 +5,7 @@
 // and routes every superposition call to those records.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -103,6 +104,28 @@ public:
     // moved behind the others at their targets, in the order a new station would add them.
     void RenewAsNew(const FreshLayout& layout);
 
+    // ---- a pattern loading's values beside the lists ----
+    // While a PatternsBeside is alive on the calculating thread (the pattern loading opens one
+    // around making them), the temporary load case and pattern combinations it adds come to a
+    // station whose lists hold the beam's own result records without records: the station keeps
+    // each pattern's values beside its lists (the columns of a CTKombKBSnittRec, by id, reset to
+    // 0) and nothing of the case, until they are removed. The pattern loading then adds into
+    // those values, and the superposition of a combination takes a pattern from them as from the
+    // pattern's record. Nothing kept is stored or copied.
+    class PatternsBeside {
+    public:
+        PatternsBeside();
+        PatternsBeside(const PatternsBeside&) = delete;
+        PatternsBeside& operator=(const PatternsBeside&) = delete;
+        ~PatternsBeside();
+    };
+    // The values kept for the pattern combination, or null when it has a record here or none.
+    float* PatternValues(const CVxRecord* pattern);
+    // Resets the values kept for the pattern combination; false when none are kept for it.
+    bool ResetPatternValues(const CVxRecord* pattern);
+    // Whether the load case or combination is one the station keeps beside its lists.
+    bool KeepsBeside(const CVxRecord* target) const;
+
     float GetX() { return GetFloat(TVERR_X); }
     CVxRecordList* GetList(int listType) { return *GetSubListPtr(listType); }
 
@@ -112,6 +135,15 @@ public:
     CVxRecordPtr m_geometry;
 
 private:
+    // A pattern's section forces added into the target record by the entry, from the pattern's
+    // record or the values kept for it; 0 when neither is here.
+    int AddPatternByEntry(CTKombSnittRec* record, CKombVxRec* pattern, CEnkKombVxRec* entry,
+                          int arg);
+    // True (kept) when a PatternsBeside is alive and the station's lists hold the beam's own
+    // result records.
+    bool KeepBeside(const CVxRecord* target);
+    bool DropBeside(const CVxRecord* target);
+
     CTKombSnittRec* CombinationRecord(CVxRecord* combination);
     CTLastSnittRec* LoadCaseRecord(CVxRecord* loadCase);
 
@@ -125,6 +157,12 @@ private:
     CVxRecordList* m_pDeflections = nullptr;   // 144
     CVxRecordList* m_pDeflExtremes = nullptr;  // 147
     CVxRecordList* m_pStatikk = nullptr;       // 146
+
+    struct Beside {
+        const CVxRecord* target;
+        float v[16];
+    };
+    std::unique_ptr<std::vector<Beside>> m_beside;  // while a pattern loading keeps any here
 };
 
 // True for the serviceability calculation types 1, 2 and 3.

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1065,6 +1066,98 @@ TEST_F(AnalysisTest, PatternLoadingEqualsOneLoadCasePerSpan) {
             largest = std::max(largest, std::abs(a.SectionCombination(span, 1, ultimate)[5]));
         EXPECT_GT(largest, 1.0);
     }
+}
+
+// Watches a run's pattern loading at every value write: while a pattern combination and the
+// temporary case exist, every section point keeps the pattern's values beside its lists and
+// holds no record of either.
+class WatchPatterns : public CVxCalculationProgress {
+public:
+    // Cancels the run at the watched write `cancelAt` (never for 0).
+    WatchPatterns(CStatBjelkVxRec* run, int cancelAt) : m_run(run), m_cancelAt(cancelAt) {}
+    void PumpOneMessage() override {
+        CVxRecordList* patterns = m_run->PatternCombinations();
+        CVxRecordList* cases = m_run->PatternCases();
+        if (patterns->GetCount() == 0 || cases->GetCount() == 0) return;
+        // Not while the case or pattern is still on its way to the section points (the last
+        // one is reached last).
+        CVxTverrElem* last = nullptr;
+        ForEachSection([&](CVxTverrElem* s) { last = s; });
+        if (!last->KeepsBeside(cases->GetHead()) ||
+            !last->KeepsBeside(patterns->GetAt(patterns->GetCount() - 1)))
+            return;
+        if (++watched == m_cancelAt) CalculationCancelled = true;
+        ForEachSection([&](CVxTverrElem* s) {
+            ForEachRecord(patterns, [&](CVxRecord* p) {
+                seen.insert(p);
+                if (s->PatternValues(p) == nullptr ||
+                    FindLinked(s->GetList(kListSectionCombination), p) != nullptr)
+                    ++wrong;
+            });
+            ForEachRecord(cases, [&](CVxRecord* c) {
+                seen.insert(c);
+                if (!s->KeepsBeside(c) ||
+                    FindLinked(s->GetList(kListSectionLoadCase), c) != nullptr)
+                    ++wrong;
+            });
+        });
+    }
+    template <class F>
+    void ForEachSection(F f) {
+        ForEachRecord(m_run->Members(), [&](CVxRecord* m) {
+            ForEachRecord(static_cast<CStavVxElem*>(m)->GetList(kListSectionPoints),
+                          [&](CVxRecord* r) { f(static_cast<CVxTverrElem*>(r)); });
+        });
+    }
+    int watched = 0;
+    int wrong = 0;
+    std::set<const CVxRecord*> seen;
+
+private:
+    CStatBjelkVxRec* m_run;
+    int m_cancelAt;
+};
+
+// The beam's own section records take a pattern loading without records of its temporary case
+// and pattern combination (the results are compared with one case per span above): the section
+// points keep the pattern's values beside their lists while it is made and used, and nothing
+// once the run has removed the two. So for a second run, and for one cancelled on the way.
+TEST_F(AnalysisTest, SectionPointsKeepAPatternBesideTheirListsWhileTheRunUsesIt) {
+    Beam beam(3);
+    BeamModel& b = beam.b;
+    const int v = b.AddLoadCase("Q", 3);
+    b.AddUniform(v, 0, q);
+    b.AddPoint(v, 1, 2000, PkN);
+    const int c = b.AddCombination("feltvis", 0);
+    b.AddEntry(c, v, 1.5f, 2, 0.0f, 1.0f);
+    std::vector<double> reference;
+    for (int cancelAt : {0, 0, 5}) {
+        SCOPED_TRACE(cancelAt);
+        WatchPatterns watch(b.Run(), cancelAt);
+        SetCalculationProgress(&watch);
+        bool cancelled = false;
+        try {
+            b.Run()->RunStatics();
+        } catch (const CUserException&) {
+            cancelled = true;
+        }
+        SetCalculationProgress(nullptr);
+        EXPECT_EQ(cancelled, cancelAt > 0);
+        EXPECT_GT(watch.watched, 0);
+        EXPECT_EQ(watch.wrong, 0);
+        EXPECT_EQ(watch.seen.size(), 2u);
+        int stations = 0;
+        watch.ForEachSection([&](CVxTverrElem* s) {
+            ++stations;
+            for (const CVxRecord* r : watch.seen) EXPECT_FALSE(s->KeepsBeside(r));
+        });
+        EXPECT_GT(stations, 9);
+        if (reference.empty()) reference = b.SectionCombination(1, 3, c);
+    }
+    // The next run gives the uncancelled results.
+    ASSERT_EQ(b.Run()->RunStatics(), 1);
+    EXPECT_EQ(b.SectionCombination(1, 3, c), reference);
+    EXPECT_LT(reference[5], -1.0);
 }
 
 // A section point takes every combination with its load-case records found once, at the places
