@@ -1,14 +1,20 @@
 // Storage for many small objects of one size, such as the nodes of long lists: slots are cut
-// from large blocks and given back to a free list of the thread, never to the system while the
-// process runs. Taking and giving back a slot is a pointer or two, and the slots of objects made
-// one after the other lie side by side.
+// from blocks of 64 KiB that are never given back to the system while the process runs. Each
+// block belongs to the thread that took it and marks its free slots in a bitmap; a slot is taken
+// from the first block with a free one, at the lowest free place there. So objects made one after
+// the other lie side by side, in the order they are made, whatever order the ones before them
+// went in (a list walked in order reads memory in order). A slot given back on another thread
+// than its block's goes to that thread's own list of such slots, which is taken from first.
 //
 // Built with AddressSanitizer, lists take every node on its own from the allocator (CNodeStorage),
 // so that the sanitizer still sees each one.
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <type_traits>
@@ -26,84 +32,164 @@
 #define VX_POOL_OBJECTS 1
 #endif
 
+namespace fixed_pool {
+inline constexpr std::size_t kBlockBytes = 64 * 1024;  // also the blocks' alignment
+// A number for each thread that takes blocks, never used again by another.
+inline std::uint32_t NewOwner() {
+    static std::atomic<std::uint32_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+// A block for any pool of any thread: cut in turn from regions of 16 blocks taken from the
+// system (and kept, listed so that they are never taken for lost).
+inline void* TakeBlock() {
+    constexpr std::size_t kRegionBlocks = 16;
+    static std::mutex lock;
+    static auto* regions = new std::vector<void*>;
+    static char* next = nullptr;
+    static char* end = nullptr;
+    std::lock_guard<std::mutex> guard(lock);
+    if (next == end) {
+        regions->reserve(regions->size() + 1);
+        void* region = ::operator new((kRegionBlocks + 1) * kBlockBytes);
+        regions->push_back(region);
+        const auto at = reinterpret_cast<std::uintptr_t>(region);
+        next = static_cast<char*>(region) + ((kBlockBytes - at % kBlockBytes) % kBlockBytes);
+        end = next + kRegionBlocks * kBlockBytes;
+    }
+    void* block = next;
+    next += kBlockBytes;
+    return block;
+}
+}  // namespace fixed_pool
+
 template <std::size_t Size, std::size_t Align>
 class CFixedPool {
-public:
-    static void* Allocate() {
-        State& s = Local();
-        if (Slot* slot = s.free) {
-            s.free = slot->next;
-            // Freed slots lie in the order their objects went, anywhere in the blocks: one taken
-            // soon is fetched now, while this one is filled, instead of when it is asked for. A
-            // wide slot names the one after the next, which has more time to arrive.
-            if constexpr (kWide)
-                __builtin_prefetch(static_cast<WideSlot*>(slot)->after, 1);
-            else
-                __builtin_prefetch(s.free, 1);
-            return slot;
-        }
-        if (s.next == s.end) TakeBlock(s);
-        void* p = s.next;
-        s.next += kSlotBytes;
-        return p;
-    }
-
-    static void Free(void* p) noexcept {
-        State& s = Local();
-        auto* slot = static_cast<Slot*>(p);
-        if constexpr (kWide)
-            static_cast<WideSlot*>(slot)->after = s.free != nullptr ? s.free->next : nullptr;
-        slot->next = s.free;
-        s.free = slot;
-    }
-
-private:
     struct Slot {
         Slot* next;
     };
-    // A slot with room for two links holds the one after the next as well. It stays right while
-    // the slot is free: slots are given back onto the top of the list and taken from its top, so
-    // the two below a slot stay there until it has been taken itself.
-    struct WideSlot : Slot {
-        Slot* after;
-    };
-    static constexpr bool kWide = Size >= sizeof(WideSlot) && Align >= alignof(WideSlot);
-    // A free slot holds the link to the next one: at least as long and as aligned as that.
+    // A slot of another thread's block holds the link to the next one: at least as long and as
+    // aligned as that.
     static constexpr std::size_t kSlotAlign = Align > alignof(Slot) ? Align : alignof(Slot);
 
 public:
     static constexpr std::size_t kSlotBytes =
         ((Size > sizeof(Slot) ? Size : sizeof(Slot)) + kSlotAlign - 1) / kSlotAlign * kSlotAlign;
 
+    static void* Allocate() {
+        State& s = Local();
+        if (Slot* slot = s.foreign) {
+            s.foreign = slot->next;
+            return slot;
+        }
+        for (Block* block = s.first; block != nullptr; block = block->next) {
+            if (block->freeCount > 0) {
+                s.first = block;
+                return block->Take();
+            }
+        }
+        TakeBlock(s);
+        return s.first->Take();
+    }
+
+    static void Free(void* p) noexcept {
+        State& s = Local();
+        Block* block = BlockOf(p);
+        if (block->owner != s.owner) {
+            auto* slot = static_cast<Slot*>(p);
+            slot->next = s.foreign;
+            s.foreign = slot;
+            return;
+        }
+        block->Give(p);
+        if (s.first == nullptr || block->index < s.first->index) s.first = block;
+    }
+
 private:
-    struct State {
-        Slot* free = nullptr;
-        char* next = nullptr;
-        char* end = nullptr;
-    };
-    static constexpr std::size_t kBlockBytes = 64 * 1024 / kSlotBytes * kSlotBytes;
+    static constexpr std::size_t kBlockBytes = fixed_pool::kBlockBytes;
     static_assert(Align <= alignof(std::max_align_t), "blocks are aligned for any plain object");
+    static_assert(kSlotBytes <= kBlockBytes / 8, "a block holds many slots");
+
+    // The head of a block, followed by its slots.
+    struct Block;
+    struct Head {
+        Block* next;  // the owner's next block
+        std::uint32_t owner;
+        std::uint32_t index;      // in the owner's blocks, in the order they were taken
+        std::uint32_t freeCount;  // slots marked free
+        std::uint32_t firstWord;  // no word of the bitmap before it has a free slot
+    };
+    static constexpr std::size_t kWordBits = 64;
+    // Slots and bitmap words that fit beside the head and its bitmap.
+    static constexpr std::size_t SlotsFor(std::size_t words) {
+        const std::size_t head = sizeof(Head) + words * sizeof(std::uint64_t);
+        const std::size_t start = (head + kSlotAlign - 1) / kSlotAlign * kSlotAlign;
+        return (kBlockBytes - start) / kSlotBytes;
+    }
+    static constexpr std::size_t kWords = (SlotsFor(0) + kWordBits - 1) / kWordBits;
+    static constexpr std::size_t kSlots = SlotsFor(kWords);
+    struct Block : Head {
+        std::uint64_t free[kWords];  // bit set: the slot is free
+
+        static constexpr std::size_t kFirstSlot =
+            (sizeof(Head) + kWords * sizeof(std::uint64_t) + kSlotAlign - 1) / kSlotAlign *
+            kSlotAlign;
+        char* Slots() { return reinterpret_cast<char*>(this) + kFirstSlot; }
+
+        void* Take() {
+            std::uint32_t w = this->firstWord;
+            while (free[w] == 0) ++w;
+            const auto bit = static_cast<std::size_t>(std::countr_zero(free[w]));
+            free[w] &= free[w] - 1;
+            this->firstWord = w;
+            --this->freeCount;
+            return Slots() + (w * kWordBits + bit) * kSlotBytes;
+        }
+        void Give(void* p) {
+            const auto i = static_cast<std::size_t>(static_cast<char*>(p) - Slots()) / kSlotBytes;
+            const auto w = static_cast<std::uint32_t>(i / kWordBits);
+            free[w] |= std::uint64_t{1} << (i % kWordBits);
+            ++this->freeCount;
+            if (w < this->firstWord) this->firstWord = w;
+        }
+    };
+    static_assert(Block::kFirstSlot + kSlots * kSlotBytes <= kBlockBytes);
+
+    static Block* BlockOf(void* p) {
+        return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(p) &
+                                        ~static_cast<std::uintptr_t>(kBlockBytes - 1));
+    }
+
+    // Nothing to construct or destroy: slots may still be given back while the thread ends.
+    struct State {
+        std::uint32_t owner;  // 0 until the thread takes its first block
+        std::uint32_t blocks;
+        Slot* foreign;  // slots of other threads' blocks given back on this one
+        Block* last;    // the block taken last
+        Block* first;   // no block before it has a free slot (null: none has one)
+    };
 
     static State& Local() {
-        thread_local State state;
+        thread_local constinit State state{};
         return state;
     }
 
-    // A new block for the thread; every block is kept (listed, so that it is never taken for lost)
-    // as objects of any thread may lie in it.
+    // A new block for the thread, every slot free.
     static void TakeBlock(State& s) {
-        static std::mutex lock;
-        static auto* blocks = new std::vector<void*>;
-        char* block = static_cast<char*>(::operator new(kBlockBytes));
-        try {
-            std::lock_guard<std::mutex> guard(lock);
-            blocks->push_back(block);
-        } catch (...) {
-            ::operator delete(block);
-            throw;
+        void* memory = fixed_pool::TakeBlock();
+        if (s.owner == 0) s.owner = fixed_pool::NewOwner();
+        auto* block = ::new (memory) Block;
+        block->next = nullptr;
+        block->owner = s.owner;
+        block->index = s.blocks++;
+        block->freeCount = static_cast<std::uint32_t>(kSlots);
+        block->firstWord = 0;
+        for (std::size_t w = 0; w < kWords; ++w) {
+            const std::size_t bits = kSlots - w * kWordBits;
+            block->free[w] = bits >= kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
         }
-        s.next = block;
-        s.end = block + kBlockBytes;
+        if (s.last != nullptr) s.last->next = block;
+        s.last = block;
+        s.first = block;
     }
 };
 

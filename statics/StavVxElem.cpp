@@ -195,6 +195,7 @@ int CStavVxElem::BuildSections(float step) {
     // Without a length there is nothing to divide; Validate tells the user.
     if (!(length > 0.0f)) return 0;
     m_pSections->RemoveAll();
+    ++m_freshBuilds;
 
     int intervals = 0;
     double spacing = 0;

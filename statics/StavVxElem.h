@@ -72,6 +72,8 @@ public:
     int FreshStationsAtLeast(float step);
     // Whether UpdateSections keeps stations at all (off: it always builds; tests compare both).
     static bool s_keepStations;
+    // How often the member's stations have been built anew since it was made (not stored).
+    int FreshBuilds() const { return m_freshBuilds; }
     // Inserts a station at x mm, after any station at the same x; answers it.
     virtual CVxTverrElem* InsertSection(float x, CVxRecord* geometry);
     virtual int CalcStiffness(int arg);
@@ -192,6 +194,7 @@ private:
 
     // While UpdateSections plans, the stations the load cases ask for go here.
     std::vector<PlannedStation>* m_plan = nullptr;
+    int m_freshBuilds = 0;
 
     static const CVxSubListTable<CStavVxElem> kSubLists;
 

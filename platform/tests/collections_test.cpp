@@ -2,6 +2,7 @@
 // with the files' iteration order, and the map of addresses to numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -69,8 +70,9 @@ TEST(CAddressMapTest, ReservedRoomTakesThatManyAddressesWithoutGrowing) {
 }
 
 // Slots of 40 bytes: more than fit in one block, each apart from the others and aligned, each
-// keeping what was written into it; a slot given back is handed out again before a new one, also
-// one taken on another thread.
+// keeping what was written into it. Slots given back are handed out again before new ones, in
+// the order they lie in their block whatever order they came back in; one taken on another
+// thread comes first.
 TEST(CFixedPoolTest, SlotsAreApartKeepTheirBytesAndComeBack) {
     using Pool = CFixedPool<40, 8>;
     static_assert(Pool::kSlotBytes == 40);
@@ -97,10 +99,19 @@ TEST(CFixedPoolTest, SlotsAreApartKeepTheirBytesAndComeBack) {
         for (int b = 0; b < 40; ++b)
             ASSERT_EQ(slots[static_cast<std::size_t>(i)][b], i % 251) << "slot " << i;
 
-    Pool::Free(slots[10]);
     Pool::Free(slots[20]);
-    EXPECT_EQ(Pool::Allocate(), slots[20]);
+    Pool::Free(slots[10]);
     EXPECT_EQ(Pool::Allocate(), slots[10]);
+    EXPECT_EQ(Pool::Allocate(), slots[20]);
+    // Every third of the first thousand (one block) given back from the last, and two others
+    // from the middle: taken again from the first.
+    std::vector<unsigned char*> back;
+    for (int i = 999; i >= 0; i -= 3) back.push_back(slots[static_cast<std::size_t>(i)]);
+    back.push_back(slots[500]);
+    back.push_back(slots[2]);
+    for (unsigned char* p : back) Pool::Free(p);
+    std::sort(back.begin(), back.end());
+    for (unsigned char* p : back) EXPECT_EQ(Pool::Allocate(), p);
 
     void* fromThread = nullptr;
     std::thread([&] { fromThread = Pool::Allocate(); }).join();

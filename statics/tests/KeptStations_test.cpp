@@ -124,7 +124,7 @@ std::vector<Case> Cases() {
 
 // Calculates, edits, calculates again (and a third time) and saves; answers the file. `kept`
 // tells whether the middle span's stations stayed the same records through the second and third
-// calculations.
+// calculations (none built anew).
 std::string CalculateEditAndSave(const Case& c, bool keep, const std::string& path, bool& kept) {
     KeepStations keeping(keep);
     BeamModel b;
@@ -135,11 +135,14 @@ std::string CalculateEditAndSave(const Case& c, bool keep, const std::string& pa
     CVxRecordList* stations = b.Span(1)->GetList(kListSectionPoints);
     std::vector<CVxRecord*> before;
     ForEachRecord(stations, [&](CVxRecord* r) { before.push_back(r); });
+    const int builds = b.Span(1)->FreshBuilds();
     EXPECT_EQ(b.Calculate() & 2, 2);
     EXPECT_EQ(b.Calculate() & 2, 2);
     std::vector<CVxRecord*> after;
     ForEachRecord(stations, [&](CVxRecord* r) { after.push_back(r); });
-    kept = before == after;
+    // (Stations built anew may take the room of the ones before them.)
+    kept = b.Span(1)->FreshBuilds() == builds;
+    if (kept) EXPECT_EQ(before, after);
     EXPECT_GT(after.size(), 3u);
     EXPECT_TRUE(b.Save(path));
     return FileBytes(path, b.Document());
