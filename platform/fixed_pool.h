@@ -10,6 +10,7 @@
 // so that the sanitizer still sees each one.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -38,6 +39,15 @@ inline constexpr std::size_t kBlockBytes = 64 * 1024;  // also the blocks' align
 inline std::uint32_t NewOwner() {
     static std::atomic<std::uint32_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
+}
+// Tables a thread's pool keeps for good are listed here, so that they are never taken for lost
+// when the thread ends; `old` (listed before, or null) goes.
+inline void ReplaceTable(void* old, void* table) {
+    static std::mutex lock;
+    static auto* tables = new std::vector<void*>;
+    std::lock_guard<std::mutex> guard(lock);
+    if (old != nullptr) std::erase(*tables, old);
+    tables->push_back(table);
 }
 // A block for any pool of any thread: cut in turn from regions of 16 blocks taken from the
 // system (and kept, listed so that they are never taken for lost).
@@ -81,14 +91,20 @@ public:
             s.foreign = slot->next;
             return slot;
         }
-        for (Block* block = s.first; block != nullptr; block = block->next) {
-            if (block->freeCount > 0) {
-                s.first = block;
-                return block->Take();
+        for (;;) {
+            const auto words = static_cast<std::uint32_t>((s.count + kWordBits - 1) / kWordBits);
+            for (std::uint32_t w = s.firstOpen; w < words; ++w) {
+                if (s.open[w] == 0) continue;
+                s.firstOpen = w;
+                const auto bit = static_cast<std::uint32_t>(std::countr_zero(s.open[w]));
+                Block* block = s.blocks[w * kWordBits + bit];
+                void* p = block->Take();
+                if (block->freeCount == 0) s.open[w] &= ~(std::uint64_t{1} << bit);
+                return p;
             }
+            s.firstOpen = words;
+            TakeBlock(s);
         }
-        TakeBlock(s);
-        return s.first->Take();
     }
 
     static void Free(void* p) noexcept {
@@ -101,7 +117,7 @@ public:
             return;
         }
         block->Give(p);
-        if (s.first == nullptr || block->index < s.first->index) s.first = block;
+        if (block->freeCount == 1) Open(s, block->index);
     }
 
 private:
@@ -112,7 +128,6 @@ private:
     // The head of a block, followed by its slots.
     struct Block;
     struct Head {
-        Block* next;  // the owner's next block
         std::uint32_t owner;
         std::uint32_t index;      // in the owner's blocks, in the order they were taken
         std::uint32_t freeCount;  // slots marked free
@@ -161,12 +176,21 @@ private:
 
     // Nothing to construct or destroy: slots may still be given back while the thread ends.
     struct State {
-        std::uint32_t owner;  // 0 until the thread takes its first block
-        std::uint32_t blocks;
-        Slot* foreign;  // slots of other threads' blocks given back on this one
-        Block* last;    // the block taken last
-        Block* first;   // no block before it has a free slot (null: none has one)
+        std::uint32_t owner;      // 0 until the thread takes its first block
+        std::uint32_t count;      // blocks taken
+        std::uint32_t capacity;   // room in the tables, a multiple of kWordBits
+        std::uint32_t firstOpen;  // no word of `open` before it has a bit set
+        Slot* foreign;            // slots of other threads' blocks given back on this one
+        Block** blocks;           // the blocks in the order they were taken
+        std::uint64_t* open;      // bit set: the block of that place has a free slot
     };
+
+    // Marks the block at the place as having a free slot.
+    static void Open(State& s, std::uint32_t index) {
+        const std::uint32_t w = index / kWordBits;
+        s.open[w] |= std::uint64_t{1} << (index % kWordBits);
+        if (w < s.firstOpen) s.firstOpen = w;
+    }
 
     static State& Local() {
         thread_local constinit State state{};
@@ -175,21 +199,33 @@ private:
 
     // A new block for the thread, every slot free.
     static void TakeBlock(State& s) {
+        if (s.count == s.capacity) {
+            const std::uint32_t capacity = s.capacity == 0 ? kWordBits : 2 * s.capacity;
+            auto* blocks = new Block*[capacity];
+            auto* open = new std::uint64_t[capacity / kWordBits]();
+            std::copy(s.blocks, s.blocks + s.count, blocks);
+            std::copy(s.open, s.open + s.capacity / kWordBits, open);
+            fixed_pool::ReplaceTable(s.blocks, blocks);
+            fixed_pool::ReplaceTable(s.open, open);
+            delete[] s.blocks;
+            delete[] s.open;
+            s.blocks = blocks;
+            s.open = open;
+            s.capacity = capacity;
+        }
         void* memory = fixed_pool::TakeBlock();
         if (s.owner == 0) s.owner = fixed_pool::NewOwner();
         auto* block = ::new (memory) Block;
-        block->next = nullptr;
         block->owner = s.owner;
-        block->index = s.blocks++;
+        block->index = s.count++;
         block->freeCount = static_cast<std::uint32_t>(kSlots);
         block->firstWord = 0;
         for (std::size_t w = 0; w < kWords; ++w) {
             const std::size_t bits = kSlots - w * kWordBits;
             block->free[w] = bits >= kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1;
         }
-        if (s.last != nullptr) s.last->next = block;
-        s.last = block;
-        s.first = block;
+        s.blocks[block->index] = block;
+        Open(s, block->index);
     }
 };
 

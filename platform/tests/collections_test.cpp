@@ -112,6 +112,13 @@ TEST(CFixedPoolTest, SlotsAreApartKeepTheirBytesAndComeBack) {
     for (unsigned char* p : back) Pool::Free(p);
     std::sort(back.begin(), back.end());
     for (unsigned char* p : back) EXPECT_EQ(Pool::Allocate(), p);
+    // Over blocks: the first block's first.
+    Pool::Free(slots[4000]);
+    Pool::Free(slots[3000]);
+    Pool::Free(slots[30]);
+    EXPECT_EQ(Pool::Allocate(), slots[30]);
+    EXPECT_EQ(Pool::Allocate(), slots[3000]);
+    EXPECT_EQ(Pool::Allocate(), slots[4000]);
 
     void* fromThread = nullptr;
     std::thread([&] { fromThread = Pool::Allocate(); }).join();
