@@ -267,14 +267,8 @@ CTLastSnittRec* CVxTverrElem::LoadCaseRecord(CVxRecord* loadCase) {
 int CVxTverrElem::AddCombinationScaled(CKombVxRec* target, CKombVxRec* source, float factor,
                                        int arg) {
     CTKombSnittRec* record = CombinationRecord(target);
-    if (record == nullptr) return 0;
-    if (const float* values = PatternValues(source)) {
-        if (typeid(*record) != typeid(CTKombKBSnittRec)) return 0;
-        float* v = static_cast<CTKombKBSnittRec*>(record)->v;
-        for (int c = 2; c <= 15; ++c) v[c] += factor * values[c];
-        return 1;
-    }
-    return record->AddCombinationScaled(CombinationRecord(source), factor, arg);
+    return record != nullptr ? record->AddCombinationScaled(CombinationRecord(source), factor, arg)
+                             : 0;
 }
 
 int CVxTverrElem::AddLoadCaseScaled(CKombVxRec* target, CLastVxRec* loadCase, int kind,
