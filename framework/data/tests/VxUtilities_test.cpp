@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "platform/archive.h"
@@ -96,11 +97,19 @@ TEST(VxUtilities, FileExistsAndTime) {
     }
     EXPECT_FALSE(FileExists(path));  // the temporary file went with its object
 
-    const std::int64_t before = std::time(nullptr);
+    // Read against the system clock itself: std::time may read a coarser clock, which can still
+    // show the last second for a few milliseconds after the system clock has turned.
+    const auto seconds = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const std::int64_t before = seconds();
     const std::int64_t stamp = GetCurrentTimeStamp();
-    const std::int64_t after = std::time(nullptr);
+    const std::int64_t after = seconds();
     EXPECT_LE(before, stamp);
     EXPECT_LE(stamp, after);
+    EXPECT_NEAR(static_cast<double>(stamp), static_cast<double>(std::time(nullptr)), 1.0);
 }
 
 }  // namespace
