@@ -409,7 +409,6 @@ int CVxTverrElem::MergeIntoExtremes(std::span<const std::pair<CKombVxRec*, int>>
 }
 
 int CVxTverrElem::ResetCombinationResult(CKombVxRec* combination, int flag) {
-    if (ResetPatternValues(combination)) return 1;
     CTKombSnittRec* record = CombinationRecord(combination);
     return record != nullptr ? record->ResetIf(flag) : 0;
 }

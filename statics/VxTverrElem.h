@@ -111,8 +111,8 @@ public:
     // each pattern's values beside its lists (the columns of a CTKombKBSnittRec, by id, reset to
     // 0) and nothing of the case, until they are removed. The pattern loading then adds into
     // those values, and the superposition of a combination by its entries takes a pattern from
-    // them as from the pattern's record (the scaled one, which the run does not use, refuses
-    // it). Nothing kept is stored or copied.
+    // them as from the pattern's record (the scaled one and the flagged reset, which the run does
+    // not use, refuse it). Nothing kept is stored or copied.
     class PatternsBeside {
     public:
         PatternsBeside();
