@@ -15,6 +15,11 @@
 //   beam_statics_bench N [L]           N spans, L load cases (peak memory of that size alone)
 //   beam_statics_bench --series [L]    10, 100 and 1000 spans, with the growth exponent of each
 //                                      phase from one size to the next: log(t2/t1) / log(n2/n1)
+//   beam_statics_bench --results N [L] every result of the first calculation of that beam, a row
+//                                      of numbers per record (the load cases' sections, end
+//                                      forces, reactions and deflections, then the combinations'
+//                                      and the extremes'), in full precision: two builds' rows
+//                                      compared tell whether their results are the same
 //   ... --no-patterns                  without the two span-by-span combinations
 #include <sys/resource.h>
 #include <time.h>
@@ -25,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -175,6 +181,70 @@ void Print(const Figures& f, int loadCases) {
                 kPhaseNames[kFirst], f.firstRunCpu);
 }
 
+// One row: a tag with its indices, then the values in full precision.
+void Row(const std::string& tag, const std::vector<double>& values) {
+    std::printf("%s", tag.c_str());
+    for (double x : values) std::printf(" %.17g", x);
+    std::printf("\n");
+}
+
+std::string Tag(const char* kind, std::initializer_list<int> indices) {
+    std::string tag = kind;
+    for (int i : indices) tag += " " + std::to_string(i);
+    return tag;
+}
+
+template <class Point>
+std::vector<double> Pairs(const std::vector<Point>& points) {
+    std::vector<double> values;
+    for (const Point& p : points) {
+        values.push_back(p.x);
+        values.push_back(p.w);
+    }
+    return values;
+}
+
+void PrintResults(const BeamModel& b, int loadCases) {
+    const int spans = b.SpanCount(), nodes = b.NodeCount(), combinations = b.CombinationCount();
+    for (int lc = 0; lc < loadCases; ++lc) {
+        for (int n = 0; n < nodes; ++n) {
+            const BeamModel::Reaction r = b.LoadCaseReaction(n, lc);
+            Row(Tag("R", {lc, n}),
+                {r.moment, r.force, r.ownSpring, r.columnBelow, r.columnAbove, b.Rotation(n, lc)});
+        }
+        for (int s = 0; s < spans; ++s) {
+            std::vector<double> stations;
+            for (const BeamModel::Station& st : b.Stations(s, lc))
+                stations.insert(stations.end(), {st.x, st.moment, st.shear});
+            Row(Tag("S", {lc, s}), stations);
+            const auto e = b.EndForces(s, lc);
+            Row(Tag("E", {lc, s}), {e[0][0], e[0][1], e[0][2], e[1][0], e[1][1], e[1][2]});
+            Row(Tag("D", {lc, s}), Pairs(b.LoadCaseDeflections(s, lc)));
+        }
+    }
+    for (int c = 0; c < combinations; ++c) {
+        for (int n = 0; n < nodes; ++n) Row(Tag("RC", {c, n}), b.ReactionCombination(n, c));
+        for (int s = 0; s < spans; ++s) {
+            const int stations = static_cast<int>(b.Stations(s, 0).size());
+            for (int k = 0; k < stations; ++k)
+                Row(Tag("SC", {c, s, k}), b.SectionCombination(s, k, c));
+            Row(Tag("SF", {c, s}), b.SpanForces(s, c));
+            Row(Tag("SD", {c, s}), b.SpanDeflections(s, c));
+            for (int state = 0; state < 2; ++state)
+                Row(Tag("CD", {c, s, state}), Pairs(b.CombinationDeflections(s, c, state)));
+        }
+    }
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int n = 0; n < nodes; ++n) Row(Tag("RX", {kind, n}), b.ReactionExtreme(n, kind));
+        for (int s = 0; s < spans; ++s) {
+            const int stations = static_cast<int>(b.Stations(s, 0).size());
+            for (int k = 0; k < stations; ++k)
+                Row(Tag("SX", {kind, s, k}), b.SectionExtreme(s, k, kind));
+        }
+    }
+    for (int s = 0; s < spans; ++s) Row(Tag("SDX", {s}), b.SpanDeflections(s, -1));
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -188,6 +258,16 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[argc - 1], "--no-patterns") == 0) {
         patterns = false;
         --argc;
+    }
+    if (argc > 2 && std::strcmp(argv[1], "--results") == 0) {
+        const int spans = std::max(1, std::atoi(argv[2]));
+        const int loadCases = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
+        return RunInSandbox(27, [&] {
+            BeamModel b;
+            Build(b, spans, loadCases);
+            std::printf("status bits %d\n", b.Calculate());
+            PrintResults(b, loadCases);
+        });
     }
     const bool series = argc > 1 && std::strcmp(argv[1], "--series") == 0;
     const int first = series ? 2 : 1;
