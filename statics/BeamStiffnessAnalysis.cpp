@@ -19,6 +19,7 @@
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
+#include "statics/OpplLKreftRec.h"
 #include "statics/ResultColumns.h"
 #include "statics/SingleLoadFormulas.h"
 #include "statics/StatBjelkVxRec.h"
@@ -767,6 +768,51 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
         b.nodes[static_cast<std::size_t>(i)]->AddLoadCaseByEntry(pattern, part, entry, 0);
 }
 
+// A node at an edge of the window that is not an end of the beam has a member beyond it, left
+// out of the window: its end forces in the part are below the part's resolution, but a solve of
+// the whole beam adds them into the node's reaction all the same, where they take out what the
+// member inside leaves (at a support that takes no moment, its moment comes out 0 as in every
+// load case, and not the last bits of the inside member's end moment). Each edge node takes the
+// end row of its member beyond, made as EndForceUpdate makes it for an unloaded member.
+void CollectBeyondWindow(const PatternBeam& b, const ElementWindow& window,
+                         const std::vector<double>& theta, CLastKBRec* part) {
+    const int count = static_cast<int>(b.members.size());
+    CVxMatrise t(2, 1), r(2, 1), row(1, 3), factors(1, 3);
+    factors.Element(0, 0) = 1.0;
+    for (const bool before : {true, false}) {
+        const int o = before ? window.first - 1 : window.last + 1;
+        if (o < 0 || o >= count) continue;
+        CStavVxElem* m = b.members[static_cast<std::size_t>(o)];
+        float L = 0;
+        int code = 0;
+        m->GetEndForces(&L, &code, part);
+        if (StartKind(code) == 0 || EndKind(code) == 0) continue;
+        const CVxMatrise* Km = m->GetStiffnessMatrix();
+        if (Km == nullptr || L <= 0) continue;
+        const auto k = static_cast<std::size_t>(b.memberUnknown[static_cast<std::size_t>(o)]);
+        t.Element(0, 0) = theta[k];
+        t.Element(1, 0) = theta[k + 1];
+        r.SetProduct(*Km, t);
+        const double shear = (r.Element(0, 0) + r.Element(1, 0)) / L;
+        // The end at the window: the member's end row before it, its start row after it.
+        if (before) {
+            row.Element(0, 0) = 0.0 - r.Element(1, 0);
+            row.Element(0, 1) = 0.0 + shear;
+            row.Element(0, 2) = -row.Element(0, 1);
+        } else {
+            row.Element(0, 0) = 0.0 - r.Element(0, 0);
+            row.Element(0, 1) = 0.0 - shear;
+            row.Element(0, 2) = row.Element(0, 1);
+        }
+        CKnuteVxElem* node =
+            b.nodes[static_cast<std::size_t>(before ? window.first : window.last + 1)];
+        CVxRecordList** reactions = node->GetSubListPtr(kListReactionLoadCase);
+        auto* record = DynamicDowncast<COpplLKreftRec>(
+            FindLinked(reactions != nullptr ? *reactions : nullptr, part));
+        if (record != nullptr) record->Collect(row, factors);
+    }
+}
+
 // Solves the temporary case `part`, which holds the loads of member `loaded`, over the part of
 // the beam those loads reach (PartWindow), and adds it there into the pattern by the entry's
 // factors. Inside the window every value is made by the same operations as a solve of the whole
@@ -852,6 +898,7 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
         update.Apply(memberForces, *Fm, *Km, theta[km], theta[km + 1], L);
     }
     part->CollectReactions();
+    CollectBeyondWindow(b, window, theta, part);
     AddPartIntoPattern(b, window, part, pattern, partEntry, scratch);
 }
 }  // namespace

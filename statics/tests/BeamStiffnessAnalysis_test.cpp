@@ -1512,4 +1512,80 @@ TEST_F(AnalysisTest, LongBeamPatternEqualsFullSuperpositionToSinglePrecision) {
               1e-12 * std::abs(b.SectionCombination(0, 1, combinations[1].second).at(5)));
 }
 
+// A support that takes no moment takes none in a load case, exactly: the end moments of its two
+// spans cancel in single precision. A span-by-span combination leaves it none either, also where
+// a span's part is solved only as far as it reaches and that reach ends at the support: the
+// member beyond adds its end forces there as in a solve of the whole beam. Else the last bits of
+// the inside member's end moment (1e-16 kNm) would be the smallest moment at the support, and its
+// reaction extreme would take its other columns from the span-by-span combination instead of the
+// first combination of the kind, as every other combination ties at 0.
+TEST_F(AnalysisTest, APatternLeavesNoMomentAtASupportThatTakesNone) {
+    constexpr int kSpans = 30;
+    BeamModel b;
+    b.SetMaterial(11000, 420);
+    b.SetSectionValues(0, 115 * 405, 115.0 * 405 * 405 * 405 / 12);
+    for (int s = 0; s < kSpans; ++s) b.AddSpan(4000 + 200 * (s % 3));
+    b.SetSupport(0, Support::Fixed);
+    b.SetSupport(kSpans, Support::Cantilever);
+    b.SetSupport(kSpans / 2, Support::Spring, 5e9);
+    const int g = b.AddLoadCase("G", 1);
+    const int v = b.AddLoadCase("Q", 10, true);
+    for (int s = 0; s < kSpans; ++s) {
+        for (int c : {g, v}) {
+            switch ((c + s) % 4) {
+                case 0:
+                    b.AddUniform(c, s, 1.0 + c);
+                    break;
+                case 1:
+                    b.AddPoint(c, s, 1500, 5.0 + c);
+                    break;
+                case 2:
+                    b.AddMoment(c, s, 2000, 2.0);
+                    break;
+                default:
+                    b.AddTrapezoid(c, s, 500, 2500, 1.0, 3.0);
+                    break;
+            }
+        }
+    }
+    b.GenerateCombinations();
+    const int pattern = b.AddCombination("Feltvis", 0);
+    b.AddEntry(pattern, g, 1.2f, 0);
+    b.AddEntry(pattern, v, 1.5f, 2, 0.0f, 1.0f);
+    ASSERT_EQ(b.Calculate() & 2, 2);
+
+    // The first combination each extreme takes (0 ultimate, 1 serviceability).
+    int first[2] = {-1, -1};
+    for (int c = 0; c < b.CombinationCount(); ++c) {
+        const int type = b.Combination(c)->GetInt(KOMB_TYPE);
+        const int kind = type == 0 || type == 8 ? 0 : type >= 1 && type <= 3 ? 1 : -1;
+        if (kind >= 0 && first[kind] < 0) first[kind] = c;
+    }
+    ASSERT_GE(first[0], 0);
+    ASSERT_GE(first[1], 0);
+    ASSERT_NE(first[0], pattern);
+    // Columns of a support-force record that hold the node moment or its shares.
+    const int momentColumns[] = {1, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20};
+    int supports = 0;
+    // Not the last support: the cantilever beyond it takes no rotation, and a solve leaves the
+    // span before it the last bits of its end moment there, in a case as in a part.
+    for (int node = 1; node < kSpans - 1; ++node) {
+        if (b.LoadCaseReaction(node, g).moment != 0 || b.LoadCaseReaction(node, v).moment != 0)
+            continue;
+        ++supports;
+        const std::vector<double> row = b.ReactionCombination(node, pattern);
+        ASSERT_EQ(row.size(), 21u);
+        for (int c : momentColumns) EXPECT_EQ(row[c], 0.0) << "node " << node << " column " << c;
+        // Every combination's smallest moment there is 0: the first one taken stays.
+        for (int kind = 0; kind < 2; ++kind) {
+            const std::vector<double> extreme = b.ReactionExtreme(node, kind);
+            const std::vector<double> taken = b.ReactionCombination(node, first[kind]);
+            for (int c = 6; c <= 10; ++c)
+                EXPECT_EQ(extreme.at(c), taken.at(c))
+                    << "node " << node << " extreme " << kind << " column " << c;
+        }
+    }
+    EXPECT_GT(supports, kSpans / 2);
+}
+
 }  // namespace
