@@ -140,6 +140,9 @@ CPxtDocument::~CPxtDocument() {
     // then the tree, as a closing document's: nothing of it is recorded for undo, and the records
     // do not keep each other up to date on the way out.
     CVxOperationScope closing(VXOP_CLOSING);
+    // With a view left, something may still read the records as they go: every link is then
+    // undone one by one, as a record deleted at any other time undoes its links.
+    m_tearingDown = !HasViews();
     m_undo.Clear();
     ++m_undo.m_suspendCount;
     CVxDeletedRecords::Instance().DeleteForDocument(this);

@@ -112,6 +112,10 @@ public:
     bool AreWarningsEnabled() const { return m_warningsEnabled; }
     // While the copy of the run record before a calculation is written.
     bool IsTakingCalculationCopy() const { return m_takingCalculationCopy; }
+    // While the destructor deletes the records of a document that no view shows any longer: the
+    // links between them are let go without either side telling the other (see
+    // CVxRecord::ClearOwnLinks).
+    bool IsTearingDown() const { return m_tearingDown; }
     // While that copy is written: CVxRecord::LiesInCalculationOutput of the record, learnt once
     // for all records of its list (the answer is the list's: it follows the owners above it) and
     // kept with the list. Every case's and combination's back-references are asked, from each
@@ -144,6 +148,7 @@ private:
     std::vector<unsigned> m_shownWarnings;
     bool m_warningsEnabled = true;
     bool m_takingCalculationCopy = false;
+    bool m_tearingDown = false;
     std::uint32_t m_copyNumber = 0;         // of the copy being written, unique in the program
     std::size_t m_calculationCopySize = 0;  // of the last copy: room for the next one
     CAddressMap m_copyObjects;              // the objects the last copy wrote: room for the next

@@ -77,6 +77,7 @@ public:
     }
     void AddView(CVxMessageTarget* view);
     void RemoveView(CVxMessageTarget* view);
+    bool HasViews() const { return !m_views.empty(); }
     // Sends the message to every view but `skip`, in order; answers the last view's answer.
     LRESULT SendToViews(unsigned message, WPARAM wParam, LPARAM lParam,
                         CVxMessageTarget* skip = nullptr);

@@ -1079,8 +1079,13 @@ void CVxRecord::AddBackReferenceOf(CVxRecord* linking, int column, CVxRecordPtr*
         else
             backRefs.reserve(backRefs.size() + backRefs.size() / 4 + 4);
     }
-    if (link != nullptr) link->m_nBackRefSlot = static_cast<int>(backRefs.size());
-    backRefs.push_back({linking, column});
+    const bool sameDocument =
+        link != nullptr && m_pDocument != nullptr && linking->m_pDocument == m_pDocument;
+    if (link != nullptr) {
+        link->m_nBackRefSlot = static_cast<int>(backRefs.size());
+        link->m_bSameDocument = sameDocument ? 1 : 0;
+    }
+    backRefs.push_back({linking, column, sameDocument});
 }
 
 void CVxRecord::RemoveBackReference(CVxRecord* linking, int column) {
@@ -1107,7 +1112,10 @@ void CVxRecord::RemoveBackReferenceOf(CVxRecord* linking, int column, CVxRecordP
     // The records linking here mostly go in the order they came, and so their slots: the next
     // line of them is fetched while this one is emptied.
     if (slot + 4 < backRefs.size()) __builtin_prefetch(&backRefs[slot + 4]);
-    if (link != nullptr) link->m_nBackRefSlot = -1;
+    if (link != nullptr) {
+        link->m_nBackRefSlot = -1;
+        link->m_bSameDocument = 0;
+    }
     backRefs[slot].m_pRecord = nullptr;
     ++removed;
     while (!backRefs.empty() && backRefs.back().m_pRecord == nullptr) {
@@ -1225,13 +1233,18 @@ CVxRecord* CVxRecord::FindLinkingRecord(const CVxDataSource* source) const {
 
 void CVxRecord::ClearOwnLinks() {
     if (m_pRecordInfo == nullptr) return;
+    const bool tearingDown = m_pDocument != nullptr && m_pDocument->IsTearingDown();
     for (std::uint16_t id : m_pRecordInfo->GetLinkColumns()) {
         CVxRecordPtr* ptr = Member<CVxRecordPtr>(m_pRecordInfo->GetColInfo(id));
         CVxRecord* old = ptr->m_pTarget;
         if (old == nullptr) continue;
-        old->RemoveBackReferenceOf(this, id, ptr);
+        // A target of the document being torn down goes with it, and lets this record go without
+        // reading it (it may be gone already): it is not told either.
+        if (!tearingDown || ptr->m_bSameDocument == 0) old->RemoveBackReferenceOf(this, id, ptr);
         ptr->m_pTarget = nullptr;
         ptr->m_nIndex = -1;
+        ptr->m_nBackRefSlot = -1;
+        ptr->m_bSameDocument = 0;
         if (IsRecordingUndo())
             m_pDocument->GetUndoList().AddItem(std::make_unique<CVxUndoChangePtr>(this, id, old));
     }
@@ -1239,6 +1252,20 @@ void CVxRecord::ClearOwnLinks() {
 
 void CVxRecord::ClearIncomingLinks() {
     if (!m_relations) return;
+    if (m_pDocument != nullptr && m_pDocument->IsTearingDown()) {
+        // The records of the document being torn down that link here go with it (some may be
+        // gone already): they are let go unread, and let this record go unread in turn. Only
+        // those of other documents are told. The order of the rest no longer matters.
+        Relations& r = *m_relations;
+        if (r.movedFirst >= 0) {
+            r.movedFirst = r.movedLast = -1;
+            ForgetMovedTarget(this);
+        }
+        std::erase_if(r.backRefs, [](const CVxRecordRef& ref) {
+            return ref.m_pRecord == nullptr || ref.m_bSameDocument;
+        });
+        r.removedBackRefs = 0;
+    }
     CompactBackReferences();
     std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
     while (!backRefs.empty()) {
@@ -1513,9 +1540,12 @@ void CVxRecord::Serialize(CArchive& ar) {
             if (ref->m_pRecord->GetColumnType(ref->m_nColumn) != VXCOL_LINK)
                 throw CArchiveException(CArchiveException::badIndex, ar.FileName());
             std::vector<CVxRecordRef>& backRefs = MakeRelations().backRefs;
-            ref->m_pRecord->LinkMember(ref->m_nColumn)->m_nBackRefSlot =
-                static_cast<int>(backRefs.size());
-            backRefs.push_back({ref->m_pRecord, ref->m_nColumn});
+            // The linking record is one of the same file, read into the same document.
+            const bool sameDocument = m_pDocument != nullptr;
+            CVxRecordPtr* link = ref->m_pRecord->LinkMember(ref->m_nColumn);
+            link->m_nBackRefSlot = static_cast<int>(backRefs.size());
+            link->m_bSameDocument = sameDocument ? 1 : 0;
+            backRefs.push_back({ref->m_pRecord, ref->m_nColumn, sameDocument});
         }
     }
     for (CVxRecordList* list : RelationsOrNone().subLists)

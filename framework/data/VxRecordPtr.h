@@ -12,11 +12,16 @@ struct CVxRecordPtr {
     int m_nIndex = -1;
     // Where the target keeps this link's back-reference (a hint the target checks before use),
     // so that the back-reference goes in constant time; -1 when not known.
-    int m_nBackRefSlot = -1;
+    signed int m_nBackRefSlot : 31 = -1;
+    // Whether the link and its target were records of one document when the link was made (its
+    // back-reference says the same): while that document is torn down, neither tells the other
+    // it goes.
+    unsigned int m_bSameDocument : 1 = 0;
 };
 
 // One back-reference: the record whose link column points at the record that keeps it.
 struct CVxRecordRef {
     CVxRecord* m_pRecord = nullptr;
     int m_nColumn = 0;
+    bool m_bSameDocument = false;  // as the link's
 };

@@ -297,6 +297,43 @@ TEST(Links, ClosingADocumentUnmakesTheLinksOfRecordsThatStay) {
     EXPECT_EQ(Invariant(stays), "");
 }
 
+// A record that tells, when it is detached, whether its link still holds its target.
+class CLinkWatchRec : public CTestRec {
+public:
+    void OnDetached(bool closingOrUndoing) override {
+        TestLog::Add(PeekLink(kLink) != nullptr ? "detached linked" : "detached unlinked");
+        CTestRec::OnDetached(closingOrUndoing);
+    }
+};
+
+// A document that goes without a view lets the links between its records go unread: a record
+// whose target went first is not told (also with a record only the history still holds linking
+// the same target). With a view left, every link is undone one by one as its target goes.
+TEST(Links, ADocumentTornDownLetsTheLinksBetweenItsRecordsGoUnread) {
+    for (const bool viewLeft : {false, true}) {
+        auto t = std::make_unique<TestDocument>();
+        CTestRec* a = t->Add(t->A(), 1);
+        CTestRec* b = t->Add(t->A(), 2);
+        auto* c = new CLinkWatchRec;
+        t->B().AddTail(c);
+        CTestRec* removed = t->Add(t->B(), 4);
+        a->SetLink(b, kLink);        // its target goes after it
+        c->SetLink(a, kLink);        // its target goes before it
+        removed->SetLink(b, kLink);  // held by the history when the document goes
+        EXPECT_EQ(Invariant(*t), "");
+        t->Undo().BeginAction(27441);
+        t->B().RemoveAtIndex(1, 0, nullptr);
+        t->Undo().EndAction();
+        ASSERT_EQ(removed->GetLink(kLink), b);
+        CTestView lingering;
+        if (viewLeft) t->doc.AddView(&lingering);
+        TestLog::Clear();
+        t.reset();
+        EXPECT_EQ(TestLog::Lines(),
+                  std::vector<std::string>{viewLeft ? "detached unlinked" : "detached linked"});
+    }
+}
+
 TEST(Undo, EditRestoresValueStatusAndModifiedAndRefreshesBindings) {
     TestDocument t;
     CTestRec* r = t.Add(t.A());

@@ -195,8 +195,10 @@ CTestRec* TestDocument::Add(CVxRecordList& list, int value) {
 
 std::string CheckLinkInvariant(const std::vector<CVxRecordList*>& lists) {
     std::map<std::pair<const CVxRecord*, int>, const CVxRecord*>
-        links;  // (linking, column) -> target
+        links;                                                      // (linking, column) -> target
+    std::map<std::pair<const CVxRecord*, int>, bool> sameDocument;  // as the link says
     std::vector<CVxRecord*> records;
+    std::string problems;
     for (CVxRecordList* list : lists)
         for (POSITION p = list->GetHeadPosition(); p != nullptr;)
             records.push_back(list->GetNext(p));
@@ -204,16 +206,22 @@ std::string CheckLinkInvariant(const std::vector<CVxRecordList*>& lists) {
         for (std::uint16_t id : r->GetRecordInfo()->GetLinkColumns()) {
             auto* ptr = reinterpret_cast<CVxRecordPtr*>(reinterpret_cast<char*>(r) +
                                                         r->GetColInfo(id)->m_offset);
-            if (ptr->m_pTarget != nullptr) links[{r, id}] = ptr->m_pTarget;
+            if (ptr->m_pTarget == nullptr) continue;
+            links[{r, id}] = ptr->m_pTarget;
+            sameDocument[{r, id}] = ptr->m_bSameDocument != 0;
+            if ((ptr->m_bSameDocument != 0) !=
+                (r->GetDocument() != nullptr && r->GetDocument() == ptr->m_pTarget->GetDocument()))
+                problems += "link marked for the wrong document; ";
         }
     }
-    std::string problems;
     std::map<std::pair<const CVxRecord*, int>, int> seen;
     for (CVxRecord* target : records) {
         for (const CVxRecordRef& ref : target->GetBackReferences()) {
             auto it = links.find({ref.m_pRecord, ref.m_nColumn});
             if (it == links.end() || it->second != target)
                 problems += "back-reference without its link; ";
+            else if (sameDocument[it->first] != ref.m_bSameDocument)
+                problems += "back-reference and link disagree on their document; ";
             ++seen[{ref.m_pRecord, ref.m_nColumn}];
         }
     }
