@@ -23,8 +23,12 @@ inline void Fill(float* v, int first, int last, float value) {
 }
 
 // Adds f · values to the columns of a group, in the group's column order.
+// Unrolled, so that the group's column ids are constants wherever it is inlined (the loop would
+// read them from the group one by one).
 template <int N>
-void AddGroup(float* v, const int (&group)[N], const float (&values)[N], float f) {
+[[gnu::always_inline]] inline void AddGroup(float* v, const int (&group)[N],
+                                            const float (&values)[N], float f) {
+#pragma GCC unroll 8
     for (int i = 0; i < N; ++i) v[group[i]] += f * values[i];
 }
 
@@ -69,9 +73,10 @@ void AddPatternGroup(float* v, const int (&group)[N], CVxRecord* pattern, bool u
 template <int N>
 [[gnu::always_inline]] inline void AddPatternGroup(float* v, const int (&group)[N],
                                                    const float* pattern, bool upper,
-                                                   const EntryFactors& k) {
+                                                   EntryFactors k) {
     const bool positive = pattern[group[0]] > 0;
     const float f = (positive == upper) ? k.gmax : k.gmin;
+#pragma GCC unroll 8
     for (int c : group) v[c] += f * pattern[c];
 }
 
@@ -81,7 +86,7 @@ template <int N>
 template <int N>
 [[gnu::always_inline]] inline void AddByEntry(float* v, const int (&upper)[N],
                                               const int (&lower)[N], const float (&values)[N],
-                                              const EntryFactors& k) {
+                                              EntryFactors k) {
     // Each branch with its own groups, so that their columns are known where it is inlined.
     if (values[0] > 0) {
         AddGroup(v, upper, values, k.gmax);

@@ -51,7 +51,7 @@ public:
         return {s.m / 1e6f * f, s.v / 1000.0f * f, s.c / 1000.0f * f};
     }
     // A load case's forces into the groups by an entry's factors.
-    static void AddByFactors(float* v, const Forces& s, const result_columns::EntryFactors& k) {
+    static void AddByFactors(float* v, const Forces& s, result_columns::EntryFactors k) {
         using namespace result_columns;
         if (k.gmin > 0) {
             const float fav[2] = {s.m, s.v};
