@@ -629,6 +629,14 @@ struct EndForceUpdate {
 
     void Apply(CVxEndKreftRec* forces, const CVxMatrise& F, const CVxMatrise& Km, double start,
                double end, float L) {
+        // F is mostly the record's own matrix: read before the record is reset.
+        const CVxMatrise& rows = Make(F, Km, start, end, L);
+        forces->Reset();
+        forces->Add(rows, kEndForceCode);
+    }
+    // The end forces (rows start and end) from the fixed-end forces F and the end rotations.
+    const CVxMatrise& Make(const CVxMatrise& F, const CVxMatrise& Km, double start, double end,
+                           float L) {
         E.Assign(F);
         t.Element(0, 0) = start;
         t.Element(1, 0) = end;
@@ -640,8 +648,7 @@ struct EndForceUpdate {
         E.Element(0, 2) = E.Element(0, 1);
         E.Element(1, 1) += shear;
         E.Element(1, 2) = -E.Element(1, 1);
-        forces->Reset();
-        forces->Add(E, kEndForceCode);
+        return E;
     }
 };
 
@@ -773,11 +780,13 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
 // the whole beam adds them into the node's reaction all the same, where they take out what the
 // member inside leaves (at a support that takes no moment, its moment comes out 0 as in every
 // load case, and not the last bits of the inside member's end moment). Each edge node takes the
-// end row of its member beyond, made as EndForceUpdate makes it for an unloaded member.
+// end row of its member beyond, made as for any unloaded member (no fixed-end forces).
 void CollectBeyondWindow(const PatternBeam& b, const ElementWindow& window,
                          const std::vector<double>& theta, CLastKBRec* part) {
     const int count = static_cast<int>(b.members.size());
-    CVxMatrise t(2, 1), r(2, 1), row(1, 3), factors(1, 3);
+    EndForceUpdate update;
+    const CVxMatrise unloaded(2, 3);
+    CVxMatrise row(1, 3), factors(1, 3);
     factors.Element(0, 0) = 1.0;
     for (const bool before : {true, false}) {
         const int o = before ? window.first - 1 : window.last + 1;
@@ -790,20 +799,10 @@ void CollectBeyondWindow(const PatternBeam& b, const ElementWindow& window,
         const CVxMatrise* Km = m->GetStiffnessMatrix();
         if (Km == nullptr || L <= 0) continue;
         const auto k = static_cast<std::size_t>(b.memberUnknown[static_cast<std::size_t>(o)]);
-        t.Element(0, 0) = theta[k];
-        t.Element(1, 0) = theta[k + 1];
-        r.SetProduct(*Km, t);
-        const double shear = (r.Element(0, 0) + r.Element(1, 0)) / L;
+        const CVxMatrise& E = update.Make(unloaded, *Km, theta[k], theta[k + 1], L);
         // The end at the window: the member's end row before it, its start row after it.
-        if (before) {
-            row.Element(0, 0) = 0.0 - r.Element(1, 0);
-            row.Element(0, 1) = 0.0 + shear;
-            row.Element(0, 2) = -row.Element(0, 1);
-        } else {
-            row.Element(0, 0) = 0.0 - r.Element(0, 0);
-            row.Element(0, 1) = 0.0 - shear;
-            row.Element(0, 2) = row.Element(0, 1);
-        }
+        const int end = before ? 1 : 0;
+        for (int c = 0; c < 3; ++c) row.Element(0, c) = E.Element(end, c);
         CKnuteVxElem* node =
             b.nodes[static_cast<std::size_t>(before ? window.first : window.last + 1)];
         CVxRecordList** reactions = node->GetSubListPtr(kListReactionLoadCase);
