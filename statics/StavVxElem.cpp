@@ -756,8 +756,8 @@ int CStavVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries
 
 int CStavVxElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
                                        int arg) {
-    return AllSections(
-        [&](CVxTverrElem* s) { return s->SuperposeCombinations(combinations, arg); });
+    SectionSuperposition together(combinations);
+    return AllSections([&](CVxTverrElem* s) { return s->SuperposeCombinations(together, arg); });
 }
 
 int CStavVxElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {

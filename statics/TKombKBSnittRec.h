@@ -63,6 +63,72 @@ public:
         AddByEntry(v, kLargestShear, kSmallestShear, byShear, k);
     }
 
+    // The groups' sums of a record held apart while a run of load cases is added into them, so
+    // that one load case's additions need not wait for the last one's to reach the record. The
+    // same additions as AddByFactors, in the same order, a group's three values side by side:
+    // each group takes, by the sign of its leading value, the products with gamma max or those
+    // with gamma min; where AddByFactors adds nothing (gamma min 0), -0 is added, which leaves
+    // every value as it is. Chosen without a branch: no processor can foretell the signs.
+    class Sums {
+        using Lanes = float __attribute__((vector_size(16)));
+        using Mask = std::int32_t __attribute__((vector_size(16)));
+
+    public:
+        // A load case's forces in the order the groups take them: by moment (M, V, c) and by
+        // shear (V, M, c).
+        struct Case {
+            Lanes byMoment, byShear;
+        };
+        static Case CaseOf(const Forces& s) {
+            Case c;
+            c.byMoment = Lanes{s.m, s.v, s.c, 0};
+            c.byShear = Lanes{s.v, s.m, s.c, 0};
+            return c;
+        }
+
+        explicit Sums(const float* v)
+            : largestMoment(Load(v, kLargestMoment)),
+              smallestMoment(Load(v, kSmallestMoment)),
+              largestShear(Load(v, kLargestShear)),
+              smallestShear(Load(v, kSmallestShear)),
+              favourable{v[kFavourable[0]], v[kFavourable[1]], 0, 0} {}
+        void StoreTo(float* v) const {
+            Store(v, kLargestMoment, largestMoment);
+            Store(v, kSmallestMoment, smallestMoment);
+            Store(v, kLargestShear, largestShear);
+            Store(v, kSmallestShear, smallestShear);
+            v[kFavourable[0]] = favourable[0];
+            v[kFavourable[1]] = favourable[1];
+        }
+        [[gnu::always_inline]] void Add(const Case& s, result_columns::EntryFactors k) {
+            const Lanes gmax = Lanes{} + k.gmax;
+            const Lanes gmin = Lanes{} + k.gmin;
+            const Lanes none = Lanes{} - 0.0f;
+            const Mask withMin = Mask{} - (k.gmin != 0 ? 1 : 0);
+            const Mask favourableToo = Mask{} - (k.gmin > 0 ? 1 : 0);
+            favourable += favourableToo ? gmin * s.byMoment : none;
+            AddPair(largestMoment, smallestMoment, s.byMoment, gmax, gmin, withMin, none);
+            AddPair(largestShear, smallestShear, s.byShear, gmax, gmin, withMin, none);
+        }
+
+    private:
+        static Lanes Load(const float* v, const int (&group)[3]) {
+            return Lanes{v[group[0]], v[group[1]], v[group[2]], 0};
+        }
+        static void Store(float* v, const int (&group)[3], Lanes sums) {
+            for (int i = 0; i < 3; ++i) v[group[i]] = sums[i];
+        }
+        [[gnu::always_inline]] static void AddPair(Lanes& upper, Lanes& lower, Lanes x, Lanes gmax,
+                                                   Lanes gmin, Mask withMin, Lanes none) {
+            const Mask positive = (Lanes{} + x[0]) > Lanes{};
+            const Lanes byMax = gmax * x;
+            const Lanes byMin = withMin ? gmin * x : none;
+            upper += positive ? byMax : byMin;
+            lower += positive ? byMin : byMax;
+        }
+        Lanes largestMoment, smallestMoment, largestShear, smallestShear, favourable;
+    };
+
     std::int32_t m_int1 = 0;  // column 1 (stored only)
     float v[16] = {};         // columns 2 to 15 by id
 };

@@ -303,27 +303,68 @@ int CVxTverrElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entrie
     return 1;
 }
 
+// The station's load-case records in list order, with the load case each links and, for those of
+// the beam's own class, their forces: read once for every combination (nothing here writes them).
+struct SectionSuperposition::CaseAt {
+    CVxRecord* record;
+    const CVxRecord* linked;
+    CTKombKBSnittRec::Forces forces;
+    CTKombKBSnittRec::Sums::Case lanes;
+    bool own;  // of the beam's own class
+};
+
+SectionSuperposition::SectionSuperposition(std::span<const CombinationEntriesOf> combinations)
+    : m_combinations(combinations) {
+    m_targets.reserve(combinations.size());
+    m_first.reserve(combinations.size() + 1);
+    m_byPlaces.reserve(combinations.size());
+    for (const CombinationEntriesOf& c : combinations) {
+        m_targets.push_back(c.combination);
+        m_first.push_back(m_terms.size());
+        const bool byPlaces = std::all_of(c.entries.begin(), c.entries.end(), [](const auto& e) {
+            return e.pattern == nullptr && e.entry != nullptr && e.loadCase != nullptr &&
+                   e.loadCaseIndex >= 0;
+        });
+        m_byPlaces.push_back(byPlaces ? 1 : 0);
+        if (!byPlaces) continue;
+        for (const CombinationEntryRef& e : c.entries) {
+            const auto at = static_cast<std::size_t>(e.loadCaseIndex);
+            if (at >= m_places.size()) m_places.resize(at + 1, nullptr);
+            m_places[at] = e.loadCase;
+            m_terms.push_back({at, result_columns::FactorsOf(e.entry, false)});
+        }
+    }
+    m_first.push_back(m_terms.size());
+}
+
+SectionSuperposition::~SectionSuperposition() = default;
+
 int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
                                         int arg) {
-    // The station's load-case records in list order, with the load case each links and, for
-    // those of the beam's own class, their forces: read once for every combination (nothing
-    // here writes them).
-    struct CaseAt {
-        CVxRecord* record;
-        const CVxRecord* linked;
-        CTKombKBSnittRec::Forces forces;
-        bool own;  // of the beam's own class
-    };
-    std::vector<CaseAt> cases;
+    SectionSuperposition together(combinations);
+    return SuperposeCombinations(together, arg);
+}
+
+int CVxTverrElem::SuperposeCombinations(SectionSuperposition& together, int arg) {
+    std::vector<SectionSuperposition::CaseAt>& cases = together.m_cases;
+    cases.clear();
     if (m_pLoadCases != nullptr) {
-        cases.reserve(static_cast<std::size_t>(m_pLoadCases->GetCount()));
         ForEachRecord(m_pLoadCases, [&](CVxRecord* r) {
             const bool own = typeid(*r) == typeid(CTLastKBSnittRec);
-            cases.push_back({r, r->PeekLink(0),
-                             own ? CTKombKBSnittRec::ForcesOf(ReadSectionCaseValues(r), 1.0f)
-                                 : CTKombKBSnittRec::Forces{0, 0, 0},
-                             own});
+            const CTKombKBSnittRec::Forces forces =
+                own ? CTKombKBSnittRec::ForcesOf(ReadSectionCaseValues(r), 1.0f)
+                    : CTKombKBSnittRec::Forces{0, 0, 0};
+            cases.push_back(
+                {r, r->PeekLink(0), forces, CTKombKBSnittRec::Sums::CaseOf(forces), own});
         });
+    }
+    // Whether the load case of every place the terms name has its record of the beam's own class
+    // at that place here.
+    bool placesHold = true;
+    for (std::size_t at = 0; at < together.m_places.size() && placesHold; ++at) {
+        const CVxRecord* loadCase = together.m_places[at];
+        placesHold = loadCase == nullptr ||
+                     (at < cases.size() && cases[at].linked == loadCase && cases[at].own);
     }
     // The place of an entry's load case record: the load case's place in the run's list when
     // the record there links it, else -1 (it is searched).
@@ -334,11 +375,9 @@ int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> co
                    : -1;
     };
     // The combinations' records, walked in list order once.
-    std::vector<CKombVxRec*> targets;
-    targets.reserve(combinations.size());
-    for (const CombinationEntriesOf& c : combinations) targets.push_back(c.combination);
-    std::vector<CVxRecord*> found;
-    FindLinkedInOrder<CKombVxRec>(m_pCombinations, targets, found);
+    std::vector<CVxRecord*>& found = together.m_found;
+    FindLinkedInOrder<CKombVxRec>(m_pCombinations, together.m_targets, found);
+    const std::span<const CombinationEntriesOf> combinations = together.m_combinations;
     int ok = 1;
     for (std::size_t k = 0; k < combinations.size(); ++k) {
         const CombinationEntriesOf& c = combinations[k];
@@ -352,6 +391,16 @@ int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> co
         auto* beams = typeid(*record) == typeid(CTKombKBSnittRec)
                           ? static_cast<CTKombKBSnittRec*>(record)
                           : nullptr;
+        if (beams != nullptr && placesHold && together.m_byPlaces[k] != 0) {
+            // Every entry from its place, the record's sums held apart through them all.
+            CTKombKBSnittRec::Sums sums(beams->v);
+            for (std::size_t t = together.m_first[k]; t < together.m_first[k + 1]; ++t) {
+                const SectionSuperposition::Term& term = together.m_terms[t];
+                sums.Add(cases[term.at].lanes, term.k);
+            }
+            sums.StoreTo(beams->v);
+            continue;
+        }
         for (const CombinationEntryRef& e : c.entries) {
             int taken = 0;
             if (e.pattern != nullptr) {

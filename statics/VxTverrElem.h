@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "statics/KombVxRec.h"
+#include "statics/ResultColumns.h"
+#include "statics/TKombKBSnittRec.h"
 #include "statics/VxElemData.h"
 
 class CEnkKombVxRec;
@@ -27,6 +29,40 @@ enum TverrColumn {
     TVERR_MADE = 1,      // station made by the member
     TVERR_TYPE = 2,      // record type
     TVERR_GEOMETRY = 3,  // link to the cross-section geometry (list 112)
+};
+
+// What superposing combinations at the section points of a member asks of every point alike,
+// taken once for all of them: the combinations with their targets, and of each combination whose
+// entries are all load cases at known places in the run's list, the places and the factors of
+// its entries. A point whose load-case records stand at those places, all of the beam's own
+// class, adds such a combination into its record of the beam's own class from the places alone.
+class SectionSuperposition {
+public:
+    explicit SectionSuperposition(std::span<const CombinationEntriesOf> combinations);
+    SectionSuperposition(const SectionSuperposition&) = delete;
+    SectionSuperposition& operator=(const SectionSuperposition&) = delete;
+    ~SectionSuperposition();
+
+private:
+    friend class CVxTverrElem;
+    struct Term {
+        std::size_t at;  // the load case's place in the run's list
+        result_columns::EntryFactors k;
+    };
+    struct CaseAt;
+
+    std::span<const CombinationEntriesOf> m_combinations;
+    std::vector<CKombVxRec*> m_targets;
+    // Combination k's terms are m_terms[m_first[k]] up to m_terms[m_first[k + 1]]; none when not
+    // every entry of it is a load case at a known place (m_byPlaces[k] false).
+    std::vector<Term> m_terms;
+    std::vector<std::size_t> m_first;
+    std::vector<char> m_byPlaces;
+    // The load case at each place a term names (null at the others).
+    std::vector<const CVxRecord*> m_places;
+    // Room the points use one after the other.
+    std::vector<CaseAt> m_cases;
+    std::vector<CVxRecord*> m_found;
 };
 
 class CVxTverrElem : public CVxElemData {
@@ -68,6 +104,8 @@ public:
     // Every combination with its entries, as SuperposeEntries one after the other, with this
     // point's records of the load cases taken once for all of them. 0 when one was refused.
     int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg);
+    // The same with what every point of a member asks alike taken beforehand.
+    int SuperposeCombinations(SectionSuperposition& together, int arg);
     virtual int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination);
     // Each (combination, extreme index) of `merged` in turn, as MergeIntoExtreme merges it;
     // `combinations` are merged's combinations (distinct, in the same order). 0 when one failed.

@@ -5,7 +5,10 @@
 // comments.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/archive.h"
 #include "platform/file.h"
@@ -131,6 +134,61 @@ TEST_F(ResultTest, EdgeCasesOfTheEntrySuperposition) {
         r.AddLoadCaseByEntry(&s, &e, 0);
         ExpectColumns(r, 2, c.expected, c.name);
     }
+}
+
+// A record's sums held apart through a run of load cases (a section point adding a combination's
+// entries) must end exactly as the record's own additions leave it, value for value and bit for
+// bit: each group by the sign of its leading value, nothing from a gamma min of 0 (an infinite
+// value shows it: 0 times it would be no number), the favourable part only from a positive
+// gamma min, and the record's earlier values kept where nothing is added.
+TEST_F(ResultTest, SumsHeldApartAddAsTheRecordDoes) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float values[][3] = {{-20e6f, 10000, 500}, {8e6f, -4000, -200}, {0, 3000, 0},
+                               {12.5e6f, 0, -75},    {-3e6f, -7000, 40},  {inf, -1000, 10},
+                               {-5e6f, -inf, 0}};
+    struct Factors {
+        float gammaMax, gammaMin, psi;
+    } const entries[] = {
+        {1.35f, 1.0f, 1.0f}, {1.5f, 0.0f, 0.7f}, {1.2f, 0.9f, 0.6f}, {1.5f, 0.0f, 0.0f}};
+    const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+    for (const Factors& f : entries) {
+        CEnkKombVxRec e;
+        SetEntry(e, f.gammaMax, ENK_VARIABLE_TOTAL, f.gammaMin, f.psi);
+        CTKombKBSnittRec byRecord, bySums;
+        for (int c = 2; c <= 15; ++c) {
+            byRecord.v[c] = 0.25f * static_cast<float>(c);
+            bySums.v[c] = byRecord.v[c];
+        }
+        CTKombKBSnittRec::Sums sums(bySums.v);
+        for (const auto& v : values) {
+            CTLastKBSnittRec s;
+            SetSection(s, v[0], v[1], v[2]);
+            EXPECT_EQ(byRecord.AddLoadCaseByEntry(&s, &e, 0), 1);
+            sums.Add(CTKombKBSnittRec::Sums::CaseOf(
+                         CTKombKBSnittRec::ForcesOf({v[0], v[1], v[2]}, 1.0f)),
+                     result_columns::FactorsOf(&e, false));
+        }
+        sums.StoreTo(bySums.v);
+        for (int c = 2; c <= 15; ++c)
+            EXPECT_EQ(bits(bySums.v[c]), bits(byRecord.v[c]))
+                << "gamma " << f.gammaMax << " psi " << f.psi << " column " << c << ": "
+                << bySums.v[c] << " against " << byRecord.v[c];
+    }
+    // The two cases worked out by hand above, held apart from a reset record.
+    CEnkKombVxRec eg, eq;
+    SetEntry(eg, 1.35f, ENK_PERMANENT, 1.0f, 1.0f);
+    SetEntry(eq, 1.5f, ENK_VARIABLE_TOTAL, 0.0f, 0.7f);
+    CTKombKBSnittRec r;
+    r.Reset();
+    CTKombKBSnittRec::Sums sums(r.v);
+    sums.Add(CTKombKBSnittRec::Sums::CaseOf({-20, 10, 0.5f}),
+             result_columns::FactorsOf(&eg, false));
+    sums.Add(CTKombKBSnittRec::Sums::CaseOf({8, -4, -0.2f}), result_columns::FactorsOf(&eq, false));
+    sums.StoreTo(r.v);
+    ExpectColumns(r, 2,
+                  {-11.6f, 5.8f, 0.29f, -27.0f, 13.5f, 0.675f, 13.5f, -27.0f, 0.675f, 5.8f, -11.6f,
+                   0.29f, -20.0f, 10.0f},
+                  "held apart");
 }
 
 // A run of section points that add the same load case by the same entry (a pattern's part) takes
