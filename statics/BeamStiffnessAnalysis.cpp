@@ -99,6 +99,19 @@ void ReserveForFreshStations(CStatBjelkVxRec* run) {
     });
 }
 
+// Whether the stations a member has just built hold, for the load cases and combinations, records
+// of the beam's own classes, which are new and hold what their reset leaves (every value 0): a
+// build makes the records of a list of every station of one class.
+bool HoldsNewRecordsOfOwnClasses(CStavVxElem* member) {
+    CVxTverrElem* first = member->GetSection(0);
+    if (first == nullptr) return true;
+    const auto madeOf = [](CVxRecordList* list, const std::type_info& own) {
+        return list == nullptr || list->GetCount() == 0 || typeid(*list->GetHead()) == own;
+    };
+    return madeOf(first->GetList(kListSectionLoadCase), typeid(CTLastKBSnittRec)) &&
+           madeOf(first->GetList(kListSectionCombination), typeid(CTKombKBSnittRec));
+}
+
 // The section points of every span as a fresh build would make them (kept where they stand) and
 // no result of a previous run: the load cases' section,
 // displacement and reaction records and every combination's records are reset.
@@ -123,9 +136,11 @@ void ResetResults(CStatBjelkVxRec* run) {
         // same over the whole beam, one after the other).
         ForEachRecord(run->Members(), [&](CVxRecord* r) {
             auto* member = static_cast<CStavVxElem*>(r);
+            const int builds = member->FreshBuilds();
             member->UpdateSections(0);
             for (CLastVxRec* loadCase : cases) member->ResetLoadCaseResults(loadCase);
-            member->ResetSectionResults(cases, combinations);
+            if (member->FreshBuilds() == builds || !HoldsNewRecordsOfOwnClasses(member))
+                member->ResetSectionResults(cases, combinations);
         });
     }
     // Node by node, every case and combination at each.
