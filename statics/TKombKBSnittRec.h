@@ -7,6 +7,8 @@
 // values arrive in N·mm and N.
 #pragma once
 
+#include <cmath>
+
 #include "statics/ResultColumns.h"
 #include "statics/TKombSnittRec.h"
 #include "statics/TLastKBSnittRec.h"
@@ -67,23 +69,44 @@ public:
     // that one load case's additions need not wait for the last one's to reach the record. The
     // same additions as AddByFactors, in the same order, a group's three values side by side:
     // each group takes, by the sign of its leading value, the products with gamma max or those
-    // with gamma min; where AddByFactors adds nothing (gamma min 0), -0 is added, which leaves
-    // every value as it is. Chosen without a branch: no processor can foretell the signs.
+    // with gamma min, chosen without a branch (no processor can foretell the signs). Where
+    // AddByFactors adds nothing, -0 is added, which leaves every value as it is: a load case's
+    // values are split beforehand into the share of the group a positive leading value sends
+    // them to and that of the other, one of them the values and the other -0 in every place;
+    // times a factor that is finite and not negative, -0 stays -0, and -0 added to a product
+    // leaves the product as it is.
     class Sums {
         using Lanes = float __attribute__((vector_size(16)));
         using Mask = std::int32_t __attribute__((vector_size(16)));
 
     public:
-        // A load case's forces in the order the groups take them: by moment (M, V, c) and by
-        // shear (V, M, c).
+        // A load case's forces in the order the groups take them, by moment (M, V, c) and by
+        // shear (V, M, c), and each split by the sign of its leading value.
         struct Case {
             Lanes byMoment, byShear;
+            Lanes momentUpper, momentLower, shearUpper, shearLower;
         };
         static Case CaseOf(const Forces& s) {
             Case c;
             c.byMoment = Lanes{s.m, s.v, s.c, 0};
             c.byShear = Lanes{s.v, s.m, s.c, 0};
+            Split(c.byMoment, c.momentUpper, c.momentLower);
+            Split(c.byShear, c.shearUpper, c.shearLower);
             return c;
+        }
+        // An entry's factors as the additions take them.
+        struct Factors {
+            Lanes gmax, gmin;
+            result_columns::EntryFactors k;
+            enum Way { kMaxOnly, kBoth, kAny } way;
+        };
+        static Factors FactorsOf(result_columns::EntryFactors k) {
+            const auto plain = [](float f) { return std::isfinite(f) && !std::signbit(f); };
+            const Factors::Way way = !plain(k.gmax)  ? Factors::kAny
+                                     : k.gmin == 0   ? Factors::kMaxOnly
+                                     : plain(k.gmin) ? Factors::kBoth
+                                                     : Factors::kAny;
+            return {Lanes{} + k.gmax, Lanes{} + k.gmin, k, way};
         }
 
         explicit Sums(const float* v)
@@ -100,15 +123,27 @@ public:
             v[kFavourable[0]] = favourable[0];
             v[kFavourable[1]] = favourable[1];
         }
-        [[gnu::always_inline]] void Add(const Case& s, result_columns::EntryFactors k) {
-            const Lanes gmax = Lanes{} + k.gmax;
-            const Lanes gmin = Lanes{} + k.gmin;
-            const Lanes none = Lanes{} - 0.0f;
-            const Mask withMin = Mask{} - (k.gmin != 0 ? 1 : 0);
-            const Mask favourableToo = Mask{} - (k.gmin > 0 ? 1 : 0);
-            favourable += favourableToo ? gmin * s.byMoment : none;
-            AddPair(largestMoment, smallestMoment, s.byMoment, gmax, gmin, withMin, none);
-            AddPair(largestShear, smallestShear, s.byShear, gmax, gmin, withMin, none);
+        [[gnu::always_inline]] void Add(const Case& s, const Factors& f) {
+            switch (f.way) {
+                case Factors::kMaxOnly:
+                    // Gamma min 0: the group of the sign takes gamma max, the other nothing
+                    // (and no favourable part).
+                    largestMoment += f.gmax * s.momentUpper;
+                    smallestMoment += f.gmax * s.momentLower;
+                    largestShear += f.gmax * s.shearUpper;
+                    smallestShear += f.gmax * s.shearLower;
+                    return;
+                case Factors::kBoth:
+                    favourable += f.gmin * s.byMoment;
+                    largestMoment += f.gmax * s.momentUpper + f.gmin * s.momentLower;
+                    smallestMoment += f.gmin * s.momentUpper + f.gmax * s.momentLower;
+                    largestShear += f.gmax * s.shearUpper + f.gmin * s.shearLower;
+                    smallestShear += f.gmin * s.shearUpper + f.gmax * s.shearLower;
+                    return;
+                case Factors::kAny:
+                    AddAny(s, f.k);
+                    return;
+            }
         }
 
     private:
@@ -118,8 +153,25 @@ public:
         static void Store(float* v, const int (&group)[3], Lanes sums) {
             for (int i = 0; i < 3; ++i) v[group[i]] = sums[i];
         }
-        [[gnu::always_inline]] static void AddPair(Lanes& upper, Lanes& lower, Lanes x, Lanes gmax,
-                                                   Lanes gmin, Mask withMin, Lanes none) {
+        static void Split(Lanes x, Lanes& upper, Lanes& lower) {
+            const Mask positive = (Lanes{} + x[0]) > Lanes{};
+            const Lanes none = Lanes{-0.0f, -0.0f, -0.0f, -0.0f};
+            upper = positive ? x : none;
+            lower = positive ? none : x;
+        }
+        // Factors of any sign or size: each product chosen by the sign on its own.
+        void AddAny(const Case& s, result_columns::EntryFactors k) {
+            const Lanes gmax = Lanes{} + k.gmax;
+            const Lanes gmin = Lanes{} + k.gmin;
+            const Lanes none = Lanes{-0.0f, -0.0f, -0.0f, -0.0f};
+            const Mask withMin = Mask{} - (k.gmin != 0 ? 1 : 0);
+            const Mask favourableToo = Mask{} - (k.gmin > 0 ? 1 : 0);
+            favourable += favourableToo ? gmin * s.byMoment : none;
+            AddPair(largestMoment, smallestMoment, s.byMoment, gmax, gmin, withMin, none);
+            AddPair(largestShear, smallestShear, s.byShear, gmax, gmin, withMin, none);
+        }
+        static void AddPair(Lanes& upper, Lanes& lower, Lanes x, Lanes gmax, Lanes gmin,
+                            Mask withMin, Lanes none) {
             const Mask positive = (Lanes{} + x[0]) > Lanes{};
             const Lanes byMax = gmax * x;
             const Lanes byMin = withMin ? gmin * x : none;

@@ -331,7 +331,8 @@ SectionSuperposition::SectionSuperposition(std::span<const CombinationEntriesOf>
             const auto at = static_cast<std::size_t>(e.loadCaseIndex);
             if (at >= m_places.size()) m_places.resize(at + 1, nullptr);
             m_places[at] = e.loadCase;
-            m_terms.push_back({at, result_columns::FactorsOf(e.entry, false)});
+            m_terms.push_back(
+                {at, CTKombKBSnittRec::Sums::FactorsOf(result_columns::FactorsOf(e.entry, false))});
         }
     }
     m_first.push_back(m_terms.size());
@@ -396,7 +397,7 @@ int CVxTverrElem::SuperposeCombinations(SectionSuperposition& together, int arg)
             CTKombKBSnittRec::Sums sums(beams->v);
             for (std::size_t t = together.m_first[k]; t < together.m_first[k + 1]; ++t) {
                 const SectionSuperposition::Term& term = together.m_terms[t];
-                sums.Add(cases[term.at].lanes, term.k);
+                sums.Add(cases[term.at].lanes, term.factors);
             }
             sums.StoreTo(beams->v);
             continue;

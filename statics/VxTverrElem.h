@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "statics/KombVxRec.h"
-#include "statics/ResultColumns.h"
 #include "statics/TKombKBSnittRec.h"
 #include "statics/VxElemData.h"
 
@@ -47,7 +46,7 @@ private:
     friend class CVxTverrElem;
     struct Term {
         std::size_t at;  // the load case's place in the run's list
-        result_columns::EntryFactors k;
+        CTKombKBSnittRec::Sums::Factors factors;
     };
     struct CaseAt;
 

@@ -5,6 +5,7 @@
 // comments.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -138,41 +139,65 @@ TEST_F(ResultTest, EdgeCasesOfTheEntrySuperposition) {
 
 // A record's sums held apart through a run of load cases (a section point adding a combination's
 // entries) must end exactly as the record's own additions leave it, value for value and bit for
-// bit: each group by the sign of its leading value, nothing from a gamma min of 0 (an infinite
-// value shows it: 0 times it would be no number), the favourable part only from a positive
-// gamma min, and the record's earlier values kept where nothing is added.
+// bit, whichever way the factors are taken: each group by the sign of its leading value, nothing
+// from a gamma min of 0 (an infinite value shows it: 0 times it would be no number), the
+// favourable part only from a positive gamma min, and the record's earlier values kept where
+// nothing is added. Factors of 0, of a negative gamma min and of an infinite gamma max take the
+// other ways; -0 and values that are no number go through as through the record.
 TEST_F(ResultTest, SumsHeldApartAddAsTheRecordDoes) {
     const float inf = std::numeric_limits<float>::infinity();
-    const float values[][3] = {{-20e6f, 10000, 500}, {8e6f, -4000, -200}, {0, 3000, 0},
-                               {12.5e6f, 0, -75},    {-3e6f, -7000, 40},  {inf, -1000, 10},
-                               {-5e6f, -inf, 0}};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::array<float, 3>> all = {
+        {-20e6f, 10000, 500}, {8e6f, -4000, -200}, {0, 3000, 0},
+        {12.5e6f, 0, -75},    {-3e6f, -7000, 40},  {inf, -1000, 10},
+        {-5e6f, -inf, 0},     {nan, 2000, 0},      {-0.0f, -0.0f, -0.0f}};
+    using Way = CTKombKBSnittRec::Sums::Factors::Way;
     struct Factors {
         float gammaMax, gammaMin, psi;
-    } const entries[] = {
-        {1.35f, 1.0f, 1.0f}, {1.5f, 0.0f, 0.7f}, {1.2f, 0.9f, 0.6f}, {1.5f, 0.0f, 0.0f}};
-    const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
-    for (const Factors& f : entries) {
-        CEnkKombVxRec e;
-        SetEntry(e, f.gammaMax, ENK_VARIABLE_TOTAL, f.gammaMin, f.psi);
-        CTKombKBSnittRec byRecord, bySums;
-        for (int c = 2; c <= 15; ++c) {
-            byRecord.v[c] = 0.25f * static_cast<float>(c);
-            bySums.v[c] = byRecord.v[c];
+        Way way;
+    } const entries[] = {{1.35f, 1.0f, 1.0f, Way::kBoth}, {1.5f, 0.0f, 0.7f, Way::kMaxOnly},
+                         {1.2f, 0.9f, 0.6f, Way::kBoth},  {1.5f, 0.0f, 0.0f, Way::kMaxOnly},
+                         {0.0f, 1.0f, 1.0f, Way::kBoth},  {1.5f, -0.5f, 1.0f, Way::kAny},
+                         {inf, 0.0f, 1.0f, Way::kAny},    {-1.0f, 0.0f, 1.0f, Way::kAny}};
+    // The same bits, but that no number may come out as another no number (which of two the
+    // processor keeps depends on the order of the operands).
+    const auto bits = [](float x) {
+        return std::isnan(x) ? std::uint32_t{0x7fc00000} : std::bit_cast<std::uint32_t>(x);
+    };
+    // From earlier values through every value above, and from -0 in every column through one
+    // load case that sends nothing to the largest moment and shear where gamma min is 0 (those
+    // must stay -0).
+    const struct {
+        const char* name;
+        float (*start)(int column);
+        std::vector<std::array<float, 3>> values;
+    } runs[] = {{"earlier values", [](int c) { return 0.25f * static_cast<float>(c); }, all},
+                {"-0", [](int) { return -0.0f; }, {{-3e6f, -7000, 40}}}};
+    for (const auto& run : runs) {
+        for (const Factors& f : entries) {
+            CEnkKombVxRec e;
+            SetEntry(e, f.gammaMax, ENK_VARIABLE_TOTAL, f.gammaMin, f.psi);
+            CTKombKBSnittRec byRecord, bySums;
+            for (int c = 2; c <= 15; ++c) byRecord.v[c] = bySums.v[c] = run.start(c);
+            const CTKombKBSnittRec::Sums::Factors factors =
+                CTKombKBSnittRec::Sums::FactorsOf(result_columns::FactorsOf(&e, false));
+            EXPECT_EQ(factors.way, f.way) << "gamma " << f.gammaMax << " / " << f.gammaMin;
+            CTKombKBSnittRec::Sums sums(bySums.v);
+            for (const auto& v : run.values) {
+                CTLastKBSnittRec s;
+                SetSection(s, v[0], v[1], v[2]);
+                EXPECT_EQ(byRecord.AddLoadCaseByEntry(&s, &e, 0), 1);
+                sums.Add(CTKombKBSnittRec::Sums::CaseOf(
+                             CTKombKBSnittRec::ForcesOf({v[0], v[1], v[2]}, 1.0f)),
+                         factors);
+            }
+            sums.StoreTo(bySums.v);
+            for (int c = 2; c <= 15; ++c)
+                EXPECT_EQ(bits(bySums.v[c]), bits(byRecord.v[c]))
+                    << run.name << ", gamma " << f.gammaMax << " / " << f.gammaMin << " psi "
+                    << f.psi << " column " << c << ": " << bySums.v[c] << " against "
+                    << byRecord.v[c];
         }
-        CTKombKBSnittRec::Sums sums(bySums.v);
-        for (const auto& v : values) {
-            CTLastKBSnittRec s;
-            SetSection(s, v[0], v[1], v[2]);
-            EXPECT_EQ(byRecord.AddLoadCaseByEntry(&s, &e, 0), 1);
-            sums.Add(CTKombKBSnittRec::Sums::CaseOf(
-                         CTKombKBSnittRec::ForcesOf({v[0], v[1], v[2]}, 1.0f)),
-                     result_columns::FactorsOf(&e, false));
-        }
-        sums.StoreTo(bySums.v);
-        for (int c = 2; c <= 15; ++c)
-            EXPECT_EQ(bits(bySums.v[c]), bits(byRecord.v[c]))
-                << "gamma " << f.gammaMax << " psi " << f.psi << " column " << c << ": "
-                << bySums.v[c] << " against " << byRecord.v[c];
     }
     // The two cases worked out by hand above, held apart from a reset record.
     CEnkKombVxRec eg, eq;
@@ -181,9 +206,10 @@ TEST_F(ResultTest, SumsHeldApartAddAsTheRecordDoes) {
     CTKombKBSnittRec r;
     r.Reset();
     CTKombKBSnittRec::Sums sums(r.v);
-    sums.Add(CTKombKBSnittRec::Sums::CaseOf({-20, 10, 0.5f}),
-             result_columns::FactorsOf(&eg, false));
-    sums.Add(CTKombKBSnittRec::Sums::CaseOf({8, -4, -0.2f}), result_columns::FactorsOf(&eq, false));
+    for (const auto& [forces, entry] : {std::pair{CTKombKBSnittRec::Forces{-20, 10, 0.5f}, &eg},
+                                        std::pair{CTKombKBSnittRec::Forces{8, -4, -0.2f}, &eq}})
+        sums.Add(CTKombKBSnittRec::Sums::CaseOf(forces),
+                 CTKombKBSnittRec::Sums::FactorsOf(result_columns::FactorsOf(entry, false)));
     sums.StoreTo(r.v);
     ExpectColumns(r, 2,
                   {-11.6f, 5.8f, 0.29f, -27.0f, 13.5f, 0.675f, 13.5f, -27.0f, 0.675f, 5.8f, -11.6f,
