@@ -151,8 +151,10 @@ int CKnuteVxElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, C
 }
 
 int CKnuteVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
-    const CombinationEntriesOf one{target, entries};
-    return SuperposeCombinations({&one, 1}, arg);
+    // One combination: its records are looked up entry by entry where the lists found the last
+    // (reading the lists whole pays for many combinations, not for one; on a long beam every
+    // node is asked once for each run of a span-by-span combination's entries).
+    return AddEntriesOneByOne(*this, target, entries, arg);
 }
 
 int CKnuteVxElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,

@@ -48,8 +48,8 @@ public:
                                       int arg);
     virtual int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry,
                                    int arg);
-    // All entries of the combination, each as the two above would add it; 0 at the first
-    // refusal (SuperposeCombinations of the one combination).
+    // All entries of the combination, each through the two above in turn; 0 at the first
+    // refusal (as SuperposeCombinations of the one combination).
     int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
     // Every combination with its entries, as SuperposeEntries one after the other, with the
     // node's records looked up once for them all; 0 when one was refused.

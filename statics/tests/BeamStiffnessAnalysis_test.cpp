@@ -1220,6 +1220,59 @@ TEST_F(AnalysisTest, ASectionPointSuperposesEveryCombinationWhateverPlaceItsEntr
     }
 }
 
+// A node takes one combination's entries each where its lists found the last, and must come out
+// as the calculation made it, which took every combination at once: its displacement and its
+// reaction, for entries in any order, a case taken twice; a combination the node keeps no records
+// of (another beam's) is refused.
+TEST_F(AnalysisTest, ANodeSuperposesOneCombinationAsTheCalculationDid) {
+    BeamModel b;
+    b.SetMaterial(E, 0);
+    b.SetSectionValues(0, 1000, I);
+    b.AddSpan(L);
+    b.AddSpan(L);
+    const int g = b.AddLoadCase("G", 1);
+    const int q1 = b.AddLoadCase("Q1", 3);
+    const int q2 = b.AddLoadCase("Q2", 3);
+    b.AddUniform(g, 0, q);
+    b.AddUniform(g, 1, q);
+    b.AddPoint(q1, 0, L / 3, PkN);
+    b.AddUniform(q2, 1, 2 * q);
+    const int first = b.AddCombination("ULS", 0);
+    b.AddEntry(first, q2, 1.5f, 1, 0.0f, 0.7f);
+    b.AddEntry(first, g, 1.35f, 0);
+    b.AddEntry(first, q1, 1.5f, 1, 0.0f, 1.0f);
+    const int second = b.AddCombination("SLS", 1);
+    b.AddEntry(second, q1, 1.0f, 1, 0.0f, 1.0f);
+    b.AddEntry(second, g, 1.0f, 0);
+    b.AddEntry(second, q1, 1.0f, 1, 0.0f, 0.5f);
+    ASSERT_EQ(b.Calculate(), 2 | 4);
+    CKnuteOpplKBElem* node = b.Node(1);
+    ASSERT_NE(node, nullptr);
+    const auto displacement = [&](int c) {
+        CVxRecord* r = FindLinked(node->GetList(kListDisplacementCombination), b.Combination(c));
+        return r != nullptr ? r->GetDouble(1) : -1.0;
+    };
+    for (int c : {first, second}) {
+        SCOPED_TRACE(c);
+        const std::vector<double> reaction = b.ReactionCombination(1, c);
+        const double rotation = displacement(c);
+        ASSERT_GT(std::abs(reaction.at(2)), 1.0);  // loaded: the comparison compares values
+        const std::vector<CombinationEntryRef> entries = b.Combination(c)->GetEntryRefs();
+        ASSERT_EQ(node->GetCombinationResult(b.Combination(c), -1), 1);  // reset
+        ASSERT_EQ(b.ReactionCombination(1, c).at(2), 0.0);
+        ASSERT_EQ(node->SuperposeEntries(b.Combination(c), entries, 0), 1);
+        EXPECT_EQ(b.ReactionCombination(1, c), reaction);
+        EXPECT_EQ(displacement(c), rotation);
+    }
+    // The combination of another beam has no records at the node.
+    BeamModel other;
+    const int og = other.AddLoadCase("G", 1);
+    const int oc = other.AddCombination("ULS", 0);
+    other.AddEntry(oc, og, 1.35f, 0);
+    CKombKBRec* foreign = other.Combination(oc);
+    EXPECT_EQ(node->SuperposeEntries(foreign, foreign->GetEntryRefs(), 0), 0);
+}
+
 // One run solves the span-by-span entries of several combinations: a later combination takes the
 // pattern combinations an earlier one left (two at once, in another order, with other factors).
 // Each combination must give exactly what it gives as the only combination of its document, where
