@@ -102,7 +102,9 @@ inline CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
 }
 
 // The records of the list linked to each target in turn (FindLinked of each, null where none):
-// taken from the list as it is walked while it holds them in the targets' order, else searched.
+// taken from the list as it is walked while it holds them in the targets' order, with other
+// records between them or not (the targets may be some of the list's, as the serviceability
+// combinations are some of a station's combinations), else searched.
 template <class T>
 void FindLinkedInOrder(CVxRecordList* list, std::span<T* const> targets,
                        std::vector<CVxRecord*>& found) {
@@ -111,15 +113,15 @@ void FindLinkedInOrder(CVxRecordList* list, std::span<T* const> targets,
     POSITION pos = list->GetHeadPosition();
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (targets[i] == nullptr) continue;
-        if (pos != nullptr) {
-            CVxRecord* at = list->GetRecordAt(pos);
+        for (POSITION ahead = pos; ahead != nullptr;) {
+            CVxRecord* at = list->GetNext(ahead);
             if (at->PeekLink(0) == targets[i]) {
                 found[i] = at;
-                list->GetNext(pos);
-                continue;
+                pos = ahead;
+                break;
             }
         }
-        found[i] = FindLinked(list, targets[i]);
+        if (found[i] == nullptr) found[i] = FindLinked(list, targets[i]);
     }
 }
 

@@ -69,6 +69,33 @@ TEST_F(BaseRecordsTest, LinkedRecordsFindWhatFindLinkedFindsWithAnyHint) {
     EXPECT_EQ(none.Find(cases[0]), nullptr);
 }
 
+// The records of the targets taken from a list walked once answer as FindLinked of each: all of
+// the list's in its order, some of them in its order (records between), out of order, twice,
+// null and a target without a record.
+TEST_F(BaseRecordsTest, LinkedInOrderFindsWhatFindLinkedFindsForAnyTargets) {
+    StaticsModel m;
+    CTestLoadCase* g = m.AddLoadCase("G");
+    CTestLoadCase* q = m.AddLoadCase("Q");
+    CTestLoadCase* s = m.AddLoadCase("S");
+    CTestLoadCase* w = m.AddLoadCase("W");
+    CKombVxRec* combination = m.AddCombination(0);
+    CVxRecordList* perCase = m.AddMember(4000)->GetList(kListEndForces);
+    ASSERT_EQ(perCase->GetCount(), 4);
+    const std::vector<std::vector<CVxRecord*>> targetLists = {
+        {g, q, s, w}, {q, w},          {g, s, w},          {w, s, g},
+        {q, w, q},    {g, nullptr, s}, {q, combination, s}};
+    std::vector<CVxRecord*> found;
+    for (const std::vector<CVxRecord*>& targets : targetLists) {
+        FindLinkedInOrder<CVxRecord>(perCase, targets, found);
+        ASSERT_EQ(found.size(), targets.size());
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            EXPECT_EQ(found[i], FindLinked(perCase, targets[i]))
+                << "target " << i << " of " << targets.size();
+    }
+    FindLinkedInOrder<CVxRecord>(nullptr, targetLists[0], found);
+    EXPECT_EQ(found, std::vector<CVxRecord*>(4, nullptr));
+}
+
 // A stored link index resolves into its run-record list by position; an index outside the list
 // (a damaged file) gives no link rather than some other record.
 TEST_F(BaseRecordsTest, StoredLinkIndicesResolveByPositionAndNeverOutsideTheList) {
