@@ -1160,11 +1160,12 @@ TEST_F(AnalysisTest, SectionPointsKeepAPatternBesideTheirListsWhileTheRunUsesIt)
     EXPECT_LT(reference[5], -1.0);
 }
 
-// A section point takes every combination with its load-case records found once, at the places
-// the load cases have in the run. A place that is wrong (another case's record, past the end,
-// unknown) must cost only the search: the records come out as the calculation made them.
-TEST_F(AnalysisTest, ASectionPointSuperposesEveryCombinationWhateverPlaceItsEntriesHint) {
-    BeamModel b;
+// Two spans with three load cases (G on both, Q1 a point load in the first, Q2 in the second) and
+// two combinations whose entries are out of the load cases' order, one variable case twice.
+struct TwoCombinations {
+    int first, second;
+};
+TwoCombinations BuildTwoCombinations(BeamModel& b) {
     b.SetMaterial(E, 0);
     b.SetSectionValues(0, 1000, I);
     b.AddSpan(L);
@@ -1176,7 +1177,6 @@ TEST_F(AnalysisTest, ASectionPointSuperposesEveryCombinationWhateverPlaceItsEntr
     b.AddUniform(g, 1, q);
     b.AddPoint(q1, 0, L / 3, PkN);
     b.AddUniform(q2, 1, 2 * q);
-    // Entries out of the load cases' order, one variable case twice.
     const int first = b.AddCombination("ULS", 0);
     b.AddEntry(first, q2, 1.5f, 1, 0.0f, 0.7f);
     b.AddEntry(first, g, 1.35f, 0);
@@ -1185,6 +1185,16 @@ TEST_F(AnalysisTest, ASectionPointSuperposesEveryCombinationWhateverPlaceItsEntr
     b.AddEntry(second, q1, 1.0f, 1, 0.0f, 1.0f);
     b.AddEntry(second, g, 1.0f, 0);
     b.AddEntry(second, q1, 1.0f, 1, 0.0f, 0.5f);
+    return {first, second};
+}
+
+// A section point takes every combination with its load-case records found once, at the places
+// the load cases have in the run. A place that is wrong (another case's record, past the end,
+// unknown) must cost only the search: the records come out as the calculation made them.
+TEST_F(AnalysisTest, ASectionPointSuperposesEveryCombinationWhateverPlaceItsEntriesHint) {
+    BeamModel b;
+    const TwoCombinations c = BuildTwoCombinations(b);
+    const int first = c.first, second = c.second;
     ASSERT_EQ(b.Calculate(), 2 | 4);
     const int station = 3;
     const std::vector<double> expectedFirst = b.SectionCombination(1, station, first);
@@ -1226,25 +1236,8 @@ TEST_F(AnalysisTest, ASectionPointSuperposesEveryCombinationWhateverPlaceItsEntr
 // of (another beam's) is refused.
 TEST_F(AnalysisTest, ANodeSuperposesOneCombinationAsTheCalculationDid) {
     BeamModel b;
-    b.SetMaterial(E, 0);
-    b.SetSectionValues(0, 1000, I);
-    b.AddSpan(L);
-    b.AddSpan(L);
-    const int g = b.AddLoadCase("G", 1);
-    const int q1 = b.AddLoadCase("Q1", 3);
-    const int q2 = b.AddLoadCase("Q2", 3);
-    b.AddUniform(g, 0, q);
-    b.AddUniform(g, 1, q);
-    b.AddPoint(q1, 0, L / 3, PkN);
-    b.AddUniform(q2, 1, 2 * q);
-    const int first = b.AddCombination("ULS", 0);
-    b.AddEntry(first, q2, 1.5f, 1, 0.0f, 0.7f);
-    b.AddEntry(first, g, 1.35f, 0);
-    b.AddEntry(first, q1, 1.5f, 1, 0.0f, 1.0f);
-    const int second = b.AddCombination("SLS", 1);
-    b.AddEntry(second, q1, 1.0f, 1, 0.0f, 1.0f);
-    b.AddEntry(second, g, 1.0f, 0);
-    b.AddEntry(second, q1, 1.0f, 1, 0.0f, 0.5f);
+    const TwoCombinations c = BuildTwoCombinations(b);
+    const int first = c.first, second = c.second;
     ASSERT_EQ(b.Calculate(), 2 | 4);
     CKnuteOpplKBElem* node = b.Node(1);
     ASSERT_NE(node, nullptr);
