@@ -280,7 +280,12 @@ void CVxRecord::ColumnChanged(CVxRecord* record, std::uint32_t flags, CVxDataDes
 }
 
 void CVxRecord::DisconnectChildren() {
-    for (CVxRecordList* list : RelationsOrNone().subLists) list->Disconnect();
+    // A closing document's list that goes with its record disconnects each of its records as it
+    // deletes it (see ReleaseReferences): disconnecting the records beforehand would walk the
+    // whole tree below once more, and each is disconnected once either way.
+    const bool closing = CurrentOperationCode == VXOP_CLOSING;
+    for (CVxRecordList* list : RelationsOrNone().subLists)
+        if (!closing || !list->DeletesWithOwner()) list->Disconnect();
 }
 
 void CVxRecord::RemoveChild(CVxDataSource* child) {

@@ -2,6 +2,7 @@
 // record-type replacement and the cancel of a calculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <clocale>
@@ -227,6 +228,34 @@ TEST(RecordChange, NegatedColumnStoresTheNegatedControlValue) {
     EXPECT_EQ(r->FormatValue(kNegated), "12");
     r->ChangeInt(12, 0, nullptr, kNegated);  // program code passes the stored value
     EXPECT_EQ(r->GetInt(kNegated), 12);
+}
+
+// A nested record that logs when it is detached.
+class CDetachLogNest : public CNestRec {
+public:
+    explicit CDetachLogNest(std::string name) { m_name = std::move(name); }
+    void OnDetached(bool closingOrUndoing) override {
+        TestLog::Add(m_name + (closingOrUndoing ? " detached closing" : " detached"));
+        CNestRec::OnDetached(closingOrUndoing);
+    }
+};
+
+// A closing document detaches every record of its tree once, each as the list that goes with
+// its owner deletes it, however deep it lies.
+TEST(RecordTree, AClosingDocumentDetachesEveryRecordOfItsTreeOnce) {
+    auto t = std::make_unique<TestDocument>();
+    auto* top = new CDetachLogNest("top");
+    t->A().AddTail(top);
+    auto* mid = new CDetachLogNest("mid");
+    top->m_children->AddTail(mid);
+    mid->m_children->AddTail(new CDetachLogNest("leaf"));
+    top->m_children->AddTail(new CDetachLogNest("second"));
+    TestLog::Clear();
+    t.reset();
+    std::vector<std::string> lines = TestLog::Lines();
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (Lines{"leaf detached closing", "mid detached closing",
+                            "second detached closing", "top detached closing"}));
 }
 
 TEST(RecordChange, OwnersValidateInTurnAndTheFirstRefusalWins) {
