@@ -99,9 +99,10 @@ void ReserveForFreshStations(CStatBjelkVxRec* run) {
     });
 }
 
-// Whether the stations a member has just built hold, for the load cases and combinations, records
-// of the beam's own classes, which are new and hold what their reset leaves (every value 0): a
-// build makes the records of a list of every station of one class.
+// Whether the stations a member has just built or renewed as new hold, for the load cases and
+// combinations, records of the beam's own classes, which hold what their reset leaves (every value
+// 0) as new ones do: a build makes the records of a list of every station of one class, and a
+// renewal keeps only stations whose records are of the classes a build makes.
 bool HoldsNewRecordsOfOwnClasses(CStavVxElem* member) {
     CVxTverrElem* first = member->GetSection(0);
     if (first == nullptr) return true;
@@ -136,10 +137,11 @@ void ResetResults(CStatBjelkVxRec* run) {
         // same over the whole beam, one after the other).
         ForEachRecord(run->Members(), [&](CVxRecord* r) {
             auto* member = static_cast<CStavVxElem*>(r);
-            const int builds = member->FreshBuilds();
+            const int builds = member->FreshBuilds(), renewals = member->Renewals();
             member->UpdateSections(0);
             for (CLastVxRec* loadCase : cases) member->ResetLoadCaseResults(loadCase);
-            if (member->FreshBuilds() == builds || !HoldsNewRecordsOfOwnClasses(member))
+            const bool asNew = member->FreshBuilds() != builds || member->Renewals() != renewals;
+            if (!asNew || !HoldsNewRecordsOfOwnClasses(member))
                 member->ResetSectionResults(cases, combinations);
         });
     }

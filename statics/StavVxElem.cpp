@@ -378,6 +378,7 @@ bool CStavVxElem::KeepStations(const std::vector<PlannedStation>& plan) {
         byOrder[static_cast<std::size_t>(plan[i].order)] =
             static_cast<CVxTverrElem*>(m_pSections->GetNext(pos));
     for (CVxTverrElem* station : byOrder) station->RenewAsNew(layout);
+    ++m_renewals;
     i = 0;
     for (POSITION pos = m_pSections->GetHeadPosition(); pos != nullptr; ++i) {
         auto* station = static_cast<CVxTverrElem*>(m_pSections->GetNext(pos));

@@ -74,6 +74,8 @@ public:
     static bool s_keepStations;
     // How often the member's stations have been built anew since it was made (not stored).
     int FreshBuilds() const { return m_freshBuilds; }
+    // How often they have been kept and every one renewed as new (not stored).
+    int Renewals() const { return m_renewals; }
     // Inserts a station at x mm, after any station at the same x; answers it.
     virtual CVxTverrElem* InsertSection(float x, CVxRecord* geometry);
     virtual int CalcStiffness(int arg);
@@ -195,6 +197,7 @@ private:
     // While UpdateSections plans, the stations the load cases ask for go here.
     std::vector<PlannedStation>* m_plan = nullptr;
     int m_freshBuilds = 0;
+    int m_renewals = 0;
 
     static const CVxSubListTable<CStavVxElem> kSubLists;
 
