@@ -141,7 +141,7 @@ public:
                     smallestShear += f.gmin * s.shearUpper + f.gmax * s.shearLower;
                     return;
                 case Factors::kAny:
-                    AddAny(s, f.k);
+                    AddAny(s, f);
                     return;
             }
         }
@@ -153,28 +153,26 @@ public:
         static void Store(float* v, const int (&group)[3], Lanes sums) {
             for (int i = 0; i < 3; ++i) v[group[i]] = sums[i];
         }
+        // -0 in every lane: added to any value, it leaves the value as it is.
+        static Lanes None() { return Lanes{-0.0f, -0.0f, -0.0f, -0.0f}; }
+        static Mask Positive(Lanes x) { return (Lanes{} + x[0]) > Lanes{}; }
         static void Split(Lanes x, Lanes& upper, Lanes& lower) {
-            const Mask positive = (Lanes{} + x[0]) > Lanes{};
-            const Lanes none = Lanes{-0.0f, -0.0f, -0.0f, -0.0f};
-            upper = positive ? x : none;
-            lower = positive ? none : x;
+            const Mask positive = Positive(x);
+            upper = positive ? x : None();
+            lower = positive ? None() : x;
         }
         // Factors of any sign or size: each product chosen by the sign on its own.
-        void AddAny(const Case& s, result_columns::EntryFactors k) {
-            const Lanes gmax = Lanes{} + k.gmax;
-            const Lanes gmin = Lanes{} + k.gmin;
-            const Lanes none = Lanes{-0.0f, -0.0f, -0.0f, -0.0f};
-            const Mask withMin = Mask{} - (k.gmin != 0 ? 1 : 0);
-            const Mask favourableToo = Mask{} - (k.gmin > 0 ? 1 : 0);
-            favourable += favourableToo ? gmin * s.byMoment : none;
-            AddPair(largestMoment, smallestMoment, s.byMoment, gmax, gmin, withMin, none);
-            AddPair(largestShear, smallestShear, s.byShear, gmax, gmin, withMin, none);
+        void AddAny(const Case& s, const Factors& f) {
+            const Mask withMin = Mask{} - (f.k.gmin != 0 ? 1 : 0);
+            const Mask favourableToo = Mask{} - (f.k.gmin > 0 ? 1 : 0);
+            favourable += favourableToo ? f.gmin * s.byMoment : None();
+            AddPair(largestMoment, smallestMoment, s.byMoment, f, withMin);
+            AddPair(largestShear, smallestShear, s.byShear, f, withMin);
         }
-        static void AddPair(Lanes& upper, Lanes& lower, Lanes x, Lanes gmax, Lanes gmin,
-                            Mask withMin, Lanes none) {
-            const Mask positive = (Lanes{} + x[0]) > Lanes{};
-            const Lanes byMax = gmax * x;
-            const Lanes byMin = withMin ? gmin * x : none;
+        static void AddPair(Lanes& upper, Lanes& lower, Lanes x, const Factors& f, Mask withMin) {
+            const Mask positive = Positive(x);
+            const Lanes byMax = f.gmax * x;
+            const Lanes byMin = withMin ? f.gmin * x : None();
             upper += positive ? byMax : byMin;
             lower += positive ? byMin : byMax;
         }
