@@ -752,6 +752,11 @@ int CStavVxElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CE
 }
 
 int CStavVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
+    // The target's record at every point is looked for first, in a loop of look-ups alone, whose
+    // reads from memory overlap one another; each point's superposition then finds it at once.
+    ForEachRecord(m_pSections, [&](CVxRecord* r) {
+        static_cast<CVxTverrElem*>(r)->GetCombinationResult(nullptr, target, -1);
+    });
     return AllSections([&](CVxTverrElem* s) { return s->SuperposeEntries(target, entries, arg); });
 }
 
