@@ -53,10 +53,16 @@ private:
         std::uint32_t value = 0;
     };
     std::size_t Mask() const { return m_slots.size() - 1; }
-    // Fibonacci hashing of the address: its high bits, well mixed, pick the slot.
+    // Where an address's search starts. The addresses of one 4 KiB page start in neighbouring
+    // slots, in their order, a slot for every 16 bytes: the objects an archive writes one after
+    // the other mostly lie side by side, so that a long document's table is read and written
+    // along its length instead of all over it (which, larger than the processor's caches, would
+    // wait for memory at every object). The pages' places are spread over the table by
+    // Fibonacci hashing of their numbers.
     std::size_t Home(const void* key) const {
         const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
-        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> m_shift);
+        const auto page = static_cast<std::size_t>(((bits >> 12) * 0x9E3779B97F4A7C15u) >> m_shift);
+        return (page + static_cast<std::size_t>((bits >> 4) & 255)) & Mask();
     }
     void Grow() { Rehash(m_slots.empty() ? 64 : 2 * m_slots.size()); }
     void Rehash(std::size_t capacity) {

@@ -47,6 +47,35 @@ TEST(CAddressMapTest, EveryAddressFindsItsNumberThroughTheGrowths) {
     }
 }
 
+// Addresses at the same places of many pages (objects of one size in blocks side by side), and
+// at every 16 bytes of each: each finds its own number, through the growths and at once when
+// room was reserved; an address between them is not found.
+TEST(CAddressMapTest, AddressesAtTheSamePlacesOfManyPagesEachFindTheirNumber) {
+    constexpr std::size_t kPage = 4096, kPages = 128, kStep = 16;
+    std::vector<char> block(kPages * kPage + kPage);
+    char* const first =
+        block.data() + (kPage - reinterpret_cast<std::uintptr_t>(block.data()) % kPage);
+    for (const bool reserved : {false, true}) {
+        SCOPED_TRACE(reserved ? "reserved" : "growing");
+        CAddressMap map;
+        if (reserved) map.Reserve(kPages * (kPage / kStep));
+        std::uint32_t number = 0;
+        for (std::size_t at = 0; at < kPage; at += kStep)
+            for (std::size_t page = 0; page < kPages; ++page)
+                map.Insert(first + page * kPage + at, ++number);
+        EXPECT_EQ(map.Size(), number);
+        number = 0;
+        for (std::size_t at = 0; at < kPage; at += kStep)
+            for (std::size_t page = 0; page < kPages; ++page) {
+                const std::uint32_t* found = map.Find(first + page * kPage + at);
+                ASSERT_NE(found, nullptr) << page << " " << at;
+                EXPECT_EQ(*found, ++number);
+            }
+        EXPECT_EQ(map.Find(first + 8), nullptr);
+        EXPECT_EQ(map.Find(first + 5 * kPage + 4), nullptr);
+    }
+}
+
 // Room reserved ahead keeps what was entered before and takes that many addresses without the
 // table growing again; a smaller reservation changes nothing.
 TEST(CAddressMapTest, ReservedRoomTakesThatManyAddressesWithoutGrowing) {
