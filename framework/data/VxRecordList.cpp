@@ -13,6 +13,12 @@
 
 VX_IMPLEMENT_SERIAL(CVxRecordList, CVxDataSource, 510 | VERSIONABLE_SCHEMA)
 
+namespace {
+// The records a list being deleted asks for from memory before it deletes the first: a section
+// point's lists hold some tens.
+constexpr int kDeletionPrefetch = 64;
+}  // namespace
+
 CVxRecordList::~CVxRecordList() {
     if (m_pDocument != nullptr) m_pDocument->GetUndoList().OnSourceDestroyed(this);
     SetState(stateNoUndo);
@@ -20,7 +26,16 @@ CVxRecordList::~CVxRecordList() {
     // (the document modified, its status, the owners validated) would be about records that
     // all go with it.
     if (CurrentOperationCode != VXOP_CLOSING || !GetSpreadInfos().empty()) RemoveAll(0, nullptr);
-    // Records that refused to go are deleted all the same: the list owns them.
+    // Records that refused to go are deleted all the same: the list owns them (all of them when
+    // a document closes). The first ones are asked for from memory together before the first
+    // goes, as a record's deleting reads it before anything else: a list of a long beam's
+    // results lies far from the last one deleted, and its records would each be waited for.
+    POSITION ahead = m_records.GetHeadPosition();
+    for (int i = 0; i < kDeletionPrefetch && ahead != nullptr; ++i) {
+        const auto* record = reinterpret_cast<const char*>(m_records.GetNext(ahead));
+        __builtin_prefetch(record);
+        __builtin_prefetch(record + 64);
+    }
     while (!m_records.IsEmpty()) {
         CVxRecord* record = m_records.RemoveHead();
         DropIndex();
