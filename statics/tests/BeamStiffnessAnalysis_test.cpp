@@ -1193,8 +1193,7 @@ TwoCombinations BuildTwoCombinations(BeamModel& b) {
 // unknown) must cost only the search: the records come out as the calculation made them.
 TEST_F(AnalysisTest, ASectionPointSuperposesEveryCombinationWhateverPlaceItsEntriesHint) {
     BeamModel b;
-    const TwoCombinations c = BuildTwoCombinations(b);
-    const int first = c.first, second = c.second;
+    const auto [first, second] = BuildTwoCombinations(b);
     ASSERT_EQ(b.Calculate(), 2 | 4);
     const int station = 3;
     const std::vector<double> expectedFirst = b.SectionCombination(1, station, first);
@@ -1236,8 +1235,7 @@ TEST_F(AnalysisTest, ASectionPointSuperposesEveryCombinationWhateverPlaceItsEntr
 // of (another beam's) is refused.
 TEST_F(AnalysisTest, ANodeSuperposesOneCombinationAsTheCalculationDid) {
     BeamModel b;
-    const TwoCombinations c = BuildTwoCombinations(b);
-    const int first = c.first, second = c.second;
+    const auto [first, second] = BuildTwoCombinations(b);
     ASSERT_EQ(b.Calculate(), 2 | 4);
     CKnuteOpplKBElem* node = b.Node(1);
     ASSERT_NE(node, nullptr);
