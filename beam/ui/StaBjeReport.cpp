@@ -11,6 +11,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/VxDrawing.h"
+#include "framework/output/VxPrintFileFormat.h"
 #include "platform/exceptions.h"
 #include "platform/paths.h"
 #include "statics/KombKBRec.h"
@@ -43,15 +44,19 @@ float BeamLength(CStatBjelkVxRec* run) {
 }
 
 // Draws the figures into one figure area of the printer file whose world is x from -margin to
-// the beam's end plus margin and y from -bottom to height - bottom.
+// the beam's end plus margin and y from -bottom to height - bottom. The area takes the whole width
+// of the page's text, so the text after it continues below it.
 void DrawInArea(CVxPrintFile& pf, float length, float bottom, float height,
                 std::initializer_list<CVxFigure*> figures) {
     const float width = length + 2.0f * kSideMargin;
+    // The world's height in the scale of its width, plus the spacing above and below, so that
+    // every figure of the report draws the beam to one scale.
     const int areaHeight =
-        std::max(1, static_cast<int>(CStaBjeFigureWriter::kFigureWidth * height / width));
+        std::max(1, static_cast<int>(CStaBjeFigureWriter::kFigureWidth * height / width)) +
+        2 * CStaBjeFigureWriter::kFigureSpacing;
     pf.BeginFigure(CStaBjeFigureWriter::kFigureWidth, areaHeight, 0,
                    CStaBjeFigureWriter::kFigureSpacing, kSideMargin, bottom, width, height,
-                   VXFIG_CENTRED);
+                   VXFIG_CENTRED | VXFIG_TEXT_BELOW);
     for (CVxFigure* figure : figures) {
         figure->SetWorldSize(CVxSize(width, height));
         figure->SetWorldOffset(CVxPoint(kSideMargin, bottom));

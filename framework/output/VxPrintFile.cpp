@@ -478,6 +478,7 @@ void CVxPrintFile::WriteBlankLines(int position) {
 void CVxPrintFile::WriteHeading(std::string_view text, int level) {
     SelectReportFont(level == 0 ? 5 : 6);
     WriteBlankLines(level == 0 ? 2 : 3);
+    BeginKeptBlock(1, kHeadingKeptLines);
     WriteHeadingRecord(text, level, VXPF_NO_TAB, VXALIGN_LEFT);
 }
 

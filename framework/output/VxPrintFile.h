@@ -125,6 +125,10 @@ public:
     void WriteNumberAtTab(int value, const char* format, int tab, int alignment);
     void MeasureTextId(int slot, int font, unsigned id, int extra, int flags);
     // Report font 5 (level 0) or 6, the blank lines of position 2 (level 0) or 3, the heading.
+    // The heading is kept on one page with the lines that follow it (kHeadingKeptLines, the
+    // heading's own line included; a figure that fits counts for all of them), so that it never
+    // stands alone at the foot of a page.
+    static constexpr int kHeadingKeptLines = 6;
     void WriteHeading(std::string_view text, int level);
     void WriteHeadingId(unsigned id, int level);
     // Record 49 with the automatic number. Control characters of the title become blanks, so

@@ -431,7 +431,8 @@ void CVxPrinter::PlayHeaderFooter(const HeaderFooterEntry& entry, int state) {
 }
 
 void CVxPrinter::ReplayTableHeader() {
-    if (m_S.tableMark < 0 || m_S.tableMarkPage >= m_S.page || m_S.replay) return;
+    if (m_S.tableMark < 0 || !m_S.tableHeaderDone || m_S.tableMarkPage >= m_S.page || m_S.replay)
+        return;
     const std::uint64_t position = m_pFile->GetPosition();
     if (static_cast<std::uint64_t>(m_S.tableMark) >= position) return;
     const int column = m_S.column;
@@ -1024,7 +1025,10 @@ int CVxPrinter::MeasureExtra(int extra, int flags, int font, bool& ok) {
 
 bool CVxPrinter::Measure(int slot, int amount, int flags) {
     int* s = m_S.measure[slot];
-    if (flags & VXMEASURE_RESET) s[0] = s[1] = 0;
+    // The reset flag starts a new sum; the maximum over the texts measured since the slot was
+    // last cleared (record 52) stays, so that a run of texts measured each with the flag leaves
+    // the widest of them.
+    if (flags & VXMEASURE_RESET) s[1] = 0;
     s[1] = Clamp32(std::int64_t(s[1]) + amount);
     s[0] = std::max(s[0], s[1]);
     return true;
@@ -1139,6 +1143,13 @@ bool CVxPrinter::BeginFigure(const CVxPrintFileRecord& r) {
         col->m_nFigureY = 0;
         NewPage(false);
         if (Stopped()) return false;
+    }
+    // A block kept for a number of lines (a heading with what follows it) fits once a figure
+    // after it fits.
+    if (InTrial() && m_S.blockKind == 1 && m_S.blockCount > 0 && body) {
+        m_S.blockCounted = m_S.blockCount;
+        m_S.state = VXPS_BLOCK_END;
+        return false;
     }
     return true;
 }
@@ -1411,9 +1422,13 @@ bool CVxPrinter::ExecuteOpcode(const CVxPrintFileRecord& r) {
         case VXPR_BEGIN_TABLE_HEADER:
             m_S.tableMark = static_cast<std::int64_t>(m_pFile->GetPosition());
             m_S.tableMarkPage = m_S.page;
+            m_S.tableHeaderDone = false;
             return true;
         case VXPR_END_TABLE_HEADER:
-            if (m_S.replay) m_S.state = VXPS_HEADER_END;
+            if (m_S.replay)
+                m_S.state = VXPS_HEADER_END;
+            else if (m_S.tableMark >= 0)
+                m_S.tableHeaderDone = true;
             return !Stopped();
         case VXPR_END_REPEAT:
             m_S.tableMark = -1;

@@ -121,6 +121,9 @@ private:
         std::int64_t resume = -1;
         std::int64_t tableMark = -1;
         int tableMarkPage = 0;
+        // The header rows after the mark have been printed whole (record 24 met): only then are
+        // they printed again on a new page; a page that ends inside them lets them go on there.
+        bool tableHeaderDone = false;
         bool replay = false;
         int blockKind = 0;
         int blockCount = 0;

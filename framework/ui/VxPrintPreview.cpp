@@ -133,14 +133,17 @@ QImage CVxPrintPreview::PageImage(int page) {
     const double scale = Scale();
     QImage image(PageRect(0).size(), QImage::Format_RGB32);
     image.fill(Qt::white);
+    bool produced = false;
     {
+        // The painter ends with this block: only then may the image be dropped.
         QPainter painter(&image);
         painter.scale(scale, scale);
         painter.translate(m_caps.printingOffset.x, m_caps.printingOffset.y);
         CQtDC dc(painter, m_caps, RECT{0, 0, m_caps.horzRes, m_caps.vertRes});
-        if (!player->PrintPage(&dc, m_info.get())) image = QImage();
+        produced = player->PrintPage(&dc, m_info.get());
         player->SetDC(nullptr, m_info.get());
     }
+    if (!produced) image = QImage();
     m_pages[page] = image;
     return image;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -268,14 +269,17 @@ TEST_F(StaticsReportTest, WithoutResultsOnlyTheInputIsPrinted) {
 }
 
 // The records of a code from the heading with the title to the next heading.
-int CountBetweenHeadings(const CVxPrintFileContents& c, const std::string& title, int code) {
+// The records of the code after the heading of that title, up to the next heading; with a
+// second int, only those whose second int is that value.
+int CountBetweenHeadings(const CVxPrintFileContents& c, const std::string& title, int code,
+                         std::optional<int> second = std::nullopt) {
     int n = 0;
     bool in = false;
     for (const CVxPrintFileRecord& r : c.records) {
         if (r.code == VXPR_HEADING) {
             if (in) break;
             in = r.Str(1) == title;
-        } else if (in && r.code == code) {
+        } else if (in && r.code == code && (!second || r.Int(1) == *second)) {
             ++n;
         }
     }
@@ -312,9 +316,11 @@ TEST_F(StaticsReportTest, InputTablesShowTheEnteredValues) {
         if (rec.code == VXPR_TEXT_AT_TAB) all.push_back(rec.Str(0));
     EXPECT_EQ(count(all, ": " + LoadString(1124)), 1);  // "Type last"
     EXPECT_EQ(count(all, "x1"), 3);                     // two load-table heads and one explanation
-    // Only the first combination's table is kept on one page with its head.
-    EXPECT_EQ(CountBetweenHeadings(report, "Ingen dominerende (Brudd)", VXPR_BEGIN_KEPT_BLOCK), 1);
-    EXPECT_EQ(CountBetweenHeadings(report, "G alene (Brudd)", VXPR_BEGIN_KEPT_BLOCK), 0);
+    // Only the first combination's table is kept on one page with its head (a block kept whole,
+    // line count 0; the heading that follows is kept with its next lines by a counted block).
+    EXPECT_EQ(CountBetweenHeadings(report, "Ingen dominerende (Brudd)", VXPR_BEGIN_KEPT_BLOCK, 0),
+              1);
+    EXPECT_EQ(CountBetweenHeadings(report, "G alene (Brudd)", VXPR_BEGIN_KEPT_BLOCK, 0), 0);
 }
 
 TEST_F(StaticsReportTest, SectionForcesFollowTheSpanChoices) {

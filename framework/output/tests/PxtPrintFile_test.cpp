@@ -317,16 +317,20 @@ TEST_F(PxtPrintFileTest, HeadingsTakeTheirFontAndBlankLines) {
         pf.WriteHeading("Laster", 0);
         pf.WriteHeading("Egenlast", 1);
     });
-    // After the prologue (4 margins, column, selection, chapter record, 12 fonts).
+    // After the prologue (4 margins, column, selection, chapter record, 12 fonts). Each heading
+    // is kept with the lines after it (record 30, kind 1 and a count).
     std::vector<CVxPrintFileRecord> body(recs.begin() + 19, recs.end());
-    const std::vector<std::pair<int, int>> want{{20, 5}, {37, 3}, {49, 0},
-                                                {20, 6}, {37, 4}, {49, 1}};
+    const std::vector<std::pair<int, int>> want{{20, 5}, {37, 3}, {30, 1}, {49, 0},
+                                                {20, 6}, {37, 4}, {30, 1}, {49, 1}};
     ASSERT_EQ(body.size(), want.size() + 1);
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(body[i].code, want[i].first) << i;
         if (body[i].code == 49) {
             EXPECT_EQ(body[i].Int(2), want[i].second);
             EXPECT_EQ(body[i].Str(0), want[i].second == 0 ? "1." : "1.1");
+        } else if (body[i].code == 30) {
+            EXPECT_EQ(body[i].Int(0), 1) << i;
+            EXPECT_EQ(body[i].Int(1), CVxPrintFile::kHeadingKeptLines) << i;
         } else {
             EXPECT_EQ(body[i].Int(0), want[i].second) << i;
         }

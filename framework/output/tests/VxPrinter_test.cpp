@@ -392,6 +392,114 @@ TEST_P(PlayerTest, AKeptBlockThatRunsIntoTheEndOfTheFileCountsAsAFit) {
     EXPECT_TRUE(p.keptOn);
 }
 
+// A measured tab stands after the widest of the texts measured each with the reset flag: the flag
+// starts a new sum, the maximum stays until the slot is cleared (record 52). Without the flag the
+// texts add up; characters count in the font's average width.
+TEST_P(PlayerTest, AMeasuredTabStandsAfterTheWidestText) {
+    const int c = Model().charWidth;
+    struct Case {
+        const char* name;
+        int flags;
+        int extra;
+        int x;  // where the text at the tab starts
+    };
+    const Case cases[] = {
+        {"each reset", VXMEASURE_RESET, 0, 13 * c},
+        {"summed", 0, 0, (4 + 13 + 6) * c},
+        {"each reset, two characters more", VXMEASURE_RESET | VXMEASURE_CHARACTERS, 2, 15 * c},
+    };
+    for (const Case& k : cases) {
+        Report r;
+        const int font = r.Begin();
+        r.pf.ResetMeasure(0);
+        r.pf.MeasureText(0, font, "tekst", 0, 0);  // cleared by the record below
+        r.pf.ResetMeasure(0);
+        for (const char* text : {"kort", "en lang tekst", "mellom"})
+            r.pf.MeasureText(0, font, text, k.extra, k.flags);
+        const int tab = r.pf.DefineTab(VXPF_MEASURE_0, VXPF_TAB_LEFT_INDENT, font, 0);
+        r.pf.WriteTextAtTab("X", tab, VXALIGN_LEFT);
+        r.pf.WriteLineFeeds(1);
+        const auto texts = OnlyPageTexts(r, Dpi());
+        ASSERT_EQ(texts.size(), 1u) << k.name;
+        EXPECT_EQ(texts[0].x, k.x) << k.name;
+    }
+}
+
+// A page that ends inside a table's header rows lets them go on at the top of the next page;
+// they are printed again only on the pages after the one where they were finished (record 24).
+TEST_P(PlayerTest, AHeaderCutByThePageGoesOnAndRepeatsOnlyOnceWhole) {
+    const int lines = LinesPerPage(Dpi());
+    Report r;
+    r.Begin();
+    for (int i = 1; i < lines; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
+    r.Record(VXPR_BEGIN_TABLE_HEADER, {});
+    r.pf.WriteText("Hode 1\nHode 2\n");
+    r.Record(VXPR_END_TABLE_HEADER, {});
+    for (int i = 1; i <= lines; ++i) r.pf.WriteText(Numbered("rad", i) + "\n");
+    r.Record(VXPR_END_TABLE_HEADER, {});
+    r.Record(VXPR_END_REPEAT, {});
+    r.pf.Close();
+    const Played p = PlayAll(r.pf, Dpi());
+    ASSERT_EQ(p.pages.size(), 3u);
+    EXPECT_EQ(Texts(p.pages[0]).back().text, "Hode 1");
+    const auto second = Texts(p.pages[1]);
+    ASSERT_GE(second.size(), 2u);
+    EXPECT_EQ(second[0].text, "Hode 2");
+    EXPECT_EQ(second[1].text, "rad 1");
+    const auto third = Texts(p.pages[2]);
+    ASSERT_GE(third.size(), 3u);
+    EXPECT_EQ(third[0].text, "Hode 1");
+    EXPECT_EQ(third[1].text, "Hode 2");
+}
+
+// A heading is kept on one page with the lines after it: near the foot of a page it starts the
+// next one; with room enough, or with a figure after it that fits, it stays.
+TEST_P(PlayerTest, AHeadingNeverStandsAloneAtTheFootOfAPage) {
+    const int lines = LinesPerPage(Dpi());
+    const int kept = CVxPrintFile::kHeadingKeptLines;
+    struct Case {
+        const char* name;
+        int before;  // lines before the heading
+        int figure;  // height (0.1 mm) of a figure right after the heading, 0 none
+        bool moves;  // the heading starts the next page
+    };
+    // A figure of two lines' height less a little.
+    const int figure = (2 * Model().lineHeight - 2) * 2540 / (10 * Dpi());
+    const Case cases[] = {
+        {"room for all", lines - kept, 0, false},
+        {"one line short", lines - kept + 1, 0, true},
+        {"a figure that fits", lines - 3, figure, false},
+        {"a figure that does not fit", lines - 1, figure, true},
+    };
+    for (const Case& k : cases) {
+        Report r;
+        r.Begin();
+        for (int i = 1; i <= k.before; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
+        r.pf.WriteHeading("Overskrift", 1);
+        r.pf.WriteLineFeeds(1);
+        if (k.figure > 0) {
+            r.pf.BeginFigure(300, k.figure, 0, 0, 0.0f, 0.0f, 300.0f, 100.0f,
+                             VXFIG_LEFT | VXFIG_KEEP_AREA | VXFIG_TEXT_BELOW);
+            r.pf.MoveTo(0.0f, 0.0f);
+            r.pf.LineTo(100.0f, 0.0f);
+            r.pf.EndFigure();
+        }
+        for (int i = 1; i <= kept + 2; ++i) r.pf.WriteText(Numbered("etter", i) + "\n");
+        r.pf.Close();
+        const Played p = PlayAll(r.pf, Dpi());
+        ASSERT_EQ(p.pages.size(), 2u) << k.name;
+        const auto first = Texts(p.pages[0]);
+        const auto second = Texts(p.pages[1]);
+        ASSERT_FALSE(second.empty()) << k.name;
+        if (k.moves) {
+            EXPECT_EQ(static_cast<int>(first.size()), k.before) << k.name;
+            EXPECT_EQ(second[0].text, "Overskrift") << k.name;
+        } else {
+            EXPECT_EQ(first[k.before].text, "Overskrift") << k.name;
+        }
+    }
+}
+
 TEST_P(PlayerTest, AChapterHeadingStartsANewPageButNeverLeavesAnEmptyOne) {
     Report r;
     r.Begin();

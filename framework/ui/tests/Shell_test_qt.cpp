@@ -13,6 +13,11 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/ui/AboutDialog.h"
@@ -354,6 +359,76 @@ TEST(QtIntlSource, RegionalSettingsComeFromTheLocale) {
         CVxCountrySettings settings;
         ASSERT_TRUE(settings.ReadIntlSettings(nullptr, source));
         EXPECT_EQ(settings.m_strDecimalSeparator, c.decimal);
+    }
+}
+
+// The locale variables of the environment, set for one case and put back afterwards.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"}) {
+            m_saved.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                           ? std::optional<QByteArray>(qgetenv(name))
+                                           : std::nullopt);
+            qunsetenv(name);
+        }
+        for (const auto& [name, value] : values) qputenv(name, value);
+    }
+    ~LocaleEnvironment() {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> m_saved;
+};
+
+// Numbers follow LC_NUMERIC and times LC_TIME (LC_ALL over both, LANG under both); the C locale's
+// times are the Norwegian 24-hour clock without a suffix, its numbers keep the point.
+TEST(QtIntlSource, NumbersAndTimesFollowTheirCategoriesWithA24HourClockUnderC) {
+    std::tm afternoon{};
+    afternoon.tm_year = 2026 - 1900;
+    afternoon.tm_mon = 11;
+    afternoon.tm_mday = 15;
+    afternoon.tm_hour = 15;
+    afternoon.tm_min = 4;
+    afternoon.tm_sec = 5;
+    afternoon.tm_isdst = -1;
+    const std::int64_t stamp = std::mktime(&afternoon);
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<const char*, const char*>> environment;
+        const char* time;
+        const char* shortDate;
+        const char* decimal;
+    } const cases[] = {
+        {"LC_TIME nb_NO", {{"LC_TIME", "nb_NO.UTF-8"}}, "15:04:05", "15.12.2026", "."},
+        {"LC_ALL C", {{"LC_ALL", "C"}}, "15:04:05", "15.12.2026", "."},
+        {"LC_ALL C.UTF-8 over LANG",
+         {{"LC_ALL", "C.UTF-8"}, {"LANG", "en_US.UTF-8"}},
+         "15:04:05",
+         "15.12.2026",
+         "."},
+        {"nothing set", {}, "15:04:05", "15.12.2026", "."},
+        {"LANG nb_NO", {{"LANG", "nb_NO.UTF-8"}}, "15:04:05", "15.12.2026", ","},
+        {"LC_NUMERIC nb_NO, LC_TIME C",
+         {{"LC_NUMERIC", "nb_NO.UTF-8"}, {"LC_TIME", "C"}},
+         "15:04:05",
+         "15.12.2026",
+         ","},
+        {"LC_TIME en_US", {{"LC_TIME", "en_US.UTF-8"}}, "03:04:05PM", "12/15/26", "."},
+    };
+    for (const Case& c : cases) {
+        LocaleEnvironment environment(c.environment);
+        CVxCountrySettings settings;
+        ASSERT_TRUE(settings.ReadIntlSettings(nullptr, CVxQtIntlSource()));
+        EXPECT_EQ(settings.FormatTime(stamp), c.time) << c.name;
+        EXPECT_EQ(settings.FormatDate(stamp, settings.m_ShortDatePicture), c.shortDate) << c.name;
+        EXPECT_EQ(settings.m_strDecimalSeparator, c.decimal) << c.name;
     }
 }
 

@@ -25,6 +25,7 @@
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxPrintPreview.h"
 #include "framework/ui/VxPrintView.h"
+#include "framework/ui/tests/PrintoutChecks.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -345,6 +346,31 @@ TEST_F(PrintViewTest, PreviewThenPrintMakesTwoPrintoutsAndDropsThePreviewsFile) 
     EXPECT_FALSE(std::filesystem::exists(frame.files[0]));
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(view->GetPrintFile(), nullptr);
+}
+
+// "Neste side" walks to the report's last page and is disabled there, in steps of two pages and
+// of one, and "Forrige side" walks back; no page past the last one is made (asking for it once
+// painted on an image that was dropped under the painter).
+TEST_F(PrintViewTest, ThePreviewWalksToTheLastPageAndBackInStepsOfTwoAndOne) {
+    if (!HaveTool("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
+    TestApp app;
+    CPxtDocument doc;
+    ReportFrame frame(&app);
+    dialogs.QueuePrinter(ToPdf(pdf));
+    ASSERT_TRUE(frame.PrintDocument(&doc));
+    const int pages = PdfPages(pdf);
+    ASSERT_GE(pages, 4);
+    for (const bool two : {true, false}) {
+        ASSERT_TRUE(frame.PrintPreviewDocument(&doc));
+        auto* view = dynamic_cast<CVxPrintView*>(frame.GetPrintView());
+        ASSERT_NE(view, nullptr);
+        CVxPrintPreview* preview = view->GetPreview();
+        ASSERT_NE(preview, nullptr);
+        if (!two) QTest::mouseClick(preview->findChild<QPushButton*>("twoPages"), Qt::LeftButton);
+        EXPECT_EQ(printouttest::WalkPreview(*preview), pages) << (two ? "two" : "one");
+        preview->ClosePreview();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(PrintViewTest, AZoomedPreviewPageCanBeScrolledToItsFarCorner) {

@@ -39,6 +39,7 @@
 #include "framework/ui/VxPrintPreview.h"
 #include "framework/ui/VxPrintView.h"
 #include "framework/ui/VxTreeWidget.h"
+#include "framework/ui/tests/PrintoutChecks.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -383,8 +384,9 @@ protected:
         return pages;
     }
     // The document printed, every page, to the PDF file `name` of the test folder through the
-    // print command: its path.
-    std::string PrintToPdf(const std::string& name) {
+    // print command: its path. The PDF is kept as `keepAs` for a look after the run
+    // (VX_TEST_OUTPUT_DIR).
+    std::string PrintToPdf(const std::string& name, const std::string& keepAs) {
         const std::string pdf = Path(name);
         VxPrintRequest request;
         request.outputFile = pdf;
@@ -395,6 +397,7 @@ protected:
         EXPECT_TRUE(Command(57607));
         EXPECT_TRUE(std::filesystem::exists(pdf));
         EXPECT_EQ(ReadFileBytes(pdf).substr(0, 4), "%PDF");
+        printouttest::KeepPrintout(pdf, keepAs);
         return pdf;
     }
     // The text of a PDF file (pdftotext).

@@ -290,7 +290,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     ASSERT_NO_FATAL_FAILURE(FullPrintout<CStaBjeUtsDial>(1145));
     const int previewPages = PreviewPageCount();
     EXPECT_GE(previewPages, 2);
-    const std::string pdf = PrintToPdf("bjelke.pdf");
+    const std::string pdf = PrintToPdf("bjelke.pdf", "beamcalc-statics-full");
     QProcess info;
     info.start("pdfinfo", {QString::fromStdString(pdf)});
     ASSERT_TRUE(info.waitForFinished(30000));

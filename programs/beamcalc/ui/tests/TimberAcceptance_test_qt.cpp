@@ -343,7 +343,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     ASSERT_NO_FATAL_FAILURE(FullPrintout<CRodOvoviUtsDial>(1142));
     const int previewPages = PreviewPageCount();
     EXPECT_GE(previewPages, 2);
-    const std::string pdf = PrintToPdf("rodovovi.pdf");
+    const std::string pdf = PrintToPdf("rodovovi.pdf", "beamcalc-timber-full");
     const QString printed = PdfText(pdf);
     EXPECT_TRUE(printed.contains("Dimensjonering for kombinasjon:")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("45x195"));

@@ -29,6 +29,7 @@
 #include "framework/ui/VxComboBox.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxViewClass.h"
+#include "framework/ui/tests/PrintoutChecks.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
@@ -701,6 +702,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     const std::string pdf = dir.path().toStdString() + "/forbindelse.pdf";
     treprogtest::QueuePrintToPdf(m_dialogs, pdf);
     ASSERT_TRUE(main->PrintDocument(doc));
+    printouttest::KeepPrintout(pdf, "jointcalc-full");
     const std::string text = RunPdfToText(pdf);
     EXPECT_NE(text.find("Felles resultater"), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("Kapasitetsutnyttelser"), std::string::npos);

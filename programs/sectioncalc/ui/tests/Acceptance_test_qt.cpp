@@ -37,6 +37,7 @@
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxPrintPreview.h"
 #include "framework/ui/VxPrintView.h"
+#include "framework/ui/tests/PrintoutChecks.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -425,6 +426,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     treprogtest::QueuePrintToPdf(m_dialogs, pdf);
     Run(57607);
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    printouttest::KeepPrintout(pdf, "sectioncalc-short");
     if (HaveTool("pdftotext")) {
         const std::string text = PdfText(pdf);
         EXPECT_TRUE(Contains(text, "Lastvirkninger")) << text;

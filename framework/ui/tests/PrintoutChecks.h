@@ -1,0 +1,162 @@
+// What an engineer checks on a printout before handing it in, for the programs' acceptance tests:
+// the words of every page as pdftotext places them, pairs of words printed over each other, words
+// outside the paper, a copy of the PDF kept for a look after the run, and the preview walked page
+// by page with its buttons.
+//
+// Two words overlap when their boxes share more than 15 % of the smaller box's area (a touching
+// pair of boxes, as a word and its neighbour in a tight line, does not count). A word outside the
+// page reaches more than one point beyond the paper's edge.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QString>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/ui/VxPrintPreview.h"
+
+namespace printouttest {
+
+struct PdfWord {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;  // points, y down from the page's top
+    std::string text;
+};
+
+struct PdfPage {
+    double width = 0.0, height = 0.0;
+    std::vector<PdfWord> words;
+};
+
+// Every page's words with their boxes; empty when pdftotext is missing or fails.
+inline std::vector<PdfPage> PdfWords(const std::string& pdf) {
+    QProcess process;
+    process.start("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression pageRe(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">(.*?)</page>)re",
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression wordRe(
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">(.*?)</word>)re");
+    std::vector<PdfPage> pages;
+    for (auto p = pageRe.globalMatch(out); p.hasNext();) {
+        const auto page = p.next();
+        PdfPage result;
+        result.width = page.captured(1).toDouble();
+        result.height = page.captured(2).toDouble();
+        const QString body = page.captured(3);
+        for (auto w = wordRe.globalMatch(body); w.hasNext();) {
+            const auto word = w.next();
+            result.words.push_back(PdfWord{
+                word.captured(1).toDouble(), word.captured(2).toDouble(),
+                word.captured(3).toDouble(), word.captured(4).toDouble(),
+                QTextDocumentFragment::fromHtml(word.captured(5)).toPlainText().toStdString()});
+        }
+        pages.push_back(std::move(result));
+    }
+    return pages;
+}
+
+struct PrintoutFaults {
+    int pages = 0;
+    int words = 0;
+    int overlapping = 0;                // pairs of words printed over each other
+    int outside = 0;                    // words beyond the paper's edge
+    std::vector<std::string> examples;  // the first few, for the test's message
+
+    std::string Describe() const {
+        std::string text = std::to_string(pages) + " pages, " + std::to_string(words) + " words, " +
+                           std::to_string(overlapping) + " overlapping pairs, " +
+                           std::to_string(outside) + " outside the page";
+        for (const std::string& e : examples) text += "\n  " + e;
+        return text;
+    }
+};
+
+inline PrintoutFaults FindPrintoutFaults(const std::string& pdf) {
+    PrintoutFaults faults;
+    const std::vector<PdfPage> pages = PdfWords(pdf);
+    faults.pages = static_cast<int>(pages.size());
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        const PdfPage& page = pages[n];
+        const std::string where = "page " + std::to_string(n + 1) + ": ";
+        faults.words += static_cast<int>(page.words.size());
+        std::vector<PdfWord> words = page.words;
+        for (const PdfWord& w : words)
+            if (w.x0 < -1 || w.y0 < -1 || w.x1 > page.width + 1 || w.y1 > page.height + 1) {
+                ++faults.outside;
+                if (faults.examples.size() < 12)
+                    faults.examples.push_back(where + "'" + w.text + "' outside the page");
+            }
+        std::sort(words.begin(), words.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.x0 < b.x0; });
+        for (std::size_t i = 0; i < words.size(); ++i)
+            for (std::size_t j = i + 1; j < words.size() && words[j].x0 < words[i].x1; ++j) {
+                const PdfWord& a = words[i];
+                const PdfWord& b = words[j];
+                const double ix = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+                const double iy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                if (ix <= 0 || iy <= 0) continue;
+                const double small =
+                    std::min((a.x1 - a.x0) * (a.y1 - a.y0), (b.x1 - b.x0) * (b.y1 - b.y0));
+                if (small > 0 && ix * iy > 0.15 * small) {
+                    ++faults.overlapping;
+                    if (faults.examples.size() < 12)
+                        faults.examples.push_back(where + "'" + a.text + "' over '" + b.text + "'");
+                }
+            }
+    }
+    return faults;
+}
+
+// A copy of the printout as <VX_TEST_OUTPUT_DIR>/<name>.pdf when that variable names a folder.
+inline void KeepPrintout(const std::string& pdf, const std::string& name) {
+    const char* dir = std::getenv("VX_TEST_OUTPUT_DIR");
+    if (dir == nullptr || *dir == '\0') return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    const QString target =
+        QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromStdString(name) + ".pdf");
+    QFile::remove(target);
+    QFile::copy(QString::fromStdString(pdf), target);
+}
+
+// Walks the preview as a user does: "Neste side" while it can be clicked, then "Forrige side"
+// back to the first page; every page shown on the way must have been made. Answers the last page
+// shown (0 when a shown page was missing).
+inline int WalkPreview(CVxPrintPreview& preview) {
+    auto* next = preview.findChild<QPushButton*>("next");
+    auto* previous = preview.findChild<QPushButton*>("previous");
+    if (next == nullptr || previous == nullptr) return 0;
+    const auto shownPagesExist = [&] {
+        const bool first = !preview.PageImage(preview.GetPage()).isNull();
+        EXPECT_TRUE(first) << "page " << preview.GetPage();
+        return first;
+    };
+    if (!shownPagesExist()) return 0;
+    for (int steps = 0; steps < 500 && next->isEnabled(); ++steps) {
+        QTest::mouseClick(next, Qt::LeftButton);
+        if (!shownPagesExist()) return 0;
+    }
+    EXPECT_FALSE(next->isEnabled()) << "on the last page";
+    int last = preview.GetPage();
+    if (preview.GetPagesShown() == 2 && !preview.PageImage(last + 1).isNull()) ++last;
+    EXPECT_TRUE(preview.PageImage(last + 1).isNull()) << "a page after " << last;
+    for (int steps = 0; steps < 500 && previous->isEnabled(); ++steps) {
+        QTest::mouseClick(previous, Qt::LeftButton);
+        if (!shownPagesExist()) return 0;
+    }
+    EXPECT_EQ(preview.GetPage(), 1);
+    return last;
+}
+
+}  // namespace printouttest
