@@ -12,5 +12,5 @@ public:
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
     // The report group of the material: title "Materialdata", E and density.
-    void PrintMaterial(CVxPrintFile& pf);
+    void PrintMaterial(CVxPrintFile& pf) override;
 };

@@ -92,6 +92,8 @@ void CGenMatVxRec::MaterialHookC() {
     if (m_pAdministrator != nullptr) m_pAdministrator->MaterialHookC();
 }
 
+void CGenMatVxRec::PrintMaterial(CVxPrintFile&) {}
+
 void CGenMatVxRec::SetNationalAnnex(int, int) {}
 int CGenMatVxRec::ValidateMaterial() {
     return 0;

@@ -9,6 +9,8 @@
 #include "framework/data/VxRecord.h"
 #include "statics/AppAdministrator.h"
 
+class CVxPrintFile;
+
 enum GenMatColumn {
     GENMAT_NAME = 0,
     GENMAT_E = 1,        // MPa
@@ -37,6 +39,8 @@ public:
     void MaterialHookA(int a, int b);
     void MaterialHookB(int a, int b);
     void MaterialHookC();
+    // Writes the material's block of the report; the general material writes nothing.
+    virtual void PrintMaterial(CVxPrintFile& pf);
     virtual void SetNationalAnnex(int a, int b);
     // 0 when the material is sound, else a message id.
     virtual int ValidateMaterial();

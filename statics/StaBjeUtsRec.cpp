@@ -377,7 +377,7 @@ void CStaBjeUtsRec::WriteInputTables(CVxPrintFile& pf, CStaBjeReportContext* con
     CStatBjelkVxRec* run = Run();
     if (Chosen(STABJEUTS_MATERIAL)) {
         context->ShowStatus(kStatusMaterial);
-        if (auto* material = DynamicDowncast<CGenMatKBRec>(run->Materials()->GetHead()))
+        if (auto* material = DynamicDowncast<CGenMatVxRec>(run->Materials()->GetHead()))
             material->PrintMaterial(pf);
     }
     auto* nodes = run->Nodes();

@@ -26,5 +26,5 @@ public:
     static bool ReadRow(CBinaryReader& in, Row& row);
     void StoreRow(const Row& row);
     // The report of the geometry: "Generelt tverrsnitt: " and the name, then A and I.
-    void PrintGeometry(CVxPrintFile& pf);
+    void PrintGeometry(CVxPrintFile& pf) override;
 };

@@ -8,6 +8,7 @@
 #include "statics/VxElemData.h"
 
 class CVxDrawing;
+class CVxPrintFile;
 
 enum TGeomColumn {
     TGEOM_NAME = 0,
@@ -53,6 +54,10 @@ public:
                                    float height) {
         (void)drawing, (void)x, (void)y, (void)width, (void)height;
     }
+
+    // Writes the geometry's block of the report's section list; a geometry without one writes
+    // nothing.
+    virtual void PrintGeometry(CVxPrintFile& pf) { (void)pf; }
 
     std::string m_name;
     std::int32_t m_type = 0;

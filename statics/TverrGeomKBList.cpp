@@ -130,6 +130,6 @@ void CTverrGeomKBList::PrintAll(CVxPrintFile& pf) {
     pf.WriteHeadingId(5187, 1);
     pf.WriteLineFeeds(1);
     ForEachRecord(this, [&](CVxRecord* r) {
-        if (auto* geometry = DynamicDowncast<CTGeomKBRec>(r)) geometry->PrintGeometry(pf);
+        if (auto* geometry = DynamicDowncast<CTGeomVxRec>(r)) geometry->PrintGeometry(pf);
     });
 }

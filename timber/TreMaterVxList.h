@@ -4,8 +4,11 @@
 
 #include "framework/data/VxRecordList.h"
 
+class CVxPrintFile;
+
 class CTreMaterVxList : public CVxRecordList {
     VX_DECLARE_SERIAL(CTreMaterVxList)
 public:
-    virtual void PrintMaterials() {}
+    // The materials' block of the report: nothing here, the program's list writes it.
+    virtual void PrintMaterials(CVxPrintFile&) {}
 };

@@ -44,8 +44,8 @@ void CTreMaterVxRec::DeclareColumns(CVxDataExchange& dx) {
     if (CTekKjoringRec* run = GetTekRun(this)) run->DeclareTypeColumns(dx, this, 742);
 }
 
-void CTreMaterVxRec::PrintMaterial() {
-    if (auto* list = dynamic_cast<CTreMaterVxList*>(GetOwnerList())) list->PrintMaterials();
+void CTreMaterVxRec::PrintMaterial(CVxPrintFile& pf) {
+    if (auto* list = dynamic_cast<CTreMaterVxList*>(GetOwnerList())) list->PrintMaterials(pf);
 }
 
 int CTreMaterVxRec::FillFromClass(int) {

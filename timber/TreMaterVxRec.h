@@ -47,8 +47,8 @@ public:
     // or plate's E may be 0: no user types them.
     bool IsDerivedColumn(int column) const override;
 
-    // Does nothing: the list's PrintMaterials prints the materials.
-    virtual void PrintMaterial();
+    // The owner list's PrintMaterials prints the materials.
+    void PrintMaterial(CVxPrintFile& pf) override;
     // Fills the characteristic values from class `classIndex`; 1 when done, 0 when the class
     // cannot fill itself (the general material).
     virtual int FillFromClass(int classIndex);

@@ -47,6 +47,15 @@ bool IsTextKind(int type, unsigned valueList) {
            type == kString || type == kTime;
 }
 
+// What a value takes on a decimal tab of n decimals: its integer part, then the separator and n
+// zeros (the room the tab keeps for them).
+std::string DecimalTabExtent(const std::string& text, int decimals) {
+    std::string sep = CountrySettings().m_strDecimalSeparator;
+    if (sep.empty()) sep = ".";
+    const std::size_t at = text.rfind(sep);
+    return text.substr(0, at) + sep + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
 std::string CellText(const CellRef& c, int row, unsigned valueList) {
     if (c.record == nullptr) return {};
     return CVxDataCell(c.record, c.column, row)
@@ -336,6 +345,14 @@ void CVxPrintFile::LayoutTableColumns(CVxTableInfo& t) {
             MeasureText(2, 10, text.c_str(), 1, kMeasureCharacters);
         for (unsigned h : c.m_Headers)
             if (h != 0) MeasureTextId(2, 7, h, 1, kMeasureCharacters);
+        const int decimals =
+            (type == kFloat || type == kDouble) ? GetColumnDecimals(t.m_pInfo, c.m_nColumn) : 0;
+        // On a decimal tab a value's integer part ends where the separator and the column's
+        // decimals in zeros begin, which an exponent's fraction does not fill: the integer part
+        // and that room are measured too, so the value keeps clear of the column before it.
+        if (decimals > 0)
+            for (const std::string& text : {low, high})
+                MeasureText(2, 10, DecimalTabExtent(text, decimals).c_str(), 1, kMeasureCharacters);
 
         const bool textKind = IsTextKind(type, c.m_nValueList);
         c.m_nAlignment = (c.m_nAlignFlags & 1)   ? VXALIGN_LEFT
@@ -349,8 +366,6 @@ void CVxPrintFile::LayoutTableColumns(CVxTableInfo& t) {
         const int characters = textKind ? 1 : 0;
         c.m_nTextTab = DefineTab(position, c.m_nStartTab, 10, characters);
         c.m_nValueTab = c.m_nTextTab;
-        const int decimals =
-            (type == kFloat || type == kDouble) ? GetColumnDecimals(t.m_pInfo, c.m_nColumn) : 0;
         if (decimals > 0) {
             c.m_nValueTab = DefineDecimalTab(position, c.m_nStartTab, 10, characters, decimals);
             c.m_bDecimalTab = true;

@@ -1112,6 +1112,18 @@ bool CVxPrinter::BeginFigure(const CVxPrintFileRecord& r) {
     if (m_S.replay) return true;
     CVxTextColInfo* col = Column();
     if (col == nullptr) return true;
+    // Text written before the figure, still on its line (a heading without a line feed), is
+    // printed above the figure; the figure stands beside only the text written after it begins.
+    if (!col->m_Line.empty()) {
+        NewLine(true);
+        if (Stopped()) {
+            // The page ended with that line: the figure begins on the next one.
+            m_bLineDeferred = true;
+            return false;
+        }
+        col = Column();
+        if (col == nullptr) return true;
+    }
     col->CloseFigure();
     const int width = r.Int(0), height = r.Int(1), flags = r.Int(8);
     auto figure = std::make_unique<CClientDCDrawing>();

@@ -241,6 +241,9 @@ TEST_F(ReportTest, TableWithRowNumbersHeadersAndDecimalColumn) {
                       {53, {I{2}, I{10}, S{"****"}}},
                       {53, {I{2}, I{7}, S{"Lengde"}}},
                       {53, {I{2}, I{7}, S{"mm"}}},
+                      // the integer parts with the decimal tab's room for ",00"
+                      {53, {I{2}, I{10}, S{"2,00"}}},
+                      {53, {I{2}, I{10}, S{"10,00"}}},
                       {5, {I{2}, I{m2}, I{1}, I{10}, I{0}}},        // right-aligned numbers
                       {6, {I{3}, I{m2}, I{1}, I{10}, I{0}, I{2}}},  // and their decimal tab
                       {5, {I{4}, I{m2}, I{1}}},                     // second column
@@ -354,6 +357,8 @@ TEST_F(ReportTest, RepeatedHeadersAndColumnExplanationsFromTheReportFlags) {
                             {53, {I{2}, I{10}, S{"****"}}},
                             {53, {I{2}, I{7}, S{"Lengde"}}},
                             {53, {I{2}, I{7}, S{"L"}}},
+                            {53, {I{2}, I{10}, S{"2,00"}}},
+                            {53, {I{2}, I{10}, S{"2,00"}}},
                             {5, {I{2}}},
                             {6, {I{3}}},
                             {5, {I{4}}},

@@ -580,6 +580,35 @@ TEST_P(PlayerTest, AFigureThatDoesNotFitStartsTheNextPageWithTheTextBelowIt) {
     EXPECT_EQ(texts[0].y, AreaY(300) + m.ascentPart);
 }
 
+// Text still on its line when a figure begins (a heading written without a line feed) is printed
+// above the figure, not under it; the text after the figure continues below it.
+TEST_P(PlayerTest, TextOnTheLineBeforeAFigureStandsAboveIt) {
+    const FontModel m = Model();
+    Report r;
+    r.Begin();
+    r.pf.WriteText("Overskrift");
+    r.pf.BeginFigure(300, 300, 0, 0, 0.0f, 0.0f, 300.0f, 300.0f,
+                     VXFIG_LEFT | VXFIG_KEEP_AREA | VXFIG_TEXT_BELOW);
+    r.pf.MoveTo(0.0f, 0.0f);
+    r.pf.LineTo(100.0f, 0.0f);
+    r.pf.EndFigure();
+    r.pf.WriteText("etter\n");
+    r.pf.Close();
+    const Played p = PlayAll(r.pf, Dpi());
+    ASSERT_EQ(p.pages.size(), 1u);
+    const auto texts = Texts(p.pages[0]);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "Overskrift");
+    EXPECT_EQ(texts[0].y, m.ascentPart);
+    const CDcPrimitive* line = nullptr;
+    for (const CDcPrimitive& prim : p.pages[0])
+        if (prim.op == CDcPrimitive::Polyline) line = &prim;
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->points.front().y, m.lineHeight + AreaY(300) - 1);
+    EXPECT_EQ(texts[1].text, "etter");
+    EXPECT_EQ(texts[1].y, m.lineHeight + AreaY(300) + m.ascentPart);
+}
+
 // A figure record larger than any page (sizes and margins beyond 10 m, in 0.1 mm) or with a world
 // window that is no number comes only from damaged data: the play stops at it and the page is not
 // printed, nothing of the figure or after it. (The printer-file fuzzer found

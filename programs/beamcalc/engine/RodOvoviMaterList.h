@@ -36,6 +36,8 @@ public:
     // the kind's classes), service class, gamma_M, k_sys, the characteristic values and, for solid
     // timber, the mean density. 0 without a material.
     int Print(CVxPrintFile& pf);
+    // The report's material block: Print.
+    void PrintMaterials(CVxPrintFile& pf) override { Print(pf); }
 
     // ---- the project tree (timber model) ----
     // Group 0, when made: the material form and the materials format.

@@ -225,7 +225,7 @@ bool CTreGeomKBRec::PasteFrom(const CVxDataObject& data) {
 int CTreGeomKBRec::Print(CVxPrintFile& pf) {
     CProLibProfil* profil = GetProfil();
     if (profil == nullptr) return 0;
-    pf.WriteHeadingId(kProfilHeading, 1);
+    pf.WriteHeadingId(kProfilHeading, 2);
     pf.WriteLineFeeds(1);
     CGeometryRow row(this);
     PrintReportGroup(pf, row, 0, {{kRotationBindingColumn, kRotationLabel, 0, 0, kRotationTexts}});

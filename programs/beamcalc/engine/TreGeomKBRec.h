@@ -82,6 +82,8 @@ public:
     // with the rotation (binding column 13, texts 3187-3190), then the profile's constants and
     // its drawing. Nothing for a geometry without a profile. 1 when printed.
     int Print(CVxPrintFile& pf);
+    // The report's section list: Print.
+    void PrintGeometry(CVxPrintFile& pf) override { Print(pf); }
     // What the sketch of the geometry draws: the linked profile, or null.
     CProLibProfil* GetSketchInfo();
 

@@ -464,6 +464,37 @@ TEST_F(TimberReportTest, BlocksInOrderWithTheirLevels) {
     EXPECT_EQ(CountText(report, ": " + LoadString(3372)), 1);  // strengths
 }
 
+// The input part of the timber beam's report: the material block of the timber material (its
+// kind, strength class and service class) and, under the section geometries, each geometry's
+// profile with its constants.
+TEST_F(TimberReportTest, TheInputPartHoldsTheTimberMaterialAndTheProfile) {
+    ResultBeam r;
+    ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+    ChooseNothing(r);
+    r.Settings()->m_choices[0] = 1;  // material data
+    r.Settings()->m_choices[1] = 1;  // geometry tables
+    RecordingWriter writer;
+    const CVxPrintFileContents report = Report(r, writer);
+    std::vector<std::string> texts;
+    std::vector<Heading> headings;
+    for (const CVxPrintFileRecord& rec : report.records) {
+        if (rec.code == VXPR_TEXT_AT_TAB) texts.push_back(rec.Str(0));
+        if (rec.code == VXPR_HEADING) headings.push_back({rec.Str(1), rec.Int(2)});
+    }
+    const auto has = [&](const std::string& t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    EXPECT_TRUE(has(LoadString(1000)));  // the group title "Materialdata"
+    EXPECT_TRUE(has("C24"));
+    EXPECT_TRUE(has(LoadString(3036)));  // "Klimaklasse"
+    EXPECT_TRUE(has("1"));               // service class 1
+    const auto at =
+        std::find(headings.begin(), headings.end(), Heading{"Tverrsnittsgeometrier", 1});
+    ASSERT_NE(at, headings.end());
+    ASSERT_NE(at + 1, headings.end());
+    EXPECT_EQ(*(at + 1), (Heading{"Treprofil", 2}));
+}
+
 TEST_F(TimberReportTest, EdgeCases) {
     struct Case {
         const char* name;
