@@ -309,6 +309,7 @@ void CVxPrintFile::WriteLogFont(const LOGFONT& f) {
 
 int CVxPrintFile::DefineFont(const LOGFONT* font, int size, COLORREF colour) {
     const int index = m_nNextFont++;
+    m_FontSizes.push_back(ReportFontSize{size, font != nullptr && font->lfWeight > FW_NORMAL});
     WriteOpcode(VXPR_DEFINE_FONT);
     WriteInt(index);
     WriteLogFont(font != nullptr ? *font : LOGFONT{});
@@ -334,6 +335,7 @@ void CVxPrintFile::SetChapterPageBreak(bool on) {
 }
 
 void CVxPrintFile::SetPageMargin(int side, int distance) {
+    if (side >= 0 && side < 4) m_nMargins[side] = distance;
     WriteOpcode(VXPR_PAGE_MARGIN);
     WriteInt(side);
     WriteInt(distance);
@@ -428,10 +430,42 @@ void CVxPrintFile::DrawRule(int start, int end, int penWidth, int reserved) {
 }
 
 void CVxPrintFile::SetPageFrame(int penWidth, int distanceX, int distanceY) {
+    m_nFrameDistanceX = std::max(0, distanceX);
     WriteOpcode(VXPR_PAGE_FRAME);
     WriteInt(penWidth);
     WriteInt(distanceX);
     WriteInt(distanceY);
+}
+
+// --- Estimates of the layout the player will make.
+
+int CVxPrintFile::EstimateTextWidth(int font, std::string_view text) const {
+    if (font < 0 || font >= static_cast<int>(m_FontSizes.size())) return 0;
+    const ReportFontSize& f = m_FontSizes[static_cast<std::size_t>(font)];
+    // Thousandths of the em of a proportional sans-serif face, rounded up: narrow marks and
+    // letters, wide ones, capitals and the rest; a bold face is a tenth wider.
+    std::int64_t thousandths = 0;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u & 0xC0) == 0x80) continue;  // the rest of a character in UTF-8
+        if (std::string_view(" .,:;!|'ijlftrI()[]-").find(c) != std::string_view::npos)
+            thousandths += 340;
+        else if (c == 'm' || c == 'w' || c == 'M' || c == 'W')
+            thousandths += 950;
+        else if (u >= 'A' && u <= 'Z')
+            thousandths += 760;
+        else
+            thousandths += 620;
+    }
+    if (f.bold) thousandths = thousandths * 11 / 10;
+    // One point is 0.3528 mm: a size in 0.1 pt is an em of size x 0.3528 tenths of a millimetre.
+    return static_cast<int>((thousandths * f.size * 3528 + 9999999) / 10000000);
+}
+
+int CVxPrintFile::GetTextAreaWidth() const {
+    if (m_nMargins[0] < 0 || m_nMargins[1] < 0) return 0;
+    return std::max(0,
+                    kNarrowestPaperWidth - m_nMargins[0] - m_nMargins[1] - 2 * m_nFrameDistanceX);
 }
 
 // --- Report layer: text and headings.

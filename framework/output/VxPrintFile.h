@@ -170,6 +170,14 @@ public:
     bool GetKeepTogether() const { return m_bKeepTogether; }
     void SetKeepTogether(bool on) { m_bKeepTogether = on; }
 
+    // A generous estimate of a text's width (0.1 mm) in a report font defined in this file, and
+    // the width between the margins (and inside the page frame) on the narrowest paper the
+    // reports go to, A4; 0 when the font or the margins are not known. Queued groups stand side
+    // by side only as far as these say that they fit.
+    int EstimateTextWidth(int font, std::string_view text) const;
+    int GetTextAreaWidth() const;
+    static constexpr int kNarrowestPaperWidth = 2100;
+
     // The text with the regional decimal separator and zeros up to n decimals.
     static std::string PadDecimals(std::string text, int n);
     // Decimals of the bound column's display format ("%.3f" 3, "%.2e" 7, none 0).
@@ -294,6 +302,20 @@ protected:
 
     std::vector<std::unique_ptr<CVxGroupInfo>> m_Groups;
     int m_nNextGroup = 0;
+    // Writes the groups side by side (the layout, the titles and the rows round by round).
+    void WriteGroups(std::vector<std::unique_ptr<CVxGroupInfo>>& groups);
+    // The estimated width (0.1 mm) a group takes, the room before the next group included.
+    int EstimateGroupWidth(const CVxGroupInfo& group) const;
+
+    // What the layout estimates know of the file: each report font's size (0.1 pt) and weight,
+    // the page margins (0.1 mm, -1 until set) and the page frame's horizontal distance.
+    struct ReportFontSize {
+        int size = 0;
+        bool bold = false;
+    };
+    std::vector<ReportFontSize> m_FontSizes;
+    int m_nMargins[4] = {-1, -1, -1, -1};
+    int m_nFrameDistanceX = 0;
     // The blank-line counts of the seven positions; filled by the page set-up.
     std::vector<std::uint16_t> m_BlankLines;
 };

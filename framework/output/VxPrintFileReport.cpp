@@ -155,7 +155,50 @@ void CVxPrintFile::PrintGroups() {
             groups.push_back(std::move(g));
     m_Groups.clear();
     if (groups.empty()) return;
+    // The groups stand side by side as far as the text's width allows; those that would pass
+    // its right edge follow below, side by side again.
+    const int area = GetTextAreaWidth();
+    std::vector<std::vector<std::unique_ptr<CVxGroupInfo>>> batches(1);
+    int used = 0;
+    for (auto& g : groups) {
+        const int width = area > 0 ? EstimateGroupWidth(*g) : 0;
+        if (!batches.back().empty() && used + width > area) {
+            batches.emplace_back();
+            used = 0;
+        }
+        used += width;
+        batches.back().push_back(std::move(g));
+    }
+    for (auto& batch : batches) WriteGroups(batch);
+}
 
+int CVxPrintFile::EstimateGroupWidth(const CVxGroupInfo& g) const {
+    const auto widest = [&](unsigned sample, unsigned CVxGroupColInfo::*text, int font) {
+        if (sample != 0) return EstimateTextWidth(font, LoadString(sample));
+        int w = 0;
+        for (const auto& row : g.m_Rows)
+            if ((*row).*text != 0)
+                w = std::max(w, EstimateTextWidth(font, LoadString((*row).*text)));
+        return w;
+    };
+    int decimals = 0;
+    for (const auto& row : g.m_Rows)
+        decimals = std::max(decimals, GetColumnDecimals(g.m_pInfo, row->m_nColumn));
+    int values = 0;
+    for (const auto& row : g.m_Rows)
+        values = std::max(
+            values, EstimateTextWidth(10, PadDecimals(CellText(Cell(g.m_pInfo, row->m_nColumn, 0),
+                                                               0, row->m_nValueList),
+                                                      decimals)));
+    if (g.m_nValueSample != 0)
+        values = std::max(values, EstimateTextWidth(10, LoadString(g.m_nValueSample)));
+    const int gap9 = EstimateTextWidth(9, "0"), gap10 = EstimateTextWidth(10, "0");
+    return widest(g.m_nLabelSample, &CVxGroupColInfo::m_nLabel, 9) + 2 * gap9 +
+           widest(g.m_nSymbolSample, &CVxGroupColInfo::m_nSymbol, 9) + 2 * gap9 + values +
+           2 * gap10 + widest(g.m_nUnitSample, &CVxGroupColInfo::m_nUnit, 9) + 4 * gap9;
+}
+
+void CVxPrintFile::WriteGroups(std::vector<std::unique_ptr<CVxGroupInfo>>& groups) {
     // Measures every row's text of one kind (or the sample) into slot 0.
     auto measure = [&](const CVxGroupInfo& g, unsigned sample, unsigned CVxGroupColInfo::*text,
                        int font, int extra) {

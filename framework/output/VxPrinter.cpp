@@ -213,6 +213,7 @@ bool CVxPrinter::PrintPage(CDC* dc, CPrintInfo* info) {
     m_pInfo = info;
     const int page = info->m_nCurPage;
     if (page < 1 || page > m_nLastPage) return false;
+    m_Layout = PageLayout{};
     bool produced = false;
     try {
         SeekToPage(page);
@@ -622,6 +623,10 @@ bool CVxPrinter::FlushLine(CVxTextColInfo& col, std::size_t count, int x) {
     if (col.m_pFigure) col.m_nFigureTextX = std::max(col.m_nFigureTextX, Clamp32(x + width));
     if (!CanDraw() || count == 0) return true;
     const int baseline = GetCurrentY() + col.m_nY + ascent;
+    const RECT printed{x, baseline - ascent, Clamp32(x + width), baseline - ascent + height};
+    m_Layout.lines.push_back(printed);
+    if (printed.left < col.m_nLeft || printed.right > col.GetRight())
+        m_Layout.overruns.push_back(printed);
     const unsigned align = m_pDC->SetTextAlign(TA_UPDATECP | TA_BASELINE);
     const int bkMode = m_pDC->SetBkMode(TRANSPARENT);
     const LOGFONT font = m_pDC->GetCurrentFont();
@@ -1192,6 +1197,11 @@ void CVxPrinter::EndFigure() {
         const int x2 = x1 + figure.GetAreaWidth(), y2 = y1 + figure.GetAreaHeight();
         DrawFrame(x1, y1, x2, y2, m_bPageFrame ? PenToDeviceX(m_nFramePen) : 1,
                   m_bPageFrame ? PenToDeviceY(m_nFramePen) : 1);
+    }
+    if (CanDraw()) {
+        const int x = figure.GetAreaOriginX(), y = figure.GetAreaOriginY();
+        m_Layout.figures.push_back(
+            RECT{x, y, x + figure.GetAreaWidth(), y + figure.GetAreaHeight()});
     }
     if (col->m_nFigureFlags & VXFIG_TEXT_BELOW)
         col->m_nY = std::max(col->m_nY, col->m_nFigureY + figure.GetAreaHeight());

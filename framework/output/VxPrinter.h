@@ -80,6 +80,15 @@ public:
     // Seeks to 0 and reads the header: true when it begins with 19940930 and 500.
     bool CheckHeader();
 
+    // Where the page last played put its lines of text and its figures, in device units: what
+    // a test reads to see that no line stands in a figure's area.
+    struct PageLayout {
+        std::vector<RECT> lines;     // each run of a line's text as printed
+        std::vector<RECT> figures;   // each figure's area
+        std::vector<RECT> overruns;  // the lines that pass their column's edges
+    };
+    const PageLayout& GetPageLayout() const { return m_Layout; }
+
     // INT_MAX until the end of the file has been met, then the page count.
     int GetLastPage() const { return m_nLastPage; }
     bool GetContinue() const { return m_bContinue; }
@@ -237,8 +246,9 @@ private:
     bool m_bContinue = true;
     bool m_bOutputRecord = true;  // records 34 and 35
     bool m_bChapterBreak = false;
-    bool m_bLineDeferred = false;  // a line waits for the next page before it is printed
-    int m_nDepth = 0;              // nested executions (headers, trials, replays)
+    bool m_bLineDeferred = false;
+    PageLayout m_Layout;  // a line waits for the next page before it is printed
+    int m_nDepth = 0;     // nested executions (headers, trials, replays)
     std::uint64_t m_nRecordStart = 0;
 
     std::vector<HeaderFooterEntry> m_Headers;

@@ -86,6 +86,61 @@ TEST(VxPrintFileReport, PadDecimals) {
     CountrySettings().m_strDecimalSeparator = saved;
 }
 
+// The writer's estimate of a text's width: thousandths of the em by kind of character, a tenth
+// more in bold; 10 pt is an em of 35.28 tenths of a millimetre. Nothing is known of a font that
+// was not defined, nor of the text's width before the margins are set.
+TEST_F(ReportTest, TextWidthsAreEstimatedFromTheReportFonts) {
+    CVxPrintFile pf;
+    ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+    LOGFONT regular{}, bold{};
+    regular.lfWeight = FW_NORMAL;
+    bold.lfWeight = FW_BOLD;
+    pf.DefineFont(&regular, 100, 0);
+    pf.DefineFont(&bold, 100, 0);
+    EXPECT_EQ(pf.EstimateTextWidth(0, "ab"), 44);  // 2 x 620 x 35.28 / 1000 = 43.7
+    EXPECT_EQ(pf.EstimateTextWidth(1, "ab"), 49);  // a tenth more: 48.1
+    EXPECT_EQ(pf.EstimateTextWidth(0, "Mi"), 46);  // 950 + 340
+    EXPECT_EQ(pf.EstimateTextWidth(0, "Kø"), 49);  // 760 + 620: one character for "ø"
+    EXPECT_EQ(pf.EstimateTextWidth(2, "ab"), 0);
+    EXPECT_EQ(pf.GetTextAreaWidth(), 0);
+    pf.SetPageMargin(0, 200);
+    pf.SetPageMargin(1, 155);
+    EXPECT_EQ(pf.GetTextAreaWidth(), 2100 - 355);
+    pf.SetPageFrame(10, 20, 20);
+    EXPECT_EQ(pf.GetTextAreaWidth(), 2100 - 355 - 40);
+}
+
+// Groups queued together stand side by side while the text's width holds them; a group that
+// would pass the right margin follows below the others, with titles and rows of its own.
+TEST_F(ReportTest, GroupsTooWideForThePageFollowBelow) {
+    AddStringTable("90010\tEn ledetekst som er så lang at to slike grupper ikke får plass\n");
+    CVxRecordList list;
+    auto* rec = new CPrintTestRec;
+    list.AddTail(rec);
+    rec->m_length = 2.5f;
+    CVxSpreadInfo info;
+    info.SetMainSource(rec);
+    info.MapColumn(0, kLength);
+    for (const bool wide : {false, true}) {
+        pftest::TestRun run{0};
+        CPxtPrintFile pf(&run.run);
+        ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+        for (int k = 0; k < 3; ++k) {
+            const int g = pf.AddGroup(&info, 90006, 1, 0, 0, 0, 0, 0);
+            pf.AddGroupColumn(g, 0, wide ? 90010 : 90001, 90002, 90003, 0, nullptr);
+        }
+        pf.PrintGroups();
+        pf.Close();
+        int blocks = 0, titles = 0;
+        for (const CVxPrintFileRecord& r : BodyRecords(pf)) {
+            blocks += r.code == VXPR_BEGIN_KEPT_BLOCK;
+            titles += r.code == VXPR_TEXT_AT_TAB && r.Str(0) == "Mål";
+        }
+        EXPECT_EQ(blocks, wide ? 3 : 1) << (wide ? "wide" : "narrow");
+        EXPECT_EQ(titles, 3);
+    }
+}
+
 TEST_F(ReportTest, TwoGroupsSideBySideShareTheirRows) {
     CVxRecordList list;
     auto* rec = new CPrintTestRec;

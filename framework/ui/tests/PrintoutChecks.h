@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,10 +23,16 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/output/VxPrintFile.h"
+#include "framework/output/VxPrinter.h"
+#include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxPrintPreview.h"
+#include "framework/ui/VxPrintView.h"
+#include "platform/dc_qt.h"
 
 namespace printouttest {
 
@@ -157,6 +166,104 @@ inline int WalkPreview(CVxPrintPreview& preview) {
     }
     EXPECT_EQ(preview.GetPage(), 1);
     return last;
+}
+
+// Lines of text that the player printed into a figure's area, found by playing a closed printer
+// file page by page onto a PDF at the printer's resolution (the fonts measured as on paper).
+struct FigureTextClashes {
+    int pages = 0;
+    int figures = 0;
+    int lines = 0;
+    std::vector<std::string> clashes;   // page, line and figure rectangles
+    std::vector<std::string> overruns;  // lines beyond their column's edges, by page
+};
+
+inline FigureTextClashes FindFigureTextClashes(CVxPrintFile& file, const std::string& pdf) {
+    FigureTextClashes found;
+    CVxPrinter player;
+    if (!player.AttachPrintFile(&file)) {
+        ADD_FAILURE() << "the printer file does not play";
+        return found;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    QPainter painter(&printer);
+    std::unique_ptr<CDC> dc = CreatePagedDC(printer, painter);
+    CPrintInfo info;
+    player.BeginPrinting(dc.get(), &info);
+    const auto text = [](const RECT& r) {
+        return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+               std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+    };
+    for (int page = 1; page <= 500 && page <= player.GetLastPage() && player.GetContinue();
+         ++page) {
+        if (page > 1) printer.newPage();
+        info.m_nCurPage = page;
+        if (!player.PrintPage(dc.get(), &info)) break;
+        ++found.pages;
+        const CVxPrinter::PageLayout& layout = player.GetPageLayout();
+        found.figures += static_cast<int>(layout.figures.size());
+        found.lines += static_cast<int>(layout.lines.size());
+        for (const RECT& line : layout.overruns)
+            found.overruns.push_back("page " + std::to_string(page) + ": line " + text(line));
+        for (const RECT& line : layout.lines)
+            for (const RECT& figure : layout.figures)
+                if (line.left < figure.right && figure.left < line.right &&
+                    line.top < figure.bottom && figure.top < line.bottom)
+                    found.clashes.push_back("page " + std::to_string(page) + ": line " +
+                                            text(line) + " in figure " + text(figure));
+    }
+    player.SetDC(dc.get(), &info);
+    dc.reset();
+    painter.end();
+    return found;
+}
+
+// The same for the printout the main frame makes of the document.
+inline FigureTextClashes FindFigureTextClashes(CVxMDIFrameWnd& frame, CPxtDocument* document,
+                                               const std::string& pdf) {
+    CVxPrintFile* made = nullptr;
+    if (!frame.CreatePrintFile(document, made) || made == nullptr) {
+        ADD_FAILURE() << "no printout";
+        return {};
+    }
+    const std::unique_ptr<CVxPrintFile> file(made);
+    return FindFigureTextClashes(*file, pdf);
+}
+
+// A printout printed to `pdf` checked as an engineer checks it before handing it in: pages, no
+// word over another, none outside the paper, no line of text in a figure's area (the document's
+// printout played again at the printer's resolution), at least `figures` figures; the PDF is kept
+// as `name` (VX_TEST_OUTPUT_DIR). Answers the number of pages.
+inline int ExpectCleanPrintout(const std::string& pdf, const std::string& name,
+                               CVxMDIFrameWnd& frame, CPxtDocument* document, int figures) {
+    KeepPrintout(pdf, name);
+    const PrintoutFaults faults = FindPrintoutFaults(pdf);
+    EXPECT_GT(faults.pages, 0) << name;
+    EXPECT_EQ(faults.overlapping, 0) << name << ": " << faults.Describe();
+    EXPECT_EQ(faults.outside, 0) << name << ": " << faults.Describe();
+    const FigureTextClashes clashes = FindFigureTextClashes(frame, document, pdf + ".figures.pdf");
+    EXPECT_EQ(clashes.pages, faults.pages) << name;
+    EXPECT_GE(clashes.figures, figures) << name;
+    EXPECT_TRUE(clashes.clashes.empty()) << name << ": " << clashes.clashes.front();
+    EXPECT_TRUE(clashes.overruns.empty())
+        << name << ": " << clashes.overruns.size() << " lines beyond the text's edges, first "
+        << clashes.overruns.front();
+    return faults.pages;
+}
+
+// The document's print preview opened through the main frame, walked with its buttons to the
+// last page and back, and closed: the last page (0 when no preview opened).
+inline int WalkDocumentPreview(CVxMDIFrameWnd& frame, CPxtDocument* document) {
+    if (!frame.PrintPreviewDocument(document)) return 0;
+    auto* view = dynamic_cast<CVxPrintView*>(frame.GetPrintView());
+    CVxPrintPreview* preview = view != nullptr ? view->GetPreview() : nullptr;
+    if (preview == nullptr) return 0;
+    const int pages = WalkPreview(*preview);
+    preview->ClosePreview();
+    QApplication::processEvents();
+    return pages;
 }
 
 }  // namespace printouttest

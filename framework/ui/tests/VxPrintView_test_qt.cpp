@@ -373,6 +373,34 @@ TEST_F(PrintViewTest, ThePreviewWalksToTheLastPageAndBackInStepsOfTwoAndOne) {
     }
 }
 
+// The check of the acceptance tests finds a line of text printed into a figure's area: a
+// centred figure that the text flows on beside, where the lines are too long to pass it, against
+// the same figure with the text below it.
+TEST_F(PrintViewTest, LinesPrintedIntoAFiguresAreaAreFound) {
+    for (const bool below : {false, true}) {
+        pftest::TestRun run{0};
+        CPxtPrintFile pf(&run.run);
+        ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+        pf.WriteText("Over figuren\n");
+        pf.BeginFigure(1000, 300, 0, 0, 0.0f, 0.0f, 100.0f, 30.0f,
+                       VXFIG_CENTRED | (below ? VXFIG_TEXT_BELOW : 0));
+        pf.Rectangle(10.0f, 5.0f, 90.0f, 25.0f);
+        pf.EndFigure();
+        for (int i = 0; i < 5; ++i)
+            pf.WriteText("En linje som er lang nok til å gå gjennom midten av siden\n");
+        pf.Close();
+        const printouttest::FigureTextClashes found =
+            printouttest::FindFigureTextClashes(pf, Root() + "/figur.pdf");
+        EXPECT_EQ(found.pages, 1);
+        EXPECT_EQ(found.figures, 1);
+        EXPECT_EQ(found.lines, 6);
+        if (below)
+            EXPECT_TRUE(found.clashes.empty()) << found.clashes.front();
+        else
+            EXPECT_FALSE(found.clashes.empty());
+    }
+}
+
 TEST_F(PrintViewTest, AZoomedPreviewPageCanBeScrolledToItsFarCorner) {
     TestApp app;
     CPxtDocument doc;  // outlives its windows

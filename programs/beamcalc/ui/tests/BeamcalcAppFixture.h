@@ -358,35 +358,43 @@ protected:
     }
     static double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
-    // "Full utskrift" (26001): its contents dialog (of the model's class) answered once with the
-    // button `everything`, then OK. Fails fatally when the command does not run.
+    // The print content (26001): its contents dialog (of the model's class) answered once with
+    // the button `button` ("Full utskrift", "Liten utskrift" ...), then OK. Fails fatally when
+    // the command does not run.
     template <class ContentsDialog>
-    void FullPrintout(int everything) {
+    void ChoosePrintout(int button) {
         int contents = 0;
         tabletest::OnModal<ContentsDialog>([&](ContentsDialog* d) {
             ++contents;
-            tabletest::Click(d, everything);
-            d->accept();
+            tabletest::Click(d, button);
+            tabletest::Click(d, 1);  // OK
         });
         ASSERT_TRUE(Command(26001));
         EXPECT_EQ(contents, 1);
     }
-    // The document's print preview: how many pages it shows (counted up to 50); closed again.
-    int PreviewPageCount() {
-        CVxMDIFrameWnd* main = m_app->GetMainFrame();
-        if (!main->PrintPreviewDocument(Doc())) return 0;
-        auto* printView = dynamic_cast<CVxPrintView*>(main->GetPrintView());
-        CVxPrintPreview* preview = printView != nullptr ? printView->GetPreview() : nullptr;
-        if (preview == nullptr) return 0;
-        int pages = 0;
-        while (pages < 50 && !preview->PageImage(pages + 1).isNull()) ++pages;
-        preview->ClosePreview();
-        return pages;
+    // The document's print preview walked with its buttons to the last page and back: the last
+    // page (0 when there is none); closed again.
+    int WalkedPreviewPages() {
+        return printouttest::WalkDocumentPreview(*m_app->GetMainFrame(), Doc());
+    }
+    // The printout chosen with the contents dialog's button: the preview walked, then printed to
+    // the PDF `name`.pdf of the test folder and checked as one hands it in (kept as `name`):
+    // its path. The PDF has as many pages as the preview.
+    template <class ContentsDialog>
+    std::string CheckedPrintout(int button, const std::string& name, int figures) {
+        ChoosePrintout<ContentsDialog>(button);
+        const int previewPages = WalkedPreviewPages();
+        EXPECT_GE(previewPages, 1) << name;
+        const std::string pdf = PrintToPdf(name + ".pdf");
+        EXPECT_EQ(
+            printouttest::ExpectCleanPrintout(pdf, name, *m_app->GetMainFrame(), Doc(), figures),
+            previewPages)
+            << name;
+        return pdf;
     }
     // The document printed, every page, to the PDF file `name` of the test folder through the
-    // print command: its path. The PDF is kept as `keepAs` for a look after the run
-    // (VX_TEST_OUTPUT_DIR).
-    std::string PrintToPdf(const std::string& name, const std::string& keepAs) {
+    // print command: its path.
+    std::string PrintToPdf(const std::string& name) {
         const std::string pdf = Path(name);
         VxPrintRequest request;
         request.outputFile = pdf;
@@ -397,7 +405,6 @@ protected:
         EXPECT_TRUE(Command(57607));
         EXPECT_TRUE(std::filesystem::exists(pdf));
         EXPECT_EQ(ReadFileBytes(pdf).substr(0, 4), "%PDF");
-        printouttest::KeepPrintout(pdf, keepAs);
         return pdf;
     }
     // The text of a PDF file (pdftotext).

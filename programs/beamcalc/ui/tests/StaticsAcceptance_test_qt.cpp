@@ -286,20 +286,14 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     QApplication::processEvents();
     EXPECT_EQ(dialogs219, 1);
 
-    // ---- "Full Utskrift", preview with pages, the printout as PDF ----
-    ASSERT_NO_FATAL_FAILURE(FullPrintout<CStaBjeUtsDial>(1145));
-    const int previewPages = PreviewPageCount();
-    EXPECT_GE(previewPages, 2);
-    const std::string pdf = PrintToPdf("bjelke.pdf", "beamcalc-statics-full");
-    QProcess info;
-    info.start("pdfinfo", {QString::fromStdString(pdf)});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
-    const qsizetype at = infoText.indexOf("Pages:");
-    ASSERT_GE(at, 0);
-    EXPECT_EQ(infoText.mid(at + 6).trimmed().section('\n', 0, 0).trimmed().toInt(), previewPages);
+    // ---- "Enorm Utskrift" and "Liten Utskrift": the preview walked, each printout as PDF,
+    // clean enough to hand in ----
+    const std::string pdf =
+        CheckedPrintout<CStaBjeUtsDial>(1145, "beamcalc-statics-full", /*figures=*/5);
     const QString printed = PdfText(pdf);
     EXPECT_TRUE(printed.contains("Statikk for kontinuerlig bjelke"));
+    EXPECT_TRUE(printed.contains("Fortegnsregler"));
+    CheckedPrintout<CStaBjeUtsDial>(1143, "beamcalc-statics-short", /*figures=*/0);
 
     // ---- save, close, reopen from the recent list: the same tree and texts ----
     const std::vector<std::string> treeBefore = TreeTexts();

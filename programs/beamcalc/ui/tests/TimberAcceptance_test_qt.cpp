@@ -340,13 +340,16 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         m_app->GetMainFrame()->grab().save(QString(dir) + "/timber_acceptance_graph.png");
 
     // ---- "Full utskrift", preview with pages, the printout as PDF ----
-    ASSERT_NO_FATAL_FAILURE(FullPrintout<CRodOvoviUtsDial>(1142));
-    const int previewPages = PreviewPageCount();
-    EXPECT_GE(previewPages, 2);
-    const std::string pdf = PrintToPdf("rodovovi.pdf", "beamcalc-timber-full");
+    const std::string pdf =
+        CheckedPrintout<CRodOvoviUtsDial>(1142, "beamcalc-timber-full", /*figures=*/8);
     const QString printed = PdfText(pdf);
     EXPECT_TRUE(printed.contains("Dimensjonering for kombinasjon:")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("45x195"));
+    // The material block: the strength class and the service class.
+    EXPECT_TRUE(printed.contains("Fasthetsklasse")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("C24"));
+    EXPECT_TRUE(printed.contains("Klimaklasse"));
+    CheckedPrintout<CRodOvoviUtsDial>(1143, "beamcalc-timber-short", /*figures=*/0);
 
     // ---- save, close, reopen from the recent list: the same tree and texts ----
     const std::vector<std::string> treeBefore = TreeTexts();

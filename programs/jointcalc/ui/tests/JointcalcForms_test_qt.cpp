@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "beam/ui/tests/RecordingDrawing.h"
@@ -690,19 +691,27 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_EQ(largest(0), "0.81");
     EXPECT_EQ(largest(1), "0.87");
 
-    // "Full utskrift", the preview and a PDF.
-    OnModal<CTreForbUtsDial>([](CTreForbUtsDial* dialog) {
-        tabletest::Click(dialog, 1142);
-        tabletest::ClickOk(dialog);
-    });
-    Run(26001);
+    // "Full utskrift" and "Liten utskrift": the preview walked to its last page and back, and
+    // each printout as a PDF clean enough to hand in.
     CVxMDIFrameWnd* main = m_app->GetMainFrame();
-    ASSERT_TRUE(main->PrintPreviewDocument(doc));
     QTemporaryDir dir;
     const std::string pdf = dir.path().toStdString() + "/forbindelse.pdf";
-    treprogtest::QueuePrintToPdf(m_dialogs, pdf);
-    ASSERT_TRUE(main->PrintDocument(doc));
-    printouttest::KeepPrintout(pdf, "jointcalc-full");
+    for (const auto& [button, name, file] :
+         {std::tuple<int, std::string, std::string>{1142, "jointcalc-full", pdf},
+          {1143, "jointcalc-short", dir.path().toStdString() + "/liten.pdf"}}) {
+        OnModal<CTreForbUtsDial>([button = button](CTreForbUtsDial* dialog) {
+            tabletest::Click(dialog, button);
+            tabletest::ClickOk(dialog);
+        });
+        Run(26001);
+        const int previewPages = printouttest::WalkDocumentPreview(*main, doc);
+        EXPECT_GE(previewPages, 1) << name;
+        treprogtest::QueuePrintToPdf(m_dialogs, file);
+        ASSERT_TRUE(main->PrintDocument(doc));
+        // The connection drawing of the geometry and of the results.
+        EXPECT_EQ(printouttest::ExpectCleanPrintout(file, name, *main, doc, 2), previewPages)
+            << name;
+    }
     const std::string text = RunPdfToText(pdf);
     EXPECT_NE(text.find("Felles resultater"), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("Kapasitetsutnyttelser"), std::string::npos);

@@ -403,6 +403,29 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_EQ(Number(Nmyz(1)), Number(0.94));
     EXPECT_EQ(Shown(kCapacityExceeded), 1);
 
+    // "Full utskrift": every block; the preview walked to its last page and back, the printout
+    // as a PDF clean enough to hand in.
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
+        tabletest::Click(dialog, 1142);
+        tabletest::ClickOk(dialog);
+    });
+    Run(26001);
+    const int fullPreviewPages = printouttest::WalkDocumentPreview(*main, doc);
+    EXPECT_GE(fullPreviewPages, 2);
+    const std::string full = Root() + "/home/full.pdf";
+    treprogtest::QueuePrintToPdf(m_dialogs, full);
+    Run(57607);
+    ASSERT_TRUE(std::filesystem::exists(full));
+    // The section's sketch with the geometry.
+    EXPECT_EQ(printouttest::ExpectCleanPrintout(full, "sectioncalc-full", *main, doc, 1),
+              fullPreviewPages);
+    if (HaveTool("pdftotext")) {
+        const std::string text = PdfText(full);
+        EXPECT_TRUE(Contains(text, "Dimensjonerende fastheter")) << text;
+        EXPECT_TRUE(Contains(text, "Tverrsnittskonstanter") || Contains(text, "Wy")) << text;
+    }
+
     // "Liten utskrift" in the print-content dialog.
     tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
         tabletest::Click(dialog, 1143);
@@ -413,20 +436,23 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(options->GetInt(c), (c == 2 || c == 5 || c == 6) ? 0 : 1) << c;
 
-    // Preview, then the printout as a PDF.
+    // The preview command, its preview walked to the last page and back, then the printout as a
+    // PDF clean enough to hand in.
     EXPECT_TRUE(Update(57609).enabled);
     Run(57609);
-    auto* printView = dynamic_cast<CVxPrintView*>(m_app->GetMainFrame()->GetPrintView());
+    auto* printView = dynamic_cast<CVxPrintView*>(main->GetPrintView());
     ASSERT_NE(printView, nullptr);
     ASSERT_NE(printView->GetPreview(), nullptr);
-    EXPECT_FALSE(printView->GetPreview()->PageImage(1).isNull());
+    const int previewPages = printouttest::WalkPreview(*printView->GetPreview());
+    EXPECT_GE(previewPages, 1);
     printView->GetPreview()->ClosePreview();
     QApplication::processEvents();
     const std::string pdf = Root() + "/home/rapport.pdf";
     treprogtest::QueuePrintToPdf(m_dialogs, pdf);
     Run(57607);
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    printouttest::KeepPrintout(pdf, "sectioncalc-short");
+    EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, "sectioncalc-short", *main, doc, 1),
+              previewPages);
     if (HaveTool("pdftotext")) {
         const std::string text = PdfText(pdf);
         EXPECT_TRUE(Contains(text, "Lastvirkninger")) << text;
