@@ -1,7 +1,7 @@
 // The pieces every report table and group of the beam shares: a column or row given by its
 // binding column and string-table ids (0: none), queued on the printer file and printed at once,
 // and the title line of an entry (report font 8 after the blank lines before headings and
-// tables, then one line feed).
+// tables, then one line feed; kept on one page with the lines after it, as a heading is).
 #pragma once
 
 #include <initializer_list>

@@ -621,12 +621,17 @@ bool CVxPrinter::FlushLine(CVxTextColInfo& col, std::size_t count, int x) {
     for (std::size_t i = 0; i < count; ++i)
         width += CharWidth(col.m_Line[i].font, col.m_Line[i].ch);
     if (col.m_pFigure) col.m_nFigureTextX = std::max(col.m_nFigureTextX, Clamp32(x + width));
+    const bool heading = body && std::exchange(m_bHeadingOnLine, false);
     if (!CanDraw() || count == 0) return true;
     const int baseline = GetCurrentY() + col.m_nY + ascent;
     const RECT printed{x, baseline - ascent, Clamp32(x + width), baseline - ascent + height};
     m_Layout.lines.push_back(printed);
     if (printed.left < col.m_nLeft || printed.right > col.GetRight())
         m_Layout.overruns.push_back(printed);
+    if (body) {
+        m_Layout.bodyBottom = std::max(m_Layout.bodyBottom, int(printed.bottom));
+        if (heading) m_Layout.headings.push_back(printed);
+    }
     const unsigned align = m_pDC->SetTextAlign(TA_UPDATECP | TA_BASELINE);
     const int bkMode = m_pDC->SetBkMode(TRANSPARENT);
     const LOGFONT font = m_pDC->GetCurrentFont();
@@ -799,6 +804,7 @@ bool CVxPrinter::Heading(const CVxPrintFileRecord& r) {
         if (Stopped()) return false;
     }
     m_S.resume = -1;
+    m_bHeadingOnLine = m_S.state == VXPS_BODY || m_S.state == VXPS_PAGE_NOT_BEGUN;
     if (!PrintTextAtTab(text, tab, alignment) || Stopped()) return false;
     CollectContents(number, title);
     return true;
@@ -1202,6 +1208,8 @@ void CVxPrinter::EndFigure() {
         const int x = figure.GetAreaOriginX(), y = figure.GetAreaOriginY();
         m_Layout.figures.push_back(
             RECT{x, y, x + figure.GetAreaWidth(), y + figure.GetAreaHeight()});
+        if (m_S.state == VXPS_BODY)
+            m_Layout.bodyBottom = std::max(m_Layout.bodyBottom, y + figure.GetAreaHeight());
     }
     if (col->m_nFigureFlags & VXFIG_TEXT_BELOW)
         col->m_nY = std::max(col->m_nY, col->m_nFigureY + figure.GetAreaHeight());

@@ -86,6 +86,8 @@ public:
         std::vector<RECT> lines;     // each run of a line's text as printed
         std::vector<RECT> figures;   // each figure's area
         std::vector<RECT> overruns;  // the lines that pass their column's edges
+        std::vector<RECT> headings;  // the body's lines that hold a heading (record 49)
+        int bodyBottom = 0;          // the lowest end of the body's lines and figures
     };
     const PageLayout& GetPageLayout() const { return m_Layout; }
 
@@ -247,8 +249,9 @@ private:
     bool m_bOutputRecord = true;  // records 34 and 35
     bool m_bChapterBreak = false;
     bool m_bLineDeferred = false;
-    PageLayout m_Layout;  // a line waits for the next page before it is printed
-    int m_nDepth = 0;     // nested executions (headers, trials, replays)
+    bool m_bHeadingOnLine = false;  // the body's next printed line holds a heading
+    PageLayout m_Layout;            // a line waits for the next page before it is printed
+    int m_nDepth = 0;               // nested executions (headers, trials, replays)
     std::uint64_t m_nRecordStart = 0;
 
     std::vector<HeaderFooterEntry> m_Headers;

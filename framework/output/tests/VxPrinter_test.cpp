@@ -500,6 +500,27 @@ TEST_P(PlayerTest, AHeadingNeverStandsAloneAtTheFootOfAPage) {
     }
 }
 
+// The table of contents gives the page a heading landed on: a heading that starts the next page
+// to stay with its lines is listed with that page.
+TEST_P(PlayerTest, TheContentsFollowAHeadingToThePageItLandedOn) {
+    const int lines = LinesPerPage(Dpi());
+    Report r;
+    const int font = r.Begin();
+    r.pf.WriteTableOfContentsRecord("Innhold", font, font, font, 0);
+    for (int i = 1; i <= lines - 2; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
+    r.pf.WriteHeading("Kapittel", 0);
+    r.pf.WriteLineFeeds(1);
+    for (int i = 1; i <= 10; ++i) r.pf.WriteText(Numbered("etter", i) + "\n");
+    r.pf.Close();
+    const Played p = PlayAll(r.pf, Dpi());
+    ASSERT_EQ(p.pages.size(), 3u);
+    EXPECT_EQ(Texts(p.pages[1]).front().text, "Kapittel");
+    // The contents page: its title, then the entry with its number and page.
+    const std::string contents = PageText(p.pages[2]);
+    EXPECT_NE(contents.find("Kapittel"), std::string::npos) << contents;
+    EXPECT_EQ(Texts(p.pages[2]).back().text, "2") << contents;
+}
+
 TEST_P(PlayerTest, AChapterHeadingStartsANewPageButNeverLeavesAnEmptyOne) {
     Report r;
     r.Begin();

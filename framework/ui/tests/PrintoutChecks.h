@@ -176,6 +176,7 @@ struct FigureTextClashes {
     int lines = 0;
     std::vector<std::string> clashes;   // page, line and figure rectangles
     std::vector<std::string> overruns;  // lines beyond their column's edges, by page
+    std::vector<std::string> stranded;  // headings with nothing below them on their page
 };
 
 inline FigureTextClashes FindFigureTextClashes(CVxPrintFile& file, const std::string& pdf) {
@@ -207,6 +208,10 @@ inline FigureTextClashes FindFigureTextClashes(CVxPrintFile& file, const std::st
         found.lines += static_cast<int>(layout.lines.size());
         for (const RECT& line : layout.overruns)
             found.overruns.push_back("page " + std::to_string(page) + ": line " + text(line));
+        for (const RECT& heading : layout.headings)
+            if (heading.bottom >= layout.bodyBottom)
+                found.stranded.push_back("page " + std::to_string(page) + ": heading " +
+                                         text(heading));
         for (const RECT& line : layout.lines)
             for (const RECT& figure : layout.figures)
                 if (line.left < figure.right && figure.left < line.right &&
@@ -247,6 +252,7 @@ inline int ExpectCleanPrintout(const std::string& pdf, const std::string& name,
     EXPECT_EQ(clashes.pages, faults.pages) << name;
     EXPECT_GE(clashes.figures, figures) << name;
     EXPECT_TRUE(clashes.clashes.empty()) << name << ": " << clashes.clashes.front();
+    EXPECT_TRUE(clashes.stranded.empty()) << name << ": " << clashes.stranded.front();
     EXPECT_TRUE(clashes.overruns.empty())
         << name << ": " << clashes.overruns.size() << " lines beyond the text's edges, first "
         << clashes.overruns.front();
