@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -293,6 +294,11 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     const QString printed = PdfText(pdf);
     EXPECT_TRUE(printed.contains("Statikk for kontinuerlig bjelke"));
     EXPECT_TRUE(printed.contains("Fortegnsregler"));
+    // The page header's date and time under the C locale of the tests: the Norwegian date and a
+    // 24-hour clock without a suffix.
+    static const QRegularExpression stamp(R"(\b\d{2}\.\d{2}\.\d{4}\s+\d{2}:\d{2}:\d{2}\b)");
+    EXPECT_TRUE(stamp.match(printed).hasMatch()) << printed.left(300).toStdString();
+    EXPECT_FALSE(printed.contains("AM") || printed.contains("PM"));
     CheckedPrintout<CStaBjeUtsDial>(1143, "beamcalc-statics-short", /*figures=*/0);
 
     // ---- save, close, reopen from the recent list: the same tree and texts ----
