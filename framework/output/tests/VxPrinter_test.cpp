@@ -41,6 +41,24 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Dpi, PlayerTest, ::testing::Values(600, 1200));
 
+// A figure of 30 mm x `height` (0.1 mm) at the column's left edge with its area as given and the
+// text below it, holding one line from world (0, 0) to (100, 0).
+void WriteLineFigure(CVxPrintFile& pf, int height = 300) {
+    pf.BeginFigure(300, height, 0, 0, 0.0f, 0.0f, 300.0f, 300.0f,
+                   VXFIG_LEFT | VXFIG_KEEP_AREA | VXFIG_TEXT_BELOW);
+    pf.MoveTo(0.0f, 0.0f);
+    pf.LineTo(100.0f, 0.0f);
+    pf.EndFigure();
+}
+
+// The last Polyline of a page, or null.
+const CDcPrimitive* LastLine(const std::vector<CDcPrimitive>& page) {
+    const CDcPrimitive* line = nullptr;
+    for (const CDcPrimitive& p : page)
+        if (p.op == CDcPrimitive::Polyline) line = &p;
+    return line;
+}
+
 // The first Polyline of a page with that pen width, or null.
 const CDcPrimitive* LineOfWidth(const std::vector<CDcPrimitive>& page, int width) {
     for (const CDcPrimitive& p : page)
@@ -477,13 +495,7 @@ TEST_P(PlayerTest, AHeadingNeverStandsAloneAtTheFootOfAPage) {
         for (int i = 1; i <= k.before; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
         r.pf.WriteHeading("Overskrift", 1);
         r.pf.WriteLineFeeds(1);
-        if (k.figure > 0) {
-            r.pf.BeginFigure(300, k.figure, 0, 0, 0.0f, 0.0f, 300.0f, 100.0f,
-                             VXFIG_LEFT | VXFIG_KEEP_AREA | VXFIG_TEXT_BELOW);
-            r.pf.MoveTo(0.0f, 0.0f);
-            r.pf.LineTo(100.0f, 0.0f);
-            r.pf.EndFigure();
-        }
+        if (k.figure > 0) WriteLineFigure(r.pf, k.figure);
         for (int i = 1; i <= kept + 2; ++i) r.pf.WriteText(Numbered("etter", i) + "\n");
         r.pf.Close();
         const Played p = PlayAll(r.pf, Dpi());
@@ -579,19 +591,13 @@ TEST_P(PlayerTest, AFigureThatDoesNotFitStartsTheNextPageWithTheTextBelowIt) {
     Report r;
     r.Begin();
     for (int i = 1; i <= 52; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
-    r.pf.BeginFigure(300, 300, 0, 0, 0.0f, 0.0f, 300.0f, 300.0f,
-                     VXFIG_LEFT | VXFIG_KEEP_AREA | VXFIG_TEXT_BELOW);
-    r.pf.MoveTo(0.0f, 0.0f);
-    r.pf.LineTo(100.0f, 0.0f);
-    r.pf.EndFigure();
+    WriteLineFigure(r.pf);
     r.pf.WriteText("etter\n");
     r.pf.Close();
     const Played p = PlayAll(r.pf, Dpi());
     ASSERT_EQ(p.pages.size(), 2u);
     EXPECT_EQ(Texts(p.pages[0]).size(), 52u);
-    const CDcPrimitive* line = nullptr;
-    for (const CDcPrimitive& prim : p.pages[1])
-        if (prim.op == CDcPrimitive::Polyline) line = &prim;
+    const CDcPrimitive* line = LastLine(p.pages[1]);
     ASSERT_NE(line, nullptr);
     // World y 0 is the bottom row of the figure's area at the top of the page.
     EXPECT_EQ(line->points.front().y, AreaY(300) - 1);
@@ -608,11 +614,7 @@ TEST_P(PlayerTest, TextOnTheLineBeforeAFigureStandsAboveIt) {
     Report r;
     r.Begin();
     r.pf.WriteText("Overskrift");
-    r.pf.BeginFigure(300, 300, 0, 0, 0.0f, 0.0f, 300.0f, 300.0f,
-                     VXFIG_LEFT | VXFIG_KEEP_AREA | VXFIG_TEXT_BELOW);
-    r.pf.MoveTo(0.0f, 0.0f);
-    r.pf.LineTo(100.0f, 0.0f);
-    r.pf.EndFigure();
+    WriteLineFigure(r.pf);
     r.pf.WriteText("etter\n");
     r.pf.Close();
     const Played p = PlayAll(r.pf, Dpi());
@@ -621,9 +623,7 @@ TEST_P(PlayerTest, TextOnTheLineBeforeAFigureStandsAboveIt) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "Overskrift");
     EXPECT_EQ(texts[0].y, m.ascentPart);
-    const CDcPrimitive* line = nullptr;
-    for (const CDcPrimitive& prim : p.pages[0])
-        if (prim.op == CDcPrimitive::Polyline) line = &prim;
+    const CDcPrimitive* line = LastLine(p.pages[0]);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->points.front().y, m.lineHeight + AreaY(300) - 1);
     EXPECT_EQ(texts[1].text, "etter");
