@@ -509,6 +509,7 @@ void CStaBjeUtsRec::WriteResultDrawings(CVxPrintFile& pf, CStaBjeReportContext* 
 
 void CStaBjeUtsRec::WriteSignConventions(CVxPrintFile& pf) {
     pf.WriteHeadingId(kTextSignConventions, 0);
+    pf.WriteLineFeeds(1);
     pf.SelectReportFont(kFixedTextFont);
     for (unsigned id = kTextFirstSignConvention; id <= kTextLastSignConvention; ++id) {
         pf.WriteTextId(id);

@@ -631,6 +631,8 @@ bool CVxPrinter::FlushLine(CVxTextColInfo& col, std::size_t count, int x) {
     if (body) {
         m_Layout.bodyBottom = std::max(m_Layout.bodyBottom, int(printed.bottom));
         if (heading) m_Layout.headings.push_back(printed);
+        if (heading && m_nHeadingChars > 0 && count > m_nHeadingChars)
+            m_Layout.runOns.push_back(printed);
     }
     const unsigned align = m_pDC->SetTextAlign(TA_UPDATECP | TA_BASELINE);
     const int bkMode = m_pDC->SetBkMode(TRANSPARENT);
@@ -806,6 +808,8 @@ bool CVxPrinter::Heading(const CVxPrintFileRecord& r) {
     m_S.resume = -1;
     m_bHeadingOnLine = m_S.state == VXPS_BODY || m_S.state == VXPS_PAGE_NOT_BEGUN;
     if (!PrintTextAtTab(text, tab, alignment) || Stopped()) return false;
+    const CVxTextColInfo* col = Column();
+    m_nHeadingChars = col != nullptr && m_bHeadingOnLine ? col->m_Line.size() : 0;
     CollectContents(number, title);
     return true;
 }

@@ -87,6 +87,7 @@ public:
         std::vector<RECT> figures;   // each figure's area
         std::vector<RECT> overruns;  // the lines that pass their column's edges
         std::vector<RECT> headings;  // the body's lines that hold a heading (record 49)
+        std::vector<RECT> runOns;    // of those, the lines where other text followed the heading
         int bodyBottom = 0;          // the lowest end of the body's lines and figures
     };
     const PageLayout& GetPageLayout() const { return m_Layout; }
@@ -249,9 +250,10 @@ private:
     bool m_bOutputRecord = true;  // records 34 and 35
     bool m_bChapterBreak = false;
     bool m_bLineDeferred = false;
-    bool m_bHeadingOnLine = false;  // the body's next printed line holds a heading
-    PageLayout m_Layout;            // a line waits for the next page before it is printed
-    int m_nDepth = 0;               // nested executions (headers, trials, replays)
+    bool m_bHeadingOnLine = false;    // the body's next printed line holds a heading
+    std::size_t m_nHeadingChars = 0;  // the characters of a flowing heading on its line
+    PageLayout m_Layout;              // a line waits for the next page before it is printed
+    int m_nDepth = 0;                 // nested executions (headers, trials, replays)
     std::uint64_t m_nRecordStart = 0;
 
     std::vector<HeaderFooterEntry> m_Headers;

@@ -177,6 +177,7 @@ struct FigureTextClashes {
     std::vector<std::string> clashes;   // page, line and figure rectangles
     std::vector<std::string> overruns;  // lines beyond their column's edges, by page
     std::vector<std::string> stranded;  // headings with nothing below them on their page
+    std::vector<std::string> runOns;    // headings with other text on their line
 };
 
 inline FigureTextClashes FindFigureTextClashes(CVxPrintFile& file, const std::string& pdf) {
@@ -208,6 +209,8 @@ inline FigureTextClashes FindFigureTextClashes(CVxPrintFile& file, const std::st
         found.lines += static_cast<int>(layout.lines.size());
         for (const RECT& line : layout.overruns)
             found.overruns.push_back("page " + std::to_string(page) + ": line " + text(line));
+        for (const RECT& line : layout.runOns)
+            found.runOns.push_back("page " + std::to_string(page) + ": heading " + text(line));
         for (const RECT& heading : layout.headings)
             if (heading.bottom >= layout.bodyBottom)
                 found.stranded.push_back("page " + std::to_string(page) + ": heading " +
@@ -253,6 +256,7 @@ inline int ExpectCleanPrintout(const std::string& pdf, const std::string& name,
     EXPECT_GE(clashes.figures, figures) << name;
     EXPECT_TRUE(clashes.clashes.empty()) << name << ": " << clashes.clashes.front();
     EXPECT_TRUE(clashes.stranded.empty()) << name << ": " << clashes.stranded.front();
+    EXPECT_TRUE(clashes.runOns.empty()) << name << ": " << clashes.runOns.front();
     EXPECT_TRUE(clashes.overruns.empty())
         << name << ": " << clashes.overruns.size() << " lines beyond the text's edges, first "
         << clashes.overruns.front();
