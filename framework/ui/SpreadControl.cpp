@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kKeyF1 = 112;
+constexpr int kKeyEscape = 27;
 constexpr unsigned kMsgNoLimits = 27154;   // "Kan ikke endre grensene for dette feltet."
 constexpr unsigned kMsgLimits = 27152;     // "Grensene for gyldige verdier er %s og %s."
 constexpr std::uint16_t kSelectAdd = 1;    // not the first block
@@ -783,7 +784,20 @@ void CSpreadControl::OnKeyPress(int& ch) {
     if (SendToHost(WM_VX_BADKEY) == 0) VxShell().Beep();
 }
 
+void CSpreadControl::RevertActiveCell() {
+    m_bCommitPending = false;
+    m_pSheet->SetBool(SSP_DATA_CHANGED, false);
+    ShowStoredValue(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow());
+}
+
 void CSpreadControl::OnKeyDown(int& key, int shift) {
+    // Escape on a cell whose typed text was not written: the cell shows the stored value again.
+    if (key == kKeyEscape && shift == 0 && m_editCol == -1 && m_bCommitPending && IsBound() &&
+        HasCellRecord(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow())) {
+        key = 0;
+        RevertActiveCell();
+        return;
+    }
     // Ctrl+F1, as in the edits: the limits of the active cell.
     if (key == kKeyF1 && (shift & (CSpreadSheet::shiftShift | CSpreadSheet::shiftCtrl |
                                    CSpreadSheet::shiftAlt)) == CSpreadSheet::shiftCtrl) {
@@ -817,10 +831,18 @@ bool CSpreadControl::ValidateActiveCell(bool rewrite) {
     if (edit.m_type == VXEDIT_TEXT) return true;
     double value = 0;
     bool valid = edit.Parse(GetActiveCellText(), value);
+    bool outOfRange = false;
     if (valid && !edit.IsInRange(value)) {
         const CVxDataCell cell =
             IsBound() ? GetInfoCell(col - 1, row - 1) : CVxDataCell(nullptr, -1);
         valid = edit.CheckRange(value, cell.GetRecord(), cell.GetColumn()) == 0;
+        outOfRange = !valid;
+    }
+    if (!valid && outOfRange && HasCellRecord(col, row)) {
+        // A number the limits refused, and the user kept the limits: nothing is written and
+        // the cell shows the stored value again, so that the question is not asked again.
+        RevertActiveCell();
+        return false;
     }
     if (!valid) {
         m_pSheet->SetFocus();
@@ -944,16 +966,17 @@ void CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow, bool&
                              reinterpret_cast<LPARAM>(static_cast<CVxMessageTarget*>(this)))
                 : (ValidateActiveCell(false) ? 0 : 1);
         const bool blocked = SendToHost(WM_VX_ISWRITEBLOCKED) != 0;
-        if (invalid != 0) {
+        if (invalid != 0 && m_bCommitPending) {
             cancel = true;
             if (m_pSheet->GetCellText(SSP_TEXT, col, row).empty()) {
                 // Nothing to write: the cell shows what the record holds again.
-                m_bCommitPending = false;
-                ShowStoredValue(col, row);
+                RevertActiveCell();
             }
             return;
         }
-        if (!blocked) {
+        // A refused value that the cell no longer shows leaves nothing to write: the move goes
+        // on.
+        if (invalid == 0 && !blocked) {
             UpdateBracket action(*this, VX_UPDATE_DATA, kUndoWriteData);
             bool hasRecord = HasCellRecord(col, row);
             if (!hasRecord && IsBound()) {

@@ -222,6 +222,9 @@ private:
     void ShowCell(int column, int row, const std::string& text, bool overUtilised);
     // Shows the stored value of a sheet cell again (1-based).
     void ShowStoredValue(int column, int row);
+    // Drops what was typed into the active cell: nothing is left to write, and the cell shows
+    // the stored value again.
+    void RevertActiveCell();
     void ShowRow(int row);
     LRESULT OnDataChanged(LPARAM lParam);
     LRESULT OnRowsChanged(unsigned message, LPARAM lParam);

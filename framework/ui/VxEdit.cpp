@@ -138,19 +138,30 @@ bool CVxEdit::OnKeyPress(QKeyEvent* key) {
 
 // ---- validation and storing ----
 
-bool CVxEdit::ParseChecked(double& value) {
+bool CVxEdit::ParseChecked(double& value, bool* outOfRange) {
     if (!m_data.Parse(GetLineEdit()->text().toStdString(), value)) return false;
     if (m_data.IsInRange(value)) return true;
     int column = -1;
     CVxRecord* record = GetCellRecord(column);
-    return m_data.CheckRange(value, record, column) == 0;
+    const bool accepted = m_data.CheckRange(value, record, column) == 0;
+    if (!accepted && outOfRange != nullptr) *outOfRange = true;
+    return accepted;
 }
 
 int CVxEdit::Validate(bool rewrite) {
     // Texts always pass; dates and times are only shown.
     if (!IsNumeric(m_data.m_type)) return 0;
     double value = 0;
-    if (!ParseChecked(value)) {
+    bool outOfRange = false;
+    if (!ParseChecked(value, &outOfRange)) {
+        if (outOfRange && m_source) {
+            // A number the limits refused, and the user kept the limits: the value is not
+            // stored, and the edit shows the stored one again instead of a number that is not
+            // there.
+            ShowValue();
+            if (!IsReadOnly()) SetFlag(textChanged, false);
+            return 1;
+        }
         // Inside a focus change the focus cannot be taken back at once: it returns, once, when
         // the message box has closed and the change is over.
         if (!m_bRefocusing) {

@@ -65,7 +65,9 @@ protected:
     void ShowValue();
     void UpdateColours();
     CVxRecord* GetCellRecord(int& column) const;
-    bool ParseChecked(double& value);
+    // The text as a value within the limits; false after the conversion or limits message.
+    // `outOfRange` tells that the text was a number the limits refused.
+    bool ParseChecked(double& value, bool* outOfRange = nullptr);
 
     CVxEditData m_data;
 

@@ -333,9 +333,12 @@ bool CVxEditData::Parse(const std::string& text, double& value) const {
 
 int CVxEditData::CheckRange(double value, CVxRecord* record, int column) const {
     const std::string low = Format(GetMin()), high = Format(GetMax());
-    std::string text = LoadString(27152);
+    // Only the limits the field has are named, each in the field's own format.
+    std::string text = HasMin() && HasMax() ? VxFormat(LoadString(27152), low, high)
+                       : HasMax()           ? VxFormat(LoadString(27161), high)
+                                            : VxFormat(LoadString(27160), low);
     if (m_pColInfo != nullptr) text += "\n" + LoadString(27153);
-    const std::string message = CutToCharacters(VxFormat(text, low, high), 256);
+    const std::string message = CutToCharacters(text, 256);
     if (m_pColInfo == nullptr) {
         VxMessageBox(message, MB_OK | MB_ICONSTOP);
         return 1;

@@ -173,13 +173,17 @@ TEST(Edit, CtrlF1ChangesLimitsOnlyForNumbers) {
     CVxEditData::SetChangeLimitsDialog(nullptr);
 }
 
-TEST(Edit, InvalidTextShowsItsMessageWritesNothingAndKeepsTheFocus) {
+// A number the limits refuse, with the limits kept ("Nei", or the limits dialog cancelled): it is
+// not written, and the edit shows the stored value again at once, asked once. A text that is no
+// number stays with its message and the focus, to be put right.
+TEST(Edit, ARefusedNumberShowsTheStoredValueAgainAndATextThatIsNoNumberStays) {
     EditForm f;
     auto real = f.Bound(101, kFloat);  // minimum 0
     int dialogs = 0;
     CVxEditData::SetChangeLimitsDialog([&](CVxRecord*, int) { return ++dialogs, false; });
     f.Show();
     const float before = f.r->m_float;
+    const QString stored = real->GetLineEdit()->text();
     {
         CScriptedMessageBox box;
         box.QueueAnswer(IDNO);
@@ -187,26 +191,39 @@ TEST(Edit, InvalidTextShowsItsMessageWritesNothingAndKeepsTheFocus) {
         QTest::keyClick(real->GetLineEdit(), Qt::Key_Tab);
         QApplication::processEvents();
         ASSERT_EQ(box.Calls().size(), 1u);
+        EXPECT_NE(box.Calls()[0].text.find("Den minste gyldige verdien er 0,00."),
+                  std::string::npos)
+            << box.Calls()[0].text;
         EXPECT_EQ(f.r->m_float, before);
-        EXPECT_TRUE(real->GetLineEdit()->hasFocus());
-        EXPECT_EQ(real->GetLineEdit()->text(), "-1");
-        EXPECT_TRUE(real->IsChanged());
+        EXPECT_EQ(real->GetLineEdit()->text(), stored);
+        EXPECT_FALSE(real->IsChanged());
         EXPECT_EQ(dialogs, 0);
+        // Coming back and leaving again asks nothing.
+        real->GetLineEdit()->setFocus();
+        QTest::keyClick(real->GetLineEdit(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(box.Calls().size(), 1u);
     }
     {
-        CScriptedMessageBox box;  // Yes to changing the limits runs the dialog
+        CScriptedMessageBox box;  // Yes to changing the limits runs the dialog; cancelled there
         box.QueueAnswer(IDYES);
+        Retype(*real, "-1");
         EXPECT_EQ(real->OnMessage(WM_VX_COMMIT, 0, 0), 1);
         EXPECT_EQ(dialogs, 1);
         EXPECT_EQ(f.r->m_float, before);
+        EXPECT_EQ(real->GetLineEdit()->text(), stored);
     }
     {
         CScriptedMessageBox box;  // an unparsable text
+        real->GetLineEdit()->setFocus();
         real->GetLineEdit()->setText("1,2,3");
         EXPECT_EQ(real->OnMessage(WM_VX_COMMIT, 0, 0), 1);
+        QApplication::processEvents();
         ASSERT_EQ(box.Calls().size(), 1u);
         EXPECT_NE(box.Calls()[0].text.find("1,2,3"), std::string::npos);
         EXPECT_EQ(f.r->m_float, before);
+        EXPECT_EQ(real->GetLineEdit()->text(), "1,2,3");
+        EXPECT_TRUE(real->GetLineEdit()->hasFocus());
     }
     CVxEditData::SetChangeLimitsDialog(nullptr);
 }

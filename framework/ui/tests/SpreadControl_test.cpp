@@ -370,21 +370,47 @@ TEST(SpreadControl, OnceTheTypedTextIsWrittenScrollingShowsRowsAgain) {
     }
 }
 
-TEST(SpreadControl, AnInvalidValueKeepsTheCellWithItsMessageAndWritesNothing) {
+// A number the limits refuse, with the limits kept ("Nei"): nothing is written, the cell shows
+// the stored value again and the move goes on; the question is asked once, not at every move.
+TEST(SpreadControl, ARefusedValueIsAskedOnceAndTheCellShowsTheStoredValueAgain) {
     Grid g;
     g.Add(6);
     g.Show();
     g.Activate(1, 1);
     g.box.QueueAnswer(IDNO);  // do not change the limits
     g.sheet.Type("12");       // above 10
-    EXPECT_FALSE(g.sheet.Leave(1, 2));
-    EXPECT_EQ(g.sheet.GetActiveRow(), 1);
+    EXPECT_TRUE(g.sheet.Leave(1, 2));
+    EXPECT_EQ(g.sheet.GetActiveRow(), 2);
     EXPECT_EQ(g.Rec(0)->m_int, 6);
+    EXPECT_EQ(g.Text(1, 1), "6");
     ASSERT_EQ(g.box.Calls().size(), 1u);
     EXPECT_NE(g.box.Calls()[0].text.find("Grensene for gyldige verdier er 5 og 10."),
               std::string::npos);
     EXPECT_EQ(g.t.Undo().GetUndoCount(), 0);
+    EXPECT_FALSE(g.grid->IsEditPending());
+    EXPECT_TRUE(g.sheet.Leave(1, 1));
+    EXPECT_TRUE(g.sheet.Leave(1, 2));
+    EXPECT_EQ(g.box.Calls().size(), 1u);
+}
+
+// A text that is no number stays in its cell with its message, to be put right; Escape gives
+// the stored value back.
+TEST(SpreadControl, EscapeGivesBackTheStoredValueOfATextThatWasNotWritten) {
+    Grid g;
+    g.Add(6);
+    g.Show();
+    g.Activate(1, 1);
+    g.sheet.Type("1x");
+    g.sheet.SetCellValue(SSP_TEXT, 1, 1, std::string("1x"));
+    EXPECT_FALSE(g.sheet.Leave(1, 2));
+    EXPECT_EQ(g.Text(1, 1), "1x");
     EXPECT_TRUE(g.grid->IsEditPending());
+    EXPECT_EQ(g.box.Calls().size(), 1u);
+    EXPECT_EQ(g.sheet.PressKey(27), 0);  // Escape
+    EXPECT_EQ(g.Text(1, 1), "6");
+    EXPECT_FALSE(g.grid->IsEditPending());
+    EXPECT_TRUE(g.sheet.Leave(1, 2));
+    EXPECT_EQ(g.Rec(0)->m_int, 6);
 }
 
 TEST(SpreadControl, AnEmptyInvalidTextShowsTheStoredValueAgain) {
@@ -484,7 +510,7 @@ TEST(SpreadControl, AFocusLossDuringTheLeaveOrTheLimitsDialogWritesNothingMore) 
         FocusTakingBox box;
         box.whileShown = [&] { g.sheet.LoseFocus(); };
         box.QueueAnswer(IDNO);
-        EXPECT_FALSE(g.sheet.Leave(1, 2));
+        EXPECT_TRUE(g.sheet.Leave(1, 2));
         EXPECT_EQ(box.Calls().size(), 1u);
         EXPECT_EQ(g.Rec(0)->m_int, 6);
         EXPECT_EQ(g.t.Undo().GetUndoCount(), 0);

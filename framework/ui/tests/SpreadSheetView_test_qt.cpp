@@ -243,7 +243,9 @@ TEST(SpreadSheetView, KeysTheGridRefusesNeverReachTheCell) {
     EXPECT_EQ(f.Rec(0)->m_int, 7);
 }
 
-TEST(SpreadSheetView, ARefusedLeaveKeepsTheCurrentCell) {
+// A number the limits refuse, with the limits kept ("Nei"): the cell shows the stored value again
+// and the Tab goes on; clicking about afterwards asks nothing more.
+TEST(SpreadSheetView, ARefusedNumberIsAskedOnceAndTheCellShowsTheStoredValueAgain) {
     Form f;
     f.Add(6);
     f.Show();
@@ -251,12 +253,34 @@ TEST(SpreadSheetView, ARefusedLeaveKeepsTheCurrentCell) {
     f.box.QueueAnswer(IDNO);
     f.Type("12");  // above 10
     f.Key(Qt::Key_Tab);
-    EXPECT_EQ(f.view->currentIndex().column(), 0);
-    EXPECT_EQ(f.view->currentIndex().row(), 0);
+    EXPECT_EQ(f.Shown(1, 1), "6");
+    EXPECT_EQ(f.view->currentIndex().column(), 1);
     EXPECT_EQ(f.Rec(0)->m_int, 6);
     ASSERT_EQ(f.box.Calls().size(), 1u);
-    f.Click(2, 1);  // still refused: the text has not changed
+    f.Click(1, 1);
+    f.Click(2, 1);
+    EXPECT_EQ(f.box.Calls().size(), 1u);
+    EXPECT_EQ(f.Rec(0)->m_int, 6);
+}
+
+// A text that is no number stays in the cell with its message; Escape gives the stored value
+// back, and the user moves on without a further question.
+TEST(SpreadSheetView, EscapeGivesBackTheStoredValueOfARefusedText) {
+    Form f;
+    f.Add(6);
+    f.Show();
+    f.Click(1, 1);
+    f.Type("-");  // a sign alone is no number
+    f.Key(Qt::Key_Tab);
+    EXPECT_EQ(f.box.Calls().size(), 1u);
     EXPECT_EQ(f.view->currentIndex().column(), 0);
+    EXPECT_EQ(f.Shown(1, 1), "-");
+    f.Key(Qt::Key_Escape);
+    EXPECT_EQ(f.Shown(1, 1), "6");
+    f.Click(2, 1);
+    EXPECT_EQ(f.view->currentIndex().column(), 1);
+    EXPECT_EQ(f.box.Calls().size(), 1u);
+    EXPECT_EQ(f.Rec(0)->m_int, 6);
 }
 
 TEST(SpreadSheetView, ClickingAnotherFieldWritesTheTypedText) {

@@ -148,6 +148,31 @@ TEST(EditData, ConversionMessages) {
     CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{});
 }
 
+// A field with one limit only names that limit, in the field's format: never a missing limit as 0.
+TEST(EditData, ARangeMessageNamesOnlyTheLimitsThereAre) {
+    struct Case {
+        int flags;
+        double value;
+        const char* message;
+    } const cases[] = {
+        {CVxMinMaxData::hasMin, -1.0, "Den minste gyldige verdien er 0.5."},
+        {CVxMinMaxData::hasMax, 99.0, "Den største gyldige verdien er 12.0."},
+        {CVxMinMaxData::hasMin | CVxMinMaxData::hasMax, 99.0,
+         "Grensene for gyldige verdier er 0.5 og 12.0."},
+    };
+    for (const Case& c : cases) {
+        CScriptedMessageBox box;
+        CVxEditData own;
+        own.SetFormat("%.1f");
+        own.GetLimits()->SetMin(0.5);
+        own.GetLimits()->SetMax(12.0);
+        own.GetLimits()->m_flags = c.flags;
+        EXPECT_EQ(own.CheckRange(c.value, nullptr, -1), 1);
+        ASSERT_EQ(box.Calls().size(), 1u);
+        EXPECT_EQ(box.Calls()[0].text, c.message);
+    }
+}
+
 TEST(EditData, RangeMessagesWithAndWithoutRecordColumn) {
     CScriptedMessageBox box;
     CVxEditData own;
