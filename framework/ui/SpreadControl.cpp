@@ -24,6 +24,7 @@ constexpr int kKeyF1 = 112;
 constexpr int kKeyEscape = 27;
 constexpr unsigned kMsgNoLimits = 27154;   // "Kan ikke endre grensene for dette feltet."
 constexpr unsigned kMsgLimits = 27152;     // "Grensene for gyldige verdier er %s og %s."
+constexpr unsigned kMsgNotInList = 27162;  // "\"%s\" finnes ikke i listen."
 constexpr std::uint16_t kSelectAdd = 1;    // not the first block
 constexpr std::uint16_t kSelectFirst = 2;  // the first block
 constexpr std::uint16_t kSelectLast = 4;   // the last block
@@ -68,16 +69,26 @@ std::string ShortName(unsigned id) {
     return at == std::string::npos ? text : text.substr(at + 1);
 }
 
+char32_t LowerCase(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
+    return c;
+}
+
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     const std::u32string x = ToCodePoints(a), y = ToCodePoints(b);
     if (x.size() != y.size()) return false;
-    auto lower = [](char32_t c) -> char32_t {
-        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
-        return c;
-    };
     for (std::size_t i = 0; i < x.size(); ++i)
-        if (lower(x[i]) != lower(y[i])) return false;
+        if (LowerCase(x[i]) != LowerCase(y[i])) return false;
     return true;
+}
+
+// Whether an item of the list begins with the character, in either case.
+bool SomeItemBeginsWith(const CVxStringMap& items, char32_t ch) {
+    for (int i = 0; i < items.GetCount(); ++i) {
+        const std::u32string text = ToCodePoints(items.TextAt(i));
+        if (!text.empty() && LowerCase(text[0]) == LowerCase(ch)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -766,7 +777,21 @@ void CSpreadControl::OnKeyPress(int& ch) {
         return;
     }
     if (ch < 32) return;
-    const CSpreadControlColData* d = GetColumnData(m_pSheet->GetActiveCol());
+    const int col = m_pSheet->GetActiveCol(), row = m_pSheet->GetActiveRow();
+    const CSpreadControlColData* d = GetColumnData(col);
+    if (d != nullptr && d->GetItems() != nullptr && m_editCol == -1 &&
+        m_pSheet->GetCellInt(SSP_CELL_TYPE, col, row) == SS_CELL_LIST &&
+        m_pSheet->GetCellInt(SSP_TYPEABLE, col, row) == 0) {
+        // A list that cannot be typed into takes the key that opens it as the choice of the item
+        // it begins; a key that begins none is refused, so that no other item is ever taken for
+        // it. Further keys search the open list.
+        if (SomeItemBeginsWith(*d->GetItems(), static_cast<char32_t>(ch))) return;
+        const char32_t typed = static_cast<char32_t>(ch);
+        ch = 0;
+        VxMessageBox(VxFormat(LoadString(kMsgNotInList), FromCodePoints(std::u32string(1, typed))),
+                     MB_OK | MB_ICONSTOP);
+        return;
+    }
     if (d == nullptr || d->Has(CSpreadControlColData::unfiltered)) return;
     std::u32string text;
     std::size_t caret = 0;
@@ -880,8 +905,7 @@ int CSpreadControl::StoreCellValue(const CVxDataCell& cell, int column, int row,
             value = d->GetItems()->CodeOfText(text);
             if (value == CVxStringMap::kNoCode) {
                 // A text that names no item has no code to write.
-                VxMessageBox(VxFormat(LoadString(27137), text, LoadString(27138)),
-                             MB_OK | MB_ICONSTOP);
+                VxMessageBox(VxFormat(LoadString(kMsgNotInList), text), MB_OK | MB_ICONSTOP);
                 return -1;
             }
         } else {

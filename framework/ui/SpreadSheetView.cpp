@@ -570,6 +570,14 @@ void CSpreadSheetView::keyPressEvent(QKeyEvent* event) {
         if (QLineEdit* line = EditLine(m_editor)) {
             line->setText(TextOf(ch));
             OnEditorTextEdited(line->text());
+        } else if (auto* combo = qobject_cast<QComboBox*>(m_editor)) {
+            // A list that cannot be typed into takes the key as the choice of the first item
+            // it begins (the grid refused keys that begin none).
+            const int found = combo->findText(TextOf(ch), Qt::MatchStartsWith);
+            if (found >= 0) {
+                combo->setCurrentIndex(found);
+                OnEditorTextEdited(combo->currentText());
+            }
         }
         return;
     }

@@ -582,21 +582,24 @@ TEST(SpreadControl, ACheckBoxListOrPositionThatNamesNothingIsRefused) {
     g.Show();
     EXPECT_EQ(g.Text(3, 1), "Ja");
     EXPECT_EQ(g.Text(4, 1), "1");
+    // The list is opened by a key that begins one of its items and shows the item it chose; a
+    // text that names no item (pasted, say) is refused as a key that begins none.
     struct Case {
         int col;
         const char* typed;
+        const char* chosen;  // what the opened list shows, or null
         bool refused;
         const char* shown;
     } cases[] = {
-        {3, "Kanskje", true, "Ja"},
-        {3, "Nei", false, "Nei"},
-        {4, "3", true, "1"},
-        {4, "2", false, "2"},
+        {3, "K", nullptr, true, "Ja"}, {3, "N", "Kanskje", true, "Ja"},
+        {3, "N", "Nei", false, "Nei"}, {4, "3", nullptr, true, "1"},
+        {4, "2", nullptr, false, "2"},
     };
     for (const Case& c : cases) {
         const std::size_t messages = g.box.Calls().size();
         g.Activate(c.col, 1);
         g.sheet.Type(c.typed);
+        if (c.chosen != nullptr) g.sheet.SetCellValue(SSP_TEXT, c.col, 1, std::string(c.chosen));
         g.sheet.Leave(1, 1);
         EXPECT_EQ(g.box.Calls().size(), messages + (c.refused ? 1 : 0)) << c.typed;
         EXPECT_EQ(g.Text(c.col, 1), c.shown) << c.typed;

@@ -382,6 +382,37 @@ TEST(SpreadSheetView, ADropDownCellOffersItsItemsAndACheckBoxCellItsState) {
     EXPECT_EQ(r->m_bool, 1);  // the state, written on leaving the cell
 }
 
+// A key typed on a drop-down cell chooses the item that begins with it (in either case); a key
+// that begins no item is refused with a message and changes nothing, never another item.
+TEST(SpreadSheetView, ATypedKeyChoosesTheItemItBeginsOrIsRefused) {
+    Form f;
+    f.info.MapColumn(1, kLong);
+    f.grid->SetColumnSource(2, kLong, 1);
+    f.grid->SetColumnBool(2, true);
+    f.grid->AddColumnListItem(2, 10, "G");
+    f.grid->AddColumnListItem(2, 20, "Q");
+    f.grid->AddColumnListItem(2, 30, "P2");
+    f.grid->SetColumnProperty18(SS_CELL_LIST, 2, true);
+    f.grid->ApplyColumnList(2);
+    CTestRec* r = f.Add(6);
+    r->m_long = 10;
+    f.Show();
+    struct Case {
+        const char* typed;
+        std::int32_t stored;
+        std::size_t messages;
+    } const cases[] = {{"Q", 20, 0}, {"p", 30, 0}, {"X", 30, 1}, {"g", 10, 1}};
+    for (const Case& c : cases) {
+        f.Click(2, 1);
+        f.Type(c.typed);
+        f.Key(Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(r->m_long, c.stored) << c.typed;
+        EXPECT_EQ(f.box.Calls().size(), c.messages) << c.typed;
+    }
+    EXPECT_EQ(f.Shown(2, 1), "G");
+}
+
 TEST(SpreadSheetView, HeadersWidthsAndColoursAreTheSheets) {
     Form f;
     f.grid->SetCellTextFromResource(27440, 1, 0);

@@ -37,6 +37,8 @@
 #include "framework/ui/ListComboBox.h"
 #include "framework/ui/PxtWinApp.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/SpreadSheetModel.h"
+#include "framework/ui/SpreadSheetView.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VxEmptyView.h"
@@ -45,8 +47,11 @@
 #include "framework/ui/VxWrapperKinds.h"
 #include "platform/messagebox.h"
 #include "statics/EgenLastKBRec.h"
+#include "statics/EnkKombVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
+#include "statics/KombKBRec.h"
+#include "statics/LastVxRec.h"
 #include "statics/LasterKBList.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/SoyleGeomKBList.h"
@@ -510,6 +515,60 @@ TEST_F(BeamInputViewsTest, TheFactorListsUseTheRegionalDecimalCharacter) {
     emit combo->activated(2);
     QApplication::processEvents();
     EXPECT_EQ(combination->GetInt(0), -2);
+}
+
+// The load-case column of a combination's entries as a user types into it: a key chooses the load
+// case whose name it begins, on an entry and on the append row; a key that begins no name is
+// refused with a message and the entry keeps its load case.
+TEST_F(BeamInputViewsTest, ATypedKeyChoosesTheLoadCaseOfAnEntryOrIsRefused) {
+    CBjelkeDocument& doc = NewDoc();
+    CStatBjelkVxRec* run = Run(doc);
+    for (const char* name : {"G", "Q"}) {
+        CVxRecord* loadCase = run->LoadCases()->AddNew(true, 0x12000, nullptr);
+        loadCase->SetString(name, LAST_NAME);
+    }
+    auto* combination =
+        DynamicDowncast<CKombKBRec>(run->Combinations()->AddNew(true, 0x12000, nullptr));
+    ASSERT_NE(combination, nullptr);
+    const auto loadCase = [&](int i) { return run->LoadCases()->GetAt(i); };
+    CKombKBAlfaView view(&doc);
+    view.resize(700, 400);
+    view.show();
+    view.activateWindow();
+    QApplication::setActiveWindow(&view);
+    (void)QTest::qWaitForWindowActive(&view);
+    view.OnInitialUpdate();
+    ASSERT_EQ(view.SetDataGroup(combination->GetChangeView(0, false)), 1);
+    CSpreadControl* grid = view.GetEntryGrid();
+    auto* sheet = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
+    ASSERT_NE(sheet, nullptr);
+    CScriptedMessageBox box;
+    const auto typeInto = [&](int row, Qt::Key key) {
+        const QModelIndex cell = sheet->GetModel()->index(row - 1, 0);
+        QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(cell).center());
+        QTest::keyClick(sheet, key);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : sheet, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    const auto entryLoadCase = [&](int i) {
+        CVxRecordList* entries = combination->GetEntries();
+        return i < entries->GetCount() ? entries->GetAt(i)->GetLink(ENK_LOADCASE) : nullptr;
+    };
+    // The append row: "G" makes an entry of load case G.
+    typeInto(1, Qt::Key_G);
+    ASSERT_EQ(combination->GetEntries()->GetCount(), 1);
+    EXPECT_EQ(entryLoadCase(0), loadCase(0));
+    // "Q" on the entry links it to Q.
+    typeInto(1, Qt::Key_Q);
+    EXPECT_EQ(entryLoadCase(0), loadCase(1));
+    EXPECT_TRUE(box.Calls().empty());
+    // "2" begins no name: refused with its message; the entry keeps Q.
+    typeInto(1, Qt::Key_2);
+    EXPECT_EQ(entryLoadCase(0), loadCase(1));
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text, "\"2\" finnes ikke i listen.");
+    EXPECT_EQ(combination->GetEntries()->GetCount(), 1);
 }
 
 // ---- the section division ----
