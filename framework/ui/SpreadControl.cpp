@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kKeyF1 = 112;
 constexpr int kKeyEscape = 27;
+constexpr int kKeyDelete = 46;
 constexpr unsigned kMsgNoLimits = 27154;   // "Kan ikke endre grensene for dette feltet."
 constexpr unsigned kMsgLimits = 27152;     // "Grensene for gyldige verdier er %s og %s."
 constexpr unsigned kMsgNotInList = 27162;  // "\"%s\" finnes ikke i listen."
@@ -823,6 +824,19 @@ void CSpreadControl::OnKeyDown(int& key, int shift) {
         RevertActiveCell();
         return;
     }
+    // Delete on whole rows selected, outside a cell's editing: the rows' records go, as with
+    // the delete-rows command.
+    if (key == kKeyDelete && shift == 0 && m_editCol == -1 && !IsReadOnly() && IsBound()) {
+        const std::vector<CSheetBlock> blocks = ReadBlocks();
+        const bool wholeRows = std::any_of(blocks.begin(), blocks.end(), [&](const CSheetBlock& b) {
+            return IsWholeSheetBlock(b);
+        });
+        if (wholeRows && CanDeleteRows()) {
+            key = 0;
+            DeleteRows();
+            return;
+        }
+    }
     // Ctrl+F1, as in the edits: the limits of the active cell.
     if (key == kKeyF1 && (shift & (CSpreadSheet::shiftShift | CSpreadSheet::shiftCtrl |
                                    CSpreadSheet::shiftAlt)) == CSpreadSheet::shiftCtrl) {
@@ -854,6 +868,9 @@ bool CSpreadControl::ValidateActiveCell(bool rewrite) {
     if (d == nullptr || d->Has(CSpreadControlColData::checkBox)) return true;
     const CVxEditData& edit = d->m_editData;
     if (edit.m_type == VXEDIT_TEXT) return true;
+    // An empty cell of no record (the append row, or a list whose rows are all gone) holds
+    // nothing to write: no number to parse.
+    if (GetActiveCellText().empty() && !HasCellRecord(col, row)) return true;
     double value = 0;
     bool valid = edit.Parse(GetActiveCellText(), value);
     bool outOfRange = false;

@@ -707,6 +707,28 @@ TEST(SpreadControl, DeletingWholeRowBlocksRemovesTheirRecordsInAnyOrder) {
     }
 }
 
+// The Delete key on whole rows selected removes their records as the delete-rows command does;
+// on a cell without whole rows it deletes no record. A list whose last row is gone commits its
+// empty append row silently: there is no number to parse.
+TEST(SpreadControl, DeleteRemovesSelectedWholeRowsAndAnEmptyListCommitsSilently) {
+    Grid g;
+    for (int i = 1; i <= 3; ++i) g.Add(5)->m_last = i;
+    g.Show();
+    g.Activate(1, 2);
+    EXPECT_EQ(g.sheet.PressKey(46), 46);  // a cell only: the key is not the grid's
+    EXPECT_EQ(g.Lasts(), (std::vector<int>{1, 2, 3}));
+    g.sheet.SelectBlocks({{-1, 2, -1, 3}});
+    EXPECT_EQ(g.sheet.PressKey(46), 0);
+    EXPECT_EQ(g.Lasts(), (std::vector<int>{1}));
+    EXPECT_EQ(g.t.Undo().GetUndoLabel(), CSpreadControl::kUndoDelete);
+    g.sheet.SelectBlocks({{-1, 1, -1, -1}});
+    EXPECT_EQ(g.sheet.PressKey(46), 0);
+    EXPECT_TRUE(g.Lasts().empty());
+    g.Activate(1, 1);
+    EXPECT_EQ(g.grid->OnMessage(WM_VX_COMMIT, 0, 0), 0);
+    EXPECT_TRUE(g.box.Calls().empty());
+}
+
 TEST(SpreadControl, WithoutBlocksTheActiveRecordIsDeleted) {
     Grid g;
     for (int i = 1; i <= 3; ++i) g.Add(5)->m_last = i;

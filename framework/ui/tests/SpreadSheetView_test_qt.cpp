@@ -413,6 +413,26 @@ TEST(SpreadSheetView, ATypedKeyChoosesTheItemItBeginsOrIsRefused) {
     EXPECT_EQ(f.Shown(2, 1), "G");
 }
 
+// Rows chosen by their headers and the Delete key: their records go, in one undo action.
+TEST(SpreadSheetView, DeleteRemovesTheRowsChosenByTheirHeaders) {
+    Form f;
+    for (int v : {5, 6, 7}) f.Add(v);
+    f.Show();
+    QHeaderView* header = f.view->verticalHeader();
+    const auto clickHeader = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
+                          QPoint(header->width() / 2, header->sectionViewportPosition(row - 1) +
+                                                          header->sectionSize(row - 1) / 2));
+    };
+    clickHeader(1, Qt::NoModifier);
+    clickHeader(2, Qt::ShiftModifier);
+    f.view->setFocus();
+    QTest::keyClick(f.view, Qt::Key_Delete);
+    ASSERT_EQ(f.t.A().GetCount(), 1);
+    EXPECT_EQ(f.Rec(0)->m_int, 7);
+    EXPECT_EQ(f.t.Undo().GetUndoCount(), 1);
+}
+
 TEST(SpreadSheetView, HeadersWidthsAndColoursAreTheSheets) {
     Form f;
     f.grid->SetCellTextFromResource(27440, 1, 0);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -289,6 +290,47 @@ protected:
 private:
     std::map<std::string, std::optional<std::string>> m_env;
 };
+
+// A load set deleted as a user deletes a row (its row header, then Delete) leaves an empty
+// list; calculating it says what is missing, with no message about an empty cell as a number
+// that cannot be read.
+TEST_F(SectioncalcAcceptanceTest, AnEmptyLoadSetListCalculatesToItsOwnMessageAlone) {
+    m_boxes.QueueAnswer(IDNO);
+    m_app = std::make_unique<CVxTreTverrApp>();
+    ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
+    m_app->GetMainFrame()->resize(1100, 800);
+    m_dialogs.QueueFile(m_table);
+    Run(26201);
+    Run(57600);
+    CVxTreTverrDoc* doc = Document();
+    ASSERT_NE(doc, nullptr);
+    Activate();
+    CTreTverrAnalVxRec* run = doc->GetRun();
+    QWidget* loadSets = Form(kCmdTreProgLoadSets);
+    ASSERT_NE(loadSets, nullptr);
+    CSpreadSheetView* grid = Grid(loadSets);
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 1, {"20", "2"});
+    ASSERT_EQ(run->GetLoadSetList()->GetCount(), 1);
+    QHeaderView* header = grid->verticalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->width() / 2,
+                             header->sectionViewportPosition(0) + header->sectionSize(0) / 2));
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(run->GetLoadSetList()->GetCount(), 0);
+    // The user clicks into the empty row and types nothing.
+    ClickCell(grid, 1, 1);
+    const std::size_t before = m_boxes.Calls().size();
+    Run(26080);
+    // What is missing, each said once (no section chosen, no load sets); nothing about a number.
+    std::vector<std::string> said;
+    for (std::size_t i = before; i < m_boxes.Calls().size(); ++i)
+        said.push_back(m_boxes.Calls()[i].text);
+    EXPECT_EQ(said, (std::vector<std::string>{"Du har ikke valgt noen tredimensjoner til "
+                                              "tverrsnittet",
+                                              "Du har ikke gitt inn noen snittkrefter."}));
+    EXPECT_EQ(doc->GetStatusFlags() & 1, 0);
+}
 
 TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) {
     // No table beside the program: the start offers to open one; the user declines and is told.
