@@ -104,6 +104,9 @@ bool CBjelkeDocument::AskCalculationSettings() {
 
 int CBjelkeDocument::Calculate() {
     if (!CanCalculate()) return 0;
+    // The input is checked (with its messages) before the undo history goes: a calculation
+    // refused for its input leaves the history as it was, so the user can take the edit back.
+    if (GetRun()->Validate(kCheckAll, 0) == 0) return 0;
     GetUndoList().Clear();
     CVxRecordList* settings = GetRun()->GetList(kListCalcSettings);
     auto* record =

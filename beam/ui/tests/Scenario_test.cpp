@@ -13,6 +13,8 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/PxtTreeNode.h"
 #include "framework/ui/VxMemoryTree.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "statics/BeamResultInfos.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
@@ -201,6 +203,27 @@ public:
     int flags = 0;
     int validity = 0;
 };
+
+// A calculation refused for its input (a span of length 0) says why and leaves the undo history
+// as it was: Undo afterwards takes the last edit back.
+TEST(Scenario, ARefusedCalculationKeepsTheUndoHistory) {
+    BeamScenario s;
+    s.AddSpan("6000");
+    s.AddSpan("6000");
+    CLastKBRec* g = s.AddUniformCase("G", q);
+    s.AddCombination("K1", 0, g, 1.0f);
+    s.TypeSpanCell(1, 2, "0");
+    const int undo = s.Doc().GetUndoList().GetUndoCount();
+    ASSERT_GT(undo, 0);
+    CScriptedMessageBox box;
+    EXPECT_EQ(s.Doc().Calculate(), 0);
+    ASSERT_FALSE(box.Calls().empty());
+    EXPECT_EQ(box.Calls()[0].text, LoadString(1817));
+    EXPECT_EQ(s.Doc().GetUndoList().GetUndoCount(), undo);
+    s.Doc().GetUndoList().Undo();
+    EXPECT_FLOAT_EQ(s.Doc().GetRun()->Members()->GetAt(1)->GetFloat(STAV_LENGTH), 6000.0f);
+    EXPECT_NE(s.Doc().Calculate() & 2, 0);
+}
 
 // The document's calculation clears the undo history and answers the bits it made valid; the
 // views hear of the status word only when it changes.

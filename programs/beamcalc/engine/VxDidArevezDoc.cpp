@@ -87,6 +87,8 @@ int CVxDidArevezDoc::Calculate() {
         DynamicDowncast<CRodOvoviBerRec>(settings != nullptr ? settings->GetHead() : nullptr);
     if (design == nullptr) return TVxTreBasisDoc::Calculate();
     if (!CanCalculate()) return 0;
+    // Refused input leaves the undo history as it was (see the beam document).
+    if (run->Validate(kCheckAll, 0) == 0) return 0;
     GetUndoList().Clear();
     const int result = design->Calculate(0);
     SetStatusFlags(result | GetStatusFlags());
