@@ -415,7 +415,7 @@ int CStatBjelkVxRec::SetSelfWeightForMember(CVxRecord* member, int add) {
                : cases->UpdateSelfWeightForSpanChange(member, add);
 }
 
-int CStatBjelkVxRec::UpdateNodePositions(CVxRecord* member, std::uint32_t) {
+int CStatBjelkVxRec::UpdateNodePositions(CVxRecord* member, std::uint32_t flags) {
     if (m_updatingPositions) return 0;
     m_updatingPositions = true;
     int i = m_pMembers->IndexOf(member);
@@ -428,8 +428,11 @@ int CStatBjelkVxRec::UpdateNodePositions(CVxRecord* member, std::uint32_t) {
         CVxRecord* m = m_pMembers->GetAt(i);
         s += m->GetFloat(STAV_LENGTH);
         if (CVxRecord* end = m->GetLink(STAV_END))
-            if (end->GetFloat(KNUTE_X) != static_cast<float>(s))
+            if (end->GetFloat(KNUTE_X) != static_cast<float>(s)) {
                 end->SetFloat(static_cast<float>(s), KNUTE_X);
+                // After an edit, what shows the positions (the supports' X) follows at once.
+                if (flags != 0) end->ColumnChanged(end, flags, nullptr, KNUTE_X, -1, false);
+            }
     }
     m_updatingPositions = false;
     return 1;

@@ -57,6 +57,7 @@
 #include "statics/SoyleGeomKBList.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
 #include "statics/TverrGeomKBList.h"
 
 namespace {
@@ -385,6 +386,35 @@ TEST_F(BeamInputViewsTest, TheSupportGridOffersNoSpringAndFollowsColumnRenamesAt
     CSpreadSheet* spans = view->GetMemberGrid()->GetSheet();
     EXPECT_EQ(spans->GetCellItems(4, 1), (std::vector<std::string>{"Generell"}));
     EXPECT_EQ(spans->GetCellText(SSP_TEXT, 3, 1), run->Geometries()->GetAt(0)->GetText(0));
+}
+
+// The supports' X follows a span length typed into the span grid at once, for every node after
+// it, and a new last node shows its X.
+TEST_F(BeamInputViewsTest, TheSupportsXFollowsASpanLengthAtOnce) {
+    CBjelkeDocument& doc = NewDoc();
+    CStatBjelkVxRec* run = Run(doc);
+    run->InsertSpan(1, 6000);
+    run->InsertSpan(2, 4000);
+    CStatBjelk3WaySplitter* frame = Open(doc);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(Select(frame, run->Nodes(), 0));
+    auto* view = Form<CKnuteOpplKBAlfaView>(frame);
+    ASSERT_NE(view, nullptr);
+    CSpreadSheet* supports = view->GetNodeGrid()->GetSheet();
+    EXPECT_EQ(supports->GetCellText(SSP_TEXT, 1, 2), "6000");
+    EXPECT_EQ(supports->GetCellText(SSP_TEXT, 1, 3), "10000");
+    CSpreadControl* spans = view->GetMemberGrid();
+    CSpreadSheet* spanSheet = spans->GetSheet();
+    spanSheet->SetCurrentCell(1, 1);
+    spans->GetSheet()->SetInt(SSP_ACTIVE_COL, 1);
+    spans->GetSheet()->SetInt(SSP_ACTIVE_ROW, 1);
+    spanSheet->SetCellValue(SSP_TEXT, 1, 1, std::string("5000"));
+    spanSheet->SetBool(SSP_DATA_CHANGED, true);
+    EXPECT_EQ(spans->OnMessage(WM_VX_COMMIT, 0, 0), 0);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(run->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 5000.0f);
+    EXPECT_EQ(supports->GetCellText(SSP_TEXT, 1, 2), "5000");
+    EXPECT_EQ(supports->GetCellText(SSP_TEXT, 1, 3), "9000");
 }
 
 // ---- load cases ----
