@@ -542,8 +542,10 @@ int CLastKBRec::RemoveLoadsOnMember(CVxRecord* member, int* asked, int* answer) 
             constexpr unsigned kButtons = MB_YESNOCANCEL | MB_ICONQUESTION;
             const int button = run != nullptr ? run->ShowMessage(kAskRemoveLoads, kButtons)
                                               : VxMessageBoxId(kAskRemoveLoads, kButtons);
-            if (button == IDCANCEL) return 0;
-            if (button == IDYES && answer != nullptr) *answer = 1;
+            // A load never outlives its span: keeping the loads (No) keeps the span as Cancel
+            // does, instead of leaving loads that name no span.
+            if (button != IDYES) return 0;
+            if (answer != nullptr) *answer = 1;
         }
         if (answer != nullptr && *answer == 1) loads->RemoveAtIndex(i, 0, nullptr);
     }

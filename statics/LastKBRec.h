@@ -106,7 +106,8 @@ public:
                             const std::function<bool(CVxRecord*)>& visit);
     // Before a span goes: asks once (2577, Yes/No/Cancel) when *asked is 0 and the case has
     // loads on the span, then sets *asked; Yes sets *answer to 1, and while it is 1 the loads on
-    // the span are removed. 0 on Cancel (nothing removed), else 1.
+    // the span are removed. 0 on No or Cancel (nothing removed: the span stays with its loads),
+    // else 1.
     int RemoveLoadsOnMember(CVxRecord* member, int* asked, int* answer);
     // The factors of the case in a generated combination of the type, with the dominant case of
     // the combination (or none): 0 when the case takes no part (category 0) or the annex has no

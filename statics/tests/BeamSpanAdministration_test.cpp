@@ -338,6 +338,11 @@ TEST_F(SpanAdministrationTest, ASpanWithLoadsGoesOnlyWhenTheLoadsMay) {
     box.QueueAnswer(IDCANCEL);
     EXPECT_FALSE(b.run->Members()->CanRemoveRecord(span));
     EXPECT_EQ(lc->GetLoads()->GetCount(), 1);
+    // Keeping the loads keeps the span: no load is left without its span.
+    box.QueueAnswer(IDNO);
+    EXPECT_FALSE(b.run->Members()->CanRemoveRecord(span));
+    EXPECT_EQ(lc->GetLoads()->GetCount(), 1);
+    EXPECT_EQ(lc->GetLoads()->GetAt(0)->GetLink(ENKLAST_MEMBER), span);
     box.QueueAnswer(IDYES);
     EXPECT_TRUE(b.run->Members()->CanRemoveRecord(span));
     EXPECT_EQ(lc->GetLoads()->GetCount(), 0);

@@ -368,7 +368,7 @@ TEST_F(ListTest, ReleasingASpanAsksOnceForAllLoadCases) {
         int answer;
         int result;
         int loadsLeft;
-    } const cases[] = {{IDYES, 1, 1}, {IDNO, 1, 4}, {IDCANCEL, 0, 4}};
+    } const cases[] = {{IDYES, 1, 1}, {IDNO, 0, 4}, {IDCANCEL, 0, 4}};
     for (const Case& c : cases) {
         Beam m;
         for (const char* name : {"A", "B", "C"}) m.AddCase(name, 3)->AddLoad(0, m.Span(1));

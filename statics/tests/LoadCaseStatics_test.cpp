@@ -363,12 +363,12 @@ TEST_F(LoadStaticsTest, LoadsOfAGoingSpanAreRemovedAfterOneQuestion) {
     EXPECT_EQ(one->GetLoads()->GetCount(), 2);
     EXPECT_EQ(box.Calls().size(), 1u);
 
-    // No: asked once, nothing removed in either case.
+    // No: the loads stay, and so does their span (as with Cancel): no load is left without it.
     box.QueueAnswer(IDNO);
     asked = answer = 0;
-    EXPECT_EQ(one->RemoveLoadsOnMember(b, &asked, &answer), 1);
-    EXPECT_EQ(two->RemoveLoadsOnMember(b, &asked, &answer), 1);
+    EXPECT_EQ(one->RemoveLoadsOnMember(b, &asked, &answer), 0);
     EXPECT_EQ(box.Calls().size(), 2u);
+    EXPECT_EQ(one->GetLoads()->GetCount(), 2);
     EXPECT_EQ(two->GetLoads()->GetCount(), 2);
 
     // Yes: one question serves both cases, and only the loads on span b go.
