@@ -32,6 +32,9 @@ constexpr int kMinPane = 10;
 // The tree's share of the frame's width at most, and its width at most for long texts.
 constexpr double kMaxTreeShare = 0.35;
 constexpr int kMaxTreeWidth = 360;
+// The form pane's share of the height at most when it grows for its form: the drawing below keeps
+// the rest.
+constexpr double kMaxFormShare = 0.6;
 constexpr int kShowMaximized = 3;
 constexpr int kMaxDefaultWidth = 870, kMaxDefaultHeight = 500;
 constexpr int kPaneHeightMargin = 70;
@@ -154,7 +157,7 @@ std::array<int, 4> C3WaySplitterFrame::ComputeSplitSizes(const std::vector<long>
     const int treeLimit = static_cast<int>(kMaxTreeShare * width);
     w0 = std::min(w0, treeLimit);
     w0 = std::max(w0, std::min({needs.treeWidth, kMaxTreeWidth, treeLimit}));
-    h0 = std::max(h0, std::min(needs.formHeight, height * 2 / 3));
+    h0 = std::max(h0, std::min(needs.formHeight, static_cast<int>(kMaxFormShare * height)));
     // As the splitters lay their panes out, the last pane of each takes the room the first leaves.
     const int w1 = width - w0;
     const int h1 = height - h0;
@@ -202,7 +205,7 @@ void C3WaySplitterFrame::RestoreSplits() {
 void C3WaySplitterFrame::FitFormPane() {
     const QList<int> rows = m_inner->sizes();
     const int room = rows.value(0) + rows.value(1);
-    const int wanted = std::min(GetPaneNeeds().formHeight, room * 2 / 3);
+    const int wanted = std::min(GetPaneNeeds().formHeight, static_cast<int>(kMaxFormShare * room));
     if (rows.size() == 2 && rows[0] < wanted) m_inner->setSizes({wanted, room - wanted});
 }
 

@@ -50,7 +50,7 @@ public:
     // The tree width, right width, form height and graphic height for panes sharing `width` and
     // `height`, from the stored "Deling" numbers (the first four; none: a fifth and halves). The
     // tree gets the width its texts need, up to a modest share (a stored wider tree too); the
-    // form the height it needs, as far as the graphic pane keeps a third.
+    // form the height it needs, as far as the graphic pane keeps two fifths.
     static std::array<int, 4> ComputeSplitSizes(const std::vector<long>& stored, int width,
                                                 int height, PaneNeeds needs);
     static std::array<int, 4> ComputeSplitSizes(const std::vector<long>& stored, int width,
@@ -119,7 +119,7 @@ private:
     QSize GetWindowArea() const;
     QSize KeepUsable(const QSize& size) const;
     PaneNeeds GetPaneNeeds() const;
-    // Grows the form pane to show the form whole, as far as the graphic pane keeps a third.
+    // Grows the form pane to show the form whole, as far as the graphic pane keeps two fifths.
     void FitFormPane();
     // The tree and the form pane keep their sizes when the frame grows: the room goes to the
     // form's and the drawing's side.

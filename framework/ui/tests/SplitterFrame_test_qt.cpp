@@ -213,8 +213,8 @@ TEST(SplitterFrameSplits, TheTreeGetsTheWidthOfItsTextsAndTheFormItsHeight) {
         {"texts wider than a fifth", {}, {230, 100}, {230, 570, 250, 250}},
         {"texts wider than the share", {}, {600, 100}, {280, 520, 250, 250}},
         {"stored narrower than texts", {150, 650, 300, 200}, {200, 0}, {200, 600, 300, 200}},
-        {"a form higher than half", {}, {0, 320}, {160, 640, 320, 180}},
-        {"a form higher than the frame", {}, {0, 900}, {160, 640, 333, 167}},
+        {"a form higher than half", {}, {0, 280}, {160, 640, 280, 220}},
+        {"a form higher than the frame", {}, {0, 900}, {160, 640, 300, 200}},
         {"a stored short strip", {150, 650, 40, 460}, {0, 300}, {150, 650, 300, 200}},
         {"a stored tall form", {150, 650, 400, 100}, {0, 300}, {150, 650, 400, 100}},
     };
@@ -293,12 +293,12 @@ TEST_F(SplitterFrameTest, AShrunkOrStrayStoredPlacementOpensUsableWithinTheWindo
     }
 }
 
-// A form of eight rows of fields, higher than half a frame.
+// A form of seven rows of fields, higher than half a frame.
 class TallForm : public CPxtAlfaFormView {
 public:
     TallForm() : CPxtAlfaFormView(301) {
         auto* rows = new QVBoxLayout(GetForm());
-        for (int i = 0; i < 8; ++i) rows->addWidget(new QLineEdit);
+        for (int i = 0; i < 7; ++i) rows->addWidget(new QLineEdit);
     }
 };
 
@@ -320,7 +320,7 @@ TEST_F(SplitterFrameTest, ANewFramesFormPaneShowsItsFormWholeAndTheTreeItsTexts)
     auto* form = static_cast<TallForm*>(f->GetFormPaneView());
     QApplication::processEvents();
     const int formHeight = form->GetForm()->sizeHint().height();
-    ASSERT_LT(formHeight, Room(f->GetInnerSplitter()) * 2 / 3);
+    ASSERT_LT(formHeight, Room(f->GetInnerSplitter()) * 3 / 5);
     EXPECT_GE(f->GetInnerSplitter()->sizes().value(0), formHeight);
     EXPECT_FALSE(form->verticalScrollBar()->isVisible());
 
