@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <algorithm>
 #include <array>
@@ -28,9 +29,17 @@ namespace {
 constexpr int kThreePaneFrame = 3;  // the frame kind FindParentFrameOfKind knows it by
 constexpr std::uint32_t kGraphicFrameFlag = 0x20;
 constexpr int kMinPane = 10;
+// The tree's share of the frame's width at most, and its width at most for long texts.
+constexpr double kMaxTreeShare = 0.35;
+constexpr int kMaxTreeWidth = 360;
+// The form pane's share of the height at most when it grows for its form: the drawing below keeps
+// the rest.
+constexpr double kMaxFormShare = 0.6;
 constexpr int kShowMaximized = 3;
 constexpr int kMaxDefaultWidth = 870, kMaxDefaultHeight = 500;
 constexpr int kPaneHeightMargin = 70;
+// The least size at which a document window shows its tree and a form to work in.
+constexpr QSize kMinFrameSize(600, 400);
 
 int g_shownFrames = 0;
 
@@ -89,6 +98,7 @@ bool C3WaySplitterFrame::Create() {
     m_inner->addWidget(m_graphicPane);
     const int paneHeight = std::max(height() - kPaneHeightMargin, 20);
     m_inner->setSizes({paneHeight, paneHeight});
+    SetStretch();
     InitialUpdate(m_formPane);
     InitialUpdate(m_graphicPane);
     // The splitter positions are restored at the first show, when the panes have their room.
@@ -99,44 +109,86 @@ bool C3WaySplitterFrame::Create() {
 bool C3WaySplitterFrame::RestoreFramePlacement() {
     const std::optional<VxWindowPlacement> stored =
         CAppUserFile().ReadWindowPlacement(m_frameKind, m_frameKind);
+    const QWidget* main = GetMainFrame();
+    QSize size;
     if (stored) {
-        // A size stored on a larger screen is kept to the window area, which would otherwise
-        // push a frame wider than itself out to the left.
-        QSize size(stored->right - stored->left, stored->bottom - stored->top);
-        const CVxMDIFrameWnd* main = GetMainFrame();
-        const QMdiArea* area = main != nullptr ? main->GetMdiArea() : nullptr;
-        if (area != nullptr && !area->viewport()->size().isEmpty())
-            size = size.boundedTo(area->viewport()->size());
-        resize(size);
+        size = QSize(stored->right - stored->left, stored->bottom - stored->top);
     } else {
-        const QWidget* main = GetMainFrame();
         const QSize of =
             main != nullptr ? main->size() : QSize(kMaxDefaultWidth, kMaxDefaultHeight);
-        resize(std::min(static_cast<int>(0.8 * of.width()), kMaxDefaultWidth),
-               std::min(static_cast<int>(0.8 * of.height()), kMaxDefaultHeight));
+        size = QSize(std::min(static_cast<int>(0.8 * of.width()), kMaxDefaultWidth),
+                     std::min(static_cast<int>(0.8 * of.height()), kMaxDefaultHeight));
     }
+    resize(KeepUsable(size));
     return true;
 }
 
+QSize C3WaySplitterFrame::GetWindowArea() const {
+    CVxMDIFrameWnd* main = GetMainFrame();
+    QMdiArea* area = main != nullptr ? main->GetMdiArea() : nullptr;
+    if (area == nullptr) return {};
+    // A document opened at start-up (the last one, say) comes before the main window shows: its
+    // layout places the window area first, which else has a child's default size of 100 x 30.
+    if (!main->isVisible() && main->layout() != nullptr) main->layout()->activate();
+    return area->isVisible() ? area->viewport()->size() : area->contentsRect().size();
+}
+
+QSize C3WaySplitterFrame::KeepUsable(const QSize& size) const {
+    const QSize area = GetWindowArea();
+    // A size stored on a larger screen is kept to the window area, which would otherwise push a
+    // frame wider than itself out to the left; one stored shrunk still shows tree and form.
+    if (area.isEmpty()) return size.expandedTo(kMinFrameSize);
+    return KeepUsableWithin(QRect(QPoint(0, 0), size), QRect(QPoint(0, 0), area), kMinFrameSize)
+        .size();
+}
+
 std::array<int, 4> C3WaySplitterFrame::ComputeSplitSizes(const std::vector<long>& stored, int width,
-                                                         int height) {
-    int w0 = 0, w1 = 0, h0 = 0, h1 = 0;
+                                                         int height, PaneNeeds needs) {
+    int w0 = 0, h0 = 0;
     if (stored.size() >= 4) {
-        // A stored tree width from a larger frame leaves the right-hand panes their minimum.
-        w0 = static_cast<int>(std::min<long>(stored[0], width - kMinPane));
-        w1 = static_cast<int>(std::min<long>(stored[1], width - w0));
+        w0 = static_cast<int>(std::clamp<long>(stored[0], kMinPane, width));
         h0 = static_cast<int>(stored[2]);
-        h1 = static_cast<int>(std::min<long>(stored[3], height - h0));
     } else {
         w0 = static_cast<int>(0.2 * width);
-        w1 = static_cast<int>(0.8 * width);
-        h0 = h1 = height / 2;
+        h0 = height / 2;
     }
+    // A tree stored wider than its share (a frame once maximised, say) would leave the forms
+    // little room; a tree narrower than its texts cuts them.
+    const int treeLimit = static_cast<int>(kMaxTreeShare * width);
+    w0 = std::min(w0, treeLimit);
+    w0 = std::max(w0, std::min({needs.treeWidth, kMaxTreeWidth, treeLimit}));
+    h0 = std::max(h0, std::min(needs.formHeight, static_cast<int>(kMaxFormShare * height)));
     // As the splitters lay their panes out, the last pane of each takes the room the first leaves.
-    w1 = std::max(w1, width - w0);
-    h1 = std::max(h1, height - h0);
+    const int w1 = width - w0;
+    const int h1 = height - h0;
     return {std::max(w0, kMinPane), std::max(w1, kMinPane), std::max(h0, kMinPane),
             std::max(h1, kMinPane)};
+}
+
+C3WaySplitterFrame::PaneNeeds C3WaySplitterFrame::GetPaneNeeds() const {
+    PaneNeeds needs;
+    if (m_tree != nullptr) {
+        const QAbstractItemView* items = m_tree;
+        needs.treeWidth = items->sizeHintForColumn(0) + 2 * m_tree->frameWidth() +
+                          m_tree->verticalScrollBar()->sizeHint().width();
+    }
+    if (const auto* form = dynamic_cast<const CVxFormView*>(m_formPane)) {
+        // The form's own height, not the scroll area's guess: a form higher than that scrolls.
+        const QSize natural = form->GetForm()->sizeHint();
+        needs.formHeight = natural.height() + 2 * form->frameWidth();
+        if (natural.width() > form->viewport()->width())
+            needs.formHeight += form->horizontalScrollBar()->sizeHint().height();
+    } else if (m_formPane != nullptr) {
+        needs.formHeight = m_formPane->sizeHint().height();
+    }
+    return needs;
+}
+
+void C3WaySplitterFrame::SetStretch() {
+    m_outer->setStretchFactor(0, 0);
+    m_outer->setStretchFactor(1, 1);
+    m_inner->setStretchFactor(0, 0);
+    m_inner->setStretchFactor(1, 1);
 }
 
 void C3WaySplitterFrame::RestoreSplits() {
@@ -144,10 +196,17 @@ void C3WaySplitterFrame::RestoreSplits() {
     if (layout() != nullptr) layout()->activate();
     const int width = std::max(m_outer->width() - m_outer->handleWidth(), 2 * kMinPane);
     const int height = std::max(m_inner->height() - m_inner->handleWidth(), 2 * kMinPane);
-    const std::array<int, 4> sizes =
-        ComputeSplitSizes(CAppUserFile().ReadFrameSplit(m_frameKind), width, height);
+    const std::array<int, 4> sizes = ComputeSplitSizes(CAppUserFile().ReadFrameSplit(m_frameKind),
+                                                       width, height, GetPaneNeeds());
     m_outer->setSizes({sizes[0], sizes[1]});
     m_inner->setSizes({sizes[2], sizes[3]});
+}
+
+void C3WaySplitterFrame::FitFormPane() {
+    const QList<int> rows = m_inner->sizes();
+    const int room = rows.value(0) + rows.value(1);
+    const int wanted = std::min(GetPaneNeeds().formHeight, static_cast<int>(kMaxFormShare * room));
+    if (rows.size() == 2 && rows[0] < wanted) m_inner->setSizes({wanted, room - wanted});
 }
 
 void C3WaySplitterFrame::SaveLayout() const {
@@ -163,6 +222,8 @@ void C3WaySplitterFrame::showEvent(QShowEvent* event) {
     CVxMDIChildWnd::showEvent(event);
     if (!m_firstShowPending) return;
     m_firstShowPending = false;
+    // Only now does a frame made before the main window showed know the window area.
+    if (!isMaximized()) resize(KeepUsable(size()));
     RestoreSplits();
     // Only the program's first frame opens in the stored show state (maximised, say).
     if (++g_shownFrames != 1) return;
@@ -228,6 +289,8 @@ bool C3WaySplitterFrame::ShowFormPaneView(const std::string& viewClass, bool for
     made->setObjectName("formPane");
     ReplacePane(0, made);
     m_formPane = made;
+    SetStretch();
+    FitFormPane();
     if (wasActive) m_formPane->setFocus();
     UpdateTitle();
     return true;
@@ -257,6 +320,7 @@ bool C3WaySplitterFrame::ShowGraphicPaneView(const std::string& viewClass, std::
     }
     made->setObjectName("graphicPane");
     ReplacePane(1, made);
+    SetStretch();
     m_graphicFrame = asFrame ? made : nullptr;
     m_graphicPane = view;
     if (auto* drawing = dynamic_cast<CVxGraphicPaneView*>(m_graphicPane)) {

@@ -39,12 +39,24 @@ public:
     bool Create();
     virtual std::string GetDefaultFormPaneClass() const { return "CVxEmptyView"; }
     virtual std::string GetDefaultGraphicPaneClass() const { return "CVxEmptyView"; }
-    // The stored size of the frame kind, else 0.8 of the main window (at most 870 x 500).
+    // The stored size of the frame kind, else 0.8 of the main window (at most 870 x 500); kept
+    // within the window area and at least 600 x 400 (as far as the area holds it).
     bool RestoreFramePlacement();
+    // What the panes' contents ask for: the width the tree's texts take and the form's height.
+    struct PaneNeeds {
+        int treeWidth = 0;
+        int formHeight = 0;
+    };
     // The tree width, right width, form height and graphic height for panes sharing `width` and
-    // `height`, from the stored "Deling" numbers (the first four; none: a fifth and halves).
+    // `height`, from the stored "Deling" numbers (the first four; none: a fifth and halves). The
+    // tree gets the width its texts need, up to a modest share (a stored wider tree too); the
+    // form the height it needs, as far as the graphic pane keeps two fifths.
     static std::array<int, 4> ComputeSplitSizes(const std::vector<long>& stored, int width,
-                                                int height);
+                                                int height, PaneNeeds needs);
+    static std::array<int, 4> ComputeSplitSizes(const std::vector<long>& stored, int width,
+                                                int height) {
+        return ComputeSplitSizes(stored, width, height, PaneNeeds());
+    }
     int GetFrameKind() const { return m_frameKind; }
     void SetFrameKind(int kind) { m_frameKind = kind; }
 
@@ -103,6 +115,15 @@ private:
     // place of `old`; null when it could not be made.
     QWidget* ReplacePane(int index, QWidget* made);
     void RestoreSplits();
+    // The main window's area for documents; empty without one.
+    QSize GetWindowArea() const;
+    QSize KeepUsable(const QSize& size) const;
+    PaneNeeds GetPaneNeeds() const;
+    // Grows the form pane to show the form whole, as far as the graphic pane keeps two fifths.
+    void FitFormPane();
+    // The tree and the form pane keep their sizes when the frame grows: the room goes to the
+    // form's and the drawing's side.
+    void SetStretch();
     void SaveLayout() const;
 
     TreeMaker m_makeTree;

@@ -156,6 +156,18 @@ CSpreadSheetView::CSpreadSheetView(QWidget* parent, int columns) : QTableView(pa
         FireClick(CSpreadSheetModel::SheetCol(index), CSpreadSheetModel::SheetRow(index));
     });
     SetInt(SSP_MAX_COLS, columns);
+    // The form around the grid lays it out again as its columns change.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+    connect(horizontalHeader(), &QHeaderView::sectionCountChanged, this,
+            [this] { updateGeometry(); });
+}
+
+QSize CSpreadSheetView::sizeHint() const {
+    int width = 2 * frameWidth() + horizontalHeader()->length();
+    if (!verticalHeader()->isHidden()) width += verticalHeader()->sizeHint().width();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += verticalScrollBar()->sizeHint().width();
+    return {width, QTableView::sizeHint().height()};
 }
 
 CSpreadSheetView::~CSpreadSheetView() {

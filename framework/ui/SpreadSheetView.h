@@ -46,6 +46,9 @@ public:
     QMenu* GetPopupMenu() const { return m_menu; }
 
     CSpreadSheetModel* GetModel() const { return m_model; }
+    // As wide as the row headers and the shown columns (so a form gives the grid the width its
+    // columns take); the table view's height.
+    QSize sizeHint() const override;
     // Commits and closes the cell editor, when one is open (edit mode ends).
     void FinishEditing();
     // The pixel width of one character of the sheet's font.

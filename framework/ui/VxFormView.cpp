@@ -1,8 +1,10 @@
 #include "framework/ui/VxFormView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
@@ -56,10 +58,12 @@ CVxFormView::CVxFormView(int templateId, bool gridOption, QWidget* parent)
     setProperty("vxTemplate", templateId);
     setFrameShape(QFrame::NoFrame);
     setWidget(m_form);
+    m_form->installEventFilter(this);
     m_formData.RecordDropDownWindows();
 }
 
 CVxFormView::~CVxFormView() {
+    m_form->removeEventFilter(this);
     m_formData.DetachControls();
     if (m_pDocument != nullptr) m_pDocument->RemoveView(this);
 }
@@ -87,6 +91,9 @@ void CVxFormView::TakeFocus() {
 void CVxFormView::OnInitialUpdate() {
     m_formData.AttachControls(this);
     m_formData.SetToolTips();
+    // A list filled after the form first showed would keep the width of its first items.
+    for (QComboBox* combo : m_form->findChildren<QComboBox*>())
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The form takes the size its template lays out; stretching may widen it.
     m_form->adjustSize();
     StretchControls();
@@ -108,9 +115,16 @@ void CVxFormView::StretchControls() {
     const bool wide = (flags & VX_FORM_STRETCHWIDTH) != 0;
     const bool high = (flags & VX_FORM_STRETCHHEIGHT) != 0;
     const bool whole = (flags & VX_FORM_SINGLEGRID) != 0 || (wide && high);
-    if (!whole && !wide && !high) return;
     const QSize client = viewport()->size();
     const QSize natural = m_form->sizeHint();
+    if (!whole && !wide && !high) {
+        // The form takes the room its contents ask for (a grid the width of its columns) as far
+        // as the pane holds it; below its least size it scrolls.
+        const QSize least = m_form->minimumSizeHint();
+        m_form->resize(std::max(std::min(natural.width(), client.width()), least.width()),
+                       std::max(natural.height(), least.height()));
+        return;
+    }
     int width = 0, height = 0;
     if (whole) {
         width = client.width();
@@ -125,6 +139,16 @@ void CVxFormView::StretchControls() {
     const WPARAM sizeType = IsFrameMaximized(this) ? kSizeMaximized : kSizeRestored;
     m_formData.SendToAllControls(WM_VX_HOSTSIZE, sizeType,
                                  static_cast<LPARAM>((width & 0xFFFF) | ((height & 0xFFFF) << 16)));
+}
+
+bool CVxFormView::eventFilter(QObject* watched, QEvent* event) {
+    // A control that asks for another size (a grid given its columns) reshapes the form.
+    if (watched == m_form && event->type() == QEvent::LayoutRequest && !m_fitting) {
+        m_fitting = true;
+        StretchControls();
+        m_fitting = false;
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void CVxFormView::resizeEvent(QResizeEvent* event) {

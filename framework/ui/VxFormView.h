@@ -58,6 +58,7 @@ protected:
     // view's control of that id again; the data hints go on to the view itself.
     virtual void OnUpdate(unsigned hint, LPARAM object);
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -70,6 +71,7 @@ private:
     int m_formTextId = 0;
     int m_helpContextId = 0;
     std::unique_ptr<CTegneInfo> m_pHelp;
+    bool m_fitting = false;
 };
 
 // The run record of the view's document; null without a document.

@@ -40,6 +40,9 @@ constexpr const char* kBarSection = "Verktoylinjer";
 constexpr const char* kToolBarKey = "Verktoylinje";
 constexpr const char* kStatusBarKey = "Statuslinje";
 
+// Below this a stored main window shows too little of its documents to work in.
+constexpr QSize kMinMainWindowSize(640, 480);
+
 // The offset of each window from the one before when cascading.
 constexpr int kCascadeStep = 24;
 
@@ -261,18 +264,22 @@ void CVxMDIFrameWnd::RestoreWindowPlacement(int appShowCmd) {
     int showCmd = saved->showCmd;
     if (showCmd == kShowMinimized || showCmd == kMinimize || showCmd == kShowMinNoActive)
         showCmd = (saved->flags & kRestoreToMaximized) != 0 ? kShowMaximized : kShowNormal;
-    QRect rect(saved->left, saved->top, saved->right - saved->left, saved->bottom - saved->top);
+    const QRect rect(saved->left, saved->top, saved->right - saved->left,
+                     saved->bottom - saved->top);
     if (rect.width() > 0 && rect.height() > 0) {
-        // Kept on a screen: a placement off every screen comes back to the primary one.
-        bool onScreen = false;
-        for (QScreen* screen : QGuiApplication::screens())
-            onScreen = onScreen || screen->availableGeometry().intersects(rect);
-        if (!onScreen && QGuiApplication::primaryScreen() != nullptr) {
-            const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-            rect.setSize(rect.size().boundedTo(avail.size()));
-            rect.moveTopLeft(avail.topLeft());
+        // The screen that shows most of the stored rectangle; none: the primary one.
+        QScreen* best = QGuiApplication::primaryScreen();
+        int shown = 0;
+        for (QScreen* screen : QGuiApplication::screens()) {
+            const QRect common = screen->availableGeometry().intersected(rect);
+            if (common.width() * common.height() > shown) {
+                shown = common.width() * common.height();
+                best = screen;
+            }
         }
-        setGeometry(rect);
+        setGeometry(best != nullptr
+                        ? KeepUsableWithin(rect, best->availableGeometry(), kMinMainWindowSize)
+                        : rect);
     }
     if (appShowCmd == kShowNormal && showCmd == kShowMaximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -293,6 +300,13 @@ VxWindowPlacement GetWindowPlacement(const QWidget* window) {
     p.right = r.left() + r.width();
     p.bottom = r.top() + r.height();
     return p;
+}
+
+QRect KeepUsableWithin(const QRect& rect, const QRect& area, const QSize& minimum) {
+    const QSize size = rect.size().expandedTo(minimum).boundedTo(area.size());
+    const int x = std::clamp(rect.x(), area.left(), area.left() + area.width() - size.width());
+    const int y = std::clamp(rect.y(), area.top(), area.top() + area.height() - size.height());
+    return QRect(QPoint(x, y), size);
 }
 
 void CVxMDIFrameWnd::SaveWindowPlacement() {

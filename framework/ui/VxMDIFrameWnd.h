@@ -160,6 +160,9 @@ bool IsFrameWindow(const QWidget* window);
 // The window's placement as it is stored: show command, normal rectangle (no minimised or
 // maximised position).
 VxWindowPlacement GetWindowPlacement(const QWidget* window);
+// The rectangle at least `minimum` large and moved into `area`, as far as the area holds it: a
+// placement saved on another screen, or while the window was shrunk to its title bar, opens usable.
+QRect KeepUsableWithin(const QRect& rect, const QRect& area, const QSize& minimum);
 
 // A colour 0x00BBGGRR as a QColor.
 QColor ColourFromRef(unsigned colour);

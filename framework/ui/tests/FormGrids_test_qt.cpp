@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
@@ -105,6 +111,64 @@ TEST_F(GridTest, AViewsOnlyGridFillsItButADialogsDoesNot) {
     ASSERT_NE(inDialog, nullptr);
     EXPECT_EQ(inDialog->GetOptions() & CSpreadControl::fillHost, 0);
     EXPECT_NE(inDialog->GetSheet()->GetInt(110), 3);
+}
+
+// A form of a label, an edit, a list and a grid of six columns below them, as the load and
+// combination forms are laid out, in a pane of the given width.
+struct SizedForm {
+    explicit SizedForm(int paneWidth) : view(300, true) {
+        auto* grid = new QGridLayout(view.GetForm());
+        label = new QLabel("Konstruksjonsvirke og limtre:");
+        grid->addWidget(label, 0, 0);
+        auto* edit = new QLineEdit;
+        edit->setProperty("vxId", 1108);
+        grid->addWidget(edit, 0, 1);
+        combo = new QComboBox;
+        grid->addWidget(combo, 1, 1);
+        sheet = new CSpreadSheetView;
+        sheet->setProperty("vxId", 2012);
+        grid->addWidget(sheet, 2, 0, 1, 3);
+        pane.resize(paneWidth, 500);
+        view.setParent(&pane);
+        view.resize(pane.size());
+        view.OnInitialUpdate();
+        pane.show();
+        // The columns come with the grid's binding, once the form shows; so do the list's items.
+        sheet->SetInt(SSP_MAX_COLS, 6);
+        for (int c = 1; c <= 6; ++c) sheet->SetColWidth(c, 14);
+        combo->addItem("Hardt konstruksjonsvirke");
+        QApplication::processEvents();
+    }
+    QWidget pane;
+    CVxFormView view;
+    QLabel* label;
+    QComboBox* combo;
+    CSpreadSheetView* sheet;
+};
+
+int TextWidth(const QWidget* w, const QString& text) {
+    return QFontMetrics(w->font()).horizontalAdvance(text);
+}
+
+TEST_F(GridTest, AFormGivesItsGridTheWidthOfItsColumnsAsFarAsThePaneHoldsIt) {
+    for (const int paneWidth : {1400, 500}) {
+        SizedForm f(paneWidth);
+        const int columns = f.sheet->horizontalHeader()->length();
+        ASSERT_GT(columns, 500) << paneWidth;  // six columns of 14 characters
+        const int viewport = f.view.viewport()->width();
+        if (paneWidth > columns + 100) {
+            EXPECT_GE(f.sheet->viewport()->width(), columns) << paneWidth;
+            EXPECT_LE(f.view.GetForm()->width(), viewport) << paneWidth;
+        } else {
+            // A narrower pane: the grid scrolls its columns rather than the form its grid.
+            EXPECT_LE(f.sheet->width(), viewport) << paneWidth;
+            EXPECT_FALSE(f.view.horizontalScrollBar()->isVisible()) << paneWidth;
+        }
+        EXPECT_LE(TextWidth(f.label, f.label->text()), f.label->contentsRect().width())
+            << paneWidth;
+        // The list's text shows whole beside the arrow: the box is wider than the text.
+        EXPECT_GT(f.combo->width(), TextWidth(f.combo, f.combo->itemText(0))) << paneWidth;
+    }
 }
 
 // A list form over list A of three records; its grid is the node list of the index when one is

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -19,7 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/data/AppUserFile.h"
 #include "framework/data/PxtDocument.h"
+#include "framework/data/tests/program_settings_sandbox.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/EmptyView.h"
 #include "framework/ui/FirmaDataDialog.h"
@@ -121,6 +124,41 @@ public:
 };
 
 class ShellTest : public SettingsSandbox {};
+
+class PlacementTest : public ProgramSettingsSandbox {};
+
+// A main window stored shrunk, far off the screen or larger than it opens whole on the screen at
+// a size to work in; one that fits comes back as it was.
+TEST_F(PlacementTest, TheMainWindowOpensUsableOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(screen.width(), 640);
+    ASSERT_GE(screen.height(), 480);
+    struct Case {
+        const char* name;
+        QRect stored;
+        std::optional<QRect> expected;
+    } const cases[] = {
+        {"fits", QRect(40, 50, 700, 500), QRect(40, 50, 700, 500)},
+        {"shrunk", QRect(20, 30, 140, 155), std::nullopt},
+        {"off the screen", QRect(-9000, -7000, 700, 500), std::nullopt},
+        {"beyond the right", QRect(screen.right() - 10, 50, 700, 500), std::nullopt},
+        {"larger than the screen", QRect(0, 0, 5000, 4000), screen},
+    };
+    for (const Case& c : cases) {
+        VxWindowPlacement p{44, 0, 1, -1, -1, -1, -1};
+        p.left = c.stored.left(), p.top = c.stored.top();
+        p.right = c.stored.left() + c.stored.width(), p.bottom = c.stored.top() + c.stored.height();
+        CAppUserFile().WriteWindowPlacement(p);
+        TestApp app;
+        CVxMDIFrameWnd frame(&app);
+        frame.RestoreWindowPlacement(1);
+        const QRect opened = frame.geometry();
+        if (c.expected) EXPECT_EQ(opened, *c.expected) << c.name;
+        EXPECT_TRUE(screen.contains(opened)) << c.name;
+        EXPECT_GE(opened.width(), 640) << c.name;
+        EXPECT_GE(opened.height(), 480) << c.name;
+    }
+}
 
 TEST_F(ShellTest, CtrlVInAnEditReachesThePasteCommand) {
     TestApp app;

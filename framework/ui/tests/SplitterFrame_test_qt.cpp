@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -190,13 +191,36 @@ TEST(SplitterFrameSplits, StoredNumbersAreLimitedToTheFrame) {
         {"none stored", {}, {160, 640, 250, 250}},
         {"as stored", {150, 650, 300, 200}, {150, 650, 300, 200}},
         {"graphic too high", {150, 650, 300, 5000}, {150, 650, 300, 200}},
-        {"tree too wide", {5000, 600, 250, 250}, {790, 10, 250, 250}},
+        {"tree too wide", {5000, 600, 250, 250}, {280, 520, 250, 250}},
+        {"tree half the frame", {400, 400, 250, 250}, {280, 520, 250, 250}},
         {"form too high", {150, 650, 5000, 100}, {150, 650, 5000, 10}},
         {"only four count", {150, 650, 300, 200, 99}, {150, 650, 300, 200}},
         {"three are none", {150, 650, 300}, {160, 640, 250, 250}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(C3WaySplitterFrame::ComputeSplitSizes(c.stored, 800, 500), c.expected) << c.name;
+    }
+}
+
+TEST(SplitterFrameSplits, TheTreeGetsTheWidthOfItsTextsAndTheFormItsHeight) {
+    struct Case {
+        const char* name;
+        std::vector<long> stored;
+        C3WaySplitterFrame::PaneNeeds needs;
+        std::array<int, 4> expected;  // in an 800 x 500 room
+    } const cases[] = {
+        {"texts narrower than a fifth", {}, {120, 100}, {160, 640, 250, 250}},
+        {"texts wider than a fifth", {}, {230, 100}, {230, 570, 250, 250}},
+        {"texts wider than the share", {}, {600, 100}, {280, 520, 250, 250}},
+        {"stored narrower than texts", {150, 650, 300, 200}, {200, 0}, {200, 600, 300, 200}},
+        {"a form higher than half", {}, {0, 280}, {160, 640, 280, 220}},
+        {"a form higher than the frame", {}, {0, 900}, {160, 640, 300, 200}},
+        {"a stored short strip", {150, 650, 40, 460}, {0, 300}, {150, 650, 300, 200}},
+        {"a stored tall form", {150, 650, 400, 100}, {0, 300}, {150, 650, 400, 100}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(C3WaySplitterFrame::ComputeSplitSizes(c.stored, 800, 500, c.needs), c.expected)
+            << c.name;
     }
 }
 
@@ -232,10 +256,107 @@ TEST_F(SplitterFrameTest, AStoredSizeLargerThanTheWindowAreaOpensWithinIt) {
     EXPECT_EQ(f->size(), area);
     EXPECT_EQ(f->pos(), QPoint(0, 0));
 
-    VxWindowPlacement small{44, 0, 1, -1, -1, -1, -1, 0, 0, 300, 200};  // smaller: kept
+    VxWindowPlacement small{44, 0, 1, -1, -1, -1, -1, 0, 0, 650, 420};  // smaller: kept
     CAppUserFile().WriteWindowPlacement(0, 0, small);
     TestDocument& t2 = Doc();
-    EXPECT_EQ(Open(&t2.doc)->size(), QSize(300, 200));
+    EXPECT_EQ(Open(&t2.doc)->size(), QSize(650, 420));
+}
+
+// As at start-up: the last document opens before the main window shows. A placement stored while
+// the window was shrunk, or far off the screen, opens at a size to work in, within the area.
+TEST_F(SplitterFrameTest, AShrunkOrStrayStoredPlacementOpensUsableWithinTheWindowArea) {
+    struct Case {
+        const char* name;
+        VxWindowPlacement stored;
+    } const cases[] = {
+        {"shrunk", {44, 0, 1, -1, -1, -1, -1, 20, 30, 160, 185}},
+        {"off the screen", {44, 0, 1, -1, -1, -1, -1, -9000, -7000, -8860, -6845}},
+        {"too large", {44, 0, 1, -1, -1, -1, -1, 0, 0, 2400, 1600}},
+    };
+    for (const Case& c : cases) {
+        CAppUserFile().WriteWindowPlacement(0, 0, c.stored);
+        main.hide();
+        TestDocument& t = Doc();
+        C3WaySplitterFrame* f = Open(&t.doc);
+        main.show();
+        QApplication::processEvents();
+        const QRect area = main.GetMdiArea()->viewport()->rect();
+        ASSERT_GT(area.width(), 600) << c.name;
+        ASSERT_GT(area.height(), 400) << c.name;
+        EXPECT_GE(f->width(), 600) << c.name;
+        EXPECT_GE(f->height(), 400) << c.name;
+        EXPECT_TRUE(area.contains(f->geometry())) << c.name;
+        // The tree and the form pane both show.
+        EXPECT_GE(TreeWidth(f), 100) << c.name;
+        EXPECT_GE(f->GetInnerSplitter()->sizes().value(0), 100) << c.name;
+        Close(f);
+    }
+}
+
+// A form of seven rows of fields, higher than half a frame.
+class TallForm : public CPxtAlfaFormView {
+public:
+    TallForm() : CPxtAlfaFormView(301) {
+        auto* rows = new QVBoxLayout(GetForm());
+        for (int i = 0; i < 7; ++i) rows->addWidget(new QLineEdit);
+    }
+};
+
+TEST_F(SplitterFrameTest, ANewFramesFormPaneShowsItsFormWholeAndTheTreeItsTexts) {
+    CVxViewClass::Register("CTallForm", [](CPxtDocument* doc) -> QWidget* {
+        auto* view = new TallForm;
+        view->SetDocument(doc);
+        return view;
+    });
+    // A form pane left a short strip in an earlier run.
+    CAppUserFile().WriteString("Oppsett0", "Deling", "120,680,40,420");
+    TestDocument& t = Doc();
+    CTestRec* r0 = t.Add(t.A());
+    C3WaySplitterFrame* f = Open(&t.doc);
+    const QString text = "Felles resultater for alle laster";
+    Add(f, "Konstruksjonsvirke", Group(r0, 0, "CTallForm")).Select();
+    Add(f, text.toStdString().c_str(), nullptr);
+    ASSERT_EQ(CVxViewClass::GetClassName(f->GetFormPaneView()), "CTallForm");
+    auto* form = static_cast<TallForm*>(f->GetFormPaneView());
+    QApplication::processEvents();
+    const int formHeight = form->GetForm()->sizeHint().height();
+    ASSERT_LT(formHeight, Room(f->GetInnerSplitter()) * 3 / 5);
+    EXPECT_GE(f->GetInnerSplitter()->sizes().value(0), formHeight);
+    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+
+    // A new frame: the tree is as wide as its texts.
+    CAppUserFile().WriteString("Oppsett0", "Deling", "");
+    TestDocument& t2 = Doc();
+    main.hide();
+    C3WaySplitterFrame* g = Open(&t2.doc);
+    CTreeViewEx* tree = g->GetTreeView();
+    Add(g, "Konstruksjonsvirke", nullptr);
+    Add(g, text.toStdString().c_str(), nullptr);
+    main.show();
+    QApplication::processEvents();
+    EXPECT_GE(tree->columnWidth(0), static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0));
+    EXPECT_GE(tree->viewport()->width(),
+              QFontMetrics(tree->font()).horizontalAdvance(text) + tree->indentation());
+    CVxViewClass::Register("CTallForm", {});
+}
+
+TEST_F(SplitterFrameTest, AMaximisedFrameGivesTheRoomToTheFormsNotTheTree) {
+    TestDocument& t = Doc();
+    C3WaySplitterFrame* f = Open(&t.doc);
+    Add(f, "Konstruksjonsvirke", nullptr);
+    const int before = TreeWidth(f);
+    f->showMaximized();
+    QApplication::processEvents();
+    ASSERT_GT(f->width(), 900);
+    EXPECT_EQ(TreeWidth(f), before);
+    EXPECT_LT(TreeWidth(f), Room(f->GetOuterSplitter()) / 3);
+    // Closed maximised, the tree comes back as narrow in the next run.
+    Close(f);
+    C3WaySplitterFrame::ResetShownCount();
+    TestDocument& t2 = Doc();
+    C3WaySplitterFrame* again = Open(&t2.doc);
+    EXPECT_TRUE(again->isMaximized());
+    EXPECT_LT(TreeWidth(again), Room(again->GetOuterSplitter()) / 3);
 }
 
 TEST_F(SplitterFrameTest, OnlyTheFirstFrameOfTheRunOpensInTheStoredShowState) {

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
@@ -23,6 +25,8 @@
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxIniFile.h"
 #include "framework/ui/AboutDialog.h"
+#include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/ViewExSplitWnd.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
@@ -156,6 +160,42 @@ TEST_F(BeamcalcAppTest, RecentFilesColoursAndPlacementSurviveARestart) {
         EXPECT_FALSE(app.GetMainFrame()->isMaximized());
         app.ExitInstance();
     }
+}
+
+// The last document comes back at start-up before the main window shows. A main window stored off
+// the screen and a document window stored shrunk to its title bar both open at a size to work in.
+TEST_F(BeamcalcAppTest, ADocumentReopenedAtStartUpOpensUsableOnTheScreen) {
+    const std::string path = MakeDocument("en.vxr");
+    {
+        CAppUserFile settings;
+        settings.WriteRecentFile(1, path);
+        settings.WriteWindowPlacement(
+            VxWindowPlacement{44, 0, 1, -1, -1, -1, -1, -9000, -7000, -8000, -6300});
+        settings.WriteWindowPlacement(0, 0,
+                                      VxWindowPlacement{44, 0, 1, -1, -1, -1, -1, 0, 0, 140, 155});
+    }
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    CVxMDIFrameWnd* main = app.GetMainFrame();
+    QApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // On the screen, title bar and all, and no larger than it.
+    EXPECT_TRUE(screen.contains(main->frameGeometry().topLeft()));
+    EXPECT_LE(main->width(), screen.width());
+    EXPECT_LE(main->height(), screen.height());
+    ASSERT_EQ(Documents(app).size(), 1u);
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(main->GetActiveChild());
+    ASSERT_NE(frame, nullptr);
+    const QSize area = main->GetMdiArea()->viewport()->size();
+    EXPECT_GE(frame->width(), std::min(600, area.width()));
+    EXPECT_GE(frame->height(), std::min(400, area.height()));
+    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(frame->geometry()));
+    // Tree and form both show, the tree as wide as its texts.
+    const QList<int> columns = frame->GetOuterSplitter()->sizes();
+    EXPECT_GE(columns.value(0), 100);
+    EXPECT_GT(columns.value(1), 2 * columns.value(0));
+    EXPECT_GE(frame->GetInnerSplitter()->sizes().value(0), 100);
+    app.ExitInstance();
 }
 
 TEST_F(BeamcalcAppTest, MinimisedWithRestoreToMaximisedOpensMaximised) {
