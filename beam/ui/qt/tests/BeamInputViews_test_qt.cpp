@@ -417,6 +417,35 @@ TEST_F(BeamInputViewsTest, TheSupportsXFollowsASpanLengthAtOnce) {
     EXPECT_EQ(supports->GetCellText(SSP_TEXT, 1, 3), "9000");
 }
 
+// Typing into the span grid as a user does changes the span of the row typed into, the last
+// one too.
+TEST_F(BeamInputViewsTest, TypingIntoTheLastSpanRowChangesThatSpan) {
+    CBjelkeDocument& doc = NewDoc();
+    CStatBjelkVxRec* run = Run(doc);
+    run->InsertSpan(1, 6000);
+    run->InsertSpan(2, 4000);
+    CStatBjelk3WaySplitter* frame = Open(doc);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(Select(frame, run->Nodes(), 0));
+    auto* view = Form<CKnuteOpplKBAlfaView>(frame);
+    ASSERT_NE(view, nullptr);
+    auto* sheet = dynamic_cast<CSpreadSheetView*>(view->GetMemberGrid()->GetSheet());
+    ASSERT_NE(sheet, nullptr);
+    frame->activateWindow();
+    QApplication::setActiveWindow(&main);
+    const QModelIndex last = sheet->GetModel()->index(1, 0);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(last).center());
+    for (const char c : std::string("3000")) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : sheet, c);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : sheet, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(run->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 6000.0f);
+    EXPECT_FLOAT_EQ(run->Members()->GetAt(1)->GetFloat(STAV_LENGTH), 3000.0f);
+}
+
 // ---- load cases ----
 
 TEST_F(BeamInputViewsTest, TheSelfWeightCaseShowsItsLoadsReadOnlyWithTheLoadTypeAsText) {
