@@ -45,7 +45,8 @@ int CLasterKBList::InsertSelfWeightCase() {
     const bool ownAction = BeginOwnAction(doc, kInsertAction);
     auto* sw = new CEgenLastKBRec;
     AddTail(sw);
-    sw->SetString(LoadString(kSelfWeightName), LAST_NAME);
+    // Written as a change, so that the tree and the lists show the name at once.
+    sw->ChangeString(LoadString(kSelfWeightName), 0, nullptr, LAST_NAME);
     if (sw->Regenerate() != 0) {
         if (ownAction) doc->GetUndoList().EndAction();
         return 1;

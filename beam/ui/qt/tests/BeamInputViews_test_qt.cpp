@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <cstdlib>
 
 #include "beam/ui/BeamGroupViews.h"
@@ -282,6 +283,25 @@ QLineEdit* LabelEditor(QWidget& tree) {
     for (QLineEdit* edit : tree.findChildren<QLineEdit*>())
         if (edit->isVisible()) return edit;
     return nullptr;
+}
+
+// The self-weight case shows its name in the model tree as soon as it is made.
+TEST_F(BeamInputViewsTest, TheSelfWeightCaseShowsItsNameAtOnce) {
+    CBjelkeDocument& doc = NewDoc();
+    CStatBjelkVxRec* run = Run(doc);
+    run->InsertSpan(1, 6000);
+    CStatBjelk3WaySplitter* frame = Open(doc);
+    ASSERT_NE(frame, nullptr);
+    auto* cases = DynamicDowncast<CLasterKBList>(run->LoadCases());
+    ASSERT_NE(cases, nullptr);
+    ASSERT_NE(cases->InsertSelfWeightCase(), 0);
+    QApplication::processEvents();
+    QTreeWidget* tree = frame->GetTreeView();
+    ASSERT_NE(tree, nullptr);
+    const QList<QTreeWidgetItem*> named =
+        tree->findItems("Beregnet egenvekt", Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_EQ(named.size(), 1);
+    EXPECT_EQ(cases->FindSelfWeightCase()->GetText(LAST_NAME), "Beregnet egenvekt");
 }
 
 TEST_F(BeamInputViewsTest, ANewGroupWithItsDefaultNameGetsTheFocusWithTheNameSelected) {
