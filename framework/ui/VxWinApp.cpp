@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/KverkCfgFile.h"
@@ -32,6 +35,11 @@ std::string LineOf(const std::string& text, int line) {
     return text.substr(start, text.find('\n', start) - start);
 }
 
+// Qt's own catalogue for its standard buttons and dialogs, Norwegian first in Bokmål. Debian 12's
+// Qt ships only the Nynorsk one, whose texts of the standard buttons and dialogs are Norwegian all
+// the same ("OK", "Avbryt").
+constexpr const char* kToolkitCatalogues[] = {"qtbase_nb", "qtbase_nn"};
+
 std::string CurrentFolder() {
     char buffer[4096];
     return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
@@ -59,7 +67,26 @@ CVxWinApp* CVxWinApp::Get() {
     return g_app;
 }
 
+bool CVxWinApp::InstallToolkitTranslations() {
+    // Owned by Qt's application object: a new one (a test's) gets the catalogue again.
+    static QPointer<QTranslator> installed;
+    if (!installed.isNull()) return true;
+    if (QCoreApplication::instance() == nullptr) return false;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    for (const char* catalogue : kToolkitCatalogues) {
+        if (translator->load(QString::fromLatin1(catalogue), folder) &&
+            QCoreApplication::installTranslator(translator.get())) {
+            installed = translator.release();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CVxWinApp::InitInstance(const std::string& executable) {
+    // Before any window or message: the toolkit's buttons and dialogs speak the program's language.
+    InstallToolkitTranslations();
     SetWaitCursor(true);
     struct CursorOff {
         CVxWinApp* app;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
@@ -542,6 +543,24 @@ TEST_F(BeamcalcAppTest, NewSaveCloseAndOpen) {
     EXPECT_EQ(Documents(app)[0]->GetPathName(), path);
     // The open dialog offered every module's documents.
     EXPECT_EQ(m_dialogs.FileRequests().back().filter.rfind("Dokument (*.vx?)", 0), 0u);
+    app.ExitInstance();
+}
+
+TEST_F(BeamcalcAppTest, TheNewDocumentDialogAnswersWithNorwegianButtons) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    QStringList buttons;
+    tabletest::OnModal<CTreModelDlg>([&buttons](CTreModelDlg* dialog) {
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    ASSERT_TRUE(Run(app, 57600));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Avbryt", "OK"}))
+        << "Qt's Norwegian translations are missing: install qt6-translations-l10n (setup.sh)";
+    EXPECT_EQ(Documents(app).size(), 1u);
     app.ExitInstance();
 }
 
