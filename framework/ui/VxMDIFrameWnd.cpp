@@ -106,7 +106,11 @@ bool CVxMDIFrameWnd::CreatePrintFile(CPxtDocument* document, CVxPrintFile*& file
 }
 
 CVxMDIChildWnd* CVxMDIFrameWnd::GetActiveChild() const {
-    return dynamic_cast<CVxMDIChildWnd*>(m_mdi->activeSubWindow());
+    auto* child = dynamic_cast<CVxMDIChildWnd*>(m_mdi->activeSubWindow());
+    // A hidden window (a cross-section table put away) stays the area's active one when no other
+    // is left, but the user does not work in it: Close, Save As or Print must not reach its
+    // document.
+    return child != nullptr && !child->isHidden() ? child : nullptr;
 }
 
 std::vector<CVxMDIChildWnd*> CVxMDIFrameWnd::GetChildren() const {

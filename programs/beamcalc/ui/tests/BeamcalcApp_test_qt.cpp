@@ -28,6 +28,7 @@
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxViewClass.h"
+#include "framework/ui/tests/MenuStates.h"
 #include "platform/commondialog.h"
 #include "platform/launcher.h"
 #include "platform/messagebox.h"
@@ -561,6 +562,23 @@ TEST_F(BeamcalcAppTest, TheNewDocumentDialogAnswersWithNorwegianButtons) {
     EXPECT_EQ(buttons, (QStringList{"Avbryt", "OK"}))
         << "Qt's Norwegian translations are missing: install qt6-translations-l10n (setup.sh)";
     EXPECT_EQ(Documents(app).size(), 1u);
+    app.ExitInstance();
+}
+
+TEST_F(BeamcalcAppTest, TheFileMenusDocumentCommandsWaitForADocument) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    CVxMDIFrameWnd& main = *app.GetMainFrame();
+    EXPECT_EQ(EnabledInMenu(main, "&Fil", kDocumentFileCommands),
+              DocumentFileCommandStates(false, false));
+    ASSERT_TRUE(FileNew(app));
+    ASSERT_EQ(Documents(app).size(), 1u);
+    EXPECT_EQ(EnabledInMenu(main, "&Fil", kDocumentFileCommands),
+              DocumentFileCommandStates(true, Documents(app)[0]->IsModified()));
+    ASSERT_TRUE(Run(app, 57602));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(EnabledInMenu(main, "&Fil", kDocumentFileCommands),
+              DocumentFileCommandStates(false, false));
     app.ExitInstance();
 }
 
