@@ -14,6 +14,7 @@
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxToolkitTranslator.h"
 #include "framework/ui/VxWrapperKinds.h"
 #include "platform/clipboard.h"
 #include "platform/commondialog.h"
@@ -34,11 +35,6 @@ std::string LineOf(const std::string& text, int line) {
     }
     return text.substr(start, text.find('\n', start) - start);
 }
-
-// Qt's own catalogue for its standard buttons and dialogs, Norwegian first in Bokmål. Debian 12's
-// Qt ships only the Nynorsk one, whose texts of the standard buttons and dialogs are Norwegian all
-// the same ("OK", "Avbryt").
-constexpr const char* kToolkitCatalogues[] = {"qtbase_nb", "qtbase_nn"};
 
 std::string CurrentFolder() {
     char buffer[4096];
@@ -71,17 +67,18 @@ bool CVxWinApp::InstallToolkitTranslations() {
     // Owned by Qt's application object: a new one (a test's) gets the catalogue again.
     static QPointer<QTranslator> installed;
     if (!installed.isNull()) return true;
-    if (QCoreApplication::instance() == nullptr) return false;
+    QCoreApplication* qt = QCoreApplication::instance();
+    if (qt == nullptr) return false;
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    for (const char* catalogue : kToolkitCatalogues) {
-        if (translator->load(QString::fromLatin1(catalogue), folder) &&
-            QCoreApplication::installTranslator(translator.get())) {
-            installed = translator.release();
-            return true;
-        }
-    }
-    return false;
+    auto catalogue = std::make_unique<QTranslator>(qt);
+    const bool bokmal = catalogue->load(QStringLiteral("qtbase_nb"), folder);
+    if (!bokmal && !catalogue->load(QStringLiteral("qtbase_nn"), folder)) return false;
+    QCoreApplication::installTranslator(catalogue.get());
+    installed = catalogue.release();
+    // Debian 12's Qt has no Bokmål catalogue, only the Nynorsk one: the texts the user meets are
+    // laid over it in Bokmål (the translator installed last is asked first).
+    if (!bokmal) QCoreApplication::installTranslator(new CVxToolkitTranslator(installed));
+    return true;
 }
 
 bool CVxWinApp::InitInstance(const std::string& executable) {

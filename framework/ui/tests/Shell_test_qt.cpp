@@ -488,16 +488,16 @@ TEST_F(ShellTest, AfterStartUpTheToolkitsButtonsAndFileDialogSpeakNorwegian) {
     request.filter = app.GetFileFilter(1) + "|*" + app.GetDocExtension(1) + "||";
     request.initialPath = Root();
     EXPECT_EQ(dialogs.ChooseFile(request), std::nullopt);
-    EXPECT_EQ(seen.cancel, "Avbryt");
     struct Text {
         QString shown;
-        const char* english;
-    } const texts[] = {
-        {seen.accept, "&Open"}, {seen.fileName, "File &name:"}, {seen.lookIn, "Look in:"}};
-    for (const Text& t : texts) {
-        EXPECT_FALSE(t.shown.isEmpty()) << t.english;
-        EXPECT_NE(t.shown, t.english) << t.shown.toStdString();
-    }
+        const char* norwegian;
+    } const texts[] = {{seen.cancel, "Avbryt"},
+                       {seen.accept, "&Åpne"},
+                       {seen.fileName, "Fil&navn:"},
+                       {seen.lookIn, "Søk i:"},
+                       {QFileDialog::tr("%1 already exists.\nDo you want to replace it?"),
+                        "%1 finnes allerede.\nVil du erstatte den?"}};
+    for (const Text& t : texts) EXPECT_EQ(t.shown.toStdString(), t.norwegian);
 }
 
 }  // namespace
