@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -24,6 +26,9 @@
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxIniFile.h"
 #include "framework/ui/AboutDialog.h"
+#include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/HelpAllView.h"
+#include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
@@ -579,6 +584,52 @@ TEST_F(BeamcalcAppTest, TheFileMenusDocumentCommandsWaitForADocument) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(EnabledInMenu(main, "&Fil", kDocumentFileCommands),
               DocumentFileCommandStates(false, false));
+    app.ExitInstance();
+}
+
+TEST_F(BeamcalcAppTest, ClosingTheLastDocumentLeavesNoButtonPressedAndNoHelpShown) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    CVxMDIFrameWnd& main = *app.GetMainFrame();
+    auto* pane = dynamic_cast<CHelpDockingWnd*>(main.GetHelpPane());
+    ASSERT_NE(pane, nullptr);
+    const auto pressed = [&main] {
+        QList<unsigned> ids;
+        for (QToolBar* bar : main.findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                if (action->isChecked()) ids << action->property("vxId").toUInt();
+        return ids;
+    };
+    const auto helpShown = [pane] {
+        QStringList rows;
+        for (int row = 0; row < 3; ++row) rows << pane->GetRow(row)->GetStatic()->text();
+        return rows;
+    };
+    ASSERT_TRUE(FileNew(app));
+    Run(app, 32800);
+    QApplication::processEvents();
+    // A field of the form clicked: its help shows.
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(main.GetActiveChild());
+    ASSERT_NE(frame, nullptr);
+    QWidget* form = frame->GetFormPaneView();
+    ASSERT_NE(form, nullptr);
+    QWidget* field = nullptr;
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if (field == nullptr && w->property("vxId").toInt() > 0 && w->isVisible() &&
+            w->isEnabled() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+            field = w;
+    ASSERT_NE(field, nullptr) << form->metaObject()->className();
+    QTest::mouseClick(field, Qt::LeftButton);
+    QApplication::processEvents();
+    main.UpdateCommands();
+    EXPECT_FALSE(pressed().isEmpty());
+    EXPECT_NE(helpShown(), (QStringList{"", "", ""}));
+    ASSERT_TRUE(Run(app, 57602));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_TRUE(Documents(app).empty());
+    EXPECT_EQ(pressed(), QList<unsigned>{});
+    EXPECT_EQ(helpShown(), (QStringList{"", "", ""}));
     app.ExitInstance();
 }
 
