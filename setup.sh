@@ -17,7 +17,7 @@ mode="${1:-build}"
 packages=(
     build-essential cmake ninja-build pkg-config clang-format lld
     googletest libgtest-dev libgmock-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales
 )
 [ "$mode" = fuzz ] && packages+=(clang libclang-rt-dev)

@@ -56,7 +56,12 @@ CHelpAllView::CHelpAllView(CHelpDockingWnd* pane, QWidget* parent)
 
 void CHelpAllView::Redraw() {
     CTegneInfo* descriptor = m_pane != nullptr ? m_pane->GetDescriptor() : nullptr;
-    if (descriptor != nullptr) Fill(*descriptor);
+    // A label keeps its text: without a descriptor it is emptied, as a row painted blank.
+    if (descriptor != nullptr) {
+        Fill(*descriptor);
+    } else {
+        m_static->clear();
+    }
     m_static->repaint();
 }
 

@@ -101,6 +101,10 @@ void CHelpDockingWnd::RestoreSplitSizes() {
     Redraw(kAllRows);
 }
 
+void CHelpDockingWnd::RedrawRows() {
+    Redraw(kAllRows);
+}
+
 void CHelpDockingWnd::Redraw(int rows) {
     for (int row = kSketchRow; row <= kFormRow; ++row) {
         if ((rows & (1 << row)) != 0) m_rows[static_cast<std::size_t>(row)]->Redraw();

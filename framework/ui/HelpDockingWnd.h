@@ -25,6 +25,8 @@ public:
     int GetFormId() const { return m_formId; }
     // Once: the stored row heights (minimum 10 each); the pane is redrawn in any case.
     void RestoreSplitSizes();
+    // Repaints the three rows from the current descriptor; blank without one.
+    void RedrawRows();
     // A descriptor going away: forgotten when it is the current one.
     void ForgetDescriptor(const CTegneInfo* descriptor) override;
 

@@ -1049,6 +1049,9 @@ void CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow, bool&
         OnEnterRow(newRow);
     }
     LockCellIfReadOnly(newCol == -1 ? col : newCol, newRow == -1 ? row : newRow);
+    // The help and the status text are those of the column the user moves to: the focus message
+    // alone would keep showing the column the grid was entered at.
+    if (colChanges && m_pSheet->HasFocus()) SendColumnFocus(newCol);
 }
 
 void CSpreadControl::OnKillFocus() {
@@ -1061,7 +1064,11 @@ void CSpreadControl::OnKillFocus() {
 }
 
 void CSpreadControl::OnSetFocus() {
-    const CSpreadControlColData* d = GetColumnData(m_pSheet->GetActiveCol());
+    SendColumnFocus(m_pSheet->GetActiveCol());
+}
+
+void CSpreadControl::SendColumnFocus(int col) {
+    const CSpreadControlColData* d = GetColumnData(col);
     SendToHost(WM_VX_FOCUS, static_cast<WPARAM>(d != nullptr ? d->m_nRecordColumn : -1), 1);
 }
 

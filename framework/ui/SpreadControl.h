@@ -213,6 +213,8 @@ private:
     class UpdateBracket;
 
     void SetupColumns();
+    // Tells the host that the column (1-based) has the focus: its record column id is the help.
+    void SendColumnFocus(int col);
     // Sets the row count and clears the append row's texts.
     void SetRowsBlankingAppendRow();
     // A record that types the column: the record of row 0 through the mapping, or one made for

@@ -68,10 +68,10 @@ CVxCmdUI CVxCommandRouter::Query(unsigned id) {
 void CVxCommandRouter::Apply(QAction* action) {
     const CVxCmdUI ui = Query(action->property("vxId").toUInt());
     action->setEnabled(ui.enabled);
-    if (ui.checked) {
-        action->setCheckable(true);
-        action->setChecked(*ui.checked);
-    }
+    if (ui.checked) action->setCheckable(true);
+    // A command that no longer reports a check mark (no target handles it once its document is
+    // gone) shows none, or its button would stay pressed.
+    if (action->isCheckable()) action->setChecked(ui.checked.value_or(false));
     if (ui.text) action->setText(QString::fromStdString(*ui.text));
     if (ui.visible) action->setVisible(*ui.visible);
 }

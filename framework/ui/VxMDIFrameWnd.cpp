@@ -15,6 +15,7 @@
 #include "framework/data/AppUserFile.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/output/VxPrintFile.h"
+#include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/PxtWinApp.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
@@ -69,9 +70,9 @@ CVxMDIFrameWnd::CVxMDIFrameWnd(CVxWinApp* app)
     m_router = std::make_unique<CVxCommandRouter>(this, [this] { return RoutingChain(); });
     // An empty status line shows the idle text.
     connect(m_statusBar, &QStatusBar::messageChanged, this, [this](const QString& text) {
-        if (text.isEmpty()) m_statusBar->SetText(LoadString(57345));
+        if (text.isEmpty()) m_statusBar->SetText(LoadString(kIdleTextId));
     });
-    m_statusBar->SetText(LoadString(57345));
+    m_statusBar->SetText(LoadString(kIdleTextId));
     printViewMaker = [this](QWidget*, CPxtDocument* document) -> QWidget* {
         return new CVxPrintView(this, document);
     };
@@ -109,7 +110,11 @@ bool CVxMDIFrameWnd::CreatePrintFile(CPxtDocument* document, CVxPrintFile*& file
 }
 
 CVxMDIChildWnd* CVxMDIFrameWnd::GetActiveChild() const {
-    return dynamic_cast<CVxMDIChildWnd*>(m_mdi->activeSubWindow());
+    auto* child = dynamic_cast<CVxMDIChildWnd*>(m_mdi->activeSubWindow());
+    // A hidden window (a cross-section table put away) stays the area's active one when no other
+    // is left, but the user does not work in it: Close, Save As or Print must not reach its
+    // document.
+    return child != nullptr && !child->isHidden() ? child : nullptr;
 }
 
 std::vector<CVxMDIChildWnd*> CVxMDIFrameWnd::GetChildren() const {
@@ -183,7 +188,11 @@ void CVxMDIFrameWnd::OnChildClosed(CVxMDIChildWnd* child) {
 
 void CVxMDIFrameWnd::OnChildDestroyed(CVxMDIChildWnd* child) {
     (void)child;
-    if (!m_destroying) UpdateCommands();
+    if (m_destroying) return;
+    // The window's forms are gone, and the help they showed with them: the pane and the commands
+    // show what is left.
+    if (auto* pane = dynamic_cast<CHelpDockingWnd*>(GetHelpPane())) pane->RedrawRows();
+    UpdateCommands();
 }
 
 bool CVxMDIFrameWnd::CloseDocument(CPxtDocument* document) {

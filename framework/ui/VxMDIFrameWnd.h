@@ -28,6 +28,8 @@ class CVxStatusBar;
 class CVxToolBar;
 class CVxWinApp;
 
+// The status bar's text while the program waits for the user ("Klar").
+inline constexpr unsigned kIdleTextId = 57345;
 // The child id of the hidden print view.
 inline constexpr int kPrintViewId = 0xE9FF;
 // The Window menu's list of document windows: the command of the first entry, and how many

@@ -40,6 +40,8 @@ CVxPrintView::~CVxPrintView() {
 void CVxPrintView::Release() {
     m_player.reset();
     m_file.reset();
+    // The printout is done, given up or its preview closed: the status bar no longer tells of it.
+    m_frame->SetStatusText(kIdleTextId, {}, true);
 }
 
 bool CVxPrintView::OnPreparePrinting(CPrintInfo* info, bool preview) {

@@ -1,7 +1,8 @@
 // CVxPrintView: the one place where a document's printout is printed or previewed. A hidden
 // child of the main frame (child id 0xE9FF) pointed at the document to print. Each print or
 // preview asks the main frame for the printout as a closed printer file, plays it through a new
-// player page by page, and releases file and player when it ends.
+// player page by page, and releases file and player when it ends; the status bar then shows its
+// idle text again.
 //
 // Printing goes to a QPrinter at high resolution: the printer chosen in the print dialog of the
 // common-dialog service, or the PDF file the dialog named ("print to file"). Pages are asked for

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/KverkCfgFile.h"
@@ -11,6 +14,7 @@
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxToolkitTranslator.h"
 #include "framework/ui/VxWrapperKinds.h"
 #include "platform/clipboard.h"
 #include "platform/commondialog.h"
@@ -59,7 +63,27 @@ CVxWinApp* CVxWinApp::Get() {
     return g_app;
 }
 
+bool CVxWinApp::InstallToolkitTranslations() {
+    // Owned by Qt's application object: a new one (a test's) gets the catalogue again.
+    static QPointer<QTranslator> installed;
+    if (!installed.isNull()) return true;
+    QCoreApplication* qt = QCoreApplication::instance();
+    if (qt == nullptr) return false;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto catalogue = std::make_unique<QTranslator>(qt);
+    const bool bokmal = catalogue->load(QStringLiteral("qtbase_nb"), folder);
+    if (!bokmal && !catalogue->load(QStringLiteral("qtbase_nn"), folder)) return false;
+    QCoreApplication::installTranslator(catalogue.get());
+    installed = catalogue.release();
+    // Debian 12's Qt has no Bokmål catalogue, only the Nynorsk one: the texts the user meets are
+    // laid over it in Bokmål (the translator installed last is asked first).
+    if (!bokmal) QCoreApplication::installTranslator(new CVxToolkitTranslator(installed));
+    return true;
+}
+
 bool CVxWinApp::InitInstance(const std::string& executable) {
+    // Before any window or message: the toolkit's buttons and dialogs speak the program's language.
+    InstallToolkitTranslations();
     SetWaitCursor(true);
     struct CursorOff {
         CVxWinApp* app;

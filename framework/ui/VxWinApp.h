@@ -35,6 +35,10 @@ public:
     static CVxWinApp* Get();
 
     // ---- start-up and exit ----
+    // Loads Qt's Norwegian catalogue of its standard buttons and dialogs ("Avbryt", the file and
+    // print dialogs) once per run, Bokmål or else Nynorsk with Bokmål laid over the texts the
+    // user meets; false when the toolkit's translations are not installed.
+    static bool InstallToolkitTranslations();
     // The framework's start-up: data-group clipboard format, low-memory text, start folder (the
     // current folder), program folder (the executable's), user settings, the hook. False stops
     // the program (after message 27104 or 27105 where one belongs).

@@ -1,15 +1,18 @@
 // The application shell on Qt: command routing and the update pass, keys through the router,
 // the status bar's prompts, window arrangement, help commands, recent-file texts, the dialogs of
-// the application and printing without a printout.
+// the application, printing without a printout, and the toolkit's own dialogs in Norwegian.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -35,6 +38,7 @@
 #include "framework/ui/VxStatusBar.h"
 #include "platform/clipboard.h"
 #include "platform/commondialog.h"
+#include "platform/commondialog_qt.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"
@@ -480,6 +484,58 @@ TEST_F(ShellTest, WaitCursorNests) {
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     app.SetWaitCursor(false);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ShellTest, AfterStartUpTheToolkitsButtonsAndFileDialogSpeakNorwegian) {
+    TestApp app;
+    ASSERT_TRUE(app.InitInstance(Root() + "/bin/program"));
+    ASSERT_TRUE(CVxWinApp::InstallToolkitTranslations())
+        << "Qt's Norwegian translations are missing: install qt6-translations-l10n (setup.sh)";
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), "OK");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Avbryt");
+
+    // The program's file dialog (Qt's own, not the desktop's), read and cancelled as the user
+    // would once it shows.
+    struct Seen {
+        QString cancel, accept, fileName, lookIn;
+    } seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* box = dialog != nullptr ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+        if (box == nullptr || !dialog->isVisible()) return;
+        poll.stop();
+        QPushButton* cancel = box->button(QDialogButtonBox::Cancel);
+        if (QPushButton* accept = box->button(QDialogButtonBox::Open)) seen.accept = accept->text();
+        if (auto* label = dialog->findChild<QLabel*>("fileNameLabel"))
+            seen.fileName = label->text();
+        if (auto* label = dialog->findChild<QLabel*>("lookInLabel")) seen.lookIn = label->text();
+        if (cancel == nullptr) {
+            dialog->reject();
+            return;
+        }
+        seen.cancel = cancel->text();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    poll.start();
+    CQtCommonDialogs dialogs;
+    VxFileRequest request;
+    request.open = true;
+    request.filter = app.GetFileFilter(1) + "|*" + app.GetDocExtension(1) + "||";
+    request.initialPath = Root();
+    EXPECT_EQ(dialogs.ChooseFile(request), std::nullopt);
+    struct Text {
+        QString shown;
+        const char* norwegian;
+    } const texts[] = {{seen.cancel, "Avbryt"},
+                       {seen.accept, "&Åpne"},
+                       {seen.fileName, "Fil&navn:"},
+                       {seen.lookIn, "Søk i:"},
+                       {QFileDialog::tr("%1 already exists.\nDo you want to replace it?"),
+                        "%1 finnes allerede.\nVil du erstatte den?"}};
+    for (const Text& t : texts) EXPECT_EQ(t.shown.toStdString(), t.norwegian);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,11 +29,14 @@
 #include "framework/data/VxIniFile.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/HelpAllView.h"
+#include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/ViewExSplitWnd.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxViewClass.h"
+#include "framework/ui/tests/MenuStates.h"
 #include "platform/commondialog.h"
 #include "platform/launcher.h"
 #include "platform/messagebox.h"
@@ -582,6 +588,87 @@ TEST_F(BeamcalcAppTest, NewSaveCloseAndOpen) {
     EXPECT_EQ(Documents(app)[0]->GetPathName(), path);
     // The open dialog offered every module's documents.
     EXPECT_EQ(m_dialogs.FileRequests().back().filter.rfind("Dokument (*.vx?)", 0), 0u);
+    app.ExitInstance();
+}
+
+TEST_F(BeamcalcAppTest, TheNewDocumentDialogAnswersWithNorwegianButtons) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    QStringList buttons;
+    tabletest::OnModal<CTreModelDlg>([&buttons](CTreModelDlg* dialog) {
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    ASSERT_TRUE(Run(app, 57600));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Avbryt", "OK"}))
+        << "Qt's Norwegian translations are missing: install qt6-translations-l10n (setup.sh)";
+    EXPECT_EQ(Documents(app).size(), 1u);
+    app.ExitInstance();
+}
+
+TEST_F(BeamcalcAppTest, TheFileMenusDocumentCommandsWaitForADocument) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    CVxMDIFrameWnd& main = *app.GetMainFrame();
+    EXPECT_EQ(EnabledInMenu(main, "&Fil", kDocumentFileCommands),
+              DocumentFileCommandStates(false, false));
+    ASSERT_TRUE(FileNew(app));
+    ASSERT_EQ(Documents(app).size(), 1u);
+    EXPECT_EQ(EnabledInMenu(main, "&Fil", kDocumentFileCommands),
+              DocumentFileCommandStates(true, Documents(app)[0]->IsModified()));
+    ASSERT_TRUE(Run(app, 57602));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(EnabledInMenu(main, "&Fil", kDocumentFileCommands),
+              DocumentFileCommandStates(false, false));
+    app.ExitInstance();
+}
+
+TEST_F(BeamcalcAppTest, ClosingTheLastDocumentLeavesNoButtonPressedAndNoHelpShown) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    CVxMDIFrameWnd& main = *app.GetMainFrame();
+    auto* pane = dynamic_cast<CHelpDockingWnd*>(main.GetHelpPane());
+    ASSERT_NE(pane, nullptr);
+    const auto pressed = [&main] {
+        QList<unsigned> ids;
+        for (QToolBar* bar : main.findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                if (action->isChecked()) ids << action->property("vxId").toUInt();
+        return ids;
+    };
+    const auto helpShown = [pane] {
+        QStringList rows;
+        for (int row = 0; row < 3; ++row) rows << pane->GetRow(row)->GetStatic()->text();
+        return rows;
+    };
+    ASSERT_TRUE(FileNew(app));
+    Run(app, 32800);
+    QApplication::processEvents();
+    // A field of the form clicked: its help shows.
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(main.GetActiveChild());
+    ASSERT_NE(frame, nullptr);
+    QWidget* form = frame->GetFormPaneView();
+    ASSERT_NE(form, nullptr);
+    QWidget* field = nullptr;
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if (field == nullptr && w->property("vxId").toInt() > 0 && w->isVisible() &&
+            w->isEnabled() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+            field = w;
+    ASSERT_NE(field, nullptr) << form->metaObject()->className();
+    QTest::mouseClick(field, Qt::LeftButton);
+    QApplication::processEvents();
+    main.UpdateCommands();
+    EXPECT_FALSE(pressed().isEmpty());
+    EXPECT_NE(helpShown(), (QStringList{"", "", ""}));
+    ASSERT_TRUE(Run(app, 57602));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_TRUE(Documents(app).empty());
+    EXPECT_EQ(pressed(), QList<unsigned>{});
+    EXPECT_EQ(helpShown(), (QStringList{"", "", ""}));
     app.ExitInstance();
 }
 

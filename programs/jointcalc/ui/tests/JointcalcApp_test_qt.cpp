@@ -178,6 +178,18 @@ TEST_F(JointcalcAppTest, DataCommandsShowTheirGroupsInThePanes) {
     for (const char* name : forms) CVxViewClass::Register(name, {});
 }
 
+TEST_F(JointcalcAppTest, TheFileMenusDocumentCommandsWaitForADocument) {
+    Start();
+    EXPECT_EQ(DocumentCommandsShown(), DocumentFileCommandStates(false, false));
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(DocumentCommandsShown(), DocumentFileCommandStates(true, doc->IsModified()));
+    // The last document closed, they wait again.
+    EXPECT_TRUE(Run(57602));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(DocumentCommandsShown(), DocumentFileCommandStates(false, false));
+}
+
 TEST_F(JointcalcAppTest, WithoutADocumentTheDataCommandsAreDisabled) {
     Start();
     for (unsigned id : {32800u, 32802u, 32805u, 32824u, 26001u})

@@ -2,7 +2,9 @@
 // temporary home with no table beside the program, message boxes and file dialogs answered by
 // script through the platform services, a test table of 45x195 and 45x220 opened with 26201; a
 // new document is given its material, section, length and two load sets on the forms, calculated,
-// sized, printed to a PDF, saved, closed and opened again, and a changed force is undone.
+// sized, printed to a PDF, saved, closed and opened again, and a changed force is undone. The
+// help of each field and grid column as the focus reaches it, and what is left on the screen
+// after printing and after the last document closed.
 //
 // The expected numbers, C24 in service class 1 under medium-term load (k_mod 0.8, gamma_M 1.25):
 //   f_t,0,d = 14 x 0.8 / 1.25 = 8.96 MPa, f_m,y,d = 24 x 0.8 / 1.25 = 15.36 MPa (k_h 1);
@@ -17,11 +19,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +37,8 @@
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/HelpAllView.h"
+#include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/SpreadSheetModel.h"
 #include "framework/ui/SpreadSheetView.h"
 #include "framework/ui/TreeViewEx.h"
@@ -281,6 +289,25 @@ protected:
         Run(26080);
         EXPECT_TRUE(answered);
     }
+
+    // Started without a table (the offer to open one declined) and given a new document, its
+    // window active. Fails fatally without one.
+    void StartWithANewDocument() {
+        m_boxes.QueueAnswer(IDNO);
+        m_app = std::make_unique<CVxTreTverrApp>();
+        ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
+        m_app->GetMainFrame()->resize(1100, 800);
+        Run(57600);
+        ASSERT_NE(Document(), nullptr);
+        ASSERT_NE(Frame(), nullptr);
+        Activate();
+    }
+    // The help pane's row (0 sketch, 1 field, 2 form) as it reads.
+    QString HelpRow(int row) {
+        auto* pane = dynamic_cast<CHelpDockingWnd*>(m_app->GetMainFrame()->GetHelpPane());
+        return pane != nullptr ? pane->GetRow(row)->GetStatic()->text() : "(no help pane)";
+    }
+    QString Status() { return m_app->GetMainFrame()->statusBar()->currentMessage(); }
 
     CScriptedMessageBox m_boxes;
     CScriptedCommonDialogs m_dialogs;
@@ -558,6 +585,104 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
         std::filesystem::copy_file(m_table, std::string(folder) + "/test.tpr",
                                    std::filesystem::copy_options::overwrite_existing);
     }
+}
+
+TEST_F(SectioncalcAcceptanceTest, EachFieldAndGridColumnShowsItsOwnHelpAsTheFocusReachesIt) {
+    StartWithANewDocument();
+    QWidget* geometry = Form(kCmdTreProgGeometry);
+    ASSERT_NE(geometry, nullptr);
+    struct Field {
+        int id;
+        const char* help;
+    };
+    // In tab order from the length; the lengths are enabled by their checks, which start on.
+    const Field fields[] = {{1200, "Spennvidde"},
+                            {1204, "Kontroller knekking om horisontal akse"},
+                            {1208, "Knekklengde om horisontal akse"},
+                            {1212, "Kontroller knekking om vertikal akse"},
+                            {1216, "Knekklengde om vertikal akse"},
+                            {1220, "Kontroller vipping"},
+                            {1224, "Vippelengde"}};
+    QWidget* length = Control(geometry, 1200);
+    ASSERT_NE(length, nullptr);
+    QTest::mouseClick(length, Qt::LeftButton);
+    QApplication::processEvents();
+    for (const Field& f : fields) {
+        if (f.id != 1200) Key(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << f.id;
+        EXPECT_EQ(QApplication::focusWidget()->property("vxId").toInt(), f.id);
+        EXPECT_EQ(HelpRow(1).toStdString(), f.help) << f.id;
+        EXPECT_EQ(Status().toStdString(), f.help) << f.id;
+    }
+
+    // The load sets' grid, a load set typed into its first row: the cells clicked, then the
+    // cells reached with the arrows.
+    QWidget* loadSets = Form(kCmdTreProgLoadSets);
+    ASSERT_NE(loadSets, nullptr);
+    CSpreadSheetView* grid = Grid(loadSets);
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 1, {"20", "2"});
+    struct Step {
+        int key;  // 0: a click on the column's cell
+        int column;
+        const char* help;
+    };
+    const Step steps[] = {{0, 3, "Moment om vertikal akse"},
+                          {0, 1, "Normalkraft (pos. = strekk)"},
+                          {Qt::Key_Right, 2, "Moment om horisontal akse "},
+                          {Qt::Key_Right, 3, "Moment om vertikal akse"},
+                          {Qt::Key_Left, 2, "Moment om horisontal akse "}};
+    for (const Step& step : steps) {
+        if (step.key == 0)
+            ClickCell(grid, step.column, 1);
+        else
+            Key(step.key);
+        EXPECT_EQ(grid->GetActiveCol(), step.column);
+        EXPECT_EQ(HelpRow(1).toStdString(), step.help) << step.column;
+        EXPECT_EQ(Status().toStdString(), step.help) << step.column;
+    }
+}
+
+TEST_F(SectioncalcAcceptanceTest, PrintingAndClosingTheLastDocumentLeaveNothingStale) {
+    StartWithANewDocument();
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    QWidget* geometry = Form(kCmdTreProgGeometry);
+    ASSERT_NE(geometry, nullptr);
+    QTest::mouseClick(Control(geometry, 1200), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(HelpRow(1), "Spennvidde");
+    EXPECT_FALSE(HelpRow(2).isEmpty());
+    const auto pressed = [main] {
+        QList<unsigned> ids;
+        for (QAction* action : main->GetToolBar()->actions())
+            if (action->isChecked()) ids << action->property("vxId").toUInt();
+        return ids;
+    };
+    main->UpdateCommands();
+    EXPECT_EQ(pressed(), QList<unsigned>{kCmdTreProgGeometry});
+
+    // Printed to a PDF, then previewed and the preview closed: the status bar is idle again.
+    const std::string pdf = Root() + "/home/utskrift.pdf";
+    treprogtest::QueuePrintToPdf(m_dialogs, pdf);
+    Run(57607);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(Status().toStdString(), "Klar");
+    Run(57609);
+    auto* printView = dynamic_cast<CVxPrintView*>(main->GetPrintView());
+    ASSERT_NE(printView, nullptr);
+    ASSERT_NE(printView->GetPreview(), nullptr);
+    EXPECT_EQ(Status().toStdString(), "Sender utskrift til skriver...");
+    QTest::mouseClick(printView->GetPreview()->findChild<QPushButton*>("close"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Status().toStdString(), "Klar");
+
+    // The last document closed: no button stays pressed, the help pane is blank.
+    Run(57602);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_EQ(Document(), nullptr);
+    EXPECT_EQ(pressed(), QList<unsigned>{});
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(HelpRow(row).toStdString(), "") << row;
 }
 
 }  // namespace

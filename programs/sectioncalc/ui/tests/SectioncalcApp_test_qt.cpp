@@ -203,6 +203,18 @@ TEST_F(SectioncalcAppTest, ResultCommandsShowTheMemberResultGroups) {
         CVxViewClass::Register(name, {});
 }
 
+TEST_F(SectioncalcAppTest, TheFileMenusDocumentCommandsWaitForADocument) {
+    Start();
+    EXPECT_EQ(DocumentCommandsShown(), DocumentFileCommandStates(false, false));
+    CVxTreTverrDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(DocumentCommandsShown(), DocumentFileCommandStates(true, doc->IsModified()));
+    // The last document closed, they wait again.
+    EXPECT_TRUE(Run(57602));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(DocumentCommandsShown(), DocumentFileCommandStates(false, false));
+}
+
 TEST_F(SectioncalcAppTest, WithoutADocumentTheDataCommandsAreDisabled) {
     Start();
     for (unsigned id : {32800u, 32802u, 32805u, 32824u, 32843u, 32844u, 26001u})

@@ -27,6 +27,7 @@
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxToolBar.h"
 #include "framework/ui/VxTreeWidget.h"
+#include "framework/ui/tests/MenuStates.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 #include "platform/tests/settings_sandbox.h"
@@ -114,6 +115,10 @@ protected:
     CTreeViewEx* Tree() {
         DocFrame* frame = Frame();
         return frame != nullptr ? frame->GetTreeView() : nullptr;
+    }
+    // The File menu's document commands as the user finds them enabled.
+    std::map<unsigned, bool> DocumentCommandsShown() {
+        return EnabledInMenu(*m_app->GetMainFrame(), "&Fil", kDocumentFileCommands);
     }
     // The titles of the main window's menus.
     QStringList MenuTitles() const {
