@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <cmath>
@@ -316,6 +317,8 @@ void CSpreadSheetView::OnShapeChanged() {
 
 void CSpreadSheetView::OnCellPropertyChanged(int id, int col, int row, int col2, int row2) {
     if (id == SSP_FONT_NAME || id == SSP_FONT_SIZE) OnColWidthChanged(-1);
+    // A drop-down column's items decide how wide it must be at least.
+    if (id == SSP_ITEMS) OnColWidthChanged(col >= 1 && col == col2 ? col : -1);
     m_model->CellsChanged(col, row, col2, row2);
 }
 
@@ -327,7 +330,21 @@ int CSpreadSheetView::CharWidth() const {
 
 void CSpreadSheetView::ApplyColumnWidth(int col) {
     if (col < 1 || col > m_model->columnCount()) return;
-    setColumnWidth(col - 1, static_cast<int>(GetColWidth(col) * CharWidth() + 0.5));
+    int width = static_cast<int>(GetColWidth(col) * CharWidth() + 0.5);
+    // A drop-down column is at least as wide as its widest item, so that the chosen item shows
+    // whole in its cell.
+    const std::vector<std::string> items = GetCellItems(col, 1);
+    if (!items.empty()) {
+        const QVariant font = m_model->data(m_model->index(0, col - 1), Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : this->font());
+        int widest = 0;
+        for (const std::string& item : items)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(item)));
+        const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) +
+                            metrics.averageCharWidth();
+        width = std::max(width, widest + padding);
+    }
+    setColumnWidth(col - 1, width);
 }
 
 void CSpreadSheetView::OnColWidthChanged(int col) {

@@ -433,6 +433,24 @@ TEST(SpreadSheetView, DeleteRemovesTheRowsChosenByTheirHeaders) {
     EXPECT_EQ(f.t.Undo().GetUndoCount(), 1);
 }
 
+// A drop-down column narrower than its items widens to show the widest whole.
+TEST(SpreadSheetView, ADropDownColumnIsAsWideAsItsWidestItem) {
+    Form f;
+    f.info.MapColumn(1, kLong);
+    f.grid->SetColumnSource(2, kLong, 1);
+    f.grid->SetColumnBool(2, true);
+    f.grid->SetColumnWidth(2, 3.0);
+    f.grid->AddColumnListItem(2, 0, "P Permanent");
+    f.grid->AddColumnListItem(2, 1, "B Halvårs");
+    f.grid->SetColumnProperty18(SS_CELL_LIST, 2, true);
+    f.grid->ApplyColumnList(2);
+    f.Add(6)->m_long = 0;
+    f.Show();
+    EXPECT_EQ(f.Shown(2, 1), "P Permanent");
+    const QFontMetrics metrics(f.view->font());
+    EXPECT_GT(f.view->columnWidth(1), metrics.horizontalAdvance("P Permanent"));
+}
+
 TEST(SpreadSheetView, HeadersWidthsAndColoursAreTheSheets) {
     Form f;
     f.grid->SetCellTextFromResource(27440, 1, 0);
