@@ -26,6 +26,8 @@ public:
     virtual ~CVxAppShell() = default;
     // Shows the string-table text in the status bar.
     virtual void SetStatusText(unsigned textId) { (void)textId; }
+    // Shows a text made for the moment in the status bar.
+    virtual void SetStatusMessage(const std::string& text) { (void)text; }
     virtual void SetWaitCursor(bool on) { (void)on; }
     virtual void EnableMainWindow(bool enable) { (void)enable; }
     // The modeless progress window of a calculation; null when there is none to show.

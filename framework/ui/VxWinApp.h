@@ -116,6 +116,7 @@ public:
     // The status bar: a string-table text by id, or the text itself with id 0.
     void SetStatusText(unsigned textId, const std::string& text, bool updateNow);
     void SetStatusText(unsigned textId) override { SetStatusText(textId, {}, true); }
+    void SetStatusMessage(const std::string& text) override { SetStatusText(0, text, true); }
     void SetWaitCursor(bool on) override;
     void EnableMainWindow(bool enable) override;
     void FocusMainWindow() override;

@@ -66,11 +66,13 @@ public:
     CRecordingShell() : m_previous(VxApp().shell) { VxApp().shell = this; }
     ~CRecordingShell() override { VxApp().shell = m_previous; }
     void SetStatusText(unsigned id) override { statusTexts.push_back(id); }
+    void SetStatusMessage(const std::string& text) override { statusMessages.push_back(text); }
     void SetWaitCursor(bool on) override { waitCursor += on ? 1 : -1; }
     void EnableMainWindow(bool enable) override { mainEnabled = enable; }
     std::unique_ptr<CVxProgressWindow> CreateProgressWindow(bool cancelAtOnce) override;
     void Beep() override { ++beeps; }
     std::vector<unsigned> statusTexts;
+    std::vector<std::string> statusMessages;
     int waitCursor = 0;
     bool mainEnabled = true;
     int beeps = 0;

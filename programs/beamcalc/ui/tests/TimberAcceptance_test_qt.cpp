@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -273,6 +274,9 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     for (const auto& call : m_boxes.Calls()) ADD_FAILURE() << "a message: " << call.text;
     ASSERT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
     EXPECT_EQ(section->GetProfil()->GetText(PROFIL_NAME), "45x195");
+    // The sizing says what it changed.
+    EXPECT_EQ(m_app->GetMainFrame()->statusBar()->currentMessage(),
+              "Dimensjoneringen endret tverrsnitt: 45x145 til 45x195");
     EXPECT_TRUE(TreeHas("Utnyttelser"));
     EXPECT_TRUE(TreeHas("Enkeltkombinasjoner"));
 
