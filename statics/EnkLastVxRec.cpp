@@ -18,6 +18,17 @@ void CEnkLastVxRec::DeclareColumns(CVxDataExchange& dx) {
     if (CTekKjoringRec* run = GetTekRun(this)) run->DeclareTypeColumns(dx, this, kListSingleLoads);
 }
 
+void CEnkLastVxRec::OnReplaced(CVxRecord* replaced) {
+    if (replaced == nullptr) return;
+    CopyColumnsFrom(replaced, -1, true);
+    const int kind = KindOfClass();
+    const bool uniform = kind == 0, pointOrMoment = kind == 1 || kind == 2;
+    for (const int column : {ENKLAST_X1, ENKLAST_X2, ENKLAST_Q2}) {
+        const bool unused = uniform || (pointOrMoment && column != ENKLAST_X1);
+        if (unused && GetFloat(column) != 0.0f) ChangeFloat(0.0f, 0, nullptr, column);
+    }
+}
+
 CVxRecord* CEnkLastVxRec::ResolveLink(int column, int storedIndex) {
     if (column == ENKLAST_MEMBER) return ResolveInRunList(this, kListMembers, storedIndex);
     return nullptr;

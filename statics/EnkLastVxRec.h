@@ -25,6 +25,10 @@ class CEnkLastVxRec : public CVxRecord {
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
     CVxRecord* ResolveLink(int column, int storedIndex) override;
+    // A load that takes the place of one of another kind keeps its span, position and values,
+    // less what its kind does not use: a uniform load has no x1, x2 and q2, a point or moment
+    // load no x2 and q2.
+    void OnReplaced(CVxRecord* replaced) override;
 
     // The load in N and mm.
     SingleLoad GetLoad() const;

@@ -345,6 +345,38 @@ TEST_F(LoadStaticsTest, TheLoadsOfOneSpanAreCopiedWithTheirPartOfASpreadLoad) {
     EXPECT_EQ(lc->GetLoads()->GetCount(), 3);
 }
 
+// A load given another kind is replaced by a load of that kind which keeps its span, position
+// and values, less what the new kind does not use.
+TEST_F(LoadStaticsTest, ALoadGivenAnotherKindKeepsItsSpanAndValues) {
+    struct Case {
+        const char* name;
+        int from, to;
+        float x1, x2, q1, q2;  // what the new load holds
+    } const cases[] = {
+        {"uniform to point", 0, 1, 0, 0, 5, 0},
+        {"trapezoidal to point", 3, 1, 1000, 0, 5, 0},
+        {"trapezoidal to uniform", 3, 0, 0, 0, 5, 0},
+        {"point to trapezoidal", 1, 3, 1000, 0, 5, 0},
+    };
+    for (const Case& c : cases) {
+        LoadModel s;
+        s.Span(6000);
+        CStavVxElem* span = s.Span(4000);
+        CLastKBRec* lc = s.m.AddCase("Q");
+        CEnkLastVxRec* load = LoadModel::Load(lc, c.from, span, c.from == 0 ? 0.0f : 1000.0f,
+                                              c.from == 3 ? 3000.0f : 0.0f, 5, c.from == 3 ? 2 : 0);
+        load->ChangeInt(c.to, 0, nullptr, ENKLAST_TYPE);
+        ASSERT_EQ(lc->GetLoads()->GetCount(), 1) << c.name;
+        auto* made = static_cast<CEnkLastVxRec*>(lc->GetLoads()->GetAt(0));
+        EXPECT_EQ(made->GetInt(ENKLAST_TYPE), c.to) << c.name;
+        EXPECT_EQ(made->GetMember(), span) << c.name;
+        EXPECT_FLOAT_EQ(made->GetFloat(ENKLAST_X1), c.x1) << c.name;
+        EXPECT_FLOAT_EQ(made->GetFloat(ENKLAST_X2), c.x2) << c.name;
+        EXPECT_FLOAT_EQ(made->GetFloat(ENKLAST_Q1), c.q1) << c.name;
+        EXPECT_FLOAT_EQ(made->GetFloat(ENKLAST_Q2), c.q2) << c.name;
+    }
+}
+
 TEST_F(LoadStaticsTest, LoadsOfAGoingSpanAreRemovedAfterOneQuestion) {
     LoadModel s;
     CStavVxElem* a = s.Span(6000);
