@@ -349,11 +349,15 @@ void CVxFigure::DrawGrid(CDC& dc) {
     // Stepping by a spacing of 0 or less would never end.
     if (!(s > 0.0)) return;
     const double width = std::fabs(x1 - x0), height = std::fabs(y1 - y0);
+    // Lines closer than two pixels would only grey the view, and over a long enough beam they
+    // would be millions: such a grid is not drawn.
+    const bool vertical = width > 0.0 && width / s <= client.cx / 2.0;
+    const bool horizontal = height > 0.0 && height / s <= client.cy / 2.0;
     const int mode = dc.SetMapMode(MM_TEXT);
     const POINT origin = dc.SetViewportOrg(0, 0);
     const LOGPEN pen = dc.SelectPen(MakePen(PS_DOT, 1, m_pView->GetGridColour()));
     const int capabilities = m_pView->GetCapabilities();
-    if ((capabilities & VXVIEW_VERT_GRID) != 0 && width > 0.0) {
+    if ((capabilities & VXVIEW_VERT_GRID) != 0 && vertical) {
         const double end = std::floor(x1 / s) * s + 0.1 * s;
         for (double v = std::ceil(x0 / s) * s; v <= end; v += s) {
             const int x = NearestIntHalfUp((v - x0) * client.cx / width);
@@ -361,7 +365,7 @@ void CVxFigure::DrawGrid(CDC& dc) {
             dc.LineTo(x, client.cy);
         }
     }
-    if ((capabilities & VXVIEW_HORZ_GRID) != 0 && height > 0.0) {
+    if ((capabilities & VXVIEW_HORZ_GRID) != 0 && horizontal) {
         const double end = std::floor(y1 / s) * s - 0.1 * s;
         for (double v = std::ceil(y0 / s) * s; v >= end; v -= s) {
             const int y = NearestIntHalfUp((y0 - v) * client.cy / height);

@@ -75,7 +75,8 @@ void CHorzRuler::DrawScale(CDC& dc) {
     dc.SetTextColor(RGB(0, 0, 0));
     dc.SetBkMode(TRANSPARENT);
     const auto ticks = [&](double step, int top, bool labels) {
-        if (!(step > 0.0)) return;
+        // Ticks closer than two pixels would merge (and over a very long beam be millions).
+        if (!(step > 0.0) || step * perUnit < 2.0) return;
         const double last = std::floor(x1 / step) * step + 0.1 * step;
         for (double i = std::ceil(x0 / step); i * step <= last; i += 1.0) {
             // Adding 0 turns the -0 of ceil(-0.5) into 0: the first label reads "0", not "-0".

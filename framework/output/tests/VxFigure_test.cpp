@@ -215,6 +215,20 @@ TEST(VxFigureTest, GridLinesStandAtTheComputedColumnsAndRows) {
     drawing.AttachDC(nullptr, false);
 }
 
+// A grid whose lines would stand closer than two pixels (a beam of a thousand kilometres seen
+// whole) is not drawn: neither a grey view nor millions of lines.
+TEST(VxFigureTest, AGridDenserThanTwoPixelsIsNotDrawn) {
+    CFakeFigureView view(200, 100, 1e7f, CVxPoint(0, 170));
+    view.gridSpacing = 50;
+    view.gridVisible = true;
+    CVxRecordList list;
+    CTestFigure figure(list);
+    figure.SetView(&view);
+    CRecordDC dc;
+    figure.DrawGrid(dc);
+    EXPECT_TRUE(dc.Records().empty()) << dc.Records().size();
+}
+
 TEST(VxFigureTest, AGridSpacingOfZeroOrLessDrawsNoGrid) {
     for (float spacing : {0.0f, -50.0f}) {
         CFakeFigureView view(200, 100, 1.0f, CVxPoint(30, 170));

@@ -119,6 +119,19 @@ TEST_F(DrawFrameTest, ARulerOverZeroToAThousandDraws11LabelledAnd21MinorTicks) {
     EXPECT_EQ(minor, 21);
 }
 
+// A ruler over a beam of a thousand kilometres draws no ticks closer than two pixels: a bounded
+// number, at once.
+TEST_F(DrawFrameTest, ARulerOverAVeryLongBeamDrawsOnlyTicksItCanShow) {
+    Make(true);
+    const CVxRect visible = view->GetVisibleRect();
+    CVxFigure* figure = view->Geometry().GetFirstFigure();
+    figure->SetViewSize(CVxSize(visible.m_Second.x - visible.m_First.x, 600));
+    figure->SetWorldSize(CVxSize(1e9f, 600));
+    CRecordDC dc;
+    child->GetHorzRuler()->DrawScale(dc);
+    EXPECT_LT(dc.Records().size(), 1000u);
+}
+
 // Ticks of a ruler drawn on a recording device context: major (from the top), labels, minor
 // (from half the height) and the x of each major tick.
 struct Ticks {
