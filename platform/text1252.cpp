@@ -39,6 +39,12 @@ char To1252(char32_t c) {
 
 }  // namespace
 
+std::string Utf8FromCodePoints(std::u32string_view codePoints) {
+    std::string out;
+    for (const char32_t c : codePoints) AppendUtf8(out, c);
+    return out;
+}
+
 std::string Utf8From1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

@@ -11,6 +11,8 @@
 #include <string_view>
 
 std::string Utf8From1252(std::string_view bytes);
+// Code points as UTF-8.
+std::string Utf8FromCodePoints(std::u32string_view codePoints);
 std::string Utf8To1252(std::string_view utf8);
 // The first character of the text that Windows-1252 cannot hold (as UTF-8), or an empty text when
 // every character has its byte. Malformed UTF-8 counts as such a character.

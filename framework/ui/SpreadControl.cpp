@@ -17,6 +17,7 @@
 #include "platform/format.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
+#include "platform/text1252.h"
 
 namespace {
 
@@ -789,8 +790,9 @@ void CSpreadControl::OnKeyPress(int& ch) {
         if (SomeItemBeginsWith(*d->GetItems(), static_cast<char32_t>(ch))) return;
         const char32_t typed = static_cast<char32_t>(ch);
         ch = 0;
-        VxMessageBox(VxFormat(LoadString(kMsgNotInList), FromCodePoints(std::u32string(1, typed))),
-                     MB_OK | MB_ICONSTOP);
+        VxMessageBox(
+            VxFormat(LoadString(kMsgNotInList), Utf8FromCodePoints(std::u32string(1, typed))),
+            MB_OK | MB_ICONSTOP);
         return;
     }
     if (d == nullptr || d->Has(CSpreadControlColData::unfiltered)) return;

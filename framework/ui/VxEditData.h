@@ -133,4 +133,3 @@ private:
 
 // UTF-8 to code points and back, for the key filters.
 std::u32string ToCodePoints(std::string_view utf8);
-std::string FromCodePoints(std::u32string_view codePoints);

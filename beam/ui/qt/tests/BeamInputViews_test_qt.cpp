@@ -89,6 +89,13 @@ public:
     BeamSketch kind;
 };
 
+// The main-geometry form of a beam of two spans, 6000 and 4000 mm, in its frame.
+struct TwoSpanForm {
+    CStatBjelkVxRec* run = nullptr;
+    CStatBjelk3WaySplitter* frame = nullptr;
+    CKnuteOpplKBAlfaView* view = nullptr;
+};
+
 class BeamInputViewsTest : public ProgramSettingsSandbox {
 protected:
     void SetUp() override {
@@ -129,6 +136,19 @@ protected:
         if (frame != nullptr) frame->showMaximized();
         QApplication::processEvents();
         return frame;
+    }
+    // A new document's beam of two spans, 6000 and 4000 mm, with its main-geometry form open
+    // (no view when it did not open).
+    TwoSpanForm OpenTwoSpanForm() {
+        TwoSpanForm f;
+        CBjelkeDocument& doc = NewDoc();
+        f.run = Run(doc);
+        f.run->InsertSpan(1, 6000);
+        f.run->InsertSpan(2, 4000);
+        f.frame = Open(doc);
+        if (f.frame != nullptr && Select(f.frame, f.run->Nodes(), 0))
+            f.view = Form<CKnuteOpplKBAlfaView>(f.frame);
+        return f;
     }
     // Selects the source's group in the frame's tree and lets the panes settle.
     static bool Select(CStatBjelk3WaySplitter* frame, CVxDataSource* source, int index) {
@@ -409,25 +429,18 @@ TEST_F(BeamInputViewsTest, TheSupportGridOffersNoSpringAndFollowsColumnRenamesAt
 }
 
 // The supports' X follows a span length typed into the span grid at once, for every node after
-// it, and a new last node shows its X.
+// it.
 TEST_F(BeamInputViewsTest, TheSupportsXFollowsASpanLengthAtOnce) {
-    CBjelkeDocument& doc = NewDoc();
-    CStatBjelkVxRec* run = Run(doc);
-    run->InsertSpan(1, 6000);
-    run->InsertSpan(2, 4000);
-    CStatBjelk3WaySplitter* frame = Open(doc);
-    ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(Select(frame, run->Nodes(), 0));
-    auto* view = Form<CKnuteOpplKBAlfaView>(frame);
-    ASSERT_NE(view, nullptr);
-    CSpreadSheet* supports = view->GetNodeGrid()->GetSheet();
+    const TwoSpanForm f = OpenTwoSpanForm();
+    ASSERT_NE(f.view, nullptr);
+    CStatBjelkVxRec* run = f.run;
+    CSpreadSheet* supports = f.view->GetNodeGrid()->GetSheet();
     EXPECT_EQ(supports->GetCellText(SSP_TEXT, 1, 2), "6000");
     EXPECT_EQ(supports->GetCellText(SSP_TEXT, 1, 3), "10000");
-    CSpreadControl* spans = view->GetMemberGrid();
+    CSpreadControl* spans = f.view->GetMemberGrid();
     CSpreadSheet* spanSheet = spans->GetSheet();
-    spanSheet->SetCurrentCell(1, 1);
-    spans->GetSheet()->SetInt(SSP_ACTIVE_COL, 1);
-    spans->GetSheet()->SetInt(SSP_ACTIVE_ROW, 1);
+    spanSheet->SetInt(SSP_ACTIVE_COL, 1);
+    spanSheet->SetInt(SSP_ACTIVE_ROW, 1);
     spanSheet->SetCellValue(SSP_TEXT, 1, 1, std::string("5000"));
     spanSheet->SetBool(SSP_DATA_CHANGED, true);
     EXPECT_EQ(spans->OnMessage(WM_VX_COMMIT, 0, 0), 0);
@@ -440,18 +453,12 @@ TEST_F(BeamInputViewsTest, TheSupportsXFollowsASpanLengthAtOnce) {
 // Typing into the span grid as a user does changes the span of the row typed into, the last
 // one too.
 TEST_F(BeamInputViewsTest, TypingIntoTheLastSpanRowChangesThatSpan) {
-    CBjelkeDocument& doc = NewDoc();
-    CStatBjelkVxRec* run = Run(doc);
-    run->InsertSpan(1, 6000);
-    run->InsertSpan(2, 4000);
-    CStatBjelk3WaySplitter* frame = Open(doc);
-    ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(Select(frame, run->Nodes(), 0));
-    auto* view = Form<CKnuteOpplKBAlfaView>(frame);
-    ASSERT_NE(view, nullptr);
-    auto* sheet = dynamic_cast<CSpreadSheetView*>(view->GetMemberGrid()->GetSheet());
+    const TwoSpanForm f = OpenTwoSpanForm();
+    ASSERT_NE(f.view, nullptr);
+    CStatBjelkVxRec* run = f.run;
+    auto* sheet = dynamic_cast<CSpreadSheetView*>(f.view->GetMemberGrid()->GetSheet());
     ASSERT_NE(sheet, nullptr);
-    frame->activateWindow();
+    f.frame->activateWindow();
     QApplication::setActiveWindow(&main);
     const QModelIndex last = sheet->GetModel()->index(1, 0);
     QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(last).center());
