@@ -317,8 +317,9 @@ void CSpreadSheetView::OnShapeChanged() {
 
 void CSpreadSheetView::OnCellPropertyChanged(int id, int col, int row, int col2, int row2) {
     if (id == SSP_FONT_NAME || id == SSP_FONT_SIZE) OnColWidthChanged(-1);
-    // A drop-down column's items decide how wide it must be at least.
-    if (id == SSP_ITEMS) OnColWidthChanged(col >= 1 && col == col2 ? col : -1);
+    // A drop-down column's items and a column's header decide how wide it must be at least.
+    if (id == SSP_ITEMS || (id == SSP_TEXT && row <= 0 && row2 >= 0))
+        OnColWidthChanged(col >= 1 && col == col2 ? col : -1);
     m_model->CellsChanged(col, row, col2, row2);
 }
 
@@ -331,19 +332,23 @@ int CSpreadSheetView::CharWidth() const {
 void CSpreadSheetView::ApplyColumnWidth(int col) {
     if (col < 1 || col > m_model->columnCount()) return;
     int width = static_cast<int>(GetColWidth(col) * CharWidth() + 0.5);
-    // A drop-down column is at least as wide as its widest item, so that the chosen item shows
-    // whole in its cell.
-    const std::vector<std::string> items = GetCellItems(col, 1);
-    if (!items.empty()) {
-        const QVariant font = m_model->data(m_model->index(0, col - 1), Qt::FontRole);
-        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : this->font());
-        int widest = 0;
-        for (const std::string& item : items)
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(item)));
-        const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) +
+    // The widest of the texts in the font, with a cell's margins.
+    const auto widest = [this](const QFontMetrics& metrics, const QStringList& texts) {
+        int w = 0;
+        for (const QString& text : texts) w = std::max(w, metrics.horizontalAdvance(text));
+        return w == 0 ? 0
+                      : w + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) +
                             metrics.averageCharWidth();
-        width = std::max(width, widest + padding);
-    }
+    };
+    // A drop-down column is at least as wide as its widest item, so that the chosen item shows
+    // whole in its cell, and every column as wide as its header's lines.
+    QStringList items;
+    for (const std::string& item : GetCellItems(col, 1)) items << QString::fromStdString(item);
+    const QVariant font = m_model->data(m_model->index(0, col - 1), Qt::FontRole);
+    width = std::max(
+        width, widest(QFontMetrics(font.isValid() ? font.value<QFont>() : this->font()), items));
+    const QString header = QString::fromStdString(GetCellText(SSP_TEXT, col, 0));
+    width = std::max(width, widest(horizontalHeader()->fontMetrics(), header.split('\n')));
     setColumnWidth(col - 1, width);
 }
 

@@ -433,8 +433,9 @@ TEST(SpreadSheetView, DeleteRemovesTheRowsChosenByTheirHeaders) {
     EXPECT_EQ(f.t.Undo().GetUndoCount(), 1);
 }
 
-// A drop-down column narrower than its items widens to show the widest whole.
-TEST(SpreadSheetView, ADropDownColumnIsAsWideAsItsWidestItem) {
+// A drop-down column narrower than its items widens to show the widest whole, and a column
+// narrower than its header's lines to show the longest line whole.
+TEST(SpreadSheetView, AColumnIsAsWideAsItsWidestItemAndHeaderLine) {
     Form f;
     f.info.MapColumn(1, kLong);
     f.grid->SetColumnSource(2, kLong, 1);
@@ -449,6 +450,10 @@ TEST(SpreadSheetView, ADropDownColumnIsAsWideAsItsWidestItem) {
     EXPECT_EQ(f.Shown(2, 1), "P Permanent");
     const QFontMetrics metrics(f.view->font());
     EXPECT_GT(f.view->columnWidth(1), metrics.horizontalAdvance("P Permanent"));
+    f.grid->SetColumnWidth(3, 3.0);
+    f.view->SetCellValue(SSP_TEXT, 3, 0, std::string("Fd/FRd.min\nkN"));
+    EXPECT_GT(f.view->columnWidth(2),
+              f.view->horizontalHeader()->fontMetrics().horizontalAdvance("Fd/FRd.min"));
 }
 
 TEST(SpreadSheetView, HeadersWidthsAndColoursAreTheSheets) {
