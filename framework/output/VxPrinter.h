@@ -249,10 +249,10 @@ private:
     bool m_bContinue = true;
     bool m_bOutputRecord = true;  // records 34 and 35
     bool m_bChapterBreak = false;
-    bool m_bLineDeferred = false;
+    bool m_bLineDeferred = false;     // a line waits for the next page before it is printed
     bool m_bHeadingOnLine = false;    // the body's next printed line holds a heading
     std::size_t m_nHeadingChars = 0;  // the characters of a flowing heading on its line
-    PageLayout m_Layout;              // a line waits for the next page before it is printed
+    PageLayout m_Layout;              // where the page last played put its lines and figures
     int m_nDepth = 0;                 // nested executions (headers, trials, replays)
     std::uint64_t m_nRecordStart = 0;
 
