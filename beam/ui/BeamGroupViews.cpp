@@ -27,10 +27,12 @@ int RunListType(const CVxRecordList* list) {
     return run != nullptr ? run->GetSubListType(list) : -1;
 }
 
+// Every group that shows the main geometry form lets the editor add supports and spans too, so
+// that the first form a new beam opens with can make its spans in the grid or in the drawing.
 std::optional<BeamGroupViews> OfRun(int index) {
     switch (index) {
         case 0:
-            return Input(kMainGeometry);
+            return Input(kMainGeometry, kBeamPaneBeamInput);
         case 1:
             return Input(kLoadCaseList);
         case 2:
@@ -45,7 +47,7 @@ std::optional<BeamGroupViews> OfRun(int index) {
 std::optional<BeamGroupViews> OfRunList(int listType, int index) {
     switch (listType) {
         case kListMembers:
-            if (index == 0) return Input(kMainGeometry);
+            if (index == 0) return Input(kMainGeometry, kBeamPaneBeamInput);
             if (index == 1) return Result(kSpanForces);
             if (index == 2) return Result(kDisplacements);
             return std::nullopt;

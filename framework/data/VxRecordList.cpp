@@ -70,6 +70,10 @@ bool CVxRecordList::CanRemoveAt(int) const {
 bool CVxRecordList::CanRemoveRecord(CVxRecord*) const {
     return !m_records.IsEmpty();
 }
+bool CVxRecordList::CanRemoveRecordAt(int index) const {
+    CVxRecord* record = GetAt(index);
+    return record != nullptr && CanRemoveAt(index) && CanRemoveRecord(record);
+}
 
 CVxRecord* CVxRecordList::GetNextAt(POSITION& pos) const {
     return pos != nullptr ? m_records.GetNext(pos) : nullptr;

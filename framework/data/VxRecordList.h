@@ -47,7 +47,9 @@ public:
     int GetMaxCount() const override { return m_maxCount; }
     bool CanInsertAt(int index) const override;
     bool CanRemoveAt(int index) const override;
-    bool CanRemoveRecordAt(int index) const override { return CanRemoveAt(index); }
+    // A list's own rule for its records (a span that carries loads, a section in use) holds
+    // whether the record is named by its row or by itself.
+    bool CanRemoveRecordAt(int index) const override;
     bool CanRemoveRecord(CVxRecord* record) const override;
     POSITION GetPositionAt(int index) const override { return FindIndex(index); }
     CVxRecord* GetNextAt(POSITION& pos) const override;

@@ -125,7 +125,9 @@ void CKnuteOpplKBAlfaView::FillControls() {
     m_memberInfo->SetRootSource(run);
     if (members != nullptr) {
         members->SetSpreadInfo(m_memberInfo.get());
-        members->SetAllowInsertDelete(false);
+        // Spans are added in the span grid's new row and removed there; each brings or takes
+        // its end support, so the support grid itself inserts and removes nothing.
+        members->SetAllowInsertDelete(true);
         SetupMemberGrid(*members);
         members->SetNotifyCurrentRecord(true);
     }

@@ -1,6 +1,6 @@
-// Which form and graphic the beam's data groups name: by data source and group index, the
-// self-weight case without load input, a group that names its own form keeping it, and a group
-// of some other source naming nothing.
+// Which form and graphic the beam's data groups name: by data source and group index, every
+// group of the main geometry form with beam input, the self-weight case without load input, a
+// group that names its own form keeping it, and a group of some other source naming nothing.
 #include "beam/ui/BeamGroupViews.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +41,11 @@ TEST(BeamGroupViews, EachGroupOfTheBeamNamesItsFormAndGraphic) {
     const char* editor = "CKnuteOpplKBGrafFrame";
     const char* curves = "CTKombKBSnittGrafFrame";
     const GroupCase cases[] = {
-        {"root", run, 0, "CKnuteOpplKBAlfaView", editor, 63},
+        {"root", run, 0, "CKnuteOpplKBAlfaView", editor, 0x8003F},
         {"loads", run, 1, "CLasterKBListView", editor, 63},
         {"results", run, 2, "CFeltKreftKBAlfaView", curves, 63},
         {"material", run->Materials()->GetAt(0), 0, "CGenMatKBAlfaView", editor, 63},
-        {"geometry", run->Members(), 0, "CKnuteOpplKBAlfaView", editor, 63},
+        {"geometry", run->Members(), 0, "CKnuteOpplKBAlfaView", editor, 0x8003F},
         {"span forces", run->Members(), 1, "CFeltKreftKBAlfaView", curves, 63},
         {"displacements", run->Members(), 2, "CForskyFeltKBAlfaView", curves, 63},
         {"main geometry", run->Nodes(), 0, "CKnuteOpplKBAlfaView", editor, 0x8003F},

@@ -192,6 +192,24 @@ TEST(RecordListRemove, DataSourceRemovalIsBracketedForTheViews) {
     EXPECT_EQ(f.t.view.m_messages.back(), WM_VX_ENDUPDATE);
 }
 
+// A list that keeps one record of its own: the rule holds whether a view names the record or
+// its row (a grid deleting rows asks by row).
+TEST(RecordListRemove, TheListsOwnRuleForARecordHoldsForItsRowToo) {
+    struct Keeping : CVxRecordList {
+        CVxRecord* kept = nullptr;
+        bool CanRemoveRecord(CVxRecord* record) const override {
+            return record != kept && CVxRecordList::CanRemoveRecord(record);
+        }
+    } list;
+    for (int i = 0; i < 3; ++i) list.AddTail(new CTestRec(), 0, nullptr);
+    list.kept = list.GetAt(1);
+    const CVxDataSource& source = list;
+    EXPECT_TRUE(source.CanRemoveRecordAt(0));
+    EXPECT_FALSE(source.CanRemoveRecordAt(1));
+    EXPECT_FALSE(source.CanRemoveRecord(list.kept));
+    EXPECT_FALSE(source.CanRemoveRecordAt(3));  // no record there
+}
+
 TEST(RecordListNotices, SwitchedOffNoNoticeNoModifiedButUndo) {
     ListFixture f(2);
     f.t.doc.SetModifiedFlag(false);

@@ -1,0 +1,260 @@
+// beamcalc's real main window as a new user of the statics model meets it, driven by clicks and
+// keys: the spans of a new beam made from the first form (the span grid's new row, or the
+// editor's span tool), the supports' X following a length at once, a load tool used on a load of
+// another kind, a span with loads deleted, and a calculation refused for its input that leaves
+// the undo history as it was.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+#include "beam/ui/BeamFigure.h"
+#include "beam/ui/LoadFigure.h"
+#include "beam/ui/qt/BjeBerDial.h"
+#include "beam/ui/qt/KnuteOpplKBAlfaView.h"
+#include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
+#include "beam/ui/qt/KnuteOpplKBGrafView.h"
+#include "beam/ui/qt/KombKBAlfaView.h"
+#include "framework/data/VxRecordList.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/SpreadSheetView.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
+#include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "programs/beamcalc/ui/DidArevez3WaySplitter.h"
+#include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
+#include "statics/EnkLastVxRec.h"
+#include "statics/KnuteOpplKBList.h"
+#include "statics/KombVxRec.h"
+#include "statics/LastKBRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
+
+namespace {
+
+using beamcalctest::OpenCellEditor;
+
+class StaticsBeamInput : public beamcalctest::BeamcalcAcceptanceTest {
+protected:
+    void SetUp() override {
+        BeamcalcAcceptanceTest::SetUp();
+        ASSERT_TRUE(StartProgram());
+        ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kStatics));
+    }
+
+    // The main geometry form in the form pane; null when the pane shows another form.
+    CKnuteOpplKBAlfaView* GeometryForm() const {
+        return dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+    }
+    // The button of an editor tool on the editor's own toolbar after the update pass; null when
+    // there is none.
+    QToolButton* ToolButton(unsigned id) const {
+        CKnuteOpplKBGrafFrame* editor = Frame()->GetEditorFrame();
+        if (editor == nullptr) return nullptr;
+        editor->UpdateToolButtons();
+        QAction* action = editor->GetToolAction(id);
+        if (action == nullptr) return nullptr;
+        for (QObject* object : action->associatedObjects())
+            if (auto* button = qobject_cast<QToolButton*>(object); button && button->isVisible())
+                return button;
+        return nullptr;
+    }
+    // Clicks on the beam editor's beam bar at these places (mm from the start).
+    void ClickOnBeam(std::initializer_list<float> xs) {
+        for (float x : xs)
+            QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {},
+                              At(*Editor()->GetBeamFigure(), x, -75));
+        QApplication::processEvents();
+    }
+    // The X column of the support grid, as it shows now.
+    std::vector<std::string> SupportXs() {
+        std::vector<std::string> xs;
+        CSpreadControl* grid = GeometryForm()->GetNodeGrid();
+        for (int row = 1; row <= Beam()->Nodes()->GetCount(); ++row)
+            xs.push_back(CellText(grid, 1, row));
+        return xs;
+    }
+    std::vector<float> SpanLengths() const {
+        std::vector<float> lengths;
+        for (int i = 0; i < Beam()->Members()->GetCount(); ++i)
+            lengths.push_back(Beam()->Members()->GetAt(i)->GetFloat(STAV_LENGTH));
+        return lengths;
+    }
+    // Ctrl+Z typed in the main window.
+    void TypeUndo() {
+        QWidget* main = m_app->GetMainFrame();
+        main->activateWindow();
+        (void)QTest::qWaitForWindowActive(main);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : main, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    // The three spans 4, 5 and 6 m typed into the span grid's new row of the first form.
+    void TypeThreeSpans() {
+        CKnuteOpplKBAlfaView* form = GeometryForm();
+        ASSERT_NE(form, nullptr);
+        const char* lengths[] = {"4000", "5000", "6000"};
+        for (int row = 1; row <= 3; ++row)
+            TypeCell(form->GetMemberGrid(), 1, row, lengths[row - 1]);
+        ASSERT_EQ(SpanLengths(), (std::vector<float>{4000, 5000, 6000}));
+    }
+};
+
+// The first form a new beam opens with is the main geometry: its span grid takes a new span in
+// its new row, and each span brings its end support, whose X shows at once.
+TEST_F(StaticsBeamInput, TheFirstFormTakesThreeSpansInTheSpanGridsNewRow) {
+    CKnuteOpplKBAlfaView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Beam()->Members()->GetCount(), 0);
+    ASSERT_NO_FATAL_FAILURE(TypeThreeSpans());
+    EXPECT_EQ(Beam()->Nodes()->GetCount(), 4);
+    EXPECT_EQ(SupportXs(), (std::vector<std::string>{"0", "4000", "9000", "15000"}));
+    // The spans' grid offers "Sett inn" and shows a new row below the spans; the supports' grid,
+    // whose rows follow the spans, offers neither.
+    CSpreadControl* spans = form->GetMemberGrid();
+    EXPECT_EQ(spans->GetSheet()->GetInt(SSP_MAX_ROWS), 4);
+    OpenCellEditor(spans, 1, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(m_app->GetMainFrame()->GetRouter().Query(26017).enabled);
+    OpenCellEditor(form->GetNodeGrid(), 1, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(m_app->GetMainFrame()->GetRouter().Query(26017).enabled);
+    // A length typed over span 2 changes that span, and the supports after it move at once.
+    TypeCell(spans, 1, 2, "3000");
+    EXPECT_EQ(SpanLengths(), (std::vector<float>{4000, 3000, 6000}));
+    EXPECT_EQ(SupportXs(), (std::vector<std::string>{"0", "4000", "7000", "13000"}));
+}
+
+// The editor's span tool works on the first form as on "Hovedgeometri": enabled, and three clicks
+// make three spans.
+TEST_F(StaticsBeamInput, TheEditorsSupportToolAddsSpansOnTheFirstForm) {
+    ASSERT_NE(GeometryForm(), nullptr);
+    ASSERT_NE(Editor(), nullptr);
+    QToolButton* free = ToolButton(2018);
+    ASSERT_NE(free, nullptr);
+    EXPECT_TRUE(free->isEnabled());
+    QTest::mouseClick(free, Qt::LeftButton);
+    ClickOnBeam({4000, 9000, 15000});
+    EXPECT_EQ(SpanLengths(), (std::vector<float>{4000, 5000, 6000}));
+    EXPECT_EQ(SupportXs(), (std::vector<std::string>{"0", "4000", "9000", "15000"}));
+    // Where the form shows no geometry, the support tools are disabled and look it.
+    ASSERT_TRUE(Command(32800));  // the material
+    QToolButton* disabled = ToolButton(2018);
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_FALSE(disabled->isEnabled());
+}
+
+// The point-load tool on a uniform load makes it a point load on the same span with the same
+// intensity, drawn where it was.
+TEST_F(StaticsBeamInput, ThePointLoadToolOnAUniformLoadKeepsItsSpanAndIntensity) {
+    ASSERT_NO_FATAL_FAILURE(TypeThreeSpans());
+    ASSERT_TRUE(TreeCommand(32795));
+    auto* loadCase = DynamicDowncast<CLastKBRec>(Beam()->LoadCases()->GetAt(0));
+    ASSERT_NE(loadCase, nullptr);
+    ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+    QApplication::processEvents();
+    const CLoadFigure& loads = *Editor()->GetLoadFigure();
+    QToolButton* uniform = ToolButton(2030);
+    ASSERT_NE(uniform, nullptr);
+    QTest::mouseClick(uniform, Qt::LeftButton);
+    QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loads, 6500, 600));
+    ASSERT_EQ(loadCase->GetLoads()->GetCount(), 1);
+    loadCase->GetLoads()->GetAt(0)->SetFloat(7.5f, ENKLAST_Q1);
+    QTest::mouseClick(ToolButton(2028), Qt::LeftButton);
+    QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loads, 6500, 600));
+    QApplication::processEvents();
+    ASSERT_EQ(loadCase->GetLoads()->GetCount(), 1);
+    CVxRecord* load = loadCase->GetLoads()->GetAt(0);
+    EXPECT_EQ(load->GetInt(ENKLAST_TYPE), 1);
+    EXPECT_EQ(load->GetLink(ENKLAST_MEMBER), Beam()->Members()->GetAt(1));
+    EXPECT_FLOAT_EQ(load->GetFloat(ENKLAST_Q1), 7.5f);
+    EXPECT_EQ(loads.GetFigureObjectCount(), 1);
+}
+
+// Deleting a span that carries loads asks first; Yes takes the span and its loads in one undo
+// step, which Ctrl+Z gives back; No keeps both.
+TEST_F(StaticsBeamInput, DeletingASpanWithLoadsAsksAndUndoGivesBothBack) {
+    ASSERT_NO_FATAL_FAILURE(TypeThreeSpans());
+    ASSERT_TRUE(TreeCommand(32795));
+    auto* loadCase = DynamicDowncast<CLastKBRec>(Beam()->LoadCases()->GetAt(0));
+    ASSERT_NE(loadCase, nullptr);
+    for (int span = 0; span < 3; ++span)
+        loadCase->AddLoad(0, Beam()->Members()->GetAt(span))->SetFloat(2, ENKLAST_Q1);
+    ASSERT_TRUE(Command(32801));
+    CKnuteOpplKBAlfaView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    auto* view = dynamic_cast<CSpreadSheetView*>(form->GetMemberGrid()->GetSheet());
+    ASSERT_NE(view, nullptr);
+    const auto deleteRow2 = [&](int answer) {
+        m_boxes.QueueAnswer(answer);
+        view->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(view->window());
+        QHeaderView* rows = view->verticalHeader();
+        QTest::mouseClick(
+            rows->viewport(), Qt::LeftButton, {},
+            QPoint(rows->width() / 2, rows->sectionViewportPosition(1) + rows->sectionSize(1) / 2));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Delete);
+        QApplication::processEvents();
+    };
+    const std::size_t asked = m_boxes.Calls().size();
+    deleteRow2(IDNO);
+    ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+    EXPECT_EQ(SpanLengths(), (std::vector<float>{4000, 5000, 6000}));
+    EXPECT_EQ(loadCase->GetLoads()->GetCount(), 3);
+
+    deleteRow2(IDYES);
+    EXPECT_EQ(SpanLengths(), (std::vector<float>{4000, 6000}));
+    ASSERT_EQ(loadCase->GetLoads()->GetCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(loadCase->GetLoads()->GetAt(i)->GetLink(ENKLAST_MEMBER), nullptr) << i;
+    TypeUndo();
+    EXPECT_EQ(SpanLengths(), (std::vector<float>{4000, 5000, 6000}));
+    ASSERT_EQ(loadCase->GetLoads()->GetCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(loadCase->GetLoads()->GetAt(i)->GetLink(ENKLAST_MEMBER),
+                  Beam()->Members()->GetAt(i))
+            << i;
+}
+
+// A span of length 0 is refused when calculating, and Ctrl+Z afterwards takes back the edit that
+// made it: the refusal cleared no history.
+TEST_F(StaticsBeamInput, ACalculationRefusedForAZeroSpanKeepsTheUndoHistory) {
+    // A section first ("Nytt tverrsnitt"), so that the spans take it.
+    ASSERT_TRUE(TreeCommand(32793));
+    ASSERT_TRUE(Command(32801));
+    ASSERT_NO_FATAL_FAILURE(TypeThreeSpans());
+    ASSERT_TRUE(TreeCommand(32795));
+    auto* loadCase = DynamicDowncast<CLastKBRec>(Beam()->LoadCases()->GetAt(0));
+    loadCase->AddLoad(0, Beam()->Members()->GetAt(0))->SetFloat(2, ENKLAST_Q1);
+    ASSERT_TRUE(TreeCommand(32796));
+    ASSERT_TRUE(Frame()->SelectDataGroup(Beam()->Combinations()->GetAt(0), 0));
+    QApplication::processEvents();
+    auto* combination = dynamic_cast<CKombKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(combination, nullptr);
+    TypeCell(combination->GetEntryGrid(), 1, 1,
+             QString::fromStdString(loadCase->GetText(LAST_NAME)));
+    TypeCell(combination->GetEntryGrid(), 3, 1, "1.00");
+    ASSERT_EQ(DynamicDowncast<CKombVxRec>(Beam()->Combinations()->GetAt(0))->GetEntryRefs().size(),
+              1u);
+    ASSERT_TRUE(Command(32801));
+    // The user's lower limit of a span length raised by none: 0 is typed as it stands.
+    TypeCell(GeometryForm()->GetMemberGrid(), 1, 2, "0");
+    ASSERT_EQ(SpanLengths(), (std::vector<float>{4000, 0, 6000}));
+    const std::size_t asked = m_boxes.Calls().size();
+    m_boxes.QueueAnswer(IDOK);
+    tabletest::OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { tabletest::Click(d, 1); });
+    Command(26080);
+    ASSERT_GT(m_boxes.Calls().size(), asked);
+    EXPECT_EQ(m_boxes.Calls()[asked].text, LoadString(1817));
+    EXPECT_EQ(Doc()->GetStatusFlags() & 6, 0);
+    TypeUndo();
+    EXPECT_EQ(SpanLengths(), (std::vector<float>{4000, 5000, 6000}));
+}
+
+}  // namespace
