@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "framework/data/VxChangeView.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxPrintFile.h"
 #include "platform/strings.h"
@@ -179,4 +180,8 @@ void CSoylOpplVxElem::PrintColumn(CVxPrintFile& pf) {
     for (int column : ReportColumns(m_type))
         if (column >= 1 && column <= 9) rows.push_back(kRows[column - 1]);
     PrintReportGroup(pf, info, 0, rows);
+}
+
+CVxDisplayingNode* CSoylOpplVxElem::CreateTreeNode(CVxChangeView*) {
+    return CreateListItemTreeNode();
 }

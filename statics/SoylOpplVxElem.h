@@ -39,6 +39,8 @@ public:
     void DeclareColumns(CVxDataExchange& dx) override;
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
+    // The tree item shows the column's name, and a name edited there is the column's.
+    CVxDisplayingNode* CreateTreeNode(CVxChangeView* group) override;
 
     // Works out Is (column 3) from the kind; a general column keeps its entered value. Returns 1.
     int CalcInertia();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/data/VxChangeView.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxPrintFile.h"
 #include "platform/strings.h"
@@ -62,4 +63,8 @@ void CTGeomKBRec::PrintGeometry(CVxPrintFile& pf) {
     CGenGeomInfo info;
     info.BindRecord(::GetTekRun(this), this);
     PrintReportGroup(pf, info, 0, {{TGEOM_DIM1, 1092, 1094, 1095}, {4, 1088, 1090, 1091}});
+}
+
+CVxDisplayingNode* CTGeomKBRec::CreateTreeNode(CVxChangeView*) {
+    return CreateListItemTreeNode();
 }

@@ -14,6 +14,8 @@ class CTGeomKBRec : public CTGeomVxRec {
 public:
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
+    // The tree item shows the geometry's name, and a name edited there is the geometry's.
+    CVxDisplayingNode* CreateTreeNode(CVxChangeView* group) override;
 
     // The clipboard row: name, the six dimension values and the default flag.
     void WriteClipboard(CBinaryWriter& out);

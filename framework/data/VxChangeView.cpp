@@ -11,6 +11,7 @@ VX_IMPLEMENT_DYNAMIC(CVxDisplayingNode, CObject)
 
 namespace {
 VxTreeNodeFactory g_nodeFactory = nullptr;
+VxTreeNodeFactory g_listItemFactory = nullptr;
 
 // Deletes the group with every group below it, the lowest first.
 void DeleteTree(CVxChangeView* group) {
@@ -25,6 +26,14 @@ void SetDefaultTreeNodeFactory(VxTreeNodeFactory factory) {
 
 CVxDisplayingNode* CreateDefaultTreeNode() {
     return g_nodeFactory != nullptr ? g_nodeFactory() : nullptr;
+}
+
+void SetListItemTreeNodeFactory(VxTreeNodeFactory factory) {
+    g_listItemFactory = factory;
+}
+
+CVxDisplayingNode* CreateListItemTreeNode() {
+    return g_listItemFactory != nullptr ? g_listItemFactory() : CreateDefaultTreeNode();
 }
 
 CVxChangeView::~CVxChangeView() {

@@ -47,6 +47,11 @@ using VxTreeNodeFactory = CVxDisplayingNode* (*)();
 void SetDefaultTreeNodeFactory(VxTreeNodeFactory factory);
 // A new plain tree node; null while no factory is installed.
 CVxDisplayingNode* CreateDefaultTreeNode();
+// Makes the node of one record of a list, whose label is the record's name: a name edited in the
+// tree is written to the record. The user interface installs it too.
+void SetListItemTreeNodeFactory(VxTreeNodeFactory factory);
+// A new list-item node; the plain node while no such factory is installed.
+CVxDisplayingNode* CreateListItemTreeNode();
 
 // Form flags and tree flags of a group.
 enum : std::uint32_t {

@@ -7,6 +7,12 @@
 
 VX_IMPLEMENT_DYNAMIC(CPxtListItemNode, CPxtTreeNode)
 
+namespace {
+// Records that name themselves in the tree ask for this node through the data layer.
+[[maybe_unused]] const bool g_listItemFactoryInstalled =
+    (SetListItemTreeNodeFactory([]() -> CVxDisplayingNode* { return new CPxtListItemNode; }), true);
+}  // namespace
+
 std::string CPxtListItemNode::GetText() {
     const CTreeItemRef item(m_hItem, m_pTree);
     return item.GetParent().GetText() + ": " + item.GetText();

@@ -456,6 +456,12 @@ void CTreeViewEx::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int
     --m_removingRows;
 }
 
+void CTreeViewEx::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool moves = hint == QAbstractItemDelegate::EditNextItem ||
+                       hint == QAbstractItemDelegate::EditPreviousItem;
+    CVxTreeWidget::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
+}
+
 void CTreeViewEx::OnEndLabelEdit(const CTreeItemRef& item, const std::string& text) {
     CPxtTreeNode* node = item.GetNode();
     CVxChangeView* group = item.GetChangeView();

@@ -17,6 +17,10 @@ constexpr int kSelectedImageRole = Qt::UserRole + 2;
 CVxTreeWidget::CVxTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(1);
     header()->hide();
+    // Labels are never cut: the column is as wide as the widest label, and a pane narrower than
+    // that scrolls sideways.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 

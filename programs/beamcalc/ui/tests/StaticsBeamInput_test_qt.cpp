@@ -32,6 +32,7 @@
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastKBRec.h"
+#include "statics/SoyleGeomKBList.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
 
@@ -255,6 +256,52 @@ TEST_F(StaticsBeamInput, ACalculationRefusedForAZeroSpanKeepsTheUndoHistory) {
     EXPECT_EQ(Doc()->GetStatusFlags() & 6, 0);
     TypeUndo();
     EXPECT_EQ(SpanLengths(), (std::vector<float>{4000, 5000, 6000}));
+}
+
+// A new section or column opens its name in the tree's editor, shown whole; the name typed there
+// is the record's name and the tree's label at once, however the editor is left (Return, Tab, a
+// click on the form), and the item stays the current one.
+TEST_F(StaticsBeamInput, ANewSectionOrColumnNamedInTheTreeShowsItsNameAtOnce) {
+    struct Case {
+        unsigned command;
+        const char* name;
+        int leave;  // 0 Return, 1 Tab, 2 a click on the form
+    };
+    const Case cases[] = {
+        {32793, "S1", 0}, {32793, "S2", 1}, {32793, "S3", 2}, {32794, "C1", 2}, {32794, "C2", 0}};
+    CTreeViewEx* tree = Frame()->GetTreeView();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVxRecordList* list = c.command == 32793 ? static_cast<CVxRecordList*>(Beam()->Geometries())
+                                                 : Beam()->Columns();
+        ASSERT_TRUE(TreeCommand(c.command));
+        CVxRecord* made = list->GetAt(list->GetCount() - 1);
+        ASSERT_NE(made, nullptr);
+        QTreeWidgetItem* item = tree->currentItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(0).toStdString(), made->GetText(0));
+        EXPECT_GE(tree->visualItemRect(item).width(),
+                  tree->fontMetrics().horizontalAdvance(item->text(0)));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(tree->isAncestorOf(editor));
+        EXPECT_EQ(editor->selectedText().toStdString(), made->GetText(0));
+        QTest::keyClicks(editor, c.name);
+        if (c.leave == 0) QTest::keyClick(editor, Qt::Key_Return);
+        if (c.leave == 1) QTest::keyClick(editor, Qt::Key_Tab);
+        if (c.leave == 2) {
+            // The form's own name field (1871 a section's, 1870 a column's).
+            QWidget* field =
+                tabletest::Control(Frame()->GetFormPaneView(), c.command == 32793 ? 1871 : 1870);
+            ASSERT_NE(field, nullptr);
+            QTest::mouseClick(field, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(made->GetText(0), c.name);
+        EXPECT_TRUE(TreeHas(c.name));
+        // The named item stays the current one, its form in the pane.
+        EXPECT_EQ(tree->currentItem(), item);
+    }
 }
 
 }  // namespace
