@@ -22,6 +22,8 @@
 
 #include "framework/data/VxGlobals.h"
 #include "framework/data/tests/document_reopen.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
@@ -413,6 +415,31 @@ TEST_F(TimberBeamModelTest, ACalculationStoppedEarlyLeavesNothingBehind) {
         EXPECT_EQ(bits & 8, 0) << writes;
         EXPECT_EQ(b.Calculate(), 2 | 4 | 8) << writes;
     }
+}
+
+// A beam whose stations could pass the cap is refused as other unsound input is: with its message,
+// before the undo history is cleared, so that Undo takes the last edit back.
+TEST_F(TimberBeamModelTest, ABeamOverTheStationCapIsRefusedAndKeepsTheUndoHistory) {
+    TimberBeamModel b({{0.220, 0.045}});
+    BuildBeam(b, 0);
+    b.SetDesign(true);
+    const int q = 1;
+    const int loads = static_cast<int>((CStatBjelkVxRec::kMaxStations - 21) / 2 + 1);
+    CVxUndoList& undo = b.Doc().GetUndoList();
+    ASSERT_TRUE(undo.BeginAction(27446));
+    for (int i = 0; i < loads; ++i) b.AddPoint(q, 0, 2000, 1.0);
+    undo.EndAction();
+    ASSERT_EQ(undo.GetUndoCount(), 1);
+    ASSERT_GT(b.TimberRun()->StationsAtMost(), CStatBjelkVxRec::kMaxStations);
+    CScriptedMessageBox box;
+    EXPECT_EQ(b.Calculate(), 0);
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text, LoadString(1821));
+    EXPECT_TRUE(b.Stations(0, 0).empty()) << "nothing was built";
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_LE(b.TimberRun()->StationsAtMost(), CStatBjelkVxRec::kMaxStations);
+    EXPECT_EQ(b.Calculate(), 2 | 4 | 8);
 }
 
 // ---- the file ----
