@@ -417,6 +417,58 @@ TEST_F(TimberBeamModelTest, ACalculationStoppedEarlyLeavesNothingBehind) {
     }
 }
 
+// The progress dialog's Cancel as the calculation sees it: the flag set while a message is
+// pumped, here at the given cancel check. Counts the checks, also those after the Cancel.
+struct CancelAt : CVxCalculationProgress {
+    explicit CancelAt(long check) : at(check) {}
+    void PumpOneMessage() override {
+        if (++checks == at) CalculationCancelled = true;
+    }
+    long at;
+    long checks = 0;
+};
+
+// A Cancel anywhere in a design (statics, deflections, checks, sizing) stops it at the check that
+// sees it: nothing is valid, the run record is as it was before, and the next design runs
+// through to the same sections.
+TEST_F(TimberBeamModelTest, ACancelAnywhereStopsTheDesignAndLeavesTheDocumentAsItWas) {
+    auto build = [](TimberBeamModel& b) {
+        BuildBeam(b, 0);
+        b.AddSpan(3000);
+        b.SetSpanProfil(1, 0);
+        b.AddPoint(0, 0, 1500, 2.0);
+        b.SetDesign(true, true);
+    };
+    long whole = 0;
+    std::string sized;
+    {
+        TimberBeamModel b({{0.145, 0.045}, {0.195, 0.045}, {0.245, 0.045}});
+        build(b);
+        CancelAt never(-1);
+        SetCalculationProgress(&never);
+        EXPECT_EQ(b.Calculate(), 2 | 4 | 8);
+        SetCalculationProgress(nullptr);
+        whole = never.checks;
+        sized = b.ProfilName(0) + " " + b.ProfilName(1);
+    }
+    ASSERT_GT(whole, 1000);
+    for (const double share : {0.001, 0.1, 0.3, 0.5, 0.7, 0.9, 0.999}) {
+        const long at = std::max(1L, static_cast<long>(share * static_cast<double>(whole)));
+        TimberBeamModel b({{0.145, 0.045}, {0.195, 0.045}, {0.245, 0.045}});
+        build(b);
+        const auto before = document_reopen::RunRecordBytes(b.Doc());
+        CancelAt cancel(at);
+        SetCalculationProgress(&cancel);
+        const int bits = b.Calculate();
+        SetCalculationProgress(nullptr);
+        EXPECT_EQ(bits, 0) << share;
+        EXPECT_EQ(cancel.checks, at) << share << ": the check that saw the Cancel was the last";
+        EXPECT_EQ(document_reopen::RunRecordBytes(b.Doc()), before) << share;
+        EXPECT_EQ(b.Calculate(), 2 | 4 | 8) << share;
+        EXPECT_EQ(b.ProfilName(0) + " " + b.ProfilName(1), sized) << share;
+    }
+}
+
 // A beam whose stations could pass the cap is refused as other unsound input is: with its message,
 // before the undo history is cleared, so that Undo takes the last edit back.
 TEST_F(TimberBeamModelTest, ABeamOverTheStationCapIsRefusedAndKeepsTheUndoHistory) {
