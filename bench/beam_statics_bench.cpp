@@ -21,7 +21,6 @@
 //                                      and the extremes'), in full precision: two builds' rows
 //                                      compared tell whether their results are the same
 //   ... --no-patterns                  without the two span-by-span combinations
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -243,12 +242,6 @@ void PrintResults(const BeamModel& b, int loadCases) {
         }
     }
     for (int s = 0; s < spans; ++s) Row(Tag("SDX", {s}), b.SpanDeflections(s, -1));
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
 }
 
 }  // namespace

@@ -5,10 +5,20 @@
 // one design (statics, checks, sizing, summaries, as the document's calculate command runs it),
 // of N designs (the first argument, default 20) each from the smallest profiles again, and the
 // number of statics passes of one design.
+//
+//   beamcalc_design_bench [N]          the design above, N designs (default 20)
+//   beamcalc_design_bench --span L     one calculation of a single span of L mm (say 1e9, far
+//                                      beyond the length a user may type), as the calculate
+//                                      command runs it: its time, whether it was refused (the
+//                                      messages shown), the span's stations and the peak memory
+//   beamcalc_design_bench --cancel N   the design above with N spans (default 10) and a progress
+//                                      registered: its time, its cancel checks and the longest
+//                                      time between two of them (the longest a Cancel waits)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -16,6 +26,7 @@
 
 #include "bench/bench_sandbox.h"
 #include "framework/data/VxApp.h"
+#include "framework/data/VxGlobals.h"
 #include "platform/messagebox.h"
 #include "programs/beamcalc/engine/TimberBeamModel.h"
 
@@ -41,14 +52,14 @@ std::vector<std::pair<double, double>> Sections() {
     return sections;
 }
 
-void Build(TimberBeamModel& b) {
-    for (int s = 0; s < kSpans; ++s) b.AddSpan(3600 + 300 * (s % 3));
+void Build(TimberBeamModel& b, int spans = kSpans) {
+    for (int s = 0; s < spans; ++s) b.AddSpan(3600 + 300 * (s % 3));
     b.SetTimber(0, kC24, 0, 1);
-    for (int s = 0; s < kSpans; ++s) b.SetSpanProfil(s, 0);
+    for (int s = 0; s < spans; ++s) b.SetSpanProfil(s, 0);
     const int g = b.AddTimberLoadCase("Egenlast", 1, 0);
     const int q = b.AddTimberLoadCase("Nyttelast", 2, 2, true);
     const int snow = b.AddTimberLoadCase("Snø", 10, 3);
-    for (int s = 0; s < kSpans; ++s) {
+    for (int s = 0; s < spans; ++s) {
         b.AddUniform(g, s, 1.5);
         b.AddUniform(q, s, 2.0 + 0.2 * (s % 4));
         b.AddPoint(snow, s, 1200, 3.0);
@@ -87,10 +98,78 @@ void Measure() {
                 static_cast<double>(b.StaticsPasses() - passes) / kRounds, bits);
 }
 
+// The cancel checks of a calculation as the progress dialog sees them: how many, and the longest
+// time between two of them (the longest a Cancel waits).
+struct CancelChecks : CVxCalculationProgress {
+    void PumpOneMessage() override {
+        const auto now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+        ++count;
+    }
+    Clock::time_point last = Clock::now();
+    double longest = 0;
+    long count = 0;
+};
+
+// The design of the beam above with the given number of spans (sized from the smallest profiles),
+// run with a progress registered: its time, the cancel checks it made and the longest time
+// between two of them.
+void MeasureCancelChecks(int spans) {
+    TimberBeamModel b(Sections());
+    Build(b, spans);
+    std::printf("beam: %d spans, %d combinations\n", b.SpanCount(), b.CombinationCount());
+    CancelChecks checks;
+    SetCalculationProgress(&checks);
+    const auto start = Clock::now();
+    checks.last = start;
+    const int bits = b.Calculate();
+    checks.PumpOneMessage();  // the stretch from the last check to the end
+    const double ms = MillisecondsSince(start);
+    SetCalculationProgress(nullptr);
+    std::printf(
+        "design: %.0f ms, status bits %d, %d statics passes, %ld cancel checks, longest "
+        "time between two %.1f ms, peak memory %.1f MiB\n",
+        ms, bits, b.StaticsPasses(), checks.count, checks.longest, PeakMegabytes());
+}
+
+// One span of the given length with the loads of a span of the design above; the time of one
+// calculation, its messages, the stations it left and the peak memory of the process.
+void MeasureSpan(double length) {
+    TimberBeamModel b(Sections());
+    b.AddSpan(length);
+    b.SetTimber(0, kC24, 0, 1);
+    b.SetSpanProfil(0, kProfiles - 1);
+    const int g = b.AddTimberLoadCase("Egenlast", 1, 0);
+    const int q = b.AddTimberLoadCase("Nyttelast", 2, 2, true);
+    b.AddUniform(g, 0, 1.5);
+    b.AddUniform(q, 0, 2.0);
+    b.AddPoint(q, 0, length / 2, 3.0);
+    b.GenerateCombinations();
+    b.SetDesign(true);
+    std::printf("one span of %.0f mm, %d combinations; peak memory before %.1f MiB\n", length,
+                b.CombinationCount(), PeakMegabytes());
+    CScriptedMessageBox box;
+    const auto start = Clock::now();
+    const int bits = b.Calculate();
+    const double ms = MillisecondsSince(start);
+    std::printf("calculation: %.1f ms, status bits %d, %zu stations, peak memory %.1f MiB\n", ms,
+                bits, b.Stations(0, 0).size(), PeakMegabytes());
+    for (const auto& call : box.Calls()) std::printf("message: %s\n", call.text.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (argc > 2 && std::strcmp(argv[1], "--span") == 0) {
+        const double length = std::atof(argv[2]);
+        return RunInSandbox(27, [&] { MeasureSpan(length); });
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--cancel") == 0) {
+        const int spans = argc > 2 ? std::max(1, std::atoi(argv[2])) : kSpans;
+        return RunInSandbox(27, [&] { MeasureCancelChecks(spans); });
+    }
     if (argc > 1) kRounds = std::max(1, std::atoi(argv[1]));
     return RunInSandbox(27, Measure);
 }

@@ -3,12 +3,21 @@
 // are kept, not shown.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "framework/data/VxApp.h"
 #include "platform/messagebox.h"
+
+// The largest resident memory of the process so far (ru_maxrss), MiB.
+inline double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 
 // Runs `measure` in the sandbox; 1 when the settings folder could not be made, else 0.
 template <class Measure>

@@ -286,6 +286,7 @@ void ApplySectionForcesSpanBySpan(CStatBjelkVxRec* run, const std::vector<CLastK
                     record->AddRow(row);
                 }
             });
+        PumpCalculationProgress();  // the records took their values directly
     }
     for (std::size_t c = 0; c < cases.size(); ++c)
         for (; next[c] < parts[c].size(); ++next[c])
@@ -438,6 +439,7 @@ int Envelopes(CStatBjelkVxRec* run) {
         for (int extreme = 0; extreme < 2; ++extreme)
             if (member->FillSpanForces(nullptr, extreme) == 0) result = 0;
         if (member->FillSpanForcesOf(combinations) == 0) result = 0;
+        PumpCalculationProgress();
     });
     return result;
 }
@@ -1128,6 +1130,7 @@ int CBeamStiffnessAnalysis::CalcEnvelopes(CStatBjelkVxRec* run) {
     ForEachRecord(run->Members(), [&](CVxRecord* m) {
         if (static_cast<CStavVxElem*>(m)->MergeIntoExtremes(merged, combinations) == 0)
             whole = false;
+        PumpCalculationProgress();  // the extremes took their values directly
     });
     ForEachRecord(run->GetList(kListNodes), [&](CVxRecord* n) {
         for (const auto& [combination, flag] : merged)
@@ -1167,13 +1170,17 @@ int CBeamStiffnessAnalysis::DeflectionPass(CStatBjelkVxRec* run) {
     int result = 1;
     // The span deflections are made anew: all of the last ones go before the first new one
     // comes, so that the cases' and combinations' back-reference lists lose them all before they
-    // grow again.
+    // grow again. Both steps write most of their values straight into the records, past the
+    // value writes that look for a cancel: each member's part ends with a look of its own, so
+    // that a Cancel waits for one member's work and not for the whole beam's.
     ForEachRecord(members, [](CVxRecord* r) {
         if (CVxRecordList* rows = static_cast<CStavVxElem*>(r)->GetList(kListSpanDeflections))
             rows->RemoveAll();
+        PumpCalculationProgress();
     });
     ForEachRecord(members, [&](CVxRecord* r) {
         if (result != 0 && static_cast<CStavVxElem*>(r)->CalcDeflections(0, 1) == 0) result = 0;
+        PumpCalculationProgress();
     });
     if (members != nullptr && members->GetCount() > 0) {
         auto* first = static_cast<CStavVxElem*>(members->GetHead());

@@ -132,6 +132,21 @@ bool CLastKBRec::IsColumnInFile(int column) {
     return CLastVxRec::IsColumnInFile(column);
 }
 
+namespace {
+// Point and moment loads have their stations.
+bool PlacesStations(const CEnkLastVxRec* load) {
+    return load->m_type == 1 || load->m_type == 2;
+}
+}  // namespace
+
+int CLastKBRec::StationLoadCount() {
+    int count = 0;
+    ForEachRecord(GetLoads(), [&](CVxRecord* r) {
+        if (PlacesStations(static_cast<CEnkLastVxRec*>(r))) ++count;
+    });
+    return count;
+}
+
 void CLastKBRec::AddSectionPositions(CStavVxElem* member, float w, int) {
     if (const unsigned pass = StationPass::Current(); pass != 0) {
         // Every member asks in one pass: the loads are sorted by member once, not searched for
@@ -140,8 +155,7 @@ void CLastKBRec::AddSectionPositions(CStavVxElem* member, float w, int) {
             m_stationLoads.clear();
             ForEachRecord(GetLoads(), [&](CVxRecord* r) {
                 auto* load = static_cast<CEnkLastVxRec*>(r);
-                if (load->m_type == 1 || load->m_type == 2)
-                    m_stationLoads[load->GetMember()].push_back(load->m_x1);
+                if (PlacesStations(load)) m_stationLoads[load->GetMember()].push_back(load->m_x1);
             });
             m_stationLoadsPass = pass;
         }
@@ -151,7 +165,7 @@ void CLastKBRec::AddSectionPositions(CStavVxElem* member, float w, int) {
     }
     ForEachRecord(GetLoads(), [&](CVxRecord* r) {
         auto* load = static_cast<CEnkLastVxRec*>(r);
-        if (load->GetMember() == member && (load->m_type == 1 || load->m_type == 2))
+        if (load->GetMember() == member && PlacesStations(load))
             member->InsertSectionsAroundPoint(load->m_x1, w, nullptr);
     });
 }

@@ -53,6 +53,9 @@ public:
     bool IsColumnInFile(int column) override;
     // A station at x1 of every point and moment load of the case on the member.
     void AddSectionPositions(CStavVxElem* member, float w, int arg) override;
+    // The case's loads that place stations beside themselves (point and moment loads), each at
+    // most two.
+    int StationLoadCount();
 
     virtual int IsSelfWeight() const { return 0; }
 

@@ -38,7 +38,9 @@ namespace {
 constexpr unsigned kNoMaterial = 1800, kNoSection = 1801, kNoSpans = 1802, kNoLoadCase = 1803,
                    kNoCombination = 1804, kMemberWithoutNodes = 1805, kMemberWithoutMaterial = 1806,
                    kMemberWithoutSection = 1807, kZeroSpan = 1817, kColumnWithoutStiffness = 1818,
-                   kCombinationMessage = 1813;
+                   kCombinationMessage = 1813, kTooManyStations = 1821;
+// Every point and moment load places at most this many stations beside itself.
+constexpr long long kStationsPerPointLoad = 2;
 // Files of this version and older are read column by column; column 15 came with the next one.
 constexpr int kLastVersionWithoutReliability = 616;
 // The run-time class names of the settings records.
@@ -708,9 +710,24 @@ int CStatBjelkVxRec::Validate(int check, int index) {
             }
         }
     }
+    // Counted only when the beam can be subdivided at all; before anything is built.
+    if (in({0, 2}) && m_messages.empty() && StationsAtMost() > kMaxStations)
+        m_messages.push_back(kTooManyStations);
     if (check == kCheckAll)
         for (unsigned id : m_messages) ShowMessage(id, MB_OK | MB_ICONSTOP);
     return m_messages.empty() ? 1 : 0;
+}
+
+long long CStatBjelkVxRec::StationsAtMost() {
+    long long stations = 0;
+    ForEachRecord(m_pMembers, [&](CVxRecord* r) {
+        stations += static_cast<CStavVxElem*>(r)->SubdivisionStations(0);
+    });
+    ForEachRecord(m_pLoadCases, [&](CVxRecord* r) {
+        if (auto* loadCase = DynamicDowncast<CLastKBRec>(r))
+            stations += kStationsPerPointLoad * loadCase->StationLoadCount();
+    });
+    return stations;
 }
 
 // ---- main-geometry clipboard ----

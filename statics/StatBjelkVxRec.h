@@ -229,10 +229,22 @@ public:
     // members and supports (0, 2, 14: 1802, the first member message 1805, 1806, 1807 or 1817
     // for a span of no length, 1802 without nodes, then the support walk), column geometries
     // (0, 2, 23: 1818 for a column without stiffness), load cases (0, 2, 29, 32 with the index)
-    // and combinations (0, 2, 35, 38 with the index; 1159 is reported as 1813).
+    // and combinations (0, 2, 35, 38 with the index; 1159 is reported as 1813); last, for the
+    // whole input (0, 2), 1821 when the beam would get more than kMaxStations stations.
     // 1 when the check found nothing. Check 0 shows every message in order afterwards; the
     // others are silent. The ids found are left in the messages list.
     virtual int Validate(int check, int index);
+    // The most stations a calculation of the beam may build. A span gets at most 21 stations of
+    // its subdivision, whatever its length, and at most two beside each point or moment load on
+    // it: a real beam of some dozen spans with some dozen such loads stays below 5 000, and the
+    // largest beam the statics benchmark calculates (1 000 spans, 20 load cases with 10 000
+    // point and moment loads: 41 000 stations, about 300 MB and 1 s) below half of the cap.
+    // A calculation's memory and time grow with its stations (times its load cases and
+    // combinations), so a beam beyond the cap is refused before anything is built.
+    static constexpr long long kMaxStations = 100000;
+    // The stations a calculation would build at most: every span's subdivision and two beside
+    // every point and moment load of the load cases.
+    long long StationsAtMost();
     const std::vector<unsigned>& GetValidationMessages() const { return m_messages; }
 
     CVxRecordList* Members() const { return m_pMembers; }

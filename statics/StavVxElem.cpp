@@ -219,6 +219,10 @@ int CStavVxElem::BuildSections(float step) {
 
 int CStavVxElem::FreshStationsAtLeast(float step) {
     if (m_pSections != nullptr && m_pSections->GetCount() > 0) return 0;
+    return SubdivisionStations(step);
+}
+
+int CStavVxElem::SubdivisionStations(float step) {
     const float length = GetLength();
     if (!(length > 0.0f)) return 0;
     int intervals = 0;

@@ -70,6 +70,9 @@ public:
     // The stations a build of this member would make at least while it has none: those of the
     // subdivision, without those its loads' positions add (0 when it has stations).
     int FreshStationsAtLeast(float step);
+    // The stations of the subdivision a build with the step makes (an odd number from 3 to 21),
+    // before those beside point loads; 0 for a member without length.
+    int SubdivisionStations(float step);
     // Whether UpdateSections keeps stations at all (off: it always builds; tests compare both).
     static bool s_keepStations;
     // How often the member's stations have been built anew since it was made (not stored).

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/data/VxGlobals.h"
 #include "platform/messagebox.h"
 #include "statics/ElementWindow.h"
 #include "statics/KnuteVxElem.h"
@@ -110,15 +111,21 @@ void CTekKjoringRec::SetNationalAnnex(int index, int) {
 int CTekKjoringRec::ForEachElement(const std::function<int(CStavVxElem*)>& memberFn,
                                    const std::function<int(CKnuteVxElem*)>& nodeFn) {
     int ok = 1;
+    // A member's part writes its section points' values straight into their records, past the
+    // value writes that look for a cancel: each member ends with a look of its own, so that a
+    // Cancel waits for one member's section points, not for the whole beam's.
     if (const ElementWindow* w = GetElementWindow(this)) {
-        for (int i = w->first; i <= w->last; ++i)
+        for (int i = w->first; i <= w->last; ++i) {
             if (memberFn((*w->members)[static_cast<std::size_t>(i)]) == 0) ok = 0;
+            PumpCalculationProgress();
+        }
         for (int i = w->first; i <= w->last + 1; ++i)
             if (nodeFn((*w->nodes)[static_cast<std::size_t>(i)]) == 0) ok = 0;
         return ok;
     }
     ForEachRecord(*GetSubListPtr(kListMembers), [&](CVxRecord* r) {
         if (memberFn(static_cast<CStavVxElem*>(r)) == 0) ok = 0;
+        PumpCalculationProgress();
     });
     ForEachRecord(*GetSubListPtr(kListNodes), [&](CVxRecord* r) {
         if (nodeFn(static_cast<CKnuteVxElem*>(r)) == 0) ok = 0;

@@ -14,6 +14,7 @@
 
 #include "framework/data/tests/document_reopen.h"
 #include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "statics/ConjugateBeam.h"
 #include "statics/EnkKombVxRec.h"
 #include "statics/GenMatVxRec.h"
@@ -350,3 +351,50 @@ TEST_F(BeamModelTest, AFileWithAnImpossibleNumberIsRefused) {
 }
 
 }  // namespace
+
+// A calculation builds 21 stations along a span whatever its length, and at most two beside
+// every point or moment load; a beam whose count could pass CStatBjelkVxRec::kMaxStations is
+// refused before anything is built, with message 1821. Near the cap every load sits at the
+// same place (the count is what the loads could add at most).
+TEST_F(BeamModelTest, ABeamThatCouldPassTheStationCapIsRefusedBeforeAnythingIsBuilt) {
+    struct Case {
+        const char* name;
+        std::vector<double> lengths;
+        int pointLoads;
+        long long stations;  // 21 per span + 2 per point load
+    } const cases[] = {
+        {"6 m with one point load", {6000}, 1, 21 + 2},
+        {"the span grid's longest span, 100 m", {100000}, 1, 21 + 2},
+        {"a span of 1e9 mm", {1e9}, 1, 21 + 2},
+        {"one span just under the cap", {6000}, 49989, 21 + 2 * 49989},
+        {"one span just over the cap", {6000}, 49990, 21 + 2 * 49990},
+        {"two spans at the cap", {6000, 4000}, 49979, 42 + 2 * 49979},
+        {"two spans just over the cap", {6000, 4000}, 49980, 42 + 2 * 49980},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamModel b;
+        Prepared(b);
+        for (double length : c.lengths) b.AddSpan(length);
+        const int g = b.AddLoadCase("G");
+        const int spans = b.SpanCount();
+        for (int i = 0; i < c.pointLoads; ++i) b.AddPoint(g, i % spans, 1000, PkN);
+        b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
+        EXPECT_EQ(b.Run()->StationsAtMost(), c.stations);
+        const bool over = c.stations > CStatBjelkVxRec::kMaxStations;
+        EXPECT_EQ(b.Run()->Validate(kCheckInput, 0), over ? 0 : 1);
+        if (!over && c.stations > 1000) continue;  // calculating these is the benchmark's part
+        CScriptedMessageBox box;
+        const int bits = b.Calculate();
+        if (over) {
+            EXPECT_EQ(bits, 0);
+            ASSERT_EQ(box.Calls().size(), 1u);
+            EXPECT_EQ(box.Calls()[0].text, LoadString(1821));
+            EXPECT_TRUE(b.Stations(0, g).empty()) << "no station was built";
+        } else {
+            // One point load 1000 mm from the start lies between stations: two beside it.
+            EXPECT_EQ(bits & 2, 2);
+            EXPECT_EQ(static_cast<long long>(b.Stations(0, g).size()), c.stations);
+        }
+    }
+}

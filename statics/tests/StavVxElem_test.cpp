@@ -59,6 +59,8 @@ TEST_F(StavTest, BuildSectionsSpacesAnOddNumberOfStationsFromZeroToL) {
         ASSERT_EQ(member->BuildSections(c.step), 1);
         const std::string name =
             "L " + std::to_string(c.length) + " step " + std::to_string(c.step);
+        // The count the calculation's check takes is the count the build makes.
+        EXPECT_EQ(member->SubdivisionStations(c.step), c.intervals + 1) << name;
         ExpectStations(StationsOf(member), Evenly(c.length, c.intervals), name);
         // Every station is one the member made, and building again replaces them.
         EXPECT_EQ(member->GetSection(0)->GetInt(TVERR_MADE), 1) << name;

@@ -18,10 +18,24 @@
 #include "framework/data/VxApp.h"
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxRecord.h"
+#include "platform/archive.h"
+#include "platform/file.h"
 #include "platform/messagebox.h"
 #include "platform/tests/settings_sandbox.h"
 
 namespace document_reopen {
+
+// The run record of the document as its file stores it.
+inline std::vector<std::uint8_t> RunRecordBytes(CPxtDocument& document) {
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        ar.SetDocument(&document);
+        document.GetRunRecord()->Serialize(ar);
+        ar.Close();
+    }
+    return memory.Detach();
+}
 
 // Makes a new, empty document of the program; the pointer may share the ownership of a facade
 // that holds the document.

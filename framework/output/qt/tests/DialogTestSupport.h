@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "framework/data/tests/document_reopen.h"
 #include "framework/ui/VxWnd.h"
 
 class CPxtDocument;
@@ -31,8 +32,7 @@ void WhileModal(const std::function<void()>& start, const std::function<void(Dia
     if (!seen) ADD_FAILURE() << "no modal dialog of the expected class came up";
 }
 
-// The run record of the document as its file stores it.
-std::vector<std::uint8_t> RunRecordBytes(CPxtDocument& document);
+using document_reopen::RunRecordBytes;
 
 // The control of the id below `parent` as the class asked for (null when none or another class).
 template <class T>

@@ -22,6 +22,8 @@
 
 #include "framework/data/VxGlobals.h"
 #include "framework/data/tests/document_reopen.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
@@ -413,6 +415,83 @@ TEST_F(TimberBeamModelTest, ACalculationStoppedEarlyLeavesNothingBehind) {
         EXPECT_EQ(bits & 8, 0) << writes;
         EXPECT_EQ(b.Calculate(), 2 | 4 | 8) << writes;
     }
+}
+
+// The progress dialog's Cancel as the calculation sees it: the flag set while a message is
+// pumped, here at the given cancel check. Counts the checks, also those after the Cancel.
+struct CancelAt : CVxCalculationProgress {
+    explicit CancelAt(long check) : at(check) {}
+    void PumpOneMessage() override {
+        if (++checks == at) CalculationCancelled = true;
+    }
+    long at;
+    long checks = 0;
+};
+
+// A Cancel anywhere in a design (statics, deflections, checks, sizing) stops it at the check that
+// sees it: nothing is valid, the run record is as it was before, and the next design runs
+// through to the same sections.
+TEST_F(TimberBeamModelTest, ACancelAnywhereStopsTheDesignAndLeavesTheDocumentAsItWas) {
+    auto build = [](TimberBeamModel& b) {
+        BuildBeam(b, 0);
+        b.AddSpan(3000);
+        b.SetSpanProfil(1, 0);
+        b.AddPoint(0, 0, 1500, 2.0);
+        b.SetDesign(true, true);
+    };
+    long whole = 0;
+    std::string sized;
+    {
+        TimberBeamModel b({{0.145, 0.045}, {0.195, 0.045}, {0.245, 0.045}});
+        build(b);
+        CancelAt never(-1);
+        SetCalculationProgress(&never);
+        EXPECT_EQ(b.Calculate(), 2 | 4 | 8);
+        SetCalculationProgress(nullptr);
+        whole = never.checks;
+        sized = b.ProfilName(0) + " " + b.ProfilName(1);
+    }
+    ASSERT_GT(whole, 1000);
+    for (const double share : {0.001, 0.1, 0.3, 0.5, 0.7, 0.9, 0.999}) {
+        const long at = std::max(1L, static_cast<long>(share * static_cast<double>(whole)));
+        TimberBeamModel b({{0.145, 0.045}, {0.195, 0.045}, {0.245, 0.045}});
+        build(b);
+        const auto before = document_reopen::RunRecordBytes(b.Doc());
+        CancelAt cancel(at);
+        SetCalculationProgress(&cancel);
+        const int bits = b.Calculate();
+        SetCalculationProgress(nullptr);
+        EXPECT_EQ(bits, 0) << share;
+        EXPECT_EQ(cancel.checks, at) << share << ": the check that saw the Cancel was the last";
+        EXPECT_EQ(document_reopen::RunRecordBytes(b.Doc()), before) << share;
+        EXPECT_EQ(b.Calculate(), 2 | 4 | 8) << share;
+        EXPECT_EQ(b.ProfilName(0) + " " + b.ProfilName(1), sized) << share;
+    }
+}
+
+// A beam whose stations could pass the cap is refused as other unsound input is: with its message,
+// before the undo history is cleared, so that Undo takes the last edit back.
+TEST_F(TimberBeamModelTest, ABeamOverTheStationCapIsRefusedAndKeepsTheUndoHistory) {
+    TimberBeamModel b({{0.220, 0.045}});
+    BuildBeam(b, 0);
+    b.SetDesign(true);
+    const int q = 1;
+    const int loads = static_cast<int>((CStatBjelkVxRec::kMaxStations - 21) / 2 + 1);
+    CVxUndoList& undo = b.Doc().GetUndoList();
+    ASSERT_TRUE(undo.BeginAction(27446));
+    for (int i = 0; i < loads; ++i) b.AddPoint(q, 0, 2000, 1.0);
+    undo.EndAction();
+    ASSERT_EQ(undo.GetUndoCount(), 1);
+    ASSERT_GT(b.TimberRun()->StationsAtMost(), CStatBjelkVxRec::kMaxStations);
+    CScriptedMessageBox box;
+    EXPECT_EQ(b.Calculate(), 0);
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text, LoadString(1821));
+    EXPECT_TRUE(b.Stations(0, 0).empty()) << "nothing was built";
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_LE(b.TimberRun()->StationsAtMost(), CStatBjelkVxRec::kMaxStations);
+    EXPECT_EQ(b.Calculate(), 2 | 4 | 8);
 }
 
 // ---- the file ----
