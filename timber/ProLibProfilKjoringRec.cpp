@@ -159,6 +159,17 @@ CProLibProfil* CProLibProfilKjoringRec::FindProfil(CProLibProfil* profil) {
     return nullptr;
 }
 
+CProLibProfil* CProLibProfilKjoringRec::FindProfilInTable(CProLibProfil* profil,
+                                                          const std::string& tableKey) {
+    if (m_pGroups == nullptr || tableKey.empty()) return nullptr;
+    for (int i = 0; i < m_pGroups->GetCount(); ++i) {
+        auto* g = dynamic_cast<CProLibProfilGruppeHolder*>(m_pGroups->GetAt(i));
+        CProLibProfilTabellHolder* t = g != nullptr ? g->FindTableByKey(tableKey) : nullptr;
+        if (CProLibProfil* p = t != nullptr ? t->FindProfil(profil) : nullptr) return p;
+    }
+    return nullptr;
+}
+
 int CProLibProfilKjoringRec::ApplyStatusToAll(int status) {
     if (m_pGroups == nullptr) return 1;
     const int from = GetStatus();
