@@ -197,8 +197,9 @@ int CProLibProfilKjoringRec::ReadTextLine(const std::string& line) {
     if (line.find_first_not_of(" \t\r\n") == std::string::npos) return 0;
     ProLibTextLine fields;
     SplitTextLine(line, fields);
-    // A line without a key names no table.
-    if (fields.key.empty()) return 0;
+    // A line without a key names no table, one without a name no profile (a line of another
+    // kind of file: a profile is found by its name within its table).
+    if (fields.key.empty() || fields.name.empty()) return 0;
     int created = 0;
     CProLibProfilGruppeHolder* group = FindOrCreateGroup(fields.key, created);
     if (group == nullptr) return 0;

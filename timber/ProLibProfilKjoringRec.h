@@ -49,7 +49,7 @@ public:
     int ApplyStatusToAll(int status);
 
     // Reads one profile line of the text table file; 0 when it was skipped (comment, blank, no
-    // key, ignored or uncreatable group or table).
+    // key or no profile name, ignored or uncreatable group or table).
     int ReadTextLine(const std::string& line);
     // Appends every group as text; 1 when every group did.
     int WriteText(std::string& out);
