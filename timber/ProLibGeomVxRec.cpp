@@ -54,25 +54,31 @@ int CProLibGeomVxRec::SetProfil(CProLibProfil* profil) {
     IProLibProject* run = GetProLibProject(this);
     CProLibProfil* copy = run != nullptr ? run->FindOrAddProfil(profil) : nullptr;
     if (copy == nullptr) return 0;
+    // A profile of a table tells its table; a copy of a project tells none.
+    const bool inTable = dynamic_cast<CProLibProfilTabell*>(profil->GetOwnerList()) != nullptr;
+    m_chosenTable = inTable ? profil->GetTableKey() : std::string();
+    m_chosenFor = copy;
     ChangeLink(copy, VXC_AFTER, nullptr, PROLIBGEOM_PROFIL);
     return 1;
 }
 
-int CProLibGeomVxRec::GetProfilTableKind() {
+CProLibProfil* CProLibGeomVxRec::GetTableProfil() {
     IProLibProject* run = GetProLibProject(this);
     CProLibProfil* copy = GetProfil();
-    CProLibProfil* library =
-        run != nullptr && copy != nullptr ? run->FindTableProfil(copy) : nullptr;
+    if (run == nullptr || copy == nullptr) return nullptr;
+    return run->FindTableProfil(copy, copy == m_chosenFor ? m_chosenTable : std::string());
+}
+
+int CProLibGeomVxRec::GetProfilTableKind() {
+    CProLibProfil* library = GetTableProfil();
     auto* table =
         library != nullptr ? dynamic_cast<CProLibProfilTabell*>(library->GetOwnerList()) : nullptr;
     return table != nullptr ? table->GetTableKind() : -1;
 }
 
 int CProLibGeomVxRec::NextProfil() {
-    CProLibProfil* copy = GetProfil();
-    if (copy == nullptr) return 0;
-    IProLibProject* run = GetProLibProject(this);
-    CProLibProfil* library = run != nullptr ? run->FindTableProfil(copy) : nullptr;
+    if (GetProfil() == nullptr) return 0;
+    CProLibProfil* library = GetTableProfil();
     CPxtDocument* doc = GetDocument();
     if (library == nullptr) {
         // Told even while dimensioning has the warnings off; the switch is left as it was.

@@ -28,9 +28,10 @@ CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil) {
     return copy;
 }
 
-CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy) {
+CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy,
+                               const std::string& chosenTable) {
     auto* doc = dynamic_cast<CProLibTableLookup*>(run->GetDocument());
-    return doc != nullptr ? doc->FindTableProfil(copy) : nullptr;
+    return doc != nullptr ? doc->FindTableProfil(copy, chosenTable) : nullptr;
 }
 
 void DropUnlinkedProfiles(CVxRecord* run, CVxRecordList* profiles) {

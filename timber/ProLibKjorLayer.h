@@ -20,7 +20,7 @@ namespace prolib_layer {
 // A new record of the used-profile list.
 CVxRecord* NewUsedProfil();
 CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil);
-CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy);
+CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy, const std::string& chosenTable);
 // Removes the copies nothing links; the document's status word is kept.
 void DropUnlinkedProfiles(CVxRecord* run, CVxRecordList* profiles);
 // A new check list of a timber member or section point (791, 792, 793); null for other types.
@@ -64,8 +64,9 @@ public:
     CProLibProfil* FindOrAddProfil(CProLibProfil* profil) override {
         return prolib_layer::FindOrAddProfil(m_pProfiles, profil);
     }
-    CProLibProfil* FindTableProfil(CProLibProfil* copy) override {
-        return prolib_layer::FindTableProfil(this, copy);
+    using IProLibProject::FindTableProfil;
+    CProLibProfil* FindTableProfil(CProLibProfil* copy, const std::string& chosenTable) override {
+        return prolib_layer::FindTableProfil(this, copy, chosenTable);
     }
 
 private:

@@ -30,3 +30,12 @@ CProLibProfil* CProLibOpenTables::FindProfil(CProLibProfil* profil) {
         if (CProLibProfil* found = table->FindProfil(profil)) return found;
     return nullptr;
 }
+
+CProLibProfil* CProLibOpenTables::FindProfil(CProLibProfil* profil,
+                                             const std::string& chosenTable) {
+    if (profil == nullptr) return nullptr;
+    if (!chosenTable.empty())
+        for (CProLibProfilKjoringRec* table : Tables())
+            if (CProLibProfil* found = table->FindProfilInTable(profil, chosenTable)) return found;
+    return FindProfil(profil);
+}

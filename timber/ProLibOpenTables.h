@@ -3,6 +3,7 @@
 // they close; projects look their profiles up here.
 #pragma once
 
+#include <string>
 #include <vector>
 
 class CProLibProfil;
@@ -16,4 +17,8 @@ public:
     // The library profile of the first open table that holds a profile of the same name, class
     // and values; null when none does.
     static CProLibProfil* FindProfil(CProLibProfil* profil);
+    // As FindProfil, but a table whose key is `chosenTable` is asked first: the same name may
+    // stand in several tables with the same values (48x198 sawn and planed), and the one the
+    // user chose from is meant while it still holds the profile.
+    static CProLibProfil* FindProfil(CProLibProfil* profil, const std::string& chosenTable);
 };

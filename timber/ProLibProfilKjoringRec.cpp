@@ -159,6 +159,17 @@ CProLibProfil* CProLibProfilKjoringRec::FindProfil(CProLibProfil* profil) {
     return nullptr;
 }
 
+CProLibProfil* CProLibProfilKjoringRec::FindProfilInTable(CProLibProfil* profil,
+                                                          const std::string& tableKey) {
+    if (m_pGroups == nullptr || tableKey.empty()) return nullptr;
+    for (int i = 0; i < m_pGroups->GetCount(); ++i) {
+        auto* g = dynamic_cast<CProLibProfilGruppeHolder*>(m_pGroups->GetAt(i));
+        CProLibProfilTabellHolder* t = g != nullptr ? g->FindTableByKey(tableKey) : nullptr;
+        if (CProLibProfil* p = t != nullptr ? t->FindProfil(profil) : nullptr) return p;
+    }
+    return nullptr;
+}
+
 int CProLibProfilKjoringRec::ApplyStatusToAll(int status) {
     if (m_pGroups == nullptr) return 1;
     const int from = GetStatus();
@@ -186,8 +197,9 @@ int CProLibProfilKjoringRec::ReadTextLine(const std::string& line) {
     if (line.find_first_not_of(" \t\r\n") == std::string::npos) return 0;
     ProLibTextLine fields;
     SplitTextLine(line, fields);
-    // A line without a key names no table.
-    if (fields.key.empty()) return 0;
+    // A line without a key names no table, one without a name no profile (a line of another
+    // kind of file: a profile is found by its name within its table).
+    if (fields.key.empty() || fields.name.empty()) return 0;
     int created = 0;
     CProLibProfilGruppeHolder* group = FindOrCreateGroup(fields.key, created);
     if (group == nullptr) return 0;

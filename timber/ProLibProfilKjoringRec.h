@@ -42,11 +42,14 @@ public:
     virtual CProLibProfilTabell* FindTableByKind(int kind);
     CProLibProfil* GetFirstProfil(int groupKind);
     CProLibProfil* FindProfil(CProLibProfil* profil);
+    // The profile of the same name, class and values in the table with that key (column 1,
+    // exact); null when no table of the key holds one.
+    CProLibProfil* FindProfilInTable(CProLibProfil* profil, const std::string& tableKey);
     // Retags every group and table key from the present status to `status`; 1 when all did.
     int ApplyStatusToAll(int status);
 
     // Reads one profile line of the text table file; 0 when it was skipped (comment, blank, no
-    // key, ignored or uncreatable group or table).
+    // key or no profile name, ignored or uncreatable group or table).
     int ReadTextLine(const std::string& line);
     // Appends every group as text; 1 when every group did.
     int WriteText(std::string& out);

@@ -2,6 +2,8 @@
 // them: the cross-section and connection programs' run records, or the beam program's.
 #pragma once
 
+#include <string>
+
 class CProLibProfil;
 class CVxRecord;
 class CVxRecordList;
@@ -14,8 +16,9 @@ public:
     // else a new copy appended to the list. Null for no profile or a class that cannot be made.
     virtual CProLibProfil* FindOrAddProfil(CProLibProfil* profil) = 0;
     // The library profile of a copy from the open tables (through the project document); null
-    // when no open table holds it.
-    virtual CProLibProfil* FindTableProfil(CProLibProfil* copy) = 0;
+    // when no open table holds it. A table whose key is `chosenTable` is asked first.
+    virtual CProLibProfil* FindTableProfil(CProLibProfil* copy, const std::string& chosenTable) = 0;
+    CProLibProfil* FindTableProfil(CProLibProfil* copy) { return FindTableProfil(copy, {}); }
 
 protected:
     ~IProLibProject() = default;

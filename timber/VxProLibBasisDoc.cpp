@@ -7,8 +7,9 @@ int CProLibTableLookup::IsProfilAvailable(CProLibProfil* profil) {
     return CProLibOpenTables::FindProfil(profil) != nullptr ? 1 : 0;
 }
 
-CProLibProfil* CProLibTableLookup::FindTableProfil(CProLibProfil* profil) {
-    return CProLibOpenTables::FindProfil(profil);
+CProLibProfil* CProLibTableLookup::FindTableProfil(CProLibProfil* profil,
+                                                   const std::string& chosenTable) {
+    return CProLibOpenTables::FindProfil(profil, chosenTable);
 }
 
 int TreWarningText(unsigned bit) {

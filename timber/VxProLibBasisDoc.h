@@ -5,6 +5,8 @@
 // others); CVxProLibBasisDoc and CVxTreBasisDoc are the layers over the engineering-line document.
 #pragma once
 
+#include <string>
+
 #include "framework/data/PxtDocument.h"
 
 class CProLibProfil;
@@ -16,8 +18,9 @@ public:
     // 1 when no table is open, or when an open table holds a profile of the same name, class
     // and values.
     int IsProfilAvailable(CProLibProfil* profil);
-    // The library profile from the first open table that holds it, or null.
-    CProLibProfil* FindTableProfil(CProLibProfil* profil);
+    // The library profile from the first open table that holds it, or null; a table whose key
+    // is `chosenTable` is asked first.
+    CProLibProfil* FindTableProfil(CProLibProfil* profil, const std::string& chosenTable = {});
 };
 
 // 22417, 22413, 22414, 22415, 22416 for the warning bits 1, 2, 4, 8, 16; 0 for any other.

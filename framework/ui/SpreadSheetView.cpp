@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "framework/ui/SpreadSheetModel.h"
@@ -320,6 +321,9 @@ void CSpreadSheetView::OnCellPropertyChanged(int id, int col, int row, int col2,
     // A drop-down column's items and a column's header decide how wide it must be at least.
     if (id == SSP_ITEMS || (id == SSP_TEXT && row <= 0 && row2 >= 0))
         OnColWidthChanged(col >= 1 && col == col2 ? col : -1);
+    // ... and its header row how high.
+    if ((id == SSP_TEXT && row <= 0 && row2 >= 0) || id == SSP_FONT_NAME || id == SSP_FONT_SIZE)
+        ApplyRowHeight(0);
     m_model->CellsChanged(col, row, col2, row2);
 }
 
@@ -370,7 +374,9 @@ void CSpreadSheetView::ApplyRowHeight(int row) {
     if (it == heights.end()) return;
     const int pixels = PointsToPixels(it->second, logicalDpiY());
     if (row == 0) {
-        horizontalHeader()->setFixedHeight(pixels);
+        // As high as its header texts of most lines at least (a short text over its unit), as
+        // a column is as wide as its header's lines.
+        horizontalHeader()->setFixedHeight(std::max(pixels, HeaderTextHeight()));
         return;
     }
     QHeaderView* rows = verticalHeader();
@@ -380,6 +386,17 @@ void CSpreadSheetView::ApplyRowHeight(int row) {
         return;
     }
     if (row <= m_model->rowCount()) rows->resizeSection(row - 1, pixels);
+}
+
+int CSpreadSheetView::HeaderTextHeight() const {
+    int lines = 1;
+    for (int c = 1; c <= m_model->columnCount(); ++c) {
+        const std::string text = GetCellText(SSP_TEXT, c, 0);
+        lines = std::max(lines, 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')));
+    }
+    const QHeaderView* header = horizontalHeader();
+    return lines * header->fontMetrics().lineSpacing() +
+           2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
 }
 
 void CSpreadSheetView::ApplyRowHeights() {

@@ -105,6 +105,8 @@ private:
     // Shows the height the sheet keeps for the row (0 the header row, -1 every row), or for
     // every row when the rows were made anew.
     void ApplyRowHeight(int row);
+    // The height the header row needs for its texts of most lines, with the header's margins.
+    int HeaderTextHeight() const;
     void ApplyRowHeights();
     bool Owns(const QWidget* widget) const;
 

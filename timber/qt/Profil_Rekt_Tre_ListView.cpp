@@ -60,8 +60,10 @@ void CProfil_Rekt_Tre_ListView::FillControls() {
         grid->SetColumnWidth(1, 13.08);
         grid->SetRowHeight(0, 12.5);
         grid->SetCellTextFromResource(21734, 1, 0);  // "Navn"
-        grid->SetCellTextFromResource(21702, 2, 0);  // "h"
-        grid->SetCellTextFromResource(21706, 3, 0);  // "b"
+        // "h" and "b" over their unit: the table holds metres, and a height typed as 198 is
+        // 198 m.
+        grid->SetCellTextFromTwoResources(21702, 21703, 2, 0);  // "h", "m"
+        grid->SetCellTextFromTwoResources(21706, 21707, 3, 0);  // "b", "m""
     }
     UpdateReadOnly();
 }

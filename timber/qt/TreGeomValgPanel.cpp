@@ -131,6 +131,12 @@ CProLibProfil* CTreGeomValgPanel::CurrentProfil() const {
     return geometry != nullptr ? geometry->GetProfil() : nullptr;
 }
 
+CProLibProfil* CTreGeomValgPanel::CurrentTableProfil() const {
+    if (m_target.current) return CProLibOpenTables::FindProfil(m_target.current());
+    CProLibGeomVxRec* geometry = m_geometry ? m_geometry() : nullptr;
+    return geometry != nullptr ? geometry->GetTableProfil() : nullptr;
+}
+
 bool CTreGeomValgPanel::TakesProfil() const {
     if (m_target.set) return !m_target.takesProfil || m_target.takesProfil();
     return m_geometry && m_geometry() != nullptr;
@@ -288,12 +294,10 @@ bool CTreGeomValgPanel::SetProfil(CProLibProfil* profil) {
 }
 
 bool CTreGeomValgPanel::SelectGeometryProfil() {
-    CProLibProfil* copy = CurrentProfil();
-    if (copy == nullptr || m_tree == nullptr) return false;
+    CProLibProfil* library = CurrentTableProfil();
+    if (library == nullptr || m_tree == nullptr) return false;
     for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it) {
-        if (KindOf(*it) != kProfilItem) continue;
-        auto* profil = RecordOf<CProLibProfil>(*it);
-        if (profil != nullptr && profil->IsSameAs(copy) != 0) {
+        if (KindOf(*it) == kProfilItem && RecordOf<CProLibProfil>(*it) == library) {
             m_tree->setCurrentItem(*it);
             return true;
         }
@@ -303,11 +307,10 @@ bool CTreGeomValgPanel::SelectGeometryProfil() {
 
 void CTreGeomValgPanel::ShowImages() {
     if (m_tree == nullptr) return;
-    CProLibProfil* copy = CurrentProfil();
+    CProLibProfil* library = CurrentTableProfil();
     for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it) {
         if (KindOf(*it) != kProfilItem) continue;
-        auto* profil = RecordOf<CProLibProfil>(*it);
-        const bool chosen = copy != nullptr && profil != nullptr && profil->IsSameAs(copy) != 0;
+        const bool chosen = library != nullptr && RecordOf<CProLibProfil>(*it) == library;
         (*it)->setIcon(0, Picture(kProfilItem, chosen));
         (*it)->setData(0, kChosenRole, chosen);
     }

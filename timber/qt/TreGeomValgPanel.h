@@ -126,6 +126,8 @@ private:
     bool SetsTableProfilAtOnce() const;
     // The profile of the geometry or target now; null without one.
     CProLibProfil* CurrentProfil() const;
+    // Its profile in the open tables (the one of the table it was chosen from); null without.
+    CProLibProfil* CurrentTableProfil() const;
     bool TakesProfil() const;
 
     CTreGeomValgTreeCtrl* m_tree;

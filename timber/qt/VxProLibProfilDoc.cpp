@@ -17,6 +17,7 @@
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWinApp.h"
 #include "platform/commondialog.h"
+#include "platform/exceptions.h"
 #include "platform/format.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
@@ -90,10 +91,16 @@ bool CVxProLibProfilDoc::OnOpenDocument(const std::string& path) {
         CProLibProfilKjoringRec* run = GetTableRun();
         if (run == nullptr) return false;
         run->LoadDefaults();
+        int read = 0;
         {
             CVxOperationScope opening(VXOP_OPENING);
             CVxUndoPause pause(GetUndoList());
-            ProLibTextFile::Read(*run, bytes);
+            read = ProLibTextFile::Read(*run, bytes);
+        }
+        // A file without a single profile line is no table file: refused, not shown as a table.
+        if (read == 0) {
+            ReportException(CArchiveException(CArchiveException::badIndex, path));
+            return false;
         }
         // The load-time check of an edited table; the header is the program's own, so the
         // version checks find nothing.
@@ -202,6 +209,11 @@ int CVxProLibProfilDoc::ReadTextInto(const std::string& path) {
     {
         CVxOperationScope opening(VXOP_OPENING);
         read = ProLibTextFile::Read(*run, bytes);
+    }
+    if (read == 0) {
+        // Nothing of the file was a profile line: the table is left as it was.
+        ReportException(CArchiveException(CArchiveException::badIndex, path));
+        return 0;
     }
     GetUndoList().Clear();
     SetModifiedFlag(true);

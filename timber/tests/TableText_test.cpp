@@ -84,6 +84,10 @@ TEST_F(TableTextTest, ReaderFieldRules) {
         {"white space only", " \t\r", false, 0, "", "", 0, 0},
         {"comment", "!" + kKey + ";0;'a';'';'';'';0;1;1", false, 0, "", "", 0, 0},
         {"empty key", ";0;'a';'';'';'';0;1;1", false, 0, "", "", 0, 0},
+        // Lines of another kind of text name no profile.
+        {"words only", "Handleliste for helgen", false, 0, "", "", 0, 0},
+        {"no name field", kKey + ";0", false, 0, "", "", 0, 0},
+        {"empty name", kKey + ";0;'';'d';'';'';0;0.1;0.05", false, 0, "", "", 0, 0},
         {"ignored table", "//STD/NOR/TIM/R/FANER;0;'a';'';'';'';0;1;1", false, 0, "", "", 0, 0},
     };
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include "statics/StaticsRun.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibOpenTables.h"
+#include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilTabell.h"
 #include "timber/tests/timber_check_model.h"
 
@@ -87,6 +88,56 @@ TEST_F(TimberTest, NextProfilWithoutTheTable) {
     // The copy still answers for the section.
     EXPECT_NEAR(m.geometry->GetHeight(), 0.095, 1e-7);
     EXPECT_EQ(m.doc.IsProfilAvailable(m.geometry->GetProfil()), 1);
+}
+
+// 45x95 with the same values in the sawn table and in a planed table opened after it: the
+// geometry finds its profile in the table it was chosen from, steps through that table, and
+// falls back to the first open table holding the profile when that table is closed or when a
+// project's copy (not a table's profile) is set.
+TEST_F(TimberTest, AProfileIsFoundInTheTableItWasChosenFrom) {
+    CheckModel m(kTable);  // sawn: 45x95 to 45x220; the geometry chose 45x95 there
+    CPxtDocument planedDoc;
+    planedDoc.SetRunRecord(std::make_unique<CTreProfilKjoringRec>());
+    auto* planed = static_cast<CTreProfilKjoringRec*>(planedDoc.GetRunRecord());
+    for (const char* line : {"//STD/NOR/TIM/R/KPLANE;0;'45x95';'';'';'';0;0.095;0.045",
+                             "//STD/NOR/TIM/R/KPLANE;0;'45x170';'';'';'';0;0.170;0.045"})
+        ASSERT_GT(planed->ReadTextLine(line), 0) << line;
+    CProLibProfilTabell* planedList = planed->FindTableList("//STD/NOR/TIM/R/KPLANE");
+    ASSERT_NE(planedList, nullptr);
+    auto* planed95 = dynamic_cast<CProLibProfil*>(planedList->GetAt(0));
+    ASSERT_NE(planed95, nullptr);
+    ASSERT_NE(planed95->IsSameAs(m.TableProfil(0)), 0);
+    CProLibOpenTables::Add(planed);
+
+    struct Case {
+        const char* name;
+        CProLibProfil* chosen;
+        CProLibProfil* found;
+        int kind;  // 0 sawn, 2 planed
+        const char* next;
+    };
+    for (const Case& c : {Case{"sawn", m.TableProfil(0), m.TableProfil(0), 0, "45x120"},
+                          Case{"planed", planed95, planed95, 2, "45x170"}}) {
+        ASSERT_EQ(m.geometry->SetProfil(c.chosen), 1) << c.name;
+        EXPECT_EQ(m.geometry->GetTableProfil(), c.found) << c.name;
+        EXPECT_EQ(m.geometry->GetProfilTableKind(), c.kind) << c.name;
+        EXPECT_EQ(m.member->NextProfil(), 1) << c.name;
+        EXPECT_EQ(m.ProfilName(), c.next) << c.name;
+    }
+    // Past the planed table's end there is no next section.
+    EXPECT_EQ(m.member->NextProfil(), 0);
+    EXPECT_EQ(m.ProfilName(), "45x170");
+
+    // The project's own copy set again names no table: the first open table answers.
+    ASSERT_EQ(m.geometry->SetProfil(planed95), 1);
+    ASSERT_EQ(m.geometry->SetProfil(m.geometry->GetProfil()), 1);
+    EXPECT_EQ(m.geometry->GetTableProfil(), m.TableProfil(0));
+    // Chosen in the planed table, which is then closed: the sawn table answers.
+    ASSERT_EQ(m.geometry->SetProfil(planed95), 1);
+    CProLibOpenTables::Remove(planed);
+    EXPECT_EQ(m.geometry->GetTableProfil(), m.TableProfil(0));
+    EXPECT_EQ(m.geometry->GetProfilTableKind(), 0);
+    EXPECT_TRUE(box.Calls().empty());
 }
 
 // The table of a profile: a library profile answers the list that holds it, with its holder's

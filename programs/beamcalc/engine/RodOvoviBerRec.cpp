@@ -24,13 +24,12 @@ constexpr unsigned kUlsChecksFailed = 3002;
 constexpr int kExtraPasses = 2;
 
 // The number of profiles in the open table that holds the member's profile; 0 when none does.
-int TableLength(IProLibProject* project, CVxRecord* member) {
+int TableLength(CVxRecord* member) {
     auto* span = DynamicDowncast<CStavVxElem>(member);
     auto* geometry = span != nullptr
                          ? DynamicDowncast<CProLibGeomVxRec>(span->GetSectionGeometry(0.0f, true))
                          : nullptr;
-    CProLibProfil* copy = geometry != nullptr ? geometry->GetProfil() : nullptr;
-    CProLibProfil* library = copy != nullptr ? project->FindTableProfil(copy) : nullptr;
+    CProLibProfil* library = geometry != nullptr ? geometry->GetTableProfil() : nullptr;
     CVxRecordList* table = library != nullptr ? library->GetOwnerList() : nullptr;
     return table != nullptr ? table->GetCount() : 0;
 }
@@ -44,11 +43,8 @@ void CRodOvoviBerRec::DeclareColumns(CVxDataExchange& dx) {
 
 int CRodOvoviBerRec::MaxDesignPasses(CDidArevezVxRec* run) {
     int longest = 0;
-    IProLibProject* project = GetProLibProject(run);
-    if (project != nullptr)
-        ForEachRecord(run->Members(), [&](CVxRecord* member) {
-            longest = std::max(longest, TableLength(project, member));
-        });
+    ForEachRecord(run->Members(),
+                  [&](CVxRecord* member) { longest = std::max(longest, TableLength(member)); });
     return longest + kExtraPasses;
 }
 

@@ -263,10 +263,7 @@ void CTreGeomKBRec::WriteClipboardBody(CArchive& ar) {
     auto* copy = dynamic_cast<C_Rekt_Tre_Profil*>(GetProfil());
     if (copy == nullptr) return;
     // The table's own profile carries the table's key; the project's copy has the same values.
-    IProLibProject* project = GetProLibProject(this);
-    auto* library = project != nullptr
-                        ? dynamic_cast<C_Rekt_Tre_Profil*>(project->FindTableProfil(copy))
-                        : nullptr;
+    auto* library = dynamic_cast<C_Rekt_Tre_Profil*>(GetTableProfil());
     TreProfilClipboard::WriteProfilBody(ar, library != nullptr ? *library : *copy);
 }
 

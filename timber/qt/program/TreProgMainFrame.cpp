@@ -233,11 +233,14 @@ void CTreProgMainFrame::AddFileMenu() {
     AddCommand(file, 57603, "&Lagre\tCtrl+S", QKeySequence("Ctrl+S"));
     AddCommand(file, 57604, "Lagre &som...");
     file->addSeparator();
+    // The switch that shows the table windows stands first: a new table is made in them, and
+    // "Ny tverrsnittstabell" is offered only while they are shown.
     QMenu* tables = AddSubMenu(file, "T&verrsnittstabeller");
+    AddCommand(tables, 26208, "&Tverrsnittstabeller");
+    tables->addSeparator();
     AddCommand(tables, 26200, "&Ny tverrsnittstabell");
     AddCommand(tables, 26201, "&Åpne...");
     AddCommand(tables, 26203, "Åpne AS&CII...");
-    AddCommand(tables, 26208, "&Tverrsnittstabeller");
     file->addSeparator();
     AddCommand(file, 26000, "&Dokumentinformasjon...");
     AddCommand(file, 26001, "&Innhold utskrift...");

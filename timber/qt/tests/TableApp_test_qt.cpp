@@ -163,6 +163,17 @@ TEST_F(TableAppTest, TextTableOpensUnderTheBinaryNameAndSavesSafely) {
     CVxTreProfilDoc saved;
     ASSERT_TRUE(saved.OnOpenDocument(other));
     EXPECT_EQ(saved.GetTreRun()->FindTableByKind(5)->GetAt(0)->GetText(0), "50x200");
+
+    // A text file without a profile line read into the table: told as a file of a wrong format,
+    // and the table is left as it was.
+    const std::string junk = Root() + "/work/notater.sd";
+    WriteFileBytes(junk, "Huskeliste\r\nkj\u00f8p 48x198; 6 stk\r\n");
+    EXPECT_EQ(doc->ReadTextInto(junk), 0);
+    ASSERT_EQ(box.Calls().size(), 3u);
+    EXPECT_EQ(box.Calls()[2].text, LoadString(27346) + "\n" + LoadString(27365));
+    EXPECT_EQ(doc->GetTreRun()->FindTableByKind(5)->GetCount(), 1);
+    EXPECT_EQ(doc->GetTreRun()->GetGroups()->GetCount(), 1);
+    EXPECT_FALSE(doc->IsModified());
 }
 
 // A new user section with no recent user table and no "Egendef1.tpr", the table windows hidden

@@ -2,6 +2,7 @@
 // fields they let the user edit by what the table allows, the profile drawn in the graphic pane
 // and drawn again when h is edited, and the pane of a project's section geometry that draws the
 // geometry's new profile.
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -114,6 +115,24 @@ TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
     EXPECT_EQ(cell(0, 0), "a");
     EXPECT_EQ(cell(1, 0), "b");
     EXPECT_EQ(cell(1, 1), "0,200");
+    // h and b stand over their unit, whole: the header row is high enough for both lines.
+    QHeaderView* header = sheet->horizontalHeader();
+    for (int column : {1, 2}) {
+        const QString text =
+            sheet->GetModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_EQ(text, column == 1 ? "h\nm" : "b\nm") << column;
+        EXPECT_GE(header->height(), 2 * header->fontMetrics().height()) << column;
+    }
+    // A height typed as 198 is taken in the unit over the column: 198 m.
+    const QModelIndex h = sheet->GetModel()->index(0, 1);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(h).center());
+    for (char key : std::string("198")) QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    auto* first = dynamic_cast<C_Rekt_Tre_Profil*>(doc->GetTreRun()->FindTableByKind(5)->GetAt(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->GetFloat(REKT_H), 198.0f);
+    EXPECT_EQ(cell(0, 1), "198,000");
     // Status 2: still read-only.
     doc->GetTreRun()->SetInt(2, PROLIB_STATUS);
     doc->UpdateAllViews(nullptr, 26210, nullptr);

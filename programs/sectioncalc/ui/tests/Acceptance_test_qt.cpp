@@ -190,6 +190,30 @@ void Uncheck(QWidget* view, int id) {
     QApplication::processEvents();
 }
 
+// A load set typed into its row of the grid: N and My, then its load-duration class chosen.
+void EnterLoadSet(CSpreadSheetView* grid, int row, const QString& n, const QString& my,
+                  const QString& duration) {
+    TypeRow(grid, row, 1, {n, my});
+    ChooseInCell(grid, 7, row, duration);
+}
+
+// A double click on the item as the window system gives it: press and release, then the second
+// press as a double click, and its release.
+void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+}
+
+// The geometry form's length L typed, and its buckling and lateral-buckling checks cleared.
+void SetLengthWithoutBuckling(QWidget* geometry, const QString& length) {
+    TypeInto(geometry, 1200, length);
+    for (int id : {1204, 1212, 1220}) Uncheck(geometry, id);
+}
+
 std::string Number(double value) {
     return CountrySettings().FormatDouble(value, "%.2f", false, 2);
 }
@@ -241,6 +265,11 @@ protected:
         Run(command);
         CTreTverr3WaySplitter* frame = Frame();
         return frame != nullptr ? frame->GetFormPaneView() : nullptr;
+    }
+    // The grid of the load-set form.
+    CSpreadSheetView* LoadSetGrid() {
+        QWidget* form = Form(kCmdTreProgLoadSets);
+        return form != nullptr ? Grid(form) : nullptr;
     }
     void Activate() {
         QWidget* main = m_app->GetMainFrame();
@@ -359,6 +388,72 @@ TEST_F(SectioncalcAcceptanceTest, AnEmptyLoadSetListCalculatesToItsOwnMessageAlo
     EXPECT_EQ(doc->GetStatusFlags() & 1, 0);
 }
 
+// 48x198 stands with the same values in the sawn and in the planed table. Chosen in "Tverrsnitt
+// av høvellast", it stays chosen there in the choice tree, and sizing steps through the planed
+// table. C24, service class 1, medium-term load (k_mod 0.8): f_m,y,d = 24 x 0.8 / 1.25 =
+// 15.36 MPa; My = 5 kNm gives 5e6 / (48 x 198^2 / 6) = 15.94 MPa on 48x198 (fails) and
+// 5e6 / (48 x 223^2 / 6) = 12.57 MPa on the planed 48x223 (holds; the sawn table would step
+// to 48x248).
+TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
+    const std::string table = Root() + "/home/tabeller/hoevlet.tpr";
+    const std::string planed = "//STD/NOR/TIM/R/KPLANE";
+    tabletest::WriteTable(table, 0,
+                          {{tabletest::kSawn, "48x198", 0.198, 0.048},
+                           {tabletest::kSawn, "48x248", 0.248, 0.048},
+                           {planed, "48x198", 0.198, 0.048},
+                           {planed, "48x223", 0.223, 0.048}});
+    StartWithANewDocument();
+    m_dialogs.QueueFile(table);
+    Run(26201);
+    Activate();
+    CTreTverrAnalVxRec* run = Document()->GetRun();
+    QWidget* material = Form(kCmdTreProgMaterial);
+    ASSERT_NE(material, nullptr);
+    Choose(material, 22508, "C24");
+    Choose(material, 1036, "1");
+
+    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+    ASSERT_NE(geometry, nullptr);
+    QTreeWidget* choice = geometry->GetPanel()->GetTree();
+    choice->expandAll();
+    QApplication::processEvents();
+    auto itemIn = [&](const QString& tableName, const QString& name) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
+            if ((*it)->text(0) == name && (*it)->parent() != nullptr &&
+                (*it)->parent()->text(0) == tableName)
+                return *it;
+        return nullptr;
+    };
+    const QString planedName = "Tverrsnitt av h\u00f8vellast";
+    QTreeWidgetItem* item = itemIn(planedName, "48x198");
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(itemIn("Tverrsnitt av skurlast", "48x198"), nullptr);
+    DoubleClick(choice, item);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "48x198");
+    // The choice stays where the user made it.
+    EXPECT_EQ(choice->currentItem(), item);
+    SetLengthWithoutBuckling(geometry, "3000");
+    // The geometry form shown again selects the geometry's profile in the planed table.
+    auto chosenAgain = [&]() -> QString {
+        auto* form = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+        QTreeWidgetItem* current =
+            form != nullptr ? form->GetPanel()->GetTree()->currentItem() : nullptr;
+        if (current == nullptr || current->parent() == nullptr) return "(none)";
+        return current->parent()->text(0) + " / " + current->text(0);
+    };
+    Form(kCmdTreProgMaterial);
+    EXPECT_EQ(chosenAgain(), planedName + " / 48x198");
+
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    EnterLoadSet(grid, 1, "0", "5", "B Halv\u00e5rs");
+    ASSERT_EQ(run->GetLoadSetList()->GetCount(), 1);
+    Calculate(true);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "48x223");
+    EXPECT_NEAR(Nmyz(0), 5e6 / (48.0 * 223 * 223 / 6) / 15.36, 5e-4);
+    EXPECT_EQ(chosenAgain(), planedName + " / 48x223");
+}
+
 TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) {
     // No table beside the program: the start offers to open one; the user declines and is told.
     m_boxes.QueueAnswer(IDNO);
@@ -403,17 +498,9 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
         if ((*it)->text(0) == "45x195") item = *it;
     ASSERT_NE(item, nullptr);
-    choice->scrollToItem(item);
-    // A double click as the window system gives it: press and release, then the second press
-    // as a double click, and its release.
-    const QPoint at = choice->visualItemRect(item).center();
-    QTest::mouseClick(choice->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(choice->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(choice->viewport(), Qt::LeftButton, {}, at);
-    QApplication::processEvents();
+    DoubleClick(choice, item);
     EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
-    TypeInto(geometry, 1200, "3000");
-    for (int id : {1204, 1212, 1220}) Uncheck(geometry, id);
+    SetLengthWithoutBuckling(geometry, "3000");
     CTreStavVxElem* member = run->GetFirstMember();
     EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f);
     EXPECT_EQ(member->GetInt(TRESTAV_BUCKLING2), 0);
@@ -421,14 +508,10 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_EQ(member->GetInt(TRESTAV_LATERAL), 0);
 
     // Load sets (N 20, My 2, "B Halvårs") and (20, 4, B), typed into the grid.
-    QWidget* loadSets = Form(kCmdTreProgLoadSets);
-    ASSERT_NE(loadSets, nullptr);
-    CSpreadSheetView* grid = Grid(loadSets);
+    CSpreadSheetView* grid = LoadSetGrid();
     ASSERT_NE(grid, nullptr);
-    TypeRow(grid, 1, 1, {"20", "2"});
-    ChooseInCell(grid, 7, 1, "B Halvårs");
-    TypeRow(grid, 2, 1, {"20", "4"});
-    ChooseInCell(grid, 7, 2, "B Halvårs");
+    EnterLoadSet(grid, 1, "20", "2", "B Halvårs");
+    EnterLoadSet(grid, 2, "20", "4", "B Halvårs");
     ASSERT_EQ(run->GetLoadSetList()->GetCount(), 2);
     EXPECT_EQ(Cell(grid, 1, 7), "B Halvårs");
     EXPECT_EQ(Cell(grid, 2, 7), "B Halvårs");
@@ -557,9 +640,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_EQ(run->GetPrintSettings()->GetInt(2), 0);
 
     // A changed force makes the results invalid; Undo brings the force and the results back.
-    loadSets = Form(kCmdTreProgLoadSets);
-    ASSERT_NE(loadSets, nullptr);
-    grid = Grid(loadSets);
+    grid = LoadSetGrid();
     ASSERT_NE(grid, nullptr);
     TypeRow(grid, 1, 2, {"3"});
     EXPECT_EQ(doc->GetStatusFlags() & 1, 0);
@@ -572,8 +653,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
     EXPECT_EQ(Number(Nmyz(0)), Number(0.58));
     EXPECT_EQ(Cell(Grid(Form(kCmdTreProgUtilisations)), 1, 4), Number(0.58));
-    loadSets = Form(kCmdTreProgLoadSets);
-    EXPECT_EQ(Cell(Grid(loadSets), 1, 2), CountrySettings().FormatDouble(2.0, "%.1f", false, 1));
+    EXPECT_EQ(Cell(LoadSetGrid(), 1, 2), CountrySettings().FormatDouble(2.0, "%.1f", false, 1));
 
     // With VX_SCREENSHOT_DIR set, the calculated document's window is saved there.
     if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {

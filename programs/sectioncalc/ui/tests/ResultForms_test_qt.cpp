@@ -3,9 +3,13 @@
 // grid, the form of one load set's results following the chosen result, and the results' tree
 // item labelling each result with its load set's number.
 #include <QApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <cstdlib>
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/ui/SpreadSheetModel.h"
@@ -53,10 +57,15 @@ std::unique_ptr<View> Open(SectionModel& s) {
     return view;
 }
 
-QAbstractItemModel* SheetModel(QWidget* view) {
+CSpreadSheetView* Sheet(QWidget* view) {
     for (QTableView* table : view->findChildren<QTableView*>())
-        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) return grid->GetModel();
+        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) return grid;
     return nullptr;
+}
+
+QAbstractItemModel* SheetModel(QWidget* view) {
+    CSpreadSheetView* grid = Sheet(view);
+    return grid != nullptr ? grid->GetModel() : nullptr;
 }
 
 std::string Cell(QAbstractItemModel* model, int row, int gridColumn) {
@@ -114,7 +123,11 @@ TEST_F(ResultFormsTest, DetailsAndStrengthsFollowTheLoadSets) {
     ASSERT_EQ(model->rowCount(), 3);
     // f_m,y,d of C24 for medium-term loading: 24 x 0.8 / 1.25 = 15.36 (k_h 1 at h = 195 mm).
     EXPECT_EQ(Cell(model, 0, 1), CountrySettings().FormatDouble(15.36, "%.1f", false, 1));
-    EXPECT_NE(Header(model, 1).find("f.m,y,d"), std::string::npos);
+    // Each strength over its unit, both lines whole in the header row.
+    EXPECT_EQ(Header(model, 1), "f.m,y,d\nMPa");
+    EXPECT_EQ(Header(model, 6), "Ed\nMPa");
+    QHeaderView* header = Sheet(strengths.get())->horizontalHeader();
+    EXPECT_GE(header->height(), 2 * header->fontMetrics().lineSpacing());
 }
 
 TEST_F(ResultFormsTest, LoadSetResultFormFollowsTheChosenResult) {
@@ -137,6 +150,99 @@ TEST_F(ResultFormsTest, LoadSetResultFormFollowsTheChosenResult) {
     cut.enabled = true;
     view->OnUpdateNavigateCommand(cut);
     EXPECT_FALSE(cut.enabled);
+}
+
+// The text of the label beside a field of form 193: the unit in the field's row, one column on.
+std::string UnitBeside(QWidget* view, int id) {
+    QWidget* edit = Control(view, id);
+    if (edit == nullptr) return "(no field)";
+    auto* grid = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
+    const int index = grid != nullptr ? grid->indexOf(edit) : -1;
+    if (index < 0) return "(not in a grid)";
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    QLayoutItem* beside = grid->itemAtPosition(row, column + 1);
+    auto* label = beside != nullptr ? qobject_cast<QLabel*>(beside->widget()) : nullptr;
+    return label != nullptr ? label->text().toStdString() : std::string();
+}
+
+// C24 under one medium-term load set, with buckling about both axes and lateral buckling
+// checked, so that every result applies.
+bool CalculateWithEveryCheck(SectionModel& m) {
+    m.SetMaterial(0, 5, 0);
+    m.SetMember(3000, true, 3000, true, 1500, true, 3000);
+    m.AddLoadSet({-20, 0, 2, 0, 0, 0}, 2);
+    return m.Calculate(false);
+}
+
+TEST_F(ResultFormsTest, LoadSetResultFormShowsUnitsAndTheColumnsDecimals) {
+    auto view = Open<CTTreTverrResSnittView>(s);
+    const struct {
+        int id;
+        const char* unit;
+    } units[] = {
+        {1236, "kN"},
+        {1240, "kNm"},
+        {1244, "kNm"},
+        {1248, "kN"},
+        {1252, "kN"},
+        {1256, "kNm"},
+        {1372, "MPa"},
+        {1376, "MPa"},
+        {1364, "MPa"},
+        {1368, "MPa"},
+        {1380, "MPa"},
+        {1384, "MPa"},
+        {1436, "kN"},
+        {1440, "kN"},
+        {1452, "MPa"},
+        {1456, "kNm"},
+        // Ratios, factors and slendernesses have none.
+        {1388, ""},
+        {1336, ""},
+        {1324, ""},
+        {1460, ""},
+    };
+    for (const auto& u : units) EXPECT_EQ(UnitBeside(view.get(), u.id), u.unit) << u.id;
+
+    // Each field in its column's format: strengths and capacities one decimal, E_d none,
+    // factors two; with buckling about both axes and lateral buckling checked, so that every one
+    // of them applies.
+    SectionModel checked;
+    ASSERT_TRUE(CalculateWithEveryCheck(checked));
+    auto all = Open<CTTreTverrResSnittView>(checked);
+    auto field = [&](int id) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(all.get(), id));
+        return edit != nullptr ? edit->text().toStdString() : std::string("(none)");
+    };
+    CTreKapStavResult* r = checked.MemberResult(0);
+    auto shown = [](double v, const char* format, int decimals) {
+        return CountrySettings().FormatDouble(v, format, false, decimals);
+    };
+    EXPECT_EQ(field(1372), shown(r->GetFloat(1), "%.1f", 1));
+    EXPECT_EQ(field(1436), shown(r->GetFloat(29), "%.1f", 1));
+    EXPECT_EQ(field(1452), shown(r->GetFloat(31), "%.1f", 1));
+    EXPECT_EQ(field(1384), shown(r->GetFloat(6), "%.0f", 0));
+    EXPECT_EQ(field(1336), shown(r->GetFloat(8), "%.2f", 2));
+    EXPECT_EQ(field(1456), shown(r->GetFloat(32), "%.1f", 1));
+}
+
+// With VX_SCREENSHOT_DIR set, the result forms of one load set with every check are saved there
+// as pictures to look at: the load set's form, the details and the strengths.
+TEST_F(ResultFormsTest, ResultFormPictures) {
+    const char* folder = std::getenv("VX_SCREENSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "VX_SCREENSHOT_DIR not set";
+    SectionModel checked;
+    ASSERT_TRUE(CalculateWithEveryCheck(checked));
+    auto save = [&](QWidget* view, const char* name) {
+        view->resize(900, 640);
+        QApplication::processEvents();
+        const std::string path = std::string(folder) + "/" + name;
+        EXPECT_TRUE(view->grab().save(QString::fromStdString(path))) << path;
+    };
+    save(Open<CTTreTverrResSnittView>(checked).get(), "form193.png");
+    save(Open<CTDetTreTverrSnittView>(checked).get(), "form502.png");
+    save(Open<CTFasTreTverrSnittView>(checked).get(), "form501.png");
 }
 
 TEST_F(ResultFormsTest, ResultItemsAreNumberedByTheirLoadSets) {
