@@ -8,6 +8,7 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxDrawing.h"
+#include "platform/dc.h"
 #include "statics/EnkLastKBInfo.h"
 
 VX_IMPLEMENT_DYNAMIC(CLoadDrawObject, CVxDrawObject)
@@ -159,15 +160,38 @@ float CTrapesLastDrawObject::GetBaseline() const {
     return figure != nullptr ? figure->GetTrapezoidBaseline() : 0.0f;
 }
 
+int CTrapesLastDrawObject::InnerArrowSteps(const CVxDrawing& drawing, float length) {
+    const int steps = static_cast<int>(std::floor(length * 0.004f));
+    // Arrows closer than two device units would only blacken the load, and over a long enough
+    // span they would be millions: then as many as stand two units apart, evenly.
+    constexpr float kProbe = 1.0e6f;  // mm; the scale read over a kilometre stays exact enough
+    const double perMm =
+        std::abs(static_cast<double>(drawing.ToDeviceX(kProbe)) - drawing.ToDeviceX(0.0f)) / kProbe;
+    if (!(perMm > 0.0)) return steps;  // a drawing of no device scale keeps them all
+    const double fit = std::floor(static_cast<double>(length) * perMm / 2.0);
+    return fit < steps ? static_cast<int>(std::max(fit, 1.0)) : steps;
+}
+
 void CTrapesLastDrawObject::DrawArrows(CVxDrawing* drawing, float x, float base, float length,
                                        float first, float last) {
     if (first != 0) drawing->DrawArrow(x, base + first, x, base, 0);
     if (last != 0) drawing->DrawArrow(x + length, base + last, x + length, base, 0);
     if (!(length > 500.0f)) return;
-    const int n = static_cast<int>(std::floor(length * 0.004f));
+    const int n = InnerArrowSteps(*drawing, length);
+    // Arrows beyond the surface drawn on (and a step more) are left out: a load far longer than
+    // the view costs only the arrows that show.
+    RECT surface{};
+    CDC* dc = drawing->GetDC();
+    const bool bounded = dc != nullptr && dc->GetClipBox(&surface) != 0;
+    const int margin = 16 + std::abs(drawing->ToDeviceX(x + length / static_cast<float>(n)) -
+                                     drawing->ToDeviceX(x));
     for (int i = 1; i < n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(n);
         const float xi = x + length * t;
+        if (bounded) {
+            const int device = drawing->ToDeviceX(xi);
+            if (device < surface.left - margin || device > surface.right + margin) continue;
+        }
         drawing->DrawArrow(xi, base + first + (last - first) * t, xi, base, 0);
     }
 }

@@ -85,8 +85,11 @@ public:
     void OnResize(const CVxSize& first, const CVxSize& second) override;
     float GetBaseline() const override;
 
+    // The number of steps between the inner arrows of a load of that length: floor(length ×
+    // 0.004), one every 250 mm, fewer where they would stand closer than two device units.
+    static int InnerArrowSteps(const CVxDrawing& drawing, float length);
     // An arrow at x from base + first to base when first is not 0, one at x + length likewise,
-    // and above 500 mm floor(length × 0.004) - 1 inner arrows whose heights step linearly.
+    // and above 500 mm InnerArrowSteps - 1 inner arrows whose heights step linearly.
     static void DrawArrows(CVxDrawing* drawing, float x, float base, float length, float first,
                            float last);
 

@@ -3,6 +3,8 @@
 // Colours are recorded as their colour-table index.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "beam/ui/BeamFigureObjects.h"
 #include "beam/ui/LoadFigureObjects.h"
 #include "beam/ui/tests/BeamFigureTestSupport.h"
@@ -10,6 +12,7 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/output/VxPrintFile.h"
+#include "platform/dc.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/LastKBRec.h"
@@ -235,6 +238,51 @@ TEST(FigureDrawing, ArrowsOfDistributedLoadsByLength) {
     EXPECT_EQ(drawing.Text(),
               "DrawArrow 1000 100 1000 0 0\nDrawArrow 1750 400 1750 0 0\n"
               "DrawArrow 1250 200 1250 0 0\nDrawArrow 1500 300 1500 0 0\n");
+}
+
+// A recording drawn on a device: world x in mm to device units at a scale, on a surface of
+// 0 to 1000 units.
+class CScaledRecording : public CRecordingDrawing {
+public:
+    explicit CScaledRecording(double unitsPerMm, float offset = 0)
+        : m_unitsPerMm(unitsPerMm), m_offset(offset) {}
+    int ToDeviceX(float x) const override {
+        return static_cast<int>(std::lround((double(x) - m_offset) * m_unitsPerMm));
+    }
+    CDC* GetDC() override { return &m_dc; }
+
+private:
+    double m_unitsPerMm;
+    float m_offset;
+    CRecordDC m_dc{CRecordDC::DefaultCaps(), RECT{0, 0, 1000, 1000}};
+};
+
+// A distributed load on a device keeps its arrow every 250 mm where they stand apart, and draws
+// no more than the device can show: none closer than two units, none beyond the surface (and a
+// step more). A load of a thousand kilometres costs a few hundred arrows, seen whole or close.
+TEST(FigureDrawing, ArrowsOfALongLoadAreOnlyThoseTheDeviceCanShow) {
+    const struct {
+        const char* what;
+        double unitsPerMm;
+        float offset;
+        float length;
+        int arrows;
+    } cases[] = {
+        // 0.1 unit/mm: 25 units apart; 750 mm as without a device.
+        {"a short load", 0.1, 0, 750, 4},
+        // 1e9 mm on 1000 units: 0.001 unit per 250 mm; 500 steps of two units, 499 inner.
+        {"a long load seen whole", 1e-6, 0, 1e9f, 2 + 499},
+        // 0.1 unit/mm, the view at 0 to 10 m: the arrows from 250 to 10 250 mm (a step beyond
+        // the surface and 16 units more: 10 410 mm), 41 of them; the far end's arrow outside
+        // is drawn too, as the end arrows always are.
+        {"a long load seen close", 0.1, 0, 1e9f, 2 + 41},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CScaledRecording drawing(c.unitsPerMm, c.offset);
+        CTrapesLastDrawObject::DrawArrows(&drawing, 0, 0, c.length, 100, 100);
+        EXPECT_EQ(drawing.Count("DrawArrow"), c.arrows);
+    }
 }
 
 TEST(FigureDrawing, ValueTextsTakeTheRegionalDecimalCharacter) {
