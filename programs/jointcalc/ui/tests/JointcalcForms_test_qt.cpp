@@ -1,7 +1,8 @@
 // The connection's forms in the running application (offscreen): the geometry form's part states
 // per material kind, its fastener fields per kind, the two meanings of 0x8066, a geometry pasted
 // across fastener kinds, and the acceptance run of the nailed right-angle joint on the real main
-// window: entered, calculated, shown in the tree, printed to a PDF, saved, reopened and changed.
+// window: typed and chosen in the forms and the force-set grid by keys and clicks, calculated, shown
+// in the tree, printed to a PDF (every page checked), saved, reopened and changed.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -55,6 +56,7 @@
 #include "programs/jointcalc/ui/TreForbMatView.h"
 #include "programs/jointcalc/ui/TreForbUtsDial.h"
 #include "programs/jointcalc/ui/graf/TreforbBasGrafView.h"
+#include "programs/jointcalc/ui/tests/FormDriving.h"
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/TreMaterVxRec.h"
@@ -491,25 +493,41 @@ TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
 }
 
 TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
+    using namespace formdriving;
     Start();
     CVxTreForbiDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(Frame()->GetTreeView()->topLevelItem(0)->childCount(), 5);
     CTreForbindelVxRec* run = doc->GetRun();
+    m_app->GetMainFrame()->activateWindow();
+    QApplication::setActiveWindow(m_app->GetMainFrame());
+    QApplication::processEvents();
 
-    // Materials as the material form writes them: C24 (class 5) in service class 1 for both
-    // parts; nails with f_u,k 600 and gamma 1.3.
+    // Materials through the material form, by keys: C24 in service class 1 for both parts;
+    // nails with f_u,k 600 and gamma 1.3.
+    auto* materialForm = OpenForm<CTreTverrMatView>(32800);
+    ASSERT_NE(materialForm, nullptr);
+    QWidget* m = materialForm->GetForm();
+    Choose(m, 22544, "C24");
+    Choose(m, 1036, "1");
+    Choose(m, 1008, "C24");
+    Choose(m, 1012, "1");
+    Choose(m, 1112, "Spiker");
+    TypeInto(m, 1120, "600");
+    TypeInto(m, 1048, "1.3");
     for (int part = 0; part < 2; ++part) {
-        run->GetMaterial(part)->ChangeInt(5, kEdit, nullptr, TREMAT_KIND + 1);
-        run->GetMaterial(part)->ChangeInt(0, kEdit, nullptr, TREMAT_KIND + 2);
+        EXPECT_EQ(run->GetMaterial(part)->GetInt(TREMAT_KIND), kSolidSoftwood) << part;
+        EXPECT_EQ(run->GetMaterial(part)->GetInt(TREMAT_CLASS), 5) << part;  // C24
+        EXPECT_EQ(run->GetMaterial(part)->GetInt(TREMAT_SERVICE), 0) << part;
     }
-    SetFastenerKind(run, kNails);
-    run->GetFastenerMaterial()->ChangeFloat(600.0f, kEdit, nullptr, FMAT_FUK);
-    run->GetFastenerMaterial()->ChangeFloat(1.3f, kEdit, nullptr, FMAT_GAMMA_M);
+    ASSERT_EQ(run->GetFastenerMaterial()->GetInt(FMAT_KIND), kNails);
+    EXPECT_FLOAT_EQ(run->GetFastenerMaterial()->GetFloat(FMAT_FUK), 600.0f);
+    EXPECT_FLOAT_EQ(run->GetFastenerMaterial()->GetFloat(FMAT_GAMMA_M), 1.3f);
 
     // Geometry: part 1 by 26046, part 2 by 32848 from the test table, through the form.
     CTreGeometriView* form = GeometryForm();
     ASSERT_NE(form, nullptr);
+    QWidget* g = form->GetForm();
     CTreGeomValgPanel* panel = form->GetPanel();
     QTreeWidgetItem* p210 = FindItem(panel->GetTree(), "45x210");
     QTreeWidgetItem* p150 = FindItem(panel->GetTree(), "45x150");
@@ -527,35 +545,52 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_THICKNESS), 0.045f);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1156))->text(), "45x150");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(g, 1156))->text(), "45x150");
     // Overhangs 0.5 m, angle 90, d 4, l 90, head 10, square smooth, rows "Ortogonal, parallelt
-    // del 1", as the form's fields commit them.
-    run->GetMember(0)->ChangeFloat(0.5f, kEdit, nullptr, FSTAV_OVERHANG);
-    run->GetMember(1)->ChangeFloat(0.5f, kEdit, nullptr, FSTAV_OVERHANG);
-    run->GetMember(1)->ChangeFloat(90.0f, kEdit, nullptr, FSTAV_ANGLE);
+    // del 1", typed and chosen in the form's fields.
+    TypeInto(g, 1208, "0.5");
+    TypeInto(g, 1224, "0.5");
+    TypeInto(g, 1160, "90");
+    TypeInto(g, 1184, "4");
+    TypeInto(g, 1196, "90");
+    TypeInto(g, 1484, "10");
+    Choose(g, 1480, "Firkant glatt");
+    Choose(g, 1276, "Ortogonal, parallelt del 1");
+    EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.5f);
+    EXPECT_FLOAT_EQ(run->GetMember(1)->GetFloat(FSTAV_OVERHANG), 0.5f);
+    EXPECT_FLOAT_EQ(run->GetMember(1)->GetFloat(FSTAV_ANGLE), 90.0f);
     CTreForbGeomRec* nails = run->GetFastenerGeometry();
-    nails->ChangeFloat(4.0f, kEdit, nullptr, FGEOM_DIAMETER);
-    nails->ChangeFloat(90.0f, kEdit, nullptr, 15);
-    nails->ChangeFloat(10.0f, kEdit, nullptr, 17);
-    nails->ChangeInt(kSquareSmooth, kEdit, nullptr, 16);
-    nails->ChangeInt(kPatternRectangular, kEdit, nullptr, FGEOM_PATTERN);
+    ASSERT_EQ(nails->GetInt(FGEOM_KIND), kNails);
+    EXPECT_FLOAT_EQ(nails->GetFloat(FGEOM_DIAMETER), 4.0f);
+    EXPECT_FLOAT_EQ(nails->GetFloat(15), 90.0f);
+    EXPECT_FLOAT_EQ(nails->GetFloat(17), 10.0f);
+    EXPECT_EQ(nails->GetInt(16), kSquareSmooth);
+    EXPECT_EQ(nails->GetInt(FGEOM_PATTERN), kPatternRectangular);
 
-    // Force sets as the grid stores its rows: 5 kN at 0 (B) and -4 kN at 180 (P).
+    // Force sets typed into the grid's empty last row as a user does: 5 kN at 0 (B), then
+    // -4 kN at 180 (P) into the new row that the first brought.
     auto* forceForm = OpenForm<CTTreTverrKapSnittView>(32805);
     ASSERT_NE(forceForm, nullptr);
     CVxRecordList* forces = run->GetForceSets();
-    for (auto [f, a, d] : {std::tuple{5.0f, 0.0f, 2}, std::tuple{-4.0f, 180.0f, 0}}) {
-        CVxRecord* set = forces->AddNew(true, 0x102000, nullptr);
-        ASSERT_NE(set, nullptr);
-        set->ChangeFloat(f, kEdit, nullptr, FKRAFT_FORCE);
-        set->ChangeFloat(a, kEdit, nullptr, FKRAFT_DIRECTION);
-        set->ChangeInt(d, kEdit, nullptr, FKRAFT_DURATION);
-    }
-    QApplication::processEvents();
-    CSpreadSheetView* sheet = nullptr;
-    for (QTableView* table : forceForm->findChildren<QTableView*>())
-        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) sheet = grid;
+    CSpreadSheetView* sheet = Grid(forceForm);
     ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(forces->GetCount(), 0);
+    TypeRow(sheet, 1, 1, {"5", "0"});
+    ChooseInCell(sheet, 3, 1, "B Halvårs");
+    ASSERT_EQ(forces->GetCount(), 1);
+    TypeRow(sheet, 2, 1, {"-4", "180"});
+    ChooseInCell(sheet, 3, 2, "P Permanent");
+    ASSERT_EQ(forces->GetCount(), 2);
+    const struct {
+        float force, direction;
+        int duration;
+    } typed[] = {{5.0f, 0.0f, 2}, {-4.0f, 180.0f, 0}};
+    for (int i = 0; i < 2; ++i) {
+        CVxRecord* set = forces->GetAt(i);
+        EXPECT_FLOAT_EQ(set->GetFloat(FKRAFT_FORCE), typed[i].force) << i;
+        EXPECT_FLOAT_EQ(set->GetFloat(FKRAFT_DIRECTION), typed[i].direction) << i;
+        EXPECT_EQ(set->GetInt(FKRAFT_DURATION), typed[i].duration) << i;
+    }
     QAbstractItemModel* model = sheet->GetModel();
     // The decimal sign is the locale's.
     EXPECT_EQ(model->data(model->index(1, 0), Qt::DisplayRole).toString().replace(',', '.'),
@@ -712,9 +747,21 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         EXPECT_EQ(printouttest::ExpectCleanPrintout(file, name, *main, doc, 2), previewPages)
             << name;
     }
-    const std::string text = RunPdfToText(pdf);
-    EXPECT_NE(text.find("Felles resultater"), std::string::npos) << text.substr(0, 400);
-    EXPECT_NE(text.find("Kapasitetsutnyttelser"), std::string::npos);
+    // Every page of the full printout carries its text; the headings of each block and the key
+    // numbers are there, as an engineer checks before handing it in: the sections, the nails,
+    // the governing formula with its capacity, n_ef, the numbers of nails and the two largest
+    // utilisations.
+    const std::vector<printouttest::PdfPage> pages = printouttest::PdfWords(pdf);
+    ASSERT_FALSE(pages.empty());
+    for (std::size_t n = 0; n < pages.size(); ++n)
+        EXPECT_GE(pages[n].words.size(), 5u) << "page " << n + 1 << " is (nearly) blank";
+    const QString text = QString::fromStdString(RunPdfToText(pdf)).replace(',', '.');
+    for (const char* expected :
+         {"Materialdata", "Geometri", "Geometri grafisk", "Lastvirkninger", "Resultater",
+          "Felles resultater", "Detaljerte felles resultater", "Kapasitetsutnyttelser", "45x210",
+          "45x150", "Formel (f) i kapittel 8.2.2", "1410.05", "7.1", "0.81", "0.87", "Maks.N",
+          "Valgt.N", "nEff"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.left(600).toStdString();
 
     // Saved, closed and opened again: the same.
     const std::string path = dir.path().toStdString() + "/forbindelse.vxs";
