@@ -1,8 +1,8 @@
 // The connection's forms in the running application (offscreen): the geometry form's part states
 // per material kind, its fastener fields per kind, the two meanings of 0x8066, a geometry pasted
 // across fastener kinds, and the acceptance run of the nailed right-angle joint on the real main
-// window: typed and chosen in the forms and the force-set grid by keys and clicks, calculated, shown
-// in the tree, printed to a PDF (every page checked), saved, reopened and changed.
+// window: typed and chosen in the forms and the force-set grid by keys and clicks, calculated,
+// shown in the tree, printed to a PDF (every page checked), saved, reopened and changed.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
