@@ -46,7 +46,7 @@ void CTResTreForbFellView::OnInitialUpdate() {
     if (GetDocument() != nullptr)
         m_info.BindRecord(AsTreForbindelVxRec(GetDocument()->GetRunRecord()));
     CPxtAlfaFormView::OnInitialUpdate();
-    ShowFormulas(GetForm(), m_info, kFirstFormulaSpread);
+    ShowFormulas(GetForm(), m_info, kFirstFormulaSpread, kCapacityOffset);
 }
 
 void CTResTreForbFellView::FillControls() {
@@ -63,7 +63,7 @@ void CTResTreForbFellView::FillControls() {
 LRESULT CTResTreForbFellView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CPxtAlfaFormView::OnMessage(message, wParam, lParam);
     if (FormulasMayHaveChanged(message) && m_info.GetMainSource() != nullptr)
-        ShowFormulas(GetForm(), m_info, kFirstFormulaSpread);
+        ShowFormulas(GetForm(), m_info, kFirstFormulaSpread, kCapacityOffset);
     return result;
 }
 

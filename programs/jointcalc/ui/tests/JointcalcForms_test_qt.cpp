@@ -649,6 +649,21 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_EQ(field(fell->GetForm(), 1752 + 4 * slot), "1410.05");
     EXPECT_EQ(field(fell->GetForm(), 1360), "9");
     EXPECT_EQ(field(fell->GetForm(), 1836), "7.1");
+    // The embedment strengths with their two decimals (18.935 N/mm2), the unit beside them.
+    EXPECT_EQ(field(fell->GetForm(), 1816), "18.93");
+    EXPECT_EQ(field(fell->GetForm(), 1820), "18.93");
+    EXPECT_EQ(qobject_cast<QLabel*>(fell->GetForm()->findChild<QWidget*>("unit1816"))->text(),
+              "N/mm2");
+    // The governing mode (f), the smallest capacity, is marked; no other.
+    const auto governingSlots = [&](QWidget* form) {
+        std::vector<int> marked;
+        for (int k = 0; k < 6; ++k)
+            if (auto* label = qobject_cast<QLabel*>(Control(form, 1696 + 4 * k));
+                label != nullptr && label->property("vxGoverning").toBool())
+                marked.push_back(k);
+        return marked;
+    };
+    EXPECT_EQ(governingSlots(fell->GetForm()), std::vector<int>{slot});
     auto* drawing = dynamic_cast<CTreforbResultGrafView*>(Frame()->GetGraphicPane());
     ASSERT_NE(drawing, nullptr);
     EXPECT_GT(drawing->GetDrawCount(), 0);
@@ -680,6 +695,19 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     auto* detailFormula = qobject_cast<QLabel*>(Control(detail->GetForm(), 1696 + 4 * slot));
     ASSERT_NE(detailFormula, nullptr);
     EXPECT_EQ(detailFormula->text(), "Formel (f) i kapittel 8.2.2");
+    EXPECT_EQ(governingSlots(detail->GetForm()), std::vector<int>{slot});
+    // The caption of the first group stands below the navigation bar, not under its buttons.
+    {
+        auto* bar = detail->findChild<QToolBar*>("navigateBar");
+        auto* group = detail->GetForm()->findChild<QWidget*>("frame0");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(group, nullptr);
+        const QRect barRect(bar->mapTo(detail, QPoint(0, 0)), bar->size());
+        const QRect groupRect(group->mapTo(detail, QPoint(0, 0)), group->size());
+        EXPECT_FALSE(barRect.intersects(groupRect))
+            << "bar " << barRect.top() << "-" << barRect.bottom() << ", group from "
+            << groupRect.top();
+    }
     EXPECT_NE(dynamic_cast<CTreforbResultGrafView*>(Frame()->GetGraphicPane()), nullptr);
     // The second load case: the binding moves to it.
     Frame()->GetTreeView()->setCurrentItem(utilisations->child(1));
@@ -698,17 +726,20 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     detail->ShowOverview();
     QApplication::processEvents();
     EXPECT_EQ(CVxViewClass::GetClassName(Frame()->GetFormPaneView()), "CTResTreForbUtnyttView");
-    // A picture of the main window with the common results, where asked for.
-    if (const char* shot = std::getenv("JOINTCALC_SCREENSHOT")) {
+    // Pictures of the main window with the common results, a load case's results and the
+    // geometry form, where asked for (VX_SCREENSHOT_DIR), to look at.
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
         m_app->GetMainFrame()->resize(1280, 1000);
         Frame()->showMaximized();
-        Frame()->GetTreeView()->setCurrentItem(common);
-        QApplication::processEvents();
-        // Scrolled down to the capacities.
-        if (auto* shown = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView()))
-            shown->verticalScrollBar()->setValue(shown->verticalScrollBar()->maximum());
-        QApplication::processEvents();
-        m_app->GetMainFrame()->grab().save(shot);
+        const auto shoot = [&](QTreeWidgetItem* item, const char* name) {
+            Frame()->GetTreeView()->setCurrentItem(item);
+            QApplication::processEvents();
+            m_app->GetMainFrame()->grab().save(QString(folder) + "/" + name);
+        };
+        shoot(common, "jointcalc-common-results.png");
+        shoot(utilisations->child(0), "jointcalc-load-case.png");
+        shoot(Frame()->GetTreeView()->topLevelItem(0)->child(1), "jointcalc-geometry.png");
+        shoot(Frame()->GetTreeView()->topLevelItem(0)->child(2), "jointcalc-forces.png");
     }
     // The utilisation list shows the largest utilisation of each load case: 0.81 and 0.87.
     Run(32824);
