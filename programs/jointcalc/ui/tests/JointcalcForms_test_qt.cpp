@@ -187,6 +187,80 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
     EXPECT_TRUE(Writable(f, 1216));
 }
 
+// A new user on the geometry form: b and t of a timber part take no typing and say so, a hint
+// says that a profile must be picked, a double click puts a profile on part 1 and a right double
+// click on part 2, and the standard list offers what the Parts give for every fastener kind.
+TEST_F(JointcalcFormsTest, TheGeometryFormSaysWhereTimberSizesComeFrom) {
+    using namespace formdriving;
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    m_app->GetMainFrame()->activateWindow();
+    QApplication::setActiveWindow(m_app->GetMainFrame());
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    QWidget* f = form->GetForm();
+    CTreForbindelVxRec* run = doc->GetRun();
+    const auto hint = [&](int part) {
+        auto* label = f->findChild<QLabel*>("pickHint" + QString::number(part));
+        return label != nullptr && label->isVisible();
+    };
+    EXPECT_TRUE(hint(1));
+    EXPECT_TRUE(hint(2));
+    // b typed by the user: refused, shown read-only in the read-only colour, with its reason.
+    for (int id : {1200, 1204, 1216, 1220}) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(f, id));
+        ASSERT_NE(edit, nullptr) << id;
+        EXPECT_TRUE(edit->isReadOnly()) << id;
+        EXPECT_NE(edit->palette().color(QPalette::Base), QPalette().color(QPalette::Base)) << id;
+        EXPECT_TRUE(edit->toolTip().contains("kommer fra profilen")) << id;
+    }
+    TypeInto(f, 1200, "0.3");
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.0f);
+
+    // Double clicks in the choice tree as the window system gives them.
+    QTreeWidget* tree = form->GetPanel()->GetTree();
+    tree->expandAll();
+    QApplication::processEvents();
+    const auto doubleClick = [&](const QString& text, Qt::MouseButton button) {
+        QTreeWidgetItem* item = FindItem(tree, text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        tree->scrollToItem(item);
+        const QPoint at = tree->visualItemRect(item).center();
+        QTest::mouseClick(tree->viewport(), button, {}, at);
+        QTest::mouseDClick(tree->viewport(), button, {}, at);
+        QApplication::processEvents();
+    };
+    doubleClick("45x150", Qt::RightButton);
+    EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.0f);
+    EXPECT_TRUE(hint(1));
+    EXPECT_FALSE(hint(2));
+    doubleClick("45x210", Qt::LeftButton);
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
+    EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
+    EXPECT_FALSE(hint(1));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(f, 1200))->text().replace(',', '.'), "0.210");
+    EXPECT_FALSE(tree->toolTip().isEmpty());
+
+    // A steel plate as part 1: its sizes are typed, no hint, no reason shown.
+    SetMaterialKind(run, 0, kSteelPlate);
+    EXPECT_FALSE(hint(1));
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(Control(f, 1200))->toolTip().isEmpty());
+    TypeInto(f, 1200, "0.3");
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.3f);
+
+    // "Std": the Parts give only "Udefinert", for bolts too; the list says so.
+    for (int kind : {kNails, kBolts, kScrews, kDowels, kStaples}) {
+        SetFastenerKind(run, kind);
+        auto* standard = qobject_cast<QComboBox*>(Control(f, 1180));
+        ASSERT_NE(standard, nullptr);
+        EXPECT_EQ(standard->count(), 1) << kind;
+        EXPECT_EQ(standard->itemText(0), "Udefinert") << kind;
+        EXPECT_TRUE(standard->toolTip().contains("diameteren")) << kind;
+    }
+}
+
 TEST_F(JointcalcFormsTest, TheFastenerFieldsFollowTheKind) {
     Start();
     CVxTreForbiDoc* doc = NewDocument();
