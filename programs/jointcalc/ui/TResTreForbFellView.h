@@ -31,6 +31,9 @@ public:
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The note below "Antall": what Maks.N counts and whether the program chose N.x and N.y.
+    void ShowCountNote();
+
     std::unique_ptr<Ui::TResTreForbFellView> m_ui;
     mutable CTResTreForbFellInfo m_info;
 };

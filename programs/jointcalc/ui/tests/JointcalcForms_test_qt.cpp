@@ -728,6 +728,15 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_EQ(field(fell->GetForm(), 1820), "18.93");
     EXPECT_EQ(qobject_cast<QLabel*>(fell->GetForm()->findChild<QWidget*>("unit1816"))->text(),
               "N/mm2");
+    // Below "Antall": what Maks.N counts, and that the program wrote N.x and N.y (it chose).
+    {
+        auto* note = fell->GetForm()->findChild<QLabel*>("countNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains("Maks.N: 27 av 3 x 9 = 27 posisjoner"))
+            << note->text().toStdString();
+        EXPECT_TRUE(note->text().contains("valgt av programmet")) << note->text().toStdString();
+    }
     // The governing mode (f), the smallest capacity, is marked; no other.
     const auto governingSlots = [&](QWidget* form) {
         std::vector<int> marked;
