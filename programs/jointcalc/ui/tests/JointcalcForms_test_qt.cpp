@@ -453,14 +453,17 @@ void ExpectAcceptanceNumbers(CTreForbindelVxRec* run) {
     EXPECT_NEAR(n.fvrk, 1410.05f, 0.05f);
     EXPECT_EQ(n.nx, 3);
     EXPECT_EQ(n.ny, 9);
-    EXPECT_EQ(n.used, 9);
-    EXPECT_NEAR(n.nef, 7.0849f, 5e-4f);
-    // 1.3 x 5000 / (7.0849 x 0.8 x 1410.05) = 0.8133; 1.3 x 4000 / (7.0849 x 0.6 x 1410.05)
-    // = 0.8675 (kmod 0.8 medium-term, 0.6 permanent, service class 1).
-    EXPECT_NEAR(n.u1, 0.8133f, 5e-4f);
-    EXPECT_NEAR(n.u2, 0.8675f, 5e-4f);
-    EXPECT_NEAR(n.u1, 1.3 * 5000 / (7.0849 * 0.8 * 1410.05), 5e-4);
-    EXPECT_NEAR(n.u2, 1.3 * 4000 / (7.0849 * 0.6 * 1410.05), 5e-4);
+    // 7 nails needed without n_ef (1.3 x 4000 / 0.6 / 1410.05 = 6.146), placed on 7 of the 27
+    // positions no two in one row along member 1 and 85 mm (> 14d) apart along member 2:
+    // n_ef = 7 (EN 1995-1-1 Table 8.1, k_ef = 1).
+    EXPECT_EQ(n.used, 7);
+    EXPECT_NEAR(n.nef, 7.0f, 5e-4f);
+    // 1.3 x 5000 / (7 x 0.8 x 1410.05) = 0.8232; 1.3 x 4000 / (7 x 0.6 x 1410.05) = 0.8781
+    // (kmod 0.8 medium-term, 0.6 permanent, service class 1).
+    EXPECT_NEAR(n.u1, 0.8232f, 5e-4f);
+    EXPECT_NEAR(n.u2, 0.8781f, 5e-4f);
+    EXPECT_NEAR(n.u1, 1.3 * 5000 / (7 * 0.8 * 1410.05), 5e-4);
+    EXPECT_NEAR(n.u2, 1.3 * 4000 / (7 * 0.6 * 1410.05), 5e-4);
 }
 
 // Each part's kind combo holds every kind whole, the longest "Harde plater etter NS-EN 622-2"
@@ -682,7 +685,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     ASSERT_EQ(doc->GetStatusFlags() & 1, 1)
         << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
     ExpectAcceptanceNumbers(run);
-    EXPECT_EQ(run->GetCommonResults()->GetInt(FELL_USED), 9);
+    EXPECT_EQ(run->GetCommonResults()->GetInt(FELL_USED), 7);
     // The governing formula's text and its icon.
     int governing = -1;
     for (int k = 0; k < 6; ++k)
@@ -721,8 +724,9 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         return edit != nullptr ? edit->text().replace(',', '.') : QString("(none)");
     };
     EXPECT_EQ(field(fell->GetForm(), 1752 + 4 * slot), "1410.05");
-    EXPECT_EQ(field(fell->GetForm(), 1360), "9");
-    EXPECT_EQ(field(fell->GetForm(), 1836), "7.1");
+    // 7 nails, n_ef 7 (see ExpectAcceptanceNumbers).
+    EXPECT_EQ(field(fell->GetForm(), 1360), "7");
+    EXPECT_EQ(field(fell->GetForm(), 1836), "7.0");
     // The embedment strengths with their two decimals (18.935 N/mm2), the unit beside them.
     EXPECT_EQ(field(fell->GetForm(), 1816), "18.93");
     EXPECT_EQ(field(fell->GetForm(), 1820), "18.93");
@@ -765,7 +769,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
             if (line == "RestoreBrush") onFastenerBrush = false;
             if (line.rfind("Ellipse ", 0) == 0) ++(onFastenerBrush ? filled : open);
         }
-        EXPECT_EQ(filled, 9);
+        EXPECT_EQ(filled, 7);
         EXPECT_EQ(open, 27);
     }
     // The first load case's form (193): its largest utilisation and the same formula.
@@ -773,7 +777,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     QApplication::processEvents();
     auto* detail = dynamic_cast<CTResTreForbDetaljView*>(Frame()->GetFormPaneView());
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(field(detail->GetForm(), 1800), "0.81");
+    EXPECT_EQ(field(detail->GetForm(), 1800), "0.82");
     EXPECT_EQ(field(detail->GetForm(), 1752 + 4 * slot), "1410.05");
     auto* detailFormula = qobject_cast<QLabel*>(Control(detail->GetForm(), 1696 + 4 * slot));
     ASSERT_NE(detailFormula, nullptr);
@@ -796,7 +800,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     Frame()->GetTreeView()->setCurrentItem(utilisations->child(1));
     QApplication::processEvents();
     EXPECT_EQ(Frame()->GetFormPaneView(), detail);
-    EXPECT_EQ(field(detail->GetForm(), 1800), "0.87");
+    EXPECT_EQ(field(detail->GetForm(), 1800), "0.88");
     // Next goes on through the load cases, new and delete are not offered; the overview is the
     // utilisation list.
     for (const auto& [id, enabled] : {std::pair{26042u, false}, {26044u, false}, {26040u, true}}) {
@@ -824,7 +828,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         shoot(Frame()->GetTreeView()->topLevelItem(0)->child(1), "jointcalc-geometry.png");
         shoot(Frame()->GetTreeView()->topLevelItem(0)->child(2), "jointcalc-forces.png");
     }
-    // The utilisation list shows the largest utilisation of each load case: 0.81 and 0.87.
+    // The utilisation list shows the largest utilisation of each load case: 0.82 and 0.88.
     Run(32824);
     QApplication::processEvents();
     QWidget* list = Frame()->GetFormPaneView();
@@ -837,8 +841,8 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     const auto largest = [&](int row) {
         return shown->data(shown->index(row, 6), Qt::DisplayRole).toString().replace(',', '.');
     };
-    EXPECT_EQ(largest(0), "0.81");
-    EXPECT_EQ(largest(1), "0.87");
+    EXPECT_EQ(largest(0), "0.82");
+    EXPECT_EQ(largest(1), "0.88");
 
     // "Full utskrift" and "Liten utskrift": the preview walked to its last page and back, and
     // each printout as a PDF clean enough to hand in.
@@ -873,7 +877,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     for (const char* expected :
          {"Materialdata", "Geometri", "Geometri grafisk", "Lastvirkninger", "Resultater",
           "Felles resultater", "Detaljerte felles resultater", "Kapasitetsutnyttelser", "45x210",
-          "45x150", "Formel (f) i kapittel 8.2.2", "1410.05", "7.1", "0.81", "0.87", "Maks.N",
+          "45x150", "Formel (f) i kapittel 8.2.2", "1410.05", "7.0", "0.82", "0.88", "Maks.N",
           "Valgt.N", "nEff"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.left(600).toStdString();
 
