@@ -111,6 +111,66 @@ protected:
         run->GetFastenerMaterial()->ChangeInt(kind, kEdit, nullptr, FMAT_KIND);
         QApplication::processEvents();
     }
+    // The nailed right-angle joint typed into a new document through its forms as a user does:
+    // C24 in service class 1 for both parts, nails f_u,k 600 and gamma 1.3 (material form);
+    // 45x210 on part 1 and 45x150 on part 2 from the choice panel, overhangs 0.5 m, angle 90,
+    // d 4, l 90, head 10, square smooth, "Ortogonal, parallelt del 1" (geometry form); 5 kN at 0
+    // (B) and -4 kN at 180 (P) in the force-set grid's empty last row. The new document's run.
+    CTreForbindelVxRec* EnterNailedJointByForms() {
+        using namespace formdriving;
+        CVxTreForbiDoc* doc = NewDocument();
+        if (doc == nullptr) return nullptr;
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        QApplication::processEvents();
+        auto* materialForm = OpenForm<CTreTverrMatView>(32800);
+        if (materialForm == nullptr) return nullptr;
+        QWidget* m = materialForm->GetForm();
+        for (const auto& [id, text] :
+             {std::pair{22544, "C24"}, {1036, "1"}, {1008, "C24"}, {1012, "1"}, {1112, "Spiker"}})
+            Choose(m, id, text);
+        for (const auto& [id, text] : {std::pair{1120, "600"}, {1048, "1.3"}})
+            TypeInto(m, id, text);
+        CTreGeometriView* form = GeometryForm();
+        if (form == nullptr) return nullptr;
+        QWidget* g = form->GetForm();
+        CTreGeomValgPanel* panel = form->GetPanel();
+        panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "45x210"));
+        ClickBar(panel, kCmdUseProfil);
+        panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "45x150"));
+        ClickBar(panel, kCmdUseProfilForPart2);
+        QApplication::processEvents();
+        for (const auto& [id, text] : {std::pair{1208, "0.5"},
+                                       {1224, "0.5"},
+                                       {1160, "90"},
+                                       {1184, "4"},
+                                       {1196, "90"},
+                                       {1484, "10"}})
+            TypeInto(g, id, text);
+        for (const auto& [id, text] :
+             {std::pair{1480, "Firkant glatt"}, {1276, "Ortogonal, parallelt del 1"}})
+            Choose(g, id, text);
+        auto* forceForm = OpenForm<CTTreTverrKapSnittView>(32805);
+        if (forceForm == nullptr) return nullptr;
+        CSpreadSheetView* sheet = Grid(forceForm);
+        TypeRow(sheet, 1, 1, {"5", "0"});
+        ChooseInCell(sheet, 3, 1, "B Halvårs");
+        TypeRow(sheet, 2, 1, {"-4", "180"});
+        ChooseInCell(sheet, 3, 2, "P Permanent");
+        return doc->GetRun();
+    }
+    // Runs the calculation command with "Beregne antall middel og plassering" clicked to `choose`
+    // in its dialog, which is left with OK.
+    bool CalculateChoosing(bool choose) {
+        OnModal<CTreForbBerDial>([choose](CTreForbBerDial* dialog) {
+            auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
+            if (box != nullptr && box->isChecked() != choose) box->click();
+            tabletest::ClickOk(dialog);
+        });
+        const bool ran = Run(26080);
+        QApplication::processEvents();
+        return ran;
+    }
     static QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
         for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
             if ((*it)->text(0) == text) return *it;
@@ -569,29 +629,60 @@ TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
     EXPECT_FLOAT_EQ(doc->GetRun()->GetSection(0)->GetFloat(FGEO_WIDTH), part1);
 }
 
+// "Beregne antall middel og plassering" off: the numbers N.x and N.y the user typed stay in the
+// geometry and lay out the grid. 2 x 3 of the 3 x 9 that fit: columns at x0 = 20 and x1 = 122,
+// rows at y = 20, 105, 190 mm (85 apart); all 6 nails used. Rows along member 1: three of 2 nails
+// 102 mm = 25.5d apart, columns: two of 3 nails 85 mm = 21.25d apart, all beyond 14d (Table 8.1,
+// k_ef = 1): n_ef = 6. 1.3 x 4000 / (6 x 0.6 x 1410.05) = 1.024: the capacity is exceeded, and
+// the 6 nails checked are still the ones drawn.
+TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoose) {
+    using namespace formdriving;
+    Start();
+    CTreForbindelVxRec* run = EnterNailedJointByForms();
+    ASSERT_NE(run, nullptr);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    TypeInto(form->GetForm(), 1188, "2");
+    TypeInto(form->GetForm(), 1192, "3");
+    ASSERT_TRUE(CalculateChoosing(false));
+    ASSERT_EQ(run->GetDocument()->GetStatusFlags() & 1, 1)
+        << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
+    EXPECT_EQ(m_boxes.Calls().back().text, LoadString(22413));
+
+    CTreForbGeomRec* nails = run->GetFastenerGeometry();
+    EXPECT_EQ(nails->GetInt(FGEOM_COLUMNS), 2);
+    EXPECT_EQ(nails->GetInt(FGEOM_ROWS), 3);
+    CTreForFellResult* r = run->GetCommonResults();
+    EXPECT_EQ(r->GetInt(FELL_NX), 2);
+    EXPECT_EQ(r->GetInt(FELL_NY), 3);
+    EXPECT_EQ(r->GetInt(FELL_USED), 6);
+    EXPECT_NEAR(r->GetFloat(FELL_NEF), 6.0f, 1e-4f);
+    EXPECT_NEAR(r->GetFloat(FELL_MAX_UTIL), 1.3 * 4000 / (6 * 0.6 * 1410.05), 5e-4);
+    // What the user sees in the geometry form after the calculation.
+    form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1188))->text(), "2");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1192))->text(), "3");
+    // The common results do not say that the program chose them.
+    Frame()->GetTreeView()->setCurrentItem(Frame()->GetTreeView()->topLevelItem(0)->child(3));
+    QApplication::processEvents();
+    auto* fell = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(fell, nullptr);
+    auto* note = fell->GetForm()->findChild<QLabel*>("countNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->text().contains("valgt av programmet")) << note->text().toStdString();
+}
+
 TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     using namespace formdriving;
     Start();
-    CVxTreForbiDoc* doc = NewDocument();
+    CTreForbindelVxRec* run = EnterNailedJointByForms();
+    ASSERT_NE(run, nullptr);
+    CVxTreForbiDoc* doc = dynamic_cast<CVxTreForbiDoc*>(run->GetDocument());
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(Frame()->GetTreeView()->topLevelItem(0)->childCount(), 5);
-    CTreForbindelVxRec* run = doc->GetRun();
-    m_app->GetMainFrame()->activateWindow();
-    QApplication::setActiveWindow(m_app->GetMainFrame());
-    QApplication::processEvents();
 
-    // Materials through the material form, by keys: C24 in service class 1 for both parts;
-    // nails with f_u,k 600 and gamma 1.3.
-    auto* materialForm = OpenForm<CTreTverrMatView>(32800);
-    ASSERT_NE(materialForm, nullptr);
-    QWidget* m = materialForm->GetForm();
-    Choose(m, 22544, "C24");
-    Choose(m, 1036, "1");
-    Choose(m, 1008, "C24");
-    Choose(m, 1012, "1");
-    Choose(m, 1112, "Spiker");
-    TypeInto(m, 1120, "600");
-    TypeInto(m, 1048, "1.3");
+    // Materials, by keys in the material form.
     for (int part = 0; part < 2; ++part) {
         EXPECT_EQ(run->GetMaterial(part)->GetInt(TREMAT_KIND), kSolidSoftwood) << part;
         EXPECT_EQ(run->GetMaterial(part)->GetInt(TREMAT_CLASS), 5) << part;  // C24
@@ -606,33 +697,15 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     ASSERT_NE(form, nullptr);
     QWidget* g = form->GetForm();
     CTreGeomValgPanel* panel = form->GetPanel();
-    QTreeWidgetItem* p210 = FindItem(panel->GetTree(), "45x210");
-    QTreeWidgetItem* p150 = FindItem(panel->GetTree(), "45x150");
-    ASSERT_NE(p210, nullptr);
-    ASSERT_NE(p150, nullptr);
     // The bar: edit, part 1, part 2, new profile.
     QList<unsigned> bar;
     for (QAction* a : panel->GetToolBar()->actions()) bar << a->property("vxId").toUInt();
     EXPECT_EQ(bar, (QList<unsigned>{26043, 26046, 32848, 26216}));
-    panel->GetTree()->setCurrentItem(p210);
-    ASSERT_TRUE(ClickBar(panel, kCmdUseProfil));
-    panel->GetTree()->setCurrentItem(p150);
-    ASSERT_TRUE(ClickBar(panel, kCmdUseProfilForPart2));
-    QApplication::processEvents();
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_THICKNESS), 0.045f);
     EXPECT_EQ(qobject_cast<QLineEdit*>(Control(g, 1156))->text(), "45x150");
-    // Overhangs 0.5 m, angle 90, d 4, l 90, head 10, square smooth, rows "Ortogonal, parallelt
-    // del 1", typed and chosen in the form's fields.
-    TypeInto(g, 1208, "0.5");
-    TypeInto(g, 1224, "0.5");
-    TypeInto(g, 1160, "90");
-    TypeInto(g, 1184, "4");
-    TypeInto(g, 1196, "90");
-    TypeInto(g, 1484, "10");
-    Choose(g, 1480, "Firkant glatt");
-    Choose(g, 1276, "Ortogonal, parallelt del 1");
+    // Overhangs, angle, the nail and the rows, typed and chosen in the form's fields.
     EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.5f);
     EXPECT_FLOAT_EQ(run->GetMember(1)->GetFloat(FSTAV_OVERHANG), 0.5f);
     EXPECT_FLOAT_EQ(run->GetMember(1)->GetFloat(FSTAV_ANGLE), 90.0f);
@@ -644,19 +717,13 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_EQ(nails->GetInt(16), kSquareSmooth);
     EXPECT_EQ(nails->GetInt(FGEOM_PATTERN), kPatternRectangular);
 
-    // Force sets typed into the grid's empty last row as a user does: 5 kN at 0 (B), then
-    // -4 kN at 180 (P) into the new row that the first brought.
+    // Force sets typed into the grid's empty last row: 5 kN at 0 (B), then -4 kN at 180 (P)
+    // into the new row that the first brought.
     auto* forceForm = OpenForm<CTTreTverrKapSnittView>(32805);
     ASSERT_NE(forceForm, nullptr);
     CVxRecordList* forces = run->GetForceSets();
     CSpreadSheetView* sheet = Grid(forceForm);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_EQ(forces->GetCount(), 0);
-    TypeRow(sheet, 1, 1, {"5", "0"});
-    ChooseInCell(sheet, 3, 1, "B Halvårs");
-    ASSERT_EQ(forces->GetCount(), 1);
-    TypeRow(sheet, 2, 1, {"-4", "180"});
-    ChooseInCell(sheet, 3, 2, "P Permanent");
     ASSERT_EQ(forces->GetCount(), 2);
     const struct {
         float force, direction;
@@ -675,13 +742,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_EQ(model->data(model->index(1, 2), Qt::DisplayRole).toString(), "P Permanent");
 
     // Calculate with "Beregne antall middel og plassering" on.
-    OnModal<CTreForbBerDial>([](CTreForbBerDial* dialog) {
-        auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
-        if (box != nullptr && !box->isChecked()) box->click();
-        tabletest::ClickOk(dialog);
-    });
-    ASSERT_TRUE(Run(26080));
-    QApplication::processEvents();
+    ASSERT_TRUE(CalculateChoosing(true));
     ASSERT_EQ(doc->GetStatusFlags() & 1, 1)
         << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
     ExpectAcceptanceNumbers(run);
