@@ -122,7 +122,10 @@ int DeclareForbTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordTyp
             }
             ResultFloat(dx, 56, kResult, "%.2f");
             ResultFloat(dx, 57, kResult, "%.2f");
-            for (int c : {22, 23, 31, 32, 33, 35}) ResultFloat(dx, c, kResult, "%.0f");
+            for (int c : {22, 23, 33, 35}) ResultFloat(dx, c, kResult, "%.0f");
+            // The embedment strengths keep two decimals (25.26 N/mm2, not 25), as the other
+            // strengths of the program show them.
+            for (int c : {31, 32}) ResultFloat(dx, c, kResult, "%.2f");
             ResultFloat(dx, 34, kResult, "%.2f");
             ResultFloat(dx, 36, kResult, "%.1f");
             ResultInt(dx, 37, kResult, nullptr);

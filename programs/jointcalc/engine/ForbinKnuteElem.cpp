@@ -39,6 +39,24 @@ std::vector<CForbKrefterRec*> ForceSetsOf(CVxRecordList* list) {
     return sets;
 }
 
+// The positions of the common results' list as the placement laid them out, column by column
+// (each column holds the grid's rows), in mm.
+std::vector<ForbGroupPosition> LaidOutPositions(CTreForFellResult* results,
+                                                std::vector<CEnkMiddel*>& records) {
+    std::vector<ForbGroupPosition> positions;
+    records.clear();
+    const int rows = std::max(1, results->GetInt(FELL_NY));
+    ForEachRecord(results->GetPositions(), [&](CVxRecord* r) {
+        auto* p = dynamic_cast<CEnkMiddel*>(r);
+        if (p == nullptr) return;
+        const int index = static_cast<int>(records.size());
+        const CVxPoint at = p->GetPosition();
+        positions.push_back({1000.0 * at.x, 1000.0 * at.y, index / rows, index % rows, p->Fits()});
+        records.push_back(p);
+    });
+    return positions;
+}
+
 // The member's width and thickness are real sizes (m).
 bool HasSize(CTreForStavElem* member) {
     const double w = member->GetWidth();
@@ -261,7 +279,9 @@ int CForbinKnuteElem::Design(CTreForStavElem* member1, CTreForStavElem* member2,
     if (!(fvRk > 0.0) || !std::isfinite(fvRk)) return StopWith(kMsgZeroCapacity);
     double nef = 0.0;
     CalcRequiredNumber(member1, member2, d, choose, results, nef);
-    if (CalcUtilisation(member1, member2, nef, results) < 1.0) ThinPositions(results);
+    // The positions stay marked whatever the utilisation: the drawing shows the placement that
+    // was checked, also when it fails.
+    CalcUtilisation(member1, member2, nef, results);
     return CheckSplitting(member1, member2, results);
 }
 
@@ -283,19 +303,18 @@ int CForbinKnuteElem::CalcRequiredNumber(CTreForStavElem* member1, CTreForStavEl
     }
     results->SetInt(needed, FELL_REQUIRED_NO_NEF);
 
-    ForbGroupGrid grid;
-    grid.fitting = results->GetInt(FELL_FITTING);
-    grid.length = results->GetFloat(FELL_X1) - results->GetFloat(FELL_X0);
-    grid.width = results->GetFloat(FELL_Y1) - results->GetFloat(FELL_Y0);
-    grid.nx = results->GetInt(FELL_NX);
-    grid.ny = results->GetInt(FELL_NY);
-    grid.pattern = geometry->GetInt(FGEOM_PATTERN);
-    grid.theta = member2->GetAngle();
-    grid.obliqueCut = member1->HasObliqueCut() || member2->HasObliqueCut();
+    std::vector<CEnkMiddel*> records;
+    ForbGroupLayout layout;
+    layout.positions = LaidOutPositions(results, records);
+    layout.nx = results->GetInt(FELL_NX);
+    layout.ny = results->GetInt(FELL_NY);
+    layout.pattern = geometry->GetInt(FGEOM_PATTERN);
+    layout.theta = member2->GetAngle();
     const ForbEffectiveNumber effective = [&](double spacing, double n, double angle) {
         return material->CalcEffectiveNumber(spacing, d, n, angle);
     };
-    const ForbGroupResult group = EffectiveGroup(needed, choose != 0, grid, effective);
+    const ForbGroupResult group = EffectiveGroup(needed, choose != 0, layout, effective);
+    ThinPositions(records, group.carries);
     results->SetInt(group.used, FELL_USED);
     results->SetInt(group.required, FELL_REQUIRED);
     results->SetFloat(static_cast<float>(group.nef), FELL_NEF);
@@ -333,20 +352,10 @@ double CForbinKnuteElem::CalcUtilisation(CTreForStavElem* member1, CTreForStavEl
     return largest;
 }
 
-void CForbinKnuteElem::ThinPositions(CTreForFellResult* results) {
-    CVxRecordList* list = results != nullptr ? results->GetPositions() : nullptr;
-    if (list == nullptr) return;
-    std::vector<CEnkMiddel*> positions;
-    std::vector<bool> fits;
-    ForEachRecord(list, [&](CVxRecord* r) {
-        if (auto* p = dynamic_cast<CEnkMiddel*>(r)) {
-            positions.push_back(p);
-            fits.push_back(p->Fits());
-        }
-    });
-    const std::vector<bool> carries = CarryingPositions(fits, results->GetInt(FELL_USED));
+void CForbinKnuteElem::ThinPositions(const std::vector<CEnkMiddel*>& positions,
+                                     const std::vector<bool>& carries) {
     for (std::size_t i = 0; i < positions.size(); ++i)
-        if (carries[i]) positions[i]->SetBool(1, MIDDEL_USED);
+        positions[i]->SetBool(i < carries.size() && carries[i] ? 1 : 0, MIDDEL_USED);
 }
 
 int CForbinKnuteElem::CheckSplitting(CTreForStavElem* member1, CTreForStavElem* member2,

@@ -17,6 +17,7 @@
 
 namespace jointcalc {
 
+class CEnkMiddel;
 class CTreForbGeomRec;
 class CTreForbMatRec;
 class CTreForFellResult;
@@ -72,16 +73,17 @@ public:
     double MinEmbedmentAtAngle(double fh0, double k90, double memberAngle);
 
     // Steps of the design, each answering as the design needs them.
-    // n_i of every load case, n_ef of the group and the numbers used and required (columns 19, 20,
-    // 36, 37); 1 when the fasteners used are enough. The n_ef found is handed out, 0 when none.
+    // n_i of every load case, the positions of the fasteners used (marked in the position list)
+    // with the n_ef of that placement, and the numbers used and required (columns 19, 20, 36,
+    // 37); 1 when the fasteners used are enough. The n_ef found is handed out, 0 when none.
     int CalcRequiredNumber(CTreForStavElem* member1, CTreForStavElem* member2, double d, int choose,
                            CTreForFellResult* results, double& nef);
     // Utilisations of every load case with this design's n_ef; the largest into column 21, with
     // 22413 once when it exceeds 1.0. Answers the largest.
     double CalcUtilisation(CTreForStavElem* member1, CTreForStavElem* member2, double nef,
                            CTreForFellResult* results);
-    // Marks the fitting positions that carry one of the fasteners used.
-    void ThinPositions(CTreForFellResult* results);
+    // Marks the positions that carry a fastener: those the group's n_ef was counted over.
+    void ThinPositions(const std::vector<CEnkMiddel*>& positions, const std::vector<bool>& carries);
     // Splitting of both members for every load case; raises the utilisations. Answers 1.
     int CheckSplitting(CTreForStavElem* member1, CTreForStavElem* member2,
                        CTreForFellResult* results);

@@ -10,6 +10,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxSpreadInfo.h"
+#include "framework/ui/VxWinApp.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
 
@@ -23,6 +24,18 @@ constexpr int kFirstIcon = 2087;
 constexpr int kFirstIconId = 250, kLastIconId = 272;
 // The formula text ids the icons stand for are the icon ids plus this.
 constexpr int kIconToText = 22320;
+// "Dette feltet er ikke i bruk": a slot no formula filled.
+constexpr std::int32_t kNoFormula = 22570;
+// A capacity above this marks a mode that does not apply.
+constexpr float kNotApplicable = 1e19f;
+// "Dimensjonerende bruddform: minste kapasitet per middel".
+constexpr unsigned kTextGoverning = 22620;
+
+// A Windows colour reference 0x00BBGGRR as a colour.
+QColor FromColorRef(unsigned c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
 
 QLabel* LabelOf(QWidget* form, int id) {
     for (QLabel* label : form->findChildren<QLabel*>())
@@ -68,7 +81,8 @@ QPixmap FormulaIcon(int iconId) {
     return pixmap;
 }
 
-void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread) {
+void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread, int capacityOffset) {
+    bool shown[kFormulas] = {};
     for (int i = 0; i < kFormulas; ++i) {
         // Only while the results are valid, as the form's fields show them.
         int column = -1;
@@ -77,6 +91,7 @@ void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread) {
         const bool known = record != nullptr && record->IsColumnAvailable(column) &&
                            info.GetInt(formula, firstSpread + 3 * i, 0) && formula > 0 &&
                            HasString(static_cast<unsigned>(formula));
+        shown[i] = known && formula != kNoFormula;
         if (QLabel* text = LabelOf(form, kFirstFormulaText + kFormulaTextStep * i))
             text->setText(known ? QString::fromStdString(LoadString(static_cast<unsigned>(formula)))
                                 : QString());
@@ -85,6 +100,36 @@ void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread) {
             icon->setPixmap(FormulaIcon(id));
             icon->setProperty("vxIconId", id);
         }
+    }
+    // The governing mode: the smallest capacity of the modes that apply (Fv,Rk is the smallest
+    // capacity, Part 8.102), its formula marked in the application's mark colour.
+    int governing = -1;
+    float smallest = 0.0f;
+    for (int i = 0; i < kFormulas; ++i) {
+        float capacity = 0.0f;
+        if (!shown[i] || !info.GetFloat(capacity, firstSpread + capacityOffset + 3 * i, 0) ||
+            !(capacity < kNotApplicable))
+            continue;
+        if (governing < 0 || capacity < smallest) {
+            governing = i;
+            smallest = capacity;
+        }
+    }
+    const CVxWinApp* app = CVxWinApp::Get();
+    const QColor mark = FromColorRef(app != nullptr ? app->GetMarkColour() : 0xFF7FFF);
+    for (int i = 0; i < kFormulas; ++i) {
+        QLabel* text = LabelOf(form, kFirstFormulaText + kFormulaTextStep * i);
+        if (text == nullptr) continue;
+        const bool on = i == governing;
+        text->setProperty("vxGoverning", on);
+        QFont font = text->font();
+        font.setBold(on);
+        text->setFont(font);
+        text->setAutoFillBackground(on);
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::Window, on ? mark : form->palette().color(QPalette::Window));
+        text->setPalette(palette);
+        text->setToolTip(on ? QString::fromStdString(LoadString(kTextGoverning)) : QString());
     }
 }
 

@@ -5,6 +5,8 @@
 //
 // The icons 250-272 are drawn here: icon 250 (a slot no formula filled) a crossed-out frame,
 // the others the formula's letter with the clause it belongs to. No other icon id is drawn.
+// The governing mode, the one whose capacity is Fv,Rk, is marked as the Parts mark a value:
+// on the application's mark colour.
 #pragma once
 
 #include <QPixmap>
@@ -19,8 +21,10 @@ inline constexpr int kFormulaIconSize = 32;
 // The picture of formula icon `iconId` (250-272); a null picture for any other id.
 QPixmap FormulaIcon(int iconId);
 
-// Sets the six formula texts and icons of `form` from `info` (spread first + 3i), row 0.
-void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread);
+// Sets the six formula texts and icons of `form` from `info` (spread first + 3i), row 0, and
+// marks the governing mode's formula text (the smallest capacity, spread first + capacityOffset
+// + 3i, of the modes that apply) in the application's mark colour, bold, property vxGoverning.
+void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread, int capacityOffset);
 
 // The document messages after which the formula columns may have changed (a calculation, an
 // undo, a bulk change, the results made invalid, a refresh).

@@ -1,12 +1,20 @@
 #include "programs/jointcalc/ui/TResTreForbFellView.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <string>
 #include <utility>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/ui/VxViewClass.h"
+#include "platform/format.h"
+#include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
+#include "programs/jointcalc/engine/ForbRecordTypes.h"
+#include "programs/jointcalc/engine/TreForFellResult.h"
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
+#include "programs/jointcalc/engine/TreTverrBerRec.h"
 #include "programs/jointcalc/ui/ForbFormulaFields.h"
 #include "ui_0501_TResTreForbFellView.h"
 
@@ -15,6 +23,9 @@ namespace jointcalc {
 namespace {
 
 constexpr int kHelpText = 1638;
+// "Maks.N: %d av %d x %d = %d posisjoner i rutenettet holder avstandskravene." and "N.x og N.y
+// er valgt av programmet ...".
+constexpr unsigned kTextMaxN = 22625, kTextChosenByProgram = 22626;
 constexpr int kFormulas = 6;
 // Capacity i: Fv.Rk in 1752 + 4i (spread 32 + 3i), Tau.eff in 1840 + 4i (spread 33 + 3i).
 constexpr int kFirstCapacity = 1752, kFirstRope = 1840, kControlStep = 4;
@@ -46,7 +57,39 @@ void CTResTreForbFellView::OnInitialUpdate() {
     if (GetDocument() != nullptr)
         m_info.BindRecord(AsTreForbindelVxRec(GetDocument()->GetRunRecord()));
     CPxtAlfaFormView::OnInitialUpdate();
-    ShowFormulas(GetForm(), m_info, kFirstFormulaSpread);
+    ShowFormulas(GetForm(), m_info, kFirstFormulaSpread, kCapacityOffset);
+    ShowCountNote();
+}
+
+void CTResTreForbFellView::ShowCountNote() {
+    // Below "Antall": what Maks.N counts, and whether the program wrote N.x and N.y over the
+    // user's numbers (the Parts do so when it chooses the number and placement).
+    auto* group = GetForm()->findChild<QWidget*>("frame3");
+    auto* grid = group != nullptr ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
+    if (grid == nullptr) return;
+    auto* note = group->findChild<QLabel*>("countNote");
+    if (note == nullptr) {
+        note = new QLabel;
+        note->setObjectName("countNote");
+        note->setWordWrap(true);
+        note->setMaximumWidth(260);
+        grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    CPxtDocument* doc = GetDocument();
+    CTreForbindelVxRec* run = doc != nullptr ? AsTreForbindelVxRec(doc->GetRunRecord()) : nullptr;
+    CTreForFellResult* r = run != nullptr ? run->GetCommonResults() : nullptr;
+    if (r == nullptr || (doc->GetStatusFlags() & Forb::kStatusDesignValid) == 0) {
+        note->clear();
+        note->hide();
+        return;
+    }
+    const int nx = r->GetInt(FELL_NX), ny = r->GetInt(FELL_NY);
+    std::string text = VxFormat(LoadString(kTextMaxN), r->GetInt(FELL_FITTING), nx, ny, nx * ny);
+    CVxRecord* settings = run->GetCalculationSettings();
+    if (settings != nullptr && settings->GetInt(TVERRBER_CHOOSE) != 0)
+        text += "\n" + LoadString(kTextChosenByProgram);
+    note->setText(QString::fromStdString(text));
+    note->show();
 }
 
 void CTResTreForbFellView::FillControls() {
@@ -62,8 +105,10 @@ void CTResTreForbFellView::FillControls() {
 
 LRESULT CTResTreForbFellView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CPxtAlfaFormView::OnMessage(message, wParam, lParam);
-    if (FormulasMayHaveChanged(message) && m_info.GetMainSource() != nullptr)
-        ShowFormulas(GetForm(), m_info, kFirstFormulaSpread);
+    if (FormulasMayHaveChanged(message) && m_info.GetMainSource() != nullptr) {
+        ShowFormulas(GetForm(), m_info, kFirstFormulaSpread, kCapacityOffset);
+        ShowCountNote();
+    }
     return result;
 }
 

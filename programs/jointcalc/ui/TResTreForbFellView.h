@@ -20,6 +20,8 @@ public:
     static constexpr int kTemplateId = 501;
     // The formula column of capacity 0 in the binding (capacity i: + 3i).
     static constexpr int kFirstFormulaSpread = 31;
+    // The capacity of formula i: spread first + 1 + 3i.
+    static constexpr int kCapacityOffset = 1;
     explicit CTResTreForbFellView(CPxtDocument* document, QWidget* parent = nullptr);
     ~CTResTreForbFellView() override;
 
@@ -29,6 +31,9 @@ public:
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The note below "Antall": what Maks.N counts and whether the program chose N.x and N.y.
+    void ShowCountNote();
+
     std::unique_ptr<Ui::TResTreForbFellView> m_ui;
     mutable CTResTreForbFellInfo m_info;
 };

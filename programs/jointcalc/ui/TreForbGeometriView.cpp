@@ -1,9 +1,15 @@
 #include "programs/jointcalc/ui/TreForbGeometriView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <algorithm>
 
 #include "framework/data/PxtDocument.h"
@@ -11,6 +17,7 @@
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/ui/VxCmdTarget.h"
 #include "framework/ui/VxComboBox.h"
+#include "framework/ui/VxEdit.h"
 #include "framework/ui/VxViewClass.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
@@ -19,6 +26,7 @@
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "programs/jointcalc/engine/TreTveGeomRec.h"
+#include "timber/ProLibGeomVxRec.h"
 #include "timber/ProLibOpenTables.h"
 #include "timber/ProLibProfilKjoringRec.h"
 #include "timber/qt/TreGeomValgPanel.h"
@@ -34,7 +42,11 @@ constexpr int kHelpContext = 0x20000 + CTreGeometriView::kTemplateId;
 constexpr int kChoiceTree = 2052;
 // "Velg dette tverrsnitt for tredel 2".
 constexpr unsigned kTextUseForPart2 = 32848;
-constexpr int kName1 = 21732, kName2 = 1156, kKindCombo = 1112;
+constexpr int kName1 = 21732, kName2 = 1156, kKindCombo = 1112, kStandardCombo = 1180;
+// The hints: where a timber part's sizes come from, how the choice tree is used, what the
+// standard list offers.
+constexpr unsigned kTextSizeHint = 22621, kTextTreeHint = 22622, kTextStandardHint = 22623,
+                   kTextPickProfile = 22624;
 // The redraw broadcast of the graphic views when a size or the fastener changed.
 constexpr WPARAM kRedraw = 0;
 
@@ -140,9 +152,45 @@ void CTreGeometriView::FillControls() {
                              [this] { OnCommand(kCmdUseProfilForPart2); });
         }
         m_panel->SelectGeometryProfil();
+        // A right double click on a profile puts it on part 2 (the left one on the first timber
+        // part, through the panel).
+        m_tree->viewport()->installEventFilter(this);
+        // The menu of a right press waits for the double-click time, so that a right double
+        // click is not swallowed by the menu that its first press would open.
+        m_menuTimer.setSingleShot(true);
+        m_menuTimer.setInterval(QApplication::doubleClickInterval());
+        QObject::connect(&m_menuTimer, &QTimer::timeout, this, [this] {
+            QMenu menu(m_tree->parentWidget() != nullptr ? m_tree->parentWidget() : m_tree);
+            m_tree->FillMenu(menu);
+            menu.exec(m_menuAt);
+        });
+        m_tree->showMenu = [this](QMenu&, const QPoint& at) {
+            m_menuAt = at;
+            m_menuTimer.start();
+            return true;
+        };
+        m_tree->setToolTip(QString::fromStdString(LoadString(kTextTreeHint)));
     }
+    if (QWidget* standard = FindChildById(GetForm(), kStandardCombo))
+        standard->setToolTip(QString::fromStdString(LoadString(kTextStandardHint)));
     data.RefreshAllControls();
     ApplyPartStates();
+}
+
+bool CTreGeometriView::eventFilter(QObject* watched, QEvent* event) {
+    if (m_tree != nullptr && watched == m_tree->viewport() &&
+        event->type() == QEvent::MouseButtonDblClick) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            m_menuTimer.stop();
+            if (QTreeWidgetItem* item = m_tree->itemAt(mouse->position().toPoint())) {
+                m_tree->setCurrentItem(item);
+                if (m_panel != nullptr && m_panel->GetChosenProfil() != nullptr) UseProfilFor(1);
+            }
+            return true;
+        }
+    }
+    return CPxtAlfaFormView::eventFilter(watched, event);
 }
 
 void CTreGeometriView::AttachFastenerFields() {
@@ -184,15 +232,48 @@ void CTreGeometriView::ApplyPartStates() {
                         GetForm()->findChild<QWidget*>("label" + QString::number(fields[f].first)))
                     label->setVisible(timber);
             } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                edit->setReadOnly(timber);
+                // Read-only as every field the program fills (the edit's own colours), and
+                // saying why.
+                if (auto* box = dynamic_cast<CVxEdit*>(CVxWnd::FromWidget(edit)))
+                    box->SetReadOnly(timber);
+                else
+                    edit->setReadOnly(timber);
+                edit->setFocusPolicy(timber ? Qt::ClickFocus : Qt::StrongFocus);
+                edit->setToolTip(timber ? QString::fromStdString(LoadString(kTextSizeHint))
+                                        : QString());
             }
         }
+        ShowPickHint(part, timber);
     }
     m_target = FirstTimberPart();
     const bool anyTimber = m_target >= 0;
     m_ui->profilValgHolder->setVisible(anyTimber);
     if (m_panel != nullptr && m_panel->GetToolBar() != nullptr)
         m_panel->GetToolBar()->setVisible(anyTimber);
+}
+
+void CTreGeometriView::ShowPickHint(int part, bool timber) {
+    // Under the profile name: a timber part without a profile says that one must be picked.
+    const int nameId = part == 0 ? kName1 : kName2;
+    QWidget* name = FindChildById(GetForm(), nameId);
+    if (name == nullptr) return;
+    const QString objectName = "pickHint" + QString::number(part + 1);
+    auto* hint = GetForm()->findChild<QLabel*>(objectName);
+    if (hint == nullptr) {
+        auto* grid = qobject_cast<QGridLayout*>(name->parentWidget()->layout());
+        if (grid == nullptr) return;
+        hint = new QLabel(QString::fromStdString(LoadString(kTextPickProfile)));
+        hint->setObjectName(objectName);
+        hint->setWordWrap(true);
+        QFont font = hint->font();
+        font.setItalic(true);
+        hint->setFont(font);
+        grid->addWidget(hint, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    CTreForbindelVxRec* run = Run();
+    CProLibGeomVxRec* section = run != nullptr ? run->GetSection(part) : nullptr;
+    const bool chosen = section != nullptr && section->GetLink(PROLIBGEOM_PROFIL) != nullptr;
+    hint->setVisible(timber && !chosen);
 }
 
 int CTreGeometriView::FirstTimberPart() const {
@@ -263,6 +344,9 @@ LRESULT CTreGeometriView::OnMessage(unsigned message, WPARAM wParam, LPARAM lPar
         }
         ApplyPartStates();
     }
+    // A profile put on a part, or taken away, by whatever road: the hints follow.
+    if (m_tree != nullptr)
+        for (int part = 0; part < 2; ++part) ShowPickHint(part, IsTimber(m_kinds[part]));
     return answer;
 }
 

@@ -3,11 +3,15 @@
 // standard, diameter, columns, rows, distribution and the kind's own fields), with the
 // profile-choice panel and its toolbar. A timber part takes its sizes from the tables (the sizes
 // read-only, the name shown); a panel or steel plate has its sizes typed in (no name). The
-// choice tree shows while a part is timber. Commands: 26046 puts the chosen profile on part 1,
-// 32848 on part 2 (each only while that part is timber); a new or edited profile (26216, 26222,
-// 26223) goes on the first timber part, or on none.
+// choice tree shows while a part is timber; a timber part's sizes say where they come from, and
+// one without a profile says that one must be picked. A double click on a profile puts it on the
+// first timber part, a right double click on part 2. Commands: 26046 puts the chosen profile on
+// part 1, 32848 on part 2 (each only while that part is timber); a new or edited profile (26216,
+// 26222, 26223) goes on the first timber part, or on none.
 #pragma once
 
+#include <QPoint>
+#include <QTimer>
 #include <memory>
 
 #include "framework/ui/PxtAlfaFormView.h"
@@ -49,7 +53,13 @@ public:
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(CVxCmdUI& ui) override;
 
+protected:
+    // A right double click in the choice tree puts the profile on part 2.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The hint under a timber part's profile name while it has no profile.
+    void ShowPickHint(int part, bool timber);
     CTreForbindelVxRec* Run() const;
     // Whether the message's lParam names an open cross-section table document.
     static bool NamesTable(LPARAM lParam);
@@ -70,6 +80,9 @@ private:
     int m_target = 0;
     CTreGeomValgTreeCtrl* m_tree = nullptr;
     std::unique_ptr<CTreGeomValgPanel> m_panel;
+    // The choice tree's menu, opened when no second right press followed in time.
+    QTimer m_menuTimer;
+    QPoint m_menuAt;
 };
 
 void RegisterTreGeometriView();

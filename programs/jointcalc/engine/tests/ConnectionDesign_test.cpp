@@ -172,27 +172,27 @@ TEST_F(ConnectionDesignTest, NailedRightAngleJoint) {
     ExpectClose(R()->GetFloat(CTreForFellResult::TripleRope(5)), 0.0, "rope of (f)");
 
     // Required without n_ef: 1.3 x 5000 / 0.8 / 1410.05 = 5.762 -> 6; 1.3 x 4000 / 0.6 / 1410.05
-    // = 6.146 -> 7. The group (Table 8.1 along and across, a1 > 14d gives kef = 1):
-    // t = 7: K = sqrt(27/7), rows 4.5826, columns 1.5275, along 102/0.5275 = 193.4 mm -> 7.0,
-    //   across 170/3.5826 = 47.45 mm, kef = 0.85 + 0.15 (47.45 - 40)/16 = 0.9198,
-    //   1.5275 x 4.5826^0.9198 = 6.196; b = trunc(49/6.196 + 0.995) = 8;
-    // t = 8: n_ef = 6.651, b = 9; t = 9: K = sqrt 3, columns 1.7321, rows 5.1962, across
-    //   40.51 mm (kef 0.8519), n_ef = 1.7321 x 5.1962^0.8519 = 7.0849, b = trunc(63/7.0849 +
-    //   0.995) = 9: 9 nails.
+    // = 6.146 -> 7. The group: t = 7 nails of the 27 positions (column i = p / 9 at x = 20 + 51 i,
+    // row j = p % 9 at y = 20 + 21.25 j), the k-th on fitting position floor((2k - 1) 27 / 14) + 1
+    // = 2, 6, 10, 14, 18, 22, 26, that is p = 1, 5, 9, 13, 17, 21, 25: (0,1) (0,5) (1,0) (1,4)
+    // (1,8) (2,3) (2,7). Along member 1 every row holds one nail (n = 1, n_ef = 1): 7. Along
+    // member 2 (at 90 degrees, the columns): 2, 3 and 2 nails 4 x 21.25 = 85 mm apart, more than
+    // 14d = 56 (Table 8.1, kef = 1): 7. n_ef = min(7, 7) = 7; b = trunc(7 x 7 / 7 + 0.995) = 7 <=
+    // t: 7 nails.
     EXPECT_EQ(Case(0)->GetInt(FRES_REQUIRED), 6);
     EXPECT_EQ(Case(1)->GetInt(FRES_REQUIRED), 7);
     EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 7);
-    EXPECT_EQ(R()->GetInt(FELL_USED), 9);
-    EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 9);
-    ExpectClose(R()->GetFloat(FELL_NEF), 7.084909, "n_ef");
+    EXPECT_EQ(R()->GetInt(FELL_USED), 7);
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 7);
+    ExpectClose(R()->GetFloat(FELL_NEF), 7.0, "n_ef");
 
-    // Utilisations: 6500 / (7.0849 x 0.8 x 1410.05) = 0.8133; 5200 / (7.0849 x 0.6 x 1410.05)
-    // = 0.8675; per mode 6500 / (7.0849 x 0.8 x Cap).
-    ExpectModeUtilisations(0, {0.336475, 0.336475, 0.812322, 0.810913, 0.810913, 0.813307});
-    ExpectModeUtilisations(1, {0.358907, 0.358907, 0.866477, 0.864973, 0.864973, 0.867527});
-    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 0.813307, "case 1");
-    ExpectClose(Case(1)->GetFloat(FRES_UTILISATION), 0.867527, "case 2");
-    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 0.867527, "largest");
+    // Utilisations: 6500 / (7 x 0.8 x 1410.05) = 0.8232; 5200 / (7 x 0.6 x 1410.05) = 0.8781;
+    // per mode 6500 / (7 x 0.8 x Cap) and 5200 / (7 x 0.6 x Cap).
+    ExpectModeUtilisations(0, {0.340556, 0.340556, 0.822175, 0.820749, 0.820749, 0.823172});
+    ExpectModeUtilisations(1, {0.363260, 0.363260, 0.876987, 0.875465, 0.875465, 0.878051});
+    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 0.823172, "case 1");
+    ExpectClose(Case(1)->GetFloat(FRES_UTILISATION), 0.878051, "case 2");
+    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 0.878051, "largest");
 
     // Splitting (8.4): nothing across member 1 (he1 = 210 - 20 = 190, b = 90 - 45 = 45:
     // F90,Rk = 14 x 45 sqrt(190 / (1 - 190/210)) = 28139.2); member 2 takes 5000 N across its
@@ -211,10 +211,8 @@ TEST_F(ConnectionDesignTest, NailedRightAngleJoint) {
     ExpectClose(Case(1)->GetFloat(FRES_F90RD2), 7433.528, "F90,Rd 2, case 2");
     ExpectClose(Case(1)->GetFloat(FRES_SPLITTING), 0.538103, "splitting 2");
 
-    // 9 of 27 carry: k = 18 >= 27/2, step 27/9 = 3, every third position (n = 3, 6, ... 27).
-    std::vector<int> every3;
-    for (int i = 2; i < 27; i += 3) every3.push_back(i);
-    EXPECT_EQ(Carrying(), every3);
+    // The 7 nails n_ef was counted over are the positions marked.
+    EXPECT_EQ(Carrying(), (std::vector<int>{1, 5, 9, 13, 17, 21, 25}));
 }
 
 // ---- a nailed lap joint of parallel members, with the rope effect ----
@@ -254,9 +252,12 @@ TEST_F(ConnectionDesignTest, NailedParallelJointWithRopeEffect) {
     ExpectClose(R()->GetFloat(FELL_FVRK), 1499.629, "Fv,Rk");
     ExpectClose(R()->GetFloat(FELL_FVRK_ROPE), 89.578125, "rope part");
 
-    // 1.3 x 6000 / 0.8 / 1499.63 = 6.502 -> 7. t = 7: K = sqrt(36/7) = 2.2678, rows 1.7638,
-    // columns 3.9686, spacing 320 / 2.9686 = 107.8 mm > 14d along and (parallel) across:
-    // n_ef = 7, b = 7. Utilisation 7800 / (7 x 0.8 x 1499.63) = 0.9288.
+    // 1.3 x 6000 / 0.8 / 1499.63 = 6.502 -> 7. t = 7 of the 36 positions (column p / 4 at
+    // x = -160 + 40 i, row p % 4 at y = 20 + 20 j): fitting numbers floor((2k - 1) 36 / 14) + 1 =
+    // 3, 8, 13, 19, 24, 29, 34, p = 2, 7, 12, 18, 23, 28, 33: (0,2) (1,3) (3,0) (4,2) (5,3) (7,0)
+    // (8,1). Parallel members: only the rows along member 1 count; rows 0, 2 and 3 hold two nails
+    // 4 x 40 = 160 mm apart (> 14d, kef = 1), row 1 one: n_ef = 7, b = 7. Utilisation 7800 /
+    // (7 x 0.8 x 1499.63) = 0.9288.
     EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 7);
     EXPECT_EQ(R()->GetInt(FELL_USED), 7);
     EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 7);
@@ -272,8 +273,7 @@ TEST_F(ConnectionDesignTest, NailedParallelJointWithRopeEffect) {
     ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 7753.846, "F90,Rd 2");
     EXPECT_NEAR(Case(0)->GetFloat(FRES_SPLITTING), 0.0, 1e-6);
 
-    // 7 of 36 carry: k = 29, step 36/7 = 5: the 5th, 10th ... 35th position.
-    EXPECT_EQ(Carrying(), (std::vector<int>{4, 9, 14, 19, 24, 29, 34}));
+    EXPECT_EQ(Carrying(), (std::vector<int>{2, 7, 12, 18, 23, 28, 33}));
 }
 
 // ---- a bolted double-shear joint ----
@@ -322,20 +322,21 @@ TEST_F(ConnectionDesignTest, BoltedDoubleShearJoint) {
     ExpectClose(R()->GetFloat(FELL_FVRK_ROPE), 1466.278, "rope part");
 
     // The bolt carries Fv,Rk on each of its two shear planes: 2 x 6933.02 = 13866.04 a bolt.
-    // 1.3 x 20000 / 0.9 / 13866.04 = 2.083 -> 3. t = 3: K = sqrt(6/3), columns 1.41421, rows
-    // 2.12132; along 116/0.41421 = 280.05 mm: 2.12132 x min(1.41421^0.9 (280.05/156)^0.25,
-    // 1.41421) = 3.0000; across 128/1.12132 = 114.15 mm: 1.41421 x 2.12132^0.9
-    // (114.15/156)^0.25 = 2.57365 (8.34); b = trunc(9/2.57365 + 0.995) = 4 fits, t = 4:
-    // K = sqrt(1.5), columns 1.63299, rows 2.44949; along 183.26 mm: 2.44949 x 1.63299^0.9
-    // (183.26/156)^0.25 = 3.9650, across 88.307 mm: 1.63299 x 2.44949^0.9 (88.307/156)^0.25 =
-    // 3.17227; b = trunc(12/3.17227 + 0.995) = 4 <= t: 4 bolts, no shortage.
+    // 1.3 x 20000 / 0.9 / 13866.04 = 2.083 -> 3. Positions p: column p / 3 at x = 36, 152, row
+    // p % 3 at y = 36, 100, 164. t = 3: fitting numbers floor((2k - 1) 6 / 6) + 1 = 2, 4, 6,
+    // p = 1, 3, 5: (0,1) (1,0) (1,2); three rows of one bolt: 3; columns: one bolt, and two 128 mm
+    // apart, min(2^0.9 (128/156)^0.25, 2) = 1.77602 (8.34): 2.77602; n_ef = 2.77602, b =
+    // trunc(9 / 2.77602 + 0.995) = 4 fits. t = 4: floor((2k - 1) 6 / 8) + 1 = 1, 3, 4, 6, p = 0,
+    // 2, 3, 5: (0,0) (0,2) (1,0) (1,2); rows 0 and 2 hold two bolts 116 mm apart, 2^0.9
+    // (116/156)^0.25 = 1.73285 each: 3.46569; columns two bolts 128 mm apart: 2 x 1.77602 =
+    // 3.55204; n_ef = 3.46569, b = trunc(12 / 3.46569 + 0.995) = 4 <= t: 4 bolts, no shortage.
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 3);
     EXPECT_EQ(R()->GetInt(FELL_USED), 4);
     EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 4);
-    ExpectClose(R()->GetFloat(FELL_NEF), 3.172269, "n_ef");
-    // 26000 / (3.17227 x 0.9 x 2 Cap).
-    ExpectModeUtilisations(0, {0.333866, 0.656763, 0.621076, 0.522341, kFmax, kFmax});
+    ExpectClose(R()->GetFloat(FELL_NEF), 3.465695, "n_ef");
+    // 26000 / (3.46569 x 0.9 x 2 Cap).
+    ExpectModeUtilisations(0, {0.305599, 0.601157, 0.568492, 0.478117, kFmax, kFmax});
 
     // Splitting of the middle member: 20000 N across, he = 200 - 48 = 152, b = 70:
     // F90,Rk = 980 sqrt(152 / 0.24) = 24662.8, F90,Rd = 0.9 x 24662.8 / 1.3 = 17074.2,
@@ -348,9 +349,8 @@ TEST_F(ConnectionDesignTest, BoltedDoubleShearJoint) {
     ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 1.171355, "splitting");
     ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 1.171355, "case 1");
     ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 1.171355, "largest");
-    // The fasteners hold (0.6568 < 1): 4 of 6 positions, k = 2 < 3, step 6/2 = 3: the third
-    // and the sixth stay empty.
-    EXPECT_EQ(Carrying(), (std::vector<int>{0, 1, 3, 4}));
+    // The 4 bolts of n_ef: the corners of the grid.
+    EXPECT_EQ(Carrying(), (std::vector<int>{0, 2, 3, 5}));
 }
 
 // ---- a steel-plate joint ----
@@ -389,27 +389,33 @@ TEST_F(ConnectionDesignTest, BoltedSteelPlateJoint) {
     ExpectClose(R()->GetFloat(FELL_FVRK), 6109.981, "Fv,Rk");
 
     // k_mod of the joint is the timber's, 0.8. 1.3 x 12000 / 0.8 / 6109.98 = 3.19 -> 4.
-    // t = 4: K = sqrt 3, rows 2.3094, columns 1.7321: along 116/0.7321 = 158.46 mm, n_ef
-    // 2.3094 x 1.7321^0.9 (158.46/156)^0.25 = 3.801; across 152/1.3094 = 116.08 mm,
-    // 1.7321 x 2.3094^0.9 (116.08/156)^0.25 = 3.417; b = trunc(16/3.417 + 0.995) = 5;
-    // t = 5: K = sqrt 2.4, rows 2.5820, columns 1.9365: n_ef = min(4.418, 4.0286), b = 5.
+    // Positions p: column p / 4 at x = 36, 94, 152, row p % 4 at y = 24 + 50.667 j.
+    // t = 4: fitting numbers floor((2k - 1) 12 / 8) + 1 = 2, 5, 8, 11, p = 1, 4, 7, 10: (0,1)
+    //   (1,0) (1,3) (2,2); four rows of one: 4; columns one, two bolts 152 mm apart (2^0.9
+    //   (152/156)^0.25 = 1.85399), one: 3.85399; b = trunc(16 / 3.85399 + 0.995) = 5;
+    // t = 5: floor((2k - 1) 12 / 10) + 1 = 2, 4, 7, 9, 11, p = 1, 3, 6, 8, 10: (0,1) (0,3) (1,2)
+    //   (2,0) (2,2); rows: row 2 two bolts 58 mm apart (2^0.9 (58/156)^0.25 = 1.45715), three of
+    //   one: 4.45715; columns 0 and 2 two bolts 101.333 mm apart (2^0.9 (101.333/156)^0.25 =
+    //   1.67527 each), column 1 one: 4.35053; n_ef = 4.35053, b = trunc(20 / 4.35053 + 0.995) =
+    //   5 <= t.
     EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 4);
     EXPECT_EQ(R()->GetInt(FELL_USED), 5);
     EXPECT_EQ(R()->GetInt(FELL_REQUIRED), 5);
-    ExpectClose(R()->GetFloat(FELL_NEF), 4.028594, "n_ef");
-    // 15600 / (4.0286 x 0.8 x Cap); triple 6 does not apply.
-    ExpectModeUtilisations(0, {0.872708, 0.763334, 0.349083, 0.668830, 0.539759, kFmax});
-    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 0.792212, "case 1");
+    ExpectClose(R()->GetFloat(FELL_NEF), 4.350533, "n_ef");
+    // 15600 / (4.35053 x 0.8 x Cap); triple 6 does not apply. The fastener's own utilisation
+    // 15600 / (4.35053 x 0.8 x 6109.98) = 0.7336.
+    ExpectModeUtilisations(0, {0.808127, 0.706848, 0.323251, 0.619337, 0.499817, kFmax});
 
     // Splitting only in the timber: 12000 N across, F90,Rd = 0.8 x 24662.8 / 1.3 = 15177.1,
-    // u = 0.7907 below the fastener's 0.7922; the plate's columns stay as they were.
+    // u = 0.7907 above the fastener's 0.7336: it governs the case; the plate's columns stay as
+    // they were.
     ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 15177.10, "F90,Rd 2");
     ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 0.790665, "splitting");
+    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 0.790665, "case 1");
     EXPECT_EQ(Case(0)->GetFloat(FRES_F90RK1), 0.0f);
-    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 0.792212, "largest");
-    // 5 of 12: k = 7 >= 6, step 12/5 = 2: the odd ones are skipped until 7 are, the even ones
-    // carry (six positions marked for five fasteners, as the walk ends).
-    EXPECT_EQ(Carrying(), (std::vector<int>{1, 3, 5, 7, 9, 11}));
+    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 0.790665, "largest");
+    // Exactly the five bolts of n_ef are marked.
+    EXPECT_EQ(Carrying(), (std::vector<int>{1, 3, 6, 8, 10}));
 }
 
 // ---- a screwed joint: every failure mode at the screw's effective diameter ----

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "programs/jointcalc/engine/TreFrbStavList.h"
 #include "programs/jointcalc/engine/fuzz/connection_fuzz_model.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
+#include "programs/jointcalc/engine/tests/right_angle_joint.h"
 
 using namespace jointcalc;
 using namespace Forb;
@@ -373,9 +375,10 @@ TEST_F(ConnectionDrawingTest, TheDesignedNailJointInTheResultsView) {
         EXPECT_EQ(*(pen + 20 + 2 * i),
                   "LineTo " + FormatNumber(x0 + i * sx) + " " + FormatNumber(y0 + 8 * sy));
     }
-    // 27 open circles, then 9 filled ones, of radius 5 mm (head 10), at the positions of 824.
+    // 27 open circles, then 7 filled ones (the nails used), of radius 5 mm (head 10), at the
+    // positions of 824.
     const auto ellipses = Starting(lines, "Ellipse");
-    ASSERT_EQ(ellipses.size(), 36u);
+    ASSERT_EQ(ellipses.size(), 34u);
     CVxRecordList* positions = r->GetPositions();
     ASSERT_EQ(positions->GetCount(), 27);
     std::vector<std::string> open, filled;
@@ -389,7 +392,7 @@ TEST_F(ConnectionDrawingTest, TheDesignedNailJointInTheResultsView) {
         if (p->IsUsed()) filled.push_back(e);
     }
     ASSERT_EQ(open.size(), 27u);
-    ASSERT_EQ(filled.size(), 9u);
+    ASSERT_EQ(filled.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(ellipses.begin(), ellipses.begin() + 27), open);
     EXPECT_EQ(std::vector<std::string>(ellipses.begin() + 27, ellipses.end()), filled);
     // The filled ones on the fastener brush; nine nails in the section, one per grid row.
@@ -511,12 +514,7 @@ namespace {
 // Staples, d = 2 mm, 80 long, crown 12 mm at 30 degrees to the grain, in the joint of member 1
 // 0.21 x 0.045 and member 2 0.15 x 0.045 at the angle; the distribution "Skra" (oblique rows).
 void EnterStapledJoint(ConnectionModel& c, double theta) {
-    c.SetMaterial(0, kSolidSoftwood, 5, 0);
-    c.SetMaterial(1, kSolidSoftwood, 5, 0);
-    c.SetSection(0, 0.21, 0.045);
-    c.SetSection(1, 0.15, 0.045);
-    c.SetMember(0, 0.5, 0.0);
-    c.SetMember(1, 0.5, theta);
+    EnterC24Members(c, 0.21, 0.045, 0.15, 0.045, theta);
     c.SetFastenerKind(kStaples);
     c.SetTensileStrength(800.0);
     c.SetFastenerMaterialFactor(1.3);
@@ -562,6 +560,147 @@ TEST_F(ConnectionDrawingTest, StaplesShowAsTheirCrownsOnTheGrid) {
         ASSERT_NE(pen, lines.end());
         ASSERT_GE(r->GetInt(FELL_NY), 2);
         EXPECT_EQ(*(pen + 3), "MoveTo " + FormatNumber(x0 + shift) + " " + FormatNumber(y0 + sy));
+    }
+}
+
+// ---- the fasteners drawn are the fasteners counted ----
+
+// Outer members C24 0.3 x 0.045 m, the middle member C24 0.3 x 0.07 m at 90 degrees, 0.5 m past
+// each other; M12 bolts grade 4.6 with 40 mm washers in double shear; one short-term force of F
+// kN along the outer members.
+void EnterBoltedJoint(ConnectionModel& c, double forceKn) {
+    EnterC24Members(c, 0.3, 0.045, 0.3, 0.07, 90.0);
+    c.SetShearPlanes(2);
+    c.SetFastenerKind(kBolts);
+    c.SetBoltGrade(1);
+    c.SetFastenerMaterialFactor(1.3);
+    c.SetDiameter(12.0);
+    c.SetWasherDiameter(40.0);
+    c.SetPattern(kPatternRectangular);
+    c.AddForce(forceKn, 0.0, 3);
+}
+
+struct DrawnPoint {
+    double x = 0.0, y = 0.0;  // mm
+    bool operator==(const DrawnPoint&) const = default;
+};
+
+// The centres of the circles the results view fills (drawn on the fasteners' solid brush), mm.
+std::vector<DrawnPoint> FilledCentres(const std::vector<std::string>& lines) {
+    const std::string fastenerBrush =
+        "SelectSolidBrush " + std::to_string(ForbDrawColours().GetColour(kColourFasteners)) + " 1";
+    std::vector<DrawnPoint> centres;
+    bool filled = false;
+    for (const std::string& line : lines) {
+        if (line == fastenerBrush) filled = true;
+        if (line == "RestoreBrush") filled = false;
+        if (!filled || line.rfind("Ellipse ", 0) != 0) continue;
+        std::istringstream in(line.substr(8));
+        double x1, y1, x2, y2;
+        in >> x1 >> y1 >> x2 >> y2;
+        centres.push_back({std::round(500.0 * (x1 + x2)), std::round(500.0 * (y1 + y2))});
+    }
+    return centres;
+}
+
+// EN 1995-1-1 8.5.1.1 (4) for n bolts a1 apart in a row, d = 12: min(n^0.9 (a1 / 13d)^0.25, n),
+// a bolt alone counting one.
+double BoltRow(double n, double a1) {
+    if (n < 1.01) return n;
+    return std::min(std::pow(n, 0.9) * std::pow(a1 / (13.0 * 12.0), 0.25), n);
+}
+
+// n_ef of bolts at the points, worked by the rule over their real rows: along member 1 the
+// bolts that share a y, along member 2 (at 90 degrees) those that share an x, each row at its
+// smallest gap; the smaller of the two sums.
+double HandEffectiveNumber(const std::vector<DrawnPoint>& points) {
+    const auto sum = [&](bool byY) {
+        std::map<double, std::vector<double>> rows;
+        for (const DrawnPoint& p : points) rows[byY ? p.y : p.x].push_back(byY ? p.x : p.y);
+        double total = 0.0;
+        for (auto& [at, along] : rows) {
+            std::sort(along.begin(), along.end());
+            double gap = 0.0;
+            for (std::size_t i = 1; i < along.size(); ++i)
+                gap = i == 1 ? along[1] - along[0] : std::min(gap, along[i] - along[i - 1]);
+            total += BoltRow(static_cast<double>(along.size()), gap);
+        }
+        return total;
+    };
+    return std::min(sum(true), sum(false));
+}
+
+TEST_F(ConnectionDrawingTest, TheBoltsDrawnAreTheBoltsTheEffectiveNumberCounts) {
+    // Table 8.4 (force along the outer members, the middle one loaded across its grain): outer
+    // a1 = 5d = 60, a2 = 4d = 48, edges 3d = 36; middle a1 = a2 = 4d = 48, loaded edge 4d = 48,
+    // the other 36. At right angles s_x = max(60, 48) = 60 over x = 36 .. 300 - 48 = 252:
+    // trunc(216 / 60) = 3, 4 columns 72 apart; s_y = max(48, 48) over y = 36 .. 264:
+    // trunc(228 / 48) = 4, 5 rows 57 apart: 20 positions, all fitting; position p is column
+    // p / 5 at x = 36 + 72 i, row p % 5 at y = 36 + 57 j.
+    // Per bolt 2 x 5865.11 N (mode (j) of 8.7 on each shear plane, worked in
+    // ConnectionDesign_test); k_mod 0.9 short-term, gamma_M 1.3: n without n_ef = trunc(1300 F /
+    // 0.9 / 11730.22 + 0.995). The k-th of t bolts stands on fitting position floor((2k - 1) 20 /
+    // 2t) + 1.
+    struct Case {
+        const char* hand;
+        double forceKn;
+        std::vector<DrawnPoint> drawn;  // the bolts' centres, mm
+        double nef;
+        double utilisation;  // of the bolts, 1300 F / (n_ef x 0.9 x 11730.22)
+    };
+    const Case cases[] = {
+        // 5 kN: 0.616 -> 1 bolt, on position floor(20 / 2) + 1 = 11, p = 10 = (2,0); n_ef = 1,
+        // b = 1; 6500 / (1 x 0.9 x 11730.22) = 0.6157.
+        {"small force, 5 kN", 5.0, {{180, 36}}, 1.0, 0.615694},
+        // 30 kN: 3.694 -> 4. t = 4: positions 3, 8, 13, 18 = (0,2) (1,2) (2,2) (3,2), one row of
+        //   4 bolts 72 mm apart: 4^0.9 (72/156)^0.25 = 2.87016 (the columns give 4); b =
+        //   trunc(16 / 2.87016 + 0.995) = 6. t = 6: positions 2, 6, 9, 12, 16, 19 = (0,1) (1,0)
+        //   (1,3) (2,1) (3,0) (3,3); rows 1, 0, 3 each two bolts 144 mm apart, 2^0.9
+        //   (144/156)^0.25 = 1.82910: 5.48729; columns 1 and 3 two bolts 171 mm apart, 2^0.9
+        //   (171/156)^0.25 = 1.90939, columns 0 and 2 one: 5.81878. n_ef = 5.48729, b =
+        //   trunc(24 / 5.48729 + 0.995) = 5 <= 6: 6 bolts; 39000 / (5.48729 x 0.9 x 11730.22) =
+        //   0.6732.
+        {"medium force, 30 kN",
+         30.0,
+         {{36, 93}, {108, 36}, {108, 207}, {180, 93}, {252, 36}, {252, 207}},
+         5.487288,
+         0.673222},
+        // 1000 kN: 123.1 -> 124, more than the 20 that fit: all 20 (the largest grid). Rows: 5
+        // of 4 bolts 72 mm apart, 5 x 2.87016 = 14.3508; columns: 4 of 5 bolts 57 mm apart,
+        // 4 x 5^0.9 (57/156)^0.25 = 13.2379. n_ef = 13.2379, b = trunc(124 x 20 / 13.2379 +
+        // 0.995) = 188 > 20 (22435); utilisation 1300000 / (13.2379 x 0.9 x 11730.22) = 9.302
+        // (22413): the placement checked, and failed, is drawn.
+        {"1000 kN, the whole grid", 1000.0, {}, 13.237945, 9.301951},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.hand);
+        ConnectionModel c;
+        EnterBoltedJoint(c, k.forceKn);
+        const std::size_t shownBefore = Shown().size();
+        ASSERT_TRUE(c.Calculate()) << (Shown().empty() ? "" : Shown().front());
+        CTreForFellResult* r = c.Common();
+        ASSERT_EQ(r->GetInt(FELL_NX), 4);
+        ASSERT_EQ(r->GetInt(FELL_NY), 5);
+        ASSERT_EQ(r->GetInt(FELL_FITTING), 20);
+        EXPECT_NEAR(r->GetFloat(FELL_FVRK), 5865.111, 0.01);
+        std::vector<DrawnPoint> expected = k.drawn;
+        if (expected.empty())
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 5; ++j) expected.push_back({36.0 + 72 * i, 36.0 + 57 * j});
+
+        const std::vector<DrawnPoint> drawn = FilledCentres(Draw(c, kDrawResults));
+        // The drawing marks the placement n_ef was counted over, also when it fails.
+        EXPECT_EQ(drawn, expected);
+        EXPECT_EQ(static_cast<int>(drawn.size()), r->GetInt(FELL_USED));
+        EXPECT_NEAR(HandEffectiveNumber(drawn), k.nef, 1e-5);
+        EXPECT_NEAR(r->GetFloat(FELL_NEF), HandEffectiveNumber(drawn), 1e-4);
+        // The governing mode (j), triple 3, carries the bolts' utilisation.
+        EXPECT_NEAR(c.LoadCaseResult(0)->GetFloat(FRES_MODE1 + 2), k.utilisation,
+                    1e-4 * k.utilisation);
+        const std::vector<std::string> all = Shown();
+        const std::vector<std::string> shown(all.begin() + shownBefore, all.end());
+        const bool warned = std::find(shown.begin(), shown.end(), LoadString(22413)) != shown.end();
+        EXPECT_EQ(warned, k.utilisation > 1.0);
     }
 }
 

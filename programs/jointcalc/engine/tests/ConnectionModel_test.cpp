@@ -54,16 +54,20 @@ TEST_F(ConnectionModelTest, ANailedRightAngleJointDesignedThroughTheDocument) {
     ExpectClose(r->GetFloat(FELL_MY), 9924.754, "My");
     ExpectClose(r->GetFloat(FELL_FVRK), 1410.050, "Fv,Rk");
     // Grid 3 x 9 of 27 fitting positions; 7 required without n_ef (1.3 x 4000 / 0.6 / 1410.05
-    // = 6.146); n_ef 7.0849 of 9 nails (Table 8.1, kef by 8.17).
+    // = 6.146); 7 nails placed no two in one row along member 1 and 85 mm = 21.25d apart along
+    // member 2 (Table 8.1: kef = 1), so n_ef = 7 (the placement is worked in
+    // ConnectionDesign_test).
     EXPECT_EQ(r->GetInt(FELL_NX), 3);
     EXPECT_EQ(r->GetInt(FELL_NY), 9);
     EXPECT_EQ(r->GetInt(FELL_REQUIRED_NO_NEF), 7);
-    EXPECT_EQ(r->GetInt(FELL_USED), 9);
-    ExpectClose(r->GetFloat(FELL_NEF), 7.084909, "n_ef");
-    // 6500 / (7.0849 x 0.8 x 1410.05) = 0.8133; 5200 / (7.0849 x 0.6 x 1410.05) = 0.8675.
-    ExpectClose(c.LoadCaseResult(0)->GetFloat(FRES_UTILISATION), 0.813307, "case 1");
-    ExpectClose(c.LoadCaseResult(1)->GetFloat(FRES_UTILISATION), 0.867527, "case 2");
-    ExpectClose(r->GetFloat(FELL_MAX_UTIL), 0.867527, "largest");
+    EXPECT_EQ(r->GetInt(FELL_USED), 7);
+    ExpectClose(r->GetFloat(FELL_NEF), 7.0, "n_ef");
+    // 6500 / (7 x 0.8 x 1410.05) = 0.8232; 5200 / (7 x 0.6 x 1410.05) = 0.8781.
+    ExpectClose(c.LoadCaseResult(0)->GetFloat(FRES_UTILISATION), 6500.0 / (7 * 0.8 * 1410.050),
+                "case 1");
+    ExpectClose(c.LoadCaseResult(1)->GetFloat(FRES_UTILISATION), 5200.0 / (7 * 0.6 * 1410.050),
+                "case 2");
+    ExpectClose(r->GetFloat(FELL_MAX_UTIL), 5200.0 / (7 * 0.6 * 1410.050), "largest");
     // The program wrote its numbers into the geometry, and the results show while valid.
     EXPECT_EQ(c.Fastener()->GetInt(FGEOM_COLUMNS), 3);
     EXPECT_EQ(c.Fastener()->GetInt(FGEOM_ROWS), 9);
@@ -130,20 +134,15 @@ TEST_F(ConnectionModelTest, TheLaidOutGroupReadsByName) {
     ExpectClose(g.spacingAlong, (x1 - x0) / (columns - 1), "s_x");
     ExpectClose(g.spacingAcross, (y1 - y0) / (rows - 1), "s_y");
     EXPECT_EQ(g.fitting, columns * rows);
-    // 9 nails of the 27 positions (see the design above). n_ef of 9 in the grid (8.17, Table
-    // 8.1): K = sqrt(27 / 9), rows 9 / K, columns 9 / rows; along member 1 the spacing is more
-    // than 14d (k_ef = 1), across it lies between 10d and 14d.
+    // 7 nails of the 27 positions, the k-th on position p = floor((2k - 1) 27 / 14) (column p /
+    // rows, row p % rows): (0,1) (0,5) (1,0) (1,4) (1,8) (2,3) (2,7). No two share a row along
+    // member 1; along member 2 (the columns) neighbours stand 4 rows apart, more than 14d
+    // (Table 8.1, k_ef = 1): n_ef = 7 along and across.
     EXPECT_EQ(g.requiredWithoutNef, 7);
-    EXPECT_EQ(g.used, 9);
-    EXPECT_EQ(g.required, 9);
-    const double k = std::sqrt(27.0 / 9.0);
-    const double nRows = 9.0 / k, nColumns = 9.0 / nRows;
-    const double along = (x1 - x0) / (nColumns - 1.0);
-    const double across = (y1 - y0) / (nRows - 1.0);
-    ASSERT_GT(along, 14.0 * d);
-    ASSERT_TRUE(across >= 10.0 * d && across <= 14.0 * d);
-    const double kef = 0.85 + 0.15 * (across - 10.0 * d) / (4.0 * d);
-    ExpectClose(g.nef, std::min(nRows * nColumns, nColumns * std::pow(nRows, kef)), "n_ef");
+    EXPECT_EQ(g.used, 7);
+    EXPECT_EQ(g.required, 7);
+    ASSERT_GT(4.0 * g.spacingAcross, 14.0 * d);
+    ExpectClose(g.nef, 7.0, "n_ef");
 
     // An input change clears the design, and the group with it.
     c.SetDiameter(4.2);

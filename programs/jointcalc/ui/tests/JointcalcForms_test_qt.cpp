@@ -1,7 +1,8 @@
 // The connection's forms in the running application (offscreen): the geometry form's part states
 // per material kind, its fastener fields per kind, the two meanings of 0x8066, a geometry pasted
 // across fastener kinds, and the acceptance run of the nailed right-angle joint on the real main
-// window: entered, calculated, shown in the tree, printed to a PDF, saved, reopened and changed.
+// window: typed and chosen in the forms and the force-set grid by keys and clicks, calculated,
+// shown in the tree, printed to a PDF (every page checked), saved, reopened and changed.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -55,6 +56,7 @@
 #include "programs/jointcalc/ui/TreForbMatView.h"
 #include "programs/jointcalc/ui/TreForbUtsDial.h"
 #include "programs/jointcalc/ui/graf/TreforbBasGrafView.h"
+#include "programs/jointcalc/ui/tests/FormDriving.h"
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/TreMaterVxRec.h"
@@ -108,6 +110,66 @@ protected:
     void SetFastenerKind(CTreForbindelVxRec* run, int kind) {
         run->GetFastenerMaterial()->ChangeInt(kind, kEdit, nullptr, FMAT_KIND);
         QApplication::processEvents();
+    }
+    // The nailed right-angle joint typed into a new document through its forms as a user does:
+    // C24 in service class 1 for both parts, nails f_u,k 600 and gamma 1.3 (material form);
+    // 45x210 on part 1 and 45x150 on part 2 from the choice panel, overhangs 0.5 m, angle 90,
+    // d 4, l 90, head 10, square smooth, "Ortogonal, parallelt del 1" (geometry form); 5 kN at 0
+    // (B) and -4 kN at 180 (P) in the force-set grid's empty last row. The new document's run.
+    CTreForbindelVxRec* EnterNailedJointByForms() {
+        using namespace formdriving;
+        CVxTreForbiDoc* doc = NewDocument();
+        if (doc == nullptr) return nullptr;
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        QApplication::processEvents();
+        auto* materialForm = OpenForm<CTreTverrMatView>(32800);
+        if (materialForm == nullptr) return nullptr;
+        QWidget* m = materialForm->GetForm();
+        for (const auto& [id, text] :
+             {std::pair{22544, "C24"}, {1036, "1"}, {1008, "C24"}, {1012, "1"}, {1112, "Spiker"}})
+            Choose(m, id, text);
+        for (const auto& [id, text] : {std::pair{1120, "600"}, {1048, "1.3"}})
+            TypeInto(m, id, text);
+        CTreGeometriView* form = GeometryForm();
+        if (form == nullptr) return nullptr;
+        QWidget* g = form->GetForm();
+        CTreGeomValgPanel* panel = form->GetPanel();
+        panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "45x210"));
+        ClickBar(panel, kCmdUseProfil);
+        panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "45x150"));
+        ClickBar(panel, kCmdUseProfilForPart2);
+        QApplication::processEvents();
+        for (const auto& [id, text] : {std::pair{1208, "0.5"},
+                                       {1224, "0.5"},
+                                       {1160, "90"},
+                                       {1184, "4"},
+                                       {1196, "90"},
+                                       {1484, "10"}})
+            TypeInto(g, id, text);
+        for (const auto& [id, text] :
+             {std::pair{1480, "Firkant glatt"}, {1276, "Ortogonal, parallelt del 1"}})
+            Choose(g, id, text);
+        auto* forceForm = OpenForm<CTTreTverrKapSnittView>(32805);
+        if (forceForm == nullptr) return nullptr;
+        CSpreadSheetView* sheet = Grid(forceForm);
+        TypeRow(sheet, 1, 1, {"5", "0"});
+        ChooseInCell(sheet, 3, 1, "B Halvårs");
+        TypeRow(sheet, 2, 1, {"-4", "180"});
+        ChooseInCell(sheet, 3, 2, "P Permanent");
+        return doc->GetRun();
+    }
+    // Runs the calculation command with "Beregne antall middel og plassering" clicked to `choose`
+    // in its dialog, which is left with OK.
+    bool CalculateChoosing(bool choose) {
+        OnModal<CTreForbBerDial>([choose](CTreForbBerDial* dialog) {
+            auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
+            if (box != nullptr && box->isChecked() != choose) box->click();
+            tabletest::ClickOk(dialog);
+        });
+        const bool ran = Run(26080);
+        QApplication::processEvents();
+        return ran;
     }
     static QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
         for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
@@ -183,6 +245,80 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
     SetMaterialKind(run, 1, kOsb);
     EXPECT_FALSE(Shown(f, 2052));
     EXPECT_TRUE(Writable(f, 1216));
+}
+
+// A new user on the geometry form: b and t of a timber part take no typing and say so, a hint
+// says that a profile must be picked, a double click puts a profile on part 1 and a right double
+// click on part 2, and the standard list offers what the Parts give for every fastener kind.
+TEST_F(JointcalcFormsTest, TheGeometryFormSaysWhereTimberSizesComeFrom) {
+    using namespace formdriving;
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    m_app->GetMainFrame()->activateWindow();
+    QApplication::setActiveWindow(m_app->GetMainFrame());
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    QWidget* f = form->GetForm();
+    CTreForbindelVxRec* run = doc->GetRun();
+    const auto hint = [&](int part) {
+        auto* label = f->findChild<QLabel*>("pickHint" + QString::number(part));
+        return label != nullptr && label->isVisible();
+    };
+    EXPECT_TRUE(hint(1));
+    EXPECT_TRUE(hint(2));
+    // b typed by the user: refused, shown read-only in the read-only colour, with its reason.
+    for (int id : {1200, 1204, 1216, 1220}) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(f, id));
+        ASSERT_NE(edit, nullptr) << id;
+        EXPECT_TRUE(edit->isReadOnly()) << id;
+        EXPECT_NE(edit->palette().color(QPalette::Base), QPalette().color(QPalette::Base)) << id;
+        EXPECT_TRUE(edit->toolTip().contains("kommer fra profilen")) << id;
+    }
+    TypeInto(f, 1200, "0.3");
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.0f);
+
+    // Double clicks in the choice tree as the window system gives them.
+    QTreeWidget* tree = form->GetPanel()->GetTree();
+    tree->expandAll();
+    QApplication::processEvents();
+    const auto doubleClick = [&](const QString& text, Qt::MouseButton button) {
+        QTreeWidgetItem* item = FindItem(tree, text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        tree->scrollToItem(item);
+        const QPoint at = tree->visualItemRect(item).center();
+        QTest::mouseClick(tree->viewport(), button, {}, at);
+        QTest::mouseDClick(tree->viewport(), button, {}, at);
+        QApplication::processEvents();
+    };
+    doubleClick("45x150", Qt::RightButton);
+    EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.0f);
+    EXPECT_TRUE(hint(1));
+    EXPECT_FALSE(hint(2));
+    doubleClick("45x210", Qt::LeftButton);
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
+    EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
+    EXPECT_FALSE(hint(1));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(f, 1200))->text().replace(',', '.'), "0.210");
+    EXPECT_FALSE(tree->toolTip().isEmpty());
+
+    // A steel plate as part 1: its sizes are typed, no hint, no reason shown.
+    SetMaterialKind(run, 0, kSteelPlate);
+    EXPECT_FALSE(hint(1));
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(Control(f, 1200))->toolTip().isEmpty());
+    TypeInto(f, 1200, "0.3");
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.3f);
+
+    // "Std": the Parts give only "Udefinert", for bolts too; the list says so.
+    for (int kind : {kNails, kBolts, kScrews, kDowels, kStaples}) {
+        SetFastenerKind(run, kind);
+        auto* standard = qobject_cast<QComboBox*>(Control(f, 1180));
+        ASSERT_NE(standard, nullptr);
+        EXPECT_EQ(standard->count(), 1) << kind;
+        EXPECT_EQ(standard->itemText(0), "Udefinert") << kind;
+        EXPECT_TRUE(standard->toolTip().contains("diameteren")) << kind;
+    }
 }
 
 TEST_F(JointcalcFormsTest, TheFastenerFieldsFollowTheKind) {
@@ -377,14 +513,17 @@ void ExpectAcceptanceNumbers(CTreForbindelVxRec* run) {
     EXPECT_NEAR(n.fvrk, 1410.05f, 0.05f);
     EXPECT_EQ(n.nx, 3);
     EXPECT_EQ(n.ny, 9);
-    EXPECT_EQ(n.used, 9);
-    EXPECT_NEAR(n.nef, 7.0849f, 5e-4f);
-    // 1.3 x 5000 / (7.0849 x 0.8 x 1410.05) = 0.8133; 1.3 x 4000 / (7.0849 x 0.6 x 1410.05)
-    // = 0.8675 (kmod 0.8 medium-term, 0.6 permanent, service class 1).
-    EXPECT_NEAR(n.u1, 0.8133f, 5e-4f);
-    EXPECT_NEAR(n.u2, 0.8675f, 5e-4f);
-    EXPECT_NEAR(n.u1, 1.3 * 5000 / (7.0849 * 0.8 * 1410.05), 5e-4);
-    EXPECT_NEAR(n.u2, 1.3 * 4000 / (7.0849 * 0.6 * 1410.05), 5e-4);
+    // 7 nails needed without n_ef (1.3 x 4000 / 0.6 / 1410.05 = 6.146), placed on 7 of the 27
+    // positions no two in one row along member 1 and 85 mm (> 14d) apart along member 2:
+    // n_ef = 7 (EN 1995-1-1 Table 8.1, k_ef = 1).
+    EXPECT_EQ(n.used, 7);
+    EXPECT_NEAR(n.nef, 7.0f, 5e-4f);
+    // 1.3 x 5000 / (7 x 0.8 x 1410.05) = 0.8232; 1.3 x 4000 / (7 x 0.6 x 1410.05) = 0.8781
+    // (kmod 0.8 medium-term, 0.6 permanent, service class 1).
+    EXPECT_NEAR(n.u1, 0.8232f, 5e-4f);
+    EXPECT_NEAR(n.u2, 0.8781f, 5e-4f);
+    EXPECT_NEAR(n.u1, 1.3 * 5000 / (7 * 0.8 * 1410.05), 5e-4);
+    EXPECT_NEAR(n.u2, 1.3 * 4000 / (7 * 0.6 * 1410.05), 5e-4);
 }
 
 // Each part's kind combo holds every kind whole, the longest "Harde plater etter NS-EN 622-2"
@@ -490,72 +629,112 @@ TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
     EXPECT_FLOAT_EQ(doc->GetRun()->GetSection(0)->GetFloat(FGEO_WIDTH), part1);
 }
 
-TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
+// "Beregne antall middel og plassering" off: the numbers N.x and N.y the user typed stay in the
+// geometry and lay out the grid. 2 x 3 of the 3 x 9 that fit: columns at x0 = 20 and x1 = 122,
+// rows at y = 20, 105, 190 mm (85 apart); all 6 nails used. Rows along member 1: three of 2 nails
+// 102 mm = 25.5d apart, columns: two of 3 nails 85 mm = 21.25d apart, all beyond 14d (Table 8.1,
+// k_ef = 1): n_ef = 6. 1.3 x 4000 / (6 x 0.6 x 1410.05) = 1.024: the capacity is exceeded, and
+// the 6 nails checked are still the ones drawn.
+TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoose) {
+    using namespace formdriving;
     Start();
-    CVxTreForbiDoc* doc = NewDocument();
+    CTreForbindelVxRec* run = EnterNailedJointByForms();
+    ASSERT_NE(run, nullptr);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    TypeInto(form->GetForm(), 1188, "2");
+    TypeInto(form->GetForm(), 1192, "3");
+    ASSERT_TRUE(CalculateChoosing(false));
+    ASSERT_EQ(run->GetDocument()->GetStatusFlags() & 1, 1)
+        << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
+    EXPECT_EQ(m_boxes.Calls().back().text, LoadString(22413));
+
+    CTreForbGeomRec* nails = run->GetFastenerGeometry();
+    EXPECT_EQ(nails->GetInt(FGEOM_COLUMNS), 2);
+    EXPECT_EQ(nails->GetInt(FGEOM_ROWS), 3);
+    CTreForFellResult* r = run->GetCommonResults();
+    EXPECT_EQ(r->GetInt(FELL_NX), 2);
+    EXPECT_EQ(r->GetInt(FELL_NY), 3);
+    EXPECT_EQ(r->GetInt(FELL_USED), 6);
+    EXPECT_NEAR(r->GetFloat(FELL_NEF), 6.0f, 1e-4f);
+    EXPECT_NEAR(r->GetFloat(FELL_MAX_UTIL), 1.3 * 4000 / (6 * 0.6 * 1410.05), 5e-4);
+    // What the user sees in the geometry form after the calculation.
+    form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1188))->text(), "2");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1192))->text(), "3");
+    // The common results do not say that the program chose them.
+    Frame()->GetTreeView()->setCurrentItem(Frame()->GetTreeView()->topLevelItem(0)->child(3));
+    QApplication::processEvents();
+    auto* fell = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(fell, nullptr);
+    auto* note = fell->GetForm()->findChild<QLabel*>("countNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->text().contains("valgt av programmet")) << note->text().toStdString();
+}
+
+TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
+    using namespace formdriving;
+    Start();
+    CTreForbindelVxRec* run = EnterNailedJointByForms();
+    ASSERT_NE(run, nullptr);
+    CVxTreForbiDoc* doc = dynamic_cast<CVxTreForbiDoc*>(run->GetDocument());
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(Frame()->GetTreeView()->topLevelItem(0)->childCount(), 5);
-    CTreForbindelVxRec* run = doc->GetRun();
 
-    // Materials as the material form writes them: C24 (class 5) in service class 1 for both
-    // parts; nails with f_u,k 600 and gamma 1.3.
+    // Materials, by keys in the material form.
     for (int part = 0; part < 2; ++part) {
-        run->GetMaterial(part)->ChangeInt(5, kEdit, nullptr, TREMAT_KIND + 1);
-        run->GetMaterial(part)->ChangeInt(0, kEdit, nullptr, TREMAT_KIND + 2);
+        EXPECT_EQ(run->GetMaterial(part)->GetInt(TREMAT_KIND), kSolidSoftwood) << part;
+        EXPECT_EQ(run->GetMaterial(part)->GetInt(TREMAT_CLASS), 5) << part;  // C24
+        EXPECT_EQ(run->GetMaterial(part)->GetInt(TREMAT_SERVICE), 0) << part;
     }
-    SetFastenerKind(run, kNails);
-    run->GetFastenerMaterial()->ChangeFloat(600.0f, kEdit, nullptr, FMAT_FUK);
-    run->GetFastenerMaterial()->ChangeFloat(1.3f, kEdit, nullptr, FMAT_GAMMA_M);
+    ASSERT_EQ(run->GetFastenerMaterial()->GetInt(FMAT_KIND), kNails);
+    EXPECT_FLOAT_EQ(run->GetFastenerMaterial()->GetFloat(FMAT_FUK), 600.0f);
+    EXPECT_FLOAT_EQ(run->GetFastenerMaterial()->GetFloat(FMAT_GAMMA_M), 1.3f);
 
     // Geometry: part 1 by 26046, part 2 by 32848 from the test table, through the form.
     CTreGeometriView* form = GeometryForm();
     ASSERT_NE(form, nullptr);
+    QWidget* g = form->GetForm();
     CTreGeomValgPanel* panel = form->GetPanel();
-    QTreeWidgetItem* p210 = FindItem(panel->GetTree(), "45x210");
-    QTreeWidgetItem* p150 = FindItem(panel->GetTree(), "45x150");
-    ASSERT_NE(p210, nullptr);
-    ASSERT_NE(p150, nullptr);
     // The bar: edit, part 1, part 2, new profile.
     QList<unsigned> bar;
     for (QAction* a : panel->GetToolBar()->actions()) bar << a->property("vxId").toUInt();
     EXPECT_EQ(bar, (QList<unsigned>{26043, 26046, 32848, 26216}));
-    panel->GetTree()->setCurrentItem(p210);
-    ASSERT_TRUE(ClickBar(panel, kCmdUseProfil));
-    panel->GetTree()->setCurrentItem(p150);
-    ASSERT_TRUE(ClickBar(panel, kCmdUseProfilForPart2));
-    QApplication::processEvents();
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_THICKNESS), 0.045f);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1156))->text(), "45x150");
-    // Overhangs 0.5 m, angle 90, d 4, l 90, head 10, square smooth, rows "Ortogonal, parallelt
-    // del 1", as the form's fields commit them.
-    run->GetMember(0)->ChangeFloat(0.5f, kEdit, nullptr, FSTAV_OVERHANG);
-    run->GetMember(1)->ChangeFloat(0.5f, kEdit, nullptr, FSTAV_OVERHANG);
-    run->GetMember(1)->ChangeFloat(90.0f, kEdit, nullptr, FSTAV_ANGLE);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(g, 1156))->text(), "45x150");
+    // Overhangs, angle, the nail and the rows, typed and chosen in the form's fields.
+    EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.5f);
+    EXPECT_FLOAT_EQ(run->GetMember(1)->GetFloat(FSTAV_OVERHANG), 0.5f);
+    EXPECT_FLOAT_EQ(run->GetMember(1)->GetFloat(FSTAV_ANGLE), 90.0f);
     CTreForbGeomRec* nails = run->GetFastenerGeometry();
-    nails->ChangeFloat(4.0f, kEdit, nullptr, FGEOM_DIAMETER);
-    nails->ChangeFloat(90.0f, kEdit, nullptr, 15);
-    nails->ChangeFloat(10.0f, kEdit, nullptr, 17);
-    nails->ChangeInt(kSquareSmooth, kEdit, nullptr, 16);
-    nails->ChangeInt(kPatternRectangular, kEdit, nullptr, FGEOM_PATTERN);
+    ASSERT_EQ(nails->GetInt(FGEOM_KIND), kNails);
+    EXPECT_FLOAT_EQ(nails->GetFloat(FGEOM_DIAMETER), 4.0f);
+    EXPECT_FLOAT_EQ(nails->GetFloat(15), 90.0f);
+    EXPECT_FLOAT_EQ(nails->GetFloat(17), 10.0f);
+    EXPECT_EQ(nails->GetInt(16), kSquareSmooth);
+    EXPECT_EQ(nails->GetInt(FGEOM_PATTERN), kPatternRectangular);
 
-    // Force sets as the grid stores its rows: 5 kN at 0 (B) and -4 kN at 180 (P).
+    // Force sets typed into the grid's empty last row: 5 kN at 0 (B), then -4 kN at 180 (P)
+    // into the new row that the first brought.
     auto* forceForm = OpenForm<CTTreTverrKapSnittView>(32805);
     ASSERT_NE(forceForm, nullptr);
     CVxRecordList* forces = run->GetForceSets();
-    for (auto [f, a, d] : {std::tuple{5.0f, 0.0f, 2}, std::tuple{-4.0f, 180.0f, 0}}) {
-        CVxRecord* set = forces->AddNew(true, 0x102000, nullptr);
-        ASSERT_NE(set, nullptr);
-        set->ChangeFloat(f, kEdit, nullptr, FKRAFT_FORCE);
-        set->ChangeFloat(a, kEdit, nullptr, FKRAFT_DIRECTION);
-        set->ChangeInt(d, kEdit, nullptr, FKRAFT_DURATION);
-    }
-    QApplication::processEvents();
-    CSpreadSheetView* sheet = nullptr;
-    for (QTableView* table : forceForm->findChildren<QTableView*>())
-        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) sheet = grid;
+    CSpreadSheetView* sheet = Grid(forceForm);
     ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(forces->GetCount(), 2);
+    const struct {
+        float force, direction;
+        int duration;
+    } typed[] = {{5.0f, 0.0f, 2}, {-4.0f, 180.0f, 0}};
+    for (int i = 0; i < 2; ++i) {
+        CVxRecord* set = forces->GetAt(i);
+        EXPECT_FLOAT_EQ(set->GetFloat(FKRAFT_FORCE), typed[i].force) << i;
+        EXPECT_FLOAT_EQ(set->GetFloat(FKRAFT_DIRECTION), typed[i].direction) << i;
+        EXPECT_EQ(set->GetInt(FKRAFT_DURATION), typed[i].duration) << i;
+    }
     QAbstractItemModel* model = sheet->GetModel();
     // The decimal sign is the locale's.
     EXPECT_EQ(model->data(model->index(1, 0), Qt::DisplayRole).toString().replace(',', '.'),
@@ -563,17 +742,11 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_EQ(model->data(model->index(1, 2), Qt::DisplayRole).toString(), "P Permanent");
 
     // Calculate with "Beregne antall middel og plassering" on.
-    OnModal<CTreForbBerDial>([](CTreForbBerDial* dialog) {
-        auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
-        if (box != nullptr && !box->isChecked()) box->click();
-        tabletest::ClickOk(dialog);
-    });
-    ASSERT_TRUE(Run(26080));
-    QApplication::processEvents();
+    ASSERT_TRUE(CalculateChoosing(true));
     ASSERT_EQ(doc->GetStatusFlags() & 1, 1)
         << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
     ExpectAcceptanceNumbers(run);
-    EXPECT_EQ(run->GetCommonResults()->GetInt(FELL_USED), 9);
+    EXPECT_EQ(run->GetCommonResults()->GetInt(FELL_USED), 7);
     // The governing formula's text and its icon.
     int governing = -1;
     for (int k = 0; k < 6; ++k)
@@ -612,8 +785,33 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         return edit != nullptr ? edit->text().replace(',', '.') : QString("(none)");
     };
     EXPECT_EQ(field(fell->GetForm(), 1752 + 4 * slot), "1410.05");
-    EXPECT_EQ(field(fell->GetForm(), 1360), "9");
-    EXPECT_EQ(field(fell->GetForm(), 1836), "7.1");
+    // 7 nails, n_ef 7 (see ExpectAcceptanceNumbers).
+    EXPECT_EQ(field(fell->GetForm(), 1360), "7");
+    EXPECT_EQ(field(fell->GetForm(), 1836), "7.0");
+    // The embedment strengths with their two decimals (18.935 N/mm2), the unit beside them.
+    EXPECT_EQ(field(fell->GetForm(), 1816), "18.93");
+    EXPECT_EQ(field(fell->GetForm(), 1820), "18.93");
+    EXPECT_EQ(qobject_cast<QLabel*>(fell->GetForm()->findChild<QWidget*>("unit1816"))->text(),
+              "N/mm2");
+    // Below "Antall": what Maks.N counts, and that the program wrote N.x and N.y (it chose).
+    {
+        auto* note = fell->GetForm()->findChild<QLabel*>("countNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains("Maks.N: 27 av 3 x 9 = 27 posisjoner"))
+            << note->text().toStdString();
+        EXPECT_TRUE(note->text().contains("valgt av programmet")) << note->text().toStdString();
+    }
+    // The governing mode (f), the smallest capacity, is marked; no other.
+    const auto governingSlots = [&](QWidget* form) {
+        std::vector<int> marked;
+        for (int k = 0; k < 6; ++k)
+            if (auto* label = qobject_cast<QLabel*>(Control(form, 1696 + 4 * k));
+                label != nullptr && label->property("vxGoverning").toBool())
+                marked.push_back(k);
+        return marked;
+    };
+    EXPECT_EQ(governingSlots(fell->GetForm()), std::vector<int>{slot});
     auto* drawing = dynamic_cast<CTreforbResultGrafView*>(Frame()->GetGraphicPane());
     ASSERT_NE(drawing, nullptr);
     EXPECT_GT(drawing->GetDrawCount(), 0);
@@ -632,7 +830,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
             if (line == "RestoreBrush") onFastenerBrush = false;
             if (line.rfind("Ellipse ", 0) == 0) ++(onFastenerBrush ? filled : open);
         }
-        EXPECT_EQ(filled, 9);
+        EXPECT_EQ(filled, 7);
         EXPECT_EQ(open, 27);
     }
     // The first load case's form (193): its largest utilisation and the same formula.
@@ -640,17 +838,30 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     QApplication::processEvents();
     auto* detail = dynamic_cast<CTResTreForbDetaljView*>(Frame()->GetFormPaneView());
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(field(detail->GetForm(), 1800), "0.81");
+    EXPECT_EQ(field(detail->GetForm(), 1800), "0.82");
     EXPECT_EQ(field(detail->GetForm(), 1752 + 4 * slot), "1410.05");
     auto* detailFormula = qobject_cast<QLabel*>(Control(detail->GetForm(), 1696 + 4 * slot));
     ASSERT_NE(detailFormula, nullptr);
     EXPECT_EQ(detailFormula->text(), "Formel (f) i kapittel 8.2.2");
+    EXPECT_EQ(governingSlots(detail->GetForm()), std::vector<int>{slot});
+    // The caption of the first group stands below the navigation bar, not under its buttons.
+    {
+        auto* bar = detail->findChild<QToolBar*>("navigateBar");
+        auto* group = detail->GetForm()->findChild<QWidget*>("frame0");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(group, nullptr);
+        const QRect barRect(bar->mapTo(detail, QPoint(0, 0)), bar->size());
+        const QRect groupRect(group->mapTo(detail, QPoint(0, 0)), group->size());
+        EXPECT_FALSE(barRect.intersects(groupRect))
+            << "bar " << barRect.top() << "-" << barRect.bottom() << ", group from "
+            << groupRect.top();
+    }
     EXPECT_NE(dynamic_cast<CTreforbResultGrafView*>(Frame()->GetGraphicPane()), nullptr);
     // The second load case: the binding moves to it.
     Frame()->GetTreeView()->setCurrentItem(utilisations->child(1));
     QApplication::processEvents();
     EXPECT_EQ(Frame()->GetFormPaneView(), detail);
-    EXPECT_EQ(field(detail->GetForm(), 1800), "0.87");
+    EXPECT_EQ(field(detail->GetForm(), 1800), "0.88");
     // Next goes on through the load cases, new and delete are not offered; the overview is the
     // utilisation list.
     for (const auto& [id, enabled] : {std::pair{26042u, false}, {26044u, false}, {26040u, true}}) {
@@ -663,19 +874,22 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     detail->ShowOverview();
     QApplication::processEvents();
     EXPECT_EQ(CVxViewClass::GetClassName(Frame()->GetFormPaneView()), "CTResTreForbUtnyttView");
-    // A picture of the main window with the common results, where asked for.
-    if (const char* shot = std::getenv("JOINTCALC_SCREENSHOT")) {
+    // Pictures of the main window with the common results, a load case's results and the
+    // geometry form, where asked for (VX_SCREENSHOT_DIR), to look at.
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
         m_app->GetMainFrame()->resize(1280, 1000);
         Frame()->showMaximized();
-        Frame()->GetTreeView()->setCurrentItem(common);
-        QApplication::processEvents();
-        // Scrolled down to the capacities.
-        if (auto* shown = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView()))
-            shown->verticalScrollBar()->setValue(shown->verticalScrollBar()->maximum());
-        QApplication::processEvents();
-        m_app->GetMainFrame()->grab().save(shot);
+        const auto shoot = [&](QTreeWidgetItem* item, const char* name) {
+            Frame()->GetTreeView()->setCurrentItem(item);
+            QApplication::processEvents();
+            m_app->GetMainFrame()->grab().save(QString(folder) + "/" + name);
+        };
+        shoot(common, "jointcalc-common-results.png");
+        shoot(utilisations->child(0), "jointcalc-load-case.png");
+        shoot(Frame()->GetTreeView()->topLevelItem(0)->child(1), "jointcalc-geometry.png");
+        shoot(Frame()->GetTreeView()->topLevelItem(0)->child(2), "jointcalc-forces.png");
     }
-    // The utilisation list shows the largest utilisation of each load case: 0.81 and 0.87.
+    // The utilisation list shows the largest utilisation of each load case: 0.82 and 0.88.
     Run(32824);
     QApplication::processEvents();
     QWidget* list = Frame()->GetFormPaneView();
@@ -688,8 +902,8 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     const auto largest = [&](int row) {
         return shown->data(shown->index(row, 6), Qt::DisplayRole).toString().replace(',', '.');
     };
-    EXPECT_EQ(largest(0), "0.81");
-    EXPECT_EQ(largest(1), "0.87");
+    EXPECT_EQ(largest(0), "0.82");
+    EXPECT_EQ(largest(1), "0.88");
 
     // "Full utskrift" and "Liten utskrift": the preview walked to its last page and back, and
     // each printout as a PDF clean enough to hand in.
@@ -712,9 +926,21 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         EXPECT_EQ(printouttest::ExpectCleanPrintout(file, name, *main, doc, 2), previewPages)
             << name;
     }
-    const std::string text = RunPdfToText(pdf);
-    EXPECT_NE(text.find("Felles resultater"), std::string::npos) << text.substr(0, 400);
-    EXPECT_NE(text.find("Kapasitetsutnyttelser"), std::string::npos);
+    // Every page of the full printout carries its text; the headings of each block and the key
+    // numbers are there, as an engineer checks before handing it in: the sections, the nails,
+    // the governing formula with its capacity, n_ef, the numbers of nails and the two largest
+    // utilisations.
+    const std::vector<printouttest::PdfPage> pages = printouttest::PdfWords(pdf);
+    ASSERT_FALSE(pages.empty());
+    for (std::size_t n = 0; n < pages.size(); ++n)
+        EXPECT_GE(pages[n].words.size(), 5u) << "page " << n + 1 << " is (nearly) blank";
+    const QString text = QString::fromStdString(RunPdfToText(pdf)).replace(',', '.');
+    for (const char* expected :
+         {"Materialdata", "Geometri", "Geometri grafisk", "Lastvirkninger", "Resultater",
+          "Felles resultater", "Detaljerte felles resultater", "Kapasitetsutnyttelser", "45x210",
+          "45x150", "Formel (f) i kapittel 8.2.2", "1410.05", "7.0", "0.82", "0.88", "Maks.N",
+          "Valgt.N", "nEff"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.left(600).toStdString();
 
     // Saved, closed and opened again: the same.
     const std::string path = dir.path().toStdString() + "/forbindelse.vxs";
