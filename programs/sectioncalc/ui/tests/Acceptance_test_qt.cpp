@@ -46,6 +46,7 @@
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxPrintPreview.h"
 #include "framework/ui/VxPrintView.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "framework/ui/tests/PrintoutChecks.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
@@ -72,6 +73,17 @@
 namespace sectioncalc {
 namespace {
 
+using formdriving::Choose;
+using formdriving::ChooseInCell;
+using formdriving::ClickCell;
+using formdriving::Control;
+using formdriving::Grid;
+using formdriving::Key;
+using formdriving::SetCheck;
+using formdriving::Type;
+using formdriving::TypeInto;
+using formdriving::TypeRow;
+
 constexpr unsigned kCapacityExceeded = 22413;  // "Kapasiteten er overskredet"
 
 bool HaveTool(const char* name) {
@@ -89,18 +101,6 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-QWidget* Control(QWidget* view, int id) {
-    for (QWidget* w : view->findChildren<QWidget*>())
-        if (w->property("vxId").toInt() == id) return w;
-    return nullptr;
-}
-
-CSpreadSheetView* Grid(QWidget* view) {
-    for (QTableView* table : view->findChildren<QTableView*>())
-        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table)) return grid;
-    return nullptr;
-}
-
 std::string Cell(CSpreadSheetView* grid, int row, int column) {
     QAbstractItemModel* model = grid->GetModel();
     return model->data(model->index(row - 1, column - 1), Qt::DisplayRole).toString().toStdString();
@@ -109,85 +109,6 @@ std::string Cell(CSpreadSheetView* grid, int row, int column) {
 QVariant Background(CSpreadSheetView* grid, int row, int column) {
     QAbstractItemModel* model = grid->GetModel();
     return model->data(model->index(row - 1, column - 1), Qt::BackgroundRole);
-}
-
-void Key(int key) {
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, static_cast<Qt::Key>(key));
-    QApplication::processEvents();
-}
-
-void Type(const QString& text) {
-    for (QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, c.toLatin1());
-    }
-}
-
-void ClickCell(CSpreadSheetView* grid, int column, int row) {
-    const QModelIndex index = grid->GetModel()->index(row - 1, column - 1);
-    grid->scrollTo(index);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-    QApplication::processEvents();
-}
-
-// Types into the cells of a row from the column on, each cell left with Tab.
-void TypeRow(CSpreadSheetView* grid, int row, int column, const QStringList& values) {
-    ClickCell(grid, column, row);
-    for (const QString& value : values) {
-        Type(value);
-        Key(Qt::Key_Tab);
-    }
-}
-
-// Chooses the item of a list cell by its text.
-void ChooseInCell(CSpreadSheetView* grid, int column, int row, const QString& text) {
-    ClickCell(grid, column, row);
-    Key(Qt::Key_F2);
-    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    combo->setCurrentIndex(index);
-    Key(Qt::Key_Tab);
-}
-
-// Chooses the item of a form's combo box by the keyboard.
-void Choose(QWidget* view, int id, const QString& text) {
-    auto* combo = qobject_cast<QComboBox*>(Control(view, id));
-    ASSERT_NE(combo, nullptr) << id;
-    const int wanted = combo->findText(text);
-    ASSERT_GE(wanted, 0) << text.toStdString();
-    combo->setFocus();
-    while (combo->currentIndex() != wanted) {
-        const int before = combo->currentIndex();
-        QTest::keyClick(combo, wanted > before ? Qt::Key_Down : Qt::Key_Up);
-        QApplication::processEvents();
-        ASSERT_NE(combo->currentIndex(), before) << id;
-    }
-}
-
-// Types into a form's edit and leaves it with Tab.
-void TypeInto(QWidget* view, int id, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(Control(view, id));
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-    QApplication::processEvents();
-}
-
-void Uncheck(QWidget* view, int id) {
-    auto* box = qobject_cast<QCheckBox*>(Control(view, id));
-    ASSERT_NE(box, nullptr) << id;
-    if (!box->isChecked()) return;
-    box->setFocus();
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-    QTest::keyClick(box, Qt::Key_Tab);
-    QApplication::processEvents();
 }
 
 // A load set typed into its row of the grid: N and My, then its load-duration class chosen.
@@ -211,7 +132,7 @@ void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
 // The geometry form's length L typed, and its buckling and lateral-buckling checks cleared.
 void SetLengthWithoutBuckling(QWidget* geometry, const QString& length) {
     TypeInto(geometry, 1200, length);
-    for (int id : {1204, 1212, 1220}) Uncheck(geometry, id);
+    for (int id : {1204, 1212, 1220}) SetCheck(geometry, id, false);
 }
 
 std::string Number(double value) {

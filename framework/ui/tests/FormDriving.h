@@ -1,4 +1,4 @@
-// Driving jointcalc's forms as a user does, offscreen: a combo box's item chosen with the arrow
+// Driving a program's forms as a user does, offscreen: a combo box's item chosen with the arrow
 // keys, a value typed into an edit and left with Tab, a check box clicked, and the cells of a grid
 // clicked, typed into (the empty last row too) and chosen from a list cell. Each step fails the
 // test, naming the control, when the control is missing or does not move.
@@ -17,7 +17,7 @@
 #include "framework/ui/SpreadSheetView.h"
 #include "framework/ui/VxWnd.h"
 
-namespace jointcalc::formdriving {
+namespace formdriving {
 
 inline QWidget* Control(QWidget* view, int id) {
     return CVxWnd::FindChildById(view, id);
@@ -126,4 +126,4 @@ inline void ChooseInCell(CSpreadSheetView* grid, int column, int row, const QStr
     Key(Qt::Key_Tab);
 }
 
-}  // namespace jointcalc::formdriving
+}  // namespace formdriving
