@@ -53,9 +53,10 @@ int CLasterKBList::InsertSelfWeightCase() {
     }
     if (ownAction) {
         // The removal joins the open action, which is then rolled back whole.
-        ++doc->GetUndoList().m_disableCount;
-        RemoveSelfWeightCase();
-        --doc->GetUndoList().m_disableCount;
+        {
+            CVxUndoDisable joined(&doc->GetUndoList());
+            RemoveSelfWeightCase();
+        }
         doc->GetUndoList().CancelAction();
     } else {
         RemoveSelfWeightCase();

@@ -27,13 +27,13 @@ bool CPropertyEditAction::Begin() {
     m_before = undo.PeekUndo();
     m_changed = false;
     m_own = !undo.HasOpenAction() && undo.BeginAction(kPropertiesText);
-    ++undo.m_disableCount;
+    m_joined.emplace(&undo);
     m_open = true;
     return true;
 }
 
 void CPropertyEditAction::Release() {
-    --m_document->GetUndoList().m_disableCount;
+    m_joined.reset();
     m_open = false;
 }
 

@@ -9,8 +9,11 @@
 // again and either keeps the action or rolls it back.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "framework/data/VxUndoList.h"
 
 class CPxtDocument;
 class CVxDataDestination;
@@ -47,6 +50,8 @@ private:
     bool m_own = false;
     bool m_changed = false;
     const CVxUndoAction* m_before = nullptr;
+    // Held while open: the dialog's writes join the action instead of opening their own.
+    std::optional<CVxUndoDisable> m_joined;
 };
 
 // ---- enabling rules ----

@@ -144,7 +144,7 @@ CPxtDocument::~CPxtDocument() {
     // undone one by one, as a record deleted at any other time undoes its links.
     m_tearingDown = !HasViews();
     m_undo.Clear();
-    ++m_undo.m_suspendCount;
+    ++m_undo.m_suspendCount;  // for good: the document is going
     CVxDeletedRecords::Instance().DeleteForDocument(this);
     CVxRecord::Delete(m_runRecord.release());
 }

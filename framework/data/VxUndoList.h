@@ -112,11 +112,6 @@ public:
     bool IsDisabled() const { return m_disableCount > 0; }
     bool HasOpenAction() const { return m_current != nullptr; }
 
-    // Raised and lowered by their users: while suspended items are dropped; while disabled
-    // BeginAction refuses and EndAction does nothing.
-    int m_suspendCount = 0;
-    int m_disableCount = 0;
-
     // ---- safety of the history ----
     // Whether an item of the history refers to the record or list.
     bool Refers(const CVxDataSource* source) const {
@@ -128,6 +123,16 @@ public:
     void OnUnrecordedChange(const CVxRecordList* list);
 
 private:
+    friend class CVxUndoPause;
+    friend class CVxUndoSuspension;
+    friend class CVxUndoDisable;
+    friend class CPxtDocument;
+
+    // Raised and lowered only by the guards below (and the closing document): while suspended
+    // items are dropped; while disabled BeginAction refuses and EndAction does nothing.
+    int m_suspendCount = 0;
+    int m_disableCount = 0;
+
     void Register(const CVxUndoItem& item);
     void Unregister(const CVxUndoItem& item);
     // Deletes actions of the history. All their items stop referring to anything before the
@@ -185,6 +190,24 @@ public:
     }
     CVxUndoSuspension(const CVxUndoSuspension&) = delete;
     CVxUndoSuspension& operator=(const CVxUndoSuspension&) = delete;
+
+private:
+    CVxUndoList* m_undo;
+};
+
+// Refuses new actions while it lives (BeginAction answers false, EndAction does nothing), so
+// that every change made meanwhile joins the action already open; items are still recorded. A
+// null list is allowed and does nothing.
+class CVxUndoDisable {
+public:
+    explicit CVxUndoDisable(CVxUndoList* undo) : m_undo(undo) {
+        if (m_undo != nullptr) ++m_undo->m_disableCount;
+    }
+    ~CVxUndoDisable() {
+        if (m_undo != nullptr) --m_undo->m_disableCount;
+    }
+    CVxUndoDisable(const CVxUndoDisable&) = delete;
+    CVxUndoDisable& operator=(const CVxUndoDisable&) = delete;
 
 private:
     CVxUndoList* m_undo;

@@ -109,21 +109,22 @@ void CKombGenererDial::accept() {
     // One action holds the stored cells and the generated combinations: the actions the writes
     // would begin of their own are refused while the list is disabled.
     const bool began = undo != nullptr && undo->BeginAction(kUndoProperties);
-    if (undo != nullptr) ++undo->m_disableCount;
     bool stored = true;
-    if (CVxWnd* edit = GetFormData().FindControl(kReliabilityEdit))
-        stored = edit->OnMessage(WM_VX_COMMIT, 0, 0) == 0;
-    if (stored) {
-        CommitGrid();
-        CStatBjelkVxRec* run = GetBeamRun();
-        auto* combinations =
-            run != nullptr ? dynamic_cast<CKombinasjonerKBList*>(run->Combinations()) : nullptr;
-        if (combinations != nullptr) {
-            if (GetUltimateChoice()) combinations->GenerateUls();
-            if (GetServiceabilityChoice()) combinations->GenerateSls();
+    {
+        CVxUndoDisable joined(undo);
+        if (CVxWnd* edit = GetFormData().FindControl(kReliabilityEdit))
+            stored = edit->OnMessage(WM_VX_COMMIT, 0, 0) == 0;
+        if (stored) {
+            CommitGrid();
+            CStatBjelkVxRec* run = GetBeamRun();
+            auto* combinations =
+                run != nullptr ? dynamic_cast<CKombinasjonerKBList*>(run->Combinations()) : nullptr;
+            if (combinations != nullptr) {
+                if (GetUltimateChoice()) combinations->GenerateUls();
+                if (GetServiceabilityChoice()) combinations->GenerateSls();
+            }
         }
     }
-    if (undo != nullptr) --undo->m_disableCount;
     if (began) undo->EndAction();
     // A reliability class out of its limits was refused with its message: the dialog stays.
     if (stored) CVxDialog::accept();

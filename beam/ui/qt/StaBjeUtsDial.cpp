@@ -281,9 +281,11 @@ void CStaBjeUtsDial::accept() {
     CVxUndoList* undo = doc != nullptr ? &doc->GetUndoList() : nullptr;
     // Every choice written goes into this one action.
     const bool began = undo != nullptr && undo->BeginAction(kUndoProperties);
-    if (undo != nullptr) ++undo->m_disableCount;
-    const bool committed = GetFormData().CommitAllControls(false);
-    if (undo != nullptr) --undo->m_disableCount;
+    bool committed = false;
+    {
+        CVxUndoDisable joined(undo);
+        committed = GetFormData().CommitAllControls(false);
+    }
     if (began) undo->EndAction();
     if (committed) CVxDialog::accept();
 }

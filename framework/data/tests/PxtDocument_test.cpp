@@ -559,8 +559,8 @@ TEST_F(CalculationTest, SuccessAddsTheResultBits) {
     EXPECT_EQ(shell.progressWindows, 0);
     EXPECT_FALSE(doc.m_calculating);
     EXPECT_EQ(shell.waitCursor, 0);
-    EXPECT_EQ(doc.GetUndoList().m_suspendCount, 0);
-    EXPECT_EQ(doc.GetUndoList().m_disableCount, 0);
+    EXPECT_FALSE(doc.GetUndoList().IsSuspended());
+    EXPECT_FALSE(doc.GetUndoList().IsDisabled());
     EXPECT_NE(std::find(view.messages.begin(), view.messages.end(), WM_VX_CALCSTART),
               view.messages.end());
     EXPECT_EQ(view.messages.back(), WM_VX_REFRESH);
@@ -604,7 +604,7 @@ TEST_F(CalculationTest, ExceptionIsReportedAndTheDocumentPutBackInEveryMode) {
         EXPECT_EQ(shell.statusTexts.back(), 27461u) << mode;
         EXPECT_FALSE(doc.m_calculating) << mode;
         EXPECT_EQ(shell.waitCursor, 0) << mode;
-        EXPECT_EQ(doc.GetUndoList().m_disableCount, 0) << mode;
+        EXPECT_FALSE(doc.GetUndoList().IsDisabled()) << mode;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -445,20 +446,37 @@ TEST(Undo, DisabledAndSuspended) {
     t.Undo().BeginAction(27446);
     r->SetInt(7, kInt);
     t.Undo().EndAction();
-    ++t.Undo().m_disableCount;
-    EXPECT_FALSE(t.Undo().BeginAction(27446));
-    r->SetInt(8, kInt);
-    t.Undo().EndAction();
-    --t.Undo().m_disableCount;
+    {
+        CVxUndoDisable disabled(&t.Undo());
+        EXPECT_TRUE(t.Undo().IsDisabled());
+        EXPECT_FALSE(t.Undo().BeginAction(27446));
+        r->SetInt(8, kInt);
+        t.Undo().EndAction();
+    }
+    EXPECT_FALSE(t.Undo().IsDisabled());
     EXPECT_EQ(t.Undo().GetUndoCount(), 1);
     t.Undo().BeginAction(27446);
-    ++t.Undo().m_suspendCount;
-    r->SetInt(9, kInt);
-    --t.Undo().m_suspendCount;
+    {
+        CVxUndoSuspension suspended(&t.Undo());
+        r->SetInt(9, kInt);
+    }
     t.Undo().EndAction();
     EXPECT_EQ(t.Undo().GetUndoCount(), 1);
     t.Undo().Undo();
     EXPECT_EQ(r->GetInt(kInt), 5);  // back to before the recorded edit
+}
+
+// The guard lowers the counter on every way out, an exception too: undo is not left disabled.
+TEST(Undo, ADisableGuardLeftByAnExceptionLeavesUndoWorking) {
+    TestDocument t;
+    try {
+        CVxUndoDisable disabled(&t.Undo());
+        throw std::runtime_error("a failed write");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(t.Undo().IsDisabled());
+    EXPECT_TRUE(t.Undo().BeginAction(27446));
+    t.Undo().EndAction();
 }
 
 // Records and lists that go away outside the history: it must never touch them again (run

@@ -174,7 +174,7 @@ TEST(SupportProperties, ColumnsArePickedFromTheListAndOkWritesOneAction) {
     CVxUndoList& undo = f.Doc().GetUndoList();
     EXPECT_EQ(undo.GetUndoCount(), 1);
     EXPECT_EQ(undo.GetUndoLabel(), 27443u);
-    EXPECT_EQ(undo.m_disableCount, 0);
+    EXPECT_FALSE(undo.IsDisabled());
     EXPECT_FALSE(undo.HasOpenAction());
 
     // Picking the empty entry unlinks on purpose; a type without the column drops it too.
@@ -212,7 +212,7 @@ TEST(SupportProperties, ARefusedOkChangesNothingAndCancelThenLeavesTheDocumentAs
     EXPECT_EQ(f.Messages().Calls().back().text, "Kan ikke ha utkrager eller fast innspent her.");
     EXPECT_EQ(RunSnapshot(f), before);
     EXPECT_EQ(undo.GetUndoCount(), 0);
-    EXPECT_EQ(undo.m_disableCount, 0);
+    EXPECT_FALSE(undo.IsDisabled());
     EXPECT_FALSE(undo.HasOpenAction());
     EXPECT_EQ(Edit(d, 1056)->text().toStdString(), "250");
     EXPECT_EQ(Combo(d, 1040)->currentText().toStdString(), "Innspent");
@@ -226,7 +226,7 @@ TEST(SupportProperties, ARefusedOkChangesNothingAndCancelThenLeavesTheDocumentAs
     d.reject();
     EXPECT_EQ(RunSnapshot(f), before);
     EXPECT_EQ(undo.GetUndoCount(), 0);
-    EXPECT_EQ(undo.m_disableCount, 0);
+    EXPECT_FALSE(undo.IsDisabled());
     EXPECT_FALSE(undo.HasOpenAction());
 }
 
@@ -251,7 +251,7 @@ TEST(SupportProperties, ThreeSupportsChangeInOneUndoStep) {
     CVxUndoList& undo = f.Doc().GetUndoList();
     EXPECT_EQ(undo.GetUndoCount(), 1);
     EXPECT_EQ(undo.GetUndoLabel(), 27443u);
-    EXPECT_EQ(undo.m_disableCount, 0);
+    EXPECT_FALSE(undo.IsDisabled());
     EXPECT_FALSE(undo.HasOpenAction());
     ASSERT_TRUE(f.Undo());
     EXPECT_EQ(RunSnapshot(f), before);
@@ -283,7 +283,7 @@ TEST(SupportProperties, ThreeSupportsChangeInOneUndoStep) {
         Choose(Combo(d, 1040), "Utkrager");
         d.accept();
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(undo.m_disableCount, 0);
+        EXPECT_FALSE(undo.IsDisabled());
         EXPECT_FALSE(undo.HasOpenAction());
         d.reject();
     });
@@ -292,7 +292,7 @@ TEST(SupportProperties, ThreeSupportsChangeInOneUndoStep) {
     EXPECT_EQ(RunSnapshot(f), before);
     EXPECT_EQ(undo.GetUndoCount(), 0);
     EXPECT_EQ(undo.GetRedoCount(), 1);
-    EXPECT_EQ(undo.m_disableCount, 0);
+    EXPECT_FALSE(undo.IsDisabled());
     EXPECT_FALSE(undo.HasOpenAction());
 }
 
@@ -366,7 +366,7 @@ TEST(LoadProperties, SpanNumbersOutsideTheBeamAreRefusedByTheEditsOwnMessage) {
         EXPECT_EQ(f.Messages().Calls().size(), shown + 1) << number;
         EXPECT_EQ(RunSnapshot(f), before);
         EXPECT_EQ(f.Doc().GetUndoList().GetUndoCount(), 0);
-        EXPECT_EQ(f.Doc().GetUndoList().m_disableCount, 0);
+        EXPECT_FALSE(f.Doc().GetUndoList().IsDisabled());
     }
     Edit(d, 1120)->setText("2");
     d.accept();
@@ -431,7 +431,7 @@ TEST(LoadProperties, ARefusedOkThenCancelLeavesRunRecordAndHistoryAsTheyWere) {
         d.accept();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(RunSnapshot(f), before);
-        EXPECT_EQ(undo.m_disableCount, 0);
+        EXPECT_FALSE(undo.IsDisabled());
         EXPECT_FALSE(undo.HasOpenAction());
         d.reject();
     });
@@ -441,7 +441,7 @@ TEST(LoadProperties, ARefusedOkThenCancelLeavesRunRecordAndHistoryAsTheyWere) {
     EXPECT_EQ(undo.GetUndoCount(), 1);
     EXPECT_EQ(undo.PeekUndo(), newest);
     EXPECT_EQ(undo.GetRedoCount(), 0);
-    EXPECT_EQ(undo.m_disableCount, 0);
+    EXPECT_FALSE(undo.IsDisabled());
     EXPECT_FALSE(undo.HasOpenAction());
 }
 
@@ -465,7 +465,7 @@ TEST(LoadProperties, TwoUniformLoadsTakeTenKilonewtonsPerMetreInOneRun) {
     CVxUndoList& undo = f.Doc().GetUndoList();
     EXPECT_EQ(undo.GetUndoCount(), 1);
     EXPECT_EQ(undo.GetUndoLabel(), 27443u);
-    EXPECT_EQ(undo.m_disableCount, 0);
+    EXPECT_FALSE(undo.IsDisabled());
     EXPECT_FALSE(undo.HasOpenAction());
     ASSERT_TRUE(f.Undo());
     EXPECT_EQ(f.LoadSnapshot(), "0 0 0 0 2 0\n0 1 0 0 3 0\n");

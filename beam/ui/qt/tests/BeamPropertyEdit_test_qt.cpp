@@ -120,14 +120,14 @@ TEST(BeamPropertyAction, OneOkIsOneHeldActionThatEndsOrRollsBack) {
         ASSERT_TRUE(action.Begin());
         EXPECT_FALSE(action.Begin());  // no second action
         EXPECT_TRUE(undo.HasOpenAction());
-        EXPECT_EQ(undo.m_disableCount, 1);
+        EXPECT_TRUE(undo.IsDisabled());
         // A control's own action inside it neither opens nor closes anything.
         EXPECT_FALSE(undo.BeginAction(27446));
         member->ChangeFloat(5000, 0x3800, nullptr, STAV_LENGTH);
         undo.EndAction();
         EXPECT_TRUE(undo.HasOpenAction());
         action.Cancel();
-        EXPECT_EQ(undo.m_disableCount, 0);
+        EXPECT_FALSE(undo.IsDisabled());
         EXPECT_FALSE(undo.HasOpenAction());
         EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 6000);
         EXPECT_EQ(undo.GetUndoCount(), 0);
@@ -137,7 +137,7 @@ TEST(BeamPropertyAction, OneOkIsOneHeldActionThatEndsOrRollsBack) {
         member->ChangeFloat(5000, 0x3800, nullptr, STAV_LENGTH);
         action.End();
         EXPECT_TRUE(action.Changed());
-        EXPECT_EQ(undo.m_disableCount, 0);
+        EXPECT_FALSE(undo.IsDisabled());
         EXPECT_EQ(undo.GetUndoCount(), 1);
         EXPECT_EQ(undo.GetUndoLabel(), 27443u);
 
@@ -151,7 +151,7 @@ TEST(BeamPropertyAction, OneOkIsOneHeldActionThatEndsOrRollsBack) {
         ASSERT_TRUE(action.Begin());
         member->ChangeFloat(4000, 0x3800, nullptr, STAV_LENGTH);
     }
-    EXPECT_EQ(undo.m_disableCount, 0);
+    EXPECT_FALSE(undo.IsDisabled());
     EXPECT_FALSE(undo.HasOpenAction());
     EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 5000);
     ASSERT_TRUE(f.Undo());
