@@ -46,6 +46,20 @@ struct PdfPage {
     std::vector<PdfWord> words;
 };
 
+// The text of a PDF file as pdftotext gives it (its layout mode with `layout`). A pdftotext that
+// is missing or fails fails the test: the set-up installs it.
+inline std::string PdfText(const std::string& pdf, bool layout = false) {
+    QStringList arguments;
+    if (layout) arguments << "-layout";
+    arguments << QString::fromStdString(pdf) << "-";
+    QProcess process;
+    process.start("pdftotext", arguments);
+    const bool ran = process.waitForFinished(60000) &&
+                     process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    EXPECT_TRUE(ran) << "pdftotext could not read " << pdf;
+    return process.readAllStandardOutput().toStdString();
+}
+
 // Every page's words with their boxes; empty when pdftotext is missing or fails.
 inline std::vector<PdfPage> PdfWords(const std::string& pdf) {
     QProcess process;

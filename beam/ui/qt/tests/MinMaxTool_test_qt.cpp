@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "beam/ui/MinMaxFigure.h"
 #include "beam/ui/qt/MinMaxDialog.h"
@@ -68,14 +69,16 @@ TEST(MinMaxTool, PressOnTheDiagramOpensTheDialogOfTheNearestSection) {
     CVxRecordList* sections = *member->GetSubListPtr(kListSectionPoints);
     auto* section = static_cast<CVxTverrElem*>(sections->GetAt(sections->GetCount() / 2));
     const POINT device = figure->WorldToDevice(CVxPoint(6000 + section->GetX(), 0));
-    // The world x at the device pixel, and the section point nearest to it.
-    const float x = figure->DeviceToWorld(device).x;
-    CVxRecord* expected = figure->ShowValuesAt(x, nullptr);
-    ASSERT_NE(expected, nullptr);
+    // One pixel is far less than the spacing of the section points: the press lands nearest
+    // to that very point.
+    const float pixel =
+        figure->DeviceToWorld(POINT{device.x + 1, device.y}).x - figure->DeviceToWorld(device).x;
+    auto* next = static_cast<CVxTverrElem*>(sections->GetAt(sections->GetCount() / 2 + 1));
+    ASSERT_LT(2 * std::fabs(pixel), next->GetX() - section->GetX());
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(device.x, device.y));
-    EXPECT_EQ(view.shown, expected);
+    EXPECT_EQ(view.shown, section);
     EXPECT_EQ(view.span, 1);
-    EXPECT_EQ(view.distance, VxFormat("%.0f", expected->GetFloat(0)));
+    EXPECT_EQ(view.distance, VxFormat("%.0f", section->GetX()));
     view.SetTool(nullptr, false);
 }
 

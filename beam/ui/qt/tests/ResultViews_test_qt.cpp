@@ -359,7 +359,9 @@ TEST_F(ResultViewsTest, TheCurvesFollowTheStateAndTheCombinationChosenInTheTree)
     // An input change makes the results invalid: the curves go.
     s->TypeSpanCell(1, 1, "5000");
     QApplication::processEvents();
-    EXPECT_TRUE(Curves() == nullptr || CurveTitles().empty());
+    // The curve frame stays in its pane, empty.
+    ASSERT_NE(Curves(), nullptr);
+    EXPECT_TRUE(CurveTitles().empty());
 }
 
 // The curves fill the pane whatever the beam's length: the 12 m beam across the width with a

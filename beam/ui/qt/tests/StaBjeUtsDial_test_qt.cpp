@@ -432,7 +432,9 @@ TEST_F(StaBjeReportPrinting, APrinterFileThatCannotBeMadeIsNeitherPreviewedNorPr
 
     EXPECT_FALSE(frame.PrintPreviewDocument(&b.s.Doc()));
     auto* view = dynamic_cast<CVxPrintView*>(frame.GetPrintView());
-    EXPECT_TRUE(view == nullptr || view->GetPreview() == nullptr);
+    // The print view is made, but no preview stands in it.
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetPreview(), nullptr);
 
     QTemporaryDir dir;
     const std::string pdf = dir.path().toStdString() + "/bjelke.pdf";

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -409,10 +408,7 @@ protected:
     }
     // The text of a PDF file (pdftotext).
     static QString PdfText(const std::string& pdf) {
-        QProcess text;
-        text.start("pdftotext", {QString::fromStdString(pdf), "-"});
-        EXPECT_TRUE(text.waitForFinished(30000));
-        return QString::fromUtf8(text.readAllStandardOutput());
+        return QString::fromStdString(printouttest::PdfText(pdf));
     }
 
     std::unique_ptr<CVxDidArevezApp> m_app;

@@ -477,17 +477,6 @@ TEST_F(JointcalcFormsTest, TheMaterialFormFollowsTheKinds) {
 
 // ---- acceptance on the real main window ----
 
-std::string RunPdfToText(const std::string& pdf) {
-    std::string text;
-    if (FILE* p = popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) text.append(buffer, n);
-        pclose(p);
-    }
-    return text;
-}
-
 struct Numbers {
     float fvrk, nef;
     int nx, ny, used;
@@ -934,7 +923,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     ASSERT_FALSE(pages.empty());
     for (std::size_t n = 0; n < pages.size(); ++n)
         EXPECT_GE(pages[n].words.size(), 5u) << "page " << n + 1 << " is (nearly) blank";
-    const QString text = QString::fromStdString(RunPdfToText(pdf)).replace(',', '.');
+    const QString text = QString::fromStdString(printouttest::PdfText(pdf, true)).replace(',', '.');
     for (const char* expected :
          {"Materialdata", "Geometri", "Geometri grafisk", "Lastvirkninger", "Resultater",
           "Felles resultater", "Detaljerte felles resultater", "Kapasitetsutnyttelser", "45x210",

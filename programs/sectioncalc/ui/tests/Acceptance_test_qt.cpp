@@ -21,9 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -85,17 +83,6 @@ using formdriving::TypeInto;
 using formdriving::TypeRow;
 
 constexpr unsigned kCapacityExceeded = 22413;  // "Kapasiteten er overskredet"
-
-bool HaveTool(const char* name) {
-    return !QStandardPaths::findExecutable(name).isEmpty();
-}
-
-std::string PdfText(const std::string& path) {
-    QProcess process;
-    process.start(QStandardPaths::findExecutable("pdftotext"), {QString::fromStdString(path), "-"});
-    process.waitForFinished(60000);
-    return process.readAllStandardOutput().toStdString();
-}
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -493,8 +480,8 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     // The section's sketch with the geometry.
     EXPECT_EQ(printouttest::ExpectCleanPrintout(full, "sectioncalc-full", *main, doc, 1),
               fullPreviewPages);
-    if (HaveTool("pdftotext")) {
-        const std::string text = PdfText(full);
+    {
+        const std::string text = printouttest::PdfText(full);
         EXPECT_TRUE(Contains(text, "Dimensjonerende fastheter")) << text;
         EXPECT_TRUE(Contains(text, "Tverrsnittskonstanter") || Contains(text, "Wy")) << text;
     }
@@ -526,8 +513,8 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, "sectioncalc-short", *main, doc, 1),
               previewPages);
-    if (HaveTool("pdftotext")) {
-        const std::string text = PdfText(pdf);
+    {
+        const std::string text = printouttest::PdfText(pdf);
         EXPECT_TRUE(Contains(text, "Lastvirkninger")) << text;
         EXPECT_TRUE(Contains(text, "Resultater")) << text;
         EXPECT_TRUE(Contains(text, "Materialdata")) << text;
