@@ -19,6 +19,7 @@
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/TimberBeamModel.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
+#include "programs/beamcalc/engine/tests/two_span_beam.h"
 #include "statics/BeamStiffnessAnalysis.h"
 #include "statics/StaBjeBerRec.h"
 #include "statics/StatBjelkVxRec.h"
@@ -27,8 +28,6 @@
 namespace interrupted_calculation {
 
 using InterruptedCalculationTest = MemberTest;
-
-constexpr int kC24 = 5;
 
 // The value writes of a calculation as the progress dialog sees them, counted; at the given one
 // the calculation is cancelled or the write fails.
@@ -70,39 +69,10 @@ struct PassProbe : CBeamAnalysis {
     std::vector<long> deflections;  // the last deflection pass: first and last write
 };
 
-// Two spans with a point load, an ultimate and a characteristic combination: in the timber model
-// C24 over a table of three sawn sections, designed and sized; in the statics model the
-// continuous beam's own material and section.
+// The two-span beam of either model; the timber beam designed and sized.
 void Build(TimberBeamModel& b, bool timber) {
-    b.AddSpan(4000);
-    b.AddSpan(3000);
-    for (int node = 0; node < 3; ++node) b.SetSupport(node, Support::Free);
-    int g = 0, q = 0;
-    if (timber) {
-        b.SetTimber(0, kC24, 0, 0);
-        b.SetSpanProfil(0, 0);
-        b.SetSpanProfil(1, 0);
-        g = b.AddTimberLoadCase("G", 1, 0);
-        q = b.AddTimberLoadCase("Q", 2, 2, true);
-        b.SetDesign(true, true);
-    } else {
-        b.SetMaterial(11000, 420);
-        const int section = b.AddSection(9900, 39.93e6);
-        b.SetSpanSection(0, section);
-        b.SetSpanSection(1, section);
-        g = b.AddLoadCase("G", 1);
-        q = b.AddLoadCase("Q", 2, true);
-    }
-    b.AddUniform(g, 0, 0.4);
-    b.AddUniform(g, 1, 0.4);
-    b.AddUniform(q, 0, 1.0);
-    b.AddPoint(q, 1, 1200, 2.0);
-    const int uls = b.AddCombination("6.10", 0);
-    b.AddEntry(uls, g, 1.35f, 0);
-    b.AddEntry(uls, q, 1.5f, 1, 0.0f);
-    const int characteristic = b.AddCombination("Karakteristisk", 1);
-    b.AddEntry(characteristic, g, 1.0f, 0);
-    b.AddEntry(characteristic, q, 1.0f, 1, 0.0f);
+    two_span_beam::Build(b, timber);
+    if (timber) b.SetDesign(true, true);
 }
 
 // The edit between the two calculations: more load on the first span, which leaves its stations

@@ -27,6 +27,7 @@
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
+#include "programs/beamcalc/engine/tests/two_span_beam.h"
 #include "statics/LastKBRec.h"
 #include "statics/StavVxElem.h"
 #include "timber/ProLibProfil.h"
@@ -55,13 +56,7 @@ int BuildBeam(TimberBeamModel& b, int profil) {
     const int q = b.AddTimberLoadCase("Q", 2, 2, true);
     b.AddUniform(g, 0, 0.4);
     b.AddUniform(q, 0, 1.0);
-    const int uls = b.AddCombination("6.10", 0);
-    b.AddEntry(uls, g, 1.35f, 0);
-    b.AddEntry(uls, q, 1.5f, 1, 0.0f);
-    const int characteristic = b.AddCombination("Karakteristisk", 1);
-    b.AddEntry(characteristic, g, 1.0f, 0);
-    b.AddEntry(characteristic, q, 1.0f, 1, 0.0f);
-    return characteristic;
+    return two_span_beam::AddDesignCombinations(b, g, q);
 }
 
 TEST_F(TimberBeamModelTest, HandCheckedDesignOfOneSpan) {
