@@ -92,9 +92,19 @@ int CProLibGeomVxRec::NextProfil() {
     }
     CVxRecordList* table = library->GetOwnerList();
     const int index = table != nullptr ? table->IndexOf(library) : -1;
-    if (index < 0 || index + 1 >= table->GetCount()) return 0;
-    auto* next = dynamic_cast<CProLibProfil*>(table->GetAt(index + 1));
-    if (next == nullptr || SetProfil(next) == 0) return 0;
-    if (doc != nullptr) doc->UpdateAllViews(nullptr, WM_VX_DATAREDRAW, nullptr);
-    return 1;
+    if (index < 0) return 0;
+    // The next profile of the table that is not one of those before it once more: a table that
+    // holds a profile twice would find the first of the two for the second, and the step would
+    // lead back there, round and round for a section that does not hold. Each step goes further
+    // down the table, so sizing ends at its last profile.
+    IProLibProject* run = GetProLibProject(this);
+    for (int i = index + 1; i < table->GetCount(); ++i) {
+        auto* next = dynamic_cast<CProLibProfil*>(table->GetAt(i));
+        if (next == nullptr) return 0;
+        if (run != nullptr && run->FindTableProfil(next, next->GetTableKey()) != next) continue;
+        if (SetProfil(next) == 0) return 0;
+        if (doc != nullptr) doc->UpdateAllViews(nullptr, WM_VX_DATAREDRAW, nullptr);
+        return 1;
+    }
+    return 0;
 }

@@ -394,13 +394,9 @@ std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
     // and room for those in the archive's map, which the document keeps from copy to copy too.
     m_copyRoom.clear();
     CMemFile memory(std::move(m_copyRoom));
-    const std::size_t records = m_runRecord->CountTree(true);
+    const std::size_t records = m_runRecord->CountTree();
     memory.Reserve(m_calculationCopySize > 0 ? m_calculationCopySize + m_calculationCopySize / 8
                                              : records * kCopyBytesPerRecord);
-    static std::uint32_t copies = 0;
-    m_copyNumber = ++copies;
-    m_takingCalculationCopy = true;
-    ScopeExit copied([&] { m_takingCalculationCopy = false; });
     {
         CArchive ar(&memory, CArchive::store);
         ar.UseObjectMap(m_copyObjects);
@@ -415,14 +411,6 @@ std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
     if (bytes.capacity() - bytes.size() > bytes.size() / 4) bytes.shrink_to_fit();
     m_calculationCopySize = bytes.size();
     return bytes;
-}
-
-bool CPxtDocument::CopyLeavesOut(const CVxRecord* record) {
-    const CVxRecordList* list = record->GetOwnerList();
-    if (list == nullptr) return false;
-    CVxRecordList::CopyMark& mark = list->GetCopyMark();
-    if (mark.copy != m_copyNumber) mark = {m_copyNumber, record->LiesInCalculationOutput()};
-    return mark.leftOut;
 }
 
 void CPxtDocument::RestoreRunRecord(const std::vector<std::uint8_t>& snapshot) {

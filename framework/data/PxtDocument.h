@@ -110,17 +110,10 @@ public:
     // Forgets which warnings were shown, so a new calculation can show each of them again.
     void ClearShownWarnings() { m_shownWarnings.clear(); }
     bool AreWarningsEnabled() const { return m_warningsEnabled; }
-    // While the copy of the run record before a calculation is written.
-    bool IsTakingCalculationCopy() const { return m_takingCalculationCopy; }
     // While the destructor deletes the records of a document that no view shows any longer: the
     // links between them are let go without either side telling the other (see
     // CVxRecord::ClearOwnLinks).
     bool IsTearingDown() const { return m_tearingDown; }
-    // While that copy is written: CVxRecord::LiesInCalculationOutput of the record, learnt once
-    // for all records of its list (the answer is the list's: it follows the owners above it) and
-    // kept with the list. Every case's and combination's back-references are asked, from each
-    // section point of a long beam.
-    bool CopyLeavesOut(const CVxRecord* record);
 
     // ---- undo commands ----
     void OnEditUndo();
@@ -134,8 +127,8 @@ private:
     // Reads the file into a fresh run record; the record tree is checked before it is kept.
     void ReadFile(const std::string& path);
     void WriteFile(const std::string& path);
-    // Writes the run record into memory, without what the calculation makes anew / reads it back
-    // into a new run record.
+    // Writes the whole run record into memory, the results of the last calculation with it (a
+    // calculation renews them in place) / reads it back into a new run record.
     std::vector<std::uint8_t> SnapshotRunRecord();
     void RestoreRunRecord(const std::vector<std::uint8_t>& snapshot);
 
@@ -147,9 +140,7 @@ private:
     std::unique_ptr<CVxRecord> m_runRecord;
     std::vector<unsigned> m_shownWarnings;
     bool m_warningsEnabled = true;
-    bool m_takingCalculationCopy = false;
     bool m_tearingDown = false;
-    std::uint32_t m_copyNumber = 0;         // of the copy being written, unique in the program
     std::size_t m_calculationCopySize = 0;  // of the last copy: room for the next one
     CAddressMap m_copyObjects;              // the objects the last copy wrote: room for the next
     std::vector<std::uint8_t> m_copyRoom;  // the bytes of the last copy, emptied: room for the next

@@ -1330,29 +1330,14 @@ public:
 
 VX_IMPLEMENT_SERIAL_NAMED(CVxRecordRefObject, CObject, "CVxRecordRef", 510 | VERSIONABLE_SCHEMA)
 
-bool CVxRecord::LiesInCalculationOutput() const {
-    for (const CVxRecordList* list = m_pOwnerList; list != nullptr;) {
-        const CVxRecord* owner = list->GetOwnerRecord();
-        if (owner == nullptr) return false;
-        if (owner->IsCalculationOutput(list)) return true;
-        list = owner->GetOwnerList();
-    }
-    return false;
-}
-
-std::size_t CVxRecord::CountTree(bool withoutOutput) const {
+std::size_t CVxRecord::CountTree() const {
     std::size_t count = 1;
     for (const CVxRecordList* list : RelationsOrNone().subLists) {
-        if (list == nullptr || (withoutOutput && IsCalculationOutput(list))) continue;
+        if (list == nullptr) continue;
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
-            count += list->GetNext(pos)->CountTree(withoutOutput);
+            count += list->GetNext(pos)->CountTree();
     }
     return count;
-}
-
-bool LeavesOutCalculationOutput(CArchive& ar) {
-    const auto* doc = DynamicDowncast<CPxtDocument>(ar.GetDocument());
-    return ar.IsStoring() && doc != nullptr && doc->IsTakingCalculationCopy();
 }
 
 void CVxRecord::RefuseFile(CArchive& ar, bool tell) {
@@ -1430,17 +1415,7 @@ void CVxRecord::Serialize(CArchive& ar) {
             }
         }
         CompactBackReferences();
-        // The copy before a calculation leaves out the calculation's output, and with it the
-        // references from records in it.
-        std::vector<CVxRecordRef> kept;
-        const bool leaveOutput = LeavesOutCalculationOutput(ar);
-        if (leaveOutput) {
-            auto* doc = static_cast<CPxtDocument*>(ar.GetDocument());
-            for (const CVxRecordRef& ref : RelationsOrNone().backRefs)
-                if (ref.m_pRecord == nullptr || !doc->CopyLeavesOut(ref.m_pRecord))
-                    kept.push_back(ref);
-        }
-        const std::vector<CVxRecordRef>& refs = leaveOutput ? kept : RelationsOrNone().backRefs;
+        const std::vector<CVxRecordRef>& refs = RelationsOrNone().backRefs;
         if (refs.empty()) {
             ar.WriteObject(nullptr);
         } else {

@@ -97,17 +97,9 @@ public:
         (void)list;
         return 0;
     }
-    // Whether a sub-list holds what a calculation makes or fills anew every time (and nothing
-    // else refers to): the document's copy taken before a calculation leaves such lists out.
-    virtual bool IsCalculationOutput(const CVxRecordList* list) const {
-        (void)list;
-        return false;
-    }
-    // Whether the record lies, at any depth, in such a list.
-    bool LiesInCalculationOutput() const;
-    // The records of the tree below the record, itself included; without those of lists that
-    // hold calculation output when `withoutOutput` (what the copy before a calculation writes).
-    std::size_t CountTree(bool withoutOutput) const;
+    // The records of the tree below the record, itself included (what the copy before a
+    // calculation writes).
+    std::size_t CountTree() const;
     virtual bool IsStatusSatisfied(int column, int required, int status) const;
     // The status bits that stay valid after a change of the column (-1: an insert or removal).
     virtual int GetKeptStatus(int column) const;
@@ -445,7 +437,3 @@ private:
     static const Relations kNoRelations;
     mutable std::unique_ptr<Relations> m_relations;
 };
-
-// Whether the archive takes the document's copy before a calculation, which leaves out the lists
-// the calculation makes anew.
-bool LeavesOutCalculationOutput(CArchive& ar);

@@ -704,11 +704,6 @@ void CVxRecordList::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar.WriteInt32(m_maxCount);
         ar.WriteInt32(m_owns);
-        if (m_pOwner != nullptr && m_pOwner->IsCalculationOutput(this) &&
-            LeavesOutCalculationOutput(ar)) {
-            ar.WriteCount(0);
-            return;
-        }
         ar.WriteCount(static_cast<std::uint32_t>(GetCount()));
         for (CVxRecord* record : m_records) ar.WriteObject(record);
         return;

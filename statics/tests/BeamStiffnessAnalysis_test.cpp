@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -658,11 +659,11 @@ TEST_F(AnalysisTest, CancelLeavesNoTemporaryRecords) {
     EXPECT_EQ(b.SectionCombination(0, 3, c), reference);
 }
 
-// A calculation cancelled through the document puts back the run record as it was, without the
-// section points (every calculation makes them anew): the copy it keeps leaves them out, and with
-// them the back-references they hold on load cases, combinations and geometry. The tree read back
-// is whole, no result is valid, and the next calculation gives the same results as before.
-TEST_F(AnalysisTest, CancelledDocumentCalculationPutsTheInputBackWithoutSectionPoints) {
+// A recalculation cancelled through the document puts back the run record as it was, with the
+// section points of the last calculation, which the recalculation renews in place, and the
+// back-references they hold on load cases, combinations and geometry. The tree read back is
+// whole, no result is valid, and the next calculation gives the same results as before.
+TEST_F(AnalysisTest, CancelledDocumentCalculationPutsTheRunRecordBackWithItsSectionPoints) {
     Beam beam(3);
     BeamModel& b = beam.b;
     const int g = b.AddLoadCase("G");
@@ -687,12 +688,14 @@ TEST_F(AnalysisTest, CancelledDocumentCalculationPutsTheInputBackWithoutSectionP
     const int total = counter.Writes();
     ASSERT_GT(total, 10);
 
+    const std::vector<std::uint8_t> before = document_reopen::RunRecordBytes(b.Document());
     CancelAt cancel(total / 2);
     SetCalculationProgress(&cancel);
     EXPECT_EQ(b.Calculate(), 0);
     SetCalculationProgress(nullptr);
     EXPECT_FALSE(CalculationCancelled);
-    for (int s = 0; s < 3; ++s) EXPECT_EQ(b.Span(s)->GetSection(0), nullptr) << s;
+    EXPECT_EQ(b.Stations(1, g).size(), stations);
+    EXPECT_TRUE(document_reopen::RunRecordBytes(b.Document()) == before);
     EXPECT_NO_THROW(VerifyRecordTree(b.Run()));
     EXPECT_EQ(b.Run()->LoadCases()->GetCount(), 2);
     EXPECT_EQ(b.Run()->PatternCombinations()->GetCount(), 0);
@@ -700,31 +703,6 @@ TEST_F(AnalysisTest, CancelledDocumentCalculationPutsTheInputBackWithoutSectionP
     ASSERT_EQ(b.Calculate(), bits);
     EXPECT_EQ(b.Stations(1, g).size(), stations);
     EXPECT_EQ(b.SectionCombination(1, 3, c), reference);
-}
-
-// The records the copy before a calculation writes: the whole tree but the section points and
-// what lies below them.
-TEST_F(AnalysisTest, TheCopyBeforeACalculationCountsTheTreeWithoutTheSectionPoints) {
-    Beam beam(3);
-    BeamModel& b = beam.b;
-    const int g = b.AddLoadCase("G");
-    for (int s = 0; s < 3; ++s) b.AddUniform(g, s, 5);
-    ASSERT_EQ(b.Run()->RunStatics(), 1);
-    std::size_t sections = 0;
-    for (int s = 0; s < 3; ++s) {
-        CStavVxElem* span = b.Span(s);
-        std::size_t below = 0;
-        ForEachRecord(span->GetList(kListSectionPoints),
-                      [&](CVxRecord* r) { below += r->CountTree(false); });
-        ASSERT_GT(below, 0u) << s;
-        EXPECT_EQ(span->CountTree(false) - span->CountTree(true), below) << s;
-        sections += below;
-    }
-    EXPECT_EQ(b.Run()->CountTree(false) - b.Run()->CountTree(true), sections);
-    // A section point's own lists are no output of its own: all of them are counted.
-    CVxRecord* section = b.Span(0)->GetSection(0);
-    EXPECT_EQ(section->CountTree(true), section->CountTree(false));
-    EXPECT_GT(b.Run()->CountTree(true), 1u);
 }
 
 // A span without stations makes at least those of its subdivision (a uniform load no more, a

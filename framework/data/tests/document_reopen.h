@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "framework/data/VxApp.h"
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxRecord.h"
+#include "framework/data/VxRecordInfo.h"
+#include "framework/data/VxRecordList.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/messagebox.h"
@@ -35,6 +38,68 @@ inline std::vector<std::uint8_t> RunRecordBytes(CPxtDocument& document) {
         ar.Close();
     }
     return memory.Detach();
+}
+
+// Where a record stands below its run record: from the root down, the position of each sub-list
+// among its owner's sub-lists and of the record in that list ("" for the root).
+inline std::string RecordPlace(const CVxRecord* record) {
+    std::string place;
+    while (record != nullptr && record->GetOwnerList() != nullptr) {
+        const CVxRecordList* list = record->GetOwnerList();
+        const CVxRecord* owner = list->GetOwnerRecord();
+        const std::vector<CVxRecordList*>& lists =
+            owner != nullptr ? owner->GetSubLists() : std::vector<CVxRecordList*>{};
+        const auto at = std::find(lists.begin(), lists.end(), list);
+        place = "/" + std::to_string(at - lists.begin()) + "." +
+                std::to_string(list->IndexOf(record)) + place;
+        record = owner;
+    }
+    return place;
+}
+
+// The record tree below the record, one line per record in file order: its place, class, column
+// values (numbers exactly, links by the place of their target) and back-references (by the place
+// of the linking record and the column). Two trees hold the same when their texts are equal.
+inline std::string RecordTreeText(CVxRecord* record) {
+    std::string text = RecordPlace(record) + " " + record->GetRuntimeClass()->m_lpszClassName;
+    char number[64];
+    CVxRecordInfo* info = record->GetRecordInfo();
+    for (std::uint16_t id : info->GetFileOrder()) {
+        text += " " + std::to_string(id) + "=";
+        switch (info->GetColInfo(id)->m_type) {
+            case VXCOL_FLOAT:
+            case VXCOL_DOUBLE:
+                std::snprintf(number, sizeof number, "%a", record->GetDouble(id));
+                text += number;
+                break;
+            case VXCOL_STRING:
+                text += "'" + record->GetText(id) + "'";
+                break;
+            case VXCOL_TIME:
+                text += std::to_string(record->GetTime(id));
+                break;
+            case VXCOL_LINK:
+                if (const CVxRecord* target = record->PeekLink(id))
+                    text += "->" + RecordPlace(target);
+                break;
+            case VXCOL_BYTE:
+                text += std::to_string(record->GetByte(id));
+                break;
+            default:
+                text += std::to_string(record->GetInt(id));
+        }
+    }
+    for (const CVxRecordRef& ref : record->GetBackReferences())
+        if (ref.m_pRecord != nullptr)
+            text += " <-" + RecordPlace(ref.m_pRecord) + ":" + std::to_string(ref.m_nColumn);
+    text += "\n";
+    for (const CVxRecordList* list : record->GetSubLists()) {
+        if (list == nullptr) continue;
+        text += "list of " + std::to_string(list->GetCount()) + "\n";
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
+            text += RecordTreeText(list->GetNext(pos));
+    }
+    return text;
 }
 
 // Makes a new, empty document of the program; the pointer may share the ownership of a facade

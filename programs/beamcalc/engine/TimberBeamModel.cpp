@@ -114,9 +114,9 @@ public:
 };
 
 TimberBeamModel::TimberBeamModel(const std::vector<std::pair<double, double>>& sections,
-                                 bool glulam)
+                                 bool glulam, int programType)
     : BeamModel(std::make_unique<CVxDidArevezDoc>(), std::make_unique<CDidArevezVxRec>(),
-                kProgramTimber),
+                programType),
       m_table(sections, glulam),
       m_analysis(std::make_unique<CountedAnalysis>()) {}
 

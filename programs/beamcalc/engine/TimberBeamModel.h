@@ -33,9 +33,11 @@ class CVxDidArevezDoc;
 class TimberBeamModel : public BeamModel {
 public:
     // A new timber beam document (no span yet) and a table of the sections (h, b), in table
-    // order: glulam when `glulam` is set, else sawn timber.
+    // order: glulam when `glulam` is set, else sawn timber. With `programType` 0 the document is
+    // the program's plain continuous beam ("Statikkbjelke"): its sections and material take the
+    // values BeamModel gives them, and its calculation is the statics alone.
     explicit TimberBeamModel(const std::vector<std::pair<double, double>>& sections,
-                             bool glulam = false);
+                             bool glulam = false, int programType = 4);
     ~TimberBeamModel();
 
     // ---- input ----

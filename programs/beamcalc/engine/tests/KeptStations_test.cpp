@@ -18,6 +18,7 @@
 #include "framework/data/tests/document_reopen.h"
 #include "programs/beamcalc/engine/TimberBeamModel.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
+#include "programs/beamcalc/engine/tests/two_span_beam.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
 #include "statics/tests/keep_stations.h"
@@ -26,37 +27,12 @@ namespace {
 
 using KeptTimberStationsTest = MemberTest;
 
-constexpr int kC24 = 5;
-
 // The saved file without its two times (made and saved), which two documents made one after the
 // other need not share.
 std::string FileBytes(const std::string& path, const CPxtDocument& doc) {
     std::ifstream in(path, std::ios::binary);
     return document_reopen::WithoutTimes(
         std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), doc);
-}
-
-// Two spans of C24 over a small table, G and a dominant Q with a point load, an ultimate and a
-// characteristic combination.
-void BuildBeam(TimberBeamModel& b) {
-    b.AddSpan(4000);
-    b.AddSpan(3000);
-    for (int node = 0; node < 3; ++node) b.SetSupport(node, Support::Free);
-    b.SetTimber(0, kC24, 0, 0);
-    b.SetSpanProfil(0, 0);
-    b.SetSpanProfil(1, 0);
-    const int g = b.AddTimberLoadCase("G", 1, 0);
-    const int q = b.AddTimberLoadCase("Q", 2, 2, true);
-    b.AddUniform(g, 0, 0.4);
-    b.AddUniform(g, 1, 0.4);
-    b.AddUniform(q, 0, 1.0);
-    b.AddPoint(q, 1, 1200, 2.0);
-    const int uls = b.AddCombination("6.10", 0);
-    b.AddEntry(uls, g, 1.35f, 0);
-    b.AddEntry(uls, q, 1.5f, 1, 0.0f);
-    const int characteristic = b.AddCombination("Karakteristisk", 1);
-    b.AddEntry(characteristic, g, 1.0f, 0);
-    b.AddEntry(characteristic, q, 1.0f, 1, 0.0f);
 }
 
 struct Case {
@@ -92,7 +68,7 @@ std::string CalculateEditAndSave(const Case& c, bool keep, const std::string& pa
     KeepStations keeping(keep);
     CScriptedMessageBox messages;
     TimberBeamModel b({{0.147, 0.036}, {0.198, 0.048}, {0.248, 0.048}, {0.298, 0.073}});
-    BuildBeam(b);
+    two_span_beam::Build(b);
     b.SetDesign(c.designFirst);
     EXPECT_EQ(b.Calculate() & 2, 2);
     c.edit(b);

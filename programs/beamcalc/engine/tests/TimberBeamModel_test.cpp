@@ -27,8 +27,11 @@
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
+#include "programs/beamcalc/engine/tests/two_span_beam.h"
 #include "statics/LastKBRec.h"
 #include "statics/StavVxElem.h"
+#include "timber/ProLibProfil.h"
+#include "timber/ProLibProfilTabell.h"
 #include "timber/TreKapStavResult.h"
 #include "timber/TreMatEuroRec.h"
 #include "timber/TreMaterVxRec.h"
@@ -53,13 +56,7 @@ int BuildBeam(TimberBeamModel& b, int profil) {
     const int q = b.AddTimberLoadCase("Q", 2, 2, true);
     b.AddUniform(g, 0, 0.4);
     b.AddUniform(q, 0, 1.0);
-    const int uls = b.AddCombination("6.10", 0);
-    b.AddEntry(uls, g, 1.35f, 0);
-    b.AddEntry(uls, q, 1.5f, 1, 0.0f);
-    const int characteristic = b.AddCombination("Karakteristisk", 1);
-    b.AddEntry(characteristic, g, 1.0f, 0);
-    b.AddEntry(characteristic, q, 1.0f, 1, 0.0f);
-    return characteristic;
+    return two_span_beam::AddDesignCombinations(b, g, q);
 }
 
 TEST_F(TimberBeamModelTest, HandCheckedDesignOfOneSpan) {
@@ -198,6 +195,45 @@ TEST_F(TimberBeamModelTest, SizingStepsTheSpanThroughTheTable) {
     EXPECT_EQ(b.ProfilName(0), "45x195");
     EXPECT_EQ(b.StaticsPasses(), 2);
     EXPECT_NEAR(b.MemberSummary(0).combined, 4.08e6 / 285187.5 / kFmd, 1e-4);
+}
+
+// A table that holds 45x145 a second time, behind 45x170 (ratios as above: 1.752, 1.274, and
+// 0.9687 for 45x195), as a table file may hold it (reading a table's text skips a line it has
+// already). The second 45x145 is the first one again and no step to try: sizing goes past it to
+// 45x195, or, when the table ends there, stops at 45x170 and tells that no section holds, instead
+// of stepping back and forth between the two for ever.
+TEST_F(TimberBeamModelTest, SizingPassesOverAProfileTheTableHoldsTwice) {
+    const std::pair<double, double> h145{0.145, 0.045}, h170{0.170, 0.045}, h195{0.195, 0.045};
+    const struct {
+        std::vector<std::pair<double, double>> table;  // 45x145 comes again at index 2
+        const char* sized;
+        double combined;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {{h145, h170, h195}, "45x195", 4.08e6 / 285187.5 / kFmd, {}},
+        {{h145, h170},
+         "45x170",
+         4.08e6 / (45.0 * 170.0 * 170.0 / 6.0) / kFmd,
+         {"Ingen tverrsnitt fra valgt dimensjonstabell holder"}},
+    };
+    for (const auto& c : cases) {
+        TimberBeamModel b(c.table);
+        CProLibProfil* first = b.Table().Profil(0);
+        auto* twice = static_cast<CProLibProfil*>(first->GetRuntimeClass()->CreateObject());
+        b.Table().List()->InsertAt(2, twice);
+        twice->CopyFrom(first);
+        ASSERT_EQ(b.Table().Count(), static_cast<int>(c.table.size()) + 1) << c.sized;
+        ASSERT_EQ(b.Table().Profil(2)->IsSameAs(first), 1) << c.sized;
+        BuildBeam(b, 0);
+        b.SetDesign(true, true);
+        CScriptedMessageBox messages;
+        EXPECT_EQ(b.Calculate(), 2 | 4 | 8) << c.sized;
+        EXPECT_EQ(b.ProfilName(0), c.sized);
+        EXPECT_NEAR(b.MemberSummary(0).combined, c.combined, 1e-4) << c.sized;
+        std::vector<std::string> texts;
+        for (const auto& call : messages.Calls()) texts.push_back(call.text);
+        EXPECT_EQ(texts, c.messages) << c.sized;
+    }
 }
 
 TEST_F(TimberBeamModelTest, SpansSizedToTheSameProfileShowNoMessage) {
