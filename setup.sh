@@ -7,6 +7,10 @@
 #                                        (default archive, 60 s; names in build/fuzz/fuzzers.txt)
 #   ./setup.sh fuzz all                  build every fuzzer with clang and run each over its
 #                                        seeds once (a regression run: a crashing seed fails)
+#   ./setup.sh fuzz all <seconds>        the same, then fuzz each for that long from its seeds;
+#                                        an input that crashes one is kept among its seeds and
+#                                        fails the run
+# VX_JOBS sets how many compile jobs and tests run at once (default: the number of processors).
 # Safe to run again: packages already present are not touched, builds are incremental.
 set -euo pipefail
 
@@ -48,12 +52,14 @@ ensure_locale() {
     "${sudo[@]}" locale-gen >/dev/null
 }
 
+jobs="${VX_JOBS:-$(nproc)}"
+
 configure_and_build() {
     local dir="$1"; shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$here" -B "$dir" -G Ninja "$@"
     fi
-    cmake --build "$dir" -j "$(nproc)" ${targets:+--target $targets}
+    cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
 }
 
 # The fuzzers' build: clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer,
@@ -83,6 +89,38 @@ run_fuzzer_seeds() {
     echo "every fuzzer ran over its seeds"
 }
 
+# Fuzzes every fuzzer for the given seconds from its seeds and dictionary, each into a corpus of
+# its own beside the build. An input that crashes a fuzzer (or hangs it, or runs it out of
+# memory) is copied among that fuzzer's seeds, so that the seed run finds it from then on, and the
+# run fails.
+run_fuzzers_timed() {
+    local seconds="$1" failed=() name seeds dict corpus artifacts found
+    while read -r name seeds dict; do
+        [ -n "$name" ] || continue
+        corpus="$here/build/fuzz/corpus-$name"
+        artifacts="$here/build/fuzz/artifacts-$name"
+        rm -rf "$artifacts"
+        mkdir -p "$corpus" "$artifacts"
+        echo "== $name: fuzzing for $seconds s"
+        if ! "$here/build/fuzz/bin/${name}_fuzzer" -max_total_time="$seconds" -timeout=30 \
+            -dict="$dict" -artifact_prefix="$artifacts/" "$corpus" "$seeds" \
+            >"$here/build/fuzz/$name-timed.log" 2>&1; then
+            tail -n 40 "$here/build/fuzz/$name-timed.log"
+            failed+=("$name")
+        fi
+        for found in "$artifacts"/*; do
+            [ -f "$found" ] || continue
+            cp "$found" "$seeds/"
+            echo "kept among the seeds (commit it with the fix): $seeds/$(basename "$found")"
+        done
+    done <"$here/build/fuzz/fuzzers.txt"
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "fuzzers that found a failing input: ${failed[*]}" >&2
+        return 1
+    fi
+    echo "every fuzzer ran for $seconds s without a finding"
+}
+
 install_packages
 ensure_locale
 
@@ -99,7 +137,7 @@ case "$mode" in
     test)
         configure_and_build "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON
         cd "$here/build/asan"
-        exec ctest --output-on-failure -j "$(nproc)"
+        exec ctest --output-on-failure -j "$jobs"
         ;;
     fuzz)
         target="${1:-archive}"
@@ -107,6 +145,7 @@ case "$mode" in
         if [ "$target" = all ]; then
             targets=fuzzers configure_and_build_fuzzers
             run_fuzzer_seeds
+            if [ $# -ge 2 ]; then run_fuzzers_timed "$2"; fi
             exit
         fi
         targets="${target}_fuzzer" configure_and_build_fuzzers

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "framework/data/VxChangeView.h"
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxPrintFile.h"
 #include "platform/clipboard.h"
+#include "platform/messagebox.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/ProLibDrawColours.h"
 #include "timber/TreMaterVxRec.h"
@@ -18,7 +20,8 @@ VX_IMPLEMENT_SERIAL(C_Rekt_Tre_Profil, CTreProfil, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
 constexpr std::uint32_t kRecalcFlags = VXC_VALIDATE | VXC_AFTER;
-}
+constexpr unsigned kTooLargeSection = 22470;
+}  // namespace
 
 void C_Rekt_Tre_Profil::DeclareColumns(CVxDataExchange& dx) {
     CTreProfil::DeclareColumns(dx);
@@ -46,7 +49,27 @@ bool C_Rekt_Tre_Profil::OnColumnChange(void* value, std::uint32_t flags, CVxData
         Recalculate();
         return true;
     }
+    // A height or width whose section would have constants no float holds is refused before it
+    // is stored, as a paste refuses it: the table would not open again once saved. While the
+    // other side is still 0 (a new profile) there is no section yet to hold it against.
+    const bool validating = (flags & (VXC_VALIDATE | VXC_AFTER)) == VXC_VALIDATE;
+    if (validating && (column == REKT_H || column == REKT_B)) {
+        const double typed = *static_cast<const float*>(value);
+        const double other = GetFloat(column == REKT_H ? REKT_B : REKT_H);
+        const bool fits = column == REKT_H ? IsSectionSize(typed, other > 0.0 ? other : typed)
+                                           : IsSectionSize(other > 0.0 ? other : typed, typed);
+        if (typed > 0.0 && !fits) {
+            VxMessageBoxId(kTooLargeSection, MB_OK | MB_ICONSTOP);
+            return false;
+        }
+    }
     return CTreProfil::OnColumnChange(value, flags, sender, column);
+}
+
+bool C_Rekt_Tre_Profil::IsSectionSize(double h, double b) {
+    if (!(std::isfinite(h) && std::isfinite(b) && h > 0.0 && b > 0.0)) return false;
+    constexpr double kMaxFloat = std::numeric_limits<float>::max();
+    return b * h * h * h / 12 * 1.0e12 <= kMaxFloat && h * b * b * b / 12 * 1.0e12 <= kMaxFloat;
 }
 
 void C_Rekt_Tre_Profil::Recalculate() {

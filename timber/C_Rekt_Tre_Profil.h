@@ -65,6 +65,12 @@ public:
     // table kind.
     bool CreateClipboardData();
 
+    // Whether a height and width (m) make a section the program can work with: numbers above 0
+    // whose rectangle has moments a float holds even in mm4, the largest unit the records and
+    // reports take them in. Beyond that the constants computed from them are infinite, and a
+    // table holding them would no longer open once saved.
+    static bool IsSectionSize(double h, double b);
+
     void Recalculate() override;
     double GetRadiusOfGyration(int axis) override;
     double GetSectionModulus(int axis) override;

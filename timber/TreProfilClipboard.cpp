@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <exception>
-#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -67,15 +66,6 @@ void Tell() {
     VxMessageBox("Dette gikk til @&* @@\xC2\xA3$!");
 }
 
-// A height and width (m) the program can work with: numbers above 0 whose rectangle has moments
-// a float holds even in mm4, the largest unit the records and reports take them in. Beyond that
-// the constants computed from them are infinite, and the table would no longer open once saved.
-bool IsSectionSize(double h, double b) {
-    if (!(std::isfinite(h) && std::isfinite(b) && h > 0.0 && b > 0.0)) return false;
-    constexpr double kMaxFloat = std::numeric_limits<float>::max();
-    return b * h * h * h / 12 * 1.0e12 <= kMaxFloat && h * b * b * b / 12 * 1.0e12 <= kMaxFloat;
-}
-
 // Whether a name comes twice among the rows, or (for rows added to a table) is the name of a
 // profile the table has: the text export and import would lose one of them.
 bool HasTakenName(const std::vector<Row>& rows, const CProLibProfilTabell* table) {
@@ -132,7 +122,7 @@ bool IsRectangle(const ProfilBody& body) {
         if (!std::isfinite(v) || v < 0.0f) return false;
     const double h = body.values[REKT_H - kFirstValueColumn];
     const double b = body.values[REKT_B - kFirstValueColumn];
-    if (!IsSectionSize(h, b)) return false;
+    if (!C_Rekt_Tre_Profil::IsSectionSize(h, b)) return false;
     C_Rekt_Tre_Profil computed;
     computed.SetFloat(static_cast<float>(h), REKT_H);
     computed.SetFloat(static_cast<float>(b), REKT_B);
@@ -183,8 +173,8 @@ bool PasteBytes(CTreProfilKjoringRec& run, const std::vector<std::uint8_t>& byte
         // The body is checked whole before anything changes: h and b are sizes (the other
         // constants follow from them and are computed again below).
         for (const Row& row : rows)
-            if (!IsSectionSize(row.values[REKT_H - kFirstValueColumn],
-                               row.values[REKT_B - kFirstValueColumn]))
+            if (!C_Rekt_Tre_Profil::IsSectionSize(row.values[REKT_H - kFirstValueColumn],
+                                                  row.values[REKT_B - kFirstValueColumn]))
                 throw std::runtime_error("bad size");
     } catch (const std::exception&) {
         Tell();

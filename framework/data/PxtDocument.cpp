@@ -97,6 +97,19 @@ void AfterOpen(CVxRecord* run, const std::string& path) {
     }
 }
 
+// Opening a file fills every empty link that its record resolves (the after-open step), and the
+// target then keeps a back-reference for it. The same is done before a file is written, so that
+// the file already holds what opening it makes: a document opened and saved again writes the
+// bytes it was read from. Quietly, since an empty link answers the same target anyway: nothing
+// goes to the history, the document is not marked modified and its results stay valid.
+void ResolveLinksBeforeWriting(CVxRecord& run, CVxUndoList& undo) {
+    CVxUndoPause pause(undo);
+    const bool notifying = NotificationsEnabled;
+    NotificationsEnabled = false;
+    ScopeExit restore([&] { NotificationsEnabled = notifying; });
+    run.ResolveAllLinks();
+}
+
 void CollectTree(CVxRecord* record, std::set<const CVxRecord*>& into) {
     if (!into.insert(record).second) throw CArchiveException(CArchiveException::badIndex);
     for (CVxRecordList* list : record->GetSubLists())
@@ -269,6 +282,7 @@ void CPxtDocument::WriteFile(const std::string& path) {
     const std::string prefix = "." + NameOf(target) + ".";
     RemoveStaleTemporaries(target, prefix);
     std::unique_ptr<CDiskFile> file = CDiskFile::CreateTemp(FolderOf(target), prefix);
+    if (m_runRecord) ResolveLinksBeforeWriting(*m_runRecord, m_undo);
     {
         CArchive ar(file.get(), CArchive::store);
         ar.SetDocument(this);

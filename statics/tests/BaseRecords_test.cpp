@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/data/VxColInfo.h"
+#include "platform/archive.h"
+#include "platform/file.h"
 #include "statics/FeltKreftVxRec.h"
 #include "statics/GenForskyFeltRec.h"
 #include "statics/GenForskyRec.h"
@@ -149,6 +151,19 @@ TEST_F(BaseRecordsTest, PerLoadCaseRecordSavedWithIndexTwoReadsBackLinkedToTheTh
     EXPECT_EQ(endForces->GetAt(2)->GetLink(0)->GetText(LAST_NAME), "S");
 }
 
+// The document's file as an earlier save wrote it: straight through the archive, the links it
+// leaves empty (a member's material, for one) not filled first.
+Bytes WrittenWithEmptyLinks(CPxtDocument& doc) {
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        ar.SetDocument(&doc);
+        doc.Serialize(ar);
+        ar.Close();
+    }
+    return memory.Detach();
+}
+
 // A file whose member names its material by index only: an index inside the material list
 // names that material, -1 the first one, and an index outside the list none at all.
 TEST_F(BaseRecordsTest, AStoredMaterialIndexOutsideTheListReadsAsNoMaterial) {
@@ -157,7 +172,7 @@ TEST_F(BaseRecordsTest, AStoredMaterialIndexOutsideTheListReadsAsNoMaterial) {
     m.run->m_materials->AddNew(true, 0, nullptr)->SetString("C24", GENMAT_NAME);
     m.run->m_materials->AddNew(true, 0, nullptr)->SetString("GL30c", GENMAT_NAME);
     CStavVxElem* member = m.AddMember(4000);
-    const Bytes file = SaveToBytes(m.doc, "material.vxr");
+    const Bytes file = WrittenWithEmptyLinks(m.doc);
     const std::size_t body = FindFirstBody(file, "CStavVxElem");
     ASSERT_NE(body, std::string::npos);
     const std::size_t link = ColumnOffset(file, body, member, STAV_MATERIAL);

@@ -97,8 +97,9 @@ bool CVxProLibProfilDoc::OnOpenDocument(const std::string& path) {
             CVxUndoPause pause(GetUndoList());
             read = ProLibTextFile::Read(*run, bytes);
         }
-        // A file without a single profile line is no table file: refused, not shown as a table.
-        if (read == 0) {
+        // A file without a single profile line is no table file, and one whose profile has no
+        // section's size is a damaged one: refused, not shown as a table.
+        if (read <= 0) {
             ReportException(CArchiveException(CArchiveException::badIndex, path));
             return false;
         }
@@ -210,8 +211,9 @@ int CVxProLibProfilDoc::ReadTextInto(const std::string& path) {
         CVxOperationScope opening(VXOP_OPENING);
         read = ProLibTextFile::Read(*run, bytes);
     }
-    if (read == 0) {
-        // Nothing of the file was a profile line: the table is left as it was.
+    if (read <= 0) {
+        // Nothing of the file was a profile line, or a profile had no section's size: the table
+        // is left as it was.
         ReportException(CArchiveException(CArchiveException::badIndex, path));
         return 0;
     }

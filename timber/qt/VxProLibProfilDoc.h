@@ -49,7 +49,8 @@ public:
     // Writes the tables as a text file; false (after the message) when it failed.
     bool SaveAsText(const std::string& path);
     // Reads a text file into this table (inside one undo action); the profiles read, -1 when the
-    // file could not be read, 0 (told as a file of a wrong format) when it held no profile line.
+    // file could not be read, 0 (told as a file of a wrong format, the table left as it was) when
+    // it held no profile line or a profile of no section's size.
     int ReadTextInto(const std::string& path);
 
     // The close dialog and its outcome: false keeps the frame open. The frame asks this before

@@ -10,6 +10,7 @@
 
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
+#include "platform/strings.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/TreMatEUKonstrRec.h"
 #include "timber/tests/timber_test_model.h"
@@ -81,6 +82,42 @@ TEST_F(RektTreProfilTest, UserChangeOfHeightRecalculates) {
     p.ChangeFloat(0.2f, VXC_VALIDATE | VXC_AFTER | VXC_FROM_CONTROL, nullptr, REKT_H);
     EXPECT_NEAR(p.GetFloat(REKT_AREA), 0.0096, 1e-8);  // 0.048 * 0.2
     EXPECT_NEAR(p.GetFloat(REKT_WY), 3.2e-4, 1e-10);   // 0.048 * 0.04 / 6
+}
+
+// A typed height or width whose section has moments beyond a float in mm4 is refused with a
+// message and leaves the profile as it was; while the other side is 0 the value is held against
+// itself. b h^3 / 12 x 1e12 reaches 3.4e38 at h = 4.4e9 m for b = 0.048 m, at 2.5e6 m for h = b.
+TEST_F(RektTreProfilTest, ATypedSizeOfNoSectionIsRefused) {
+    struct Case {
+        const char* name;
+        int column;
+        float typed, otherSide;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"height 198 m", REKT_H, 198.0f, 0.048f, true},
+        {"height 1e9 m", REKT_H, 1.0e9f, 0.048f, true},
+        {"height 1e10 m", REKT_H, 1.0e10f, 0.048f, false},
+        {"width 1e10 m", REKT_B, 1.0e10f, 0.225f, false},
+        {"height 1e6 m of a new profile", REKT_H, 1.0e6f, 0.0f, true},
+        {"height 1e7 m of a new profile", REKT_H, 1.0e7f, 0.0f, false},
+        {"height 0", REKT_H, 0.0f, 0.048f, true},
+    };
+    for (const Case& c : cases) {
+        C_Rekt_Tre_Profil p;
+        const int other = c.column == REKT_H ? REKT_B : REKT_H;
+        p.SetFloat(c.column == REKT_H ? 0.225f : 0.048f, c.column);
+        p.SetFloat(c.otherSide, other);
+        p.Recalculate();
+        const float before = p.GetFloat(c.column);
+        const std::size_t told = box.Calls().size();
+        p.ChangeFloat(c.typed, VXC_VALIDATE | VXC_AFTER | VXC_FROM_CONTROL, nullptr, c.column);
+        EXPECT_EQ(p.GetFloat(c.column), c.taken ? c.typed : before) << c.name;
+        EXPECT_TRUE(std::isfinite(p.GetFloat(REKT_IY)) && std::isfinite(p.GetFloat(REKT_IZ)))
+            << c.name;
+        ASSERT_EQ(box.Calls().size() - told, c.taken ? 0u : 1u) << c.name;
+        if (!c.taken) EXPECT_EQ(box.Calls().back().text, LoadString(22470)) << c.name;
+    }
 }
 
 TEST_F(RektTreProfilTest, StressesApplyKcrAtEverySectionPoint) {

@@ -1,6 +1,7 @@
 // The binary table file: a small table's document body (status word and run record with its
 // groups, tables and profiles) byte for byte against the golden file, and a full save and open
-// through the document that gives back the same tree, classes and status.
+// through the document that gives back the same tree, classes and status, and that writes again
+// the bytes it was opened from.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +13,7 @@
 
 #include "framework/data/VxApp.h"
 #include "framework/data/VxDocument.h"
+#include "framework/data/tests/document_reopen.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/strings.h"
@@ -147,6 +149,26 @@ TEST_F(TableFileTest, SaveAndOpenGiveBackTheTree) {
     EXPECT_EQ(p->GetText(PROFIL_TEXT), "lim");
     EXPECT_FLOAT_EQ(p->GetFloat(REKT_H), 0.315f);
     EXPECT_NEAR(p->GetFloat(REKT_WY), 0.115 * 0.315 * 0.315 / 6, 1e-9);  // 1.901813e-3
+}
+
+// A new table document, empty or with a table, saved, opened and saved again writes the same bytes.
+TEST_F(TableFileTest, ANewTableDocumentSavesAndReopens) {
+    for (bool filled : {false, true}) {
+        auto makeNew = [filled] {
+            auto doc = std::make_shared<CPxtDocument>();
+            doc->SetRunRecord(std::make_unique<CTreProfilKjoringRec>());
+            if (!doc->OnNewDocument()) return std::shared_ptr<CPxtDocument>();
+            if (filled) FillSmallTable(static_cast<CTreProfilKjoringRec*>(doc->GetRunRecord()));
+            return doc;
+        };
+        auto make = [] {
+            auto doc = std::make_shared<CPxtDocument>();
+            doc->SetRunRecord(std::make_unique<CTreProfilKjoringRec>());
+            return doc;
+        };
+        document_reopen::ExpectNewDocumentReopens(makeNew, make, Root(),
+                                                  filled ? "with a table" : "empty");
+    }
 }
 
 TEST_F(TableFileTest, StandardTableOfAnotherVersionIsAnnounced) {

@@ -1,6 +1,6 @@
 // The text table file: exact bytes written, every field rule of the reader (decimal comma,
-// blank lines, CR, non-finite and missing values), status from the tags, and the paths a text
-// open and a text save use.
+// blank lines, CR, non-finite and missing values), files refused for a profile of no section's
+// size, status from the tags, and the paths a text open and a text save use.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -138,6 +138,43 @@ TEST_F(TableTextTest, FileRoundTripAndStatusFromTags) {
     ASSERT_EQ(mixed.Tables(0)->GetCount(), 2);
     EXPECT_EQ(mixed.Tables(0)->GetAt(0)->GetText(HOLDER_KEY), "//EDI/NOR/TIM/R/KSAW");
     EXPECT_EQ(mixed.Profiles(0, 0)->GetCount(), 2);  // "c" landed in the retagged table
+}
+
+// A file is read only when each of its profile lines gives a section: height and width above 0
+// whose moments a float holds in mm4, as a paste must. Otherwise nothing of it is read: the
+// table that was there keeps its one profile.
+TEST_F(TableTextTest, AFileWithAProfileOfNoSectionSizeIsNotRead) {
+    const std::string good = "//OPS/NOR/TIM/R/EGENK0;0;'48x98';'';'';'';0;0.098;0.048\r\n";
+    struct Case {
+        const char* name;
+        std::string values;
+        int read;
+    };
+    // b h^3 / 12 in mm4 reaches the largest float at h = (12 x 3.4e38 / 1e12 / b)^(1/3) m: some
+    // 4.4e9 m for b = 0.048 m.
+    const Case cases[] = {
+        {"sizes", "0.198;0.048", 2},
+        {"a large beam", "2.0;0.5", 2},
+        {"height below 0", "-0.198;0.048", -1},
+        {"width 0", "0.198;0", -1},
+        {"no values", "", -1},
+        {"height not a number", "abc;0.048", -1},
+        {"infinite height", "inf;0.048", -1},
+        {"moments beyond a float", "1e10;0.048", -1},
+        {"width beyond a float", "0.048;1e10", -1},
+    };
+    for (const Case& c : cases) {
+        TextDoc t(1);
+        ASSERT_EQ(ProLibTextFile::Read(*t.run, good), 1) << c.name;
+        const std::string file =
+            good + kKey + ";0;'x';'';'';'';0;" + c.values + "\r\n" + "! slutt\r\n";
+        EXPECT_EQ(ProLibTextFile::Read(*t.run, file), c.read) << c.name;
+        int profiles = 0;
+        for (int g = 0; g < t.run->GetGroups()->GetCount(); ++g)
+            for (int i = 0; i < t.Tables(g)->GetCount(); ++i)
+                profiles += t.Profiles(g, i)->GetCount();
+        EXPECT_EQ(profiles, c.read > 0 ? 2 : 1) << c.name;
+    }
 }
 
 TEST_F(TableTextTest, ValueFieldScanning) {

@@ -138,6 +138,45 @@ TEST_F(DocumentTest, RecordTreeIsWrittenByTheRulesAndReadsBackEqual) {
     EXPECT_EQ(again, expected);
 }
 
+// Opening fills the empty links that their records resolve; saving does too, before it writes, so
+// that a document saved, opened and saved again writes the same bytes. The save leaves the
+// document as the user had it: not modified, its results valid, nothing to undo.
+TEST_F(DocumentTest, AnEmptyLinkItsRecordResolvesIsSavedResolved) {
+    CPxtDocument doc;
+    BuildTree(doc);
+    auto* run = static_cast<CFileRun*>(doc.GetRunRecord());
+    CVxRecord* a1 = run->m_a->GetAt(0);
+    CVxRecord* b1 = run->m_b->GetAt(0);
+    a1->SetLink(nullptr, 2);
+    doc.SetStatusFlags(2 | 4);
+    doc.GetUndoList().Clear();
+    doc.SetModifiedFlag(false);
+    CFileItem::resolveToFirstB = true;
+    struct Reset {
+        ~Reset() { CFileItem::resolveToFirstB = false; }
+    } reset;
+
+    const std::string path = TempPath("resolved.vxr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(a1->PeekLink(2), b1);
+    EXPECT_EQ(b1->GetBackReferenceCount(), 2);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetStatusFlags(), 2 | 4);
+    EXPECT_EQ(doc.GetUndoList().GetUndoCount(), 0);
+
+    CPxtDocument copy;
+    copy.SetRunRecord(std::make_unique<CFileRun>());
+    ASSERT_TRUE(copy.OnOpenDocument(path));
+    const std::string again = TempPath("resolved-again.vxr");
+    ASSERT_TRUE(copy.OnSaveDocument(again));
+    Bytes expected = ReadBytes(path);
+    const Bytes resaved = ReadBytes(again);
+    const Bytes header = Header(623, copy.m_saved);
+    ASSERT_GE(expected.size(), header.size());
+    std::copy(header.begin(), header.end(), expected.begin());
+    EXPECT_EQ(resaved, expected);
+}
+
 TEST_F(DocumentTest, VersionZeroFileReadsItsSixteenBitFields) {
     ByteWriter w;
     w.I32(1234567890).Str("<This is a K-VERK document>").I16(27).I16(2).I16(1043);

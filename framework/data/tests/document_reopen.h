@@ -226,8 +226,9 @@ inline void ExpectReopensWithItsResults(CPxtDocument& doc, const DocumentFactory
 }
 
 // A new document of the program (from `makeNew`) saved and opened again into a document from
-// `make`: it opens without a word, and what it saves opens again. So every number a new document
-// holds is one its file may hold.
+// `make`: it opens without a word, saves the bytes it was opened from, and what it saves opens
+// again. So every number a new document holds is one its file may hold, and saving an unchanged
+// document changes nothing in its file.
 inline void ExpectNewDocumentReopens(const DocumentFactory& makeNew, const DocumentFactory& make,
                                      const std::string& folder, const std::string& what) {
     std::shared_ptr<CPxtDocument> doc = makeNew();
@@ -239,6 +240,11 @@ inline void ExpectNewDocumentReopens(const DocumentFactory& makeNew, const Docum
     ASSERT_TRUE(opened->OnOpenDocument(path)) << what;
     const std::string again = folder + "/new-again.doc";
     ASSERT_TRUE(opened->OnSaveDocument(again)) << what;
+    const std::string first = ReadFileBytes(path);
+    const std::string resaved = ReadFileBytes(again);
+    EXPECT_EQ(FirstDifference(WithoutSavedTime(resaved, *opened), WithoutSavedTime(first, *doc)),
+              std::string::npos)
+        << what << ": " << first.size() << " bytes saved new, " << resaved.size() << " saved again";
     std::shared_ptr<CPxtDocument> second = make();
     ASSERT_TRUE(second->OnOpenDocument(again)) << what;
     EXPECT_TRUE(messages.Calls().empty()) << what;

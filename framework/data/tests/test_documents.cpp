@@ -13,6 +13,7 @@ VX_IMPLEMENT_SERIAL(CLayoutRun, CKjoringRecord, 510 | VERSIONABLE_SCHEMA)
 
 bool CFileItem::failOnStore = false;
 std::vector<int> CFileItem::operations;
+bool CFileItem::resolveToFirstB = false;
 
 void CFileItem::DeclareColumns(CVxDataExchange& dx) {
     DeclareInt(dx, m_n, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
@@ -32,6 +33,14 @@ bool CFileItem::GetLoadFlags(CArchive& ar, int& flags) {
     if (!CVxRecord::GetLoadFlags(ar, flags)) return false;
     auto* doc = DynamicDowncast<CVxDocument>(ar.GetDocument());
     return doc == nullptr || doc->GetFileVersion() <= 650;
+}
+
+CVxRecord* CFileItem::ResolveLink(int, int) {
+    CVxRecordList* items = GetOwnerList();
+    auto* run = items != nullptr ? dynamic_cast<CFileRun*>(items->GetOwnerRecord()) : nullptr;
+    if (!resolveToFirstB || run == nullptr || items != run->m_a || run->m_b->GetCount() == 0)
+        return nullptr;
+    return run->m_b->GetAt(0);
 }
 
 void CFileRun::DeclareColumns(CVxDataExchange& dx) {

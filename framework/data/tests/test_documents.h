@@ -18,11 +18,15 @@ public:
     void Serialize(CArchive& ar) override;
     // Refuses files written by a program newer than version 650 (a class that changed its layout).
     bool GetLoadFlags(CArchive& ar, int& flags) override;
+    // An empty link of an item of list A resolves to the first item of list B while
+    // `resolveToFirstB` is set.
+    CVxRecord* ResolveLink(int column, int storedIndex) override;
     std::int32_t m_n = 0;
     std::string m_text;
     CVxRecordPtr m_link;
     static bool failOnStore;             // writing any item throws a file exception
     static std::vector<int> operations;  // CurrentOperationCode at each write
+    static bool resolveToFirstB;
 };
 
 // A run record with an int column and two lists of items.

@@ -174,6 +174,20 @@ TEST_F(TableAppTest, TextTableOpensUnderTheBinaryNameAndSavesSafely) {
     EXPECT_EQ(doc->GetTreRun()->FindTableByKind(5)->GetCount(), 1);
     EXPECT_EQ(doc->GetTreRun()->GetGroups()->GetCount(), 1);
     EXPECT_FALSE(doc->IsModified());
+
+    // A profile line whose width is no section's (below 0 here) among good ones: the same
+    // message, and nothing of the file is read.
+    const std::string damaged = Root() + "/work/skadet.sd";
+    WriteFileBytes(damaged,
+                   "//OPS/NOR/TIM/R/EGENK0;0;'48x148';'';'';'';0;0.148;0.048\r\n"
+                   "//OPS/NOR/TIM/R/GLUE;0;'90x225';'';'';'';0;0.225;-0.09\r\n");
+    EXPECT_EQ(doc->ReadTextInto(damaged), 0);
+    ASSERT_EQ(box.Calls().size(), 4u);
+    EXPECT_EQ(box.Calls()[3].text, LoadString(27346) + "\n" + LoadString(27365));
+    EXPECT_EQ(doc->GetTreRun()->FindTableByKind(5)->GetCount(), 1);
+    EXPECT_EQ(doc->GetTreRun()->GetGroups()->GetCount(), 1);
+    EXPECT_EQ(doc->GetTreRun()->FindTableByKind(3), nullptr);
+    EXPECT_FALSE(doc->IsModified());
 }
 
 // A new user section with no recent user table and no "Egendef1.tpr", the table windows hidden

@@ -450,22 +450,33 @@ TEST_F(SectioncalcAppTest, ANewcomerShowsTheTableWindowsMakesATableAndIsToldOfAJ
     const int branches = view->GetPanel()->GetRoot()->childCount();
     EXPECT_EQ(branches, 2);
 
-    // "Åpne ASCII..." on a text file that holds no profile line.
-    const std::string junk = Root() + "/notater.sd";
-    {
-        std::ofstream out(junk, std::ios::binary);
-        out << "Handleliste\r\n2 brett 48x198, 3 m\r\n\r\nRing Per; han har bil\r\n";
-    }
-    const std::size_t told = m_boxes.Calls().size();
+    // "Åpne ASCII..." on a text file that holds no profile line, and on a table file one of whose
+    // profiles has a height of no section (0 here): each is told as a file of a wrong format, and
+    // no table is opened or listed.
+    const struct {
+        const char* name;
+        const char* text;
+    } refused[] = {
+        {"notater.sd", "Handleliste\r\n2 brett 48x198, 3 m\r\n\r\nRing Per; han har bil\r\n"},
+        {"egne.sd",
+         "//OPS/NOR/TIM/R/EGENK0;0;'48x148';'';'';'';0;0.148;0.048\r\n"
+         "//OPS/NOR/TIM/R/EGENK0;0;'48x198';'';'';'';0;0;0.048\r\n"},
+    };
     const std::size_t children = main.GetChildren().size();
-    m_dialogs.QueueFile(junk);
-    ClickInTablesSubmenu(main, "\u00c5pne AS&CII...");
-    ASSERT_EQ(m_boxes.Calls().size(), told + 1);
-    EXPECT_EQ(m_boxes.Calls().back().text,
-              "Feil har oppstått ved serialisering.\nUgyldig fil format.");
-    EXPECT_EQ(app.Tables().GetTableDocuments().size(), 2u);
-    EXPECT_EQ(main.GetChildren().size(), children);
-    EXPECT_EQ(view->GetPanel()->GetRoot()->childCount(), branches);
+    for (const auto& file : refused) {
+        const std::string path = Root() + "/" + file.name;
+        std::ofstream(path, std::ios::binary) << file.text;
+        const std::size_t told = m_boxes.Calls().size();
+        m_dialogs.QueueFile(path);
+        ClickInTablesSubmenu(main, "\u00c5pne AS&CII...");
+        ASSERT_EQ(m_boxes.Calls().size(), told + 1) << file.name;
+        EXPECT_EQ(m_boxes.Calls().back().text,
+                  "Feil har oppstått ved serialisering.\nUgyldig fil format.")
+            << file.name;
+        EXPECT_EQ(app.Tables().GetTableDocuments().size(), 2u) << file.name;
+        EXPECT_EQ(main.GetChildren().size(), children) << file.name;
+        EXPECT_EQ(view->GetPanel()->GetRoot()->childCount(), branches) << file.name;
+    }
 }
 
 // The geometry form's table commands on a user table opened with 26201: offered only while the
