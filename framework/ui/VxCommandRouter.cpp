@@ -25,20 +25,25 @@ CVxCommandRouter::~CVxCommandRouter() {
 
 QAction* CVxCommandRouter::AddAction(unsigned id, const QString& text, const QKeySequence& key) {
     if (QAction* known = Action(id)) return known;
-    auto* action = new QAction(text, m_scope);
-    action->setProperty("vxId", id);
-    const std::string& table = LoadString(id);
-    action->setStatusTip(QString::fromStdString(CommandPrompt(id)));
-    const std::size_t cut = table.rfind('\n');
-    if (cut != std::string::npos) action->setToolTip(QString::fromStdString(table.substr(cut + 1)));
+    QAction* action = AddMenuEntry(id, text);
     if (!key.isEmpty()) {
         // Shown in the menu; the router, not Qt's shortcut map, carries the key out.
         action->setShortcut(key);
         action->setShortcutContext(Qt::WidgetShortcut);
         m_keys[key] = id;
     }
-    connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
     m_actions[id] = action;
+    return action;
+}
+
+QAction* CVxCommandRouter::AddMenuEntry(unsigned id, const QString& text) {
+    auto* action = new QAction(text, m_scope);
+    action->setProperty("vxId", id);
+    const std::string& table = LoadString(id);
+    action->setStatusTip(QString::fromStdString(CommandPrompt(id)));
+    const std::size_t cut = table.rfind('\n');
+    if (cut != std::string::npos) action->setToolTip(QString::fromStdString(table.substr(cut + 1)));
+    connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
     return action;
 }
 

@@ -31,6 +31,9 @@ public:
     // The action of the id, made on first use with `text` (the menu text) and key.
     QAction* AddAction(unsigned id, const QString& text, const QKeySequence& key = {});
     QAction* Action(unsigned id) const;
+    // An entry of the command in one menu under a text of its own (a command that two menus name
+    // differently): carried out like the command and brought up to date when its menu shows.
+    QAction* AddMenuEntry(unsigned id, const QString& text);
 
     // Carries out the command through the chain; false when no target handled it.
     bool Execute(unsigned id);

@@ -23,6 +23,9 @@ public:
     CVxMDIFrameWnd* GetMainFrame() const;
     QWidget* GetView() const { return widget(); }
     CPxtDocumentCommands& GetDocumentCommands() { return m_commands; }
+    // The commands of the document's own kind, routed before the engineering document's (the
+    // own kind's Save may refuse what the engineering document would save); none here.
+    virtual CVxCmdTarget* GetOwnDocumentCommands() { return nullptr; }
     // The window number among the document's windows (0: the only one).
     int GetWindowNumber() const { return m_number; }
     void SetWindowNumber(int number) { m_number = number; }

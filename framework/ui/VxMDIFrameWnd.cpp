@@ -545,6 +545,7 @@ std::vector<CVxCmdTarget*> CVxMDIFrameWnd::RoutingChain() const {
     }
     if (child != nullptr) {
         add(dynamic_cast<CVxCmdTarget*>(child->GetView()));
+        add(child->GetOwnDocumentCommands());
         add(&child->GetDocumentCommands());
         add(child);
     }

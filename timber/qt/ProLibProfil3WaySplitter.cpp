@@ -17,6 +17,21 @@ namespace {
 constexpr unsigned kNewObject = 26042;
 constexpr unsigned kDeleteObject = 26044;
 
+// The table's own command for the engineering document's Close, Save and Save As; print, preview
+// and print content stay themselves.
+unsigned TableCommandOf(unsigned id) {
+    switch (id) {
+        case 57602:
+            return 26202;
+        case 57603:
+            return 26204;
+        case 57604:
+            return 26205;
+        default:
+            return id;
+    }
+}
+
 }  // namespace
 
 CProLibProfil3WaySplitter::CProLibProfil3WaySplitter(CVxMDIFrameWnd* mainFrame,
@@ -67,7 +82,7 @@ bool CProLibProfil3WaySplitter::OnCommand(unsigned id) {
     CVxProLibProfilDoc* doc = GetTableDocument();
     CProLibProfilKjoringRec* run = doc != nullptr ? doc->GetTableRun() : nullptr;
     if (doc == nullptr || run == nullptr) return C3WaySplitterFrame::OnCommand(id);
-    switch (id) {
+    switch (TableCommandOf(id)) {
         case 26202:
             close();
             return true;
@@ -99,6 +114,10 @@ bool CProLibProfil3WaySplitter::OnCommand(unsigned id) {
         case 26210:
             doc->ToggleEditing();
             return true;
+        case 57607:
+        case 57609:
+        case 26001:
+            return true;
         case 26215:
             if (run->MayModify()) doc->NewTableList(false);
             return true;
@@ -119,7 +138,7 @@ bool CProLibProfil3WaySplitter::OnUpdateCommand(CVxCmdUI& ui) {
     CVxProLibProfilDoc* doc = GetTableDocument();
     CProLibProfilKjoringRec* run = doc != nullptr ? doc->GetTableRun() : nullptr;
     if (doc == nullptr || run == nullptr) return C3WaySplitterFrame::OnUpdateCommand(ui);
-    switch (ui.id) {
+    switch (TableCommandOf(ui.id)) {
         case 26202:
             ui.Enable();
             return true;

@@ -1,6 +1,8 @@
 // The window of a table document: the three-pane frame with the table tree, its placement kept
 // under number 2. Closing its last window asks the close dialog of the table (close, save, hide
-// or cancel); the table commands of the document (26202-26216) are handled here.
+// or cancel); the table commands of the document (26202-26216) are handled here. They come before
+// the engineering document's commands: the File menu's Close, Save and Save As act as the table's
+// own (26202, 26204, 26205, with their checks), and print, preview and print content are off.
 #pragma once
 
 #include "framework/ui/C3WaySplitterFrame.h"
@@ -22,6 +24,7 @@ public:
     std::string GetDefaultFormPaneClass() const override { return "CEmptyView"; }
     std::string GetDefaultGraphicPaneClass() const override { return "CEmptyView"; }
 
+    CVxCmdTarget* GetOwnDocumentCommands() override { return this; }
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(CVxCmdUI& ui) override;
 

@@ -12,6 +12,7 @@
 #include "framework/ui/VxWinApp.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/ui/CommandIcons.h"
+#include "timber/qt/ProLibTableMenu.h"
 
 namespace beamcalc {
 
@@ -43,6 +44,8 @@ CMainFrame::CMainFrame(CVxWinApp* app)
     AddCommand(file, 57602, "Luk&k");
     AddCommand(file, 57603, "&Lagre", QKeySequence("Ctrl+S"));
     AddCommand(file, 57604, "Lagre &som...");
+    file->addSeparator();
+    CProLibTableMenu::AddTo(*this, file);
     file->addSeparator();
     AddCommand(file, 26001, "&Innhold utskrift...");
     AddCommand(file, 57607, "Skriv &ut...", QKeySequence("Ctrl+P"));

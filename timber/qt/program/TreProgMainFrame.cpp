@@ -15,6 +15,7 @@
 #include "framework/ui/VxWinApp.h"
 #include "platform/exceptions.h"
 #include "platform/strings.h"
+#include "timber/qt/ProLibTableMenu.h"
 #include "timber/qt/program/TreProgTreeCView.h"
 #include "timber/qt/program/VxTreProgApp.h"
 
@@ -189,12 +190,6 @@ QMenu* CTreProgMainFrame::AddMenu(const QString& title) {
     return menu;
 }
 
-QMenu* CTreProgMainFrame::AddSubMenu(QMenu* menu, const QString& title) {
-    QMenu* sub = menu->addMenu(title);
-    GetRouter().WatchMenu(sub);
-    return sub;
-}
-
 void CTreProgMainFrame::AddCommand(QMenu* menu, unsigned id, const QString& text,
                                    const QKeySequence& key) {
     QAction* action = GetRouter().AddAction(id, text, key);
@@ -233,14 +228,7 @@ void CTreProgMainFrame::AddFileMenu() {
     AddCommand(file, 57603, "&Lagre\tCtrl+S", QKeySequence("Ctrl+S"));
     AddCommand(file, 57604, "Lagre &som...");
     file->addSeparator();
-    // The switch that shows the table windows stands first: a new table is made in them, and
-    // "Ny tverrsnittstabell" is offered only while they are shown.
-    QMenu* tables = AddSubMenu(file, "T&verrsnittstabeller");
-    AddCommand(tables, 26208, "&Tverrsnittstabeller");
-    tables->addSeparator();
-    AddCommand(tables, 26200, "&Ny tverrsnittstabell");
-    AddCommand(tables, 26201, "&Åpne...");
-    AddCommand(tables, 26203, "Åpne AS&CII...");
+    CProLibTableMenu::AddTo(*this, file);
     file->addSeparator();
     AddCommand(file, 26000, "&Dokumentinformasjon...");
     AddCommand(file, 26001, "&Innhold utskrift...");

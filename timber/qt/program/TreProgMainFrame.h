@@ -70,7 +70,6 @@ public:
 
     // ---- building the menus and the toolbar ----
     QMenu* AddMenu(const QString& title);
-    QMenu* AddSubMenu(QMenu* menu, const QString& title);
     void AddCommand(QMenu* menu, unsigned id, const QString& text, const QKeySequence& key = {});
     // The picture of a command made with its menu entry.
     void SetCommandIcon(unsigned id, const QIcon& icon);

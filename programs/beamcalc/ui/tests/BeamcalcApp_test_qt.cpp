@@ -48,6 +48,7 @@
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/StatBjelkVxRec.h"
+#include "timber/qt/tests/TableMenuChecks.h"
 
 namespace {
 
@@ -105,6 +106,14 @@ TEST_F(BeamcalcAppTest, EveryMenuItemHasAKeyOfItsOwnInItsMenu) {
         }
     }
     app.ExitInstance();
+}
+
+// The cross-section tables are worked on from the File menu: every table command is there and
+// does what it says; a table window's Save As is the table's own and it has no printout.
+TEST_F(BeamcalcAppTest, TheFileMenuCarriesEveryTableCommand) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    tablemenutest::CheckTableMenu(*app.GetMainFrame(), app.Tables(), m_boxes, m_dialogs, Root());
 }
 
 TEST_F(BeamcalcAppTest, WithoutItsProgramFolderTheProgramStops) {

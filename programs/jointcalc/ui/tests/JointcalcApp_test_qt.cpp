@@ -36,6 +36,7 @@
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
 #include "timber/TreMaterVxRec.h"
 #include "timber/qt/tests/TableAppFixture.h"
+#include "timber/qt/tests/TableMenuChecks.h"
 
 namespace jointcalc {
 namespace {
@@ -65,6 +66,13 @@ TEST_F(JointcalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
     EXPECT_EQ(app.GetClipboardFormats().size(), 3u);
     EXPECT_EQ(app.Tables().GetTableDocuments().size(), 1u);
     EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+// The cross-section tables are worked on from the File menu: every table command is there and
+// does what it says; a table window's Save As is the table's own and it has no printout.
+TEST_F(JointcalcAppTest, TheFileMenuCarriesEveryTableCommand) {
+    auto& app = Start();
+    tablemenutest::CheckTableMenu(*app.GetMainFrame(), app.Tables(), m_boxes, m_dialogs, Root());
 }
 
 TEST_F(JointcalcAppTest, ANewDocumentShowsFiveGroupsAndResultChildrenFollowTheForceSets) {

@@ -47,6 +47,7 @@
 #include "timber/qt/TreGeomValgTreeCtrl.h"
 #include "timber/qt/program/tests/TreProgAppFixture.h"
 #include "timber/qt/tests/TableAppFixture.h"
+#include "timber/qt/tests/TableMenuChecks.h"
 
 namespace sectioncalc {
 namespace {
@@ -85,6 +86,13 @@ TEST_F(SectioncalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
     EXPECT_EQ(app.Tables().GetTableDocuments().size(), 1u);
     EXPECT_TRUE(app.Tables().AreTableWindowsHidden());
     EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+// The cross-section tables are worked on from the File menu: every table command is there and
+// does what it says; a table window's Save As is the table's own and it has no printout.
+TEST_F(SectioncalcAppTest, TheFileMenuCarriesEveryTableCommand) {
+    auto& app = Start();
+    tablemenutest::CheckTableMenu(*app.GetMainFrame(), app.Tables(), m_boxes, m_dialogs, Root());
 }
 
 TEST_F(SectioncalcAppTest, ANewDocumentShowsTheModelTree) {
@@ -340,76 +348,6 @@ bool Enabled(CTreGeometriView* view, unsigned id) {
     return view->OnUpdateCommand(ui) && ui.enabled;
 }
 
-// Moves the menu's highlight with the arrow keys to the action; false when it never gets there.
-bool MoveTo(QMenu* menu, QAction* action) {
-    for (int i = 0; i <= menu->actions().size() && menu->activeAction() != action; ++i) {
-        QTest::keyClick(menu, Qt::Key_Down);
-        QApplication::processEvents();
-    }
-    return menu->activeAction() == action;
-}
-
-// The submenu "T&verrsnittstabeller" of "&Fil" as the user opens it: a click on "&Fil", the
-// arrow keys down to the entry and right into it; null when it does not open.
-QMenu* OpenTablesSubmenu(CVxMDIFrameWnd& main) {
-    QMenuBar* bar = main.menuBar();
-    QAction* file = nullptr;
-    for (QAction* action : bar->actions())
-        if (action->text() == "&Fil") file = action;
-    if (file == nullptr) return nullptr;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
-    QApplication::processEvents();
-    QMenu* menu = file->menu();
-    for (QAction* entry : menu->actions()) {
-        if (entry->text() != "T&verrsnittstabeller" || entry->menu() == nullptr) continue;
-        if (!MoveTo(menu, entry)) return nullptr;
-        QTest::keyClick(menu, Qt::Key_Right);
-        QApplication::processEvents();
-        return entry->menu()->isVisible() ? entry->menu() : nullptr;
-    }
-    return nullptr;
-}
-
-// A command as the user finds it in a menu ("-" for a separator).
-struct ShownCommand {
-    QString text;
-    bool enabled = false, checked = false;
-    bool operator==(const ShownCommand&) const = default;
-};
-
-// The submenu's commands in order; the menus are closed again.
-std::vector<ShownCommand> TablesSubmenu(CVxMDIFrameWnd& main) {
-    std::vector<ShownCommand> shown;
-    QMenu* sub = OpenTablesSubmenu(main);
-    EXPECT_NE(sub, nullptr);
-    if (sub == nullptr) return shown;
-    for (QAction* action : sub->actions())
-        shown.push_back(action->isSeparator()
-                            ? ShownCommand{"-"}
-                            : ShownCommand{action->text(), action->isEnabled(),
-                                           action->isCheckable() && action->isChecked()});
-    QTest::keyClick(sub, Qt::Key_Escape);
-    QApplication::processEvents();
-    for (QMenu* open : main.findChildren<QMenu*>())
-        if (open->isVisible()) open->close();
-    QApplication::processEvents();
-    return shown;
-}
-
-// Clicks the submenu's command with the text.
-void ClickInTablesSubmenu(CVxMDIFrameWnd& main, const QString& text) {
-    QMenu* sub = OpenTablesSubmenu(main);
-    ASSERT_NE(sub, nullptr);
-    for (QAction* action : sub->actions()) {
-        if (action->text() != text) continue;
-        ASSERT_TRUE(MoveTo(sub, action)) << text.toStdString();
-        QTest::keyClick(sub, Qt::Key_Return);
-        QApplication::processEvents();
-        return;
-    }
-    ADD_FAILURE() << "no command " << text.toStdString();
-}
-
 // A newcomer to the tables: the table windows are hidden at the start, so "Ny tverrsnittstabell"
 // waits for them; the switch that shows them stands first in the same menu, and after it a new
 // table is made and shown. A text file of another kind, opened as a table, is refused with the
@@ -418,7 +356,9 @@ TEST_F(SectioncalcAppTest, ANewcomerShowsTheTableWindowsMakesATableAndIsToldOfAJ
     CVxTreTverrApp& app = Start();
     CVxMDIFrameWnd& main = *app.GetMainFrame();
     ASSERT_TRUE(app.Tables().AreTableWindowsHidden());
-    EXPECT_EQ(TablesSubmenu(main),
+    std::vector<ShownCommand> shown = SubmenuCommands(main, "&Fil", "T&verrsnittstabeller");
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(std::vector<ShownCommand>(shown.begin(), shown.begin() + 5),
               (std::vector<ShownCommand>{{"&Tverrsnittstabeller", true, false},
                                          {"-"},
                                          {"&Ny tverrsnittstabell", false, false},
@@ -426,13 +366,13 @@ TEST_F(SectioncalcAppTest, ANewcomerShowsTheTableWindowsMakesATableAndIsToldOfAJ
                                          {"Åpne AS&CII...", true, false}}));
 
     // The switch, clicked in its menu, shows the table windows; now a table can be made.
-    ClickInTablesSubmenu(main, "&Tverrsnittstabeller");
+    ClickInSubmenu(main, "&Fil", "T&verrsnittstabeller", "&Tverrsnittstabeller");
     EXPECT_FALSE(app.Tables().AreTableWindowsHidden());
-    std::vector<ShownCommand> shown = TablesSubmenu(main);
-    ASSERT_EQ(shown.size(), 5u);
+    shown = SubmenuCommands(main, "&Fil", "T&verrsnittstabeller");
+    ASSERT_GE(shown.size(), 5u);
     EXPECT_TRUE(shown[0].checked);
     EXPECT_TRUE(shown[2].enabled);
-    ClickInTablesSubmenu(main, "&Ny tverrsnittstabell");
+    ClickInSubmenu(main, "&Fil", "T&verrsnittstabeller", "&Ny tverrsnittstabell");
     ASSERT_EQ(app.Tables().GetTableDocuments().size(), 2u);
     CVxTreProfilDoc* made = app.Tables().GetTableDocuments().back();
     EXPECT_EQ(made->GetTableRun()->GetStatus(), 1);
@@ -468,7 +408,7 @@ TEST_F(SectioncalcAppTest, ANewcomerShowsTheTableWindowsMakesATableAndIsToldOfAJ
         std::ofstream(path, std::ios::binary) << file.text;
         const std::size_t told = m_boxes.Calls().size();
         m_dialogs.QueueFile(path);
-        ClickInTablesSubmenu(main, "\u00c5pne AS&CII...");
+        ClickInSubmenu(main, "&Fil", "T&verrsnittstabeller", "\u00c5pne AS&CII...");
         ASSERT_EQ(m_boxes.Calls().size(), told + 1) << file.name;
         EXPECT_EQ(m_boxes.Calls().back().text,
                   "Feil har oppstått ved serialisering.\nUgyldig fil format.")

@@ -1,0 +1,180 @@
+// The table layer's menu as a user of any of the three programs finds it in the main window: the
+// File menu's submenu "T&verrsnittstabeller" holds every command of the tables, each does what its
+// handler does, a standard table is switched to editing there, and while a table window is active
+// the File menu's Save As is the table's own (with its check) and print and preview are off.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "framework/ui/VxCommandRouter.h"
+#include "framework/ui/VxMDIChildWnd.h"
+#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/tests/MenuStates.h"
+#include "timber/ProLibTextFile.h"
+#include "timber/qt/tests/TableAppFixture.h"
+
+namespace tablemenutest {
+
+inline const QString kFile = "&Fil";
+inline const QString kTables = "T&verrsnittstabeller";
+
+// The entry of the submenu with the text as the user sees it; an entry with no text when missing.
+inline ShownCommand Shown(CVxMDIFrameWnd& main, const QString& text) {
+    for (const ShownCommand& shown : SubmenuCommands(main, kFile, kTables))
+        if (shown.text == text) return shown;
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    return {};
+}
+
+inline void Click(CVxMDIFrameWnd& main, const QString& text) {
+    ClickInSubmenu(main, kFile, kTables, text);
+}
+
+// The open table of the file, or null.
+inline CVxTreProfilDoc* TableOf(CProLibAppLayer& tables, const std::string& path) {
+    for (CVxTreProfilDoc* doc : tables.GetTableDocuments())
+        if (std::filesystem::path(doc->GetPathName()).filename() ==
+            std::filesystem::path(path).filename())
+            return doc;
+    return nullptr;
+}
+
+inline std::string TextOf(CVxTreProfilDoc& table) {
+    return ProLibTextFile::Write(*table.GetTableRun());
+}
+
+inline std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Drives the table menu of a program just started with its table windows hidden. `folder` takes
+// the test's table files.
+inline void CheckTableMenu(CVxMDIFrameWnd& main, CProLibAppLayer& tables,
+                           CScriptedMessageBox& boxes, CScriptedCommonDialogs& dialogs,
+                           const std::string& folder) {
+    // Every command of the table layer is in the submenu.
+    {
+        QMenu* menu = OpenSubmenu(main, kFile, kTables);
+        ASSERT_NE(menu, nullptr);
+        std::set<unsigned> ids;
+        for (QAction* action : menu->actions()) ids.insert(action->property("vxId").toUInt());
+        CloseMenus(main);
+        for (unsigned id : {26208u, 26200u, 26201u, 26203u, 26202u, 26204u, 26205u, 26206u, 26207u,
+                            26210u, 26215u, 26216u, 26217u, 26218u, 26219u, 26220u})
+            EXPECT_EQ(ids.count(id), 1u) << id;
+    }
+    ASSERT_TRUE(tables.AreTableWindowsHidden());
+    Click(main, "&Tverrsnittstabeller");
+    ASSERT_FALSE(tables.AreTableWindowsHidden());
+
+    // A standard table opened with "Åpne...", its window active.
+    const std::string standard = folder + "/standard.tpr";
+    tabletest::WriteTable(standard, 0, {{tabletest::kSawn, "48x98", 0.098, 0.048}});
+    dialogs.QueueFile(standard);
+    Click(main, "&Åpne...");
+    CVxTreProfilDoc* table = TableOf(tables, standard);
+    ASSERT_NE(table, nullptr);
+    main.ActivateDocument(table);
+    QApplication::processEvents();
+    ASSERT_NE(main.GetActiveChild(), nullptr);
+    ASSERT_EQ(main.GetActiveChild()->GetDocument(), table);
+
+    // Not to be changed: the table's commands that change it are off, and so are the File menu's
+    // Save As (the table's own) and its print commands.
+    EXPECT_EQ(Shown(main, "&Lukk"), (ShownCommand{"&Lukk", true, false}));
+    EXPECT_EQ(Shown(main, "Lagre &som..."), (ShownCommand{"Lagre &som...", false, false}));
+    EXPECT_EQ(Shown(main, "Lagre som ASC&II..."),
+              (ShownCommand{"Lagre som ASC&II...", false, false}));
+    EXPECT_EQ(Shown(main, "Ny tverrsnitts&liste"),
+              (ShownCommand{"Ny tverrsnitts&liste", false, false}));
+    EXPECT_EQ(Shown(main, "Tillat e&ditering"), (ShownCommand{"Tillat e&ditering", true, false}));
+    const std::map<unsigned, bool> off{{57604, false}, {57607, false}, {57609, false}};
+    EXPECT_EQ(EnabledInMenu(main, kFile, {57604, 57607, 57609}), off);
+    // Save As reached all the same (by its key or a button) asks for no file.
+    const std::size_t asked = dialogs.FileRequests().size();
+    main.GetRouter().Execute(57604);
+    EXPECT_EQ(dialogs.FileRequests().size(), asked);
+
+    // "Tillat editering", after the warning, opens the standard table to changes.
+    boxes.QueueAnswer(IDOK);
+    Click(main, "Tillat e&ditering");
+    EXPECT_TRUE(table->GetTableRun()->IsEditable());
+    EXPECT_EQ(Shown(main, "Tillat e&ditering"), (ShownCommand{"Tillat e&ditering", true, true}));
+    EXPECT_TRUE(Shown(main, "Lagre &som...").enabled);
+    const std::map<unsigned, bool> saveOnly{{57604, true}, {57607, false}, {57609, false}};
+    EXPECT_EQ(EnabledInMenu(main, kFile, {57604, 57607, 57609}), saveOnly);
+
+    // Saved as text, and a text file read into it.
+    const std::string text = folder + "/standard.sd";
+    dialogs.QueueFile(text);
+    Click(main, "Lagre som ASC&II...");
+    EXPECT_NE(FileText(text).find("48x98"), std::string::npos);
+    const std::string more = folder + "/mer.sd";
+    {
+        CVxTreProfilDoc other;
+        ASSERT_TRUE(other.OnNewDocument());
+        ASSERT_GT(other.GetTreRun()->ReadTextLine(std::string(tabletest::kSawn) +
+                                                  ";0;'48x198';'';'';'';0;0.198;0.048"),
+                  0);
+        std::ofstream(more, std::ios::binary) << TextOf(other);
+    }
+    dialogs.QueueFile(more);
+    Click(main, "&Les inn ASCII i denne...");
+    EXPECT_NE(TextOf(*table).find("48x198"), std::string::npos);
+    EXPECT_TRUE(table->IsModified());
+
+    // The File menu's Save As is the table's: now allowed, it writes the table.
+    const std::string copy = folder + "/kopi.tpr";
+    dialogs.QueueFile(copy);
+    ClickInMenu(main, kFile, 57604);
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    EXPECT_NE(FileText(copy).find("48x198"), std::string::npos);
+
+    // A text file opened as a table of its own with "Åpne ASCII...".
+    dialogs.QueueFile(more);
+    Click(main, "Åpne AS&CII...");
+    CVxTreProfilDoc* fromText = TableOf(tables, folder + "/mer.tpr");
+    ASSERT_NE(fromText, nullptr);
+    EXPECT_NE(TextOf(*fromText).find("48x198"), std::string::npos);
+
+    // A user table: listed among the tables used last once opened; closed with "Lukk" and its
+    // dialog, and opened again from the list.
+    const std::string own = folder + "/egne.tpr";
+    tabletest::WriteTable(own, 1, {{"//OPS/NOR/TIM/R/EGENK0", "60x200", 0.200, 0.060}});
+    dialogs.QueueFile(own);
+    Click(main, "&Åpne...");
+    CVxTreProfilDoc* user = TableOf(tables, own);
+    ASSERT_NE(user, nullptr);
+    main.ActivateDocument(user);
+    QApplication::processEvents();
+    EXPECT_TRUE(Shown(main, "Ny tverrsnitts&liste").enabled);
+    EXPECT_EQ(Shown(main, "&1 egne.tpr"), (ShownCommand{"&1 egne.tpr", true, false}));
+    tabletest::OnModal<CCloseProLibProfileDlg>(
+        [](CCloseProLibProfileDlg* dialog) { tabletest::Click(dialog, 21532); });
+    Click(main, "&Lukk");
+    ASSERT_EQ(TableOf(tables, own), nullptr);
+    Click(main, "&1 egne.tpr");
+    EXPECT_NE(TableOf(tables, own), nullptr);
+
+    // "Lukk" on the standard table: its dialog hides the table windows, the table stays open.
+    main.ActivateDocument(table);
+    QApplication::processEvents();
+    tabletest::OnModal<CCloseProLibProfileDlg>(
+        [](CCloseProLibProfileDlg* dialog) { tabletest::Click(dialog, 21534); });
+    Click(main, "&Lukk");
+    EXPECT_TRUE(tables.AreTableWindowsHidden());
+    EXPECT_EQ(TableOf(tables, copy), table);  // saved as the copy above
+}
+
+}  // namespace tablemenutest
