@@ -1,5 +1,7 @@
 #include "framework/ui/VxSplashWnd.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -18,6 +20,17 @@ CVxSplashWnd::CVxSplashWnd(const QPixmap& picture, int milliseconds)
     m_timer.setSingleShot(true);
     m_timer.setInterval(milliseconds);
     connect(&m_timer, &QTimer::timeout, this, &QWidget::close);
+    qApp->installEventFilter(this);
+}
+
+bool CVxSplashWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched != this) {
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (window != nullptr && window->isWindow() && !window->isModal() &&
+            qobject_cast<const QDialog*>(window) == nullptr)
+            raise();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 CVxSplashWnd* CVxSplashWnd::Show(const QPixmap& picture, int milliseconds) {

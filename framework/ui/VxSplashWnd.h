@@ -1,6 +1,7 @@
 // The splash window of the start-up: a frameless pop-up over the middle of the screen with the
-// program's splash picture, shown and painted at once. It closes itself when its time is up or
-// when it is clicked, and is deleted when closed.
+// program's splash picture, shown and painted at once, and kept above the program's windows that
+// show while it stands (not above a dialog, which wants an answer). It closes itself when its
+// time is up or when it is clicked, and is deleted when closed.
 #pragma once
 
 #include <QImage>
@@ -27,6 +28,7 @@ public:
     int GetDuration() const { return m_timer.interval(); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
