@@ -11,6 +11,9 @@ public:
     using CObjectListView::CObjectListView;
 
     int GetListControlId() const override { return 2066; }
+    // Then the grid stands in the form's layout under the navigation bar instead of filling the
+    // form over it.
+    void OnInitialUpdate() override;
     // A read-only list grid whose opened row shows that row's result form.
     std::unique_ptr<CSpreadControl> MakeListControl(CSpreadSheet* sheet) override;
     void OnUpdateNavigateCommand(CVxCmdUI& ui) override;

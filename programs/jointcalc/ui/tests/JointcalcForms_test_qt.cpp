@@ -887,6 +887,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
             m_app->GetMainFrame()->grab().save(QString(folder) + "/" + name);
         };
         shoot(common, "jointcalc-common-results.png");
+        shoot(utilisations, "jointcalc-utilisations.png");
         shoot(utilisations->child(0), "jointcalc-load-case.png");
         shoot(Frame()->GetTreeView()->topLevelItem(0)->child(1), "jointcalc-geometry.png");
         shoot(Frame()->GetTreeView()->topLevelItem(0)->child(2), "jointcalc-forces.png");
@@ -924,6 +925,14 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
             return b != nullptr && b->isEnabled();
         };
         for (unsigned id : {26040u, 26042u, 26043u, 26044u, 26045u}) ASSERT_NE(button(id), nullptr);
+        // The bar stands above the grid, not over its header.
+        {
+            const QRect barRect(bar->mapTo(utilisationList, QPoint(0, 0)), bar->size());
+            const QRect gridRect(results->mapTo(utilisationList, QPoint(0, 0)), results->size());
+            EXPECT_FALSE(barRect.intersects(gridRect))
+                << "bar " << barRect.top() << "-" << barRect.bottom() << ", grid from "
+                << gridRect.top();
+        }
         const auto rowShown = [&] { return results->currentIndex().row(); };
         EXPECT_EQ(rowShown(), 0);
         EXPECT_FALSE(enabled(26040));
