@@ -21,6 +21,11 @@ public:
     virtual ~CVxLauncher() = default;
     // Starts the program of `module` for documents of design standard `standard` on `absolutePath`.
     virtual VxLaunchResult Launch(int module, int standard, const std::string& absolutePath) = 0;
+    // Whether a mail program is there to send documents with.
+    virtual bool CanMail() const = 0;
+    // Opens a new message of the desktop's mail program with the file as its attachment; false
+    // when there is no mail program, the path is not absolute or the program could not start.
+    virtual bool MailFile(const std::string& absolutePath) = 0;
 };
 
 // Installs a launcher (null: the default POSIX one); returns the one installed before, null when
@@ -48,6 +53,10 @@ public:
     explicit CPosixLauncher(std::string folder = {}, std::string self = {});
 
     VxLaunchResult Launch(int module, int standard, const std::string& absolutePath) override;
+    // The mail program is the desktop's xdg-email, looked for in the system's program folders
+    // only (never PATH); it is started as { xdg-email, "--attach", absolutePath } as above.
+    bool CanMail() const override;
+    bool MailFile(const std::string& absolutePath) override;
 
 private:
     std::string m_folder;
@@ -72,6 +81,15 @@ public:
     void SetResult(VxLaunchResult result) { m_result = result; }
     void QueueResult(VxLaunchResult result) { m_queued.push_back(result); }
     const std::vector<Call>& Calls() const { return m_calls; }
+    // Whether a mail program is there (none unless set) and the files mailed.
+    void SetCanMail(bool can) { m_canMail = can; }
+    const std::vector<std::string>& MailedFiles() const { return m_mailed; }
+    bool CanMail() const override { return m_canMail; }
+    bool MailFile(const std::string& absolutePath) override {
+        if (!m_canMail) return false;
+        m_mailed.push_back(absolutePath);
+        return true;
+    }
 
     VxLaunchResult Launch(int module, int standard, const std::string& absolutePath) override {
         m_calls.push_back({module, standard, absolutePath});
@@ -84,6 +102,8 @@ public:
 private:
     std::deque<VxLaunchResult> m_queued;
     std::vector<Call> m_calls;
+    std::vector<std::string> m_mailed;
+    bool m_canMail = false;
     VxLaunchResult m_result = VxLaunchResult::Started;
     CVxLauncher* m_previous;
 };

@@ -68,8 +68,8 @@ void ReapWhenDone(pid_t pid) {
     }
 }
 
-// Starts the program with argv { program, "--", path } and the inherited environment.
-bool Spawn(const std::string& program, const std::string& path) {
+// Starts the program with argv { program, arguments... } and the inherited environment.
+bool Spawn(const std::string& program, std::vector<std::string> arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     if (posix_spawn_file_actions_init(&actions) != 0) return false;
@@ -94,12 +94,12 @@ bool Spawn(const std::string& program, const std::string& path) {
     }
 
     std::string argv0 = program;
-    std::string separator = "--";
-    std::string document = path;
-    char* argv[] = {argv0.data(), separator.data(), document.data(), nullptr};
+    std::vector<char*> argv{argv0.data()};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
     if (error == 0)
-        error = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
+        error = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
 
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
@@ -163,5 +163,34 @@ VxLaunchResult CPosixLauncher::Launch(int module, int standard, const std::strin
         absolutePath.find('\0') != std::string::npos) {
         return VxLaunchResult::Failed;
     }
-    return Spawn(program, absolutePath) ? VxLaunchResult::Started : VxLaunchResult::Failed;
+    return Spawn(program, {"--", absolutePath}) ? VxLaunchResult::Started : VxLaunchResult::Failed;
+}
+
+namespace {
+
+// The desktop's mail program in the system's program folders; empty when there is none.
+std::string MailProgram() {
+    for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+        const std::string program = RealPath(std::string(folder) + "/xdg-email");
+        struct stat status {};
+        if (!program.empty() && stat(program.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            access(program.c_str(), X_OK) == 0)
+            return program;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool CPosixLauncher::CanMail() const {
+    return !MailProgram().empty();
+}
+
+bool CPosixLauncher::MailFile(const std::string& absolutePath) {
+    // An absolute path is never read as an option; a NUL inside would name another file.
+    if (absolutePath.empty() || absolutePath.front() != '/' ||
+        absolutePath.find('\0') != std::string::npos)
+        return false;
+    const std::string program = MailProgram();
+    return !program.empty() && Spawn(program, {"--attach", absolutePath});
 }

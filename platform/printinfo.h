@@ -14,6 +14,8 @@ struct CPrintInfo {
     int m_nMaxPage = 9999;
     int m_nNumPreviewPages = 1;
     bool m_bPreview = false;
+    // Printing without the print dialog, on the current printer.
+    bool m_bDirect = false;
     bool m_bContinuePrinting = true;
 
     // The highest page, once the player has reached the end of the report.

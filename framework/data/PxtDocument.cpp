@@ -312,6 +312,20 @@ bool CPxtDocument::OnSaveDocument(const std::string& path) {
     return ok;
 }
 
+bool CPxtDocument::SaveCopy(const std::string& path) {
+    CVxAppShell& shell = VxShell();
+    shell.SetWaitCursor(true);
+    ScopeExit cursor([&] { shell.SetWaitCursor(false); });
+    CVxOperationScope saving(VXOP_SAVING);
+    try {
+        WriteFile(path);
+        return true;
+    } catch (const std::exception& e) {
+        ReportException(e);
+        return false;
+    }
+}
+
 void CPxtDocument::OnCloseDocument() {
     CVxOperationScope closing(VXOP_CLOSING);
     if (auto* k = DynamicDowncast<CKjoringRecord>(m_runRecord.get()))

@@ -64,6 +64,9 @@ public:
     virtual bool OnOpenDocument(const std::string& path);
     // Writes the file atomically; false (after telling the user) when it failed.
     virtual bool OnSaveDocument(const std::string& path);
+    // Writes the document into another file, a copy to hand on; its own path, modified flag and
+    // file time stay as they were. False (after telling the user) when it failed.
+    bool SaveCopy(const std::string& path);
     virtual void OnCloseDocument();
     // Whether the document may close: asks "Save changes to %1?" for a modified document and
     // saves on Yes. The history is cleared only when the close goes ahead.

@@ -1,6 +1,7 @@
 // The commands of an engineering document in its windows: Close, Save, Save As, Undo and Redo
-// with their texts, Calculate, Print and Print preview through the main frame, and the document's
-// dialogs (document information, page setup). Each document
+// with their texts, Calculate, Print, Print without asking and Print preview through the main
+// frame, Send (the document as the attachment of a new mail, while there is a mail program), and
+// the document's dialogs (document information, page setup). Each document
 // window routes through one of these after its view and before its frame.
 #pragma once
 
@@ -27,6 +28,9 @@ public:
     static void SetDialogCommand(unsigned id, DialogCommand dialog);
 
 private:
+    // Hands the document file (a copy when it is new or changed) to the mail program.
+    void SendMail();
+
     CPxtDocument* m_document;
     CVxMDIFrameWnd* m_mainFrame;
 };

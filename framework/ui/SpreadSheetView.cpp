@@ -302,6 +302,9 @@ void CSpreadSheetView::OnShapeChanged() {
     if (m_model->columnCount() != columnsBefore) OnColWidthChanged(-1);
     if (m_model->columnCount() != columnsBefore || m_model->rowCount() > rowsBefore)
         ApplyRowHeights();
+    // The view's current cell is the sheet's active cell from the first rows on, so that the
+    // first move of the keys goes on from there.
+    if (!currentIndex().isValid()) OnActiveCellChanged();
     // The rows a new count brings into view are asked for once the change is over (a grid sets
     // the count and then asks for every row showing anyway).
     QMetaObject::invokeMethod(

@@ -410,6 +410,11 @@ bool CVxMDIFrameWnd::PrintDocument(CPxtDocument* document) {
     return view != nullptr && view->OnFilePrint();
 }
 
+bool CVxMDIFrameWnd::PrintDocumentDirect(CPxtDocument* document) {
+    CVxPrintView* view = PrintViewFor(document);
+    return view != nullptr && view->OnFilePrintDirect();
+}
+
 bool CVxMDIFrameWnd::PrintPreviewDocument(CPxtDocument* document) {
     CVxPrintView* view = PrintViewFor(document);
     return view != nullptr && view->OnFilePrintPreview();

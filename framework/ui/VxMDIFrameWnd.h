@@ -105,6 +105,8 @@ public:
     // The hidden print view, made on first use and pointed at the document, prints it (false
     // when nothing was printed) or opens its print preview (false when there is none).
     bool PrintDocument(CPxtDocument* document);
+    // Prints the document on the current printer without the print dialog.
+    bool PrintDocumentDirect(CPxtDocument* document);
     bool PrintPreviewDocument(CPxtDocument* document);
     // The print view (child id 0xE9FF, never shown) made by `printViewMaker` (a CVxPrintView
     // unless replaced), pointed at the document; null when either step fails.

@@ -66,10 +66,17 @@ bool CVxPrintView::PreparePrinting(CPrintInfo* info, bool preview) {
         m_request.fromPage = 1;
         m_request.toPage = kPageLimit;
         m_request.maxPage = kPageLimit;
-        if (!CommonDialogs().ChoosePrinter(m_request)) return false;
-        if (!m_request.allPages) {
-            info->m_nFromPage = std::max(1, m_request.fromPage);
-            info->m_nToPage = std::max(info->m_nFromPage, m_request.toPage);
+        if (info->m_bDirect) {
+            m_request.printerName = m_currentPrinter;
+            m_request.outputFile = m_currentFile;
+        } else {
+            if (!CommonDialogs().ChoosePrinter(m_request)) return false;
+            m_currentPrinter = m_request.printerName;
+            m_currentFile = m_request.outputFile;
+            if (!m_request.allPages) {
+                info->m_nFromPage = std::max(1, m_request.fromPage);
+                info->m_nToPage = std::max(info->m_nFromPage, m_request.toPage);
+            }
         }
     }
     if (!m_file) {
@@ -108,7 +115,16 @@ void CVxPrintView::OnEndPrinting(CDC* dc, CPrintInfo* info) {
 }
 
 bool CVxPrintView::OnFilePrint() {
+    return Print(false);
+}
+
+bool CVxPrintView::OnFilePrintDirect() {
+    return Print(true);
+}
+
+bool CVxPrintView::Print(bool direct) {
     CPrintInfo info;
+    info.m_bDirect = direct;
     if (!OnPreparePrinting(&info, false)) return false;
     QPrinter printer(QPrinter::HighResolution);
     if (!m_request.outputFile.empty()) {

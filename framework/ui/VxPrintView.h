@@ -34,6 +34,10 @@ public:
     // Command 57607: the print dialog, then the printout on the printer or PDF chosen. False when
     // nothing was printed (cancelled, no printout, a bad file, a device that cannot be opened).
     bool OnFilePrint();
+    // Command 57608: the whole printout, one copy, on the current printer (the printer or file
+    // the last print dialog chose, the default printer before any) without the print dialog.
+    // False when nothing was printed.
+    bool OnFilePrintDirect();
     // Command 57609: the preview window over a new printout; false when there is none.
     bool OnFilePrintPreview();
     // The open preview window, or null.
@@ -60,6 +64,7 @@ public:
 
 private:
     friend class CVxPrintPreview;
+    bool Print(bool direct);
     void Release();
     void OnPreviewClosed();
 
@@ -68,5 +73,7 @@ private:
     std::unique_ptr<CVxPrintFile> m_file;
     std::unique_ptr<CVxPrinter> m_player;
     VxPrintRequest m_request;
+    // Where the last print dialog sent its printout (printer name, PDF file).
+    std::string m_currentPrinter, m_currentFile;
     CVxPrintPreview* m_preview = nullptr;
 };

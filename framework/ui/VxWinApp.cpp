@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QPointer>
 #include <QTranslator>
 
@@ -14,6 +15,7 @@
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxSplashWnd.h"
 #include "framework/ui/VxToolkitTranslator.h"
 #include "framework/ui/VxWrapperKinds.h"
 #include "platform/clipboard.h"
@@ -84,6 +86,11 @@ bool CVxWinApp::InstallToolkitTranslations() {
 bool CVxWinApp::InitInstance(const std::string& executable) {
     // Before any window or message: the toolkit's buttons and dialogs speak the program's language.
     InstallToolkitTranslations();
+    // The splash window first, shown at once; it closes itself after its time.
+    if (const int splash = GetSplashBitmapId(); splash != 0 && m_splashShown) {
+        const QPixmap bitmap = MakeSplashBitmap(splash);
+        if (!bitmap.isNull()) CVxSplashWnd::Show(bitmap);
+    }
     SetWaitCursor(true);
     struct CursorOff {
         CVxWinApp* app;
@@ -107,6 +114,10 @@ bool CVxWinApp::InitInstance(const std::string& executable) {
     m_programFolder = executable.substr(0, slash);
     if (!LoadUserSettings()) return false;
     return InitInstanceHook();
+}
+
+QPixmap CVxWinApp::MakeSplashBitmap(int) const {
+    return {};
 }
 
 int CVxWinApp::ExitInstance() {

@@ -20,6 +20,7 @@
 
 class CVxMDIFrameWnd;
 class CVxMDIChildWnd;
+class QPixmap;
 class QWidget;
 
 class CVxWinApp : public CVxCmdTarget, public CVxAppShell {
@@ -89,6 +90,10 @@ public:
     virtual unsigned GetHelpPaneColour() const { return 0x93FFFF; }
     virtual unsigned GetReadOnlyColour() const { return 0x93FFFF; }
     virtual int GetSplashBitmapId() const { return 0; }
+    // The picture of splash bitmap `id`; none (no splash window) in the base.
+    virtual QPixmap MakeSplashBitmap(int id) const;
+    // Whether the start-up shows the splash window: a start on the desktop does, a test need not.
+    void SetSplashShown(bool shown) { m_splashShown = shown; }
 
     // ---- recent files ----
     void AddToRecentFileList(const std::string& path) override;
@@ -176,5 +181,6 @@ private:
     std::vector<std::unique_ptr<CVxMultiDocTemplate>> m_templates;
     CVxMDIFrameWnd* m_mainFrame = nullptr;
     int m_waitCursor = 0;
+    bool m_splashShown = true;
     CVxAppShell* m_previousShell = nullptr;
 };

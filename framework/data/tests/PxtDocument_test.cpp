@@ -784,3 +784,43 @@ TEST(DocumentClass, OnlyDocumentsAreTakenForDocuments) {
     EXPECT_EQ(DynamicDowncast<CVxDocument>(static_cast<CObject*>(&record)), nullptr);
     EXPECT_EQ(DynamicDowncast<CPxtDocument>(static_cast<CObject*>(&record)), nullptr);
 }
+
+namespace {
+
+class DocumentCopyTest : public DocumentTest {};
+
+// A copy to hand on holds the document as it stands; the document keeps its own file, path and
+// modified flag.
+TEST_F(DocumentCopyTest, ACopyIsTheDocumentAsItStandsAndLeavesItsOwnFileAlone) {
+    CPxtDocument doc;
+    BuildTree(doc);
+    const std::string path = TempPath("own.vxr");
+    ASSERT_TRUE(doc.DoSave(path));
+    const Bytes saved = ReadBytes(path);
+    auto* run = static_cast<CFileRun*>(doc.GetRunRecord());
+    run->m_a->GetAt(1)->SetInt(5, 0);
+    doc.SetModifiedFlag(true);
+
+    const std::string copyPath = TempPath("copy.vxr");
+    ASSERT_TRUE(doc.SaveCopy(copyPath));
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ReadBytes(path), saved);
+
+    CPxtDocument copy;
+    copy.SetRunRecord(std::make_unique<CFileRun>());
+    ASSERT_TRUE(copy.OnOpenDocument(copyPath));
+    auto* r = static_cast<CFileRun*>(copy.GetRunRecord());
+    ASSERT_EQ(r->m_a->GetCount(), 2);
+    EXPECT_EQ(r->m_a->GetAt(1)->GetInt(0), 5);
+    EXPECT_EQ(r->m_a->GetAt(0)->GetInt(0), 1);
+
+    // A copy that cannot be written is reported, and nothing else changes.
+    CScriptedMessageBox box;
+    EXPECT_FALSE(doc.SaveCopy(TempPath("no-such-folder/copy.vxr")));
+    EXPECT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+}  // namespace

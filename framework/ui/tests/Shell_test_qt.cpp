@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -35,6 +37,7 @@
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxPrintView.h"
 #include "framework/ui/VxQtIntlSource.h"
+#include "framework/ui/VxSplashWnd.h"
 #include "framework/ui/VxStatusBar.h"
 #include "platform/clipboard.h"
 #include "platform/commondialog.h"
@@ -472,6 +475,78 @@ TEST(QtIntlSource, NumbersAndTimesFollowTheirCategoriesWithA24HourClockUnderC) {
         EXPECT_EQ(settings.FormatDate(stamp, settings.m_ShortDatePicture), c.shortDate) << c.name;
         EXPECT_EQ(settings.m_strDecimalSeparator, c.decimal) << c.name;
     }
+}
+
+// A program with splash bitmap 7: a red picture of 300 x 200.
+class SplashApp : public TestApp {
+public:
+    int GetSplashBitmapId() const override { return 7; }
+    QPixmap MakeSplashBitmap(int id) const override {
+        asked.push_back(id);
+        QPixmap picture(300, 200);
+        picture.fill(Qt::red);
+        return picture;
+    }
+    mutable std::vector<int> asked;
+};
+
+std::vector<CVxSplashWnd*> SplashWindows() {
+    std::vector<CVxSplashWnd*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* splash = dynamic_cast<CVxSplashWnd*>(w)) found.push_back(splash);
+    return found;
+}
+
+// The start-up shows the program's splash bitmap at once, for 2500 ms or until clicked; a
+// program without one, or a start that asks for none, shows no splash window.
+TEST_F(ShellTest, TheStartUpShowsTheSplashBitmapUntilItsTimeIsUpOrItIsClicked) {
+    {
+        TestApp plain;
+        ASSERT_TRUE(plain.InitInstance(Root() + "/bin/program"));
+        EXPECT_TRUE(SplashWindows().empty());
+    }
+    {
+        SplashApp quiet;
+        quiet.SetSplashShown(false);
+        ASSERT_TRUE(quiet.InitInstance(Root() + "/bin/program"));
+        EXPECT_TRUE(SplashWindows().empty());
+        EXPECT_TRUE(quiet.asked.empty());
+    }
+    SplashApp app;
+    ASSERT_TRUE(app.InitInstance(Root() + "/bin/program"));
+    EXPECT_EQ(app.asked, std::vector<int>{7});
+    const std::vector<CVxSplashWnd*> shown = SplashWindows();
+    ASSERT_EQ(shown.size(), 1u);
+    QPointer<CVxSplashWnd> splash = shown[0];
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->size(), QSize(300, 200));
+    EXPECT_EQ(splash->GetDuration(), 2500);
+    EXPECT_EQ(splash->grab().toImage().pixelColor(150, 100), QColor(Qt::red));
+    QTest::mouseClick(splash, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(splash.isNull());
+}
+
+// The drawn splash picture: the program's picture on the left over the background, the title
+// and text to its right.
+TEST(SplashBitmap, PictureOnTheLeftTextOnTheRight) {
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    const QImage bitmap = CVxSplashWnd::DrawSplashBitmap(picture, "Program", "Tekst").toImage();
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_GT(bitmap.width(), bitmap.height());
+    EXPECT_EQ(bitmap.pixelColor(bitmap.width() / 6, bitmap.height() / 2), QColor(Qt::blue));
+    // Inside the frame: some dark pixels (the words) in the right half, none of the picture's
+    // blue there.
+    int dark = 0, blue = 0;
+    for (int y = 4; y < bitmap.height() - 4; ++y)
+        for (int x = bitmap.width() / 2; x < bitmap.width() - 4; ++x) {
+            const QColor c = bitmap.pixelColor(x, y);
+            if (c.lightness() < 100) ++dark;
+            if (c == QColor(Qt::blue)) ++blue;
+        }
+    EXPECT_GT(dark, 50);
+    EXPECT_EQ(blue, 0);
 }
 
 TEST_F(ShellTest, WaitCursorNests) {

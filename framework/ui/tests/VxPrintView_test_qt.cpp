@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <cstdio>
 #include <filesystem>
 
 #include "framework/data/PxtDocument.h"
@@ -20,6 +21,7 @@
 #include "framework/output/VxPrinter.h"
 #include "framework/output/tests/PrintFileTestSupport.h"
 #include "framework/ui/EmptyView.h"
+#include "framework/ui/PxtDocumentCommands.h"
 #include "framework/ui/PxtWinApp.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIFrameWnd.h"
@@ -27,6 +29,7 @@
 #include "framework/ui/VxPrintView.h"
 #include "framework/ui/tests/PrintoutChecks.h"
 #include "platform/commondialog.h"
+#include "platform/launcher.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"
@@ -242,6 +245,85 @@ TEST_F(PrintViewTest, AReportPrintedToPdfKeepsItsPagesHeadingsAndTableHeaders) {
     const std::vector<std::string> alone = PdfPageTexts(third);
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone[0], pages[2]);
+}
+
+// Command 57608 of the document: no print dialog; the whole printout, once, where the last
+// print dialog sent its printout.
+TEST_F(PrintViewTest, PrintingWithoutAskingGoesWholeToTheCurrentPrinter) {
+    if (!HaveTool("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
+    TestApp app;
+    CPxtDocument doc;  // outlives its windows
+    ReportFrame frame(&app);
+    CPxtDocumentCommands commands(&doc, &frame);
+    CVxCmdUI ui;
+    ui.id = 57608;
+    ASSERT_TRUE(commands.OnUpdateCommand(ui));
+    EXPECT_TRUE(ui.enabled);
+    // The dialog chooses the file and page 3 alone.
+    const std::string chosen = Root() + "/valgt.pdf";
+    dialogs.QueuePrinter(ToPdf(chosen, 3, 3));
+    ASSERT_TRUE(frame.PrintDocument(&doc));
+    ASSERT_EQ(PdfPages(chosen), 1);
+    ASSERT_EQ(std::remove(chosen.c_str()), 0);
+    // No answer is queued: a dialog asked now would be cancelled and print nothing.
+    ASSERT_TRUE(commands.OnCommand(57608));
+    EXPECT_EQ(frame.made, 2);
+    EXPECT_GE(PdfPages(chosen), 5);
+    EXPECT_TRUE(box.Calls().empty());
+    // The print dialog still asks, and its Cancel prints nothing.
+    ASSERT_EQ(std::remove(chosen.c_str()), 0);
+    ASSERT_TRUE(commands.OnCommand(57607));
+    EXPECT_EQ(frame.made, 2);
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+}
+
+// Command 57612 of the document: the document file goes to the mail program as an attachment,
+// a copy of it as it stands when it is new or changed; without a mail program the command is off.
+TEST_F(PrintViewTest, SendHandsTheDocumentFileToTheMailProgram) {
+    CRecordingLauncher launcher;
+    CPxtDocument doc;
+    doc.SetRunRecord(std::make_unique<CTestRunRec>());
+    doc.OnNewDocument();
+    doc.SetTitle("Bjelke 1");
+    CPxtDocumentCommands commands(&doc, nullptr);
+    const auto enabled = [&] {
+        CVxCmdUI ui;
+        ui.id = 57612;
+        ui.enabled = true;
+        return commands.OnUpdateCommand(ui) && ui.enabled;
+    };
+    EXPECT_FALSE(enabled());
+    launcher.SetCanMail(true);
+    EXPECT_TRUE(enabled());
+
+    // New: a copy named after the title; the document stays new.
+    ASSERT_TRUE(commands.OnCommand(57612));
+    ASSERT_EQ(launcher.MailedFiles().size(), 1u);
+    const std::filesystem::path copy = launcher.MailedFiles()[0];
+    EXPECT_EQ(copy.filename(), "Bjelke 1");
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    EXPECT_TRUE(doc.GetPathName().empty());
+    // Saved and unchanged: its own file.
+    const std::string own = Root() + "/bjelke.vxr";
+    ASSERT_TRUE(doc.DoSave(own));
+    ASSERT_TRUE(commands.OnCommand(57612));
+    ASSERT_EQ(launcher.MailedFiles().size(), 2u);
+    EXPECT_EQ(launcher.MailedFiles()[1], own);
+    // Changed since: a copy again, holding the file's contents; the document stays changed.
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(commands.OnCommand(57612));
+    ASSERT_EQ(launcher.MailedFiles().size(), 3u);
+    EXPECT_NE(launcher.MailedFiles()[2], own);
+    EXPECT_EQ(std::filesystem::file_size(launcher.MailedFiles()[2]),
+              std::filesystem::file_size(own));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), own);
+    EXPECT_TRUE(box.Calls().empty());
+    // A mail program that cannot take it: the user is told.
+    launcher.SetCanMail(false);
+    ASSERT_TRUE(commands.OnCommand(57612));
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text, "Kunne ikke sende dokumentet med e-post.");
 }
 
 TEST_F(PrintViewTest, NothingIsPrintedWithoutADialogAFileOrAGoodHeader) {

@@ -18,7 +18,6 @@ namespace beamcalc {
 
 namespace {
 
-constexpr unsigned kCmdPrintDirect = 57608;
 constexpr unsigned kCmdContextHelp = 57669;
 constexpr unsigned kCmdHelp = 57666;
 constexpr int kHelpPaneWidth = 160;
@@ -34,8 +33,7 @@ QString ButtonText(unsigned id) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CVxWinApp* app)
-    : CBjelkeMainFrame(app), m_app(app), m_graphicBar(new QToolBar(this)) {
+CMainFrame::CMainFrame(CVxWinApp* app) : CBjelkeMainFrame(app), m_graphicBar(new QToolBar(this)) {
     setDockNestingEnabled(true);
 
     QMenu* file = AddMenu("&Fil");
@@ -50,6 +48,7 @@ CMainFrame::CMainFrame(CVxWinApp* app)
     AddCommand(file, 26001, "&Innhold utskrift...");
     AddCommand(file, 57607, "Skriv &ut...", QKeySequence("Ctrl+P"));
     AddCommand(file, 57609, "&Forhåndsvisning");
+    AddCommand(file, 57612, "S&end...");
     file->addSeparator();
     AddCommand(file, 26000, "&Dokumentinformasjon...");
     AddCommand(file, 57605, "U&tskriftsformat...");
@@ -99,6 +98,17 @@ CMainFrame::CMainFrame(CVxWinApp* app)
     AddCommand(view, 59392, "&Verktøylinje");
     AddCommand(view, 59393, "&Statuslinje");
     AddCommand(view, 26020, "&Hjelpevindu");
+    // The graphic pane's own bars and aids, for the drawing that has the focus.
+    QMenu* drawing = view->addMenu("&Grafikk");
+    GetRouter().WatchMenu(drawing);
+    AddCommand(drawing, 26064, "Vis verktøy&felt");
+    AddCommand(drawing, 26065, "Vis verktøy&linje");
+    AddCommand(drawing, 26066, "Vis &statuslinje");
+    AddCommand(drawing, 26067, "Vis l&injaler");
+    drawing->addSeparator();
+    AddCommand(drawing, 26068, "Vis &trådkors");
+    AddCommand(drawing, 26069, "Vis &grid");
+    AddCommand(drawing, 26070, "&Bruk grid");
     view->addSeparator();
     AddCommand(view, 26074, "&Farger...");
 
@@ -182,19 +192,11 @@ void CMainFrame::AddButtons(QToolBar* bar, std::initializer_list<unsigned> ids) 
 }
 
 bool CMainFrame::OnCommand(unsigned id) {
-    if (id == kCmdPrintDirect) {
-        if (CPxtDocument* document = m_app->GetActiveDocument()) PrintDocument(document);
-        return true;
-    }
     if (id == kCmdContextHelp) return CBjelkeMainFrame::OnCommand(kCmdHelp);
     return CBjelkeMainFrame::OnCommand(id);
 }
 
 bool CMainFrame::OnUpdateCommand(CVxCmdUI& ui) {
-    if (ui.id == kCmdPrintDirect) {
-        ui.Enable(m_app->GetActiveDocument() != nullptr);
-        return true;
-    }
     if (ui.id == kCmdContextHelp) {
         CVxCmdUI help;
         help.id = kCmdHelp;

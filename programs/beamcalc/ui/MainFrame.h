@@ -24,8 +24,7 @@ public:
 
     QToolBar* GetGraphicToolBar() const { return m_graphicBar; }
 
-    // The toolbar's print button (57608) prints the active document without asking; the
-    // context-help button (57669) opens the help as 57666 does.
+    // The context-help button (57669) opens the help as 57666 does.
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(CVxCmdUI& ui) override;
 
@@ -36,7 +35,6 @@ private:
     // short text of its string.
     void AddButtons(QToolBar* bar, std::initializer_list<unsigned> ids);
 
-    CVxWinApp* m_app;
     QToolBar* m_graphicBar;
 };
 

@@ -9,6 +9,7 @@
 #include "framework/output/qt/OutputDialogs.h"
 #include "framework/ui/VxCommandLine.h"
 #include "framework/ui/VxQtIntlSource.h"
+#include "framework/ui/VxSplashWnd.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_qt.h"
 #include "platform/commondialog_qt.h"
@@ -38,6 +39,8 @@ namespace {
 constexpr int kConstructionFlags = 4;
 // The show command of a window shown normally.
 constexpr int kShowNormal = 1;
+constexpr unsigned kAppTitle = 57344;
+constexpr int kSplashPictureSize = 160;
 
 }  // namespace
 
@@ -159,6 +162,13 @@ int CVxDidArevezApp::AreProfilesAvailable(CPxtDocument* document) {
 
 // ---- shell ----
 
+QPixmap CVxDidArevezApp::MakeSplashBitmap(int id) const {
+    if (id != GetSplashBitmapId()) return {};
+    return CVxSplashWnd::DrawSplashBitmap(ProgramIconImage(kSplashPictureSize),
+                                          QString::fromStdString(LoadString(kAppTitle)),
+                                          QString::fromStdString(GetStandardDescription()));
+}
+
 void CVxDidArevezApp::ShowCreditsDialog() {
     CCreditsDlg dialog(GetMainFrame());
     dialog.DoModal();
@@ -171,6 +181,8 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
         if (usage != nullptr) *usage = UsageText("beamcalc");
         return false;
     }
+    // The splash window belongs to a start on the desktop.
+    SetSplashShown(desktopServices);
     if (desktopServices) {
         m_messageBox = std::make_unique<CQtMessageBox>();
         m_clipboard = std::make_unique<CQtClipboard>();

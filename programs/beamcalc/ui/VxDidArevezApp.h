@@ -102,6 +102,8 @@ public:
     // ---- shell ----
     void ShowCreditsDialog() override;
     int GetSplashBitmapId() const override { return 4; }
+    // Splash bitmap 4: the program's picture with its title and its design standard.
+    QPixmap MakeSplashBitmap(int id) const override;
 
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(CVxCmdUI& ui) override;

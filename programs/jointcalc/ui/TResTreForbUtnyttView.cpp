@@ -3,8 +3,8 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlWnd.h"
-#include "framework/ui/VxCmdTarget.h"
 #include "framework/ui/VxViewClass.h"
+#include "framework/ui/VxWndDestination.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kHelpText = 1637;
 constexpr int kHelpContext = 0x20000 + CTResTreForbUtnyttView::kTemplateId;
-constexpr int kGrid = 2066;
 constexpr unsigned kRowHeader = 1234;
 constexpr int kFormulas = 6;
 // The largest utilisation: grid column 7, spread 8, header "Fd/FRd.min", explanation 1800.
@@ -24,12 +23,12 @@ constexpr int kLargestColumn = 7, kLargestSpread = 8;
 constexpr unsigned kLargestHeader = 1802, kLargestText = 1800;
 // "Formel 1" (1698) and its explanation "Utnyttelse etter denne formel" (1776), four apart.
 constexpr unsigned kFirstFormulaHeader = 1698, kFirstFormulaText = 1776, kFormulaStep = 4;
-constexpr unsigned kCmdNewObject = 26042, kCmdDeleteObject = 26044;
 
 }  // namespace
 
 CTResTreForbUtnyttView::CTResTreForbUtnyttView(CPxtDocument* document, QWidget* parent)
-    : CPxtAlfaFormView(kTemplateId, parent), m_ui(std::make_unique<Ui::TResTreForbUtnyttView>()) {
+    : CTreProgResultListView(kTemplateId, parent),
+      m_ui(std::make_unique<Ui::TResTreForbUtnyttView>()) {
     setObjectName("utnyttelseView");
     m_ui->setupUi(GetForm());
     SetFormTextId(kHelpText);
@@ -43,14 +42,24 @@ CTResTreForbUtnyttView::~CTResTreForbUtnyttView() {
 }
 
 void CTResTreForbUtnyttView::OnInitialUpdate() {
-    if (GetDocument() != nullptr)
-        m_info.BindRecord(AsTreForbindelVxRec(GetDocument()->GetRunRecord()));
-    CPxtAlfaFormView::OnInitialUpdate();
+    CTreForbindelVxRec* run =
+        GetDocument() != nullptr ? AsTreForbindelVxRec(GetDocument()->GetRunRecord()) : nullptr;
+    m_info.BindRecord(run);
+    // Every change of a load case's results or of the node reaches the view as a message.
+    if (m_results.BindRecord(run)) {
+        m_results.MapColumn(0, VX_ALL_COLUMNS);
+        m_results.SetColumnDestination(0, std::make_unique<CVxWndDestination>(this, 0));
+    }
+    m_node = std::make_unique<CForbKnutInfo>(run);
+    if (m_node->GetMainSource() != nullptr) {
+        m_node->MapColumn(0, VX_ALL_COLUMNS);
+        m_node->SetColumnDestination(0, std::make_unique<CVxWndDestination>(this, 0));
+    }
+    CTreProgResultListView::OnInitialUpdate();
 }
 
 CSpreadControl* CTResTreForbUtnyttView::GetGrid() const {
-    return CSpreadControlWnd::GridOf(
-        const_cast<CTResTreForbUtnyttView*>(this)->GetFormData().FindSpreadControl(kGrid));
+    return CSpreadControlWnd::GridOf(GetListControl());
 }
 
 void CTResTreForbUtnyttView::FillControls() {
@@ -70,19 +79,6 @@ void CTResTreForbUtnyttView::FillControls() {
         grid->SetCellTextFromResource(kFirstFormulaHeader + kFormulaStep * static_cast<unsigned>(i),
                                       1 + i, 0);
     grid->SetCellTextFromResource(kLargestHeader, kLargestColumn, 0);
-}
-
-bool CTResTreForbUtnyttView::OnUpdateCommand(CVxCmdUI& ui) {
-    if (ui.id == kCmdNewObject || ui.id == kCmdDeleteObject) {
-        ui.Enable(false);
-        return true;
-    }
-    return CPxtAlfaFormView::OnUpdateCommand(ui);
-}
-
-bool CTResTreForbUtnyttView::OnCommand(unsigned id) {
-    if (id == kCmdNewObject || id == kCmdDeleteObject) return true;
-    return CPxtAlfaFormView::OnCommand(id);
 }
 
 void RegisterTResTreForbUtnyttView() {

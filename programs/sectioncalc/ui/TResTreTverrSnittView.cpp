@@ -1,9 +1,7 @@
 #include "programs/sectioncalc/ui/TResTreTverrSnittView.h"
 
 #include "framework/data/PxtDocument.h"
-#include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/SpreadControlWnd.h"
-#include "framework/ui/VxCmdTarget.h"
 #include "framework/ui/VxViewClass.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/ui/ResultGridSetup.h"
@@ -13,7 +11,8 @@
 namespace sectioncalc {
 
 CTResTreTverrSnittView::CTResTreTverrSnittView(CPxtDocument* document, QWidget* parent)
-    : CObjectListView(kTemplateId, parent), m_ui(std::make_unique<Ui::TResTreTverrSnittView>()) {
+    : CTreProgResultListView(kTemplateId, parent),
+      m_ui(std::make_unique<Ui::TResTreTverrSnittView>()) {
     setObjectName("resultatView");
     m_ui->setupUi(GetForm());
     SetFormTextId(1637);
@@ -26,15 +25,11 @@ CTResTreTverrSnittView::~CTResTreTverrSnittView() {
     GetFormData().DetachControls();
 }
 
-std::unique_ptr<CSpreadControl> CTResTreTverrSnittView::MakeListControl(CSpreadSheet* sheet) {
-    return std::make_unique<CNodeListControlStatic>(sheet, this);
-}
-
 void CTResTreTverrSnittView::OnInitialUpdate() {
     CTreTverrAnalVxRec* run =
         GetDocument() != nullptr ? AsTreTverrAnalVxRec(GetDocument()->GetRunRecord()) : nullptr;
     m_info.BindRecord(run);
-    CObjectListView::OnInitialUpdate();
+    CTreProgResultListView::OnInitialUpdate();
 }
 
 void CTResTreTverrSnittView::FillControls() {
@@ -43,14 +38,6 @@ void CTResTreTverrSnittView::FillControls() {
     SetupResultGrid(
         *grid, m_info,
         {{1, 1344, 0}, {2, 1348, 1}, {3, 1352, 2}, {4, 1460, 3}, {5, 1464, 4}, {6, 1412, 5}});
-}
-
-void CTResTreTverrSnittView::OnUpdateNavigateCommand(CVxCmdUI& ui) {
-    if (ui.id == kCmdInsertRecord || ui.id == kCmdCutRecord) {
-        ui.Enable(false);
-        return;
-    }
-    CObjectListView::OnUpdateNavigateCommand(ui);
 }
 
 void RegisterTResTreTverrSnittView() {

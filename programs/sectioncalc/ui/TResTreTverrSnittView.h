@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "framework/ui/ObjectListView.h"
 #include "programs/sectioncalc/engine/TResTreTverrSnittInfo.h"
+#include "timber/qt/program/TreProgResultListView.h"
 
 namespace Ui {
 class TResTreTverrSnittView;
@@ -14,19 +14,15 @@ class TResTreTverrSnittView;
 
 namespace sectioncalc {
 
-class CTResTreTverrSnittView : public CObjectListView {
+class CTResTreTverrSnittView : public CTreProgResultListView {
 public:
     static constexpr int kTemplateId = 132;
     explicit CTResTreTverrSnittView(CPxtDocument* document, QWidget* parent = nullptr);
     ~CTResTreTverrSnittView() override;
 
-    int GetListControlId() const override { return 2066; }
-    std::unique_ptr<CSpreadControl> MakeListControl(CSpreadSheet* sheet) override;
     CVxSpreadInfo* GetSpreadInfo() const override { return &m_info; }
     void OnInitialUpdate() override;
     void FillControls() override;
-    // New (26042) and delete (26044) are disabled.
-    void OnUpdateNavigateCommand(CVxCmdUI& ui) override;
 
 private:
     std::unique_ptr<Ui::TResTreTverrSnittView> m_ui;

@@ -128,7 +128,7 @@ QString ToolOnlyText(unsigned id) {
 }  // namespace
 
 CTreProgMainFrame::CTreProgMainFrame(CVxWinApp* app)
-    : CVxMDIFrameWnd(app), m_app(app), m_help(new CHelpDockingWnd(this)) {
+    : CVxMDIFrameWnd(app), m_help(new CHelpDockingWnd(this)) {
     setDockNestingEnabled(true);
     if (CVxToolBar* bar = GetToolBar())
         bar->setWindowTitle(QString::fromStdString(LoadString(kToolBarCaption)));
@@ -166,22 +166,6 @@ bool CTreProgMainFrame::CreatePrintFile(CPxtDocument* document, CVxPrintFile*& f
         file = nullptr;
     }
     return true;
-}
-
-bool CTreProgMainFrame::OnCommand(unsigned id) {
-    if (id == kCmdPrintDirect) {
-        if (CPxtDocument* document = m_app->GetActiveDocument()) PrintDocument(document);
-        return true;
-    }
-    return CVxMDIFrameWnd::OnCommand(id);
-}
-
-bool CTreProgMainFrame::OnUpdateCommand(CVxCmdUI& ui) {
-    if (ui.id == kCmdPrintDirect) {
-        ui.Enable(m_app->GetActiveDocument() != nullptr);
-        return true;
-    }
-    return CVxMDIFrameWnd::OnUpdateCommand(ui);
 }
 
 QMenu* CTreProgMainFrame::AddMenu(const QString& title) {
@@ -235,6 +219,7 @@ void CTreProgMainFrame::AddFileMenu() {
     AddCommand(file, 57605, "U&tskriftsformat...");
     AddCommand(file, 57607, "Skriv &ut...\tCtrl+P", QKeySequence("Ctrl+P"));
     AddCommand(file, 57609, "Forhånds&visning");
+    AddCommand(file, 57612, "S&end...");
     file->addSeparator();
     AddCommand(file, 26005, "&Firmaopplysninger...");
     file->addSeparator();

@@ -64,9 +64,6 @@ public:
     }
     bool CreatePrintFile(CPxtDocument* document, CVxPrintFile*& file) override;
     QWidget* GetHelpPane() const override;
-    // The toolbar's print button (57608) prints the active document.
-    bool OnCommand(unsigned id) override;
-    bool OnUpdateCommand(CVxCmdUI& ui) override;
 
     // ---- building the menus and the toolbar ----
     QMenu* AddMenu(const QString& title);
@@ -85,6 +82,5 @@ public:
     void AddHelpMenu(const QString& aboutText);
 
 private:
-    CVxWinApp* m_app;
     CHelpDockingWnd* m_help;
 };

@@ -23,10 +23,12 @@
 #include <map>
 
 #include "beam/ui/BjelkeCommands.h"
+#include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxIniFile.h"
+#include "framework/output/qt/HorzRuler.h"
 #include "framework/ui/AboutDialog.h"
 #include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/HelpAllView.h"
@@ -35,6 +37,7 @@
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/VxStatusBar.h"
 #include "framework/ui/VxViewClass.h"
 #include "framework/ui/tests/MenuStates.h"
 #include "platform/commondialog.h"
@@ -410,6 +413,75 @@ TEST_F(BeamcalcAppTest, FileNewOpensTheThreePaneFrameWithTheModelTree) {
     // The timber model's main geometry: the span grid with "Vippelengde".
     EXPECT_EQ(CVxViewClass::GetClassName(frame->GetFormPaneView()), "CKnuteOpplTreBjeAlfaView");
     EXPECT_NE(dynamic_cast<CKnuteOpplKBGrafView*>(frame->GetGraphicPane()), nullptr);
+    app.ExitInstance();
+}
+
+// "Vis" > "Grafikk": the bars and aids of the drawing in the graphic pane, with their states, for
+// the drawing that has the focus.
+TEST_F(BeamcalcAppTest, TheViewMenusGraphicEntriesActOnTheFocusedDrawing) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    ASSERT_TRUE(FileNew(app));
+    QApplication::processEvents();
+    auto* frame = dynamic_cast<CStatBjelk3WaySplitter*>(app.GetMainFrame()->GetActiveChild());
+    ASSERT_NE(frame, nullptr);
+    CKnuteOpplKBGrafFrame* editor = frame->GetEditorFrame();
+    auto* drawing = dynamic_cast<CKnuteOpplKBGrafView*>(frame->GetGraphicPane());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(drawing, nullptr);
+    QMenu* graphics = nullptr;
+    for (QAction* top : app.GetMainFrame()->menuBar()->actions())
+        if (top->text() == "&Vis")
+            for (QAction* item : top->menu()->actions())
+                if (item->text() == "&Grafikk") graphics = item->menu();
+    ASSERT_NE(graphics, nullptr);
+    const auto entry = [&](unsigned id) -> QAction* {
+        for (QAction* a : graphics->actions())
+            if (a->property("vxId").toUInt() == id) return a;
+        return nullptr;
+    };
+    QStringList texts;
+    for (QAction* a : graphics->actions())
+        if (!a->isSeparator()) texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"Vis verktøy&felt", "Vis verktøy&linje", "Vis &statuslinje",
+                                  "Vis l&injaler", "Vis &trådkors", "Vis &grid", "&Bruk grid"}));
+    // Opened while the drawing has the focus: its ruler shows, the grid does not, the editor
+    // snaps; each bar's entry is there when the frame has the bar.
+    QWidget* main = app.GetMainFrame();
+    main->activateWindow();
+    (void)QTest::qWaitForWindowActive(main);
+    drawing->setFocus();
+    QApplication::processEvents();
+    const auto open = [&] {
+        emit graphics->aboutToShow();
+        QApplication::processEvents();
+    };
+    open();
+    ASSERT_NE(entry(26067), nullptr);
+    EXPECT_TRUE(entry(26067)->isEnabled());
+    EXPECT_TRUE(entry(26067)->isChecked());
+    const std::pair<unsigned, QWidget*> bars[] = {{26064, editor->GetToolBar()},
+                                                  {26065, editor->GetToolLine()},
+                                                  {26066, editor->GetStatusBar()}};
+    for (const auto& [id, bar] : bars) {
+        EXPECT_EQ(entry(id)->isEnabled(), bar != nullptr) << id;
+        EXPECT_EQ(entry(id)->isChecked(), bar != nullptr && !bar->isHidden()) << id;
+    }
+    EXPECT_NE(editor->GetStatusBar(), nullptr);
+    EXPECT_TRUE(entry(26069)->isEnabled());
+    EXPECT_FALSE(entry(26069)->isChecked());
+    EXPECT_TRUE(entry(26070)->isChecked());
+    EXPECT_TRUE(entry(26068)->isEnabled());
+    // Chosen: the rulers hide, the grid shows.
+    entry(26067)->trigger();
+    entry(26069)->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(editor->GetHorzRuler(), nullptr);
+    EXPECT_TRUE(editor->GetHorzRuler()->isHidden());
+    EXPECT_TRUE(drawing->IsGridVisible());
+    open();
+    EXPECT_FALSE(entry(26067)->isChecked());
+    EXPECT_TRUE(entry(26069)->isChecked());
     app.ExitInstance();
 }
 

@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
@@ -109,6 +111,13 @@ TEST_F(BeamcalcAppTest, StartGivesTheTimberLayersWindowsAndTables) {
     EXPECT_EQ(app.GetNationalAnnex(), 1);
     EXPECT_EQ(app.GetModelType(), 4);
     EXPECT_EQ(app.GetSplashBitmapId(), 4);
+    // Its splash bitmap is the program's own picture (as the program icon) with its title; a
+    // test's start shows no splash window.
+    const QImage splash = app.MakeSplashBitmap(4).toImage();
+    ASSERT_FALSE(splash.isNull());
+    EXPECT_GT(splash.width(), splash.height());
+    EXPECT_TRUE(app.MakeSplashBitmap(5).isNull());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "splashWindow");
 
     // The seven formats in order, each registered under its name.
     const std::array<const char*, 7> names = {

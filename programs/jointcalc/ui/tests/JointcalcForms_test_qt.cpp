@@ -39,6 +39,7 @@
 #include "programs/jointcalc/engine/ForbDrawColours.h"
 #include "programs/jointcalc/engine/ForbKrefterRec.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
+#include "programs/jointcalc/engine/ForbinKnuteElem.h"
 #include "programs/jointcalc/engine/TreForFellResult.h"
 #include "programs/jointcalc/engine/TreForStavElem.h"
 #include "programs/jointcalc/engine/TreForbGeomRec.h"
@@ -51,6 +52,7 @@
 #include "programs/jointcalc/ui/ForbFormulaFields.h"
 #include "programs/jointcalc/ui/TResTreForbDetaljView.h"
 #include "programs/jointcalc/ui/TResTreForbFellView.h"
+#include "programs/jointcalc/ui/TResTreForbUtnyttView.h"
 #include "programs/jointcalc/ui/TTreTverrKapSnittView.h"
 #include "programs/jointcalc/ui/TreForbBerDial.h"
 #include "programs/jointcalc/ui/TreForbGeometriView.h"
@@ -874,6 +876,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
             m_app->GetMainFrame()->grab().save(QString(folder) + "/" + name);
         };
         shoot(common, "jointcalc-common-results.png");
+        shoot(utilisations, "jointcalc-utilisations.png");
         shoot(utilisations->child(0), "jointcalc-load-case.png");
         shoot(Frame()->GetTreeView()->topLevelItem(0)->child(1), "jointcalc-geometry.png");
         shoot(Frame()->GetTreeView()->topLevelItem(0)->child(2), "jointcalc-forces.png");
@@ -893,6 +896,61 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     };
     EXPECT_EQ(largest(0), "0.82");
     EXPECT_EQ(largest(1), "0.88");
+    // The list's bar as the user clicks it: next and previous move from row to row, each only
+    // where there is a row to go to; edit opens the current row's load case in form 193; new
+    // and delete are off.
+    {
+        auto* utilisationList = dynamic_cast<CTResTreForbUtnyttView*>(list);
+        ASSERT_NE(utilisationList, nullptr);
+        QToolBar* bar = utilisationList->GetNavigateBar();
+        ASSERT_NE(bar, nullptr);
+        const auto button = [&](unsigned id) -> QWidget* {
+            for (QAction* a : bar->actions())
+                if (a->property("vxId").toUInt() == id) return bar->widgetForAction(a);
+            return nullptr;
+        };
+        const auto enabled = [&](unsigned id) {
+            QWidget* b = button(id);
+            return b != nullptr && b->isEnabled();
+        };
+        for (unsigned id : {26040u, 26042u, 26043u, 26044u, 26045u}) ASSERT_NE(button(id), nullptr);
+        // The bar stands above the grid, not over its header.
+        {
+            const QRect barRect(bar->mapTo(utilisationList, QPoint(0, 0)), bar->size());
+            const QRect gridRect(results->mapTo(utilisationList, QPoint(0, 0)), results->size());
+            EXPECT_FALSE(barRect.intersects(gridRect))
+                << "bar " << barRect.top() << "-" << barRect.bottom() << ", grid from "
+                << gridRect.top();
+        }
+        const auto rowShown = [&] { return results->currentIndex().row(); };
+        EXPECT_EQ(rowShown(), 0);
+        EXPECT_FALSE(enabled(26040));
+        EXPECT_TRUE(enabled(26043));
+        EXPECT_TRUE(enabled(26045));
+        EXPECT_FALSE(enabled(26042));
+        EXPECT_FALSE(enabled(26044));
+        QTest::mouseClick(button(26045), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(rowShown(), 1);
+        EXPECT_TRUE(enabled(26040));
+        EXPECT_FALSE(enabled(26045));
+        QTest::mouseClick(button(26040), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(rowShown(), 0);
+        EXPECT_FALSE(enabled(26040));
+        // The second row's load case: its largest utilisation, 0.88, in form 193.
+        QTest::mouseClick(button(26045), Qt::LeftButton);
+        QTest::mouseClick(button(26043), Qt::LeftButton);
+        QApplication::processEvents();
+        auto* opened = dynamic_cast<CTResTreForbDetaljView*>(Frame()->GetFormPaneView());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(field(opened->GetForm(), 1800), "0.88");
+        EXPECT_EQ(Frame()->GetTreeView()->currentItem(), utilisations->child(1));
+        // The list answers to the node and the load-case results.
+        EXPECT_EQ(utilisationList->GetNodeInfo()->GetMainSource(),
+                  static_cast<CVxDataSource*>(run->GetNode()));
+        EXPECT_EQ(utilisationList->GetResultInfo().GetMainSource(), run->GetLoadCaseResults());
+    }
 
     // "Full utskrift" and "Liten utskrift": the preview walked to its last page and back, and
     // each printout as a PDF clean enough to hand in.
