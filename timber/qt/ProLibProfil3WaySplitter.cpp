@@ -115,6 +115,7 @@ bool CProLibProfil3WaySplitter::OnCommand(unsigned id) {
             doc->ToggleEditing();
             return true;
         case 57607:
+        case 57608:
         case 57609:
         case 26001:
             return true;
@@ -159,6 +160,7 @@ bool CProLibProfil3WaySplitter::OnUpdateCommand(CVxCmdUI& ui) {
             ui.SetCheck(run->IsEditable() != 0);
             return true;
         case 57607:
+        case 57608:
         case 57609:
         case 26001:
             ui.Enable(false);

@@ -101,6 +101,7 @@ inline void CheckTableMenu(CVxMDIFrameWnd& main, CProLibAppLayer& tables,
     EXPECT_EQ(Shown(main, "Tillat e&ditering"), (ShownCommand{"Tillat e&ditering", true, false}));
     const std::map<unsigned, bool> off{{57604, false}, {57607, false}, {57609, false}};
     EXPECT_EQ(EnabledInMenu(main, kFile, {57604, 57607, 57609}), off);
+    EXPECT_FALSE(main.GetRouter().Query(57608).enabled);  // the toolbar's print without asking
     // Save As reached all the same (by its key or a button) asks for no file.
     const std::size_t asked = dialogs.FileRequests().size();
     main.GetRouter().Execute(57604);
@@ -114,6 +115,7 @@ inline void CheckTableMenu(CVxMDIFrameWnd& main, CProLibAppLayer& tables,
     EXPECT_TRUE(Shown(main, "Lagre &som...").enabled);
     const std::map<unsigned, bool> saveOnly{{57604, true}, {57607, false}, {57609, false}};
     EXPECT_EQ(EnabledInMenu(main, kFile, {57604, 57607, 57609}), saveOnly);
+    EXPECT_FALSE(main.GetRouter().Query(57608).enabled);
 
     // Saved as text, and a text file read into it.
     const std::string text = folder + "/standard.sd";
