@@ -279,8 +279,25 @@ CLastKBRec* CLastKBRec::PasteClipboard(CVxRecordList* loadCases,
     const bool ownAction = doc != nullptr && !doc->GetUndoList().HasOpenAction() &&
                            doc->GetUndoList().BeginAction(27446);
     CLastKBRec* lc = ApplyClipboard(loadCases, clip);
+    if (!lc->HasInputsWithinLimits()) {
+        // Taken back whole: by this action, or by the one the caller opened (a paste that
+        // answers nothing is cancelled there).
+        if (ownAction)
+            doc->GetUndoList().CancelAction();
+        else
+            loadCases->RemoveAtIndex(loadCases->IndexOf(lc), 0, nullptr);
+        VxMessageBox("Dette gikk til", MB_OK);
+        return nullptr;
+    }
     if (ownAction) doc->GetUndoList().EndAction();
     return lc;
+}
+
+bool CLastKBRec::HasInputsWithinLimits() {
+    bool valid = AreInputsWithinDeclaredLimits();
+    ForEachRecord(GetLoads(),
+                  [&](CVxRecord* load) { valid = valid && load->AreInputsWithinDeclaredLimits(); });
+    return valid;
 }
 
 CLastKBRec* CLastKBRec::ApplyClipboard(CVxRecordList* loadCases, const CLastKBClip& clip) {

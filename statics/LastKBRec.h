@@ -136,6 +136,9 @@ public:
                                       const std::vector<std::uint8_t>& bytes);
     // Appends the case of a checked row (the self-weight case with its loads computed afresh);
     // the caller keeps the undo action.
+    // Whether the case and each of its loads hold only numbers within their columns' declared
+    // limits (what a paste must give, so that the document opens again once saved).
+    bool HasInputsWithinLimits();
     static CLastKBRec* ApplyClipboard(CVxRecordList* loadCases, const CLastKBClip& clip);
     // The list's self-weight case, or null.
     static CLastKBRec* FindSelfWeightCase(const CVxRecordList* loadCases);

@@ -154,7 +154,17 @@ bool CLasterKBList::Store(const std::vector<std::uint8_t>& bytes, bool wholeList
     CPxtDocument* doc = GetDocument();
     const bool ownAction = BeginOwnAction(doc, kWriteAction);
     if (wholeList) RemoveAll(0, nullptr);
-    for (const CLastKBClip& clip : rows) CLastKBRec::ApplyClipboard(this, clip);
+    bool valid = true;
+    for (const CLastKBClip& clip : rows)
+        valid = CLastKBRec::ApplyClipboard(this, clip)->HasInputsWithinLimits() && valid;
+    if (!valid) {
+        // A value outside the limits its column declares would be saved and then refused as
+        // damage when the file is opened again: the paste is taken back whole, by this action
+        // or by the one the caller opened (a paste that answers false is cancelled there).
+        if (ownAction) doc->GetUndoList().CancelAction();
+        VxMessageBox("Dette gikk til", MB_OK);
+        return false;
+    }
     if (ownAction) doc->GetUndoList().EndAction();
     return true;
 }

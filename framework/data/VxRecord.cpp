@@ -326,6 +326,33 @@ CVxRecordInfo* CVxRecord::BuildRecordInfo() {
     return info;
 }
 
+bool CVxRecord::AreInputsWithinDeclaredLimits() {
+    const CVxRecordInfo* info = GetRecordInfo();
+    if (info == nullptr) return true;
+    // Results (columns with a status mask) are not inputs and are not checked; a column the
+    // record derives from others need only be a number.
+    for (std::uint16_t id : info->GetFileOrder()) {
+        const CVxColInfo* c = info->GetColInfo(id);
+        if (c == nullptr || c->m_statusMask != 0) continue;
+        switch (c->m_type) {
+            case VXCOL_INT:
+            case VXCOL_LONG:
+            case VXCOL_FLOAT:
+                if (IsDerivedColumn(id)
+                        ? c->m_type == VXCOL_FLOAT && !std::isfinite(*Member<float>(c))
+                        : !c->IsWithinDeclaredLimits(Member<char>(c)))
+                    return false;
+                break;
+            case VXCOL_DOUBLE:
+                if (!std::isfinite(*Member<double>(c))) return false;
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
 int CVxRecord::GetColumnType(int column) {
     const CVxColInfo* c = GetColInfo(column);
     return c != nullptr ? c->m_type : -1;
@@ -1481,29 +1508,9 @@ void CVxRecord::Serialize(CArchive& ar) {
     if (order.empty() && (flags & 4) != 0) OnColumnLoaded(0xFFFF, ar);
     // No input gives NaN or an infinity, nor a number outside the limits the program declared
     // for its column (a user's own limits lie within those, so a file any user saved opens for
-    // every user): such a number is damage, and the calculations must never meet it. Results
-    // (columns with a status mask) are not inputs and are not checked; a column the record
-    // derives from others need only be a number.
-    for (std::uint16_t id : order) {
-        const CVxColInfo* c = info->GetColInfo(id);
-        if (c->m_statusMask != 0) continue;
-        bool valid = true;
-        switch (c->m_type) {
-            case VXCOL_INT:
-            case VXCOL_LONG:
-            case VXCOL_FLOAT:
-                valid = IsDerivedColumn(id)
-                            ? c->m_type != VXCOL_FLOAT || std::isfinite(*Member<float>(c))
-                            : c->IsWithinDeclaredLimits(Member<char>(c));
-                break;
-            case VXCOL_DOUBLE:
-                valid = std::isfinite(*Member<double>(c));
-                break;
-            default:
-                break;
-        }
-        if (!valid) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
-    }
+    // every user): such a number is damage, and the calculations must never meet it.
+    if (!AreInputsWithinDeclaredLimits())
+        throw CArchiveException(CArchiveException::badIndex, ar.FileName());
 
     SettleMoves();
     if (m_relations) {

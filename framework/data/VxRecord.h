@@ -320,6 +320,10 @@ public:
         (void)column;
         return true;
     }
+    // Whether every input column holds a number within the limits the program declared for it
+    // (a column the record derives need only be a number; results are not inputs): what a file
+    // or a paste may give the record.
+    bool AreInputsWithinDeclaredLimits();
     // Whether the record computes the column from its other columns or from records it takes
     // them from, so that no user types it: read from a file, such a column must hold a number,
     // but the limits declared for typed values do not bind it.

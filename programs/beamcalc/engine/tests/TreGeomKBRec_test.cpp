@@ -573,4 +573,35 @@ TEST_F(TreGeomTest, FuzzedProfilConstantsAreRefusedByThePaste) {
     EXPECT_TRUE(reopened.OnOpenDocument(path));
 }
 
+// A body the clipboard fuzzer found: the beam's load cases whose trapezoidal load has an extent
+// beyond the limits its column declares. Taken, it was saved and then refused as damage when
+// the file was opened again; the paste now refuses it with its message and changes nothing.
+TEST_F(TreGeomTest, FuzzedLoadBeyondItsLimitsIsRefusedByThePaste) {
+    const std::string seed = ReadFileBytes(std::string(VX_BEAM_CLIPBOARD_SEEDS_DIR) +
+                                           "/7-load-case-trapezoid-x2-beyond-its-limits");
+    ASSERT_GT(seed.size(), 1u);
+    ASSERT_EQ(seed[0], 7);  // the route of the load-case list
+    const std::vector<std::uint8_t> body(seed.begin() + 1, seed.end());
+
+    TimberBeamModel b({{0.195, 0.045}, {0.220, 0.045}, {0.245, 0.070}});
+    fuzz::BuildBeam(b);
+    auto* cases = DynamicDowncast<CLasterKBList>(b.TimberRun()->LoadCases());
+    ASSERT_NE(cases, nullptr);
+    const int count = cases->GetCount();
+    const std::vector<std::uint8_t> before = cases->WriteAll();
+    const int actions = b.Doc().GetUndoList().GetUndoCount();
+    const std::size_t shown = box.Calls().size();
+    EXPECT_FALSE(cases->PasteAll(body));
+    ASSERT_EQ(box.Calls().size(), shown + 1);
+    EXPECT_EQ(box.Calls().back().text, "Dette gikk til");
+    EXPECT_EQ(cases->GetCount(), count);
+    EXPECT_EQ(cases->WriteAll(), before);
+    EXPECT_EQ(b.Doc().GetUndoList().GetUndoCount(), actions);
+
+    const std::string path = Root() + "/laster-fra-utklipp.vxr";
+    ASSERT_TRUE(b.Doc().OnSaveDocument(path));
+    CVxDidArevezDoc reopened;
+    EXPECT_TRUE(reopened.OnOpenDocument(path));
+}
+
 }  // namespace
