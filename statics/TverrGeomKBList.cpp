@@ -14,6 +14,9 @@ namespace {
 constexpr unsigned kInsertAction = 27440;  // "Sett inn"
 constexpr unsigned kWriteAction = 27446;   // "Skrive data"
 constexpr int kGeneral = 0;
+constexpr int kSlab = 3;
+constexpr int kChooserStart = 5;  // "Rektangulær bjelke"
+constexpr int kListDefault = -1;  // no kind: the list's own default geometry
 }  // namespace
 
 bool CTverrGeomKBList::CanRemoveRecord(CVxRecord* record) const {
@@ -29,22 +32,32 @@ CVxRecord* CTverrGeomKBList::CreateRecord(int typeValue, int column) {
     return CVxRecordList::CreateRecord(typeValue, column);
 }
 
-CVxRecord* CTverrGeomKBList::AddNewGeometry(const KindChooser& chooser, int programType) {
+std::optional<int> CTverrGeomKBList::ChooseNewKind(const KindChooser& chooser, int programType) {
     int kind = kGeneral;
     if (programType == 2) {
-        kind = 3;
+        kind = kSlab;
     } else if (programType != 0) {
-        const std::optional<int> chosen = chooser ? chooser(5, programType) : std::optional<int>{};
-        if (!chosen) return nullptr;
+        const std::optional<int> chosen =
+            chooser ? chooser(*this, kChooserStart) : std::optional<int>{};
+        if (!chosen) return std::nullopt;
         kind = *chosen;
     }
-    if (!HasRecordClass(kind)) kind = kGeneral;
+    return HasRecordClass(kind) ? kind : kListDefault;
+}
+
+CVxRecord* CTverrGeomKBList::AddNewGeometry(const KindChooser& chooser, int programType) {
+    const std::optional<int> kind = ChooseNewKind(chooser, programType);
+    if (!kind) {
+        m_newKind = -1;
+        return nullptr;
+    }
     CPxtDocument* doc = GetDocument();
     const bool ownAction = doc != nullptr && !doc->GetUndoList().HasOpenAction() &&
                            doc->GetUndoList().BeginAction(kInsertAction);
-    m_newKind = kind;
+    m_newKind = *kind;
     CVxRecord* record = AddNew(true, VXC_FROM_CONTROL | VXC_AFTER | 0x10000, nullptr);
-    if (record != nullptr && record->GetInt(1) != kind) record->SetInt(kind, 1);
+    if (record != nullptr && *kind != kListDefault && record->GetInt(1) != *kind)
+        record->SetInt(*kind, 1);
     if (ownAction) doc->GetUndoList().EndAction();
     m_newKind = -1;
     return record;

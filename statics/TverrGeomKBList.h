@@ -30,11 +30,15 @@ public:
     // timber layer adds from 28 on. Kinds 3, 5, 6 and 7 are named but have no class here.
     static bool HasRecordClass(int kind) { return kind == 0 || kind >= 28; }
 
-    // Chooses the kind of a new geometry (the section-type dialog); nullopt is Cancel.
-    using KindChooser = std::function<std::optional<int>(int initialKind, int programType)>;
-    // A new geometry at the tail: program type 0 makes a general one, 2 asks for none either (a
-    // slab, which has no class and falls back to general); others ask the chooser (initial
-    // kind 5). A chosen kind without a class falls back to general. Null on Cancel.
+    // Chooses the kind of a new geometry of the list (the section-type dialog on the list, opened
+    // on the initial kind); nullopt is Cancel.
+    using KindChooser = std::function<std::optional<int>(CTverrGeomKBList& list, int initialKind)>;
+    // The kind of a new geometry: program type 0 a general one, 2 a slab, any other the chooser's
+    // pick (initial kind 5); nullopt on Cancel or without a chooser. A kind without a class in
+    // this program answers -1: the list's own default geometry (general in the statics model).
+    std::optional<int> ChooseNewKind(const KindChooser& chooser, int programType);
+    // A new geometry at the tail of the kind ChooseNewKind gives, in its own undo action "Sett
+    // inn"; null on Cancel. The new kind is reset afterwards.
     CVxRecord* AddNewGeometry(const KindChooser& chooser, int programType);
 
     // The first geometry of the section type, or null.

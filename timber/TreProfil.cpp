@@ -6,8 +6,20 @@
 #include "platform/text1252.h"
 #include "timber/ProLibProfilTabell.h"
 #include "timber/ProLibTextLine.h"
+#include "timber/TreTableKeys.h"
 
 VX_IMPLEMENT_SERIAL(CTreProfil, CProLibProfil, 510 | VERSIONABLE_SCHEMA)
+
+int CTreProfil::SectionTypeOfTableKind(int tableKind) {
+    constexpr int kVeneerTable = 4;
+    if (tableKind == kVeneerTable) return kVeneerType;
+    return TreTableKeys::IsGlulamKind(tableKind) ? kGlulamType : kSawnType;
+}
+
+int CTreProfil::GetSectionType() const {
+    const auto* table = dynamic_cast<const CProLibProfilTabell*>(GetOwnerList());
+    return SectionTypeOfTableKind(table != nullptr ? table->GetTableKind() : -1);
+}
 
 int CTreProfil::CalcStresses(CVxRecord*, CVxRecord*, CTreMaterVxRec*) {
     return 0;

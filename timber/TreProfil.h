@@ -12,8 +12,12 @@ class CTreMaterVxRec;
 class CTreProfil : public CProLibProfil {
     VX_DECLARE_SERIAL(CTreProfil)
 public:
-    // Cross-section geometry type of a section taken from a table (string 1929).
-    static constexpr int kSectionType = 29;
+    // Cross-section geometry types of a section taken from a table: sawn timber and any table
+    // of no known kind 29 "Rektangulært tverrsnitt", glulam 30 "Limtre", veneer 31 "Finerbjelke"
+    // (strings 1929 to 1931).
+    static constexpr int kSawnType = 29;
+    static constexpr int kGlulamType = 30;
+    static constexpr int kVeneerType = 31;
 
     virtual void Recalculate() {}
     virtual double GetRadiusOfGyration(int) { return 0.0; }
@@ -41,7 +45,12 @@ public:
     // 1.56 - 0.75 lambda below 1.4, 1 / lambda^2 from 1.4 on.
     static double KcritOf(double lambdaRelM);
 
-    int GetSectionType() const { return kSectionType; }
+    // The geometry type of a section of a table of the kind (0-8, -1 none known): the veneer
+    // table (4) gives veneer, the glulam tables (3, 6, 7, 8) glulam, every other kind sawn.
+    static int SectionTypeOfTableKind(int tableKind);
+    // The geometry type by the kind of the table that holds the section; a section outside a
+    // table (a project's copy) counts as sawn: ask with the table's section.
+    int GetSectionType() const;
 
     // The profile line of the text table file (without line end); values with "." always.
     std::string WriteLine() override;

@@ -4,12 +4,6 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 
-namespace {
-constexpr int kGeneral = 0;
-constexpr int kSlab = 3;
-constexpr int kChooserStart = 5;
-}  // namespace
-
 int CGenGeomListInfo::GetListType() const {
     return kListGeometries;
 }
@@ -25,23 +19,13 @@ bool CGenGeomListInfo::InsertRow(int kind, int row, std::uint32_t flags,
     auto* run = DynamicDowncast<CStatBjelkVxRec>(GetRootSource());
     if (sections == nullptr || run == nullptr)
         return CRunListInfo::InsertRow(kind, row, flags, sender);
-    const int programType = run->GetProgramType();
-    int sectionKind = kGeneral;
-    if (programType == 2) {
-        sectionKind = kSlab;
-    } else if (programType != 0) {
-        const std::optional<int> chosen =
-            chooseKind ? chooseKind(kChooserStart, programType) : std::optional<int>{};
-        if (!chosen) {
-            sections->SetNewSectionKind(-1);
-            return false;
-        }
-        sectionKind = *chosen;
+    const std::optional<int> sectionKind =
+        sections->ChooseNewKind(chooseKind, run->GetProgramType());
+    if (!sectionKind) {
+        sections->SetNewSectionKind(-1);
+        return false;
     }
-    // A kind this program has no geometry class for is made a general section, as the tree's
-    // new-section command does.
-    if (!CTverrGeomKBList::HasRecordClass(sectionKind)) sectionKind = kGeneral;
-    sections->SetNewSectionKind(sectionKind);
+    sections->SetNewSectionKind(*sectionKind);
     const bool inserted = CRunListInfo::InsertRow(kind, row, flags, sender);
     sections->SetNewSectionKind(-1);
     return inserted;

@@ -1,7 +1,7 @@
 // Bindings of the beam's input forms that the statics library does not hold:
 //   CGenGeomListInfo  the section list (112): 0 the name, 1 the section kind (read-only); a row
-//                     inserted in its grid is a new section of the kind the program type gives
-//                     (statics 0: general; 2: slab) or the kind chooser picks (Cancel: no row).
+//                     inserted in its grid is a new section of the kind the list chooses for the
+//                     program type (CTverrGeomKBList::ChooseNewKind; Cancel: no row).
 //   CKSnittDelKBInfo  the section division of the first span (its list 123): 0 how the sections
 //                     are presented (0 all, 1 every second, 2 every second plus extra sections at
 //                     the supports).
@@ -22,7 +22,7 @@ public:
     // The kind is chosen before the row is made; the list's new kind is reset afterwards.
     bool InsertRow(int kind, int row, std::uint32_t flags, CVxDataDestination* sender) override;
 
-    // The section-kind dialog (initial kind, program type); nullopt is Cancel.
+    // The section-kind dialog (list, initial kind); nullopt is Cancel.
     CTverrGeomKBList::KindChooser chooseKind;
 
 protected:

@@ -60,7 +60,8 @@ TEST_F(SectionTest, NewGeometryByProgramTypeAndChooser) {
     for (const auto& c : cases) {
         BeamTestModel m;
         bool asked = false;
-        auto chooser = [&](int initial, int) -> std::optional<int> {
+        auto chooser = [&](CTverrGeomKBList& list, int initial) -> std::optional<int> {
+            EXPECT_EQ(&list, m.run->Geometries());
             asked = true;
             EXPECT_EQ(initial, 5);
             return c.chosen;

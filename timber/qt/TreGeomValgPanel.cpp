@@ -275,9 +275,8 @@ bool CTreGeomValgPanel::SetProfil(CProLibProfil* profil) {
         } else {
             CProLibGeomVxRec* geometry = m_geometry();
             auto* tre = dynamic_cast<CTreProfil*>(profil);
-            const int type = m_typeRule       ? m_typeRule(profil)
-                             : tre != nullptr ? tre->GetSectionType()
-                                              : -1;
+            // The geometry takes the type the profile's table kind gives it.
+            const int type = tre != nullptr ? tre->GetSectionType() : -1;
             if (type >= 0 && geometry->GetInt(kTypeColumn) != type) {
                 geometry->ChangeInt(type, VXC_AFTER, nullptr, kTypeColumn);
                 // A new type puts a record of that type in the geometry's place.

@@ -60,12 +60,6 @@ public:
     CTreGeomValgPanel(const CTreGeomValgPanel&) = delete;
     CTreGeomValgPanel& operator=(const CTreGeomValgPanel&) = delete;
 
-    // The section type a geometry takes with a profile (a program whose geometry types name the
-    // kind of table); without a rule the profile's own section type.
-    void SetSectionTypeRule(std::function<int(CProLibProfil*)> rule) {
-        m_typeRule = std::move(rule);
-    }
-
     // How command 26216 is offered and what follows it. By default it is offered only while the
     // table windows are shown, and the new profile is then set on the geometry. A program whose
     // table layer decides alone (it offers the command always) sets the new profile at once only
@@ -135,7 +129,6 @@ private:
     CVxMessageTarget* m_view;
     std::function<CProLibGeomVxRec*()> m_geometry;
     TreGeomValgTarget m_target;
-    std::function<int(CProLibProfil*)> m_typeRule;
     QToolBar* m_bar = nullptr;
     QTreeWidgetItem* m_root = nullptr;
     CProLibProfil* m_profil = nullptr;

@@ -91,6 +91,50 @@ TEST_F(TableModelTest, KindsAndNamesFromKeys) {
     for (int k : {-1, 0, 1, 2, 5}) EXPECT_FALSE(TreTableKeys::IsGlulamKind(k)) << k;
 }
 
+// A section chosen from a table gives its geometry the type of its table's kind: 29
+// "Rektangulært tverrsnitt" for sawn timber, 30 "Limtre" for glulam, 31 "Finerbjelke" for
+// veneer; a table of no known kind counts as sawn timber, and so does a section in no table.
+TEST_F(TableModelTest, TheSectionTypeOfAProfilFollowsItsTableKind) {
+    struct Case {
+        int tableKind;
+        int type;
+    };
+    const Case cases[] = {
+        {0, 29}, {1, 29}, {2, 29}, {5, 29},  // sawn: "/TIM/R/KSAW", KSAWJ, KPLANE, EGENK
+        {3, 30}, {6, 30}, {7, 30}, {8, 30},  // GLUE, EGENL, GLUEM, GLUEF
+    };
+    TableDoc t(0);
+    const auto sectionIn = [](CProLibProfilTabell* table) -> CTreProfil* {
+        if (table == nullptr || table->AddOrUpdateProfil("48x198", "", 0, "0.198;0.048") == 0)
+            return nullptr;
+        return dynamic_cast<CTreProfil*>(table->FindByName("48x198"));
+    };
+    for (const Case& c : cases) {
+        CProLibProfilTabell* table = t.run->NewTable(0, c.tableKind, true);
+        ASSERT_NE(table, nullptr) << c.tableKind;
+        ASSERT_EQ(table->GetTableKind(), c.tableKind);
+        CTreProfil* profil = sectionIn(table);
+        ASSERT_NE(profil, nullptr) << c.tableKind;
+        EXPECT_EQ(profil->GetSectionType(), c.type) << c.tableKind;
+    }
+    // The veneer table (4, in binary files only: its key is skipped when read as text).
+    CProLibProfilTabell* veneer = t.run->FindTableList(kStd + "/TIM/R/FINER");
+    ASSERT_NE(veneer, nullptr);
+    veneer->GetOwnerRecord()->SetInt(4, 0);
+    CTreProfil* veneerSection = sectionIn(veneer);
+    ASSERT_NE(veneerSection, nullptr);
+    EXPECT_EQ(veneerSection->GetSectionType(), 31);
+    // A table of no known kind, and a section in no table, count as sawn timber.
+    CProLibProfilTabell* unknown = t.run->FindTableList(kStd + "/TIM/R/KSAW2");
+    ASSERT_NE(unknown, nullptr);
+    ASSERT_EQ(unknown->GetTableKind(), -1);
+    CTreProfil* profil = sectionIn(unknown);
+    ASSERT_NE(profil, nullptr);
+    EXPECT_EQ(profil->GetSectionType(), 29);
+    C_Rekt_Tre_Profil loose;
+    EXPECT_EQ(loose.GetSectionType(), 29);
+}
+
 TEST_F(TableModelTest, FindOrCreateRaisesTheStatusAndRetagsEveryKey) {
     TableDoc t(0);
     std::string key = kStd + "/TIM/R/KSAW";

@@ -10,6 +10,7 @@
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "beam/ui/qt/LastKBAlfaView.h"
+#include "beam/ui/qt/VelgGeomDial.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
@@ -30,11 +31,6 @@ namespace {
 BeamSketchMaker& SketchMaker() {
     static BeamSketchMaker maker;
     return maker;
-}
-
-CTverrGeomKBList::KindChooser& KindChooser() {
-    static CTverrGeomKBList::KindChooser chooser;
-    return chooser;
 }
 
 GenerateCombinationsHook& GenerateHook() {
@@ -105,14 +101,6 @@ std::unique_ptr<CTegneInfo> MakeBeamSketch(BeamSketch kind) {
             break;
     }
     return std::make_unique<CTegneInfo>();
-}
-
-void SetSectionKindChooser(CTverrGeomKBList::KindChooser chooser) {
-    KindChooser() = std::move(chooser);
-}
-
-const CTverrGeomKBList::KindChooser& GetSectionKindChooser() {
-    return KindChooser();
 }
 
 void SetGenerateCombinationsHook(GenerateCombinationsHook hook) {
@@ -188,7 +176,7 @@ void CBasGeomView::InsertRecord() {
     CStatBjelkVxRec* run = BeamRunOfView(this);
     CTverrGeomKBList* sections = run != nullptr ? run->Geometries() : nullptr;
     if (sections == nullptr) return;
-    CVxRecord* made = sections->AddNewGeometry(GetSectionKindChooser(), run->GetProgramType());
+    CVxRecord* made = sections->AddNewGeometry(&RunSectionKindDialog, run->GetProgramType());
     if (made != nullptr) SelectDataGroupOf(made);
 }
 

@@ -10,13 +10,11 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "beam/ui/BeamFormBindings.h"
 #include "framework/ui/ObjectItemView.h"
 #include "framework/ui/PxtAlfaFormView.h"
 #include "statics/BeamFormInfos.h"
-#include "statics/TverrGeomKBList.h"
 
 class CPxtDocument;
 class CStatBjelkVxRec;
@@ -38,11 +36,6 @@ using BeamSketchMaker = std::function<std::unique_ptr<CTegneInfo>(BeamSketch)>;
 void SetBeamSketchMaker(BeamSketchMaker maker);
 // The sketch of the kind: the maker's, else the beam's.
 std::unique_ptr<CTegneInfo> MakeBeamSketch(BeamSketch kind);
-
-// The section-kind dialog, asked where the program type lets the user choose the kind of a new
-// section (initial kind, program type; nullopt is Cancel).
-void SetSectionKindChooser(CTverrGeomKBList::KindChooser chooser);
-const CTverrGeomKBList::KindChooser& GetSectionKindChooser();
 
 // What the generate button runs instead of the combination-generation dialog (180), for tests
 // and programs that generate otherwise; without it the dialog is run modally for the document.

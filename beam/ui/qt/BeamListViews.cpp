@@ -6,6 +6,7 @@
 #include "beam/ui/qt/BeamInputViews.h"
 #include "beam/ui/qt/KombGenererDial.h"
 #include "beam/ui/qt/NodeListControlGeom.h"
+#include "beam/ui/qt/VelgGeomDial.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/SpreadControlWnd.h"
@@ -68,10 +69,7 @@ CGenGeomListView::CGenGeomListView(CPxtDocument* document, QWidget* parent)
     : CBeamListView(kTemplateId, 0x20015, 1877, m_info, 1871, parent) {
     setObjectName("genGeomListView");
     Ui::GenGeomListView().setupUi(GetForm());
-    m_info.chooseKind = [](int kind, int programType) {
-        const auto& chooser = GetSectionKindChooser();
-        return chooser ? chooser(kind, programType) : std::optional<int>{};
-    };
+    m_info.chooseKind = &RunSectionKindDialog;
     SetDocument(document);
 }
 
@@ -99,7 +97,7 @@ void CGenGeomListView::InsertRecord() {
     CStatBjelkVxRec* run = BeamRunOfView(this);
     CTverrGeomKBList* sections = run != nullptr ? run->Geometries() : nullptr;
     if (sections == nullptr) return;
-    CVxRecord* made = sections->AddNewGeometry(GetSectionKindChooser(), run->GetProgramType());
+    CVxRecord* made = sections->AddNewGeometry(&RunSectionKindDialog, run->GetProgramType());
     if (made != nullptr) SelectDataGroupOf(made);
 }
 

@@ -6,6 +6,7 @@
 #include "beam/ui/qt/KSnittDelKBDial.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/StaBjeUtsDial.h"
+#include "beam/ui/qt/VelgGeomDial.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/PxtTreeNode.h"
@@ -18,10 +19,7 @@ constexpr unsigned kCmdPrintContents = 26001;  // "Innhold utskrift..."
 CStatBjelkeTreeControlView::CStatBjelkeTreeControlView(CPxtDocument* document, CVxTreeFrame* frame,
                                                        QWidget* parent)
     : CTreeViewEx(document, frame, parent), m_frame(frame), m_commands(document, *this) {
-    m_commands.chooseSectionKind = [](int kind, int programType) {
-        const auto& chooser = GetSectionKindChooser();
-        return chooser ? chooser(kind, programType) : std::optional<int>{};
-    };
+    m_commands.chooseSectionKind = &RunSectionKindDialog;
 }
 
 HTREEITEM CStatBjelkeTreeControlView::InsertTreeItem(const std::string& text, int image,

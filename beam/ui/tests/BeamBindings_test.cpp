@@ -95,13 +95,13 @@ TEST(BeamBindings, ANewSectionRowTakesTheKindOfTheProgramTypeOrOfTheChooser) {
         CGenGeomListInfo info;
         info.SetRootSource(b.run);
         int asked = 0;
-        info.chooseKind = [&](int initial, int programType) {
+        auto* sections = DynamicDowncast<CTverrGeomKBList>(b.run->Geometries());
+        info.chooseKind = [&](CTverrGeomKBList& list, int initial) {
             ++asked;
+            EXPECT_EQ(&list, sections);
             EXPECT_EQ(initial, 5);
-            EXPECT_EQ(programType, c.programType);
             return c.chosen;
         };
-        auto* sections = DynamicDowncast<CTverrGeomKBList>(b.run->Geometries());
         const int before = sections->GetCount();
         EXPECT_EQ(info.InsertRow(-1, before, 0, nullptr), c.inserted) << c.name;
         EXPECT_EQ(asked > 0, c.asked) << c.name;

@@ -194,7 +194,7 @@ TEST(BjelkeCommands, ANewLoadCaseIsOneInsertActionAndItsGroupIsSelectedForNaming
     ASSERT_TRUE(commands.OnCommand(kCmdNewColumn));
     EXPECT_EQ(b.run->GetList(1235)->GetCount(), 1);
     int asked = 0;
-    commands.chooseSectionKind = [&](int, int) -> std::optional<int> {
+    commands.chooseSectionKind = [&](CTverrGeomKBList&, int) -> std::optional<int> {
         ++asked;
         return std::nullopt;
     };

@@ -48,12 +48,6 @@ int CTreGeomKBList::GetDefaultSectionType() const {
                                                            : kGeneralSection;
 }
 
-std::optional<int> CTreGeomKBList::ChooseNewSectionKind(int initialKind, int programType) {
-    (void)initialKind;
-    return programType != 0 ? std::optional<int>(CTreGeomKBRec::kSectionType)
-                            : std::optional<int>(kGeneralSection);
-}
-
 CVxRecord* CTreGeomKBList::CreateRecord(int typeValue, int column) {
     if (typeValue == -1 && column == -1 && GetNewSectionKind() == -1)
         return CTverrGeomKBList::CreateRecord(GetDefaultSectionType(), TGEOM_TYPE);

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "statics/TverrGeomKBList.h"
@@ -25,13 +24,10 @@ public:
                            CVxDataDestination* sender) override;
     CVxRecord* AddNew(bool atTail, std::uint32_t flags, CVxDataDestination* sender) override;
 
-    // The section type of a new geometry in the list's model.
+    // The section type of a new geometry in the list's model, and of one whose chosen kind has
+    // no class here (the beam's slab, rectangular beam, T-beam and arbitrary section): a timber
+    // section (28) in a design model, whose profile, chosen next, gives it its final type.
     int GetDefaultSectionType() const;
-    // The kind of a new geometry the user asks for ("Nytt tverrsnitt", the section list's new
-    // row) in a design model: a timber section (28), whose profile, chosen next, gives it its
-    // final type. The program's section-kind chooser: the continuous beam's kinds (slab,
-    // rectangular, T-beam, arbitrary, general) have no timber geometry class.
-    static std::optional<int> ChooseNewSectionKind(int initialKind, int programType);
 
     // Appends the geometry of a record's clipboard data (int32 section type, then the body of a
     // timber geometry), in one undo action "Skrive data". The data is read and checked whole

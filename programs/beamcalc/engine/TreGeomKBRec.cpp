@@ -25,7 +25,6 @@
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibProject.h"
 #include "timber/TreProfil.h"
-#include "timber/TreTableKeys.h"
 
 VX_IMPLEMENT_SERIAL(CTreGeomKBRec, CTreGeomVxRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -152,13 +151,6 @@ int CTreGeomKBRec::Validate() {
 
 const CRuntimeClass* CTreGeomKBRec::GetProfilClass() const {
     return RUNTIME_CLASS(CTreProfil);
-}
-
-int CTreGeomKBRec::SectionTypeOfProfil(CProLibProfil* profil) {
-    constexpr int kRectangular = 29, kGlulam = 30;
-    if (dynamic_cast<C_Rekt_Tre_Profil*>(profil) != nullptr)
-        return TreTableKeys::IsGlulamKind(profil->GetTableKind()) ? kGlulam : kRectangular;
-    return dynamic_cast<CTreProfil*>(profil) != nullptr ? kSectionType : -1;
 }
 
 int CTreGeomKBRec::GetTreeImage(int sectionType) {

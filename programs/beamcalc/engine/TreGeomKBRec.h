@@ -52,10 +52,6 @@ public:
     int CopyFromProfil(CProLibProfil* profil = nullptr);
     // The profile class this geometry takes from the tables.
     virtual const CRuntimeClass* GetProfilClass() const;
-    // The section type a geometry takes with a table profile: 30 "Limtre" for a profile of a
-    // glulam table, 29 for another rectangular timber profile, 28 for another timber profile;
-    // -1 for anything else.
-    static int SectionTypeOfProfil(CProLibProfil* profil);
     // The tree image of a geometry's data group by section type.
     static int GetTreeImage(int sectionType);
 

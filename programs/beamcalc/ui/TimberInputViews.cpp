@@ -103,7 +103,6 @@ void CTreGeometriKBView::CreatePanel() {
     m_panel = std::make_unique<CTreGeomValgPanel>(
         m_tree, GetDocument(), this,
         [this]() -> CProLibGeomVxRec* { return DynamicDowncast<CProLibGeomVxRec>(GetGeometry()); });
-    m_panel->SetSectionTypeRule(&CTreGeomKBRec::SectionTypeOfProfil);
     // 26216 is offered as the application's table layer decides; the new profile goes on the
     // geometry at once while the table windows are hidden (no window shows it to be chosen).
     m_panel->SetUserProfilRule(CTreGeomValgPanel::UserProfilRule::asTableLayer);

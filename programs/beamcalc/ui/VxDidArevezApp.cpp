@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "beam/ui/qt/BeamInputViews.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxIniFile.h"
 #include "framework/data/VxRecordList.h"
@@ -17,7 +16,6 @@
 #include "platform/messagebox_qt.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
-#include "programs/beamcalc/engine/TreGeomKBList.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/ui/CreditsDlg.h"
 #include "programs/beamcalc/ui/DidArevez3WaySplitter.h"
@@ -56,7 +54,6 @@ CVxDidArevezApp::CVxDidArevezApp() : CVxTreBjelkeApp(kModule, kStandard, kConstr
 CVxDidArevezApp::~CVxDidArevezApp() {
     // The windows go before the documents and the services they use.
     if (GetMainFrame() != nullptr) delete GetMainFrame();
-    SetSectionKindChooser(nullptr);
 }
 
 // ---- clipboard ----
@@ -202,9 +199,6 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     RegisterTimberInputViews();
     RegisterRodOvoviMaterialAndLoadViews();
     RegisterTimberResultViews();
-    // A new section of the timber model ("Nytt tverrsnitt", the section list's new row) is a
-    // timber section; its profile gives it its type.
-    SetSectionKindChooser(&CTreGeomKBList::ChooseNewSectionKind);
 
     // Every window without an icon of its own (main window, document windows, dialogs) shows
     // the program's; the desktop entry of the same name shows it too.

@@ -17,7 +17,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "beam/ui/BeamGroupViews.h"
 #include "beam/ui/BetbjTegneInfo.h"
@@ -30,6 +34,7 @@
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "beam/ui/qt/LastKBAlfaView.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "beam/ui/qt/VelgGeomDial.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
@@ -694,6 +699,93 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
                                      dialog.accept();
                                  });
     EXPECT_EQ(division->GetInt(0), before);
+}
+
+// ---- the section-kind dialog ----
+
+// The buttons of the dialog and the kind each stands for.
+struct KindButton {
+    int button;
+    int kind;
+    const char* text;
+};
+constexpr KindButton kKindButtons[] = {{2048, 3, "&Dekke"},
+                                       {2049, 5, "&Rektangulær bjelke"},
+                                       {2050, 6, "&T-bjelke"},
+                                       {2051, 7, "&Vilkårlig tverrsnitt"},
+                                       {2052, 0, "&Generelt tverrsnitt"}};
+
+// Runs `start`, which opens the section-kind dialog, and answers the dialog as the user does:
+// the button clicked (none for 0), then OK, or "Avbryt" when `ok` is false.
+void AnswerSectionKind(const std::function<void()>& start, int button, bool ok) {
+    WhileModal<CVelgGeomDial>(start, [button, ok](CVelgGeomDial& dialog) {
+        // On the button's round mark: the button's own area ends with its text.
+        if (auto* radio = Control<QRadioButton>(&dialog, button))
+            QTest::mouseClick(radio, Qt::LeftButton, {},
+                              QPoint(radio->height() / 2, radio->height() / 2));
+        QTest::mouseClick(Control<QPushButton>(&dialog, ok ? 1 : 2), Qt::LeftButton);
+    });
+}
+
+TEST_F(BeamInputViewsTest, TheSectionKindDialogOffersTheKindsOfTheProgramType) {
+    struct Case {
+        int programType;
+        int initialKind;
+        std::vector<int> offered;
+        int checked;
+    };
+    const std::vector<int> all = {2048, 2049, 2050, 2051, 2052};
+    const Case cases[] = {
+        {0, 5, {2052}, 2052},              // statics: only the general section
+        {1, 5, {2049, 2050, 2051}, 2049},  // the beams
+        {1, 0, {2049, 2050, 2051}, 2049},  // general not offered: the first offered
+        {2, 5, {2048}, 2048},              // the slab
+        {4, 5, all, 2049},
+        {4, 6, all, 2050},
+        {4, 3, all, 2048},
+        {4, 28, all, 2052},  // a kind without a button opens on the general section
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "program " << c.programType << ", kind " << c.initialKind);
+        CBjelkeDocument& doc = NewDoc(c.programType);
+        ASSERT_EQ(Run(doc)->GetProgramType(), c.programType);
+        CVelgGeomDial dialog(*Run(doc)->Geometries(), c.initialKind);
+        ASSERT_TRUE(dialog.OnInitDialog());
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "Velg tverrsnittstype");
+        for (const KindButton& b : kKindButtons) {
+            auto* radio = Control<QRadioButton>(&dialog, b.button);
+            ASSERT_NE(radio, nullptr) << b.button;
+            EXPECT_EQ(radio->text().toStdString(), b.text);
+            const bool offered =
+                std::find(c.offered.begin(), c.offered.end(), b.button) != c.offered.end();
+            EXPECT_EQ(radio->isEnabled(), offered) << b.button;
+            EXPECT_EQ(radio->isChecked(), b.button == c.checked) << b.button;
+        }
+        EXPECT_EQ(Control<QPushButton>(&dialog, 2)->text().toStdString(), "Avbryt");
+    }
+}
+
+// Every kind clicked and OK: the kind is the answer and the list's new-section kind; "Avbryt"
+// answers nothing and leaves the list's kind unset.
+TEST_F(BeamInputViewsTest, TheSectionKindChosenWithOkBecomesTheListsNewKind) {
+    CBjelkeDocument& doc = NewDoc(4);
+    CTverrGeomKBList& sections = *Run(doc)->Geometries();
+    std::optional<int> answer;
+    for (const KindButton& b : kKindButtons) {
+        SCOPED_TRACE(b.button);
+        sections.SetNewSectionKind(-1);
+        AnswerSectionKind([&] { answer = RunSectionKindDialog(sections, 5); }, b.button, true);
+        EXPECT_EQ(answer, std::optional<int>(b.kind));
+        EXPECT_EQ(sections.GetNewSectionKind(), b.kind);
+    }
+    sections.SetNewSectionKind(-1);
+    AnswerSectionKind([&] { answer = RunSectionKindDialog(sections, 5); }, 2050, false);
+    EXPECT_EQ(answer, std::nullopt);
+    EXPECT_EQ(sections.GetNewSectionKind(), -1);
+    // OK without a click answers the initial kind.
+    AnswerSectionKind([&] { answer = RunSectionKindDialog(sections, 6); }, 0, true);
+    EXPECT_EQ(answer, std::optional<int>(6));
 }
 
 // ---- a look at the forms ----

@@ -155,18 +155,6 @@ TEST_F(TimberTreeTest, GeometryGroupsShowTheFormTheImageOfTheTypeAndTakeTheForma
     EXPECT_TRUE(Has(materials->GetClipboardFormats(), kFormatTimberMaterials));
 }
 
-TEST_F(TimberTreeTest, ProfilOfAGlulamTableGivesTheGlulamType) {
-    RunBeam sawn(kProgramTimber, kSections);
-    RunBeam glulam(kProgramTimber, {{0.405, 0.115}}, true);
-    EXPECT_EQ(
-        CTreGeomKBRec::SectionTypeOfProfil(dynamic_cast<CProLibProfil*>(sawn.tableList->GetAt(0))),
-        29);
-    EXPECT_EQ(CTreGeomKBRec::SectionTypeOfProfil(
-                  dynamic_cast<CProLibProfil*>(glulam.tableList->GetAt(0))),
-              30);
-    EXPECT_EQ(CTreGeomKBRec::SectionTypeOfProfil(nullptr), -1);
-}
-
 TEST_F(TimberTreeTest, SectionTypeListsOfferTheModelsTypes) {
     const struct {
         int programType;

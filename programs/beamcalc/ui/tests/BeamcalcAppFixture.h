@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -25,9 +26,11 @@
 #include "beam/ui/BeamFigure.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
+#include "beam/ui/qt/VelgGeomDial.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxIniFile.h"
 #include "framework/output/VxFigure.h"
+#include "framework/output/qt/tests/DialogTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadSheetModel.h"
 #include "framework/ui/SpreadSheetView.h"
@@ -219,6 +222,23 @@ protected:
         tree->setFocus();
         const bool done = tree->OnCommand(id);
         QApplication::processEvents();
+        return done;
+    }
+    // Buttons of the section-kind dialog.
+    static constexpr int kRectangularBeam = 2049;  // "&Rektangulær bjelke"
+    static constexpr int kGeneralSection = 2052;   // "&Generelt tverrsnitt"
+    // Runs `make`, which opens the section-kind dialog for a new section, and answers the dialog
+    // as the user does: the kind's button clicked, then OK; "Avbryt" clicked for button 0.
+    static void AnswerSectionKind(const std::function<void()>& make, int kindButton) {
+        WhileModal<CVelgGeomDial>(make, [kindButton](CVelgGeomDial& dialog) {
+            if (kindButton != 0) tabletest::Click(&dialog, kindButton);
+            tabletest::Click(&dialog, kindButton != 0 ? IDOK : IDCANCEL);
+        });
+    }
+    // "Nytt tverrsnitt" of the model tree with the kind chosen as above.
+    bool NewSection(int kindButton) {
+        bool done = false;
+        AnswerSectionKind([&] { done = TreeCommand(32793); }, kindButton);
         return done;
     }
     // The texts of the model tree's items, in order.

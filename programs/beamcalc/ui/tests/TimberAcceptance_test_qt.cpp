@@ -118,7 +118,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     // click ----
     ASSERT_EQ(m_app->Tables().GetTableDocuments().size(), 1u);
     const int sectionsBefore = Beam()->Geometries()->GetCount();
-    ASSERT_TRUE(TreeCommand(32793));
+    ASSERT_TRUE(NewSection(kRectangularBeam));
     ASSERT_EQ(Beam()->Geometries()->GetCount(), sectionsBefore + 1);
     auto* geometryForm = dynamic_cast<CTreGeometriKBView*>(Frame()->GetFormPaneView());
     ASSERT_NE(geometryForm, nullptr);

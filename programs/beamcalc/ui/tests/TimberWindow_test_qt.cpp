@@ -167,27 +167,35 @@ TEST_F(TimberWindowTest, StaticsModelKeepsTheContinuousBeamsLoadForms) {
     EXPECT_EQ(Pane<CKombRodOvoviAlfaView>(), nullptr);
 }
 
-// "Nytt tverrsnitt" in the tree and a new row of the section list make a timber section in the
-// timber model, shown on the timber geometry form.
+// "Nytt tverrsnitt" in the tree and New on the section list ask for the kind in the section-kind
+// dialog. The continuous beam's kinds have no class in the timber model: they make a timber
+// section, shown on the timber geometry form, whose profile gives it its type. "Generelt
+// tverrsnitt" makes a general section; "Avbryt" makes nothing.
 TEST_F(TimberWindowTest, NewSectionIsATimberSection) {
     Start();
     const int before = Beam()->Geometries()->GetCount();
-    ASSERT_TRUE(TreeCommand(32793));
+    ASSERT_TRUE(NewSection(kRectangularBeam));
     ASSERT_EQ(Beam()->Geometries()->GetCount(), before + 1);
     CVxRecord* made = Beam()->Geometries()->GetAt(before);
     EXPECT_NE(DynamicDowncast<CTreGeomKBRec>(made), nullptr);
     EXPECT_EQ(made->GetInt(TGEOM_TYPE), CTreGeomKBRec::kSectionType);
     EXPECT_NE(Pane<CTreGeometriKBView>(), nullptr) << PaneForm();
+    ASSERT_TRUE(NewSection(0));
+    EXPECT_EQ(Beam()->Geometries()->GetCount(), before + 1);
 
-    // The section list's form: its Insert makes one more.
+    // The section list's form: its New asks too.
     ASSERT_TRUE(Command(32802));
     auto* list = Pane<CGenGeomListView>();
     ASSERT_NE(list, nullptr) << PaneForm();
-    list->InsertRecord();
+    AnswerSectionKind([list] { list->InsertRecord(); }, 0);
+    EXPECT_EQ(Beam()->Geometries()->GetCount(), before + 1);
+    AnswerSectionKind([list] { list->InsertRecord(); }, kGeneralSection);
     QApplication::processEvents();
     ASSERT_EQ(Beam()->Geometries()->GetCount(), before + 2);
-    EXPECT_EQ(Beam()->Geometries()->GetAt(before + 1)->GetInt(TGEOM_TYPE),
-              CTreGeomKBRec::kSectionType);
+    CVxRecord* general = Beam()->Geometries()->GetAt(before + 1);
+    EXPECT_EQ(DynamicDowncast<CTreGeomKBRec>(general), nullptr);
+    EXPECT_EQ(general->GetInt(TGEOM_TYPE), 0);
+    EXPECT_EQ(Beam()->Geometries()->GetNewSectionKind(), -1);
     for (const auto& call : m_boxes.Calls()) ADD_FAILURE() << "a message: " << call.text;
 }
 
@@ -312,7 +320,7 @@ TEST_F(TimberWindowTest, TableCommandsSetTheProfilWhileTheTableWindowsAreHidden)
     tabletest::WriteTable(path, 1,
                           {{"//OPS/NOR/TIM/R/EGENK0", "60x200", 0.200, 0.060},
                            {"//OPS/NOR/TIM/R/EGENK0", "60x240", 0.240, 0.060}});
-    ASSERT_TRUE(TreeCommand(32793));
+    ASSERT_TRUE(NewSection(kRectangularBeam));
     auto* view = Pane<CTreGeometriKBView>();
     ASSERT_NE(view, nullptr) << PaneForm();
     CTreGeomValgPanel* panel = view->GetPanel();
