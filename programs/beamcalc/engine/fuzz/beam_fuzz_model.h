@@ -4,6 +4,7 @@
 #pragma once
 
 #include "programs/beamcalc/engine/TimberBeamModel.h"
+#include "programs/beamcalc/engine/tests/two_span_beam.h"
 
 namespace fuzz {
 
@@ -24,12 +25,7 @@ inline void BuildBeam(TimberBeamModel& b) {
     b.AddPoint(q, 0, 1500, 2000);
     b.AddMoment(q, 1, 1000, 1.0e5);
     b.AddTrapezoid(q, 1, 500, 2000, 0.5, 1.5);
-    const int uls = b.AddCombination("6.10", 0);
-    b.AddEntry(uls, g, 1.35f, 0);
-    b.AddEntry(uls, q, 1.5f, 1, 0.0f);
-    const int characteristic = b.AddCombination("Karakteristisk", 1);
-    b.AddEntry(characteristic, g, 1.0f, 0);
-    b.AddEntry(characteristic, q, 1.0f, 1, 0.0f);
+    two_span_beam::AddDesignCombinations(b, g, q);
     b.SetLateralLength(0, 4000);
     b.SetDesign(true);
 }
