@@ -101,8 +101,8 @@ void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread, int capac
             icon->setProperty("vxIconId", id);
         }
     }
-    // The governing mode: the smallest capacity of the modes that apply (Fv,Rk is the smallest
-    // capacity, Part 8.102), its formula marked in the application's mark colour.
+    // The governing mode: the smallest capacity of the modes that apply (Fv,Rk is that smallest
+    // capacity), its formula marked in the application's mark colour.
     int governing = -1;
     float smallest = 0.0f;
     for (int i = 0; i < kFormulas; ++i) {

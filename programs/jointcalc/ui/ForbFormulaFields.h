@@ -5,8 +5,8 @@
 //
 // The icons 250-272 are drawn here: icon 250 (a slot no formula filled) a crossed-out frame,
 // the others the formula's letter with the clause it belongs to. No other icon id is drawn.
-// The governing mode, the one whose capacity is Fv,Rk, is marked as the Parts mark a value:
-// on the application's mark colour.
+// The governing mode, the one whose capacity is Fv,Rk, is marked on the application's mark
+// colour, as over-utilised values are.
 #pragma once
 
 #include <QPixmap>

@@ -63,7 +63,7 @@ void CTResTreForbFellView::OnInitialUpdate() {
 
 void CTResTreForbFellView::ShowCountNote() {
     // Below "Antall": what Maks.N counts, and whether the program wrote N.x and N.y over the
-    // user's numbers (the Parts do so when it chooses the number and placement).
+    // user's numbers (it does so when it chooses the number and placement itself).
     auto* group = GetForm()->findChild<QWidget*>("frame3");
     auto* grid = group != nullptr ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
     if (grid == nullptr) return;

@@ -251,7 +251,7 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
 
 // A new user on the geometry form: b and t of a timber part take no typing and say so, a hint
 // says that a profile must be picked, a double click puts a profile on part 1 and a right double
-// click on part 2, and the standard list offers what the Parts give for every fastener kind.
+// click on part 2, and the standard list offers its one entry for every fastener kind.
 TEST_F(JointcalcFormsTest, TheGeometryFormSaysWhereTimberSizesComeFrom) {
     using namespace formdriving;
     Start();
@@ -312,7 +312,7 @@ TEST_F(JointcalcFormsTest, TheGeometryFormSaysWhereTimberSizesComeFrom) {
     TypeInto(f, 1200, "0.3");
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.3f);
 
-    // "Std": the Parts give only "Udefinert", for bolts too; the list says so.
+    // "Std": only "Udefinert", for bolts too; the list's tooltip says to type d.
     for (int kind : {kNails, kBolts, kScrews, kDowels, kStaples}) {
         SetFastenerKind(run, kind);
         auto* standard = qobject_cast<QComboBox*>(Control(f, 1180));
