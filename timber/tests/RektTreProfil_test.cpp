@@ -116,7 +116,9 @@ TEST_F(RektTreProfilTest, ATypedSizeOfNoSectionIsRefused) {
         EXPECT_TRUE(std::isfinite(p.GetFloat(REKT_IY)) && std::isfinite(p.GetFloat(REKT_IZ)))
             << c.name;
         ASSERT_EQ(box.Calls().size() - told, c.taken ? 0u : 1u) << c.name;
-        if (!c.taken) EXPECT_EQ(box.Calls().back().text, LoadString(22470)) << c.name;
+        if (!c.taken) {
+            EXPECT_EQ(box.Calls().back().text, LoadString(22470)) << c.name;
+        }
     }
 }
 

@@ -200,8 +200,6 @@ protected:
     std::string pdf;
 };
 
-}  // namespace
-
 TEST_F(PrintViewTest, AReportPrintedToPdfKeepsItsPagesHeadingsAndTableHeaders) {
     if (!HaveTool("pdfinfo") || !HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
     TestApp app;
@@ -575,3 +573,5 @@ TEST_F(PrintViewTest, PrintFromADocumentWindowReachesAPdfThroughTheMainFrame) {
     EXPECT_NE(view->GetPreview(), nullptr);
     view->GetPreview()->ClosePreview();
 }
+
+}  // namespace

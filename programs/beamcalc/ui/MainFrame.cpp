@@ -22,8 +22,9 @@ constexpr unsigned kCmdContextHelp = 57669;
 constexpr unsigned kCmdHelp = 57666;
 constexpr int kHelpPaneWidth = 160;
 
-// The button text of a command from its string: the part after the line break (the tool tip
-// of the class library's strings), else the whole string, else the number.
+// The button text of a command from its string: the part after the line break (a command's
+// string holds its status-bar prompt, a line break and its tool tip), else the whole string, else
+// the number.
 QString ButtonText(unsigned id) {
     const std::string text = LoadString(id);
     if (text.empty()) return QString::number(id);
