@@ -150,9 +150,12 @@ bool CVxTverrElem::KeepBeside(const CVxRecord* target) {
     // The beam's own records: the pattern loading adds a part's values into a pattern itself
     // and never reads the part's records.
     if (m_pLoadCases == nullptr || m_pCombinations == nullptr || m_pLoadCases->GetCount() == 0 ||
-        m_pCombinations->GetCount() == 0 ||
-        typeid(*m_pLoadCases->GetHead()) != typeid(CTLastKBSnittRec) ||
-        typeid(*m_pCombinations->GetHead()) != typeid(CTKombKBSnittRec))
+        m_pCombinations->GetCount() == 0)
+        return false;
+    const CVxRecord& loadCase = *m_pLoadCases->GetHead();
+    const CVxRecord& combination = *m_pCombinations->GetHead();
+    if (typeid(loadCase) != typeid(CTLastKBSnittRec) ||
+        typeid(combination) != typeid(CTKombKBSnittRec))
         return false;
     if (!m_beside) m_beside = std::make_unique<std::vector<Beside>>();
     Beside& kept = m_beside->emplace_back();

@@ -63,6 +63,7 @@ public:
 
     // Puts the profile (with its table's key) on the clipboard under the profile format of its
     // table kind.
+    using CTreProfil::CreateClipboardData;
     bool CreateClipboardData();
 
     // Whether a height and width (m) make a section the program can work with: numbers above 0
