@@ -413,6 +413,40 @@ TEST_F(FormDataTest, TheToolbarHostsTheControlsPlacedOnIt) {
     EXPECT_EQ(static_cast<CVxEdit*>(wrapper)->GetHost(), &bar);
     bar.OnMessage(WM_VX_COMMITTED, 1, 0);
     EXPECT_EQ(static_cast<CVxEdit*>(wrapper)->SendToHost(WM_VX_ISCOMMITTED), 1);
+    bar.OnMessage(WM_VX_COMMITTED, 0, 0);
+    EXPECT_EQ(static_cast<CVxEdit*>(wrapper)->SendToHost(WM_VX_ISCOMMITTED), 0);
+}
+
+// The bar answers its controls' private messages as a dialog does: a validation during a
+// validation is refused unasked, document flags reach a grid on the bar once a cell state was
+// reported, and the source messages are answered 0.
+TEST_F(FormDataTest, TheToolbarAnswersItsControlsAsTheirHost) {
+    CVxToolBar bar("Standard", 59392);
+    auto* table = new QTableView;
+    table->setProperty("vxId", 119);
+    bar.addWidget(table);
+    bar.AttachControls();
+    auto* grid = static_cast<TestGrid*>(bar.GetFormData().FindSpreadControl(119));
+    ASSERT_NE(grid, nullptr);
+
+    NestingControl outer(&bar), inner(&bar);
+    outer.inner = &inner;
+    EXPECT_EQ(bar.OnMessage(WM_VX_VALIDATE, 0, reinterpret_cast<LPARAM>(&outer)), 0);
+    EXPECT_EQ(outer.validatingSeen, 1);
+    EXPECT_EQ(outer.innerAnswer, 1);
+    EXPECT_EQ(inner.asked, 0);
+    EXPECT_EQ(bar.OnMessage(WM_VX_ISVALIDATING, 0, 0), 0);
+
+    bar.OnMessage(WM_VX_DOCFLAGS, 6, 0);
+    EXPECT_EQ(grid->Count(WM_VX_DOCFLAGS), 0);
+    bar.OnMessage(WM_VX_CELLSTATE, 2, 0);
+    bar.OnMessage(WM_VX_DOCFLAGS, 6, 0);
+    EXPECT_EQ(grid->Count(WM_VX_DOCFLAGS), 1);
+    bar.OnMessage(WM_VX_REFRESH, 0, 0);
+    EXPECT_EQ(grid->Count(WM_VX_REFRESH), 1);
+
+    EXPECT_EQ(bar.OnMessage(WM_VX_REPLACESOURCE, 1, 1), 0);
+    EXPECT_EQ(bar.OnMessage(WM_VX_DISCONNECTSOURCE, 1, 1), 0);
 }
 
 }  // namespace
