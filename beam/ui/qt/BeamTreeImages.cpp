@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "framework/ui/draw/TreeGroupPictures.h"
+
 namespace {
 
 const QColor kWood(0xe0, 0xb8, 0x70);
@@ -77,12 +79,8 @@ void DrawKind(QPainter& p, Kind kind) {
                                          QPointF(1.5, 13.5)}));
             }
             break;
-        case Kind::Material:  // a block of wood with its grain
-            p.setPen(outline);
-            p.setBrush(kWood);
-            p.drawRect(QRectF(2.5, 2.5, 11, 11));
-            p.drawLine(QPointF(4, 6), QPointF(12, 6));
-            p.drawLine(QPointF(4, 10), QPointF(12, 10));
+        case Kind::Material:
+            DrawWoodBlock(p);
             break;
         case Kind::Supports:  // a support under a line
             p.setPen(QPen(Qt::black, 1.5));

@@ -8,21 +8,17 @@
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWinApp.h"
+#include "framework/ui/draw/TreeGroupPictures.h"
 
 namespace {
 
-// The utilisation groups' picture: bars of utilisation, the highest over the mark.
+// The utilisation groups' picture.
 QPixmap UtilisationPicture() {
     QPixmap pixmap(kBeamTreeImageSize, kBeamTreeImageSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x30, 0x70, 0xb0));
-    p.drawRect(QRectF(2, 8, 3, 6));
-    p.drawRect(QRectF(6.5, 4, 3, 10));
-    p.setBrush(QColor(0xd0, 0x40, 0x40));
-    p.drawRect(QRectF(11, 2, 3, 12));
+    DrawUtilisationBars(p);
     return pixmap;
 }
 
