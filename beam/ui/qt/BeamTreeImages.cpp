@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "framework/ui/TreeImageStrip.h"
 #include "framework/ui/draw/TreeGroupPictures.h"
 
 namespace {
@@ -12,39 +13,31 @@ const QColor kGrain(0x50, 0x38, 0x18);
 const QColor kLoad(0x80, 0x00, 0x80);
 const QColor kResult(0x30, 0x70, 0xb0);
 
-// What an image index of the tree shows: the beam's groups take their pictures in pairs or
-// threes (normal, selected, done); an index no group uses shows a plain square.
+// The kinds of the beam's groups in the order of the strip: kind k has the images 3k (done),
+// 3k + 1 (normal) and 3k + 2 (selected), so the model's items name 1 and 2, the materials' 10
+// and 11, the load cases' 28 and 29, a timber section of type t the image 3t - 37.
 enum class Kind {
-    Model,
-    FolderClosed,
-    FolderOpen,
-    Material,
-    Supports,
-    Section,
-    Column,
-    LoadCase,
-    Combination,
-    SectionForces,
-    Deflection,
-    SupportForces,
-    Plain,
+    Model,          // 0-2
+    Folder,         // 3-5: geometry, loads, results
+    Unused,         // 6-8
+    Material,       // 9-11
+    Supports,       // 12-14: the main geometry
+    Sections,       // 15-17
+    Section,        // 18-20: one section
+    Columns,        // 21-23
+    Column,         // 24-26
+    LoadCases,      // 27-29
+    LoadCase,       // 30-32
+    Combinations,   // 33-35
+    Combination,    // 36-38
+    SectionForces,  // 39-41
+    Deflection,     // 42-44
+    SupportForces,  // 45-47
+    Sawn,           // 48-50: timber sections by type
+    Glulam,         // 51-53
+    Veneer,         // 54-56
+    Count,
 };
-
-Kind KindOfImage(int index) {
-    if (index <= 3) return Kind::Model;
-    if (index == 4 || index == 6 || index == 8) return Kind::FolderClosed;
-    if (index <= 9) return Kind::FolderOpen;
-    if (index <= 12) return Kind::Material;
-    if (index <= 15) return Kind::Supports;
-    if (index <= 21) return Kind::Section;
-    if (index <= 27) return Kind::Column;
-    if (index <= 33) return Kind::LoadCase;
-    if (index <= 39) return Kind::Combination;
-    if (index <= 42) return Kind::SectionForces;
-    if (index <= 45) return Kind::Deflection;
-    if (index <= 48) return Kind::SupportForces;
-    return Kind::Plain;
-}
 
 void DrawArrowDown(QPainter& p, double x, double top, double bottom) {
     p.drawLine(QPointF(x, top), QPointF(x, bottom - 3));
@@ -67,17 +60,11 @@ void DrawKind(QPainter& p, Kind kind) {
             p.drawPolygon(QPolygonF({QPointF(3, 10), QPointF(1, 14), QPointF(5, 14)}));
             p.drawPolygon(QPolygonF({QPointF(13, 10), QPointF(11, 14), QPointF(15, 14)}));
             break;
-        case Kind::FolderClosed:
-        case Kind::FolderOpen:
+        case Kind::Folder:
             p.setPen(QPen(QColor(0x80, 0x60, 0x10), 1));
             p.setBrush(QColor(0xf0, 0xd0, 0x60));
             p.drawRect(QRectF(1.5, 4.5, 13, 9));
             p.drawRect(QRectF(1.5, 2.5, 5, 2));
-            if (kind == Kind::FolderOpen) {
-                p.setBrush(QColor(0xf8, 0xe4, 0x90));
-                p.drawPolygon(QPolygonF({QPointF(3.5, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5),
-                                         QPointF(1.5, 13.5)}));
-            }
             break;
         case Kind::Material:
             DrawWoodBlock(p);
@@ -89,17 +76,29 @@ void DrawKind(QPainter& p, Kind kind) {
             p.setBrush(QColor(0xa0, 0xa0, 0xa0));
             p.drawPolygon(QPolygonF({QPointF(8, 6), QPointF(4, 13), QPointF(12, 13)}));
             break;
-        case Kind::Section:  // a rectangle standing on end
+        case Kind::Sections:
+        case Kind::Section:
+        case Kind::Sawn:
+        case Kind::Glulam:
+        case Kind::Veneer:  // a rectangle standing on end
             p.setPen(outline);
             p.setBrush(kWood);
             p.drawRect(QRectF(5.5, 1.5, 5, 13));
+            // Glulam shows its laminations across, veneer its plies along the height.
+            if (kind == Kind::Glulam) {
+                for (double y = 4.5; y < 14; y += 3) p.drawLine(QPointF(6, y), QPointF(10, y));
+            } else if (kind == Kind::Veneer) {
+                p.drawLine(QPointF(8, 2), QPointF(8, 14));
+            }
             break;
+        case Kind::Columns:
         case Kind::Column:  // a post on a foot
             p.setPen(outline);
             p.setBrush(kWood.darker(115));
             p.drawRect(QRectF(6.5, 1.5, 3, 11));
             p.drawRect(QRectF(3.5, 12.5, 9, 2));
             break;
+        case Kind::LoadCases:
         case Kind::LoadCase:  // loads onto a line
             p.setPen(QPen(kLoad, 1.5));
             DrawArrowDown(p, 4, 2, 12);
@@ -107,6 +106,7 @@ void DrawKind(QPainter& p, Kind kind) {
             DrawArrowDown(p, 12, 2, 12);
             p.drawLine(QPointF(1, 14), QPointF(15, 14));
             break;
+        case Kind::Combinations:
         case Kind::Combination:  // a sum of loads
             p.setPen(QPen(kLoad, 1.8));
             p.drawPolyline(QPolygonF(
@@ -141,7 +141,8 @@ void DrawKind(QPainter& p, Kind kind) {
             p.drawLine(QPointF(8, 10), QPointF(6, 12));
             p.drawLine(QPointF(8, 10), QPointF(10, 12));
             break;
-        case Kind::Plain:
+        case Kind::Unused:
+        case Kind::Count:
             p.setPen(outline);
             p.setBrush(QColor(0xc8, 0xc8, 0xc8));
             p.drawRect(QRectF(2.5, 2.5, 11, 11));
@@ -151,18 +152,15 @@ void DrawKind(QPainter& p, Kind kind) {
 
 }  // namespace
 
-QPixmap BeamTreeImage(int index) {
-    QPixmap pixmap(kBeamTreeImageSize, kBeamTreeImageSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    DrawKind(p, KindOfImage(index));
-    return pixmap;
-}
-
 std::vector<QPixmap> BeamTreeImages() {
-    std::vector<QPixmap> images;
-    images.reserve(kBeamTreeImageCount);
-    for (int i = 0; i < kBeamTreeImageCount; ++i) images.push_back(BeamTreeImage(i));
-    return images;
+    std::vector<QPixmap> kinds;
+    for (int k = 0; k < static_cast<int>(Kind::Count); ++k) {
+        QPixmap pixmap(kBeamTreeImageSize, kBeamTreeImageSize);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        DrawKind(p, static_cast<Kind>(k));
+        kinds.push_back(pixmap);
+    }
+    return MakeTreeImageStrip(kinds);
 }

@@ -5,6 +5,7 @@
 
 #include "beam/ui/qt/BeamTreeImages.h"
 #include "beam/ui/qt/BjeBerDial.h"
+#include "framework/ui/TreeImageStrip.h"
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWinApp.h"
@@ -31,9 +32,10 @@ CVxDidArevezTreeCView::CVxDidArevezTreeCView(CPxtDocument* document, CVxTreeFram
 }
 
 std::vector<QPixmap> CVxDidArevezTreeCView::GroupImages() {
-    // The beam's pictures, then the utilisations' (58 done, 59 normal, 60 selected).
+    // The beam's pictures, then the utilisations' (57 done, 58 normal, 59 selected).
     std::vector<QPixmap> images = BeamTreeImages();
-    while (static_cast<int>(images.size()) < kImageCount) images.push_back(UtilisationPicture());
+    for (const QPixmap& picture : MakeTreeImageStrip({UtilisationPicture()}))
+        images.push_back(picture);
     return images;
 }
 

@@ -13,7 +13,7 @@ class CVxDidArevezTreeCView : public CStatBjelkeTreeControlView {
 public:
     static constexpr int kContextMenu = 172;
     // The number of pictures of the group strip.
-    static constexpr int kImageCount = 61;
+    static constexpr int kImageCount = 60;
 
     CVxDidArevezTreeCView(CPxtDocument* document, CVxTreeFrame* frame, QWidget* parent = nullptr);
 

@@ -79,7 +79,7 @@ TEST(StatBjelkeTree, TheViewKeepsOneResultBranchAndRoutesTheTreeCommands) {
 
 // Each item carries the image pair its group kind names, and shows the picture of the strip at
 // that index: the normal one (or the done one, one before it, while its data is complete) and the
-// selected one.
+// selected one. A kind's done picture is its normal one ticked, not another kind's.
 TEST(StatBjelkeTree, TheItemsShowTheBeamsPicturesOfTheirKinds) {
     BjelkeModelChoice choice;
     CBjelkeDocument doc(&choice);
@@ -111,6 +111,8 @@ TEST(StatBjelkeTree, TheItemsShowTheBeamsPicturesOfTheirKinds) {
         view.GetItemImages(found, image, selected);
         EXPECT_EQ(selected, c.selected) << c.text;
         EXPECT_TRUE(image == c.selected - 1 || image == c.selected - 2) << c.text << " " << image;
+        // The selected picture ends its kind's three, so the done one is of the same kind.
+        EXPECT_EQ(selected % 3, 2) << c.text;
         const QIcon icon = CVxTreeWidget::ItemOf(found)->icon(0);
         ASSERT_FALSE(icon.isNull()) << c.text;
         EXPECT_TRUE(same(icon.pixmap(16, QIcon::Normal), strip[static_cast<std::size_t>(image)]))
@@ -119,6 +121,10 @@ TEST(StatBjelkeTree, TheItemsShowTheBeamsPicturesOfTheirKinds) {
             same(icon.pixmap(16, QIcon::Selected), strip[static_cast<std::size_t>(selected)]))
             << c.text;
     }
+    EXPECT_EQ(strip.size(), static_cast<std::size_t>(kBeamTreeImageCount));
+    // The materials' done picture is theirs with the tick: the same away from the tick.
+    EXPECT_EQ(strip[9].toImage().pixelColor(4, 4), strip[10].toImage().pixelColor(4, 4));
+    EXPECT_FALSE(same(strip[9], strip[10]));
     // The model's root shows its own picture.
     int rootImage = -1, rootSelected = -1;
     view.GetItemImages(view.GetRootTreeItem(), rootImage, rootSelected);
