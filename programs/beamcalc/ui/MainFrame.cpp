@@ -26,37 +26,37 @@ CMainFrame::CMainFrame(CVxWinApp* app)
     AddCommand(annex, 32836, "&Norsk");
 
     QMenu* data = AddMenu("&Data");
-    AddCommand(data, 32800, "&Materialdata");
-    AddCommand(data, 32801, "&Hovedgeometri");
-    AddCommand(data, 32802, "&Tverrsnittsgeometri");
-    AddCommand(data, 32803, "&Søyledata");
-    AddCommand(data, 32805, "&Lasttilfeller");
-    AddCommand(data, 32806, "Last&kombinasjoner");
-    data->addSeparator();
-    AddCommand(data, 32811, "Snittinn&deling...");
-    AddCommand(data, 26216, "&Nytt tverrsnitt");
-    data->addSeparator();
-    AddCommand(data, 26080, "&Beregn", QKeySequence("F9"));
+    AddCommands(data, {{32800, "&Materialdata"},
+                       {32801, "&Hovedgeometri"},
+                       {32802, "&Tverrsnittsgeometri"},
+                       {32803, "&Søyledata"},
+                       {32805, "&Lasttilfeller"},
+                       {32806, "Last&kombinasjoner"},
+                       {0, {}},
+                       {32811, "Snittinn&deling..."},
+                       {26216, "&Nytt tverrsnitt"},
+                       {0, {}},
+                       {26080, "&Beregn", QKeySequence("F9")}});
 
     QMenu* results = AddMenu("R&esultater");
-    AddCommand(results, 32824, "Sammendrag s&nittkrefter");
-    AddCommand(results, 32828, "&Forskyvninger");
-    AddCommand(results, 32829, "&Oppleggskrefter");
-    AddCommand(results, 32830, "&Moment/skjær");
-    AddCommand(results, 31003, "Sammendrag &dimensjonering");
+    AddCommands(results, {{32824, "Sammendrag s&nittkrefter"},
+                          {32828, "&Forskyvninger"},
+                          {32829, "&Oppleggskrefter"},
+                          {32830, "&Moment/skjær"},
+                          {31003, "Sammendrag &dimensjonering"}});
 
     AddViewMenu([this](QMenu* view) {
         // The graphic pane's own bars and aids, for the drawing that has the focus.
         QMenu* drawing = view->addMenu("&Grafikk");
         GetRouter().WatchMenu(drawing);
-        AddCommand(drawing, 26064, "Vis verktøy&felt");
-        AddCommand(drawing, 26065, "Vis verktøy&linje");
-        AddCommand(drawing, 26066, "Vis &statuslinje");
-        AddCommand(drawing, 26067, "Vis l&injaler");
-        drawing->addSeparator();
-        AddCommand(drawing, 26068, "Vis &trådkors");
-        AddCommand(drawing, 26069, "Vis &grid");
-        AddCommand(drawing, 26070, "&Bruk grid");
+        AddCommands(drawing, {{26064, "Vis verktøy&felt"},
+                              {26065, "Vis verktøy&linje"},
+                              {26066, "Vis &statuslinje"},
+                              {26067, "Vis l&injaler"},
+                              {0, {}},
+                              {26068, "Vis &trådkors"},
+                              {26069, "Vis &grid"},
+                              {26070, "&Bruk grid"}});
     });
     AddWindowMenu();
     AddHelpMenu("&Om K-VERK Trebjelke...");

@@ -124,6 +124,16 @@ void CVxProgramMainFrame::AddCommand(QMenu* menu, unsigned id, const QString& te
     menu->addAction(action);
 }
 
+void CVxProgramMainFrame::AddCommands(QMenu* menu, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries) {
+        if (entry.id == 0) {
+            menu->addSeparator();
+        } else {
+            AddCommand(menu, entry.id, entry.text, entry.key);
+        }
+    }
+}
+
 void CVxProgramMainFrame::SetCommandIcon(unsigned id, const QIcon& icon) {
     if (QAction* action = GetRouter().Action(id)) action->setIcon(icon);
 }
@@ -157,24 +167,24 @@ void CVxProgramMainFrame::SetMainToolBarButtons(const std::vector<unsigned>& dat
 
 void CVxProgramMainFrame::AddFileMenu(const MenuEntries& addOwn) {
     QMenu* file = AddMenu("&Fil");
-    AddCommand(file, 57600, "&Ny", QKeySequence("Ctrl+N"));
-    AddCommand(file, 57601, "&Åpne...", QKeySequence("Ctrl+O"));
-    AddCommand(file, 57602, "Luk&k");
-    AddCommand(file, 57603, "&Lagre", QKeySequence("Ctrl+S"));
-    AddCommand(file, 57604, "Lagre &som...");
+    AddCommands(file, {{57600, "&Ny", QKeySequence("Ctrl+N")},
+                       {57601, "&Åpne...", QKeySequence("Ctrl+O")},
+                       {57602, "Luk&k"},
+                       {57603, "&Lagre", QKeySequence("Ctrl+S")},
+                       {57604, "Lagre &som..."}});
     if (addOwn) {
         file->addSeparator();
         addOwn(file);
     }
     file->addSeparator();
-    AddCommand(file, 26001, "&Innhold utskrift...");
-    AddCommand(file, 57607, "Skriv &ut...", QKeySequence("Ctrl+P"));
-    AddCommand(file, 57609, "&Forhåndsvisning");
-    AddCommand(file, 57612, "S&end...");
-    file->addSeparator();
-    AddCommand(file, 26000, "&Dokumentinformasjon...");
-    AddCommand(file, 57605, "U&tskriftsformat...");
-    AddCommand(file, 26005, "Fi&rmaopplysninger...");
+    AddCommands(file, {{26001, "&Innhold utskrift..."},
+                       {57607, "Skriv &ut...", QKeySequence("Ctrl+P")},
+                       {57609, "&Forhåndsvisning"},
+                       {57612, "S&end..."},
+                       {0, {}},
+                       {26000, "&Dokumentinformasjon..."},
+                       {57605, "U&tskriftsformat..."},
+                       {26005, "Fi&rmaopplysninger..."}});
     file->addSeparator();
     for (unsigned id = 57616; id <= 57619; ++id) AddCommand(file, id, "Siste filer");
     file->addSeparator();
@@ -183,19 +193,17 @@ void CVxProgramMainFrame::AddFileMenu(const MenuEntries& addOwn) {
 
 void CVxProgramMainFrame::AddEditMenu() {
     QMenu* edit = AddMenu("&Rediger");
-    AddCommand(edit, 57643, "&Angre\tCtrl+Z", QKeySequence("Ctrl+Z"));
-    AddCommand(edit, 57644, "&Gjenopprett\tCtrl+Y", QKeySequence("Ctrl+Y"));
-    edit->addSeparator();
-    AddCommand(edit, 57635, "Klipp &ut", QKeySequence("Ctrl+X"));
-    AddCommand(edit, 57634, "&Kopier", QKeySequence("Ctrl+C"));
-    AddCommand(edit, 57637, "&Lim inn", QKeySequence("Ctrl+V"));
+    AddCommands(edit, {{57643, "&Angre\tCtrl+Z", QKeySequence("Ctrl+Z")},
+                       {57644, "&Gjenopprett\tCtrl+Y", QKeySequence("Ctrl+Y")},
+                       {0, {}},
+                       {57635, "Klipp &ut", QKeySequence("Ctrl+X")},
+                       {57634, "&Kopier", QKeySequence("Ctrl+C")},
+                       {57637, "&Lim inn", QKeySequence("Ctrl+V")}});
 }
 
 void CVxProgramMainFrame::AddViewMenu(const MenuEntries& addOwn) {
     QMenu* view = AddMenu("&Vis");
-    AddCommand(view, 59392, "&Verktøylinje");
-    AddCommand(view, 59393, "&Statuslinje");
-    AddCommand(view, 26020, "&Hjelpevindu");
+    AddCommands(view, {{59392, "&Verktøylinje"}, {59393, "&Statuslinje"}, {26020, "&Hjelpevindu"}});
     if (addOwn) addOwn(view);
     view->addSeparator();
     AddCommand(view, 26074, "&Farger...");
@@ -203,19 +211,19 @@ void CVxProgramMainFrame::AddViewMenu(const MenuEntries& addOwn) {
 
 void CVxProgramMainFrame::AddWindowMenu() {
     QMenu* window = AddMenu("V&indu");
-    AddCommand(window, 57648, "&Nytt vindu");
-    AddCommand(window, 57650, "&Overlappet");
-    AddCommand(window, 57651, "&Side om side");
-    AddCommand(window, 57652, "Over og &under");
-    AddCommand(window, 57649, "Ordne &ikoner");
+    AddCommands(window, {{57648, "&Nytt vindu"},
+                         {57650, "&Overlappet"},
+                         {57651, "&Side om side"},
+                         {57652, "Over og &under"},
+                         {57649, "Ordne &ikoner"}});
     AddWindowList(window);
 }
 
 void CVxProgramMainFrame::AddHelpMenu(const QString& aboutText) {
     QMenu* help = AddMenu("&Hjelp");
-    AddCommand(help, 26048, "Hjelpe&indeks");
-    AddCommand(help, 26050, "&Bruk av hjelp");
-    AddCommand(help, 26051, "Over&sikt over K-VERK");
-    help->addSeparator();
-    AddCommand(help, 57664, aboutText);
+    AddCommands(help, {{26048, "Hjelpe&indeks"},
+                       {26050, "&Bruk av hjelp"},
+                       {26051, "Over&sikt over K-VERK"},
+                       {0, {}},
+                       {57664, aboutText}});
 }

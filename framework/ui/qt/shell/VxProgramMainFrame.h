@@ -62,6 +62,13 @@ public:
     QMenu* AddMenu(const QString& title);
     // A menu entry of the command; its picture shows on the toolbars only.
     void AddCommand(QMenu* menu, unsigned id, const QString& text, const QKeySequence& key = {});
+    // Menu entries in order; id 0 a separator.
+    struct MenuEntry {
+        unsigned id;
+        QString text;
+        QKeySequence key = {};
+    };
+    void AddCommands(QMenu* menu, const std::vector<MenuEntry>& entries);
     // The picture of a command made already.
     void SetCommandIcon(unsigned id, const QIcon& icon);
     // The bar's buttons in order, 0 a separator. A command without a menu entry takes the short
