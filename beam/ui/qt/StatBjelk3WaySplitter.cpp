@@ -3,6 +3,7 @@
 #include "beam/ui/BeamGroupViews.h"
 #include "beam/ui/BjelkeDocument.h"
 #include "beam/ui/qt/BeamInputViews.h"
+#include "beam/ui/qt/BeamTreeImages.h"
 #include "beam/ui/qt/KSnittDelKBDial.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/StaBjeUtsDial.h"
@@ -20,6 +21,7 @@ CStatBjelkeTreeControlView::CStatBjelkeTreeControlView(CPxtDocument* document, C
                                                        QWidget* parent)
     : CTreeViewEx(document, frame, parent), m_frame(frame), m_commands(document, *this) {
     m_commands.chooseSectionKind = &RunSectionKindDialog;
+    SetImageList(BeamTreeImages());
 }
 
 HTREEITEM CStatBjelkeTreeControlView::InsertTreeItem(const std::string& text, int image,
