@@ -1,43 +1,30 @@
-// The property dialogs of the beam editor, opened for the focus object of the beam figure or the
-// load figure (the properties command or a double click):
-//   CStavVxProp      229 "Felt egenskaper": span length, distance to the axis, section
-//   CKnuteOpplKBProp 230 "Opplegg egenskaper": support type, column below and above, support
-//                    width, offset from the support centre
-//   CEnkLastKBProp   228 "Last egenskaper": load type, span number, position, intensity 1,
-//                    extent, intensity 2
-// Each binds its controls to the record through its own binding; the controls hold what the user
-// enters until OK, so Cancel leaves the document as it was. OK checks everything first and then
-// writes it as one undo action "Egenskaper..."; when a value is refused nothing stays written and
-// the dialog stays open with the user's entries. Section and column names are picked from lists
-// of the names that exist.
+// The base of the beam editor's property dialogs (span 229, support 230, single load 228),
+// opened for the focus object of the beam figure or the load figure (the properties command or a
+// double click). Each dialog binds its controls to the record through its own binding; the
+// controls hold what the user enters until OK, so Cancel leaves the document as it was. OK checks
+// everything first and then writes it as one undo action "Egenskaper..."; when a value is refused
+// nothing stays written and the dialog stays open with the user's entries. Section and column
+// names are picked from lists of the names that exist.
 //
 // With several objects selected the dialog edits the focus object only (the support's type, the
 // load's intensities) and leaves its undo action open after OK; the figure's property command
-// (the Edit...Properties functions below) then copies the values into the other selected objects
-// inside that action and closes it.
+// (BeamFigureProperties.h) then copies the values into the other selected objects inside that
+// action and closes it.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "beam/ui/BeamPropertyEdit.h"
 #include "beam/ui/qt/BjelkeDialog.h"
 #include "framework/data/VxSpreadInfo.h"
 
-class CBeamFigure;
-class CLoadFigure;
-class CPxtDocument;
-class CVxComboBox;
+class CStatBjelkVxRec;
 class CVxRecord;
-class CVxRecordList;
 class QComboBox;
-
-namespace Ui {
-class StavVxProp;
-class KnuteOpplKBProp;
-class EnkLastKBProp;
-}  // namespace Ui
 
 class CBeamPropDialog : public CBjelkeDialog {
 public:
@@ -84,6 +71,11 @@ protected:
     // A control OK commits even while it is disabled (a field OK writes as 0).
     void ForceCommit(int id) { m_forced.insert(id); }
     QComboBox* Combo(int id) const;
+    // The run record of the list a record belongs to.
+    static CStatBjelkVxRec* RunOf(CVxRecord* record);
+
+    // A link chosen by name, as the grids relink by a typed name.
+    static constexpr std::uint32_t kLinkByName = 0x83800;
 
     CVxRecord* m_pRecord;
     bool m_several;
@@ -98,66 +90,3 @@ private:
     CVxSpreadInfo m_info;
     std::set<int> m_forced;
 };
-
-class CStavVxProp : public CBeamPropDialog {
-public:
-    CStavVxProp(CVxRecord* member, QWidget* parent = nullptr);
-    ~CStavVxProp() override;
-
-protected:
-    void BindControls() override;
-    std::vector<int> CommitOrder() const override { return {1036, 1084}; }
-    bool WriteAfterCommit() override;
-
-private:
-    std::unique_ptr<Ui::StavVxProp> m_ui;
-};
-
-class CKnuteOpplKBProp : public CBeamPropDialog {
-public:
-    CKnuteOpplKBProp(CVxRecord* node, bool several, QWidget* parent = nullptr);
-    ~CKnuteOpplKBProp() override;
-
-protected:
-    void BindControls() override;
-    void UpdateEnabling() override;
-    std::vector<int> CommitOrder() const override { return {1040, 1056, 1060}; }
-    bool WriteAfterCommit() override;
-
-private:
-    CVxRecordList* ColumnList() const;
-    std::unique_ptr<Ui::KnuteOpplKBProp> m_ui;
-};
-
-class CEnkLastKBProp : public CBeamPropDialog {
-public:
-    CEnkLastKBProp(CVxRecord* load, bool several, QWidget* parent = nullptr);
-    ~CEnkLastKBProp() override;
-
-protected:
-    void BindControls() override;
-    void UpdateEnabling() override;
-    bool PrepareOk() override;
-    std::vector<int> CommitOrder() const override { return {1124, 1132, 1136, 1144, 1148}; }
-    bool WriteAfterCommit() override;
-
-private:
-    CVxRecordList* Members() const;
-    int m_span = 0;  // the 1-based span number OK read
-    std::unique_ptr<Ui::EnkLastKBProp> m_ui;
-};
-
-// ---- the figures' property command ----
-// Each runs its dialog modally for the focus record; with other records (several-objects mode)
-// it copies the support type, or the load intensities, into them inside the same undo action.
-// True when OK changed the document; Cancel, or an OK that changed nothing, answers false.
-bool EditSpanProperties(CPxtDocument* document, CVxRecord* member, QWidget* parent = nullptr);
-bool EditSupportProperties(CPxtDocument* document, CVxRecord* node,
-                           const std::vector<CVxRecord*>& others, QWidget* parent = nullptr);
-bool EditLoadProperties(CPxtDocument* document, CVxRecord* load,
-                        const std::vector<CVxRecord*>& others, QWidget* parent = nullptr);
-// The dialog for the figure's focus object and selection (nothing, false, when the figure takes
-// no edits or has no focus object): the span or the support dialog of the beam figure, the load
-// dialog of the load figure.
-bool ShowBeamFigureProperties(CBeamFigure& figure, QWidget* parent = nullptr);
-bool ShowLoadFigureProperties(CLoadFigure& figure, QWidget* parent = nullptr);

@@ -15,7 +15,10 @@
 
 #include "beam/ui/BeamFigureObjects.h"
 #include "beam/ui/HovedTegneInfo.h"
-#include "beam/ui/qt/BeamPropertyDialogs.h"
+#include "beam/ui/qt/BeamFigureProperties.h"
+#include "beam/ui/qt/EnkLastKBProp.h"
+#include "beam/ui/qt/KnuteOpplKBProp.h"
+#include "beam/ui/qt/StavVxProp.h"
 #include "beam/ui/tests/BeamFigureTestSupport.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"

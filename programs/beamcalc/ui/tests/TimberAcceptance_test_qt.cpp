@@ -37,7 +37,7 @@
 #include "beam/ui/LoadFigure.h"
 #include "beam/ui/MinMaxFigure.h"
 #include "beam/ui/qt/BeamInputViews.h"
-#include "beam/ui/qt/BeamPropertyDialogs.h"
+#include "beam/ui/qt/EnkLastKBProp.h"
 #include "beam/ui/qt/ForskyFeltKBAlfaView.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
