@@ -51,6 +51,7 @@
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxViewClass.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/messagebox.h"
 #include "statics/EgenLastKBRec.h"
 #include "statics/EnkKombVxRec.h"
@@ -676,17 +677,19 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
     {
         CKSnittDelKBDial dialog(&doc);
         ASSERT_TRUE(dialog.OnInitDialog());
+        dialog.show();
         EXPECT_TRUE(Control<QRadioButton>(&dialog, ids[before])->isChecked());
         Control<QRadioButton>(&dialog, ids[other])->click();
         EXPECT_EQ(division->GetInt(0), before);
-        dialog.reject();
+        formdriving::ClickCancel(&dialog);
         EXPECT_EQ(division->GetInt(0), before);
     }
     {
         CKSnittDelKBDial dialog(&doc);
         ASSERT_TRUE(dialog.OnInitDialog());
+        dialog.show();
         Control<QRadioButton>(&dialog, ids[other])->click();
-        dialog.accept();
+        formdriving::ClickOk(&dialog);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(division->GetInt(0), other);
     }
@@ -696,7 +699,7 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
     WhileModal<CKSnittDelKBDial>([&] { frame->OnCommand(kCmdSectionDivision); },
                                  [&](CKSnittDelKBDial& dialog) {
                                      Control<QRadioButton>(&dialog, ids[before])->click();
-                                     dialog.accept();
+                                     formdriving::ClickOk(&dialog);
                                  });
     EXPECT_EQ(division->GetInt(0), before);
 }

@@ -43,6 +43,7 @@
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "framework/ui/tests/NavigateBarTestSupport.h"
 #include "platform/dc_qt.h"
 #include "platform/strings.h"
@@ -454,7 +455,7 @@ TEST_F(ResultViewsTest, OnlyServiceabilityCurvesWithoutAnUltimateCombination) {
     QTimer::singleShot(0, [&caption] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             caption = dialog->windowTitle().toStdString();
-            dialog->close();
+            formdriving::Escape(dialog);
         }
     });
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(point.x, point.y));
