@@ -74,6 +74,13 @@ struct Form : GridTestRecords {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
                           view->visualRect(index).center());
     }
+    // Clicks the row's header (1-based as the sheet counts).
+    void ClickHeader(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QHeaderView* header = view->verticalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
+                          QPoint(header->width() / 2, header->sectionViewportPosition(row - 1) +
+                                                          header->sectionSize(row - 1) / 2));
+    }
     void Type(const QString& text) {
         for (QChar c : text) {
             QWidget* target = QApplication::focusWidget();
@@ -420,14 +427,8 @@ TEST(SpreadSheetView, DeleteRemovesTheRowsChosenByTheirHeaders) {
     Form f;
     for (int v : {5, 6, 7}) f.Add(v);
     f.Show();
-    QHeaderView* header = f.view->verticalHeader();
-    const auto clickHeader = [&](int row, Qt::KeyboardModifiers modifiers) {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
-                          QPoint(header->width() / 2, header->sectionViewportPosition(row - 1) +
-                                                          header->sectionSize(row - 1) / 2));
-    };
-    clickHeader(1, Qt::NoModifier);
-    clickHeader(2, Qt::ShiftModifier);
+    f.ClickHeader(1, Qt::NoModifier);
+    f.ClickHeader(2, Qt::ShiftModifier);
     f.view->setFocus();
     QTest::keyClick(f.view, Qt::Key_Delete);
     ASSERT_EQ(f.t.A().GetCount(), 1);
@@ -608,14 +609,8 @@ TEST(SpreadSheetView, TheModelKeepsToQtsRulesAsTheGridGrowsShrinksAndChangesColu
     ASSERT_EQ(f.t.A().GetCount(), 4);
     EXPECT_EQ(f.view->GetModel()->rowCount(), 5);
 
-    QHeaderView* header = f.view->verticalHeader();
-    const auto clickHeader = [&](int row, Qt::KeyboardModifiers modifiers) {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
-                          QPoint(header->width() / 2, header->sectionViewportPosition(row - 1) +
-                                                          header->sectionSize(row - 1) / 2));
-    };
-    clickHeader(2, Qt::NoModifier);
-    clickHeader(3, Qt::ShiftModifier);
+    f.ClickHeader(2, Qt::NoModifier);
+    f.ClickHeader(3, Qt::ShiftModifier);
     f.view->setFocus();
     QTest::keyClick(f.view, Qt::Key_Delete);
     ASSERT_EQ(f.t.A().GetCount(), 2);
