@@ -15,6 +15,7 @@
 
 #include "beam/ui/qt/BeamInputViews.h"
 #include "beam/ui/qt/BeamListViews.h"
+#include "beam/ui/qt/GenMatKBAlfaView.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "beam/ui/qt/LastKBAlfaView.h"
 #include "framework/data/VxChangeView.h"
