@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "beam/ui/qt/BeamInputViews.h"
-#include "beam/ui/qt/BeamListViews.h"
+#include "beam/ui/qt/GenGeomListView.h"
 #include "beam/ui/qt/GenMatKBAlfaView.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "beam/ui/qt/LastKBAlfaView.h"
