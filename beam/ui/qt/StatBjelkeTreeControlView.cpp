@@ -2,6 +2,7 @@
 
 #include "beam/ui/BeamGroupViews.h"
 #include "beam/ui/BjelkeDocument.h"
+#include "beam/ui/qt/BeamTreeImages.h"
 #include "beam/ui/qt/VelgGeomDial.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
@@ -12,6 +13,7 @@ CStatBjelkeTreeControlView::CStatBjelkeTreeControlView(CPxtDocument* document, C
                                                        QWidget* parent)
     : CTreeViewEx(document, frame, parent), m_frame(frame), m_commands(document, *this) {
     m_commands.chooseSectionKind = &RunSectionKindDialog;
+    SetImageList(BeamTreeImages());
 }
 
 HTREEITEM CStatBjelkeTreeControlView::InsertTreeItem(const std::string& text, int image,

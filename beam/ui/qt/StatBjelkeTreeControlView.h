@@ -8,6 +8,7 @@
 
 class CStatBjelkeTreeControlView : public CTreeViewEx {
 public:
+    // The tree shows the beam's pictures (BeamTreeImages) at the image indices of its items.
     CStatBjelkeTreeControlView(CPxtDocument* document, CVxTreeFrame* frame,
                                QWidget* parent = nullptr);
 

@@ -1,8 +1,7 @@
-// The model tree of beamcalc: the continuous beam's tree view with the program's own 16-pixel
-// pictures of the groups (drawn here: the model, folders, materials, supports, sections,
-// columns, loads, combinations, results and utilisations) and the check-box pictures of the
-// result items, its context menu (172) with the tree's commands, and a double click that toggles
-// the check box of an item that has one.
+// The model tree of beamcalc: the continuous beam's tree view with the beam's 16-pixel pictures
+// of the groups (BeamTreeImages) followed by the program's own of the utilisations, and the
+// check-box pictures of the result items, its context menu (172) with the tree's commands, and
+// a double click that toggles the check box of an item that has one.
 #pragma once
 
 #include <QPixmap>
@@ -14,7 +13,7 @@ class CVxDidArevezTreeCView : public CStatBjelkeTreeControlView {
 public:
     static constexpr int kContextMenu = 172;
     // The number of pictures of the group strip.
-    static constexpr int kImageCount = 61;
+    static constexpr int kImageCount = 60;
 
     CVxDidArevezTreeCView(CPxtDocument* document, CVxTreeFrame* frame, QWidget* parent = nullptr);
 

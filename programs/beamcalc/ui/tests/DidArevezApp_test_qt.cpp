@@ -421,7 +421,8 @@ TEST_F(BeamcalcAppTest, TheModelTreeHasItsPicturesMenuAndCheckBoxes) {
         const QIcon icon = CVxTreeWidget::ItemOf(h)->icon(0);
         EXPECT_FALSE(icon.isNull()) << CVxTreeWidget::ItemOf(h)->text(0).toStdString();
     }
-    EXPECT_EQ(CVxDidArevezTreeCView::GroupImages().size(), 61u);
+    // Three pictures per kind, the last kind the utilisations' (images 58 and 59).
+    EXPECT_EQ(CVxDidArevezTreeCView::GroupImages().size(), 60u);
     for (const QPixmap& p : CVxDidArevezTreeCView::GroupImages())
         EXPECT_EQ(p.size(), QSize(16, 16));
     EXPECT_EQ(tree->GetStateImages().size(), 3u);
