@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <vector>
 
-#include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "beam/ui/qt/StatBjelkeTreeControlView.h"
 
 class CVxDidArevezTreeCView : public CStatBjelkeTreeControlView {
 public:

@@ -45,6 +45,7 @@
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "framework/ui/tests/NavigateBarTestSupport.h"
 #include "platform/dc_qt.h"
 #include "platform/strings.h"
@@ -507,7 +508,7 @@ TEST_F(ResultViewsTest, OnlyServiceabilityCurvesWithoutAnUltimateCombination) {
     QTimer::singleShot(0, [&caption] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             caption = dialog->windowTitle().toStdString();
-            dialog->close();
+            formdriving::Escape(dialog);
         }
     });
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(point.x, point.y));

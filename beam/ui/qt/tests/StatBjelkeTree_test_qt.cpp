@@ -10,7 +10,7 @@
 
 #include "beam/ui/BjelkeDocument.h"
 #include "beam/ui/qt/BeamTreeImages.h"
-#include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "beam/ui/qt/StatBjelkeTreeControlView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/VxTreeFrame.h"

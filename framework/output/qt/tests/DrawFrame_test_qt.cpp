@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "framework/ui/PxtWinApp.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxTemplateDialog.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/messagebox.h"
 #include "platform/tests/settings_sandbox.h"
 
@@ -72,7 +72,7 @@ protected:
             if (dialog == nullptr) return;
             seen = dialog->GetTemplateId();
             inside(dialog);
-            if (dialog->isVisible()) dialog->reject();
+            formdriving::Escape(dialog);
         });
         open();
         return seen;
@@ -385,7 +385,7 @@ TEST_F(DrawFrameTest, OkAppliesSpacingSnapCrosshairAndZoom) {
             static_cast<QCheckBox*>(d->GetDlgItem(23172))->setChecked(true);
             static_cast<QCheckBox*>(d->GetDlgItem(23174))->setChecked(false);
             static_cast<QCheckBox*>(d->GetDlgItem(23173))->setChecked(true);
-            static_cast<QPushButton*>(d->GetDlgItem(1))->click();
+            formdriving::ClickOk(d);
         },
         [&] { ok = child->EditOptions(); });
     EXPECT_TRUE(ok);
@@ -404,7 +404,7 @@ TEST_F(DrawFrameTest, ABadNumberKeepsTheDialogOpenWithTheFocusOnIt) {
         [&](CVxTemplateDialog* d) {
             auto* zoom = static_cast<QLineEdit*>(d->GetDlgItem(23176));
             zoom->setText("abc");
-            static_cast<QPushButton*>(d->GetDlgItem(1))->click();
+            formdriving::ClickOk(d);
             stayed = d->isVisible();
             focused = d->focusWidget() == zoom;
         },
