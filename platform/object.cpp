@@ -1,12 +1,13 @@
 #include "platform/object.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 #include <unordered_map>
+
+#include "platform/recent_classes.h"
 
 namespace {
 
@@ -75,6 +76,19 @@ const CRuntimeClass* LookUp(std::string_view name, int scope) {
     return nullptr;
 }
 
+// A class name in a scope as FromName is asked for it, and as RecentClasses keeps it.
+struct ScopedName {
+    std::string_view name;
+    int scope;
+};
+struct KeptScopedName {
+    KeptScopedName() = default;
+    explicit KeptScopedName(const ScopedName& n) : name(n.name), scope(n.scope) {}
+    bool operator==(const ScopedName& n) const { return scope == n.scope && name == n.name; }
+    std::string name;
+    int scope = 0;
+};
+
 }  // namespace
 
 unsigned CRuntimeClass::RegistrationCount() {
@@ -82,24 +96,7 @@ unsigned CRuntimeClass::RegistrationCount() {
 }
 
 const CRuntimeClass* CRuntimeClass::FromName(std::string_view name, int scope) {
-    // Asked for a few names over and over (every record a calculation makes by class name): the
-    // classes found last are looked at first, while no class has registered since.
-    struct Found {
-        std::string name;
-        int scope = 0;
-        const CRuntimeClass* cls = nullptr;
-        unsigned registrations = 0;
-    };
-    thread_local std::array<Found, 8> found;
-    thread_local std::size_t next = 0;
-    for (const Found& f : found)
-        if (f.cls != nullptr && f.registrations == registrations && f.scope == scope &&
-            f.name == name)
-            return f.cls;
-    const CRuntimeClass* cls = LookUp(name, scope);
-    if (cls != nullptr) {
-        found[next] = {std::string(name), scope, cls, registrations};
-        next = (next + 1) % found.size();
-    }
-    return cls;
+    // Asked for a few names over and over (every record a calculation makes by class name).
+    thread_local RecentClasses<KeptScopedName, 8> recent;
+    return recent.Find(ScopedName{name, scope}, [&] { return LookUp(name, scope); });
 }

@@ -1,9 +1,9 @@
 #include "statics/AppAdministrator.h"
 
-#include <array>
 #include <cstddef>
 
 #include "framework/data/VxRecord.h"
+#include "platform/recent_classes.h"
 
 VX_IMPLEMENT_DYNAMIC(CAppAdministrator, CObject)
 
@@ -65,39 +65,11 @@ CVxRecord* CAppAdministrator::CreateRecordOfClass(const char* className,
 
 CVxRecord* CAppAdministrator::CreateListRecordOf(const ListRecordClass& entry) {
     // Asked for every result record a calculation makes: the class an entry named is kept with
-    // the entry's address (the tables are constant) until another class registers.
-    struct Found {
-        const ListRecordClass* entry = nullptr;
-        const CRuntimeClass* cls = nullptr;
-        unsigned registrations = 0;
-    };
-    thread_local std::array<Found, 16> found;
-    thread_local std::size_t next = 0;
-    thread_local std::size_t last = 0;  // records come in runs of one class: asked for again
-    const unsigned registrations = CRuntimeClass::RegistrationCount();
-    const auto hit = [&](const Found& f) {
-        return f.entry == &entry && f.registrations == registrations;
-    };
-    const CRuntimeClass* cls = nullptr;
-    if (hit(found[last])) {
-        cls = found[last].cls;
-    } else {
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            if (hit(found[i])) {
-                cls = found[i].cls;
-                last = i;
-                break;
-            }
-        }
-    }
-    if (cls == nullptr) {
-        cls = ClassDerivedFrom(entry.name, entry.base);
-        if (cls == nullptr) return nullptr;
-        found[next] = {&entry, cls, registrations};
-        last = next;
-        next = (next + 1) % found.size();
-    }
-    return NewRecordOf(cls);
+    // the entry's address (the tables are constant).
+    thread_local RecentClasses<const ListRecordClass*, 16> recent;
+    const CRuntimeClass* cls =
+        recent.Find(&entry, [&] { return ClassDerivedFrom(entry.name, entry.base); });
+    return cls != nullptr ? NewRecordOf(cls) : nullptr;
 }
 
 int CAppAdministrator::GetNodeStatus(CVxRecord* element, CVxChangeView*) {

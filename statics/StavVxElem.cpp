@@ -36,6 +36,18 @@ constexpr float kStraddleTolerance = 0.4f;
 // The width within which a point load moves a station instead of adding two: a seventh of the
 // station spacing.
 constexpr double kWidthDivisor = 7.0;
+
+// Finds the combination's record at every section point and throws the answers away: a cache
+// warm-up. Each point's list remembers the record it found last, so the superposition that
+// follows finds it at once, and here the look-ups run in a loop of nothing else, where their
+// reads of records far apart in memory (cache misses) overlap instead of each waiting for the
+// one before. With it the superposition by entries and its look-ups take about a fifth less time
+// at 1000 spans (beam_statics_bench 1000, profiled with and without).
+void FindCombinationRecordsAhead(CVxRecordList* sections, CKombVxRec* target) {
+    ForEachRecord(sections, [&](CVxRecord* r) {
+        static_cast<CVxTverrElem*>(r)->GetCombinationResult(nullptr, target, -1);
+    });
+}
 }  // namespace
 
 // ---- record ----
@@ -748,11 +760,7 @@ int CStavVxElem::AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CE
 }
 
 int CStavVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
-    // The target's record at every point is looked for first, in a loop of look-ups alone, whose
-    // reads from memory overlap one another; each point's superposition then finds it at once.
-    ForEachRecord(m_pSections, [&](CVxRecord* r) {
-        static_cast<CVxTverrElem*>(r)->GetCombinationResult(nullptr, target, -1);
-    });
+    FindCombinationRecordsAhead(m_pSections, target);
     return AllSections([&](CVxTverrElem* s) { return s->SuperposeEntries(target, entries, arg); });
 }
 

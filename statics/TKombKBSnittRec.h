@@ -34,6 +34,7 @@ public:
     // The entry's factors; the load case is not asked.
     CaseTerms PrepareCaseTerms(CVxRecord* loadCase, CEnkKombVxRec* entry) override;
     int AddCaseValues(const SectionCaseValues& values, const CaseTerms& terms) override;
+    bool AddsValuesAtHand() const override { return true; }
 
     // M (kNm), V (kN) and the correction c (kN) of a load-case section record (N·mm, N, N).
     struct Forces {
@@ -67,14 +68,15 @@ public:
 
     // The groups' sums of a record held apart while a run of load cases is added into them, so
     // that one load case's additions need not wait for the last one's to reach the record. The
-    // same additions as AddByFactors, in the same order, a group's three values side by side:
-    // each group takes, by the sign of its leading value, the products with gamma max or those
-    // with gamma min, chosen without a branch (no processor can foretell the signs). Where
-    // AddByFactors adds nothing, -0 is added, which leaves every value as it is: a load case's
-    // values are split beforehand into the share of the group a positive leading value sends
-    // them to and that of the other, one of them the values and the other -0 in every place;
-    // times a factor that is finite and not negative, -0 stays -0, and -0 added to a product
-    // leaves the product as it is.
+    // same additions as AddByFactors, in the same order. A group's three values sit side by side
+    // in the first three lanes of one 4-float vector (one SSE register; the fourth lane is unused),
+    // so a group's addition is one vector multiply-add. Each group takes, by the group rule
+    // (result_columns::UpperTakesMax), the products with gamma max or those with gamma min, chosen
+    // without a branch (no processor can foretell the signs). Where AddByFactors adds nothing, -0
+    // is added, which leaves every value as it is: a load case's values are split beforehand into
+    // the share of the group the rule gives gamma max and that of the other, one of them the
+    // values and the other -0 in every lane; times a factor that is finite and not negative, -0
+    // stays -0, and -0 added to a product leaves the product as it is.
     class Sums {
         using Lanes = float __attribute__((vector_size(16)));
         using Mask = std::int32_t __attribute__((vector_size(16)));
@@ -123,7 +125,7 @@ public:
             v[kFavourable[0]] = favourable[0];
             v[kFavourable[1]] = favourable[1];
         }
-        [[gnu::always_inline]] void Add(const Case& s, const Factors& f) {
+        void Add(const Case& s, const Factors& f) {
             switch (f.way) {
                 case Factors::kMaxOnly:
                     // Gamma min 0: the group of the sign takes gamma max, the other nothing
@@ -155,11 +157,14 @@ public:
         }
         // -0 in every lane: added to any value, it leaves the value as it is.
         static Lanes None() { return Lanes{-0.0f, -0.0f, -0.0f, -0.0f}; }
-        static Mask Positive(Lanes x) { return (Lanes{} + x[0]) > Lanes{}; }
+        // The group rule (result_columns::UpperTakesMax) on a group's leading value, in every lane.
+        static Mask UpperTakesMax(Lanes x) {
+            return Mask{} - (result_columns::UpperTakesMax(x[0]) ? 1 : 0);
+        }
         static void Split(Lanes x, Lanes& upper, Lanes& lower) {
-            const Mask positive = Positive(x);
-            upper = positive ? x : None();
-            lower = positive ? None() : x;
+            const Mask upperTakesMax = UpperTakesMax(x);
+            upper = upperTakesMax ? x : None();
+            lower = upperTakesMax ? None() : x;
         }
         // Factors of any sign or size: each product chosen by the sign on its own.
         void AddAny(const Case& s, const Factors& f) {
@@ -170,11 +175,11 @@ public:
             AddPair(largestShear, smallestShear, s.byShear, f, withMin);
         }
         static void AddPair(Lanes& upper, Lanes& lower, Lanes x, const Factors& f, Mask withMin) {
-            const Mask positive = Positive(x);
+            const Mask upperTakesMax = UpperTakesMax(x);
             const Lanes byMax = f.gmax * x;
             const Lanes byMin = withMin ? f.gmin * x : None();
-            upper += positive ? byMax : byMin;
-            lower += positive ? byMin : byMax;
+            upper += upperTakesMax ? byMax : byMin;
+            lower += upperTakesMax ? byMin : byMax;
         }
         Lanes largestMoment, smallestMoment, largestShear, smallestShear, favourable;
     };

@@ -30,4 +30,8 @@ public:
     virtual int ResetIf(int flag);
     virtual int AddLoadCaseHook(CVxRecord* loadCaseRecord, int a, int b);
     virtual int FinishCombination();
+    // Whether the record is the beam's own (CTKombKBSnittRec), whose additions by an entry are the
+    // group rule alone, so that a section point may add load cases and patterns into its values
+    // directly from values at hand. A class that adds more than that answers false.
+    virtual bool AddsValuesAtHand() const { return false; }
 };

@@ -32,6 +32,7 @@ public:
     // done to values held elsewhere.
     static void AddEndForces(SectionCaseValues& s, const CVxMatrise& F, float x);
     static void AddRow(SectionCaseValues& s, const CVxMatrise& row);
+    bool HasValuesAtHand() const override { return true; }
 
     float v[4] = {};  // columns 1 to 3 by id
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <typeinfo>
 #include <vector>
 
 #include "statics/EnkKombVxRec.h"
@@ -150,12 +149,9 @@ bool CVxTverrElem::KeepBeside(const CVxRecord* target) {
     // The beam's own records: the pattern loading adds a part's values into a pattern itself
     // and never reads the part's records.
     if (m_pLoadCases == nullptr || m_pCombinations == nullptr || m_pLoadCases->GetCount() == 0 ||
-        m_pCombinations->GetCount() == 0)
-        return false;
-    const CVxRecord& loadCase = *m_pLoadCases->GetHead();
-    const CVxRecord& combination = *m_pCombinations->GetHead();
-    if (typeid(loadCase) != typeid(CTLastKBSnittRec) ||
-        typeid(combination) != typeid(CTKombKBSnittRec))
+        m_pCombinations->GetCount() == 0 ||
+        !static_cast<CTLastSnittRec*>(m_pLoadCases->GetHead())->HasValuesAtHand() ||
+        !static_cast<CTKombSnittRec*>(m_pCombinations->GetHead())->AddsValuesAtHand())
         return false;
     if (!m_beside) m_beside = std::make_unique<std::vector<Beside>>();
     Beside& kept = m_beside->emplace_back();
@@ -196,7 +192,7 @@ bool CVxTverrElem::ResetPatternValues(const CVxRecord* pattern) {
 int CVxTverrElem::AddPatternByEntry(CTKombSnittRec* record, CKombVxRec* pattern,
                                     CEnkKombVxRec* entry, int arg) {
     if (const float* values = PatternValues(pattern)) {
-        if (entry == nullptr || typeid(*record) != typeid(CTKombKBSnittRec)) return 0;
+        if (entry == nullptr || !record->AddsValuesAtHand()) return 0;
         static_cast<CTKombKBSnittRec*>(record)->AddPatternByEntry(values, entry);
         return 1;
     }
@@ -354,7 +350,7 @@ int CVxTverrElem::SuperposeCombinations(SectionSuperposition& together, int arg)
     cases.clear();
     if (m_pLoadCases != nullptr) {
         ForEachRecord(m_pLoadCases, [&](CVxRecord* r) {
-            const bool own = typeid(*r) == typeid(CTLastKBSnittRec);
+            const bool own = static_cast<CTLastSnittRec*>(r)->HasValuesAtHand();
             const CTKombKBSnittRec::Forces forces =
                 own ? CTKombKBSnittRec::ForcesOf(ReadSectionCaseValues(r), 1.0f)
                     : CTKombKBSnittRec::Forces{0, 0, 0};
@@ -392,9 +388,7 @@ int CVxTverrElem::SuperposeCombinations(SectionSuperposition& together, int arg)
         }
         // A record of the beam's own class takes a load case of its own class by the forces
         // taken above, as its AddLoadCaseByEntry would take them from the load case's record.
-        auto* beams = typeid(*record) == typeid(CTKombKBSnittRec)
-                          ? static_cast<CTKombKBSnittRec*>(record)
-                          : nullptr;
+        auto* beams = record->AddsValuesAtHand() ? static_cast<CTKombKBSnittRec*>(record) : nullptr;
         if (beams != nullptr && placesHold && together.m_byPlaces[k] != 0) {
             // Every entry from its place, the record's sums held apart through them all.
             CTKombKBSnittRec::Sums sums(beams->v);

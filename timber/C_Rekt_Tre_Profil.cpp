@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "framework/data/VxChangeView.h"
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxPrintFile.h"
 #include "platform/clipboard.h"
+#include "platform/format.h"
 #include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/ProLibDrawColours.h"
 #include "timber/TreMaterVxRec.h"
@@ -20,7 +21,12 @@ VX_IMPLEMENT_SERIAL(C_Rekt_Tre_Profil, CTreProfil, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
 constexpr std::uint32_t kRecalcFlags = VXC_VALIDATE | VXC_AFTER;
-constexpr unsigned kTooLargeSection = 22470;
+constexpr unsigned kNoSectionSize = 22470;
+// The largest height and width a table takes, m: above the deepest glulam beam made, so that a
+// size typed in mm (198 for 0.198) is refused instead of being taken as metres. Declared as the
+// columns' maximum, it holds wherever the declared limits are checked: the grid and the forms,
+// a paste, a text file read and a table file opened.
+constexpr float kMaxSide = 3.0f;
 }  // namespace
 
 void C_Rekt_Tre_Profil::DeclareColumns(CVxDataExchange& dx) {
@@ -29,14 +35,18 @@ void C_Rekt_Tre_Profil::DeclareColumns(CVxDataExchange& dx) {
         int id;
         std::uint16_t flags;
         const char* format;
+        float max;
     };
+    // h and b: 0 (a new profile's empty side) or up to kMaxSide, never below 0.
     static constexpr Column kColumns[] = {
-        {REKT_H, 0xB, "%.3f"},    {REKT_B, 0xB, "%.3f"},         {REKT_SURFACE, 0x1, "%.4f"},
-        {REKT_AREA, 0x1, "%.3e"}, {REKT_HALF_AREA, 0x1, "%.2f"}, {REKT_IY, 0x1, "%.3e"},
-        {REKT_IZ, 0x1, "%.3e"},   {REKT_WY, 0x1, "%.3e"},        {REKT_WZ, 0x1, "%.3e"},
+        {REKT_H, 0xF, "%.3f", kMaxSide},     {REKT_B, 0xF, "%.3f", kMaxSide},
+        {REKT_SURFACE, 0x1, "%.4f", 0.0f},   {REKT_AREA, 0x1, "%.3e", 0.0f},
+        {REKT_HALF_AREA, 0x1, "%.2f", 0.0f}, {REKT_IY, 0x1, "%.3e", 0.0f},
+        {REKT_IZ, 0x1, "%.3e", 0.0f},        {REKT_WY, 0x1, "%.3e", 0.0f},
+        {REKT_WZ, 0x1, "%.3e", 0.0f},
     };
     for (const Column& c : kColumns)
-        DeclareFloat(dx, m_values[c.id - REKT_H], c.id, c.flags, 0, c.format, 0.0f, 0.0f, 0.0f,
+        DeclareFloat(dx, m_values[c.id - REKT_H], c.id, c.flags, 0, c.format, 0.0f, 0.0f, c.max,
                      0.0f, 0.0f);
     if (CTekKjoringRec* run = GetTekRun()) run->DeclareTypeColumns(dx, this, 721);
 }
@@ -49,17 +59,19 @@ bool C_Rekt_Tre_Profil::OnColumnChange(void* value, std::uint32_t flags, CVxData
         Recalculate();
         return true;
     }
-    // A height or width whose section would have constants no float holds is refused before it
-    // is stored, as a paste refuses it: the table would not open again once saved. While the
-    // other side is still 0 (a new profile) there is no section yet to hold it against.
+    // A height or width of no section is refused before it is stored, as a paste refuses it: 0
+    // (which the column's limits let a new profile hold until it is given), below 0 or above
+    // the largest the table takes. While the other side is still 0 (a new profile) the value is
+    // held against itself.
     const bool validating = (flags & (VXC_VALIDATE | VXC_AFTER)) == VXC_VALIDATE;
     if (validating && (column == REKT_H || column == REKT_B)) {
         const double typed = *static_cast<const float*>(value);
         const double other = GetFloat(column == REKT_H ? REKT_B : REKT_H);
         const bool fits = column == REKT_H ? IsSectionSize(typed, other > 0.0 ? other : typed)
                                            : IsSectionSize(other > 0.0 ? other : typed, typed);
-        if (typed > 0.0 && !fits) {
-            VxMessageBoxId(kTooLargeSection, MB_OK | MB_ICONSTOP);
+        if (!fits) {
+            VxMessageBox(VxFormat(LoadString(kNoSectionSize), VxFormat("%g", kMaxSide)),
+                         MB_OK | MB_ICONSTOP);
             return false;
         }
     }
@@ -68,8 +80,10 @@ bool C_Rekt_Tre_Profil::OnColumnChange(void* value, std::uint32_t flags, CVxData
 
 bool C_Rekt_Tre_Profil::IsSectionSize(double h, double b) {
     if (!(std::isfinite(h) && std::isfinite(b) && h > 0.0 && b > 0.0)) return false;
-    constexpr double kMaxFloat = std::numeric_limits<float>::max();
-    return b * h * h * h / 12 * 1.0e12 <= kMaxFloat && h * b * b * b / 12 * 1.0e12 <= kMaxFloat;
+    C_Rekt_Tre_Profil probe;
+    probe.SetFloat(static_cast<float>(h), REKT_H);
+    probe.SetFloat(static_cast<float>(b), REKT_B);
+    return probe.AreInputsWithinDeclaredLimits();
 }
 
 void C_Rekt_Tre_Profil::Recalculate() {

@@ -66,10 +66,10 @@ public:
     using CTreProfil::CreateClipboardData;
     bool CreateClipboardData();
 
-    // Whether a height and width (m) make a section the program can work with: numbers above 0
-    // whose rectangle has moments a float holds even in mm4, the largest unit the records and
-    // reports take them in. Beyond that the constants computed from them are infinite, and a
-    // table holding them would no longer open once saved.
+    // Whether a height and width (m) make a section a table takes: numbers above 0 within the
+    // limits the columns declare (CVxRecord::AreInputsWithinDeclaredLimits), at most 3 m. The
+    // typed value, a paste and a text file read are held to it; the moments of such a section are
+    // far within a float even in mm4, the largest unit the records and reports take them in.
     static bool IsSectionSize(double h, double b);
 
     void Recalculate() override;

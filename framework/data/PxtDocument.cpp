@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -26,14 +27,25 @@ VX_IMPLEMENT_DYNAMIC(CPxtDocument, CVxDocument)
 
 namespace {
 
-// The first copy of a document before a calculation is given room for this many bytes a record
-// (the beams' documents write 44 to 52), and its archive room for this many classes besides.
-constexpr std::size_t kCopyBytesPerRecord = 56;
+// The copy of a document before a calculation is given room for at least this many bytes a
+// record (the beams' documents write 44 to 52, 59 once a long beam has its section points), and
+// its archive room for this many classes besides.
+constexpr std::size_t kCopyBytesPerRecord = 64;
 constexpr std::size_t kCopyClasses = 128;
 // The most room of the copy's map of objects the document keeps for the next copy (addresses):
 // a small beam's copy would spend longer taking it from the system than writing the copy; a
 // large map goes back at once, not to stay through the calculation beside the results.
 constexpr std::size_t kKeptCopyMap = std::size_t{1} << 16;
+
+// The room for the copy before a calculation, bytes: the last copy's size and an eighth, or what
+// its records would take when that is more. A copy that outgrows its room is moved into twice
+// the room while it is written and into its own size after, holding it two and three times over
+// at its peak; the first recalculation of a beam writes the section points the calculation
+// before made, ten times that copy (1000 spans: 8 MB, then 83 MB). Given at once, the room takes
+// that recalculation's peak from 508 to 422 MiB and its time down by a tenth.
+std::size_t CalculationCopyRoom(std::size_t lastCopy, std::size_t records) {
+    return std::max(lastCopy + lastCopy / 8, records * kCopyBytesPerRecord);
+}
 
 // Runs a function when the scope ends, however it ends.
 template <class F>
@@ -417,14 +429,13 @@ void CPxtDocument::OnCalculate() {
 std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
     // Room for the copy at once, since growing it would hold the copy twice over, at a moment
     // a long beam's results are in memory as well, and would take fresh memory from the system
-    // (and give it back) in every calculation: the last copy's room, kept by the document, with
-    // as much as the last copy took, or for the first an estimate from the records it writes;
-    // and room for those in the archive's map, which the document keeps from copy to copy too.
+    // (and give it back) in every calculation: the last copy's room, kept by the document, made
+    // CalculationCopyRoom; and room for the records in the archive's map, which the document
+    // keeps from copy to copy too.
     m_copyRoom.clear();
     CMemFile memory(std::move(m_copyRoom));
     const std::size_t records = m_runRecord->CountTree();
-    memory.Reserve(m_calculationCopySize > 0 ? m_calculationCopySize + m_calculationCopySize / 8
-                                             : records * kCopyBytesPerRecord);
+    memory.Reserve(CalculationCopyRoom(m_calculationCopySize, records));
     {
         CArchive ar(&memory, CArchive::store);
         ar.UseObjectMap(m_copyObjects);

@@ -217,9 +217,8 @@ private:
 protected:
     // ColumnChanged of a source with bindings: the sender's cell and, unless the change was
     // rejected, every binding of the column and of all columns, then OnDataChanged.
-    [[gnu::noinline]] void NotifyBindings(CVxRecord* record, std::uint32_t flags,
-                                          CVxDataDestination* sender, int column, int row,
-                                          bool rejected);
+    void NotifyBindings(CVxRecord* record, std::uint32_t flags, CVxDataDestination* sender,
+                        int column, int row, bool rejected);
 
 private:
     // What only shown sources have: column bindings, spread infos and data-group nodes. Most
@@ -237,7 +236,7 @@ private:
     int m_loadedSchema = -1;
     // HasPlainNotices: not learnt yet, plain, or told through the virtual calls.
     enum : std::uint8_t { kNoticesUnknown, kNoticesPlain, kNoticesVirtual };
-    [[gnu::noinline]] bool LearnNotices() const;
+    bool LearnNotices() const;
 
 protected:
     // Last, beside the schema: records come by the hundred thousand, and the bytes count.

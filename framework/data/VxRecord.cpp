@@ -21,6 +21,7 @@
 #include "platform/format.h"
 #include "platform/messagebox.h"
 #include "platform/oblist.h"
+#include "platform/prefetch.h"
 #include "platform/strings.h"
 #include "platform/text1252.h"
 
@@ -46,12 +47,20 @@ bool Differs(T a, T b) {
     return a != b;
 }
 
-// The targets whose moves a BackReferenceMoves left out, while one lives.
-struct MoveBatch {
+// The records' scope state, all of it: what changes how every CVxRecord of this thread behaves
+// while one of its class's scope objects lives (VxRecord.h says what each does). Each scope
+// object sets and clears only its own part here, and nothing else writes it. Per thread, as the
+// records of a document are used on one thread at a time.
+// BackReferenceMoves: how many are alive, and the targets whose moves they left out.
+struct MoveScope {
     int depth = 0;
-    std::vector<const CVxRecord*> targets;
+    std::vector<const CVxRecord*> movedTargets;
 };
-thread_local MoveBatch moveBatch;
+thread_local MoveScope moveScope;
+// DefaultsRun: the first one alive, whose float defaults new records take; null when none. Apart
+// from the other, as a plain pointer: it is read for every new record, and a thread_local without
+// a destructor is read directly rather than through a first-use check.
+thread_local CVxRecord::DefaultsRun* defaultsScope = nullptr;
 
 // The slot of a link's back-reference as the link remembers it, when that slot holds it; -1
 // otherwise (the back-reference is then searched for).
@@ -66,7 +75,7 @@ int RememberedSlot(const std::vector<CVxRecordRef>& backRefs, const CVxRecordPtr
 }
 
 void ForgetMovedTarget(const CVxRecord* target) {
-    std::vector<const CVxRecord*>& targets = moveBatch.targets;
+    std::vector<const CVxRecord*>& targets = moveScope.movedTargets;
     targets.erase(std::remove(targets.begin(), targets.end(), target), targets.end());
 }
 
@@ -579,10 +588,15 @@ void CVxRecord::NotifyWrittenToAll(std::uint32_t flags, CVxDataDestination* send
     if (HasColumnBindings()) NotifyBindings(this, flags, sender, column, -1, false);
 }
 
+// ChangeNumber and FinishQuietFloat are never inlined, the only inlining hints of the records:
+// they are the exits of ChangeFloat's short road, and inlined there they make every write of the
+// road save and restore what they use (3 % more instructions over the cross-section program's
+// 10 000 load sets, sectioncalc_loadsets_bench under callgrind).
 template <class T>
-CVxRecord* CVxRecord::ChangeNumber(T value, std::uint32_t flags, CVxDataDestination* sender,
-                                   int column, std::uint32_t typeBit,
-                                   void (CVxRecord::*set)(T, int)) {
+[[gnu::noinline]] CVxRecord* CVxRecord::ChangeNumber(T value, std::uint32_t flags,
+                                                     CVxDataDestination* sender, int column,
+                                                     std::uint32_t typeBit,
+                                                     void (CVxRecord::*set)(T, int)) {
     // One lookup of the column serves the whole change (every value a calculation writes).
     const CVxColInfo* c = GetColInfo(column);
     if (c == nullptr) return this;
@@ -657,7 +671,7 @@ CVxRecord* CVxRecord::ChangeFloat(float value, std::uint32_t flags, CVxDataDesti
     return ChangeNumber<float>(value, flags, sender, column, VXC_TYPE_FLOAT, &CVxRecord::SetFloat);
 }
 
-CVxRecord* CVxRecord::FinishQuietFloat(int column, float old) {
+[[gnu::noinline]] CVxRecord* CVxRecord::FinishQuietFloat(int column, float old) {
     RecordUndo<float, CVxUndoChangeFloat>(column, old);
     m_pDocument->SetModifiedFlag(true);
     return this;
@@ -1025,16 +1039,12 @@ inline void CVxRecord::StoreDefault(const CVxColInfo& c) {
     }
 }
 
-namespace {
-thread_local CVxRecord::DefaultsRun* defaultsRun = nullptr;
-}  // namespace
-
-CVxRecord::DefaultsRun::DefaultsRun() : m_active(defaultsRun == nullptr) {
-    if (m_active) defaultsRun = this;
+CVxRecord::DefaultsRun::DefaultsRun() : m_active(defaultsScope == nullptr) {
+    if (m_active) defaultsScope = this;
 }
 
 CVxRecord::DefaultsRun::~DefaultsRun() {
-    if (m_active) defaultsRun = nullptr;
+    if (m_active) defaultsScope = nullptr;
 }
 
 const std::vector<float>& CVxRecord::DefaultsRun::FloatsOf(const CVxRecordInfo& info) {
@@ -1045,7 +1055,7 @@ const std::vector<float>& CVxRecord::DefaultsRun::FloatsOf(const CVxRecordInfo& 
 }
 
 void CVxRecord::StoreDefaults(const CVxRecordInfo& info) {
-    if (DefaultsRun* run = defaultsRun) {
+    if (DefaultsRun* run = defaultsScope) {
         const std::vector<float>& floats =
             run->m_last < run->m_classes.size() && run->m_classes[run->m_last].info == &info
                 ? run->m_classes[run->m_last].floats
@@ -1141,9 +1151,10 @@ void CVxRecord::RemoveBackReferenceOf(CVxRecord* linking, int column, CVxRecordP
             : static_cast<std::size_t>(std::find_if(backRefs.begin(), backRefs.end(), matches) -
                                        backRefs.begin());
     if (slot == backRefs.size()) return;
-    // The records linking here mostly go in the order they came, and so their slots: the next
-    // line of them is fetched while this one is emptied.
-    if (slot + 4 < backRefs.size()) __builtin_prefetch(&backRefs[slot + 4]);
+    // The records linking here mostly go in the order they came, and so their slots: the slot
+    // four ahead is prefetched while this one is emptied (part of what closing a long beam saves
+    // with the prefetch of the records a list deletes).
+    if (slot + 4 < backRefs.size()) PrefetchForRead(&backRefs[slot + 4]);
     if (link != nullptr) {
         link->m_nBackRefSlot = -1;
         link->m_bSameDocument = 0;
@@ -1209,7 +1220,7 @@ void CVxRecord::MoveBackReferenceToEnd(CVxRecord* linking, int column) {
         target->RemoveBackReference(linking, column);
         target->AddBackReference(linking, column);
     };
-    if (moveBatch.depth == 0 || !target->m_relations) {
+    if (moveScope.depth == 0 || !target->m_relations) {
         moveNow();
         return;
     }
@@ -1222,7 +1233,7 @@ void CVxRecord::MoveBackReferenceToEnd(CVxRecord* linking, int column) {
     }
     if (r.movedFirst < 0) {
         r.movedFirst = r.movedLast = slot;
-        moveBatch.targets.push_back(target);
+        moveScope.movedTargets.push_back(target);
         return;
     }
     // The run goes on when this is the next reference after it.
@@ -1236,12 +1247,12 @@ void CVxRecord::MoveBackReferenceToEnd(CVxRecord* linking, int column) {
 }
 
 CVxRecord::BackReferenceMoves::BackReferenceMoves() {
-    ++moveBatch.depth;
+    ++moveScope.depth;
 }
 
 CVxRecord::BackReferenceMoves::~BackReferenceMoves() {
-    if (--moveBatch.depth > 0) return;
-    std::vector<const CVxRecord*>& targets = moveBatch.targets;
+    if (--moveScope.depth > 0) return;
+    std::vector<const CVxRecord*>& targets = moveScope.movedTargets;
     while (!targets.empty()) {
         const CVxRecord* target = targets.back();
         target->SettleMoves();

@@ -131,9 +131,7 @@ public:
     CVxRecordInfo* GetRecordInfo() {
         return m_pRecordInfo != nullptr ? m_pRecordInfo : BuildRecordInfo();
     }
-    [[gnu::always_inline]] const CVxColInfo* GetColInfo(int column) {
-        return GetRecordInfo()->GetColInfo(column);
-    }
+    const CVxColInfo* GetColInfo(int column) { return GetRecordInfo()->GetColInfo(column); }
     int GetColumnType(int column);  // -1 for an undeclared id
     std::uint16_t GetColumnFlags(int column);
     std::uint16_t GetStatusMask(int column);
@@ -256,12 +254,8 @@ public:
     // Moves the back-reference of a link to the end of its target's list, as unlinking and
     // linking again would.
     static void MoveBackReferenceToEnd(CVxRecord* linking, int column);
-    // While one lives, the moves of MoveBackReferenceToEnd that would give a target's list the
-    // order it already has are left out: moving the last references of a list to its end, one
-    // after the other in the order they stand, leaves it as it is. A target keeps which of its
-    // references were moved so (a run of them); the moves are made after all where the run turns
-    // out not to end the list (references after it that went meanwhile do not count), or is
-    // broken, or the list is asked for or grows in between.
+    // ---- the scope objects: while one lives, every record on the thread behaves as it says
+    // (their state is kept in one place at the top of VxRecord.cpp) ----
     // While one lives (the first of those nested), the records put into lists take the float
     // columns' defaults worked out once for each class: for runs of new records that no change of
     // a column's limits can come between (the results a calculation makes).
@@ -283,6 +277,12 @@ public:
         std::vector<OfClass> m_classes;
         std::size_t m_last = 0;  // the class asked for last (new records come in runs of one)
     };
+    // While one lives, the moves of MoveBackReferenceToEnd that would give a target's list the
+    // order it already has are left out: moving the last references of a list to its end, one
+    // after the other in the order they stand, leaves it as it is. A target keeps which of its
+    // references were moved so (a run of them); the moves are made after all where the run turns
+    // out not to end the list (references after it that went meanwhile do not count), or is
+    // broken, or the list is asked for or grows in between.
     class BackReferenceMoves {
     public:
         BackReferenceMoves();
@@ -380,26 +380,23 @@ private:
     template <class T, class Item>
     void SetNumber(T value, int column, std::initializer_list<int> types);
     template <class T, class Item>
-    [[gnu::always_inline]] void SetNumberAt(const CVxColInfo* c, T value, int column);
+    void SetNumberAt(const CVxColInfo* c, T value, int column);
     // Records the undo item of a number's change (apart, so that the write itself stays small).
     template <class T, class Item>
-    [[gnu::noinline]] void RecordUndo(int column, T old);
-    [[gnu::always_inline]] void OnValueWritten(const CVxColInfo* c, int column);
+    void RecordUndo(int column, T old);
+    void OnValueWritten(const CVxColInfo* c, int column);
     // OnValueWritten's mask of the document's status bits.
-    [[gnu::noinline]] void MaskDocumentStatus(int column);
+    void MaskDocumentStatus(int column);
     // ColumnChanged (this record, flags, sender, column, row -1, not rejected) after a stored
     // value: the owner list and the record told without virtual calls when their classes keep
     // the framework's own notices (TellColumnChanged).
     void NotifyWritten(std::uint32_t flags, CVxDataDestination* sender, int column);
-    [[gnu::noinline]] void NotifyWrittenToAll(std::uint32_t flags, CVxDataDestination* sender,
-                                              int column);
+    void NotifyWrittenToAll(std::uint32_t flags, CVxDataDestination* sender, int column);
     // The short road's end when the write is recorded for undo.
-    [[gnu::noinline]] CVxRecord* FinishQuietFloat(int column, float old);
+    CVxRecord* FinishQuietFloat(int column, float old);
     template <class T>
-    [[gnu::noinline]] CVxRecord* ChangeNumber(T value, std::uint32_t flags,
-                                              CVxDataDestination* sender, int column,
-                                              std::uint32_t typeBit,
-                                              void (CVxRecord::*set)(T, int));
+    CVxRecord* ChangeNumber(T value, std::uint32_t flags, CVxDataDestination* sender, int column,
+                            std::uint32_t typeBit, void (CVxRecord::*set)(T, int));
     CVxRecord* FinishChange(CVxRecord* record, void* value, std::uint32_t flags,
                             CVxDataDestination* sender, int column, std::uint32_t typeBit);
     bool Validate(void* value, std::uint32_t flags, CVxDataDestination* sender, int column);

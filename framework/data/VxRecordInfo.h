@@ -44,7 +44,7 @@ public:
     CVxColInfo* AddColumn(std::uint16_t id, std::unique_ptr<CVxColInfo> kind);
     // The kind of a column, or null for an id the class did not declare. Asked for every value
     // read or written, so small ids are answered from a table by id.
-    [[gnu::always_inline]] CVxColInfo* GetColInfo(int id) const {
+    CVxColInfo* GetColInfo(int id) const {
         if (id >= 0 && static_cast<std::size_t>(id) < m_byId.size())
             return m_byId[static_cast<std::size_t>(id)];
         return id < kDirectIds ? nullptr : FindColInfo(id);

@@ -10,12 +10,13 @@
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/messagebox.h"
+#include "platform/prefetch.h"
 
 VX_IMPLEMENT_SERIAL(CVxRecordList, CVxDataSource, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
-// The records a list being deleted asks for from memory before it deletes the first: a section
-// point's lists hold some tens.
+// The records a list being deleted prefetches before it deletes the first: a section point's
+// lists hold some tens.
 constexpr int kDeletionPrefetch = 64;
 }  // namespace
 
@@ -27,14 +28,15 @@ CVxRecordList::~CVxRecordList() {
     // all go with it.
     if (CurrentOperationCode != VXOP_CLOSING || !GetSpreadInfos().empty()) RemoveAll(0, nullptr);
     // Records that refused to go are deleted all the same: the list owns them (all of them when
-    // a document closes). The first ones are asked for from memory together before the first
-    // goes, as a record's deleting reads it before anything else: a list of a long beam's
-    // results lies far from the last one deleted, and its records would each be waited for.
+    // a document closes). The first ones' first two cache lines are prefetched before the first
+    // goes, as deleting a record reads it before anything else: a list of a long beam's results
+    // lies far from the last one deleted, and its records would each be waited for. Closing a
+    // 1000-span beam takes about a fifth longer without it (beam_statics_bench 1000).
     POSITION ahead = m_records.GetHeadPosition();
     for (int i = 0; i < kDeletionPrefetch && ahead != nullptr; ++i) {
         const auto* record = reinterpret_cast<const char*>(m_records.GetNext(ahead));
-        __builtin_prefetch(record);
-        __builtin_prefetch(record + 64);
+        PrefetchForRead(record);
+        PrefetchForRead(record + 64);
     }
     while (!m_records.IsEmpty()) {
         CVxRecord* record = m_records.RemoveHead();

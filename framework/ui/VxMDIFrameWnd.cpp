@@ -23,6 +23,8 @@
 #include "framework/ui/VxQtIntlSource.h"
 #include "framework/ui/VxStatusBar.h"
 #include "framework/ui/VxToolBar.h"
+#include "framework/ui/VxWindowListDialog.h"
+#include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
 
@@ -225,6 +227,7 @@ void CVxMDIFrameWnd::AddWindowList(QMenu* menu) {
     m_windowListSeparator = menu->addSeparator();
     for (unsigned i = 0; i < kWindowListEntries; ++i)
         menu->addAction(m_router->AddAction(kFirstWindowListCommand + i, QString()));
+    menu->addAction(m_router->AddAction(kMoreWindowsCommand, "&Flere vinduer..."));
     connect(menu, &QMenu::aboutToShow, this,
             [this] { m_windowListSeparator->setVisible(!GetListedChildren().empty()); });
 }
@@ -239,11 +242,29 @@ std::vector<CVxMDIChildWnd*> CVxMDIFrameWnd::GetListedChildren() const {
 bool CVxMDIFrameWnd::OnWindowListCommand(unsigned id) {
     const std::vector<CVxMDIChildWnd*> children = GetListedChildren();
     const std::size_t index = id - kFirstWindowListCommand;
-    if (index >= children.size()) return true;
-    CVxMDIChildWnd* child = children[index];
+    if (index < children.size()) ShowListedChild(children[index]);
+    return true;
+}
+
+void CVxMDIFrameWnd::ShowListedChild(CVxMDIChildWnd* child) {
     if (child->isMinimized()) child->showNormal();
     ActivateChild(child);
-    return true;
+}
+
+void CVxMDIFrameWnd::ChooseFromAllWindows() {
+    const std::vector<CVxMDIChildWnd*> children = GetListedChildren();
+    QStringList titles;
+    int current = -1;
+    for (CVxMDIChildWnd* child : children) {
+        if (child == GetActiveChild()) current = static_cast<int>(titles.size());
+        titles.push_back(child->windowTitle());
+    }
+    CVxWindowListDialog dialog(titles, current, this);
+    if (dialog.DoModal() != IDOK || dialog.GetChosen() < 0) return;
+    // Only a window that is still listed: one may have closed while the dialog was open.
+    CVxMDIChildWnd* chosen = children[static_cast<std::size_t>(dialog.GetChosen())];
+    const std::vector<CVxMDIChildWnd*> now = GetListedChildren();
+    if (std::find(now.begin(), now.end(), chosen) != now.end()) ShowListedChild(chosen);
 }
 
 void CVxMDIFrameWnd::UpdateWindowListEntry(CVxCmdUI& ui) const {
@@ -440,6 +461,9 @@ bool CVxMDIFrameWnd::OnCommand(unsigned id) {
     if (id >= kFirstWindowListCommand && id < kFirstWindowListCommand + kWindowListEntries)
         return OnWindowListCommand(id);
     switch (id) {
+        case kMoreWindowsCommand:
+            ChooseFromAllWindows();
+            return true;
         case 57648:
             if (CVxMDIChildWnd* child = GetActiveChild(); child != nullptr && newWindowMaker)
                 newWindowMaker(*child->GetDocument());
@@ -490,6 +514,10 @@ bool CVxMDIFrameWnd::OnUpdateCommand(CVxCmdUI& ui) {
         return true;
     }
     switch (ui.id) {
+        case kMoreWindowsCommand:
+            ui.Enable(GetListedChildren().size() > kWindowListEntries);
+            ui.visible = ui.enabled;
+            return true;
         case 57648:
             ui.Enable(GetActiveChild() != nullptr && static_cast<bool>(newWindowMaker));
             return true;

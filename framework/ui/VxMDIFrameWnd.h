@@ -33,9 +33,10 @@ inline constexpr unsigned kIdleTextId = 57345;
 // The child id of the hidden print view.
 inline constexpr int kPrintViewId = 0xE9FF;
 // The Window menu's list of document windows: the command of the first entry, and how many
-// entries it has at most.
+// entries it has at most; beyond them the entry "&Flere vinduer..." lists every window.
 inline constexpr unsigned kFirstWindowListCommand = 0xFF00;
 inline constexpr unsigned kWindowListEntries = 9;
+inline constexpr unsigned kMoreWindowsCommand = kFirstWindowListCommand + kWindowListEntries;
 
 class CVxMDIFrameWnd : public QMainWindow, public CVxWnd {
 public:
@@ -79,7 +80,8 @@ public:
     bool CloseAllDocuments();
     int GetArrangeCommand() const { return m_arrangeCommand; }
     // Ends the menu with the list of document windows: numbered, the active one checked,
-    // choosing one activates it. Its separator shows only while a window is open.
+    // choosing one activates it. Its separator shows only while a window is open; with more
+    // windows than entries, "&Flere vinduer..." follows them.
     void AddWindowList(QMenu* menu);
 
     // ---- status bar ----
@@ -138,6 +140,9 @@ private:
     void Cascade();
     bool HelpFileExists(const std::string& path) const;
     bool OnWindowListCommand(unsigned id);
+    void ShowListedChild(CVxMDIChildWnd* child);
+    // The list of every window; the one chosen with OK is activated.
+    void ChooseFromAllWindows();
     void UpdateWindowListEntry(CVxCmdUI& ui) const;
 
     CVxWinApp* m_app;

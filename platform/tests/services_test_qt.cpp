@@ -81,7 +81,7 @@ TEST(QtMessageBox, ShownBoxAnswersTheButtonPressed) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         for (QAbstractButton* b : box->buttons()) {
-            if (b->text() == "&Nei") b->click();
+            if (b->text() == "&Nei") QTest::mouseClick(b, Qt::LeftButton);
         }
     });
     EXPECT_EQ(VxMessageBox("Vil du lagre?", MB_YESNOCANCEL), IDNO);

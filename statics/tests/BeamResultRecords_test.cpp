@@ -58,6 +58,46 @@ void ExpectColumns(CVxRecord& r, int first, const std::vector<float>& values, co
             << label << " column " << first + static_cast<int>(i);
 }
 
+// The group rule itself, with gamma max 1.35 and gamma min 0.9: an upper group takes 1.35 where
+// its leading value is positive and 0.9 where it is 0 or negative; a lower group the reverse.
+// Added by an entry to groups holding 7 each: values (4, 2) go into the upper group at 1.35
+// (7 + 5.4, 7 + 2.7) and the lower at 0.9 (7 + 3.6, 7 + 1.8); values (-4, 2) into the lower at
+// 1.35 (7 - 5.4, 7 + 2.7) and the upper at 0.9 (7 - 3.6, 7 + 1.8). With gamma max 1.5 and gamma
+// min 0 only the gamma max group changes (7 ± 6, 7 + 3).
+TEST_F(ResultTest, GroupRuleTakesGammaMaxWhereTheLeadingValueDrivesTheGroup) {
+    using namespace result_columns;
+    const EntryFactors k{1.35f, 0.9f};
+    struct Rule {
+        bool upper;
+        float leading;
+        float factor;
+    } const rules[] = {{true, 4.0f, 1.35f}, {true, 0.0f, 0.9f},   {true, -4.0f, 0.9f},
+                       {false, 4.0f, 0.9f}, {false, 0.0f, 1.35f}, {false, -4.0f, 1.35f}};
+    for (const Rule& r : rules)
+        EXPECT_EQ(GroupFactor(r.upper, r.leading, k), r.factor)
+            << (r.upper ? "upper" : "lower") << " group, leading " << r.leading;
+
+    constexpr int kUpper[2] = {1, 2};
+    constexpr int kLower[2] = {3, 4};
+    struct Case {
+        float values[2];
+        EntryFactors k;
+        std::array<float, 4> expected;  // columns 1 to 4
+    } const cases[] = {
+        {{4.0f, 2.0f}, k, {12.4f, 9.7f, 10.6f, 8.8f}},
+        {{-4.0f, 2.0f}, k, {3.4f, 8.8f, 1.6f, 9.7f}},
+        {{4.0f, 2.0f}, {1.5f, 0.0f}, {13.0f, 10.0f, 7.0f, 7.0f}},
+        {{-4.0f, 2.0f}, {1.5f, 0.0f}, {7.0f, 7.0f, 1.0f, 10.0f}},
+    };
+    for (const Case& c : cases) {
+        float v[5] = {7, 7, 7, 7, 7};
+        AddByEntry(v, kUpper, kLower, c.values, c.k);
+        for (int col = 1; col <= 4; ++col)
+            EXPECT_NEAR(v[col], c.expected[static_cast<std::size_t>(col - 1)], 1e-5)
+                << "leading " << c.values[0] << ", gamma min " << c.k.gmin << ", column " << col;
+    }
+}
+
 // G: M = -20 kNm (sagging), V = 10 kN, c = 0.5 kN; gamma 1.35 / 1.0, psi 1.
 // Q: M = +8 kNm, V = -4 kN, c = -0.2 kN; gamma 1.5 / 0, psi 0.7 (gmax = 1.05, gmin = 0).
 // G favourable part: 1.0 · (-20, 10).

@@ -10,7 +10,6 @@
 
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
-#include "platform/strings.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/TreMatEUKonstrRec.h"
 #include "timber/tests/timber_test_model.h"
@@ -84,9 +83,9 @@ TEST_F(RektTreProfilTest, UserChangeOfHeightRecalculates) {
     EXPECT_NEAR(p.GetFloat(REKT_WY), 3.2e-4, 1e-10);   // 0.048 * 0.04 / 6
 }
 
-// A typed height or width whose section has moments beyond a float in mm4 is refused with a
-// message and leaves the profile as it was; while the other side is 0 the value is held against
-// itself. b h^3 / 12 x 1e12 reaches 3.4e38 at h = 4.4e9 m for b = 0.048 m, at 2.5e6 m for h = b.
+// A typed height or width of no section (0, below 0 or above the 3 m a table takes; 198 is a
+// height meant in mm) is refused with a message and leaves the profile as it was; while the
+// other side is 0 (a new profile) the value is held against itself.
 TEST_F(RektTreProfilTest, ATypedSizeOfNoSectionIsRefused) {
     struct Case {
         const char* name;
@@ -95,13 +94,18 @@ TEST_F(RektTreProfilTest, ATypedSizeOfNoSectionIsRefused) {
         bool taken;
     };
     const Case cases[] = {
-        {"height 198 m", REKT_H, 198.0f, 0.048f, true},
-        {"height 1e9 m", REKT_H, 1.0e9f, 0.048f, true},
+        {"height 0.198 m", REKT_H, 0.198f, 0.048f, true},
+        {"height 3 m", REKT_H, 3.0f, 0.048f, true},
+        {"width 3 m", REKT_B, 3.0f, 0.225f, true},
+        {"height 198 m", REKT_H, 198.0f, 0.048f, false},
+        {"height 3.001 m", REKT_H, 3.001f, 0.048f, false},
+        {"width 48 m", REKT_B, 48.0f, 0.225f, false},
         {"height 1e10 m", REKT_H, 1.0e10f, 0.048f, false},
-        {"width 1e10 m", REKT_B, 1.0e10f, 0.225f, false},
-        {"height 1e6 m of a new profile", REKT_H, 1.0e6f, 0.0f, true},
-        {"height 1e7 m of a new profile", REKT_H, 1.0e7f, 0.0f, false},
-        {"height 0", REKT_H, 0.0f, 0.048f, true},
+        {"height 0.198 m of a new profile", REKT_H, 0.198f, 0.0f, true},
+        {"height 198 m of a new profile", REKT_H, 198.0f, 0.0f, false},
+        {"height 0", REKT_H, 0.0f, 0.048f, false},
+        {"width 0", REKT_B, 0.0f, 0.225f, false},
+        {"height below 0", REKT_H, -0.198f, 0.048f, false},
     };
     for (const Case& c : cases) {
         C_Rekt_Tre_Profil p;
@@ -117,7 +121,10 @@ TEST_F(RektTreProfilTest, ATypedSizeOfNoSectionIsRefused) {
             << c.name;
         ASSERT_EQ(box.Calls().size() - told, c.taken ? 0u : 1u) << c.name;
         if (!c.taken) {
-            EXPECT_EQ(box.Calls().back().text, LoadString(22470)) << c.name;
+            EXPECT_EQ(box.Calls().back().text,
+                      "H\u00f8yde og bredde m\u00e5 v\u00e6re st\u00f8rre enn 0 og ikke "
+                      "st\u00f8rre enn 3 m.")
+                << c.name;
         }
     }
 }

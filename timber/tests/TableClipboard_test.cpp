@@ -101,8 +101,9 @@ TEST_F(TableClipboardTest, OneProfileIsAppendedUnlessTheNameIsTaken) {
     EXPECT_EQ(box.Calls().back().text, "Dette navnet er allerede i bruk");
 }
 
-// The body is checked whole before the table changes: sizes must be numbers above 0 and the
-// names unique; the derived constants are computed again from h and b, whatever the body says.
+// The body is checked whole before the table changes: sizes must be numbers above 0 and at most
+// 3 m, and the names unique; the derived constants are computed again from h and b, whatever the
+// body says.
 TEST_F(TableClipboardTest, ABodyIsCheckedWholeAndItsConstantsRecomputed) {
     ClipDoc source;
     source.Add(kSawn, "48x98", 0.098f, 0.048f);
@@ -122,10 +123,13 @@ TEST_F(TableClipboardTest, ABodyIsCheckedWholeAndItsConstantsRecomputed) {
     const std::string bad = "Dette gikk til @&* @@\u00a3$!";
     const Case cases[] = {
         {"negative h", patched([](CVxRecord* p) { p->SetFloat(-0.198f, REKT_H); }), bad},
+        {"h 0", patched([](CVxRecord* p) { p->SetFloat(0.0f, REKT_H); }), bad},
+        {"h 198 m (mm meant)", patched([](CVxRecord* p) { p->SetFloat(198.0f, REKT_H); }), bad},
+        {"b 48 m (mm meant)", patched([](CVxRecord* p) { p->SetFloat(48.0f, REKT_B); }), bad},
         {"b NaN", patched([](CVxRecord* p) { p->SetFloat(std::nanf(""), REKT_B); }), bad},
         {"h infinite", patched([](CVxRecord* p) { p->SetFloat(INFINITY, REKT_H); }), bad},
         // I_y = b h^3 / 12 in mm4: 1 x (2e9)^3 / 12 x 1e12 = 6.7e38 is more than a float holds
-        // (3.4e38); so is I_z of the same rectangle turned. (1e9 gives 8.3e37 and pastes.)
+        // (3.4e38); so is I_z of the same rectangle turned.
         {"I_y beyond a float", patched([](CVxRecord* p) {
              p->SetFloat(2.0e9f, REKT_H);
              p->SetFloat(1.0f, REKT_B);
@@ -169,15 +173,15 @@ TEST_F(TableClipboardTest, ABodyIsCheckedWholeAndItsConstantsRecomputed) {
     EXPECT_NEAR(t->GetAt(1)->GetFloat(REKT_WY), 0.048 * 0.198 * 0.198 / 6, 1e-9);
     EXPECT_NEAR(t->GetAt(1)->GetFloat(REKT_AREA), 0.048 * 0.198, 1e-9);
     EXPECT_EQ(Contents(t), Contents(table));
-    // The largest moments a float holds in mm4 paste: 1 x (1e9)^3 / 12 = 8.3e25 m4.
+    // The largest section a table takes pastes: 3 x 3 m, I_y = 3 x 3^3 / 12 = 6.75 m4.
     const std::vector<std::uint8_t> large = patched([](CVxRecord* p) {
-        p->SetFloat(1.0e9f, REKT_H);
-        p->SetFloat(1.0f, REKT_B);
+        p->SetFloat(3.0f, REKT_H);
+        p->SetFloat(3.0f, REKT_B);
     });
     ClipDoc big;
     CProLibProfilTabell* b = big.Add(kSawn, "keep", 0.3f, 0.1f);
     ASSERT_TRUE(TreProfilClipboard::PasteBytes(*big.run, large, true));
-    EXPECT_NEAR(b->GetAt(1)->GetFloat(REKT_IY), 1.0e27 / 12, 1.0e21);
+    EXPECT_NEAR(b->GetAt(1)->GetFloat(REKT_IY), 6.75, 1e-6);
 }
 
 TEST_F(TableClipboardTest, FormatsFollowTheTableKind) {

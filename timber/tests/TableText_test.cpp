@@ -141,8 +141,8 @@ TEST_F(TableTextTest, FileRoundTripAndStatusFromTags) {
 }
 
 // A file is read only when each of its profile lines gives a section: height and width above 0
-// whose moments a float holds in mm4, as a paste must. Otherwise nothing of it is read: the
-// table that was there keeps its one profile.
+// and at most the 3 m a table takes, as a paste must. Otherwise nothing of it is read: the table
+// that was there keeps its one profile.
 TEST_F(TableTextTest, AFileWithAProfileOfNoSectionSizeIsNotRead) {
     const std::string good = "//OPS/NOR/TIM/R/EGENK0;0;'48x98';'';'';'';0;0.098;0.048\r\n";
     struct Case {
@@ -150,11 +150,13 @@ TEST_F(TableTextTest, AFileWithAProfileOfNoSectionSizeIsNotRead) {
         std::string values;
         int read;
     };
-    // b h^3 / 12 in mm4 reaches the largest float at h = (12 x 3.4e38 / 1e12 / b)^(1/3) m: some
-    // 4.4e9 m for b = 0.048 m.
     const Case cases[] = {
         {"sizes", "0.198;0.048", 2},
         {"a large beam", "2.0;0.5", 2},
+        {"the largest section", "3;3", 2},
+        {"height 198 (mm meant)", "198;0.048", -1},
+        {"width 48 (mm meant)", "0.198;48", -1},
+        {"height just above 3 m", "3.001;0.048", -1},
         {"height below 0", "-0.198;0.048", -1},
         {"width 0", "0.198;0", -1},
         {"no values", "", -1},

@@ -7,7 +7,6 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/output/PxtPrintFile.h"
-#include "framework/ui/HelpDockingWnd.h"
 #include "framework/ui/VxToolBar.h"
 #include "platform/exceptions.h"
 #include "platform/paths.h"
@@ -20,52 +19,24 @@ constexpr unsigned kToolBarStateName = 1867;  // "MainToolBar"
 constexpr const char* kToolBarStateKey = "Tilstand";
 }  // namespace
 
-CBjelkeMainFrame::CBjelkeMainFrame(CVxWinApp* app)
-    : CVxMDIFrameWnd(app), m_pHelpPane(new CHelpDockingWnd(this)) {
-    m_pHelpPane->setObjectName("helpPane");
-    addDockWidget(Qt::RightDockWidgetArea, m_pHelpPane);
-}
-
-// The help pane goes before the toolbar, both before the frame itself.
-CBjelkeMainFrame::~CBjelkeMainFrame() {
-    delete m_pHelpPane;
-    m_pHelpPane = nullptr;
-}
+CBjelkeMainFrame::CBjelkeMainFrame(CVxWinApp* app, unsigned toolBarCaption)
+    : CVxProgramMainFrame(app, toolBarCaption) {}
 
 bool CBjelkeMainFrame::PreparePrint(int& count) {
     count = 0;
     return true;
 }
 
-bool CBjelkeMainFrame::CreatePrintFile(CPxtDocument* document, CVxPrintFile*& file) {
-    file = nullptr;
-    auto* run =
-        document != nullptr ? DynamicDowncast<CStatBjelkVxRec>(document->GetRunRecord()) : nullptr;
+std::unique_ptr<CPxtPrintFile> CBjelkeMainFrame::MakeReport(CPxtDocument& document) {
+    auto* run = DynamicDowncast<CStatBjelkVxRec>(document.GetRunRecord());
     CVxRecordList* settings = run != nullptr ? run->GetList(kListPrintSettings) : nullptr;
     auto* report = settings != nullptr && settings->GetCount() > 0
                        ? DynamicDowncast<CStaBjeUtsRec>(settings->GetAt(0))
                        : nullptr;
-    if (report == nullptr) return false;
-    std::unique_ptr<CPxtPrintFile> made;
-    try {
-        made = report->WriteReport(GetReportContext());
-    } catch (const std::exception& e) {
-        // The report's file went with the unwinding; nothing of it is left to print.
-        ReportException(e);
-        return false;
-    }
-    if (!made || !made->IsOpen()) {
-        // An empty report would print blank pages or none without a word.
-        ReportException(CFileException(CFileException::generic, 0, TempFolder()));
-        return false;
-    }
-    if (!made->IsClosed()) made->Close();
-    file = made.release();
-    return true;
-}
-
-QWidget* CBjelkeMainFrame::GetHelpPane() const {
-    return m_pHelpPane;
+    if (report == nullptr) return nullptr;
+    std::unique_ptr<CPxtPrintFile> made = report->WriteReport(GetReportContext());
+    if (!made) throw CFileException(CFileException::generic, 0, TempFolder());
+    return made;
 }
 
 bool CBjelkeMainFrame::RestoreToolBarState() {

@@ -1,26 +1,18 @@
-// The main window of the continuous-beam programs: the framework's main frame with the docking
-// help pane, the printout of a beam document from its report settings, and the toolbar layout
-// kept in the user settings under "MainToolBar" when the window closes.
+// The main window of the continuous-beam programs: the programs' shell with the printout of a beam
+// document from its report settings, and the toolbar layout kept in the user settings under
+// "MainToolBar" when the window closes.
 #pragma once
 
 #include "beam/ui/StaBjeReport.h"
-#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxProgramMainFrame.h"
 
-class CHelpDockingWnd;
-
-class CBjelkeMainFrame : public CVxMDIFrameWnd {
+class CBjelkeMainFrame : public CVxProgramMainFrame {
 public:
-    explicit CBjelkeMainFrame(CVxWinApp* app);
-    ~CBjelkeMainFrame() override;
+    // `toolBarCaption` as the shell's.
+    explicit CBjelkeMainFrame(CVxWinApp* app, unsigned toolBarCaption = 0);
 
     // No settings to ask for: the count is 0.
     bool PreparePrint(int& count) override;
-    // The report of the document's first print-settings record (list 1212) as a closed printer
-    // file. False with no file when the list is empty or the report failed; a failure is shown
-    // to the user and its file is gone.
-    bool CreatePrintFile(CPxtDocument* document, CVxPrintFile*& file) override;
-    QWidget* GetHelpPane() const override;
-    CHelpDockingWnd* GetHelpDockingWnd() const { return m_pHelpPane; }
 
     // What draws the report's figures and shows its progress: the beam's figures in print mode
     // unless a program layer gives its own.
@@ -30,9 +22,11 @@ public:
     bool RestoreToolBarState();
 
 protected:
+    // The report of the document's first print-settings record (list 1212); none when the list
+    // is empty. A report that writes no file fails.
+    std::unique_ptr<CPxtPrintFile> MakeReport(CPxtDocument& document) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    CHelpDockingWnd* m_pHelpPane;
     CStaBjeFigureWriter m_figures;
 };

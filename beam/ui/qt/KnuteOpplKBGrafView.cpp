@@ -3,7 +3,7 @@
 #include "beam/ui/BeamFigure.h"
 #include "beam/ui/BeamToolCommands.h"
 #include "beam/ui/LoadFigure.h"
-#include "beam/ui/qt/BeamPropertyDialogs.h"
+#include "beam/ui/qt/BeamFigureProperties.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"

@@ -1,12 +1,11 @@
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
 
-#include "beam/ui/BeamGroupViews.h"
 #include "beam/ui/BjelkeDocument.h"
 #include "beam/ui/qt/BeamInputViews.h"
 #include "beam/ui/qt/KSnittDelKBDial.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/StaBjeUtsDial.h"
-#include "beam/ui/qt/VelgGeomDial.h"
+#include "beam/ui/qt/StatBjelkeTreeControlView.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/PxtTreeNode.h"
@@ -15,47 +14,6 @@
 namespace {
 constexpr unsigned kCmdPrintContents = 26001;  // "Innhold utskrift..."
 }  // namespace
-
-CStatBjelkeTreeControlView::CStatBjelkeTreeControlView(CPxtDocument* document, CVxTreeFrame* frame,
-                                                       QWidget* parent)
-    : CTreeViewEx(document, frame, parent), m_frame(frame), m_commands(document, *this) {
-    m_commands.chooseSectionKind = &RunSectionKindDialog;
-}
-
-HTREEITEM CStatBjelkeTreeControlView::InsertTreeItem(const std::string& text, int image,
-                                                     int selectedImage, CPxtTreeNode* node,
-                                                     HTREEITEM parent, HTREEITEM after) {
-    if (node != nullptr) AssignBeamGroupViews(node->GetChangeView());
-    return CTreeViewEx::InsertTreeItem(text, image, selectedImage, node, parent, after);
-}
-
-void CStatBjelkeTreeControlView::OnSelectionChanged(const CTreeItemRef& oldItem,
-                                                    const CTreeItemRef& newItem) {
-    AssignBeamGroupViews(newItem.GetChangeView());
-    CTreeViewEx::OnSelectionChanged(oldItem, newItem);
-    auto* frame = dynamic_cast<C3WaySplitterFrame*>(m_frame);
-    if (QWidget* graphic = frame != nullptr ? frame->GetGraphicPane() : nullptr) graphic->update();
-}
-
-void CStatBjelkeTreeControlView::BuildTree() {
-    auto* document = DynamicDowncast<CBjelkeDocument>(GetDocument());
-    if (document == nullptr) return;
-    document->BuildModelTree(*this);
-    if (document->GetStatusFlags() != 0) m_commands.OnDocumentFlags(document->GetStatusFlags());
-}
-
-LRESULT CStatBjelkeTreeControlView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_VX_DOCFLAGS) m_commands.OnDocumentFlags(static_cast<int>(wParam));
-    return CTreeViewEx::OnMessage(message, wParam, lParam);
-}
-
-bool CStatBjelkeTreeControlView::OnCommand(unsigned id) {
-    return m_commands.OnCommand(id) || CTreeViewEx::OnCommand(id);
-}
-
-bool CStatBjelkeTreeControlView::OnUpdateCommand(CVxCmdUI& ui) {
-    return m_commands.OnUpdateCommand(ui) || CTreeViewEx::OnUpdateCommand(ui);
-}
 
 CStatBjelk3WaySplitter::CStatBjelk3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document)
     : CStatBjelk3WaySplitter(mainFrame, document, [](CPxtDocument* doc, CVxTreeFrame* frame) {

@@ -1,8 +1,6 @@
-// The beam document's windows: the three-pane frame whose menu commands open the input forms and
-// result tables by selecting their data groups in the model tree, and the model tree, whose
-// commands make and delete data groups and whose result branch follows the document's status
-// word. The command logic is the beam's own (CStatBjelkFrameCommands, CStatBjelkeTreeCommands);
-// these classes route to it.
+// The beam document's three-pane frame, whose menu commands open the input forms and result
+// tables by selecting their data groups in the model tree (CStatBjelkeTreeControlView). The
+// command logic is the beam's own (CStatBjelkFrameCommands); the frame routes to it.
 #pragma once
 
 #include "beam/ui/BjelkeCommands.h"
@@ -10,32 +8,6 @@
 #include "framework/ui/TreeViewEx.h"
 
 class CKnuteOpplKBGrafFrame;
-
-class CStatBjelkeTreeControlView : public CTreeViewEx {
-public:
-    CStatBjelkeTreeControlView(CPxtDocument* document, CVxTreeFrame* frame,
-                               QWidget* parent = nullptr);
-
-    // Builds the beam document's input branch and, when results stand, its result branch.
-    void BuildTree();
-    CStatBjelkeTreeCommands& GetCommands() { return m_commands; }
-
-    // The document-flags notice (0x8016, the word in wParam) keeps the result branch in step.
-    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
-    bool OnCommand(unsigned id) override;
-    bool OnUpdateCommand(CVxCmdUI& ui) override;
-
-    // Every group an item shows gets the beam's views for it (BeamGroupViews) before the frame
-    // reads them.
-    HTREEITEM InsertTreeItem(const std::string& text, int image, int selectedImage,
-                             CPxtTreeNode* node, HTREEITEM parent, HTREEITEM after) override;
-    // Then the graphic pane is erased and painted again.
-    void OnSelectionChanged(const CTreeItemRef& oldItem, const CTreeItemRef& newItem) override;
-
-private:
-    CVxTreeFrame* m_frame;
-    CStatBjelkeTreeCommands m_commands;
-};
 
 class CStatBjelk3WaySplitter : public C3WaySplitterFrame, public CBjelkeFrameHost {
 public:

@@ -39,7 +39,7 @@ CTKombKBSnittGrafFrame* CTKombKBSnittGrafFrame::Open(CVxMDIFrameWnd* mainFrame,
 
 void CTKombKBSnittGrafFrame::Present(CVxMDIFrameWnd* mainFrame, CTKombKBSnittGrafFrame* frame,
                                      CTKombKBSnittGrafView* view) {
-    frame->CreatePositionPanes();
+    frame->CreateBars();
     mainFrame->AddChildFrame(frame);
     view->OnInitialUpdate();
     frame->OnCommand(kCmdMinMaxTool);
@@ -56,11 +56,16 @@ int CTKombKBSnittGrafFrame::CreateInPane(CPxtDocument* document, QWidget* parent
         delete view;
         return 0;
     }
-    CreatePositionPanes();
+    if (!CreateBars()) return 0;
     view->OnInitialUpdate();
     OnCommand(kCmdMinMaxTool);
     view->BuildFigures();
     return 1;
+}
+
+bool CTKombKBSnittGrafFrame::CreateBars() {
+    CreatePositionPanes();
+    return CreateHorzRuler();
 }
 
 void CTKombKBSnittGrafFrame::CreatePositionPanes() {

@@ -1,6 +1,7 @@
-// The frame of the result curves: a beam drawing frame whose status bar shows where the mouse is
-// along the beam ("Bjelkeplassering:") and inside its span ("Feltplassering:"), with the min/max
-// tool (command 2016) selected. In the beam's three-pane frame it stands in the graphic pane.
+// The frame of the result curves: a beam drawing frame with a horizontal ruler over the curves,
+// whose status bar shows where the mouse is along the beam ("Bjelkeplassering:") and inside its
+// span ("Feltplassering:"), with the min/max tool (command 2016) selected. In the beam's
+// three-pane frame it stands in the graphic pane.
 #pragma once
 
 #include "beam/ui/qt/BjelkeGraphicsFrame.h"
@@ -18,8 +19,8 @@ public:
     // A window of the document's result curves in the main frame; null when none was made.
     static CTKombKBSnittGrafFrame* Open(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);
 
-    // Makes the curve view, places the frame in the pane, adds the status bar and selects the
-    // min/max tool; 0 when the view could not be placed.
+    // Makes the curve view, places the frame in the pane, adds the status bar and the ruler and
+    // selects the min/max tool; 0 when the view could not be placed.
     int CreateInPane(CPxtDocument* document, QWidget* parent) override;
     using CBjelkeGraphicsFrame::CreateInPane;
 
@@ -35,9 +36,12 @@ public:
     bool OnUpdateCommand(CVxCmdUI& ui) override;
 
 protected:
+    // The status bar with its position panes and the horizontal ruler over the curves; false
+    // when the ruler could not be made.
+    bool CreateBars();
     void CreatePositionPanes();
-    // Shows a frame just made over its view: position panes, a child of the main window, the
-    // min/max tool on and the figures built.
+    // Shows a frame just made over its view: position panes and ruler, a child of the main
+    // window, the min/max tool on and the figures built.
     static void Present(CVxMDIFrameWnd* mainFrame, CTKombKBSnittGrafFrame* frame,
                         CTKombKBSnittGrafView* view);
 

@@ -1,8 +1,10 @@
 #include "framework/output/qt/HorzRuler.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "framework/output/VxFigure.h"
 #include "framework/output/qt/VxDrawView.h"
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr int kBorder = 1;
+// The least room between one label's end and the next label's start, in pixels.
+constexpr int kLabelGap = 6;
 
 // The ruler's label font: Arial, 8 points.
 LOGFONT LabelFont(int dpiY) {
@@ -74,23 +78,44 @@ void CHorzRuler::DrawScale(CDC& dc) {
     dc.SetTextAlign(TA_TOP | TA_LEFT);
     dc.SetTextColor(RGB(0, 0, 0));
     dc.SetBkMode(TRANSPARENT);
-    const auto ticks = [&](double step, int top, bool labels) {
+    const bool labelled = format != nullptr && format[0] != '\0';
+    const auto label = [&](double v) {
+        char text[64];
+        // Adding 0 turns the -0 of ceil(-0.5) into 0: the first label reads "0", not "-0".
+        std::snprintf(text, sizeof text, format, (m_bNegate ? -v : v) + 0.0);
+        return std::string(text);
+    };
+    const auto ticks = [&](double step, int top, double labelEvery) {
         // Ticks closer than two pixels would merge (and over a very long beam be millions).
         if (!(step > 0.0) || step * perUnit < 2.0) return;
         const double last = std::floor(x1 / step) * step + 0.1 * step;
         for (double i = std::ceil(x0 / step); i * step <= last; i += 1.0) {
-            // Adding 0 turns the -0 of ceil(-0.5) into 0: the first label reads "0", not "-0".
-            const double v = i * step + 0.0;
+            const double v = i * step;
             const int x = int((v - x0) * perUnit) + origin;
             dc.MoveTo(x, top);
             dc.LineTo(x, height);
-            if (labels && format != nullptr && format[0] != '\0') {
-                char text[64];
-                std::snprintf(text, sizeof text, format, m_bNegate ? -v : v);
-                dc.TextOut(x + 2, 0, text);
-            }
+            if (labelEvery > 0.0 && std::fmod(i, labelEvery) == 0.0) dc.TextOut(x + 2, 0, label(v));
         }
     };
-    ticks(spacing.cx, 0, true);
-    ticks(spacing.cy, height / 2, false);
+    double labelEvery = 0.0;
+    if (labelled && spacing.cx > 0.0f) {
+        // The widest label stands at one end of the range (the numbers grow away from 0).
+        const double first = std::ceil(x0 / spacing.cx) * spacing.cx;
+        const double last = std::floor(x1 / spacing.cx) * spacing.cx;
+        const int widest =
+            std::max(dc.GetTextExtent(label(first)).cx, dc.GetTextExtent(label(last)).cx);
+        labelEvery = LabelEvery(spacing.cx * perUnit, widest + kLabelGap);
+    }
+    ticks(spacing.cx, 0, labelEvery);
+    ticks(spacing.cy, height / 2, 0.0);
+}
+
+double CHorzRuler::LabelEvery(double tickDistance, int room) {
+    // 1, 2, 5, 10, 20, 50 ...: the labels stay on round values.
+    for (double every = 1.0;; every *= 10.0) {
+        for (double factor : {1.0, 2.0, 5.0}) {
+            if (every * factor * tickDistance >= room || every * factor >= 1e9)
+                return every * factor;
+        }
+    }
 }

@@ -11,8 +11,12 @@ public:
     void MeasureBar() override;
     void ShowCursorMark(unsigned flags, int x, int y) override;
     // Major ticks over the bar's height with their labels at the view's ruler format, minor ticks
-    // over its lower half; nothing without a first figure.
+    // over its lower half; nothing without a first figure. Where the major ticks stand too close
+    // for their labels, only every 2nd, 5th, 10th ... tick is labelled, so labels never overlap.
     void DrawScale(CDC& dc) override;
+    // Every how many major ticks a label stands: the least of 1, 2, 5, 10, 20, 50 ... whose
+    // distance (ticks `tickDistance` pixels apart) gives a label `room` pixels.
+    static double LabelEvery(double tickDistance, int room);
 
 protected:
     int CursorMarkX() const override;

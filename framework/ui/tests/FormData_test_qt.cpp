@@ -255,15 +255,21 @@ private:
     CVxMessageTarget* m_host;
 };
 
-TEST_F(FormDataTest, AValidationDuringAValidationIsAnsweredInvalidUnasked) {
-    TestDialog dialog;
-    NestingControl outer(&dialog), inner(&dialog);
+// A control of the host validating asks the host to validate another meanwhile: the host says
+// it is validating and answers the inner request invalid without asking that control.
+void ExpectNestedValidationRefused(CVxMessageTarget& host) {
+    NestingControl outer(&host), inner(&host);
     outer.inner = &inner;
-    EXPECT_EQ(dialog.OnMessage(WM_VX_VALIDATE, 0, reinterpret_cast<LPARAM>(&outer)), 0);
+    EXPECT_EQ(host.OnMessage(WM_VX_VALIDATE, 0, reinterpret_cast<LPARAM>(&outer)), 0);
     EXPECT_EQ(outer.validatingSeen, 1);
     EXPECT_EQ(outer.innerAnswer, 1);
     EXPECT_EQ(inner.asked, 0);
-    EXPECT_EQ(dialog.OnMessage(WM_VX_ISVALIDATING, 0, 0), 0);
+    EXPECT_EQ(host.OnMessage(WM_VX_ISVALIDATING, 0, 0), 0);
+}
+
+TEST_F(FormDataTest, AValidationDuringAValidationIsAnsweredInvalidUnasked) {
+    TestDialog dialog;
+    ExpectNestedValidationRefused(dialog);
 }
 
 TEST_F(FormDataTest, CommitAllRestoresTheBusyFlagAndAnswersWhetherAllCommitted) {
@@ -402,17 +408,41 @@ TEST_F(FormDataTest, TheApplicationsDialogsWrapTheirControls) {
     EXPECT_TRUE(Is<CPushButton>(about.GetFormData().FindControl(1)));
 }
 
+// The bar hosts the data controls placed on it and answers their private messages as a dialog
+// does: committed set and cleared, a validation during a validation refused unasked, document
+// flags passed to a grid on the bar once a cell state was reported, and the source messages
+// answered 0.
 TEST_F(FormDataTest, TheToolbarHostsTheControlsPlacedOnIt) {
     CVxToolBar bar("Standard", 59392);
     auto* edit = new QLineEdit;
     edit->setProperty("vxId", 108);
     bar.addWidget(edit);
+    auto* table = new QTableView;
+    table->setProperty("vxId", 119);
+    bar.addWidget(table);
     bar.AttachControls();
     CVxWnd* wrapper = bar.GetFormData().FindControl(108);
     ASSERT_TRUE(Is<CVxEdit>(wrapper));
     EXPECT_EQ(static_cast<CVxEdit*>(wrapper)->GetHost(), &bar);
     bar.OnMessage(WM_VX_COMMITTED, 1, 0);
     EXPECT_EQ(static_cast<CVxEdit*>(wrapper)->SendToHost(WM_VX_ISCOMMITTED), 1);
+    bar.OnMessage(WM_VX_COMMITTED, 0, 0);
+    EXPECT_EQ(static_cast<CVxEdit*>(wrapper)->SendToHost(WM_VX_ISCOMMITTED), 0);
+    auto* grid = static_cast<TestGrid*>(bar.GetFormData().FindSpreadControl(119));
+    ASSERT_NE(grid, nullptr);
+
+    ExpectNestedValidationRefused(bar);
+
+    bar.OnMessage(WM_VX_DOCFLAGS, 6, 0);
+    EXPECT_EQ(grid->Count(WM_VX_DOCFLAGS), 0);
+    bar.OnMessage(WM_VX_CELLSTATE, 2, 0);
+    bar.OnMessage(WM_VX_DOCFLAGS, 6, 0);
+    EXPECT_EQ(grid->Count(WM_VX_DOCFLAGS), 1);
+    bar.OnMessage(WM_VX_REFRESH, 0, 0);
+    EXPECT_EQ(grid->Count(WM_VX_REFRESH), 1);
+
+    EXPECT_EQ(bar.OnMessage(WM_VX_REPLACESOURCE, 1, 1), 0);
+    EXPECT_EQ(bar.OnMessage(WM_VX_DISCONNECTSOURCE, 1, 1), 0);
 }
 
 }  // namespace

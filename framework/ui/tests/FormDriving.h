@@ -1,21 +1,27 @@
-// Driving a program's forms as a user does, offscreen: a combo box's item chosen with the arrow
-// keys, a value typed into an edit and left with Tab, a check box clicked, and the cells of a grid
-// clicked, typed into (the empty last row too) and chosen from a list cell. Each step fails the
-// test, naming the control, when the control is missing or does not move.
+// Driving a program's forms and dialogs as a user does, offscreen: a combo box's item chosen with
+// the arrow keys, a value typed into an edit and left with Tab, a check box clicked, the cells of
+// a grid clicked, typed into (the empty last row too) and chosen from a list cell, and a dialog
+// closed with its OK or Avbryt button. Each step fails the test, naming the control, when the
+// control is missing or does not move.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
+#include "framework/ui/SpreadSheetModel.h"
 #include "framework/ui/SpreadSheetView.h"
 #include "framework/ui/VxWnd.h"
+#include "platform/messagebox.h"
 
 namespace formdriving {
 
@@ -78,6 +84,44 @@ inline void SetCheck(QWidget* view, int id, bool on) {
     QTest::keyClick(box, Qt::Key_Tab);
     QApplication::processEvents();
     ASSERT_EQ(box->isChecked(), on) << id;
+}
+
+// The button of the id in a dialog; OK (IDOK) and Avbryt (IDCANCEL) are its button box's where
+// it has one.
+inline QAbstractButton* DialogButton(QWidget* dialog, int id) {
+    if (id == IDOK || id == IDCANCEL)
+        if (auto* box = dialog->findChild<QDialogButtonBox*>())
+            if (QAbstractButton* button =
+                    box->button(id == IDOK ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel))
+                return button;
+    return qobject_cast<QAbstractButton*>(Control(dialog, id));
+}
+
+// Clicks the dialog's button of the id with the mouse; it must be shown and enabled.
+inline void ClickButton(QWidget* dialog, int id) {
+    ASSERT_NE(dialog, nullptr);
+    QAbstractButton* button = DialogButton(dialog, id);
+    ASSERT_NE(button, nullptr) << "no button " << id << " in "
+                               << dialog->objectName().toStdString();
+    ASSERT_TRUE(button->isVisible()) << button->text().toStdString() << " is not shown";
+    ASSERT_TRUE(button->isEnabled()) << button->text().toStdString() << " is disabled";
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+inline void ClickOk(QWidget* dialog) {
+    ClickButton(dialog, IDOK);
+}
+
+inline void ClickCancel(QWidget* dialog) {
+    ClickButton(dialog, IDCANCEL);
+}
+
+// Closes a dialog still shown with Escape, as the user leaves it without an answer.
+inline void Escape(QWidget* dialog) {
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QApplication::processEvents();
 }
 
 inline CSpreadSheetView* Grid(QWidget* view) {

@@ -60,11 +60,15 @@ inline std::string PdfText(const std::string& pdf, bool layout = false) {
     return process.readAllStandardOutput().toStdString();
 }
 
-// Every page's words with their boxes; empty when pdftotext is missing or fails.
+// Every page's words with their boxes. A pdftotext that is missing or fails fails the test and
+// gives no pages.
 inline std::vector<PdfPage> PdfWords(const std::string& pdf) {
     QProcess process;
     process.start("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    const bool ran = process.waitForFinished(60000) &&
+                     process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    EXPECT_TRUE(ran) << "pdftotext could not read " << pdf;
+    if (!ran) return {};
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     static const QRegularExpression pageRe(
         R"re(<page width="([\d.]+)" height="([\d.]+)">(.*?)</page>)re",

@@ -39,6 +39,7 @@
 #include "framework/ui/VxQtIntlSource.h"
 #include "framework/ui/VxSplashWnd.h"
 #include "framework/ui/VxStatusBar.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/clipboard.h"
 #include "platform/commondialog.h"
 #include "platform/commondialog_qt.h"
@@ -320,19 +321,21 @@ TEST_F(ShellTest, FirmDataCancelWritesNothingAndOkWritesAllFive) {
     {
         CFirmaDataDialog dialog;
         dialog.OnInitDialog();
+        dialog.show();
         EXPECT_EQ(dialog.GetDlgItemText(23138), "Tre AS");
         EXPECT_EQ(dialog.GetDlgItemText(23141), "12345678");
         dialog.SetDlgItemText(23139, "Skogveien 1");
-        dialog.reject();
+        formdriving::ClickCancel(&dialog);
     }
     EXPECT_EQ(ReadFileBytes(registry), before);
     {
         CFirmaDataDialog dialog;
         dialog.OnInitDialog();
+        dialog.show();
         dialog.SetDlgItemText(23139, "Skogveien 1");
         dialog.SetDlgItemText(23140, "1234 Treby");
         dialog.SetDlgItemText(23142, "87654321");
-        dialog.accept();
+        formdriving::ClickOk(&dialog);
     }
     const std::string after = ReadFileBytes(registry);
     for (const char* pair :
@@ -590,7 +593,7 @@ TEST_F(ShellTest, AfterStartUpTheToolkitsButtonsAndFileDialogSpeakNorwegian) {
             seen.fileName = label->text();
         if (auto* label = dialog->findChild<QLabel*>("lookInLabel")) seen.lookIn = label->text();
         if (cancel == nullptr) {
-            dialog->reject();
+            formdriving::Escape(dialog);
             return;
         }
         seen.cancel = cancel->text();

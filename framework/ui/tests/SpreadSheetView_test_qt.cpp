@@ -3,6 +3,7 @@
 // and paste of a block.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstring>
 #include <functional>
 
 #include "framework/data/VxCountrySettings.h"
@@ -71,6 +73,13 @@ struct Form : GridTestRecords {
         view->scrollTo(index);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
                           view->visualRect(index).center());
+    }
+    // Clicks the row's header (1-based as the sheet counts).
+    void ClickHeader(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QHeaderView* header = view->verticalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
+                          QPoint(header->width() / 2, header->sectionViewportPosition(row - 1) +
+                                                          header->sectionSize(row - 1) / 2));
     }
     void Type(const QString& text) {
         for (QChar c : text) {
@@ -418,14 +427,8 @@ TEST(SpreadSheetView, DeleteRemovesTheRowsChosenByTheirHeaders) {
     Form f;
     for (int v : {5, 6, 7}) f.Add(v);
     f.Show();
-    QHeaderView* header = f.view->verticalHeader();
-    const auto clickHeader = [&](int row, Qt::KeyboardModifiers modifiers) {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
-                          QPoint(header->width() / 2, header->sectionViewportPosition(row - 1) +
-                                                          header->sectionSize(row - 1) / 2));
-    };
-    clickHeader(1, Qt::NoModifier);
-    clickHeader(2, Qt::ShiftModifier);
+    f.ClickHeader(1, Qt::NoModifier);
+    f.ClickHeader(2, Qt::ShiftModifier);
     f.view->setFocus();
     QTest::keyClick(f.view, Qt::Key_Delete);
     ASSERT_EQ(f.t.A().GetCount(), 1);
@@ -559,6 +562,83 @@ TEST(SpreadSheetView, ARecordMadeCurrentInAnotherPaneBecomesTheCurrentRowQuietly
     EXPECT_EQ(f.view->GetActiveRow(), 3);
     // The pane that sent it is not told back.
     EXPECT_TRUE(treePane->announced.empty());
+}
+
+// Records the reports of Qt's model tester (category qt.modeltest) while it lives; other messages
+// go on to the handler before it.
+class ModelTesterReports {
+public:
+    ModelTesterReports() { s_previous = qInstallMessageHandler(&Record); }
+    ~ModelTesterReports() {
+        qInstallMessageHandler(s_previous);
+        s_reports.clear();
+    }
+    std::string Text() const { return s_reports.join("\n").toStdString(); }
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (context.category != nullptr && std::strcmp(context.category, "qt.modeltest") == 0)
+            s_reports << text;
+        else if (s_previous != nullptr)
+            s_previous(type, context, text);
+    }
+    static inline QStringList s_reports;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// The grid's model under Qt's model tester while the grid changes the way it does in use: it
+// shows its records, a record typed into the append row adds a row, rows chosen by their headers
+// and deleted take theirs away and an undo brings them back, a longer list loads its rows as they
+// scroll into view, an emptied list shrinks it, and another column count resets it.
+TEST(SpreadSheetView, TheModelKeepsToQtsRulesAsTheGridGrowsShrinksAndChangesColumns) {
+    ModelTesterReports reports;
+    Form f;
+    QAbstractItemModelTester tester(f.view->GetModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    const auto refresh = [&f] {
+        f.grid->OnMessage(WM_VX_REFRESH, 0, 0);
+        QApplication::processEvents();
+    };
+    for (int v : {5, 6, 7}) f.Add(v);
+    f.Show();
+    ASSERT_EQ(f.view->GetModel()->rowCount(), 4);
+
+    f.Click(1, 4);  // the append row
+    f.Type("8");
+    f.Key(Qt::Key_Tab);
+    ASSERT_EQ(f.t.A().GetCount(), 4);
+    EXPECT_EQ(f.view->GetModel()->rowCount(), 5);
+
+    f.ClickHeader(2, Qt::NoModifier);
+    f.ClickHeader(3, Qt::ShiftModifier);
+    f.view->setFocus();
+    QTest::keyClick(f.view, Qt::Key_Delete);
+    ASSERT_EQ(f.t.A().GetCount(), 2);
+    EXPECT_EQ(f.view->GetModel()->rowCount(), 3);
+    ASSERT_TRUE(f.t.Undo().Undo());
+    refresh();
+    EXPECT_EQ(f.view->GetModel()->rowCount(), 5);
+    EXPECT_EQ(f.Shown(1, 2), "6");
+
+    for (int i = 0; i < 200; ++i) f.Add(5 + i % 6);
+    refresh();
+    EXPECT_EQ(f.view->GetModel()->rowCount(), 205);
+    f.view->verticalScrollBar()->setValue(150);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Shown(1, 151), QString::number(5 + 146 % 6));
+
+    f.t.A().RemoveAll();
+    refresh();
+    EXPECT_EQ(f.view->GetModel()->rowCount(), 1);
+
+    for (int v : {9, 10}) f.Add(v);
+    refresh();
+    f.view->SetInt(SSP_MAX_COLS, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(f.view->GetModel()->columnCount(), 2);
+    EXPECT_EQ(f.Shown(1, 2), "10");
+
+    EXPECT_TRUE(reports.Text().empty()) << reports.Text();
 }
 
 }  // namespace

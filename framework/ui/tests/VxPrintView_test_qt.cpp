@@ -201,7 +201,7 @@ protected:
 };
 
 TEST_F(PrintViewTest, AReportPrintedToPdfKeepsItsPagesHeadingsAndTableHeaders) {
-    if (!HaveTool("pdfinfo") || !HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+    ASSERT_TRUE(HaveTool("pdfinfo") && HaveTool("pdftotext")) << "poppler-utils missing";
     TestApp app;
     CPxtDocument doc;  // outlives its windows
     ReportFrame frame(&app);
@@ -248,7 +248,7 @@ TEST_F(PrintViewTest, AReportPrintedToPdfKeepsItsPagesHeadingsAndTableHeaders) {
 // Command 57608 of the document: no print dialog; the whole printout, once, where the last
 // print dialog sent its printout.
 TEST_F(PrintViewTest, PrintingWithoutAskingGoesWholeToTheCurrentPrinter) {
-    if (!HaveTool("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
+    ASSERT_TRUE(HaveTool("pdfinfo")) << "poppler-utils missing";
     TestApp app;
     CPxtDocument doc;  // outlives its windows
     ReportFrame frame(&app);
@@ -432,7 +432,7 @@ TEST_F(PrintViewTest, PreviewThenPrintMakesTwoPrintoutsAndDropsThePreviewsFile) 
 // of one, and "Forrige side" walks back; no page past the last one is made (asking for it once
 // painted on an image that was dropped under the painter).
 TEST_F(PrintViewTest, ThePreviewWalksToTheLastPageAndBackInStepsOfTwoAndOne) {
-    if (!HaveTool("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
+    ASSERT_TRUE(HaveTool("pdfinfo")) << "poppler-utils missing";
     TestApp app;
     CPxtDocument doc;
     ReportFrame frame(&app);

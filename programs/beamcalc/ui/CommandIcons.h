@@ -1,8 +1,8 @@
-// The toolbar's icons, drawn by the program itself: simple shapes for the file, edit and help
-// commands, the print commands, the data and result commands, the calculation and the zoom of
-// the drawings. Null for a command without an icon (the editor's tools have their own).
+// The pictures of beamcalc's own commands, drawn by the program itself: the data and result
+// commands and the zoom and options of the drawings; then those the timber programs share and the
+// shell's. Null for a command without one (the editor's tools have their own).
 #pragma once
 
 #include <QIcon>
 
-QIcon CommandIcon(unsigned id);
+QIcon BeamcalcCommandIcon(unsigned id);

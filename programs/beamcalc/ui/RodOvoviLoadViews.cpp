@@ -7,6 +7,7 @@
 #include "framework/ui/SpreadControlWnd.h"
 #include "framework/ui/VxComboBox.h"
 #include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/forms/ControlIdOf.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/LasterTreBjeList.h"
 #include "programs/beamcalc/ui/RodOvoviMaterView.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr int kDurationClasses = 5;
 constexpr int kUltimate = 0;
 constexpr double kLateralWidth = 6.54;
-
-int ControlIdOf(LPARAM control) {
-    auto* wnd = dynamic_cast<CVxWnd*>(reinterpret_cast<CVxMessageTarget*>(control));
-    return wnd != nullptr ? wnd->GetDlgCtrlID() : -1;
-}
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 // and the registration of these forms and of the material form (504) under their class names.
 #pragma once
 
-#include "beam/ui/qt/BeamListViews.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
+#include "beam/ui/qt/KombinasjonerKBListView.h"
 #include "beam/ui/qt/LastKBAlfaView.h"
 #include "programs/beamcalc/engine/DidArevezVipFaktInfo.h"
 

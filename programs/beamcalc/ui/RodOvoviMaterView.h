@@ -6,11 +6,10 @@
 // the mean density and fills the classes of the new kind.
 #pragma once
 
-#include "framework/ui/PxtAlfaFormView.h"
 #include "programs/beamcalc/engine/RodOvoviMaterInfo.h"
-#include "timber/qt/TreMaterFormControls.h"
+#include "timber/qt/TreMaterFormView.h"
 
-class CRodOvoviMaterView : public CPxtAlfaFormView {
+class CRodOvoviMaterView : public CTreMaterFormView {
 public:
     static constexpr int kTemplateId = 504;
     explicit CRodOvoviMaterView(CPxtDocument* document, QWidget* parent = nullptr);
@@ -18,15 +17,12 @@ public:
 
     CVxSpreadInfo* GetSpreadInfo() const override { return &m_info; }
     void FillControls() override;
-    // The strength classes of the bound kind that the annex allows (item data: the index).
-    void FillStrengthClasses();
-    // The class prefix and the mean density field for the bound material.
-    void ShowLabels();
-    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    CTreMaterVxRec* BoundMaterial() const override { return m_info.GetMaterial(); }
+    int IsClassOffered(int classIndex) const override;
+    void RebindMaterial(CTreMaterVxRec* now) override;
 
 private:
-    void OnMaterialReplaced(CVxRecord* replacing);
-
     mutable CRodOvoviMaterInfo m_info;
-    CTreMaterFormControls m_controls;
 };

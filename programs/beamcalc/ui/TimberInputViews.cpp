@@ -13,6 +13,7 @@
 #include "framework/ui/VxDataGroupFrame.h"
 #include "framework/ui/VxViewClass.h"
 #include "framework/ui/VxWnd.h"
+#include "framework/ui/qt/forms/ControlIdOf.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/SoylOpplTrbjElem.h"
 #include "programs/beamcalc/engine/StavTreBjeInfo.h"
@@ -51,11 +52,6 @@ constexpr std::pair<int, int> kColumnFields[] = {
 
 void EnableControl(QWidget* form, int id, bool enabled) {
     if (QWidget* control = CVxWnd::FindChildById(form, id)) control->setEnabled(enabled);
-}
-
-int ControlIdOf(LPARAM control) {
-    auto* wnd = dynamic_cast<CVxWnd*>(reinterpret_cast<CVxMessageTarget*>(control));
-    return wnd != nullptr ? wnd->GetDlgCtrlID() : -1;
 }
 
 CDidArevezVxRec* TimberRunOf(const QWidget* view) {

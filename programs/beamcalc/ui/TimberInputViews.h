@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "beam/ui/qt/BeamInputViews.h"
+#include "beam/ui/qt/GenGeomView.h"
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
 #include "programs/beamcalc/engine/SoylOpplTrbjInfo.h"
 #include "programs/beamcalc/engine/TreGeomKBInfo.h"

@@ -1,19 +1,8 @@
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
 
-#include <QApplication>
-
-#include "framework/data/VxCountrySettings.h"
-#include "framework/data/VxIniFile.h"
 #include "framework/data/VxRecordList.h"
-#include "framework/output/qt/OutputDialogs.h"
-#include "framework/ui/VxCommandLine.h"
-#include "framework/ui/VxQtIntlSource.h"
 #include "framework/ui/VxSplashWnd.h"
 #include "platform/clipboard.h"
-#include "platform/clipboard_qt.h"
-#include "platform/commondialog_qt.h"
-#include "platform/message_qt.h"
-#include "platform/messagebox_qt.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
@@ -35,8 +24,8 @@ namespace {
 
 // Focused controls put their help text into the status bar.
 constexpr int kConstructionFlags = 4;
-// The show command of a window shown normally.
-constexpr int kShowNormal = 1;
+// The family's part of the program's settings key.
+constexpr unsigned kProgramKey = 1866;
 constexpr unsigned kAppTitle = 57344;
 constexpr int kSplashPictureSize = 160;
 
@@ -173,68 +162,40 @@ void CVxDidArevezApp::ShowCreditsDialog() {
 
 bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std::string>& args,
                             bool desktopServices, std::string* usage) {
-    const VxCommandLine line = ParseCommandLine(args);
-    if (line.usageError) {
-        if (usage != nullptr) *usage = UsageText("beamcalc");
-        return false;
-    }
-    // The splash window belongs to a start on the desktop.
-    SetSplashShown(desktopServices);
-    if (desktopServices) {
-        m_messageBox = std::make_unique<CQtMessageBox>();
-        m_clipboard = std::make_unique<CQtClipboard>();
-        m_dialogs = std::make_unique<CQtCommonDialogs>();
-    }
-    SetApplicationProfileKey("Software\\" + LoadString(1866) + "\\beamcalc");
-    CountrySettings().ReadIntlSettings(nullptr, CVxQtIntlSource());
-    if (!InitInstance(executable)) return false;
-    VxInstallOutputDialogs();
-
+    CVxProgramStart::Steps steps;
+    steps.programName = "beamcalc";
+    steps.settingsKey = "Software\\" + LoadString(kProgramKey) + "\\beamcalc";
     // The formats are numbered by the clipboard in use: the desktop's, when it was installed.
-    RegisterClipboardFormats();
-    RegisterTimberFormats();
-    RegisterTimberTableFormats();
-    AddDocTemplates();
-    // The timber input's forms and panes, named by the timber model's data groups.
-    RegisterTimberInputViews();
-    RegisterRodOvoviMaterialAndLoadViews();
-    RegisterTimberResultViews();
-
+    steps.registerAll = [this] {
+        RegisterClipboardFormats();
+        RegisterTimberFormats();
+        RegisterTimberTableFormats();
+        AddDocTemplates();
+        // The timber input's forms and panes, named by the timber model's data groups.
+        RegisterTimberInputViews();
+        RegisterRodOvoviMaterialAndLoadViews();
+        RegisterTimberResultViews();
+    };
     // Every window without an icon of its own (main window, document windows, dialogs) shows
     // the program's; the desktop entry of the same name shows it too.
-    QApplication::setWindowIcon(ProgramIcon());
-    QGuiApplication::setDesktopFileName("beamcalc");
-    auto* frame = new beamcalc::CMainFrame(this);
-    frame->newWindowMaker = [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); };
-    frame->resize(1024, 700);
-    frame->RestoreBarState();
-    frame->RestoreToolBarState();
-    frame->RestoreWindowPlacement(kShowNormal);
-    SetMainWindowTitle();
-    InitInstallationPaths();
-
-    ReopenLastTable();
-    if (line.path) {
-        OpenDocumentFile(*line.path);
-    } else if (!GetRecentFiles().front().empty()) {
-        OpenDocumentFile(GetRecentFiles().front());
-    }
-    if (frame->isMaximized()) {
-        frame->showMaximized();
-    } else {
-        frame->show();
-    }
+    steps.icon = ProgramIcon();
+    steps.createMainFrame = [this] { return new beamcalc::CMainFrame(this); };
+    steps.newWindowMaker = [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); };
+    steps.restoreLayout = [](CVxMDIFrameWnd& frame) {
+        static_cast<beamcalc::CMainFrame&>(frame).RestoreToolBarState();
+    };
+    steps.beforeDocuments = [this] { ReopenLastTable(); };
     // The timber layer: a timber cross-section table open, the projects checked against the
     // open tables, the table windows hidden.
-    if (Tables().OpenStandardTable() == 1) Tables().CheckTables(nullptr);
-    Tables().SetTableWindowsHidden(true);
-    m_pump = std::make_unique<CQtMessagePump>([this](int count) { return OnIdle(count); });
-    return true;
+    steps.afterShow = [this] {
+        if (Tables().OpenStandardTable() == 1) Tables().CheckTables(nullptr);
+        Tables().SetTableWindowsHidden(true);
+    };
+    return m_start.Start(steps, executable, args, desktopServices, usage);
 }
 
 int CVxDidArevezApp::Run() {
-    QApplication::exec();
-    m_pump.reset();
+    m_start.Run();
     return ExitInstance();
 }
 

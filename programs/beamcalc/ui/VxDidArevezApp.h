@@ -16,12 +16,9 @@
 #include <vector>
 
 #include "beam/ui/qt/BjelkeApp.h"
+#include "framework/ui/qt/shell/VxProgramStart.h"
 #include "timber/qt/ProLibAppLayer.h"
 
-class CQtClipboard;
-class CQtCommonDialogs;
-class CQtMessageBox;
-class CQtMessagePump;
 class CVxDidArevezDoc;
 struct DidArevezNewModel;
 
@@ -114,10 +111,7 @@ private:
     // a command makes its document without asking.
     bool ChooseModel(DidArevezNewModel& model);
 
-    std::unique_ptr<CQtMessageBox> m_messageBox;
-    std::unique_ptr<CQtClipboard> m_clipboard;
-    std::unique_ptr<CQtCommonDialogs> m_dialogs;
-    std::unique_ptr<CQtMessagePump> m_pump;
+    CVxProgramStart m_start{*this};
     std::array<unsigned, kTimberFormatCount> m_timberFormats{};
     bool m_askModel = false;
 };

@@ -1,20 +1,19 @@
-// The model tree of beamcalc: the continuous beam's tree view with the program's own 16-pixel
-// pictures of the groups (drawn here: the model, folders, materials, supports, sections,
-// columns, loads, combinations, results and utilisations) and the check-box pictures of the
-// result items, its context menu (172) with the tree's commands, and a double click that toggles
-// the check box of an item that has one.
+// The model tree of beamcalc: the continuous beam's tree view with the beam's 16-pixel pictures
+// of the groups (BeamTreeImages) followed by the program's own of the utilisations, and the
+// check-box pictures of the result items, its context menu (172) with the tree's commands, and
+// a double click that toggles the check box of an item that has one.
 #pragma once
 
 #include <QPixmap>
 #include <vector>
 
-#include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "beam/ui/qt/StatBjelkeTreeControlView.h"
 
 class CVxDidArevezTreeCView : public CStatBjelkeTreeControlView {
 public:
     static constexpr int kContextMenu = 172;
     // The number of pictures of the group strip.
-    static constexpr int kImageCount = 61;
+    static constexpr int kImageCount = 60;
 
     CVxDidArevezTreeCView(CPxtDocument* document, CVxTreeFrame* frame, QWidget* parent = nullptr);
 

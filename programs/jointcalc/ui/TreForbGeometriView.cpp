@@ -19,6 +19,7 @@
 #include "framework/ui/VxComboBox.h"
 #include "framework/ui/VxEdit.h"
 #include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/forms/ControlIdOf.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
@@ -62,11 +63,6 @@ constexpr int kKindControls[] = {1196, 1480, 1484, 1488, 1492, 1496, 1500, 1504,
 // The commits that change the drawing.
 constexpr int kRedrawControls[] = {1112, 1172, 1184, 1196, 1200, 1204,
                                    1216, 1220, 1484, 1488, 1504};
-
-int ControlIdOf(LPARAM control) {
-    auto* wnd = dynamic_cast<CVxWnd*>(reinterpret_cast<CVxMessageTarget*>(control));
-    return wnd != nullptr ? wnd->GetDlgCtrlID() : -1;
-}
 
 bool IsTimber(int kind) {
     return kind >= 0 && kind <= 2;

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "framework/data/PxtDocument.h"
-#include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/VxComboBox.h"
@@ -51,11 +50,6 @@ constexpr std::pair<unsigned, int> kClasses[] = {{22512, 12}, {22524, 6}, {22536
 constexpr unsigned kClassLabelC = 22510, kClassLabelGL = 22534;
 constexpr int kLastBoltGrade = 7;
 
-int ControlIdOf(LPARAM control) {
-    auto* wnd = dynamic_cast<CVxWnd*>(reinterpret_cast<CVxMessageTarget*>(control));
-    return wnd != nullptr ? wnd->GetDlgCtrlID() : -1;
-}
-
 bool IsTimber(int kind) {
     return kind >= 0 && kind <= 2;
 }
@@ -76,7 +70,7 @@ void Fill(CVxComboBox* combo, int count, unsigned firstText) {
 }  // namespace
 
 CTreTverrMatView::CTreTverrMatView(CPxtDocument* document, QWidget* parent)
-    : CPxtAlfaFormView(kTemplateId, parent), m_ui(std::make_unique<Ui::TreForbMatView>()) {
+    : CPxtBoundFormView(kTemplateId, parent), m_ui(std::make_unique<Ui::TreForbMatView>()) {
     setObjectName("materialView");
     m_ui->setupUi(GetForm());
     SetFormTextId(kHelpText);
@@ -218,41 +212,37 @@ void CTreTverrMatView::CopyServiceClass() {
     second->ChangeInt(service, ConnectionModel::kEdit, nullptr, TREMAT_KIND + 2);
 }
 
-LRESULT CTreTverrMatView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_VX_REPLACESOURCE && lParam != 0) {
-        const auto* data = reinterpret_cast<const CVxReplaceMainSourceData*>(lParam);
-        for (int part = 0; part < 2; ++part)
-            if (data->info == &m_parts[part] && data->replacing != nullptr) {
-                m_parts[part].Rebind(Run(), data->replacing);
-                FillClasses(part);
-                ApplyStates();
-                return 1;
-            }
-        if (data->info == &m_fastener && data->replacing != nullptr) {
-            DetachFastenerFields();
-            m_fastener.Rebind(data->replacing);
-            AttachFastenerFields();
-            FillQualities();
+bool CTreTverrMatView::OnSourceReplaced(CVxSpreadInfo* info, CVxRecord* replacing) {
+    if (replacing == nullptr) return false;
+    for (int part = 0; part < 2; ++part)
+        if (info == &m_parts[part]) {
+            m_parts[part].Rebind(Run(), replacing);
+            FillClasses(part);
             ApplyStates();
-            return 1;
+            return true;
         }
-    }
-    const LRESULT answer = CPxtAlfaFormView::OnMessage(message, wParam, lParam);
-    if (message == WM_VX_COMMITTED || message == WM_VX_VALUEWRITTEN) {
-        const int id = ControlIdOf(lParam);
-        if (id == kPart[0].service || id == kPart[1].kind) CopyServiceClass();
-        for (int part = 0; part < 2; ++part)
-            if (id == kPart[part].kind || id == kPart[part].gamma) FillClasses(part);
-        if (id == kFastenerKind) FillQualities();
-        ApplyStates();
-    }
-    if (message == WM_VX_UNDONE) {
-        FillClasses(0);
-        FillClasses(1);
-        FillQualities();
-        ApplyStates();
-    }
-    return answer;
+    if (info != &m_fastener) return false;
+    DetachFastenerFields();
+    m_fastener.Rebind(replacing);
+    AttachFastenerFields();
+    FillQualities();
+    ApplyStates();
+    return true;
+}
+
+void CTreTverrMatView::OnControlWritten(int id) {
+    if (id == kPart[0].service || id == kPart[1].kind) CopyServiceClass();
+    for (int part = 0; part < 2; ++part)
+        if (id == kPart[part].kind || id == kPart[part].gamma) FillClasses(part);
+    if (id == kFastenerKind) FillQualities();
+    ApplyStates();
+}
+
+void CTreTverrMatView::OnUndone() {
+    FillClasses(0);
+    FillClasses(1);
+    FillQualities();
+    ApplyStates();
 }
 
 void RegisterTreTverrMatView() {

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "framework/ui/PxtAlfaFormView.h"
+#include "framework/ui/qt/forms/PxtBoundFormView.h"
 #include "programs/jointcalc/engine/ForbBindings.h"
 
 namespace Ui {
@@ -21,7 +21,7 @@ namespace jointcalc {
 
 class CTreForbindelVxRec;
 
-class CTreTverrMatView : public CPxtAlfaFormView {
+class CTreTverrMatView : public CPxtBoundFormView {
 public:
     static constexpr int kTemplateId = 506;
     explicit CTreTverrMatView(CPxtDocument* document, QWidget* parent = nullptr);
@@ -39,7 +39,10 @@ public:
     // The fields each part's kind and the fastener's kind show, and which are read-only.
     void ApplyStates();
 
-    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+protected:
+    bool OnSourceReplaced(CVxSpreadInfo* info, CVxRecord* replacing) override;
+    void OnControlWritten(int id) override;
+    void OnUndone() override;
 
 private:
     CTreForbindelVxRec* Run() const;

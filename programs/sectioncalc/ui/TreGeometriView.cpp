@@ -6,6 +6,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/VxCmdTarget.h"
 #include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/forms/ControlIdOf.h"
 #include "programs/sectioncalc/engine/TreTveGeomRec.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/ui/TreTverrTegneinfoKraft.h"
@@ -33,11 +34,6 @@ struct Pair {
 };
 constexpr Pair kPairs[] = {
     {1204, kGeomBucklingY, 1208}, {1212, kGeomBucklingZ, 1216}, {1220, kGeomLateral, 1224}};
-
-int ControlIdOf(LPARAM control) {
-    auto* wnd = dynamic_cast<CVxWnd*>(reinterpret_cast<CVxMessageTarget*>(control));
-    return wnd != nullptr ? wnd->GetDlgCtrlID() : -1;
-}
 
 }  // namespace
 

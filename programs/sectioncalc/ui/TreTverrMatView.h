@@ -8,8 +8,7 @@
 
 #include <memory>
 
-#include "framework/ui/PxtAlfaFormView.h"
-#include "timber/qt/TreMaterFormControls.h"
+#include "timber/qt/TreMaterFormView.h"
 
 namespace Ui {
 class TreTverrMatView;
@@ -19,7 +18,7 @@ namespace sectioncalc {
 
 class CTreTverrMatInfo;
 
-class CTreTverrMatView : public CPxtAlfaFormView {
+class CTreTverrMatView : public CTreMaterFormView {
 public:
     static constexpr int kTemplateId = 506;
     explicit CTreTverrMatView(CPxtDocument* document, QWidget* parent = nullptr);
@@ -27,21 +26,15 @@ public:
 
     CVxSpreadInfo* GetSpreadInfo() const override;
     void FillControls() override;
-    // The strength classes of the current kind that the material offers.
-    void FillStrengthClasses();
-    // "C" or "GL" for the class; the mean density field shown only for a material with one.
-    void ShowLabels();
 
-    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+protected:
+    CTreMaterVxRec* BoundMaterial() const override;
+    int IsClassOffered(int classIndex) const override;
+    void RebindMaterial(CTreMaterVxRec* now) override;
 
 private:
-    // The material was replaced by one of another kind.
-    void OnMaterialReplaced(CVxRecord* replacing);
-    CTreMaterVxRec* BoundMaterial() const;
-
     std::unique_ptr<Ui::TreTverrMatView> m_ui;
     std::unique_ptr<CTreTverrMatInfo> m_info;
-    CTreMaterFormControls m_controls;
 };
 
 void RegisterTreTverrMatView();

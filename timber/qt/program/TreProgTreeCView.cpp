@@ -8,6 +8,7 @@
 #include "framework/ui/VxCommandRouter.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWinApp.h"
+#include "framework/ui/draw/TreeGroupPictures.h"
 
 namespace {
 
@@ -29,12 +30,8 @@ QPixmap KindPicture(int kind) {
             p.drawRect(QRectF(1.5, 5.5, 13, 5));
             p.drawLine(QPointF(4, 8), QPointF(12, 8));
             break;
-        case 3:  // materials: a block of wood with its grain
-            p.setPen(outline);
-            p.setBrush(wood);
-            p.drawRect(QRectF(2.5, 2.5, 11, 11));
-            p.drawLine(QPointF(4, 6), QPointF(12, 6));
-            p.drawLine(QPointF(4, 10), QPointF(12, 10));
+        case 3:  // materials
+            DrawWoodBlock(p);
             break;
         case 4:
         case 5:  // sections: a rectangle standing on end
@@ -54,13 +51,8 @@ QPixmap KindPicture(int kind) {
             p.fillPath(head, QColor(0x80, 0x00, 0x80));
             break;
         }
-        case 9:  // results: bars of utilisation
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x30, 0x70, 0xb0));
-            p.drawRect(QRectF(2, 8, 3, 6));
-            p.drawRect(QRectF(6.5, 4, 3, 10));
-            p.setBrush(QColor(0xd0, 0x40, 0x40));
-            p.drawRect(QRectF(11, 2, 3, 12));
+        case 9:  // results
+            DrawUtilisationBars(p);
             break;
         default:  // a plain group
             p.setPen(outline);

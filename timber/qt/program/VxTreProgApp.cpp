@@ -1,20 +1,11 @@
 #include "timber/qt/program/VxTreProgApp.h"
 
-#include <QApplication>
 #include <QIcon>
 
-#include "framework/data/VxCountrySettings.h"
-#include "framework/data/VxIniFile.h"
 #include "framework/data/VxUndoList.h"
-#include "framework/output/qt/OutputDialogs.h"
-#include "framework/ui/VxCommandLine.h"
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxQtIntlSource.h"
-#include "platform/clipboard_qt.h"
-#include "platform/commondialog_qt.h"
-#include "platform/message_qt.h"
-#include "platform/messagebox_qt.h"
+#include "platform/clipboard.h"
 #include "platform/strings.h"
 #include "timber/TreProgKjorVxRec.h"
 #include "timber/qt/program/TreProgColours.h"
@@ -23,8 +14,6 @@ namespace {
 
 // The registry key of the program's settings.
 constexpr unsigned kSettingsKey = 1900;
-// The show command of a window shown normally.
-constexpr int kShowNormal = 1;
 // The write of the annex: checked, written, told to the run record after the write (user edit).
 constexpr std::uint32_t kAnnexWriteFlags = 0x13800;
 
@@ -68,57 +57,28 @@ void CVxTreProgApp::AddDocTemplates() {
 
 bool CVxTreProgApp::Start(const std::string& executable, const std::vector<std::string>& args,
                           bool desktopServices, std::string* usage) {
-    const VxCommandLine line = ParseCommandLine(args);
-    if (line.usageError) {
-        if (usage != nullptr) *usage = UsageText(GetProgramName());
-        return false;
-    }
-    if (desktopServices) {
-        m_messageBox = std::make_unique<CQtMessageBox>();
-        m_clipboard = std::make_unique<CQtClipboard>();
-        m_dialogs = std::make_unique<CQtCommonDialogs>();
-    }
-    SetApplicationProfileKey("Software\\" + LoadString(kSettingsKey));
-    CountrySettings().ReadIntlSettings(nullptr, CVxQtIntlSource());
-    if (!InitInstance(executable)) return false;
-    VxInstallOutputDialogs();
+    CVxProgramStart::Steps steps;
+    steps.programName = GetProgramName();
+    steps.settingsKey = "Software\\" + LoadString(kSettingsKey);
     // The formats are numbered by the clipboard in use: the desktop's, when it was installed.
-    RegisterClipboardFormats();
-    RegisterTimberTableFormats();
-    AddDocTemplates();
-
-    const QIcon icon = GetProgramIcon();
-    if (!icon.isNull()) QApplication::setWindowIcon(icon);
-    QGuiApplication::setDesktopFileName(QString::fromStdString(GetProgramName()));
-    CVxMDIFrameWnd* frame = CreateMainFrame();
-    if (frame == nullptr) return false;
-    frame->newWindowMaker = [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); };
-    frame->resize(1024, 700);
-    frame->RestoreBarState();
-    frame->RestoreWindowPlacement(kShowNormal);
-    SetMainWindowTitle();
-    InitInstallationPaths();
-
-    Tables().ReopenLastUserTable();
-    if (line.path) {
-        OpenDocumentFile(*line.path);
-    } else if (!GetRecentFiles().front().empty()) {
-        OpenDocumentFile(GetRecentFiles().front());
-    }
-    if (frame->isMaximized()) {
-        frame->showMaximized();
-    } else {
-        frame->show();
-    }
-    Tables().OpenStandardTable();
-    Tables().SetTableWindowsHidden(true);
-    m_pump = std::make_unique<CQtMessagePump>([this](int count) { return OnIdle(count); });
-    return true;
+    steps.registerAll = [this] {
+        RegisterClipboardFormats();
+        RegisterTimberTableFormats();
+        AddDocTemplates();
+    };
+    steps.icon = GetProgramIcon();
+    steps.createMainFrame = [this] { return CreateMainFrame(); };
+    steps.newWindowMaker = [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); };
+    steps.beforeDocuments = [this] { Tables().ReopenLastUserTable(); };
+    steps.afterShow = [this] {
+        Tables().OpenStandardTable();
+        Tables().SetTableWindowsHidden(true);
+    };
+    return m_start.Start(steps, executable, args, desktopServices, usage);
 }
 
 int CVxTreProgApp::Run() {
-    QApplication::exec();
-    m_pump.reset();
+    m_start.Run();
     return ExitInstance();
 }
 

@@ -13,12 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/qt/shell/VxProgramStart.h"
 #include "timber/qt/ProLibAppLayer.h"
 
-class CQtClipboard;
-class CQtCommonDialogs;
-class CQtMessageBox;
-class CQtMessagePump;
 class QIcon;
 
 enum : unsigned {
@@ -88,10 +85,7 @@ private:
     void RegisterClipboardFormats();
     void AddDocTemplates();
 
-    std::unique_ptr<CQtMessageBox> m_messageBox;
-    std::unique_ptr<CQtClipboard> m_clipboard;
-    std::unique_ptr<CQtCommonDialogs> m_dialogs;
-    std::unique_ptr<CQtMessagePump> m_pump;
+    CVxProgramStart m_start{*this};
     std::vector<unsigned> m_formats;
     CVxMultiDocTemplate* m_mainTemplate = nullptr;
     int m_annex = 1;

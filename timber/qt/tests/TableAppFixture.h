@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +25,7 @@
 #include "framework/data/tests/program_settings_sandbox.h"
 #include "framework/ui/VxMDIChildWnd.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/commondialog.h"
 #include "platform/message.h"
 #include "platform/messagebox.h"
@@ -108,17 +108,8 @@ inline void Click(QWidget* dialog, int id) {
     button->click();
 }
 
-inline void ClickOk(QWidget* dialog) {
-    auto* box = dialog->findChild<QDialogButtonBox*>();
-    ASSERT_NE(box, nullptr);
-    box->button(QDialogButtonBox::Ok)->click();
-}
-
-inline void ClickCancel(QWidget* dialog) {
-    auto* box = dialog->findChild<QDialogButtonBox*>();
-    ASSERT_NE(box, nullptr);
-    box->button(QDialogButtonBox::Cancel)->click();
-}
+using formdriving::ClickCancel;
+using formdriving::ClickOk;
 
 class TableAppTest : public ProgramSettingsSandbox {
 protected:

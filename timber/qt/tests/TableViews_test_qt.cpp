@@ -9,6 +9,7 @@
 
 #include "framework/ui/SpreadSheetModel.h"
 #include "framework/ui/SpreadSheetView.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "timber/qt/ProLibGrafView.h"
 #include "timber/qt/Profil_Rekt_Tre_ListView.h"
 #include "timber/qt/Profil_Rekt_Tre_View.h"
@@ -123,16 +124,37 @@ TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
         EXPECT_EQ(text, column == 1 ? "h\nm" : "b\nm") << column;
         EXPECT_GE(header->height(), 2 * header->fontMetrics().height()) << column;
     }
-    // A height typed as 198 is taken in the unit over the column: 198 m.
-    const QModelIndex h = sheet->GetModel()->index(0, 1);
-    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(h).center());
-    for (char key : std::string("198")) QTest::keyClick(QApplication::focusWidget(), key);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QApplication::processEvents();
+    // Heights typed into the first profile's cell, one after the other: a height in the unit
+    // over the column is taken; 198 (millimetres meant: 198 m), 0 and one below 0 are refused
+    // with a message, the profile keeps the height before and the cell shows it again. Outside
+    // the column's limits the user is asked whether to change them, and answers No.
     auto* first = dynamic_cast<C_Rekt_Tre_Profil*>(doc->GetTreRun()->FindTableByKind(5)->GetAt(0));
     ASSERT_NE(first, nullptr);
-    EXPECT_FLOAT_EQ(first->GetFloat(REKT_H), 198.0f);
-    EXPECT_EQ(cell(0, 1), "198,000");
+    const std::string limits =
+        "Grensene for gyldige verdier er 0,000 og 3,000.\n\u00d8nsker du \u00e5 endre grensene?";
+    const std::string noSection =
+        "H\u00f8yde og bredde m\u00e5 v\u00e6re st\u00f8rre enn 0 og ikke st\u00f8rre enn 3 m.";
+    const struct {
+        const char* typed;
+        float h;            // the profile's height afterwards
+        const char* shown;  // the cell afterwards
+        std::string told;   // the message, none when empty
+    } typed[] = {
+        {"0,198", 0.198f, "0,198", ""},  {"198", 0.198f, "0,198", limits},
+        {"3", 3.0f, "3,000", ""},        {"3,5", 3.0f, "3,000", limits},
+        {"0", 3.0f, "3,000", noSection}, {"-0,2", 3.0f, "3,000", limits},
+    };
+    for (const auto& c : typed) {
+        const std::size_t told = box.Calls().size();
+        if (!c.told.empty()) box.QueueAnswer(IDNO);
+        formdriving::ClickCell(sheet, 2, 1);
+        formdriving::Type(c.typed);
+        formdriving::Key(Qt::Key_Tab);
+        EXPECT_FLOAT_EQ(first->GetFloat(REKT_H), c.h) << c.typed;
+        EXPECT_EQ(cell(0, 1), c.shown) << c.typed;
+        ASSERT_EQ(box.Calls().size() - told, c.told.empty() ? 0u : 1u) << c.typed;
+        if (!c.told.empty()) EXPECT_EQ(box.Calls().back().text, c.told) << c.typed;
+    }
     // Status 2: still read-only.
     doc->GetTreRun()->SetInt(2, PROLIB_STATUS);
     doc->UpdateAllViews(nullptr, 26210, nullptr);

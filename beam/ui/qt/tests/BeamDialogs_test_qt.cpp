@@ -20,6 +20,7 @@
 #include "framework/ui/SpreadSheetModel.h"
 #include "framework/ui/SpreadSheetView.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/LastVxRec.h"
@@ -63,8 +64,9 @@ TEST(StaBjeBerDial, TheBoxesEditTheChoicesOnOkAndTheMarksShowTheValidResults) {
         EXPECT_FALSE(dialog.ShowsCheckMark(2158));
         EXPECT_FALSE(dialog.ShowsCheckMark(2159));
         // Cancel writes nothing.
+        Show(dialog);
         deflections->click();
-        dialog.reject();
+        formdriving::ClickCancel(&dialog);
         EXPECT_EQ(Settings(s)->GetInt(1), 1);
     }
     {
@@ -72,9 +74,10 @@ TEST(StaBjeBerDial, TheBoxesEditTheChoicesOnOkAndTheMarksShowTheValidResults) {
         dialog.SetDocument(&s.Doc());
         ASSERT_TRUE(dialog.OnInitDialog());
         auto* deflections = qobject_cast<QCheckBox*>(dialog.GetDlgItem(1668));
+        Show(dialog);
         deflections->click();
         EXPECT_EQ(Settings(s)->GetInt(1), 1);  // held back until OK
-        dialog.accept();
+        formdriving::ClickOk(&dialog);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(Settings(s)->GetInt(1), 0);
     }
@@ -174,7 +177,7 @@ TEST(KombGenererDial, OkIsOneUndoStepForTheCategoriesAndTheGeneratedCombinations
     t.s.Doc().GetUndoList().Clear();  // what leaving the cells recorded
     qobject_cast<QLineEdit*>(t.dialog.GetDlgItem(2568))->setText("2");
     t.dialog.SetChoices(true, true);
-    t.dialog.accept();
+    formdriving::ClickOk(&t.dialog);
     EXPECT_EQ(t.dialog.result(), QDialog::Accepted);
     EXPECT_GT(t.Combinations(), 2);
     EXPECT_EQ(t.s.Run()->GetInt(STATBJ_RELIABILITY), 2);
@@ -191,7 +194,7 @@ TEST(KombGenererDial, WithBothBoxesClearOkOnlyStoresTheGrid) {
     // The cell is changed but not left: OK stores it.
     const QModelIndex index = t.view->GetModel()->index(1, 1);
     t.view->GetModel()->setData(index, QString("C: Forsamlingslokaler"), Qt::EditRole);
-    t.dialog.accept();
+    formdriving::ClickOk(&t.dialog);
     EXPECT_EQ(t.dialog.result(), QDialog::Accepted);
     EXPECT_EQ(t.q->GetInt(LASTKB_CATEGORY), 4);
     EXPECT_EQ(t.g->GetInt(LASTKB_CATEGORY), 1);
@@ -202,7 +205,7 @@ TEST(KombGenererDial, CancelGeneratesNothingAndKeepsTheCellsAlreadyLeft) {
     Generation t;
     t.Choose(2, 2, 10);  // Q: "Snølaster", stored on leaving the cell
     t.dialog.SetChoices(true, true);
-    t.dialog.reject();
+    formdriving::ClickCancel(&t.dialog);
     EXPECT_EQ(t.q->GetInt(LASTKB_CATEGORY), 10);
     EXPECT_EQ(t.Combinations(), 0);
 }

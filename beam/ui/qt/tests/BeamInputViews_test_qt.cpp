@@ -28,12 +28,19 @@
 #include "beam/ui/BjelkeDocument.h"
 #include "beam/ui/HovedTegneInfo.h"
 #include "beam/ui/qt/BeamInputViews.h"
-#include "beam/ui/qt/BeamListViews.h"
+#include "beam/ui/qt/GenGeomListView.h"
+#include "beam/ui/qt/GenGeomView.h"
+#include "beam/ui/qt/GenMatKBAlfaView.h"
 #include "beam/ui/qt/KSnittDelKBDial.h"
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
+#include "beam/ui/qt/KombinasjonerKBListView.h"
 #include "beam/ui/qt/LastKBAlfaView.h"
+#include "beam/ui/qt/LasterKBListView.h"
+#include "beam/ui/qt/SoylGeomListView.h"
+#include "beam/ui/qt/SoylOpplVxView.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "beam/ui/qt/StatBjelkeTreeControlView.h"
 #include "beam/ui/qt/VelgGeomDial.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxCountrySettings.h"
@@ -51,6 +58,7 @@
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxViewClass.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/messagebox.h"
 #include "statics/EgenLastKBRec.h"
 #include "statics/EnkKombVxRec.h"
@@ -678,17 +686,19 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
     {
         CKSnittDelKBDial dialog(&doc);
         ASSERT_TRUE(dialog.OnInitDialog());
+        dialog.show();
         EXPECT_TRUE(Control<QRadioButton>(&dialog, ids[before])->isChecked());
         Control<QRadioButton>(&dialog, ids[other])->click();
         EXPECT_EQ(division->GetInt(0), before);
-        dialog.reject();
+        formdriving::ClickCancel(&dialog);
         EXPECT_EQ(division->GetInt(0), before);
     }
     {
         CKSnittDelKBDial dialog(&doc);
         ASSERT_TRUE(dialog.OnInitDialog());
+        dialog.show();
         Control<QRadioButton>(&dialog, ids[other])->click();
-        dialog.accept();
+        formdriving::ClickOk(&dialog);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(division->GetInt(0), other);
     }
@@ -698,7 +708,7 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
     WhileModal<CKSnittDelKBDial>([&] { frame->OnCommand(kCmdSectionDivision); },
                                  [&](CKSnittDelKBDial& dialog) {
                                      Control<QRadioButton>(&dialog, ids[before])->click();
-                                     dialog.accept();
+                                     formdriving::ClickOk(&dialog);
                                  });
     EXPECT_EQ(division->GetInt(0), before);
 }

@@ -15,12 +15,16 @@
 
 #include "beam/ui/BeamFigureObjects.h"
 #include "beam/ui/HovedTegneInfo.h"
-#include "beam/ui/qt/BeamPropertyDialogs.h"
+#include "beam/ui/qt/BeamFigureProperties.h"
+#include "beam/ui/qt/EnkLastKBProp.h"
+#include "beam/ui/qt/KnuteOpplKBProp.h"
+#include "beam/ui/qt/StavVxProp.h"
 #include "beam/ui/tests/BeamFigureTestSupport.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/output/VxDrawObject.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
@@ -87,7 +91,7 @@ void WhenShown(std::function<void(CBeamPropDialog&)> work) {
                 dialog = d;
         ASSERT_NE(dialog, nullptr);
         work(*dialog);
-        if (dialog->isVisible()) dialog->reject();
+        formdriving::Escape(dialog);
     });
 }
 
@@ -155,6 +159,7 @@ TEST(SupportProperties, ColumnsArePickedFromTheListAndOkWritesOneAction) {
     CKnuteOpplKBProp d(node, false);
     d.SetDocument(&f.Doc());
     ASSERT_TRUE(d.OnInitDialog());
+    d.show();
     EXPECT_EQ(Items(Combo(d, 1096)), (std::vector<std::string>{"", "C1", "C2"}));
     EXPECT_EQ(Combo(d, 1096)->currentText().toStdString(), "C1");
     EXPECT_EQ(Combo(d, 1100)->currentText().toStdString(), "");
@@ -165,7 +170,7 @@ TEST(SupportProperties, ColumnsArePickedFromTheListAndOkWritesOneAction) {
     Edit(d, 1056)->setText("250");
     // Nothing is written before OK.
     EXPECT_EQ(node->GetInt(KNOPP_TYPE), kSupportColumnBelow);
-    d.accept();
+    formdriving::ClickOk(&d);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(node->GetInt(KNOPP_TYPE), kSupportColumnBoth);
     EXPECT_EQ(node->GetLink(KNOPP_BELOW), columns->GetAt(1));
@@ -181,8 +186,9 @@ TEST(SupportProperties, ColumnsArePickedFromTheListAndOkWritesOneAction) {
     CKnuteOpplKBProp again(node, false);
     again.SetDocument(&f.Doc());
     ASSERT_TRUE(again.OnInitDialog());
+    again.show();
     Choose(Combo(again, 1100), "");
-    again.accept();
+    formdriving::ClickOk(&again);
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_EQ(node->GetLink(KNOPP_ABOVE), nullptr);
     EXPECT_EQ(node->GetLink(KNOPP_BELOW), columns->GetAt(1));
@@ -201,12 +207,13 @@ TEST(SupportProperties, ARefusedOkChangesNothingAndCancelThenLeavesTheDocumentAs
     CKnuteOpplKBProp d(inner, false);
     d.SetDocument(&f.Doc());
     ASSERT_TRUE(d.OnInitDialog());
+    d.show();
     // A width and a fixed type inside the beam: the width is taken first, then the node refuses
     // the type with its message; the whole OK is rolled back and the entries stay.
     Edit(d, 1056)->setText("250");
     Choose(Combo(d, 1040), "Innspent");
     const std::size_t shown = f.Messages().Calls().size();
-    d.accept();
+    formdriving::ClickOk(&d);
     EXPECT_NE(d.result(), QDialog::Accepted);
     ASSERT_EQ(f.Messages().Calls().size(), shown + 1);
     EXPECT_EQ(f.Messages().Calls().back().text, "Kan ikke ha utkrager eller fast innspent her.");
@@ -220,10 +227,10 @@ TEST(SupportProperties, ARefusedOkChangesNothingAndCancelThenLeavesTheDocumentAs
     // A text that is no number: refused by the edit's own message before anything is written.
     Choose(Combo(d, 1040), "Fri");
     Edit(d, 1056)->setText("bred");
-    d.accept();
+    formdriving::ClickOk(&d);
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_EQ(f.Messages().Calls().size(), shown + 2);
-    d.reject();
+    formdriving::ClickCancel(&d);
     EXPECT_EQ(RunSnapshot(f), before);
     EXPECT_EQ(undo.GetUndoCount(), 0);
     EXPECT_FALSE(undo.IsDisabled());
@@ -240,7 +247,7 @@ TEST(SupportProperties, ThreeSupportsChangeInOneUndoStep) {
     WhenShown([](CBeamPropDialog& d) {
         EXPECT_TRUE(d.IsSeveral());
         Choose(Combo(d, 1040), "Søyle over");
-        d.accept();
+        formdriving::ClickOk(&d);
     });
     EXPECT_TRUE(ShowBeamFigureProperties(f.Beam()));
     for (int i = 0; i < 4; ++i)
@@ -264,7 +271,7 @@ TEST(SupportProperties, ThreeSupportsChangeInOneUndoStep) {
     select({1, 2, 3});
     WhenShown([](CBeamPropDialog& d) {
         Choose(Combo(d, 1040), "Innspent");
-        d.accept();
+        formdriving::ClickOk(&d);
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_TRUE(ShowBeamFigureProperties(f.Beam()));
@@ -281,11 +288,11 @@ TEST(SupportProperties, ThreeSupportsChangeInOneUndoStep) {
     const std::size_t shown = f.Messages().Calls().size();
     WhenShown([&](CBeamPropDialog& d) {
         Choose(Combo(d, 1040), "Utkrager");
-        d.accept();
+        formdriving::ClickOk(&d);
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(undo.IsDisabled());
         EXPECT_FALSE(undo.HasOpenAction());
-        d.reject();
+        formdriving::ClickCancel(&d);
     });
     EXPECT_FALSE(ShowBeamFigureProperties(f.Beam()));
     EXPECT_EQ(f.Messages().Calls().size(), shown + 1);
@@ -314,7 +321,7 @@ TEST(SpanProperties, LengthAxisAndSectionInOneUndoStep) {
         Edit(d, 1036)->setText("4500");
         Edit(d, 1084)->setText("20");
         Choose(Combo(d, 1694), "T");
-        d.accept();
+        formdriving::ClickOk(&d);
     });
     EXPECT_TRUE(ShowBeamFigureProperties(f.Beam()));
     auto* member = static_cast<CStavVxElem*>(f.Run()->Members()->GetAt(1));
@@ -335,7 +342,7 @@ TEST(SpanProperties, LengthAxisAndSectionInOneUndoStep) {
 
     // OK without a change keeps no action and answers false.
     f.Beam().Select(f.Beam().FindDrawObject(f.Run()->Members()->GetAt(1)), false, false);
-    WhenShown([](CBeamPropDialog& d) { d.accept(); });
+    WhenShown([](CBeamPropDialog& d) { formdriving::ClickOk(&d); });
     EXPECT_FALSE(ShowBeamFigureProperties(f.Beam()));
     EXPECT_EQ(undo.GetUndoCount(), 0);
 }
@@ -355,13 +362,14 @@ TEST(LoadProperties, SpanNumbersOutsideTheBeamAreRefusedByTheEditsOwnMessage) {
     CEnkLastKBProp d(load, false);
     d.SetDocument(&f.Doc());
     ASSERT_TRUE(d.OnInitDialog());
+    d.show();
     EXPECT_EQ(Edit(d, 1120)->text().toStdString(), "1");
     EXPECT_EQ(Edit(d, 1120)->maxLength(), 3);
     EXPECT_EQ(d.findChild<QLabel*>("unit1136")->text().toStdString(), "kN");
     for (const char* number : {"0", "3"}) {
         const std::size_t shown = f.Messages().Calls().size();
         Edit(d, 1120)->setText(number);
-        d.accept();
+        formdriving::ClickOk(&d);
         EXPECT_NE(d.result(), QDialog::Accepted) << number;
         EXPECT_EQ(f.Messages().Calls().size(), shown + 1) << number;
         EXPECT_EQ(RunSnapshot(f), before);
@@ -369,7 +377,7 @@ TEST(LoadProperties, SpanNumbersOutsideTheBeamAreRefusedByTheEditsOwnMessage) {
         EXPECT_FALSE(f.Doc().GetUndoList().IsDisabled());
     }
     Edit(d, 1120)->setText("2");
-    d.accept();
+    formdriving::ClickOk(&d);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(load->GetLink(ENKLAST_MEMBER), f.Run()->Members()->GetAt(1));
     EXPECT_EQ(f.Doc().GetUndoList().GetUndoCount(), 1);
@@ -381,6 +389,7 @@ TEST(LoadProperties, AUniformLoadWritesPositionZeroAndNoSecondIntensity) {
     CEnkLastKBProp d(load, false);
     d.SetDocument(&f.Doc());
     ASSERT_TRUE(d.OnInitDialog());
+    d.show();
     EXPECT_TRUE(Enabled(d, 1132));
     EXPECT_TRUE(Enabled(d, 1144));
     EXPECT_TRUE(Enabled(d, 1148));
@@ -390,7 +399,7 @@ TEST(LoadProperties, AUniformLoadWritesPositionZeroAndNoSecondIntensity) {
     EXPECT_FALSE(Enabled(d, 1148));
     EXPECT_TRUE(Enabled(d, 1136));
     EXPECT_EQ(d.findChild<QLabel*>("unit1136")->text().toStdString(), "kN/m");
-    d.accept();
+    formdriving::ClickOk(&d);
     ASSERT_EQ(d.result(), QDialog::Accepted);
     // The new type is a record of its own class in the load's place; the dialog follows it.
     CVxRecord* now = f.loadCase->GetLoads()->GetAt(0);
@@ -406,8 +415,9 @@ TEST(LoadProperties, AUniformLoadWritesPositionZeroAndNoSecondIntensity) {
     CEnkLastKBProp same(uniform, false);
     same.SetDocument(&f.Doc());
     ASSERT_TRUE(same.OnInitDialog());
+    same.show();
     EXPECT_FALSE(Enabled(same, 1132));
-    same.accept();
+    formdriving::ClickOk(&same);
     ASSERT_EQ(same.result(), QDialog::Accepted);
     EXPECT_EQ(same.GetRecord(), uniform);
     EXPECT_EQ(f.LoadSnapshot(), "3 1 1500 2000 4 6\n0 0 0 0 4 0\n");
@@ -428,12 +438,12 @@ TEST(LoadProperties, ARefusedOkThenCancelLeavesRunRecordAndHistoryAsTheyWere) {
         Edit(d, 1120)->setText("2");
         Edit(d, 1132)->setText("300");
         Edit(d, 1136)->setText("mye");
-        d.accept();
+        formdriving::ClickOk(&d);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(RunSnapshot(f), before);
         EXPECT_FALSE(undo.IsDisabled());
         EXPECT_FALSE(undo.HasOpenAction());
-        d.reject();
+        formdriving::ClickCancel(&d);
     });
     EXPECT_FALSE(EditLoadProperties(&f.Doc(), load, {}));
     EXPECT_FALSE(f.Messages().Calls().empty());
@@ -458,7 +468,7 @@ TEST(LoadProperties, TwoUniformLoadsTakeTenKilonewtonsPerMetreInOneRun) {
         EXPECT_FALSE(Enabled(d, 1120));
         EXPECT_TRUE(Enabled(d, 1136));
         Edit(d, 1136)->setText("10");
-        d.accept();
+        formdriving::ClickOk(&d);
     });
     EXPECT_TRUE(ShowLoadFigureProperties(f.Loads()));
     EXPECT_EQ(f.LoadSnapshot(), "0 0 0 0 10 0\n0 1 0 0 10 0\n");
@@ -482,7 +492,7 @@ TEST(LoadProperties, NothingOpensWhereTheFigureTakesNoEdits) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = dynamic_cast<CBeamPropDialog*>(w); d != nullptr && d->isVisible()) {
                 ++shown;
-                d->reject();
+                formdriving::Escape(d);
             }
     };
     QTimer::singleShot(0, closeAny);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "beam/ui/BjelkeDocument.h"
@@ -11,6 +12,7 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/VxEdit.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/messagebox.h"
 #include "statics/BeamFormInfos.h"
 #include "statics/GenMatKBRec.h"
@@ -19,7 +21,7 @@
 namespace {
 
 // A material dialog laid out by the test: the E-modulus edit (1008) on the material binding
-// (which outlives the dialog's controls, as a form's binding does).
+// (which outlives the dialog's controls, as a form's binding does) and the OK button.
 class MaterialDialog : public CBjelkeDialog {
 public:
     explicit MaterialDialog(CGenMatKBInfo& info) : CBjelkeDialog(200, false, nullptr), info(info) {
@@ -27,6 +29,10 @@ public:
         edit = new QLineEdit(this);
         edit->setProperty("vxId", 1008);
         layout()->addWidget(edit);
+        auto* ok = new QPushButton("OK", this);
+        ok->setProperty("vxId", IDOK);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        layout()->addWidget(ok);
     }
     using CBjelkeDialog::OnInitDialog;
     void BindControls() override {
@@ -62,14 +68,15 @@ TEST(BjelkeDialog, ControlsAreBoundAfterWrappingAndOkNeedsEveryControlToCommit) 
         << dialog.edit->text().toStdString();
 
     // A text that is no number: the edit refuses with its message and the dialog stays open.
+    dialog.show();
     dialog.edit->setText("tolv");
-    dialog.accept();
+    formdriving::ClickOk(&dialog);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(box.Calls().empty());
     EXPECT_FLOAT_EQ(material->GetFloat(GENMAT_E), 10000);
 
     dialog.edit->setText("12000");
-    dialog.accept();
+    formdriving::ClickOk(&dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FLOAT_EQ(material->GetFloat(GENMAT_E), 12000);
 }

@@ -14,6 +14,7 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/output/qt/VxDrawView.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/format.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
@@ -31,7 +32,7 @@ public:
         QTimer::singleShot(0, &dialog, [&] {
             for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
                 if (edit->property("vxId").toInt() == 1490) distance = edit->text().toStdString();
-            dialog.reject();
+            formdriving::Escape(&dialog);
         });
         dialog.DoModal();
         shown = section;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/tests/program_settings_sandbox.h"
+#include "framework/output/qt/HorzRuler.h"
 #include "framework/ui/PxtWinApp.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlColData.h"
@@ -43,6 +45,7 @@
 #include "framework/ui/VxEmptyView.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "framework/ui/tests/NavigateBarTestSupport.h"
 #include "platform/dc_qt.h"
 #include "platform/strings.h"
@@ -92,15 +95,15 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frame = nullptr;
     }
-    // Two 6 m spans under 10 kN/m with an ultimate combination "B" and/or a serviceability
-    // combination "S", calculated when asked, shown in the beam's frame.
-    void MakeBeam(bool withUls, bool withSls, bool calculate = true) {
+    // Two 6 m spans (or the spans given) under 10 kN/m with an ultimate combination "B" and/or a
+    // serviceability combination "S", calculated when asked, shown in the beam's frame.
+    void MakeBeam(bool withUls, bool withSls, bool calculate = true,
+                  const std::vector<const char*>& spans = {"6000", "6000"}) {
         // The old beam's windows go before it; then the old scenario's scripted message box.
         CloseFrames();
         s.reset();
         s = std::make_unique<BeamScenario>();
-        s->AddSpan("6000");
-        s->AddSpan("6000");
+        for (const char* span : spans) s->AddSpan(span);
         CLastKBRec* g = s->AddUniformCase("G", 10);
         uls = withUls ? s->AddCombination("B", 0, g, 1.0f) : nullptr;
         sls = withSls ? s->AddCombination("S", 1, g, 1.0f) : nullptr;
@@ -423,6 +426,57 @@ TEST_F(ResultViewsTest, TheCurvesFillTheirPaneAndFollowItsSize) {
     check(700, 120, false);
 }
 
+// The curve frame carries the horizontal ruler over the curves, in the beam's millimetres with a
+// tick every 1000: over a long beam in a narrow pane the ticks stand closer than their labels are
+// wide, and then only every second, fifth ... tick is labelled, so no two labels overlap.
+TEST_F(ResultViewsTest, TheCurveFrameHasARulerWhoseLabelsNeverOverlap) {
+    const struct Case {
+        std::vector<const char*> spans;
+        int width;
+    } cases[] = {
+        {{"6000", "6000"}, 900},
+        {{"6000", "6000"}, 250},
+        {{"12000", "12000", "12000"}, 600},
+        {{"24000", "24000", "24000", "24000"}, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.spans.size()) + " spans of " + c.spans.front() + " in " +
+                     std::to_string(c.width) + " px");
+        MakeBeam(true, false, true, c.spans);
+        ASSERT_TRUE(Select(s->Run()->Members(), 1));
+        auto* curves = dynamic_cast<CTKombKBSnittGrafFrame*>(frame->GetGraphicFrame());
+        ASSERT_NE(curves, nullptr);
+        CHorzRuler* ruler = curves->GetHorzRuler();
+        ASSERT_NE(ruler, nullptr);
+        EXPECT_TRUE(ruler->isVisible());
+        EXPECT_EQ(ruler->GetDrawView(), Curves());
+        Curves()->resize(c.width, 400);
+        QApplication::processEvents();
+        CRecordDC dc;
+        ruler->DrawScale(dc);
+        std::vector<RECT> boxes;
+        int ticks = 0;
+        for (const CDcPrimitive& p : dc.Records()) {
+            if (p.op == CDcPrimitive::Text) {
+                boxes.push_back(p.textBounds);
+                EXPECT_EQ(std::strtol(p.text.c_str(), nullptr, 10) % 1000, 0) << p.text;
+            }
+            if (p.op == CDcPrimitive::Polyline && p.points.front().y == 0) ++ticks;
+        }
+        ASSERT_GE(boxes.size(), 2u);
+        std::sort(boxes.begin(), boxes.end(),
+                  [](const RECT& a, const RECT& b) { return a.left < b.left; });
+        for (std::size_t i = 0; i + 1 < boxes.size(); ++i)
+            EXPECT_LE(boxes[i].right, boxes[i + 1].left) << "label " << i;
+        // At least one whole beam's ticks, one every 1000 mm.
+        double length = 0;
+        for (const char* span : c.spans) length += std::strtod(span, nullptr);
+        EXPECT_GE(ticks, static_cast<int>(length / 1000) + 1);
+        if (const char* dir = std::getenv("VX_SCREENSHOT_DIR"))
+            curves->grab().save(QString(dir) + "/curve_ruler_" + QString::number(c.width) + ".png");
+    }
+}
+
 TEST_F(ResultViewsTest, OnlyServiceabilityCurvesWithoutAnUltimateCombination) {
     MakeBeam(false, true);
     ASSERT_TRUE(Select(s->Run()->Members(), 1));
@@ -454,7 +508,7 @@ TEST_F(ResultViewsTest, OnlyServiceabilityCurvesWithoutAnUltimateCombination) {
     QTimer::singleShot(0, [&caption] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             caption = dialog->windowTitle().toStdString();
-            dialog->close();
+            formdriving::Escape(dialog);
         }
     });
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(point.x, point.y));

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -32,6 +31,7 @@
 #include "framework/ui/VxPrintPreview.h"
 #include "framework/ui/VxPrintView.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/commondialog.h"
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"
@@ -77,11 +77,12 @@ struct PrintBeam {
     int status = 0;
 };
 
-// The dialog over the beam, initialised as DoModal does.
+// The dialog over the beam, initialised and shown as DoModal does.
 struct Contents {
     explicit Contents(PrintBeam& b) {
         dialog.SetDocument(&b.s.Doc());
         EXPECT_TRUE(dialog.OnInitDialog());
+        dialog.show();
         tree = dialog.GetTree();
     }
     // The item reached through the labels from the top.
@@ -109,7 +110,7 @@ struct Contents {
             labels.push_back(tree->GetItemText(c));
         return labels;
     }
-    void Click(int id) { qobject_cast<QPushButton*>(dialog.GetDlgItem(id))->click(); }
+    void Click(int id) { formdriving::ClickButton(&dialog, id); }
 
     CStaBjeUtsDial dialog;
     CTreeCtrlEx* tree = nullptr;
@@ -232,13 +233,13 @@ TEST(StaBjeUtsDial, OkIsOneUndoActionAndCancelWritesNothing) {
     {
         Contents c(b);
         c.Click(1145);
-        c.dialog.reject();
+        formdriving::ClickCancel(&c.dialog);
         EXPECT_EQ(b.Settings()->GetInt(STABJEUTS_COMBINATION_DRAWINGS), 0);
         EXPECT_EQ(undo.GetUndoCount(), 0);
     }
     Contents c(b);
     c.Click(1145);
-    c.dialog.accept();
+    formdriving::ClickOk(&c.dialog);
     EXPECT_EQ(c.dialog.result(), QDialog::Accepted);
     EXPECT_EQ(b.Settings()->GetInt(STABJEUTS_COMBINATION_DRAWINGS), 1);
     EXPECT_EQ(b.Settings()->FindCombinationChoice(b.sls)->GetInt(KOMBVALG_DEFLECTIONS), 1);
@@ -268,7 +269,7 @@ std::vector<std::string> HeadingsAfter(PrintBeam& b, int button,
                 stack.push_back(k);
         }
     }
-    c.dialog.accept();
+    formdriving::ClickOk(&c.dialog);
     return b.ReportHeadings();
 }
 
@@ -330,7 +331,7 @@ TEST(StaBjeUtsDial, TheChoicesFollowSpansAddedAndInserted) {
     {
         Contents c(b);
         c.Click(1145);  // every span of every combination chosen
-        c.dialog.accept();
+        formdriving::ClickOk(&c.dialog);
     }
     // A span at the end: chosen in the envelope, not in the combinations.
     b.s.AddSpan("4000");
@@ -344,7 +345,7 @@ TEST(StaBjeUtsDial, TheChoicesFollowSpansAddedAndInserted) {
                 {kRoot, kResults, kSingle, combination, kSummary, "Snittkrefter felt 3"}));
         }
         c.Click(1143);  // level 0 only: no span chosen anywhere
-        c.dialog.accept();
+        formdriving::ClickOk(&c.dialog);
     }
     // A span inserted at the start: chosen everywhere, the others keep their choices.
     b.s.Run()->InsertSpan(0, 3000);
@@ -395,7 +396,7 @@ TEST_F(StaBjeReportPrinting, ThePreviewShowsPagesAndThePdfIsAPdf) {
     {
         Contents c(b);
         c.Click(1145);
-        c.dialog.accept();
+        formdriving::ClickOk(&c.dialog);
     }
     ASSERT_TRUE(frame.PrintPreviewDocument(&b.s.Doc()));
     auto* view = dynamic_cast<CVxPrintView*>(frame.GetPrintView());

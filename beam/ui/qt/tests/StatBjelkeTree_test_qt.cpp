@@ -1,16 +1,20 @@
 // The beam's model tree view: built from the document, its result branch kept in step with the
-// document-flags notice (one branch whatever the word, none for 0), and its commands routed to
-// the beam's tree commands.
+// document-flags notice (one branch whatever the word, none for 0), its commands routed to the
+// beam's tree commands, and the pictures its items show.
 #include <gtest/gtest.h>
 
+#include <QIcon>
+#include <QTreeWidgetItem>
 #include <string>
 #include <vector>
 
 #include "beam/ui/BjelkeDocument.h"
-#include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "beam/ui/qt/BeamTreeImages.h"
+#include "beam/ui/qt/StatBjelkeTreeControlView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/VxTreeFrame.h"
+#include "framework/ui/VxTreeWidget.h"
 #include "statics/KombVxRec.h"
 #include "statics/StatBjelkVxRec.h"
 
@@ -71,6 +75,68 @@ TEST(StatBjelkeTree, TheViewKeepsOneResultBranchAndRoutesTheTreeCommands) {
     ui.id = kCmdNewCombination;
     EXPECT_TRUE(view.OnUpdateCommand(ui));
     EXPECT_TRUE(ui.enabled);
+}
+
+// Each item carries the image pair its group kind names, and shows the picture of the strip at
+// that index: the normal one (or the done one, one before it, while its data is complete) and the
+// selected one. A kind's done picture is its normal one ticked, not another kind's.
+TEST(StatBjelkeTree, TheItemsShowTheBeamsPicturesOfTheirKinds) {
+    BjelkeModelChoice choice;
+    CBjelkeDocument doc(&choice);
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.GetRun()->Combinations()->AddNew(true, 0, nullptr)->SetInt(0, KOMB_TYPE);
+    QuietFrame frame;
+    CStatBjelkeTreeControlView view(&doc, &frame);
+    view.BuildTree();
+    doc.SetStatusFlags(2);
+    view.OnMessage(WM_VX_DOCFLAGS, 2, 0);
+    const struct Case {
+        const char* text;
+        int selected;
+    } cases[] = {
+        {"Materialdata", 11},          {"Geometri", 5},         {"Hovedgeometri", 14},
+        {"Tverrsnittsgeometrier", 17}, {"Søylegeometrier", 23}, {"Laster", 5},
+        {"Lasttilfelle", 29},          {"Lastkombinasjon", 35}, {"Statikkresultater", 5},
+        {"Ekstremverdier", 5},         {"Snittkrefter", 41},    {"Enkeltkombinasjoner", 35},
+    };
+    const std::vector<QPixmap> strip = BeamTreeImages();
+    const auto same = [](const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); };
+    for (const Case& c : cases) {
+        HTREEITEM found = 0;
+        for (HTREEITEM h : view.AllItems()) {
+            if (view.GetItemText(h) == c.text) found = h;
+        }
+        ASSERT_NE(found, 0) << c.text;
+        int image = -1, selected = -1;
+        view.GetItemImages(found, image, selected);
+        EXPECT_EQ(selected, c.selected) << c.text;
+        EXPECT_TRUE(image == c.selected - 1 || image == c.selected - 2) << c.text << " " << image;
+        // The selected picture ends its kind's three, so the done one is of the same kind.
+        EXPECT_EQ(selected % 3, 2) << c.text;
+        const QIcon icon = CVxTreeWidget::ItemOf(found)->icon(0);
+        ASSERT_FALSE(icon.isNull()) << c.text;
+        EXPECT_TRUE(same(icon.pixmap(16, QIcon::Normal), strip[static_cast<std::size_t>(image)]))
+            << c.text;
+        EXPECT_TRUE(
+            same(icon.pixmap(16, QIcon::Selected), strip[static_cast<std::size_t>(selected)]))
+            << c.text;
+    }
+    EXPECT_EQ(strip.size(), static_cast<std::size_t>(kBeamTreeImageCount));
+    // The materials' done picture is theirs with the tick: the same away from the tick.
+    EXPECT_EQ(strip[9].toImage().pixelColor(4, 4), strip[10].toImage().pixelColor(4, 4));
+    EXPECT_FALSE(same(strip[9], strip[10]));
+    // The model's root shows its own picture.
+    int rootImage = -1, rootSelected = -1;
+    view.GetItemImages(view.GetRootTreeItem(), rootImage, rootSelected);
+    EXPECT_EQ(rootSelected, 2);
+    // Pictures of different kinds differ: model, folder, materials, load cases, combinations,
+    // section forces.
+    const int kinds[] = {2, 5, 11, 29, 35, 41};
+    for (int a : kinds) {
+        for (int b : kinds) {
+            if (a < b) EXPECT_FALSE(same(strip[a], strip[b])) << a << " " << b;
+        }
+    }
 }
 
 }  // namespace

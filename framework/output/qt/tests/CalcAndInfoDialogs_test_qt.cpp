@@ -19,6 +19,7 @@
 #include "framework/ui/PxtDocumentCommands.h"
 #include "framework/ui/PxtWinApp.h"
 #include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/exceptions.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -122,7 +123,7 @@ TEST_F(ProgressTest, ModeTwoShowsTheButtonWhichCancelsAtOnce) {
         CVxCalcDialog* dialog = ShownProgressWindow();
         if (dialog == nullptr) return 2;
         buttonShown = Control<QPushButton>(dialog, 2)->isVisible();
-        Control<QPushButton>(dialog, 2)->click();
+        formdriving::ClickCancel(dialog);
         cancelled = CalculationCancelled;
         PumpCalculationProgress();
         return 2;
@@ -146,7 +147,7 @@ TEST_F(ProgressTest, ASlowCalculationCancelledByAClickLeavesTheDocumentAsItWas) 
         if (dialog == nullptr) return 2;
         QObject::connect(dialog, &QObject::destroyed, [&] { ++destroyed; });
         QPushButton* cancel = Control<QPushButton>(dialog, 2);
-        QTimer::singleShot(20, cancel, [cancel] { cancel->click(); });
+        QTimer::singleShot(20, cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
         // Writes values until the click stops it (bounded, should the click never come).
         for (int i = 0; i < 2'000'000; ++i) {
             run->SetInt(i % 900, KJ_FIRSTPAGE);
@@ -200,7 +201,7 @@ TEST_F(DocumentInfoTest, ShowsTheHeaderAndOkStoresTheComment) {
             QLineEdit* comment = Control<QLineEdit>(&d, 23222);
             EXPECT_EQ(comment->text(), "Gammel kommentar");
             comment->setText("Ny kommentar");
-            Control<QPushButton>(&d, 1)->click();
+            formdriving::ClickOk(&d);
         });
     EXPECT_EQ(doc.GetComment(), "Ny kommentar");
     EXPECT_TRUE(doc.IsModified());
@@ -212,7 +213,7 @@ TEST_F(DocumentInfoTest, CancelChangesNeitherCommentNorModified) {
     WhileModal<CDocumentInfoDialog>([&] { result = dialog.DoModal(); },
                                     [](CDocumentInfoDialog& d) {
                                         Control<QLineEdit>(&d, 23222)->setText("Ny");
-                                        Control<QPushButton>(&d, 2)->click();
+                                        formdriving::ClickCancel(&d);
                                     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(doc.GetComment(), "Gammel kommentar");

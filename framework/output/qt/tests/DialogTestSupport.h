@@ -12,12 +12,13 @@
 
 #include "framework/data/tests/document_reopen.h"
 #include "framework/ui/VxWnd.h"
+#include "framework/ui/tests/FormDriving.h"
 
 class CPxtDocument;
 class QWidget;
 
 // Runs `start` (which opens a modal dialog); once the dialog is up, `inside` acts on it; a dialog
-// still open afterwards is rejected.
+// still open afterwards is left with Escape.
 template <class Dialog>
 void WhileModal(const std::function<void()>& start, const std::function<void(Dialog&)>& inside) {
     bool seen = false;
@@ -26,7 +27,7 @@ void WhileModal(const std::function<void()>& start, const std::function<void(Dia
         if (dialog == nullptr) return;
         seen = true;
         inside(*dialog);
-        if (dialog->isVisible()) dialog->reject();
+        formdriving::Escape(dialog);
     });
     start();
     if (!seen) ADD_FAILURE() << "no modal dialog of the expected class came up";

@@ -7,10 +7,14 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/output/qt/DrawMDIChildWnd.h"
 #include "framework/output/qt/HorzRuler.h"
@@ -18,6 +22,7 @@
 #include "framework/ui/PxtWinApp.h"
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxTemplateDialog.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/messagebox.h"
 #include "platform/tests/settings_sandbox.h"
 
@@ -67,7 +72,7 @@ protected:
             if (dialog == nullptr) return;
             seen = dialog->GetTemplateId();
             inside(dialog);
-            if (dialog->isVisible()) dialog->reject();
+            formdriving::Escape(dialog);
         });
         open();
         return seen;
@@ -179,6 +184,88 @@ TEST_F(DrawFrameTest, TheResultCurveSettingsPutATickOnEveryThousand) {
     EXPECT_EQ(t.major, 6);  // 0, 1000, ..., 5000
     EXPECT_EQ(t.labels, 6);
     EXPECT_EQ(t.minor, 6);
+}
+
+// The labels of a ruler drawn on a recording device context: their boxes, left to right, and
+// their numbers.
+struct Label {
+    RECT box;
+    double value;
+};
+
+std::vector<Label> DrawnLabels(CHorzRuler* ruler) {
+    CRecordDC dc;
+    ruler->DrawScale(dc);
+    std::vector<Label> labels;
+    for (const CDcPrimitive& p : dc.Records()) {
+        if (p.op == CDcPrimitive::Text)
+            labels.push_back({p.textBounds, std::strtod(p.text.c_str(), nullptr)});
+    }
+    std::sort(labels.begin(), labels.end(),
+              [](const Label& a, const Label& b) { return a.box.left < b.box.left; });
+    return labels;
+}
+
+// Ticks every 1000 mm over long beams at small scales used to carry labels that ran into each
+// other. Whatever the range and the zoom, no two labels' boxes overlap, each label stands on a
+// major tick at a round multiple of the labelled step, and the ticks that stand close enough for
+// their labels are all labelled.
+TEST_F(DrawFrameTest, RulerLabelsNeverOverlapAtAnyRangeOrZoom) {
+    Make(true);
+    view->SetDrawSettings({CVxSize(1000.0f, 1000.0f), 48, 50.0f, true, false});
+    const struct Case {
+        float world;
+        float zoom;
+        bool everyTick;  // every major tick labelled
+    } cases[] = {
+        {5000, 1.0f, true},    {12000, 1.0f, true},   {30000, 1.0f, false},
+        {100000, 1.0f, false}, {200000, 1.0f, false}, {100000, 4.0f, false},
+        {30000, 4.0f, true},   {6000, 0.5f, true},    {1000, 1.0f, true},
+    };
+    CVxFigure* figure = view->Geometry().GetFirstFigure();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.world) + " mm at zoom " + std::to_string(c.zoom));
+        view->SetZoom(1.0f);
+        const CVxRect visible = view->GetVisibleRect();
+        figure->SetViewSize(CVxSize((visible.m_Second.x - visible.m_First.x) * 0.9999f, 600));
+        figure->SetWorldSize(CVxSize(c.world, 600));
+        view->SetZoom(c.zoom);
+        const std::vector<Label> labels = DrawnLabels(child->GetHorzRuler());
+        const Ticks ticks = DrawnTicks(child->GetHorzRuler());
+        ASSERT_GE(labels.size(), 2u);
+        const double step = labels[1].value - labels[0].value;
+        EXPECT_EQ(std::fmod(step, 1000.0), 0.0) << step;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_EQ(std::fmod(labels[i].value, step), 0.0) << labels[i].value;
+            const int tickX = labels[i].box.left - 2;
+            EXPECT_NE(std::find(ticks.majorX.begin(), ticks.majorX.end(), tickX),
+                      ticks.majorX.end())
+                << "the label of " << labels[i].value << " stands on its tick";
+            if (i + 1 < labels.size()) {
+                EXPECT_LE(labels[i].box.right, labels[i + 1].box.left)
+                    << labels[i].value << " runs into " << labels[i + 1].value;
+                EXPECT_DOUBLE_EQ(labels[i + 1].value - labels[i].value, step);
+            }
+        }
+        EXPECT_EQ(ticks.labels == ticks.major, c.everyTick)
+            << ticks.labels << " labels on " << ticks.major << " ticks";
+    }
+}
+
+// Every how many ticks a label stands: the least of 1, 2, 5, 10, 20 ... whose distance gives the
+// label its room.
+TEST(HorzRuler, LabelsStandOnEveryFirstSecondFifthOrTenthTickAsRoomAsks) {
+    const struct Case {
+        double tickDistance;
+        int room;
+        double every;
+    } cases[] = {
+        {50, 30, 1},  {36, 36, 1},   {35.9, 36, 2}, {18, 36, 2},   {17.9, 36, 5},
+        {7.2, 36, 5}, {7.1, 36, 10}, {3.6, 36, 10}, {3.5, 36, 20}, {0.036, 36, 1000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CHorzRuler::LabelEvery(c.tickDistance, c.room), c.every)
+            << c.tickDistance << " px, " << c.room << " px of room";
 }
 
 TEST_F(DrawFrameTest, AVerticalRulerMovesTheHorizontalScaleRightAndTogglesWithIt) {
@@ -298,7 +385,7 @@ TEST_F(DrawFrameTest, OkAppliesSpacingSnapCrosshairAndZoom) {
             static_cast<QCheckBox*>(d->GetDlgItem(23172))->setChecked(true);
             static_cast<QCheckBox*>(d->GetDlgItem(23174))->setChecked(false);
             static_cast<QCheckBox*>(d->GetDlgItem(23173))->setChecked(true);
-            static_cast<QPushButton*>(d->GetDlgItem(1))->click();
+            formdriving::ClickOk(d);
         },
         [&] { ok = child->EditOptions(); });
     EXPECT_TRUE(ok);
@@ -317,7 +404,7 @@ TEST_F(DrawFrameTest, ABadNumberKeepsTheDialogOpenWithTheFocusOnIt) {
         [&](CVxTemplateDialog* d) {
             auto* zoom = static_cast<QLineEdit*>(d->GetDlgItem(23176));
             zoom->setText("abc");
-            static_cast<QPushButton*>(d->GetDlgItem(1))->click();
+            formdriving::ClickOk(d);
             stayed = d->isVisible();
             focused = d->focusWidget() == zoom;
         },

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxCountrySettings.h"
@@ -14,6 +13,7 @@
 #include "framework/output/qt/EndreGrenserDialog.h"
 #include "framework/output/qt/tests/DialogTestSupport.h"
 #include "framework/ui/VxEditData.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"
@@ -84,7 +84,7 @@ protected:
                     if (r.text != nullptr)
                         Control<QLineEdit>(&d, r.box + 1)->setText(QString::fromUtf8(r.text));
                 }
-                Control<QPushButton>(&d, 1)->click();
+                formdriving::ClickOk(&d);
                 if (d.isVisible() && d.focusWidget() != nullptr)
                     focus = d.focusWidget()->property("vxId").toInt();
             });
@@ -116,8 +116,9 @@ TEST_F(EndreGrenserTest, TheChecksInTheirOrderWithTheirMessagesAndFocus) {
         int focus;
     };
     const Case cases[] = {
-        // The fixed minimum's edit (23121) is disabled and cannot take the focus.
-        {"fixed minimum above fixed maximum", 2, {}, 27155, 0},
+        // The fixed minimum's edit (23121) is disabled and cannot take the focus: it stays on the
+        // OK button the user clicked.
+        {"fixed minimum above fixed maximum", 2, {}, 27155, IDOK},
         {"user minimum above user maximum",
          0,
          {{23124, true, "50"}, {23126, true, "40"}, {23128, true, "99"}},
@@ -220,7 +221,7 @@ TEST_F(EndreGrenserTest, TheDataControlsOpenItForNumbersOnly) {
                                     [](CEndreGrenserDialog& d) {
                                         Control<QCheckBox>(&d, 23126)->setChecked(true);
                                         Control<QLineEdit>(&d, 23127)->setText("7");
-                                        Control<QPushButton>(&d, 1)->click();
+                                        formdriving::ClickOk(&d);
                                     });
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(info->GetColInfo(1)->GetIntUserMax(), 7);

@@ -23,6 +23,7 @@
 #include "framework/output/qt/tests/DialogTestSupport.h"
 #include "framework/ui/PxtDocumentCommands.h"
 #include "framework/ui/VxEdit.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 #include "platform/tests/settings_sandbox.h"
@@ -65,9 +66,9 @@ protected:
                                : QString("?");
     }
     static void Click(CSideOppsettSheet& s, int page, int id) {
-        Control<QPushButton>(Page(s, page), id)->click();
+        formdriving::ClickButton(Page(s, page), id);
     }
-    static void Ok(CSideOppsettSheet& s) { Control<QPushButton>(&s, 1)->click(); }
+    static void Ok(CSideOppsettSheet& s) { formdriving::ClickOk(&s); }
 
     CScriptedMessageBox boxes;
     CTestCalcDocument doc;
@@ -175,8 +176,9 @@ TEST_F(SideOppsettTest, CancelAfterVisitingEveryPageLeavesTheRunRecordsBytes) {
     const bool ok = RunSheet([&](CSideOppsettSheet& s) {
         Line(s, 0, 23014)->setText(Shown(s, 0, 23014, 44));
         for (int i = 1; i < 7; ++i) ASSERT_TRUE(s.SetActivePage(i)) << i;
+        ASSERT_TRUE(s.SetActivePage(5));
         Click(s, 5, 23090);
-        Control<QPushButton>(&s, 2)->click();
+        formdriving::ClickCancel(&s);
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(RunRecordBytes(doc), before);

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "framework/ui/PxtWinApp.h"
 #include "framework/ui/VxTemplateDialog.h"
 #include "framework/ui/draw/TimberColours.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "platform/commondialog.h"
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"
@@ -81,14 +81,15 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
 
 class ColoursDialogTest : public SettingsSandbox {
 protected:
-    // Runs the colours command; `inside` acts on the dialog (which is cancelled if it stays).
+    // Runs the colours command; `inside` acts on the dialog (which is left with Escape if it
+    // stays).
     void RunColours(const std::function<void(CVxTemplateDialog*)>& inside) {
         QTimer::singleShot(0, [&] {
             auto* dialog = dynamic_cast<CVxTemplateDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             seen = dialog->GetTemplateId();
             inside(dialog);
-            if (dialog->isVisible()) dialog->reject();
+            formdriving::Escape(dialog);
         });
         app.OnCommand(26074);
     }
@@ -124,10 +125,10 @@ TEST_F(ColoursDialogTest, OkStoresTheEditedColourSavesItAndRepaintsTheViews) {
             names.push_back(list->item(i)->text().toStdString());
         EXPECT_EQ(list->currentRow(), 0);
         list->setCurrentRow(3);
-        static_cast<QPushButton*>(d->GetDlgItem(23186))->click();
+        formdriving::ClickButton(d, 23186);
         const QColor swatch = d->GetDlgItem(23185)->palette().color(QPalette::Window);
         EXPECT_EQ(swatch, QColor(0x56, 0x34, 0x12));  // 0x00BBGGRR 0x123456
-        static_cast<QPushButton*>(d->GetDlgItem(1))->click();
+        formdriving::ClickOk(d);
     });
     EXPECT_EQ(seen, 910);
     ASSERT_EQ(names.size(), 29u);
@@ -153,8 +154,8 @@ TEST_F(ColoursDialogTest, CancelLeavesTheSettingsFileByteIdentical) {
     dialogs.QueueColour(0x00FF00u);
     RunColours([&](CVxTemplateDialog* d) {
         static_cast<QListWidget*>(d->GetDlgItem(23184))->setCurrentRow(5);
-        static_cast<QPushButton*>(d->GetDlgItem(23186))->click();
-        static_cast<QPushButton*>(d->GetDlgItem(2))->click();
+        formdriving::ClickButton(d, 23186);
+        formdriving::ClickCancel(d);
     });
     EXPECT_EQ(Snapshot(Root()), before);
     EXPECT_EQ(app.GetColourTable()[5], 0x808080u);

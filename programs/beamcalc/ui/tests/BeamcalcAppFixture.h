@@ -41,6 +41,7 @@
 #include "framework/ui/VxPrintPreview.h"
 #include "framework/ui/VxPrintView.h"
 #include "framework/ui/VxTreeWidget.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "framework/ui/tests/PrintoutChecks.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
@@ -113,7 +114,7 @@ protected:
     }
     // File New as the user gives it: the model dialog answered with OK as it comes preset.
     static bool FileNew(CVxDidArevezApp& app) {
-        tabletest::OnModal<CTreModelDlg>([](CTreModelDlg* dialog) { dialog->accept(); });
+        tabletest::OnModal<CTreModelDlg>([](CTreModelDlg* dialog) { tabletest::ClickOk(dialog); });
         return Run(app, 57600);
     }
     // Closes the main window as the user would; false when it stayed open.
@@ -169,7 +170,7 @@ protected:
             m_waited = dialog != nullptr ? m_waited + 1 : 0;
             if (dialog == nullptr || m_waited < 6) return;
             ADD_FAILURE() << "an unexpected dialog: " << dialog->windowTitle().toStdString();
-            dialog->reject();
+            formdriving::Escape(dialog);
         });
         m_watch.start();
         if (!m_app->Start(Exe(), {}, false)) return false;
@@ -182,7 +183,7 @@ protected:
     void NewDocument(int modelButton) {
         tabletest::OnModal<CTreModelDlg>([modelButton](CTreModelDlg* d) {
             tabletest::Click(d, modelButton);
-            d->accept();
+            tabletest::ClickOk(d);
         });
         ASSERT_TRUE(Command(57600));
         ASSERT_NE(Doc(), nullptr);

@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,12 +21,14 @@
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
+#include <cstdlib>
 #include <map>
 
 #include "beam/ui/BjelkeCommands.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "beam/ui/qt/StatBjelkeTreeControlView.h"
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxIniFile.h"
 #include "framework/output/qt/HorzRuler.h"
@@ -39,6 +42,7 @@
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxStatusBar.h"
 #include "framework/ui/VxViewClass.h"
+#include "framework/ui/VxWindowListDialog.h"
 #include "framework/ui/tests/MenuStates.h"
 #include "platform/commondialog.h"
 #include "platform/launcher.h"
@@ -538,6 +542,78 @@ TEST_F(BeamcalcAppTest, WindowMenuListsTheWindowsAndActivatesTheChosenOne) {
     EXPECT_TRUE(entries.windows[0]->isChecked());
     EXPECT_FALSE(entries.windows[1]->isChecked());
     menu->hide();
+    app.ExitInstance();
+}
+
+// Beyond nine windows the Window menu numbers the first nine and offers "&Flere vinduer...",
+// whose list of every window activates the one the user picks.
+TEST_F(BeamcalcAppTest, WindowMenuBeyondNineWindowsListsThemAllInADialog) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    QMenuBar* bar = app.GetMainFrame()->menuBar();
+    QAction* windowMenu = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() == "V&indu") windowMenu = a;
+    }
+    ASSERT_NE(windowMenu, nullptr);
+    QMenu* menu = windowMenu->menu();
+    const auto openMenu = [&] {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(windowMenu).center());
+        EXPECT_TRUE(menu->isVisible());
+    };
+    const auto moreEntry = [&]() -> QAction* {
+        for (QAction* a : menu->actions()) {
+            if (a->text() == "&Flere vinduer...") return a;
+        }
+        return nullptr;
+    };
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(FileNew(app));
+    openMenu();
+    ASSERT_NE(moreEntry(), nullptr);
+    EXPECT_FALSE(moreEntry()->isVisible()) << "nine windows fit the menu";
+    menu->hide();
+
+    ASSERT_TRUE(FileNew(app));
+    ASSERT_EQ(ActiveTitle(app), Titled("vxdok10"));
+    openMenu();
+    const WindowMenuEntries entries = OpenWindowMenu(menu);
+    ASSERT_EQ(entries.windows.size(), 10u) << "nine numbered windows and the entry for more";
+    EXPECT_EQ(entries.windows[8]->text(), "&9 " + Titled("vxdok9"));
+    ASSERT_EQ(entries.windows[9], moreEntry());
+    EXPECT_TRUE(moreEntry()->isEnabled());
+
+    // The list shows every window, the active one current; the user clicks the third and OK.
+    QStringList listed;
+    int current = -1;
+    tabletest::OnModal<CVxWindowListDialog>([&](CVxWindowListDialog* dialog) {
+        auto* list = qobject_cast<QListWidget*>(tabletest::Control(dialog, 23190));
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i) listed.push_back(list->item(i)->text());
+        current = list->currentRow();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
+        // With VX_SCREENSHOT_DIR set, the dialog's picture is saved there for a look.
+        if (const char* dir = std::getenv("VX_SCREENSHOT_DIR"))
+            dialog->grab().save(QString(dir) + "/window_list.png");
+        QTest::mouseClick(tabletest::Control(dialog, IDOK), Qt::LeftButton);
+    });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(moreEntry()).center());
+    ASSERT_EQ(listed.size(), 10);
+    EXPECT_EQ(listed.front(), Titled("vxdok1"));
+    EXPECT_EQ(listed.back(), Titled("vxdok10"));
+    EXPECT_EQ(current, 9);
+    EXPECT_EQ(ActiveTitle(app), Titled("vxdok3"));
+
+    // "Avbryt" leaves the active window as it is.
+    openMenu();
+    tabletest::OnModal<CVxWindowListDialog>([](CVxWindowListDialog* dialog) {
+        auto* list = qobject_cast<QListWidget*>(tabletest::Control(dialog, 23190));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
+        QTest::mouseClick(tabletest::Control(dialog, IDCANCEL), Qt::LeftButton);
+    });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(moreEntry()).center());
+    EXPECT_EQ(ActiveTitle(app), Titled("vxdok3"));
     app.ExitInstance();
 }
 

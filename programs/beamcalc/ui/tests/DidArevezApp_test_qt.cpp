@@ -44,6 +44,8 @@ namespace {
 
 using beamcalctest::BeamcalcAppTest;
 using tabletest::Click;
+using tabletest::ClickCancel;
+using tabletest::ClickOk;
 using tabletest::Control;
 using tabletest::OnModal;
 
@@ -198,7 +200,7 @@ TEST_F(BeamcalcAppTest, ReopensTheLastTableAndShowsTheCredits) {
         shown = true;
         EXPECT_EQ(dialog->windowTitle(), "Utviklingsteam");
         EXPECT_EQ(dialog->GetTemplateId(), 500);
-        dialog->accept();
+        ClickOk(dialog);
     });
     app.ShowCreditsDialog();
     EXPECT_TRUE(shown);
@@ -229,7 +231,7 @@ TEST_F(BeamcalcAppTest, FileNewAsksForTheModelPresetToTheLastOne) {
         Click(d, 2155);
         look(d);
         Click(d, 2154);
-        d->accept();
+        ClickOk(d);
     });
     ASSERT_TRUE(Run(app, 57600));
     ASSERT_EQ(seen.size(), 3u);
@@ -256,7 +258,7 @@ TEST_F(BeamcalcAppTest, FileNewAsksForTheModelPresetToTheLastOne) {
     seen.clear();
     OnModal<CTreModelDlg>([&](CTreModelDlg* d) {
         look(d);
-        d->reject();
+        ClickCancel(d);
     });
     ASSERT_TRUE(Run(app, 57600));
     ASSERT_EQ(seen.size(), 1u);
@@ -269,7 +271,7 @@ TEST_F(BeamcalcAppTest, FileNewAsksForTheModelPresetToTheLastOne) {
     OnModal<CTreModelDlg>([&](CTreModelDlg* d) {
         Click(d, 2155);
         qobject_cast<QLineEdit*>(Control(d, 23222))->setText("Bjelke over garasjen");
-        d->accept();
+        ClickOk(d);
     });
     ASSERT_TRUE(Run(app, 57600));
     CVxDidArevezDoc* timber = ActiveDoc(app);
@@ -339,7 +341,7 @@ TEST_F(BeamcalcAppTest, TheTimberModelAsksForItsSettingsInDialog506) {
         Click(d, 3172);
         look(d);
         Click(d, 3184);
-        d->accept();
+        ClickOk(d);
     });
     EXPECT_TRUE(doc->AskCalculationSettings());
     ASSERT_EQ(states.size(), 2u);
@@ -359,7 +361,7 @@ TEST_F(BeamcalcAppTest, TheTimberModelAsksForItsSettingsInDialog506) {
         look(d);
         Click(d, 3172);
         look(d);
-        d->reject();
+        ClickCancel(d);
     });
     EXPECT_FALSE(doc->AskCalculationSettings());
     ASSERT_EQ(states.size(), 2u);
@@ -374,7 +376,7 @@ TEST_F(BeamcalcAppTest, TheTimberModelAsksForItsSettingsInDialog506) {
     int template220 = 0;
     OnModal<CStaBjeBerDial>([&](CStaBjeBerDial* d) {
         template220 = d->GetTemplateId();
-        d->reject();
+        ClickCancel(d);
     });
     EXPECT_FALSE(statics->AskCalculationSettings());
     EXPECT_EQ(template220, 220);
@@ -419,7 +421,8 @@ TEST_F(BeamcalcAppTest, TheModelTreeHasItsPicturesMenuAndCheckBoxes) {
         const QIcon icon = CVxTreeWidget::ItemOf(h)->icon(0);
         EXPECT_FALSE(icon.isNull()) << CVxTreeWidget::ItemOf(h)->text(0).toStdString();
     }
-    EXPECT_EQ(CVxDidArevezTreeCView::GroupImages().size(), 61u);
+    // Three pictures per kind, the last kind the utilisations' (images 58 and 59).
+    EXPECT_EQ(CVxDidArevezTreeCView::GroupImages().size(), 60u);
     for (const QPixmap& p : CVxDidArevezTreeCView::GroupImages())
         EXPECT_EQ(p.size(), QSize(16, 16));
     EXPECT_EQ(tree->GetStateImages().size(), 3u);

@@ -30,8 +30,8 @@
 #include "beam/ui/BeamFigure.h"
 #include "beam/ui/LoadFigure.h"
 #include "beam/ui/MinMaxFigure.h"
-#include "beam/ui/qt/BeamPropertyDialogs.h"
 #include "beam/ui/qt/BjeBerDial.h"
+#include "beam/ui/qt/EnkLastKBProp.h"
 #include "beam/ui/qt/FeltKreftKBAlfaView.h"
 #include "beam/ui/qt/ForskyFeltKBAlfaView.h"
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
@@ -71,6 +71,7 @@
 namespace {
 
 using tabletest::Click;
+using tabletest::ClickOk;
 using tabletest::Control;
 using tabletest::OnModal;
 
@@ -139,7 +140,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
         ASSERT_NE(q1, nullptr);
         q1->selectAll();
         QTest::keyClicks(q1, "10");
-        d->accept();
+        ClickOk(d);
     });
     QTest::mouseDClick(Editor()->viewport(), Qt::LeftButton, {}, At(loadFigure, 9000, 600));
     QApplication::processEvents();
@@ -192,7 +193,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
         ++settingsDialogs;
         EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(d, 1664))->isChecked());
         qobject_cast<QCheckBox*>(Control(d, 1668))->setChecked(true);
-        d->accept();
+        ClickOk(d);
     });
     ASSERT_TRUE(Command(26080));
     EXPECT_EQ(settingsDialogs, 1);
@@ -280,7 +281,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     OnModal<CStaMinMaxDialog>([&](CStaMinMaxDialog* d) {
         ++dialogs219;
         EXPECT_EQ(d->GetTemplateId(), 219);
-        d->accept();
+        ClickOk(d);
     });
     const POINT onCurve = curve->WorldToDevice(CVxPoint(9000, 0));
     QTest::mouseClick(curves->viewport(), Qt::LeftButton, {}, QPoint(onCurve.x, onCurve.y));
@@ -340,7 +341,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     EXPECT_FALSE(hasResults());
     TypeCell(geometry->GetMemberGrid(), 1, 1, "6000");
     EXPECT_FALSE(hasResults());
-    OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { d->accept(); });
+    OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { ClickOk(d); });
     ASSERT_TRUE(Command(26080));
     EXPECT_EQ(Doc()->GetStatusFlags() & 6, 6);
     EXPECT_TRUE(hasResults());

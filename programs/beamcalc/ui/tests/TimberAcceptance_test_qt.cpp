@@ -37,7 +37,7 @@
 #include "beam/ui/LoadFigure.h"
 #include "beam/ui/MinMaxFigure.h"
 #include "beam/ui/qt/BeamInputViews.h"
-#include "beam/ui/qt/BeamPropertyDialogs.h"
+#include "beam/ui/qt/EnkLastKBProp.h"
 #include "beam/ui/qt/ForskyFeltKBAlfaView.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
@@ -70,6 +70,7 @@
 namespace {
 
 using tabletest::Click;
+using tabletest::ClickOk;
 using tabletest::Control;
 using tabletest::OnModal;
 using TimberAcceptance = beamcalctest::BeamcalcAcceptanceTest;
@@ -191,7 +192,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
             ASSERT_NE(q1, nullptr);
             q1->selectAll();
             QTest::keyClicks(q1, c.q);
-            d->accept();
+            ClickOk(d);
         });
         QTest::mouseDClick(Editor()->viewport(), Qt::LeftButton, {}, At(loads, 2000, 600));
         QApplication::processEvents();
@@ -267,7 +268,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         ++settingsDialogs;
         qobject_cast<QCheckBox*>(Control(d, 3172))->setChecked(true);
         qobject_cast<QCheckBox*>(Control(d, 3184))->setChecked(true);
-        d->accept();
+        ClickOk(d);
     });
     ASSERT_TRUE(Command(26080));
     EXPECT_EQ(settingsDialogs, 1);
@@ -332,7 +333,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         dialogTitle = d->windowTitle();
         midspan = qobject_cast<QLineEdit*>(Control(d, 3352))->text();
         distance = qobject_cast<QLineEdit*>(Control(d, 1490))->text();
-        d->accept();
+        formdriving::Escape(d);
     });
     QTest::mouseClick(graph->viewport(), Qt::LeftButton, {}, At(*curve, 2000, 0));
     QApplication::processEvents();
@@ -386,7 +387,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
             ASSERT_NE(q1, nullptr);
             q1->selectAll();
             QTest::keyClicks(q1, value);
-            d->accept();
+            ClickOk(d);
         });
         const CLoadFigure& loads = *Editor()->GetLoadFigure();
         QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loads, 2000, 600));
@@ -417,7 +418,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     setQ("1");
     EXPECT_FLOAT_EQ(q->GetLoads()->GetAt(0)->GetFloat(ENKLAST_Q1), 1.0f);
     EXPECT_FALSE(TreeHas("Utnyttelser"));
-    OnModal<CRodOvoviBerDial>([](CRodOvoviBerDial* d) { d->accept(); });
+    OnModal<CRodOvoviBerDial>([](CRodOvoviBerDial* d) { ClickOk(d); });
     ASSERT_TRUE(Command(26080));
     EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
     EXPECT_TRUE(TreeHas("Utnyttelser"));

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "beam/ui/qt/BeamInputViews.h"
-#include "beam/ui/qt/BeamListViews.h"
+#include "beam/ui/qt/GenGeomListView.h"
+#include "beam/ui/qt/GenMatKBAlfaView.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "beam/ui/qt/LastKBAlfaView.h"
 #include "framework/data/VxChangeView.h"

@@ -483,7 +483,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     {
         const std::string text = printouttest::PdfText(full);
         EXPECT_TRUE(Contains(text, "Dimensjonerende fastheter")) << text;
-        EXPECT_TRUE(Contains(text, "Tverrsnittskonstanter") || Contains(text, "Wy")) << text;
+        EXPECT_TRUE(Contains(text, "Wy")) << text;  // the profile's cross-section constants
     }
 
     // "Liten utskrift" in the print-content dialog.
@@ -520,6 +520,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
         EXPECT_TRUE(Contains(text, "Materialdata")) << text;
         EXPECT_TRUE(Contains(text, "45x220")) << text;
         EXPECT_FALSE(Contains(text, "Dimensjonerende fastheter")) << text;
+        EXPECT_FALSE(Contains(text, "Wy")) << text;  // the geometry without its constants
     }
 
     // Save, close, open again: the same results, still valid.

@@ -390,9 +390,9 @@ TEST_F(SectioncalcAppTest, ANewcomerShowsTheTableWindowsMakesATableAndIsToldOfAJ
     const int branches = view->GetPanel()->GetRoot()->childCount();
     EXPECT_EQ(branches, 2);
 
-    // "Åpne ASCII..." on a text file that holds no profile line, and on a table file one of whose
-    // profiles has a height of no section (0 here): each is told as a file of a wrong format, and
-    // no table is opened or listed.
+    // "Åpne ASCII..." on a text file that holds no profile line, and on table files one of whose
+    // profiles has a height of no section (0, and 198 m): each is told as a file of a wrong
+    // format, and no table is opened or listed.
     const struct {
         const char* name;
         const char* text;
@@ -401,6 +401,10 @@ TEST_F(SectioncalcAppTest, ANewcomerShowsTheTableWindowsMakesATableAndIsToldOfAJ
         {"egne.sd",
          "//OPS/NOR/TIM/R/EGENK0;0;'48x148';'';'';'';0;0.148;0.048\r\n"
          "//OPS/NOR/TIM/R/EGENK0;0;'48x198';'';'';'';0;0;0.048\r\n"},
+        // A height given in mm: 198 m, above the 3 m a table takes.
+        {"millimeter.sd",
+         "//OPS/NOR/TIM/R/EGENK0;0;'48x148';'';'';'';0;0.148;0.048\r\n"
+         "//OPS/NOR/TIM/R/EGENK0;0;'48x198';'';'';'';0;198;0.048\r\n"},
     };
     const std::size_t children = main.GetChildren().size();
     for (const auto& file : refused) {

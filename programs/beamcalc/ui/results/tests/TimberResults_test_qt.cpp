@@ -41,6 +41,7 @@
 #include "framework/ui/VxMDIFrameWnd.h"
 #include "framework/ui/VxViewClass.h"
 #include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/tests/FormDriving.h"
 #include "framework/ui/tests/NavigateBarTestSupport.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -327,7 +328,7 @@ TEST_F(TimberResultsUiTest, ClickOnTheGraphOpensTheSectionDialog) {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             caption = dialog->windowTitle();
             bending = Field(*dialog, 3352);
-            dialog->close();
+            formdriving::Escape(dialog);
         }
     });
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(point.x, point.y));
@@ -343,6 +344,7 @@ TEST_F(TimberResultsUiTest, PrintContentsOkIsOneUndoAction) {
     CRodOvoviUtsDial dialog;
     dialog.SetDocument(&b->Doc());
     ASSERT_TRUE(dialog.OnInitDialog());
+    dialog.show();
     CTreeCtrlEx* tree = dialog.GetTree();
     ASSERT_NE(tree, nullptr);
     const HTREEITEM envelope = dialog.FindItem("Utnyttelser");
@@ -363,7 +365,7 @@ TEST_F(TimberResultsUiTest, PrintContentsOkIsOneUndoAction) {
     tree->SetItemCheck(curves, true);
     CVxUndoList& undo = b->Doc().GetUndoList();
     const int before = undo.GetUndoCount();
-    dialog.accept();
+    formdriving::ClickOk(&dialog);
     auto* settings = DynamicDowncast<CRodOvoviUtsRec>(FindReportSettings(b->TimberRun()));
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->m_utilisations, 0);

@@ -1,0 +1,229 @@
+#include "framework/ui/qt/shell/VxProgramMainFrame.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "framework/output/PxtPrintFile.h"
+#include "framework/ui/HelpDockingWnd.h"
+#include "framework/ui/VxCommandRouter.h"
+#include "framework/ui/VxToolBar.h"
+#include "framework/ui/qt/shell/ShellCommandIcons.h"
+#include "platform/exceptions.h"
+#include "platform/paths.h"
+#include "platform/strings.h"
+
+namespace {
+
+constexpr unsigned kCmdHelp = 57666, kCmdContextHelp = 57669;
+constexpr unsigned kCmdCalculate = 26080;
+constexpr int kHelpPaneWidth = 160;
+
+// The button text of a command from its string: the part after the line break (the tool tip),
+// else the whole string, else the number.
+QString ButtonText(unsigned id) {
+    const std::string text = LoadString(id);
+    if (text.empty()) return QString::number(id);
+    const std::size_t cut = text.find('\n');
+    return QString::fromStdString(cut == std::string::npos ? text : text.substr(cut + 1));
+}
+
+}  // namespace
+
+CVxProgramMainFrame::CVxProgramMainFrame(CVxWinApp* app, unsigned toolBarCaption)
+    : CVxMDIFrameWnd(app), m_help(new CHelpDockingWnd(this)) {
+    setDockNestingEnabled(true);
+    if (CVxToolBar* bar = GetToolBar()) {
+        bar->setIconSize(QSize(kCommandIconSize, kCommandIconSize));
+        if (toolBarCaption != 0)
+            bar->setWindowTitle(QString::fromStdString(LoadString(toolBarCaption)));
+    }
+    for (const char* pane : {"CAP", "NUM", "SCRL"}) {
+        auto* label = new QLabel(pane, statusBar());
+        label->setObjectName(QString("pane") + pane);
+        label->setEnabled(false);
+        statusBar()->addPermanentWidget(label);
+    }
+    m_help->setWindowTitle("Hjelpeinfo");
+    m_help->setObjectName("helpPane");
+    m_help->setProperty("vxId", kHelpPaneId);
+    m_help->setMinimumWidth(kHelpPaneWidth);
+    addDockWidget(Qt::RightDockWidgetArea, m_help);
+    m_help->RestoreSplitSizes();
+}
+
+// The help pane goes before the toolbar, both before the frame itself.
+CVxProgramMainFrame::~CVxProgramMainFrame() {
+    delete m_help;
+    m_help = nullptr;
+}
+
+QWidget* CVxProgramMainFrame::GetHelpPane() const {
+    return m_help;
+}
+
+std::unique_ptr<CPxtPrintFile> CVxProgramMainFrame::MakeReport(CPxtDocument& document) {
+    return reportWriter ? reportWriter(document) : nullptr;
+}
+
+bool CVxProgramMainFrame::CreatePrintFile(CPxtDocument* document, CVxPrintFile*& file) {
+    file = nullptr;
+    if (document == nullptr) return false;
+    std::unique_ptr<CPxtPrintFile> made;
+    try {
+        made = MakeReport(*document);
+    } catch (const std::exception& e) {
+        // The report's file went with the unwinding; nothing of it is left to print.
+        ReportException(e);
+        return false;
+    }
+    if (!made) return false;
+    if (!made->IsOpen()) {
+        // An empty report would print blank pages or none without a word.
+        ReportException(CFileException(CFileException::generic, 0, TempFolder()));
+        return false;
+    }
+    if (!made->IsClosed()) made->Close();
+    file = made.release();
+    return true;
+}
+
+bool CVxProgramMainFrame::OnCommand(unsigned id) {
+    if (id == kCmdContextHelp) return CVxMDIFrameWnd::OnCommand(kCmdHelp);
+    return CVxMDIFrameWnd::OnCommand(id);
+}
+
+bool CVxProgramMainFrame::OnUpdateCommand(CVxCmdUI& ui) {
+    if (ui.id == kCmdContextHelp) {
+        CVxCmdUI help;
+        help.id = kCmdHelp;
+        CVxMDIFrameWnd::OnUpdateCommand(help);
+        ui.Enable(help.enabled);
+        return true;
+    }
+    return CVxMDIFrameWnd::OnUpdateCommand(ui);
+}
+
+QIcon CVxProgramMainFrame::CommandIcon(unsigned id) const {
+    return ShellCommandIcon(id);
+}
+
+QMenu* CVxProgramMainFrame::AddMenu(const QString& title) {
+    QMenu* menu = menuBar()->addMenu(title);
+    GetRouter().WatchMenu(menu);
+    return menu;
+}
+
+void CVxProgramMainFrame::AddCommand(QMenu* menu, unsigned id, const QString& text,
+                                     const QKeySequence& key) {
+    QAction* action = GetRouter().AddAction(id, text, key);
+    const QIcon icon = CommandIcon(id);
+    if (!icon.isNull()) action->setIcon(icon);
+    action->setIconVisibleInMenu(false);
+    menu->addAction(action);
+}
+
+void CVxProgramMainFrame::AddCommands(QMenu* menu, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries) {
+        if (entry.id == 0) {
+            menu->addSeparator();
+        } else {
+            AddCommand(menu, entry.id, entry.text, entry.key);
+        }
+    }
+}
+
+void CVxProgramMainFrame::SetCommandIcon(unsigned id, const QIcon& icon) {
+    if (QAction* action = GetRouter().Action(id)) action->setIcon(icon);
+}
+
+void CVxProgramMainFrame::SetToolBarButtons(QToolBar* bar, const std::vector<unsigned>& ids) {
+    if (bar == nullptr) return;
+    bar->clear();
+    for (unsigned id : ids) {
+        if (id == 0) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* action = GetRouter().Action(id);
+        if (action == nullptr) {
+            action = GetRouter().AddAction(id, ButtonText(id));
+            action->setIcon(CommandIcon(id));
+        }
+        bar->addAction(action);
+    }
+}
+
+void CVxProgramMainFrame::SetMainToolBarButtons(const std::vector<unsigned>& dataButtons,
+                                                const std::vector<unsigned>& resultButtons) {
+    std::vector<unsigned> buttons{57600, 57601, 57603, 0, 26001, 57608, 57609, 0, 57643, 57644, 0};
+    buttons.insert(buttons.end(), dataButtons.begin(), dataButtons.end());
+    buttons.insert(buttons.end(), {0, kCmdCalculate, 0});
+    buttons.insert(buttons.end(), resultButtons.begin(), resultButtons.end());
+    buttons.insert(buttons.end(), {0, kCmdHelp, kCmdContextHelp});
+    SetToolBarButtons(GetToolBar(), buttons);
+}
+
+void CVxProgramMainFrame::AddFileMenu(const MenuEntries& addOwn) {
+    QMenu* file = AddMenu("&Fil");
+    AddCommands(file, {{57600, "&Ny", QKeySequence("Ctrl+N")},
+                       {57601, "&Åpne...", QKeySequence("Ctrl+O")},
+                       {57602, "Luk&k"},
+                       {57603, "&Lagre", QKeySequence("Ctrl+S")},
+                       {57604, "Lagre &som..."}});
+    if (addOwn) {
+        file->addSeparator();
+        addOwn(file);
+    }
+    file->addSeparator();
+    AddCommands(file, {{26001, "&Innhold utskrift..."},
+                       {57607, "Skriv &ut...", QKeySequence("Ctrl+P")},
+                       {57609, "&Forhåndsvisning"},
+                       {57612, "S&end..."},
+                       {0, {}},
+                       {26000, "&Dokumentinformasjon..."},
+                       {57605, "U&tskriftsformat..."},
+                       {26005, "Fi&rmaopplysninger..."}});
+    file->addSeparator();
+    for (unsigned id = 57616; id <= 57619; ++id) AddCommand(file, id, "Siste filer");
+    file->addSeparator();
+    AddCommand(file, 57665, "&Avslutt");
+}
+
+void CVxProgramMainFrame::AddEditMenu() {
+    QMenu* edit = AddMenu("&Rediger");
+    AddCommands(edit, {{57643, "&Angre\tCtrl+Z", QKeySequence("Ctrl+Z")},
+                       {57644, "&Gjenopprett\tCtrl+Y", QKeySequence("Ctrl+Y")},
+                       {0, {}},
+                       {57635, "Klipp &ut", QKeySequence("Ctrl+X")},
+                       {57634, "&Kopier", QKeySequence("Ctrl+C")},
+                       {57637, "&Lim inn", QKeySequence("Ctrl+V")}});
+}
+
+void CVxProgramMainFrame::AddViewMenu(const MenuEntries& addOwn) {
+    QMenu* view = AddMenu("&Vis");
+    AddCommands(view, {{59392, "&Verktøylinje"}, {59393, "&Statuslinje"}, {26020, "&Hjelpevindu"}});
+    if (addOwn) addOwn(view);
+    view->addSeparator();
+    AddCommand(view, 26074, "&Farger...");
+}
+
+void CVxProgramMainFrame::AddWindowMenu() {
+    QMenu* window = AddMenu("V&indu");
+    AddCommands(window, {{57648, "&Nytt vindu"},
+                         {57650, "&Overlappet"},
+                         {57651, "&Side om side"},
+                         {57652, "Over og &under"},
+                         {57649, "Ordne &ikoner"}});
+    AddWindowList(window);
+}
+
+void CVxProgramMainFrame::AddHelpMenu(const QString& aboutText) {
+    QMenu* help = AddMenu("&Hjelp");
+    AddCommands(help, {{26048, "Hjelpe&indeks"},
+                       {26050, "&Bruk av hjelp"},
+                       {26051, "Over&sikt over K-VERK"},
+                       {0, {}},
+                       {57664, aboutText}});
+}
