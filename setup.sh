@@ -2,6 +2,9 @@
 # Sets up a Debian 12 machine for this project, configures and builds it, then does one thing:
 #   ./setup.sh run [program] [args...]   build (release) and start a program (default beamcalc)
 #   ./setup.sh test                      build with AddressSanitizer + UBSan and run every test
+#   ./setup.sh test release              build (release) and run every test there: the optimised
+#                                        code users run, record pools on (the sanitizers turn
+#                                        them off)
 #   ./setup.sh build                     build (release) only
 #   ./setup.sh fuzz [name] [seconds]      build a fuzzer with clang and fuzz from its seeds
 #                                        (default archive, 60 s; names in build/fuzz/fuzzers.txt)
@@ -135,8 +138,13 @@ case "$mode" in
         exec "$here/build/release/bin/$program" "$@"
         ;;
     test)
-        configure_and_build "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON
-        cd "$here/build/asan"
+        if [ "${1:-}" = release ]; then
+            configure_and_build "$here/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+            cd "$here/build/release"
+        else
+            configure_and_build "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON
+            cd "$here/build/asan"
+        fi
         exec ctest --output-on-failure -j "$jobs"
         ;;
     fuzz)
@@ -158,7 +166,7 @@ case "$mode" in
             "$corpus" "$seeds"
         ;;
     *)
-        echo "usage: $0 {run [program]|test|build|fuzz [name|all] [seconds]}" >&2
+        echo "usage: $0 {run [program]|test [release]|build|fuzz [name|all] [seconds]}" >&2
         exit 2
         ;;
 esac

@@ -3,6 +3,52 @@
 # Run-time classes register themselves from static initialisers, so a module's objects must all
 # reach the final executable even when nothing names them: executables link the modules whole.
 
+# vx_project_folders(<out-var>): the project's folder and every folder added below it.
+function(vx_project_folders out_var)
+    set(folders ${PROJECT_SOURCE_DIR})
+    set(all "")
+    while(folders)
+        list(POP_FRONT folders folder)
+        list(APPEND all ${folder})
+        get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+        list(APPEND folders ${subfolders})
+    endwhile()
+    set(${out_var} ${all} PARENT_SCOPE)
+endfunction()
+
+# vx_project_targets(<out-var> <type-regex>): every target the project's folders define whose
+# type (STATIC_LIBRARY, EXECUTABLE...) matches the expression, folder by folder.
+function(vx_project_targets out_var type_regex)
+    vx_project_folders(folders)
+    set(all "")
+    foreach(folder IN LISTS folders)
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(type ${target} TYPE)
+            if(type MATCHES "${type_regex}")
+                list(APPEND all ${target})
+            endif()
+        endforeach()
+    endforeach()
+    set(${out_var} ${all} PARENT_SCOPE)
+endfunction()
+
+# vx_warnings_as_errors(): every library and executable of the project stops its build at a
+# warning. Third-party headers do not: Qt's and GoogleTest's come in as system headers (their
+# imported targets say so), and so do the form headers that uic writes into a target's autogen
+# folder. Called once every target exists.
+function(vx_warnings_as_errors)
+    vx_project_targets(targets "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+    foreach(target IN LISTS targets)
+        target_compile_options(${target} PRIVATE -Werror)
+        get_target_property(uic ${target} AUTOUIC)
+        if(uic)
+            get_target_property(dir ${target} BINARY_DIR)
+            target_include_directories(${target} SYSTEM PRIVATE ${dir}/${target}_autogen/include)
+        endif()
+    endforeach()
+endfunction()
+
 # vx_link_modules(<target> <module>...): link modules so that every registered class is present.
 # A module that builds on another links it the same way (vx_module_uses), so that the whole
 # link feature is the same on every path.

@@ -120,14 +120,7 @@ set(VX_UNITY_ALONE
 # vx_apply_unity_alone(): marks the listed sources in every folder of the project, since a source
 # property belongs to the folder whose target compiles it. Called once every target exists.
 function(vx_apply_unity_alone)
-    set(folders ${PROJECT_SOURCE_DIR})
-    set(all "")
-    while(folders)
-        list(POP_FRONT folders folder)
-        list(APPEND all ${folder})
-        get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-        list(APPEND folders ${subfolders})
-    endwhile()
+    vx_project_folders(all)
     list(TRANSFORM VX_UNITY_ALONE PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE sources)
     set_source_files_properties(${sources} DIRECTORY ${all}
         PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -107,7 +107,9 @@ bool HoldsNewRecordsOfOwnClasses(CStavVxElem* member) {
     CVxTverrElem* first = member->GetSection(0);
     if (first == nullptr) return true;
     const auto madeOf = [](CVxRecordList* list, const std::type_info& own) {
-        return list == nullptr || list->GetCount() == 0 || typeid(*list->GetHead()) == own;
+        if (list == nullptr || list->GetCount() == 0) return true;
+        const CVxRecord& head = *list->GetHead();
+        return typeid(head) == own;
     };
     return madeOf(first->GetList(kListSectionLoadCase), typeid(CTLastKBSnittRec)) &&
            madeOf(first->GetList(kListSectionCombination), typeid(CTKombKBSnittRec));

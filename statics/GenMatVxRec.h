@@ -34,6 +34,8 @@ public:
     bool CanCut() const override;
     int GetNodeStatus(CVxChangeView* node) const override;
 
+    using CVxRecord::CreateClipboardData;
+    using CVxRecord::PasteFrom;
     int CreateClipboardData();
     void PasteFrom(int value);
     void MaterialHookA(int a, int b);

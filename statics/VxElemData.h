@@ -39,6 +39,7 @@ public:
     bool IsSubListInFile(CVxRecordList* list) override;
     int GetNodeStatus(CVxChangeView* node) const override;
     CVxChangeView* GetChangeView(int number, bool existingOnly) override;
+    using CVxRecord::CreateTreeNode;
     // The administrator's tree node for the element, or null.
     CObject* CreateTreeNode(int arg);
 

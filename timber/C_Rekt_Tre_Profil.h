@@ -63,6 +63,7 @@ public:
 
     // Puts the profile (with its table's key) on the clipboard under the profile format of its
     // table kind.
+    using CTreProfil::CreateClipboardData;
     bool CreateClipboardData();
 
     // Whether a height and width (m) make a section a table takes: numbers above 0 within the

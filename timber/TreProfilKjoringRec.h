@@ -22,6 +22,7 @@ public:
     // Allows or forbids editing; allowing it on a table that is not yet edited asks first and
     // then makes it an edited table (status 2, every key retagged). False when the user said no.
     bool SetEditing(bool allow);
+    using CProLibProfilKjoringRec::PasteFrom;
     // Pastes the table or profile on the clipboard (TreProfilClipboard); false when none or
     // refused.
     bool PasteFrom();

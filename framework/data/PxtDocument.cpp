@@ -519,8 +519,8 @@ void CPxtDocument::RunCalculation() {
             failed = true;  // cancelled, or the user has been told
         } catch (const std::exception& e) {
             failed = true;
-            // The class library's failures have their texts; any other failure is told too,
-            // with its own text when it has one.
+            // File, archive, memory, not-supported and resource exceptions have their texts;
+            // any other failure is told too, with its own text when it has one.
             report = ExceptionMessage(e);
             if (report.empty()) {
                 report = LoadString(27461);

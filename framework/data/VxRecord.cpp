@@ -482,7 +482,7 @@ void CVxRecord::SetNumber(T value, int column, std::initializer_list<int> types)
 }
 
 template <class T, class Item>
-void CVxRecord::SetNumberAt(const CVxColInfo* c, T value, int column) {
+inline void CVxRecord::SetNumberAt(const CVxColInfo* c, T value, int column) {
     T* member = Member<T>(c);
     const T old = *member;
     *member = value;

@@ -31,7 +31,8 @@ enum : int {
     VXDIM_DOUBLE_MARKS = 0x80,   // end marks of twice the dimension-mark size
 };
 
-// Flags of DrawArrow (and of the arrow of DrawLabelledArrow).
+// Flags of DrawArrow, and of DrawLabelledArrow, whose one flags word holds the arrow's and the
+// text's (one enumeration, so that the two kinds combine without a conversion).
 enum : int {
     VXARROW_CLOSED = 0x0001,       // triangle head; without it or a round end: two strokes
     VXARROW_FILLED = 0x0002,       // with VXARROW_CLOSED: filled
@@ -40,10 +41,7 @@ enum : int {
     VXARROW_DOUBLE_HEAD = 0x2000,  // a second head behind the first
     VXARROW_NO_HEAD = 0x4000,
     VXARROW_ROUND_END = 0x8000,  // a disc of the arrow size instead of a head
-};
-
-// Flags of DrawLabelledArrow's text.
-enum : int {
+    // DrawLabelledArrow's text:
     VXLABEL_AT_TAIL = 0x0020,
     VXLABEL_AT_TIP = 0x0040,        // neither: at the middle
     VXLABEL_TOP_ALIGNED = 0x0080,   // without it bottom-aligned

@@ -23,7 +23,7 @@ class CVxDataObject;
 class CVxDataSource;
 class CVxTreeFrame;
 
-// Commands of the class library's Edit menu.
+// The command ids of the Edit menu's Cut, Copy and Paste.
 enum : unsigned {
     ID_EDIT_COPY = 57634,
     ID_EDIT_CUT = 57635,

@@ -30,13 +30,18 @@ bool ParseItem(const std::string& text, bool integer, double& value) {
         value = static_cast<double>(v);
         return true;
     }
-    std::string plain = text;
     const std::string& decimal = CountrySettings().m_strDecimalSeparator;
-    if (!decimal.empty() && decimal != ".") {
-        for (std::size_t at = plain.find(decimal); at != std::string::npos;
-             at = plain.find(decimal, at + 1))
-            plain.replace(at, decimal.size(), ".");
+    if (decimal.empty() || decimal == ".") return ParseDouble(text, value);
+    // The text again with a point for each decimal separator.
+    std::string plain;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(decimal); at != std::string::npos;
+         at = text.find(decimal, from)) {
+        plain.append(text, from, at - from);
+        plain += '.';
+        from = at + decimal.size();
     }
+    plain.append(text, from);
     return ParseDouble(plain, value);
 }
 }  // namespace

@@ -142,7 +142,9 @@ std::string CalculateEditAndSave(const Case& c, bool keep, const std::string& pa
     ForEachRecord(stations, [&](CVxRecord* r) { after.push_back(r); });
     // (Stations built anew may take the room of the ones before them.)
     kept = b.Span(1)->FreshBuilds() == builds;
-    if (kept) EXPECT_EQ(before, after);
+    if (kept) {
+        EXPECT_EQ(before, after);
+    }
     EXPECT_GT(after.size(), 3u);
     EXPECT_TRUE(b.Save(path));
     return FileBytes(path, b.Document());

@@ -144,8 +144,6 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
     return a;
 }
 
-}  // namespace
-
 TEST_F(StaticsReportTest, HeadingsAndTablesFollowTheChoices) {
     struct Case {
         const char* name;
@@ -499,3 +497,5 @@ TEST_F(StaticsReportTest, TheFormBindingsShowTheChoices) {
     ASSERT_TRUE(choices.GetBool(value, CStaBjeKombUtsInfo::kFirstSpanColumn + 1, 1));
     EXPECT_EQ(value, 0);
 }
+
+}  // namespace

@@ -18,7 +18,7 @@ CCloseProLibProfileDlg::~CCloseProLibProfileDlg() = default;
 
 bool CCloseProLibProfileDlg::OnInitDialog() {
     CVxDialog::OnInitDialog();
-    // The picture: the program's own icon (icon 360 of the original resources).
+    // The picture: the program's window icon, else the warning icon of the style.
     const QIcon icon = QApplication::windowIcon().isNull()
                            ? style()->standardIcon(QStyle::SP_MessageBoxWarning)
                            : QApplication::windowIcon();

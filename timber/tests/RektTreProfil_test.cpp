@@ -120,11 +120,12 @@ TEST_F(RektTreProfilTest, ATypedSizeOfNoSectionIsRefused) {
         EXPECT_TRUE(std::isfinite(p.GetFloat(REKT_IY)) && std::isfinite(p.GetFloat(REKT_IZ)))
             << c.name;
         ASSERT_EQ(box.Calls().size() - told, c.taken ? 0u : 1u) << c.name;
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_EQ(box.Calls().back().text,
                       "H\u00f8yde og bredde m\u00e5 v\u00e6re st\u00f8rre enn 0 og ikke "
                       "st\u00f8rre enn 3 m.")
                 << c.name;
+        }
     }
 }
 

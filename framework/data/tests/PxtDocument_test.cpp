@@ -670,7 +670,7 @@ TEST_F(CalculationTest, AFailureAfterOtherCalculationsPutsBackTheLatestState) {
     EXPECT_EQ(box.Calls().size(), 1u);
 }
 
-// A failure the class library has no text for still tells the user: "Beregningen ble ikke
+// A failure that ExceptionMessage has no text for still tells the user: "Beregningen ble ikke
 // fullført." and, when the failure has a text of its own, that text below it.
 TEST_F(CalculationTest, EveryFailureShowsAMessage) {
     struct Case {

@@ -47,8 +47,6 @@ protected:
     ModeGuard mode{0, 0};
 };
 
-}  // namespace
-
 TEST_F(PxtPrintFileTest, FlagsZeroWritesOnlyThePageSetUpAndFonts) {
     const auto recs = Written(0);
     ASSERT_EQ(recs.size(), 20u);
@@ -336,3 +334,5 @@ TEST_F(PxtPrintFileTest, HeadingsTakeTheirFontAndBlankLines) {
         }
     }
 }
+
+}  // namespace

@@ -70,8 +70,6 @@ protected:
 using I = std::int32_t;
 using S = std::string;
 
-}  // namespace
-
 TEST(VxPrintFileReport, PadDecimals) {
     const std::string saved = CountrySettings().m_strDecimalSeparator;
     CountrySettings().m_strDecimalSeparator = ",";
@@ -244,8 +242,6 @@ TEST_F(ReportTest, GroupWithoutRecordPrintsNothing) {
     ExpectRecords(BodyRecords(pf), {{0, {}}});
 }
 
-namespace {
-
 // A list of records with the given lengths and names, bound column 0 to the length and 1 to the
 // name.
 struct TestList {
@@ -270,8 +266,6 @@ public:
     std::set<int> rejected;
     bool IsRowPrintable(int row, CVxSpreadInfo*) override { return !rejected.contains(row); }
 };
-
-}  // namespace
 
 TEST_F(ReportTest, TableWithRowNumbersHeadersAndDecimalColumn) {
     TestList t({{2.5f, "abc"}, {10.25f, "de"}});
@@ -535,3 +529,5 @@ TEST_F(ReportTest, NumbersAtTabsUseTheRegionalGrouping) {
     }
     CountrySettings().m_strThousandsSeparator = savedThousands;
 }
+
+}  // namespace

@@ -66,8 +66,6 @@ const CDcPrimitive* LineOfWidth(const std::vector<CDcPrimitive>& page, int width
     return nullptr;
 }
 
-}  // namespace
-
 TEST_P(PlayerTest, ConvertsLengthsPensAndTheFigureGap) {
     CRecordDC dc(PrinterCaps(Dpi()));
     CPrintInfo info;
@@ -329,8 +327,6 @@ TEST_P(PlayerTest, PageNumbersCarryThePrefixAndTheFirstNumber) {
     EXPECT_EQ(p.lastPage, 2);
 }
 
-namespace {
-
 // The body of the test printer holds this many lines of the 12-point font: the page ends when
 // the next line would pass the bottom, so after line n when (n + 1) lines pass the height.
 int LinesPerPage(int dpi) {
@@ -340,8 +336,6 @@ int LinesPerPage(int dpi) {
 std::string Numbered(const char* text, int n) {
     return std::string(text) + " " + std::to_string(n);
 }
-
-}  // namespace
 
 TEST_P(PlayerTest, ATableOverTwoPagesRepeatsItsHeaderRows) {
     Report r;
@@ -667,7 +661,9 @@ TEST_P(PlayerTest, AFigureBeyondAnyPageOrWithoutANumberStopsThePlay) {
         const Played p = PlayAll(r.pf, Dpi());
         // A page that stops on damaged data is not printed.
         ASSERT_EQ(p.pages.empty(), !c.plays) << c.what;
-        if (c.plays) EXPECT_EQ(Texts(p.pages[0]).front().text, "foran") << c.what;
+        if (c.plays) {
+            EXPECT_EQ(Texts(p.pages[0]).front().text, "foran") << c.what;
+        }
         int lines = 0;
         std::string text;
         for (const auto& page : p.pages) {
@@ -710,8 +706,6 @@ TEST_P(PlayerTest, ALineOrFigureTallerThanTheBodyEndsOnePageOnly) {
     }
 }
 
-namespace {
-
 // A report of three pages and a bit: a footer with the page number, chapters, a table of
 // contents asked for at the start.
 void WriteChapters(Report& r, bool contents) {
@@ -738,8 +732,6 @@ void WriteChapters(Report& r, bool contents) {
     for (int i = 1; i <= 70; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
     r.pf.Close();
 }
-
-}  // namespace
 
 TEST_P(PlayerTest, AnEarlierPageReplaysAndALaterOneSkipsWithOutputOff) {
     Report r;
@@ -995,3 +987,5 @@ TEST(VxPrinter, TruncatedAndCorruptFilesStopWithoutACrash) {
         }
     }
 }
+
+}  // namespace

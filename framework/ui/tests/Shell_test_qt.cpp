@@ -161,7 +161,9 @@ TEST_F(PlacementTest, TheMainWindowOpensUsableOnTheScreen) {
         CVxMDIFrameWnd frame(&app);
         frame.RestoreWindowPlacement(1);
         const QRect opened = frame.geometry();
-        if (c.expected) EXPECT_EQ(opened, *c.expected) << c.name;
+        if (c.expected) {
+            EXPECT_EQ(opened, *c.expected) << c.name;
+        }
         EXPECT_TRUE(screen.contains(opened)) << c.name;
         EXPECT_GE(opened.width(), 640) << c.name;
         EXPECT_GE(opened.height(), 480) << c.name;

@@ -200,8 +200,6 @@ protected:
     std::string pdf;
 };
 
-}  // namespace
-
 TEST_F(PrintViewTest, AReportPrintedToPdfKeepsItsPagesHeadingsAndTableHeaders) {
     ASSERT_TRUE(HaveTool("pdfinfo") && HaveTool("pdftotext")) << "poppler-utils missing";
     TestApp app;
@@ -575,3 +573,5 @@ TEST_F(PrintViewTest, PrintFromADocumentWindowReachesAPdfThroughTheMainFrame) {
     EXPECT_NE(view->GetPreview(), nullptr);
     view->GetPreview()->ClosePreview();
 }
+
+}  // namespace

@@ -153,7 +153,9 @@ TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
         EXPECT_FLOAT_EQ(first->GetFloat(REKT_H), c.h) << c.typed;
         EXPECT_EQ(cell(0, 1), c.shown) << c.typed;
         ASSERT_EQ(box.Calls().size() - told, c.told.empty() ? 0u : 1u) << c.typed;
-        if (!c.told.empty()) EXPECT_EQ(box.Calls().back().text, c.told) << c.typed;
+        if (!c.told.empty()) {
+            EXPECT_EQ(box.Calls().back().text, c.told) << c.typed;
+        }
     }
     // Status 2: still read-only.
     doc->GetTreRun()->SetInt(2, PROLIB_STATUS);

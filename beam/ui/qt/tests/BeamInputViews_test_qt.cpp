@@ -266,7 +266,9 @@ TEST_F(BeamInputViewsTest, TheColumnFormShowsTheFieldsAndSketchOfItsTypeAndProgr
         EXPECT_EQ(shown(2010), c.bShown);
         EXPECT_EQ(shown(2011), c.bUnitShown);
         for (int id : {1730, 1734, 2014, 2015}) EXPECT_EQ(shown(id), c.roundShown) << id;
-        if (c.bShown) EXPECT_TRUE(CVxWnd::FindChildById(form, 1722)->isEnabled());
+        if (c.bShown) {
+            EXPECT_TRUE(CVxWnd::FindChildById(form, 1722)->isEnabled());
+        }
         EXPECT_EQ(view.GetActiveSketch(), c.sketch);
         auto* sketch = dynamic_cast<KindSketch*>(view.GetActiveSketchInfo());
         ASSERT_NE(sketch, nullptr);

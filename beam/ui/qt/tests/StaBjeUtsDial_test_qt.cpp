@@ -338,7 +338,7 @@ TEST(StaBjeUtsDial, TheChoicesFollowSpansAddedAndInserted) {
     {
         Contents c(b);
         EXPECT_TRUE(c.Checked({kRoot, kResults, kUls, kSummary, "Snittkrefter felt 3"}));
-        for (const std::string& combination : {"Kombinasjon: Brudd", "Kombinasjon: Bruk"}) {
+        for (const char* combination : {"Kombinasjon: Brudd", "Kombinasjon: Bruk"}) {
             EXPECT_TRUE(c.Checked(
                 {kRoot, kResults, kSingle, combination, kSummary, "Snittkrefter felt 1"}));
             EXPECT_FALSE(c.Checked(
@@ -353,7 +353,7 @@ TEST(StaBjeUtsDial, TheChoicesFollowSpansAddedAndInserted) {
     EXPECT_EQ(c.Children({kRoot, kResults, kUls, kSummary}).size(), 4u);
     EXPECT_TRUE(c.Checked({kRoot, kResults, kUls, kSummary, "Snittkrefter felt 1"}));
     EXPECT_FALSE(c.Checked({kRoot, kResults, kUls, kSummary, "Snittkrefter felt 2"}));
-    for (const std::string& combination : {"Kombinasjon: Brudd", "Kombinasjon: Bruk"}) {
+    for (const char* combination : {"Kombinasjon: Brudd", "Kombinasjon: Bruk"}) {
         EXPECT_TRUE(
             c.Checked({kRoot, kResults, kSingle, combination, kSummary, "Snittkrefter felt 1"}));
         EXPECT_FALSE(

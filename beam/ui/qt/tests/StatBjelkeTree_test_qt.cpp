@@ -134,7 +134,9 @@ TEST(StatBjelkeTree, TheItemsShowTheBeamsPicturesOfTheirKinds) {
     const int kinds[] = {2, 5, 11, 29, 35, 41};
     for (int a : kinds) {
         for (int b : kinds) {
-            if (a < b) EXPECT_FALSE(same(strip[a], strip[b])) << a << " " << b;
+            if (a < b) {
+                EXPECT_FALSE(same(strip[a], strip[b])) << a << " " << b;
+            }
         }
     }
 }

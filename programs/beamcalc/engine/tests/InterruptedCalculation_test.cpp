@@ -148,7 +148,9 @@ TEST_F(InterruptedCalculationTest, AnInterruptedRecalculationLeavesTheDocumentAs
             ASSERT_LE(statics[1], deflections[0]) << programType;
             ASSERT_GT(statics[1] - statics[0], 100) << programType;
             ASSERT_GE(deflections[1] - deflections[0], 3) << programType;
-            if (timber) ASSERT_GT(writes - deflections[1], 100);
+            if (timber) {
+                ASSERT_GT(writes - deflections[1], 100);
+            }
         }
         for (const Interruption::Kind kind : {Interruption::kCancel, Interruption::kFailure}) {
             for (const Point& p : points) {

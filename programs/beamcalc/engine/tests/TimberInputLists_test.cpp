@@ -97,8 +97,6 @@ struct ThreeSpans : RunBeam {
     }
 };
 
-}  // namespace
-
 // ---- load-duration class ----
 
 // EN 1995-1-1 2.3.1.2: a combination takes the class of its shortest-acting action. The classes
@@ -534,3 +532,5 @@ TEST_F(TimberInputListsTest, ResultGroupsOfACombinationFollowItsTypeAndTheDesign
     beam.doc.SetStatusFlags(2 | 8);
     EXPECT_EQ(uls->GetGroupStatus(6), 1);
 }
+
+}  // namespace

@@ -395,7 +395,9 @@ TEST_F(PlacementBoundTest, GridsBeyondAnyRealConnectionStopTheDesign) {
         if (c.nx == 0) {
             EXPECT_EQ(answer, 0) << c.what;
             EXPECT_EQ(Shown().size(), shown + 1) << c.what;
-            if (Shown().size() > shown) EXPECT_EQ(Shown().back(), LoadString(22444)) << c.what;
+            if (Shown().size() > shown) {
+                EXPECT_EQ(Shown().back(), LoadString(22444)) << c.what;
+            }
             continue;
         }
         ASSERT_EQ(answer, 1) << c.what;

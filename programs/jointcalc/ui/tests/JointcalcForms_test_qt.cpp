@@ -450,13 +450,17 @@ TEST_F(JointcalcFormsTest, TheMaterialFormFollowsTheKinds) {
         // of it (0x8024), moves its binding and fills the class list again.
         SetMaterialKind(run, 0, c.kind);
         EXPECT_EQ(form->GetPartBinding(0).GetMainSource(), run->GetMaterial(0)) << c.kind;
-        if (c.classes >= 0) EXPECT_EQ(items(22544), c.classes) << c.kind;
+        if (c.classes >= 0) {
+            EXPECT_EQ(items(22544), c.classes) << c.kind;
+        }
         EXPECT_EQ(Shown(f, 22544), c.classes >= 0) << c.kind;
         EXPECT_EQ(Shown(f, 1060), c.strengths) << c.kind;
         EXPECT_EQ(Shown(f, 1068), c.strengths) << c.kind;
         // fc,90,k: hidden for the steel plate, else shown and writable for a panel only.
         EXPECT_EQ(Shown(f, 1072), c.classes >= 0) << c.kind;
-        if (c.classes >= 0) EXPECT_EQ(Writable(f, 1072), c.fc90Writable) << c.kind;
+        if (c.classes >= 0) {
+            EXPECT_EQ(Writable(f, 1072), c.fc90Writable) << c.kind;
+        }
         EXPECT_EQ(Shown(f, 1096), c.density) << c.kind;
     }
     // Part 2 stays timber meanwhile.

@@ -68,8 +68,8 @@ protected:
         CVxRecord* options = s->Run()->GetPrintSettings();
         for (int c = 0; c < 7; ++c) options->SetInt(on[static_cast<std::size_t>(c)], c);
     }
-    // The report written and closed; its texts.
-    std::vector<std::string> Report(ReportLog& log) {
+    // The report written and closed, while a log hears the status texts; its texts.
+    std::vector<std::string> Report(ReportLog& /*listening*/) {
         std::unique_ptr<CPxtPrintFile> pf = WriteReport(*s->Run());
         EXPECT_NE(pf, nullptr);
         if (pf == nullptr) return {};

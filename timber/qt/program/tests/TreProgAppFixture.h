@@ -38,8 +38,8 @@ namespace treprogtest {
 
 // The printer dialog of the next print answers: every page to the PDF file.
 inline void QueuePrintToPdf(CScriptedCommonDialogs& dialogs, const std::string& pdf) {
-    dialogs.QueuePrinter(
-        VxPrintRequest{.fromPage = 1, .toPage = 9999, .allPages = true, .outputFile = pdf});
+    dialogs.QueuePrinter(VxPrintRequest{
+        .fromPage = 1, .toPage = 9999, .allPages = true, .printerName = {}, .outputFile = pdf});
 }
 
 // The lines of a timber table: (key, name, h, b).

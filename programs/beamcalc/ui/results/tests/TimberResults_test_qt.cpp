@@ -208,8 +208,9 @@ TEST_F(TimberResultsUiTest, TablesShowTheCombinationAndTheEnvelope) {
         EXPECT_EQ(Cell(grid, 0, 0), "Felt");
         EXPECT_EQ(Cell(grid, 1, 0).substr(0, 5), "UtnMy");
         EXPECT_NEAR(Number(QString::fromStdString(Cell(grid, 1, 1))), c.bending, 0.005) << c.name;
-        if (c.shear > 0)
+        if (c.shear > 0) {
             EXPECT_NEAR(Number(QString::fromStdString(Cell(grid, 4, 1))), c.shear, 0.005) << c.name;
+        }
     }
     // The envelope table has no combination to edit.
     auto* view = dynamic_cast<CTResTreBjeSnittView*>(frame->GetFormPaneView());

@@ -78,8 +78,6 @@ QImage Picture(QWidget* view) {
 
 class GrafViewsTest : public ForbRecordTest {};
 
-}  // namespace
-
 TEST_F(GrafViewsTest, TheViewsDrawInTheirModes) {
     ConnectionModel c;
     fuzz::BuildNailedJoint(c);
@@ -316,8 +314,6 @@ TEST_F(GrafViewsTest, TheNodeInfoIsBoundToTheConnectionNode) {
     EXPECT_EQ(none.GetMainSource(), nullptr);
 }
 
-namespace {
-
 // The sketch as the help pane paints it, on a picture of the size.
 QImage SketchPicture(CTegneInfo& sketch, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -329,8 +325,6 @@ QImage SketchPicture(CTegneInfo& sketch, int width, int height) {
     sketch.DrawSketch(nullptr, drawing);
     return image;
 }
-
-}  // namespace
 
 // The sketches drawn on a pane: something is drawn in either shape.
 TEST_F(GrafViewsTest, TheSketchesDrawOnThePane) {
@@ -372,3 +366,5 @@ TEST_F(GrafViewsTest, Pictures) {
     EXPECT_TRUE(SketchPicture(force, 400, 250)
                     .save(QString::fromStdString(dir + "/jointcalc_sketch_force.png")));
 }
+
+}  // namespace
