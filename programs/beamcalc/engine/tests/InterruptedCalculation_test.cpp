@@ -3,7 +3,8 @@
 // calculated, edited and calculated again, and this second calculation is stopped at points early,
 // in the middle and late in each of its passes (the statics, the timber design, the deflections),
 // by the progress dialog's Cancel or by a failure (memory running out) at a value write. The
-// stations the first calculation made, which the second one renews, must come back as they were.
+// stations the first calculation made, which the second one renews or, after an edit that moves
+// them, deletes and builds anew, must come back as they were.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/data/VxGlobals.h"
@@ -75,10 +77,38 @@ void Build(TimberBeamModel& b, bool timber) {
     if (timber) b.SetDesign(true, true);
 }
 
-// The edit between the two calculations: more load on the first span, which leaves its stations
-// where they stand.
-void Edit(TimberBeamModel& b) {
-    b.AddUniform(0, 0, 0.3);
+// The edits between the two calculations: more load on the first span, which leaves its
+// stations where they stand, and three after which the second calculation builds stations anew,
+// deleting the ones before: a point load on the first span (more stations there), the first span
+// made shorter (its stations placed anew) and a third span (stations where there were none).
+struct Edit {
+    const char* name;
+    void (*apply)(TimberBeamModel& b, bool timber);
+    bool buildsStations;
+};
+const Edit kEdits[] = {
+    {"more load", [](TimberBeamModel& b, bool) { b.AddUniform(0, 0, 0.3); }, false},
+    {"a point load", [](TimberBeamModel& b, bool) { b.AddPoint(1, 0, 1700, 1.5); }, true},
+    {"a shorter span",
+     [](TimberBeamModel& b, bool) {
+         b.Span(0)->ChangeFloat(3600, VXC_AFTER | VXC_FROM_CONTROL, nullptr, STAV_LENGTH);
+     },
+     true},
+    {"a third span",
+     [](TimberBeamModel& b, bool timber) {
+         b.AddSpan(2500);
+         b.SetSupport(3, Support::Free);
+         if (timber) b.SetSpanProfil(2, 0);
+         b.AddUniform(0, 2, 0.4);
+     },
+     true},
+};
+
+// How many times the spans of the beam have built their stations anew.
+int FreshBuilds(TimberBeamModel& b) {
+    int builds = 0;
+    for (int span = 0; span < b.SpanCount(); ++span) builds += b.Span(span)->FreshBuilds();
+    return builds;
 }
 
 // The calculate command with the progress registered and the probe as the beam's analysis; the
@@ -126,7 +156,10 @@ TEST_F(InterruptedCalculationTest, AnInterruptedRecalculationLeavesTheDocumentAs
         {"statics", 0.02},     {"statics", 0.5},     {"statics", 0.98},
         {"design", 0.02},      {"design", 0.5},      {"design", 0.98},
         {"deflections", 0.02}, {"deflections", 0.5}, {"deflections", 0.98}};
-    for (const bool timber : {false, true}) {
+    std::vector<std::pair<bool, const Edit*>> cases;  // timber, edit
+    for (const bool timber : {false, true})
+        for (const Edit& edit : kEdits) cases.emplace_back(timber, &edit);
+    for (const auto& [timber, edit] : cases) {
         const int programType = timber ? kProgramTimber : kProgramStatics;
         const int whole = timber ? (2 | 4 | 8) : (2 | 4);
         // Where the passes of the second calculation lie, from one that runs through.
@@ -135,10 +168,12 @@ TEST_F(InterruptedCalculationTest, AnInterruptedRecalculationLeavesTheDocumentAs
             TimberBeamModel b(table, false, programType);
             Build(b, timber);
             ASSERT_EQ(b.Calculate(), whole) << programType;
-            Edit(b);
+            edit->apply(b, timber);
+            const int builds = FreshBuilds(b);
             Interruption never(Interruption::kCancel, -1);
             PassProbe probe(never);
             ASSERT_EQ(CalculateWith(b, never, probe), whole) << programType;
+            EXPECT_EQ(FreshBuilds(b) > builds, edit->buildsStations) << edit->name;
             ASSERT_EQ(probe.statics.size(), 2u);
             ASSERT_EQ(probe.deflections.size(), 2u);
             statics[0] = probe.statics[0], statics[1] = probe.statics[1];
@@ -164,17 +199,19 @@ TEST_F(InterruptedCalculationTest, AnInterruptedRecalculationLeavesTheDocumentAs
                                                    : deflections[1];
                 const long at = from + 1 + static_cast<long>(p.share * (to - from - 1));
                 const std::string name = std::string(timber ? "Didarevez " : "Statikkbjelke ") +
+                                         edit->name + ", " +
                                          (kind == Interruption::kCancel ? "cancel " : "failure ") +
                                          pass + " " + std::to_string(p.share);
                 TimberBeamModel b(table, false, programType);
                 Build(b, timber);
                 ASSERT_EQ(b.Calculate(), whole) << name;
-                Edit(b);
+                edit->apply(b, timber);
                 // Saved first: storing lets go of the project's profiles nothing links.
                 const std::string file = SavedFile(b, path);
                 const std::string tree = document_reopen::RecordTreeText(b.Run());
                 const int stations = b.Span(0)->GetList(kListSectionPoints)->GetCount();
                 ASSERT_GT(stations, 10) << name;
+                const int spans = b.SpanCount();
 
                 Interruption interruption(kind, at);
                 PassProbe probe(interruption);
@@ -184,6 +221,7 @@ TEST_F(InterruptedCalculationTest, AnInterruptedRecalculationLeavesTheDocumentAs
                 EXPECT_LT(at, writes) << name;
                 EXPECT_EQ(box.Calls().size(), kind == Interruption::kCancel ? 0u : 1u) << name;
 
+                ASSERT_EQ(b.SpanCount(), spans) << name;
                 EXPECT_EQ(b.Span(0)->GetList(kListSectionPoints)->GetCount(), stations) << name;
                 const std::string treeAfter = document_reopen::RecordTreeText(b.Run());
                 const std::size_t differs = document_reopen::FirstDifference(treeAfter, tree);
