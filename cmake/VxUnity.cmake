@@ -34,15 +34,15 @@ set(VX_UNITY_ALONE
     framework/data/VxCountrySettings.cpp
     framework/data/tests/VxUndoList_test.cpp
     framework/output/qt/tests/FigureRender_test_qt.cpp
-    framework/ui/ObjectItemView.cpp
-    framework/ui/ObjectListView.cpp
-    framework/ui/TreeViewEx.cpp
-    framework/ui/VxDataControl.cpp
-    framework/ui/VxEdit.cpp
-    framework/ui/VxFormView.cpp
-    framework/ui/VxListBox.cpp
-    framework/ui/tests/FormGrids_test_qt.cpp
-    framework/ui/tests/FormViews_test_qt.cpp
+    framework/ui/qt/forms/ObjectItemView.cpp
+    framework/ui/qt/forms/ObjectListView.cpp
+    framework/ui/qt/tree/TreeViewEx.cpp
+    framework/ui/qt/controls/VxDataControl.cpp
+    framework/ui/qt/controls/VxEdit.cpp
+    framework/ui/qt/forms/VxFormView.cpp
+    framework/ui/qt/controls/VxListBox.cpp
+    framework/ui/qt/tests/FormGrids_test_qt.cpp
+    framework/ui/qt/tests/FormViews_test_qt.cpp
     framework/ui/tests/VxControlSource_test.cpp
     platform/strings.cpp
     programs/beamcalc/engine/DimTreKombItemNode.cpp

@@ -3,7 +3,7 @@
 #   cmake -DROOT=<source tree> -DLINKS=<library link file> -P CheckEngineNoQt.cmake
 #
 # The engine is every source below the engine folders: platform, framework/data, framework/output,
-# statics, timber, beam/ui and each programs/<name>/engine, their tests included. An engine source may not
+# framework/ui, statics, timber, beam/ui and each programs/<name>/engine, their tests included. An engine source may not
 # include a Qt header (<Q...>, <q....h>) nor a Qt back-end header (any *_qt.h).
 #
 # Exempt Qt files, and only these:
@@ -11,6 +11,8 @@
 #     in platform/tests/ (dc_qt.cpp, tests/dc_test_qt.cpp, ...);
 #   - everything below framework/output/qt/: the output's window parts and Qt tests, which build
 #     into their own Qt library and test, never into framework_output;
+#   - everything below framework/ui/qt/: the user interface's windows, controls and Qt tests,
+#     likewise never in framework_ui;
 #   - everything below beam/ui/qt/: the beam's widgets, likewise never in beam_ui;
 #   - everything below timber/qt/: the windows of the cross-section tables, never in timber.
 # A *_qt file anywhere else is an engine file like any other.
@@ -27,7 +29,7 @@
 # library: a check that sees nothing proves nothing.
 cmake_minimum_required(VERSION 3.25)
 
-set(engine_folders platform framework/data framework/output statics timber beam/ui)
+set(engine_folders platform framework/data framework/output framework/ui statics timber beam/ui)
 set(source_globs *.h *.hpp *.cpp *.cc *.inl)
 
 # Sets ${out} to TRUE when the file (absolute, or relative to ROOT) is an exempt Qt file.
@@ -38,6 +40,7 @@ function(is_exempt_qt_file file out)
     set(exempt FALSE)
     if(file MATCHES "^platform/(tests/)?[^/]*_qt\\.(h|cpp)$"
        OR file MATCHES "^framework/output/qt/"
+       OR file MATCHES "^framework/ui/qt/"
        OR file MATCHES "^beam/ui/qt/"
        OR file MATCHES "^timber/qt/")
         set(exempt TRUE)

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/PxtWinApp.h"
+#include "framework/ui/qt/shell/PxtWinApp.h"
 #include "timber/qt/ProLibTableApp.h"
 
 class CProLibProfil;

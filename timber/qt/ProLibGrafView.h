@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/output/qt/VxOutputView.h"
-#include "framework/ui/VxGraphicPaneView.h"
+#include "framework/ui/qt/shell/VxGraphicPaneView.h"
 
 class CPxtDocument;
 class CProLibProfil;

@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 
-#include "framework/ui/PxtAlfaFormView.h"
 #include "framework/ui/VxCmdTarget.h"
-#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/qt/forms/PxtAlfaFormView.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "platform/commondialog.h"
 #include "timber/ProLibProfilKjoringRec.h"
 #include "timber/qt/ProLibTableApp.h"

@@ -5,7 +5,7 @@
 // own (26202, 26204, 26205, with their checks), and print, preview and print content are off.
 #pragma once
 
-#include "framework/ui/C3WaySplitterFrame.h"
+#include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 
 class CVxProLibProfilDoc;
 class CVxTreProfilTreeCView;

@@ -3,7 +3,7 @@
 // the fields brought up to date when editing is allowed or forbidden (hint 26210).
 #pragma once
 
-#include "framework/ui/ObjectItemView.h"
+#include "framework/ui/qt/forms/ObjectItemView.h"
 
 class CProLibProfilKjoringRec;
 

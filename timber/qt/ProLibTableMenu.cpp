@@ -2,8 +2,8 @@
 
 #include <QMenu>
 
-#include "framework/ui/VxCommandRouter.h"
-#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "timber/qt/ProLibAppLayer.h"
 
 namespace {

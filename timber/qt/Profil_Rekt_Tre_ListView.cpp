@@ -6,7 +6,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecord.h"
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/SpreadControlWnd.h"
+#include "framework/ui/qt/grid/SpreadControlWnd.h"
 #include "timber/ProLibProfilKjoringRec.h"
 #include "timber/ProLibProfilTabellHolder.h"
 #include "timber/qt/ProLibProfilView.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "framework/ui/ObjectListView.h"
+#include "framework/ui/qt/forms/ObjectListView.h"
 #include "timber/TreProfilBindings.h"
 
 namespace Ui {

@@ -10,7 +10,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/VxCmdTarget.h"
-#include "framework/ui/VxWnd.h"
+#include "framework/ui/qt/shell/VxWnd.h"
 #include "platform/strings.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/ProLibOpenTables.h"

@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "framework/ui/VxCommandRouter.h"
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
 
 CTreGeomValgTreeCtrl::CTreGeomValgTreeCtrl(QWidget* parent) : CTreeCtrlEx(parent) {
     setObjectName("profilValg");

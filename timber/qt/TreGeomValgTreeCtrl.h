@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/ui/TreeCtrlEx.h"
+#include "framework/ui/qt/tree/TreeCtrlEx.h"
 
 class QMenu;
 

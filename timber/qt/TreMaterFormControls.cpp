@@ -4,9 +4,9 @@
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxSpreadInfo.h"
-#include "framework/ui/VxComboBox.h"
-#include "framework/ui/VxFormData.h"
-#include "framework/ui/VxWnd.h"
+#include "framework/ui/qt/controls/VxComboBox.h"
+#include "framework/ui/qt/forms/VxFormData.h"
+#include "framework/ui/qt/shell/VxWnd.h"
 #include "platform/strings.h"
 #include "timber/StrengthClassTables.h"
 #include "timber/TreMaterPrint.h"

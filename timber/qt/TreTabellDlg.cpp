@@ -3,8 +3,8 @@
 #include <QDialogButtonBox>
 #include <QRadioButton>
 
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/messagebox.h"
 #include "ui_0429_TreTabellDlg.h"
 

@@ -1,7 +1,7 @@
 #include "timber/qt/TreTveGeomGrafView.h"
 
 #include "framework/data/PxtDocument.h"
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 
 CTreTveGeomGrafView::CTreTveGeomGrafView(CPxtDocument* document, Finder find, QWidget* parent)
     : CProLibGeomGrafView(document, parent), m_find(find) {

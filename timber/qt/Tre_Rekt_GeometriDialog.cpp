@@ -3,8 +3,8 @@
 #include <QDialogButtonBox>
 
 #include "framework/data/VxRecord.h"
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/strings.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/TreProfilInfo_REKT.h"

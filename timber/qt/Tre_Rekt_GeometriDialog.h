@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "framework/ui/VxDialog.h"
+#include "framework/ui/qt/shell/VxDialog.h"
 #include "timber/ProLibProfil.h"
 
 namespace Ui {

@@ -8,8 +8,8 @@
 
 #include "framework/output/ClientDCDrawing.h"
 #include "framework/ui/TegneInfo.h"
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/dc_qt.h"
 #include "platform/strings.h"
 #include "timber/C_Rekt_Tre_Profil.h"

@@ -3,9 +3,9 @@
 #include <QPainter>
 
 #include "framework/data/VxChangeView.h"
-#include "framework/ui/VxCommandRouter.h"
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
 #include "timber/ProLibProfilGruppeHolder.h"
 #include "timber/ProLibProfilKjoringRec.h"
 #include "timber/ProLibProfilTabellHolder.h"

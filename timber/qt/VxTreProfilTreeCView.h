@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/ui/PxtListNode.h"
-#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/qt/tree/TreeViewEx.h"
 
 class CVxTreProfilDoc;
 

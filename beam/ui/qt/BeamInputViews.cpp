@@ -17,8 +17,8 @@
 #include "beam/ui/qt/SoylOpplVxView.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/ui/TegneInfo.h"
-#include "framework/ui/VxDataGroupFrame.h"
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/forms/VxDataGroupFrame.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 #include "statics/StatBjelkVxRec.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxSpreadInfo.h"
-#include "framework/ui/NodeListControlStatic.h"
-#include "framework/ui/SpreadControlWnd.h"
 #include "framework/ui/TegneInfo.h"
+#include "framework/ui/qt/grid/NodeListControlStatic.h"
+#include "framework/ui/qt/grid/SpreadControlWnd.h"
 
 CBeamListView::CBeamListView(int templateId, int helpId, int formTextId, CVxSpreadInfo& info,
                              unsigned nameHelpId, QWidget* parent)

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "framework/ui/ObjectListView.h"
+#include "framework/ui/qt/forms/ObjectListView.h"
 
 class QPushButton;
 

@@ -5,9 +5,9 @@
 #include "framework/data/VxDataDestination.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
-#include "framework/ui/VxComboBox.h"
-#include "framework/ui/VxEdit.h"
 #include "framework/ui/VxHost.h"
+#include "framework/ui/qt/controls/VxComboBox.h"
+#include "framework/ui/qt/controls/VxEdit.h"
 #include "statics/StatBjelkVxRec.h"
 
 CBeamPropDialog::CBeamPropDialog(int templateId, CVxRecord* record, bool several, QWidget* parent)

@@ -7,7 +7,7 @@
 #include "beam/ui/qt/TKombKBSnittAlfaView.h"
 #include "beam/ui/qt/TKombKBSnittGrafFrame.h"
 #include "beam/ui/qt/TKombKBSnittGrafView.h"
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 
 void RegisterBeamResultViews() {
     CVxViewClass::Register(kSpanForceView, [](CPxtDocument* doc) -> QWidget* {

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "framework/ui/TreeImageStrip.h"
-#include "framework/ui/draw/TreeGroupPictures.h"
+#include "framework/ui/qt/draw/TreeGroupPictures.h"
+#include "framework/ui/qt/tree/TreeImageStrip.h"
 
 namespace {
 

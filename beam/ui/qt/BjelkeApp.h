@@ -10,7 +10,7 @@
 #include <string>
 
 #include "beam/ui/BjelkeDocument.h"
-#include "framework/ui/PxtWinApp.h"
+#include "framework/ui/qt/shell/PxtWinApp.h"
 
 enum : unsigned {
     kCmdFileNew = 57600,

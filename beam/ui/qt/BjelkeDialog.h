@@ -4,7 +4,7 @@
 // shows its value. OK closes the dialog only when every data control commits without error.
 #pragma once
 
-#include "framework/ui/VxDialog.h"
+#include "framework/ui/qt/shell/VxDialog.h"
 
 class CStatBjelkVxRec;
 

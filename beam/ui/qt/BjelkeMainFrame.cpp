@@ -7,7 +7,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/output/PxtPrintFile.h"
-#include "framework/ui/VxToolBar.h"
+#include "framework/ui/qt/shell/VxToolBar.h"
 #include "platform/exceptions.h"
 #include "platform/paths.h"
 #include "platform/strings.h"

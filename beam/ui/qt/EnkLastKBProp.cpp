@@ -6,7 +6,7 @@
 #include "beam/ui/BeamPropertyEdit.h"
 #include "beam/ui/HovedTegneInfo.h"
 #include "framework/data/VxRecordList.h"
-#include "framework/ui/VxEdit.h"
+#include "framework/ui/qt/controls/VxEdit.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StavKBList.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "framework/ui/PxtAlfaFormView.h"
+#include "framework/ui/qt/forms/PxtAlfaFormView.h"
 #include "statics/BeamResultInfos.h"
 
 namespace Ui {

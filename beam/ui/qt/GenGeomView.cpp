@@ -6,7 +6,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/TegneInfo.h"
-#include "framework/ui/VxDataGroupFrame.h"
+#include "framework/ui/qt/forms/VxDataGroupFrame.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/TverrGeomKBList.h"
 #include "ui_0202_GenGeomView.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "beam/ui/BeamFormBindings.h"
-#include "framework/ui/ObjectItemView.h"
+#include "framework/ui/qt/forms/ObjectItemView.h"
 #include "statics/BeamFormInfos.h"
 
 class CPxtDocument;

@@ -1,7 +1,7 @@
 // The beam material form (200): E and density of the beam's material.
 #pragma once
 
-#include "framework/ui/PxtAlfaFormView.h"
+#include "framework/ui/qt/forms/PxtAlfaFormView.h"
 #include "statics/BeamFormInfos.h"
 
 class CPxtDocument;

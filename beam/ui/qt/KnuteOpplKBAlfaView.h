@@ -10,7 +10,7 @@
 
 #include "beam/ui/BeamFormBindings.h"
 #include "beam/ui/qt/BeamGridSetup.h"
-#include "framework/ui/PxtAlfaFormView.h"
+#include "framework/ui/qt/forms/PxtAlfaFormView.h"
 #include "statics/BeamFormInfos.h"
 #include "statics/KnuteOpplVKBInfo.h"
 #include "statics/StavKBInfo.h"

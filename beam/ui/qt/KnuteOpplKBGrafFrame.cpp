@@ -15,9 +15,9 @@
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
 #include "beam/ui/qt/TrapLoadDrawTool.h"
 #include "framework/output/qt/HorzRuler.h"
-#include "framework/ui/VxCommandRouter.h"
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxStatusBar.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxStatusBar.h"
 #include "platform/strings.h"
 
 namespace {

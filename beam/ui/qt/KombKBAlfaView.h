@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "beam/ui/EnkKombKBInfo.h"
-#include "framework/ui/ObjectItemView.h"
+#include "framework/ui/qt/forms/ObjectItemView.h"
 #include "statics/BeamFormInfos.h"
 
 class CSpreadControl;

@@ -3,7 +3,7 @@
 // case still named by default gets the focus in its name, the name selected.
 #pragma once
 
-#include "framework/ui/ObjectItemView.h"
+#include "framework/ui/qt/forms/ObjectItemView.h"
 #include "statics/BeamFormInfos.h"
 #include "statics/EnkLastKBInfo.h"
 

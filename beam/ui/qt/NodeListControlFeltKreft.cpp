@@ -2,8 +2,8 @@
 
 #include "framework/data/VxDataCell.h"
 #include "framework/data/VxRecord.h"
-#include "framework/ui/SpreadSheetView.h"
-#include "framework/ui/VxDataGroupFrame.h"
+#include "framework/ui/qt/forms/VxDataGroupFrame.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
 
 void CNodeListControlFeltKreft::OnRowOpened(int col, int row) {
     (void)col;

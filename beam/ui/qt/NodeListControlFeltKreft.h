@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "framework/ui/NodeListControlStatic.h"
+#include "framework/ui/qt/grid/NodeListControlStatic.h"
 
 class CVxDataGroupFrame;
 

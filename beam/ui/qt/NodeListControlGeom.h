@@ -2,7 +2,7 @@
 // columns, the name 30 wide and the section kind 12 wide, in the default face at 8 points.
 #pragma once
 
-#include "framework/ui/NodeListControlStatic.h"
+#include "framework/ui/qt/grid/NodeListControlStatic.h"
 
 class CNodeListControlGeom : public CNodeListControlStatic {
 public:

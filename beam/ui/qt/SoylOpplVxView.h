@@ -5,7 +5,7 @@
 
 #include "beam/ui/BeamFormBindings.h"
 #include "beam/ui/qt/BeamInputViews.h"
-#include "framework/ui/ObjectItemView.h"
+#include "framework/ui/qt/forms/ObjectItemView.h"
 #include "statics/BeamFormInfos.h"
 
 class CPxtDocument;

@@ -12,7 +12,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/PxtTreeNode.h"
-#include "framework/ui/TreeCtrlEx.h"
+#include "framework/ui/qt/tree/TreeCtrlEx.h"
 #include "platform/format.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"

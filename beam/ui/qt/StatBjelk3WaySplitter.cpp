@@ -9,7 +9,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/PxtTreeNode.h"
-#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 
 namespace {
 constexpr unsigned kCmdPrintContents = 26001;  // "Innhold utskrift..."

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "beam/ui/BjelkeCommands.h"
-#include "framework/ui/C3WaySplitterFrame.h"
-#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/qt/shell/C3WaySplitterFrame.h"
+#include "framework/ui/qt/tree/TreeViewEx.h"
 
 class CKnuteOpplKBGrafFrame;
 

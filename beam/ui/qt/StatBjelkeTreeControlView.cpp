@@ -6,8 +6,8 @@
 #include "beam/ui/qt/VelgGeomDial.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
-#include "framework/ui/C3WaySplitterFrame.h"
 #include "framework/ui/PxtTreeNode.h"
+#include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 
 CStatBjelkeTreeControlView::CStatBjelkeTreeControlView(CPxtDocument* document, CVxTreeFrame* frame,
                                                        QWidget* parent)

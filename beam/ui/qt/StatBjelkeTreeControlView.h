@@ -4,7 +4,7 @@
 #pragma once
 
 #include "beam/ui/BjelkeCommands.h"
-#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/qt/tree/TreeViewEx.h"
 
 class CStatBjelkeTreeControlView : public CTreeViewEx {
 public:

@@ -5,8 +5,8 @@
 #include "framework/data/VxDataSource.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/SpreadControlWnd.h"
 #include "framework/ui/SpreadSheet.h"
+#include "framework/ui/qt/grid/SpreadControlWnd.h"
 
 CTBasKBListAlfaView::CTBasKBListAlfaView(int templateId, int gridId, CPxtDocument* document,
                                          QWidget* parent)

@@ -3,7 +3,7 @@
 // row; nothing is inserted or deleted.
 #pragma once
 
-#include "framework/ui/ObjectListView.h"
+#include "framework/ui/qt/forms/ObjectListView.h"
 
 class CPxtDocument;
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "framework/data/VxSpreadInfo.h"
-#include "framework/ui/ObjectItemView.h"
+#include "framework/ui/qt/forms/ObjectItemView.h"
 
 class CPxtDocument;
 

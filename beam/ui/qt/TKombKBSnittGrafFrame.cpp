@@ -6,8 +6,8 @@
 #include "beam/ui/qt/MinMaxTool.h"
 #include "beam/ui/qt/TKombKBSnittGrafView.h"
 #include "framework/ui/VxCmdTarget.h"
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxStatusBar.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxStatusBar.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "framework/ui/VxDialog.h"
+#include "framework/ui/qt/shell/VxDialog.h"
 
 class CVxDocument;
 

@@ -10,10 +10,10 @@
 #include "framework/output/qt/GrafikkOpsjonerDialog.h"
 #include "framework/output/qt/HorzRuler.h"
 #include "framework/output/qt/VxDrawView.h"
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxStatusBar.h"
-#include "framework/ui/VxToolBar.h"
-#include "framework/ui/VxWinApp.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxStatusBar.h"
+#include "framework/ui/qt/shell/VxToolBar.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
 
 namespace {
 constexpr int kDrawingFrame = 2;  // the frame kind FindParentFrameOfKind knows it by

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "framework/ui/VxMDIChildWnd.h"
-#include "framework/ui/VxPaneFrame.h"
+#include "framework/ui/qt/shell/VxMDIChildWnd.h"
+#include "framework/ui/qt/shell/VxPaneFrame.h"
 #include "platform/gdi.h"
 
 class CHorzRuler;

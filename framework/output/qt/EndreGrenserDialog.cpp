@@ -7,8 +7,8 @@
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordInfo.h"
-#include "framework/ui/VxEdit.h"
 #include "framework/ui/VxEditData.h"
+#include "framework/ui/qt/controls/VxEdit.h"
 #include "platform/messagebox.h"
 #include "ui_0908_EndreGrenserDialog.h"
 

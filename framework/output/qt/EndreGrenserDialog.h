@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "framework/data/VxDataCell.h"
-#include "framework/ui/VxDialog.h"
+#include "framework/ui/qt/shell/VxDialog.h"
 
 class CVxColInfo;
 class CVxRecordInfo;

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-#include "framework/ui/VxEdit.h"
+#include "framework/ui/qt/controls/VxEdit.h"
 #include "ui_0909_GrafikkOpsjonerDialog.h"
 
 namespace {

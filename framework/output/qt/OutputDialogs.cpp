@@ -5,7 +5,7 @@
 #include "framework/output/qt/EndreGrenserDialog.h"
 #include "framework/output/qt/SideOppsettSheet.h"
 #include "framework/output/qt/VxCalcDialog.h"
-#include "framework/ui/PxtDocumentCommands.h"
+#include "framework/ui/qt/shell/PxtDocumentCommands.h"
 
 void VxInstallOutputDialogs() {
     CPxtDocumentCommands::SetDialogCommand(26000, [](CPxtDocument& document, QWidget* parent) {

@@ -14,7 +14,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/PxtProject.h"
 #include "framework/output/qt/ReportFontSample.h"
-#include "framework/ui/VxEdit.h"
+#include "framework/ui/qt/controls/VxEdit.h"
 #include "platform/commondialog.h"
 #include "platform/format.h"
 #include "platform/messagebox.h"

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "framework/data/VxGlobals.h"
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "ui_0917_VxCalcDialog.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "framework/data/VxApp.h"
-#include "framework/ui/VxDialog.h"
+#include "framework/ui/qt/shell/VxDialog.h"
 
 namespace Ui {
 class VxCalcDialog;

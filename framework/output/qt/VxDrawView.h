@@ -14,8 +14,8 @@
 
 #include "framework/output/VxDrawViewGeometry.h"
 #include "framework/output/VxFigureView.h"
-#include "framework/ui/VxGraphicPaneView.h"
-#include "framework/ui/VxWnd.h"
+#include "framework/ui/qt/shell/VxGraphicPaneView.h"
+#include "framework/ui/qt/shell/VxWnd.h"
 #include "platform/dc.h"
 
 class CDrawMDIChildWnd;

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "framework/ui/VxGraphicPaneView.h"
-#include "framework/ui/VxWnd.h"
+#include "framework/ui/qt/shell/VxGraphicPaneView.h"
+#include "framework/ui/qt/shell/VxWnd.h"
 
 class CVxChangeView;
 class CVxDataSource;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "framework/data/VxMessageIds.h"
-#include "framework/ui/VxEdit.h"
+#include "framework/ui/qt/controls/VxEdit.h"
 
 CVxPropertyPage::CVxPropertyPage(int templateId, bool gridOption)
     : CVxDialog(templateId, gridOption, nullptr) {

@@ -4,7 +4,7 @@
 // (Enter and Escape go on to the sheet, whose buttons decide).
 #pragma once
 
-#include "framework/ui/VxDialog.h"
+#include "framework/ui/qt/shell/VxDialog.h"
 
 class CVxPropertyInfo;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/output/VxPropertyInfo.h"
-#include "framework/ui/VxTemplateDialog.h"
+#include "framework/ui/qt/shell/VxTemplateDialog.h"
 
 class CVxDocument;
 class CVxPropertyPage;

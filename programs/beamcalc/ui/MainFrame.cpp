@@ -4,8 +4,8 @@
 #include <QToolBar>
 
 #include "beam/ui/qt/BeamEditorIcons.h"
-#include "framework/ui/VxCommandRouter.h"
-#include "framework/ui/VxToolBar.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxToolBar.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/ui/CommandIcons.h"
 #include "timber/qt/ProLibTableMenu.h"

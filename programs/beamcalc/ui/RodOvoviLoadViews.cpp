@@ -4,10 +4,10 @@
 
 #include "beam/ui/qt/BeamGridSetup.h"
 #include "framework/data/VxMessageIds.h"
-#include "framework/ui/SpreadControlWnd.h"
-#include "framework/ui/VxComboBox.h"
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/forms/ControlIdOf.h"
+#include "framework/ui/qt/grid/SpreadControlWnd.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/LasterTreBjeList.h"
 #include "programs/beamcalc/ui/RodOvoviMaterView.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "framework/ui/VxDialog.h"
+#include "framework/ui/qt/shell/VxDialog.h"
 
 class CBjelkeApp;
 struct DidArevezNewModel;

@@ -1,7 +1,7 @@
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
 
 #include "framework/data/VxRecordList.h"
-#include "framework/ui/VxSplashWnd.h"
+#include "framework/ui/qt/shell/VxSplashWnd.h"
 #include "platform/clipboard.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"

@@ -5,11 +5,11 @@
 
 #include "beam/ui/qt/BeamTreeImages.h"
 #include "beam/ui/qt/BjeBerDial.h"
-#include "framework/ui/TreeImageStrip.h"
-#include "framework/ui/VxCommandRouter.h"
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
-#include "framework/ui/draw/TreeGroupPictures.h"
+#include "framework/ui/qt/draw/TreeGroupPictures.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
+#include "framework/ui/qt/tree/TreeImageStrip.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxSpreadInfo.h"
-#include "framework/ui/VxWinApp.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
 

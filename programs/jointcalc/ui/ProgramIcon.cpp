@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "framework/ui/ProgramIconFrame.h"
+#include "framework/ui/qt/shell/ProgramIconFrame.h"
 
 namespace jointcalc {
 

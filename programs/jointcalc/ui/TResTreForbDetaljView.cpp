@@ -4,7 +4,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxRecordList.h"
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"

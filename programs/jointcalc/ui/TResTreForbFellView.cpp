@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "framework/data/PxtDocument.h"
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "framework/ui/PxtAlfaFormView.h"
+#include "framework/ui/qt/forms/PxtAlfaFormView.h"
 #include "programs/jointcalc/engine/ForbBindings.h"
 
 namespace Ui {

@@ -2,9 +2,9 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/SpreadControlWnd.h"
-#include "framework/ui/VxViewClass.h"
 #include "framework/ui/VxWndDestination.h"
+#include "framework/ui/qt/grid/SpreadControlWnd.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"

@@ -1,7 +1,7 @@
 #include "programs/jointcalc/ui/TreForbBerDial.h"
 
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/messagebox.h"
 #include "programs/jointcalc/engine/ForbBindings.h"
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "framework/ui/PxtAlfaFormView.h"
+#include "framework/ui/qt/forms/PxtAlfaFormView.h"
 #include "programs/jointcalc/engine/ForbBindings.h"
 
 class CProLibGeomVxRec;

@@ -1,6 +1,6 @@
 // Writes the program's icon as a PNG file for the desktop entry:
 //   jointcalc_icon <file.png> <size>
-#include "framework/ui/ProgramIconFrame.h"
+#include "framework/ui/qt/shell/ProgramIconFrame.h"
 #include "programs/jointcalc/ui/ProgramIcon.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "framework/ui/ProgramIconFrame.h"
+#include "framework/ui/qt/shell/ProgramIconFrame.h"
 
 namespace sectioncalc {
 

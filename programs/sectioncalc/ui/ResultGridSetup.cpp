@@ -1,9 +1,9 @@
 #include "programs/sectioncalc/ui/ResultGridSetup.h"
 
-#include "framework/ui/NodeListControlStatic.h"
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/SpreadControlWnd.h"
-#include "framework/ui/VxFormView.h"
+#include "framework/ui/qt/forms/VxFormView.h"
+#include "framework/ui/qt/grid/NodeListControlStatic.h"
+#include "framework/ui/qt/grid/SpreadControlWnd.h"
 
 namespace sectioncalc {
 

@@ -2,8 +2,8 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
-#include "framework/ui/SpreadControlWnd.h"
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/grid/SpreadControlWnd.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/ui/ResultGridSetup.h"
 #include "programs/sectioncalc/ui/TreTverrTegneinfoKraft.h"

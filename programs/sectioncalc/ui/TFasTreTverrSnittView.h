@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "framework/ui/PxtAlfaFormView.h"
+#include "framework/ui/qt/forms/PxtAlfaFormView.h"
 #include "programs/sectioncalc/engine/TResTreTverrSnittInfo.h"
 
 namespace Ui {

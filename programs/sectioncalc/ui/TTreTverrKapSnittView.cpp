@@ -1,6 +1,6 @@
 #include "programs/sectioncalc/ui/TTreTverrKapSnittView.h"
 
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/ui/TreTverrTegneinfoKraft.h"
 #include "ui_0128_TTreTverrKapSnittView.h"

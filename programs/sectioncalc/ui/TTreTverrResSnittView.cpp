@@ -2,7 +2,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxRecordList.h"
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/ui/TreTverrTegneinfoKraft.h"
 #include "ui_0193_TTreTverrResSnittView.h"

@@ -1,7 +1,7 @@
 #include "programs/sectioncalc/ui/TreTverrBerDial.h"
 
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/messagebox.h"
 #include "programs/sectioncalc/engine/TreTverrBerInfo.h"
 #include "programs/sectioncalc/engine/VxTreTverrDoc.h"

@@ -1,7 +1,7 @@
 #include "programs/sectioncalc/ui/TreTverrMatView.h"
 
 #include "framework/data/PxtDocument.h"
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/TreTverrMatInfo.h"
 #include "timber/TreMaterVxRec.h"

@@ -1,6 +1,6 @@
 // Writes the program's icon as a PNG file for the desktop entry:
 //   sectioncalc_icon <file.png> <size>
-#include "framework/ui/ProgramIconFrame.h"
+#include "framework/ui/qt/shell/ProgramIconFrame.h"
 #include "programs/sectioncalc/ui/ProgramIcon.h"
 
 int main(int argc, char** argv) {

@@ -4,9 +4,9 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
-#include "framework/ui/TreeViewEx.h"
 #include "framework/ui/VxCmdTarget.h"
-#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/tree/TreeViewEx.h"
 
 CTreProg3WaySplitter::CTreProg3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document,
                                            TreeMaker makeTree,

@@ -13,8 +13,8 @@
 
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordList.h"
-#include "framework/ui/C3WaySplitterFrame.h"
-#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/qt/shell/C3WaySplitterFrame.h"
+#include "framework/ui/qt/tree/TreeViewEx.h"
 
 class CObject;
 class CVxDataSource;

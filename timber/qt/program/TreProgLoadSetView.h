@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/data/VxRecord.h"
-#include "framework/ui/PxtAlfaFormView.h"
+#include "framework/ui/qt/forms/PxtAlfaFormView.h"
 
 class CSpreadControl;
 class CTegneInfo;

@@ -4,7 +4,7 @@
 // Each program gives the list and the binding.
 #pragma once
 
-#include "framework/ui/ObjectItemView.h"
+#include "framework/ui/qt/forms/ObjectItemView.h"
 
 class CVxRecord;
 class CVxRecordList;

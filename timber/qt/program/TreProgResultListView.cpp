@@ -1,8 +1,8 @@
 #include "timber/qt/program/TreProgResultListView.h"
 
-#include "framework/ui/NodeListControlStatic.h"
-#include "framework/ui/SpreadControlWnd.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/qt/grid/NodeListControlStatic.h"
+#include "framework/ui/qt/grid/SpreadControlWnd.h"
 
 std::unique_ptr<CSpreadControl> CTreProgResultListView::MakeListControl(CSpreadSheet* sheet) {
     return std::make_unique<CNodeListControlStatic>(sheet, this);

@@ -4,7 +4,7 @@
 // program gives the binding and the grid's columns.
 #pragma once
 
-#include "framework/ui/ObjectListView.h"
+#include "framework/ui/qt/forms/ObjectListView.h"
 
 class CTreProgResultListView : public CObjectListView {
 public:

@@ -4,11 +4,11 @@
 #include <QPainterPath>
 
 #include "framework/data/VxMessageIds.h"
-#include "framework/ui/TreeImageStrip.h"
-#include "framework/ui/VxCommandRouter.h"
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/VxWinApp.h"
-#include "framework/ui/draw/TreeGroupPictures.h"
+#include "framework/ui/qt/draw/TreeGroupPictures.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
+#include "framework/ui/qt/tree/TreeImageStrip.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/ui/TreeViewEx.h"
+#include "framework/ui/qt/tree/TreeViewEx.h"
 
 class CTreProgTreeCView : public CTreeViewEx {
 public:

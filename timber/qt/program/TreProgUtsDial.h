@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/ui/TreeCtrlEx.h"
-#include "framework/ui/VxDialog.h"
+#include "framework/ui/qt/shell/VxDialog.h"
+#include "framework/ui/qt/tree/TreeCtrlEx.h"
 
 class CPxtDocument;
 class CVxSpreadInfo;

@@ -3,8 +3,8 @@
 #include <QIcon>
 
 #include "framework/data/VxUndoList.h"
-#include "framework/ui/VxEmptyView.h"
-#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/qt/forms/VxEmptyView.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "platform/clipboard.h"
 #include "platform/strings.h"
 #include "timber/TreProgKjorVxRec.h"

@@ -7,8 +7,8 @@
 
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
-#include "framework/ui/VxCommandRouter.h"
-#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibDrawColours.h"
 #include "timber/ProLibProfilTabell.h"

@@ -14,10 +14,10 @@
 #include <sstream>
 #include <string>
 
-#include "framework/ui/VxCommandRouter.h"
-#include "framework/ui/VxMDIChildWnd.h"
-#include "framework/ui/VxMDIFrameWnd.h"
-#include "framework/ui/tests/MenuStates.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIChildWnd.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/tests/MenuStates.h"
 #include "timber/ProLibTextFile.h"
 #include "timber/qt/tests/TableAppFixture.h"
 

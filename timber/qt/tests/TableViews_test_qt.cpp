@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QTableView>
 
-#include "framework/ui/SpreadSheetModel.h"
-#include "framework/ui/SpreadSheetView.h"
-#include "framework/ui/tests/FormDriving.h"
+#include "framework/ui/qt/grid/SpreadSheetModel.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 #include "timber/qt/ProLibGrafView.h"
 #include "timber/qt/Profil_Rekt_Tre_ListView.h"
 #include "timber/qt/Profil_Rekt_Tre_View.h"

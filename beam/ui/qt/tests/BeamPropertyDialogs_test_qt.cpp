@@ -24,7 +24,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/output/VxDrawObject.h"
-#include "framework/ui/tests/FormDriving.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"

@@ -14,7 +14,7 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/output/qt/VxDrawView.h"
-#include "framework/ui/tests/FormDriving.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 #include "platform/format.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"

@@ -15,8 +15,8 @@
 #include "beam/ui/BetbjTegneInfo.h"
 #include "beam/ui/HovedTegneInfo.h"
 #include "framework/data/tests/program_settings_sandbox.h"
-#include "framework/ui/HelpAllView.h"
-#include "framework/ui/HelpDockingWnd.h"
+#include "framework/ui/qt/shell/HelpAllView.h"
+#include "framework/ui/qt/shell/HelpDockingWnd.h"
 
 namespace {
 

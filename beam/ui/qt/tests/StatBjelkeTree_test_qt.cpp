@@ -13,8 +13,8 @@
 #include "beam/ui/qt/StatBjelkeTreeControlView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
-#include "framework/ui/VxTreeFrame.h"
-#include "framework/ui/VxTreeWidget.h"
+#include "framework/ui/qt/tree/VxTreeFrame.h"
+#include "framework/ui/qt/tree/VxTreeWidget.h"
 #include "statics/KombVxRec.h"
 #include "statics/StatBjelkVxRec.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "framework/data/tests/document_reopen.h"
-#include "framework/ui/VxWnd.h"
-#include "framework/ui/tests/FormDriving.h"
+#include "framework/ui/qt/shell/VxWnd.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 
 class CPxtDocument;
 class QWidget;

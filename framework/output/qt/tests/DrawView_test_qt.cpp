@@ -16,7 +16,7 @@
 #include "framework/output/VxDrawViewData.h"
 #include "framework/output/qt/DrawCursors.h"
 #include "framework/output/qt/tests/DrawTestSupport.h"
-#include "framework/ui/PxtWinApp.h"
+#include "framework/ui/qt/shell/PxtWinApp.h"
 #include "platform/tests/image_test_qt.h"
 
 namespace {

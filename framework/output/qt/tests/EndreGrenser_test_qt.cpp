@@ -13,7 +13,7 @@
 #include "framework/output/qt/EndreGrenserDialog.h"
 #include "framework/output/qt/tests/DialogTestSupport.h"
 #include "framework/ui/VxEditData.h"
-#include "framework/ui/tests/FormDriving.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"

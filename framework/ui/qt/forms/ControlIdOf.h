@@ -2,7 +2,7 @@
 // message target), so that a form can tell which of its controls wrote or committed a value.
 #pragma once
 
-#include "framework/ui/VxWnd.h"
+#include "framework/ui/qt/shell/VxWnd.h"
 
 // The control's id; -1 when the sender is not a window.
 inline int ControlIdOf(LPARAM control) {

@@ -4,7 +4,7 @@
 // handling (a form that takes it answers for it); the others after it.
 #pragma once
 
-#include "framework/ui/PxtAlfaFormView.h"
+#include "framework/ui/qt/forms/PxtAlfaFormView.h"
 
 class CVxRecord;
 

@@ -6,10 +6,10 @@
 #include <QStatusBar>
 
 #include "framework/output/PxtPrintFile.h"
-#include "framework/ui/HelpDockingWnd.h"
-#include "framework/ui/VxCommandRouter.h"
-#include "framework/ui/VxToolBar.h"
+#include "framework/ui/qt/shell/HelpDockingWnd.h"
 #include "framework/ui/qt/shell/ShellCommandIcons.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxToolBar.h"
 #include "platform/exceptions.h"
 #include "platform/paths.h"
 #include "platform/strings.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 
 class CHelpDockingWnd;
 class CPxtPrintFile;

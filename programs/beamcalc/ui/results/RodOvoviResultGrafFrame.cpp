@@ -1,6 +1,6 @@
 #include "programs/beamcalc/ui/results/RodOvoviResultGrafFrame.h"
 
-#include "framework/ui/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "programs/beamcalc/ui/results/RodOvoviResultGrafView.h"
 
 CRodOvoviResultGrafFrame::CRodOvoviResultGrafFrame(CVxMDIFrameWnd* mainFrame,

@@ -1,6 +1,6 @@
 #include "programs/beamcalc/ui/results/TimberResultViewClasses.h"
 
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 #include "programs/beamcalc/engine/TreResultViews.h"
 #include "programs/beamcalc/ui/results/RodOvoviResultGrafFrame.h"
 #include "programs/beamcalc/ui/results/RodOvoviResultGrafView.h"

@@ -24,7 +24,7 @@
 #include "beam/ui/qt/BjeBerDial.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
-#include "framework/ui/VxToolBar.h"
+#include "framework/ui/qt/shell/VxToolBar.h"
 #include "platform/clipboard.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/SpreadSheetModel.h"
-#include "framework/ui/SpreadSheetView.h"
+#include "framework/ui/qt/grid/SpreadSheetModel.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
 
 namespace beamcalctest {
 

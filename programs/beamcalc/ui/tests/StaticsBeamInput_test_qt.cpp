@@ -22,7 +22,7 @@
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/SpreadControl.h"
-#include "framework/ui/SpreadSheetView.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"

@@ -14,12 +14,12 @@
 #include <map>
 
 #include "framework/data/VxChangeView.h"
-#include "framework/ui/C3WaySplitterFrame.h"
-#include "framework/ui/TreeViewEx.h"
-#include "framework/ui/VxCommandRouter.h"
-#include "framework/ui/VxMDIChildWnd.h"
-#include "framework/ui/VxToolBar.h"
-#include "framework/ui/VxViewClass.h"
+#include "framework/ui/qt/shell/C3WaySplitterFrame.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIChildWnd.h"
+#include "framework/ui/qt/shell/VxToolBar.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
+#include "framework/ui/qt/tree/TreeViewEx.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"

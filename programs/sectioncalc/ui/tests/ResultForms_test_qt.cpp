@@ -12,10 +12,10 @@
 #include <cstdlib>
 
 #include "framework/data/VxCountrySettings.h"
-#include "framework/ui/SpreadSheetModel.h"
-#include "framework/ui/SpreadSheetView.h"
 #include "framework/ui/VxCmdTarget.h"
-#include "framework/ui/VxWrapperKinds.h"
+#include "framework/ui/qt/controls/VxWrapperKinds.h"
+#include "framework/ui/qt/grid/SpreadSheetModel.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "programs/sectioncalc/engine/SectionModel.h"
 #include "programs/sectioncalc/engine/TResTreTverrTverrList.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"

@@ -1,9 +1,0 @@
-// An editable combo box whose list drops down.
-#pragma once
-
-#include "framework/ui/EditComboBox.h"
-
-class CDropComboBox : public CEditComboBox {
-public:
-    using CEditComboBox::CEditComboBox;
-};

@@ -1,0 +1,392 @@
+#include "framework/ui/qt/controls/VxEdit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+#include <limits>
+
+#include "framework/data/VxMessageIds.h"
+#include "framework/ui/VxWndDestination.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
+#include "platform/clipboard.h"
+
+namespace {
+constexpr std::uint32_t kEditWriteFlags = 0x13800;
+constexpr unsigned kCmdCopy = 57634, kCmdCut = 57635, kCmdPaste = 57637, kCmdChangeLimits = 26018;
+
+QColor FromColorRef(unsigned c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+bool IsNumeric(int type) {
+    return type == VXEDIT_INT || type == VXEDIT_LONG || type == VXEDIT_FLOAT ||
+           type == VXEDIT_DOUBLE;
+}
+}  // namespace
+
+CVxEdit::CVxEdit(QWidget* parent, int id, int editType, int mask) : CVxDataControl(parent, id) {
+    if (qobject_cast<QLineEdit*>(GetWidget()) == nullptr)
+        throw std::invalid_argument("the control is not a line edit");
+    m_data.m_type = static_cast<std::uint8_t>(editType);
+    m_data.m_mask = static_cast<std::uint8_t>(mask);
+}
+
+CVxEdit::CVxEdit(QLineEdit* line, int editType, int mask) : CVxDataControl(line) {
+    m_data.m_type = static_cast<std::uint8_t>(editType);
+    m_data.m_mask = static_cast<std::uint8_t>(mask);
+}
+
+QLineEdit* CVxEdit::GetLineEdit() const {
+    return static_cast<QLineEdit*>(GetWidget());
+}
+
+bool CVxEdit::IsReadOnly() const {
+    return GetLineEdit()->isReadOnly();
+}
+
+void CVxEdit::SetReadOnly(bool readOnly) {
+    GetLineEdit()->setReadOnly(readOnly);
+    UpdateColours();
+}
+
+void CVxEdit::MarkChanged() {
+    if (!IsReadOnly()) SetFlag(textChanged, true);
+}
+
+CVxRecord* CVxEdit::GetCellRecord(int& column) const {
+    column = -1;
+    return m_source ? m_source->GetCellRecord(column) : nullptr;
+}
+
+// ---- events ----
+
+bool CVxEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != GetWidget()) return false;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            OnFocusIn();
+            return false;
+        case QEvent::FocusOut:
+            OnFocusOut();
+            return false;
+        case QEvent::KeyPress:
+            return OnKeyPress(static_cast<QKeyEvent*>(event));
+        default:
+            return false;
+    }
+}
+
+void CVxEdit::OnFocusIn() {
+    if (SendToHost(WM_VX_ISVALIDATING) != 0) return;
+    // The focus given back to a refused edit keeps its pending change.
+    if (!m_bRefocusing && !IsReadOnly()) SetFlag(textChanged, false);
+    m_bRefocusing = false;
+    SendToHost(WM_VX_FOCUS, static_cast<WPARAM>(GetHelpId()), 1);
+}
+
+void CVxEdit::OnFocusOut() {
+    if (m_bCommitting || CVxEditData::IsChangeLimitsOpen() || !IsChanged()) return;
+    Commit();
+}
+
+bool CVxEdit::OnKeyPress(QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int k = key->key();
+    if (k == Qt::Key_F1 && mods == Qt::ControlModifier) {
+        ChangeLimits();
+        return true;
+    }
+    if ((k == Qt::Key_Insert && mods == Qt::ShiftModifier) ||
+        (k == Qt::Key_V && (mods & ~Qt::ShiftModifier) == Qt::ControlModifier)) {
+        Paste();
+        return true;
+    }
+    if (k == Qt::Key_Delete) {
+        MarkChanged();
+        return false;
+    }
+    const std::u32string typed = key->text().toStdU32String();
+    if (typed.empty() || typed[0] < 32 || typed[0] == 127 ||
+        (mods & (Qt::ControlModifier | Qt::AltModifier)) != 0)
+        return false;
+    bool allowed = !IsReadOnly();
+    if (allowed) {
+        // The filters judge the text as it will be: the selection removed, the caret at its start.
+        QLineEdit* line = GetLineEdit();
+        QString text = line->text();
+        int caret = line->cursorPosition();
+        if (line->hasSelectedText()) {
+            caret = line->selectionStart();
+            text.remove(caret, line->selectedText().size());
+        }
+        const std::u32string rest = text.toStdU32String();
+        const std::size_t at = text.left(caret).toStdU32String().size();
+        allowed = m_data.m_type == VXEDIT_TEXT ? m_data.IsCharAllowed(typed[0])
+                                               : m_data.IsKeyAllowed(typed[0], at, rest);
+    }
+    if (!allowed) {
+        RefuseKey();
+        return true;
+    }
+    MarkChanged();
+    return false;
+}
+
+// ---- validation and storing ----
+
+bool CVxEdit::ParseChecked(double& value, bool* outOfRange) {
+    if (!m_data.Parse(GetLineEdit()->text().toStdString(), value)) return false;
+    if (m_data.IsInRange(value)) return true;
+    int column = -1;
+    CVxRecord* record = GetCellRecord(column);
+    const bool accepted = m_data.CheckRange(value, record, column) == 0;
+    if (!accepted && outOfRange != nullptr) *outOfRange = true;
+    return accepted;
+}
+
+int CVxEdit::Validate(bool rewrite) {
+    // Texts always pass; dates and times are only shown.
+    if (!IsNumeric(m_data.m_type)) return 0;
+    double value = 0;
+    bool outOfRange = false;
+    if (!ParseChecked(value, &outOfRange)) {
+        if (outOfRange && m_source) {
+            // A number the limits refused, and the user kept the limits: the value is not
+            // stored, and the edit shows the stored one again instead of a number that is not
+            // there.
+            ShowValue();
+            if (!IsReadOnly()) SetFlag(textChanged, false);
+            return 1;
+        }
+        // Inside a focus change the focus cannot be taken back at once: it returns, once, when
+        // the message box has closed and the change is over.
+        if (!m_bRefocusing) {
+            m_bRefocusing = true;
+            QPointer<QWidget> widget = GetWidget();
+            QTimer::singleShot(0, widget, [widget] {
+                if (widget) widget->setFocus(Qt::OtherFocusReason);
+            });
+        }
+        return 1;
+    }
+    if (rewrite || !m_source) GetLineEdit()->setText(QString::fromStdString(m_data.Format(value)));
+    return 0;
+}
+
+LRESULT CVxEdit::Commit() {
+    m_bCommitting = true;
+    LRESULT answer = SendToHost(WM_VX_VALIDATE, 0,
+                                reinterpret_cast<LPARAM>(static_cast<CVxMessageTarget*>(this)));
+    if (answer == 0 && SendToHost(WM_VX_ISWRITEBLOCKED) == 0) {
+        Store();
+        if (!IsReadOnly()) SetFlag(textChanged, false);
+    }
+    m_bCommitting = false;
+    return answer;
+}
+
+bool CVxEdit::Store() {
+    if (!m_source) return false;
+    const std::string text = GetLineEdit()->text().toStdString();
+    bool written = false;
+    InUndoAction(m_source.get(), [&] {
+        // The edit is the sender, so it hears nothing of its own write.
+        CVxWndDestination sender(this, m_source->GetColumn());
+        double v = 0;
+        switch (m_data.m_type) {
+            case VXEDIT_TEXT:
+                written = m_source->SetString(text, kEditWriteFlags, &sender);
+                break;
+            case VXEDIT_INT:
+            case VXEDIT_LONG:
+                written = m_data.Parse(text, v) &&
+                          m_source->SetInt(static_cast<std::int32_t>(std::lround(v)),
+                                           kEditWriteFlags, &sender);
+                break;
+            case VXEDIT_FLOAT:
+                written = m_data.Parse(text, v) &&
+                          m_source->SetFloat(static_cast<float>(v), kEditWriteFlags, &sender);
+                break;
+            case VXEDIT_DOUBLE:
+                written = m_data.Parse(text, v) && m_source->SetDouble(v, kEditWriteFlags, &sender);
+                break;
+            default:  // dates and times are shown, never written
+                break;
+        }
+    });
+    if (written) m_source->NotifyAfterCommit();
+    return written;
+}
+
+void CVxEdit::PassFocusToParent() {
+    if (QWidget* parent = GetWidget()->parentWidget()) parent->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- numbers for the program's own dialogs ----
+
+bool CVxEdit::GetIntValue(int& value) {
+    return GetLongValue(value);
+}
+
+bool CVxEdit::GetLongValue(std::int32_t& value) {
+    double v = 0;
+    if (!ParseChecked(v)) return false;
+    const double r = std::round(v);
+    if (r < std::numeric_limits<std::int32_t>::min() ||
+        r > std::numeric_limits<std::int32_t>::max())
+        return false;
+    value = static_cast<std::int32_t>(r);
+    return true;
+}
+
+bool CVxEdit::GetFloatValue(float& value) {
+    double v = 0;
+    if (!ParseChecked(v)) return false;
+    value = static_cast<float>(v);
+    return true;
+}
+
+bool CVxEdit::GetDoubleValue(double& value) {
+    return ParseChecked(value);
+}
+
+void CVxEdit::SetIntText(int value) {
+    GetLineEdit()->setText(QString::fromStdString(m_data.Format(value)));
+}
+
+void CVxEdit::SetFloatText(float value) {
+    GetLineEdit()->setText(QString::fromStdString(m_data.Format(value)));
+}
+
+// ---- clipboard and limits ----
+
+void CVxEdit::Paste() {
+    if (IsReadOnly()) return;
+    const std::optional<std::string> text = PasteText();
+    if (!text) return;
+    QLineEdit* line = GetLineEdit();
+    const QString old = line->text();
+    line->insert(QString::fromStdString(*text));
+    if (Validate(false) != 0)
+        line->setText(old);
+    else
+        MarkChanged();
+}
+
+void CVxEdit::ChangeLimits() {
+    int column = -1;
+    CVxRecord* record = GetCellRecord(column);
+    CVxEditData::ChangeLimits(record, column);
+}
+
+// ---- display ----
+
+void CVxEdit::ShowValue() {
+    if (m_source) GetLineEdit()->setText(QString::fromStdString(m_source->FormatCell()));
+    UpdateColours();
+}
+
+void CVxEdit::UpdateColours() {
+    QPalette palette = GetWidget()->palette();
+    if (!IsReadOnly()) {
+        GetWidget()->setPalette(QPalette());
+        return;
+    }
+    const CVxWinApp* app = CVxWinApp::Get();
+    bool over = false;
+    const bool marked = m_source && m_source->IsOverUtilised(over) && over;
+    unsigned colour = 0;
+    if (app != nullptr)
+        colour = marked ? app->GetMarkColour() : app->GetReadOnlyColour();
+    else
+        colour = marked ? 0xFF7FFF : 0x93FFFF;
+    palette.setColor(QPalette::Base, FromColorRef(colour));
+    GetWidget()->setPalette(palette);
+}
+
+// ---- protocol ----
+
+LRESULT CVxEdit::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
+    QLineEdit* line = GetLineEdit();
+    switch (message) {
+        case WM_VX_ATTACH: {
+            Bind(wParam, lParam);
+            int column = -1;
+            if (CVxRecord* record = GetCellRecord(column)) m_data.SetFromCell(record, column);
+            return 1;
+        }
+        case WM_VX_DETACH:
+            m_data.m_type = VXEDIT_TEXT;
+            m_data.m_mask = 7;
+            Unbind();
+            return 1;
+        case WM_VX_REATTACH: {
+            if (!m_source) return 0;
+            m_source->Register();
+            int column = -1;
+            if (CVxRecord* record = GetCellRecord(column)) m_data.SetFromCell(record, column);
+            return 1;
+        }
+        case WM_VX_REFRESH:
+        case WM_VX_DOCFLAGS:
+            ShowValue();
+            return m_source ? 1 : 0;
+        case WM_VX_DATACHANGED:
+            return FollowDataChange(lParam, [this] { ShowValue(); });
+        case WM_VX_COMMIT:
+            if (Validate(true) != 0) return 1;
+            Store();
+            return 0;
+        case WM_VX_VALIDATE:
+            return Validate(wParam != 0);
+        case WM_VX_CANUNDO:
+            return line->isUndoAvailable() ? 1 : 0;
+        case WM_VX_CANCUT:
+            return IsReadOnly() ? 0 : 1;
+        case WM_VX_CANCOPY:
+            return line->hasSelectedText() ? 1 : 0;
+        case WM_VX_CANPASTE:
+            return !IsReadOnly() && Clipboard().GetText().has_value() ? 1 : 0;
+        case WM_VX_CANCHANGELIMITS: {
+            const int type = m_source ? m_source->GetCellType() : -1;
+            return type >= VXCOL_INT && type <= VXCOL_DOUBLE ? 1 : 0;
+        }
+        case WM_VX_UNDO:
+            if (line->isUndoAvailable()) line->undo();
+            PassFocusToParent();
+            return 1;
+        case WM_VX_REDO:
+            if (line->isRedoAvailable()) line->redo();
+            PassFocusToParent();
+            return 1;
+        default:
+            return CVxWnd::OnMessage(message, wParam, lParam);
+    }
+}
+
+bool CVxEdit::OnCommand(unsigned id) {
+    QLineEdit* line = GetLineEdit();
+    switch (id) {
+        case kCmdCut:
+            if (IsReadOnly() || !line->hasSelectedText()) return true;
+            Clipboard().SetText(line->selectedText().toStdString());
+            line->del();
+            MarkChanged();
+            return true;
+        case kCmdCopy:
+            if (line->hasSelectedText()) Clipboard().SetText(line->selectedText().toStdString());
+            return true;
+        case kCmdPaste:
+            Paste();
+            return true;
+        case kCmdChangeLimits:
+            ChangeLimits();
+            return true;
+        default:
+            return false;
+    }
+}

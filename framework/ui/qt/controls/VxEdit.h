@@ -1,0 +1,77 @@
+// The data-aware edit over a line edit of a template: filters the typed keys by its edit data,
+// validates and stores the text in one undo action when it loses the focus or its host commits,
+// pastes only the first cell of the clipboard's text, and shows read-only values on the
+// application's read-only colour (over-utilised values on the mark colour).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/ui/VxEditData.h"
+#include "framework/ui/qt/controls/VxDataControl.h"
+
+class QLineEdit;
+
+class CVxEdit : public CVxDataControl {
+public:
+    // Attaches to the line edit with the id under `parent`.
+    CVxEdit(QWidget* parent, int id, int editType = VXEDIT_TEXT, int mask = 7);
+
+    QLineEdit* GetLineEdit() const;
+    CVxEditData& GetEditData() { return m_data; }
+    virtual int GetHelpId() const { return GetDlgCtrlID(); }
+    bool IsReadOnly() const;
+    void SetReadOnly(bool readOnly);
+    bool IsChanged() const { return (m_flags & textChanged) != 0; }
+    // The text was changed by the user (or a spin step): it is committed on leaving.
+    void MarkChanged();
+
+    // Validates with the host and stores: 0 when stored or nothing to do, else the host's answer.
+    virtual LRESULT Commit();
+    // Writes the text to the bound cell in one undo action; false when unbound or nothing written.
+    virtual bool Store();
+    virtual void PassFocusToParent();
+    // Checks the text: 0 valid (the text is rewritten formatted when `rewrite` or unbound), 1
+    // invalid after its message, with the focus given back to the edit.
+    int Validate(bool rewrite);
+
+    // The text as a number; false after the conversion or limit message.
+    bool GetIntValue(int& value);
+    bool GetLongValue(std::int32_t& value);
+    bool GetFloatValue(float& value);
+    bool GetDoubleValue(double& value);
+    // Shows the number formatted by the edit data.
+    void SetIntText(int value);
+    void SetFloatText(float value);
+
+    // Replaces the selection by the first cell of the clipboard's text; the old text comes back
+    // when the result is invalid.
+    void Paste();
+    // The change-limits dialog for the bound cell (the "cannot change" message for others).
+    void ChangeLimits();
+
+    LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    bool OnCommand(unsigned id) override;
+
+protected:
+    // Attaches to a line edit that is part of another control.
+    CVxEdit(QLineEdit* line, int editType, int mask);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OnFocusIn();
+    void OnFocusOut();
+    // True when the key was consumed.
+    bool OnKeyPress(class QKeyEvent* key);
+    // The bound cell's display text, and its colours.
+    void ShowValue();
+    void UpdateColours();
+    CVxRecord* GetCellRecord(int& column) const;
+    // The text as a value within the limits; false after the conversion or limits message.
+    // `outOfRange` tells that the text was a number the limits refused.
+    bool ParseChecked(double& value, bool* outOfRange = nullptr);
+
+    CVxEditData m_data;
+
+private:
+    bool m_bCommitting = false;  // a focus-out commit may show a box whose loop moves the focus
+    bool m_bRefocusing = false;
+};

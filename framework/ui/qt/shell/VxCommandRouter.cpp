@@ -1,0 +1,111 @@
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidget>
+
+#include "platform/strings.h"
+
+std::string CommandPrompt(unsigned id) {
+    const std::string& text = LoadString(id);
+    const std::size_t cut = text.rfind('\n');
+    return cut == std::string::npos ? text : text.substr(0, cut);
+}
+
+CVxCommandRouter::CVxCommandRouter(QWidget* scope, Chain chain)
+    : QObject(scope), m_scope(scope), m_chain(std::move(chain)) {
+    qApp->installEventFilter(this);
+}
+
+CVxCommandRouter::~CVxCommandRouter() {
+    qApp->removeEventFilter(this);
+}
+
+QAction* CVxCommandRouter::AddAction(unsigned id, const QString& text, const QKeySequence& key) {
+    if (QAction* known = Action(id)) return known;
+    QAction* action = AddMenuEntry(id, text);
+    if (!key.isEmpty()) {
+        // Shown in the menu; the router, not Qt's shortcut map, carries the key out.
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_keys[key] = id;
+    }
+    m_actions[id] = action;
+    return action;
+}
+
+QAction* CVxCommandRouter::AddMenuEntry(unsigned id, const QString& text) {
+    auto* action = new QAction(text, m_scope);
+    action->setProperty("vxId", id);
+    const std::string& table = LoadString(id);
+    action->setStatusTip(QString::fromStdString(CommandPrompt(id)));
+    const std::size_t cut = table.rfind('\n');
+    if (cut != std::string::npos) action->setToolTip(QString::fromStdString(table.substr(cut + 1)));
+    connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
+    return action;
+}
+
+QAction* CVxCommandRouter::Action(unsigned id) const {
+    auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+bool CVxCommandRouter::Execute(unsigned id) {
+    if (!Query(id).enabled) return false;
+    for (CVxCmdTarget* target : m_chain()) {
+        if (target != nullptr && target->OnCommand(id)) return true;
+    }
+    return false;
+}
+
+CVxCmdUI CVxCommandRouter::Query(unsigned id) {
+    CVxCmdUI ui;
+    ui.id = id;
+    for (CVxCmdTarget* target : m_chain()) {
+        if (target != nullptr && target->OnUpdateCommand(ui)) return ui;
+    }
+    ui.enabled = false;
+    return ui;
+}
+
+void CVxCommandRouter::Apply(QAction* action) {
+    const CVxCmdUI ui = Query(action->property("vxId").toUInt());
+    action->setEnabled(ui.enabled);
+    if (ui.checked) action->setCheckable(true);
+    // A command that no longer reports a check mark (no target handles it once its document is
+    // gone) shows none, or its button would stay pressed.
+    if (action->isCheckable()) action->setChecked(ui.checked.value_or(false));
+    if (ui.text) action->setText(QString::fromStdString(*ui.text));
+    if (ui.visible) action->setVisible(*ui.visible);
+}
+
+void CVxCommandRouter::UpdateActions() {
+    for (const auto& [id, action] : m_actions) Apply(action);
+}
+
+void CVxCommandRouter::UpdateMenu(QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        if (action->property("vxId").isValid()) Apply(action);
+    }
+}
+
+void CVxCommandRouter::WatchMenu(QMenu* menu) {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+}
+
+bool CVxCommandRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Only keys for the window itself (its focused control, or the window without a focus), not
+    // for a dialog or menu above it.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != m_scope)
+        return QObject::eventFilter(watched, event);
+    const QKeySequence sequence(key->keyCombination());
+    auto it = m_keys.find(sequence);
+    if (it == m_keys.end()) return QObject::eventFilter(watched, event);
+    Execute(it->second);
+    return true;
+}

@@ -1,0 +1,58 @@
+#include "framework/ui/qt/shell/VxMDIChildWnd.h"
+
+#include <QCloseEvent>
+
+#include "framework/data/PxtDocument.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
+
+CVxMDIChildWnd::CVxMDIChildWnd(CVxMDIFrameWnd* mainFrame, CPxtDocument* document, QWidget* view)
+    : QMdiSubWindow(nullptr),
+      CVxWnd(this, VxWndKind::Frame),
+      m_mainFrame(mainFrame),
+      m_document(document),
+      m_commands(document, mainFrame) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWidget(view);
+    resize(480, 320);
+}
+
+CVxMDIChildWnd::~CVxMDIChildWnd() {
+    if (m_mainFrame != nullptr) m_mainFrame->OnChildDestroyed(this);
+}
+
+CVxMDIFrameWnd* CVxMDIChildWnd::GetMainFrame() const {
+    return m_mainFrame.data();
+}
+
+void CVxMDIChildWnd::UpdateTitle() {
+    std::string title = m_document->GetTitle();
+    if (m_number > 0) title += ":" + std::to_string(m_number);
+    setWindowTitle(QString::fromStdString(title));
+}
+
+void CVxMDIChildWnd::ForceClose() {
+    m_forced = true;
+    close();
+}
+
+void CVxMDIChildWnd::ActivateFrame(int showCmd) {
+    if (CVxWinApp* app = CVxWinApp::Get()) app->OnActivateChildFrame(this, showCmd);
+    if (showCmd == 3) {
+        showMaximized();
+    } else {
+        show();
+    }
+    m_mainFrame->ActivateChild(this);
+}
+
+void CVxMDIChildWnd::closeEvent(QCloseEvent* event) {
+    // The last window of a document closes the document: it asks to save it first.
+    if (!m_forced && !m_mainFrame->CanCloseFrame(this)) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    QMdiSubWindow::closeEvent(event);
+    m_mainFrame->OnChildClosed(this);
+}

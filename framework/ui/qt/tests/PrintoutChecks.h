@@ -1,0 +1,297 @@
+// What an engineer checks on a printout before handing it in, for the programs' acceptance tests:
+// the words of every page as pdftotext places them, pairs of words printed over each other, words
+// outside the paper, a copy of the PDF kept for a look after the run, and the preview walked page
+// by page with its buttons.
+//
+// Two words overlap when their boxes share more than 15 % of the smaller box's area (a touching
+// pair of boxes, as a word and its neighbour in a tight line, does not count). A word outside the
+// page reaches more than one point beyond the paper's edge.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QString>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/output/VxPrintFile.h"
+#include "framework/output/VxPrinter.h"
+#include "framework/ui/qt/print/VxPrintPreview.h"
+#include "framework/ui/qt/print/VxPrintView.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "platform/dc_qt.h"
+
+namespace printouttest {
+
+struct PdfWord {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;  // points, y down from the page's top
+    std::string text;
+};
+
+struct PdfPage {
+    double width = 0.0, height = 0.0;
+    std::vector<PdfWord> words;
+};
+
+// The text of a PDF file as pdftotext gives it (its layout mode with `layout`). A pdftotext that
+// is missing or fails fails the test: the set-up installs it.
+inline std::string PdfText(const std::string& pdf, bool layout = false) {
+    QStringList arguments;
+    if (layout) arguments << "-layout";
+    arguments << QString::fromStdString(pdf) << "-";
+    QProcess process;
+    process.start("pdftotext", arguments);
+    const bool ran = process.waitForFinished(60000) &&
+                     process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    EXPECT_TRUE(ran) << "pdftotext could not read " << pdf;
+    return process.readAllStandardOutput().toStdString();
+}
+
+// Every page's words with their boxes. A pdftotext that is missing or fails fails the test and
+// gives no pages.
+inline std::vector<PdfPage> PdfWords(const std::string& pdf) {
+    QProcess process;
+    process.start("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    const bool ran = process.waitForFinished(60000) &&
+                     process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    EXPECT_TRUE(ran) << "pdftotext could not read " << pdf;
+    if (!ran) return {};
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression pageRe(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">(.*?)</page>)re",
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression wordRe(
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">(.*?)</word>)re");
+    std::vector<PdfPage> pages;
+    for (auto p = pageRe.globalMatch(out); p.hasNext();) {
+        const auto page = p.next();
+        PdfPage result;
+        result.width = page.captured(1).toDouble();
+        result.height = page.captured(2).toDouble();
+        const QString body = page.captured(3);
+        for (auto w = wordRe.globalMatch(body); w.hasNext();) {
+            const auto word = w.next();
+            result.words.push_back(PdfWord{
+                word.captured(1).toDouble(), word.captured(2).toDouble(),
+                word.captured(3).toDouble(), word.captured(4).toDouble(),
+                QTextDocumentFragment::fromHtml(word.captured(5)).toPlainText().toStdString()});
+        }
+        pages.push_back(std::move(result));
+    }
+    return pages;
+}
+
+struct PrintoutFaults {
+    int pages = 0;
+    int words = 0;
+    int overlapping = 0;                // pairs of words printed over each other
+    int outside = 0;                    // words beyond the paper's edge
+    std::vector<std::string> examples;  // the first few, for the test's message
+
+    std::string Describe() const {
+        std::string text = std::to_string(pages) + " pages, " + std::to_string(words) + " words, " +
+                           std::to_string(overlapping) + " overlapping pairs, " +
+                           std::to_string(outside) + " outside the page";
+        for (const std::string& e : examples) text += "\n  " + e;
+        return text;
+    }
+};
+
+inline PrintoutFaults FindPrintoutFaults(const std::string& pdf) {
+    PrintoutFaults faults;
+    const std::vector<PdfPage> pages = PdfWords(pdf);
+    faults.pages = static_cast<int>(pages.size());
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        const PdfPage& page = pages[n];
+        const std::string where = "page " + std::to_string(n + 1) + ": ";
+        faults.words += static_cast<int>(page.words.size());
+        std::vector<PdfWord> words = page.words;
+        for (const PdfWord& w : words)
+            if (w.x0 < -1 || w.y0 < -1 || w.x1 > page.width + 1 || w.y1 > page.height + 1) {
+                ++faults.outside;
+                if (faults.examples.size() < 12)
+                    faults.examples.push_back(where + "'" + w.text + "' outside the page");
+            }
+        std::sort(words.begin(), words.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.x0 < b.x0; });
+        for (std::size_t i = 0; i < words.size(); ++i)
+            for (std::size_t j = i + 1; j < words.size() && words[j].x0 < words[i].x1; ++j) {
+                const PdfWord& a = words[i];
+                const PdfWord& b = words[j];
+                const double ix = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+                const double iy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                if (ix <= 0 || iy <= 0) continue;
+                const double small =
+                    std::min((a.x1 - a.x0) * (a.y1 - a.y0), (b.x1 - b.x0) * (b.y1 - b.y0));
+                if (small > 0 && ix * iy > 0.15 * small) {
+                    ++faults.overlapping;
+                    if (faults.examples.size() < 12)
+                        faults.examples.push_back(where + "'" + a.text + "' over '" + b.text + "'");
+                }
+            }
+    }
+    return faults;
+}
+
+// A copy of the printout as <VX_TEST_OUTPUT_DIR>/<name>.pdf when that variable names a folder.
+inline void KeepPrintout(const std::string& pdf, const std::string& name) {
+    const char* dir = std::getenv("VX_TEST_OUTPUT_DIR");
+    if (dir == nullptr || *dir == '\0') return;
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    const QString target =
+        QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromStdString(name) + ".pdf");
+    QFile::remove(target);
+    QFile::copy(QString::fromStdString(pdf), target);
+}
+
+// Walks the preview as a user does: "Neste side" while it can be clicked, then "Forrige side"
+// back to the first page; every page shown on the way must have been made. Answers the last page
+// shown (0 when a shown page was missing).
+inline int WalkPreview(CVxPrintPreview& preview) {
+    auto* next = preview.findChild<QPushButton*>("next");
+    auto* previous = preview.findChild<QPushButton*>("previous");
+    if (next == nullptr || previous == nullptr) return 0;
+    const auto shownPagesExist = [&] {
+        const bool first = !preview.PageImage(preview.GetPage()).isNull();
+        EXPECT_TRUE(first) << "page " << preview.GetPage();
+        return first;
+    };
+    if (!shownPagesExist()) return 0;
+    for (int steps = 0; steps < 500 && next->isEnabled(); ++steps) {
+        QTest::mouseClick(next, Qt::LeftButton);
+        if (!shownPagesExist()) return 0;
+    }
+    EXPECT_FALSE(next->isEnabled()) << "on the last page";
+    int last = preview.GetPage();
+    if (preview.GetPagesShown() == 2 && !preview.PageImage(last + 1).isNull()) ++last;
+    EXPECT_TRUE(preview.PageImage(last + 1).isNull()) << "a page after " << last;
+    for (int steps = 0; steps < 500 && previous->isEnabled(); ++steps) {
+        QTest::mouseClick(previous, Qt::LeftButton);
+        if (!shownPagesExist()) return 0;
+    }
+    EXPECT_EQ(preview.GetPage(), 1);
+    return last;
+}
+
+// Lines of text that the player printed into a figure's area, found by playing a closed printer
+// file page by page onto a PDF at the printer's resolution (the fonts measured as on paper).
+struct FigureTextClashes {
+    int pages = 0;
+    int figures = 0;
+    int lines = 0;
+    std::vector<std::string> clashes;   // page, line and figure rectangles
+    std::vector<std::string> overruns;  // lines beyond their column's edges, by page
+    std::vector<std::string> stranded;  // headings with nothing below them on their page
+    std::vector<std::string> runOns;    // headings with other text on their line
+};
+
+inline FigureTextClashes FindFigureTextClashes(CVxPrintFile& file, const std::string& pdf) {
+    FigureTextClashes found;
+    CVxPrinter player;
+    if (!player.AttachPrintFile(&file)) {
+        ADD_FAILURE() << "the printer file does not play";
+        return found;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    QPainter painter(&printer);
+    std::unique_ptr<CDC> dc = CreatePagedDC(printer, painter);
+    CPrintInfo info;
+    player.BeginPrinting(dc.get(), &info);
+    const auto text = [](const RECT& r) {
+        return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+               std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+    };
+    for (int page = 1; page <= 500 && page <= player.GetLastPage() && player.GetContinue();
+         ++page) {
+        if (page > 1) printer.newPage();
+        info.m_nCurPage = page;
+        if (!player.PrintPage(dc.get(), &info)) break;
+        ++found.pages;
+        const CVxPrinter::PageLayout& layout = player.GetPageLayout();
+        found.figures += static_cast<int>(layout.figures.size());
+        found.lines += static_cast<int>(layout.lines.size());
+        for (const RECT& line : layout.overruns)
+            found.overruns.push_back("page " + std::to_string(page) + ": line " + text(line));
+        for (const RECT& line : layout.runOns)
+            found.runOns.push_back("page " + std::to_string(page) + ": heading " + text(line));
+        for (const RECT& heading : layout.headings)
+            if (heading.bottom >= layout.bodyBottom)
+                found.stranded.push_back("page " + std::to_string(page) + ": heading " +
+                                         text(heading));
+        for (const RECT& line : layout.lines)
+            for (const RECT& figure : layout.figures)
+                if (line.left < figure.right && figure.left < line.right &&
+                    line.top < figure.bottom && figure.top < line.bottom)
+                    found.clashes.push_back("page " + std::to_string(page) + ": line " +
+                                            text(line) + " in figure " + text(figure));
+    }
+    player.SetDC(dc.get(), &info);
+    dc.reset();
+    painter.end();
+    return found;
+}
+
+// The same for the printout the main frame makes of the document.
+inline FigureTextClashes FindFigureTextClashes(CVxMDIFrameWnd& frame, CPxtDocument* document,
+                                               const std::string& pdf) {
+    CVxPrintFile* made = nullptr;
+    if (!frame.CreatePrintFile(document, made) || made == nullptr) {
+        ADD_FAILURE() << "no printout";
+        return {};
+    }
+    const std::unique_ptr<CVxPrintFile> file(made);
+    return FindFigureTextClashes(*file, pdf);
+}
+
+// A printout printed to `pdf` checked as an engineer checks it before handing it in: pages, no
+// word over another, none outside the paper, no line of text in a figure's area (the document's
+// printout played again at the printer's resolution), at least `figures` figures; the PDF is kept
+// as `name` (VX_TEST_OUTPUT_DIR). Answers the number of pages.
+inline int ExpectCleanPrintout(const std::string& pdf, const std::string& name,
+                               CVxMDIFrameWnd& frame, CPxtDocument* document, int figures) {
+    KeepPrintout(pdf, name);
+    const PrintoutFaults faults = FindPrintoutFaults(pdf);
+    EXPECT_GT(faults.pages, 0) << name;
+    EXPECT_EQ(faults.overlapping, 0) << name << ": " << faults.Describe();
+    EXPECT_EQ(faults.outside, 0) << name << ": " << faults.Describe();
+    const FigureTextClashes clashes = FindFigureTextClashes(frame, document, pdf + ".figures.pdf");
+    EXPECT_EQ(clashes.pages, faults.pages) << name;
+    EXPECT_GE(clashes.figures, figures) << name;
+    EXPECT_TRUE(clashes.clashes.empty()) << name << ": " << clashes.clashes.front();
+    EXPECT_TRUE(clashes.stranded.empty()) << name << ": " << clashes.stranded.front();
+    EXPECT_TRUE(clashes.runOns.empty()) << name << ": " << clashes.runOns.front();
+    EXPECT_TRUE(clashes.overruns.empty())
+        << name << ": " << clashes.overruns.size() << " lines beyond the text's edges, first "
+        << clashes.overruns.front();
+    return faults.pages;
+}
+
+// The document's print preview opened through the main frame, walked with its buttons to the
+// last page and back, and closed: the last page (0 when no preview opened).
+inline int WalkDocumentPreview(CVxMDIFrameWnd& frame, CPxtDocument* document) {
+    if (!frame.PrintPreviewDocument(document)) return 0;
+    auto* view = dynamic_cast<CVxPrintView*>(frame.GetPrintView());
+    CVxPrintPreview* preview = view != nullptr ? view->GetPreview() : nullptr;
+    if (preview == nullptr) return 0;
+    const int pages = WalkPreview(*preview);
+    preview->ClosePreview();
+    QApplication::processEvents();
+    return pages;
+}
+
+}  // namespace printouttest
