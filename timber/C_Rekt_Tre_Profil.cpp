@@ -79,11 +79,11 @@ bool C_Rekt_Tre_Profil::OnColumnChange(void* value, std::uint32_t flags, CVxData
 }
 
 bool C_Rekt_Tre_Profil::IsSectionSize(double h, double b) {
-    if (!(std::isfinite(h) && std::isfinite(b) && h > 0.0 && b > 0.0)) return false;
-    C_Rekt_Tre_Profil probe;
-    probe.SetFloat(static_cast<float>(h), REKT_H);
-    probe.SetFloat(static_cast<float>(b), REKT_B);
-    return probe.AreInputsWithinDeclaredLimits();
+    // Compared as the columns store them (float), against the maximum they declare.
+    const auto fits = [](double side) {
+        return std::isfinite(side) && side > 0.0 && static_cast<float>(side) <= kMaxSide;
+    };
+    return fits(h) && fits(b);
 }
 
 void C_Rekt_Tre_Profil::Recalculate() {

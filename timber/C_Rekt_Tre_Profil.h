@@ -66,8 +66,8 @@ public:
     using CTreProfil::CreateClipboardData;
     bool CreateClipboardData();
 
-    // Whether a height and width (m) make a section a table takes: numbers above 0 within the
-    // limits the columns declare (CVxRecord::AreInputsWithinDeclaredLimits), at most 3 m. The
+    // Whether a height and width (m) make a section a table takes: numbers above 0 and at most
+    // the 3 m the columns declare as their maximum (the reader's limit check holds the same). The
     // typed value, a paste and a text file read are held to it; the moments of such a section are
     // far within a float even in mm4, the largest unit the records and reports take them in.
     static bool IsSectionSize(double h, double b);
