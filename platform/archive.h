@@ -144,6 +144,9 @@ public:
     // Throws endOfFile unless at least `count` bytes are left to read.
     void CheckAvailable(std::uint64_t count) const;
 
+    // Storing: whether the object was written (or mapped) before, so that writing it again
+    // writes a back-reference.
+    bool IsWritten(const CObject* ob) const { return m_storeMap->Find(ob) != nullptr; }
     // Storing: room for `count` classes and objects in the map of those written, so that
     // writing that many moves nothing.
     void ReserveObjects(std::size_t count) { m_storeMap->Reserve(count); }

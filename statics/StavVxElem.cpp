@@ -10,6 +10,7 @@
 #include "statics/KnuteVxElem.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastVxRec.h"
+#include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StatikkStav.h"
 #include "statics/StavAvsPrismRec.h"
@@ -94,6 +95,13 @@ CVxRecordList** CStavVxElem::GetSubListPtr(int listType) {
 
 int CStavVxElem::GetSubListType(const CVxRecordList* list) const {
     return kSubLists.TypeOf(*this, list);
+}
+
+bool CStavVxElem::IsCalculationOutput(const CVxRecordList* list) const {
+    // Only the analysis of a beam places the stations; other programs keep their sections as
+    // input.
+    return list != nullptr && list == m_pSections &&
+           DynamicDowncast<CStatBjelkVxRec>(GetTekRun()) != nullptr;
 }
 
 CVxRecord* CStavVxElem::ResolveLink(int column, int storedIndex) {

@@ -44,6 +44,8 @@ public:
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
+    // The section points in a beam's run: every analysis places them or fills them anew.
+    bool IsCalculationOutput(const CVxRecordList* list) const override;
     CVxRecord* ResolveLink(int column, int storedIndex) override;
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;

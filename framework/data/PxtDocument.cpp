@@ -27,26 +27,6 @@ VX_IMPLEMENT_DYNAMIC(CPxtDocument, CVxDocument)
 
 namespace {
 
-// The copy of a document before a calculation is given room for at least this many bytes a
-// record (the beams' documents write 44 to 52, 59 once a long beam has its section points), and
-// its archive room for this many classes besides.
-constexpr std::size_t kCopyBytesPerRecord = 64;
-constexpr std::size_t kCopyClasses = 128;
-// The most room of the copy's map of objects the document keeps for the next copy (addresses):
-// a small beam's copy would spend longer taking it from the system than writing the copy; a
-// large map goes back at once, not to stay through the calculation beside the results.
-constexpr std::size_t kKeptCopyMap = std::size_t{1} << 16;
-
-// The room for the copy before a calculation, bytes: the last copy's size and an eighth, or what
-// its records would take when that is more. A copy that outgrows its room is moved into twice
-// the room while it is written and into its own size after, holding it two and three times over
-// at its peak; the first recalculation of a beam writes the section points the calculation
-// before made, ten times that copy (1000 spans: 8 MB, then 83 MB). Given at once, the room takes
-// that recalculation's peak from 508 to 422 MiB and its time down by a tenth.
-std::size_t CalculationCopyRoom(std::size_t lastCopy, std::size_t records) {
-    return std::max(lastCopy + lastCopy / 8, records * kCopyBytesPerRecord);
-}
-
 // Runs a function when the scope ends, however it ends.
 template <class F>
 class ScopeExit {
@@ -426,46 +406,13 @@ void CPxtDocument::OnCalculate() {
     RunCalculation();
 }
 
-std::vector<std::uint8_t> CPxtDocument::SnapshotRunRecord() {
-    // Room for the copy at once, since growing it would hold the copy twice over, at a moment
-    // a long beam's results are in memory as well, and would take fresh memory from the system
-    // (and give it back) in every calculation: the last copy's room, kept by the document, made
-    // CalculationCopyRoom; and room for the records in the archive's map, which the document
-    // keeps from copy to copy too.
-    m_copyRoom.clear();
-    CMemFile memory(std::move(m_copyRoom));
-    const std::size_t records = m_runRecord->CountTree();
-    memory.Reserve(CalculationCopyRoom(m_calculationCopySize, records));
-    {
-        CArchive ar(&memory, CArchive::store);
-        ar.UseObjectMap(m_copyObjects);
-        ar.ReserveObjects(records + kCopyClasses);
-        ar.SetDocument(this);
-        m_runRecord->Serialize(ar);
-        ar.Close();
-    }
-    if (m_copyObjects.Capacity() > kKeptCopyMap) m_copyObjects = CAddressMap();
-    // Kept through the whole calculation: without much of the room the file grew into.
-    std::vector<std::uint8_t> bytes = memory.Detach();
-    if (bytes.capacity() - bytes.size() > bytes.size() / 4) bytes.shrink_to_fit();
-    m_calculationCopySize = bytes.size();
-    return bytes;
-}
-
 void CPxtDocument::RestoreRunRecord(const std::vector<std::uint8_t>& snapshot) {
     std::unique_ptr<CVxRecord> fresh = CreateRunRecord();
     if (!fresh) return;
     fresh->SetDocument(this);
     fresh->InitRecord();
     CVxOperationScope opening(VXOP_OPENING);
-    {
-        CMemFile memory(snapshot);
-        CArchive ar(&memory, CArchive::load);
-        ar.SetDocument(this);
-        ar.SetClassScope(GetClassScope());
-        fresh->Serialize(ar);
-        ar.Close();
-    }
+    m_calculationCopy.Read(snapshot, *this, *fresh);
     std::swap(fresh, m_runRecord);
     CVxRecord::Delete(fresh.release());
     AfterOpen(m_runRecord.get(), m_openedPath);
@@ -486,7 +433,7 @@ void CPxtDocument::RunCalculation() {
     m_statusBeforeCalculation = m_statusFlags;
     const int mask = GetResultStatusMask();
     std::vector<std::uint8_t> snapshot;
-    if (m_runRecord) snapshot = SnapshotRunRecord();
+    if (m_runRecord) snapshot = m_calculationCopy.Take(*this, *m_runRecord);
     SetStatusFlags(m_statusBeforeCalculation & ~mask);
 
     const long mode = CAppUserFile().GetCancelCalculationMode();
@@ -539,8 +486,7 @@ void CPxtDocument::RunCalculation() {
     } else if (result != 0) {
         SetStatusFlags(m_statusFlags | result);
     }
-    snapshot.clear();
-    m_copyRoom = std::move(snapshot);
+    m_calculationCopy.KeepRoom(std::move(snapshot));
     SendToViews(WM_VX_CALCEND, 0, 0);
     shell.SetStatusText(result != 0 ? 27457 : 27461);
     SendToViews(WM_VX_REFRESH, 0, 0);

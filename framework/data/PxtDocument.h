@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/CalculationCopy.h"
 #include "framework/data/VxDocument.h"
 #include "framework/data/VxUndoList.h"
-#include "platform/address_map.h"
 
 class CArchive;
 class CFile;
@@ -113,6 +113,8 @@ public:
     // Forgets which warnings were shown, so a new calculation can show each of them again.
     void ClearShownWarnings() { m_shownWarnings.clear(); }
     bool AreWarningsEnabled() const { return m_warningsEnabled; }
+    // The copy of the run record a calculation takes before it starts (its writers ask it).
+    CCalculationCopy& GetCalculationCopy() { return m_calculationCopy; }
     // While the destructor deletes the records of a document that no view shows any longer: the
     // links between them are let go without either side telling the other (see
     // CVxRecord::ClearOwnLinks).
@@ -130,9 +132,8 @@ private:
     // Reads the file into a fresh run record; the record tree is checked before it is kept.
     void ReadFile(const std::string& path);
     void WriteFile(const std::string& path);
-    // Writes the whole run record into memory, the results of the last calculation with it (a
-    // calculation renews them in place) / reads it back into a new run record.
-    std::vector<std::uint8_t> SnapshotRunRecord();
+    // Puts the run record back from the copy taken before a calculation (into a new run
+    // record).
     void RestoreRunRecord(const std::vector<std::uint8_t>& snapshot);
 
     bool m_bModified = false;
@@ -144,9 +145,7 @@ private:
     std::vector<unsigned> m_shownWarnings;
     bool m_warningsEnabled = true;
     bool m_tearingDown = false;
-    std::size_t m_calculationCopySize = 0;  // of the last copy: room for the next one
-    CAddressMap m_copyObjects;              // the objects the last copy wrote: room for the next
-    std::vector<std::uint8_t> m_copyRoom;  // the bytes of the last copy, emptied: room for the next
+    CCalculationCopy m_calculationCopy;
 };
 
 // Checks a record tree read from a file: every link target and every linking record of a

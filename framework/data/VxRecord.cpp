@@ -8,6 +8,7 @@
 #include <iterator>
 #include <utility>
 
+#include "framework/data/CalculationCopy.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
 #include "framework/data/VxCountrySettings.h"
@@ -1265,6 +1266,33 @@ const std::vector<CVxRecordRef>& CVxRecord::GetBackReferences() const {
     return RelationsOrNone().backRefs;
 }
 
+int CVxRecord::BackReferenceSlot(int column) {
+    const CVxRecordPtr* link = LinkMember(column);
+    if (link == nullptr || link->m_pTarget == nullptr || link->m_nBackRefSlot < 0) return -1;
+    const CVxRecord* target = link->m_pTarget;
+    target->SettleMoves();
+    const std::vector<CVxRecordRef>& refs = target->RelationsOrNone().backRefs;
+    const auto slot = static_cast<std::size_t>(link->m_nBackRefSlot);
+    return slot < refs.size() && refs[slot].m_pRecord == this && refs[slot].m_nColumn == column
+               ? link->m_nBackRefSlot
+               : -1;
+}
+
+void CVxRecord::SetBackReferences(std::vector<CVxRecordRef> refs) {
+    for (std::size_t slot = 0; slot < refs.size(); ++slot) {
+        CVxRecordPtr* link = refs[slot].m_pRecord != nullptr
+                                 ? refs[slot].m_pRecord->LinkMember(refs[slot].m_nColumn)
+                                 : nullptr;
+        if (link == nullptr || link->m_pTarget != this)
+            throw CArchiveException(CArchiveException::badIndex);
+        link->m_nBackRefSlot = static_cast<int>(slot);
+        link->m_bSameDocument = refs[slot].m_bSameDocument ? 1 : 0;
+    }
+    Relations& relations = MakeRelations();
+    relations.backRefs = std::move(refs);
+    relations.removedBackRefs = 0;
+}
+
 CVxRecord* CVxRecord::FindLinkingRecord(const CVxDataSource* source) const {
     SettleMoves();
     for (const CVxRecordRef& ref : RelationsOrNone().backRefs)
@@ -1368,12 +1396,22 @@ public:
 
 VX_IMPLEMENT_SERIAL_NAMED(CVxRecordRefObject, CObject, "CVxRecordRef", 510 | VERSIONABLE_SCHEMA)
 
-std::size_t CVxRecord::CountTree() const {
+bool CVxRecord::LiesInCalculationOutput() const {
+    for (const CVxRecordList* list = m_pOwnerList; list != nullptr;) {
+        const CVxRecord* owner = list->GetOwnerRecord();
+        if (owner == nullptr) return false;
+        if (owner->IsCalculationOutput(list)) return true;
+        list = owner->GetOwnerList();
+    }
+    return false;
+}
+
+std::size_t CVxRecord::CountTree(bool withoutOutput) const {
     std::size_t count = 1;
     for (const CVxRecordList* list : RelationsOrNone().subLists) {
-        if (list == nullptr) continue;
+        if (list == nullptr || (withoutOutput && IsCalculationOutput(list))) continue;
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
-            count += list->GetNext(pos)->CountTree();
+            count += list->GetNext(pos)->CountTree(withoutOutput);
     }
     return count;
 }
@@ -1453,7 +1491,13 @@ void CVxRecord::Serialize(CArchive& ar) {
             }
         }
         CompactBackReferences();
-        const std::vector<CVxRecordRef>& refs = RelationsOrNone().backRefs;
+        // The copy before a calculation leaves out the calculation's output, and with it the
+        // references from records in it.
+        std::vector<CVxRecordRef> kept;
+        CCalculationCopy* copy = CCalculationCopy::LeavingOutOutput(ar);
+        const bool leaveOutput = copy != nullptr;
+        if (leaveOutput) kept = copy->KeptBackReferences(*this);
+        const std::vector<CVxRecordRef>& refs = leaveOutput ? kept : RelationsOrNone().backRefs;
         if (refs.empty()) {
             ar.WriteObject(nullptr);
         } else {

@@ -97,9 +97,18 @@ public:
         (void)list;
         return 0;
     }
-    // The records of the tree below the record, itself included (what the copy before a
-    // calculation writes).
-    std::size_t CountTree() const;
+    // Whether a sub-list holds what a calculation makes or fills anew every time (and nothing
+    // else refers to): the document's copy taken before a calculation writes such lists apart
+    // (CCalculationCopy).
+    virtual bool IsCalculationOutput(const CVxRecordList* list) const {
+        (void)list;
+        return false;
+    }
+    // Whether the record lies, at any depth, in such a list.
+    bool LiesInCalculationOutput() const;
+    // The records of the tree below the record, itself included; without those of lists that
+    // hold calculation output when `withoutOutput` (what the copy before a calculation writes).
+    std::size_t CountTree(bool withoutOutput) const;
     virtual bool IsStatusSatisfied(int column, int required, int status) const;
     // The status bits that stay valid after a change of the column (-1: an insert or removal).
     virtual int GetKeptStatus(int column) const;
@@ -245,6 +254,13 @@ public:
     void RemoveBackReference(CVxRecord* linking, int column);
     // The back-references in the order they were added.
     const std::vector<CVxRecordRef>& GetBackReferences() const;
+    // Where the target of the link column keeps the link's back-reference, when the link knows
+    // and is right; -1 otherwise (the link is empty, or it does not know).
+    int BackReferenceSlot(int column);
+    // Takes `refs` as the back-references, in their order: each the back-reference of its
+    // record's link column to this record, whose link learns where it is kept. For a reader
+    // that puts back the back-references a copy wrote apart.
+    void SetBackReferences(std::vector<CVxRecordRef> refs);
     int GetBackReferenceCount() const {
         return m_relations
                    ? static_cast<int>(m_relations->backRefs.size()) - m_relations->removedBackRefs

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "framework/data/CalculationCopy.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
@@ -706,7 +707,16 @@ void CVxRecordList::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar.WriteInt32(m_maxCount);
         ar.WriteInt32(m_owns);
+        if (m_pOwner != nullptr && m_pOwner->IsCalculationOutput(this) &&
+            CCalculationCopy::LeavingOutOutput(ar) != nullptr) {
+            ar.WriteCount(0);
+            return;
+        }
         ar.WriteCount(static_cast<std::uint32_t>(GetCount()));
+        if (CCalculationCopy* copy = CCalculationCopy::WritingOutput(ar)) {
+            for (CVxRecord* record : m_records) copy->WriteOutputRecord(ar, *record);
+            return;
+        }
         for (CVxRecord* record : m_records) ar.WriteObject(record);
         return;
     }

@@ -14,6 +14,7 @@
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUtilities.h"
+#include "framework/data/tests/document_reopen.h"
 #include "framework/data/tests/test_documents.h"
 #include "framework/data/tests/test_records.h"
 #include "platform/archive.h"
@@ -668,6 +669,55 @@ TEST_F(CalculationTest, AFailureAfterOtherCalculationsPutsBackTheLatestState) {
     EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(0), 6);
     EXPECT_EQ(Run()->m_a->GetAt(1)->GetLink(2), Run()->m_b->GetAt(0));
     EXPECT_EQ(box.Calls().size(), 1u);
+}
+
+// A run record whose list A holds calculation output is copied in two parts, or whole when a
+// record outside the output links into it; either way a failed calculation that changed, removed
+// and added output records, and changed the records they link to, leaves the tree, each record's
+// back-references in their order, and the saved file as they were. b1 keeps the back-references
+// of a1, b2 and a2 in that order: an input's between two of the output's.
+TEST_F(CalculationTest, AFailureGivesBackTheOutputAndTheBackReferencesInTheirOrder) {
+    struct Case {
+        const char* what;
+        bool inputLinksIntoOutput;
+        bool inParts;
+    };
+    const Case cases[] = {
+        {"output apart", false, true},
+        {"whole, since b2 links to a1", true, false},
+    };
+    SetMode(0);
+    CFileRun::aIsOutput = true;
+    struct OutputOff {
+        ~OutputOff() { CFileRun::aIsOutput = false; }
+    } outputOff;
+    for (const Case& c : cases) {
+        BuildTree(doc);
+        CFileRun* run = Run();
+        CVxRecord* b1 = run->m_b->GetAt(0);
+        auto* b2 = static_cast<CFileItem*>(run->m_b->AddNew(true, 0, nullptr));
+        b2->SetInt(4, 0);
+        run->m_a->GetAt(1)->SetLink(nullptr, 2);
+        b2->SetLink(c.inputLinksIntoOutput ? run->m_a->GetAt(0) : b1, 2);
+        if (c.inputLinksIntoOutput) run->m_a->GetAt(0)->SetLink(b1, 2);
+        run->m_a->GetAt(1)->SetLink(b1, 2);
+        const std::string tree = document_reopen::RecordTreeText(run);
+        const std::vector<std::uint8_t> bytes = document_reopen::RunRecordBytes(doc);
+        CScriptedMessageBox box;
+        doc.calculate = [&]() -> int {
+            Run()->m_a->GetAt(0)->SetInt(10, 0);
+            Run()->m_a->RemoveAt(1, 0, nullptr);
+            Run()->m_a->AddNew(true, 0, nullptr)->SetLink(b1, 2);
+            b1->SetString("endret", 1);
+            Run()->m_b->GetAt(1)->SetInt(40, 0);
+            throw std::runtime_error("stopp");
+        };
+        doc.OnCalculate();
+        EXPECT_EQ(doc.GetCalculationCopy().WasTakenInParts(), c.inParts) << c.what;
+        EXPECT_EQ(document_reopen::RecordTreeText(Run()), tree) << c.what;
+        EXPECT_EQ(document_reopen::RunRecordBytes(doc), bytes) << c.what;
+        ASSERT_EQ(box.Calls().size(), 1u) << c.what;
+    }
 }
 
 // A failure that ExceptionMessage has no text for still tells the user: "Beregningen ble ikke

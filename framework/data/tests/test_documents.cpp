@@ -43,6 +43,8 @@ CVxRecord* CFileItem::ResolveLink(int, int) {
     return run->m_b->GetAt(0);
 }
 
+bool CFileRun::aIsOutput = false;
+
 void CFileRun::DeclareColumns(CVxDataExchange& dx) {
     DeclareInt(dx, m_value, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
 }

@@ -29,16 +29,21 @@ public:
     static bool resolveToFirstB;
 };
 
-// A run record with an int column and two lists of items.
+// A run record with an int column and two lists of items; list A holds calculation output
+// while `aIsOutput` is set.
 class CFileRun : public CVxRecord {
     VX_DECLARE_SERIAL(CFileRun)
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int type, int column) override;
+    bool IsCalculationOutput(const CVxRecordList* list) const override {
+        return aIsOutput && list == m_a;
+    }
     std::int32_t m_value = 0;
     CVxRecordList* m_a = nullptr;
     CVxRecordList* m_b = nullptr;
+    static bool aIsOutput;
 };
 
 // A run record with the report layout and one list of items.

@@ -53,8 +53,10 @@ CVxProgramMainFrame::CVxProgramMainFrame(CVxWinApp* app, unsigned toolBarCaption
     m_help->RestoreSplitSizes();
 }
 
-// The help pane goes before the toolbar, both before the frame itself.
+// The help pane goes before the toolbar, both before the frame itself. It leaves the frame's
+// layout first: its views' ends write the status bar, whose repaint lays the frame out again.
 CVxProgramMainFrame::~CVxProgramMainFrame() {
+    removeDockWidget(m_help);
     delete m_help;
     m_help = nullptr;
 }

@@ -1,0 +1,337 @@
+#include "framework/data/CalculationCopy.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxColInfo.h"
+#include "framework/data/VxRecord.h"
+#include "framework/data/VxRecordInfo.h"
+#include "framework/data/VxRecordList.h"
+#include "platform/archive.h"
+#include "platform/exceptions.h"
+#include "platform/file.h"
+
+namespace {
+
+// The copy of a document before a calculation is given room for at least this many bytes a
+// record (the beams' documents write 44 to 52, 59 once a long beam has its section points), and
+// its archive room for this many classes besides.
+constexpr std::size_t kCopyBytesPerRecord = 64;
+constexpr std::size_t kCopyClasses = 128;
+// The most room of the copy's map of objects the document keeps for the next copy (addresses):
+// a small beam's copy would spend longer taking it from the system than writing the copy; a
+// large map goes back at once, not to stay through the calculation beside the results.
+constexpr std::size_t kKeptCopyMap = std::size_t{1} << 16;
+
+// The room for the copy before a calculation, bytes: the last copy's size and an eighth, or what
+// its records would take when that is more. A copy that outgrows its room is moved into twice
+// the room while it is written and into its own size after, holding it two and three times over
+// at its peak; the first recalculation of a beam writes the section points the calculation
+// before made, ten times that copy (1000 spans: 8 MB, then 83 MB). Given at once, the room takes
+// that recalculation's peak from 508 to 422 MiB and its time down by a tenth.
+std::size_t CalculationCopyRoom(std::size_t lastCopy, std::size_t records) {
+    return std::max(lastCopy + lastCopy / 8, records * kCopyBytesPerRecord);
+}
+
+// Something refers to a record of a calculation's output: the copy before the calculation is
+// then taken whole.
+struct OutputReferredTo {};
+
+// The lists of calculation output below the record, in the order a file holds them.
+template <class F>
+void ForEachOutputList(CVxRecord* record, F&& f) {
+    for (CVxRecordList* list : record->GetSubLists()) {
+        if (list == nullptr) continue;
+        if (record->IsCalculationOutput(list)) {
+            f(list);
+            continue;
+        }
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
+            ForEachOutputList(list->GetNext(pos), f);
+    }
+}
+
+// The link columns of each record class, in file order, learnt once a copy.
+class LinkColumns {
+public:
+    const std::vector<std::uint16_t>& Of(CVxRecord* record) {
+        CVxRecordInfo* info = record->GetRecordInfo();
+        if (info == m_lastInfo) return *m_last;
+        auto [at, added] = m_columns.try_emplace(info);
+        if (added)
+            for (std::uint16_t id : info->GetFileOrder())
+                if (info->GetColInfo(id)->m_type == VXCOL_LINK) at->second.push_back(id);
+        m_lastInfo = info;
+        m_last = &at->second;
+        return *m_last;
+    }
+
+private:
+    std::unordered_map<const CVxRecordInfo*, std::vector<std::uint16_t>> m_columns;
+    const CVxRecordInfo* m_lastInfo = nullptr;
+    const std::vector<std::uint16_t>* m_last = nullptr;
+};
+
+// Every link that is not empty of the records in the list and below them, in the order a file
+// holds the records and their columns: f(linking record, column, target).
+// Answers how many records there are.
+template <class F>
+std::size_t ForEachLinkBelow(CVxRecordList* list, LinkColumns& columns, F&& f) {
+    std::size_t records = 0;
+    for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+        CVxRecord* record = list->GetNext(pos);
+        ++records;
+        for (std::uint16_t id : columns.Of(record))
+            if (CVxRecord* target = record->PeekLink(id)) f(record, id, target);
+        for (CVxRecordList* sub : record->GetSubLists())
+            if (sub != nullptr) records += ForEachLinkBelow(sub, columns, f);
+    }
+    return records;
+}
+
+// Whether the record is the root record or lies below it.
+bool LiesInTree(const CVxRecord* record, const CVxRecord* root) {
+    while (record != nullptr && record != root) record = record->GetOwnerRecord();
+    return record == root;
+}
+
+// Places (the numbers of the copy's links, -1 for others) written as runs: -1 and a count, or a
+// first number and a count of the numbers that follow it one by one.
+void WritePlaces(CArchive& ar, const std::vector<std::int32_t>& places) {
+    std::vector<std::pair<std::int32_t, std::uint32_t>> runs;
+    for (std::int32_t place : places) {
+        if (!runs.empty()) {
+            auto& [first, count] = runs.back();
+            const bool follows =
+                first < 0 ? place < 0 : place == first + static_cast<std::int32_t>(count);
+            if (follows) {
+                ++count;
+                continue;
+            }
+        }
+        runs.emplace_back(place, 1);
+    }
+    ar.WriteCount(static_cast<std::uint32_t>(runs.size()));
+    for (const auto& [first, count] : runs) {
+        ar.WriteInt32(first);
+        ar.WriteCount(count);
+    }
+}
+
+template <class F>
+void ReadPlaces(CArchive& ar, F&& f) {
+    const std::uint32_t runs = ar.ReadCount();
+    for (std::uint32_t r = 0; r < runs; ++r) {
+        const std::int32_t first = ar.ReadInt32();
+        const std::uint32_t count = ar.ReadCount();
+        for (std::uint32_t i = 0; i < count; ++i)
+            f(first < 0 ? first : first + static_cast<std::int32_t>(i));
+    }
+}
+
+}  // namespace
+
+CCalculationCopy* CCalculationCopy::Writing(CArchive& ar, Part part) {
+    auto* doc = ar.IsStoring() ? DynamicDowncast<CPxtDocument>(ar.GetDocument()) : nullptr;
+    CCalculationCopy* copy = doc != nullptr ? &doc->GetCalculationCopy() : nullptr;
+    return copy != nullptr && copy->m_part == part ? copy : nullptr;
+}
+
+std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxRecord& run) {
+    // Room for the copy at once, since growing it would hold the copy twice over, at a moment
+    // a long beam's results are in memory as well, and would take fresh memory from the system
+    // (and give it back) in every calculation: the last copy's room, kept from copy to copy and
+    // made CalculationCopyRoom; and room for the records in the archive's map, kept too.
+    static std::uint32_t copies = 0;
+    m_copyNumber = ++copies;
+    const std::size_t withoutOutput = run.CountTree(true);
+    std::size_t whole = 0;
+    m_inParts = true;
+    try {
+        whole = withoutOutput + PlaceOutputLinks(run);
+    } catch (const OutputReferredTo&) {
+        m_inParts = false;
+        whole = run.CountTree(false);
+    }
+    const auto write = [&](bool inParts) {
+        m_room.clear();
+        CMemFile memory(std::move(m_room));
+        memory.Reserve(CalculationCopyRoom(m_lastSize, whole));
+        {
+            CArchive ar(&memory, CArchive::store);
+            ar.UseObjectMap(m_objects);
+            ar.ReserveObjects((inParts ? withoutOutput : whole) + kCopyClasses);
+            ar.SetDocument(&document);
+            m_part = inParts ? Part::kWithoutOutput : Part::kNone;
+            struct PartEnd {
+                Part& part;
+                ~PartEnd() { part = Part::kNone; }
+            } written{m_part};
+            run.Serialize(ar);
+            if (inParts) WriteOutput(ar, run);
+            ar.Close();
+        }
+        return memory.Detach();
+    };
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = write(m_inParts);
+    } catch (const OutputReferredTo&) {
+        m_inParts = false;
+        bytes = write(false);
+    }
+    m_outputTargets.clear();
+    m_outputTargetIndex.clear();
+    if (m_objects.Capacity() > kKeptCopyMap) m_objects = CAddressMap();
+    // Kept through the whole calculation: without much of the room the file grew into.
+    if (bytes.capacity() - bytes.size() > bytes.size() / 4) bytes.shrink_to_fit();
+    m_lastSize = bytes.size();
+    return bytes;
+}
+
+bool CCalculationCopy::LeavesOut(const CVxRecord* record) {
+    const CVxRecordList* list = record->GetOwnerList();
+    if (list == nullptr) return false;
+    CVxRecordList::CopyMark& mark = list->GetCopyMark();
+    if (mark.copy != m_copyNumber) mark = {m_copyNumber, record->LiesInCalculationOutput()};
+    return mark.leftOut;
+}
+
+void CCalculationCopy::WriteOutputRecord(CArchive& ar, CVxRecord& record) {
+    // Most records of the output are written once, here, and nothing refers to them. One that
+    // another record of the output links to, or that was written already (as the target of a
+    // link or the record of a back-reference), is written as the archive writes any object; a
+    // record of the run record outside the output that links to it has the copy taken whole.
+    if (record.GetBackReferenceCount() == 0 && !ar.IsWritten(&record)) {
+        ar.WriteUnsharedObject(record);
+        return;
+    }
+    for (const CVxRecordRef& ref : record.GetBackReferences())
+        if (ref.m_pRecord != nullptr && !LeavesOut(ref.m_pRecord)) throw OutputReferredTo{};
+    ar.WriteObject(&record);
+}
+
+std::vector<CVxRecordRef> CCalculationCopy::KeptBackReferences(const CVxRecord& record) {
+    const std::vector<CVxRecordRef>& refs = record.GetBackReferences();
+    std::vector<CVxRecordRef> kept;
+    const auto at = m_outputTargetIndex.find(&record);
+    if (at != m_outputTargetIndex.end()) {
+        const std::vector<std::int32_t>& places = m_outputTargets[at->second].places;
+        for (std::size_t slot = 0; slot < refs.size(); ++slot)
+            if (places[slot] < 0) kept.push_back(refs[slot]);
+        return kept;
+    }
+    // No link of the output is kept here: one that was (and has gone) is none of the copy's.
+    for (const CVxRecordRef& ref : refs) {
+        if (ref.m_pRecord != nullptr && LeavesOut(ref.m_pRecord)) throw OutputReferredTo{};
+        kept.push_back(ref);
+    }
+    return kept;
+}
+
+std::size_t CCalculationCopy::PlaceOutputLinks(CVxRecord& run) {
+    m_outputTargets.clear();
+    m_outputTargetIndex.clear();
+    std::size_t records = 0;
+    OutputTarget* target = nullptr;
+    std::int32_t number = 0;
+    LinkColumns columns;
+    ForEachOutputList(&run, [&](CVxRecordList* list) {
+        records +=
+            ForEachLinkBelow(list, columns, [&](CVxRecord* linking, int column, CVxRecord* linked) {
+                if (target == nullptr || target->record != linked) {
+                    const auto [at, added] =
+                        m_outputTargetIndex.try_emplace(linked, m_outputTargets.size());
+                    if (added) {
+                        if (!LiesInTree(linked, &run)) throw OutputReferredTo{};
+                        m_outputTargets.push_back({linked, linked->LiesInCalculationOutput(), {}});
+                        if (!m_outputTargets.back().inOutput)
+                            m_outputTargets.back().places.assign(linked->GetBackReferences().size(),
+                                                                 -1);
+                    }
+                    target = &m_outputTargets[at->second];
+                }
+                const std::int32_t link = number++;
+                if (target->inOutput) return;
+                const int slot = linking->BackReferenceSlot(column);
+                if (slot < 0) throw OutputReferredTo{};
+                target->places[static_cast<std::size_t>(slot)] = link;
+            });
+    });
+    // Every other back-reference they keep is written with the run record: none of the output.
+    for (const OutputTarget& t : m_outputTargets) {
+        if (t.inOutput) continue;
+        const std::vector<CVxRecordRef>& refs = t.record->GetBackReferences();
+        for (std::size_t i = 0; i < refs.size(); ++i)
+            if (t.places[i] < 0 && refs[i].m_pRecord != nullptr && LeavesOut(refs[i].m_pRecord))
+                throw OutputReferredTo{};
+    }
+    return records;
+}
+
+void CCalculationCopy::WriteOutput(CArchive& ar, CVxRecord& run) {
+    m_part = Part::kOutput;
+    ForEachOutputList(&run, [&](CVxRecordList* list) { list->Serialize(ar); });
+    // The places of the back-references of the output's links on the records outside it. (A
+    // record of the output that the output links to has written its back-references.)
+    std::size_t count = 0;
+    for (const OutputTarget& t : m_outputTargets) count += t.inOutput ? 0 : 1;
+    ar.WriteCount(static_cast<std::uint32_t>(count));
+    for (const OutputTarget& t : m_outputTargets) {
+        if (t.inOutput) continue;
+        ar.WriteObject(t.record);
+        WritePlaces(ar, t.places);
+    }
+}
+
+void CCalculationCopy::ReadOutput(CArchive& ar, CVxRecord& run) {
+    std::vector<CVxRecordList*> lists;
+    ForEachOutputList(&run, [&](CVxRecordList* list) { lists.push_back(list); });
+    for (CVxRecordList* list : lists) list->Serialize(ar);
+    std::vector<CVxRecordRef> links;
+    LinkColumns columns;
+    for (CVxRecordList* list : lists)
+        ForEachLinkBelow(list, columns, [&](CVxRecord* linking, int column, CVxRecord*) {
+            links.push_back({linking, column, false});
+        });
+    const std::uint32_t targets = ar.ReadCount();
+    for (std::uint32_t t = 0; t < targets; ++t) {
+        CVxRecord* target = ar.ReadObjectOf<CVxRecord>();
+        if (target == nullptr) throw CArchiveException(CArchiveException::badIndex);
+        const std::vector<CVxRecordRef>& read = target->GetBackReferences();
+        std::vector<CVxRecordRef> refs;
+        std::size_t next = 0;
+        ReadPlaces(ar, [&](std::int32_t number) {
+            if (number < 0) {
+                if (next >= read.size()) throw CArchiveException(CArchiveException::badIndex);
+                refs.push_back(read[next++]);
+                return;
+            }
+            if (static_cast<std::size_t>(number) >= links.size())
+                throw CArchiveException(CArchiveException::badIndex);
+            CVxRecordRef ref = links[static_cast<std::size_t>(number)];
+            // As a back-reference read from a file.
+            ref.m_bSameDocument = target->GetDocument() != nullptr;
+            refs.push_back(ref);
+        });
+        if (next != read.size()) throw CArchiveException(CArchiveException::badIndex);
+        target->SetBackReferences(std::move(refs));
+    }
+}
+
+void CCalculationCopy::Read(const std::vector<std::uint8_t>& bytes, CPxtDocument& document,
+                            CVxRecord& fresh) const {
+    CMemFile memory(bytes);
+    CArchive ar(&memory, CArchive::load);
+    ar.SetDocument(&document);
+    ar.SetClassScope(document.GetClassScope());
+    fresh.Serialize(ar);
+    if (m_inParts) ReadOutput(ar, fresh);
+    ar.Close();
+}
+
+void CCalculationCopy::KeepRoom(std::vector<std::uint8_t>&& bytes) {
+    bytes.clear();
+    m_room = std::move(bytes);
+}
