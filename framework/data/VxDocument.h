@@ -7,10 +7,12 @@
 // version-0 file), uint32 created time, created-by text, uint32 saved time, saved-by text, comment.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "framework/data/VxMessageArgs.h"
 #include "platform/message.h"
 #include "platform/object.h"
 
@@ -71,9 +73,16 @@ public:
 
     // ---- views ----
     // The update hint `hint` with its object to every view but `sender` (as the message of that
-    // number with wParam 1 and the object in lParam).
+    // number with wParam 1 and the object in lParam, VxMessageArgs.h).
     void UpdateAllViews(CVxMessageTarget* sender, unsigned hint, const void* object) {
-        SendToViews(hint, 1, reinterpret_cast<LPARAM>(object), sender);
+        SendToViews(hint, 1, HintObjectArg::Pack(object), sender);
+    }
+    // A control or grid as hint object travels as a sender does, so views read it with SenderArg.
+    void UpdateAllViews(CVxMessageTarget* sender, unsigned hint, const CVxMessageTarget* control) {
+        SendToViews(hint, 1, SenderArg::Pack(control), sender);
+    }
+    void UpdateAllViews(CVxMessageTarget* sender, unsigned hint, std::nullptr_t) {
+        SendToViews(hint, 1, 0, sender);
     }
     void AddView(CVxMessageTarget* view);
     void RemoveView(CVxMessageTarget* view);

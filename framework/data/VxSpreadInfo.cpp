@@ -9,6 +9,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxDataCell.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "platform/archive.h"
@@ -274,7 +275,7 @@ void CVxSpreadInfo::ReplaceMainSource(CVxRecord* replacing, int) {
 void CVxSpreadInfo::OnSourceDisconnected(CVxDataSource* source) {
     if (m_pWindow == nullptr) return;
     CVxDisconnectSourceData data{this, source};
-    m_pWindow->OnMessage(WM_VX_DISCONNECTSOURCE, 0, reinterpret_cast<LPARAM>(&data));
+    m_pWindow->OnMessage(WM_VX_DISCONNECTSOURCE, 0, DisconnectSourceArg::Pack(&data));
 }
 
 CVxRecord* CVxSpreadInfo::CreateSubRecord(int, CVxRecord*) {
@@ -548,7 +549,7 @@ void CVxSpreadInfo::ReplaceMainRecordInAllInfos(CPxtDocument* document, CVxRecor
         if (info->m_pWindow != nullptr) {
             CVxReplaceMainSourceData data{info, replacing, newType};
             handled =
-                info->m_pWindow->OnMessage(WM_VX_REPLACESOURCE, 0, reinterpret_cast<LPARAM>(&data));
+                info->m_pWindow->OnMessage(WM_VX_REPLACESOURCE, 0, ReplaceSourceArg::Pack(&data));
         }
         if (handled == 0 && StillAlive(info)) info->ReplaceMainSource(replacing, newType);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/data/VxDataCell.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxSpreadInfo.h"
@@ -316,8 +317,8 @@ LRESULT CVxDrawObject::SyncSelection() {
     if (view == nullptr || m_bSyncGuard) return 0;
     CSyncGuard guard(m_bSyncGuard);
     LRESULT answer = 0;
-    if (!view->SendToOtherPanes(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(GetRecord()),
-                                reinterpret_cast<LPARAM>(this), answer))
+    if (!view->SendToOtherPanes(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(GetRecord()),
+                                DrawObjectArg::Pack(this), answer))
         return 0;
     return answer;
 }

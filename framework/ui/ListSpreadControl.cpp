@@ -1,12 +1,7 @@
 #include "framework/ui/ListSpreadControl.h"
 
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
-
-namespace {
-LPARAM Self(CListSpreadControl* grid) {
-    return reinterpret_cast<LPARAM>(static_cast<CVxMessageTarget*>(grid));
-}
-}  // namespace
 
 void CListSpreadControl::SetupGrid() {
     CSpreadControl::SetupGrid();
@@ -16,15 +11,15 @@ void CListSpreadControl::SetupGrid() {
 
 void CListSpreadControl::OnCellUpdated(int column, int row, const CVxDataCell& cell) {
     (void)column, (void)row;
-    SendToHost(WM_VX_LISTEVENT, reinterpret_cast<WPARAM>(&cell), Self(this));
+    SendToHost(WM_VX_LISTEVENT, DataCellArg::Pack(&cell), SenderArg::Pack(this));
 }
 
 void CListSpreadControl::OnRowEntered(int row) {
-    SendToHost(WM_VX_ROWENTERED, static_cast<WPARAM>(row), Self(this));
+    SendToHost(WM_VX_ROWENTERED, static_cast<WPARAM>(row), SenderArg::Pack(this));
 }
 
 void CListSpreadControl::OnRowLeft(int row) {
-    SendToHost(WM_VX_ROWLEFT, static_cast<WPARAM>(row), Self(this));
+    SendToHost(WM_VX_ROWLEFT, static_cast<WPARAM>(row), SenderArg::Pack(this));
 }
 
 void CListSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow, bool& cancel) {

@@ -8,6 +8,7 @@
 #include "framework/data/VxApp.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxGlobals.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxSpreadInfo.h"
@@ -675,7 +676,7 @@ bool CSpreadControl::IsActiveCellLocked() {
 
 LRESULT CSpreadControl::OnDataChanged(LPARAM lParam) {
     if (SendToHost(WM_VX_ISBUSY) != 0) return 0;
-    const auto* update = reinterpret_cast<const CVxUpdateData*>(lParam);
+    const CVxUpdateData* update = UpdateDataArg::Unpack(lParam);
     if (update == nullptr || update->cell == nullptr || !IsBound()) return 1;
     CVxRecord* changed = update->cell->GetRecord();
     if (changed != nullptr && changed->GetOwnerList() != nullptr &&
@@ -715,10 +716,8 @@ void CSpreadControl::OnCellUpdated(int column, int row, const CVxDataCell& cell)
 LRESULT CSpreadControl::OnRowsChanged(unsigned message, LPARAM lParam) {
     if (message == WM_VX_ROWSINSERTED && m_bInserting) return 1;
     CVxDataSource* source = nullptr;
-    if (message == WM_VX_ROWSINSERTED && lParam != 0)
-        source = reinterpret_cast<const CVxRecordRow*>(lParam)->list;
-    if (message == WM_VX_ROWSREMOVED && lParam != 0)
-        source = reinterpret_cast<const CVxRecordRange*>(lParam)->list;
+    if (message == WM_VX_ROWSINSERTED && lParam != 0) source = RecordRowArg::Unpack(lParam)->list;
+    if (message == WM_VX_ROWSREMOVED && lParam != 0) source = RecordRangeArg::Unpack(lParam)->list;
     if (source != nullptr && source->IsList() && OfferListChange(source)) return 1;
     ResetRows();
     if (message == WM_VX_ROWSREMOVED) AnnounceRecord(0, 0);
@@ -750,8 +749,7 @@ LRESULT CSpreadControl::AnnounceRecord(int column, int row) {
     if (m_bAnnouncing) return 0;
     BusyFlag busy(m_bAnnouncing);
     LRESULT answer = 0;
-    if (!SendToOtherPanes(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(record), m_nDialogId,
-                          answer))
+    if (!SendToOtherPanes(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(record), m_nDialogId, answer))
         return 0;
     return answer;
 }
@@ -1003,11 +1001,9 @@ void CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow, bool&
     if (m_bLeaving) return;
     BusyFlag leaving(m_bLeaving);
     if (!IsReadOnly() && m_bCommitPending && !CVxEditData::IsChangeLimitsOpen()) {
-        const LRESULT invalid =
-            m_pHost != nullptr
-                ? SendToHost(WM_VX_VALIDATE, 0,
-                             reinterpret_cast<LPARAM>(static_cast<CVxMessageTarget*>(this)))
-                : (ValidateActiveCell(false) ? 0 : 1);
+        const LRESULT invalid = m_pHost != nullptr
+                                    ? SendToHost(WM_VX_VALIDATE, 0, SenderArg::Pack(this))
+                                    : (ValidateActiveCell(false) ? 0 : 1);
         const bool blocked = SendToHost(WM_VX_ISWRITEBLOCKED) != 0;
         if (invalid != 0 && m_bCommitPending) {
             cancel = true;
@@ -1366,7 +1362,7 @@ LRESULT CSpreadControl::UndoTyping(bool undo) {
 LRESULT CSpreadControl::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_VX_ATTACH:
-            SetSpreadInfo(reinterpret_cast<CVxSpreadInfo*>(lParam));
+            SetSpreadInfo(SpreadInfoArg::Unpack(lParam));
             return 1;
         case WM_VX_DETACH:
             SetSpreadInfo(nullptr);
@@ -1386,7 +1382,7 @@ LRESULT CSpreadControl::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam
             // grid's current row when the grid shows it. Not announced back to the panes.
             if (wParam != 0 && !m_bAnnouncing) {
                 BusyFlag busy(m_bAnnouncing);
-                SelectRecord(reinterpret_cast<CVxRecord*>(wParam));
+                SelectRecord(CurrentRecordArg::Unpack(wParam));
             }
             return 1;
         case WM_VX_SOURCERESET:

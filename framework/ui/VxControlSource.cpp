@@ -1,6 +1,7 @@
 #include "framework/ui/VxControlSource.h"
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
 #include "framework/ui/VxWndDestination.h"
@@ -69,8 +70,7 @@ bool CVxControlSource::NotifyAfterCommit() {
 }
 
 bool CVxControlSource::NotifyHostCommitted() {
-    if (m_pHost != nullptr)
-        m_pHost->OnMessage(WM_VX_COMMITTED, 1, reinterpret_cast<LPARAM>(m_pControl));
+    if (m_pHost != nullptr) m_pHost->OnMessage(WM_VX_COMMITTED, 1, SenderArg::Pack(m_pControl));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 
 bool CVxRefreshLock::Handle(unsigned message, LPARAM kindMask) {
@@ -69,7 +70,7 @@ LRESULT CVxHost::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
             m_statusMasks = static_cast<std::uint16_t>(m_statusMasks | wParam);
             return 0;
         case WM_VX_VALIDATE:
-            return lParam != 0 ? ValidateControl(reinterpret_cast<CVxMessageTarget*>(lParam)) : 0;
+            return lParam != 0 ? ValidateControl(SenderArg::Unpack(lParam)) : 0;
         case WM_VX_BADKEY:
             ++m_beeps;
             return 1;

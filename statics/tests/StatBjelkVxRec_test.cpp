@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
@@ -493,7 +494,7 @@ public:
     LRESULT OnMessage(unsigned message, WPARAM, LPARAM lParam) override {
         if (message == WM_VX_PROFILECHANGED) {
             ++profileChanged;
-            object = reinterpret_cast<const void*>(lParam);
+            object = HintObjectArg::Unpack(lParam);
         }
         return 0;
     }

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/VxCmdTarget.h"
 #include "framework/ui/qt/shell/VxWnd.h"
@@ -318,13 +319,13 @@ void CTreGeomValgPanel::ShowImages() {
 bool CTreGeomValgPanel::OnMessage(unsigned message, WPARAM, LPARAM lParam) {
     switch (message) {
         case WM_VX_TABLECLOSING:
-            RemoveBranch(reinterpret_cast<const CPxtDocument*>(lParam));
+            RemoveBranch(TableDocumentArg::Unpack(lParam));
             m_profil = nullptr;
             m_table = nullptr;
             UpdateButtons();
             return true;
         case WM_VX_TABLECHANGED: {
-            const auto* doc = reinterpret_cast<const CPxtDocument*>(lParam);
+            const CPxtDocument* doc = TableDocumentArg::Unpack(lParam);
             int index = 0;
             for (CProLibProfilKjoringRec* table : CProLibOpenTables::All()) {
                 if (table->GetDocument() == doc) {
@@ -444,7 +445,7 @@ bool CTreGeomValgPanel::OnCommand(unsigned id) {
             if (made != nullptr) {
                 // Asked after the edit: a profile without an input dialog shows the windows.
                 const bool atOnce = SetsTableProfilAtOnce();
-                OnMessage(WM_VX_TABLECHANGED, 1, reinterpret_cast<LPARAM>(tableDoc));
+                OnMessage(WM_VX_TABLECHANGED, 1, TableDocumentArg::Pack(tableDoc));
                 if (atOnce) SetProfil(made);
             }
             break;
@@ -453,7 +454,7 @@ bool CTreGeomValgPanel::OnCommand(unsigned id) {
             CProLibProfil* profil = m_profil;
             if (tableDoc != nullptr && tableDoc->EditProfil(profil) == 1) {
                 const bool atOnce = SetsTableProfilAtOnce();
-                OnMessage(WM_VX_TABLECHANGED, 1, reinterpret_cast<LPARAM>(tableDoc));
+                OnMessage(WM_VX_TABLECHANGED, 1, TableDocumentArg::Pack(tableDoc));
                 if (atOnce) SetProfil(profil);
             }
             break;
@@ -461,7 +462,7 @@ bool CTreGeomValgPanel::OnCommand(unsigned id) {
         case kCmdRemoveTableProfil: {
             auto* list = dynamic_cast<CProLibProfilTabell*>(m_profil->GetOwnerList());
             if (tableDoc != nullptr && list != nullptr && tableDoc->DeleteProfil(list, m_profil))
-                OnMessage(WM_VX_TABLECHANGED, 1, reinterpret_cast<LPARAM>(tableDoc));
+                OnMessage(WM_VX_TABLECHANGED, 1, TableDocumentArg::Pack(tableDoc));
             break;
         }
         default:

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "framework/data/VxDataDestination.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
 #include "framework/ui/VxHost.h"
@@ -37,7 +38,7 @@ bool CBeamPropDialog::OnInitDialog() {
 
 LRESULT CBeamPropDialog::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_VX_REPLACESOURCE && lParam != 0) {
-        const auto* data = reinterpret_cast<const CVxReplaceMainSourceData*>(lParam);
+        const CVxReplaceMainSourceData* data = ReplaceSourceArg::Unpack(lParam);
         if (data->info == &m_info && m_pRecord == m_info.GetMainSource())
             m_pRecord = data->replacing;
         return 0;  // the binding takes the new record itself

@@ -4,6 +4,7 @@
 #include "beam/ui/qt/NodeListControlFeltKreft.h"
 #include "beam/ui/qt/ResultFormSupport.h"
 #include "framework/data/VxChangeView.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
@@ -58,7 +59,7 @@ LRESULT CFeltKreftKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM 
     if (message != WM_VX_CREATECONTROL || static_cast<int>(wParam) != kGridId)
         return CTBasKBListAlfaView::OnMessage(message, wParam, lParam);
     const bool gridOption = (GetFormData().GetFlags() & VX_FORM_GRIDOPTION) != 0;
-    return reinterpret_cast<LRESULT>(
+    return CreatedControlArg::Pack(
         CSpreadControlWnd::Attach(this, kGridId, gridOption,
                                   [](CSpreadSheet* sheet, CVxMessageTarget* host) {
                                       return std::make_unique<CNodeListControlFeltKreft>(

@@ -3,6 +3,7 @@
 #include "beam/ui/KnuteOpplKBSpreadControl.h"
 #include "beam/ui/StavKBSpreadControl.h"
 #include "beam/ui/qt/BeamInputViews.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/qt/grid/SpreadControlWnd.h"
@@ -80,10 +81,10 @@ LRESULT CKnuteOpplKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM 
                         return std::make_unique<CKnuteOpplKBSpreadControl>(sheet, host);
                     return std::make_unique<CStavKBSpreadControl>(sheet, host);
                 });
-            return reinterpret_cast<LRESULT>(made.release());
+            return CreatedControlArg::Pack(made.release());
         }
         case WM_VX_DATAREDRAW:
-            if (wParam != 0 && DynamicDowncast<CTGeomVxRec>(reinterpret_cast<CObject*>(lParam))) {
+            if (wParam != 0 && DynamicDowncast<CTGeomVxRec>(HintRecordArg::Unpack(lParam))) {
                 GetFormData().RefreshAllControls();
                 return 0;
             }
@@ -92,7 +93,7 @@ LRESULT CKnuteOpplKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM 
             GetFormData().RefreshAllControls();
             return 0;
         case WM_VX_CURRENTRECORD: {
-            auto* record = reinterpret_cast<CVxRecord*>(wParam);
+            CVxRecord* record = CurrentRecordArg::Unpack(wParam);
             if (record == nullptr) return 1;
             const bool node = DynamicDowncast<CKnuteOpplKBElem>(record) != nullptr;
             const bool member = !node && DynamicDowncast<CStavVxElem>(record) != nullptr;

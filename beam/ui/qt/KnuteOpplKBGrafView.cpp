@@ -6,6 +6,7 @@
 #include "beam/ui/qt/BeamFigureProperties.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "framework/data/VxChangeView.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
@@ -124,8 +125,7 @@ LRESULT CKnuteOpplKBGrafView::OnMessage(unsigned message, WPARAM wParam, LPARAM 
         return 0;
     }
     if (message == WM_VX_CURRENTRECORD)
-        return SelectCurrentRecord(reinterpret_cast<CVxRecord*>(wParam), static_cast<int>(lParam))
-                   ? 1
-                   : 0;
+        return SelectCurrentRecord(CurrentRecordArg::Unpack(wParam), static_cast<int>(lParam)) ? 1
+                                                                                               : 0;
     return CBjelkeGraphicsView::OnMessage(message, wParam, lParam);
 }

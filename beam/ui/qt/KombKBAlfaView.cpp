@@ -5,6 +5,7 @@
 #include "beam/ui/qt/BeamInputViews.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
@@ -74,7 +75,7 @@ LRESULT CKombKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM lPara
             [](CSpreadSheet* sheet, CVxMessageTarget* host) -> std::unique_ptr<CSpreadControl> {
                 return std::make_unique<CKombKBSpreadControl>(sheet, host);
             });
-        return reinterpret_cast<LRESULT>(made.release());
+        return CreatedControlArg::Pack(made.release());
     }
     if (message == WM_VX_GROUPSELECTED) {
         if (m_info && m_info->GetMainSource() != nullptr && m_info->IsNameDefault())

@@ -4,6 +4,7 @@
 #include "beam/ui/qt/BeamGridSetup.h"
 #include "beam/ui/qt/BeamInputViews.h"
 #include "framework/data/VxChangeView.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
 #include "framework/ui/qt/grid/SpreadControlWnd.h"
@@ -119,7 +120,7 @@ LRESULT CLastKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM lPara
                 FocusAndSelectAll(GetForm(), kNameEdit);
             return 1;
         case WM_VX_CURRENTRECORD: {
-            auto* record = reinterpret_cast<CVxRecord*>(wParam);
+            CVxRecord* record = CurrentRecordArg::Unpack(wParam);
             if (record == nullptr) return 1;
             CSpreadControl* grid = GetLoadGrid();
             if (DynamicDowncast<CEnkLastVxRec>(record) == nullptr || grid == nullptr) return 0;

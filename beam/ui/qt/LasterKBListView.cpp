@@ -5,6 +5,7 @@
 #include "beam/ui/qt/BeamInputViews.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/qt/forms/ControlIdOf.h"
 #include "platform/strings.h"
 #include "statics/LasterKBList.h"
 #include "statics/StatBjelkVxRec.h"
@@ -60,10 +61,7 @@ void CLasterKBListView::ToggleSelfWeight() {
 
 LRESULT CLasterKBListView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_VX_COMMITTED && wParam == 1 && lParam != 0) {
-        const auto* control =
-            dynamic_cast<const CVxWnd*>(reinterpret_cast<CVxMessageTarget*>(lParam));
-        if (control != nullptr && control->GetDlgCtrlID() == kSelfWeightButton)
-            UpdateSelfWeightCaption();
+        if (ControlIdOf(lParam) == kSelfWeightButton) UpdateSelfWeightCaption();
     }
     return CBeamListView::OnMessage(message, wParam, lParam);
 }

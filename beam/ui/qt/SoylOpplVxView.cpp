@@ -5,6 +5,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/qt/controls/ListComboBox.h"
+#include "framework/ui/qt/forms/ControlIdOf.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/SoyleGeomKBList.h"
@@ -107,11 +108,8 @@ LRESULT CSoylOpplVxView::OnMessage(unsigned message, WPARAM wParam, LPARAM lPara
     const LRESULT answer = CObjectItemView::OnMessage(message, wParam, lParam);
     bool typeMayHaveChanged =
         message == WM_VX_UNDONE || message == WM_VX_TREECHANGED || message == WM_VX_OBJECTSELECTED;
-    if (message == WM_VX_COMMITTED && lParam != 0) {
-        const auto* control =
-            dynamic_cast<const CVxWnd*>(reinterpret_cast<CVxMessageTarget*>(lParam));
-        typeMayHaveChanged = control != nullptr && control->GetDlgCtrlID() == kTypeCombo;
-    }
+    if (message == WM_VX_COMMITTED && lParam != 0)
+        typeMayHaveChanged = ControlIdOf(lParam) == kTypeCombo;
     if (typeMayHaveChanged) ShowTypeFields();
     return answer;
 }

@@ -6,6 +6,7 @@
 #include <cfloat>
 
 #include "framework/data/VxClipboardRows.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/tests/test_records.h"
 #include "platform/archive.h"
@@ -174,8 +175,7 @@ TEST(SpreadInfoNotices, RecordBoundFormIgnoresOtherRecords) {
 struct ReplaceWindow : CVxMessageTarget {
     LRESULT OnMessage(unsigned message, WPARAM, LPARAM lParam) override {
         messages.push_back(message);
-        if (message == WM_VX_REPLACESOURCE)
-            replacing = reinterpret_cast<CVxReplaceMainSourceData*>(lParam)->replacing;
+        if (message == WM_VX_REPLACESOURCE) replacing = ReplaceSourceArg::Unpack(lParam)->replacing;
         return answer;
     }
     std::vector<unsigned> messages;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/output/FigureDCDrawing.h"
 #include "framework/output/VxDrawObject.h"
@@ -579,7 +580,7 @@ LRESULT CVxDrawView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
             viewport()->update();
             return 0;
         case 1:
-            if (auto* object = reinterpret_cast<CVxDrawObject*>(lParam))
+            if (CVxDrawObject* object = DrawObjectArg::Unpack(lParam))
                 if (CVxFigure* figure = object->GetFigure()) figure->InvalidateObject(object);
             return 0;
         case 2:

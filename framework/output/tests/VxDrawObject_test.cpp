@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
 #include "framework/output/RectDrawObject.h"
@@ -195,8 +196,8 @@ TEST(VxDrawObjectTest, SyncSelectionTellsTheOtherPanesOnceAndNotFromInsideItself
     EXPECT_EQ(object->SyncSelection(), 1);
     ASSERT_EQ(f.view.paneMessages.size(), 1u);
     EXPECT_EQ(f.view.paneMessages[0].message, WM_VX_CURRENTRECORD);
-    EXPECT_EQ(f.view.paneMessages[0].wParam, reinterpret_cast<WPARAM>(f.t.A().GetAt(0)));
-    EXPECT_EQ(f.view.paneMessages[0].lParam, reinterpret_cast<LPARAM>(object));
+    EXPECT_EQ(f.view.paneMessages[0].wParam, CurrentRecordArg::Pack(f.t.A().GetAt(0)));
+    EXPECT_EQ(f.view.paneMessages[0].lParam, DrawObjectArg::Pack(object));
     EXPECT_FALSE(object->IsSyncing());
 
     object->SetSyncGuard(true);

@@ -11,6 +11,7 @@
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxGlobals.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/tests/test_records.h"
 #include "framework/ui/ListSpreadControl.h"
 #include "framework/ui/VxHost.h"
@@ -919,7 +920,7 @@ struct AnnouncingGrid : CSpreadControl {
     using CSpreadControl::CSpreadControl;
     bool SendToOtherPanes(unsigned message, WPARAM wParam, LPARAM lParam,
                           LRESULT& answer) override {
-        sent.push_back({message, reinterpret_cast<CVxRecord*>(wParam), static_cast<int>(lParam)});
+        sent.push_back({message, CurrentRecordArg::Unpack(wParam), static_cast<int>(lParam)});
         answer = 1;
         return true;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/tests/test_records.h"
 #include "framework/ui/VxHost.h"
@@ -15,10 +16,9 @@ namespace {
 struct Edit : CVxMessageTarget {
     LRESULT OnMessage(unsigned message, WPARAM, LPARAM lParam) override {
         messages.push_back(message);
-        if (message == WM_VX_DATACHANGED)
-            lastRow = reinterpret_cast<CVxUpdateData*>(lParam)->cell->GetRow();
+        if (message == WM_VX_DATACHANGED) lastRow = UpdateDataArg::Unpack(lParam)->cell->GetRow();
         if (message == WM_VX_DATACHANGED && source != nullptr) {
-            auto* data = reinterpret_cast<CVxUpdateData*>(lParam);
+            const CVxUpdateData* data = UpdateDataArg::Unpack(lParam);
             return source->HandleDataChanged(*data->cell, [&](bool hasRecord) {
                 int v = 0;
                 shown = hasRecord && source->GetInt(v) ? std::to_string(v) : "";

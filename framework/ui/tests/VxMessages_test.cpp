@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/VxHost.h"
 
@@ -48,9 +49,7 @@ struct Control : CVxMessageTarget {
         received.push_back(message);
         if (message == WM_VX_COMMIT) return commitAnswer;
         if (message == WM_VX_VALIDATE)
-            return host != nullptr
-                       ? host->OnMessage(WM_VX_VALIDATE, 0, reinterpret_cast<LPARAM>(this))
-                       : 0;
+            return host != nullptr ? host->OnMessage(WM_VX_VALIDATE, 0, SenderArg::Pack(this)) : 0;
         return message == WM_VX_REFRESH ? 1 : 0;
     }
     LRESULT commitAnswer;

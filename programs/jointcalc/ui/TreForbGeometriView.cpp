@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/ui/VxCmdTarget.h"
@@ -279,7 +280,7 @@ int CTreGeometriView::FirstTimberPart() const {
 bool CTreGeometriView::NamesTable(LPARAM lParam) {
     if (lParam == 0) return false;
     for (CProLibProfilKjoringRec* table : CProLibOpenTables::All())
-        if (reinterpret_cast<LPARAM>(table->GetDocument()) == lParam) return true;
+        if (TableDocumentArg::Unpack(lParam) == table->GetDocument()) return true;
     return false;
 }
 
@@ -308,7 +309,7 @@ LRESULT CTreGeometriView::OnMessage(unsigned message, WPARAM wParam, LPARAM lPar
         return 0;
     }
     if (message == WM_VX_REPLACESOURCE && lParam != 0) {
-        const auto* data = reinterpret_cast<const CVxReplaceMainSourceData*>(lParam);
+        const CVxReplaceMainSourceData* data = ReplaceSourceArg::Unpack(lParam);
         if (data->info == &m_fastener) {
             // Another kind: the old kind's fields go, the binding moves and maps the new kind's.
             DetachFastenerFields();

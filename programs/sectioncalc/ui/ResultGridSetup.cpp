@@ -1,5 +1,6 @@
 #include "programs/sectioncalc/ui/ResultGridSetup.h"
 
+#include "framework/data/VxMessageArgs.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/qt/forms/VxFormView.h"
 #include "framework/ui/qt/grid/NodeListControlStatic.h"
@@ -27,7 +28,7 @@ void SetupResultGrid(CSpreadControl& grid, CVxSpreadInfo& info,
 LRESULT CreateResultGrid(CVxFormView& view, int id, WPARAM wParam) {
     if (static_cast<int>(wParam) != id) return 0;
     const bool gridOption = (view.GetFormData().GetFlags() & VX_FORM_GRIDOPTION) != 0;
-    return reinterpret_cast<LRESULT>(
+    return CreatedControlArg::Pack(
         CSpreadControlWnd::Attach(&view, id, gridOption,
                                   [&view](CSpreadSheet* sheet, CVxMessageTarget*) {
                                       return std::make_unique<CNodeListControlStatic>(sheet, &view);

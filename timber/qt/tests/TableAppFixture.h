@@ -21,6 +21,7 @@
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/tests/program_settings_sandbox.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
@@ -57,7 +58,7 @@ public:
 class HintLog : public CVxMessageTarget {
 public:
     LRESULT OnMessage(unsigned message, WPARAM, LPARAM lParam) override {
-        hints.push_back({message, reinterpret_cast<const void*>(lParam)});
+        hints.push_back({message, HintObjectArg::Unpack(lParam)});
         return 0;
     }
     std::vector<std::pair<unsigned, const void*>> hints;

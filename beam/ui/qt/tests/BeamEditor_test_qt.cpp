@@ -27,6 +27,7 @@
 #include "beam/ui/tests/BeamScenario.h"
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/VxRecordList.h"
@@ -599,18 +600,18 @@ TEST(BeamEditor, ARecordMadeCurrentInAGridIsSelectedInTheEditor) {
     e.TwoSpans();
     CVxRecord* node = e.Run()->Nodes()->GetAt(1);
     CVxRecord* member = e.Run()->Members()->GetAt(1);
-    EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(node), 2000), 1);
+    EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(node), 2000), 1);
     ASSERT_EQ(e.Beam().GetSelection().size(), 1u);
     EXPECT_EQ(e.Beam().GetSelection().front()->GetRecord(), node);
-    EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(member), 2001), 1);
+    EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(member), 2001), 1);
     EXPECT_EQ(e.Beam().GetSelection().front()->GetRecord(), member);
     EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, 0, 2001), 1);
     EXPECT_TRUE(e.Beam().GetSelection().empty());
     // A record of another kind is not handled; another group is ignored.
     EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD,
-                                reinterpret_cast<WPARAM>(e.Run()->Materials()->GetAt(0)), 2000),
+                                CurrentRecordArg::Pack(e.Run()->Materials()->GetAt(0)), 2000),
               0);
-    EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(node), 2012), 1);
+    EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(node), 2012), 1);
     EXPECT_TRUE(e.Beam().GetSelection().empty());
 
     // With load input and a case the loads are chosen.
@@ -619,10 +620,10 @@ TEST(BeamEditor, ARecordMadeCurrentInAGridIsSelectedInTheEditor) {
     e.Click(e.OnLoads(3000));
     CVxRecord* load = g->GetLoads()->GetAt(0);
     e.Loads().Select(nullptr, false, false);
-    EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(load), 2012), 1);
+    EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(load), 2012), 1);
     ASSERT_EQ(e.Loads().GetSelection().size(), 1u);
     EXPECT_EQ(e.Loads().GetSelection().front()->GetRecord(), load);
-    EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(node), 2000), 1);
+    EXPECT_EQ(e.view->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(node), 2000), 1);
     EXPECT_EQ(e.Loads().GetSelection().size(), 1u);
 }
 
@@ -630,7 +631,7 @@ TEST(BeamEditor, ARecordMadeCurrentInAGridIsSelectedInTheEditor) {
 struct RecordPane : QWidget, CVxWnd {
     RecordPane() : CVxWnd(this, VxWndKind::View) {}
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_VX_CURRENTRECORD) records.push_back(reinterpret_cast<CVxRecord*>(wParam));
+        if (message == WM_VX_CURRENTRECORD) records.push_back(CurrentRecordArg::Unpack(wParam));
         (void)lParam;
         return 1;
     }
@@ -694,7 +695,7 @@ TEST(BeamEditor, TheThreePaneFrameShowsTheEditorAndPassesCommandsAndSelectionsOn
     ASSERT_FALSE(form->records.empty());
     EXPECT_EQ(form->records.back(), s.Run()->Nodes()->GetAt(1));
     CVxRecord* member = s.Run()->Members()->GetAt(1);
-    split->SendToPanes(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(member), 2001, form);
+    split->SendToPanes(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(member), 2001, form);
     ASSERT_EQ(view->GetBeamFigure()->GetSelection().size(), 1u);
     EXPECT_EQ(view->GetBeamFigure()->GetSelection().front()->GetRecord(), member);
 

@@ -20,6 +20,7 @@
 #include "beam/ui/qt/KnuteOpplKBProp.h"
 #include "beam/ui/qt/StavVxProp.h"
 #include "beam/ui/tests/BeamFigureTestSupport.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
@@ -332,7 +333,7 @@ TEST(SpanProperties, LengthAxisAndSectionInOneUndoStep) {
     // The views are told to redraw with the new section.
     const CVxRecord* section = f.Run()->Geometries()->GetAt(1);
     EXPECT_TRUE(std::any_of(f.View().messages.begin(), f.View().messages.end(), [&](auto& m) {
-        return m.message == WM_VX_DATAREDRAW && m.lParam == reinterpret_cast<LPARAM>(section);
+        return m.message == WM_VX_DATAREDRAW && HintObjectArg::Unpack(m.lParam) == section;
     }));
     CVxUndoList& undo = f.Doc().GetUndoList();
     EXPECT_EQ(undo.GetUndoCount(), 1);

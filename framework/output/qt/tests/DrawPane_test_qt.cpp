@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "framework/data/VxChangeView.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/tests/program_settings_sandbox.h"
@@ -175,7 +176,7 @@ TEST_F(DrawPaneTest, ASelectionInThePaneReachesTheOtherPanesButNotItself) {
     for (const Message& m : formLog)
         if (m.message == WM_VX_CURRENTRECORD) {
             ++current;
-            EXPECT_EQ(m.wParam, reinterpret_cast<WPARAM>(t.A().GetAt(1)));
+            EXPECT_EQ(m.wParam, CurrentRecordArg::Pack(t.A().GetAt(1)));
         }
     EXPECT_EQ(current, 1) << "the form pane hears of the selected record once";
     LRESULT answer = 0;

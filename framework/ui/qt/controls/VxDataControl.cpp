@@ -6,6 +6,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/VxWndDestination.h"
 #include "platform/clipboard.h"
@@ -74,15 +75,14 @@ std::optional<std::string> CVxDataControl::PasteText() {
 }
 
 void CVxDataControl::Bind(WPARAM column, LPARAM info) {
-    auto* spread = reinterpret_cast<CVxSpreadInfo*>(info);
+    CVxSpreadInfo* spread = SpreadInfoArg::Unpack(info);
     m_source =
         std::make_unique<CVxControlSource>(spread, static_cast<int>(column), 0, this, GetHost());
 }
 
 LRESULT CVxDataControl::FollowDataChange(LPARAM update, const std::function<void()>& show) {
     if (!m_source) return 0;
-    return m_source->HandleDataChanged(*reinterpret_cast<CVxUpdateData*>(update)->cell,
-                                       [&](bool) { show(); });
+    return m_source->HandleDataChanged(*UpdateDataArg::Unpack(update)->cell, [&](bool) { show(); });
 }
 
 void CVxDataControl::BeginUndo(const CVxControlSource* source) {

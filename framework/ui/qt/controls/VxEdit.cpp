@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/VxWndDestination.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
@@ -179,8 +180,7 @@ int CVxEdit::Validate(bool rewrite) {
 
 LRESULT CVxEdit::Commit() {
     m_bCommitting = true;
-    LRESULT answer = SendToHost(WM_VX_VALIDATE, 0,
-                                reinterpret_cast<LPARAM>(static_cast<CVxMessageTarget*>(this)));
+    LRESULT answer = SendToHost(WM_VX_VALIDATE, 0, SenderArg::Pack(this));
     if (answer == 0 && SendToHost(WM_VX_ISWRITEBLOCKED) == 0) {
         Store();
         if (!IsReadOnly()) SetFlag(textChanged, false);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxSpreadInfo.h"
@@ -28,7 +29,7 @@ LRESULT CObjectListView::OnMessage(unsigned message, WPARAM wParam, LPARAM lPara
     if (message != WM_VX_CREATECONTROL || static_cast<int>(wParam) != GetListControlId())
         return CListOrItemView::OnMessage(message, wParam, lParam);
     const bool gridOption = (GetFormData().GetFlags() & VX_FORM_GRIDOPTION) != 0;
-    return reinterpret_cast<LRESULT>(
+    return CreatedControlArg::Pack(
         CSpreadControlWnd::Attach(
             this, GetListControlId(), gridOption,
             [this](CSpreadSheet* sheet, CVxMessageTarget*) { return MakeListControl(sheet); })

@@ -16,6 +16,7 @@
 #include <QTreeView>
 
 #include "framework/data/VxApp.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/ui/qt/controls/CheckBox.h"
@@ -133,8 +134,8 @@ int CVxFormData::AttachControls(CVxWnd* host) {
     for (QWidget* w : order) {
         const int id = ControlId(w);
         if (id <= 0 || !IsTemplateControl(form, w)) continue;
-        auto* made = reinterpret_cast<CVxWnd*>(host->OnMessage(
-            WM_VX_CREATECONTROL, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(w)));
+        CVxWnd* made = CreatedControlArg::Unpack(
+            host->OnMessage(WM_VX_CREATECONTROL, static_cast<WPARAM>(id), ChildWindowArg::Pack(w)));
         if (made == nullptr) continue;
         if (GetWindowClassKind(w) == VX_KIND_SHEET) {
             m_grids[id].reset(made);
@@ -232,9 +233,8 @@ LRESULT CVxFormData::AttachControl(int id, CVxSpreadInfo* info, WPARAM column) {
     if (m_host == nullptr) return 0;
     if (info->GetWindow() == nullptr) info->SetWindow(m_host);
     CVxWnd* control = CVxWnd::FromWidget(CVxWnd::FindChildById(m_host->GetWidget(), id));
-    return control != nullptr
-               ? control->OnMessage(WM_VX_ATTACH, column, reinterpret_cast<LPARAM>(info))
-               : 0;
+    return control != nullptr ? control->OnMessage(WM_VX_ATTACH, column, SpreadInfoArg::Pack(info))
+                              : 0;
 }
 
 LRESULT CVxFormData::DetachControl(int id) {
@@ -309,8 +309,8 @@ void CVxFormData::BroadcastDocumentFlags(unsigned flags) {
 LRESULT CVxFormData::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_VX_CREATECONTROL:
-            return reinterpret_cast<LRESULT>(
-                CreateControl(static_cast<int>(wParam), reinterpret_cast<QWidget*>(lParam)));
+            return CreatedControlArg::Pack(
+                CreateControl(static_cast<int>(wParam), ChildWindowArg::Unpack(lParam)));
         case WM_VX_BADKEY:
             VxShell().Beep();
             return CVxHost::OnMessage(message, wParam, lParam);

@@ -9,6 +9,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/TegneInfo.h"
+#include "framework/ui/qt/forms/ControlIdOf.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
@@ -166,9 +167,8 @@ void CVxFormView::keyPressEvent(QKeyEvent* event) {
 
 void CVxFormView::OnUpdate(unsigned hint, LPARAM object) {
     if (hint != WM_VX_REFRESH || object == 0) return;
-    const auto* control = dynamic_cast<const CVxWnd*>(reinterpret_cast<CVxMessageTarget*>(object));
-    const int id = control != nullptr ? control->GetDlgCtrlID() : 0;
-    if (id == 0) return;
+    const int id = ControlIdOf(object);
+    if (id <= 0) return;
     if (CVxWnd* own = CVxWnd::FromWidget(FindChildById(m_form, id)))
         own->OnMessage(WM_VX_REFRESH, 0, 0);
 }

@@ -1,6 +1,7 @@
 #include "framework/ui/qt/grid/NodeListControlStatic.h"
 
 #include "framework/data/VxDataCell.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
@@ -22,9 +23,7 @@ void CNodeListControlStatic::SetupGrid() {
     SetFont({}, kFontSize, 0x000000, false, false, false, false);
     for (int column = 1; column <= m_pSheet->GetColumnCount(); ++column)
         SetColumnProperty18(SS_CELL_STATIC, column, false);
-    if (m_pSheet->GetInt(SSP_MAX_ROWS) > 0)
-        SendToHost(WM_VX_ROWENTERED, 1,
-                   reinterpret_cast<LPARAM>(static_cast<CVxMessageTarget*>(this)));
+    if (m_pSheet->GetInt(SSP_MAX_ROWS) > 0) SendToHost(WM_VX_ROWENTERED, 1, SenderArg::Pack(this));
 }
 
 LRESULT CNodeListControlStatic::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {

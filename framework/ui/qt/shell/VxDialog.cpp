@@ -1,6 +1,7 @@
 #include "framework/ui/qt/shell/VxDialog.h"
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/qt/controls/VxEdit.h"
@@ -55,8 +56,8 @@ bool CVxDialog::ExchangeEditFloat(bool saving, int id, float& value) {
 LRESULT CVxDialog::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_VX_CREATECONTROL:
-            return reinterpret_cast<LRESULT>(OnCreateControlObject(
-                static_cast<int>(wParam), reinterpret_cast<QWidget*>(lParam)));
+            return CreatedControlArg::Pack(
+                OnCreateControlObject(static_cast<int>(wParam), ChildWindowArg::Unpack(lParam)));
         case WM_VX_FOCUS:
             if (m_pHelp)
                 ShowHelp(m_pHelp.get(), GetTemplateId(), m_formTextId,

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/data/tests/test_records.h"
 #include "framework/ui/VxHost.h"
@@ -24,7 +25,7 @@ public:
     }
     // Shows the form and makes it the active window, so that focus changes reach the controls.
     void Show();
-    LPARAM Info() { return reinterpret_cast<LPARAM>(&info); }
+    LPARAM Info() { return SpreadInfoArg::Pack(&info); }
     int Count(unsigned message) const;
 
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;

@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/qt/controls/CheckBox.h"
 #include "framework/ui/qt/controls/DropComboBox.h"
@@ -243,7 +244,7 @@ public:
         ++asked;
         if (inner != nullptr) {
             validatingSeen = m_host->OnMessage(WM_VX_ISVALIDATING, 0, 0);
-            innerAnswer = m_host->OnMessage(WM_VX_VALIDATE, 0, reinterpret_cast<LPARAM>(inner));
+            innerAnswer = m_host->OnMessage(WM_VX_VALIDATE, 0, SenderArg::Pack(inner));
         }
         return 0;
     }
@@ -260,7 +261,7 @@ private:
 void ExpectNestedValidationRefused(CVxMessageTarget& host) {
     NestingControl outer(&host), inner(&host);
     outer.inner = &inner;
-    EXPECT_EQ(host.OnMessage(WM_VX_VALIDATE, 0, reinterpret_cast<LPARAM>(&outer)), 0);
+    EXPECT_EQ(host.OnMessage(WM_VX_VALIDATE, 0, SenderArg::Pack(&outer)), 0);
     EXPECT_EQ(outer.validatingSeen, 1);
     EXPECT_EQ(outer.innerAnswer, 1);
     EXPECT_EQ(inner.asked, 0);

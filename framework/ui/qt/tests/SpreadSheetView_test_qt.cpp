@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/tests/test_records.h"
 #include "framework/ui/ListSpreadControl.h"
@@ -512,7 +513,7 @@ struct Pane : QWidget, CVxWnd {
     explicit Pane(QWidget* parent) : QWidget(parent), CVxWnd(this, VxWndKind::View) {}
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_VX_CURRENTRECORD)
-            announced.emplace_back(reinterpret_cast<CVxRecord*>(wParam), static_cast<int>(lParam));
+            announced.emplace_back(CurrentRecordArg::Unpack(wParam), static_cast<int>(lParam));
         return 1;
     }
     std::vector<std::pair<CVxRecord*, int>> announced;
@@ -552,12 +553,12 @@ TEST(SpreadSheetView, ARecordMadeCurrentInAnotherPaneBecomesTheCurrentRowQuietly
     f.grid->SetNotifyCurrentRecord(true);
     f.Show();
     f.form.setParent(formPane);
-    EXPECT_EQ(f.grid->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(f.Rec(2)), 2000), 1);
+    EXPECT_EQ(f.grid->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(f.Rec(2)), 2000), 1);
     EXPECT_EQ(f.view->GetActiveRow(), 3);
     // A record the grid does not show, and none, leave the row.
     GridTestRecords other;
     other.Add(1);
-    f.grid->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(other.Rec(0)), 2000);
+    f.grid->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(other.Rec(0)), 2000);
     f.grid->OnMessage(WM_VX_CURRENTRECORD, 0, 2000);
     EXPECT_EQ(f.view->GetActiveRow(), 3);
     // The pane that sent it is not told back.

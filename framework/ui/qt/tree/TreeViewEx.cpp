@@ -12,6 +12,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxDataSource.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/PxtTreeNode.h"
@@ -237,7 +238,7 @@ void CTreeViewEx::OnSelectionChanged(const CTreeItemRef& oldItem, const CTreeIte
             m_frame->ShowGraphicDataGroup(group);
         }
     }
-    if (!oldItem.IsNull()) Broadcast(WM_VX_VALIDITYCHANGED, 1, reinterpret_cast<LPARAM>(&oldItem));
+    if (!oldItem.IsNull()) Broadcast(WM_VX_VALIDITYCHANGED, 1, TreeItemArg::Pack(&oldItem));
 }
 
 bool CTreeViewEx::AllowsSelectionChange(QTreeWidgetItem* to) {
@@ -562,8 +563,7 @@ bool CTreeViewEx::PasteData(const CVxDataObject& data) {
         const CTreeItemRef target = GetRootItem().Find([targetNode](const CTreeItemRef& i) {
             return i.GetNode() != nullptr && i.GetNode()->GetId() == targetNode;
         });
-        Broadcast(WM_VX_VALIDITYCHANGED, 1,
-                  target.IsNull() ? 0 : reinterpret_cast<LPARAM>(&target));
+        Broadcast(WM_VX_VALIDITYCHANGED, 1, target.IsNull() ? 0 : TreeItemArg::Pack(&target));
     }
     if (m_document != nullptr) m_document->UpdateAllViews(nullptr, WM_VX_TREECHANGED, this);
     return pasted;
@@ -640,7 +640,7 @@ LRESULT CTreeViewEx::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
                 UpdateAllImages();
             } else {
                 // An item of this or another tree of the document: the item of its group here.
-                const auto* item = reinterpret_cast<const CTreeItemRef*>(lParam);
+                const CTreeItemRef* item = TreeItemArg::Unpack(lParam);
                 if (CVxChangeView* group = item->GetChangeView())
                     FindItem(group).UpdateImage(false);
             }

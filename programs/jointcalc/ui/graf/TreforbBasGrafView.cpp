@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/ClientDCDrawing.h"
@@ -137,7 +138,7 @@ LRESULT CTreforbLastGrafView::OnMessage(unsigned message, WPARAM wParam, LPARAM 
             return 1;
         }
         // Kept only when it is one of the connection's force sets.
-        m_pForceSet = reinterpret_cast<const void*>(wParam);
+        m_pForceSet = CurrentRecordArg::Unpack(wParam);
         if (GetForceSet() != nullptr) repaint();
         return 1;
     }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/data/VxUndoList.h"
@@ -181,19 +182,19 @@ TEST_F(GrafViewsTest, TheLoadViewDrawsTheCurrentForceSet) {
     const QImage none = Picture(f.loads);
 
     int paints = f.loads->GetPaintCount();
-    f.loads->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(sets->GetAt(0)), 0);
+    f.loads->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(sets->GetAt(0)), 0);
     EXPECT_GT(f.loads->GetPaintCount(), paints);
     EXPECT_EQ(f.loads->GetForceSet(), sets->GetAt(0));
     const QImage first = Picture(f.loads);
     EXPECT_NE(first, none);
 
     // -4 kN at 180 degrees acts in the same direction as 5 kN at 0 degrees.
-    f.loads->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(sets->GetAt(1)), 0);
+    f.loads->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(sets->GetAt(1)), 0);
     EXPECT_EQ(f.loads->GetForceSet(), sets->GetAt(1));
     EXPECT_EQ(Picture(f.loads), first);
     // 3 kN at 90 degrees points across member 1.
     CForbKrefterRec* across = c.AddForce(3.0, 90.0, 1);
-    f.loads->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(across), 0);
+    f.loads->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(across), 0);
     EXPECT_EQ(f.loads->GetForceSet(), across);
     EXPECT_NE(Picture(f.loads), first);
 
@@ -204,7 +205,7 @@ TEST_F(GrafViewsTest, TheLoadViewDrawsTheCurrentForceSet) {
     EXPECT_EQ(f.loads->GetForceSet(), nullptr);
 
     // A record that is no force set of the connection is not kept.
-    f.loads->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(c.Section(0)), 0);
+    f.loads->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(c.Section(0)), 0);
     EXPECT_EQ(f.loads->GetForceSet(), nullptr);
 }
 
@@ -219,7 +220,7 @@ TEST_F(GrafViewsTest, AForceSetThatLeavesTheConnectionIsNeverDrawnAgain) {
     CVxUndoList& undo = c.Document().GetUndoList();
 
     // Deleted in the force grid.
-    f.loads->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(sets->GetAt(1)), 0);
+    f.loads->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(sets->GetAt(1)), 0);
     ASSERT_TRUE(undo.BeginAction(kTextWrite));
     sets->RemoveAt(1, 0x102000, nullptr);
     undo.EndAction();
@@ -230,7 +231,7 @@ TEST_F(GrafViewsTest, AForceSetThatLeavesTheConnectionIsNeverDrawnAgain) {
     c.Document().OnEditUndo();
     QApplication::processEvents();
     ASSERT_EQ(sets->GetCount(), 2);
-    f.loads->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(sets->GetAt(1)), 0);
+    f.loads->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(sets->GetAt(1)), 0);
     EXPECT_EQ(f.loads->GetForceSet(), sets->GetAt(1));
     // Deleted again and the history cleared: the record is freed.
     ASSERT_TRUE(undo.BeginAction(kTextWrite));
@@ -244,7 +245,7 @@ TEST_F(GrafViewsTest, AForceSetThatLeavesTheConnectionIsNeverDrawnAgain) {
     // A force set inserted, made current, its insert undone and the redo dropped.
     CForbKrefterRec* added = c.AddForce(3.0, 45.0, 1);
     ASSERT_NE(added, nullptr);
-    f.loads->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(added), 0);
+    f.loads->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(added), 0);
     EXPECT_EQ(f.loads->GetForceSet(), added);
     c.Document().OnEditUndo();
     undo.Clear();
@@ -253,7 +254,7 @@ TEST_F(GrafViewsTest, AForceSetThatLeavesTheConnectionIsNeverDrawnAgain) {
     EXPECT_EQ(f.loads->GetForceSet(), nullptr);
 
     // Removed without any notice to the views: the draw finds it gone.
-    f.loads->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(sets->GetAt(0)), 0);
+    f.loads->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(sets->GetAt(0)), 0);
     sets->RemoveAtIndex(0, 0, nullptr);
     undo.Clear();
     f.loads->repaint();
@@ -350,7 +351,7 @@ TEST_F(GrafViewsTest, Pictures) {
     Frame f(c);
     f.window.resize(450, 1200);
     CVxRecordList* sets = c.Run()->GetForceSets();
-    f.loads->OnMessage(WM_VX_CURRENTRECORD, reinterpret_cast<WPARAM>(sets->GetAt(0)), 0);
+    f.loads->OnMessage(WM_VX_CURRENTRECORD, CurrentRecordArg::Pack(sets->GetAt(0)), 0);
     QApplication::processEvents();
     EXPECT_TRUE(f.window.grab().save(QString::fromStdString(dir + "/jointcalc_views.png")));
     CTreForbTegneInfoGeom geometry;
