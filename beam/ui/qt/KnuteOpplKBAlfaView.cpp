@@ -13,7 +13,6 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
-#include "statics/TGeomVxRec.h"
 #include "ui_0201_KnuteOpplKBAlfaView.h"
 
 namespace {
@@ -84,7 +83,7 @@ LRESULT CKnuteOpplKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM 
             return CreatedControlArg::Pack(made.release());
         }
         case WM_VX_DATAREDRAW:
-            if (wParam != 0 && DynamicDowncast<CTGeomVxRec>(HintRecordArg::Unpack(lParam))) {
+            if (wParam != 0 && IsSectionGeometry(HintRecordArg::Unpack(lParam))) {
                 GetFormData().RefreshAllControls();
                 return 0;
             }
@@ -108,6 +107,15 @@ LRESULT CKnuteOpplKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM 
             break;
     }
     return CPxtAlfaFormView::OnMessage(message, wParam, lParam);
+}
+
+bool CKnuteOpplKBAlfaView::IsSectionGeometry(const CObject* object) const {
+    if (object == nullptr) return false;
+    const CVxRecordList* geometries = GetRunList(GetRunRecordOfView(this), kListGeometries);
+    if (geometries == nullptr) return false;
+    for (POSITION pos = geometries->GetHeadPosition(); pos != nullptr;)
+        if (static_cast<const CObject*>(geometries->GetNext(pos)) == object) return true;
+    return false;
 }
 
 void CKnuteOpplKBAlfaView::FillControls() {

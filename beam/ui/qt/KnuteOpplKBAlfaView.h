@@ -56,6 +56,10 @@ protected:
     void SetMemberInfo(std::unique_ptr<CStavKBInfo> info) { m_memberInfo = std::move(info); }
 
 private:
+    // Whether a redraw hint's object is a section geometry of the beam: found by address among
+    // the run's geometries, since a grid's paste sends the grid itself, which is no record.
+    bool IsSectionGeometry(const CObject* object) const;
+
     mutable CKnuteOpplVKBInfo m_nodeInfo;
     std::unique_ptr<CStavKBInfo> m_memberInfo;
     CListWatch<CSoyleGeomListInfo> m_columnList;

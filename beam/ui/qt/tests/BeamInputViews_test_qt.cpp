@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +61,7 @@
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
+#include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "statics/EgenLastKBRec.h"
 #include "statics/EnkKombVxRec.h"
@@ -461,6 +464,38 @@ TEST_F(BeamInputViewsTest, TheSupportsXFollowsASpanLengthAtOnce) {
     EXPECT_EQ(spans->OnMessage(WM_VX_COMMIT, 0, 0), 0);
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(run->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 5000.0f);
+    EXPECT_EQ(supports->GetCellText(SSP_TEXT, 1, 2), "5000");
+    EXPECT_EQ(supports->GetCellText(SSP_TEXT, 1, 3), "9000");
+}
+
+// A length pasted into the span grid through the grid's menu is taken, and the supports follow.
+// The paste tells the views with the grid itself as the hint's object: the form, which redraws
+// when a section geometry is the object, must not take the grid for a record.
+TEST_F(BeamInputViewsTest, ALengthPastedIntoTheSpanGridIsTakenAndTheSupportsFollow) {
+    const TwoSpanForm f = OpenTwoSpanForm();
+    ASSERT_NE(f.view, nullptr);
+    auto* sheet = dynamic_cast<CSpreadSheetView*>(f.view->GetMemberGrid()->GetSheet());
+    ASSERT_NE(sheet, nullptr);
+    CMemoryClipboard clipboard;
+    CVxClipboard* previous = SetClipboard(&clipboard);
+    clipboard.SetText("5000");
+    const QModelIndex first = sheet->GetModel()->index(0, 0);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(first).center());
+    const QPoint at = sheet->visualRect(first).center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, sheet->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(sheet->viewport(), &menuEvent);
+    QAction* paste = nullptr;
+    if (QMenu* menu = sheet->GetPopupMenu())
+        for (QAction* a : menu->actions())
+            if (a->property("vxId").toUInt() == VX_CMD_PASTE) paste = a;
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    sheet->GetPopupMenu()->close();
+    QApplication::processEvents();
+    SetClipboard(previous);
+    EXPECT_FLOAT_EQ(f.run->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 5000.0f);
+    CSpreadSheet* supports = f.view->GetNodeGrid()->GetSheet();
     EXPECT_EQ(supports->GetCellText(SSP_TEXT, 1, 2), "5000");
     EXPECT_EQ(supports->GetCellText(SSP_TEXT, 1, 3), "9000");
 }
