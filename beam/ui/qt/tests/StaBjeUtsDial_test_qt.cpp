@@ -26,9 +26,9 @@
 #include "framework/data/VxUndoList.h"
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
+#include "framework/output/qt/VxPrintPreview.h"
+#include "framework/output/qt/VxPrintView.h"
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
-#include "framework/ui/qt/print/VxPrintPreview.h"
-#include "framework/ui/qt/print/VxPrintView.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tree/TreeCtrlEx.h"
@@ -364,7 +364,7 @@ TEST(StaBjeUtsDial, TheChoicesFollowSpansAddedAndInserted) {
 // The main frame's printout of a beam document is its statics report.
 class BeamReportFrame : public CVxMDIFrameWnd {
 public:
-    using CVxMDIFrameWnd::CVxMDIFrameWnd;
+    explicit BeamReportFrame(CVxWinApp* app) : CVxMDIFrameWnd(app) { CVxPrintView::Install(*this); }
     bool CreatePrintFile(CPxtDocument* document, CVxPrintFile*& file) override {
         ++made;
         return CreateStaticsPrintFile(document, file);

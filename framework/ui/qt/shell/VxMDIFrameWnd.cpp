@@ -15,7 +15,6 @@
 #include "framework/data/AppUserFile.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/output/VxPrintFile.h"
-#include "framework/ui/qt/print/VxPrintView.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
@@ -75,9 +74,6 @@ CVxMDIFrameWnd::CVxMDIFrameWnd(CVxWinApp* app)
         if (text.isEmpty()) m_statusBar->SetText(LoadString(kIdleTextId));
     });
     m_statusBar->SetText(LoadString(kIdleTextId));
-    printViewMaker = [this](QWidget*, CPxtDocument* document) -> QWidget* {
-        return new CVxPrintView(this, document);
-    };
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateCommands(); });
     if (m_app != nullptr) m_app->SetMainFrame(this);
 }
@@ -409,9 +405,9 @@ void CVxMDIFrameWnd::RefreshColours() {
     if (QWidget* pane = GetHelpPane()) pane->update();
 }
 
-QWidget* CVxMDIFrameWnd::CreatePrintView(CPxtDocument* document) {
+CVxPrintViewBase* CVxMDIFrameWnd::CreatePrintView(CPxtDocument* document) {
     if (!printViewMaker) return nullptr;
-    QWidget* view = printViewMaker(this, document);
+    CVxPrintViewBase* view = printViewMaker(*this, document);
     if (view == nullptr) return nullptr;
     view->setProperty("vxId", kPrintViewId);
     view->hide();
@@ -419,25 +415,24 @@ QWidget* CVxMDIFrameWnd::CreatePrintView(CPxtDocument* document) {
     return view;
 }
 
-CVxPrintView* CVxMDIFrameWnd::PrintViewFor(CPxtDocument* document) {
+CVxPrintViewBase* CVxMDIFrameWnd::PrintViewFor(CPxtDocument* document) {
     if (m_printView == nullptr && CreatePrintView(document) == nullptr) return nullptr;
-    auto* view = dynamic_cast<CVxPrintView*>(m_printView);
-    if (view != nullptr) view->SetDocument(document);
-    return view;
+    m_printView->SetDocument(document);
+    return m_printView;
 }
 
 bool CVxMDIFrameWnd::PrintDocument(CPxtDocument* document) {
-    CVxPrintView* view = PrintViewFor(document);
+    CVxPrintViewBase* view = PrintViewFor(document);
     return view != nullptr && view->OnFilePrint();
 }
 
 bool CVxMDIFrameWnd::PrintDocumentDirect(CPxtDocument* document) {
-    CVxPrintView* view = PrintViewFor(document);
+    CVxPrintViewBase* view = PrintViewFor(document);
     return view != nullptr && view->OnFilePrintDirect();
 }
 
 bool CVxMDIFrameWnd::PrintPreviewDocument(CPxtDocument* document) {
-    CVxPrintView* view = PrintViewFor(document);
+    CVxPrintViewBase* view = PrintViewFor(document);
     return view != nullptr && view->OnFilePrintPreview();
 }
 

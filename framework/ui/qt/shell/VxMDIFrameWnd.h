@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/data/AppUserFile.h"
+#include "framework/ui/qt/shell/VxPrintViewBase.h"
 #include "framework/ui/qt/shell/VxWnd.h"
 
 class QMdiArea;
@@ -23,7 +24,6 @@ class CVxCommandRouter;
 class CVxDocument;
 class CVxMDIChildWnd;
 class CVxPrintFile;
-class CVxPrintView;
 class CVxStatusBar;
 class CVxToolBar;
 class CVxWinApp;
@@ -110,13 +110,15 @@ public:
     // Prints the document on the current printer without the print dialog.
     bool PrintDocumentDirect(CPxtDocument* document);
     bool PrintPreviewDocument(CPxtDocument* document);
-    // The print view (child id 0xE9FF, never shown) made by `printViewMaker` (a CVxPrintView
-    // unless replaced), pointed at the document; null when either step fails.
-    QWidget* CreatePrintView(CPxtDocument* document);
-    std::function<QWidget*(QWidget* parent, CPxtDocument* document)> printViewMaker;
-    QWidget* GetPrintView() const { return m_printView; }
+    // The print view (child id 0xE9FF, never shown) made by `printViewMaker`, pointed at the
+    // document; null when either step fails.
+    CVxPrintViewBase* CreatePrintView(CPxtDocument* document);
+    // Makes the print view of this frame for the document; none until the output windows
+    // install theirs (the program's main frame does so when it is made).
+    std::function<CVxPrintViewBase*(CVxMDIFrameWnd& frame, CPxtDocument* document)> printViewMaker;
+    CVxPrintViewBase* GetPrintView() const { return m_printView; }
     // The print view made on first use and pointed at the document; null when there is none.
-    CVxPrintView* PrintViewFor(CPxtDocument* document);
+    CVxPrintViewBase* PrintViewFor(CPxtDocument* document);
 
     // ---- commands ----
     bool OnCommand(unsigned id) override;
@@ -151,7 +153,7 @@ private:
     CVxToolBar* m_toolBar;
     CVxStatusBar* m_statusBar;
     std::unique_ptr<CVxCommandRouter> m_router;
-    QWidget* m_printView = nullptr;
+    CVxPrintViewBase* m_printView = nullptr;
     QAction* m_windowListSeparator = nullptr;
     std::optional<QBrush> m_helpBrush, m_readOnlyBrush, m_markBrush;
     int m_arrangeCommand = 0;

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "framework/output/PxtPrintFile.h"
+#include "framework/output/qt/VxPrintView.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
 #include "framework/ui/qt/shell/ShellCommandIcons.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
@@ -33,6 +34,7 @@ QString ButtonText(unsigned id) {
 
 CVxProgramMainFrame::CVxProgramMainFrame(CVxWinApp* app, unsigned toolBarCaption)
     : CVxMDIFrameWnd(app), m_help(new CHelpDockingWnd(this)) {
+    CVxPrintView::Install(*this);
     setDockNestingEnabled(true);
     if (CVxToolBar* bar = GetToolBar()) {
         bar->setIconSize(QSize(kCommandIconSize, kCommandIconSize));

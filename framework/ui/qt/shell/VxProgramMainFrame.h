@@ -4,10 +4,10 @@
 // bar with the message pane and the CAPS, NUM and SCRL panes, and the docked help pane
 // "Hjelpeinfo" on the right. The toolbar's context-help button opens the help as Help does.
 //
-// The printout asks the program's report writer for the document's report and hands it on
-// closed. A writer that gives no file means the document has nothing to print; a report that
-// fails (an exception, or a file that did not open) is shown to the user and leaves nothing to
-// print.
+// The framework's print view prints and previews. The printout asks the program's report writer
+// for the document's report and hands it on closed. A writer that gives no file means the
+// document has nothing to print; a report that fails (an exception, or a file that did not open)
+// is shown to the user and leaves nothing to print.
 #pragma once
 
 #include <QKeySequence>

@@ -22,13 +22,13 @@
 #include <ctime>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/tests/program_settings_sandbox.h"
-#include "framework/ui/qt/print/VxPrintView.h"
 #include "framework/ui/qt/shell/AboutDialog.h"
 #include "framework/ui/qt/shell/EmptyView.h"
 #include "framework/ui/qt/shell/FirmaDataDialog.h"
@@ -344,36 +344,53 @@ TEST_F(ShellTest, FirmDataCancelWritesNothingAndOkWritesAllFive) {
         EXPECT_NE(after.find(pair), std::string::npos) << pair << "\n" << after;
 }
 
-// A main frame whose printout answers "done" without a file.
-class NoFileFrame : public CVxMDIFrameWnd {
+// A print view that notes what the main frame asked of it.
+class NotingPrintView : public CVxPrintViewBase {
 public:
-    using CVxMDIFrameWnd::CVxMDIFrameWnd;
-    bool CreatePrintFile(CPxtDocument*, CVxPrintFile*& file) override {
-        file = nullptr;
-        return true;
+    using CVxPrintViewBase::CVxPrintViewBase;
+    void SetDocument(CPxtDocument* document) override { documents.push_back(document); }
+    bool OnFilePrint() override { return Note("print"); }
+    bool OnFilePrintDirect() override { return Note("direct"); }
+    bool OnFilePrintPreview() override { return Note("preview"); }
+
+    std::vector<CPxtDocument*> documents;
+    std::vector<std::string> commands;
+    bool answer = true;
+
+private:
+    bool Note(const char* command) {
+        commands.push_back(command);
+        return answer;
     }
 };
 
-TEST_F(ShellTest, PrintingWithoutAPrintFileHasNothingToPrint) {
+TEST_F(ShellTest, TheFramePrintsThroughThePrintViewItMadeOnFirstUse) {
     TestApp app;
-    NoFileFrame frame(&app);
+    CVxMDIFrameWnd frame(&app);
+    CPxtDocument first, second;
+    // A frame without a print view has nothing to print with.
+    EXPECT_FALSE(frame.PrintDocument(&first));
+    EXPECT_FALSE(frame.PrintPreviewDocument(&first));
+    EXPECT_EQ(frame.GetPrintView(), nullptr);
+
     int viewsMade = 0;
-    frame.printViewMaker = [&](QWidget*, CPxtDocument* document) -> QWidget* {
+    NotingPrintView* made = nullptr;
+    frame.printViewMaker = [&](CVxMDIFrameWnd& owner, CPxtDocument*) -> CVxPrintViewBase* {
         ++viewsMade;
-        return new CVxPrintView(&frame, document);
+        return made = new NotingPrintView(&owner);
     };
-    CPxtDocument doc;
-    CScriptedCommonDialogs dialogs;
-    dialogs.QueuePrinter(VxPrintRequest{});
-    EXPECT_FALSE(frame.PrintDocument(&doc));
-    EXPECT_FALSE(frame.PrintPreviewDocument(&doc));
-    // The print view is made on first use and serves both.
+    EXPECT_TRUE(frame.PrintDocument(&first));
+    EXPECT_TRUE(frame.PrintDocumentDirect(&second));
+    made->answer = false;
+    EXPECT_FALSE(frame.PrintPreviewDocument(&first));
+    // The print view is made on first use and serves every command, pointed at each document.
     EXPECT_EQ(viewsMade, 1);
-    // The print view itself is made hidden, with its child id.
-    QWidget* view = frame.CreatePrintView(&doc);
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->property("vxId").toInt(), kPrintViewId);
-    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(frame.GetPrintView(), made);
+    EXPECT_EQ(made->commands, (std::vector<std::string>{"print", "direct", "preview"}));
+    EXPECT_EQ(made->documents, (std::vector<CPxtDocument*>{&first, &second, &first}));
+    // It is made hidden, with its child id.
+    EXPECT_EQ(made->property("vxId").toInt(), kPrintViewId);
+    EXPECT_FALSE(made->isVisible());
 }
 
 TEST(ShellWindows, KindsIdsAndFindingControls) {

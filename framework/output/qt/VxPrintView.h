@@ -8,11 +8,13 @@
 // common-dialog service, or the PDF file the dialog named ("print to file"). Pages are asked for
 // in ascending order from the first chosen page while the player goes on and has not reported a
 // last page below the page; the count is known only when the player reaches the end.
+//
+// A main frame prints through it once `Install` made it the frame's print view.
 #pragma once
 
-#include <QWidget>
 #include <memory>
 
+#include "framework/ui/qt/shell/VxPrintViewBase.h"
 #include "platform/commondialog.h"
 #include "platform/printinfo.h"
 
@@ -23,23 +25,26 @@ class CVxPrintFile;
 class CVxPrinter;
 class CVxPrintPreview;
 
-class CVxPrintView : public QWidget {
+class CVxPrintView : public CVxPrintViewBase {
 public:
     CVxPrintView(CVxMDIFrameWnd* frame, CPxtDocument* document);
     ~CVxPrintView() override;
 
-    void SetDocument(CPxtDocument* document) { m_document = document; }
+    // Makes the frame's print view a CVxPrintView (on the frame's first print or preview).
+    static void Install(CVxMDIFrameWnd& frame);
+
+    void SetDocument(CPxtDocument* document) override { m_document = document; }
     CPxtDocument* GetDocument() const { return m_document; }
 
     // Command 57607: the print dialog, then the printout on the printer or PDF chosen. False when
     // nothing was printed (cancelled, no printout, a bad file, a device that cannot be opened).
-    bool OnFilePrint();
+    bool OnFilePrint() override;
     // Command 57608: the whole printout, one copy, on the current printer (the printer or file
     // the last print dialog chose, the default printer before any) without the print dialog.
     // False when nothing was printed.
-    bool OnFilePrintDirect();
+    bool OnFilePrintDirect() override;
     // Command 57609: the preview window over a new printout; false when there is none.
-    bool OnFilePrintPreview();
+    bool OnFilePrintPreview() override;
     // The open preview window, or null.
     CVxPrintPreview* GetPreview() const { return m_preview; }
 

@@ -19,15 +19,15 @@
 #include "framework/data/tests/test_records.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/VxPrinter.h"
+#include "framework/output/qt/VxPrintPreview.h"
+#include "framework/output/qt/VxPrintView.h"
+#include "framework/output/qt/tests/PrintoutChecks.h"
 #include "framework/output/tests/PrintFileTestSupport.h"
-#include "framework/ui/qt/print/VxPrintPreview.h"
-#include "framework/ui/qt/print/VxPrintView.h"
 #include "framework/ui/qt/shell/EmptyView.h"
 #include "framework/ui/qt/shell/PxtDocumentCommands.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
-#include "framework/ui/qt/tests/PrintoutChecks.h"
 #include "platform/commondialog.h"
 #include "platform/launcher.h"
 #include "platform/messagebox.h"
@@ -105,7 +105,7 @@ struct TestReport {
 // refuse or to hand over nothing or a spoilt file.
 class ReportFrame : public CVxMDIFrameWnd {
 public:
-    using CVxMDIFrameWnd::CVxMDIFrameWnd;
+    explicit ReportFrame(CVxWinApp* app) : CVxMDIFrameWnd(app) { CVxPrintView::Install(*this); }
     bool PreparePrint(int& count) override {
         ++prepared;
         count = 0;
@@ -355,6 +355,28 @@ TEST_F(PrintViewTest, NothingIsPrintedWithoutADialogAFileOrAGoodHeader) {
     // The spoilt file was released with the view's printout: no temporary file is left.
     ASSERT_FALSE(frame.files.empty());
     EXPECT_FALSE(std::filesystem::exists(frame.files.back()));
+}
+
+TEST_F(PrintViewTest, PrintingWithoutAPrintFileHasNothingToPrint) {
+    TestApp app;
+    CPxtDocument doc;  // outlives its windows
+    ReportFrame frame(&app);
+    frame.makeFile = false;  // the printout answers "done" without a file
+    int viewsMade = 0;
+    frame.printViewMaker = [&](CVxMDIFrameWnd& owner, CPxtDocument* document) -> CVxPrintViewBase* {
+        ++viewsMade;
+        return new CVxPrintView(&owner, document);
+    };
+    dialogs.QueuePrinter(VxPrintRequest{});
+    EXPECT_FALSE(frame.PrintDocument(&doc));
+    EXPECT_FALSE(frame.PrintPreviewDocument(&doc));
+    // The print view is made on first use and serves both.
+    EXPECT_EQ(viewsMade, 1);
+    // The print view itself is made hidden, with its child id.
+    QWidget* view = frame.CreatePrintView(&doc);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->property("vxId").toInt(), kPrintViewId);
+    EXPECT_FALSE(view->isVisible());
 }
 
 TEST_F(PrintViewTest, AnUnwritablePdfIsAFileErrorNotASuccess) {

@@ -1,4 +1,4 @@
-#include "framework/ui/qt/print/VxPrintPreview.h"
+#include "framework/output/qt/VxPrintPreview.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "framework/output/VxPrinter.h"
-#include "framework/ui/qt/print/VxPrintView.h"
+#include "framework/output/qt/VxPrintView.h"
 #include "platform/dc_qt.h"
 
 namespace {

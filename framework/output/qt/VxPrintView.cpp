@@ -1,4 +1,4 @@
-#include "framework/ui/qt/print/VxPrintView.h"
+#include "framework/output/qt/VxPrintView.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -8,7 +8,7 @@
 #include "framework/data/VxApp.h"
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrinter.h"
-#include "framework/ui/qt/print/VxPrintPreview.h"
+#include "framework/output/qt/VxPrintPreview.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "platform/dc_qt.h"
 #include "platform/exceptions.h"
@@ -28,9 +28,15 @@ void SetWaitCursor(bool on) {
 }  // namespace
 
 CVxPrintView::CVxPrintView(CVxMDIFrameWnd* frame, CPxtDocument* document)
-    : QWidget(frame), m_frame(frame), m_document(document) {
+    : CVxPrintViewBase(frame), m_frame(frame), m_document(document) {
     setObjectName("printView");
     hide();
+}
+
+void CVxPrintView::Install(CVxMDIFrameWnd& frame) {
+    frame.printViewMaker = [](CVxMDIFrameWnd& owner, CPxtDocument* document) -> CVxPrintViewBase* {
+        return new CVxPrintView(&owner, document);
+    };
 }
 
 CVxPrintView::~CVxPrintView() {

@@ -29,8 +29,8 @@
 
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrinter.h"
-#include "framework/ui/qt/print/VxPrintPreview.h"
-#include "framework/ui/qt/print/VxPrintView.h"
+#include "framework/output/qt/VxPrintPreview.h"
+#include "framework/output/qt/VxPrintView.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "platform/dc_qt.h"
 
