@@ -1,21 +1,22 @@
 #include "beam/ui/BeamToolCommands.h"
 
+#include "framework/ui/VxCommandIds.h"
 #include "platform/format.h"
 
 const std::array<BeamToolCommand, 12>& BeamToolCommands() {
     static const std::array<BeamToolCommand, 12> commands = {{
-        {2016, 1, BeamToolKind::Select, 0},
-        {2017, 2, BeamToolKind::Support, 0},
-        {2018, 3, BeamToolKind::Support, 1},
-        {2019, 4, BeamToolKind::Support, 6},
-        {2020, 5, BeamToolKind::Support, 3},
-        {2021, 6, BeamToolKind::Support, 4},
-        {2022, 7, BeamToolKind::Support, 5},
-        {2023, 8, BeamToolKind::Section, 0},
-        {2028, 9, BeamToolKind::Load, 1},
-        {2029, 10, BeamToolKind::Load, 2},
-        {2030, 11, BeamToolKind::Load, 0},
-        {2031, 12, BeamToolKind::TrapezoidLoad, 3},
+        {kCmdToolSelect, 1, BeamToolKind::Select, 0},
+        {kCmdToolCantilever, 2, BeamToolKind::Support, 0},
+        {kCmdToolFreeSupport, 3, BeamToolKind::Support, 1},
+        {kCmdToolFixedSupport, 4, BeamToolKind::Support, 6},
+        {kCmdToolColumnBelow, 5, BeamToolKind::Support, 3},
+        {kCmdToolColumnAbove, 6, BeamToolKind::Support, 4},
+        {kCmdToolColumnBelowAndAbove, 7, BeamToolKind::Support, 5},
+        {kCmdToolSection, 8, BeamToolKind::Section, 0},
+        {kCmdToolPointLoad, 9, BeamToolKind::Load, 1},
+        {kCmdToolMomentLoad, 10, BeamToolKind::Load, 2},
+        {kCmdToolUniformLoad, 11, BeamToolKind::Load, 0},
+        {kCmdToolTrapezoidLoad, 12, BeamToolKind::TrapezoidLoad, 3},
     }};
     return commands;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "statics/TverrGeomKBList.h"
 
 class CBjelkeDocument;
@@ -20,25 +21,6 @@ class CVxChangeView;
 class CVxDataSource;
 class CVxRecordList;
 class CVxTree;
-
-enum : unsigned {
-    kCmdNewSection = 32793,
-    kCmdNewColumn = 32794,
-    kCmdNewLoadCase = 32795,
-    kCmdNewCombination = 32796,
-    kCmdDeleteDataGroup = 32797,
-    kCmdMaterial = 32800,
-    kCmdMainGeometry = 32801,
-    kCmdSections = 32802,
-    kCmdColumns = 32803,
-    kCmdLoadCases = 32805,
-    kCmdCombinations = 32806,
-    kCmdSectionDivision = 32811,
-    kCmdSectionForceSummary = 32824,
-    kCmdDeflections = 32828,
-    kCmdSupportForces = 32829,
-    kCmdMomentShear = 32830,
-};
 
 // What the frame commands ask of the three-pane frame they run in.
 class CBjelkeFrameHost {

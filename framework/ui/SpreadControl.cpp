@@ -13,6 +13,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/data/VxUndoList.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxWndDestination.h"
 #include "platform/clipboard.h"
 #include "platform/format.h"
@@ -1304,9 +1305,9 @@ void CSpreadControl::Paste() {
 
 void CSpreadControl::ShowContextMenu(int x, int y) {
     const std::vector<CSheetMenuItem> items{
-        {VX_CMD_CUT, ShortName(VX_CMD_CUT)},          {VX_CMD_COPY, ShortName(VX_CMD_COPY)},
-        {VX_CMD_PASTE, ShortName(VX_CMD_PASTE)},      {VX_CMD_DELETE_ROWS, LoadString(kUndoDelete)},
-        {VX_CMD_INSERT_ROW, LoadString(kUndoInsert)},
+        {kCmdEditCut, ShortName(kCmdEditCut)},     {kCmdEditCopy, ShortName(kCmdEditCopy)},
+        {kCmdEditPaste, ShortName(kCmdEditPaste)}, {kCmdDeleteRows, LoadString(kUndoDelete)},
+        {kCmdInsertRow, LoadString(kUndoInsert)},
     };
     m_pSheet->TrackPopupMenu(items, x, y);
 }
@@ -1435,22 +1436,22 @@ LRESULT CSpreadControl::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam
 
 bool CSpreadControl::OnCommand(unsigned id) {
     switch (id) {
-        case VX_CMD_DELETE_ROWS:
+        case kCmdDeleteRows:
             DeleteRows();
             return true;
-        case VX_CMD_INSERT_ROW:
+        case kCmdInsertRow:
             InsertRow();
             return true;
-        case VX_CMD_CHANGE_LIMITS:
+        case kCmdChangeLimits:
             ChangeLimits();
             return true;
-        case VX_CMD_COPY:
+        case kCmdEditCopy:
             Copy();
             return true;
-        case VX_CMD_CUT:
+        case kCmdEditCut:
             Cut();
             return true;
-        case VX_CMD_PASTE:
+        case kCmdEditPaste:
             Paste();
             return true;
         default:
@@ -1461,22 +1462,22 @@ bool CSpreadControl::OnCommand(unsigned id) {
 bool CSpreadControl::OnUpdateCommand(CVxCmdUI& ui) {
     unsigned query = 0;
     switch (ui.id) {
-        case VX_CMD_DELETE_ROWS:
+        case kCmdDeleteRows:
             query = WM_VX_CANDELETEROWS;
             break;
-        case VX_CMD_INSERT_ROW:
+        case kCmdInsertRow:
             query = WM_VX_CANINSERTROW;
             break;
-        case VX_CMD_CHANGE_LIMITS:
+        case kCmdChangeLimits:
             query = WM_VX_CANCHANGELIMITS;
             break;
-        case VX_CMD_COPY:
+        case kCmdEditCopy:
             query = WM_VX_CANCOPY;
             break;
-        case VX_CMD_CUT:
+        case kCmdEditCut:
             query = WM_VX_CANCUT;
             break;
-        case VX_CMD_PASTE:
+        case kCmdEditPaste:
             query = WM_VX_CANPASTE;
             break;
         default:

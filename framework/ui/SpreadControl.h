@@ -22,6 +22,7 @@
 #include "framework/ui/SpreadControlColData.h"
 #include "framework/ui/SpreadSheet.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxHost.h"
 #include "platform/message.h"
 
@@ -30,16 +31,6 @@ class CVxRecord;
 class CVxRecordList;
 class CVxSpreadInfo;
 class CPxtDocument;
-
-// Commands of the grid.
-enum : unsigned {
-    VX_CMD_DELETE_ROWS = 26016,
-    VX_CMD_INSERT_ROW = 26017,
-    VX_CMD_CHANGE_LIMITS = 26018,
-    VX_CMD_COPY = 57634,
-    VX_CMD_CUT = 57635,
-    VX_CMD_PASTE = 57637,
-};
 
 class CSpreadControl : public CVxMessageTarget, public CVxCmdTarget, public CSpreadSheetEvents {
 public:

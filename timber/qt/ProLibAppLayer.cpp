@@ -6,6 +6,7 @@
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUtilities.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/draw/TimberColours.h"
 #include "framework/ui/qt/forms/VxEmptyView.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
@@ -388,29 +389,29 @@ void CProLibAppLayer::RememberOpenTables() {
 
 bool CProLibAppLayer::OnCommand(unsigned id) {
     switch (id) {
-        case 26200:
+        case kCmdNewTable:
             OnTableOpened(NewTable());
             return true;
-        case 26201:
+        case kCmdOpenTable:
             OnOpenTable(false);
             return true;
-        case 26203:
+        case kCmdOpenTableText:
             OnOpenTable(true);
             return true;
-        case 26208:
+        case kCmdShowTables:
             SetTableWindowsHidden(!m_hidden);
             return true;
-        case 26216:
+        case kCmdNewUserProfil:
             NewUserProfil();
             return true;
-        case 26221:
+        case kCmdOpenExistingProfil:
             ReopenLastUserTable();
             return true;
         default:
             break;
     }
-    if (id >= kFirstUserRecentCommand && id < kFirstUserRecentCommand + kUserRecentCount) {
-        const std::size_t n = id - kFirstUserRecentCommand;
+    if (id >= kCmdFirstRecentTable && id < kCmdFirstRecentTable + kUserRecentCount) {
+        const std::size_t n = id - kCmdFirstRecentTable;
         const std::string path = m_userRecent[n];
         if (path.empty()) return true;
         SetTableWindowsHidden(false);
@@ -432,19 +433,19 @@ bool CProLibAppLayer::OnCommand(unsigned id) {
 
 bool CProLibAppLayer::OnUpdateCommand(CVxCmdUI& ui) {
     switch (ui.id) {
-        case 26200:
+        case kCmdNewTable:
             ui.Enable(!m_hidden);
             return true;
-        case 26201:
-        case 26203:
-        case 26216:
+        case kCmdOpenTable:
+        case kCmdOpenTableText:
+        case kCmdNewUserProfil:
             ui.Enable();
             return true;
-        case 26208:
+        case kCmdShowTables:
             ui.Enable(!GetTableDocuments().empty());
             ui.SetCheck(!m_hidden);
             return true;
-        case 26221: {
+        case kCmdOpenExistingProfil: {
             bool userOpen = false;
             for (CVxTreProfilDoc* doc : GetTableDocuments())
                 if (doc->GetTableRun() != nullptr && doc->GetTableRun()->IsUserTable())
@@ -455,13 +456,13 @@ bool CProLibAppLayer::OnUpdateCommand(CVxCmdUI& ui) {
         default:
             break;
     }
-    if (ui.id >= kFirstUserRecentCommand && ui.id < kFirstUserRecentCommand + kUserRecentCount) {
-        const std::string& path = m_userRecent[ui.id - kFirstUserRecentCommand];
-        ui.visible = !path.empty() || ui.id == kFirstUserRecentCommand;
+    if (ui.id >= kCmdFirstRecentTable && ui.id < kCmdFirstRecentTable + kUserRecentCount) {
+        const std::string& path = m_userRecent[ui.id - kCmdFirstRecentTable];
+        ui.visible = !path.empty() || ui.id == kCmdFirstRecentTable;
         ui.Enable(!path.empty());
         std::string name = path.empty() ? std::string("Siste tverrsnitt") : NameOf(path);
         if (name.size() > kRecentNameLength) name = name.substr(0, kRecentNameLength);
-        ui.SetText("&" + std::to_string(ui.id - kFirstUserRecentCommand + 1) + " " + name);
+        ui.SetText("&" + std::to_string(ui.id - kCmdFirstRecentTable + 1) + " " + name);
         return true;
     }
     return false;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
 #include "timber/qt/ProLibTableApp.h"
 
@@ -26,7 +27,6 @@ struct CVxCmdUI;
 class CProLibAppLayer {
 public:
     static constexpr int kUserRecentCount = 4;
-    static constexpr unsigned kFirstUserRecentCommand = 26217;
 
     explicit CProLibAppLayer(CPxtWinApp& app) : m_app(app) {}
 

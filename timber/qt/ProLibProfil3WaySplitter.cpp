@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/PxtAlfaFormView.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "platform/commondialog.h"
@@ -14,19 +15,17 @@
 namespace {
 
 // The commands of the frame's form pane: new and delete object, and the navigation updates.
-constexpr unsigned kNewObject = 26042;
-constexpr unsigned kDeleteObject = 26044;
 
 // The table's own command for the engineering document's Close, Save and Save As; print, preview
 // and print content stay themselves.
 unsigned TableCommandOf(unsigned id) {
     switch (id) {
-        case 57602:
-            return 26202;
-        case 57603:
-            return 26204;
-        case 57604:
-            return 26205;
+        case kCmdFileClose:
+            return kCmdCloseTable;
+        case kCmdFileSave:
+            return kCmdSaveTable;
+        case kCmdFileSaveAs:
+            return kCmdSaveTableAs;
         default:
             return id;
     }
@@ -83,16 +82,16 @@ bool CProLibProfil3WaySplitter::OnCommand(unsigned id) {
     CProLibProfilKjoringRec* run = doc != nullptr ? doc->GetTableRun() : nullptr;
     if (doc == nullptr || run == nullptr) return C3WaySplitterFrame::OnCommand(id);
     switch (TableCommandOf(id)) {
-        case 26202:
+        case kCmdCloseTable:
             close();
             return true;
-        case 26204:
+        case kCmdSaveTable:
             if (run->MayModify()) doc->DoSave(doc->GetPathName());
             return true;
-        case 26205:
+        case kCmdSaveTableAs:
             if (run->MayModify()) doc->DoSave({});
             return true;
-        case 26206: {
+        case kCmdSaveTableAsText: {
             if (!run->IsEditable()) return true;
             doc->SetTextMode(true);
             const std::string path = doc->AskSavePath();
@@ -100,7 +99,7 @@ bool CProLibProfil3WaySplitter::OnCommand(unsigned id) {
             if (!path.empty()) doc->SaveAsText(path);
             return true;
         }
-        case 26207: {
+        case kCmdReadTableText: {
             if (!run->IsEditable()) return true;
             IProLibTableApp* app = IProLibTableApp::Get();
             VxFileRequest request;
@@ -111,22 +110,22 @@ bool CProLibProfil3WaySplitter::OnCommand(unsigned id) {
                 doc->ReadTextInto(*path);
             return true;
         }
-        case 26210:
+        case kCmdAllowEditing:
             doc->ToggleEditing();
             return true;
-        case 57607:
-        case 57608:
-        case 57609:
-        case 26001:
+        case kCmdFilePrint:
+        case kCmdFilePrintDirect:
+        case kCmdFilePrintPreview:
+        case kCmdPrintContents:
             return true;
-        case 26215:
+        case kCmdNewProfilList:
             if (run->MayModify()) doc->NewTableList(false);
             return true;
-        case 26216:
+        case kCmdNewUserProfil:
             if (run->MayModify()) doc->AddUserProfil();
             return true;
-        case kNewObject:
-        case kDeleteObject:
+        case kCmdInsertRecord:
+        case kCmdCutRecord:
             if (auto* pane = dynamic_cast<CVxCmdTarget*>(GetFormPaneView()))
                 return pane->OnCommand(id);
             return true;
@@ -140,33 +139,33 @@ bool CProLibProfil3WaySplitter::OnUpdateCommand(CVxCmdUI& ui) {
     CProLibProfilKjoringRec* run = doc != nullptr ? doc->GetTableRun() : nullptr;
     if (doc == nullptr || run == nullptr) return C3WaySplitterFrame::OnUpdateCommand(ui);
     switch (TableCommandOf(ui.id)) {
-        case 26202:
+        case kCmdCloseTable:
             ui.Enable();
             return true;
-        case 26204:
+        case kCmdSaveTable:
             ui.Enable(run->MayModify() != 0 && doc->IsModified());
             return true;
-        case 26205:
-        case 26215:
-        case 26216:
+        case kCmdSaveTableAs:
+        case kCmdNewProfilList:
+        case kCmdNewUserProfil:
             ui.Enable(run->MayModify() != 0);
             return true;
-        case 26206:
-        case 26207:
+        case kCmdSaveTableAsText:
+        case kCmdReadTableText:
             ui.Enable(run->IsEditable() != 0);
             return true;
-        case 26210:
+        case kCmdAllowEditing:
             ui.Enable();
             ui.SetCheck(run->IsEditable() != 0);
             return true;
-        case 57607:
-        case 57608:
-        case 57609:
-        case 26001:
+        case kCmdFilePrint:
+        case kCmdFilePrintDirect:
+        case kCmdFilePrintPreview:
+        case kCmdPrintContents:
             ui.Enable(false);
             return true;
-        case kNewObject:
-        case kDeleteObject:
+        case kCmdInsertRecord:
+        case kCmdCutRecord:
             if (!run->MayModify()) {
                 ui.Enable(false);
                 return true;

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "timber/qt/ProLibAppLayer.h"
@@ -16,21 +17,21 @@ struct Entry {
 // The switch stands first: a new table is made in the table windows, so "Ny tverrsnittstabell"
 // is offered only while they are shown.
 constexpr Entry kEntries[] = {
-    {26208, "&Tverrsnittstabeller"},
+    {kCmdShowTables, "&Tverrsnittstabeller"},
     {0, nullptr},
-    {26200, "&Ny tverrsnittstabell"},
-    {26201, "&Åpne..."},
-    {26203, "Åpne AS&CII..."},
+    {kCmdNewTable, "&Ny tverrsnittstabell"},
+    {kCmdOpenTable, "&Åpne..."},
+    {kCmdOpenTableText, "Åpne AS&CII..."},
     {0, nullptr},
-    {26202, "&Lukk"},
-    {26204, "&Lagre"},
-    {26205, "Lagre &som..."},
-    {26206, "Lagre som ASC&II..."},
-    {26207, "&Les inn ASCII i denne..."},
+    {kCmdCloseTable, "&Lukk"},
+    {kCmdSaveTable, "&Lagre"},
+    {kCmdSaveTableAs, "Lagre &som..."},
+    {kCmdSaveTableAsText, "Lagre som ASC&II..."},
+    {kCmdReadTableText, "&Les inn ASCII i denne..."},
     {0, nullptr},
-    {26210, "Tillat e&ditering"},
-    {26215, "Ny tverrsnitts&liste"},
-    {26216, "Nytt &egendefinert tverrsnitt"},
+    {kCmdAllowEditing, "Tillat e&ditering"},
+    {kCmdNewProfilList, "Ny tverrsnitts&liste"},
+    {kCmdNewUserProfil, "Nytt &egendefinert tverrsnitt"},
     {0, nullptr},
 };
 
@@ -48,7 +49,7 @@ QMenu* CProLibTableMenu::AddTo(CVxMDIFrameWnd& mainFrame, QMenu* parent) {
     }
     // The user tables used last; their update names them, or shows "Siste tverrsnitt" alone.
     for (int n = 0; n < CProLibAppLayer::kUserRecentCount; ++n) {
-        const unsigned id = CProLibAppLayer::kFirstUserRecentCommand + static_cast<unsigned>(n);
+        const unsigned id = kCmdFirstRecentTable + static_cast<unsigned>(n);
         menu->addAction(router.AddMenuEntry(id, "Siste tverrsnitt"));
     }
     return menu;

@@ -2,16 +2,13 @@
 
 #include <QPainter>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/ShellCommandIcons.h"
 
-namespace {
-
-constexpr unsigned kCmdNewSection = 26216;
-
-}  // namespace
+namespace {}  // namespace
 
 QIcon TimberCommandIcon(unsigned id) {
-    if (id != kCmdNewSection) return ShellCommandIcon(id);
+    if (id != kCmdNewUserProfil) return ShellCommandIcon(id);
     // A section standing on end with a plus.
     return DrawnCommandIcon([](QPainter& p) {
         DrawIconBlock(p, QRectF(4, 4, 7, 18), QColor(0xe0, 0xb8, 0x70));

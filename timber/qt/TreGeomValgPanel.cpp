@@ -11,6 +11,7 @@
 #include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxWnd.h"
 #include "platform/strings.h"
 #include "timber/ProLibGeomVxRec.h"
@@ -153,7 +154,7 @@ void CTreGeomValgPanel::Create(QWidget* form) {
     m_bar->setIconSize(QSize(16, 16));
     static const char* const kGlyphs[] = {"\u270E", "\u2714", "+"};
     int glyph = 0;
-    for (unsigned id : {kCmdEditSectionData, kCmdUseProfil, kCmdNewUserProfil}) {
+    for (unsigned id : {kCmdEditRecord, kCmdUseObject, kCmdNewUserProfil}) {
         const std::string& text = LoadString(id);
         const std::size_t cut = text.find('\n');
         QPixmap pixmap(16, 16);
@@ -375,10 +376,10 @@ bool CTreGeomValgPanel::SetsTableProfilAtOnce() const {
 bool CTreGeomValgPanel::OnUpdateCommand(CVxCmdUI& ui) {
     const std::string name = m_profil != nullptr ? m_profil->GetText(PROFIL_NAME) : std::string();
     switch (ui.id) {
-        case kCmdUseProfil:
+        case kCmdUseObject:
             ui.Enable(m_profil != nullptr && !m_calculating && TakesProfil());
             return true;
-        case kCmdEditSectionData:
+        case kCmdEditRecord:
             ui.Enable(CurrentProfil() != nullptr);
             return true;
         case kCmdNewUserProfil: {
@@ -420,10 +421,10 @@ bool CTreGeomValgPanel::OnCommand(unsigned id) {
     if (!ui.enabled) return true;
     auto* tableDoc = dynamic_cast<CVxProLibProfilDoc*>(TableDocument());
     switch (id) {
-        case kCmdUseProfil:
+        case kCmdUseObject:
             SetProfil(m_profil);
             break;
-        case kCmdEditSectionData: {
+        case kCmdEditRecord: {
             if (auto dialog = CurrentProfil()->CreateGeometryDialog(m_document)) dialog->DoModal();
             break;
         }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/VxCommandIds.h"
 #include "platform/message.h"
 
 class CProLibGeomVxRec;
@@ -28,15 +29,6 @@ class QToolBar;
 class QTreeWidgetItem;
 class QWidget;
 struct CVxCmdUI;
-
-enum : unsigned {
-    kCmdEditSectionData = 26043,
-    kCmdUseProfil = 26046,
-    kCmdNewUserProfil = 26216,
-    kCmdNewTableProfil = 26222,
-    kCmdEditTableProfil = 26223,
-    kCmdRemoveTableProfil = 26224,
-};
 
 // A record other than a section geometry that takes a profile from the panel (a column that
 // takes its stiffness from a timber profile): its profile now, how a profile is set on it (inside

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
@@ -16,12 +17,12 @@ void CTreGeomValgTreeCtrl::FillChoiceMenu(QMenu& menu) {
     if (app == nullptr || app->GetMainFrame() == nullptr) return;
     CVxCommandRouter& router = app->GetMainFrame()->GetRouter();
     menu.setTitle("Profilvalg");
-    menu.addAction(router.AddAction(26216, "Nytt vilkårlig &tverrsnitt"));
-    menu.addAction(router.AddAction(26222, "&Nytt tverrsnitt i "));
-    menu.addAction(router.AddAction(26223, "&Endre dette tverrsnitt"));
-    menu.addAction(router.AddAction(26224, "Fjern dette tverrsnitt"));
-    menu.addAction(router.AddAction(26221, "&Åpne eksisterende tverrsnitt"));
-    menu.addAction(router.AddAction(26046, "&Velg dette tverrsnitt"));
+    menu.addAction(router.AddAction(kCmdNewUserProfil, "Nytt vilkårlig &tverrsnitt"));
+    menu.addAction(router.AddAction(kCmdNewTableProfil, "&Nytt tverrsnitt i "));
+    menu.addAction(router.AddAction(kCmdEditTableProfil, "&Endre dette tverrsnitt"));
+    menu.addAction(router.AddAction(kCmdRemoveTableProfil, "Fjern dette tverrsnitt"));
+    menu.addAction(router.AddAction(kCmdOpenExistingProfil, "&Åpne eksisterende tverrsnitt"));
+    menu.addAction(router.AddAction(kCmdUseObject, "&Velg dette tverrsnitt"));
 }
 
 void CTreGeomValgTreeCtrl::FillMenu(QMenu& menu) const {

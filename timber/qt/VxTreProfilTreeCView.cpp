@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "framework/data/VxChangeView.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
@@ -113,13 +114,13 @@ bool CVxTreProfilTreeCView::LoadContextMenu(QMenu& menu) {
     if (app == nullptr || app->GetMainFrame() == nullptr) return false;
     CVxCommandRouter& router = app->GetMainFrame()->GetRouter();
     QMenu* popup = menu.addMenu("Tremenu");
-    popup->addAction(router.AddAction(ID_EDIT_CUT, "Klipp &ut"));
-    popup->addAction(router.AddAction(ID_EDIT_COPY, "&Kopier"));
-    popup->addAction(router.AddAction(ID_EDIT_PASTE, "&Lim inn"));
+    popup->addAction(router.AddAction(kCmdEditCut, "Klipp &ut"));
+    popup->addAction(router.AddAction(kCmdEditCopy, "&Kopier"));
+    popup->addAction(router.AddAction(kCmdEditPaste, "&Lim inn"));
     popup->addSeparator();
-    popup->addAction(router.AddAction(26215, "Ny profil&liste"));
-    popup->addAction(router.AddAction(26042, "Nytt &profil"));
-    popup->addAction(router.AddAction(26044, "&Slett profil"));
+    popup->addAction(router.AddAction(kCmdNewProfilList, "Ny profil&liste"));
+    popup->addAction(router.AddAction(kCmdInsertRecord, "Nytt &profil"));
+    popup->addAction(router.AddAction(kCmdCutRecord, "&Slett profil"));
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <map>
 
+#include "framework/ui/VxCommandIds.h"
+
 namespace {
 
 constexpr int kCursorSize = 32;
@@ -199,21 +201,22 @@ int SymbolOfCursor(int id) {
 
 int SymbolOfCommand(unsigned id) {
     switch (id) {
-        case 2016:
+        case kCmdToolSelect:
             return 15;
-        case 2023:
+        case kCmdToolSection:
             return 14;
-        case 2028:
+        case kCmdToolPointLoad:
             return 10;
-        case 2029:
+        case kCmdToolMomentLoad:
             return 11;
-        case 2030:
+        case kCmdToolUniformLoad:
             return 12;
-        case 2031:
+        case kCmdToolTrapezoidLoad:
             return 13;
         default:
-            return id >= 2017 && id <= 2022 ? SymbolOfCursor(static_cast<int>(id) - 2017 + 150)
-                                            : -1;
+            return id >= kCmdToolCantilever && id <= kCmdToolColumnBelowAndAbove
+                       ? SymbolOfCursor(static_cast<int>(id - kCmdToolCantilever) + 150)
+                       : -1;
     }
 }
 

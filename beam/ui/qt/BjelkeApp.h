@@ -10,14 +10,8 @@
 #include <string>
 
 #include "beam/ui/BjelkeDocument.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
-
-enum : unsigned {
-    kCmdFileNew = 57600,
-    kCmdModelStatics = 32784,
-    kCmdAnnexDefault = 32835,
-    kCmdAnnexNorwegian = 32836,
-};
 
 // The resource id of the graphic-input template (the beam editor in a window of its own).
 inline constexpr int kGraphicInputTemplate = 6;

@@ -15,6 +15,7 @@
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
 #include "beam/ui/qt/TrapLoadDrawTool.h"
 #include "framework/output/qt/HorzRuler.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxStatusBar.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr unsigned kSelectCommand = 2016;
 constexpr int kSelectToolId = 1;
 
 // The part of a command's string after its last line break: the button's name.
@@ -143,13 +143,13 @@ void CKnuteOpplKBGrafFrame::CreateToolBar() {
         action->setIcon(BeamToolIcon(id));
         bar->addAction(action);
     };
-    for (unsigned id : {2016u}) add(id);
+    for (unsigned id : {kCmdToolSelect}) add(id);
     bar->addSeparator();
-    for (unsigned id = 2017; id <= 2022; ++id) add(id);
+    for (unsigned id = kCmdToolCantilever; id <= kCmdToolColumnBelowAndAbove; ++id) add(id);
     bar->addSeparator();
-    add(2023);
+    add(kCmdToolSection);
     bar->addSeparator();
-    for (unsigned id = 2028; id <= 2031; ++id) add(id);
+    for (unsigned id = kCmdToolPointLoad; id <= kCmdToolTrapezoidLoad; ++id) add(id);
     SetToolBar(bar);
 }
 
@@ -182,7 +182,7 @@ void CKnuteOpplKBGrafFrame::SetTool(CVxDrawTool* tool, int id) {
 void CKnuteOpplKBGrafFrame::UpdateTool(bool active) {
     const bool allowed = IsBeamInputAllowed() || IsLoadInputAllowed();
     if (allowed && active && m_nToolId == 0)
-        OnCommand(kSelectCommand);
+        OnCommand(kCmdToolSelect);
     else if (!allowed && m_nToolId != 0)
         SetTool(nullptr, 0);
     UpdateToolButtons();
@@ -194,7 +194,7 @@ bool CKnuteOpplKBGrafFrame::OnCommand(unsigned id) {
         // drops it again when nothing may be edited.
         const BeamToolState state =
             GetBeamToolState(id, m_nToolId, IsBeamInputAllowed(), IsLoadInputAllowed());
-        if (state.enabled || id == kSelectCommand) SetTool(MakeTool(*command), command->toolId);
+        if (state.enabled || id == kCmdToolSelect) SetTool(MakeTool(*command), command->toolId);
         if (GetToolBar() != nullptr) UpdateToolButtons();
         return true;
     }
@@ -204,7 +204,7 @@ bool CKnuteOpplKBGrafFrame::OnCommand(unsigned id) {
 bool CKnuteOpplKBGrafFrame::OnUpdateCommand(CVxCmdUI& ui) {
     if (FindBeamToolCommand(ui.id) != nullptr) {
         const bool beam = IsBeamInputAllowed(), load = IsLoadInputAllowed();
-        if (ui.id == kSelectCommand && !beam && !load && m_nToolId != 0) SetTool(nullptr, 0);
+        if (ui.id == kCmdToolSelect && !beam && !load && m_nToolId != 0) SetTool(nullptr, 0);
         const BeamToolState state = GetBeamToolState(ui.id, m_nToolId, beam, load);
         ui.Enable(state.enabled);
         ui.SetCheck(state.checked);

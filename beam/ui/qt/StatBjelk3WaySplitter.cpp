@@ -9,11 +9,10 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/PxtTreeNode.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 
-namespace {
-constexpr unsigned kCmdPrintContents = 26001;  // "Innhold utskrift..."
-}  // namespace
+namespace {}  // namespace
 
 CStatBjelk3WaySplitter::CStatBjelk3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document)
     : CStatBjelk3WaySplitter(mainFrame, document, [](CPxtDocument* doc, CVxTreeFrame* frame) {
@@ -53,7 +52,8 @@ bool CStatBjelk3WaySplitter::Show(CVxMDIFrameWnd* mainFrame, CStatBjelk3WaySplit
 }
 
 bool CStatBjelk3WaySplitter::IsEditorCommand(unsigned id) {
-    return (id >= 2016 && id <= 2023) || (id >= 2028 && id <= 2031);
+    return (id >= kCmdToolSelect && id <= kCmdToolSection) ||
+           (id >= kCmdToolPointLoad && id <= kCmdToolTrapezoidLoad);
 }
 
 CKnuteOpplKBGrafFrame* CStatBjelk3WaySplitter::GetEditorFrame() const {

@@ -6,6 +6,7 @@
 #include "beam/ui/qt/MinMaxTool.h"
 #include "beam/ui/qt/TKombKBSnittGrafView.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxStatusBar.h"
 #include "platform/format.h"
@@ -42,7 +43,7 @@ void CTKombKBSnittGrafFrame::Present(CVxMDIFrameWnd* mainFrame, CTKombKBSnittGra
     frame->CreateBars();
     mainFrame->AddChildFrame(frame);
     view->OnInitialUpdate();
-    frame->OnCommand(kCmdMinMaxTool);
+    frame->OnCommand(kCmdToolSelect);
     view->BuildFigures();
 }
 
@@ -58,7 +59,7 @@ int CTKombKBSnittGrafFrame::CreateInPane(CPxtDocument* document, QWidget* parent
     }
     if (!CreateBars()) return 0;
     view->OnInitialUpdate();
-    OnCommand(kCmdMinMaxTool);
+    OnCommand(kCmdToolSelect);
     view->BuildFigures();
     return 1;
 }
@@ -113,7 +114,7 @@ void CTKombKBSnittGrafFrame::ShowMousePosition(CVxDrawView* view, const POINT& p
 }
 
 bool CTKombKBSnittGrafFrame::OnCommand(unsigned id) {
-    if (id == kCmdMinMaxTool) {
+    if (id == kCmdToolSelect) {
         SetTool(new CMinMaxTool, kMinMaxToolId);
         return true;
     }
@@ -121,7 +122,7 @@ bool CTKombKBSnittGrafFrame::OnCommand(unsigned id) {
 }
 
 bool CTKombKBSnittGrafFrame::OnUpdateCommand(CVxCmdUI& ui) {
-    if (ui.id == kCmdMinMaxTool) {
+    if (ui.id == kCmdToolSelect) {
         ui.Enable(true);
         ui.SetCheck(GetToolId() == kMinMaxToolId);
         return true;

@@ -11,7 +11,6 @@ class CTKombKBSnittGrafView;
 
 class CTKombKBSnittGrafFrame : public CBjelkeGraphicsFrame {
 public:
-    static constexpr unsigned kCmdMinMaxTool = 2016;
     // `view`: the curve view of a window of its own in the main frame (the frame takes it); null
     // for a frame that creates itself in a pane.
     CTKombKBSnittGrafFrame(CVxMDIFrameWnd* mainFrame, CPxtDocument* document,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/ui/VxCommandIds.h"
+
 namespace {
 
 TEST(BeamToolCommands, EachCommandNamesItsToolIdKindAndType) {
@@ -14,12 +16,18 @@ TEST(BeamToolCommands, EachCommandNamesItsToolIdKindAndType) {
         int type;
     };
     const Case cases[] = {
-        {2016, 1, BeamToolKind::Select, 0},  {2017, 2, BeamToolKind::Support, 0},
-        {2018, 3, BeamToolKind::Support, 1}, {2019, 4, BeamToolKind::Support, 6},
-        {2020, 5, BeamToolKind::Support, 3}, {2021, 6, BeamToolKind::Support, 4},
-        {2022, 7, BeamToolKind::Support, 5}, {2023, 8, BeamToolKind::Section, 0},
-        {2028, 9, BeamToolKind::Load, 1},    {2029, 10, BeamToolKind::Load, 2},
-        {2030, 11, BeamToolKind::Load, 0},   {2031, 12, BeamToolKind::TrapezoidLoad, 3},
+        {kCmdToolSelect, 1, BeamToolKind::Select, 0},
+        {kCmdToolCantilever, 2, BeamToolKind::Support, 0},
+        {kCmdToolFreeSupport, 3, BeamToolKind::Support, 1},
+        {kCmdToolFixedSupport, 4, BeamToolKind::Support, 6},
+        {kCmdToolColumnBelow, 5, BeamToolKind::Support, 3},
+        {kCmdToolColumnAbove, 6, BeamToolKind::Support, 4},
+        {kCmdToolColumnBelowAndAbove, 7, BeamToolKind::Support, 5},
+        {kCmdToolSection, 8, BeamToolKind::Section, 0},
+        {kCmdToolPointLoad, 9, BeamToolKind::Load, 1},
+        {kCmdToolMomentLoad, 10, BeamToolKind::Load, 2},
+        {kCmdToolUniformLoad, 11, BeamToolKind::Load, 0},
+        {kCmdToolTrapezoidLoad, 12, BeamToolKind::TrapezoidLoad, 3},
     };
     for (const Case& c : cases) {
         const BeamToolCommand* command = FindBeamToolCommand(c.id);
@@ -39,20 +47,28 @@ TEST(BeamToolCommands, ButtonsAreEnabledByTheirInputAndCheckedByTheToolId) {
         bool enabled;
     };
     const Case cases[] = {
-        {2016, false, false, false}, {2016, true, false, true},  {2016, false, true, true},
-        {2017, true, false, true},   {2017, false, true, false}, {2023, true, false, true},
-        {2023, false, true, false},  {2028, false, true, true},  {2028, true, false, false},
-        {2031, false, true, true},   {2031, true, false, false}, {2022, true, true, true},
+        {kCmdToolSelect, false, false, false},
+        {kCmdToolSelect, true, false, true},
+        {kCmdToolSelect, false, true, true},
+        {kCmdToolCantilever, true, false, true},
+        {kCmdToolCantilever, false, true, false},
+        {kCmdToolSection, true, false, true},
+        {kCmdToolSection, false, true, false},
+        {kCmdToolPointLoad, false, true, true},
+        {kCmdToolPointLoad, true, false, false},
+        {kCmdToolTrapezoidLoad, false, true, true},
+        {kCmdToolTrapezoidLoad, true, false, false},
+        {kCmdToolColumnBelowAndAbove, true, true, true},
     };
     for (const Case& c : cases) {
         const BeamToolState state = GetBeamToolState(c.id, 0, c.beam, c.load);
         EXPECT_EQ(state.enabled, c.enabled) << c.id << " " << c.beam << c.load;
         EXPECT_FALSE(state.checked) << c.id;
     }
-    EXPECT_TRUE(GetBeamToolState(2019, 4, true, false).checked);
-    EXPECT_FALSE(GetBeamToolState(2019, 3, true, false).checked);
+    EXPECT_TRUE(GetBeamToolState(kCmdToolFixedSupport, 4, true, false).checked);
+    EXPECT_FALSE(GetBeamToolState(kCmdToolFixedSupport, 3, true, false).checked);
     // The check mark shows the tool even when the button is disabled.
-    EXPECT_TRUE(GetBeamToolState(2031, 12, true, false).checked);
+    EXPECT_TRUE(GetBeamToolState(kCmdToolTrapezoidLoad, 12, true, false).checked);
     EXPECT_FALSE(GetBeamToolState(9999, 1, true, true).enabled);
 }
 

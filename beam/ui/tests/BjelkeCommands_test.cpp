@@ -15,6 +15,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/PxtTreeNode.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxMemoryTree.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombVxRec.h"
@@ -164,7 +165,7 @@ TEST(BjelkeCommands, AFrameCommandSelectsItsDataGroupAndIsCheckedThen) {
     ASSERT_TRUE(commands.OnCommand(kCmdSectionDivision));
     EXPECT_EQ(divisions, 1);
     // Commands of others are not taken.
-    EXPECT_FALSE(commands.OnCommand(57600));
+    EXPECT_FALSE(commands.OnCommand(kCmdFileNew));
 }
 
 TEST(BjelkeCommands, ANewLoadCaseIsOneInsertActionAndItsGroupIsSelectedForNaming) {

@@ -10,6 +10,7 @@
 #include "framework/output/qt/GrafikkOpsjonerDialog.h"
 #include "framework/output/qt/HorzRuler.h"
 #include "framework/output/qt/VxDrawView.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxStatusBar.h"
 #include "framework/ui/qt/shell/VxToolBar.h"
@@ -149,11 +150,11 @@ QToolBar* CDrawMDIChildWnd::MainToolBar() const {
 
 QWidget* CDrawMDIChildWnd::BarOf(unsigned id) const {
     switch (id) {
-        case 26064:
+        case kCmdDrawToolBar:
             return m_pToolBar;
-        case 26065:
+        case kCmdDrawToolLine:
             return m_pToolLine;
-        case 26066:
+        case kCmdDrawStatusBar:
             return m_pStatusBar;
         default:
             return nullptr;
@@ -172,12 +173,12 @@ void CDrawMDIChildWnd::ShowRulers(bool show) {
 
 bool CDrawMDIChildWnd::OnCommand(unsigned id) {
     switch (id) {
-        case 26064:
-        case 26065:
-        case 26066:
+        case kCmdDrawToolBar:
+        case kCmdDrawToolLine:
+        case kCmdDrawStatusBar:
             if (QWidget* bar = BarOf(id)) bar->setVisible(bar->isHidden());
             return true;
-        case 26067:
+        case kCmdDrawRulers:
             ShowRulers(!RulersVisible());
             return true;
         default:
@@ -187,15 +188,15 @@ bool CDrawMDIChildWnd::OnCommand(unsigned id) {
 
 bool CDrawMDIChildWnd::OnUpdateCommand(CVxCmdUI& ui) {
     switch (ui.id) {
-        case 26064:
-        case 26065:
-        case 26066: {
+        case kCmdDrawToolBar:
+        case kCmdDrawToolLine:
+        case kCmdDrawStatusBar: {
             QWidget* bar = BarOf(ui.id);
             ui.Enable(bar != nullptr);
             ui.SetCheck(bar != nullptr && !bar->isHidden());
             return true;
         }
-        case 26067:
+        case kCmdDrawRulers:
             ui.Enable(m_pHorzRuler != nullptr || m_pVertRuler != nullptr);
             ui.SetCheck(RulersVisible());
             return true;

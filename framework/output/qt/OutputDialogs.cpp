@@ -5,16 +5,18 @@
 #include "framework/output/qt/EndreGrenserDialog.h"
 #include "framework/output/qt/SideOppsettSheet.h"
 #include "framework/output/qt/VxCalcDialog.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/PxtDocumentCommands.h"
 
 void VxInstallOutputDialogs() {
-    CPxtDocumentCommands::SetDialogCommand(26000, [](CPxtDocument& document, QWidget* parent) {
-        CDocumentInfoDialog dialog(&document, parent);
-        dialog.DoModal();
-    });
-    CPxtDocumentCommands::SetDialogCommand(57605, [](CPxtDocument& document, QWidget* parent) {
-        CSideOppsettSheet::Run(document, parent);
-    });
+    CPxtDocumentCommands::SetDialogCommand(kCmdDocumentInfo,
+                                           [](CPxtDocument& document, QWidget* parent) {
+                                               CDocumentInfoDialog dialog(&document, parent);
+                                               dialog.DoModal();
+                                           });
+    CPxtDocumentCommands::SetDialogCommand(
+        kCmdFilePageSetup,
+        [](CPxtDocument& document, QWidget* parent) { CSideOppsettSheet::Run(document, parent); });
     CEndreGrenserDialog::Install();
     CVxCalcDialog::Install();
 }

@@ -4,6 +4,7 @@
 
 #include "framework/output/qt/DrawCursors.h"
 #include "framework/output/qt/VxDrawView.h"
+#include "framework/ui/VxCommandIds.h"
 
 unsigned CVxDrawTool::s_nDownFlags = 0;
 POINT CVxDrawTool::s_DownPoint;
@@ -32,7 +33,7 @@ void CVxDrawTool::OnLButtonUp(unsigned flags, const POINT& point) {
 
 void CVxDrawTool::OnLButtonDblClk(unsigned flags, const POINT& point) {
     (void)point;
-    if ((flags & (VXMK_SHIFT | VXMK_CONTROL)) == 0) SendCommand(26019);
+    if ((flags & (VXMK_SHIFT | VXMK_CONTROL)) == 0) SendCommand(kCmdDrawProperties);
 }
 
 void CVxDrawTool::OnMouseMove(unsigned flags, const POINT& point) {
@@ -45,13 +46,13 @@ void CVxDrawTool::OnKeyDown(unsigned key, int repeat, unsigned flags) {
     if (!NoModifiers(flags)) return;
     switch (key) {
         case VXVK_RETURN:
-            SendCommand(26019);
+            SendCommand(kCmdDrawProperties);
             break;
         case VXVK_INSERT:
-            SendCommand(26017);
+            SendCommand(kCmdInsertRow);
             break;
         case VXVK_DELETE:
-            SendCommand(26016);
+            SendCommand(kCmdDeleteRows);
             break;
         default:
             break;

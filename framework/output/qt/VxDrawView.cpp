@@ -19,6 +19,7 @@
 #include "framework/output/qt/DrawCursors.h"
 #include "framework/output/qt/DrawMDIChildWnd.h"
 #include "framework/output/qt/VxDrawTool.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
@@ -507,22 +508,22 @@ void CVxDrawView::ShowPopupMenu(const QPoint& global) {
     const auto add = [this](unsigned id, unsigned text) {
         m_pPopup->addAction(m_pRouter->AddAction(id, QString::fromStdString(LoadString(text))));
     };
-    add(26016, 27442);
-    add(26017, 27440);
+    add(kCmdDeleteRows, 27442);
+    add(kCmdInsertRow, 27440);
     m_pPopup->addSeparator();
-    add(26073, 27444);
-    add(26074, 27445);
+    add(kCmdDrawOptions, 27444);
+    add(kCmdGraphicsColours, 27445);
     m_pPopup->addSeparator();
-    add(26019, 27443);
+    add(kCmdDrawProperties, 27443);
     // The menu's own states: delete and insert need a selection, the properties an object here.
     m_pRouter->UpdateMenu(m_pPopup);
     CVxFigure* active = GetActiveFigure();
     const bool selected = active != nullptr && !active->GetSelection().empty();
-    m_pRouter->Action(26016)->setEnabled(selected && active->CanDeleteAt(-1));
-    m_pRouter->Action(26017)->setEnabled(selected && active->CanInsert());
+    m_pRouter->Action(kCmdDeleteRows)->setEnabled(selected && active->CanDeleteAt(-1));
+    m_pRouter->Action(kCmdInsertRow)->setEnabled(selected && active->CanInsert());
     const bool object = active != nullptr &&
                         (active->GetFocusObject() != nullptr || HitTest(m_LastMouse) != nullptr);
-    m_pRouter->Action(26019)->setEnabled(object && active->CanShowProperties());
+    m_pRouter->Action(kCmdDrawProperties)->setEnabled(object && active->CanShowProperties());
     m_pPopup->popup(global);
 }
 
@@ -624,43 +625,43 @@ LRESULT CVxDrawView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
 bool CVxDrawView::OnCommand(unsigned id) {
     CVxFigure* active = GetActiveFigure();
     switch (id) {
-        case 26068:
+        case kCmdDrawCrosshair:
             m_geometry.m_bCrosshair = !m_geometry.m_bCrosshair;
             if (!m_geometry.m_bCrosshair) EraseCrosshair();
             return true;
-        case 26069:
+        case kCmdDrawGrid:
             m_geometry.m_bGridVisible = !m_geometry.m_bGridVisible;
             viewport()->update();
             return true;
-        case 26070:
+        case kCmdDrawSnapToGrid:
             m_geometry.m_bSnap = !m_geometry.m_bSnap;
             return true;
-        case 26071:
+        case kCmdZoomIn:
             ZoomIn();
             return true;
-        case 26072:
+        case kCmdZoomOut:
             ZoomOut();
             return true;
-        case 26073:
+        case kCmdDrawOptions:
             if (m_pFrame != nullptr) m_pFrame->EditOptions();
             return true;
-        case 26074:
-            if (CVxWinApp* app = CVxWinApp::Get()) app->OnCommand(26074);
+        case kCmdGraphicsColours:
+            if (CVxWinApp* app = CVxWinApp::Get()) app->OnCommand(kCmdGraphicsColours);
             return true;
-        case 26075:
+        case kCmdDrawChosenItem:
             return true;
-        case 26016:
-        case 57635:
+        case kCmdDeleteRows:
+        case kCmdEditCut:
             if (CVxFigure* figure = FigureWithFocus()) figure->DeleteSelection();
             return true;
-        case 26017:
+        case kCmdInsertRow:
             if (active != nullptr) active->Insert();
             return true;
-        case 26019:
+        case kCmdDrawProperties:
             if (active != nullptr) active->ShowProperties();
             return true;
-        case 57634:
-        case 57637:
+        case kCmdEditCopy:
+        case kCmdEditPaste:
             return true;
         default:
             return false;
@@ -671,46 +672,46 @@ bool CVxDrawView::OnUpdateCommand(CVxCmdUI& ui) {
     const int caps = m_geometry.m_nCapabilities;
     CVxFigure* active = GetActiveFigure();
     switch (ui.id) {
-        case 26068:
+        case kCmdDrawCrosshair:
             ui.Enable((caps & 0x30) != 0);
             ui.SetCheck(m_geometry.m_bCrosshair);
             return true;
-        case 26069:
+        case kCmdDrawGrid:
             ui.Enable((caps & 0x03) != 0);
             ui.SetCheck(m_geometry.m_bGridVisible);
             return true;
-        case 26070:
+        case kCmdDrawSnapToGrid:
             ui.Enable((caps & 0x03) != 0);
             ui.SetCheck(m_geometry.m_bSnap);
             return true;
-        case 26071:
+        case kCmdZoomIn:
             ui.Enable(m_geometry.CanZoomIn());
             return true;
-        case 26072:
+        case kCmdZoomOut:
             ui.Enable(m_geometry.CanZoomOut());
             return true;
-        case 26073:
-        case 26074:
+        case kCmdDrawOptions:
+        case kCmdGraphicsColours:
             ui.Enable(true);
             return true;
-        case 26075:
+        case kCmdDrawChosenItem:
             ui.Enable(true);
             ui.SetCheck(true);
             return true;
-        case 26016:
-        case 57635: {
+        case kCmdDeleteRows:
+        case kCmdEditCut: {
             CVxFigure* figure = FigureWithFocus();
             ui.Enable(figure != nullptr && figure->CanDeleteAt(-1));
             return true;
         }
-        case 26017:
+        case kCmdInsertRow:
             ui.Enable(active != nullptr && active->CanInsert());
             return true;
-        case 26019:
+        case kCmdDrawProperties:
             ui.Enable(active != nullptr && active->CanShowProperties());
             return true;
-        case 57634:
-        case 57637:
+        case kCmdEditCopy:
+        case kCmdEditPaste:
             ui.Enable(false);
             return true;
         default:

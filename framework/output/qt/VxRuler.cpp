@@ -5,6 +5,7 @@
 
 #include "framework/output/qt/DrawMDIChildWnd.h"
 #include "framework/output/qt/VxDrawView.h"
+#include "framework/ui/VxCommandIds.h"
 #include "platform/dc_qt.h"
 
 CVxRuler::CVxRuler(QWidget* parent) : QWidget(parent) {
@@ -50,5 +51,5 @@ void CVxRuler::paintEvent(QPaintEvent* event) {
 
 void CVxRuler::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    if (m_pView != nullptr) m_pView->OnCommand(26073);
+    if (m_pView != nullptr) m_pView->OnCommand(kCmdDrawOptions);
 }

@@ -15,6 +15,7 @@
 #include "framework/data/tests/test_records.h"
 #include "framework/ui/ListSpreadControl.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxHost.h"
 #include "framework/ui/tests/FakeSpreadSheet.h"
 #include "framework/ui/tests/GridTestRecords.h"
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g.sheet.SetActiveCell(col, row);
     g.clipboard.SetText(text);
     const int undoBefore = g.t.Undo().GetUndoCount();
-    g.grid->OnCommand(VX_CMD_PASTE);
+    g.grid->OnCommand(kCmdEditPaste);
 
     CVxRecordList& a = g.t.A();
     Check(a.GetCount() >= 2 && a.GetCount() <= std::max(maxCount, 2));

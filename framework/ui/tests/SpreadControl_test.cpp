@@ -14,6 +14,7 @@
 #include "framework/data/VxMessageArgs.h"
 #include "framework/data/tests/test_records.h"
 #include "framework/ui/ListSpreadControl.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxHost.h"
 #include "framework/ui/tests/FakeSpreadSheet.h"
 #include "framework/ui/tests/GridTestRecords.h"
@@ -456,10 +457,10 @@ TEST(SpreadControl, InsertAppendsOnTheAppendRowAndElsewhereGoesBefore) {
     for (int i = 1; i <= 3; ++i) g.Add(5)->m_last = i;
     g.Show();
     g.Activate(1, 2);
-    EXPECT_TRUE(g.grid->OnCommand(VX_CMD_INSERT_ROW));
+    EXPECT_TRUE(g.grid->OnCommand(kCmdInsertRow));
     EXPECT_EQ(g.Lasts(), (std::vector<int>{1, 0, 2, 3}));
     g.Activate(1, 5);  // the append row
-    g.grid->OnCommand(VX_CMD_INSERT_ROW);
+    g.grid->OnCommand(kCmdInsertRow);
     EXPECT_EQ(g.Lasts(), (std::vector<int>{1, 0, 2, 3, 0}));
     EXPECT_EQ(g.t.Undo().GetUndoLabel(), CSpreadControl::kUndoInsert);
     EXPECT_EQ(g.sheet.GetRowCount(), 6);
@@ -631,7 +632,7 @@ TEST(SpreadControl, PastedRowsAtTheAppendRowBecomeRecordsInOneAction) {
         g.Show();
         g.Activate(1, 1);
         g.clipboard.SetText(c.text);
-        g.grid->OnCommand(VX_CMD_PASTE);
+        g.grid->OnCommand(kCmdEditPaste);
         ASSERT_EQ(g.t.A().GetCount(), static_cast<int>(c.ints.size())) << c.name;
         for (std::size_t i = 0; i < c.ints.size(); ++i) {
             EXPECT_EQ(g.Rec(static_cast<int>(i))->m_int, c.ints[i]) << c.name << " row " << i;
@@ -652,7 +653,7 @@ TEST(SpreadControl, AnEmptyPastedCellKeepsItsColumnAndLockedCellsAreSkipped) {
     g.Show();
     g.Activate(1, 1);
     g.clipboard.SetText("8\t\tz\r\n9\t\ty\r\n");
-    g.grid->OnCommand(VX_CMD_PASTE);
+    g.grid->OnCommand(kCmdEditPaste);
     EXPECT_EQ(a->m_int, 8);
     EXPECT_FLOAT_EQ(a->m_float, 1.5f);
     EXPECT_EQ(a->m_text, "z");
@@ -667,11 +668,11 @@ TEST(SpreadControl, CopyThenPasteReproducesABlockWithAnEmptyTextCell) {
     g.Add(6, "");
     g.Show();
     g.sheet.SelectBlocks({{1, 1, 3, 2}});
-    g.grid->OnCommand(VX_CMD_COPY);
+    g.grid->OnCommand(kCmdEditCopy);
     EXPECT_EQ(g.clipboard.GetText().value_or("?"), "5\t1,50\ta\r\n6\t1,50\t\r\n");
     EXPECT_TRUE(g.sheet.GetSelectedBlocks().empty());
     g.Activate(1, 3);  // the append row
-    g.grid->OnCommand(VX_CMD_PASTE);
+    g.grid->OnCommand(kCmdEditPaste);
     ASSERT_EQ(g.t.A().GetCount(), 4);
     EXPECT_EQ(g.Rec(2)->m_int, 5);
     EXPECT_EQ(g.Rec(2)->m_text, "a");
@@ -700,7 +701,7 @@ TEST(SpreadControl, DeletingWholeRowBlocksRemovesTheirRecordsInAnyOrder) {
         if (c.refuseThird) CTestRec::refuseRemoval.insert(g.Rec(2));
         g.Show();
         g.sheet.SelectBlocks(c.blocks);
-        g.grid->OnCommand(VX_CMD_DELETE_ROWS);
+        g.grid->OnCommand(kCmdDeleteRows);
         EXPECT_EQ(g.Lasts(), c.left) << c.name;
         EXPECT_EQ(g.t.Undo().GetUndoCount(), 1) << c.name;
         EXPECT_EQ(g.t.Undo().GetUndoLabel(), CSpreadControl::kUndoDelete) << c.name;
@@ -735,7 +736,7 @@ TEST(SpreadControl, WithoutBlocksTheActiveRecordIsDeleted) {
     for (int i = 1; i <= 3; ++i) g.Add(5)->m_last = i;
     g.Show();
     g.Activate(2, 2);
-    g.grid->OnCommand(VX_CMD_DELETE_ROWS);
+    g.grid->OnCommand(kCmdDeleteRows);
     EXPECT_EQ(g.Lasts(), (std::vector<int>{1, 3}));
 }
 
@@ -773,7 +774,7 @@ TEST(SpreadControl, QueriesAnswerFromTheStateOfTheGrid) {
         EXPECT_EQ(g.Query(WM_VX_CANDELETEROWS), c.remove) << c.name;
         EXPECT_EQ(g.Query(WM_VX_CANCHANGELIMITS), c.limits) << c.name;
         CVxCmdUI ui;
-        ui.id = VX_CMD_PASTE;
+        ui.id = kCmdEditPaste;
         EXPECT_TRUE(g.grid->OnUpdateCommand(ui));
         EXPECT_EQ(ui.enabled, c.paste != 0) << c.name;
     }
@@ -788,11 +789,11 @@ TEST(SpreadControl, TheContextMenuOffersTheFiveCommandsWhileTheGridHasTheFocus) 
     g.sheet.FireRightClick(1, 1, 1, 30, 40);
     ASSERT_EQ(g.sheet.Menus().size(), 1u);
     const auto& items = g.sheet.Menus()[0].items;
-    const std::vector<std::pair<unsigned, std::string>> expected{{57635, "Klipp ut"},
-                                                                 {57634, "Kopier"},
-                                                                 {57637, "Lim inn"},
-                                                                 {26016, "Slett"},
-                                                                 {26017, "Sett inn"}};
+    const std::vector<std::pair<unsigned, std::string>> expected{{kCmdEditCut, "Klipp ut"},
+                                                                 {kCmdEditCopy, "Kopier"},
+                                                                 {kCmdEditPaste, "Lim inn"},
+                                                                 {kCmdDeleteRows, "Slett"},
+                                                                 {kCmdInsertRow, "Sett inn"}};
     ASSERT_EQ(items.size(), expected.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i].id, expected[i].first);
@@ -969,7 +970,7 @@ TEST(SpreadControl, CutCopiesTheRowsAndDeletesThem) {
     g.Show();
     g.Activate(1, 2);
     g.sheet.SelectBlocks({{-1, 2, -1, 2}});
-    g.grid->OnCommand(VX_CMD_CUT);
+    g.grid->OnCommand(kCmdEditCut);
     EXPECT_EQ(g.clipboard.GetText().value_or("?"), "6\t1,50\tr2\r\n");
     EXPECT_EQ(g.Lasts(), (std::vector<int>{1, 3}));
 }

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/ShellCommandIcons.h"
 #include "timber/qt/TimberCommandIcons.h"
 
@@ -38,28 +39,28 @@ void Bars(QPainter& p) {
 
 void Draw(QPainter& p, unsigned id) {
     switch (id) {
-        case 32800:  // Material data: a block of wood with its grain
+        case kCmdMaterial:  // Material data: a block of wood with its grain
             DrawIconBlock(p, QRectF(3, 4, 18, 16), QColor(0xe0, 0xb8, 0x70));
             for (double y : {9.0, 14.0}) p.drawLine(QPointF(6, y), QPointF(18, y));
             break;
-        case 32801:  // Main geometry: the beam on its supports
+        case kCmdMainGeometry:  // Main geometry: the beam on its supports
             DrawIconBeam(p, 8);
             break;
-        case 32802:  // Section geometry: a section standing on end
+        case kCmdSections:  // Section geometry: a section standing on end
             DrawIconBlock(p, QRectF(8, 2, 8, 20), QColor(0xe0, 0xb8, 0x70));
             break;
-        case 32805:  // Load cases: loads onto a line
+        case kCmdLoadCases:  // Load cases: loads onto a line
             p.setPen(QPen(QColor(0x80, 0, 0x80), 1.5));
             p.setBrush(QColor(0x80, 0, 0x80));
             for (double x : {5.0, 12.0, 19.0}) LoadArrow(p, x, 2, 18);
             p.drawLine(QPointF(1, 21), QPointF(23, 21));
             break;
-        case 32806:  // Load combinations: a sum
+        case kCmdCombinations:  // Load combinations: a sum
             p.setPen(QPen(QColor(0x80, 0, 0x80), 2.5));
             p.drawPolyline(QPolygonF(
                 {QPointF(18, 3), QPointF(5, 3), QPointF(12, 12), QPointF(5, 21), QPointF(18, 21)}));
             break;
-        case 32824: {  // Section-force summary: a moment curve over an axis
+        case kCmdSectionForceSummary: {  // Section-force summary: a moment curve over an axis
             p.drawLine(QPointF(2, 8), QPointF(22, 8));
             QPainterPath curve;
             curve.moveTo(2, 8);
@@ -69,7 +70,7 @@ void Draw(QPainter& p, unsigned id) {
             p.drawPath(curve);
             break;
         }
-        case 32828: {  // Deflections: a sagging beam under its straight line
+        case kCmdDeflections: {  // Deflections: a sagging beam under its straight line
             p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
             p.drawLine(QPointF(2, 7), QPointF(22, 7));
             QPainterPath line;
@@ -80,7 +81,7 @@ void Draw(QPainter& p, unsigned id) {
             p.drawPath(line);
             break;
         }
-        case 32829:  // Support forces: a reaction up into a support
+        case kCmdSupportForces:  // Support forces: a reaction up into a support
             p.setBrush(QColor(0xa0, 0xa0, 0xa0));
             p.drawPolygon(QPolygonF({QPointF(12, 2), QPointF(6, 10), QPointF(18, 10)}));
             p.setPen(QPen(QColor(0x1f, 0x5f, 0xa8), 2));
@@ -88,7 +89,7 @@ void Draw(QPainter& p, unsigned id) {
             p.drawLine(QPointF(12, 22), QPointF(12, 15));
             p.drawPolygon(QPolygonF({QPointF(12, 12), QPointF(9, 16), QPointF(15, 16)}));
             break;
-        case 32830:  // Moment and shear: the two curves of a span
+        case kCmdMomentShear:  // Moment and shear: the two curves of a span
             p.drawLine(QPointF(2, 12), QPointF(22, 12));
             p.setPen(QPen(QColor(0x1f, 0x5f, 0xa8), 2));
             p.setBrush(Qt::NoBrush);
@@ -96,16 +97,16 @@ void Draw(QPainter& p, unsigned id) {
             p.setPen(QPen(QColor(0xd0, 0x40, 0x40), 2));
             p.drawLine(QPointF(2, 5), QPointF(22, 19));
             break;
-        case 31003:  // Design summary: utilisation bars
+        case kCmdDesignSummary:  // Design summary: utilisation bars
             Bars(p);
             break;
-        case 26071:  // Zoom in
+        case kCmdZoomIn:  // Zoom in
             Magnifier(p, 1);
             break;
-        case 26072:  // Zoom out
+        case kCmdZoomOut:  // Zoom out
             Magnifier(p, -1);
             break;
-        case 26073:  // Drawing options: a grid of points
+        case kCmdDrawOptions:  // Drawing options: a grid of points
             p.setBrush(QColor(0x30, 0x30, 0x30));
             for (int x = 0; x < 4; ++x)
                 for (int y = 0; y < 4; ++y) p.drawEllipse(QPointF(4.5 + 5 * x, 4.5 + 5 * y), 1, 1);
@@ -119,19 +120,19 @@ void Draw(QPainter& p, unsigned id) {
 
 QIcon BeamcalcCommandIcon(unsigned id) {
     switch (id) {
-        case 32800:
-        case 32801:
-        case 32802:
-        case 32805:
-        case 32806:
-        case 32824:
-        case 32828:
-        case 32829:
-        case 32830:
-        case 31003:
-        case 26071:
-        case 26072:
-        case 26073:
+        case kCmdMaterial:
+        case kCmdMainGeometry:
+        case kCmdSections:
+        case kCmdLoadCases:
+        case kCmdCombinations:
+        case kCmdSectionForceSummary:
+        case kCmdDeflections:
+        case kCmdSupportForces:
+        case kCmdMomentShear:
+        case kCmdDesignSummary:
+        case kCmdZoomIn:
+        case kCmdZoomOut:
+        case kCmdDrawOptions:
             return DrawnCommandIcon([id](QPainter& p) { Draw(p, id); });
         default:
             return TimberCommandIcon(id);

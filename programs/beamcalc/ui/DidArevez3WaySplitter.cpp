@@ -2,13 +2,12 @@
 
 #include "beam/ui/BjelkeDocument.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "programs/beamcalc/ui/VxDidArevezTreeCView.h"
 #include "programs/beamcalc/ui/results/RodOvoviUtsDial.h"
 #include "statics/StatBjelkVxRec.h"
 
-namespace {
-constexpr unsigned kCmdPrintContents = 26001;  // "Innhold utskrift..."
-}  // namespace
+namespace {}  // namespace
 
 CDidArevez3WaySplitter::CDidArevez3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document)
     : CStatBjelk3WaySplitter(mainFrame, document, [](CPxtDocument* doc, CVxTreeFrame* frame) {

@@ -5,10 +5,7 @@
 #pragma once
 
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
-
-enum : unsigned {
-    kCmdDesignSummary = 31003,
-};
+#include "framework/ui/VxCommandIds.h"
 
 class CDidArevez3WaySplitter : public CStatBjelk3WaySplitter {
 public:

@@ -4,6 +4,7 @@
 #include <QToolBar>
 
 #include "beam/ui/qt/BeamEditorIcons.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxToolBar.h"
 #include "platform/strings.h"
@@ -18,59 +19,79 @@ CMainFrame::CMainFrame(CVxWinApp* app)
     AddEditMenu();
 
     QMenu* model = AddMenu("&Modell");
-    AddCommand(model, 32784, "&Statikk");
-    AddCommand(model, 31004, "&Didarevez");
+    AddCommand(model, kCmdModelStatics, "&Statikk");
+    AddCommand(model, kCmdModelTimber, "&Didarevez");
 
     QMenu* annex = AddMenu("E&urocode");
-    AddCommand(annex, 32835, "&Default");
-    AddCommand(annex, 32836, "&Norsk");
+    AddCommand(annex, kCmdAnnexDefault, "&Default");
+    AddCommand(annex, kCmdAnnexNorwegian, "&Norsk");
 
     QMenu* data = AddMenu("&Data");
-    AddCommands(data, {{32800, "&Materialdata"},
-                       {32801, "&Hovedgeometri"},
-                       {32802, "&Tverrsnittsgeometri"},
-                       {32803, "&Søyledata"},
-                       {32805, "&Lasttilfeller"},
-                       {32806, "Last&kombinasjoner"},
+    AddCommands(data, {{kCmdMaterial, "&Materialdata"},
+                       {kCmdMainGeometry, "&Hovedgeometri"},
+                       {kCmdSections, "&Tverrsnittsgeometri"},
+                       {kCmdColumns, "&Søyledata"},
+                       {kCmdLoadCases, "&Lasttilfeller"},
+                       {kCmdCombinations, "Last&kombinasjoner"},
                        {0, {}},
-                       {32811, "Snittinn&deling..."},
-                       {26216, "&Nytt tverrsnitt"},
+                       {kCmdSectionDivision, "Snittinn&deling..."},
+                       {kCmdNewUserProfil, "&Nytt tverrsnitt"},
                        {0, {}},
-                       {26080, "&Beregn", QKeySequence("F9")}});
+                       {kCmdCalculate, "&Beregn", QKeySequence("F9")}});
 
     QMenu* results = AddMenu("R&esultater");
-    AddCommands(results, {{32824, "Sammendrag s&nittkrefter"},
-                          {32828, "&Forskyvninger"},
-                          {32829, "&Oppleggskrefter"},
-                          {32830, "&Moment/skjær"},
-                          {31003, "Sammendrag &dimensjonering"}});
+    AddCommands(results, {{kCmdSectionForceSummary, "Sammendrag s&nittkrefter"},
+                          {kCmdDeflections, "&Forskyvninger"},
+                          {kCmdSupportForces, "&Oppleggskrefter"},
+                          {kCmdMomentShear, "&Moment/skjær"},
+                          {kCmdDesignSummary, "Sammendrag &dimensjonering"}});
 
     AddViewMenu([this](QMenu* view) {
         // The graphic pane's own bars and aids, for the drawing that has the focus.
         QMenu* drawing = view->addMenu("&Grafikk");
         GetRouter().WatchMenu(drawing);
-        AddCommands(drawing, {{26064, "Vis verktøy&felt"},
-                              {26065, "Vis verktøy&linje"},
-                              {26066, "Vis &statuslinje"},
-                              {26067, "Vis l&injaler"},
+        AddCommands(drawing, {{kCmdDrawToolBar, "Vis verktøy&felt"},
+                              {kCmdDrawToolLine, "Vis verktøy&linje"},
+                              {kCmdDrawStatusBar, "Vis &statuslinje"},
+                              {kCmdDrawRulers, "Vis l&injaler"},
                               {0, {}},
-                              {26068, "Vis &trådkors"},
-                              {26069, "Vis &grid"},
-                              {26070, "&Bruk grid"}});
+                              {kCmdDrawCrosshair, "Vis &trådkors"},
+                              {kCmdDrawGrid, "Vis &grid"},
+                              {kCmdDrawSnapToGrid, "&Bruk grid"}});
     });
     AddWindowMenu();
     AddHelpMenu("&Om K-VERK Trebjelke...");
 
-    SetMainToolBarButtons({32800, 32802, 26216, 32801, 32805, 32806},
-                          {32824, 32828, 32829, 32830, 31003});
+    SetMainToolBarButtons({kCmdMaterial, kCmdSections, kCmdNewUserProfil, kCmdMainGeometry,
+                           kCmdLoadCases, kCmdCombinations},
+                          {kCmdSectionForceSummary, kCmdDeflections, kCmdSupportForces,
+                           kCmdMomentShear, kCmdDesignSummary});
 
     // The graphic-input toolbar: the editor's tools and its drawing's zoom and options.
     m_graphicBar->setObjectName("graphicToolBar");
     m_graphicBar->setWindowTitle(QString::fromStdString(LoadString(kGraphicToolBarCaption)));
     m_graphicBar->setIconSize(GetToolBar()->iconSize());
-    SetToolBarButtons(m_graphicBar,
-                      {2016, 26071, 26072, 26073, 0,    2017, 2018, 2019, 2020, 2021, 2022,
-                       0,    2023,  0,     2028,  2029, 2030, 2031, 0,    0,    0});
+    SetToolBarButtons(m_graphicBar, {kCmdToolSelect,
+                                     kCmdZoomIn,
+                                     kCmdZoomOut,
+                                     kCmdDrawOptions,
+                                     0,
+                                     kCmdToolCantilever,
+                                     kCmdToolFreeSupport,
+                                     kCmdToolFixedSupport,
+                                     kCmdToolColumnBelow,
+                                     kCmdToolColumnAbove,
+                                     kCmdToolColumnBelowAndAbove,
+                                     0,
+                                     kCmdToolSection,
+                                     0,
+                                     kCmdToolPointLoad,
+                                     kCmdToolMomentLoad,
+                                     kCmdToolUniformLoad,
+                                     kCmdToolTrapezoidLoad,
+                                     0,
+                                     0,
+                                     0});
     // On a row of its own under the main toolbar, so that neither hides buttons behind the other.
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_graphicBar);

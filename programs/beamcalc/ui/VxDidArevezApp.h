@@ -16,15 +16,12 @@
 #include <vector>
 
 #include "beam/ui/qt/BjelkeApp.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxProgramStart.h"
 #include "timber/qt/ProLibAppLayer.h"
 
 class CVxDidArevezDoc;
 struct DidArevezNewModel;
-
-enum : unsigned {
-    kCmdModelTimber = 31004,  // "&Didarevez" in the "Modell" menu
-};
 
 // The table layers of the timber programs over the continuous-beam application.
 using CVxProLibBjelkeApp = TProLibWinApp<CBjelkeApp>;

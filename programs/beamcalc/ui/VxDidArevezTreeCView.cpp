@@ -5,6 +5,7 @@
 
 #include "beam/ui/qt/BeamTreeImages.h"
 #include "beam/ui/qt/BjeBerDial.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/draw/TreeGroupPictures.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
@@ -57,16 +58,16 @@ bool CVxDidArevezTreeCView::LoadContextMenu(QMenu& menu) {
     CVxWinApp* app = CVxWinApp::Get();
     if (app == nullptr || app->GetMainFrame() == nullptr) return false;
     CVxCommandRouter& router = app->GetMainFrame()->GetRouter();
-    menu.addAction(router.AddAction(32793, "Nytt &tverrsnitt"));
-    menu.addAction(router.AddAction(32794, "Ny &søyle"));
-    menu.addAction(router.AddAction(32795, "&Nytt lasttilfelle"));
-    menu.addAction(router.AddAction(32796, "Ny &kombinasjon"));
+    menu.addAction(router.AddAction(kCmdNewSection, "Nytt &tverrsnitt"));
+    menu.addAction(router.AddAction(kCmdNewColumn, "Ny &søyle"));
+    menu.addAction(router.AddAction(kCmdNewLoadCase, "&Nytt lasttilfelle"));
+    menu.addAction(router.AddAction(kCmdNewCombination, "Ny &kombinasjon"));
     menu.addSeparator();
-    menu.addAction(router.AddAction(32797, "&Slett datagruppe"));
+    menu.addAction(router.AddAction(kCmdDeleteDataGroup, "&Slett datagruppe"));
     menu.addSeparator();
-    menu.addAction(router.AddAction(ID_EDIT_CUT, "Klipp &ut"));
-    menu.addAction(router.AddAction(ID_EDIT_COPY, "&Kopier"));
-    menu.addAction(router.AddAction(ID_EDIT_PASTE, "&Lim inn"));
+    menu.addAction(router.AddAction(kCmdEditCut, "Klipp &ut"));
+    menu.addAction(router.AddAction(kCmdEditCopy, "&Kopier"));
+    menu.addAction(router.AddAction(kCmdEditPaste, "&Lim inn"));
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/controls/VxEdit.h"
 #include "framework/ui/qt/forms/ControlIdOf.h"
@@ -349,7 +350,7 @@ LRESULT CTreGeometriView::OnMessage(unsigned message, WPARAM wParam, LPARAM lPar
 
 bool CTreGeometriView::OnCommand(unsigned id) {
     switch (id) {
-        case kCmdUseProfil:
+        case kCmdUseObject:
             UseProfilFor(0);
             return true;
         case kCmdUseProfilForPart2:
@@ -371,8 +372,8 @@ bool CTreGeometriView::OnCommand(unsigned id) {
 }
 
 bool CTreGeometriView::OnUpdateCommand(CVxCmdUI& ui) {
-    if (ui.id == kCmdUseProfil || ui.id == kCmdUseProfilForPart2) {
-        const int part = ui.id == kCmdUseProfil ? 0 : 1;
+    if (ui.id == kCmdUseObject || ui.id == kCmdUseProfilForPart2) {
+        const int part = ui.id == kCmdUseObject ? 0 : 1;
         ui.Enable(m_panel != nullptr && m_panel->GetChosenProfil() != nullptr &&
                   IsTimber(m_kinds[part]));
         return true;

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/PxtAlfaFormView.h"
 #include "programs/jointcalc/engine/ForbBindings.h"
 
@@ -28,8 +29,6 @@ class TreForbGeometriView;
 namespace jointcalc {
 
 class CTreForbindelVxRec;
-
-enum : unsigned { kCmdUseProfilForPart2 = 32848 };
 
 class CTreGeometriView : public CPxtAlfaFormView {
 public:

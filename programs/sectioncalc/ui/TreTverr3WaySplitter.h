@@ -3,16 +3,12 @@
 // utilisations, 32843 details, 32844 design strengths) and the print-content command 26001.
 #pragma once
 
+#include "framework/ui/VxCommandIds.h"
 #include "timber/qt/program/TreProg3WaySplitter.h"
 
 namespace sectioncalc {
 
 // The result commands of the member's results, beside the shared commands.
-enum : unsigned {
-    kCmdDetails = 32843,
-    kCmdStrengths = 32844,
-};
-
 class CTreTverr3WaySplitter : public CTreProg3WaySplitter {
 public:
     CTreTverr3WaySplitter(CVxMDIFrameWnd* mainFrame, CPxtDocument* document);

@@ -5,6 +5,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecord.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
 
@@ -73,7 +74,7 @@ CVxChangeView* CTreProg3WaySplitter::GetShownGroup() const {
 }
 
 bool CTreProg3WaySplitter::OnCommand(unsigned id) {
-    if (id == kCmdTreProgPrintContent && m_printContent.run) {
+    if (id == kCmdPrintContents && m_printContent.run) {
         if (CPxtDocument* document = GetTreeDocument()) m_printContent.run(*document);
         return true;
     }
@@ -85,7 +86,7 @@ bool CTreProg3WaySplitter::OnCommand(unsigned id) {
 }
 
 bool CTreProg3WaySplitter::OnUpdateCommand(CVxCmdUI& ui) {
-    if (ui.id == kCmdTreProgPrintContent && m_printContent.accepts) {
+    if (ui.id == kCmdPrintContents && m_printContent.accepts) {
         ui.Enable(m_printContent.accepts(GetTreeDocument()));
         return true;
     }

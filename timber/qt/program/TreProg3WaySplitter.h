@@ -13,6 +13,7 @@
 
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
 
@@ -21,14 +22,6 @@ class CVxDataSource;
 
 // The commands of the programs' frames: the data groups material, geometry and load sets (a
 // joint's force sets), the utilisations and the print content.
-enum : unsigned {
-    kCmdTreProgMaterial = 32800,
-    kCmdTreProgGeometry = 32802,
-    kCmdTreProgLoadSets = 32805,
-    kCmdTreProgUtilisations = 32824,
-    kCmdTreProgPrintContent = 26001,
-};
-
 class CTreProg3WaySplitter : public C3WaySplitterFrame {
 public:
     // A command that shows a data group: its id, the data source it asks of the run record

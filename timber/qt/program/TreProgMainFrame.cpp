@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMenu>
 
+#include "framework/ui/VxCommandIds.h"
 #include "timber/qt/ProLibTableMenu.h"
 #include "timber/qt/TimberCommandIcons.h"
 #include "timber/qt/program/TreProgTreeCView.h"
@@ -13,7 +14,6 @@ namespace {
 // The caption of the toolbar.
 constexpr unsigned kToolBarCaption = 1901;
 // The data menu's commands after the group commands.
-constexpr unsigned kCmdNewSection = 26216, kCmdCalculate = 26080;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void CTreProgMainFrame::AddProgramCommands(const ProgramCommands& commands) {
     QMenu* data = AddMenu("&Data");
     for (const GroupCommand& command : commands.data) AddCommand(data, command.id, command.text);
     data->addSeparator();
-    AddCommand(data, kCmdNewSection, "Nytt vilkårlig &tverrsnitt");
+    AddCommand(data, kCmdNewUserProfil, "Nytt vilkårlig &tverrsnitt");
     data->addSeparator();
     AddCommand(data, kCmdCalculate, "&Beregn");
 

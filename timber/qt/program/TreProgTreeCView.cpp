@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/draw/TreeGroupPictures.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
@@ -112,9 +113,9 @@ bool CTreProgTreeCView::LoadContextMenu(QMenu& menu) {
     if (app == nullptr || app->GetMainFrame() == nullptr) return false;
     CVxCommandRouter& router = app->GetMainFrame()->GetRouter();
     QMenu* popup = menu.addMenu("Tremenu");
-    popup->addAction(router.AddAction(ID_EDIT_CUT, "Klipp &ut"));
-    popup->addAction(router.AddAction(ID_EDIT_COPY, "&Kopier"));
-    popup->addAction(router.AddAction(ID_EDIT_PASTE, "&Lim inn"));
+    popup->addAction(router.AddAction(kCmdEditCut, "Klipp &ut"));
+    popup->addAction(router.AddAction(kCmdEditCopy, "&Kopier"));
+    popup->addAction(router.AddAction(kCmdEditPaste, "&Lim inn"));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "framework/data/VxUndoList.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/VxEmptyView.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "platform/clipboard.h"
@@ -103,7 +104,7 @@ void CVxTreProgApp::NewDocument() {
 
 bool CVxTreProgApp::OnCommand(unsigned id) {
     switch (id) {
-        case kCmdTreProgFileNew:
+        case kCmdFileNew:
             NewDocument();
             return true;
         case kCmdTreProgAnnexDefault:
@@ -119,7 +120,7 @@ bool CVxTreProgApp::OnCommand(unsigned id) {
 
 bool CVxTreProgApp::OnUpdateCommand(CVxCmdUI& ui) {
     switch (ui.id) {
-        case kCmdTreProgFileNew:
+        case kCmdFileNew:
             ui.Enable(true);
             return true;
         case kCmdTreProgAnnexDefault:

@@ -13,16 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxProgramStart.h"
 #include "timber/qt/ProLibAppLayer.h"
 
 class QIcon;
-
-enum : unsigned {
-    kCmdTreProgFileNew = 57600,
-    kCmdTreProgAnnexDefault = 32845,
-    kCmdTreProgAnnexNorwegian = 32847,
-};
 
 class CVxTreProgApp : public CVxTreWinApp {
 public:

@@ -7,6 +7,7 @@
 
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "timber/C_Rekt_Tre_Profil.h"
@@ -231,8 +232,9 @@ TEST_F(TableSketchTest, TreeContextMenuItemsAndStates) {
     for (QAction* a : popup->actions())
         if (!a->isSeparator()) items.emplace_back(a->property("vxId").toUInt(), a->text());
     const std::vector<std::pair<unsigned, QString>> expected = {
-        {ID_EDIT_CUT, "Klipp &ut"}, {ID_EDIT_COPY, "&Kopier"}, {ID_EDIT_PASTE, "&Lim inn"},
-        {26215, "Ny profil&liste"}, {26042, "Nytt &profil"},   {26044, "&Slett profil"}};
+        {kCmdEditCut, "Klipp &ut"},         {kCmdEditCopy, "&Kopier"},
+        {kCmdEditPaste, "&Lim inn"},        {kCmdNewProfilList, "Ny profil&liste"},
+        {kCmdInsertRecord, "Nytt &profil"}, {kCmdCutRecord, "&Slett profil"}};
     EXPECT_EQ(items, expected);
 
     auto state = [&](unsigned id) {
@@ -242,11 +244,12 @@ TEST_F(TableSketchTest, TreeContextMenuItemsAndStates) {
         EXPECT_TRUE(frame->OnUpdateCommand(ui)) << id;
         return ui.enabled;
     };
-    for (unsigned id : {26215u, 26042u, 26044u}) EXPECT_FALSE(state(id)) << id;
+    for (unsigned id : {kCmdNewProfilList, kCmdInsertRecord, kCmdCutRecord})
+        EXPECT_FALSE(state(id)) << id;
     box.QueueAnswer(IDOK);
-    ASSERT_TRUE(frame->OnCommand(26210));
+    ASSERT_TRUE(frame->OnCommand(kCmdAllowEditing));
     ASSERT_TRUE(doc->GetTreRun()->IsEditable());
-    for (unsigned id : {26042u, 26044u}) EXPECT_TRUE(state(id)) << id;
+    for (unsigned id : {kCmdInsertRecord, kCmdCutRecord}) EXPECT_TRUE(state(id)) << id;
 }
 
 }  // namespace

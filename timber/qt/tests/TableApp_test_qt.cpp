@@ -3,6 +3,7 @@
 // of a standard table, editing allowed, the close dialog, a text table opened and saved, a new
 // user section through its dialogs, the start-up search for a table, hidden table windows with
 // the notices to the projects, and leaving the program with a modified hidden table.
+#include "framework/ui/VxCommandIds.h"
 #include "timber/qt/tests/TableAppFixture.h"
 
 namespace {
@@ -48,7 +49,9 @@ TEST_F(TableAppTest, StandardTableTreeAndEditing) {
     EXPECT_EQ(tree->TableImages().size(), 42u);
 
     // Not modifiable: new and delete profile are off, labels are not edited.
-    for (unsigned id : {26042u, 26044u, 26204u, 26205u, 26215u, 26216u, 57607u, 57609u}) {
+    for (unsigned id :
+         {kCmdInsertRecord, kCmdCutRecord, kCmdSaveTable, kCmdSaveTableAs, kCmdNewProfilList,
+          kCmdNewUserProfil, kCmdFilePrint, kCmdFilePrintPreview}) {
         CVxCmdUI ui;
         ui.id = id;
         ui.enabled = true;
@@ -65,17 +68,17 @@ TEST_F(TableAppTest, StandardTableTreeAndEditing) {
     doc->GetTreRun()->FindTableByKind(0)->GetAt(0)->ChangeString("x", 0x1800, nullptr, 1);
     doc->GetUndoList().EndAction();
     box.QueueAnswer(IDOK);
-    ASSERT_TRUE(frame->OnCommand(26210));
+    ASSERT_TRUE(frame->OnCommand(kCmdAllowEditing));
     EXPECT_EQ(doc->GetTreRun()->GetStatus(), 2);
     EXPECT_TRUE(doc->GetTreRun()->IsEditable());
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 0);
     EXPECT_TRUE(tree->CanEditLabel(first));
     CVxCmdUI check;
-    check.id = 26210;
+    check.id = kCmdAllowEditing;
     ASSERT_TRUE(frame->OnUpdateCommand(check));
     EXPECT_TRUE(check.checked.value_or(false));
     CVxCmdUI save;
-    save.id = 26205;
+    save.id = kCmdSaveTableAs;
     ASSERT_TRUE(frame->OnUpdateCommand(save));
     EXPECT_TRUE(save.enabled);
 }
@@ -133,7 +136,7 @@ TEST_F(TableAppTest, TextTableOpensUnderTheBinaryNameAndSavesSafely) {
     const std::string text = Root() + "/work/x.sd";
     WriteFileBytes(text, "! tabell\r\n//OPS/NOR/TIM/R/EGENK0;0;'50x200';'';'';'';0;0.2;0.05\r\n");
     dialogs.QueueFile(text);
-    ASSERT_TRUE(m_app->OnCommand(26203));
+    ASSERT_TRUE(m_app->OnCommand(kCmdOpenTableText));
     QApplication::processEvents();
     ASSERT_EQ(Tables().GetTableDocuments().size(), 1u);
     CVxTreProfilDoc* doc = Tables().GetTableDocuments().front();
@@ -228,7 +231,7 @@ TEST_F(TableAppTest, NewUserSectionMakesAnUntitledTable) {
             ClickOk(input);
         });
     });
-    ASSERT_TRUE(m_app->OnCommand(26216));
+    ASSERT_TRUE(m_app->OnCommand(kCmdNewUserProfil));
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(sketchH, 0.3f);
     EXPECT_FLOAT_EQ(sketchB, 0.1f);
@@ -252,7 +255,7 @@ TEST_F(TableAppTest, NewUserSectionMakesAnUntitledTable) {
         ClickOk(d);
         OnModal<CTre_Rekt_InputDialog>([](CTre_Rekt_InputDialog* input) { ClickCancel(input); });
     });
-    ASSERT_TRUE(m_app->OnCommand(26216));
+    ASSERT_TRUE(m_app->OnCommand(kCmdNewUserProfil));
     QApplication::processEvents();
     EXPECT_EQ(list->GetCount(), 1);
     EXPECT_EQ(Tables().GetTableDocuments().size(), 1u);
@@ -361,7 +364,7 @@ TEST_F(TableAppTest, HiddenTableWindowsAndProjectNotices) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(Main()->GetListedChildren().size(), 1u);
 
-    ASSERT_TRUE(m_app->OnCommand(26208));
+    ASSERT_TRUE(m_app->OnCommand(kCmdShowTables));
     EXPECT_TRUE(Tables().AreTableWindowsHidden());
     EXPECT_TRUE(frame->isHidden());
     EXPECT_FALSE(frame->isEnabled());
@@ -372,16 +375,16 @@ TEST_F(TableAppTest, HiddenTableWindowsAndProjectNotices) {
     copy.CopyFrom(dynamic_cast<CProLibProfil*>(doc->GetTreRun()->FindTableByKind(0)->GetAt(0)));
     EXPECT_NE(CProLibOpenTables::FindProfil(&copy), nullptr);
     CVxCmdUI ui;
-    ui.id = 26208;
+    ui.id = kCmdShowTables;
     ASSERT_TRUE(m_app->OnUpdateCommand(ui));
     EXPECT_TRUE(ui.enabled);
     EXPECT_FALSE(ui.checked.value_or(true));
     CVxCmdUI newTable;
-    newTable.id = 26200;
+    newTable.id = kCmdNewTable;
     ASSERT_TRUE(m_app->OnUpdateCommand(newTable));
     EXPECT_FALSE(newTable.enabled);
 
-    ASSERT_TRUE(m_app->OnCommand(26208));
+    ASSERT_TRUE(m_app->OnCommand(kCmdShowTables));
     EXPECT_FALSE(frame->isHidden());
     EXPECT_TRUE(frame->isEnabled());
 

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
@@ -70,8 +71,11 @@ inline void CheckTableMenu(CVxMDIFrameWnd& main, CProLibAppLayer& tables,
         std::set<unsigned> ids;
         for (QAction* action : menu->actions()) ids.insert(action->property("vxId").toUInt());
         CloseMenus(main);
-        for (unsigned id : {26208u, 26200u, 26201u, 26203u, 26202u, 26204u, 26205u, 26206u, 26207u,
-                            26210u, 26215u, 26216u, 26217u, 26218u, 26219u, 26220u})
+        for (unsigned id : std::initializer_list<unsigned>{
+                 kCmdShowTables, kCmdNewTable, kCmdOpenTable, kCmdOpenTableText, kCmdCloseTable,
+                 kCmdSaveTable, kCmdSaveTableAs, kCmdSaveTableAsText, kCmdReadTableText,
+                 kCmdAllowEditing, kCmdNewProfilList, kCmdNewUserProfil, kCmdFirstRecentTable,
+                 kCmdFirstRecentTable + 1, kCmdFirstRecentTable + 2, kCmdLastRecentTable})
             EXPECT_EQ(ids.count(id), 1u) << id;
     }
     ASSERT_TRUE(tables.AreTableWindowsHidden());
@@ -99,12 +103,15 @@ inline void CheckTableMenu(CVxMDIFrameWnd& main, CProLibAppLayer& tables,
     EXPECT_EQ(Shown(main, "Ny tverrsnitts&liste"),
               (ShownCommand{"Ny tverrsnitts&liste", false, false}));
     EXPECT_EQ(Shown(main, "Tillat e&ditering"), (ShownCommand{"Tillat e&ditering", true, false}));
-    const std::map<unsigned, bool> off{{57604, false}, {57607, false}, {57609, false}};
-    EXPECT_EQ(EnabledInMenu(main, kFile, {57604, 57607, 57609}), off);
-    EXPECT_FALSE(main.GetRouter().Query(57608).enabled);  // the toolbar's print without asking
+    const std::map<unsigned, bool> off{
+        {kCmdFileSaveAs, false}, {kCmdFilePrint, false}, {kCmdFilePrintPreview, false}};
+    EXPECT_EQ(EnabledInMenu(main, kFile, {kCmdFileSaveAs, kCmdFilePrint, kCmdFilePrintPreview}),
+              off);
+    EXPECT_FALSE(
+        main.GetRouter().Query(kCmdFilePrintDirect).enabled);  // the toolbar's print without asking
     // Save As reached all the same (by its key or a button) asks for no file.
     const std::size_t asked = dialogs.FileRequests().size();
-    main.GetRouter().Execute(57604);
+    main.GetRouter().Execute(kCmdFileSaveAs);
     EXPECT_EQ(dialogs.FileRequests().size(), asked);
 
     // "Tillat editering", after the warning, opens the standard table to changes.
@@ -113,9 +120,11 @@ inline void CheckTableMenu(CVxMDIFrameWnd& main, CProLibAppLayer& tables,
     EXPECT_TRUE(table->GetTableRun()->IsEditable());
     EXPECT_EQ(Shown(main, "Tillat e&ditering"), (ShownCommand{"Tillat e&ditering", true, true}));
     EXPECT_TRUE(Shown(main, "Lagre &som...").enabled);
-    const std::map<unsigned, bool> saveOnly{{57604, true}, {57607, false}, {57609, false}};
-    EXPECT_EQ(EnabledInMenu(main, kFile, {57604, 57607, 57609}), saveOnly);
-    EXPECT_FALSE(main.GetRouter().Query(57608).enabled);
+    const std::map<unsigned, bool> saveOnly{
+        {kCmdFileSaveAs, true}, {kCmdFilePrint, false}, {kCmdFilePrintPreview, false}};
+    EXPECT_EQ(EnabledInMenu(main, kFile, {kCmdFileSaveAs, kCmdFilePrint, kCmdFilePrintPreview}),
+              saveOnly);
+    EXPECT_FALSE(main.GetRouter().Query(kCmdFilePrintDirect).enabled);
 
     // Saved as text, and a text file read into it.
     const std::string text = folder + "/standard.sd";
@@ -139,7 +148,7 @@ inline void CheckTableMenu(CVxMDIFrameWnd& main, CProLibAppLayer& tables,
     // The File menu's Save As is the table's: now allowed, it writes the table.
     const std::string copy = folder + "/kopi.tpr";
     dialogs.QueueFile(copy);
-    ClickInMenu(main, kFile, 57604);
+    ClickInMenu(main, kFile, kCmdFileSaveAs);
     ASSERT_TRUE(std::filesystem::exists(copy));
     EXPECT_NE(FileText(copy).find("48x198"), std::string::npos);
 

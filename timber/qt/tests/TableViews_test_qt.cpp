@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTableView>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/tests/FormDriving.h"
@@ -63,7 +64,7 @@ TEST_F(TableViewsTest, ProfilFormFieldsFollowWhatTheTableAllows) {
 
     // Editing allowed: an edited table; name, h and b and the constants may be edited.
     box.QueueAnswer(IDOK);
-    ASSERT_TRUE(frame->OnCommand(26210));
+    ASSERT_TRUE(frame->OnCommand(kCmdAllowEditing));
     QApplication::processEvents();
     for (int id : {21732, 21700, 21704, 21712, 21708, 21716, 21720, 21724, 21728})
         EXPECT_FALSE(Field(form, id)->isReadOnly()) << id;

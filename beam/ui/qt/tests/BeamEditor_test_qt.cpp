@@ -34,6 +34,7 @@
 #include "framework/data/VxUndoList.h"
 #include "framework/data/tests/program_settings_sandbox.h"
 #include "framework/output/PxtPrintFile.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
 #include "framework/ui/qt/shell/VxStatusBar.h"
 #include "framework/ui/qt/shell/VxToolBar.h"
@@ -106,7 +107,7 @@ public:
 
     // Two free spans of 6 m, made by clicks, then no undo history.
     void TwoSpans() {
-        Command(2018);
+        Command(kCmdToolFreeSupport);
         Click(OnBeam(6000));
         Click(OnBeam(12000));
         s.Doc().GetUndoList().Clear();
@@ -182,22 +183,22 @@ TEST(BeamEditor, ToolButtonsFollowTheDisplayFlags) {
         // The user comes to the editor.
         e.view->OnActivateView(true);
         e.frame->UpdateToolButtons();
-        EXPECT_EQ(e.frame->GetToolAction(2016)->isEnabled(), c.select);
-        for (unsigned id = 2017; id <= 2022; ++id)
+        EXPECT_EQ(e.frame->GetToolAction(kCmdToolSelect)->isEnabled(), c.select);
+        for (unsigned id = kCmdToolCantilever; id <= kCmdToolColumnBelowAndAbove; ++id)
             EXPECT_EQ(e.frame->GetToolAction(id)->isEnabled(), c.support) << id;
-        EXPECT_EQ(e.frame->GetToolAction(2023)->isEnabled(), c.section);
-        for (unsigned id = 2028; id <= 2031; ++id)
+        EXPECT_EQ(e.frame->GetToolAction(kCmdToolSection)->isEnabled(), c.section);
+        for (unsigned id = kCmdToolPointLoad; id <= kCmdToolTrapezoidLoad; ++id)
             EXPECT_EQ(e.frame->GetToolAction(id)->isEnabled(), c.load) << id;
         if (c.select) {
             // The select tool is set, checked.
             EXPECT_EQ(e.frame->GetToolId(), 1);
-            EXPECT_TRUE(e.frame->GetToolAction(2016)->isChecked());
+            EXPECT_TRUE(e.frame->GetToolAction(kCmdToolSelect)->isChecked());
             EXPECT_NE(dynamic_cast<CBeamSelectTool*>(e.view->GetTool()), nullptr);
         } else {
             // Nothing may be edited: the update dropped the tool.
             EXPECT_EQ(e.frame->GetToolId(), 0);
             EXPECT_EQ(e.view->GetTool(), nullptr);
-            EXPECT_FALSE(e.frame->GetToolAction(2016)->isChecked());
+            EXPECT_FALSE(e.frame->GetToolAction(kCmdToolSelect)->isChecked());
         }
     }
 }
@@ -209,8 +210,11 @@ TEST(BeamEditor, EachToolCommandMakesItsToolAndChecksItsButton) {
         unsigned id;
         int toolId;
     };
-    const Case cases[] = {{2017, 2}, {2018, 3}, {2019, 4},  {2020, 5},  {2021, 6},  {2022, 7},
-                          {2023, 8}, {2028, 9}, {2029, 10}, {2030, 11}, {2031, 12}, {2016, 1}};
+    const Case cases[] = {
+        {kCmdToolCantilever, 2},   {kCmdToolFreeSupport, 3},    {kCmdToolFixedSupport, 4},
+        {kCmdToolColumnBelow, 5},  {kCmdToolColumnAbove, 6},    {kCmdToolColumnBelowAndAbove, 7},
+        {kCmdToolSection, 8},      {kCmdToolPointLoad, 9},      {kCmdToolMomentLoad, 10},
+        {kCmdToolUniformLoad, 11}, {kCmdToolTrapezoidLoad, 12}, {kCmdToolSelect, 1}};
     for (const Case& c : cases) {
         e.Command(c.id);
         e.frame->UpdateToolButtons();
@@ -218,11 +222,11 @@ TEST(BeamEditor, EachToolCommandMakesItsToolAndChecksItsButton) {
         for (const Case& other : cases)
             EXPECT_EQ(e.frame->GetToolAction(other.id)->isChecked(), other.id == c.id) << c.id;
     }
-    e.Command(2019);
+    e.Command(kCmdToolFixedSupport);
     auto* tool = dynamic_cast<CBeamDrawTool*>(e.view->GetTool());
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->GetSupportType(), 6);
-    e.Command(2030);
+    e.Command(kCmdToolUniformLoad);
     auto* load = dynamic_cast<CLoadDrawTool*>(e.view->GetTool());
     ASSERT_NE(load, nullptr);
     EXPECT_EQ(load->GetLoadType(), 0);
@@ -243,12 +247,12 @@ TEST(BeamEditor, ActivatingTheViewSetsOrDropsTheTool) {
 TEST(BeamEditor, ASupportToolClearsTheSpanSelectionTheSelectToolKeepsIt) {
     Editor e;
     e.TwoSpans();
-    e.Command(2016);
+    e.Command(kCmdToolSelect);
     e.Click(e.OnBeam(3000));
     ASSERT_EQ(e.Beam().GetSelection().size(), 1u);
-    e.Command(2016);
+    e.Command(kCmdToolSelect);
     EXPECT_EQ(e.Beam().GetSelection().size(), 1u);
-    e.Command(2018);
+    e.Command(kCmdToolFreeSupport);
     EXPECT_TRUE(e.Beam().GetSelection().empty());
 }
 
@@ -289,10 +293,10 @@ TEST(BeamEditor, ATrapezoidResizeShowsItsExtentAndItsEndClearsIt) {
     Editor e;
     e.TwoSpans();
     e.AddCase();
-    e.Command(2031);
+    e.Command(kCmdToolTrapezoidLoad);
     e.Click(e.OnLoads(2000));  // from 2000 to the span end
     ASSERT_EQ(e.Loads().GetLoadObject()->GetDrawObjectCount(), 1);
-    e.Command(2016);
+    e.Command(kCmdToolSelect);
     CLoadDrawObject* load = e.Loads().GetLoad(0);
     const RECT r = load->GetDeviceRect();
     e.Click(QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
@@ -322,7 +326,7 @@ TEST(BeamEditor, ATrapezoidResizeShowsItsExtentAndItsEndClearsIt) {
 
 TEST(BeamEditor, TwoFreeSupportsByClicksMakeTwoSpansEachOneUndoStep) {
     Editor e;
-    e.Command(2018);
+    e.Command(kCmdToolFreeSupport);
     e.Click(e.OnBeam(6000));
     e.Click(e.OnBeam(12000));
     ASSERT_EQ(e.Run()->Members()->GetCount(), 2);
@@ -343,11 +347,11 @@ TEST(BeamEditor, SupportClicksThatAreRefusedShowTheirMessage) {
         unsigned message;
     };
     const Case cases[] = {
-        {"left of the beam", 2018, -300, 5169},
-        {"just left of the start", 2018, -60, 5169},
-        {"a fixed support inside a span", 2019, 3000, 5170},
-        {"an interior support made fixed", 2019, 6000, 5171},
-        {"an interior support made a cantilever end", 2017, 6000, 5171},
+        {"left of the beam", kCmdToolFreeSupport, -300, 5169},
+        {"just left of the start", kCmdToolFreeSupport, -60, 5169},
+        {"a fixed support inside a span", kCmdToolFixedSupport, 3000, 5170},
+        {"an interior support made fixed", kCmdToolFixedSupport, 6000, 5171},
+        {"an interior support made a cantilever end", kCmdToolCantilever, 6000, 5171},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,10 +368,10 @@ TEST(BeamEditor, SupportClicksThatAreRefusedShowTheirMessage) {
     // A span behind a fixed end.
     Editor e;
     e.TwoSpans();
-    e.Command(2019);
+    e.Command(kCmdToolFixedSupport);
     e.Click(e.OnBeam(12000, -160));
     EXPECT_EQ(e.Nodes(), "0:1 6000:1 12000:6 ");
-    e.Command(2018);
+    e.Command(kCmdToolFreeSupport);
     e.Click(e.OnBeam(15000));
     ASSERT_FALSE(e.Messages().empty());
     EXPECT_EQ(e.Messages().back(), LoadString(5170));
@@ -377,7 +381,7 @@ TEST(BeamEditor, SupportClicksThatAreRefusedShowTheirMessage) {
 TEST(BeamEditor, ASpanHandleDragMovesTheLaterSupportsAndWritesTheLengthOnceAtRelease) {
     Editor e;
     e.TwoSpans();
-    e.Command(2016);
+    e.Command(kCmdToolSelect);
     e.Click(e.OnBeam(3000));
     CVxDrawObject* bar = e.Beam().GetSelection().front();
     // The bar's right edge.
@@ -409,7 +413,7 @@ TEST(BeamEditor, ASpanHandleDragMovesTheLaterSupportsAndWritesTheLengthOnceAtRel
 TEST(BeamEditor, TheFirstSupportNeverMovesAndASelectedSpanMovesNoSupport) {
     Editor e;
     e.TwoSpans();
-    e.Command(2016);
+    e.Command(kCmdToolSelect);
     // The first support selected, then dragged by its body.
     e.Click(e.OnBeam(0, -160));
     ASSERT_EQ(e.Beam().GetSelection().size(), 1u);
@@ -433,7 +437,7 @@ TEST(BeamEditor, ADoubleClickOrLostFocusDuringADragLeavesDataAndPictureUnchanged
         SCOPED_TRACE(doubleClick ? "double click" : "focus loss");
         Editor e;
         e.TwoSpans();
-        e.Command(2016);
+        e.Command(kCmdToolSelect);
         e.Click(e.OnBeam(6000, -160));
         e.Press(e.OnBeam(6000, -160));
         e.Move(e.OnBeam(5500, -160));
@@ -464,7 +468,7 @@ TEST(BeamEditor, TheSectionToolGivesASpanTheDefaultSection) {
     members->AssignGeometryAt(1, other);
     ASSERT_EQ(member->GetSectionGeometry(0.0f, true)->GetText(TGEOM_NAME), "T");
     e.s.Doc().GetUndoList().Clear();
-    e.Command(2023);
+    e.Command(kCmdToolSection);
     e.Click(e.OnBeam(9000));
     CVxRecord* geometry = member->GetSectionGeometry(0.0f, true);
     std::string name;
@@ -480,7 +484,7 @@ TEST(BeamEditor, UniformLoadClicksOnBothSpans) {
     Editor e;
     e.TwoSpans();
     CLastKBRec* g = e.AddCase();
-    e.Command(2030);
+    e.Command(kCmdToolUniformLoad);
     e.Click(e.OnLoads(3000));
     e.Click(e.OnLoads(9000));
     EXPECT_EQ(Editor::LoadsOf(g, e.Run()), "0 0 0 0; 0 1 0 0; ");
@@ -509,7 +513,7 @@ TEST(BeamEditor, TrapezoidDragsKeepTheMinimumExtent) {
         CLastKBRec* g = e.AddCase();
         e.view->Geometry().m_fGridSpacing = 100;
         e.view->Geometry().m_bSnap = c.snap;
-        e.Command(2031);
+        e.Command(kCmdToolTrapezoidLoad);
         QPoint from = e.OnLoads(c.from), to = e.OnLoads(c.to);
         if (std::abs(to.x() - from.x()) < 3) to.setX(from.x() + 3);
         e.Drag(from, to);
@@ -522,7 +526,7 @@ TEST(BeamEditor, TrapezoidDragsKeepTheMinimumExtent) {
     CLastKBRec* g = e.AddCase();
     e.view->Geometry().m_bSnap = false;
     e.view->SetZoom(3.0f);
-    e.Command(2031);
+    e.Command(kCmdToolTrapezoidLoad);
     const QPoint from = e.OnLoads(300);
     const QPoint to(from.x() + 3, from.y());
     ASSERT_LT(e.Loads().DeviceToWorld(POINT{to.x(), to.y()}).x -
@@ -537,7 +541,7 @@ TEST(BeamEditor, ATrapezoidClickWithoutDragReachesTheSpanEnd) {
     Editor e;
     e.TwoSpans();
     CLastKBRec* g = e.AddCase();
-    e.Command(2031);
+    e.Command(kCmdToolTrapezoidLoad);
     e.Click(e.OnLoads(8000));
     EXPECT_EQ(Editor::LoadsOf(g, e.Run()), "3 1 2000 4000; ");
 }
@@ -546,10 +550,10 @@ TEST(BeamEditor, ATrapezoidDragStartingOutsideTheBeamChangesNoLoad) {
     Editor e;
     e.TwoSpans();
     CLastKBRec* g = e.AddCase();
-    e.Command(2030);
+    e.Command(kCmdToolUniformLoad);
     e.Click(e.OnLoads(3000));
     const std::string before = Editor::LoadsOf(g, e.Run());
-    e.Command(2031);
+    e.Command(kCmdToolTrapezoidLoad);
     e.Drag(e.OnLoads(13000), e.OnLoads(15000));
     e.Drag(e.OnLoads(-400), e.OnLoads(2000));
     EXPECT_EQ(Editor::LoadsOf(g, e.Run()), before);
@@ -559,7 +563,7 @@ TEST(BeamEditor, ALoadCaseChosenInTheTreeRebindsTheLoadFigure) {
     Editor e;
     e.TwoSpans();
     CLastKBRec* g = e.AddCase();
-    e.Command(2030);
+    e.Command(kCmdToolUniformLoad);
     e.Click(e.OnLoads(3000));
     auto* q = DynamicDowncast<CLastKBRec>(e.Run()->LoadCases()->AddNew(true, 0, nullptr));
     q->SetString("Q", LAST_NAME);
@@ -616,7 +620,7 @@ TEST(BeamEditor, ARecordMadeCurrentInAGridIsSelectedInTheEditor) {
 
     // With load input and a case the loads are chosen.
     CLastKBRec* g = e.AddCase();
-    e.Command(2030);
+    e.Command(kCmdToolUniformLoad);
     e.Click(e.OnLoads(3000));
     CVxRecord* load = g->GetLoads()->GetAt(0);
     e.Loads().Select(nullptr, false, false);
@@ -667,9 +671,9 @@ TEST(BeamEditor, TheThreePaneFrameShowsTheEditorAndPassesCommandsAndSelectionsOn
     // Without the editor the tool commands do nothing and are disabled (the model tree's root
     // shows the editor at once, so the graphic pane is emptied first).
     ASSERT_TRUE(split->ShowGraphicPaneView("CVxEmptyView", 0, true));
-    EXPECT_FALSE(Update(*split, 2018).enabled);
+    EXPECT_FALSE(Update(*split, kCmdToolFreeSupport).enabled);
     EXPECT_FALSE(Update(*split, 5137).enabled);
-    EXPECT_TRUE(split->OnCommand(2018));
+    EXPECT_TRUE(split->OnCommand(kCmdToolFreeSupport));
 
     // A data group with beam input shows the editor, which takes its flags.
     ASSERT_TRUE(split->ShowGraphicPaneView("CKnuteOpplKBGrafFrame", kBeamInput | 0x20, true));
@@ -677,14 +681,14 @@ TEST(BeamEditor, TheThreePaneFrameShowsTheEditorAndPassesCommandsAndSelectionsOn
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->IsBeamInputAllowed());
     EXPECT_FALSE(editor->IsLoadInputAllowed());
-    EXPECT_TRUE(Update(*split, 2018).enabled);
-    EXPECT_FALSE(Update(*split, 2028).enabled);
+    EXPECT_TRUE(Update(*split, kCmdToolFreeSupport).enabled);
+    EXPECT_FALSE(Update(*split, kCmdToolPointLoad).enabled);
     EXPECT_TRUE(Update(*split, 5137).enabled);
-    EXPECT_TRUE(*Update(*split, 2016).checked);
-    EXPECT_TRUE(split->OnCommand(2019));
+    EXPECT_TRUE(*Update(*split, kCmdToolSelect).checked);
+    EXPECT_TRUE(split->OnCommand(kCmdToolFixedSupport));
     EXPECT_EQ(editor->GetToolId(), 4);
-    EXPECT_TRUE(*Update(*split, 2019).checked);
-    EXPECT_TRUE(split->OnCommand(2016));
+    EXPECT_TRUE(*Update(*split, kCmdToolFixedSupport).checked);
+    EXPECT_TRUE(split->OnCommand(kCmdToolSelect));
     EXPECT_EQ(editor->GetToolId(), 1);
 
     // A support chosen in the editor reaches the form pane, and a span chosen there the editor.
@@ -703,7 +707,7 @@ TEST(BeamEditor, TheThreePaneFrameShowsTheEditorAndPassesCommandsAndSelectionsOn
     ASSERT_TRUE(split->ShowGraphicPaneView("CKnuteOpplKBGrafFrame", 0x20, false));
     EXPECT_EQ(split->GetEditorFrame(), editor);
     EXPECT_FALSE(editor->IsBeamInputAllowed());
-    EXPECT_FALSE(Update(*split, 2016).enabled);
+    EXPECT_FALSE(Update(*split, kCmdToolSelect).enabled);
     EXPECT_EQ(editor->GetToolId(), 0);
     split->ForceClose();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -815,13 +819,13 @@ TEST(BeamEditor, PictureOfATwoSpanBeamWithLoads) {
     e.host.resize(1100, 560);
     e.TwoSpans();
     CLastKBRec* g = e.AddCase();
-    e.Command(2030);
+    e.Command(kCmdToolUniformLoad);
     e.Click(e.OnLoads(3000));
-    e.Command(2028);
+    e.Command(kCmdToolPointLoad);
     e.Click(e.OnLoads(9000));
-    e.Command(2031);
+    e.Command(kCmdToolTrapezoidLoad);
     e.Drag(e.OnLoads(7000), e.OnLoads(11000));
-    e.Command(2016);
+    e.Command(kCmdToolSelect);
     e.Click(e.OnBeam(3000));
     e.Move(e.OnBeam(4500));
     EXPECT_EQ(g->GetLoads()->GetCount(), 3);

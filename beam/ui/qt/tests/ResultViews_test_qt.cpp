@@ -39,6 +39,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadControlColData.h"
 #include "framework/ui/SpreadSheet.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
 #include "framework/ui/qt/forms/VxEmptyView.h"
@@ -485,7 +486,7 @@ TEST_F(ResultViewsTest, OnlyServiceabilityCurvesWithoutAnUltimateCombination) {
     auto* grafFrame = dynamic_cast<CTKombKBSnittGrafFrame*>(frame->GetGraphicFrame());
     ASSERT_NE(grafFrame, nullptr);
     CVxCmdUI ui;
-    ui.id = CTKombKBSnittGrafFrame::kCmdMinMaxTool;
+    ui.id = kCmdToolSelect;
     ASSERT_TRUE(grafFrame->OnUpdateCommand(ui));
     EXPECT_TRUE(ui.enabled);
     EXPECT_EQ(ui.checked, std::optional<bool>(true)) << "the min/max tool is selected";

@@ -16,6 +16,7 @@
 #include "framework/output/qt/OutputDialogs.h"
 #include "framework/output/qt/VxCalcDialog.h"
 #include "framework/output/qt/tests/DialogTestSupport.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/PxtDocumentCommands.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
@@ -187,7 +188,7 @@ TEST_F(DocumentInfoTest, ShowsTheHeaderAndOkStoresTheComment) {
     VxInstallOutputDialogs();
     CPxtDocumentCommands commands(&doc, nullptr);
     WhileModal<CDocumentInfoDialog>(
-        [&] { EXPECT_TRUE(commands.OnCommand(26000)); },
+        [&] { EXPECT_TRUE(commands.OnCommand(kCmdDocumentInfo)); },
         [&](CDocumentInfoDialog& d) {
             EXPECT_EQ(d.GetTemplateId(), 913);
             const std::string created = Control<QLabel>(&d, 23225)->text().toStdString();

@@ -19,6 +19,7 @@
 #include "framework/output/qt/DrawMDIChildWnd.h"
 #include "framework/output/qt/HorzRuler.h"
 #include "framework/output/qt/tests/DrawTestSupport.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxTemplateDialog.h"
@@ -87,18 +88,18 @@ protected:
 
 TEST_F(DrawFrameTest, TheRulerCommandTogglesTheOnlyRulerAndIsDisabledWithoutOne) {
     Make(true);
-    EXPECT_TRUE(State(26067).enabled);
-    EXPECT_TRUE(State(26067).checked.value_or(false));
-    child->OnCommand(26067);
+    EXPECT_TRUE(State(kCmdDrawRulers).enabled);
+    EXPECT_TRUE(State(kCmdDrawRulers).checked.value_or(false));
+    child->OnCommand(kCmdDrawRulers);
     EXPECT_TRUE(child->GetHorzRuler()->isHidden());
-    EXPECT_FALSE(State(26067).checked.value_or(true));
-    child->OnCommand(26067);
+    EXPECT_FALSE(State(kCmdDrawRulers).checked.value_or(true));
+    child->OnCommand(kCmdDrawRulers);
     EXPECT_FALSE(child->GetHorzRuler()->isHidden());
-    EXPECT_TRUE(State(26066).enabled) << "the status bar exists";
-    EXPECT_FALSE(State(26064).enabled) << "no toolbar";
+    EXPECT_TRUE(State(kCmdDrawStatusBar).enabled) << "the status bar exists";
+    EXPECT_FALSE(State(kCmdDrawToolBar).enabled) << "no toolbar";
     mainFrame.reset();
     Make(false);
-    EXPECT_FALSE(State(26067).enabled);
+    EXPECT_FALSE(State(kCmdDrawRulers).enabled);
 }
 
 TEST_F(DrawFrameTest, ARulerOverZeroToAThousandDraws11LabelledAnd21MinorTicks) {
@@ -308,20 +309,20 @@ TEST_F(DrawFrameTest, AVerticalRulerMovesTheHorizontalScaleRightAndTogglesWithIt
     EXPECT_EQ(ruler->GetCursorMark(), -1);
     EXPECT_EQ(side->GetCursorMark(), -1);
     // 26067 hides and shows both.
-    child->OnCommand(26067);
+    child->OnCommand(kCmdDrawRulers);
     EXPECT_TRUE(ruler->isHidden());
     EXPECT_TRUE(side->isHidden());
-    child->OnCommand(26067);
+    child->OnCommand(kCmdDrawRulers);
     EXPECT_FALSE(ruler->isHidden());
     EXPECT_FALSE(side->isHidden());
 }
 
 TEST_F(DrawFrameTest, AVerticalRulerAloneEnablesTheRulerCommand) {
     Make(false);
-    EXPECT_FALSE(State(26067).enabled);
+    EXPECT_FALSE(State(kCmdDrawRulers).enabled);
     ASSERT_TRUE(child->SetVertRuler(new SideRuler));
-    EXPECT_TRUE(State(26067).enabled);
-    EXPECT_TRUE(State(26067).checked.value_or(false));
+    EXPECT_TRUE(State(kCmdDrawRulers).enabled);
+    EXPECT_TRUE(State(kCmdDrawRulers).checked.value_or(false));
 }
 
 TEST_F(DrawFrameTest, TheRulerMarkFollowsTheMouseAndGoesOnLeavingAndMinimising) {

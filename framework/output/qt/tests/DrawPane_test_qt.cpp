@@ -22,6 +22,7 @@
 #include "framework/output/qt/HorzRuler.h"
 #include "framework/output/qt/tests/DrawTestSupport.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/VxEmptyView.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
@@ -192,10 +193,10 @@ TEST_F(DrawPaneTest, TheFrameInThePaneTakesTheCommandsWhileItsViewHasTheFocus) {
     view->setFocus();
     QApplication::processEvents();
     CVxCmdUI ui;
-    ui.id = 26067;
+    ui.id = kCmdDrawRulers;
     ASSERT_TRUE(frame->OnUpdateCommand(ui));
     EXPECT_TRUE(ui.enabled);
-    ASSERT_TRUE(frame->OnCommand(26067));
+    ASSERT_TRUE(frame->OnCommand(kCmdDrawRulers));
     EXPECT_TRUE(DrawFrame()->GetHorzRuler()->isHidden()) << "the rulers toggle";
 }
 

@@ -16,6 +16,7 @@
 #include "framework/output/VxDrawViewData.h"
 #include "framework/output/qt/DrawCursors.h"
 #include "framework/output/qt/tests/DrawTestSupport.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
 #include "platform/tests/image_test_qt.h"
 
@@ -217,7 +218,7 @@ TEST(DrawView, TheGrabbedImageShowsBackgroundGridAndCrosshair) {
     DrawViewFixture f({700}, 0x33);
     f.view->Geometry().m_bGridVisible = true;
     f.view->Geometry().m_fGridSpacing = 100.0f;
-    f.view->OnCommand(26068);  // crosshair on
+    f.view->OnCommand(kCmdDrawCrosshair);  // crosshair on
     QTest::mouseMove(f.Port(), QPoint(53, 40));
     QImage image = f.Port()->grab().toImage();
     // The background, away from the grid, the crosshair and the rectangle.
@@ -388,7 +389,7 @@ TEST(DrawView, TheResultCurveSettingsAllowTheCrosshairButNoGrid) {
     struct Case {
         unsigned id;
         bool enabled;
-    } cases[] = {{26068, true}, {26069, false}, {26070, false}};
+    } cases[] = {{kCmdDrawCrosshair, true}, {kCmdDrawGrid, false}, {kCmdDrawSnapToGrid, false}};
     for (const Case& c : cases) {
         CVxCmdUI ui;
         ui.id = c.id;

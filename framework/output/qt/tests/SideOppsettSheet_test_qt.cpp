@@ -21,6 +21,7 @@
 #include "framework/output/qt/OutputDialogs.h"
 #include "framework/output/qt/SideOppsettSheet.h"
 #include "framework/output/qt/tests/DialogTestSupport.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxEdit.h"
 #include "framework/ui/qt/shell/PxtDocumentCommands.h"
 #include "framework/ui/qt/tests/FormDriving.h"
@@ -402,10 +403,10 @@ TEST_F(SideOppsettTest, TheDocumentsPageSetupCommandRunsTheSheet) {
     VxInstallOutputDialogs();
     CPxtDocumentCommands commands(&doc, nullptr);
     CVxCmdUI ui;
-    ui.id = 57605;
+    ui.id = kCmdFilePageSetup;
     EXPECT_TRUE(commands.OnUpdateCommand(ui));
     EXPECT_TRUE(ui.enabled);
-    WhileModal<CSideOppsettSheet>([&] { EXPECT_TRUE(commands.OnCommand(57605)); },
+    WhileModal<CSideOppsettSheet>([&] { EXPECT_TRUE(commands.OnCommand(kCmdFilePageSetup)); },
                                   [&](CSideOppsettSheet& s) {
                                       Line(s, 0, 23008)->setText("S ");
                                       Ok(s);

@@ -23,6 +23,7 @@
 #include "framework/output/qt/VxPrintView.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
 #include "framework/output/tests/PrintFileTestSupport.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/EmptyView.h"
 #include "framework/ui/qt/shell/PxtDocumentCommands.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
@@ -254,7 +255,7 @@ TEST_F(PrintViewTest, PrintingWithoutAskingGoesWholeToTheCurrentPrinter) {
     ReportFrame frame(&app);
     CPxtDocumentCommands commands(&doc, &frame);
     CVxCmdUI ui;
-    ui.id = 57608;
+    ui.id = kCmdFilePrintDirect;
     ASSERT_TRUE(commands.OnUpdateCommand(ui));
     EXPECT_TRUE(ui.enabled);
     // The dialog chooses the file and page 3 alone.
@@ -264,13 +265,13 @@ TEST_F(PrintViewTest, PrintingWithoutAskingGoesWholeToTheCurrentPrinter) {
     ASSERT_EQ(PdfPages(chosen), 1);
     ASSERT_EQ(std::remove(chosen.c_str()), 0);
     // No answer is queued: a dialog asked now would be cancelled and print nothing.
-    ASSERT_TRUE(commands.OnCommand(57608));
+    ASSERT_TRUE(commands.OnCommand(kCmdFilePrintDirect));
     EXPECT_EQ(frame.made, 2);
     EXPECT_GE(PdfPages(chosen), 5);
     EXPECT_TRUE(box.Calls().empty());
     // The print dialog still asks, and its Cancel prints nothing.
     ASSERT_EQ(std::remove(chosen.c_str()), 0);
-    ASSERT_TRUE(commands.OnCommand(57607));
+    ASSERT_TRUE(commands.OnCommand(kCmdFilePrint));
     EXPECT_EQ(frame.made, 2);
     EXPECT_FALSE(std::filesystem::exists(chosen));
 }
@@ -286,7 +287,7 @@ TEST_F(PrintViewTest, SendHandsTheDocumentFileToTheMailProgram) {
     CPxtDocumentCommands commands(&doc, nullptr);
     const auto enabled = [&] {
         CVxCmdUI ui;
-        ui.id = 57612;
+        ui.id = kCmdFileSendMail;
         ui.enabled = true;
         return commands.OnUpdateCommand(ui) && ui.enabled;
     };
@@ -295,7 +296,7 @@ TEST_F(PrintViewTest, SendHandsTheDocumentFileToTheMailProgram) {
     EXPECT_TRUE(enabled());
 
     // New: a copy named after the title; the document stays new.
-    ASSERT_TRUE(commands.OnCommand(57612));
+    ASSERT_TRUE(commands.OnCommand(kCmdFileSendMail));
     ASSERT_EQ(launcher.MailedFiles().size(), 1u);
     const std::filesystem::path copy = launcher.MailedFiles()[0];
     EXPECT_EQ(copy.filename(), "Bjelke 1");
@@ -304,12 +305,12 @@ TEST_F(PrintViewTest, SendHandsTheDocumentFileToTheMailProgram) {
     // Saved and unchanged: its own file.
     const std::string own = Root() + "/bjelke.vxr";
     ASSERT_TRUE(doc.DoSave(own));
-    ASSERT_TRUE(commands.OnCommand(57612));
+    ASSERT_TRUE(commands.OnCommand(kCmdFileSendMail));
     ASSERT_EQ(launcher.MailedFiles().size(), 2u);
     EXPECT_EQ(launcher.MailedFiles()[1], own);
     // Changed since: a copy again, holding the file's contents; the document stays changed.
     doc.SetModifiedFlag(true);
-    ASSERT_TRUE(commands.OnCommand(57612));
+    ASSERT_TRUE(commands.OnCommand(kCmdFileSendMail));
     ASSERT_EQ(launcher.MailedFiles().size(), 3u);
     EXPECT_NE(launcher.MailedFiles()[2], own);
     EXPECT_EQ(std::filesystem::file_size(launcher.MailedFiles()[2]),
@@ -319,7 +320,7 @@ TEST_F(PrintViewTest, SendHandsTheDocumentFileToTheMailProgram) {
     EXPECT_TRUE(box.Calls().empty());
     // A mail program that cannot take it: the user is told.
     launcher.SetCanMail(false);
-    ASSERT_TRUE(commands.OnCommand(57612));
+    ASSERT_TRUE(commands.OnCommand(kCmdFileSendMail));
     ASSERT_EQ(box.Calls().size(), 1u);
     EXPECT_EQ(box.Calls()[0].text, "Kunne ikke sende dokumentet med e-post.");
 }
@@ -584,12 +585,12 @@ TEST_F(PrintViewTest, PrintFromADocumentWindowReachesAPdfThroughTheMainFrame) {
     frame.AddChild(&doc, new CEmptyView(&doc));
     frame.UpdateCommands();
     dialogs.QueuePrinter(ToPdf(pdf));
-    EXPECT_TRUE(frame.GetRouter().Execute(57607));
+    EXPECT_TRUE(frame.GetRouter().Execute(kCmdFilePrint));
     EXPECT_EQ(frame.made, 1);
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 0u);
     // Print preview from the window opens the preview.
-    EXPECT_TRUE(frame.GetRouter().Execute(57609));
+    EXPECT_TRUE(frame.GetRouter().Execute(kCmdFilePrintPreview));
     auto* view = dynamic_cast<CVxPrintView*>(frame.GetPrintView());
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->GetPreview(), nullptr);

@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/VxCommandIds.h"
 #include "platform/messagebox.h"
 
 namespace {
 constexpr std::uint32_t kComboWriteFlags = 0x23800;
-constexpr unsigned kCmdCopy = 57634, kCmdPaste = 57637, kCmdChangeLimits = 26018;
 constexpr unsigned kCannotChangeLimits = 27154;
 }  // namespace
 
@@ -68,10 +68,10 @@ LRESULT CListComboBox::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam)
 
 bool CListComboBox::OnCommand(unsigned id) {
     switch (id) {
-        case kCmdCopy:
+        case kCmdEditCopy:
             CopyChoice();
             return true;
-        case kCmdPaste:
+        case kCmdEditPaste:
             PasteChoice();
             return true;
         case kCmdChangeLimits:

@@ -9,13 +9,13 @@
 
 #include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxWndDestination.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/clipboard.h"
 
 namespace {
 constexpr std::uint32_t kEditWriteFlags = 0x13800;
-constexpr unsigned kCmdCopy = 57634, kCmdCut = 57635, kCmdPaste = 57637, kCmdChangeLimits = 26018;
 
 QColor FromColorRef(unsigned c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -371,16 +371,16 @@ LRESULT CVxEdit::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
 bool CVxEdit::OnCommand(unsigned id) {
     QLineEdit* line = GetLineEdit();
     switch (id) {
-        case kCmdCut:
+        case kCmdEditCut:
             if (IsReadOnly() || !line->hasSelectedText()) return true;
             Clipboard().SetText(line->selectedText().toStdString());
             line->del();
             MarkChanged();
             return true;
-        case kCmdCopy:
+        case kCmdEditCopy:
             if (line->hasSelectedText()) Clipboard().SetText(line->selectedText().toStdString());
             return true;
-        case kCmdPaste:
+        case kCmdEditPaste:
             Paste();
             return true;
         case kCmdChangeLimits:

@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/VxCommandIds.h"
 #include "platform/strings.h"
 
 namespace {
 constexpr std::uint32_t kListWriteFlags = 0x43800;
-constexpr unsigned kCmdCopy = 57634, kCmdPaste = 57637;
 }  // namespace
 
 CVxListBox::CVxListBox(QWidget* parent, int id)
@@ -87,7 +87,7 @@ LRESULT CVxListBox::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool CVxListBox::OnCommand(unsigned id) {
-    if (id == kCmdCopy) CopyChoice();
-    if (id == kCmdPaste) PasteChoice();
-    return id == kCmdCopy || id == kCmdPaste;
+    if (id == kCmdEditCopy) CopyChoice();
+    if (id == kCmdEditPaste) PasteChoice();
+    return id == kCmdEditCopy || id == kCmdEditPaste;
 }

@@ -6,22 +6,13 @@
 
 #include <functional>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/PxtAlfaFormView.h"
 
 class QToolBar;
 class CVxDataSource;
 
 // The navigation commands.
-enum : unsigned {
-    kCmdGoToPrevious = 26040,
-    kCmdShowOverview = 26041,
-    kCmdInsertRecord = 26042,
-    kCmdEditRecord = 26043,
-    kCmdCutRecord = 26044,
-    kCmdGoToNext = 26045,
-    kCmdUseObject = 26046,
-};
-
 class CListOrItemView : public CPxtAlfaFormView {
 public:
     explicit CListOrItemView(int templateId, QWidget* parent = nullptr);

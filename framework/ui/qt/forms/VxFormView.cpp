@@ -9,25 +9,23 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/TegneInfo.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/ControlIdOf.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 
 namespace {
-constexpr unsigned kCmdCopy = 57634, kCmdCut = 57635, kCmdPaste = 57637, kCmdUndo = 57643,
-                   kCmdRedo = 57644, kCmdDeleteRows = 26016, kCmdInsertRow = 26017,
-                   kCmdChangeLimits = 26018;
 constexpr WPARAM kSizeRestored = 0, kSizeMaximized = 2;
 
 // The query that enables a command routed to the focused control; 0 for other commands.
 unsigned EnableQuery(unsigned id) {
     switch (id) {
-        case kCmdCut:
+        case kCmdEditCut:
             return WM_VX_CANCUT;
-        case kCmdCopy:
+        case kCmdEditCopy:
             return WM_VX_CANCOPY;
-        case kCmdPaste:
+        case kCmdEditPaste:
             return WM_VX_CANPASTE;
         case kCmdDeleteRows:
             return WM_VX_CANDELETEROWS;
@@ -207,9 +205,9 @@ LRESULT CVxFormView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
 
 bool CVxFormView::OnCommand(unsigned id) {
     switch (id) {
-        case kCmdUndo:
+        case kCmdEditUndo:
             return m_formData.SendToFocusedControl(WM_VX_UNDO, 0, 0) != 0;
-        case kCmdRedo:
+        case kCmdEditRedo:
             return m_formData.SendToFocusedControl(WM_VX_REDO, 0, 0) != 0;
         default:
             if (EnableQuery(id) == 0) return false;
@@ -219,7 +217,7 @@ bool CVxFormView::OnCommand(unsigned id) {
 }
 
 bool CVxFormView::OnUpdateCommand(CVxCmdUI& ui) {
-    if (ui.id == kCmdUndo) {
+    if (ui.id == kCmdEditUndo) {
         if (m_formData.SendToFocusedControl(WM_VX_CANUNDO, 0, 0) == 0) return false;
         ui.Enable();
         return true;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/tree/VxTreeFrame.h"
@@ -22,9 +23,6 @@ class CTreeViewEx;
 class CViewExSplitWnd;
 class CVxDataSource;
 struct CVxCmdUI;
-
-// The tree-navigation commands (PgUp, PgDown, End, Home, Left, Up, Right, Down).
-enum : unsigned { kCmdTreePageUp = 26032, kCmdTreeDown = 26039 };
 
 class C3WaySplitterFrame : public CVxMDIChildWnd, public CVxTreeFrame, public CVxDataGroupFrame {
 public:

@@ -7,6 +7,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxGlobals.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/launcher.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr unsigned kDocumentInfo = 26000, kPageSetup = 57605;
 constexpr unsigned kSendFailed = 27106;  // "Kunne ikke sende dokumentet med e-post."
 
 std::map<unsigned, CPxtDocumentCommands::DialogCommand>& DialogCommands() {
@@ -23,7 +23,7 @@ std::map<unsigned, CPxtDocumentCommands::DialogCommand>& DialogCommands() {
 }
 
 const CPxtDocumentCommands::DialogCommand* FindDialogCommand(unsigned id) {
-    if (id != kDocumentInfo && id != kPageSetup) return nullptr;
+    if (id != kCmdDocumentInfo && id != kCmdFilePageSetup) return nullptr;
     const auto found = DialogCommands().find(id);
     return found != DialogCommands().end() && found->second ? &found->second : nullptr;
 }
@@ -69,34 +69,34 @@ bool CPxtDocumentCommands::OnCommand(unsigned id) {
         return true;
     }
     switch (id) {
-        case 57602:
+        case kCmdFileClose:
             m_mainFrame->CloseDocument(m_document);
             return true;
-        case 57603:
+        case kCmdFileSave:
             m_document->DoSave(m_document->GetPathName());
             return true;
-        case 57604:
+        case kCmdFileSaveAs:
             m_document->DoSave({});
             return true;
-        case 57643:
+        case kCmdEditUndo:
             m_document->OnEditUndo();
             return true;
-        case 57644:
+        case kCmdEditRedo:
             m_document->OnEditRedo();
             return true;
-        case 26080:
+        case kCmdCalculate:
             m_document->OnCalculate();
             return true;
-        case 57607:
+        case kCmdFilePrint:
             m_mainFrame->PrintDocument(m_document);
             return true;
-        case 57608:
+        case kCmdFilePrintDirect:
             m_mainFrame->PrintDocumentDirect(m_document);
             return true;
-        case 57609:
+        case kCmdFilePrintPreview:
             m_mainFrame->PrintPreviewDocument(m_document);
             return true;
-        case 57612:
+        case kCmdFileSendMail:
             SendMail();
             return true;
         default:
@@ -110,28 +110,28 @@ bool CPxtDocumentCommands::OnUpdateCommand(CVxCmdUI& ui) {
         return true;
     }
     switch (ui.id) {
-        case 57602:
-        case 57604:
-        case 57607:
-        case 57608:
-        case 57609:
+        case kCmdFileClose:
+        case kCmdFileSaveAs:
+        case kCmdFilePrint:
+        case kCmdFilePrintDirect:
+        case kCmdFilePrintPreview:
             ui.Enable();
             return true;
-        case 57603:
+        case kCmdFileSave:
             ui.Enable(m_document->IsModified());
             return true;
-        case 57612:
+        case kCmdFileSendMail:
             ui.Enable(Launcher().CanMail());
             return true;
-        case 57643:
+        case kCmdEditUndo:
             ui.SetText(m_document->GetUndoMenuText());
             ui.Enable(m_document->GetUndoList().GetUndoCount() > 0);
             return true;
-        case 57644:
+        case kCmdEditRedo:
             ui.SetText(m_document->GetRedoMenuText());
             ui.Enable(m_document->GetUndoList().GetRedoCount() > 0);
             return true;
-        case 26080:
+        case kCmdCalculate:
             ui.Enable(m_document->CanCalculate());
             return true;
         default:

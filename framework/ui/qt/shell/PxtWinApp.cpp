@@ -6,6 +6,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxDeletedRecords.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/draw/GrafikkFargerDialog.h"
 #include "framework/ui/qt/shell/FirmaDataDialog.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
@@ -137,26 +138,26 @@ void CPxtWinApp::OnFileOpen() {
 
 bool CPxtWinApp::OnCommand(unsigned id) {
     switch (id) {
-        case 57600:
+        case kCmdFileNew:
             OnFileNew();
             return true;
-        case 57601:
+        case kCmdFileOpen:
             OnFileOpen();
             return true;
-        case 57616:
-        case 57617:
-        case 57618:
-        case 57619: {
-            const std::string path = m_recent[id - 57616];
+        case kCmdFirstRecentFile:
+        case kCmdFirstRecentFile + 1:
+        case kCmdFirstRecentFile + 2:
+        case kCmdLastRecentFile: {
+            const std::string path = m_recent[id - kCmdFirstRecentFile];
             if (!path.empty() && MayOpenRecentFile()) OpenDocumentFile(path);
             return true;
         }
-        case 26005: {
+        case kCmdCompanyData: {
             CFirmaDataDialog dialog(GetMainFrame());
             dialog.DoModal();
             return true;
         }
-        case 26074:
+        case kCmdGraphicsColours:
             if (EditGraphicsColours()) {
                 if (GetMainFrame() != nullptr) GetMainFrame()->RefreshColours();
                 // Every view repaints in the new colours.
@@ -172,10 +173,10 @@ bool CPxtWinApp::OnCommand(unsigned id) {
 
 bool CPxtWinApp::OnUpdateCommand(CVxCmdUI& ui) {
     switch (ui.id) {
-        case 57600:
-        case 57601:
-        case 26005:
-        case 26074:
+        case kCmdFileNew:
+        case kCmdFileOpen:
+        case kCmdCompanyData:
+        case kCmdGraphicsColours:
             ui.Enable();
             return true;
         default:

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "framework/ui/VxCommandIds.h"
+
 namespace {
 
 const QColor kInk(0x30, 0x30, 0x30);
@@ -63,62 +65,62 @@ void Question(QPainter& p, bool pointer) {
 // Draws the command's picture; false for a command without one.
 bool Draw(QPainter& p, unsigned id) {
     switch (id) {
-        case 57600:  // New: a blank page
+        case kCmdFileNew:  // New: a blank page
             Page(p, QRectF(5, 2, 14, 19));
             return true;
-        case 57601:  // Open: a folder
+        case kCmdFileOpen:  // Open: a folder
             p.setBrush(QColor(0xe8, 0xc0, 0x50));
             p.drawRect(QRectF(2, 7, 20, 13));
             p.drawRect(QRectF(2, 4, 8, 3));
             return true;
-        case 57603:  // Save: a diskette
+        case kCmdFileSave:  // Save: a diskette
             p.setBrush(QColor(0x3a, 0x6e, 0xb5));
             p.drawRect(QRectF(3, 3, 18, 18));
             p.setBrush(Qt::white);
             p.drawRect(QRectF(7, 3, 10, 7));
             p.drawRect(QRectF(6, 14, 12, 7));
             return true;
-        case 57635:  // Cut: scissors
+        case kCmdEditCut:  // Cut: scissors
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(QRectF(3, 14, 7, 7));
             p.drawEllipse(QRectF(14, 14, 7, 7));
             p.drawLine(QPointF(8, 15), QPointF(17, 2));
             p.drawLine(QPointF(16, 15), QPointF(7, 2));
             return true;
-        case 57634:  // Copy: two pages
+        case kCmdEditCopy:  // Copy: two pages
             Page(p, QRectF(3, 2, 11, 14));
             Page(p, QRectF(10, 8, 11, 14));
             return true;
-        case 57637:  // Paste: a page on a clipboard
+        case kCmdEditPaste:  // Paste: a page on a clipboard
             p.setBrush(QColor(0xb0, 0x80, 0x40));
             p.drawRect(QRectF(3, 4, 14, 18));
             Page(p, QRectF(9, 9, 12, 13));
             return true;
-        case 57643:  // Undo
+        case kCmdEditUndo:  // Undo
             Arrow(p, true);
             return true;
-        case 57644:  // Redo
+        case kCmdEditRedo:  // Redo
             Arrow(p, false);
             return true;
-        case 26001:  // Print content: a page of ticked lines
+        case kCmdPrintContents:  // Print content: a page of ticked lines
             Page(p, QRectF(4, 2, 16, 20));
             p.setPen(QPen(QColor(0, 0x80, 0), 2));
             for (double y : {7.0, 12.0, 17.0}) p.drawLine(QPointF(7, y), QPointF(17, y));
             return true;
-        case 57607:
-        case 57608:  // Print: a printer
+        case kCmdFilePrint:
+        case kCmdFilePrintDirect:  // Print: a printer
             Page(p, QRectF(6, 2, 12, 8));
             DrawIconBlock(p, QRectF(2, 9, 20, 9), QColor(0xa0, 0xa0, 0xa0));
             Page(p, QRectF(6, 15, 12, 7));
             return true;
-        case 57609:  // Preview: a page under a magnifier
+        case kCmdFilePrintPreview:  // Preview: a page under a magnifier
             Page(p, QRectF(3, 2, 14, 19));
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(kBlue, 2));
             p.drawEllipse(QRectF(10, 9, 8, 8));
             p.drawLine(QPointF(17, 16), QPointF(22, 21));
             return true;
-        case 26080: {  // Calculate: the member with its moment curve
+        case kCmdCalculate: {  // Calculate: the member with its moment curve
             DrawIconBeam(p, 3);
             QPainterPath curve;
             curve.moveTo(4, 14);
@@ -128,13 +130,13 @@ bool Draw(QPainter& p, unsigned id) {
             p.drawPath(curve);
             return true;
         }
-        case 57666:  // Help
+        case kCmdHelp:  // Help
             Question(p, false);
             return true;
-        case 57669:  // Context help: a pointer with a question mark
+        case kCmdContextHelp:  // Context help: a pointer with a question mark
             Question(p, true);
             return true;
-        case 57664:  // About: an "i" in a circle
+        case kCmdAppAbout:  // About: an "i" in a circle
             p.setBrush(kBlue);
             p.drawEllipse(QRectF(2, 2, 20, 20));
             p.setPen(QPen(Qt::white, 3));

@@ -15,6 +15,7 @@
 #include "framework/data/AppUserFile.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/output/VxPrintFile.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
@@ -222,8 +223,8 @@ bool CVxMDIFrameWnd::CloseAllDocuments() {
 void CVxMDIFrameWnd::AddWindowList(QMenu* menu) {
     m_windowListSeparator = menu->addSeparator();
     for (unsigned i = 0; i < kWindowListEntries; ++i)
-        menu->addAction(m_router->AddAction(kFirstWindowListCommand + i, QString()));
-    menu->addAction(m_router->AddAction(kMoreWindowsCommand, "&Flere vinduer..."));
+        menu->addAction(m_router->AddAction(kCmdFirstWindowListEntry + i, QString()));
+    menu->addAction(m_router->AddAction(kCmdMoreWindows, "&Flere vinduer..."));
     connect(menu, &QMenu::aboutToShow, this,
             [this] { m_windowListSeparator->setVisible(!GetListedChildren().empty()); });
 }
@@ -237,7 +238,7 @@ std::vector<CVxMDIChildWnd*> CVxMDIFrameWnd::GetListedChildren() const {
 
 bool CVxMDIFrameWnd::OnWindowListCommand(unsigned id) {
     const std::vector<CVxMDIChildWnd*> children = GetListedChildren();
-    const std::size_t index = id - kFirstWindowListCommand;
+    const std::size_t index = id - kCmdFirstWindowListEntry;
     if (index < children.size()) ShowListedChild(children[index]);
     return true;
 }
@@ -265,7 +266,7 @@ void CVxMDIFrameWnd::ChooseFromAllWindows() {
 
 void CVxMDIFrameWnd::UpdateWindowListEntry(CVxCmdUI& ui) const {
     const std::vector<CVxMDIChildWnd*> children = GetListedChildren();
-    const std::size_t index = ui.id - kFirstWindowListCommand;
+    const std::size_t index = ui.id - kCmdFirstWindowListEntry;
     ui.visible = index < children.size();
     if (index >= children.size()) return;
     ui.Enable();
@@ -441,7 +442,7 @@ bool CVxMDIFrameWnd::HelpFileExists(const std::string& path) const {
 }
 
 void CVxMDIFrameWnd::Cascade() {
-    m_arrangeCommand = 57650;
+    m_arrangeCommand = kCmdWindowCascade;
     int offset = 0;
     for (CVxMDIChildWnd* child : GetChildren()) {
         if (child->isMinimized()) continue;
@@ -453,21 +454,21 @@ void CVxMDIFrameWnd::Cascade() {
 }
 
 bool CVxMDIFrameWnd::OnCommand(unsigned id) {
-    if (id >= kFirstWindowListCommand && id < kFirstWindowListCommand + kWindowListEntries)
+    if (id >= kCmdFirstWindowListEntry && id < kCmdFirstWindowListEntry + kWindowListEntries)
         return OnWindowListCommand(id);
     switch (id) {
-        case kMoreWindowsCommand:
+        case kCmdMoreWindows:
             ChooseFromAllWindows();
             return true;
-        case 57648:
+        case kCmdWindowNew:
             if (CVxMDIChildWnd* child = GetActiveChild(); child != nullptr && newWindowMaker)
                 newWindowMaker(*child->GetDocument());
             return true;
-        case 57649:
-        case 57651:
-        case 57652:
+        case kCmdWindowArrangeIcons:
+        case kCmdWindowTileAcross:
+        case kCmdWindowTileDown:
             m_arrangeCommand = static_cast<int>(id);
-            if (id == 57649) {
+            if (id == kCmdWindowArrangeIcons) {
                 for (CVxMDIChildWnd* child : GetChildren()) {
                     if (child->isMinimized()) child->showMinimized();
                 }
@@ -476,26 +477,26 @@ bool CVxMDIFrameWnd::OnCommand(unsigned id) {
             }
             m_arrangeCommand = 0;
             return true;
-        case 57650:
+        case kCmdWindowCascade:
             Cascade();
             return true;
-        case 57665:
+        case kCmdAppExit:
             close();
             return true;
-        case 59392:
+        case kCmdViewToolBar:
             m_toolBar->setVisible(!m_toolBar->isVisible());
             return true;
-        case 59393:
+        case kCmdViewStatusBar:
             m_statusBar->setVisible(!m_statusBar->isVisible());
             return true;
-        case 26048:
-        case 26050:
-        case 57666:
-        case 26051:
+        case kCmdHelpIndex:
+        case kCmdHelpUsing:
+        case kCmdHelp:
+        case kCmdHelpFamilyOverview:
             // Help opens only where a help file exists (the update pass disables it otherwise);
             // no viewer for the family's help files is part of the programs.
             return true;
-        case 26020:
+        case kCmdViewHelpPane:
             if (QWidget* pane = GetHelpPane()) pane->setVisible(!pane->isVisible());
             return true;
         default:
@@ -504,48 +505,49 @@ bool CVxMDIFrameWnd::OnCommand(unsigned id) {
 }
 
 bool CVxMDIFrameWnd::OnUpdateCommand(CVxCmdUI& ui) {
-    if (ui.id >= kFirstWindowListCommand && ui.id < kFirstWindowListCommand + kWindowListEntries) {
+    if (ui.id >= kCmdFirstWindowListEntry &&
+        ui.id < kCmdFirstWindowListEntry + kWindowListEntries) {
         UpdateWindowListEntry(ui);
         return true;
     }
     switch (ui.id) {
-        case kMoreWindowsCommand:
+        case kCmdMoreWindows:
             ui.Enable(GetListedChildren().size() > kWindowListEntries);
             ui.visible = ui.enabled;
             return true;
-        case 57648:
+        case kCmdWindowNew:
             ui.Enable(GetActiveChild() != nullptr && static_cast<bool>(newWindowMaker));
             return true;
-        case 57649:
-        case 57651:
-        case 57652:
+        case kCmdWindowArrangeIcons:
+        case kCmdWindowTileAcross:
+        case kCmdWindowTileDown:
             ui.Enable(!GetChildren().empty());
             return true;
-        case 57650: {
+        case kCmdWindowCascade: {
             CVxMDIChildWnd* active = GetActiveChild();
             ui.Enable(!GetChildren().empty() && (active == nullptr || !active->isMaximized()));
             return true;
         }
-        case 57665:
+        case kCmdAppExit:
             ui.Enable();
             return true;
-        case 59392:
+        case kCmdViewToolBar:
             ui.Enable();
             ui.SetCheck(m_toolBar->isVisible());
             return true;
-        case 59393:
+        case kCmdViewStatusBar:
             ui.Enable();
             ui.SetCheck(m_statusBar->isVisible());
             return true;
-        case 26048:
-        case 26050:
-        case 57666:
+        case kCmdHelpIndex:
+        case kCmdHelpUsing:
+        case kCmdHelp:
             ui.Enable(HelpFileExists(m_app->GetProgramHelpFile()));
             return true;
-        case 26051:
+        case kCmdHelpFamilyOverview:
             ui.Enable(HelpFileExists(m_app->GetHelpFile()));
             return true;
-        case 26020:
+        case kCmdViewHelpPane:
             ui.Enable(GetHelpPane() != nullptr);
             if (GetHelpPane() != nullptr) ui.SetCheck(GetHelpPane()->isVisible());
             return true;

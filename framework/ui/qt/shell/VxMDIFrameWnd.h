@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/data/AppUserFile.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxPrintViewBase.h"
 #include "framework/ui/qt/shell/VxWnd.h"
 
@@ -32,11 +33,10 @@ class CVxWinApp;
 inline constexpr unsigned kIdleTextId = 57345;
 // The child id of the hidden print view.
 inline constexpr int kPrintViewId = 0xE9FF;
-// The Window menu's list of document windows: the command of the first entry, and how many
-// entries it has at most; beyond them the entry "&Flere vinduer..." lists every window.
-inline constexpr unsigned kFirstWindowListCommand = 0xFF00;
-inline constexpr unsigned kWindowListEntries = 9;
-inline constexpr unsigned kMoreWindowsCommand = kFirstWindowListCommand + kWindowListEntries;
+// The Window menu's list of document windows: how many entries it has at most; beyond them the
+// entry "&Flere vinduer..." lists every window.
+inline constexpr unsigned kWindowListEntries =
+    kCmdLastWindowListEntry - kCmdFirstWindowListEntry + 1;
 
 class CVxMDIFrameWnd : public QMainWindow, public CVxWnd {
 public:

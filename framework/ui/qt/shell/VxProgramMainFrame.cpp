@@ -7,6 +7,7 @@
 
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/qt/VxPrintView.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
 #include "framework/ui/qt/shell/ShellCommandIcons.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr unsigned kCmdHelp = 57666, kCmdContextHelp = 57669;
-constexpr unsigned kCmdCalculate = 26080;
 constexpr int kHelpPaneWidth = 160;
 
 // The button text of a command from its string: the part after the line break (the tool tip),
@@ -161,7 +160,17 @@ void CVxProgramMainFrame::SetToolBarButtons(QToolBar* bar, const std::vector<uns
 
 void CVxProgramMainFrame::SetMainToolBarButtons(const std::vector<unsigned>& dataButtons,
                                                 const std::vector<unsigned>& resultButtons) {
-    std::vector<unsigned> buttons{57600, 57601, 57603, 0, 26001, 57608, 57609, 0, 57643, 57644, 0};
+    std::vector<unsigned> buttons{kCmdFileNew,
+                                  kCmdFileOpen,
+                                  kCmdFileSave,
+                                  0,
+                                  kCmdPrintContents,
+                                  kCmdFilePrintDirect,
+                                  kCmdFilePrintPreview,
+                                  0,
+                                  kCmdEditUndo,
+                                  kCmdEditRedo,
+                                  0};
     buttons.insert(buttons.end(), dataButtons.begin(), dataButtons.end());
     buttons.insert(buttons.end(), {0, kCmdCalculate, 0});
     buttons.insert(buttons.end(), resultButtons.begin(), resultButtons.end());
@@ -171,63 +180,66 @@ void CVxProgramMainFrame::SetMainToolBarButtons(const std::vector<unsigned>& dat
 
 void CVxProgramMainFrame::AddFileMenu(const MenuEntries& addOwn) {
     QMenu* file = AddMenu("&Fil");
-    AddCommands(file, {{57600, "&Ny", QKeySequence("Ctrl+N")},
-                       {57601, "&Åpne...", QKeySequence("Ctrl+O")},
-                       {57602, "Luk&k"},
-                       {57603, "&Lagre", QKeySequence("Ctrl+S")},
-                       {57604, "Lagre &som..."}});
+    AddCommands(file, {{kCmdFileNew, "&Ny", QKeySequence("Ctrl+N")},
+                       {kCmdFileOpen, "&Åpne...", QKeySequence("Ctrl+O")},
+                       {kCmdFileClose, "Luk&k"},
+                       {kCmdFileSave, "&Lagre", QKeySequence("Ctrl+S")},
+                       {kCmdFileSaveAs, "Lagre &som..."}});
     if (addOwn) {
         file->addSeparator();
         addOwn(file);
     }
     file->addSeparator();
-    AddCommands(file, {{26001, "&Innhold utskrift..."},
-                       {57607, "Skriv &ut...", QKeySequence("Ctrl+P")},
-                       {57609, "&Forhåndsvisning"},
-                       {57612, "S&end..."},
+    AddCommands(file, {{kCmdPrintContents, "&Innhold utskrift..."},
+                       {kCmdFilePrint, "Skriv &ut...", QKeySequence("Ctrl+P")},
+                       {kCmdFilePrintPreview, "&Forhåndsvisning"},
+                       {kCmdFileSendMail, "S&end..."},
                        {0, {}},
-                       {26000, "&Dokumentinformasjon..."},
-                       {57605, "U&tskriftsformat..."},
-                       {26005, "Fi&rmaopplysninger..."}});
+                       {kCmdDocumentInfo, "&Dokumentinformasjon..."},
+                       {kCmdFilePageSetup, "U&tskriftsformat..."},
+                       {kCmdCompanyData, "Fi&rmaopplysninger..."}});
     file->addSeparator();
-    for (unsigned id = 57616; id <= 57619; ++id) AddCommand(file, id, "Siste filer");
+    for (unsigned id = kCmdFirstRecentFile; id <= kCmdLastRecentFile; ++id)
+        AddCommand(file, id, "Siste filer");
     file->addSeparator();
-    AddCommand(file, 57665, "&Avslutt");
+    AddCommand(file, kCmdAppExit, "&Avslutt");
 }
 
 void CVxProgramMainFrame::AddEditMenu() {
     QMenu* edit = AddMenu("&Rediger");
-    AddCommands(edit, {{57643, "&Angre\tCtrl+Z", QKeySequence("Ctrl+Z")},
-                       {57644, "&Gjenopprett\tCtrl+Y", QKeySequence("Ctrl+Y")},
+    AddCommands(edit, {{kCmdEditUndo, "&Angre\tCtrl+Z", QKeySequence("Ctrl+Z")},
+                       {kCmdEditRedo, "&Gjenopprett\tCtrl+Y", QKeySequence("Ctrl+Y")},
                        {0, {}},
-                       {57635, "Klipp &ut", QKeySequence("Ctrl+X")},
-                       {57634, "&Kopier", QKeySequence("Ctrl+C")},
-                       {57637, "&Lim inn", QKeySequence("Ctrl+V")}});
+                       {kCmdEditCut, "Klipp &ut", QKeySequence("Ctrl+X")},
+                       {kCmdEditCopy, "&Kopier", QKeySequence("Ctrl+C")},
+                       {kCmdEditPaste, "&Lim inn", QKeySequence("Ctrl+V")}});
 }
 
 void CVxProgramMainFrame::AddViewMenu(const MenuEntries& addOwn) {
     QMenu* view = AddMenu("&Vis");
-    AddCommands(view, {{59392, "&Verktøylinje"}, {59393, "&Statuslinje"}, {26020, "&Hjelpevindu"}});
+    AddCommands(view, {{kCmdViewToolBar, "&Verktøylinje"},
+                       {kCmdViewStatusBar, "&Statuslinje"},
+                       {kCmdViewHelpPane, "&Hjelpevindu"}});
     if (addOwn) addOwn(view);
     view->addSeparator();
-    AddCommand(view, 26074, "&Farger...");
+    AddCommand(view, kCmdGraphicsColours, "&Farger...");
 }
 
 void CVxProgramMainFrame::AddWindowMenu() {
     QMenu* window = AddMenu("V&indu");
-    AddCommands(window, {{57648, "&Nytt vindu"},
-                         {57650, "&Overlappet"},
-                         {57651, "&Side om side"},
-                         {57652, "Over og &under"},
-                         {57649, "Ordne &ikoner"}});
+    AddCommands(window, {{kCmdWindowNew, "&Nytt vindu"},
+                         {kCmdWindowCascade, "&Overlappet"},
+                         {kCmdWindowTileAcross, "&Side om side"},
+                         {kCmdWindowTileDown, "Over og &under"},
+                         {kCmdWindowArrangeIcons, "Ordne &ikoner"}});
     AddWindowList(window);
 }
 
 void CVxProgramMainFrame::AddHelpMenu(const QString& aboutText) {
     QMenu* help = AddMenu("&Hjelp");
-    AddCommands(help, {{26048, "Hjelpe&indeks"},
-                       {26050, "&Bruk av hjelp"},
-                       {26051, "Over&sikt over K-VERK"},
+    AddCommands(help, {{kCmdHelpIndex, "Hjelpe&indeks"},
+                       {kCmdHelpUsing, "&Bruk av hjelp"},
+                       {kCmdHelpFamilyOverview, "Over&sikt over K-VERK"},
                        {0, {}},
-                       {57664, aboutText}});
+                       {kCmdAppAbout, aboutText}});
 }

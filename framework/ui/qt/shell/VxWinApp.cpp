@@ -12,6 +12,7 @@
 #include "framework/data/AppUserFile.h"
 #include "framework/data/KverkCfgFile.h"
 #include "framework/data/VxUtilities.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/shell/AboutDialog.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
@@ -323,7 +324,7 @@ void CVxWinApp::ShowOutOfMemory(bool allowCancel) {
 
 bool CVxWinApp::OnCommand(unsigned id) {
     switch (id) {
-        case 57664: {
+        case kCmdAppAbout: {
             CAboutDialog about(m_mainFrame);
             about.DoModal();
             return true;
@@ -334,10 +335,10 @@ bool CVxWinApp::OnCommand(unsigned id) {
 }
 
 bool CVxWinApp::OnUpdateCommand(CVxCmdUI& ui) {
-    if (ui.id >= 57616 && ui.id < 57616 + kRecentFiles) {
+    if (ui.id >= kCmdFirstRecentFile && ui.id < kCmdFirstRecentFile + kRecentFiles) {
         // The recent-file entries: one item per entry that is not empty; with none, the first
         // item stays, disabled.
-        const int n = static_cast<int>(ui.id - 57615);
+        const int n = static_cast<int>(ui.id - kCmdFirstRecentFile + 1);
         if (m_recent.front().empty()) {
             ui.visible = n == 1;
             ui.SetText("Siste filer");
@@ -350,7 +351,7 @@ bool CVxWinApp::OnUpdateCommand(CVxCmdUI& ui) {
         ui.Enable(used);
         return true;
     }
-    if (ui.id != 57664) return false;
+    if (ui.id != kCmdAppAbout) return false;
     ui.Enable();
     return true;
 }

@@ -18,6 +18,7 @@
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/CheckBox.h"
 #include "framework/ui/qt/controls/ComboEdit.h"
 #include "framework/ui/qt/controls/DropComboBox.h"
@@ -238,7 +239,7 @@ TEST(Edit, PasteTakesTheFirstCellByEveryRoad) {
         auto paste = [&] {
             if (road == CtrlV) QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
             if (road == ShiftInsert) QTest::keyClick(line, Qt::Key_Insert, Qt::ShiftModifier);
-            if (road == Command) number->OnCommand(57637);
+            if (road == Command) number->OnCommand(kCmdEditPaste);
         };
         line->setFocus();
         line->clear();
@@ -632,11 +633,11 @@ TEST(ListComboBox, PasteSelectsOnlyAnItemAndCtrlF1Refuses) {
     combo->GetComboBox()->setCurrentIndex(0);
     TestLog::Clear();
     Clipboard().SetText("fem\tseks");
-    combo->OnCommand(57637);
+    combo->OnCommand(kCmdEditPaste);
     EXPECT_EQ(combo->GetComboBox()->currentText(), "tre");
     EXPECT_TRUE(TestLog::Lines().empty());
     Clipboard().SetText("fire\n");
-    combo->OnCommand(57637);
+    combo->OnCommand(kCmdEditPaste);
     EXPECT_EQ(combo->GetComboBox()->currentText(), "fire");
     EXPECT_EQ(f.r->m_text, "fire");
     f.Show();

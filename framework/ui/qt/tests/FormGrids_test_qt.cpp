@@ -19,6 +19,7 @@
 #include "framework/data/tests/program_settings_sandbox.h"
 #include "framework/data/tests/test_records.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/forms/ObjectListView.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
@@ -230,10 +231,10 @@ TEST_F(GridTest, TheListFormsCurrentRowIsItsGridsActiveRow) {
     ASSERT_NE(sheet, nullptr);
     sheet->SetActiveCell(1, 3);
     EXPECT_EQ(f.view->GetCurrentRow(), 2);
-    f.view->OnCommand(26040);  // previous: the grid moves up a row
+    f.view->OnCommand(kCmdGoToPrevious);  // previous: the grid moves up a row
     EXPECT_EQ(sheet->GetActiveRow(), 2);
     EXPECT_EQ(f.view->GetCurrentRow(), 1);
-    f.view->OnCommand(26043);  // edit: the current row's record
+    f.view->OnCommand(kCmdEditRecord);  // edit: the current row's record
     ASSERT_EQ(f.frame.selected.size(), 1u);
     EXPECT_EQ(f.frame.selected[0].first, f.t.A().GetAt(1));
 }

@@ -24,6 +24,7 @@
 #include "framework/data/tests/test_records.h"
 #include "framework/output/ClientDCDrawing.h"
 #include "framework/ui/TegneInfo.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/ObjectItemView.h"
 #include "framework/ui/qt/forms/ObjectListView.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
@@ -204,12 +205,12 @@ TEST_F(FormViewTest, UndoInAGridWithNothingToUndoFallsThroughToTheDocument) {
     ASSERT_EQ(f.t.Undo().GetUndoCount(), 1);
 
     f.grid->answers[WM_VX_UNDO] = 1;  // the grid undoes its own edit
-    EXPECT_TRUE(f.frame.GetRouter().Execute(57643));
+    EXPECT_TRUE(f.frame.GetRouter().Execute(kCmdEditUndo));
     EXPECT_EQ(f.grid->Count(WM_VX_UNDO), 1);
     EXPECT_EQ(r->GetInt(kInt), 8);
 
     f.grid->answers[WM_VX_UNDO] = 0;  // nothing to undo in the grid
-    EXPECT_TRUE(f.frame.GetRouter().Execute(57643));
+    EXPECT_TRUE(f.frame.GetRouter().Execute(kCmdEditUndo));
     EXPECT_EQ(f.grid->Count(WM_VX_UNDO), 2);
     EXPECT_EQ(r->GetInt(kInt), 5);
 }
@@ -218,9 +219,10 @@ TEST_F(FormViewTest, EditAndTableCommandsFollowTheFocusedControlsAnswers) {
     RoutedForm f;
     struct Case {
         unsigned command, query;
-    } const cases[] = {{57635, WM_VX_CANCUT},       {57634, WM_VX_CANCOPY},
-                       {57637, WM_VX_CANPASTE},     {26016, WM_VX_CANDELETEROWS},
-                       {26017, WM_VX_CANINSERTROW}, {26018, WM_VX_CANCHANGELIMITS}};
+    } const cases[] = {
+        {kCmdEditCut, WM_VX_CANCUT},         {kCmdEditCopy, WM_VX_CANCOPY},
+        {kCmdEditPaste, WM_VX_CANPASTE},     {kCmdDeleteRows, WM_VX_CANDELETEROWS},
+        {kCmdInsertRow, WM_VX_CANINSERTROW}, {kCmdChangeLimits, WM_VX_CANCHANGELIMITS}};
     for (const Case& c : cases) {
         for (const LRESULT answer : {0, 1}) {
             f.grid->answers[c.query] = answer;
@@ -230,7 +232,7 @@ TEST_F(FormViewTest, EditAndTableCommandsFollowTheFocusedControlsAnswers) {
         EXPECT_EQ(f.grid->commands.back(), c.command);
     }
     f.grid->answers[WM_VX_CANUNDO] = 1;
-    EXPECT_TRUE(f.frame.GetRouter().Query(57643).enabled);
+    EXPECT_TRUE(f.frame.GetRouter().Query(kCmdEditUndo).enabled);
 }
 
 TEST_F(FormViewTest, F1OnAFormAsksTheHelpAtItsContext) {
@@ -537,7 +539,7 @@ public:
 // The six commands' states, in the order 26040-26045.
 std::vector<bool> States(CListOrItemView& view) {
     std::vector<bool> states;
-    for (unsigned id = 26040; id <= 26045; ++id) {
+    for (unsigned id = kCmdGoToPrevious; id <= kCmdGoToNext; ++id) {
         CVxCmdUI ui;
         ui.id = id;
         ui.enabled = true;
@@ -641,7 +643,7 @@ struct ListForm {
 
 TEST_F(FormViewTest, NewInAListShowsTheNewRecordsFormAndOneUndoRemovesIt) {
     ListForm f;
-    EXPECT_TRUE(f.view->OnCommand(26042));
+    EXPECT_TRUE(f.view->OnCommand(kCmdInsertRecord));
     ASSERT_EQ(f.t.A().GetCount(), 4);
     ASSERT_EQ(f.frame.selected.size(), 1u);
     EXPECT_EQ(f.frame.selected[0].first, f.t.A().GetAt(3));
@@ -656,7 +658,7 @@ TEST_F(FormViewTest, DeleteInAListIsOneActionKlippUt) {
     ListForm f;
     CVxRecord* second = f.t.A().GetAt(1);
     f.view->row = 1;
-    EXPECT_TRUE(f.view->OnCommand(26044));
+    EXPECT_TRUE(f.view->OnCommand(kCmdCutRecord));
     ASSERT_EQ(f.t.A().GetCount(), 2);
     EXPECT_EQ(f.t.Undo().GetUndoCount(), 1);
     EXPECT_EQ(f.t.Undo().GetUndoLabel(), 27458u);  // "Klipp ut"
@@ -668,7 +670,7 @@ TEST_F(FormViewTest, DeleteInAListIsOneActionKlippUt) {
 TEST_F(FormViewTest, EditInAListShowsTheCurrentRowsForm) {
     ListForm f;
     f.view->row = 2;
-    f.view->OnCommand(26043);
+    f.view->OnCommand(kCmdEditRecord);
     ASSERT_EQ(f.frame.selected.size(), 1u);
     EXPECT_EQ(f.frame.selected[0].first, f.t.A().GetAt(2));
 }
@@ -682,7 +684,8 @@ TEST_F(FormViewTest, TheNavigationBarTakesThePlaceholdersPlace) {
     EXPECT_FALSE(bar->isHidden());
     std::vector<int> ids;
     for (QAction* a : bar->actions()) ids.push_back(a->property("vxId").toInt());
-    EXPECT_EQ(ids, (std::vector<int>{26040, 26041, 26042, 26043, 26044, 26045}));
+    EXPECT_EQ(ids, (std::vector<int>{kCmdGoToPrevious, kCmdShowOverview, kCmdInsertRecord,
+                                     kCmdEditRecord, kCmdCutRecord, kCmdGoToNext}));
     EXPECT_EQ(bar->actions()[0]->toolTip(), "Forrige objekt");
     EXPECT_FALSE(bar->actions()[0]->icon().isNull());
     // On the first row: previous off, next on; the buttons carry the commands to the view.
@@ -717,9 +720,9 @@ TEST_F(FormViewTest, NextAndPreviousMoveTheGridsRow) {
     QStandardItemModel model(3, 1);
     table->setModel(&model);
     table->setCurrentIndex(model.index(0, 0));
-    f.view->OnCommand(26045);
+    f.view->OnCommand(kCmdGoToNext);
     EXPECT_EQ(table->currentIndex().row(), 1);
-    f.view->OnCommand(26040);
+    f.view->OnCommand(kCmdGoToPrevious);
     EXPECT_EQ(table->currentIndex().row(), 0);
 }
 
@@ -737,9 +740,9 @@ TEST_F(FormViewTest, ItemNewAndDeleteSelectTheRecordsAndUndoInOneStep) {
     view->SetDocument(&t.doc);
     view->OnInitialUpdate();
 
-    view->OnCommand(26045);  // next
-    view->OnCommand(26040);  // previous
-    view->OnCommand(26042);  // new
+    view->OnCommand(kCmdGoToNext);      // next
+    view->OnCommand(kCmdGoToPrevious);  // previous
+    view->OnCommand(kCmdInsertRecord);  // new
     ASSERT_EQ(t.A().GetCount(), 4);
     ASSERT_EQ(frame.selected.size(), 3u);
     EXPECT_EQ(frame.selected[0].first, t.A().GetAt(2));
@@ -747,7 +750,7 @@ TEST_F(FormViewTest, ItemNewAndDeleteSelectTheRecordsAndUndoInOneStep) {
     EXPECT_EQ(frame.selected[2].first, t.A().GetAt(3));
     EXPECT_EQ(t.Undo().GetUndoLabel(), 27440u);
 
-    view->OnCommand(26044);  // delete the shown record
+    view->OnCommand(kCmdCutRecord);  // delete the shown record
     EXPECT_EQ(t.A().GetCount(), 3);
     EXPECT_EQ(t.Undo().GetUndoLabel(), 27458u);
     EXPECT_EQ(t.Undo().GetUndoCount(), 2);

@@ -16,6 +16,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/output/tests/FakeFigureView.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/draw/TimberColours.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
 #include "framework/ui/qt/shell/VxTemplateDialog.h"
@@ -91,7 +92,7 @@ protected:
             inside(dialog);
             formdriving::Escape(dialog);
         });
-        app.OnCommand(26074);
+        app.OnCommand(kCmdGraphicsColours);
     }
     void SetUp() override {
         SettingsSandbox::SetUp();

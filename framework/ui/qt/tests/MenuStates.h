@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 
 // Whether each command of the menu titled `title` shows enabled; a command the menu lacks is
@@ -48,12 +49,14 @@ inline std::map<unsigned, bool> EnabledInMenu(CVxMDIFrameWnd& main, const QStrin
 
 // The File menu's commands that work on the active document: Close, Save, Save As, Print and
 // Print preview.
-inline const std::vector<unsigned> kDocumentFileCommands{57602, 57603, 57604, 57607, 57609};
+inline const std::vector<unsigned> kDocumentFileCommands{
+    kCmdFileClose, kCmdFileSave, kCmdFileSaveAs, kCmdFilePrint, kCmdFilePrintPreview};
 
 // Their states with or without a document: all need one, Save also a change to save.
 inline std::map<unsigned, bool> DocumentFileCommandStates(bool document, bool modified) {
     std::map<unsigned, bool> states;
-    for (unsigned id : kDocumentFileCommands) states[id] = document && (id != 57603 || modified);
+    for (unsigned id : kDocumentFileCommands)
+        states[id] = document && (id != kCmdFileSave || modified);
     return states;
 }
 

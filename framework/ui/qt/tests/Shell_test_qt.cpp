@@ -29,6 +29,7 @@
 #include "framework/data/AppUserFile.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/tests/program_settings_sandbox.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/AboutDialog.h"
 #include "framework/ui/qt/shell/EmptyView.h"
 #include "framework/ui/qt/shell/FirmaDataDialog.h"
@@ -121,10 +122,10 @@ public:
     using QLineEdit::QLineEdit;
     bool OnCommand(unsigned id) override {
         commands.push_back(id);
-        return id == 57637;
+        return id == kCmdEditPaste;
     }
     bool OnUpdateCommand(CVxCmdUI& ui) override {
-        if (ui.id != 57637) return false;
+        if (ui.id != kCmdEditPaste) return false;
         ui.Enable();
         return true;
     }
@@ -173,7 +174,7 @@ TEST_F(PlacementTest, TheMainWindowOpensUsableOnTheScreen) {
 TEST_F(ShellTest, CtrlVInAnEditReachesThePasteCommand) {
     TestApp app;
     CVxMDIFrameWnd frame(&app);
-    frame.GetRouter().AddAction(57637, "&Lim inn", QKeySequence("Ctrl+V"));
+    frame.GetRouter().AddAction(kCmdEditPaste, "&Lim inn", QKeySequence("Ctrl+V"));
     auto* edit = new CommandEdit(&frame);
     frame.setCentralWidget(edit);
     frame.show();
@@ -181,7 +182,7 @@ TEST_F(ShellTest, CtrlVInAnEditReachesThePasteCommand) {
     edit->setFocus();
     Clipboard().SetText("fra utklippstavlen");
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit->commands, std::vector<unsigned>{57637});
+    EXPECT_EQ(edit->commands, std::vector<unsigned>{kCmdEditPaste});
     EXPECT_EQ(edit->text(), "");  // not Qt's own paste
 }
 
@@ -190,10 +191,10 @@ TEST_F(ShellTest, StatusPromptShowsItsFirstLine) {
     CVxMDIFrameWnd frame(&app);
     frame.SetStatusText(0, "Ledetekst\nVerktøytips", true);
     EXPECT_EQ(frame.statusBar()->currentMessage(), "Ledetekst");
-    frame.SetStatusText(57600, {}, true);
+    frame.SetStatusText(kCmdFileNew, {}, true);
     EXPECT_EQ(frame.statusBar()->currentMessage(), "Lag et nytt dokument");
     // The same prompt on menu hover: the action's status tip is the prompt.
-    QAction* action = frame.GetRouter().AddAction(57600, "&Ny");
+    QAction* action = frame.GetRouter().AddAction(kCmdFileNew, "&Ny");
     EXPECT_EQ(action->statusTip(), "Lag et nytt dokument");
     EXPECT_EQ(action->toolTip(), "Nytt");
     QMenu menu(&frame);
@@ -225,7 +226,7 @@ TEST_F(ShellTest, CascadeMovesWindowsWithoutResizingThem) {
     EXPECT_EQ(FindParentFrameOfKind(view, 1), &frame);
     EXPECT_EQ(FindParentFrameOfKind(view, 3), nullptr);
     EXPECT_EQ(children[2]->windowTitle(), "vxdok1:3");
-    ASSERT_TRUE(frame.GetRouter().Execute(57650) || frame.OnCommand(57650));
+    ASSERT_TRUE(frame.GetRouter().Execute(kCmdWindowCascade) || frame.OnCommand(kCmdWindowCascade));
     for (std::size_t i = 0; i < children.size(); ++i) {
         EXPECT_EQ(children[i]->size(), sizes[i]) << i;
     }
@@ -236,7 +237,8 @@ TEST_F(ShellTest, CascadeMovesWindowsWithoutResizingThem) {
 TEST_F(ShellTest, HelpCommandsNeedTheirHelpFiles) {
     TestApp app;
     CVxMDIFrameWnd frame(&app);
-    for (unsigned id : {26048u, 26050u, 57666u, 26051u, 26020u}) {
+    for (unsigned id :
+         {kCmdHelpIndex, kCmdHelpUsing, kCmdHelp, kCmdHelpFamilyOverview, kCmdViewHelpPane}) {
         frame.GetRouter().AddAction(id, "hjelp");
         EXPECT_FALSE(frame.GetRouter().Query(id).enabled) << id;
     }
@@ -245,8 +247,8 @@ TEST_F(ShellTest, HelpCommandsNeedTheirHelpFiles) {
     WriteFileBytes(Root() + "/KVERK.HLP", "help");
     app.InitInstallationPaths();
     unsetenv("KVERKDIR");
-    EXPECT_TRUE(frame.GetRouter().Query(26051).enabled);
-    EXPECT_FALSE(frame.GetRouter().Query(26048).enabled);
+    EXPECT_TRUE(frame.GetRouter().Query(kCmdHelpFamilyOverview).enabled);
+    EXPECT_FALSE(frame.GetRouter().Query(kCmdHelpIndex).enabled);
 }
 
 TEST_F(ShellTest, RecentFileTextsNumberTheEntriesAndDropTheCurrentFolder) {
@@ -259,7 +261,7 @@ TEST_F(ShellTest, RecentFileTextsNumberTheEntriesAndDropTheCurrentFolder) {
     EXPECT_EQ(app.GetRecentFileMenuText(2), "&2 /annet/sted/tak.vxr");
     EXPECT_EQ(app.GetRecentFileMenuText(3), "&3 " + here + "/under/mappe.vxr");
     CVxCmdUI fourth;
-    fourth.id = 57619;
+    fourth.id = kCmdLastRecentFile;
     ASSERT_TRUE(app.OnUpdateCommand(fourth));
     EXPECT_EQ(fourth.visible, false);
     // Opening a file puts it first; the others move down.
@@ -272,7 +274,7 @@ TEST_F(ShellTest, RecentFileTextsNumberTheEntriesAndDropTheCurrentFolder) {
 TEST_F(ShellTest, EmptyRecentListLeavesOneDisabledItem) {
     TestApp app;
     CVxCmdUI first;
-    first.id = 57616;
+    first.id = kCmdFirstRecentFile;
     ASSERT_TRUE(app.OnUpdateCommand(first));
     EXPECT_FALSE(first.enabled);
     EXPECT_EQ(first.visible, true);

@@ -24,6 +24,7 @@
 #include "framework/ui/PxtListItemNode.h"
 #include "framework/ui/PxtListNode.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/forms/ObjectItemView.h"
 #include "framework/ui/qt/forms/ObjectListView.h"
@@ -478,7 +479,8 @@ TEST_F(SplitterFrameTest, TreeCommandsPressTheirKeysInTheTree) {
     struct Case {
         unsigned command;
         int expected;  // item index selected after it
-    } const cases[] = {{26039, 2}, {26037, 1}, {26034, 3}, {26035, 0}, {26033, 3}, {26032, 0}};
+    } const cases[] = {{kCmdTreeDown, 2}, {kCmdTreeUp, 1},       {kCmdTreeEnd, 3},
+                       {kCmdTreeHome, 0}, {kCmdTreePageDown, 3}, {kCmdTreePageUp, 0}};
     for (const Case& c : cases) {
         CVxCmdUI ui;
         ui.id = c.command;
@@ -619,7 +621,7 @@ TEST_F(SplitterFrameTest, ListGridItemFormNextAndUndoKeepDataTreeAndFormsInStep)
 
     // Edit opens the current row's item form (the typed value is written as the grid loses the
     // focus); the tree selects the record.
-    listForm->OnCommand(26043);
+    listForm->OnCommand(kCmdEditRecord);
     QApplication::processEvents();
     EXPECT_EQ(t.A().GetAt(1)->GetInt(kInt), 9);
     auto* item = dynamic_cast<ItemForm*>(f->GetFormPaneView());
@@ -630,7 +632,7 @@ TEST_F(SplitterFrameTest, ListGridItemFormNextAndUndoKeepDataTreeAndFormsInStep)
     EXPECT_EQ(f->windowTitle().toStdString(), "Bjelke - Liste: R6");
 
     // Next shows the third record in the same form.
-    item->OnCommand(26045);
+    item->OnCommand(kCmdGoToNext);
     QApplication::processEvents();
     EXPECT_EQ(f->GetFormPaneView(), item);
     EXPECT_EQ(tree->GetSelectedItem().GetChangeView(),
@@ -645,7 +647,7 @@ TEST_F(SplitterFrameTest, ListGridItemFormNextAndUndoKeepDataTreeAndFormsInStep)
     ASSERT_EQ(t.Undo().GetUndoCount(), 1);
     EXPECT_TRUE(t.Undo().Undo());
     EXPECT_EQ(t.A().GetAt(1)->GetInt(kInt), 6);
-    item->OnCommand(26040);  // previous: the record whose value went back
+    item->OnCommand(kCmdGoToPrevious);  // previous: the record whose value went back
     QApplication::processEvents();
     EXPECT_EQ(item->Text(), "6");
     list.Select();

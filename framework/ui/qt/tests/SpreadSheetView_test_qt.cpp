@@ -22,6 +22,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/tests/test_records.h"
 #include "framework/ui/ListSpreadControl.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxHost.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
@@ -312,20 +313,20 @@ TEST(SpreadSheetView, TheContextMenuFollowsTheQueries) {
     f.Show();
     f.Click(1, 1);
     f.clipboard.SetText("7");
-    QAction* paste = f.MenuAction(1, 1, VX_CMD_PASTE);
+    QAction* paste = f.MenuAction(1, 1, kCmdEditPaste);
     ASSERT_NE(paste, nullptr);
     EXPECT_TRUE(paste->isEnabled());
     EXPECT_EQ(paste->text(), "Lim inn");
-    EXPECT_TRUE(f.MenuAction(1, 1, VX_CMD_INSERT_ROW)->isEnabled());
+    EXPECT_TRUE(f.MenuAction(1, 1, kCmdInsertRow)->isEnabled());
     f.Choose(paste);
     EXPECT_EQ(f.Rec(0)->m_int, 7);
 
     f.t.A().SetMaxCount(1);  // no more records: no insert
     CMemoryClipboard empty;
     SetClipboard(&empty);
-    EXPECT_FALSE(f.MenuAction(1, 1, VX_CMD_PASTE)->isEnabled());
-    EXPECT_FALSE(f.MenuAction(1, 1, VX_CMD_INSERT_ROW)->isEnabled());
-    EXPECT_TRUE(f.MenuAction(1, 1, VX_CMD_COPY)->isEnabled());
+    EXPECT_FALSE(f.MenuAction(1, 1, kCmdEditPaste)->isEnabled());
+    EXPECT_FALSE(f.MenuAction(1, 1, kCmdInsertRow)->isEnabled());
+    EXPECT_TRUE(f.MenuAction(1, 1, kCmdEditCopy)->isEnabled());
     SetClipboard(&f.clipboard);
 }
 
@@ -337,10 +338,10 @@ TEST(SpreadSheetView, CopyThenPasteOfABlockWithAnEmptyTextCellReproducesIt) {
     f.Show();
     f.Click(1, 1);
     f.Click(3, 2, Qt::ShiftModifier);
-    f.Choose(f.MenuAction(3, 2, VX_CMD_COPY));
+    f.Choose(f.MenuAction(3, 2, kCmdEditCopy));
     EXPECT_EQ(f.clipboard.GetText().value_or("?"), "5\ta\t2,50\r\n6\t\t1,50\r\n");
     f.Click(1, 3);
-    f.Choose(f.MenuAction(1, 3, VX_CMD_PASTE));
+    f.Choose(f.MenuAction(1, 3, kCmdEditPaste));
     ASSERT_EQ(f.t.A().GetCount(), 4);
     for (int i : {0, 1}) {
         EXPECT_EQ(f.Rec(i + 2)->m_int, f.Rec(i)->m_int) << i;

@@ -15,6 +15,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/tests/test_records.h"
 #include "framework/ui/PxtListNode.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/tree/TreeCtrlEx.h"
 #include "framework/ui/qt/tree/TreeImageStrip.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
@@ -660,10 +661,10 @@ TEST(TreeViewPaste, LandsInTheFirstAcceptingGroupDepthFirst) {
     x.b.Select();
     Clipboard().SetDataObject(IntData({7, 8}));
     CVxCmdUI ui;
-    ui.id = ID_EDIT_PASTE;
+    ui.id = kCmdEditPaste;
     ASSERT_TRUE(x.view.OnUpdateCommand(ui));
     EXPECT_TRUE(ui.enabled);
-    ASSERT_TRUE(x.view.OnCommand(ID_EDIT_PASTE));
+    ASSERT_TRUE(x.view.OnCommand(kCmdEditPaste));
     EXPECT_EQ(x.first.pastes, 1);
     EXPECT_EQ(x.second.pastes, 0);
     EXPECT_EQ(x.r->m_last, 7);
@@ -733,7 +734,7 @@ TEST(TreeViewCut, RemovesTheRecordOnlyOnceItsDataIsOnTheClipboard) {
             x.t.A().GetChangeView(0, true)->RemoveDescendant(x.rec->GetChangeView(0, true));
         Clipboard().SetText("before");
         x.item.Select();
-        ASSERT_TRUE(x.view.OnCommand(ID_EDIT_CUT));
+        ASSERT_TRUE(x.view.OnCommand(kCmdEditCut));
         EXPECT_EQ(x.t.A().GetCount(), c.removed ? 0 : 1);
         const auto held = Clipboard().GetData(kFormat);
         EXPECT_EQ(held.has_value(), c.givesData);

@@ -16,6 +16,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/PxtTreeNode.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/tree/VxTreeFrame.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_qt.h"
@@ -485,31 +486,31 @@ void CTreeViewEx::OnSelectedCaptionChanged() {
 // ---- clipboard ----
 
 bool CTreeViewEx::OnCommand(unsigned id) {
-    if (id != ID_EDIT_COPY && id != ID_EDIT_CUT && id != ID_EDIT_PASTE) return false;
+    if (id != kCmdEditCopy && id != kCmdEditCut && id != kCmdEditPaste) return false;
     if (IsEditingLabel()) {
         if (auto* line = findChild<QLineEdit*>()) {
-            if (id == ID_EDIT_COPY) line->copy();
-            if (id == ID_EDIT_CUT) line->cut();
-            if (id == ID_EDIT_PASTE) line->paste();
+            if (id == kCmdEditCopy) line->copy();
+            if (id == kCmdEditCut) line->cut();
+            if (id == kCmdEditPaste) line->paste();
         }
         return true;
     }
-    if (id == ID_EDIT_COPY) CopySelected();
-    if (id == ID_EDIT_CUT) CutSelected();
-    if (id == ID_EDIT_PASTE) PasteData(CVxClipboardDataObject());
+    if (id == kCmdEditCopy) CopySelected();
+    if (id == kCmdEditCut) CutSelected();
+    if (id == kCmdEditPaste) PasteData(CVxClipboardDataObject());
     return true;
 }
 
 bool CTreeViewEx::OnUpdateCommand(CVxCmdUI& ui) {
-    if (ui.id != ID_EDIT_COPY && ui.id != ID_EDIT_CUT && ui.id != ID_EDIT_PASTE) return false;
+    if (ui.id != kCmdEditCopy && ui.id != kCmdEditCut && ui.id != kCmdEditPaste) return false;
     if (IsEditingLabel()) {
         ui.Enable(true);
         return true;
     }
     CVxChangeView* selected = GetSelectedItem().GetChangeView();
-    if (ui.id == ID_EDIT_COPY) ui.Enable(selected != nullptr && selected->CanCopy());
-    if (ui.id == ID_EDIT_CUT) ui.Enable(selected != nullptr && selected->CanCut());
-    if (ui.id == ID_EDIT_PASTE) {
+    if (ui.id == kCmdEditCopy) ui.Enable(selected != nullptr && selected->CanCopy());
+    if (ui.id == kCmdEditCut) ui.Enable(selected != nullptr && selected->CanCut());
+    if (ui.id == kCmdEditPaste) {
         CVxChangeView* target =
             GetRootItem().FindPasteTarget(CVxClipboardDataObject()).GetChangeView();
         ui.Enable(target != nullptr && target->CanPaste());

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "framework/ui/TreeItemRef.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxHost.h"
 #include "framework/ui/qt/shell/VxWnd.h"
 #include "framework/ui/qt/tree/VxTreeWidget.h"
@@ -22,13 +23,6 @@ class CPxtDocument;
 class CVxDataObject;
 class CVxDataSource;
 class CVxTreeFrame;
-
-// The command ids of the Edit menu's Cut, Copy and Paste.
-enum : unsigned {
-    ID_EDIT_COPY = 57634,
-    ID_EDIT_CUT = 57635,
-    ID_EDIT_PASTE = 57637,
-};
 
 // Tree styles: the style bits of a tree window that the views set and clear.
 enum : std::uint32_t {

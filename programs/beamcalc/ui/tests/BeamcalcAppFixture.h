@@ -35,6 +35,7 @@
 #include "framework/output/qt/tests/DialogTestSupport.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
@@ -115,7 +116,7 @@ protected:
     // File New as the user gives it: the model dialog answered with OK as it comes preset.
     static bool FileNew(CVxDidArevezApp& app) {
         tabletest::OnModal<CTreModelDlg>([](CTreModelDlg* dialog) { tabletest::ClickOk(dialog); });
-        return Run(app, 57600);
+        return Run(app, kCmdFileNew);
     }
     // Closes the main window as the user would; false when it stayed open.
     static bool CloseMainWindow(CVxDidArevezApp& app) {
@@ -185,7 +186,7 @@ protected:
             tabletest::Click(d, modelButton);
             tabletest::ClickOk(d);
         });
-        ASSERT_TRUE(Command(57600));
+        ASSERT_TRUE(Command(kCmdFileNew));
         ASSERT_NE(Doc(), nullptr);
         ASSERT_NE(Frame(), nullptr);
         Frame()->showMaximized();
@@ -195,12 +196,12 @@ protected:
     // files list. Fails fatally when a step does not happen.
     void SaveCloseAndReopen(const std::string& path) {
         m_dialogs.QueueFile(path);
-        ASSERT_TRUE(Command(57604));
+        ASSERT_TRUE(Command(kCmdFileSaveAs));
         ASSERT_TRUE(std::filesystem::exists(path));
-        ASSERT_TRUE(Command(57602));
+        ASSERT_TRUE(Command(kCmdFileClose));
         EXPECT_TRUE(ProjectWindows(*m_app).empty());
         EXPECT_EQ(m_app->GetRecentFiles()[0], path);
-        ASSERT_TRUE(Command(57616));
+        ASSERT_TRUE(Command(kCmdFirstRecentFile));
         ASSERT_NE(Doc(), nullptr);
         EXPECT_EQ(Doc()->GetPathName(), path);
     }
@@ -239,7 +240,7 @@ protected:
     // "Nytt tverrsnitt" of the model tree with the kind chosen as above.
     bool NewSection(int kindButton) {
         bool done = false;
-        AnswerSectionKind([&] { done = TreeCommand(32793); }, kindButton);
+        AnswerSectionKind([&] { done = TreeCommand(kCmdNewSection); }, kindButton);
         return done;
     }
     // The texts of the model tree's items, in order.
@@ -310,9 +311,9 @@ protected:
     // Spans drawn in the beam editor (32801) with its span tool, one click at each end (mm from
     // the start): as many spans as ends.
     void DrawSpans(std::initializer_list<float> ends) {
-        ASSERT_TRUE(Command(32801));
+        ASSERT_TRUE(Command(kCmdMainGeometry));
         ASSERT_NE(Editor(), nullptr);
-        EditorTool(2018);
+        EditorTool(kCmdToolFreeSupport);
         const int before = Beam()->Members()->GetCount();
         for (float x : ends)
             QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {},
@@ -389,7 +390,7 @@ protected:
             tabletest::Click(d, button);
             tabletest::Click(d, 1);  // OK
         });
-        ASSERT_TRUE(Command(26001));
+        ASSERT_TRUE(Command(kCmdPrintContents));
         EXPECT_EQ(contents, 1);
     }
     // The document's print preview walked with its buttons to the last page and back: the last
@@ -422,7 +423,7 @@ protected:
         request.fromPage = 1;
         request.toPage = 9999;
         m_dialogs.QueuePrinter(request);
-        EXPECT_TRUE(Command(57607));
+        EXPECT_TRUE(Command(kCmdFilePrint));
         EXPECT_TRUE(std::filesystem::exists(pdf));
         EXPECT_EQ(ReadFileBytes(pdf).substr(0, 4), "%PDF");
         return pdf;

@@ -32,6 +32,7 @@
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxIniFile.h"
 #include "framework/output/qt/HorzRuler.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/AboutDialog.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/HelpAllView.h"
@@ -156,7 +157,7 @@ TEST_F(BeamcalcAppTest, RecentFilesColoursAndPlacementSurviveARestart) {
         EXPECT_EQ(Documents(app)[0]->GetPathName(), first);
         app.GetMainFrame()->showNormal();
         app.GetMainFrame()->setGeometry(40, 50, 700, 500);
-        ASSERT_TRUE(Run(app, 59393));  // the status bar hidden
+        ASSERT_TRUE(Run(app, kCmdViewStatusBar));  // the status bar hidden
         ASSERT_TRUE(CloseMainWindow(app));
         app.ExitInstance();
     }
@@ -293,8 +294,9 @@ TEST_F(BeamcalcAppTest, AnotherModulesRecentFileAsksAndOpensNothing) {
     ASSERT_EQ(Documents(app).size(), 1u);
     m_boxes.QueueAnswer(IDYES);
     app.GetMainFrame()->GetRouter().UpdateActions();
-    EXPECT_EQ(app.GetMainFrame()->GetRouter().Action(57617)->text().toStdString(), "&2 " + foreign);
-    ASSERT_TRUE(Run(app, 57617));
+    EXPECT_EQ(app.GetMainFrame()->GetRouter().Action(kCmdFirstRecentFile + 1)->text().toStdString(),
+              "&2 " + foreign);
+    ASSERT_TRUE(Run(app, kCmdFirstRecentFile + 1));
     ASSERT_EQ(m_boxes.Calls().size(), 1u);
     EXPECT_EQ(m_boxes.Calls()[0].text.rfind("Denne filen er generert av ", 0), 0u)
         << m_boxes.Calls()[0].text;
@@ -328,7 +330,7 @@ TEST_F(BeamcalcAppTest, NewDocumentsAreNumberedAndTwoWindowsOfOneDocumentToo) {
     EXPECT_EQ(ActiveTitle(app), Titled("vxdok1"));
     ASSERT_TRUE(FileNew(app));
     EXPECT_EQ(ActiveTitle(app), Titled("vxdok2"));
-    ASSERT_TRUE(Run(app, 57648));
+    ASSERT_TRUE(Run(app, kCmdWindowNew));
     std::vector<QString> titles;
     for (CVxMDIChildWnd* child : ProjectWindows(app)) titles.push_back(child->windowTitle());
     EXPECT_EQ(titles,
@@ -461,31 +463,31 @@ TEST_F(BeamcalcAppTest, TheViewMenusGraphicEntriesActOnTheFocusedDrawing) {
         QApplication::processEvents();
     };
     open();
-    ASSERT_NE(entry(26067), nullptr);
-    EXPECT_TRUE(entry(26067)->isEnabled());
-    EXPECT_TRUE(entry(26067)->isChecked());
-    const std::pair<unsigned, QWidget*> bars[] = {{26064, editor->GetToolBar()},
-                                                  {26065, editor->GetToolLine()},
-                                                  {26066, editor->GetStatusBar()}};
+    ASSERT_NE(entry(kCmdDrawRulers), nullptr);
+    EXPECT_TRUE(entry(kCmdDrawRulers)->isEnabled());
+    EXPECT_TRUE(entry(kCmdDrawRulers)->isChecked());
+    const std::pair<unsigned, QWidget*> bars[] = {{kCmdDrawToolBar, editor->GetToolBar()},
+                                                  {kCmdDrawToolLine, editor->GetToolLine()},
+                                                  {kCmdDrawStatusBar, editor->GetStatusBar()}};
     for (const auto& [id, bar] : bars) {
         EXPECT_EQ(entry(id)->isEnabled(), bar != nullptr) << id;
         EXPECT_EQ(entry(id)->isChecked(), bar != nullptr && !bar->isHidden()) << id;
     }
     EXPECT_NE(editor->GetStatusBar(), nullptr);
-    EXPECT_TRUE(entry(26069)->isEnabled());
-    EXPECT_FALSE(entry(26069)->isChecked());
-    EXPECT_TRUE(entry(26070)->isChecked());
-    EXPECT_TRUE(entry(26068)->isEnabled());
+    EXPECT_TRUE(entry(kCmdDrawGrid)->isEnabled());
+    EXPECT_FALSE(entry(kCmdDrawGrid)->isChecked());
+    EXPECT_TRUE(entry(kCmdDrawSnapToGrid)->isChecked());
+    EXPECT_TRUE(entry(kCmdDrawCrosshair)->isEnabled());
     // Chosen: the rulers hide, the grid shows.
-    entry(26067)->trigger();
-    entry(26069)->trigger();
+    entry(kCmdDrawRulers)->trigger();
+    entry(kCmdDrawGrid)->trigger();
     QApplication::processEvents();
     ASSERT_NE(editor->GetHorzRuler(), nullptr);
     EXPECT_TRUE(editor->GetHorzRuler()->isHidden());
     EXPECT_TRUE(drawing->IsGridVisible());
     open();
-    EXPECT_FALSE(entry(26067)->isChecked());
-    EXPECT_TRUE(entry(26069)->isChecked());
+    EXPECT_FALSE(entry(kCmdDrawRulers)->isChecked());
+    EXPECT_TRUE(entry(kCmdDrawGrid)->isChecked());
     app.ExitInstance();
 }
 
@@ -669,26 +671,26 @@ TEST_F(BeamcalcAppTest, UndoAndRedoTextsFollowTheHistory) {
     ASSERT_TRUE(app.Start(Exe(), {}, false));
     CVxCommandRouter& router = app.GetMainFrame()->GetRouter();
     router.UpdateActions();
-    EXPECT_FALSE(router.Action(57643)->isEnabled());  // no document
+    EXPECT_FALSE(router.Action(kCmdEditUndo)->isEnabled());  // no document
     ASSERT_TRUE(FileNew(app));
     auto* doc = static_cast<CVxDidArevezDoc*>(Documents(app)[0]);
     router.UpdateActions();
-    EXPECT_EQ(router.Action(57643)->text(), "Kan ikke Angre\tCtrl+Z");
-    EXPECT_FALSE(router.Action(57643)->isEnabled());
-    EXPECT_EQ(router.Action(57644)->text(), "Kan ikke Gjenopprett\tCtrl+Y");
-    EXPECT_FALSE(router.Action(57603)->isEnabled());  // Save: nothing changed
+    EXPECT_EQ(router.Action(kCmdEditUndo)->text(), "Kan ikke Angre\tCtrl+Z");
+    EXPECT_FALSE(router.Action(kCmdEditUndo)->isEnabled());
+    EXPECT_EQ(router.Action(kCmdEditRedo)->text(), "Kan ikke Gjenopprett\tCtrl+Y");
+    EXPECT_FALSE(router.Action(kCmdFileSave)->isEnabled());  // Save: nothing changed
     CVxUndoList& undo = doc->GetUndoList();
     ASSERT_TRUE(undo.BeginAction(27446));
     doc->GetRun()->ChangeInt(1, VXC_AFTER, nullptr, STATBJ_RELIABILITY);
     undo.EndAction();
     router.UpdateActions();
-    EXPECT_EQ(router.Action(57643)->text(), "Angre Skrive data\tCtrl+Z");
-    EXPECT_TRUE(router.Action(57643)->isEnabled());
-    EXPECT_TRUE(router.Action(57603)->isEnabled());
-    ASSERT_TRUE(Run(app, 57643));
+    EXPECT_EQ(router.Action(kCmdEditUndo)->text(), "Angre Skrive data\tCtrl+Z");
+    EXPECT_TRUE(router.Action(kCmdEditUndo)->isEnabled());
+    EXPECT_TRUE(router.Action(kCmdFileSave)->isEnabled());
+    ASSERT_TRUE(Run(app, kCmdEditUndo));
     router.UpdateActions();
-    EXPECT_EQ(router.Action(57644)->text(), "Gjenopprett Skrive data\tCtrl+Y");
-    EXPECT_FALSE(router.Action(57643)->isEnabled());
+    EXPECT_EQ(router.Action(kCmdEditRedo)->text(), "Gjenopprett Skrive data\tCtrl+Y");
+    EXPECT_FALSE(router.Action(kCmdEditUndo)->isEnabled());
     doc->SetModifiedFlag(false);
     app.ExitInstance();
 }
@@ -732,15 +734,15 @@ TEST_F(BeamcalcAppTest, NewSaveCloseAndOpen) {
     ASSERT_TRUE(app.Start(Exe(), {}, false));
     ASSERT_TRUE(FileNew(app));
     m_dialogs.QueueFile(path);
-    ASSERT_TRUE(Run(app, 57604));  // Save As
+    ASSERT_TRUE(Run(app, kCmdFileSaveAs));  // Save As
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(ActiveTitle(app), Titled("bjelke.vxr"));
     EXPECT_EQ(app.GetRecentFiles()[0], path);
-    ASSERT_TRUE(Run(app, 57602));  // Close
+    ASSERT_TRUE(Run(app, kCmdFileClose));  // Close
     EXPECT_TRUE(Documents(app).empty());
     EXPECT_TRUE(ProjectWindows(app).empty());
     m_dialogs.QueueFile(path);
-    ASSERT_TRUE(Run(app, 57601));  // Open
+    ASSERT_TRUE(Run(app, kCmdFileOpen));  // Open
     ASSERT_EQ(Documents(app).size(), 1u);
     EXPECT_EQ(Documents(app)[0]->GetPathName(), path);
     // The open dialog offered every module's documents.
@@ -758,7 +760,7 @@ TEST_F(BeamcalcAppTest, TheNewDocumentDialogAnswersWithNorwegianButtons) {
         for (QAbstractButton* button : box->buttons()) buttons << button->text();
         QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(Run(app, kCmdFileNew));
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Avbryt", "OK"}))
         << "Qt's Norwegian translations are missing: install qt6-translations-l10n (setup.sh)";
@@ -776,7 +778,7 @@ TEST_F(BeamcalcAppTest, TheFileMenusDocumentCommandsWaitForADocument) {
     ASSERT_EQ(Documents(app).size(), 1u);
     EXPECT_EQ(EnabledInMenu(main, "&Fil", kDocumentFileCommands),
               DocumentFileCommandStates(true, Documents(app)[0]->IsModified()));
-    ASSERT_TRUE(Run(app, 57602));
+    ASSERT_TRUE(Run(app, kCmdFileClose));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(EnabledInMenu(main, "&Fil", kDocumentFileCommands),
               DocumentFileCommandStates(false, false));
@@ -802,7 +804,7 @@ TEST_F(BeamcalcAppTest, ClosingTheLastDocumentLeavesNoButtonPressedAndNoHelpShow
         return rows;
     };
     ASSERT_TRUE(FileNew(app));
-    Run(app, 32800);
+    Run(app, kCmdMaterial);
     QApplication::processEvents();
     // A field of the form clicked: its help shows.
     auto* frame = dynamic_cast<C3WaySplitterFrame*>(main.GetActiveChild());
@@ -820,7 +822,7 @@ TEST_F(BeamcalcAppTest, ClosingTheLastDocumentLeavesNoButtonPressedAndNoHelpShow
     main.UpdateCommands();
     EXPECT_FALSE(pressed().isEmpty());
     EXPECT_NE(helpShown(), (QStringList{"", "", ""}));
-    ASSERT_TRUE(Run(app, 57602));
+    ASSERT_TRUE(Run(app, kCmdFileClose));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     ASSERT_TRUE(Documents(app).empty());

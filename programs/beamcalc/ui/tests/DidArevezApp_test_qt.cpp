@@ -24,6 +24,7 @@
 #include "beam/ui/qt/BjeBerDial.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxToolBar.h"
 #include "platform/clipboard.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
@@ -85,15 +86,57 @@ TEST_F(BeamcalcAppTest, StartGivesTheTimberLayersWindowsAndTables) {
     auto* frame = dynamic_cast<beamcalc::CMainFrame*>(app.GetMainFrame());
     ASSERT_NE(frame, nullptr);
     // The main toolbar and the graphic-input toolbar, with their captions.
-    EXPECT_EQ(ButtonIds(frame->GetToolBar()),
-              (QList<unsigned>{57600, 57601, 57603, 0,     26001, 57608, 57609, 0,    57643, 57644,
-                               0,     32800, 32802, 26216, 32801, 32805, 32806, 0,    26080, 0,
-                               32824, 32828, 32829, 32830, 31003, 0,     57666, 57669}));
+    EXPECT_EQ(ButtonIds(frame->GetToolBar()), (QList<unsigned>{kCmdFileNew,
+                                                               kCmdFileOpen,
+                                                               kCmdFileSave,
+                                                               0,
+                                                               kCmdPrintContents,
+                                                               kCmdFilePrintDirect,
+                                                               kCmdFilePrintPreview,
+                                                               0,
+                                                               kCmdEditUndo,
+                                                               kCmdEditRedo,
+                                                               0,
+                                                               kCmdMaterial,
+                                                               kCmdSections,
+                                                               kCmdNewUserProfil,
+                                                               kCmdMainGeometry,
+                                                               kCmdLoadCases,
+                                                               kCmdCombinations,
+                                                               0,
+                                                               kCmdCalculate,
+                                                               0,
+                                                               kCmdSectionForceSummary,
+                                                               kCmdDeflections,
+                                                               kCmdSupportForces,
+                                                               kCmdMomentShear,
+                                                               kCmdDesignSummary,
+                                                               0,
+                                                               kCmdHelp,
+                                                               kCmdContextHelp}));
     EXPECT_EQ(frame->GetToolBar()->windowTitle(), "Kontinuerlig bjelke");
     ASSERT_NE(frame->GetGraphicToolBar(), nullptr);
-    EXPECT_EQ(ButtonIds(frame->GetGraphicToolBar()),
-              (QList<unsigned>{2016, 26071, 26072, 26073, 0,    2017, 2018, 2019, 2020, 2021, 2022,
-                               0,    2023,  0,     2028,  2029, 2030, 2031, 0,    0,    0}));
+    EXPECT_EQ(ButtonIds(frame->GetGraphicToolBar()), (QList<unsigned>{kCmdToolSelect,
+                                                                      kCmdZoomIn,
+                                                                      kCmdZoomOut,
+                                                                      kCmdDrawOptions,
+                                                                      0,
+                                                                      kCmdToolCantilever,
+                                                                      kCmdToolFreeSupport,
+                                                                      kCmdToolFixedSupport,
+                                                                      kCmdToolColumnBelow,
+                                                                      kCmdToolColumnAbove,
+                                                                      kCmdToolColumnBelowAndAbove,
+                                                                      0,
+                                                                      kCmdToolSection,
+                                                                      0,
+                                                                      kCmdToolPointLoad,
+                                                                      kCmdToolMomentLoad,
+                                                                      kCmdToolUniformLoad,
+                                                                      kCmdToolTrapezoidLoad,
+                                                                      0,
+                                                                      0,
+                                                                      0}));
     EXPECT_EQ(frame->GetGraphicToolBar()->windowTitle(), "Grafiske inndata");
     // The two bars on rows of their own: every button in sight.
     EXPECT_EQ(frame->toolBarArea(frame->GetGraphicToolBar()), Qt::TopToolBarArea);
@@ -233,7 +276,7 @@ TEST_F(BeamcalcAppTest, FileNewAsksForTheModelPresetToTheLastOne) {
         Click(d, 2154);
         ClickOk(d);
     });
-    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(Run(app, kCmdFileNew));
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_TRUE(seen[0].timber && !seen[0].statics);
     EXPECT_EQ(seen[0].title, "Dimensjonering av rodovovie");
@@ -260,7 +303,7 @@ TEST_F(BeamcalcAppTest, FileNewAsksForTheModelPresetToTheLastOne) {
         look(d);
         ClickCancel(d);
     });
-    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(Run(app, kCmdFileNew));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].statics && !seen[0].timber);
     EXPECT_EQ(seen[0].title, "Statikk for kontinuerlig bjelke");
@@ -273,7 +316,7 @@ TEST_F(BeamcalcAppTest, FileNewAsksForTheModelPresetToTheLastOne) {
         qobject_cast<QLineEdit*>(Control(d, 23222))->setText("Bjelke over garasjen");
         ClickOk(d);
     });
-    ASSERT_TRUE(Run(app, 57600));
+    ASSERT_TRUE(Run(app, kCmdFileNew));
     CVxDidArevezDoc* timber = ActiveDoc(app);
     ASSERT_NE(timber, statics);
     EXPECT_EQ(timber->GetRun()->GetProgramType(), 4);
@@ -294,12 +337,12 @@ TEST_F(BeamcalcAppTest, TheModelCommandsMakeTheirBeamWithoutAsking) {
     EXPECT_EQ(ActiveDoc(app)->GetRun()->GetProgramType(), 4);
     EXPECT_EQ(ActiveDoc(app)->GetModelName(), "Dimensjonering av rodovovie");
     EXPECT_TRUE(Update(app, kCmdModelTimber).checked.value_or(false));
-    EXPECT_FALSE(Update(app, 32784).checked.value_or(true));
-    ASSERT_TRUE(Run(app, 32784));
+    EXPECT_FALSE(Update(app, kCmdModelStatics).checked.value_or(true));
+    ASSERT_TRUE(Run(app, kCmdModelStatics));
     ASSERT_EQ(Documents(app).size(), 2u);
     EXPECT_EQ(ActiveDoc(app)->GetRun()->GetProgramType(), 0);
     EXPECT_FALSE(Update(app, kCmdModelTimber).checked.value_or(true));
-    EXPECT_TRUE(Update(app, 32784).checked.value_or(false));
+    EXPECT_TRUE(Update(app, kCmdModelStatics).checked.value_or(false));
     // The menu entry is there, enabled, in the "Modell" menu.
     QAction* entry = app.GetMainFrame()->GetRouter().Action(kCmdModelTimber);
     ASSERT_NE(entry, nullptr);
@@ -370,7 +413,7 @@ TEST_F(BeamcalcAppTest, TheTimberModelAsksForItsSettingsInDialog506) {
     EXPECT_EQ(settings->GetInt(RODBER_DESIGN), 1);
 
     // The statics model asks in the continuous beam's dialog (220).
-    ASSERT_TRUE(Run(app, 32784));
+    ASSERT_TRUE(Run(app, kCmdModelStatics));
     CVxDidArevezDoc* statics = ActiveDoc(app);
     ASSERT_NE(statics, doc);
     int template220 = 0;
@@ -386,7 +429,7 @@ TEST_F(BeamcalcAppTest, TheTimberModelAsksForItsSettingsInDialog506) {
 TEST_F(BeamcalcAppTest, DesignSummarySelectsItsGroupInTheTimberModelOnly) {
     CVxDidArevezApp app;
     ASSERT_TRUE(app.Start(Exe(), {}, false));
-    ASSERT_TRUE(Run(app, 32784));
+    ASSERT_TRUE(Run(app, kCmdModelStatics));
     EXPECT_FALSE(Update(app, kCmdDesignSummary).enabled);
     ASSERT_TRUE(Run(app, kCmdModelTimber));
     CVxDidArevezDoc* doc = ActiveDoc(app);
@@ -500,7 +543,7 @@ TEST_F(BeamcalcAppTest, TheTableCheckAsksTheTimberBeamForItsProfiles) {
     EXPECT_EQ(m_boxes.Calls()[1].text, LoadString(22403));
 
     // The statics model has no profiles to look for.
-    ASSERT_TRUE(Run(app, 32784));
+    ASSERT_TRUE(Run(app, kCmdModelStatics));
     EXPECT_EQ(CVxDidArevezApp::AreProfilesAvailable(ActiveDoc(app)), 1);
     doc->SetModifiedFlag(false);
     app.ExitInstance();

@@ -51,6 +51,7 @@
 #include "framework/output/qt/VxPrintPreview.h"
 #include "framework/output/qt/VxPrintView.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/ListOrItemView.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
@@ -85,7 +86,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     ASSERT_EQ(Beam()->GetProgramType(), 0);
 
     // ---- material: density 0 ----
-    ASSERT_TRUE(Command(32800));
+    ASSERT_TRUE(Command(kCmdMaterial));
     auto* density = qobject_cast<QLineEdit*>(Control(Frame()->GetFormPaneView(), 1004));
     ASSERT_NE(density, nullptr);
     // Below the user's lower limit (100): the limits dialog comes, the limit goes down to 0.
@@ -106,7 +107,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
 
     // ---- a section from "Nytt tverrsnitt" ----
     const int sectionsBefore = Beam()->Geometries()->GetCount();
-    ASSERT_TRUE(TreeCommand(32793));
+    ASSERT_TRUE(TreeCommand(kCmdNewSection));
     ASSERT_EQ(Beam()->Geometries()->GetCount(), sectionsBefore + 1);
 
     // ---- two 6 m spans by clicks in the editor ----
@@ -117,19 +118,19 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
         EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(span)->GetFloat(STAV_LENGTH), 6000) << span;
 
     // ---- a load case with a uniform load on each span, both 10 kN/m in one dialog 228 ----
-    ASSERT_TRUE(TreeCommand(32795));
+    ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
     ASSERT_EQ(Beam()->LoadCases()->GetCount(), 1);
     auto* loadCase = DynamicDowncast<CLastKBRec>(Beam()->LoadCases()->GetAt(0));
     ASSERT_NE(loadCase, nullptr);
     ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
     QApplication::processEvents();
     ASSERT_NE(Editor(), nullptr);
-    EditorTool(2030);
+    EditorTool(kCmdToolUniformLoad);
     const CLoadFigure& loadFigure = *Editor()->GetLoadFigure();
     QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loadFigure, 3000, 600));
     QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loadFigure, 9000, 600));
     ASSERT_EQ(loadCase->GetLoads()->GetCount(), 2);
-    EditorTool(2016);
+    EditorTool(kCmdToolSelect);
     QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loadFigure, 3000, 600));
     QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
                       At(loadFigure, 9000, 600));
@@ -149,7 +150,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
         EXPECT_FLOAT_EQ(loadCase->GetLoads()->GetAt(i)->GetFloat(ENKLAST_Q1), 10) << i;
 
     // ---- an ultimate combination typed into its entry grid, factors 1.0 ----
-    ASSERT_TRUE(TreeCommand(32796));
+    ASSERT_TRUE(TreeCommand(kCmdNewCombination));
     ASSERT_EQ(Beam()->Combinations()->GetCount(), 1);
     CVxRecord* uls = Beam()->Combinations()->GetAt(0);
     EXPECT_EQ(uls->GetInt(KOMB_TYPE), 0);
@@ -167,7 +168,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     EXPECT_EQ(CellText(entries, 4, 1), "1.00");
 
     // ---- serviceability combinations generated (dialog 180), the load case as "Egenvekt" ----
-    ASSERT_TRUE(Command(32806));
+    ASSERT_TRUE(Command(kCmdCombinations));
     QWidget* list = Frame()->GetFormPaneView();
     ASSERT_NE(Control(list, 1970), nullptr);
     int generated = 0;
@@ -195,7 +196,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
         qobject_cast<QCheckBox*>(Control(d, 1668))->setChecked(true);
         ClickOk(d);
     });
-    ASSERT_TRUE(Command(26080));
+    ASSERT_TRUE(Command(kCmdCalculate));
     EXPECT_EQ(settingsDialogs, 1);
     ASSERT_EQ(Doc()->GetStatusFlags() & 6, 6);
     CTreeViewEx* tree = Frame()->GetTreeView();
@@ -230,7 +231,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     EXPECT_NEAR(Number(CellText(summary->GetGrid(), 5, 1)), -37.5, 0.05);
 
     // ---- support forces: 22.5, 75, 22.5 kN ----
-    ASSERT_TRUE(Command(32829));
+    ASSERT_TRUE(Command(kCmdSupportForces));
     auto* supports = dynamic_cast<COpplKKreftKBAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(supports, nullptr);
     const double reactions[] = {22.5, 75.0, 22.5};
@@ -238,7 +239,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
         EXPECT_NEAR(Number(CellText(supports->GetGrid(), 1, row)), reactions[row - 1], 0.05) << row;
 
     // ---- deflections: 0.00542 q L^4 / EI ----
-    ASSERT_TRUE(Command(32828));
+    ASSERT_TRUE(Command(kCmdDeflections));
     auto* deflections = dynamic_cast<CForskyFeltKBAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(deflections, nullptr);
     // The section of "Nytt tverrsnitt" and the material: E in MPa, I in mm4; q = 10 N/mm.
@@ -307,14 +308,14 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     const std::string path = Path("bjelke.vxr");
     ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(path));
     EXPECT_EQ(TreeTexts(), treeBefore);
-    ASSERT_TRUE(Command(32824));
+    ASSERT_TRUE(Command(kCmdSectionForceSummary));
     summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summaryRows(), firstNumbers);
 
     // ---- a span length changed in the grid: the results go; Undo brings the length back,
     // not the results; calculating again gives the same numbers ----
-    ASSERT_TRUE(Command(32801));
+    ASSERT_TRUE(Command(kCmdMainGeometry));
     auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(geometry, nullptr);
     EXPECT_EQ(CellText(geometry->GetMemberGrid(), 1, 1), "6000");
@@ -325,16 +326,16 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     EXPECT_FALSE(hasResults());
     // Undo takes the length back with the status word of the moment the edit began: the
     // results stood for this very input, so they stand again, unchanged.
-    ASSERT_TRUE(Command(57643));
+    ASSERT_TRUE(Command(kCmdEditUndo));
     EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 6000);
     EXPECT_EQ(Doc()->GetStatusFlags() & 6, 6);
     EXPECT_TRUE(hasResults());
-    ASSERT_TRUE(Command(32824));
+    ASSERT_TRUE(Command(kCmdSectionForceSummary));
     summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summaryRows(), firstNumbers);
     // Changed again: gone again; calculating gives the same numbers as the first time.
-    ASSERT_TRUE(Command(32801));
+    ASSERT_TRUE(Command(kCmdMainGeometry));
     geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(geometry, nullptr);
     TypeCell(geometry->GetMemberGrid(), 1, 1, "5000");
@@ -342,7 +343,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     TypeCell(geometry->GetMemberGrid(), 1, 1, "6000");
     EXPECT_FALSE(hasResults());
     OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { ClickOk(d); });
-    ASSERT_TRUE(Command(26080));
+    ASSERT_TRUE(Command(kCmdCalculate));
     EXPECT_EQ(Doc()->GetStatusFlags() & 6, 6);
     EXPECT_TRUE(hasResults());
     summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());

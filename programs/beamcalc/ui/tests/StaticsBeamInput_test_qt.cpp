@@ -22,6 +22,7 @@
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/SpreadControl.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -121,10 +122,10 @@ TEST_F(StaticsBeamInput, TheFirstFormTakesThreeSpansInTheSpanGridsNewRow) {
     EXPECT_EQ(spans->GetSheet()->GetInt(SSP_MAX_ROWS), 4);
     OpenCellEditor(spans, 1, 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_TRUE(m_app->GetMainFrame()->GetRouter().Query(26017).enabled);
+    EXPECT_TRUE(m_app->GetMainFrame()->GetRouter().Query(kCmdInsertRow).enabled);
     OpenCellEditor(form->GetNodeGrid(), 1, 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(m_app->GetMainFrame()->GetRouter().Query(26017).enabled);
+    EXPECT_FALSE(m_app->GetMainFrame()->GetRouter().Query(kCmdInsertRow).enabled);
     // A length typed over span 2 changes that span, and the supports after it move at once.
     TypeCell(spans, 1, 2, "3000");
     EXPECT_EQ(SpanLengths(), (std::vector<float>{4000, 3000, 6000}));
@@ -136,7 +137,7 @@ TEST_F(StaticsBeamInput, TheFirstFormTakesThreeSpansInTheSpanGridsNewRow) {
 TEST_F(StaticsBeamInput, TheEditorsSupportToolAddsSpansOnTheFirstForm) {
     ASSERT_NE(GeometryForm(), nullptr);
     ASSERT_NE(Editor(), nullptr);
-    QToolButton* free = ToolButton(2018);
+    QToolButton* free = ToolButton(kCmdToolFreeSupport);
     ASSERT_NE(free, nullptr);
     EXPECT_TRUE(free->isEnabled());
     QTest::mouseClick(free, Qt::LeftButton);
@@ -144,8 +145,8 @@ TEST_F(StaticsBeamInput, TheEditorsSupportToolAddsSpansOnTheFirstForm) {
     EXPECT_EQ(SpanLengths(), (std::vector<float>{4000, 5000, 6000}));
     EXPECT_EQ(SupportXs(), (std::vector<std::string>{"0", "4000", "9000", "15000"}));
     // Where the form shows no geometry, the support tools are disabled and look it.
-    ASSERT_TRUE(Command(32800));  // the material
-    QToolButton* disabled = ToolButton(2018);
+    ASSERT_TRUE(Command(kCmdMaterial));  // the material
+    QToolButton* disabled = ToolButton(kCmdToolFreeSupport);
     ASSERT_NE(disabled, nullptr);
     EXPECT_FALSE(disabled->isEnabled());
 }
@@ -154,19 +155,19 @@ TEST_F(StaticsBeamInput, TheEditorsSupportToolAddsSpansOnTheFirstForm) {
 // intensity, drawn where it was.
 TEST_F(StaticsBeamInput, ThePointLoadToolOnAUniformLoadKeepsItsSpanAndIntensity) {
     ASSERT_NO_FATAL_FAILURE(TypeThreeSpans());
-    ASSERT_TRUE(TreeCommand(32795));
+    ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
     auto* loadCase = DynamicDowncast<CLastKBRec>(Beam()->LoadCases()->GetAt(0));
     ASSERT_NE(loadCase, nullptr);
     ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
     QApplication::processEvents();
     const CLoadFigure& loads = *Editor()->GetLoadFigure();
-    QToolButton* uniform = ToolButton(2030);
+    QToolButton* uniform = ToolButton(kCmdToolUniformLoad);
     ASSERT_NE(uniform, nullptr);
     QTest::mouseClick(uniform, Qt::LeftButton);
     QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loads, 6500, 600));
     ASSERT_EQ(loadCase->GetLoads()->GetCount(), 1);
     loadCase->GetLoads()->GetAt(0)->SetFloat(7.5f, ENKLAST_Q1);
-    QTest::mouseClick(ToolButton(2028), Qt::LeftButton);
+    QTest::mouseClick(ToolButton(kCmdToolPointLoad), Qt::LeftButton);
     QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loads, 6500, 600));
     QApplication::processEvents();
     ASSERT_EQ(loadCase->GetLoads()->GetCount(), 1);
@@ -181,12 +182,12 @@ TEST_F(StaticsBeamInput, ThePointLoadToolOnAUniformLoadKeepsItsSpanAndIntensity)
 // step, which Ctrl+Z gives back; No keeps both.
 TEST_F(StaticsBeamInput, DeletingASpanWithLoadsAsksAndUndoGivesBothBack) {
     ASSERT_NO_FATAL_FAILURE(TypeThreeSpans());
-    ASSERT_TRUE(TreeCommand(32795));
+    ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
     auto* loadCase = DynamicDowncast<CLastKBRec>(Beam()->LoadCases()->GetAt(0));
     ASSERT_NE(loadCase, nullptr);
     for (int span = 0; span < 3; ++span)
         loadCase->AddLoad(0, Beam()->Members()->GetAt(span))->SetFloat(2, ENKLAST_Q1);
-    ASSERT_TRUE(Command(32801));
+    ASSERT_TRUE(Command(kCmdMainGeometry));
     CKnuteOpplKBAlfaView* form = GeometryForm();
     ASSERT_NE(form, nullptr);
     auto* view = dynamic_cast<CSpreadSheetView*>(form->GetMemberGrid()->GetSheet());
@@ -227,13 +228,13 @@ TEST_F(StaticsBeamInput, DeletingASpanWithLoadsAsksAndUndoGivesBothBack) {
 // made it: the refusal cleared no history.
 TEST_F(StaticsBeamInput, ACalculationRefusedForAZeroSpanKeepsTheUndoHistory) {
     // A section first ("Nytt tverrsnitt"), so that the spans take it.
-    ASSERT_TRUE(TreeCommand(32793));
-    ASSERT_TRUE(Command(32801));
+    ASSERT_TRUE(TreeCommand(kCmdNewSection));
+    ASSERT_TRUE(Command(kCmdMainGeometry));
     ASSERT_NO_FATAL_FAILURE(TypeThreeSpans());
-    ASSERT_TRUE(TreeCommand(32795));
+    ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
     auto* loadCase = DynamicDowncast<CLastKBRec>(Beam()->LoadCases()->GetAt(0));
     loadCase->AddLoad(0, Beam()->Members()->GetAt(0))->SetFloat(2, ENKLAST_Q1);
-    ASSERT_TRUE(TreeCommand(32796));
+    ASSERT_TRUE(TreeCommand(kCmdNewCombination));
     ASSERT_TRUE(Frame()->SelectDataGroup(Beam()->Combinations()->GetAt(0), 0));
     QApplication::processEvents();
     auto* combination = dynamic_cast<CKombKBAlfaView*>(Frame()->GetFormPaneView());
@@ -243,14 +244,14 @@ TEST_F(StaticsBeamInput, ACalculationRefusedForAZeroSpanKeepsTheUndoHistory) {
     TypeCell(combination->GetEntryGrid(), 3, 1, "1.00");
     ASSERT_EQ(DynamicDowncast<CKombVxRec>(Beam()->Combinations()->GetAt(0))->GetEntryRefs().size(),
               1u);
-    ASSERT_TRUE(Command(32801));
+    ASSERT_TRUE(Command(kCmdMainGeometry));
     // The user's lower limit of a span length raised by none: 0 is typed as it stands.
     TypeCell(GeometryForm()->GetMemberGrid(), 1, 2, "0");
     ASSERT_EQ(SpanLengths(), (std::vector<float>{4000, 0, 6000}));
     const std::size_t asked = m_boxes.Calls().size();
     m_boxes.QueueAnswer(IDOK);
     tabletest::OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { tabletest::Click(d, 1); });
-    Command(26080);
+    Command(kCmdCalculate);
     ASSERT_GT(m_boxes.Calls().size(), asked);
     EXPECT_EQ(m_boxes.Calls()[asked].text, LoadString(1817));
     EXPECT_EQ(Doc()->GetStatusFlags() & 6, 0);
@@ -267,13 +268,17 @@ TEST_F(StaticsBeamInput, ANewSectionOrColumnNamedInTheTreeShowsItsNameAtOnce) {
         const char* name;
         int leave;  // 0 Return, 1 Tab, 2 a click on the form
     };
-    const Case cases[] = {
-        {32793, "S1", 0}, {32793, "S2", 1}, {32793, "S3", 2}, {32794, "C1", 2}, {32794, "C2", 0}};
+    const Case cases[] = {{kCmdNewSection, "S1", 0},
+                          {kCmdNewSection, "S2", 1},
+                          {kCmdNewSection, "S3", 2},
+                          {kCmdNewColumn, "C1", 2},
+                          {kCmdNewColumn, "C2", 0}};
     CTreeViewEx* tree = Frame()->GetTreeView();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CVxRecordList* list = c.command == 32793 ? static_cast<CVxRecordList*>(Beam()->Geometries())
-                                                 : Beam()->Columns();
+        CVxRecordList* list = c.command == kCmdNewSection
+                                  ? static_cast<CVxRecordList*>(Beam()->Geometries())
+                                  : Beam()->Columns();
         ASSERT_TRUE(TreeCommand(c.command));
         CVxRecord* made = list->GetAt(list->GetCount() - 1);
         ASSERT_NE(made, nullptr);
@@ -291,8 +296,8 @@ TEST_F(StaticsBeamInput, ANewSectionOrColumnNamedInTheTreeShowsItsNameAtOnce) {
         if (c.leave == 1) QTest::keyClick(editor, Qt::Key_Tab);
         if (c.leave == 2) {
             // The form's own name field (1871 a section's, 1870 a column's).
-            QWidget* field =
-                tabletest::Control(Frame()->GetFormPaneView(), c.command == 32793 ? 1871 : 1870);
+            QWidget* field = tabletest::Control(Frame()->GetFormPaneView(),
+                                                c.command == kCmdNewSection ? 1871 : 1870);
             ASSERT_NE(field, nullptr);
             QTest::mouseClick(field, Qt::LeftButton);
         }

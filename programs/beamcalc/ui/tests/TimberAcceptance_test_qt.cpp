@@ -44,6 +44,7 @@
 #include "framework/output/qt/VxPrintPreview.h"
 #include "framework/output/qt/VxPrintView.h"
 #include "framework/ui/SpreadSheet.h"
+#include "framework/ui/VxCommandIds.h"
 #include "platform/format.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/TreGeomKBRec.h"
@@ -94,7 +95,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     ASSERT_TRUE(StartProgram());
 
     // ---- "Eurocode" > "Default": the annex without national choices ----
-    ASSERT_TRUE(Command(32835));
+    ASSERT_TRUE(Command(kCmdAnnexDefault));
     EXPECT_EQ(m_app->GetNationalAnnex(), 0);
 
     // ---- File New, "Didarevez" ----
@@ -102,7 +103,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     ASSERT_EQ(Beam()->GetProgramType(), 4);
 
     // ---- material: C24 in service class 1, on the timber material form (504) ----
-    ASSERT_TRUE(Command(32800));
+    ASSERT_TRUE(Command(kCmdMaterial));
     auto* materialForm = dynamic_cast<CRodOvoviMaterView*>(Frame()->GetFormPaneView());
     ASSERT_NE(materialForm, nullptr);
     ChooseItem(materialForm, 22480, "Konstruksjonsvirke");
@@ -163,7 +164,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     std::vector<CLastKBRec*> cases;
     for (const LoadCase& c :
          {LoadCase{"G", "P Permanent", "0.4"}, LoadCase{"Q", "B Halvårs", "1"}}) {
-        ASSERT_TRUE(TreeCommand(32795)) << c.name;
+        ASSERT_TRUE(TreeCommand(kCmdNewLoadCase)) << c.name;
         const bool namedInTree = NameNewTreeItem(c.name);
 
         auto* loadCase = DynamicDowncast<CLastKBRec>(
@@ -179,11 +180,11 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         ChooseItem(form, CLastTreBjeAlfaView::kDurationCombo, QString::fromUtf8(c.duration));
         EXPECT_EQ(loadCase->GetText(LAST_NAME), c.name);
         ASSERT_NE(Editor(), nullptr);
-        EditorTool(2030);
+        EditorTool(kCmdToolUniformLoad);
         const CLoadFigure& loads = *Editor()->GetLoadFigure();
         QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loads, 2000, 600));
         ASSERT_EQ(loadCase->GetLoads()->GetCount(), 1) << c.name;
-        EditorTool(2016);
+        EditorTool(kCmdToolSelect);
         QTest::mouseClick(Editor()->viewport(), Qt::LeftButton, {}, At(loads, 2000, 600));
         int dialogs228 = 0;
         OnModal<CEnkLastKBProp>([&](CEnkLastKBProp* d) {
@@ -227,7 +228,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
          {{"G", "Permanent", "1.00", "1.00"}, {"Q", "Variabel total", "1.00", "0.00"}}},
     };
     for (const Combination& c : combinations) {
-        ASSERT_TRUE(TreeCommand(32796)) << c.name;
+        ASSERT_TRUE(TreeCommand(kCmdNewCombination)) << c.name;
         // The new item opens for its name in the tree when the window is active; otherwise the
         // name is typed on the form.
         const bool namedInTree = NameNewTreeItem(c.name);
@@ -270,7 +271,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         qobject_cast<QCheckBox*>(Control(d, 3184))->setChecked(true);
         ClickOk(d);
     });
-    ASSERT_TRUE(Command(26080));
+    ASSERT_TRUE(Command(kCmdCalculate));
     EXPECT_EQ(settingsDialogs, 1);
     for (const auto& call : m_boxes.Calls()) ADD_FAILURE() << "a message: " << call.text;
     ASSERT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
@@ -304,7 +305,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     const std::vector<std::string> firstNumbers = utilisationRows();
 
     // ---- the characteristic deflection: 15.26 mm within 0.5 % ----
-    ASSERT_TRUE(Command(32828));
+    ASSERT_TRUE(Command(kCmdDeflections));
     auto* deflections = dynamic_cast<CForskyFeltKBAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(deflections, nullptr);
     int column = -1;
@@ -381,7 +382,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         ASSERT_TRUE(Frame()->SelectDataGroup(q, 0));
         QApplication::processEvents();
         ASSERT_NE(Editor(), nullptr);
-        EditorTool(2016);
+        EditorTool(kCmdToolSelect);
         OnModal<CEnkLastKBProp>([&](CEnkLastKBProp* d) {
             auto* q1 = qobject_cast<QLineEdit*>(Control(d, 1136));
             ASSERT_NE(q1, nullptr);
@@ -404,7 +405,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
 
     // ---- Undo: the load comes back with the status word of the moment the edit began, so the
     // results, made for this very input, stand again ----
-    ASSERT_TRUE(Command(57643));
+    ASSERT_TRUE(Command(kCmdEditUndo));
     EXPECT_FLOAT_EQ(q->GetLoads()->GetAt(0)->GetFloat(ENKLAST_Q1), 1.0f);
     EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
     EXPECT_TRUE(TreeHas("Utnyttelser"));
@@ -419,7 +420,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     EXPECT_FLOAT_EQ(q->GetLoads()->GetAt(0)->GetFloat(ENKLAST_Q1), 1.0f);
     EXPECT_FALSE(TreeHas("Utnyttelser"));
     OnModal<CRodOvoviBerDial>([](CRodOvoviBerDial* d) { ClickOk(d); });
-    ASSERT_TRUE(Command(26080));
+    ASSERT_TRUE(Command(kCmdCalculate));
     EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
     EXPECT_TRUE(TreeHas("Utnyttelser"));
     ASSERT_TRUE(Frame()->SelectDataGroup(Beam(), 5));

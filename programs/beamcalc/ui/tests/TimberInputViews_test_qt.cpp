@@ -17,6 +17,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadSheet.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
@@ -129,7 +130,7 @@ TEST_F(TimberViewsTest, GeometryFormFollowsTablesAndSetsAGlulamProfilInOneUndoSt
     // Command texts and states: a profile chosen in the sawn table.
     panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "45x220"));
     CVxCmdUI use;
-    use.id = kCmdUseProfil;
+    use.id = kCmdUseObject;
     ASSERT_TRUE(view->OnUpdateCommand(use));
     EXPECT_TRUE(use.enabled);
     CVxCmdUI remove;

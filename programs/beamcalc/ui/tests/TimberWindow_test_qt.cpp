@@ -21,6 +21,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/SpreadSheet.h"
+#include "framework/ui/VxCommandIds.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/TreGeomKBRec.h"
 #include "programs/beamcalc/ui/RodOvoviLoadViews.h"
@@ -88,7 +89,7 @@ protected:
 
 TEST_F(TimberWindowTest, MaterialCommandAndTreeItemShowTheTimberMaterialForm) {
     Start();
-    ASSERT_TRUE(Command(32800));
+    ASSERT_TRUE(Command(kCmdMaterial));
     auto* form = Pane<CRodOvoviMaterView>();
     ASSERT_NE(form, nullptr) << PaneForm();
     // It shows the first material and its kinds.
@@ -103,7 +104,7 @@ TEST_F(TimberWindowTest, MaterialCommandAndTreeItemShowTheTimberMaterialForm) {
     EXPECT_NE(Pane<CRodOvoviMaterView>(), nullptr) << PaneForm();
     // The command's check follows the item.
     CVxCmdUI ui;
-    ui.id = 32800;
+    ui.id = kCmdMaterial;
     ASSERT_TRUE(Frame()->OnUpdateCommand(ui));
     EXPECT_TRUE(ui.enabled);
     EXPECT_TRUE(ui.checked.value_or(false));
@@ -111,20 +112,20 @@ TEST_F(TimberWindowTest, MaterialCommandAndTreeItemShowTheTimberMaterialForm) {
     // The item copies and pastes the timber material: copied as glulam, pasted back over
     // structural timber.
     CVxCmdUI copy;
-    copy.id = ID_EDIT_COPY;
+    copy.id = kCmdEditCopy;
     ASSERT_TRUE(Frame()->GetTreeView()->OnUpdateCommand(copy));
     EXPECT_TRUE(copy.enabled);
-    ASSERT_TRUE(TreeCommand(ID_EDIT_COPY));
+    ASSERT_TRUE(TreeCommand(kCmdEditCopy));
     ASSERT_TRUE(ClickTreeItem("Materialdata"));
     ChooseItem(Pane<CRodOvoviMaterView>(), 22480, "Konstruksjonsvirke");
     ASSERT_EQ(Beam()->GetMaterial()->GetInt(3), 0);
-    ASSERT_TRUE(TreeCommand(ID_EDIT_PASTE));
+    ASSERT_TRUE(TreeCommand(kCmdEditPaste));
     EXPECT_EQ(Beam()->GetMaterial()->GetInt(3), 2);
 }
 
 TEST_F(TimberWindowTest, StaticsModelKeepsTheContinuousBeamsMaterialForm) {
     Start(CTreModelDlg::kStatics);
-    ASSERT_TRUE(Command(32800));
+    ASSERT_TRUE(Command(kCmdMaterial));
     EXPECT_EQ(Pane<CRodOvoviMaterView>(), nullptr);
     EXPECT_NE(Pane<CGenMatKBAlfaView>(), nullptr) << PaneForm();
 }
@@ -134,7 +135,7 @@ TEST_F(TimberWindowTest, StaticsModelKeepsTheContinuousBeamsMaterialForm) {
 TEST_F(TimberWindowTest, LoadCaseAndCombinationItemsShowTheTimberForms) {
     Start();
     DrawSpans({4000});  // one span of 4 m
-    ASSERT_TRUE(TreeCommand(32795));
+    ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
     CVxRecord* loadCase = Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1);
     ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
     QApplication::processEvents();
@@ -143,7 +144,7 @@ TEST_F(TimberWindowTest, LoadCaseAndCombinationItemsShowTheTimberForms) {
     ChooseItem(form, CLastTreBjeAlfaView::kDurationCombo, "C Korttids");
     EXPECT_EQ(loadCase->GetInt(LASTKB_DURATION), 3);
 
-    ASSERT_TRUE(TreeCommand(32796));
+    ASSERT_TRUE(TreeCommand(kCmdNewCombination));
     CVxRecord* combination = Beam()->Combinations()->GetAt(Beam()->Combinations()->GetCount() - 1);
     ASSERT_TRUE(Frame()->SelectDataGroup(combination, 0));
     QApplication::processEvents();
@@ -153,14 +154,14 @@ TEST_F(TimberWindowTest, LoadCaseAndCombinationItemsShowTheTimberForms) {
 TEST_F(TimberWindowTest, StaticsModelKeepsTheContinuousBeamsLoadForms) {
     Start(CTreModelDlg::kStatics);
     DrawSpans({4000});  // one span of 4 m
-    ASSERT_TRUE(TreeCommand(32795));
+    ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
     CVxRecord* loadCase = Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1);
     ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
     QApplication::processEvents();
     EXPECT_NE(Pane<CLastKBAlfaView>(), nullptr) << PaneForm();
     EXPECT_EQ(Pane<CLastTreBjeAlfaView>(), nullptr);
 
-    ASSERT_TRUE(TreeCommand(32796));
+    ASSERT_TRUE(TreeCommand(kCmdNewCombination));
     CVxRecord* combination = Beam()->Combinations()->GetAt(Beam()->Combinations()->GetCount() - 1);
     ASSERT_TRUE(Frame()->SelectDataGroup(combination, 0));
     QApplication::processEvents();
@@ -185,7 +186,7 @@ TEST_F(TimberWindowTest, NewSectionIsATimberSection) {
     EXPECT_EQ(Beam()->Geometries()->GetCount(), before + 1);
 
     // The section list's form: its New asks too.
-    ASSERT_TRUE(Command(32802));
+    ASSERT_TRUE(Command(kCmdSections));
     auto* list = Pane<CGenGeomListView>();
     ASSERT_NE(list, nullptr) << PaneForm();
     AnswerSectionKind([list] { list->InsertRecord(); }, 0);
@@ -208,7 +209,7 @@ TEST_F(TimberWindowTest, FactorsTypedForEveryCombinationLand) {
     Start();
     DrawSpans({4000});  // one span of 4 m
     for (const char* name : {"G", "Q"}) {
-        ASSERT_TRUE(TreeCommand(32795));
+        ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
         CVxRecord* loadCase = Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1);
         loadCase->ChangeString(name, VXC_VALIDATE | VXC_AFTER, nullptr, LAST_NAME);
     }
@@ -224,7 +225,7 @@ TEST_F(TimberWindowTest, FactorsTypedForEveryCombinationLand) {
     };
     for (std::size_t k = 0; k < combinations.size(); ++k) {
         SCOPED_TRACE(k);
-        ASSERT_TRUE(TreeCommand(32796));
+        ASSERT_TRUE(TreeCommand(kCmdNewCombination));
         CVxRecord* combination = Beam()->Combinations()->GetAt(static_cast<int>(k));
         ASSERT_NE(combination, nullptr);
         ASSERT_TRUE(Frame()->SelectDataGroup(combination, 0));
@@ -261,7 +262,7 @@ TEST_F(TimberWindowTest, FactorsTypedForEveryCombinationLand) {
 TEST_F(TimberWindowTest, RenamedLoadCaseShowsItsNameInTheTree) {
     Start();
     DrawSpans({4000});  // one span of 4 m
-    ASSERT_TRUE(TreeCommand(32795));
+    ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
     CVxRecord* loadCase = Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1);
     EXPECT_TRUE(TreeHas("Navn på lasttilfelle"));
     ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
@@ -272,13 +273,13 @@ TEST_F(TimberWindowTest, RenamedLoadCaseShowsItsNameInTheTree) {
     EXPECT_FALSE(TreeHas("Navn på lasttilfelle"));
 
     // Undo gives the old name back, in the tree too.
-    ASSERT_TRUE(Command(57643));
+    ASSERT_TRUE(Command(kCmdEditUndo));
     EXPECT_EQ(loadCase->GetText(LAST_NAME), "Navn på lasttilfelle");
     EXPECT_TRUE(TreeHas("Navn på lasttilfelle"));
     EXPECT_FALSE(TreeHas("Snø"));
 
     // A name typed in the tree's editor is the case's name.
-    ASSERT_TRUE(TreeCommand(32795));
+    ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
     ASSERT_TRUE(NameNewTreeItem("Vind"));
     EXPECT_EQ(Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1)->GetText(LAST_NAME),
               "Vind");
@@ -333,7 +334,7 @@ TEST_F(TimberWindowTest, TableCommandsSetTheProfilWhileTheTableWindowsAreHidden)
             beam->Geometries()->GetAt(beam->Geometries()->GetCount() - 1));
     };
     m_dialogs.QueueFile(path);
-    ASSERT_TRUE(Command(26201));
+    ASSERT_TRUE(Command(kCmdOpenTable));
     CVxTreProfilDoc* table = nullptr;
     for (CVxTreProfilDoc* open : m_app->Tables().GetTableDocuments())
         if (open->GetTableRun()->IsUserTable()) table = open;
@@ -388,7 +389,7 @@ TEST_F(TimberWindowTest, TableCommandsSetTheProfilWhileTheTableWindowsAreHidden)
     EXPECT_FLOAT_EQ(geometry()->GetProfil()->GetFloat(REKT_H), 0.3f);
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 1);
     // One Undo of the document takes the geometry back to the edited profile.
-    ASSERT_TRUE(Command(57643));
+    ASSERT_TRUE(Command(kCmdEditUndo));
     EXPECT_EQ(geometry()->GetProfil()->GetText(PROFIL_NAME), "60x240");
 
     // Cancel: the new profile leaves the table again and nothing is set.

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "framework/data/VxChangeView.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
@@ -47,9 +48,27 @@ TEST_F(JointcalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(MenuTitles(), (QStringList{"&Fil", "&Rediger", "&Data", "R&esultater", "E&urocode",
                                          "&Vis", "V&indu", "&Hjelp"}));
-    EXPECT_EQ(ToolBarIds(),
-              (QList<unsigned>{57600, 57601, 57603, 0, 26001, 57608, 57609, 0, 57643, 57644, 0,
-                               32800, 32802, 32805, 0, 26080, 0,     32824, 0, 57666, 57669}));
+    EXPECT_EQ(ToolBarIds(), (QList<unsigned>{kCmdFileNew,
+                                             kCmdFileOpen,
+                                             kCmdFileSave,
+                                             0,
+                                             kCmdPrintContents,
+                                             kCmdFilePrintDirect,
+                                             kCmdFilePrintPreview,
+                                             0,
+                                             kCmdEditUndo,
+                                             kCmdEditRedo,
+                                             0,
+                                             kCmdTreProgMaterial,
+                                             kCmdTreProgGeometry,
+                                             kCmdTreProgLoadSets,
+                                             0,
+                                             kCmdCalculate,
+                                             0,
+                                             kCmdTreProgUtilisations,
+                                             0,
+                                             kCmdHelp,
+                                             kCmdContextHelp}));
     EXPECT_EQ(frame->GetToolBar()->windowTitle(), "Standard");
     ASSERT_NE(frame->GetHelpPane(), nullptr);
     EXPECT_EQ(frame->windowTitle(), "K-VERK Treforbindelse");
@@ -115,15 +134,15 @@ TEST_F(JointcalcAppTest, ANewDocumentShowsFiveGroupsAndResultChildrenFollowTheFo
 TEST_F(JointcalcAppTest, AnnexCommandsWithoutADocumentChangeOnlyTheApplication) {
     CVxTreForbiApp& app = Start();
     EXPECT_EQ(app.GetAnnex(), 1);
-    EXPECT_TRUE(Update(32847).checked.value_or(false));
-    EXPECT_FALSE(Update(32845).checked.value_or(true));
-    Run(32845);
+    EXPECT_TRUE(Update(kCmdTreProgAnnexNorwegian).checked.value_or(false));
+    EXPECT_FALSE(Update(kCmdTreProgAnnexDefault).checked.value_or(true));
+    Run(kCmdTreProgAnnexDefault);
     EXPECT_EQ(app.GetAnnex(), 0);
-    EXPECT_TRUE(Update(32845).checked.value_or(false));
+    EXPECT_TRUE(Update(kCmdTreProgAnnexDefault).checked.value_or(false));
     CVxTreForbiDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetRun()->GetNationalAnnex(), 1);
-    EXPECT_TRUE(Update(32847).checked.value_or(false));
+    EXPECT_TRUE(Update(kCmdTreProgAnnexNorwegian).checked.value_or(false));
 }
 
 TEST_F(JointcalcAppTest, AnnexCommandsWithADocumentAreOneUndoableWriteReachingBothMaterials) {
@@ -136,18 +155,18 @@ TEST_F(JointcalcAppTest, AnnexCommandsWithADocumentAreOneUndoableWriteReachingBo
     };
     ASSERT_EQ(run->GetNationalAnnex(), 1);
     ASSERT_EQ(materialAnnex(0), 1);
-    Run(32845);
+    Run(kCmdTreProgAnnexDefault);
     EXPECT_EQ(app.GetAnnex(), 0);
     EXPECT_EQ(run->GetNationalAnnex(), 0);
     EXPECT_EQ(materialAnnex(0), 0);
     EXPECT_EQ(materialAnnex(1), 0);
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 1);
     EXPECT_EQ(doc->GetUndoMenuText(), "Angre " + LoadString(27446) + "\tCtrl+Z");
-    Run(57643);
+    Run(kCmdEditUndo);
     EXPECT_EQ(run->GetNationalAnnex(), 1);
     EXPECT_EQ(materialAnnex(0), 1);
     EXPECT_EQ(materialAnnex(1), 1);
-    EXPECT_TRUE(Update(32847).checked.value_or(false));
+    EXPECT_TRUE(Update(kCmdTreProgAnnexNorwegian).checked.value_or(false));
 }
 
 TEST_F(JointcalcAppTest, DataCommandsShowTheirGroupsInThePanes) {
@@ -167,10 +186,11 @@ TEST_F(JointcalcAppTest, DataCommandsShowTheirGroupsInThePanes) {
         const char* item;
     };
     const Case cases[] = {
-        {32800, run->GetMaterialList(), kViewMaterial, "Materialdata"},
-        {32802, run->GetMemberList(), kViewGeometry, "Geometri"},
-        {32805, run->GetForceSets(), kViewForceSets, "Lastvirkninger"},
-        {32824, run->GetLoadCaseResults(), kViewUtilisations, "Kapasitetsutnyttelser"},
+        {kCmdTreProgMaterial, run->GetMaterialList(), kViewMaterial, "Materialdata"},
+        {kCmdTreProgGeometry, run->GetMemberList(), kViewGeometry, "Geometri"},
+        {kCmdTreProgLoadSets, run->GetForceSets(), kViewForceSets, "Lastvirkninger"},
+        {kCmdTreProgUtilisations, run->GetLoadCaseResults(), kViewUtilisations,
+         "Kapasitetsutnyttelser"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Update(c.id).enabled) << c.id;
@@ -182,7 +202,7 @@ TEST_F(JointcalcAppTest, DataCommandsShowTheirGroupsInThePanes) {
         EXPECT_TRUE(Update(c.id).checked.value_or(false)) << c.id;
     }
     // The cross-section program's detail and strength commands have no group here.
-    for (unsigned id : {32843u, 32844u}) EXPECT_FALSE(Update(id).enabled) << id;
+    for (unsigned id : {kCmdDetails, kCmdStrengths}) EXPECT_FALSE(Update(id).enabled) << id;
     for (const char* name : forms) CVxViewClass::Register(name, {});
 }
 
@@ -193,14 +213,15 @@ TEST_F(JointcalcAppTest, TheFileMenusDocumentCommandsWaitForADocument) {
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(DocumentCommandsShown(), DocumentFileCommandStates(true, doc->IsModified()));
     // The last document closed, they wait again.
-    EXPECT_TRUE(Run(57602));
+    EXPECT_TRUE(Run(kCmdFileClose));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(DocumentCommandsShown(), DocumentFileCommandStates(false, false));
 }
 
 TEST_F(JointcalcAppTest, WithoutADocumentTheDataCommandsAreDisabled) {
     Start();
-    for (unsigned id : {32800u, 32802u, 32805u, 32824u, 26001u})
+    for (unsigned id : {kCmdTreProgMaterial, kCmdTreProgGeometry, kCmdTreProgLoadSets,
+                        kCmdTreProgUtilisations, kCmdPrintContents})
         EXPECT_FALSE(Update(id).enabled) << id;
 }
 
@@ -263,7 +284,7 @@ TEST_F(JointcalcAppTest, PrintContentOffersTheConnectionBlocksWithTheirPresets) 
         small = Boxes(tree);
         tabletest::ClickOk(dialog);
     });
-    Run(26001);
+    Run(kCmdPrintContents);
     EXPECT_EQ(captions, (QStringList{"Varevuzevedore", "Materialdata", "Geometri",
                                      "Geometri grafisk", "Lastvirkninger", "Felles resultater",
                                      "Detaljerte felles resultater", "Kapasitetsutnyttelser"}));
@@ -277,7 +298,7 @@ TEST_F(JointcalcAppTest, PrintContentOffersTheConnectionBlocksWithTheirPresets) 
                                                   {"Kapasitetsutnyttelser", false}}));
     EXPECT_EQ(Flags(settings), (std::vector<int>{1, 1, 1, 1, 1, 0, 0}));
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 1);
-    Run(57643);
+    Run(kCmdEditUndo);
     EXPECT_EQ(Flags(settings), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
 }
 

@@ -27,6 +27,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
@@ -81,7 +82,7 @@ protected:
         QApplication::processEvents();
         return dynamic_cast<Form*>(Frame()->GetFormPaneView());
     }
-    CTreGeometriView* GeometryForm() { return OpenForm<CTreGeometriView>(32802); }
+    CTreGeometriView* GeometryForm() { return OpenForm<CTreGeometriView>(kCmdTreProgGeometry); }
     QWidget* Control(QWidget* form, int id) { return CVxWnd::FindChildById(form, id); }
     // Shown unless it or a holder up to the form is hidden.
     bool Shown(QWidget* form, int id) {
@@ -125,7 +126,7 @@ protected:
         m_app->GetMainFrame()->activateWindow();
         QApplication::setActiveWindow(m_app->GetMainFrame());
         QApplication::processEvents();
-        auto* materialForm = OpenForm<CTreTverrMatView>(32800);
+        auto* materialForm = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
         if (materialForm == nullptr) return nullptr;
         QWidget* m = materialForm->GetForm();
         for (const auto& [id, text] :
@@ -138,7 +139,7 @@ protected:
         QWidget* g = form->GetForm();
         CTreGeomValgPanel* panel = form->GetPanel();
         panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "45x210"));
-        ClickBar(panel, kCmdUseProfil);
+        ClickBar(panel, kCmdUseObject);
         panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "45x150"));
         ClickBar(panel, kCmdUseProfilForPart2);
         QApplication::processEvents();
@@ -152,7 +153,7 @@ protected:
         for (const auto& [id, text] :
              {std::pair{1480, "Firkant glatt"}, {1276, "Ortogonal, parallelt del 1"}})
             Choose(g, id, text);
-        auto* forceForm = OpenForm<CTTreTverrKapSnittView>(32805);
+        auto* forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
         if (forceForm == nullptr) return nullptr;
         CSpreadSheetView* sheet = Grid(forceForm);
         TypeRow(sheet, 1, 1, {"5", "0"});
@@ -169,7 +170,7 @@ protected:
             if (box != nullptr && box->isChecked() != choose) box->click();
             tabletest::ClickOk(dialog);
         });
-        const bool ran = Run(26080);
+        const bool ran = Run(kCmdCalculate);
         QApplication::processEvents();
         return ran;
     }
@@ -223,7 +224,7 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
     QTreeWidgetItem* item = FindItem(panel->GetTree(), "45x210");
     ASSERT_NE(item, nullptr);
     panel->GetTree()->setCurrentItem(item);
-    ASSERT_TRUE(form->OnCommand(kCmdUseProfil));
+    ASSERT_TRUE(form->OnCommand(kCmdUseObject));
     ASSERT_NE(run->GetSection(0)->GetLink(PROLIBGEOM_PROFIL), nullptr);
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
     SetMaterialKind(run, 0, kSteelPlate);
@@ -236,7 +237,7 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
     EXPECT_TRUE(Shown(f, 2052));
     // 26046 is for a timber part 1 only; 32848 puts the profile on part 2.
     CVxCmdUI use;
-    use.id = kCmdUseProfil;
+    use.id = kCmdUseObject;
     ASSERT_TRUE(form->OnUpdateCommand(use));
     EXPECT_FALSE(use.enabled);
     ASSERT_TRUE(form->OnCommand(kCmdUseProfilForPart2));
@@ -422,7 +423,7 @@ TEST_F(JointcalcFormsTest, TheMaterialFormFollowsTheKinds) {
     Start();
     CVxTreForbiDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    auto* form = OpenForm<CTreTverrMatView>(32800);
+    auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
     ASSERT_NE(form, nullptr);
     QWidget* f = form->GetForm();
     CTreForbindelVxRec* run = doc->GetRun();
@@ -527,7 +528,7 @@ void ExpectAcceptanceNumbers(CTreForbindelVxRec* run) {
 TEST_F(JointcalcFormsTest, MaterialKindComboShowsEveryKindWhole) {
     Start();
     ASSERT_NE(NewDocument(), nullptr);
-    auto* form = OpenForm<CTreTverrMatView>(32800);
+    auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
     ASSERT_NE(form, nullptr);
     for (int id : {22480, 1004}) {
         auto* combo = qobject_cast<QComboBox*>(Control(form->GetForm(), id));
@@ -549,7 +550,7 @@ TEST_F(JointcalcFormsTest, TheForceSetDurationCellIsAList) {
     Start();
     CVxTreForbiDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    auto* form = OpenForm<CTTreTverrKapSnittView>(32805);
+    auto* form = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
     ASSERT_NE(form, nullptr);
     CVxRecord* set = doc->GetRun()->GetForceSets()->AddNew(true, 0x102000, nullptr);
     ASSERT_NE(set, nullptr);
@@ -607,7 +608,9 @@ TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
                                   "&Endre dette tverrsnitt", "Fjern dette tverrsnitt",
                                   "&Åpne eksisterende tverrsnitt", "-", "&Velg dette tverrsnitt",
                                   "Velg dette tverrsnitt for tredel 2"}));
-    EXPECT_EQ(ids, (QList<unsigned>{26216, 26222, 26223, 26224, 26221, 0, 26046, 32848}));
+    EXPECT_EQ(ids, (QList<unsigned>{kCmdNewUserProfil, kCmdNewTableProfil, kCmdEditTableProfil,
+                                    kCmdRemoveTableProfil, kCmdOpenExistingProfil, 0, kCmdUseObject,
+                                    kCmdUseProfilForPart2}));
     QTreeWidgetItem* p150 = FindItem(panel->GetTree(), "45x150");
     ASSERT_NE(p150, nullptr);
     panel->GetTree()->setCurrentItem(p150);
@@ -695,7 +698,8 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     // The bar: edit, part 1, part 2, new profile.
     QList<unsigned> bar;
     for (QAction* a : panel->GetToolBar()->actions()) bar << a->property("vxId").toUInt();
-    EXPECT_EQ(bar, (QList<unsigned>{26043, 26046, 32848, 26216}));
+    EXPECT_EQ(bar, (QList<unsigned>{kCmdEditRecord, kCmdUseObject, kCmdUseProfilForPart2,
+                                    kCmdNewUserProfil}));
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_THICKNESS), 0.045f);
@@ -714,7 +718,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
 
     // Force sets typed into the grid's empty last row: 5 kN at 0 (B), then -4 kN at 180 (P)
     // into the new row that the first brought.
-    auto* forceForm = OpenForm<CTTreTverrKapSnittView>(32805);
+    auto* forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
     ASSERT_NE(forceForm, nullptr);
     CVxRecordList* forces = run->GetForceSets();
     CSpreadSheetView* sheet = Grid(forceForm);
@@ -859,7 +863,8 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_EQ(field(detail->GetForm(), 1800), "0.88");
     // Next goes on through the load cases, new and delete are not offered; the overview is the
     // utilisation list.
-    for (const auto& [id, enabled] : {std::pair{26042u, false}, {26044u, false}, {26040u, true}}) {
+    for (const auto& [id, enabled] :
+         {std::pair{kCmdInsertRecord, false}, {kCmdCutRecord, false}, {kCmdGoToPrevious, true}}) {
         CVxCmdUI ui;
         ui.id = id;
         ui.enabled = !enabled;
@@ -886,7 +891,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         shoot(Frame()->GetTreeView()->topLevelItem(0)->child(2), "jointcalc-forces.png");
     }
     // The utilisation list shows the largest utilisation of each load case: 0.82 and 0.88.
-    Run(32824);
+    Run(kCmdTreProgUtilisations);
     QApplication::processEvents();
     QWidget* list = Frame()->GetFormPaneView();
     ASSERT_EQ(CVxViewClass::GetClassName(list), "CTResTreForbUtnyttView");
@@ -917,7 +922,9 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
             QWidget* b = button(id);
             return b != nullptr && b->isEnabled();
         };
-        for (unsigned id : {26040u, 26042u, 26043u, 26044u, 26045u}) ASSERT_NE(button(id), nullptr);
+        for (unsigned id :
+             {kCmdGoToPrevious, kCmdInsertRecord, kCmdEditRecord, kCmdCutRecord, kCmdGoToNext})
+            ASSERT_NE(button(id), nullptr);
         // The bar stands above the grid, not over its header.
         {
             const QRect barRect(bar->mapTo(utilisationList, QPoint(0, 0)), bar->size());
@@ -928,23 +935,23 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         }
         const auto rowShown = [&] { return results->currentIndex().row(); };
         EXPECT_EQ(rowShown(), 0);
-        EXPECT_FALSE(enabled(26040));
-        EXPECT_TRUE(enabled(26043));
-        EXPECT_TRUE(enabled(26045));
-        EXPECT_FALSE(enabled(26042));
-        EXPECT_FALSE(enabled(26044));
-        QTest::mouseClick(button(26045), Qt::LeftButton);
+        EXPECT_FALSE(enabled(kCmdGoToPrevious));
+        EXPECT_TRUE(enabled(kCmdEditRecord));
+        EXPECT_TRUE(enabled(kCmdGoToNext));
+        EXPECT_FALSE(enabled(kCmdInsertRecord));
+        EXPECT_FALSE(enabled(kCmdCutRecord));
+        QTest::mouseClick(button(kCmdGoToNext), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(rowShown(), 1);
-        EXPECT_TRUE(enabled(26040));
-        EXPECT_FALSE(enabled(26045));
-        QTest::mouseClick(button(26040), Qt::LeftButton);
+        EXPECT_TRUE(enabled(kCmdGoToPrevious));
+        EXPECT_FALSE(enabled(kCmdGoToNext));
+        QTest::mouseClick(button(kCmdGoToPrevious), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(rowShown(), 0);
-        EXPECT_FALSE(enabled(26040));
+        EXPECT_FALSE(enabled(kCmdGoToPrevious));
         // The second row's load case: its largest utilisation, 0.88, in form 193.
-        QTest::mouseClick(button(26045), Qt::LeftButton);
-        QTest::mouseClick(button(26043), Qt::LeftButton);
+        QTest::mouseClick(button(kCmdGoToNext), Qt::LeftButton);
+        QTest::mouseClick(button(kCmdEditRecord), Qt::LeftButton);
         QApplication::processEvents();
         auto* opened = dynamic_cast<CTResTreForbDetaljView*>(Frame()->GetFormPaneView());
         ASSERT_NE(opened, nullptr);
@@ -968,7 +975,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
             tabletest::Click(dialog, button);
             tabletest::ClickOk(dialog);
         });
-        Run(26001);
+        Run(kCmdPrintContents);
         const int previewPages = printouttest::WalkDocumentPreview(*main, doc);
         EXPECT_GE(previewPages, 1) << name;
         treprogtest::QueuePrintToPdf(m_dialogs, file);
@@ -1029,10 +1036,10 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     }
     EXPECT_EQ(reopened->GetStatusFlags() & 1, 0);
     EXPECT_EQ(shownFormula(), "");
-    Run(57643);
+    Run(kCmdEditUndo);
     EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.5f);
     OnModal<CTreForbBerDial>([](CTreForbBerDial* dialog) { tabletest::ClickOk(dialog); });
-    ASSERT_TRUE(Run(26080));
+    ASSERT_TRUE(Run(kCmdCalculate));
     QApplication::processEvents();
     ASSERT_EQ(reopened->GetStatusFlags() & 1, 1);
     ExpectAcceptanceNumbers(run);

@@ -37,6 +37,7 @@
 #include "framework/output/qt/VxPrintPreview.h"
 #include "framework/output/qt/VxPrintView.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
@@ -223,7 +224,7 @@ protected:
             answered = true;
             tabletest::ClickOk(dialog);
         });
-        Run(26080);
+        Run(kCmdCalculate);
         EXPECT_TRUE(answered);
     }
 
@@ -234,7 +235,7 @@ protected:
         m_app = std::make_unique<CVxTreTverrApp>();
         ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
         m_app->GetMainFrame()->resize(1100, 800);
-        Run(57600);
+        Run(kCmdFileNew);
         ASSERT_NE(Document(), nullptr);
         ASSERT_NE(Frame(), nullptr);
         Activate();
@@ -264,8 +265,8 @@ TEST_F(SectioncalcAcceptanceTest, AnEmptyLoadSetListCalculatesToItsOwnMessageAlo
     ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
     m_app->GetMainFrame()->resize(1100, 800);
     m_dialogs.QueueFile(m_table);
-    Run(26201);
-    Run(57600);
+    Run(kCmdOpenTable);
+    Run(kCmdFileNew);
     CVxTreTverrDoc* doc = Document();
     ASSERT_NE(doc, nullptr);
     Activate();
@@ -285,7 +286,7 @@ TEST_F(SectioncalcAcceptanceTest, AnEmptyLoadSetListCalculatesToItsOwnMessageAlo
     // The user clicks into the empty row and types nothing.
     ClickCell(grid, 1, 1);
     const std::size_t before = m_boxes.Calls().size();
-    Run(26080);
+    Run(kCmdCalculate);
     // What is missing, each said once (no section chosen, no load sets); nothing about a number.
     std::vector<std::string> said;
     for (std::size_t i = before; i < m_boxes.Calls().size(); ++i)
@@ -312,7 +313,7 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
                            {planed, "48x223", 0.223, 0.048}});
     StartWithANewDocument();
     m_dialogs.QueueFile(table);
-    Run(26201);
+    Run(kCmdOpenTable);
     Activate();
     CTreTverrAnalVxRec* run = Document()->GetRun();
     QWidget* material = Form(kCmdTreProgMaterial);
@@ -375,11 +376,11 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
 
     // The test table opened with 26201 through the file dialog.
     m_dialogs.QueueFile(m_table);
-    Run(26201);
+    Run(kCmdOpenTable);
     ASSERT_EQ(m_app->Tables().GetTableDocuments().size(), 1u);
 
     // File New.
-    Run(57600);
+    Run(kCmdFileNew);
     CVxTreTverrDoc* doc = Document();
     ASSERT_NE(doc, nullptr);
     ASSERT_NE(Frame(), nullptr);
@@ -470,12 +471,12 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
         tabletest::Click(dialog, 1142);
         tabletest::ClickOk(dialog);
     });
-    Run(26001);
+    Run(kCmdPrintContents);
     const int fullPreviewPages = printouttest::WalkDocumentPreview(*main, doc);
     EXPECT_GE(fullPreviewPages, 2);
     const std::string full = Root() + "/home/full.pdf";
     treprogtest::QueuePrintToPdf(m_dialogs, full);
-    Run(57607);
+    Run(kCmdFilePrint);
     ASSERT_TRUE(std::filesystem::exists(full));
     // The section's sketch with the geometry.
     EXPECT_EQ(printouttest::ExpectCleanPrintout(full, "sectioncalc-full", *main, doc, 1),
@@ -491,15 +492,15 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
         tabletest::Click(dialog, 1143);
         tabletest::ClickOk(dialog);
     });
-    Run(26001);
+    Run(kCmdPrintContents);
     CVxRecord* options = run->GetPrintSettings();
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(options->GetInt(c), (c == 2 || c == 5 || c == 6) ? 0 : 1) << c;
 
     // The preview command, its preview walked to the last page and back, then the printout as a
     // PDF clean enough to hand in.
-    EXPECT_TRUE(Update(57609).enabled);
-    Run(57609);
+    EXPECT_TRUE(Update(kCmdFilePrintPreview).enabled);
+    Run(kCmdFilePrintPreview);
     auto* printView = dynamic_cast<CVxPrintView*>(main->GetPrintView());
     ASSERT_NE(printView, nullptr);
     ASSERT_NE(printView->GetPreview(), nullptr);
@@ -509,7 +510,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     QApplication::processEvents();
     const std::string pdf = Root() + "/home/rapport.pdf";
     treprogtest::QueuePrintToPdf(m_dialogs, pdf);
-    Run(57607);
+    Run(kCmdFilePrint);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, "sectioncalc-short", *main, doc, 1),
               previewPages);
@@ -526,16 +527,16 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     // Save, close, open again: the same results, still valid.
     const std::string path = Root() + "/home/bjelke.vxq";
     m_dialogs.QueueFile(path);
-    Run(57603);
+    Run(kCmdFileSave);
     ASSERT_TRUE(std::filesystem::exists(path));
     // Closed while the result summary is shown: its window goes after the document, and must
     // not reach into the document's records then.
     ASSERT_NE(Form(kCmdTreProgUtilisations), nullptr);
-    Run(57602);
+    Run(kCmdFileClose);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Document(), nullptr);
     m_dialogs.QueueFile(path);
-    Run(57601);
+    Run(kCmdFileOpen);
     doc = Document();
     ASSERT_NE(doc, nullptr);
     ASSERT_NE(Frame(), nullptr);
@@ -557,8 +558,8 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     summary = Form(kCmdTreProgUtilisations);
     ASSERT_NE(Grid(summary), nullptr);
     EXPECT_EQ(Cell(Grid(summary), 1, 4), Number(0.0));
-    EXPECT_TRUE(Update(57643).enabled);
-    Run(57643);
+    EXPECT_TRUE(Update(kCmdEditUndo).enabled);
+    Run(kCmdEditUndo);
     EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
     EXPECT_EQ(Number(Nmyz(0)), Number(0.58));
     EXPECT_EQ(Cell(Grid(Form(kCmdTreProgUtilisations)), 1, 4), Number(0.58));
@@ -653,10 +654,10 @@ TEST_F(SectioncalcAcceptanceTest, PrintingAndClosingTheLastDocumentLeaveNothingS
     // Printed to a PDF, then previewed and the preview closed: the status bar is idle again.
     const std::string pdf = Root() + "/home/utskrift.pdf";
     treprogtest::QueuePrintToPdf(m_dialogs, pdf);
-    Run(57607);
+    Run(kCmdFilePrint);
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(Status().toStdString(), "Klar");
-    Run(57609);
+    Run(kCmdFilePrintPreview);
     auto* printView = dynamic_cast<CVxPrintView*>(main->GetPrintView());
     ASSERT_NE(printView, nullptr);
     ASSERT_NE(printView->GetPreview(), nullptr);
@@ -666,7 +667,7 @@ TEST_F(SectioncalcAcceptanceTest, PrintingAndClosingTheLastDocumentLeaveNothingS
     EXPECT_EQ(Status().toStdString(), "Klar");
 
     // The last document closed: no button stays pressed, the help pane is blank.
-    Run(57602);
+    Run(kCmdFileClose);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     ASSERT_EQ(Document(), nullptr);

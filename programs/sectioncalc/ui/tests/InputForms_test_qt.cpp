@@ -21,6 +21,7 @@
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
@@ -188,11 +189,11 @@ TEST_F(FormsTest, ChoosingAProfilIsOneActionBetweenTheBulkMessages) {
     ASSERT_NE(branch, nullptr);
     panel->GetTree()->setCurrentItem(branch);
     CVxCmdUI use;
-    use.id = kCmdUseProfil;
+    use.id = kCmdUseObject;
     ASSERT_TRUE(view->OnUpdateCommand(use));
     EXPECT_FALSE(use.enabled);
     CVxCmdUI edit;
-    edit.id = kCmdEditSectionData;
+    edit.id = kCmdEditRecord;
     ASSERT_TRUE(view->OnUpdateCommand(edit));
     EXPECT_TRUE(edit.enabled);  // the geometry has a profile
     CVxCmdUI fresh;
@@ -243,7 +244,7 @@ TEST_F(FormsTest, ChoosingAProfilIsOneActionBetweenTheBulkMessages) {
         shown = profil;
         return std::make_unique<Dialog>(&runs);
     };
-    ASSERT_TRUE(view->OnCommand(kCmdEditSectionData));
+    ASSERT_TRUE(view->OnCommand(kCmdEditRecord));
     C_Rekt_Tre_Profil::geometryDialogMaker = saved;
     EXPECT_EQ(runs, 1);
     ASSERT_NE(shown, nullptr);
@@ -256,7 +257,7 @@ TEST_F(FormsTest, ChoosingAProfilIsOneActionBetweenTheBulkMessages) {
     s.Document().UpdateAllViews(nullptr, WM_VX_CALCEND, nullptr);
 
     const int actions = s.Document().GetUndoList().GetUndoCount();
-    ASSERT_TRUE(view->OnCommand(kCmdUseProfil));
+    ASSERT_TRUE(view->OnCommand(kCmdUseObject));
     EXPECT_EQ(s.ProfilName(), "45x220");
     EXPECT_EQ(qobject_cast<QLineEdit*>(Control(view.get(), 21732))->text(), "45x220");
     EXPECT_EQ(s.Document().GetUndoList().GetUndoCount(), actions + 1);

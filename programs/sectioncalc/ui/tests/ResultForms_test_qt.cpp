@@ -13,6 +13,7 @@
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/ui/VxCmdTarget.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
@@ -97,7 +98,7 @@ TEST_F(ResultFormsTest, SummaryShowsOneRowPerLoadSetWithoutNewOrDelete) {
     EXPECT_EQ(Header(model, 4), "nmyz'");
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(Cell(model, row, 4), Formatted(s.MemberResult(row)->GetFloat(33))) << row;
-    for (unsigned id : {26042u, 26044u}) {
+    for (unsigned id : {kCmdInsertRecord, kCmdCutRecord}) {
         CVxCmdUI ui;
         ui.id = id;
         ui.enabled = true;
@@ -146,7 +147,7 @@ TEST_F(ResultFormsTest, LoadSetResultFormFollowsTheChosenResult) {
     EXPECT_EQ(theory->text(), "Vis Teori");
     EXPECT_FALSE(theory->isEnabled());
     CVxCmdUI cut;
-    cut.id = 26044;
+    cut.id = kCmdCutRecord;
     cut.enabled = true;
     view->OnUpdateNavigateCommand(cut);
     EXPECT_FALSE(cut.enabled);

@@ -22,6 +22,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxIniFile.h"
 #include "framework/ui/TreeItemRef.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
@@ -69,9 +70,28 @@ TEST_F(SectioncalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(MenuTitles(), (QStringList{"&Fil", "&Rediger", "&Data", "R&esultater", "E&urocode",
                                          "&Vis", "V&indu", "&Hjelp"}));
-    EXPECT_EQ(ToolBarIds(), (QList<unsigned>{57600, 57601, 57603, 0,     26001, 57608, 57609, 0,
-                                             57643, 57644, 0,     32800, 32802, 26216, 32805, 0,
-                                             26080, 0,     32824, 0,     57666, 57669}));
+    EXPECT_EQ(ToolBarIds(), (QList<unsigned>{kCmdFileNew,
+                                             kCmdFileOpen,
+                                             kCmdFileSave,
+                                             0,
+                                             kCmdPrintContents,
+                                             kCmdFilePrintDirect,
+                                             kCmdFilePrintPreview,
+                                             0,
+                                             kCmdEditUndo,
+                                             kCmdEditRedo,
+                                             0,
+                                             kCmdTreProgMaterial,
+                                             kCmdTreProgGeometry,
+                                             kCmdNewUserProfil,
+                                             kCmdTreProgLoadSets,
+                                             0,
+                                             kCmdCalculate,
+                                             0,
+                                             kCmdTreProgUtilisations,
+                                             0,
+                                             kCmdHelp,
+                                             kCmdContextHelp}));
     EXPECT_EQ(frame->GetToolBar()->windowTitle(), "Standard");
     ASSERT_NE(frame->GetHelpPane(), nullptr);
     EXPECT_EQ(frame->GetHelpPane()->windowTitle(), "Hjelpeinfo");
@@ -139,18 +159,18 @@ TEST_F(SectioncalcAppTest, ANewDocumentShowsTheModelTree) {
 TEST_F(SectioncalcAppTest, AnnexCommandsWithoutADocumentChangeOnlyTheApplication) {
     CVxTreTverrApp& app = Start();
     EXPECT_EQ(app.GetAnnex(), 1);
-    EXPECT_TRUE(Update(32847).checked.value_or(false));
-    EXPECT_FALSE(Update(32845).checked.value_or(true));
-    EXPECT_TRUE(Update(32845).enabled);
-    Run(32845);
+    EXPECT_TRUE(Update(kCmdTreProgAnnexNorwegian).checked.value_or(false));
+    EXPECT_FALSE(Update(kCmdTreProgAnnexDefault).checked.value_or(true));
+    EXPECT_TRUE(Update(kCmdTreProgAnnexDefault).enabled);
+    Run(kCmdTreProgAnnexDefault);
     EXPECT_EQ(app.GetAnnex(), 0);
-    EXPECT_TRUE(Update(32845).checked.value_or(false));
-    EXPECT_FALSE(Update(32847).checked.value_or(true));
+    EXPECT_TRUE(Update(kCmdTreProgAnnexDefault).checked.value_or(false));
+    EXPECT_FALSE(Update(kCmdTreProgAnnexNorwegian).checked.value_or(true));
     // A new document starts Norwegian; the commands then show the document's annex.
     CVxTreTverrDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetRun()->GetNationalAnnex(), 1);
-    EXPECT_TRUE(Update(32847).checked.value_or(false));
+    EXPECT_TRUE(Update(kCmdTreProgAnnexNorwegian).checked.value_or(false));
 }
 
 TEST_F(SectioncalcAppTest, AnnexCommandsWithADocumentAreOneUndoableWrite) {
@@ -160,16 +180,16 @@ TEST_F(SectioncalcAppTest, AnnexCommandsWithADocumentAreOneUndoableWrite) {
     CTreTverrAnalVxRec* run = doc->GetRun();
     ASSERT_EQ(run->GetNationalAnnex(), 1);
     EXPECT_FALSE(doc->IsModified());
-    Run(32845);
+    Run(kCmdTreProgAnnexDefault);
     EXPECT_EQ(app.GetAnnex(), 0);
     EXPECT_EQ(run->GetNationalAnnex(), 0);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 1);
     EXPECT_EQ(doc->GetUndoMenuText(), "Angre " + LoadString(27446) + "\tCtrl+Z");
-    EXPECT_TRUE(Update(32845).checked.value_or(false));
-    Run(57643);
+    EXPECT_TRUE(Update(kCmdTreProgAnnexDefault).checked.value_or(false));
+    Run(kCmdEditUndo);
     EXPECT_EQ(run->GetNationalAnnex(), 1);
-    EXPECT_TRUE(Update(32847).checked.value_or(false));
+    EXPECT_TRUE(Update(kCmdTreProgAnnexNorwegian).checked.value_or(false));
 }
 
 TEST_F(SectioncalcAppTest, ResultCommandsShowTheMemberResultGroups) {
@@ -190,10 +210,11 @@ TEST_F(SectioncalcAppTest, ResultCommandsShowTheMemberResultGroups) {
         const char* view;
     };
     const Case cases[] = {
-        {32843, memberResults, 1, "CTDetTreTverrSnittView"},
-        {32844, memberResults, 2, "CTFasTreTverrSnittView"},
-        {32805, doc->GetRun()->GetLoadSetList(), 0, "CTTreTverrKapSnittView"},
-        {32824, doc->GetRun()->GetSectionResultList(), 0, "CTResTreTverrSnittView"},
+        {kCmdDetails, memberResults, 1, "CTDetTreTverrSnittView"},
+        {kCmdStrengths, memberResults, 2, "CTFasTreTverrSnittView"},
+        {kCmdTreProgLoadSets, doc->GetRun()->GetLoadSetList(), 0, "CTTreTverrKapSnittView"},
+        {kCmdTreProgUtilisations, doc->GetRun()->GetSectionResultList(), 0,
+         "CTResTreTverrSnittView"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Update(c.id).enabled) << c.id;
@@ -207,7 +228,7 @@ TEST_F(SectioncalcAppTest, ResultCommandsShowTheMemberResultGroups) {
     }
     // The load-set and summary commands select their items in the tree.
     EXPECT_EQ(frame->GetTreeView()->GetSelectedItem().GetText(), "Resultater");
-    EXPECT_FALSE(Update(32843).checked.value_or(true));
+    EXPECT_FALSE(Update(kCmdDetails).checked.value_or(true));
     for (const char* name : {"CTResTreTverrSnittView", "CTDetTreTverrSnittView",
                              "CTFasTreTverrSnittView", "CTTreTverrKapSnittView"})
         CVxViewClass::Register(name, {});
@@ -220,14 +241,15 @@ TEST_F(SectioncalcAppTest, TheFileMenusDocumentCommandsWaitForADocument) {
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(DocumentCommandsShown(), DocumentFileCommandStates(true, doc->IsModified()));
     // The last document closed, they wait again.
-    EXPECT_TRUE(Run(57602));
+    EXPECT_TRUE(Run(kCmdFileClose));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(DocumentCommandsShown(), DocumentFileCommandStates(false, false));
 }
 
 TEST_F(SectioncalcAppTest, WithoutADocumentTheDataCommandsAreDisabled) {
     Start();
-    for (unsigned id : {32800u, 32802u, 32805u, 32824u, 32843u, 32844u, 26001u})
+    for (unsigned id : {kCmdTreProgMaterial, kCmdTreProgGeometry, kCmdTreProgLoadSets,
+                        kCmdTreProgUtilisations, kCmdDetails, kCmdStrengths, kCmdPrintContents})
         EXPECT_FALSE(Update(id).enabled) << id;
 }
 
@@ -323,7 +345,7 @@ TEST_F(SectioncalcAppTest, PrintContentPresetsAreOneUndoActionOnOk) {
     EXPECT_EQ(Flags(options), (std::vector<int>{1, 1, 0, 1, 1, 0, 0}));
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 1);
     EXPECT_EQ(doc->GetUndoMenuText(), "Angre " + LoadString(27443) + "\tCtrl+Z");
-    Run(57643);
+    Run(kCmdEditUndo);
     EXPECT_EQ(Flags(options), (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
 
     // "&Full utskrift" after "&Ingen utskrift", then Cancel: nothing written.
@@ -444,7 +466,7 @@ TEST_F(SectioncalcAppTest, TableCommandsChangeTheUserTableAndSetTheProfil) {
     ASSERT_NE(panel, nullptr);
 
     m_dialogs.QueueFile(path);
-    Run(26201);
+    Run(kCmdOpenTable);
     QApplication::processEvents();
     CVxTreProfilDoc* table = nullptr;
     for (CVxTreProfilDoc* open : m_app->Tables().GetTableDocuments())

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "framework/data/VxRecord.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
@@ -106,7 +107,7 @@ protected:
     bool Run(unsigned id) { return m_app->GetMainFrame()->GetRouter().Execute(id); }
     CVxCmdUI Update(unsigned id) { return CommandState(*m_app->GetMainFrame(), id); }
     Document* NewDocument() {
-        Run(57600);
+        Run(kCmdFileNew);
         QApplication::processEvents();
         return dynamic_cast<Document*>(m_app->GetActiveDocument());
     }

@@ -12,6 +12,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/PxtTreeNode.h"
 #include "framework/ui/TreeItemRef.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxMemoryTree.h"
 #include "platform/strings.h"
 #include "timber/qt/program/TreProg3WaySplitter.h"
@@ -158,18 +159,19 @@ TwoListRun* AsTwoListRun(CObject* object) {
 
 TEST(TreProg3WaySplitter, ListCommandsAskTheProgramsRunRecordForTheirLists) {
     const std::vector<CTreProg3WaySplitter::DataGroupCommand> commands =
-        CTreProg3WaySplitter::ListCommands<TwoListRun>(&AsTwoListRun,
-                                                       {{32800, &TwoListRun::First, 0},
-                                                        {32843, &TwoListRun::Second, 1},
-                                                        {32844, &TwoListRun::Second, 2}});
+        CTreProg3WaySplitter::ListCommands<TwoListRun>(
+            &AsTwoListRun, {{kCmdTreProgMaterial, &TwoListRun::First, 0},
+                            {kCmdDetails, &TwoListRun::Second, 1},
+                            {kCmdStrengths, &TwoListRun::Second, 2}});
     TwoListRun run;
     struct Case {
         unsigned id;
         CVxDataSource* source;
         int group;
     };
-    const Case cases[] = {
-        {32800, run.First(), 0}, {32843, run.Second(), 1}, {32844, run.Second(), 2}};
+    const Case cases[] = {{kCmdTreProgMaterial, run.First(), 0},
+                          {kCmdDetails, run.Second(), 1},
+                          {kCmdStrengths, run.Second(), 2}};
     ASSERT_EQ(commands.size(), std::size(cases));
     for (std::size_t i = 0; i < commands.size(); ++i) {
         EXPECT_EQ(commands[i].id, cases[i].id) << i;

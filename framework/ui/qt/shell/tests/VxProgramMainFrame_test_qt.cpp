@@ -14,6 +14,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/output/PxtPrintFile.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
 #include "framework/ui/qt/shell/ShellCommandIcons.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
@@ -39,6 +40,9 @@ QMenu* MenuTitled(CVxProgramMainFrame& frame, const QString& title) {
     return nullptr;
 }
 
+// Commands of a program of its own, without strings.
+constexpr unsigned kOwnDataCommand = 40001, kOwnResultCommand = 40002;
+
 // The letter after a single "&" of a menu text, lower case; none without one.
 QChar KeyOf(const QString& text) {
     const int at = text.indexOf('&');
@@ -48,7 +52,7 @@ QChar KeyOf(const QString& text) {
 TEST_F(ProgramMainFrameTest, TheCommonMenusHaveTheirEntriesEachWithAKeyOfItsOwn) {
     TestApp app;
     CVxProgramMainFrame frame(&app);
-    frame.AddFileMenu([&](QMenu* file) { frame.AddCommand(file, 40001, "Ta&beller"); });
+    frame.AddFileMenu([&](QMenu* file) { frame.AddCommand(file, kOwnDataCommand, "Ta&beller"); });
     frame.AddEditMenu();
     frame.AddViewMenu();
     frame.AddWindowMenu();
@@ -77,8 +81,8 @@ TEST_F(ProgramMainFrameTest, TheCommonMenusHaveTheirEntriesEachWithAKeyOfItsOwn)
     EXPECT_EQ(file[6]->text(), "Ta&beller");
     EXPECT_TRUE(file[7]->isSeparator());
     // The keys of the file commands.
-    EXPECT_EQ(frame.GetRouter().Action(57600)->shortcut(), QKeySequence("Ctrl+N"));
-    EXPECT_EQ(frame.GetRouter().Action(57607)->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(frame.GetRouter().Action(kCmdFileNew)->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(frame.GetRouter().Action(kCmdFilePrint)->shortcut(), QKeySequence("Ctrl+P"));
 }
 
 TEST_F(ProgramMainFrameTest, TheToolbarShowsTheButtonsInOrderWithTextsAndPictures) {
@@ -86,25 +90,29 @@ TEST_F(ProgramMainFrameTest, TheToolbarShowsTheButtonsInOrderWithTextsAndPicture
     CVxProgramMainFrame frame(&app, 1868);
     frame.AddFileMenu();
     frame.AddEditMenu();
-    frame.SetMainToolBarButtons({40001}, {40002});
+    frame.SetMainToolBarButtons({kOwnDataCommand}, {kOwnResultCommand});
     QToolBar* bar = frame.GetToolBar();
     EXPECT_EQ(bar->windowTitle().toStdString(), LoadString(1868));
     std::vector<unsigned> ids;
     for (QAction* a : bar->actions())
         ids.push_back(a->isSeparator() ? 0 : a->property("vxId").toUInt());
-    EXPECT_EQ(ids, (std::vector<unsigned>{57600, 57601, 57603, 0, 26001, 57608, 57609, 0, 57643,
-                                          57644, 0, 40001, 0, 26080, 0, 40002, 0, 57666, 57669}));
+    EXPECT_EQ(ids,
+              (std::vector<unsigned>{kCmdFileNew, kCmdFileOpen, kCmdFileSave, 0, kCmdPrintContents,
+                                     kCmdFilePrintDirect, kCmdFilePrintPreview, 0, kCmdEditUndo,
+                                     kCmdEditRedo, 0, kOwnDataCommand, 0, kCmdCalculate, 0,
+                                     kOwnResultCommand, 0, kCmdHelp, kCmdContextHelp}));
     // The buttons without a menu entry take the short text of their strings; the shell's
     // commands show the shell's pictures.
-    EXPECT_EQ(frame.GetRouter().Action(57608)->text(), "Skriv ut");
-    EXPECT_EQ(frame.GetRouter().Action(57669)->text(), "Hjelp");
-    EXPECT_EQ(frame.GetRouter().Action(40001)->text(), "40001");
-    for (unsigned id :
-         {57600u, 57601u, 57603u, 26001u, 57608u, 57609u, 57643u, 57644u, 26080u, 57666u, 57669u}) {
+    EXPECT_EQ(frame.GetRouter().Action(kCmdFilePrintDirect)->text(), "Skriv ut");
+    EXPECT_EQ(frame.GetRouter().Action(kCmdContextHelp)->text(), "Hjelp");
+    EXPECT_EQ(frame.GetRouter().Action(kOwnDataCommand)->text(), "40001");
+    for (unsigned id : {kCmdFileNew, kCmdFileOpen, kCmdFileSave, kCmdPrintContents,
+                        kCmdFilePrintDirect, kCmdFilePrintPreview, kCmdEditUndo, kCmdEditRedo,
+                        kCmdCalculate, kCmdHelp, kCmdContextHelp}) {
         EXPECT_FALSE(frame.GetRouter().Action(id)->icon().isNull()) << id;
         EXPECT_FALSE(ShellCommandIcon(id).isNull()) << id;
     }
-    EXPECT_TRUE(ShellCommandIcon(40001).isNull());
+    EXPECT_TRUE(ShellCommandIcon(kOwnDataCommand).isNull());
     // The status bar's key panes and the help pane.
     for (const char* pane : {"paneCAP", "paneNUM", "paneSCRL"})
         EXPECT_NE(frame.statusBar()->findChild<QWidget*>(pane), nullptr) << pane;
@@ -116,10 +124,10 @@ TEST_F(ProgramMainFrameTest, TheContextHelpButtonFollowsHelp) {
     TestApp app;
     CVxProgramMainFrame frame(&app);
     CVxCmdUI help;
-    help.id = 57666;
+    help.id = kCmdHelp;
     frame.OnUpdateCommand(help);
     CVxCmdUI context;
-    context.id = 57669;
+    context.id = kCmdContextHelp;
     context.enabled = !help.enabled;
     EXPECT_TRUE(frame.OnUpdateCommand(context));
     EXPECT_EQ(context.enabled, help.enabled);
