@@ -51,6 +51,7 @@
 #include "framework/output/qt/tests/DialogTestSupport.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/TegneInfo.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/ListComboBox.h"
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/forms/VxEmptyView.h"
@@ -487,7 +488,7 @@ TEST_F(BeamInputViewsTest, ALengthPastedIntoTheSpanGridIsTakenAndTheSupportsFoll
     QAction* paste = nullptr;
     if (QMenu* menu = sheet->GetPopupMenu())
         for (QAction* a : menu->actions())
-            if (a->property("vxId").toUInt() == VX_CMD_PASTE) paste = a;
+            if (a->property("vxId").toUInt() == kCmdEditPaste) paste = a;
     ASSERT_NE(paste, nullptr);
     ASSERT_TRUE(paste->isEnabled());
     paste->trigger();
