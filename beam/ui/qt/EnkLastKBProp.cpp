@@ -59,7 +59,7 @@ void CEnkLastKBProp::UpdateEnabling() {
     EnableControl(1132, s.position);
     EnableControl(1144, s.extent);
     EnableControl(1148, s.intensity2);
-    if (auto* unit = findChild<QLabel*>("unit1136")) unit->setText(LoadIntensityUnit(type));
+    if (auto* unit = findChild<QLabel*>("intensity1Unit")) unit->setText(LoadIntensityUnit(type));
 }
 
 bool CEnkLastKBProp::PrepareOk() {

@@ -44,16 +44,16 @@ CSpreadControl* CKombGenererDial::GetGrid() const {
 }
 
 bool CKombGenererDial::GetUltimateChoice() const {
-    return m_ui->check1971->isChecked();
+    return m_ui->ultimateCombinationsCheck->isChecked();
 }
 
 bool CKombGenererDial::GetServiceabilityChoice() const {
-    return m_ui->check1972->isChecked();
+    return m_ui->serviceabilityCombinationsCheck->isChecked();
 }
 
 void CKombGenererDial::SetChoices(bool ultimate, bool serviceability) {
-    m_ui->check1971->setChecked(ultimate);
-    m_ui->check1972->setChecked(serviceability);
+    m_ui->ultimateCombinationsCheck->setChecked(ultimate);
+    m_ui->serviceabilityCombinationsCheck->setChecked(serviceability);
 }
 
 void CKombGenererDial::BindControls() {

@@ -116,10 +116,10 @@ CStaBjeUtsDial::CStaBjeUtsDial(QWidget* parent)
       m_stateImages(DrawStateImages()),
       m_ui(std::make_unique<Ui::StaBjeUtsDial>()) {
     m_ui->setupUi(this);
-    const std::pair<QPushButton*, int> buttons[] = {{m_ui->button1145, 1145},
-                                                    {m_ui->button1142, 1142},
-                                                    {m_ui->button1143, 1143},
-                                                    {m_ui->button1144, 1144}};
+    const std::pair<QPushButton*, int> buttons[] = {{m_ui->hugePrintButton, 1145},
+                                                    {m_ui->fullPrintButton, 1142},
+                                                    {m_ui->smallPrintButton, 1143},
+                                                    {m_ui->noPrintButton, 1144}};
     for (const auto& [button, id] : buttons)
         connect(button, &QPushButton::clicked, this, [this, id = id] { OnLevelButton(id); });
 }

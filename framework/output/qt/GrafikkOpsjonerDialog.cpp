@@ -26,12 +26,12 @@ bool CGrafikkOpsjonerDialog::OnInitDialog() {
         QCheckBox* box;
         bool checked, enabled;
     } boxes[] = {
-        {m_ui->check23169, v.mainToolBar, v.mainToolBarEnabled},
-        {m_ui->check23170, v.statusBar, v.statusBarEnabled},
-        {m_ui->check23171, v.rulers, v.rulersEnabled},
-        {m_ui->check23172, v.crosshair, v.crosshairEnabled},
-        {m_ui->check23173, v.grid, v.gridEnabled},
-        {m_ui->check23174, v.snap, v.gridEnabled},
+        {m_ui->showToolBarCheck, v.mainToolBar, v.mainToolBarEnabled},
+        {m_ui->showStatusBarCheck, v.statusBar, v.statusBarEnabled},
+        {m_ui->showRulersCheck, v.rulers, v.rulersEnabled},
+        {m_ui->showCrosshairCheck, v.crosshair, v.crosshairEnabled},
+        {m_ui->showGridCheck, v.grid, v.gridEnabled},
+        {m_ui->snapToGridCheck, v.snap, v.gridEnabled},
     };
     for (const auto& b : boxes) {
         b.box->setChecked(b.checked);
@@ -66,11 +66,11 @@ void CGrafikkOpsjonerDialog::accept() {
     }
     m_Values.gridSpacing = spacing;
     m_Values.zoomPercent = zoom;
-    m_Values.mainToolBar = m_ui->check23169->isChecked();
-    m_Values.statusBar = m_ui->check23170->isChecked();
-    m_Values.rulers = m_ui->check23171->isChecked();
-    m_Values.crosshair = m_ui->check23172->isChecked();
-    m_Values.grid = m_ui->check23173->isChecked();
-    m_Values.snap = m_ui->check23174->isChecked();
+    m_Values.mainToolBar = m_ui->showToolBarCheck->isChecked();
+    m_Values.statusBar = m_ui->showStatusBarCheck->isChecked();
+    m_Values.rulers = m_ui->showRulersCheck->isChecked();
+    m_Values.crosshair = m_ui->showCrosshairCheck->isChecked();
+    m_Values.grid = m_ui->showGridCheck->isChecked();
+    m_Values.snap = m_ui->snapToGridCheck->isChecked();
     CVxDialog::accept();
 }

@@ -21,7 +21,7 @@ void CRodOvoviBerInfo::MapColumns() {
 CRodOvoviBerDial::CRodOvoviBerDial(QWidget* parent)
     : CBjeBerDial(kTemplateId, parent), m_ui(std::make_unique<Ui::RodOvoviBerDial>()) {
     m_ui->setupUi(this);
-    connect(m_ui->check3172, &QCheckBox::clicked, this, [this] { EnableIncrease(); });
+    connect(m_ui->timberDesignCheck, &QCheckBox::clicked, this, [this] { EnableIncrease(); });
 }
 
 // The controls let go of the binding before it goes.
@@ -45,7 +45,7 @@ void CRodOvoviBerDial::BindControls() {
 }
 
 void CRodOvoviBerDial::EnableIncrease() {
-    m_ui->check3184->setEnabled(m_ui->check3172->isChecked());
+    m_ui->increaseSectionCheck->setEnabled(m_ui->timberDesignCheck->isChecked());
 }
 
 void CRodOvoviBerDial::UpdateCheckMarks() {

@@ -64,7 +64,7 @@ void CTResTreForbFellView::OnInitialUpdate() {
 void CTResTreForbFellView::ShowCountNote() {
     // Below "Antall": what Maks.N counts, and whether the program wrote N.x and N.y over the
     // user's numbers (it does so when it chooses the number and placement itself).
-    auto* group = GetForm()->findChild<QWidget*>("frame3");
+    auto* group = GetForm()->findChild<QWidget*>("countGroup");
     auto* grid = group != nullptr ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
     if (grid == nullptr) return;
     auto* note = group->findChild<QLabel*>("countNote");

@@ -29,6 +29,7 @@
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "programs/jointcalc/engine/TreTveGeomRec.h"
+#include "programs/jointcalc/ui/FieldRow.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/ProLibOpenTables.h"
 #include "timber/ProLibProfilKjoringRec.h"
@@ -206,13 +207,8 @@ void CTreGeometriView::ShowFastenerFields() {
     std::vector<int> shown;
     for (const auto& k : m_fastener.KindColumns(m_fastener.GetMappedKind()))
         shown.push_back(kKindControls[k.spread - CTreForbFGeoInfo::kFirstKindColumn]);
-    for (int id : kKindControls) {
-        const bool on = std::find(shown.begin(), shown.end(), id) != shown.end();
-        const QString suffix = QString::number(id);
-        for (const QString& name : {"label" + suffix, "unit" + suffix})
-            if (auto* w = GetForm()->findChild<QWidget*>(name)) w->setVisible(on);
-        if (QWidget* control = FindChildById(GetForm(), id)) control->setVisible(on);
-    }
+    for (int id : kKindControls)
+        ShowFieldRow(GetForm(), id, std::find(shown.begin(), shown.end(), id) != shown.end());
 }
 
 void CTreGeometriView::ApplyPartStates() {
@@ -225,10 +221,7 @@ void CTreGeometriView::ApplyPartStates() {
             QWidget* control = FindChildById(GetForm(), fields[f].first);
             if (control == nullptr) continue;
             if (f == 0) {
-                control->setVisible(timber);
-                if (auto* label =
-                        GetForm()->findChild<QWidget*>("label" + QString::number(fields[f].first)))
-                    label->setVisible(timber);
+                ShowFieldRow(GetForm(), fields[f].first, timber);
             } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
                 // Read-only as every field the program fills (the edit's own colours), and
                 // saying why.

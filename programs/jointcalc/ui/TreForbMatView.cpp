@@ -17,6 +17,7 @@
 #include "programs/jointcalc/engine/TreForbMatRec.h"
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
+#include "programs/jointcalc/ui/FieldRow.h"
 #include "timber/TreMaterVxRec.h"
 #include "ui_0506_TreForbMatView.h"
 
@@ -149,12 +150,6 @@ void CTreTverrMatView::FillQualities() {
 
 void CTreTverrMatView::ApplyStates() {
     QWidget* form = GetForm();
-    const auto show = [form](int id, bool on) {
-        const QString suffix = QString::number(id);
-        for (const QString& name : {"label" + suffix, "unit" + suffix})
-            if (auto* w = form->findChild<QWidget*>(name)) w->setVisible(on);
-        if (QWidget* w = FindChildById(form, id)) w->setVisible(on);
-    };
     const auto readOnly = [form](int id, bool on) {
         if (auto* edit = qobject_cast<QLineEdit*>(FindChildById(form, id))) edit->setReadOnly(on);
     };
@@ -164,28 +159,29 @@ void CTreTverrMatView::ApplyStates() {
         const PartControls& c = kPart[part];
         const bool timber = IsTimber(kind), steel = kind == Forb::kSteelPlate;
         const bool panel = !timber && !steel;
-        if (auto* label = form->findChild<QLabel*>("classLabel" + QString::number(part + 1))) {
+        if (auto* label =
+                form->findChild<QLabel*>(QString("part%1StrengthClassLabel").arg(part + 1))) {
             const unsigned text = kind == 0 || kind == 1 ? kClassLabelC
                                   : kind == 2            ? kClassLabelGL
                                                          : 0;
             label->setText(text != 0 ? QString::fromStdString(LoadString(text)) : QString());
         }
         if (QWidget* w = FindChildById(form, c.cls)) w->setVisible(!steel);
-        for (int id : {c.ft0, c.ft90, c.fc0}) show(id, timber);
-        show(c.fc90, !steel);
+        for (int id : {c.ft0, c.ft90, c.fc0}) ShowFieldRow(form, id, timber);
+        ShowFieldRow(form, c.fc90, !steel);
         readOnly(c.fc90, timber);
-        show(c.rho, timber || (panel && CarriesDensity(kind)));
+        ShowFieldRow(form, c.rho, timber || (panel && CarriesDensity(kind)));
         readOnly(c.rho, timber);
     }
     const int kind = m_fastener.GetMappedKind();
     const bool withStrengths =
         kind == Forb::kNails || kind == Forb::kScrews || kind == Forb::kStaples;
-    show(kFax, withStrengths);
-    show(kFhead, withStrengths);
-    show(1136, kind == Forb::kNails || kind == Forb::kScrews);
-    show(1140, kind == Forb::kScrews);
-    show(kComputeFax, kind == Forb::kNails);
-    show(kComputeFhead, kind == Forb::kNails);
+    ShowFieldRow(form, kFax, withStrengths);
+    ShowFieldRow(form, kFhead, withStrengths);
+    ShowFieldRow(form, 1136, kind == Forb::kNails || kind == Forb::kScrews);
+    ShowFieldRow(form, 1140, kind == Forb::kScrews);
+    ShowFieldRow(form, kComputeFax, kind == Forb::kNails);
+    ShowFieldRow(form, kComputeFhead, kind == Forb::kNails);
     // A bolt of a grade has the grade's f_u,k; a computed strength is not typed in.
     CVxRecord* fastener = m_fastener.GetMainSource() != nullptr
                               ? dynamic_cast<CVxRecord*>(m_fastener.GetMainSource())

@@ -366,7 +366,7 @@ TEST(LoadProperties, SpanNumbersOutsideTheBeamAreRefusedByTheEditsOwnMessage) {
     d.show();
     EXPECT_EQ(Edit(d, 1120)->text().toStdString(), "1");
     EXPECT_EQ(Edit(d, 1120)->maxLength(), 3);
-    EXPECT_EQ(d.findChild<QLabel*>("unit1136")->text().toStdString(), "kN");
+    EXPECT_EQ(d.findChild<QLabel*>("intensity1Unit")->text().toStdString(), "kN");
     for (const char* number : {"0", "3"}) {
         const std::size_t shown = f.Messages().Calls().size();
         Edit(d, 1120)->setText(number);
@@ -399,7 +399,7 @@ TEST(LoadProperties, AUniformLoadWritesPositionZeroAndNoSecondIntensity) {
     EXPECT_FALSE(Enabled(d, 1144));
     EXPECT_FALSE(Enabled(d, 1148));
     EXPECT_TRUE(Enabled(d, 1136));
-    EXPECT_EQ(d.findChild<QLabel*>("unit1136")->text().toStdString(), "kN/m");
+    EXPECT_EQ(d.findChild<QLabel*>("intensity1Unit")->text().toStdString(), "kN/m");
     formdriving::ClickOk(&d);
     ASSERT_EQ(d.result(), QDialog::Accepted);
     // The new type is a record of its own class in the load's place; the dialog follows it.

@@ -58,10 +58,11 @@ bool CAboutDialog::OnInitDialog() {
     // The text column is as wide as its longest line, up to a limit: a text wraps only when it is
     // long, and then between phrases rather than after every other word.
     int width = 0;
-    for (const QLabel* label : {m_ui->label23153, m_ui->label23154, m_ui->label23155,
-                                m_ui->label23156, m_ui->label23157, m_ui->label23158})
+    for (const QLabel* label :
+         {m_ui->productFamilyLabel, m_ui->programTitleLabel, m_ui->programDescriptionLabel,
+          m_ui->moduleNumberLabel, m_ui->languageLabel, m_ui->standardLabel})
         width = std::max(width, label->fontMetrics().horizontalAdvance(label->text()));
-    m_ui->label23158->setMinimumWidth(
+    m_ui->standardLabel->setMinimumWidth(
         std::min(width, fontMetrics().averageCharWidth() * kMaxColumnChars));
     return true;
 }

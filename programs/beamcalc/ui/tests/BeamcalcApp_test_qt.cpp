@@ -657,7 +657,7 @@ TEST_F(BeamcalcAppTest, AboutShowsTheProgramsDescriptionOnOneLine) {
         CAboutDialog about(app.GetMainFrame());
         about.OnInitDialog();
         about.show();
-        const auto* description = about.findChild<QLabel*>("label23155");
+        const auto* description = about.findChild<QLabel*>("programDescriptionLabel");
         ASSERT_NE(description, nullptr);
         EXPECT_EQ(description->text(), "Kontinuerlige trebjelker etter Eurokode 5 (EN 1995-1-1)");
         EXPECT_GE(description->width(),

@@ -232,6 +232,9 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
     EXPECT_TRUE(Writable(f, 1200));
     EXPECT_TRUE(Writable(f, 1204));
     EXPECT_FALSE(Shown(f, 21732));
+    ASSERT_NE(f->findChild<QWidget*>("part1ProfileLabel"), nullptr);
+    EXPECT_TRUE(f->findChild<QWidget*>("part1ProfileLabel")->isHidden());
+    EXPECT_FALSE(f->findChild<QWidget*>("part2ProfileLabel")->isHidden());
     EXPECT_EQ(run->GetSection(0)->GetLink(PROLIBGEOM_PROFIL), nullptr);
     EXPECT_FALSE(Writable(f, 1216));
     EXPECT_TRUE(Shown(f, 2052));
@@ -350,6 +353,12 @@ TEST_F(JointcalcFormsTest, TheFastenerFieldsFollowTheKind) {
         for (int id : all) {
             const bool expected = std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end();
             EXPECT_EQ(Shown(f, id), expected) << "kind " << c.kind << " control " << id;
+        }
+        // The label and the unit of a field come and go with it: the length, all but bolts.
+        for (const char* name : {"fastenerLengthLabel", "fastenerLengthUnit"}) {
+            auto* w = f->findChild<QWidget*>(name);
+            ASSERT_NE(w, nullptr) << name;
+            EXPECT_EQ(w->isHidden(), c.kind == kBolts) << "kind " << c.kind << " " << name;
         }
     }
     // Nails to bolts: the nail columns are not carried over to the bolt.
@@ -790,8 +799,10 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     // The embedment strengths with their two decimals (18.935 N/mm2), the unit beside them.
     EXPECT_EQ(field(fell->GetForm(), 1816), "18.93");
     EXPECT_EQ(field(fell->GetForm(), 1820), "18.93");
-    EXPECT_EQ(qobject_cast<QLabel*>(fell->GetForm()->findChild<QWidget*>("unit1816"))->text(),
-              "N/mm2");
+    EXPECT_EQ(
+        qobject_cast<QLabel*>(fell->GetForm()->findChild<QWidget*>("embedmentStrengthPart1Unit"))
+            ->text(),
+        "N/mm2");
     // Below "Antall": what Maks.N counts, and that the program wrote N.x and N.y (it chose).
     {
         auto* note = fell->GetForm()->findChild<QLabel*>("countNote");
@@ -846,7 +857,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     // The caption of the first group stands below the navigation bar, not under its buttons.
     {
         auto* bar = detail->findChild<QToolBar*>("navigateBar");
-        auto* group = detail->GetForm()->findChild<QWidget*>("frame0");
+        auto* group = detail->GetForm()->findChild<QWidget*>("loadCaseGroup");
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(group, nullptr);
         const QRect barRect(bar->mapTo(detail, QPoint(0, 0)), bar->size());
