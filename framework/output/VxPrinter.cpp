@@ -944,13 +944,15 @@ bool CVxPrinter::DefineColumn(int handle, int left, int width, int reference,
     } else if (reference == VXPF_LEFT_MARGIN) {
         base = m_Margins[0];
     }
-    const int x = Clamp32(base + LengthToDeviceX(left));
+    // A column's left and width are lengths too: a column placed after one far out on a line,
+    // or given a measured width, keeps its right edge (and its edges less indents) an int.
+    const int x = ClampLength(base + LengthToDeviceX(left));
     int w = LengthToDeviceX(width);
     if (width == VXPF_PRINTABLE_RIGHT)
-        w = Clamp32(std::int64_t(m_M.horzRes) - x);
+        w = ClampLength(std::int64_t(m_M.horzRes) - x);
     else if (width == VXPF_RIGHT_MARGIN)
-        w = Clamp32(std::int64_t(m_M.horzRes) - m_Margins[1] - x);
-    if (deviceWidth != nullptr) w = *deviceWidth;
+        w = ClampLength(std::int64_t(m_M.horzRes) - m_Margins[1] - x);
+    if (deviceWidth != nullptr) w = ClampLength(*deviceWidth);
     auto col = std::make_unique<CVxColPointers>();
     col->Get(0).m_nLeft = x;
     col->Get(0).m_nWidth = w;

@@ -146,6 +146,25 @@ TEST_P(PlayerTest, LengthsBeyondAnyPaperStayWithinTheDeviceRange) {
     EXPECT_FALSE(dc.Records().empty());  // the frame at least
 }
 
+// Columns placed one after another far beyond any paper (a damaged file; the reader's fuzzer
+// found it) keep their left edges and widths within +-2^27 pixels, so that a column's right edge
+// is an int: a line printed in the last one plays without a fault.
+TEST_P(PlayerTest, ColumnsChainedBeyondAnyPaperKeepTheirEdgesInTheDeviceRange) {
+    Report r;
+    int column = r.pf.DefineColumn(INT_MAX, INT_MAX, VXPF_LEFT_MARGIN);
+    for (int i = 0; i < 20; ++i) column = r.pf.DefineColumn(INT_MAX, INT_MAX, column);
+    r.pf.SelectColumn(column);
+    r.pf.WriteText("tekst\n");
+    r.pf.Close();
+    CRecordDC dc(PrinterCaps(Dpi()));
+    CPrintInfo info;
+    CVxPrinter player;
+    ASSERT_TRUE(player.AttachPrintFile(&r.pf));
+    player.BeginPrinting(&dc, &info);
+    player.PrintPage(&dc, &info);
+    EXPECT_EQ(player.GetLastPage(), 1);
+}
+
 TEST_P(PlayerTest, AnEmptyFilePlaysAsOneEmptyPage) {
     Report r;
     r.pf.Close();
