@@ -156,13 +156,9 @@ TEST_P(PlayerTest, ColumnsChainedBeyondAnyPaperKeepTheirEdgesInTheDeviceRange) {
     r.pf.SelectColumn(column);
     r.pf.WriteText("tekst\n");
     r.pf.Close();
-    CRecordDC dc(PrinterCaps(Dpi()));
-    CPrintInfo info;
-    CVxPrinter player;
-    ASSERT_TRUE(player.AttachPrintFile(&r.pf));
-    player.BeginPrinting(&dc, &info);
-    player.PrintPage(&dc, &info);
-    EXPECT_EQ(player.GetLastPage(), 1);
+    const Played played = PlayAll(r.pf, Dpi());
+    EXPECT_EQ(played.lastPage, 1);
+    EXPECT_EQ(played.pages.size(), 1u);
 }
 
 TEST_P(PlayerTest, AnEmptyFilePlaysAsOneEmptyPage) {
