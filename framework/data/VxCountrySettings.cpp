@@ -13,6 +13,28 @@
 
 namespace {
 
+// A number that shows as zero shows without a sign: a result a little below zero ("-0.0", a
+// support moment at a free end) reads as 0.0 in forms, tables and printouts, as it does when it
+// is a little above.
+std::string WithoutSignOfZero(std::string text) {
+    if (text.size() < 2 || text.front() != '-') return text;
+    std::size_t i = 1;
+    bool digits = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '0') {
+            digits = true;
+        } else if (c != '.') {
+            break;
+        }
+    }
+    // Only zeros and the point up to the end, an exponent or a unit: the value shown is zero.
+    const bool zero =
+        digits && (i == text.size() || text[i] == 'e' || text[i] == 'E' || text[i] == ' ');
+    if (zero) text.erase(0, 1);
+    return text;
+}
+
 constexpr unsigned kParseResultTextId = 27072;  // + result code
 constexpr unsigned kSundayTextId = 27402;       // to 27408 Saturday
 constexpr unsigned kJanuaryTextId = 27409;      // to 27420 December
@@ -285,16 +307,16 @@ std::string CVxCountrySettings::FormatLong(long value, const char* format, bool 
 std::string CVxCountrySettings::FormatFloat(float value, const char* format, bool groupThousands,
                                             int decimals) const {
     const std::string built = format == nullptr ? VxFormat("%%.%if", std::max(decimals, 0)) : "";
-    const std::string text =
-        ConvertDecimalPoint(VxFormat(format != nullptr ? format : built, value), true);
+    const std::string text = ConvertDecimalPoint(
+        WithoutSignOfZero(VxFormat(format != nullptr ? format : built, value)), true);
     return groupThousands ? InsertThousandsSeparators(text) : text;
 }
 
 std::string CVxCountrySettings::FormatDouble(double value, const char* format, bool groupThousands,
                                              int decimals) const {
     const std::string built = format == nullptr ? VxFormat("%%.%ilf", std::max(decimals, 0)) : "";
-    const std::string text =
-        ConvertDecimalPoint(VxFormat(format != nullptr ? format : built, value), true);
+    const std::string text = ConvertDecimalPoint(
+        WithoutSignOfZero(VxFormat(format != nullptr ? format : built, value)), true);
     return groupThousands ? InsertThousandsSeparators(text) : text;
 }
 

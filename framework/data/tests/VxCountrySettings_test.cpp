@@ -364,6 +364,15 @@ TEST(CountrySettingsFormat, Reals) {
         {"float, grouped", 1234.5, true, nullptr, true, 2, "1 234,50"},
         {"float, small", 0.25, true, nullptr, false, 1, "0,3"},
         {"float, own format", 2.5, true, "%.1f m", false, 0, "2,5 m"},
+        {"a little below zero: no sign", -0.04, false, nullptr, false, 1, "0,0"},
+        {"negative zero: no sign", -0.0, false, nullptr, false, 2, "0,00"},
+        {"float a little below zero: no sign", -0.004, true, nullptr, false, 2, "0,00"},
+        {"below zero in an own format: no sign", -0.0001, false, "%.2f kN", false, 0, "0,00 kN"},
+        {"below zero in an exponent format: no sign", -0.0, false, "%.2e", false, 0, "0,00e+00"},
+        {"no decimals, a little below zero", -0.3, false, nullptr, false, 0, "0"},
+        {"rounds to a negative: its sign", -0.06, false, nullptr, false, 1, "-0,1"},
+        {"a tiny negative in an exponent format keeps its sign", -1e-9, false, "%.2e", false, 0,
+         "-1,00e-09"},
     };
     const CVxCountrySettings s(NorwegianSource());
     for (const Case& c : cases) {
