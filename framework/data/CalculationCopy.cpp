@@ -38,18 +38,20 @@ std::size_t CalculationCopyRoom(std::size_t lastCopy, std::size_t records) {
 // then taken whole.
 struct OutputReferredTo {};
 
-// The lists of calculation output below the record, in the order a file holds them.
-template <class F>
-void ForEachOutputList(CVxRecord* record, F&& f) {
+// Collects the lists of calculation output below the record, in the order a file holds them;
+// answers how many records there are outside them, the record included.
+std::size_t CollectOutputLists(CVxRecord* record, std::vector<CVxRecordList*>& lists) {
+    std::size_t records = 1;
     for (CVxRecordList* list : record->GetSubLists()) {
         if (list == nullptr) continue;
         if (record->IsCalculationOutput(list)) {
-            f(list);
+            lists.push_back(list);
             continue;
         }
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
-            ForEachOutputList(list->GetNext(pos), f);
+            records += CollectOutputLists(list->GetNext(pos), lists);
     }
+    return records;
 }
 
 // The link columns of each record class, in file order, learnt once a copy.
@@ -145,14 +147,19 @@ std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxReco
     // made CalculationCopyRoom; and room for the records in the archive's map, kept too.
     static std::uint32_t copies = 0;
     m_copyNumber = ++copies;
-    const std::size_t withoutOutput = run.CountTree(true);
-    std::size_t whole = 0;
-    m_inParts = true;
-    try {
-        whole = withoutOutput + PlaceOutputLinks(run);
-    } catch (const OutputReferredTo&) {
-        m_inParts = false;
-        whole = run.CountTree(false);
+    m_outputLists.clear();
+    const std::size_t withoutOutput = CollectOutputLists(&run, m_outputLists);
+    std::size_t whole = withoutOutput;
+    // Without output (a beam not yet calculated, or another program's document) the run record
+    // is written whole, as any document is.
+    m_inParts = !m_outputLists.empty();
+    if (m_inParts) {
+        try {
+            whole += PlaceOutputLinks(run);
+        } catch (const OutputReferredTo&) {
+            m_inParts = false;
+            whole = run.CountTree();
+        }
     }
     const auto write = [&](bool inParts) {
         m_room.clear();
@@ -169,7 +176,7 @@ std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxReco
                 ~PartEnd() { part = Part::kNone; }
             } written{m_part};
             run.Serialize(ar);
-            if (inParts) WriteOutput(ar, run);
+            if (inParts) WriteOutput(ar);
             ar.Close();
         }
         return memory.Detach();
@@ -181,6 +188,7 @@ std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxReco
         m_inParts = false;
         bytes = write(false);
     }
+    m_outputLists.clear();
     m_outputTargets.clear();
     m_outputTargetIndex.clear();
     if (m_objects.Capacity() > kKeptCopyMap) m_objects = CAddressMap();
@@ -237,7 +245,7 @@ std::size_t CCalculationCopy::PlaceOutputLinks(CVxRecord& run) {
     OutputTarget* target = nullptr;
     std::int32_t number = 0;
     LinkColumns columns;
-    ForEachOutputList(&run, [&](CVxRecordList* list) {
+    for (CVxRecordList* list : m_outputLists) {
         records +=
             ForEachLinkBelow(list, columns, [&](CVxRecord* linking, int column, CVxRecord* linked) {
                 if (target == nullptr || target->record != linked) {
@@ -258,7 +266,7 @@ std::size_t CCalculationCopy::PlaceOutputLinks(CVxRecord& run) {
                 if (slot < 0) throw OutputReferredTo{};
                 target->places[static_cast<std::size_t>(slot)] = link;
             });
-    });
+    }
     // Every other back-reference they keep is written with the run record: none of the output.
     for (const OutputTarget& t : m_outputTargets) {
         if (t.inOutput) continue;
@@ -270,9 +278,9 @@ std::size_t CCalculationCopy::PlaceOutputLinks(CVxRecord& run) {
     return records;
 }
 
-void CCalculationCopy::WriteOutput(CArchive& ar, CVxRecord& run) {
+void CCalculationCopy::WriteOutput(CArchive& ar) {
     m_part = Part::kOutput;
-    ForEachOutputList(&run, [&](CVxRecordList* list) { list->Serialize(ar); });
+    for (CVxRecordList* list : m_outputLists) list->Serialize(ar);
     // The places of the back-references of the output's links on the records outside it. (A
     // record of the output that the output links to has written its back-references.)
     std::size_t count = 0;
@@ -287,7 +295,7 @@ void CCalculationCopy::WriteOutput(CArchive& ar, CVxRecord& run) {
 
 void CCalculationCopy::ReadOutput(CArchive& ar, CVxRecord& run) {
     std::vector<CVxRecordList*> lists;
-    ForEachOutputList(&run, [&](CVxRecordList* list) { lists.push_back(list); });
+    CollectOutputLists(&run, lists);
     for (CVxRecordList* list : lists) list->Serialize(ar);
     std::vector<CVxRecordRef> links;
     LinkColumns columns;

@@ -26,6 +26,7 @@
 class CArchive;
 class CPxtDocument;
 class CVxRecord;
+class CVxRecordList;
 
 class CCalculationCopy {
 public:
@@ -76,12 +77,13 @@ private:
     std::size_t PlaceOutputLinks(CVxRecord& run);
     // The copy's second part: the output, and the places its back-references took among the
     // others on the records it links to / read back into the lists of the new run record.
-    void WriteOutput(CArchive& ar, CVxRecord& run);
+    void WriteOutput(CArchive& ar);
     static void ReadOutput(CArchive& ar, CVxRecord& run);
 
     Part m_part = Part::kNone;
-    bool m_inParts = false;          // the last copy: output written apart (or whole)
-    std::uint32_t m_copyNumber = 0;  // of the copy being written, unique in the program
+    bool m_inParts = false;                     // the last copy: output written apart (or whole)
+    std::uint32_t m_copyNumber = 0;             // of the copy being written, unique in the program
+    std::vector<CVxRecordList*> m_outputLists;  // of the run record, while a copy is written
     std::vector<OutputTarget> m_outputTargets;
     std::unordered_map<const CVxRecord*, std::size_t> m_outputTargetIndex;
     std::size_t m_lastSize = 0;        // of the last copy: room for the next one

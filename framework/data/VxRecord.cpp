@@ -1406,12 +1406,12 @@ bool CVxRecord::LiesInCalculationOutput() const {
     return false;
 }
 
-std::size_t CVxRecord::CountTree(bool withoutOutput) const {
+std::size_t CVxRecord::CountTree() const {
     std::size_t count = 1;
     for (const CVxRecordList* list : RelationsOrNone().subLists) {
-        if (list == nullptr || (withoutOutput && IsCalculationOutput(list))) continue;
+        if (list == nullptr) continue;
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
-            count += list->GetNext(pos)->CountTree(withoutOutput);
+            count += list->GetNext(pos)->CountTree();
     }
     return count;
 }

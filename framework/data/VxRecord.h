@@ -106,9 +106,9 @@ public:
     }
     // Whether the record lies, at any depth, in such a list.
     bool LiesInCalculationOutput() const;
-    // The records of the tree below the record, itself included; without those of lists that
-    // hold calculation output when `withoutOutput` (what the copy before a calculation writes).
-    std::size_t CountTree(bool withoutOutput) const;
+    // The records of the tree below the record, itself included (what the copy before a
+    // calculation writes when it writes the run record whole).
+    std::size_t CountTree() const;
     virtual bool IsStatusSatisfied(int column, int required, int status) const;
     // The status bits that stay valid after a change of the column (-1: an insert or removal).
     virtual int GetKeptStatus(int column) const;
