@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -480,15 +479,8 @@ TEST_F(BeamInputViewsTest, ALengthPastedIntoTheSpanGridIsTakenAndTheSupportsFoll
     CMemoryClipboard clipboard;
     CVxClipboard* previous = SetClipboard(&clipboard);
     clipboard.SetText("5000");
-    const QModelIndex first = sheet->GetModel()->index(0, 0);
-    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, sheet->visualRect(first).center());
-    const QPoint at = sheet->visualRect(first).center();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, sheet->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(sheet->viewport(), &menuEvent);
-    QAction* paste = nullptr;
-    if (QMenu* menu = sheet->GetPopupMenu())
-        for (QAction* a : menu->actions())
-            if (a->property("vxId").toUInt() == kCmdEditPaste) paste = a;
+    formdriving::ClickCell(sheet, 1, 1);
+    QAction* paste = formdriving::CellMenuAction(sheet, 1, 1, kCmdEditPaste);
     ASSERT_NE(paste, nullptr);
     ASSERT_TRUE(paste->isEnabled());
     paste->trigger();

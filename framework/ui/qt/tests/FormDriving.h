@@ -1,6 +1,7 @@
 // Driving a program's forms and dialogs as a user does, offscreen: a combo box's item chosen with
 // the arrow keys, a value typed into an edit and left with Tab, a check box clicked, the cells of
-// a grid clicked, typed into (the empty last row too) and chosen from a list cell, and a dialog
+// a grid clicked, typed into (the empty last row too), chosen from a list cell and their menu's
+// commands found, and a dialog
 // closed with its OK or Avbryt button. Each step fails the test, naming the control, when the
 // control is missing or does not move.
 #pragma once
@@ -12,8 +13,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -142,6 +145,20 @@ inline void ClickCell(CSpreadSheetView* grid, int column, int row) {
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     QApplication::processEvents();
+}
+
+// Right-clicks a cell and answers the action of the command in the grid's menu (null when the
+// menu has none); column and row 1-based.
+inline QAction* CellMenuAction(CSpreadSheetView* grid, int column, int row, unsigned id) {
+    grid->setFocus();
+    const QPoint at = grid->visualRect(grid->GetModel()->index(row - 1, column - 1)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &event);
+    QMenu* menu = grid->GetPopupMenu();
+    if (menu == nullptr) return nullptr;
+    for (QAction* a : menu->actions())
+        if (a->property("vxId").toUInt() == id) return a;
+    return nullptr;
 }
 
 // Types into the cells of a row from the column on, each cell left with Tab.

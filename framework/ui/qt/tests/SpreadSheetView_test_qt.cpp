@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +26,7 @@
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/VxWnd.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/tests/GridTestRecords.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
@@ -100,16 +100,7 @@ struct Form : GridTestRecords {
     }
     // Right-clicks the cell and answers the menu's action of the command.
     QAction* MenuAction(int col, int row, unsigned id) {
-        view->setFocus();
-        const QModelIndex index = view->GetModel()->index(row - 1, col - 1);
-        const QPoint at = view->visualRect(index).center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view->viewport(), &event);
-        QMenu* menu = view->GetPopupMenu();
-        if (menu == nullptr) return nullptr;
-        for (QAction* a : menu->actions())
-            if (a->property("vxId").toUInt() == id) return a;
-        return nullptr;
+        return formdriving::CellMenuAction(view, col, row, id);
     }
     void Choose(QAction* action) {
         action->trigger();
