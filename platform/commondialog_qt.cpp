@@ -2,16 +2,23 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QIdentityProxyModel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 CQtCommonDialogs::CQtCommonDialogs(QWidget* parent)
     : m_parent(parent),
@@ -26,17 +33,98 @@ QWidget* CQtCommonDialogs::Parent() const {
     return m_parent != nullptr ? m_parent : QApplication::activeWindow();
 }
 
+namespace {
+
+// The file dialog's list as the program shows it: sizes with its decimal separator, times in its
+// date and time format, and the type of a file that one of the dialog's filters shows by that
+// filter's name ("Bjelkeberegning"), any other by its extension ("PDF-fil").
+class FileListModel : public QIdentityProxyModel {
+public:
+    FileListModel(VxFileListFormat format,
+                  std::vector<std::pair<QRegularExpression, QString>> typeNames, QObject* parent)
+        : QIdentityProxyModel(parent),
+          m_format(std::move(format)),
+          m_typeNames(std::move(typeNames)) {}
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        switch (index.column()) {
+            case kSize:
+                return info.isDir() ? QString() : Size(info.size());
+            case kType:
+                return Type(info);
+            case kTime:
+                if (m_format.time) {
+                    const QDateTime changed = info.lastModified();
+                    if (!changed.isValid()) return QString();
+                    return QString::fromStdString(m_format.time(changed.toSecsSinceEpoch()));
+                }
+                break;
+            default:
+                break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kSize = 1, kType = 2, kTime = 3;
+
+    QString Size(qint64 bytes) const {
+        if (bytes < 1024) return QString::number(bytes) + " byte";
+        QString text = QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+        if (!m_format.decimalSeparator.empty())
+            text.replace('.', QString::fromStdString(m_format.decimalSeparator));
+        return text;
+    }
+
+    QString Type(const QFileInfo& info) const {
+        if (info.isDir()) return QCoreApplication::translate("QFileDialog", "Folder");
+        for (const auto& [pattern, name] : m_typeNames)
+            if (pattern.match(info.fileName()).hasMatch()) return name;
+        const QString suffix = info.suffix();
+        if (suffix.isEmpty()) return QCoreApplication::translate("QFileDialog", "File");
+        return QCoreApplication::translate("QFileDialog", "%1 File").arg(suffix.toUpper());
+    }
+
+    VxFileListFormat m_format;
+    std::vector<std::pair<QRegularExpression, QString>> m_typeNames;  // pattern, filter's name
+};
+
+// The name of a filter without the patterns it shows in parentheses.
+QString FilterName(const std::string& name) {
+    QString text = QString::fromStdString(name);
+    const qsizetype open = text.indexOf('(');
+    if (open > 0) text.truncate(open);
+    return text.trimmed();
+}
+
+}  // namespace
+
 std::optional<std::string> CQtCommonDialogs::ChooseFile(const VxFileRequest& request) {
     QStringList filters;
+    std::vector<std::pair<QRegularExpression, QString>> typeNames;
     for (const auto& [name, patterns] : ParseFileFilter(request.filter)) {
         QStringList list;
         for (const std::string& p : patterns) list << QString::fromStdString(p);
+        // A filter names the type of the files it shows ("*.vxr", "*.vx?"); one of every file
+        // ("*.*") names none.
+        for (const std::string& p : patterns)
+            if (p != "*" && p != "*.*")
+                typeNames.emplace_back(QRegularExpression::fromWildcard(QString::fromStdString(p),
+                                                                        Qt::CaseInsensitive),
+                                       FilterName(name));
         // The name of the filter already shows its patterns; Qt reads them from the parentheses.
         QString text = QString::fromStdString(name);
         if (!text.contains('(')) text += " (" + list.join(' ') + ")";
         filters << text;
     }
     QFileDialog dialog(Parent());
+    // Qt's own dialog, whatever the desktop offers: its texts are the program's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FileListModel(m_fileListFormat, std::move(typeNames), &dialog));
     const bool open = request.open;
     dialog.setWindowTitle(QString::fromStdString(
         request.title.empty() ? (open ? "Åpne" : "Lagre som") : request.title));

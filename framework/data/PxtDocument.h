@@ -68,8 +68,8 @@ public:
     // file time stay as they were. False (after telling the user) when it failed.
     bool SaveCopy(const std::string& path);
     virtual void OnCloseDocument();
-    // Whether the document may close: asks "Save changes to %1?" for a modified document and
-    // saves on Yes. The history is cleared only when the close goes ahead.
+    // Whether the document may close: asks "Vil du lagre endringene i %1?" for a modified document
+    // and saves on Yes. The history is cleared only when the close goes ahead.
     virtual bool SaveModified();
     // Saves to the path (empty: asks for one through AskSavePath); false when it failed.
     virtual bool DoSave(const std::string& path);

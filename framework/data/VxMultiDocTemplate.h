@@ -16,7 +16,7 @@ class CVxMultiDocTemplate {
 public:
     using Factory = std::function<std::unique_ptr<CPxtDocument>()>;
 
-    // `docName`: the document name untitled documents are named after (empty: "Untitled").
+    // `docName`: the document name untitled documents are named after (empty: "Uten navn").
     CVxMultiDocTemplate(Factory factory, std::string docName);
     // Programs keep templates of their own kinds among the application's templates.
     virtual ~CVxMultiDocTemplate() = default;

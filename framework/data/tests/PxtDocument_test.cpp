@@ -549,7 +549,7 @@ TEST_F(DocumentTest, ClosingAskAndTheHistory) {
         EXPECT_EQ(doc.SaveModified(), c.closes) << c.answer;
         EXPECT_EQ(doc.GetUndoList().GetUndoCount(), c.historyAfter) << c.answer;
         ASSERT_EQ(box.Calls().size(), 1u);
-        EXPECT_EQ(box.Calls()[0].text, "Save changes to " + TempPath("close.vxr") + "?");
+        EXPECT_EQ(box.Calls()[0].text, "Vil du lagre endringene i " + TempPath("close.vxr") + "?");
     }
 }
 

@@ -28,7 +28,7 @@ TEST_F(TemplateTest, UntitledDocumentsAreNumbered) {
     EXPECT_EQ(first->GetFileVersion(), 623);
     EXPECT_EQ(tmpl.GetDocuments().size(), 2u);
     CVxMultiDocTemplate unnamed(NewBeamDocument, "");
-    EXPECT_EQ(unnamed.OpenDocumentFile(nullptr, true)->GetTitle(), "Untitled");
+    EXPECT_EQ(unnamed.OpenDocumentFile(nullptr, true)->GetTitle(), "Uten navn");
 }
 
 TEST_F(TemplateTest, OpenedDocumentIsStampedAndAFailedOneDropped) {
@@ -48,7 +48,7 @@ TEST_F(TemplateTest, OpenedDocumentIsStampedAndAFailedOneDropped) {
     EXPECT_EQ(tmpl.GetDocuments().size(), 1u);
     CVxMultiDocTemplate broken(nullptr, "x");
     EXPECT_EQ(broken.OpenDocumentFile(nullptr, true), nullptr);
-    EXPECT_EQ(box.Calls().back().text, "Failed to create empty document.");
+    EXPECT_EQ(box.Calls().back().text, "Kunne ikke opprette et tomt dokument.");
 }
 
 TEST_F(TemplateTest, ProjectFileRoundTrip) {

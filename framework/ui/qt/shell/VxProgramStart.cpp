@@ -43,6 +43,7 @@ bool CVxProgramStart::Start(const Steps& steps, const std::string& executable,
     }
     SetApplicationProfileKey(steps.settingsKey);
     CountrySettings().ReadIntlSettings(nullptr, CVxQtIntlSource());
+    if (m_dialogs) m_dialogs->SetFileListFormat(RegionalFileListFormat());
     if (!m_app.InitInstance(executable)) return false;
     VxInstallOutputDialogs();
     if (steps.registerAll) steps.registerAll();

@@ -1,5 +1,8 @@
 #include "framework/ui/qt/shell/VxQtIntlSource.h"
 
+#include "framework/data/VxDocument.h"
+#include "platform/commondialog_qt.h"
+
 namespace {
 
 bool IsCLocale(const QString& name) {
@@ -53,4 +56,11 @@ std::optional<std::string> CVxQtIntlSource::Get(std::string_view key) const {
     if (key == "s1159") return twelve ? m_times.amText().toStdString() : std::string();
     if (key == "s2359") return twelve ? m_times.pmText().toStdString() : std::string();
     return std::nullopt;
+}
+
+VxFileListFormat RegionalFileListFormat() {
+    VxFileListFormat format;
+    format.decimalSeparator = CountrySettings().m_strDecimalSeparator;
+    format.time = [](std::int64_t time) { return CVxDocument::FormatTimeStamp(time, {}); };
+    return format;
 }

@@ -10,6 +10,8 @@
 
 #include "framework/data/VxCountrySettings.h"
 
+struct VxFileListFormat;
+
 class CVxQtIntlSource : public CVxIntlSource {
 public:
     // The user's locale, by category.
@@ -30,3 +32,7 @@ private:
     QLocale m_numbers;
     QLocale m_times;
 };
+
+// The file dialog's sizes and times as the program's regional settings show numbers, dates and
+// times (read when a list is shown, so a change of the settings reaches the next dialog).
+VxFileListFormat RegionalFileListFormat();

@@ -1,5 +1,7 @@
 // Bokmål for the texts of Qt's own dialogs and buttons that the user meets in these programs (the
-// file dialog, its overwrite question, the standard buttons), laid over a Nynorsk catalogue of Qt:
+// file dialog, the print dialog with its properties and page set-up, the font and colour dialogs,
+// the edits' context menus, the windows' system menus, the standard buttons), laid over a Nynorsk
+// catalogue of Qt:
 // where Qt ships no Bokmål catalogue (Debian 12), the Nynorsk one fills in for the rest.
 #pragma once
 

@@ -7,20 +7,26 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <ctime>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -635,6 +641,98 @@ TEST_F(ShellTest, AfterStartUpTheToolkitsButtonsAndFileDialogSpeakNorwegian) {
                        {QFileDialog::tr("%1 already exists.\nDo you want to replace it?"),
                         "%1 finnes allerede.\nVil du erstatte den?"}};
     for (const Text& t : texts) EXPECT_EQ(t.shown.toStdString(), t.norwegian);
+}
+
+// The list of the file dialog as the user reads it: a document of the program by the name its
+// filter gives, another file by its extension in Bokmål, sizes with the decimal comma and the
+// time of a change in the regional date and time format (not the C library's "5 Mar").
+TEST_F(ShellTest, FileDialogListShowsTypesSizesAndTimesTheProgramsWay) {
+    TestApp app;
+    ASSERT_TRUE(app.InitInstance(Root() + "/bin/program"));
+    CountrySettings().ReadIntlSettings(
+        nullptr, CVxQtIntlSource(QLocale(QLocale::NorwegianBokmal, QLocale::Norway)));
+    const QString folder = QString::fromStdString(Root() + "/filer");
+    ASSERT_TRUE(QDir().mkpath(folder + "/mappe"));
+    WriteFileBytes(Root() + "/filer/bjelke.vxr", std::string(10, 'x'));
+    WriteFileBytes(Root() + "/filer/rapport.pdf", std::string(2560, 'x'));
+    WriteFileBytes(Root() + "/filer/egne.sd", "x");
+    {
+        QFile beam(folder + "/bjelke.vxr");
+        ASSERT_TRUE(beam.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(beam.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)),
+                                     QFileDevice::FileModificationTime));
+    }
+
+    std::map<QString, QStringList> rows;  // name: size, type, time
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* list = dialog != nullptr ? dialog->findChild<QTreeView*>("treeView") : nullptr;
+        if (list == nullptr || !dialog->isVisible()) return;
+        if (dialog->selectedNameFilter() != "Alle filer (*.*)")
+            dialog->selectNameFilter("Alle filer (*.*)");
+        const QAbstractItemModel* model = list->model();
+        if (model->rowCount(list->rootIndex()) < 4) return;  // still being read
+        for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+            auto cell = [&](int column) {
+                return model->index(row, column, list->rootIndex()).data().toString();
+            };
+            rows[cell(0)] = QStringList{cell(1), cell(2), cell(3)};
+        }
+        poll.stop();
+        dialog->reject();
+    });
+    poll.start();
+    CQtCommonDialogs dialogs;
+    dialogs.SetFileListFormat(RegionalFileListFormat());
+    VxFileRequest request;
+    request.filter =
+        "Bjelkeberegning (*.vxr)|*.vxr|Tabeller (*.tpr;*.sd)|*.tpr;*.sd|Alle filer (*.*)|*.*||";
+    request.initialPath = folder.toStdString();
+    EXPECT_EQ(dialogs.ChooseFile(request), std::nullopt);
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{});  // the defaults again
+
+    const std::map<QString, QStringList> expected{
+        {"bjelke.vxr", {"10 byte", "Bjelkeberegning", "05.03.2026 14:07:09"}},
+        {"rapport.pdf", {"2,5 kB", "PDF-fil"}},  // 2560 / 1024 = 2.5
+        {"egne.sd", {"1 byte", "Tabeller"}},
+        {"mappe", {"", "Mappe"}},
+    };
+    ASSERT_EQ(rows.size(), expected.size());
+    for (const auto& [name, cells] : expected) {
+        ASSERT_EQ(rows.count(name), 1u) << name.toStdString();
+        for (int c = 0; c < cells.size(); ++c)
+            EXPECT_EQ(rows[name][c].toStdString(), cells[c].toStdString()) << name.toStdString();
+    }
+}
+
+// The print dialog in Bokmål, not in the Nynorsk of the only Norwegian catalogue Qt has here.
+TEST_F(ShellTest, PrintDialogSpeaksBokmal) {
+    TestApp app;
+    ASSERT_TRUE(app.InitInstance(Root() + "/bin/program"));
+    ASSERT_TRUE(CVxWinApp::InstallToolkitTranslations());
+    QStringList shown;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        poll.stop();
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) shown << label->text();
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            shown << button->text();
+        for (const QGroupBox* group : dialog->findChildren<QGroupBox*>()) shown << group->title();
+        dialog->reject();
+    });
+    poll.start();
+    CQtCommonDialogs dialogs;
+    VxPrintRequest request;
+    EXPECT_FALSE(dialogs.ChoosePrinter(request));
+    for (const char* bokmal : {"Skriver", "&Navn:", "&Egenskaper", "&Valg >>", "Kopier:"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(bokmal))) << bokmal;
+    for (const char* nynorsk : {"Skrivar", "&Namn:", "&Eigenskapar", "&Val >>", "Eksemplar:"})
+        EXPECT_FALSE(shown.contains(QString::fromUtf8(nynorsk))) << nynorsk;
 }
 
 }  // namespace

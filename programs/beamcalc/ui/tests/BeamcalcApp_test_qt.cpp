@@ -719,7 +719,7 @@ TEST_F(BeamcalcAppTest, ClosingWithAModifiedDocumentAsksFirst) {
         const std::size_t asked = m_boxes.Calls().size();
         EXPECT_EQ(CloseMainWindow(app), c.closed) << c.name;
         ASSERT_EQ(m_boxes.Calls().size(), asked + 1) << c.name;
-        EXPECT_EQ(m_boxes.Calls().back().text, "Save changes to vxdok1?") << c.name;
+        EXPECT_EQ(m_boxes.Calls().back().text, "Vil du lagre endringene i vxdok1?") << c.name;
         EXPECT_EQ(std::filesystem::exists(saved), c.fileWritten) << c.name;
         EXPECT_EQ(Documents(app).size(), c.closed ? 0u : 2u) << c.name;
         EXPECT_EQ(ProjectWindows(app).size(), c.closed ? 0u : 2u) << c.name;
