@@ -37,7 +37,32 @@ char To1252(char32_t c) {
     return '?';
 }
 
+// The next character of a UTF-8 text from `at` (moved past it); a malformed byte stands for
+// itself.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
+    const auto b = static_cast<unsigned char>(utf8[at]);
+    const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : 3;
+    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+    std::size_t i = 1;
+    for (; i <= static_cast<std::size_t>(extra) && at + i < utf8.size(); ++i)
+        c = (c << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+    at += i;
+    return c;
+}
+
+char32_t LowerLatin(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
+    return c;
+}
+
 }  // namespace
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size())
+        if (LowerLatin(NextCodePoint(a, i)) != LowerLatin(NextCodePoint(b, j))) return false;
+    return i == a.size() && j == b.size();
+}
 
 std::string Utf8FromCodePoints(std::u32string_view codePoints) {
     std::string out;

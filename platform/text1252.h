@@ -20,6 +20,10 @@ std::string FirstCharacterOutside1252(std::string_view utf8);
 // Decodes UTF-16LE bytes (an odd last byte is ignored) into UTF-8; bad surrogates become U+FFFD.
 std::string Utf8FromUtf16Le(std::string_view bytes);
 
+// Whether two UTF-8 texts are the same but for the case of their Latin letters (A-Z and the
+// accented letters of Latin-1, such as Æ, Ø and Å).
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 // The number of characters of a UTF-8 text.
 int CharacterCount(std::string_view utf8);
 // The text cut to at most `count` characters, never inside a UTF-8 sequence.

@@ -63,10 +63,16 @@ void CStavKBClipInfo::PasteRows(CArchive& ar) {
         }
         if (ar.BytesLeft() != 0)
             throw CArchiveException(CArchiveException::badIndex, ar.FileName());
+        // An index names a section of the list and a span of the rows, or none (-1): data that
+        // name anything else were not copied from a beam, and nothing of them is kept.
+        const int sections = geometries != nullptr ? geometries->GetCount() : 0;
+        for (const auto& [geometry, right] : links)
+            if (geometry < -1 || geometry >= sections || right < -1 || right >= count)
+                throw CArchiveException(CArchiveException::badIndex, ar.FileName());
         for (int i = 0; i < count; ++i) {
             auto* member = static_cast<CStavVxElem*>(members->GetAt(i));
             const auto [geometry, right] = links[static_cast<std::size_t>(i)];
-            if (geometries != nullptr && geometry >= 0 && geometry < geometries->GetCount()) {
+            if (geometry >= 0) {
                 if (auto* list = DynamicDowncast<CStavKBList>(members))
                     list->AssignGeometryAt(i, geometries->GetAt(geometry));
                 else
@@ -74,8 +80,8 @@ void CStavKBClipInfo::PasteRows(CArchive& ar) {
             }
             CVxRecord* node = nodes != nullptr ? nodes->GetAt(i) : nullptr;
             if (node != nullptr)
-                node->ChangeLink(right >= 0 && right < count ? members->GetAt(right) : nullptr, 0,
-                                 nullptr, KNOPP_MEMBER);
+                node->ChangeLink(right >= 0 ? members->GetAt(right) : nullptr, 0, nullptr,
+                                 KNOPP_MEMBER);
         }
     } catch (...) {
         if (began) undo->CancelAction();

@@ -2,6 +2,7 @@
 
 #include "beam/ui/KombKBSpreadControl.h"
 #include "framework/data/VxRecordList.h"
+#include "platform/text1252.h"
 #include "statics/EnkKombVxRec.h"
 #include "statics/RecordBindingInfo.h"
 #include "statics/StaticsRun.h"
@@ -65,13 +66,22 @@ std::string CEnkKombKBInfo::GetLoadCaseName(int row) {
     return loadCase != nullptr ? loadCase->GetText(kLoadCaseName) : std::string{};
 }
 
+CVxRecord* CEnkKombKBInfo::FindLoadCase(const std::string& name) const {
+    CVxRecordList* loadCases = GetLoadCases();
+    if (loadCases == nullptr || name.empty()) return nullptr;
+    POSITION pos = nullptr;
+    if (CVxRecord* exact = loadCases->FindRecordByText(kLoadCaseName, name, pos)) return exact;
+    // Typed in another case: the load case whose name reads so, as the list's items are chosen.
+    for (int i = 0; i < loadCases->GetCount(); ++i)
+        if (EqualsIgnoringCase(loadCases->GetAt(i)->GetText(kLoadCaseName), name))
+            return loadCases->GetAt(i);
+    return nullptr;
+}
+
 bool CEnkKombKBInfo::StoreLoadCaseByName(const std::string& name, int row, std::uint32_t flags,
                                          CVxDataDestination* sender) {
     if (name.empty() || row < 0 || row >= GetEntryCount()) return false;
-    CVxRecordList* loadCases = GetLoadCases();
-    POSITION pos = nullptr;
-    CVxRecord* loadCase =
-        loadCases != nullptr ? loadCases->FindRecordByText(kLoadCaseName, name, pos) : nullptr;
+    CVxRecord* loadCase = FindLoadCase(name);
     if (loadCase == nullptr) return false;
     CVxRecord* entry = GetMainSource()->GetAt(row);
     if (entry->GetLink(ENK_LOADCASE) != loadCase)

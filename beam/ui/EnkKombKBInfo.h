@@ -38,6 +38,9 @@ public:
     bool StoreLoadCaseByName(const std::string& name, int row, std::uint32_t flags,
                              CVxDataDestination* sender);
     CVxRecordList* GetLoadCases() const;
+    // The load case of that name (the whole name, blanks included; a name in another case when
+    // none has it as it is), null when none has it.
+    CVxRecord* FindLoadCase(const std::string& name) const;
     int GetEntryCount() const;
 
     // The entry grid whose load-case choices follow the load-case list (not owned).

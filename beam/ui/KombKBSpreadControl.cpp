@@ -3,10 +3,13 @@
 #include "beam/ui/EnkKombKBInfo.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/SpreadSheet.h"
+#include "platform/format.h"
+#include "platform/strings.h"
 
 namespace {
 constexpr int kLoadCaseColumn = 1;  // 1-based grid column of the load case
 constexpr int kLoadCaseName = 2;
+constexpr unsigned kMsgNotInList = 27162;  // "\"%s\" finnes ikke i listen."
 }  // namespace
 
 CEnkKombKBInfo* CKombKBSpreadControl::GetEntryInfo() const {
@@ -43,6 +46,14 @@ int CKombKBSpreadControl::StoreCellValue(const CVxDataCell& cell, int column, in
         return CSpreadControl::StoreCellValue(cell, column, row, flags, sender);
     const std::string text = GetSheet()->GetCellText(SSP_TEXT, column, row);
     return info->StoreLoadCaseByName(text, row - 1, flags, sender) ? 1 : -1;
+}
+
+std::string CKombKBSpreadControl::CheckCellText(int column, int row, const std::string& text) {
+    CEnkKombKBInfo* info = GetEntryInfo();
+    if (info == nullptr || column != kLoadCaseColumn)
+        return CSpreadControl::CheckCellText(column, row, text);
+    if (info->FindLoadCase(text) != nullptr) return {};
+    return VxFormat(LoadString(kMsgNotInList), text);
 }
 
 bool CKombKBSpreadControl::GetCellText(std::string& text, int column, int row,

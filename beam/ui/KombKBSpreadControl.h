@@ -21,6 +21,8 @@ public:
     // Grid column 1: the typed name relinks the row's entry (refused: -1, the old name shows).
     int StoreCellValue(const CVxDataCell& cell, int column, int row, std::uint32_t flags,
                        CVxDataDestination* sender) override;
+    // Grid column 1 takes only the name of a load case, typed whole.
+    std::string CheckCellText(int column, int row, const std::string& text) override;
     // 0-based column 0 shows the load case's name.
     bool GetCellText(std::string& text, int column, int row, const CVxDataCell& cell) override;
     // A row of an existing entry has its load-case cell even while no load case is linked.

@@ -67,6 +67,9 @@ public:
     // The thing this destination stands for (a window, a grid, a figure); compared, never used.
     virtual const void* GetTarget() const = 0;
     virtual void OnCellChanged(CVxDataCell& cell) = 0;
+    // The sender of a change the record refused (its value stays): told as a change by default,
+    // so that the control shows the stored value again.
+    virtual void OnChangeRejected(CVxDataCell& cell) { OnCellChanged(cell); }
     virtual void OnRowInserted(const CVxRecordRow& row) = 0;
     virtual void OnRowsRemoved(const CVxRecordRange& range) = 0;
     virtual void OnRangeSelected(const CVxSelectRange& range) = 0;

@@ -114,7 +114,10 @@ void CVxDataSource::NotifyBindings(CVxRecord* record, std::uint32_t flags,
     CVxDataCell cell(record, column, row);
     CVxDataDestination* skip = nullptr;
     if ((flags & VXC_FROM_CONTROL) != 0 && sender != nullptr) {
-        sender->OnCellChanged(cell);
+        if (rejected)
+            sender->OnChangeRejected(cell);
+        else
+            sender->OnCellChanged(cell);
         skip = sender;
     }
     if (rejected) return;

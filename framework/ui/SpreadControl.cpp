@@ -1,6 +1,7 @@
 #include "framework/ui/SpreadControl.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <exception>
 
@@ -29,6 +30,11 @@ constexpr int kKeyDelete = 46;
 constexpr unsigned kMsgNoLimits = 27154;   // "Kan ikke endre grensene for dette feltet."
 constexpr unsigned kMsgLimits = 27152;     // "Grensene for gyldige verdier er %s og %s."
 constexpr unsigned kMsgNotInList = 27162;  // "\"%s\" finnes ikke i listen."
+// "Ingenting er limt inn: rad %s, kolonne \"%s\" kan ikke ta \"%s\"."
+constexpr unsigned kMsgPasteRefused = 27163;
+constexpr unsigned kMsgCellLocked = 27164;  // "Feltet kan ikke endres."
+constexpr unsigned kMsgNoMoreRows = 27165;  // "Det er ikke plass til flere rader her."
+constexpr int kKeyReturn = 13;
 constexpr std::uint16_t kSelectAdd = 1;    // not the first block
 constexpr std::uint16_t kSelectFirst = 2;  // the first block
 constexpr std::uint16_t kSelectLast = 4;   // the last block
@@ -78,22 +84,32 @@ char32_t LowerCase(char32_t c) {
     return c;
 }
 
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    const std::u32string x = ToCodePoints(a), y = ToCodePoints(b);
-    if (x.size() != y.size()) return false;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        if (LowerCase(x[i]) != LowerCase(y[i])) return false;
-    return true;
-}
-
-// Whether an item of the list begins with the character, in either case.
-bool SomeItemBeginsWith(const CVxStringMap& items, char32_t ch) {
+// Whether an item of the list begins with the typed text, in either case.
+bool SomeItemBeginsWith(const CVxStringMap& items, const std::u32string& typed) {
     for (int i = 0; i < items.GetCount(); ++i) {
         const std::u32string text = ToCodePoints(items.TextAt(i));
-        if (!text.empty() && LowerCase(text[0]) == LowerCase(ch)) return true;
+        if (text.size() < typed.size()) continue;
+        bool begins = true;
+        for (std::size_t k = 0; k < typed.size() && begins; ++k)
+            begins = LowerCase(text[k]) == LowerCase(typed[k]);
+        if (begins) return true;
     }
     return false;
 }
+
+// The sender of a pasted cell's write: it hears whether the record refused the value.
+class PastedCellSender : public CVxSpreadDestination {
+public:
+    using CVxSpreadDestination::CVxSpreadDestination;
+    void OnChangeRejected(CVxDataCell& cell) override {
+        m_bRejected = true;
+        CVxSpreadDestination::OnChangeRejected(cell);
+    }
+    bool WasRejected() const { return m_bRejected; }
+
+private:
+    bool m_bRejected = false;
+};
 
 }  // namespace
 
@@ -121,7 +137,7 @@ public:
         if (m_doc != nullptr) m_doc->GetUndoList().BeginAction(undoLabel);
     }
     ~UpdateBracket() {
-        if (m_doc != nullptr) {
+        if (m_doc != nullptr && !m_bCancelled) {
             if (std::uncaught_exceptions() > m_exceptions)
                 m_doc->GetUndoList().CancelAction();
             else
@@ -132,11 +148,19 @@ public:
     UpdateBracket(const UpdateBracket&) = delete;
     UpdateBracket& operator=(const UpdateBracket&) = delete;
 
+    // Rolls back what the action recorded and drops it: the document, its status and its undo
+    // history are as they were before the bracket.
+    void Cancel() {
+        if (m_doc != nullptr && !m_bCancelled) m_doc->GetUndoList().CancelAction();
+        m_bCancelled = true;
+    }
+
 private:
     const CSpreadControl& m_grid;
     LPARAM m_mask;
     CPxtDocument* m_doc;
     int m_exceptions = std::uncaught_exceptions();
+    bool m_bCancelled = false;
 };
 
 std::vector<std::vector<std::string>> SplitPastedText(const std::string& text) {
@@ -780,18 +804,26 @@ void CSpreadControl::OnKeyPress(int& ch) {
     if (ch < 32) return;
     const int col = m_pSheet->GetActiveCol(), row = m_pSheet->GetActiveRow();
     const CSpreadControlColData* d = GetColumnData(col);
-    if (d != nullptr && d->GetItems() != nullptr && m_editCol == -1 &&
+    if (d != nullptr && d->GetItems() != nullptr &&
         m_pSheet->GetCellInt(SSP_CELL_TYPE, col, row) == SS_CELL_LIST &&
         m_pSheet->GetCellInt(SSP_TYPEABLE, col, row) == 0) {
-        // A list that cannot be typed into takes the key that opens it as the choice of the item
-        // it begins; a key that begins none is refused, so that no other item is ever taken for
-        // it. Further keys search the open list.
-        if (SomeItemBeginsWith(*d->GetItems(), static_cast<char32_t>(ch))) return;
-        const char32_t typed = static_cast<char32_t>(ch);
+        // A list that cannot be typed into takes the keys as the beginning of the item to
+        // choose, blanks included: the key that opens it, then the keys typed while it is open
+        // (the cell's text up to the caret is what was typed so far). A key after which no item
+        // begins so is refused, so that no other item is ever taken for the text.
+        std::u32string typed;
+        if (m_editCol != -1) {
+            const std::u32string text =
+                ToCodePoints(m_pSheet->GetCellText(SSP_TEXT, m_editCol, m_editRow));
+            const auto caret =
+                static_cast<std::size_t>(std::max(m_pSheet->GetInt(SSP_EDIT_SEL_START), 0));
+            typed = text.substr(0, std::min(caret, text.size()));
+        }
+        typed += static_cast<char32_t>(ch);
+        if (SomeItemBeginsWith(*d->GetItems(), typed)) return;
         ch = 0;
-        VxMessageBox(
-            VxFormat(LoadString(kMsgNotInList), Utf8FromCodePoints(std::u32string(1, typed))),
-            MB_OK | MB_ICONSTOP);
+        VxMessageBox(VxFormat(LoadString(kMsgNotInList), Utf8FromCodePoints(typed)),
+                     MB_OK | MB_ICONSTOP);
         return;
     }
     if (d == nullptr || d->Has(CSpreadControlColData::unfiltered)) return;
@@ -818,9 +850,12 @@ void CSpreadControl::RevertActiveCell() {
 }
 
 void CSpreadControl::OnKeyDown(int& key, int shift) {
-    // Escape on a cell whose typed text was not written: the cell shows the stored value again.
+    // Escape on a cell whose typed text was not written: the cell shows the stored value again
+    // (the new row, nothing).
+    const int activeRow = m_pSheet->GetActiveRow();
     if (key == kKeyEscape && shift == 0 && m_editCol == -1 && m_bCommitPending && IsBound() &&
-        HasCellRecord(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow())) {
+        (HasCellRecord(m_pSheet->GetActiveCol(), activeRow) ||
+         (HasAppendRow() && activeRow == GetRowCount()))) {
         key = 0;
         RevertActiveCell();
         return;
@@ -837,6 +872,14 @@ void CSpreadControl::OnKeyDown(int& key, int shift) {
             DeleteRows();
             return;
         }
+    }
+    // Return enters what was typed into the cell (its editor closed): it is written as on
+    // leaving the cell, so that the append row makes its record as Tab makes it.
+    if (key == kKeyReturn && shift == 0 && m_editCol == -1 && m_bCommitPending && !IsReadOnly()) {
+        key = 0;
+        bool cancel = false;
+        OnLeaveCell(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow(), -1, -1, cancel);
+        return;
     }
     // Ctrl+F1, as in the edits: the limits of the active cell.
     if (key == kKeyF1 && (shift & (CSpreadSheet::shiftShift | CSpreadSheet::shiftCtrl |
@@ -868,7 +911,16 @@ bool CSpreadControl::ValidateActiveCell(bool rewrite) {
     const CSpreadControlColData* d = GetColumnData(col);
     if (d == nullptr || d->Has(CSpreadControlColData::checkBox)) return true;
     const CVxEditData& edit = d->m_editData;
-    if (edit.m_type == VXEDIT_TEXT) return true;
+    if (edit.m_type == VXEDIT_TEXT) {
+        // A name the column takes must be one the grid knows; an empty one keeps the stored name.
+        const std::string text = GetActiveCellText();
+        if (!d->Has(CSpreadControlColData::byName) || text.empty()) return true;
+        const std::string refusal = CheckCellText(col, row, text);
+        if (refusal.empty()) return true;
+        VxMessageBox(refusal, MB_OK | MB_ICONSTOP);
+        m_pSheet->SetFocus();
+        return false;
+    }
     // An empty cell of no record (the append row, or a list whose rows are all gone) holds
     // nothing to write: no number to parse.
     if (GetActiveCellText().empty() && !HasCellRecord(col, row)) return true;
@@ -922,8 +974,9 @@ int CSpreadControl::StoreCellValue(const CVxDataCell& cell, int column, int row,
         if (d->Has(CSpreadControlColData::hasList) && d->GetItems() != nullptr) {
             value = d->GetItems()->CodeOfText(text);
             if (value == CVxStringMap::kNoCode) {
-                // A text that names no item has no code to write.
-                VxMessageBox(VxFormat(LoadString(kMsgNotInList), text), MB_OK | MB_ICONSTOP);
+                // A text that names no item has no code to write; an empty one keeps the item.
+                if (!text.empty())
+                    VxMessageBox(VxFormat(LoadString(kMsgNotInList), text), MB_OK | MB_ICONSTOP);
                 return -1;
             }
         } else {
@@ -969,6 +1022,42 @@ int CSpreadControl::StoreCellValue(const CVxDataCell& cell, int column, int row,
         default:  // dates and times are shown, never entered
             return 1;
     }
+}
+
+std::string CSpreadControl::CheckCellText(int column, int row, const std::string& text) {
+    const CSpreadControlColData* d = GetColumnData(column);
+    if (d == nullptr) return {};
+    if (m_pSheet->GetCellInt(SSP_CELL_TYPE, column, row) == SS_CELL_LIST &&
+        m_pSheet->GetCellInt(SSP_TYPEABLE, column, row) == 0) {
+        // Chosen from the list: the text must be one of its items, in either case.
+        const std::vector<std::string> items = m_pSheet->GetCellItems(column, row);
+        const bool found = std::any_of(items.begin(), items.end(), [&](const std::string& i) {
+            return EqualsIgnoringCase(i, text);
+        });
+        return found ? std::string() : VxFormat(LoadString(kMsgNotInList), text);
+    }
+    if (d->Has(CSpreadControlColData::checkBox)) {
+        const CVxStringMap* items = d->GetItems();
+        if (d->Has(CSpreadControlColData::hasList) && items != nullptr &&
+            items->CodeOfText(text) == CVxStringMap::kNoCode)
+            return VxFormat(LoadString(kMsgNotInList), text);
+        return {};
+    }
+    const CVxEditData& edit = d->m_editData;
+    if (d->Has(CSpreadControlColData::byName) || !IsNumericType(edit.m_type)) return {};
+    double value = 0;
+    const int code = edit.ParseCode(text, value);
+    if (code != VXPARSE_OK) return edit.ConversionMessage(text, code);
+    if (!edit.IsInRange(value)) return edit.LimitsText();
+    if (edit.m_type == VXEDIT_INT && IsBound() && m_pInfo->IsListIndexColumn(d->m_nSpreadColumn)) {
+        // A position names a record of the column's list.
+        const CVxDataSource* list = m_pInfo->GetColumnSource(d->m_nSpreadColumn);
+        const int count = list != nullptr ? list->GetCount() : 0;
+        const long position = std::lround(value);
+        if (position < 1 || position > count)
+            return VxFormat(LoadString(kMsgLimits), "1", std::to_string(count));
+    }
+    return {};
 }
 
 bool CSpreadControl::CreateRowRecord(int column, int row) {
@@ -1243,64 +1332,155 @@ void CSpreadControl::Cut() {
 void CSpreadControl::Paste() {
     const std::optional<std::string> clip = Clipboard().GetText();
     if (IsReadOnly() || !clip) return;
+    if (IsBound() && m_bSetupNeeded) SetupColumns();
     CSpreadSheet& s = *m_pSheet;
     const int startCol = s.GetActiveCol(), startRow = s.GetActiveRow();
-    const std::vector<std::vector<std::string>> rows = SplitPastedText(*clip);
+    const std::vector<PastedCell> cells = PastedCells(*clip, startCol, startRow);
+    // What the text holds is read and checked before anything is written.
+    if (const std::optional<PasteRefusal> refused = CheckPaste(cells)) {
+        TellPasteRefused(*refused);
+        return;
+    }
+    std::optional<PasteRefusal> refused;
     {
         UpdateBracket action(*this, 0, kUndoWriteData);
-        bool stop = false;
-        for (std::size_t r = 0; r < rows.size() && !stop; ++r) {
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                const std::string& text = rows[r][c];
-                const int col = startCol + static_cast<int>(c);
-                const int row = startRow + static_cast<int>(r);
-                // An empty cell keeps its place and writes nothing.
-                if (text.empty() || col > s.GetColumnCount()) continue;
-                s.SetCurrentCell(col, row);
-                s.DoAction(SSA_ACTIVATE);
-                if (!HasCellRecord(col, row) && IsBound() && !CreateRowRecord(col, row)) {
-                    stop = true;  // no more rows may be made: what came before stays
-                    break;
+        refused = WritePaste(cells);
+        if (refused) {
+            // A cell the binding or its record would not take after all: what was written goes
+            // again, and the undo history is as it was.
+            action.Cancel();
+        } else {
+            m_bCommitPending = true;
+            if (CPxtDocument* doc = GetDocument()) {
+                if (m_pInfo->GetRefreshFlag()) {
+                    doc->UpdateAllViews(nullptr, WM_VX_REFRESH, this);
+                    m_pInfo->SetRefreshFlag(false);
                 }
-                const std::string old = s.GetCellText(SSP_TEXT, col, row);
-                const CSpreadControlColData* d = GetColumnData(col);
-                if (d == nullptr ||
-                    (IsBound() && m_pInfo->IsCellLocked(d->m_nSpreadColumn, row - 1)) ||
-                    !IsCellTypeEditable(col, row))
-                    continue;
-                const CVxDataCell cell = GetInfoCell(col - 1, row - 1);
-                CVxSpreadDestination sender(this, col - 1, row - 1);
-                if (s.GetCellInt(SSP_CELL_TYPE, col, row) == SS_CELL_LIST &&
-                    s.GetCellInt(SSP_TYPEABLE, col, row) == 0) {
-                    // A list that cannot be typed into takes the item of that text, if any.
-                    const std::vector<std::string> items = s.GetCellItems(col, row);
-                    const auto it = std::find_if(
-                        items.begin(), items.end(),
-                        [&](const std::string& i) { return EqualsIgnoringCase(i, text); });
-                    if (it == items.end()) continue;
-                    s.SetCellValue(SSP_ITEM_CHOSEN, col, row,
-                                   static_cast<std::int32_t>(it - items.begin()));
-                    s.SetCellValue(SSP_TEXT, col, row, *it);
-                    if (StoreCellValue(cell, col, row, kCellWriteFlags, &sender) <= 0)
-                        s.SetCellValue(SSP_TEXT, col, row, old);
-                    continue;
-                }
-                s.SetCellValue(SSP_TEXT, col, row, text);
-                if (!ValidateActiveCell(false) ||
-                    StoreCellValue(cell, col, row, kCellWriteFlags, &sender) <= 0)
-                    s.SetCellValue(SSP_TEXT, col, row, old);
+                doc->UpdateAllViews(nullptr, WM_VX_COMMITTED, this);
+                doc->UpdateAllViews(nullptr, WM_VX_DATAREDRAW, this);
             }
-        }
-        m_bCommitPending = true;
-        if (CPxtDocument* doc = GetDocument()) {
-            if (m_pInfo->GetRefreshFlag()) {
-                doc->UpdateAllViews(nullptr, WM_VX_REFRESH, this);
-                m_pInfo->SetRefreshFlag(false);
-            }
-            doc->UpdateAllViews(nullptr, WM_VX_COMMITTED, this);
-            doc->UpdateAllViews(nullptr, WM_VX_DATAREDRAW, this);
         }
     }
+    if (!refused) return;
+    // The cells show what the records hold again, and the paste's first cell is active.
+    if (IsBound()) ResetRows();
+    s.SetCurrentCell(startCol, startRow);
+    s.DoAction(SSA_ACTIVATE);
+    TellPasteRefused(*refused);
+}
+
+std::vector<CSpreadControl::PastedCell> CSpreadControl::PastedCells(const std::string& text,
+                                                                    int startCol,
+                                                                    int startRow) const {
+    std::vector<PastedCell> cells;
+    const std::vector<std::vector<std::string>> rows = SplitPastedText(text);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const int col = startCol + static_cast<int>(c);
+            if (rows[r][c].empty() || col > m_pSheet->GetColumnCount() ||
+                GetColumnData(col) == nullptr)
+                continue;
+            cells.push_back({col, startRow + static_cast<int>(r), rows[r][c]});
+        }
+    }
+    return cells;
+}
+
+std::optional<CSpreadControl::PasteRefusal> CSpreadControl::CheckPaste(
+    const std::vector<PastedCell>& cells) {
+    // The rows below the records become new records, as many as the list may still take.
+    int lastRow = INT_MAX;
+    if (IsBound()) {
+        const int records = RecordCount();
+        const int room =
+            CanInsertAt(-1) ? std::max(0, m_pInfo->GetMainSource()->GetMaxCount() - records) : 0;
+        lastRow = records + room;
+    }
+    for (const PastedCell& cell : cells) {
+        if (cell.row > lastRow) return PasteRefusal{cell, LoadString(kMsgNoMoreRows)};
+        std::string reason = CheckCellText(cell.col, cell.row, cell.text);
+        if (!reason.empty()) return PasteRefusal{cell, std::move(reason)};
+    }
+    return std::nullopt;
+}
+
+std::optional<CSpreadControl::PasteRefusal> CSpreadControl::WritePaste(
+    const std::vector<PastedCell>& cells) {
+    CSpreadSheet& s = *m_pSheet;
+    for (const PastedCell& p : cells) {
+        s.SetCurrentCell(p.col, p.row);
+        s.DoAction(SSA_ACTIVATE);
+        if (IsBound()) {
+            // The rows up to this one are made in order, so that a blank line keeps its row.
+            while (RecordCount() < p.row - 1) {
+                const int records = RecordCount();
+                if (!CreateRowRecord(-1, -1) || RecordCount() == records)
+                    return PasteRefusal{p, LoadString(kMsgNoMoreRows)};
+            }
+            if (!HasCellRecord(p.col, p.row) && !CreateRowRecord(p.col, p.row))
+                return PasteRefusal{p, LoadString(kMsgNoMoreRows)};
+        }
+        const CSpreadControlColData* d = GetColumnData(p.col);
+        // A cell the user cannot change takes the text it shows already, and nothing else: what
+        // the binding locks is known only once the cells before it are written.
+        if ((IsBound() && m_pInfo->IsCellLocked(d->m_nSpreadColumn, p.row - 1)) ||
+            !IsCellTypeEditable(p.col, p.row)) {
+            if (!ShowsText(p.col, p.row, p.text))
+                return PasteRefusal{p, LoadString(kMsgCellLocked)};
+            continue;
+        }
+        if (s.GetCellInt(SSP_CELL_TYPE, p.col, p.row) == SS_CELL_LIST &&
+            s.GetCellInt(SSP_TYPEABLE, p.col, p.row) == 0) {
+            // A list that cannot be typed into takes the item of that text (checked to exist).
+            const std::vector<std::string> items = s.GetCellItems(p.col, p.row);
+            const auto it = std::find_if(items.begin(), items.end(), [&](const std::string& i) {
+                return EqualsIgnoringCase(i, p.text);
+            });
+            if (it == items.end())
+                return PasteRefusal{p, VxFormat(LoadString(kMsgNotInList), p.text)};
+            s.SetCellValue(SSP_ITEM_CHOSEN, p.col, p.row,
+                           static_cast<std::int32_t>(it - items.begin()));
+            s.SetCellValue(SSP_TEXT, p.col, p.row, *it);
+        } else {
+            s.SetCellValue(SSP_TEXT, p.col, p.row, p.text);
+        }
+        if (!IsBound()) {
+            ValidateActiveCell(false);  // read already: shown in the column's format
+            continue;
+        }
+        PastedCellSender sender(this, p.col - 1, p.row - 1);
+        const CVxDataCell cell = GetInfoCell(p.col - 1, p.row - 1);
+        if (StoreCellValue(cell, p.col, p.row, kCellWriteFlags, &sender) <= 0 ||
+            sender.WasRejected())
+            return PasteRefusal{p, {}};
+    }
+    return std::nullopt;
+}
+
+bool CSpreadControl::ShowsText(int column, int row, const std::string& text) {
+    std::string shown;
+    if (IsBound())
+        GetCellText(shown, column - 1, row - 1, GetInfoCell(column - 1, row - 1));
+    else
+        shown = m_pSheet->GetCellText(SSP_TEXT, column, row);
+    if (EqualsIgnoringCase(shown, text)) return true;
+    const CSpreadControlColData* d = GetColumnData(column);
+    if (d == nullptr || !IsNumericType(d->m_editData.m_type)) return false;
+    double pasted = 0, held = 0;
+    return d->m_editData.ParseCode(text, pasted) == VXPARSE_OK &&
+           d->m_editData.ParseCode(shown, held) == VXPARSE_OK && pasted == held;
+}
+
+void CSpreadControl::TellPasteRefused(const PasteRefusal& refusal) const {
+    const PastedCell& cell = refusal.cell;
+    // The column by its heading as the sheet shows it, on one line.
+    std::string heading = m_pSheet->GetCellText(SSP_TEXT, cell.col, 0);
+    std::replace(heading.begin(), heading.end(), '\n', ' ');
+    if (heading.empty()) heading = std::to_string(cell.col);
+    std::string message =
+        VxFormat(LoadString(kMsgPasteRefused), std::to_string(cell.row), heading, cell.text);
+    if (!refusal.reason.empty()) message += "\n" + refusal.reason;
+    VxMessageBox(message, MB_OK | MB_ICONSTOP);
 }
 
 void CSpreadControl::ShowContextMenu(int x, int y) {

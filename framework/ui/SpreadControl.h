@@ -143,6 +143,11 @@ public:
     virtual void OnEnterRow(int row) { (void)row; }
     // The text of a cell (0-based column and row) and whether its value is over-utilised.
     virtual bool GetCellText(std::string& text, int column, int row, const CVxDataCell& cell);
+    // Why the text cannot be stored into the cell (1-based column and row), in words for the
+    // user; empty when it can. A number is read and held against the column's limits, a list
+    // cell chosen from takes only one of its items, a position only one of its list's records.
+    // A grid that takes names in a column checks them here.
+    virtual std::string CheckCellText(int column, int row, const std::string& text);
 
     // ---- editing ----
     bool CanInsertAt(int row) const;  // 0-based; -1 at the end
@@ -233,7 +238,34 @@ private:
     void ChangeLimits();
     void Copy();
     void Cut();
+
+    // ---- paste ----
+    // One cell of pasted text and where it goes (1-based).
+    struct PastedCell {
+        int col = 0, row = 0;
+        std::string text;
+    };
+    // The cell a paste cannot take and why (empty when the record refused the value and said
+    // why itself).
+    struct PasteRefusal {
+        PastedCell cell;
+        std::string reason;
+    };
+    // The whole text is checked before anything is written, and then written in one undo action;
+    // a cell that cannot be taken refuses all of it, with one message naming the cell.
     void Paste();
+    // The cells of the text that write something, in reading order: empty cells keep their place
+    // and write nothing, cells beyond the last column are dropped.
+    std::vector<PastedCell> PastedCells(const std::string& text, int startCol, int startRow) const;
+    // The first cell that cannot be taken as it stands: a text the column cannot read or hold,
+    // or a row beyond those the list may still get.
+    std::optional<PasteRefusal> CheckPaste(const std::vector<PastedCell>& cells);
+    // Writes the cells, making their rows; the first cell that the grid or its record will not
+    // take ends the writing (the caller rolls back what was written).
+    std::optional<PasteRefusal> WritePaste(const std::vector<PastedCell>& cells);
+    // Whether a cell that cannot be written already shows the text (as a number, the same value).
+    bool ShowsText(int column, int row, const std::string& text);
+    void TellPasteRefused(const PasteRefusal& refusal) const;
     bool CanCut();
     bool CanCopy();
     bool CanPaste();

@@ -1,5 +1,6 @@
 #include "framework/ui/VxEditData.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -264,47 +265,72 @@ std::string CVxEditData::Format(double value) const {
     }
 }
 
-bool CVxEditData::Parse(const std::string& text, double& value) const {
+int CVxEditData::ParseCode(const std::string& text, double& value) const {
     CVxCountrySettings& cs = CountrySettings();
-    int code = 0;
-    unsigned typeWord = 27138;
     switch (m_type) {
         case VXEDIT_INT:
         case VXEDIT_LONG: {
             int v = 0;
-            code = cs.ParseInt(text, v);
+            const int code = cs.ParseInt(text, v);
             value = v;
-            break;
+            return code;
         }
         case VXEDIT_FLOAT: {
             float v = 0;
-            code = cs.ParseFloat(text, v);
+            const int code = cs.ParseFloat(ReadableNumber(text), v);
             value = v;
-            typeWord = 27139;
-            break;
+            return code;
         }
-        case VXEDIT_DOUBLE: {
-            code = cs.ParseDouble(text, value);
-            typeWord = 27139;
-            break;
-        }
+        case VXEDIT_DOUBLE:
+            return cs.ParseDouble(ReadableNumber(text), value);
         default:
-            return false;  // texts are not numbers; dates and times are shown only
+            return -1;  // texts are not numbers; dates and times are shown only
     }
-    if (code == 0) return true;
-    const std::string message =
-        CutToCharacters(VxFormat(LoadString(27137), text, LoadString(typeWord)), 255) + "\n" +
-        LoadString(27072 + static_cast<unsigned>(code));
-    VxMessageBox(message, MB_OK | MB_ICONSTOP);
+}
+
+std::string CVxEditData::ConversionMessage(const std::string& text, int code) const {
+    const unsigned typeWord = IsReal(m_type) ? 27139 : 27138;
+    return CutToCharacters(VxFormat(LoadString(27137), text, LoadString(typeWord)), 255) + "\n" +
+           LoadString(27072 + static_cast<unsigned>(code));
+}
+
+bool CVxEditData::Parse(const std::string& text, double& value) const {
+    const int code = ParseCode(text, value);
+    if (code == VXPARSE_OK) return true;
+    if (code < 0) return false;
+    VxMessageBox(ConversionMessage(text, code), MB_OK | MB_ICONSTOP);
     return false;
 }
 
-int CVxEditData::CheckRange(double value, CVxRecord* record, int column) const {
+std::string CVxEditData::ReadableNumber(std::string_view text) {
+    const std::string& decimal = CountrySettings().m_strDecimalSeparator;
+    if (decimal.empty()) return std::string(text);
+    std::string out;
+    for (const char c : text) {
+        if ((c == ',' || c == '.') && decimal != std::string_view(&c, 1))
+            out += decimal;
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool CVxEditData::IsDecimalSeparator(char32_t ch) {
+    const std::u32string decimal = ToCodePoints(CountrySettings().m_strDecimalSeparator);
+    if (decimal.empty()) return false;
+    return ch == decimal.front() || ch == U',' || ch == U'.';
+}
+
+std::string CVxEditData::LimitsText() const {
     const std::string low = Format(GetMin()), high = Format(GetMax());
     // Only the limits the field has are named, each in the field's own format.
-    std::string text = HasMin() && HasMax() ? VxFormat(LoadString(27152), low, high)
-                       : HasMax()           ? VxFormat(LoadString(27161), high)
-                                            : VxFormat(LoadString(27160), low);
+    return HasMin() && HasMax() ? VxFormat(LoadString(27152), low, high)
+           : HasMax()           ? VxFormat(LoadString(27161), high)
+                                : VxFormat(LoadString(27160), low);
+}
+
+int CVxEditData::CheckRange(double value, CVxRecord* record, int column) const {
+    std::string text = LimitsText();
     if (m_pColInfo != nullptr) text += "\n" + LoadString(27153);
     const std::string message = CutToCharacters(text, 256);
     if (m_pColInfo == nullptr) {
@@ -366,14 +392,15 @@ bool CVxEditData::IsFloatKeyAllowed(char32_t ch, std::size_t caret, std::u32stri
         return IsIntKeyAllowed(ch, caret - e - 1, text.substr(e + 1));
     const bool isExponent = ch == U'e' || ch == U'E';
     if (e != std::u32string_view::npos && isExponent) return false;
-    const std::u32string decimals = ToCodePoints(CountrySettings().m_strDecimalSeparator);
-    const char32_t decimal = decimals.empty() ? 0 : decimals.front();
+    // Either separator the parse reads as the decimal one, once in the number.
+    const auto hasDecimal = [](std::u32string_view part) {
+        return std::any_of(part.begin(), part.end(), IsDecimalSeparator);
+    };
     const bool startsWithSign = !text.empty() && IsSign(text.front());
     if (IsDigit(ch)) return !(caret == 0 && startsWithSign);
     if (IsSign(ch)) return caret == 0 && !startsWithSign;
-    if (decimal != 0 && ch == decimal)
-        return text.find(decimal) == std::u32string_view::npos && !(caret == 0 && startsWithSign);
-    if (isExponent) return decimal == 0 || text.find(decimal, caret) == std::u32string_view::npos;
+    if (IsDecimalSeparator(ch)) return !hasDecimal(text) && !(caret == 0 && startsWithSign);
+    if (isExponent) return !hasDecimal(text.substr(std::min(caret, text.size())));
     return false;
 }
 

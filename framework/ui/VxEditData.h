@@ -50,11 +50,28 @@ public:
     // The value as shown in the edit (regional separators, no grouping).
     std::string Format(double value) const;
     // Reads the text as a value of the edit type; false after showing the conversion message.
-    // Dates and times are never read (false, no message).
+    // Dates and times are never read (false, no message). A number the user gives is read with
+    // the regional decimal separator and with the other of "," and "." alike (ReadableNumber).
     bool Parse(const std::string& text, double& value) const;
+    // The same without a message: the parse result code (VXPARSE_...), -1 for an edit type that
+    // is not a number.
+    int ParseCode(const std::string& text, double& value) const;
+    // The conversion message of a text that gave the code: the text and the type word, then the
+    // code's text on a line of its own.
+    std::string ConversionMessage(const std::string& text, int code) const;
+    // The limits of the field as a sentence: both, or the one it has.
+    std::string LimitsText() const;
     // For a value IsInRange refused: tells the limits, and with a record column offers to change
     // them. Answers 0 when the value is accepted after all, 1 when it stays invalid.
     int CheckRange(double value, CVxRecord* record, int column) const;
+    // A number as the user typed or pasted it, with the other of "," and "." written as the
+    // regional decimal separator: input has no thousands separator, so "2,5" and "2.5" can only
+    // mean one number, whichever the region writes. The text as it is when the regional
+    // separator is switched off.
+    static std::string ReadableNumber(std::string_view text);
+    // Whether the character separates the decimals of a typed number: the regional separator or
+    // the other of "," and "." (none when the regional separator is switched off).
+    static bool IsDecimalSeparator(char32_t ch);
     // The change-limits dialog for the cell: 1 when it ended with OK.
     static int ChangeLimits(CVxRecord* record, int column);
     // The dialog itself comes with the user interface; it is installed here.

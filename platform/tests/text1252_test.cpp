@@ -45,3 +45,21 @@ TEST(Text1252, WideTextDecodes) {
 }
 
 }  // namespace
+
+TEST(Text1252, TextsEqualButForTheCaseOfTheirLetters) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"Egenlast G", "egenlast g", true},
+        {"ÆØÅ snø", "æøå SNØ", true},
+        {"Egenlast G", "Egenlast", false},
+        {"Egenlast", "Egenlast G", false},
+        {"a b", "ab", false},
+        {"×", "÷", false},  // not letters
+        {"", "", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EqualsIgnoringCase(c.a, c.b), c.equal) << c.a << "|" << c.b;
+}

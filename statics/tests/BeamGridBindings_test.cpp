@@ -405,16 +405,21 @@ TEST_F(GridTest, SpanClipboardKeepsSectionsAndNodeLinks) {
     ASSERT_TRUE(PasteInto(paste, bytes));
     EXPECT_EQ(Describe(other), before);
 
-    // A section index beyond the section list leaves the rebuilt span's section as it came.
-    std::vector<std::uint8_t> beyond = bytes;
-    const std::size_t extras = beyond.size() - 3 * 8;  // per span: section, span to the right
-    beyond[extras] = 99;
-    Beam third;
-    CStavKBClipInfo into;
-    into.SetRootSource(third.run);
-    ASSERT_TRUE(PasteInto(into, beyond));
-    EXPECT_EQ(third.Span(0)->GetLength(), 4000);
-    EXPECT_EQ(third.Span(0)->GetSectionGeometry(0, true), third.b);  // the default section
+    // A section index beyond the section list, or a span to the right beyond the rows: the
+    // paste is refused and rolled back whole, its undo action with it.
+    const std::size_t extras = bytes.size() - 3 * 8;  // per span: section, span to the right
+    for (const std::size_t at : {extras, extras + 4, extras + 8 + 4}) {
+        std::vector<std::uint8_t> beyond = bytes;
+        beyond[at] = 99;
+        Beam third;
+        const std::string unchanged = Describe(third);
+        const int actions = third.doc.GetUndoList().GetUndoCount();
+        CStavKBClipInfo into;
+        into.SetRootSource(third.run);
+        EXPECT_FALSE(PasteInto(into, beyond)) << at;
+        EXPECT_EQ(Describe(third), unchanged) << at;
+        EXPECT_EQ(third.doc.GetUndoList().GetUndoCount(), actions) << at;
+    }
 
     // Cut short in the span indices: the paste is refused and rolled back whole.
     Beam fourth;

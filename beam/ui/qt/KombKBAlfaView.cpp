@@ -111,6 +111,10 @@ void CKombKBAlfaView::SetupEntryGrid(CSpreadControl& grid) {
                                      {4, "Min gamma", 3, 1204, 6.54, SS_CELL_LIST},
                                      {5, "Psi", 4, 1208, 6.54, SS_CELL_LIST},
                                  });
+    // A load case is typed by its whole name, blanks included, or chosen from the list; the grid
+    // takes only a name that a load case has.
+    BeamGrid::SetColumnProperty(grid, 1, SSP_TYPEABLE, 1);
+    grid.SetColumnUnfiltered(1, false);
     if (auto* entries = dynamic_cast<CKombKBSpreadControl*>(&grid)) entries->RebuildLoadCaseList();
     std::vector<std::pair<int, std::string>> criteria;
     for (const auto& [code, text] : kCriteria) criteria.emplace_back(code, LoadString(text));

@@ -624,7 +624,12 @@ TEST(SpreadControl, PastedRowsAtTheAppendRowBecomeRecordsInOneAction) {
         {"no line end at the end", "5\t\tx\r\n6\t\ty", 100, {5, 6}, {"x", "y"}},
         {"line feeds alone", "5\t\tx\n6\t\ty\n", 100, {5, 6}, {"x", "y"}},
         {"extra columns dropped", "5\t1\tx\tfourth\tfifth\r\n", 100, {5}, {"x"}},
-        {"the maximum ends it", "5\t\tx\r\n6\t\ty\r\n7\t\tz\r\n", 2, {5, 6}, {"x", "y"}},
+        {"up to the maximum", "5\t\tx\r\n6\t\ty\r\n", 2, {5, 6}, {"x", "y"}},
+        {"a blank line keeps its row",
+         "5\t\tx\r\n\r\n7\t\tz\r\n",
+         100,
+         {5, 5, 7},
+         {"x", "abc", "z"}},
     };
     for (const Case& c : cases) {
         Grid g;
@@ -644,7 +649,9 @@ TEST(SpreadControl, PastedRowsAtTheAppendRowBecomeRecordsInOneAction) {
     }
 }
 
-TEST(SpreadControl, AnEmptyPastedCellKeepsItsColumnAndLockedCellsAreSkipped) {
+// A locked cell is not the user's to change: it takes a pasted text only when it shows that
+// value already (a row copied from the grid and pasted back).
+TEST(SpreadControl, AnEmptyPastedCellKeepsItsColumnAndALockedCellTakesWhatItShows) {
     Grid g;
     CTestRec* a = g.Add(5, "a");
     a->m_float = 1.5f;
@@ -652,14 +659,156 @@ TEST(SpreadControl, AnEmptyPastedCellKeepsItsColumnAndLockedCellsAreSkipped) {
     g.info.locked.insert({0, 1});  // the int of row 2
     g.Show();
     g.Activate(1, 1);
-    g.clipboard.SetText("8\t\tz\r\n9\t\ty\r\n");
+    g.clipboard.SetText("8\t\tz\r\n5\t\ty\r\n");
     g.grid->OnCommand(kCmdEditPaste);
     EXPECT_EQ(a->m_int, 8);
     EXPECT_FLOAT_EQ(a->m_float, 1.5f);
     EXPECT_EQ(a->m_text, "z");
-    EXPECT_EQ(b->m_int, 5);  // locked
+    EXPECT_EQ(b->m_int, 5);  // locked, and given what it holds
     EXPECT_EQ(b->m_text, "y");
     EXPECT_TRUE(g.box.Calls().empty());
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 1);
+}
+
+// A paste is read and checked whole before anything is written. The first cell it cannot take
+// refuses all of it, with one message naming the row, the column's heading and the text: the
+// records, their count, the document's modified mark, the cells shown and the undo history stay
+// as they were, whether the cell failed its check or the binding or record refused it while the
+// paste was being written.
+TEST(SpreadControl, APasteIsRefusedWholeAtTheFirstCellItCannotTake) {
+    const std::string refused = "Ingenting er limt inn: ";
+    struct Case {
+        const char* name;
+        const char* text;
+        int row;  // where the paste starts, in column 1
+        std::function<void(Grid&)> prepare;
+        std::string message;
+    } const cases[] = {
+        {"a number with a wrong character", "8\t2,5x\tz\r\n", 1, nullptr,
+         refused + "rad 1, kolonne \"Tall mm\" kan ikke ta \"2,5x\".\n"
+                   "Kan ikke konvertere \"2,5x\" til flyttall.\nUlovlig tegn."},
+        {"a thousands separator", "8\t1.002,5\tz\r\n", 1, nullptr,
+         refused + "rad 1, kolonne \"Tall mm\" kan ikke ta \"1.002,5\".\n"
+                   "Kan ikke konvertere \"1.002,5\" til flyttall.\nUlovlig tegn."},
+        {"the second row below a limit", "8\t1\tz\r\n9\t-1\ty\r\n", 1, nullptr,
+         refused + "rad 2, kolonne \"Tall mm\" kan ikke ta \"-1\".\n"
+                   "Den minste gyldige verdien er 0,00."},
+        {"an integer beyond its limits", "11\r\n", 2, nullptr,
+         refused + "rad 2, kolonne \"Heltall\" kan ikke ta \"11\".\n"
+                   "Grensene for gyldige verdier er 5 og 10."},
+        {"a new row that fails", "6\t3\tnew\r\n7\tx\r\n", 3, nullptr,
+         refused + "rad 4, kolonne \"Tall mm\" kan ikke ta \"x\".\n"
+                   "Kan ikke konvertere \"x\" til flyttall.\nUlovlig tegn."},
+        {"more rows than the list may get", "8\r\n9\r\n10\r\n", 2,
+         [](Grid& g) { g.t.A().SetMaxCount(3); },
+         refused + "rad 4, kolonne \"Heltall\" kan ikke ta \"10\".\n"
+                   "Det er ikke plass til flere rader her."},
+        {"a locked cell given another value", "8\t\tz\r\n9\t\ty\r\n", 1,
+         [](Grid& g) {
+             g.info.locked.insert({0, 1});
+         },
+         refused + "rad 2, kolonne \"Heltall\" kan ikke ta \"9\".\nFeltet kan ikke endres."},
+        {"a locked cell of a row the paste makes", "6\t2\tnew\r\n8\t\tz\r\n", 3,
+         [](Grid& g) {
+             g.info.locked.insert({0, 3});
+         },
+         refused + "rad 4, kolonne \"Heltall\" kan ikke ta \"8\".\nFeltet kan ikke endres."},
+        {"a value the record refuses", "8\t2\tz\r\n", 1,
+         [](Grid&) { CTestRec::refuseBefore.insert(kText); },
+         refused + "rad 1, kolonne \"Tekst\" kan ikke ta \"z\"."},
+    };
+    for (const Case& c : cases) {
+        Grid g;
+        CTestRec::ResetControls();
+        g.Add(6, "a")->m_float = 1.5f;
+        g.Add(7, "b")->m_float = 2.5f;
+        g.sheet.SetCellValue(SSP_TEXT, 1, 0, std::string("Heltall"));
+        g.sheet.SetCellValue(SSP_TEXT, 2, 0, std::string("Tall\nmm"));
+        g.sheet.SetCellValue(SSP_TEXT, 3, 0, std::string("Tekst"));
+        g.Show();
+        // An undo history with an action to undo and one to redo.
+        for (int row : {1, 2}) {
+            g.Activate(3, row);
+            g.sheet.Type("t");
+            g.sheet.Leave(1, row);
+        }
+        ASSERT_TRUE(g.t.Undo().Undo());
+        const bool modified = g.t.doc.IsModified();
+        const int status = g.t.doc.GetStatusFlags();
+        if (c.prepare) c.prepare(g);
+        g.Activate(1, c.row);
+        g.clipboard.SetText(c.text);
+        g.grid->OnCommand(kCmdEditPaste);
+        CTestRec::ResetControls();
+        ASSERT_EQ(g.box.Calls().size(), 1u) << c.name;
+        EXPECT_EQ(g.box.Calls()[0].text, c.message) << c.name;
+        ASSERT_EQ(g.t.A().GetCount(), 2) << c.name;
+        EXPECT_EQ(g.Rec(0)->m_int, 6) << c.name;
+        EXPECT_FLOAT_EQ(g.Rec(0)->m_float, 1.5f) << c.name;
+        EXPECT_EQ(g.Rec(0)->m_text, "t") << c.name;
+        EXPECT_EQ(g.Rec(1)->m_int, 7) << c.name;
+        EXPECT_FLOAT_EQ(g.Rec(1)->m_float, 2.5f) << c.name;
+        EXPECT_EQ(g.Rec(1)->m_text, "b") << c.name;
+        EXPECT_EQ(g.Text(1, 1), "6") << c.name;
+        EXPECT_EQ(g.Text(2, 2), "2,50") << c.name;
+        EXPECT_EQ(g.Text(3, 1), "t") << c.name;
+        EXPECT_EQ(g.sheet.GetRowCount(), 3) << c.name;  // two records and the append row
+        EXPECT_EQ(g.t.Undo().GetUndoCount(), 1) << c.name;
+        EXPECT_EQ(g.t.Undo().GetUndoLabel(), CSpreadControl::kUndoWriteData) << c.name;
+        EXPECT_EQ(g.t.Undo().GetRedoCount(), 1) << c.name;
+        EXPECT_EQ(g.t.doc.IsModified(), modified) << c.name;
+        EXPECT_EQ(g.t.doc.GetStatusFlags(), status) << c.name;
+        EXPECT_FALSE(g.grid->IsEditPending()) << c.name;
+    }
+}
+
+// Numbers are pasted and typed with either of "," and "." as the decimal separator, and shown
+// with the regional one.
+TEST(SpreadControl, NumbersArePastedAndTypedWithEitherDecimalSeparator) {
+    Grid g;
+    g.Show();
+    g.Activate(1, 1);
+    g.clipboard.SetText("6\t2,5\tkomma\r\n7\t2.5\tpunktum\r\n");
+    g.grid->OnCommand(kCmdEditPaste);
+    ASSERT_EQ(g.t.A().GetCount(), 2);
+    EXPECT_TRUE(g.box.Calls().empty());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(g.Rec(i)->m_float, 2.5f) << i;
+        EXPECT_EQ(g.Text(2, i + 1), "2,50") << i;
+    }
+    for (const char* typed : {"0.75", "0,75"}) {
+        g.Rec(0)->m_float = 0;
+        g.Activate(2, 1);
+        EXPECT_EQ(g.sheet.Type(typed), 4) << typed;  // every key taken
+        g.sheet.Leave(1, 1);
+        EXPECT_FLOAT_EQ(g.Rec(0)->m_float, 0.75f) << typed;
+        EXPECT_EQ(g.Text(2, 1), "0,75") << typed;
+    }
+}
+
+// Return enters what was typed as leaving the cell does: the append row makes its record, and
+// the cell of a record is written.
+TEST(SpreadControl, ReturnWritesTheTypedValueAndMakesTheAppendRowsRecord) {
+    Grid g;
+    g.Show();
+    g.Activate(1, 1);
+    g.sheet.Type("7");
+    g.sheet.EndEdit();
+    EXPECT_EQ(g.sheet.PressKey(13), 0);
+    ASSERT_EQ(g.t.A().GetCount(), 1);
+    EXPECT_EQ(g.Rec(0)->m_int, 7);
+    EXPECT_EQ(g.sheet.GetRowCount(), 2);
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 1);
+    EXPECT_FALSE(g.grid->IsEditPending());
+    g.Activate(1, 1);
+    g.sheet.Type("9");
+    g.sheet.EndEdit();
+    EXPECT_EQ(g.sheet.PressKey(13), 0);
+    EXPECT_EQ(g.Rec(0)->m_int, 9);
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 2);
+    // With nothing typed, Return is the sheet's.
+    EXPECT_EQ(g.sheet.PressKey(13), 13);
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 2);
 }
 
 TEST(SpreadControl, CopyThenPasteReproducesABlockWithAnEmptyTextCell) {

@@ -128,7 +128,10 @@ TEST(EditData, ConversionMessages) {
         {VXEDIT_FLOAT, "1e40", false,
          "Kan ikke konvertere \"1e40\" til flyttall.\nFor stor tallverdi."},
         {VXEDIT_DOUBLE, "2,5", true, ""},
-        {VXEDIT_DOUBLE, "2.5", false, "Kan ikke konvertere \"2.5\" til flyttall.\nUlovlig tegn."},
+        {VXEDIT_DOUBLE, "2.5", true, ""},  // the other separator reads as the decimal one
+        {VXEDIT_DOUBLE, "1.234,5", false,
+         "Kan ikke konvertere \"1.234,5\" til flyttall.\nUlovlig tegn."},  // no thousands
+        {VXEDIT_INT, "2,5", false, "Kan ikke konvertere \"2,5\" til heltall.\nUlovlig tegn."},
         {VXEDIT_DATE, "1.1.2026", false, ""},  // shown only: no message, no exception
     };
     CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
@@ -149,6 +152,59 @@ TEST(EditData, ConversionMessages) {
 }
 
 // A field with one limit only names that limit, in the field's format: never a missing limit as 0.
+// A number typed or pasted reads with either of "," and "." as its decimal separator, whichever
+// the region writes: input has no thousands separator, so "2,5" and "2.5" are one number. Without
+// a regional separator a number has no decimals, as before.
+TEST(EditData, TypedNumbersReadEitherDecimalSeparator) {
+    struct Case {
+        const char* decimal;  // the regional separator; null for none
+        int type;
+        const char* text;
+        int code;
+        double value;
+    } const cases[] = {
+        {",", VXEDIT_DOUBLE, "2,5", VXPARSE_OK, 2.5},
+        {",", VXEDIT_DOUBLE, "2.5", VXPARSE_OK, 2.5},
+        {",", VXEDIT_FLOAT, "-0.25", VXPARSE_OK, -0.25},
+        {",", VXEDIT_FLOAT, "1.5e3", VXPARSE_OK, 1500},
+        {",", VXEDIT_DOUBLE, "1,00", VXPARSE_OK, 1.0},
+        {",", VXEDIT_DOUBLE, "2,5.0", VXPARSE_ILLEGAL_CHARACTER, 0},
+        {",", VXEDIT_DOUBLE, "1 000,5", VXPARSE_ILLEGAL_CHARACTER, 0},
+        {".", VXEDIT_DOUBLE, "2,5", VXPARSE_OK, 2.5},
+        {".", VXEDIT_DOUBLE, "2.5", VXPARSE_OK, 2.5},
+        {".", VXEDIT_FLOAT, "-50,75", VXPARSE_OK, -50.75},
+        {".", VXEDIT_INT, "2.5", VXPARSE_ILLEGAL_CHARACTER, 0},
+        {nullptr, VXEDIT_DOUBLE, "2.5", VXPARSE_ILLEGAL_CHARACTER, 0},
+        {nullptr, VXEDIT_DOUBLE, "25", VXPARSE_OK, 25},
+    };
+    for (const Case& c : cases) {
+        if (c.decimal != nullptr)
+            CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", c.decimal}});
+        else
+            CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{});
+        CScriptedMessageBox box;
+        CVxEditData e;
+        e.m_type = static_cast<std::uint8_t>(c.type);
+        double v = -1;
+        EXPECT_EQ(e.ParseCode(c.text, v), c.code)
+            << c.text << " with " << (c.decimal != nullptr ? c.decimal : "none");
+        if (c.code == VXPARSE_OK) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
+        EXPECT_EQ(e.Parse(c.text, v), c.code == VXPARSE_OK) << c.text;
+        EXPECT_EQ(box.Calls().size(), c.code == VXPARSE_OK ? 0u : 1u) << c.text;
+    }
+    // The country settings' own parser keeps to the regional separator (files and settings).
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+    double raw = 0;
+    EXPECT_EQ(CountrySettings().ParseDouble("1.5", raw), VXPARSE_ILLEGAL_CHARACTER);
+    // Shown with the regional separator still.
+    CVxEditData shown;
+    shown.SetFormat("%.2f");
+    EXPECT_EQ(shown.Format(2.5), "2,50");
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{});
+}
+
 TEST(EditData, ARangeMessageNamesOnlyTheLimitsThereAre) {
     struct Case {
         int flags;
@@ -266,8 +322,9 @@ TEST(EditKeys, FloatFilterWithTheRegionalDecimal) {
         {U'-', 2, U"1e5", true},    // a sign right after the exponent letter
         {U'5', 2, U"1e-5", false},  // a digit in front of the exponent's sign
         {U',', 1, U"12", true},    {U',', 1, U"1,2", false},  // one decimal comma only
-        {U'.', 1, U"12", false},                              // not the regional decimal
-        {U',', 0, U"-1", false},   {U'e', 1, U"1,5", false},  // a decimal at or after the caret
+        {U'.', 1, U"12", true},    {U'.', 1, U"1,2", false},  // or the point in its place
+        {U',', 1, U"1.2", false},  {U'e', 1, U"1.5", false}, {U',', 0, U"-1", false},
+        {U'e', 1, U"1,5", false},  // a decimal at or after the caret
         {U'e', 3, U"1,5", true},   {U'E', 1, U"15", true},   {U'e', 0, U"5e3", false},
     };
     for (const Case& c : cases)

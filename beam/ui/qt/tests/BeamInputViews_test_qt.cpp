@@ -646,9 +646,10 @@ TEST_F(BeamInputViewsTest, TheFactorListsUseTheRegionalDecimalCharacter) {
     EXPECT_EQ(combination->GetInt(0), -2);
 }
 
-// The load-case column of a combination's entries as a user types into it: a key chooses the load
-// case whose name it begins, on an entry and on the append row; a key that begins no name is
-// refused with a message and the entry keeps its load case.
+// The load-case column of a combination's entries as a user types into it: a load case's name
+// typed (here one letter, in the other case) chooses that load case, on an entry and on the
+// append row; a name that no load case has is refused with a message and the entry keeps its
+// load case.
 TEST_F(BeamInputViewsTest, ATypedKeyChoosesTheLoadCaseOfAnEntryOrIsRefused) {
     CBjelkeDocument& doc = NewDoc();
     CStatBjelkVxRec* run = Run(doc);

@@ -11,6 +11,9 @@ CEditComboBox::CEditComboBox(QWidget* parent, int id, int editType, int mask)
     : CVxComboBox(parent, id) {
     QComboBox* combo = GetComboBox();
     if (QLineEdit* line = combo->lineEdit()) {
+        // The text is the user's as typed: never completed to an item, never added to the list.
+        combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
         // The edit part carries the id the edit of a combo has always had.
         line->setProperty("vxId", 1001);
         m_edit = std::make_unique<CComboEdit>(*this, line, editType, mask);

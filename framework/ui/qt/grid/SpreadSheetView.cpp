@@ -68,7 +68,13 @@ public:
             auto* combo = new QComboBox(parent);
             for (const std::string& item : m_view->GetCellItems(col, row))
                 combo->addItem(QString::fromStdString(item));
-            combo->setEditable(m_view->GetCellInt(SSP_TYPEABLE, col, row) != 0);
+            if (m_view->GetCellInt(SSP_TYPEABLE, col, row) != 0) {
+                // The text is the user's as typed: never completed to an item behind the
+                // user's back, never added to the list.
+                combo->setEditable(true);
+                combo->setCompleter(nullptr);
+                combo->setInsertPolicy(QComboBox::NoInsert);
+            }
             editor = combo;
         } else {
             editor = new QLineEdit(parent);
@@ -490,9 +496,17 @@ void CSpreadSheetView::OnEditorOpened(QWidget* editor, int col, int row) {
     m_editRow = row;
     m_textAtEditStart = GetCellText(SSP_TEXT, col, row);
     m_dataChangedAtEditStart = GetBool(SSP_DATA_CHANGED);
-    if (QLineEdit* line = EditLine(editor))
+    m_listTyped = 0;
+    if (QLineEdit* line = EditLine(editor)) {
         connect(line, &QLineEdit::textEdited, this,
                 [this](const QString& text) { OnEditorTextEdited(text); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        // An item chosen otherwise than by typing (arrow keys, the open list) starts the typing
+        // afresh.
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_choosingByTyping) m_listTyped = 0;
+        });
+    }
     FireEditMode(col, row, 1, false);
 }
 
@@ -601,6 +615,12 @@ char32_t CSpreadSheetView::OfferCharacter(QKeyEvent* event, QWidget* editor) {
     if (QLineEdit* line = EditLine(editor)) {
         start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
         length = static_cast<int>(line->selectedText().size());
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        // A list chosen from by typing: what was typed is the item's beginning, the rest of the
+        // item as if selected after the caret.
+        start = m_listTyped;
+        length = std::max(
+            0, static_cast<int>(combo->currentText().toStdU32String().size()) - m_listTyped);
     }
     SetInt(SSP_EDIT_SEL_START, start);
     SetInt(SSP_EDIT_SEL_LENGTH, length);
@@ -625,27 +645,59 @@ void CSpreadSheetView::keyPressEvent(QKeyEvent* event) {
             line->setText(TextOf(ch));
             OnEditorTextEdited(line->text());
         } else if (auto* combo = qobject_cast<QComboBox*>(m_editor)) {
-            // A list that cannot be typed into takes the key as the choice of the first item
-            // it begins (the grid refused keys that begin none).
-            const int found = combo->findText(TextOf(ch), Qt::MatchStartsWith);
-            if (found >= 0) {
-                combo->setCurrentIndex(found);
-                OnEditorTextEdited(combo->currentText());
-            }
+            // A list that cannot be typed into takes the key as the beginning of the item to
+            // choose (the grid refused keys that begin none).
+            ChooseByTyping(combo, ch);
         }
         return;
     }
     QTableView::keyPressEvent(event);
 }
 
+void CSpreadSheetView::ChooseByTyping(QComboBox* combo, char32_t ch) {
+    const QString typed = combo->currentText().left(m_listTyped) + TextOf(ch);
+    const int found = combo->findText(typed, Qt::MatchStartsWith);
+    if (found < 0) return;
+    m_choosingByTyping = true;
+    combo->setCurrentIndex(found);
+    m_choosingByTyping = false;
+    m_listTyped = static_cast<int>(typed.toStdU32String().size());
+    OnEditorTextEdited(combo->currentText());
+}
+
+void CSpreadSheetView::keyboardSearch(const QString& search) {
+    // Typed keys go to the active cell alone; they never move to another cell that begins so.
+    (void)search;
+}
+
 bool CSpreadSheetView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_editor && m_editor != nullptr && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == 0) {
+            // Return enters the text: the editor closes, then the grid hears the key and writes
+            // the cell as on leaving it.
+            FinishEditing();
+            OfferKeyDown(key);
+            return true;
+        }
         if (!OfferKeyDown(key)) return true;
+        auto* list = qobject_cast<QComboBox*>(m_editor);
+        if (list != nullptr && list->isEditable()) list = nullptr;
+        if (list != nullptr && key->key() == Qt::Key_Backspace) {
+            m_listTyped = std::max(0, m_listTyped - 1);
+            return true;
+        }
         const char32_t typed = TypedCharacter(key);
         if (typed == 0) return QTableView::eventFilter(watched, event);
         const char32_t ch = OfferCharacter(key, m_editor);
         if (ch == 0) return true;
+        if (list != nullptr) {
+            // A list that cannot be typed into: the key goes on with the item's beginning,
+            // blanks included; it never opens the list or searches it afresh.
+            ChooseByTyping(list, ch);
+            return true;
+        }
         if (ch != typed) {
             // The grid typed another character in place of the key's.
             if (QLineEdit* line = EditLine(m_editor)) {

@@ -18,6 +18,7 @@
 class CSpreadSheetModel;
 class CVxCmdTarget;
 class CVxCommandRouter;
+class QComboBox;
 class QMenu;
 
 class CSpreadSheetView : public QTableView, public CSpreadSheet {
@@ -81,6 +82,8 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Nothing: keys never make another cell current by its text.
+    void keyboardSearch(const QString& search) override;
 
 private:
     class Delegate;
@@ -96,6 +99,9 @@ private:
     char32_t OfferCharacter(QKeyEvent* event, QWidget* editor);
     void OnEditorOpened(QWidget* editor, int col, int row);
     void OnEditorTextEdited(const QString& text);
+    // A list that cannot be typed into: the first item that begins with what was typed and the
+    // character, in either case; nothing when none does.
+    void ChooseByTyping(QComboBox* combo, char32_t ch);
     // Tab and Shift+Tab: the next or previous cell, or event 1 at either end.
     void Advance(bool next);
     void OnFocusChanged(QWidget* old, QWidget* now);
@@ -119,6 +125,9 @@ private:
     int m_editCol = 0, m_editRow = 0;
     std::string m_textAtEditStart;
     bool m_dataChangedAtEditStart = false;
+    // Characters typed into the open list that cannot be typed into: the chosen item begins so.
+    int m_listTyped = 0;
+    bool m_choosingByTyping = false;
     bool m_syncing = false;
     bool m_scrolling = false;
 };

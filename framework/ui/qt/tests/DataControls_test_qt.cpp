@@ -229,6 +229,29 @@ TEST(Edit, ARefusedNumberShowsTheStoredValueAgainAndATextThatIsNoNumberStays) {
     CVxEditData::SetChangeLimitsDialog(nullptr);
 }
 
+// A number typed or pasted with the decimal point where the region writes a comma is the same
+// number: every key of it passes, it is written and shown with the comma.
+TEST(Edit, NumbersTypedOrPastedReadEitherDecimalSeparator) {
+    EditForm f;
+    auto real = f.Bound(101, kFloat);
+    f.Show();
+    CScriptedMessageBox box;
+    for (const char* typed : {"2.5", "3,25"}) {
+        Retype(*real, typed);
+        EXPECT_EQ(real->GetLineEdit()->text(), typed);  // no key refused
+        QTest::keyClick(real->GetLineEdit(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    EXPECT_FLOAT_EQ(f.r->m_float, 3.25f);
+    Retype(*real, "");
+    Clipboard().SetText("0.75\t1\r\n");
+    real->OnCommand(kCmdEditPaste);
+    EXPECT_EQ(real->OnMessage(WM_VX_COMMIT, 0, 0), 0);
+    EXPECT_FLOAT_EQ(f.r->m_float, 0.75f);
+    EXPECT_EQ(real->GetLineEdit()->text(), "0,75");
+    EXPECT_TRUE(box.Calls().empty());
+}
+
 TEST(Edit, PasteTakesTheFirstCellByEveryRoad) {
     EditForm f;
     auto number = f.Bound(101, kLast);
@@ -694,6 +717,29 @@ TEST(EditComboBox, CommitsTheItemChosenInItsPopupThroughItsEditPart) {
     EXPECT_EQ(f.t.Undo().GetUndoLabel(), kUndoWriteData);
     EXPECT_EQ(combo->GetEdit()->GetHost(), &f);
     EXPECT_EQ(combo->GetEdit()->GetHelpId(), 801);
+}
+
+// The edit part of an editable combo takes the text as typed: a number is never completed to an
+// item that begins as it does, and reads with either decimal separator.
+TEST(EditComboBox, ATypedNumberIsTakenAsTypedNotCompletedToAnItem) {
+    ControlTestHost f;
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+    f.Add<QComboBox>(801)->setEditable(true);
+    auto combo = Wrap<CDropComboBox>(f, 801, kFloat);
+    ASSERT_NE(combo->GetEdit(), nullptr);
+    QComboBox* box = combo->GetComboBox();
+    box->addItems({"1,35", "1,50"});
+    f.Show();
+    for (const auto& [typed, value] : {std::pair{"1,3", 1.3f}, {"1.4", 1.4f}}) {
+        QLineEdit* line = combo->GetEdit()->GetLineEdit();
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        EXPECT_EQ(line->text(), typed);
+        EXPECT_EQ(combo->OnMessage(WM_VX_COMMIT, 0, 0), 0) << typed;
+        EXPECT_FLOAT_EQ(f.r->m_float, value) << typed;
+    }
+    EXPECT_EQ(box->count(), 2);  // nothing added to the list
 }
 
 // Texts of a small string table of the tests' own, at ids no table of the programs uses.

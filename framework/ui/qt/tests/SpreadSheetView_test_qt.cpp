@@ -415,6 +415,62 @@ TEST(SpreadSheetView, ATypedKeyChoosesTheItemItBeginsOrIsRefused) {
     EXPECT_EQ(f.Shown(2, 1), "G");
 }
 
+// A list that cannot be typed into takes the keys as the beginning of the item to choose, blanks
+// included and in either case: the blank never opens the list, a key after which no item begins
+// so is refused with the text typed, and Return enters the item chosen.
+TEST(SpreadSheetView, KeysTypedIntoAListGoOnWithTheItemsBeginningBlanksIncluded) {
+    Form f;
+    f.info.MapColumn(1, kLong);
+    f.grid->SetColumnSource(2, kLong, 1);
+    f.grid->SetColumnBool(2, true);
+    f.grid->AddColumnListItem(2, 10, "Egenlast");
+    f.grid->AddColumnListItem(2, 20, "Egenlast G");
+    f.grid->AddColumnListItem(2, 30, "Egenlast Q");
+    f.grid->SetColumnProperty18(SS_CELL_LIST, 2, true);
+    f.grid->ApplyColumnList(2);
+    CTestRec* r = f.Add(6);
+    r->m_long = 10;
+    f.Show();
+    f.Click(2, 1);
+    f.Type("egenlast q");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    f.Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(r->m_long, 30);
+    EXPECT_TRUE(f.box.Calls().empty());
+    EXPECT_EQ(f.Shown(2, 1), "Egenlast Q");
+    EXPECT_EQ(f.view->currentIndex(), f.view->GetModel()->index(0, 1));  // Return stays there
+
+    f.Click(2, 1);
+    f.Type("Egenlast X");
+    ASSERT_EQ(f.box.Calls().size(), 1u);
+    EXPECT_EQ(f.box.Calls()[0].text, "\"Egenlast X\" finnes ikke i listen.");
+    f.Key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(r->m_long, 30);
+    EXPECT_EQ(f.Shown(2, 1), "Egenlast Q");
+}
+
+// Return enters a typed number as Tab does: in the new row it makes the record, in a record's
+// row it writes the value; either decimal separator reads.
+TEST(SpreadSheetView, ReturnEntersTheTypedValue) {
+    Form f;
+    f.Show();
+    f.Click(3, 1);  // the append row's float
+    f.Type("2.5");
+    f.Key(Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(f.t.A().GetCount(), 1);
+    EXPECT_FLOAT_EQ(f.Rec(0)->m_float, 2.5f);
+    EXPECT_EQ(f.Shown(3, 1), "2,50");
+    f.Click(3, 1);
+    f.Type("0,75");
+    f.Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(f.Rec(0)->m_float, 0.75f);
+    EXPECT_EQ(f.t.Undo().GetUndoCount(), 2);
+}
+
 // Rows chosen by their headers and the Delete key: their records go, in one undo action.
 TEST(SpreadSheetView, DeleteRemovesTheRowsChosenByTheirHeaders) {
     Form f;

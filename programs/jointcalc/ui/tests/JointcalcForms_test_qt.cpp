@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "framework/ui/qt/tests/FormDriving.h"
+#include "platform/clipboard.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
@@ -594,6 +596,89 @@ TEST_F(JointcalcFormsTest, TheForceSetDurationCellIsAList) {
     QTest::keyClick(list, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(set->GetInt(FKRAFT_DURATION), 2);
+}
+
+// Forces typed and pasted into the force-set grid and a factor typed into the material form read
+// "2,5" and "2.5" alike; a pasted row of which one cell cannot be read is refused whole, with a
+// message naming the row, the column and the text, and the force sets, the saved file and the
+// undo history stay as they were.
+TEST_F(JointcalcFormsTest, ForcesAndFactorsReadEitherDecimalSeparatorAndABadRowIsRefusedWhole) {
+    using namespace formdriving;
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    m_app->GetMainFrame()->activateWindow();
+    QApplication::setActiveWindow(m_app->GetMainFrame());
+    QApplication::processEvents();
+    CMemoryClipboard clipboard;
+    CVxClipboard* previous = SetClipboard(&clipboard);
+    CVxRecordList* sets = doc->GetRun()->GetForceSets();
+
+    // A factor on the material form, with a comma and with a point.
+    auto* materialForm = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+    ASSERT_NE(materialForm, nullptr);
+    Choose(materialForm->GetForm(), 1112, "Spiker");
+    for (const auto& [typed, value] : {std::pair{"1,25", 1.25f}, {"1.3", 1.3f}}) {
+        TypeInto(materialForm->GetForm(), 1048, typed);
+        EXPECT_FLOAT_EQ(doc->GetRun()->GetFastenerMaterial()->GetFloat(FMAT_GAMMA_M), value)
+            << typed;
+    }
+
+    // Forces typed, then two rows pasted at the empty row.
+    auto* forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
+    ASSERT_NE(forceForm, nullptr);
+    CSpreadSheetView* sheet = Grid(forceForm);
+    ASSERT_NE(sheet, nullptr);
+    TypeRow(sheet, 1, 1, {"2,5", "0"});
+    TypeRow(sheet, 2, 1, {"2.5", "180"});
+    const auto paste = [&](int row, const char* text) {
+        clipboard.SetText(text);
+        ClickCell(sheet, 1, row);
+        QAction* command = CellMenuAction(sheet, 1, row, kCmdEditPaste);
+        ASSERT_NE(command, nullptr);
+        ASSERT_TRUE(command->isEnabled());
+        command->trigger();
+        sheet->GetPopupMenu()->close();
+        QApplication::processEvents();
+    };
+    ASSERT_NO_FATAL_FAILURE(paste(3, "-1,25\t45.5\tC Korttids\r\n3.75\t90,5\tP Permanent\r\n"));
+    ASSERT_EQ(sets->GetCount(), 4);
+    const struct {
+        float force, direction;
+        int duration;
+    } expected[] = {{2.5f, 0, 0}, {2.5f, 180, 0}, {-1.25f, 45.5f, 3}, {3.75f, 90.5f, 0}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(sets->GetAt(i)->GetFloat(FKRAFT_FORCE), expected[i].force) << i;
+        EXPECT_FLOAT_EQ(sets->GetAt(i)->GetFloat(FKRAFT_DIRECTION), expected[i].direction) << i;
+        EXPECT_EQ(sets->GetAt(i)->GetInt(FKRAFT_DURATION), expected[i].duration) << i;
+    }
+    for (const auto& call : m_boxes.Calls()) ADD_FAILURE() << "a message: " << call.text;
+
+    const std::string before = Root() + "/before.vxs";
+    m_dialogs.QueueFile(before);
+    Run(kCmdFileSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(before));
+    const int actions = doc->GetUndoList().GetUndoCount();
+    const unsigned label = doc->GetUndoList().GetUndoLabel();
+    const std::size_t shown = m_boxes.Calls().size();
+    const QString firstShown = Cell(sheet, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(paste(1, "7\t10\tP Permanent\r\n8\t9O\tP Permanent\r\n"));
+    ASSERT_EQ(m_boxes.Calls().size(), shown + 1);
+    EXPECT_EQ(m_boxes.Calls().back().text,
+              "Ingenting er limt inn: rad 2, kolonne \"Alfa grad\" kan ikke ta \"9O\".\n"
+              "Kan ikke konvertere \"9O\" til flyttall.\nUlovlig tegn.");
+    ASSERT_EQ(sets->GetCount(), 4);
+    EXPECT_FLOAT_EQ(sets->GetAt(0)->GetFloat(FKRAFT_FORCE), 2.5f);
+    EXPECT_FLOAT_EQ(sets->GetAt(0)->GetFloat(FKRAFT_DIRECTION), 0);
+    EXPECT_EQ(Cell(sheet, 1, 1), firstShown);
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+    EXPECT_EQ(doc->GetUndoList().GetUndoLabel(), label);
+    const std::string after = Root() + "/after.vxs";
+    m_dialogs.QueueFile(after);
+    Run(kCmdFileSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(after));
+    EXPECT_EQ(ReadFileBytes(after), ReadFileBytes(before));
+    SetClipboard(previous);
 }
 
 // The choice tree's menu (134): menu 371 with the choice below a separator and, after it, the

@@ -45,8 +45,10 @@
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
+#include "framework/ui/qt/shell/VxQtIntlSource.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
+#include "platform/clipboard.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
@@ -62,6 +64,7 @@
 #include "statics/StavVxElem.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/TreKapStavResult.h"
+#include "timber/TreKapTverrRec.h"
 #include "timber/TreMaterVxRec.h"
 #include "timber/TreStavVxElem.h"
 #include "timber/qt/TreGeomValgPanel.h"
@@ -295,6 +298,132 @@ TEST_F(SectioncalcAcceptanceTest, AnEmptyLoadSetListCalculatesToItsOwnMessageAlo
                                               "tverrsnittet",
                                               "Du har ikke gitt inn noen snittkrefter."}));
     EXPECT_EQ(doc->GetStatusFlags() & 1, 0);
+}
+
+// A Norwegian user's numbers (decimal comma) while it lives; then the platform's again, as the
+// start read them.
+class NorwegianNumbers {
+public:
+    NorwegianNumbers() {
+        CountrySettings().ReadIntlSettings(nullptr,
+                                           CVxMapIntlSource{{"sDecimal", ","}, {"sThousand", " "}});
+    }
+    ~NorwegianNumbers() { CountrySettings().ReadIntlSettings(nullptr, CVxQtIntlSource()); }
+    NorwegianNumbers(const NorwegianNumbers&) = delete;
+    NorwegianNumbers& operator=(const NorwegianNumbers&) = delete;
+};
+
+// Load sets typed and pasted by a Norwegian user: "2,5" and "2.5" are both 2.5 (the grid shows
+// the decimal comma), a spreadsheet's rows pasted at the empty row become load sets with their
+// classes, and a pasted row of which one cell cannot be read is refused whole with a message
+// naming its row, column and text: the load sets, the saved file and the undo history stay as
+// they were, also when the refused rows would have written over load sets.
+TEST_F(SectioncalcAcceptanceTest,
+       LoadSetsReadEitherDecimalSeparatorAndARowThatFailsIsRefusedWhole) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    NorwegianNumbers norwegian;
+    CMemoryClipboard clipboard;
+    CVxClipboard* previous = SetClipboard(&clipboard);
+    CVxTreTverrDoc* doc = Document();
+    CTreTverrAnalVxRec* run = doc->GetRun();
+    CVxRecordList* sets = run->GetLoadSetList();
+    CVxRecordList* companions = run->GetMemberCheckInputList();
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    const auto paste = [&](int row, const char* text) {
+        clipboard.SetText(text);
+        formdriving::ClickCell(grid, 1, row);
+        QAction* command = formdriving::CellMenuAction(grid, 1, row, kCmdEditPaste);
+        ASSERT_NE(command, nullptr);
+        ASSERT_TRUE(command->isEnabled());
+        command->trigger();
+        grid->GetPopupMenu()->close();
+        QApplication::processEvents();
+    };
+
+    // Typed: My as 2,5 and as 2.5.
+    TypeRow(grid, 1, 1, {"-50", "2,5"});
+    TypeRow(grid, 2, 1, {"-50", "2.5"});
+    ASSERT_EQ(sets->GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(sets->GetAt(i)->GetFloat(KAPTVERR_M2), 2.5f) << i;
+        EXPECT_EQ(Cell(grid, i + 1, 2), "2,5") << i;
+    }
+    // The class typed by its whole text into its list, the blank too.
+    ClickCell(grid, 7, 2);
+    Type("C Korttids");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(companions->GetAt(1)->GetInt(KAPSTAV_DURATION), 3);
+    EXPECT_EQ(Cell(grid, 2, 7), "C Korttids");
+
+    // Pasted at the empty row: N, My, Mz, Vy, Vz, Mx, the class, Leff/L and zg of two rows, one
+    // with commas and one with points.
+    const std::size_t messages = m_boxes.Calls().size();
+    ASSERT_NO_FATAL_FAILURE(paste(3,
+                                  "-50\t2,5\t0\t1,00\t0\t0\tC Korttids\t1,0\t0\r\n"
+                                  "-40\t1.25\t0\t0.5\t0\t0\tP Permanent\t0.8\t-20\r\n"));
+    EXPECT_EQ(m_boxes.Calls().size(), messages);
+    ASSERT_EQ(sets->GetCount(), 4);
+    ASSERT_EQ(companions->GetCount(), 4);
+    const struct {
+        float n, my, vy;
+        int duration;
+        float lef, zg;
+    } expected[] = {{-50, 2.5f, 1.0f, 3, 1.0f, 0}, {-40, 1.25f, 0.5f, 0, 0.8f, -20}};
+    for (int i = 0; i < 2; ++i) {
+        CVxRecord* set = sets->GetAt(2 + i);
+        CVxRecord* companion = companions->GetAt(2 + i);
+        EXPECT_FLOAT_EQ(set->GetFloat(KAPTVERR_N), expected[i].n) << i;
+        EXPECT_FLOAT_EQ(set->GetFloat(KAPTVERR_M2), expected[i].my) << i;
+        EXPECT_FLOAT_EQ(set->GetFloat(KAPTVERR_V4), expected[i].vy) << i;
+        EXPECT_EQ(companion->GetInt(KAPSTAV_DURATION), expected[i].duration) << i;
+        EXPECT_FLOAT_EQ(companion->GetFloat(KAPSTAV_LEF_FACTOR), expected[i].lef) << i;
+        EXPECT_FLOAT_EQ(companion->GetFloat(KAPSTAV_Z), expected[i].zg) << i;
+    }
+    EXPECT_EQ(Cell(grid, 4, 2), "1,3");  // 1.25 to one decimal, with the comma
+
+    // Saved as it stands; then rows pasted of which one cell is no number, at the empty row and
+    // over the first rows.
+    const std::string before = Root() + "/home/before.vxq";
+    m_dialogs.QueueFile(before);
+    Run(kCmdFileSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(before));
+    const int actions = doc->GetUndoList().GetUndoCount();
+    const unsigned label = doc->GetUndoList().GetUndoLabel();
+    const struct {
+        int row;
+        const char* text;
+        std::string message;
+    } refused[] = {
+        {5, "-60\t3,5\t0\t0\t0\t0\tC Korttids\t1,0\t0\r\n-70\t4,5\t1,2,3\t0\t0\t0\r\n",
+         "Ingenting er limt inn: rad 6, kolonne \"Mz,Ed kNm\" kan ikke ta \"1,2,3\".\n"
+         "Kan ikke konvertere \"1,2,3\" til flyttall.\nUlovlig tegn."},
+        {1, "-99\t9,5\t0\t0\t0\t0\tX Evig\t1,0\t0\r\n",
+         "Ingenting er limt inn: rad 1, kolonne \"LV\" kan ikke ta \"X Evig\".\n"
+         "\"X Evig\" finnes ikke i listen."},
+        {2, "-99\t9\t0\t0\t0\t0\tP Permanent\t9\t0\r\n",
+         "Ingenting er limt inn: rad 2, kolonne \"Leff/L\" kan ikke ta \"9\".\n"
+         "Grensene for gyldige verdier er 0,20 og 2,00."},
+    };
+    for (const auto& r : refused) {
+        const std::size_t shown = m_boxes.Calls().size();
+        ASSERT_NO_FATAL_FAILURE(paste(r.row, r.text));
+        ASSERT_EQ(m_boxes.Calls().size(), shown + 1) << r.text;
+        EXPECT_EQ(m_boxes.Calls().back().text, r.message);
+        EXPECT_EQ(sets->GetCount(), 4) << r.text;
+        EXPECT_EQ(companions->GetCount(), 4) << r.text;
+        EXPECT_FLOAT_EQ(sets->GetAt(0)->GetFloat(KAPTVERR_N), -50) << r.text;
+        EXPECT_FLOAT_EQ(sets->GetAt(1)->GetFloat(KAPTVERR_M2), 2.5f) << r.text;
+        EXPECT_EQ(Cell(grid, 1, 1), "-50,0") << r.text;
+        EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions) << r.text;
+        EXPECT_EQ(doc->GetUndoList().GetUndoLabel(), label) << r.text;
+    }
+    const std::string after = Root() + "/home/after.vxq";
+    m_dialogs.QueueFile(after);
+    Run(kCmdFileSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(after));
+    EXPECT_EQ(ReadFileBytes(after), ReadFileBytes(before));
+    SetClipboard(previous);
 }
 
 // 48x198 stands with the same values in the sawn and in the planed table. Chosen in "Tverrsnitt

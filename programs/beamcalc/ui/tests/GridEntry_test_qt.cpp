@@ -1,0 +1,282 @@
+// What a user types and pastes into beamcalc's grids, on the real main window by keys, clicks and
+// the clipboard: a load case typed by its whole name (blanks included) into a combination's
+// load-case cell, keys typed into an open list reaching no other cell, an unknown name refused
+// with its text, Return making the span of the span grid's new row, numbers with either decimal
+// separator typed and pasted, and a pasted row with a cell that cannot be read changing nothing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "beam/ui/qt/KnuteOpplKBAlfaView.h"
+#include "beam/ui/qt/KombKBAlfaView.h"
+#include "framework/data/VxRecordList.h"
+#include "framework/data/VxUndoList.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/tests/FormDriving.h"
+#include "platform/clipboard.h"
+#include "platform/messagebox.h"
+#include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
+#include "statics/EnkKombVxRec.h"
+#include "statics/KnuteOpplKBList.h"
+#include "statics/KombVxRec.h"
+#include "statics/LastKBRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
+
+namespace {
+
+constexpr int kLoadCaseColumn = 1;  // the entry grid's columns
+constexpr int kKindColumn = 2;
+constexpr int kGammaMaxColumn = 3;
+constexpr int kGammaMinColumn = 4;
+
+class BeamGridEntry : public beamcalctest::BeamcalcAcceptanceTest {
+protected:
+    void SetUp() override {
+        BeamcalcAcceptanceTest::SetUp();
+        ASSERT_TRUE(StartProgram());
+        ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kStatics));
+        m_previous = SetClipboard(&m_clipboard);
+    }
+    void TearDown() override {
+        SetClipboard(m_previous);
+        BeamcalcAcceptanceTest::TearDown();
+    }
+
+    // A new load case named as the user names it: in the tree, or on its form.
+    CVxRecord* NewLoadCase(const QString& name) {
+        EXPECT_TRUE(TreeCommand(kCmdNewLoadCase));
+        CVxRecordList* cases = Beam()->LoadCases();
+        CVxRecord* loadCase = cases->GetAt(cases->GetCount() - 1);
+        const bool named = NameNewTreeItem(name);
+        if (!named || loadCase->GetText(LAST_NAME) != name.toStdString()) {
+            EXPECT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+            QApplication::processEvents();
+            TypeField(Frame()->GetFormPaneView(), 1108, name);
+        }
+        EXPECT_EQ(loadCase->GetText(LAST_NAME), name.toStdString());
+        return loadCase;
+    }
+    // A new combination shown in the form pane; its entry grid's sheet.
+    CSpreadSheetView* NewCombination() {
+        EXPECT_TRUE(TreeCommand(kCmdNewCombination));
+        CVxRecordList* combinations = Beam()->Combinations();
+        m_combination =
+            dynamic_cast<CKombVxRec*>(combinations->GetAt(combinations->GetCount() - 1));
+        EXPECT_TRUE(Frame()->SelectDataGroup(m_combination, 0));
+        QApplication::processEvents();
+        auto* form = dynamic_cast<CKombKBAlfaView*>(Frame()->GetFormPaneView());
+        if (form == nullptr) return nullptr;
+        m_entries = form->GetEntryGrid();
+        Frame()->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(Frame()->window());
+        return dynamic_cast<CSpreadSheetView*>(m_entries->GetSheet());
+    }
+    CVxRecordList* Entries() const { return m_combination->GetEntries(); }
+    std::string EntryCase(int index) const {
+        CVxRecord* loadCase = Entries()->GetAt(index)->GetLink(ENK_LOADCASE);
+        return loadCase != nullptr ? loadCase->GetText(LAST_NAME) : std::string("(none)");
+    }
+    // Types the text key by key into a cell (clicked first) and ends it with the key.
+    static void TypeInCell(CSpreadSheetView* sheet, int column, int row, const QString& text,
+                           Qt::Key end) {
+        formdriving::ClickCell(sheet, column, row);
+        formdriving::Type(text);
+        formdriving::Key(end);
+    }
+    // Pastes the clipboard's text at the cell through the grid's menu ("Lim inn").
+    void PasteAt(CSpreadSheetView* sheet, int column, int row, const char* text) {
+        m_clipboard.SetText(text);
+        formdriving::ClickCell(sheet, column, row);
+        QAction* paste = formdriving::CellMenuAction(sheet, column, row, kCmdEditPaste);
+        ASSERT_NE(paste, nullptr);
+        ASSERT_TRUE(paste->isEnabled());
+        paste->trigger();
+        sheet->GetPopupMenu()->close();
+        QApplication::processEvents();
+    }
+
+    CMemoryClipboard m_clipboard;
+    CVxClipboard* m_previous = nullptr;
+    CKombVxRec* m_combination = nullptr;
+    CSpreadControl* m_entries = nullptr;
+};
+
+// A load case's whole name typed with its blank stores that case, not another that begins as it
+// does; an unknown name is refused with the text typed; keys typed into the cell's open list
+// change no other row or column.
+TEST_F(BeamGridEntry, AWholeLoadCaseNameTypedWithBlanksStoresThatCase) {
+    NewLoadCase("Egenlast");
+    CVxRecord* g = NewLoadCase("Egenlast G");
+    CVxRecord* q = NewLoadCase("Nyttelast Q");
+    CSpreadSheetView* sheet = NewCombination();
+    ASSERT_NE(sheet, nullptr);
+
+    formdriving::ClickCell(sheet, kLoadCaseColumn, 1);
+    formdriving::Type("Egenlast G");
+    // With VX_SCREENSHOT_DIR set, the main window with the name being typed is saved there.
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(m_app->GetMainFrame()->grab().save(
+            QString::fromStdString(std::string(folder) + "/beamcalc-typed-load-case.png")));
+    }
+    formdriving::Key(Qt::Key_Tab);
+    ASSERT_EQ(Entries()->GetCount(), 1);
+    EXPECT_EQ(Entries()->GetAt(0)->GetLink(ENK_LOADCASE), g);
+    EXPECT_EQ(formdriving::Cell(sheet, 1, kLoadCaseColumn), "Egenlast G");
+    // Return in the new row enters the name as Tab does.
+    TypeInCell(sheet, kLoadCaseColumn, 2, "Nyttelast Q", Qt::Key_Return);
+    ASSERT_EQ(Entries()->GetCount(), 2);
+    EXPECT_EQ(Entries()->GetAt(1)->GetLink(ENK_LOADCASE), q);
+    EXPECT_TRUE(m_boxes.Calls().empty());
+
+    // A name that no load case has: refused with what was typed, no entry made.
+    const int actions = Doc()->GetUndoList().GetUndoCount();
+    TypeInCell(sheet, kLoadCaseColumn, 3, "Vindlast W", Qt::Key_Tab);
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].text, "\"Vindlast W\" finnes ikke i listen.");
+    EXPECT_EQ(Entries()->GetCount(), 2);
+    EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions);
+    formdriving::Key(Qt::Key_Escape);
+
+    // The list of row 1 opened and typed into, then closed again: no other cell changes.
+    const float gamma = Entries()->GetAt(1)->GetFloat(ENK_GAMMA_MAX);
+    const int kind = Entries()->GetAt(1)->GetInt(ENK_KIND);
+    formdriving::ClickCell(sheet, kLoadCaseColumn, 1);
+    formdriving::Key(Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);  // the list opens
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    // Where the keys go while the list is open.
+    const auto keyTarget = [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup == nullptr) return QApplication::focusWidget();
+        return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+    };
+    for (const char c : std::string("Nyttelast Q 1.5")) {
+        QWidget* target = keyTarget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, c);
+    }
+    QTest::keyClick(keyTarget(), Qt::Key_Escape);  // the list closes
+    QApplication::processEvents();
+    formdriving::Key(Qt::Key_Escape);  // the cell's editing ends
+    ASSERT_EQ(Entries()->GetCount(), 2);
+    EXPECT_EQ(EntryCase(0), "Egenlast G");
+    EXPECT_EQ(EntryCase(1), "Nyttelast Q");
+    EXPECT_FLOAT_EQ(Entries()->GetAt(1)->GetFloat(ENK_GAMMA_MAX), gamma);
+    EXPECT_EQ(Entries()->GetAt(1)->GetInt(ENK_KIND), kind);
+    EXPECT_EQ(formdriving::Cell(sheet, 2, kLoadCaseColumn), "Nyttelast Q");
+}
+
+// Factors typed with a decimal comma or point are the same number; a spreadsheet's rows pasted at
+// the new row become entries; a pasted row with a factor that cannot be read changes nothing: the
+// entries, the undo history and the saved file stay as they were, and the message names the row,
+// the column and the text.
+TEST_F(BeamGridEntry, FactorsReadEitherDecimalSeparatorAndABadPastedRowChangesNothing) {
+    CVxRecord* g = NewLoadCase("Egenlast G");
+    CVxRecord* q = NewLoadCase("Nyttelast Q");
+    CSpreadSheetView* sheet = NewCombination();
+    ASSERT_NE(sheet, nullptr);
+    TypeInCell(sheet, kLoadCaseColumn, 1, "Egenlast G", Qt::Key_Tab);
+    ASSERT_EQ(Entries()->GetCount(), 1);
+    const struct {
+        const char* typed;
+        float value;
+        const char* shown;
+    } factors[] = {{"1,5", 1.5f, "1.50"}, {"1.2", 1.2f, "1.20"}, {"1,35", 1.35f, "1.35"}};
+    for (const auto& f : factors) {
+        TypeInCell(sheet, kGammaMaxColumn, 1, f.typed, Qt::Key_Tab);
+        EXPECT_FLOAT_EQ(Entries()->GetAt(0)->GetFloat(ENK_GAMMA_MAX), f.value) << f.typed;
+        EXPECT_EQ(formdriving::Cell(sheet, 1, kGammaMaxColumn), f.shown) << f.typed;
+    }
+    EXPECT_TRUE(m_boxes.Calls().empty());
+
+    // Two rows pasted at the new row: the name, the criterion by its text, the factors with a
+    // comma and with a point.
+    PasteAt(sheet, kLoadCaseColumn, 2,
+            "Nyttelast Q\tVariabel total\t1,5\t0.0\t0,7\r\n"
+            "Egenlast G\tPermanent\t1.0\t1,0\r\n");
+    EXPECT_TRUE(m_boxes.Calls().empty()) << m_boxes.Calls().back().text;
+    ASSERT_EQ(Entries()->GetCount(), 3);
+    EXPECT_EQ(Entries()->GetAt(1)->GetLink(ENK_LOADCASE), q);
+    EXPECT_EQ(Entries()->GetAt(1)->GetInt(ENK_KIND), ENK_VARIABLE_TOTAL);
+    EXPECT_FLOAT_EQ(Entries()->GetAt(1)->GetFloat(ENK_GAMMA_MAX), 1.5f);
+    EXPECT_FLOAT_EQ(Entries()->GetAt(1)->GetFloat(ENK_GAMMA_MIN), 0.0f);
+    EXPECT_FLOAT_EQ(Entries()->GetAt(1)->GetFloat(ENK_PSI), 0.7f);
+    EXPECT_EQ(Entries()->GetAt(2)->GetLink(ENK_LOADCASE), g);
+    EXPECT_FLOAT_EQ(Entries()->GetAt(2)->GetFloat(ENK_GAMMA_MAX), 1.0f);
+    EXPECT_FLOAT_EQ(Entries()->GetAt(2)->GetFloat(ENK_GAMMA_MIN), 1.0f);
+
+    const std::string before = Path("before.vxr");
+    m_dialogs.QueueFile(before);
+    ASSERT_TRUE(Command(kCmdFileSaveAs));
+    const int actions = Doc()->GetUndoList().GetUndoCount();
+    const unsigned label = Doc()->GetUndoList().GetUndoLabel();
+    const struct {
+        int row;
+        const char* text;
+        const char* message;
+    } refused[] = {
+        {4, "Nyttelast Q\tVariabel total\t1,5\t0\r\nEgenlast G\tPermanent\t1,3x\t1\r\n",
+         "Ingenting er limt inn: rad 5, kolonne \"Max gamma\" kan ikke ta \"1,3x\".\n"
+         "Kan ikke konvertere \"1,3x\" til flyttall.\nUlovlig tegn."},
+        {1, "Egenlast\tPermanent\t1\t1\r\n",
+         "Ingenting er limt inn: rad 1, kolonne \"LTnavn\" kan ikke ta \"Egenlast\".\n"
+         "\"Egenlast\" finnes ikke i listen."},
+        {2, "Nyttelast Q\tFeltvis\t1,5\t0\r\n",
+         "Ingenting er limt inn: rad 2, kolonne \"Ltype\" kan ikke ta \"Feltvis\".\n"
+         "\"Feltvis\" finnes ikke i listen."},
+    };
+    for (const auto& r : refused) {
+        const std::size_t shown = m_boxes.Calls().size();
+        ASSERT_NO_FATAL_FAILURE(PasteAt(sheet, kLoadCaseColumn, r.row, r.text));
+        ASSERT_EQ(m_boxes.Calls().size(), shown + 1) << r.text;
+        EXPECT_EQ(m_boxes.Calls().back().text, r.message);
+        EXPECT_EQ(Entries()->GetCount(), 3) << r.text;
+        EXPECT_EQ(Entries()->GetAt(1)->GetLink(ENK_LOADCASE), q) << r.text;
+        EXPECT_FLOAT_EQ(Entries()->GetAt(0)->GetFloat(ENK_GAMMA_MAX), 1.35f) << r.text;
+        EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions) << r.text;
+        EXPECT_EQ(Doc()->GetUndoList().GetUndoLabel(), label) << r.text;
+    }
+    const std::string after = Path("after.vxr");
+    m_dialogs.QueueFile(after);
+    ASSERT_TRUE(Command(kCmdFileSaveAs));
+    EXPECT_EQ(ReadFileBytes(after), ReadFileBytes(before));
+}
+
+// A length typed into the span grid's new row and entered with Return makes the span, as Tab
+// does; a length with a decimal comma is the same number as with a point.
+TEST_F(BeamGridEntry, ReturnInTheSpanGridsNewRowMakesTheSpan) {
+    auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    auto* spans = dynamic_cast<CSpreadSheetView*>(form->GetMemberGrid()->GetSheet());
+    ASSERT_NE(spans, nullptr);
+    spans->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(spans->window());
+    TypeInCell(spans, 1, 1, "4000", Qt::Key_Return);
+    ASSERT_EQ(Beam()->Members()->GetCount(), 1);
+    EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 4000.0f);
+    EXPECT_EQ(Beam()->Nodes()->GetCount(), 2);
+    TypeInCell(spans, 1, 2, "5000,5", Qt::Key_Return);
+    ASSERT_EQ(Beam()->Members()->GetCount(), 2);
+    EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(1)->GetFloat(STAV_LENGTH), 5000.5f);
+    TypeInCell(spans, 1, 3, "6000.5", Qt::Key_Return);
+    ASSERT_EQ(Beam()->Members()->GetCount(), 3);
+    EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(2)->GetFloat(STAV_LENGTH), 6000.5f);
+    EXPECT_EQ(Beam()->Nodes()->GetCount(), 4);
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+}  // namespace
