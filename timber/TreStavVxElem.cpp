@@ -8,6 +8,7 @@
 #include "framework/data/PxtDocument.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
+#include "timber/ProLibProfil.h"
 #include "timber/TreGeomVxRec.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/TreKapStavResult.h"
@@ -27,6 +28,13 @@ constexpr double kStockyLimit = 0.3;
 // Imperfection factor for a material that does not give one: solid timber's.
 constexpr double kDefaultBetaC = 0.2;
 constexpr double kPi = std::numbers::pi;
+// "Tverrsnitt endret: %s": what sizing changed, told when the calculation has ended.
+constexpr unsigned kTextSectionChanged = 22418;
+
+std::string ProfilName(CProLibGeomVxRec& geometry) {
+    CProLibProfil* profil = geometry.GetProfil();
+    return profil != nullptr ? profil->GetText(PROFIL_NAME) : std::string();
+}
 }  // namespace
 
 // ---- record ----
@@ -313,7 +321,15 @@ double CTreStavVxElem::CalcLateralBuckling(CTreKapStavResult* result, CTreKapSta
 
 int CTreStavVxElem::NextProfil() {
     auto* geometry = DynamicDowncast<CProLibGeomVxRec>(GetSectionGeometry(0.0f, true));
-    return geometry != nullptr ? geometry->NextProfil() : 0;
+    if (geometry == nullptr) return 0;
+    const std::string before = ProfilName(*geometry);
+    if (geometry->NextProfil() == 0) return 0;
+    // The user's section is no longer the one the user chose: the calculation says so when it
+    // has ended.
+    if (CPxtDocument* doc = GetDocument())
+        doc->NoteCalculationChange(geometry, kTextSectionChanged, GetSectionChangeSubject(geometry),
+                                   before, ProfilName(*geometry));
+    return 1;
 }
 
 int CTreStavVxElem::Dimension(CVxRecord* combination, int selector) {

@@ -10,6 +10,7 @@
 // mm, profile data in m, forces in kN and kNm, stresses and strengths in MPa.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,8 +67,15 @@ public:
     int AllHold() const { return m_allHold ? 1 : 0; }
     bool IsDimensioning() const { return m_dimensioning; }
     void SetDimensioning(bool on) { m_dimensioning = on; }
-    // The section geometry at x = 0 steps to the next profile of its table; 0 when none.
+    // The section geometry at x = 0 steps to the next profile of its table, a change the
+    // document notes to tell the user after the calculation; 0 when there is none.
     int NextProfil();
+    // Which member's section a change of `geometry` names for the user ("Felt 2"); empty for a
+    // member that is alone (the cross-section program's).
+    virtual std::string GetSectionChangeSubject(CVxRecord* geometry) {
+        (void)geometry;
+        return {};
+    }
     CTreKapStavRec* FindKapStavRec(CVxRecord* combination);
     CTreKapStavResult* FindKapStavResult(CVxRecord* combination);
 

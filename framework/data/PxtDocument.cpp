@@ -319,6 +319,7 @@ bool CPxtDocument::SaveCopy(const std::string& path) {
 }
 
 void CPxtDocument::OnCloseDocument() {
+    ForgetCalculationChanges();
     CVxOperationScope closing(VXOP_CLOSING);
     if (auto* k = DynamicDowncast<CKjoringRecord>(m_runRecord.get()))
         k->OnCloseDocument();
@@ -420,6 +421,7 @@ void CPxtDocument::RestoreRunRecord(const std::vector<std::uint8_t>& snapshot) {
 
 void CPxtDocument::RunCalculation() {
     if (!AskCalculationSettings()) return;
+    ForgetCalculationChanges();
     CVxAppShell& shell = VxShell();
     m_calculating = true;
     shell.SetWaitCursor(true);
@@ -479,8 +481,9 @@ void CPxtDocument::RunCalculation() {
         }
     }
     if (failed) {
-        // The run record as it was before; no result is valid.
+        // The run record as it was before; no result is valid, and nothing was changed.
         if (!snapshot.empty()) RestoreRunRecord(snapshot);
+        m_calculationChanges.clear();
         SetStatusFlags(m_statusBeforeCalculation & ~mask);
         result = 0;
     } else if (result != 0) {
@@ -491,7 +494,68 @@ void CPxtDocument::RunCalculation() {
     shell.SetStatusText(result != 0 ? 27457 : 27461);
     SendToViews(WM_VX_REFRESH, 0, 0);
     if (!report.empty()) VxMessageBox(report, MB_OK | MB_ICONSTOP);
+    // After the end texts, which would otherwise take the place of what the program changed.
+    TellCalculationChanges();
     OnCalculated(result);
+}
+
+// ---- what a calculation changes on its own ----
+
+void CPxtDocument::NoteCalculationChange(const void* key, unsigned textId,
+                                         const std::string& subject, const std::string& before,
+                                         const std::string& after) {
+    if (!m_calculating) return;
+    for (CalculationChange& change : m_calculationChanges) {
+        if (change.key != key || change.textId != textId) continue;
+        change.subject = subject;
+        change.after = after;
+        return;
+    }
+    m_calculationChanges.push_back({key, textId, subject, before, after});
+}
+
+std::vector<std::string> CPxtDocument::GetCalculationChanges() const {
+    // The kinds in the order they were first noted, each with its values in that order.
+    std::vector<unsigned> kinds;
+    std::vector<std::string> values;
+    for (const CalculationChange& change : m_calculationChanges) {
+        if (change.before == change.after) continue;
+        const auto kind = std::find(kinds.begin(), kinds.end(), change.textId);
+        const std::size_t i = static_cast<std::size_t>(kind - kinds.begin());
+        if (kind == kinds.end()) {
+            kinds.push_back(change.textId);
+            values.emplace_back();
+        }
+        std::string& text = values[i];
+        if (!text.empty()) text += ", ";
+        if (!change.subject.empty()) text += change.subject + ": ";
+        text += change.before + " -> " + change.after;
+    }
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        lines.push_back(VxFormat(LoadString(kinds[i]), values[i]));
+    return lines;
+}
+
+void CPxtDocument::OnUserChange() {
+    if (!m_calculationChanges.empty()) ForgetCalculationChanges();
+}
+
+void CPxtDocument::ForgetCalculationChanges() {
+    m_calculationChanges.clear();
+    VxShell().SetLastingStatusText(this, {});
+}
+
+void CPxtDocument::TellCalculationChanges() {
+    const std::vector<std::string> lines = GetCalculationChanges();
+    if (lines.empty()) return;
+    std::string status, box;
+    for (const std::string& line : lines) {
+        status += (status.empty() ? "" : "; ") + line;
+        box += (box.empty() ? "" : "\n") + line;
+    }
+    VxShell().SetLastingStatusText(this, status);
+    VxMessageBox(box, MB_OK | MB_ICONINFORMATION);
 }
 
 // ---- warnings ----

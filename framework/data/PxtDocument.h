@@ -113,6 +113,26 @@ public:
     // Forgets which warnings were shown, so a new calculation can show each of them again.
     void ClearShownWarnings() { m_shownWarnings.clear(); }
     bool AreWarningsEnabled() const { return m_warningsEnabled; }
+
+    // ---- what a calculation changes on its own ----
+    // While a calculation runs, the program notes each value of the user's input that it changes
+    // itself (sizing steps a section): `key` names the value (its record), `textId` the kind of
+    // value ("Tverrsnitt endret: %s"), `subject` which one where there are several ("Felt 2",
+    // else empty). Further changes of the same value make one change from its first value to its
+    // last. Outside a calculation nothing is noted.
+    void NoteCalculationChange(const void* key, unsigned textId, const std::string& subject,
+                               const std::string& before, const std::string& after);
+    // What the last calculation changed on its own, one line per kind of value ("Tverrsnitt
+    // endret: Felt 1: 45x145 -> 45x195, Felt 3: 45x170 -> 45x220"); a value that ended as it
+    // began is left out. RunCalculation tells them when the calculation has ended, in a message
+    // box and in the status bar, where they stay until the user changes the document. Empty
+    // after that change, and after a calculation that changed nothing or failed and was put
+    // back.
+    std::vector<std::string> GetCalculationChanges() const;
+    // The user changed the document (the undo history kept an action): what the last
+    // calculation changed is no longer news, and the status bar stops showing it.
+    void OnUserChange();
+
     // The copy of the run record a calculation takes before it starts (its writers ask it).
     CCalculationCopy& GetCalculationCopy() { return m_calculationCopy; }
     // While the destructor deletes the records of a document that no view shows any longer: the
@@ -135,6 +155,19 @@ private:
     // Puts the run record back from the copy taken before a calculation (into a new run
     // record).
     void RestoreRunRecord(const std::vector<std::uint8_t>& snapshot);
+    // The changes of the last calculation are forgotten, and taken out of the status bar.
+    void ForgetCalculationChanges();
+    // Tells the changes of the calculation that has just ended (nothing when there are none).
+    void TellCalculationChanges();
+
+    // One value the running or last calculation changed on its own.
+    struct CalculationChange {
+        const void* key;
+        unsigned textId;
+        std::string subject;
+        std::string before;
+        std::string after;
+    };
 
     bool m_bModified = false;
     int m_statusFlags = 0;
@@ -146,6 +179,7 @@ private:
     bool m_warningsEnabled = true;
     bool m_tearingDown = false;
     CCalculationCopy m_calculationCopy;
+    std::vector<CalculationChange> m_calculationChanges;
 };
 
 // Checks a record tree read from a file: every link target and every linking record of a

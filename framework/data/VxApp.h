@@ -26,8 +26,12 @@ public:
     virtual ~CVxAppShell() = default;
     // Shows the string-table text in the status bar.
     virtual void SetStatusText(unsigned textId) { (void)textId; }
-    // Shows a text made for the moment in the status bar.
-    virtual void SetStatusMessage(const std::string& text) { (void)text; }
+    // Shows a text in the status bar that stays there, whatever the status bar shows besides,
+    // until the document that set it takes it away (with an empty text) or another document sets
+    // one. An empty text from a document whose text is not the one shown changes nothing.
+    virtual void SetLastingStatusText(const CVxDocument* owner, const std::string& text) {
+        (void)owner, (void)text;
+    }
     virtual void SetWaitCursor(bool on) { (void)on; }
     virtual void EnableMainWindow(bool enable) { (void)enable; }
     // The modeless progress window of a calculation; null when there is none to show.

@@ -169,6 +169,7 @@ void CVxUndoList::EndAction() {
     std::vector<std::unique_ptr<CVxUndoAction>> redo = std::move(m_redo);
     m_redo.clear();
     Delete(std::move(redo));
+    if (m_pDocument != nullptr) m_pDocument->OnUserChange();
 }
 
 std::unique_ptr<CVxUndoAction> CVxUndoList::ApplyRecordingInverse(CVxUndoAction& action,

@@ -89,7 +89,7 @@ public:
     // Starts recording a user action; false while disabled. An action still open is rolled back.
     bool BeginAction(unsigned label);
     // Closes the action: kept when it has items (the oldest beyond the depth goes, redo is
-    // cleared), dropped when empty.
+    // cleared, the document hears of the user's change), dropped when empty.
     void EndAction();
     // Rolls the open action back and drops it.
     void CancelAction();

@@ -748,6 +748,103 @@ TEST_F(CalculationTest, EveryFailureShowsAMessage) {
     }
 }
 
+// What a calculation changed on its own is told when it has ended: one line per kind of value
+// ("Tverrsnitt endret: %s"), each value once from its first to its last, in a message box and as
+// the status bar's lasting text, and kept until the user's next change of the document. A value
+// that ended as it began, and notes made outside a calculation, are not told.
+TEST_F(CalculationTest, ChangesTheCalculationMadeAreToldAndStayUntilTheUsersChange) {
+    SetMode(0);
+    const int section1 = 0, section2 = 0, section3 = 0, program = 0;
+    doc.NoteCalculationChange(&program, 22418, "", "før", "utenfor");  // not in a calculation
+    EXPECT_TRUE(doc.GetCalculationChanges().empty());
+    doc.calculate = [&] {
+        doc.NoteCalculationChange(&section1, 22418, "Felt 1", "45x145", "45x170");
+        doc.NoteCalculationChange(&section2, 22418, "Felt 2", "45x170", "45x195");
+        doc.NoteCalculationChange(&program, 27462, "", "a", "b");
+        doc.NoteCalculationChange(&section1, 22418, "Felt 1", "45x170", "45x195");
+        doc.NoteCalculationChange(&section2, 22418, "Felt 2", "45x195", "45x170");
+        doc.NoteCalculationChange(&section3, 22418, "Felt 3", "45x195", "45x220");
+        // Stepped back to where it began.
+        doc.NoteCalculationChange(&section2, 22418, "Felt 2", "45x170", "45x170");
+        return 2;
+    };
+    CScriptedMessageBox box;
+    doc.OnCalculate();
+    const std::string sections =
+        "Tverrsnitt endret: Felt 1: 45x145 -> 45x195, Felt 3: 45x195 -> 45x220";
+    const std::string other = "Programmet a -> b kunne ikke startes.";
+    EXPECT_EQ(doc.GetCalculationChanges(), (std::vector<std::string>{sections, other}));
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text, sections + "\n" + other);
+    EXPECT_EQ(box.Calls()[0].type, unsigned{MB_OK | MB_ICONINFORMATION});
+    EXPECT_EQ(shell.lasting, sections + "; " + other);
+    EXPECT_EQ(shell.statusTexts, (std::vector<unsigned>{27456, 27457}));
+    EXPECT_EQ(doc.calculated, (std::vector<int>{2}));
+
+    // An action of the user that changed nothing is not a change.
+    doc.GetUndoList().BeginAction(27446);
+    Run()->m_a->GetAt(0)->SetInt(Run()->m_a->GetAt(0)->GetInt(0), 0);
+    doc.GetUndoList().EndAction();
+    EXPECT_EQ(shell.lasting, sections + "; " + other);
+    // The user's change takes them away.
+    doc.GetUndoList().BeginAction(27446);
+    Run()->m_a->GetAt(0)->SetInt(Run()->m_a->GetAt(0)->GetInt(0) + 1, 0);
+    doc.GetUndoList().EndAction();
+    ASSERT_EQ(doc.GetUndoList().GetUndoCount(), 1);
+    EXPECT_TRUE(doc.GetCalculationChanges().empty());
+    EXPECT_EQ(shell.lasting, "");
+    EXPECT_EQ(box.Calls().size(), 1u);
+}
+
+// A calculation that changed nothing tells nothing and takes the last one's changes away; a
+// calculation that failed, whose document was put back, tells only its failure; closing the
+// document takes its changes out of the status bar; another document's change leaves them.
+TEST_F(CalculationTest, OnlyChangesThatStandAreTold) {
+    SetMode(0);
+    const int section = 0;
+    const auto change = [&] {
+        doc.NoteCalculationChange(&section, 22418, "", "45x145", "45x195");
+        return 2;
+    };
+    struct Case {
+        const char* what;
+        std::function<int()> calculate;
+        std::vector<std::string> box;
+    };
+    const std::string told = "Tverrsnitt endret: 45x145 -> 45x195";
+    const Case cases[] = {
+        {"a change", change, {told}},
+        {"nothing changed", [] { return 2; }, {}},
+        {"a change", change, {told}},
+        {"a change, then a failure",
+         [&]() -> int {
+             change();
+             throw std::runtime_error("stopp");
+         },
+         {"Beregningen ble ikke fullført.\nstopp"}},
+        {"a change, and no result", [&] { return change() * 0; }, {told}},
+    };
+    for (const Case& c : cases) {
+        CScriptedMessageBox box;
+        doc.calculate = c.calculate;
+        doc.OnCalculate();
+        std::vector<std::string> shown;
+        for (const auto& call : box.Calls()) shown.push_back(call.text);
+        EXPECT_EQ(shown, c.box) << c.what;
+        const bool changed = c.box.size() == 1 && c.box[0] == told;
+        EXPECT_EQ(shell.lasting, changed ? told : "") << c.what;
+        EXPECT_EQ(doc.GetCalculationChanges().size(), changed ? 1u : 0u) << c.what;
+    }
+    CTestCalcDocument other;
+    BuildTree(other);
+    other.GetUndoList().BeginAction(27446);
+    other.GetRunRecord()->SetInt(8, 0);
+    other.GetUndoList().EndAction();
+    EXPECT_EQ(shell.lasting, told);
+    doc.OnCloseDocument();
+    EXPECT_EQ(shell.lasting, "");
+}
+
 TEST_F(DocumentTest, WarningShownOncePerBitAndIndex) {
     CTestCalcDocument doc;
     CScriptedMessageBox box;

@@ -75,13 +75,19 @@ public:
     CRecordingShell() : m_previous(VxApp().shell) { VxApp().shell = this; }
     ~CRecordingShell() override { VxApp().shell = m_previous; }
     void SetStatusText(unsigned id) override { statusTexts.push_back(id); }
-    void SetStatusMessage(const std::string& text) override { statusMessages.push_back(text); }
+    // The lasting text as the main window keeps it: a document's empty text takes only its own.
+    void SetLastingStatusText(const CVxDocument* owner, const std::string& text) override {
+        if (text.empty() && owner != lastingOwner) return;
+        lastingOwner = text.empty() ? nullptr : owner;
+        lasting = text;
+    }
     void SetWaitCursor(bool on) override { waitCursor += on ? 1 : -1; }
     void EnableMainWindow(bool enable) override { mainEnabled = enable; }
     std::unique_ptr<CVxProgressWindow> CreateProgressWindow(bool cancelAtOnce) override;
     void Beep() override { ++beeps; }
     std::vector<unsigned> statusTexts;
-    std::vector<std::string> statusMessages;
+    std::string lasting;
+    const CVxDocument* lastingOwner = nullptr;
     int waitCursor = 0;
     bool mainEnabled = true;
     int beeps = 0;

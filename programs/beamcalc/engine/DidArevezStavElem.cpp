@@ -1,6 +1,8 @@
 #include "programs/beamcalc/engine/DidArevezStavElem.h"
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxRecordList.h"
+#include "platform/strings.h"
 #include "programs/beamcalc/engine/StatikkTreStavKB.h"
 #include "statics/KombVxRec.h"
 #include "statics/StaticsRun.h"
@@ -11,6 +13,10 @@
 #include "timber/VxProLibBasisDoc.h"
 
 VX_IMPLEMENT_SERIAL(CDidArevezStavElem, CTreEuroStavElem, 510 | VERSIONABLE_SCHEMA)
+
+namespace {
+constexpr unsigned kTextSpan = 1034;  // "Felt"
+}  // namespace
 
 // ---- record ----
 
@@ -112,4 +118,16 @@ int CDidArevezStavElem::CheckOrDimension(CVxRecord* combination, CVxRecord* inpu
     }
     SetDimensioning(false);
     return CheckMember(combination, selector);
+}
+
+std::string CDidArevezStavElem::GetSectionChangeSubject(CVxRecord* geometry) {
+    CVxRecordList* spans = GetOwnerList();
+    if (spans == nullptr || spans->GetCount() < 2) return {};
+    std::string numbers;
+    for (int i = 0; i < spans->GetCount(); ++i) {
+        auto* span = DynamicDowncast<CStavVxElem>(spans->GetAt(i));
+        if (span == nullptr || span->GetSectionGeometry(0.0f, true) != geometry) continue;
+        numbers += (numbers.empty() ? "" : ", ") + std::to_string(i + 1);
+    }
+    return LoadString(kTextSpan) + " " + numbers;
 }

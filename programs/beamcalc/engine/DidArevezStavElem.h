@@ -4,6 +4,8 @@
 // the lateral-buckling length Llt (mm), takes the beam's limits.
 #pragma once
 
+#include <string>
+
 #include "timber/TreStavVxElem.h"
 
 class CKombVxRec;
@@ -31,6 +33,9 @@ public:
     // could be computed.
     virtual int CheckOrDimension(CVxRecord* combination, CVxRecord* input, bool automatic,
                                  int* repeat);
+    // On a beam of several spans, the spans whose section the geometry is ("Felt 1, 3"), in
+    // their order; on a beam of one span nothing.
+    std::string GetSectionChangeSubject(CVxRecord* geometry) override;
 
 private:
     // One check input: the stresses of its combination at every section point, then the member

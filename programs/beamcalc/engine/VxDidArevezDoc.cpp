@@ -1,21 +1,16 @@
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 
 #include "framework/data/KjoringRecord.h"
-#include "framework/data/VxApp.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/PxtListNode.h"
 #include "framework/ui/PxtTreeNode.h"
-#include "platform/format.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"
-#include "programs/beamcalc/engine/TreGeomKBRec.h"
 #include "programs/beamcalc/engine/TreResultViews.h"
 #include "statics/StaBjeBerRec.h"
 #include "statics/StaticsRun.h"
-#include "statics/TverrGeomKBList.h"
-#include "timber/ProLibProfil.h"
 
 namespace {
 constexpr unsigned kTitleStatics = 5073;
@@ -85,37 +80,6 @@ bool CVxDidArevezDoc::OnSaveDocument(const std::string& path) {
     return TVxTreBasisDoc::OnSaveDocument(path);
 }
 
-namespace {
-
-constexpr unsigned kSectionsChanged = 3303;  // "Dimensjoneringen endret tverrsnitt: %s"
-
-// The profile each section geometry takes, in list order ("" for one without a profile).
-std::vector<std::string> ProfileNames(CDidArevezVxRec* run) {
-    std::vector<std::string> names;
-    CVxRecordList* geometries = run->Geometries();
-    for (int i = 0; geometries != nullptr && i < geometries->GetCount(); ++i) {
-        auto* geometry = DynamicDowncast<CTreGeomKBRec>(geometries->GetAt(i));
-        CProLibProfil* profil = geometry != nullptr ? geometry->GetProfil() : nullptr;
-        names.push_back(profil != nullptr ? profil->GetText(PROFIL_NAME) : std::string());
-    }
-    return names;
-}
-
-// The sections the automatic dimensioning stepped to another profile ("45x145 til 45x195"),
-// or "" when none changed.
-std::string ChangedSections(const std::vector<std::string>& before,
-                            const std::vector<std::string>& after) {
-    std::string changed;
-    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
-        if (before[i] == after[i] || before[i].empty() || after[i].empty()) continue;
-        if (!changed.empty()) changed += ", ";
-        changed += before[i] + " til " + after[i];
-    }
-    return changed;
-}
-
-}  // namespace
-
 int CVxDidArevezDoc::Calculate() {
     CDidArevezVxRec* run = GetRun();
     CVxRecordList* settings = run != nullptr ? run->GetList(kListCalcSettings) : nullptr;
@@ -126,19 +90,12 @@ int CVxDidArevezDoc::Calculate() {
     // Refused input leaves the undo history as it was (see the beam document).
     if (run->Validate(kCheckAll, 0) == 0) return 0;
     GetUndoList().Clear();
-    const std::vector<std::string> before = ProfileNames(run);
     const int result = design->Calculate(0);
-    m_changedSections = ChangedSections(before, ProfileNames(run));
     SetStatusFlags(result | GetStatusFlags());
     return result;
 }
 
 void CVxDidArevezDoc::OnCalculated(int result) {
-    // The sections the sizing changed are told in the status bar, so that the change does not
-    // pass unseen.
-    if (!m_changedSections.empty() && VxApp().shell != nullptr)
-        VxApp().shell->SetStatusMessage(VxFormat(LoadString(kSectionsChanged), m_changedSections));
-    m_changedSections.clear();
     if (result != 0) TVxTreBasisDoc::OnCalculated(result);
 }
 

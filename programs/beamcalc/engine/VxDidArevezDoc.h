@@ -76,8 +76,6 @@ public:
 
 private:
     CVxChangeView* m_utilisationGroup = nullptr;
-    // The profiles the last calculation's sizing changed ("45x145 til 45x195"), to be told.
-    std::string m_changedSections;
 
 protected:
     // The application's model (or `newModel`) with the model's default title, shown to the

@@ -18,6 +18,7 @@
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxSplashWnd.h"
+#include "framework/ui/qt/shell/VxStatusBar.h"
 #include "framework/ui/qt/shell/VxToolkitTranslator.h"
 #include "platform/clipboard.h"
 #include "platform/commondialog.h"
@@ -279,6 +280,12 @@ void CVxWinApp::SetDrawViewData(unsigned key, std::unique_ptr<CObject> data) {
 
 void CVxWinApp::SetStatusText(unsigned textId, const std::string& text, bool updateNow) {
     if (m_mainFrame != nullptr) m_mainFrame->SetStatusText(textId, text, updateNow);
+}
+
+void CVxWinApp::SetLastingStatusText(const CVxDocument* owner, const std::string& text) {
+    if (text.empty() && owner != m_lastingOwner) return;
+    m_lastingOwner = text.empty() ? nullptr : owner;
+    if (m_mainFrame != nullptr) m_mainFrame->GetStatusBar()->SetLastingText(text);
 }
 
 void CVxWinApp::SetWaitCursor(bool on) {

@@ -121,7 +121,8 @@ public:
     // The status bar: a string-table text by id, or the text itself with id 0.
     void SetStatusText(unsigned textId, const std::string& text, bool updateNow);
     void SetStatusText(unsigned textId) override { SetStatusText(textId, {}, true); }
-    void SetStatusMessage(const std::string& text) override { SetStatusText(0, text, true); }
+    // The lasting text of the status bar, and whose it is.
+    void SetLastingStatusText(const CVxDocument* owner, const std::string& text) override;
     void SetWaitCursor(bool on) override;
     void EnableMainWindow(bool enable) override;
     void FocusMainWindow() override;
@@ -180,6 +181,8 @@ private:
     std::map<unsigned, std::unique_ptr<CObject>> m_drawViewData;
     std::vector<std::unique_ptr<CVxMultiDocTemplate>> m_templates;
     CVxMDIFrameWnd* m_mainFrame = nullptr;
+    // The document whose text the status bar shows as its lasting text; only compared.
+    const CVxDocument* m_lastingOwner = nullptr;
     int m_waitCursor = 0;
     bool m_splashShown = true;
     CVxAppShell* m_previousShell = nullptr;

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -208,6 +209,45 @@ TEST_F(ShellTest, StatusPromptShowsItsFirstLine) {
     frame.statusBar()->clearMessage();
     action->showStatusText(&frame);
     EXPECT_EQ(frame.statusBar()->currentMessage(), "Lag et nytt dokument");
+}
+
+// A document's lasting text stands at the right of the status bar through every passing text
+// (the end of a calculation, a menu's prompt, the idle text after it) until the document that
+// set it takes it away; another document's taking away leaves it. It never widens the window.
+TEST_F(ShellTest, ALastingStatusTextStaysUntilItsDocumentTakesItAway) {
+    TestApp app;
+    CVxMDIFrameWnd frame(&app);
+    frame.resize(640, 480);
+    frame.show();
+    CPxtDocument calculated, other;
+    auto* lasting = frame.statusBar()->findChild<QLabel*>("lastingStatusText");
+    ASSERT_NE(lasting, nullptr);
+    EXPECT_TRUE(lasting->isHidden());
+    const QSize smallest = frame.minimumSizeHint();
+    const std::string text =
+        "Tverrsnitt endret: Felt 1: 48x198 -> 48x223, Felt 2: 48x148 -> "
+        "48x173, Felt 3: 48x173 -> 48x198, Felt 4: 48x98 -> 48x123";
+    app.SetLastingStatusText(&calculated, text);
+    app.SetStatusText(27457);
+    QAction* action = frame.GetRouter().AddAction(kCmdFileNew, "&Ny");
+    QMenu menu(&frame);
+    menu.addAction(action);
+    action->showStatusText(&frame);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Lag et nytt dokument");
+    QStatusTipEvent left{QString()};  // the mouse leaves the menu
+    QApplication::sendEvent(&frame, &left);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.statusBar()->currentMessage().toStdString(), LoadString(kIdleTextId));
+    EXPECT_FALSE(lasting->isHidden());
+    EXPECT_EQ(lasting->text().toStdString(), text);
+    EXPECT_EQ(lasting->toolTip().toStdString(), text);
+    EXPECT_EQ(frame.minimumSizeHint().width(), smallest.width());
+
+    app.SetLastingStatusText(&other, {});
+    EXPECT_EQ(frame.GetStatusBar()->GetLastingText(), text);
+    app.SetLastingStatusText(&calculated, {});
+    EXPECT_TRUE(lasting->isHidden());
+    EXPECT_EQ(frame.GetStatusBar()->GetLastingText(), "");
 }
 
 TEST_F(ShellTest, CascadeMovesWindowsWithoutResizingThem) {

@@ -186,7 +186,9 @@ TEST_F(BeamDesignTest, AutomaticDimensioningStepsToTheFirstSectionThatHolds) {
     CScriptedMessageBox messages;
     m.doc.RunCalculation();
     ASSERT_EQ(m.doc.GetStatusFlags(), 2 | 4 | 8);
-    EXPECT_TRUE(messages.Calls().empty());
+    // The one message says what the sizing changed.
+    ASSERT_EQ(messages.Calls().size(), 1u);
+    EXPECT_EQ(messages.Calls()[0].text, "Tverrsnitt endret: 45x170 -> 45x195");
     EXPECT_EQ(m.geometry->GetText(TGEOM_NAME), "45x195");
     EXPECT_EQ(analysis.staticsRuns, 2);
     CTreKapTverrResult* mid = SectionResult(m, 2000.0f, k.uls);

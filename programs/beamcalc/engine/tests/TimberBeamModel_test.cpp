@@ -24,6 +24,7 @@
 #include "framework/data/tests/document_reopen.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
+#include "programs/beamcalc/engine/DidArevezStavElem.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
@@ -44,6 +45,13 @@ using TimberBeamModelTest = MemberTest;
 constexpr double kFmd = 0.8 * 24.0 / 1.3;
 constexpr double kFvd = 0.8 * 2.5 / 1.3;
 constexpr int kC24 = 5;
+
+// The texts of the message boxes shown, in order.
+std::vector<std::string> Texts(const CScriptedMessageBox& messages) {
+    std::vector<std::string> texts;
+    for (const auto& call : messages.Calls()) texts.push_back(call.text);
+    return texts;
+}
 
 // The beam over the table, span on the profile; the index of the characteristic combination.
 int BuildBeam(TimberBeamModel& b, int profil) {
@@ -191,7 +199,8 @@ TEST_F(TimberBeamModelTest, SizingStepsTheSpanThroughTheTable) {
     b.SetDesign(true, true);
     CScriptedMessageBox messages;
     ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
-    EXPECT_TRUE(messages.Calls().empty());
+    // The one message says what the sizing changed.
+    EXPECT_EQ(Texts(messages), std::vector<std::string>{"Tverrsnitt endret: 45x145 -> 45x195"});
     EXPECT_EQ(b.ProfilName(0), "45x195");
     EXPECT_EQ(b.StaticsPasses(), 2);
     EXPECT_NEAR(b.MemberSummary(0).combined, 4.08e6 / 285187.5 / kFmd, 1e-4);
@@ -210,11 +219,15 @@ TEST_F(TimberBeamModelTest, SizingPassesOverAProfileTheTableHoldsTwice) {
         double combined;
         std::vector<std::string> messages;
     } cases[] = {
-        {{h145, h170, h195}, "45x195", 4.08e6 / 285187.5 / kFmd, {}},
+        {{h145, h170, h195},
+         "45x195",
+         4.08e6 / 285187.5 / kFmd,
+         {"Tverrsnitt endret: 45x145 -> 45x195"}},
         {{h145, h170},
          "45x170",
          4.08e6 / (45.0 * 170.0 * 170.0 / 6.0) / kFmd,
-         {"Ingen tverrsnitt fra valgt dimensjonstabell holder"}},
+         {"Ingen tverrsnitt fra valgt dimensjonstabell holder",
+          "Tverrsnitt endret: 45x145 -> 45x170"}},
     };
     for (const auto& c : cases) {
         TimberBeamModel b(c.table);
@@ -230,15 +243,14 @@ TEST_F(TimberBeamModelTest, SizingPassesOverAProfileTheTableHoldsTwice) {
         EXPECT_EQ(b.Calculate(), 2 | 4 | 8) << c.sized;
         EXPECT_EQ(b.ProfilName(0), c.sized);
         EXPECT_NEAR(b.MemberSummary(0).combined, c.combined, 1e-4) << c.sized;
-        std::vector<std::string> texts;
-        for (const auto& call : messages.Calls()) texts.push_back(call.text);
-        EXPECT_EQ(texts, c.messages) << c.sized;
+        EXPECT_EQ(Texts(messages), c.messages) << c.sized;
     }
 }
 
-TEST_F(TimberBeamModelTest, SpansSizedToTheSameProfileShowNoMessage) {
+TEST_F(TimberBeamModelTest, SpansSizedToTheSameProfileShowOnlyTheChange) {
     // Two equal spans, each with its own geometry, both stepping to the same profile: the
-    // geometries then carry the same name, which sizing must not stop to report.
+    // geometries then carry the same name, which sizing must not stop to report. The one
+    // message says what the sizing changed, span by span.
     TimberBeamModel b({{0.145, 0.045}, {0.170, 0.045}, {0.195, 0.045}, {0.220, 0.045}});
     b.AddSpan(3000);
     b.AddSpan(3000);
@@ -256,9 +268,71 @@ TEST_F(TimberBeamModelTest, SpansSizedToTheSameProfileShowNoMessage) {
     b.SetDesign(true, true);
     CScriptedMessageBox messages;
     ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
-    for (const auto& call : messages.Calls()) ADD_FAILURE() << call.text;
     EXPECT_EQ(b.ProfilName(0), b.ProfilName(1));
     EXPECT_NE(b.ProfilName(0), "45x145");
+    EXPECT_EQ(Texts(messages),
+              std::vector<std::string>{"Tverrsnitt endret: Felt 1: 45x145 -> " + b.ProfilName(0) +
+                                       ", Felt 2: 45x145 -> " + b.ProfilName(1)});
+}
+
+// What sizing changed is told when the calculation has ended, each section once from the
+// profile the user chose to the one it ends on, and on a beam of several spans with the spans
+// whose section it is. Spans of 4 m on supports without width under q = 2.04 kN/m (the ultimate
+// combination of one load case of class B, f_m,d = 14.769, f_v,d = 1.5385 MPa). One span: the
+// midspan moment q L^2 / 8 = 4.08 kNm. Two equal spans: the support moment q L^2 / 8 = 4.08 kNm
+// whatever the two sections (M_B = q (L1^3 / I1 + L2^3 / I2) / (8 (L1 / I1 + L2 / I2))), shear
+// 5 q L / 8 = 5.1 kN. So 45x145 (1.75) and 45x170 (1.27) step, 45x195 holds (0.97; shear at the
+// support 1.5 x 5100 / (0.67 x 45 x 195) / 1.5385 = 0.85) and so does 45x220 (0.76; 0.75).
+TEST_F(TimberBeamModelTest, SizingTellsTheSectionsItChangedAndTheirSpans) {
+    constexpr int kShared = -1;  // the span takes span 1's section
+    const struct {
+        const char* what;
+        std::vector<int> profiles;  // per span: 0 45x145, 2 45x195, 3 45x220
+        std::vector<std::string> sized;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"one span", {0}, {"45x195"}, {"Tverrsnitt endret: 45x145 -> 45x195"}},
+        {"two spans, one steps",
+         {0, 3},
+         {"45x195", "45x220"},
+         {"Tverrsnitt endret: Felt 1: 45x145 -> 45x195"}},
+        {"two spans on one section",
+         {0, kShared},
+         {"45x195", "45x195"},
+         {"Tverrsnitt endret: Felt 1, 2: 45x145 -> 45x195"}},
+        {"two spans that hold", {2, 3}, {"45x195", "45x220"}, {}},
+    };
+    for (const auto& c : cases) {
+        TimberBeamModel b({{0.145, 0.045}, {0.170, 0.045}, {0.195, 0.045}, {0.220, 0.045}});
+        const int spans = static_cast<int>(c.profiles.size());
+        for (int span = 0; span < spans; ++span) b.AddSpan(4000);
+        for (int node = 0; node <= spans; ++node) {
+            b.SetSupport(node, Support::Free);
+            b.SetSupportWidth(node, 0);
+        }
+        b.SetTimber(0, kC24, 0, 0);
+        const int q = b.AddTimberLoadCase("Q", 2, 2);
+        for (int span = 0; span < spans; ++span) {
+            if (c.profiles[static_cast<std::size_t>(span)] == kShared)
+                b.TimberSpan(span)->SetUniformGeometry(
+                    b.TimberSpan(0)->GetSectionGeometry(0.0f, true), 0);
+            else
+                b.SetSpanProfil(span, c.profiles[static_cast<std::size_t>(span)]);
+            b.SetLateralLength(span, 0);
+            b.AddUniform(q, span, 2.04);
+        }
+        b.AddEntry(b.AddCombination("Brudd", 0), q, 1.0f, 0);
+        b.AddEntry(b.AddCombination("Karakteristisk", 1), q, 1.0f, 0);
+        b.SetDesign(true, true);
+        CScriptedMessageBox messages;
+        ASSERT_EQ(b.Calculate(), 2 | 4 | 8) << c.what;
+        std::vector<std::string> sized;
+        for (int span = 0; span < spans; ++span) sized.push_back(b.ProfilName(span));
+        EXPECT_EQ(sized, c.sized) << c.what;
+        EXPECT_NEAR(b.MemberSummary(0).combined, 4.08e6 / 285187.5 / kFmd, 1e-3) << c.what;
+        EXPECT_EQ(b.Doc().GetCalculationChanges(), c.told) << c.what;
+        EXPECT_EQ(Texts(messages), c.told) << c.what;
+    }
 }
 
 // Every column of the checks of the hand-checked beam, read by name for the ultimate combination

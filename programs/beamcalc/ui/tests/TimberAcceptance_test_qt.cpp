@@ -45,8 +45,10 @@
 #include "framework/output/qt/VxPrintView.h"
 #include "framework/ui/SpreadSheet.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/tests/StatusBarReading.h"
 #include "platform/format.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "programs/beamcalc/engine/TimberBeamModel.h"
 #include "programs/beamcalc/engine/TreGeomKBRec.h"
 #include "programs/beamcalc/ui/RodOvoviBerDial.h"
 #include "programs/beamcalc/ui/RodOvoviLoadViews.h"
@@ -82,6 +84,13 @@ constexpr double kBending = 4.08e6 / (45.0 * 195.0 * 195.0 / 6.0) / kFmd;  // 0.
 constexpr double kShear = 1.5 * 4080.0 / (0.67 * 45.0 * 195.0) / kFvd;     // 0.6764
 constexpr double kDeflection =                                             // 15.26 mm
     5.0 * 1.4 * std::pow(4000.0, 4) / (384.0 * 11000.0 * (45.0 * std::pow(195.0, 3) / 12.0));
+
+// The texts of the message boxes shown so far, in order.
+std::vector<std::string> Said(const CScriptedMessageBox& boxes) {
+    std::vector<std::string> said;
+    for (const auto& call : boxes.Calls()) said.push_back(call.text);
+    return said;
+}
 
 QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
     for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
@@ -273,12 +282,12 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     });
     ASSERT_TRUE(Command(kCmdCalculate));
     EXPECT_EQ(settingsDialogs, 1);
-    for (const auto& call : m_boxes.Calls()) ADD_FAILURE() << "a message: " << call.text;
     ASSERT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
     EXPECT_EQ(section->GetProfil()->GetText(PROFIL_NAME), "45x195");
-    // The sizing says what it changed.
-    EXPECT_EQ(m_app->GetMainFrame()->statusBar()->currentMessage(),
-              "Dimensjoneringen endret tverrsnitt: 45x145 til 45x195");
+    // The one message says what the sizing changed, and the status bar keeps saying it.
+    const std::string sized = "Tverrsnitt endret: 45x145 -> 45x195";
+    EXPECT_EQ(Said(m_boxes), std::vector<std::string>{sized});
+    EXPECT_EQ(statusbarreading::LastingText(*m_app->GetMainFrame()).toStdString(), sized);
     EXPECT_TRUE(TreeHas("Utnyttelser"));
     EXPECT_TRUE(TreeHas("Enkeltkombinasjoner"));
 
@@ -419,9 +428,13 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     setQ("1");
     EXPECT_FLOAT_EQ(q->GetLoads()->GetAt(0)->GetFloat(ENKLAST_Q1), 1.0f);
     EXPECT_FALSE(TreeHas("Utnyttelser"));
+    EXPECT_EQ(statusbarreading::LastingText(*m_app->GetMainFrame()), "");
     OnModal<CRodOvoviBerDial>([](CRodOvoviBerDial* d) { ClickOk(d); });
     ASSERT_TRUE(Command(kCmdCalculate));
     EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+    // Sizing is still on; 45x195 holds, so nothing more is told.
+    EXPECT_EQ(Said(m_boxes), std::vector<std::string>{sized});
+    EXPECT_EQ(statusbarreading::LastingText(*m_app->GetMainFrame()), "");
     EXPECT_TRUE(TreeHas("Utnyttelser"));
     ASSERT_TRUE(Frame()->SelectDataGroup(Beam(), 5));
     QApplication::processEvents();
@@ -429,6 +442,105 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     graph = dynamic_cast<CRodOvoviResultGrafView*>(Frame()->GetGraphicPane());
     ASSERT_FALSE(graph.isNull());
     EXPECT_EQ(graph->Geometry().GetFigures().size(), 4u);
+
+    Doc()->SetModifiedFlag(false);
+    m_app->ExitInstance();
+}
+
+// Sizing on a beam of two spans names the span whose section it changed, once the calculation has
+// ended: in a message box and in the status bar, where the text stays while the user reads and
+// goes with the user's next edit; a calculation that changes nothing tells nothing. The beam is
+// made in a file and opened: two spans of 4 m on supports without width, C24 in service class 1,
+// the annex without national choices (gamma_M 1.3), one load case of class B, 2.04 kN/m on both
+// spans in the ultimate combination (k_mod 0.8, f_m,d = 14.769, f_v,d = 1.5385 MPa). Equal spans
+// give the support moment q L^2 / 8 = 4.08 kNm whatever the two sections: span 1 on 45x145
+// (25.87 MPa, 1.75) and 45x170 (18.82 MPa, 1.27) does not hold, 45x195 does (14.306 MPa, 0.97;
+// shear 5 q L / 8 = 5.1 kN, 1.5 x 5100 / (0.67 x 45 x 195) = 1.301 MPa, 0.85); span 2 on 45x220
+// holds as it is (11.24 MPa, 0.76; shear 1.153 MPa, 0.75). A lateral-buckling length of 1000 mm
+// on span 2 keeps k_crit 1 (sigma_m,crit = 0.78 x 45^2 x 7400 / (220 x 1000) = 53.1 MPa,
+// lambda_rel,m = sqrt(24 / 53.1) = 0.67 <= 0.75).
+TEST_F(TimberAcceptance, SizingNamesTheSpanWhoseSectionItChangedUntilTheNextEdit) {
+    const std::string path = Path("to-felt.vxr");
+    {
+        TimberBeamModel b({{0.145, 0.045}, {0.170, 0.045}, {0.195, 0.045}, {0.220, 0.045}});
+        b.AddSpan(4000);
+        b.AddSpan(4000);
+        for (int node = 0; node < 3; ++node) {
+            b.SetSupport(node, Support::Free);
+            b.SetSupportWidth(node, 0);
+        }
+        b.SetTimber(0, 5, 0, 0);  // C24
+        b.SetSpanProfil(0, 0);    // 45x145
+        b.SetSpanProfil(1, 3);    // 45x220
+        const int q = b.AddTimberLoadCase("Q", 2, 2);
+        b.AddUniform(q, 0, 2.04);
+        b.AddUniform(q, 1, 2.04);
+        b.AddEntry(b.AddCombination("Brudd", 0), q, 1.0f, 0);
+        b.AddEntry(b.AddCombination("Karakteristisk", 1), q, 1.0f, 0);
+        b.SetLateralLength(0, 0);
+        b.SetLateralLength(1, 0);
+        b.SetDesign(true, true);
+        ASSERT_TRUE(b.Doc().OnSaveDocument(path));
+    }
+    ASSERT_TRUE(StartProgram());
+    m_dialogs.QueueFile(path);
+    ASSERT_TRUE(Command(kCmdFileOpen));
+    ASSERT_NE(Doc(), nullptr);
+    ASSERT_EQ(Beam()->Members()->GetCount(), 2);
+    EXPECT_TRUE(Said(m_boxes).empty());
+    CVxMDIFrameWnd& main = *m_app->GetMainFrame();
+    const auto section = [&](int span) {
+        CVxRecord* geometry = DynamicDowncast<CStavVxElem>(Beam()->Members()->GetAt(span))
+                                  ->GetSectionGeometry(0.0f, true);
+        return geometry != nullptr ? geometry->GetText(TGEOM_NAME) : std::string();
+    };
+    const auto calculate = [&] {
+        int dialogs = 0;
+        OnModal<CRodOvoviBerDial>([&](CRodOvoviBerDial* d) {
+            ++dialogs;
+            EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(d, 3172))->isChecked());
+            EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(d, 3184))->isChecked());
+            ClickOk(d);
+        });
+        ASSERT_TRUE(Command(kCmdCalculate));
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    EXPECT_EQ(section(0), "45x195");
+    EXPECT_EQ(section(1), "45x220");
+    const std::string told = "Tverrsnitt endret: Felt 1: 45x145 -> 45x195";
+    EXPECT_EQ(Said(m_boxes), std::vector<std::string>{told});
+    ASSERT_FALSE(m_boxes.Calls().empty());
+    EXPECT_EQ(m_boxes.Calls().back().type, unsigned{MB_OK | MB_ICONINFORMATION});
+    EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), LoadString(27457));
+    EXPECT_EQ(statusbarreading::LastingText(main).toStdString(), told);
+    // It stays while the user reads: events processed, a menu's prompts passing over the status
+    // bar, the utilisations opened.
+    QApplication::processEvents();
+    EXPECT_FALSE(statusbarreading::PassOverFirstMenu(main).isEmpty());
+    ASSERT_TRUE(Frame()->SelectDataGroup(Beam(), 5));
+    QApplication::processEvents();
+    EXPECT_EQ(statusbarreading::LastingText(main).toStdString(), told);
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(main.grab().save(QString(folder) + "/beamcalc-sized.png"));
+    }
+
+    // The user's next edit, a lateral-buckling length on span 2, takes it away.
+    ASSERT_TRUE(Command(kCmdMainGeometry));
+    auto* spans = dynamic_cast<CKnuteOpplTreBjeAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(spans, nullptr);
+    TypeCell(spans->GetMemberGrid(), CKnuteOpplTreBjeAlfaView::kLateralGridColumn, 2, "1000");
+    EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(1)->GetFloat(TRESTAV_LENGTH_LT), 1000.0f);
+    EXPECT_EQ(statusbarreading::LastingText(main), "");
+
+    // Calculated again, both spans hold: no section changes and nothing is told.
+    ASSERT_NO_FATAL_FAILURE(calculate());
+    EXPECT_EQ(section(0), "45x195");
+    EXPECT_EQ(section(1), "45x220");
+    EXPECT_EQ(Said(m_boxes), std::vector<std::string>{told});
+    EXPECT_EQ(statusbarreading::LastingText(main), "");
 
     Doc()->SetModifiedFlag(false);
     m_app->ExitInstance();

@@ -110,6 +110,27 @@ TEST_F(SectionTest, ResultsAreValidUntilTheInputChanges) {
     EXPECT_EQ(s.Run()->Validate(kValidateResults), 0);
 }
 
+// Sizing tells the section it changed once the run has ended, and the change stays the
+// document's news until the user's next change: C24 45 x 195, medium-term, My = 5 kNm does not
+// hold (1.14); 45 x 220: 5e6 / 363000 = 13.77 MPa, 13.77 / 15.36 = 0.90 holds. A plain check
+// and a sizing that keeps the section tell nothing.
+TEST_F(SectionTest, SizingTellsTheSectionItChanged) {
+    SectionModel s({{0.195, 0.045}, {0.220, 0.045}});
+    FailingCase(s);
+    ASSERT_TRUE(s.Calculate(false));
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{LoadString(22413)});
+    EXPECT_TRUE(s.Document().GetCalculationChanges().empty());
+    const std::string told = "Tverrsnitt endret: 45x195 -> 45x220";
+    ASSERT_TRUE(s.Calculate(true));
+    EXPECT_EQ(s.ProfilName(), "45x220");
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{LoadString(22413), told}));
+    EXPECT_EQ(box.Calls().back().type, unsigned{MB_OK | MB_ICONINFORMATION});
+    EXPECT_EQ(s.Document().GetCalculationChanges(), std::vector<std::string>{told});
+    ASSERT_TRUE(s.Calculate(true));
+    EXPECT_EQ(ShownTexts().size(), 2u);
+    EXPECT_TRUE(s.Document().GetCalculationChanges().empty());
+}
+
 // A run that cannot compute a case: sizing steps from 45 x 195 (does not hold) to a section
 // without size, which no check can use. The old results bit must not survive it.
 TEST_F(SectionTest, FailedRunLeavesTheResultsInvalid) {

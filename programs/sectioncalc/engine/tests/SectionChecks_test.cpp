@@ -251,10 +251,12 @@ TEST_F(SectionTest, DimensioningStepsToTheFirstSectionThatPasses) {
         ASSERT_TRUE(s.Calculate(true));
         EXPECT_EQ(s.ProfilName(), "45x220");
         EXPECT_NEAR(s.Utilisation(row).value(), 0.89669, 2e-4);
-        EXPECT_TRUE(box.Calls().empty());
-        // Holding already: the section stays.
+        // The one message says what the sizing changed.
+        EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Tverrsnitt endret: 45x145 -> 45x220"});
+        // Holding already: the section stays, and nothing more is said.
         ASSERT_TRUE(s.Calculate(true));
         EXPECT_EQ(s.ProfilName(), "45x220");
+        EXPECT_EQ(ShownTexts().size(), 1u);
     }
     // Nothing holds: the last section stays and 22414 is shown once.
     SectionModel s(table);
@@ -265,6 +267,7 @@ TEST_F(SectionTest, DimensioningStepsToTheFirstSectionThatPasses) {
     EXPECT_EQ(s.ProfilName(), "45x245");
     EXPECT_EQ(Shown(22414), 1);
     EXPECT_EQ(Shown(22413), 0);
+    EXPECT_EQ(ShownTexts().back(), "Tverrsnitt endret: 45x145 -> 45x245");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/output/qt/VxPrintPreview.h"
@@ -47,6 +48,7 @@
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxQtIntlSource.h"
 #include "framework/ui/qt/tests/FormDriving.h"
+#include "framework/ui/qt/tests/StatusBarReading.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
 #include "platform/clipboard.h"
 #include "platform/commondialog.h"
@@ -490,6 +492,116 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
     EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "48x223");
     EXPECT_NEAR(Nmyz(0), 5e6 / (48.0 * 223 * 223 / 6) / 15.36, 5e-4);
     EXPECT_EQ(chosenAgain(), planedName + " / 48x223");
+}
+
+// Sizing tells which section became which: a message box once the calculation has ended, and
+// the lasting text of the status bar, which the end of the calculation, the prompts of a menu and
+// the forms the user opens leave standing, and the user's next edit takes away. A plain check and
+// a sizing that changes nothing tell nothing; a sizing that runs to the end of the table without
+// a section that holds says so, and which section it left. C24, service class 1, class B
+// (f_t,0,d 8.96, f_m,y,d 15.36 MPa), N 20 kN: My 4 kNm gives nmyz' 1.1676 on 45x195 and 0.9429
+// on 45x220 (see above); My 3 kNm on 45x220 20000 / 9900 / 8.96 + 3e6 / 363000 / 15.36 = 0.7635;
+// My 6 kNm on 45x220 0.2255 + 1.0761 = 1.3016.
+TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit) {
+    StartWithANewDocument();
+    m_dialogs.QueueFile(m_table);
+    Run(kCmdOpenTable);
+    Activate();
+    CTreTverrAnalVxRec* run = Document()->GetRun();
+    QWidget* material = Form(kCmdTreProgMaterial);
+    ASSERT_NE(material, nullptr);
+    Choose(material, 22508, "C24");
+    Choose(material, 1036, "1");
+    // The section chosen with a double click in the geometry form's choice tree.
+    const auto chooseSection = [&](const QString& name) {
+        auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+        ASSERT_NE(geometry, nullptr);
+        QTreeWidget* choice = geometry->GetPanel()->GetTree();
+        choice->expandAll();
+        QApplication::processEvents();
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
+            if ((*it)->text(0) == name) item = *it;
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        DoubleClick(choice, item);
+        ASSERT_EQ(run->GetFirstGeometry()->GetText(0), name.toStdString());
+    };
+    ASSERT_NO_FATAL_FAILURE(chooseSection("45x195"));
+    SetLengthWithoutBuckling(Form(kCmdTreProgGeometry), "3000");
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    EnterLoadSet(grid, 1, "20", "4", "B Halvårs");
+    ASSERT_EQ(run->GetLoadSetList()->GetCount(), 1);
+
+    const std::string told = "Tverrsnitt endret: 45x195 -> 45x220";
+    CVxMDIFrameWnd& main = *m_app->GetMainFrame();
+    const auto lasting = [&] { return statusbarreading::LastingText(main).toStdString(); };
+    const auto saidSince = [&](std::size_t first) {
+        std::vector<std::string> said;
+        for (std::size_t i = first; i < m_boxes.Calls().size(); ++i)
+            said.push_back(m_boxes.Calls()[i].text);
+        return said;
+    };
+
+    // A plain check changes no section and tells of none.
+    std::size_t first = m_boxes.Calls().size();
+    Calculate(false);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+    EXPECT_EQ(saidSince(first), std::vector<std::string>{LoadString(kCapacityExceeded)});
+    EXPECT_EQ(lasting(), "");
+
+    // Sizing steps to 45x220: one message box once the calculation has ended, and the lasting
+    // text beside "Beregning ferdig!".
+    first = m_boxes.Calls().size();
+    Calculate(true);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_NEAR(Nmyz(0), 20000.0 / 9900 / 8.96 + 4e6 / 363000 / 15.36, 5e-4);
+    EXPECT_EQ(saidSince(first), std::vector<std::string>{told});
+    EXPECT_EQ(m_boxes.Calls().back().type, unsigned{MB_OK | MB_ICONINFORMATION});
+    EXPECT_EQ(Status().toStdString(), LoadString(27457));
+    EXPECT_EQ(lasting(), told);
+    // It stays while the user reads: events processed, a menu's prompts passing over the status
+    // bar, the results form opened.
+    QApplication::processEvents();
+    EXPECT_FALSE(statusbarreading::PassOverFirstMenu(main).isEmpty());
+    Activate();
+    ASSERT_NE(Form(kCmdTreProgUtilisations), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(lasting(), told);
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(main.grab().save(QString(folder) + "/sectioncalc-sized.png"));
+    }
+
+    // The user's next edit, My 3 kNm, takes it away.
+    grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 2, {"3"});
+    ASSERT_EQ(Cell(grid, 1, 2), CountrySettings().FormatDouble(3.0, "%.1f", false, 1));
+    EXPECT_EQ(Document()->GetStatusFlags() & 1, 0);
+    EXPECT_EQ(lasting(), "");
+
+    // Sizing again: 45x220 holds, no section changes, nothing is told.
+    first = m_boxes.Calls().size();
+    Calculate(true);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_NEAR(Nmyz(0), 20000.0 / 9900 / 8.96 + 3e6 / 363000 / 15.36, 5e-4);
+    EXPECT_TRUE(saidSince(first).empty());
+    EXPECT_EQ(lasting(), "");
+
+    // Back on 45x195 with My 6 kNm no section of the table holds: sizing stops on the last one,
+    // says that none holds, and which section it left.
+    Activate();
+    ASSERT_NO_FATAL_FAILURE(chooseSection("45x195"));
+    grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 2, {"6"});
+    ASSERT_EQ(Cell(grid, 1, 2), CountrySettings().FormatDouble(6.0, "%.1f", false, 1));
+    first = m_boxes.Calls().size();
+    Calculate(true);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_NEAR(Nmyz(0), 20000.0 / 9900 / 8.96 + 6e6 / 363000 / 15.36, 5e-4);
+    EXPECT_EQ(saidSince(first), (std::vector<std::string>{LoadString(22414), told}));
+    EXPECT_EQ(lasting(), told);
 }
 
 TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) {
