@@ -41,6 +41,7 @@ enum : unsigned {
     kTextGeometry = 1024,
     kTextMainGeometry = 1025,
     kTextLoads = 1104,
+    kTextStaticsResults = 1300,
     kTextSupportForces = 1301,
     kTextSignConventions = 1824,
     kTextFirstSignConvention = 1825,
@@ -313,6 +314,10 @@ void CStaBjeUtsRec::WriteReportContent(CPxtPrintFile& file, CStaBjeReportContext
             WriteResultTables(*pf, context, i);
         }
         WriteSignConventions(*pf);
+    } else {
+        // No results since the last change of the input: the printout says so.
+        pf->WriteHeadingId(kTextStaticsResults, 0);
+        pf->WriteNotCalculated();
     }
 }
 

@@ -324,6 +324,9 @@ bool CMinMaxFigure::CollectLabels() {
             auto* section = DynamicDowncast<CVxTverrElem>(sections->GetAt(s));
             CVxRecord* record = GetResultRecord(section);
             if (record == nullptr) return false;
+            // Results the document does not hold as calculated are no curve to draw.
+            for (int c : columns)
+                if (c != -1 && !record->IsColumnAvailable(c)) return false;
             const float x = start + section->GetX();
             if (m == memberCount - 1 && s == count - 1) {
                 rules[0].SetEnd();
@@ -401,7 +404,8 @@ void CMinMaxFigure::DrawCurve(CVxDrawing* drawing, CStavVxElem* member, float sp
     for (int s = 0; s < count; ++s) {
         auto* section = DynamicDowncast<CVxTverrElem>(sections->GetAt(s));
         CVxRecord* record = GetResultRecord(section);
-        if (record == nullptr) return;  // the curve stops for the rest of the span
+        // The curve stops for the rest of the span (not calculated: no curve at all).
+        if (record == nullptr || !record->IsColumnAvailable(column)) return;
         const float x = spanStart + section->GetX();
         const float v = ValueOf(record, column);
         if (s == 0) px = x, pv = v;

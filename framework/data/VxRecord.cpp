@@ -778,27 +778,29 @@ bool CVxRecord::IsOverUtilised(int column) {
 std::string CVxRecord::FormatValue(int column, int formatFlags, int idBase) {
     const CVxColInfo* c = GetColInfo(column);
     if (c == nullptr) return {};
-    const bool available = IsColumnAvailable(column);
+    // A result whose status bits are not all valid was not calculated (or is out of date): it
+    // shows as nothing rather than as a 0 that reads as a result. A link names another record,
+    // never a result, and shows as usual.
+    if (c->m_type != VXCOL_LINK && !IsColumnAvailable(column)) return {};
     const bool group = (formatFlags & 0x01) != 0;
     const bool negate = c->HasFlag(VXF_NEGATED);
     const std::string format = c->GetFormat();
     const char* fmt = format.empty() ? nullptr : format.c_str();
     const CVxCountrySettings& cs = CountrySettings();
     auto stringId = [&](std::int32_t v) -> std::string {
-        if (!available) return {};
         const std::int32_t id = (formatFlags & 0x10) != 0 ? v + idBase : v;
         return id >= 0 ? LoadString(static_cast<unsigned>(id)) : std::string();
     };
     switch (c->m_type) {
         case VXCOL_BYTE: {
-            const std::int32_t v = available ? *Member<std::uint8_t>(c) : 0;
+            const std::int32_t v = *Member<std::uint8_t>(c);
             if ((formatFlags & 0x10) != 0 || c->HasFlag(VXF_STRINGID)) return stringId(v);
             return cs.FormatInt((negate ? -v : v) & 0xFF, fmt, group, 0);
         }
         case VXCOL_BOOL:
             return LoadString(*Member<std::int32_t>(c) != 0 ? 27400 : 27401);
         case VXCOL_INT: {
-            std::int32_t v = available ? *Member<std::int32_t>(c) : 0;
+            std::int32_t v = *Member<std::int32_t>(c);
             if ((formatFlags & 0x10) != 0 || c->HasFlag(VXF_STRINGID)) return stringId(v);
             if (v == INT_MAX || v == -INT_MAX) return "****";
             if (negate) v = -v;
@@ -806,28 +808,28 @@ std::string CVxRecord::FormatValue(int column, int formatFlags, int idBase) {
             return cs.FormatInt(v, fmt, group, 0);
         }
         case VXCOL_LONG: {
-            std::int32_t v = available ? *Member<std::int32_t>(c) : 0;
+            std::int32_t v = *Member<std::int32_t>(c);
             if (v == INT_MAX) return "****";
             return cs.FormatLong(negate ? -v : v, fmt, group, 0);
         }
         case VXCOL_FLOAT: {
-            float v = available ? *Member<float>(c) : 0.0f;
+            float v = *Member<float>(c);
             if (v == FLT_MAX || v == -FLT_MAX) return "****";
             if (negate) v = -v;
             if (c->HasFlag(VXF_UTILISATION) && (v > 100.0f || v < -100.0f)) return "> 100.0";
             return cs.FormatFloat(v, fmt, group, 2);
         }
         case VXCOL_DOUBLE: {
-            double v = available ? *Member<double>(c) : 0.0;
+            double v = *Member<double>(c);
             if (v == DBL_MAX || v == -DBL_MAX) return "****";
             if (negate) v = -v;
             if (c->HasFlag(VXF_UTILISATION) && (v > 100.0 || v < -100.0)) return "> 100.0";
             return cs.FormatDouble(v, fmt, group, 2);
         }
         case VXCOL_STRING:
-            return available ? *Member<std::string>(c) : std::string();
+            return *Member<std::string>(c);
         case VXCOL_TIME: {
-            const std::int64_t t = available ? *Member<std::int64_t>(c) : 0;
+            const std::int64_t t = *Member<std::int64_t>(c);
             std::string out;
             if ((formatFlags & 0x02) != 0)
                 out = cs.FormatDate(t, cs.m_ShortDatePicture);

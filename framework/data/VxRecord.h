@@ -119,8 +119,13 @@ public:
                                 int column);
     virtual void OnReplaced(CVxRecord* replaced) { (void)replaced; }
     // The display text of a column; format flags 0x01 group thousands, 0x02 short date, 0x04 long
-    // date, 0x08 time of day, 0x10 the value plus `idBase` is a string-table id.
+    // date, 0x08 time of day, 0x10 the value plus `idBase` is a string-table id. A column that is
+    // not available (a result whose status bits are not all valid) shows empty: not calculated is
+    // never a number. The no-value marker shows "****" (not applicable).
     virtual std::string FormatValue(int column, int formatFlags = 0, int idBase = 0);
+    // "Ikke beregnet": what a form field or a printout says in place of a result that is not
+    // available.
+    static constexpr unsigned kTextNotCalculated = 27470;
 
     // ---- data-source answers ----
     bool IsRecord() const override { return true; }

@@ -9,6 +9,7 @@
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxRecord.h"
 #include "platform/exceptions.h"
 #include "platform/format.h"
 #include "platform/paths.h"
@@ -518,6 +519,13 @@ void CVxPrintFile::WriteHeading(std::string_view text, int level) {
 
 void CVxPrintFile::WriteHeadingId(unsigned id, int level) {
     WriteHeading(LoadString(id), level);
+}
+
+void CVxPrintFile::WriteNotCalculated() {
+    WriteLineFeeds(1);
+    SelectReportFont(9);
+    WriteTextId(CVxRecord::kTextNotCalculated);
+    WriteLineFeeds(1);
 }
 
 std::string CVxPrintFile::NextHeadingNumber(int level) {

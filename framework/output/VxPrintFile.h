@@ -142,6 +142,11 @@ public:
     // Blank-line count of a position (0..6); 0 for a position the table does not hold.
     int GetBlankLines(int position) const;
     void WriteBlankLines(int position);
+    // What a report writes right after the heading of a block whose results were not
+    // calculated (the document's status bits for them are off): the heading's line ended, then
+    // the line "Ikke beregnet" in report font 9, in place of the block's numbers, so that the
+    // printout says so.
+    void WriteNotCalculated();
 
     // --- Report layer: groups (label / symbol / value / unit of one bound record). The Add
     // functions queue; PrintGroups writes every queued group side by side and empties the queue.

@@ -46,6 +46,13 @@ CVxRecord* CVxControlSource::GetCellRecord(int& column) const {
     return m_pInfo->GetCellRecord(m_nColumn, m_nRow, column);
 }
 
+bool CVxControlSource::IsNotCalculated() const {
+    int column = -1;
+    CVxRecord* record = GetCellRecord(column);
+    return record != nullptr && record->GetStatusMask(column) != 0 &&
+           !record->IsColumnAvailable(column);
+}
+
 CVxRecord* CVxControlSource::GetMainSourceRecord(int& column) const {
     const CVxSpreadInfoColData* d = m_pInfo->FindColumn(m_nColumn);
     column = d != nullptr ? d->m_nMainColumn : -1;

@@ -38,6 +38,9 @@ public:
     CVxRecord* GetMainSourceRecord(int& column) const;
     int GetCellType() const;
     std::string FormatCell() const { return m_pInfo->FormatCell(m_nColumn, m_nRow, 0, 0); }
+    // Whether the cell is a result the document does not hold as calculated (its column's
+    // status bits are not all valid): it formats as nothing, and the control says why.
+    bool IsNotCalculated() const;
 
     bool GetBool(std::int32_t& v) const { return m_pInfo->GetBool(v, m_nColumn, m_nRow); }
     bool GetInt(std::int32_t& v) const { return m_pInfo->GetInt(v, m_nColumn, m_nRow); }

@@ -256,14 +256,18 @@ TEST_F(StaticsReportTest, SupportForcesOfTwoEqualSpansUnderUniformLoad) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "N1"), texts.end());
 }
 
-TEST_F(StaticsReportTest, WithoutResultsOnlyTheInputIsPrinted) {
+// Without results the input is printed, and where the results would stand "Statikkresultater"
+// says "Ikke beregnet": no table, curve or sign convention of results.
+TEST_F(StaticsReportTest, WithoutResultsTheInputIsPrintedAndTheResultsSayNotCalculated) {
     ReportBeam r;
     RecordingContext context;
     const CVxPrintFileContents report = r.Report(context);
-    EXPECT_EQ(Headings(report), kInputHeadings);
+    EXPECT_EQ(Headings(report), Joined(kInputHeadings, {"Statikkresultater"}));
     EXPECT_EQ(context.status, (std::vector<unsigned>{5024, 5025, 5026, 5027}));
     const std::vector<std::string> texts = TextRuns(report);
     EXPECT_EQ(std::find(texts.begin(), texts.end(), LoadString(1825)), texts.end());
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "Ikke beregnet");
 }
 
 // The records of a code from the heading with the title to the next heading.

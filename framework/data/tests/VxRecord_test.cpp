@@ -335,7 +335,7 @@ TEST(RecordFormat, ResultColumnsShowOnlyWithTheirStatusAndUtilisations) {
     t.doc.SetStatusFlags(0);
     r->SetFloat(1.234f, kUtil);
     EXPECT_FALSE(r->IsColumnAvailable(kUtil));
-    EXPECT_EQ(r->FormatValue(kUtil), "0.000");
+    EXPECT_EQ(r->FormatValue(kUtil), "");  // not calculated: no number
     EXPECT_FALSE(r->IsOverUtilised(kUtil));
     t.doc.SetStatusFlags(2);
     EXPECT_EQ(r->FormatValue(kUtil), "1.234");
@@ -345,6 +345,76 @@ TEST(RecordFormat, ResultColumnsShowOnlyWithTheirStatusAndUtilisations) {
     r->SetFloat(FLT_MAX, kUtil);
     EXPECT_FALSE(r->IsOverUtilised(kUtil));
     EXPECT_EQ(r->FormatValue(kUtil), "****");
+}
+
+// A result shows only while the document's status word holds every bit of its column's mask;
+// otherwise it was not calculated and shows empty, whatever its kind. An input column shows
+// whatever the status.
+TEST(RecordFormat, AResultWithoutItsStatusBitsShowsEmpty) {
+    TestDocument t;
+    auto* r = new CResultRec;
+    t.A().AddTail(r);
+    r->SetByte(7, kResByte);
+    r->SetBool(1, kResBool);
+    r->SetInt(12, kResInt);
+    r->SetLong(-3, kResLong);
+    r->SetFloat(0.5f, kResUtil);
+    r->SetDouble(2.25, kResDouble);
+    r->SetString("C24", kResText);
+    r->SetInt(27400, kResStringId);
+    r->SetFloat(3.5f, kResInput);
+    struct Case {
+        const char* name;
+        int column;
+        int status;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"byte, its bit on", kResByte, 2, "7"},
+        {"byte, another bit only", kResByte, 4, ""},
+        {"bool, its bit on", kResBool, 2 | 4, "Ja"},
+        {"bool, no bits", kResBool, 0, ""},
+        {"int, its bit on", kResInt, 4, "12"},
+        {"int, the other bits only", kResInt, 2 | 8, ""},
+        {"long, its bit on", kResLong, 2, "-3"},
+        {"long, no bits", kResLong, 0, ""},
+        {"utilisation, both its bits", kResUtil, 2 | 8, "0.50"},
+        {"utilisation, every bit", kResUtil, 1 | 2 | 4 | 8, "0.50"},
+        {"utilisation, one of its two bits", kResUtil, 2, ""},
+        {"utilisation, the other of its two bits", kResUtil, 8 | 4, ""},
+        {"double, its bit on", kResDouble, 8, "2.25"},
+        {"double, another bit only", kResDouble, 2, ""},
+        {"text, its bit on", kResText, 2, "C24"},
+        {"text, no bits", kResText, 0, ""},
+        {"string id, its bit on", kResStringId, 2, "Ja"},
+        {"string id, no bits", kResStringId, 0, ""},
+        {"input, no bits", kResInput, 0, "3.5"},
+        {"input, every bit", kResInput, 1 | 2 | 4 | 8, "3.5"},
+    };
+    for (const Case& c : cases) {
+        t.doc.SetStatusFlags(c.status);
+        EXPECT_EQ(r->FormatValue(c.column), c.expected) << c.name;
+        EXPECT_EQ(r->IsColumnAvailable(c.column), *c.expected != '\0') << c.name;
+    }
+    // A time: its time of day with its bit, nothing without.
+    r->SetTime(86400 * 365, kResTime);
+    t.doc.SetStatusFlags(2);
+    EXPECT_NE(r->FormatValue(kResTime, 0x08), "");
+    t.doc.SetStatusFlags(4);
+    EXPECT_EQ(r->FormatValue(kResTime, 0x08), "");
+    // The three states of a result: calculated (a number), not calculated (empty), not
+    // applicable (the no-value marker, which shows only while calculated).
+    t.doc.SetStatusFlags(2 | 8);
+    r->SetFloat(1.25f, kResUtil);
+    EXPECT_EQ(r->FormatValue(kResUtil), "1.25");
+    EXPECT_TRUE(r->IsOverUtilised(kResUtil));
+    r->SetFloat(FLT_MAX, kResUtil);
+    EXPECT_EQ(r->FormatValue(kResUtil), "****");
+    t.doc.SetStatusFlags(2);
+    EXPECT_EQ(r->FormatValue(kResUtil), "");
+    r->SetFloat(1.25f, kResUtil);
+    EXPECT_EQ(r->FormatValue(kResUtil), "");
+    EXPECT_FALSE(r->IsOverUtilised(kResUtil));
 }
 
 TEST(RecordFormat, RegionalSeparatorsNotTheProcessLocale) {

@@ -7,6 +7,7 @@
 
 VX_IMPLEMENT_SERIAL(CTestRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTestRecB, CTestRec, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CResultRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CNestRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CTestRunRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
@@ -48,6 +49,22 @@ void CTestRec::DeclareColumns(CVxDataExchange& dx) {
     dx.m_pInfo->AddColumn(kDouble,
                           std::make_unique<CVxColInfo>(VXCOL_DOUBLE, 0, 0, dx.OffsetOf(&m_double)));
     DeclareInt(dx, m_last, kLast, 0, 0, "%i", 0, 0, 0, 0, 0);
+}
+
+void CResultRec::DeclareColumns(CVxDataExchange& dx) {
+    DeclareRecordFlags(dx, VXR_KEEP_STATUS);
+    DeclareByte(dx, m_byte, kResByte, 0, 2, nullptr, 0, 0, 0, 0, 0);
+    DeclareBool(dx, m_bool, kResBool, 0, 2, 0);
+    DeclareInt(dx, m_int, kResInt, 0, 4, nullptr, 0, 0, 0, 0, 0);
+    DeclareLong(dx, m_long, kResLong, 0, 2, nullptr, 0, 0, 0, 0, 0);
+    DeclareFloat(dx, m_util, kResUtil, VXF_UTILISATION, 2 | 8, "%.2f", 0, 0, 0, 0, 0);
+    dx.m_pInfo->AddColumn(kResDouble,
+                          std::make_unique<CVxColInfo>(VXCOL_DOUBLE, 0, 8, dx.OffsetOf(&m_double)));
+    DeclareString(dx, m_text, kResText, 0, 2, "");
+    dx.m_pInfo->AddColumn(kResTime,
+                          std::make_unique<CVxColInfo>(VXCOL_TIME, 0, 2, dx.OffsetOf(&m_time)));
+    DeclareInt(dx, m_stringId, kResStringId, VXF_STRINGID, 2, nullptr, 0, 0, 0, 0, 0);
+    DeclareFloat(dx, m_input, kResInput, 0, 0, "%.1f", 0, 0, 0, 0, 0);
 }
 
 bool CTestRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination*, int column) {

@@ -28,6 +28,21 @@ enum TestColumn {
     kLast = 20,     // int, after a gap in the ids
 };
 
+// Columns of CResultRec: results of every kind, each valid only while the document's status
+// word holds all the bits of its mask, and an input beside them.
+enum ResultTestColumn {
+    kResByte = 0,      // byte, mask 2
+    kResBool = 1,      // bool, mask 2
+    kResInt = 2,       // int, mask 4
+    kResLong = 3,      // long, mask 2
+    kResUtil = 4,      // float utilisation "%.2f", mask 2 | 8 (both bits needed)
+    kResDouble = 5,    // double, mask 8
+    kResText = 6,      // text, mask 2
+    kResTime = 7,      // time, mask 2
+    kResStringId = 8,  // int holding a string-table id, mask 2
+    kResInput = 9,     // float "%.1f", no mask: an input, shown whatever the status
+};
+
 // Every receiver call and hook call, in order, as short texts.
 struct TestLog {
     static std::vector<std::string>& Lines();
@@ -70,6 +85,20 @@ class CTestRecB : public CTestRec {
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
     std::int32_t m_extra = 0;
+};
+
+// A record of results (the columns of ResultTestColumn), as a calculation writes them.
+class CResultRec : public CVxRecord {
+    VX_DECLARE_SERIAL(CResultRec)
+public:
+    void DeclareColumns(CVxDataExchange& dx) override;
+
+    std::uint8_t m_byte = 0;
+    std::int32_t m_bool = 0, m_int = 0, m_long = 0, m_stringId = 0;
+    float m_util = 0, m_input = 0;
+    double m_double = 0;
+    std::string m_text;
+    std::int64_t m_time = 0;
 };
 
 // A record whose classes validate changes through their owners, nested as deep as wanted.

@@ -530,4 +530,19 @@ TEST_F(ReportTest, NumbersAtTabsUseTheRegionalGrouping) {
     CountrySettings().m_strThousandsSeparator = savedThousands;
 }
 
+// A block whose results were not calculated says so: "Ikke beregnet" in the report's value
+// font, on a line of its own.
+TEST_F(ReportTest, ANotCalculatedBlockSaysSo) {
+    EXPECT_EQ(LoadString(CVxRecord::kTextNotCalculated), "Ikke beregnet");
+    CVxPrintFile pf;
+    ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+    pf.WriteNotCalculated();
+    pf.Close();
+    std::vector<std::string> texts;
+    for (const CVxPrintFileRecord& r : BodyRecords(pf))
+        for (const VxPrintField& f : r.fields)
+            if (const auto* text = std::get_if<std::string>(&f)) texts.push_back(*text);
+    EXPECT_EQ(texts, std::vector<std::string>{"Ikke beregnet"});
+}
+
 }  // namespace

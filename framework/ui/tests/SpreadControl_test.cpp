@@ -1141,6 +1141,28 @@ TEST(SpreadControl, DocumentFlagsAskForTheRowsAgainWhenAColumnHasAStatusMask) {
     }
 }
 
+// A result column shows its number only while the document holds it as calculated: when the
+// document's flags lose its bit the grid shows the cell empty, not 0, and the number comes back
+// with the bit; the input columns beside it show throughout.
+TEST(SpreadControl, AResultCellIsEmptyWhileItsStatusBitIsOff) {
+    Grid g;
+    g.info.MapColumn(1, kUtil);  // a result column: status mask 2
+    g.grid->SetColumnSource(2, kUtil, 1);
+    CTestRec* r = g.Add(7);
+    r->SetFloat(1.25f, kUtil);
+    const struct {
+        int flags;
+        const char* result;
+    } steps[] = {{2, "1,250"}, {0, ""}, {4, ""}, {2 | 4, "1,250"}};
+    for (const auto& step : steps) {
+        g.t.doc.SetStatusFlags(step.flags);
+        g.grid->OnMessage(WM_VX_DOCFLAGS, static_cast<WPARAM>(step.flags), 0);
+        g.Show();
+        EXPECT_EQ(g.Text(2, 1), step.result) << step.flags;
+        EXPECT_EQ(g.Text(1, 1), "7") << step.flags;
+    }
+}
+
 // ---- the list grid ----
 
 TEST(ListSpreadControl, RowChangesAreToldToTheHost) {

@@ -19,9 +19,10 @@ namespace {
 constexpr int kDesignValid = 8;
 constexpr int kUltimate = 0;
 enum : unsigned {
-    kStatusDesign = 2251,     // "Skriver ut kapasitetskontrollen"
-    kTextCombination = 3211,  // "Dimensjonering for kombinasjon: %s"
-    kTextCurves = 3212,       // "Grafisk presentasjon av utnyttelser"
+    kStatusDesign = 2251,         // "Skriver ut kapasitetskontrollen"
+    kTextMaxUtilisations = 3210,  // "Maksimale utnyttelser"
+    kTextCombination = 3211,      // "Dimensjonering for kombinasjon: %s"
+    kTextCurves = 3212,           // "Grafisk presentasjon av utnyttelser"
 };
 
 bool DesignValid(const CVxRecord* record) {
@@ -96,6 +97,10 @@ void CRodOvoviUtsRec::WriteReportContent(CPxtPrintFile& pf, CStaBjeReportContext
     if (m_utilisations != 0 && design) {
         context->ShowStatus(kStatusDesign);
         spans->PrintUtilisations(pf, firstUtilisations, nullptr, false);
+    } else if (m_utilisations != 0 && run->IsDesignProgram() != 0) {
+        // No design since the last change of the input: the table's heading says so.
+        pf.WriteHeadingId(kTextMaxUtilisations, 0);
+        pf.WriteNotCalculated();
     }
     CVxRecordList* combinations = run->Combinations();
     for (int i = 0; i < combinations->GetCount(); ++i) {
@@ -106,13 +111,17 @@ void CRodOvoviUtsRec::WriteReportContent(CPxtPrintFile& pf, CStaBjeReportContext
             continue;
         // The name is an argument of the heading's format, never a format itself.
         pf.WriteHeading(VxFormat(LoadString(kTextCombination), combination->GetText(KOMB_NAME)), 0);
+        if (!design) {
+            // Neither curves nor tables of a design that is out of date: the heading says so.
+            pf.WriteNotCalculated();
+            continue;
+        }
         pf.WriteLineFeeds(1);
         if (choice->Chosen(KOMBVALGTRE_CURVES)) {
             pf.WriteHeadingId(kTextCurves, 1);
             pf.WriteLineFeeds(1);
             PrintCurves(pf, context, i);
         }
-        if (!design) continue;
         if (choice->Chosen(KOMBVALGTRE_UTILISATIONS)) {
             context->ShowStatus(kStatusDesign);
             spans->PrintUtilisations(pf, firstUtilisations, combination, true);

@@ -312,8 +312,16 @@ std::unique_ptr<CPxtPrintFile> WriteReport(CTreForbindelVxRec& run) {
     }
     ShowStatus(kTextPrintingResults);
     CPxtDocument* document = run.GetDocument();
-    if (document == nullptr || (document->GetStatusFlags() & kDesignValid) == 0) return pf;
     bool headingPending = true;
+    if (document == nullptr || (document->GetStatusFlags() & kDesignValid) == 0) {
+        // No design since the last change of the input: the results' heading says so, and none
+        // of the result layouts is printed.
+        if (on(kReportCommonResults) || on(kReportDetailedResults) || on(kReportUtilisations)) {
+            ResultsHeadingOnce(*pf, headingPending);
+            pf->WriteNotCalculated();
+        }
+        return pf;
+    }
     if (on(kReportCommonResults)) PrintCommonResults(*pf, run, headingPending);
     if (on(kReportDetailedResults)) PrintDetailedResults(*pf, run, headingPending);
     if (on(kReportUtilisations)) PrintUtilisations(*pf, run, headingPending);

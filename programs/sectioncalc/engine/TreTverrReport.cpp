@@ -1,5 +1,6 @@
 #include "programs/sectioncalc/engine/TreTverrReport.h"
 
+#include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
 #include "framework/output/PxtPrintFile.h"
 #include "platform/messagebox.h"
@@ -7,6 +8,7 @@
 #include "programs/sectioncalc/engine/TreTveGeomRec.h"
 #include "programs/sectioncalc/engine/TreTveMaterList.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+#include "programs/sectioncalc/engine/TreTverrInputLimits.h"
 #include "programs/sectioncalc/engine/TreTverrPrint.h"
 
 namespace sectioncalc {
@@ -46,6 +48,16 @@ std::unique_ptr<CPxtPrintFile> WriteReport(CTreTverrAnalVxRec& run) {
     }
     ShowStatus(kTextPrintingResults);
     bool headingPending = true;
+    const CPxtDocument* document = run.GetDocument();
+    if (document == nullptr || (document->GetStatusFlags() & kStatusResultsValid) == 0) {
+        // No results since the last change of the input: the results' heading says so, and no
+        // table of them is printed.
+        if (on(kReportSummary) || on(kReportDetails) || on(kReportStrengths)) {
+            PrintResultsHeadingOnce(*pf, headingPending);
+            pf->WriteNotCalculated();
+        }
+        return pf;
+    }
     if (on(kReportSummary)) PrintSummary(*pf, &run, headingPending);
     if (on(kReportDetails)) PrintDetails(*pf, &run, headingPending);
     if (on(kReportStrengths)) PrintStrengths(*pf, &run, headingPending);

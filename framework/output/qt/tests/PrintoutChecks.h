@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "framework/output/VxPrintFile.h"
+#include "framework/output/VxPrintFileDecoder.h"
 #include "framework/output/VxPrinter.h"
 #include "framework/output/qt/VxPrintPreview.h"
 #include "framework/output/qt/VxPrintView.h"
@@ -279,6 +280,23 @@ inline int ExpectCleanPrintout(const std::string& pdf, const std::string& name,
         << name << ": " << clashes.overruns.size() << " lines beyond the text's edges, first "
         << clashes.overruns.front();
     return faults.pages;
+}
+
+// Every text of the document's printout as the main frame makes it for the printer and the
+// preview, in the order written (headings, labels, values, headers).
+inline std::vector<std::string> PrintedTexts(CVxMDIFrameWnd& frame, CPxtDocument* document) {
+    CVxPrintFile* made = nullptr;
+    if (!frame.CreatePrintFile(document, made) || made == nullptr) {
+        ADD_FAILURE() << "no printout";
+        return {};
+    }
+    const std::unique_ptr<CVxPrintFile> file(made);
+    std::vector<std::string> texts;
+    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(file->GetMemoryBytes()).records)
+        for (const VxPrintField& f : r.fields)
+            if (const auto* text = std::get_if<std::string>(&f)) texts.push_back(*text);
+    EXPECT_FALSE(texts.empty()) << "the printout holds no text";
+    return texts;
 }
 
 // The document's print preview opened through the main frame, walked with its buttons to the

@@ -9,10 +9,12 @@
 
 #include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/data/VxRecord.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxWndDestination.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/clipboard.h"
+#include "platform/strings.h"
 
 namespace {
 constexpr std::uint32_t kEditWriteFlags = 0x13800;
@@ -286,7 +288,14 @@ void CVxEdit::ChangeLimits() {
 // ---- display ----
 
 void CVxEdit::ShowValue() {
-    if (m_source) GetLineEdit()->setText(QString::fromStdString(m_source->FormatCell()));
+    if (m_source) {
+        QLineEdit* line = GetLineEdit();
+        line->setText(QString::fromStdString(m_source->FormatCell()));
+        // A result not calculated is empty, and the empty field says why.
+        line->setPlaceholderText(m_source->IsNotCalculated() ? QString::fromStdString(LoadString(
+                                                                   CVxRecord::kTextNotCalculated))
+                                                             : QString());
+    }
     UpdateColours();
 }
 

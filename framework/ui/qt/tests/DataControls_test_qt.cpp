@@ -354,6 +354,31 @@ TEST(Edit, ReadOnlyAndMarkColours) {
     }
 }
 
+// A result field follows the document's flags: its number while its status bit is on; empty and
+// saying "Ikke beregnet" while it is off. An input field beside it shows its value throughout.
+TEST(Edit, AResultFieldWithoutItsStatusBitIsEmptyAndSaysNotCalculated) {
+    EditForm f;
+    auto util = f.Bound(101, kUtil);
+    auto input = f.Bound(102, kFloat);
+    util->SetReadOnly(true);
+    f.r->m_util = 0.75f;
+    f.r->m_float = 2.5f;
+    const struct {
+        int flags;
+        const char *text, *placeholder;
+    } steps[] = {
+        {2, "0.750", ""}, {0, "", "Ikke beregnet"}, {4, "", "Ikke beregnet"}, {2 | 4, "0.750", ""}};
+    for (const auto& step : steps) {
+        f.t.doc.SetStatusFlags(step.flags);
+        util->OnMessage(WM_VX_DOCFLAGS, static_cast<WPARAM>(step.flags), 0);
+        input->OnMessage(WM_VX_DOCFLAGS, static_cast<WPARAM>(step.flags), 0);
+        EXPECT_EQ(util->GetLineEdit()->text().replace(',', '.'), step.text) << step.flags;
+        EXPECT_EQ(util->GetLineEdit()->placeholderText(), step.placeholder) << step.flags;
+        EXPECT_EQ(input->GetLineEdit()->text().replace(',', '.'), "2.50") << step.flags;
+        EXPECT_EQ(input->GetLineEdit()->placeholderText(), "") << step.flags;
+    }
+}
+
 // A wrapper on the widget with the id, owned by the host, bound to the record column (-1: not).
 template <class C>
 std::unique_ptr<C> Wrap(ControlTestHost& host, int id, int column) {

@@ -507,8 +507,8 @@ TEST_F(TimberReportTest, EdgeCases) {
     const Heading u1 = {"Dimensjonering for kombinasjon: U1", 0};
     const Heading curves = {"Grafisk presentasjon av utnyttelser", 1};
     const Case cases[] = {
-        // Without bit 8: the chosen headings only, no tables and no curves.
-        {"without design", false, false, {u1, curves}, 0, 0},
+        // Without bit 8: the combination's heading says "Ikke beregnet"; no tables, no curves.
+        {"without design", false, false, {u1}, 0, 0},
         // Only the curves: the heading, the curve heading and four figures, no tables.
         {"curves only", true, true, {u1, curves}, 4, 0},
         {"everything",
@@ -535,6 +535,23 @@ TEST_F(TimberReportTest, EdgeCases) {
             tables += h.title == "Utnyttelser" || h.title == "Detaljer" ||
                       h.title == "Dimensjonerende fastheter";
         EXPECT_EQ(tables, c.tables) << c.name;
+        EXPECT_EQ(CountText(report, "Ikke beregnet"), c.design ? 0 : 1) << c.name;
+    }
+}
+
+// The envelope's utilisation table chosen without a design: its heading says "Ikke beregnet".
+TEST_F(TimberReportTest, TheEnvelopeWithoutADesignSaysNotCalculated) {
+    for (bool design : {false, true}) {
+        ResultBeam r;
+        r.b.SetDesign(design);
+        ASSERT_NE(r.b.Calculate(), 0) << design;
+        ChooseNothing(r);
+        r.Settings()->m_utilisations = 1;
+        RecordingWriter writer;
+        const CVxPrintFileContents report = Report(r, writer);
+        EXPECT_EQ(TimberHeadings(report), (std::vector<Heading>{{"Maksimale utnyttelser", 0}}))
+            << design;
+        EXPECT_EQ(CountText(report, "Ikke beregnet"), design ? 0 : 1) << design;
     }
 }
 

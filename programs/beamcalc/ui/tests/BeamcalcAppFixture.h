@@ -378,6 +378,26 @@ protected:
         return grid->GetSheet()->GetCellText(SSP_TEXT, column, row);
     }
     static double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+    // The texts the grid shows in its value cells (rows and columns from 1) that are not empty.
+    static std::vector<std::string> FilledCells(CSpreadControl* grid) {
+        std::vector<std::string> filled;
+        if (grid == nullptr) return {"(no grid)"};
+        CSpreadSheet* sheet = grid->GetSheet();
+        for (int row = 1; row <= sheet->GetRowCount(); ++row)
+            for (int column = 1; column <= sheet->GetColumnCount(); ++column) {
+                std::string text = sheet->GetCellText(SSP_TEXT, column, row);
+                if (!text.empty()) filled.push_back(std::move(text));
+            }
+        return filled;
+    }
+    // The whole text of the document's printout as the preview and the printer play it, a line
+    // per text.
+    std::string PrintedText() {
+        std::string all;
+        for (const std::string& text : printouttest::PrintedTexts(*m_app->GetMainFrame(), Doc()))
+            all += text + "\n";
+        return all;
+    }
 
     // The print content (26001): its contents dialog (of the model's class) answered once with
     // the button `button` ("Full utskrift", "Liten utskrift" ...), then OK. Fails fatally when

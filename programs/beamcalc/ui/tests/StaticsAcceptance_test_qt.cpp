@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -324,6 +325,29 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     EXPECT_EQ(Doc()->GetStatusFlags() & 6, 0);
     const auto hasResults = [&] { return TreeHas("Statikkresultater"); };
     EXPECT_FALSE(hasResults());
+    // Out of date, the old results show nowhere as numbers: no result table that a command opens
+    // shows a value and no curve stands beside it, and the printout says "Ikke beregnet" under
+    // "Statikkresultater" where the results stood.
+    const auto expectNoResultsShown = [&](const char* when) {
+        for (unsigned command : {kCmdSectionForceSummary, kCmdSupportForces, kCmdDeflections}) {
+            ASSERT_TRUE(Command(command)) << when << " " << command;
+            QWidget* pane = Frame()->GetFormPaneView();
+            CSpreadControl* grid = nullptr;
+            if (auto* view = dynamic_cast<CFeltKreftKBAlfaView*>(pane)) grid = view->GetGrid();
+            if (auto* view = dynamic_cast<COpplKKreftKBAlfaView*>(pane)) grid = view->GetGrid();
+            if (auto* view = dynamic_cast<CForskyFeltKBAlfaView*>(pane)) grid = view->GetGrid();
+            // Without results the command opens no table, or one without values.
+            if (grid == nullptr) continue;
+            EXPECT_EQ(FilledCells(grid), std::vector<std::string>{}) << when << " " << command;
+            if (auto* curves = dynamic_cast<CTKombKBSnittGrafView*>(Frame()->GetGraphicPane())) {
+                EXPECT_TRUE(curves->Geometry().GetFigures().empty()) << when << " " << command;
+            }
+        }
+        const std::string text = PrintedText();
+        EXPECT_NE(text.find("Statikkresultater\nIkke beregnet\n"), std::string::npos) << when;
+        EXPECT_EQ(text.find("Fortegnsregler"), std::string::npos) << when;
+    };
+    expectNoResultsShown("after the edit");
     // Undo takes the length back with the status word of the moment the edit began: the
     // results stood for this very input, so they stand again, unchanged.
     ASSERT_TRUE(Command(kCmdEditUndo));
@@ -334,6 +358,24 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summaryRows(), firstNumbers);
+    {
+        // Redone while the table and its curves are in view: their numbers go where they stand.
+        QPointer<QWidget> shown = summary;
+        QPointer<CTKombKBSnittGrafView> curves =
+            dynamic_cast<CTKombKBSnittGrafView*>(Frame()->GetGraphicPane());
+        ASSERT_FALSE(curves.isNull());
+        EXPECT_FALSE(curves->Geometry().GetFigures().empty());
+        ASSERT_TRUE(Command(kCmdEditRedo));
+        EXPECT_EQ(Doc()->GetStatusFlags() & 6, 0);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(Frame()->GetFormPaneView(), shown.data());
+        EXPECT_EQ(FilledCells(summary->GetGrid()), std::vector<std::string>{});
+        ASSERT_FALSE(curves.isNull());
+        EXPECT_TRUE(curves->Geometry().GetFigures().empty());
+        expectNoResultsShown("after a redo");
+        ASSERT_TRUE(Command(kCmdEditUndo));
+        EXPECT_EQ(Doc()->GetStatusFlags() & 6, 6);
+    }
     // Changed again: gone again; calculating gives the same numbers as the first time.
     ASSERT_TRUE(Command(kCmdMainGeometry));
     geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
@@ -349,6 +391,12 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summaryRows(), firstNumbers);
+    // The printout has its results again.
+    {
+        const std::string text = PrintedText();
+        EXPECT_NE(text.find("Fortegnsregler"), std::string::npos);
+        EXPECT_EQ(text.find("Ikke beregnet"), std::string::npos);
+    }
 
     Doc()->SetModifiedFlag(false);
     m_app->ExitInstance();

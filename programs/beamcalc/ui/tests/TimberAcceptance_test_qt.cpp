@@ -2,7 +2,8 @@
 // ("Didarevez"), in a temporary home: the annex, a C24 beam of one 4 m span sized through a table
 // from 45x145, two load cases and two combinations made in the editor and the forms, the design,
 // its tables, graph and section dialog, the printout, saving and reopening, and a changed load
-// undone and calculated again.
+// undone and calculated again, with what the tables, graph and printout show while the results
+// are out of date.
 //
 // Hand-checked numbers (annex without national choices: gamma_M 1.3, k_cr 0.67; C24: f_m,k 24,
 // f_v,k 2.5, E_0,mean 11000 MPa; service class 1; ultimate 1.35 x 0.4 + 1.5 x 1.0 = 2.04 kN/m,
@@ -38,8 +39,10 @@
 #include "beam/ui/MinMaxFigure.h"
 #include "beam/ui/qt/BeamInputViews.h"
 #include "beam/ui/qt/EnkLastKBProp.h"
+#include "beam/ui/qt/FeltKreftKBAlfaView.h"
 #include "beam/ui/qt/ForskyFeltKBAlfaView.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
+#include "beam/ui/qt/OpplKKreftKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/output/qt/VxPrintPreview.h"
 #include "framework/output/qt/VxPrintView.h"
@@ -411,6 +414,28 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     if (!graph.isNull()) {
         EXPECT_TRUE(graph->Geometry().GetFigures().empty());
     }
+    // Out of date, no result shows as a number: the statics tables are empty, and the printout
+    // says "Ikke beregnet" where the statics and the utilisations stood.
+    const auto expectNoResultsShown = [&](const char* when) {
+        for (unsigned command : {kCmdSectionForceSummary, kCmdSupportForces, kCmdDeflections}) {
+            ASSERT_TRUE(Command(command)) << when << " " << command;
+            QWidget* pane = Frame()->GetFormPaneView();
+            CSpreadControl* table = nullptr;
+            if (auto* view = dynamic_cast<CFeltKreftKBAlfaView*>(pane)) table = view->GetGrid();
+            if (auto* view = dynamic_cast<COpplKKreftKBAlfaView*>(pane)) table = view->GetGrid();
+            if (auto* view = dynamic_cast<CForskyFeltKBAlfaView*>(pane)) table = view->GetGrid();
+            // Without results the command opens no table, or one without values.
+            if (table == nullptr) continue;
+            EXPECT_EQ(FilledCells(table), std::vector<std::string>{}) << when << " " << command;
+        }
+        const std::string text = PrintedText();
+        for (const char* heading : {"Statikkresultater", "Maksimale utnyttelser"})
+            EXPECT_NE(text.find(std::string(heading) + "\nIkke beregnet\n"), std::string::npos)
+                << when << ": " << heading;
+        for (const char* absent : {"Fortegnsregler", "nmyz'", "UtnMy"})
+            EXPECT_EQ(text.find(absent), std::string::npos) << when << ": " << absent;
+    };
+    expectNoResultsShown("after the edit");
 
     // ---- Undo: the load comes back with the status word of the moment the edit began, so the
     // results, made for this very input, stand again ----
@@ -421,10 +446,44 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     ASSERT_TRUE(Frame()->SelectDataGroup(Beam(), 5));
     QApplication::processEvents();
     EXPECT_EQ(utilisationRows(), firstNumbers);
+    {
+        // Redone while the utilisations and their curves are in view: the frame puts them away
+        // with the results' branch of the tree, and they keep no number or curve.
+        QPointer<CTResTreBjeSnittView> table =
+            dynamic_cast<CTResTreBjeSnittView*>(Frame()->GetFormPaneView());
+        ASSERT_FALSE(table.isNull());
+        graph = dynamic_cast<CRodOvoviResultGrafView*>(Frame()->GetGraphicPane());
+        ASSERT_FALSE(graph.isNull());
+        ASSERT_TRUE(Command(kCmdEditRedo));
+        EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 0);
+        ASSERT_FALSE(table.isNull());
+        EXPECT_EQ(FilledCells(table->GetGrid()), std::vector<std::string>{});
+        ASSERT_FALSE(graph.isNull());
+        EXPECT_TRUE(graph->Geometry().GetFigures().empty());
+        if (const char* dir = std::getenv("VX_SCREENSHOT_DIR"))
+            m_app->GetMainFrame()->grab().save(QString(dir) + "/beamcalc-redone.png");
+        expectNoResultsShown("after a redo");
+        ASSERT_TRUE(Command(kCmdEditUndo));
+        EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+    }
 
     // ---- changed and changed back: gone; calculating again gives the same numbers ----
     setQ("2");
     EXPECT_FALSE(TreeHas("Utnyttelser"));
+    {
+        // "Full utskrift" on paper while out of date: each chosen block of results says "Ikke
+        // beregnet", the combination's design too, and no curve is drawn.
+        const QString paper =
+            PdfText(CheckedPrintout<CRodOvoviUtsDial>(1142, "beamcalc-timber-not-calculated", 0));
+        EXPECT_TRUE(paper.contains("Dimensjonering for kombinasjon: Brudd")) << paper.toStdString();
+        EXPECT_EQ(paper.count("Ikke beregnet"), 3) << paper.toStdString();
+        EXPECT_FALSE(paper.contains("Grafisk presentasjon av utnyttelser"));
+    }
+    if (const char* dir = std::getenv("VX_SCREENSHOT_DIR")) {
+        ASSERT_TRUE(Frame()->SelectDataGroup(q, 0));
+        QApplication::processEvents();
+        m_app->GetMainFrame()->grab().save(QString(dir) + "/beamcalc-not-calculated.png");
+    }
     setQ("1");
     EXPECT_FLOAT_EQ(q->GetLoads()->GetAt(0)->GetFloat(ENKLAST_Q1), 1.0f);
     EXPECT_FALSE(TreeHas("Utnyttelser"));
@@ -442,6 +501,13 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     graph = dynamic_cast<CRodOvoviResultGrafView*>(Frame()->GetGraphicPane());
     ASSERT_FALSE(graph.isNull());
     EXPECT_EQ(graph->Geometry().GetFigures().size(), 4u);
+    // The printout has its results again.
+    {
+        const std::string text = PrintedText();
+        for (const char* present : {"Fortegnsregler", "Maksimale utnyttelser", "0.97"})
+            EXPECT_NE(text.find(present), std::string::npos) << present;
+        EXPECT_EQ(text.find("Ikke beregnet"), std::string::npos);
+    }
 
     Doc()->SetModifiedFlag(false);
     m_app->ExitInstance();

@@ -448,11 +448,18 @@ TEST_F(ForbReportTest, SixCapacityGroupsAreTitledByTheirFormulas) {
     EXPECT_EQ(Count(texts, "Valgt.N"), 1);
 }
 
-TEST_F(ForbReportTest, WithoutAValidDesignTheReportEndsAfterTheInput) {
+// Without a valid design the input is printed, and "Resultater" says "Ikke beregnet" in place of
+// the result layouts.
+TEST_F(ForbReportTest, WithoutAValidDesignTheResultsSayNotCalculated) {
     c.Run()->GetMember(0)->ChangeFloat(0.4f, ConnectionModel::kEdit, nullptr, 14);
     ASSERT_EQ(c.Document().GetStatusFlags() & 1, 0);
-    EXPECT_EQ(Blocks(Report()), (std::vector<std::string>{"Materialdata", "Geometri",
-                                                          "Geometri grafisk", "Lastvirkninger"}));
+    const std::vector<std::string> texts = Report();
+    EXPECT_EQ(Blocks(texts),
+              (std::vector<std::string>{"Materialdata", "Geometri", "Geometri grafisk",
+                                        "Lastvirkninger", "Resultater"}));
+    const auto results = std::find(texts.begin(), texts.end(), "Resultater");
+    ASSERT_NE(results, texts.end());
+    EXPECT_NE(std::find(results, texts.end(), "Ikke beregnet"), texts.end());
 }
 
 TEST_F(ForbReportTest, APrinterFileThatCannotBeOpenedIsReportedAndNothingPrinted) {

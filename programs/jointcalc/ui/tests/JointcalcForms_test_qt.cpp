@@ -2,7 +2,8 @@
 // per material kind, its fastener fields per kind, the two meanings of 0x8066, a geometry pasted
 // across fastener kinds, and the acceptance run of the nailed right-angle joint on the real main
 // window: typed and chosen in the forms and the force-set grid by keys and clicks, calculated,
-// shown in the tree, printed to a PDF (every page checked), saved, reopened and changed.
+// shown in the tree, printed to a PDF (every page checked), saved, reopened and changed; and what
+// its result views, drawing and printout show after a typed change until the next calculation.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +32,7 @@
 #include "framework/output/qt/tests/PrintoutChecks.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
+#include "framework/ui/qt/forms/VxFormView.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
@@ -763,6 +766,167 @@ TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoos
     auto* note = fell->GetForm()->findChild<QLabel*>("countNote");
     ASSERT_NE(note, nullptr);
     EXPECT_FALSE(note->text().contains("valgt av programmet")) << note->text().toStdString();
+}
+
+// The ids and texts of the form's line edits that show something.
+std::vector<std::string> FilledFields(QWidget* form) {
+    std::vector<std::string> filled;
+    if (form == nullptr) return {"(no form)"};
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+        if (!edit->text().isEmpty())
+            filled.push_back(std::to_string(edit->property("vxId").toInt()) + " " +
+                             edit->text().toStdString());
+    return filled;
+}
+
+// After an edit the design is out of date: neither the common results, the utilisation list, a
+// load case's results, the result drawing nor the printout shows a number of it (the fields and
+// cells are empty, the drawing has no fasteners, the printout says "Ikke beregnet" under
+// "Resultater"); the numbers N.x and N.y the program wrote into the geometry are input now and
+// still show. Calculated again, the numbers are back.
+// Load case 1 typed anew as 4 kN (B, k_mod 0.8): 1.3 x 4000 / (7 x 0.8 x 1410.05) = 0.6585,
+// still 7 nails (load case 2 needs them, see ExpectAcceptanceNumbers).
+TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain) {
+    using namespace formdriving;
+    Start();
+    CTreForbindelVxRec* run = EnterNailedJointByForms();
+    ASSERT_NE(run, nullptr);
+    CVxTreForbiDoc* doc = dynamic_cast<CVxTreForbiDoc*>(run->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    OnModal<CTreForbUtsDial>([](CTreForbUtsDial* dialog) {
+        tabletest::Click(dialog, 1142);  // "&Full utskrift": every block
+        tabletest::ClickOk(dialog);
+    });
+    Run(kCmdPrintContents);
+    QTreeWidgetItem* root = Frame()->GetTreeView()->topLevelItem(0);
+    const auto show = [&](QTreeWidgetItem* item) {
+        Frame()->GetTreeView()->setCurrentItem(item);
+        QApplication::processEvents();
+        auto* view = dynamic_cast<CVxFormView*>(Frame()->GetFormPaneView());
+        return view != nullptr ? view->GetForm() : nullptr;
+    };
+    const auto field = [&](QWidget* form, int id) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
+        return edit != nullptr ? edit->text().replace(',', '.') : QString("(none)");
+    };
+    const auto listCells = [&] {
+        Run(kCmdTreProgUtilisations);
+        QApplication::processEvents();
+        std::vector<std::string> cells;
+        CSpreadSheetView* grid = Grid(Frame()->GetFormPaneView());
+        if (grid == nullptr) return std::vector<std::string>{"(no grid)"};
+        QAbstractItemModel* model = grid->GetModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells.push_back(model->data(model->index(row, column)).toString().toStdString());
+        return cells;
+    };
+    // The circles of the result drawing (the chosen fasteners and the open positions).
+    const auto drawnFasteners = [&] {
+        show(root->child(3));
+        auto* drawing = dynamic_cast<CTreforbResultGrafView*>(Frame()->GetGraphicPane());
+        if (drawing == nullptr) return -1;
+        CRecordingDrawing recorded;
+        drawing->DrawConnection(&recorded);
+        int circles = 0;
+        for (const std::string& line : recorded.lines)
+            circles += line.rfind("Ellipse ", 0) == 0 ? 1 : 0;
+        return circles;
+    };
+    const auto printout = [&] {
+        std::string all;
+        for (const std::string& text : printouttest::PrintedTexts(*main, doc)) all += text + "\n";
+        return QString::fromStdString(all).replace(',', '.');
+    };
+    const auto expectResults = [&](const char* firstCase) {
+        QWidget* common = show(root->child(3));
+        EXPECT_EQ(field(common, 1360), "7");
+        EXPECT_EQ(field(common, 1836), "7.0");
+        EXPECT_EQ(field(common, 1816), "18.93");
+        QWidget* loadCase = show(root->child(4)->child(0));
+        EXPECT_EQ(field(loadCase, 1800), firstCase);
+        const std::vector<std::string> cells = listCells();
+        EXPECT_GE(std::count(cells.begin(), cells.end(), "0.88"), 1);
+        // The 7 chosen nails and the 27 positions that fit.
+        EXPECT_EQ(drawnFasteners(), 7 + 27);
+        const QString text = printout();
+        for (const char* expected :
+             {"Felles resultater", "Kapasitetsutnyttelser", "1410.05", "0.88", firstCase})
+            EXPECT_TRUE(text.contains(expected)) << expected;
+        EXPECT_FALSE(text.contains(QString::fromStdString(LoadString(27470))));
+    };
+
+    ASSERT_TRUE(CalculateChoosing(true));
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    expectResults("0.82");
+
+    // Load case 1's force typed anew in the force-set grid.
+    auto* forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
+    ASSERT_NE(forceForm, nullptr);
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    QApplication::processEvents();
+    TypeRow(Grid(forceForm), 1, 1, {"4"});
+    ASSERT_FLOAT_EQ(run->GetForceSets()->GetAt(0)->GetFloat(FKRAFT_FORCE), 4.0f);
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 0);
+    QWidget* common = show(root->child(3));
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(FilledFields(common), std::vector<std::string>{});
+    // Each empty field says why.
+    for (QLineEdit* edit : common->findChildren<QLineEdit*>())
+        EXPECT_EQ(edit->placeholderText(), "Ikke beregnet") << edit->property("vxId").toInt();
+    auto* note = common->findChild<QLabel*>("countNote");
+    EXPECT_TRUE(note == nullptr || note->text().isEmpty());
+    for (int k = 0; k < 6; ++k) {
+        auto* formula = qobject_cast<QLabel*>(Control(common, 1696 + 4 * k));
+        ASSERT_NE(formula, nullptr);
+        EXPECT_EQ(formula->text(), "") << k;
+    }
+    for (int c = 0; c < 2; ++c) {
+        QWidget* loadCase = show(root->child(4)->child(c));
+        ASSERT_NE(loadCase, nullptr);
+        EXPECT_EQ(FilledFields(loadCase), std::vector<std::string>{}) << c;
+    }
+    const std::vector<std::string> cells = listCells();
+    EXPECT_FALSE(cells.empty());
+    EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](const std::string& t) {
+        return t.empty();
+    })) << cells.front();
+    EXPECT_EQ(drawnFasteners(), 0);
+    // The number and placement the program chose are the geometry's now: they stay.
+    CTreGeometriView* geometry = GeometryForm();
+    ASSERT_NE(geometry, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(geometry->GetForm(), 1188))->text(), "3");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(geometry->GetForm(), 1192))->text(), "9");
+    // The printout as the preview and the printer play it, and on paper.
+    const QString text = printout();
+    EXPECT_TRUE(text.contains("Resultater")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(LoadString(27470)))) << text.toStdString();
+    for (const char* absent : {"Felles resultater", "Detaljerte felles resultater",
+                               "Kapasitetsutnyttelser", "1410.05", "Maks.N", "nEff"})
+        EXPECT_FALSE(text.contains(absent)) << absent;
+    const int pages = printouttest::WalkDocumentPreview(*main, doc);
+    EXPECT_GE(pages, 1);
+    QTemporaryDir dir;
+    const std::string pdf = dir.path().toStdString() + "/ikke-beregnet.pdf";
+    treprogtest::QueuePrintToPdf(m_dialogs, pdf);
+    ASSERT_TRUE(main->PrintDocument(doc));
+    // The connection drawing of the geometry.
+    EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, "jointcalc-not-calculated", *main, doc, 1),
+              pages);
+    EXPECT_TRUE(QString::fromStdString(printouttest::PdfText(pdf)).contains("Ikke beregnet"));
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        main->resize(1280, 1000);
+        Frame()->showMaximized();
+        show(root->child(3));
+        main->grab().save(QString(folder) + "/jointcalc-not-calculated.png");
+    }
+
+    // Calculated again: the numbers are back.
+    ASSERT_TRUE(CalculateChoosing(true));
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    expectResults("0.66");
 }
 
 TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {

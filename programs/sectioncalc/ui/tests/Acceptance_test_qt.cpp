@@ -2,7 +2,8 @@
 // temporary home with no table beside the program, message boxes and file dialogs answered by
 // script through the platform services, a test table of 45x195 and 45x220 opened with 26201; a
 // new document is given its material, section, length and two load sets on the forms, calculated,
-// sized, printed to a PDF, saved, closed and opened again, and a changed force is undone. The
+// sized, printed to a PDF, saved, closed and opened again, and a changed force is undone. What
+// the result forms, grids and printout show after a typed change until the next calculation. The
 // help of each field and grid column as the focus reaches it, and what is left on the screen
 // after printing and after the last document closed.
 //
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -798,7 +800,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_EQ(run->Validate(kValidateResults), 0);
     summary = Form(kCmdTreProgUtilisations);
     ASSERT_NE(Grid(summary), nullptr);
-    EXPECT_EQ(Cell(Grid(summary), 1, 4), Number(0.0));
+    EXPECT_EQ(Cell(Grid(summary), 1, 4), "");  // out of date: no number
     EXPECT_TRUE(Update(kCmdEditUndo).enabled);
     Run(kCmdEditUndo);
     EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
@@ -816,6 +818,168 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
         std::filesystem::copy_file(m_table, std::string(folder) + "/test.tpr",
                                    std::filesystem::copy_options::overwrite_existing);
     }
+}
+
+// The texts of every cell of a grid, row by row.
+std::vector<std::string> CellTexts(CSpreadSheetView* grid) {
+    std::vector<std::string> texts;
+    if (grid == nullptr) return {"(no grid)"};
+    QAbstractItemModel* model = grid->GetModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts.push_back(model->data(model->index(row, column)).toString().toStdString());
+    return texts;
+}
+
+bool AllEmpty(const std::vector<std::string>& texts) {
+    return std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); });
+}
+
+// The fields of the result form of one load set that show results (the others echo its forces).
+constexpr int kResultFields[] = {1412, 1316, 1388, 1392, 1396, 1400, 1404, 1408, 1416,
+                                 1420, 1424, 1372, 1376, 1364, 1368, 1380, 1384, 1332,
+                                 1336, 1340, 1436, 1440, 1456, 1320, 1324, 1328, 1344,
+                                 1348, 1352, 1428, 1432, 1444, 1448, 1452, 1460, 1464};
+
+// After an edit the results are out of date: no result grid, result form or printout shows a
+// number for them (the grids and the form show empty cells and fields, the printout says "Ikke
+// beregnet" under "Resultater"), while the load set's own forces still show in its form. Calculated
+// again, the numbers are back.
+// nmyz' of load set 1 on 45x195 (N 20 kN, My 2 kNm): 2.2792 / 8.96 + 7.0129 / 15.36 = 0.71; with
+// My typed as 3 kNm: 0.2544 + 3e6 / 285187.5 / 15.36 = 0.2544 + 0.6848 = 0.94.
+TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain) {
+    StartWithANewDocument();
+    m_dialogs.QueueFile(m_table);
+    Run(kCmdOpenTable);
+    Activate();
+    CVxTreTverrDoc* doc = Document();
+    ASSERT_NE(doc, nullptr);
+    QWidget* material = Form(kCmdTreProgMaterial);
+    ASSERT_NE(material, nullptr);
+    Choose(material, 22508, "C24");
+    Choose(material, 1036, "1");
+    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+    ASSERT_NE(geometry, nullptr);
+    QTreeWidget* choice = geometry->GetPanel()->GetTree();
+    choice->expandAll();
+    QApplication::processEvents();
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
+        if ((*it)->text(0) == "45x195") item = *it;
+    ASSERT_NE(item, nullptr);
+    DoubleClick(choice, item);
+    SetLengthWithoutBuckling(geometry, "3000");
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    EnterLoadSet(grid, 1, "20", "2", "B Halvårs");
+    EnterLoadSet(grid, 2, "20", "4", "B Halvårs");
+    ASSERT_EQ(doc->GetRun()->GetLoadSetList()->GetCount(), 2);
+    tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
+        tabletest::Click(dialog, 1142);  // "&Full utskrift": every block
+        tabletest::ClickOk(dialog);
+    });
+    Run(kCmdPrintContents);
+
+    const auto grids = [&] {
+        std::vector<std::string> texts;
+        for (unsigned command : {kCmdTreProgUtilisations, kCmdDetails, kCmdStrengths}) {
+            QWidget* form = Form(command);
+            const std::vector<std::string> cells =
+                CellTexts(form != nullptr ? Grid(form) : nullptr);
+            texts.insert(texts.end(), cells.begin(), cells.end());
+        }
+        return texts;
+    };
+    // The form of load set 1's results, chosen in the model tree.
+    const auto loadSetForm = [&]() -> QWidget* {
+        QTreeWidgetItem* results = Frame()->GetTreeView()->topLevelItem(0)->child(3);
+        if (results == nullptr || results->childCount() == 0) return nullptr;
+        Frame()->GetTreeView()->setCurrentItem(results->child(0));
+        QApplication::processEvents();
+        return Frame()->GetFormPaneView();
+    };
+    const auto field = [](QWidget* form, int id) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
+        return edit != nullptr ? edit->text().toStdString() : std::string("(no field)");
+    };
+    const auto printout = [&] {
+        std::string all;
+        for (const std::string& text : printouttest::PrintedTexts(*m_app->GetMainFrame(), doc))
+            all += text + "\n";
+        return all;
+    };
+    const auto expectResults = [&](double nmyz) {
+        const std::vector<std::string> cells = grids();
+        EXPECT_TRUE(std::count(cells.begin(), cells.end(), Number(nmyz)) >= 1) << nmyz;
+        QWidget* form = loadSetForm();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(field(form, 1460), Number(nmyz));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form, 1460))->placeholderText(), "");
+        EXPECT_EQ(field(form, 1372), CountrySettings().FormatDouble(15.36, "%.1f", false, 1));
+        const std::string text = printout();
+        EXPECT_TRUE(Contains(text, "Dimensjonerende fastheter")) << text;
+        EXPECT_TRUE(Contains(text, Number(nmyz))) << text;
+        EXPECT_FALSE(Contains(text, LoadString(27470))) << text;
+    };
+
+    Calculate(false);
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    expectResults(2.2792 / 8.96 + 7.0129 / 15.36);
+
+    // My of load set 1 typed anew in the load-set grid: the results are out of date.
+    grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    Activate();
+    TypeRow(grid, 1, 2, {"3"});
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 0);
+    // Every cell of the three grids is empty (two load sets: 2 x 6, 2 x 10 and 2 x 6 cells).
+    const std::vector<std::string> stale = grids();
+    EXPECT_GE(stale.size(), 2u * (6 + 10 + 6));
+    EXPECT_TRUE(AllEmpty(stale));
+    QWidget* form = loadSetForm();
+    ASSERT_NE(form, nullptr);
+    const auto placeholder = [](QWidget* form, int id) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
+        return edit != nullptr ? edit->placeholderText().toStdString() : std::string("(no field)");
+    };
+    // Empty, and the empty field says why.
+    for (int id : kResultFields) {
+        EXPECT_EQ(field(form, id), "") << id;
+        EXPECT_EQ(placeholder(form, id), "Ikke beregnet") << id;
+    }
+    EXPECT_EQ(placeholder(form, 1236), "");
+    // The load set's own forces are input, not results: they still show.
+    EXPECT_EQ(field(form, 1236), CountrySettings().FormatDouble(20.0, "%.1f", false, 1));
+    EXPECT_EQ(field(form, 1240), CountrySettings().FormatDouble(3.0, "%.1f", false, 1));
+    // The printout, as the preview and the printer play it, and on paper: "Resultater" says
+    // "Ikke beregnet", and none of the result tables is there.
+    const std::string text = printout();
+    EXPECT_TRUE(Contains(text, "Resultater")) << text;
+    EXPECT_TRUE(Contains(text, LoadString(27470))) << text;
+    for (const char* table : {"Knekking om Y og Z", "Interaksjon og vipping",
+                              "Dimensjonerende fastheter", "Utn.Ny", "nmyz'"})
+        EXPECT_FALSE(Contains(text, table)) << table << "\n" << text;
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    const int pages = printouttest::WalkDocumentPreview(*main, doc);
+    EXPECT_GE(pages, 1);
+    const std::string pdf = Root() + "/home/ikke-beregnet.pdf";
+    treprogtest::QueuePrintToPdf(m_dialogs, pdf);
+    Run(kCmdFilePrint);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, "sectioncalc-not-calculated", *main, doc, 1),
+              pages);
+    const std::string paper = printouttest::PdfText(pdf);
+    EXPECT_TRUE(Contains(paper, "Ikke beregnet")) << paper;
+    EXPECT_FALSE(Contains(paper, "Dimensjonerende fastheter")) << paper;
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        loadSetForm();
+        m_app->GetMainFrame()->grab().save(QString(folder) + "/sectioncalc-not-calculated.png");
+    }
+
+    // Calculated again: the numbers are back, everywhere.
+    Calculate(false);
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    expectResults(0.2544 + 3e6 / 285187.5 / 15.36);
 }
 
 TEST_F(SectioncalcAcceptanceTest, EachFieldAndGridColumnShowsItsOwnHelpAsTheFocusReachesIt) {
