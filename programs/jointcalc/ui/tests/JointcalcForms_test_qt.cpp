@@ -680,6 +680,67 @@ TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoos
     EXPECT_FALSE(note->text().contains("valgt av programmet")) << note->text().toStdString();
 }
 
+// A calculation refused for its input after the design began to write leaves the document as it
+// was, with the program choosing the layout and with the user's: the nail, typed 100 long, is
+// longer than the two 45 mm members together and the penetration step refuses it ("Utstikkende
+// spiker ...") after the placement laid out the grid and, choosing, wrote its own N.x and N.y.
+// The user's N.x and N.y stay in the form, a save gives the same bytes as the save before, and
+// the undo history is as it was: Undo takes the length back, and only a calculation that runs
+// through clears the history.
+TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
+    using namespace formdriving;
+    Start();
+    QTemporaryDir dir;
+    for (bool choose : {true, false}) {
+        const std::string what = choose ? "the program choosing" : "the user's layout";
+        CTreForbindelVxRec* run = EnterNailedJointByForms();
+        ASSERT_NE(run, nullptr) << what;
+        CPxtDocument* doc = run->GetDocument();
+        CTreGeometriView* form = GeometryForm();
+        ASSERT_NE(form, nullptr) << what;
+        TypeInto(form->GetForm(), 1188, "2");
+        TypeInto(form->GetForm(), 1192, "3");
+        TypeInto(form->GetForm(), 1196, "100");
+        ASSERT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(15), 100.0f) << what;
+        const std::string before = dir.filePath("før.vxs").toStdString();
+        const std::string after = dir.filePath("etter.vxs").toStdString();
+        m_dialogs.QueueFile(before);
+        ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
+        const CVxCmdUI undoBefore = Update(kCmdEditUndo);
+        ASSERT_TRUE(undoBefore.enabled) << what;
+        EXPECT_EQ(undoBefore.text.value_or(""), "Angre Skrive data\tCtrl+Z") << what;
+
+        const std::size_t shown = m_boxes.Calls().size();
+        ASSERT_TRUE(CalculateChoosing(choose)) << what;
+        ASSERT_EQ(m_boxes.Calls().size(), shown + 1) << what;
+        EXPECT_EQ(m_boxes.Calls().back().text, LoadString(22432)) << what;
+        EXPECT_EQ(doc->GetStatusFlags() & 1, 0) << what;
+        EXPECT_FALSE(doc->IsModified()) << what;
+        // The user's numbers, in the record and in the form shown again.
+        EXPECT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_COLUMNS), 2) << what;
+        EXPECT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_ROWS), 3) << what;
+        form = GeometryForm();
+        ASSERT_NE(form, nullptr) << what;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1188))->text(), "2") << what;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1192))->text(), "3") << what;
+        // The choice in the dialog went with the refused calculation: the stored setting is
+        // the one saved.
+        EXPECT_EQ(run->GetCalculationSettings()->GetInt(TVERRBER_CHOOSE), 0) << what;
+        m_dialogs.QueueFile(after);
+        ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
+        EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before)) << what;
+
+        const CVxCmdUI undoAfter = Update(kCmdEditUndo);
+        EXPECT_EQ(undoAfter.enabled, undoBefore.enabled) << what;
+        EXPECT_EQ(undoAfter.text, undoBefore.text) << what;
+        ASSERT_TRUE(Run(kCmdEditUndo)) << what;
+        EXPECT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(15), 90.0f) << what;
+        ASSERT_TRUE(CalculateChoosing(choose)) << what;
+        EXPECT_EQ(doc->GetStatusFlags() & 1, 1) << what;
+        EXPECT_FALSE(Update(kCmdEditUndo).enabled) << what;
+    }
+}
+
 TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     using namespace formdriving;
     Start();
