@@ -2,7 +2,8 @@
 // project document whose run record (TRun, a CTreProgKjorVxRec) it makes, fills when the document
 // is new, checks before a calculation, and whose calculation settings (TSettings, the first
 // record of list 1011) run the calculation. Status bit 1 marks valid results; the framework
-// clears it before each calculation and adds it back only when the calculation ran through.
+// clears it before each calculation and adds it back only when the calculation ran through; a
+// refused calculation leaves the document, its status word and its undo history as they were.
 // TDoc is the program's document class, which the settings dialog is handed.
 #pragma once
 
@@ -40,15 +41,20 @@ public:
         CVxUndoPause pause(GetUndoList());
         return askSettings(static_cast<TDoc&>(*this));
     }
-    // Clears the undo history and runs the calculation settings' calculation; its answer (1 when
-    // the calculation ran through, else 0) goes into the status word through the framework.
+    // Runs the calculation settings' calculation; its answer (1 when the calculation ran
+    // through) goes into the status word through the framework. A calculation that answers 0 has
+    // refused its input, with its message shown, maybe after it began to write: the command
+    // takes back all it wrote (the journal below) and the undo history stays. Only a calculation
+    // that ran through clears the history, whose changes it has now calculated on.
     int Calculate() override {
-        GetUndoList().Clear();
         TRun* run = GetRun();
         auto* settings =
             run != nullptr ? dynamic_cast<TSettings*>(run->GetCalculationSettings()) : nullptr;
-        return settings != nullptr ? settings->Calculate(0) : 0;
+        if (settings == nullptr || settings->Calculate(0) == 0) throw CCalculationRefused();
+        GetUndoList().Clear();
+        return 1;
     }
+    bool JournalsCalculation() const override { return true; }
 
     TRun* GetRun() const { return DynamicDowncast<TRun>(GetRunRecord()); }
     // 1 when every profile the project keeps a copy of is found in an open cross-section table

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "framework/data/AppUserFile.h"
@@ -420,6 +421,9 @@ void CPxtDocument::RestoreRunRecord(const std::vector<std::uint8_t>& snapshot) {
 }
 
 void CPxtDocument::RunCalculation() {
+    // Opened before the settings are asked, so that a refusal takes back what the dialog wrote.
+    std::optional<CVxUndoJournal> journal;
+    if (JournalsCalculation()) journal.emplace(m_undo);
     if (!AskCalculationSettings()) return;
     ForgetCalculationChanges();
     CVxAppShell& shell = VxShell();
@@ -433,6 +437,7 @@ void CPxtDocument::RunCalculation() {
     SendToViews(WM_VX_CALCSTART, 0, 0);
 
     m_statusBeforeCalculation = m_statusFlags;
+    const bool modifiedBefore = m_bModified;
     const int mask = GetResultStatusMask();
     std::vector<std::uint8_t> snapshot;
     if (m_runRecord) snapshot = m_calculationCopy.Take(*this, *m_runRecord);
@@ -440,6 +445,7 @@ void CPxtDocument::RunCalculation() {
 
     const long mode = CAppUserFile().GetCancelCalculationMode();
     int result = 0;
+    bool refused = false;
     bool failed = false;
     std::string report;
     {
@@ -464,6 +470,8 @@ void CPxtDocument::RunCalculation() {
             // Nothing changes a column's limits while the results are made.
             const CVxRecord::DefaultsRun defaults;
             result = Calculate();
+        } catch (const CCalculationRefused&) {
+            refused = true;  // the user has been told why
         } catch (const CUserException&) {
             failed = true;  // cancelled, or the user has been told
         } catch (const std::exception& e) {
@@ -480,8 +488,23 @@ void CPxtDocument::RunCalculation() {
             report = LoadString(27461);
         }
     }
-    if (failed) {
-        // The run record as it was before; no result is valid, and nothing was changed.
+    if (refused) {
+        // The document as it was before the command, the results it had still valid: taken back
+        // in place by the journal, which keeps the undo history and gives back the status word
+        // and the modified flag of the moment the command began; else from the copy, with those
+        // of the moment it was taken.
+        const bool takenBack = journal && journal->TakeBack();
+        if (!takenBack) {
+            if (!snapshot.empty()) RestoreRunRecord(snapshot);
+            SetModifiedFlag(modifiedBefore);
+            SetStatusFlags(m_statusBeforeCalculation);
+        }
+        m_calculationChanges.clear();
+        result = 0;
+    } else if (failed) {
+        // The run record as it was before; no result is valid. The journal refers to the records
+        // the copy replaces: it goes first.
+        journal.reset();
         if (!snapshot.empty()) RestoreRunRecord(snapshot);
         m_calculationChanges.clear();
         SetStatusFlags(m_statusBeforeCalculation & ~mask);
@@ -489,6 +512,7 @@ void CPxtDocument::RunCalculation() {
     } else if (result != 0) {
         SetStatusFlags(m_statusFlags | result);
     }
+    journal.reset();
     m_calculationCopy.KeepRoom(std::move(snapshot));
     SendToViews(WM_VX_CALCEND, 0, 0);
     shell.SetStatusText(result != 0 ? 27457 : 27461);

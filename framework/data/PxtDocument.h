@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,14 @@ class CVxRecord;
 class CVxRecordList;
 class CVxSpreadInfo;
 class CVxMultiDocTemplate;
+
+// Thrown by a program's Calculate that refuses the calculation for its input (the user has been
+// told why), also once it has begun to write: the calculation command then leaves the document as
+// it was before the command (see CPxtDocument::RunCalculation).
+class CCalculationRefused : public std::exception {
+public:
+    const char* what() const noexcept override { return "calculation refused for its input"; }
+};
 
 class CPxtDocument : public CVxDocument {
     VX_DECLARE_DYNAMIC(CPxtDocument)
@@ -100,8 +109,18 @@ public:
     // The calculation command: undo suspended and disabled around RunCalculation.
     void OnCalculate();
     // The calculation sequence. The run record is kept as it was before; a calculation that is
-    // cancelled or throws puts it back and leaves the result bits cleared.
+    // cancelled or throws puts it back and leaves the result bits cleared. A calculation refused
+    // for its input (CCalculationRefused) leaves the document as it was before the command: every
+    // value and record, the calculation settings the user gave for it, the status word, the
+    // modified flag and the undo history. A document whose calculation may refuse once it has
+    // begun to write keeps a journal of its changes to take them back in place
+    // (JournalsCalculation); without one the run record comes back from the copy, as after a
+    // cancel, and the undo history, which referred to the records it replaces, is cleared.
     void RunCalculation();
+    // Whether the calculation command records every change it makes (from the settings dialog
+    // on) so that a refusal can take them back. Default: no (the calculation refuses before it
+    // writes).
+    virtual bool JournalsCalculation() const { return false; }
 
     // ---- warnings shown once per document ----
     virtual int GetWarningText(unsigned bit, int index) const {

@@ -453,7 +453,7 @@ CVxRecord* CVxRecord::ResolveEmptyLink(int column) {
 // ---- set functions ----
 
 bool CVxRecord::IsRecordingUndo() const {
-    return m_pDocument != nullptr && !m_pDocument->GetUndoList().IsSuspended() &&
+    return m_pDocument != nullptr && m_pDocument->GetUndoList().TakesChanges() &&
            !HasState(stateNoUndo);
 }
 
@@ -1111,6 +1111,7 @@ void CVxRecord::AddBackReference(CVxRecord* linking, int column) {
 }
 
 void CVxRecord::AddBackReferenceOf(CVxRecord* linking, int column, CVxRecordPtr* link) {
+    if (m_pDocument != nullptr) m_pDocument->GetUndoList().NoteBackReferences(this);
     SettleMoves();
     std::vector<CVxRecordRef>& backRefs = MakeRelations().backRefs;
     // A full list closes up its empty slots, when there are enough of them, before it grows, and
@@ -1143,6 +1144,7 @@ void CVxRecord::RemoveBackReferenceOf(CVxRecord* linking, int column, CVxRecordP
         return ref.m_pRecord == linking && static_cast<std::uint16_t>(ref.m_nColumn) == id;
     };
     if (!m_relations) return;
+    if (m_pDocument != nullptr) m_pDocument->GetUndoList().NoteBackReferences(this);
     // Moves left out need not be made first: an emptied slot, inside the run of moved references
     // or outside it, leaves the others' order as it is.
     std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
@@ -1293,6 +1295,13 @@ void CVxRecord::SetBackReferences(std::vector<CVxRecordRef> refs) {
     Relations& relations = MakeRelations();
     relations.backRefs = std::move(refs);
     relations.removedBackRefs = 0;
+}
+
+std::vector<CVxRecordRef> CVxRecord::HeldBackReferences() const {
+    std::vector<CVxRecordRef> held;
+    for (const CVxRecordRef& ref : RelationsOrNone().backRefs)
+        if (ref.m_pRecord != nullptr) held.push_back(ref);
+    return held;
 }
 
 CVxRecord* CVxRecord::FindLinkingRecord(const CVxDataSource* source) const {

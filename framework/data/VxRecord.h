@@ -266,6 +266,9 @@ public:
     // record's link column to this record, whose link learns where it is kept. For a reader
     // that puts back the back-references a copy wrote apart.
     void SetBackReferences(std::vector<CVxRecordRef> refs);
+    // The back-references held now, in their order, as they stand (moves left out in a
+    // BackReferenceMoves not made).
+    std::vector<CVxRecordRef> HeldBackReferences() const;
     int GetBackReferenceCount() const {
         return m_relations
                    ? static_cast<int>(m_relations->backRefs.size()) - m_relations->removedBackRefs

@@ -53,7 +53,7 @@ CVxRecordList::~CVxRecordList() {
 }
 
 bool CVxRecordList::IsRecordingUndo() const {
-    return m_pDocument != nullptr && !m_pDocument->GetUndoList().IsSuspended() &&
+    return m_pDocument != nullptr && m_pDocument->GetUndoList().TakesChanges() &&
            !HasState(stateNoUndo);
 }
 
@@ -261,7 +261,7 @@ POSITION CVxRecordList::Insert(POSITION at, int kind, CVxRecord* record, std::ui
 
 bool CVxRecordList::AppendsQuietly() const {
     // Undo keeps an item of an insert only inside an open action.
-    const bool keepsUndo = IsRecordingUndo() && m_pDocument->GetUndoList().HasOpenAction();
+    const bool keepsUndo = IsRecordingUndo() && m_pDocument->GetUndoList().KeepsChanges();
     return typeid(*this) == typeid(CVxRecordList) && !keepsUndo && GetSpreadInfos().empty();
 }
 

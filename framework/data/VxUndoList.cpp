@@ -1,9 +1,14 @@
 #include "framework/data/VxUndoList.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
+#include <stdexcept>
+#include <utility>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxGlobals.h"
+#include "framework/data/VxRecord.h"
 #include "platform/messagebox.h"
 
 namespace {
@@ -99,10 +104,26 @@ void CVxUndoList::ClearBecauseOf() {
         all.push_back(std::move(m_current));
         m_current = std::make_unique<CVxUndoAction>(m_pDocument, label);
     }
+    // So does an open journal, which can then take nothing back.
+    if (m_journal) {
+        all.push_back(std::move(m_journal));
+        m_journal = std::make_unique<CVxUndoAction>(m_pDocument, 0);
+        m_journalLost = true;
+    }
     Delete(std::move(all));
 }
 
 void CVxUndoList::OnSourceDestroyed(const CVxDataSource* source) {
+    // A record whose back-references a journal keeps, gone outside it: their order cannot come
+    // back.
+    if (!m_notedBackRefs.empty()) {
+        const auto noted =
+            m_notedBackRefs.find(static_cast<CVxRecord*>(const_cast<CVxDataSource*>(source)));
+        if (noted != m_notedBackRefs.end()) {
+            m_notedBackRefs.erase(noted);
+            m_journalLost = true;
+        }
+    }
     if (!Refers(source)) return;
     if (m_deleting > 0) {
         m_lost = true;  // a held record referred to by an action that stays: clear after
@@ -116,6 +137,24 @@ void CVxUndoList::OnUnrecordedChange(const CVxRecordList* list) {
 }
 
 bool CVxUndoList::AddItem(std::unique_ptr<CVxUndoItem> item) {
+    if (m_journal) {
+        if (m_journalLost) {
+            item->Release();
+            return false;
+        }
+        try {
+            Register(*item);
+            m_journal->AddItem(std::move(item));
+        } catch (const std::bad_alloc&) {
+            if (item) {
+                Unregister(*item);
+                item->Release();
+            }
+            m_journalLost = true;
+            return false;
+        }
+        return true;
+    }
     if (!m_current || m_suspendCount > 0) {
         item->Release();
         return false;
@@ -241,4 +280,83 @@ void CVxUndoList::Clear() {
     m_state = idle;
     m_lost = false;
     --m_suspendCount;
+}
+
+// ---- journal ----
+
+void CVxUndoList::NoteBackReferencesOf(CVxRecord* target) {
+    if (m_notedBackRefs.count(target) != 0) return;
+    try {
+        m_notedBackRefs.emplace(target, target->HeldBackReferences());
+    } catch (const std::bad_alloc&) {
+        m_journalLost = true;
+    }
+}
+
+bool CVxUndoList::RestoreNotedBackReferences() {
+    const auto key = [](const CVxRecordRef& ref) {
+        return std::pair(ref.m_pRecord, static_cast<std::uint16_t>(ref.m_nColumn));
+    };
+    bool whole = true;
+    for (auto& [target, before] : m_notedBackRefs) {
+        std::vector<CVxRecordRef> now = target->HeldBackReferences();
+        std::vector<std::pair<CVxRecord*, std::uint16_t>> a, b;
+        for (const CVxRecordRef& ref : now) a.push_back(key(ref));
+        for (const CVxRecordRef& ref : before) b.push_back(key(ref));
+        if (a == b) continue;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        if (a != b) {
+            whole = false;  // the links themselves are not as they were
+            continue;
+        }
+        target->SetBackReferences(std::move(before));
+    }
+    m_notedBackRefs.clear();
+    return whole;
+}
+
+CVxUndoJournal::CVxUndoJournal(CVxUndoList& undo) : m_undo(undo) {
+    if (m_undo.m_journal) throw std::logic_error("a journal is open already");
+    m_undo.m_journal = std::make_unique<CVxUndoAction>(m_undo.m_pDocument, 0);
+    m_undo.m_journalLost = false;
+    m_undo.m_notedBackRefs.clear();
+    m_undo.m_noting = true;
+}
+
+CVxUndoJournal::~CVxUndoJournal() {
+    m_undo.m_noting = false;
+    m_undo.m_notedBackRefs.clear();
+    std::unique_ptr<CVxUndoAction> journal = std::move(m_undo.m_journal);
+    m_undo.m_journalLost = false;
+    m_undo.Delete(std::move(journal));
+}
+
+bool CVxUndoJournal::TakeBack() {
+    m_undo.m_noting = false;
+    std::unique_ptr<CVxUndoAction> journal = std::move(m_undo.m_journal);
+    const bool lost = m_undo.m_journalLost;
+    m_undo.m_journalLost = false;
+    if (!journal || lost) {
+        m_undo.m_notedBackRefs.clear();
+        m_undo.Delete(std::move(journal));
+        return false;
+    }
+    // What the take-back writes goes into a journal of its own that is then forgotten, as an undo
+    // records its inverse: the lists it changes stay known, and no change passes unrecorded.
+    m_undo.m_journal = std::make_unique<CVxUndoAction>(m_undo.m_pDocument, 0);
+    const int state = m_undo.m_state;
+    m_undo.m_state = CVxUndoList::undoing;
+    m_undo.m_aborted = false;
+    journal->Apply(m_undo.m_pDocument, &m_undo.m_aborted);
+    bool whole = !m_undo.m_aborted && !m_undo.m_journalLost;
+    // The links are back; their back-references get the order they had.
+    if (whole) whole = m_undo.RestoreNotedBackReferences();
+    m_undo.m_notedBackRefs.clear();
+    std::unique_ptr<CVxUndoAction> inverse = std::move(m_undo.m_journal);
+    m_undo.m_journalLost = false;
+    m_undo.m_state = state;
+    m_undo.Delete(std::move(journal));
+    m_undo.Delete(std::move(inverse));
+    return whole;
 }

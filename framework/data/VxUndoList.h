@@ -8,6 +8,10 @@
 // The history never touches a freed record or list: it knows every record and list its items
 // refer to, and when one of them is destroyed outside the history, or a list its items address by
 // index changes without being recorded, the history is cleared and the open action is dropped.
+//
+// A journal (CVxUndoJournal) records the changes of a calculation apart from the history, so that
+// a calculation refused once it has begun to write can take them back in place, the same records
+// and lists as before, while the user's history stays as it was.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/data/VxRecordPtr.h"
 #include "platform/object.h"
 
 class CPxtDocument;
@@ -111,6 +116,21 @@ public:
     bool IsSuspended() const { return m_suspendCount > 0; }
     bool IsDisabled() const { return m_disableCount > 0; }
     bool HasOpenAction() const { return m_current != nullptr; }
+    // Whether a change made now is recorded: into an open journal, whatever pauses the history,
+    // or else into the history unless it is suspended.
+    bool TakesChanges() const { return m_journal != nullptr || m_suspendCount == 0; }
+    // Whether a change made now is kept: by an open journal, or by the open action of a history
+    // that is not suspended.
+    bool KeepsChanges() const {
+        return m_journal != nullptr || (m_suspendCount == 0 && m_current != nullptr);
+    }
+    bool HasJournal() const { return m_journal != nullptr; }
+    // The record's back-references are about to change: an open journal keeps their order of
+    // before its first change, to give it back with the rest (undo items put a link back at the
+    // end of its target's list).
+    void NoteBackReferences(CVxRecord* target) {
+        if (m_noting) NoteBackReferencesOf(target);
+    }
 
     // ---- safety of the history ----
     // Whether an item of the history refers to the record or list.
@@ -126,6 +146,7 @@ private:
     friend class CVxUndoPause;
     friend class CVxUndoSuspension;
     friend class CVxUndoDisable;
+    friend class CVxUndoJournal;
     friend class CPxtDocument;
 
     // Raised and lowered only by the guards below (and the closing document): while suspended
@@ -148,6 +169,16 @@ private:
     std::vector<std::unique_ptr<CVxUndoAction>> m_undo;  // oldest first
     std::vector<std::unique_ptr<CVxUndoAction>> m_redo;  // oldest first
     std::unique_ptr<CVxUndoAction> m_current;
+    std::unique_ptr<CVxUndoAction> m_journal;  // open while a CVxUndoJournal lives
+    bool m_journalLost = false;  // the journal lost what its changes refer to: no take-back
+    // The back-references of the records whose links changed while the journal was open, as
+    // they stood before; noted while m_noting is set.
+    std::unordered_map<CVxRecord*, std::vector<CVxRecordRef>> m_notedBackRefs;
+    bool m_noting = false;
+    void NoteBackReferencesOf(CVxRecord* target);
+    // Gives the noted records their back-references in the order of before; false when one
+    // holds others than it held then.
+    bool RestoreNotedBackReferences();
     int m_state = idle;
     CPxtDocument* m_pDocument = nullptr;
     std::unordered_map<const CVxDataSource*, int> m_refs;
@@ -193,6 +224,27 @@ public:
 
 private:
     CVxUndoList* m_undo;
+};
+
+// Records every change made while it lives, apart from the history and whatever pauses it (a
+// calculation runs with the history paused), so that the changes can be taken back in place: the
+// same records and lists get their values, records and sub-lists back, and the history, which
+// refers to them, stays valid. One journal at a time; its changes are forgotten when it ends
+// without a take-back (records it held are deleted then).
+class CVxUndoJournal {
+public:
+    explicit CVxUndoJournal(CVxUndoList& undo);
+    ~CVxUndoJournal();
+    CVxUndoJournal(const CVxUndoJournal&) = delete;
+    CVxUndoJournal& operator=(const CVxUndoJournal&) = delete;
+    // Takes back every change recorded, newest first, then puts back the document's status word
+    // and modified flag of the moment the journal opened, and ends the journal. False when the
+    // journal lost what its changes refer to (the history was cleared meanwhile) or the
+    // take-back could not finish: the document is then not as it was.
+    bool TakeBack();
+
+private:
+    CVxUndoList& m_undo;
 };
 
 // Refuses new actions while it lives (BeginAction answers false, EndAction does nothing), so

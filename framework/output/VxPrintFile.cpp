@@ -363,6 +363,11 @@ void CVxPrintFile::SetAlignment(int alignment) {
     WriteInt(alignment);
 }
 
+void CVxPrintFile::SetWrapMode(int mode) {
+    WriteOpcode(VXPR_WRAP_MODE);
+    WriteInt(mode);
+}
+
 void CVxPrintFile::SelectReportFont(int font) {
     WriteOpcode(VXPR_SELECT_REPORT_FONT);
     WriteInt(font);

@@ -102,6 +102,10 @@ public:
     void SetPageNumberPrefix(const char* text);
     void SelectColumn(int column);
     void SetAlignment(int alignment);
+    // How the current column breaks a line wider than itself (record 18): 0 cuts it at the edge
+    // (the player's default), 1 wraps at any character, 2 after the last character that is not
+    // a letter or digit.
+    void SetWrapMode(int mode);
     void SelectReportFont(int font);
     void BeginKeptBlock(int kind, int lines);
     void WriteLineFeeds(int count);

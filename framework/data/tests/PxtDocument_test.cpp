@@ -720,6 +720,101 @@ TEST_F(CalculationTest, AFailureGivesBackTheOutputAndTheBackReferencesInTheirOrd
     }
 }
 
+// A calculation refused for its input once it has written, removed and added records and changed
+// what they link to (with the journal also after its settings dialog wrote) leaves the document
+// as it was before the command: the run record's bytes and tree, the status word with its result
+// bits, the modified flag and the undo history with its label. With the journal the records are
+// taken back in place, so the history stays and still undoes; without one the copy gives the run
+// record back and the history, which referred to the records it replaced, is cleared. The
+// refusal has told the user already: no further box.
+TEST_F(CalculationTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
+    struct Case {
+        const char* what;
+        bool journals;
+        int mode;
+    };
+    const Case cases[] = {
+        {"journal", true, 0},
+        {"journal, progress dialog", true, 2},
+        {"copy", false, 0},
+    };
+    for (const Case& c : cases) {
+        SetMode(c.mode);
+        BuildTree(doc);
+        CFileRun* run = Run();
+        CVxRecord* a1 = run->m_a->GetAt(0);
+        CVxRecord* a2 = run->m_a->GetAt(1);
+        CVxRecord* b1 = run->m_b->GetAt(0);
+        {
+            CVxUndoActionScope edit(&doc.GetUndoList(), 27446);
+            b1->SetInt(30, 0);
+        }
+        // Results valid (the edit was of a kind that keeps them), the document saved.
+        doc.SetStatusFlags(2 | 4 | 64);
+        doc.SetModifiedFlag(false);
+        const std::string tree = document_reopen::RecordTreeText(run);
+        const std::vector<std::uint8_t> bytes = document_reopen::RunRecordBytes(doc);
+        doc.journals = c.journals;
+        // The dialog's OK writes a setting; the copy is taken after it (it comes back only with
+        // the journal).
+        doc.askSettings = [&] {
+            if (c.journals) Run()->SetInt(70, 0);
+            return true;
+        };
+        doc.calculate = [&]() -> int {
+            a1->SetInt(10, 0);
+            Run()->m_a->RemoveAt(1, 0, nullptr);
+            Run()->m_a->AddNew(true, 0, nullptr)->SetLink(b1, 2);
+            a1->SetLink(nullptr, 2);
+            b1->SetString("endret", 1);
+            throw CCalculationRefused();
+        };
+        CScriptedMessageBox box;
+        doc.OnCalculate();
+        doc.askSettings = nullptr;
+        EXPECT_EQ(document_reopen::RecordTreeText(Run()), tree) << c.what;
+        EXPECT_EQ(document_reopen::RunRecordBytes(doc), bytes) << c.what;
+        EXPECT_EQ(Run()->GetInt(0), 7) << c.what;
+        EXPECT_EQ(doc.GetStatusFlags(), 2 | 4 | 64) << c.what;
+        EXPECT_FALSE(doc.IsModified()) << c.what;
+        EXPECT_TRUE(box.Calls().empty()) << c.what;
+        EXPECT_EQ(doc.calculated.back(), 0) << c.what;
+        EXPECT_EQ(shell.statusTexts.back(), 27461u) << c.what;
+        EXPECT_FALSE(doc.GetUndoList().IsSuspended()) << c.what;
+        EXPECT_FALSE(doc.GetUndoList().HasJournal()) << c.what;
+        if (c.journals) {
+            // The same records, and the user's edit still to undo.
+            EXPECT_EQ(Run(), run) << c.what;
+            EXPECT_EQ(Run()->m_a->GetAt(0), a1) << c.what;
+            EXPECT_EQ(Run()->m_a->GetAt(1), a2) << c.what;
+            ASSERT_EQ(doc.GetUndoList().GetUndoCount(), 1) << c.what;
+            EXPECT_EQ(doc.GetUndoMenuText(), "Angre Skrive data\tCtrl+Z") << c.what;
+            doc.OnEditUndo();
+            EXPECT_EQ(Run()->m_b->GetAt(0)->GetInt(0), 3) << c.what;
+        } else {
+            EXPECT_EQ(doc.GetUndoList().GetUndoCount(), 0) << c.what;
+        }
+    }
+}
+
+// The journal of a calculation that runs through leaves its changes, and the calculation's own
+// answer decides the result bits as before.
+TEST_F(CalculationTest, AJournalledCalculationThatRunsThroughKeepsItsChanges) {
+    SetMode(0);
+    doc.journals = true;
+    doc.calculate = [&] {
+        Run()->m_a->GetAt(0)->SetInt(11, 0);
+        Run()->m_a->RemoveAt(1, 0, nullptr);
+        return 2;
+    };
+    doc.OnCalculate();
+    EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(0), 11);
+    EXPECT_EQ(Run()->m_a->GetCount(), 1);
+    EXPECT_EQ(doc.GetStatusFlags(), 2);  // the writes cleared bit 64 as any input write does
+    EXPECT_FALSE(doc.GetUndoList().HasJournal());
+    EXPECT_TRUE(doc.IsModified());
+}
+
 // A failure that ExceptionMessage has no text for still tells the user: "Beregningen ble ikke
 // fullført." and, when the failure has a text of its own, that text below it.
 TEST_F(CalculationTest, EveryFailureShowsAMessage) {

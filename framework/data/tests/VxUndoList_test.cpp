@@ -479,6 +479,93 @@ TEST(Undo, ADisableGuardLeftByAnExceptionLeavesUndoWorking) {
     t.Undo().EndAction();
 }
 
+// A journal records the changes made while the history is paused (as a calculation runs) and
+// takes them back in place: the same records in the same order, their values and links, the
+// status word and the modified flag; the user's history, which refers to those records, stays and
+// still undoes.
+TEST(UndoJournal, TakesBackInPlaceAndKeepsTheHistory) {
+    TestDocument t;
+    CTestRec* r = t.Add(t.A(), 1);
+    CTestRec* second = t.Add(t.A(), 2);
+    CTestRec* target = t.Add(t.B(), 3);
+    CTestRec* other = t.Add(t.B(), 4);
+    r->SetLink(target, kLink);
+    t.Undo().BeginAction(27446);
+    r->SetInt(7, kInt);
+    t.Undo().EndAction();
+    t.doc.SetStatusFlags(6);
+    t.doc.SetModifiedFlag(false);
+    {
+        CVxUndoPause pause(t.Undo());
+        CVxUndoJournal journal(t.Undo());
+        EXPECT_TRUE(t.Undo().TakesChanges());
+        r->SetInt(9, kInt);
+        r->SetLink(other, kLink);
+        t.A().RemoveAtIndex(1, 0, nullptr);
+        t.A().AddTail(new CTestRec);
+        t.A().GetAt(1)->SetInt(8, kLast);
+        t.doc.SetStatusFlags(0);
+        EXPECT_EQ(Values(t.A()), (std::vector<int>{1, 8}));
+        ASSERT_TRUE(journal.TakeBack());
+    }
+    EXPECT_EQ(Values(t.A()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(t.A().GetAt(0), r);
+    EXPECT_EQ(t.A().GetAt(1), second);
+    EXPECT_EQ(r->GetInt(kInt), 7);
+    EXPECT_EQ(r->GetLink(kLink), target);
+    EXPECT_EQ(other->GetBackReferenceCount(), 0);
+    EXPECT_EQ(Invariant(t), "");
+    EXPECT_EQ(t.doc.GetStatusFlags(), 6);
+    EXPECT_FALSE(t.doc.IsModified());
+    EXPECT_FALSE(t.Undo().HasJournal());
+    EXPECT_FALSE(t.Undo().IsSuspended());
+    ASSERT_EQ(t.Undo().GetUndoCount(), 1);
+    EXPECT_EQ(t.Undo().GetUndoLabel(), 27446u);
+    EXPECT_EQ(t.Undo().GetRedoCount(), 0);
+    ASSERT_TRUE(t.Undo().Undo());
+    EXPECT_EQ(r->GetInt(kInt), 5);
+}
+
+// Ended without a take-back, the journal leaves the changes and frees the records it held (the
+// sanitizers watch); it recorded nothing into the history.
+TEST(UndoJournal, EndedWithoutATakeBackLeavesTheChanges) {
+    TestDocument t;
+    CTestRec* r = t.Add(t.A(), 1);
+    t.Add(t.A(), 2);
+    t.Undo().BeginAction(27446);
+    r->SetInt(7, kInt);
+    t.Undo().EndAction();
+    {
+        CVxUndoPause pause(t.Undo());
+        CVxUndoJournal journal(t.Undo());
+        r->SetInt(9, kInt);
+        t.A().RemoveAtIndex(1, 0, nullptr);
+    }
+    EXPECT_EQ(r->GetInt(kInt), 9);
+    EXPECT_EQ(t.A().GetCount(), 1);
+    EXPECT_EQ(t.Undo().GetUndoCount(), 1);
+    EXPECT_FALSE(t.Undo().IsSuspended());
+    // The history still undoes its own change.
+    ASSERT_TRUE(t.Undo().Undo());
+    EXPECT_EQ(r->GetInt(kInt), 5);
+}
+
+// A journal that lost what its changes refer to (a record gone outside it) takes nothing back
+// and says so; so does a second one opened while one is open, which is refused.
+TEST(UndoJournal, AJournalThatLostItsRecordsTakesNothingBack) {
+    TestDocument t;
+    CTestRec* r = t.Add(t.A(), 1);
+    CVxUndoPause pause(t.Undo());
+    CVxUndoJournal journal(t.Undo());
+    EXPECT_THROW(CVxUndoJournal second(t.Undo()), std::logic_error);
+    r->SetInt(9, kInt);
+    t.Undo().OnSourceDestroyed(r);  // as when the record were deleted outside the journal
+    r->SetInt(8, kInt);
+    EXPECT_FALSE(journal.TakeBack());
+    EXPECT_EQ(r->GetInt(kInt), 8);
+    EXPECT_FALSE(t.Undo().HasJournal());
+}
+
 // Records and lists that go away outside the history: it must never touch them again (run
 // under the sanitizers, a use after free fails the test).
 TEST(UndoSafety, RecordDeletedWithoutUndoClearsTheHistory) {

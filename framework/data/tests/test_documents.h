@@ -55,11 +55,16 @@ public:
     CVxRecordList* m_items = nullptr;
 };
 
-// A document whose calculation runs a given function.
+// A document whose calculation runs a given function, after settings a given function asks for
+// (none: the settings are taken), with a journal of the calculation's changes when asked.
 class CTestCalcDocument : public CPxtDocument {
 public:
     int GetResultStatusMask() const override { return 2 | 4 | 8; }
+    bool AskCalculationSettings() override { return askSettings ? askSettings() : true; }
     int Calculate() override { return calculate ? calculate() : 0; }
+    bool JournalsCalculation() const override { return journals; }
+    std::function<bool()> askSettings;
+    bool journals = false;
     void OnCalculated(int result) override { calculated.push_back(result); }
     int GetWarningText(unsigned bit, int index) const override {
         return bit == 4 ? 27300 + index : 0;

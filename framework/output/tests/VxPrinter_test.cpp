@@ -185,21 +185,27 @@ TEST_P(PlayerTest, WrapModesCutOrBreakALongLine) {
     const FontModel m = Model();
     // Ten characters wide: 10 character widths, in 0.1 mm rounded up.
     const int width = (10 * m.charWidth * 254 + Dpi() - 1) / Dpi();
-    for (const Case& c : cases) {
-        Report r;
-        const int font = r.Font();
-        r.pf.DefineColumn(0, width, VXPF_LEFT_MARGIN);
-        r.pf.SelectReportFont(font);
-        r.Record(VXPR_WRAP_MODE, {c.mode});
-        r.pf.WriteText(c.text);
-        const auto texts = OnlyPageTexts(r, Dpi());
-        ASSERT_EQ(texts.size(), c.lines.size()) << "mode " << c.mode << " " << c.text;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(texts[i].text, c.lines[i]) << "mode " << c.mode;
-            EXPECT_EQ(texts[i].x, 0);
-            EXPECT_EQ(texts[i].y, m.ascentPart + static_cast<int>(i) * m.lineHeight);
+    // The record written by hand and by the writer's SetWrapMode.
+    for (bool writer : {false, true})
+        for (const Case& c : cases) {
+            Report r;
+            const int font = r.Font();
+            r.pf.DefineColumn(0, width, VXPF_LEFT_MARGIN);
+            r.pf.SelectReportFont(font);
+            if (writer)
+                r.pf.SetWrapMode(c.mode);
+            else
+                r.Record(VXPR_WRAP_MODE, {c.mode});
+            r.pf.WriteText(c.text);
+            const auto texts = OnlyPageTexts(r, Dpi());
+            ASSERT_EQ(texts.size(), c.lines.size())
+                << "mode " << c.mode << " " << c.text << " writer " << writer;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                EXPECT_EQ(texts[i].text, c.lines[i]) << "mode " << c.mode << " writer " << writer;
+                EXPECT_EQ(texts[i].x, 0);
+                EXPECT_EQ(texts[i].y, m.ascentPart + static_cast<int>(i) * m.lineHeight);
+            }
         }
-    }
 }
 
 TEST_P(PlayerTest, LinesAreLeftRightOrCentred) {

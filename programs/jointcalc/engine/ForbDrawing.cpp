@@ -19,6 +19,7 @@
 #include "TreForbGeomRec.h"
 #include "TreForbindelVxRec.h"
 #include "TreFrbStavList.h"
+#include "TreTverrBerRec.h"
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxPrintFile.h"
 
@@ -349,10 +350,26 @@ bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* rec
                 if (auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i)); p && p->IsUsed())
                     mark(*p);
             d.RestoreBrush();
+            // 14. The positions of a layout the user typed that break a required distance,
+            // crossed out: the fasteners the design left out (the results say which and why).
+            // The cross reaches a quarter of the grid's spacing, to be seen beside the nails.
+            CVxRecord* settings = run->GetCalculationSettings();
+            if (settings != nullptr && settings->GetInt(TVERRBER_CHOOSE) == 0) {
+                const double spacing = sx > 0.0 && sy > 0.0 ? std::min(sx, sy) : std::max(sx, sy);
+                const double c = std::max(r, spacing / 4.0);
+                d.SelectPen(kPenSolid, 3, Colour(kColourForces), false);
+                for (int i = 0; i < count; ++i) {
+                    auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i));
+                    if (p == nullptr || p->Fits()) continue;
+                    const CVxPoint at = p->GetPosition();
+                    Line(d, at.x - c, at.y - c, at.x + c, at.y + c);
+                    Line(d, at.x - c, at.y + c, at.x + c, at.y - c);
+                }
+            }
         }
     }
 
-    // 14. The brush and the pen as they were.
+    // 15. The brush and the pen as they were.
     d.RestoreBrush();
     d.RestorePen();
     d.EndFigure();

@@ -79,6 +79,21 @@ struct MemberLines {
         return keeps(e1, de1) && keeps(b1, db1) && keeps(t1, dt1) && keeps(e2, de2) &&
                keeps(r2, dr2) && keeps(l2, dl2);
     }
+
+    // The distances the point (m) does not keep, as Fits judges them, in ForbDistance order.
+    std::vector<ForbBrokenDistance> Broken(double x, double y) const {
+        const CVxPoint p(static_cast<float>(x), static_cast<float>(y));
+        const double tol = kTolerance / 1000.0;
+        const std::pair<const CVxLine*, double> lines[] = {{&e1, de1}, {&b1, db1}, {&t1, dt1},
+                                                           {&e2, de2}, {&r2, dr2}, {&l2, dl2}};
+        std::vector<ForbBrokenDistance> broken;
+        for (int k = 0; k < 6; ++k) {
+            const double have = SignedDistance(*lines[k].first, p);
+            if (!(have >= lines[k].second - tol))
+                broken.push_back({k, 1000.0 * have, 1000.0 * lines[k].second});
+        }
+        return broken;
+    }
 };
 
 struct Pt {
@@ -94,7 +109,8 @@ Pt X(const CVxLine& a, double da, const CVxLine& b, double db) {
     return {x, y};
 }
 
-// The combined spacings of the grid from the two members' a1 and a2.
+}  // namespace
+
 void GridSpacings(const ForbGrid& g, int pattern, double theta, double& sx, double& sy) {
     const double s = std::fabs(std::sin(theta));
     const double c = std::fabs(std::cos(theta));
@@ -114,6 +130,8 @@ void GridSpacings(const ForbGrid& g, int pattern, double theta, double& sx, doub
         sy = std::max(m1.a2, m2.a1 / s);
     }
 }
+
+namespace {
 
 // The rectangle of the overlap (m) that keeps the required distances.
 void Rectangle(const ForbPlacementMember& m1, const ForbPlacementMember& m2, const ForbGrid& g,
@@ -344,6 +362,12 @@ int PlaceFasteners(const ForbPlacementMember& m1, const ForbPlacementMember& m2,
         }
     }
     return fitting;
+}
+
+std::vector<ForbBrokenDistance> BrokenDistances(const ForbPlacementMember& m1,
+                                                const ForbPlacementMember& m2, const ForbGrid& grid,
+                                                double x, double y) {
+    return MemberLines(m1, m2, grid).Broken(x, y);
 }
 
 // ---- on the records ----

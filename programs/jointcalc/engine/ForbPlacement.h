@@ -67,6 +67,24 @@ struct ForbPosition {
     bool fits = false;
 };
 
+// The six distances a grid position keeps from the members' ends and edges, in the order the
+// placement checks them; each names a required distance of the common results.
+enum ForbDistance : int {
+    kDistanceEnd1 = 0,    // a3 from member 1's end (a3.e1)
+    kDistanceEdge1Side1,  // a4 side 1 from member 1's lower edge, y = 0 (a4.v1)
+    kDistanceEdge1Side2,  // a4 side 2 from member 1's upper edge, y = h1 (a4.h1)
+    kDistanceEnd2,        // a3 from member 2's end (a3.e2)
+    kDistanceEdge2Side1,  // a4 side 1 from member 2's right-hand edge (a4.v2)
+    kDistanceEdge2Side2,  // a4 side 2 from member 2's left-hand edge (a4.h2)
+};
+
+// A required distance a position does not keep: the one it has and the one required (mm).
+struct ForbBrokenDistance {
+    int distance = kDistanceEnd1;
+    double have = 0.0;
+    double required = 0.0;
+};
+
 // The spacings of one member: (alpha, rho, own kind, other kind, out) -> 0 when none.
 using ForbSpacingFunction = std::function<int(double, double, int, int, ForbSpacings&)>;
 
@@ -87,6 +105,18 @@ int CalcSpacingsAndArea(const ForbPlacementMember& m1, const ForbPlacementMember
 int PlaceFasteners(const ForbPlacementMember& m1, const ForbPlacementMember& m2, int pattern,
                    bool choose, int& nx, int& ny, ForbGrid& grid,
                    std::vector<ForbPosition>& positions);
+
+// The distances the point (m) does not keep, as the placement judges them (0.1 mm short still
+// keeps), in ForbDistance order: empty for a point that fits. The grid gives the required
+// distances of both members.
+std::vector<ForbBrokenDistance> BrokenDistances(const ForbPlacementMember& m1,
+                                                const ForbPlacementMember& m2, const ForbGrid& grid,
+                                                double x, double y);
+
+// The spacings the grid requires along (sx) and across (sy) member 1 (mm), combined from both
+// members' a1 and a2 for the pattern and member 2's angle, before the placement spreads the
+// columns and rows over the rectangle.
+void GridSpacings(const ForbGrid& grid, int pattern, double theta, double& sx, double& sy);
 
 // ---- on the records ----
 

@@ -1,6 +1,11 @@
 #include "ForbReport.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "ForbBindings.h"
+#include "ForbLeftOut.h"
 #include "ForbTypes.h"
 #include "TreForFellResult.h"
 #include "TreForbGeomRec.h"
@@ -241,6 +246,21 @@ void PrintCommonResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& heading
              {29, 1836, 1838, 1839},
              {30, 1876, 1878, 1879}});
     pf.PrintGroups();
+    // What the design left out of the layout the user typed, below the counts it explains.
+    // Its lines are longer than a column is wide: they wrap between words.
+    if (const ForbLeftOut leftOut = FindLeftOut(run); leftOut.Any()) {
+        pf.WriteBlankLines(5);
+        pf.SelectReportFont(9);
+        pf.SetWrapMode(2);
+        const std::string note = LeftOutNote(leftOut);
+        for (std::size_t from = 0; from <= note.size();) {
+            const std::size_t end = std::min(note.find('\n', from), note.size());
+            pf.WriteText(std::string_view(note).substr(from, end - from));
+            pf.WriteLineFeeds(1);
+            from = end + 1;
+        }
+        pf.SetWrapMode(0);
+    }
     for (int i = 0; i < kCapacities; ++i) {
         const int formula = FormulaOf(*common, i);
         if (formula <= kNoFormula) continue;

@@ -6,6 +6,7 @@
 #include "EnkMiddel.h"
 #include "ForbDesign.h"
 #include "ForbKrefterRec.h"
+#include "ForbLeftOut.h"
 #include "ForbPlacement.h"
 #include "ForbRecordAccess.h"
 #include "ForbRecordTypes.h"
@@ -18,6 +19,7 @@
 #include "TreForbindResult.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxGlobals.h"
+#include "platform/messagebox.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/VxProLibBasisDoc.h"
@@ -256,8 +258,14 @@ int CForbinKnuteElem::Design(CTreForStavElem* member1, CTreForStavElem* member2,
         geometry->SetInt(0, FGEOM_COLUMNS);
         geometry->SetInt(0, FGEOM_ROWS);
     }
-    if (Forb::PlaceFasteners(member1, member2, geometry, chooses, results) < 1)
-        return StopWith(chooses ? kMsgNothingFits : kMsgUserPlacedNone);
+    const int fitting = Forb::PlaceFasteners(member1, member2, geometry, chooses, results);
+    // The user's layout is calculated with the positions that fit; which went and why is told
+    // at once, also when none is left.
+    if (!chooses) {
+        const ForbLeftOut leftOut = FindLeftOut(member1, member2, geometry, results);
+        if (leftOut.Any()) VxMessageBox(LeftOutMessage(leftOut), MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (fitting < 1) return StopWith(chooses ? kMsgNothingFits : kMsgUserPlacedNone);
     if (!CalcPenetration(geometry, member1, member2)) return 0;
 
     const double d = geometry->GetDiameter();

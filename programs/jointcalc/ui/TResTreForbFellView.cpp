@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
+#include "programs/jointcalc/engine/ForbLeftOut.h"
 #include "programs/jointcalc/engine/ForbRecordTypes.h"
 #include "programs/jointcalc/engine/TreForFellResult.h"
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
@@ -88,6 +89,10 @@ void CTResTreForbFellView::ShowCountNote() {
     CVxRecord* settings = run->GetCalculationSettings();
     if (settings != nullptr && settings->GetInt(TVERRBER_CHOOSE) != 0)
         text += "\n" + LoadString(kTextChosenByProgram);
+    // What the design left out of the layout the user typed, and why: kept in view beside the
+    // counts as long as the design is valid.
+    if (const Forb::ForbLeftOut leftOut = Forb::FindLeftOut(*run); leftOut.Any())
+        text += "\n\n" + Forb::LeftOutNote(leftOut);
     note->setText(QString::fromStdString(text));
     note->show();
 }

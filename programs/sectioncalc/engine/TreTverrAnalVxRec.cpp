@@ -1,5 +1,6 @@
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 
+#include <utility>
 #include <vector>
 
 #include "framework/data/PxtDocument.h"
@@ -21,6 +22,7 @@
 #include "timber/TreMatEUHardRec.h"
 #include "timber/TreMatEUKonstrRec.h"
 #include "timber/TreMatEULimtreRec.h"
+#include "timber/TreMaterVxRec.h"
 
 namespace sectioncalc {
 
@@ -35,6 +37,14 @@ constexpr int kTypeColumn = 1;
 // The lists in the order they are made and stored.
 constexpr int kListOrder[] = {kListCalculationSettings, kListPrintSettings, kListMaterials,
                               kListGeometries, kListMembers};
+
+// The characteristic values every check divides by, each with its message ("Materialdata: fm,k
+// må være større enn 0 ..."): f_m,k, f_t,0,k, f_c,0,k, f_v,k and E_0,05.
+constexpr std::pair<int, unsigned> kDividingValues[] = {{TREMAT_FMK, 22676},
+                                                        {TREMAT_FT0K, 22677},
+                                                        {TREMAT_FC0K, 22678},
+                                                        {TREMAT_FVK, 22679},
+                                                        {TREMAT_E005, 22680}};
 
 bool IsSectionType(int type, int column) {
     return column == kTypeColumn && type >= kFirstSectionType && type <= kLastSectionType;
@@ -194,8 +204,13 @@ std::vector<int> CTreTverrAnalVxRec::CollectMessages(int kind) {
         if (id != 0) found.push_back(id);
     };
     if (kind == kValidateAll || kind == kValidateMaterial)
-        if (CTreMaterVxRec* material = GetFirstMaterial())
+        if (CTreMaterVxRec* material = GetFirstMaterial()) {
             note(material->CheckSectionKind(tableKind));
+            // A value typed as 0 (or below) would be divided by in every load set: the
+            // calculation is refused before it starts, naming the value.
+            for (const auto& [column, message] : kDividingValues)
+                if (!(material->GetFloat(column) > 0.0f)) note(static_cast<int>(message));
+        }
     if (kind == kValidateAll || kind == kValidateGeometry)
         note(geometry != nullptr ? geometry->CheckSection() : static_cast<int>(kTextNoSection));
     if (kind == kValidateAll || kind == kValidateLoadSets) {

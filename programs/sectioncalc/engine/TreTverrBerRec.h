@@ -16,7 +16,8 @@ public:
     void DeclareColumns(CVxDataExchange& dx) override;
 
     // Checks (or sizes) the first member for every load set; 1 when every case could be
-    // computed, 0 otherwise (no member counts as a failure).
+    // computed, 0 otherwise (no member counts as a failure), when the user has been told why
+    // (a stop box naming the section or the case).
     virtual int Calculate(int ignored);
 
     std::int32_t m_increase = 0;

@@ -15,6 +15,7 @@
 
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxRecordInfo.h"
+#include "framework/data/VxUndoList.h"
 #include "framework/data/tests/document_reopen.h"
 #include "platform/exceptions.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
@@ -24,6 +25,7 @@
 #include "programs/jointcalc/engine/TreForbMatRec.h"
 #include "programs/jointcalc/engine/TreForbindResult.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
+#include "programs/jointcalc/engine/TreTverrBerRec.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 #include "programs/jointcalc/engine/tests/right_angle_joint.h"
 #include "timber/TreMaterVxRec.h"
@@ -79,6 +81,44 @@ TEST_F(ConnectionModelTest, ANailedRightAngleJointDesignedThroughTheDocument) {
     EXPECT_FALSE(c.Calculate());
     EXPECT_EQ(c.Document().GetStatusFlags() & 1, 0);
     EXPECT_FALSE(r->IsColumnAvailable(FELL_FVRK));
+}
+
+// A calculation the design refuses after it began to write (a nail 100 long in two members of
+// 45: the penetration step, after the placement laid out its grid and, choosing, wrote N.x and
+// N.y) leaves the document as it was, with and without the program choosing: the numbers the
+// user typed, the run record's bytes, the status word and the undo history, whose last edit
+// still undoes.
+TEST_F(ConnectionModelTest, ACalculationRefusedAfterThePlacementLeavesTheDocumentAsItWas) {
+    for (bool choose : {true, false}) {
+        ConnectionModel c;
+        EnterRightAngleNailedJoint(c);
+        c.SetFastenerNumbers(2, 3);
+        ASSERT_TRUE(c.Calculate(false));
+        CVxUndoList& undo = c.Document().GetUndoList();
+        {
+            CVxUndoActionScope edit(&undo, 27446);
+            c.SetLength(100.0);
+        }
+        c.Run()->GetCalculationSettings()->ChangeInt(choose ? 1 : 0, ConnectionModel::kEdit,
+                                                     nullptr, TVERRBER_CHOOSE);
+        const std::vector<std::uint8_t> bytes = document_reopen::RunRecordBytes(c.Document());
+        const int status = c.Document().GetStatusFlags();
+        ASSERT_EQ(undo.GetUndoCount(), 1);
+        const std::size_t shown = Shown().size();
+
+        c.Document().OnCalculate();
+
+        ASSERT_EQ(Shown().size(), shown + 1) << choose;
+        EXPECT_EQ(Shown().back(), LoadString(kMsgProtruding)) << choose;
+        EXPECT_EQ(c.Fastener()->GetInt(FGEOM_COLUMNS), 2) << choose;
+        EXPECT_EQ(c.Fastener()->GetInt(FGEOM_ROWS), 3) << choose;
+        EXPECT_EQ(document_reopen::RunRecordBytes(c.Document()), bytes) << choose;
+        EXPECT_EQ(c.Document().GetStatusFlags(), status) << choose;
+        ASSERT_EQ(undo.GetUndoCount(), 1) << choose;
+        EXPECT_EQ(undo.GetUndoLabel(), 27446u) << choose;
+        c.Document().OnEditUndo();
+        EXPECT_FLOAT_EQ(c.Fastener()->GetFloat(15), 90.0f) << choose;
+    }
 }
 
 TEST_F(ConnectionModelTest, TheLaidOutGroupReadsByName) {

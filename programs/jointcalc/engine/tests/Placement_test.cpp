@@ -9,6 +9,7 @@
 #include <string>
 
 #include "programs/jointcalc/engine/EnkMiddel.h"
+#include "programs/jointcalc/engine/ForbLeftOut.h"
 #include "programs/jointcalc/engine/ForbPlacement.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 
@@ -152,6 +153,112 @@ TEST_F(RightAngleNails, StaggeredRowsLoseThePointThatFallsOutside) {
     EXPECT_NEAR(shifted->GetPosition().x, 0.1475, 1e-6);
     EXPECT_FALSE(shifted->Fits());
 }
+
+// The staggered grid's shifted last point, left out of the user's 3 x 3, is named with the
+// distance it breaks: member 2's edge at x = 150 mm stands 150 - 147.5 = 2.5 mm from it, where
+// a4 side 1 of member 2 (a4.v2) asks 28 mm; 8 of the 9 nails typed are counted.
+TEST_F(RightAngleNails, TheStaggeredPointLeftOutIsNamedWithItsDistance) {
+    Build(kPatternStaggered);
+    ASSERT_EQ(CalcSpacingsAndArea(m1, m2, material, geometry, m.Node()->m_forces, r), 1);
+    geometry->SetInt(3, FGEOM_COLUMNS);
+    geometry->SetInt(3, FGEOM_ROWS);
+    ASSERT_EQ(PlaceFasteners(m1, m2, geometry, false, r), 8);
+    const ForbLeftOut l = FindLeftOut(m1, m2, geometry, r);
+    EXPECT_TRUE(l.Any());
+    EXPECT_EQ(l.leftOutPositions, 1);
+    EXPECT_EQ(l.counted, 8);
+    EXPECT_EQ(l.Typed(), 9);
+    ASSERT_EQ(l.runs.size(), 1u);
+    EXPECT_EQ(l.runs[0].kind, ForbLeftOutRun::kPositions);
+    EXPECT_EQ(l.runs[0].column, 2);
+    EXPECT_EQ(l.runs[0].row, 1);
+    ASSERT_EQ(l.runs[0].broken.size(), 1u);
+    EXPECT_EQ(l.runs[0].broken[0].distance, kDistanceEdge2Side1);
+    EXPECT_NEAR(l.runs[0].broken[0].have, 150.0 - 147.5, 1e-3);
+    EXPECT_NEAR(l.runs[0].broken[0].required, 28.0, 1e-4);
+    EXPECT_EQ(LeftOutLines(l),
+              (std::vector<std::string>{"Kolonne 3, rad 2: a4.v2 (avstand til venstre kant av del "
+                                        "2) er 2.5 mm, krav 28.0 mm.",
+                                        "8 av 9 midler er med i beregningen."}));
+}
+
+// What the placement leaves out of a typed layout, on grids laid by hand over a nailed joint at
+// right angles (mm): member 1 210 wide with its end 100 past member 2's near edge (overhang
+// -0.1 m, the end at x = 100), member 2 300 wide with its edges at x = 0 and x = 300; required
+// a3 of member 1 40, its edge distances 20, member 2's edge distances 28 (side 1, x = 300) and 20
+// (side 2, x = 0).
+struct LeftOutCase {
+    const char* what;
+    double x0, x1, y0, y1;  // the grid's rectangle
+    int nx, ny;             // most columns and rows that fit it
+    int typedColumns, typedRows;
+    int counted;
+    std::vector<std::string> lines;
+};
+
+class LeftOutTest : public ForbRecordTest, public ::testing::WithParamInterface<LeftOutCase> {};
+
+TEST_P(LeftOutTest, NamesWhatWentAndWhy) {
+    const LeftOutCase& c = GetParam();
+    ForbPlacementMember m1{.h = 0.21, .e = -0.1, .obliqueCut = true, .angle = 0.0};
+    ForbPlacementMember m2{.h = 0.30, .e = 0.5, .obliqueCut = true, .angle = kPi / 2.0};
+    ForbGrid grid;
+    grid.member1 = {.a1 = 40, .a2 = 20, .a3 = 40, .a4Side1 = 20, .a4Side2 = 20};
+    grid.member2 = {.a1 = 20, .a2 = 20, .a3 = 40, .a4Side1 = 28, .a4Side2 = 20};
+    grid.x0 = c.x0;
+    grid.x1 = c.x1;
+    grid.y0 = c.y0;
+    grid.y1 = c.y1;
+    grid.nx = c.nx;
+    grid.ny = c.ny;
+    grid.sx = c.nx > 1 ? (c.x1 - c.x0) / (c.nx - 1) : 0.0;
+    grid.sy = c.ny > 1 ? (c.y1 - c.y0) / (c.ny - 1) : 0.0;
+    int nx = c.typedColumns, ny = c.typedRows;
+    std::vector<ForbPosition> positions;
+    const int fitting = PlaceFasteners(m1, m2, kPatternRectangular, false, nx, ny, grid, positions);
+    EXPECT_EQ(fitting, c.counted) << c.what;
+    const ForbLeftOut l =
+        FindLeftOut(m1, m2, grid, kPatternRectangular, c.typedColumns, c.typedRows, positions);
+    EXPECT_TRUE(l.Any()) << c.what;
+    EXPECT_EQ(l.counted, c.counted) << c.what;
+    EXPECT_EQ(LeftOutLines(l), c.lines) << c.what;
+}
+
+// 6 x 2 over x 115 .. 265: the columns 30 apart, the first 115 - 100 = 15 from the end where 40
+// are required, both rows; the other distances are kept (x - 0 >= 20, 300 - 265 = 35 >= 28,
+// y 20 and 210 - 190 = 20). 6 typed where 4 fit over 140 .. 260 (40 apart): 6 would stand
+// 120 / 5 = 24 apart, and the top row at y = 200 stands 210 - 200 = 10 from member 1's upper
+// edge (a4.h1, 20 required) in all 4 columns.
+const LeftOutCase kLeftOutCases[] = {
+    {"the first column inside the end distance",
+     115,
+     265,
+     20,
+     190,
+     6,
+     2,
+     6,
+     2,
+     10,
+     {"Kolonne 1, alle rader: a3.e1 (avstand til enden av del 1) er 15.0 mm, krav 40.0 mm.",
+      "10 av 12 midler er med i beregningen."}},
+    {"more columns than fit and the top row at the edge",
+     140,
+     260,
+     20,
+     200,
+     4,
+     10,
+     6,
+     2,
+     4,
+     {"N.x = 6 rommes ikke langs del 1: med så mange blir avstanden mellom midlene 24.0 mm, krav "
+      "40.0 mm. Rutenettet har 4 kolonner.",
+      "Rad 2, alle kolonner: a4.h1 (avstand til høyre kant av del 1) er 10.0 mm, krav 20.0 mm.",
+      "4 av 12 midler er med i beregningen."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Placement, LeftOutTest, ::testing::ValuesIn(kLeftOutCases));
 
 TEST_F(ForbRecordTest, BoltedRightAngleJointFromTable84) {
     ForbModel m;

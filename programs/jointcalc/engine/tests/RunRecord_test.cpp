@@ -341,12 +341,18 @@ TEST_F(RunRecordTest, TheSettingsAreAskedOnlyForCompleteInputAndCancelChangesNot
     EXPECT_TRUE(c.Calculate());
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(c.Document().GetUndoList().GetUndoCount(), 0);
-    // A design the driver refuses (two-sided nails need double shear: 22433) leaves no valid
-    // design behind, although the status word held one as the calculation started.
+    // A design the driver refuses (two-sided nails need double shear: 22433) leaves the document
+    // as it was: the edit that makes it refuse cleared the design, which stays cleared; and a
+    // status word that held a design as the calculation started holds it after, as the
+    // calculation takes back what it wrote without judging the word.
     c.Fastener()->ChangeInt(1, kEdit, nullptr, 18);
-    c.Document().SetStatusFlags(1);
+    EXPECT_EQ(c.Document().GetStatusFlags() & 1, 0);
     EXPECT_FALSE(c.Calculate());
     EXPECT_EQ(c.Document().GetStatusFlags() & 1, 0);
+    EXPECT_EQ(Shown().back(), LoadString(22433));
+    c.Document().SetStatusFlags(1);
+    EXPECT_TRUE(c.Calculate());  // refused: the word as it was
+    EXPECT_EQ(c.Document().GetStatusFlags() & 1, 1);
     EXPECT_EQ(Shown().back(), LoadString(22433));
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,7 @@
 
 #include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/data/VxChangeView.h"
+#include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
@@ -39,6 +41,7 @@
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "platform/clipboard.h"
+#include "platform/format.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
@@ -927,6 +930,181 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
     ASSERT_TRUE(CalculateChoosing(true));
     ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
     expectResults("0.66");
+}
+
+// A calculation refused for its input after the design began to write leaves the document as it
+// was, with the program choosing the layout and with the user's: the nail, typed 100 long, is
+// longer than the two 45 mm members together and the penetration step refuses it ("Utstikkende
+// spiker ...") after the placement laid out the grid and, choosing, wrote its own N.x and N.y.
+// The user's N.x and N.y stay in the form, a save gives the same bytes as the save before, and
+// the undo history is as it was: Undo takes the length back, and only a calculation that runs
+// through clears the history.
+TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
+    using namespace formdriving;
+    Start();
+    QTemporaryDir dir;
+    for (bool choose : {true, false}) {
+        const std::string what = choose ? "the program choosing" : "the user's layout";
+        CTreForbindelVxRec* run = EnterNailedJointByForms();
+        ASSERT_NE(run, nullptr) << what;
+        CPxtDocument* doc = run->GetDocument();
+        CTreGeometriView* form = GeometryForm();
+        ASSERT_NE(form, nullptr) << what;
+        TypeInto(form->GetForm(), 1188, "2");
+        TypeInto(form->GetForm(), 1192, "3");
+        TypeInto(form->GetForm(), 1196, "100");
+        ASSERT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(15), 100.0f) << what;
+        const std::string before = dir.filePath("før.vxs").toStdString();
+        const std::string after = dir.filePath("etter.vxs").toStdString();
+        m_dialogs.QueueFile(before);
+        ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
+        const CVxCmdUI undoBefore = Update(kCmdEditUndo);
+        ASSERT_TRUE(undoBefore.enabled) << what;
+        EXPECT_EQ(undoBefore.text.value_or(""), "Angre Skrive data\tCtrl+Z") << what;
+
+        const std::size_t shown = m_boxes.Calls().size();
+        ASSERT_TRUE(CalculateChoosing(choose)) << what;
+        ASSERT_EQ(m_boxes.Calls().size(), shown + 1) << what;
+        EXPECT_EQ(m_boxes.Calls().back().text, LoadString(22432)) << what;
+        EXPECT_EQ(doc->GetStatusFlags() & 1, 0) << what;
+        EXPECT_FALSE(doc->IsModified()) << what;
+        // The user's numbers, in the record and in the form shown again.
+        EXPECT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_COLUMNS), 2) << what;
+        EXPECT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_ROWS), 3) << what;
+        form = GeometryForm();
+        ASSERT_NE(form, nullptr) << what;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1188))->text(), "2") << what;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1192))->text(), "3") << what;
+        // The choice in the dialog went with the refused calculation: the stored setting is
+        // the one saved.
+        EXPECT_EQ(run->GetCalculationSettings()->GetInt(TVERRBER_CHOOSE), 0) << what;
+        m_dialogs.QueueFile(after);
+        ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
+        EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before)) << what;
+
+        const CVxCmdUI undoAfter = Update(kCmdEditUndo);
+        EXPECT_EQ(undoAfter.enabled, undoBefore.enabled) << what;
+        EXPECT_EQ(undoAfter.text, undoBefore.text) << what;
+        ASSERT_TRUE(Run(kCmdEditUndo)) << what;
+        EXPECT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(15), 90.0f) << what;
+        ASSERT_TRUE(CalculateChoosing(choose)) << what;
+        EXPECT_EQ(doc->GetStatusFlags() & 1, 1) << what;
+        EXPECT_FALSE(Update(kCmdEditUndo).enabled) << what;
+    }
+}
+
+// A layout the user typed is calculated with the positions that keep the required distances, and
+// those it leaves out are named, with the distance each has and the one required, at once in a
+// box and then in the common results and the printout; the results, the drawing and the printout
+// count the same nails. The nailed joint with part 2 at 60 degrees and part 1 reaching 0.1 m past
+// it, its end cut parallel to part 2, and 3 x 2 nails typed: the rectangular grid over the
+// parallelogram of the overlap loses its corner positions. The first column's upper position
+// stands (X1 + 100) sin 60 - Yn cos 60 from part 1's slanted end (the end runs through
+// (-100, 0) along part 2), where a3 = 10d = 40 mm is required (Table 8.2, the unloaded end).
+TEST_F(JointcalcFormsTest, ATypedLayoutNamesThePositionsItLeavesOut) {
+    using namespace formdriving;
+    Start();
+    CTreForbindelVxRec* run = EnterNailedJointByForms();
+    ASSERT_NE(run, nullptr);
+    CPxtDocument* doc = run->GetDocument();
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    for (const auto& [id, text] : {std::pair{1208, "0.1"}, {1160, "60"}, {1188, "3"}, {1192, "2"}})
+        TypeInto(form->GetForm(), id, text);
+    const std::size_t shown = m_boxes.Calls().size();
+    ASSERT_TRUE(CalculateChoosing(false));
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+
+    CTreForFellResult* r = run->GetCommonResults();
+    const double pi = std::acos(-1.0);
+    const double have = (r->GetFloat(FELL_X0) + 100.0) * std::sin(pi / 3.0) -
+                        r->GetFloat(FELL_Y1) * std::cos(pi / 3.0);
+    ASSERT_LT(have, 40.0 - 0.1);
+    const auto mm = [](double v) { return CountrySettings().FormatDouble(v, "%.1f", false, 1); };
+    const std::string heading = VxFormat(LoadString(22641), 3, 2, 6);
+    const std::string endLine = "Kolonne 1, rad 2: a3.e1 (avstand til enden av del 1) er " +
+                                mm(have) + " mm, krav " + mm(40.0) + " mm";
+    const std::string counted = "4 av 6 midler er med i beregningen.";
+    // The box, before the capacity's own.
+    std::string told;
+    for (std::size_t i = shown; i < m_boxes.Calls().size(); ++i)
+        if (m_boxes.Calls()[i].text.rfind(heading, 0) == 0) told = m_boxes.Calls()[i].text;
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told.find(endLine), std::string::npos) << told;
+    EXPECT_NE(told.find("Kolonne 3, rad 1: a4.v2"), std::string::npos) << told;
+    EXPECT_NE(told.find(counted), std::string::npos) << told;
+
+    // The results count the 4 that fit, and say which went, for as long as they are valid.
+    EXPECT_EQ(r->GetInt(FELL_FITTING), 4);
+    EXPECT_EQ(r->GetInt(FELL_USED), 4);
+    Frame()->GetTreeView()->setCurrentItem(Frame()->GetTreeView()->topLevelItem(0)->child(3));
+    QApplication::processEvents();
+    auto* fell = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(fell, nullptr);
+    const auto field = [&](int id) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(fell->GetForm(), id));
+        return edit != nullptr ? edit->text() : QString("(none)");
+    };
+    EXPECT_EQ(field(1360), "4");  // Valgt.N
+    EXPECT_EQ(field(1352), "4");  // Maks.N
+    auto* note = fell->GetForm()->findChild<QLabel*>("countNote");
+    ASSERT_NE(note, nullptr);
+    const std::string noted = note->text().toStdString();
+    EXPECT_NE(noted.find(VxFormat(LoadString(22642), 3, 2, 6)), std::string::npos) << noted;
+    EXPECT_NE(noted.find(endLine), std::string::npos) << noted;
+    EXPECT_NE(noted.find(counted), std::string::npos) << noted;
+    // The drawing: 4 nails filled over the circles of the 4 positions that fit, the 2 left out
+    // crossed (two strokes each, a solid pen 3 wide in the colour of the forces).
+    auto* drawing = dynamic_cast<CTreforbResultGrafView*>(Frame()->GetGraphicPane());
+    ASSERT_NE(drawing, nullptr);
+    {
+        CRecordingDrawing recorded;
+        ASSERT_TRUE(drawing->DrawConnection(&recorded));
+        const std::string fastenerBrush =
+            "SelectSolidBrush " + std::to_string(ForbDrawColours().GetColour(kColourFasteners)) +
+            " 1";
+        const std::string crossPen =
+            "SelectPen 0 3 " + std::to_string(ForbDrawColours().GetColour(kColourForces)) + " 0";
+        int filled = 0, open = 0, strokes = 0;
+        bool onFastenerBrush = false, onCrossPen = false;
+        for (const std::string& line : recorded.lines) {
+            if (line == fastenerBrush) onFastenerBrush = true;
+            if (line == "RestoreBrush") onFastenerBrush = false;
+            if (line.rfind("Select", 0) == 0 || line.rfind("Restore", 0) == 0)
+                onCrossPen = line == crossPen;
+            if (line.rfind("Ellipse ", 0) == 0) ++(onFastenerBrush ? filled : open);
+            if (onCrossPen && line.rfind("LineTo ", 0) == 0) ++strokes;
+        }
+        EXPECT_EQ(filled, 4);
+        EXPECT_EQ(open, 4);  // the fitting positions' circles, under the filled ones
+        EXPECT_EQ(strokes, 2 * 2);
+    }
+    // The printout says it below the counts, and counts the same 4.
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    QTemporaryDir dir;
+    const std::string pdf = dir.path().toStdString() + "/utelatt.pdf";
+    treprogtest::QueuePrintToPdf(m_dialogs, pdf);
+    ASSERT_TRUE(main->PrintDocument(doc));
+    EXPECT_GE(printouttest::ExpectCleanPrintout(pdf, "jointcalc-left-out", *main, doc, 2), 1);
+    QString text = QString::fromStdString(printouttest::PdfText(pdf));
+    text.replace(QRegularExpression("\\s+"), " ");
+    // The long line wraps between words and is whole: its end, the edge distance a4 of part 2
+    // on its unloaded side, 5d = 20 mm (Table 8.2), is on the page.
+    for (const std::string& expected :
+         {VxFormat(LoadString(22642), 3, 2, 6), endLine, "utenfor delen, krav " + mm(20.0) + " mm.",
+          counted, std::string("Kolonne 3, rad 1: a4.v2")})
+        EXPECT_TRUE(text.contains(QString::fromStdString(expected))) << expected << "\n"
+                                                                     << text.toStdString();
+    if (const char* keep = std::getenv("JOINTCALC_KEEP_DOCUMENT")) doc->OnSaveDocument(keep);
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        m_app->GetMainFrame()->resize(1280, 1000);
+        Frame()->showMaximized();
+        QApplication::processEvents();
+        m_app->GetMainFrame()->grab().save(QString(folder) + "/jointcalc-left-out.png");
+        fell->ensureWidgetVisible(note);
+        QApplication::processEvents();
+        m_app->GetMainFrame()->grab().save(QString(folder) + "/jointcalc-left-out-note.png");
+    }
 }
 
 TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {

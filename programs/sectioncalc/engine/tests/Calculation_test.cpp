@@ -5,6 +5,10 @@
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxApp.h"
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxUndoList.h"
+#include "framework/data/tests/document_reopen.h"
+#include "platform/format.h"
 #include "platform/strings.h"
 #include "programs/sectioncalc/engine/SectionModel.h"
 #include "programs/sectioncalc/engine/TResTreTverrSnittList.h"
@@ -13,6 +17,7 @@
 #include "programs/sectioncalc/engine/TreTverrBerRec.h"
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
 #include "timber/TreKapStavResult.h"
+#include "timber/TreMaterVxRec.h"
 
 using namespace sectioncalc;
 
@@ -132,17 +137,84 @@ TEST_F(SectionTest, SizingTellsTheSectionItChanged) {
 }
 
 // A run that cannot compute a case: sizing steps from 45 x 195 (does not hold) to a section
-// without size, which no check can use. The old results bit must not survive it.
-TEST_F(SectionTest, FailedRunLeavesTheResultsInvalid) {
+// without size, which no check can use. The calculation is refused, naming the section the sizing
+// came from and the one it reached, and all it wrote is taken back: the section, the results of
+// 45 x 195 still valid (neither the option nor the print settings clear them), the saved bytes,
+// and the undo history with the edit made before.
+TEST_F(SectionTest, ARunRefusedAfterSizingBeganLeavesTheDocumentAsItWas) {
     SectionModel s({{0.195, 0.045}, {0.0, 0.0}});
     FailingCase(s);
     ASSERT_TRUE(s.Calculate(false));
     ASSERT_EQ(s.Document().GetStatusFlags(), 1);
-    // The option does not clear the bit; the run itself must.
-    EXPECT_FALSE(s.Calculate(true));
-    EXPECT_EQ(s.Document().GetStatusFlags(), 0);
-    EXPECT_EQ(s.Document().GetStatusBeforeCalculation(), 1);
-    EXPECT_EQ(s.ProfilName(), "0x0");
+    {
+        CVxUndoActionScope edit(&s.Document().GetUndoList(), 27446);
+        s.Run()->GetPrintSettings()->ChangeInt(0, VXC_AFTER, nullptr, 0);
+    }
+    s.Run()->GetCalculationOptions()->ChangeInt(1, VXC_AFTER, nullptr, TVERRBER_INCREASE);
+    ASSERT_EQ(s.Document().GetStatusFlags(), 1);
+    ASSERT_EQ(s.Document().GetUndoList().GetUndoCount(), 1);
+    const float before = s.MemberResult(0)->GetFloat(STAVRES_AXIAL_KM3);
+    const std::vector<std::uint8_t> bytes = document_reopen::RunRecordBytes(s.Document());
+    const std::size_t shown = box.Calls().size();
+
+    s.Document().OnCalculate();
+
+    // The sizing says first that no profile of the table holds (it reached the table's end),
+    // then the refusal why.
+    ASSERT_EQ(box.Calls().size(), shown + 2);
+    EXPECT_EQ(box.Calls()[shown].text, LoadString(22414));
+    EXPECT_EQ(box.Calls().back().text,
+              VxFormat(LoadString(22674), "45x195", "0x0",
+                       CountrySettings().FormatDouble(0.0, "%.3f", false, 3),
+                       CountrySettings().FormatDouble(0.0, "%.3f", false, 3)));
+    EXPECT_EQ(box.Calls().back().type, unsigned{MB_OK | MB_ICONSTOP});
+    EXPECT_EQ(s.ProfilName(), "45x195");
+    EXPECT_EQ(s.Document().GetStatusFlags(), 1);
+    EXPECT_EQ(s.MemberResult(0)->GetFloat(STAVRES_AXIAL_KM3), before);
+    EXPECT_EQ(document_reopen::RunRecordBytes(s.Document()), bytes);
+    ASSERT_EQ(s.Document().GetUndoList().GetUndoCount(), 1);
+    EXPECT_EQ(s.Document().GetUndoList().GetUndoLabel(), 27446u);
+}
+
+// A characteristic value every check divides by, typed as 0, is refused before the calculation
+// settings are asked, naming the value: nothing is calculated or written, and the undo history
+// keeps the edit (which undoes).
+TEST_F(SectionTest, AStrengthOfZeroIsRefusedBeforeTheCalculationNamingIt) {
+    const struct {
+        int column;
+        unsigned message;
+    } cases[] = {{TREMAT_FMK, 22676},
+                 {TREMAT_FT0K, 22677},
+                 {TREMAT_FC0K, 22678},
+                 {TREMAT_FVK, 22679},
+                 {TREMAT_E005, 22680}};
+    for (const auto& c : cases) {
+        SectionModel s;
+        FailingCase(s);
+        CVxRecord* material = s.Run()->GetFirstMaterial();
+        const float value = material->GetFloat(c.column);
+        {
+            CVxUndoActionScope edit(&s.Document().GetUndoList(), 27446);
+            material->ChangeFloat(0.0f, VXC_AFTER, nullptr, c.column);
+        }
+        const std::vector<std::uint8_t> bytes = document_reopen::RunRecordBytes(s.Document());
+        const int history = s.Document().GetUndoList().GetUndoCount();
+        int asked = 0;
+        s.Document().askSettings = [&](CVxTreTverrDoc&) { return ++asked, true; };
+        const std::size_t shown = box.Calls().size();
+        s.Document().OnCalculate();
+        EXPECT_EQ(asked, 0) << c.column;
+        ASSERT_EQ(box.Calls().size(), shown + 1) << c.column;
+        EXPECT_EQ(box.Calls().back().text, LoadString(c.message)) << c.column;
+        EXPECT_EQ(s.Run()->Validate(kValidateMaterial), 0) << c.column;
+        EXPECT_EQ(s.Document().GetStatusFlags(), 0) << c.column;
+        EXPECT_EQ(document_reopen::RunRecordBytes(s.Document()), bytes) << c.column;
+        ASSERT_EQ(s.Document().GetUndoList().GetUndoCount(), history) << c.column;
+        EXPECT_EQ(s.Document().GetUndoList().GetUndoLabel(), 27446u) << c.column;
+        s.Document().OnEditUndo();
+        EXPECT_EQ(material->GetFloat(c.column), value) << c.column;
+        EXPECT_EQ(s.Run()->Validate(kValidateMaterial), 1) << c.column;
+    }
 }
 
 TEST_F(SectionTest, CancelledRunPutsTheDocumentBackWithoutResults) {

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxGlobals.h"
 #include "framework/output/qt/VxPrintPreview.h"
 #include "framework/output/qt/VxPrintView.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
@@ -54,15 +55,18 @@
 #include "framework/ui/qt/tree/TreeViewEx.h"
 #include "platform/clipboard.h"
 #include "platform/commondialog.h"
+#include "platform/format.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"
 #include "programs/sectioncalc/engine/TreTveGeomRec.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
+#include "programs/sectioncalc/engine/TreTverrBerRec.h"
 #include "programs/sectioncalc/engine/VxTreTverrDoc.h"
 #include "programs/sectioncalc/ui/TreGeometriView.h"
 #include "programs/sectioncalc/ui/TreTverr3WaySplitter.h"
 #include "programs/sectioncalc/ui/TreTverrBerDial.h"
+#include "programs/sectioncalc/ui/TreTverrMatView.h"
 #include "programs/sectioncalc/ui/TreTverrUtsDial.h"
 #include "programs/sectioncalc/ui/VxTreTverrApp.h"
 #include "statics/StavVxElem.h"
@@ -132,6 +136,10 @@ void SetLengthWithoutBuckling(QWidget* geometry, const QString& length) {
 
 std::string Number(double value) {
     return CountrySettings().FormatDouble(value, "%.2f", false, 2);
+}
+
+std::string Number3(double value) {
+    return CountrySettings().FormatDouble(value, "%.3f", false, 3);
 }
 
 class SectioncalcAcceptanceTest : public SettingsSandbox {
@@ -604,6 +612,111 @@ TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit
     EXPECT_NEAR(Nmyz(0), 20000.0 / 9900 / 8.96 + 6e6 / 363000 / 15.36, 5e-4);
     EXPECT_EQ(saidSince(first), (std::vector<std::string>{LoadString(22414), told}));
     EXPECT_EQ(lasting(), told);
+}
+
+// A calculation refused for its input leaves the document as it was: the values, the results it
+// had, the saved bytes (a save before and after) and the undo history. C24 45 x 195 in service
+// class 1, L 3000 without buckling, My 5 kNm medium-term: 5e6 / (45 x 195^2 / 6) = 17.53 MPa
+// against f_m,y,d = 24 x 0.8 / 1.25 = 15.36 MPa does not hold. Two refusals:
+// - fm,k typed 0 on the material form: refused before the calculation dialog, naming fm,k;
+// - sizing from 45 x 195 to the next profile of the table, one without size (0 x 0), which no
+//   check can use: refused once the sizing has stepped, naming both sections; the results of
+//   45 x 195 stay valid, and so does the undo action before it (print contents, which keep
+//   the results).
+TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
+    const std::string table = Root() + "/home/tabeller/uten-mål.tpr";
+    tabletest::WriteTable(
+        table, 0,
+        {{tabletest::kSawn, "45x195", 0.195, 0.045}, {tabletest::kSawn, "0x0", 0.0, 0.0}});
+    StartWithANewDocument();
+    m_dialogs.QueueFile(table);
+    Run(kCmdOpenTable);
+    Activate();
+    CVxTreTverrDoc* doc = Document();
+    CTreTverrAnalVxRec* run = doc->GetRun();
+    QWidget* material = Form(kCmdTreProgMaterial);
+    ASSERT_NE(material, nullptr);
+    Choose(material, 22508, "C24");
+    Choose(material, 1036, "1");
+    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+    ASSERT_NE(geometry, nullptr);
+    QTreeWidget* choice = geometry->GetPanel()->GetTree();
+    choice->expandAll();
+    QApplication::processEvents();
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
+        if ((*it)->text(0) == "45x195") item = *it;
+    ASSERT_NE(item, nullptr);
+    DoubleClick(choice, item);
+    SetLengthWithoutBuckling(geometry, "3000");
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    EnterLoadSet(grid, 1, "0", "5", "B Halv\u00e5rs");
+    Calculate(false);
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    const double nmyz = Nmyz(0);
+    EXPECT_NEAR(nmyz, 5e6 / (45.0 * 195 * 195 / 6) / 15.36, 5e-4);
+
+    const std::string before = Root() + "/home/før.vxq";
+    const std::string after = Root() + "/home/etter.vxq";
+    const auto save = [&](const std::string& path) {
+        m_dialogs.QueueFile(path);
+        return Run(kCmdFileSaveAs);
+    };
+    // The sizing refused after it stepped.
+    {
+        tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
+            tabletest::Click(dialog, 1143);
+            tabletest::ClickOk(dialog);
+        });
+        Run(kCmdPrintContents);
+        ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+        const CVxCmdUI undo = Update(kCmdEditUndo);
+        ASSERT_TRUE(undo.enabled);
+        ASSERT_TRUE(save(before));
+        const std::size_t shown = m_boxes.Calls().size();
+        Calculate(true);
+        ASSERT_GT(m_boxes.Calls().size(), shown);
+        const std::string told = m_boxes.Calls().back().text;
+        EXPECT_TRUE(Contains(told, "45x195") && Contains(told, "0x0")) << told;
+        EXPECT_EQ(told, VxFormat(LoadString(22674), "45x195", "0x0", Number3(0.0), Number3(0.0)));
+        EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+        EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+        EXPECT_EQ(Nmyz(0), nmyz);
+        EXPECT_EQ(run->GetCalculationOptions()->GetInt(TVERRBER_INCREASE), 0);
+        EXPECT_FALSE(doc->IsModified());
+        ASSERT_TRUE(save(after));
+        EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before));
+        const CVxCmdUI undoAfter = Update(kCmdEditUndo);
+        EXPECT_EQ(undoAfter.enabled, undo.enabled);
+        EXPECT_EQ(undoAfter.text, undo.text);
+    }
+    // fm,k typed 0: refused before the dialog.
+    {
+        Activate();
+        material = Form(kCmdTreProgMaterial);
+        ASSERT_NE(material, nullptr);
+        TypeInto(material, 1056, "0");
+        ASSERT_EQ(run->GetFirstMaterial()->GetFloat(TREMAT_FMK), 0.0f);
+        const CVxCmdUI undo = Update(kCmdEditUndo);
+        ASSERT_TRUE(undo.enabled);
+        EXPECT_EQ(undo.text.value_or(""), "Angre Skrive data\tCtrl+Z");
+        ASSERT_TRUE(save(before));
+        // No dialog is answered: it does not open.
+        const std::size_t shown = m_boxes.Calls().size();
+        Run(kCmdCalculate);
+        ASSERT_EQ(m_boxes.Calls().size(), shown + 1);
+        EXPECT_EQ(m_boxes.Calls().back().text, LoadString(22676));
+        ASSERT_TRUE(save(after));
+        EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before));
+        EXPECT_EQ(Update(kCmdEditUndo).text, undo.text);
+        // Undo from the menu, with the focus out of the edit (whose own undo Ctrl+Z would be).
+        Frame()->GetTreeView()->setFocus();
+        Run(kCmdEditUndo);
+        EXPECT_FLOAT_EQ(run->GetFirstMaterial()->GetFloat(TREMAT_FMK), 24.0f);
+        Calculate(false);
+        EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+    }
 }
 
 TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) {
