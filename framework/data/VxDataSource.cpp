@@ -187,7 +187,10 @@ void CVxDataSource::RemoveBindings(int column, CVxSpreadInfo* info,
     if (!m_attached) return;
     auto& bindingsOf = m_attached->bindings;
     auto it = bindingsOf.find(static_cast<std::uint16_t>(column));
-    if (it == bindingsOf.end()) return;
+    if (it == bindingsOf.end()) {
+        ForgetUnusedSpreadInfo(info);
+        return;
+    }
     auto& list = it->second;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const CVxSpreadInfoCol& b) {
@@ -196,11 +199,17 @@ void CVxDataSource::RemoveBindings(int column, CVxSpreadInfo* info,
                               }),
                list.end());
     if (list.empty()) bindingsOf.erase(it);
-    // The info stays known to this source while it has any binding here or uses it as main.
-    for (const auto& [id, bindings] : bindingsOf)
+    ForgetUnusedSpreadInfo(info);
+}
+
+void CVxDataSource::ForgetUnusedSpreadInfo(CVxSpreadInfo* info) {
+    if (!m_attached) return;
+    // The info stays known to this source while it has any binding here, uses it as main or
+    // maps a column to it: this source's end must reach it then.
+    for (const auto& [id, bindings] : m_attached->bindings)
         for (const CVxSpreadInfoCol& b : bindings)
             if (b.m_pInfo == info) return;
-    if (!(info->GetMainSource() == this)) RemoveSpreadInfo(info);
+    if (info->GetMainSource() != this && !info->MapsColumnTo(this)) RemoveSpreadInfo(info);
 }
 
 void CVxDataSource::DeleteColumnBindings() {
@@ -228,7 +237,8 @@ void CVxDataSource::MoveBindings(CVxSpreadInfo* info, CVxDataSource* other) {
         }
         it = list.empty() ? bindings.erase(it) : std::next(it);
     }
-    RemoveSpreadInfo(info);
+    // A column the info maps to this source keeps it known here.
+    if (!info->MapsColumnTo(this)) RemoveSpreadInfo(info);
     if (other != nullptr) other->AddSpreadInfo(info);
 }
 

@@ -193,6 +193,9 @@ public:
     void UnbindSpreadInfos();
     // Moves every binding of the info to the other source (or drops them with null).
     void MoveBindings(CVxSpreadInfo* info, CVxDataSource* other);
+    // Forgets the info unless it still has a binding here, uses this source as its main source
+    // or maps a column to it.
+    void ForgetUnusedSpreadInfo(CVxSpreadInfo* info);
 
     // ---- data-group nodes (owned: the destructor deletes them, see VxChangeView.h) ----
     // Stores the node under the number (-1 or the size appends); gives it this source when it

@@ -99,9 +99,22 @@ void CVxSpreadInfo::MapColumn(int spreadColumn, int mainColumn, int otherColumn,
                         std::make_unique<CVxSpreadInfoColData>());
         data = Column(spreadColumn);
     }
+    CVxDataSource* left = data->m_pOtherSource;
     data->m_nMainColumn = mainColumn;
     data->m_nOtherColumn = otherColumn;
     data->m_pOtherSource = otherSource;
+    // A source a column reads is told of the binding, so that its end reaches it; one that no
+    // column reads any more forgets it.
+    if (otherSource != nullptr) otherSource->AddSpreadInfo(this);
+    if (left != nullptr && left != otherSource) left->ForgetUnusedSpreadInfo(this);
+}
+
+bool CVxSpreadInfo::MapsColumnTo(const CVxDataSource* source) const {
+    bool maps = false;
+    m_columns.ForEach([&](std::uint16_t, const std::unique_ptr<CVxSpreadInfoColData>& d) {
+        if (d->m_pOtherSource == source) maps = true;
+    });
+    return maps;
 }
 
 void CVxSpreadInfo::Register(int spreadColumn, CVxSpreadInfoColData& d, bool once) {
@@ -157,9 +170,13 @@ CVxDataSource* CVxSpreadInfo::CellSource(const CVxSpreadInfoColData& d) const {
 bool CVxSpreadInfo::UnmapColumn(int spreadColumn) {
     CVxSpreadInfoColData* data = Column(spreadColumn);
     if (data == nullptr) return false;
-    if (CVxDataSource* source = CellSource(*data))
-        source->RemoveBinding(GetSourceColumn(spreadColumn), this);
+    CVxDataSource* source = CellSource(*data);
+    CVxDataSource* other = data->m_pOtherSource;
+    const int column = GetSourceColumn(spreadColumn);
+    // Unmapped first, so that the sources forget the binding when nothing else keeps it.
     m_columns.RemoveKey(static_cast<std::uint16_t>(spreadColumn));
+    if (source != nullptr) source->RemoveBinding(column, this);
+    if (other != nullptr && other != source) other->ForgetUnusedSpreadInfo(this);
     return true;
 }
 

@@ -73,6 +73,8 @@ public:
     // The first registration of a column alone, at most once.
     void RegisterColumnOnce(int spreadColumn);
     bool UnmapColumn(int spreadColumn);
+    // Whether a column is mapped to the source as its own record (not through the main source).
+    bool MapsColumnTo(const CVxDataSource* source) const;
     void UnmapAllColumns();
     void DeleteRowReceiver() { m_pRowReceiver.reset(); }
     void DetachFromMainSource();

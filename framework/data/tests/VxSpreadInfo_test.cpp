@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 
 #include "framework/data/VxClipboardRows.h"
@@ -133,6 +134,67 @@ struct Grid {
         TestLog::Clear();
     }
 };
+
+// A binding that maps a column to a record of its own (a form's fixed record beside its main
+// one) hears of that record's end, also while no control is bound to the column (before a form's
+// controls attach, or after they were detached and the binding mapped anew): it then holds no
+// pointer to it, and its own end touches nothing freed.
+TEST(SpreadInfoMapping, ARecordAColumnIsMappedToTellsTheBindingWhenItGoes) {
+    for (const char* how : {"never bound", "bound and detached again", "bound"}) {
+        auto info = std::make_unique<CVxSpreadInfo>();
+        {
+            TestDocument t;
+            CTestRec* main = t.Add(t.A(), 1);
+            CTestRec* other = t.Add(t.B(), 2);
+            info->SetRootSource(t.run);
+            info->SetMainSource(main);
+            info->MapColumn(0, kInt);
+            info->MapColumnToSource(1, kText, other);
+            if (std::string(how) != "never bound") {
+                auto destination = std::make_unique<CTestDestination>("control");
+                CVxDataDestination* installed = destination.get();
+                info->SetColumnDestination(1, std::move(destination));
+                if (std::string(how) == "bound and detached again")
+                    info->RemoveColumnDestination(1, installed);
+            }
+            EXPECT_EQ(info->FormatCell(1, 0), "abc") << how;
+            const auto& known = other->GetSpreadInfos();
+            EXPECT_NE(std::find(known.begin(), known.end(), info.get()), known.end()) << how;
+        }  // the document and its records end first
+        ASSERT_NE(info->FindColumn(1), nullptr) << how;
+        EXPECT_EQ(info->FindColumn(1)->m_pOtherSource, nullptr) << how;
+        EXPECT_EQ(info->GetMainSource(), nullptr) << how;
+        info.reset();
+    }
+}
+
+// A binding that ends first leaves no trace in the records it mapped columns to, and a column
+// mapped anew to another record is forgotten by the record it left.
+TEST(SpreadInfoMapping, ARecordForgetsABindingThatNoLongerMapsToIt) {
+    TestDocument t;
+    CTestRec* main = t.Add(t.A(), 1);
+    CTestRec* first = t.Add(t.B(), 2);
+    CTestRec* second = t.Add(t.B(), 3);
+    const auto knows = [](CVxRecord* r, const CVxSpreadInfo* info) {
+        const auto& infos = r->GetSpreadInfos();
+        return std::find(infos.begin(), infos.end(), info) != infos.end();
+    };
+    auto info = std::make_unique<CVxSpreadInfo>();
+    info->SetMainSource(main);
+    info->MapColumnToSource(1, kText, first);
+    info->MapColumnToSource(2, kInt, first);
+    EXPECT_TRUE(knows(first, info.get()));
+    info->UnmapColumn(1);
+    EXPECT_TRUE(knows(first, info.get()));  // column 2 still reads it
+    info->UnmapColumn(2);
+    EXPECT_FALSE(knows(first, info.get()));
+    info->MapColumnToSource(1, kText, first);
+    info->MapColumnToSource(1, kText, second);
+    EXPECT_FALSE(knows(first, info.get()));
+    EXPECT_TRUE(knows(second, info.get()));
+    info.reset();
+    for (CVxRecord* r : {main, first, second}) EXPECT_TRUE(r->GetSpreadInfos().empty());
+}
 
 TEST(SpreadInfoNotices, OnlyTheAffectedColumnsAndNotTheSenderTwice) {
     Grid g;
