@@ -160,15 +160,20 @@ int CFormlerTreForbMat::SpacingsAxialScrews(double d, int ownKind, ForbSpacings&
 int CFormlerTreForbMat::CheckPredrillingNails(const ForbMember& m1, const ForbMember& m2, double d,
                                               bool predrilled) const {
     if (predrilled) return 1;
-    if (m1.kind == kSteelPlate || m2.kind == kSteelPlate) return StopWith(kMsgSteelWithoutHoles);
+    // A steel plate has its holes whatever the timber has: the nails are driven through them, and
+    // the rules for nails without predrilling hold for the member they are driven into.
+    const bool steel1 = m1.kind == kSteelPlate;
+    const bool steel2 = m2.kind == kSteelPlate;
     // 8.3.1.2 (2): timber denser than 500 kg/m3 and nails thicker than 6 mm need predrilling.
     for (const ForbMember* m : {&m1, &m2}) {
         const bool timber = m->kind >= kSolidSoftwood && m->kind <= kLvl;
         if (timber && (m->rho > 500.0 || d > 6.0)) return StopWith(kMsgPredrillingRequired);
     }
-    // (8.18): the thinner member must be at least max(7d, (13d - 30) rho_k / 400) thick.
+    // (8.18): the thinner member must be at least max(7d, (13d - 30) rho_k / 400) thick; a steel
+    // plate is not nailed into and does not count.
+    if (steel1 && steel2) return 1;
     const double rho = std::max(m1.rho, m2.rho);
-    const double t = std::min(m1.t, m2.t);
+    const double t = steel1 ? m2.t : steel2 ? m1.t : std::min(m1.t, m2.t);
     if (t >= 7.0 * d && t >= (13.0 * d - 30.0) * rho / 400.0) return 1;
     return StopWith(kMsgPredrillingRequired);
 }
@@ -176,11 +181,9 @@ int CFormlerTreForbMat::CheckPredrillingNails(const ForbMember& m1, const ForbMe
 int CFormlerTreForbMat::CheckPredrillingScrews(const ForbMember& m1, const ForbMember& m2, double d,
                                                bool predrilled) const {
     if (predrilled) return 1;
-    if (m1.rho <= 500.0 && m2.rho <= 500.0 && d <= 6.0) {
-        if (m1.kind == kSteelPlate || m2.kind == kSteelPlate)
-            return StopWith(kMsgSteelWithoutHoles);
-        return 1;
-    }
+    // Through a steel plate's holes as into timber alone (8.7.1): small screws into timber of
+    // rho_k <= 500 need no predrilling.
+    if (m1.rho <= 500.0 && m2.rho <= 500.0 && d <= 6.0) return 1;
     return StopWith(kMsgPredrillingRequired);
 }
 

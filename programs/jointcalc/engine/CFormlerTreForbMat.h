@@ -54,11 +54,13 @@ public:
     // Table 8.6 (axially loaded screws).
     int SpacingsAxialScrews(double d, int ownKind, ForbSpacings& out) const;
 
-    // 8.3.1.2 (2) and (8.18): 1 when the members may be nailed as they are; otherwise the
-    // message (22430 steel, 22426 predrilling required) and 0.
+    // 8.3.1.2 (2) and (8.18): 1 when the members may be nailed as they are; otherwise 22426
+    // (predrilling required) and 0. predrilled is whether the timber is predrilled: a steel
+    // plate's holes are always there, and the rules hold for the timber member.
     int CheckPredrillingNails(const ForbMember& m1, const ForbMember& m2, double d,
                               bool predrilled) const;
-    // 8.7.1: screws up to 6 mm into timber of rho_k <= 500 need no predrilling.
+    // 8.7.1: screws up to 6 mm into timber of rho_k <= 500 need no predrilling, also through a
+    // steel plate's holes.
     int CheckPredrillingScrews(const ForbMember& m1, const ForbMember& m2, double d,
                                bool predrilled) const;
 

@@ -218,16 +218,18 @@ double NailHeadPullThroughStrength(double rho) {
 }
 
 double WithdrawalNails(const ForbFastenerGeometry& g, double fax, double fhead, double tpen,
-                       double t) {
+                       double t, bool headOnSteel) {
     const double d = g.d;
     const double dh = g.headDiameter;
+    const double pointSide = fax * d * tpen;
     if (IsSmoothNailProfile(g.profile)) {
-        const double f = std::min(fax * d * tpen, fhead * dh * dh + fax * d * t);
+        const double f =
+            headOnSteel ? pointSide : std::min(pointSide, fhead * dh * dh + fax * d * t);
         if (tpen < 8.0 * d) return 0.0;
         if (tpen < 12.0 * d) return f * (tpen / (4.0 * d) - 2.0);
         return f;
     }
-    const double f = std::min(fax * d * tpen, fhead * dh * dh);
+    const double f = headOnSteel ? pointSide : std::min(pointSide, fhead * dh * dh);
     if (tpen < 6.0 * d) return 0.0;
     if (tpen < 8.0 * d) return f * (tpen / (2.0 * d) - 3.0);
     return f;
@@ -263,7 +265,7 @@ double WithdrawalBolts(const ForbFastenerGeometry& g, double fuk, double fc90Fir
 }
 
 double WithdrawalScrews(const ForbFastenerGeometry& g, double fax, double fhead, double rhoA,
-                        double tpen, double rhoPoint, double rhoHead) {
+                        double tpen, double rhoPoint, double rhoHead, bool headOnSteel) {
     const double d = g.d;
     const double lef = std::min(g.threadLength, tpen);
     const double ratio = g.coreDiameter / d;
@@ -275,6 +277,7 @@ double WithdrawalScrews(const ForbFastenerGeometry& g, double fax, double fhead,
     } else if (rhoA > 0.0) {
         withdrawal = fax * d * lef * std::pow(rhoPoint / rhoA, 0.8);
     }
+    if (headOnSteel) return withdrawal;
     // The head pulls through the member under it; fhead,k belongs to rho_a when one is given.
     const double dh = g.headDiameter;
     double pullThrough = fhead * dh * dh;

@@ -56,9 +56,10 @@ double NailWithdrawalStrength(double rho);
 double NailHeadPullThroughStrength(double rho);
 
 // Fax,Rk of a nail (8.23, 8.24 with the reductions of 8.3.2 (7), (8)); tpen the point-side
-// penetration, t the head-side thickness.
+// penetration, t the head-side thickness. A head on a steel plate cannot pull through: only the
+// point side withdraws.
 double WithdrawalNails(const ForbFastenerGeometry& g, double fax, double fhead, double tpen,
-                       double t);
+                       double t, bool headOnSteel = false);
 // Tensile stress area A_s (mm2) of a bolt of diameter d with an ISO metric coarse thread: the
 // tabulated areas of M6-M30; for other sizes pi/4 (d - 0.9382 p)^2 with the coarse pitch p of
 // the size or, for a diameter that is no standard size, of the next larger one (the larger pitch
@@ -70,9 +71,10 @@ double BoltStressArea(double d);
 double WithdrawalBolts(const ForbFastenerGeometry& g, double fuk, double fc90First,
                        double fc90Second);
 // Fax,Rk of a screw (8.38 to 8.40 for a screw at right angles to the grain): withdrawal of the
-// thread in the point member or pull-through of the head in the head member.
+// thread in the point member or pull-through of the head in the head member; a head on a steel
+// plate does not pull through, so the thread's withdrawal alone.
 double WithdrawalScrews(const ForbFastenerGeometry& g, double fax, double fhead, double rhoA,
-                        double tpen, double rhoPoint, double rhoHead);
+                        double tpen, double rhoPoint, double rhoHead, bool headOnSteel = false);
 
 // The spacings of a screw's own member: bolt rules above 6 mm, nail rules up to 6 mm, a1 and a2
 // at least the head diameter, and with the axial capacity taken into account each value at least

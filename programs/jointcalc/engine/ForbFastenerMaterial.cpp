@@ -101,7 +101,8 @@ double CalcWithdrawal(const ForbFastenerGeometry& g, const ForbFastenerMaterial&
             const double fax = m.faxFromDensity ? NailWithdrawalStrength(p.rhoPoint) : m.fax;
             const double fhead =
                 m.fheadFromDensity ? NailHeadPullThroughStrength(p.rhoHead) : m.fhead;
-            return WithdrawalNails(g, fax, fhead, p.pointPenetration, p.headThickness);
+            return WithdrawalNails(g, fax, fhead, p.pointPenetration, p.headThickness,
+                                   p.headOnSteel);
         }
         case kBolts: {
             const auto orFallback = [&](double fc90) { return fc90 < 0.001 ? p.fc90[2] : fc90; };
@@ -109,7 +110,7 @@ double CalcWithdrawal(const ForbFastenerGeometry& g, const ForbFastenerMaterial&
         }
         case kScrews:
             return WithdrawalScrews(g, m.fax, m.fhead, m.rhoA, p.pointPenetration, p.rhoPoint,
-                                    p.rhoHead);
+                                    p.rhoHead, p.headOnSteel);
         default:
             return 0.0;
     }

@@ -33,6 +33,7 @@ int CalcPenetrationSingle(const ForbFastenerGeometry& g, const ForbMember& m1, c
     out.headThickness = t1;
     out.rhoPoint = m2.rho;
     out.rhoHead = m1.rho;
+    out.headOnSteel = m1.kind == kSteelPlate;
     out.fc90[0] = m2.fc90;
     out.fc90[1] = m1.fc90;
     out.fc90[2] = m2.fc90;
@@ -64,6 +65,7 @@ int CalcPenetrationDouble(const ForbFastenerGeometry& g, const ForbMember& m1, c
     out.fc90[0] = m1.fc90;
     out.fc90[1] = m1.fc90;
     out.fc90[2] = m2.fc90;
+    out.headOnSteel = m1.kind == kSteelPlate;
     if (g.twoSided) {
         out.headThickness = t1;
         out.pointPenetration = t2;

@@ -19,6 +19,7 @@ struct ForbPenetration {
     double headThickness = 0.0;
     double rhoPoint = 0.0;             // density of the member holding the point
     double rhoHead = 0.0;              // density of the member under the head
+    bool headOnSteel = false;          // the head bears on a steel plate (member 1)
     double fc90[3] = {0.0, 0.0, 0.0};  // under the first washer, the second, fallback
 };
 

@@ -278,7 +278,7 @@ int CForbinKnuteElem::Design(CTreForStavElem* member1, CTreForStavElem* member2,
     const double dFormula = FormulaDiameter(geometry->ToFormulas(), results->GetFloat(FELL_TPEN));
     if (!material->CalcEmbedment(member1, member2, forces, d, dFormula, results)) return 0;
     if (!geometry->CalcYieldMoment(material->GetFloat(FMAT_FUK), results)) return 0;
-    if (!geometry->CalcWithdrawal(material, results)) return 0;
+    if (!geometry->CalcWithdrawal(material, results, member1->IsSteel() != 0)) return 0;
     const double ropeLimit =
         material->GetInt(FMAT_WITHDRAWAL) != 0 ? geometry->GetRopeEffectLimit() : 0.0;
 

@@ -114,12 +114,14 @@ int CTreForbGeomRec::CalcYieldMoment(double fuk, CTreForFellResult* results) {
     return 1;
 }
 
-int CTreForbGeomRec::CalcWithdrawal(CTreForbMatRec* material, CTreForFellResult* results) {
+int CTreForbGeomRec::CalcWithdrawal(CTreForbMatRec* material, CTreForFellResult* results,
+                                    bool headOnSteel) {
     if (material == nullptr || results == nullptr || m_nFastenerKind == kUndefinedFastener)
         return 0;
     if (m_nFastenerKind == kNails && !material->CalcWithdrawalParameters(results)) return 0;
-    const double fax =
-        Forb::CalcWithdrawal(ToFormulas(), material->ToFormulas(), results->GetPenetration());
+    Forb::ForbPenetration p = results->GetPenetration();
+    p.headOnSteel = headOnSteel;
+    const double fax = Forb::CalcWithdrawal(ToFormulas(), material->ToFormulas(), p);
     results->SetFloat(static_cast<float>(fax), FELL_FAX);
     return 1;
 }

@@ -58,8 +58,10 @@ public:
     virtual int CheckPenetration(double x, int pointKind, int otherKind);
     // My,Rk into common-result column 33 (a screw at its effective diameter from column 24).
     virtual int CalcYieldMoment(double fuk, CTreForFellResult* results);
-    // Fax,Rk into common-result column 35 from the penetrations, densities and fc,90,k there.
-    virtual int CalcWithdrawal(CTreForbMatRec* material, CTreForFellResult* results);
+    // Fax,Rk into common-result column 35 from the penetrations, densities and fc,90,k there;
+    // headOnSteel: the head bears on a steel plate (member 1 is steel).
+    virtual int CalcWithdrawal(CTreForbMatRec* material, CTreForFellResult* results,
+                               bool headOnSteel);
     virtual double GetRopeEffectLimit();
 
     int GetFastenerKind() const { return m_nFastenerKind; }

@@ -418,6 +418,122 @@ TEST_F(ConnectionDesignTest, BoltedSteelPlateJoint) {
     EXPECT_EQ(Carrying(), (std::vector<int>{1, 3, 6, 8, 10}));
 }
 
+// ---- a thin steel plate nailed to timber ----
+
+// A 2 mm steel plate 0.1 m wide as member 1 on C24 0.1 x 0.05 m at 180 degrees, each reaching
+// 0.2 m past the other, single shear; round smooth nails d = 4, 50 long, head 8, fu,k 600,
+// withdrawal taken into account; 6 kN along member 1, medium-term. The nails go through the
+// plate's holes; whether the timber is predrilled is the user's choice.
+class SteelPlateNailsTest : public ConnectionDesignTest {
+protected:
+    void BuildPlate(bool timberPredrilled) {
+        Build(kSteelPlate, 0.1, 0.002, kSolidSoftwood, 0.1, 0.05, 180.0, kNails, 1, 0.2);
+        geometry->SetFloat(4.0f, FGEOM_DIAMETER);
+        geometry->SetFloat(50.0f, 15);
+        geometry->SetInt(kRoundSmooth, 16);
+        geometry->SetFloat(8.0f, 17);
+        material->SetFloat(600.0f, FMAT_FUK);
+        material->SetBool(1, FMAT_WITHDRAWAL);
+        material->SetBool(timberPredrilled ? 1 : 0, 10);
+        m.AddForce(6.0, 0.0, 2);
+    }
+};
+
+TEST_F(SteelPlateNailsTest, TimberNotPredrilled) {
+    BuildPlate(false);
+    ASSERT_EQ(node->Design(m1, m2, 1), 1);
+    EXPECT_TRUE(Shown().empty()) << Shown().front();
+
+    // The plate: 2d = 8 all round (a1, a2 at least the head's 8). The timber sees 180 degrees,
+    // Table 8.2 without predrilling, rho_k 350, d < 5: a1 = 5 (1 + 1) d = 40 and a2 = 5d = 20,
+    // both x 0.7 against steel (8.3.1.4): 28 and 14; a3,c = 10d = 40, a4 = 5d = 20.
+    ExpectSpacings({8, 8, 8, 8, 8}, {28, 14, 40, 20, 20});
+    // Parallel, opposite: x from 8 - 200 = -192 to 200 - 40 = 160, trunc(352 / 28) = 12
+    // spacings of 29.333, 13 columns; y from max(8, 20) = 20 to min(100 - 8, 100 - 20) = 80,
+    // trunc(60 / 14) = 4 spacings of 15, 5 rows.
+    ExpectClose(R()->GetFloat(FELL_SX), 352.0 / 12.0, "s_x");
+    ExpectClose(R()->GetFloat(FELL_SY), 15.0, "s_y");
+    EXPECT_EQ(R()->GetInt(FELL_NX), 13);
+    EXPECT_EQ(R()->GetInt(FELL_NY), 5);
+
+    // t1 = 2 (the plate), t2 = 50 - 2 = 48. fh,k of timber not predrilled (8.16):
+    // 0.082 x 350 x 4^-0.3 = 18.93494; the plate 230 (not used by 8.9). My,Rk of a round nail
+    // 0.3 x 600 x 4^2.6 = 6616.503.
+    ExpectClose(R()->GetFloat(FELL_T1), 2.0, "t1");
+    ExpectClose(R()->GetFloat(FELL_T2), 48.0, "t2");
+    ExpectClose(R()->GetFloat(FELL_FH2), 18.93494, "fh2");
+    ExpectClose(R()->GetFloat(FELL_MY), 6616.503, "My");
+    // Withdrawal (8.23): the head bears on steel and cannot pull through, so the point side
+    // alone: fax,k = 20e-6 x 350^2 = 2.45, 2.45 x 4 x 48 = 470.4 (tpen = 12d: no reduction).
+    ExpectClose(R()->GetFloat(FELL_FAX), 470.4, "Fax,Rk");
+    // Thin plate (2 / 4 = 0.5), (8.9): (a) 0.4 fh t d = 1454.203; (b) 1.15 sqrt(2 My fh d) =
+    // 1151.301 plus min(470.4 / 4 = 117.6, 0.15 x 1151.301 = 172.7) = 1268.901 governs.
+    ExpectModes({22581, 22582, 22585, 22583, 22584, 22570},
+                {1454.203, 1268.901, kFmax, kFmax, kFmax, kFmax});
+    ExpectClose(R()->GetFloat(CTreForFellResult::TripleRope(1)), 117.6, "rope of (b)");
+    ExpectClose(R()->GetFloat(FELL_FVRK), 1268.901, "Fv,Rk");
+
+    // 1.3 x 6000 / 0.8 / 1268.901 = 7.684 -> 8. The 8 of the 65 positions (column p / 5, row
+    // p % 5) on fitting numbers floor((2k - 1) 65 / 16) + 1: p = 4, 12, 20, 28, 36, 44, 52, 60,
+    // rows 0, 2 and 4 hold two nails 8 x 29.333 = 234.7 mm (> 14d) apart, rows 1 and 3 one:
+    // n_ef = 8. Utilisation 7800 / (8 x 0.8 x 1268.901) = 0.96048.
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 8);
+    EXPECT_EQ(R()->GetInt(FELL_USED), 8);
+    ExpectClose(R()->GetFloat(FELL_NEF), 8.0, "n_ef");
+    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 0.960478, "case 1");
+    EXPECT_EQ(Carrying(), (std::vector<int>{4, 12, 20, 28, 36, 44, 52, 60}));
+}
+
+TEST_F(SteelPlateNailsTest, TimberPredrilled) {
+    BuildPlate(true);
+    ASSERT_EQ(node->Design(m1, m2, 1), 1);
+    EXPECT_TRUE(Shown().empty()) << Shown().front();
+
+    // Predrilled timber at 180 degrees: a1 = (4 + 1) d = 20, a2 = 3d = 12, both x 0.7: 14, 8.4;
+    // a3,c = 7d = 28, a4 = 3d = 12.
+    ExpectSpacings({8, 8, 8, 8, 8}, {14, 8.4, 28, 12, 12});
+    // fh,k predrilled (8.15): 0.082 (1 - 0.04) 350 = 27.552, 1.455 times the value without.
+    ExpectClose(R()->GetFloat(FELL_FH2), 27.552, "fh2");
+    ExpectClose(R()->GetFloat(FELL_FAX), 470.4, "Fax,Rk");
+    // (a) 0.4 x 27.552 x 48 x 4 = 2115.994; (b) 1.15 sqrt(2 x 6616.503 x 27.552 x 4) =
+    // 1388.781 + 117.6 = 1506.381.
+    ExpectModes({22581, 22582, 22585, 22583, 22584, 22570},
+                {2115.994, 1506.381, kFmax, kFmax, kFmax, kFmax});
+    // 1.3 x 6000 / 0.8 / 1506.381 = 6.472 -> 7; s_x = 14, s_y = 76 / 9 give 27 x 10
+    // positions, the 7 on p = 19, 57, 96, 135, 173, 212, 250 all in rows of their own.
+    EXPECT_EQ(R()->GetInt(FELL_REQUIRED_NO_NEF), 7);
+    EXPECT_EQ(R()->GetInt(FELL_USED), 7);
+    ExpectClose(R()->GetFloat(FELL_NEF), 7.0, "n_ef");
+}
+
+TEST_F(SteelPlateNailsTest, ARowOfTheUsersNailsCountsKefWithoutPredrilling) {
+    // The user's 8 nails in one row: s_x = 352 / 7 = 50.286 = 12.57d, so Table 8.1 (timber not
+    // predrilled, 10d <= a1 <= 14d): kef = 0.85 + 0.15 (50.286 - 40) / 16 = 0.946429,
+    // n_ef = 8^0.946429 = 7.15666. The joint is then overloaded: 7800 / (7.15666 x 0.8 x
+    // 1268.901) = 1.07366, which the design says.
+    BuildPlate(false);
+    geometry->SetInt(8, FGEOM_COLUMNS);
+    geometry->SetInt(1, FGEOM_ROWS);
+    ASSERT_EQ(node->Design(m1, m2, 0), 1);
+    ExpectClose(R()->GetFloat(FELL_SX), 352.0 / 7.0, "s_x");
+    ExpectClose(R()->GetFloat(FELL_NEF), std::pow(8.0, 0.946429), "n_ef");
+    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 1.073660, "case 1");
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], LoadString(22413));
+}
+
+TEST_F(SteelPlateNailsTest, StaplesThroughSteelAreStillRefused) {
+    Build(kSteelPlate, 0.1, 0.002, kSolidSoftwood, 0.1, 0.05, 180.0, kStaples, 1, 0.2);
+    geometry->SetFloat(1.5f, FGEOM_DIAMETER);
+    geometry->SetFloat(40.0f, 15);
+    geometry->SetFloat(12.0f, 16);
+    material->SetFloat(800.0f, FMAT_FUK);
+    m.AddForce(6.0, 0.0, 2);
+    EXPECT_EQ(node->Design(m1, m2, 1), 0);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], LoadString(22430));
+}
+
 // ---- a screwed joint: every failure mode at the screw's effective diameter ----
 
 struct ScrewCase {

@@ -311,7 +311,7 @@ TEST_F(FastenerRecordTest, NailWithdrawalTakesItsStrengthsFromTheTwoDensities) {
     p.rhoPoint = 350.0;
     p.rhoHead = 420.0;
     r->SetPenetration(p);
-    ASSERT_EQ(nail->CalcWithdrawal(material, r), 1);
+    ASSERT_EQ(nail->CalcWithdrawal(material, r, false), 1);
     // fax,k = 20e-6 x 350^2 = 2.45 (8.25), fhead,k = 70e-6 x 420^2 = 12.348 (8.26), written
     // into the material.
     EXPECT_NEAR(material->GetFloat(FMAT_FAX), 2.45, 1e-5);
@@ -324,7 +324,7 @@ TEST_F(FastenerRecordTest, NailWithdrawalTakesItsStrengthsFromTheTwoDensities) {
     material->SetBool(0, 11);
     material->SetBool(0, 12);
     material->SetFloat(3.0f, FMAT_FAX);
-    ASSERT_EQ(nail->CalcWithdrawal(material, r), 1);
+    ASSERT_EQ(nail->CalcWithdrawal(material, r, false), 1);
     EXPECT_FLOAT_EQ(material->GetFloat(FMAT_FAX), 3.0f);
     EXPECT_NEAR(r->GetFloat(FELL_FAX), 0.5 * 3.0 * 4.0 * 40.0, 0.01);
 }
@@ -341,7 +341,7 @@ TEST_F(FastenerRecordTest, ScrewHeadPullThroughUsesTheHeadMemberDensityAndIsGuar
     p.rhoPoint = 350.0;
     p.rhoHead = 420.0;
     r->SetPenetration(p);
-    ASSERT_EQ(screw->CalcWithdrawal(material, r), 1);
+    ASSERT_EQ(screw->CalcWithdrawal(material, r, false), 1);
     // Thread (8.39, 8.38): core / d = 0.6875, lef = 60: 0.52 x 8^-0.5 x 60^-0.1 x 350^0.8
     // x 8 x 60 = 6356 N. Head: 10 x 14^2 x (420 / 350)^0.8 = 2268 N governs.
     const double thread =
@@ -351,7 +351,7 @@ TEST_F(FastenerRecordTest, ScrewHeadPullThroughUsesTheHeadMemberDensityAndIsGuar
     EXPECT_NEAR(r->GetFloat(FELL_FAX), head, 0.5);
     // Without rho_a the head value stands uncorrected: no division by zero.
     material->SetFloat(0.0f, 10);
-    ASSERT_EQ(screw->CalcWithdrawal(material, r), 1);
+    ASSERT_EQ(screw->CalcWithdrawal(material, r, false), 1);
     EXPECT_NEAR(r->GetFloat(FELL_FAX), 1960.0, 0.01);
 }
 
@@ -365,16 +365,16 @@ TEST_F(FastenerRecordTest, BoltWithdrawalIsTheWeakestOfTensionAndTheTwoWashers) 
     r->SetFloat(2.5f, FELL_FC90);      // under the second washer
     r->SetFloat(0.0f, FELL_FC90 + 1);  // first washer on a member without fc,90,k
     r->SetFloat(3.0f, FELL_FC90 + 2);  // the fallback
-    ASSERT_EQ(bolt->CalcWithdrawal(material, r), 1);
+    ASSERT_EQ(bolt->CalcWithdrawal(material, r, false), 1);
     // Tension pi 6^2 x 400 = 45239 N; washer area pi/4 (36^2 - 13^2) = 885.1 mm2;
     // bearing 3 x 885.1 x 3.0 = 7966 N and 3 x 885.1 x 2.5 = 6638.6 N (8.5.2 (2)).
     const double area = std::numbers::pi / 4.0 * (36.0 * 36.0 - 13.0 * 13.0);
     EXPECT_NEAR(r->GetFloat(FELL_FAX), 3.0 * area * 2.5, 0.5);
     // Staples and dowels carry no withdrawal.
     CTreForbGeomRec* staple = m.AddGeometry(kStaples);
-    ASSERT_EQ(staple->CalcWithdrawal(m.AddFastenerMaterial(kStaples), r), 1);
+    ASSERT_EQ(staple->CalcWithdrawal(m.AddFastenerMaterial(kStaples), r, false), 1);
     EXPECT_FLOAT_EQ(r->GetFloat(FELL_FAX), 0.0f);
-    EXPECT_EQ(m.AddGeometry(0)->CalcWithdrawal(material, r), 0);
+    EXPECT_EQ(m.AddGeometry(0)->CalcWithdrawal(material, r, false), 0);
 }
 
 TEST_F(FastenerRecordTest, MaterialAnswersEffectiveNumberPredrillingAndEmbedment) {

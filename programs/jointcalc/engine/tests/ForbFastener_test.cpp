@@ -236,6 +236,21 @@ TEST(ForbFastener, WithdrawalOfNails) {
         SCOPED_TRACE(r.hand);
         EXPECT_NEAR(WithdrawalNails(*r.g, 2.45, 8.575, r.tpen, 38), r.expected, 1e-9);
     }
+    // The head on a 2 mm steel plate: no pull-through and nothing withdrawn on the head side,
+    // the point side alone with its reductions (the plate's fhead from rho 0 would give 0).
+    const std::vector<Row> throughSteel = {
+        {"smooth, 12d: 2.45*4*48", &smooth, 48, 470.4},
+        {"smooth, 10d: 2.45*4*40 * (40/16 - 2)", &smooth, 40, 196.0},
+        {"smooth, under 8d", &smooth, 30, 0.0},
+        {"threaded, 7d: 2.45*4*28 * (28/8 - 3)", &threaded, 28, 137.2},
+        {"threaded, 10d: 2.45*4*40", &threaded, 40, 392.0},
+    };
+    for (const Row& r : throughSteel) {
+        SCOPED_TRACE(r.hand);
+        EXPECT_NEAR(WithdrawalNails(*r.g, 2.45, 0.0, r.tpen, 2, true), r.expected, 1e-9);
+    }
+    // Reckoned as if the plate were timber it was min(470.4, 0 + 2.45*4*2) = 19.6.
+    EXPECT_NEAR(WithdrawalNails(smooth, 2.45, 0.0, 48, 2), 19.6, 1e-9);
 }
 
 TEST(ForbFastener, WithdrawalOfBoltsAndScrews) {
@@ -268,6 +283,10 @@ TEST(ForbFastener, WithdrawalOfBoltsAndScrews) {
     ForbFastenerGeometry small = Screw(5, 3.5, 40);
     EXPECT_NEAR(WithdrawalScrews(small, 12, 30, 350, 50, 350, 350), 2400.0, 1e-9);
     EXPECT_EQ(WithdrawalScrews(small, 12, 30, 0, 50, 350, 350), 0.0);
+    // The head on a steel plate (head member density 0) does not pull through: W alone.
+    EXPECT_NEAR(WithdrawalScrews(screw, 0, 20, 350, 80, 350, 0, true), 6355.3416, 1e-3);
+    EXPECT_NEAR(WithdrawalScrews(small, 12, 30, 350, 50, 350, 0, true), 2400.0, 1e-9);
+    EXPECT_EQ(WithdrawalScrews(small, 12, 30, 350, 50, 350, 0), 0.0);
 }
 
 TEST(ForbFastener, BoltStressAreaOfTheMetricCoarseThread) {

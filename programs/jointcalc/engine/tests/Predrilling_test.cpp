@@ -77,8 +77,20 @@ TEST(Predrilling, Nails) {
          false,
          22426},
         {"predrilled holes pass", {kHardwood, 530, 20}, {T, 350, 20}, 7, true, 0},
-        {"steel plate without holes", {kSteelPlate, 0, 5}, {T, 350, 45}, 4, false, 22430},
-        {"steel plate with holes", {kSteelPlate, 0, 5}, {T, 350, 45}, 4, true, 0},
+        // Through a steel plate's holes into timber that is not predrilled: the rules hold for
+        // the timber alone, the 5 mm plate is not the thinner member.
+        {"steel 5, timber 45 >= 28 and >= 19.25", {kSteelPlate, 0, 5}, {T, 350, 45}, 4, false, 0},
+        {"timber 45, steel 5 as member 2", {T, 350, 45}, {kSteelPlate, 0, 5}, 4, false, 0},
+        {"steel 2, timber 25 < 7*4 = 28", {kSteelPlate, 0, 2}, {T, 350, 25}, 4, false, 22426},
+        {"steel 2, timber d 6 rho 420 t 45 < 50.4",
+         {kSteelPlate, 0, 2},
+         {T, 420, 45},
+         6,
+         false,
+         22426},
+        {"steel 2, timber rho 530 > 500", {kSteelPlate, 0, 2}, {kHardwood, 530, 100}, 4, false,
+         22426},
+        {"steel plate, predrilled timber", {kSteelPlate, 0, 5}, {T, 350, 20}, 4, true, 0},
     };
     const CFormlerTreForbMat f;
     RunRows(rows,
@@ -90,7 +102,8 @@ TEST(Predrilling, Screws) {
         {"d 6, rho 350", {T, 350, 45}, {T, 350, 45}, 6, false, 0},
         {"d 8 > 6", {T, 350, 45}, {T, 350, 45}, 8, false, 22426},
         {"rho 520 > 500", {T, 350, 45}, {kHardwood, 520, 45}, 4, false, 22426},
-        {"steel plate", {kSteelPlate, 0, 5}, {T, 350, 45}, 4, false, 22430},
+        {"d 4 through a steel plate into rho 350", {kSteelPlate, 0, 5}, {T, 350, 45}, 4, false, 0},
+        {"d 8 through a steel plate", {kSteelPlate, 0, 5}, {T, 350, 45}, 8, false, 22426},
         {"predrilled", {T, 350, 45}, {kHardwood, 520, 45}, 8, true, 0},
     };
     const CFormlerTreForbMat f;
