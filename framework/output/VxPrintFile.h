@@ -79,6 +79,8 @@ public:
     // One 1252 byte of flowing text; 0 would end the run early and is ignored.
     void WriteChar(char c);
     void WriteTextId(unsigned id);
+    // Flowing text on the report's mark colour, as an over-utilised value is marked.
+    void WriteMarkedText(std::string_view text);
     int GetLastRecordCode() const { return m_nLastCode; }
 
     // --- Operations added after those of the drawing interface.

@@ -100,6 +100,12 @@ int CVxPrintFile::GetColumnDecimals(CVxSpreadInfo* info, int spreadColumn) {
     return decimals;
 }
 
+void CVxPrintFile::WriteMarkedText(std::string_view text) {
+    SetBkColor(s_markColour, false);
+    WriteText(text);
+    SetBkColor(s_backgroundColour, false);
+}
+
 void CVxPrintFile::WriteCellValue(CVxSpreadInfo* info, int spreadColumn, int row,
                                   unsigned valueList, int tab, int alignment) {
     const CellRef c = Cell(info, spreadColumn, row);

@@ -560,8 +560,8 @@ void CVxPrinter::SelectReportFont(int font) {
     m_pDC->SetTextColor(f->m_Colour);
 }
 
-void CVxPrinter::AppendChar(CVxTextColInfo& col, std::uint8_t c) {
-    col.m_Line.push_back(CVxLineChar{c, static_cast<std::int16_t>(col.m_nFont)});
+void CVxPrinter::AppendChar(CVxTextColInfo& col, std::uint8_t c, std::int32_t mark) {
+    col.m_Line.push_back(CVxLineChar{c, static_cast<std::int16_t>(col.m_nFont), mark});
     col.m_nLineWidth = Clamp32(std::int64_t(col.m_nLineWidth) + CharWidth(col.m_nFont, c));
     const CVxFontData* f = Font(col.m_nFont);
     col.m_nAscentPart = std::max(col.m_nAscentPart, f->AscentPart());
@@ -575,7 +575,7 @@ void CVxPrinter::RecomputeLine(CVxTextColInfo& col) {
     col.ClearLine();
     for (const CVxLineChar& c : line) {
         col.m_nFont = c.font;
-        AppendChar(col, c.ch);
+        AppendChar(col, c.ch, c.mark);
     }
     col.m_nFont = font;
 }
@@ -639,11 +639,22 @@ bool CVxPrinter::FlushLine(CVxTextColInfo& col, std::size_t count, int x) {
     const LOGFONT font = m_pDC->GetCurrentFont();
     const COLORREF colour = m_pDC->GetTextColor();
     m_pDC->MoveTo(x, baseline);
+    std::int64_t runX = x;
     for (std::size_t i = 0; i < count;) {
         const int runFont = col.m_Line[i].font;
+        const std::int32_t runMark = col.m_Line[i].mark;
         std::string run;
-        for (; i < count && col.m_Line[i].font == runFont; ++i)
+        std::int64_t runWidth = 0;
+        for (; i < count && col.m_Line[i].font == runFont && col.m_Line[i].mark == runMark; ++i) {
             run.push_back(static_cast<char>(col.m_Line[i].ch));
+            runWidth += CharWidth(runFont, col.m_Line[i].ch);
+        }
+        // A marked run stands on its colour, the height of the line.
+        if (runMark != kNoTextMark)
+            m_pDC->FillSolidRect(RECT{Clamp32(runX), printed.top, Clamp32(runX + runWidth),
+                                      printed.bottom},
+                                 static_cast<COLORREF>(runMark));
+        runX += runWidth;
         SelectReportFont(runFont);
         m_pDC->TextOut(0, 0, Utf8From1252(run));
     }
@@ -721,7 +732,7 @@ bool CVxPrinter::OutputChar(std::uint8_t c) {
         col = Column();
         if (col == nullptr) return true;
     }
-    AppendChar(*col, c);
+    AppendChar(*col, c, m_S.textMark);
     return true;
 }
 
@@ -756,7 +767,7 @@ bool CVxPrinter::PrintTextAtTab(const std::string& text, int tab, int alignment)
     const auto it = m_Tabs.find(tab);
     if (it == m_Tabs.end()) return true;
     const CVxTabData& stop = *it->second;
-    for (char c : text) AppendChar(*col, static_cast<std::uint8_t>(c));
+    for (char c : text) AppendChar(*col, static_cast<std::uint8_t>(c), m_S.textMark);
     const int width = col->m_nLineWidth;
     int x = stop.m_nX;
     if (stop.m_bDecimal) {
@@ -1228,8 +1239,14 @@ bool CVxPrinter::DrawingRecord(const CVxPrintFileRecord& r) {
         // Without a figure only the two colours reach the device; everything else is ignored.
         if (r.code == VXPR_SET_TEXT_COLOR && m_pDC != nullptr)
             m_pDC->SetTextColor(static_cast<COLORREF>(r.Int(0)));
-        if (r.code == VXPR_SET_BK_COLOR && m_pDC != nullptr)
-            m_pDC->SetBkColor(static_cast<COLORREF>(r.Int(0)));
+        if (r.code == VXPR_SET_BK_COLOR) {
+            // Outside figures the background colour marks the text that follows; the paper's
+            // white is no mark.
+            const auto colour = static_cast<COLORREF>(r.Int(0)) & 0x00FFFFFFu;
+            m_S.textMark = colour == RGB(255, 255, 255) ? kNoTextMark
+                                                        : static_cast<std::int32_t>(colour);
+            if (m_pDC != nullptr) m_pDC->SetBkColor(colour);
+        }
         return true;
     }
     if (m_S.state == VXPS_PAGE_NOT_BEGUN) BeginBody();

@@ -146,6 +146,9 @@ private:
         // Work of a record that a page end cut off, done first on the next page.
         std::string pendingText;
         int pendingFeeds = 0;
+        // The background that text written now is marked with (a COLORREF, or kNoTextMark on
+        // the paper's white).
+        std::int32_t textMark = kNoTextMark;
     };
 
     // --- Playing.
@@ -183,7 +186,7 @@ private:
     int TextWidth(int font, const std::string& text);
     void SelectReportFont(int font);
     bool OutputChar(std::uint8_t c);
-    void AppendChar(CVxTextColInfo& col, std::uint8_t c);
+    void AppendChar(CVxTextColInfo& col, std::uint8_t c, std::int32_t mark);
     bool WrapLine(CVxTextColInfo& col);
     int LineHeight(const CVxTextColInfo& col, int* ascent) const;
     bool FlushLine(CVxTextColInfo& col, std::size_t count, int x);

@@ -10,11 +10,14 @@
 #include "framework/output/ClientDCDrawing.h"
 #include "platform/object.h"
 
-// One character of a line: the Windows-1252 byte and the report font it is laid out in (-1: the
-// framework's 8-point default font, used while the column has no report font).
+// One character of a line: the Windows-1252 byte, the report font it is laid out in (-1: the
+// framework's 8-point default font, used while the column has no report font) and the colour
+// marked behind it (kNoTextMark: none; a report marks an over-utilised value so).
+constexpr std::int32_t kNoTextMark = -1;
 struct CVxLineChar {
     std::uint8_t ch = 0;
     std::int16_t font = -1;
+    std::int32_t mark = kNoTextMark;
     bool operator==(const CVxLineChar&) const = default;
 };
 

@@ -224,6 +224,38 @@ TEST_P(PlayerTest, LinesAreLeftRightOrCentred) {
     }
 }
 
+// A value the report marks (an over-utilised one) stands on the mark colour, exactly behind its
+// own characters and the height of its line; text before and after it and a page of text
+// without marks draw no background.
+TEST_P(PlayerTest, MarkedTextStandsOnItsColour) {
+    const FontModel m = Model();
+    Report r;
+    r.Begin();
+    r.pf.WriteText("ab ");
+    r.pf.WriteMarkedText("1.07");
+    r.pf.WriteText(" cd\n");
+    r.pf.WriteText("ef\n");
+    r.pf.Close();
+    const Played p = PlayAll(r.pf, Dpi());
+    ASSERT_EQ(p.pages.size(), 1u);
+    std::vector<RECT> fills;
+    std::vector<COLORREF> colours;
+    for (const CDcPrimitive& prim : p.pages[0])
+        if (prim.op == CDcPrimitive::FillRect) {
+            fills.push_back(prim.rect);
+            colours.push_back(prim.brush.lbColor);
+        }
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(colours[0], RGB(255, 255, 0));
+    // "ab " is 3 characters, the mark 4, on the first line.
+    EXPECT_EQ(fills[0].left, 3 * m.charWidth);
+    EXPECT_EQ(fills[0].right, 7 * m.charWidth);
+    EXPECT_EQ(fills[0].top, 0);
+    EXPECT_EQ(fills[0].bottom, m.lineHeight);
+    // The text itself is whole and in order.
+    EXPECT_EQ(PageText(p.pages[0]), "ab  1.07  cd ef");
+}
+
 TEST_P(PlayerTest, DecimalTabsAlignOnTheSeparatorOfTheHeader) {
     const FontModel m = Model();
     Report r;

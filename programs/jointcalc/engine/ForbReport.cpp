@@ -15,6 +15,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
 #include "framework/output/PxtPrintFile.h"
+#include "platform/format.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "timber/TreMaterVxRec.h"
@@ -226,6 +227,28 @@ int FormulaOf(CTreForFellResult& common, int capacity) {
     return common.GetInt(kFirstFormulaColumn + 3 * capacity);
 }
 
+// "Kapasiteten er overskredet" and "Dimensjonerende bruddform: %s".
+constexpr unsigned kTextCapacityExceeded = 22413, kTextGoverningMode = 22627;
+
+// What the screen says of the design below the counts: the capacity exceeded (on the mark
+// colour, as the over-utilised values are) and the failure mode that governs.
+void WriteVerdict(CVxPrintFile& pf, CTreForFellResult& common) {
+    const bool exceeded = common.GetFloat(FELL_MAX_UTIL) > 1.0f;
+    const int governing = common.GoverningMode();
+    if (!exceeded && governing < 0) return;
+    pf.WriteBlankLines(5);
+    pf.SelectReportFont(9);
+    if (exceeded) {
+        pf.WriteMarkedText(LoadString(kTextCapacityExceeded));
+        pf.WriteLineFeeds(1);
+    }
+    if (governing >= 0) {
+        const auto formula = static_cast<unsigned>(FormulaOf(common, governing));
+        pf.WriteText(VxFormat(LoadString(kTextGoverningMode), LoadString(formula)));
+        pf.WriteLineFeeds(1);
+    }
+}
+
 }  // namespace
 
 void PrintCommonResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& headingPending) {
@@ -246,6 +269,7 @@ void PrintCommonResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& heading
              {29, 1836, 1838, 1839},
              {30, 1876, 1878, 1879}});
     pf.PrintGroups();
+    WriteVerdict(pf, *common);
     // What the design left out of the layout the user typed, below the counts it explains.
     // Its lines are longer than a column is wide: they wrap between words.
     if (const ForbLeftOut leftOut = FindLeftOut(run); leftOut.Any()) {
@@ -275,17 +299,35 @@ void PrintCommonResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& heading
 
 void PrintDetailedResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& headingPending) {
     CTResTreForbFellInfo info;
-    if (!info.BindRecord(&run)) return;
+    CTreForFellResult* common = run.GetCommonResults();
+    if (!info.BindRecord(&run) || common == nullptr) return;
     ResultsHeadingOnce(pf, headingPending);
     const int group = pf.AddGroup(&info, kTextDetailedResults, 1, 0, 0, 0, 0, 0);
-    AddRows(pf, group, {{0, 1304, 1306, 1307},  {1, 1308, 1310, 1311},  {2, 1316, 1318, 1319},
-                        {3, 1320, 1322, 1323},  {4, 1324, 1326, 1327},  {5, 1388, 1390, 1391},
-                        {6, 1392, 1394, 1395},  {7, 1396, 1398, 1399},  {8, 1400, 1402, 1403},
-                        {9, 1404, 1406, 1407},  {10, 1328, 1330, 1331}, {11, 1332, 1334, 1335},
-                        {14, 1336, 1338, 1339}, {15, 1340, 1342, 1343}, {12, 1868, 1870, 1871},
-                        {13, 1872, 1874, 1875}, {16, 1344, 1346, 1347}, {17, 1348, 1350, 1351},
-                        {22, 1808, 1810, 1811}, {23, 1812, 1814, 1815}, {24, 1816, 1818, 1819},
-                        {25, 1820, 1822, 1823}, {26, 1824, 1826, 1827}, {27, 1828, 1830},
+    AddRows(pf, group, {{0, 1304, 1306, 1307},
+                        {1, 1308, 1310, 1311},
+                        {2, 1316, 1318, 1319},
+                        {3, 1320, 1322, 1323},
+                        {4, 1324, 1326, 1327},
+                        {5, 1388, 1390, 1391},
+                        {6, 1392, 1394, 1395},
+                        {7, 1396, 1398, 1399},
+                        {8, 1400, 1402, 1403},
+                        {9, 1404, 1406, 1407}});
+    // When the program spread fewer fasteners over the grid than fit in it, the grid's first and
+    // last points may hold none: X1, Y1, Xn and Yn would name fasteners that are not there. The
+    // drawing above shows where they stand.
+    const bool gridIsFasteners = common->GetInt(FELL_USED) >= common->GetInt(FELL_FITTING);
+    if (gridIsFasteners) AddRows(pf, group, {{10, 1328, 1330, 1331}, {11, 1332, 1334, 1335}});
+    AddRows(pf, group, {{14, 1336, 1338, 1339}, {15, 1340, 1342, 1343}});
+    if (gridIsFasteners) AddRows(pf, group, {{12, 1868, 1870, 1871}, {13, 1872, 1874, 1875}});
+    AddRows(pf, group, {{16, 1344, 1346, 1347},
+                        {17, 1348, 1350, 1351},
+                        {22, 1808, 1810, 1811},
+                        {23, 1812, 1814, 1815},
+                        {24, 1816, 1818, 1819},
+                        {25, 1820, 1822, 1823},
+                        {26, 1824, 1826, 1827},
+                        {27, 1828, 1830},
                         {28, 1832, 1834, 1835}});
     pf.PrintGroups();
 }

@@ -13,12 +13,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <algorithm>
@@ -59,6 +62,26 @@ inline std::string PdfText(const std::string& pdf, bool layout = false) {
                      process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     EXPECT_TRUE(ran) << "pdftotext could not read " << pdf;
     return process.readAllStandardOutput().toStdString();
+}
+
+// How many pixels of the PDF's pages, rendered by pdftoppm at 30 dpi, have exactly the colour
+// `rgb` (0xRRGGBB): a mark colour the printout uses only for what it marks. A pdftoppm that is
+// missing or fails fails the test and counts 0.
+inline int PixelsOfColour(const std::string& pdf, unsigned rgb) {
+    QTemporaryDir dir;
+    QProcess process;
+    process.start("pdftoppm", {"-r", "30", "-png", QString::fromStdString(pdf), dir.path() + "/p"});
+    const bool ran = process.waitForFinished(60000) &&
+                     process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    EXPECT_TRUE(ran) << "pdftoppm could not render " << pdf;
+    int count = 0;
+    for (const QFileInfo& file : QDir(dir.path()).entryInfoList({"p*.png"}, QDir::Files)) {
+        const QImage image = QImage(file.filePath()).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFFu) == rgb) ++count;
+    }
+    return count;
 }
 
 // Every page's words with their boxes. A pdftotext that is missing or fails fails the test and

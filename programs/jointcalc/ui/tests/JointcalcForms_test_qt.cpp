@@ -1107,6 +1107,54 @@ TEST_F(JointcalcFormsTest, ATypedLayoutNamesThePositionsItLeavesOut) {
     }
 }
 
+// An overloaded joint on paper: the nailed right-angle joint with 1 x 2 nails typed, far too few
+// for 5 kN. The screen says "Kapasiteten er overskredet" and marks the governing mode; the full
+// and the short printout say the same.
+TEST_F(JointcalcFormsTest, AnOverloadedJointSaysSoOnPaper) {
+    using namespace formdriving;
+    Start();
+    CTreForbindelVxRec* run = EnterNailedJointByForms();
+    ASSERT_NE(run, nullptr);
+    CPxtDocument* doc = run->GetDocument();
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    for (const auto& [id, text] : {std::pair{1188, "1"}, {1192, "2"}})
+        TypeInto(form->GetForm(), id, text);
+    const std::size_t shown = m_boxes.Calls().size();
+    ASSERT_TRUE(CalculateChoosing(false));
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    ASSERT_GT(m_boxes.Calls().size(), shown);
+    EXPECT_EQ(m_boxes.Calls().back().text, LoadString(22413));
+
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    QTemporaryDir dir;
+    for (const auto& [button, name] :
+         {std::pair<int, std::string>{1142, "jointcalc-overloaded-full"},
+          {1143, "jointcalc-overloaded-short"}}) {
+        OnModal<CTreForbUtsDial>([button = button](CTreForbUtsDial* dialog) {
+            tabletest::Click(dialog, button);
+            tabletest::ClickOk(dialog);
+        });
+        Run(kCmdPrintContents);
+        const std::string pdf = dir.path().toStdString() + "/" + name + ".pdf";
+        treprogtest::QueuePrintToPdf(m_dialogs, pdf);
+        ASSERT_TRUE(main->PrintDocument(doc));
+        EXPECT_GE(printouttest::ExpectCleanPrintout(pdf, name, *main, doc, 2), 1) << name;
+        QString text = QString::fromStdString(printouttest::PdfText(pdf));
+        text.replace(QRegularExpression("\\s+"), " ");
+        // Below the counts, as on the screen: the capacity exceeded and the governing mode,
+        // (f) of 8.2.2 at 1410.05 N, the smallest of the six.
+        EXPECT_TRUE(text.contains("Kapasiteten er overskredet")) << name;
+        EXPECT_TRUE(text.contains("Dimensjonerende bruddform: Formel (f) i kapittel 8.2.2"))
+            << name;
+        // The line and, in the full printout, every utilisation above 1 of the table stand on
+        // the report's mark colour (yellow, used for nothing else on these pages).
+        EXPECT_GT(printouttest::PixelsOfColour(pdf, 0xFFFF00), 0) << name;
+        // Both nails the user typed stand in the grid: its first and last points are nails.
+        EXPECT_EQ(text.contains("X-koordinat for første jern"), button == 1142) << name;
+    }
+}
+
 TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     using namespace formdriving;
     Start();
@@ -1437,6 +1485,14 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
           "45x150", "Formel (f) i kapittel 8.2.2", "1410.05", "7.0", "0.82", "0.88", "Maks.N",
           "Valgt.N", "nEff"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.left(600).toStdString();
+    // The joint holds: nothing on the mark colour, and the governing mode named.
+    EXPECT_FALSE(text.contains("Kapasiteten er overskredet"));
+    EXPECT_TRUE(text.contains("Dimensjonerende bruddform: Formel (f) i kapittel 8.2.2"));
+    EXPECT_EQ(printouttest::PixelsOfColour(pdf, 0xFFFF00), 0);
+    // The program spread 7 nails over the 27 positions of its grid, whose first and last points
+    // hold none: the printout names no coordinate of a first or last nail there.
+    EXPECT_FALSE(text.contains("X-koordinat for første jern"));
+    EXPECT_FALSE(text.contains("Y-koordinat for siste jern"));
 
     // Saved, closed and opened again: the same.
     const std::string path = dir.path().toStdString() + "/forbindelse.vxs";
