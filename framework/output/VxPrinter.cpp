@@ -651,9 +651,9 @@ bool CVxPrinter::FlushLine(CVxTextColInfo& col, std::size_t count, int x) {
         }
         // A marked run stands on its colour, the height of the line.
         if (runMark != kNoTextMark)
-            m_pDC->FillSolidRect(RECT{Clamp32(runX), printed.top, Clamp32(runX + runWidth),
-                                      printed.bottom},
-                                 static_cast<COLORREF>(runMark));
+            m_pDC->FillSolidRect(
+                RECT{Clamp32(runX), printed.top, Clamp32(runX + runWidth), printed.bottom},
+                static_cast<COLORREF>(runMark));
         runX += runWidth;
         SelectReportFont(runFont);
         m_pDC->TextOut(0, 0, Utf8From1252(run));
@@ -1243,8 +1243,8 @@ bool CVxPrinter::DrawingRecord(const CVxPrintFileRecord& r) {
             // Outside figures the background colour marks the text that follows; the paper's
             // white is no mark.
             const auto colour = static_cast<COLORREF>(r.Int(0)) & 0x00FFFFFFu;
-            m_S.textMark = colour == RGB(255, 255, 255) ? kNoTextMark
-                                                        : static_cast<std::int32_t>(colour);
+            m_S.textMark =
+                colour == RGB(255, 255, 255) ? kNoTextMark : static_cast<std::int32_t>(colour);
             if (m_pDC != nullptr) m_pDC->SetBkColor(colour);
         }
         return true;

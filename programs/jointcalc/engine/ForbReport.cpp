@@ -303,16 +303,17 @@ void PrintDetailedResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& headi
     if (!info.BindRecord(&run) || common == nullptr) return;
     ResultsHeadingOnce(pf, headingPending);
     const int group = pf.AddGroup(&info, kTextDetailedResults, 1, 0, 0, 0, 0, 0);
-    AddRows(pf, group, {{0, 1304, 1306, 1307},
-                        {1, 1308, 1310, 1311},
-                        {2, 1316, 1318, 1319},
-                        {3, 1320, 1322, 1323},
-                        {4, 1324, 1326, 1327},
-                        {5, 1388, 1390, 1391},
-                        {6, 1392, 1394, 1395},
-                        {7, 1396, 1398, 1399},
-                        {8, 1400, 1402, 1403},
-                        {9, 1404, 1406, 1407}});
+    AddRows(pf, group,
+            {{0, 1304, 1306, 1307},
+             {1, 1308, 1310, 1311},
+             {2, 1316, 1318, 1319},
+             {3, 1320, 1322, 1323},
+             {4, 1324, 1326, 1327},
+             {5, 1388, 1390, 1391},
+             {6, 1392, 1394, 1395},
+             {7, 1396, 1398, 1399},
+             {8, 1400, 1402, 1403},
+             {9, 1404, 1406, 1407}});
     // When the program spread fewer fasteners over the grid than fit in it, the grid's first and
     // last points may hold none: X1, Y1, Xn and Yn would name fasteners that are not there. The
     // drawing above shows where they stand.
@@ -320,15 +321,16 @@ void PrintDetailedResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& headi
     if (gridIsFasteners) AddRows(pf, group, {{10, 1328, 1330, 1331}, {11, 1332, 1334, 1335}});
     AddRows(pf, group, {{14, 1336, 1338, 1339}, {15, 1340, 1342, 1343}});
     if (gridIsFasteners) AddRows(pf, group, {{12, 1868, 1870, 1871}, {13, 1872, 1874, 1875}});
-    AddRows(pf, group, {{16, 1344, 1346, 1347},
-                        {17, 1348, 1350, 1351},
-                        {22, 1808, 1810, 1811},
-                        {23, 1812, 1814, 1815},
-                        {24, 1816, 1818, 1819},
-                        {25, 1820, 1822, 1823},
-                        {26, 1824, 1826, 1827},
-                        {27, 1828, 1830},
-                        {28, 1832, 1834, 1835}});
+    AddRows(pf, group,
+            {{16, 1344, 1346, 1347},
+             {17, 1348, 1350, 1351},
+             {22, 1808, 1810, 1811},
+             {23, 1812, 1814, 1815},
+             {24, 1816, 1818, 1819},
+             {25, 1820, 1822, 1823},
+             {26, 1824, 1826, 1827},
+             {27, 1828, 1830},
+             {28, 1832, 1834, 1835}});
     pf.PrintGroups();
 }
 

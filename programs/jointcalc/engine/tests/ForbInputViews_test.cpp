@@ -433,9 +433,12 @@ TEST_F(ForbReportTest, TheReportFollowsThePrintSettings) {
 TEST_F(ForbReportTest, SixCapacityGroupsAreTitledByTheirFormulas) {
     SetFlags({0, 0, 0, 0, 1, 0, 0});
     const std::vector<std::string> texts = Report();
-    std::vector<std::string> titles;
+    std::vector<std::string> titles, governing;
     for (const std::string& t : texts)
-        if (t.find("i kapittel 8.2.2") != std::string::npos) titles.push_back(t);
+        if (t.rfind("Dimensjonerende bruddform: ", 0) == 0)
+            governing.push_back(t);
+        else if (t.find("i kapittel 8.2.2") != std::string::npos)
+            titles.push_back(t);
     // Single shear, nails in timber: the six formulas (a) to (f) of 8.2.2, in slot order, each
     // a group with the capacity and the rope part.
     ASSERT_EQ(titles.size(), 6u);
@@ -446,6 +449,11 @@ TEST_F(ForbReportTest, SixCapacityGroupsAreTitledByTheirFormulas) {
     EXPECT_EQ(Count(texts, "Fv.Rk"), 6);
     EXPECT_EQ(Count(texts, "Tau.eff"), 6);
     EXPECT_EQ(Count(texts, "Valgt.N"), 1);
+    // Below the counts, the mode of the smallest capacity is named once: (f) at 1410.05 N, below
+    // (c) 1411.76 and (d), (e) 1414.21 (the nailed right-angle joint worked by hand in the design
+    // tests).
+    ASSERT_EQ(governing.size(), 1u);
+    EXPECT_EQ(governing[0], "Dimensjonerende bruddform: Formel (f) i kapittel 8.2.2");
 }
 
 // Without a valid design the input is printed, and "Resultater" says "Ikke beregnet" in place of

@@ -88,7 +88,11 @@ TEST(Predrilling, Nails) {
          6,
          false,
          22426},
-        {"steel 2, timber rho 530 > 500", {kSteelPlate, 0, 2}, {kHardwood, 530, 100}, 4, false,
+        {"steel 2, timber rho 530 > 500",
+         {kSteelPlate, 0, 2},
+         {kHardwood, 530, 100},
+         4,
+         false,
          22426},
         {"steel plate, predrilled timber", {kSteelPlate, 0, 5}, {T, 350, 20}, 4, true, 0},
     };
