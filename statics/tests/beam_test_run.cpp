@@ -16,6 +16,7 @@ CVxRecord* CBeamTestRun::CreateListRecord(CVxRecordList* list, int typeValue, in
     if (list == m_nodes) return new CKnuteOpplKBElem;
     if (list == m_geometries) return new CTGeomKBRec;
     if (list == m_materials) return new CGenMatKBRec;
+    if (list == m_loadCases) return new CLastKBRec;  // the beam's load cases
     return CTestStaticsRun::CreateListRecord(list, typeValue, column);
 }
 

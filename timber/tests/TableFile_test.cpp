@@ -204,4 +204,28 @@ TEST_F(TableFileTest, StandardTableOfAnotherVersionIsAnnounced) {
     }
 }
 
+// Records of a table file written as records of classes their lists cannot hold: the group as a
+// table, the table as a profile, the profile as a group. Each file is refused as damaged; nothing
+// of it is kept.
+TEST_F(TableFileTest, ARecordOfAClassItsListCannotHoldIsRefused) {
+    auto filled = [] {
+        auto doc = std::make_shared<CPxtDocument>();
+        doc->SetRunRecord(std::make_unique<CTreProfilKjoringRec>());
+        if (!doc->OnNewDocument()) return std::shared_ptr<CPxtDocument>();
+        FillSmallTable(static_cast<CTreProfilKjoringRec*>(doc->GetRunRecord()));
+        return doc;
+    };
+    auto make = [] {
+        auto doc = std::make_shared<CPxtDocument>();
+        doc->SetRunRecord(std::make_unique<CTreProfilKjoringRec>());
+        return doc->OnNewDocument() ? doc : std::shared_ptr<CPxtDocument>();
+    };
+    document_reopen::ExpectClassSwapsRefused(
+        filled, make,
+        {{"group as table", "CTreProfilGruppeHolder", "C_Rekt_Tre_TabellHolder"},
+         {"table as profile", "C_Rekt_Tre_TabellHolder", "C_Rekt_Tre_Profil", false},
+         {"profile as group", "C_Rekt_Tre_Profil", "CTreProfilGruppeHolder", false}},
+        Root(), "table");
+}
+
 }  // namespace

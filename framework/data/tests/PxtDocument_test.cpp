@@ -14,6 +14,7 @@
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUtilities.h"
+#include "framework/data/tests/class_swap.h"
 #include "framework/data/tests/document_reopen.h"
 #include "framework/data/tests/test_documents.h"
 #include "framework/data/tests/test_records.h"
@@ -438,6 +439,49 @@ TEST_F(DocumentTest, HostileFilesAreRefused) {
         EXPECT_EQ(reader.GetRunRecord(), before) << c.name;
         ASSERT_EQ(box.Calls().size(), 1u) << c.name;
         EXPECT_EQ(box.Calls()[0].text, c.message) << c.name;
+    }
+}
+
+// The items of the tree file written as records of other classes. A list takes what its factory
+// makes (an item) and classes derived from it; a record of another class, even one whose bytes
+// read as an item's, is refused with the format message, and the document keeps its run record.
+TEST_F(DocumentTest, AListTakesOnlyTheRecordClassesItsFactoryMakes) {
+    CPxtDocument doc;
+    BuildTree(doc);
+    const std::string path = TempPath("classes.vxr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const Bytes good = ReadBytes(path);
+    struct Case {
+        const char* as;
+        bool opens;
+    } const cases[] = {
+        {"CFileItem", true},
+        {"CFileItemKind", true},
+        {"CFileNote", false},
+    };
+    for (const Case& c : cases) {
+        const Bytes swapped = class_swap::WithClassSwapped(good, "CFileItem", c.as);
+        ASSERT_FALSE(swapped.empty());
+        WriteBytes(path, swapped);
+        CScriptedMessageBox box;
+        CPxtDocument reader;
+        reader.SetRunRecord(std::make_unique<CFileRun>());
+        CVxRecord* before = reader.GetRunRecord();
+        EXPECT_EQ(reader.OnOpenDocument(path), c.opens) << c.as;
+        if (c.opens) {
+            auto* run = dynamic_cast<CFileRun*>(reader.GetRunRecord());
+            ASSERT_NE(run, nullptr) << c.as;
+            ASSERT_EQ(run->m_a->GetCount(), 2) << c.as;
+            EXPECT_STREQ(run->m_a->GetAt(1)->GetRuntimeClass()->m_lpszClassName, c.as);
+            EXPECT_EQ(run->m_a->GetAt(1)->GetText(1), "b") << c.as;
+            EXPECT_TRUE(box.Calls().empty()) << c.as;
+            continue;
+        }
+        EXPECT_EQ(reader.GetRunRecord(), before) << c.as;
+        EXPECT_EQ(reader.GetRunRecord()->GetSubLists()[0]->GetCount(), 0) << c.as;
+        ASSERT_EQ(box.Calls().size(), 1u) << c.as;
+        EXPECT_EQ(box.Calls()[0].text, "Feil har oppstått ved serialisering.\nUgyldig fil format.")
+            << c.as;
     }
 }
 

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordInfo.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/data/tests/class_swap.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/messagebox.h"
@@ -304,6 +307,65 @@ inline void ExpectStoredNumbersCheckedOnOpen(const DocumentFactory& makeFilled,
         } else {
             ASSERT_EQ(messages.Calls().size(), 1u) << label;
             EXPECT_EQ(messages.Calls()[0].text, kDamagedFileText) << label;
+        }
+    }
+}
+
+// A record written as one of another class: every record of class `from` in the saved file stands
+// there as a record of class `as`.
+struct ClassSwapCase {
+    std::string what;
+    std::string from;
+    std::string as;
+    // The records of `as` read whole from the bytes of `from`, so that the list refuses them
+    // with the format message; otherwise the bytes themselves break off first (end of file).
+    bool formatMessage = true;
+};
+
+// The first line of every archive error shown.
+inline const char* const kArchiveErrorText = "Feil har oppstått ved serialisering.\n";
+
+// For each case: a document from `makeFilled` is saved, the class entry of `from` in its file made
+// to name `as`, and that file opened into a document from `make`. The file is refused with the
+// archive error (the format message where the case says so) and nothing else is shown; the
+// document keeps the run record it had, as it was (its bytes).
+inline void ExpectClassSwapsRefused(const DocumentFactory& makeFilled, const DocumentFactory& make,
+                                    const std::vector<ClassSwapCase>& cases,
+                                    const std::string& folder, const std::string& what) {
+    const std::string path = folder + "/swapped.doc";
+    std::vector<std::uint8_t> saved;
+    {
+        std::shared_ptr<CPxtDocument> doc = makeFilled();
+        ASSERT_TRUE(doc != nullptr) << what;
+        ASSERT_TRUE(doc->OnSaveDocument(path)) << what;
+        std::ifstream in(path, std::ios::binary);
+        saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (const ClassSwapCase& c : cases) {
+        const std::string label = what + ": " + c.what;
+        const std::vector<std::uint8_t> swapped = class_swap::WithClassSwapped(saved, c.from, c.as);
+        ASSERT_FALSE(swapped.empty()) << label << ": no class " << c.from << " in the file";
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(swapped.data()),
+                      static_cast<std::streamsize>(swapped.size()));
+        }
+        std::shared_ptr<CPxtDocument> opened = make();
+        ASSERT_TRUE(opened != nullptr) << label;
+        CVxRecord* run = opened->GetRunRecord();
+        const std::vector<std::uint8_t> before =
+            run != nullptr ? RunRecordBytes(*opened) : std::vector<std::uint8_t>{};
+        CScriptedMessageBox messages;
+        EXPECT_FALSE(opened->OnOpenDocument(path)) << label;
+        ASSERT_EQ(messages.Calls().size(), 1u) << label;
+        if (c.formatMessage) {
+            EXPECT_EQ(messages.Calls()[0].text, kDamagedFileText) << label;
+        } else {
+            EXPECT_EQ(messages.Calls()[0].text.rfind(kArchiveErrorText, 0), 0u) << label;
+        }
+        EXPECT_EQ(opened->GetRunRecord(), run) << label;
+        if (run != nullptr) {
+            EXPECT_TRUE(RunRecordBytes(*opened) == before) << label;
         }
     }
 }

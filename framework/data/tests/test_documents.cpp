@@ -8,6 +8,8 @@
 #include "platform/exceptions.h"
 
 VX_IMPLEMENT_SERIAL(CFileItem, CVxRecord, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CFileItemKind, CFileItem, 510 | VERSIONABLE_SCHEMA)
+VX_IMPLEMENT_SERIAL(CFileNote, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CFileRun, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CLayoutRun, CKjoringRecord, 510 | VERSIONABLE_SCHEMA)
 
@@ -41,6 +43,12 @@ CVxRecord* CFileItem::ResolveLink(int, int) {
     if (!resolveToFirstB || run == nullptr || items != run->m_a || run->m_b->GetCount() == 0)
         return nullptr;
     return run->m_b->GetAt(0);
+}
+
+void CFileNote::DeclareColumns(CVxDataExchange& dx) {
+    DeclareInt(dx, m_n, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareString(dx, m_text, 1, 0, 0, nullptr);
+    DeclareLink(dx, m_link, 2, 0);
 }
 
 bool CFileRun::aIsOutput = false;

@@ -29,6 +29,23 @@ public:
     static bool resolveToFirstB;
 };
 
+// A kind of item its lists' factory never makes, but one derived from the kind it makes: a list
+// of items takes it from a file.
+class CFileItemKind : public CFileItem {
+    VX_DECLARE_SERIAL(CFileItemKind)
+};
+
+// A record with an item's columns that is no item: the record of some other list. A list of items
+// refuses it from a file, although its bytes read as an item's do.
+class CFileNote : public CVxRecord {
+    VX_DECLARE_SERIAL(CFileNote)
+public:
+    void DeclareColumns(CVxDataExchange& dx) override;
+    std::int32_t m_n = 0;
+    std::string m_text;
+    CVxRecordPtr m_link;
+};
+
 // A run record with an int column and two lists of items; list A holds calculation output
 // while `aIsOutput` is set.
 class CFileRun : public CVxRecord {

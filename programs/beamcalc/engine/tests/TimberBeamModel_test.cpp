@@ -27,6 +27,7 @@
 #include "programs/beamcalc/engine/DidArevezStavElem.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
+#include "programs/beamcalc/engine/fuzz/beam_fuzz_model.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
 #include "programs/beamcalc/engine/tests/two_span_beam.h"
 #include "statics/LastKBRec.h"
@@ -682,6 +683,26 @@ TEST_F(TimberBeamModelTest, ADesignedBeamReopensWithItsResults) {
     ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
     document_reopen::ExpectReopensWithItsResults(b.Document(), NewTimberBeamDocument, Root(),
                                                  "timber beam");
+}
+
+// Records of a designed beam's file written as records of classes their lists cannot hold: the
+// forces of a span as support forces and back, a span as a support node, a load case as a
+// combination. Each file is refused as damaged; nothing of it is kept.
+TEST_F(TimberBeamModelTest, ARecordOfAClassItsListCannotHoldIsRefused) {
+    auto designed = [] {
+        auto model = std::make_shared<TimberBeamModel>(
+            std::vector<std::pair<double, double>>{{0.195, 0.045}, {0.220, 0.045}, {0.245, 0.070}});
+        fuzz::BuildBeam(*model);
+        EXPECT_NE(model->Calculate(), 0);
+        return std::shared_ptr<CPxtDocument>(model, &model->Document());
+    };
+    document_reopen::ExpectClassSwapsRefused(
+        designed, NewTimberBeamDocument,
+        {{"span forces as support forces", "CFeltKreftKBRec", "COpplKKreftKBRec"},
+         {"support forces as span forces", "COpplKKreftKBRec", "CFeltKreftKBRec"},
+         {"span as support node", "CDidArevezStavElem", "CKnuteOpplKBElem"},
+         {"load case as combination", "CLastKBRec", "CKombRodOvoviRec", false}},
+        Root(), "timber beam");
 }
 
 }  // namespace

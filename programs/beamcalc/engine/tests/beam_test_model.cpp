@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "programs/beamcalc/engine/TreGeomKBRec.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/StavVxElem.h"
 #include "statics/TverrGeomKBList.h"
@@ -32,7 +33,8 @@ CStavVxElem* RunBeam::Span(int index) const {
 }
 
 CTreGeomVxRec* RunBeam::AddTimberGeometry(int profile) {
-    auto* geometry = new CTreGeomVxRec;
+    // The timber geometry the program makes.
+    CTreGeomVxRec* geometry = new CTreGeomKBRec;
     run->Geometries()->AddTail(geometry);
     geometry->SetProfil(static_cast<CProLibProfil*>(tableList->GetAt(profile)));
     return geometry;

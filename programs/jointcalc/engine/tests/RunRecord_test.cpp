@@ -662,4 +662,27 @@ TEST_F(RunRecordTest, AFileWithoutItsNodeIsRefused) {
     EXPECT_NE(c.Node(), nullptr);
 }
 
+// Records of a designed connection's file written as records of classes their lists cannot hold:
+// the fastener material as a member material, the connection node as a member, the fastener
+// geometry as a cross-section. Each file is refused as damaged; nothing of it is kept.
+TEST_F(RunRecordTest, ARecordOfAClassItsListCannotHoldIsRefused) {
+    auto designed = [] {
+        auto model = std::make_shared<ConnectionModel>();
+        CompleteNailedJoint(*model);
+        model->AddForce(5.0, 0.0, 2);
+        EXPECT_TRUE(model->Calculate());
+        return std::shared_ptr<CPxtDocument>(model, &model->Document());
+    };
+    auto make = [] {
+        auto doc = std::make_shared<CVxTreForbiDoc>();
+        return doc->OnNewDocument() ? doc : nullptr;
+    };
+    document_reopen::ExpectClassSwapsRefused(
+        designed, make,
+        {{"fastener material as member material", "CTreForbMatSpikerRec", "CTreMatEUKonstrRec"},
+         {"connection node as member", "CForbinKnute_1skjElem", "CTreTveStavElem"},
+         {"fastener geometry as cross-section", "CTreForbGeomSpikerRec", "CTreTveGeom_REKT_Rec"}},
+        Root(), "connection");
+}
+
 }  // namespace

@@ -78,8 +78,9 @@ CVxRecord* CForbTestRun::CreateListRecord(CVxRecordList* list, int typeValue, in
     if (list == m_fastenerMaterial) return CreateFastenerMaterial(kind);
     if (list == m_members) return new CForbTestMember;
     if (list == m_nodes)
-        return nodeKind < 0 ? static_cast<CVxRecord*>(new CForbTestNode)
-                            : CreateConnectionNode(column >= 0 ? typeValue : nodeKind);
+        return nodeKind < 0 && column < 0
+                   ? static_cast<CVxRecord*>(new CForbTestNode)
+                   : CreateConnectionNode(column >= 0 ? typeValue : nodeKind);
     return CTekKjoringRec::CreateListRecord(list, typeValue, column);
 }
 

@@ -200,4 +200,28 @@ TEST_F(SectionTest, AFileWithoutItsMemberIsRefused) {
     EXPECT_EQ(s.Run()->GetFirstMember()->GetFloat(STAV_LENGTH), 2500.0f);
 }
 
+// Records of a calculated section's file written as records of classes their lists cannot hold:
+// the member as its cross-section, the material as the calculation settings, a load set's result
+// as the load set. Each file is refused as damaged; nothing of it is kept.
+TEST_F(SectionTest, ARecordOfAClassItsListCannotHoldIsRefused) {
+    auto calculated = [] {
+        auto model = std::make_shared<SectionModel>();
+        model->SetMaterial(0, 5, 0, 0);
+        model->SetMember(3000, false, 3000, false, 3000);
+        model->AddLoadSet({.my = 3}, {.duration = 2});
+        EXPECT_TRUE(model->Calculate());
+        return std::shared_ptr<CPxtDocument>(model, &model->Document());
+    };
+    auto make = [] {
+        auto doc = std::make_shared<CVxTreTverrDoc>();
+        return doc->OnNewDocument() ? doc : nullptr;
+    };
+    document_reopen::ExpectClassSwapsRefused(
+        calculated, make,
+        {{"member as cross-section", "CTreTveStavElem", "CTreTveGeom_REKT_Rec"},
+         {"material as calculation settings", "CTreMatEUKonstrRec", "CTreTverrBerRec"},
+         {"load set's result as load set", "CTTreTverrResSnittRec", "CTTreTverrKapSnittRec"}},
+        Root(), "section");
+}
+
 }  // namespace
