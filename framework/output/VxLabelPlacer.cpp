@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "framework/output/VxDrawing.h"
 #include "platform/dc.h"
@@ -110,9 +111,23 @@ void CVxLabelPlacer::AddBox(double x1, double y1, double x2, double y2) {
 }
 
 void CVxLabelPlacer::AddMarks(double x1, double y1, double x2, double y2, int markSize) {
-    const double half = markSize * WorldPerTenthMm() / 2.0;
-    AddBox(x1 - half, y1 - half, x1 + half, y1 + half);
-    AddBox(x2 - half, y2 - half, x2 + half, y2 + half);
+    // Each mark is a tick across the line and a stroke leaning 3 to 8 against it (75 world units
+    // along for 200 across): together within 0.18 of the mark size along the line and half of
+    // it to either side.
+    const double size = markSize * WorldPerTenthMm();
+    const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
+    VxLabelBox b;
+    if (length > 0.0) {
+        b.ux = dx / length;
+        b.uy = dy / length;
+    }
+    b.halfLength = 0.18 * size;
+    b.halfHeight = 0.5 * size;
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+        b.cx = x;
+        b.cy = y;
+        m_obstacles.push_back(b);
+    }
 }
 
 bool CVxLabelPlacer::IsFree(const VxLabelBox& box) const {

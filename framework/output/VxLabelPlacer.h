@@ -68,7 +68,7 @@ public:
     // What texts must not cover.
     void AddLine(double x1, double y1, double x2, double y2);
     void AddBox(double x1, double y1, double x2, double y2);
-    // The end marks of a dimension line (`markSize` in 0.1 mm), as squares around its ends.
+    // The end marks of a dimension line (`markSize` in 0.1 mm): its ticks and strokes.
     void AddMarks(double x1, double y1, double x2, double y2, int markSize);
 
     // A text written along the line from (x1, y1) to (x2, y2) (at its angle): first centred on

@@ -76,7 +76,7 @@ TEST(VxLabelPlacer, DimensionValuesOfThinPiecesSideBySideStayReadable) {
         {"2 / 48 / 2", {2, 48, 2}, 1},
         {"1 / 1 / 1 / 1", {1, 1, 1, 1}, 0},
         {"wide pieces", {45, 50}, 2},
-        {"a row of thin plates", {3, 3, 3, 3, 3, 3}, 0},
+        {"a row of thin plates", {3, 3, 3, 3, 3, 3}, 6},
     };
     for (const Case& c : cases) {
         CVxLabelPlacer p(8.0 * 254.0 / 72.0 / 10.0);  // 1 world unit per mm

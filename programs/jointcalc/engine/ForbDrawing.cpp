@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "TreFrbStavList.h"
 #include "TreTverrBerRec.h"
 #include "framework/output/VxDrawing.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "framework/output/VxPrintFile.h"
 
 namespace jointcalc {
@@ -56,10 +59,42 @@ void Box(CVxDrawing& d, double x1, double y1, double x2, double y2) {
     d.Polygon(corners.data(), static_cast<int>(corners.size()));
 }
 
-void Dimension(CVxDrawing& d, double x1, double y1, double x2, double y2, double length) {
-    d.DrawDimension(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                    static_cast<float>(y2), static_cast<float>(length * 1000.0), kDimensionFormat,
-                    kDimensionFlags);
+// A dimension line of the geometry view: its ends and the length it shows (m).
+struct DimensionLine {
+    double x1, y1, x2, y2, length;
+};
+
+// Draws the dimension lines with their values in mm. A value keeps its place over the middle of
+// its line while that is free; otherwise the line is drawn without it and the value is written
+// where the placer found room, or left out when there is none (the thicknesses and the
+// fastener's length are in the printed tables too). The larger values are placed first.
+void DrawDimensions(CVxDrawing& d, const std::vector<DimensionLine>& lines,
+                    CVxLabelPlacer& labels) {
+    for (const DimensionLine& l : lines) {
+        labels.AddLine(l.x1, l.y1, l.x2, l.y2);
+        labels.AddMarks(l.x1, l.y1, l.x2, l.y2, d.GetDimensionMarkSize());
+    }
+    std::vector<std::size_t> order(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return lines[a].length > lines[b].length;
+    });
+    std::vector<std::size_t> at(lines.size(), SIZE_MAX);
+    for (std::size_t i : order) {
+        const DimensionLine& l = lines[i];
+        char text[48];
+        std::snprintf(text, sizeof text, kDimensionFormat, l.length * 1000.0);
+        if (labels.PlaceAlong(text, l.x1, l.y1, l.x2, l.y2)) at[i] = labels.Labels().size() - 1;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const DimensionLine& l = lines[i];
+        const bool kept = at[i] != SIZE_MAX && labels.Labels()[at[i]].atPreferred;
+        d.DrawDimension(static_cast<float>(l.x1), static_cast<float>(l.y1),
+                        static_cast<float>(l.x2), static_cast<float>(l.y2),
+                        static_cast<float>(l.length * 1000.0), kDimensionFormat,
+                        kept ? kDimensionFlags : kDimensionFlags & ~VXDIM_TEXT);
+        if (at[i] != SIZE_MAX && !kept) CVxLabelPlacer::Write(d, labels.Labels()[at[i]]);
+    }
 }
 
 // The y range of member 2's section from its outline and its angle as entered (degrees, not
@@ -100,7 +135,8 @@ bool CTreFrbStavList::Print(CVxPrintFile& pf, int viewKind, CVxRecord* record) {
     return DrawConnection(pf, viewKind, record);
 }
 
-bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* record) {
+bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* record,
+                                     CVxLabelPlacer* placed) {
     CTreForbindelVxRec* run = AsTreForbindelVxRec(GetRunRecord());
     if (run == nullptr) return false;
     CTreForStavElem* member1 = run->GetMember(0);
@@ -252,29 +288,30 @@ bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* rec
             // 11. Dimensions in mm.
             d.SelectPen(kPenSolid, kPenThinnest, Colour(kColourDimensionLines), false);
             d.SetTextColor(Colour(kColourDimensionText), true);
+            std::vector<DimensionLine> dims;
             const double yt = h1 + 2.0 * m;
             if (doubleShear) {
-                Dimension(d, xs, yt, xs + t1, yt, t1);
-                Dimension(d, xs + t1, yt, xs + t1 + t2, yt, t2);
-                Dimension(d, xs + t1 + t2, yt, xe, yt, t1);
+                dims.push_back({xs, yt, xs + t1, yt, t1});
+                dims.push_back({xs + t1, yt, xs + t1 + t2, yt, t2});
+                dims.push_back({xs + t1 + t2, yt, xe, yt, t1});
             } else {
-                Dimension(d, xs, yt, xs + t2, yt, t2);
-                Dimension(d, xs + t2, yt, xe, yt, t1);
+                dims.push_back({xs, yt, xs + t2, yt, t2});
+                dims.push_back({xs + t2, yt, xe, yt, t1});
             }
             const double yf = h1 + m;
-            Dimension(d, xa, yf, xb, yf, xb - xa);
-            if (kind == Forb::kDowels && xe - xb > 1e-9) Dimension(d, xb, yf, xe, yf, xe - xb);
-            Dimension(d, xmax + m, 0.0, xmax + m, h1, h1);
+            dims.push_back({xa, yf, xb, yf, xb - xa});
+            if (kind == Forb::kDowels && xe - xb > 1e-9) dims.push_back({xb, yf, xe, yf, xe - xb});
+            dims.push_back({xmax + m, 0.0, xmax + m, h1, h1});
             if (std::fabs(S) < 0.01) {
-                Dimension(d, -m, 0.0, -m, h2, h2);
+                dims.push_back({-m, 0.0, -m, h2, h2});
             } else if (S > 0.0) {
                 const double s = xmax + m;
-                Dimension(d, s * C, s * S, s * C + h2 * S, s * S - h2 * C, h2);
+                dims.push_back({s * C, s * S, s * C + h2 * S, s * S - h2 * C, h2});
             } else {
                 const double s = xmax + m - e2;
-                Dimension(d, s * C, h1 + s * S, s * C - h2 * S, h1 + s * S + h2 * C, h2);
+                dims.push_back({s * C, h1 + s * S, s * C - h2 * S, h1 + s * S + h2 * C, h2});
             }
-            if (e1 != 0.0) Dimension(d, -e1, m, 0.0, m, e1);
+            if (e1 != 0.0) dims.push_back({-e1, m, 0.0, m, e1});
             if (e2 != 0.0) {
                 double fx = 0.0, fy = 0.0, tx = 0.0, ty = 0.0;
                 if (S >= 0.0 && C >= 0.0) {
@@ -298,8 +335,16 @@ bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* rec
                     tx = fx - e2 * C;
                     ty = fy - e2 * S;
                 }
-                Dimension(d, fx, fy, tx, ty, e2);
+                dims.push_back({fx, fy, tx, ty, e2});
             }
+            // What the values keep off besides each other: the dimension lines with their marks
+            // and the fastener they name. The members' faces may run under a value.
+            CVxLabelPlacer labels =
+                CVxLabelPlacer::ForFigure(d, kFigureSize, kFigureSize, kFigureMargin, kFigureMargin,
+                                          static_cast<float>(extentX), static_cast<float>(extentY));
+            for (double y : rows) labels.AddBox(xa, y - dh / 2.0, xb, y + dia + dh / 2.0);
+            DrawDimensions(d, dims, labels);
+            if (placed != nullptr) *placed = labels;
             d.RestoreTextColor();
         } else {
             // 12. The grid, dashed; oblique rows follow member 2 (a staggered grid is drawn

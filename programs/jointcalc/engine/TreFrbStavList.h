@@ -17,6 +17,7 @@
 #include "framework/data/VxRecordList.h"
 
 class CVxDrawing;
+class CVxLabelPlacer;
 class CVxPrintFile;
 
 namespace jointcalc {
@@ -67,10 +68,10 @@ public:
     // The printout's drawing of the connection: the same figure in the report; false when the
     // connection has nothing to draw yet (no figure is written then).
     bool Print(CVxPrintFile& pf, int viewKind, CVxRecord* record);
-
-private:
-    // Draws and answers whether a figure was drawn.
-    bool DrawConnection(CVxDrawing& drawing, int viewKind, CVxRecord* record);
+    // Draws and answers whether a figure was drawn; with `labels`, that is given the placer that
+    // placed the figure's texts (their boxes, and the lines and symbols they keep off).
+    bool DrawConnection(CVxDrawing& drawing, int viewKind, CVxRecord* record,
+                        CVxLabelPlacer* labels = nullptr);
 };
 
 }  // namespace jointcalc
