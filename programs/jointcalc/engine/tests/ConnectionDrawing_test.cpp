@@ -811,3 +811,32 @@ TEST_F(ConnectionDrawingTest, CrowdedDimensionValuesStandClearOfEachOtherAndWhat
 }
 
 }  // namespace
+
+namespace {
+
+// The designed nail joint's members cross in a 150 x 210 mm overlap that stands 11 x 16 mm in the
+// figure of the whole connection (1.92 m of world on 142 mm): too small to read the nails. The
+// enlarged figure holds the overlap with a tenth of its longer side around it, and the same
+// positions and nails as the results view.
+TEST_F(ConnectionDrawingTest, ASmallJointAreaIsDrawnAgainEnlarged) {
+    ConnectionModel c;
+    EnterNailedJoint(c);
+    EXPECT_FALSE(Members(c)->NeedsJointArea());  // nothing to show before a calculation
+    EXPECT_TRUE(Draw(c, kDrawJointArea).empty());
+    ASSERT_TRUE(c.Calculate());
+    EXPECT_TRUE(Members(c)->NeedsJointArea());
+    const auto area = Draw(c, kDrawJointArea);
+    ASSERT_FALSE(area.empty());
+    EXPECT_EQ(area.front(), "BeginFigure 1500 1500 40 40 0.021 0.021 0.192 0.252 52");
+    EXPECT_TRUE(Has(area, "Polygon [0,0 0.15,0 0.15,0.21 0,0.21]") ||
+                Has(area, "Polygon [0.15,0 0.15,0.21 0,0.21 0,0]") ||
+                Has(area, "Polygon [0,0.21 0,0 0.15,0 0.15,0.21]") ||
+                Has(area, "Polygon [0.15,0.21 0,0.21 0,0 0.15,0]"))
+        << Text(area);
+    const auto results = Draw(c, kDrawResults);
+    EXPECT_EQ(Count(area, "Ellipse"), Count(results, "Ellipse"));
+    EXPECT_GT(Count(area, "Ellipse"), 0);
+    EXPECT_EQ(area.back(), "EndFigure");
+}
+
+}  // namespace
