@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "TreFrbStavList.h"
 #include "TreTverrBerRec.h"
 #include "framework/output/VxDrawing.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "framework/output/VxPrintFile.h"
 
 namespace jointcalc {
@@ -56,10 +59,42 @@ void Box(CVxDrawing& d, double x1, double y1, double x2, double y2) {
     d.Polygon(corners.data(), static_cast<int>(corners.size()));
 }
 
-void Dimension(CVxDrawing& d, double x1, double y1, double x2, double y2, double length) {
-    d.DrawDimension(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                    static_cast<float>(y2), static_cast<float>(length * 1000.0), kDimensionFormat,
-                    kDimensionFlags);
+// A dimension line of the geometry view: its ends and the length it shows (m).
+struct DimensionLine {
+    double x1, y1, x2, y2, length;
+};
+
+// Draws the dimension lines with their values in mm. A value keeps its place over the middle of
+// its line while that is free; otherwise the line is drawn without it and the value is written
+// where the placer found room, or left out when there is none (the thicknesses and the
+// fastener's length are in the printed tables too). The larger values are placed first.
+void DrawDimensions(CVxDrawing& d, const std::vector<DimensionLine>& lines,
+                    CVxLabelPlacer& labels) {
+    for (const DimensionLine& l : lines) {
+        labels.AddLine(l.x1, l.y1, l.x2, l.y2);
+        labels.AddMarks(l.x1, l.y1, l.x2, l.y2, d.GetDimensionMarkSize());
+    }
+    std::vector<std::size_t> order(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return lines[a].length > lines[b].length;
+    });
+    std::vector<std::size_t> at(lines.size(), SIZE_MAX);
+    for (std::size_t i : order) {
+        const DimensionLine& l = lines[i];
+        char text[48];
+        std::snprintf(text, sizeof text, kDimensionFormat, l.length * 1000.0);
+        if (labels.PlaceAlong(text, l.x1, l.y1, l.x2, l.y2)) at[i] = labels.Labels().size() - 1;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const DimensionLine& l = lines[i];
+        const bool kept = at[i] != SIZE_MAX && labels.Labels()[at[i]].atPreferred;
+        d.DrawDimension(static_cast<float>(l.x1), static_cast<float>(l.y1),
+                        static_cast<float>(l.x2), static_cast<float>(l.y2),
+                        static_cast<float>(l.length * 1000.0), kDimensionFormat,
+                        kept ? kDimensionFlags : kDimensionFlags & ~VXDIM_TEXT);
+        if (at[i] != SIZE_MAX && !kept) CVxLabelPlacer::Write(d, labels.Labels()[at[i]]);
+    }
 }
 
 // The y range of member 2's section from its outline and its angle as entered (degrees, not
@@ -89,6 +124,217 @@ SectionRange Member2SectionRange(const std::array<CVxPoint, 5>& p, double thetaD
     return r;
 }
 
+// Steps 1 to 3 of the drawing: both outlines, their box, the margin unit and the world window of
+// the whole figure. Not drawable when the members have no size yet.
+struct ConnectionPlan {
+    double h1 = 0, h2 = 0, t1 = 0, t2 = 0, e1 = 0, e2 = 0, thetaDeg = 0, S = 0, C = 1;
+    std::array<CVxPoint, 5> outline1{}, outline2{};
+    int cut1 = 1, cut2 = 1;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0, m = 0, extentX = 0, extentY = 0;
+    bool drawable = false;
+};
+
+ConnectionPlan PlanOf(CTreForStavElem& member1, CTreForStavElem& member2) {
+    ConnectionPlan p;
+    p.h1 = member1.GetWidth();
+    p.h2 = member2.GetWidth();
+    p.t1 = member1.GetThickness();
+    p.t2 = member2.GetThickness();
+    p.e1 = member1.GetOverhang();
+    p.e2 = member2.GetOverhang();
+    p.thetaDeg = member2.GetFloat(FSTAV_ANGLE);
+    const double theta = member2.GetAngle();
+    p.S = std::sin(theta);
+    p.C = std::cos(theta);
+    // 1. The outlines: member 1 against member 2, member 2 against member 1 at angle 0.
+    member1.CalcOutline(p.h2, p.e2, theta, p.outline1.data(), 5, p.cut1);
+    member2.CalcOutline(p.h1, p.e1, 0.0, p.outline2.data(), 5, p.cut2);
+    // 2. The box of both outlines and the margin unit.
+    p.xmin = p.xmax = p.outline1[0].x;
+    p.ymin = p.ymax = p.outline1[0].y;
+    for (const auto* outline : {&p.outline1, &p.outline2})
+        for (const CVxPoint& q : *outline) {
+            p.xmin = std::min<double>(p.xmin, q.x);
+            p.xmax = std::max<double>(p.xmax, q.x);
+            p.ymin = std::min<double>(p.ymin, q.y);
+            p.ymax = std::max<double>(p.ymax, q.y);
+        }
+    p.m = std::max(p.ymax, p.ymax - p.ymin) / 12.0;
+    // 3. The world window. Members without size (a new connection) give no extent to map the
+    // world onto: nothing is drawn rather than dividing by zero.
+    p.extentX = (p.xmax - p.xmin) + 4.0 * p.m + 2.0 * p.t1 + p.t2;
+    p.extentY = (p.ymax - p.ymin) + 4.0 * p.m;
+    p.drawable = std::isfinite(p.extentX) && std::isfinite(p.extentY) && std::isfinite(p.m) &&
+                 p.extentX > 0.0 && p.extentY > 0.0 && p.m > 0.0;
+    return p;
+}
+
+// The part of a polygon inside a convex one (both as corner lists, closed or not).
+std::vector<CVxPoint> ClipToConvex(std::vector<CVxPoint> subject, std::vector<CVxPoint> clip) {
+    auto open = [](std::vector<CVxPoint>& poly) {
+        std::vector<CVxPoint> out;
+        for (const CVxPoint& p : poly)
+            if (out.empty() || std::hypot(p.x - out.back().x, p.y - out.back().y) > 1e-9)
+                out.push_back(p);
+        while (out.size() > 1 &&
+               std::hypot(out.front().x - out.back().x, out.front().y - out.back().y) <= 1e-9)
+            out.pop_back();
+        poly = out;
+    };
+    open(subject);
+    open(clip);
+    if (clip.size() < 3) return {};
+    double area = 0.0;
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+        const CVxPoint &a = clip[i], &b = clip[(i + 1) % clip.size()];
+        area += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    const double sense = area >= 0.0 ? 1.0 : -1.0;
+    for (std::size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
+        const CVxPoint &a = clip[i], &b = clip[(i + 1) % clip.size()];
+        auto side = [&](const CVxPoint& p) {
+            return sense * ((double(b.x) - a.x) * (double(p.y) - a.y) -
+                            (double(b.y) - a.y) * (double(p.x) - a.x));
+        };
+        std::vector<CVxPoint> out;
+        for (std::size_t j = 0; j < subject.size(); ++j) {
+            const CVxPoint &p = subject[j], &q = subject[(j + 1) % subject.size()];
+            const double sp = side(p), sq = side(q);
+            if (sp >= 0.0) out.push_back(p);
+            if ((sp >= 0.0) != (sq >= 0.0)) {
+                const double t = sp / (sp - sq);
+                out.emplace_back(static_cast<float>(p.x + t * (q.x - p.x)),
+                                 static_cast<float>(p.y + t * (q.y - p.y)));
+            }
+        }
+        subject = out;
+    }
+    return subject;
+}
+
+// The overlap of the members in plan and its box; false when they do not overlap.
+bool JointAreaOf(const ConnectionPlan& plan, std::vector<CVxPoint>& area, double& x0, double& y0,
+                 double& x1, double& y1) {
+    area = ClipToConvex({plan.outline1.begin(), plan.outline1.end()},
+                        {plan.outline2.begin(), plan.outline2.end()});
+    if (area.size() < 3) return false;
+    x0 = x1 = area[0].x;
+    y0 = y1 = area[0].y;
+    for (const CVxPoint& p : area) {
+        x0 = std::min<double>(x0, p.x);
+        x1 = std::max<double>(x1, p.x);
+        y0 = std::min<double>(y0, p.y);
+        y1 = std::max<double>(y1, p.y);
+    }
+    return x1 - x0 > 0.0 && y1 - y0 > 0.0;
+}
+
+// The joint area is enlarged on paper when it is smaller than this in the whole figure (0.1 mm).
+constexpr double kSmallJointArea = 600.0;
+
+// Whether the overlap stands smaller than kSmallJointArea in the figure of the whole connection.
+bool JointAreaIsSmall(const ConnectionPlan& plan) {
+    std::vector<CVxPoint> area;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!plan.drawable || !JointAreaOf(plan, area, x0, y0, x1, y1)) return false;
+    const double perTenthMm =
+        std::max(plan.extentX, plan.extentY) / (kFigureSize - 2.0 * kFigureMargin);
+    return std::max(x1 - x0, y1 - y0) / perTenthMm < kSmallJointArea;
+}
+
+// Steps 12 to 14: the grid, the positions that fit and those that carry a fastener, and the
+// positions of a typed layout that the design left out, crossed.
+void DrawGridAndPositions(CVxDrawing& d, CTreForbindelVxRec& run, CTreForFellResult& results,
+                          CTreForbGeomRec& fastener, int kind, double S, double C) {
+    const double dia = fastener.GetDiameter() / 1000.0;
+    const double dh = fastener.GetHeadDiameter() / 1000.0;
+    // 12. The grid, dashed; oblique rows follow member 2 (a staggered grid is drawn
+    // plain).
+    const double x0 = results.GetFloat(FELL_X0) / 1000.0;
+    const double y0 = results.GetFloat(FELL_Y0) / 1000.0;
+    const double sx = results.GetFloat(FELL_SX) / 1000.0;
+    const double sy = results.GetFloat(FELL_SY) / 1000.0;
+    const int nx = results.GetInt(FELL_NX), ny = results.GetInt(FELL_NY);
+    const double shift =
+        fastener.GetInt(FGEOM_PATTERN) == kPatternOblique && std::fabs(S) > 0.01 ? sy * C / S : 0.0;
+    d.SelectPen(kPenDashed, kPenThinnest, Colour(kColourFasteners), false);
+    if (nx > 0 && ny > 0) {
+        for (int j = 0; j < ny; ++j)
+            Line(d, x0 + j * shift, y0 + j * sy, x0 + (nx - 1) * sx + j * shift, y0 + j * sy);
+        for (int i = 0; i < nx; ++i)
+            Line(d, x0 + i * sx, y0, x0 + i * sx + (ny - 1) * shift, y0 + (ny - 1) * sy);
+    }
+
+    // 13. The positions that fit as open circles, those that carry a fastener filled;
+    // staples as their crown.
+    double r = dh / 2.0;
+    if (r < 0.001) r = dia / 2.0;
+    const Forb::ForbFastenerGeometry g = fastener.ToFormulas();
+    const double halfCrown = g.crownWidth / 2000.0;
+    const double gamma = fastener.GetCrownAngle() * std::numbers::pi / 180.0;
+    CVxRecordList* positions = results.GetPositions();
+    const int count = positions != nullptr ? positions->GetCount() : 0;
+    auto mark = [&](CEnkMiddel& p) {
+        const CVxPoint c = p.GetPosition();
+        if (kind == Forb::kStaples)
+            Line(d, c.x - halfCrown * std::cos(gamma), c.y - halfCrown * std::sin(gamma),
+                 c.x + halfCrown * std::cos(gamma), c.y + halfCrown * std::sin(gamma));
+        else
+            d.Ellipse(static_cast<float>(c.x - r), static_cast<float>(c.y - r),
+                      static_cast<float>(c.x + r), static_cast<float>(c.y + r));
+    };
+    d.SelectPen(kPenSolid, 1, Colour(kColourFasteners), false);
+    for (int i = 0; i < count; ++i)
+        if (auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i)); p && p->Fits()) mark(*p);
+    d.SelectPen(kPenSolid, 3, Colour(kColourFasteners), false);
+    d.SelectSolidBrush(Colour(kColourFasteners), true);
+    for (int i = 0; i < count; ++i)
+        if (auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i)); p && p->IsUsed()) mark(*p);
+    d.RestoreBrush();
+    // 14. The positions of a layout the user typed that break a required distance,
+    // crossed out: the fasteners the design left out (the results say which and why).
+    // The cross reaches a quarter of the grid's spacing, to be seen beside the nails.
+    CVxRecord* settings = run.GetCalculationSettings();
+    if (settings != nullptr && settings->GetInt(TVERRBER_CHOOSE) == 0) {
+        const double spacing = sx > 0.0 && sy > 0.0 ? std::min(sx, sy) : std::max(sx, sy);
+        const double c = std::max(r, spacing / 4.0);
+        d.SelectPen(kPenSolid, 3, Colour(kColourForces), false);
+        for (int i = 0; i < count; ++i) {
+            auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i));
+            if (p == nullptr || p->Fits()) continue;
+            const CVxPoint at = p->GetPosition();
+            Line(d, at.x - c, at.y - c, at.x + c, at.y + c);
+            Line(d, at.x - c, at.y + c, at.x + c, at.y - c);
+        }
+    }
+}
+
+// The overlap of the members enlarged, with the grid and the positions, in a figure of its own:
+// after a calculation, when the overlap stands small in the figure of the whole connection.
+bool DrawJointArea(CVxDrawing& d, CTreForbindelVxRec& run, const ConnectionPlan& plan) {
+    CTreForFellResult* results = run.GetCommonResults();
+    CTreForbGeomRec* fastener = run.GetFastenerGeometry();
+    if (results == nullptr || !results->IsColumnAvailable(FELL_X0) || fastener == nullptr ||
+        fastener->GetFastenerKind() == Forb::kUndefinedFastener || !JointAreaIsSmall(plan))
+        return false;
+    std::vector<CVxPoint> area;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!JointAreaOf(plan, area, x0, y0, x1, y1)) return false;
+    const double margin = 0.1 * std::max(x1 - x0, y1 - y0);
+    d.BeginFigure(kFigureSize, kFigureSize, kFigureMargin, kFigureMargin,
+                  static_cast<float>(margin - x0), static_cast<float>(margin - y0),
+                  static_cast<float>(x1 - x0 + 2.0 * margin),
+                  static_cast<float>(y1 - y0 + 2.0 * margin), kFigureFlags);
+    d.SelectPen(kPenSolid, kPenThinnest, Colour(kColourOutline), true);
+    d.SelectSolidBrush(Colour(kColourTimber), true);
+    d.Polygon(area.data(), static_cast<int>(area.size()));
+    DrawGridAndPositions(d, run, *results, *fastener, fastener->GetFastenerKind(), plan.S, plan.C);
+    d.RestoreBrush();
+    d.RestorePen();
+    d.EndFigure();
+    return true;
+}
+
 }  // namespace
 
 int CTreFrbStavList::Draw(CVxDrawing* drawing, int viewKind, CVxRecord* record) {
@@ -96,49 +342,37 @@ int CTreFrbStavList::Draw(CVxDrawing* drawing, int viewKind, CVxRecord* record) 
     return 1;
 }
 
+bool CTreFrbStavList::NeedsJointArea() {
+    CTreForbindelVxRec* run = AsTreForbindelVxRec(GetRunRecord());
+    if (run == nullptr || run->GetMember(0) == nullptr || run->GetMember(1) == nullptr)
+        return false;
+    CTreForFellResult* results = run->GetCommonResults();
+    return results != nullptr && results->IsColumnAvailable(FELL_X0) &&
+           JointAreaIsSmall(PlanOf(*run->GetMember(0), *run->GetMember(1)));
+}
+
 bool CTreFrbStavList::Print(CVxPrintFile& pf, int viewKind, CVxRecord* record) {
     return DrawConnection(pf, viewKind, record);
 }
 
-bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* record) {
+bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* record,
+                                     CVxLabelPlacer* placed) {
     CTreForbindelVxRec* run = AsTreForbindelVxRec(GetRunRecord());
     if (run == nullptr) return false;
     CTreForStavElem* member1 = run->GetMember(0);
     CTreForStavElem* member2 = run->GetMember(1);
     if (member1 == nullptr || member2 == nullptr) return false;
 
-    const double h1 = member1->GetWidth(), h2 = member2->GetWidth();
-    const double t1 = member1->GetThickness(), t2 = member2->GetThickness();
-    const double e1 = member1->GetOverhang(), e2 = member2->GetOverhang();
-    const double thetaDeg = member2->GetFloat(FSTAV_ANGLE);
-    const double theta = member2->GetAngle();
-    const double S = std::sin(theta), C = std::cos(theta);
-
-    // 1. The outlines: member 1 against member 2, member 2 against member 1 at angle 0.
-    std::array<CVxPoint, 5> outline1{}, outline2{};
-    int cut1 = 1, cut2 = 1;
-    member1->CalcOutline(h2, e2, theta, outline1.data(), 5, cut1);
-    member2->CalcOutline(h1, e1, 0.0, outline2.data(), 5, cut2);
-
-    // 2. The box of both outlines, the margin unit and where the section starts.
-    double xmin = outline1[0].x, xmax = xmin, ymin = outline1[0].y, ymax = ymin;
-    for (const auto* outline : {&outline1, &outline2})
-        for (const CVxPoint& p : *outline) {
-            xmin = std::min<double>(xmin, p.x);
-            xmax = std::max<double>(xmax, p.x);
-            ymin = std::min<double>(ymin, p.y);
-            ymax = std::max<double>(ymax, p.y);
-        }
-    const double m = std::max(ymax, ymax - ymin) / 12.0;
+    const ConnectionPlan plan = PlanOf(*member1, *member2);
+    if (!plan.drawable) return false;
+    if (viewKind == kDrawJointArea) return DrawJointArea(d, *run, plan);
+    const double h1 = plan.h1, h2 = plan.h2, t1 = plan.t1, t2 = plan.t2, e1 = plan.e1, e2 = plan.e2,
+                 thetaDeg = plan.thetaDeg, S = plan.S, C = plan.C;
+    const std::array<CVxPoint, 5>&outline1 = plan.outline1, &outline2 = plan.outline2;
+    const int cut1 = plan.cut1, cut2 = plan.cut2;
+    const double xmin = plan.xmin, xmax = plan.xmax, ymin = plan.ymin, m = plan.m;
     const double xs = xmax + 2.0 * m;
-
-    // 3. The figure. Members without size (a new connection) give no extent to map the world
-    // onto: nothing is drawn rather than dividing by zero.
-    const double extentX = (xmax - xmin) + 4.0 * m + 2.0 * t1 + t2;
-    const double extentY = (ymax - ymin) + 4.0 * m;
-    if (!std::isfinite(extentX) || !std::isfinite(extentY) || !std::isfinite(m) || extentX <= 0.0 ||
-        extentY <= 0.0 || m <= 0.0)
-        return false;
+    const double extentX = plan.extentX, extentY = plan.extentY;
 
     CForbinKnuteElem* node = run->GetNode();
     const bool doubleShear = node != nullptr && node->GetInt(KNUTE_SHEAR_PLANES) == 2;
@@ -252,29 +486,30 @@ bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* rec
             // 11. Dimensions in mm.
             d.SelectPen(kPenSolid, kPenThinnest, Colour(kColourDimensionLines), false);
             d.SetTextColor(Colour(kColourDimensionText), true);
+            std::vector<DimensionLine> dims;
             const double yt = h1 + 2.0 * m;
             if (doubleShear) {
-                Dimension(d, xs, yt, xs + t1, yt, t1);
-                Dimension(d, xs + t1, yt, xs + t1 + t2, yt, t2);
-                Dimension(d, xs + t1 + t2, yt, xe, yt, t1);
+                dims.push_back({xs, yt, xs + t1, yt, t1});
+                dims.push_back({xs + t1, yt, xs + t1 + t2, yt, t2});
+                dims.push_back({xs + t1 + t2, yt, xe, yt, t1});
             } else {
-                Dimension(d, xs, yt, xs + t2, yt, t2);
-                Dimension(d, xs + t2, yt, xe, yt, t1);
+                dims.push_back({xs, yt, xs + t2, yt, t2});
+                dims.push_back({xs + t2, yt, xe, yt, t1});
             }
             const double yf = h1 + m;
-            Dimension(d, xa, yf, xb, yf, xb - xa);
-            if (kind == Forb::kDowels && xe - xb > 1e-9) Dimension(d, xb, yf, xe, yf, xe - xb);
-            Dimension(d, xmax + m, 0.0, xmax + m, h1, h1);
+            dims.push_back({xa, yf, xb, yf, xb - xa});
+            if (kind == Forb::kDowels && xe - xb > 1e-9) dims.push_back({xb, yf, xe, yf, xe - xb});
+            dims.push_back({xmax + m, 0.0, xmax + m, h1, h1});
             if (std::fabs(S) < 0.01) {
-                Dimension(d, -m, 0.0, -m, h2, h2);
+                dims.push_back({-m, 0.0, -m, h2, h2});
             } else if (S > 0.0) {
                 const double s = xmax + m;
-                Dimension(d, s * C, s * S, s * C + h2 * S, s * S - h2 * C, h2);
+                dims.push_back({s * C, s * S, s * C + h2 * S, s * S - h2 * C, h2});
             } else {
                 const double s = xmax + m - e2;
-                Dimension(d, s * C, h1 + s * S, s * C - h2 * S, h1 + s * S + h2 * C, h2);
+                dims.push_back({s * C, h1 + s * S, s * C - h2 * S, h1 + s * S + h2 * C, h2});
             }
-            if (e1 != 0.0) Dimension(d, -e1, m, 0.0, m, e1);
+            if (e1 != 0.0) dims.push_back({-e1, m, 0.0, m, e1});
             if (e2 != 0.0) {
                 double fx = 0.0, fy = 0.0, tx = 0.0, ty = 0.0;
                 if (S >= 0.0 && C >= 0.0) {
@@ -298,74 +533,19 @@ bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* rec
                     tx = fx - e2 * C;
                     ty = fy - e2 * S;
                 }
-                Dimension(d, fx, fy, tx, ty, e2);
+                dims.push_back({fx, fy, tx, ty, e2});
             }
+            // What the values keep off besides each other: the dimension lines with their marks
+            // and the fastener they name. The members' faces may run under a value.
+            CVxLabelPlacer labels =
+                CVxLabelPlacer::ForFigure(d, kFigureSize, kFigureSize, kFigureMargin, kFigureMargin,
+                                          static_cast<float>(extentX), static_cast<float>(extentY));
+            for (double y : rows) labels.AddBox(xa, y - dh / 2.0, xb, y + dia + dh / 2.0);
+            DrawDimensions(d, dims, labels);
+            if (placed != nullptr) *placed = labels;
             d.RestoreTextColor();
         } else {
-            // 12. The grid, dashed; oblique rows follow member 2 (a staggered grid is drawn
-            // plain).
-            const double x0 = results->GetFloat(FELL_X0) / 1000.0;
-            const double y0 = results->GetFloat(FELL_Y0) / 1000.0;
-            const double sx = results->GetFloat(FELL_SX) / 1000.0;
-            const double sy = results->GetFloat(FELL_SY) / 1000.0;
-            const int nx = results->GetInt(FELL_NX), ny = results->GetInt(FELL_NY);
-            const double shift =
-                fastener->GetInt(FGEOM_PATTERN) == kPatternOblique && std::fabs(S) > 0.01
-                    ? sy * C / S
-                    : 0.0;
-            d.SelectPen(kPenDashed, kPenThinnest, Colour(kColourFasteners), false);
-            if (nx > 0 && ny > 0) {
-                for (int j = 0; j < ny; ++j)
-                    Line(d, x0 + j * shift, y0 + j * sy, x0 + (nx - 1) * sx + j * shift,
-                         y0 + j * sy);
-                for (int i = 0; i < nx; ++i)
-                    Line(d, x0 + i * sx, y0, x0 + i * sx + (ny - 1) * shift, y0 + (ny - 1) * sy);
-            }
-
-            // 13. The positions that fit as open circles, those that carry a fastener filled;
-            // staples as their crown.
-            double r = dh / 2.0;
-            if (r < 0.001) r = dia / 2.0;
-            const Forb::ForbFastenerGeometry g = fastener->ToFormulas();
-            const double halfCrown = g.crownWidth / 2000.0;
-            const double gamma = fastener->GetCrownAngle() * std::numbers::pi / 180.0;
-            CVxRecordList* positions = results->GetPositions();
-            const int count = positions != nullptr ? positions->GetCount() : 0;
-            auto mark = [&](CEnkMiddel& p) {
-                const CVxPoint c = p.GetPosition();
-                if (kind == Forb::kStaples)
-                    Line(d, c.x - halfCrown * std::cos(gamma), c.y - halfCrown * std::sin(gamma),
-                         c.x + halfCrown * std::cos(gamma), c.y + halfCrown * std::sin(gamma));
-                else
-                    d.Ellipse(static_cast<float>(c.x - r), static_cast<float>(c.y - r),
-                              static_cast<float>(c.x + r), static_cast<float>(c.y + r));
-            };
-            d.SelectPen(kPenSolid, 1, Colour(kColourFasteners), false);
-            for (int i = 0; i < count; ++i)
-                if (auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i)); p && p->Fits())
-                    mark(*p);
-            d.SelectPen(kPenSolid, 3, Colour(kColourFasteners), false);
-            d.SelectSolidBrush(Colour(kColourFasteners), true);
-            for (int i = 0; i < count; ++i)
-                if (auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i)); p && p->IsUsed())
-                    mark(*p);
-            d.RestoreBrush();
-            // 14. The positions of a layout the user typed that break a required distance,
-            // crossed out: the fasteners the design left out (the results say which and why).
-            // The cross reaches a quarter of the grid's spacing, to be seen beside the nails.
-            CVxRecord* settings = run->GetCalculationSettings();
-            if (settings != nullptr && settings->GetInt(TVERRBER_CHOOSE) == 0) {
-                const double spacing = sx > 0.0 && sy > 0.0 ? std::min(sx, sy) : std::max(sx, sy);
-                const double c = std::max(r, spacing / 4.0);
-                d.SelectPen(kPenSolid, 3, Colour(kColourForces), false);
-                for (int i = 0; i < count; ++i) {
-                    auto* p = dynamic_cast<CEnkMiddel*>(positions->GetAt(i));
-                    if (p == nullptr || p->Fits()) continue;
-                    const CVxPoint at = p->GetPosition();
-                    Line(d, at.x - c, at.y - c, at.x + c, at.y + c);
-                    Line(d, at.x - c, at.y + c, at.x + c, at.y - c);
-                }
-            }
+            DrawGridAndPositions(d, *run, *results, *fastener, kind, S, C);
         }
     }
 

@@ -227,6 +227,9 @@ int FormulaOf(CTreForFellResult& common, int capacity) {
     return common.GetInt(kFirstFormulaColumn + 3 * capacity);
 }
 
+// "Forbindelsesområdet i større målestokk".
+constexpr unsigned kTextJointAreaEnlarged = 22670;
+
 // "Kapasiteten er overskredet" and "Dimensjonerende bruddform: %s".
 constexpr unsigned kTextCapacityExceeded = 22413, kTextGoverningMode = 22627;
 
@@ -258,8 +261,18 @@ void PrintCommonResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& heading
     const bool wasPending = headingPending;
     ResultsHeadingOnce(pf, headingPending);
     if (wasPending) pf.WriteLineFeeds(1);
-    if (auto* members = dynamic_cast<CTreFrbStavList*>(run.GetMemberList()))
+    if (auto* members = dynamic_cast<CTreFrbStavList*>(run.GetMemberList())) {
         members->Print(pf, kDrawResults, nullptr);
+        // An overlap too small to read the positions in that figure is shown again, enlarged.
+        if (members->NeedsJointArea()) {
+            pf.WriteLineFeeds(1);
+            // The caption stays on the page of its figure.
+            pf.BeginKeptBlock(1, CVxPrintFile::kHeadingKeptLines);
+            pf.WriteText(LoadString(kTextJointAreaEnlarged));
+            pf.WriteLineFeeds(1);
+            members->Print(pf, kDrawJointArea, nullptr);
+        }
+    }
 
     int group = pf.AddGroup(&info, kTextCommonResults, 1, 0, 0, 0, 0, 0);
     AddRows(pf, group,

@@ -6,6 +6,7 @@
 
 #include "framework/output/SketchFigure.h"
 #include "framework/output/VxDrawing.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "platform/dc.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbDrawColours.h"
@@ -37,6 +38,17 @@ constexpr int kPenSolid = 0, kPenDashed = 2;
 
 COLORREF Colour(int index) {
     return ForbDrawColours().GetColour(index);
+}
+
+// A name written with TextOut hanging below and right of the point (the sketches' own text
+// alignment) while that place is free, else where the placer finds room beside the point.
+void WriteHanging(CVxDrawing& d, CVxLabelPlacer& labels, float x, float y,
+                  const std::string& text) {
+    if (!labels.PlaceNear(text, x, y, 0.0, -labels.TextHeight())) return;
+    if (labels.Last().atPreferred)
+        d.TextOut(x, y, text);
+    else
+        CVxLabelPlacer::Write(d, labels.Last());
 }
 
 CVxPoint At(float x0, float y0, float x, float y) {
@@ -89,14 +101,19 @@ void CTreForbTegneInfo::DrawSketch(QWidget* window, CVxDrawing& drawing) {
         Draw(drawing, 2, 1);
 }
 
-void CTreForbTegneInfo::Draw(CVxDrawing& drawing, int windowWidth, int windowHeight) {
+void CTreForbTegneInfo::Draw(CVxDrawing& drawing, int windowWidth, int windowHeight,
+                             CVxLabelPlacer* placed) {
     // A drawing that ended inside a part must not keep the next from starting its highlight.
     m_bHighlighting = false;
     const SketchFigure& figure = FitSketchFigure(windowWidth, windowHeight, kLandscape, kPortrait);
     BeginSketchFigure(drawing, figure);
     DrawBase(drawing, figure.cornerX, figure.cornerY);
-    DrawMarks(drawing, figure.cornerX, figure.cornerY);
+    CVxLabelPlacer labels =
+        CVxLabelPlacer::ForFigure(drawing, figure.areaWidth, figure.areaHeight, figure.marginX,
+                                  figure.marginY, figure.extentX, figure.extentY);
+    DrawMarks(drawing, figure.cornerX, figure.cornerY, labels);
     drawing.EndFigure();
+    if (placed != nullptr) *placed = labels;
 }
 
 void CTreForbTegneInfo::DrawBase(CVxDrawing& d, float x0, float y0) {
@@ -134,8 +151,8 @@ void CTreForbTegneInfo::DrawBase(CVxDrawing& d, float x0, float y0) {
     d.RestorePen();
 }
 
-void CTreForbTegneInfo::DrawMarks(CVxDrawing& drawing, float x0, float y0) {
-    (void)drawing, (void)x0, (void)y0;
+void CTreForbTegneInfo::DrawMarks(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer& labels) {
+    (void)drawing, (void)x0, (void)y0, (void)labels;
 }
 
 void CTreForbTegneInfo::Tag(CVxDrawing& drawing,
@@ -149,7 +166,7 @@ void CTreForbTegneInfo::Untag(CVxDrawing& drawing) {
 
 // ---- CTreForbTegneInfoGeom ----
 
-void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0) {
+void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0, CVxLabelPlacer& labels) {
     d.SelectPen(kPenSolid, 1, Colour(kColourDimensionLines), true);
     d.SetTextColor(Colour(kColourDimensionText), true);
     d.SetBkMode(TRANSPARENT, true);
@@ -159,30 +176,52 @@ void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0) {
     // of the crossing part in the same way for both.
     const std::initializer_list<std::pair<int, int>> overhangs = {{kFieldOverhangPart1, -1},
                                                                   {kFieldOverhangPart2, -1}};
-
-    // Part 1's overhang: from its end to part 2's edge, above part 1.
-    Tag(d, overhangs);
-    d.DrawDimension(x0, y0 + kWidth1 + 30.0f, x0 + kCrossing, y0 + kWidth1 + 30.0f, 0.0f,
-                    overhang.c_str(), kDimensionFlags);
-    Untag(d);
-
-    // Part 2's overhang: along its edge from its end to part 1's edge, 20 beside the strip.
+    // Part 1's overhang above part 1, part 2's along its edge 20 beside the strip, the angle
+    // where part 2's edge meets part 1's upper edge, and the fastener seen from the side below
+    // the joint with its length.
     const std::array<CVxPoint, 5> part2 = Part2(x0, y0);
     const float ox = -20.0f * kSin, oy = 20.0f * kCos;
-    Tag(d, overhangs);
-    d.DrawDimension(part2[0].x + ox, part2[0].y + oy, x0 + kCrossing + ox, y0 + oy, 0.0f,
-                    overhang.c_str(), kDimensionFlags);
-    Untag(d);
-
-    // The angle of part 2 where its edge meets part 1's upper edge.
-    Tag(d, {{kFieldAnglePart2, -1}});
+    const CVxLine u1(x0, y0 + kWidth1 + 30.0f, x0 + kCrossing, y0 + kWidth1 + 30.0f);
+    const CVxLine u2(part2[0].x + ox, part2[0].y + oy, x0 + kCrossing + ox, y0 + oy);
     const CVxPoint corner = At(x0, y0, kCrossing + kWidth1, kWidth1);
-    ArcLine(d, corner, 60.0f, 0.0f, 45.0f);
-    d.TextOut(corner.x + 66.0f, corner.y + 12.0f, angle);
+    const float fx = x0 + 260.0f, fy = y0 - 50.0f, fl = 80.0f;
+    const CVxLine l(fx, fy - 22.0f, fx + fl, fy - 22.0f);
+
+    // What the labels keep off: the dimension lines and their marks, the arc, the fastener.
+    for (const CVxLine* line : {&u1, &u2, &l}) {
+        labels.AddLine(line->m_First.x, line->m_First.y, line->m_Second.x, line->m_Second.y);
+        labels.AddMarks(line->m_First.x, line->m_First.y, line->m_Second.x, line->m_Second.y,
+                        d.GetDimensionMarkSize());
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * std::numbers::pi / 24.0, b = (i + 1) * std::numbers::pi / 24.0;
+        labels.AddLine(corner.x + 60.0 * std::cos(a), corner.y + 60.0 * std::sin(a),
+                       corner.x + 60.0 * std::cos(b), corner.y + 60.0 * std::sin(b));
+    }
+    labels.AddBox(fx, fy - 9.0f, fx + fl, fy + 9.0f);
+
+    // A dimension with its name over the middle while that is free, else the name beside it.
+    auto dimension = [&](const CVxLine& line, const std::string& name) {
+        const bool placed = labels.PlaceAlong(name, line.m_First.x, line.m_First.y, line.m_Second.x,
+                                              line.m_Second.y);
+        const bool kept = placed && labels.Last().atPreferred;
+        d.DrawDimension(line.m_First.x, line.m_First.y, line.m_Second.x, line.m_Second.y, 0.0f,
+                        name.c_str(), kept ? kDimensionFlags : kDimensionFlags & ~VXDIM_TEXT);
+        if (placed && !kept) CVxLabelPlacer::Write(d, labels.Last());
+    };
+
+    Tag(d, overhangs);
+    dimension(u1, overhang);
+    Untag(d);
+    Tag(d, overhangs);
+    dimension(u2, overhang);
     Untag(d);
 
-    // The fastener seen from the side below the joint, and its length.
-    const float fx = x0 + 260.0f, fy = y0 - 50.0f, fl = 80.0f;
+    Tag(d, {{kFieldAnglePart2, -1}});
+    ArcLine(d, corner, 60.0f, 0.0f, 45.0f);
+    WriteHanging(d, labels, corner.x + 66.0f, corner.y + 12.0f, angle);
+    Untag(d);
+
     d.SelectPen(kPenSolid, 1, Colour(kColourFasteners), true);
     const std::array<CVxPoint, 4> shank{CVxPoint(fx, fy - 3.0f), CVxPoint(fx + fl, fy - 3.0f),
                                         CVxPoint(fx + fl, fy + 3.0f), CVxPoint(fx, fy + 3.0f)};
@@ -193,7 +232,7 @@ void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0) {
     d.LineTo(fx, fy + 9.0f);
     d.RestorePen();
     Tag(d, {{kFieldFastenerLength, -1}});
-    d.DrawDimension(fx, fy - 22.0f, fx + fl, fy - 22.0f, 0.0f, length.c_str(), kDimensionFlags);
+    dimension(l, length);
     Untag(d);
 
     d.RestoreBkMode();
@@ -203,7 +242,7 @@ void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0) {
 
 // ---- CTreForbTegneInfoKraft ----
 
-void CTreForbTegneInfoKraft::DrawMarks(CVxDrawing& d, float x0, float y0) {
+void CTreForbTegneInfoKraft::DrawMarks(CVxDrawing& d, float x0, float y0, CVxLabelPlacer& labels) {
     d.SelectPen(kPenSolid, 1, Colour(kColourForces), true);
     d.SetTextColor(Colour(kColourForces), true);
     d.SetBkMode(TRANSPARENT, true);
@@ -211,11 +250,29 @@ void CTreForbTegneInfoKraft::DrawMarks(CVxDrawing& d, float x0, float y0) {
     const CVxPoint c = JointCentre(x0, y0);
     constexpr double kAlpha = -30.0 * std::numbers::pi / 180.0;
     constexpr float kArrow = 120.0f;
+    const float tipX = c.x + kArrow * static_cast<float>(std::cos(kAlpha));
+    const float tipY = c.y + kArrow * static_cast<float>(std::sin(kAlpha));
 
+    // What the names keep off: the force, the fastener, the dashed axis and the arc.
+    labels.AddLine(c.x, c.y, tipX, tipY);
+    labels.AddBox(c.x - kFastenerRadius, c.y - kFastenerRadius, c.x + kFastenerRadius,
+                  c.y + kFastenerRadius);
+    labels.AddLine(c.x, c.y, c.x + 130.0f, c.y);
+    for (int i = 0; i < 4; ++i) {
+        const double a = -i * std::numbers::pi / 24.0, b = -(i + 1) * std::numbers::pi / 24.0;
+        labels.AddLine(c.x + 70.0 * std::cos(a), c.y + 70.0 * std::sin(a), c.x + 70.0 * std::cos(b),
+                       c.y + 70.0 * std::sin(b));
+    }
+
+    // The force, its name at the tip while that is free, else beside it.
     Tag(d, {{kForceSetGrid, kGridColumnForce}});
-    d.DrawLabelledArrow(c.x, c.y, c.x + kArrow * static_cast<float>(std::cos(kAlpha)),
-                        c.y + kArrow * static_cast<float>(std::sin(kAlpha)), force.c_str(),
-                        VXLABEL_TIP_BASELINE);
+    const bool placed = labels.PlaceNear(force, tipX, tipY);
+    if (placed && labels.Last().atPreferred) {
+        d.DrawLabelledArrow(c.x, c.y, tipX, tipY, force.c_str(), VXLABEL_TIP_BASELINE);
+    } else {
+        d.DrawArrow(c.x, c.y, tipX, tipY, 0);
+        if (placed) CVxLabelPlacer::Write(d, labels.Last());
+    }
     Untag(d);
 
     // The direction, measured from part 1's axis, drawn dashed through the crossing.
@@ -225,7 +282,7 @@ void CTreForbTegneInfoKraft::DrawMarks(CVxDrawing& d, float x0, float y0) {
     d.RestorePen();
     Tag(d, {{kForceSetGrid, kGridColumnDirection}});
     ArcLine(d, c, 70.0f, 0.0f, -30.0f);
-    d.TextOut(c.x + 78.0f, c.y - 16.0f, direction);
+    WriteHanging(d, labels, c.x + 78.0f, c.y - 16.0f, direction);
     Untag(d);
 
     d.RestoreBkMode();

@@ -16,6 +16,8 @@
 
 #include "framework/ui/TegneInfo.h"
 
+class CVxLabelPlacer;
+
 namespace jointcalc {
 
 // Fields the sketches explain: the geometry form's controls and the force-set grid's columns.
@@ -38,11 +40,15 @@ public:
     void DrawSketch(QWidget* window, CVxDrawing& drawing) override;
     // The sketch in a window of the size (pixels): a window at least as wide as high gets a
     // landscape figure, any other a portrait one, the picture centred in either.
-    void Draw(CVxDrawing& drawing, int windowWidth, int windowHeight);
+    // With `placed`, that is given the placer of the labels (their boxes and the lines they keep
+    // off).
+    void Draw(CVxDrawing& drawing, int windowWidth, int windowHeight,
+              CVxLabelPlacer* placed = nullptr);
     // Both parts, the joint area and the fastener, part 1's lower-left corner at the origin.
     virtual void DrawBase(CVxDrawing& drawing, float x0, float y0);
-    // The labelled marks of the form; none in this base.
-    virtual void DrawMarks(CVxDrawing& drawing, float x0, float y0);
+    // The labelled marks of the form; none in this base. Each label keeps its place while that
+    // is free in the figure's scale on its device, else `labels` moves it beside its mark.
+    virtual void DrawMarks(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer& labels);
 
 protected:
     // Tags the next part with the fields (each a (field, sub-id) pair; sub-id -1 for a plain
@@ -56,7 +62,7 @@ class CTreForbTegneInfoGeom : public CTreForbTegneInfo {
     VX_DECLARE_DYNAMIC(CTreForbTegneInfoGeom)
 
 public:
-    void DrawMarks(CVxDrawing& drawing, float x0, float y0) override;
+    void DrawMarks(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer& labels) override;
 };
 
 // The force-set form's and the result views' sketch: the force and its direction.
@@ -64,7 +70,7 @@ class CTreForbTegneInfoKraft : public CTreForbTegneInfo {
     VX_DECLARE_DYNAMIC(CTreForbTegneInfoKraft)
 
 public:
-    void DrawMarks(CVxDrawing& drawing, float x0, float y0) override;
+    void DrawMarks(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer& labels) override;
 };
 
 }  // namespace jointcalc

@@ -17,6 +17,7 @@
 #include "framework/data/VxRecordList.h"
 
 class CVxDrawing;
+class CVxLabelPlacer;
 class CVxPrintFile;
 
 namespace jointcalc {
@@ -27,6 +28,7 @@ enum ForbDrawKind : int {
     kDrawGeometry = 0,      // one fastener in the section and the dimension lines
     kDrawLoads = 1,         // the force of one force set
     kDrawResults = 2,       // after a calculation the fasteners, the grid and the positions
+    kDrawJointArea = 3,     // the overlap alone, enlarged, with the grid and the positions
 };
 
 // The clipboard format of the geometry of both members and of the fastener.
@@ -67,10 +69,14 @@ public:
     // The printout's drawing of the connection: the same figure in the report; false when the
     // connection has nothing to draw yet (no figure is written then).
     bool Print(CVxPrintFile& pf, int viewKind, CVxRecord* record);
-
-private:
-    // Draws and answers whether a figure was drawn.
-    bool DrawConnection(CVxDrawing& drawing, int viewKind, CVxRecord* record);
+    // Whether the printout adds the overlap of the members enlarged (kDrawJointArea): after a
+    // calculation, when the overlap stands smaller than 60 mm in the whole connection's figure,
+    // too small to read the fastener positions.
+    bool NeedsJointArea();
+    // Draws and answers whether a figure was drawn; with `labels`, that is given the placer that
+    // placed the figure's texts (their boxes, and the lines and symbols they keep off).
+    bool DrawConnection(CVxDrawing& drawing, int viewKind, CVxRecord* record,
+                        CVxLabelPlacer* labels = nullptr);
 };
 
 }  // namespace jointcalc

@@ -1,7 +1,12 @@
 #include "programs/sectioncalc/engine/TreTverrKraftSketch.h"
 
+#include <cmath>
+#include <numbers>
+#include <string>
+
 #include "framework/output/SketchFigure.h"
 #include "framework/output/VxDrawing.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "platform/strings.h"
 
 namespace sectioncalc {
@@ -21,6 +26,16 @@ constexpr int kDoubleLabelled = VXARROW_DOUBLE_HEAD | 0x10;
 constexpr int kTipText = VXLABEL_TIP_BASELINE;
 constexpr int kDoubleTipText = VXARROW_DOUBLE_HEAD | VXLABEL_TIP_BASELINE;
 constexpr int kHeadOnly = VXARROW_NO_SHAFT | VXLABEL_TIP_BASELINE;
+// The bits of those flags that shape the arrow itself.
+constexpr int kArrowBits = VXARROW_CLOSED | VXARROW_FILLED | VXARROW_NO_SHAFT |
+                           VXARROW_DOUBLE_SIZE | VXARROW_DOUBLE_HEAD | VXARROW_NO_HEAD |
+                           VXARROW_ROUND_END;
+
+// Half the arrow head's size in world units (its length and base width on paper, doubled for a
+// double head).
+double GetArrowHeadSize(const CVxDrawing& drawing, const CVxLabelPlacer& labels) {
+    return drawing.GetArrowSize() * labels.WorldPerTenthMm();
+}
 
 // The default colours of the table's entries the sketch uses.
 COLORREF DefaultColour(int index) {
@@ -54,14 +69,20 @@ void CTreTverrKraftSketch::Untag(CVxDrawing& drawing) {
     if (highlight) highlight(drawing, -1, -1, false);
 }
 
-void CTreTverrKraftSketch::DrawInView(CVxDrawing& drawing, int windowWidth, int windowHeight) {
+void CTreTverrKraftSketch::DrawInView(CVxDrawing& drawing, int windowWidth, int windowHeight,
+                                      CVxLabelPlacer* placed) {
     const SketchFigure& figure = FitSketchFigure(windowWidth, windowHeight, kWide, kTall);
     BeginSketchFigure(drawing, figure);
-    DrawSketch(drawing, figure.cornerX, figure.cornerY);
+    CVxLabelPlacer labels =
+        CVxLabelPlacer::ForFigure(drawing, figure.areaWidth, figure.areaHeight, figure.marginX,
+                                  figure.marginY, figure.extentX, figure.extentY);
+    DrawSketch(drawing, figure.cornerX, figure.cornerY, &labels);
     drawing.EndFigure();
+    if (placed != nullptr) *placed = labels;
 }
 
-void CTreTverrKraftSketch::DrawSketch(CVxDrawing& drawing, float x0, float y0) {
+void CTreTverrKraftSketch::DrawSketch(CVxDrawing& drawing, float x0, float y0,
+                                      CVxLabelPlacer* labels) {
     drawing.SelectPen(PS_SOLID, 1, Colour(kSketchOutline), true);
     drawing.SelectSolidBrush(Colour(kSketchTimber), true);
     drawing.Rectangle(x0, y0 + kHeight, x0 + kWidth, y0);
@@ -78,50 +99,131 @@ void CTreTverrKraftSketch::DrawSketch(CVxDrawing& drawing, float x0, float y0) {
     drawing.DrawArrow(120.0f, -40.0f, 160.0f, -40.0f, 0);
     drawing.DrawArrow(120.0f, 340.0f, 160.0f, 340.0f, 0);
     drawing.RestorePen();
-    DrawForces(drawing, x0, y0);
+    DrawForces(drawing, x0, y0, labels);
 }
 
-void CTreTverrKraftSketch::DrawForces(CVxDrawing& drawing, float x0, float y0) {
+namespace {
+
+// Where a force's name is first put, as the arrow's flags would write it: centred on the middle
+// of the arrow, or at its tip (moved down by half the text's height beside a horizontal arrow,
+// left by half its width beside a vertical one).
+enum class NameAt { Middle, Tip };
+
+struct ForceArrow {
+    float x1, y1, x2, y2;
+    int flags;
+    NameAt at;
+};
+
+// The lines of an arc of the ellipse in the box from the start angle counter-clockwise to the
+// end angle (radians), for the placer.
+void AddArc(CVxLabelPlacer& labels, float cx, float cy, float rx, float ry, double from,
+            double to) {
+    constexpr int kPieces = 24;
+    if (to <= from) to += 2.0 * std::numbers::pi;
+    for (int i = 0; i < kPieces; ++i) {
+        const double a = from + (to - from) * i / kPieces,
+                     b = from + (to - from) * (i + 1) / kPieces;
+        labels.AddLine(cx + rx * std::cos(a), cy + ry * std::sin(a), cx + rx * std::cos(b),
+                       cy + ry * std::sin(b));
+    }
+}
+
+void AddBoxEdges(CVxLabelPlacer& labels, float x1, float y1, float x2, float y2) {
+    labels.AddLine(x1, y1, x2, y1);
+    labels.AddLine(x2, y1, x2, y2);
+    labels.AddLine(x2, y2, x1, y2);
+    labels.AddLine(x1, y2, x1, y1);
+}
+
+}  // namespace
+
+void CTreTverrKraftSketch::DrawForces(CVxDrawing& drawing, float x0, float y0,
+                                      CVxLabelPlacer* given) {
     const float xc = x0 + kWidth / 2, yc = y0 + kHeight / 2;
+    CVxLabelPlacer fallback =
+        CVxLabelPlacer::ForFigure(drawing, kWide.areaWidth, kWide.areaHeight, kWide.marginX,
+                                  kWide.marginY, kWide.extentX, kWide.extentY);
+    CVxLabelPlacer& labels = given != nullptr ? *given : fallback;
+
+    // The arrows of the six forces, in the order of the table: N, My (vector, arc head), Mz,
+    // Vz (section, side view), Vy, Mx (side view, arc head).
+    const ForceArrow arrows[] = {
+        {60.0f, 150.0f, -80.0f, 150.0f, kLabelled, NameAt::Middle},
+        {xc, yc, x0 - 40.0f, yc, kDoubleLabelled, NameAt::Middle},
+        {-80.0f, 260.0f, 80.0f, 260.0f, kHeadOnly, NameAt::Tip},
+        {xc, yc, xc, y0 + 340.0f, kDoubleTipText, NameAt::Tip},
+        {xc, y0 - 40.0f, xc, yc - 40.0f, kTipText, NameAt::Tip},
+        {60.0f, 150.0f, 60.0f, 300.0f, kTipText, NameAt::Tip},
+        {x0 + kWidth, yc, xc + 40.0f, yc, kLabelled, NameAt::Middle},
+        {220.0f, 150.0f, 60.0f, 150.0f, kDoubleLabelled, NameAt::Middle},
+        {xc - 40.0f, yc + kTorsionRadius, xc, yc + kTorsionRadius, kHeadOnly, NameAt::Tip},
+    };
+    // What the names keep off: the outlines, the cut, the arrows and the arcs.
+    AddBoxEdges(labels, x0, y0, x0 + kWidth, y0 + kHeight);
+    AddBoxEdges(labels, 100.0f, 0.0f, 300.0f, 300.0f);
+    labels.AddLine(120.0f, -40.0f, 160.0f, -40.0f);
+    labels.AddLine(120.0f, -40.0f, 120.0f, 340.0f);
+    labels.AddLine(120.0f, 340.0f, 160.0f, 340.0f);
+    for (const ForceArrow& a : arrows)
+        if ((a.flags & VXARROW_NO_SHAFT) == 0) labels.AddLine(a.x1, a.y1, a.x2, a.y2);
+    // The heads that stand alone, as the squares they fill.
+    const double head = GetArrowHeadSize(drawing, labels);
+    for (const ForceArrow& a : arrows)
+        labels.AddBox(a.x2 - head, a.y2 - head, a.x2 + head, a.y2 + head);
+    AddArc(labels, 80.0f, 150.0f, 120.0f, 110.0f, std::numbers::pi / 2, 3 * std::numbers::pi / 2);
+    AddArc(labels, xc, yc, kTorsionRadius, kTorsionRadius, std::numbers::pi / 2, 0.0);
+
     drawing.SelectPen(PS_SOLID, 1, Colour(kSketchForces), true);
     drawing.SetTextColor(Colour(kSketchForces), true);
-    auto text = [](unsigned id) { return LoadString(id).c_str(); };
+    // The arrow, then its name where the placer finds room.
+    auto force = [&](const ForceArrow& a, unsigned id) {
+        drawing.DrawArrow(a.x1, a.y1, a.x2, a.y2, a.flags & kArrowBits);
+        const std::string& text = LoadString(id);
+        const double tl = labels.TextLength(text), th = labels.TextHeight();
+        bool placed = false;
+        if (a.at == NameAt::Middle) {
+            placed =
+                labels.PlaceNear(text, (a.x1 + a.x2) / 2.0, (a.y1 + a.y2) / 2.0, -tl / 2.0, 0.0);
+        } else {
+            const bool vertical = a.x1 == a.x2;
+            placed = labels.PlaceNear(text, a.x2, a.y2, vertical ? -tl / 2.0 : 0.0,
+                                      vertical ? 0.0 : -th / 2.0);
+        }
+        if (placed) CVxLabelPlacer::Write(drawing, labels.Last());
+    };
 
-    // N: along the member axis in the side view.
     Tag(drawing, 1236, 1388);
-    drawing.DrawLabelledArrow(60.0f, 150.0f, -80.0f, 150.0f, text(1238), kLabelled);
+    force(arrows[0], 1238);
     Untag(drawing);
 
     // My: the moment vector about the horizontal axis, and its arc in the side view.
     Tag(drawing, 1240, 1392);
-    drawing.DrawLabelledArrow(xc, yc, x0 - 40.0f, yc, text(1242), kDoubleLabelled);
+    force(arrows[1], 1242);
     drawing.Arc(-40.0f, 260.0f, 200.0f, 40.0f, 80.0f, 260.0f, 80.0f, 40.0f);
-    drawing.DrawLabelledArrow(-80.0f, 260.0f, 80.0f, 260.0f, text(1242), kHeadOnly);
+    force(arrows[2], 1242);
     Untag(drawing);
 
-    // Mz: the moment vector about the vertical axis.
     Tag(drawing, 1244, 1396);
-    drawing.DrawLabelledArrow(xc, yc, xc, y0 + 340.0f, text(1246), kDoubleTipText);
+    force(arrows[3], 1246);
     Untag(drawing);
 
     // Vz: vertical shear, on the section and in the side view.
     Tag(drawing, 1252, 1404);
-    drawing.DrawLabelledArrow(xc, y0 - 40.0f, xc, yc - 40.0f, text(1254), kTipText);
-    drawing.DrawLabelledArrow(60.0f, 150.0f, 60.0f, 300.0f, text(1254), kTipText);
+    force(arrows[4], 1254);
+    force(arrows[5], 1254);
     Untag(drawing);
 
-    // Vy: horizontal shear on the section.
     Tag(drawing, 1248, 1400);
-    drawing.DrawLabelledArrow(x0 + kWidth, yc, xc + 40.0f, yc, text(1250), kLabelled);
+    force(arrows[6], 1250);
     Untag(drawing);
 
     // Mx: the torsion vector in the side view and its arc round the section's centre.
     Tag(drawing, 1256, 1408);
-    drawing.DrawLabelledArrow(220.0f, 150.0f, 60.0f, 150.0f, text(1258), kDoubleLabelled);
+    force(arrows[7], 1258);
     drawing.Arc(xc - kTorsionRadius, yc + kTorsionRadius, xc + kTorsionRadius, yc - kTorsionRadius,
                 xc, yc + kTorsionRadius, xc + kTorsionRadius, yc);
-    drawing.DrawLabelledArrow(xc - 40.0f, yc + kTorsionRadius, xc, yc + kTorsionRadius, text(1258),
-                              kHeadOnly);
+    force(arrows[8], 1258);
     Untag(drawing);
 
     drawing.RestoreTextColor();

@@ -11,6 +11,7 @@
 #include "platform/gdi.h"
 
 class CVxDrawing;
+class CVxLabelPlacer;
 
 namespace sectioncalc {
 
@@ -35,12 +36,16 @@ public:
     // The whole sketch in a window of the size (pixels): a window at least as wide as high gets a
     // wide figure with the section left of the side view, any other a tall one with the section
     // above it.
-    void DrawInView(CVxDrawing& drawing, int windowWidth, int windowHeight);
+    // With `placed`, that is given the placer of the force names (their boxes and the lines they
+    // keep off).
+    void DrawInView(CVxDrawing& drawing, int windowWidth, int windowHeight,
+                    CVxLabelPlacer* placed = nullptr);
     // The section with its lower-left corner at (x0, y0), the side view, the cut line and the
-    // forces.
-    void DrawSketch(CVxDrawing& drawing, float x0, float y0);
-    // The six labelled force arrows of the section at (x0, y0).
-    void DrawForces(CVxDrawing& drawing, float x0, float y0);
+    // forces; the names placed by `labels` (null: at the scale of the wide figure on paper).
+    void DrawSketch(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer* labels = nullptr);
+    // The six labelled force arrows of the section at (x0, y0). Each name keeps its place at its
+    // arrow while that is free, else moves beside it, off every arrow, arc, outline and name.
+    void DrawForces(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer* labels = nullptr);
 
     Highlighter highlight;
     // The application's colour table; without one the table's defaults.

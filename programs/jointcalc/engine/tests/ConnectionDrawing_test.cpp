@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "beam/ui/tests/RecordingDrawing.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "framework/output/VxPrintFile.h"
+#include "framework/output/VxPrintFileDecoder.h"
+#include "framework/output/VxPrintFileFormat.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/EnkMiddel.h"
 #include "programs/jointcalc/engine/ForbDrawColours.h"
@@ -140,7 +143,12 @@ TEST_F(ConnectionDrawingTest, TheGeometryViewOfTheBaseConnection) {
     EXPECT_EQ(dims[3], "DrawDimension 0.871 0 0.871 0.2 200 \"%.0f\" 35");
     EXPECT_EQ(dims[4], "DrawDimension 0 0.871 0.15 0.871 150 \"%.0f\" 35");
     EXPECT_EQ(dims[5], "DrawDimension -0.05 0.071 0 0.071 50 \"%.0f\" 35");
-    EXPECT_EQ(dims[6], "DrawDimension 0.079 -0.03 0.079 0 30 \"%.0f\" 35");
+    // The overhang of 30 mm is 3.3 mm on paper, less than its value "30" in the 8-point font:
+    // the line is drawn without it and the value stands clear of its end marks.
+    EXPECT_EQ(dims[6], "DrawDimension 0.079 -0.03 0.079 0 30 \"%.0f\" 34");
+    const auto moved = Starting(lines, "DrawLabelledArrow");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_NE(moved[0].find("\"30\" 18432"), std::string::npos) << moved[0];
     // The dimension text colour is pushed and given back.
     EXPECT_EQ(Count(lines, "SetTextColor"), 1);
     EXPECT_EQ(Count(lines, "RestoreTextColor"), 1);
@@ -234,7 +242,9 @@ const EdgeCase kEdgeCases[] = {
          EXPECT_TRUE(Has(l, "Polygon [0.952,0.1 1.027,0.1 1.027,0.108 0.952,0.108]"));
          EXPECT_EQ(Count(l, "MoveTo"), 3);
          EXPECT_TRUE(Has(l, "DrawDimension 0.952 0.271 1.027 0.271 75 \"%.0f\" 35"));
-         EXPECT_TRUE(Has(l, "DrawDimension 1.027 0.271 1.037 0.271 10 \"%.0f\" 35"));
+         // The rest of 10 mm is too short for its value: written beside it.
+         EXPECT_TRUE(Has(l, "DrawDimension 1.027 0.271 1.037 0.271 10 \"%.0f\" 34"));
+         EXPECT_EQ(Count(l, "DrawLabelledArrow"), 2);  // and the overhang of 30 mm
      }},
     {"nail_without_head", kDrawGeometry, [](ConnectionModel& c) { c.SetHeadDiameter(0.0); },
      [](const std::vector<std::string>& l) {
@@ -477,7 +487,19 @@ TEST_F(ConnectionDrawingTest, ThePrintedConnectionDecodesToTheSamePrimitives) {
         ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY | VXPF_TEMPORARY));
         EXPECT_TRUE(Members(c)->Print(pf, kind, nullptr));
         pf.Close();
-        EXPECT_EQ(DecodePrintFileDrawing(pf.GetMemoryBytes()), recorded.lines);
+        // The decoder of the recording leaves the texts written as labelled arrows out: they are
+        // set against the printer file's own records.
+        std::vector<std::string> drawn, texts;
+        for (const std::string& l : recorded.lines)
+            (l.rfind("DrawLabelledArrow ", 0) == 0 ? texts : drawn).push_back(l);
+        EXPECT_EQ(DecodePrintFileDrawing(pf.GetMemoryBytes()), drawn);
+        std::vector<std::string> printedTexts;
+        for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
+            if (r.code == VXPR_DRAW_LABELLED_ARROW)
+                printedTexts.push_back(std::get<std::string>(r.fields[4]));
+        ASSERT_EQ(printedTexts.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_NE(texts[i].find("\"" + printedTexts[i] + "\""), std::string::npos) << texts[i];
         EXPECT_GT(recorded.lines.size(), 20u);
     }
 }
@@ -702,6 +724,119 @@ TEST_F(ConnectionDrawingTest, TheBoltsDrawnAreTheBoltsTheEffectiveNumberCounts) 
         const bool warned = std::find(shown.begin(), shown.end(), LoadString(22413)) != shown.end();
         EXPECT_EQ(warned, k.utilisation > 1.0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Crowded geometry views: thin steel plates and panels beside thick timber, short fasteners,
+// members of very different size. Every value is written (none dropped) and no value's box
+// covers another's or a dimension line, an end mark or the fastener it names.
+struct CrowdedCase {
+    const char* name;
+    void (*enter)(ConnectionModel&);
+    int values;  // dimension values written
+};
+
+const CrowdedCase kCrowdedCases[] = {
+    {"a 2 mm steel plate nailed to 48 mm timber",
+     [](ConnectionModel& c) {
+         c.SetMaterial(0, kSteelPlate, 0, 0);
+         c.SetSection(0, 0.2, 0.002);
+         c.SetSection(1, 0.15, 0.048);
+         c.SetLength(50.0);
+     },
+     7},
+    {"double shear with 2 mm plates outside",
+     [](ConnectionModel& c) {
+         c.SetMaterial(0, kSteelPlate, 0, 0);
+         c.SetSection(0, 0.2, 0.002);
+         c.SetSection(1, 0.15, 0.048);
+         c.SetShearPlanes(2);
+         c.SetFastenerKind(kBolts);
+         c.SetDiameter(12.0);
+     },
+     8},
+    {"a dowel 2 mm shorter than the section",
+     [](ConnectionModel& c) {
+         c.SetFastenerKind(kDowels);
+         c.SetDiameter(8.0);
+         c.SetLength(93.0);
+     },
+     8},
+    {"short overhangs and a wide member",
+     [](ConnectionModel& c) {
+         c.SetSection(0, 0.6, 0.05);
+         c.SetMember(0, 0.005, 0.0);
+         c.SetMember(1, 0.004, 90.0);
+     },
+     7},
+    {"a slanted member with small overhangs",
+     [](ConnectionModel& c) {
+         c.SetMember(0, 0.01, 0.0);
+         c.SetMember(1, 0.008, 35.0);
+     },
+     7},
+};
+
+TEST_F(ConnectionDrawingTest, CrowdedDimensionValuesStandClearOfEachOtherAndWhatTheyName) {
+    for (const CrowdedCase& e : kCrowdedCases) {
+        SCOPED_TRACE(e.name);
+        ConnectionModel c;
+        EnterBase(c);
+        e.enter(c);
+        CFigureRecording d;
+        CVxLabelPlacer labels(1.0);
+        ASSERT_TRUE(Members(c)->DrawConnection(d, kDrawGeometry, nullptr, &labels));
+        EXPECT_TRUE(labels.Dropped().empty()) << labels.Dropped().front();
+        EXPECT_EQ(static_cast<int>(labels.Labels().size()), e.values);
+        // The 8-point font on a figure of 142 mm for the world's longer side.
+        EXPECT_GT(labels.Em(), 0.0);
+        const auto& placed = labels.Labels();
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            for (std::size_t j = i + 1; j < placed.size(); ++j)
+                EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-9))
+                    << placed[i].text << " over " << placed[j].text;
+            for (const VxLabelBox& o : labels.Obstacles())
+                EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-9))
+                    << placed[i].text << " over a line or mark at " << o.cx << ", " << o.cy;
+        }
+        // Each value is written once, either with its line or as a text of its own.
+        int withLine = 0;
+        for (const std::string& l : Starting(d.lines, "DrawDimension"))
+            if (l.substr(l.size() - 2) == "35") ++withLine;
+        EXPECT_EQ(withLine + Count(d.lines, "DrawLabelledArrow"), e.values);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The designed nail joint's members cross in a 150 x 210 mm overlap that stands 11 x 16 mm in the
+// figure of the whole connection (1.92 m of world on 142 mm): too small to read the nails. The
+// enlarged figure holds the overlap with a tenth of its longer side around it, and the same
+// positions and nails as the results view.
+TEST_F(ConnectionDrawingTest, ASmallJointAreaIsDrawnAgainEnlarged) {
+    ConnectionModel c;
+    EnterNailedJoint(c);
+    EXPECT_FALSE(Members(c)->NeedsJointArea());  // nothing to show before a calculation
+    EXPECT_TRUE(Draw(c, kDrawJointArea).empty());
+    ASSERT_TRUE(c.Calculate());
+    EXPECT_TRUE(Members(c)->NeedsJointArea());
+    const auto area = Draw(c, kDrawJointArea);
+    ASSERT_FALSE(area.empty());
+    EXPECT_EQ(area.front(), "BeginFigure 1500 1500 40 40 0.021 0.021 0.192 0.252 52");
+    EXPECT_TRUE(Has(area, "Polygon [0,0 0.15,0 0.15,0.21 0,0.21]") ||
+                Has(area, "Polygon [0.15,0 0.15,0.21 0,0.21 0,0]") ||
+                Has(area, "Polygon [0,0.21 0,0 0.15,0 0.15,0.21]") ||
+                Has(area, "Polygon [0.15,0.21 0,0.21 0,0 0.15,0]"))
+        << Text(area);
+    const auto results = Draw(c, kDrawResults);
+    EXPECT_EQ(Count(area, "Ellipse"), Count(results, "Ellipse"));
+    EXPECT_GT(Count(area, "Ellipse"), 0);
+    EXPECT_EQ(area.back(), "EndFigure");
 }
 
 }  // namespace

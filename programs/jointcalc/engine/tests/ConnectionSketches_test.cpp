@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "beam/ui/tests/RecordingDrawing.h"
+#include "framework/output/ClientDCDrawing.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "platform/dc.h"
 #include "programs/jointcalc/engine/ForbDrawColours.h"
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
@@ -201,7 +203,10 @@ TEST(ConnectionSketchTest, TheFocusedFieldHighlightsThePartThatExplainsIt) {
         "256.816,99.286 255.433,102.961 253.812,106.537 251.962,110 249.888,113.334 "
         "247.601,116.526 245.11,119.561 242.426,122.426]";
     const std::string angleText = "TextOut 266 92 \"Alfa\"";
-    const std::string length = "DrawDimension 260 -72 340 -72 0 \"l\" 35";
+    // The length's name, 8 points high on paper, would reach into the nail drawn 13 above its
+    // line: the line is drawn without it and the name stands beyond the line's right end.
+    const std::string length = "DrawDimension 260 -72 340 -72 0 \"l\" 34";
+    const std::string lengthText = "DrawLabelledArrow 362.578 -72 372.173 -72 \"l\" 18432";
     // The force from the joint's middle (216.569, 40), 120 long at -30 degrees.
     const std::string force = "DrawLabelledArrow 216.569 40 320.492 -20 \"Fd\" 256";
     // Its direction: an arc of 70 from 0 to -30 degrees, ending at (216.569 + 60.622, 40 - 35).
@@ -214,7 +219,7 @@ TEST(ConnectionSketchTest, TheFocusedFieldHighlightsThePartThatExplainsIt) {
         {"overhang of part 1", false, kFieldOverhangPart1, -1, {u1, u2}},
         {"overhang of part 2", false, kFieldOverhangPart2, -1, {u1, u2}},
         {"angle of part 2", false, kFieldAnglePart2, -1, {angleArc, angleText}},
-        {"fastener length", false, kFieldFastenerLength, -1, {length}},
+        {"fastener length", false, kFieldFastenerLength, -1, {length, lengthText}},
         {"a field the sketch does not explain", false, 1184, -1, {}},
         {"the force column", true, kForceSetGrid, kGridColumnForce, {force}},
         {"the direction column",
@@ -238,5 +243,44 @@ TEST(ConnectionSketchTest, TheFocusedFieldHighlightsThePartThatExplainsIt) {
         EXPECT_EQ(Highlighted(lines), c.highlighted);
         EXPECT_FALSE(sketch->m_bHighlighting);
         ExpectBalanced(lines);
+    }
+}
+
+// The sketches in the help pane at sizes down to a narrow dock: the labels in the 8-point font of
+// the screen stand clear of each other and of the lines and marks they name; in a pane of a
+// reasonable size every label is written.
+TEST(ConnectionSketchTest, LabelsInSmallPanesStandClearOfEachOtherAndOfTheirMarks) {
+    struct Case {
+        int width, height;
+        bool all;  // every label written
+    } cases[] = {
+        {600, 400, true}, {400, 600, true}, {300, 200, true}, {160, 120, false}, {120, 160, false}};
+    for (const Case& c : cases) {
+        for (bool force : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) +
+                         (force ? " force" : " geometry"));
+            std::unique_ptr<CTreForbTegneInfo> sketch;
+            if (force)
+                sketch = std::make_unique<CTreForbTegneInfoKraft>();
+            else
+                sketch = std::make_unique<CTreForbTegneInfoGeom>();
+            CClientDCDrawing d(std::make_unique<CRecordDC>(CRecordDC::DefaultCaps(),
+                                                           RECT{0, 0, c.width, c.height}));
+            CVxLabelPlacer labels(1.0);
+            sketch->Draw(d, c.width, c.height, &labels);
+            if (c.all) {
+                EXPECT_TRUE(labels.Dropped().empty()) << labels.Dropped().front();
+                EXPECT_EQ(labels.Labels().size(), force ? 2u : 4u);
+            }
+            const auto& placed = labels.Labels();
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                for (std::size_t j = i + 1; j < placed.size(); ++j)
+                    EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-9))
+                        << placed[i].text << " over " << placed[j].text;
+                for (const VxLabelBox& o : labels.Obstacles())
+                    EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-9))
+                        << placed[i].text << " over a line at " << o.cx << ", " << o.cy;
+            }
+        }
     }
 }

@@ -1107,6 +1107,48 @@ TEST_F(JointcalcFormsTest, ATypedLayoutNamesThePositionsItLeavesOut) {
     }
 }
 
+// A richer joint on paper: part 1 a steel plate 2 mm thick on the 45 mm timber of part 2 (the
+// thickness dimensions "2" and "45" side by side in the section), nails 40 long, and 3 x 2 nails
+// typed. Both printouts, full and short, are clean: no word over another, inside the drawings
+// too.
+TEST_F(JointcalcFormsTest, ASteelPlateWithATypedLayoutPrintsClean) {
+    using namespace formdriving;
+    Start();
+    CTreForbindelVxRec* run = EnterNailedJointByForms();
+    ASSERT_NE(run, nullptr);
+    CPxtDocument* doc = run->GetDocument();
+    SetMaterialKind(run, 0, kSteelPlate);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    for (const auto& [id, text] :
+         {std::pair{1200, "0.21"}, {1204, "0.002"}, {1196, "40"}, {1188, "3"}, {1192, "2"}})
+        TypeInto(form->GetForm(), id, text);
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_THICKNESS), 0.002f);
+    ASSERT_TRUE(CalculateChoosing(false));
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 1)
+        << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
+    EXPECT_EQ(run->GetCommonResults()->GetInt(FELL_USED), 6);
+
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    QTemporaryDir dir;
+    for (const auto& [button, name] :
+         {std::pair<int, std::string>{1142, "jointcalc-steel-plate-full"},
+          {1143, "jointcalc-steel-plate-short"}}) {
+        OnModal<CTreForbUtsDial>([button = button](CTreForbUtsDial* dialog) {
+            tabletest::Click(dialog, button);
+            tabletest::ClickOk(dialog);
+        });
+        Run(kCmdPrintContents);
+        const std::string pdf = dir.path().toStdString() + "/" + name + ".pdf";
+        treprogtest::QueuePrintToPdf(m_dialogs, pdf);
+        ASSERT_TRUE(main->PrintDocument(doc));
+        EXPECT_GE(printouttest::ExpectCleanPrintout(pdf, name, *main, doc, 2), 1) << name;
+        // The plate's thickness is on paper beside the timber's.
+        QString text = QString::fromStdString(printouttest::PdfText(pdf));
+        EXPECT_TRUE(text.contains(QRegularExpression("\\b2\\b"))) << name;
+    }
+}
+
 // An overloaded joint on paper: the nailed right-angle joint with 1 x 2 nails typed, far too few
 // for 5 kN. The screen says "Kapasiteten er overskredet" and marks the governing mode; the full
 // and the short printout say the same.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/output/VxLabelPlacer.h"
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
 #include "programs/sectioncalc/engine/TreTverrKraftSketch.h"
@@ -116,6 +117,38 @@ TEST_F(SectionTest, ForceSketchHighlightsAForceForItsColumnAndItsResultField) {
             EXPECT_EQ(HighlightedArrows(Record(sketch, w, h)), c.arrows)
                 << c.focus.field << "/" << c.focus.sub << " " << w;
         }
+    }
+}
+
+// Every force's name in each shape of window, on paper at the sketch's own scale: all nine
+// written (none dropped), none over another, an arrow, an arc, an outline or the cut; the names
+// of "My,Ed" and "Mx,Ed" no longer stand on their arrows.
+TEST_F(SectionTest, ForceSketchNamesStandClearOfEachOtherAndOfTheArrows) {
+    for (auto [w, h] : {std::pair{400, 200}, std::pair{200, 400}, std::pair{300, 300},
+                        std::pair{1000, 120}, std::pair{90, 600}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        CTreTverrKraftSketch sketch;
+        CVxPrintFile pf;
+        ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+        CVxLabelPlacer labels(1.0);
+        sketch.DrawInView(pf, w, h, &labels);
+        pf.Close();
+        EXPECT_TRUE(labels.Dropped().empty());
+        const auto& placed = labels.Labels();
+        ASSERT_EQ(placed.size(), 9u);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            for (std::size_t j = i + 1; j < placed.size(); ++j)
+                EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-9))
+                    << placed[i].text << " over " << placed[j].text;
+            for (const VxLabelBox& o : labels.Obstacles())
+                EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-9))
+                    << placed[i].text << " over a line at " << o.cx << ", " << o.cy;
+        }
+        // The printer file writes each name once, as its own text.
+        int names = 0;
+        for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
+            if (r.code == VXPR_DRAW_LABELLED_ARROW && !TextOf(r).empty()) ++names;
+        EXPECT_EQ(names, 9);
     }
 }
 

@@ -960,6 +960,71 @@ constexpr int kResultFields[] = {1412, 1316, 1388, 1392, 1396, 1400, 1404, 1408,
 // again, the numbers are back.
 // nmyz' of load set 1 on 45x195 (N 20 kN, My 2 kNm): 2.2792 / 8.96 + 7.0129 / 15.36 = 0.71; with
 // My typed as 3 kNm: 0.2544 + 3e6 / 285187.5 / 15.36 = 0.2544 + 0.6848 = 0.94.
+// Three load sets, tension and compression, on paper: the full and the short printout list all
+// three and are clean (no word over another, inside the figures too).
+TEST_F(SectioncalcAcceptanceTest, ThreeLoadSetsPrintCleanInFullAndShort) {
+    m_boxes.QueueAnswer(IDNO);
+    m_app = std::make_unique<CVxTreTverrApp>();
+    ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
+    m_app->GetMainFrame()->resize(1100, 800);
+    m_dialogs.QueueFile(m_table);
+    Run(kCmdOpenTable);
+    Run(kCmdFileNew);
+    CVxTreTverrDoc* doc = Document();
+    ASSERT_NE(doc, nullptr);
+    Activate();
+    CTreTverrAnalVxRec* run = doc->GetRun();
+
+    QWidget* material = Form(kCmdTreProgMaterial);
+    ASSERT_NE(material, nullptr);
+    Choose(material, 22480, "Konstruksjonsvirke");
+    Choose(material, 22508, "C24");
+    Choose(material, 1036, "1");
+    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+    ASSERT_NE(geometry, nullptr);
+    QTreeWidget* choice = geometry->GetPanel()->GetTree();
+    choice->expandAll();
+    QApplication::processEvents();
+    QTreeWidgetItem* item = nullptr;
+    for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
+        if ((*it)->text(0) == "45x195") item = *it;
+    ASSERT_NE(item, nullptr);
+    DoubleClick(choice, item);
+    SetLengthWithoutBuckling(geometry, "3000");
+
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    EnterLoadSet(grid, 1, "20", "2", "B Halvårs");
+    EnterLoadSet(grid, 2, "-15", "3.5", "B Halvårs");
+    EnterLoadSet(grid, 3, "5", "0.5", "B Halvårs");
+    ASSERT_EQ(run->GetLoadSetList()->GetCount(), 3);
+    Calculate(false);
+    EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+    EXPECT_EQ(ResultItems(), (QStringList{"Snitkrefter: 1", "Snitkrefter: 2", "Snitkrefter: 3"}));
+
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    for (const auto& [button, name] : {std::pair<int, std::string>{1142, "sectioncalc-three-full"},
+                                       {1143, "sectioncalc-three-short"}}) {
+        tabletest::OnModal<CTreTverrUtsDial>([button = button](CTreTverrUtsDial* dialog) {
+            tabletest::Click(dialog, button);
+            tabletest::ClickOk(dialog);
+        });
+        Run(kCmdPrintContents);
+        const int previewPages = printouttest::WalkDocumentPreview(*main, doc);
+        EXPECT_GE(previewPages, 1) << name;
+        const std::string pdf = Root() + "/home/" + name + ".pdf";
+        treprogtest::QueuePrintToPdf(m_dialogs, pdf);
+        Run(kCmdFilePrint);
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, name, *main, doc, 1), previewPages)
+            << name;
+        // The results table has a row for each load set.
+        const std::string text = printouttest::PdfText(pdf, true);
+        EXPECT_TRUE(Contains(text, "Resultater")) << name;
+        EXPECT_TRUE(Contains(text, "-15")) << name;
+    }
+}
+
 TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain) {
     StartWithANewDocument();
     m_dialogs.QueueFile(m_table);

@@ -1,0 +1,216 @@
+#include "framework/output/VxLabelPlacer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "framework/output/VxDrawing.h"
+#include "platform/dc.h"
+
+namespace {
+
+// The default font is 8 points high: 8 / 72 inch, in 0.1 mm.
+constexpr double kEmTenthMm = 8.0 * 254.0 / 72.0;
+// Arial's cell (ascent and descent) is 1.12 em high; a little more, for every device's rounding.
+constexpr double kCellHeight = 1.16;
+// Free space kept between a text and what it stands beside, in em.
+constexpr double kGap = 0.2;
+
+// A character's advance in em, Arial rounded up; a character of several bytes counts once.
+double Advance(unsigned char c) {
+    if (c >= '0' && c <= '9') return 0.56;
+    if (c == 'M' || c == 'W' || c == 'm' || c == 'w') return 0.95;
+    if (c >= 'A' && c <= 'Z') return 0.75;
+    if (c == 'i' || c == 'j' || c == 'l' || c == 'f' || c == 't' || c == 'r' || c == 'I')
+        return 0.36;
+    if (c >= 'a' && c <= 'z') return 0.57;
+    if (c == '.' || c == ',' || c == ':' || c == ';' || c == '\'' || c == ' ') return 0.3;
+    if (c == '-' || c == '(' || c == ')') return 0.36;
+    return 0.65;
+}
+
+struct Axis {
+    double x, y;
+};
+
+// The box's extent along the axis: centre projection and half width.
+void Project(const VxLabelBox& b, const Axis& a, double& centre, double& half) {
+    centre = b.cx * a.x + b.cy * a.y;
+    const double along = b.ux * a.x + b.uy * a.y;
+    const double across = -b.uy * a.x + b.ux * a.y;
+    half = b.halfLength * std::fabs(along) + b.halfHeight * std::fabs(across);
+}
+
+}  // namespace
+
+bool VxLabelBoxesOverlap(const VxLabelBox& a, const VxLabelBox& b, double tolerance) {
+    const Axis axes[4] = {{a.ux, a.uy}, {-a.uy, a.ux}, {b.ux, b.uy}, {-b.uy, b.ux}};
+    for (const Axis& axis : axes) {
+        double ca = 0.0, ha = 0.0, cb = 0.0, hb = 0.0;
+        Project(a, axis, ca, ha);
+        Project(b, axis, cb, hb);
+        if (std::fabs(ca - cb) >= ha + hb - tolerance) return false;
+    }
+    return true;
+}
+
+CVxLabelPlacer::CVxLabelPlacer(double em) : m_em(em > 0.0 && std::isfinite(em) ? em : 1.0) {}
+
+CVxLabelPlacer CVxLabelPlacer::ForFigure(CVxDrawing& drawing, int areaWidth, int areaHeight,
+                                         int marginX, int marginY, float extentX, float extentY) {
+    if (drawing.IsDeviceDrawing() && drawing.GetDC() != nullptr) {
+        const double pixels = drawing.GetDC()->GetDeviceCaps(LOGPIXELSY) * 8.0 / 72.0;
+        const double perPixel = std::max(std::fabs(drawing.ToWorldX(1000) - drawing.ToWorldX(0)),
+                                         std::fabs(drawing.ToWorldY(1000) - drawing.ToWorldY(0))) /
+                                1000.0;
+        return CVxLabelPlacer(pixels * perPixel);
+    }
+    // The player fits the world into the drawing part keeping its aspect: the longer side sets
+    // the scale.
+    const double w = std::max(10, areaWidth - 2 * marginX);
+    const double h = std::max(10, areaHeight - 2 * marginY);
+    const double scale = std::max(std::fabs(extentX) / w, std::fabs(extentY) / h);
+    return CVxLabelPlacer(kEmTenthMm * scale);
+}
+
+double CVxLabelPlacer::WorldPerTenthMm() const {
+    return m_em / kEmTenthMm;
+}
+
+double CVxLabelPlacer::TextLength(std::string_view text) const {
+    double ems = 0.15;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ems += Advance(c);
+    return ems * m_em;
+}
+
+double CVxLabelPlacer::TextHeight() const {
+    return kCellHeight * m_em;
+}
+
+void CVxLabelPlacer::AddLine(double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
+    VxLabelBox b;
+    b.cx = (x1 + x2) / 2.0;
+    b.cy = (y1 + y2) / 2.0;
+    if (length > 0.0) {
+        b.ux = dx / length;
+        b.uy = dy / length;
+    }
+    b.halfLength = length / 2.0;
+    m_obstacles.push_back(b);
+}
+
+void CVxLabelPlacer::AddBox(double x1, double y1, double x2, double y2) {
+    VxLabelBox b;
+    b.cx = (x1 + x2) / 2.0;
+    b.cy = (y1 + y2) / 2.0;
+    b.halfLength = std::fabs(x2 - x1) / 2.0;
+    b.halfHeight = std::fabs(y2 - y1) / 2.0;
+    m_obstacles.push_back(b);
+}
+
+void CVxLabelPlacer::AddMarks(double x1, double y1, double x2, double y2, int markSize) {
+    // Each mark is a tick across the line and a stroke leaning 3 to 8 against it (75 world units
+    // along for 200 across): together within 0.18 of the mark size along the line and half of
+    // it to either side.
+    const double size = markSize * WorldPerTenthMm();
+    const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
+    VxLabelBox b;
+    if (length > 0.0) {
+        b.ux = dx / length;
+        b.uy = dy / length;
+    }
+    b.halfLength = 0.18 * size;
+    b.halfHeight = 0.5 * size;
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+        b.cx = x;
+        b.cy = y;
+        m_obstacles.push_back(b);
+    }
+}
+
+bool CVxLabelPlacer::IsFree(const VxLabelBox& box) const {
+    // Touching is allowed: a text stands on its line.
+    const double tolerance = 1e-6 * m_em;
+    for (const VxPlacedLabel& l : m_labels)
+        if (VxLabelBoxesOverlap(box, l.box, tolerance)) return false;
+    for (const VxLabelBox& o : m_obstacles)
+        if (VxLabelBoxesOverlap(box, o, tolerance)) return false;
+    return true;
+}
+
+bool CVxLabelPlacer::TryPlace(std::string_view text, const std::vector<VxLabelBox>& candidates) {
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (!IsFree(candidates[i])) continue;
+        VxPlacedLabel label;
+        label.text = std::string(text);
+        label.box = candidates[i];
+        label.footX = label.box.cx + label.box.uy * label.box.halfHeight;
+        label.footY = label.box.cy - label.box.ux * label.box.halfHeight;
+        label.atPreferred = i == 0;
+        m_labels.push_back(std::move(label));
+        return true;
+    }
+    m_dropped.emplace_back(text);
+    return false;
+}
+
+bool CVxLabelPlacer::PlaceAlong(std::string_view text, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
+    const double ux = length > 0.0 ? dx / length : 1.0, uy = length > 0.0 ? dy / length : 0.0;
+    const double nx = -uy, ny = ux;
+    const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0;
+    const double tl = TextLength(text), th = TextHeight(), gap = kGap * m_em;
+    std::vector<VxLabelBox> c;
+    auto at = [&](double along, double across) {
+        c.push_back(VxLabelBox{mx + ux * along + nx * across, my + uy * along + ny * across, ux, uy,
+                               tl / 2.0, th / 2.0});
+    };
+    at(0.0, th / 2.0);
+    // Along the line, as long as the text stays over it.
+    for (double step = tl / 2.0; step + tl / 2.0 <= length / 2.0; step += tl / 2.0) {
+        at(step, th / 2.0);
+        at(-step, th / 2.0);
+    }
+    const double beyond = length / 2.0 + gap + tl / 2.0 + m_em;
+    for (int row = 0; row < 4; ++row) {
+        const double across = th / 2.0 + row * (th + gap);
+        if (row > 0) at(0.0, across);
+        at(beyond, across);
+        at(-beyond, across);
+        at(0.0, -across - gap);
+        at(beyond, -across - gap);
+        at(-beyond, -across - gap);
+    }
+    return TryPlace(text, c);
+}
+
+bool CVxLabelPlacer::PlaceNear(std::string_view text, double x, double y, double dx, double dy) {
+    const double tl = TextLength(text), th = TextHeight();
+    std::vector<VxLabelBox> c;
+    auto at = [&](double cx, double cy) {
+        c.push_back(VxLabelBox{cx, cy, 1.0, 0.0, tl / 2.0, th / 2.0});
+    };
+    at(x + dx + tl / 2.0, y + dy + th / 2.0);
+    for (double r : {kGap * m_em, m_em, 2.0 * m_em, 3.5 * m_em, 5.0 * m_em}) {
+        at(x + r + tl / 2.0, y);
+        at(x, y + r + th / 2.0);
+        at(x - r - tl / 2.0, y);
+        at(x, y - r - th / 2.0);
+        at(x + r + tl / 2.0, y + r + th / 2.0);
+        at(x - r - tl / 2.0, y + r + th / 2.0);
+        at(x - r - tl / 2.0, y - r - th / 2.0);
+        at(x + r + tl / 2.0, y - r - th / 2.0);
+    }
+    return TryPlace(text, c);
+}
+
+void CVxLabelPlacer::Write(CVxDrawing& drawing, const VxPlacedLabel& label) {
+    const VxLabelBox& b = label.box;
+    const double hl = b.halfLength;
+    drawing.DrawLabelledArrow(
+        static_cast<float>(label.footX - b.ux * hl), static_cast<float>(label.footY - b.uy * hl),
+        static_cast<float>(label.footX + b.ux * hl), static_cast<float>(label.footY + b.uy * hl),
+        label.text.c_str(), VXARROW_NO_SHAFT | VXARROW_NO_HEAD);
+}
