@@ -243,6 +243,21 @@ protected:
         EXPECT_TRUE(answered);
     }
 
+    // The table opened with 26201 through the file dialog: its window comes to the front; the
+    // user goes back to the document through the Window menu's list.
+    void OpenTableAndReturn(const std::string& path) {
+        CVxTreTverrDoc* doc = Document();
+        m_dialogs.QueueFile(path);
+        Run(kCmdOpenTable);
+        ASSERT_NE(m_app->GetMainFrame()->GetActiveChild(), nullptr);
+        ASSERT_NE(m_app->GetMainFrame()->GetActiveChild()->GetDocument(), doc);
+        const std::vector<CVxMDIChildWnd*> listed = m_app->GetMainFrame()->GetListedChildren();
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            if (listed[i]->GetDocument() == doc)
+                Run(kCmdFirstWindowListEntry + static_cast<unsigned>(i));
+        ASSERT_EQ(Document(), doc);
+        Activate();
+    }
     // Started without a table (the offer to open one declined) and given a new document, its
     // window active. Fails fatally without one.
     void StartWithANewDocument() {
@@ -453,9 +468,7 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
                            {planed, "48x198", 0.198, 0.048},
                            {planed, "48x223", 0.223, 0.048}});
     StartWithANewDocument();
-    m_dialogs.QueueFile(table);
-    Run(kCmdOpenTable);
-    Activate();
+    OpenTableAndReturn(table);
     CTreTverrAnalVxRec* run = Document()->GetRun();
     QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
@@ -671,9 +684,7 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
 // My 6 kNm on 45x220 0.2255 + 1.0761 = 1.3016.
 TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit) {
     StartWithANewDocument();
-    m_dialogs.QueueFile(m_table);
-    Run(kCmdOpenTable);
-    Activate();
+    OpenTableAndReturn(m_table);
     CTreTverrAnalVxRec* run = Document()->GetRun();
     QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
@@ -786,9 +797,7 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         table, 0,
         {{tabletest::kSawn, "45x195", 0.195, 0.045}, {tabletest::kSawn, "0x0", 0.0, 0.0}});
     StartWithANewDocument();
-    m_dialogs.QueueFile(table);
-    Run(kCmdOpenTable);
-    Activate();
+    OpenTableAndReturn(table);
     CVxTreTverrDoc* doc = Document();
     CTreTverrAnalVxRec* run = doc->GetRun();
     QWidget* material = Form(kCmdTreProgMaterial);
@@ -1120,9 +1129,7 @@ constexpr int kResultFields[] = {1412, 1316, 1388, 1392, 1396, 1400, 1404, 1408,
 // My typed as 3 kNm: 0.2544 + 3e6 / 285187.5 / 15.36 = 0.2544 + 0.6848 = 0.94.
 TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain) {
     StartWithANewDocument();
-    m_dialogs.QueueFile(m_table);
-    Run(kCmdOpenTable);
-    Activate();
+    OpenTableAndReturn(m_table);
     CVxTreTverrDoc* doc = Document();
     ASSERT_NE(doc, nullptr);
     QWidget* material = Form(kCmdTreProgMaterial);
