@@ -15,7 +15,10 @@ namespace {
 
 std::string CPxtListItemNode::GetText() {
     const CTreeItemRef item(m_hItem, m_pTree);
-    return item.GetParent().GetText() + ": " + item.GetText();
+    // An item at the top of its tree (a table's root) has no list to name before its own text.
+    const CTreeItemRef parent = item.GetParent();
+    const std::string list = parent.IsNull() ? std::string() : parent.GetText();
+    return list.empty() ? item.GetText() : list + ": " + item.GetText();
 }
 
 bool CPxtListItemNode::OnCellChanged(CVxUpdateData& data) {

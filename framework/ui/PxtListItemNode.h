@@ -7,7 +7,7 @@
 class CPxtListItemNode : public CPxtTreeNode {
     VX_DECLARE_DYNAMIC(CPxtListItemNode)
 public:
-    // The parent item's label, ": ", then its own.
+    // The parent item's label, ": ", then its own; its own alone without a labelled parent.
     std::string GetText() override;
     // A string column's new text becomes the label (the frame's title follows when the item is
     // selected); true for a string column.

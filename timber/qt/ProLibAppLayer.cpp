@@ -39,6 +39,12 @@ std::string NameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
+// The folder of a path, as full as the path gives it ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
 constexpr const char* kStandardSection = "SisteProfiler";
 constexpr const char* kStandardKey = "Profil";
 constexpr const char* kUserSection = "SisteSveisProfiler";
@@ -49,8 +55,9 @@ constexpr unsigned kAdminTableDocName = 22300;  // "Tverrsn"
 constexpr unsigned kTableFilterName = 22302;    // "Tabell med tverrsnitt"
 constexpr unsigned kStandardTableFile = 22303;  // "\tretverrsnitt.tpr"
 constexpr unsigned kUserTableFile = 22304;      // "Egendef1.tpr"
-constexpr unsigned kNoTableAsk = 22400;
 constexpr unsigned kNoTable = 22401;
+constexpr unsigned kTableNotFound = 22419;       // "Finner ikke tverrsnittstabellen %1 ..."
+constexpr unsigned kNoStandardTableAsk = 22420;  // "... Den ble lett etter her:\n%1 ..."
 constexpr unsigned kProfilesMissingAsk = 22402;
 constexpr unsigned kProfilesStillMissing = 22403;
 constexpr unsigned kAppTitle = 0xE000;
@@ -87,15 +94,19 @@ unsigned TimberDefaultColourAt(int index) {
 
 void CProLibAppLayer::LoadRecentTables() {
     CAppUserFile settings;
-    m_standardRecent = settings.GetString(kStandardSection, kStandardKey, "");
+    m_standardRemembered = settings.GetString(kStandardSection, kStandardKey, "");
+    m_standardRecent = m_standardRemembered;
     if (!m_standardRecent.empty() && !PathExists(m_standardRecent)) m_standardRecent.clear();
     int next = 0;
     for (auto& entry : m_userRecent) entry.clear();
+    m_userRecentGone.clear();
     for (int n = 1; n <= kUserRecentCount; ++n) {
         const std::string path = settings.GetString(kUserSection, UserKey(n), "");
         // Entries whose file is gone are dropped; the rest move up.
         if (!path.empty() && PathExists(path))
             m_userRecent[static_cast<std::size_t>(next++)] = path;
+        else if (n == 1)
+            m_userRecentGone = path;
     }
     m_loaded = true;
 }
@@ -198,7 +209,8 @@ CVxTreProfilDoc* CProLibAppLayer::OpenWithTableTemplate(const std::string& path)
             if (Resolved(doc->GetPathName()) == Resolved(path)) return doc;
     }
     if (!m_template->IsTextMode() && !FileExists(path)) {
-        VxMessageBoxId(61697, MB_OK | MB_ICONEXCLAMATION);
+        VxMessageBox(FormatInsertId(kTableNotFound, {NameOf(path), FolderOf(path)}),
+                     MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }
     m_app.SetWaitCursor(true);
@@ -264,24 +276,53 @@ void CProLibAppLayer::ReopenLastUserTable() {
     OnTableOpened(doc);
 }
 
-int CProLibAppLayer::OpenStandardTable() {
-    if (!GetTableDocuments().empty()) return 1;
+void CProLibAppLayer::OpenStartTables() {
+    // The standard table first: a user table open alone would stand in for it everywhere a
+    // project looks for a table.
+    for (const std::string& path : GetStandardTablePlaces()) {
+        if (IsStandardTableOpen()) break;
+        if (FileExists(path)) OpenCandidate(path);
+    }
+    if (!m_userRecentGone.empty()) {
+        VxMessageBox(
+            FormatInsertId(kTableNotFound, {NameOf(m_userRecentGone), FolderOf(m_userRecentGone)}),
+            MB_OK | MB_ICONEXCLAMATION);
+        m_userRecentGone.clear();
+    }
+    ReopenLastUserTable();
+}
+
+std::vector<std::string> CProLibAppLayer::GetStandardTablePlaces() const {
     // The file beside the program, its name in exact case; the folder joined with "/".
     std::string name = LoadString(kStandardTableFile);
     while (!name.empty() && (name.front() == '\\' || name.front() == '/')) name.erase(0, 1);
-    const std::string path = m_app.GetProgramFolder() + "/" + name;
-    if (FileExists(path)) {
-        const bool was = m_openingTable;
-        m_openingTable = true;
-        CVxTreProfilDoc* doc = OpenWithTableTemplate(path);
-        m_openingTable = was;
-        OnTableOpened(doc);
-        if (doc != nullptr) return 1;
-    }
-    if (VxMessageBoxId(kNoTableAsk, MB_YESNO | MB_ICONQUESTION) == IDYES) {
-        OnOpenTable(false);
-        if (!GetTableDocuments().empty()) return 1;
-    }
+    const std::string beside = m_app.GetProgramFolder() + "/" + name;
+    std::vector<std::string> places;
+    if (!m_standardRemembered.empty() && Resolved(m_standardRemembered) != Resolved(beside))
+        places.push_back(m_standardRemembered);
+    places.push_back(beside);
+    return places;
+}
+
+bool CProLibAppLayer::IsStandardTableOpen() const {
+    for (CVxTreProfilDoc* doc : GetTableDocuments())
+        if (doc->GetTableRun() != nullptr && !doc->GetTableRun()->IsUserTable()) return true;
+    return false;
+}
+
+int CProLibAppLayer::OpenStandardTable() {
+    if (IsStandardTableOpen()) return 1;
+    const std::vector<std::string> places = GetStandardTablePlaces();
+    for (const std::string& path : places)
+        if (FileExists(path) && OpenCandidate(path) != nullptr) return 1;
+    std::string where;
+    for (const std::string& path : places) where += (where.empty() ? "" : "\n") + path;
+    if (VxMessageBox(FormatInsertId(kNoStandardTableAsk, {where}), MB_YESNO | MB_ICONQUESTION) ==
+            IDYES &&
+        OnOpenTable(false) != nullptr)
+        return 1;
+    // The user's own tables stay usable without the standard one.
+    if (!GetTableDocuments().empty()) return 1;
     VxMessageBoxId(kNoTable, MB_OK | MB_ICONEXCLAMATION);
     return 0;
 }
@@ -370,6 +411,12 @@ CVxTreProfilDoc* CProLibAppLayer::OnOpenTable(bool textMode) {
     return doc;
 }
 
+void CProLibAppLayer::BringForward(CVxTreProfilDoc* table) {
+    if (table == nullptr) return;
+    SetTableWindowsHidden(false);
+    if (CVxMDIFrameWnd* main = m_app.GetMainFrame()) main->ActivateDocument(table);
+}
+
 void CProLibAppLayer::RememberOpenTables() {
     bool standardTaken = false;
     for (CVxTreProfilDoc* doc : GetTableDocuments()) {
@@ -389,14 +436,17 @@ void CProLibAppLayer::RememberOpenTables() {
 
 bool CProLibAppLayer::OnCommand(unsigned id) {
     switch (id) {
-        case kCmdNewTable:
-            OnTableOpened(NewTable());
+        case kCmdNewTable: {
+            CVxTreProfilDoc* made = NewTable();
+            OnTableOpened(made);
+            BringForward(made);
             return true;
+        }
         case kCmdOpenTable:
-            OnOpenTable(false);
+            BringForward(OnOpenTable(false));
             return true;
         case kCmdOpenTableText:
-            OnOpenTable(true);
+            BringForward(OnOpenTable(true));
             return true;
         case kCmdShowTables:
             SetTableWindowsHidden(!m_hidden);
@@ -426,6 +476,7 @@ bool CProLibAppLayer::OnCommand(unsigned id) {
             m_userRecent.back().clear();
         }
         OnTableOpened(doc);
+        BringForward(doc);
         return true;
     }
     return false;

@@ -67,9 +67,20 @@ public:
     // Whether an open table has the path (both resolved to the file's full path).
     bool IsTableOpen(const std::string& path) const;
     void ReopenLastUserTable();
-    // Makes sure a timber table is open: an open one, "tretverrsnitt.tpr" in the program folder,
-    // or one the user finds (22400); 22401 when none. 1 when a table is open.
+    // The start, before the documents open: the standard table and, beside it, the user's last
+    // table, so that a project opened next finds its profiles in either. The standard table is
+    // the one the last session had open ("SisteProfiler"), else "tretverrsnitt.tpr" beside the
+    // program; a user table the list named that is gone is told (22419, with its folder).
+    void OpenStartTables();
+    // Makes sure a standard table (one that is not a user table) is open: an open one, one of
+    // the places of GetStandardTablePlaces, or one the user finds after being told where it was
+    // looked for (22420); 22401 when no table at all is open then. 1 when a table is open.
     int OpenStandardTable();
+    // Where the standard table is looked for, in order: the one the last session had open (also
+    // when its file is gone), then "tretverrsnitt.tpr" in the program folder.
+    std::vector<std::string> GetStandardTablePlaces() const;
+    // Whether an open table is not a user table.
+    bool IsStandardTableOpen() const;
     // After a project opened: its profiles looked for in the user's recent table, then in
     // "Egendef1.tpr", then in a table the user finds (22402); 22403 when still missing.
     int CheckTables(CPxtDocument* project);
@@ -78,6 +89,9 @@ public:
     CProLibProfil* NewUserProfil();
     // The open-table command (26201, 26203 in text mode): file dialog, then the table.
     CVxTreProfilDoc* OnOpenTable(bool textMode);
+    // A table the user opened from the menu is the window the user works in next: the table
+    // windows are shown and its window is made the active one (nothing for null).
+    void BringForward(CVxTreProfilDoc* table);
     // At program end: the recent-table lists take the open tables' paths. The documents are
     // then closed with the rest, each modified one asked about first.
     void RememberOpenTables();
@@ -98,6 +112,10 @@ private:
     CPxtWinApp& m_app;
     CVxProfilMDTemplate* m_template = nullptr;
     std::string m_standardRecent;
+    // The standard table the settings named, also when its file is gone.
+    std::string m_standardRemembered;
+    // The user's last table as the settings named it, when its file is gone (told at the start).
+    std::string m_userRecentGone;
     std::array<std::string, kUserRecentCount> m_userRecent;
     bool m_hidden = false;
     bool m_loaded = false;

@@ -6,6 +6,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxColInfo.h"
 #include "framework/data/tests/test_records.h"
+#include "framework/ui/PxtListItemNode.h"
 #include "framework/ui/PxtListNode.h"
 #include "framework/ui/VxControlSource.h"
 #include "framework/ui/VxMemoryTree.h"
@@ -158,6 +159,21 @@ TEST(ListItemNode, TheLabelFollowsTheRecordAndTheTitleFollowsTheSelectedItem) {
     // Another column changes no label.
     l.Record(1)->ChangeInt(7, 0, nullptr, kInt);
     EXPECT_EQ(l.Labels(), (Texts{"ny", "valgt"}));
+}
+
+// An item at the top of its tree has no list to name: its caption is its own label, with no
+// ": " before it (a window's title ends "Tabell - Rot", never "Tabell - : Rot").
+TEST(ListItemNode, AnItemAtTheTopIsCaptionedByItsOwnLabel) {
+    CVxMemoryTree tree;
+    auto* top = new CPxtListItemNode;
+    const CTreeItemRef item(tree.InsertItem("Rot", 1, 2, nullptr, TVI_ROOT, TVI_LAST, top), &tree);
+    EXPECT_EQ(top->GetText(), "Rot");
+    // Below an item without a label the same.
+    auto* below = new CPxtListItemNode;
+    const HTREEITEM blank = tree.InsertItem("", 1, 2, nullptr, TVI_ROOT, TVI_LAST, nullptr);
+    tree.InsertItem("Under", 1, 2, nullptr, blank, TVI_LAST, below);
+    EXPECT_EQ(below->GetText(), "Under");
+    (void)item;
 }
 
 TEST(ListItemNode, AnEditedLabelIsWrittenIntoTheRecordAndShownByItsNotice) {

@@ -128,7 +128,7 @@ void CVxDidArevezApp::NewDocument(int ask) {
 }
 
 void CVxDidArevezApp::ReopenLastTable() {
-    Tables().ReopenLastUserTable();
+    Tables().OpenStartTables();
 }
 
 int CVxDidArevezApp::AreProfilesAvailable(CPxtDocument* document) {
@@ -180,7 +180,6 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     // the program's; the desktop entry of the same name shows it too.
     steps.icon = ProgramIcon();
     steps.createMainFrame = [this] { return new beamcalc::CMainFrame(this); };
-    steps.newWindowMaker = [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); };
     steps.restoreLayout = [](CVxMDIFrameWnd& frame) {
         static_cast<beamcalc::CMainFrame&>(frame).RestoreToolBarState();
     };

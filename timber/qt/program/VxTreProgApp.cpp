@@ -69,8 +69,7 @@ bool CVxTreProgApp::Start(const std::string& executable, const std::vector<std::
     };
     steps.icon = GetProgramIcon();
     steps.createMainFrame = [this] { return CreateMainFrame(); };
-    steps.newWindowMaker = [this](CPxtDocument& doc) { return CreateDocumentFrame(doc); };
-    steps.beforeDocuments = [this] { Tables().ReopenLastUserTable(); };
+    steps.beforeDocuments = [this] { Tables().OpenStartTables(); };
     steps.afterShow = [this] {
         Tables().OpenStandardTable();
         Tables().SetTableWindowsHidden(true);

@@ -5,7 +5,8 @@
 // with the annex commands 32845 "Default" and 32847 "Norsk", File New without a model dialog, and
 // the start-up: registry key from string 1900, recent files, the table layer, the main template
 // (id 3: the program's document in its three-pane frame with the model tree), the table template,
-// the main window, the command line's file or the most recent one, and a timber table open, its
+// the main window, the tables of the last session (the standard table and the user's last one),
+// the command line's file or the most recent one, and a standard timber table open, the table
 // windows hidden. A program gives its module, name, formats, document and windows.
 #pragma once
 

@@ -261,14 +261,21 @@ TEST_F(TableAppTest, NewUserSectionMakesAnUntitledTable) {
     EXPECT_EQ(Tables().GetTableDocuments().size(), 1u);
 }
 
-// Start-up: the standard table beside the program opens; without it the user is asked.
+// Start-up: the standard table beside the program opens; without it the user is asked, told where
+// it was looked for.
 TEST_F(TableAppTest, StartUpFindsTheStandardTableOrAsks) {
     Start();
-    // No table: No gives 22401.
+    // No table: the question names the file beside the program; No gives 22401.
     box.QueueAnswer(IDNO);
     EXPECT_EQ(Tables().OpenStandardTable(), 0);
     ASSERT_EQ(box.Calls().size(), 2u);
-    EXPECT_EQ(box.Calls()[0].text, LoadString(22400));
+    EXPECT_EQ(box.Calls()[0].text,
+              "Programmet finner ikke standardtabellen med tverrsnitt.\nDen ble lett etter "
+              "her:\n" +
+                  Root() +
+                  "/prog/tretverrsnitt.tpr\n\u00d8nsker du \u00e5 s\u00f8ke etter en "
+                  "tverrsnittstabell?");
+    EXPECT_EQ(box.Calls()[0].type, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));
     EXPECT_EQ(box.Calls()[1].text, LoadString(22401));
     // Yes opens the file dialog (cancelled: 22401 again).
     box.QueueAnswer(IDYES);
@@ -298,6 +305,89 @@ TEST_F(TableAppTest, StartUpFindsTheStandardTableOrAsks) {
     // An open table is enough.
     EXPECT_EQ(Tables().OpenStandardTable(), 1);
     EXPECT_EQ(Tables().GetTableDocuments().size(), 1u);
+}
+
+// The start opens the standard table beside the user's last table, before any project: the one
+// the last session had ("SisteProfiler"), else the one beside the program. A table that is not
+// found is named with where it was looked for, and the start goes on without it.
+TEST_F(TableAppTest, TheStartOpensTheStandardTableBesideTheUsersLastTable) {
+    struct Case {
+        const char* what;
+        bool besideProgram;      // "tretverrsnitt.tpr" in the program folder
+        const char* remembered;  // "SisteProfiler" (relative to the work folder), or ""
+        bool rememberedExists;
+        bool userTableExists;           // "SisteSveisProfiler" 1 names "mine.tpr"
+        std::vector<std::string> open;  // the open tables afterwards, in order (file names)
+        std::vector<std::string> told;  // the messages, in order
+    };
+    const std::vector<Case> cases = {
+        {"beside the program", true, "", false, true, {"tretverrsnitt.tpr", "mine.tpr"}, {}},
+        {"the last session's", true, "annen.tpr", true, true, {"annen.tpr", "mine.tpr"}, {}},
+        {"the last session's gone",
+         true,
+         "annen.tpr",
+         false,
+         true,
+         {"tretverrsnitt.tpr", "mine.tpr"},
+         {}},
+        {"the user's gone",
+         true,
+         "",
+         false,
+         false,
+         {"tretverrsnitt.tpr"},
+         {"Finner ikke tverrsnittstabellen mine.tpr.\nDen ble lett etter i @work."}},
+        {"none",
+         false,
+         "annen.tpr",
+         false,
+         true,
+         {"mine.tpr"},
+         {"Programmet finner ikke standardtabellen med tverrsnitt.\nDen ble lett etter her:\n"
+          "@work/annen.tpr\n@prog/tretverrsnitt.tpr\n\u00d8nsker du \u00e5 s\u00f8ke etter en "
+          "tverrsnittstabell?"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const std::string folder = Root() + "/work";
+        const auto expand = [&](std::string text) {
+            for (const auto& [at, path] : {std::pair{std::string("@work"), folder},
+                                           std::pair{std::string("@prog"), Root() + "/prog"}})
+                for (std::size_t i = text.find(at); i != std::string::npos; i = text.find(at))
+                    text.replace(i, at.size(), path);
+            return text;
+        };
+        if (c.besideProgram) WriteStandard();
+        if (c.rememberedExists)
+            WriteTable(folder + "/" + c.remembered, 0, {{kGlue, "140x315", 0.315, 0.140}});
+        if (c.userTableExists)
+            WriteTable(folder + "/mine.tpr", 1, {{"//OPS/NOR/TIM/R/EGENK0", "a", 0.1, 0.05}});
+        {
+            CAppUserFile settings;
+            settings.WriteString("SisteSveisProfiler", "SveisProfil1", folder + "/mine.tpr");
+            settings.WriteString("SisteProfiler", "Profil",
+                                 *c.remembered != '\0' ? folder + "/" + c.remembered : "");
+        }
+        const std::size_t before = box.Calls().size();
+        Start();
+        Tables().OpenStartTables();
+        // The check at the end of the start asks only when no standard table is open.
+        if (!Tables().IsStandardTableOpen()) box.QueueAnswer(IDNO);
+        EXPECT_EQ(Tables().OpenStandardTable(), 1);
+        std::vector<std::string> open;
+        for (CVxTreProfilDoc* doc : Tables().GetTableDocuments())
+            open.push_back(std::filesystem::path(doc->GetPathName()).filename().string());
+        EXPECT_EQ(open, c.open);
+        std::vector<std::string> told;
+        for (std::size_t i = before; i < box.Calls().size(); ++i)
+            told.push_back(box.Calls()[i].text);
+        std::vector<std::string> expected;
+        for (const std::string& text : c.told) expected.push_back(expand(text));
+        EXPECT_EQ(told, expected);
+        EXPECT_EQ(Tables().IsStandardTableOpen(), c.besideProgram);
+    }
 }
 
 // The table check after a project opened: the user's recent table, then "Egendef1.tpr", then

@@ -387,7 +387,8 @@ void C3WaySplitterFrame::UpdateTitle() {
     // The document's own title stays whole, whatever it holds; only the caption is this frame's.
     CVxMDIChildWnd::UpdateTitle();
     std::string caption;
-    GetSelectedCaption(caption);
+    // Nothing selected (or an item without a caption): the title ends with the document's.
+    if (!GetSelectedCaption(caption) || caption.empty()) return;
     setWindowTitle(windowTitle() + " - " + QString::fromStdString(caption));
 }
 

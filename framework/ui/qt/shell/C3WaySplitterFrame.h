@@ -95,7 +95,8 @@ public:
     void ShowGraphicDataGroup(CVxChangeView* group) override;
     void RefreshTitle() override { UpdateTitle(); }
 
-    // The document's title, " - " and the selected item's caption.
+    // The document's title (with its window number), then " - " and the selected item's
+    // caption when it has one.
     void UpdateTitle() override;
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(CVxCmdUI& ui) override;

@@ -14,6 +14,7 @@
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxMultiDocTemplate.h"
 #include "framework/output/VxPrintFile.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
@@ -441,6 +442,13 @@ bool CVxMDIFrameWnd::HelpFileExists(const std::string& path) const {
     return !path.empty() && PathExists(path);
 }
 
+bool CVxMDIFrameWnd::NewWindowOf(CPxtDocument& document) {
+    // The window the document's own template makes: a table's window shows the table's tree,
+    // a project's the project's.
+    CVxMultiDocTemplate* docTemplate = document.GetDocTemplate();
+    return docTemplate != nullptr && docTemplate->CreateNewFrame(document);
+}
+
 void CVxMDIFrameWnd::Cascade() {
     m_arrangeCommand = kCmdWindowCascade;
     int offset = 0;
@@ -461,8 +469,8 @@ bool CVxMDIFrameWnd::OnCommand(unsigned id) {
             ChooseFromAllWindows();
             return true;
         case kCmdWindowNew:
-            if (CVxMDIChildWnd* child = GetActiveChild(); child != nullptr && newWindowMaker)
-                newWindowMaker(*child->GetDocument());
+            if (CVxMDIChildWnd* child = GetActiveChild(); child != nullptr)
+                NewWindowOf(*child->GetDocument());
             return true;
         case kCmdWindowArrangeIcons:
         case kCmdWindowTileAcross:
@@ -515,9 +523,13 @@ bool CVxMDIFrameWnd::OnUpdateCommand(CVxCmdUI& ui) {
             ui.Enable(GetListedChildren().size() > kWindowListEntries);
             ui.visible = ui.enabled;
             return true;
-        case kCmdWindowNew:
-            ui.Enable(GetActiveChild() != nullptr && static_cast<bool>(newWindowMaker));
+        case kCmdWindowNew: {
+            CVxMDIChildWnd* child = GetActiveChild();
+            CVxMultiDocTemplate* docTemplate =
+                child != nullptr ? child->GetDocument()->GetDocTemplate() : nullptr;
+            ui.Enable(docTemplate != nullptr && docTemplate->HasWindows());
             return true;
+        }
         case kCmdWindowArrangeIcons:
         case kCmdWindowTileAcross:
         case kCmdWindowTileDown:

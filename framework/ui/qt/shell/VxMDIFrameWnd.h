@@ -68,6 +68,9 @@ public:
     void ActivateChild(CVxMDIChildWnd* child);
     // Activates the first window of the document.
     void ActivateDocument(CPxtDocument* document);
+    // A new window of the document as its template makes them (Window > New window); false
+    // when the template makes none.
+    bool NewWindowOf(CPxtDocument& document);
     // Numbers the document's windows (":1", ":2" when more than one) and sets their titles.
     void UpdateFrameCounts(CVxDocument* document);
     // Whether the frame may close: the last window of a document asks to save it.
@@ -128,9 +131,6 @@ public:
     // The routing chain: focused control and its windows, view, document, child frame, main
     // frame, application.
     std::vector<CVxCmdTarget*> RoutingChain() const;
-
-    // Makes a window of the active document's template for its document (Window > New window).
-    std::function<bool(CPxtDocument&)> newWindowMaker;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -52,7 +52,6 @@ bool CVxProgramStart::Start(const Steps& steps, const std::string& executable,
     QGuiApplication::setDesktopFileName(QString::fromStdString(steps.programName));
     CVxMDIFrameWnd* frame = steps.createMainFrame ? steps.createMainFrame() : nullptr;
     if (frame == nullptr) return false;
-    frame->newWindowMaker = steps.newWindowMaker;
     frame->resize(kFirstWidth, kFirstHeight);
     frame->RestoreBarState();
     if (steps.restoreLayout) steps.restoreLayout(*frame);

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-class CPxtDocument;
 class CPxtWinApp;
 class CQtClipboard;
 class CQtCommonDialogs;
@@ -37,8 +36,6 @@ public:
         QIcon icon;
         // The main window (it becomes the application's); null stops the start-up.
         std::function<CVxMDIFrameWnd*()> createMainFrame;
-        // A new window of a document in the main window (Window > New window).
-        std::function<bool(CPxtDocument&)> newWindowMaker;
         // The program's own layout of the main window restored, before its placement.
         std::function<void(CVxMDIFrameWnd&)> restoreLayout;
         // Before the documents are opened, and after the main window is shown.

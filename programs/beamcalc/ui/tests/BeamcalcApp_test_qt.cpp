@@ -57,6 +57,7 @@
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/StatBjelkVxRec.h"
 #include "timber/qt/tests/TableMenuChecks.h"
+#include "timber/qt/tests/TableWindowChecks.h"
 
 namespace {
 
@@ -122,6 +123,19 @@ TEST_F(BeamcalcAppTest, TheFileMenuCarriesEveryTableCommand) {
     CVxDidArevezApp app;
     ASSERT_TRUE(app.Start(Exe(), {}, false));
     tablemenutest::CheckTableMenu(*app.GetMainFrame(), app.Tables(), m_boxes, m_dialogs, Root());
+}
+
+// A table opened from the menu comes to the front over the maximised document, the Window menu
+// brings forward and marks the window chosen there, and a new window of a table shows its tree.
+TEST_F(BeamcalcAppTest, TableWindowsComeForwardAndEachShowsItsTable) {
+    CVxDidArevezApp app;
+    ASSERT_TRUE(app.Start(Exe(), {}, false));
+    tablewindowtest::CheckTableWindows(*app.GetMainFrame(), app.Tables(), m_dialogs, Root(),
+                                       [&app]() -> CVxMDIChildWnd* {
+                                           if (!FileNew(app)) return nullptr;
+                                           return app.GetMainFrame()->GetActiveChild();
+                                       });
+    app.ExitInstance();
 }
 
 TEST_F(BeamcalcAppTest, WithoutItsProgramFolderTheProgramStops) {

@@ -222,7 +222,8 @@ TEST_F(BeamcalcAppTest, TheUtilisationGraphTemplateComesWithItsWindows) {
 }
 
 TEST_F(BeamcalcAppTest, ReopensTheLastTableAndShowsTheCredits) {
-    // The user's recent table of the last session opens again at the start, hidden.
+    // The user's recent table of the last session opens again at the start, hidden, beside the
+    // standard table (which opens first).
     const std::string mine = Path("mine.tpr");
     tabletest::WriteTable(mine, 1, {{"//OPS/NOR/TIM/R/EGENK0", "egen", 0.1, 0.05}});
     {
@@ -234,7 +235,8 @@ TEST_F(BeamcalcAppTest, ReopensTheLastTableAndShowsTheCredits) {
     std::vector<std::string> paths;
     for (CVxTreProfilDoc* table : app.Tables().GetTableDocuments())
         paths.push_back(table->GetPathName());
-    EXPECT_EQ(paths, (std::vector<std::string>{mine}));
+    EXPECT_EQ(paths, (std::vector<std::string>{Root() + "/bin/tretverrsnitt.tpr", mine}));
+    EXPECT_TRUE(app.Tables().AreTableWindowsHidden());
     EXPECT_TRUE(ProjectWindows(app).empty());
 
     // The credits: dialog 500 with its text and one button.

@@ -340,6 +340,10 @@ TEST_F(TimberWindowTest, TableCommandsSetTheProfilWhileTheTableWindowsAreHidden)
         if (open->GetTableRun()->IsUserTable()) table = open;
     ASSERT_NE(table, nullptr);
     ASSERT_NE(panel->FindBranch(table), nullptr);
+    // The table opened from the menu came to the front with the table windows shown; they are
+    // hidden again with the switch.
+    ASSERT_FALSE(m_app->Tables().AreTableWindowsHidden());
+    ASSERT_TRUE(Command(kCmdShowTables));
     ASSERT_TRUE(m_app->Tables().AreTableWindowsHidden());
 
     QTreeWidgetItem* item = ProfilItem(panel->GetTree(), "60x240");

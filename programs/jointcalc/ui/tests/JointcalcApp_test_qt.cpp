@@ -38,6 +38,7 @@
 #include "timber/TreMaterVxRec.h"
 #include "timber/qt/tests/TableAppFixture.h"
 #include "timber/qt/tests/TableMenuChecks.h"
+#include "timber/qt/tests/TableWindowChecks.h"
 
 namespace jointcalc {
 namespace {
@@ -92,6 +93,17 @@ TEST_F(JointcalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
 TEST_F(JointcalcAppTest, TheFileMenuCarriesEveryTableCommand) {
     auto& app = Start();
     tablemenutest::CheckTableMenu(*app.GetMainFrame(), app.Tables(), m_boxes, m_dialogs, Root());
+}
+
+// A table opened from the menu comes to the front over the maximised document, the Window menu
+// brings forward and marks the window chosen there, and a new window of a table shows its tree.
+TEST_F(JointcalcAppTest, TableWindowsComeForwardAndEachShowsItsTable) {
+    auto& app = Start();
+    tablewindowtest::CheckTableWindows(*app.GetMainFrame(), app.Tables(), m_dialogs, Root(),
+                                       [this]() -> CVxMDIChildWnd* {
+                                           NewDocument();
+                                           return Frame();
+                                       });
 }
 
 TEST_F(JointcalcAppTest, ANewDocumentShowsFiveGroupsAndResultChildrenFollowTheForceSets) {

@@ -243,6 +243,21 @@ protected:
         EXPECT_TRUE(answered);
     }
 
+    // The table opened with 26201 through the file dialog: its window comes to the front; the
+    // user goes back to the document through the Window menu's list.
+    void OpenTableAndReturn(const std::string& path) {
+        CVxTreTverrDoc* doc = Document();
+        m_dialogs.QueueFile(path);
+        Run(kCmdOpenTable);
+        ASSERT_NE(m_app->GetMainFrame()->GetActiveChild(), nullptr);
+        ASSERT_NE(m_app->GetMainFrame()->GetActiveChild()->GetDocument(), doc);
+        const std::vector<CVxMDIChildWnd*> listed = m_app->GetMainFrame()->GetListedChildren();
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            if (listed[i]->GetDocument() == doc)
+                Run(kCmdFirstWindowListEntry + static_cast<unsigned>(i));
+        ASSERT_EQ(Document(), doc);
+        Activate();
+    }
     // Started without a table (the offer to open one declined) and given a new document, its
     // window active. Fails fatally without one.
     void StartWithANewDocument() {
@@ -453,9 +468,7 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
                            {planed, "48x198", 0.198, 0.048},
                            {planed, "48x223", 0.223, 0.048}});
     StartWithANewDocument();
-    m_dialogs.QueueFile(table);
-    Run(kCmdOpenTable);
-    Activate();
+    OpenTableAndReturn(table);
     CTreTverrAnalVxRec* run = Document()->GetRun();
     QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
@@ -504,6 +517,163 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
     EXPECT_EQ(chosenAgain(), planedName + " / 48x223");
 }
 
+// A table of one's own, made and saved, and the program started again with the same home and
+// settings: the standard table beside the program opens at the start beside the user's table, the
+// last document opens without a question about tables, and its geometry form offers the standard
+// table's groups, from which sizing takes the next size. C24, service class 1, class B, N 20 kN and
+// My 4 kNm: nmyz' 1.1676 on 45x195 (fails) and 0.9429 on 45x220 (holds), see above.
+TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTable) {
+    const std::string standard = Root() + "/bin/tretverrsnitt.tpr";
+    tabletest::WriteTable(standard, 0,
+                          {{tabletest::kSawn, "45x195", 0.195, 0.045},
+                           {tabletest::kSawn, "45x220", 0.220, 0.045},
+                           {tabletest::kGlue, "90x225", 0.225, 0.090},
+                           {tabletest::kGlue, "90x270", 0.270, 0.090}});
+    const std::string own = Root() + "/home/tabeller/egne.tpr";
+    const std::string project = Root() + "/home/bjelke.vxq";
+    const QString sawn = "Tverrsnitt av skurlast";
+    const QString glulam = "Standard tverrsnitt av limtre";
+
+    // The choice tree's item of the profile under the table of that name; null when none.
+    auto itemIn = [](QTreeWidget* choice, const QString& tableName,
+                     const QString& name) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
+            if ((*it)->text(0) == name && (*it)->parent() != nullptr &&
+                (*it)->parent()->text(0) == tableName)
+                return *it;
+        return nullptr;
+    };
+
+    // ---- the first session: a document on 45x195, and a table of the user's own ----
+    m_app = std::make_unique<CVxTreTverrApp>();
+    ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
+    m_app->GetMainFrame()->resize(1100, 800);
+    EXPECT_TRUE(m_boxes.Calls().empty());
+    Run(kCmdFileNew);
+    CVxTreTverrDoc* doc = Document();
+    ASSERT_NE(doc, nullptr);
+    Activate();
+    QWidget* material = Form(kCmdTreProgMaterial);
+    ASSERT_NE(material, nullptr);
+    Choose(material, 22508, "C24");
+    Choose(material, 1036, "1");
+    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+    ASSERT_NE(geometry, nullptr);
+    // The table windows shown (the switch in File > Tverrsnittstabeller), then "Nytt
+    // egendefinert tverrsnitt" on the geometry form: a sawn table of the user's own, its new
+    // profile shown in the table's window, where the user types 60x240 and saves the table.
+    Run(kCmdShowTables);
+    ASSERT_FALSE(m_app->Tables().AreTableWindowsHidden());
+    bool asked = false;
+    tabletest::OnModal<CTreTabellDlg>([&](CTreTabellDlg* kind) {
+        asked = true;
+        tabletest::ClickOk(kind);
+    });
+    ASSERT_TRUE(geometry->OnCommand(kCmdNewUserProfil));
+    QApplication::processEvents();
+    ASSERT_TRUE(asked);
+    Activate();  // the main window again after the dialog
+    ASSERT_EQ(m_app->Tables().GetTableDocuments().size(), 2u);
+    CVxTreProfilDoc* mine = m_app->Tables().GetTableDocuments().back();
+    ASSERT_TRUE(mine->GetTableRun()->IsUserTable());
+    auto* tableFrame = dynamic_cast<C3WaySplitterFrame*>(m_app->GetMainFrame()->GetActiveChild());
+    ASSERT_NE(tableFrame, nullptr);
+    ASSERT_EQ(tableFrame->GetDocument(), mine);
+    QWidget* profilForm = tableFrame->GetFormPaneView();
+    ASSERT_NE(profilForm, nullptr);
+    TypeInto(profilForm, 21732, "60x240");
+    TypeInto(profilForm, 21700, QString::fromStdString(Number3(0.240)));
+    TypeInto(profilForm, 21704, QString::fromStdString(Number3(0.060)));
+    CProLibProfilTabell* list = mine->GetTreRun()->FindTableByKind(5);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetAt(0)->GetText(0), "60x240");
+    m_dialogs.QueueFile(own);
+    Run(kCmdFileSave);
+    ASSERT_TRUE(std::filesystem::exists(own));
+    EXPECT_FALSE(mine->IsModified());
+    // Back to the document through the Window menu's list.
+    const std::vector<CVxMDIChildWnd*> listed = m_app->GetMainFrame()->GetListedChildren();
+    std::size_t entry = listed.size();
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (listed[i]->GetDocument() == doc) entry = i;
+    ASSERT_LT(entry, listed.size());
+    Run(kCmdFirstWindowListEntry + static_cast<unsigned>(entry));
+    ASSERT_EQ(Document(), doc);
+    CTreTverrAnalVxRec* run = doc->GetRun();
+    // The user goes back to the standard 45x195 for this member.
+    geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+    ASSERT_NE(geometry, nullptr);
+    QTreeWidget* choice = geometry->GetPanel()->GetTree();
+    choice->expandAll();
+    QApplication::processEvents();
+    QTreeWidgetItem* item = itemIn(choice, sawn, "45x195");
+    ASSERT_NE(item, nullptr);
+    DoubleClick(choice, item);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+    SetLengthWithoutBuckling(geometry, "3000");
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    EnterLoadSet(grid, 1, "20", "4", "B Halv\u00e5rs");
+    m_dialogs.QueueFile(project);
+    Run(kCmdFileSave);
+    ASSERT_TRUE(std::filesystem::exists(project));
+
+    // Leaving: everything is saved, nothing is asked.
+    EXPECT_TRUE(m_boxes.Calls().empty());
+    EXPECT_TRUE(m_app->GetMainFrame()->close());
+    m_app->ExitInstance();
+    treprogtest::CloseApplication(m_app);
+    EXPECT_TRUE(m_boxes.Calls().empty());
+    {
+        const CAppUserFile settings;
+        EXPECT_EQ(settings.GetString("SisteProfiler", "Profil", ""), standard);
+        EXPECT_EQ(settings.GetString("SisteSveisProfiler", "SveisProfil1", ""), own);
+    }
+
+    // ---- the second session, with the same home and settings ----
+    C3WaySplitterFrame::ResetShownCount();
+    m_app = std::make_unique<CVxTreTverrApp>();
+    ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
+    m_app->GetMainFrame()->resize(1100, 800);
+    // Not a question about tables: both are open, the standard one first.
+    for (const auto& call : m_boxes.Calls()) ADD_FAILURE() << call.text;
+    std::vector<std::string> open;
+    for (CVxTreProfilDoc* table : m_app->Tables().GetTableDocuments())
+        open.push_back(table->GetPathName());
+    EXPECT_EQ(open, (std::vector<std::string>{standard, own}));
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_EQ(Document()->GetPathName(), project);
+    Activate();
+    run = Document()->GetRun();
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+
+    // The geometry form offers both tables: the standard one with its sawn and glulam tables.
+    geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+    ASSERT_NE(geometry, nullptr);
+    choice = geometry->GetPanel()->GetTree();
+    choice->expandAll();
+    QApplication::processEvents();
+    EXPECT_EQ(geometry->GetPanel()->GetRoot()->childCount(), 2);
+    for (CVxTreProfilDoc* table : m_app->Tables().GetTableDocuments())
+        EXPECT_NE(geometry->GetPanel()->FindBranch(table), nullptr) << table->GetPathName();
+    EXPECT_NE(itemIn(choice, "Egendefinert konstruksjonsvirke", "60x240"), nullptr);
+    // A glulam size of the standard table can be picked (and the sawn one picked back).
+    item = itemIn(choice, glulam, "90x270");
+    ASSERT_NE(item, nullptr);
+    DoubleClick(choice, item);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "90x270");
+    item = itemIn(choice, sawn, "45x195");
+    ASSERT_NE(item, nullptr);
+    DoubleClick(choice, item);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+
+    // Sizing steps through the standard sawn table: 45x195 fails, 45x220 holds.
+    Calculate(true);
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_NEAR(Nmyz(0), 0.2255 + 11.019 / 15.36, 5e-4);
+}
+
 // Sizing tells which section became which: a message box once the calculation has ended, and
 // the lasting text of the status bar, which the end of the calculation, the prompts of a menu and
 // the forms the user opens leave standing, and the user's next edit takes away. A plain check and
@@ -514,9 +684,7 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
 // My 6 kNm on 45x220 0.2255 + 1.0761 = 1.3016.
 TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit) {
     StartWithANewDocument();
-    m_dialogs.QueueFile(m_table);
-    Run(kCmdOpenTable);
-    Activate();
+    OpenTableAndReturn(m_table);
     CTreTverrAnalVxRec* run = Document()->GetRun();
     QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
@@ -629,9 +797,7 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         table, 0,
         {{tabletest::kSawn, "45x195", 0.195, 0.045}, {tabletest::kSawn, "0x0", 0.0, 0.0}});
     StartWithANewDocument();
-    m_dialogs.QueueFile(table);
-    Run(kCmdOpenTable);
-    Activate();
+    OpenTableAndReturn(table);
     CVxTreTverrDoc* doc = Document();
     CTreTverrAnalVxRec* run = doc->GetRun();
     QWidget* material = Form(kCmdTreProgMaterial);
@@ -726,7 +892,8 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
     m_app->GetMainFrame()->resize(1100, 800);
     ASSERT_EQ(m_boxes.Calls().size(), 2u);
-    EXPECT_EQ(m_boxes.Calls()[0].text, LoadString(22400));
+    EXPECT_EQ(m_boxes.Calls()[0].text, FormatInsertId(22420, {Root() + "/bin/tretverrsnitt.tpr"}));
+    EXPECT_NE(m_boxes.Calls()[0].text.find(Root() + "/bin/tretverrsnitt.tpr"), std::string::npos);
     EXPECT_EQ(m_boxes.Calls()[1].text, LoadString(22401));
     EXPECT_TRUE(m_app->Tables().GetTableDocuments().empty());
 
@@ -1027,9 +1194,7 @@ TEST_F(SectioncalcAcceptanceTest, ThreeLoadSetsPrintCleanInFullAndShort) {
 
 TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain) {
     StartWithANewDocument();
-    m_dialogs.QueueFile(m_table);
-    Run(kCmdOpenTable);
-    Activate();
+    OpenTableAndReturn(m_table);
     CVxTreTverrDoc* doc = Document();
     ASSERT_NE(doc, nullptr);
     QWidget* material = Form(kCmdTreProgMaterial);

@@ -49,6 +49,7 @@
 #include "timber/qt/program/tests/TreProgAppFixture.h"
 #include "timber/qt/tests/TableAppFixture.h"
 #include "timber/qt/tests/TableMenuChecks.h"
+#include "timber/qt/tests/TableWindowChecks.h"
 
 namespace sectioncalc {
 namespace {
@@ -113,6 +114,17 @@ TEST_F(SectioncalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
 TEST_F(SectioncalcAppTest, TheFileMenuCarriesEveryTableCommand) {
     auto& app = Start();
     tablemenutest::CheckTableMenu(*app.GetMainFrame(), app.Tables(), m_boxes, m_dialogs, Root());
+}
+
+// A table opened from the menu comes to the front over the maximised document, the Window menu
+// brings forward and marks the window chosen there, and a new window of a table shows its tree.
+TEST_F(SectioncalcAppTest, TableWindowsComeForwardAndEachShowsItsTable) {
+    auto& app = Start();
+    tablewindowtest::CheckTableWindows(*app.GetMainFrame(), app.Tables(), m_dialogs, Root(),
+                                       [this]() -> CVxMDIChildWnd* {
+                                           NewDocument();
+                                           return Frame();
+                                       });
 }
 
 TEST_F(SectioncalcAppTest, ANewDocumentShowsTheModelTree) {
@@ -481,7 +493,10 @@ TEST_F(SectioncalcAppTest, TableCommandsChangeTheUserTableAndSetTheProfil) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetCount(), 2);
 
-    // The table windows are hidden (as at the start): the table commands are not offered.
+    // The table opened from the menu came to the front with the table windows shown; hidden
+    // again (as at the start), the table commands are not offered.
+    ASSERT_FALSE(m_app->Tables().AreTableWindowsHidden());
+    Run(kCmdShowTables);
     ASSERT_TRUE(m_app->Tables().AreTableWindowsHidden());
     for (unsigned id : {kCmdNewTableProfil, kCmdEditTableProfil, kCmdRemoveTableProfil})
         EXPECT_FALSE(Enabled(view, id)) << id;
