@@ -62,6 +62,50 @@ TEST_F(BeamTextsWhole, EveryFormOfTheFirstWindowShowsItsTextsWhole) {
     EXPECT_GE(forms, 8);
 }
 
+// The support and span grids use the room of the form: one under the other while the pane is
+// narrow, side by side and each as high as the pane once it is wide enough for both (at the
+// first window size already).
+TEST_F(BeamTextsWhole, TheMainGeometryGridsUseTheRoomOfTheirForm) {
+    auto* main = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(main, nullptr);
+    QWidget* supports = dynamic_cast<CSpreadSheetView*>(main->GetNodeGrid()->GetSheet());
+    QWidget* spans = dynamic_cast<CSpreadSheetView*>(main->GetMemberGrid()->GetSheet());
+    ASSERT_TRUE(supports != nullptr && spans != nullptr);
+    const auto under = [&] { return supports->geometry().bottom() < spans->geometry().top(); };
+    const auto beside = [&] {
+        return supports->geometry().right() < spans->geometry().left() &&
+               supports->y() == spans->y();
+    };
+    // A main window narrower than the first leaves the form too narrow for both side by side.
+    const struct {
+        QSize main;
+        bool beside;
+    } cases[] = {{{860, kFirstHeight}, false},
+                 {{kFirstWidth, kFirstHeight}, true},
+                 {{1600, 1000}, true},
+                 {{860, kFirstHeight}, false}};
+    int stackedHeight = 0;
+    for (const auto& c : cases) {
+        m_app->GetMainFrame()->resize(c.main);
+        QApplication::processEvents();
+        const int form = main->GetForm()->height();
+        if (c.beside) {
+            EXPECT_TRUE(beside()) << c.main.width();
+            // Each grid runs down the form, higher than it was under the other.
+            EXPECT_GT(supports->height(), form * 3 / 4) << c.main.width();
+            EXPECT_GT(supports->height(), stackedHeight) << c.main.width();
+            EXPECT_EQ(spans->height(), supports->height()) << c.main.width();
+        } else {
+            EXPECT_TRUE(under()) << c.main.width();
+            // The two share the form's height.
+            EXPECT_GT(supports->height() + spans->height(), form / 2) << c.main.width();
+            stackedHeight = supports->height();
+        }
+        EXPECT_EQ(Lines(textswhole::CutTexts(main->GetForm())), "") << c.main.width();
+    }
+    EXPECT_GT(stackedHeight, 0);
+}
+
 TEST_F(BeamTextsWhole, ThePrintContentDialogOpensBigEnoughForItsItems) {
     ASSERT_TRUE(TreeCommand(kCmdNewCombination));
     std::vector<std::string> cut;
