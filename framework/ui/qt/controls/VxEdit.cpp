@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -77,6 +79,12 @@ bool CVxEdit::eventFilter(QObject* watched, QEvent* event) {
             return false;
         case QEvent::KeyPress:
             return OnKeyPress(static_cast<QKeyEvent*>(event));
+        case QEvent::Show:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            // The font and style the field shows in decide the width of its text.
+            if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) FitWidthToText(*line);
+            return false;
         default:
             return false;
     }
@@ -295,8 +303,45 @@ void CVxEdit::ShowValue() {
         line->setPlaceholderText(m_source->IsNotCalculated() ? QString::fromStdString(LoadString(
                                                                    CVxRecord::kTextNotCalculated))
                                                              : QString());
+        FitWidthToText(*line);
     }
     UpdateColours();
+}
+
+void CVxEdit::FitWidthToText(QLineEdit& line) {
+    const QString shown = line.text().isEmpty() ? line.placeholderText() : line.text();
+    if (shown.isEmpty()) return;
+    // The text with what the field keeps around it: the style's frame and padding, its text
+    // margins and the two pixels Qt's line edit leaves beside its text on each side. The field
+    // only widens: a shorter value keeps the width, so the form does not move while the user
+    // types.
+    const int needs = WholeTextWidth(line.fontMetrics(), shown) + TextFrameWidth(line);
+    if (needs > line.minimumWidth()) line.setMinimumWidth(needs);
+    // A template's greatest width is for the values it was drawn for; a longer text needs more.
+    if (needs > line.maximumWidth()) line.setMaximumWidth(needs);
+}
+
+int CVxEdit::WholeTextWidth(const QFontMetrics& metrics, const QString& text) {
+    // The advance may fall a pixel or two short of what the font draws (its last glyph's
+    // bearing): the width is the least at which the text is not elided.
+    int width = metrics.horizontalAdvance(text);
+    const int most = width + metrics.maxWidth();
+    while (width < most && metrics.elidedText(text, Qt::ElideRight, width) != text) ++width;
+    return width;
+}
+
+int CVxEdit::TextFrameWidth(const QLineEdit& line) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&line);
+    frame.rect = QRect(0, 0, 1000, std::max(line.height(), 1));
+    frame.lineWidth = line.hasFrame()
+                          ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &line)
+                          : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QRect contents = line.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &line);
+    const QMargins margins = line.textMargins();
+    return frame.rect.width() - contents.width() + margins.left() + margins.right() + 4;
 }
 
 void CVxEdit::UpdateColours() {

@@ -10,7 +10,9 @@
 #include "framework/ui/VxEditData.h"
 #include "framework/ui/qt/controls/VxDataControl.h"
 
+class QFontMetrics;
 class QLineEdit;
+class QString;
 
 class CVxEdit : public CVxDataControl {
 public:
@@ -64,6 +66,12 @@ protected:
     // The bound cell's display text, and its colours.
     void ShowValue();
     void UpdateColours();
+    // Keeps the field at least as wide as the text it shows (its value, or its placeholder).
+    static void FitWidthToText(QLineEdit& line);
+    // The pixels a line edit keeps beside its text: frame, padding, margins.
+    static int TextFrameWidth(const QLineEdit& line);
+    // The least width at which the font shows the text whole (not elided).
+    static int WholeTextWidth(const QFontMetrics& metrics, const QString& text);
     CVxRecord* GetCellRecord(int& column) const;
     // The text as a value within the limits; false after the conversion or limits message.
     // `outOfRange` tells that the text was a number the limits refused.

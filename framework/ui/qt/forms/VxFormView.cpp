@@ -1,6 +1,7 @@
 #include "framework/ui/qt/forms/VxFormView.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -109,7 +110,24 @@ bool CVxFormView::OnCommandHelp() {
     return true;
 }
 
+void CVxFormView::FlowSections() {
+    // A template that lets its sections flow (property "vxFlow" on the form) lays its top
+    // layout's sections side by side while the pane is wide enough for them, each then as high
+    // as the pane, and one under the other otherwise.
+    auto* box = qobject_cast<QBoxLayout*>(m_form->layout());
+    if (box == nullptr || !m_form->property("vxFlow").toBool()) return;
+    const QMargins margins = box->contentsMargins();
+    int sideBySide = margins.left() + margins.right() + box->spacing() * (box->count() - 1);
+    for (int i = 0; i < box->count(); ++i) sideBySide += box->itemAt(i)->sizeHint().width();
+    const QBoxLayout::Direction direction =
+        viewport()->width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (box->direction() == direction) return;
+    box->setDirection(direction);
+    box->activate();
+}
+
 void CVxFormView::StretchControls() {
+    FlowSections();
     const unsigned flags = m_formData.GetFlags();
     const bool wide = (flags & VX_FORM_STRETCHWIDTH) != 0;
     const bool high = (flags & VX_FORM_STRETCHHEIGHT) != 0;

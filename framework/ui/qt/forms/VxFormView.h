@@ -62,7 +62,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Sizes the form to the pane as its flags ask, after flowing its sections.
     void StretchControls();
+    void FlowSections();
 
     int m_templateId;
     QWidget* m_form;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -43,6 +44,15 @@ QLineEdit* EditLine(QWidget* editor) {
     if (auto* line = qobject_cast<QLineEdit*>(editor)) return line;
     auto* combo = qobject_cast<QComboBox*>(editor);
     return combo != nullptr ? combo->lineEdit() : nullptr;
+}
+
+// Whether the layout or one of the layouts inside it places the widget.
+bool LaysOut(const QLayout* layout, const QWidget* widget) {
+    if (layout == nullptr) return false;
+    if (layout->indexOf(widget) >= 0) return true;
+    for (int i = 0; i < layout->count(); ++i)
+        if (LaysOut(layout->itemAt(i)->layout(), widget)) return true;
+    return false;
 }
 
 QString TextOf(char32_t ch) {
@@ -205,6 +215,9 @@ RECT CSpreadSheetView::GetWindowRect() const {
 }
 
 void CSpreadSheetView::MoveWindow(const RECT& rect) {
+    // A sheet in a laid-out form is placed by the layout, which gives it the room the form
+    // has beside the other controls; placed by hand it would cover them (a toolbar above it).
+    if (parentWidget() != nullptr && LaysOut(parentWidget()->layout(), this)) return;
     setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
@@ -330,6 +343,8 @@ void CSpreadSheetView::OnCellPropertyChanged(int id, int col, int row, int col2,
     // A drop-down column's items and a column's header decide how wide it must be at least.
     if (id == SSP_ITEMS || (id == SSP_TEXT && row <= 0 && row2 >= 0))
         OnColWidthChanged(col >= 1 && col == col2 ? col : -1);
+    // ... and the texts of its cells.
+    if (id == SSP_TEXT && (row >= 1 || row2 != 0)) FitColumnsToText(col, row, col2, row2);
     // ... and its header row how high.
     if ((id == SSP_TEXT && row <= 0 && row2 >= 0) || id == SSP_FONT_NAME || id == SSP_FONT_SIZE)
         ApplyRowHeight(0);
@@ -342,27 +357,50 @@ int CSpreadSheetView::CharWidth() const {
     return std::max(metrics.averageCharWidth(), 1);
 }
 
+int CSpreadSheetView::TextWidth(const QFontMetrics& metrics, const QString& text) const {
+    if (text.isEmpty()) return 0;
+    return metrics.horizontalAdvance(text) +
+           2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) +
+           metrics.averageCharWidth();
+}
+
+int CSpreadSheetView::CellTextWidth(int col, int row) const {
+    const QModelIndex index = m_model->index(row - 1, col - 1);
+    const QString text = m_model->data(index, Qt::DisplayRole).toString();
+    if (text.isEmpty()) return 0;
+    const QVariant font = m_model->data(index, Qt::FontRole);
+    return TextWidth(QFontMetrics(font.isValid() ? font.value<QFont>() : this->font()), text);
+}
+
 void CSpreadSheetView::ApplyColumnWidth(int col) {
     if (col < 1 || col > m_model->columnCount()) return;
+    // The width the grid gives is the least: a column is as wide as the texts it shows (its
+    // header's lines, its cells' texts and, for a drop-down column, its widest item), so that
+    // none of them is cut.
     int width = static_cast<int>(GetColWidth(col) * CharWidth() + 0.5);
-    // The widest of the texts in the font, with a cell's margins.
-    const auto widest = [this](const QFontMetrics& metrics, const QStringList& texts) {
-        int w = 0;
-        for (const QString& text : texts) w = std::max(w, metrics.horizontalAdvance(text));
-        return w == 0 ? 0
-                      : w + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) +
-                            metrics.averageCharWidth();
-    };
-    // A drop-down column is at least as wide as its widest item, so that the chosen item shows
-    // whole in its cell, and every column as wide as its header's lines.
-    QStringList items;
-    for (const std::string& item : GetCellItems(col, 1)) items << QString::fromStdString(item);
     const QVariant font = m_model->data(m_model->index(0, col - 1), Qt::FontRole);
-    width = std::max(
-        width, widest(QFontMetrics(font.isValid() ? font.value<QFont>() : this->font()), items));
+    const QFontMetrics cellMetrics(font.isValid() ? font.value<QFont>() : this->font());
+    for (const std::string& item : GetCellItems(col, 1))
+        width = std::max(width, TextWidth(cellMetrics, QString::fromStdString(item)));
     const QString header = QString::fromStdString(GetCellText(SSP_TEXT, col, 0));
-    width = std::max(width, widest(horizontalHeader()->fontMetrics(), header.split('\n')));
+    for (const QString& line : header.split('\n'))
+        width = std::max(width, TextWidth(horizontalHeader()->fontMetrics(), line));
+    for (int row = 1; row <= m_model->rowCount(); ++row)
+        width = std::max(width, CellTextWidth(col, row));
     setColumnWidth(col - 1, width);
+}
+
+void CSpreadSheetView::FitColumnsToText(int col, int row, int col2, int row2) {
+    const int cols = m_model->columnCount();
+    if (col >= 1 && col == col2 && row >= 1 && row == row2) {
+        // One cell: its column only widens, so that typing never makes the grid jump.
+        if (col <= cols && CellTextWidth(col, row) > columnWidth(col - 1))
+            setColumnWidth(col - 1, CellTextWidth(col, row));
+        return;
+    }
+    const int first = col >= 1 ? col : 1;
+    const int last = col >= 1 && col2 >= col ? std::min(col2, cols) : cols;
+    for (int c = first; c <= last; ++c) ApplyColumnWidth(c);
 }
 
 void CSpreadSheetView::OnColWidthChanged(int col) {

@@ -19,6 +19,7 @@ class CSpreadSheetModel;
 class CVxCmdTarget;
 class CVxCommandRouter;
 class QComboBox;
+class QFontMetrics;
 class QMenu;
 
 class CSpreadSheetView : public QTableView, public CSpreadSheet {
@@ -107,7 +108,13 @@ private:
     void OnFocusChanged(QWidget* old, QWidget* now);
     void SyncSelectionToView();
     void SyncSelectionFromView();
+    // Makes the column as wide as the sheet sets it, and at least as wide as every text it shows.
     void ApplyColumnWidth(int col);
+    // Widens the columns of a cell area whose texts changed to show the texts whole.
+    void FitColumnsToText(int col, int row, int col2, int row2);
+    // The pixels a text takes in a cell of the font, with the cell's margins; 0 for no text.
+    int TextWidth(const QFontMetrics& metrics, const QString& text) const;
+    int CellTextWidth(int col, int row) const;
     // Shows the height the sheet keeps for the row (0 the header row, -1 every row), or for
     // every row when the rows were made anew.
     void ApplyRowHeight(int row);

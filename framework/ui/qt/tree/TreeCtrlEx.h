@@ -10,6 +10,11 @@ public:
     explicit CTreeCtrlEx(QWidget* parent = nullptr);
 
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    // As wide as its widest shown item and as high as its shown items (at most two thirds of
+    // the screen's height), so that a dialog opens big enough to show every item whole; it
+    // never lays out narrower than its widest item.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     CVxMessageTarget* GetTreeWindow() override { return this; }
     CVxMessageTarget* GetTreeHost() override { return GetParentWnd(); }
 };

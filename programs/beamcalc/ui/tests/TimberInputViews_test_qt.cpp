@@ -289,7 +289,7 @@ TEST_F(TimberViewsTest, LateralLengthTypedIntoTheSpanGridIsStoredInOneUndoAction
 
 // The main geometry form stretched to its pane, then made smaller and larger as the pane is: the
 // titles "Opplegg" and "Felt" stay in sight, each above its own grid, the support grid above the
-// span grid's title, in the timber model as in the continuous beam's.
+// span grid's title or beside it, in the timber model as in the continuous beam's.
 TEST_F(TimberViewsTest, SpanGridTitleStaysAboveTheSpanGridWhenTheFormStretches) {
     for (const int program : {kProgramTimber, kProgramStatics}) {
         RunBeam b(program, kSawn);
@@ -310,8 +310,15 @@ TEST_F(TimberViewsTest, SpanGridTitleStaysAboveTheSpanGridWhenTheFormStretches) 
             EXPECT_TRUE(spansTitle->isVisible());
             EXPECT_EQ(qobject_cast<const QLabel*>(spansTitle)->text(), "Felt");
             EXPECT_LE(supportsTitle->geometry().bottom(), supports->geometry().top()) << height;
-            EXPECT_LE(supports->geometry().bottom(), spansTitle->geometry().top()) << height;
+            EXPECT_EQ(supportsTitle->x(), supports->x()) << height;
+            // The support grid stands above the span grid's title, or beside the span grid and
+            // its title when the form is wide enough for both.
+            EXPECT_TRUE(supports->geometry().bottom() <= spansTitle->geometry().top() ||
+                        (supports->geometry().right() < spansTitle->x() &&
+                         supports->geometry().right() < spans->x()))
+                << height;
             EXPECT_LE(spansTitle->geometry().bottom(), spans->geometry().top()) << height;
+            EXPECT_EQ(spansTitle->x(), spans->x()) << height;
             EXPECT_GT(spans->height(), 0) << height;
             Snapshot(
                 view.get(),
