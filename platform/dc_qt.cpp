@@ -467,15 +467,24 @@ void CQtDC::DrawFocus(const CDcPrimitive& p) {
     QPainter& g = *m_pPainter;
     const RECT r = p.rect;
     if (IsRectEmpty(r)) return;
-    // Every other pixel of the frame, by position, so a second frame over it restores it.
+    // Every other pixel of the frame, by position, so a second frame over it restores it. Only
+    // the pixels on the device are walked: a frame around an object far larger than the window
+    // (a span of a thousand kilometres) would otherwise be billions of them.
+    const QRect device = g.worldTransform().inverted().mapRect(
+        QRect(0, 0, g.device()->width(), g.device()->height()));
+    const int left = std::max(r.left, device.left()), right = std::min(r.right, device.right() + 1);
+    const int top = std::max(r.top, device.top()), bottom = std::min(r.bottom, device.bottom() + 1);
     std::set<std::pair<int, int>> pixels;
-    for (int x = r.left; x < r.right; ++x) {
-        pixels.emplace(x, r.top);
-        pixels.emplace(x, r.bottom - 1);
+    const auto add = [&](int x, int y) {
+        if (x >= left && x < right && y >= top && y < bottom) pixels.emplace(x, y);
+    };
+    for (int x = left; x < right; ++x) {
+        add(x, r.top);
+        add(x, r.bottom - 1);
     }
-    for (int y = r.top; y < r.bottom; ++y) {
-        pixels.emplace(r.left, y);
-        pixels.emplace(r.right - 1, y);
+    for (int y = top; y < bottom; ++y) {
+        add(r.left, y);
+        add(r.right - 1, y);
     }
     QList<QPoint> dots;
     for (const auto& [x, y] : pixels) {

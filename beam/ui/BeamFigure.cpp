@@ -210,25 +210,45 @@ void CBeamFigure::RebuildObjects() {
     m_pPendingSupport = nullptr;
     DeleteFigureObjects();
     if (n == 0 || n != m + 1) return;
-    float x = 0;
+    // Summed in double: the ends after a long span are rounded once, not once per span.
+    double x = 0;
     auto* previous = static_cast<CSupportFigObj*>(AddFigureObject(
         std::make_unique<CSupportFigObj>(this, x, kSupportY, nodes->GetAt(0)->GetInt(KNOPP_TYPE))));
     for (int i = 0; i < m; ++i) {
         const float length = members->GetAt(i)->GetFloat(STAV_LENGTH);
-        auto* span = static_cast<CBeamFigObj*>(
-            AddFigureObject(std::make_unique<CBeamFigObj>(x, length, GetSectionCodeFromData(i))));
+        auto* span = static_cast<CBeamFigObj*>(AddFigureObject(std::make_unique<CBeamFigObj>(
+            static_cast<float>(x), length, GetSectionCodeFromData(i))));
         span->SetLeftSupport(previous);
         previous->SetRightSpan(span);
         x += length;
         auto* support =
             static_cast<CSupportFigObj*>(AddFigureObject(std::make_unique<CSupportFigObj>(
-                this, x, kSupportY, nodes->GetAt(i + 1)->GetInt(KNOPP_TYPE))));
+                this, static_cast<float>(x), kSupportY, nodes->GetAt(i + 1)->GetInt(KNOPP_TYPE))));
         support->SetLeftSpan(span);
         span->SetRightSupport(support);
         previous = support;
-        ExtendWorldBounds(0, x, 0, 0, false);
+        ExtendWorldBounds(0, static_cast<float>(x), 0, 0, false);
     }
     NotifyValueWritten();
+}
+
+void CBeamFigure::PlaceFromData() {
+    CStatBjelkVxRec* run = GetRun();
+    CVxRecordList* members = run != nullptr ? run->Members() : nullptr;
+    if (members == nullptr || members->GetCount() != GetSpanCount()) return;
+    // From the lengths, summed in double, as the objects were built: moving the spans after a
+    // changed one by its change would carry the rounding of a long span into them.
+    double x = 0;
+    for (int i = 0; i < GetSpanCount(); ++i) {
+        CBeamFigObj* span = GetSpan(i);
+        const float length = members->GetAt(i)->GetFloat(STAV_LENGTH);
+        span->Place(static_cast<float>(x), length);
+        x += length;
+        if (CSupportFigObj* support = span->GetRightSupport())
+            support->MoveTo(static_cast<float>(x));
+        ExtendWorldBounds(0, static_cast<float>(x), 0, 0, false);
+    }
+    if (m_pView != nullptr) m_pView->InvalidateRect(nullptr, false);
 }
 
 void CBeamFigure::NotifyValueWritten() {
@@ -254,9 +274,11 @@ void CBeamFigure::OnDataChanged(CVxUpdateData& data, CVxDataDestination* destina
         CVxRedrawLock lock(m_pView);
         if (record != nullptr && record->IsKindOf(RUNTIME_CLASS(CStavVxElem))) {
             if (id == 0) {
-                const int row = run->Members()->IndexOf(record);
-                if (CBeamFigObj* span = GetSpan(row))
-                    SetSpanEnd(span, span->GetStart() + record->GetFloat(STAV_LENGTH), false);
+                // A length the figure wrote itself (the end of a drag) is shown already; one
+                // typed or undone elsewhere moves the spans to where the data puts them.
+                CBeamFigObj* span = GetSpan(run->Members()->IndexOf(record));
+                if (span == nullptr || span->GetLength() != record->GetFloat(STAV_LENGTH))
+                    PlaceFromData();
                 if (m_pLoadFigure != nullptr) m_pLoadFigure->OnSpanLengthChanged();
                 NotifyValueWritten();
             } else if (id == 1 || id == 2) {
@@ -469,8 +491,7 @@ void CBeamFigure::ShiftAfter(int from, float dx) {
     for (int i = from + 1; i < GetFigureObjectCount(); ++i) {
         CVxFigureObject* object = GetFigureObjectAt(i);
         if (auto* span = DynamicDowncast<CBeamFigObj>(object)) {
-            span->SetStart(span->GetStart() + dx);
-            span->SetEnd(span->GetEnd() + dx);
+            span->Shift(dx);
         } else {
             object->MoveByWorld(CVxSize(dx, 0));
         }

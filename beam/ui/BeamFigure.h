@@ -130,6 +130,8 @@ private:
     bool InsertSupportInSpan(int type, float x, float position, int span);
     void RebuildWithLoads();
     void NotifyValueWritten();
+    // Every span and support where the data's lengths put them.
+    void PlaceFromData();
     // Shifts every figure object after `from` by dx.
     void ShiftAfter(int from, float dx);
 

@@ -254,7 +254,15 @@ void CSupportFigObj::MoveByWorld(const CVxSize& size) {
     for (int i = 0; i < GetDrawObjectCount(); ++i) GetDrawObjectAt(i)->OffsetWorld(size);
 }
 
-CBeamFigObj::CBeamFigObj(float x, float length, int sectionCode) : m_sectionCode(sectionCode) {
+void CSupportFigObj::MoveTo(float x) {
+    // Through 0: the point and its symbol reach x exactly, where one move by the difference
+    // would round it far from 0.
+    MoveByWorld(CVxSize(-m_x, 0));
+    MoveByWorld(CVxSize(x, 0));
+}
+
+CBeamFigObj::CBeamFigObj(float x, float length, int sectionCode)
+    : m_sectionCode(sectionCode), m_length(length) {
     AddDrawObject(std::make_unique<CBeamDrawObject>(x, x + length));
 }
 
@@ -274,12 +282,29 @@ void CBeamFigObj::SetStart(float x) {
     CVxRect r = GetBar()->GetRect();
     r.m_First.x = x;
     GetBar()->SetRect(r);
+    m_length = r.m_Second.x - r.m_First.x;
+}
+
+void CBeamFigObj::Shift(float dx) {
+    CVxRect r = GetBar()->GetRect();
+    r.m_First.x += dx;
+    r.m_Second.x += dx;
+    GetBar()->SetRect(r);
 }
 
 void CBeamFigObj::SetEnd(float x) {
     CVxRect r = GetBar()->GetRect();
     r.m_Second.x = x;
     GetBar()->SetRect(r);
+    m_length = r.m_Second.x - r.m_First.x;
+}
+
+void CBeamFigObj::Place(float start, float length) {
+    CVxRect r = GetBar()->GetRect();
+    r.m_First.x = start;
+    r.m_Second.x = static_cast<float>(double(start) + double(length));
+    GetBar()->SetRect(r);
+    m_length = length;
 }
 
 void CBeamFigObj::Draw(CVxDrawing* drawing) {
@@ -310,7 +335,7 @@ void CBeamFigObj::Draw(CVxDrawing* drawing) {
     // The dimension line.
     drawing->SelectPen(PS_SOLID, 0, BeamColour(kDimensionLineColour), true);
     drawing->SetTextColor(BeamColour(kDimensionTextColour), true);
-    drawing->DrawDimension(x0, kDimensionY, x1, kDimensionY, x1 - x0, nullptr, kDimensionFlags);
+    drawing->DrawDimension(x0, kDimensionY, x1, kDimensionY, GetLength(), nullptr, kDimensionFlags);
     drawing->RestoreTextColor();
     drawing->RestorePen();
 }

@@ -144,6 +144,8 @@ public:
     // Moves the point, and the symbol with it. The point moves also without a symbol (a
     // spring), so a later type change puts the new symbol where the support is.
     void MoveByWorld(const CVxSize& size) override;
+    // Moves the point and its symbol to x along the beam.
+    void MoveTo(float x);
 
 private:
     void CreateSymbol();
@@ -163,9 +165,16 @@ public:
 
     float GetStart() const;
     float GetEnd() const;
-    float GetLength() const { return GetEnd() - GetStart(); }
+    // The length the span shows: the data's while the bar stands where the data puts it, the
+    // bar's own while a drag moves one of its ends. Far from 0 the bar's ends are rounded to
+    // the floats there, so their difference is not the length the data holds.
+    float GetLength() const { return m_length; }
     void SetStart(float x);
     void SetEnd(float x);
+    // Both ends moved by dx; the length stays.
+    void Shift(float dx);
+    // The bar from `start` over the length the data holds.
+    void Place(float start, float length);
     int GetSectionCode() const { return m_sectionCode; }
     void SetSectionCode(int code) { m_sectionCode = code; }
     CSupportFigObj* GetLeftSupport() const { return m_pLeft; }
@@ -181,6 +190,7 @@ private:
     void DrawSection(CVxDrawing* drawing, CBeamFigure* figure, int span, float m);
 
     int m_sectionCode;
+    float m_length;
     CSupportFigObj* m_pLeft = nullptr;
     CSupportFigObj* m_pRight = nullptr;
 };

@@ -56,7 +56,9 @@ std::optional<BeamGroupViews> OfRunList(int listType, int index) {
             if (index == 1 || index == 2) return Result(kSupportForces);
             return std::nullopt;
         case kListGeometries:
-            return index == 0 ? std::optional(Input(kSectionList)) : std::nullopt;
+            // The section tool gives a span the section where the sections are chosen too.
+            return index == 0 ? std::optional(Input(kSectionList, kBeamPaneBeamInput))
+                              : std::nullopt;
         case kListColumnGeometries:
             return index == 0 ? std::optional(Input(kColumnList)) : std::nullopt;
         case kListLoadCases:
@@ -75,7 +77,7 @@ std::optional<BeamGroupViews> OfRunRecord(const CVxRecord& record, int listType,
         case kListMaterials:
             return index == 0 ? std::optional(Input(kMaterial)) : std::nullopt;
         case kListGeometries:
-            return index == 0 ? std::optional(Input(kSection)) : std::nullopt;
+            return index == 0 ? std::optional(Input(kSection, kBeamPaneBeamInput)) : std::nullopt;
         case kListColumnGeometries:
             return index == 0 ? std::optional(Input(kColumn)) : std::nullopt;
         case kListLoadCases: {

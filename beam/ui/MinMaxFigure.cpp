@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "beam/ui/BeamEditorView.h"
 #include "framework/data/PxtDocument.h"
@@ -9,6 +10,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxFigDestination.h"
+#include "platform/dc.h"
 #include "platform/strings.h"
 #include "statics/KombVxRec.h"
 #include "statics/StatBjelkVxRec.h"
@@ -459,6 +461,26 @@ void CMinMaxFigure::DrawSpan(CVxDrawing* drawing, CStavVxElem* member, int spanI
     }
 }
 
+bool CMinMaxFigure::TakeLabelRoom(CVxDrawing* drawing, float x, float y, bool above,
+                                  const std::string& text, std::vector<RECT>& drawn) {
+    CDC* dc = drawing->GetDC();
+    if (dc == nullptr) return true;
+    // The text's box in device pixels, centred on the point, above or below it.
+    const SIZE logical = dc->GetTextExtent(text);
+    const POINT origin = dc->LPtoDP(POINT{0, 0});
+    const POINT corner = dc->LPtoDP(POINT{logical.cx, logical.cy});
+    const int width = std::abs(corner.x - origin.x), height = std::abs(corner.y - origin.y);
+    const int px = drawing->ToDeviceX(x), py = drawing->ToDeviceY(y);
+    const RECT box{px - width / 2, above ? py - height : py, px + width - width / 2,
+                   above ? py : py + height};
+    for (const RECT& other : drawn)
+        if (box.left < other.right && other.left < box.right && box.top < other.bottom &&
+            other.top < box.bottom)
+            return false;
+    drawn.push_back(box);
+    return true;
+}
+
 void CMinMaxFigure::Draw(CVxDrawing* drawing) {
     if (!CollectLabels()) return;
     CBjelkeFigure::Draw(drawing);
@@ -469,13 +491,17 @@ void CMinMaxFigure::Draw(CVxDrawing* drawing) {
     if (anyCurve) {
         const float scale = GetScale();
         const std::string format = GetLabelFormat();
+        std::vector<RECT> drawn;
         for (const auto& labels : m_labels) {
             for (const CMinMaxPoint& point : labels) {
-                drawing->SetTextAlign(
-                    point.value >= 0.0f ? TA_BOTTOM | TA_CENTER : TA_TOP | TA_CENTER, true);
+                const bool above = point.value >= 0.0f;
                 const float shown = m_flip && !m_utilisation ? -point.value : point.value;
-                drawing->TextOut(point.x, scale * point.value,
-                                 CountrySettings().FormatFloat(shown, format.c_str(), false, 0));
+                const std::string text =
+                    CountrySettings().FormatFloat(shown, format.c_str(), false, 0);
+                if (!TakeLabelRoom(drawing, point.x, scale * point.value, above, text, drawn))
+                    continue;
+                drawing->SetTextAlign(above ? TA_BOTTOM | TA_CENTER : TA_TOP | TA_CENTER, true);
+                drawing->TextOut(point.x, scale * point.value, text);
                 drawing->RestoreTextAlign();
             }
         }

@@ -173,6 +173,12 @@ public:
     // beam.
     float FitToView(float viewWidth, float viewHeight, float textHeight, float labelWidth);
 
+    // Whether a label's text at the world point, above or below it, stays clear of the labels
+    // already drawn (`drawn`, device boxes, which it then joins): a long beam's short span puts
+    // several labels at one place, and the first of them stands. True without a device.
+    static bool TakeLabelRoom(CVxDrawing* drawing, float x, float y, bool above,
+                              const std::string& text, std::vector<RECT>& drawn);
+
 private:
     float ValueOf(CVxRecord* record, int column) const;
     void DrawCurve(CVxDrawing* drawing, CStavVxElem* member, float spanStart, int column,

@@ -337,6 +337,16 @@ void CVxFigure::ScrollToPoint(const CVxPoint& world, int mode) {
     m_pView->UpdateVisibleRect();
 }
 
+double CVxFigure::GridStep(double spacing, double pixelsPerUnit) {
+    constexpr double kMinGridPixels = 5.0;
+    // 1, 2, 5, 10, 20, 50 ... times the spacing: the lines stay on round multiples of it.
+    for (double every = 1.0; every < 1e30; every *= 10.0)
+        for (double factor : {1.0, 2.0, 5.0})
+            if (spacing * every * factor * pixelsPerUnit >= kMinGridPixels)
+                return spacing * every * factor;
+    return spacing * 1e30;
+}
+
 void CVxFigure::DrawGrid(CDC& dc) {
     if (m_pView == nullptr) return;
     const SIZE client = m_pView->GetClientSize();
@@ -345,14 +355,17 @@ void CVxFigure::DrawGrid(CDC& dc) {
     const CVxRect world = ViewRectToWorld(m_pView->GetVisibleRect());
     const double x0 = world.m_First.x, x1 = world.m_Second.x;
     const double y0 = world.m_First.y, y1 = world.m_Second.y;
-    const double s = m_pView->GetGridSpacing();
+    const double spacing = m_pView->GetGridSpacing();
     // Stepping by a spacing of 0 or less would never end.
-    if (!(s > 0.0)) return;
+    if (!(spacing > 0.0)) return;
     const double width = std::fabs(x1 - x0), height = std::fabs(y1 - y0);
-    // Lines closer than two pixels would only grey the view, and over a long enough beam they
-    // would be millions: such a grid is not drawn.
-    const bool vertical = width > 0.0 && width / s <= client.cx / 2.0;
-    const bool horizontal = height > 0.0 && height / s <= client.cy / 2.0;
+    const bool vertical = width > 0.0;
+    const bool horizontal = height > 0.0;
+    // Lines of the spacing closer than a few pixels would only grey the view, and over a long
+    // enough beam they would be millions: the grid then stands on every so many of the snap
+    // points, as many as keep its lines apart.
+    const double s = GridStep(spacing, std::min(vertical ? client.cx / width : 1e300,
+                                                horizontal ? client.cy / height : 1e300));
     const int mode = dc.SetMapMode(MM_TEXT);
     const POINT origin = dc.SetViewportOrg(0, 0);
     const LOGPEN pen = dc.SelectPen(MakePen(PS_DOT, 1, m_pView->GetGridColour()));

@@ -121,9 +121,12 @@ public:
     // Scrolls the view to the world point: mode 0 at the top-left, 1 at the right edge, 2 at the
     // bottom edge, 3 at the bottom-right, 4 in the middle.
     void ScrollToPoint(const CVxPoint& world, int mode);
-    // Grid lines at the view's grid spacing over the client area; none for a spacing of 0 or
-    // less.
+    // Grid lines over the client area at the view's grid spacing, or at the multiple of it that
+    // GridStep gives when the lines would stand too close; none for a spacing of 0 or less.
     void DrawGrid(CDC& dc);
+    // The distance of the grid's lines: the spacing times the least of 1, 2, 5, 10, 20 ... that
+    // puts them at least 5 pixels apart at that many pixels per world unit.
+    static double GridStep(double spacing, double pixelsPerUnit);
     void DrawSelectionTrackers(CVxDrawing* drawing);
 
     // --- Conversions.

@@ -13,8 +13,15 @@ struct CVxCmdUI {
     std::optional<bool> checked;
     std::optional<std::string> text;
     std::optional<bool> visible;
+    // Why a disabled command cannot run now: the status bar shows it in place of the prompt.
+    std::optional<std::string> reason;
 
     void Enable(bool on = true) { enabled = on; }
+    // Enabled when `on`; otherwise disabled for the reason.
+    void EnableOr(bool on, std::string why) {
+        enabled = on;
+        if (!on) reason = std::move(why);
+    }
     void SetCheck(bool on = true) { checked = on; }
     void SetText(std::string t) { text = std::move(t); }
 };

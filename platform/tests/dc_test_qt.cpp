@@ -333,6 +333,24 @@ TEST(QtDcTest, InvertingMixModesUndoThemselves) {
     SaveIfFailed(image, "qtdc_invert");
 }
 
+// A focus frame around an object far wider than the image (a span of a thousand kilometres,
+// selected) dots the image's pixels of its edges as a frame would that the image cuts: every
+// other pixel by position, the top and bottom rows inside, the left and right edges outside.
+TEST(QtDcTest, AFocusFrameFarBeyondTheImageDotsOnlyWhatTheImageShows) {
+    QImage image = WhiteImage(40, 30, 10.0);
+    {
+        CQtDC dc(image);
+        dc.DrawFocusRect(RECT{-2000000000, 10, 2000000000, 20});
+    }
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool edge = y == 10 || y == 19;
+            const bool dotted = edge && (x + y) % 2 == 0;
+            EXPECT_EQ(PixelAt(image, x, y), dotted ? kBlack : kWhite) << x << " " << y;
+        }
+    SaveIfFailed(image, "qtdc_focus_far");
+}
+
 TEST(QtDcTest, BitBltCopiesFromAMemoryDeviceContext) {
     QImage image = WhiteImage(100, 100, 10.0);
     {

@@ -3,7 +3,12 @@
 #include "beam/ui/BeamFigure.h"
 #include "beam/ui/BeamFigureObjects.h"
 #include "beam/ui/qt/BeamEditorTools.h"
+#include "platform/messagebox.h"
 #include "statics/StatBjelkVxRec.h"
+
+namespace {
+constexpr unsigned kNoSections = 1801;  // "Det er ikke gitt inn noen tverrsnittsgeometrier."
+}  // namespace
 
 void CBeamTvsnTool::OnLButtonDown(unsigned flags, const POINT& point) {
     CVxDrawTool::OnLButtonDown(flags, point);
@@ -13,6 +18,11 @@ void CBeamTvsnTool::OnLButtonDown(unsigned flags, const POINT& point) {
     auto* span = hit != nullptr ? DynamicDowncast<CBeamFigObj>(hit->GetFigureObject()) : nullptr;
     CStatBjelkVxRec* run = beam->GetRun();
     if (span == nullptr || run == nullptr) return;
+    // Without a section there is none to give: the user is told, not left clicking.
+    if (run->GetDefaultGeometry() == nullptr) {
+        VxMessageBoxId(kNoSections, MB_OK | MB_ICONSTOP);
+        return;
+    }
     run->AssignDefaultSection(beam->IndexOfSpan(span));
 }
 

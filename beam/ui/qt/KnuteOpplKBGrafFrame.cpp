@@ -24,6 +24,10 @@
 namespace {
 
 constexpr int kSelectToolId = 1;
+// "Velg Hovedgeometri, et felt eller et tverrsnitt i modelltreet for å endre bjelken."
+constexpr unsigned kBeamInputReason = 27478;
+// "Velg et lasttilfelle i modelltreet for å legge inn laster."
+constexpr unsigned kLoadInputReason = 27479;
 
 // The part of a command's string after its last line break: the button's name.
 QString ToolName(unsigned id) {
@@ -202,11 +206,14 @@ bool CKnuteOpplKBGrafFrame::OnCommand(unsigned id) {
 }
 
 bool CKnuteOpplKBGrafFrame::OnUpdateCommand(CVxCmdUI& ui) {
-    if (FindBeamToolCommand(ui.id) != nullptr) {
+    if (const BeamToolCommand* command = FindBeamToolCommand(ui.id)) {
         const bool beam = IsBeamInputAllowed(), load = IsLoadInputAllowed();
         if (ui.id == kCmdToolSelect && !beam && !load && m_nToolId != 0) SetTool(nullptr, 0);
         const BeamToolState state = GetBeamToolState(ui.id, m_nToolId, beam, load);
-        ui.Enable(state.enabled);
+        // A greyed tool tells where in the model tree it works.
+        const bool loadTool =
+            command->kind == BeamToolKind::Load || command->kind == BeamToolKind::TrapezoidLoad;
+        ui.EnableOr(state.enabled, LoadString(loadTool ? kLoadInputReason : kBeamInputReason));
         ui.SetCheck(state.checked);
         return true;
     }

@@ -62,7 +62,7 @@ void CTrapLoadDrawTool::OnLButtonDown(unsigned flags, const POINT& point) {
         CVxDrawTool::OnLButtonDown(flags, point);
         return;
     }
-    if (auto* load = DynamicDowncast<CLoadDrawObject>(figure->HitTest(point))) {
+    if (CLoadDrawObject* load = LoadAt(*figure, point)) {
         CVxDrawTool::OnLButtonDown(flags, point);
         figure->SetLoadType(load, 3);
         return;
@@ -72,7 +72,7 @@ void CTrapLoadDrawTool::OnLButtonDown(unsigned flags, const POINT& point) {
 }
 
 void CTrapLoadDrawTool::OnMouseMove(unsigned flags, const POINT& point) {
-    CLoadFigure* figure = LoadFigureOf(m_pView);
+    CLoadFigure* figure = LoadFigureAt(m_pView);
     if (figure != nullptr && m_nState == Armed) {
         const int dx = point.x - s_DownPoint.x;
         if (dx < -1 || dx > 1) {
@@ -100,7 +100,7 @@ void CTrapLoadDrawTool::OnMouseMove(unsigned flags, const POINT& point) {
 }
 
 void CTrapLoadDrawTool::OnLButtonUp(unsigned flags, const POINT& point) {
-    CLoadFigure* figure = LoadFigureOf(m_pView);
+    CLoadFigure* figure = LoadFigureAt(m_pView);
     if (figure != nullptr && m_nState == Armed) {
         figure->AddLoad(3, figure->DeviceToWorld(s_DownPoint).x, figure->DeviceToWorld(point).x);
     } else if (figure != nullptr && (m_nState == DraggingLeft || m_nState == DraggingRight) &&

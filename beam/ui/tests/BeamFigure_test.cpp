@@ -383,6 +383,28 @@ TEST(BeamFigure, ASpanLengthTypedIntoTheGridMovesTheLaterSupportsAndTheLoads) {
     EXPECT_GT(f.View().Count(0x8027), 0);
 }
 
+// A span typed a thousand kilometres long and back: the spans after it stand where the data's
+// lengths put them and their dimension lines show the lengths the grid holds, though near 1e9
+// the floats of their ends are 64 mm apart.
+TEST(BeamFigure, ALongSpanTypedAndTypedBackLeavesTheLengthsOfTheGrid) {
+    BeamFigureFixture f(kThreeSpans);  // 4000, 5000, 3000
+    CStavKBInfo grid;
+    grid.SetRootSource(f.Run());
+    grid.SetFloat(1e9f, VXC_FROM_CONTROL | VXC_VALIDATE | VXC_AFTER, nullptr, 0, 0);
+    for (int span = 1; span < 3; ++span)
+        EXPECT_EQ(f.Beam().GetSpan(span)->GetLength(),
+                  f.Run()->Members()->GetAt(span)->GetFloat(STAV_LENGTH))
+            << span;
+    CRecordingDrawing drawing;
+    f.Beam().Draw(&drawing);
+    // The values 5000 and 3000 before the format, as typed: their ends' difference is not.
+    for (const char* value : {" 5000 \"%.0f\"", " 3000 \"%.0f\""})
+        EXPECT_NE(drawing.Text().find(value), std::string::npos) << value << drawing.Text();
+    grid.SetFloat(4000, VXC_FROM_CONTROL | VXC_VALIDATE | VXC_AFTER, nullptr, 0, 0);
+    EXPECT_EQ(ObjectPositions(f.Beam()),
+              "S0 S4000 S9000 S12000 [0,4000] [4000,9000] [9000,12000] ");
+}
+
 TEST(BeamFigure, PropertiesNeedASelection) {
     BeamFigureFixture f(kThreeSpans);
     int shown = 0;

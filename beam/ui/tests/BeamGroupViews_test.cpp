@@ -50,8 +50,9 @@ TEST(BeamGroupViews, EachGroupOfTheBeamNamesItsFormAndGraphic) {
         {"displacements", run->Members(), 2, "CForskyFeltKBAlfaView", curves, 63},
         {"main geometry", run->Nodes(), 0, "CKnuteOpplKBAlfaView", editor, 0x8003F},
         {"support forces", run->Nodes(), 1, "COpplKKreftKBAlfaView", curves, 63},
-        {"sections", run->Geometries(), 0, "CGenGeomListView", editor, 63},
-        {"a section", run->Geometries()->GetAt(0), 0, "CGenGeomView", editor, 63},
+        // The section tool gives spans a section where the sections are chosen.
+        {"sections", run->Geometries(), 0, "CGenGeomListView", editor, 0x8003F},
+        {"a section", run->Geometries()->GetAt(0), 0, "CGenGeomView", editor, 0x8003F},
         {"columns", run->Columns(), 0, "CSoylGeomListView", editor, 63},
         {"a column", column, 0, "CSoylOpplVxView", editor, 63},
         {"load cases", run->LoadCases(), 0, "CLasterKBListView", editor, 63},

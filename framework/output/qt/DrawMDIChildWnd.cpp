@@ -15,9 +15,14 @@
 #include "framework/ui/qt/shell/VxStatusBar.h"
 #include "framework/ui/qt/shell/VxToolBar.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
+#include "platform/strings.h"
 
 namespace {
 constexpr int kDrawingFrame = 2;  // the frame kind FindParentFrameOfKind knows it by
+// Why a bar's command is greyed: "Tegningen har ikke noe eget verktøyfelt.", "... ingen
+// verktøylinje.", "... ingen statuslinje." in the order of the commands; no rulers.
+constexpr unsigned kNoBarReason = 27472;
+constexpr unsigned kNoRulersReason = 27475;
 }  // namespace
 
 CDrawMDIChildWnd::CDrawMDIChildWnd(CVxMDIFrameWnd* mainFrame, CPxtDocument* document,
@@ -192,12 +197,13 @@ bool CDrawMDIChildWnd::OnUpdateCommand(CVxCmdUI& ui) {
         case kCmdDrawToolLine:
         case kCmdDrawStatusBar: {
             QWidget* bar = BarOf(ui.id);
-            ui.Enable(bar != nullptr);
+            ui.EnableOr(bar != nullptr, LoadString(kNoBarReason + (ui.id - kCmdDrawToolBar)));
             ui.SetCheck(bar != nullptr && !bar->isHidden());
             return true;
         }
         case kCmdDrawRulers:
-            ui.Enable(m_pHorzRuler != nullptr || m_pVertRuler != nullptr);
+            ui.EnableOr(m_pHorzRuler != nullptr || m_pVertRuler != nullptr,
+                        LoadString(kNoRulersReason));
             ui.SetCheck(RulersVisible());
             return true;
         default:

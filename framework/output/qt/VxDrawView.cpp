@@ -33,7 +33,9 @@ CVxDrawView* g_pCurrentDrawView = nullptr;
 
 constexpr LPARAM kGraphicEdit = 8;  // lParam of the bulk-change broadcasts of a mouse edit
 constexpr unsigned kUndoLabel = 27426;
-constexpr unsigned kHelpHitTest = 0x0366;  // the help-context query of a window
+constexpr unsigned kNoCrosshairReason = 27476;  // "Tegningen kan ikke vise trådkors."
+constexpr unsigned kNoGridReason = 27477;       // "Tegningen har ikke noe grid."
+constexpr unsigned kHelpHitTest = 0x0366;       // the help-context query of a window
 
 unsigned KeyFlags(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
     unsigned flags = 0;
@@ -673,15 +675,15 @@ bool CVxDrawView::OnUpdateCommand(CVxCmdUI& ui) {
     CVxFigure* active = GetActiveFigure();
     switch (ui.id) {
         case kCmdDrawCrosshair:
-            ui.Enable((caps & 0x30) != 0);
+            ui.EnableOr((caps & 0x30) != 0, LoadString(kNoCrosshairReason));
             ui.SetCheck(m_geometry.m_bCrosshair);
             return true;
         case kCmdDrawGrid:
-            ui.Enable((caps & 0x03) != 0);
+            ui.EnableOr((caps & 0x03) != 0, LoadString(kNoGridReason));
             ui.SetCheck(m_geometry.m_bGridVisible);
             return true;
         case kCmdDrawSnapToGrid:
-            ui.Enable((caps & 0x03) != 0);
+            ui.EnableOr((caps & 0x03) != 0, LoadString(kNoGridReason));
             ui.SetCheck(m_geometry.m_bSnap);
             return true;
         case kCmdZoomIn:

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "framework/data/VxMessageIds.h"
@@ -215,18 +216,42 @@ TEST(VxFigureTest, GridLinesStandAtTheComputedColumnsAndRows) {
     drawing.AttachDC(nullptr, false);
 }
 
-// A grid whose lines would stand closer than two pixels (a beam of a thousand kilometres seen
-// whole) is not drawn: neither a grey view nor millions of lines.
-TEST(VxFigureTest, AGridDenserThanTwoPixelsIsNotDrawn) {
-    CFakeFigureView view(200, 100, 1e7f, CVxPoint(0, 170));
-    view.gridSpacing = 50;
-    view.gridVisible = true;
-    CVxRecordList list;
-    CTestFigure figure(list);
-    figure.SetView(&view);
-    CRecordDC dc;
-    figure.DrawGrid(dc);
-    EXPECT_TRUE(dc.Records().empty()) << dc.Records().size();
+// A grid whose lines would stand closer than a few pixels (the editor's 50 mm over a beam seen
+// whole, or a beam of a thousand kilometres) stands on every so many of its points instead:
+// neither a grey view, nor millions of lines, nor no grid at all.
+TEST(VxFigureTest, ADenseGridStandsOnARoundMultipleOfItsSpacing) {
+    struct Case {
+        const char* name;
+        float scale;   // view units per pixel
+        double step;   // world units between the lines drawn
+        int vertical;  // lines across x: world x from 0 to 200 x scale, both ends included
+    };
+    // 200 pixels wide, a spacing of 50. At 25 units a pixel 50 units are 2 pixels and 100 are
+    // 4, under 5: the lines stand 250 units (10 pixels) apart, 0 to 5000, 21 lines.
+    const Case cases[] = {
+        {"spacing itself, 5 pixels", 10.0f, 50.0, 41},
+        {"2 x spacing", 15.0f, 100.0, 31},
+        {"5 x spacing", 25.0f, 250.0, 21},
+        {"a thousand kilometres", 1e7f, 5e7, 41},
+    };
+    for (const Case& c : cases) {
+        CFakeFigureView view(200, 100, c.scale, CVxPoint(0, 100 * c.scale));
+        view.gridSpacing = 50;
+        view.gridVisible = true;
+        view.capabilities = VXVIEW_VERT_GRID;
+        CVxRecordList list;
+        CTestFigure figure(list);
+        figure.SetView(&view);
+        CRecordDC dc;
+        figure.DrawGrid(dc);
+        EXPECT_EQ(CVxFigure::GridStep(50, 1.0 / c.scale), c.step) << c.name;
+        ASSERT_EQ(dc.Records().size(), static_cast<std::size_t>(c.vertical)) << c.name;
+        // The lines stand on multiples of the step: at 0 and then step / scale pixels apart.
+        for (std::size_t i = 0; i < dc.Records().size(); ++i)
+            EXPECT_EQ(dc.Records()[i].points[0].x,
+                      static_cast<int>(std::lround(i * c.step / c.scale)))
+                << c.name << " " << i;
+    }
 }
 
 TEST(VxFigureTest, AGridSpacingOfZeroOrLessDrawsNoGrid) {

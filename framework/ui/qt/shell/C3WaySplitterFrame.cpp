@@ -47,6 +47,12 @@ int g_shownFrames = 0;
 constexpr Qt::Key kTreeKeys[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End,   Qt::Key_Home,
                                  Qt::Key_Left,   Qt::Key_Up,       Qt::Key_Right, Qt::Key_Down};
 
+// The View menu's commands of the drawing (its bars, rulers, crosshair and grid): they act on the
+// drawing of the graphic pane wherever the focus is in the window.
+bool IsDrawingCommand(unsigned id) {
+    return id >= kCmdDrawToolBar && id <= kCmdDrawSnapToGrid;
+}
+
 bool HoldsFocus(const QWidget* pane) {
     const QWidget* focus = QApplication::focusWidget();
     return pane != nullptr && focus != nullptr && (pane == focus || pane->isAncestorOf(focus));
@@ -392,11 +398,20 @@ void C3WaySplitterFrame::UpdateTitle() {
     setWindowTitle(windowTitle() + " - " + QString::fromStdString(caption));
 }
 
+std::vector<CVxCmdTarget*> C3WaySplitterFrame::GraphicPaneTargets(unsigned id) const {
+    std::vector<CVxCmdTarget*> targets;
+    const bool focused = HoldsFocus(m_graphicPane);
+    // With the focus in the drawing, the drawing is already ahead of this frame in the chain.
+    if (!focused && IsDrawingCommand(id))
+        if (CVxWnd* view = CVxWnd::FromWidget(m_graphicPane)) targets.push_back(view);
+    if (m_graphicFrame != nullptr && (focused || IsDrawingCommand(id)))
+        if (CVxWnd* frame = CVxWnd::FromWidget(m_graphicFrame)) targets.push_back(frame);
+    return targets;
+}
+
 bool C3WaySplitterFrame::OnCommand(unsigned id) {
-    if (m_graphicFrame != nullptr && HoldsFocus(m_graphicPane)) {
-        if (CVxWnd* frame = CVxWnd::FromWidget(m_graphicFrame); frame && frame->OnCommand(id))
-            return true;
-    }
+    for (CVxCmdTarget* target : GraphicPaneTargets(id))
+        if (target->OnCommand(id)) return true;
     if (id < kCmdTreePageUp || id > kCmdTreeDown) return CVxMDIChildWnd::OnCommand(id);
     if (m_tree == nullptr) return true;
     const Qt::Key key = kTreeKeys[id - kCmdTreePageUp];
@@ -408,10 +423,8 @@ bool C3WaySplitterFrame::OnCommand(unsigned id) {
 }
 
 bool C3WaySplitterFrame::OnUpdateCommand(CVxCmdUI& ui) {
-    if (m_graphicFrame != nullptr && HoldsFocus(m_graphicPane)) {
-        if (CVxWnd* frame = CVxWnd::FromWidget(m_graphicFrame); frame && frame->OnUpdateCommand(ui))
-            return true;
-    }
+    for (CVxCmdTarget* target : GraphicPaneTargets(ui.id))
+        if (target->OnUpdateCommand(ui)) return true;
     if (ui.id < kCmdTreePageUp || ui.id > kCmdTreeDown) return CVxMDIChildWnd::OnUpdateCommand(ui);
     ui.Enable();
     return true;

@@ -113,6 +113,10 @@ private:
     // A new view of the class for the document, placed in the inner splitter at `index` in
     // place of `old`; null when it could not be made.
     QWidget* ReplacePane(int index, QWidget* made);
+    // The graphic pane's view and frame that the command goes to from this frame: the frame
+    // while the pane holds the focus; the view and the frame for the drawing's own commands of
+    // the View menu wherever the focus is.
+    std::vector<CVxCmdTarget*> GraphicPaneTargets(unsigned id) const;
     void RestoreSplits();
     // The main window's area for documents; empty without one.
     QSize GetWindowArea() const;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
 #include <QWidget>
 
 #include "platform/strings.h"
@@ -71,8 +73,12 @@ CVxCmdUI CVxCommandRouter::Query(unsigned id) {
 }
 
 void CVxCommandRouter::Apply(QAction* action) {
-    const CVxCmdUI ui = Query(action->property("vxId").toUInt());
+    const unsigned id = action->property("vxId").toUInt();
+    const CVxCmdUI ui = Query(id);
     action->setEnabled(ui.enabled);
+    // A greyed command says in the status bar why, where its prompt would stand.
+    action->setStatusTip(
+        QString::fromStdString(!ui.enabled && ui.reason ? *ui.reason : CommandPrompt(id)));
     if (ui.checked) action->setCheckable(true);
     // A command that no longer reports a check mark (no target handles it once its document is
     // gone) shows none, or its button would stay pressed.
@@ -93,9 +99,25 @@ void CVxCommandRouter::UpdateMenu(QMenu* menu) {
 
 void CVxCommandRouter::WatchMenu(QMenu* menu) {
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+    m_menus.push_back(menu);
+}
+
+void CVxCommandRouter::ShowReason(QMenu* menu, const QPoint& at) {
+    // The menu shows the prompt of an entry it can choose; of a greyed one, the reason, which the
+    // menu itself passes over.
+    QAction* action = menu->actionAt(at);
+    if (action == nullptr || action->isEnabled() || action->statusTip().isEmpty()) return;
+    QStatusTipEvent tip(action->statusTip());
+    QApplication::sendEvent(m_scope, &tip);
 }
 
 bool CVxCommandRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        for (const QPointer<QMenu>& menu : m_menus)
+            if (menu != nullptr && menu == watched)
+                ShowReason(menu, static_cast<QMouseEvent*>(event)->position().toPoint());
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     // Only keys for the window itself (its focused control, or the window without a focus), not

@@ -2,7 +2,8 @@
 // status prompt and tooltip from the string table ("prompt\ntip"). Triggering an action, or its
 // key, routes the id along the chain the owner gives (focused control, view, document, child
 // frame, main frame, application); the first target that handles it wins. The update pass asks the
-// same chain for every action's state; a command nobody handles is disabled.
+// same chain for every action's state; a command nobody handles is disabled. A disabled command
+// whose target gave a reason shows the reason as its status prompt.
 //
 // Keys are the router's, not the widgets': a key bound to a command reaches the command even in an
 // edit field (Ctrl+V is the paste command, not the edit's own paste).
@@ -10,6 +11,7 @@
 
 #include <QKeySequence>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <vector>
@@ -18,6 +20,7 @@
 
 class QAction;
 class QMenu;
+class QPoint;
 class QWidget;
 
 class CVxCommandRouter : public QObject {
@@ -48,11 +51,14 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Apply(QAction* action);
+    // The reason of the greyed entry under the pointer in the status bar.
+    void ShowReason(QMenu* menu, const QPoint& at);
 
     QWidget* m_scope;
     Chain m_chain;
     std::map<unsigned, QAction*> m_actions;
     std::map<QKeySequence, unsigned> m_keys;
+    std::vector<QPointer<QMenu>> m_menus;
 };
 
 // The status prompt of a command: its string-table text up to the last line break.

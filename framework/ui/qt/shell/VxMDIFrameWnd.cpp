@@ -31,6 +31,8 @@
 
 namespace {
 
+constexpr unsigned kNoDrawingReason = 27471;  // "Vinduet viser ingen tegning."
+
 // Show commands of a stored placement.
 constexpr int kShowNormal = 1;
 constexpr int kShowMinimized = 2;
@@ -562,6 +564,16 @@ bool CVxMDIFrameWnd::OnUpdateCommand(CVxCmdUI& ui) {
         case kCmdViewHelpPane:
             ui.Enable(GetHelpPane() != nullptr);
             if (GetHelpPane() != nullptr) ui.SetCheck(GetHelpPane()->isVisible());
+            return true;
+        case kCmdDrawToolBar:
+        case kCmdDrawToolLine:
+        case kCmdDrawStatusBar:
+        case kCmdDrawRulers:
+        case kCmdDrawCrosshair:
+        case kCmdDrawGrid:
+        case kCmdDrawSnapToGrid:
+            // No window before this one took the drawing's command: none shows a drawing.
+            ui.EnableOr(false, LoadString(kNoDrawingReason));
             return true;
         default:
             return false;

@@ -1,13 +1,18 @@
 // beamcalc's real main window as a new user of the statics model meets it, driven by clicks and
 // keys: the spans of a new beam made from the first form (the span grid's new row, or the
 // editor's span tool), the supports' X following a length at once, a load tool used on a load of
-// another kind, a span with loads deleted, and a calculation refused for its input that leaves
-// the undo history as it was.
+// another kind or on the beam line, the section tool under a section's node, the View menu's
+// drawing entries without the drawing focused, a span with loads deleted, and a calculation
+// refused for its input that leaves the undo history as it was.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <string>
@@ -24,6 +29,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
@@ -307,6 +313,149 @@ TEST_F(StaticsBeamInput, ANewSectionOrColumnNamedInTheTreeShowsItsNameAtOnce) {
         // The named item stays the current one, its form in the pane.
         EXPECT_EQ(tree->currentItem(), item);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The load tools act on the beam line too: a click on the beam bar puts the load where the user
+// points along the beam, as a click a little above it does. Snapping puts the x on 50 mm.
+TEST_F(StaticsBeamInput, ALoadToolClickedOnTheBeamLineAddsItsLoadThere) {
+    ASSERT_NO_FATAL_FAILURE(TypeThreeSpans());  // 4000, 5000, 6000: starts 0, 4000, 9000
+    ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
+    auto* loadCase = DynamicDowncast<CLastKBRec>(Beam()->LoadCases()->GetAt(0));
+    ASSERT_NE(loadCase, nullptr);
+    ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+    QApplication::processEvents();
+    struct Case {
+        unsigned tool;
+        float x;         // mm along the beam, on the bar (y -75)
+        int type;        // 0 uniform, 1 point, 2 moment
+        int span;        // 0-based
+        float position;  // from the span's start; 0 for a uniform load
+    };
+    const Case cases[] = {{kCmdToolUniformLoad, 2000, 0, 0, 0},
+                          {kCmdToolPointLoad, 6510, 1, 1, 2500},
+                          {kCmdToolMomentLoad, 12000, 2, 2, 3000},
+                          {kCmdToolUniformLoad, 14000, 0, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        QToolButton* button = ToolButton(c.tool);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        const int before = loadCase->GetLoads()->GetCount();
+        ClickOnBeam({c.x});
+        ASSERT_EQ(loadCase->GetLoads()->GetCount(), before + 1);
+        CVxRecord* load = loadCase->GetLoads()->GetAt(before);
+        EXPECT_EQ(load->GetInt(ENKLAST_TYPE), c.type);
+        EXPECT_EQ(load->GetLink(ENKLAST_MEMBER), Beam()->Members()->GetAt(c.span));
+        EXPECT_FLOAT_EQ(load->GetFloat(ENKLAST_X1), c.position);
+    }
+    // Left of the beam's start there is no span: nothing is added.
+    const int count = loadCase->GetLoads()->GetCount();
+    ClickOnBeam({-300});
+    EXPECT_EQ(loadCase->GetLoads()->GetCount(), count);
+}
+
+// With a section's node chosen in the model tree, the section tool is there and gives the span
+// clicked the default section; without any section it says so.
+TEST_F(StaticsBeamInput, TheSectionToolActsWhileASectionIsChosenInTheTree) {
+    ASSERT_NO_FATAL_FAILURE(TypeThreeSpans());
+    // No section yet: the tool, chosen under the main geometry, tells why it gives none.
+    ASSERT_EQ(Beam()->Geometries()->GetCount(), 0);
+    QToolButton* section = ToolButton(kCmdToolSection);
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(section->isEnabled());
+    QTest::mouseClick(section, Qt::LeftButton);
+    const std::size_t asked = m_boxes.Calls().size();
+    ClickOnBeam({6000});
+    ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+    EXPECT_EQ(m_boxes.Calls()[asked].text, LoadString(1801));
+
+    ASSERT_TRUE(TreeCommand(kCmdNewSection));  // its node is now the tree's current item
+    ASSERT_EQ(Beam()->Geometries()->GetCount(), 1);
+    CVxRecord* made = Beam()->Geometries()->GetAt(0);
+    ASSERT_TRUE(NameNewTreeItem("T1"));
+    ASSERT_TRUE(ClickTreeItem("T1"));
+    EXPECT_EQ(GeometryForm(), nullptr);  // the section's own form
+    section = ToolButton(kCmdToolSection);
+    ASSERT_NE(section, nullptr);
+    EXPECT_TRUE(section->isEnabled());
+    QTest::mouseClick(section, Qt::LeftButton);
+    ClickOnBeam({6000});  // span 2
+    CVxRecordList** segments = Beam()->Members()->GetAt(1)->GetSubListPtr(kListSegments);
+    ASSERT_NE(segments, nullptr);
+    ASSERT_NE(*segments, nullptr);
+    ASSERT_NE((*segments)->GetHead(), nullptr);
+    EXPECT_EQ((*segments)->GetHead()->GetLink(0), made);
+    EXPECT_EQ(m_boxes.Calls().size(), asked + 1);
+}
+
+// The View menu's drawing entries act on the editor's drawing wherever the focus is in the
+// window, "Vis grid" shows grid lines in it, and a greyed entry tells in the status bar why.
+TEST_F(StaticsBeamInput, TheDrawingEntriesOfTheViewMenuActWithoutTheDrawingFocused) {
+    ASSERT_NO_FATAL_FAILURE(TypeThreeSpans());
+    QMenu* graphics = nullptr;
+    for (QAction* top : m_app->GetMainFrame()->menuBar()->actions())
+        if (top->text() == "&Vis")
+            for (QAction* item : top->menu()->actions())
+                if (item->text() == "&Grafikk") graphics = item->menu();
+    ASSERT_NE(graphics, nullptr);
+    const auto entry = [&](unsigned id) -> QAction* {
+        for (QAction* a : graphics->actions())
+            if (a->property("vxId").toUInt() == id) return a;
+        return nullptr;
+    };
+    // The focus in the model tree, as after a click on it.
+    ASSERT_TRUE(ClickTreeItem(TreeTexts().front()));
+    ASSERT_FALSE(Editor()->hasFocus());
+    emit graphics->aboutToShow();
+    for (unsigned id :
+         {kCmdDrawRulers, kCmdDrawCrosshair, kCmdDrawGrid, kCmdDrawSnapToGrid, kCmdDrawStatusBar})
+        EXPECT_TRUE(entry(id)->isEnabled()) << id;
+    // The editor has no tool line: its entry is greyed and says so.
+    EXPECT_FALSE(entry(kCmdDrawToolLine)->isEnabled());
+    EXPECT_EQ(entry(kCmdDrawToolLine)->statusTip().toStdString(), LoadString(27473));
+    EXPECT_EQ(entry(kCmdDrawGrid)->statusTip().toStdString(), CommandPrompt(kCmdDrawGrid));
+
+    // The grid's colour in the top rows of the drawing, above the beam, before and after "Vis
+    // grid".
+    const auto gridPixels = [&] {
+        Editor()->viewport()->repaint();
+        const QImage image = Editor()->viewport()->grab().toImage();
+        const QRgb grid = qRgb(0xC0, 0xC0, 0xC0);
+        int count = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == grid ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(gridPixels(), 0);
+    entry(kCmdDrawGrid)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Editor()->IsGridVisible());
+    EXPECT_GT(gridPixels(), 10);
+    emit graphics->aboutToShow();
+    EXPECT_TRUE(entry(kCmdDrawGrid)->isChecked());
+
+    // Without a document window there is no drawing: every entry is greyed and says why, in the
+    // status bar when the pointer is on it.
+    Doc()->SetModifiedFlag(false);
+    ASSERT_TRUE(Command(kCmdFileClose));
+    emit graphics->aboutToShow();
+    QAction* grid = entry(kCmdDrawGrid);
+    EXPECT_FALSE(grid->isEnabled());
+    EXPECT_EQ(grid->statusTip().toStdString(), LoadString(27471));
+    graphics->popup(m_app->GetMainFrame()->mapToGlobal(QPoint(100, 100)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(graphics));
+    QTest::mouseMove(graphics, graphics->actionGeometry(grid).center());
+    QApplication::processEvents();
+    EXPECT_EQ(m_app->GetMainFrame()->statusBar()->currentMessage().toStdString(),
+              LoadString(27471));
+    // Left with Escape, as the user leaves a menu.
+    QTest::keyClick(graphics, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(graphics->isVisible());
 }
 
 }  // namespace
