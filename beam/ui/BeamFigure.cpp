@@ -245,7 +245,7 @@ void CBeamFigure::PlaceFromData() {
         span->Place(static_cast<float>(x), length);
         x += length;
         if (CSupportFigObj* support = span->GetRightSupport())
-            support->MoveTo(static_cast<float>(x));
+            support->MoveAlongBeam(static_cast<float>(x));
         ExtendWorldBounds(0, static_cast<float>(x), 0, 0, false);
     }
     if (m_pView != nullptr) m_pView->InvalidateRect(nullptr, false);

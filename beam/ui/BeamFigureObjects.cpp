@@ -254,7 +254,7 @@ void CSupportFigObj::MoveByWorld(const CVxSize& size) {
     for (int i = 0; i < GetDrawObjectCount(); ++i) GetDrawObjectAt(i)->OffsetWorld(size);
 }
 
-void CSupportFigObj::MoveTo(float x) {
+void CSupportFigObj::MoveAlongBeam(float x) {
     // Through 0: the point and its symbol reach x exactly, where one move by the difference
     // would round it far from 0.
     MoveByWorld(CVxSize(-m_x, 0));

@@ -145,7 +145,7 @@ public:
     // spring), so a later type change puts the new symbol where the support is.
     void MoveByWorld(const CVxSize& size) override;
     // Moves the point and its symbol to x along the beam.
-    void MoveTo(float x);
+    void MoveAlongBeam(float x);
 
 private:
     void CreateSymbol();
