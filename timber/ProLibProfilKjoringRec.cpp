@@ -58,8 +58,12 @@ CVxRecordList* CProLibProfilKjoringRec::CreateSubList(int listType) {
     return nullptr;
 }
 
-CVxRecord* CProLibProfilKjoringRec::CreateListRecord(CVxRecordList* list, int, int) {
-    return kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list));
+CVxRecord* CProLibProfilKjoringRec::CreateListRecord(CVxRecordList* list, int typeValue,
+                                                     int column) {
+    const int type = kSubLists.TypeOf(*this, list);
+    // The run record's own lists (its report fonts and blank lines) make the base's records.
+    if (type == 0) return CTekKjoringRec::CreateListRecord(list, typeValue, column);
+    return kSubLists.NewRecord(*this, type);
 }
 
 int CProLibProfilKjoringRec::IsEditable() {

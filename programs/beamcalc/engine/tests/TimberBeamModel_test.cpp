@@ -701,7 +701,8 @@ TEST_F(TimberBeamModelTest, ARecordOfAClassItsListCannotHoldIsRefused) {
         {{"span forces as support forces", "CFeltKreftKBRec", "COpplKKreftKBRec"},
          {"support forces as span forces", "COpplKKreftKBRec", "CFeltKreftKBRec"},
          {"span as support node", "CDidArevezStavElem", "CKnuteOpplKBElem"},
-         {"load case as combination", "CLastKBRec", "CKombRodOvoviRec", false}},
+         {"load case as combination", "CLastKBRec", "CKombRodOvoviRec", false},
+         {"report font as blank line", "CSkriftRecord", "CBlankeRecord"}},
         Root(), "timber beam");
 }
 
