@@ -182,6 +182,22 @@ protected:
         QApplication::processEvents();
         return ran;
     }
+    // The document printed to `pdf` with the print contents of `button` ("&Full utskrift" 1142,
+    // "&Liten utskrift" 1143) chosen in "Utskrift", and checked clean as `name`: pages, no word
+    // over another, the connection's two figures at least. False when it did not print.
+    bool PrintCleanWithContents(CPxtDocument* doc, int button, const std::string& pdf,
+                                const std::string& name) {
+        OnModal<CTreForbUtsDial>([button](CTreForbUtsDial* dialog) {
+            tabletest::Click(dialog, button);
+            tabletest::ClickOk(dialog);
+        });
+        Run(kCmdPrintContents);
+        treprogtest::QueuePrintToPdf(m_dialogs, pdf);
+        CVxMDIFrameWnd* main = m_app->GetMainFrame();
+        if (!main->PrintDocument(doc)) return false;
+        EXPECT_GE(printouttest::ExpectCleanPrintout(pdf, name, *main, doc, 2), 1) << name;
+        return true;
+    }
     static QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
         for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
             if ((*it)->text(0) == text) return *it;
@@ -1129,20 +1145,12 @@ TEST_F(JointcalcFormsTest, ASteelPlateWithATypedLayoutPrintsClean) {
         << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
     EXPECT_EQ(run->GetCommonResults()->GetInt(FELL_USED), 6);
 
-    CVxMDIFrameWnd* main = m_app->GetMainFrame();
     QTemporaryDir dir;
     for (const auto& [button, name] :
          {std::pair<int, std::string>{1142, "jointcalc-steel-plate-full"},
           {1143, "jointcalc-steel-plate-short"}}) {
-        OnModal<CTreForbUtsDial>([button = button](CTreForbUtsDial* dialog) {
-            tabletest::Click(dialog, button);
-            tabletest::ClickOk(dialog);
-        });
-        Run(kCmdPrintContents);
         const std::string pdf = dir.path().toStdString() + "/" + name + ".pdf";
-        treprogtest::QueuePrintToPdf(m_dialogs, pdf);
-        ASSERT_TRUE(main->PrintDocument(doc));
-        EXPECT_GE(printouttest::ExpectCleanPrintout(pdf, name, *main, doc, 2), 1) << name;
+        ASSERT_TRUE(PrintCleanWithContents(doc, button, pdf, name));
         // The plate's thickness is on paper beside the timber's.
         QString text = QString::fromStdString(printouttest::PdfText(pdf));
         EXPECT_TRUE(text.contains(QRegularExpression("\\b2\\b"))) << name;
@@ -1168,20 +1176,12 @@ TEST_F(JointcalcFormsTest, AnOverloadedJointSaysSoOnPaper) {
     ASSERT_GT(m_boxes.Calls().size(), shown);
     EXPECT_EQ(m_boxes.Calls().back().text, LoadString(22413));
 
-    CVxMDIFrameWnd* main = m_app->GetMainFrame();
     QTemporaryDir dir;
     for (const auto& [button, name] :
          {std::pair<int, std::string>{1142, "jointcalc-overloaded-full"},
           {1143, "jointcalc-overloaded-short"}}) {
-        OnModal<CTreForbUtsDial>([button = button](CTreForbUtsDial* dialog) {
-            tabletest::Click(dialog, button);
-            tabletest::ClickOk(dialog);
-        });
-        Run(kCmdPrintContents);
         const std::string pdf = dir.path().toStdString() + "/" + name + ".pdf";
-        treprogtest::QueuePrintToPdf(m_dialogs, pdf);
-        ASSERT_TRUE(main->PrintDocument(doc));
-        EXPECT_GE(printouttest::ExpectCleanPrintout(pdf, name, *main, doc, 2), 1) << name;
+        ASSERT_TRUE(PrintCleanWithContents(doc, button, pdf, name));
         QString text = QString::fromStdString(printouttest::PdfText(pdf));
         text.replace(QRegularExpression("\\s+"), " ");
         // Below the counts, as on the screen: the capacity exceeded and the governing mode,
