@@ -75,8 +75,8 @@ void CTreForFellResult::SetCapacity(const ForbCapacityResult& capacity) {
 }
 
 int CTreForFellResult::GoverningMode() {
-    // A slot without formula reads 22570 ("Dette feltet er ikke i bruk").
-    constexpr int kNoFormula = 22570;
+    // A slot without formula reads the caption of formula 0, "Dette feltet er ikke i bruk".
+    constexpr int kNoFormula = FormulaStringId(0);
     int governing = -1;
     float smallest = 0.0f;
     for (int k = 0; k < 6; ++k) {
