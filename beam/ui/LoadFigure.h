@@ -3,9 +3,11 @@
 // load edits become changes of the case's single-load list (118) through the same binding as the
 // load grid, with the figure as the sender.
 //
-// Layout (world mm): rows stacked upwards from y 0 with a gap of 400: uniform loads, then
-// trapezoidal loads, then point and moment loads side by side; the largest intensity is drawn
-// 1000 high, a non-zero row at least 150.
+// Layout (world mm): rows stacked upwards from y 0 (in the report from the top of the span
+// numbers' band) with a gap of 400: uniform loads, then trapezoidal loads, then point and moment
+// loads side by side; the largest intensity is drawn 1000 high, a non-zero row at least 150.
+// The value texts are placed so that none covers another, a line or symbol of the loads, or the
+// beam's span numbers (CVxLabelPlacer).
 #pragma once
 
 #include <functional>

@@ -32,25 +32,25 @@ constexpr float kMinSymbol = 150.0f;
 // Beam positions closer than this count as equal (float sums of span lengths).
 constexpr float kTolerance = 0.001f;
 
-struct ArrowAt {
-    float x, height;
+// The arrows of a distributed load from x over the length, heights stepping from first to last:
+// the end arrows where their height is not 0, and `inner` - 1 arrows between them.
+struct ArrowRow {
+    ArrowRow(const CVxDrawing& drawing, float x, float length, float first, float last)
+        : x(x), length(length), first(first), last(last) {
+        inner = length > 500.0f ? CTrapesLastDrawObject::InnerArrowSteps(drawing, length) : 0;
+    }
+    // Inner arrow i (1 to inner - 1): its x and height.
+    float X(int i) const { return x + length * T(i); }
+    float Height(int i) const { return first + (last - first) * T(i); }
+    float T(int i) const { return static_cast<float>(i) / static_cast<float>(inner); }
+
+    float x, length, first, last;
+    int inner = 0;
 };
 
-// The arrows of a distributed load from x over the length, heights stepping from first to last:
-// the end arrows (where their height is not 0), then the inner ones.
-std::vector<ArrowAt> ArrowsOf(const CVxDrawing& drawing, float x, float length, float first,
-                              float last) {
-    std::vector<ArrowAt> arrows;
-    if (first != 0) arrows.push_back({x, first});
-    if (last != 0) arrows.push_back({x + length, last});
-    if (!(length > 500.0f)) return arrows;
-    const int n = CTrapesLastDrawObject::InnerArrowSteps(drawing, length);
-    for (int i = 1; i < n; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(n);
-        arrows.push_back({x + length * t, first + (last - first) * t});
-    }
-    return arrows;
-}
+// Above this many inner arrows a load's arrows are kept off as strips of its shape, not one by
+// one: a load far longer than the view may have millions.
+constexpr int kArrowsKeptOneByOne = 400;
 
 }  // namespace
 
@@ -266,22 +266,23 @@ int CTrapesLastDrawObject::InnerArrowSteps(const CVxDrawing& drawing, float leng
 
 void CTrapesLastDrawObject::DrawArrows(CVxDrawing* drawing, float x, float base, float length,
                                        float first, float last) {
-    const std::vector<ArrowAt> arrows = ArrowsOf(*drawing, x, length, first, last);
-    const std::size_t ends = (first != 0 ? 1u : 0u) + (last != 0 ? 1u : 0u);
-    // Inner arrows beyond the surface drawn on (and a step more) are left out: a load far longer
-    // than the view costs only the arrows that show.
+    if (first != 0) drawing->DrawArrow(x, base + first, x, base, 0);
+    if (last != 0) drawing->DrawArrow(x + length, base + last, x + length, base, 0);
+    const ArrowRow row(*drawing, x, length, first, last);
+    if (row.inner < 2) return;
+    // Arrows beyond the surface drawn on (and a step more) are left out: a load far longer than
+    // the view costs only the arrows that show.
     RECT surface{};
     CDC* dc = drawing->GetDC();
-    const bool bounded = arrows.size() > ends && dc != nullptr && dc->GetClipBox(&surface) != 0;
-    const int margin =
-        bounded ? 16 + std::abs(drawing->ToDeviceX(arrows[ends].x) - drawing->ToDeviceX(x)) : 0;
-    for (std::size_t i = 0; i < arrows.size(); ++i) {
-        const ArrowAt& a = arrows[i];
-        if (bounded && i >= ends) {
-            const int device = drawing->ToDeviceX(a.x);
+    const bool bounded = dc != nullptr && dc->GetClipBox(&surface) != 0;
+    const int margin = 16 + std::abs(drawing->ToDeviceX(row.X(1)) - drawing->ToDeviceX(x));
+    for (int i = 1; i < row.inner; ++i) {
+        const float xi = row.X(i);
+        if (bounded) {
+            const int device = drawing->ToDeviceX(xi);
             if (device < surface.left - margin || device > surface.right + margin) continue;
         }
-        drawing->DrawArrow(a.x, base + a.height, a.x, base, 0);
+        drawing->DrawArrow(xi, base + row.Height(i), xi, base, 0);
     }
 }
 
@@ -320,17 +321,33 @@ void CTrapesLastDrawObject::AddShapeObstacles(CVxLabelPlacer& labels, const CVxD
                                               const Shape& p) {
     labels.AddLine(p.start, p.base, p.end, p.base);
     labels.AddLine(p.start, p.base + p.b, p.end, p.base + p.w);
+    const auto addRow = [&](float x, float length, float first, float last) {
+        if (first != 0) AddArrow(labels, drawing, x, p.base + first, x, p.base);
+        if (last != 0) AddArrow(labels, drawing, x + length, p.base + last, x + length, p.base);
+        const ArrowRow row(drawing, x, length, first, last);
+        if (row.inner < 2) return;
+        if (row.inner <= kArrowsKeptOneByOne) {
+            for (int i = 1; i < row.inner; ++i)
+                AddArrow(labels, drawing, row.X(i), p.base + row.Height(i), row.X(i), p.base);
+            return;
+        }
+        // The inner arrows as strips of the shape from the base to the higher end of each.
+        constexpr int kStrips = kArrowsKeptOneByOne;
+        for (int k = 0; k < kStrips; ++k) {
+            const float t0 = static_cast<float>(k) / kStrips,
+                        t1 = static_cast<float>(k + 1) / kStrips;
+            const float h0 = first + (last - first) * t0, h1 = first + (last - first) * t1;
+            const float high = std::fabs(h0) > std::fabs(h1) ? h0 : h1;
+            labels.AddBox(x + length * t0, p.base, x + length * t1, p.base + high);
+        }
+    };
     const float length = p.end - p.start;
-    std::vector<ArrowAt> arrows;
     if (p.changesSign) {
-        arrows = ArrowsOf(drawing, p.start, p.crossing, p.b, 0);
-        for (const ArrowAt& a :
-             ArrowsOf(drawing, p.start + p.crossing, length - p.crossing, 0, p.w))
-            arrows.push_back(a);
+        addRow(p.start, p.crossing, p.b, 0);
+        addRow(p.start + p.crossing, length - p.crossing, 0, p.w);
     } else {
-        arrows = ArrowsOf(drawing, p.start, length, p.b, p.w);
+        addRow(p.start, length, p.b, p.w);
     }
-    for (const ArrowAt& a : arrows) AddArrow(labels, drawing, a.x, p.base + a.height, a.x, p.base);
 }
 
 void CTrapesLastDrawObject::DrawShape(CVxDrawing* drawing, float start, float end, bool middle) {

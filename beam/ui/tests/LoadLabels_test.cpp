@@ -395,3 +395,16 @@ TEST(LoadLabels, TheReportLiftsTheLoadRowsAboveTheSpanNumbers) {
     }
     EXPECT_TRUE(baseLine);
 }
+
+// A load of a kilometre has 4000 arrows (one every 250 mm): its values keep off them as strips
+// of its shape, so the obstacles stay few however long the load, and the value still stands in
+// the middle of the top line.
+TEST(LoadLabels, ALongLoadIsKeptOffAsStripsOfItsShape) {
+    CrowdedCase c{"one span of a kilometre", {1.0e6f}, false, {{0, 0, 0, 0, 5, 5}}};
+    CrowdedBeam b(c);
+    CRecordingDrawing drawing;
+    b.f.Loads().Draw(&drawing);
+    EXPECT_EQ(drawing.Count("DrawArrow"), 4001);
+    EXPECT_LT(b.f.Loads().GetLabelObstacles().size(), 1000u);
+    EXPECT_NE(drawing.Text().find("TextOut 500000 1000 \"5.0\""), std::string::npos);
+}
