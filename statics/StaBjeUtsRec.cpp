@@ -328,6 +328,7 @@ void CStaBjeUtsRec::WriteInputDrawings(CVxPrintFile& pf, CStaBjeReportContext* c
     CVxRecord* last = nodes->GetCount() >= 2 ? nodes->GetAt(nodes->GetCount() - 1) : nullptr;
     if (last == nullptr || !(last->GetFloat(KNUTE_X) >= kShortestDrawnBeam)) return;
     const int status = StatusFlagsOf(this);
+    bool mainDrawn = false;
     auto draw = [&](CStaBjeFigure figure) {
         figure.statusFlags = status;
         context->DrawFigure(pf, run, figure);
@@ -335,7 +336,13 @@ void CStaBjeUtsRec::WriteInputDrawings(CVxPrintFile& pf, CStaBjeReportContext* c
     auto drawLoads = [&](CLastKBRec* loadCase) {
         if (HasLoads(loadCase)) draw({CStaBjeFigure::kLoadCase, 0, loadCase});
     };
-    bool mainDrawn = false;
+    // The beam without loads after the load cases' drawings carries its own title line, as each
+    // load case's drawing does: untitled, it read as one more load case with no loads.
+    auto drawMainGeometry = [&] {
+        WriteReportTitleLine(pf, LoadString(kTextMainGeometry));
+        draw({CStaBjeFigure::kMainGeometry});
+        mainDrawn = true;
+    };
     if (Chosen(STABJEUTS_LOADCASE_DRAWINGS)) {
         pf.WriteHeadingId(kTextLoadCases, 1);
         CLastKBInfo name;
@@ -346,10 +353,7 @@ void CStaBjeUtsRec::WriteInputDrawings(CVxPrintFile& pf, CStaBjeReportContext* c
             WriteReportTitleLine(pf, name.FormatCell(0, 0));
             drawLoads(loadCase);
         });
-        if (Chosen(STABJEUTS_GEOMETRY_DRAWING)) {
-            draw({CStaBjeFigure::kMainGeometry});
-            mainDrawn = true;
-        }
+        if (Chosen(STABJEUTS_GEOMETRY_DRAWING)) drawMainGeometry();
     }
     if (Chosen(STABJEUTS_COMBINATION_DRAWINGS)) {
         pf.WriteHeadingId(kTextCombinations, 1);
@@ -366,10 +370,7 @@ void CStaBjeUtsRec::WriteInputDrawings(CVxPrintFile& pf, CStaBjeReportContext* c
                 pf.WriteLineFeeds(1);
                 drawLoads(loadCase);
             });
-            if (Chosen(STABJEUTS_GEOMETRY_DRAWING)) {
-                draw({CStaBjeFigure::kMainGeometry});
-                mainDrawn = true;
-            }
+            if (Chosen(STABJEUTS_GEOMETRY_DRAWING)) drawMainGeometry();
         });
     }
     if (Chosen(STABJEUTS_GEOMETRY_DRAWING) && !mainDrawn) {

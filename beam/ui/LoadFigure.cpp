@@ -29,6 +29,10 @@ constexpr std::uint32_t kRowChange = VXC_FROM_FIGURE | VXC_FROM_CONTROL;  // 0x1
 constexpr float kGap = 400.0f;
 constexpr float kMinRow = 150.0f;
 constexpr float kDefaultIntensity = 10.0f;
+// The beam figure below the top of its bar (down to its world's bottom) and the room it leaves
+// beside the beam's ends (world mm).
+constexpr float kBeamDepth = 1450.0f;
+constexpr float kBeamDrawingMargin = 500.0f;
 
 // The height a row of loads with the largest intensity x takes at scale s.
 float RowHeight(float x, float s) {
@@ -244,8 +248,8 @@ float CLoadFigure::GetAllCasesMaxima(LoadMaxima& maxima) const {
 void CLoadFigure::Layout(const LoadMaxima& given, bool ownRows) {
     const LoadMaxima rows = ownRows ? GetCaseMaxima() : given;
     m_scale = given.overall > 0 ? 1000.0f / given.overall : 0.0f;
-    m_uniformBase = 0;
-    const float t1 = RowHeight(rows.uniform, m_scale);
+    m_uniformBase = m_rowLift;
+    const float t1 = m_rowLift + RowHeight(rows.uniform, m_scale);
     m_trapezoidBase = t1;
     const float t2 = std::max(t1, t1 + RowHeight(rows.trapezoid, m_scale));
     m_pointBase = m_momentBase = t2;
@@ -270,10 +274,48 @@ void CLoadFigure::OnSpanLengthChanged() {
     RebuildObjects();
 }
 
+void CLoadFigure::SetLabelArea(int areaWidth, int areaHeight, int marginX, int marginY) {
+    m_labelArea[0] = areaWidth;
+    m_labelArea[1] = areaHeight;
+    m_labelArea[2] = marginX;
+    m_labelArea[3] = marginY;
+}
+
+float CLoadFigure::SpanNumberBand(const CVxLabelPlacer& labels) {
+    return static_cast<float>(labels.TextHeight() + 0.3 * labels.Em());
+}
+
 void CLoadFigure::Draw(CVxDrawing* drawing) {
     if (m_pBinding->GetMainSource() != nullptr && m_pBinding->GetMappedColumnCount() > 0 &&
-        (CanEdit() || CanShowLoads()))
+        (CanEdit() || CanShowLoads())) {
+        const bool given = m_labelArea[0] > 0 && m_labelArea[1] > 0;
+        CVxLabelPlacer labels = CVxLabelPlacer::ForFigure(
+            *drawing, given ? m_labelArea[0] : static_cast<int>(m_ViewSize.cx),
+            given ? m_labelArea[1] : static_cast<int>(m_ViewSize.cy), given ? m_labelArea[2] : 0,
+            given ? m_labelArea[3] : 0, m_WorldSize.cx, m_WorldSize.cy);
+        // The beam figure's span numbers "(n)", bottom-centred in the middle of each span.
+        for (int span = 0; span < GetSpanCount(); ++span) {
+            const double m = GetSpanStart(span) + GetSpanLength(span) / 2.0;
+            const double half = labels.TextLength("(" + std::to_string(span + 1) + ")") / 2.0;
+            labels.AddBox(m - half, m_spanNumberFoot, m + half,
+                          m_spanNumberFoot + labels.TextHeight());
+        }
+        // The beam figure from the top of its bar down (bar, supports, sections, dimensions).
+        if (GetSpanCount() > 0)
+            labels.AddBox(GetSpanStart(0) - kBeamDrawingMargin, m_spanNumberFoot - kBeamDepth,
+                          GetBeamLength() + kBeamDrawingMargin, m_spanNumberFoot);
+        // Every symbol first, so that no value is placed where a later load draws.
+        CLoadFigObj* object = GetLoadObject();
+        for (int i = 0; object != nullptr && i < object->GetDrawObjectCount(); ++i)
+            if (CLoadDrawObject* load = object->GetLoad(i))
+                load->AddLabelObstacles(labels, *drawing);
+        m_labels = &labels;
         CVxFigure::Draw(drawing);
+        m_labels = nullptr;
+        m_placedLabels = labels.Labels();
+        m_labelObstacles = labels.Obstacles();
+        m_droppedLabels = labels.Dropped();
+    }
     m_pDrawing = nullptr;
 }
 

@@ -3,15 +3,20 @@
 // load edits become changes of the case's single-load list (118) through the same binding as the
 // load grid, with the figure as the sender.
 //
-// Layout (world mm): rows stacked upwards from y 0 with a gap of 400: uniform loads, then
-// trapezoidal loads, then point and moment loads side by side; the largest intensity is drawn
-// 1000 high, a non-zero row at least 150.
+// Layout (world mm): rows stacked upwards from y 0 (in the report from the top of the span
+// numbers' band) with a gap of 400: uniform loads, then trapezoidal loads, then point and moment
+// loads side by side; the largest intensity is drawn 1000 high, a non-zero row at least 150.
+// The value texts are placed so that none covers another, a line or symbol of the loads, or the
+// beam's span numbers (CVxLabelPlacer).
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/output/VxFigure.h"
+#include "framework/output/VxLabelPlacer.h"
 
 class CEnkLastKBInfo;
 class CLoadDrawObject;
@@ -107,9 +112,34 @@ public:
     float GetPointBaseline() const { return m_pointBase; }
     float GetMomentBaseline() const { return m_momentBase; }
     float GetUsedHeight() const { return m_usedHeight; }
+    // Raises every row by the lift (world mm): the report leaves the band above the beam bar to
+    // the span numbers that the beam figure writes there. 0 (the editor's) keeps the rows on y 0.
+    void SetRowLift(float lift) { m_rowLift = lift; }
+    float GetRowLift() const { return m_rowLift; }
     CLoadFigObj* GetLoadObject() const;
     CLoadDrawObject* GetLoad(int row) const;
     CStatBjelkVxRec* GetRun() const;
+
+    // ---- the value texts ----
+    // Each value stands where the load's symbol puts it while that is free; else the figure's
+    // label placer moves it beside, off the other values, the symbols and the beam's span
+    // numbers, or leaves it out (it stands in the load table too).
+    // The figure area (0.1 mm) the figure is drawn into on paper, which sets the text's size in
+    // world units there; without it (and on a window) the view's size does.
+    void SetLabelArea(int areaWidth, int areaHeight, int marginX, int marginY);
+    // The y (world) where the beam figure's span numbers stand, in this figure's coordinates:
+    // in the editor the beam figure lies below this one, its numbers on the bar 500 mm below
+    // y 0; the report draws both figures into one world (y 0).
+    void SetSpanNumberFoot(float y) { m_spanNumberFoot = y; }
+    // The placer of the Draw in progress; null outside Draw.
+    CVxLabelPlacer* GetLabelPlacer() const { return m_labels; }
+    // What the last Draw placed, kept off, and left out.
+    const std::vector<VxPlacedLabel>& GetPlacedLabels() const { return m_placedLabels; }
+    const std::vector<VxLabelBox>& GetLabelObstacles() const { return m_labelObstacles; }
+    const std::vector<std::string>& GetDroppedLabels() const { return m_droppedLabels; }
+    // The band the report leaves between the bar and the rows for the span numbers: their text
+    // height and a gap, at the text size of the placer.
+    static float SpanNumberBand(const CVxLabelPlacer& labels);
 
     // The graphic frame's extent pane while a trapezoidal load is resized (shown, cleared).
     std::function<void(float)> showExtent;
@@ -129,4 +159,11 @@ private:
     float m_usedHeight = 0;
     float m_scale = 1.0f;
     bool m_updating = false;
+    float m_rowLift = 0;
+    int m_labelArea[4] = {0, 0, 0, 0};
+    float m_spanNumberFoot = -500.0f;
+    CVxLabelPlacer* m_labels = nullptr;
+    std::vector<VxPlacedLabel> m_placedLabels;
+    std::vector<VxLabelBox> m_labelObstacles;
+    std::vector<std::string> m_droppedLabels;
 };

@@ -8,6 +8,7 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxDrawing.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "platform/dc.h"
 #include "statics/EnkLastKBInfo.h"
 
@@ -30,6 +31,26 @@ constexpr int kLabelColourIndex = 22;
 constexpr float kMinSymbol = 150.0f;
 // Beam positions closer than this count as equal (float sums of span lengths).
 constexpr float kTolerance = 0.001f;
+
+// The arrows of a distributed load from x over the length, heights stepping from first to last:
+// the end arrows where their height is not 0, and `inner` - 1 arrows between them.
+struct ArrowRow {
+    ArrowRow(const CVxDrawing& drawing, float x, float length, float first, float last)
+        : x(x), length(length), first(first), last(last) {
+        inner = length > 500.0f ? CTrapesLastDrawObject::InnerArrowSteps(drawing, length) : 0;
+    }
+    // Inner arrow i (1 to inner - 1): its x and height.
+    float X(int i) const { return x + length * T(i); }
+    float Height(int i) const { return first + (last - first) * T(i); }
+    float T(int i) const { return static_cast<float>(i) / static_cast<float>(inner); }
+
+    float x, length, first, last;
+    int inner = 0;
+};
+
+// Above this many inner arrows a load's arrows are kept off as strips of its shape, not one by
+// one: a load far longer than the view may have millions.
+constexpr int kArrowsKeptOneByOne = 400;
 
 }  // namespace
 
@@ -65,13 +86,46 @@ const CRuntimeClass* CLoadDrawObject::GetKind() const {
     return RUNTIME_CLASS(CLoadDrawObject);
 }
 
+int CLoadDrawObject::GetSpan() const {
+    CLoadFigure* figure = GetLoadFigure();
+    return figure != nullptr ? figure->GetLoadSpan(GetRowIndex()) : -1;
+}
+
+void CLoadDrawObject::AddLabelObstacles(CVxLabelPlacer&, const CVxDrawing&) const {}
+
+void CLoadDrawObject::AddArrow(CVxLabelPlacer& labels, const CVxDrawing& drawing, float x1,
+                               float y1, float x2, float y2) {
+    labels.AddLine(x1, y1, x2, y2);
+    // The head: as long as it is wide, the arrow size on paper, at the tip towards the tail.
+    const double size = drawing.GetArrowSize() * labels.WorldPerTenthMm();
+    const double dx = x1 - x2, dy = y1 - y2, length = std::hypot(dx, dy);
+    if (!(length > 0.0)) return;
+    const double along = std::min(size, length);
+    const double ux = dx / length, uy = dy / length;
+    const double bx = x2 + ux * along, by = y2 + uy * along;
+    const double half = size / 2.0;
+    labels.AddBox(std::min({double(x2), bx - uy * half, bx + uy * half}),
+                  std::min({double(y2), by - ux * half, by + ux * half}),
+                  std::max({double(x2), bx - uy * half, bx + uy * half}),
+                  std::max({double(y2), by - ux * half, by + ux * half}));
+}
+
 void CLoadDrawObject::DrawValue(CVxDrawing* drawing, float value, float x, float y) {
+    const std::string text = CountrySettings().FormatFloat(value, nullptr, false, 1);
+    CLoadFigure* figure = GetLoadFigure();
+    CVxLabelPlacer* labels = figure != nullptr ? figure->GetLabelPlacer() : nullptr;
+    if (labels != nullptr && !labels->PlaceNear(text, x, y, -labels->TextLength(text) / 2.0))
+        return;
     drawing->SetTextColor(BeamColour(kLabelColourIndex), true);
-    drawing->SetTextAlign(TA_BOTTOM | TA_CENTER, true);
-    drawing->SetBkMode(TRANSPARENT, true);
-    drawing->TextOut(x, y, CountrySettings().FormatFloat(value, nullptr, false, 1));
-    drawing->RestoreBkMode();
-    drawing->RestoreTextAlign();
+    if (labels == nullptr || labels->Last().atPreferred) {
+        drawing->SetTextAlign(TA_BOTTOM | TA_CENTER, true);
+        drawing->SetBkMode(TRANSPARENT, true);
+        drawing->TextOut(x, y, text);
+        drawing->RestoreBkMode();
+        drawing->RestoreTextAlign();
+    } else {
+        CVxLabelPlacer::Write(*drawing, labels->Last());
+    }
     drawing->RestoreTextColor();
 }
 
@@ -102,15 +156,31 @@ void CLoadDrawObject::OnMove(const CVxSize& delta) {
 CPunktLastDrawObject::CPunktLastDrawObject(float position, float intensity)
     : CLoadDrawObject(1, kPointColour, position, 0.0f, intensity, 0.0f) {}
 
-void CPunktLastDrawObject::OnDraw(CVxDrawing* drawing) {
+bool CPunktLastDrawObject::Geometry(float& x, float& base, float& top) const {
+    const int span = GetSpan();
+    if (m_q1 == 0 || span < 0) return false;
     CLoadFigure* figure = GetLoadFigure();
-    const int span = figure != nullptr ? figure->GetLoadSpan(GetRowIndex()) : -1;
-    if (m_q1 == 0 || span < 0) return;
-    const float x = figure->GetSpanStart(span) + m_position;
-    const float base = figure->GetPointBaseline();
+    x = figure->GetSpanStart(span) + m_position;
+    base = figure->GetPointBaseline();
     float length = std::fabs(m_q1) * figure->GetScale();
     if (length > 0) length = std::max(length, kMinSymbol);
-    const float top = base + length;
+    top = base + length;
+    return true;
+}
+
+void CPunktLastDrawObject::AddLabelObstacles(CVxLabelPlacer& labels,
+                                             const CVxDrawing& drawing) const {
+    float x = 0, base = 0, top = 0;
+    if (!Geometry(x, base, top)) return;
+    if (m_q1 > 0)
+        AddArrow(labels, drawing, x, top, x, base);
+    else
+        AddArrow(labels, drawing, x, base, x, top);
+}
+
+void CPunktLastDrawObject::OnDraw(CVxDrawing* drawing) {
+    float x = 0, base = 0, top = 0;
+    if (!Geometry(x, base, top)) return;
     if (m_q1 > 0)
         drawing->DrawArrow(x, top, x, base, 0);
     else
@@ -126,16 +196,38 @@ void CMomentLastDrawObject::Draw(CVxDrawing* drawing) {
     m_DeviceRect.left = (m_DeviceRect.left + m_DeviceRect.right) / 2;
 }
 
-void CMomentLastDrawObject::OnDraw(CVxDrawing* drawing) {
+bool CMomentLastDrawObject::Geometry(float& x, float& base, float& h, float& f) const {
+    const int span = GetSpan();
+    if (m_q1 == 0 || span < 0) return false;
     CLoadFigure* figure = GetLoadFigure();
-    const int span = figure != nullptr ? figure->GetLoadSpan(GetRowIndex()) : -1;
-    if (m_q1 == 0 || span < 0) return;
-    const float x = figure->GetSpanStart(span) + m_position;
-    const float base = figure->GetMomentBaseline();
+    x = figure->GetSpanStart(span) + m_position;
+    base = figure->GetMomentBaseline();
     const float k = std::fabs(m_q1) * figure->GetScale();
-    const float h = k > 0 ? std::max(k, kMinSymbol) : k;
+    h = k > 0 ? std::max(k, kMinSymbol) : k;
+    f = k / 2;
+    return true;
+}
+
+void CMomentLastDrawObject::AddLabelObstacles(CVxLabelPlacer& labels,
+                                              const CVxDrawing& drawing) const {
+    float x = 0, base = 0, h = 0, f = 0;
+    if (!Geometry(x, base, h, f)) return;
+    // The half arc right of x and the arrowhead at its end, which lies almost along the arc:
+    // a box of the arrow size beside the end, inside the arc's height (its corner reaching out
+    // of it stays in the foot of a value's cell, where figures have no ink).
+    labels.AddBox(x, base, x + f, base + h);
+    const float size = static_cast<float>(drawing.GetArrowSize() * labels.WorldPerTenthMm());
+    const float head = std::min(size, h);
+    if (m_q1 > 0)
+        labels.AddBox(x, base + h - head, x + 1.1f * size, base + h);
+    else
+        labels.AddBox(x, base, x + 1.1f * size, base + head);
+}
+
+void CMomentLastDrawObject::OnDraw(CVxDrawing* drawing) {
+    float x = 0, base = 0, h = 0, f = 0;
+    if (!Geometry(x, base, h, f)) return;
     const float top = base + h;
-    const float f = k / 2;
     drawing->Arc(x - f, top, x + f, base, x, base, x, top);
     if (m_q1 > 0)
         drawing->DrawArrow(x + f, base + 0.875f * h, x, top, VXARROW_NO_SHAFT);
@@ -176,30 +268,28 @@ void CTrapesLastDrawObject::DrawArrows(CVxDrawing* drawing, float x, float base,
                                        float first, float last) {
     if (first != 0) drawing->DrawArrow(x, base + first, x, base, 0);
     if (last != 0) drawing->DrawArrow(x + length, base + last, x + length, base, 0);
-    if (!(length > 500.0f)) return;
-    const int n = InnerArrowSteps(*drawing, length);
+    const ArrowRow row(*drawing, x, length, first, last);
+    if (row.inner < 2) return;
     // Arrows beyond the surface drawn on (and a step more) are left out: a load far longer than
     // the view costs only the arrows that show.
     RECT surface{};
     CDC* dc = drawing->GetDC();
     const bool bounded = dc != nullptr && dc->GetClipBox(&surface) != 0;
-    const int margin = 16 + std::abs(drawing->ToDeviceX(x + length / static_cast<float>(n)) -
-                                     drawing->ToDeviceX(x));
-    for (int i = 1; i < n; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(n);
-        const float xi = x + length * t;
+    const int margin = 16 + std::abs(drawing->ToDeviceX(row.X(1)) - drawing->ToDeviceX(x));
+    for (int i = 1; i < row.inner; ++i) {
+        const float xi = row.X(i);
         if (bounded) {
             const int device = drawing->ToDeviceX(xi);
             if (device < surface.left - margin || device > surface.right + margin) continue;
         }
-        drawing->DrawArrow(xi, base + first + (last - first) * t, xi, base, 0);
+        drawing->DrawArrow(xi, base + row.Height(i), xi, base, 0);
     }
 }
 
-void CTrapesLastDrawObject::DrawShape(CVxDrawing* drawing, float start, float end, bool middle) {
+bool CTrapesLastDrawObject::ShapeOf(float start, float end, bool middle, Shape& shape) const {
     CLoadFigure* figure = GetLoadFigure();
     const float q1 = m_q1, q2 = middle ? m_q1 : m_q2;
-    if (q1 == 0 && q2 == 0) return;
+    if (figure == nullptr || (q1 == 0 && q2 == 0)) return false;
     const float s = figure->GetScale();
     const float length = end - start;
     float base = GetBaseline();
@@ -223,30 +313,84 @@ void CTrapesLastDrawObject::DrawShape(CVxDrawing* drawing, float start, float en
         w = atLeast(w);
         if (b < 0 && w < 0) base -= std::min(b, w);
     }
-    drawing->MoveTo(start, base);
-    drawing->LineTo(end, base);
-    drawing->MoveTo(start, base + b);
-    drawing->LineTo(end, base + w);
-    if (crossing) {
-        DrawArrows(drawing, start, base, f, b, 0);
-        DrawArrows(drawing, start + f, base, length - f, 0, w);
+    shape = Shape{start, end, base, b, w, f, crossing};
+    return true;
+}
+
+void CTrapesLastDrawObject::AddShapeObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing,
+                                              const Shape& p) {
+    labels.AddLine(p.start, p.base, p.end, p.base);
+    labels.AddLine(p.start, p.base + p.b, p.end, p.base + p.w);
+    const auto addRow = [&](float x, float length, float first, float last) {
+        if (first != 0) AddArrow(labels, drawing, x, p.base + first, x, p.base);
+        if (last != 0) AddArrow(labels, drawing, x + length, p.base + last, x + length, p.base);
+        const ArrowRow row(drawing, x, length, first, last);
+        if (row.inner < 2) return;
+        if (row.inner <= kArrowsKeptOneByOne) {
+            for (int i = 1; i < row.inner; ++i)
+                AddArrow(labels, drawing, row.X(i), p.base + row.Height(i), row.X(i), p.base);
+            return;
+        }
+        // The inner arrows as strips of the shape from the base to the higher end of each.
+        constexpr int kStrips = kArrowsKeptOneByOne;
+        for (int k = 0; k < kStrips; ++k) {
+            const float t0 = static_cast<float>(k) / kStrips,
+                        t1 = static_cast<float>(k + 1) / kStrips;
+            const float h0 = first + (last - first) * t0, h1 = first + (last - first) * t1;
+            const float high = std::fabs(h0) > std::fabs(h1) ? h0 : h1;
+            labels.AddBox(x + length * t0, p.base, x + length * t1, p.base + high);
+        }
+    };
+    const float length = p.end - p.start;
+    if (p.changesSign) {
+        addRow(p.start, p.crossing, p.b, 0);
+        addRow(p.start + p.crossing, length - p.crossing, 0, p.w);
     } else {
-        DrawArrows(drawing, start, base, length, b, w);
-    }
-    if (middle) {
-        DrawValue(drawing, q1, (start + end) / 2, base + b);
-    } else {
-        DrawValue(drawing, q1, start, base + b);
-        DrawValue(drawing, q2, end, base + w);
+        addRow(p.start, length, p.b, p.w);
     }
 }
 
+void CTrapesLastDrawObject::DrawShape(CVxDrawing* drawing, float start, float end, bool middle) {
+    Shape p;
+    if (!ShapeOf(start, end, middle, p)) return;
+    const float length = end - start;
+    drawing->MoveTo(start, p.base);
+    drawing->LineTo(end, p.base);
+    drawing->MoveTo(start, p.base + p.b);
+    drawing->LineTo(end, p.base + p.w);
+    if (p.changesSign) {
+        DrawArrows(drawing, start, p.base, p.crossing, p.b, 0);
+        DrawArrows(drawing, start + p.crossing, p.base, length - p.crossing, 0, p.w);
+    } else {
+        DrawArrows(drawing, start, p.base, length, p.b, p.w);
+    }
+    if (middle) {
+        DrawValue(drawing, m_q1, (start + end) / 2, p.base + p.b);
+    } else {
+        DrawValue(drawing, m_q1, start, p.base + p.b);
+        DrawValue(drawing, m_q2, end, p.base + p.w);
+    }
+}
+
+bool CTrapesLastDrawObject::Extent(float& start, float& end) const {
+    const int span = GetSpan();
+    if (span < 0) return false;
+    start = GetLoadFigure()->GetSpanStart(span) + m_position;
+    end = start + m_extent;
+    return true;
+}
+
+void CTrapesLastDrawObject::AddLabelObstacles(CVxLabelPlacer& labels,
+                                              const CVxDrawing& drawing) const {
+    float start = 0, end = 0;
+    Shape p;
+    if (Extent(start, end) && ShapeOf(start, end, GetType() == 0, p))
+        AddShapeObstacles(labels, drawing, p);
+}
+
 void CTrapesLastDrawObject::OnDraw(CVxDrawing* drawing) {
-    CLoadFigure* figure = GetLoadFigure();
-    const int span = figure != nullptr ? figure->GetLoadSpan(GetRowIndex()) : -1;
-    if (span < 0) return;
-    const float start = figure->GetSpanStart(span) + m_position;
-    DrawShape(drawing, start, start + m_extent, false);
+    float start = 0, end = 0;
+    if (Extent(start, end)) DrawShape(drawing, start, end, false);
 }
 
 void CTrapesLastDrawObject::OnMove(const CVxSize& delta) {
@@ -315,12 +459,18 @@ float CJevnLastDrawObject::GetExtent() const {
     return span >= 0 ? figure->GetSpanLength(span) : 0.0f;
 }
 
-void CJevnLastDrawObject::OnDraw(CVxDrawing* drawing) {
+bool CJevnLastDrawObject::Extent(float& start, float& end) const {
+    const int span = GetSpan();
+    if (span < 0) return false;
     CLoadFigure* figure = GetLoadFigure();
-    const int span = figure != nullptr ? figure->GetLoadSpan(GetRowIndex()) : -1;
-    if (span < 0) return;
-    const float start = figure->GetSpanStart(span);
-    DrawShape(drawing, start, start + figure->GetSpanLength(span), true);
+    start = figure->GetSpanStart(span);
+    end = start + figure->GetSpanLength(span);
+    return true;
+}
+
+void CJevnLastDrawObject::OnDraw(CVxDrawing* drawing) {
+    float start = 0, end = 0;
+    if (Extent(start, end)) DrawShape(drawing, start, end, true);
 }
 
 void CJevnLastDrawObject::BeginResize() {

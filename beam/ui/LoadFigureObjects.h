@@ -12,6 +12,7 @@
 #include "framework/output/VxFigureObject.h"
 
 class CLoadFigure;
+class CVxLabelPlacer;
 
 class CLoadDrawObject : public CVxDrawObject {
     VX_DECLARE_DYNAMIC(CLoadDrawObject)
@@ -31,6 +32,9 @@ public:
     virtual float GetExtent() const { return m_extent; }
     virtual void BeginResize() {}
     virtual float GetBaseline() const { return 0.0f; }
+    // The lines, arrows and symbols the load draws, as what the figure's value texts must keep
+    // off (the same geometry as OnDraw, nothing drawn).
+    virtual void AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing) const;
 
     int GetType() const { return m_type; }
     int GetColour() const { return m_colour; }
@@ -46,8 +50,16 @@ public:
     int GetRow() const { return GetRowIndex(); }
 
 protected:
-    // The value text (one decimal, regional decimal character) at the point.
+    // The value text (one decimal, regional decimal character) standing centred on the point,
+    // where it is free of the figure's other values and symbols; else moved beside it by the
+    // figure's label placer, or left out when no place is free (the value stands in the load
+    // table too).
     void DrawValue(CVxDrawing* drawing, float value, float x, float y);
+    // The span of the load's row, -1 without one (or outside a load figure).
+    int GetSpan() const;
+    // An arrow from the tail to the tip as obstacles: its shaft and a box of the arrowhead.
+    static void AddArrow(CVxLabelPlacer& labels, const CVxDrawing& drawing, float x1, float y1,
+                         float x2, float y2);
 
     int m_type;
     int m_colour;
@@ -62,6 +74,11 @@ class CPunktLastDrawObject : public CLoadDrawObject {
 public:
     CPunktLastDrawObject(float position, float intensity);
     void OnDraw(CVxDrawing* drawing) override;
+    void AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing) const override;
+
+private:
+    // The arrow's x, base and top; false when nothing is drawn.
+    bool Geometry(float& x, float& base, float& top) const;
 };
 
 class CMomentLastDrawObject : public CLoadDrawObject {
@@ -71,6 +88,11 @@ public:
     // As the base; then the hit rectangle starts at its centre, where the arc is.
     void Draw(CVxDrawing* drawing) override;
     void OnDraw(CVxDrawing* drawing) override;
+    void AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing) const override;
+
+private:
+    // The arc's x, base, height and half-width; false when nothing is drawn.
+    bool Geometry(float& x, float& base, float& h, float& f) const;
 };
 
 class CTrapesLastDrawObject : public CLoadDrawObject {
@@ -92,8 +114,23 @@ public:
     // and above 500 mm InnerArrowSteps - 1 inner arrows whose heights step linearly.
     static void DrawArrows(CVxDrawing* drawing, float x, float base, float length, float first,
                            float last);
+    void AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing) const override;
 
 protected:
+    // A distributed shape as drawn: its ends, the base after the shifts for negative ends, the
+    // end heights, and the zero crossing (distance from the start) of a load changing sign.
+    struct Shape {
+        float start = 0, end = 0, base = 0, b = 0, w = 0, crossing = 0;
+        bool changesSign = false;
+    };
+    // The shape of intensities q1 to q2 from start to end; false when both are 0.
+    bool ShapeOf(float start, float end, bool middle, Shape& shape) const;
+    // The shape's lines and arrows as obstacles.
+    static void AddShapeObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing,
+                                  const Shape& shape);
+    // The start and end x of the load on the beam; false without a span.
+    virtual bool Extent(float& start, float& end) const;
+
     CTrapesLastDrawObject(int type, int colour, float position, float extent, float q1, float q2);
     // The shape from start to end of the intensities on the baseline; `middle` writes one value
     // in the middle instead of one at each end.
@@ -113,6 +150,9 @@ public:
     void BeginResize() override;
     float GetBaseline() const override;
     int GetResizeSpan() const { return m_resizeSpan; }
+
+protected:
+    bool Extent(float& start, float& end) const override;
 
 private:
     int m_resizeSpan = -1;

@@ -11,6 +11,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/VxDrawing.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "framework/output/VxPrintFileFormat.h"
 #include "platform/exceptions.h"
 #include "platform/paths.h"
@@ -60,6 +61,10 @@ void DrawInArea(CVxPrintFile& pf, float length, float bottom, float height,
     for (CVxFigure* figure : figures) {
         figure->SetWorldSize(CVxSize(width, height));
         figure->SetWorldOffset(CVxPoint(kSideMargin, bottom));
+        // The load values take their size on paper from the figure area.
+        if (auto* loads = DynamicDowncast<CLoadFigure>(figure))
+            loads->SetLabelArea(CStaBjeFigureWriter::kFigureWidth, areaHeight, 0,
+                                CStaBjeFigureWriter::kFigureSpacing);
         figure->PrepareDraw(&pf);
         figure->Draw(&pf);
     }
@@ -106,6 +111,12 @@ void CStaBjeFigureWriter::DrawBeam(CVxPrintFile& pf, CPxtDocument* document,
     loads.SetDocument(document);
     loads.Bind();
     loads.SetLoadCase(figure.loadCase);
+    // Both figures share one world: the beam writes its span numbers on top of the bar, so the
+    // load rows start above their band and no load's arrows or values run through them.
+    const CVxLabelPlacer text =
+        CVxLabelPlacer::ForFigure(pf, kFigureWidth, kFigureWidth, 0, kFigureSpacing, width, 1.0f);
+    loads.SetRowLift(CLoadFigure::SpanNumberBand(text));
+    loads.SetSpanNumberFoot(0.0f);
     LoadMaxima maxima;
     loads.GetAllCasesMaxima(maxima);
     loads.Layout(maxima, true);

@@ -221,7 +221,15 @@ TEST(FigureDrawing, OneLoadOfEachKind) {
     EXPECT_TRUE(Has(text, "DrawArrow 9000 1650 9000 1150 0"));   // down onto the base
     EXPECT_TRUE(Has(text, "DrawArrow 12000 650 12000 1150 0"));  // up onto the base
     EXPECT_TRUE(Has(text, "TextOut 9000 1650 \"10.0\""));
-    EXPECT_TRUE(Has(text, "TextOut 12000 650 \"-10.0\""));
+    // -10 at the low end would stand over its own end arrow (650 up to the base at 1150) and
+    // the sloped top line: it is written beside the end instead, clear of both.
+    EXPECT_FALSE(Has(text, "TextOut 12000 650 \"-10.0\""));
+    EXPECT_NE(text.find("\"-10.0\" " + std::to_string(VXARROW_NO_SHAFT | VXARROW_NO_HEAD)),
+              std::string::npos);
+    const std::vector<VxPlacedLabel>& placed = lf.GetPlacedLabels();
+    ASSERT_EQ(placed.size(), 5u);
+    EXPECT_FALSE(placed[4].atPreferred);
+    EXPECT_GT(placed[4].box.cx - placed[4].box.halfLength, 12000.0);
 }
 
 TEST(FigureDrawing, ArrowsOfDistributedLoadsByLength) {
@@ -314,7 +322,7 @@ TEST(FigureDrawing, ValueTextsTakeTheRegionalDecimalCharacter) {
     CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
     const std::string point = Recording(b.f.Loads());
     EXPECT_TRUE(Has(comma, "TextOut 5000 3050 \"20,0\""));
-    EXPECT_TRUE(Has(comma, "TextOut 12000 650 \"-10,0\""));
+    EXPECT_NE(comma.find("\"-10,0\""), std::string::npos);
     EXPECT_TRUE(Has(point, "TextOut 5000 3050 \"20.0\""));
 }
 

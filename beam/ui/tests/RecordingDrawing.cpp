@@ -88,6 +88,7 @@ const std::map<int, const char*>& CodeNames() {
         {VXPR_POLYGON, "Polygon"},
         {VXPR_DRAW_DIMENSION, "DrawDimension"},
         {VXPR_DRAW_ARROW, "DrawArrow"},
+        {VXPR_DRAW_LABELLED_ARROW, "DrawLabelledArrow"},
     };
     return names;
 }

@@ -119,6 +119,45 @@ TEST(StaBjeReport, TheFiguresOfTheChoicesAreDrawnIntoThePrinterFile) {
     EXPECT_EQ(drawn, 7);
 }
 
+// Each drawing of the input stands under its own title line: a load case's under the case's name
+// (or, among a combination's drawings, under the entry's line), the beam without loads under
+// "Hovedgeometri", so that no drawing reads as one more load case without loads.
+TEST(StaBjeReport, EveryInputDrawingStandsUnderItsTitle) {
+    CalculatedBeam b;
+    b.Settings()->SetBool(1, STABJEUTS_COMBINATION_DRAWINGS);
+    const std::optional<CVxPrintFileContents> c = b.Print();
+    ASSERT_TRUE(c.has_value());
+    // The last text line before each figure, and whether the figure draws loads (the uniform
+    // load's value "10.0").
+    std::vector<std::pair<std::string, bool>> figures;
+    std::string lastText;
+    bool in = false;
+    for (const CVxPrintFileRecord& r : c->records) {
+        if (r.code == VXPR_TEXT && !in) lastText = r.Str(0);
+        if (r.code == VXPR_BEGIN_FIGURE) {
+            figures.emplace_back(lastText, false);
+            lastText.clear();
+            in = true;
+        }
+        if (r.code == VXPR_END_FIGURE) in = false;
+        if (in && r.code == VXPR_TEXT_OUT && r.Str(2) == "10.0") figures.back().second = true;
+    }
+    // The load case, the beam; per combination (two) its entry's loads and the beam; then the
+    // curves, which carry their titles inside.
+    ASSERT_GE(figures.size(), 6u);
+    const std::string geometry = LoadString(1025);
+    const std::pair<std::string, bool> expected[] = {
+        {"Nyttelast", true},
+        {geometry, false},
+        {"Nyttelast eksklusive lastfaktor 1.00", true},
+        {geometry, false},
+        {"Nyttelast eksklusive lastfaktor 1.00", true},
+        {geometry, false},
+    };
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(figures[i], expected[i]) << i;
+    EXPECT_EQ(geometry, "Hovedgeometri");
+}
+
 TEST(StaBjeReport, APrinterFileThatCannotBeMadeIsReportedAndNothingIsPrinted) {
     CalculatedBeam b;
     const std::size_t before = b.s.Messages().Calls().size();

@@ -835,4 +835,53 @@ TEST(BeamEditor, PictureOfATwoSpanBeamWithLoads) {
     }
 }
 
+// On the window, the editor's load values in a crowded case: point and moment loads close to
+// the supports and to each other, a short span, values of very different size. Drawn by the
+// view at its own zoom, no value covers another value or a line, arrow or symbol of the loads,
+// nor the span numbers below; a value that had to move stands near its load. With
+// VX_BEAM_EDITOR_SHOT set the picture is written there too (with "-crowded" before the end).
+TEST(BeamEditor, CrowdedLoadValuesOnTheWindowStandClear) {
+    Editor e;
+    e.host.resize(1100, 560);
+    e.TwoSpans();
+    CLastKBRec* g = e.AddCase();
+    const auto add = [&](int type, int span, float x1, float x2, float q1, float q2) {
+        CEnkLastVxRec* load = g->AddLoad(type, e.Run()->Members()->GetAt(span));
+        load->SetFloat(x1, ENKLAST_X1);
+        load->SetFloat(x2, ENKLAST_X2);
+        load->SetFloat(q1, ENKLAST_Q1);
+        load->SetFloat(q2, ENKLAST_Q2);
+    };
+    add(0, 0, 0, 0, 3.5f, 3.5f);
+    add(0, 1, 0, 0, 0.2f, 0.2f);
+    add(1, 0, 100, 0, 12.5f, 0);
+    add(2, 0, 300, 0, -4, 0);
+    add(1, 0, 5900, 0, 12.0f, 0);
+    add(1, 1, 0, 0, 12.4f, 0);
+    add(2, 1, 150, 0, 6, 0);
+    add(3, 1, 3000, 3000, 1.2f, -3.5f);
+    e.Loads().SetLoadCase(g);
+    e.Port()->repaint();
+    QApplication::processEvents();
+    const CLoadFigure& loads = e.Loads();
+    const std::vector<VxPlacedLabel>& placed = loads.GetPlacedLabels();
+    EXPECT_EQ(placed.size() + loads.GetDroppedLabels().size(), 9u);
+    EXPECT_LE(loads.GetDroppedLabels().size(), 1u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-3))
+                << placed[i].text << " over " << placed[j].text;
+        for (const VxLabelBox& o : loads.GetLabelObstacles())
+            EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-3))
+                << placed[i].text << " over a symbol at " << o.cx << ", " << o.cy;
+    }
+    const QByteArray path = qgetenv("VX_BEAM_EDITOR_SHOT");
+    if (!path.isEmpty()) {
+        QString crowded = QString::fromLocal8Bit(path);
+        crowded.insert(crowded.lastIndexOf('.') < 0 ? crowded.size() : crowded.lastIndexOf('.'),
+                       "-crowded");
+        EXPECT_TRUE(e.host.grab().save(crowded));
+    }
+}
+
 }  // namespace

@@ -1,0 +1,410 @@
+// The load figure's value texts in crowded cases, on screen and in the report's printer file:
+// read back from what was drawn, no value covers another value, a beam's span number, a line or
+// arrow of the loads, or the beam; and each value stands where the load puts it when that place
+// is free.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "beam/ui/BeamFigureObjects.h"
+#include "beam/ui/LoadFigure.h"
+#include "beam/ui/StaBjeReport.h"
+#include "beam/ui/tests/BeamFigureTestSupport.h"
+#include "beam/ui/tests/RecordingDrawing.h"
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxRecordList.h"
+#include "framework/output/VxLabelPlacer.h"
+#include "framework/output/VxPrintFile.h"
+#include "framework/output/VxPrintFileDecoder.h"
+#include "framework/output/VxPrintFileFormat.h"
+#include "statics/KnuteOpplKBElem.h"
+#include "statics/StaBjeReportContext.h"
+#include "statics/StatBjelkVxRec.h"
+
+namespace {
+
+// The default font: 8 points in 0.1 mm.
+constexpr double kEmTenthMm = 8.0 * 254.0 / 72.0;
+// The span numbers stand on the bar: in the editor 500 mm below the load figure's y 0 (the beam
+// figure's 400 above the bar and the load figure's 100 below its y 0); in the report on y 0.
+constexpr double kScreenSpanNumberFoot = -500.0;
+
+struct Load {
+    int type, span;
+    float x1, x2, q1, q2;
+};
+
+struct CrowdedCase {
+    const char* what;
+    std::vector<float> spans;
+    bool cantilever;  // the last support is a cantilever end
+    std::vector<Load> loads;
+};
+
+const std::vector<CrowdedCase>& Cases() {
+    static const std::vector<CrowdedCase> cases = {
+        {"short spans, a uniform and a point load in each",
+         {600, 600, 600},
+         false,
+         {{0, 0, 0, 0, 3.5f, 3.5f},
+          {0, 1, 0, 0, 0.2f, 0.2f},
+          {0, 2, 0, 0, 1.2f, 1.2f},
+          {1, 0, 100, 0, 1.2f, 0},
+          {1, 1, 300, 0, 3.5f, 0},
+          {1, 2, 500, 0, 0.2f, 0}}},
+        {"many point and moment loads on a short span",
+         {1000, 4000},
+         false,
+         {{1, 0, 0, 0, 2.5f, 0},
+          {1, 0, 150, 0, 2.5f, 0},
+          {1, 0, 300, 0, 2.4f, 0},
+          {2, 0, 450, 0, 1.5f, 0},
+          {2, 0, 600, 0, -1.5f, 0},
+          {1, 0, 750, 0, 2.6f, 0},
+          {1, 0, 1000, 0, 2.5f, 0},
+          {0, 1, 0, 0, 2.0f, 2.0f}}},
+        {"point and moment loads close to the supports",
+         {3000, 3000},
+         false,
+         {{1, 0, 50, 0, 10, 0},
+          {2, 0, 2950, 0, 5, 0},
+          {1, 1, 0, 0, 8, 0},
+          {2, 1, 30, 0, -4, 0},
+          {1, 1, 2990, 0, 9.5f, 0},
+          {0, 0, 0, 0, 3.5f, 3.5f},
+          {0, 1, 0, 0, 3.5f, 3.5f}}},
+        {"a cantilever end with loads at its tip",
+         {4000, 1200},
+         true,
+         {{0, 0, 0, 0, 2, 2},
+          {0, 1, 0, 0, 2, 2},
+          {1, 1, 1200, 0, 15, 0},
+          {2, 1, 1150, 0, 6, 0},
+          {3, 0, 3000, 2200, 1, 4}}},
+        {"values of very different size",
+         {2500, 2500},
+         false,
+         {{0, 0, 0, 0, 0.2f, 0.2f},
+          {1, 0, 1250, 0, 1234.5f, 0},
+          {1, 0, 1400, 0, 0.2f, 0},
+          {3, 1, 0, 2500, 0.2f, 1234.5f},
+          {2, 1, 2400, 0, 1234.5f, 0}}},
+        {"negative loads and a load changing sign",
+         {3000, 2000},
+         false,
+         {{0, 0, 0, 0, -3.5f, -3.5f},
+          {1, 0, 1500, 0, -1.2f, 0},
+          {3, 1, 0, 2000, 10, -10},
+          {2, 1, 1000, 0, -3, 0}}},
+    };
+    return cases;
+}
+
+// A beam with the case's spans and loads in one load case, bound to the load figure.
+struct CrowdedBeam {
+    explicit CrowdedBeam(const CrowdedCase& c) : f(c.spans) {
+        if (c.cantilever) {
+            CVxRecordList* nodes = f.Run()->Nodes();
+            nodes->GetAt(nodes->GetCount() - 1)->SetInt(kSupportCantilever, KNOPP_TYPE);
+            f.Beam().RebuildObjects();
+        }
+        loadCase = f.AddLoadCase();
+        for (const Load& l : c.loads) f.AddLoad(loadCase, l.type, l.span, l.x1, l.x2, l.q1, l.q2);
+    }
+    BeamFigureFixture f;
+    CLastKBRec* loadCase = nullptr;
+};
+
+// One drawing call read back from a recorded line: its name, numbers and text.
+struct Call {
+    std::string name;
+    std::vector<double> numbers;
+    std::string text;
+};
+
+Call Parse(const std::string& line) {
+    Call call;
+    std::istringstream in(line);
+    in >> call.name;
+    std::string token;
+    while (in >> token) {
+        if (!token.empty() && token[0] == '"') {
+            if (token.size() > 1 && token.back() == '"') {
+                call.text = token.substr(1, token.size() - 2);
+            } else {
+                std::string rest;
+                std::getline(in, rest, '"');
+                call.text = token.substr(1) + rest;
+            }
+            continue;
+        }
+        // Point lists ("[x,y ...]") are not read: no load figure draws one.
+        char* end = nullptr;
+        const double value = std::strtod(token.c_str(), &end);
+        if (end != nullptr && *end == '\0') call.numbers.push_back(value);
+    }
+    return call;
+}
+
+VxLabelBox Box(double x1, double y1, double x2, double y2) {
+    VxLabelBox b;
+    b.cx = (x1 + x2) / 2;
+    b.cy = (y1 + y2) / 2;
+    b.halfLength = std::fabs(x2 - x1) / 2;
+    b.halfHeight = std::fabs(y2 - y1) / 2;
+    return b;
+}
+
+VxLabelBox Segment(double x1, double y1, double x2, double y2) {
+    VxLabelBox b;
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    b.cx = (x1 + x2) / 2;
+    b.cy = (y1 + y2) / 2;
+    if (length > 0) {
+        b.ux = (x2 - x1) / length;
+        b.uy = (y2 - y1) / length;
+    }
+    b.halfLength = length / 2;
+    return b;
+}
+
+struct Drawn {
+    std::string text;
+    VxLabelBox box;
+};
+
+// What a figure drawing shows, read from its calls: the texts as the rectangles their cells take
+// (by their alignment), and every line, arrow (shaft and a head of the arrow size) and shape.
+struct Picture {
+    std::vector<Drawn> texts;
+    std::vector<VxLabelBox> ink;
+};
+
+Picture Read(const std::vector<std::string>& lines, double em, double arrowSize) {
+    const CVxLabelPlacer font(em);
+    Picture p;
+    unsigned align = 0;
+    double penX = 0, penY = 0;
+    for (const std::string& line : lines) {
+        const Call c = Parse(line);
+        const auto& n = c.numbers;
+        if (c.name == "SetTextAlign") {
+            align = static_cast<unsigned>(n[0]);
+        } else if (c.name == "TextOut") {
+            const double length = font.TextLength(c.text), height = font.TextHeight();
+            double left = n[0];
+            if ((align & 6) == 6)
+                left -= length / 2;
+            else if ((align & 6) == 2)
+                left -= length;
+            const double bottom = (align & 8) != 0 ? n[1] : n[1] - height;
+            p.texts.push_back({c.text, Box(left, bottom, left + length, bottom + height)});
+        } else if (c.name == "DrawLabelledArrow") {
+            // Written horizontally from the foot's left end to its right end.
+            p.texts.push_back({c.text, Box(n[0], n[1], n[2], n[1] + font.TextHeight())});
+        } else if (c.name == "MoveTo") {
+            penX = n[0];
+            penY = n[1];
+        } else if (c.name == "LineTo") {
+            p.ink.push_back(Segment(penX, penY, n[0], n[1]));
+            penX = n[0];
+            penY = n[1];
+        } else if (c.name == "DrawArrow") {
+            const bool shaft = (static_cast<int>(n[4]) & VXARROW_NO_SHAFT) == 0;
+            const double length = std::hypot(n[0] - n[2], n[1] - n[3]);
+            if (length <= 0) continue;
+            const double ux = (n[0] - n[2]) / length, uy = (n[1] - n[3]) / length;
+            if (shaft) p.ink.push_back(Segment(n[0], n[1], n[2], n[3]));
+            // The head along its axis from the tip, half the arrow size to either side.
+            const double along = std::min(arrowSize, shaft ? length : arrowSize);
+            VxLabelBox head = Segment(n[2], n[3], n[2] + ux * along, n[3] + uy * along);
+            head.halfHeight = arrowSize / 2;
+            if (!shaft) head.halfHeight = 0;  // a moment's head lies along its arc
+            p.ink.push_back(head);
+        } else if (c.name == "Arc") {
+            // The right half of the ellipse from the bottom to the top.
+            p.ink.push_back(Box((n[0] + n[2]) / 2, n[1], n[2], n[3]));
+        } else if (c.name == "Rectangle") {
+            p.ink.push_back(Box(n[0], n[1], n[2], n[3]));
+        }
+    }
+    return p;
+}
+
+bool IsSpanNumber(const std::string& text) {
+    return !text.empty() && text.front() == '(';
+}
+
+bool IsLoadValue(const std::string& text) {
+    return !text.empty() &&
+           (std::isdigit(static_cast<unsigned char>(text.front())) != 0 || text.front() == '-');
+}
+
+// Every load value against every other text and every line: none overlaps (touching, as a text
+// standing on its line, is allowed). Answers the number of values checked.
+int ExpectClear(const Picture& p, const std::vector<VxLabelBox>& more, double em) {
+    const double tolerance = 1e-3 * em;
+    int values = 0;
+    for (std::size_t i = 0; i < p.texts.size(); ++i) {
+        if (!IsLoadValue(p.texts[i].text)) continue;
+        ++values;
+        const VxLabelBox& box = p.texts[i].box;
+        for (std::size_t j = 0; j < p.texts.size(); ++j) {
+            if (j == i) continue;
+            EXPECT_FALSE(VxLabelBoxesOverlap(box, p.texts[j].box, tolerance))
+                << "\"" << p.texts[i].text << "\" over \"" << p.texts[j].text << "\"";
+        }
+        for (const VxLabelBox& ink : p.ink)
+            EXPECT_FALSE(VxLabelBoxesOverlap(box, ink, tolerance))
+                << "\"" << p.texts[i].text << "\" over a line at " << ink.cx << ", " << ink.cy;
+        for (const VxLabelBox& other : more)
+            EXPECT_FALSE(VxLabelBoxesOverlap(box, other, tolerance))
+                << "\"" << p.texts[i].text << "\" over the beam at " << other.cx;
+    }
+    return values;
+}
+
+int ValueCount(const CrowdedCase& c) {
+    int n = 0;
+    for (const Load& l : c.loads) n += l.type == 3 ? 2 : 1;
+    return n;
+}
+
+}  // namespace
+
+// In the editor: the load figure drawn into its view (0.1 mm view units, 10 mm of world each, so
+// the text is 8 pt x 10 world units high); the beam figure's span numbers stand below it.
+TEST(LoadLabels, CrowdedLoadsOnScreenKeepTheirValuesClear) {
+    for (const CrowdedCase& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        CrowdedBeam b(c);
+        CLoadFigure& figure = b.f.Loads();
+        CRecordingDrawing drawing;
+        figure.Draw(&drawing);
+        const double em = kEmTenthMm * 10.0;
+        const Picture p = Read(drawing.lines, em, drawing.GetArrowSize() * 10.0);
+        // The span numbers and the beam below them.
+        const CVxLabelPlacer font(em);
+        std::vector<VxLabelBox> beam;
+        double x = 0;
+        for (std::size_t i = 0; i < c.spans.size(); ++i) {
+            const double half = font.TextLength("(" + std::to_string(i + 1) + ")") / 2;
+            const double m = x + c.spans[i] / 2;
+            beam.push_back(Box(m - half, kScreenSpanNumberFoot, m + half,
+                               kScreenSpanNumberFoot + font.TextHeight()));
+            x += c.spans[i];
+        }
+        beam.push_back(Box(0, kScreenSpanNumberFoot, x, kScreenSpanNumberFoot - 150));
+        const int shown = ExpectClear(p, beam, em);
+        EXPECT_EQ(shown + static_cast<int>(figure.GetDroppedLabels().size()), ValueCount(c));
+        // A value left out is one that has no free place near its load: few of them.
+        EXPECT_LE(figure.GetDroppedLabels().size(), 1u);
+    }
+}
+
+// In the report: the beam and the loads of the case drawn by the report's figure writer into the
+// printer file, read back from it; the span numbers are written by the beam figure on its bar.
+TEST(LoadLabels, CrowdedLoadsInThePrinterFileKeepTheirValuesClear) {
+    for (const CrowdedCase& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        CrowdedBeam b(c);
+        CVxPrintFile pf;
+        ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY | VXPF_TEMPORARY));
+        CStaBjeFigureWriter writer;
+        CStaBjeFigure figure;
+        figure.kind = CStaBjeFigure::kLoadCase;
+        figure.loadCase = b.loadCase;
+        writer.DrawFigure(pf, b.f.Run(), figure);
+        pf.Close();
+        ASSERT_EQ(writer.GetFiguresDrawn(), 1);
+        const std::vector<std::uint8_t> bytes = pf.GetMemoryBytes();
+        // The figure's text size on paper: the player fits the world into the figure area.
+        const CVxPrintFileContents contents = CVxPrintFileDecoder::Decode(bytes);
+        double scale = 0;
+        for (const CVxPrintFileRecord& r : contents.records) {
+            if (r.code != VXPR_BEGIN_FIGURE) continue;
+            const double w = r.Int(0) - 2.0 * r.Int(2), h = r.Int(1) - 2.0 * r.Int(3);
+            scale = std::max(std::get<float>(r.fields[6]) / w, std::get<float>(r.fields[7]) / h);
+        }
+        ASSERT_GT(scale, 0);
+        const double em = kEmTenthMm * scale;
+        const Picture p = Read(DecodePrintFileDrawing(bytes), em, pf.GetArrowSize() * scale);
+        int numbers = 0;
+        for (const Drawn& t : p.texts) numbers += IsSpanNumber(t.text) ? 1 : 0;
+        EXPECT_EQ(numbers, static_cast<int>(c.spans.size()));
+        // The span numbers stand clear of every line of the loads too.
+        for (const Drawn& t : p.texts) {
+            if (!IsSpanNumber(t.text)) continue;
+            for (const VxLabelBox& ink : p.ink)
+                EXPECT_FALSE(VxLabelBoxesOverlap(t.box, ink, 1e-3 * em))
+                    << t.text << " under a line at " << ink.cx << ", " << ink.cy;
+        }
+        const int shown = ExpectClear(p, {}, em);
+        EXPECT_GE(shown, ValueCount(c) - 1);
+    }
+}
+
+// Where nothing crowds them, the values stand where the loads put them (bottom-centred on the
+// arrow's tail, the middle of a uniform load's top line), in the editor and in the report.
+TEST(LoadLabels, FreeValuesKeepTheirPlace) {
+    CrowdedCase c{"two spans, one load each",
+                  {4000, 4000},
+                  false,
+                  {{0, 0, 0, 0, 5, 5}, {1, 1, 2000, 0, 10, 0}}};
+    CrowdedBeam b(c);
+    CRecordingDrawing drawing;
+    b.f.Loads().Draw(&drawing);
+    // Scale 1000 / 10 = 100: uniform 500 high on y 0; the point row from 500 + 400 = 900,
+    // its arrow 1000 long.
+    const std::string text = drawing.Text();
+    EXPECT_NE(text.find("TextOut 2000 500 \"5.0\""), std::string::npos);
+    EXPECT_NE(text.find("TextOut 6000 1900 \"10.0\""), std::string::npos);
+    for (const VxPlacedLabel& l : b.f.Loads().GetPlacedLabels()) EXPECT_TRUE(l.atPreferred);
+}
+
+// The report lifts the load rows by the span numbers' band: the text height and a gap at the
+// figure's scale on paper (an 8 m beam with 500 mm either side on 160 mm of page: 9000 / 1600
+// world units per 0.1 mm), so a uniform load's base line stands above the numbers.
+TEST(LoadLabels, TheReportLiftsTheLoadRowsAboveTheSpanNumbers) {
+    CrowdedCase c{"two spans, a uniform load", {4000, 4000}, false, {{0, 0, 0, 0, 5, 5}}};
+    CrowdedBeam b(c);
+    CVxPrintFile pf;
+    ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY | VXPF_TEMPORARY));
+    CStaBjeFigureWriter writer;
+    CStaBjeFigure figure;
+    figure.kind = CStaBjeFigure::kLoadCase;
+    figure.loadCase = b.loadCase;
+    writer.DrawFigure(pf, b.f.Run(), figure);
+    pf.Close();
+    const double em = kEmTenthMm * 9000.0 / 1600.0;
+    const double band = 1.16 * em + 0.3 * em;  // the font's cell and a gap
+    bool baseLine = false;
+    for (const std::string& line : DecodePrintFileDrawing(pf.GetMemoryBytes())) {
+        const Call call = Parse(line);
+        if (call.name == "MoveTo" && call.numbers[0] == 0 && call.numbers[1] > 0) {
+            EXPECT_NEAR(call.numbers[1], band, 1.0);
+            baseLine = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(baseLine);
+}
+
+// A load of a kilometre has 4000 arrows (one every 250 mm): its values keep off them as strips
+// of its shape, so the obstacles stay few however long the load, and the value still stands in
+// the middle of the top line.
+TEST(LoadLabels, ALongLoadIsKeptOffAsStripsOfItsShape) {
+    CrowdedCase c{"one span of a kilometre", {1.0e6f}, false, {{0, 0, 0, 0, 5, 5}}};
+    CrowdedBeam b(c);
+    CRecordingDrawing drawing;
+    b.f.Loads().Draw(&drawing);
+    EXPECT_EQ(drawing.Count("DrawArrow"), 4001);
+    EXPECT_LT(b.f.Loads().GetLabelObstacles().size(), 1000u);
+    EXPECT_NE(drawing.Text().find("TextOut 500000 1000 \"5.0\""), std::string::npos);
+}
