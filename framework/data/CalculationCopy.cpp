@@ -358,8 +358,11 @@ std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxReco
         bytes = write(false);
     }
     if (m_objects.Capacity() > kKeptCopyMap) m_objects = CAddressMap();
-    // Kept through the whole calculation: without much of the room the file grew into.
-    if (bytes.capacity() - bytes.size() > bytes.size() / 4) bytes.shrink_to_fit();
+    // Kept through the whole calculation: without the room the copy grew into when that is more
+    // than half its size again. Room given for 64 bytes a record, of which a beam writes 44 to 59,
+    // stays: moving the copy into fresh memory of its own size took longer than the copy itself
+    // (10 spans, 20 load cases: 4 of a recalculation's 7.7 ms).
+    if (bytes.capacity() - bytes.size() > bytes.size() / 2) bytes.shrink_to_fit();
     m_lastSize = bytes.size();
     return bytes;
 }
