@@ -20,6 +20,11 @@
 //                                      forces, reactions and deflections, then the combinations'
 //                                      and the extremes'), in full precision: two builds' rows
 //                                      compared tell whether their results are the same
+//   beam_statics_bench --recalculation [L]
+//                                      10 and 100 spans, L load cases (20): the first calculation
+//                                      and the recalculation, each the least processor time of
+//                                      several runs (a shared machine only ever adds to it), and
+//                                      the recalculation's share of the first calculation
 //   ... --no-patterns                  without the two span-by-span combinations
 #include <time.h>
 
@@ -170,6 +175,31 @@ Figures Measure(int spans, int loadCases) {
     return median;
 }
 
+// The least processor time of each phase over a number of runs, after one that is not counted.
+Figures Least(int spans, int loadCases, int runs) {
+    MeasureOnce(spans, loadCases);
+    Figures least = MeasureOnce(spans, loadCases);
+    for (int i = 1; i < runs; ++i) {
+        const Figures f = MeasureOnce(spans, loadCases);
+        for (int p = 0; p < kPhases; ++p) {
+            least.ms[p] = std::min(least.ms[p], f.ms[p]);
+            least.cpu[p] = std::min(least.cpu[p], f.cpu[p]);
+        }
+    }
+    return least;
+}
+
+void PrintRecalculation(int loadCases) {
+    for (int spans : {10, 100}) {
+        const Figures f = Least(spans, loadCases, spans <= 10 ? 21 : 7);
+        std::printf(
+            "%3d spans, %d load cases: first calculation %8.2f ms, recalculation %8.2f ms, "
+            "recalculation / first %.2f  (processor, least of the runs)\n",
+            spans, loadCases, f.cpu[kFirst], f.cpu[kRecalculation],
+            f.cpu[kRecalculation] / f.cpu[kFirst]);
+    }
+}
+
 void Print(const Figures& f, int loadCases) {
     std::printf("%d spans, %d load cases, %d combinations: status bits %d, result %.6g\n", f.spans,
                 loadCases, f.combinations, f.bits, f.check);
@@ -261,6 +291,10 @@ int main(int argc, char** argv) {
             std::printf("status bits %d\n", b.Calculate());
             PrintResults(b, loadCases);
         });
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--recalculation") == 0) {
+        const int loadCases = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+        return RunInSandbox(27, [&] { PrintRecalculation(loadCases); });
     }
     const bool series = argc > 1 && std::strcmp(argv[1], "--series") == 0;
     const int first = series ? 2 : 1;

@@ -26,6 +26,11 @@ CArchive::CArchive(CFile* file, Mode mode) : m_file(file), m_mode(mode) {
         m_buffer = std::make_unique<std::uint8_t[]>(kBufferSize);
 }
 
+CArchive::CArchive(CFile* file, CArchiveWriteFilter& filter)
+    : m_file(file), m_mode(store), m_writeFilter(&filter) {
+    m_buffer = std::make_unique<std::uint8_t[]>(kBufferSize);
+}
+
 CArchive::~CArchive() {
     if (m_mode != load) {
         // Without Close (a writing given up half way): what was written reaches the file all the

@@ -28,11 +28,21 @@
 
 class CFile;
 
+// What a writer other than a file's own asks the objects it writes to leave out or write another
+// way. It is given to a storing archive for the archive's whole life; the objects ask the archive
+// for it (CArchive::GetWriteFilter), so what they write depends on nothing but the archive.
+class CArchiveWriteFilter {
+public:
+    virtual ~CArchiveWriteFilter() = default;
+};
+
 class CArchive {
 public:
     enum Mode { store = 0, load = 1 };
 
     CArchive(CFile* file, Mode mode);
+    // A storing archive whose objects ask `filter` what to write; it outlives the archive.
+    CArchive(CFile* file, CArchiveWriteFilter& filter);
     ~CArchive();
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
@@ -50,6 +60,13 @@ public:
     // The document being written or read; the objects in the stream take theirs from here.
     CObject* GetDocument() const { return m_pDocument; }
     void SetDocument(CObject* document) { m_pDocument = document; }
+
+    // The filter of a storing archive made with one, as the filter class the caller knows; null
+    // without one or when it is of another class.
+    template <class Filter>
+    Filter* GetWriteFilter() const {
+        return m_writeFilter != nullptr ? dynamic_cast<Filter*>(m_writeFilter) : nullptr;
+    }
 
     // The class scope in which the class names of the stream are looked up (see object.h); a
     // document sets the one of its module. kAnyClassScope until set.
@@ -190,6 +207,7 @@ private:
     CFile* m_file;
     Mode m_mode;
     CObject* m_pDocument = nullptr;
+    CArchiveWriteFilter* const m_writeFilter = nullptr;
     int m_classScope = kAnyClassScope;
     bool m_closed = false;
     int m_objectSchema = -1;

@@ -1,6 +1,7 @@
 #include "framework/data/CalculationCopy.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "framework/data/PxtDocument.h"
@@ -8,6 +9,7 @@
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordInfo.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/data/VxRecordWriteFilter.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/file.h"
@@ -132,81 +134,103 @@ void ReadPlaces(CArchive& ar, F&& f) {
     }
 }
 
-}  // namespace
+// The writer of a copy: the filter of the copy's archive. While it writes the run record
+// without the output, the output's lists are written empty and the back-references of the
+// output's links are left out; then it writes the output on its own.
+class CopyWriter final : public CVxRecordWriteFilter {
+public:
+    // Collects the run record's output lists; `records` becomes the count of records outside
+    // them, the run record included.
+    CopyWriter(CVxRecord& run, std::size_t& records);
 
-CCalculationCopy* CCalculationCopy::Writing(CArchive& ar, Part part) {
-    auto* doc = ar.IsStoring() ? DynamicDowncast<CPxtDocument>(ar.GetDocument()) : nullptr;
-    CCalculationCopy* copy = doc != nullptr ? &doc->GetCalculationCopy() : nullptr;
-    return copy != nullptr && copy->m_part == part ? copy : nullptr;
-}
+    // Whether the run record has any output to write apart.
+    bool HasOutput() const { return !m_outputLists.empty(); }
+    // Learns where the back-references of the output's links stand (m_outputTargets); answers
+    // how many records the output holds. Throws OutputReferredTo.
+    std::size_t PlaceOutputLinks();
+    // Writes the run record: without its output and then the output apart when `inParts`, else
+    // whole, as any document writes it.
+    void Write(CArchive& ar, bool inParts);
 
-std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxRecord& run) {
-    // Room for the copy at once, since growing it would hold the copy twice over, at a moment
-    // a long beam's results are in memory as well, and would take fresh memory from the system
-    // (and give it back) in every calculation: the last copy's room, kept from copy to copy and
-    // made CalculationCopyRoom; and room for the records in the archive's map, kept too.
-    static std::uint32_t copies = 0;
-    m_copyNumber = ++copies;
-    m_outputLists.clear();
-    const std::size_t withoutOutput = CollectOutputLists(&run, m_outputLists);
-    std::size_t whole = withoutOutput;
-    // Without output (a beam not yet calculated, or another program's document) the run record
-    // is written whole, as any document is.
-    m_inParts = !m_outputLists.empty();
-    if (m_inParts) {
-        try {
-            whole += PlaceOutputLinks(run);
-        } catch (const OutputReferredTo&) {
-            m_inParts = false;
-            whole = run.CountTree();
-        }
+    bool LeavesOutRecordsOf(const CVxRecordList& list) override {
+        const CVxRecord* owner = list.GetOwnerRecord();
+        return m_part == Part::kWithoutOutput && owner != nullptr &&
+               owner->IsCalculationOutput(&list);
     }
-    const auto write = [&](bool inParts) {
-        m_room.clear();
-        CMemFile memory(std::move(m_room));
-        memory.Reserve(CalculationCopyRoom(m_lastSize, whole));
-        {
-            CArchive ar(&memory, CArchive::store);
-            ar.UseObjectMap(m_objects);
-            ar.ReserveObjects((inParts ? withoutOutput : whole) + kCopyClasses);
-            ar.SetDocument(&document);
-            m_part = inParts ? Part::kWithoutOutput : Part::kNone;
-            struct PartEnd {
-                Part& part;
-                ~PartEnd() { part = Part::kNone; }
-            } written{m_part};
-            run.Serialize(ar);
-            if (inParts) WriteOutput(ar);
-            ar.Close();
-        }
-        return memory.Detach();
+    void WriteListRecord(CArchive& ar, CVxRecord& record) override {
+        if (m_part == Part::kOutput)
+            WriteOutputRecord(ar, record);
+        else
+            ar.WriteObject(&record);
+    }
+    const std::vector<CVxRecordRef>& BackReferencesToWrite(
+        const CVxRecord& record, const std::vector<CVxRecordRef>& all,
+        std::vector<CVxRecordRef>& kept) override {
+        if (m_part != Part::kWithoutOutput) return all;
+        KeepBackReferences(record, all, kept);
+        return kept;
+    }
+
+private:
+    enum class Part { kWhole, kWithoutOutput, kOutput };
+    // What the calculation output's links point to, learnt before the copy is written.
+    struct OutputTarget {
+        CVxRecord* record;
+        bool inOutput;
+        // For a record outside the output, the place of every back-reference it keeps: the
+        // number of the output's link it belongs to (in the order the output is written), or -1
+        // for another.
+        std::vector<std::int32_t> places;
     };
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = write(m_inParts);
-    } catch (const OutputReferredTo&) {
-        m_inParts = false;
-        bytes = write(false);
-    }
-    m_outputLists.clear();
-    m_outputTargets.clear();
-    m_outputTargetIndex.clear();
-    if (m_objects.Capacity() > kKeptCopyMap) m_objects = CAddressMap();
-    // Kept through the whole calculation: without much of the room the file grew into.
-    if (bytes.capacity() - bytes.size() > bytes.size() / 4) bytes.shrink_to_fit();
-    m_lastSize = bytes.size();
-    return bytes;
+
+    // Whether the record lies in the output (CVxRecord::LiesInCalculationOutput), learnt once
+    // for all records of its list (the answer is the list's: it follows the owners above it).
+    // Every case's and combination's back-references are asked, from each section point of a
+    // long beam.
+    bool LeavesOut(const CVxRecord* record);
+    // The back-references of a record outside the output that are written with it: all but
+    // those of the output's links.
+    void KeepBackReferences(const CVxRecord& record, const std::vector<CVxRecordRef>& refs,
+                            std::vector<CVxRecordRef>& kept);
+    // Writes a record of the output, as an object nothing refers to (which it must be).
+    void WriteOutputRecord(CArchive& ar, CVxRecord& record);
+    // The copy's second part: the output, and the places its back-references took among the
+    // others on the records it links to.
+    void WriteOutput(CArchive& ar);
+
+    CVxRecord& m_run;
+    Part m_part = Part::kWhole;
+    std::vector<CVxRecordList*> m_outputLists;
+    std::vector<OutputTarget> m_outputTargets;
+    std::unordered_map<const CVxRecord*, std::size_t> m_outputTargetIndex;
+    std::unordered_map<const CVxRecordList*, bool> m_leftOut;  // LeavesOut's answer by list
+    const CVxRecordList* m_lastList = nullptr;                 // and the last list asked
+    bool m_lastLeftOut = false;
+};
+
+CopyWriter::CopyWriter(CVxRecord& run, std::size_t& records) : m_run(run) {
+    records = CollectOutputLists(&run, m_outputLists);
 }
 
-bool CCalculationCopy::LeavesOut(const CVxRecord* record) {
+void CopyWriter::Write(CArchive& ar, bool inParts) {
+    m_part = inParts ? Part::kWithoutOutput : Part::kWhole;
+    m_run.Serialize(ar);
+    if (inParts) WriteOutput(ar);
+}
+
+bool CopyWriter::LeavesOut(const CVxRecord* record) {
     const CVxRecordList* list = record->GetOwnerList();
     if (list == nullptr) return false;
-    CVxRecordList::CopyMark& mark = list->GetCopyMark();
-    if (mark.copy != m_copyNumber) mark = {m_copyNumber, record->LiesInCalculationOutput()};
-    return mark.leftOut;
+    if (list != m_lastList) {
+        const auto [at, added] = m_leftOut.try_emplace(list, false);
+        if (added) at->second = record->LiesInCalculationOutput();
+        m_lastList = list;
+        m_lastLeftOut = at->second;
+    }
+    return m_lastLeftOut;
 }
 
-void CCalculationCopy::WriteOutputRecord(CArchive& ar, CVxRecord& record) {
+void CopyWriter::WriteOutputRecord(CArchive& ar, CVxRecord& record) {
     // Most records of the output are written once, here, and nothing refers to them. One that
     // another record of the output links to, or that was written already (as the target of a
     // link or the record of a back-reference), is written as the archive writes any object; a
@@ -220,25 +244,23 @@ void CCalculationCopy::WriteOutputRecord(CArchive& ar, CVxRecord& record) {
     ar.WriteObject(&record);
 }
 
-std::vector<CVxRecordRef> CCalculationCopy::KeptBackReferences(const CVxRecord& record) {
-    const std::vector<CVxRecordRef>& refs = record.GetBackReferences();
-    std::vector<CVxRecordRef> kept;
+void CopyWriter::KeepBackReferences(const CVxRecord& record, const std::vector<CVxRecordRef>& refs,
+                                    std::vector<CVxRecordRef>& kept) {
     const auto at = m_outputTargetIndex.find(&record);
     if (at != m_outputTargetIndex.end()) {
         const std::vector<std::int32_t>& places = m_outputTargets[at->second].places;
         for (std::size_t slot = 0; slot < refs.size(); ++slot)
             if (places[slot] < 0) kept.push_back(refs[slot]);
-        return kept;
+        return;
     }
     // No link of the output is kept here: one that was (and has gone) is none of the copy's.
     for (const CVxRecordRef& ref : refs) {
         if (ref.m_pRecord != nullptr && LeavesOut(ref.m_pRecord)) throw OutputReferredTo{};
         kept.push_back(ref);
     }
-    return kept;
 }
 
-std::size_t CCalculationCopy::PlaceOutputLinks(CVxRecord& run) {
+std::size_t CopyWriter::PlaceOutputLinks() {
     m_outputTargets.clear();
     m_outputTargetIndex.clear();
     std::size_t records = 0;
@@ -252,7 +274,7 @@ std::size_t CCalculationCopy::PlaceOutputLinks(CVxRecord& run) {
                     const auto [at, added] =
                         m_outputTargetIndex.try_emplace(linked, m_outputTargets.size());
                     if (added) {
-                        if (!LiesInTree(linked, &run)) throw OutputReferredTo{};
+                        if (!LiesInTree(linked, &m_run)) throw OutputReferredTo{};
                         m_outputTargets.push_back({linked, linked->LiesInCalculationOutput(), {}});
                         if (!m_outputTargets.back().inOutput)
                             m_outputTargets.back().places.assign(linked->GetBackReferences().size(),
@@ -278,7 +300,7 @@ std::size_t CCalculationCopy::PlaceOutputLinks(CVxRecord& run) {
     return records;
 }
 
-void CCalculationCopy::WriteOutput(CArchive& ar) {
+void CopyWriter::WriteOutput(CArchive& ar) {
     m_part = Part::kOutput;
     for (CVxRecordList* list : m_outputLists) list->Serialize(ar);
     // The places of the back-references of the output's links on the records outside it. (A
@@ -291,6 +313,58 @@ void CCalculationCopy::WriteOutput(CArchive& ar) {
         ar.WriteObject(t.record);
         WritePlaces(ar, t.places);
     }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxRecord& run) {
+    // Room for the copy at once, since growing it would hold the copy twice over, at a moment
+    // a long beam's results are in memory as well, and would take fresh memory from the system
+    // (and give it back) in every calculation: the last copy's room, kept from copy to copy and
+    // made CalculationCopyRoom; and room for the records in the archive's map, kept too.
+    std::size_t withoutOutput = 0;
+    CopyWriter writer(run, withoutOutput);
+    std::size_t whole = withoutOutput;
+    // Without output (a beam not yet calculated, or another program's document) the run record
+    // is written whole, as any document is.
+    m_inParts = writer.HasOutput();
+    if (m_inParts) {
+        try {
+            whole += writer.PlaceOutputLinks();
+        } catch (const OutputReferredTo&) {
+            m_inParts = false;
+            whole = run.CountTree();
+        }
+    }
+    const auto write = [&](bool inParts) {
+        m_room.clear();
+        CMemFile memory(std::move(m_room));
+        memory.Reserve(CalculationCopyRoom(m_lastSize, whole));
+        {
+            CArchive ar(&memory, writer);
+            ar.UseObjectMap(m_objects);
+            ar.ReserveObjects((inParts ? withoutOutput : whole) + kCopyClasses);
+            ar.SetDocument(&document);
+            writer.Write(ar, inParts);
+            ar.Close();
+        }
+        return memory.Detach();
+    };
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = write(m_inParts);
+    } catch (const OutputReferredTo&) {
+        m_inParts = false;
+        bytes = write(false);
+    }
+    if (m_objects.Capacity() > kKeptCopyMap) m_objects = CAddressMap();
+    // Kept through the whole calculation: without the room the copy grew into when that is more
+    // than half its size again. Room given for 64 bytes a record, of which a beam writes 44 to 59,
+    // stays: moving the copy into fresh memory of its own size took longer than the copy itself
+    // (10 spans, 20 load cases: 4 of a recalculation's 7.7 ms).
+    if (bytes.capacity() - bytes.size() > bytes.size() / 2) bytes.shrink_to_fit();
+    m_lastSize = bytes.size();
+    return bytes;
 }
 
 void CCalculationCopy::ReadOutput(CArchive& ar, CVxRecord& run) {

@@ -11,22 +11,20 @@
 // cases, combinations and geometries they link to, are written as the places they take among
 // the others there. A run record whose output something else refers to is copied whole.
 //
-// The record and list writers ask the copy, through the archive's document, which part is being
-// written (LeavingOutOutput, WritingOutput); no other writing of a document is changed.
+// The copy is written through an archive made with the copy's writer (a CVxRecordWriteFilter,
+// set on the archive for its life), which the record and list writers ask what to leave out and
+// how to write the output; no other writing of a document is changed.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
-#include "framework/data/VxRecordPtr.h"
 #include "platform/address_map.h"
 
 class CArchive;
 class CPxtDocument;
 class CVxRecord;
-class CVxRecordList;
 
 class CCalculationCopy {
 public:
@@ -41,51 +39,12 @@ public:
     // Whether the last copy wrote the output apart (or the run record whole).
     bool WasTakenInParts() const { return m_inParts; }
 
-    // The copy written through the archive while it writes the run record without the output /
-    // while it writes the output; null when the archive writes anything else.
-    static CCalculationCopy* LeavingOutOutput(CArchive& ar) {
-        return Writing(ar, Part::kWithoutOutput);
-    }
-    static CCalculationCopy* WritingOutput(CArchive& ar) { return Writing(ar, Part::kOutput); }
-
-    // Whether the record lies in the output (CVxRecord::LiesInCalculationOutput), learnt once
-    // for all records of its list (the answer is the list's: it follows the owners above it) and
-    // kept with the list. Every case's and combination's back-references are asked, from each
-    // section point of a long beam.
-    bool LeavesOut(const CVxRecord* record);
-    // The back-references of a record outside the output that are written with it: all but
-    // those of the output's links.
-    std::vector<CVxRecordRef> KeptBackReferences(const CVxRecord& record);
-    // Writes a record of the output, as an object nothing refers to (which it must be).
-    void WriteOutputRecord(CArchive& ar, CVxRecord& record);
-
 private:
-    enum class Part { kNone, kWithoutOutput, kOutput };
-    static CCalculationCopy* Writing(CArchive& ar, Part part);
-    // What the calculation output's links point to, learnt before the copy is written.
-    struct OutputTarget {
-        CVxRecord* record;
-        bool inOutput;
-        // For a record outside the output, the place of every back-reference it keeps: the
-        // number of the output's link it belongs to (in the order the output is written), or -1
-        // for another.
-        std::vector<std::int32_t> places;
-    };
-
-    // Learns where the back-references of the output's links stand (m_outputTargets); answers
-    // how many records the output holds.
-    std::size_t PlaceOutputLinks(CVxRecord& run);
-    // The copy's second part: the output, and the places its back-references took among the
-    // others on the records it links to / read back into the lists of the new run record.
-    void WriteOutput(CArchive& ar);
+    // Reads the copy's second part, the output and the places of its back-references among the
+    // others on the records it links to, into the lists of the new run record.
     static void ReadOutput(CArchive& ar, CVxRecord& run);
 
-    Part m_part = Part::kNone;
-    bool m_inParts = false;                     // the last copy: output written apart (or whole)
-    std::uint32_t m_copyNumber = 0;             // of the copy being written, unique in the program
-    std::vector<CVxRecordList*> m_outputLists;  // of the run record, while a copy is written
-    std::vector<OutputTarget> m_outputTargets;
-    std::unordered_map<const CVxRecord*, std::size_t> m_outputTargetIndex;
+    bool m_inParts = false;            // the last copy: output written apart (or whole)
     std::size_t m_lastSize = 0;        // of the last copy: room for the next one
     CAddressMap m_objects;             // the objects the last copy wrote: room for the next
     std::vector<std::uint8_t> m_room;  // the bytes of the last copy, emptied: room for the next

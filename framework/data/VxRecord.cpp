@@ -8,7 +8,6 @@
 #include <iterator>
 #include <utility>
 
-#include "framework/data/CalculationCopy.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
 #include "framework/data/VxCountrySettings.h"
@@ -16,6 +15,7 @@
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/data/VxRecordWriteFilter.h"
 #include "framework/data/VxUndoItems.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
@@ -1502,13 +1502,13 @@ void CVxRecord::Serialize(CArchive& ar) {
             }
         }
         CompactBackReferences();
-        // The copy before a calculation leaves out the calculation's output, and with it the
-        // references from records in it.
+        // A writer with a filter (the copy before a calculation) may write fewer of them.
         std::vector<CVxRecordRef> kept;
-        CCalculationCopy* copy = CCalculationCopy::LeavingOutOutput(ar);
-        const bool leaveOutput = copy != nullptr;
-        if (leaveOutput) kept = copy->KeptBackReferences(*this);
-        const std::vector<CVxRecordRef>& refs = leaveOutput ? kept : RelationsOrNone().backRefs;
+        CVxRecordWriteFilter* filter = CVxRecordWriteFilter::Of(ar);
+        const std::vector<CVxRecordRef>& refs =
+            filter != nullptr
+                ? filter->BackReferencesToWrite(*this, RelationsOrNone().backRefs, kept)
+                : RelationsOrNone().backRefs;
         if (refs.empty()) {
             ar.WriteObject(nullptr);
         } else {

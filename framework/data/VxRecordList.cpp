@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "framework/data/CalculationCopy.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordInfo.h"
+#include "framework/data/VxRecordWriteFilter.h"
 #include "framework/data/VxUndoItems.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
@@ -808,14 +808,16 @@ void CVxRecordList::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar.WriteInt32(m_maxCount);
         ar.WriteInt32(m_owns);
-        if (m_pOwner != nullptr && m_pOwner->IsCalculationOutput(this) &&
-            CCalculationCopy::LeavingOutOutput(ar) != nullptr) {
+        // A writer with a filter (the copy before a calculation) may leave the records out or
+        // write them its own way.
+        CVxRecordWriteFilter* filter = CVxRecordWriteFilter::Of(ar);
+        if (filter != nullptr && filter->LeavesOutRecordsOf(*this)) {
             ar.WriteCount(0);
             return;
         }
         ar.WriteCount(static_cast<std::uint32_t>(GetCount()));
-        if (CCalculationCopy* copy = CCalculationCopy::WritingOutput(ar)) {
-            for (CVxRecord* record : m_records) copy->WriteOutputRecord(ar, *record);
+        if (filter != nullptr) {
+            for (CVxRecord* record : m_records) filter->WriteListRecord(ar, *record);
             return;
         }
         for (CVxRecord* record : m_records) ar.WriteObject(record);

@@ -161,14 +161,6 @@ public:
     // Whether undo items would be recorded for this list now.
     bool IsRecordingUndo() const;
 
-    // What a document's copy before a calculation learnt of the list: whether the copy numbered
-    // `copy` leaves it out (CCalculationCopy::LeavesOut).
-    struct CopyMark {
-        std::uint32_t copy = 0;
-        bool leftOut = false;
-    };
-    CopyMark& GetCopyMark() const { return m_copyMark; }
-
 private:
     // Links the record in by insertion kind (CVxRecordRow::Kind), records undo, attaches it and
     // tells everybody; `hint` is the index of `at` when known.
@@ -209,7 +201,6 @@ private:
     CList<CVxRecord*> m_records;
     int m_owns = 0;
     bool m_deleteWithOwner = false;
-    mutable CopyMark m_copyMark;
 };
 
 template <class Made>
