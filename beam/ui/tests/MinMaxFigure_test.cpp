@@ -243,11 +243,25 @@ TEST(MinMaxFigure, MomentCurvesAreTheResultsTimesTheScaleWithLabelsAtTheExtremes
         std::string shown = text;
         for (char& c : shown)
             if (c == '.') c = ',';
-        // Both curves of one combination hold the same values, so a label may stand twice.
-        EXPECT_GE(d.Count("TextOut " + FormatNumber(p.x) + " " + FormatNumber(k * p.value) + " \"" +
-                          shown + "\""),
-                  1)
-            << p.x;
+        // Both curves of one combination hold the same values: each label is written once. A
+        // peak or trough stands at its point; the zeros at the ends would stand on the bar and
+        // make way for it, above it.
+        if (std::fabs(k * p.value) > 50.0f) {
+            EXPECT_EQ(d.Count("TextOut " + FormatNumber(p.x) + " " + FormatNumber(k * p.value) +
+                              " \"" + shown + "\""),
+                      1)
+                << p.x;
+        } else {
+            int written = 0;
+            for (const std::string& line : d.lines) {
+                std::istringstream in(line);
+                std::string op, text;
+                float x = 0, y = 0;
+                in >> op >> x >> y >> text;
+                if (op == "TextOut" && text == "\"" + shown + "\"" && y >= 50.0f) ++written;
+            }
+            EXPECT_GE(written, 1) << p.x;
+        }
     }
     EXPECT_TRUE(support);
     EXPECT_EQ(peaks, 2);
