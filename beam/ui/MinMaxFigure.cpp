@@ -521,6 +521,17 @@ void CMinMaxFigure::BeginLabels(CVxDrawing* drawing) {
                       titleTop);
     }
     placer.AddBox(0.0, -kBarHalfHeight * sy, GetBeamLength() * sx, kBarHalfHeight * sy);
+    // The support lines across the figure: a value at a support stands beside its line.
+    double x = 0.0;
+    placer.AddLine(0.0, bottom, 0.0, top);
+    if (CVxRecordList* members = GetMembers()) {
+        for (int i = 0; i < members->GetCount(); ++i) {
+            auto* member = DynamicDowncast<CStavVxElem>(members->GetAt(i));
+            if (member == nullptr) continue;
+            x += member->GetLength();
+            placer.AddLine(x * sx, bottom, x * sx, top);
+        }
+    }
 }
 
 void CMinMaxFigure::DrawLabels(CVxDrawing* drawing) {

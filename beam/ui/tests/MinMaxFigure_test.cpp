@@ -244,9 +244,9 @@ TEST(MinMaxFigure, MomentCurvesAreTheResultsTimesTheScaleWithLabelsAtTheExtremes
         for (char& c : shown)
             if (c == '.') c = ',';
         // Both curves of one combination hold the same values: each label is written once. A
-        // peak or trough stands at its point; the zeros at the ends would stand on the bar and
-        // make way for it, above it.
-        if (std::fabs(k * p.value) > 50.0f) {
+        // peak or trough in a span stands at its point; the zeros at the ends would stand on the
+        // bar and the support trough on its support line: they make way, above or below.
+        if (std::fmod(p.x, 6000.0f) != 0.0f) {
             EXPECT_EQ(d.Count("TextOut " + FormatNumber(p.x) + " " + FormatNumber(k * p.value) +
                               " \"" + shown + "\""),
                       1)
@@ -258,7 +258,8 @@ TEST(MinMaxFigure, MomentCurvesAreTheResultsTimesTheScaleWithLabelsAtTheExtremes
                 std::string op, text;
                 float x = 0, y = 0;
                 in >> op >> x >> y >> text;
-                if (op == "TextOut" && text == "\"" + shown + "\"" && y >= 50.0f) ++written;
+                if (op == "TextOut" && text == "\"" + shown + "\"" && std::fabs(y) >= 50.0f)
+                    ++written;
             }
             EXPECT_GE(written, 1) << p.x;
         }

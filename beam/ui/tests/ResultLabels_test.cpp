@@ -357,8 +357,9 @@ TEST(ResultLabels, CrowdedDiagramsKeepEveryLabelClearOnPaperAndOnScreen) {
 }
 
 // The timber utilisation graph of a beam whose ratio is 0.43 at its start and 0 a little later:
-// the start's "0.00" (the origin label) and the "0.43" above it would stand over each other; the
-// larger value keeps its place above its point, the lesser moves beside it or is left out.
+// the start's "0.00" (the origin label) and the "0.43" above it would stand over each other and
+// over the support line; the larger value is placed first and stands beside the line, the lesser
+// moves clear of it too or is left out.
 TEST(ResultLabels, TheUtilisationAtTheStartStandsAndTheOriginLabelMakesWay) {
     IndexColours colours;
     BeamScenario s;
@@ -374,8 +375,17 @@ TEST(ResultLabels, TheUtilisationAtTheStartStandsAndTheOriginLabelMakesWay) {
     f.SetDocument(&s.Doc());
     const std::vector<std::string> lines = Printed(s, f);
     ExpectClear(lines, f);
-    // 0.43 is the largest: 1000 world units high, centred above x = 0.
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "TextOut 0 1000 \"0.43\""), lines.end());
+    // 0.43 is the largest (1000 world units high at x = 0): it is written, beside the support
+    // line it would stand on, and "0.00" not where the figure puts it, over the bar.
+    const auto written = [&](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.rfind("TextOut ", 0) == 0 && l.size() > text.size() + 2 &&
+                   l.compare(l.size() - text.size() - 2, std::string::npos, "\"" + text + "\"") ==
+                       0;
+        });
+    };
+    EXPECT_EQ(written("0.43"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "TextOut 0 1000 \"0.43\""), 0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "TextOut 0 0 \"0.00\""), 0);
 }
 

@@ -84,7 +84,9 @@ int ExpectCleanReport(BeamScenario& s, const std::string& name, bool tablesFit =
     const printouttest::PrintoutFaults faults = printouttest::FindPrintoutFaults(pdf);
     EXPECT_GT(played.figures, 4) << name;
     EXPECT_EQ(faults.overlapping, 0) << name << ": " << faults.Describe();
-    if (tablesFit) EXPECT_EQ(faults.outside, 0) << name << ": " << faults.Describe();
+    if (tablesFit) {
+        EXPECT_EQ(faults.outside, 0) << name << ": " << faults.Describe();
+    }
     return faults.pages;
 }
 
