@@ -10,6 +10,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxFigDestination.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "platform/dc.h"
 #include "platform/strings.h"
 #include "statics/KombVxRec.h"
@@ -34,6 +35,8 @@ constexpr int kLabelColour = 22;
 // its length as a margin each side at least.
 constexpr float kTextPad = 0.25f;
 constexpr float kSideMargin = 0.11f;
+// The labels' font (the drawings' default, 8 points) on paper, in 0.1 mm.
+constexpr double kPaperEm = 8.0 * 254.0 / 72.0;
 
 CVxRecordList* SectionsOf(CStavVxElem* member) {
     CVxRecordList** sections = member->GetSubListPtr(kListSectionPoints);
@@ -287,6 +290,8 @@ CMinMaxFigure::CMinMaxFigure(float viewWidth, float worldWidth, float worldOffse
     SetWorldSize(world);
 }
 
+CMinMaxFigure::~CMinMaxFigure() = default;
+
 std::string CMinMaxFigure::GetLabelFormat() const {
     return m_utilisation ? "%.2f" : "%.1f";
 }
@@ -439,6 +444,12 @@ void CMinMaxFigure::DrawCurve(CVxDrawing* drawing, CStavVxElem* member, float sp
         drawing->MoveTo(px, scale * pv);
         drawing->LineTo(x, scale * v);
         drawing->LineTo(x, 0.0f);
+        if (m_placed) {
+            // No label covers a curve: its line and the stroke down to the axis.
+            const double sx = m_labelScaleX, sy = m_labelScaleY;
+            m_placed->AddLine(px * sx, scale * pv * sy, x * sx, scale * v * sy);
+            m_placed->AddLine(x * sx, scale * v * sy, x * sx, 0.0);
+        }
         px = x;
         pv = v;
     }
@@ -461,51 +472,121 @@ void CMinMaxFigure::DrawSpan(CVxDrawing* drawing, CStavVxElem* member, int spanI
     }
 }
 
-bool CMinMaxFigure::TakeLabelRoom(CVxDrawing* drawing, float x, float y, bool above,
-                                  const std::string& text, std::vector<RECT>& drawn) {
-    CDC* dc = drawing->GetDC();
-    if (dc == nullptr) return true;
-    // The text's box in device pixels, centred on the point, above or below it.
-    const SIZE logical = dc->GetTextExtent(text);
-    const POINT origin = dc->LPtoDP(POINT{0, 0});
-    const POINT corner = dc->LPtoDP(POINT{logical.cx, logical.cy});
-    const int width = std::abs(corner.x - origin.x), height = std::abs(corner.y - origin.y);
-    const int px = drawing->ToDeviceX(x), py = drawing->ToDeviceY(y);
-    const RECT box{px - width / 2, above ? py - height : py, px + width - width / 2,
-                   above ? py : py + height};
-    for (const RECT& other : drawn)
-        if (box.left < other.right && other.left < box.right && box.top < other.bottom &&
-            other.top < box.bottom)
-            return false;
-    drawn.push_back(box);
-    return true;
+void CMinMaxFigure::BeginLabels(CVxDrawing* drawing) {
+    // The placing units: device pixels on a device; on paper 0.1 mm, the figure's view size being
+    // its size on paper.
+    double sx = 0.0, sy = 0.0, em = kPaperEm;
+    CDC* dc = drawing->IsDeviceDrawing() ? drawing->GetDC() : nullptr;
+    if (dc != nullptr) {
+        const double wx = std::fabs(double(drawing->ToWorldX(1000)) - drawing->ToWorldX(0));
+        const double wy = std::fabs(double(drawing->ToWorldY(1000)) - drawing->ToWorldY(0));
+        if (wx > 0.0 && wy > 0.0 && std::isfinite(wx) && std::isfinite(wy)) {
+            sx = 1000.0 / wx;
+            sy = 1000.0 / wy;
+            em = dc->GetDeviceCaps(LOGPIXELSY) * 8.0 / 72.0;
+        }
+    }
+    const CVxSize world = GetWorldSize();
+    const CVxPoint offset = GetWorldOffset();
+    if (!(sx > 0.0)) {
+        const CVxSize view = GetViewSize();
+        sx = double(view.cx) / world.cx;
+        sy = double(view.cy) / world.cy;
+        if (!(sx > 0.0 && std::isfinite(sx) && sy > 0.0 && std::isfinite(sy))) sx = sy = 1.0;
+        em = kPaperEm;
+    }
+    m_labelScaleX = sx;
+    m_labelScaleY = sy;
+    m_placed = std::make_unique<CVxLabelPlacer>(em);
+    CVxLabelPlacer& placer = *m_placed;
+
+    // Nothing outside the figure, or beyond a label's height past the curves where they reach
+    // out of it: beyond each edge a box as large as the figure and more.
+    float low = 0.0f, high = 0.0f;
+    GetCurveRange(low, high);
+    const double reach = 1.2 * placer.TextHeight();
+    const double left = -offset.x * sx, right = (world.cx - offset.x) * sx;
+    const double bottom = std::min(-offset.y * sy, low * sy - reach);
+    const double top = std::max((world.cy - offset.y) * sy, high * sy + reach);
+    const double far = (right - left) + (top - bottom) + 100.0 * em;
+    placer.AddBox(left - far, bottom - far, left, top + far);
+    placer.AddBox(right, bottom - far, right + far, top + far);
+    placer.AddBox(left, top, right, top + far);
+    placer.AddBox(left, bottom - far, right, bottom);
+    // The title hangs from the top-left corner.
+    if (m_titleId != 0) {
+        const std::string title = LoadString(static_cast<unsigned>(m_titleId));
+        const double titleTop = (world.cy - offset.y) * sy;
+        placer.AddBox(left, titleTop - placer.TextHeight(), left + placer.TextLength(title),
+                      titleTop);
+    }
+    placer.AddBox(0.0, -kBarHalfHeight * sy, GetBeamLength() * sx, kBarHalfHeight * sy);
+    // The support lines across the figure: a value at a support stands beside its line.
+    double x = 0.0;
+    placer.AddLine(0.0, bottom, 0.0, top);
+    if (CVxRecordList* members = GetMembers()) {
+        for (int i = 0; i < members->GetCount(); ++i) {
+            auto* member = DynamicDowncast<CStavVxElem>(members->GetAt(i));
+            if (member == nullptr) continue;
+            x += member->GetLength();
+            placer.AddLine(x * sx, bottom, x * sx, top);
+        }
+    }
+}
+
+void CMinMaxFigure::DrawLabels(CVxDrawing* drawing) {
+    CVxLabelPlacer& placer = *m_placed;
+    const double sx = m_labelScaleX, sy = m_labelScaleY;
+    const float scale = GetScale();
+    const std::string format = GetLabelFormat();
+    struct Pending {
+        float x, y;
+        bool above;
+        float size;
+        std::string text;
+    };
+    std::vector<Pending> pending;
+    for (const auto& labels : m_labels) {
+        for (const CMinMaxPoint& point : labels) {
+            const float shown = m_flip && !m_utilisation ? -point.value : point.value;
+            Pending p{point.x, scale * point.value, point.value >= 0.0f, std::fabs(point.value),
+                      CountrySettings().FormatFloat(shown, format.c_str(), false, 0)};
+            // Both curves of one combination hold the same values: a label once.
+            const bool twice = std::any_of(pending.begin(), pending.end(), [&](const Pending& o) {
+                return o.x == p.x && o.y == p.y && o.text == p.text;
+            });
+            if (!twice) pending.push_back(std::move(p));
+        }
+    }
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const Pending& a, const Pending& b) { return a.size > b.size; });
+    for (const Pending& p : pending) {
+        // Where the figure writes it: centred above the point, or below it for a negative value.
+        const double th = placer.TextHeight(), tl = placer.TextLength(p.text);
+        if (!placer.PlaceNear(p.text, p.x * sx, p.y * sy, -tl / 2.0, p.above ? 0.0 : -th)) continue;
+        const VxPlacedLabel& placed = placer.Last();
+        if (placed.atPreferred) {
+            drawing->SetTextAlign(p.above ? TA_BOTTOM | TA_CENTER : TA_TOP | TA_CENTER, true);
+            drawing->TextOut(p.x, p.y, p.text);
+        } else {
+            drawing->SetTextAlign(TA_BOTTOM | TA_CENTER, true);
+            drawing->TextOut(static_cast<float>(placed.footX / sx),
+                             static_cast<float>(placed.footY / sy), p.text);
+        }
+        drawing->RestoreTextAlign();
+    }
 }
 
 void CMinMaxFigure::Draw(CVxDrawing* drawing) {
+    m_placed.reset();
     if (!CollectLabels()) return;
-    CBjelkeFigure::Draw(drawing);
     const bool anyCurve = m_largest >= kTiny;
+    if (anyCurve || m_titleId != 0) BeginLabels(drawing);
+    CBjelkeFigure::Draw(drawing);
     if (!anyCurve && m_titleId == 0) return;
     drawing->SetTextColor(BeamColour(kLabelColour), true);
     drawing->SetBkMode(TRANSPARENT, true);
-    if (anyCurve) {
-        const float scale = GetScale();
-        const std::string format = GetLabelFormat();
-        std::vector<RECT> drawn;
-        for (const auto& labels : m_labels) {
-            for (const CMinMaxPoint& point : labels) {
-                const bool above = point.value >= 0.0f;
-                const float shown = m_flip && !m_utilisation ? -point.value : point.value;
-                const std::string text =
-                    CountrySettings().FormatFloat(shown, format.c_str(), false, 0);
-                if (!TakeLabelRoom(drawing, point.x, scale * point.value, above, text, drawn))
-                    continue;
-                drawing->SetTextAlign(above ? TA_BOTTOM | TA_CENTER : TA_TOP | TA_CENTER, true);
-                drawing->TextOut(point.x, scale * point.value, text);
-                drawing->RestoreTextAlign();
-            }
-        }
-    }
+    if (anyCurve) DrawLabels(drawing);
     if (m_titleId != 0) {
         drawing->SetTextAlign(TA_LEFT | TA_TOP, true);
         drawing->TextOut(-GetWorldOffset().x, GetWorldSize().cy - GetWorldOffset().y,

@@ -8,6 +8,7 @@
 // application's colour table (BeamColour).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "framework/output/VxFigure.h"
 
 class CStatBjelkVxRec;
+class CVxLabelPlacer;
 class CStavVxElem;
 class CVxRecord;
 class CVxRecordList;
@@ -132,6 +134,7 @@ public:
     CMinMaxFigure(float viewWidth, float worldWidth, float worldOffsetX, int listType,
                   int recordIndex, int columnA, int columnB, bool flip, bool utilisation,
                   int titleId);
+    ~CMinMaxFigure() override;
 
     void Draw(CVxDrawing* drawing) override;
     void DrawSpan(CVxDrawing* drawing, CStavVxElem* member, int spanIndex,
@@ -173,16 +176,25 @@ public:
     // beam.
     float FitToView(float viewWidth, float viewHeight, float textHeight, float labelWidth);
 
-    // Whether a label's text at the world point, above or below it, stays clear of the labels
-    // already drawn (`drawn`, device boxes, which it then joins): a long beam's short span puts
-    // several labels at one place, and the first of them stands. True without a device.
-    static bool TakeLabelRoom(CVxDrawing* drawing, float x, float y, bool above,
-                              const std::string& text, std::vector<RECT>& drawn);
+    // The labels of the last drawing as placed (CVxLabelPlacer): texts, the lines and symbols
+    // they keep clear of and the texts left out, in the placing units of that drawing (device
+    // pixels on screen, 0.1 mm on paper) with the world x and y scaled by GetLabelScaleX/Y.
+    const CVxLabelPlacer* GetPlacedLabels() const { return m_placed.get(); }
+    double GetLabelScaleX() const { return m_labelScaleX; }
+    double GetLabelScaleY() const { return m_labelScaleY; }
 
 private:
     float ValueOf(CVxRecord* record, int column) const;
     void DrawCurve(CVxDrawing* drawing, CStavVxElem* member, float spanStart, int column,
                    float scale);
+    // Starts the placing of the labels for the drawing: its units, the figure's edges, the title
+    // and the bar as what no label may cover; the curves add their lines as they are drawn.
+    void BeginLabels(CVxDrawing* drawing);
+    // Places and writes the labels of both curves and the title with one rule on screen and on
+    // paper: each label where the figure puts it while free, else beside its point; none over
+    // another, over a curve, the bar or the title, nor outside the figure. The larger values are
+    // placed first, so of two that cannot both stand the lesser is left out (the tables hold it).
+    void DrawLabels(CVxDrawing* drawing);
 
     int m_listType;
     int m_recordIndex;
@@ -195,6 +207,9 @@ private:
     float m_lowest = 0.0f;   // the smallest value collected (at most 0)
     float m_highest = 0.0f;  // the largest value collected (at least 0)
     std::vector<CMinMaxPoint> m_labels[2];
+    std::unique_ptr<CVxLabelPlacer> m_placed;
+    double m_labelScaleX = 1.0;
+    double m_labelScaleY = 1.0;
 };
 
 // The room a curve view gives its stacked figures, in view units (0.1 mm at zoom 1): the part of

@@ -31,6 +31,9 @@ constexpr float kBeamBottom = 1450.0f;
 constexpr float kBeamHeight = 1850.0f;
 constexpr float kLoadTop = 100.0f;  // room above the highest load row
 constexpr float kCurveHalf = 1500.0f;
+// The least height of a curve figure on paper (0.1 mm): the curves, a label above and below
+// them and the title.
+constexpr float kCurveLeastHeight = 200.0f;
 // List types and record indexes of the curve figures.
 constexpr int kForcesByCombination = 134, kForceExtremes = 141;
 constexpr int kDeflectionsByCombination = 144, kDeflectionExtremes = 147;
@@ -169,7 +172,13 @@ void CStaBjeFigureWriter::DrawCurveFigure(CVxPrintFile& pf, CStatBjelkVxRec* run
     const float length = run != nullptr ? BeamLength(run) : 0.0f;
     if (document == nullptr || !(length > 0.0f)) return;
     figure.SetDocument(document);
-    DrawInArea(pf, length, kCurveHalf, 2.0f * kCurveHalf, {&figure});
+    // The curves keep their world height, unless the beam is so long that its scale would leave
+    // the labels no room: then the figure keeps a least height on paper.
+    const float width = length + 2.0f * kSideMargin;
+    const float height = std::max(2.0f * kCurveHalf, kCurveLeastHeight * width / kFigureWidth);
+    // Its view size is its size on paper (0.1 mm), by which it places its labels.
+    figure.SetViewSize(CVxSize(static_cast<float>(kFigureWidth), kFigureWidth * height / width));
+    DrawInArea(pf, length, height / 2.0f, height, {&figure});
     ++m_drawn;
 }
 

@@ -296,25 +296,6 @@ TEST(FigureDrawing, ArrowsOfALongLoadAreOnlyThoseTheDeviceCanShow) {
     }
 }
 
-// The labels of a result curve on a device: one whose text would cover a label drawn before is
-// left out (the values at the ends of a 6 m span after one of 1e9 mm stand on one pixel); above
-// and below one point, and apart, both stand.
-TEST(FigureDrawing, ResultLabelsThatWouldCoverOneAnotherAreLeftOut) {
-    CScaledRecording drawing(1e-6);  // 1e9 mm on 1000 units
-    std::vector<RECT> drawn;
-    const std::string text = "1249992376320.0";
-    EXPECT_TRUE(CMinMaxFigure::TakeLabelRoom(&drawing, 1e9f, 0, true, text, drawn));
-    EXPECT_FALSE(CMinMaxFigure::TakeLabelRoom(&drawing, 1e9f + 6000, 0, true, text, drawn));
-    EXPECT_TRUE(CMinMaxFigure::TakeLabelRoom(&drawing, 1e9f + 6000, 0, false, text, drawn));
-    EXPECT_TRUE(CMinMaxFigure::TakeLabelRoom(&drawing, 0, 0, true, text, drawn));
-    EXPECT_EQ(drawn.size(), 3u);
-    // Without a device every label stands.
-    CRecordingDrawing plain;
-    std::vector<RECT> none;
-    for (int i = 0; i < 2; ++i)
-        EXPECT_TRUE(CMinMaxFigure::TakeLabelRoom(&plain, 1e9f, 0, true, text, none)) << i;
-}
-
 TEST(FigureDrawing, ValueTextsTakeTheRegionalDecimalCharacter) {
     LoadBeam b;
     CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});

@@ -243,11 +243,26 @@ TEST(MinMaxFigure, MomentCurvesAreTheResultsTimesTheScaleWithLabelsAtTheExtremes
         std::string shown = text;
         for (char& c : shown)
             if (c == '.') c = ',';
-        // Both curves of one combination hold the same values, so a label may stand twice.
-        EXPECT_GE(d.Count("TextOut " + FormatNumber(p.x) + " " + FormatNumber(k * p.value) + " \"" +
-                          shown + "\""),
-                  1)
-            << p.x;
+        // Both curves of one combination hold the same values: each label is written once. A
+        // peak or trough in a span stands at its point; the zeros at the ends would stand on the
+        // bar and the support trough on its support line: they make way, above or below.
+        if (std::fmod(p.x, 6000.0f) != 0.0f) {
+            EXPECT_EQ(d.Count("TextOut " + FormatNumber(p.x) + " " + FormatNumber(k * p.value) +
+                              " \"" + shown + "\""),
+                      1)
+                << p.x;
+        } else {
+            int written = 0;
+            for (const std::string& line : d.lines) {
+                std::istringstream in(line);
+                std::string op, text;
+                float x = 0, y = 0;
+                in >> op >> x >> y >> text;
+                if (op == "TextOut" && text == "\"" + shown + "\"" && std::fabs(y) >= 50.0f)
+                    ++written;
+            }
+            EXPECT_GE(written, 1) << p.x;
+        }
     }
     EXPECT_TRUE(support);
     EXPECT_EQ(peaks, 2);
