@@ -96,11 +96,20 @@ public:
     virtual void OnLoadAborted() {}
 
     bool IsKindOf(const CRuntimeClass* cls) const { return GetRuntimeClass()->IsDerivedFrom(cls); }
-    // The traits of the object's run-time class when the object is exactly of the type the class
-    // was declared for; 0 otherwise (then nothing is known of the type).
-    std::uint32_t GetExactClassTraits() const {
+    // Whether the object is exactly of the type `cls` was declared for: not of a type derived from
+    // it (which may add to what the class does), whether or not that type has a run-time class.
+    bool IsExactly(const CRuntimeClass* cls) const { return cls->m_pType == &typeid(*this); }
+    // The object's run-time class when the object is exactly of the type the class was declared
+    // for; null otherwise (then nothing is known of the type).
+    const CRuntimeClass* GetExactRuntimeClass() const {
         const CRuntimeClass* c = GetRuntimeClass();
-        return c->m_pType == &typeid(*this) ? c->m_traits : 0;
+        return IsExactly(c) ? c : nullptr;
+    }
+    // The traits of the object's run-time class when the object is exactly of the type the class
+    // was declared for; 0 otherwise.
+    std::uint32_t GetExactClassTraits() const {
+        const CRuntimeClass* c = GetExactRuntimeClass();
+        return c != nullptr ? c->m_traits : 0;
     }
 
     static const CRuntimeClass classCObject;

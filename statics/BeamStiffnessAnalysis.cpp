@@ -4,8 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <limits>
-#include <optional>
-#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -106,13 +104,11 @@ void ReserveForFreshStations(CStatBjelkVxRec* run) {
 bool HoldsNewRecordsOfOwnClasses(CStavVxElem* member) {
     CVxTverrElem* first = member->GetSection(0);
     if (first == nullptr) return true;
-    const auto madeOf = [](CVxRecordList* list, const std::type_info& own) {
-        if (list == nullptr || list->GetCount() == 0) return true;
-        const CVxRecord& head = *list->GetHead();
-        return typeid(head) == own;
+    const auto madeOf = [](CVxRecordList* list, const CRuntimeClass* own) {
+        return list == nullptr || list->GetCount() == 0 || list->GetHead()->IsExactly(own);
     };
-    return madeOf(first->GetList(kListSectionLoadCase), typeid(CTLastKBSnittRec)) &&
-           madeOf(first->GetList(kListSectionCombination), typeid(CTKombKBSnittRec));
+    return madeOf(first->GetList(kListSectionLoadCase), RUNTIME_CLASS(CTLastKBSnittRec)) &&
+           madeOf(first->GetList(kListSectionCombination), RUNTIME_CLASS(CTKombKBSnittRec));
 }
 
 // The section points of every span as a fresh build would make them (kept where they stand) and
@@ -517,10 +513,12 @@ struct PatternScratch {
         float x;
         CTLastSnittRec* partRecord;  // null where the station keeps the pattern's values
         CTKombSnittRec* patternRecord;
-        float* patternValues;                // the values the station keeps for the pattern
-        const std::type_info* patternClass;  // null without a pattern record
-        bool beamsPart;                      // the part's record is of the beam's own class
-        bool beamsPattern;                   // and so is the pattern's
+        float* patternValues;  // the values the station keeps for the pattern
+        // The pattern record's run-time class; null without a pattern record, or for one not
+        // exactly of its class's type (it takes the part by its record).
+        const CRuntimeClass* patternClass;
+        bool beamsPart;     // the part's record is of the beam's own class
+        bool beamsPattern;  // and so is the pattern's
     };
     std::vector<std::vector<Station>> stations;  // by member; see `looked`
     std::vector<char> looked;                    // by member: its stations are at hand
@@ -706,7 +704,7 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
     const std::vector<CLastKBRec::SpanLoad> loads = part->SectionLoads();
     const result_columns::EntryFactors keptFactors = result_columns::FactorsOf(entry, false);
     CTKombSnittRec::CaseTerms terms;
-    const std::type_info* preparedBy = nullptr;  // the class of the record the terms are from
+    const CRuntimeClass* preparedBy = nullptr;  // the class of the record the terms are from
     CVxMatrise row(1, 3);
     std::vector<const CLastKBRec::SpanLoad*> own;
     if (scratch.looked.size() != b.members.size()) {
@@ -736,11 +734,11 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
                 CTLastSnittRec* record = section->GetLoadCaseResult(&x, part);
                 if (record == nullptr) return;
                 CTKombSnittRec* target = section->GetCombinationResult(nullptr, pattern, -1);
-                const std::type_info* targetClass = target != nullptr ? &typeid(*target) : nullptr;
-                stations.push_back(
-                    {section, x, record, target, nullptr, targetClass,
-                     typeid(*record) == typeid(CTLastKBSnittRec),
-                     targetClass != nullptr && *targetClass == typeid(CTKombKBSnittRec)});
+                const CRuntimeClass* targetClass =
+                    target != nullptr ? target->GetExactRuntimeClass() : nullptr;
+                stations.push_back({section, x, record, target, nullptr, targetClass,
+                                    record->IsExactly(RUNTIME_CLASS(CTLastKBSnittRec)),
+                                    targetClass == RUNTIME_CLASS(CTKombKBSnittRec)});
             });
             scratch.looked[u] = 1;
         }
@@ -766,12 +764,12 @@ void AddPartIntoPattern(const PatternBeam& b, const ElementWindow& window, CLast
             }
             CTLastSnittRec* record = station.partRecord;
             CTKombSnittRec* target = station.patternRecord;
-            if (target != nullptr && preparedBy == nullptr) {
+            if (target != nullptr && preparedBy == nullptr && station.patternClass != nullptr) {
                 terms = target->PrepareCaseTerms(part, entry);
                 preparedBy = station.patternClass;
             }
-            if (target == nullptr || !terms.valid || *station.patternClass != *preparedBy ||
-                !station.beamsPart) {
+            if (target == nullptr || !terms.valid || station.patternClass == nullptr ||
+                station.patternClass != preparedBy || !station.beamsPart) {
                 record->Reset();
                 record->AddEndForces(endForces, x);
                 for (const CLastKBRec::SpanLoad* load : own) {
@@ -1057,8 +1055,7 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
     // nothing of the part beside their lists: the part's section forces are added into the
     // pattern span by span without records (see AddPartIntoPattern).
     const PatternBeam beam = LayOutPatternBeam(run, n);
-    std::optional<CVxTverrElem::PatternsBeside> beside;
-    if (beam.windowed) beside.emplace();
+    CStatBjelkVxRec::PatternsBeside beside(*run, beam.windowed);
     if (pattern == nullptr)
         pattern = DynamicDowncast<CKombKBRec>(patternCombinations->AddNew(true, 0, nullptr));
     if (pattern == nullptr) return 0;
@@ -1082,7 +1079,7 @@ int CBeamStiffnessAnalysis::SolvePatternLoading(CStatBjelkVxRec* run, CLastVxRec
         part = DynamicDowncast<CLastKBRec>(patternCases->AddNew(true, 0, nullptr));
     }
     if (part == nullptr) return 0;
-    beside.reset();
+    beside.Close();
     part->SetLink(loadCase, LAST_SOURCE);
     CEnkKombVxRec* partEntry = PatternEntry(pattern, part, gammaMax, gammaMin, psi);
     if (partEntry == nullptr) return 0;

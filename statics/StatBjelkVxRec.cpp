@@ -30,6 +30,7 @@
 #include "statics/StavKBList.h"
 #include "statics/StavVxElem.h"
 #include "statics/TGeomKBRec.h"
+#include "statics/TKombKBSnittSuperposition.h"
 #include "statics/TverrGeomKBList.h"
 
 VX_IMPLEMENT_SERIAL(CStatBjelkVxRec, CTekKjoringRec, 510 | VERSIONABLE_SCHEMA)
@@ -373,6 +374,15 @@ int CStatBjelkVxRec::SuperposeEntries(CKombVxRec* target, CombinationEntries ent
 int CStatBjelkVxRec::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
                                            int arg) {
     return RelaySuperposeCombinations(combinations, arg);
+}
+
+std::unique_ptr<CSectionSuperposition> CStatBjelkVxRec::NewSectionSuperposition(
+    std::span<const CombinationEntriesOf> combinations) {
+    return std::make_unique<CTKombKBSnittSuperposition>(combinations);
+}
+
+bool CStatBjelkVxRec::KeepsBesideLists(CVxTverrElem& point) {
+    return m_patternsBeside > 0 && CTKombKBSnittSuperposition::HoldsOwnRecords(point);
 }
 
 // ---- statics ----

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -157,6 +158,31 @@ public:
     // Every span and node takes all the entries at once.
     int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) override;
     int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg) override;
+    // The beam's pass (CTKombKBSnittSuperposition).
+    std::unique_ptr<CSectionSuperposition> NewSectionSuperposition(
+        std::span<const CombinationEntriesOf> combinations) override;
+    // While a PatternsBeside of this run lives: the stations whose lists hold the beam's own
+    // result records (CTKombKBSnittSuperposition::HoldsOwnRecords).
+    bool KeepsBesideLists(CVxTverrElem& point) override;
+    // Opened by the pattern loading while it makes its temporary load case and pattern
+    // combination: meanwhile the stations that can keep them beside their lists do.
+    class PatternsBeside {
+    public:
+        // Opened when `open` (else nothing); closed by Close or at the end of its scope.
+        PatternsBeside(CStatBjelkVxRec& run, bool open) : m_run(open ? &run : nullptr) {
+            if (m_run != nullptr) ++m_run->m_patternsBeside;
+        }
+        PatternsBeside(const PatternsBeside&) = delete;
+        PatternsBeside& operator=(const PatternsBeside&) = delete;
+        ~PatternsBeside() { Close(); }
+        void Close() {
+            if (m_run != nullptr) --m_run->m_patternsBeside;
+            m_run = nullptr;
+        }
+
+    private:
+        CStatBjelkVxRec* m_run;
+    };
 
     // ---- the statics of the beam (CBeamStiffnessAnalysis does the work) ----
     // The whole run over every load case and combination; 1 when it succeeded. The temporary
@@ -285,5 +311,6 @@ private:
     bool m_inTopology = false;
     bool m_changingSectionType = false;
     bool m_selfWeightBlocked = false;
+    int m_patternsBeside = 0;  // PatternsBeside alive
     std::vector<unsigned> m_messages;
 };

@@ -1,6 +1,5 @@
 #include "statics/StatikkStavKB.h"
 
-#include <typeinfo>
 #include <vector>
 
 #include "statics/ConjugateBeam.h"
@@ -168,7 +167,7 @@ int CStatikkStavKB::CalcDeflections(CStavVxElem* member, CKombVxRec* combination
             int message = 0;
             // The beam's own record is told where it hangs and its combination's record, which
             // it would look up.
-            if (typeid(*record) == typeid(CTverrForskyKBRec))
+            if (record->IsExactly(RUNTIME_CLASS(CTverrForskyKBRec)))
                 static_cast<CTverrForskyKBRec*>(record)->SetCurvaturesFrom(
                     static_cast<CTKombSnittRec*>(results[i * count + j]), sections[i], endCode, E,
                     &message);

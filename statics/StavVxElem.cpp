@@ -10,6 +10,7 @@
 #include "statics/KnuteVxElem.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastVxRec.h"
+#include "statics/SectionSuperposition.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StatikkStav.h"
@@ -772,10 +773,8 @@ int CStavVxElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entries
     return AllSections([&](CVxTverrElem* s) { return s->SuperposeEntries(target, entries, arg); });
 }
 
-int CStavVxElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
-                                       int arg) {
-    SectionSuperposition together(combinations);
-    return AllSections([&](CVxTverrElem* s) { return s->SuperposeCombinations(together, arg); });
+int CStavVxElem::SuperposeCombinations(CSectionSuperposition& together, int arg) {
+    return AllSections([&](CVxTverrElem* s) { return together.Superpose(*s, arg); });
 }
 
 int CStavVxElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {

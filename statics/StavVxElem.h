@@ -18,6 +18,7 @@
 class CEnkKombVxRec;
 class CKombVxRec;
 class CLastVxRec;
+class CSectionSuperposition;
 class CStatikkStav;
 class CTLastSnittRec;
 class CVxEndKreftRec;
@@ -101,9 +102,9 @@ public:
     int AddLoadCaseByEntry(CKombVxRec* target, CLastVxRec* loadCase, CEnkKombVxRec* entry, int arg);
     // All entries of the combination, section point after section point.
     virtual int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
-    // Every combination at one section point after the other (CVxTverrElem::
-    // SuperposeCombinations); 0 when one was refused somewhere.
-    int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg);
+    // Every combination at one section point after the other, by the pass given (see
+    // CSectionSuperposition::Superpose); 0 when one was refused somewhere.
+    int SuperposeCombinations(CSectionSuperposition& together, int arg);
     virtual int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination);
     // MergeIntoExtreme of each (combination, extreme index) in turn, section point by section
     // point (see CVxTverrElem::MergeIntoExtremes); 0 when a merge failed.

@@ -1,7 +1,5 @@
 #include "statics/TExtrKBSnittRec.h"
 
-#include <typeinfo>
-
 #include "statics/ResultColumns.h"
 #include "statics/StaticsRun.h"
 #include "statics/TKombKBSnittRec.h"
@@ -33,7 +31,7 @@ void CTExtrKBSnittRec::Reset() {
 
 int CTExtrKBSnittRec::Merge(CVxRecord* r, int) {
     if (r == nullptr) return 0;
-    if (typeid(*r) == typeid(CTKombKBSnittRec)) {
+    if (r->IsExactly(RUNTIME_CLASS(CTKombKBSnittRec))) {
         // A combination record of the beam's own class: its values read directly, as GetFloat
         // reads them.
         const float* p = static_cast<CTKombKBSnittRec*>(r)->v;

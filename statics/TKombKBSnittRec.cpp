@@ -1,7 +1,5 @@
 #include "statics/TKombKBSnittRec.h"
 
-#include <typeinfo>
-
 #include "statics/ResultColumns.h"
 #include "statics/TLastKBSnittRec.h"
 
@@ -73,7 +71,7 @@ int CTKombKBSnittRec::AddCaseValues(const SectionCaseValues& values, const CaseT
 int CTKombKBSnittRec::AddCombinationByEntry(CVxRecord* p, CEnkKombVxRec* entry, int) {
     if (p == nullptr || entry == nullptr) return 0;
     const EntryFactors k = FactorsOf(entry, true);
-    if (typeid(*p) == typeid(CTKombKBSnittRec)) {
+    if (p->IsExactly(RUNTIME_CLASS(CTKombKBSnittRec))) {
         // A pattern record of this class: its values read directly, as GetFloat reads them.
         AddPatternByEntry(static_cast<CTKombKBSnittRec*>(p)->v, entry);
         return 1;
@@ -84,6 +82,12 @@ int CTKombKBSnittRec::AddCombinationByEntry(CVxRecord* p, CEnkKombVxRec* entry, 
     AddPatternGroup(v, kSmallestShear, p, false, k);
     if (k.gmin > 0)
         for (int c : kFavourable) v[c] += k.gmin * p->GetFloat(c);
+    return 1;
+}
+
+int CTKombKBSnittRec::AddPatternValuesByEntry(const float* values, const CEnkKombVxRec* entry) {
+    if (entry == nullptr) return 0;
+    AddPatternByEntry(values, entry);
     return 1;
 }
 

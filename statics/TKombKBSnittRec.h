@@ -34,7 +34,9 @@ public:
     // The entry's factors; the load case is not asked.
     CaseTerms PrepareCaseTerms(CVxRecord* loadCase, CEnkKombVxRec* entry) override;
     int AddCaseValues(const SectionCaseValues& values, const CaseTerms& terms) override;
-    bool AddsValuesAtHand() const override { return true; }
+    // The values of a pattern record of this class (columns 2 to 15 by id) by the entry, as
+    // AddCombinationByEntry adds the record.
+    int AddPatternValuesByEntry(const float* values, const CEnkKombVxRec* entry) override;
 
     // M (kNm), V (kN) and the correction c (kN) of a load-case section record (N·mm, N, N).
     struct Forces {

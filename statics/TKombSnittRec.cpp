@@ -7,6 +7,9 @@ CTKombSnittRec::CaseTerms CTKombSnittRec::PrepareCaseTerms(CVxRecord*, CEnkKombV
 int CTKombSnittRec::AddCaseValues(const SectionCaseValues&, const CaseTerms&) {
     return 0;
 }
+int CTKombSnittRec::AddPatternValuesByEntry(const float*, const CEnkKombVxRec*) {
+    return 0;
+}
 int CTKombSnittRec::ResetIf(int flag) {
     if (flag != 0) Reset();
     return 1;

@@ -30,8 +30,9 @@ public:
     virtual int ResetIf(int flag);
     virtual int AddLoadCaseHook(CVxRecord* loadCaseRecord, int a, int b);
     virtual int FinishCombination();
-    // Whether the record is the beam's own (CTKombKBSnittRec), whose additions by an entry are the
-    // group rule alone, so that a section point may add load cases and patterns into its values
-    // directly from values at hand. A class that adds more than that answers false.
-    virtual bool AddsValuesAtHand() const { return false; }
+    // Adds by the entry a pattern combination's section forces that a section point keeps beside
+    // its lists instead of a record (CVxTverrElem::PatternValues): the values a record of this
+    // class would hold, by column id. Answers 1; 0 (nothing added) without an entry or from a
+    // class whose additions ask more than such values, as here.
+    virtual int AddPatternValuesByEntry(const float* values, const CEnkKombVxRec* entry);
 };

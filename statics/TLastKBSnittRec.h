@@ -2,8 +2,6 @@
 // 2 V (N), 3 the near-support shear correction (N).
 #pragma once
 
-#include <typeinfo>
-
 #include "statics/TLastSnittRec.h"
 
 class CVxMatrise;
@@ -32,7 +30,6 @@ public:
     // done to values held elsewhere.
     static void AddEndForces(SectionCaseValues& s, const CVxMatrise& F, float x);
     static void AddRow(SectionCaseValues& s, const CVxMatrise& row);
-    bool HasValuesAtHand() const override { return true; }
 
     float v[4] = {};  // columns 1 to 3 by id
 };
@@ -40,7 +37,7 @@ public:
 // Columns 1 to 3 of a load case's section record as GetFloat reads them: directly from the
 // beam's own record (the superposition reads them for every entry at every section point).
 inline SectionCaseValues ReadSectionCaseValues(CVxRecord* r) {
-    if (&typeid(*r) == &typeid(CTLastKBSnittRec)) {
+    if (r->IsExactly(RUNTIME_CLASS(CTLastKBSnittRec))) {
         const float* v = static_cast<CTLastKBSnittRec*>(r)->v;
         return {v[1], v[2], v[3]};
     }

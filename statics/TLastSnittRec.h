@@ -18,10 +18,6 @@ public:
     virtual void AddRow(const CVxMatrise& row);
     // Adds a near-support shear correction, which moves each value towards 0 and stops there.
     virtual void AddClamped(const CVxMatrise& row);
-    // Whether the record holds its values as the beam's own record does (columns 1 to 3 by id in
-    // one array), so that a section point's superposition may take them once beforehand and
-    // add them by the group rule instead of asking the record for every entry.
-    virtual bool HasValuesAtHand() const { return false; }
 
     CVxRecordPtr m_link;  // column 0
 };

@@ -6,6 +6,7 @@
 #include "platform/messagebox.h"
 #include "statics/ElementWindow.h"
 #include "statics/KnuteVxElem.h"
+#include "statics/SectionSuperposition.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
 #include "statics/TekNasjonalNorwegian.h"
@@ -61,6 +62,13 @@ int CTekKjoringRec::SuperposeCombinations(std::span<const CombinationEntriesOf> 
 }
 int CTekKjoringRec::SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg) {
     return AddEntriesOneByOne(*this, target, entries, arg);
+}
+std::unique_ptr<CSectionSuperposition> CTekKjoringRec::NewSectionSuperposition(
+    std::span<const CombinationEntriesOf> combinations) {
+    return std::make_unique<CSectionSuperposition>(combinations);
+}
+bool CTekKjoringRec::KeepsBesideLists(CVxTverrElem&) {
+    return false;
 }
 int CTekKjoringRec::RunCombinationHookA(CKombVxRec*, int) {
     return 0;
@@ -223,9 +231,11 @@ int CTekKjoringRec::RelaySuperposeEntries(CKombVxRec* target, CombinationEntries
 
 int CTekKjoringRec::RelaySuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
                                                int arg) {
-    // A member's section points and the nodes take every combination one after the other.
+    // A member's section points and the nodes take every combination one after the other; the
+    // section points all in one pass.
+    const std::unique_ptr<CSectionSuperposition> together = NewSectionSuperposition(combinations);
     return ForEachElement(
-        [&](CStavVxElem* m) { return m->SuperposeCombinations(combinations, arg); },
+        [&](CStavVxElem* m) { return m->SuperposeCombinations(*together, arg); },
         [&](CKnuteVxElem* n) { return n->SuperposeCombinations(combinations, arg); });
 }
 

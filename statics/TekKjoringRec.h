@@ -18,7 +18,9 @@ class CEnkKombVxRec;
 class CKnuteVxElem;
 class CKombVxRec;
 class CLastVxRec;
+class CSectionSuperposition;
 class CStavVxElem;
+class CVxTverrElem;
 
 class CTekKjoringRec : public CKjoringRecord {
     VX_DECLARE_SERIAL(CTekKjoringRec)
@@ -68,6 +70,13 @@ public:
     // Several combinations whose results were just reset, each with its entries: here one after
     // the other through SuperposeEntries; 0 at the first refusal.
     virtual int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg);
+    // The pass that superposes the combinations at the section points (one for all the points
+    // of the run): here the one that takes every entry through the records' own operations.
+    virtual std::unique_ptr<CSectionSuperposition> NewSectionSuperposition(
+        std::span<const CombinationEntriesOf> combinations);
+    // Whether the section point now given a load case or combination keeps it beside its lists
+    // instead of a record (see CVxTverrElem::PatternValues): never here.
+    virtual bool KeepsBesideLists(CVxTverrElem& point);
     virtual int RunCombinationHookA(CKombVxRec* combination, int value);
     virtual int RunCombinationHookB(CKombVxRec* combination, int a, int b, int c);
     virtual int RunCombinationHookC(CKombVxRec* combination);

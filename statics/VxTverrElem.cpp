@@ -8,13 +8,13 @@
 #include "statics/GenForskyRec.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastVxRec.h"
+#include "statics/SectionSuperposition.h"
 #include "statics/StaticsRun.h"
 #include "statics/StatikkTverr.h"
 #include "statics/StavVxElem.h"
 #include "statics/TExtrBDSnittRec.h"
 #include "statics/TKapSnittRec.h"
-#include "statics/TKombKBSnittRec.h"
-#include "statics/TLastKBSnittRec.h"
+#include "statics/TKombSnittRec.h"
 #include "statics/TLastSnittRec.h"
 #include "statics/TRisSnittRec.h"
 #include "statics/TekKjoringRec.h"
@@ -133,26 +133,10 @@ double CVxTverrElem::GetSectionValue() {
 
 // ---- a pattern loading's values beside the lists ----
 
-namespace {
-thread_local int patternsBeside = 0;
-}  // namespace
-
-CVxTverrElem::PatternsBeside::PatternsBeside() {
-    ++patternsBeside;
-}
-CVxTverrElem::PatternsBeside::~PatternsBeside() {
-    --patternsBeside;
-}
-
 bool CVxTverrElem::KeepBeside(const CVxRecord* target) {
-    if (patternsBeside == 0 || target == nullptr) return false;
-    // The beam's own records: the pattern loading adds a part's values into a pattern itself
-    // and never reads the part's records.
-    if (m_pLoadCases == nullptr || m_pCombinations == nullptr || m_pLoadCases->GetCount() == 0 ||
-        m_pCombinations->GetCount() == 0 ||
-        !static_cast<CTLastSnittRec*>(m_pLoadCases->GetHead())->HasValuesAtHand() ||
-        !static_cast<CTKombSnittRec*>(m_pCombinations->GetHead())->AddsValuesAtHand())
-        return false;
+    if (target == nullptr) return false;
+    CTekKjoringRec* run = GetTekRun();
+    if (run == nullptr || !run->KeepsBesideLists(*this)) return false;
     if (!m_beside) m_beside = std::make_unique<std::vector<Beside>>();
     Beside& kept = m_beside->emplace_back();
     kept.target = target;
@@ -191,11 +175,8 @@ bool CVxTverrElem::ResetPatternValues(const CVxRecord* pattern) {
 
 int CVxTverrElem::AddPatternByEntry(CTKombSnittRec* record, CKombVxRec* pattern,
                                     CEnkKombVxRec* entry, int arg) {
-    if (const float* values = PatternValues(pattern)) {
-        if (entry == nullptr || !record->AddsValuesAtHand()) return 0;
-        static_cast<CTKombKBSnittRec*>(record)->AddPatternByEntry(values, entry);
-        return 1;
-    }
+    if (const float* values = PatternValues(pattern))
+        return record->AddPatternValuesByEntry(values, entry);
     return record->AddCombinationByEntry(CombinationRecord(pattern), entry, arg);
 }
 
@@ -302,127 +283,13 @@ int CVxTverrElem::SuperposeEntries(CKombVxRec* target, CombinationEntries entrie
     return 1;
 }
 
-// The station's load-case records in list order, with the load case each links and, for those of
-// the beam's own class, their forces: read once for every combination (nothing here writes them).
-struct SectionSuperposition::CaseAt {
-    CVxRecord* record;
-    const CVxRecord* linked;
-    CTKombKBSnittRec::Forces forces;
-    CTKombKBSnittRec::Sums::Case lanes;
-    bool own;  // of the beam's own class
-};
-
-SectionSuperposition::SectionSuperposition(std::span<const CombinationEntriesOf> combinations)
-    : m_combinations(combinations) {
-    m_targets.reserve(combinations.size());
-    m_first.reserve(combinations.size() + 1);
-    m_byPlaces.reserve(combinations.size());
-    for (const CombinationEntriesOf& c : combinations) {
-        m_targets.push_back(c.combination);
-        m_first.push_back(m_terms.size());
-        const bool byPlaces = std::all_of(c.entries.begin(), c.entries.end(), [](const auto& e) {
-            return e.pattern == nullptr && e.entry != nullptr && e.loadCase != nullptr &&
-                   e.loadCaseIndex >= 0;
-        });
-        m_byPlaces.push_back(byPlaces ? 1 : 0);
-        if (!byPlaces) continue;
-        for (const CombinationEntryRef& e : c.entries) {
-            const auto at = static_cast<std::size_t>(e.loadCaseIndex);
-            if (at >= m_places.size()) m_places.resize(at + 1, nullptr);
-            m_places[at] = e.loadCase;
-            m_terms.push_back(
-                {at, CTKombKBSnittRec::Sums::FactorsOf(result_columns::FactorsOf(e.entry, false))});
-        }
-    }
-    m_first.push_back(m_terms.size());
-}
-
-SectionSuperposition::~SectionSuperposition() = default;
-
 int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> combinations,
                                         int arg) {
-    SectionSuperposition together(combinations);
-    return SuperposeCombinations(together, arg);
-}
-
-int CVxTverrElem::SuperposeCombinations(SectionSuperposition& together, int arg) {
-    std::vector<SectionSuperposition::CaseAt>& cases = together.m_cases;
-    cases.clear();
-    if (m_pLoadCases != nullptr) {
-        ForEachRecord(m_pLoadCases, [&](CVxRecord* r) {
-            const bool own = static_cast<CTLastSnittRec*>(r)->HasValuesAtHand();
-            const CTKombKBSnittRec::Forces forces =
-                own ? CTKombKBSnittRec::ForcesOf(ReadSectionCaseValues(r), 1.0f)
-                    : CTKombKBSnittRec::Forces{0, 0, 0};
-            cases.push_back(
-                {r, r->PeekLink(0), forces, CTKombKBSnittRec::Sums::CaseOf(forces), own});
-        });
-    }
-    // Whether the load case of every place the terms name has its record of the beam's own class
-    // at that place here.
-    bool placesHold = true;
-    for (std::size_t at = 0; at < together.m_places.size() && placesHold; ++at) {
-        const CVxRecord* loadCase = together.m_places[at];
-        placesHold = loadCase == nullptr ||
-                     (at < cases.size() && cases[at].linked == loadCase && cases[at].own);
-    }
-    // The place of an entry's load case record: the load case's place in the run's list when
-    // the record there links it, else -1 (it is searched).
-    const auto placeOf = [&](const CombinationEntryRef& e) -> std::ptrdiff_t {
-        const auto at = static_cast<std::size_t>(e.loadCaseIndex);
-        return e.loadCaseIndex >= 0 && at < cases.size() && cases[at].linked == e.loadCase
-                   ? static_cast<std::ptrdiff_t>(at)
-                   : -1;
-    };
-    // The combinations' records, walked in list order once.
-    std::vector<CVxRecord*>& found = together.m_found;
-    FindLinkedInOrder<CKombVxRec>(m_pCombinations, together.m_targets, found);
-    const std::span<const CombinationEntriesOf> combinations = together.m_combinations;
-    int ok = 1;
-    for (std::size_t k = 0; k < combinations.size(); ++k) {
-        const CombinationEntriesOf& c = combinations[k];
-        auto* record = static_cast<CTKombSnittRec*>(found[k]);
-        if (record == nullptr) {
-            ok = 0;
-            continue;
-        }
-        // A record of the beam's own class takes a load case of its own class by the forces
-        // taken above, as its AddLoadCaseByEntry would take them from the load case's record.
-        auto* beams = record->AddsValuesAtHand() ? static_cast<CTKombKBSnittRec*>(record) : nullptr;
-        if (beams != nullptr && placesHold && together.m_byPlaces[k] != 0) {
-            // Every entry from its place, the record's sums held apart through them all.
-            CTKombKBSnittRec::Sums sums(beams->v);
-            for (std::size_t t = together.m_first[k]; t < together.m_first[k + 1]; ++t) {
-                const SectionSuperposition::Term& term = together.m_terms[t];
-                sums.Add(cases[term.at].lanes, term.factors);
-            }
-            sums.StoreTo(beams->v);
-            continue;
-        }
-        for (const CombinationEntryRef& e : c.entries) {
-            int taken = 0;
-            if (e.pattern != nullptr) {
-                taken = AddPatternByEntry(record, e.pattern, e.entry, arg);
-            } else {
-                const std::ptrdiff_t at = placeOf(e);
-                if (beams != nullptr && at >= 0 && cases[static_cast<std::size_t>(at)].own &&
-                    e.entry != nullptr) {
-                    beams->AddCaseForcesByEntry(cases[static_cast<std::size_t>(at)].forces,
-                                                e.entry);
-                    taken = 1;
-                } else {
-                    CVxRecord* caseRecord = at >= 0 ? cases[static_cast<std::size_t>(at)].record
-                                                    : LoadCaseRecord(e.loadCase);
-                    taken = record->AddLoadCaseByEntry(caseRecord, e.entry, arg);
-                }
-            }
-            if (taken == 0) {
-                ok = 0;
-                break;
-            }
-        }
-    }
-    return ok;
+    CTekKjoringRec* run = GetTekRun();
+    const std::unique_ptr<CSectionSuperposition> together =
+        run != nullptr ? run->NewSectionSuperposition(combinations)
+                       : std::make_unique<CSectionSuperposition>(combinations);
+    return together->Superpose(*this, arg);
 }
 
 CTKombSnittRec* CVxTverrElem::GetExtreme(int extremeIndex) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "statics/KombVxRec.h"
-#include "statics/TKombKBSnittRec.h"
 #include "statics/VxElemData.h"
 
 class CEnkKombVxRec;
@@ -28,40 +27,6 @@ enum TverrColumn {
     TVERR_MADE = 1,      // station made by the member
     TVERR_TYPE = 2,      // record type
     TVERR_GEOMETRY = 3,  // link to the cross-section geometry (list 112)
-};
-
-// What superposing combinations at the section points of a member asks of every point alike,
-// taken once for all of them: the combinations with their targets, and of each combination whose
-// entries are all load cases at known places in the run's list, the places and the factors of
-// its entries. A point whose load-case records stand at those places, all of the beam's own
-// class, adds such a combination into its record of the beam's own class from the places alone.
-class SectionSuperposition {
-public:
-    explicit SectionSuperposition(std::span<const CombinationEntriesOf> combinations);
-    SectionSuperposition(const SectionSuperposition&) = delete;
-    SectionSuperposition& operator=(const SectionSuperposition&) = delete;
-    ~SectionSuperposition();
-
-private:
-    friend class CVxTverrElem;
-    struct Term {
-        std::size_t at;  // the load case's place in the run's list
-        CTKombKBSnittRec::Sums::Factors factors;
-    };
-    struct CaseAt;
-
-    std::span<const CombinationEntriesOf> m_combinations;
-    std::vector<CKombVxRec*> m_targets;
-    // Combination k's terms are m_terms[m_first[k]] up to m_terms[m_first[k + 1]]; none when not
-    // every entry of it is a load case at a known place (m_byPlaces[k] false).
-    std::vector<Term> m_terms;
-    std::vector<std::size_t> m_first;
-    std::vector<char> m_byPlaces;
-    // The load case at each place a term names (null at the others).
-    std::vector<const CVxRecord*> m_places;
-    // Room the points use one after the other.
-    std::vector<CaseAt> m_cases;
-    std::vector<CVxRecord*> m_found;
 };
 
 class CVxTverrElem : public CVxElemData {
@@ -101,10 +66,9 @@ public:
     // without a record.
     virtual int SuperposeEntries(CKombVxRec* target, CombinationEntries entries, int arg);
     // Every combination with its entries, as SuperposeEntries one after the other, with this
-    // point's records of the load cases taken once for all of them. 0 when one was refused.
+    // point's records of the load cases taken once for all of them, by the superposition the
+    // run chooses (CTekKjoringRec::NewSectionSuperposition). 0 when one was refused.
     int SuperposeCombinations(std::span<const CombinationEntriesOf> combinations, int arg);
-    // The same with what every point of a member asks alike taken beforehand.
-    int SuperposeCombinations(SectionSuperposition& together, int arg);
     virtual int MergeIntoExtreme(int extremeIndex, CKombVxRec* combination);
     // Each (combination, extreme index) of `merged` in turn, as MergeIntoExtreme merges it;
     // `combinations` are merged's combinations (distinct, in the same order). 0 when one failed.
@@ -142,27 +106,25 @@ public:
     void RenewAsNew(const FreshLayout& layout);
 
     // ---- a pattern loading's values beside the lists ----
-    // While a PatternsBeside is alive on the calculating thread (the pattern loading opens one
-    // around making them), the temporary load case and pattern combinations it adds come to a
-    // station whose lists hold the beam's own result records without records: the station keeps
-    // each pattern's values beside its lists (the columns of a CTKombKBSnittRec, by id, reset to
-    // 0) and nothing of the case, until they are removed. The pattern loading then adds into
-    // those values, and the superposition of a combination by its entries takes a pattern from
-    // them as from the pattern's record (the scaled one and the flagged reset, which the run does
-    // not use, refuse it). Nothing kept is stored or copied.
-    class PatternsBeside {
-    public:
-        PatternsBeside();
-        PatternsBeside(const PatternsBeside&) = delete;
-        PatternsBeside& operator=(const PatternsBeside&) = delete;
-        ~PatternsBeside();
-    };
+    // When the run says so (CTekKjoringRec::KeepsBesideLists, asked as they are added: a run
+    // whose pattern loading adds a span's part into a pattern itself, for a station whose records
+    // take a pattern from its values alone), the temporary load case and pattern combinations
+    // added come to the station without records: it keeps each pattern's values beside its
+    // lists (the columns of a record of its combination list, by id, reset to 0) and nothing of
+    // the case, until they are removed. The pattern loading then adds into those values, and the
+    // superposition of a combination by its entries takes a pattern from them through the
+    // combination's record (AddPatternValuesByEntry; the scaled addition and the flagged reset,
+    // which the run does not use, refuse it). Nothing kept is stored or copied.
     // The values kept for the pattern combination, or null when it has a record here or none.
     float* PatternValues(const CVxRecord* pattern);
     // Resets the values kept for the pattern combination; false when none are kept for it.
     bool ResetPatternValues(const CVxRecord* pattern);
     // Whether the load case or combination is one the station keeps beside its lists.
     bool KeepsBeside(const CVxRecord* target) const;
+    // A pattern's section forces added into the target record by the entry, from the pattern's
+    // record or the values kept for it; 0 when neither is here.
+    int AddPatternByEntry(CTKombSnittRec* record, CKombVxRec* pattern, CEnkKombVxRec* entry,
+                          int arg);
 
     float GetX() { return GetFloat(TVERR_X); }
     CVxRecordList* GetList(int listType) { return *GetSubListPtr(listType); }
@@ -173,12 +135,7 @@ public:
     CVxRecordPtr m_geometry;
 
 private:
-    // A pattern's section forces added into the target record by the entry, from the pattern's
-    // record or the values kept for it; 0 when neither is here.
-    int AddPatternByEntry(CTKombSnittRec* record, CKombVxRec* pattern, CEnkKombVxRec* entry,
-                          int arg);
-    // True (kept) when a PatternsBeside is alive and the station's lists hold the beam's own
-    // result records.
+    // True (kept) when the run has the station keep the target beside its lists.
     bool KeepBeside(const CVxRecord* target);
     bool DropBeside(const CVxRecord* target);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -363,10 +362,10 @@ POSITION CVxRecordList::Insert(POSITION at, int kind, CVxRecord* record, std::ui
 bool CVxRecordList::AppendsQuietly() const {
     // Undo keeps an item of an insert only inside an open action.
     const bool keepsUndo = IsRecordingUndo() && m_pDocument->GetUndoList().KeepsChanges();
-    return typeid(*this) == typeid(CVxRecordList) && !keepsUndo && GetSpreadInfos().empty();
+    return IsExactly(RUNTIME_CLASS(CVxRecordList)) && !keepsUndo && GetSpreadInfos().empty();
 }
 
-CVxRecord* CVxRecordList::AppendQuietly(bool first, const std::type_info*& told) {
+CVxRecord* CVxRecordList::AppendQuietly(bool first, const CRuntimeClass*& told) {
     CVxRecord* record = CreateRecord(-1, -1);
     if (record == nullptr) return nullptr;
     const POSITION pos = m_records.AddTail(record);
@@ -375,9 +374,10 @@ CVxRecord* CVxRecordList::AppendQuietly(bool first, const std::type_info*& told)
     // The undo history forgets what it held of the list at the first change, as at each.
     if (first && m_pDocument != nullptr) m_pDocument->GetUndoList().OnUnrecordedChange(this);
     record->AttachToList(this);
-    if (told == nullptr || typeid(*record) != *told) {
+    const CRuntimeClass* made = record->GetExactRuntimeClass();
+    if (told == nullptr || made != told) {
         OnBeforeChange(record, true, 0, nullptr);
-        told = &typeid(*record);
+        told = made;
     }
     if ((record->GetRecordFlags() & VXR_VALIDATE_OWNERS) != 0)
         CVxRecord::ValidateThroughOwners(m_pOwner, nullptr, VXC_SUBLIST_INSERT, nullptr, -1);

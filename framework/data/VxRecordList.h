@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "framework/data/VxRecord.h"
@@ -171,8 +170,9 @@ private:
     // appended (null when none could be made), then the views told of the run.
     bool AppendsQuietly() const;
     // `told`: the class of the records the document was last told of in this run (the notice
-    // of a change, which only clears its status bits, is the same for every record of a class).
-    CVxRecord* AppendQuietly(bool first, const std::type_info*& told);
+    // of a change, which only clears its status bits, is the same for every record of a class);
+    // a record not exactly of its run-time class's type is told on its own.
+    CVxRecord* AppendQuietly(bool first, const CRuntimeClass*& told);
     void EndQuietAppends();
     // Removes one record; false when it refused.
     bool RemoveOne(POSITION pos, int index, std::uint32_t flags, CVxDataDestination* sender);
@@ -216,7 +216,7 @@ int CVxRecordList::AppendNew(int count, Made made) {
     }
     const int before = GetCount();
     const CVxRecord::DefaultsRun defaults;
-    const std::type_info* told = nullptr;
+    const CRuntimeClass* told = nullptr;
     try {
         for (; appended < count; ++appended) {
             CVxRecord* record = AppendQuietly(appended == 0, told);

@@ -70,6 +70,34 @@ TEST(RuntimeClass, KindOfFollowsTheBaseChain) {
     EXPECT_EQ(DynamicDowncast<CTestItem>(asObject), nullptr);
 }
 
+// A type derived without a run-time class of its own: it answers its base's class, but is not
+// exactly of the type that class was declared for.
+class CUndeclaredLeaf : public CTestNode {};
+
+TEST(RuntimeClass, ExactlyOfItsClassOnlyForTheTypeTheClassWasDeclaredFor) {
+    CTestNode node;
+    CTestLeaf leaf;
+    CUndeclaredLeaf undeclared;
+    const struct {
+        const char* what;
+        const CObject& object;
+        const CRuntimeClass* exact;  // the answer of GetExactRuntimeClass
+    } cases[] = {{"declared base", node, RUNTIME_CLASS(CTestNode)},
+                 {"declared leaf", leaf, RUNTIME_CLASS(CTestLeaf)},
+                 {"undeclared leaf", undeclared, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.object.GetExactRuntimeClass(), c.exact);
+        EXPECT_EQ(c.object.IsExactly(RUNTIME_CLASS(CTestNode)),
+                  c.exact == RUNTIME_CLASS(CTestNode));
+        EXPECT_EQ(c.object.IsExactly(RUNTIME_CLASS(CTestLeaf)),
+                  c.exact == RUNTIME_CLASS(CTestLeaf));
+    }
+    // The undeclared type still answers its base's class and is of its kind.
+    EXPECT_EQ(undeclared.GetRuntimeClass(), RUNTIME_CLASS(CTestNode));
+    EXPECT_TRUE(undeclared.IsKindOf(RUNTIME_CLASS(CTestNode)));
+}
+
 }  // namespace
 
 // Two programs' classes of one name, each in its program's scope (module numbers 71 and 72), one

@@ -32,8 +32,11 @@ public:
     // The entry's factors and the load case's factors in this record's combination.
     CaseTerms PrepareCaseTerms(CVxRecord* loadCase, CEnkKombVxRec* entry) override;
     int AddCaseValues(const SectionCaseValues& values, const CaseTerms& terms) override;
-    // Adds its factors' weighted mean beside the groups: not by values at hand.
-    bool AddsValuesAtHand() const override { return false; }
+    // Adds its factors' weighted mean beside the groups, which values alone do not give:
+    // answers 0, as the base record does.
+    int AddPatternValuesByEntry(const float* values, const CEnkKombVxRec* entry) override {
+        return CTKombSnittRec::AddPatternValuesByEntry(values, entry);
+    }
 
     // The factors (A, B, C) that a load case of the category contributes in a combination of
     // the calculation type: (1, 1, 1) outside the serviceability types 1-3 and for categories 0
