@@ -476,6 +476,7 @@ TEST_F(ConnectionDrawingTest, MembersWithoutSizeNeverDrawNonFiniteNumbers) {
 }
 
 TEST_F(ConnectionDrawingTest, ThePrintedConnectionDecodesToTheSamePrimitives) {
+    std::ptrdiff_t labelled = 0;
     for (int kind : {kDrawGeometry, kDrawResults}) {
         SCOPED_TRACE(kind);
         ConnectionModel c;
@@ -487,21 +488,14 @@ TEST_F(ConnectionDrawingTest, ThePrintedConnectionDecodesToTheSamePrimitives) {
         ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY | VXPF_TEMPORARY));
         EXPECT_TRUE(Members(c)->Print(pf, kind, nullptr));
         pf.Close();
-        // The decoder of the recording leaves the texts written as labelled arrows out: they are
-        // set against the printer file's own records.
-        std::vector<std::string> drawn, texts;
-        for (const std::string& l : recorded.lines)
-            (l.rfind("DrawLabelledArrow ", 0) == 0 ? texts : drawn).push_back(l);
-        EXPECT_EQ(DecodePrintFileDrawing(pf.GetMemoryBytes()), drawn);
-        std::vector<std::string> printedTexts;
-        for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
-            if (r.code == VXPR_DRAW_LABELLED_ARROW)
-                printedTexts.push_back(std::get<std::string>(r.fields[4]));
-        ASSERT_EQ(printedTexts.size(), texts.size());
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            EXPECT_NE(texts[i].find("\"" + printedTexts[i] + "\""), std::string::npos) << texts[i];
+        // Every primitive, the labelled arrows with their texts included, decodes as recorded.
+        EXPECT_EQ(DecodePrintFileDrawing(pf.GetMemoryBytes()), recorded.lines);
+        labelled += std::count_if(
+            recorded.lines.begin(), recorded.lines.end(),
+            [](const std::string& l) { return l.rfind("DrawLabelledArrow ", 0) == 0; });
         EXPECT_GT(recorded.lines.size(), 20u);
     }
+    EXPECT_GT(labelled, 0);
 }
 
 // The application's table replaces the defaults.
