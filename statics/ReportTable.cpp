@@ -36,8 +36,5 @@ void PrintReportGroup(CVxPrintFile& pf, CVxSpreadInfo& info, unsigned title,
 void WriteReportTitleLine(CVxPrintFile& pf, std::string_view text) {
     pf.SelectReportFont(kOtherHeadingFont);
     pf.WriteBlankLines(kBlankLinesBeforeTables);
-    // Kept with what follows it, as a heading is.
-    pf.BeginKeptBlock(1, CVxPrintFile::kHeadingKeptLines);
-    pf.WriteText(text);
-    pf.WriteLineFeeds(1);
+    pf.WriteCaption(text);
 }

@@ -365,9 +365,9 @@ void CStaBjeUtsRec::WriteInputDrawings(CVxPrintFile& pf, CStaBjeReportContext* c
                 auto* loadCase = DynamicDowncast<CLastKBRec>(entry->GetLink(ENK_LOADCASE));
                 if (loadCase == nullptr) return;
                 pf.SelectReportFont(kFixedTextFont);
-                pf.WriteText(FormatInsertId(kTextEntryLine,
-                                            {loadCase->GetText(LAST_NAME), FactorText(entry)}));
-                pf.WriteLineFeeds(1);
+                // The entry names the drawing of its loads that follows.
+                pf.WriteCaption(FormatInsertId(kTextEntryLine,
+                                               {loadCase->GetText(LAST_NAME), FactorText(entry)}));
                 drawLoads(loadCase);
             });
             if (Chosen(STABJEUTS_GEOMETRY_DRAWING)) drawMainGeometry();

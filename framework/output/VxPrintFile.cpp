@@ -522,6 +522,12 @@ void CVxPrintFile::WriteHeading(std::string_view text, int level) {
     WriteHeadingRecord(text, level, VXPF_NO_TAB, VXALIGN_LEFT);
 }
 
+void CVxPrintFile::WriteCaption(std::string_view text) {
+    BeginKeptBlock(1, kHeadingKeptLines);
+    WriteText(text);
+    WriteLineFeeds(1);
+}
+
 void CVxPrintFile::WriteHeadingId(unsigned id, int level) {
     WriteHeading(LoadString(id), level);
 }

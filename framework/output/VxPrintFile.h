@@ -136,6 +136,10 @@ public:
     // stands alone at the foot of a page.
     static constexpr int kHeadingKeptLines = 6;
     void WriteHeading(std::string_view text, int level);
+    // A line that names the figure or table after it (in the current font), then a line feed;
+    // kept on one page with what follows it as a heading is, so that it never stands alone at the
+    // foot of a page while its figure begins the next.
+    void WriteCaption(std::string_view text);
     void WriteHeadingId(unsigned id, int level);
     // Record 49 with the automatic number. Control characters of the title become blanks, so
     // that the contents list made from the headings keeps one entry a line.

@@ -376,11 +376,72 @@ bool CVxPrinter::CanDraw() const {
            m_pDC != nullptr;
 }
 
+std::string CVxPrinter::RunningHeadingOfPage() {
+    if (m_pFile == nullptr || m_S.replay || !m_S.pendingText.empty() || m_bLineDeferred)
+        return m_S.running;
+    for (auto& [handle, col] : m_Columns)
+        if (!col->Get(0).m_Line.empty()) return m_S.running;  // text carried over begins the page
+    std::string running = m_S.running;
+    const std::uint64_t position = m_pFile->GetPosition();
+    std::uint64_t from = m_nRecordStart;
+    if (m_pOutputText != nullptr) {
+        // Begun by a text being written: what is left of it comes first, then the records after
+        // its own.
+        if (m_pOutputText->find_first_not_of("\n\r\t", m_nOutputIndex) != std::string::npos)
+            return running;
+        from = position;
+    }
+    m_pFile->Seek(from);
+    CVxPrintFileRecord r;
+    constexpr int kLookahead = 64;
+    for (int i = 0; i < kLookahead; ++i) {
+        if (CVxPrintFileDecoder::ReadRecord(*m_pFile, r) != VxRecordStatus::Ok) break;
+        bool printsNothing = false;
+        switch (r.code) {
+            case VXPR_HEADING: {
+                const std::string number = Utf8To1252(r.Str(0)), title = Utf8To1252(r.Str(1));
+                running = number.empty() ? title : number + "  " + title;
+                break;
+            }
+            case VXPR_TEXT:
+                printsNothing = r.Str(0).find_first_not_of("\n\r\t") == std::string::npos;
+                break;
+            case VXPR_LINE_FEEDS:
+            case VXPR_SELECT_REPORT_FONT:
+            case VXPR_BEGIN_KEPT_BLOCK:
+            case VXPR_END_KEPT_BLOCK:
+            case VXPR_DEFINE_TAB:
+            case VXPR_DEFINE_DECIMAL_TAB:
+            case VXPR_FREE_TAB:
+            case VXPR_RESET_MEASURE:
+            case VXPR_MEASURE_TEXT:
+            case VXPR_MEASURE_TAB_SPAN:
+            case VXPR_ALIGNMENT:
+            case VXPR_WRAP_MODE:
+            case VXPR_COMMENT:
+            case VXPR_RULE:  // a rule above a heading opens its block
+                printsNothing = true;
+                break;
+            default:
+                break;
+        }
+        if (!printsNothing) break;
+    }
+    m_pFile->Seek(position);
+    return running;
+}
+
 void CVxPrinter::BeginBody() {
     if (m_S.state != VXPS_PAGE_NOT_BEGUN) return;
     LookupEntries(m_S.page);
     if (m_bPageFrame && CanDraw()) DrawPageFrame();
-    if (m_PageHeader.position != 0) PlayHeaderFooter(m_PageHeader, VXPS_PLAYING_HEADER);
+    if (m_PageHeader.position != 0) {
+        // The header names the block whose content the page holds: when the page begins with
+        // the blank lines or rule written before a heading, that heading's block.
+        const std::string running = std::exchange(m_S.running, RunningHeadingOfPage());
+        PlayHeaderFooter(m_PageHeader, VXPS_PLAYING_HEADER);
+        m_S.running = running;
+    }
     // The body has begun before the table header is replayed into it.
     m_S.state = VXPS_BODY;
     ReplayTableHeader();
@@ -500,24 +561,46 @@ void CVxPrinter::DefineHeaderFooter(bool footer) {
 }
 
 bool CVxPrinter::KeptBlock(int kind, int count) {
+    if (InTrial() && m_S.blockKind == 1 && kind == 1) {
+        JoinKeptBlock(count);
+        return true;
+    }
     if (m_S.state != VXPS_BODY || m_S.variant != 0 || m_S.blockKind != 0 || m_S.replay) return true;
     const State saved = m_S;
     const std::uint64_t block = m_pFile->GetPosition();
     m_S.blockKind = kind;
     m_S.blockCount = count;
     m_S.blockCounted = 0;
+    m_S.blockNested = 0;
     m_S.variant = 1;
     ++m_nDepth;
     Run();
     --m_nDepth;
     const int counted = m_S.blockCounted;
+    // The lines the block needs on this page, inner kept blocks joined.
+    const int needed = m_S.blockCount;
     DropVariant(1);
     m_S = saved;
     m_pFile->Seek(block);
     const bool fits =
-        kind == 1 && ((count > 0 && counted >= count) || (count == 0 && counted == -1));
+        kind == 1 && ((needed > 0 && counted >= needed) || (needed == 0 && counted == -1));
     if (!fits) NewPage(false);
     return !Stopped();
+}
+
+void CVxPrinter::JoinKeptBlock(int count) {
+    if (m_S.blockCount == 0) {
+        // Kept whole to its end: the inner block is part of it, and the inner end is not its own.
+        ++m_S.blockNested;
+        return;
+    }
+    // A block kept with the lines after it (a heading) stays on its page only when the block kept
+    // the same way that begins among those lines (a table's title, a figure's caption) stays there
+    // too: otherwise that one moves on to the next page and leaves the heading alone at the foot
+    // of this one. (A block kept whole inside is covered by the lines counted; one longer than a
+    // page would take the heading away from every page.)
+    if (count > 0)
+        m_S.blockCount = m_S.blockCounted + std::max(m_S.blockCount - m_S.blockCounted, count);
 }
 
 // --- Text.
@@ -737,7 +820,21 @@ bool CVxPrinter::OutputChar(std::uint8_t c) {
 }
 
 bool CVxPrinter::OutputText(const std::string& text) {
+    // Where the text being written stands, for a page that it begins (restored when a header or
+    // footer played in between writes its own).
+    const std::string* outerText = std::exchange(m_pOutputText, &text);
+    const std::size_t outerIndex = m_nOutputIndex;
+    struct Restore {
+        CVxPrinter& p;
+        const std::string* text;
+        std::size_t index;
+        ~Restore() {
+            p.m_pOutputText = text;
+            p.m_nOutputIndex = index;
+        }
+    } restore{*this, outerText, outerIndex};
     for (std::size_t i = 0; i < text.size(); ++i) {
+        m_nOutputIndex = i;
         const bool consumed = OutputChar(static_cast<std::uint8_t>(text[i]));
         if (Stopped()) {
             if (m_nDepth == 0 && m_S.state == VXPS_PAGE_ENDED)
@@ -1507,7 +1604,9 @@ bool CVxPrinter::ExecuteOpcode(const CVxPrintFileRecord& r) {
             return KeptBlock(r.Int(0), r.Int(1));
         case VXPR_END_KEPT_BLOCK:
             if (InTrial()) {
-                if (m_S.blockKind == 1 && m_S.blockCount == 0) {
+                if (m_S.blockKind == 1 && m_S.blockCount == 0 && m_S.blockNested > 0) {
+                    --m_S.blockNested;
+                } else if (m_S.blockKind == 1 && m_S.blockCount == 0) {
                     m_S.blockCounted = -1;
                     m_S.state = VXPS_BLOCK_END;
                 } else if (m_S.blockKind != 1) {

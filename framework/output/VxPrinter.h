@@ -140,6 +140,7 @@ private:
         int blockKind = 0;
         int blockCount = 0;
         int blockCounted = 0;
+        int blockNested = 0;  // inner kept blocks begun and not yet ended in a whole block's trial
         int column = -1;
         int measure[3][2] = {{0, 0}, {0, 0}, {0, 0}};
         std::string running;  // the running heading, Windows-1252
@@ -166,6 +167,10 @@ private:
     int GetCurrentY() const;
     int BodyLimit() const;
     void BeginBody();
+    // The running heading the header of the page about to begin shows: the heading that begins
+    // the page when the records from the one being played up to it print nothing (blank lines,
+    // fonts, tabs, rules, kept-block marks), else the one in force.
+    std::string RunningHeadingOfPage();
     void DrawPageFrame();
     void PlayHeaderFooter(const HeaderFooterEntry& entry, int state);
     void ReplayTableHeader();
@@ -201,6 +206,8 @@ private:
     bool OnEndOfFile();
     void AppendTableOfContents();
     bool KeptBlock(int kind, int count);
+    // A kept block of kind 1 (`count` lines, 0 for whole) begun inside a kept block's trial.
+    void JoinKeptBlock(int count);
 
     // --- Columns, tabs, fonts, measures.
     // A device width, when given, takes the place of the width's codes.
@@ -258,6 +265,9 @@ private:
     PageLayout m_Layout;              // where the page last played put its lines and figures
     int m_nDepth = 0;                 // nested executions (headers, trials, replays)
     std::uint64_t m_nRecordStart = 0;
+    // The text being written by OutputText and the index of its character being written.
+    const std::string* m_pOutputText = nullptr;
+    std::size_t m_nOutputIndex = 0;
 
     std::vector<HeaderFooterEntry> m_Headers;
     std::vector<HeaderFooterEntry> m_Footers;

@@ -279,8 +279,9 @@ std::vector<std::string> DecodePrintFileDrawing(const std::vector<std::uint8_t>&
         if (record.code == VXPR_BEGIN_FIGURE) inFigure = true;
         if (record.code == VXPR_END_FIGURE) inFigure = false;
         const auto name = CodeNames().find(record.code);
-        if (!inFigure || name == CodeNames().end()) continue;
-        CLine line(name->second);
+        const char* drawn = name != CodeNames().end() ? name->second : nullptr;
+        if (!inFigure || drawn == nullptr) continue;
+        CLine line(drawn);
         for (std::size_t i = 0; i < record.fields.size(); ++i) {
             const VxPrintField& field = record.fields[i];
             if (const auto* v = std::get_if<std::int32_t>(&field))

@@ -443,6 +443,158 @@ TEST_P(PlayerTest, AKeptBlockStaysWhenItFitsElseStartsANewPage) {
     }
 }
 
+// The page header's running heading names the block whose content the page holds: a page that
+// begins with the blank lines, the rule or the kept block written before the next heading, the
+// previous block having filled the page before to its foot, carries that heading, not the
+// previous one. The first block's length is varied around a page so that one of them ends right
+// at the foot.
+TEST_P(PlayerTest, ThePageHeaderNamesTheBlockThePageBeginsWith) {
+    const int lines = LinesPerPage(Dpi());
+    enum Before { kBlankText, kLineFeeds, kRule, kKeptBlock };
+    for (Before before : {kBlankText, kLineFeeds, kRule, kKeptBlock}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        int pagesBeginningWithTheHeading = 0;
+        for (int n = lines - 6; n <= lines + 4; ++n) {
+            SCOPED_TRACE(n);
+            Report r;
+            const int font = r.Font();
+            const int column = r.Column();
+            r.Record(VXPR_BEGIN_PAGE_HEADER, {});
+            r.pf.SelectColumn(column);
+            r.pf.SelectReportFont(font);
+            r.pf.WriteRunningHeading(VXPF_NO_TAB, VXALIGN_LEFT);
+            r.pf.WriteLineFeeds(1);
+            r.Record(VXPR_END_PAGE_HEADER, {});
+            r.pf.SelectReportFont(font);
+            r.pf.WriteHeadingRecord("Laster", 0, VXPF_NO_TAB, VXALIGN_LEFT);
+            r.pf.WriteLineFeeds(1);
+            for (int i = 1; i <= n; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
+            switch (before) {
+                case kBlankText:
+                    r.pf.WriteText("\n\n");
+                    break;
+                case kLineFeeds:
+                    r.pf.WriteLineFeeds(2);
+                    break;
+                case kRule:
+                    r.pf.DrawRule(VXPF_LEFT_MARGIN, VXPF_RIGHT_MARGIN, 10, 0);
+                    r.pf.WriteLineFeeds(1);
+                    break;
+                case kKeptBlock:
+                    r.pf.BeginKeptBlock(1, CVxPrintFile::kHeadingKeptLines);
+                    break;
+            }
+            r.pf.WriteHeadingRecord("Snitt", 0, VXPF_NO_TAB, VXALIGN_LEFT);
+            r.pf.WriteLineFeeds(1);
+            r.pf.WriteText("tekst\n");
+            r.pf.Close();
+            const Played p = PlayAll(r.pf, Dpi());
+            ASSERT_GE(p.pages.size(), 1u);
+            ASSERT_LE(p.pages.size(), 2u);
+            // The header's line, then the body's: the header names the heading in force at the
+            // body's first line, the heading itself when it begins the page.
+            std::string inForce = "Laster";
+            for (std::size_t i = 0; i < p.pages.size(); ++i) {
+                const auto texts = Texts(p.pages[i]);
+                ASSERT_GE(texts.size(), 2u) << "page " << i + 1;
+                const bool begins = texts[1].text == "Snitt";
+                pagesBeginningWithTheHeading += begins && i > 0 ? 1 : 0;
+                EXPECT_EQ(texts[0].text, begins ? "Snitt" : inForce) << "page " << i + 1;
+                for (std::size_t t = 1; t < texts.size(); ++t)
+                    if (texts[t].text == "Snitt") inForce = "Snitt";
+            }
+        }
+        EXPECT_GT(pagesBeginningWithTheHeading, 0);
+    }
+}
+
+// A figure's caption is kept with its figure: when the figure does not fit below it, the caption
+// begins the next page with it instead of standing alone at the foot of this one; when it fits,
+// both stay.
+TEST_P(PlayerTest, ACaptionGoesToTheNextPageWithItsFigure) {
+    const int lines = LinesPerPage(Dpi());
+    struct Case {
+        int figureHeight;  // 0.1 mm
+        std::size_t pages;
+    };
+    for (const Case& c : {Case{1500, 2u}, Case{100, 1u}}) {
+        SCOPED_TRACE(c.figureHeight);
+        Report r;
+        r.Begin();
+        const int before = lines - 8;  // room for about eight lines
+        for (int i = 1; i <= before; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
+        r.pf.WriteCaption("Figur 1");
+        WriteLineFigure(r.pf, c.figureHeight);
+        r.pf.WriteText("etter\n");
+        r.pf.Close();
+        const Played p = PlayAll(r.pf, Dpi());
+        ASSERT_EQ(p.pages.size(), c.pages);
+        const auto first = Texts(p.pages[0]);
+        if (c.pages == 1) {
+            EXPECT_EQ(first[before].text, "Figur 1");
+            continue;
+        }
+        ASSERT_EQ(static_cast<int>(first.size()), before);
+        EXPECT_EQ(first.back().text, Numbered("linje", before));
+        const auto second = Texts(p.pages[1]);
+        ASSERT_EQ(second.size(), 2u);
+        EXPECT_EQ(second[0].text, "Figur 1");
+        EXPECT_EQ(second[0].y, Model().ascentPart);
+        ASSERT_NE(LastLine(p.pages[1]), nullptr);  // the figure's line
+    }
+}
+
+// A heading kept with the lines after it stays on its page only when the kept block that begins
+// among those lines (a table's title, a caption) stays there too: here the heading and its blank
+// lines fit, the caption's block below them does not, so the heading goes with it to the next
+// page instead of standing alone at the foot of this one.
+TEST_P(PlayerTest, AHeadingGoesWithTheKeptBlockThatBeginsBelowIt) {
+    const int lines = LinesPerPage(Dpi());
+    Report r;
+    r.Begin();
+    const int before = lines - 8;  // room for about eight lines: the heading's six fit
+    for (int i = 1; i <= before; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
+    r.pf.BeginKeptBlock(1, CVxPrintFile::kHeadingKeptLines);
+    r.pf.WriteText("Overskrift\n\n\n\n");
+    r.pf.WriteCaption("Tittel");
+    for (int i = 1; i <= 8; ++i) r.pf.WriteText(Numbered("rad", i) + "\n");
+    r.pf.Close();
+    const Played p = PlayAll(r.pf, Dpi());
+    ASSERT_EQ(p.pages.size(), 2u);
+    const auto first = Texts(p.pages[0]);
+    ASSERT_EQ(static_cast<int>(first.size()), before);
+    EXPECT_EQ(first.back().text, Numbered("linje", before));
+    const auto second = Texts(p.pages[1]);
+    ASSERT_EQ(second.size(), 10u);
+    EXPECT_EQ(second[0].text, "Overskrift");
+    EXPECT_EQ(second[0].y, Model().ascentPart);
+    EXPECT_EQ(second[1].text, "Tittel");
+}
+
+// Inside a block kept whole, an inner kept block's end is not the outer block's end: the outer one
+// still moves whole when its rest does not fit.
+TEST_P(PlayerTest, AnInnerKeptBlocksEndDoesNotEndTheOuterOne) {
+    const int lines = LinesPerPage(Dpi());
+    Report r;
+    r.Begin();
+    const int before = lines - 6;
+    for (int i = 1; i <= before; ++i) r.pf.WriteText(Numbered("linje", i) + "\n");
+    r.pf.BeginKeptBlock(1, 0);
+    r.pf.WriteText("blokk 1\n");
+    r.pf.BeginKeptBlock(1, 0);
+    r.pf.WriteText("indre\n");
+    r.Record(VXPR_END_KEPT_BLOCK, {});
+    for (int i = 2; i <= 10; ++i) r.pf.WriteText(Numbered("blokk", i) + "\n");
+    r.Record(VXPR_END_KEPT_BLOCK, {});
+    r.pf.Close();
+    const Played p = PlayAll(r.pf, Dpi());
+    ASSERT_EQ(p.pages.size(), 2u);
+    EXPECT_EQ(static_cast<int>(Texts(p.pages[0]).size()), before);
+    const auto second = Texts(p.pages[1]);
+    ASSERT_EQ(second.size(), 11u);
+    EXPECT_EQ(second[0].text, "blokk 1");
+}
+
 TEST_P(PlayerTest, AKeptBlockThatRunsIntoTheEndOfTheFileCountsAsAFit) {
     Report r;
     r.Begin();

@@ -1,5 +1,6 @@
 #include "programs/sectioncalc/engine/TreTverrKraftSketch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -7,6 +8,7 @@
 #include "framework/output/SketchFigure.h"
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
+#include "platform/dc.h"
 #include "platform/strings.h"
 
 namespace sectioncalc {
@@ -15,6 +17,8 @@ namespace {
 
 constexpr float kWidth = 200.0f, kHeight = 300.0f;
 constexpr float kTorsionRadius = 100.0f;
+// The texts of the forces' names: N, My, Mz, Vz, Vy, Mx.
+constexpr unsigned kForceNames[] = {1238, 1242, 1246, 1254, 1250, 1258};
 
 // Landscape: the section left of the side view; portrait: above it.
 constexpr SketchFigure kWide{1000, 500, 40, 40, 505.0f, 80.0f, 850.0f, 425.0f, 52, -425.0f, 0.0f};
@@ -71,11 +75,39 @@ void CTreTverrKraftSketch::Untag(CVxDrawing& drawing) {
 
 void CTreTverrKraftSketch::DrawInView(CVxDrawing& drawing, int windowWidth, int windowHeight,
                                       CVxLabelPlacer* placed) {
-    const SketchFigure& figure = FitSketchFigure(windowWidth, windowHeight, kWide, kTall);
+    SketchFigure figure = FitSketchFigure(windowWidth, windowHeight, kWide, kTall);
+    CDC* dc = drawing.IsDeviceDrawing() ? drawing.GetDC() : nullptr;
+    if (dc != nullptr) {
+        // In a window the names keep their size in pixels however small the sketch becomes: the
+        // margins leave a band as wide as the longest name beside the sketch and a line high
+        // above and below it, so that a name moved off its arrows still has room in the window.
+        const int dpiX = std::max(1, dc->GetDeviceCaps(LOGPIXELSX));
+        const int dpiY = std::max(1, dc->GetDeviceCaps(LOGPIXELSY));
+        const CVxLabelPlacer pixels(dpiY * 8.0 / 72.0);
+        double longest = 0.0;
+        for (unsigned id : kForceNames)
+            longest = std::max(longest, pixels.TextLength(LoadString(id)));
+        // In pixels, the sketch keeping at least a third of the window each way.
+        const double marginX = std::min(figure.marginX * dpiX / 254.0 + longest, windowWidth / 3.0);
+        const double marginY =
+            std::min(figure.marginY * dpiY / 254.0 + pixels.TextHeight(), windowHeight / 3.0);
+        figure.marginX = std::max(figure.marginX, static_cast<int>(marginX * 254.0 / dpiX));
+        figure.marginY = std::max(figure.marginY, static_cast<int>(marginY * 254.0 / dpiY));
+    }
     BeginSketchFigure(drawing, figure);
     CVxLabelPlacer labels =
         CVxLabelPlacer::ForFigure(drawing, figure.areaWidth, figure.areaHeight, figure.marginX,
                                   figure.marginY, figure.extentX, figure.extentY);
+    if (dc != nullptr) {
+        // What lies beyond the window cannot be read: the names keep off it.
+        const double left = drawing.ToWorldX(0), right = drawing.ToWorldX(windowWidth);
+        const double top = drawing.ToWorldY(0), bottom = drawing.ToWorldY(windowHeight);
+        const double far = 10.0 * (std::fabs(right - left) + std::fabs(top - bottom));
+        labels.AddBox(left - far, bottom - far, left, top + far);
+        labels.AddBox(right, bottom - far, right + far, top + far);
+        labels.AddBox(left - far, top, right + far, top + far);
+        labels.AddBox(left - far, bottom - far, right + far, bottom);
+    }
     DrawSketch(drawing, figure.cornerX, figure.cornerY, &labels);
     drawing.EndFigure();
     if (placed != nullptr) *placed = labels;

@@ -36,6 +36,8 @@ public:
     // The whole sketch in a window of the size (pixels): a window at least as wide as high gets a
     // wide figure with the section left of the side view, any other a tall one with the section
     // above it.
+    // In a window (a device drawing) the names keep their size in pixels: the figure's margins
+    // leave a band for them around the sketch and no name is placed beyond the window's edges.
     // With `placed`, that is given the placer of the force names (their boxes and the lines they
     // keep off).
     void DrawInView(CVxDrawing& drawing, int windowWidth, int windowHeight,

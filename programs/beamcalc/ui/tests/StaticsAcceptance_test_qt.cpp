@@ -40,6 +40,7 @@
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
 #include "beam/ui/qt/KombGenererDial.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
+#include "beam/ui/qt/LastKBAlfaView.h"
 #include "beam/ui/qt/MinMaxDialog.h"
 #include "beam/ui/qt/OpplKKreftKBAlfaView.h"
 #include "beam/ui/qt/ResultFormSupport.h"
@@ -397,6 +398,139 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
         EXPECT_NE(text.find("Fortegnsregler"), std::string::npos);
         EXPECT_EQ(text.find("Ikke beregnet"), std::string::npos);
     }
+
+    Doc()->SetModifiedFlag(false);
+    m_app->ExitInstance();
+}
+
+// A richer beam typed into the forms and grids as a user types it: a 1.5 m cantilever at the
+// start, spans of 5 m and 4 m, a fixed end; two load cases with uniform loads, point loads and a
+// moment close to the supports; the ultimate and serviceability combinations generated;
+// calculated and printed in full and short, each printout clean enough to hand in (no word over
+// another, inside figures included, and none off the page).
+TEST_F(StaticsAcceptance, CantileverFixedEndAndLoadsNearSupportsPrintClean) {
+    ASSERT_TRUE(StartProgram());
+    ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kStatics));
+    ASSERT_TRUE(TreeCommand(kCmdNewSection));
+
+    // ---- the spans typed into the span grid, the end supports chosen in the support grid ----
+    ASSERT_TRUE(Command(kCmdMainGeometry));
+    auto* geometry = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(geometry, nullptr);
+    const char* lengths[] = {"1500", "5000", "4000"};
+    for (int row = 1; row <= 3; ++row)
+        TypeCell(geometry->GetMemberGrid(), 1, row, lengths[row - 1]);
+    ASSERT_EQ(Beam()->Members()->GetCount(), 3);
+    ASSERT_EQ(Beam()->Nodes()->GetCount(), 4);
+    TypeCell(geometry->GetNodeGrid(), 2, 1, "Utkrager");
+    TypeCell(geometry->GetNodeGrid(), 2, 4, "Innspent");
+    EXPECT_EQ(CellText(geometry->GetNodeGrid(), 2, 1), "Utkrager");
+    EXPECT_EQ(CellText(geometry->GetNodeGrid(), 2, 2), "Fri");
+    EXPECT_EQ(CellText(geometry->GetNodeGrid(), 2, 4), "Innspent");
+    EXPECT_EQ(CellText(geometry->GetNodeGrid(), 1, 4), "10500");
+
+    // ---- two load cases, their loads typed row by row into the load grid: span, type, x1,
+    // value ----
+    struct Load {
+        const char* span;
+        const char* type;
+        const char* x1;  // nullptr: a uniform load has none
+        const char* value;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Load> loads;
+    };
+    const std::vector<Case> cases = {
+        {"Egenlast",
+         {{"1", "Jevn last", nullptr, "2"},
+          {"2", "Jevn last", nullptr, "2"},
+          {"3", "Jevn last", nullptr, "2"},
+          {"2", "Punktlast", "250", "12"},
+          {"3", "Momentlast", "200", "6"}}},
+        {"Nyttelast",
+         {{"1", "Punktlast", "200", "8"},
+          {"2", "Jevn last", nullptr, "4"},
+          {"3", "Punktlast", "3800", "10"}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TreeCommand(kCmdNewLoadCase)) << c.name;
+        const bool namedInTree = NameNewTreeItem(c.name);
+        auto* loadCase = DynamicDowncast<CLastKBRec>(
+            Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1));
+        ASSERT_NE(loadCase, nullptr) << c.name;
+        ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+        QApplication::processEvents();
+        auto* form = dynamic_cast<CLastKBAlfaView*>(Frame()->GetFormPaneView());
+        ASSERT_NE(form, nullptr) << c.name;
+        if (!namedInTree || loadCase->GetText(LAST_NAME) != c.name) TypeField(form, 1108, c.name);
+        EXPECT_EQ(loadCase->GetText(LAST_NAME), c.name);
+        CSpreadControl* grid = form->GetLoadGrid();
+        for (std::size_t i = 0; i < c.loads.size(); ++i) {
+            const Load& l = c.loads[i];
+            const int row = static_cast<int>(i) + 1;
+            TypeCell(grid, 1, row, l.span);
+            TypeCell(grid, 2, row, l.type);
+            if (l.x1 != nullptr) TypeCell(grid, 3, row, l.x1);
+            TypeCell(grid, 4, row, l.value);
+            ASSERT_EQ(loadCase->GetLoads()->GetCount(), row) << c.name << " " << row;
+            CVxRecord* load = loadCase->GetLoads()->GetAt(row - 1);
+            EXPECT_EQ(load->GetLink(ENKLAST_MEMBER),
+                      Beam()->Members()->GetAt(std::atoi(l.span) - 1))
+                << c.name << " " << row;
+            EXPECT_EQ(CellText(grid, 2, row), l.type) << c.name << " " << row;
+            if (l.x1 != nullptr) {
+                EXPECT_FLOAT_EQ(load->GetFloat(ENKLAST_X1), std::atof(l.x1)) << c.name << row;
+            }
+            EXPECT_FLOAT_EQ(load->GetFloat(ENKLAST_Q1), std::atof(l.value)) << c.name << row;
+        }
+    }
+    ASSERT_EQ(Beam()->LoadCases()->GetCount(), 2);
+
+    // ---- the combinations generated (dialog 180), ultimate and serviceability: the first case
+    // as "Egenvekt", the second as "B: Kontorer", dominant ----
+    ASSERT_TRUE(Command(kCmdCombinations));
+    QWidget* list = Frame()->GetFormPaneView();
+    ASSERT_NE(Control(list, 1970), nullptr);
+    int generated = 0;
+    OnModal<CKombGenererDial>([&](CKombGenererDial* d) {
+        ++generated;
+        qobject_cast<QCheckBox*>(Control(d, 1971))->setChecked(true);
+        qobject_cast<QCheckBox*>(Control(d, 1972))->setChecked(true);
+        TypeCell(d->GetGrid(), 2, 1, "Egenvekt");
+        TypeCell(d->GetGrid(), 2, 2, "B: Kontorer");
+        TypeCell(d->GetGrid(), 3, 2, "Ja");
+        Click(d, 1);
+    });
+    Click(list, 1970);
+    QApplication::processEvents();
+    EXPECT_EQ(generated, 1);
+    const int combinations = Beam()->Combinations()->GetCount();
+    EXPECT_GE(combinations, 3);
+    bool ultimate = false, serviceability = false;
+    for (int i = 0; i < combinations; ++i) {
+        const int type = Beam()->Combinations()->GetAt(i)->GetInt(KOMB_TYPE);
+        ultimate = ultimate || type == 0;
+        serviceability = serviceability || (type >= 1 && type <= 3);
+    }
+    EXPECT_TRUE(ultimate);
+    EXPECT_TRUE(serviceability);
+
+    // ---- calculate ----
+    OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) {
+        qobject_cast<QCheckBox*>(Control(d, 1668))->setChecked(true);
+        ClickOk(d);
+    });
+    ASSERT_TRUE(Command(kCmdCalculate));
+    ASSERT_EQ(Doc()->GetStatusFlags() & 6, 6);
+
+    // ---- "Enorm Utskrift" and "Liten Utskrift", each to PDF and checked ----
+    const std::string pdf =
+        CheckedPrintout<CStaBjeUtsDial>(1145, "beamcalc-statics-rich-full", /*figures=*/5);
+    const QString printed = PdfText(pdf);
+    for (const char* name : {"Egenlast", "Nyttelast", "Fortegnsregler"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(name))) << name;
+    CheckedPrintout<CStaBjeUtsDial>(1143, "beamcalc-statics-rich-short", /*figures=*/0);
 
     Doc()->SetModifiedFlag(false);
     m_app->ExitInstance();

@@ -611,3 +611,145 @@ TEST_F(TimberAcceptance, SizingNamesTheSpanWhoseSectionItChangedUntilTheNextEdit
     Doc()->SetModifiedFlag(false);
     m_app->ExitInstance();
 }
+
+// The timber beam with a load case of every duration class the program offers ("P Permanent" to
+// "I Øyeblikk"), their loads typed row by row into the load grid (uniform, point and moment loads,
+// the point and moment close to a support), an ultimate and a characteristic combination typed
+// into their entry grids; designed and printed in full and short, each printout clean enough to
+// hand in (no word over another, inside figures included, and none off the page).
+TEST_F(TimberAcceptance, ALoadCaseOfEveryDurationClassPrintsClean) {
+    ASSERT_TRUE(StartProgram());
+    ASSERT_TRUE(Command(kCmdAnnexDefault));
+    ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kTimber));
+
+    // ---- C24 in service class 1; a 45x220 section from the table; one 4 m span, braced ----
+    ASSERT_TRUE(Command(kCmdMaterial));
+    auto* materialForm = dynamic_cast<CRodOvoviMaterView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(materialForm, nullptr);
+    ChooseItem(materialForm, 22480, "Konstruksjonsvirke");
+    ChooseItem(materialForm, 22508, "C24");
+    ChooseItem(materialForm, 3036, "1");
+    ASSERT_TRUE(NewSection(kRectangularBeam));
+    auto* geometryForm = dynamic_cast<CTreGeometriKBView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(geometryForm, nullptr);
+    QTreeWidget* profiles = geometryForm->GetPanel()->GetTree();
+    QTreeWidgetItem* chosen = FindItem(profiles, "45x220");
+    ASSERT_NE(chosen, nullptr);
+    profiles->scrollToItem(chosen);
+    QTest::mouseClick(profiles->viewport(), Qt::LeftButton, {},
+                      profiles->visualItemRect(chosen).center());
+    QTest::mouseDClick(profiles->viewport(), Qt::LeftButton, {},
+                       profiles->visualItemRect(chosen).center());
+    QApplication::processEvents();
+    DrawSpans({4000});
+    ASSERT_FALSE(HasFatalFailure());
+    auto* spans = dynamic_cast<CKnuteOpplTreBjeAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(spans, nullptr);
+    TypeCell(spans->GetMemberGrid(), CKnuteOpplTreBjeAlfaView::kLateralGridColumn, 1, "0");
+
+    // ---- one load case per duration class, named on the form, loads typed into the grid ----
+    struct Load {
+        const char* type;
+        const char* x1;  // nullptr: a uniform load has none
+        const char* value;
+    };
+    struct Case {
+        const char* name;
+        const char* duration;
+        std::vector<Load> loads;
+    };
+    const std::vector<Case> cases = {
+        {"G", "P Permanent", {{"Jevn last", nullptr, "0.4"}}},
+        {"Lager", "A Langtids", {{"Jevn last", nullptr, "0.3"}}},
+        {"Nytte", "B Halvårs", {{"Punktlast", "300", "0.8"}, {"Jevn last", nullptr, "0.5"}}},
+        {"Snø", "C Korttids", {{"Jevn last", nullptr, "0.6"}}},
+        {"Vind", "I Øyeblikk", {{"Momentlast", "200", "0.5"}}},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        ASSERT_TRUE(TreeCommand(kCmdNewLoadCase)) << c.name;
+        const bool namedInTree = NameNewTreeItem(name);
+        auto* loadCase = DynamicDowncast<CLastKBRec>(
+            Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1));
+        ASSERT_NE(loadCase, nullptr) << c.name;
+        ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+        QApplication::processEvents();
+        auto* form = dynamic_cast<CLastTreBjeAlfaView*>(Frame()->GetFormPaneView());
+        ASSERT_NE(form, nullptr) << c.name;
+        if (!namedInTree || loadCase->GetText(LAST_NAME) != c.name) TypeField(form, 1108, name);
+        ChooseItem(form, CLastTreBjeAlfaView::kDurationCombo, QString::fromUtf8(c.duration));
+        EXPECT_EQ(loadCase->GetText(LAST_NAME), c.name);
+        CSpreadControl* grid = form->GetLoadGrid();
+        for (std::size_t i = 0; i < c.loads.size(); ++i) {
+            const Load& l = c.loads[i];
+            const int row = static_cast<int>(i) + 1;
+            TypeCell(grid, 1, row, "1");
+            TypeCell(grid, 2, row, l.type);
+            if (l.x1 != nullptr) TypeCell(grid, 3, row, l.x1);
+            TypeCell(grid, 4, row, l.value);
+            ASSERT_EQ(loadCase->GetLoads()->GetCount(), row) << c.name;
+            CVxRecord* load = loadCase->GetLoads()->GetAt(row - 1);
+            EXPECT_EQ(CellText(grid, 2, row), l.type) << c.name << row;
+            if (l.x1 != nullptr) {
+                EXPECT_FLOAT_EQ(load->GetFloat(ENKLAST_X1), std::atof(l.x1)) << c.name << row;
+            }
+            EXPECT_FLOAT_EQ(load->GetFloat(ENKLAST_Q1), std::atof(l.value)) << c.name << row;
+        }
+    }
+    ASSERT_EQ(Beam()->LoadCases()->GetCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Beam()->LoadCases()->GetAt(i)->GetInt(LASTKB_DURATION), i) << i;
+
+    // ---- the ultimate and the characteristic combination of all five, typed ----
+    struct Combination {
+        const char* name;
+        const char* type;
+        const char* permanent;
+        const char* variable;
+    };
+    for (const Combination& c :
+         {Combination{"Brudd", nullptr, "1.35", "1.50"},
+          Combination{"Karakteristisk", "Karakteristisk (Bruksgrense)", "1.00", "1.00"}}) {
+        ASSERT_TRUE(TreeCommand(kCmdNewCombination)) << c.name;
+        const bool namedInTree = NameNewTreeItem(c.name);
+        CVxRecord* combination =
+            Beam()->Combinations()->GetAt(Beam()->Combinations()->GetCount() - 1);
+        ASSERT_TRUE(Frame()->SelectDataGroup(combination, 0));
+        QApplication::processEvents();
+        auto* form = dynamic_cast<CKombRodOvoviAlfaView*>(Frame()->GetFormPaneView());
+        ASSERT_NE(form, nullptr) << c.name;
+        if (c.type != nullptr) ChooseItem(form, CKombKBAlfaView::kTypeCombo, c.type);
+        if (!namedInTree || combination->GetText(KOMB_NAME) != c.name)
+            TypeField(form, 1160, c.name);
+        CSpreadControl* grid = form->GetEntryGrid();
+        for (int row = 1; row <= 5; ++row) {
+            const bool permanent = row == 1;
+            TypeCell(grid, 1, row, QString::fromUtf8(cases[row - 1].name));
+            TypeCell(grid, 2, row, permanent ? "Permanent" : "Variabel total");
+            TypeCell(grid, 3, row, permanent ? c.permanent : c.variable);
+            TypeCell(grid, 4, row, permanent ? "1.00" : "0.00");
+            EXPECT_EQ(CellText(grid, 1, row), cases[row - 1].name) << c.name << row;
+        }
+    }
+    ASSERT_EQ(Beam()->Combinations()->GetCount(), 2);
+
+    // ---- design and sizing ----
+    OnModal<CRodOvoviBerDial>([](CRodOvoviBerDial* d) {
+        qobject_cast<QCheckBox*>(Control(d, 3172))->setChecked(true);
+        qobject_cast<QCheckBox*>(Control(d, 3184))->setChecked(true);
+        ClickOk(d);
+    });
+    ASSERT_TRUE(Command(kCmdCalculate));
+    ASSERT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+
+    // ---- "Full utskrift" and "Liten utskrift", each to PDF and checked ----
+    const std::string pdf =
+        CheckedPrintout<CRodOvoviUtsDial>(1142, "beamcalc-timber-rich-full", /*figures=*/8);
+    const QString printed = PdfText(pdf);
+    for (const char* name : {"Lager", "Nytte", "Snø", "Vind", "I Øyeblikk"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(name))) << name;
+    CheckedPrintout<CRodOvoviUtsDial>(1143, "beamcalc-timber-rich-short", /*figures=*/0);
+
+    Doc()->SetModifiedFlag(false);
+    m_app->ExitInstance();
+}

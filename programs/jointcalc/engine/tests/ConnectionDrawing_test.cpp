@@ -476,6 +476,7 @@ TEST_F(ConnectionDrawingTest, MembersWithoutSizeNeverDrawNonFiniteNumbers) {
 }
 
 TEST_F(ConnectionDrawingTest, ThePrintedConnectionDecodesToTheSamePrimitives) {
+    std::ptrdiff_t labelled = 0;
     for (int kind : {kDrawGeometry, kDrawResults}) {
         SCOPED_TRACE(kind);
         ConnectionModel c;
@@ -487,10 +488,14 @@ TEST_F(ConnectionDrawingTest, ThePrintedConnectionDecodesToTheSamePrimitives) {
         ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY | VXPF_TEMPORARY));
         EXPECT_TRUE(Members(c)->Print(pf, kind, nullptr));
         pf.Close();
-        // Every primitive, the texts written as labelled arrows included.
+        // Every primitive, the labelled arrows with their texts included, decodes as recorded.
         EXPECT_EQ(DecodePrintFileDrawing(pf.GetMemoryBytes()), recorded.lines);
+        labelled += std::count_if(
+            recorded.lines.begin(), recorded.lines.end(),
+            [](const std::string& l) { return l.rfind("DrawLabelledArrow ", 0) == 0; });
         EXPECT_GT(recorded.lines.size(), 20u);
     }
+    EXPECT_GT(labelled, 0);
 }
 
 // The application's table replaces the defaults.

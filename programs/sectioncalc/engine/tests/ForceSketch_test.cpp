@@ -3,12 +3,15 @@
 // highlighted alike for its load-set grid column and for its result field.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/output/ClientDCDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
+#include "platform/dc.h"
 #include "programs/sectioncalc/engine/TreTverrKraftSketch.h"
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
 
@@ -149,6 +152,42 @@ TEST_F(SectionTest, ForceSketchNamesStandClearOfEachOtherAndOfTheArrows) {
         for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
             if (r.code == VXPR_DRAW_LABELLED_ARROW && !TextOf(r).empty()) ++names;
         EXPECT_EQ(names, 9);
+    }
+}
+
+// The help pane on screen, where the names keep their size in pixels however small the sketch:
+// in narrow and wide small panes every name is written (none dropped), wholly inside the window,
+// and over no other name, arrow, arc, outline or the cut.
+TEST_F(SectionTest, ForceSketchNamesStayInsideSmallPanes) {
+    for (auto [w, h] :
+         {std::pair{120, 400}, std::pair{100, 300}, std::pair{150, 260}, std::pair{400, 120},
+          std::pair{300, 100}, std::pair{260, 150}, std::pair{180, 180}, std::pair{600, 400}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        // A screen of 96 pixels per inch, the window's client area.
+        CClientDCDrawing drawing(std::make_unique<CRecordDC>(
+            CDeviceCaps::ForPixelsPerMm(w, h, 96 / 25.4, 96 / 25.4), RECT{0, 0, w, h}));
+        CTreTverrKraftSketch sketch;
+        CVxLabelPlacer labels(1.0);
+        sketch.DrawInView(drawing, w, h, &labels);
+        EXPECT_TRUE(labels.Dropped().empty());
+        const auto& placed = labels.Labels();
+        ASSERT_EQ(placed.size(), 9u);
+        const double left = drawing.ToWorldX(0), right = drawing.ToWorldX(w);
+        const double top = drawing.ToWorldY(0), bottom = drawing.ToWorldY(h);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const VxLabelBox& b = placed[i].box;
+            // The names are written level: their boxes are upright rectangles.
+            EXPECT_GE(b.cx - b.halfLength, left) << placed[i].text;
+            EXPECT_LE(b.cx + b.halfLength, right) << placed[i].text;
+            EXPECT_GE(b.cy - b.halfHeight, bottom) << placed[i].text;
+            EXPECT_LE(b.cy + b.halfHeight, top) << placed[i].text;
+            for (std::size_t j = i + 1; j < placed.size(); ++j)
+                EXPECT_FALSE(VxLabelBoxesOverlap(b, placed[j].box, 1e-9))
+                    << placed[i].text << " over " << placed[j].text;
+            for (const VxLabelBox& o : labels.Obstacles())
+                EXPECT_FALSE(VxLabelBoxesOverlap(b, o, 1e-9))
+                    << placed[i].text << " over a line at " << o.cx << ", " << o.cy;
+        }
     }
 }
 
