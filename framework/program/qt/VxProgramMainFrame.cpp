@@ -1,4 +1,4 @@
-#include "framework/ui/qt/shell/VxProgramMainFrame.h"
+#include "framework/program/qt/VxProgramMainFrame.h"
 
 #include <QAction>
 #include <QLabel>
@@ -7,9 +7,9 @@
 
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/qt/VxPrintView.h"
+#include "framework/program/qt/ShellCommandIcons.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
-#include "framework/ui/qt/shell/ShellCommandIcons.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxToolBar.h"
 #include "platform/exceptions.h"
