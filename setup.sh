@@ -57,10 +57,11 @@ ensure_locale() {
 
 jobs="${VX_JOBS:-$(nproc)}"
 
+# The project's own builds stop at a warning in its code.
 configure_and_build() {
     local dir="$1"; shift
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$here" -B "$dir" -G Ninja "$@"
+        cmake -S "$here" -B "$dir" -G Ninja -DVX_WARNINGS_AS_ERRORS=ON "$@"
     fi
     cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
 }

@@ -229,8 +229,8 @@ private:
         if (raiseLimit) {
             const QString limit = QString::number(m_longSpan, 'f', 0);
             OnModal<CEndreGrenserDialog>([limit](CEndreGrenserDialog* d) {
-                qobject_cast<QCheckBox*>(Control(d, 23126))->setChecked(true);
-                qobject_cast<QLineEdit*>(Control(d, 23127))->setText(limit);
+                d->findChild<QCheckBox*>("userMaximumCheck")->setChecked(true);
+                d->findChild<QLineEdit*>("userMaximumEdit")->setText(limit);
                 Click(d, 1);
             });
         }

@@ -2,21 +2,27 @@
 
 #include "framework/ui/VxCommandIds.h"
 #include "platform/format.h"
+#include "statics/KnuteOpplKBElem.h"
+#include "statics/SingleLoadFormulas.h"
 
 const std::array<BeamToolCommand, 12>& BeamToolCommands() {
+    constexpr int kPoint = static_cast<int>(SingleLoadType::Point);
+    constexpr int kMoment = static_cast<int>(SingleLoadType::Moment);
+    constexpr int kUniform = static_cast<int>(SingleLoadType::Uniform);
+    constexpr int kTrapezoid = static_cast<int>(SingleLoadType::Trapezoid);
     static const std::array<BeamToolCommand, 12> commands = {{
         {kCmdToolSelect, 1, BeamToolKind::Select, 0},
-        {kCmdToolCantilever, 2, BeamToolKind::Support, 0},
-        {kCmdToolFreeSupport, 3, BeamToolKind::Support, 1},
-        {kCmdToolFixedSupport, 4, BeamToolKind::Support, 6},
-        {kCmdToolColumnBelow, 5, BeamToolKind::Support, 3},
-        {kCmdToolColumnAbove, 6, BeamToolKind::Support, 4},
-        {kCmdToolColumnBelowAndAbove, 7, BeamToolKind::Support, 5},
+        {kCmdToolCantilever, 2, BeamToolKind::Support, kSupportCantilever},
+        {kCmdToolFreeSupport, 3, BeamToolKind::Support, kSupportFree},
+        {kCmdToolFixedSupport, 4, BeamToolKind::Support, kSupportFixed},
+        {kCmdToolColumnBelow, 5, BeamToolKind::Support, kSupportColumnBelow},
+        {kCmdToolColumnAbove, 6, BeamToolKind::Support, kSupportColumnAbove},
+        {kCmdToolColumnBelowAndAbove, 7, BeamToolKind::Support, kSupportColumnBoth},
         {kCmdToolSection, 8, BeamToolKind::Section, 0},
-        {kCmdToolPointLoad, 9, BeamToolKind::Load, 1},
-        {kCmdToolMomentLoad, 10, BeamToolKind::Load, 2},
-        {kCmdToolUniformLoad, 11, BeamToolKind::Load, 0},
-        {kCmdToolTrapezoidLoad, 12, BeamToolKind::TrapezoidLoad, 3},
+        {kCmdToolPointLoad, 9, BeamToolKind::Load, kPoint},
+        {kCmdToolMomentLoad, 10, BeamToolKind::Load, kMoment},
+        {kCmdToolUniformLoad, 11, BeamToolKind::Load, kUniform},
+        {kCmdToolTrapezoidLoad, 12, BeamToolKind::TrapezoidLoad, kTrapezoid},
     }};
     return commands;
 }

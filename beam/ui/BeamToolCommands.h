@@ -11,9 +11,9 @@ enum class BeamToolKind { Select, Support, Section, Load, TrapezoidLoad };
 
 struct BeamToolCommand {
     unsigned id;        // command id (2016-2023, 2028-2031)
-    int toolId;         // 1 select tool, 2-12 the others
+    int toolId;         // the tool id the frame keeps: 1 the select tool, 2-12 the others
     BeamToolKind kind;  //
-    int type;           // support type, section mode or load type
+    int type;           // support type (SupportType), section mode or load type (SingleLoadType)
 };
 
 // The twelve commands in toolbar order.

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
+#include "framework/program/qt/ShellCommandIcons.h"
 #include "framework/ui/VxCommandIds.h"
-#include "framework/ui/qt/shell/ShellCommandIcons.h"
 
 namespace {}  // namespace
 

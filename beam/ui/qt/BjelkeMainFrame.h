@@ -4,7 +4,7 @@
 #pragma once
 
 #include "beam/ui/StaBjeReport.h"
-#include "framework/ui/qt/shell/VxProgramMainFrame.h"
+#include "framework/program/qt/VxProgramMainFrame.h"
 
 class CBjelkeMainFrame : public CVxProgramMainFrame {
 public:

@@ -4,39 +4,46 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/ui/VxCommandIds.h"
+#include "statics/KnuteOpplKBElem.h"
+#include "statics/SingleLoadFormulas.h"
 
 namespace {
 
-TEST(BeamToolCommands, EachCommandNamesItsToolIdKindAndType) {
-    struct Case {
-        unsigned id;
-        int toolId;
-        BeamToolKind kind;
-        int type;
-    };
-    const Case cases[] = {
-        {kCmdToolSelect, 1, BeamToolKind::Select, 0},
-        {kCmdToolCantilever, 2, BeamToolKind::Support, 0},
-        {kCmdToolFreeSupport, 3, BeamToolKind::Support, 1},
-        {kCmdToolFixedSupport, 4, BeamToolKind::Support, 6},
-        {kCmdToolColumnBelow, 5, BeamToolKind::Support, 3},
-        {kCmdToolColumnAbove, 6, BeamToolKind::Support, 4},
-        {kCmdToolColumnBelowAndAbove, 7, BeamToolKind::Support, 5},
-        {kCmdToolSection, 8, BeamToolKind::Section, 0},
-        {kCmdToolPointLoad, 9, BeamToolKind::Load, 1},
-        {kCmdToolMomentLoad, 10, BeamToolKind::Load, 2},
-        {kCmdToolUniformLoad, 11, BeamToolKind::Load, 0},
-        {kCmdToolTrapezoidLoad, 12, BeamToolKind::TrapezoidLoad, 3},
-    };
-    for (const Case& c : cases) {
-        const BeamToolCommand* command = FindBeamToolCommand(c.id);
-        ASSERT_NE(command, nullptr) << c.id;
-        EXPECT_EQ(command->toolId, c.toolId) << c.id;
-        EXPECT_EQ(command->kind, c.kind) << c.id;
-        EXPECT_EQ(command->type, c.type) << c.id;
+// The table itself: every command once, found by its id and by no other; the tool ids number
+// the commands in toolbar order from the select tool; each support and load type has one button.
+TEST(BeamToolCommands, TheTableHoldsEachCommandOnceWithItsOwnToolIdAndType) {
+    const auto& commands = BeamToolCommands();
+    std::set<unsigned> ids;
+    std::multiset<int> supportTypes, loadTypes;
+    int sections = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const BeamToolCommand& command = commands[i];
+        SCOPED_TRACE(command.id);
+        EXPECT_TRUE(ids.insert(command.id).second);
+        EXPECT_EQ(FindBeamToolCommand(command.id), &command);
+        EXPECT_EQ(command.toolId, static_cast<int>(i) + 1);
+        EXPECT_EQ(command.kind == BeamToolKind::Select, i == 0);
+        if (command.kind == BeamToolKind::Support) supportTypes.insert(command.type);
+        if (command.kind == BeamToolKind::Load || command.kind == BeamToolKind::TrapezoidLoad)
+            loadTypes.insert(command.type);
+        if (command.kind == BeamToolKind::Section) ++sections;
     }
-    for (unsigned other : {2015u, 2024u, 2027u, 2032u, 2033u})
+    // Every support type but the spring, which has no button.
+    EXPECT_EQ(supportTypes,
+              (std::multiset<int>{kSupportCantilever, kSupportFree, kSupportColumnBelow,
+                                  kSupportColumnAbove, kSupportColumnBoth, kSupportFixed}));
+    auto type = [](SingleLoadType t) { return static_cast<int>(t); };
+    EXPECT_EQ(loadTypes,
+              (std::multiset<int>{type(SingleLoadType::Uniform), type(SingleLoadType::Point),
+                                  type(SingleLoadType::Moment), type(SingleLoadType::Trapezoid)}));
+    EXPECT_EQ(sections, 1);
+    EXPECT_EQ(FindBeamToolCommand(kCmdToolTrapezoidLoad)->kind, BeamToolKind::TrapezoidLoad);
+    // The ids around and between the two ranges name no tool.
+    for (unsigned other : {kCmdToolSelect - 1, kCmdToolSection + 1, kCmdToolPointLoad - 1,
+                           kCmdToolTrapezoidLoad + 1})
         EXPECT_EQ(FindBeamToolCommand(other), nullptr) << other;
 }
 

@@ -30,8 +30,8 @@ VX_IMPLEMENT_SERIAL(CTreGeomKBRec, CTreGeomVxRec, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
 
-constexpr int kArea = TGEOM_DIM1;           // mm2
-constexpr int kLastValue = TGEOM_DIM1 + 4;  // columns 2-6
+constexpr int kArea = TREGEOMKB_AREA;
+constexpr int kLastValue = TREGEOMKB_IN_PLANE_MODULUS;
 constexpr int kFirstTimberType = 28;
 constexpr int kLastTimberType = 31;
 constexpr int kLastRotation = 3;

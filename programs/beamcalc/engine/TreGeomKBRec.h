@@ -23,6 +23,16 @@
 class CArchive;
 class CVxDataObject;
 class CVxPrintFile;
+
+// The values of the beam's timber geometry among the dimension columns, taken from the profile
+// turned by the rotation: the in-plane axis is the one the beam bends about.
+enum TreGeomKBColumn {
+    TREGEOMKB_AREA = TGEOM_DIM1,                  // A, mm2
+    TREGEOMKB_OTHER_MOMENT = TGEOM_DIM1 + 1,      // second moment about the other axis, mm4
+    TREGEOMKB_IN_PLANE_MOMENT = TGEOM_DIM1 + 2,   // second moment about the in-plane axis, mm4
+    TREGEOMKB_OTHER_MODULUS = TGEOM_DIM1 + 3,     // section modulus about the other axis, mm3
+    TREGEOMKB_IN_PLANE_MODULUS = TGEOM_DIM1 + 4,  // section modulus about the in-plane axis, mm3
+};
 class IProLibProject;
 struct CRuntimeClass;
 

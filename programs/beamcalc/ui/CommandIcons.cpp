@@ -4,8 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "framework/program/qt/ShellCommandIcons.h"
 #include "framework/ui/VxCommandIds.h"
-#include "framework/ui/qt/shell/ShellCommandIcons.h"
 #include "timber/qt/TimberCommandIcons.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "framework/ui/qt/shell/ProgramIconFrame.h"
+#include "framework/program/qt/ProgramIconFrame.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "beam/ui/qt/BjelkeApp.h"
+#include "framework/program/qt/VxProgramStart.h"
 #include "framework/ui/VxCommandIds.h"
-#include "framework/ui/qt/shell/VxProgramStart.h"
 #include "timber/qt/ProLibAppLayer.h"
 
 class CVxDidArevezDoc;

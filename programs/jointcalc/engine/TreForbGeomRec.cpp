@@ -130,81 +130,82 @@ int CTreForbGeomRec::CalcWithdrawal(CTreForbMatRec* material, CTreForFellResult*
 
 void CTreForbGeomSpikerRec::DeclareColumns(CVxDataExchange& dx) {
     CTreForbGeomRec::DeclareColumns(dx);
-    DeclareSize(dx, m_length, 15);
-    DeclareInt(dx, m_profile, 16, VXF_DEFAULT, 0, nullptr, kSquareSmooth, 0, 0, 0, 0);
-    DeclareSize(dx, m_head, 17);
-    DeclareBool(dx, m_twoSided, 18, VXF_DEFAULT, 0, 0);
-    DeclareBool(dx, m_staggered, 19, VXF_DEFAULT, 0, 0);
+    DeclareSize(dx, m_length, FGEOM_NAIL_LENGTH);
+    DeclareInt(dx, m_profile, FGEOM_NAIL_PROFILE, VXF_DEFAULT, 0, nullptr, kSquareSmooth, 0, 0, 0,
+               0);
+    DeclareSize(dx, m_head, FGEOM_NAIL_HEAD);
+    DeclareBool(dx, m_twoSided, FGEOM_NAIL_TWO_SIDED, VXF_DEFAULT, 0, 0);
+    DeclareBool(dx, m_staggered, FGEOM_NAIL_STAGGERED, VXF_DEFAULT, 0, 0);
     DeclareKindLimits(dx, kTypeNailGeometry);
 }
 
 void CTreForbGeomSpikerRec::FillFormulas(ForbFastenerGeometry& g) {
-    g.length = GetFloat(15);
-    g.profile = GetInt(16);
-    g.headDiameter = GetFloat(17);
-    g.twoSided = GetInt(18) != 0;
+    g.length = GetFloat(FGEOM_NAIL_LENGTH);
+    g.profile = GetInt(FGEOM_NAIL_PROFILE);
+    g.headDiameter = GetFloat(FGEOM_NAIL_HEAD);
+    g.twoSided = GetInt(FGEOM_NAIL_TWO_SIDED) != 0;
 }
 
 // ---- staples ----
 
 void CTreForbGeomKramperRec::DeclareColumns(CVxDataExchange& dx) {
     CTreForbGeomRec::DeclareColumns(dx);
-    DeclareSize(dx, m_length, 15);
-    DeclareSize(dx, m_crownWidth, 16);
-    DeclareSize(dx, m_crownAngle, 17);
-    DeclareBool(dx, m_twoSided, 18, 0, 0, 0);
+    DeclareSize(dx, m_length, FGEOM_STAPLE_LENGTH);
+    DeclareSize(dx, m_crownWidth, FGEOM_STAPLE_CROWN_WIDTH);
+    DeclareSize(dx, m_crownAngle, FGEOM_STAPLE_CROWN_ANGLE);
+    DeclareBool(dx, m_twoSided, FGEOM_STAPLE_TWO_SIDED, 0, 0, 0);
     DeclareKindLimits(dx, kTypeStapleGeometry);
 }
 
 void CTreForbGeomKramperRec::FillFormulas(ForbFastenerGeometry& g) {
-    g.length = GetFloat(15);
-    g.crownWidth = GetFloat(16);
-    g.crownAngleDeg = GetFloat(17);
-    g.twoSided = GetInt(18) != 0;
+    g.length = GetFloat(FGEOM_STAPLE_LENGTH);
+    g.crownWidth = GetFloat(FGEOM_STAPLE_CROWN_WIDTH);
+    g.crownAngleDeg = GetFloat(FGEOM_STAPLE_CROWN_ANGLE);
+    g.twoSided = GetInt(FGEOM_STAPLE_TWO_SIDED) != 0;
 }
 
 // ---- bolts ----
 
 void CTreForbGeomBolterRec::DeclareColumns(CVxDataExchange& dx) {
     CTreForbGeomRec::DeclareColumns(dx);
-    DeclareSize(dx, m_washer, 15);
+    DeclareSize(dx, m_washer, FGEOM_BOLT_WASHER);
     DeclareKindLimits(dx, kTypeBoltGeometry);
 }
 
 void CTreForbGeomBolterRec::FillFormulas(ForbFastenerGeometry& g) {
-    g.headDiameter = GetFloat(15);
+    g.headDiameter = GetFloat(FGEOM_BOLT_WASHER);
 }
 
 // ---- dowels ----
 
 void CTreForbGeomDyblerRec::DeclareColumns(CVxDataExchange& dx) {
     CTreForbGeomRec::DeclareColumns(dx);
-    DeclareSize(dx, m_length, 15);
+    DeclareSize(dx, m_length, FGEOM_DOWEL_LENGTH);
     DeclareKindLimits(dx, kTypeDowelGeometry);
 }
 
 void CTreForbGeomDyblerRec::FillFormulas(ForbFastenerGeometry& g) {
-    g.length = GetFloat(15);
+    g.length = GetFloat(FGEOM_DOWEL_LENGTH);
 }
 
 // ---- screws ----
 
 void CTreForbGeomSkruerRec::DeclareColumns(CVxDataExchange& dx) {
     CTreForbGeomRec::DeclareColumns(dx);
-    DeclareSize(dx, m_length, 15);
-    DeclareSize(dx, m_head, 16);
-    DeclareBool(dx, m_twoSided, 17, VXF_DEFAULT, 0, 0);
-    DeclareSize(dx, m_thread, 18);
-    DeclareSize(dx, m_core, 19);
+    DeclareSize(dx, m_length, FGEOM_SCREW_LENGTH);
+    DeclareSize(dx, m_head, FGEOM_SCREW_HEAD);
+    DeclareBool(dx, m_twoSided, FGEOM_SCREW_TWO_SIDED, VXF_DEFAULT, 0, 0);
+    DeclareSize(dx, m_thread, FGEOM_SCREW_THREAD);
+    DeclareSize(dx, m_core, FGEOM_SCREW_CORE);
     DeclareKindLimits(dx, kTypeScrewGeometry);
 }
 
 void CTreForbGeomSkruerRec::FillFormulas(ForbFastenerGeometry& g) {
-    g.length = GetFloat(15);
-    g.headDiameter = GetFloat(16);
-    g.twoSided = GetInt(17) != 0;
-    g.threadLength = GetFloat(18);
-    g.coreDiameter = GetFloat(19);
+    g.length = GetFloat(FGEOM_SCREW_LENGTH);
+    g.headDiameter = GetFloat(FGEOM_SCREW_HEAD);
+    g.twoSided = GetInt(FGEOM_SCREW_TWO_SIDED) != 0;
+    g.threadLength = GetFloat(FGEOM_SCREW_THREAD);
+    g.coreDiameter = GetFloat(FGEOM_SCREW_CORE);
 }
 
 }  // namespace jointcalc

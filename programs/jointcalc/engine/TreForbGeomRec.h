@@ -24,6 +24,34 @@ enum TreForbGeomColumn {
     FGEOM_PATTERN = 14,   // 0 rectangular, 1 oblique rows, 2 staggered
 };
 
+// The columns of each fastener kind's own geometry, from column 15 (sizes in mm).
+enum NailGeomColumn {
+    FGEOM_NAIL_LENGTH = 15,     // l
+    FGEOM_NAIL_PROFILE = 16,    // the nail's profile (square smooth and the others)
+    FGEOM_NAIL_HEAD = 17,       // head diameter
+    FGEOM_NAIL_TWO_SIDED = 18,  // nailed from both sides
+    FGEOM_NAIL_STAGGERED = 19,
+};
+enum StapleGeomColumn {
+    FGEOM_STAPLE_LENGTH = 15,
+    FGEOM_STAPLE_CROWN_WIDTH = 16,
+    FGEOM_STAPLE_CROWN_ANGLE = 17,  // degrees to the grain
+    FGEOM_STAPLE_TWO_SIDED = 18,
+};
+enum BoltGeomColumn {
+    FGEOM_BOLT_WASHER = 15,  // du, the washer's diameter
+};
+enum DowelGeomColumn {
+    FGEOM_DOWEL_LENGTH = 15,
+};
+enum ScrewGeomColumn {
+    FGEOM_SCREW_LENGTH = 15,
+    FGEOM_SCREW_HEAD = 16,
+    FGEOM_SCREW_TWO_SIDED = 17,
+    FGEOM_SCREW_THREAD = 18,  // threaded length
+    FGEOM_SCREW_CORE = 19,    // core diameter
+};
+
 // Distribution patterns (column 14).
 enum ForbPattern : int {
     kPatternRectangular = 0,  // "Ortogonal, parallelt del 1"

@@ -141,18 +141,18 @@ void CTreForbMatSpikerRec::DeclareColumns(CVxDataExchange& dx) {
     CTreForbMatRec::DeclareColumns(dx);
     DeclareValue(dx, m_fax, FMAT_FAX);
     DeclareValue(dx, m_fhead, FMAT_FHEAD);
-    DeclareBool(dx, m_predrilled, 10, 0, 0, 0);
-    DeclareBool(dx, m_faxFromDensity, 11, VXF_DEFAULT, 0, 1);
-    DeclareBool(dx, m_fheadFromDensity, 12, VXF_DEFAULT, 0, 1);
+    DeclareBool(dx, m_predrilled, FMAT_NAIL_PREDRILLED, 0, 0, 0);
+    DeclareBool(dx, m_faxFromDensity, FMAT_NAIL_FAX_FROM_DENSITY, VXF_DEFAULT, 0, 1);
+    DeclareBool(dx, m_fheadFromDensity, FMAT_NAIL_FHEAD_FROM_DENSITY, VXF_DEFAULT, 0, 1);
     DeclareKindLimits(dx, kTypeNailMaterial);
 }
 
 int CTreForbMatSpikerRec::CalcWithdrawalParameters(CTreForFellResult* results) {
     if (results == nullptr) return 0;
-    if (GetInt(11) != 0)
+    if (GetInt(FMAT_NAIL_FAX_FROM_DENSITY) != 0)
         SetFloat(static_cast<float>(NailWithdrawalStrength(results->GetFloat(FELL_RHO_POINT))),
                  FMAT_FAX);
-    if (GetInt(12) != 0)
+    if (GetInt(FMAT_NAIL_FHEAD_FROM_DENSITY) != 0)
         SetFloat(static_cast<float>(NailHeadPullThroughStrength(results->GetFloat(FELL_RHO_HEAD))),
                  FMAT_FHEAD);
     return 1;
@@ -161,7 +161,7 @@ int CTreForbMatSpikerRec::CalcWithdrawalParameters(CTreForFellResult* results) {
 void CTreForbMatSpikerRec::FillFormulas(ForbFastenerMaterial& m) {
     m.fax = GetFloat(FMAT_FAX);
     m.fhead = GetFloat(FMAT_FHEAD);
-    m.predrilled = GetInt(10) != 0;
+    m.predrilled = GetInt(FMAT_NAIL_PREDRILLED) != 0;
     // The values of columns 8 and 9 stand as written by the withdrawal parameters or the user.
     m.faxFromDensity = false;
     m.fheadFromDensity = false;
@@ -182,16 +182,16 @@ void CTreForbMatSkruerRec::DeclareColumns(CVxDataExchange& dx) {
     CTreForbMatRec::DeclareColumns(dx);
     DeclareValue(dx, m_fax, FMAT_FAX);
     DeclareValue(dx, m_fhead, FMAT_FHEAD);
-    DeclareValue(dx, m_rhoA, 10);
-    DeclareBool(dx, m_predrilled, 11, 0, 0, 0);
+    DeclareValue(dx, m_rhoA, FMAT_SCREW_RHO_A);
+    DeclareBool(dx, m_predrilled, FMAT_SCREW_PREDRILLED, 0, 0, 0);
     DeclareKindLimits(dx, kTypeScrewMaterial);
 }
 
 void CTreForbMatSkruerRec::FillFormulas(ForbFastenerMaterial& m) {
     m.fax = GetFloat(FMAT_FAX);
     m.fhead = GetFloat(FMAT_FHEAD);
-    m.rhoA = GetFloat(10);
-    m.predrilled = GetInt(11) != 0;
+    m.rhoA = GetFloat(FMAT_SCREW_RHO_A);
+    m.predrilled = GetInt(FMAT_SCREW_PREDRILLED) != 0;
 }
 
 }  // namespace jointcalc

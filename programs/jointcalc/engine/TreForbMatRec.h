@@ -26,6 +26,17 @@ enum TreForbMatColumn {
     FMAT_FHEAD = 9,       // nails, staples, screws: fhead,k
 };
 
+// The columns of the nails' and the screws' own materials.
+enum NailMatColumn {
+    FMAT_NAIL_PREDRILLED = 10,
+    FMAT_NAIL_FAX_FROM_DENSITY = 11,    // fax,k from the densities of the members
+    FMAT_NAIL_FHEAD_FROM_DENSITY = 12,  // fhead,k from the densities of the members
+};
+enum ScrewMatColumn {
+    FMAT_SCREW_RHO_A = 10,  // rho_a, the density the screw's fax,k is given for
+    FMAT_SCREW_PREDRILLED = 11,
+};
+
 class CTreForbMatRec : public CGenMatVxRec {
     VX_DECLARE_SERIAL(CTreForbMatRec)
 public:

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "framework/ui/qt/shell/ProgramIconFrame.h"
+#include "framework/program/qt/ProgramIconFrame.h"
 
 namespace jointcalc {
 

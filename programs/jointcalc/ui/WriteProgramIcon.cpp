@@ -1,6 +1,6 @@
 // Writes the program's icon as a PNG file for the desktop entry:
 //   jointcalc_icon <file.png> <size>
-#include "framework/ui/qt/shell/ProgramIconFrame.h"
+#include "framework/program/qt/ProgramIconFrame.h"
 #include "programs/jointcalc/ui/ProgramIcon.h"
 
 int main(int argc, char** argv) {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "framework/ui/qt/shell/VxProgramMainFrame.h"
+#include "framework/program/qt/VxProgramMainFrame.h"
 
 class CTreProgMainFrame : public CVxProgramMainFrame {
 public:

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/program/qt/VxProgramStart.h"
 #include "framework/ui/VxCommandIds.h"
-#include "framework/ui/qt/shell/VxProgramStart.h"
 #include "timber/qt/ProLibAppLayer.h"
 
 class QIcon;

@@ -204,13 +204,13 @@ TEST_F(TableAppTest, NewUserSectionMakesAnUntitledTable) {
     int paintsBefore = 0, paintsAfter = 0;
     OnModal<CTreTabellDlg>([&](CTreTabellDlg* d) {
         EXPECT_EQ(d->windowTitle(), "Velg tabelltype");
-        EXPECT_TRUE(qobject_cast<QRadioButton*>(Control(d, 21800))->isChecked());
+        EXPECT_TRUE(d->findChild<QRadioButton*>("sawn")->isChecked());
         ClickOk(d);
         OnModal<CTre_Rekt_InputDialog>([&](CTre_Rekt_InputDialog* input) {
             EXPECT_EQ(input->windowTitle(), "Firkant-profil");
-            auto* name = qobject_cast<QLineEdit*>(Control(input, 21732));
-            auto* h = qobject_cast<QLineEdit*>(Control(input, 21700));
-            auto* b = qobject_cast<QLineEdit*>(Control(input, 21704));
+            auto* name = input->findChild<QLineEdit*>("name");
+            auto* h = input->findChild<QLineEdit*>("height");
+            auto* b = input->findChild<QLineEdit*>("width");
             ASSERT_TRUE(name && h && b);
             QApplication::processEvents();
             paintsBefore = input->GetPaintCount();

@@ -14,16 +14,19 @@
 #include "beam/ui/BeamEditorView.h"
 #include "beam/ui/BeamFigure.h"
 #include "beam/ui/BeamFigureObjects.h"
+#include "beam/ui/BeamToolCommands.h"
 #include "beam/ui/LoadFigure.h"
 #include "beam/ui/LoadFigureObjects.h"
 #include "beam/ui/qt/BeamDrawTool.h"
 #include "beam/ui/qt/BeamSelectTool.h"
+#include "beam/ui/qt/BeamTvsnTool.h"
 #include "beam/ui/qt/BjelkeApp.h"
 #include "beam/ui/qt/BjelkeMainFrame.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
 #include "beam/ui/qt/LoadDrawTool.h"
 #include "beam/ui/qt/StatBjelk3WaySplitter.h"
+#include "beam/ui/qt/TrapLoadDrawTool.h"
 #include "beam/ui/tests/BeamScenario.h"
 #include "framework/data/AppUserFile.h"
 #include "framework/data/VxCountrySettings.h"
@@ -203,33 +206,47 @@ TEST(BeamEditor, ToolButtonsFollowTheDisplayFlags) {
     }
 }
 
+// Each button of the shared tool table, pressed in turn: the frame keeps the command's tool id,
+// only that button shows its check mark, and the view draws with a tool of the command's kind
+// and type.
 TEST(BeamEditor, EachToolCommandMakesItsToolAndChecksItsButton) {
     Editor e;
     e.AddCase();
-    struct Case {
-        unsigned id;
-        int toolId;
-    };
-    const Case cases[] = {
-        {kCmdToolCantilever, 2},   {kCmdToolFreeSupport, 3},    {kCmdToolFixedSupport, 4},
-        {kCmdToolColumnBelow, 5},  {kCmdToolColumnAbove, 6},    {kCmdToolColumnBelowAndAbove, 7},
-        {kCmdToolSection, 8},      {kCmdToolPointLoad, 9},      {kCmdToolMomentLoad, 10},
-        {kCmdToolUniformLoad, 11}, {kCmdToolTrapezoidLoad, 12}, {kCmdToolSelect, 1}};
-    for (const Case& c : cases) {
-        e.Command(c.id);
+    const auto& commands = BeamToolCommands();
+    for (auto it = commands.rbegin(); it != commands.rend(); ++it) {
+        const BeamToolCommand& command = *it;
+        SCOPED_TRACE(command.id);
+        e.Command(command.id);
         e.frame->UpdateToolButtons();
-        EXPECT_EQ(e.frame->GetToolId(), c.toolId) << c.id;
-        for (const Case& other : cases)
-            EXPECT_EQ(e.frame->GetToolAction(other.id)->isChecked(), other.id == c.id) << c.id;
+        EXPECT_EQ(e.frame->GetToolId(), command.toolId);
+        for (const BeamToolCommand& other : commands)
+            EXPECT_EQ(e.frame->GetToolAction(other.id)->isChecked(), other.id == command.id)
+                << other.id;
+        CVxDrawTool* tool = e.view->GetTool();
+        switch (command.kind) {
+            case BeamToolKind::Select:
+                EXPECT_NE(dynamic_cast<CBeamSelectTool*>(tool), nullptr);
+                break;
+            case BeamToolKind::Support: {
+                auto* support = dynamic_cast<CBeamDrawTool*>(tool);
+                ASSERT_NE(support, nullptr);
+                EXPECT_EQ(support->GetSupportType(), command.type);
+                break;
+            }
+            case BeamToolKind::Section:
+                EXPECT_NE(dynamic_cast<CBeamTvsnTool*>(tool), nullptr);
+                break;
+            case BeamToolKind::Load:
+            case BeamToolKind::TrapezoidLoad: {
+                auto* load = dynamic_cast<CLoadDrawTool*>(tool);
+                ASSERT_NE(load, nullptr);
+                EXPECT_EQ(load->GetLoadType(), command.type);
+                EXPECT_EQ(dynamic_cast<CTrapLoadDrawTool*>(tool) != nullptr,
+                          command.kind == BeamToolKind::TrapezoidLoad);
+                break;
+            }
+        }
     }
-    e.Command(kCmdToolFixedSupport);
-    auto* tool = dynamic_cast<CBeamDrawTool*>(e.view->GetTool());
-    ASSERT_NE(tool, nullptr);
-    EXPECT_EQ(tool->GetSupportType(), 6);
-    e.Command(kCmdToolUniformLoad);
-    auto* load = dynamic_cast<CLoadDrawTool*>(e.view->GetTool());
-    ASSERT_NE(load, nullptr);
-    EXPECT_EQ(load->GetLoadType(), 0);
 }
 
 TEST(BeamEditor, ActivatingTheViewSetsOrDropsTheTool) {

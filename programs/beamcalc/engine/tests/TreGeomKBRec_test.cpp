@@ -148,23 +148,24 @@ TEST_F(TreGeomTest, ProfilValuesTurnWithTheRotation) {
     for (const auto& c : cases) {
         g->ChangeInt(c.rotation, kUserEdit, nullptr, PROLIBGEOM_ROTATION);
         ASSERT_EQ(g->GetInt(PROLIBGEOM_ROTATION), c.rotation);
-        EXPECT_NEAR(g->GetFloat(2), kA, near(kA)) << c.rotation;
-        EXPECT_NEAR(g->GetFloat(3), c.i3, near(c.i3)) << c.rotation;
-        EXPECT_NEAR(g->GetFloat(4), c.i4, near(c.i4)) << c.rotation;
-        EXPECT_NEAR(g->GetFloat(5), c.w5, near(c.w5)) << c.rotation;
-        EXPECT_NEAR(g->GetFloat(6), c.w6, near(c.w6)) << c.rotation;
+        EXPECT_NEAR(g->GetFloat(TREGEOMKB_AREA), kA, near(kA)) << c.rotation;
+        EXPECT_NEAR(g->GetFloat(TREGEOMKB_OTHER_MOMENT), c.i3, near(c.i3)) << c.rotation;
+        EXPECT_NEAR(g->GetFloat(TREGEOMKB_IN_PLANE_MOMENT), c.i4, near(c.i4)) << c.rotation;
+        EXPECT_NEAR(g->GetFloat(TREGEOMKB_OTHER_MODULUS), c.w5, near(c.w5)) << c.rotation;
+        EXPECT_NEAR(g->GetFloat(TREGEOMKB_IN_PLANE_MODULUS), c.w6, near(c.w6)) << c.rotation;
     }
     // Another profile at 90 degrees: 45x195, weak axis I = 195 x 91 125 / 12 = 1 480 781.25 mm4,
     // A = 8775 mm2.
     g->ChangeInt(1, kUserEdit, nullptr, PROLIBGEOM_ROTATION);
     g->SetProfil(static_cast<CProLibProfil*>(b.tableList->GetAt(k45x195)));
     EXPECT_EQ(g->GetText(TGEOM_NAME), "45x195");
-    EXPECT_NEAR(g->GetFloat(4), 1480781.25, 1.5);
-    EXPECT_NEAR(g->GetFloat(2), 8775, 0.01);
+    EXPECT_NEAR(g->GetFloat(TREGEOMKB_IN_PLANE_MOMENT), 1480781.25, 1.5);
+    EXPECT_NEAR(g->GetFloat(TREGEOMKB_AREA), 8775, 0.01);
     // Without a profile nothing is taken.
     CTreGeomKBRec* bare = AddGeometry(b);
     EXPECT_EQ(bare->CopyFromProfil(), 0);
-    EXPECT_EQ(bare->GetFloat(4), bare->GetFloatDefault(4));
+    EXPECT_EQ(bare->GetFloat(TREGEOMKB_IN_PLANE_MOMENT),
+              bare->GetFloatDefault(TREGEOMKB_IN_PLANE_MOMENT));
 }
 
 // Self-weight q = rho A 1e-8 kN/m (rho kg/m3, A mm2): 420 x 8775 x 1e-8 = 0.036855 kN/m for 45x195,
@@ -193,7 +194,7 @@ TEST_F(TreGeomTest, NewAreaReachesTheSelfWeightOfTheSpansUnlessBlocked) {
     // Blocked, the load stays as it was.
     b.run->SetSelfWeightBlocked(true);
     g->SetProfil(static_cast<CProLibProfil*>(b.tableList->GetAt(k45x195)));
-    EXPECT_NEAR(g->GetFloat(2), 8775.0f, 0.01f);
+    EXPECT_NEAR(g->GetFloat(TREGEOMKB_AREA), 8775.0f, 0.01f);
     EXPECT_NEAR(load(), 0.04158f, 1e-6);
 }
 
@@ -325,7 +326,8 @@ TEST_F(TreGeomTest, ClipboardCarriesTheProfilAndReusesTheProjectsCopy) {
     EXPECT_EQ(pasted->GetInt(TGEOM_TYPE), 30);
     EXPECT_EQ(pasted->GetText(TGEOM_NAME), "Takbjelke");
     EXPECT_EQ(pasted->GetInt(PROLIBGEOM_ROTATION), 1);
-    for (int c = 2; c <= 6; ++c) EXPECT_EQ(pasted->GetFloat(c), source->GetFloat(c)) << c;
+    for (int c = TREGEOMKB_AREA; c <= TREGEOMKB_IN_PLANE_MODULUS; ++c)
+        EXPECT_EQ(pasted->GetFloat(c), source->GetFloat(c)) << c;
     // The profile is the target project's own copy, equal to the source's; the tables are as
     // they were.
     ASSERT_EQ(to.run->GetProfilList()->GetCount(), 1);
@@ -504,7 +506,7 @@ TEST_F(TreGeomTest, UnsoundClipboardBodiesChangeNothing) {
         CArchive ar(&memory, CArchive::load);
         ASSERT_TRUE(other->ReadClipboardBody(ar));
         EXPECT_EQ(other->GetText(TGEOM_NAME), "Limt");
-        EXPECT_NEAR(other->GetFloat(4), 3.993e7f, 40.0f);
+        EXPECT_NEAR(other->GetFloat(TREGEOMKB_IN_PLANE_MOMENT), 3.993e7f, 40.0f);
     }
     auto* list = DynamicDowncast<CTreGeomKBList>(b.run->Geometries());
     ASSERT_NE(list, nullptr);

@@ -602,7 +602,7 @@ TEST_F(BeamcalcAppTest, WindowMenuBeyondNineWindowsListsThemAllInADialog) {
     QStringList listed;
     int current = -1;
     tabletest::OnModal<CVxWindowListDialog>([&](CVxWindowListDialog* dialog) {
-        auto* list = qobject_cast<QListWidget*>(tabletest::Control(dialog, 23190));
+        auto* list = dialog->findChild<QListWidget*>("windowsList");
         ASSERT_NE(list, nullptr);
         for (int i = 0; i < list->count(); ++i) listed.push_back(list->item(i)->text());
         current = list->currentRow();
@@ -623,7 +623,7 @@ TEST_F(BeamcalcAppTest, WindowMenuBeyondNineWindowsListsThemAllInADialog) {
     // "Avbryt" leaves the active window as it is.
     openMenu();
     tabletest::OnModal<CVxWindowListDialog>([](CVxWindowListDialog* dialog) {
-        auto* list = qobject_cast<QListWidget*>(tabletest::Control(dialog, 23190));
+        auto* list = dialog->findChild<QListWidget*>("windowsList");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(0)).center());
         QTest::mouseClick(tabletest::Control(dialog, IDCANCEL), Qt::LeftButton);

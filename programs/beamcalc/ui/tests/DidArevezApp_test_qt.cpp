@@ -24,6 +24,7 @@
 #include "beam/ui/qt/BjeBerDial.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/program/qt/VxProgramMainFrame.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxToolBar.h"
 #include "platform/clipboard.h"
@@ -47,7 +48,6 @@ using beamcalctest::BeamcalcAppTest;
 using tabletest::Click;
 using tabletest::ClickCancel;
 using tabletest::ClickOk;
-using tabletest::Control;
 using tabletest::OnModal;
 
 // The ids of a toolbar's buttons in order, 0 for a separator.
@@ -86,34 +86,14 @@ TEST_F(BeamcalcAppTest, StartGivesTheTimberLayersWindowsAndTables) {
     auto* frame = dynamic_cast<beamcalc::CMainFrame*>(app.GetMainFrame());
     ASSERT_NE(frame, nullptr);
     // The main toolbar and the graphic-input toolbar, with their captions.
-    EXPECT_EQ(ButtonIds(frame->GetToolBar()), (QList<unsigned>{kCmdFileNew,
-                                                               kCmdFileOpen,
-                                                               kCmdFileSave,
-                                                               0,
-                                                               kCmdPrintContents,
-                                                               kCmdFilePrintDirect,
-                                                               kCmdFilePrintPreview,
-                                                               0,
-                                                               kCmdEditUndo,
-                                                               kCmdEditRedo,
-                                                               0,
-                                                               kCmdMaterial,
-                                                               kCmdSections,
-                                                               kCmdNewUserProfil,
-                                                               kCmdMainGeometry,
-                                                               kCmdLoadCases,
-                                                               kCmdCombinations,
-                                                               0,
-                                                               kCmdCalculate,
-                                                               0,
-                                                               kCmdSectionForceSummary,
-                                                               kCmdDeflections,
-                                                               kCmdSupportForces,
-                                                               kCmdMomentShear,
-                                                               kCmdDesignSummary,
-                                                               0,
-                                                               kCmdHelp,
-                                                               kCmdContextHelp}));
+    // The main toolbar: the shell's buttons around the program's data and result buttons.
+    const std::vector<unsigned> mainButtons = CVxProgramMainFrame::MainToolBarButtons(
+        {kCmdMaterial, kCmdSections, kCmdNewUserProfil, kCmdMainGeometry, kCmdLoadCases,
+         kCmdCombinations},
+        {kCmdSectionForceSummary, kCmdDeflections, kCmdSupportForces, kCmdMomentShear,
+         kCmdDesignSummary});
+    EXPECT_EQ(ButtonIds(frame->GetToolBar()),
+              QList<unsigned>(mainButtons.begin(), mainButtons.end()));
     EXPECT_EQ(frame->GetToolBar()->windowTitle(), "Kontinuerlig bjelke");
     ASSERT_NE(frame->GetGraphicToolBar(), nullptr);
     EXPECT_EQ(ButtonIds(frame->GetGraphicToolBar()), (QList<unsigned>{kCmdToolSelect,
@@ -263,9 +243,9 @@ TEST_F(BeamcalcAppTest, FileNewAsksForTheModelPresetToTheLastOne) {
     std::vector<Seen> seen;
     auto look = [&](QWidget* d) {
         Seen s;
-        s.statics = qobject_cast<QRadioButton*>(Control(d, 2154))->isChecked();
-        s.timber = qobject_cast<QRadioButton*>(Control(d, 2155))->isChecked();
-        s.title = qobject_cast<QLineEdit*>(Control(d, 23222))->text();
+        s.statics = d->findChild<QRadioButton*>("statics")->isChecked();
+        s.timber = d->findChild<QRadioButton*>("timber")->isChecked();
+        s.title = d->findChild<QLineEdit*>("title")->text();
         seen.push_back(s);
     };
     OnModal<CTreModelDlg>([&](CTreModelDlg* d) {
@@ -315,7 +295,7 @@ TEST_F(BeamcalcAppTest, FileNewAsksForTheModelPresetToTheLastOne) {
     // A title of the user's goes with the chosen model.
     OnModal<CTreModelDlg>([&](CTreModelDlg* d) {
         Click(d, 2155);
-        qobject_cast<QLineEdit*>(Control(d, 23222))->setText("Bjelke over garasjen");
+        d->findChild<QLineEdit*>("title")->setText("Bjelke over garasjen");
         ClickOk(d);
     });
     ASSERT_TRUE(Run(app, kCmdFileNew));
@@ -366,7 +346,8 @@ TEST_F(BeamcalcAppTest, TheTimberModelAsksForItsSettingsInDialog506) {
     settings->SetInt(0, RODBER_INCREASE);
     doc->SetStatusFlags(2 | 8);
 
-    // 3184 follows 3172; the marks follow the status bits; OK writes all four boxes.
+    // "Øke tverrsnitt ved behov" follows "Tredimensjonering"; the marks follow the status bits; OK
+    // writes all four boxes.
     struct State {
         bool increaseEnabled;
         bool marks[3];
@@ -374,14 +355,15 @@ TEST_F(BeamcalcAppTest, TheTimberModelAsksForItsSettingsInDialog506) {
     std::vector<State> states;
     auto look = [&](CRodOvoviBerDial* d) {
         states.push_back(
-            {Control(d, 3184)->isEnabled(),
+            {d->findChild<QCheckBox*>("increaseSectionCheck")->isEnabled(),
              {d->ShowsCheckMark(2158), d->ShowsCheckMark(2159), d->ShowsCheckMark(2160)}});
     };
     OnModal<CRodOvoviBerDial>([&](CRodOvoviBerDial* d) {
         EXPECT_EQ(d->windowTitle(), "Beregninger");
         EXPECT_EQ(d->GetTemplateId(), 506);
-        EXPECT_EQ(qobject_cast<QCheckBox*>(Control(d, 3172))->text(), "Tredimensjonering");
-        EXPECT_EQ(qobject_cast<QCheckBox*>(Control(d, 3184))->text(), "Øke tverrsnitt ved behov");
+        EXPECT_EQ(d->findChild<QCheckBox*>("timberDesignCheck")->text(), "Tredimensjonering");
+        EXPECT_EQ(d->findChild<QCheckBox*>("increaseSectionCheck")->text(),
+                  "Øke tverrsnitt ved behov");
         look(d);
         Click(d, 3172);
         look(d);

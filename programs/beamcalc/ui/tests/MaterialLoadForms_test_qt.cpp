@@ -148,7 +148,7 @@ TEST_F(FormsTest, MaterialFormFollowsTheKindChosenOnIt) {
     // The mean density field is bound again and shows the new material's value.
     const float rhoMean = Material(b)->GetFloat(TREMAT_RHOMEAN);
     EXPECT_GT(rhoMean, 0.0f);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(view.get(), 3100))->text().toStdString(),
+    EXPECT_EQ(view->findChild<QLineEdit*>("meanDensityEdit")->text().toStdString(),
               std::to_string(static_cast<int>(rhoMean + 0.5f)));
 }
 
@@ -200,7 +200,7 @@ TEST_F(FormsTest, HardwoodPasteOverGlulamShowsTheHardwoodClassAndTheMeanDensity)
     EXPECT_EQ(LabelText(view.get(), 2168), "C");
     EXPECT_EQ(ComboTexts(view.get(), 22508), OfferedClasses(Material(b), 22524, 6));
     EXPECT_EQ(ComboText(view.get(), 22508), "D35");
-    EXPECT_TRUE(Control(view.get(), 3100)->isVisible());
+    EXPECT_TRUE(view->findChild<QWidget*>("meanDensityEdit")->isVisible());
 }
 
 // The classes offered are those the annex allows: a filter that refuses every odd class leaves
@@ -216,7 +216,7 @@ TEST_F(FormsTest, StrengthClassesAreOnlyThoseTheFilterAllows) {
                                  [](int c) { return c % 2 == 0 ? 1 : 0; });
     EXPECT_EQ(ComboTexts(view.get(), 22508),
               (std::vector<std::string>{"C14", "C18", "C22", "C27", "C35", "C45"}));
-    auto* combo = qobject_cast<QComboBox*>(Control(view.get(), 22508));
+    auto* combo = view->findChild<QComboBox*>("strengthClassCombo");
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->currentText().toStdString(), "");  // C24 (index 5) is not offered
 }

@@ -362,7 +362,7 @@ TEST_F(TimberViewsTest, ColumnFormTakesAProfilForTypeEight) {
     EXPECT_NE(column->GetText(SOYL_NAME), "45x220");
 
     // E typed below the column's minimum is refused; 100 is taken.
-    auto* e = qobject_cast<QLineEdit*>(Control(view.get(), 1714));
+    auto* e = view->findChild<QLineEdit*>("columnElasticModulusEdit");
     ASSERT_NE(e, nullptr);
     e->setText("99");
     view->GetFormData().CommitAllControls(true);
@@ -387,7 +387,7 @@ TEST_F(TimberViewsTest, ColumnFormFocusesAndSelectsADefaultName) {
         ASSERT_FALSE(name->text().isEmpty());
         view->activateWindow();
         (void)QTest::qWaitForWindowActive(view.get());
-        QWidget* other = Control(view.get(), 1714);
+        QWidget* other = view->findChild<QWidget*>("columnElasticModulusEdit");
         ASSERT_NE(other, nullptr);
         other->setFocus();
         QApplication::processEvents();

@@ -93,7 +93,7 @@ TEST_F(TimberWindowTest, MaterialCommandAndTreeItemShowTheTimberMaterialForm) {
     auto* form = Pane<CRodOvoviMaterView>();
     ASSERT_NE(form, nullptr) << PaneForm();
     // It shows the first material and its kinds.
-    EXPECT_EQ(qobject_cast<QComboBox*>(tabletest::Control(form, 22480))->currentText(),
+    EXPECT_EQ(form->findChild<QComboBox*>("timberMaterialCombo")->currentText(),
               "Konstruksjonsvirke");
     ChooseItem(form, 22480, "Limtre");
     EXPECT_EQ(Beam()->GetMaterial()->GetInt(3), 2);

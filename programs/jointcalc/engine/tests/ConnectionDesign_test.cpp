@@ -68,14 +68,14 @@ protected:
     // Square smooth nails d = 4, 90 long, head 10, fu,k 600.
     void Nails() {
         geometry->SetFloat(4.0f, FGEOM_DIAMETER);
-        geometry->SetFloat(90.0f, 15);
-        geometry->SetFloat(10.0f, 17);
+        geometry->SetFloat(90.0f, FGEOM_NAIL_LENGTH);
+        geometry->SetFloat(10.0f, FGEOM_NAIL_HEAD);
         material->SetFloat(600.0f, FMAT_FUK);
     }
     // M12 grade 4.6 with a 40 mm washer.
     void Bolts() {
         geometry->SetFloat(12.0f, FGEOM_DIAMETER);
-        geometry->SetFloat(40.0f, 15);
+        geometry->SetFloat(40.0f, FGEOM_BOLT_WASHER);
         material->SetInt(1, FMAT_GRADE);
         material->SetFloat(400.0f, FMAT_FUK);
     }
@@ -429,12 +429,12 @@ protected:
     void BuildPlate(bool timberPredrilled) {
         Build(kSteelPlate, 0.1, 0.002, kSolidSoftwood, 0.1, 0.05, 180.0, kNails, 1, 0.2);
         geometry->SetFloat(4.0f, FGEOM_DIAMETER);
-        geometry->SetFloat(50.0f, 15);
-        geometry->SetInt(kRoundSmooth, 16);
-        geometry->SetFloat(8.0f, 17);
+        geometry->SetFloat(50.0f, FGEOM_NAIL_LENGTH);
+        geometry->SetInt(kRoundSmooth, FGEOM_NAIL_PROFILE);
+        geometry->SetFloat(8.0f, FGEOM_NAIL_HEAD);
         material->SetFloat(600.0f, FMAT_FUK);
         material->SetBool(1, FMAT_WITHDRAWAL);
-        material->SetBool(timberPredrilled ? 1 : 0, 10);
+        material->SetBool(timberPredrilled ? 1 : 0, FMAT_NAIL_PREDRILLED);
         m.AddForce(6.0, 0.0, 2);
     }
 };
@@ -525,8 +525,8 @@ TEST_F(SteelPlateNailsTest, ARowOfTheUsersNailsCountsKefWithoutPredrilling) {
 TEST_F(SteelPlateNailsTest, StaplesThroughSteelAreStillRefused) {
     Build(kSteelPlate, 0.1, 0.002, kSolidSoftwood, 0.1, 0.05, 180.0, kStaples, 1, 0.2);
     geometry->SetFloat(1.5f, FGEOM_DIAMETER);
-    geometry->SetFloat(40.0f, 15);
-    geometry->SetFloat(12.0f, 16);
+    geometry->SetFloat(40.0f, FGEOM_STAPLE_LENGTH);
+    geometry->SetFloat(12.0f, FGEOM_STAPLE_CROWN_WIDTH);
     material->SetFloat(800.0f, FMAT_FUK);
     m.AddForce(6.0, 0.0, 2);
     EXPECT_EQ(node->Design(m1, m2, 1), 0);
@@ -558,13 +558,13 @@ TEST_P(ScrewedJointTest, EveryModeTakesTheEffectiveDiameter) {
     const ScrewCase& c = GetParam();
     Build(kSolidSoftwood, 0.2, 0.045, kSolidSoftwood, 0.2, 0.07, 90.0, kScrews, 1);
     geometry->SetFloat(6.0f, FGEOM_DIAMETER);
-    geometry->SetFloat(115.0f, 15);
-    geometry->SetFloat(12.0f, 16);
-    geometry->SetFloat(static_cast<float>(c.thread), 18);
-    geometry->SetFloat(4.0f, 19);
+    geometry->SetFloat(115.0f, FGEOM_SCREW_LENGTH);
+    geometry->SetFloat(12.0f, FGEOM_SCREW_HEAD);
+    geometry->SetFloat(static_cast<float>(c.thread), FGEOM_SCREW_THREAD);
+    geometry->SetFloat(4.0f, FGEOM_SCREW_CORE);
     material->SetFloat(500.0f, FMAT_FUK);
     material->SetFloat(10.0f, FMAT_FHEAD);
-    material->SetFloat(350.0f, 10);
+    material->SetFloat(350.0f, FMAT_SCREW_RHO_A);
     material->SetBool(c.rope ? 1 : 0, FMAT_WITHDRAWAL);
     m.AddForce(3.0, 0.0, 2);
     ASSERT_EQ(node->Design(m1, m2, 1), 1) << c.what;
@@ -674,11 +674,11 @@ const Refusal kRefusals[] = {
      }},
     {"nothing fits a member 30 mm wide", 22438, 1, [](RefusalTest& t) { t.m2->width = 0.03; }},
     {"a nail longer than the joint", 22432, 1,
-     [](RefusalTest& t) { t.geometry->SetFloat(100.0f, 15); }},
+     [](RefusalTest& t) { t.geometry->SetFloat(100.0f, FGEOM_NAIL_LENGTH); }},
     {"a two-sided nail in single shear", 22433, 1,
-     [](RefusalTest& t) { t.geometry->SetBool(1, 18); }},
+     [](RefusalTest& t) { t.geometry->SetBool(1, FGEOM_NAIL_TWO_SIDED); }},
     {"a nail without profile", 22428, 1,
-     [](RefusalTest& t) { t.geometry->SetInt(kProfileUndefined, 16); }},
+     [](RefusalTest& t) { t.geometry->SetInt(kProfileUndefined, FGEOM_NAIL_PROFILE); }},
 };
 
 TEST_P(RefusalTest, StopsWithItsMessage) {
@@ -756,7 +756,7 @@ TEST_F(ConnectionDesignTest, AFailedRecalculationLeavesNoValidResults) {
     m.doc.OnCalculate();
     ASSERT_EQ(m.doc.GetStatusFlags(), kStatusDesignValid);
     // The penetration step refuses a 100 mm nail after the placement rewrote the grid.
-    geometry->SetFloat(100.0f, 15);
+    geometry->SetFloat(100.0f, FGEOM_NAIL_LENGTH);
     m.doc.SetStatusFlags(kStatusDesignValid);  // as a document whose results were valid
     m.doc.OnCalculate();
     ASSERT_EQ(Shown().size(), 1u);
@@ -801,7 +801,7 @@ TEST_F(ConnectionDesignTest, ShearPlanesPerFastener) {
     // planes; nails driven from both sides end in the middle member, one plane each.
     Build(kSolidSoftwood, 0.2, 0.045, kSolidSoftwood, 0.2, 0.045, 90.0, kNails, 2);
     EXPECT_EQ(node->GetShearPlanes(), 2);
-    geometry->SetInt(1, 18);  // driven from both sides
+    geometry->SetInt(1, FGEOM_NAIL_TWO_SIDED);  // driven from both sides
     EXPECT_EQ(node->GetShearPlanes(), 1);
     Build(kSolidSoftwood, 0.2, 0.045, kSolidSoftwood, 0.2, 0.045, 90.0, kNails, 1);
     EXPECT_EQ(node->GetShearPlanes(), 1);

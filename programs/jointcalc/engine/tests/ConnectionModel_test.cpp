@@ -117,7 +117,7 @@ TEST_F(ConnectionModelTest, ACalculationRefusedAfterThePlacementLeavesTheDocumen
         ASSERT_EQ(undo.GetUndoCount(), 1) << choose;
         EXPECT_EQ(undo.GetUndoLabel(), 27446u) << choose;
         c.Document().OnEditUndo();
-        EXPECT_FLOAT_EQ(c.Fastener()->GetFloat(15), 90.0f) << choose;
+        EXPECT_FLOAT_EQ(c.Fastener()->GetFloat(FGEOM_NAIL_LENGTH), 90.0f) << choose;
     }
 }
 

@@ -24,9 +24,9 @@ using FastenerRecordTest = ForbRecordTest;
 CTreForbGeomRec* Nail(ForbModel& m, double d, double length, double head, int profile) {
     CTreForbGeomRec* g = m.AddGeometry(kNails);
     g->SetFloat(static_cast<float>(d), FGEOM_DIAMETER);
-    g->SetFloat(static_cast<float>(length), 15);
-    g->SetInt(profile, 16);
-    g->SetFloat(static_cast<float>(head), 17);
+    g->SetFloat(static_cast<float>(length), FGEOM_NAIL_LENGTH);
+    g->SetInt(profile, FGEOM_NAIL_PROFILE);
+    g->SetFloat(static_cast<float>(head), FGEOM_NAIL_HEAD);
     return g;
 }
 
@@ -34,11 +34,11 @@ CTreForbGeomRec* Screw(ForbModel& m, double d, double length, double head, doubl
                        double core, bool twoSided) {
     CTreForbGeomRec* g = m.AddGeometry(kScrews);
     g->SetFloat(static_cast<float>(d), FGEOM_DIAMETER);
-    g->SetFloat(static_cast<float>(length), 15);
-    g->SetFloat(static_cast<float>(head), 16);
-    g->SetBool(twoSided ? 1 : 0, 17);
-    g->SetFloat(static_cast<float>(thread), 18);
-    g->SetFloat(static_cast<float>(core), 19);
+    g->SetFloat(static_cast<float>(length), FGEOM_SCREW_LENGTH);
+    g->SetFloat(static_cast<float>(head), FGEOM_SCREW_HEAD);
+    g->SetBool(twoSided ? 1 : 0, FGEOM_SCREW_TWO_SIDED);
+    g->SetFloat(static_cast<float>(thread), FGEOM_SCREW_THREAD);
+    g->SetFloat(static_cast<float>(core), FGEOM_SCREW_CORE);
     return g;
 }
 
@@ -55,11 +55,11 @@ TEST_F(FastenerRecordTest, FactoryMakesTheClassOfEachKindWithItsKindAndDefaults)
     EXPECT_EQ(other->GetInt(FGEOM_KIND), 0);
     EXPECT_EQ(staple->GetInt(FGEOM_KIND), kStaples);
     // Staples: crown width 6 mm and crown angle 30 degrees by default; distribution "Skrå".
-    EXPECT_FLOAT_EQ(staple->GetFloat(16), 6.0f);
-    EXPECT_FLOAT_EQ(staple->GetFloat(17), 30.0f);
+    EXPECT_FLOAT_EQ(staple->GetFloat(FGEOM_STAPLE_CROWN_WIDTH), 6.0f);
+    EXPECT_FLOAT_EQ(staple->GetFloat(FGEOM_STAPLE_CROWN_ANGLE), 30.0f);
     EXPECT_EQ(staple->GetInt(FGEOM_PATTERN), kPatternOblique);
     // Nails start square smooth.
-    EXPECT_EQ(m.AddGeometry(1)->GetInt(16), kSquareSmooth);
+    EXPECT_EQ(m.AddGeometry(1)->GetInt(FGEOM_NAIL_PROFILE), kSquareSmooth);
 
     CTreForbMatRec* nails = m.AddFastenerMaterial(1);
     EXPECT_NE(dynamic_cast<CTreForbMatSpikerRec*>(nails), nullptr);
@@ -68,9 +68,9 @@ TEST_F(FastenerRecordTest, FactoryMakesTheClassOfEachKindWithItsKindAndDefaults)
     EXPECT_FLOAT_EQ(nails->GetFloat(FMAT_GAMMA_M), 1.25f);
     EXPECT_FLOAT_EQ(nails->GetFloat(FMAT_FAX), 1.5f);
     EXPECT_FLOAT_EQ(nails->GetFloat(FMAT_FHEAD), 5.0f);
-    EXPECT_EQ(nails->GetInt(11), 1);
-    EXPECT_EQ(nails->GetInt(12), 1);
-    EXPECT_FLOAT_EQ(m.AddFastenerMaterial(3)->GetFloat(10), 280.0f);
+    EXPECT_EQ(nails->GetInt(FMAT_NAIL_FAX_FROM_DENSITY), 1);
+    EXPECT_EQ(nails->GetInt(FMAT_NAIL_FHEAD_FROM_DENSITY), 1);
+    EXPECT_FLOAT_EQ(m.AddFastenerMaterial(3)->GetFloat(FMAT_SCREW_RHO_A), 280.0f);
     EXPECT_NE(dynamic_cast<CTreForbMatBolterRec*>(m.AddFastenerMaterial(2)), nullptr);
     EXPECT_NE(dynamic_cast<CTreForbMatDyblerRec*>(m.AddFastenerMaterial(4)), nullptr);
     EXPECT_NE(dynamic_cast<CTreForbMatKramperRec*>(m.AddFastenerMaterial(5)), nullptr);
@@ -164,7 +164,7 @@ TEST_F(FastenerRecordTest, GeometryChecksGiveTheFirstFailedMessage) {
     CTreForbGeomRec* bolt = m.AddGeometry(kBolts);
     bolt->SetFloat(12.0f, FGEOM_DIAMETER);
     EXPECT_EQ(bolt->Check(), 22447);  // no washer
-    bolt->SetFloat(36.0f, 15);
+    bolt->SetFloat(36.0f, FGEOM_BOLT_WASHER);
     EXPECT_EQ(bolt->Check(), 0);
     EXPECT_TRUE(box.Calls().empty());  // the check only answers the id
 }
@@ -182,10 +182,10 @@ TEST_F(FastenerRecordTest, UsableLengthOfNailsAndDowels) {
     // A dowel in the middle: (90 - 80) / 2 = 5 mm on each side; as long as the joint: refused.
     CTreForbGeomRec* dowel = m.AddGeometry(kDowels);
     dowel->SetFloat(8.0f, FGEOM_DIAMETER);
-    dowel->SetFloat(80.0f, 15);
+    dowel->SetFloat(80.0f, FGEOM_DOWEL_LENGTH);
     EXPECT_EQ(dowel->GetUsableLength(90.0, usable, head), 1);
     EXPECT_DOUBLE_EQ(head, 5.0);
-    dowel->SetFloat(90.0f, 15);
+    dowel->SetFloat(90.0f, FGEOM_DOWEL_LENGTH);
     EXPECT_EQ(dowel->GetUsableLength(90.0, usable, head), 0);
     EXPECT_EQ(Shown().size(), 2u);
     // A bolt always goes through.
@@ -232,7 +232,7 @@ TEST_F(FastenerRecordTest, PenetrationRulesOfTheKinds) {
     for (const Washer& w : washers) {
         CTreForbGeomRec* bolt = m.AddGeometry(kBolts);
         bolt->SetFloat(static_cast<float>(w.d), FGEOM_DIAMETER);
-        bolt->SetFloat(static_cast<float>(w.washer), 15);
+        bolt->SetFloat(static_cast<float>(w.washer), FGEOM_BOLT_WASHER);
         EXPECT_EQ(bolt->CheckPenetration(0.0, kSolidSoftwood, kSolidSoftwood), w.ok)
             << w.d << " / " << w.washer;
     }
@@ -242,25 +242,25 @@ TEST_F(FastenerRecordTest, PenetrationRulesOfTheKinds) {
 TEST_F(FastenerRecordTest, KindAnswersOfTheGeometry) {
     ForbModel m;
     CTreForbGeomRec* nail = Nail(m, 4, 90, 10, kRoundThreaded);
-    nail->SetBool(1, 18);
+    nail->SetBool(1, FGEOM_NAIL_TWO_SIDED);
     EXPECT_DOUBLE_EQ(nail->GetLength(), 90.0);
     EXPECT_DOUBLE_EQ(nail->GetHeadDiameter(), 10.0);
     EXPECT_EQ(nail->IsTwoSided(), 1);
     EXPECT_EQ(nail->GetProfile(), kRoundThreaded);
     EXPECT_DOUBLE_EQ(nail->GetRopeEffectLimit(), 0.15);
-    nail->SetInt(kProfiled, 16);
+    nail->SetInt(kProfiled, FGEOM_NAIL_PROFILE);
     EXPECT_DOUBLE_EQ(nail->GetRopeEffectLimit(), 0.5);
 
     CTreForbGeomRec* staple = m.AddGeometry(kStaples);
     EXPECT_DOUBLE_EQ(staple->GetCrownAngle(), 30.0);
     EXPECT_DOUBLE_EQ(staple->GetShankFactor(), 2.0);  // |sin 30| = 0.5
-    staple->SetFloat(20.0f, 17);
+    staple->SetFloat(20.0f, FGEOM_STAPLE_CROWN_ANGLE);
     EXPECT_DOUBLE_EQ(staple->GetShankFactor(), 1.4);
     EXPECT_EQ(staple->GetProfile(), 1);
     EXPECT_DOUBLE_EQ(staple->GetRopeEffectLimit(), 0.0);
 
     CTreForbGeomRec* bolt = m.AddGeometry(kBolts);
-    bolt->SetFloat(36.0f, 15);
+    bolt->SetFloat(36.0f, FGEOM_BOLT_WASHER);
     EXPECT_DOUBLE_EQ(bolt->GetHeadDiameter(), 36.0);  // the washer
     EXPECT_DOUBLE_EQ(bolt->GetLength(), 0.0);
     EXPECT_DOUBLE_EQ(bolt->GetRopeEffectLimit(), 0.25);
@@ -321,8 +321,8 @@ TEST_F(FastenerRecordTest, NailWithdrawalTakesItsStrengthsFromTheTwoDensities) {
     EXPECT_NEAR(r->GetFloat(FELL_FAX), 196.0, 0.01);
 
     // The user's own values stand when the density switches are off.
-    material->SetBool(0, 11);
-    material->SetBool(0, 12);
+    material->SetBool(0, FMAT_NAIL_FAX_FROM_DENSITY);
+    material->SetBool(0, FMAT_NAIL_FHEAD_FROM_DENSITY);
     material->SetFloat(3.0f, FMAT_FAX);
     ASSERT_EQ(nail->CalcWithdrawal(material, r, false), 1);
     EXPECT_FLOAT_EQ(material->GetFloat(FMAT_FAX), 3.0f);
@@ -335,7 +335,7 @@ TEST_F(FastenerRecordTest, ScrewHeadPullThroughUsesTheHeadMemberDensityAndIsGuar
     CTreForbGeomRec* screw = Screw(m, 8, 120, 14, 60, 5.5, false);
     CTreForbMatRec* material = m.AddFastenerMaterial(kScrews);
     material->SetFloat(10.0f, FMAT_FHEAD);
-    material->SetFloat(350.0f, 10);  // rho_a
+    material->SetFloat(350.0f, FMAT_SCREW_RHO_A);
     ForbPenetration p;
     p.pointPenetration = 60.0;
     p.rhoPoint = 350.0;
@@ -350,7 +350,7 @@ TEST_F(FastenerRecordTest, ScrewHeadPullThroughUsesTheHeadMemberDensityAndIsGuar
     ASSERT_GT(thread, head);
     EXPECT_NEAR(r->GetFloat(FELL_FAX), head, 0.5);
     // Without rho_a the head value stands uncorrected: no division by zero.
-    material->SetFloat(0.0f, 10);
+    material->SetFloat(0.0f, FMAT_SCREW_RHO_A);
     ASSERT_EQ(screw->CalcWithdrawal(material, r, false), 1);
     EXPECT_NEAR(r->GetFloat(FELL_FAX), 1960.0, 0.01);
 }
@@ -360,7 +360,7 @@ TEST_F(FastenerRecordTest, BoltWithdrawalIsTheWeakestOfTensionAndTheTwoWashers) 
     CTreForFellResult* r = m.Common();
     CTreForbGeomRec* bolt = m.AddGeometry(kBolts);
     bolt->SetFloat(12.0f, FGEOM_DIAMETER);
-    bolt->SetFloat(36.0f, 15);
+    bolt->SetFloat(36.0f, FGEOM_BOLT_WASHER);
     CTreForbMatRec* material = m.AddFastenerMaterial(kBolts);
     r->SetFloat(2.5f, FELL_FC90);      // under the second washer
     r->SetFloat(0.0f, FELL_FC90 + 1);  // first washer on a member without fc,90,k
@@ -396,10 +396,10 @@ TEST_F(FastenerRecordTest, MaterialAnswersEffectiveNumberPredrillingAndEmbedment
     // A 7 mm nail into C24 needs predrilled holes (8.3.1.2 (2)).
     EXPECT_EQ(nails->CheckPredrilling(m1, m2, 7.0), 0);
     EXPECT_EQ(box.Calls().back().text, LoadString(22426));
-    nails->SetBool(1, 10);
+    nails->SetBool(1, FMAT_NAIL_PREDRILLED);
     EXPECT_EQ(nails->IsPredrilled(), 1);
     EXPECT_EQ(nails->CheckPredrilling(m1, m2, 7.0), 1);
-    nails->SetBool(0, 10);
+    nails->SetBool(0, FMAT_NAIL_PREDRILLED);
 
     // fh,k = 0.082 x 350 x 4^-0.3 in both members, beta = 1 (8.15).
     CTreForFellResult* r = m.Common();

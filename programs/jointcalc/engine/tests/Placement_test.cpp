@@ -43,7 +43,7 @@ struct RightAngleNails : ForbRecordTest {
         material = m.AddFastenerMaterial(kNails);
         geometry = m.AddGeometry(kNails);
         geometry->SetFloat(4.0f, FGEOM_DIAMETER);
-        geometry->SetFloat(10.0f, 17);
+        geometry->SetFloat(10.0f, FGEOM_NAIL_HEAD);
         geometry->SetInt(pattern, FGEOM_PATTERN);
         force = m.AddForce(5.0, 0.0);
         r = m.Common();
@@ -268,7 +268,7 @@ TEST_F(ForbRecordTest, BoltedRightAngleJointFromTable84) {
     CTreForbMatRec* material = m.AddFastenerMaterial(kBolts);
     CTreForbGeomRec* geometry = m.AddGeometry(kBolts);
     geometry->SetFloat(12.0f, FGEOM_DIAMETER);
-    geometry->SetFloat(36.0f, 15);
+    geometry->SetFloat(36.0f, FGEOM_BOLT_WASHER);
     geometry->SetInt(kPatternRectangular, FGEOM_PATTERN);
     m.AddForce(10.0, 0.0);
     CTreForFellResult* r = m.Common();

@@ -29,12 +29,12 @@ TEST_F(RecordFileTest, ConnectionRecordsReadBackAsWritten) {
         from.AddMember(0.2, 0.045, 0.05, 0.0, c24);
         from.AddMember(0.15, 0.012, 0.03, 60.0, osb)->SetBool(0, FSTAV_OBLIQUE);
         CTreForbMatRec* material = from.AddFastenerMaterial(kNails);
-        material->SetBool(1, 10);
+        material->SetBool(1, FMAT_NAIL_PREDRILLED);
         material->SetFloat(1.8f, FMAT_GAMMA_M);
         CTreForbGeomRec* geometry = from.AddGeometry(kNails);
         geometry->SetFloat(4.0f, FGEOM_DIAMETER);
-        geometry->SetFloat(90.0f, 15);
-        geometry->SetInt(kRoundThreaded, 16);
+        geometry->SetFloat(90.0f, FGEOM_NAIL_LENGTH);
+        geometry->SetInt(kRoundThreaded, FGEOM_NAIL_PROFILE);
         geometry->SetInt(kPatternStaggered, FGEOM_PATTERN);
         from.AddForce(5.0, 30.0, 2);
         from.AddForce(-3.0, 120.0, 3);

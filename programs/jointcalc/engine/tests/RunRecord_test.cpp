@@ -67,8 +67,8 @@ void CompleteNailedJoint(ConnectionModel& c) {
     c.FastenerMaterial()->ChangeFloat(1.3f, kEdit, nullptr, FMAT_GAMMA_M);
     CVxRecord* nails = c.Fastener();
     nails->ChangeFloat(4.0f, kEdit, nullptr, FGEOM_DIAMETER);
-    nails->ChangeFloat(90.0f, kEdit, nullptr, 15);
-    nails->ChangeFloat(10.0f, kEdit, nullptr, 17);
+    nails->ChangeFloat(90.0f, kEdit, nullptr, FGEOM_NAIL_LENGTH);
+    nails->ChangeFloat(10.0f, kEdit, nullptr, FGEOM_NAIL_HEAD);
     nails->ChangeInt(kPatternRectangular, kEdit, nullptr, FGEOM_PATTERN);
 }
 
@@ -345,7 +345,7 @@ TEST_F(RunRecordTest, TheSettingsAreAskedOnlyForCompleteInputAndCancelChangesNot
     // as it was: the edit that makes it refuse cleared the design, which stays cleared; and a
     // status word that held a design as the calculation started holds it after, as the
     // calculation takes back what it wrote without judging the word.
-    c.Fastener()->ChangeInt(1, kEdit, nullptr, 18);
+    c.Fastener()->ChangeInt(1, kEdit, nullptr, FGEOM_NAIL_TWO_SIDED);
     EXPECT_EQ(c.Document().GetStatusFlags() & 1, 0);
     EXPECT_FALSE(c.Calculate());
     EXPECT_EQ(c.Document().GetStatusFlags() & 1, 0);

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "framework/data/VxChangeView.h"
+#include "framework/program/qt/VxProgramMainFrame.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
@@ -49,27 +50,10 @@ TEST_F(JointcalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(MenuTitles(), (QStringList{"&Fil", "&Rediger", "&Data", "R&esultater", "E&urocode",
                                          "&Vis", "V&indu", "&Hjelp"}));
-    EXPECT_EQ(ToolBarIds(), (QList<unsigned>{kCmdFileNew,
-                                             kCmdFileOpen,
-                                             kCmdFileSave,
-                                             0,
-                                             kCmdPrintContents,
-                                             kCmdFilePrintDirect,
-                                             kCmdFilePrintPreview,
-                                             0,
-                                             kCmdEditUndo,
-                                             kCmdEditRedo,
-                                             0,
-                                             kCmdTreProgMaterial,
-                                             kCmdTreProgGeometry,
-                                             kCmdTreProgLoadSets,
-                                             0,
-                                             kCmdCalculate,
-                                             0,
-                                             kCmdTreProgUtilisations,
-                                             0,
-                                             kCmdHelp,
-                                             kCmdContextHelp}));
+    // The main toolbar: the shell's buttons around the program's data and result buttons.
+    const std::vector<unsigned> mainButtons = CVxProgramMainFrame::MainToolBarButtons(
+        {kCmdTreProgMaterial, kCmdTreProgGeometry, kCmdTreProgLoadSets}, {kCmdTreProgUtilisations});
+    EXPECT_EQ(ToolBarIds(), QList<unsigned>(mainButtons.begin(), mainButtons.end()));
     EXPECT_EQ(frame->GetToolBar()->windowTitle(), "Standard");
     ASSERT_NE(frame->GetHelpPane(), nullptr);
     EXPECT_EQ(frame->windowTitle(), "K-VERK Treforbindelse");

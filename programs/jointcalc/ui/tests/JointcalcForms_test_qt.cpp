@@ -330,20 +330,20 @@ TEST_F(JointcalcFormsTest, TheGeometryFormSaysWhereTimberSizesComeFrom) {
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
     EXPECT_FALSE(hint(1));
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(f, 1200))->text().replace(',', '.'), "0.210");
+    EXPECT_EQ(f->findChild<QLineEdit*>("part1WidthEdit")->text().replace(',', '.'), "0.210");
     EXPECT_FALSE(tree->toolTip().isEmpty());
 
     // A steel plate as part 1: its sizes are typed, no hint, no reason shown.
     SetMaterialKind(run, 0, kSteelPlate);
     EXPECT_FALSE(hint(1));
-    EXPECT_TRUE(qobject_cast<QLineEdit*>(Control(f, 1200))->toolTip().isEmpty());
+    EXPECT_TRUE(f->findChild<QLineEdit*>("part1WidthEdit")->toolTip().isEmpty());
     TypeInto(f, 1200, "0.3");
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.3f);
 
     // "Std": only "Udefinert", for bolts too; the list's tooltip says to type d.
     for (int kind : {kNails, kBolts, kScrews, kDowels, kStaples}) {
         SetFastenerKind(run, kind);
-        auto* standard = qobject_cast<QComboBox*>(Control(f, 1180));
+        auto* standard = f->findChild<QComboBox*>("fastenerStandardCombo");
         ASSERT_NE(standard, nullptr);
         EXPECT_EQ(standard->count(), 1) << kind;
         EXPECT_EQ(standard->itemText(0), "Udefinert") << kind;
@@ -387,9 +387,10 @@ TEST_F(JointcalcFormsTest, TheFastenerFieldsFollowTheKind) {
     }
     // Nails to bolts: the nail columns are not carried over to the bolt.
     SetFastenerKind(run, kNails);
-    run->GetFastenerGeometry()->ChangeFloat(90.0f, kEdit, nullptr, 15);
+    run->GetFastenerGeometry()->ChangeFloat(90.0f, kEdit, nullptr, FGEOM_NAIL_LENGTH);
     SetFastenerKind(run, kBolts);
-    EXPECT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(15), 0.0f);  // du, not the nail's l
+    EXPECT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(FGEOM_BOLT_WASHER),
+                    0.0f);  // du, not the nail's l
 }
 
 TEST_F(JointcalcFormsTest, Message0x8066IsATableOrAMemberKindByWhatItNames) {
@@ -775,8 +776,8 @@ TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoos
     // What the user sees in the geometry form after the calculation.
     form = GeometryForm();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1188))->text(), "2");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1192))->text(), "3");
+    EXPECT_EQ(form->GetForm()->findChild<QLineEdit*>("fastenerColumnsEdit")->text(), "2");
+    EXPECT_EQ(form->GetForm()->findChild<QLineEdit*>("fastenerRowsEdit")->text(), "3");
     // The common results do not say that the program chose them.
     Frame()->GetTreeView()->setCurrentItem(Frame()->GetTreeView()->topLevelItem(0)->child(3));
     QApplication::processEvents();
@@ -916,8 +917,8 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
     // The number and placement the program chose are the geometry's now: they stay.
     CTreGeometriView* geometry = GeometryForm();
     ASSERT_NE(geometry, nullptr);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(geometry->GetForm(), 1188))->text(), "3");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(geometry->GetForm(), 1192))->text(), "9");
+    EXPECT_EQ(geometry->GetForm()->findChild<QLineEdit*>("fastenerColumnsEdit")->text(), "3");
+    EXPECT_EQ(geometry->GetForm()->findChild<QLineEdit*>("fastenerRowsEdit")->text(), "9");
     // The printout as the preview and the printer play it, and on paper.
     const QString text = printout();
     EXPECT_TRUE(text.contains("Resultater")) << text.toStdString();
@@ -969,7 +970,7 @@ TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         TypeInto(form->GetForm(), 1188, "2");
         TypeInto(form->GetForm(), 1192, "3");
         TypeInto(form->GetForm(), 1196, "100");
-        ASSERT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(15), 100.0f) << what;
+        ASSERT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(FGEOM_NAIL_LENGTH), 100.0f) << what;
         const std::string before = dir.filePath("før.vxs").toStdString();
         const std::string after = dir.filePath("etter.vxs").toStdString();
         m_dialogs.QueueFile(before);
@@ -989,8 +990,9 @@ TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         EXPECT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_ROWS), 3) << what;
         form = GeometryForm();
         ASSERT_NE(form, nullptr) << what;
-        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1188))->text(), "2") << what;
-        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form->GetForm(), 1192))->text(), "3") << what;
+        EXPECT_EQ(form->GetForm()->findChild<QLineEdit*>("fastenerColumnsEdit")->text(), "2")
+            << what;
+        EXPECT_EQ(form->GetForm()->findChild<QLineEdit*>("fastenerRowsEdit")->text(), "3") << what;
         // The choice in the dialog went with the refused calculation: the stored setting is
         // the one saved.
         EXPECT_EQ(run->GetCalculationSettings()->GetInt(TVERRBER_CHOOSE), 0) << what;
@@ -1002,7 +1004,7 @@ TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         EXPECT_EQ(undoAfter.enabled, undoBefore.enabled) << what;
         EXPECT_EQ(undoAfter.text, undoBefore.text) << what;
         ASSERT_TRUE(Run(kCmdEditUndo)) << what;
-        EXPECT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(15), 90.0f) << what;
+        EXPECT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(FGEOM_NAIL_LENGTH), 90.0f) << what;
         ASSERT_TRUE(CalculateChoosing(choose)) << what;
         EXPECT_EQ(doc->GetStatusFlags() & 1, 1) << what;
         EXPECT_FALSE(Update(kCmdEditUndo).enabled) << what;
@@ -1229,7 +1231,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_THICKNESS), 0.045f);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(g, 1156))->text(), "45x150");
+    EXPECT_EQ(g->findChild<QLineEdit*>("part2ProfileEdit")->text(), "45x150");
     // Overhangs, angle, the nail and the rows, typed and chosen in the form's fields.
     EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.5f);
     EXPECT_FLOAT_EQ(run->GetMember(1)->GetFloat(FSTAV_OVERHANG), 0.5f);
@@ -1237,9 +1239,9 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     CTreForbGeomRec* nails = run->GetFastenerGeometry();
     ASSERT_EQ(nails->GetInt(FGEOM_KIND), kNails);
     EXPECT_FLOAT_EQ(nails->GetFloat(FGEOM_DIAMETER), 4.0f);
-    EXPECT_FLOAT_EQ(nails->GetFloat(15), 90.0f);
-    EXPECT_FLOAT_EQ(nails->GetFloat(17), 10.0f);
-    EXPECT_EQ(nails->GetInt(16), kSquareSmooth);
+    EXPECT_FLOAT_EQ(nails->GetFloat(FGEOM_NAIL_LENGTH), 90.0f);
+    EXPECT_FLOAT_EQ(nails->GetFloat(FGEOM_NAIL_HEAD), 10.0f);
+    EXPECT_EQ(nails->GetInt(FGEOM_NAIL_PROFILE), kSquareSmooth);
     EXPECT_EQ(nails->GetInt(FGEOM_PATTERN), kPatternRectangular);
 
     // Force sets typed into the grid's empty last row: 5 kN at 0 (B), then -4 kN at 180 (P)

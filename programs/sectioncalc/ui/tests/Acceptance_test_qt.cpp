@@ -1257,7 +1257,7 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
         QWidget* form = loadSetForm();
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(field(form, 1460), Number(nmyz));
-        EXPECT_EQ(qobject_cast<QLineEdit*>(Control(form, 1460))->placeholderText(), "");
+        EXPECT_EQ(form->findChild<QLineEdit*>("axialMomentYZRatioEdit")->placeholderText(), "");
         EXPECT_EQ(field(form, 1372), CountrySettings().FormatDouble(15.36, "%.1f", false, 1));
         const std::string text = printout();
         EXPECT_TRUE(Contains(text, "Dimensjonerende fastheter")) << text;
@@ -1341,7 +1341,7 @@ TEST_F(SectioncalcAcceptanceTest, EachFieldAndGridColumnShowsItsOwnHelpAsTheFocu
                             {1216, "Knekklengde om vertikal akse"},
                             {1220, "Kontroller vipping"},
                             {1224, "Vippelengde"}};
-    QWidget* length = Control(geometry, 1200);
+    QWidget* length = geometry->findChild<QWidget*>("spanLengthEdit");
     ASSERT_NE(length, nullptr);
     QTest::mouseClick(length, Qt::LeftButton);
     QApplication::processEvents();
@@ -1386,7 +1386,7 @@ TEST_F(SectioncalcAcceptanceTest, PrintingAndClosingTheLastDocumentLeaveNothingS
     CVxMDIFrameWnd* main = m_app->GetMainFrame();
     QWidget* geometry = Form(kCmdTreProgGeometry);
     ASSERT_NE(geometry, nullptr);
-    QTest::mouseClick(Control(geometry, 1200), Qt::LeftButton);
+    QTest::mouseClick(geometry->findChild<QWidget*>("spanLengthEdit"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(HelpRow(1), "Spennvidde");
     EXPECT_FALSE(HelpRow(2).isEmpty());

@@ -109,8 +109,8 @@ TEST_F(FormsTest, GeometryLengthsAreEnabledByTheirChecks) {
     EXPECT_TRUE(Enabled(view.get(), 1208));
     EXPECT_FALSE(Enabled(view.get(), 1216));
     EXPECT_FALSE(Enabled(view.get(), 1224));
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(view.get(), 1200))->text(), "3000");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(view.get(), 21732))->text(), "45x195");
+    EXPECT_EQ(view->findChild<QLineEdit*>("spanLengthEdit")->text(), "3000");
+    EXPECT_EQ(view->findChild<QLineEdit*>("chosenSectionEdit")->text(), "45x195");
 
     // Checking buckling about the vertical axis enables Lkz; the member takes the check.
     Toggle(view.get(), 1212);
@@ -259,7 +259,7 @@ TEST_F(FormsTest, ChoosingAProfilIsOneActionBetweenTheBulkMessages) {
     const int actions = s.Document().GetUndoList().GetUndoCount();
     ASSERT_TRUE(view->OnCommand(kCmdUseObject));
     EXPECT_EQ(s.ProfilName(), "45x220");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(view.get(), 21732))->text(), "45x220");
+    EXPECT_EQ(view->findChild<QLineEdit*>("chosenSectionEdit")->text(), "45x220");
     EXPECT_EQ(s.Document().GetUndoList().GetUndoCount(), actions + 1);
     EXPECT_EQ(s.Document().GetUndoList().GetUndoLabel(), 27446u);
     // 0x802C first, 0x802B last, once each.
@@ -288,8 +288,8 @@ void ExpectSolid(QWidget* view) {
     ASSERT_EQ(classes.size(), 12u);
     EXPECT_EQ(classes.front(), "C14");
     EXPECT_EQ(classes.back(), "C50");
-    EXPECT_TRUE(Control(view, 1100)->isVisible());
-    EXPECT_TRUE(Control(view, 2082)->isVisible());
+    EXPECT_TRUE(view->findChild<QWidget*>("meanDensityEdit")->isVisible());
+    EXPECT_TRUE(view->findChild<QWidget*>("meanDensityLabel")->isVisible());
 }
 
 void ExpectGlulam(QWidget* view) {
@@ -298,14 +298,14 @@ void ExpectGlulam(QWidget* view) {
     ASSERT_FALSE(classes.empty());
     EXPECT_EQ(classes.front(), "GL24c");
     EXPECT_EQ(classes.back(), "GL36h");
-    EXPECT_FALSE(Control(view, 1100)->isVisible());
-    EXPECT_FALSE(Control(view, 2082)->isVisible());
-    EXPECT_FALSE(Control(view, 2083)->isVisible());
+    EXPECT_FALSE(view->findChild<QWidget*>("meanDensityEdit")->isVisible());
+    EXPECT_FALSE(view->findChild<QWidget*>("meanDensityLabel")->isVisible());
+    EXPECT_FALSE(view->findChild<QWidget*>("meanDensityUnit")->isVisible());
 }
 
 // Chooses the item of the kind combo and moves on.
 void ChooseKind(QWidget* view, int index) {
-    auto* combo = qobject_cast<QComboBox*>(Control(view, 22480));
+    auto* combo = view->findChild<QComboBox*>("timberMaterialCombo");
     ASSERT_NE(combo, nullptr);
     combo->setFocus();
     const int steps = index - combo->currentIndex();
@@ -319,7 +319,7 @@ TEST_F(FormsTest, MaterialKindComboShowsEveryKindWhole) {
     SectionModel s;
     s.SetMaterial(0, 5, 0);
     auto view = Open<CTreTverrMatView>(s);
-    auto* combo = qobject_cast<QComboBox*>(Control(view.get(), 22480));
+    auto* combo = view->findChild<QComboBox*>("timberMaterialCombo");
     ASSERT_NE(combo, nullptr);
     ASSERT_EQ(combo->count(), 3);
     EXPECT_TRUE(treprogtest::ShowsEveryItemWhole(combo));
@@ -333,7 +333,7 @@ TEST_F(FormsTest, MaterialFormFollowsTheKindChosenOnIt) {
     EXPECT_EQ(
         ComboTexts(view.get(), 22480),
         (std::vector<std::string>{"Konstruksjonsvirke", "Hardt konstruksjonsvirke", "Limtre"}));
-    EXPECT_EQ(qobject_cast<QComboBox*>(Control(view.get(), 22508))->currentText(), "C24");
+    EXPECT_EQ(view->findChild<QComboBox*>("strengthClassCombo")->currentText(), "C24");
 
     ChooseKind(view.get(), 2);
     EXPECT_EQ(s.Run()->GetFirstMaterial()->GetInt(TREMAT_KIND), 2);
@@ -345,7 +345,7 @@ TEST_F(FormsTest, MaterialFormFollowsTheKindChosenOnIt) {
     // The mean density field shows the new material's value.
     const float rhoMean = s.Run()->GetFirstMaterial()->GetFloat(TREMAT_RHOMEAN);
     EXPECT_GT(rhoMean, 0.0f);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(view.get(), 1100))->text().toStdString(),
+    EXPECT_EQ(view->findChild<QLineEdit*>("meanDensityEdit")->text().toStdString(),
               std::to_string(static_cast<int>(rhoMean + 0.5f)));
 }
 
@@ -362,12 +362,12 @@ TEST_F(FormsTest, MaterialFormRefillsAfterPasteAndUndo) {
     ASSERT_TRUE(dynamic_cast<CTreTveMaterList*>(s.Run()->GetMaterialList())->PasteData(data));
     QApplication::processEvents();
     ExpectGlulam(view.get());
-    EXPECT_EQ(qobject_cast<QComboBox*>(Control(view.get(), 22508))->currentText(), "GL32h");
+    EXPECT_EQ(view->findChild<QComboBox*>("strengthClassCombo")->currentText(), "GL32h");
 
     s.Document().OnEditUndo();
     QApplication::processEvents();
     ExpectSolid(view.get());
-    EXPECT_EQ(qobject_cast<QComboBox*>(Control(view.get(), 22508))->currentText(), "C24");
+    EXPECT_EQ(view->findChild<QComboBox*>("strengthClassCombo")->currentText(), "C24");
 }
 
 TEST_F(FormsTest, LoadSetGridShowsMyBeforeMzAndVyBeforeVz) {

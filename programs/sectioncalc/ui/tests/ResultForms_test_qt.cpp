@@ -97,7 +97,8 @@ TEST_F(ResultFormsTest, SummaryShowsOneRowPerLoadSetWithoutNewOrDelete) {
     EXPECT_EQ(Header(model, 1), "Utn.Ny");
     EXPECT_EQ(Header(model, 4), "nmyz'");
     for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(Cell(model, row, 4), Formatted(s.MemberResult(row)->GetFloat(33))) << row;
+        EXPECT_EQ(Cell(model, row, 4), Formatted(s.MemberResult(row)->GetFloat(STAVRES_AXIAL_KM3)))
+            << row;
     for (unsigned id : {kCmdInsertRecord, kCmdCutRecord}) {
         CVxCmdUI ui;
         ui.id = id;
@@ -138,11 +139,11 @@ TEST_F(ResultFormsTest, LoadSetResultFormFollowsTheChosenResult) {
         return edit != nullptr ? edit->text().toStdString() : std::string("(none)");
     };
     EXPECT_EQ(field(1240), CountrySettings().FormatDouble(2.0, "%.1f", false, 1));  // My of set 1
-    EXPECT_EQ(field(1460), Formatted(s.MemberResult(0)->GetFloat(33)));
+    EXPECT_EQ(field(1460), Formatted(s.MemberResult(0)->GetFloat(STAVRES_AXIAL_KM3)));
     view->ShowResult(s.Run()->GetSectionResultList()->GetAt(1));
     EXPECT_EQ(field(1240), CountrySettings().FormatDouble(4.0, "%.1f", false, 1));
-    EXPECT_EQ(field(1460), Formatted(s.MemberResult(1)->GetFloat(33)));
-    auto* theory = qobject_cast<QPushButton*>(Control(view.get(), 2085));
+    EXPECT_EQ(field(1460), Formatted(s.MemberResult(1)->GetFloat(STAVRES_AXIAL_KM3)));
+    auto* theory = view->findChild<QPushButton*>("showTheoryButton");
     ASSERT_NE(theory, nullptr);
     EXPECT_EQ(theory->text(), "Vis Teori");
     EXPECT_FALSE(theory->isEnabled());
@@ -220,12 +221,12 @@ TEST_F(ResultFormsTest, LoadSetResultFormShowsUnitsAndTheColumnsDecimals) {
     auto shown = [](double v, const char* format, int decimals) {
         return CountrySettings().FormatDouble(v, format, false, decimals);
     };
-    EXPECT_EQ(field(1372), shown(r->GetFloat(1), "%.1f", 1));
-    EXPECT_EQ(field(1436), shown(r->GetFloat(29), "%.1f", 1));
-    EXPECT_EQ(field(1452), shown(r->GetFloat(31), "%.1f", 1));
-    EXPECT_EQ(field(1384), shown(r->GetFloat(6), "%.0f", 0));
-    EXPECT_EQ(field(1336), shown(r->GetFloat(8), "%.2f", 2));
-    EXPECT_EQ(field(1456), shown(r->GetFloat(32), "%.1f", 1));
+    EXPECT_EQ(field(1372), shown(r->GetFloat(STAVRES_FMD2), "%.1f", 1));
+    EXPECT_EQ(field(1436), shown(r->GetFloat(STAVRES_NRD2), "%.1f", 1));
+    EXPECT_EQ(field(1452), shown(r->GetFloat(STAVRES_SIGMA_CRIT), "%.1f", 1));
+    EXPECT_EQ(field(1384), shown(r->GetFloat(STAVRES_ED), "%.0f", 0));
+    EXPECT_EQ(field(1336), shown(r->GetFloat(STAVRES_KC3), "%.2f", 2));
+    EXPECT_EQ(field(1456), shown(r->GetFloat(STAVRES_MRD), "%.1f", 1));
 }
 
 // With VX_SCREENSHOT_DIR set, the result forms of one load set with every check are saved there

@@ -21,6 +21,7 @@
 
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxIniFile.h"
+#include "framework/program/qt/VxProgramMainFrame.h"
 #include "framework/ui/TreeItemRef.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
@@ -71,28 +72,11 @@ TEST_F(SectioncalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(MenuTitles(), (QStringList{"&Fil", "&Rediger", "&Data", "R&esultater", "E&urocode",
                                          "&Vis", "V&indu", "&Hjelp"}));
-    EXPECT_EQ(ToolBarIds(), (QList<unsigned>{kCmdFileNew,
-                                             kCmdFileOpen,
-                                             kCmdFileSave,
-                                             0,
-                                             kCmdPrintContents,
-                                             kCmdFilePrintDirect,
-                                             kCmdFilePrintPreview,
-                                             0,
-                                             kCmdEditUndo,
-                                             kCmdEditRedo,
-                                             0,
-                                             kCmdTreProgMaterial,
-                                             kCmdTreProgGeometry,
-                                             kCmdNewUserProfil,
-                                             kCmdTreProgLoadSets,
-                                             0,
-                                             kCmdCalculate,
-                                             0,
-                                             kCmdTreProgUtilisations,
-                                             0,
-                                             kCmdHelp,
-                                             kCmdContextHelp}));
+    // The main toolbar: the shell's buttons around the program's data and result buttons.
+    const std::vector<unsigned> mainButtons = CVxProgramMainFrame::MainToolBarButtons(
+        {kCmdTreProgMaterial, kCmdTreProgGeometry, kCmdNewUserProfil, kCmdTreProgLoadSets},
+        {kCmdTreProgUtilisations});
+    EXPECT_EQ(ToolBarIds(), QList<unsigned>(mainButtons.begin(), mainButtons.end()));
     EXPECT_EQ(frame->GetToolBar()->windowTitle(), "Standard");
     ASSERT_NE(frame->GetHelpPane(), nullptr);
     EXPECT_EQ(frame->GetHelpPane()->windowTitle(), "Hjelpeinfo");

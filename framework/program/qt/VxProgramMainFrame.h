@@ -74,8 +74,11 @@ public:
     // The bar's buttons in order, 0 a separator. A command without a menu entry takes the short
     // text of its string (after the line break) and its picture.
     void SetToolBarButtons(QToolBar* bar, const std::vector<unsigned>& ids);
-    // The main toolbar: the file, print and undo buttons, the program's data buttons, Beregn, its
-    // result buttons and the help buttons.
+    // The main toolbar's buttons, 0 a separator: the file, print and undo buttons, the program's
+    // data buttons, Beregn, its result buttons and the help buttons.
+    static std::vector<unsigned> MainToolBarButtons(const std::vector<unsigned>& dataButtons,
+                                                    const std::vector<unsigned>& resultButtons);
+    // The main toolbar with those buttons.
     void SetMainToolBarButtons(const std::vector<unsigned>& dataButtons,
                                const std::vector<unsigned>& resultButtons);
     // The menus every program has. `addOwn` puts the program's entries in: in Fil after "Lagre

@@ -14,11 +14,11 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/output/PxtPrintFile.h"
+#include "framework/program/qt/ShellCommandIcons.h"
+#include "framework/program/qt/VxProgramMainFrame.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
-#include "framework/ui/qt/shell/ShellCommandIcons.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
-#include "framework/ui/qt/shell/VxProgramMainFrame.h"
 #include "framework/ui/qt/shell/VxToolBar.h"
 #include "platform/exceptions.h"
 #include "platform/messagebox.h"

@@ -1,4 +1,4 @@
-#include "framework/ui/qt/shell/VxProgramMainFrame.h"
+#include "framework/program/qt/VxProgramMainFrame.h"
 
 #include <QAction>
 #include <QLabel>
@@ -7,9 +7,9 @@
 
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/qt/VxPrintView.h"
+#include "framework/program/qt/ShellCommandIcons.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
-#include "framework/ui/qt/shell/ShellCommandIcons.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxToolBar.h"
 #include "platform/exceptions.h"
@@ -158,8 +158,8 @@ void CVxProgramMainFrame::SetToolBarButtons(QToolBar* bar, const std::vector<uns
     }
 }
 
-void CVxProgramMainFrame::SetMainToolBarButtons(const std::vector<unsigned>& dataButtons,
-                                                const std::vector<unsigned>& resultButtons) {
+std::vector<unsigned> CVxProgramMainFrame::MainToolBarButtons(
+    const std::vector<unsigned>& dataButtons, const std::vector<unsigned>& resultButtons) {
     std::vector<unsigned> buttons{kCmdFileNew,
                                   kCmdFileOpen,
                                   kCmdFileSave,
@@ -175,7 +175,12 @@ void CVxProgramMainFrame::SetMainToolBarButtons(const std::vector<unsigned>& dat
     buttons.insert(buttons.end(), {0, kCmdCalculate, 0});
     buttons.insert(buttons.end(), resultButtons.begin(), resultButtons.end());
     buttons.insert(buttons.end(), {0, kCmdHelp, kCmdContextHelp});
-    SetToolBarButtons(GetToolBar(), buttons);
+    return buttons;
+}
+
+void CVxProgramMainFrame::SetMainToolBarButtons(const std::vector<unsigned>& dataButtons,
+                                                const std::vector<unsigned>& resultButtons) {
+    SetToolBarButtons(GetToolBar(), MainToolBarButtons(dataButtons, resultButtons));
 }
 
 void CVxProgramMainFrame::AddFileMenu(const MenuEntries& addOwn) {

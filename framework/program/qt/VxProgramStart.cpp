@@ -1,4 +1,4 @@
-#include "framework/ui/qt/shell/VxProgramStart.h"
+#include "framework/program/qt/VxProgramStart.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "framework/ui/qt/shell/ShellCommandIcons.h"
+#include "framework/program/qt/ShellCommandIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>
