@@ -233,7 +233,8 @@ void CBjelkeFigure::Draw(CVxDrawing* drawing) {
     if (members == nullptr || members->GetCount() == 0) return;
     const float half = GetWorldSize().cy / 2.0f;
     const float lineLow = m_supportLines ? m_supportLines->first : -half;
-    const float lineHigh = m_supportLines ? m_supportLines->second : half;
+    float lineHigh = m_supportLines ? m_supportLines->second : half;
+    if (m_supportLineCap) lineHigh = std::max(lineLow, std::min(lineHigh, *m_supportLineCap));
     drawing->SetMapMode(MM_TEXT, true);
     drawing->SetViewportOrg(0, 0, true);
     drawing->SelectSolidBrush(BeamColour(9), true);
@@ -513,12 +514,14 @@ void CMinMaxFigure::BeginLabels(CVxDrawing* drawing) {
     placer.AddBox(right, bottom - far, right + far, top + far);
     placer.AddBox(left, top, right, top + far);
     placer.AddBox(left, bottom - far, right, bottom);
-    // The title hangs from the top-left corner.
+    // The title hangs from the top-left corner; the support lines stop a little below its box,
+    // so the first one does not run through it.
     if (m_titleId != 0) {
         const std::string title = LoadString(static_cast<unsigned>(m_titleId));
         const double titleTop = (world.cy - offset.y) * sy;
-        placer.AddBox(left, titleTop - placer.TextHeight(), left + placer.TextLength(title),
-                      titleTop);
+        const double titleBottom = titleTop - placer.TextHeight();
+        placer.AddBox(left, titleBottom, left + placer.TextLength(title), titleTop);
+        SetSupportLineCap(static_cast<float>((titleBottom - 0.2 * placer.Em()) / sy));
     }
     placer.AddBox(0.0, -kBarHalfHeight * sy, GetBeamLength() * sx, kBarHalfHeight * sy);
     // The support lines across the figure: a value at a support stands beside its line.
@@ -579,6 +582,7 @@ void CMinMaxFigure::DrawLabels(CVxDrawing* drawing) {
 
 void CMinMaxFigure::Draw(CVxDrawing* drawing) {
     m_placed.reset();
+    SetSupportLineCap(std::nullopt);
     if (!CollectLabels()) return;
     const bool anyCurve = m_largest >= kTiny;
     if (anyCurve || m_titleId != 0) BeginLabels(drawing);

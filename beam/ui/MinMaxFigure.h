@@ -97,11 +97,14 @@ public:
 protected:
     // Where the support lines reach (world y); half the world height up and down until set.
     void SetSupportLineRange(float low, float high) { m_supportLines = {low, high}; }
+    // The support lines stop at this world y at the latest (below a title); none when unset.
+    void SetSupportLineCap(std::optional<float> top) { m_supportLineCap = top; }
 
 private:
     void InvalidateView();
 
     std::optional<std::pair<float, float>> m_supportLines;
+    std::optional<float> m_supportLineCap;
 };
 
 // Where a click on a diagram shows the values of a section: implemented by the view that stacks

@@ -2,8 +2,8 @@
 // (a short span between long ones, cantilever ends, a fixed end beside a short span, values of
 // very different size, a span of a thousand kilometres) whose moment, shear and deflection
 // curves, envelopes and utilisation graph are drawn, read back from what was drawn and checked:
-// no label box covers another, a curve, the bar or the title, none leaves the figure, and the
-// largest value of each figure is written.
+// no label box covers another, a curve, the bar or the title, no support line runs through the
+// title, none leaves the figure, and the largest value of each figure is written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +80,8 @@ struct DrawnBoxes {
     std::vector<VxLabelBox> labels;
     std::vector<std::string> texts;
     std::vector<VxLabelBox> marks;  // curve lines, the bar and the title
+    std::vector<VxLabelBox> titles;
+    std::vector<VxLabelBox> supportLines;  // the dotted lines of the support pen (colour 1)
 };
 
 VxLabelBox Box(double x1, double y1, double x2, double y2) {
@@ -106,7 +108,7 @@ DrawnBoxes ReadBoxes(const std::vector<std::string>& lines, const CMinMaxFigure&
     const double sx = f.GetLabelScaleX(), sy = f.GetLabelScaleY();
     DrawnBoxes drawn;
     std::vector<unsigned> align{0};
-    bool curvePen = false;
+    bool curvePen = false, supportPen = false;
     double cx = 0.0, cy = 0.0;
     for (const std::string& line : lines) {
         std::istringstream in(line);
@@ -122,13 +124,16 @@ DrawnBoxes ReadBoxes(const std::vector<std::string>& lines, const CMinMaxFigure&
             int style = 0, width = 0, colour = 0;
             in >> style >> width >> colour;
             curvePen = colour == 20 || colour == 21;
+            supportPen = colour == 1;
         } else if (op == "RestorePen") {
-            curvePen = false;
+            curvePen = supportPen = false;
         } else if (op == "MoveTo" || op == "LineTo") {
             double x = 0.0, y = 0.0;
             in >> x >> y;
             if (op == "LineTo" && curvePen)
                 drawn.marks.push_back(Segment(cx * sx, cy * sy, x * sx, y * sy));
+            if (op == "LineTo" && supportPen)
+                drawn.supportLines.push_back(Segment(cx * sx, cy * sy, x * sx, y * sy));
             cx = x, cy = y;
         } else if (op == "Rectangle") {
             double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
@@ -149,6 +154,7 @@ DrawnBoxes ReadBoxes(const std::vector<std::string>& lines, const CMinMaxFigure&
                 drawn.texts.push_back(text);
             } else {
                 drawn.marks.push_back(box);  // the title, left and top aligned
+                drawn.titles.push_back(box);
             }
         }
     }
@@ -293,6 +299,12 @@ void ExpectClear(const std::vector<std::string>& lines, const CMinMaxFigure& f) 
                   std::max((world.cy - offset.y) * sy, high * sy + reach) + tolerance)
             << drawn.texts[i];
     }
+    // No support line runs through the title: the first one, at the beam's start, would cross
+    // it where it hangs from the figure's top-left corner.
+    for (const VxLabelBox& title : drawn.titles)
+        for (const VxLabelBox& line : drawn.supportLines)
+            EXPECT_FALSE(VxLabelBoxesOverlap(title, line, tolerance))
+                << "a support line at x " << line.cx << " through the title";
     // The largest value stands; what was left out is listed, and each text is written once.
     EXPECT_NE(std::find(drawn.texts.begin(), drawn.texts.end(), LargestText(f)), drawn.texts.end())
         << LargestText(f);
