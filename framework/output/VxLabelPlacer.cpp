@@ -84,11 +84,16 @@ double CVxLabelPlacer::TextLength(std::string_view text) const {
     return ems * m_em;
 }
 
-double CVxLabelPlacer::TextHeight() const {
-    return kCellHeight * m_em;
+VxLabelBox VxLabelRectangle(double x1, double y1, double x2, double y2) {
+    VxLabelBox b;
+    b.cx = (x1 + x2) / 2.0;
+    b.cy = (y1 + y2) / 2.0;
+    b.halfLength = std::fabs(x2 - x1) / 2.0;
+    b.halfHeight = std::fabs(y2 - y1) / 2.0;
+    return b;
 }
 
-void CVxLabelPlacer::AddLine(double x1, double y1, double x2, double y2) {
+VxLabelBox VxLabelSegment(double x1, double y1, double x2, double y2) {
     const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
     VxLabelBox b;
     b.cx = (x1 + x2) / 2.0;
@@ -98,16 +103,19 @@ void CVxLabelPlacer::AddLine(double x1, double y1, double x2, double y2) {
         b.uy = dy / length;
     }
     b.halfLength = length / 2.0;
-    m_obstacles.push_back(b);
+    return b;
+}
+
+double CVxLabelPlacer::TextHeight() const {
+    return kCellHeight * m_em;
+}
+
+void CVxLabelPlacer::AddLine(double x1, double y1, double x2, double y2) {
+    m_obstacles.push_back(VxLabelSegment(x1, y1, x2, y2));
 }
 
 void CVxLabelPlacer::AddBox(double x1, double y1, double x2, double y2) {
-    VxLabelBox b;
-    b.cx = (x1 + x2) / 2.0;
-    b.cy = (y1 + y2) / 2.0;
-    b.halfLength = std::fabs(x2 - x1) / 2.0;
-    b.halfHeight = std::fabs(y2 - y1) / 2.0;
-    m_obstacles.push_back(b);
+    m_obstacles.push_back(VxLabelRectangle(x1, y1, x2, y2));
 }
 
 void CVxLabelPlacer::AddMarks(double x1, double y1, double x2, double y2, int markSize) {

@@ -36,6 +36,10 @@ struct VxLabelBox {
     double halfLength = 0.0, halfHeight = 0.0;
 };
 
+// The box of an upright rectangle between two corners, and of a line segment (no height).
+VxLabelBox VxLabelRectangle(double x1, double y1, double x2, double y2);
+VxLabelBox VxLabelSegment(double x1, double y1, double x2, double y2);
+
 // Whether two boxes overlap by more than `tolerance` (world units) across every axis: boxes that
 // only touch, as a text standing on its line, do not.
 bool VxLabelBoxesOverlap(const VxLabelBox& a, const VxLabelBox& b, double tolerance);

@@ -152,28 +152,6 @@ Call Parse(const std::string& line) {
     return call;
 }
 
-VxLabelBox Box(double x1, double y1, double x2, double y2) {
-    VxLabelBox b;
-    b.cx = (x1 + x2) / 2;
-    b.cy = (y1 + y2) / 2;
-    b.halfLength = std::fabs(x2 - x1) / 2;
-    b.halfHeight = std::fabs(y2 - y1) / 2;
-    return b;
-}
-
-VxLabelBox Segment(double x1, double y1, double x2, double y2) {
-    VxLabelBox b;
-    const double length = std::hypot(x2 - x1, y2 - y1);
-    b.cx = (x1 + x2) / 2;
-    b.cy = (y1 + y2) / 2;
-    if (length > 0) {
-        b.ux = (x2 - x1) / length;
-        b.uy = (y2 - y1) / length;
-    }
-    b.halfLength = length / 2;
-    return b;
-}
-
 struct Drawn {
     std::string text;
     VxLabelBox box;
@@ -204,15 +182,17 @@ Picture Read(const std::vector<std::string>& lines, double em, double arrowSize)
             else if ((align & 6) == 2)
                 left -= length;
             const double bottom = (align & 8) != 0 ? n[1] : n[1] - height;
-            p.texts.push_back({c.text, Box(left, bottom, left + length, bottom + height)});
+            p.texts.push_back(
+                {c.text, VxLabelRectangle(left, bottom, left + length, bottom + height)});
         } else if (c.name == "DrawLabelledArrow") {
             // Written horizontally from the foot's left end to its right end.
-            p.texts.push_back({c.text, Box(n[0], n[1], n[2], n[1] + font.TextHeight())});
+            p.texts.push_back(
+                {c.text, VxLabelRectangle(n[0], n[1], n[2], n[1] + font.TextHeight())});
         } else if (c.name == "MoveTo") {
             penX = n[0];
             penY = n[1];
         } else if (c.name == "LineTo") {
-            p.ink.push_back(Segment(penX, penY, n[0], n[1]));
+            p.ink.push_back(VxLabelSegment(penX, penY, n[0], n[1]));
             penX = n[0];
             penY = n[1];
         } else if (c.name == "DrawArrow") {
@@ -220,18 +200,18 @@ Picture Read(const std::vector<std::string>& lines, double em, double arrowSize)
             const double length = std::hypot(n[0] - n[2], n[1] - n[3]);
             if (length <= 0) continue;
             const double ux = (n[0] - n[2]) / length, uy = (n[1] - n[3]) / length;
-            if (shaft) p.ink.push_back(Segment(n[0], n[1], n[2], n[3]));
+            if (shaft) p.ink.push_back(VxLabelSegment(n[0], n[1], n[2], n[3]));
             // The head along its axis from the tip, half the arrow size to either side.
             const double along = std::min(arrowSize, shaft ? length : arrowSize);
-            VxLabelBox head = Segment(n[2], n[3], n[2] + ux * along, n[3] + uy * along);
+            VxLabelBox head = VxLabelSegment(n[2], n[3], n[2] + ux * along, n[3] + uy * along);
             head.halfHeight = arrowSize / 2;
             if (!shaft) head.halfHeight = 0;  // a moment's head lies along its arc
             p.ink.push_back(head);
         } else if (c.name == "Arc") {
             // The right half of the ellipse from the bottom to the top.
-            p.ink.push_back(Box((n[0] + n[2]) / 2, n[1], n[2], n[3]));
+            p.ink.push_back(VxLabelRectangle((n[0] + n[2]) / 2, n[1], n[2], n[3]));
         } else if (c.name == "Rectangle") {
-            p.ink.push_back(Box(n[0], n[1], n[2], n[3]));
+            p.ink.push_back(VxLabelRectangle(n[0], n[1], n[2], n[3]));
         }
     }
     return p;
@@ -296,11 +276,11 @@ TEST(LoadLabels, CrowdedLoadsOnScreenKeepTheirValuesClear) {
         for (std::size_t i = 0; i < c.spans.size(); ++i) {
             const double half = font.TextLength("(" + std::to_string(i + 1) + ")") / 2;
             const double m = x + c.spans[i] / 2;
-            beam.push_back(Box(m - half, kScreenSpanNumberFoot, m + half,
-                               kScreenSpanNumberFoot + font.TextHeight()));
+            beam.push_back(VxLabelRectangle(m - half, kScreenSpanNumberFoot, m + half,
+                                            kScreenSpanNumberFoot + font.TextHeight()));
             x += c.spans[i];
         }
-        beam.push_back(Box(0, kScreenSpanNumberFoot, x, kScreenSpanNumberFoot - 150));
+        beam.push_back(VxLabelRectangle(0, kScreenSpanNumberFoot, x, kScreenSpanNumberFoot - 150));
         const int shown = ExpectClear(p, beam, em);
         EXPECT_EQ(shown + static_cast<int>(figure.GetDroppedLabels().size()), ValueCount(c));
         // A value left out is one that has no free place near its load: few of them.

@@ -84,25 +84,6 @@ struct DrawnBoxes {
     std::vector<VxLabelBox> supportLines;  // the dotted lines of the support pen (colour 1)
 };
 
-VxLabelBox Box(double x1, double y1, double x2, double y2) {
-    VxLabelBox b;
-    b.cx = (x1 + x2) / 2.0;
-    b.cy = (y1 + y2) / 2.0;
-    b.halfLength = std::fabs(x2 - x1) / 2.0;
-    b.halfHeight = std::fabs(y2 - y1) / 2.0;
-    return b;
-}
-
-VxLabelBox Segment(double x1, double y1, double x2, double y2) {
-    VxLabelBox b;
-    const double length = std::hypot(x2 - x1, y2 - y1);
-    b.cx = (x1 + x2) / 2.0;
-    b.cy = (y1 + y2) / 2.0;
-    if (length > 0.0) b.ux = (x2 - x1) / length, b.uy = (y2 - y1) / length;
-    b.halfLength = length / 2.0;
-    return b;
-}
-
 DrawnBoxes ReadBoxes(const std::vector<std::string>& lines, const CMinMaxFigure& f) {
     const CVxLabelPlacer* placer = f.GetPlacedLabels();
     const double sx = f.GetLabelScaleX(), sy = f.GetLabelScaleY();
@@ -131,14 +112,14 @@ DrawnBoxes ReadBoxes(const std::vector<std::string>& lines, const CMinMaxFigure&
             double x = 0.0, y = 0.0;
             in >> x >> y;
             if (op == "LineTo" && curvePen)
-                drawn.marks.push_back(Segment(cx * sx, cy * sy, x * sx, y * sy));
+                drawn.marks.push_back(VxLabelSegment(cx * sx, cy * sy, x * sx, y * sy));
             if (op == "LineTo" && supportPen)
-                drawn.supportLines.push_back(Segment(cx * sx, cy * sy, x * sx, y * sy));
+                drawn.supportLines.push_back(VxLabelSegment(cx * sx, cy * sy, x * sx, y * sy));
             cx = x, cy = y;
         } else if (op == "Rectangle") {
             double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
             in >> x1 >> y1 >> x2 >> y2;
-            drawn.marks.push_back(Box(x1 * sx, y1 * sy, x2 * sx, y2 * sy));
+            drawn.marks.push_back(VxLabelRectangle(x1 * sx, y1 * sy, x2 * sx, y2 * sy));
         } else if (op == "TextOut") {
             double x = 0.0, y = 0.0;
             in >> x >> y;
@@ -148,7 +129,7 @@ DrawnBoxes ReadBoxes(const std::vector<std::string>& lines, const CMinMaxFigure&
             const unsigned a = align.back();
             const double left = (a & TA_CENTER) == TA_CENTER ? x * sx - tl / 2.0 : x * sx;
             const double bottom = (a & TA_BOTTOM) != 0 ? y * sy : y * sy - th;
-            const VxLabelBox box = Box(left, bottom, left + tl, bottom + th);
+            const VxLabelBox box = VxLabelRectangle(left, bottom, left + tl, bottom + th);
             if ((a & TA_CENTER) == TA_CENTER) {
                 drawn.labels.push_back(box);
                 drawn.texts.push_back(text);
