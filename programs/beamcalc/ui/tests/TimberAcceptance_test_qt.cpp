@@ -79,7 +79,6 @@ using tabletest::Click;
 using tabletest::ClickOk;
 using tabletest::Control;
 using tabletest::OnModal;
-using TimberAcceptance = beamcalctest::BeamcalcAcceptanceTest;
 
 constexpr double kFmd = 0.8 * 24.0 / 1.3;
 constexpr double kFvd = 0.8 * 2.5 / 1.3;
@@ -102,6 +101,46 @@ QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
 }
 
 }  // namespace
+
+class TimberAcceptance : public beamcalctest::BeamcalcAcceptanceTest {
+protected:
+    // A new load case, named in the tree when the window is active (otherwise on its form), its
+    // timber load-case form (513) open in the pane with the duration class chosen; null when
+    // any step fails.
+    CLastTreBjeAlfaView* NewLoadCase(const QString& name, const char* duration, CLastKBRec** made) {
+        if (!TreeCommand(kCmdNewLoadCase)) return nullptr;
+        const bool namedInTree = NameNewTreeItem(name);
+        auto* loadCase = DynamicDowncast<CLastKBRec>(
+            Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1));
+        if (loadCase == nullptr || !Frame()->SelectDataGroup(loadCase, 0)) return nullptr;
+        QApplication::processEvents();
+        auto* form = dynamic_cast<CLastTreBjeAlfaView*>(Frame()->GetFormPaneView());
+        if (form == nullptr) return nullptr;
+        if (!namedInTree || loadCase->GetText(LAST_NAME) != name.toStdString())
+            TypeField(form, 1108, name);
+        ChooseItem(form, CLastTreBjeAlfaView::kDurationCombo, QString::fromUtf8(duration));
+        *made = loadCase;
+        return form;
+    }
+
+    // A new combination, named as a load case is, its timber combination form (505) open in the
+    // pane with its type chosen (none: the form's first type); null when any step fails.
+    CKombRodOvoviAlfaView* NewCombination(const QString& name, const char* type, CVxRecord** made) {
+        if (!TreeCommand(kCmdNewCombination)) return nullptr;
+        const bool namedInTree = NameNewTreeItem(name);
+        CVxRecord* combination =
+            Beam()->Combinations()->GetAt(Beam()->Combinations()->GetCount() - 1);
+        if (combination == nullptr || !Frame()->SelectDataGroup(combination, 0)) return nullptr;
+        QApplication::processEvents();
+        auto* form = dynamic_cast<CKombRodOvoviAlfaView*>(Frame()->GetFormPaneView());
+        if (form == nullptr) return nullptr;
+        if (type != nullptr) ChooseItem(form, CKombKBAlfaView::kTypeCombo, type);
+        if (!namedInTree || combination->GetText(KOMB_NAME) != name.toStdString())
+            TypeField(form, 1160, name);
+        *made = combination;
+        return form;
+    }
+};
 
 TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     ASSERT_TRUE(StartProgram());
@@ -176,20 +215,10 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     std::vector<CLastKBRec*> cases;
     for (const LoadCase& c :
          {LoadCase{"G", "P Permanent", "0.4"}, LoadCase{"Q", "B Halvårs", "1"}}) {
-        ASSERT_TRUE(TreeCommand(kCmdNewLoadCase)) << c.name;
-        const bool namedInTree = NameNewTreeItem(c.name);
-
-        auto* loadCase = DynamicDowncast<CLastKBRec>(
-            Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1));
-        ASSERT_NE(loadCase, nullptr) << c.name;
-        cases.push_back(loadCase);
-        ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
-        QApplication::processEvents();
-        // The timber load-case form (513), with the duration class.
-        auto* form = dynamic_cast<CLastTreBjeAlfaView*>(Frame()->GetFormPaneView());
+        CLastKBRec* loadCase = nullptr;
+        auto* form = NewLoadCase(c.name, c.duration, &loadCase);
         ASSERT_NE(form, nullptr) << c.name;
-        if (!namedInTree || loadCase->GetText(LAST_NAME) != c.name) TypeField(form, 1108, c.name);
-        ChooseItem(form, CLastTreBjeAlfaView::kDurationCombo, QString::fromUtf8(c.duration));
+        cases.push_back(loadCase);
         EXPECT_EQ(loadCase->GetText(LAST_NAME), c.name);
         ASSERT_NE(Editor(), nullptr);
         EditorTool(kCmdToolUniformLoad);
@@ -240,22 +269,10 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
          {{"G", "Permanent", "1.00", "1.00"}, {"Q", "Variabel total", "1.00", "0.00"}}},
     };
     for (const Combination& c : combinations) {
-        ASSERT_TRUE(TreeCommand(kCmdNewCombination)) << c.name;
-        // The new item opens for its name in the tree when the window is active; otherwise the
-        // name is typed on the form.
-        const bool namedInTree = NameNewTreeItem(c.name);
-
-        CVxRecord* combination =
-            Beam()->Combinations()->GetAt(Beam()->Combinations()->GetCount() - 1);
-        ASSERT_TRUE(Frame()->SelectDataGroup(combination, 0));
-        QApplication::processEvents();
-        // The entries are typed in the timber combination form (505) of the pane.
-        auto* form = dynamic_cast<CKombRodOvoviAlfaView*>(Frame()->GetFormPaneView());
+        // The entries are typed in the timber combination form of the pane.
+        CVxRecord* combination = nullptr;
+        auto* form = NewCombination(c.name, c.type, &combination);
         ASSERT_NE(form, nullptr) << c.name;
-
-        if (c.type != nullptr) ChooseItem(form, CKombKBAlfaView::kTypeCombo, c.type);
-        if (!namedInTree || combination->GetText(KOMB_NAME) != c.name)
-            TypeField(form, 1160, c.name);
         CSpreadControl* grid = form->GetEntryGrid();
         for (std::size_t i = 0; i < c.entries.size(); ++i) {
             const int row = static_cast<int>(i) + 1;
@@ -667,17 +684,9 @@ TEST_F(TimberAcceptance, ALoadCaseOfEveryDurationClassPrintsClean) {
     };
     for (const Case& c : cases) {
         const QString name = QString::fromUtf8(c.name);
-        ASSERT_TRUE(TreeCommand(kCmdNewLoadCase)) << c.name;
-        const bool namedInTree = NameNewTreeItem(name);
-        auto* loadCase = DynamicDowncast<CLastKBRec>(
-            Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1));
-        ASSERT_NE(loadCase, nullptr) << c.name;
-        ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
-        QApplication::processEvents();
-        auto* form = dynamic_cast<CLastTreBjeAlfaView*>(Frame()->GetFormPaneView());
+        CLastKBRec* loadCase = nullptr;
+        auto* form = NewLoadCase(name, c.duration, &loadCase);
         ASSERT_NE(form, nullptr) << c.name;
-        if (!namedInTree || loadCase->GetText(LAST_NAME) != c.name) TypeField(form, 1108, name);
-        ChooseItem(form, CLastTreBjeAlfaView::kDurationCombo, QString::fromUtf8(c.duration));
         EXPECT_EQ(loadCase->GetText(LAST_NAME), c.name);
         CSpreadControl* grid = form->GetLoadGrid();
         for (std::size_t i = 0; i < c.loads.size(); ++i) {
@@ -710,17 +719,9 @@ TEST_F(TimberAcceptance, ALoadCaseOfEveryDurationClassPrintsClean) {
     for (const Combination& c :
          {Combination{"Brudd", nullptr, "1.35", "1.50"},
           Combination{"Karakteristisk", "Karakteristisk (Bruksgrense)", "1.00", "1.00"}}) {
-        ASSERT_TRUE(TreeCommand(kCmdNewCombination)) << c.name;
-        const bool namedInTree = NameNewTreeItem(c.name);
-        CVxRecord* combination =
-            Beam()->Combinations()->GetAt(Beam()->Combinations()->GetCount() - 1);
-        ASSERT_TRUE(Frame()->SelectDataGroup(combination, 0));
-        QApplication::processEvents();
-        auto* form = dynamic_cast<CKombRodOvoviAlfaView*>(Frame()->GetFormPaneView());
+        CVxRecord* combination = nullptr;
+        auto* form = NewCombination(c.name, c.type, &combination);
         ASSERT_NE(form, nullptr) << c.name;
-        if (c.type != nullptr) ChooseItem(form, CKombKBAlfaView::kTypeCombo, c.type);
-        if (!namedInTree || combination->GetText(KOMB_NAME) != c.name)
-            TypeField(form, 1160, c.name);
         CSpreadControl* grid = form->GetEntryGrid();
         for (int row = 1; row <= 5; ++row) {
             const bool permanent = row == 1;
