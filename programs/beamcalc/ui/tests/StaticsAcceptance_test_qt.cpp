@@ -78,7 +78,33 @@ using tabletest::ClickOk;
 using tabletest::Control;
 using tabletest::OnModal;
 
-using StaticsAcceptance = beamcalctest::BeamcalcAcceptanceTest;
+class StaticsAcceptance : public beamcalctest::BeamcalcAcceptanceTest {
+protected:
+    struct Cell {
+        int column, row;
+        const char* text;
+    };
+    // Opens the combination list and presses its generate button: in the dialog that opens,
+    // ultimate and serviceability combinations are chosen as asked and the cells typed into the
+    // load-case grid before OK. Answers how many times the dialog was shown (-1: no list).
+    int GenerateCombinations(bool ultimate, bool serviceability,
+                             std::initializer_list<Cell> cells) {
+        if (!Command(kCmdCombinations)) return -1;
+        QWidget* list = Frame()->GetFormPaneView();
+        if (Control(list, 1970) == nullptr) return -1;
+        int generated = 0;
+        OnModal<CKombGenererDial>([&](CKombGenererDial* d) {
+            ++generated;
+            qobject_cast<QCheckBox*>(Control(d, 1971))->setChecked(ultimate);
+            qobject_cast<QCheckBox*>(Control(d, 1972))->setChecked(serviceability);
+            for (const Cell& c : cells) TypeCell(d->GetGrid(), c.column, c.row, c.text);
+            Click(d, 1);
+        });
+        Click(list, 1970);
+        QApplication::processEvents();
+        return generated;
+    }
+};
 
 TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     ASSERT_TRUE(StartProgram());
@@ -170,20 +196,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     EXPECT_EQ(CellText(entries, 4, 1), "1.00");
 
     // ---- serviceability combinations generated (dialog 180), the load case as "Egenvekt" ----
-    ASSERT_TRUE(Command(kCmdCombinations));
-    QWidget* list = Frame()->GetFormPaneView();
-    ASSERT_NE(Control(list, 1970), nullptr);
-    int generated = 0;
-    OnModal<CKombGenererDial>([&](CKombGenererDial* d) {
-        ++generated;
-        qobject_cast<QCheckBox*>(Control(d, 1971))->setChecked(false);
-        qobject_cast<QCheckBox*>(Control(d, 1972))->setChecked(true);
-        TypeCell(d->GetGrid(), 2, 1, "Egenvekt");
-        Click(d, 1);
-    });
-    Click(list, 1970);
-    QApplication::processEvents();
-    EXPECT_EQ(generated, 1);
+    EXPECT_EQ(GenerateCombinations(false, true, {{2, 1, "Egenvekt"}}), 1);
     // One permanent case: the generated serviceability combination is the quasi-permanent one.
     ASSERT_EQ(Beam()->Combinations()->GetCount(), 2);
     EXPECT_EQ(Beam()->Combinations()->GetAt(1)->GetText(KOMB_NAME), "Tilnærmet permanent");
@@ -489,22 +502,9 @@ TEST_F(StaticsAcceptance, CantileverFixedEndAndLoadsNearSupportsPrintClean) {
 
     // ---- the combinations generated (dialog 180), ultimate and serviceability: the first case
     // as "Egenvekt", the second as "B: Kontorer", dominant ----
-    ASSERT_TRUE(Command(kCmdCombinations));
-    QWidget* list = Frame()->GetFormPaneView();
-    ASSERT_NE(Control(list, 1970), nullptr);
-    int generated = 0;
-    OnModal<CKombGenererDial>([&](CKombGenererDial* d) {
-        ++generated;
-        qobject_cast<QCheckBox*>(Control(d, 1971))->setChecked(true);
-        qobject_cast<QCheckBox*>(Control(d, 1972))->setChecked(true);
-        TypeCell(d->GetGrid(), 2, 1, "Egenvekt");
-        TypeCell(d->GetGrid(), 2, 2, "B: Kontorer");
-        TypeCell(d->GetGrid(), 3, 2, "Ja");
-        Click(d, 1);
-    });
-    Click(list, 1970);
-    QApplication::processEvents();
-    EXPECT_EQ(generated, 1);
+    EXPECT_EQ(
+        GenerateCombinations(true, true, {{2, 1, "Egenvekt"}, {2, 2, "B: Kontorer"}, {3, 2, "Ja"}}),
+        1);
     const int combinations = Beam()->Combinations()->GetCount();
     EXPECT_GE(combinations, 3);
     bool ultimate = false, serviceability = false;
