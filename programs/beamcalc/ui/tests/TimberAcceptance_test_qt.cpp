@@ -123,6 +123,23 @@ protected:
         return form;
     }
 
+    // Double-clicks the profile of that name in the section form's table tree (the form shown
+    // after a new section); false when the form or the profile is not there.
+    bool ChooseProfile(const QString& name) {
+        auto* geometryForm = dynamic_cast<CTreGeometriKBView*>(Frame()->GetFormPaneView());
+        if (geometryForm == nullptr) return false;
+        QTreeWidget* profiles = geometryForm->GetPanel()->GetTree();
+        QTreeWidgetItem* item = FindItem(profiles, name);
+        if (item == nullptr) return false;
+        profiles->scrollToItem(item);
+        QTest::mouseClick(profiles->viewport(), Qt::LeftButton, {},
+                          profiles->visualItemRect(item).center());
+        QTest::mouseDClick(profiles->viewport(), Qt::LeftButton, {},
+                           profiles->visualItemRect(item).center());
+        QApplication::processEvents();
+        return true;
+    }
+
     // A new combination, named as a load case is, its timber combination form (505) open in the
     // pane with its type chosen (none: the form's first type); null when any step fails.
     CKombRodOvoviAlfaView* NewCombination(const QString& name, const char* type, CVxRecord** made) {
@@ -173,17 +190,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     const int sectionsBefore = Beam()->Geometries()->GetCount();
     ASSERT_TRUE(NewSection(kRectangularBeam));
     ASSERT_EQ(Beam()->Geometries()->GetCount(), sectionsBefore + 1);
-    auto* geometryForm = dynamic_cast<CTreGeometriKBView*>(Frame()->GetFormPaneView());
-    ASSERT_NE(geometryForm, nullptr);
-    QTreeWidget* profiles = geometryForm->GetPanel()->GetTree();
-    QTreeWidgetItem* smallest = FindItem(profiles, "45x145");
-    ASSERT_NE(smallest, nullptr);
-    profiles->scrollToItem(smallest);
-    QTest::mouseClick(profiles->viewport(), Qt::LeftButton, {},
-                      profiles->visualItemRect(smallest).center());
-    QTest::mouseDClick(profiles->viewport(), Qt::LeftButton, {},
-                       profiles->visualItemRect(smallest).center());
-    QApplication::processEvents();
+    ASSERT_TRUE(ChooseProfile("45x145"));
     auto* section = DynamicDowncast<CTreGeomKBRec>(
         Beam()->Geometries()->GetAt(Beam()->Geometries()->GetCount() - 1));
     ASSERT_NE(section, nullptr);
@@ -647,17 +654,7 @@ TEST_F(TimberAcceptance, ALoadCaseOfEveryDurationClassPrintsClean) {
     ChooseItem(materialForm, 22508, "C24");
     ChooseItem(materialForm, 3036, "1");
     ASSERT_TRUE(NewSection(kRectangularBeam));
-    auto* geometryForm = dynamic_cast<CTreGeometriKBView*>(Frame()->GetFormPaneView());
-    ASSERT_NE(geometryForm, nullptr);
-    QTreeWidget* profiles = geometryForm->GetPanel()->GetTree();
-    QTreeWidgetItem* chosen = FindItem(profiles, "45x220");
-    ASSERT_NE(chosen, nullptr);
-    profiles->scrollToItem(chosen);
-    QTest::mouseClick(profiles->viewport(), Qt::LeftButton, {},
-                      profiles->visualItemRect(chosen).center());
-    QTest::mouseDClick(profiles->viewport(), Qt::LeftButton, {},
-                       profiles->visualItemRect(chosen).center());
-    QApplication::processEvents();
+    ASSERT_TRUE(ChooseProfile("45x220"));
     DrawSpans({4000});
     ASSERT_FALSE(HasFatalFailure());
     auto* spans = dynamic_cast<CKnuteOpplTreBjeAlfaView*>(Frame()->GetFormPaneView());
