@@ -266,10 +266,7 @@ void PrintCommonResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& heading
         // An overlap too small to read the positions in that figure is shown again, enlarged.
         if (members->NeedsJointArea()) {
             pf.WriteLineFeeds(1);
-            // The caption stays on the page of its figure.
-            pf.BeginKeptBlock(1, CVxPrintFile::kHeadingKeptLines);
-            pf.WriteText(LoadString(kTextJointAreaEnlarged));
-            pf.WriteLineFeeds(1);
+            pf.WriteCaption(LoadString(kTextJointAreaEnlarged));
             members->Print(pf, kDrawJointArea, nullptr);
         }
     }
