@@ -18,7 +18,6 @@ namespace {
 
 // The show command of a window shown normally.
 constexpr int kShowNormal = 1;
-constexpr int kFirstWidth = 1024, kFirstHeight = 700;
 
 }  // namespace
 

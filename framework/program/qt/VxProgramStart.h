@@ -24,6 +24,9 @@ class CVxMDIFrameWnd;
 
 class CVxProgramStart {
 public:
+    // The main window's size at a program's first start (later starts restore the last one).
+    static constexpr int kFirstWidth = 1024, kFirstHeight = 700;
+
     // What the program gives and does at its places in the start-up.
     struct Steps {
         // The program's name (usage text, desktop entry).

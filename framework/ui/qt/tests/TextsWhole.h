@@ -231,6 +231,16 @@ inline std::vector<std::string> CutTextsOfEveryForm(CVxTreeWidget* tree,
     return cut;
 }
 
+// The items of a list that do not show whole in its viewport (that need scrolling to be read),
+// each a line naming the item.
+inline std::vector<std::string> ItemsOutOfView(const QTreeWidget* list) {
+    std::vector<std::string> out;
+    for (QTreeWidgetItem* it = list->topLevelItem(0); it != nullptr; it = list->itemBelow(it))
+        if (!list->viewport()->rect().contains(list->visualItemRect(it)))
+            out.push_back(NameOf(list) + ": \"" + it->text(0).toStdString() + "\" out of view");
+    return out;
+}
+
 // The findings a line each, for a test's message.
 inline std::string Lines(const std::vector<std::string>& lines) {
     std::string all;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
+#include "framework/program/qt/VxProgramStart.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/VxFormView.h"
 #include "framework/ui/qt/tests/TextsWhole.h"
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr int kFirstWidth = 1024, kFirstHeight = 700;  // the main window as the program opens it
+constexpr int kFirstWidth = CVxProgramStart::kFirstWidth,
+              kFirstHeight = CVxProgramStart::kFirstHeight;
 
 using textswhole::Lines;
 
@@ -109,19 +111,17 @@ TEST_F(BeamTextsWhole, TheMainGeometryGridsUseTheRoomOfTheirForm) {
 TEST_F(BeamTextsWhole, ThePrintContentDialogOpensBigEnoughForItsItems) {
     ASSERT_TRUE(TreeCommand(kCmdNewCombination));
     std::vector<std::string> cut;
-    int hidden = -1;
+    std::vector<std::string> hidden{"not opened"};
     tabletest::OnModal<CRodOvoviUtsDial>([&](CRodOvoviUtsDial* dialog) {
         cut = textswhole::CutTexts(dialog);
         // Every item shows without scrolling: the dialog is as high as its list.
         auto* list = dialog->findChild<QTreeWidget*>();
-        hidden = 0;
-        for (QTreeWidgetItem* it = list->topLevelItem(0); it != nullptr; it = list->itemBelow(it))
-            if (!list->viewport()->rect().contains(list->visualItemRect(it))) ++hidden;
+        hidden = textswhole::ItemsOutOfView(list);
         dialog->reject();
     });
     ASSERT_TRUE(Command(kCmdPrintContents));
     EXPECT_EQ(Lines(cut), "");
-    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(Lines(hidden), "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/data/VxRecordList.h"
+#include "framework/program/qt/VxProgramStart.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/tests/TextsWhole.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
@@ -18,7 +19,8 @@
 namespace jointcalc {
 namespace {
 
-constexpr int kFirstWidth = 1024, kFirstHeight = 700;  // the main window as the program opens it
+constexpr int kFirstWidth = CVxProgramStart::kFirstWidth,
+              kFirstHeight = CVxProgramStart::kFirstHeight;
 
 using textswhole::Lines;
 
@@ -49,20 +51,21 @@ TEST_F(JointTextsWhole, EveryFormOfTheFirstWindowShowsItsTextsWhole) {
 
 TEST_F(JointTextsWhole, ThePrintContentListShowsItsLastItemWhole) {
     std::vector<std::string> cut;
+    std::vector<std::string> hidden{"not opened"};
     std::string last;
     OnModal<CTreForbUtsDial>([&](CTreForbUtsDial* dialog) {
         cut = textswhole::CutTexts(dialog);
         auto* list = dialog->findChild<QTreeWidget*>();
+        hidden = textswhole::ItemsOutOfView(list);
         QTreeWidgetItem* it = list->topLevelItem(0);
         while (list->itemBelow(it) != nullptr) it = list->itemBelow(it);
         last = it->text(0).toStdString();
-        // The last item is in view, not below the list's lower edge.
-        if (!list->viewport()->rect().contains(list->visualItemRect(it))) last += " (out of view)";
         dialog->reject();
     });
     ASSERT_TRUE(Run(kCmdPrintContents));
     QApplication::processEvents();
     EXPECT_EQ(Lines(cut), "");
+    EXPECT_EQ(Lines(hidden), "");
     EXPECT_EQ(last, "Kapasitetsutnyttelser");
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/data/VxRecordList.h"
+#include "framework/program/qt/VxProgramStart.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/tests/TextsWhole.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
@@ -22,7 +23,8 @@
 namespace sectioncalc {
 namespace {
 
-constexpr int kFirstWidth = 1024, kFirstHeight = 700;  // the main window as the program opens it
+constexpr int kFirstWidth = CVxProgramStart::kFirstWidth,
+              kFirstHeight = CVxProgramStart::kFirstHeight;
 
 using textswhole::Lines;
 
@@ -57,19 +59,17 @@ TEST_F(SectionTextsWhole, EveryFormOfTheFirstWindowShowsItsTextsWhole) {
 
 TEST_F(SectionTextsWhole, ThePrintContentDialogShowsEveryItemWhole) {
     std::vector<std::string> cut;
-    int hidden = -1;
+    std::vector<std::string> hidden{"not opened"};
     tabletest::OnModal<CTreTverrUtsDial>([&](CTreTverrUtsDial* dialog) {
         cut = textswhole::CutTexts(dialog);
         auto* list = dialog->findChild<QTreeWidget*>();
-        hidden = 0;
-        for (QTreeWidgetItem* it = list->topLevelItem(0); it != nullptr; it = list->itemBelow(it))
-            if (!list->viewport()->rect().contains(list->visualItemRect(it))) ++hidden;
+        hidden = textswhole::ItemsOutOfView(list);
         dialog->reject();
     });
     ASSERT_TRUE(Run(kCmdPrintContents));
     QApplication::processEvents();
     EXPECT_EQ(Lines(cut), "");
-    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(Lines(hidden), "");
 }
 
 }  // namespace
