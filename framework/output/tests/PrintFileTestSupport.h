@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@
 namespace pftest {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The printer files the fuzzer starts from, found from this file's place rather than the working
+// folder, so that a test binary run from anywhere finds them.
+inline const std::filesystem::path kSeedFolder =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "fuzz" / "seeds";
 
 inline void PutInt(Bytes& b, std::int32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -49,10 +55,20 @@ inline Bytes FileStart() {
     return b;
 }
 
-// Pins the intermediate-file setting for one test and puts back mode 0 afterwards.
+// Pins the intermediate-file setting for one test and puts back the one it found, so that a
+// test finds the same setting whichever ran before it in the process.
 struct ModeGuard {
-    ModeGuard(int mode, int size) { CVxPrintFile::SetIntermediateFileSetting(mode, size); }
-    ~ModeGuard() { CVxPrintFile::SetIntermediateFileSetting(0, 0); }
+    ModeGuard(int mode, int size)
+        : m_mode(CVxPrintFile::GetIntermediateFileMode()), m_block(CVxPrintFile::GetBlockSize()) {
+        CVxPrintFile::SetIntermediateFileSetting(mode, size);
+    }
+    ~ModeGuard() { CVxPrintFile::SetIntermediateFileSetting(m_mode, static_cast<int>(m_block)); }
+    ModeGuard(const ModeGuard&) = delete;
+    ModeGuard& operator=(const ModeGuard&) = delete;
+
+private:
+    int m_mode;
+    unsigned m_block;
 };
 
 // Printer files on disk in a folder that does not exist while it lives, so that opening one

@@ -195,7 +195,7 @@ TEST(VxPrintFileDecoder, RefusesAForeignHeader) {
 // The fuzzer's seed files: three complete files and one that ends at an unknown code.
 TEST(VxPrintFileDecoder, SeedFilesArePlayable) {
     int seen = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("../fuzz/seeds")) {
+    for (const auto& entry : std::filesystem::directory_iterator(kSeedFolder)) {
         std::ifstream in(entry.path(), std::ios::binary);
         const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const CVxPrintFileContents c = CVxPrintFileDecoder::Decode(bytes);

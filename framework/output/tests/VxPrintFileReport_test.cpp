@@ -471,6 +471,10 @@ TEST_F(ReportTest, DeferredFigureFollowsItsGroupRow) {
 
 TEST_F(ReportTest, OverUtilisedValuesStandOnTheMarkColour) {
     CVxPrintFile::SetHighlightColours(RGB(255, 0, 0), RGB(255, 255, 255));
+    // The colours a program starts with, back for the tests after this one in the process.
+    struct StartColours {
+        ~StartColours() { CVxPrintFile::SetHighlightColours(RGB(255, 255, 0), RGB(255, 255, 255)); }
+    } startColours;
     struct Case {
         float utilisation;
         bool marked;

@@ -1164,7 +1164,7 @@ TEST(VxPrinter, AWriterWithoutStorageIsRefused) {
 // of the fuzzer, a report cut at every few bytes, and the report with bytes overwritten.
 TEST(VxPrinter, TruncatedAndCorruptFilesStopWithoutACrash) {
     int seeds = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("../fuzz/seeds")) {
+    for (const auto& entry : std::filesystem::directory_iterator(kSeedFolder)) {
         std::ifstream in(entry.path(), std::ios::binary);
         const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         // A complete file plays at least its one page; one that stops at an unknown code

@@ -37,6 +37,7 @@
 #include "framework/data/VxUndoList.h"
 #include "framework/data/tests/program_settings_sandbox.h"
 #include "framework/output/PxtPrintFile.h"
+#include "framework/output/tests/PrintFileTestSupport.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
 #include "framework/ui/qt/shell/VxStatusBar.h"
@@ -770,6 +771,8 @@ public:
 };
 
 TEST(BjelkeMainFrame, CreatePrintFileAnswersFalseWithoutSettingsAndLeavesNoFileOfAFailedReport) {
+    // Printer files on disk (as the flags ask), whatever setting an earlier test left.
+    const pftest::ModeGuard onDisk(0, 0);
     BeamScenario s;
     s.AddSpan("6000");
     CBjelkeMainFrame frame(nullptr);
