@@ -361,9 +361,10 @@ TEST_F(TimberViewsTest, ColumnFormTakesAProfilForTypeEight) {
     ASSERT_TRUE(b.doc.GetUndoList().Undo());
     EXPECT_NE(column->GetText(SOYL_NAME), "45x220");
 
-    // E typed below the column's minimum is refused; 100 is taken.
+    // E typed below the column's minimum is refused (the user keeps the limits); 100 is taken.
     auto* e = view->findChild<QLineEdit*>("columnElasticModulusEdit");
     ASSERT_NE(e, nullptr);
+    box.QueueAnswer(IDNO);
     e->setText("99");
     view->GetFormData().CommitAllControls(true);
     EXPECT_FLOAT_EQ(column->GetFloat(SOYL_E), 10000.0f);
