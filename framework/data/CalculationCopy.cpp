@@ -1,6 +1,7 @@
 #include "framework/data/CalculationCopy.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -35,6 +36,55 @@ constexpr std::size_t kKeptCopyMap = std::size_t{1} << 16;
 std::size_t CalculationCopyRoom(std::size_t lastCopy, std::size_t records) {
     return std::max(lastCopy + lastCopy / 8, records * kCopyBytesPerRecord);
 }
+
+// The room of the copies' bytes, kept from copy to copy and from document to document: a copy
+// writes into memory the process has written before. Memory it takes from the system anew costs
+// the system's first touch of every page, which was a third of a copy's time (100 spans, 20 load
+// cases: 6.9 MB), more than writing the bytes. A document keeps the room of its last copy; the
+// room of a document that goes away waits here for the next document's copies, up to
+// kSpareCopyRoom bytes (a long beam's room goes back to the system at once).
+constexpr std::size_t kSpareCopyRoom = std::size_t{32} << 20;
+
+class CopyRoom {
+public:
+    // Room for a copy of about `expected` bytes: the document's own room when it holds that,
+    // else the spare room when that does, else `room` bytes newly reserved. Empty.
+    static std::vector<std::uint8_t> For(std::vector<std::uint8_t>&& own, std::size_t expected,
+                                         std::size_t room) {
+        own.clear();
+        if (own.capacity() >= expected) return std::move(own);
+        {
+            const std::lock_guard<std::mutex> lock(Spare().mutex);
+            if (Spare().bytes.capacity() > own.capacity()) own = std::exchange(Spare().bytes, {});
+        }
+        if (own.capacity() < expected) own.reserve(room);
+        return std::move(own);
+    }
+    // Whether a copy's room is small enough to be kept beside the calculation or after its
+    // document.
+    static bool Keeps(const std::vector<std::uint8_t>& bytes) {
+        return bytes.capacity() <= kSpareCopyRoom;
+    }
+    // The room of a document's copy, when the document goes away.
+    static void Leave(std::vector<std::uint8_t>&& room) {
+        if (!Keeps(room)) return;
+        const std::lock_guard<std::mutex> lock(Spare().mutex);
+        if (room.capacity() > Spare().bytes.capacity()) {
+            room.clear();
+            Spare().bytes = std::move(room);
+        }
+    }
+
+private:
+    struct SpareRoom {
+        std::mutex mutex;
+        std::vector<std::uint8_t> bytes;
+    };
+    static SpareRoom& Spare() {
+        static SpareRoom spare;
+        return spare;
+    }
+};
 
 // Something refers to a record of a calculation's output: the copy before the calculation is
 // then taken whole.
@@ -336,10 +386,10 @@ std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxReco
             whole = run.CountTree();
         }
     }
+    const std::size_t expected = std::max(m_lastSize, whole * kCopyBytesPerRecord);
     const auto write = [&](bool inParts) {
-        m_room.clear();
-        CMemFile memory(std::move(m_room));
-        memory.Reserve(CalculationCopyRoom(m_lastSize, whole));
+        CMemFile memory(
+            CopyRoom::For(std::move(m_room), expected, CalculationCopyRoom(m_lastSize, whole)));
         {
             CArchive ar(&memory, writer);
             ar.UseObjectMap(m_objects);
@@ -358,11 +408,12 @@ std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxReco
         bytes = write(false);
     }
     if (m_objects.Capacity() > kKeptCopyMap) m_objects = CAddressMap();
-    // Kept through the whole calculation: without the room the copy grew into when that is more
-    // than half its size again. Room given for 64 bytes a record, of which a beam writes 44 to 59,
-    // stays: moving the copy into fresh memory of its own size took longer than the copy itself
-    // (10 spans, 20 load cases: 4 of a recalculation's 7.7 ms).
-    if (bytes.capacity() - bytes.size() > bytes.size() / 2) bytes.shrink_to_fit();
+    // Kept through the whole calculation with its room (CopyRoom), but a long beam's without the
+    // room the copy grew into when that is more than half its size again. Moving the copy into
+    // fresh memory of its own size took longer than the copy itself (10 spans, 20 load cases: 4
+    // of a recalculation's 7.7 ms).
+    if (!CopyRoom::Keeps(bytes) && bytes.capacity() - bytes.size() > bytes.size() / 2)
+        bytes.shrink_to_fit();
     m_lastSize = bytes.size();
     return bytes;
 }
@@ -411,6 +462,10 @@ void CCalculationCopy::Read(const std::vector<std::uint8_t>& bytes, CPxtDocument
     fresh.Serialize(ar);
     if (m_inParts) ReadOutput(ar, fresh);
     ar.Close();
+}
+
+CCalculationCopy::~CCalculationCopy() {
+    CopyRoom::Leave(std::move(m_room));
 }
 
 void CCalculationCopy::KeepRoom(std::vector<std::uint8_t>&& bytes) {
