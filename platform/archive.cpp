@@ -1,6 +1,7 @@
 #include "platform/archive.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/exceptions.h"
@@ -102,6 +103,14 @@ void CArchive::WriteThrough(const void* data, std::size_t count) {
     } else {
         m_file->Write(data, count);
     }
+}
+
+std::uint8_t* CArchive::WriteInPlaceThrough(std::size_t count) {
+    CheckStoring();
+    if (count > kBufferSize) throw std::length_error("CArchive::WriteInPlace: too many bytes");
+    FlushBuffer();
+    m_buffered = count;
+    return m_buffer.get();
 }
 
 void CArchive::Read(void* data, std::size_t count) {

@@ -89,6 +89,18 @@ public:
         WriteThrough(data, count);
     }
     void Read(void* data, std::size_t count);
+    // Storing: the place of the next `count` bytes (at most kMaxInPlace) in the archive's block,
+    // for the caller to fill at once, before it writes anything else: a run of values is copied
+    // there in one step instead of value by value.
+    static constexpr std::size_t kMaxInPlace = 4096;
+    std::uint8_t* WriteInPlace(std::size_t count) {
+        if (m_mode == store && count <= kBufferSize - m_buffered) {
+            std::uint8_t* place = m_buffer.get() + m_buffered;
+            m_buffered += count;
+            return place;
+        }
+        return WriteInPlaceThrough(count);
+    }
 
     void WriteByte(std::uint8_t v);
     void WriteInt16(std::int16_t v) { WriteUInt16(static_cast<std::uint16_t>(v)); }
@@ -203,6 +215,8 @@ private:
     void FlushBuffer();
     // Write where the bytes do not fit in what is left of the block (or the archive reads).
     void WriteThrough(const void* data, std::size_t count);
+    // WriteInPlace where the bytes do not fit in what is left of the block.
+    std::uint8_t* WriteInPlaceThrough(std::size_t count);
 
     CFile* m_file;
     Mode m_mode;
@@ -217,7 +231,7 @@ private:
 
     // Storing: the bytes written are held here and handed to the file a block at a time (a
     // document is written value by value).
-    static constexpr std::size_t kBufferSize = 4096;
+    static constexpr std::size_t kBufferSize = kMaxInPlace;
     std::unique_ptr<std::uint8_t[]> m_buffer;
     std::size_t m_buffered = 0;
 
