@@ -274,8 +274,11 @@ void CArchive::MapObject(const CObject* ob) {
 }
 
 void CArchive::WriteClass(const CRuntimeClass* cls) {
-    if (const std::uint32_t* found = m_storeMap->Find(cls)) {
+    const std::uint32_t* found = cls == m_lastClass ? &m_lastClassIndex : m_storeMap->Find(cls);
+    if (found != nullptr) {
         const std::uint32_t index = *found;
+        m_lastClass = cls;
+        m_lastClassIndex = index;
         if (index < wBigObjectTag) {
             WriteUInt16(static_cast<std::uint16_t>(wClassTag | index));
         } else {

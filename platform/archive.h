@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -65,7 +66,13 @@ public:
     // without one or when it is of another class.
     template <class Filter>
     Filter* GetWriteFilter() const {
-        return m_writeFilter != nullptr ? dynamic_cast<Filter*>(m_writeFilter) : nullptr;
+        if (m_writeFilter == nullptr) return nullptr;
+        // Asked for every object written: the answer for the last class asked is kept.
+        if (m_filterAs == nullptr || *m_filterAs != typeid(Filter)) {
+            m_filterAsFilter = dynamic_cast<Filter*>(m_writeFilter);
+            m_filterAs = &typeid(Filter);
+        }
+        return static_cast<Filter*>(m_filterAsFilter);
     }
 
     // The class scope in which the class names of the stream are looked up (see object.h); a
@@ -222,6 +229,8 @@ private:
     Mode m_mode;
     CObject* m_pDocument = nullptr;
     CArchiveWriteFilter* const m_writeFilter = nullptr;
+    mutable const std::type_info* m_filterAs = nullptr;  // GetWriteFilter's last class asked
+    mutable void* m_filterAsFilter = nullptr;            // and its answer
     int m_classScope = kAnyClassScope;
     bool m_closed = false;
     int m_objectSchema = -1;
@@ -235,6 +244,10 @@ private:
     std::unique_ptr<std::uint8_t[]> m_buffer;
     std::size_t m_buffered = 0;
 
+    // Storing: the class written last and its index, so that a run of objects of one class
+    // writes its tags without asking the map.
+    const CRuntimeClass* m_lastClass = nullptr;
+    std::uint32_t m_lastClassIndex = 0;
     CAddressMap m_ownStoreMap;
     CAddressMap* m_storeMap = &m_ownStoreMap;                     // classes and objects written
     std::vector<LoadEntry> m_loadArray;                           // index -> class or object read
