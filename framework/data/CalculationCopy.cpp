@@ -14,6 +14,7 @@
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/file.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -228,9 +229,11 @@ private:
         CVxRecord* record;
         bool inOutput;
         // For a record outside the output, the place of every back-reference it keeps: the
-        // number of the output's link it belongs to (in the order the output is written), or -1
-        // for another.
+        // number of the output's link it belongs to among the output's links to this record, in
+        // the order the output is written, or -1 for another. (Numbered per record, the links
+        // to it mostly took its slots in that order: the places are a few runs.)
         std::vector<std::int32_t> places;
+        std::int32_t links = 0;  // the output's links to it so far
     };
 
     // Whether the record lies in the output (CVxRecord::LiesInCalculationOutput), learnt once
@@ -252,7 +255,10 @@ private:
     Part m_part = Part::kWhole;
     std::vector<CVxRecordList*> m_outputLists;
     std::vector<OutputTarget> m_outputTargets;
-    std::unordered_map<const CVxRecord*, std::size_t> m_outputTargetIndex;
+    CAddressMap m_outputTargetIndex;  // m_outputTargets' index of each record
+    // Whether a link of the output points into the output: a record of it may then have been
+    // written before its place in its list (as a link's target or a back-reference's record).
+    bool m_outputLinksWithin = false;
     std::unordered_map<const CVxRecordList*, bool> m_leftOut;  // LeavesOut's answer by list
     const CVxRecordList* m_lastList = nullptr;                 // and the last list asked
     bool m_lastLeftOut = false;
@@ -285,7 +291,7 @@ void CopyWriter::WriteOutputRecord(CArchive& ar, CVxRecord& record) {
     // another record of the output links to, or that was written already (as the target of a
     // link or the record of a back-reference), is written as the archive writes any object; a
     // record of the run record outside the output that links to it has the copy taken whole.
-    if (record.GetBackReferenceCount() == 0 && !ar.IsWritten(&record)) {
+    if (record.GetBackReferenceCount() == 0 && (!m_outputLinksWithin || !ar.IsWritten(&record))) {
         ar.WriteUnsharedObject(record);
         return;
     }
@@ -296,9 +302,8 @@ void CopyWriter::WriteOutputRecord(CArchive& ar, CVxRecord& record) {
 
 void CopyWriter::KeepBackReferences(const CVxRecord& record, const std::vector<CVxRecordRef>& refs,
                                     std::vector<CVxRecordRef>& kept) {
-    const auto at = m_outputTargetIndex.find(&record);
-    if (at != m_outputTargetIndex.end()) {
-        const std::vector<std::int32_t>& places = m_outputTargets[at->second].places;
+    if (const std::uint32_t* at = m_outputTargetIndex.Find(&record)) {
+        const std::vector<std::int32_t>& places = m_outputTargets[*at].places;
         for (std::size_t slot = 0; slot < refs.size(); ++slot)
             if (places[slot] < 0) kept.push_back(refs[slot]);
         return;
@@ -312,31 +317,42 @@ void CopyWriter::KeepBackReferences(const CVxRecord& record, const std::vector<C
 
 std::size_t CopyWriter::PlaceOutputLinks() {
     m_outputTargets.clear();
-    m_outputTargetIndex.clear();
+    m_outputTargetIndex.Clear();
+    m_outputLinksWithin = false;
     std::size_t records = 0;
     OutputTarget* target = nullptr;
-    std::int32_t number = 0;
     LinkColumns columns;
     for (CVxRecordList* list : m_outputLists) {
         records +=
             ForEachLinkBelow(list, columns, [&](CVxRecord* linking, int column, CVxRecord* linked) {
                 if (target == nullptr || target->record != linked) {
-                    const auto [at, added] =
-                        m_outputTargetIndex.try_emplace(linked, m_outputTargets.size());
-                    if (added) {
+                    const std::uint32_t* at = m_outputTargetIndex.Find(linked);
+                    if (at == nullptr) {
                         if (!LiesInTree(linked, &m_run)) throw OutputReferredTo{};
+                        m_outputTargetIndex.Insert(
+                            linked, static_cast<std::uint32_t>(m_outputTargets.size()));
                         m_outputTargets.push_back({linked, linked->LiesInCalculationOutput(), {}});
-                        if (!m_outputTargets.back().inOutput)
+                        if (m_outputTargets.back().inOutput)
+                            m_outputLinksWithin = true;
+                        else
                             m_outputTargets.back().places.assign(linked->GetBackReferences().size(),
                                                                  -1);
+                        target = &m_outputTargets.back();
+                    } else {
+                        target = &m_outputTargets[*at];
                     }
-                    target = &m_outputTargets[at->second];
                 }
-                const std::int32_t link = number++;
                 if (target->inOutput) return;
+                const std::int32_t link = target->links++;
                 const int slot = linking->BackReferenceSlot(column);
                 if (slot < 0) throw OutputReferredTo{};
                 target->places[static_cast<std::size_t>(slot)] = link;
+                // The output's links to a record mostly took its slots one after the other, and
+                // the links to a few dozen others lie between: the slots four ahead (the next
+                // cache line) are asked for before this record's next link needs them.
+                const std::vector<CVxRecordRef>& refs = linked->GetBackReferences();
+                if (static_cast<std::size_t>(slot) + 4 < refs.size())
+                    PrefetchForRead(&refs[static_cast<std::size_t>(slot) + 4]);
             });
     }
     // Every other back-reference they keep is written with the run record: none of the output.
@@ -422,17 +438,29 @@ void CCalculationCopy::ReadOutput(CArchive& ar, CVxRecord& run) {
     std::vector<CVxRecordList*> lists;
     CollectOutputLists(&run, lists);
     for (CVxRecordList* list : lists) list->Serialize(ar);
-    std::vector<CVxRecordRef> links;
+    // The output's links to each record, in the order the output holds them.
+    std::vector<std::vector<CVxRecordRef>> linksTo;
+    CAddressMap linked;  // linksTo's index of each record linked to
     LinkColumns columns;
     for (CVxRecordList* list : lists)
-        ForEachLinkBelow(list, columns, [&](CVxRecord* linking, int column, CVxRecord*) {
-            links.push_back({linking, column, false});
+        ForEachLinkBelow(list, columns, [&](CVxRecord* linking, int column, CVxRecord* target) {
+            const std::uint32_t* at = linked.Find(target);
+            if (at == nullptr) {
+                linked.Insert(target, static_cast<std::uint32_t>(linksTo.size()));
+                linksTo.emplace_back();
+                linksTo.back().push_back({linking, column, false});
+            } else {
+                linksTo[*at].push_back({linking, column, false});
+            }
         });
+    const std::vector<CVxRecordRef> none;
     const std::uint32_t targets = ar.ReadCount();
     for (std::uint32_t t = 0; t < targets; ++t) {
         CVxRecord* target = ar.ReadObjectOf<CVxRecord>();
         if (target == nullptr) throw CArchiveException(CArchiveException::badIndex);
         const std::vector<CVxRecordRef>& read = target->GetBackReferences();
+        const std::uint32_t* at = linked.Find(target);
+        const std::vector<CVxRecordRef>& links = at != nullptr ? linksTo[*at] : none;
         std::vector<CVxRecordRef> refs;
         std::size_t next = 0;
         ReadPlaces(ar, [&](std::int32_t number) {
