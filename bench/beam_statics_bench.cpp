@@ -24,7 +24,10 @@
 //                                      10 and 100 spans, L load cases (20): the first calculation
 //                                      and the recalculation, each the least processor time of
 //                                      several runs (a shared machine only ever adds to it), and
-//                                      the recalculation's share of the first calculation
+//                                      the recalculation's share of the first calculation; and
+//                                      the copy the document takes before each calculation, taken
+//                                      alone of the calculated beam as the next calculation would
+//                                      take it, with its share of the first calculation
 //   ... --no-patterns                  without the two span-by-span combinations
 #include <time.h>
 
@@ -41,6 +44,8 @@
 #include <vector>
 
 #include "bench/bench_sandbox.h"
+#include "framework/data/CalculationCopy.h"
+#include "framework/data/PxtDocument.h"
 #include "statics/BeamModel.h"
 
 namespace {
@@ -110,8 +115,9 @@ void Build(BeamModel& b, int spans, int loadCases) {
     }
 }
 
-enum Phase { kBuild, kFirst, kRecalculation, kClose, kPhases };
-const char* const kPhaseNames[kPhases] = {"input", "first calculation", "recalculation", "closing"};
+enum Phase { kBuild, kFirst, kRecalculation, kCopy, kClose, kPhases };
+const char* const kPhaseNames[kPhases] = {"input", "first calculation", "recalculation",
+                                          "copy of the results", "closing"};
 
 struct Figures {
     int spans = 0;
@@ -120,7 +126,8 @@ struct Figures {
     int combinations = 0;
     int bits = 0;
     double check = 0;  // a result of the calculation, printed so that the work cannot be skipped
-    double firstRunCpu = 0;  // processor time of the first calculation of the size's first run
+    double firstRunCpu = 0;     // processor time of the first calculation of the size's first run
+    std::size_t copyBytes = 0;  // the size of the copy of the calculated beam
 };
 
 Figures MeasureOnce(int spans, int loadCases) {
@@ -138,6 +145,13 @@ Figures MeasureOnce(int spans, int loadCases) {
     watch = Stopwatch();
     f.bits &= b->Calculate();
     watch.Stop(f.ms[kRecalculation], f.cpu[kRecalculation]);
+    // The copy the next calculation begins with, of the calculated beam, alone.
+    CCalculationCopy& copy = b->Document().GetCalculationCopy();
+    watch = Stopwatch();
+    std::vector<std::uint8_t> bytes = copy.Take(b->Document(), *b->Document().GetRunRecord());
+    watch.Stop(f.ms[kCopy], f.cpu[kCopy]);
+    f.copyBytes = bytes.size();
+    copy.KeepRoom(std::move(bytes));
     // The ultimate extremes at the middle of the middle span and the reaction extremes of its
     // left node.
     const std::vector<double> extreme = b->SectionExtreme(spans / 2, 5, 0);
@@ -194,9 +208,11 @@ void PrintRecalculation(int loadCases) {
         const Figures f = Least(spans, loadCases, spans <= 10 ? 21 : 7);
         std::printf(
             "%3d spans, %d load cases: first calculation %8.2f ms, recalculation %8.2f ms, "
-            "recalculation / first %.2f  (processor, least of the runs)\n",
+            "recalculation / first %.2f; copy alone %7.2f ms (%.1f MB), copy / first %.2f  "
+            "(processor, least of the runs)\n",
             spans, loadCases, f.cpu[kFirst], f.cpu[kRecalculation],
-            f.cpu[kRecalculation] / f.cpu[kFirst]);
+            f.cpu[kRecalculation] / f.cpu[kFirst], f.cpu[kCopy], f.copyBytes / 1e6,
+            f.cpu[kCopy] / f.cpu[kFirst]);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/archive.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/exceptions.h"
@@ -102,6 +103,14 @@ void CArchive::WriteThrough(const void* data, std::size_t count) {
     } else {
         m_file->Write(data, count);
     }
+}
+
+std::uint8_t* CArchive::WriteInPlaceThrough(std::size_t count) {
+    CheckStoring();
+    if (count > kBufferSize) throw std::length_error("CArchive::WriteInPlace: too many bytes");
+    FlushBuffer();
+    m_buffered = count;
+    return m_buffer.get();
 }
 
 void CArchive::Read(void* data, std::size_t count) {
@@ -265,8 +274,11 @@ void CArchive::MapObject(const CObject* ob) {
 }
 
 void CArchive::WriteClass(const CRuntimeClass* cls) {
-    if (const std::uint32_t* found = m_storeMap->Find(cls)) {
+    const std::uint32_t* found = cls == m_lastClass ? &m_lastClassIndex : m_storeMap->Find(cls);
+    if (found != nullptr) {
         const std::uint32_t index = *found;
+        m_lastClass = cls;
+        m_lastClassIndex = index;
         if (index < wBigObjectTag) {
             WriteUInt16(static_cast<std::uint16_t>(wClassTag | index));
         } else {

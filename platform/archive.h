@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -65,7 +66,13 @@ public:
     // without one or when it is of another class.
     template <class Filter>
     Filter* GetWriteFilter() const {
-        return m_writeFilter != nullptr ? dynamic_cast<Filter*>(m_writeFilter) : nullptr;
+        if (m_writeFilter == nullptr) return nullptr;
+        // Asked for every object written: the answer for the last class asked is kept.
+        if (m_filterAs == nullptr || *m_filterAs != typeid(Filter)) {
+            m_filterAsFilter = dynamic_cast<Filter*>(m_writeFilter);
+            m_filterAs = &typeid(Filter);
+        }
+        return static_cast<Filter*>(m_filterAsFilter);
     }
 
     // The class scope in which the class names of the stream are looked up (see object.h); a
@@ -89,6 +96,18 @@ public:
         WriteThrough(data, count);
     }
     void Read(void* data, std::size_t count);
+    // Storing: the place of the next `count` bytes (at most kMaxInPlace) in the archive's block,
+    // for the caller to fill at once, before it writes anything else: a run of values is copied
+    // there in one step instead of value by value.
+    static constexpr std::size_t kMaxInPlace = 4096;
+    std::uint8_t* WriteInPlace(std::size_t count) {
+        if (m_mode == store && count <= kBufferSize - m_buffered) {
+            std::uint8_t* place = m_buffer.get() + m_buffered;
+            m_buffered += count;
+            return place;
+        }
+        return WriteInPlaceThrough(count);
+    }
 
     void WriteByte(std::uint8_t v);
     void WriteInt16(std::int16_t v) { WriteUInt16(static_cast<std::uint16_t>(v)); }
@@ -203,11 +222,15 @@ private:
     void FlushBuffer();
     // Write where the bytes do not fit in what is left of the block (or the archive reads).
     void WriteThrough(const void* data, std::size_t count);
+    // WriteInPlace where the bytes do not fit in what is left of the block.
+    std::uint8_t* WriteInPlaceThrough(std::size_t count);
 
     CFile* m_file;
     Mode m_mode;
     CObject* m_pDocument = nullptr;
     CArchiveWriteFilter* const m_writeFilter = nullptr;
+    mutable const std::type_info* m_filterAs = nullptr;  // GetWriteFilter's last class asked
+    mutable void* m_filterAsFilter = nullptr;            // and its answer
     int m_classScope = kAnyClassScope;
     bool m_closed = false;
     int m_objectSchema = -1;
@@ -217,10 +240,14 @@ private:
 
     // Storing: the bytes written are held here and handed to the file a block at a time (a
     // document is written value by value).
-    static constexpr std::size_t kBufferSize = 4096;
+    static constexpr std::size_t kBufferSize = kMaxInPlace;
     std::unique_ptr<std::uint8_t[]> m_buffer;
     std::size_t m_buffered = 0;
 
+    // Storing: the class written last and its index, so that a run of objects of one class
+    // writes its tags without asking the map.
+    const CRuntimeClass* m_lastClass = nullptr;
+    std::uint32_t m_lastClassIndex = 0;
     CAddressMap m_ownStoreMap;
     CAddressMap* m_storeMap = &m_ownStoreMap;                     // classes and objects written
     std::vector<LoadEntry> m_loadArray;                           // index -> class or object read

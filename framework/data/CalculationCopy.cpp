@@ -1,6 +1,7 @@
 #include "framework/data/CalculationCopy.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/file.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -35,6 +37,55 @@ constexpr std::size_t kKeptCopyMap = std::size_t{1} << 16;
 std::size_t CalculationCopyRoom(std::size_t lastCopy, std::size_t records) {
     return std::max(lastCopy + lastCopy / 8, records * kCopyBytesPerRecord);
 }
+
+// The room of the copies' bytes, kept from copy to copy and from document to document: a copy
+// writes into memory the process has written before. Memory it takes from the system anew costs
+// the system's first touch of every page, which was a third of a copy's time (100 spans, 20 load
+// cases: 6.9 MB), more than writing the bytes. A document keeps the room of its last copy; the
+// room of a document that goes away waits here for the next document's copies, up to
+// kSpareCopyRoom bytes (a long beam's room goes back to the system at once).
+constexpr std::size_t kSpareCopyRoom = std::size_t{32} << 20;
+
+class CopyRoom {
+public:
+    // Room for a copy of about `expected` bytes: the document's own room when it holds that,
+    // else the spare room when that does, else `room` bytes newly reserved. Empty.
+    static std::vector<std::uint8_t> For(std::vector<std::uint8_t>&& own, std::size_t expected,
+                                         std::size_t room) {
+        own.clear();
+        if (own.capacity() >= expected) return std::move(own);
+        {
+            const std::lock_guard<std::mutex> lock(Spare().mutex);
+            if (Spare().bytes.capacity() > own.capacity()) own = std::exchange(Spare().bytes, {});
+        }
+        if (own.capacity() < expected) own.reserve(room);
+        return std::move(own);
+    }
+    // Whether a copy's room is small enough to be kept beside the calculation or after its
+    // document.
+    static bool Keeps(const std::vector<std::uint8_t>& bytes) {
+        return bytes.capacity() <= kSpareCopyRoom;
+    }
+    // The room of a document's copy, when the document goes away.
+    static void Leave(std::vector<std::uint8_t>&& room) {
+        if (!Keeps(room)) return;
+        const std::lock_guard<std::mutex> lock(Spare().mutex);
+        if (room.capacity() > Spare().bytes.capacity()) {
+            room.clear();
+            Spare().bytes = std::move(room);
+        }
+    }
+
+private:
+    struct SpareRoom {
+        std::mutex mutex;
+        std::vector<std::uint8_t> bytes;
+    };
+    static SpareRoom& Spare() {
+        static SpareRoom spare;
+        return spare;
+    }
+};
 
 // Something refers to a record of a calculation's output: the copy before the calculation is
 // then taken whole.
@@ -178,9 +229,11 @@ private:
         CVxRecord* record;
         bool inOutput;
         // For a record outside the output, the place of every back-reference it keeps: the
-        // number of the output's link it belongs to (in the order the output is written), or -1
-        // for another.
+        // number of the output's link it belongs to among the output's links to this record, in
+        // the order the output is written, or -1 for another. (Numbered per record, the links
+        // to it mostly took its slots in that order: the places are a few runs.)
         std::vector<std::int32_t> places;
+        std::int32_t links = 0;  // the output's links to it so far
     };
 
     // Whether the record lies in the output (CVxRecord::LiesInCalculationOutput), learnt once
@@ -202,7 +255,10 @@ private:
     Part m_part = Part::kWhole;
     std::vector<CVxRecordList*> m_outputLists;
     std::vector<OutputTarget> m_outputTargets;
-    std::unordered_map<const CVxRecord*, std::size_t> m_outputTargetIndex;
+    CAddressMap m_outputTargetIndex;  // m_outputTargets' index of each record
+    // Whether a link of the output points into the output: a record of it may then have been
+    // written before its place in its list (as a link's target or a back-reference's record).
+    bool m_outputLinksWithin = false;
     std::unordered_map<const CVxRecordList*, bool> m_leftOut;  // LeavesOut's answer by list
     const CVxRecordList* m_lastList = nullptr;                 // and the last list asked
     bool m_lastLeftOut = false;
@@ -235,7 +291,7 @@ void CopyWriter::WriteOutputRecord(CArchive& ar, CVxRecord& record) {
     // another record of the output links to, or that was written already (as the target of a
     // link or the record of a back-reference), is written as the archive writes any object; a
     // record of the run record outside the output that links to it has the copy taken whole.
-    if (record.GetBackReferenceCount() == 0 && !ar.IsWritten(&record)) {
+    if (record.GetBackReferenceCount() == 0 && (!m_outputLinksWithin || !ar.IsWritten(&record))) {
         ar.WriteUnsharedObject(record);
         return;
     }
@@ -246,9 +302,8 @@ void CopyWriter::WriteOutputRecord(CArchive& ar, CVxRecord& record) {
 
 void CopyWriter::KeepBackReferences(const CVxRecord& record, const std::vector<CVxRecordRef>& refs,
                                     std::vector<CVxRecordRef>& kept) {
-    const auto at = m_outputTargetIndex.find(&record);
-    if (at != m_outputTargetIndex.end()) {
-        const std::vector<std::int32_t>& places = m_outputTargets[at->second].places;
+    if (const std::uint32_t* at = m_outputTargetIndex.Find(&record)) {
+        const std::vector<std::int32_t>& places = m_outputTargets[*at].places;
         for (std::size_t slot = 0; slot < refs.size(); ++slot)
             if (places[slot] < 0) kept.push_back(refs[slot]);
         return;
@@ -262,31 +317,42 @@ void CopyWriter::KeepBackReferences(const CVxRecord& record, const std::vector<C
 
 std::size_t CopyWriter::PlaceOutputLinks() {
     m_outputTargets.clear();
-    m_outputTargetIndex.clear();
+    m_outputTargetIndex.Clear();
+    m_outputLinksWithin = false;
     std::size_t records = 0;
     OutputTarget* target = nullptr;
-    std::int32_t number = 0;
     LinkColumns columns;
     for (CVxRecordList* list : m_outputLists) {
         records +=
             ForEachLinkBelow(list, columns, [&](CVxRecord* linking, int column, CVxRecord* linked) {
                 if (target == nullptr || target->record != linked) {
-                    const auto [at, added] =
-                        m_outputTargetIndex.try_emplace(linked, m_outputTargets.size());
-                    if (added) {
+                    const std::uint32_t* at = m_outputTargetIndex.Find(linked);
+                    if (at == nullptr) {
                         if (!LiesInTree(linked, &m_run)) throw OutputReferredTo{};
+                        m_outputTargetIndex.Insert(
+                            linked, static_cast<std::uint32_t>(m_outputTargets.size()));
                         m_outputTargets.push_back({linked, linked->LiesInCalculationOutput(), {}});
-                        if (!m_outputTargets.back().inOutput)
+                        if (m_outputTargets.back().inOutput)
+                            m_outputLinksWithin = true;
+                        else
                             m_outputTargets.back().places.assign(linked->GetBackReferences().size(),
                                                                  -1);
+                        target = &m_outputTargets.back();
+                    } else {
+                        target = &m_outputTargets[*at];
                     }
-                    target = &m_outputTargets[at->second];
                 }
-                const std::int32_t link = number++;
                 if (target->inOutput) return;
+                const std::int32_t link = target->links++;
                 const int slot = linking->BackReferenceSlot(column);
                 if (slot < 0) throw OutputReferredTo{};
                 target->places[static_cast<std::size_t>(slot)] = link;
+                // The output's links to a record mostly took its slots one after the other, and
+                // the links to a few dozen others lie between: the slots four ahead (the next
+                // cache line) are asked for before this record's next link needs them.
+                const std::vector<CVxRecordRef>& refs = linked->GetBackReferences();
+                if (static_cast<std::size_t>(slot) + 4 < refs.size())
+                    PrefetchForRead(&refs[static_cast<std::size_t>(slot) + 4]);
             });
     }
     // Every other back-reference they keep is written with the run record: none of the output.
@@ -336,10 +402,10 @@ std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxReco
             whole = run.CountTree();
         }
     }
+    const std::size_t expected = std::max(m_lastSize, whole * kCopyBytesPerRecord);
     const auto write = [&](bool inParts) {
-        m_room.clear();
-        CMemFile memory(std::move(m_room));
-        memory.Reserve(CalculationCopyRoom(m_lastSize, whole));
+        CMemFile memory(
+            CopyRoom::For(std::move(m_room), expected, CalculationCopyRoom(m_lastSize, whole)));
         {
             CArchive ar(&memory, writer);
             ar.UseObjectMap(m_objects);
@@ -358,11 +424,12 @@ std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxReco
         bytes = write(false);
     }
     if (m_objects.Capacity() > kKeptCopyMap) m_objects = CAddressMap();
-    // Kept through the whole calculation: without the room the copy grew into when that is more
-    // than half its size again. Room given for 64 bytes a record, of which a beam writes 44 to 59,
-    // stays: moving the copy into fresh memory of its own size took longer than the copy itself
-    // (10 spans, 20 load cases: 4 of a recalculation's 7.7 ms).
-    if (bytes.capacity() - bytes.size() > bytes.size() / 2) bytes.shrink_to_fit();
+    // Kept through the whole calculation with its room (CopyRoom), but a long beam's without the
+    // room the copy grew into when that is more than half its size again. Moving the copy into
+    // fresh memory of its own size took longer than the copy itself (10 spans, 20 load cases: 4
+    // of a recalculation's 7.7 ms).
+    if (!CopyRoom::Keeps(bytes) && bytes.capacity() - bytes.size() > bytes.size() / 2)
+        bytes.shrink_to_fit();
     m_lastSize = bytes.size();
     return bytes;
 }
@@ -371,17 +438,29 @@ void CCalculationCopy::ReadOutput(CArchive& ar, CVxRecord& run) {
     std::vector<CVxRecordList*> lists;
     CollectOutputLists(&run, lists);
     for (CVxRecordList* list : lists) list->Serialize(ar);
-    std::vector<CVxRecordRef> links;
+    // The output's links to each record, in the order the output holds them.
+    std::vector<std::vector<CVxRecordRef>> linksTo;
+    CAddressMap linked;  // linksTo's index of each record linked to
     LinkColumns columns;
     for (CVxRecordList* list : lists)
-        ForEachLinkBelow(list, columns, [&](CVxRecord* linking, int column, CVxRecord*) {
-            links.push_back({linking, column, false});
+        ForEachLinkBelow(list, columns, [&](CVxRecord* linking, int column, CVxRecord* target) {
+            const std::uint32_t* at = linked.Find(target);
+            if (at == nullptr) {
+                linked.Insert(target, static_cast<std::uint32_t>(linksTo.size()));
+                linksTo.emplace_back();
+                linksTo.back().push_back({linking, column, false});
+            } else {
+                linksTo[*at].push_back({linking, column, false});
+            }
         });
+    const std::vector<CVxRecordRef> none;
     const std::uint32_t targets = ar.ReadCount();
     for (std::uint32_t t = 0; t < targets; ++t) {
         CVxRecord* target = ar.ReadObjectOf<CVxRecord>();
         if (target == nullptr) throw CArchiveException(CArchiveException::badIndex);
         const std::vector<CVxRecordRef>& read = target->GetBackReferences();
+        const std::uint32_t* at = linked.Find(target);
+        const std::vector<CVxRecordRef>& links = at != nullptr ? linksTo[*at] : none;
         std::vector<CVxRecordRef> refs;
         std::size_t next = 0;
         ReadPlaces(ar, [&](std::int32_t number) {
@@ -411,6 +490,10 @@ void CCalculationCopy::Read(const std::vector<std::uint8_t>& bytes, CPxtDocument
     fresh.Serialize(ar);
     if (m_inParts) ReadOutput(ar, fresh);
     ar.Close();
+}
+
+CCalculationCopy::~CCalculationCopy() {
+    CopyRoom::Leave(std::move(m_room));
 }
 
 void CCalculationCopy::KeepRoom(std::vector<std::uint8_t>&& bytes) {

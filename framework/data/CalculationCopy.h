@@ -28,6 +28,12 @@ class CVxRecord;
 
 class CCalculationCopy {
 public:
+    CCalculationCopy() = default;
+    // Leaves the room of the last copy to the next document's copies.
+    ~CCalculationCopy();
+    CCalculationCopy(const CCalculationCopy&) = delete;
+    CCalculationCopy& operator=(const CCalculationCopy&) = delete;
+
     // Writes the document's run record into memory. The bytes are the caller's through the
     // calculation; KeepRoom gives their room back for the next copy.
     std::vector<std::uint8_t> Take(CPxtDocument& document, CVxRecord& run);

@@ -1,6 +1,7 @@
 #include "framework/data/VxRecord.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -1456,6 +1457,48 @@ void CVxRecord::ForgetSubList(CVxRecordList* list) {
     subLists.erase(std::remove(subLists.begin(), subLists.end(), list), subLists.end());
 }
 
+void CVxRecord::WriteColumns(CArchive& ar, const std::vector<CVxRecordInfo::FileColumn>& columns) {
+    // The members hold their values as the file does, little-endian; a run of values of fixed
+    // size is copied into the archive's block in one step (a time keeps its low 32 bits).
+    static_assert(std::endian::native == std::endian::little);
+    const char* const base = reinterpret_cast<const char*>(this);
+    const std::size_t n = columns.size();
+    for (std::size_t i = 0; i < n;) {
+        const CVxRecordInfo::FileColumn& column = columns[i];
+        if (column.bytes != 0) {
+            std::uint8_t* out = ar.WriteInPlace(column.runBytes);
+            do {
+                const CVxRecordInfo::FileColumn& c = columns[i];
+                switch (c.bytes) {
+                    case 1:
+                        std::memcpy(out, base + c.offset, 1);
+                        break;
+                    case 4:
+                        std::memcpy(out, base + c.offset, 4);
+                        break;
+                    default:
+                        std::memcpy(out, base + c.offset, 8);
+                        break;
+                }
+                out += c.bytes;
+                ++i;
+            } while (i < n && columns[i].runBytes == 0 && columns[i].bytes != 0);
+            continue;
+        }
+        ++i;
+        if (column.type == VXCOL_STRING) {
+            ar.WriteString(*Member<std::string>(column.kind));
+        } else if (column.type == VXCOL_LINK) {
+            CVxRecordPtr* ptr = Member<CVxRecordPtr>(column.kind);
+            if (ptr->m_pTarget != nullptr)
+                ptr->m_nIndex =
+                    ptr->m_pTarget->GetOwnerList() != nullptr ? ptr->m_pTarget->GetIndex() : 0;
+            ar.WriteObject(ptr->m_pTarget);
+            ar.WriteInt32(ptr->m_nIndex);
+        }
+    }
+}
+
 void CVxRecord::Serialize(CArchive& ar) {
     // A record read from a file knows its document before its columns are declared: the column
     // dictionary of a class is built once, by its first record, and takes the program's input
@@ -1466,41 +1509,7 @@ void CVxRecord::Serialize(CArchive& ar) {
     CVxRecordInfo* info = GetRecordInfo();
     const std::vector<std::uint16_t>& order = info->GetFileOrder();
     if (ar.IsStoring()) {
-        for (std::uint16_t id : order) {
-            const CVxColInfo* c = info->GetColInfo(id);
-            switch (c->m_type) {
-                case VXCOL_BYTE:
-                    ar.WriteByte(*Member<std::uint8_t>(c));
-                    break;
-                case VXCOL_BOOL:
-                case VXCOL_INT:
-                case VXCOL_LONG:
-                    ar.WriteInt32(*Member<std::int32_t>(c));
-                    break;
-                case VXCOL_FLOAT:
-                    ar.WriteFloat(*Member<float>(c));
-                    break;
-                case VXCOL_DOUBLE:
-                    ar.WriteDouble(*Member<double>(c));
-                    break;
-                case VXCOL_STRING:
-                    ar.WriteString(*Member<std::string>(c));
-                    break;
-                case VXCOL_TIME:
-                    ar.WriteTime(*Member<std::int64_t>(c));
-                    break;
-                case VXCOL_LINK: {
-                    CVxRecordPtr* ptr = Member<CVxRecordPtr>(c);
-                    if (ptr->m_pTarget != nullptr)
-                        ptr->m_nIndex = ptr->m_pTarget->GetOwnerList() != nullptr
-                                            ? ptr->m_pTarget->GetIndex()
-                                            : 0;
-                    ar.WriteObject(ptr->m_pTarget);
-                    ar.WriteInt32(ptr->m_nIndex);
-                    break;
-                }
-            }
-        }
+        WriteColumns(ar, info->GetFileColumns());
         CompactBackReferences();
         // A writer with a filter (the copy before a calculation) may write fewer of them.
         std::vector<CVxRecordRef> kept;

@@ -393,6 +393,8 @@ protected:
     void ForgetSubList(CVxRecordList* list);
 
 private:
+    // Writes the columns, in file order.
+    void WriteColumns(CArchive& ar, const std::vector<CVxRecordInfo::FileColumn>& columns);
     CVxRecordInfo* BuildRecordInfo();
     // GetLink past a link that holds its target: an empty link offered to ResolveLink.
     CVxRecord* ResolveEmptyLink(int column);

@@ -50,8 +50,44 @@ CVxColInfo* CVxRecordInfo::AddColumn(std::uint16_t id, std::unique_ptr<CVxColInf
         m_order.push_back(id);
         if (raw->m_type == VXCOL_LINK) m_links.push_back(id);
     }
+    m_fileColumns.clear();
     Recount();
     return raw;
+}
+
+void CVxRecordInfo::MakeFileColumns() const {
+    m_fileColumns.clear();
+    std::size_t runStart = 0;
+    for (std::uint16_t id : GetFileOrder()) {
+        const CVxColInfo* c = GetColInfo(id);
+        std::uint16_t bytes = 0;
+        switch (c->m_type) {
+            case VXCOL_BYTE:
+                bytes = 1;
+                break;
+            case VXCOL_BOOL:
+            case VXCOL_INT:
+            case VXCOL_LONG:
+            case VXCOL_FLOAT:
+            case VXCOL_TIME:
+                bytes = 4;
+                break;
+            case VXCOL_DOUBLE:
+                bytes = 8;
+                break;
+            default:
+                break;
+        }
+        m_fileColumns.push_back({c, c->m_offset, c->m_type, bytes, bytes});
+        const std::size_t last = m_fileColumns.size() - 1;
+        FileColumn& first = m_fileColumns[runStart];
+        if (bytes == 0 || first.bytes == 0 || first.runBytes + bytes > kMaxFileRun) {
+            runStart = last;  // a column of its own, or the first of a new run
+        } else if (last != runStart) {
+            first.runBytes += bytes;
+            m_fileColumns[last].runBytes = 0;
+        }
+    }
 }
 
 void CVxRecordInfo::Recount() {

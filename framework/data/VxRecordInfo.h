@@ -83,6 +83,24 @@ public:
         return m_fileOrder;
     }
 
+    // A column as a file holds it, in file order: its kind, its member's offset and the bytes of
+    // its value, 0 for the texts and links, which are written their own way. The first column of
+    // a run of columns of fixed size carries the run's bytes in all (at most kMaxFileRun), so that
+    // a record writes a run in one step.
+    struct FileColumn {
+        const CVxColInfo* kind;
+        int offset;
+        std::uint16_t type;
+        std::uint16_t bytes;
+        std::uint32_t runBytes;
+    };
+    static constexpr std::uint32_t kMaxFileRun = 1024;
+    // (Kept once made, as the file order: every record written asks for it.)
+    const std::vector<FileColumn>& GetFileColumns() const {
+        if (m_fileColumns.size() != m_order.size()) MakeFileColumns();
+        return m_fileColumns;
+    }
+
     // Stores every column's effective default into the record's members, without notices (links
     // untouched).
     void WriteDefaults(CVxRecord* record) const;
@@ -97,6 +115,7 @@ private:
     // Ids below this are kept in the table by id as well as in the map.
     static constexpr int kDirectIds = 1024;
     CVxColInfo* FindColInfo(int id) const;
+    void MakeFileColumns() const;
     void Recount();
 
     const CRuntimeClass* m_pClass;
@@ -105,6 +124,7 @@ private:
     int m_maskedCount = 0;
     CMapWordTo<std::unique_ptr<CVxColInfo>> m_map;
     mutable std::vector<std::uint16_t> m_fileOrder;  // the map's keys, made on first use
+    mutable std::vector<FileColumn> m_fileColumns;   // made from them on first use
     std::vector<CVxColInfo*> m_byId;                 // the map's kinds of the ids below kDirectIds
     std::vector<std::uint16_t> m_order;
     std::vector<const CVxColInfo*> m_kinds;  // the kinds of m_order's ids

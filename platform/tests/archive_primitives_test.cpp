@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/exceptions.h"
 #include "platform/tests/archive_test_util.h"
@@ -247,6 +248,47 @@ TEST(ArchiveFile, LongStreamsReachTheFileWholeAndInOrder) {
         put32(77);
     }
     EXPECT_EQ(file.Data(), expected);
+}
+
+// Runs of bytes written in place (as a record writes its columns of fixed size) fall in among
+// values written one by one, at the start, in the middle and across the end of the archive's
+// holding block: the file gets every byte in order. A run longer than the block is refused, and
+// so is one on a loading archive.
+TEST(ArchiveFile, RunsWrittenInPlaceKeepTheirOrderAmongOtherValues) {
+    Bytes expected;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        for (std::uint32_t i = 0; i < 3000; ++i) {
+            const std::size_t run = 1 + (i * 37) % 61;  // 1 to 61 bytes
+            std::uint8_t* place = ar.WriteInPlace(run);
+            for (std::size_t k = 0; k < run; ++k) {
+                place[k] = static_cast<std::uint8_t>(i + k);
+                expected.push_back(static_cast<std::uint8_t>(i + k));
+            }
+            ar.WriteUInt16(static_cast<std::uint16_t>(i));
+            expected.push_back(static_cast<std::uint8_t>(i));
+            expected.push_back(static_cast<std::uint8_t>(i >> 8));
+        }
+        std::uint8_t* whole = ar.WriteInPlace(CArchive::kMaxInPlace);
+        for (std::size_t k = 0; k < CArchive::kMaxInPlace; ++k) {
+            whole[k] = static_cast<std::uint8_t>(k * 3);
+            expected.push_back(static_cast<std::uint8_t>(k * 3));
+        }
+        EXPECT_THROW(ar.WriteInPlace(CArchive::kMaxInPlace + 1), std::length_error);
+        ar.Close();
+    }
+    EXPECT_GT(expected.size(), 2 * CArchive::kMaxInPlace);
+    EXPECT_EQ(file.Data(), expected);
+
+    CMemFile in(Bytes{1, 2, 3, 4});
+    CArchive loading(&in, CArchive::load);
+    try {
+        loading.WriteInPlace(4);
+        FAIL() << "wrote in place into a loading archive";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::readOnly);
+    }
 }
 
 TEST(ArchiveFile, DiskFileRoundTripAndMissingFile) {
