@@ -57,11 +57,14 @@ ensure_locale() {
 
 jobs="${VX_JOBS:-$(nproc)}"
 
-# The project's own builds stop at a warning in its code.
+# The project's own builds stop at a warning in its code: also in a build folder that was first
+# configured without it (a plain cmake configure leaves warnings non-fatal), which is turned to it.
 configure_and_build() {
     local dir="$1"; shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$here" -B "$dir" -G Ninja -DVX_WARNINGS_AS_ERRORS=ON "$@"
+    elif ! grep -qx 'VX_WARNINGS_AS_ERRORS:BOOL=ON' "$dir/CMakeCache.txt"; then
+        cmake -S "$here" -B "$dir" -DVX_WARNINGS_AS_ERRORS=ON
     fi
     cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
 }

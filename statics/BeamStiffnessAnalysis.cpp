@@ -524,20 +524,6 @@ struct PatternScratch {
     std::vector<char> looked;                    // by member: its stations are at hand
 };
 
-// Sets a window of the run and takes it away again, also when a cancel unwinds the run.
-class WindowScope {
-public:
-    WindowScope(CStatBjelkVxRec* run, const ElementWindow& window) : m_run(run) {
-        SetElementWindow(m_run, &window);
-    }
-    WindowScope(const WindowScope&) = delete;
-    WindowScope& operator=(const WindowScope&) = delete;
-    ~WindowScope() { SetElementWindow(m_run, nullptr); }
-
-private:
-    CStatBjelkVxRec* m_run;
-};
-
 // The members a span's part reaches: the rotations of the solution fall off geometrically away
 // from the loaded span (by about a quarter per span on an even beam), and beyond some span every
 // rotation, end moment and end shear a member takes is below the double-precision resolution
@@ -843,7 +829,7 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
     const int lastLoaded = LastLoadedMember(b, part, loaded);
     ElementWindow window{&b.members, &b.nodes, loaded, lastLoaded};
     {
-        WindowScope scope(run, window);
+        CTekKjoringRec::WindowScope scope(*run, window);
         part->ApplyFixedEndForces();
     }
     // The load vector: +0 but at the loaded members' unknowns (only what the last part wrote is
@@ -888,7 +874,7 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
         PartWindow(b, theta, loaded, scratch, scratch.writtenStart, scratch.writtenEnd);
     window.first = reach.first;
     window.last = std::max(reach.second, lastLoaded);
-    WindowScope scope(run, window);
+    CTekKjoringRec::WindowScope scope(*run, window);
     for (int i = window.first; i <= window.last; ++i)
         if (i < loaded || i > lastLoaded)
             b.members[static_cast<std::size_t>(i)]->ResetLoadCaseResults(part);

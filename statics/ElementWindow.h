@@ -1,16 +1,16 @@
-// A window of a statics run's members and nodes. While a window is set for a run, the run's relays
-// to members and nodes (CTekKjoringRec::ForEachElement and ForEachMember, and the broadcasts and
+// A window of a statics run's members and nodes. While a window is set for a run (the run holds
+// it: CTekKjoringRec::WindowScope, CTekKjoringRec::GetElementWindow), the run's relays to members
+// and nodes (CTekKjoringRec::ForEachElement and ForEachMember, and the broadcasts and
 // superposition that go through them) and the reactions a load case collects from its spans reach
 // only the members first..last of `members` and the nodes first..last + 1 of `nodes`, where node i
 // is the start of member i and node i + 1 its end. The pattern loading sets one around the part of
-// the beam a single span's load reaches. One window is set at a time, on the calculating thread.
+// the beam a single span's load reaches.
 #pragma once
 
 #include <vector>
 
 class CKnuteVxElem;
 class CStavVxElem;
-class CTekKjoringRec;
 
 struct ElementWindow {
     const std::vector<CStavVxElem*>* members = nullptr;
@@ -18,8 +18,3 @@ struct ElementWindow {
     int first = 0;
     int last = -1;
 };
-
-// Sets the window of the run (null: the whole run again).
-void SetElementWindow(const CTekKjoringRec* run, const ElementWindow* window);
-// The run's window, or null when none is set.
-const ElementWindow* GetElementWindow(const CTekKjoringRec* run);

@@ -456,7 +456,7 @@ namespace {
 template <class Fn>
 void ForEachSpanOfRun(CLastVxRec* loadCase, Fn f) {
     CTekKjoringRec* run = GetTekRun(loadCase);
-    if (const ElementWindow* w = GetElementWindow(run)) {
+    if (const ElementWindow* w = run != nullptr ? run->GetElementWindow() : nullptr) {
         for (int i = w->first; i <= w->last; ++i) f((*w->members)[static_cast<std::size_t>(i)]);
         return;
     }

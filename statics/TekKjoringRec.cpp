@@ -122,7 +122,7 @@ int CTekKjoringRec::ForEachElement(const std::function<int(CStavVxElem*)>& membe
     // A member's part writes its section points' values straight into their records, past the
     // value writes that look for a cancel: each member ends with a look of its own, so that a
     // Cancel waits for one member's section points, not for the whole beam's.
-    if (const ElementWindow* w = GetElementWindow(this)) {
+    if (const ElementWindow* w = m_pWindow) {
         for (int i = w->first; i <= w->last; ++i) {
             if (memberFn((*w->members)[static_cast<std::size_t>(i)]) == 0) ok = 0;
             PumpCalculationProgress();
@@ -142,7 +142,7 @@ int CTekKjoringRec::ForEachElement(const std::function<int(CStavVxElem*)>& membe
 }
 
 void CTekKjoringRec::ForEachMember(const std::function<void(CStavVxElem*)>& f) {
-    if (const ElementWindow* w = GetElementWindow(this)) {
+    if (const ElementWindow* w = m_pWindow) {
         for (int i = w->first; i <= w->last; ++i) f((*w->members)[static_cast<std::size_t>(i)]);
         return;
     }
@@ -237,22 +237,4 @@ int CTekKjoringRec::RelaySuperposeCombinations(std::span<const CombinationEntrie
     return ForEachElement(
         [&](CStavVxElem* m) { return m->SuperposeCombinations(*together, arg); },
         [&](CKnuteVxElem* n) { return n->SuperposeCombinations(combinations, arg); });
-}
-
-// ---- the window of a run ----
-
-namespace {
-struct WindowSlot {
-    const CTekKjoringRec* run = nullptr;
-    const ElementWindow* window = nullptr;
-};
-thread_local WindowSlot windowSlot;
-}  // namespace
-
-void SetElementWindow(const CTekKjoringRec* run, const ElementWindow* window) {
-    windowSlot = window != nullptr ? WindowSlot{run, window} : WindowSlot{};
-}
-
-const ElementWindow* GetElementWindow(const CTekKjoringRec* run) {
-    return run != nullptr && windowSlot.run == run ? windowSlot.window : nullptr;
 }

@@ -21,6 +21,7 @@ class CLastVxRec;
 class CSectionSuperposition;
 class CStavVxElem;
 class CVxTverrElem;
+struct ElementWindow;
 
 class CTekKjoringRec : public CKjoringRecord {
     VX_DECLARE_SERIAL(CTekKjoringRec)
@@ -101,6 +102,24 @@ public:
     void SetNationalAnnex(int index, int ignored);
     CTekNasjonalDefault* GetNationalAnnexObject() const { return m_pAnnex.get(); }
 
+    // ---- a window of the run's members and nodes (see ElementWindow) ----
+    // The window the relays to members and nodes keep to, or null (the whole run).
+    const ElementWindow* GetElementWindow() const { return m_pWindow; }
+    // Sets a window of the run for its life and takes it away again (the whole run once more),
+    // also when a cancel unwinds the run.
+    class WindowScope {
+    public:
+        WindowScope(CTekKjoringRec& run, const ElementWindow& window) : m_run(run) {
+            m_run.m_pWindow = &window;
+        }
+        WindowScope(const WindowScope&) = delete;
+        WindowScope& operator=(const WindowScope&) = delete;
+        ~WindowScope() { m_run.m_pWindow = nullptr; }
+
+    private:
+        CTekKjoringRec& m_run;
+    };
+
 protected:
     // ---- the relay of a program's run record to its members (list 111) and nodes (list 115) ----
     // The broadcasts above do nothing at this level; a program's run record that holds members
@@ -137,4 +156,5 @@ protected:
 
 private:
     std::unique_ptr<CTekNasjonalDefault> m_pAnnex;
+    const ElementWindow* m_pWindow = nullptr;  // while a WindowScope lives
 };

@@ -7,14 +7,16 @@
 # include a Qt header (<Q...>, <q....h>) nor a Qt back-end header (any *_qt.h).
 #
 # Exempt Qt files, and only these:
-#   - platform's own Qt back ends and their tests: *_qt.h and *_qt.cpp directly in platform/ or
-#     in platform/tests/ (dc_qt.cpp, tests/dc_test_qt.cpp, ...);
+#   - everything below platform/qt/: the platform's Qt back ends and their tests (dc_qt.cpp,
+#     tests/dc_test_qt.cpp, ...), which build into platform_qt, never into platform;
 #   - everything below framework/output/qt/: the output's window parts and Qt tests, which build
 #     into their own Qt library and test, never into framework_output;
 #   - everything below framework/ui/qt/: the user interface's windows, controls and Qt tests,
 #     likewise never in framework_ui;
 #   - everything below beam/ui/qt/: the beam's widgets, likewise never in beam_ui;
-#   - everything below timber/qt/: the windows of the cross-section tables, never in timber.
+#   - everything below timber/qt/: the windows of the cross-section tables, never in timber;
+#   - everything below timber/program/qt/: the shell of the timber programs of one member or one
+#     joint, likewise never in timber.
 # A *_qt file anywhere else is an engine file like any other.
 #
 # LINKS is a CMake script written at configure time (tests/CMakeLists.txt) that sets
@@ -38,11 +40,12 @@ function(is_exempt_qt_file file out)
         file(RELATIVE_PATH file "${ROOT}" "${file}")
     endif()
     set(exempt FALSE)
-    if(file MATCHES "^platform/(tests/)?[^/]*_qt\\.(h|cpp)$"
+    if(file MATCHES "^platform/qt/"
        OR file MATCHES "^framework/output/qt/"
        OR file MATCHES "^framework/ui/qt/"
        OR file MATCHES "^beam/ui/qt/"
-       OR file MATCHES "^timber/qt/")
+       OR file MATCHES "^timber/qt/"
+       OR file MATCHES "^timber/program/qt/")
         set(exempt TRUE)
     endif()
     set(${out} ${exempt} PARENT_SCOPE)

@@ -9,7 +9,7 @@
 #include "framework/output/ClientDCDrawing.h"
 #include "framework/ui/VxWndDestination.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/ProLibProfil.h"
 

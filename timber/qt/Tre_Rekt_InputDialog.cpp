@@ -10,7 +10,7 @@
 #include "framework/ui/TegneInfo.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"
 #include "platform/strings.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibTextLine.h"

@@ -12,7 +12,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"
 #include "statics/StatBjelkVxRec.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "framework/output/VxFigure.h"
 #include "framework/output/qt/VxDrawView.h"
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"
 
 QPixmap DrawReportFontSample(const VxReportFont& font, QSize size) {
     QPixmap sample(size.expandedTo(QSize(1, 1)));

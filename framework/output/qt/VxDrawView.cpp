@@ -24,7 +24,7 @@
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"
 #include "platform/strings.h"
 
 namespace {

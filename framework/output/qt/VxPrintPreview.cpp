@@ -12,7 +12,7 @@
 
 #include "framework/output/VxPrinter.h"
 #include "framework/output/qt/VxPrintView.h"
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "framework/output/VxPrinter.h"
 #include "framework/output/qt/VxPrintPreview.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
-#include "platform/dc_qt.h"
 #include "platform/exceptions.h"
+#include "platform/qt/dc_qt.h"
 
 namespace {
 

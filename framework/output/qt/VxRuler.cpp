@@ -6,7 +6,7 @@
 #include "framework/output/qt/DrawMDIChildWnd.h"
 #include "framework/output/qt/VxDrawView.h"
 #include "framework/ui/VxCommandIds.h"
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"
 
 CVxRuler::CVxRuler(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);

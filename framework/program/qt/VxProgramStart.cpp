@@ -9,10 +9,10 @@
 #include "framework/ui/qt/shell/PxtWinApp.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxQtIntlSource.h"
-#include "platform/clipboard_qt.h"
-#include "platform/commondialog_qt.h"
-#include "platform/message_qt.h"
-#include "platform/messagebox_qt.h"
+#include "platform/qt/clipboard_qt.h"
+#include "platform/qt/commondialog_qt.h"
+#include "platform/qt/message_qt.h"
+#include "platform/qt/messagebox_qt.h"
 
 namespace {
 

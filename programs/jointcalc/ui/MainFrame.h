@@ -3,7 +3,7 @@
 // document's report.
 #pragma once
 
-#include "timber/qt/program/TreProgMainFrame.h"
+#include "timber/program/qt/TreProgMainFrame.h"
 
 namespace jointcalc {
 

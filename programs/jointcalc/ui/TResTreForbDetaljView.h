@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "programs/jointcalc/engine/ForbBindings.h"
-#include "timber/qt/program/TreProgResultItemView.h"
+#include "timber/program/qt/TreProgResultItemView.h"
 
 namespace Ui {
 class TResTreForbDetaljView;

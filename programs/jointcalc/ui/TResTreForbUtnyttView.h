@@ -10,7 +10,7 @@
 
 #include "programs/jointcalc/engine/ForbBindings.h"
 #include "programs/jointcalc/engine/ForbKnutInfo.h"
-#include "timber/qt/program/TreProgResultListView.h"
+#include "timber/program/qt/TreProgResultListView.h"
 
 namespace Ui {
 class TResTreForbUtnyttView;

@@ -5,7 +5,7 @@
 
 #include "programs/jointcalc/engine/ForbBindings.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
-#include "timber/qt/program/TreProgLoadSetView.h"
+#include "timber/program/qt/TreProgLoadSetView.h"
 
 namespace jointcalc {
 

@@ -4,7 +4,7 @@
 // strength commands (32843, 32844) have no group in a connection and are not offered.
 #pragma once
 
-#include "timber/qt/program/TreProg3WaySplitter.h"
+#include "timber/program/qt/TreProg3WaySplitter.h"
 
 namespace jointcalc {
 

@@ -2,7 +2,7 @@
 // plassering" bound to column 0 of the calculation settings, held back until OK.
 #pragma once
 
-#include "timber/qt/program/TreProgBerDial.h"
+#include "timber/program/qt/TreProgBerDial.h"
 
 namespace jointcalc {
 

@@ -4,7 +4,7 @@
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/TreForFellResult.h"
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
-#include "timber/qt/program/TreProgModelTree.h"
+#include "timber/program/qt/TreProgModelTree.h"
 
 namespace jointcalc {
 

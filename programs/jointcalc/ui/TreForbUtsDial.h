@@ -4,7 +4,7 @@
 // full, small and none.
 #pragma once
 
-#include "timber/qt/program/TreProgUtsDial.h"
+#include "timber/program/qt/TreProgUtsDial.h"
 
 namespace jointcalc {
 

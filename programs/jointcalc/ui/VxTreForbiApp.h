@@ -4,7 +4,7 @@
 #pragma once
 
 #include "programs/jointcalc/engine/ForbDrawColours.h"
-#include "timber/qt/program/VxTreProgApp.h"
+#include "timber/program/qt/VxTreProgApp.h"
 
 namespace jointcalc {
 

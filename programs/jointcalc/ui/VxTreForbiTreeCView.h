@@ -2,7 +2,7 @@
 // document's model tree.
 #pragma once
 
-#include "timber/qt/program/TreProgTreeCView.h"
+#include "timber/program/qt/TreProgTreeCView.h"
 
 namespace jointcalc {
 

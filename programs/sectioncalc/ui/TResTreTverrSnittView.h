@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "programs/sectioncalc/engine/TResTreTverrSnittInfo.h"
-#include "timber/qt/program/TreProgResultListView.h"
+#include "timber/program/qt/TreProgResultListView.h"
 
 namespace Ui {
 class TResTreTverrSnittView;

@@ -6,7 +6,7 @@
 
 #include "programs/sectioncalc/engine/TTreTverrKapSnittInfo.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
-#include "timber/qt/program/TreProgLoadSetView.h"
+#include "timber/program/qt/TreProgLoadSetView.h"
 
 namespace sectioncalc {
 

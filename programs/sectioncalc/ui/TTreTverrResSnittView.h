@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "programs/sectioncalc/engine/TTreTverrResSnittInfo.h"
-#include "timber/qt/program/TreProgResultItemView.h"
+#include "timber/program/qt/TreProgResultItemView.h"
 
 namespace Ui {
 class TTreTverrResSnittView;

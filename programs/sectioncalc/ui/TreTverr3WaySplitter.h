@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/ui/VxCommandIds.h"
-#include "timber/qt/program/TreProg3WaySplitter.h"
+#include "timber/program/qt/TreProg3WaySplitter.h"
 
 namespace sectioncalc {
 

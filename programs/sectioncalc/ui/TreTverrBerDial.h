@@ -2,7 +2,7 @@
 // behov" bound to the calculation option, held back until OK.
 #pragma once
 
-#include "timber/qt/program/TreProgBerDial.h"
+#include "timber/program/qt/TreProgBerDial.h"
 
 namespace sectioncalc {
 

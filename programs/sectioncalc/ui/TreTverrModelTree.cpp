@@ -5,7 +5,7 @@
 #include "programs/sectioncalc/engine/TreTveGeomRec.h"
 #include "programs/sectioncalc/engine/TreTverrDataGroups.h"
 #include "programs/sectioncalc/engine/VxTreTverrDoc.h"
-#include "timber/qt/program/TreProgModelTree.h"
+#include "timber/program/qt/TreProgModelTree.h"
 
 namespace sectioncalc {
 

@@ -2,7 +2,7 @@
 // blocks under "Tretverrsnitt" as check boxes, with the presets full, small and none.
 #pragma once
 
-#include "timber/qt/program/TreProgUtsDial.h"
+#include "timber/program/qt/TreProgUtsDial.h"
 
 namespace sectioncalc {
 

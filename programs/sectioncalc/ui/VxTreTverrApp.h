@@ -3,7 +3,7 @@
 // in its three-pane frame, and its main window.
 #pragma once
 
-#include "timber/qt/program/VxTreProgApp.h"
+#include "timber/program/qt/VxTreProgApp.h"
 
 namespace sectioncalc {
 

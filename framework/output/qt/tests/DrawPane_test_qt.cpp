@@ -30,7 +30,7 @@
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
-#include "platform/tests/image_test_qt.h"
+#include "platform/qt/tests/image_test_qt.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "framework/output/qt/tests/DrawTestSupport.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
-#include "platform/tests/image_test_qt.h"
+#include "platform/qt/tests/image_test_qt.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QWidget>
 
 #include "framework/output/ClientDCDrawing.h"
-#include "platform/dc_qt.h"
-#include "platform/tests/image_test_qt.h"
+#include "platform/qt/dc_qt.h"
+#include "platform/qt/tests/image_test_qt.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "framework/output/VxFigure.h"
 #include "framework/output/VxFigureObject.h"
 #include "framework/output/tests/FakeFigureView.h"
-#include "platform/dc_qt.h"
-#include "platform/tests/image_test_qt.h"
+#include "platform/qt/dc_qt.h"
+#include "platform/qt/tests/image_test_qt.h"
 
 namespace {
 

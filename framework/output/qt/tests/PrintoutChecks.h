@@ -36,7 +36,7 @@
 #include "framework/output/qt/VxPrintPreview.h"
 #include "framework/output/qt/VxPrintView.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"
 
 namespace printouttest {
 

@@ -1,7 +1,7 @@
 #include "framework/ui/qt/shell/VxQtIntlSource.h"
 
 #include "framework/data/VxDocument.h"
-#include "platform/commondialog_qt.h"
+#include "platform/qt/commondialog_qt.h"
 
 namespace {
 

@@ -50,8 +50,8 @@
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "platform/clipboard.h"
 #include "platform/commondialog.h"
-#include "platform/commondialog_qt.h"
 #include "platform/paths.h"
+#include "platform/qt/commondialog_qt.h"
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"
 

@@ -23,10 +23,10 @@
 #include "framework/ui/tests/tree_test_records.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
-#include "platform/clipboard_qt.h"
 #include "platform/exceptions.h"
 #include "platform/file.h"
 #include "platform/messagebox.h"
+#include "platform/qt/clipboard_qt.h"
 
 namespace {
 

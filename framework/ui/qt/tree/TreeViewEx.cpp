@@ -19,8 +19,8 @@
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/tree/VxTreeFrame.h"
 #include "platform/clipboard.h"
-#include "platform/clipboard_qt.h"
 #include "platform/exceptions.h"
+#include "platform/qt/clipboard_qt.h"
 
 namespace {
 

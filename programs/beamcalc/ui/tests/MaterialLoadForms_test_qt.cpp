@@ -35,8 +35,8 @@
 #include "statics/StaticsRun.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/TreMaterVxRec.h"
+#include "timber/program/qt/tests/TreProgFormChecks.h"
 #include "timber/qt/TreMaterFormControls.h"
-#include "timber/qt/program/tests/TreProgFormChecks.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "framework/ui/VxWndDestination.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"
 #include "programs/jointcalc/engine/ForbKrefterRec.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "programs/jointcalc/engine/TreFrbStavList.h"

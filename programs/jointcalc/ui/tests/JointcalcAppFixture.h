@@ -6,7 +6,7 @@
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
 #include "programs/jointcalc/ui/TreForb3WaySplitter.h"
 #include "programs/jointcalc/ui/VxTreForbiApp.h"
-#include "timber/qt/program/tests/TreProgAppFixture.h"
+#include "timber/program/qt/tests/TreProgAppFixture.h"
 
 namespace jointcalc {
 

@@ -71,9 +71,9 @@
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/TreMaterVxRec.h"
+#include "timber/program/qt/tests/TreProgFormChecks.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
-#include "timber/qt/program/tests/TreProgFormChecks.h"
 
 namespace jointcalc {
 namespace {

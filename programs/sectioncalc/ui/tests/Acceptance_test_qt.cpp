@@ -75,9 +75,9 @@
 #include "timber/TreKapTverrRec.h"
 #include "timber/TreMaterVxRec.h"
 #include "timber/TreStavVxElem.h"
+#include "timber/program/qt/tests/TreProgAppFixture.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
-#include "timber/qt/program/tests/TreProgAppFixture.h"
 #include "timber/qt/tests/TableAppFixture.h"
 
 namespace sectioncalc {

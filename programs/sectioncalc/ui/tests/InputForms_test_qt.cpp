@@ -44,9 +44,9 @@
 #include "timber/TreMaterVxRec.h"
 #include "timber/TreProfilKjoringRec.h"
 #include "timber/TreStavVxElem.h"
+#include "timber/program/qt/tests/TreProgFormChecks.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
-#include "timber/qt/program/tests/TreProgFormChecks.h"
 
 using namespace sectioncalc;
 

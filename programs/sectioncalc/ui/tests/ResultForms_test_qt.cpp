@@ -26,7 +26,7 @@
 #include "programs/sectioncalc/ui/TResTreTverrSnittView.h"
 #include "programs/sectioncalc/ui/TTreTverrResSnittView.h"
 #include "timber/TreKapStavResult.h"
-#include "timber/qt/program/TreProgModelTree.h"
+#include "timber/program/qt/TreProgModelTree.h"
 
 using namespace sectioncalc;
 

@@ -17,7 +17,7 @@
 #include "programs/sectioncalc/ui/TreTverr3WaySplitter.h"
 #include "programs/sectioncalc/ui/TreTverrUtsDial.h"
 #include "programs/sectioncalc/ui/VxTreTverrApp.h"
-#include "timber/qt/program/tests/TreProgAppFixture.h"
+#include "timber/program/qt/tests/TreProgAppFixture.h"
 #include "timber/qt/tests/TableAppFixture.h"
 
 namespace sectioncalc {

@@ -21,7 +21,7 @@
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/output/ClientDCDrawing.h"
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/ForbKnutInfo.h"
 #include "programs/jointcalc/engine/ForbinKnuteElem.h"

@@ -1,2 +1,2 @@
 // Broken: an engine file includes a Qt back-end header of the platform.
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"

@@ -1,4 +1,4 @@
 // A window part of the output: built into the output's Qt library.
 #include <QWidget>
 
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"

@@ -1,4 +1,4 @@
 // A window of the user interface: built into the user interface's Qt library.
 #include <QMainWindow>
 
-#include "platform/dc_qt.h"
+#include "platform/qt/dc_qt.h"

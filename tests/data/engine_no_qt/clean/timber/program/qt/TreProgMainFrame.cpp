@@ -1,0 +1,2 @@
+// The timber programs' shell on Qt: exempt, in a Qt folder of its own below timber.
+#include <QMainWindow>
