@@ -263,8 +263,6 @@ int ValueCount(const CrowdedCase& c) {
     return n;
 }
 
-}  // namespace
-
 // The screens the load figure is drawn on: the editor's view at its own size (0.1 mm view units,
 // 10 mm of world each, so the text is 8 pt x 10 world units high) and zoomed far out (the figure
 // shown at a fifth of that size: 50 world units each, the text's cell 1.16 x 28.2 x 50 = 1636 mm
@@ -273,13 +271,15 @@ struct Screen {
     const char* what;
     float viewWidth;          // the figure's view size across its 50 000 mm of world
     double worldPerUnit;      // world units per 0.1 mm of view
-    std::size_t mostDropped;  // values with no free place: zoomed out, short spans hold none
+    std::size_t mostDropped;  // values with no free place near their loads
 };
 
 const Screen kScreens[] = {
     {"the editor at its own size", 5000.0f, 10.0, 1},
     {"zoomed out: the text taller than 500 mm of beam", 1000.0f, 50.0, 99},
 };
+
+}  // namespace
 
 // In the editor: the load figure drawn into its view; the beam figure's span numbers stand below
 // it, on the bar. No value covers another text, a line or the beam, and no line of the loads runs
@@ -295,6 +295,10 @@ TEST(LoadLabels, CrowdedLoadsOnScreenKeepTheirValuesClear) {
             CRecordingDrawing drawing;
             figure.Draw(&drawing);
             const double em = kEmTenthMm * screen.worldPerUnit;
+            // The rows stand on y 0 unless the span numbers' band (the font's cell of 1.16 em and
+            // a gap of 0.3 em from their foot) reaches above it: then on the band's top.
+            EXPECT_NEAR(figure.GetUniformBaseline(),
+                        std::max(0.0, kScreenSpanNumberFoot + 1.46 * em), 1.0);
             const Picture p = Read(drawing.lines, em, drawing.GetArrowSize() * screen.worldPerUnit);
             // The span numbers and the beam below them.
             const CVxLabelPlacer font(em);
