@@ -246,7 +246,15 @@ float CLoadFigure::GetAllCasesMaxima(LoadMaxima& maxima) const {
 }
 
 void CLoadFigure::Layout(const LoadMaxima& given, bool ownRows) {
-    const LoadMaxima rows = ownRows ? GetCaseMaxima() : given;
+    m_layoutMaxima = given;
+    m_layoutOwnRows = ownRows;
+    ArrangeRows();
+    if (m_pView != nullptr) m_pView->InvalidateRect(nullptr, false);
+}
+
+void CLoadFigure::ArrangeRows() {
+    const LoadMaxima& given = m_layoutMaxima;
+    const LoadMaxima rows = m_layoutOwnRows ? GetCaseMaxima() : given;
     m_scale = given.overall > 0 ? 1000.0f / given.overall : 0.0f;
     m_uniformBase = m_rowLift;
     const float t1 = m_rowLift + RowHeight(rows.uniform, m_scale);
@@ -255,7 +263,6 @@ void CLoadFigure::Layout(const LoadMaxima& given, bool ownRows) {
     m_pointBase = m_momentBase = t2;
     m_usedHeight =
         std::max({t2 + RowHeight(rows.point, m_scale), t2 + RowHeight(rows.moment, m_scale), t2});
-    if (m_pView != nullptr) m_pView->InvalidateRect(nullptr, false);
 }
 
 void CLoadFigure::RescaleLoads() {
@@ -285,6 +292,10 @@ float CLoadFigure::SpanNumberBand(const CVxLabelPlacer& labels) {
     return static_cast<float>(labels.TextHeight() + 0.3 * labels.Em());
 }
 
+float CLoadFigure::SpanNumberLift(const CVxLabelPlacer& labels) const {
+    return std::max(0.0f, m_spanNumberFoot + SpanNumberBand(labels));
+}
+
 void CLoadFigure::Draw(CVxDrawing* drawing) {
     if (m_pBinding->GetMainSource() != nullptr && m_pBinding->GetMappedColumnCount() > 0 &&
         (CanEdit() || CanShowLoads())) {
@@ -293,6 +304,13 @@ void CLoadFigure::Draw(CVxDrawing* drawing) {
             *drawing, given ? m_labelArea[0] : static_cast<int>(m_ViewSize.cx),
             given ? m_labelArea[1] : static_cast<int>(m_ViewSize.cy), given ? m_labelArea[2] : 0,
             given ? m_labelArea[3] : 0, m_WorldSize.cx, m_WorldSize.cy);
+        // On a window the zoom sets the text's size: zoomed far out the span numbers' band
+        // reaches above the bar into the rows, which then stand above it as in the report
+        // (which lifted its rows before it sized the figure).
+        if (!given && SpanNumberLift(labels) != m_rowLift) {
+            m_rowLift = SpanNumberLift(labels);
+            if (Loads() != nullptr) ArrangeRows();
+        }
         // The beam figure's span numbers "(n)", bottom-centred in the middle of each span.
         for (int span = 0; span < GetSpanCount(); ++span) {
             const double m = GetSpanStart(span) + GetSpanLength(span) / 2.0;

@@ -116,6 +116,11 @@ public:
     // the span numbers that the beam figure writes there. 0 (the editor's) keeps the rows on y 0.
     void SetRowLift(float lift) { m_rowLift = lift; }
     float GetRowLift() const { return m_rowLift; }
+    // The lift that keeps the rows clear of the span numbers at the placer's text size: the top of
+    // their band (SpanNumberBand from the span numbers' foot) above y 0, none when the band ends
+    // below it. The report lifts its rows so before it lays them out; a window's Draw lifts them
+    // so at its zoom, where the text is tall enough to reach them (zoomed far out).
+    float SpanNumberLift(const CVxLabelPlacer& labels) const;
     CLoadFigObj* GetLoadObject() const;
     CLoadDrawObject* GetLoad(int row) const;
     CStatBjelkVxRec* GetRun() const;
@@ -148,6 +153,8 @@ public:
     std::function<void(CLoadFigure&)> onShowProperties;
 
 private:
+    // Baselines, used height and scale from the maxima of the last Layout and the row lift.
+    void ArrangeRows();
     void ConnectBinding();
     CVxRecordList* Loads() const;
     std::unique_ptr<CLoadDrawObject> CreateObjectForRow(int row) const;
@@ -160,6 +167,8 @@ private:
     float m_scale = 1.0f;
     bool m_updating = false;
     float m_rowLift = 0;
+    LoadMaxima m_layoutMaxima;  // what the last Layout was given
+    bool m_layoutOwnRows = false;
     int m_labelArea[4] = {0, 0, 0, 0};
     float m_spanNumberFoot = -500.0f;
     CVxLabelPlacer* m_labels = nullptr;

@@ -208,20 +208,45 @@ bool CMomentLastDrawObject::Geometry(float& x, float& base, float& h, float& f) 
     return true;
 }
 
+void CMomentLastDrawObject::HeadBox(const CVxLabelPlacer& labels, const CVxDrawing& drawing,
+                                    double box[4]) const {
+    float x = 0, base = 0, h = 0, f = 0;
+    box[0] = box[2] = 0;
+    box[1] = box[3] = 0;
+    if (!Geometry(x, base, h, f)) return;
+    const double tipY = m_q1 > 0 ? base + h : base;
+    const double tailX = x + f, tailY = m_q1 > 0 ? base + 0.875 * h : base + 0.125 * h;
+    const double size = drawing.GetArrowSize() * labels.WorldPerTenthMm();
+    const double dx = tailX - x, dy = tailY - tipY, length = std::hypot(dx, dy);
+    box[0] = box[2] = x;
+    box[1] = box[3] = tipY;
+    if (!(length > 0.0)) return;
+    const double ux = dx / length, uy = dy / length;
+    const double bx = x + ux * size, by = tipY + uy * size, half = size / 2.0;
+    for (const double side : {-half, half}) {
+        box[0] = std::min(box[0], bx - uy * side);
+        box[2] = std::max(box[2], bx - uy * side);
+        box[1] = std::min(box[1], by + ux * side);
+        box[3] = std::max(box[3], by + ux * side);
+    }
+}
+
 void CMomentLastDrawObject::AddLabelObstacles(CVxLabelPlacer& labels,
                                               const CVxDrawing& drawing) const {
     float x = 0, base = 0, h = 0, f = 0;
     if (!Geometry(x, base, h, f)) return;
-    // The half arc right of x and the arrowhead at its end, which lies almost along the arc:
-    // a box of the arrow size beside the end, inside the arc's height (its corner reaching out
-    // of it stays in the foot of a value's cell, where figures have no ink).
+    // The half arc right of x, the arrowhead at its end as drawn, and a box of the arrow size
+    // beside that end inside the arc's height, where the head lies almost along the arc.
     labels.AddBox(x, base, x + f, base + h);
+    double head[4];
+    HeadBox(labels, drawing, head);
+    labels.AddBox(head[0], head[1], head[2], head[3]);
     const float size = static_cast<float>(drawing.GetArrowSize() * labels.WorldPerTenthMm());
-    const float head = std::min(size, h);
+    const float along = std::min(size, h);
     if (m_q1 > 0)
-        labels.AddBox(x, base + h - head, x + 1.1f * size, base + h);
+        labels.AddBox(x, base + h - along, x + 1.1f * size, base + h);
     else
-        labels.AddBox(x, base, x + 1.1f * size, base + head);
+        labels.AddBox(x, base, x + 1.1f * size, base + along);
 }
 
 void CMomentLastDrawObject::OnDraw(CVxDrawing* drawing) {
@@ -233,7 +258,16 @@ void CMomentLastDrawObject::OnDraw(CVxDrawing* drawing) {
         drawing->DrawArrow(x + f, base + 0.875f * h, x, top, VXARROW_NO_SHAFT);
     else
         drawing->DrawArrow(x + f, base + 0.125f * h, x, base, VXARROW_NO_SHAFT);
-    DrawValue(drawing, m_q1, x, top);
+    // The value stands on the top; a positive moment's head reaches up beside the top, and the
+    // value stands on the head instead.
+    float y = top;
+    CLoadFigure* figure = GetLoadFigure();
+    if (m_q1 > 0 && figure != nullptr && figure->GetLabelPlacer() != nullptr) {
+        double head[4];
+        HeadBox(*figure->GetLabelPlacer(), *drawing, head);
+        y = static_cast<float>(std::max<double>(top, head[3]));
+    }
+    DrawValue(drawing, m_q1, x, y);
 }
 
 // ---- distributed loads ----

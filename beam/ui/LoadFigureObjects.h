@@ -93,6 +93,10 @@ public:
 private:
     // The arc's x, base, height and half-width; false when nothing is drawn.
     bool Geometry(float& x, float& base, float& h, float& f) const;
+    // The upright box around the arrowhead at the arc's end as the drawing draws it (the arrow
+    // size back from the tip towards the tail, half of it to either side): left, bottom, right,
+    // top. Its corner may stand above a positive moment's top, where its value's foot is.
+    void HeadBox(const CVxLabelPlacer& labels, const CVxDrawing& drawing, double box[4]) const;
 };
 
 class CTrapesLastDrawObject : public CLoadDrawObject {

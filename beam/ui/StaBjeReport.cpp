@@ -118,8 +118,8 @@ void CStaBjeFigureWriter::DrawBeam(CVxPrintFile& pf, CPxtDocument* document,
     // load rows start above their band and no load's arrows or values run through them.
     const CVxLabelPlacer text =
         CVxLabelPlacer::ForFigure(pf, kFigureWidth, kFigureWidth, 0, kFigureSpacing, width, 1.0f);
-    loads.SetRowLift(CLoadFigure::SpanNumberBand(text));
     loads.SetSpanNumberFoot(0.0f);
+    loads.SetRowLift(loads.SpanNumberLift(text));
     LoadMaxima maxima;
     loads.GetAllCasesMaxima(maxima);
     loads.Layout(maxima, true);

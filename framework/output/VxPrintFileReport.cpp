@@ -62,6 +62,145 @@ std::string CellText(const CellRef& c, int row, unsigned valueList) {
         .Format(valueList != 0 ? kFormatThroughList : 0, static_cast<int>(valueList));
 }
 
+// A table's key column repeated at the start of a later part of a table too wide for the page
+// (an alignment flag of the writer's own): its explanation stands under the first part only.
+constexpr int kRepeatedKey = 0x100;
+
+// The estimated width (0.1 mm) of a column as the layout measures it: the extreme values, the
+// overflow marker and the headers, each with one character more.
+int EstimateTableColumnWidth(const CVxPrintFile& pf, const CVxTableInfo& t,
+                             const CVxTableColInfo& c) {
+    const int character10 = pf.EstimateTextWidth(10, "0"),
+              character7 = pf.EstimateTextWidth(7, "0");
+    int type = kString;
+    std::string low, high;
+    const CellRef cell = Cell(t.m_pInfo, c.m_nColumn, 0);
+    if (cell.record != nullptr) {
+        type = CVxDataCell(cell.record, cell.column, 0).GetType();
+        t.m_pInfo->GetLimitsText(c.m_nColumn, low, high,
+                                 c.m_nValueList != 0 ? kFormatThroughList : 0,
+                                 static_cast<int>(c.m_nValueList));
+    }
+    int width = 0;
+    for (const std::string& text : {low, high, std::string("****")})
+        width = std::max(width, pf.EstimateTextWidth(10, text) + character10);
+    const int decimals = (type == kFloat || type == kDouble)
+                             ? CVxPrintFile::GetColumnDecimals(t.m_pInfo, c.m_nColumn)
+                             : 0;
+    if (decimals > 0)
+        for (const std::string& text : {low, high})
+            width = std::max(
+                width, pf.EstimateTextWidth(10, DecimalTabExtent(text, decimals)) + character10);
+    for (unsigned h : c.m_Headers)
+        if (h != 0) width = std::max(width, pf.EstimateTextWidth(7, LoadString(h)) + character7);
+    if (IsTextKind(type, c.m_nValueList)) width += character10;
+    return width;
+}
+
+// The estimated width of a table of these columns from its start to its end tab.
+int EstimateTableSpan(const CVxPrintFile& pf, const CVxTableInfo& t,
+                      const std::vector<const CVxTableColInfo*>& columns) {
+    int span = 0;
+    if (t.m_nFlags & 2) {
+        const int rows = t.m_pInfo->GetMainSource()->GetCount();
+        span =
+            t.m_nRowNumberHeader != 0
+                ? pf.EstimateTextWidth(7, LoadString(t.m_nRowNumberHeader) + "0")
+                : pf.EstimateTextWidth(10, CountrySettings().FormatInt(rows, "%i", true, 0) + "0");
+    }
+    const CVxTableColInfo* previous = nullptr;
+    int previousWidth = 0;
+    for (const CVxTableColInfo* c : columns) {
+        if (previous != nullptr) {
+            int step = previousWidth;
+            if (c->m_bSpan) {
+                step = 0;
+                for (unsigned h : previous->m_Headers)
+                    if (h != 0) {
+                        step = pf.EstimateTextWidth(7, LoadString(h) + "0");
+                        break;
+                    }
+            }
+            span += step;
+        }
+        previousWidth = EstimateTableColumnWidth(pf, t, *c);
+        previous = c;
+    }
+    return span + previousWidth;
+}
+
+// A table wider than `area` as parts printed one below the other: its columns shared evenly over
+// as few parts as fit, each part led by the row's key (the row numbers, else the first column);
+// the title stands over the first part.
+std::vector<std::unique_ptr<CVxTableInfo>> SplitTable(const CVxPrintFile& pf,
+                                                      std::unique_ptr<CVxTableInfo> table,
+                                                      int area) {
+    // The key of a row: the row numbers, which every part prints, else the first column, which
+    // every later part repeats.
+    const bool rowNumbers = (table->m_nFlags & 2) != 0;
+    const CVxTableColInfo* key =
+        !rowNumbers && !table->m_Columns.empty() ? table->m_Columns.front().get() : nullptr;
+    std::vector<const CVxTableColInfo*> rest;
+    for (const auto& c : table->m_Columns)
+        if (c.get() != key) rest.push_back(c.get());
+    std::vector<std::unique_ptr<CVxTableInfo>> result;
+    if (rest.size() < 2) {
+        // One column beside the key: nothing to share out.
+        result.push_back(std::move(table));
+        return result;
+    }
+    // The part of `count` columns from `first`, led by the key.
+    const auto partColumns = [&](std::size_t first, std::size_t count) {
+        std::vector<const CVxTableColInfo*> columns;
+        if (key != nullptr) columns.push_back(key);
+        for (std::size_t i = first; i < first + count; ++i) columns.push_back(rest[i]);
+        return columns;
+    };
+    // The fewest parts, the columns shared evenly (the first parts take one more when they do
+    // not share out), that each fit the width; one column a part when nothing else does.
+    std::vector<std::size_t> counts;
+    for (std::size_t parts = 2; parts <= rest.size(); ++parts) {
+        counts.assign(parts, rest.size() / parts);
+        for (std::size_t i = 0; i < rest.size() % parts; ++i) ++counts[i];
+        bool fits = true;
+        std::size_t first = 0;
+        for (std::size_t count : counts) {
+            fits = fits && EstimateTableSpan(pf, *table, partColumns(first, count)) <= area;
+            first += count;
+        }
+        if (fits) break;
+    }
+    std::size_t first = 0;
+    for (std::size_t count : counts) {
+        auto part = std::make_unique<CVxTableInfo>();
+        part->m_nId = table->m_nId;
+        part->m_nTitle = result.empty() ? table->m_nTitle : 0;
+        part->m_nLevel = table->m_nLevel;
+        part->m_nRowNumberHeader = table->m_nRowNumberHeader;
+        part->m_nRowNumberHeaderRow = table->m_nRowNumberHeaderRow;
+        part->m_nSymbolRow = table->m_nSymbolRow;
+        part->m_nFlags = table->m_nFlags;
+        part->m_pInfo = table->m_pInfo;
+        for (const CVxTableColInfo* c : partColumns(first, count)) {
+            auto copy = std::make_unique<CVxTableColInfo>();
+            copy->m_nColumn = c->m_nColumn;
+            copy->m_nExplanation = c->m_nExplanation;
+            copy->m_Headers = c->m_Headers;
+            // A part's first value column starts after the key, not after a header of its own.
+            copy->m_bSpan = c->m_bSpan && !part->m_Columns.empty() && c != rest[first];
+            copy->m_nValueList = c->m_nValueList;
+            copy->m_nAlignFlags = c->m_nAlignFlags;
+            if (c == key && !result.empty()) copy->m_nAlignFlags |= kRepeatedKey;
+            for (int r = 0; r < 3; ++r)
+                if (copy->m_Headers[r] != 0) part->m_HeaderRowUsed[r] = true;
+            part->m_Columns.push_back(std::move(copy));
+        }
+        first += count;
+        result.push_back(std::move(part));
+    }
+    return result;
+}
+
 }  // namespace
 
 void CVxPrintFile::SetHighlightColours(COLORREF mark, COLORREF background) {
@@ -433,145 +572,186 @@ void CVxPrintFile::LayoutTableColumns(CVxTableInfo& t) {
 }
 
 void CVxPrintFile::PrintTables() {
-    std::vector<std::unique_ptr<CVxTableInfo>> tables;
+    std::vector<std::unique_ptr<CVxTableInfo>> queued;
     for (auto& t : m_Tables)
         if (t->m_pInfo != nullptr && t->m_pInfo->GetMainSource() != nullptr &&
             t->m_pInfo->GetMainSource()->GetCount() > 0)
-            tables.push_back(std::move(t));
+            queued.push_back(std::move(t));
     m_Tables.clear();
-    if (tables.empty()) return;
-    const bool repeat = WantsRepeatedTableHeaders();
-    const bool explain = WantsColumnExplanations();
-
-    for (std::size_t k = 0; k < tables.size(); ++k) {
-        CVxTableInfo& t = *tables[k];
-        if (k == 0) {
-            t.m_nStartTab = DefineTab(0, VXPF_TAB_LEFT_INDENT, 10, 0);
-        } else {
-            const CVxTableInfo& p = *tables[k - 1];
-            ResetMeasure(0);
-            if (p.m_nTitle != 0)
-                MeasureTextId(0, (p.m_nFlags & 1) && p.m_nLevel == 0 ? 5 : 6, p.m_nTitle, 4,
-                              kMeasureCharacters);
-            MeasureTabSpan(0, 10, p.m_nStartTab, p.m_nEndTab, 4, kMeasureCharacters);
-            if (explain && !(p.m_nFlags & 4))
-                for (const auto& c : p.m_Columns)
-                    if (c->m_nExplanation != 0)
-                        MeasureTextId(0, 11, c->m_nExplanation, p.m_nExplanationTab,
-                                      VXMEASURE_RESET | VXMEASURE_TAB);
-            t.m_nStartTab = DefineTab(VXPF_MEASURE_0, p.m_nStartTab, 10, 0);
+    if (queued.empty()) return;
+    // The tables stand side by side as far as the text's width allows; those that would pass its
+    // right edge follow below. A table that is wider than the text alone is printed in parts of
+    // its columns, one below the other, so that no value runs off the paper.
+    const int area = GetTextAreaWidth();
+    std::vector<std::vector<std::unique_ptr<CVxTableInfo>>> batches(1);
+    int used = 0;
+    for (auto& t : queued) {
+        std::vector<const CVxTableColInfo*> columns;
+        for (const auto& c : t->m_Columns) columns.push_back(c.get());
+        const int span = area > 0 ? EstimateTableSpan(*this, *t, columns) : 0;
+        if (span > area) {
+            if (!batches.back().empty()) batches.emplace_back();
+            for (auto& part : SplitTable(*this, std::move(t), area)) {
+                batches.back().push_back(std::move(part));
+                batches.emplace_back();
+            }
+            used = 0;
+            continue;
         }
-        LayoutTableColumns(t);
-    }
-
-    if (m_bKeepTogether) BeginKeptBlock(1, 0);
-    bool anyTitle = false;
-    for (const auto& t : tables) {
-        if (t->m_nTitle == 0) continue;
-        const bool heading = (t->m_nFlags & 1) != 0;
-        if (!anyTitle) WriteBlankLines(heading && t->m_nLevel == 0 ? 2 : 3);
-        anyTitle = true;
-        if (heading) {
-            SelectReportFont(t->m_nLevel == 0 ? 5 : 6);
-            WriteHeadingRecordId(t->m_nTitle, t->m_nLevel, t->m_nStartTab, VXALIGN_LEFT);
-        } else {
-            SelectReportFont(6);
-            WriteTextAtTabId(t->m_nTitle, t->m_nStartTab, VXALIGN_LEFT);
+        int width = span;
+        if (area > 0) {
+            // The room the next table keeps from this one: four characters after its end or after
+            // its title.
+            width += EstimateTextWidth(10, "0000");
+            if (t->m_nTitle != 0)
+                width =
+                    std::max(width, EstimateTextWidth((t->m_nFlags & 1) && t->m_nLevel == 0 ? 5 : 6,
+                                                      LoadString(t->m_nTitle) + "0000"));
         }
+        if (!batches.back().empty() && used + span > area) {
+            batches.emplace_back();
+            used = 0;
+        }
+        used += width;
+        batches.back().push_back(std::move(t));
     }
-    if (anyTitle) WriteLineFeeds(1);
+    for (auto& tables : batches) {
+        if (tables.empty()) continue;
+        const bool repeat = WantsRepeatedTableHeaders();
+        const bool explain = WantsColumnExplanations();
 
-    bool headerStarted = false;
-    for (int r = 0; r < 3; ++r) {
-        bool output = false;
+        for (std::size_t k = 0; k < tables.size(); ++k) {
+            CVxTableInfo& t = *tables[k];
+            if (k == 0) {
+                t.m_nStartTab = DefineTab(0, VXPF_TAB_LEFT_INDENT, 10, 0);
+            } else {
+                const CVxTableInfo& p = *tables[k - 1];
+                ResetMeasure(0);
+                if (p.m_nTitle != 0)
+                    MeasureTextId(0, (p.m_nFlags & 1) && p.m_nLevel == 0 ? 5 : 6, p.m_nTitle, 4,
+                                  kMeasureCharacters);
+                MeasureTabSpan(0, 10, p.m_nStartTab, p.m_nEndTab, 4, kMeasureCharacters);
+                if (explain && !(p.m_nFlags & 4))
+                    for (const auto& c : p.m_Columns)
+                        if (c->m_nExplanation != 0)
+                            MeasureTextId(0, 11, c->m_nExplanation, p.m_nExplanationTab,
+                                          VXMEASURE_RESET | VXMEASURE_TAB);
+                t.m_nStartTab = DefineTab(VXPF_MEASURE_0, p.m_nStartTab, 10, 0);
+            }
+            LayoutTableColumns(t);
+        }
+
+        if (m_bKeepTogether) BeginKeptBlock(1, 0);
+        bool anyTitle = false;
         for (const auto& t : tables) {
-            const bool rowNumberHere =
-                (t->m_nFlags & 2) && t->m_nRowNumberHeader != 0 && t->m_nRowNumberHeaderRow == r;
-            if (!t->m_HeaderRowUsed[r] && !rowNumberHere) continue;
-            auto begin = [&] {
-                if (headerStarted) return;
-                headerStarted = true;
-                if (repeat) WriteOpcode(VXPR_BEGIN_TABLE_HEADER);
-                SelectReportFont(7);
-                WriteBlankLines(4);
-            };
-            if (rowNumberHere) {
-                begin();
-                WriteTextAtTabId(t->m_nRowNumberHeader, t->m_nStartTab, VXALIGN_LEFT);
-                output = true;
-            }
-            for (const auto& c : t->m_Columns) {
-                if (c->m_Headers[r] == 0) continue;
-                begin();
-                WriteTextAtTabId(c->m_Headers[r], c->m_nTextTab, c->m_nAlignment);
-                output = true;
+            if (t->m_nTitle == 0) continue;
+            const bool heading = (t->m_nFlags & 1) != 0;
+            if (!anyTitle) WriteBlankLines(heading && t->m_nLevel == 0 ? 2 : 3);
+            anyTitle = true;
+            if (heading) {
+                SelectReportFont(t->m_nLevel == 0 ? 5 : 6);
+                WriteHeadingRecordId(t->m_nTitle, t->m_nLevel, t->m_nStartTab, VXALIGN_LEFT);
+            } else {
+                SelectReportFont(6);
+                WriteTextAtTabId(t->m_nTitle, t->m_nStartTab, VXALIGN_LEFT);
             }
         }
-        if (output) {
-            FlushPending();
-            WriteLineFeeds(1);
-        }
-    }
+        if (anyTitle) WriteLineFeeds(1);
 
-    int rounds = 0;
-    for (const auto& t : tables) rounds = std::max(rounds, t->m_pInfo->GetMainSource()->GetCount());
-    bool firstRow = true;
-    for (int i = 0; i < rounds; ++i) {
-        bool printed = false;
-        for (const auto& t : tables) {
-            if (i >= t->m_pInfo->GetMainSource()->GetCount() || !IsRowPrintable(i, t->m_pInfo))
-                continue;
-            if (firstRow) {
-                if (repeat) WriteOpcode(VXPR_END_TABLE_HEADER);
-                SelectReportFont(10);
-                WriteBlankLines(6);
-                firstRow = false;
+        bool headerStarted = false;
+        for (int r = 0; r < 3; ++r) {
+            bool output = false;
+            for (const auto& t : tables) {
+                const bool rowNumberHere = (t->m_nFlags & 2) && t->m_nRowNumberHeader != 0 &&
+                                           t->m_nRowNumberHeaderRow == r;
+                if (!t->m_HeaderRowUsed[r] && !rowNumberHere) continue;
+                auto begin = [&] {
+                    if (headerStarted) return;
+                    headerStarted = true;
+                    if (repeat) WriteOpcode(VXPR_BEGIN_TABLE_HEADER);
+                    SelectReportFont(7);
+                    WriteBlankLines(4);
+                };
+                if (rowNumberHere) {
+                    begin();
+                    WriteTextAtTabId(t->m_nRowNumberHeader, t->m_nStartTab, VXALIGN_LEFT);
+                    output = true;
+                }
+                for (const auto& c : t->m_Columns) {
+                    if (c->m_Headers[r] == 0) continue;
+                    begin();
+                    WriteTextAtTabId(c->m_Headers[r], c->m_nTextTab, c->m_nAlignment);
+                    output = true;
+                }
             }
-            if (t->m_nFlags & 2) WriteNumberAtTab(i + 1, nullptr, t->m_nStartTab, VXALIGN_LEFT);
-            for (const auto& c : t->m_Columns)
-                WriteCellValue(t->m_pInfo, c->m_nColumn, i, c->m_nValueList, c->m_nValueTab,
-                               c->m_nAlignment);
-            FlushPending();
-            printed = true;
+            if (output) {
+                FlushPending();
+                WriteLineFeeds(1);
+            }
         }
-        bool rowsLeft = false;
+
+        int rounds = 0;
         for (const auto& t : tables)
-            if (i + 1 < t->m_pInfo->GetMainSource()->GetCount()) rowsLeft = true;
-        if (repeat && !rowsLeft) {
+            rounds = std::max(rounds, t->m_pInfo->GetMainSource()->GetCount());
+        bool firstRow = true;
+        for (int i = 0; i < rounds; ++i) {
+            bool printed = false;
+            for (const auto& t : tables) {
+                if (i >= t->m_pInfo->GetMainSource()->GetCount() || !IsRowPrintable(i, t->m_pInfo))
+                    continue;
+                if (firstRow) {
+                    if (repeat) WriteOpcode(VXPR_END_TABLE_HEADER);
+                    SelectReportFont(10);
+                    WriteBlankLines(6);
+                    firstRow = false;
+                }
+                if (t->m_nFlags & 2) WriteNumberAtTab(i + 1, nullptr, t->m_nStartTab, VXALIGN_LEFT);
+                for (const auto& c : t->m_Columns)
+                    WriteCellValue(t->m_pInfo, c->m_nColumn, i, c->m_nValueList, c->m_nValueTab,
+                                   c->m_nAlignment);
+                FlushPending();
+                printed = true;
+            }
+            bool rowsLeft = false;
+            for (const auto& t : tables)
+                if (i + 1 < t->m_pInfo->GetMainSource()->GetCount()) rowsLeft = true;
+            if (repeat && !rowsLeft) {
+                WriteOpcode(VXPR_END_TABLE_HEADER);
+                WriteOpcode(VXPR_END_REPEAT);
+            }
+            if (i == 0) WriteOpcode(VXPR_END_KEPT_BLOCK);
+            if (printed) WriteLineFeeds(1);
+        }
+        if (repeat) {
             WriteOpcode(VXPR_END_TABLE_HEADER);
             WriteOpcode(VXPR_END_REPEAT);
         }
-        if (i == 0) WriteOpcode(VXPR_END_KEPT_BLOCK);
-        if (printed) WriteLineFeeds(1);
-    }
-    if (repeat) {
-        WriteOpcode(VXPR_END_TABLE_HEADER);
-        WriteOpcode(VXPR_END_REPEAT);
-    }
-    WriteOpcode(VXPR_END_KEPT_BLOCK);
+        WriteOpcode(VXPR_END_KEPT_BLOCK);
 
-    const CVxTableInfo& first = *tables.front();
-    if (explain && !(first.m_nFlags & 4)) {
-        bool firstLine = true;
-        for (const auto& c : first.m_Columns) {
-            SelectReportFont(11);
-            if (firstLine) WriteBlankLines(5);
-            firstLine = false;
-            const unsigned symbol = c->m_Headers[first.m_nSymbolRow];
-            if (symbol != 0) WriteTextAtTabId(symbol, first.m_nStartTab, VXALIGN_LEFT);
-            const std::string text = ": " + LoadString(c->m_nExplanation);
-            WriteTextAtTab(text.c_str(), first.m_nExplanationTab, VXALIGN_LEFT);
-            WriteLineFeeds(1);
+        const CVxTableInfo& first = *tables.front();
+        if (explain && !(first.m_nFlags & 4)) {
+            bool firstLine = true;
+            for (const auto& c : first.m_Columns) {
+                if (c->m_nAlignFlags & kRepeatedKey) continue;
+                SelectReportFont(11);
+                if (firstLine) WriteBlankLines(5);
+                firstLine = false;
+                const unsigned symbol = c->m_Headers[first.m_nSymbolRow];
+                if (symbol != 0) WriteTextAtTabId(symbol, first.m_nStartTab, VXALIGN_LEFT);
+                const std::string text = ": " + LoadString(c->m_nExplanation);
+                WriteTextAtTab(text.c_str(), first.m_nExplanationTab, VXALIGN_LEFT);
+                WriteLineFeeds(1);
+            }
         }
-    }
 
-    for (const auto& t : tables) {
-        FreeTab(t->m_nStartTab);
-        if (t->m_nExplanationTab >= 0) FreeTab(t->m_nExplanationTab);
-        for (const auto& c : t->m_Columns) {
-            FreeTab(c->m_nStartTab);
-            FreeTab(c->m_nTextTab);
-            if (c->m_bDecimalTab) FreeTab(c->m_nValueTab);
+        for (const auto& t : tables) {
+            FreeTab(t->m_nStartTab);
+            if (t->m_nExplanationTab >= 0) FreeTab(t->m_nExplanationTab);
+            for (const auto& c : t->m_Columns) {
+                FreeTab(c->m_nStartTab);
+                FreeTab(c->m_nTextTab);
+                if (c->m_bDecimalTab) FreeTab(c->m_nValueTab);
+            }
         }
     }
 }

@@ -201,11 +201,18 @@ Picture Read(const std::vector<std::string>& lines, double em, double arrowSize)
             if (length <= 0) continue;
             const double ux = (n[0] - n[2]) / length, uy = (n[1] - n[3]) / length;
             if (shaft) p.ink.push_back(VxLabelSegment(n[0], n[1], n[2], n[3]));
+            if (!shaft) {
+                // A moment's head at the end of its arc: its two strokes from the tip to the
+                // corners, the arrow size back towards the tail and half of it to either side.
+                const double bx = n[2] + ux * arrowSize, by = n[3] + uy * arrowSize;
+                for (const double side : {-arrowSize / 2, arrowSize / 2})
+                    p.ink.push_back(VxLabelSegment(n[2], n[3], bx - uy * side, by + ux * side));
+                continue;
+            }
             // The head along its axis from the tip, half the arrow size to either side.
-            const double along = std::min(arrowSize, shaft ? length : arrowSize);
+            const double along = std::min(arrowSize, length);
             VxLabelBox head = VxLabelSegment(n[2], n[3], n[2] + ux * along, n[3] + uy * along);
             head.halfHeight = arrowSize / 2;
-            if (!shaft) head.halfHeight = 0;  // a moment's head lies along its arc
             p.ink.push_back(head);
         } else if (c.name == "Arc") {
             // The right half of the ellipse from the bottom to the top.
@@ -256,35 +263,66 @@ int ValueCount(const CrowdedCase& c) {
     return n;
 }
 
+// The screens the load figure is drawn on: the editor's view at its own size (0.1 mm view units,
+// 10 mm of world each, so the text is 8 pt x 10 world units high) and zoomed far out (the figure
+// shown at a fifth of that size: 50 world units each, the text's cell 1.16 x 28.2 x 50 = 1636 mm
+// high, far more than the 500 mm between the span numbers' foot and the load rows).
+struct Screen {
+    const char* what;
+    float viewWidth;          // the figure's view size across its 50 000 mm of world
+    double worldPerUnit;      // world units per 0.1 mm of view
+    std::size_t mostDropped;  // values with no free place near their loads
+};
+
+const Screen kScreens[] = {
+    {"the editor at its own size", 5000.0f, 10.0, 1},
+    {"zoomed out: the text taller than 500 mm of beam", 1000.0f, 50.0, 99},
+};
+
 }  // namespace
 
-// In the editor: the load figure drawn into its view (0.1 mm view units, 10 mm of world each, so
-// the text is 8 pt x 10 world units high); the beam figure's span numbers stand below it.
+// In the editor: the load figure drawn into its view; the beam figure's span numbers stand below
+// it, on the bar. No value covers another text, a line or the beam, and no line of the loads runs
+// through a span number: zoomed far out the rows stand above the span numbers' band.
 TEST(LoadLabels, CrowdedLoadsOnScreenKeepTheirValuesClear) {
-    for (const CrowdedCase& c : Cases()) {
-        SCOPED_TRACE(c.what);
-        CrowdedBeam b(c);
-        CLoadFigure& figure = b.f.Loads();
-        CRecordingDrawing drawing;
-        figure.Draw(&drawing);
-        const double em = kEmTenthMm * 10.0;
-        const Picture p = Read(drawing.lines, em, drawing.GetArrowSize() * 10.0);
-        // The span numbers and the beam below them.
-        const CVxLabelPlacer font(em);
-        std::vector<VxLabelBox> beam;
-        double x = 0;
-        for (std::size_t i = 0; i < c.spans.size(); ++i) {
-            const double half = font.TextLength("(" + std::to_string(i + 1) + ")") / 2;
-            const double m = x + c.spans[i] / 2;
-            beam.push_back(VxLabelRectangle(m - half, kScreenSpanNumberFoot, m + half,
-                                            kScreenSpanNumberFoot + font.TextHeight()));
-            x += c.spans[i];
+    for (const Screen& screen : kScreens) {
+        SCOPED_TRACE(screen.what);
+        for (const CrowdedCase& c : Cases()) {
+            SCOPED_TRACE(c.what);
+            CrowdedBeam b(c);
+            CLoadFigure& figure = b.f.Loads();
+            figure.SetViewSize(CVxSize(screen.viewWidth, 4300.0f / screen.worldPerUnit));
+            CRecordingDrawing drawing;
+            figure.Draw(&drawing);
+            const double em = kEmTenthMm * screen.worldPerUnit;
+            // The rows stand on y 0 unless the span numbers' band (the font's cell of 1.16 em and
+            // a gap of 0.3 em from their foot) reaches above it: then on the band's top.
+            EXPECT_NEAR(figure.GetUniformBaseline(),
+                        std::max(0.0, kScreenSpanNumberFoot + 1.46 * em), 1.0);
+            const Picture p = Read(drawing.lines, em, drawing.GetArrowSize() * screen.worldPerUnit);
+            // The span numbers and the beam below them.
+            const CVxLabelPlacer font(em);
+            std::vector<VxLabelBox> numbers, beam;
+            double x = 0;
+            for (std::size_t i = 0; i < c.spans.size(); ++i) {
+                const double half = font.TextLength("(" + std::to_string(i + 1) + ")") / 2;
+                const double m = x + c.spans[i] / 2;
+                numbers.push_back(VxLabelRectangle(m - half, kScreenSpanNumberFoot, m + half,
+                                                   kScreenSpanNumberFoot + font.TextHeight()));
+                x += c.spans[i];
+            }
+            beam = numbers;
+            beam.push_back(
+                VxLabelRectangle(0, kScreenSpanNumberFoot, x, kScreenSpanNumberFoot - 150));
+            const int shown = ExpectClear(p, beam, em);
+            EXPECT_EQ(shown + static_cast<int>(figure.GetDroppedLabels().size()), ValueCount(c));
+            // A value left out is one that has no free place near its load: few of them.
+            EXPECT_LE(figure.GetDroppedLabels().size(), screen.mostDropped);
+            for (const VxLabelBox& number : numbers)
+                for (const VxLabelBox& ink : p.ink)
+                    EXPECT_FALSE(VxLabelBoxesOverlap(number, ink, 1e-3 * em))
+                        << "a span number under a line at " << ink.cx << ", " << ink.cy;
         }
-        beam.push_back(VxLabelRectangle(0, kScreenSpanNumberFoot, x, kScreenSpanNumberFoot - 150));
-        const int shown = ExpectClear(p, beam, em);
-        EXPECT_EQ(shown + static_cast<int>(figure.GetDroppedLabels().size()), ValueCount(c));
-        // A value left out is one that has no free place near its load: few of them.
-        EXPECT_LE(figure.GetDroppedLabels().size(), 1u);
     }
 }
 

@@ -331,6 +331,65 @@ TEST_F(ReportTest, TableWithRowNumbersHeadersAndDecimalColumn) {
                   });
 }
 
+// A table wider than the page's text is printed in parts one below the other, each led by the
+// row's key (its first column, as the table has no row numbers) and within the text's width; a
+// narrow table stays whole. Nine columns of values like -1250000000000,00 (a thousand-kilometre
+// span's moments): 15 digits at 620, "-" and "," at 340 thousandths of the em, and one digit more
+// for the gap, 10 600 thousandths of report font 10's em (11 pt, 38.8 tenths of a millimetre) is
+// 411 each. The text between margins of 20 and 15.5 mm on A4 is 1745 wide: the key and four
+// columns (2055) do not fit, the key and three (1644) do, so the eight other columns go into three
+// parts of three, three and two.
+TEST_F(ReportTest, ATableTooWideForThePageIsPrintedInPartsLedByTheRowKey) {
+    AddStringTable(
+        "90030\tx\n90031\tA\n90032\tB\n90033\tC\n90034\tD\n90035\tE\n"
+        "90036\tF\n90037\tG\n90038\tH\n");
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "narrow");
+        const float value = wide ? 1.25e12f : 2.5f;
+        TestList t({{value, "a"}, {-value, "b"}});
+        for (int i = 2; i < 10; ++i) t.info.MapColumn(i, kLength);
+        pftest::TestRun run{0};
+        CPxtPrintFile pf(&run.run);
+        ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+        const int id = pf.AddTable(&t.info, 90006, 0, 0, 0, 0, 0);
+        pf.AddTableColumn(id, 0, 90001, 90030, 0, 0, false, 0, 0);
+        for (int i = 2; i < 10; ++i)
+            pf.AddTableColumn(id, i, 90001, static_cast<unsigned>(90029 + i), 0, 0, false, 0, 0);
+        pf.PrintTables();
+        pf.Close();
+        int blocks = 0, titles = 0;
+        std::vector<std::string> headers;
+        std::vector<int> valuesPerLine(1, 0);
+        bool inRows = false;
+        for (const CVxPrintFileRecord& r : BodyRecords(pf)) {
+            blocks += r.code == VXPR_BEGIN_KEPT_BLOCK;
+            if (r.code == VXPR_SELECT_REPORT_FONT) inRows = r.Int(0) == 10;
+            if (r.code != VXPR_TEXT_AT_TAB) {
+                if (r.code == VXPR_LINE_FEEDS && inRows && valuesPerLine.back() > 0)
+                    valuesPerLine.push_back(0);
+                continue;
+            }
+            titles += r.Str(0) == "Mål";
+            if (r.Str(0).size() == 1) headers.push_back(r.Str(0));
+            if (inRows) ++valuesPerLine.back();
+        }
+        valuesPerLine.pop_back();
+        EXPECT_EQ(titles, 1);
+        if (!wide) {
+            EXPECT_EQ(blocks, 1);
+            EXPECT_EQ(headers,
+                      (std::vector<std::string>{"x", "A", "B", "C", "D", "E", "F", "G", "H"}));
+            EXPECT_EQ(valuesPerLine, (std::vector<int>{9, 9}));
+            continue;
+        }
+        EXPECT_EQ(blocks, 3);
+        EXPECT_EQ(headers, (std::vector<std::string>{"x", "A", "B", "C", "x", "D", "E", "F", "x",
+                                                     "G", "H"}));
+        // Each row once in every part: the key and the part's columns.
+        EXPECT_EQ(valuesPerLine, (std::vector<int>{4, 4, 4, 4, 3, 3}));
+    }
+}
+
 TEST_F(ReportTest, EmptyTablePrintsNothingNotEvenItsTitle) {
     TestList t({});
     CVxPrintFile pf;

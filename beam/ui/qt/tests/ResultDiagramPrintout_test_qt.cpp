@@ -2,8 +2,9 @@
 // engineer checks it before handing it in: a cantilever end, a fixed end, a short span between
 // long ones, a point load and a moment load close to supports, two load cases and the generated
 // combinations, every result diagram chosen; and a span of a thousand kilometres, whose
-// twelve-digit values crowd the diagrams (printed alone, without the tables). No word of any page
-// stands over another (inside the figures too).
+// twelve-digit values crowd the diagrams and widen its section-force tables beyond the page (they
+// are printed in parts). No word of any page stands over another (inside the figures too) or
+// outside the paper.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -70,9 +71,7 @@ void ChooseOnlyDiagrams(BeamScenario& s) {
 
 // The printout to `name`.pdf in a temporary folder (kept in VX_TEST_OUTPUT_DIR when set): the
 // number of pages, with every fault found.
-// A section table of twelve-digit values runs past the paper's edge: with `tablesFit` false only
-// the overprinted words are counted.
-int ExpectCleanReport(BeamScenario& s, const std::string& name, bool tablesFit = true) {
+int ExpectCleanReport(BeamScenario& s, const std::string& name) {
     CVxPrintFile* made = nullptr;
     EXPECT_TRUE(CreateStaticsPrintFile(&s.Doc(), made));
     if (made == nullptr) return 0;
@@ -84,9 +83,7 @@ int ExpectCleanReport(BeamScenario& s, const std::string& name, bool tablesFit =
     const printouttest::PrintoutFaults faults = printouttest::FindPrintoutFaults(pdf);
     EXPECT_GT(played.figures, 4) << name;
     EXPECT_EQ(faults.overlapping, 0) << name << ": " << faults.Describe();
-    if (tablesFit) {
-        EXPECT_EQ(faults.outside, 0) << name << ": " << faults.Describe();
-    }
+    EXPECT_EQ(faults.outside, 0) << name << ": " << faults.Describe();
     return faults.pages;
 }
 
@@ -127,9 +124,9 @@ TEST(ResultDiagramPrintout, AThousandKilometreSpanPrintsItsValuesClearOfEachOthe
     s.AddCombination("B1", 1, g, 1.0f);
     EXPECT_NE(s.Calculate() & 2, 0);
     ChooseEverything(s);
-    // Its tables and the beam's drawing are no matter of the diagrams.
+    // The input tables and the beam's drawing left out; the section forces of the spans stay.
     ChooseOnlyDiagrams(s);
-    EXPECT_GT(ExpectCleanReport(s, "statics_result_diagrams_long_span", false), 0);
+    EXPECT_GT(ExpectCleanReport(s, "statics_result_diagrams_long_span"), 0);
 }
 
 }  // namespace resultprintout
