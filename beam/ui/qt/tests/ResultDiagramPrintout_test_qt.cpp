@@ -6,8 +6,10 @@
 // stands over another (inside the figures too).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "beam/ui/StaBjeReport.h"
 #include "beam/ui/tests/BeamScenario.h"
@@ -72,7 +74,9 @@ void ChooseOnlyDiagrams(BeamScenario& s) {
 // number of pages, with every fault found.
 // A section table of twelve-digit values runs past the paper's edge: with `tablesFit` false only
 // the overprinted words are counted.
-int ExpectCleanReport(BeamScenario& s, const std::string& name, bool tablesFit = true) {
+// `words`, when given, receives every printed word.
+int ExpectCleanReport(BeamScenario& s, const std::string& name, bool tablesFit = true,
+                      std::vector<std::string>* words = nullptr) {
     CVxPrintFile* made = nullptr;
     EXPECT_TRUE(CreateStaticsPrintFile(&s.Doc(), made));
     if (made == nullptr) return 0;
@@ -82,6 +86,9 @@ int ExpectCleanReport(BeamScenario& s, const std::string& name, bool tablesFit =
     const printouttest::FigureTextClashes played = printouttest::FindFigureTextClashes(*file, pdf);
     printouttest::KeepPrintout(pdf, name);
     const printouttest::PrintoutFaults faults = printouttest::FindPrintoutFaults(pdf);
+    if (words != nullptr)
+        for (const printouttest::PdfPage& page : printouttest::PdfWords(pdf))
+            for (const printouttest::PdfWord& w : page.words) words->push_back(w.text);
     EXPECT_GT(played.figures, 4) << name;
     EXPECT_EQ(faults.overlapping, 0) << name << ": " << faults.Describe();
     if (tablesFit) {
@@ -127,9 +134,19 @@ TEST(ResultDiagramPrintout, AThousandKilometreSpanPrintsItsValuesClearOfEachOthe
     s.AddCombination("B1", 1, g, 1.0f);
     EXPECT_NE(s.Calculate() & 2, 0);
     ChooseEverything(s);
-    // Its tables and the beam's drawing are no matter of the diagrams.
+    // Its tables are no matter of the figures; the beam's own figure and the load case's are:
+    // flat on paper, their span numbers, section texts and lengths still stand apart.
     ChooseOnlyDiagrams(s);
-    EXPECT_GT(ExpectCleanReport(s, "statics_result_diagrams_long_span", false), 0);
+    CStaBjeUtsRec* settings = FindReportSettings(s.Run());
+    ASSERT_NE(settings, nullptr);
+    for (int column : {STABJEUTS_GEOMETRY_DRAWING, STABJEUTS_LOADCASE_DRAWINGS})
+        settings->SetBool(1, column);
+    std::vector<std::string> words;
+    EXPECT_GT(ExpectCleanReport(s, "statics_result_diagrams_long_span", false, &words), 0);
+    // The beam figures' words are among those counted: both lengths and both span numbers in
+    // the main geometry and in the load case's drawing.
+    for (const char* word : {"1000000000", "6000", "(1)", "(2)"})
+        EXPECT_GE(std::count(words.begin(), words.end(), word), 2) << word;
 }
 
 }  // namespace resultprintout
