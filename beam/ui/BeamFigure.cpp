@@ -377,7 +377,9 @@ void CBeamFigure::Draw(CVxDrawing* drawing) {
             *drawing, given ? m_labelArea[0] : static_cast<int>(m_ViewSize.cx),
             given ? m_labelArea[1] : static_cast<int>(m_ViewSize.cy), given ? m_labelArea[2] : 0,
             given ? m_labelArea[3] : 0, m_WorldSize.cx, m_WorldSize.cy);
-        PlaceLabels(labels, *drawing, DimensionLineY(labels));
+        // On paper a long beam's figure is flat: its bands move apart to the text's size. The
+        // editor's world keeps its height, and its texts give way within it.
+        PlaceLabels(labels, *drawing, m_printMode ? DimensionLineY(labels) : kDimensionLine);
         drawing->SetMapMode(MM_TEXT, true);
         drawing->SetViewportOrg(0, 0, true);
         for (int i = 0; i < GetFigureObjectCount(); ++i) GetFigureObjectAt(i)->Draw(drawing);

@@ -67,9 +67,9 @@ public:
     // The figure area on paper the beam is printed into (0.1 mm, as BeginFigure takes it), so
     // that its texts are measured at their printed size; unset, the view's size is used.
     void SetLabelArea(int width, int height, int marginX, int marginY);
-    // The y of the span dimension lines for texts of the placer's size: 1050 below the bar's
-    // top, or lower when the section texts and the span lengths would not stand apart (a beam
-    // so long that the figure is flat on paper).
+    // The y of the printed span dimension lines for texts of the placer's size: 1050 below the
+    // bar's top, or lower when the section texts and the span lengths would not stand apart (a
+    // beam so long that the figure is flat on paper).
     static float DimensionLineY(const CVxLabelPlacer& labels);
     // The world the figure needs below and above the bar's top for texts of that size: at least
     // 1450 below and 400 above, more when the figure is flat.
