@@ -15,6 +15,8 @@ constexpr double kEmTenthMm = 8.0 * 254.0 / 72.0;
 constexpr double kCellHeight = 1.16;
 // Free space kept between a text and what it stands beside, in em.
 constexpr double kGap = 0.2;
+// Places tried along a line on either side of its middle, at most.
+constexpr int kMaxAlongSteps = 64;
 
 // A character's advance in em, Arial rounded up; a character of several bytes counts once.
 double Advance(unsigned char c) {
@@ -182,8 +184,11 @@ bool CVxLabelPlacer::PlaceAlong(std::string_view text, double x1, double y1, dou
                                tl / 2.0, th / 2.0});
     };
     at(0.0, th / 2.0);
-    // Along the line, as long as the text stays over it.
-    for (double step = tl / 2.0; step + tl / 2.0 <= length / 2.0; step += tl / 2.0) {
+    // Along the line, as long as the text stays over it; on a line thousands of texts long only
+    // the places near its middle (every one of them is tried against every obstacle).
+    int steps = 0;
+    for (double step = tl / 2.0; step + tl / 2.0 <= length / 2.0 && steps < kMaxAlongSteps;
+         step += tl / 2.0, ++steps) {
         at(step, th / 2.0);
         at(-step, th / 2.0);
     }

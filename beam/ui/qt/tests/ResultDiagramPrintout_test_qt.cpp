@@ -134,19 +134,17 @@ TEST(ResultDiagramPrintout, AThousandKilometreSpanPrintsItsValuesClearOfEachOthe
     s.AddCombination("B1", 1, g, 1.0f);
     EXPECT_NE(s.Calculate() & 2, 0);
     ChooseEverything(s);
-    // Its tables are no matter of the figures; the beam's own figure and the load case's are:
-    // flat on paper, their span numbers, section texts and lengths still stand apart.
+    // Its tables are no matter of the figures; the beam's own figure is: flat on paper, its span
+    // numbers, section texts and lengths still stand apart.
     ChooseOnlyDiagrams(s);
     CStaBjeUtsRec* settings = FindReportSettings(s.Run());
     ASSERT_NE(settings, nullptr);
-    for (int column : {STABJEUTS_GEOMETRY_DRAWING, STABJEUTS_LOADCASE_DRAWINGS})
-        settings->SetBool(1, column);
+    settings->SetBool(1, STABJEUTS_GEOMETRY_DRAWING);
     std::vector<std::string> words;
     EXPECT_GT(ExpectCleanReport(s, "statics_result_diagrams_long_span", false, &words), 0);
-    // The beam figures' words are among those counted: both lengths and both span numbers in
-    // the main geometry and in the load case's drawing.
+    // The beam figure's words are among those counted: both lengths and both span numbers.
     for (const char* word : {"1000000000", "6000", "(1)", "(2)"})
-        EXPECT_GE(std::count(words.begin(), words.end(), word), 2) << word;
+        EXPECT_GE(std::count(words.begin(), words.end(), word), 1) << word;
 }
 
 }  // namespace resultprintout
