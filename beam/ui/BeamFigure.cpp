@@ -1,6 +1,7 @@
 #include "beam/ui/BeamFigure.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "beam/ui/BeamEditorView.h"
 #include "beam/ui/BeamFigureObjects.h"
@@ -34,6 +35,14 @@ constexpr unsigned kNoSpanBehindEnd = 5170;    // "Kan ikke legge til nytt felt 
 constexpr unsigned kEndTypeOnlyAtEnds = 5171;  // "Kan ikke ha utkrager eller fast innspent her."
 constexpr std::uint32_t kRowChange = VXC_FROM_FIGURE | VXC_FROM_CONTROL;  // 0x102000
 constexpr float kMinSpan = 0.01f;
+// Where the figure puts its bands (world, mm, from the bar's top): the section texts hang from
+// y -350 and their symbols reach 250 below it; the span dimension lines at y -1050; the world
+// reaches 1450 below the bar's top and 400 above it.
+constexpr double kSectionLine = -350.0;
+constexpr double kSectionSymbolDepth = 250.0;
+constexpr float kDimensionLine = -1050.0f;
+constexpr double kFigureDepth = 1450.0, kFigureRise = 400.0;
+constexpr double kBelowDimensions = kFigureDepth + kDimensionLine;
 constexpr float kSupportY = -150.0f;
 constexpr float kNoRightLimit = 9999999.0f;
 
@@ -308,13 +317,78 @@ void CBeamFigure::OnRowsRemoved(const CVxRecordRange&) {
     RebuildWithLoads();
 }
 
+void CBeamFigure::SetLabelArea(int width, int height, int marginX, int marginY) {
+    m_labelArea[0] = width;
+    m_labelArea[1] = height;
+    m_labelArea[2] = marginX;
+    m_labelArea[3] = marginY;
+}
+
+float CBeamFigure::DimensionLineY(const CVxLabelPlacer& labels) {
+    // The lengths stand on their lines below the section texts and symbols.
+    const double th = labels.TextHeight();
+    const double sectionFoot = kSectionLine - std::max(th, kSectionSymbolDepth);
+    return static_cast<float>(std::min<double>(kDimensionLine, sectionFoot - th));
+}
+
+float CBeamFigure::LeastDepth(const CVxLabelPlacer& labels) {
+    const double below = std::max(kBelowDimensions, labels.TextHeight() + labels.Em());
+    return static_cast<float>(std::max(kFigureDepth, below - DimensionLineY(labels)));
+}
+
+float CBeamFigure::LeastRise(const CVxLabelPlacer& labels) {
+    // The span numbers stand on the bar.
+    return static_cast<float>(std::max(kFigureRise, labels.TextHeight() + 0.3 * labels.Em()));
+}
+
+void CBeamFigure::PlaceLabels(CVxLabelPlacer& labels, const CVxDrawing& drawing, float dimensionY) {
+    // Every symbol and line first, so that no text is written where a later span or support
+    // draws; on paper also the page beyond the figure's sides.
+    for (int i = 0; i < GetSupportCount(); ++i) GetSupport(i)->AddLabelObstacles(labels);
+    for (int i = 0; i < GetSpanCount(); ++i) {
+        GetSpan(i)->ClearLabels();
+        GetSpan(i)->SetLabelsPlaced(dimensionY);
+        GetSpan(i)->AddLabelObstacles(labels, drawing, dimensionY);
+    }
+    if (m_printMode) {
+        const double left = -m_WorldOffset.x, right = left + m_WorldSize.cx;
+        const double reach = 10.0 * (std::fabs(m_WorldSize.cx) + std::fabs(m_WorldSize.cy));
+        labels.AddBox(left - reach, -reach, left, reach);
+        labels.AddBox(right, -reach, right + reach, reach);
+    }
+    // The span numbers, then the lengths, the longer first (of two lengths that cannot both
+    // stand the shorter is left out: it is in the report's tables), then the section texts.
+    for (int i = 0; i < GetSpanCount(); ++i) GetSpan(i)->PlaceNumber(labels);
+    std::vector<CBeamFigObj*> byLength;
+    for (int i = 0; i < GetSpanCount(); ++i) byLength.push_back(GetSpan(i));
+    std::stable_sort(byLength.begin(), byLength.end(), [](CBeamFigObj* a, CBeamFigObj* b) {
+        return a->GetLength() > b->GetLength();
+    });
+    for (CBeamFigObj* span : byLength) span->PlaceLength(labels);
+    for (int i = 0; i < GetSpanCount(); ++i) GetSpan(i)->PlaceSectionTexts(labels, false);
+    for (int i = 0; i < GetSpanCount(); ++i) GetSpan(i)->PlaceSectionTexts(labels, true);
+}
+
 void CBeamFigure::Draw(CVxDrawing* drawing) {
     if (GetFigureObjectCount() > 0) {
+        // The texts measured at their size on paper (the print area) or on the screen.
+        const bool given = m_labelArea[0] > 0 && m_labelArea[1] > 0;
+        CVxLabelPlacer labels = CVxLabelPlacer::ForFigure(
+            *drawing, given ? m_labelArea[0] : static_cast<int>(m_ViewSize.cx),
+            given ? m_labelArea[1] : static_cast<int>(m_ViewSize.cy), given ? m_labelArea[2] : 0,
+            given ? m_labelArea[3] : 0, m_WorldSize.cx, m_WorldSize.cy);
+        // On paper a long beam's figure is flat: its bands move apart to the text's size. The
+        // editor's world keeps its height, and its texts give way within it.
+        PlaceLabels(labels, *drawing, m_printMode ? DimensionLineY(labels) : kDimensionLine);
         drawing->SetMapMode(MM_TEXT, true);
         drawing->SetViewportOrg(0, 0, true);
         for (int i = 0; i < GetFigureObjectCount(); ++i) GetFigureObjectAt(i)->Draw(drawing);
         drawing->RestoreViewportOrg();
         drawing->RestoreMapMode();
+        for (int i = 0; i < GetSpanCount(); ++i) GetSpan(i)->ClearLabels();
+        m_placedLabels = labels.Labels();
+        m_labelObstacles = labels.Obstacles();
+        m_droppedLabels = labels.Dropped();
     }
     m_pDrawing = nullptr;
 }

@@ -12,8 +12,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/output/VxFigure.h"
+#include "framework/output/VxLabelPlacer.h"
 
 class CBeamFigObj;
 class CKnuteOpplVKBInfo;
@@ -60,6 +62,24 @@ public:
     float GetBeamLength() const;
     float GetSymbolScale() const { return m_symbolScale; }
     bool IsPrintMode() const { return m_printMode; }
+
+    // ---- labels ----
+    // The figure area on paper the beam is printed into (0.1 mm, as BeginFigure takes it), so
+    // that its texts are measured at their printed size; unset, the view's size is used.
+    void SetLabelArea(int width, int height, int marginX, int marginY);
+    // The y of the printed span dimension lines for texts of the placer's size: 1050 below the
+    // bar's top, or lower when the section texts and the span lengths would not stand apart (a
+    // beam so long that the figure is flat on paper).
+    static float DimensionLineY(const CVxLabelPlacer& labels);
+    // The world the figure needs below and above the bar's top for texts of that size: at least
+    // 1450 below and 400 above, more when the figure is flat.
+    static float LeastDepth(const CVxLabelPlacer& labels);
+    static float LeastRise(const CVxLabelPlacer& labels);
+    // After drawing: the texts placed (span numbers, span lengths, section type texts and
+    // names), what they were kept off, and the texts left out for want of room.
+    const std::vector<VxPlacedLabel>& GetPlacedLabels() const { return m_placedLabels; }
+    const std::vector<VxLabelBox>& GetLabelObstacles() const { return m_labelObstacles; }
+    const std::vector<std::string>& GetDroppedLabels() const { return m_droppedLabels; }
     // The world x of the device point, snapped by the view; true with the span's local x when a
     // span holds it, else false with x less the beam length (x itself when negative).
     bool GetBeamPosition(const POINT& device, float& beamX, float& spanX) const;
@@ -134,6 +154,8 @@ private:
     void PlaceFromData();
     // Shifts every figure object after `from` by dx.
     void ShiftAfter(int from, float dx);
+    // Places every span's texts among the symbols, lines and each other (Draw).
+    void PlaceLabels(CVxLabelPlacer& labels, const CVxDrawing& drawing, float dimensionY);
 
     bool m_printMode;
     float m_symbolScale = 1.0f;
@@ -144,4 +166,8 @@ private:
     CSupportFigObj* m_pPendingSupport = nullptr;
     bool m_updating = false;
     int m_lastAddedType = 1;
+    int m_labelArea[4] = {0, 0, 0, 0};
+    std::vector<VxPlacedLabel> m_placedLabels;
+    std::vector<VxLabelBox> m_labelObstacles;
+    std::vector<std::string> m_droppedLabels;
 };

@@ -1,12 +1,14 @@
 #include "beam/ui/BeamFigureObjects.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "beam/ui/BeamEditorView.h"
 #include "beam/ui/BeamFigure.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxDrawing.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplVKBInfo.h"
 #include "statics/StavKBInfo.h"
@@ -248,6 +250,29 @@ void CSupportFigObj::Draw(CVxDrawing* drawing) {
     drawing->RestoreMapMode();
 }
 
+void CSupportFigObj::AddLabelObstacles(CVxLabelPlacer& labels) const {
+    for (int i = 0; i < GetDrawObjectCount(); ++i) {
+        const auto* symbol = DynamicDowncast<CSupportDrawObject>(GetDrawObjectAt(i));
+        // A cantilever end's rectangle is not drawn: it only gives the end a hit area.
+        if (symbol == nullptr || DynamicDowncast<CNoSupportDrawObject>(symbol) != nullptr) continue;
+        const double x = symbol->GetX(), y = symbol->GetY();
+        const double w = symbol->GetWidth(), h = symbol->GetHeight();
+        if (DynamicDowncast<CFixedSupportDrawObject>(symbol) != nullptr) {
+            // The wall line with its hatch on the side away from the beam (OnDraw).
+            const bool first = m_pOwner == nullptr || m_pOwner->IndexOfSupport(this) <= 0;
+            const double e = first ? x - w : x + w;
+            labels.AddSymbol(e, y - h, x, y - h + 150.0 + 2.0 * h);
+        } else if (DynamicDowncast<CColumnOUSupportDrawObject>(symbol) != nullptr) {
+            labels.AddSymbol(x - w / 2, y - h, x + w / 2, y + h + 150.0);
+        } else if (DynamicDowncast<CColumnOSupportDrawObject>(symbol) != nullptr) {
+            labels.AddSymbol(x - w / 2, y, x + w / 2, y + h + 150.0);
+        } else {
+            // A triangle or a column below: from the bar's foot down by the height.
+            labels.AddSymbol(x - w / 2, y - h, x + w / 2, y);
+        }
+    }
+}
+
 void CSupportFigObj::MoveByWorld(const CVxSize& size) {
     m_x += size.cx;
     m_y += size.cy;
@@ -323,21 +348,132 @@ void CBeamFigObj::Draw(CVxDrawing* drawing) {
 
     // The span number on top of the bar.
     drawing->SetTextColor(BeamColour(kLabelColourIndex), true);
-    drawing->SetTextAlign(TA_BOTTOM | TA_CENTER, true);
-    drawing->SetBkMode(TRANSPARENT, true);
-    drawing->TextOut(m, 0.0f, "(" + std::to_string(span + 1) + ")");
-    drawing->RestoreBkMode();
-    drawing->RestoreTextAlign();
+    DrawLabel(drawing, m_labels.number, [&] {
+        drawing->SetTextAlign(TA_BOTTOM | TA_CENTER, true);
+        drawing->SetBkMode(TRANSPARENT, true);
+        drawing->TextOut(m, 0.0f, "(" + std::to_string(span + 1) + ")");
+        drawing->RestoreBkMode();
+        drawing->RestoreTextAlign();
+    });
     drawing->RestoreTextColor();
 
     if (figure != nullptr) DrawSection(drawing, figure, span, m);
 
-    // The dimension line.
+    // The dimension line, with its value over the middle while that place is free.
+    const float y = m_labels.placed ? m_labels.dimensionY : kDimensionY;
+    const bool kept = !m_labels.placed || (m_labels.length && m_labels.length->atPreferred);
     drawing->SelectPen(PS_SOLID, 0, BeamColour(kDimensionLineColour), true);
     drawing->SetTextColor(BeamColour(kDimensionTextColour), true);
-    drawing->DrawDimension(x0, kDimensionY, x1, kDimensionY, GetLength(), nullptr, kDimensionFlags);
+    drawing->DrawDimension(x0, y, x1, y, GetLength(), nullptr,
+                           kept ? kDimensionFlags : kDimensionFlags & ~VXDIM_TEXT);
+    if (!kept && m_labels.length) CVxLabelPlacer::Write(*drawing, *m_labels.length);
     drawing->RestoreTextColor();
     drawing->RestorePen();
+}
+
+void CBeamFigObj::DrawLabel(CVxDrawing* drawing, const std::optional<VxPlacedLabel>& label,
+                            const std::function<void()>& exact) const {
+    if (!m_labels.placed || (label && label->atPreferred))
+        exact();
+    else if (label)
+        CVxLabelPlacer::Write(*drawing, *label);
+}
+
+CBeamFigObj::SectionPlace CBeamFigObj::GetSectionPlace() const {
+    auto* figure = DynamicDowncast<CBeamFigure>(GetFigure());
+    SectionPlace p;
+    if (figure == nullptr) return p;
+    const int span = figure->IndexOfSpan(this);
+    const float s = figure->GetSymbolScale();
+    const float m = (GetStart() + GetEnd()) / 2;
+    const float f = m - 250.0f * s;
+    const float y = kSectionY;
+    p.f = f;
+    p.nameX = f + 125.0f * s;
+    const auto box = [&](float x1, float y1, float x2, float y2) {
+        p.hasBox = true;
+        p.x1 = x1;
+        p.y1 = y1;
+        p.x2 = x2;
+        p.y2 = y2;
+    };
+    switch (figure->GetSectionType(span)) {
+        case 0:
+            p.nameX = m;
+            break;
+        case 3:
+            box(f - 125.0f * s, y - 125.0f, f + 125.0f * s, y);
+            break;
+        case 5:
+            box(f - 62.5f * s, y - 250.0f, f + 62.5f * s, y);
+            p.nameX = f + 62.5f * s;
+            break;
+        case 6:
+        case 7:
+            box(f - 125.0f * s, y - 250.0f, f + 125.0f * s, y);
+            break;
+        default:
+            box(f - 250.0f * s, y - 250.0f, f, y);
+            break;
+    }
+    return p;
+}
+
+void CBeamFigObj::AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing,
+                                    float dimensionY) const {
+    const double x0 = GetStart(), x1 = GetEnd();
+    // The bar: the span number stands on it.
+    labels.AddBox(x0, kBarBottom, x1, 0.0);
+    // The section symbol: its name starts at its right edge.
+    const SectionPlace p = GetSectionPlace();
+    if (p.hasBox) labels.AddBox(p.x1, p.y1, p.x2, p.y2);
+    labels.AddLine(x0, dimensionY, x1, dimensionY);
+    labels.AddMarks(x0, dimensionY, x1, dimensionY, drawing.GetDimensionMarkSize());
+}
+
+void CBeamFigObj::PlaceNumber(CVxLabelPlacer& labels) {
+    auto* figure = DynamicDowncast<CBeamFigure>(GetFigure());
+    const int span = figure != nullptr ? figure->IndexOfSpan(this) : -1;
+    // Standing on the bar's top over its middle, as drawn; else along or above it.
+    if (labels.PlaceAlong("(" + std::to_string(span + 1) + ")", GetStart(), 0.0, GetEnd(), 0.0))
+        m_labels.number = labels.Last();
+}
+
+void CBeamFigObj::PlaceLength(CVxLabelPlacer& labels) {
+    char value[64];
+    std::snprintf(value, sizeof value, "%.0f", double(GetLength()));
+    const double y = m_labels.dimensionY;
+    if (labels.PlaceAlong(value, GetStart(), y, GetEnd(), y)) m_labels.length = labels.Last();
+}
+
+void CBeamFigObj::PlaceSectionTexts(CVxLabelPlacer& labels, bool names) {
+    auto* figure = DynamicDowncast<CBeamFigure>(GetFigure());
+    if (figure == nullptr) return;
+    const int span = figure->IndexOfSpan(this);
+    const SectionPlace p = GetSectionPlace();
+    const double th = labels.TextHeight();
+    // Moved off its place a text stays under its own span, so that it is not read as the
+    // neighbour's; where it has no room there it is left out (the report's tables name every
+    // span's section).
+    const double x0 = GetStart(), x1 = GetEnd();
+    if (!names) {
+        // "AI" top-centred on f.
+        const double half = labels.TextLength("AI") / 2;
+        if (figure->GetSectionType(span) == 0 &&
+            labels.PlaceNearWithin("AI", p.f, kSectionY - th, -half, 0.0, x0, x1))
+            m_labels.type = labels.Last();
+        return;
+    }
+    // The name hangs from the section's line right of its symbol.
+    std::string name;
+    if (figure->GetSectionName(span, name) &&
+        labels.PlaceNearWithin(name, p.nameX, kSectionY - th, 0.0, 0.0, x0, x1))
+        m_labels.name = labels.Last();
+}
+
+void CBeamFigObj::SetLabelsPlaced(float dimensionY) {
+    m_labels.placed = true;
+    m_labels.dimensionY = dimensionY;
 }
 
 void CBeamFigObj::DrawSection(CVxDrawing* drawing, CBeamFigure* figure, int span, float m) {
@@ -349,11 +485,13 @@ void CBeamFigObj::DrawSection(CVxDrawing* drawing, CBeamFigure* figure, int span
     switch (figure->GetSectionType(span)) {
         case 0:
             drawing->SetTextColor(BeamColour(kLabelColourIndex), true);
-            drawing->SetTextAlign(TA_TOP | TA_CENTER, true);
-            drawing->SetBkMode(TRANSPARENT, true);
-            drawing->TextOut(f, y, "AI");
-            drawing->RestoreBkMode();
-            drawing->RestoreTextAlign();
+            DrawLabel(drawing, m_labels.type, [&] {
+                drawing->SetTextAlign(TA_TOP | TA_CENTER, true);
+                drawing->SetBkMode(TRANSPARENT, true);
+                drawing->TextOut(f, y, "AI");
+                drawing->RestoreBkMode();
+                drawing->RestoreTextAlign();
+            });
             drawing->RestoreTextColor();
             nameX = m;
             break;
@@ -390,11 +528,13 @@ void CBeamFigObj::DrawSection(CVxDrawing* drawing, CBeamFigure* figure, int span
     std::string name;
     if (figure->GetSectionName(span, name)) {
         drawing->SetTextColor(BeamColour(kLabelColourIndex), true);
-        drawing->SetTextAlign(TA_LEFT | TA_TOP, true);
-        drawing->SetBkMode(TRANSPARENT, true);
-        drawing->TextOut(nameX, y, name);
-        drawing->RestoreBkMode();
-        drawing->RestoreTextAlign();
+        DrawLabel(drawing, m_labels.name, [&] {
+            drawing->SetTextAlign(TA_LEFT | TA_TOP, true);
+            drawing->SetBkMode(TRANSPARENT, true);
+            drawing->TextOut(nameX, y, name);
+            drawing->RestoreBkMode();
+            drawing->RestoreTextAlign();
+        });
         drawing->RestoreTextColor();
     }
     drawing->RestoreBrush();

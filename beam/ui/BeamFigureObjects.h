@@ -6,11 +6,14 @@
 // application's colour table.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/output/RectDrawObject.h"
 #include "framework/output/VxDrawObject.h"
 #include "framework/output/VxFigureObject.h"
+#include "framework/output/VxLabelPlacer.h"
 
 class CBeamFigObj;
 class CBeamFigure;
@@ -146,6 +149,8 @@ public:
     void MoveByWorld(const CVxSize& size) override;
     // Moves the point and its symbol to x along the beam.
     void MoveAlongBeam(float x);
+    // The box the symbol covers, which no text of the figure may touch.
+    void AddLabelObstacles(CVxLabelPlacer& labels) const;
 
 private:
     void CreateSymbol();
@@ -186,11 +191,41 @@ public:
     // The bar, the span number, the section symbol and name, the dimension line.
     void Draw(CVxDrawing* drawing) override;
 
+    // Where the span's texts go while the figure draws: each placed, or absent when left out.
+    // Not placed (a span drawn on its own), every text goes where the figure gives it.
+    struct Labels {
+        bool placed = false;
+        float dimensionY = -1050.0f;
+        std::optional<VxPlacedLabel> number, length, type, name;
+    };
+    // The bar, the section symbol, the dimension line and its end marks.
+    void AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing,
+                           float dimensionY) const;
+    // The span number, the length, the section type text and name in their turn (the figure
+    // places the numbers of every span first, then the lengths, ...).
+    void PlaceNumber(CVxLabelPlacer& labels);
+    void PlaceLength(CVxLabelPlacer& labels);
+    void PlaceSectionTexts(CVxLabelPlacer& labels, bool names);
+    void SetLabelsPlaced(float dimensionY);
+    void ClearLabels() { m_labels = Labels(); }
+
 private:
     void DrawSection(CVxDrawing* drawing, CBeamFigure* figure, int span, float m);
+    // A text where the figure gives it (`exact` draws it so), moved (written by the placer) or
+    // left out.
+    void DrawLabel(CVxDrawing* drawing, const std::optional<VxPlacedLabel>& label,
+                   const std::function<void()>& exact) const;
+    // The section type text's x and its name's x (by the section type), with the symbol's box.
+    struct SectionPlace {
+        float f = 0.0f, nameX = 0.0f;
+        bool hasBox = false;
+        float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
+    };
+    SectionPlace GetSectionPlace() const;
 
     int m_sectionCode;
     float m_length;
     CSupportFigObj* m_pLeft = nullptr;
     CSupportFigObj* m_pRight = nullptr;
+    Labels m_labels;
 };

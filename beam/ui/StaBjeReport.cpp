@@ -68,6 +68,9 @@ void DrawInArea(CVxPrintFile& pf, float length, float bottom, float height,
         if (auto* loads = DynamicDowncast<CLoadFigure>(figure))
             loads->SetLabelArea(CStaBjeFigureWriter::kFigureWidth, areaHeight, 0,
                                 CStaBjeFigureWriter::kFigureSpacing);
+        if (auto* beam = DynamicDowncast<CBeamFigure>(figure))
+            beam->SetLabelArea(CStaBjeFigureWriter::kFigureWidth, areaHeight, 0,
+                               CStaBjeFigureWriter::kFigureSpacing);
         figure->PrepareDraw(&pf);
         figure->Draw(&pf);
     }
@@ -104,8 +107,15 @@ void CStaBjeFigureWriter::DrawBeam(CVxPrintFile& pf, CPxtDocument* document,
     beam.SetDocument(document);
     beam.Bind();
     beam.RebuildObjects();
+    // The beam's texts at their size on paper: a beam so long that the figure is flat keeps room
+    // for its span numbers above the bar and its section texts and lengths below it.
+    const CVxLabelPlacer text =
+        CVxLabelPlacer::ForFigure(pf, kFigureWidth, kFigureWidth, 0, kFigureSpacing, width, 1.0f);
+    const float bottom = std::max(kBeamBottom, CBeamFigure::LeastDepth(text));
     if (figure.kind == CStaBjeFigure::kMainGeometry || figure.loadCase == nullptr) {
-        DrawInArea(pf, length, kBeamBottom, kBeamHeight, {&beam});
+        DrawInArea(pf, length, bottom,
+                   bottom + std::max(kBeamHeight - kBeamBottom, CBeamFigure::LeastRise(text)),
+                   {&beam});
         ++m_drawn;
         return;
     }
@@ -116,8 +126,6 @@ void CStaBjeFigureWriter::DrawBeam(CVxPrintFile& pf, CPxtDocument* document,
     loads.SetLoadCase(figure.loadCase);
     // Both figures share one world: the beam writes its span numbers on top of the bar, so the
     // load rows start above their band and no load's arrows or values run through them.
-    const CVxLabelPlacer text =
-        CVxLabelPlacer::ForFigure(pf, kFigureWidth, kFigureWidth, 0, kFigureSpacing, width, 1.0f);
     loads.SetSpanNumberFoot(0.0f);
     loads.SetRowLift(loads.SpanNumberLift(text));
     LoadMaxima maxima;
@@ -125,7 +133,7 @@ void CStaBjeFigureWriter::DrawBeam(CVxPrintFile& pf, CPxtDocument* document,
     loads.Layout(maxima, true);
     loads.FitHeight(4200.0f + kLoadTop);
     const float top = loads.GetUsedHeight() + kLoadTop;
-    DrawInArea(pf, length, kBeamBottom, kBeamBottom + top, {&beam, &loads});
+    DrawInArea(pf, length, bottom, bottom + top, {&beam, &loads});
     ++m_drawn;
 }
 

@@ -15,6 +15,8 @@ constexpr double kEmTenthMm = 8.0 * 254.0 / 72.0;
 constexpr double kCellHeight = 1.16;
 // Free space kept between a text and what it stands beside, in em.
 constexpr double kGap = 0.2;
+// Places tried along a line on either side of its middle, at most.
+constexpr int kMaxAlongSteps = 64;
 
 // A character's advance in em, Arial rounded up; a character of several bytes counts once.
 double Advance(unsigned char c) {
@@ -118,6 +120,12 @@ void CVxLabelPlacer::AddBox(double x1, double y1, double x2, double y2) {
     m_obstacles.push_back(VxLabelRectangle(x1, y1, x2, y2));
 }
 
+void CVxLabelPlacer::AddSymbol(double x1, double y1, double x2, double y2) {
+    const double gap = kGap * m_em;
+    AddBox(std::min(x1, x2) - gap, std::min(y1, y2) - gap, std::max(x1, x2) + gap,
+           std::max(y1, y2) + gap);
+}
+
 void CVxLabelPlacer::AddMarks(double x1, double y1, double x2, double y2, int markSize) {
     // Each mark is a tick across the line and a stroke leaning 3 to 8 against it (75 world units
     // along for 200 across): together within 0.18 of the mark size along the line and half of
@@ -176,8 +184,11 @@ bool CVxLabelPlacer::PlaceAlong(std::string_view text, double x1, double y1, dou
                                tl / 2.0, th / 2.0});
     };
     at(0.0, th / 2.0);
-    // Along the line, as long as the text stays over it.
-    for (double step = tl / 2.0; step + tl / 2.0 <= length / 2.0; step += tl / 2.0) {
+    // Along the line, as long as the text stays over it; on a line thousands of texts long only
+    // the places near its middle (every one of them is tried against every obstacle).
+    int steps = 0;
+    for (double step = tl / 2.0; step + tl / 2.0 <= length / 2.0 && steps < kMaxAlongSteps;
+         step += tl / 2.0, ++steps) {
         at(step, th / 2.0);
         at(-step, th / 2.0);
     }
@@ -195,6 +206,24 @@ bool CVxLabelPlacer::PlaceAlong(std::string_view text, double x1, double y1, dou
 }
 
 bool CVxLabelPlacer::PlaceNear(std::string_view text, double x, double y, double dx, double dy) {
+    return TryPlace(text, NearCandidates(text, x, y, dx, dy));
+}
+
+bool CVxLabelPlacer::PlaceNearWithin(std::string_view text, double x, double y, double dx,
+                                     double dy, double left, double right) {
+    std::vector<VxLabelBox> c = NearCandidates(text, x, y, dx, dy);
+    const double tolerance = 1e-6 * m_em;
+    c.erase(std::remove_if(c.begin() + 1, c.end(),
+                           [&](const VxLabelBox& b) {
+                               return b.cx - b.halfLength < left - tolerance ||
+                                      b.cx + b.halfLength > right + tolerance;
+                           }),
+            c.end());
+    return TryPlace(text, c);
+}
+
+std::vector<VxLabelBox> CVxLabelPlacer::NearCandidates(std::string_view text, double x, double y,
+                                                       double dx, double dy) const {
     const double tl = TextLength(text), th = TextHeight();
     std::vector<VxLabelBox> c;
     auto at = [&](double cx, double cy) {
@@ -211,7 +240,7 @@ bool CVxLabelPlacer::PlaceNear(std::string_view text, double x, double y, double
         at(x - r - tl / 2.0, y - r - th / 2.0);
         at(x + r + tl / 2.0, y - r - th / 2.0);
     }
-    return TryPlace(text, c);
+    return c;
 }
 
 void CVxLabelPlacer::Write(CVxDrawing& drawing, const VxPlacedLabel& label) {

@@ -72,6 +72,11 @@ public:
     // What texts must not cover.
     void AddLine(double x1, double y1, double x2, double y2);
     void AddBox(double x1, double y1, double x2, double y2);
+    // A filled or hatched symbol (a support, a column): no text may even touch it. A text may
+    // stand on its line, but a symbol's outline is drawn with a pen that reaches beyond it and
+    // a text's cell is put on whole device pixels, so on paper a text touching a symbol is
+    // printed into it; it is kept the free space of a gap clear.
+    void AddSymbol(double x1, double y1, double x2, double y2);
     // The end marks of a dimension line (`markSize` in 0.1 mm): its ticks and strokes.
     void AddMarks(double x1, double y1, double x2, double y2, int markSize);
 
@@ -83,6 +88,11 @@ public:
     // (dx, dy) (the place the figure gives it), then right, above, left and below the point and
     // their corners at growing distances. False when no place is free.
     bool PlaceNear(std::string_view text, double x, double y, double dx = 0.0, double dy = 0.0);
+    // The same, but a text moved off its first place stays between `left` and `right` (world
+    // x), so that it is not read as the label of a neighbour; without such a place it is
+    // dropped.
+    bool PlaceNearWithin(std::string_view text, double x, double y, double dx, double dy,
+                         double left, double right);
 
     // Writes a placed text with the drawing's default font, transparent, in the current text
     // colour (an arrow without shaft and head that carries only its text).
@@ -97,6 +107,8 @@ public:
 
 private:
     bool TryPlace(std::string_view text, const std::vector<VxLabelBox>& candidates);
+    std::vector<VxLabelBox> NearCandidates(std::string_view text, double x, double y, double dx,
+                                           double dy) const;
 
     double m_em;
     std::vector<VxPlacedLabel> m_labels;

@@ -1,12 +1,14 @@
 // The load figure's value texts in crowded cases, on screen and in the report's printer file:
 // read back from what was drawn, no value covers another value, a beam's span number, a line or
 // arrow of the loads, or the beam; and each value stands where the load puts it when that place
-// is free.
+// is free. Likewise the beam figure's own texts (span numbers, section type texts and names, span
+// lengths) against each other, the supports and the bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -26,6 +28,8 @@
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/StaBjeReportContext.h"
 #include "statics/StatBjelkVxRec.h"
+#include "statics/TGeomVxRec.h"
+#include "statics/TverrGeomKBList.h"
 
 namespace {
 
@@ -125,6 +129,7 @@ struct CrowdedBeam {
 struct Call {
     std::string name;
     std::vector<double> numbers;
+    std::vector<double> points;  // x, y of a point list
     std::string text;
 };
 
@@ -144,7 +149,16 @@ Call Parse(const std::string& line) {
             }
             continue;
         }
-        // Point lists ("[x,y ...]") are not read: no load figure draws one.
+        // A point list ("[x,y x,y ...]"): its points.
+        if (token.find(',') != std::string::npos) {
+            std::string xy = token;
+            xy.erase(std::remove(xy.begin(), xy.end(), '['), xy.end());
+            xy.erase(std::remove(xy.begin(), xy.end(), ']'), xy.end());
+            const std::size_t comma = xy.find(',');
+            call.points.push_back(std::strtod(xy.substr(0, comma).c_str(), nullptr));
+            call.points.push_back(std::strtod(xy.substr(comma + 1).c_str(), nullptr));
+            continue;
+        }
         char* end = nullptr;
         const double value = std::strtod(token.c_str(), &end);
         if (end != nullptr && *end == '\0') call.numbers.push_back(value);
@@ -159,9 +173,13 @@ struct Drawn {
 
 // What a figure drawing shows, read from its calls: the texts as the rectangles their cells take
 // (by their alignment), and every line, arrow (shaft and a head of the arrow size) and shape.
+// The filled shapes (the beam's support symbols) as their bounding boxes, and the values the
+// dimension lines write themselves, standing centred on their lines.
 struct Picture {
     std::vector<Drawn> texts;
     std::vector<VxLabelBox> ink;
+    std::vector<VxLabelBox> shapes;
+    std::vector<Drawn> dimensions;
 };
 
 Picture Read(const std::vector<std::string>& lines, double em, double arrowSize) {
@@ -219,6 +237,22 @@ Picture Read(const std::vector<std::string>& lines, double em, double arrowSize)
             p.ink.push_back(VxLabelRectangle((n[0] + n[2]) / 2, n[1], n[2], n[3]));
         } else if (c.name == "Rectangle") {
             p.ink.push_back(VxLabelRectangle(n[0], n[1], n[2], n[3]));
+        } else if (c.name == "Polygon" && c.points.size() >= 2) {
+            double x1 = c.points[0], x2 = x1, y1 = c.points[1], y2 = y1;
+            for (std::size_t k = 0; k + 1 < c.points.size(); k += 2) {
+                x1 = std::min(x1, c.points[k]);
+                x2 = std::max(x2, c.points[k]);
+                y1 = std::min(y1, c.points[k + 1]);
+                y2 = std::max(y2, c.points[k + 1]);
+            }
+            p.shapes.push_back(VxLabelRectangle(x1, y1, x2, y2));
+        } else if (c.name == "DrawDimension" && n.size() >= 6) {
+            if ((static_cast<int>(n[5]) & VXDIM_TEXT) == 0) continue;
+            char value[64];
+            std::snprintf(value, sizeof value, "%.0f", n[4]);
+            const double half = font.TextLength(value) / 2, m = (n[0] + n[2]) / 2;
+            p.dimensions.push_back(
+                {value, VxLabelRectangle(m - half, n[1], m + half, n[1] + font.TextHeight())});
         }
     }
     return p;
@@ -425,4 +459,218 @@ TEST(LoadLabels, ALongLoadIsKeptOffAsStripsOfItsShape) {
     EXPECT_EQ(drawing.Count("DrawArrow"), 4001);
     EXPECT_LT(b.f.Loads().GetLabelObstacles().size(), 1000u);
     EXPECT_NE(drawing.Text().find("TextOut 500000 1000 \"5.0\""), std::string::npos);
+}
+
+namespace {
+
+// Crowded beams whose own texts compete for room: short spans, a span of a thousand kilometres
+// beside one of 6 m, cantilever ends, many spans with columns, and a section name longer than
+// its span.
+struct CrowdedBeamCase {
+    const char* what;
+    std::vector<float> spans;
+    std::vector<int> supports;  // a type per node
+    const char* sectionName;
+};
+
+const std::vector<CrowdedBeamCase>& BeamCases() {
+    static const std::vector<CrowdedBeamCase> cases = {
+        {"a 1500 mm cantilever before spans of 5 m and 4 m and a fixed end, a long name",
+         {1500, 5000, 4000},
+         {kSupportCantilever, kSupportFree, kSupportFree, kSupportFixed},
+         "Navn på tverrsnittsgeometri"},
+        {"short spans",
+         {600, 600, 600},
+         {kSupportFree, kSupportFree, kSupportFree, kSupportFree},
+         "S"},
+        {"a thousand kilometres beside 6 m",
+         {1.0e9f, 6000},
+         {kSupportFree, kSupportFree, kSupportFree},
+         "S"},
+        {"cantilever ends on short spans",
+         {1200, 5000, 1000},
+         {kSupportCantilever, kSupportFree, kSupportFree, kSupportCantilever},
+         "Navn på tverrsnittsgeometri"},
+        {"columns below, above and on both sides between short spans",
+         {4000, 900, 900, 900, 4000},
+         {kSupportFixed, kSupportColumnBelow, kSupportColumnBoth, kSupportColumnAbove,
+          kSupportColumnBelow, kSupportFixed},
+         "Limtre 140x405"},
+        {"many spans",
+         {3000, 800, 3000, 800, 3000, 800, 3000, 800, 3000, 800, 3000, 800},
+         std::vector<int>(13, kSupportFree),
+         "S"},
+    };
+    return cases;
+}
+
+// A beam of the case: its supports and the first section's name.
+struct CrowdedBeamFixture {
+    explicit CrowdedBeamFixture(const CrowdedBeamCase& c) : f(c.spans) {
+        for (std::size_t i = 0; i < c.supports.size(); ++i)
+            f.Run()->Nodes()->GetAt(static_cast<int>(i))->SetInt(c.supports[i], KNOPP_TYPE);
+        f.Run()->Geometries()->GetAt(0)->SetString(c.sectionName, TGEOM_NAME);
+        f.Beam().RebuildObjects();
+    }
+    BeamFigureFixture f;
+};
+
+// Every text of the beam figure against every other text, the bar and the lines (touching
+// allowed: a span number stands on its bar, a length on its line), and against every support
+// symbol, from which it must keep clear by a tenth of the text height: a text touching a
+// symbol is printed into its outline. Answers the texts checked.
+int ExpectBeamLabelsClear(const Picture& p, double em) {
+    const double tolerance = 1e-3 * em;
+    const double clearance = -0.1 * em;
+    std::vector<Drawn> labels = p.texts;
+    labels.insert(labels.end(), p.dimensions.begin(), p.dimensions.end());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(VxLabelBoxesOverlap(labels[i].box, labels[j].box, tolerance))
+                << "\"" << labels[i].text << "\" over \"" << labels[j].text << "\"";
+        for (const VxLabelBox& ink : p.ink)
+            EXPECT_FALSE(VxLabelBoxesOverlap(labels[i].box, ink, tolerance))
+                << "\"" << labels[i].text << "\" over a line or bar at " << ink.cx << ", "
+                << ink.cy;
+        for (const VxLabelBox& symbol : p.shapes)
+            EXPECT_FALSE(VxLabelBoxesOverlap(labels[i].box, symbol, clearance))
+                << "\"" << labels[i].text << "\" on a support at " << symbol.cx << ", "
+                << symbol.cy;
+    }
+    return static_cast<int>(labels.size());
+}
+
+// The beam's main geometry figure as the report writes it into the printer file, read back
+// from the file with the text size on paper.
+Picture PrintedBeam(CStatBjelkVxRec* run, double& em) {
+    CVxPrintFile pf;
+    EXPECT_TRUE(pf.Open(nullptr, VXPF_MEMORY | VXPF_TEMPORARY));
+    CStaBjeFigureWriter writer;
+    CStaBjeFigure figure;
+    figure.kind = CStaBjeFigure::kMainGeometry;
+    writer.DrawFigure(pf, run, figure);
+    pf.Close();
+    EXPECT_EQ(writer.GetFiguresDrawn(), 1);
+    const std::vector<std::uint8_t> bytes = pf.GetMemoryBytes();
+    double scale = 0;
+    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(bytes).records) {
+        if (r.code != VXPR_BEGIN_FIGURE) continue;
+        const double w = r.Int(0) - 2.0 * r.Int(2), h = r.Int(1) - 2.0 * r.Int(3);
+        scale = std::max(std::get<float>(r.fields[6]) / w, std::get<float>(r.fields[7]) / h);
+    }
+    EXPECT_GT(scale, 0);
+    em = kEmTenthMm * scale;
+    return Read(DecodePrintFileDrawing(bytes), em, pf.GetArrowSize() * scale);
+}
+
+int Count(const Picture& p, bool (*what)(const std::string&)) {
+    int n = 0;
+    for (const Drawn& t : p.texts) n += what(t.text) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// The beam figure printed by the report: no text over another, over the bar or a line, or on a
+// support; every span keeps its number, and at least the longest span its length. A section
+// name that would run under the next support moves beside its place within its span or is left
+// out (the report's tables name the sections).
+TEST(BeamLabels, CrowdedBeamsInThePrinterFileKeepTheirTextsClear) {
+    for (const CrowdedBeamCase& c : BeamCases()) {
+        SCOPED_TRACE(c.what);
+        CrowdedBeamFixture b(c);
+        double em = 0;
+        const Picture p = PrintedBeam(b.f.Run(), em);
+        ASSERT_GT(em, 0);
+        EXPECT_EQ(Count(p, IsSpanNumber), static_cast<int>(c.spans.size()));
+        const bool longest =
+            std::any_of(p.texts.begin(), p.texts.end(),
+                        [&](const Drawn& t) {
+                            char value[32];
+                            std::snprintf(
+                                value, sizeof value, "%.0f",
+                                double(*std::max_element(c.spans.begin(), c.spans.end())));
+                            return t.text == value;
+                        }) ||
+            std::any_of(p.dimensions.begin(), p.dimensions.end(), [&](const Drawn& t) {
+                char value[32];
+                std::snprintf(value, sizeof value, "%.0f",
+                              double(*std::max_element(c.spans.begin(), c.spans.end())));
+                return t.text == value;
+            });
+        EXPECT_TRUE(longest);
+        EXPECT_GE(p.shapes.size(), 1u);
+        EXPECT_GT(ExpectBeamLabelsClear(p, em), static_cast<int>(c.spans.size()));
+    }
+}
+
+// In the editor the same: the beam figure drawn into its view (10 mm of world per 0.1 mm, the
+// text 8 pt), every text placed or listed as left out.
+TEST(BeamLabels, CrowdedBeamsOnScreenKeepTheirTextsClear) {
+    for (const CrowdedBeamCase& c : BeamCases()) {
+        SCOPED_TRACE(c.what);
+        CrowdedBeamFixture b(c);
+        CRecordingDrawing drawing;
+        b.f.Beam().Draw(&drawing);
+        const double em = kEmTenthMm * 10.0;
+        const Picture p = Read(drawing.lines, em, drawing.GetArrowSize() * 10.0);
+        EXPECT_EQ(Count(p, IsSpanNumber), static_cast<int>(c.spans.size()));
+        const int shown = ExpectBeamLabelsClear(p, em);
+        // Number, length, type text and name of each span: drawn or left out.
+        EXPECT_EQ(shown + static_cast<int>(b.f.Beam().GetDroppedLabels().size()),
+                  4 * static_cast<int>(c.spans.size()));
+        for (const VxPlacedLabel& l : b.f.Beam().GetPlacedLabels())
+            for (const VxLabelBox& o : b.f.Beam().GetLabelObstacles())
+                EXPECT_FALSE(VxLabelBoxesOverlap(l.box, o, 1e-3 * em)) << l.text;
+    }
+}
+
+// A span so long that the printed figure is flat: the span numbers above the bar, the section
+// texts below it and the lengths below them stand in bands apart on paper, each a text height
+// high at least.
+TEST(BeamLabels, AFlatPrintedFigureKeepsItsBandsApart) {
+    CrowdedBeamFixture b(BeamCases()[2]);
+    double em = 0;
+    const Picture p = PrintedBeam(b.f.Run(), em);
+    const double th = 1.16 * em;
+    double numbersFoot = 1e30, sectionTop = -1e30, sectionFoot = 1e30, lengthsTop = -1e30;
+    std::vector<Drawn> all = p.texts;
+    all.insert(all.end(), p.dimensions.begin(), p.dimensions.end());
+    for (const Drawn& t : all) {
+        const double top = t.box.cy + t.box.halfHeight, foot = t.box.cy - t.box.halfHeight;
+        if (IsSpanNumber(t.text)) {
+            numbersFoot = std::min(numbersFoot, foot);
+        } else if (t.text == "1000000000" || t.text == "6000") {
+            lengthsTop = std::max(lengthsTop, top);
+        } else {
+            sectionTop = std::max(sectionTop, top);
+            sectionFoot = std::min(sectionFoot, foot);
+        }
+    }
+    EXPECT_GE(numbersFoot, 0.0);
+    EXPECT_LE(sectionTop, -350.0 + 1e-3 * em);
+    EXPECT_LE(lengthsTop, sectionFoot + 1e-3 * em);
+    EXPECT_LE(lengthsTop, -th);
+    for (const char* value : {"1000000000", "6000"})
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Drawn& t) {
+            return t.text == value;
+        })) << value;
+}
+
+// Where there is room every text keeps the place the figure gives it: the name hanging from the
+// section's line at the middle of the span, right of the type text.
+TEST(BeamLabels, FreeTextsKeepTheirPlace) {
+    BeamFigureFixture f({8000, 8000});
+    f.Run()->Geometries()->GetAt(0)->SetString("S1", TGEOM_NAME);
+    f.Beam().RebuildObjects();
+    CRecordingDrawing drawing;
+    f.Beam().Draw(&drawing);
+    const std::string text = drawing.Text();
+    EXPECT_NE(text.find("TextOut 4000 -350 \"S1\""), std::string::npos);
+    EXPECT_NE(text.find("TextOut 12000 -350 \"S1\""), std::string::npos);
+    EXPECT_NE(text.find("TextOut 4000 0 \"(1)\""), std::string::npos);
+    EXPECT_NE(text.find("DrawDimension 0 -1050 8000 -1050 8000"), std::string::npos);
+    EXPECT_TRUE(f.Beam().GetDroppedLabels().empty());
+    EXPECT_EQ(f.Beam().GetPlacedLabels().size(), 8u);
+    for (const VxPlacedLabel& l : f.Beam().GetPlacedLabels()) EXPECT_TRUE(l.atPreferred) << l.text;
 }

@@ -149,3 +149,43 @@ TEST(VxLabelPlacer, ATextWithNoFreePlaceIsDroppedAndSaysSo) {
 }
 
 }  // namespace
+
+// A text may stand on a line, but not touch a symbol: a name hanging from the foot of a support
+// symbol is kept the gap (0.2 em) below it. Em 100: text cells 116 high.
+TEST(VxLabelPlacer, ATextKeepsAGapFromASymbolButMayStandOnALine) {
+    CVxLabelPlacer line(100.0);
+    line.AddLine(0, 0, 1000, 0);
+    ASSERT_TRUE(line.PlaceNear("S", 100, -116));
+    EXPECT_TRUE(line.Last().atPreferred);
+
+    CVxLabelPlacer symbol(100.0);
+    symbol.AddSymbol(50, 0, 250, 200);  // a triangle's box standing on y 0
+    ASSERT_TRUE(symbol.PlaceNear("S", 100, -116));
+    EXPECT_FALSE(symbol.Last().atPreferred);
+    const VxLabelBox& b = symbol.Last().box;
+    const bool beside = b.cx - b.halfLength >= 250 + 20 - 1e-9 || b.cx + b.halfLength <= 50 - 20;
+    EXPECT_TRUE(beside || b.cy + b.halfHeight <= -20 + 1e-9)
+        << "the text at " << b.cx << ", " << b.cy << " touches the symbol";
+    ExpectClear(symbol, "symbol");
+}
+
+// Moved off its place, a text bound to a stretch stays within it, or is dropped; its first place
+// is kept while free wherever it lies.
+TEST(VxLabelPlacer, ATextBoundToAStretchStaysWithinItOrIsDropped) {
+    CVxLabelPlacer free(100.0);
+    ASSERT_TRUE(free.PlaceNearWithin("Navn", 900, 0, 0, 0, 0, 1000));
+    EXPECT_TRUE(free.Last().atPreferred);  // reaches beyond 1000, but free
+
+    CVxLabelPlacer moved(100.0);
+    moved.AddBox(900, 0, 1300, 116);
+    ASSERT_TRUE(moved.PlaceNearWithin("Navn", 900, 0, 0, 0, 0, 1000));
+    const VxLabelBox& b = moved.Last().box;
+    EXPECT_GE(b.cx - b.halfLength, 0.0);
+    EXPECT_LE(b.cx + b.halfLength, 1000.0);
+    ExpectClear(moved, "moved");
+
+    CVxLabelPlacer none(100.0);
+    none.AddBox(-10000, -10000, 10000, 10000);
+    EXPECT_FALSE(none.PlaceNearWithin("Navn", 900, 0, 0, 0, 0, 1000));
+    EXPECT_EQ(none.Dropped(), std::vector<std::string>{"Navn"});
+}

@@ -904,4 +904,44 @@ TEST(BeamEditor, CrowdedLoadValuesOnTheWindowStandClear) {
     }
 }
 
+// On the window, the beam's own texts in a crowded case: a 1.5 m cantilever before spans of 5 m
+// and 4 m and a fixed end, and a section name longer than the short span. Drawn by the view at
+// its own zoom and font, no span number, length, type text or name covers another or a support
+// or line; a name that would run under a support moves or is left out. With
+// VX_BEAM_EDITOR_SHOT set the picture is written there too (with "-beam" before the end).
+TEST(BeamEditor, CrowdedBeamTextsOnTheWindowStandClear) {
+    Editor e;
+    e.host.resize(1100, 560);
+    e.Command(kCmdToolFreeSupport);
+    for (float x : {1500.0f, 6500.0f, 10500.0f}) e.Click(e.OnBeam(x));
+    ASSERT_EQ(e.Beam().GetSupportCount(), 4);
+    EXPECT_TRUE(e.Beam().SetSupportType(e.Beam().GetSupport(0), kSupportCantilever, true));
+    EXPECT_TRUE(e.Beam().SetSupportType(e.Beam().GetSupport(3), kSupportFixed, true));
+    e.Run()->Geometries()->GetAt(0)->SetString("Navn på tverrsnittsgeometri", TGEOM_NAME);
+    e.Beam().RebuildObjects();
+    e.Port()->repaint();
+    QApplication::processEvents();
+    const CBeamFigure& beam = e.Beam();
+    const std::vector<VxPlacedLabel>& placed = beam.GetPlacedLabels();
+    // A number, a length, a type text and a name for each of the three spans.
+    EXPECT_EQ(placed.size() + beam.GetDroppedLabels().size(), 12u);
+    int numbers = 0;
+    for (const VxPlacedLabel& l : placed) numbers += !l.text.empty() && l.text[0] == '(' ? 1 : 0;
+    EXPECT_EQ(numbers, 3);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-3))
+                << placed[i].text << " over " << placed[j].text;
+        for (const VxLabelBox& o : beam.GetLabelObstacles())
+            EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-3))
+                << placed[i].text << " over a symbol or line at " << o.cx << ", " << o.cy;
+    }
+    const QByteArray path = qgetenv("VX_BEAM_EDITOR_SHOT");
+    if (!path.isEmpty()) {
+        QString shot = QString::fromLocal8Bit(path);
+        shot.insert(shot.lastIndexOf('.') < 0 ? shot.size() : shot.lastIndexOf('.'), "-beam");
+        EXPECT_TRUE(e.host.grab().save(shot));
+    }
+}
+
 }  // namespace

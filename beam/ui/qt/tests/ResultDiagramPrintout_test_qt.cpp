@@ -7,8 +7,10 @@
 // outside the paper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "beam/ui/StaBjeReport.h"
 #include "beam/ui/tests/BeamScenario.h"
@@ -71,7 +73,9 @@ void ChooseOnlyDiagrams(BeamScenario& s) {
 
 // The printout to `name`.pdf in a temporary folder (kept in VX_TEST_OUTPUT_DIR when set): the
 // number of pages, with every fault found.
-int ExpectCleanReport(BeamScenario& s, const std::string& name) {
+// `words`, when given, receives every printed word.
+int ExpectCleanReport(BeamScenario& s, const std::string& name,
+                      std::vector<std::string>* words = nullptr) {
     CVxPrintFile* made = nullptr;
     EXPECT_TRUE(CreateStaticsPrintFile(&s.Doc(), made));
     if (made == nullptr) return 0;
@@ -81,6 +85,9 @@ int ExpectCleanReport(BeamScenario& s, const std::string& name) {
     const printouttest::FigureTextClashes played = printouttest::FindFigureTextClashes(*file, pdf);
     printouttest::KeepPrintout(pdf, name);
     const printouttest::PrintoutFaults faults = printouttest::FindPrintoutFaults(pdf);
+    if (words != nullptr)
+        for (const printouttest::PdfPage& page : printouttest::PdfWords(pdf))
+            for (const printouttest::PdfWord& w : page.words) words->push_back(w.text);
     EXPECT_GT(played.figures, 4) << name;
     EXPECT_EQ(faults.overlapping, 0) << name << ": " << faults.Describe();
     EXPECT_EQ(faults.outside, 0) << name << ": " << faults.Describe();
@@ -124,9 +131,17 @@ TEST(ResultDiagramPrintout, AThousandKilometreSpanPrintsItsValuesClearOfEachOthe
     s.AddCombination("B1", 1, g, 1.0f);
     EXPECT_NE(s.Calculate() & 2, 0);
     ChooseEverything(s);
-    // The input tables and the beam's drawing left out; the section forces of the spans stay.
+    // The input tables left out; the section forces of the spans stay, and so does the beam's own
+    // figure: flat on paper, its span numbers, section texts and lengths still stand apart.
     ChooseOnlyDiagrams(s);
-    EXPECT_GT(ExpectCleanReport(s, "statics_result_diagrams_long_span"), 0);
+    CStaBjeUtsRec* settings = FindReportSettings(s.Run());
+    ASSERT_NE(settings, nullptr);
+    settings->SetBool(1, STABJEUTS_GEOMETRY_DRAWING);
+    std::vector<std::string> words;
+    EXPECT_GT(ExpectCleanReport(s, "statics_result_diagrams_long_span", &words), 0);
+    // The beam figure's words are among those counted: both lengths and both span numbers.
+    for (const char* word : {"1000000000", "6000", "(1)", "(2)"})
+        EXPECT_GE(std::count(words.begin(), words.end(), word), 1) << word;
 }
 
 }  // namespace resultprintout
