@@ -91,20 +91,30 @@ void Fail(const char* what) {
     g_failed = true;
 }
 
-QWidget* Control(QWidget* parent, int id) {
-    for (QWidget* w : parent->findChildren<QWidget*>())
-        if (w->property("vxId").toInt() == id) return w;
-    return nullptr;
+// The control of the dialog with the object name its template gives it; a failure when there
+// is none.
+template <class T = QWidget>
+T* Control(QWidget* parent, const char* name) {
+    T* control = parent->findChild<T*>(QString::fromUtf8(name));
+    if (control == nullptr) Fail(name);
+    return control;
 }
 
-// The dialog's button of the id (1 OK, 2 Cancel: the button box's) clicked.
-void Click(QWidget* parent, int id) {
+// The dialog's OK button (the button box's where it has one) clicked.
+void ClickOk(QWidget* parent) {
     QAbstractButton* button = nullptr;
-    if (id == 1 || id == 2)
-        if (auto* box = parent->findChild<QDialogButtonBox*>())
-            button = box->button(id == 1 ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-    if (button == nullptr) button = qobject_cast<QAbstractButton*>(Control(parent, id));
-    if (button == nullptr) return Fail("a dialog's button");
+    if (auto* box = parent->findChild<QDialogButtonBox*>())
+        button = box->button(QDialogButtonBox::Ok);
+    if (button == nullptr) button = parent->findChild<QAbstractButton*>("okButton");
+    if (button == nullptr) return Fail("a dialog's OK button");
+    button->click();
+    QApplication::processEvents();
+}
+
+// The dialog's button of the name clicked.
+void Click(QWidget* parent, const char* name) {
+    auto* button = Control<QAbstractButton>(parent, name);
+    if (button == nullptr) return;
     button->click();
     QApplication::processEvents();
 }
@@ -140,7 +150,7 @@ public:
              [&] { TypeSpan(QString::fromStdString(m_typed), true); });
         if (std::fabs(Length(0) - m_longSpan) > 1e-3 * m_longSpan) Fail("the long span taken");
         Step("Beregn", [&] {
-            OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { Click(d, 1); });
+            OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { ClickOk(d); });
             Command(kCmdCalculate);
         });
         if ((Doc()->GetStatusFlags() & 2) == 0) Fail("the statics calculated");
@@ -229,9 +239,12 @@ private:
         if (raiseLimit) {
             const QString limit = QString::number(m_longSpan, 'f', 0);
             OnModal<CEndreGrenserDialog>([limit](CEndreGrenserDialog* d) {
-                d->findChild<QCheckBox*>("userMaximumCheck")->setChecked(true);
-                d->findChild<QLineEdit*>("userMaximumEdit")->setText(limit);
-                Click(d, 1);
+                auto* check = Control<QCheckBox>(d, "userMaximumCheck");
+                auto* edit = Control<QLineEdit>(d, "userMaximumEdit");
+                if (check == nullptr || edit == nullptr) return;
+                check->setChecked(true);
+                edit->setText(limit);
+                ClickOk(d);
             });
         }
         TypeCell(form->GetMemberGrid(), 1, 1, text);
@@ -240,8 +253,8 @@ private:
     // combination with factor 1.0.
     bool MakeBeam() {
         OnModal<CTreModelDlg>([](CTreModelDlg* d) {
-            Click(d, CTreModelDlg::kStatics);
-            Click(d, 1);
+            Click(d, "statics");
+            ClickOk(d);
         });
         if (!Command(kCmdFileNew) || Doc() == nullptr || Frame() == nullptr) {
             Fail("a new statics beam");

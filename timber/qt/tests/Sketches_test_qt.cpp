@@ -178,12 +178,14 @@ TEST_F(TableSketchTest, GeometryDialogShowsTheConstants) {
     auto* dialog = dynamic_cast<CTre_Rekt_GeometriDialog*>(made.get());
     ASSERT_NE(dialog, nullptr);
     QString title;
-    std::map<int, QString> fields;
+    std::map<std::string, QString> fields;
     CTegneInfo* sketch = nullptr;
     OnModal<CTre_Rekt_GeometriDialog>([&](CTre_Rekt_GeometriDialog* d) {
         title = d->windowTitle();
-        for (int id : {21712, 21708, 21700, 21704, 21716, 21720, 21724, 21728})
-            if (auto* edit = qobject_cast<QLineEdit*>(Control(d, id))) fields[id] = edit->text();
+        for (const char* name :
+             {"surfaceAreaEdit", "areaEdit", "heightEdit", "widthEdit", "secondMomentYEdit",
+              "secondMomentZEdit", "sectionModulusYEdit", "sectionModulusZEdit"})
+            if (auto* edit = Control<QLineEdit>(d, name)) fields[name] = edit->text();
         sketch = d->GetHelpDescriptor();
         ClickOk(d);
     });
@@ -192,14 +194,14 @@ TEST_F(TableSketchTest, GeometryDialogShowsTheConstants) {
     // h 0.148, b 0.048: surface 2 (0.196) = 0.392, A = 7.104e-3, Iy = 0.048 x 0.148^3 / 12 =
     // 1.2967e-5, Iz = 0.148 x 0.048^3 / 12 = 1.3640e-6, Wy = 0.048 x 0.148^2 / 6 = 1.7523e-4,
     // Wz = 0.148 x 0.048^2 / 6 = 5.683e-5.
-    EXPECT_EQ(fields[21700], "0,148");
-    EXPECT_EQ(fields[21704], "0,048");
-    EXPECT_EQ(fields[21712], "0,3920");
-    EXPECT_EQ(fields[21708], "7,104e-03");
-    EXPECT_EQ(fields[21716], "1,297e-05");
-    EXPECT_EQ(fields[21720], "1,364e-06");
-    EXPECT_EQ(fields[21724], "1,752e-04");
-    EXPECT_EQ(fields[21728], "5,683e-05");
+    EXPECT_EQ(fields["heightEdit"], "0,148");
+    EXPECT_EQ(fields["widthEdit"], "0,048");
+    EXPECT_EQ(fields["surfaceAreaEdit"], "0,3920");
+    EXPECT_EQ(fields["areaEdit"], "7,104e-03");
+    EXPECT_EQ(fields["secondMomentYEdit"], "1,297e-05");
+    EXPECT_EQ(fields["secondMomentZEdit"], "1,364e-06");
+    EXPECT_EQ(fields["sectionModulusYEdit"], "1,752e-04");
+    EXPECT_EQ(fields["sectionModulusZEdit"], "5,683e-05");
     EXPECT_NE(dynamic_cast<CTreProfil_Rekt_Tegneinfo*>(sketch), nullptr);
     EXPECT_EQ(dialog->GetInfo()->GetMainSource(), profil);
 

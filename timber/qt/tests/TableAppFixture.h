@@ -97,20 +97,16 @@ void OnModal(std::function<void(T*)> act) {
     timer->start();
 }
 
-inline QWidget* Control(QWidget* dialog, int id) {
-    for (QWidget* w : dialog->findChildren<QWidget*>())
-        if (w->property("vxId").toInt() == id) return w;
-    return nullptr;
-}
-
-inline void Click(QWidget* dialog, int id) {
-    auto* button = qobject_cast<QAbstractButton*>(Control(dialog, id));
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
-
 using formdriving::ClickCancel;
 using formdriving::ClickOk;
+using formdriving::Control;
+
+// Clicks the dialog's button of the name.
+inline void Click(QWidget* dialog, const char* name) {
+    auto* button = Control<QAbstractButton>(dialog, name);
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
 
 class TableAppTest : public ProgramSettingsSandbox {
 protected:

@@ -92,23 +92,27 @@ TEST_F(TableAppTest, CloseDialogOfAStandardTable) {
     CProLibProfil3WaySplitter* frame = FrameOf(doc);
     ASSERT_NE(frame, nullptr);
 
-    std::vector<std::pair<int, bool>> enabled;
+    std::vector<std::pair<std::string, bool>> enabled;
     OnModal<CCloseProLibProfileDlg>([&](CCloseProLibProfileDlg* d) {
-        for (int id : {21532, 21533, 21534, 21535, 2})
-            enabled.push_back({id, Control(d, id)->isEnabled()});
+        for (const char* name : {"close", "saveClose", "hide", "hideSave", "cancel"}) {
+            const QWidget* button = Control(d, name);
+            enabled.push_back({name, button != nullptr && button->isEnabled()});
+        }
         EXPECT_EQ(d->windowTitle(), "Advarsel");
-        Click(d, 2);
+        Click(d, "cancel");
     });
     frame->close();
     QApplication::processEvents();
-    EXPECT_EQ(enabled,
-              (std::vector<std::pair<int, bool>>{
-                  {21532, true}, {21533, false}, {21534, true}, {21535, false}, {2, true}}));
+    EXPECT_EQ(enabled, (std::vector<std::pair<std::string, bool>>{{"close", true},
+                                                                  {"saveClose", false},
+                                                                  {"hide", true},
+                                                                  {"hideSave", false},
+                                                                  {"cancel", true}}));
     ASSERT_EQ(FrameOf(doc), frame);  // Cancel: open and shown
     EXPECT_FALSE(frame->isHidden());
 
     // Hide: every table window hidden and disabled, the table still open.
-    OnModal<CCloseProLibProfileDlg>([](CCloseProLibProfileDlg* d) { Click(d, 21534); });
+    OnModal<CCloseProLibProfileDlg>([](CCloseProLibProfileDlg* d) { Click(d, "hide"); });
     frame->close();
     QApplication::processEvents();
     ASSERT_EQ(FrameOf(doc), frame);
@@ -119,7 +123,7 @@ TEST_F(TableAppTest, CloseDialogOfAStandardTable) {
 
     // Close: the document goes, and with it its table.
     Tables().SetTableWindowsHidden(false);
-    OnModal<CCloseProLibProfileDlg>([](CCloseProLibProfileDlg* d) { Click(d, 21532); });
+    OnModal<CCloseProLibProfileDlg>([](CCloseProLibProfileDlg* d) { Click(d, "close"); });
     frame->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
@@ -204,7 +208,7 @@ TEST_F(TableAppTest, NewUserSectionMakesAnUntitledTable) {
     int paintsBefore = 0, paintsAfter = 0;
     OnModal<CTreTabellDlg>([&](CTreTabellDlg* d) {
         EXPECT_EQ(d->windowTitle(), "Velg tabelltype");
-        EXPECT_TRUE(d->findChild<QRadioButton*>("sawn")->isChecked());
+        EXPECT_TRUE(formdriving::Control<QRadioButton>(d, "sawn")->isChecked());
         ClickOk(d);
         OnModal<CTre_Rekt_InputDialog>([&](CTre_Rekt_InputDialog* input) {
             EXPECT_EQ(input->windowTitle(), "Firkant-profil");
@@ -479,7 +483,7 @@ TEST_F(TableAppTest, HiddenTableWindowsAndProjectNotices) {
     EXPECT_TRUE(frame->isEnabled());
 
     // Closing the table tells the projects.
-    OnModal<CCloseProLibProfileDlg>([](CCloseProLibProfileDlg* d) { Click(d, 21532); });
+    OnModal<CCloseProLibProfileDlg>([](CCloseProLibProfileDlg* d) { Click(d, "close"); });
     frame->close();
     QApplication::processEvents();
     EXPECT_EQ(log.hints.back(), (std::pair<unsigned, const void*>{

@@ -172,7 +172,7 @@ inline void CheckTableMenu(CVxMDIFrameWnd& main, CProLibAppLayer& tables,
     EXPECT_TRUE(Shown(main, "Ny tverrsnitts&liste").enabled);
     EXPECT_EQ(Shown(main, "&1 egne.tpr"), (ShownCommand{"&1 egne.tpr", true, false}));
     tabletest::OnModal<CCloseProLibProfileDlg>(
-        [](CCloseProLibProfileDlg* dialog) { tabletest::Click(dialog, 21532); });
+        [](CCloseProLibProfileDlg* dialog) { tabletest::Click(dialog, "close"); });
     Click(main, "&Lukk");
     ASSERT_EQ(TableOf(tables, own), nullptr);
     Click(main, "&1 egne.tpr");
@@ -182,7 +182,7 @@ inline void CheckTableMenu(CVxMDIFrameWnd& main, CProLibAppLayer& tables,
     main.ActivateDocument(table);
     QApplication::processEvents();
     tabletest::OnModal<CCloseProLibProfileDlg>(
-        [](CCloseProLibProfileDlg* dialog) { tabletest::Click(dialog, 21534); });
+        [](CCloseProLibProfileDlg* dialog) { tabletest::Click(dialog, "hide"); });
     Click(main, "&Lukk");
     EXPECT_TRUE(tables.AreTableWindowsHidden());
     EXPECT_EQ(TableOf(tables, copy), table);  // saved as the copy above

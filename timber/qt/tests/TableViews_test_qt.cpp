@@ -22,8 +22,8 @@ namespace {
 
 using namespace tabletest;
 
-QLineEdit* Field(QWidget* view, int id) {
-    return qobject_cast<QLineEdit*>(Control(view, id));
+QLineEdit* Field(QWidget* view, const char* name) {
+    return Control<QLineEdit>(view, name);
 }
 
 class TableViewsTest : public TableAppTest {
@@ -52,11 +52,13 @@ TEST_F(TableViewsTest, ProfilFormFieldsFollowWhatTheTableAllows) {
     ASSERT_NE(graf->GetProfil(), nullptr);
     EXPECT_EQ(graf->GetProfil()->GetText(0), "48x98");
     // The shown profile: 48 x 98, A = 0.048 x 0.098 = 4.704e-3.
-    EXPECT_EQ(Field(form, 21732)->text(), "48x98");
-    EXPECT_EQ(Field(form, 21708)->text(), "4,704e-03");
+    EXPECT_EQ(Field(form, "profileNameEdit")->text(), "48x98");
+    EXPECT_EQ(Field(form, "areaEdit")->text(), "4,704e-03");
     // A standard table: nothing may be edited.
-    for (int id : {21732, 21700, 21704, 21712, 21708, 21716, 21720, 21724, 21728})
-        EXPECT_TRUE(Field(form, id)->isReadOnly()) << id;
+    for (const char* name :
+         {"profileNameEdit", "heightEdit", "widthEdit", "surfaceAreaEdit", "areaEdit",
+          "secondMomentYEdit", "secondMomentZEdit", "sectionModulusYEdit", "sectionModulusZEdit"})
+        EXPECT_TRUE(Field(form, name)->isReadOnly()) << name;
     CVxCmdUI insert;
     insert.id = kCmdInsertRecord;
     form->OnUpdateNavigateCommand(insert);
@@ -66,22 +68,24 @@ TEST_F(TableViewsTest, ProfilFormFieldsFollowWhatTheTableAllows) {
     box.QueueAnswer(IDOK);
     ASSERT_TRUE(frame->OnCommand(kCmdAllowEditing));
     QApplication::processEvents();
-    for (int id : {21732, 21700, 21704, 21712, 21708, 21716, 21720, 21724, 21728})
-        EXPECT_FALSE(Field(form, id)->isReadOnly()) << id;
+    for (const char* name :
+         {"profileNameEdit", "heightEdit", "widthEdit", "surfaceAreaEdit", "areaEdit",
+          "secondMomentYEdit", "secondMomentZEdit", "sectionModulusYEdit", "sectionModulusZEdit"})
+        EXPECT_FALSE(Field(form, name)->isReadOnly()) << name;
 
     // Editing h repaints the drawing: 0.2 x 0.048 gives A = 9.6e-3.
     QApplication::processEvents();
     const int paints = graf->GetPaintCount();
-    QLineEdit* h = Field(form, 21700);
+    QLineEdit* h = Field(form, "heightEdit");
     h->setFocus();
     h->selectAll();
     QTest::keyClicks(h, "0,2");
-    Field(form, 21704)->setFocus();
+    Field(form, "widthEdit")->setFocus();
     QApplication::processEvents();
     auto* profil = graf->GetProfil();
     EXPECT_FLOAT_EQ(profil->GetFloat(REKT_H), 0.2f);
     EXPECT_NEAR(profil->GetFloat(REKT_AREA), 0.0096, 1e-8);
-    EXPECT_EQ(Field(form, 21708)->text(), "9,600e-03");
+    EXPECT_EQ(Field(form, "areaEdit")->text(), "9,600e-03");
     EXPECT_GT(graf->GetPaintCount(), paints);
 }
 
@@ -101,9 +105,9 @@ TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
     QApplication::processEvents();
     auto* form = dynamic_cast<CProfil_Rekt_Tre_ListView*>(frame->GetFormPaneView());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Field(form, 21752)->text(), "//OPS/NOR/TIM/R/EGENK0");
-    EXPECT_TRUE(Field(form, 21752)->isReadOnly());   // status 1
-    EXPECT_FALSE(Field(form, 21756)->isReadOnly());  // the name may be changed
+    EXPECT_EQ(Field(form, "tableCodeEdit")->text(), "//OPS/NOR/TIM/R/EGENK0");
+    EXPECT_TRUE(Field(form, "tableCodeEdit")->isReadOnly());  // status 1
+    EXPECT_FALSE(Field(form, "nameEdit")->isReadOnly());      // the name may be changed
     // The grid: name, h and b of each profile.
     CSpreadSheetView* sheet = nullptr;  // the grid that stands in for the template's table
     for (QTableView* table : form->findChildren<QTableView*>())
@@ -161,7 +165,7 @@ TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
     // Status 2: still read-only.
     doc->GetTreRun()->SetInt(2, PROLIB_STATUS);
     doc->UpdateAllViews(nullptr, 26210, nullptr);
-    EXPECT_TRUE(Field(form, 21752)->isReadOnly());
+    EXPECT_TRUE(Field(form, "tableCodeEdit")->isReadOnly());
 }
 
 // A project's section geometry in its pane: the geometry's profile is drawn, and a new profile

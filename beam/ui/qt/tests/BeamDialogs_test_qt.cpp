@@ -53,8 +53,8 @@ TEST(StaBjeBerDial, TheBoxesEditTheChoicesOnOkAndTheMarksShowTheValidResults) {
         CStaBjeBerDial dialog;
         dialog.SetDocument(&s.Doc());
         ASSERT_TRUE(dialog.OnInitDialog());
-        auto* statics = qobject_cast<QCheckBox*>(dialog.GetDlgItem(1664));
-        auto* deflections = qobject_cast<QCheckBox*>(dialog.GetDlgItem(1668));
+        auto* statics = formdriving::Control<QCheckBox>(&dialog, "staticsCheck");
+        auto* deflections = formdriving::Control<QCheckBox>(&dialog, "displacementsCheck");
         ASSERT_NE(statics, nullptr);
         ASSERT_NE(deflections, nullptr);
         EXPECT_EQ(dialog.windowTitle(), "Beregninger");
@@ -73,7 +73,7 @@ TEST(StaBjeBerDial, TheBoxesEditTheChoicesOnOkAndTheMarksShowTheValidResults) {
         CStaBjeBerDial dialog;
         dialog.SetDocument(&s.Doc());
         ASSERT_TRUE(dialog.OnInitDialog());
-        auto* deflections = qobject_cast<QCheckBox*>(dialog.GetDlgItem(1668));
+        auto* deflections = formdriving::Control<QCheckBox>(&dialog, "displacementsCheck");
         Show(dialog);
         deflections->click();
         EXPECT_EQ(Settings(s)->GetInt(1), 1);  // held back until OK
@@ -165,7 +165,7 @@ TEST(KombGenererDial, TheGridShowsEveryLoadCaseWithItsCategoryAndDominance) {
     // The boxes start cleared; the reliability class shows the run record's.
     EXPECT_FALSE(t.dialog.GetUltimateChoice());
     EXPECT_FALSE(t.dialog.GetServiceabilityChoice());
-    EXPECT_EQ(qobject_cast<QLineEdit*>(t.dialog.GetDlgItem(2568))->text(), "3");
+    EXPECT_EQ(formdriving::EditText(&t.dialog, "reliabilityClassEdit"), "3");
 }
 
 TEST(KombGenererDial, OkIsOneUndoStepForTheCategoriesAndTheGeneratedCombinations) {
@@ -175,7 +175,9 @@ TEST(KombGenererDial, OkIsOneUndoStepForTheCategoriesAndTheGeneratedCombinations
     EXPECT_EQ(t.q->GetInt(LASTKB_CATEGORY), 3);
     EXPECT_EQ(t.q->GetInt(LASTKB_DOMINANT), 1);
     t.s.Doc().GetUndoList().Clear();  // what leaving the cells recorded
-    qobject_cast<QLineEdit*>(t.dialog.GetDlgItem(2568))->setText("2");
+    auto* reliabilityClass = formdriving::Control<QLineEdit>(&t.dialog, "reliabilityClassEdit");
+    ASSERT_NE(reliabilityClass, nullptr);
+    reliabilityClass->setText("2");
     t.dialog.SetChoices(true, true);
     formdriving::ClickOk(&t.dialog);
     EXPECT_EQ(t.dialog.result(), QDialog::Accepted);

@@ -259,18 +259,23 @@ TEST_F(BeamInputViewsTest, TheColumnFormShowsTheFieldsAndSketchOfItsTypeAndProgr
         view.OnInitialUpdate();
         ASSERT_EQ(view.SetDataGroup(column->GetChangeView(0, false)), 1);
         QWidget* form = view.GetForm();
-        auto shown = [form](int id) { return !CVxWnd::FindChildById(form, id)->isHidden(); };
+        auto shown = [form](const char* name) {
+            const QWidget* control = Control(form, name);
+            return control != nullptr && !control->isHidden();
+        };
         EXPECT_EQ(view.GetShownType(), c.shownType);
-        EXPECT_EQ(CVxWnd::FindChildById(form, 1088)->isEnabled(), c.inertiaEnabled);
-        EXPECT_EQ(shown(1718), c.hShown);
-        EXPECT_EQ(shown(2008), c.hShown);
-        EXPECT_EQ(shown(2009), c.hUnitShown);
-        EXPECT_EQ(shown(1722), c.bShown);
-        EXPECT_EQ(shown(2010), c.bShown);
-        EXPECT_EQ(shown(2011), c.bUnitShown);
-        for (int id : {1730, 1734, 2014, 2015}) EXPECT_EQ(shown(id), c.roundShown) << id;
+        EXPECT_EQ(Control(form, "columnSecondMomentEdit")->isEnabled(), c.inertiaEnabled);
+        EXPECT_EQ(shown("columnHeightEdit"), c.hShown);
+        EXPECT_EQ(shown("columnHeightLabel"), c.hShown);
+        EXPECT_EQ(shown("columnHeightUnit"), c.hUnitShown);
+        EXPECT_EQ(shown("columnWidthEdit"), c.bShown);
+        EXPECT_EQ(shown("columnWidthLabel"), c.bShown);
+        EXPECT_EQ(shown("columnWidthUnit"), c.bUnitShown);
+        for (const char* name :
+             {"outerDiameterEdit", "innerDiameterEdit", "innerDiameterLabel", "outerDiameterLabel"})
+            EXPECT_EQ(shown(name), c.roundShown) << name;
         if (c.bShown) {
-            EXPECT_TRUE(CVxWnd::FindChildById(form, 1722)->isEnabled());
+            EXPECT_TRUE(Control(form, "columnWidthEdit")->isEnabled());
         }
         EXPECT_EQ(view.GetActiveSketch(), c.sketch);
         auto* sketch = dynamic_cast<KindSketch*>(view.GetActiveSketchInfo());
@@ -289,29 +294,30 @@ TEST_F(BeamInputViewsTest, ChoosingRektangulaerForAGeneralColumnDisablesIAndShow
     view.OnInitialUpdate();
     view.SetDataGroup(column->GetChangeView(0, false));
     QWidget* form = view.GetForm();
-    auto* combo = qobject_cast<QComboBox*>(CVxWnd::FindChildById(form, 1698));
+    auto* combo = Control<QComboBox>(form, "columnTypeCombo");
     ASSERT_NE(combo, nullptr);
     std::vector<std::string> items;
     for (int i = 0; i < combo->count(); ++i) items.push_back(combo->itemText(i).toStdString());
     EXPECT_EQ(items, (std::vector<std::string>{"Rektangulær", "Sirkulær", "Generell"}));
     EXPECT_EQ(combo->currentText().toStdString(), "Generell");
-    EXPECT_TRUE(CVxWnd::FindChildById(form, 1088)->isEnabled());
-    EXPECT_TRUE(CVxWnd::FindChildById(form, 1718)->isHidden());
+    EXPECT_TRUE(Control(form, "columnSecondMomentEdit")->isEnabled());
+    EXPECT_TRUE(Control(form, "columnHeightEdit")->isHidden());
 
     combo->setCurrentIndex(0);
     emit combo->activated(0);
     QApplication::processEvents();
     EXPECT_EQ(column->GetInt(SOYL_TYPE), kSoylRectangle);
-    EXPECT_FALSE(CVxWnd::FindChildById(form, 1088)->isEnabled());
-    for (int id : {1718, 2008, 1722, 2010})
-        EXPECT_FALSE(CVxWnd::FindChildById(form, id)->isHidden()) << id;
+    EXPECT_FALSE(Control(form, "columnSecondMomentEdit")->isEnabled());
+    for (const char* name :
+         {"columnHeightEdit", "columnHeightLabel", "columnWidthEdit", "columnWidthLabel"})
+        EXPECT_FALSE(Control(form, name)->isHidden()) << name;
     EXPECT_EQ(view.GetActiveSketch(), BeamSketch::columnRectangular);
     // Undo brings the general column back, and its fields.
     ASSERT_TRUE(doc.GetUndoList().Undo());
     view.OnMessage(WM_VX_UNDONE, 0, 0);
     EXPECT_EQ(column->GetInt(SOYL_TYPE), kSoylGeneral);
-    EXPECT_TRUE(CVxWnd::FindChildById(form, 1088)->isEnabled());
-    EXPECT_TRUE(CVxWnd::FindChildById(form, 1718)->isHidden());
+    EXPECT_TRUE(Control(form, "columnSecondMomentEdit")->isEnabled());
+    EXPECT_TRUE(Control(form, "columnHeightEdit")->isHidden());
 }
 
 // ---- new groups with their default names ----
@@ -353,11 +359,11 @@ TEST_F(BeamInputViewsTest, ANewGroupWithItsDefaultNameGetsTheFocusWithTheNameSel
     struct Case {
         unsigned command;
         CVxRecordList* list;
-        int nameEdit;
     };
-    const Case cases[] = {{kCmdNewSection, run->Geometries(), 1871},
-                          {kCmdNewLoadCase, run->LoadCases(), 1108},
-                          {kCmdNewCombination, run->Combinations(), 1160}};
+    // Each form's name field is its "nameEdit".
+    const Case cases[] = {{kCmdNewSection, run->Geometries()},
+                          {kCmdNewLoadCase, run->LoadCases()},
+                          {kCmdNewCombination, run->Combinations()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         const int before = c.list->GetCount();
@@ -378,8 +384,7 @@ TEST_F(BeamInputViewsTest, ANewGroupWithItsDefaultNameGetsTheFocusWithTheNameSel
         // Choosing the group again: its form's name field takes the focus, the name selected.
         ASSERT_TRUE(Select(frame, run->Materials()->GetAt(0), 0));
         ASSERT_TRUE(Select(frame, made, 0));
-        auto* edit =
-            qobject_cast<QLineEdit*>(CVxWnd::FindChildById(frame->GetFormPaneView(), c.nameEdit));
+        auto* edit = Control<QLineEdit>(frame->GetFormPaneView(), "nameEdit");
         ASSERT_NE(edit, nullptr);
         EXPECT_TRUE(edit->hasFocus());
         EXPECT_FALSE(edit->text().isEmpty());
@@ -392,8 +397,7 @@ TEST_F(BeamInputViewsTest, ANewGroupWithItsDefaultNameGetsTheFocusWithTheNameSel
         ASSERT_TRUE(Select(frame, run->Materials()->GetAt(0), 0));
         frame->GetTreeView()->setFocus();
         ASSERT_TRUE(Select(frame, made, 0));
-        edit =
-            qobject_cast<QLineEdit*>(CVxWnd::FindChildById(frame->GetFormPaneView(), c.nameEdit));
+        edit = Control<QLineEdit>(frame->GetFormPaneView(), "nameEdit");
         ASSERT_NE(edit, nullptr);
         EXPECT_FALSE(edit->hasFocus());
     }
@@ -567,7 +571,7 @@ TEST_F(BeamInputViewsTest, TheLoadCaseButtonAddsAndRemovesTheSelfWeightCase) {
     ASSERT_TRUE(Select(frame, run->LoadCases(), 0));
     auto* view = Form<CLasterKBListView>(frame);
     ASSERT_NE(view, nullptr);
-    auto* button = qobject_cast<QPushButton*>(CVxWnd::FindChildById(view, 1145));
+    auto* button = Control<QPushButton>(view, "computeSelfWeightButton");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text().toStdString(), "Beregne egenvekt");
     QTest::mouseClick(button, Qt::LeftButton);
@@ -579,7 +583,7 @@ TEST_F(BeamInputViewsTest, TheLoadCaseButtonAddsAndRemovesTheSelfWeightCase) {
     // A second view of the list hears of the button in the first.
     CLasterKBListView other(&doc);
     other.OnInitialUpdate();
-    auto* otherButton = qobject_cast<QPushButton*>(CVxWnd::FindChildById(&other, 1145));
+    auto* otherButton = Control<QPushButton>(&other, "computeSelfWeightButton");
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(otherButton->text().toStdString(), "Slett egenvekt");
 }
@@ -608,8 +612,7 @@ TEST_F(BeamInputViewsTest, TheCombinationListOffersNoNewOrDeleteUnderTheResultGr
     // The generation button runs the generation dialog for the document.
     CPxtDocument* generatedFor = nullptr;
     SetGenerateCombinationsHook([&](CPxtDocument& d) { generatedFor = &d; });
-    QTest::mouseClick(qobject_cast<QPushButton*>(CVxWnd::FindChildById(&view, 1970)),
-                      Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(&view, "generateCombinationsButton"), Qt::LeftButton);
     SetGenerateCombinationsHook({});
     EXPECT_EQ(generatedFor, &doc);
 }
@@ -633,7 +636,7 @@ TEST_F(BeamInputViewsTest, TheFactorListsUseTheRegionalDecimalCharacter) {
     EXPECT_EQ(sheet->GetCellItems(2, 1),
               (std::vector<std::string>{"Permanent", "Variabel feltvis", "Variabel total"}));
     // The calculation types in their order, committed by code.
-    auto* combo = qobject_cast<QComboBox*>(CVxWnd::FindChildById(view.GetForm(), 1164));
+    auto* combo = Control<QComboBox>(view.GetForm(), "calculationTypeCombo");
     ASSERT_NE(combo, nullptr);
     std::vector<std::string> types;
     for (int i = 0; i < combo->count(); ++i) types.push_back(combo->itemText(i).toStdString());
@@ -711,13 +714,14 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
     ASSERT_NE(division, nullptr);
     const int before = division->GetInt(0);
     const int other = before == 2 ? 1 : 2;
-    const int ids[] = {1220, 1224, 1230};
+    const char* const divisions[] = {"allSectionsRadio", "everyOtherSectionRadio",
+                                     "everyOtherSectionPlusSupportRadio"};
     {
         CKSnittDelKBDial dialog(&doc);
         ASSERT_TRUE(dialog.OnInitDialog());
         dialog.show();
-        EXPECT_TRUE(Control<QRadioButton>(&dialog, ids[before])->isChecked());
-        Control<QRadioButton>(&dialog, ids[other])->click();
+        EXPECT_TRUE(Control<QRadioButton>(&dialog, divisions[before])->isChecked());
+        Control<QRadioButton>(&dialog, divisions[other])->click();
         EXPECT_EQ(division->GetInt(0), before);
         formdriving::ClickCancel(&dialog);
         EXPECT_EQ(division->GetInt(0), before);
@@ -726,7 +730,7 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
         CKSnittDelKBDial dialog(&doc);
         ASSERT_TRUE(dialog.OnInitDialog());
         dialog.show();
-        Control<QRadioButton>(&dialog, ids[other])->click();
+        Control<QRadioButton>(&dialog, divisions[other])->click();
         formdriving::ClickOk(&dialog);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(division->GetInt(0), other);
@@ -736,7 +740,7 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
     ASSERT_NE(frame, nullptr);
     WhileModal<CKSnittDelKBDial>([&] { frame->OnCommand(kCmdSectionDivision); },
                                  [&](CKSnittDelKBDial& dialog) {
-                                     Control<QRadioButton>(&dialog, ids[before])->click();
+                                     Control<QRadioButton>(&dialog, divisions[before])->click();
                                      formdriving::ClickOk(&dialog);
                                  });
     EXPECT_EQ(division->GetInt(0), before);
@@ -746,25 +750,28 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
 
 // The buttons of the dialog and the kind each stands for.
 struct KindButton {
-    int button;
+    const char* button;
     int kind;
     const char* text;
 };
-constexpr KindButton kKindButtons[] = {{2048, 3, "&Dekke"},
-                                       {2049, 5, "&Rektangulær bjelke"},
-                                       {2050, 6, "&T-bjelke"},
-                                       {2051, 7, "&Vilkårlig tverrsnitt"},
-                                       {2052, 0, "&Generelt tverrsnitt"}};
+constexpr KindButton kKindButtons[] = {{"slabRadio", 3, "&Dekke"},
+                                       {"rectangularBeamRadio", 5, "&Rektangulær bjelke"},
+                                       {"tBeamRadio", 6, "&T-bjelke"},
+                                       {"arbitrarySectionRadio", 7, "&Vilkårlig tverrsnitt"},
+                                       {"generalSectionRadio", 0, "&Generelt tverrsnitt"}};
 
 // Runs `start`, which opens the section-kind dialog, and answers the dialog as the user does:
-// the button clicked (none for 0), then OK, or "Avbryt" when `ok` is false.
-void AnswerSectionKind(const std::function<void()>& start, int button, bool ok) {
+// the button clicked (none for null), then OK, or "Avbryt" when `ok` is false.
+void AnswerSectionKind(const std::function<void()>& start, const char* button, bool ok) {
     WhileModal<CVelgGeomDial>(start, [button, ok](CVelgGeomDial& dialog) {
         // On the button's round mark: the button's own area ends with its text.
-        if (auto* radio = Control<QRadioButton>(&dialog, button))
+        if (button != nullptr) {
+            auto* radio = Control<QRadioButton>(&dialog, button);
+            ASSERT_NE(radio, nullptr) << button;
             QTest::mouseClick(radio, Qt::LeftButton, {},
                               QPoint(radio->height() / 2, radio->height() / 2));
-        QTest::mouseClick(Control<QPushButton>(&dialog, ok ? 1 : 2), Qt::LeftButton);
+        }
+        formdriving::ClickButton(&dialog, ok ? "okButton" : "cancelButton");
     });
 }
 
@@ -772,19 +779,30 @@ TEST_F(BeamInputViewsTest, TheSectionKindDialogOffersTheKindsOfTheProgramType) {
     struct Case {
         int programType;
         int initialKind;
-        std::vector<int> offered;
-        int checked;
+        std::vector<std::string> offered;
+        std::string checked;
     };
-    const std::vector<int> all = {2048, 2049, 2050, 2051, 2052};
+    const std::vector<std::string> all = {"slabRadio", "rectangularBeamRadio", "tBeamRadio",
+                                          "arbitrarySectionRadio", "generalSectionRadio"};
     const Case cases[] = {
-        {0, 5, {2052}, 2052},              // statics: only the general section
-        {1, 5, {2049, 2050, 2051}, 2049},  // the beams
-        {1, 0, {2049, 2050, 2051}, 2049},  // general not offered: the first offered
-        {2, 5, {2048}, 2048},              // the slab
-        {4, 5, all, 2049},
-        {4, 6, all, 2050},
-        {4, 3, all, 2048},
-        {4, 28, all, 2052},  // a kind without a button opens on the general section
+        {0,
+         5,
+         {"generalSectionRadio"},
+         "generalSectionRadio"},  // statics: only the general section
+        {1,
+         5,
+         {"rectangularBeamRadio", "tBeamRadio", "arbitrarySectionRadio"},
+         "rectangularBeamRadio"},  // the beams
+        {1,
+         0,
+         {"rectangularBeamRadio", "tBeamRadio", "arbitrarySectionRadio"},
+         "rectangularBeamRadio"},            // general not offered: the first offered
+        {2, 5, {"slabRadio"}, "slabRadio"},  // the slab
+        {4, 5, all, "rectangularBeamRadio"},
+        {4, 6, all, "tBeamRadio"},
+        {4, 3, all, "slabRadio"},
+        {4, 28, all,
+         "generalSectionRadio"},  // a kind without a button opens on the general section
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -803,7 +821,9 @@ TEST_F(BeamInputViewsTest, TheSectionKindDialogOffersTheKindsOfTheProgramType) {
             EXPECT_EQ(radio->isEnabled(), offered) << b.button;
             EXPECT_EQ(radio->isChecked(), b.button == c.checked) << b.button;
         }
-        EXPECT_EQ(Control<QPushButton>(&dialog, 2)->text().toStdString(), "Avbryt");
+        auto* cancel = Control<QPushButton>(&dialog, "cancelButton");
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text().toStdString(), "Avbryt");
     }
 }
 
@@ -821,11 +841,11 @@ TEST_F(BeamInputViewsTest, TheSectionKindChosenWithOkBecomesTheListsNewKind) {
         EXPECT_EQ(sections.GetNewSectionKind(), b.kind);
     }
     sections.SetNewSectionKind(-1);
-    AnswerSectionKind([&] { answer = RunSectionKindDialog(sections, 5); }, 2050, false);
+    AnswerSectionKind([&] { answer = RunSectionKindDialog(sections, 5); }, "tBeamRadio", false);
     EXPECT_EQ(answer, std::nullopt);
     EXPECT_EQ(sections.GetNewSectionKind(), -1);
     // OK without a click answers the initial kind.
-    AnswerSectionKind([&] { answer = RunSectionKindDialog(sections, 6); }, 0, true);
+    AnswerSectionKind([&] { answer = RunSectionKindDialog(sections, 6); }, nullptr, true);
     EXPECT_EQ(answer, std::optional<int>(6));
 }
 

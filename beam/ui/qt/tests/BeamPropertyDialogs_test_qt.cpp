@@ -41,14 +41,17 @@
 
 namespace {
 
-QLineEdit* Edit(CVxTemplateDialog& d, int id) {
-    return qobject_cast<QLineEdit*>(d.GetDlgItem(id));
+using formdriving::Control;
+
+QLineEdit* Edit(CVxTemplateDialog& d, const char* name) {
+    return Control<QLineEdit>(&d, name);
 }
-QComboBox* Combo(CVxTemplateDialog& d, int id) {
-    return qobject_cast<QComboBox*>(d.GetDlgItem(id));
+QComboBox* Combo(CVxTemplateDialog& d, const char* name) {
+    return Control<QComboBox>(&d, name);
 }
-bool Enabled(CVxTemplateDialog& d, int id) {
-    return d.GetDlgItem(id) != nullptr && d.GetDlgItem(id)->isEnabled();
+bool Enabled(CVxTemplateDialog& d, const char* name) {
+    const QWidget* control = Control(&d, name);
+    return control != nullptr && control->isEnabled();
 }
 std::vector<std::string> Items(QComboBox* combo) {
     std::vector<std::string> items;
@@ -116,20 +119,23 @@ TEST(SupportProperties, ACantileverEndOpensTheTypeAlone) {
     CKnuteOpplKBProp d(end, false);
     d.SetDocument(&f.Doc());
     ASSERT_TRUE(d.OnInitDialog());
-    EXPECT_EQ(Combo(d, 1040)->currentText().toStdString(), "Utkrager");
-    EXPECT_TRUE(Enabled(d, 1040));
-    for (int id : {1096, 1100, 1056, 1060}) EXPECT_FALSE(Enabled(d, id)) << id;
+    EXPECT_EQ(Combo(d, "supportTypeCombo")->currentText().toStdString(), "Utkrager");
+    EXPECT_TRUE(Enabled(d, "supportTypeCombo"));
+    for (const char* name :
+         {"columnBelowCombo", "columnAboveCombo", "supportWidthEdit", "supportEccentricityEdit"})
+        EXPECT_FALSE(Enabled(d, name)) << name;
     // The list offers every type but the spring, and its names are picked, not typed.
-    EXPECT_EQ(Items(Combo(d, 1040)),
+    EXPECT_EQ(Items(Combo(d, "supportTypeCombo")),
               (std::vector<std::string>{"Utkrager", "Fri", "Søyle under", "Søyle over",
                                         "Søyle under/over", "Innspent"}));
-    for (int id : {1040, 1096, 1100}) EXPECT_FALSE(Combo(d, id)->isEditable()) << id;
+    for (const char* name : {"supportTypeCombo", "columnBelowCombo", "columnAboveCombo"})
+        EXPECT_FALSE(Combo(d, name)->isEditable()) << name;
     // Another type opens its fields at once.
-    Choose(Combo(d, 1040), "Søyle under");
-    EXPECT_TRUE(Enabled(d, 1096));
-    EXPECT_FALSE(Enabled(d, 1100));
-    EXPECT_TRUE(Enabled(d, 1056));
-    EXPECT_TRUE(Enabled(d, 1060));
+    Choose(Combo(d, "supportTypeCombo"), "Søyle under");
+    EXPECT_TRUE(Enabled(d, "columnBelowCombo"));
+    EXPECT_FALSE(Enabled(d, "columnAboveCombo"));
+    EXPECT_TRUE(Enabled(d, "supportWidthEdit"));
+    EXPECT_TRUE(Enabled(d, "supportEccentricityEdit"));
 }
 
 TEST(SupportProperties, TheOffsetOpensOnlyAtTheEndNodes) {
@@ -139,15 +145,17 @@ TEST(SupportProperties, TheOffsetOpensOnlyAtTheEndNodes) {
         CKnuteOpplKBProp d(f.Run()->Nodes()->GetAt(i), false);
         d.SetDocument(&f.Doc());
         ASSERT_TRUE(d.OnInitDialog());
-        EXPECT_TRUE(Enabled(d, 1056)) << i;
-        EXPECT_EQ(Enabled(d, 1060), expected[i]) << i;
-        EXPECT_FALSE(Enabled(d, 1096)) << i;
+        EXPECT_TRUE(Enabled(d, "supportWidthEdit")) << i;
+        EXPECT_EQ(Enabled(d, "supportEccentricityEdit"), expected[i]) << i;
+        EXPECT_FALSE(Enabled(d, "columnBelowCombo")) << i;
         // With several supports only the type is open.
         CKnuteOpplKBProp several(f.Run()->Nodes()->GetAt(i), true);
         several.SetDocument(&f.Doc());
         ASSERT_TRUE(several.OnInitDialog());
-        EXPECT_TRUE(Enabled(several, 1040));
-        for (int id : {1096, 1100, 1056, 1060}) EXPECT_FALSE(Enabled(several, id)) << id;
+        EXPECT_TRUE(Enabled(several, "supportTypeCombo"));
+        for (const char* name : {"columnBelowCombo", "columnAboveCombo", "supportWidthEdit",
+                                 "supportEccentricityEdit"})
+            EXPECT_FALSE(Enabled(several, name)) << name;
     }
 }
 
@@ -161,14 +169,14 @@ TEST(SupportProperties, ColumnsArePickedFromTheListAndOkWritesOneAction) {
     d.SetDocument(&f.Doc());
     ASSERT_TRUE(d.OnInitDialog());
     d.show();
-    EXPECT_EQ(Items(Combo(d, 1096)), (std::vector<std::string>{"", "C1", "C2"}));
-    EXPECT_EQ(Combo(d, 1096)->currentText().toStdString(), "C1");
-    EXPECT_EQ(Combo(d, 1100)->currentText().toStdString(), "");
+    EXPECT_EQ(Items(Combo(d, "columnBelowCombo")), (std::vector<std::string>{"", "C1", "C2"}));
+    EXPECT_EQ(Combo(d, "columnBelowCombo")->currentText().toStdString(), "C1");
+    EXPECT_EQ(Combo(d, "columnAboveCombo")->currentText().toStdString(), "");
 
-    Choose(Combo(d, 1040), "Søyle under/over");
-    Choose(Combo(d, 1096), "C2");
-    Choose(Combo(d, 1100), "C1");
-    Edit(d, 1056)->setText("250");
+    Choose(Combo(d, "supportTypeCombo"), "Søyle under/over");
+    Choose(Combo(d, "columnBelowCombo"), "C2");
+    Choose(Combo(d, "columnAboveCombo"), "C1");
+    Edit(d, "supportWidthEdit")->setText("250");
     // Nothing is written before OK.
     EXPECT_EQ(node->GetInt(KNOPP_TYPE), kSupportColumnBelow);
     formdriving::ClickOk(&d);
@@ -188,7 +196,7 @@ TEST(SupportProperties, ColumnsArePickedFromTheListAndOkWritesOneAction) {
     again.SetDocument(&f.Doc());
     ASSERT_TRUE(again.OnInitDialog());
     again.show();
-    Choose(Combo(again, 1100), "");
+    Choose(Combo(again, "columnAboveCombo"), "");
     formdriving::ClickOk(&again);
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_EQ(node->GetLink(KNOPP_ABOVE), nullptr);
@@ -211,8 +219,8 @@ TEST(SupportProperties, ARefusedOkChangesNothingAndCancelThenLeavesTheDocumentAs
     d.show();
     // A width and a fixed type inside the beam: the width is taken first, then the node refuses
     // the type with its message; the whole OK is rolled back and the entries stay.
-    Edit(d, 1056)->setText("250");
-    Choose(Combo(d, 1040), "Innspent");
+    Edit(d, "supportWidthEdit")->setText("250");
+    Choose(Combo(d, "supportTypeCombo"), "Innspent");
     const std::size_t shown = f.Messages().Calls().size();
     formdriving::ClickOk(&d);
     EXPECT_NE(d.result(), QDialog::Accepted);
@@ -222,12 +230,12 @@ TEST(SupportProperties, ARefusedOkChangesNothingAndCancelThenLeavesTheDocumentAs
     EXPECT_EQ(undo.GetUndoCount(), 0);
     EXPECT_FALSE(undo.IsDisabled());
     EXPECT_FALSE(undo.HasOpenAction());
-    EXPECT_EQ(Edit(d, 1056)->text().toStdString(), "250");
-    EXPECT_EQ(Combo(d, 1040)->currentText().toStdString(), "Innspent");
+    EXPECT_EQ(Edit(d, "supportWidthEdit")->text().toStdString(), "250");
+    EXPECT_EQ(Combo(d, "supportTypeCombo")->currentText().toStdString(), "Innspent");
 
     // A text that is no number: refused by the edit's own message before anything is written.
-    Choose(Combo(d, 1040), "Fri");
-    Edit(d, 1056)->setText("bred");
+    Choose(Combo(d, "supportTypeCombo"), "Fri");
+    Edit(d, "supportWidthEdit")->setText("bred");
     formdriving::ClickOk(&d);
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_EQ(f.Messages().Calls().size(), shown + 2);
@@ -247,7 +255,7 @@ TEST(SupportProperties, ThreeSupportsChangeInOneUndoStep) {
 
     WhenShown([](CBeamPropDialog& d) {
         EXPECT_TRUE(d.IsSeveral());
-        Choose(Combo(d, 1040), "Søyle over");
+        Choose(Combo(d, "supportTypeCombo"), "Søyle over");
         formdriving::ClickOk(&d);
     });
     EXPECT_TRUE(ShowBeamFigureProperties(f.Beam()));
@@ -271,7 +279,7 @@ TEST(SupportProperties, ThreeSupportsChangeInOneUndoStep) {
     };
     select({1, 2, 3});
     WhenShown([](CBeamPropDialog& d) {
-        Choose(Combo(d, 1040), "Innspent");
+        Choose(Combo(d, "supportTypeCombo"), "Innspent");
         formdriving::ClickOk(&d);
         EXPECT_FALSE(d.isVisible());
     });
@@ -288,7 +296,7 @@ TEST(SupportProperties, ThreeSupportsChangeInOneUndoStep) {
     select({1, 2});
     const std::size_t shown = f.Messages().Calls().size();
     WhenShown([&](CBeamPropDialog& d) {
-        Choose(Combo(d, 1040), "Utkrager");
+        Choose(Combo(d, "supportTypeCombo"), "Utkrager");
         formdriving::ClickOk(&d);
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(undo.IsDisabled());
@@ -314,14 +322,14 @@ TEST(SpanProperties, LengthAxisAndSectionInOneUndoStep) {
     f.Beam().Select(f.Beam().FindDrawObject(f.Run()->Members()->GetAt(1)), false, false);
 
     WhenShown([](CBeamPropDialog& d) {
-        EXPECT_EQ(Edit(d, 1036)->text().toStdString().rfind("4000", 0), 0u);
+        EXPECT_EQ(Edit(d, "spanLengthEdit")->text().toStdString().rfind("4000", 0), 0u);
         // The section is picked from the names there are; a span keeps one once it has one.
-        EXPECT_EQ(Items(Combo(d, 1694)), (std::vector<std::string>{"S", "T"}));
-        EXPECT_EQ(Combo(d, 1694)->currentText().toStdString(), "S");
-        EXPECT_FALSE(Combo(d, 1694)->isEditable());
-        Edit(d, 1036)->setText("4500");
-        Edit(d, 1084)->setText("20");
-        Choose(Combo(d, 1694), "T");
+        EXPECT_EQ(Items(Combo(d, "sectionIdCombo")), (std::vector<std::string>{"S", "T"}));
+        EXPECT_EQ(Combo(d, "sectionIdCombo")->currentText().toStdString(), "S");
+        EXPECT_FALSE(Combo(d, "sectionIdCombo")->isEditable());
+        Edit(d, "spanLengthEdit")->setText("4500");
+        Edit(d, "axisDistanceEdit")->setText("20");
+        Choose(Combo(d, "sectionIdCombo"), "T");
         formdriving::ClickOk(&d);
     });
     EXPECT_TRUE(ShowBeamFigureProperties(f.Beam()));
@@ -364,12 +372,12 @@ TEST(LoadProperties, SpanNumbersOutsideTheBeamAreRefusedByTheEditsOwnMessage) {
     d.SetDocument(&f.Doc());
     ASSERT_TRUE(d.OnInitDialog());
     d.show();
-    EXPECT_EQ(Edit(d, 1120)->text().toStdString(), "1");
-    EXPECT_EQ(Edit(d, 1120)->maxLength(), 3);
-    EXPECT_EQ(d.findChild<QLabel*>("intensity1Unit")->text().toStdString(), "kN");
+    EXPECT_EQ(Edit(d, "spanEdit")->text().toStdString(), "1");
+    EXPECT_EQ(Edit(d, "spanEdit")->maxLength(), 3);
+    EXPECT_EQ(Control<QLabel>(&d, "intensity1Unit")->text().toStdString(), "kN");
     for (const char* number : {"0", "3"}) {
         const std::size_t shown = f.Messages().Calls().size();
-        Edit(d, 1120)->setText(number);
+        Edit(d, "spanEdit")->setText(number);
         formdriving::ClickOk(&d);
         EXPECT_NE(d.result(), QDialog::Accepted) << number;
         EXPECT_EQ(f.Messages().Calls().size(), shown + 1) << number;
@@ -377,7 +385,7 @@ TEST(LoadProperties, SpanNumbersOutsideTheBeamAreRefusedByTheEditsOwnMessage) {
         EXPECT_EQ(f.Doc().GetUndoList().GetUndoCount(), 0);
         EXPECT_FALSE(f.Doc().GetUndoList().IsDisabled());
     }
-    Edit(d, 1120)->setText("2");
+    Edit(d, "spanEdit")->setText("2");
     formdriving::ClickOk(&d);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(load->GetLink(ENKLAST_MEMBER), f.Run()->Members()->GetAt(1));
@@ -391,15 +399,15 @@ TEST(LoadProperties, AUniformLoadWritesPositionZeroAndNoSecondIntensity) {
     d.SetDocument(&f.Doc());
     ASSERT_TRUE(d.OnInitDialog());
     d.show();
-    EXPECT_TRUE(Enabled(d, 1132));
-    EXPECT_TRUE(Enabled(d, 1144));
-    EXPECT_TRUE(Enabled(d, 1148));
-    Choose(Combo(d, 1124), "Jevn last");
-    EXPECT_FALSE(Enabled(d, 1132));
-    EXPECT_FALSE(Enabled(d, 1144));
-    EXPECT_FALSE(Enabled(d, 1148));
-    EXPECT_TRUE(Enabled(d, 1136));
-    EXPECT_EQ(d.findChild<QLabel*>("intensity1Unit")->text().toStdString(), "kN/m");
+    EXPECT_TRUE(Enabled(d, "distanceEdit"));
+    EXPECT_TRUE(Enabled(d, "loadLengthEdit"));
+    EXPECT_TRUE(Enabled(d, "intensity2Edit"));
+    Choose(Combo(d, "loadTypeCombo"), "Jevn last");
+    EXPECT_FALSE(Enabled(d, "distanceEdit"));
+    EXPECT_FALSE(Enabled(d, "loadLengthEdit"));
+    EXPECT_FALSE(Enabled(d, "intensity2Edit"));
+    EXPECT_TRUE(Enabled(d, "intensity1Edit"));
+    EXPECT_EQ(Control<QLabel>(&d, "intensity1Unit")->text().toStdString(), "kN/m");
     formdriving::ClickOk(&d);
     ASSERT_EQ(d.result(), QDialog::Accepted);
     // The new type is a record of its own class in the load's place; the dialog follows it.
@@ -417,7 +425,7 @@ TEST(LoadProperties, AUniformLoadWritesPositionZeroAndNoSecondIntensity) {
     same.SetDocument(&f.Doc());
     ASSERT_TRUE(same.OnInitDialog());
     same.show();
-    EXPECT_FALSE(Enabled(same, 1132));
+    EXPECT_FALSE(Enabled(same, "distanceEdit"));
     formdriving::ClickOk(&same);
     ASSERT_EQ(same.result(), QDialog::Accepted);
     EXPECT_EQ(same.GetRecord(), uniform);
@@ -435,10 +443,10 @@ TEST(LoadProperties, ARefusedOkThenCancelLeavesRunRecordAndHistoryAsTheyWere) {
     const std::string before = RunSnapshot(f);
 
     WhenShown([&](CBeamPropDialog& d) {
-        Choose(Combo(d, 1124), "Trapeslast");
-        Edit(d, 1120)->setText("2");
-        Edit(d, 1132)->setText("300");
-        Edit(d, 1136)->setText("mye");
+        Choose(Combo(d, "loadTypeCombo"), "Trapeslast");
+        Edit(d, "spanEdit")->setText("2");
+        Edit(d, "distanceEdit")->setText("300");
+        Edit(d, "intensity1Edit")->setText("mye");
         formdriving::ClickOk(&d);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(RunSnapshot(f), before);
@@ -465,10 +473,10 @@ TEST(LoadProperties, TwoUniformLoadsTakeTenKilonewtonsPerMetreInOneRun) {
 
     WhenShown([](CBeamPropDialog& d) {
         EXPECT_TRUE(d.IsSeveral());
-        EXPECT_FALSE(Enabled(d, 1124));
-        EXPECT_FALSE(Enabled(d, 1120));
-        EXPECT_TRUE(Enabled(d, 1136));
-        Edit(d, 1136)->setText("10");
+        EXPECT_FALSE(Enabled(d, "loadTypeCombo"));
+        EXPECT_FALSE(Enabled(d, "spanEdit"));
+        EXPECT_TRUE(Enabled(d, "intensity1Edit"));
+        Edit(d, "intensity1Edit")->setText("10");
         formdriving::ClickOk(&d);
     });
     EXPECT_TRUE(ShowLoadFigureProperties(f.Loads()));

@@ -11,6 +11,7 @@
 #include "beam/ui/tests/BeamScenario.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 #include "statics/KombKBRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
@@ -19,10 +20,9 @@
 
 namespace {
 
-QString Field(CMinMaxDialog& dialog, int id) {
-    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
-        if (edit->property("vxId").toInt() == id && !edit->isHidden()) return edit->text();
-    return "<none>";
+QString Field(CMinMaxDialog& dialog, const char* name) {
+    auto* edit = formdriving::Control<QLineEdit>(&dialog, name);
+    return edit != nullptr && !edit->isHidden() ? edit->text() : QString("<none>");
 }
 
 double Number(const QString& text) {
@@ -61,35 +61,39 @@ TEST(MinMaxDialog, ShowsTheSectionAndTheValuesBoundByMode) {
         dialog.SetDocument(&s.Doc());
         ASSERT_TRUE(dialog.OnInitDialog()) << c.name;
         EXPECT_EQ(dialog.windowTitle().toStdString(), "Snittkrefter");
-        EXPECT_EQ(Field(dialog, 1480), "1") << c.name;
-        EXPECT_EQ(Field(dialog, 1490), "6000") << c.name;
+        EXPECT_EQ(Field(dialog, "spanNumberEdit"), "1") << c.name;
+        EXPECT_EQ(Field(dialog, "sectionDistanceEdit"), "6000") << c.name;
         const CSectionValueRecords r =
             FindSectionValueRecords(section, c.mode, c.combination, s.Run()->Combinations());
         ASSERT_NE(r.forces, nullptr) << c.name;
         EXPECT_EQ(dialog.GetForceInfo().GetMainSource(), r.forces) << c.name;
         // The fields show the values with the sign convention of the section-force table; the
         // magnitudes are the records'.
-        EXPECT_NEAR(std::abs(Number(Field(dialog, 1498))), c.moment, 0.1) << c.name;
-        EXPECT_NEAR(std::abs(Number(Field(dialog, 1498))), std::abs(r.forces->GetFloat(5)), 0.1)
+        EXPECT_NEAR(std::abs(Number(Field(dialog, "maxMomentEdit"))), c.moment, 0.1) << c.name;
+        EXPECT_NEAR(std::abs(Number(Field(dialog, "maxMomentEdit"))),
+                    std::abs(r.forces->GetFloat(5)), 0.1)
             << c.name;
-        EXPECT_NEAR(std::abs(Number(Field(dialog, 1506))), std::abs(r.forces->GetFloat(2)), 0.1)
+        EXPECT_NEAR(std::abs(Number(Field(dialog, "minMomentEdit"))),
+                    std::abs(r.forces->GetFloat(2)), 0.1)
             << c.name;
-        EXPECT_NEAR(std::abs(Number(Field(dialog, 1510))), std::abs(r.forces->GetFloat(8)), 0.1)
+        EXPECT_NEAR(std::abs(Number(Field(dialog, "maxShearEdit"))),
+                    std::abs(r.forces->GetFloat(8)), 0.1)
             << c.name;
-        EXPECT_NEAR(std::abs(Number(Field(dialog, 1518))), std::abs(r.forces->GetFloat(11)), 0.1)
+        EXPECT_NEAR(std::abs(Number(Field(dialog, "minShearEdit"))),
+                    std::abs(r.forces->GetFloat(11)), 0.1)
             << c.name;
         if (c.deflections) {
             ASSERT_NE(r.deflections, nullptr) << c.name;
             EXPECT_EQ(dialog.GetDeflectionInfo().GetMainSource(), r.deflections) << c.name;
-            EXPECT_NEAR(std::abs(Number(Field(dialog, 1264))), std::abs(r.deflections->GetFloat(2)),
-                        0.01)
+            EXPECT_NEAR(std::abs(Number(Field(dialog, "maxDisplacementEdit"))),
+                        std::abs(r.deflections->GetFloat(2)), 0.01)
                 << c.name;
-            EXPECT_NEAR(std::abs(Number(Field(dialog, 1268))), std::abs(r.deflections->GetFloat(1)),
-                        0.01)
+            EXPECT_NEAR(std::abs(Number(Field(dialog, "minDisplacementEdit"))),
+                        std::abs(r.deflections->GetFloat(1)), 0.01)
                 << c.name;
         } else {
             EXPECT_EQ(dialog.GetDeflectionInfo().GetMainSource(), nullptr) << c.name;
-            EXPECT_EQ(Field(dialog, 1264), "") << c.name;
+            EXPECT_EQ(Field(dialog, "maxDisplacementEdit"), "") << c.name;
         }
     }
 }

@@ -30,8 +30,8 @@ public:
         CStaMinMaxDialog dialog(section, spanIndex, 0, nullptr, this);
         dialog.SetDocument(GetDocument());
         QTimer::singleShot(0, &dialog, [&] {
-            for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
-                if (edit->property("vxId").toInt() == 1490) distance = edit->text().toStdString();
+            if (auto* edit = formdriving::Control<QLineEdit>(&dialog, "sectionDistanceEdit"))
+                distance = edit->text().toStdString();
             formdriving::Escape(&dialog);
         });
         dialog.DoModal();

@@ -58,6 +58,12 @@
 
 namespace {
 
+// The text of the form's field of the name; "<none>" (and a failed test) without one.
+std::string FieldText(const QWidget* form, const char* name) {
+    auto* field = formdriving::Control<QLineEdit>(form, name);
+    return field != nullptr ? field->text().toStdString() : std::string("<none>");
+}
+
 using navtest::ButtonEnabled;
 using navtest::Press;
 
@@ -182,7 +188,7 @@ TEST_F(ResultViewsTest, EachTableShowsTheCaptionAndKindOfItsCombinations) {
             ASSERT_TRUE(Select(run->Members(), 1));
             auto* view = Form<CFeltKreftKBAlfaView>();
             ASSERT_NE(view, nullptr);
-            EXPECT_EQ(GetFormFieldText(view->GetForm(), 1141), LoadString(c.caption));
+            EXPECT_EQ(FieldText(view->GetForm(), "combinationEdit"), LoadString(c.caption));
             EXPECT_EQ(view->GetKind(), c.kind);
             // Each value column explains itself with the report's long text.
             EXPECT_EQ(LoadString(static_cast<unsigned>(
@@ -194,12 +200,12 @@ TEST_F(ResultViewsTest, EachTableShowsTheCaptionAndKindOfItsCombinations) {
             ASSERT_TRUE(Select(run->Members(), 2));
             auto* view = Form<CForskyFeltKBAlfaView>();
             ASSERT_NE(view, nullptr);
-            EXPECT_EQ(GetFormFieldText(view->GetForm(), 1141), LoadString(c.caption));
+            EXPECT_EQ(FieldText(view->GetForm(), "combinationEdit"), LoadString(c.caption));
         } else {
             ASSERT_TRUE(Select(run->Nodes(), c.table - 1));
             auto* view = Form<COpplKKreftKBAlfaView>();
             ASSERT_NE(view, nullptr);
-            EXPECT_EQ(GetFormFieldText(view->GetForm(), 1141), LoadString(c.caption));
+            EXPECT_EQ(FieldText(view->GetForm(), "combinationEdit"), LoadString(c.caption));
             EXPECT_EQ(view->GetKind(), c.kind);
             // Reactions 3/8 q L, 10/8 q L, 3/8 q L: 22.5, 75 and 22.5 kN.
             EXPECT_NEAR(Number(Cell(view->GetGrid(), 1, 1)), 22.5, 0.05);
@@ -244,14 +250,14 @@ TEST_F(ResultViewsTest, TheSectionTableNumbersItsSpanAndMovesAlongTheSpans) {
     ASSERT_TRUE(Select(run->Members()->GetAt(0), 0));
     auto* view = Form<CTKombKBSnittAlfaView>();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(GetFormFieldText(view->GetForm(), 1032), "1");
-    EXPECT_EQ(GetFormFieldText(view->GetForm(), 1141), LoadString(1310));
+    EXPECT_EQ(FieldText(view->GetForm(), "spanNumberEdit"), "1");
+    EXPECT_EQ(FieldText(view->GetForm(), "combinationEdit"), LoadString(1310));
     EXPECT_FALSE(ButtonEnabled(view, kCmdGoToPrevious)) << "the first span";
     EXPECT_TRUE(ButtonEnabled(view, kCmdGoToNext));
     Press(view, kCmdGoToNext);
     ASSERT_EQ(Form<CTKombKBSnittAlfaView>(), view) << "the same form shows the next span";
     EXPECT_EQ(SelectedGroup(), run->Members()->GetAt(1)->GetChangeView(0, true));
-    EXPECT_EQ(GetFormFieldText(view->GetForm(), 1032), "2");
+    EXPECT_EQ(FieldText(view->GetForm(), "spanNumberEdit"), "2");
     EXPECT_TRUE(ButtonEnabled(view, kCmdGoToPrevious));
     EXPECT_FALSE(ButtonEnabled(view, kCmdGoToNext)) << "the last span";
     // The rows are the second span's section points; its first moment is the support's.
@@ -265,12 +271,12 @@ TEST_F(ResultViewsTest, UnderACombinationNextStaysInIt) {
     auto* view = Form<CTKombKBSnittAlfaView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetCombination(), sls);
-    EXPECT_EQ(GetFormFieldText(view->GetForm(), 1141), "S");
+    EXPECT_EQ(FieldText(view->GetForm(), "combinationEdit"), "S");
     ASSERT_TRUE(ButtonEnabled(view, kCmdGoToNext));
     Press(view, kCmdGoToNext);
     EXPECT_EQ(SelectedGroup(), SpanForces(1, sls)->GetChangeView(0, true));
     EXPECT_EQ(view->GetCombination(), sls);
-    EXPECT_EQ(GetFormFieldText(view->GetForm(), 1032), "2");
+    EXPECT_EQ(FieldText(view->GetForm(), "spanNumberEdit"), "2");
 }
 
 // A window around a form that selects data groups as a frame does, and records the requests.
@@ -303,7 +309,7 @@ TEST_F(ResultViewsTest, TowardsASpanWithoutTheCombinationsForcesPreviousIsOffAnd
     lost->SetLink(nullptr, 0);
     s->Doc().SetStatusFlags(6);
     ASSERT_EQ(view->SetDataGroup(SpanForces(1, sls)->GetChangeView(0, false)), 1);
-    EXPECT_EQ(GetFormFieldText(view->GetForm(), 1032), "2");
+    EXPECT_EQ(FieldText(view->GetForm(), "spanNumberEdit"), "2");
     EXPECT_FALSE(ButtonEnabled(view, kCmdGoToPrevious));
     window.asked.clear();
     view->GoToPrevious();
@@ -325,16 +331,16 @@ TEST_F(ResultViewsTest, AnInputChangeEmptiesTheOpenTablesAndTheyForgetTheCombina
     }
     ASSERT_EQ(sections.SetDataGroup(SpanForces(0, sls)->GetChangeView(0, false)), 1);
     ASSERT_EQ(spans.SetDataGroup(sls->GetChangeView(1, false)), 1);
-    EXPECT_EQ(GetFormFieldText(sections.GetForm(), 1141), "S");
-    EXPECT_EQ(GetFormFieldText(spans.GetForm(), 1141), "S");
+    EXPECT_EQ(FieldText(sections.GetForm(), "combinationEdit"), "S");
+    EXPECT_EQ(FieldText(spans.GetForm(), "combinationEdit"), "S");
     EXPECT_NE(Cell(sections.GetGrid(), 3, 1), "");
     EXPECT_NE(Cell(spans.GetGrid(), 2, 1), "");
 
     s->TypeSpanCell(1, 1, "5000");
     EXPECT_EQ(sections.GetCombination(), nullptr);
     EXPECT_EQ(spans.GetCombination(), nullptr);
-    EXPECT_EQ(GetFormFieldText(sections.GetForm(), 1141), "");
-    EXPECT_EQ(GetFormFieldText(sections.GetForm(), 1032), "");
+    EXPECT_EQ(FieldText(sections.GetForm(), "combinationEdit"), "");
+    EXPECT_EQ(FieldText(sections.GetForm(), "spanNumberEdit"), "");
     EXPECT_EQ(sections.GetGrid()->GetSheet()->GetInt(SSP_MAX_ROWS), 0) << "no rows to read";
     EXPECT_EQ(spans.GetGrid()->GetSheet()->GetInt(SSP_MAX_ROWS), 0);
     EXPECT_EQ(Cell(sections.GetGrid(), 3, 1), "");
@@ -343,7 +349,7 @@ TEST_F(ResultViewsTest, AnInputChangeEmptiesTheOpenTablesAndTheyForgetTheCombina
 
     // Calculated again, the summary shows the ultimate extremes of the new beam.
     ASSERT_NE(s->Calculate() & 2, 0);
-    EXPECT_EQ(GetFormFieldText(spans.GetForm(), 1141), LoadString(1310));
+    EXPECT_EQ(FieldText(spans.GetForm(), "combinationEdit"), LoadString(1310));
     EXPECT_EQ(spans.GetGrid()->GetSheet()->GetInt(SSP_MAX_ROWS), 2);
     EXPECT_NE(Cell(spans.GetGrid(), 2, 1), "");
 }

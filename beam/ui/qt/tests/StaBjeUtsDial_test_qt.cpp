@@ -110,7 +110,7 @@ struct Contents {
             labels.push_back(tree->GetItemText(c));
         return labels;
     }
-    void Click(int id) { formdriving::ClickButton(&dialog, id); }
+    void Click(const char* name) { formdriving::ClickButton(&dialog, name); }
 
     CStaBjeUtsDial dialog;
     CTreeCtrlEx* tree = nullptr;
@@ -215,13 +215,13 @@ TEST(StaBjeUtsDial, TheLevelButtonsSetWholeLevels) {
             c.Checked({kRoot, "Utskrift Kombinasjoner", "Figur Kombinasjoner"}),
             c.Checked({kRoot, kResults, kSingle, "Kombinasjon: Bruk", "Nedbøyninger"})};
     };
-    c.Click(1144);  // "Ingen Utskrift"
+    c.Click("noPrintButton");  // "Ingen Utskrift"
     EXPECT_EQ(levels(), (std::vector<bool>{false, false, false, false}));
-    c.Click(1143);  // "Liten Utskrift"
+    c.Click("smallPrintButton");  // "Liten Utskrift"
     EXPECT_EQ(levels(), (std::vector<bool>{true, false, false, false}));
-    c.Click(1142);  // "Full Utskrift"
+    c.Click("fullPrintButton");  // "Full Utskrift"
     EXPECT_EQ(levels(), (std::vector<bool>{true, true, false, false}));
-    c.Click(1145);  // "Enorm Utskrift"
+    c.Click("hugePrintButton");  // "Enorm Utskrift"
     EXPECT_EQ(levels(), (std::vector<bool>{true, true, true, true}));
     // Nothing is written before OK.
     EXPECT_EQ(b.Settings()->GetInt(STABJEUTS_COMBINATION_DRAWINGS), 0);
@@ -232,13 +232,13 @@ TEST(StaBjeUtsDial, OkIsOneUndoActionAndCancelWritesNothing) {
     CVxUndoList& undo = b.s.Doc().GetUndoList();
     {
         Contents c(b);
-        c.Click(1145);
+        c.Click("hugePrintButton");
         formdriving::ClickCancel(&c.dialog);
         EXPECT_EQ(b.Settings()->GetInt(STABJEUTS_COMBINATION_DRAWINGS), 0);
         EXPECT_EQ(undo.GetUndoCount(), 0);
     }
     Contents c(b);
-    c.Click(1145);
+    c.Click("hugePrintButton");
     formdriving::ClickOk(&c.dialog);
     EXPECT_EQ(c.dialog.result(), QDialog::Accepted);
     EXPECT_EQ(b.Settings()->GetInt(STABJEUTS_COMBINATION_DRAWINGS), 1);
@@ -254,7 +254,7 @@ TEST(StaBjeUtsDial, OkIsOneUndoActionAndCancelWritesNothing) {
 }
 
 // Runs the dialog, presses the level button and OK, and answers the report's headings.
-std::vector<std::string> HeadingsAfter(PrintBeam& b, int button,
+std::vector<std::string> HeadingsAfter(PrintBeam& b, const char* button,
                                        std::initializer_list<std::string> cleared = {}) {
     Contents c(b);
     c.Click(button);
@@ -284,11 +284,11 @@ TEST(StaBjeUtsDial, TheReportFollowsTheChoicesOfTheDialog) {
         "Resultater for kombinasjon: Bruk (" + b.sls->GetOwnTypeText() + ")";
 
     // Nothing chosen: the result part's heading and the sign conventions only.
-    EXPECT_EQ(HeadingsAfter(b, 1144), (std::vector<std::string>{resultDrawings, signs}));
+    EXPECT_EQ(HeadingsAfter(b, "noPrintButton"), (std::vector<std::string>{resultDrawings, signs}));
 
     // Level 0: drawings of the loads and the beam, the material, the combination table, the
     // support reactions of the envelope; no load-case table, no single combination.
-    const auto small = HeadingsAfter(b, 1143);
+    const auto small = HeadingsAfter(b, "smallPrintButton");
     EXPECT_TRUE(InOrder(small, {inputDrawings, "Lasttilfeller", "Geometri", "Laster",
                                 resultDrawings, "Oppleggskrefter", signs}));
     // The combination table, but no combination drawings under the same title.
@@ -296,14 +296,14 @@ TEST(StaBjeUtsDial, TheReportFollowsTheChoicesOfTheDialog) {
     EXPECT_FALSE(Has(small, ulsResults));
 
     // Levels 0 and 1: the same parts and more; still no single combination.
-    const auto full = HeadingsAfter(b, 1142);
+    const auto full = HeadingsAfter(b, "fullPrintButton");
     EXPECT_GT(full.size(), small.size());
     EXPECT_TRUE(InOrder(full, {inputDrawings, "Lasttilfeller", "Geometri", "Laster", resultDrawings,
                                "Oppleggskrefter", signs}));
     EXPECT_FALSE(Has(full, ulsResults));
 
     // All levels: the combination drawings and each calculated combination's own part.
-    const auto all = HeadingsAfter(b, 1145);
+    const auto all = HeadingsAfter(b, "hugePrintButton");
     EXPECT_TRUE(InOrder(all, {inputDrawings, "Lasttilfeller", "Lastkombinasjoner", "Geometri",
                               "Laster", "Lastkombinasjoner", resultDrawings, "Oppleggskrefter",
                               ulsResults, LoadString(5195), slsResults, resultDrawings, signs}));
@@ -311,7 +311,7 @@ TEST(StaBjeUtsDial, TheReportFollowsTheChoicesOfTheDialog) {
                               b.s.Run()->Combinations()->GetAt(2)->GetText(1) + ")"));
 
     // A combination whose boxes are all cleared gets nothing at all.
-    const auto without = HeadingsAfter(b, 1145, {"Kombinasjon: Brudd"});
+    const auto without = HeadingsAfter(b, "hugePrintButton", {"Kombinasjon: Brudd"});
     EXPECT_FALSE(Has(without, ulsResults));
     EXPECT_FALSE(Has(without, LoadString(5195)));
     EXPECT_TRUE(Has(without, slsResults));
@@ -330,7 +330,7 @@ TEST(StaBjeUtsDial, TheChoicesFollowSpansAddedAndInserted) {
     PrintBeam b;
     {
         Contents c(b);
-        c.Click(1145);  // every span of every combination chosen
+        c.Click("hugePrintButton");  // every span of every combination chosen
         formdriving::ClickOk(&c.dialog);
     }
     // A span at the end: chosen in the envelope, not in the combinations.
@@ -344,7 +344,7 @@ TEST(StaBjeUtsDial, TheChoicesFollowSpansAddedAndInserted) {
             EXPECT_FALSE(c.Checked(
                 {kRoot, kResults, kSingle, combination, kSummary, "Snittkrefter felt 3"}));
         }
-        c.Click(1143);  // level 0 only: no span chosen anywhere
+        c.Click("smallPrintButton");  // level 0 only: no span chosen anywhere
         formdriving::ClickOk(&c.dialog);
     }
     // A span inserted at the start: chosen everywhere, the others keep their choices.
@@ -395,7 +395,7 @@ TEST_F(StaBjeReportPrinting, ThePreviewShowsPagesAndThePdfIsAPdf) {
     CScriptedCommonDialogs dialogs;
     {
         Contents c(b);
-        c.Click(1145);
+        c.Click("hugePrintButton");
         formdriving::ClickOk(&c.dialog);
     }
     ASSERT_TRUE(frame.PrintPreviewDocument(&b.s.Doc()));

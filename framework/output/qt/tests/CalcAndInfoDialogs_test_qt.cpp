@@ -90,8 +90,8 @@ TEST_F(ProgressTest, ModeOneHidesTheButtonAndEscapeAsksFirst) {
         CVxCalcDialog* dialog = ShownProgressWindow();
         if (dialog == nullptr) return 2;
         mainDisabled = !frame->isEnabled();
-        buttonHidden = !Control<QPushButton>(dialog, 2)->isVisible();
-        text = Control<QLabel>(dialog, 23248)->text();
+        buttonHidden = !Control<QPushButton>(dialog, "cancelButton")->isVisible();
+        text = Control<QLabel>(dialog, "progressText")->text();
         title = dialog->windowTitle();
         QTest::keyClick(dialog, Qt::Key_Escape);  // No: the calculation runs on
         stillRunning = !CalculationCancelled && dialog->isVisible();
@@ -123,7 +123,7 @@ TEST_F(ProgressTest, ModeTwoShowsTheButtonWhichCancelsAtOnce) {
     doc.calculate = [&] {
         CVxCalcDialog* dialog = ShownProgressWindow();
         if (dialog == nullptr) return 2;
-        buttonShown = Control<QPushButton>(dialog, 2)->isVisible();
+        buttonShown = Control<QPushButton>(dialog, "cancelButton")->isVisible();
         formdriving::ClickCancel(dialog);
         cancelled = CalculationCancelled;
         PumpCalculationProgress();
@@ -147,7 +147,7 @@ TEST_F(ProgressTest, ASlowCalculationCancelledByAClickLeavesTheDocumentAsItWas) 
         CVxCalcDialog* dialog = ShownProgressWindow();
         if (dialog == nullptr) return 2;
         QObject::connect(dialog, &QObject::destroyed, [&] { ++destroyed; });
-        QPushButton* cancel = Control<QPushButton>(dialog, 2);
+        QPushButton* cancel = Control<QPushButton>(dialog, "cancelButton");
         QTimer::singleShot(20, cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
         // Writes values until the click stops it (bounded, should the click never come).
         for (int i = 0; i < 2'000'000; ++i) {
@@ -191,15 +191,15 @@ TEST_F(DocumentInfoTest, ShowsTheHeaderAndOkStoresTheComment) {
         [&] { EXPECT_TRUE(commands.OnCommand(kCmdDocumentInfo)); },
         [&](CDocumentInfoDialog& d) {
             EXPECT_EQ(d.GetTemplateId(), 913);
-            const std::string created = Control<QLabel>(&d, 23225)->text().toStdString();
+            const std::string created = Control<QLabel>(&d, "createdValue")->text().toStdString();
             EXPECT_EQ(created, CVxDocument::FormatTimeStamp(doc.m_created, "OLA"));
             EXPECT_EQ(created.substr(created.size() - 4), " OLA");
-            EXPECT_EQ(Control<QLabel>(&d, 23226)->text().toStdString(),
+            EXPECT_EQ(Control<QLabel>(&d, "lastChangedValue")->text().toStdString(),
                       CVxDocument::FormatTimeStamp(doc.m_saved, ""));
-            EXPECT_EQ(Control<QLabel>(&d, 23224)->text(), "Trebjelke");
-            EXPECT_EQ(Control<QLabel>(&d, 23227)->text(), "1043");
-            EXPECT_EQ(Control<QLabel>(&d, 23228)->text(), "EU");
-            QLineEdit* comment = Control<QLineEdit>(&d, 23222);
+            EXPECT_EQ(Control<QLabel>(&d, "moduleValue")->text(), "Trebjelke");
+            EXPECT_EQ(Control<QLabel>(&d, "languageValue")->text(), "1043");
+            EXPECT_EQ(Control<QLabel>(&d, "standardValue")->text(), "EU");
+            QLineEdit* comment = Control<QLineEdit>(&d, "contentsEdit");
             EXPECT_EQ(comment->text(), "Gammel kommentar");
             comment->setText("Ny kommentar");
             formdriving::ClickOk(&d);
@@ -213,7 +213,7 @@ TEST_F(DocumentInfoTest, CancelChangesNeitherCommentNorModified) {
     int result = 0;
     WhileModal<CDocumentInfoDialog>([&] { result = dialog.DoModal(); },
                                     [](CDocumentInfoDialog& d) {
-                                        Control<QLineEdit>(&d, 23222)->setText("Ny");
+                                        Control<QLineEdit>(&d, "contentsEdit")->setText("Ny");
                                         formdriving::ClickCancel(&d);
                                     });
     EXPECT_EQ(result, IDCANCEL);

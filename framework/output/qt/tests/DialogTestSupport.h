@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "framework/data/tests/document_reopen.h"
-#include "framework/ui/qt/shell/VxWnd.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 
 class CPxtDocument;
@@ -35,8 +34,5 @@ void WhileModal(const std::function<void()>& start, const std::function<void(Dia
 
 using document_reopen::RunRecordBytes;
 
-// The control of the id below `parent` as the class asked for (null when none or another class).
-template <class T>
-T* Control(QWidget* parent, int id) {
-    return qobject_cast<T*>(CVxWnd::FindChildById(parent, id));
-}
+// The control below a dialog by the object name its template gives it.
+using formdriving::Control;

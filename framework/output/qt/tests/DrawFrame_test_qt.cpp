@@ -358,20 +358,24 @@ TEST_F(DrawFrameTest, OptionBoxesAreDisabledByCapabilityAndByMissingBars) {
                  {true, 0x30, true, true, false}};
     for (const Case& c : cases) {
         Make(c.ruler, c.capabilities);
-        std::map<int, bool> enabled;
+        std::map<std::string, bool> enabled;
         WithModal(
             [&](CVxTemplateDialog* d) {
-                for (int id = 23169; id <= 23176; ++id)
-                    enabled[id] = d->GetDlgItem(id)->isEnabled();
+                for (const char* name : {"showToolBarCheck", "showStatusBarCheck",
+                                         "showRulersCheck", "showCrosshairCheck", "showGridCheck",
+                                         "snapToGridCheck", "gridSpacingEdit", "zoomEdit"}) {
+                    const QWidget* control = formdriving::Control(d, name);
+                    enabled[name] = control != nullptr && control->isEnabled();
+                }
             },
             [&] { child->EditOptions(); });
-        EXPECT_EQ(enabled[23171], c.rulers) << c.capabilities;
-        EXPECT_EQ(enabled[23172], c.crosshair) << c.capabilities;
-        EXPECT_EQ(enabled[23173], c.grid) << c.capabilities;
-        EXPECT_EQ(enabled[23174], c.grid) << c.capabilities;
-        EXPECT_EQ(enabled[23175], c.grid) << c.capabilities;
-        EXPECT_TRUE(enabled[23176]);
-        EXPECT_TRUE(enabled[23170]) << "the status bar exists";
+        EXPECT_EQ(enabled["showRulersCheck"], c.rulers) << c.capabilities;
+        EXPECT_EQ(enabled["showCrosshairCheck"], c.crosshair) << c.capabilities;
+        EXPECT_EQ(enabled["showGridCheck"], c.grid) << c.capabilities;
+        EXPECT_EQ(enabled["snapToGridCheck"], c.grid) << c.capabilities;
+        EXPECT_EQ(enabled["gridSpacingEdit"], c.grid) << c.capabilities;
+        EXPECT_TRUE(enabled["zoomEdit"]);
+        EXPECT_TRUE(enabled["showStatusBarCheck"]) << "the status bar exists";
         mainFrame.reset();
     }
 }
@@ -381,11 +385,11 @@ TEST_F(DrawFrameTest, OkAppliesSpacingSnapCrosshairAndZoom) {
     bool ok = false;
     WithModal(
         [](CVxTemplateDialog* d) {
-            static_cast<QLineEdit*>(d->GetDlgItem(23175))->setText("25");
-            static_cast<QLineEdit*>(d->GetDlgItem(23176))->setText("150");
-            static_cast<QCheckBox*>(d->GetDlgItem(23172))->setChecked(true);
-            static_cast<QCheckBox*>(d->GetDlgItem(23174))->setChecked(false);
-            static_cast<QCheckBox*>(d->GetDlgItem(23173))->setChecked(true);
+            formdriving::Control<QLineEdit>(d, "gridSpacingEdit")->setText("25");
+            formdriving::Control<QLineEdit>(d, "zoomEdit")->setText("150");
+            formdriving::Control<QCheckBox>(d, "showCrosshairCheck")->setChecked(true);
+            formdriving::Control<QCheckBox>(d, "snapToGridCheck")->setChecked(false);
+            formdriving::Control<QCheckBox>(d, "showGridCheck")->setChecked(true);
             formdriving::ClickOk(d);
         },
         [&] { ok = child->EditOptions(); });
@@ -403,7 +407,7 @@ TEST_F(DrawFrameTest, ABadNumberKeepsTheDialogOpenWithTheFocusOnIt) {
     bool stayed = false, focused = false;
     WithModal(
         [&](CVxTemplateDialog* d) {
-            auto* zoom = static_cast<QLineEdit*>(d->GetDlgItem(23176));
+            auto* zoom = formdriving::Control<QLineEdit>(d, "zoomEdit");
             zoom->setText("abc");
             formdriving::ClickOk(d);
             stayed = d->isVisible();

@@ -64,29 +64,33 @@ protected:
         SetApplicationProfileKey({});
         SettingsSandbox::TearDown();
     }
-    // What the user does: each row's check box and text (null: left as shown).
+    // What the user does: each row's check box and text (null: left as shown), the row named as
+    // its controls are without their kind ("userMinimum": "userMinimumCheck", "userMinimumEdit").
     struct Row {
-        int box;
+        const char* limit;
         bool checked;
         const char* text;
     };
     // Runs the dialog on column `col` with the rows set, then OK; answers the dialog's result and
-    // the control that has the focus afterwards (0 when it closed).
-    std::pair<int, int> Run(int col, const std::vector<Row>& rows) {
+    // the name of the control that has the focus afterwards (empty when it closed).
+    std::pair<int, std::string> Run(int col, const std::vector<Row>& rows) {
         CEndreGrenserDialog dialog(CVxDataCell(&rec, col));
-        int focus = 0;
+        std::string focus;
         int result = 0;
         WhileModal<CEndreGrenserDialog>(
             [&] { result = dialog.DoModal(); },
             [&](CEndreGrenserDialog& d) {
                 for (const Row& r : rows) {
-                    Control<QCheckBox>(&d, r.box)->setChecked(r.checked);
-                    if (r.text != nullptr)
-                        Control<QLineEdit>(&d, r.box + 1)->setText(QString::fromUtf8(r.text));
+                    const std::string limit = r.limit;
+                    auto* check = Control<QCheckBox>(&d, (limit + "Check").c_str());
+                    auto* edit = Control<QLineEdit>(&d, (limit + "Edit").c_str());
+                    ASSERT_TRUE(check != nullptr && edit != nullptr) << limit;
+                    check->setChecked(r.checked);
+                    if (r.text != nullptr) edit->setText(QString::fromUtf8(r.text));
                 }
                 formdriving::ClickOk(&d);
                 if (d.isVisible() && d.focusWidget() != nullptr)
-                    focus = d.focusWidget()->property("vxId").toInt();
+                    focus = d.focusWidget()->objectName().toStdString();
             });
         return {result, focus};
     }
@@ -112,33 +116,49 @@ TEST_F(EndreGrenserTest, TheChecksInTheirOrderWithTheirMessagesAndFocus) {
         const char* name;
         int col;
         std::vector<Row> rows;
-        unsigned message;  // 0: accepted
-        int focus;
+        unsigned message;   // 0: accepted
+        const char* focus;  // the control with the focus after a refusal
     };
     const Case cases[] = {
-        // The fixed minimum's edit (23121) is disabled and cannot take the focus: it stays on the
-        // OK button the user clicked.
-        {"fixed minimum above fixed maximum", 2, {}, 27155, IDOK},
+        // The fixed minimum's edit is disabled and cannot take the focus: it stays on the OK
+        // button the user clicked.
+        {"fixed minimum above fixed maximum", 2, {}, 27155, "okButton"},
         {"user minimum above user maximum",
          0,
-         {{23124, true, "50"}, {23126, true, "40"}, {23128, true, "99"}},
+         {{"userMinimum", true, "50"}, {"userMaximum", true, "40"}, {"defaultValue", true, "99"}},
          27156,
-         23125},
-        {"user minimum below the rounded fixed minimum", 0, {{23124, true, "0.2"}}, 27157, 23125},
-        {"user maximum above fixed maximum", 0, {{23126, true, "150"}}, 27158, 23127},
-        {"default above fixed maximum", 0, {{23128, true, "200"}}, 27159, 23129},
+         "userMinimumEdit"},
+        {"user minimum below the rounded fixed minimum",
+         0,
+         {{"userMinimum", true, "0.2"}},
+         27157,
+         "userMinimumEdit"},
+        {"user maximum above fixed maximum",
+         0,
+         {{"userMaximum", true, "150"}},
+         27158,
+         "userMaximumEdit"},
+        {"default above fixed maximum",
+         0,
+         {{"defaultValue", true, "200"}},
+         27159,
+         "defaultValueEdit"},
         {"default below the user minimum",
          0,
-         {{23124, true, "10"}, {23126, true, "20"}, {23128, true, "5"}},
+         {{"userMinimum", true, "10"}, {"userMaximum", true, "20"}, {"defaultValue", true, "5"}},
          27159,
-         23129},
+         "defaultValueEdit"},
         {"default outside but not checked",
          0,
-         {{23124, true, "10"}, {23126, true, "20"}, {23128, false, "5"}},
+         {{"userMinimum", true, "10"}, {"userMaximum", true, "20"}, {"defaultValue", false, "5"}},
          0,
-         0},
-        {"user minimum equal to the fixed minimum", 0, {{23124, true, "0.5"}}, 0, 0},
-        {"int column within its limits", 1, {{23126, true, "8"}, {23128, true, "3"}}, 0, 0},
+         ""},
+        {"user minimum equal to the fixed minimum", 0, {{"userMinimum", true, "0.5"}}, 0, ""},
+        {"int column within its limits",
+         1,
+         {{"userMaximum", true, "8"}, {"defaultValue", true, "3"}},
+         0,
+         ""},
     };
     for (const Case& c : cases) {
         CScriptedMessageBox messages;
@@ -160,24 +180,27 @@ TEST_F(EndreGrenserTest, TheChecksInTheirOrderWithTheirMessagesAndFocus) {
 
 TEST_F(EndreGrenserTest, TheFixedRowsShowTheDescriptorAndCannotBeEdited) {
     CEndreGrenserDialog dialog(CVxDataCell(&rec, 0));
-    WhileModal<CEndreGrenserDialog>([&] { dialog.DoModal(); },
-                                    [&](CEndreGrenserDialog& d) {
-                                        for (int id : {23120, 23121, 23122, 23123})
-                                            EXPECT_FALSE(CVxWnd::FindChildById(&d, id)->isEnabled())
-                                                << id;
-                                        EXPECT_TRUE(Control<QCheckBox>(&d, 23120)->isChecked());
-                                        EXPECT_TRUE(Control<QCheckBox>(&d, 23122)->isChecked());
-                                        EXPECT_FALSE(Control<QCheckBox>(&d, 23124)->isChecked());
-                                        EXPECT_FALSE(Control<QLineEdit>(&d, 23125)->isEnabled());
-                                        EXPECT_EQ(Control<QLineEdit>(&d, 23123)->text(), "100");
-                                        Control<QCheckBox>(&d, 23124)->setChecked(true);
-                                        EXPECT_TRUE(Control<QLineEdit>(&d, 23125)->isEnabled());
-                                    });
+    WhileModal<CEndreGrenserDialog>(
+        [&] { dialog.DoModal(); },
+        [&](CEndreGrenserDialog& d) {
+            for (const char* name : {"fixedMinimumCheck", "fixedMinimumEdit", "fixedMaximumCheck",
+                                     "fixedMaximumEdit"}) {
+                const QWidget* fixed = Control(&d, name);
+                EXPECT_TRUE(fixed != nullptr && !fixed->isEnabled()) << name;
+            }
+            EXPECT_TRUE(Control<QCheckBox>(&d, "fixedMinimumCheck")->isChecked());
+            EXPECT_TRUE(Control<QCheckBox>(&d, "fixedMaximumCheck")->isChecked());
+            EXPECT_FALSE(Control<QCheckBox>(&d, "userMinimumCheck")->isChecked());
+            EXPECT_FALSE(Control<QLineEdit>(&d, "userMinimumEdit")->isEnabled());
+            EXPECT_EQ(Control<QLineEdit>(&d, "fixedMaximumEdit")->text(), "100");
+            Control<QCheckBox>(&d, "userMinimumCheck")->setChecked(true);
+            EXPECT_TRUE(Control<QLineEdit>(&d, "userMinimumEdit")->isEnabled());
+        });
 }
 
 TEST_F(EndreGrenserTest, OkStoresInTheDescriptorAndTheSettingsAndANewDictionaryReadsThemBack) {
-    const auto [result, focus] =
-        Run(0, {{23124, true, "2"}, {23126, true, "60"}, {23128, true, "4"}});
+    const auto [result, focus] = Run(
+        0, {{"userMinimum", true, "2"}, {"userMaximum", true, "60"}, {"defaultValue", true, "4"}});
     ASSERT_EQ(result, IDOK);
     EXPECT_EQ(floatCol->GetFloatUserMin(), 2.0f);
     EXPECT_EQ(floatCol->GetFloatUserMax(), 60.0f);
@@ -199,14 +222,14 @@ TEST_F(EndreGrenserTest, OkStoresInTheDescriptorAndTheSettingsAndANewDictionaryR
 TEST_F(EndreGrenserTest, UncheckingTheUserMinimumClearsItsFlagInTheStoredText) {
     floatCol->m_flags |= VXF_USERMIN;
     floatCol->SetFloatUserMin(3);
-    ASSERT_EQ(Run(0, {{23124, false, nullptr}}).first, IDOK);
+    ASSERT_EQ(Run(0, {{"userMinimum", false, nullptr}}).first, IDOK);
     EXPECT_FALSE(floatCol->HasFlag(VXF_USERMIN));
     EXPECT_EQ(Stored(0), "70,0.000000,3.000000,0.000000");  // 0x46: no 0x8
 }
 
 TEST_F(EndreGrenserTest, TheStoredTextIsTheSameUnderADecimalComma) {
     CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
-    ASSERT_EQ(Run(0, {{23126, true, "12,5"}}).first, IDOK);
+    ASSERT_EQ(Run(0, {{"userMaximum", true, "12,5"}}).first, IDOK);
     EXPECT_EQ(floatCol->GetFloatUserMax(), 12.5f);
     EXPECT_EQ(Stored(0), "86,0.000000,0.000000,12.500000");
 }
@@ -217,12 +240,13 @@ TEST_F(EndreGrenserTest, TheDataControlsOpenItForNumbersOnly) {
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, LoadString(27154));
     int answer = -1;
-    WhileModal<CEndreGrenserDialog>([&] { answer = CVxEditData::ChangeLimits(&rec, 1); },
-                                    [](CEndreGrenserDialog& d) {
-                                        Control<QCheckBox>(&d, 23126)->setChecked(true);
-                                        Control<QLineEdit>(&d, 23127)->setText("7");
-                                        formdriving::ClickOk(&d);
-                                    });
+    WhileModal<CEndreGrenserDialog>(
+        [&] { answer = CVxEditData::ChangeLimits(&rec, 1); },
+        [](CEndreGrenserDialog& d) {
+            Control<QCheckBox>(&d, "userMaximumCheck")->setChecked(true);
+            Control<QLineEdit>(&d, "userMaximumEdit")->setText("7");
+            formdriving::ClickOk(&d);
+        });
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(info->GetColInfo(1)->GetIntUserMax(), 7);
     EXPECT_EQ(Stored(1), "22,0,0,7");

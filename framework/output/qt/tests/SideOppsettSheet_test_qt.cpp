@@ -54,20 +54,23 @@ protected:
         return ok;
     }
     static QWidget* Page(CSideOppsettSheet& s, int index) { return s.GetPage(index); }
-    static QLineEdit* Line(CSideOppsettSheet& s, int page, int id) {
-        return Control<QLineEdit>(Page(s, page), id);
+    static QLineEdit* Line(CSideOppsettSheet& s, int page, const char* name) {
+        return Control<QLineEdit>(Page(s, page), name);
     }
-    static QCheckBox* Box(CSideOppsettSheet& s, int page, int id) {
-        return Control<QCheckBox>(Page(s, page), id);
+    static QCheckBox* Box(CSideOppsettSheet& s, int page, const char* name) {
+        return Control<QCheckBox>(Page(s, page), name);
     }
     // The text a number edit of the page shows for the value.
-    static QString Shown(CSideOppsettSheet& s, int page, int id, double value) {
-        auto* edit = dynamic_cast<CVxEdit*>(s.GetPage(page)->GetFormData().FindControl(id));
+    static QString Shown(CSideOppsettSheet& s, int page, const char* name, double value) {
+        const QWidget* field = Control(Page(s, page), name);
+        if (field == nullptr) return "?";
+        auto* edit = dynamic_cast<CVxEdit*>(
+            s.GetPage(page)->GetFormData().FindControl(field->property("vxId").toInt()));
         return edit != nullptr ? QString::fromStdString(edit->GetEditData().Format(value))
                                : QString("?");
     }
-    static void Click(CSideOppsettSheet& s, int page, int id) {
-        formdriving::ClickButton(Page(s, page), id);
+    static void Click(CSideOppsettSheet& s, int page, const char* name) {
+        formdriving::ClickButton(Page(s, page), name);
     }
     static void Ok(CSideOppsettSheet& s) { formdriving::ClickOk(&s); }
 
@@ -89,29 +92,31 @@ TEST_F(SideOppsettTest, SevenPagesInOrderOnOneRowOfTabs) {
         EXPECT_TRUE(s.GetTabWidget()->usesScrollButtons());
         EXPECT_EQ(s.GetActiveIndex(), 0);
         // OK and Cancel only.
-        EXPECT_NE(Control<QPushButton>(&s, 1), nullptr);
-        EXPECT_NE(Control<QPushButton>(&s, 2), nullptr);
+        EXPECT_NE(formdriving::DialogButton(&s, IDOK), nullptr);
+        EXPECT_NE(formdriving::DialogButton(&s, IDCANCEL), nullptr);
     });
 }
 
 TEST_F(SideOppsettTest, ValuesTypedOnAPageComeBackAfterSwitchingPages) {
     RunSheet([&](CSideOppsettSheet& s) {
-        Line(s, 0, 23008)->setText("Sidenr ");
-        Line(s, 0, 23014)->setText(Shown(s, 0, 23014, 25.5));
-        Box(s, 0, 23011)->setChecked(false);
+        Line(s, 0, "pageNumberPrefixEdit")->setText("Sidenr ");
+        Line(s, 0, "topMarginEdit")->setText(Shown(s, 0, "topMarginEdit", 25.5));
+        Box(s, 0, "repeatTableHeaderCheck")->setChecked(false);
         ASSERT_TRUE(s.SetActivePage(1));
-        Box(s, 1, 23047)->setChecked(true);
-        Line(s, 1, 23049)->setText("Dokumentets overskrift");
-        Control<QPlainTextEdit>(Page(s, 1), 23046)->setPlainText("Prosjekt\nlinje 2");
+        Box(s, 1, "documentHeadingCheck")->setChecked(true);
+        Line(s, 1, "documentHeadingEdit")->setText("Dokumentets overskrift");
+        Control<QPlainTextEdit>(Page(s, 1), "projectHeadingEdit")
+            ->setPlainText("Prosjekt\nlinje 2");
         ASSERT_TRUE(s.SetActivePage(6));
         ASSERT_TRUE(s.SetActivePage(0));
-        EXPECT_EQ(Line(s, 0, 23008)->text(), "Sidenr ");
-        EXPECT_EQ(Line(s, 0, 23014)->text(), Shown(s, 0, 23014, 25.5));
-        EXPECT_FALSE(Box(s, 0, 23011)->isChecked());
+        EXPECT_EQ(Line(s, 0, "pageNumberPrefixEdit")->text(), "Sidenr ");
+        EXPECT_EQ(Line(s, 0, "topMarginEdit")->text(), Shown(s, 0, "topMarginEdit", 25.5));
+        EXPECT_FALSE(Box(s, 0, "repeatTableHeaderCheck")->isChecked());
         ASSERT_TRUE(s.SetActivePage(1));
-        EXPECT_TRUE(Box(s, 1, 23047)->isChecked());
-        EXPECT_EQ(Line(s, 1, 23049)->text(), "Dokumentets overskrift");
-        EXPECT_EQ(Control<QPlainTextEdit>(Page(s, 1), 23046)->toPlainText(), "Prosjekt\nlinje 2");
+        EXPECT_TRUE(Box(s, 1, "documentHeadingCheck")->isChecked());
+        EXPECT_EQ(Line(s, 1, "documentHeadingEdit")->text(), "Dokumentets overskrift");
+        EXPECT_EQ(Control<QPlainTextEdit>(Page(s, 1), "projectHeadingEdit")->toPlainText(),
+                  "Prosjekt\nlinje 2");
         Ok(s);
     });
     EXPECT_EQ(run->m_prefix, "Sidenr ");
@@ -136,14 +141,14 @@ TEST_F(SideOppsettTest, OkAfterOnlyTheFontsPageWritesTheFontWithoutUndoAndKeepsR
     dialogs.QueueFontChoice(chosen);
     const bool ok = RunSheet([&](CSideOppsettSheet& s) {
         ASSERT_TRUE(s.SetActivePage(5));
-        auto* list = Control<QListWidget>(Page(s, 5), 23088);
+        auto* list = Control<QListWidget>(Page(s, 5), "textTypesList");
         ASSERT_EQ(list->count(), 12);
         EXPECT_EQ(list->item(0)->text(), "Firmanavn");
         EXPECT_EQ(list->item(11)->text(), "Forklaringer");
         list->setCurrentRow(2);
-        Click(s, 5, 23090);
+        Click(s, 5, "editFontButton");
         // The sample: the chosen colour on white.
-        const QImage sample = Control<QLabel>(Page(s, 5), 23089)->pixmap().toImage();
+        const QImage sample = Control<QLabel>(Page(s, 5), "fontSample")->pixmap().toImage();
         ASSERT_FALSE(sample.isNull());
         EXPECT_EQ(sample.pixelColor(0, 0), QColor(Qt::white));
         bool inked = false;
@@ -175,10 +180,10 @@ TEST_F(SideOppsettTest, CancelAfterVisitingEveryPageLeavesTheRunRecordsBytes) {
     CScriptedCommonDialogs dialogs;
     dialogs.QueueFontChoice(VxFontChoice{});
     const bool ok = RunSheet([&](CSideOppsettSheet& s) {
-        Line(s, 0, 23014)->setText(Shown(s, 0, 23014, 44));
+        Line(s, 0, "topMarginEdit")->setText(Shown(s, 0, "topMarginEdit", 44));
         for (int i = 1; i < 7; ++i) ASSERT_TRUE(s.SetActivePage(i)) << i;
         ASSERT_TRUE(s.SetActivePage(5));
-        Click(s, 5, 23090);
+        Click(s, 5, "editFontButton");
         formdriving::ClickCancel(&s);
     });
     EXPECT_FALSE(ok);
@@ -199,21 +204,27 @@ TEST_F(SideOppsettTest, OkKeepsTheLineBreaksOfAnUnchangedText) {
 TEST_F(SideOppsettTest, EditsAreEnabledByTheirCheckBoxes) {
     struct Case {
         int page;
-        std::vector<int> boxes;  // any of them checked enables the control
-        int control;
+        std::vector<const char*> boxes;  // any of them checked enables the control
+        const char* control;
     };
     const Case cases[] = {
-        {0, {23025, 23026}, 23027}, {1, {23045}, 23046}, {1, {23047}, 23049}, {1, {23042}, 23043},
-        {2, {23137}, 23136},        {3, {23059}, 23060}, {3, {23056}, 23057}, {4, {23072}, 23073},
+        {0, {"pageFrameCheck", "figureFrameCheck"}, "lineWidthEdit"},
+        {1, {"projectHeadingCheck"}, "projectHeadingEdit"},
+        {1, {"documentHeadingCheck"}, "documentHeadingEdit"},
+        {1, {"signatureCheck"}, "signatureEdit"},
+        {2, {"textCheck"}, "textEdit"},
+        {3, {"projectHeadingCheck"}, "projectHeadingEdit"},
+        {3, {"documentHeadingCheck"}, "documentHeadingEdit"},
+        {4, {"footerCheck"}, "footerEdit"},
     };
     RunSheet([&](CSideOppsettSheet& s) {
         for (const Case& c : cases) {
             ASSERT_TRUE(s.SetActivePage(c.page));
-            QWidget* control = CVxWnd::FindChildById(Page(s, c.page), c.control);
+            QWidget* control = Control(Page(s, c.page), c.control);
             ASSERT_NE(control, nullptr) << c.control;
-            for (int box : c.boxes) Box(s, c.page, box)->setChecked(false);
+            for (const char* box : c.boxes) Box(s, c.page, box)->setChecked(false);
             EXPECT_FALSE(control->isEnabled()) << c.control;
-            for (int box : c.boxes) {
+            for (const char* box : c.boxes) {
                 Box(s, c.page, box)->setChecked(true);
                 EXPECT_TRUE(control->isEnabled()) << c.control << " by " << box;
                 Box(s, c.page, box)->setChecked(false);
@@ -231,11 +242,17 @@ TEST_F(SideOppsettTest, EditsAreEnabledByTheirCheckBoxes) {
 TEST_F(SideOppsettTest, EditLimitsOfThePages) {
     RunSheet([&](CSideOppsettSheet& s) {
         struct Case {
-            int page, id, length;
-        } cases[] = {{0, 23009, 3}, {0, 23014, 5}, {0, 23017, 5}, {0, 23027, 4}, {6, 23105, 2}};
-        for (const Case& c : cases) EXPECT_EQ(Line(s, c.page, c.id)->maxLength(), c.length);
+            int page;
+            const char* name;
+            int length;
+        } cases[] = {{0, "firstPageNumberEdit", 3},
+                     {0, "topMarginEdit", 5},
+                     {0, "rightMarginEdit", 5},
+                     {0, "lineWidthEdit", 4},
+                     {6, "blankLinesEdit", 2}};
+        for (const Case& c : cases) EXPECT_EQ(Line(s, c.page, c.name)->maxLength(), c.length);
         ASSERT_TRUE(s.SetActivePage(6));
-        QLineEdit* count = Line(s, 6, 23105);
+        QLineEdit* count = Line(s, 6, "blankLinesEdit");
         count->setFocus();
         count->selectAll();
         QTest::keyClicks(count, "100");
@@ -246,11 +263,11 @@ TEST_F(SideOppsettTest, EditLimitsOfThePages) {
 TEST_F(SideOppsettTest, BlankLinesFollowTheSelectedLine) {
     RunSheet([&](CSideOppsettSheet& s) {
         ASSERT_TRUE(s.SetActivePage(6));
-        auto* list = Control<QListWidget>(Page(s, 6), 23104);
+        auto* list = Control<QListWidget>(Page(s, 6), "textTypesList");
         ASSERT_EQ(list->count(), 7);
         EXPECT_EQ(list->item(0)->text(), "Etter topptekst");
         EXPECT_EQ(list->currentRow(), 0);
-        QLineEdit* count = Line(s, 6, 23105);
+        QLineEdit* count = Line(s, 6, "blankLinesEdit");
         EXPECT_EQ(count->text(), "1");
         list->setCurrentRow(6);
         EXPECT_EQ(count->text(), "0");
@@ -265,16 +282,16 @@ TEST_F(SideOppsettTest, BlankLinesFollowTheSelectedLine) {
 
 TEST_F(SideOppsettTest, AnUnreadableFirstPageNumberKeepsTheMarginsTypedAfterIt) {
     RunSheet([&](CSideOppsettSheet& s) {
-        Line(s, 0, 23009)->setText("-");
-        Line(s, 0, 23014)->setText(Shown(s, 0, 23014, 31));
-        Line(s, 0, 23017)->setText(Shown(s, 0, 23017, 12));
-        Line(s, 0, 23027)->setText(Shown(s, 0, 23027, 0.5));
+        Line(s, 0, "firstPageNumberEdit")->setText("-");
+        Line(s, 0, "topMarginEdit")->setText(Shown(s, 0, "topMarginEdit", 31));
+        Line(s, 0, "rightMarginEdit")->setText(Shown(s, 0, "rightMarginEdit", 12));
+        Line(s, 0, "lineWidthEdit")->setText(Shown(s, 0, "lineWidthEdit", 0.5));
         ASSERT_TRUE(s.SetActivePage(1));
         ASSERT_TRUE(s.SetActivePage(0));
-        EXPECT_EQ(Line(s, 0, 23009)->text(), "1");  // kept
-        EXPECT_EQ(Line(s, 0, 23014)->text(), Shown(s, 0, 23014, 31));
-        EXPECT_EQ(Line(s, 0, 23017)->text(), Shown(s, 0, 23017, 12));
-        EXPECT_EQ(Line(s, 0, 23027)->text(), Shown(s, 0, 23027, 0.5));
+        EXPECT_EQ(Line(s, 0, "firstPageNumberEdit")->text(), "1");  // kept
+        EXPECT_EQ(Line(s, 0, "topMarginEdit")->text(), Shown(s, 0, "topMarginEdit", 31));
+        EXPECT_EQ(Line(s, 0, "rightMarginEdit")->text(), Shown(s, 0, "rightMarginEdit", 12));
+        EXPECT_EQ(Line(s, 0, "lineWidthEdit")->text(), Shown(s, 0, "lineWidthEdit", 0.5));
         Ok(s);
     });
     EXPECT_FALSE(boxes.Calls().empty()) << "the unreadable number is told";
@@ -292,30 +309,41 @@ TEST_F(SideOppsettTest, LoadStandardOnAFreshHomeShowsTheDefaultsOnEveryPage) {
     static_cast<CSkriftRecord*>(run->GetFonts().GetAt(0))->m_size = 10;
     run->GetBlankLines().GetAt(0)->SetInt(5, 0);
     RunSheet([&](CSideOppsettSheet& s) {
-        Click(s, 0, 23019);
-        EXPECT_EQ(Line(s, 0, 23008)->text(), "Side:  ");
-        EXPECT_EQ(Line(s, 0, 23009)->text(), "1");
-        EXPECT_EQ(Line(s, 0, 23014)->text(), Shown(s, 0, 23014, 10));
-        EXPECT_EQ(Line(s, 0, 23016)->text(), Shown(s, 0, 23016, 20));
-        EXPECT_EQ(Line(s, 0, 23027)->text(), Shown(s, 0, 23027, 0.1));
+        Click(s, 0, "loadDefaultButton");
+        EXPECT_EQ(Line(s, 0, "pageNumberPrefixEdit")->text(), "Side:  ");
+        EXPECT_EQ(Line(s, 0, "firstPageNumberEdit")->text(), "1");
+        EXPECT_EQ(Line(s, 0, "topMarginEdit")->text(), Shown(s, 0, "topMarginEdit", 10));
+        EXPECT_EQ(Line(s, 0, "leftMarginEdit")->text(), Shown(s, 0, "leftMarginEdit", 20));
+        EXPECT_EQ(Line(s, 0, "lineWidthEdit")->text(), Shown(s, 0, "lineWidthEdit", 0.1));
         // Every bit but 0x1, 0x20, 0x8000, 0x800000, 0x8000000 and 0x10000000.
         const struct {
-            int page, id;
+            int page;
+            const char* name;
             bool checked;
-        } boxes[] = {{0, 23010, false}, {0, 23011, true}, {0, 23025, true},  {0, 23026, false},
-                     {1, 23044, true},  {1, 23052, true}, {2, 23137, false}, {3, 23065, true},
-                     {3, 23063, false}, {3, 23064, true}, {4, 23072, true},  {4, 23075, false},
-                     {4, 23076, false}, {4, 23074, true}};
+        } boxes[] = {{0, "newPageAtChapterCheck", false},
+                     {0, "repeatTableHeaderCheck", true},
+                     {0, "pageFrameCheck", true},
+                     {0, "figureFrameCheck", false},
+                     {1, "firmNameCheck", true},
+                     {1, "documentIdCheck", true},
+                     {2, "textCheck", false},
+                     {3, "pageNumberCheck", true},
+                     {3, "lineBeforeCheck", false},
+                     {3, "lineAfterCheck", true},
+                     {4, "footerCheck", true},
+                     {4, "lineAfterCheck", false},
+                     {4, "documentIdCheck", false},
+                     {4, "lineBeforeCheck", true}};
         for (const auto& b : boxes) {
             ASSERT_TRUE(s.SetActivePage(b.page));
-            EXPECT_EQ(Box(s, b.page, b.id)->isChecked(), b.checked) << b.id;
+            EXPECT_EQ(Box(s, b.page, b.name)->isChecked(), b.checked) << b.name;
         }
         ASSERT_TRUE(s.SetActivePage(5));
         auto* fonts = dynamic_cast<CSkriftPage*>(s.GetPage(5));
         ASSERT_EQ(fonts->GetWorkingFonts().size(), 12u);
         EXPECT_EQ(fonts->GetWorkingFonts()[0].size, 200);
         ASSERT_TRUE(s.SetActivePage(6));
-        EXPECT_EQ(Line(s, 6, 23105)->text(), "1");
+        EXPECT_EQ(Line(s, 6, "blankLinesEdit")->text(), "1");
         Ok(s);
     });
     EXPECT_EQ(run->m_reportFlags, 125796318);
@@ -328,9 +356,9 @@ TEST_F(SideOppsettTest, LoadStandardOnAFreshHomeShowsTheDefaultsOnEveryPage) {
 
 TEST_F(SideOppsettTest, SaveStandardReachesANewDocument) {
     RunSheet([&](CSideOppsettSheet& s) {
-        Line(s, 0, 23015)->setText(Shown(s, 0, 23015, 17));
-        Box(s, 0, 23010)->setChecked(true);
-        Click(s, 0, 23020);
+        Line(s, 0, "bottomMarginEdit")->setText(Shown(s, 0, "bottomMarginEdit", 17));
+        Box(s, 0, "newPageAtChapterCheck")->setChecked(true);
+        Click(s, 0, "saveDefaultButton");
     });
     EXPECT_TRUE(boxes.Calls().empty());
     CTestCalcDocument fresh;
@@ -352,19 +380,19 @@ TEST_F(SideOppsettTest, ATemplateSavedAndLoadedAgainGivesTheSameLayout) {
     dialogs.QueueFontChoice(chosen);
     RunSheet([&](CSideOppsettSheet& s) {
         ASSERT_TRUE(s.SetActivePage(5));
-        Click(s, 5, 23090);
+        Click(s, 5, "editFontButton");
         ASSERT_TRUE(s.SetActivePage(4));
-        Line(s, 4, 23073)->setText("Fottekst");
+        Line(s, 4, "footerEdit")->setText("Fottekst");
         ASSERT_TRUE(s.SetActivePage(0));
-        Line(s, 0, 23016)->setText(Shown(s, 0, 23016, 30));
-        Line(s, 0, 23008)->setText("s. ");
-        Click(s, 0, 23022);
+        Line(s, 0, "leftMarginEdit")->setText(Shown(s, 0, "leftMarginEdit", 30));
+        Line(s, 0, "pageNumberPrefixEdit")->setText("s. ");
+        Click(s, 0, "saveTemplateButton");
         // Everything changed again, then the template read back.
-        Line(s, 0, 23016)->setText(Shown(s, 0, 23016, 5));
-        Line(s, 0, 23008)->setText("x");
-        Click(s, 0, 23021);
-        EXPECT_EQ(Line(s, 0, 23016)->text(), Shown(s, 0, 23016, 30));
-        EXPECT_EQ(Line(s, 0, 23008)->text(), "s. ");
+        Line(s, 0, "leftMarginEdit")->setText(Shown(s, 0, "leftMarginEdit", 5));
+        Line(s, 0, "pageNumberPrefixEdit")->setText("x");
+        Click(s, 0, "loadTemplateButton");
+        EXPECT_EQ(Line(s, 0, "leftMarginEdit")->text(), Shown(s, 0, "leftMarginEdit", 30));
+        EXPECT_EQ(Line(s, 0, "pageNumberPrefixEdit")->text(), "s. ");
         Ok(s);
     });
     ASSERT_EQ(dialogs.FileRequests().size(), 2u);
@@ -393,7 +421,7 @@ TEST_F(SideOppsettTest, ATemplateThatCannotBeWrittenIsTold) {
     const std::string path = Root() + "/fil/mal.pxp";
     CScriptedCommonDialogs dialogs;
     dialogs.QueueFile(path);
-    RunSheet([&](CSideOppsettSheet& s) { Click(s, 0, 23022); });
+    RunSheet([&](CSideOppsettSheet& s) { Click(s, 0, "saveTemplateButton"); });
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, "Malen " + path + " kunne ikke lagres.");
     EXPECT_EQ(boxes.Calls()[0].type & MB_ICONMASK, unsigned(MB_ICONSTOP));
@@ -408,7 +436,7 @@ TEST_F(SideOppsettTest, TheDocumentsPageSetupCommandRunsTheSheet) {
     EXPECT_TRUE(ui.enabled);
     WhileModal<CSideOppsettSheet>([&] { EXPECT_TRUE(commands.OnCommand(kCmdFilePageSetup)); },
                                   [&](CSideOppsettSheet& s) {
-                                      Line(s, 0, 23008)->setText("S ");
+                                      Line(s, 0, "pageNumberPrefixEdit")->setText("S ");
                                       Ok(s);
                                   });
     EXPECT_EQ(run->m_prefix, "S ");

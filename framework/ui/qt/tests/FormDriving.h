@@ -2,7 +2,8 @@
 // the arrow keys, a value typed into an edit and left with Tab, a check box clicked, the cells of
 // a grid clicked, typed into (the empty last row too), chosen from a list cell and their menu's
 // commands found, and a dialog
-// closed with its OK or Avbryt button. Each step fails the test, naming the control, when the
+// closed with its OK or Avbryt button. Controls are named by the object names their templates
+// give them ("strengthClassCombo"). Each step fails the test, naming the control, when the
 // control is missing or does not move.
 #pragma once
 
@@ -28,8 +29,56 @@
 
 namespace formdriving {
 
-inline QWidget* Control(QWidget* view, int id) {
-    return CVxWnd::FindChildById(view, id);
+// The control of the form with the object name its template gives it, as the class asked for.
+// Fails the test, naming the control and the form, when the form has no such control or more
+// than one; answers null then.
+template <class T = QWidget>
+T* Control(const QWidget* form, const char* name) {
+    if (form == nullptr) {
+        ADD_FAILURE() << "no form to find the control " << name << " in";
+        return nullptr;
+    }
+    QList<T*> found = form->findChildren<T*>(QString::fromUtf8(name));
+    // A template control that the form data replaced by its own stays, hidden and without its
+    // id, until it is deleted; the replacement carries the name and the id.
+    if (found.size() > 1) {
+        QList<T*> carrying;
+        for (T* control : found)
+            if (control->property("vxId").isValid()) carrying.push_back(control);
+        if (!carrying.isEmpty()) found = carrying;
+    }
+    if (found.size() != 1) {
+        ADD_FAILURE() << (found.isEmpty() ? "no " : "more than one ")
+                      << T::staticMetaObject.className() << " named " << name << " in "
+                      << form->metaObject()->className() << " " << form->objectName().toStdString();
+        return nullptr;
+    }
+    return found.front();
+}
+
+// The text of the edit of the name; empty (and a failed test) without one.
+inline QString EditText(const QWidget* form, const char* name) {
+    auto* edit = Control<QLineEdit>(form, name);
+    return edit != nullptr ? edit->text() : QString();
+}
+
+// The item the combo box of the name shows; empty (and a failed test) without one.
+inline QString CurrentText(const QWidget* form, const char* name) {
+    auto* combo = Control<QComboBox>(form, name);
+    return combo != nullptr ? combo->currentText() : QString();
+}
+
+// Whether the check box of the name shows its check; false (and a failed test) without one.
+inline bool IsChecked(const QWidget* form, const char* name) {
+    auto* box = Control<QCheckBox>(form, name);
+    return box != nullptr && box->isChecked();
+}
+
+// Sets the check box of the name as the program's own code would, without a click.
+inline void SetChecked(const QWidget* form, const char* name, bool on) {
+    auto* box = Control<QCheckBox>(form, name);
+    ASSERT_NE(box, nullptr) << name;
+    box->setChecked(on);
 }
 
 inline void Key(int key) {
@@ -50,25 +99,25 @@ inline void Type(const QString& text) {
 }
 
 // Chooses the item of a form's combo box with the arrow keys.
-inline void Choose(QWidget* view, int id, const QString& text) {
-    auto* combo = qobject_cast<QComboBox*>(Control(view, id));
-    ASSERT_NE(combo, nullptr) << id;
+inline void Choose(QWidget* view, const char* name, const QString& text) {
+    auto* combo = Control<QComboBox>(view, name);
+    ASSERT_NE(combo, nullptr) << name;
     const int wanted = combo->findText(text);
-    ASSERT_GE(wanted, 0) << id << ": " << text.toStdString();
+    ASSERT_GE(wanted, 0) << name << ": " << text.toStdString();
     combo->setFocus();
     while (combo->currentIndex() != wanted) {
         const int before = combo->currentIndex();
         QTest::keyClick(combo, wanted > before ? Qt::Key_Down : Qt::Key_Up);
         QApplication::processEvents();
-        ASSERT_NE(combo->currentIndex(), before) << id;
+        ASSERT_NE(combo->currentIndex(), before) << name;
     }
 }
 
 // Clicks into a form's edit, types over its text and leaves it with Tab.
-inline void TypeInto(QWidget* view, int id, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(Control(view, id));
-    ASSERT_NE(edit, nullptr) << id;
-    ASSERT_TRUE(edit->isVisible()) << id;
+inline void TypeInto(QWidget* view, const char* name, const QString& text) {
+    auto* edit = Control<QLineEdit>(view, name);
+    ASSERT_NE(edit, nullptr) << name;
+    ASSERT_TRUE(edit->isVisible()) << name;
     QTest::mouseClick(edit, Qt::LeftButton);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -78,46 +127,55 @@ inline void TypeInto(QWidget* view, int id, const QString& text) {
 }
 
 // Clicks a check box until it shows `on`, then leaves it with Tab.
-inline void SetCheck(QWidget* view, int id, bool on) {
-    auto* box = qobject_cast<QCheckBox*>(Control(view, id));
-    ASSERT_NE(box, nullptr) << id;
+inline void SetCheck(QWidget* view, const char* name, bool on) {
+    auto* box = Control<QCheckBox>(view, name);
+    ASSERT_NE(box, nullptr) << name;
     if (box->isChecked() == on) return;
     box->setFocus();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     QTest::keyClick(box, Qt::Key_Tab);
     QApplication::processEvents();
-    ASSERT_EQ(box->isChecked(), on) << id;
+    ASSERT_EQ(box->isChecked(), on) << name;
 }
 
-// The button of the id in a dialog; OK (IDOK) and Avbryt (IDCANCEL) are its button box's where
-// it has one.
+// The OK (IDOK) or Avbryt (IDCANCEL) button of a dialog: its button box's where it has one,
+// else the button that carries the id.
 inline QAbstractButton* DialogButton(QWidget* dialog, int id) {
-    if (id == IDOK || id == IDCANCEL)
-        if (auto* box = dialog->findChild<QDialogButtonBox*>())
-            if (QAbstractButton* button =
-                    box->button(id == IDOK ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel))
-                return button;
-    return qobject_cast<QAbstractButton*>(Control(dialog, id));
+    if (auto* box = dialog->findChild<QDialogButtonBox*>())
+        if (QAbstractButton* button =
+                box->button(id == IDOK ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel))
+            return button;
+    return qobject_cast<QAbstractButton*>(CVxWnd::FindChildById(dialog, id));
 }
 
-// Clicks the dialog's button of the id with the mouse; it must be shown and enabled.
-inline void ClickButton(QWidget* dialog, int id) {
-    ASSERT_NE(dialog, nullptr);
-    QAbstractButton* button = DialogButton(dialog, id);
-    ASSERT_NE(button, nullptr) << "no button " << id << " in "
-                               << dialog->objectName().toStdString();
+// Clicks the button with the mouse; it must be shown and enabled.
+inline void ClickButton(QAbstractButton* button) {
     ASSERT_TRUE(button->isVisible()) << button->text().toStdString() << " is not shown";
     ASSERT_TRUE(button->isEnabled()) << button->text().toStdString() << " is disabled";
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
 }
 
+// Clicks the dialog's button of the name with the mouse; it must be shown and enabled.
+inline void ClickButton(QWidget* dialog, const char* name) {
+    ASSERT_NE(dialog, nullptr);
+    auto* button = Control<QAbstractButton>(dialog, name);
+    ASSERT_NE(button, nullptr) << name;
+    ClickButton(button);
+}
+
 inline void ClickOk(QWidget* dialog) {
-    ClickButton(dialog, IDOK);
+    ASSERT_NE(dialog, nullptr);
+    QAbstractButton* button = DialogButton(dialog, IDOK);
+    ASSERT_NE(button, nullptr) << "no OK button in " << dialog->objectName().toStdString();
+    ClickButton(button);
 }
 
 inline void ClickCancel(QWidget* dialog) {
-    ClickButton(dialog, IDCANCEL);
+    ASSERT_NE(dialog, nullptr);
+    QAbstractButton* button = DialogButton(dialog, IDCANCEL);
+    ASSERT_NE(button, nullptr) << "no Avbryt button in " << dialog->objectName().toStdString();
+    ClickButton(button);
 }
 
 // Closes a dialog still shown with Escape, as the user leaves it without an answer.

@@ -121,13 +121,14 @@ TEST_F(ColoursDialogTest, OkStoresTheEditedColourSavesItAndRepaintsTheViews) {
     dialogs.QueueColour(0x123456u);
     std::vector<std::string> names;
     RunColours([&](CVxTemplateDialog* d) {
-        auto* list = static_cast<QListWidget*>(d->GetDlgItem(23184));
+        auto* list = formdriving::Control<QListWidget>(d, "graphicElementsList");
         for (int i = 0; i < list->count(); ++i)
             names.push_back(list->item(i)->text().toStdString());
         EXPECT_EQ(list->currentRow(), 0);
         list->setCurrentRow(3);
-        formdriving::ClickButton(d, 23186);
-        const QColor swatch = d->GetDlgItem(23185)->palette().color(QPalette::Window);
+        formdriving::ClickButton(d, "editColourButton");
+        const QColor swatch =
+            formdriving::Control(d, "colourSwatch")->palette().color(QPalette::Window);
         EXPECT_EQ(swatch, QColor(0x56, 0x34, 0x12));  // 0x00BBGGRR 0x123456
         formdriving::ClickOk(d);
     });
@@ -154,8 +155,8 @@ TEST_F(ColoursDialogTest, CancelLeavesTheSettingsFileByteIdentical) {
     CScriptedCommonDialogs dialogs;
     dialogs.QueueColour(0x00FF00u);
     RunColours([&](CVxTemplateDialog* d) {
-        static_cast<QListWidget*>(d->GetDlgItem(23184))->setCurrentRow(5);
-        formdriving::ClickButton(d, 23186);
+        formdriving::Control<QListWidget>(d, "graphicElementsList")->setCurrentRow(5);
+        formdriving::ClickButton(d, "editColourButton");
         formdriving::ClickCancel(d);
     });
     EXPECT_EQ(Snapshot(Root()), before);

@@ -179,9 +179,9 @@ protected:
         return QTest::qWaitForWindowExposed(m_app->GetMainFrame());
     }
 
-    // File New with the model of the dialog's button (CTreModelDlg::kStatics, kTimber) chosen;
-    // the new document's window maximized. Fails fatally without a document or window.
-    void NewDocument(int modelButton) {
+    // File New with the model of the dialog's button ("statics", "timber") chosen; the new
+    // document's window maximized. Fails fatally without a document or window.
+    void NewDocument(const char* modelButton) {
         tabletest::OnModal<CTreModelDlg>([modelButton](CTreModelDlg* d) {
             tabletest::Click(d, modelButton);
             tabletest::ClickOk(d);
@@ -227,18 +227,19 @@ protected:
         return done;
     }
     // Buttons of the section-kind dialog.
-    static constexpr int kRectangularBeam = 2049;  // "&Rektangulær bjelke"
-    static constexpr int kGeneralSection = 2052;   // "&Generelt tverrsnitt"
+    static constexpr const char* kRectangularBeam =
+        "rectangularBeamRadio";                                            // "&Rektangulær bjelke"
+    static constexpr const char* kGeneralSection = "generalSectionRadio";  // "&Generelt tverrsnitt"
     // Runs `make`, which opens the section-kind dialog for a new section, and answers the dialog
-    // as the user does: the kind's button clicked, then OK; "Avbryt" clicked for button 0.
-    static void AnswerSectionKind(const std::function<void()>& make, int kindButton) {
+    // as the user does: the kind's button clicked, then OK; "Avbryt" clicked for no button.
+    static void AnswerSectionKind(const std::function<void()>& make, const char* kindButton) {
         WhileModal<CVelgGeomDial>(make, [kindButton](CVelgGeomDial& dialog) {
-            if (kindButton != 0) tabletest::Click(&dialog, kindButton);
-            tabletest::Click(&dialog, kindButton != 0 ? IDOK : IDCANCEL);
+            if (kindButton != nullptr) tabletest::Click(&dialog, kindButton);
+            tabletest::Click(&dialog, kindButton != nullptr ? "okButton" : "cancelButton");
         });
     }
     // "Nytt tverrsnitt" of the model tree with the kind chosen as above.
-    bool NewSection(int kindButton) {
+    bool NewSection(const char* kindButton) {
         bool done = false;
         AnswerSectionKind([&] { done = TreeCommand(kCmdNewSection); }, kindButton);
         return done;
@@ -348,9 +349,9 @@ protected:
         QApplication::processEvents();
     }
     // Types the text into a field of a form and leaves it with Tab.
-    static void TypeField(QWidget* form, int id, const QString& text) {
-        auto* field = qobject_cast<QLineEdit*>(tabletest::Control(form, id));
-        ASSERT_NE(field, nullptr) << id;
+    static void TypeField(QWidget* form, const char* name, const QString& text) {
+        auto* field = formdriving::Control<QLineEdit>(form, name);
+        ASSERT_NE(field, nullptr) << name;
         field->window()->activateWindow();
         (void)QTest::qWaitForWindowActive(field->window());
         field->setFocus();
@@ -361,9 +362,9 @@ protected:
     }
     // Chooses the item of that text in a drop-down list of a form with the keyboard, so that it
     // commits as the user's choice does.
-    static void ChooseItem(QWidget* form, int id, const QString& text) {
-        auto* combo = qobject_cast<QComboBox*>(tabletest::Control(form, id));
-        ASSERT_NE(combo, nullptr) << id;
+    static void ChooseItem(QWidget* form, const char* name, const QString& text) {
+        auto* combo = formdriving::Control<QComboBox>(form, name);
+        ASSERT_NE(combo, nullptr) << name;
         const int item = combo->findText(text);
         ASSERT_GE(item, 0) << text.toStdString();
         combo->window()->activateWindow();
@@ -400,15 +401,15 @@ protected:
     }
 
     // The print content (26001): its contents dialog (of the model's class) answered once with
-    // the button `button` ("Full utskrift", "Liten utskrift" ...), then OK. Fails fatally when
-    // the command does not run.
+    // the button `button` ("fullPrintButton" for "Full utskrift", "smallPrintButton" for "Liten
+    // utskrift" ...), then OK. Fails fatally when the command does not run.
     template <class ContentsDialog>
-    void ChoosePrintout(int button) {
+    void ChoosePrintout(const char* button) {
         int contents = 0;
         tabletest::OnModal<ContentsDialog>([&](ContentsDialog* d) {
             ++contents;
             tabletest::Click(d, button);
-            tabletest::Click(d, 1);  // OK
+            tabletest::Click(d, "okButton");
         });
         ASSERT_TRUE(Command(kCmdPrintContents));
         EXPECT_EQ(contents, 1);
@@ -422,7 +423,7 @@ protected:
     // the PDF `name`.pdf of the test folder and checked as one hands it in (kept as `name`):
     // its path. The PDF has as many pages as the preview.
     template <class ContentsDialog>
-    std::string CheckedPrintout(int button, const std::string& name, int figures) {
+    std::string CheckedPrintout(const char* button, const std::string& name, int figures) {
         ChoosePrintout<ContentsDialog>(button);
         const int previewPages = WalkedPreviewPages();
         EXPECT_GE(previewPages, 1) << name;

@@ -193,7 +193,7 @@ TEST_F(BeamcalcAppTest, RecentFilesColoursAndPlacementSurviveARestart) {
         EXPECT_EQ(app.GetColourTable()[2], 0x123456u);
         EXPECT_EQ(app.GetMainFrame()->normalGeometry(), QRect(40, 50, 700, 500));
         EXPECT_FALSE(app.GetMainFrame()->statusBar()->isVisible());
-        EXPECT_TRUE(app.GetMainFrame()->findChild<QToolBar*>("toolBar")->isVisible());
+        EXPECT_TRUE(formdriving::Control<QToolBar>(app.GetMainFrame(), "toolBar")->isVisible());
         EXPECT_FALSE(app.GetMainFrame()->isMaximized());
         app.ExitInstance();
     }
@@ -611,7 +611,7 @@ TEST_F(BeamcalcAppTest, WindowMenuBeyondNineWindowsListsThemAllInADialog) {
         // With VX_SCREENSHOT_DIR set, the dialog's picture is saved there for a look.
         if (const char* dir = std::getenv("VX_SCREENSHOT_DIR"))
             dialog->grab().save(QString(dir) + "/window_list.png");
-        QTest::mouseClick(tabletest::Control(dialog, IDOK), Qt::LeftButton);
+        QTest::mouseClick(tabletest::Control(dialog, "okButton"), Qt::LeftButton);
     });
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(moreEntry()).center());
     ASSERT_EQ(listed.size(), 10);
@@ -626,7 +626,7 @@ TEST_F(BeamcalcAppTest, WindowMenuBeyondNineWindowsListsThemAllInADialog) {
         auto* list = dialog->findChild<QListWidget*>("windowsList");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(0)).center());
-        QTest::mouseClick(tabletest::Control(dialog, IDCANCEL), Qt::LeftButton);
+        QTest::mouseClick(tabletest::Control(dialog, "cancelButton"), Qt::LeftButton);
     });
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(moreEntry()).center());
     EXPECT_EQ(ActiveTitle(app), Titled("vxdok3"));

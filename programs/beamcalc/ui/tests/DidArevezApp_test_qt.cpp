@@ -243,19 +243,19 @@ TEST_F(BeamcalcAppTest, FileNewAsksForTheModelPresetToTheLastOne) {
     std::vector<Seen> seen;
     auto look = [&](QWidget* d) {
         Seen s;
-        s.statics = d->findChild<QRadioButton*>("statics")->isChecked();
-        s.timber = d->findChild<QRadioButton*>("timber")->isChecked();
-        s.title = d->findChild<QLineEdit*>("title")->text();
+        s.statics = formdriving::Control<QRadioButton>(d, "statics")->isChecked();
+        s.timber = formdriving::Control<QRadioButton>(d, "timber")->isChecked();
+        s.title = formdriving::Control<QLineEdit>(d, "title")->text();
         seen.push_back(s);
     };
     OnModal<CTreModelDlg>([&](CTreModelDlg* d) {
         EXPECT_EQ(d->windowTitle(), "Beregningsmodell");
         look(d);
-        Click(d, 2154);
+        Click(d, "statics");
         look(d);
-        Click(d, 2155);
+        Click(d, "timber");
         look(d);
-        Click(d, 2154);
+        Click(d, "statics");
         ClickOk(d);
     });
     ASSERT_TRUE(Run(app, kCmdFileNew));
@@ -294,8 +294,8 @@ TEST_F(BeamcalcAppTest, FileNewAsksForTheModelPresetToTheLastOne) {
 
     // A title of the user's goes with the chosen model.
     OnModal<CTreModelDlg>([&](CTreModelDlg* d) {
-        Click(d, 2155);
-        d->findChild<QLineEdit*>("title")->setText("Bjelke over garasjen");
+        Click(d, "timber");
+        formdriving::Control<QLineEdit>(d, "title")->setText("Bjelke over garasjen");
         ClickOk(d);
     });
     ASSERT_TRUE(Run(app, kCmdFileNew));
@@ -355,19 +355,20 @@ TEST_F(BeamcalcAppTest, TheTimberModelAsksForItsSettingsInDialog506) {
     std::vector<State> states;
     auto look = [&](CRodOvoviBerDial* d) {
         states.push_back(
-            {d->findChild<QCheckBox*>("increaseSectionCheck")->isEnabled(),
+            {formdriving::Control<QCheckBox>(d, "increaseSectionCheck")->isEnabled(),
              {d->ShowsCheckMark(2158), d->ShowsCheckMark(2159), d->ShowsCheckMark(2160)}});
     };
     OnModal<CRodOvoviBerDial>([&](CRodOvoviBerDial* d) {
         EXPECT_EQ(d->windowTitle(), "Beregninger");
         EXPECT_EQ(d->GetTemplateId(), 506);
-        EXPECT_EQ(d->findChild<QCheckBox*>("timberDesignCheck")->text(), "Tredimensjonering");
-        EXPECT_EQ(d->findChild<QCheckBox*>("increaseSectionCheck")->text(),
+        EXPECT_EQ(formdriving::Control<QCheckBox>(d, "timberDesignCheck")->text(),
+                  "Tredimensjonering");
+        EXPECT_EQ(formdriving::Control<QCheckBox>(d, "increaseSectionCheck")->text(),
                   "Øke tverrsnitt ved behov");
         look(d);
-        Click(d, 3172);
+        Click(d, "timberDesignCheck");
         look(d);
-        Click(d, 3184);
+        Click(d, "increaseSectionCheck");
         ClickOk(d);
     });
     EXPECT_TRUE(doc->AskCalculationSettings());
@@ -382,11 +383,11 @@ TEST_F(BeamcalcAppTest, TheTimberModelAsksForItsSettingsInDialog506) {
     // The dialog changed nothing the user could undo.
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 0);
 
-    // Cancel keeps the stored choices; unchecking the design disables 3184 again.
+    // Cancel keeps the stored choices; unchecking the design disables the section increase again.
     states.clear();
     OnModal<CRodOvoviBerDial>([&](CRodOvoviBerDial* d) {
         look(d);
-        Click(d, 3172);
+        Click(d, "timberDesignCheck");
         look(d);
         ClickCancel(d);
     });

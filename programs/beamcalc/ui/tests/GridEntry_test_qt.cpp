@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         BeamcalcAcceptanceTest::SetUp();
         ASSERT_TRUE(StartProgram());
-        ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kStatics));
+        ASSERT_NO_FATAL_FAILURE(NewDocument("statics"));
         m_previous = SetClipboard(&m_clipboard);
     }
     void TearDown() override {
@@ -62,7 +62,7 @@ protected:
         if (!named || loadCase->GetText(LAST_NAME) != name.toStdString()) {
             EXPECT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
             QApplication::processEvents();
-            TypeField(Frame()->GetFormPaneView(), 1108, name);
+            TypeField(Frame()->GetFormPaneView(), "nameEdit", name);
         }
         EXPECT_EQ(loadCase->GetText(LAST_NAME), name.toStdString());
         return loadCase;

@@ -59,8 +59,8 @@ protected:
     }
 };
 
-std::string ComboText(QWidget* view, int id) {
-    auto* combo = qobject_cast<QComboBox*>(Control(view, id));
+std::string ComboText(QWidget* view, const char* name) {
+    auto* combo = Control<QComboBox>(view, name);
     return combo != nullptr ? combo->currentText().toStdString() : std::string("(none)");
 }
 
@@ -75,9 +75,9 @@ std::unique_ptr<View> Open(TimberBeamModel& b) {
 }
 
 // Chooses the item of a combo with the keyboard and moves on, so that it commits.
-void Choose(QWidget* view, int id, int index) {
-    auto* combo = qobject_cast<QComboBox*>(Control(view, id));
-    ASSERT_NE(combo, nullptr) << id;
+void Choose(QWidget* view, const char* name, int index) {
+    auto* combo = Control<QComboBox>(view, name);
+    ASSERT_NE(combo, nullptr) << name;
     combo->setFocus();
     const int steps = index - combo->currentIndex();
     for (int i = 0; i < std::abs(steps); ++i)
@@ -103,23 +103,29 @@ CRodOvoviMaterList* Materials(TimberBeamModel& b) {
 }
 
 void ExpectSolid(QWidget* view, CTreMaterVxRec* material) {
-    EXPECT_EQ(LabelText(view, 2168), "C");
-    const auto classes = ComboTexts(view, 22508);
+    EXPECT_EQ(LabelText(view, "strengthClassLabel"), "C");
+    const auto classes = ComboTexts(view, "strengthClassCombo");
     EXPECT_EQ(classes, OfferedClasses(material, 22512, 12));
     ASSERT_EQ(classes.size(), 12u);
     EXPECT_EQ(classes.front(), "C14");
     EXPECT_EQ(classes.back(), "C50");
-    for (int id : {3100, 2165, 2166}) EXPECT_TRUE(Control(view, id)->isVisible()) << id;
+    for (const char* name : {"meanDensityEdit", "meanDensityLabel", "meanDensityUnit"}) {
+        const QWidget* shown = Control(view, name);
+        EXPECT_TRUE(shown != nullptr && shown->isVisible()) << name;
+    }
 }
 
 void ExpectGlulam(QWidget* view, CTreMaterVxRec* material) {
-    EXPECT_EQ(LabelText(view, 2168), "GL");
-    const auto classes = ComboTexts(view, 22508);
+    EXPECT_EQ(LabelText(view, "strengthClassLabel"), "GL");
+    const auto classes = ComboTexts(view, "strengthClassCombo");
     EXPECT_EQ(classes, OfferedClasses(material, 22536, 8));
     ASSERT_FALSE(classes.empty());
     EXPECT_EQ(classes.front(), "GL24c");
     EXPECT_EQ(classes.back(), "GL36h");
-    for (int id : {3100, 2165, 2166}) EXPECT_FALSE(Control(view, id)->isVisible()) << id;
+    for (const char* name : {"meanDensityEdit", "meanDensityLabel", "meanDensityUnit"}) {
+        const QWidget* hidden = Control(view, name);
+        EXPECT_TRUE(hidden != nullptr && !hidden->isVisible()) << name;
+    }
 }
 
 // ---- material ----
@@ -131,24 +137,26 @@ TEST_F(FormsTest, MaterialFormFollowsTheKindChosenOnIt) {
     auto view = Open<CRodOvoviMaterView>(b);
     ExpectSolid(view.get(), Material(b));
     EXPECT_EQ(
-        ComboTexts(view.get(), 22480),
+        ComboTexts(view.get(), "timberMaterialCombo"),
         (std::vector<std::string>{"Konstruksjonsvirke", "Hardt konstruksjonsvirke", "Limtre"}));
-    EXPECT_EQ(ComboText(view.get(), 22508), "C24");
+    EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "C24");
     // k_sys in the regional number format.
-    EXPECT_EQ(ComboTexts(view.get(), 3052), (std::vector<std::string>{"1,00", "1,10"}));
-    EXPECT_EQ(ComboTexts(view.get(), 3036), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(ComboTexts(view.get(), "systemStrengthFactorCombo"),
+              (std::vector<std::string>{"1,00", "1,10"}));
+    EXPECT_EQ(ComboTexts(view.get(), "serviceClassCombo"),
+              (std::vector<std::string>{"1", "2", "3"}));
 
-    Choose(view.get(), 22480, 2);
+    Choose(view.get(), "timberMaterialCombo", 2);
     ASSERT_EQ(Material(b)->GetInt(TREMAT_KIND), 2);
     ExpectGlulam(view.get(), Material(b));
 
-    Choose(view.get(), 22480, 0);
+    Choose(view.get(), "timberMaterialCombo", 0);
     ASSERT_EQ(Material(b)->GetInt(TREMAT_KIND), 0);
     ExpectSolid(view.get(), Material(b));
     // The mean density field is bound again and shows the new material's value.
     const float rhoMean = Material(b)->GetFloat(TREMAT_RHOMEAN);
     EXPECT_GT(rhoMean, 0.0f);
-    EXPECT_EQ(view->findChild<QLineEdit*>("meanDensityEdit")->text().toStdString(),
+    EXPECT_EQ(Control<QLineEdit>(view.get(), "meanDensityEdit")->text().toStdString(),
               std::to_string(static_cast<int>(rhoMean + 0.5f)));
 }
 
@@ -170,18 +178,18 @@ TEST_F(FormsTest, MaterialFormNamesTheStoredClassAfterPasteAndUndo) {
     QApplication::processEvents();
     ASSERT_EQ(Material(b)->GetInt(TREMAT_KIND), 2);
     ExpectGlulam(view.get(), Material(b));
-    EXPECT_EQ(ComboText(view.get(), 22508), "GL32h");
+    EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "GL32h");
 
     b.Doc().OnEditUndo();
     QApplication::processEvents();
     ASSERT_EQ(Material(b)->GetInt(TREMAT_KIND), 0);
     ExpectSolid(view.get(), Material(b));
-    EXPECT_EQ(ComboText(view.get(), 22508), "C24");
+    EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "C24");
 
     b.Doc().OnEditRedo();
     QApplication::processEvents();
     ExpectGlulam(view.get(), Material(b));
-    EXPECT_EQ(ComboText(view.get(), 22508), "GL32h");
+    EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "GL32h");
 }
 
 TEST_F(FormsTest, HardwoodPasteOverGlulamShowsTheHardwoodClassAndTheMeanDensity) {
@@ -197,10 +205,10 @@ TEST_F(FormsTest, HardwoodPasteOverGlulamShowsTheHardwoodClassAndTheMeanDensity)
     ExpectGlulam(view.get(), Material(b));
     ASSERT_TRUE(Materials(b)->PasteData(data));
     QApplication::processEvents();
-    EXPECT_EQ(LabelText(view.get(), 2168), "C");
-    EXPECT_EQ(ComboTexts(view.get(), 22508), OfferedClasses(Material(b), 22524, 6));
-    EXPECT_EQ(ComboText(view.get(), 22508), "D35");
-    EXPECT_TRUE(view->findChild<QWidget*>("meanDensityEdit")->isVisible());
+    EXPECT_EQ(LabelText(view.get(), "strengthClassLabel"), "C");
+    EXPECT_EQ(ComboTexts(view.get(), "strengthClassCombo"), OfferedClasses(Material(b), 22524, 6));
+    EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "D35");
+    EXPECT_TRUE(Control<QWidget>(view.get(), "meanDensityEdit")->isVisible());
 }
 
 // The classes offered are those the annex allows: a filter that refuses every odd class leaves
@@ -214,7 +222,7 @@ TEST_F(FormsTest, StrengthClassesAreOnlyThoseTheFilterAllows) {
         {22480, 22508, 3036, 3044, 3052, 3056, 3100, 2168, 2165, 2166, 3040});
     controls.FillStrengthClasses(view->GetFormData(), *view->GetSpreadInfo(),
                                  [](int c) { return c % 2 == 0 ? 1 : 0; });
-    EXPECT_EQ(ComboTexts(view.get(), 22508),
+    EXPECT_EQ(ComboTexts(view.get(), "strengthClassCombo"),
               (std::vector<std::string>{"C14", "C18", "C22", "C27", "C35", "C45"}));
     auto* combo = view->findChild<QComboBox*>("strengthClassCombo");
     ASSERT_NE(combo, nullptr);
@@ -228,16 +236,16 @@ TEST_F(FormsTest, LoadCaseFormOffersTheFiveDurationClasses) {
     b.AddSpan(4000);
     const int g = b.AddTimberLoadCase("Snø", 5, 2);
     auto view = Open<CLastTreBjeAlfaView>(b);
-    EXPECT_EQ(ComboTexts(view.get(), 3124),
+    EXPECT_EQ(ComboTexts(view.get(), "loadDurationClassCombo"),
               (std::vector<std::string>{"P Permanent", "A Langtids", "B Halvårs", "C Korttids",
                                         "I Øyeblikk"}));
-    EXPECT_EQ(ComboText(view.get(), 3124), "B Halvårs");
-    Choose(view.get(), 3124, 3);
+    EXPECT_EQ(ComboText(view.get(), "loadDurationClassCombo"), "B Halvårs");
+    Choose(view.get(), "loadDurationClassCombo", 3);
     EXPECT_EQ(b.LoadCase(g)->GetInt(LASTKB_DURATION), 3);
     b.Doc().OnEditUndo();
     QApplication::processEvents();
     EXPECT_EQ(b.LoadCase(g)->GetInt(LASTKB_DURATION), 2);
-    EXPECT_EQ(ComboText(view.get(), 3124), "B Halvårs");
+    EXPECT_EQ(ComboText(view.get(), "loadDurationClassCombo"), "B Halvårs");
 }
 
 // ---- combination ----
@@ -301,10 +309,10 @@ TEST_F(CombinationFormTest, LateralGridIsShownForTheUltimateCombinationOnly) {
     EXPECT_EQ(text, "1,00");
 
     // The type chosen on the form: characteristic hides the grid, ultimate shows it again.
-    Choose(view.get(), CKombKBAlfaView::kTypeCombo, 1);
+    Choose(view.get(), "calculationTypeCombo", 1);
     ASSERT_EQ(b.Combination(uls)->GetInt(0), 1);
     EXPECT_FALSE(GridShown(*view));
-    Choose(view.get(), CKombKBAlfaView::kTypeCombo, 0);
+    Choose(view.get(), "calculationTypeCombo", 0);
     ASSERT_EQ(b.Combination(uls)->GetInt(0), 0);
     EXPECT_TRUE(GridShown(*view));
 }
@@ -388,7 +396,7 @@ TEST_F(CombinationFormTest, FormPictures) {
     };
     auto material = Open<CRodOvoviMaterView>(b);
     save(*material, "form504.png");
-    Choose(material.get(), 22480, 2);
+    Choose(material.get(), "timberMaterialCombo", 2);
     save(*material, "form504_glulam.png");
     auto combination = Open<CKombRodOvoviAlfaView>(b);
     save(*combination, "form505.png");

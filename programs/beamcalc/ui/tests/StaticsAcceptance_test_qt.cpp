@@ -73,6 +73,8 @@
 
 namespace {
 
+using formdriving::IsChecked;
+using formdriving::SetChecked;
 using tabletest::Click;
 using tabletest::ClickOk;
 using tabletest::Control;
@@ -91,16 +93,16 @@ protected:
                              std::initializer_list<Cell> cells) {
         if (!Command(kCmdCombinations)) return -1;
         QWidget* list = Frame()->GetFormPaneView();
-        if (Control(list, 1970) == nullptr) return -1;
+        if (Control<QAbstractButton>(list, "generateCombinationsButton") == nullptr) return -1;
         int generated = 0;
         OnModal<CKombGenererDial>([&](CKombGenererDial* d) {
             ++generated;
-            qobject_cast<QCheckBox*>(Control(d, 1971))->setChecked(ultimate);
-            qobject_cast<QCheckBox*>(Control(d, 1972))->setChecked(serviceability);
+            SetChecked(d, "ultimateCombinationsCheck", ultimate);
+            SetChecked(d, "serviceabilityCombinationsCheck", serviceability);
             for (const Cell& c : cells) TypeCell(d->GetGrid(), c.column, c.row, c.text);
-            Click(d, 1);
+            Click(d, "okButton");
         });
-        Click(list, 1970);
+        Click(list, "generateCombinationsButton");
         QApplication::processEvents();
         return generated;
     }
@@ -110,20 +112,22 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     ASSERT_TRUE(StartProgram());
 
     // ---- File New, "Statikkbjelke" ----
-    ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kStatics));
+    ASSERT_NO_FATAL_FAILURE(NewDocument("statics"));
     ASSERT_EQ(Beam()->GetProgramType(), 0);
 
     // ---- material: density 0 ----
     ASSERT_TRUE(Command(kCmdMaterial));
-    auto* density = qobject_cast<QLineEdit*>(Control(Frame()->GetFormPaneView(), 1004));
+    auto* density = Control<QLineEdit>(Frame()->GetFormPaneView(), "densityEdit");
     ASSERT_NE(density, nullptr);
     // Below the user's lower limit (100): the limits dialog comes, the limit goes down to 0.
     int limitDialogs = 0;
     OnModal<CEndreGrenserDialog>([&](CEndreGrenserDialog* d) {
         ++limitDialogs;
-        qobject_cast<QCheckBox*>(Control(d, 23124))->setChecked(true);
-        qobject_cast<QLineEdit*>(Control(d, 23125))->setText("0");
-        Click(d, 1);
+        SetChecked(d, "userMinimumCheck", true);
+        auto* userMinimum = Control<QLineEdit>(d, "userMinimumEdit");
+        ASSERT_NE(userMinimum, nullptr);
+        userMinimum->setText("0");
+        Click(d, "okButton");
     });
     density->setFocus();
     density->selectAll();
@@ -165,7 +169,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     int dialogs228 = 0;
     OnModal<CEnkLastKBProp>([&](CEnkLastKBProp* d) {
         ++dialogs228;
-        auto* q1 = qobject_cast<QLineEdit*>(Control(d, 1136));
+        auto* q1 = Control<QLineEdit>(d, "intensity1Edit");
         ASSERT_NE(q1, nullptr);
         q1->selectAll();
         QTest::keyClicks(q1, "10");
@@ -207,8 +211,8 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     int settingsDialogs = 0;
     OnModal<CStaBjeBerDial>([&](CStaBjeBerDial* d) {
         ++settingsDialogs;
-        EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(d, 1664))->isChecked());
-        qobject_cast<QCheckBox*>(Control(d, 1668))->setChecked(true);
+        EXPECT_TRUE(IsChecked(d, "staticsCheck"));
+        SetChecked(d, "displacementsCheck", true);
         ClickOk(d);
     });
     ASSERT_TRUE(Command(kCmdCalculate));
@@ -307,7 +311,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     // ---- "Enorm Utskrift" and "Liten Utskrift": the preview walked, each printout as PDF,
     // clean enough to hand in ----
     const std::string pdf =
-        CheckedPrintout<CStaBjeUtsDial>(1145, "beamcalc-statics-full", /*figures=*/5);
+        CheckedPrintout<CStaBjeUtsDial>("hugePrintButton", "beamcalc-statics-full", /*figures=*/5);
     const QString printed = PdfText(pdf);
     EXPECT_TRUE(printed.contains("Statikk for kontinuerlig bjelke"));
     EXPECT_TRUE(printed.contains("Fortegnsregler"));
@@ -316,7 +320,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     static const QRegularExpression stamp(R"(\b\d{2}\.\d{2}\.\d{4}\s+\d{2}:\d{2}:\d{2}\b)");
     EXPECT_TRUE(stamp.match(printed).hasMatch()) << printed.left(300).toStdString();
     EXPECT_FALSE(printed.contains("AM") || printed.contains("PM"));
-    CheckedPrintout<CStaBjeUtsDial>(1143, "beamcalc-statics-short", /*figures=*/0);
+    CheckedPrintout<CStaBjeUtsDial>("smallPrintButton", "beamcalc-statics-short", /*figures=*/0);
 
     // ---- save, close, reopen from the recent list: the same tree and texts ----
     const std::vector<std::string> treeBefore = TreeTexts();
@@ -423,7 +427,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
 // another, inside figures included, and none off the page).
 TEST_F(StaticsAcceptance, CantileverFixedEndAndLoadsNearSupportsPrintClean) {
     ASSERT_TRUE(StartProgram());
-    ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kStatics));
+    ASSERT_NO_FATAL_FAILURE(NewDocument("statics"));
     ASSERT_TRUE(TreeCommand(kCmdNewSection));
 
     // ---- the spans typed into the span grid, the end supports chosen in the support grid ----
@@ -476,7 +480,8 @@ TEST_F(StaticsAcceptance, CantileverFixedEndAndLoadsNearSupportsPrintClean) {
         QApplication::processEvents();
         auto* form = dynamic_cast<CLastKBAlfaView*>(Frame()->GetFormPaneView());
         ASSERT_NE(form, nullptr) << c.name;
-        if (!namedInTree || loadCase->GetText(LAST_NAME) != c.name) TypeField(form, 1108, c.name);
+        if (!namedInTree || loadCase->GetText(LAST_NAME) != c.name)
+            TypeField(form, "nameEdit", c.name);
         EXPECT_EQ(loadCase->GetText(LAST_NAME), c.name);
         CSpreadControl* grid = form->GetLoadGrid();
         for (std::size_t i = 0; i < c.loads.size(); ++i) {
@@ -518,19 +523,20 @@ TEST_F(StaticsAcceptance, CantileverFixedEndAndLoadsNearSupportsPrintClean) {
 
     // ---- calculate ----
     OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) {
-        qobject_cast<QCheckBox*>(Control(d, 1668))->setChecked(true);
+        SetChecked(d, "displacementsCheck", true);
         ClickOk(d);
     });
     ASSERT_TRUE(Command(kCmdCalculate));
     ASSERT_EQ(Doc()->GetStatusFlags() & 6, 6);
 
     // ---- "Enorm Utskrift" and "Liten Utskrift", each to PDF and checked ----
-    const std::string pdf =
-        CheckedPrintout<CStaBjeUtsDial>(1145, "beamcalc-statics-rich-full", /*figures=*/5);
+    const std::string pdf = CheckedPrintout<CStaBjeUtsDial>(
+        "hugePrintButton", "beamcalc-statics-rich-full", /*figures=*/5);
     const QString printed = PdfText(pdf);
     for (const char* name : {"Egenlast", "Nyttelast", "Fortegnsregler"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(name))) << name;
-    CheckedPrintout<CStaBjeUtsDial>(1143, "beamcalc-statics-rich-short", /*figures=*/0);
+    CheckedPrintout<CStaBjeUtsDial>("smallPrintButton", "beamcalc-statics-rich-short",
+                                    /*figures=*/0);
 
     Doc()->SetModifiedFlag(false);
     m_app->ExitInstance();

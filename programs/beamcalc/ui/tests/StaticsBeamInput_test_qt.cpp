@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         BeamcalcAcceptanceTest::SetUp();
         ASSERT_TRUE(StartProgram());
-        ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kStatics));
+        ASSERT_NO_FATAL_FAILURE(NewDocument("statics"));
     }
 
     // The main geometry form in the form pane; null when the pane shows another form.
@@ -256,7 +256,7 @@ TEST_F(StaticsBeamInput, ACalculationRefusedForAZeroSpanKeepsTheUndoHistory) {
     ASSERT_EQ(SpanLengths(), (std::vector<float>{4000, 0, 6000}));
     const std::size_t asked = m_boxes.Calls().size();
     m_boxes.QueueAnswer(IDOK);
-    tabletest::OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { tabletest::Click(d, 1); });
+    tabletest::OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { tabletest::Click(d, "okButton"); });
     Command(kCmdCalculate);
     ASSERT_GT(m_boxes.Calls().size(), asked);
     EXPECT_EQ(m_boxes.Calls()[asked].text, LoadString(1817));
@@ -301,9 +301,8 @@ TEST_F(StaticsBeamInput, ANewSectionOrColumnNamedInTheTreeShowsItsNameAtOnce) {
         if (c.leave == 0) QTest::keyClick(editor, Qt::Key_Return);
         if (c.leave == 1) QTest::keyClick(editor, Qt::Key_Tab);
         if (c.leave == 2) {
-            // The form's own name field (1871 a section's, 1870 a column's).
-            QWidget* field = tabletest::Control(Frame()->GetFormPaneView(),
-                                                c.command == kCmdNewSection ? 1871 : 1870);
+            // The form's own name field, a section's or a column's.
+            QWidget* field = tabletest::Control(Frame()->GetFormPaneView(), "nameEdit");
             ASSERT_NE(field, nullptr);
             QTest::mouseClick(field, Qt::LeftButton);
         }

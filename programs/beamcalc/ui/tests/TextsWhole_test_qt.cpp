@@ -31,7 +31,7 @@ protected:
         BeamcalcAcceptanceTest::SetUp();
         ASSERT_TRUE(StartProgram());
         m_app->GetMainFrame()->resize(kFirstWidth, kFirstHeight);
-        ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kTimber));
+        ASSERT_NO_FATAL_FAILURE(NewDocument("timber"));
     }
     // The texts the form pane shows cut.
     std::vector<std::string> FormCut() const {

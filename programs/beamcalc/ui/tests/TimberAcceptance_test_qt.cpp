@@ -75,6 +75,10 @@
 
 namespace {
 
+using formdriving::CurrentText;
+using formdriving::EditText;
+using formdriving::IsChecked;
+using formdriving::SetChecked;
 using tabletest::Click;
 using tabletest::ClickOk;
 using tabletest::Control;
@@ -117,8 +121,8 @@ protected:
         auto* form = dynamic_cast<CLastTreBjeAlfaView*>(Frame()->GetFormPaneView());
         if (form == nullptr) return nullptr;
         if (!namedInTree || loadCase->GetText(LAST_NAME) != name.toStdString())
-            TypeField(form, 1108, name);
-        ChooseItem(form, CLastTreBjeAlfaView::kDurationCombo, QString::fromUtf8(duration));
+            TypeField(form, "nameEdit", name);
+        ChooseItem(form, "loadDurationClassCombo", QString::fromUtf8(duration));
         *made = loadCase;
         return form;
     }
@@ -151,9 +155,9 @@ protected:
         QApplication::processEvents();
         auto* form = dynamic_cast<CKombRodOvoviAlfaView*>(Frame()->GetFormPaneView());
         if (form == nullptr) return nullptr;
-        if (type != nullptr) ChooseItem(form, CKombKBAlfaView::kTypeCombo, type);
+        if (type != nullptr) ChooseItem(form, "calculationTypeCombo", type);
         if (!namedInTree || combination->GetText(KOMB_NAME) != name.toStdString())
-            TypeField(form, 1160, name);
+            TypeField(form, "nameEdit", name);
         *made = combination;
         return form;
     }
@@ -167,21 +171,21 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     EXPECT_EQ(m_app->GetNationalAnnex(), 0);
 
     // ---- File New, "Didarevez" ----
-    ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kTimber));
+    ASSERT_NO_FATAL_FAILURE(NewDocument("timber"));
     ASSERT_EQ(Beam()->GetProgramType(), 4);
 
     // ---- material: C24 in service class 1, on the timber material form (504) ----
     ASSERT_TRUE(Command(kCmdMaterial));
     auto* materialForm = dynamic_cast<CRodOvoviMaterView*>(Frame()->GetFormPaneView());
     ASSERT_NE(materialForm, nullptr);
-    ChooseItem(materialForm, 22480, "Konstruksjonsvirke");
-    ChooseItem(materialForm, 22508, "C24");
-    ChooseItem(materialForm, 3036, "1");
+    ChooseItem(materialForm, "timberMaterialCombo", "Konstruksjonsvirke");
+    ChooseItem(materialForm, "strengthClassCombo", "C24");
+    ChooseItem(materialForm, "serviceClassCombo", "1");
     auto* material = dynamic_cast<CTreMaterVxRec*>(Beam()->GetMaterial());
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->GetInt(TREMAT_KIND), 0);
-    EXPECT_EQ(qobject_cast<QComboBox*>(Control(materialForm, 22508))->currentText(), "C24");
-    EXPECT_EQ(qobject_cast<QComboBox*>(Control(materialForm, 3036))->currentText(), "1");
+    EXPECT_EQ(CurrentText(materialForm, "strengthClassCombo"), "C24");
+    EXPECT_EQ(CurrentText(materialForm, "serviceClassCombo"), "1");
 
     // ---- the test table (45x145, 45x170, 45x195, 45x220), open since the start as the table
     // beside the program; a timber section from "Nytt tverrsnitt", 45x145 chosen by a double
@@ -237,7 +241,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         int dialogs228 = 0;
         OnModal<CEnkLastKBProp>([&](CEnkLastKBProp* d) {
             ++dialogs228;
-            auto* q1 = qobject_cast<QLineEdit*>(Control(d, 1136));
+            auto* q1 = Control<QLineEdit>(d, "intensity1Edit");
             ASSERT_NE(q1, nullptr);
             q1->selectAll();
             QTest::keyClicks(q1, c.q);
@@ -303,8 +307,8 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     int settingsDialogs = 0;
     OnModal<CRodOvoviBerDial>([&](CRodOvoviBerDial* d) {
         ++settingsDialogs;
-        qobject_cast<QCheckBox*>(Control(d, 3172))->setChecked(true);
-        qobject_cast<QCheckBox*>(Control(d, 3184))->setChecked(true);
+        SetChecked(d, "timberDesignCheck", true);
+        SetChecked(d, "increaseSectionCheck", true);
         ClickOk(d);
     });
     ASSERT_TRUE(Command(kCmdCalculate));
@@ -368,8 +372,8 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         ++dialogs514;
         EXPECT_EQ(d->GetTemplateId(), 514);
         dialogTitle = d->windowTitle();
-        midspan = qobject_cast<QLineEdit*>(Control(d, 3352))->text();
-        distance = qobject_cast<QLineEdit*>(Control(d, 1490))->text();
+        midspan = EditText(d, "momentYAndLateralBucklingUtilisationEdit");
+        distance = EditText(d, "sectionDistanceEdit");
         formdriving::Escape(d);
     });
     QTest::mouseClick(graph->viewport(), Qt::LeftButton, {}, At(*curve, 2000, 0));
@@ -383,7 +387,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
 
     // ---- "Full utskrift", preview with pages, the printout as PDF ----
     const std::string pdf =
-        CheckedPrintout<CRodOvoviUtsDial>(1142, "beamcalc-timber-full", /*figures=*/8);
+        CheckedPrintout<CRodOvoviUtsDial>("fullPrintButton", "beamcalc-timber-full", /*figures=*/8);
     const QString printed = PdfText(pdf);
     EXPECT_TRUE(printed.contains("Dimensjonering for kombinasjon:")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("45x195"));
@@ -391,7 +395,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     EXPECT_TRUE(printed.contains("Fasthetsklasse")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("C24"));
     EXPECT_TRUE(printed.contains("Klimaklasse"));
-    CheckedPrintout<CRodOvoviUtsDial>(1143, "beamcalc-timber-short", /*figures=*/0);
+    CheckedPrintout<CRodOvoviUtsDial>("smallPrintButton", "beamcalc-timber-short", /*figures=*/0);
 
     // ---- save, close, reopen from the recent list: the same tree and texts ----
     const std::vector<std::string> treeBefore = TreeTexts();
@@ -420,7 +424,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         ASSERT_NE(Editor(), nullptr);
         EditorTool(kCmdToolSelect);
         OnModal<CEnkLastKBProp>([&](CEnkLastKBProp* d) {
-            auto* q1 = qobject_cast<QLineEdit*>(Control(d, 1136));
+            auto* q1 = Control<QLineEdit>(d, "intensity1Edit");
             ASSERT_NE(q1, nullptr);
             q1->selectAll();
             QTest::keyClicks(q1, value);
@@ -497,8 +501,8 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     {
         // "Full utskrift" on paper while out of date: each chosen block of results says "Ikke
         // beregnet", the combination's design too, and no curve is drawn.
-        const QString paper =
-            PdfText(CheckedPrintout<CRodOvoviUtsDial>(1142, "beamcalc-timber-not-calculated", 0));
+        const QString paper = PdfText(CheckedPrintout<CRodOvoviUtsDial>(
+            "fullPrintButton", "beamcalc-timber-not-calculated", 0));
         EXPECT_TRUE(paper.contains("Dimensjonering for kombinasjon: Brudd")) << paper.toStdString();
         EXPECT_EQ(paper.count("Ikke beregnet"), 3) << paper.toStdString();
         EXPECT_FALSE(paper.contains("Grafisk presentasjon av utnyttelser"));
@@ -588,8 +592,8 @@ TEST_F(TimberAcceptance, SizingNamesTheSpanWhoseSectionItChangedUntilTheNextEdit
         int dialogs = 0;
         OnModal<CRodOvoviBerDial>([&](CRodOvoviBerDial* d) {
             ++dialogs;
-            EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(d, 3172))->isChecked());
-            EXPECT_TRUE(qobject_cast<QCheckBox*>(Control(d, 3184))->isChecked());
+            EXPECT_TRUE(IsChecked(d, "timberDesignCheck"));
+            EXPECT_TRUE(IsChecked(d, "increaseSectionCheck"));
             ClickOk(d);
         });
         ASSERT_TRUE(Command(kCmdCalculate));
@@ -644,15 +648,15 @@ TEST_F(TimberAcceptance, SizingNamesTheSpanWhoseSectionItChangedUntilTheNextEdit
 TEST_F(TimberAcceptance, ALoadCaseOfEveryDurationClassPrintsClean) {
     ASSERT_TRUE(StartProgram());
     ASSERT_TRUE(Command(kCmdAnnexDefault));
-    ASSERT_NO_FATAL_FAILURE(NewDocument(CTreModelDlg::kTimber));
+    ASSERT_NO_FATAL_FAILURE(NewDocument("timber"));
 
     // ---- C24 in service class 1; a 45x220 section from the table; one 4 m span, braced ----
     ASSERT_TRUE(Command(kCmdMaterial));
     auto* materialForm = dynamic_cast<CRodOvoviMaterView*>(Frame()->GetFormPaneView());
     ASSERT_NE(materialForm, nullptr);
-    ChooseItem(materialForm, 22480, "Konstruksjonsvirke");
-    ChooseItem(materialForm, 22508, "C24");
-    ChooseItem(materialForm, 3036, "1");
+    ChooseItem(materialForm, "timberMaterialCombo", "Konstruksjonsvirke");
+    ChooseItem(materialForm, "strengthClassCombo", "C24");
+    ChooseItem(materialForm, "serviceClassCombo", "1");
     ASSERT_TRUE(NewSection(kRectangularBeam));
     ASSERT_TRUE(ChooseProfile("45x220"));
     DrawSpans({4000});
@@ -733,20 +737,21 @@ TEST_F(TimberAcceptance, ALoadCaseOfEveryDurationClassPrintsClean) {
 
     // ---- design and sizing ----
     OnModal<CRodOvoviBerDial>([](CRodOvoviBerDial* d) {
-        qobject_cast<QCheckBox*>(Control(d, 3172))->setChecked(true);
-        qobject_cast<QCheckBox*>(Control(d, 3184))->setChecked(true);
+        SetChecked(d, "timberDesignCheck", true);
+        SetChecked(d, "increaseSectionCheck", true);
         ClickOk(d);
     });
     ASSERT_TRUE(Command(kCmdCalculate));
     ASSERT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
 
     // ---- "Full utskrift" and "Liten utskrift", each to PDF and checked ----
-    const std::string pdf =
-        CheckedPrintout<CRodOvoviUtsDial>(1142, "beamcalc-timber-rich-full", /*figures=*/8);
+    const std::string pdf = CheckedPrintout<CRodOvoviUtsDial>(
+        "fullPrintButton", "beamcalc-timber-rich-full", /*figures=*/8);
     const QString printed = PdfText(pdf);
     for (const char* name : {"Lager", "Nytte", "Snø", "Vind", "I Øyeblikk"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(name))) << name;
-    CheckedPrintout<CRodOvoviUtsDial>(1143, "beamcalc-timber-rich-short", /*figures=*/0);
+    CheckedPrintout<CRodOvoviUtsDial>("smallPrintButton", "beamcalc-timber-rich-short",
+                                      /*figures=*/0);
 
     Doc()->SetModifiedFlag(false);
     m_app->ExitInstance();

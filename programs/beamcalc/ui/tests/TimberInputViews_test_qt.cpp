@@ -22,6 +22,7 @@
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 #include "programs/beamcalc/engine/SoylOpplTrbjElem.h"
 #include "programs/beamcalc/engine/TreGeomKBList.h"
 #include "programs/beamcalc/engine/TreGeomKBRec.h"
@@ -70,11 +71,7 @@ std::unique_ptr<View> Open(RunBeam& b) {
     return view;
 }
 
-QWidget* Control(QWidget* view, int id) {
-    for (QWidget* w : view->findChildren<QWidget*>())
-        if (w->property("vxId").toInt() == id) return w;
-    return nullptr;
-}
+using formdriving::Control;
 
 QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
     for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
@@ -304,8 +301,8 @@ TEST_F(TimberViewsTest, SpanGridTitleStaysAboveTheSpanGridWhenTheFormStretches) 
             QApplication::processEvents();
             const auto* supportsTitle = view->findChild<QWidget*>("supportsTitle");
             const auto* spansTitle = view->findChild<QWidget*>("spansTitle");
-            const auto* supports = Control(view.get(), CKnuteOpplKBAlfaView::kNodeGrid);
-            const auto* spans = Control(view.get(), CKnuteOpplKBAlfaView::kMemberGrid);
+            const auto* supports = Control(view.get(), "supports");
+            const auto* spans = Control(view.get(), "spans");
             ASSERT_TRUE(supportsTitle && spansTitle && supports && spans);
             EXPECT_TRUE(spansTitle->isVisible());
             EXPECT_EQ(qobject_cast<const QLabel*>(spansTitle)->text(), "Felt");
@@ -342,7 +339,7 @@ TEST_F(TimberViewsTest, ColumnFormTakesAProfilForTypeEight) {
     ASSERT_NE(column, nullptr);
     auto view = Open<CSoylOpplTrbjView>(b);
     ASSERT_EQ(view->SetDataGroup(column->GetChangeView(0, false)), 1);
-    QWidget* inertia = Control(view.get(), CSoylOpplTrbjView::kInertiaField);
+    QWidget* inertia = Control(view.get(), "columnSecondMomentEdit");
     ASSERT_NE(inertia, nullptr);
     EXPECT_TRUE(inertia->isEnabled());
     EXPECT_FALSE(view->GetPanel()->GetTree()->isEnabled());
@@ -383,7 +380,7 @@ TEST_F(TimberViewsTest, ColumnFormFocusesAndSelectsADefaultName) {
         if (renamed) column->ChangeString("S1", kUserEdit, nullptr, SOYL_NAME);
         auto view = Open<CSoylOpplTrbjView>(b);
         ASSERT_EQ(view->SetDataGroup(column->GetChangeView(0, false)), 1);
-        auto* name = qobject_cast<QLineEdit*>(Control(view.get(), CSoylOpplTrbjView::kNameField));
+        auto* name = Control<QLineEdit>(view.get(), "nameEdit");
         ASSERT_NE(name, nullptr);
         ASSERT_FALSE(name->text().isEmpty());
         view->activateWindow();

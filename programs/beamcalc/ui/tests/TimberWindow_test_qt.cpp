@@ -63,9 +63,9 @@ protected:
         BeamcalcAcceptanceTest::TearDown();
     }
 
-    // The program started with the test table, a new document of the model (2154 statics, 2155
-    // timber) in its window.
-    void Start(int modelButton = CTreModelDlg::kTimber) {
+    // The program started with the test table, a new document of the model (the dialog's button
+    // "statics" or "timber") in its window.
+    void Start(const char* modelButton = "timber") {
         m_app = std::make_unique<CVxDidArevezApp>();
         ASSERT_TRUE(m_app->Start(Exe(), {}, false));
         m_app->GetMainFrame()->resize(1400, 950);
@@ -93,9 +93,9 @@ TEST_F(TimberWindowTest, MaterialCommandAndTreeItemShowTheTimberMaterialForm) {
     auto* form = Pane<CRodOvoviMaterView>();
     ASSERT_NE(form, nullptr) << PaneForm();
     // It shows the first material and its kinds.
-    EXPECT_EQ(form->findChild<QComboBox*>("timberMaterialCombo")->currentText(),
+    EXPECT_EQ(formdriving::Control<QComboBox>(form, "timberMaterialCombo")->currentText(),
               "Konstruksjonsvirke");
-    ChooseItem(form, 22480, "Limtre");
+    ChooseItem(form, "timberMaterialCombo", "Limtre");
     EXPECT_EQ(Beam()->GetMaterial()->GetInt(3), 2);
 
     ASSERT_TRUE(ClickTreeItem("Dimensjonering av rodovovie"));
@@ -117,14 +117,14 @@ TEST_F(TimberWindowTest, MaterialCommandAndTreeItemShowTheTimberMaterialForm) {
     EXPECT_TRUE(copy.enabled);
     ASSERT_TRUE(TreeCommand(kCmdEditCopy));
     ASSERT_TRUE(ClickTreeItem("Materialdata"));
-    ChooseItem(Pane<CRodOvoviMaterView>(), 22480, "Konstruksjonsvirke");
+    ChooseItem(Pane<CRodOvoviMaterView>(), "timberMaterialCombo", "Konstruksjonsvirke");
     ASSERT_EQ(Beam()->GetMaterial()->GetInt(3), 0);
     ASSERT_TRUE(TreeCommand(kCmdEditPaste));
     EXPECT_EQ(Beam()->GetMaterial()->GetInt(3), 2);
 }
 
 TEST_F(TimberWindowTest, StaticsModelKeepsTheContinuousBeamsMaterialForm) {
-    Start(CTreModelDlg::kStatics);
+    Start("statics");
     ASSERT_TRUE(Command(kCmdMaterial));
     EXPECT_EQ(Pane<CRodOvoviMaterView>(), nullptr);
     EXPECT_NE(Pane<CGenMatKBAlfaView>(), nullptr) << PaneForm();
@@ -141,7 +141,7 @@ TEST_F(TimberWindowTest, LoadCaseAndCombinationItemsShowTheTimberForms) {
     QApplication::processEvents();
     auto* form = Pane<CLastTreBjeAlfaView>();
     ASSERT_NE(form, nullptr) << PaneForm();
-    ChooseItem(form, CLastTreBjeAlfaView::kDurationCombo, "C Korttids");
+    ChooseItem(form, "loadDurationClassCombo", "C Korttids");
     EXPECT_EQ(loadCase->GetInt(LASTKB_DURATION), 3);
 
     ASSERT_TRUE(TreeCommand(kCmdNewCombination));
@@ -152,7 +152,7 @@ TEST_F(TimberWindowTest, LoadCaseAndCombinationItemsShowTheTimberForms) {
 }
 
 TEST_F(TimberWindowTest, StaticsModelKeepsTheContinuousBeamsLoadForms) {
-    Start(CTreModelDlg::kStatics);
+    Start("statics");
     DrawSpans({4000});  // one span of 4 m
     ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
     CVxRecord* loadCase = Beam()->LoadCases()->GetAt(Beam()->LoadCases()->GetCount() - 1);
@@ -182,14 +182,14 @@ TEST_F(TimberWindowTest, NewSectionIsATimberSection) {
     EXPECT_NE(DynamicDowncast<CTreGeomKBRec>(made), nullptr);
     EXPECT_EQ(made->GetInt(TGEOM_TYPE), CTreGeomKBRec::kSectionType);
     EXPECT_NE(Pane<CTreGeometriKBView>(), nullptr) << PaneForm();
-    ASSERT_TRUE(NewSection(0));
+    ASSERT_TRUE(NewSection(nullptr));
     EXPECT_EQ(Beam()->Geometries()->GetCount(), before + 1);
 
     // The section list's form: its New asks too.
     ASSERT_TRUE(Command(kCmdSections));
     auto* list = Pane<CGenGeomListView>();
     ASSERT_NE(list, nullptr) << PaneForm();
-    AnswerSectionKind([list] { list->InsertRecord(); }, 0);
+    AnswerSectionKind([list] { list->InsertRecord(); }, nullptr);
     EXPECT_EQ(Beam()->Geometries()->GetCount(), before + 1);
     AnswerSectionKind([list] { list->InsertRecord(); }, kGeneralSection);
     QApplication::processEvents();
@@ -267,7 +267,7 @@ TEST_F(TimberWindowTest, RenamedLoadCaseShowsItsNameInTheTree) {
     EXPECT_TRUE(TreeHas("Navn på lasttilfelle"));
     ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
     QApplication::processEvents();
-    TypeField(Frame()->GetFormPaneView(), 1108, "Snø");
+    TypeField(Frame()->GetFormPaneView(), "nameEdit", "Snø");
     EXPECT_EQ(loadCase->GetText(LAST_NAME), "Snø");
     EXPECT_TRUE(TreeHas("Snø"));
     EXPECT_FALSE(TreeHas("Navn på lasttilfelle"));
@@ -301,9 +301,9 @@ bool Enabled(CTreGeometriKBView* view, unsigned id) {
 }
 
 // Types into a field of a dialog and leaves it with Tab.
-void TypeInto(QWidget* dialog, int id, const char* text) {
-    auto* field = qobject_cast<QLineEdit*>(tabletest::Control(dialog, id));
-    ASSERT_NE(field, nullptr) << id;
+void TypeInto(QWidget* dialog, const char* name, const char* text) {
+    auto* field = formdriving::Control<QLineEdit>(dialog, name);
+    ASSERT_NE(field, nullptr) << name;
     QApplication::setActiveWindow(dialog);
     field->setFocus();
     field->selectAll();
@@ -360,7 +360,7 @@ TEST_F(TimberWindowTest, TableCommandsSetTheProfilWhileTheTableWindowsAreHidden)
     int dialogs = 0;
     OnModal<CTre_Rekt_InputDialog>([&](CTre_Rekt_InputDialog* d) {
         ++dialogs;
-        TypeInto(d, 21700, "0.26");
+        TypeInto(d, "height", "0.26");
         tabletest::ClickOk(d);
     });
     ASSERT_TRUE(view->OnCommand(kCmdEditTableProfil));
@@ -379,9 +379,9 @@ TEST_F(TimberWindowTest, TableCommandsSetTheProfilWhileTheTableWindowsAreHidden)
     actions = doc->GetUndoList().GetUndoCount();
     OnModal<CTre_Rekt_InputDialog>([&](CTre_Rekt_InputDialog* d) {
         ++dialogs;
-        TypeInto(d, 21732, "60x300");
-        TypeInto(d, 21700, "0.3");
-        TypeInto(d, 21704, "0.06");
+        TypeInto(d, "name", "60x300");
+        TypeInto(d, "height", "0.3");
+        TypeInto(d, "width", "0.06");
         tabletest::ClickOk(d);
     });
     ASSERT_TRUE(view->OnCommand(kCmdNewTableProfil));

@@ -246,7 +246,7 @@ TEST_F(JointcalcAppTest, TheCalculationDialogAsksOnlyAfterTheInputCheckPasses) {
     QString text;
     bool heldBack = false;
     OnModal<CTreForbBerDial>([&](CTreForbBerDial* dialog) {
-        auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
+        auto* box = formdriving::Control<QCheckBox>(dialog, "option");
         ASSERT_NE(box, nullptr);
         text = box->text();
         box->click();
@@ -274,9 +274,9 @@ TEST_F(JointcalcAppTest, PrintContentOffersTheConnectionBlocksWithTheirPresets) 
         CTreProgUtsTree* tree = dialog->GetTree();
         for (HTREEITEM item : tree->AllItems())
             captions << QString::fromStdString(tree->GetItemText(item));
-        tabletest::Click(dialog, 1144);
+        tabletest::Click(dialog, "none");
         none = Boxes(tree);
-        tabletest::Click(dialog, 1143);
+        tabletest::Click(dialog, "small");
         small = Boxes(tree);
         tabletest::ClickOk(dialog);
     });

@@ -79,7 +79,14 @@ namespace jointcalc {
 namespace {
 
 using namespace Forb;
+using formdriving::Control;
 constexpr std::uint32_t kEdit = ConnectionModel::kEdit;
+
+// The name of a control of the failure mode in the slot (0 to 5) on the result
+// forms, as their templates give it: ModeControl(2, "Formula") is "mode3Formula".
+std::string ModeControl(int slot, const char* part) {
+    return "mode" + std::to_string(slot + 1) + part;
+}
 
 class JointcalcFormsTest : public JointcalcAppTest {
 protected:
@@ -91,10 +98,9 @@ protected:
         return dynamic_cast<Form*>(Frame()->GetFormPaneView());
     }
     CTreGeometriView* GeometryForm() { return OpenForm<CTreGeometriView>(kCmdTreProgGeometry); }
-    QWidget* Control(QWidget* form, int id) { return CVxWnd::FindChildById(form, id); }
     // Shown unless it or a holder up to the form is hidden.
-    bool Shown(QWidget* form, int id) {
-        QWidget* w = Control(form, id);
+    static bool Shown(QWidget* form, const char* name) {
+        QWidget* w = Control(form, name);
         if (w == nullptr) return false;
         for (; w != nullptr && w != form; w = w->parentWidget())
             if (w->isHidden()) return false;
@@ -109,8 +115,8 @@ protected:
             }
         return false;
     }
-    bool Writable(QWidget* form, int id) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
+    static bool Writable(QWidget* form, const char* name) {
+        auto* edit = Control<QLineEdit>(form, name);
         return edit != nullptr && !edit->isReadOnly();
     }
     // The material kind of a part written as the material form writes it.
@@ -137,11 +143,15 @@ protected:
         auto* materialForm = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
         if (materialForm == nullptr) return nullptr;
         QWidget* m = materialForm->GetForm();
-        for (const auto& [id, text] :
-             {std::pair{22544, "C24"}, {1036, "1"}, {1008, "C24"}, {1012, "1"}, {1112, "Spiker"}})
-            Choose(m, id, text);
-        for (const auto& [id, text] : {std::pair{1120, "600"}, {1048, "1.3"}})
-            TypeInto(m, id, text);
+        for (const auto& [name, text] : {std::pair{"part1StrengthClassCombo", "C24"},
+                                         {"part1ServiceClassCombo", "1"},
+                                         {"part2StrengthClassCombo", "C24"},
+                                         {"part2ServiceClassCombo", "1"},
+                                         {"fastenerKindCombo", "Spiker"}})
+            Choose(m, name, text);
+        for (const auto& [name, text] :
+             {std::pair{"tensileStrengthEdit", "600"}, {"connectionMaterialFactorEdit", "1.3"}})
+            TypeInto(m, name, text);
         CTreGeometriView* form = GeometryForm();
         if (form == nullptr) return nullptr;
         QWidget* g = form->GetForm();
@@ -151,16 +161,16 @@ protected:
         panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "45x150"));
         ClickBar(panel, kCmdUseProfilForPart2);
         QApplication::processEvents();
-        for (const auto& [id, text] : {std::pair{1208, "0.5"},
-                                       {1224, "0.5"},
-                                       {1160, "90"},
-                                       {1184, "4"},
-                                       {1196, "90"},
-                                       {1484, "10"}})
-            TypeInto(g, id, text);
-        for (const auto& [id, text] :
-             {std::pair{1480, "Firkant glatt"}, {1276, "Ortogonal, parallelt del 1"}})
-            Choose(g, id, text);
+        for (const auto& [name, text] : {std::pair{"part1OverhangEdit", "0.5"},
+                                         {"part2OverhangEdit", "0.5"},
+                                         {"part2AngleEdit", "90"},
+                                         {"fastenerDiameterEdit", "4"},
+                                         {"fastenerLengthEdit", "90"},
+                                         {"headDiameterEdit", "10"}})
+            TypeInto(g, name, text);
+        for (const auto& [name, text] : {std::pair{"nailShankCombo", "Firkant glatt"},
+                                         {"distributionCombo", "Ortogonal, parallelt del 1"}})
+            Choose(g, name, text);
         auto* forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
         if (forceForm == nullptr) return nullptr;
         CSpreadSheetView* sheet = Grid(forceForm);
@@ -174,7 +184,7 @@ protected:
     // in its dialog, which is left with OK.
     bool CalculateChoosing(bool choose) {
         OnModal<CTreForbBerDial>([choose](CTreForbBerDial* dialog) {
-            auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
+            auto* box = Control<QCheckBox>(dialog, "option");
             if (box != nullptr && box->isChecked() != choose) box->click();
             tabletest::ClickOk(dialog);
         });
@@ -182,10 +192,11 @@ protected:
         QApplication::processEvents();
         return ran;
     }
-    // The document printed to `pdf` with the print contents of `button` ("&Full utskrift" 1142,
-    // "&Liten utskrift" 1143) chosen in "Utskrift", and checked clean as `name`: pages, no word
-    // over another, the connection's two figures at least. False when it did not print.
-    bool PrintCleanWithContents(CPxtDocument* doc, int button, const std::string& pdf,
+    // The document printed to `pdf` with the print contents of `button` ("full" for "&Full
+    // utskrift", "small" for "&Liten utskrift") chosen in "Utskrift", and checked clean as `name`:
+    // pages, no word over another, the connection's two figures at least. False when it did not
+    // print.
+    bool PrintCleanWithContents(CPxtDocument* doc, const char* button, const std::string& pdf,
                                 const std::string& name) {
         OnModal<CTreForbUtsDial>([button](CTreForbUtsDial* dialog) {
             tabletest::Click(dialog, button);
@@ -237,10 +248,12 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
     QWidget* f = form->GetForm();
     CTreForbindelVxRec* run = doc->GetRun();
     // Both parts timber: sizes from the tables, names shown, the choice tree shown.
-    for (int id : {1200, 1204, 1216, 1220}) EXPECT_FALSE(Writable(f, id)) << id;
-    EXPECT_TRUE(Shown(f, 21732));
-    EXPECT_TRUE(Shown(f, 1156));
-    EXPECT_TRUE(Shown(f, 2052));
+    for (const char* name :
+         {"part1WidthEdit", "part1ThicknessEdit", "part2WidthEdit", "part2ThicknessEdit"})
+        EXPECT_FALSE(Writable(f, name)) << name;
+    EXPECT_TRUE(Shown(f, "part1ProfileEdit"));
+    EXPECT_TRUE(Shown(f, "part2ProfileEdit"));
+    EXPECT_TRUE(Shown(f, "profilValg"));
 
     // A profile on part 1, then a steel plate as part 1: sizes typed in, no name, no link.
     CTreGeomValgPanel* panel = form->GetPanel();
@@ -253,15 +266,15 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
     SetMaterialKind(run, 0, kSteelPlate);
     EXPECT_EQ(form->GetPartKind(0), kSteelPlate);
-    EXPECT_TRUE(Writable(f, 1200));
-    EXPECT_TRUE(Writable(f, 1204));
-    EXPECT_FALSE(Shown(f, 21732));
+    EXPECT_TRUE(Writable(f, "part1WidthEdit"));
+    EXPECT_TRUE(Writable(f, "part1ThicknessEdit"));
+    EXPECT_FALSE(Shown(f, "part1ProfileEdit"));
     ASSERT_NE(f->findChild<QWidget*>("part1ProfileLabel"), nullptr);
-    EXPECT_TRUE(f->findChild<QWidget*>("part1ProfileLabel")->isHidden());
-    EXPECT_FALSE(f->findChild<QWidget*>("part2ProfileLabel")->isHidden());
+    EXPECT_TRUE(Control<QWidget>(f, "part1ProfileLabel")->isHidden());
+    EXPECT_FALSE(Control<QWidget>(f, "part2ProfileLabel")->isHidden());
     EXPECT_EQ(run->GetSection(0)->GetLink(PROLIBGEOM_PROFIL), nullptr);
-    EXPECT_FALSE(Writable(f, 1216));
-    EXPECT_TRUE(Shown(f, 2052));
+    EXPECT_FALSE(Writable(f, "part2WidthEdit"));
+    EXPECT_TRUE(Shown(f, "profilValg"));
     // 26046 is for a timber part 1 only; 32848 puts the profile on part 2.
     CVxCmdUI use;
     use.id = kCmdUseObject;
@@ -273,8 +286,8 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
 
     // Part 2 a panel too: no timber part, no choice tree.
     SetMaterialKind(run, 1, kOsb);
-    EXPECT_FALSE(Shown(f, 2052));
-    EXPECT_TRUE(Writable(f, 1216));
+    EXPECT_FALSE(Shown(f, "profilValg"));
+    EXPECT_TRUE(Writable(f, "part2WidthEdit"));
 }
 
 // A new user on the geometry form: b and t of a timber part take no typing and say so, a hint
@@ -298,14 +311,15 @@ TEST_F(JointcalcFormsTest, TheGeometryFormSaysWhereTimberSizesComeFrom) {
     EXPECT_TRUE(hint(1));
     EXPECT_TRUE(hint(2));
     // b typed by the user: refused, shown read-only in the read-only colour, with its reason.
-    for (int id : {1200, 1204, 1216, 1220}) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(f, id));
-        ASSERT_NE(edit, nullptr) << id;
-        EXPECT_TRUE(edit->isReadOnly()) << id;
-        EXPECT_NE(edit->palette().color(QPalette::Base), QPalette().color(QPalette::Base)) << id;
-        EXPECT_TRUE(edit->toolTip().contains("kommer fra profilen")) << id;
+    for (const char* name :
+         {"part1WidthEdit", "part1ThicknessEdit", "part2WidthEdit", "part2ThicknessEdit"}) {
+        auto* edit = Control<QLineEdit>(f, name);
+        ASSERT_NE(edit, nullptr) << name;
+        EXPECT_TRUE(edit->isReadOnly()) << name;
+        EXPECT_NE(edit->palette().color(QPalette::Base), QPalette().color(QPalette::Base)) << name;
+        EXPECT_TRUE(edit->toolTip().contains("kommer fra profilen")) << name;
     }
-    TypeInto(f, 1200, "0.3");
+    TypeInto(f, "part1WidthEdit", "0.3");
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.0f);
 
     // Double clicks in the choice tree as the window system gives them.
@@ -330,14 +344,14 @@ TEST_F(JointcalcFormsTest, TheGeometryFormSaysWhereTimberSizesComeFrom) {
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
     EXPECT_FALSE(hint(1));
-    EXPECT_EQ(f->findChild<QLineEdit*>("part1WidthEdit")->text().replace(',', '.'), "0.210");
+    EXPECT_EQ(Control<QLineEdit>(f, "part1WidthEdit")->text().replace(',', '.'), "0.210");
     EXPECT_FALSE(tree->toolTip().isEmpty());
 
     // A steel plate as part 1: its sizes are typed, no hint, no reason shown.
     SetMaterialKind(run, 0, kSteelPlate);
     EXPECT_FALSE(hint(1));
-    EXPECT_TRUE(f->findChild<QLineEdit*>("part1WidthEdit")->toolTip().isEmpty());
-    TypeInto(f, 1200, "0.3");
+    EXPECT_TRUE(Control<QLineEdit>(f, "part1WidthEdit")->toolTip().isEmpty());
+    TypeInto(f, "part1WidthEdit", "0.3");
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.3f);
 
     // "Std": only "Udefinert", for bolts too; the list's tooltip says to type d.
@@ -359,24 +373,34 @@ TEST_F(JointcalcFormsTest, TheFastenerFieldsFollowTheKind) {
     ASSERT_NE(form, nullptr);
     QWidget* f = form->GetForm();
     CTreForbindelVxRec* run = doc->GetRun();
-    const int all[] = {1196, 1480, 1484, 1488, 1492, 1496, 1500, 1504, 1508, 1512};
+    const char* const all[] = {"fastenerLengthEdit", "nailShankCombo",     "headDiameterEdit",
+                               "twoSidedCheck",      "staggeredCheck",     "crownWidthEdit",
+                               "stapleAngleEdit",    "washerDiameterEdit", "threadLengthEdit",
+                               "coreDiameterEdit"};
     struct Case {
         int kind;
-        std::vector<int> shown;
+        std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {kNails, {1196, 1480, 1484, 1488, 1492}},  {kBolts, {1504}},
-        {kScrews, {1196, 1484, 1488, 1508, 1512}}, {kDowels, {1196}},
-        {kStaples, {1196, 1488, 1496, 1500}},
+        {kNails,
+         {"fastenerLengthEdit", "nailShankCombo", "headDiameterEdit", "twoSidedCheck",
+          "staggeredCheck"}},
+        {kBolts, {"washerDiameterEdit"}},
+        {kScrews,
+         {"fastenerLengthEdit", "headDiameterEdit", "twoSidedCheck", "threadLengthEdit",
+          "coreDiameterEdit"}},
+        {kDowels, {"fastenerLengthEdit"}},
+        {kStaples, {"fastenerLengthEdit", "twoSidedCheck", "crownWidthEdit", "stapleAngleEdit"}},
     };
     for (const Case& c : cases) {
         SetFastenerKind(run, c.kind);
         ASSERT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_KIND), c.kind);
         // The binding moved to the new record and maps the kind's columns only.
         EXPECT_EQ(form->GetFastenerBinding().GetMainSource(), run->GetFastenerGeometry());
-        for (int id : all) {
-            const bool expected = std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end();
-            EXPECT_EQ(Shown(f, id), expected) << "kind " << c.kind << " control " << id;
+        for (const char* control : all) {
+            const bool expected =
+                std::find(c.shown.begin(), c.shown.end(), control) != c.shown.end();
+            EXPECT_EQ(Shown(f, control), expected) << "kind " << c.kind << " control " << control;
         }
         // The label and the unit of a field come and go with it: the length, all but bolts.
         for (const char* name : {"fastenerLengthLabel", "fastenerLengthUnit"}) {
@@ -416,7 +440,7 @@ TEST_F(JointcalcFormsTest, Message0x8066IsATableOrAMemberKindByWhatItNames) {
     doc->SendToViews(WM_VX_TABLECHANGED, 1, kSteelPlate);
     EXPECT_EQ(form->GetPartKind(0), kSteelPlate);
     EXPECT_FALSE(root->isExpanded());
-    EXPECT_TRUE(Writable(form->GetForm(), 1200));
+    EXPECT_TRUE(Writable(form->GetForm(), "part1WidthEdit"));
     // 0x8065 without a table is the drawing's redraw: the remembered choice stays.
     QTreeWidgetItem* item = FindItem(panel->GetTree(), "45x150");
     ASSERT_NE(item, nullptr);
@@ -461,14 +485,14 @@ TEST_F(JointcalcFormsTest, TheMaterialFormFollowsTheKinds) {
     ASSERT_NE(form, nullptr);
     QWidget* f = form->GetForm();
     CTreForbindelVxRec* run = doc->GetRun();
-    const auto items = [&](int id) {
-        auto* combo = qobject_cast<QComboBox*>(Control(f, id));
+    const auto items = [&](const char* name) {
+        auto* combo = Control<QComboBox>(f, name);
         return combo != nullptr ? combo->count() : -1;
     };
     // Structural timber: twelve classes C14 to C50, the strengths shown, fc,90,k read-only.
-    EXPECT_EQ(items(22544), 12);
-    EXPECT_TRUE(Shown(f, 1060));
-    EXPECT_FALSE(Writable(f, 1072));
+    EXPECT_EQ(items("part1StrengthClassCombo"), 12);
+    EXPECT_TRUE(Shown(f, "part1TensionStrengthParallelEdit"));
+    EXPECT_FALSE(Writable(f, "part1CompressionStrengthPerpendicularEdit"));
     struct Case {
         int kind;
         int classes;  // -1: the class list hidden
@@ -486,34 +510,35 @@ TEST_F(JointcalcFormsTest, TheMaterialFormFollowsTheKinds) {
         SetMaterialKind(run, 0, c.kind);
         EXPECT_EQ(form->GetPartBinding(0).GetMainSource(), run->GetMaterial(0)) << c.kind;
         if (c.classes >= 0) {
-            EXPECT_EQ(items(22544), c.classes) << c.kind;
+            EXPECT_EQ(items("part1StrengthClassCombo"), c.classes) << c.kind;
         }
-        EXPECT_EQ(Shown(f, 22544), c.classes >= 0) << c.kind;
-        EXPECT_EQ(Shown(f, 1060), c.strengths) << c.kind;
-        EXPECT_EQ(Shown(f, 1068), c.strengths) << c.kind;
+        EXPECT_EQ(Shown(f, "part1StrengthClassCombo"), c.classes >= 0) << c.kind;
+        EXPECT_EQ(Shown(f, "part1TensionStrengthParallelEdit"), c.strengths) << c.kind;
+        EXPECT_EQ(Shown(f, "part1CompressionStrengthParallelEdit"), c.strengths) << c.kind;
         // fc,90,k: hidden for the steel plate, else shown and writable for a panel only.
-        EXPECT_EQ(Shown(f, 1072), c.classes >= 0) << c.kind;
+        EXPECT_EQ(Shown(f, "part1CompressionStrengthPerpendicularEdit"), c.classes >= 0) << c.kind;
         if (c.classes >= 0) {
-            EXPECT_EQ(Writable(f, 1072), c.fc90Writable) << c.kind;
+            EXPECT_EQ(Writable(f, "part1CompressionStrengthPerpendicularEdit"), c.fc90Writable)
+                << c.kind;
         }
-        EXPECT_EQ(Shown(f, 1096), c.density) << c.kind;
+        EXPECT_EQ(Shown(f, "part1DensityEdit"), c.density) << c.kind;
     }
     // Part 2 stays timber meanwhile.
-    EXPECT_EQ(items(1008), 12);
+    EXPECT_EQ(items("part2StrengthClassCombo"), 12);
 
     // Bolts: the eight grades; a grade makes f_u,k read-only.
     SetFastenerKind(run, kBolts);
-    EXPECT_EQ(items(1116), 8);
-    EXPECT_FALSE(Shown(f, 1128));
+    EXPECT_EQ(items("fastenerQualityCombo"), 8);
+    EXPECT_FALSE(Shown(f, "withdrawalStrengthEdit"));
     run->GetFastenerMaterial()->ChangeInt(4, kEdit, nullptr, FMAT_GRADE);
     form->ApplyStates();
-    EXPECT_FALSE(Writable(f, 1120));
+    EXPECT_FALSE(Writable(f, "tensileStrengthEdit"));
     // Nails: "Udefinert" only, f.ax.k and the compute boxes shown.
     SetFastenerKind(run, kNails);
-    EXPECT_EQ(items(1116), 1);
-    EXPECT_TRUE(Shown(f, 1128));
-    EXPECT_TRUE(Shown(f, 1364));
-    EXPECT_FALSE(Shown(f, 1140));
+    EXPECT_EQ(items("fastenerQualityCombo"), 1);
+    EXPECT_TRUE(Shown(f, "withdrawalStrengthEdit"));
+    EXPECT_TRUE(Shown(f, "computeWithdrawalStrengthCheck"));
+    EXPECT_FALSE(Shown(f, "fastenerDensityEdit"));
 }
 
 // ---- acceptance on the real main window ----
@@ -564,11 +589,11 @@ TEST_F(JointcalcFormsTest, MaterialKindComboShowsEveryKindWhole) {
     ASSERT_NE(NewDocument(), nullptr);
     auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
     ASSERT_NE(form, nullptr);
-    for (int id : {22480, 1004}) {
-        auto* combo = qobject_cast<QComboBox*>(Control(form->GetForm(), id));
-        ASSERT_NE(combo, nullptr) << id;
-        EXPECT_EQ(combo->count(), 9) << id;
-        EXPECT_TRUE(treprogtest::ShowsEveryItemWhole(combo)) << id;
+    for (const char* name : {"part1MaterialKindCombo", "part2MaterialKindCombo"}) {
+        auto* combo = Control<QComboBox>(form->GetForm(), name);
+        ASSERT_NE(combo, nullptr) << name;
+        EXPECT_EQ(combo->count(), 9) << name;
+        EXPECT_TRUE(treprogtest::ShowsEveryItemWhole(combo)) << name;
     }
     if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
         m_app->GetMainFrame()->resize(1280, 860);
@@ -640,9 +665,9 @@ TEST_F(JointcalcFormsTest, ForcesAndFactorsReadEitherDecimalSeparatorAndABadRowI
     // A factor on the material form, with a comma and with a point.
     auto* materialForm = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
     ASSERT_NE(materialForm, nullptr);
-    Choose(materialForm->GetForm(), 1112, "Spiker");
+    Choose(materialForm->GetForm(), "fastenerKindCombo", "Spiker");
     for (const auto& [typed, value] : {std::pair{"1,25", 1.25f}, {"1.3", 1.3f}}) {
-        TypeInto(materialForm->GetForm(), 1048, typed);
+        TypeInto(materialForm->GetForm(), "connectionMaterialFactorEdit", typed);
         EXPECT_FLOAT_EQ(doc->GetRun()->GetFastenerMaterial()->GetFloat(FMAT_GAMMA_M), value)
             << typed;
     }
@@ -757,8 +782,8 @@ TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoos
     ASSERT_NE(run, nullptr);
     CTreGeometriView* form = GeometryForm();
     ASSERT_NE(form, nullptr);
-    TypeInto(form->GetForm(), 1188, "2");
-    TypeInto(form->GetForm(), 1192, "3");
+    TypeInto(form->GetForm(), "fastenerColumnsEdit", "2");
+    TypeInto(form->GetForm(), "fastenerRowsEdit", "3");
     ASSERT_TRUE(CalculateChoosing(false));
     ASSERT_EQ(run->GetDocument()->GetStatusFlags() & 1, 1)
         << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
@@ -776,8 +801,8 @@ TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoos
     // What the user sees in the geometry form after the calculation.
     form = GeometryForm();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->GetForm()->findChild<QLineEdit*>("fastenerColumnsEdit")->text(), "2");
-    EXPECT_EQ(form->GetForm()->findChild<QLineEdit*>("fastenerRowsEdit")->text(), "3");
+    EXPECT_EQ(Control<QLineEdit>(form->GetForm(), "fastenerColumnsEdit")->text(), "2");
+    EXPECT_EQ(Control<QLineEdit>(form->GetForm(), "fastenerRowsEdit")->text(), "3");
     // The common results do not say that the program chose them.
     Frame()->GetTreeView()->setCurrentItem(Frame()->GetTreeView()->topLevelItem(0)->child(3));
     QApplication::processEvents();
@@ -788,14 +813,13 @@ TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoos
     EXPECT_FALSE(note->text().contains("valgt av programmet")) << note->text().toStdString();
 }
 
-// The ids and texts of the form's line edits that show something.
+// The names and texts of the form's line edits that show something.
 std::vector<std::string> FilledFields(QWidget* form) {
     std::vector<std::string> filled;
     if (form == nullptr) return {"(no form)"};
     for (QLineEdit* edit : form->findChildren<QLineEdit*>())
         if (!edit->text().isEmpty())
-            filled.push_back(std::to_string(edit->property("vxId").toInt()) + " " +
-                             edit->text().toStdString());
+            filled.push_back(edit->objectName().toStdString() + " " + edit->text().toStdString());
     return filled;
 }
 
@@ -815,7 +839,7 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
     ASSERT_NE(doc, nullptr);
     CVxMDIFrameWnd* main = m_app->GetMainFrame();
     OnModal<CTreForbUtsDial>([](CTreForbUtsDial* dialog) {
-        tabletest::Click(dialog, 1142);  // "&Full utskrift": every block
+        tabletest::Click(dialog, "full");  // "&Full utskrift": every block
         tabletest::ClickOk(dialog);
     });
     Run(kCmdPrintContents);
@@ -826,8 +850,8 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
         auto* view = dynamic_cast<CVxFormView*>(Frame()->GetFormPaneView());
         return view != nullptr ? view->GetForm() : nullptr;
     };
-    const auto field = [&](QWidget* form, int id) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
+    const auto field = [&](QWidget* form, const char* name) {
+        auto* edit = Control<QLineEdit>(form, name);
         return edit != nullptr ? edit->text().replace(',', '.') : QString("(none)");
     };
     const auto listCells = [&] {
@@ -861,11 +885,11 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
     };
     const auto expectResults = [&](const char* firstCase) {
         QWidget* common = show(root->child(3));
-        EXPECT_EQ(field(common, 1360), "7");
-        EXPECT_EQ(field(common, 1836), "7.0");
-        EXPECT_EQ(field(common, 1816), "18.93");
+        EXPECT_EQ(field(common, "chosenCountEdit"), "7");
+        EXPECT_EQ(field(common, "effectiveCountEdit"), "7.0");
+        EXPECT_EQ(field(common, "embedmentStrengthPart1Edit"), "18.93");
         QWidget* loadCase = show(root->child(4)->child(0));
-        EXPECT_EQ(field(loadCase, 1800), firstCase);
+        EXPECT_EQ(field(loadCase, "maxUtilisationEdit"), firstCase);
         const std::vector<std::string> cells = listCells();
         EXPECT_GE(std::count(cells.begin(), cells.end(), "0.88"), 1);
         // The 7 chosen nails and the 27 positions that fit.
@@ -895,11 +919,11 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
     EXPECT_EQ(FilledFields(common), std::vector<std::string>{});
     // Each empty field says why.
     for (QLineEdit* edit : common->findChildren<QLineEdit*>())
-        EXPECT_EQ(edit->placeholderText(), "Ikke beregnet") << edit->property("vxId").toInt();
+        EXPECT_EQ(edit->placeholderText(), "Ikke beregnet") << edit->objectName().toStdString();
     auto* note = common->findChild<QLabel*>("countNote");
     EXPECT_TRUE(note == nullptr || note->text().isEmpty());
     for (int k = 0; k < 6; ++k) {
-        auto* formula = qobject_cast<QLabel*>(Control(common, 1696 + 4 * k));
+        auto* formula = Control<QLabel>(common, ModeControl(k, "Formula").c_str());
         ASSERT_NE(formula, nullptr);
         EXPECT_EQ(formula->text(), "") << k;
     }
@@ -917,8 +941,8 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
     // The number and placement the program chose are the geometry's now: they stay.
     CTreGeometriView* geometry = GeometryForm();
     ASSERT_NE(geometry, nullptr);
-    EXPECT_EQ(geometry->GetForm()->findChild<QLineEdit*>("fastenerColumnsEdit")->text(), "3");
-    EXPECT_EQ(geometry->GetForm()->findChild<QLineEdit*>("fastenerRowsEdit")->text(), "9");
+    EXPECT_EQ(Control<QLineEdit>(geometry->GetForm(), "fastenerColumnsEdit")->text(), "3");
+    EXPECT_EQ(Control<QLineEdit>(geometry->GetForm(), "fastenerRowsEdit")->text(), "9");
     // The printout as the preview and the printer play it, and on paper.
     const QString text = printout();
     EXPECT_TRUE(text.contains("Resultater")) << text.toStdString();
@@ -967,9 +991,9 @@ TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         CPxtDocument* doc = run->GetDocument();
         CTreGeometriView* form = GeometryForm();
         ASSERT_NE(form, nullptr) << what;
-        TypeInto(form->GetForm(), 1188, "2");
-        TypeInto(form->GetForm(), 1192, "3");
-        TypeInto(form->GetForm(), 1196, "100");
+        TypeInto(form->GetForm(), "fastenerColumnsEdit", "2");
+        TypeInto(form->GetForm(), "fastenerRowsEdit", "3");
+        TypeInto(form->GetForm(), "fastenerLengthEdit", "100");
         ASSERT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(FGEOM_NAIL_LENGTH), 100.0f) << what;
         const std::string before = dir.filePath("før.vxs").toStdString();
         const std::string after = dir.filePath("etter.vxs").toStdString();
@@ -990,9 +1014,8 @@ TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         EXPECT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_ROWS), 3) << what;
         form = GeometryForm();
         ASSERT_NE(form, nullptr) << what;
-        EXPECT_EQ(form->GetForm()->findChild<QLineEdit*>("fastenerColumnsEdit")->text(), "2")
-            << what;
-        EXPECT_EQ(form->GetForm()->findChild<QLineEdit*>("fastenerRowsEdit")->text(), "3") << what;
+        EXPECT_EQ(Control<QLineEdit>(form->GetForm(), "fastenerColumnsEdit")->text(), "2") << what;
+        EXPECT_EQ(Control<QLineEdit>(form->GetForm(), "fastenerRowsEdit")->text(), "3") << what;
         // The choice in the dialog went with the refused calculation: the stored setting is
         // the one saved.
         EXPECT_EQ(run->GetCalculationSettings()->GetInt(TVERRBER_CHOOSE), 0) << what;
@@ -1027,8 +1050,11 @@ TEST_F(JointcalcFormsTest, ATypedLayoutNamesThePositionsItLeavesOut) {
     CPxtDocument* doc = run->GetDocument();
     CTreGeometriView* form = GeometryForm();
     ASSERT_NE(form, nullptr);
-    for (const auto& [id, text] : {std::pair{1208, "0.1"}, {1160, "60"}, {1188, "3"}, {1192, "2"}})
-        TypeInto(form->GetForm(), id, text);
+    for (const auto& [name, text] : {std::pair{"part1OverhangEdit", "0.1"},
+                                     {"part2AngleEdit", "60"},
+                                     {"fastenerColumnsEdit", "3"},
+                                     {"fastenerRowsEdit", "2"}})
+        TypeInto(form->GetForm(), name, text);
     const std::size_t shown = m_boxes.Calls().size();
     ASSERT_TRUE(CalculateChoosing(false));
     ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
@@ -1059,12 +1085,12 @@ TEST_F(JointcalcFormsTest, ATypedLayoutNamesThePositionsItLeavesOut) {
     QApplication::processEvents();
     auto* fell = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView());
     ASSERT_NE(fell, nullptr);
-    const auto field = [&](int id) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(fell->GetForm(), id));
+    const auto field = [&](const char* name) {
+        auto* edit = Control<QLineEdit>(fell->GetForm(), name);
         return edit != nullptr ? edit->text() : QString("(none)");
     };
-    EXPECT_EQ(field(1360), "4");  // Valgt.N
-    EXPECT_EQ(field(1352), "4");  // Maks.N
+    EXPECT_EQ(field("chosenCountEdit"), "4");  // Valgt.N
+    EXPECT_EQ(field("maxCountEdit"), "4");     // Maks.N
     auto* note = fell->GetForm()->findChild<QLabel*>("countNote");
     ASSERT_NE(note, nullptr);
     const std::string noted = note->text().toStdString();
@@ -1138,9 +1164,12 @@ TEST_F(JointcalcFormsTest, ASteelPlateWithATypedLayoutPrintsClean) {
     SetMaterialKind(run, 0, kSteelPlate);
     CTreGeometriView* form = GeometryForm();
     ASSERT_NE(form, nullptr);
-    for (const auto& [id, text] :
-         {std::pair{1200, "0.21"}, {1204, "0.002"}, {1196, "40"}, {1188, "3"}, {1192, "2"}})
-        TypeInto(form->GetForm(), id, text);
+    for (const auto& [name, text] : {std::pair{"part1WidthEdit", "0.21"},
+                                     {"part1ThicknessEdit", "0.002"},
+                                     {"fastenerLengthEdit", "40"},
+                                     {"fastenerColumnsEdit", "3"},
+                                     {"fastenerRowsEdit", "2"}})
+        TypeInto(form->GetForm(), name, text);
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_THICKNESS), 0.002f);
     ASSERT_TRUE(CalculateChoosing(false));
     ASSERT_EQ(doc->GetStatusFlags() & 1, 1)
@@ -1149,8 +1178,8 @@ TEST_F(JointcalcFormsTest, ASteelPlateWithATypedLayoutPrintsClean) {
 
     QTemporaryDir dir;
     for (const auto& [button, name] :
-         {std::pair<int, std::string>{1142, "jointcalc-steel-plate-full"},
-          {1143, "jointcalc-steel-plate-short"}}) {
+         {std::pair<const char*, std::string>{"full", "jointcalc-steel-plate-full"},
+          {"small", "jointcalc-steel-plate-short"}}) {
         const std::string pdf = dir.path().toStdString() + "/" + name + ".pdf";
         ASSERT_TRUE(PrintCleanWithContents(doc, button, pdf, name));
         // The plate's thickness is on paper beside the timber's.
@@ -1170,8 +1199,9 @@ TEST_F(JointcalcFormsTest, AnOverloadedJointSaysSoOnPaper) {
     CPxtDocument* doc = run->GetDocument();
     CTreGeometriView* form = GeometryForm();
     ASSERT_NE(form, nullptr);
-    for (const auto& [id, text] : {std::pair{1188, "1"}, {1192, "2"}})
-        TypeInto(form->GetForm(), id, text);
+    for (const auto& [name, text] :
+         {std::pair{"fastenerColumnsEdit", "1"}, {"fastenerRowsEdit", "2"}})
+        TypeInto(form->GetForm(), name, text);
     const std::size_t shown = m_boxes.Calls().size();
     ASSERT_TRUE(CalculateChoosing(false));
     ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
@@ -1180,8 +1210,8 @@ TEST_F(JointcalcFormsTest, AnOverloadedJointSaysSoOnPaper) {
 
     QTemporaryDir dir;
     for (const auto& [button, name] :
-         {std::pair<int, std::string>{1142, "jointcalc-overloaded-full"},
-          {1143, "jointcalc-overloaded-short"}}) {
+         {std::pair<const char*, std::string>{"full", "jointcalc-overloaded-full"},
+          {"small", "jointcalc-overloaded-short"}}) {
         const std::string pdf = dir.path().toStdString() + "/" + name + ".pdf";
         ASSERT_TRUE(PrintCleanWithContents(doc, button, pdf, name));
         QString text = QString::fromStdString(printouttest::PdfText(pdf));
@@ -1195,7 +1225,8 @@ TEST_F(JointcalcFormsTest, AnOverloadedJointSaysSoOnPaper) {
         // the report's mark colour (yellow, used for nothing else on these pages).
         EXPECT_GT(printouttest::PixelsOfColour(pdf, 0xFFFF00), 0) << name;
         // Both nails the user typed stand in the grid: its first and last points are nails.
-        EXPECT_EQ(text.contains("X-koordinat for første jern"), button == 1142) << name;
+        EXPECT_EQ(text.contains("X-koordinat for første jern"), std::string(button) == "full")
+            << name;
     }
 }
 
@@ -1231,7 +1262,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.21f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
     EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_THICKNESS), 0.045f);
-    EXPECT_EQ(g->findChild<QLineEdit*>("part2ProfileEdit")->text(), "45x150");
+    EXPECT_EQ(Control<QLineEdit>(g, "part2ProfileEdit")->text(), "45x150");
     // Overhangs, angle, the nail and the rows, typed and chosen in the form's fields.
     EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.5f);
     EXPECT_FLOAT_EQ(run->GetMember(1)->GetFloat(FSTAV_OVERHANG), 0.5f);
@@ -1300,24 +1331,24 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     QApplication::processEvents();
     auto* fell = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView());
     ASSERT_NE(fell, nullptr);
-    auto* formula = qobject_cast<QLabel*>(Control(fell->GetForm(), 1696 + 4 * slot));
+    auto* formula = Control<QLabel>(fell->GetForm(), ModeControl(slot, "Formula").c_str());
     ASSERT_NE(formula, nullptr);
     EXPECT_EQ(formula->text(), "Formel (f) i kapittel 8.2.2");
-    auto* icon = qobject_cast<QLabel*>(Control(fell->GetForm(), 2087 + slot));
+    auto* icon = Control<QLabel>(fell->GetForm(), ModeControl(slot, "Icon").c_str());
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->property("vxIconId").toInt(), 256);
     EXPECT_EQ(icon->pixmap().toImage(), FormulaIcon(256).toImage());
-    const auto field = [&](QWidget* form, int id) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
+    const auto field = [&](QWidget* form, const char* name) {
+        auto* edit = Control<QLineEdit>(form, name);
         return edit != nullptr ? edit->text().replace(',', '.') : QString("(none)");
     };
-    EXPECT_EQ(field(fell->GetForm(), 1752 + 4 * slot), "1410.05");
+    EXPECT_EQ(field(fell->GetForm(), ModeControl(slot, "CapacityEdit").c_str()), "1410.05");
     // 7 nails, n_ef 7 (see ExpectAcceptanceNumbers).
-    EXPECT_EQ(field(fell->GetForm(), 1360), "7");
-    EXPECT_EQ(field(fell->GetForm(), 1836), "7.0");
+    EXPECT_EQ(field(fell->GetForm(), "chosenCountEdit"), "7");
+    EXPECT_EQ(field(fell->GetForm(), "effectiveCountEdit"), "7.0");
     // The embedment strengths with their two decimals (18.935 N/mm2), the unit beside them.
-    EXPECT_EQ(field(fell->GetForm(), 1816), "18.93");
-    EXPECT_EQ(field(fell->GetForm(), 1820), "18.93");
+    EXPECT_EQ(field(fell->GetForm(), "embedmentStrengthPart1Edit"), "18.93");
+    EXPECT_EQ(field(fell->GetForm(), "embedmentStrengthPart2Edit"), "18.93");
     EXPECT_EQ(
         qobject_cast<QLabel*>(fell->GetForm()->findChild<QWidget*>("embedmentStrengthPart1Unit"))
             ->text(),
@@ -1335,7 +1366,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     const auto governingSlots = [&](QWidget* form) {
         std::vector<int> marked;
         for (int k = 0; k < 6; ++k)
-            if (auto* label = qobject_cast<QLabel*>(Control(form, 1696 + 4 * k));
+            if (auto* label = Control<QLabel>(form, ModeControl(k, "Formula").c_str());
                 label != nullptr && label->property("vxGoverning").toBool())
                 marked.push_back(k);
         return marked;
@@ -1367,9 +1398,9 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     QApplication::processEvents();
     auto* detail = dynamic_cast<CTResTreForbDetaljView*>(Frame()->GetFormPaneView());
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(field(detail->GetForm(), 1800), "0.82");
-    EXPECT_EQ(field(detail->GetForm(), 1752 + 4 * slot), "1410.05");
-    auto* detailFormula = qobject_cast<QLabel*>(Control(detail->GetForm(), 1696 + 4 * slot));
+    EXPECT_EQ(field(detail->GetForm(), "maxUtilisationEdit"), "0.82");
+    EXPECT_EQ(field(detail->GetForm(), ModeControl(slot, "CapacityEdit").c_str()), "1410.05");
+    auto* detailFormula = Control<QLabel>(detail->GetForm(), ModeControl(slot, "Formula").c_str());
     ASSERT_NE(detailFormula, nullptr);
     EXPECT_EQ(detailFormula->text(), "Formel (f) i kapittel 8.2.2");
     EXPECT_EQ(governingSlots(detail->GetForm()), std::vector<int>{slot});
@@ -1390,7 +1421,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     Frame()->GetTreeView()->setCurrentItem(utilisations->child(1));
     QApplication::processEvents();
     EXPECT_EQ(Frame()->GetFormPaneView(), detail);
-    EXPECT_EQ(field(detail->GetForm(), 1800), "0.88");
+    EXPECT_EQ(field(detail->GetForm(), "maxUtilisationEdit"), "0.88");
     // Next goes on through the load cases, new and delete are not offered; the overview is the
     // utilisation list.
     for (const auto& [id, enabled] :
@@ -1485,7 +1516,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         QApplication::processEvents();
         auto* opened = dynamic_cast<CTResTreForbDetaljView*>(Frame()->GetFormPaneView());
         ASSERT_NE(opened, nullptr);
-        EXPECT_EQ(field(opened->GetForm(), 1800), "0.88");
+        EXPECT_EQ(field(opened->GetForm(), "maxUtilisationEdit"), "0.88");
         EXPECT_EQ(Frame()->GetTreeView()->currentItem(), utilisations->child(1));
         // The list answers to the node and the load-case results.
         EXPECT_EQ(utilisationList->GetNodeInfo()->GetMainSource(),
@@ -1499,8 +1530,8 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     QTemporaryDir dir;
     const std::string pdf = dir.path().toStdString() + "/forbindelse.pdf";
     for (const auto& [button, name, file] :
-         {std::tuple<int, std::string, std::string>{1142, "jointcalc-full", pdf},
-          {1143, "jointcalc-short", dir.path().toStdString() + "/liten.pdf"}}) {
+         {std::tuple<const char*, std::string, std::string>{"full", "jointcalc-full", pdf},
+          {"small", "jointcalc-short", dir.path().toStdString() + "/liten.pdf"}}) {
         OnModal<CTreForbUtsDial>([button = button](CTreForbUtsDial* dialog) {
             tabletest::Click(dialog, button);
             tabletest::ClickOk(dialog);
@@ -1560,7 +1591,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         QApplication::processEvents();
         auto* form = dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView());
         auto* label = form != nullptr
-                          ? qobject_cast<QLabel*>(Control(form->GetForm(), 1696 + 4 * slot))
+                          ? Control<QLabel>(form->GetForm(), ModeControl(slot, "Formula").c_str())
                           : nullptr;
         return label != nullptr ? label->text() : "(none)";
     };

@@ -130,8 +130,9 @@ void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
 
 // The geometry form's length L typed, and its buckling and lateral-buckling checks cleared.
 void SetLengthWithoutBuckling(QWidget* geometry, const QString& length) {
-    TypeInto(geometry, 1200, length);
-    for (int id : {1204, 1212, 1220}) SetCheck(geometry, id, false);
+    TypeInto(geometry, "spanLengthEdit", length);
+    for (const char* check : {"bucklingYCheck", "bucklingZCheck", "lateralBucklingCheck"})
+        SetCheck(geometry, check, false);
 }
 
 std::string Number(double value) {
@@ -233,7 +234,7 @@ protected:
     void Calculate(bool increase) {
         bool answered = false;
         tabletest::OnModal<CTreTverrBerDial>([&](CTreTverrBerDial* dialog) {
-            auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
+            auto* box = formdriving::Control<QCheckBox>(dialog, "option");
             ASSERT_NE(box, nullptr);
             if (box->isChecked() != increase) box->click();
             answered = true;
@@ -472,8 +473,8 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
     CTreTverrAnalVxRec* run = Document()->GetRun();
     QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
-    Choose(material, 22508, "C24");
-    Choose(material, 1036, "1");
+    Choose(material, "strengthClassCombo", "C24");
+    Choose(material, "serviceClassCombo", "1");
 
     auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
     ASSERT_NE(geometry, nullptr);
@@ -555,8 +556,8 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
     Activate();
     QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
-    Choose(material, 22508, "C24");
-    Choose(material, 1036, "1");
+    Choose(material, "strengthClassCombo", "C24");
+    Choose(material, "serviceClassCombo", "1");
     auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
     ASSERT_NE(geometry, nullptr);
     // The table windows shown (the switch in File > Tverrsnittstabeller), then "Nytt
@@ -581,9 +582,9 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
     ASSERT_EQ(tableFrame->GetDocument(), mine);
     QWidget* profilForm = tableFrame->GetFormPaneView();
     ASSERT_NE(profilForm, nullptr);
-    TypeInto(profilForm, 21732, "60x240");
-    TypeInto(profilForm, 21700, QString::fromStdString(Number3(0.240)));
-    TypeInto(profilForm, 21704, QString::fromStdString(Number3(0.060)));
+    TypeInto(profilForm, "profileNameEdit", "60x240");
+    TypeInto(profilForm, "heightEdit", QString::fromStdString(Number3(0.240)));
+    TypeInto(profilForm, "widthEdit", QString::fromStdString(Number3(0.060)));
     CProLibProfilTabell* list = mine->GetTreRun()->FindTableByKind(5);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetCount(), 1);
@@ -688,8 +689,8 @@ TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit
     CTreTverrAnalVxRec* run = Document()->GetRun();
     QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
-    Choose(material, 22508, "C24");
-    Choose(material, 1036, "1");
+    Choose(material, "strengthClassCombo", "C24");
+    Choose(material, "serviceClassCombo", "1");
     // The section chosen with a double click in the geometry form's choice tree.
     const auto chooseSection = [&](const QString& name) {
         auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
@@ -802,8 +803,8 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
     CTreTverrAnalVxRec* run = doc->GetRun();
     QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
-    Choose(material, 22508, "C24");
-    Choose(material, 1036, "1");
+    Choose(material, "strengthClassCombo", "C24");
+    Choose(material, "serviceClassCombo", "1");
     auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
     ASSERT_NE(geometry, nullptr);
     QTreeWidget* choice = geometry->GetPanel()->GetTree();
@@ -832,7 +833,7 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
     // The sizing refused after it stepped.
     {
         tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
-            tabletest::Click(dialog, 1143);
+            tabletest::Click(dialog, "small");
             tabletest::ClickOk(dialog);
         });
         Run(kCmdPrintContents);
@@ -862,7 +863,7 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         Activate();
         material = Form(kCmdTreProgMaterial);
         ASSERT_NE(material, nullptr);
-        TypeInto(material, 1056, "0");
+        TypeInto(material, "bendingStrengthEdit", "0");
         ASSERT_EQ(run->GetFirstMaterial()->GetFloat(TREMAT_FMK), 0.0f);
         const CVxCmdUI undo = Update(kCmdEditUndo);
         ASSERT_TRUE(undo.enabled);
@@ -913,9 +914,9 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     // Material: C24, service class 1.
     QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
-    Choose(material, 22480, "Konstruksjonsvirke");
-    Choose(material, 22508, "C24");
-    Choose(material, 1036, "1");
+    Choose(material, "timberMaterialCombo", "Konstruksjonsvirke");
+    Choose(material, "strengthClassCombo", "C24");
+    Choose(material, "serviceClassCombo", "1");
     EXPECT_EQ(run->GetFirstMaterial()->GetInt(TREMAT_KIND), 0);
     EXPECT_EQ(run->GetFirstMaterial()->GetInt(TREMAT_CLASS), 5);  // C24
     EXPECT_EQ(run->GetFirstMaterial()->GetInt(TREMAT_SERVICE), 0);
@@ -991,7 +992,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     // as a PDF clean enough to hand in.
     CVxMDIFrameWnd* main = m_app->GetMainFrame();
     tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
-        tabletest::Click(dialog, 1142);
+        tabletest::Click(dialog, "full");
         tabletest::ClickOk(dialog);
     });
     Run(kCmdPrintContents);
@@ -1012,7 +1013,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
 
     // "Liten utskrift" in the print-content dialog.
     tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
-        tabletest::Click(dialog, 1143);
+        tabletest::Click(dialog, "small");
         tabletest::ClickOk(dialog);
     });
     Run(kCmdPrintContents);
@@ -1116,10 +1117,42 @@ bool AllEmpty(const std::vector<std::string>& texts) {
 }
 
 // The fields of the result form of one load set that show results (the others echo its forces).
-constexpr int kResultFields[] = {1412, 1316, 1388, 1392, 1396, 1400, 1404, 1408, 1416,
-                                 1420, 1424, 1372, 1376, 1364, 1368, 1380, 1384, 1332,
-                                 1336, 1340, 1436, 1440, 1456, 1320, 1324, 1328, 1344,
-                                 1348, 1352, 1428, 1432, 1444, 1448, 1452, 1460, 1464};
+constexpr const char* kResultFields[] = {"shearRatioEdit",
+                                         "shearUtilisationEdit",
+                                         "axialRatioEdit",
+                                         "momentYRatioEdit",
+                                         "momentZRatioEdit",
+                                         "shearYRatioEdit",
+                                         "shearZRatioEdit",
+                                         "torsionRatioEdit",
+                                         "shapeFactorEdit",
+                                         "momentYZRatioEdit",
+                                         "momentZYRatioEdit",
+                                         "bendingStrengthYEdit",
+                                         "bendingStrengthZEdit",
+                                         "tensionStrengthEdit",
+                                         "compressionStrengthEdit",
+                                         "shearStrengthEdit",
+                                         "elasticModulusEdit",
+                                         "instabilityFactorYEdit",
+                                         "instabilityFactorZEdit",
+                                         "lateralBucklingFactorEdit",
+                                         "bucklingCapacityYEdit",
+                                         "bucklingCapacityZEdit",
+                                         "lateralBucklingCapacityEdit",
+                                         "slendernessYEdit",
+                                         "slendernessZEdit",
+                                         "relativeSlendernessBendingEdit",
+                                         "bucklingUtilisationYEdit",
+                                         "bucklingUtilisationZEdit",
+                                         "lateralBucklingUtilisationEdit",
+                                         "relativeSlendernessYEdit",
+                                         "relativeSlendernessZEdit",
+                                         "factorKYEdit",
+                                         "factorKZEdit",
+                                         "criticalBendingStressEdit",
+                                         "axialMomentYZRatioEdit",
+                                         "axialMomentZYRatioEdit"};
 
 // After an edit the results are out of date: no result grid, result form or printout shows a
 // number for them (the grids and the form show empty cells and fields, the printout says "Ikke
@@ -1144,9 +1177,9 @@ TEST_F(SectioncalcAcceptanceTest, ThreeLoadSetsPrintCleanInFullAndShort) {
 
     QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
-    Choose(material, 22480, "Konstruksjonsvirke");
-    Choose(material, 22508, "C24");
-    Choose(material, 1036, "1");
+    Choose(material, "timberMaterialCombo", "Konstruksjonsvirke");
+    Choose(material, "strengthClassCombo", "C24");
+    Choose(material, "serviceClassCombo", "1");
     auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
     ASSERT_NE(geometry, nullptr);
     QTreeWidget* choice = geometry->GetPanel()->GetTree();
@@ -1170,8 +1203,9 @@ TEST_F(SectioncalcAcceptanceTest, ThreeLoadSetsPrintCleanInFullAndShort) {
     EXPECT_EQ(ResultItems(), (QStringList{"Snitkrefter: 1", "Snitkrefter: 2", "Snitkrefter: 3"}));
 
     CVxMDIFrameWnd* main = m_app->GetMainFrame();
-    for (const auto& [button, name] : {std::pair<int, std::string>{1142, "sectioncalc-three-full"},
-                                       {1143, "sectioncalc-three-short"}}) {
+    for (const auto& [button, name] :
+         {std::pair<const char*, std::string>{"full", "sectioncalc-three-full"},
+          {"small", "sectioncalc-three-short"}}) {
         tabletest::OnModal<CTreTverrUtsDial>([button = button](CTreTverrUtsDial* dialog) {
             tabletest::Click(dialog, button);
             tabletest::ClickOk(dialog);
@@ -1199,8 +1233,8 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
     ASSERT_NE(doc, nullptr);
     QWidget* material = Form(kCmdTreProgMaterial);
     ASSERT_NE(material, nullptr);
-    Choose(material, 22508, "C24");
-    Choose(material, 1036, "1");
+    Choose(material, "strengthClassCombo", "C24");
+    Choose(material, "serviceClassCombo", "1");
     auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
     ASSERT_NE(geometry, nullptr);
     QTreeWidget* choice = geometry->GetPanel()->GetTree();
@@ -1218,7 +1252,7 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
     EnterLoadSet(grid, 2, "20", "4", "B Halvårs");
     ASSERT_EQ(doc->GetRun()->GetLoadSetList()->GetCount(), 2);
     tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
-        tabletest::Click(dialog, 1142);  // "&Full utskrift": every block
+        tabletest::Click(dialog, "full");  // "&Full utskrift": every block
         tabletest::ClickOk(dialog);
     });
     Run(kCmdPrintContents);
@@ -1241,8 +1275,8 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
         QApplication::processEvents();
         return Frame()->GetFormPaneView();
     };
-    const auto field = [](QWidget* form, int id) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
+    const auto field = [](QWidget* form, const char* name) {
+        auto* edit = Control<QLineEdit>(form, name);
         return edit != nullptr ? edit->text().toStdString() : std::string("(no field)");
     };
     const auto printout = [&] {
@@ -1256,9 +1290,11 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
         EXPECT_TRUE(std::count(cells.begin(), cells.end(), Number(nmyz)) >= 1) << nmyz;
         QWidget* form = loadSetForm();
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(field(form, 1460), Number(nmyz));
-        EXPECT_EQ(form->findChild<QLineEdit*>("axialMomentYZRatioEdit")->placeholderText(), "");
-        EXPECT_EQ(field(form, 1372), CountrySettings().FormatDouble(15.36, "%.1f", false, 1));
+        EXPECT_EQ(field(form, "axialMomentYZRatioEdit"), Number(nmyz));
+        EXPECT_EQ(
+            formdriving::Control<QLineEdit>(form, "axialMomentYZRatioEdit")->placeholderText(), "");
+        EXPECT_EQ(field(form, "bendingStrengthYEdit"),
+                  CountrySettings().FormatDouble(15.36, "%.1f", false, 1));
         const std::string text = printout();
         EXPECT_TRUE(Contains(text, "Dimensjonerende fastheter")) << text;
         EXPECT_TRUE(Contains(text, Number(nmyz))) << text;
@@ -1281,19 +1317,20 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
     EXPECT_TRUE(AllEmpty(stale));
     QWidget* form = loadSetForm();
     ASSERT_NE(form, nullptr);
-    const auto placeholder = [](QWidget* form, int id) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(form, id));
+    const auto placeholder = [](QWidget* form, const char* name) {
+        auto* edit = Control<QLineEdit>(form, name);
         return edit != nullptr ? edit->placeholderText().toStdString() : std::string("(no field)");
     };
     // Empty, and the empty field says why.
-    for (int id : kResultFields) {
-        EXPECT_EQ(field(form, id), "") << id;
-        EXPECT_EQ(placeholder(form, id), "Ikke beregnet") << id;
+    for (const char* name : kResultFields) {
+        EXPECT_EQ(field(form, name), "") << name;
+        EXPECT_EQ(placeholder(form, name), "Ikke beregnet") << name;
     }
-    EXPECT_EQ(placeholder(form, 1236), "");
+    EXPECT_EQ(placeholder(form, "axialForceEdit"), "");
     // The load set's own forces are input, not results: they still show.
-    EXPECT_EQ(field(form, 1236), CountrySettings().FormatDouble(20.0, "%.1f", false, 1));
-    EXPECT_EQ(field(form, 1240), CountrySettings().FormatDouble(3.0, "%.1f", false, 1));
+    EXPECT_EQ(field(form, "axialForceEdit"),
+              CountrySettings().FormatDouble(20.0, "%.1f", false, 1));
+    EXPECT_EQ(field(form, "momentYEdit"), CountrySettings().FormatDouble(3.0, "%.1f", false, 1));
     // The printout, as the preview and the printer play it, and on paper: "Resultater" says
     // "Ikke beregnet", and none of the result tables is there.
     const std::string text = printout();
@@ -1330,27 +1367,27 @@ TEST_F(SectioncalcAcceptanceTest, EachFieldAndGridColumnShowsItsOwnHelpAsTheFocu
     QWidget* geometry = Form(kCmdTreProgGeometry);
     ASSERT_NE(geometry, nullptr);
     struct Field {
-        int id;
+        const char* name;
         const char* help;
     };
     // In tab order from the length; the lengths are enabled by their checks, which start on.
-    const Field fields[] = {{1200, "Spennvidde"},
-                            {1204, "Kontroller knekking om horisontal akse"},
-                            {1208, "Knekklengde om horisontal akse"},
-                            {1212, "Kontroller knekking om vertikal akse"},
-                            {1216, "Knekklengde om vertikal akse"},
-                            {1220, "Kontroller vipping"},
-                            {1224, "Vippelengde"}};
+    const Field fields[] = {{"spanLengthEdit", "Spennvidde"},
+                            {"bucklingYCheck", "Kontroller knekking om horisontal akse"},
+                            {"bucklingLengthYEdit", "Knekklengde om horisontal akse"},
+                            {"bucklingZCheck", "Kontroller knekking om vertikal akse"},
+                            {"bucklingLengthZEdit", "Knekklengde om vertikal akse"},
+                            {"lateralBucklingCheck", "Kontroller vipping"},
+                            {"lateralBucklingLengthEdit", "Vippelengde"}};
     QWidget* length = geometry->findChild<QWidget*>("spanLengthEdit");
     ASSERT_NE(length, nullptr);
     QTest::mouseClick(length, Qt::LeftButton);
     QApplication::processEvents();
     for (const Field& f : fields) {
-        if (f.id != 1200) Key(Qt::Key_Tab);
-        ASSERT_NE(QApplication::focusWidget(), nullptr) << f.id;
-        EXPECT_EQ(QApplication::focusWidget()->property("vxId").toInt(), f.id);
-        EXPECT_EQ(HelpRow(1).toStdString(), f.help) << f.id;
-        EXPECT_EQ(Status().toStdString(), f.help) << f.id;
+        if (f.name != fields[0].name) Key(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << f.name;
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), f.name);
+        EXPECT_EQ(HelpRow(1).toStdString(), f.help) << f.name;
+        EXPECT_EQ(Status().toStdString(), f.help) << f.name;
     }
 
     // The load sets' grid, a load set typed into its first row: the cells clicked, then the

@@ -87,16 +87,15 @@ std::unique_ptr<View> Open(SectionModel& s) {
     return view;
 }
 
-bool Enabled(QWidget* view, int id) {
-    QWidget* w = Control(view, id);
-    EXPECT_NE(w, nullptr) << id;
+bool Enabled(QWidget* view, const char* name) {
+    QWidget* w = Control(view, name);
     return w != nullptr && w->isEnabled();
 }
 
 // Clicks a check box and moves the focus on, so that it commits.
-void Toggle(QWidget* view, int id) {
-    auto* box = qobject_cast<QCheckBox*>(Control(view, id));
-    ASSERT_NE(box, nullptr) << id;
+void Toggle(QWidget* view, const char* name) {
+    auto* box = Control<QCheckBox>(view, name);
+    ASSERT_NE(box, nullptr) << name;
     box->setFocus();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     QApplication::processEvents();
@@ -106,31 +105,31 @@ TEST_F(FormsTest, GeometryLengthsAreEnabledByTheirChecks) {
     SectionModel s;
     s.SetMember(3000, true, 2500, false, 1000, false, 0);
     auto view = Open<CTreGeometriView>(s);
-    EXPECT_TRUE(Enabled(view.get(), 1208));
-    EXPECT_FALSE(Enabled(view.get(), 1216));
-    EXPECT_FALSE(Enabled(view.get(), 1224));
-    EXPECT_EQ(view->findChild<QLineEdit*>("spanLengthEdit")->text(), "3000");
-    EXPECT_EQ(view->findChild<QLineEdit*>("chosenSectionEdit")->text(), "45x195");
+    EXPECT_TRUE(Enabled(view.get(), "bucklingLengthYEdit"));
+    EXPECT_FALSE(Enabled(view.get(), "bucklingLengthZEdit"));
+    EXPECT_FALSE(Enabled(view.get(), "lateralBucklingLengthEdit"));
+    EXPECT_EQ(Control<QLineEdit>(view.get(), "spanLengthEdit")->text(), "3000");
+    EXPECT_EQ(Control<QLineEdit>(view.get(), "chosenSectionEdit")->text(), "45x195");
 
     // Checking buckling about the vertical axis enables Lkz; the member takes the check.
-    Toggle(view.get(), 1212);
+    Toggle(view.get(), "bucklingZCheck");
     EXPECT_EQ(s.Run()->GetFirstMember()->GetInt(TRESTAV_BUCKLING3), 1);
-    EXPECT_TRUE(Enabled(view.get(), 1216));
+    EXPECT_TRUE(Enabled(view.get(), "bucklingLengthZEdit"));
     // Unchecking buckling about the horizontal axis disables Lky and keeps its length.
-    Toggle(view.get(), 1204);
+    Toggle(view.get(), "bucklingYCheck");
     EXPECT_EQ(s.Run()->GetFirstMember()->GetInt(TRESTAV_BUCKLING2), 0);
-    EXPECT_FALSE(Enabled(view.get(), 1208));
+    EXPECT_FALSE(Enabled(view.get(), "bucklingLengthYEdit"));
     EXPECT_FLOAT_EQ(s.Run()->GetFirstMember()->GetFloat(TRESTAV_LENGTH2), 2500.0f);
-    Toggle(view.get(), 1220);
-    EXPECT_TRUE(Enabled(view.get(), 1224));
+    Toggle(view.get(), "lateralBucklingCheck");
+    EXPECT_TRUE(Enabled(view.get(), "lateralBucklingLengthEdit"));
 
     // Undo of the last check: the document's undo message sets the states again.
     s.Document().OnEditUndo();
     QApplication::processEvents();
     EXPECT_EQ(s.Run()->GetFirstMember()->GetInt(TRESTAV_LATERAL), 0);
-    EXPECT_FALSE(Enabled(view.get(), 1224));
-    EXPECT_TRUE(Enabled(view.get(), 1216));
-    EXPECT_FALSE(Enabled(view.get(), 1208));
+    EXPECT_FALSE(Enabled(view.get(), "lateralBucklingLengthEdit"));
+    EXPECT_TRUE(Enabled(view.get(), "bucklingLengthZEdit"));
+    EXPECT_FALSE(Enabled(view.get(), "bucklingLengthYEdit"));
 }
 
 QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
@@ -259,7 +258,7 @@ TEST_F(FormsTest, ChoosingAProfilIsOneActionBetweenTheBulkMessages) {
     const int actions = s.Document().GetUndoList().GetUndoCount();
     ASSERT_TRUE(view->OnCommand(kCmdUseObject));
     EXPECT_EQ(s.ProfilName(), "45x220");
-    EXPECT_EQ(view->findChild<QLineEdit*>("chosenSectionEdit")->text(), "45x220");
+    EXPECT_EQ(Control<QLineEdit>(view.get(), "chosenSectionEdit")->text(), "45x220");
     EXPECT_EQ(s.Document().GetUndoList().GetUndoCount(), actions + 1);
     EXPECT_EQ(s.Document().GetUndoList().GetUndoLabel(), 27446u);
     // 0x802C first, 0x802B last, once each.
@@ -283,24 +282,24 @@ TEST_F(FormsTest, ChoosingAProfilIsOneActionBetweenTheBulkMessages) {
 
 // The form as a material of solid timber shows it: "C", C14 to C50, the mean density.
 void ExpectSolid(QWidget* view) {
-    EXPECT_EQ(LabelText(view, 2156), "C");
-    const auto classes = ComboTexts(view, 22508);
+    EXPECT_EQ(LabelText(view, "strengthClassLabel"), "C");
+    const auto classes = ComboTexts(view, "strengthClassCombo");
     ASSERT_EQ(classes.size(), 12u);
     EXPECT_EQ(classes.front(), "C14");
     EXPECT_EQ(classes.back(), "C50");
-    EXPECT_TRUE(view->findChild<QWidget*>("meanDensityEdit")->isVisible());
-    EXPECT_TRUE(view->findChild<QWidget*>("meanDensityLabel")->isVisible());
+    EXPECT_TRUE(Control<QWidget>(view, "meanDensityEdit")->isVisible());
+    EXPECT_TRUE(Control<QWidget>(view, "meanDensityLabel")->isVisible());
 }
 
 void ExpectGlulam(QWidget* view) {
-    EXPECT_EQ(LabelText(view, 2156), "GL");
-    const auto classes = ComboTexts(view, 22508);
+    EXPECT_EQ(LabelText(view, "strengthClassLabel"), "GL");
+    const auto classes = ComboTexts(view, "strengthClassCombo");
     ASSERT_FALSE(classes.empty());
     EXPECT_EQ(classes.front(), "GL24c");
     EXPECT_EQ(classes.back(), "GL36h");
-    EXPECT_FALSE(view->findChild<QWidget*>("meanDensityEdit")->isVisible());
-    EXPECT_FALSE(view->findChild<QWidget*>("meanDensityLabel")->isVisible());
-    EXPECT_FALSE(view->findChild<QWidget*>("meanDensityUnit")->isVisible());
+    EXPECT_FALSE(Control<QWidget>(view, "meanDensityEdit")->isVisible());
+    EXPECT_FALSE(Control<QWidget>(view, "meanDensityLabel")->isVisible());
+    EXPECT_FALSE(Control<QWidget>(view, "meanDensityUnit")->isVisible());
 }
 
 // Chooses the item of the kind combo and moves on.
@@ -331,9 +330,9 @@ TEST_F(FormsTest, MaterialFormFollowsTheKindChosenOnIt) {
     auto view = Open<CTreTverrMatView>(s);
     ExpectSolid(view.get());
     EXPECT_EQ(
-        ComboTexts(view.get(), 22480),
+        ComboTexts(view.get(), "timberMaterialCombo"),
         (std::vector<std::string>{"Konstruksjonsvirke", "Hardt konstruksjonsvirke", "Limtre"}));
-    EXPECT_EQ(view->findChild<QComboBox*>("strengthClassCombo")->currentText(), "C24");
+    EXPECT_EQ(Control<QComboBox>(view.get(), "strengthClassCombo")->currentText(), "C24");
 
     ChooseKind(view.get(), 2);
     EXPECT_EQ(s.Run()->GetFirstMaterial()->GetInt(TREMAT_KIND), 2);
@@ -345,7 +344,7 @@ TEST_F(FormsTest, MaterialFormFollowsTheKindChosenOnIt) {
     // The mean density field shows the new material's value.
     const float rhoMean = s.Run()->GetFirstMaterial()->GetFloat(TREMAT_RHOMEAN);
     EXPECT_GT(rhoMean, 0.0f);
-    EXPECT_EQ(view->findChild<QLineEdit*>("meanDensityEdit")->text().toStdString(),
+    EXPECT_EQ(Control<QLineEdit>(view.get(), "meanDensityEdit")->text().toStdString(),
               std::to_string(static_cast<int>(rhoMean + 0.5f)));
 }
 
@@ -362,12 +361,12 @@ TEST_F(FormsTest, MaterialFormRefillsAfterPasteAndUndo) {
     ASSERT_TRUE(dynamic_cast<CTreTveMaterList*>(s.Run()->GetMaterialList())->PasteData(data));
     QApplication::processEvents();
     ExpectGlulam(view.get());
-    EXPECT_EQ(view->findChild<QComboBox*>("strengthClassCombo")->currentText(), "GL32h");
+    EXPECT_EQ(Control<QComboBox>(view.get(), "strengthClassCombo")->currentText(), "GL32h");
 
     s.Document().OnEditUndo();
     QApplication::processEvents();
     ExpectSolid(view.get());
-    EXPECT_EQ(view->findChild<QComboBox*>("strengthClassCombo")->currentText(), "C24");
+    EXPECT_EQ(Control<QComboBox>(view.get(), "strengthClassCombo")->currentText(), "C24");
 }
 
 TEST_F(FormsTest, LoadSetGridShowsMyBeforeMzAndVyBeforeVz) {

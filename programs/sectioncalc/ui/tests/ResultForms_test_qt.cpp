@@ -17,6 +17,7 @@
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 #include "programs/sectioncalc/engine/SectionModel.h"
 #include "programs/sectioncalc/engine/TResTreTverrTverrList.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
@@ -79,11 +80,7 @@ std::string Header(QAbstractItemModel* model, int gridColumn) {
         .toStdString();
 }
 
-QWidget* Control(QWidget* view, int id) {
-    for (QWidget* w : view->findChildren<QWidget*>())
-        if (w->property("vxId").toInt() == id) return w;
-    return nullptr;
-}
+using formdriving::Control;
 
 std::string Formatted(double v) {
     return CountrySettings().FormatDouble(v, "%.2f", false, 2);
@@ -134,15 +131,18 @@ TEST_F(ResultFormsTest, DetailsAndStrengthsFollowTheLoadSets) {
 
 TEST_F(ResultFormsTest, LoadSetResultFormFollowsTheChosenResult) {
     auto view = Open<CTTreTverrResSnittView>(s);
-    auto field = [&](int id) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(view.get(), id));
+    auto field = [&](const char* name) {
+        auto* edit = Control<QLineEdit>(view.get(), name);
         return edit != nullptr ? edit->text().toStdString() : std::string("(none)");
     };
-    EXPECT_EQ(field(1240), CountrySettings().FormatDouble(2.0, "%.1f", false, 1));  // My of set 1
-    EXPECT_EQ(field(1460), Formatted(s.MemberResult(0)->GetFloat(STAVRES_AXIAL_KM3)));
+    EXPECT_EQ(field("momentYEdit"),
+              CountrySettings().FormatDouble(2.0, "%.1f", false, 1));  // My of set 1
+    EXPECT_EQ(field("axialMomentYZRatioEdit"),
+              Formatted(s.MemberResult(0)->GetFloat(STAVRES_AXIAL_KM3)));
     view->ShowResult(s.Run()->GetSectionResultList()->GetAt(1));
-    EXPECT_EQ(field(1240), CountrySettings().FormatDouble(4.0, "%.1f", false, 1));
-    EXPECT_EQ(field(1460), Formatted(s.MemberResult(1)->GetFloat(STAVRES_AXIAL_KM3)));
+    EXPECT_EQ(field("momentYEdit"), CountrySettings().FormatDouble(4.0, "%.1f", false, 1));
+    EXPECT_EQ(field("axialMomentYZRatioEdit"),
+              Formatted(s.MemberResult(1)->GetFloat(STAVRES_AXIAL_KM3)));
     auto* theory = view->findChild<QPushButton*>("showTheoryButton");
     ASSERT_NE(theory, nullptr);
     EXPECT_EQ(theory->text(), "Vis Teori");
@@ -155,8 +155,8 @@ TEST_F(ResultFormsTest, LoadSetResultFormFollowsTheChosenResult) {
 }
 
 // The text of the label beside a field of form 193: the unit in the field's row, one column on.
-std::string UnitBeside(QWidget* view, int id) {
-    QWidget* edit = Control(view, id);
+std::string UnitBeside(QWidget* view, const char* name) {
+    QWidget* edit = Control(view, name);
     if (edit == nullptr) return "(no field)";
     auto* grid = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
     const int index = grid != nullptr ? grid->indexOf(edit) : -1;
@@ -180,32 +180,32 @@ bool CalculateWithEveryCheck(SectionModel& m) {
 TEST_F(ResultFormsTest, LoadSetResultFormShowsUnitsAndTheColumnsDecimals) {
     auto view = Open<CTTreTverrResSnittView>(s);
     const struct {
-        int id;
+        const char* field;
         const char* unit;
     } units[] = {
-        {1236, "kN"},
-        {1240, "kNm"},
-        {1244, "kNm"},
-        {1248, "kN"},
-        {1252, "kN"},
-        {1256, "kNm"},
-        {1372, "MPa"},
-        {1376, "MPa"},
-        {1364, "MPa"},
-        {1368, "MPa"},
-        {1380, "MPa"},
-        {1384, "MPa"},
-        {1436, "kN"},
-        {1440, "kN"},
-        {1452, "MPa"},
-        {1456, "kNm"},
+        {"axialForceEdit", "kN"},
+        {"momentYEdit", "kNm"},
+        {"momentZEdit", "kNm"},
+        {"shearYEdit", "kN"},
+        {"shearZEdit", "kN"},
+        {"torsionEdit", "kNm"},
+        {"bendingStrengthYEdit", "MPa"},
+        {"bendingStrengthZEdit", "MPa"},
+        {"tensionStrengthEdit", "MPa"},
+        {"compressionStrengthEdit", "MPa"},
+        {"shearStrengthEdit", "MPa"},
+        {"elasticModulusEdit", "MPa"},
+        {"bucklingCapacityYEdit", "kN"},
+        {"bucklingCapacityZEdit", "kN"},
+        {"criticalBendingStressEdit", "MPa"},
+        {"lateralBucklingCapacityEdit", "kNm"},
         // Ratios, factors and slendernesses have none.
-        {1388, ""},
-        {1336, ""},
-        {1324, ""},
-        {1460, ""},
+        {"axialRatioEdit", ""},
+        {"instabilityFactorZEdit", ""},
+        {"slendernessZEdit", ""},
+        {"axialMomentYZRatioEdit", ""},
     };
-    for (const auto& u : units) EXPECT_EQ(UnitBeside(view.get(), u.id), u.unit) << u.id;
+    for (const auto& u : units) EXPECT_EQ(UnitBeside(view.get(), u.field), u.unit) << u.field;
 
     // Each field in its column's format: strengths and capacities one decimal, E_d none,
     // factors two; with buckling about both axes and lateral buckling checked, so that every one
@@ -213,20 +213,21 @@ TEST_F(ResultFormsTest, LoadSetResultFormShowsUnitsAndTheColumnsDecimals) {
     SectionModel checked;
     ASSERT_TRUE(CalculateWithEveryCheck(checked));
     auto all = Open<CTTreTverrResSnittView>(checked);
-    auto field = [&](int id) {
-        auto* edit = qobject_cast<QLineEdit*>(Control(all.get(), id));
+    auto field = [&](const char* name) {
+        auto* edit = Control<QLineEdit>(all.get(), name);
         return edit != nullptr ? edit->text().toStdString() : std::string("(none)");
     };
     CTreKapStavResult* r = checked.MemberResult(0);
     auto shown = [](double v, const char* format, int decimals) {
         return CountrySettings().FormatDouble(v, format, false, decimals);
     };
-    EXPECT_EQ(field(1372), shown(r->GetFloat(STAVRES_FMD2), "%.1f", 1));
-    EXPECT_EQ(field(1436), shown(r->GetFloat(STAVRES_NRD2), "%.1f", 1));
-    EXPECT_EQ(field(1452), shown(r->GetFloat(STAVRES_SIGMA_CRIT), "%.1f", 1));
-    EXPECT_EQ(field(1384), shown(r->GetFloat(STAVRES_ED), "%.0f", 0));
-    EXPECT_EQ(field(1336), shown(r->GetFloat(STAVRES_KC3), "%.2f", 2));
-    EXPECT_EQ(field(1456), shown(r->GetFloat(STAVRES_MRD), "%.1f", 1));
+    EXPECT_EQ(field("bendingStrengthYEdit"), shown(r->GetFloat(STAVRES_FMD2), "%.1f", 1));
+    EXPECT_EQ(field("bucklingCapacityYEdit"), shown(r->GetFloat(STAVRES_NRD2), "%.1f", 1));
+    EXPECT_EQ(field("criticalBendingStressEdit"),
+              shown(r->GetFloat(STAVRES_SIGMA_CRIT), "%.1f", 1));
+    EXPECT_EQ(field("elasticModulusEdit"), shown(r->GetFloat(STAVRES_ED), "%.0f", 0));
+    EXPECT_EQ(field("instabilityFactorZEdit"), shown(r->GetFloat(STAVRES_KC3), "%.2f", 2));
+    EXPECT_EQ(field("lateralBucklingCapacityEdit"), shown(r->GetFloat(STAVRES_MRD), "%.1f", 1));
 }
 
 // With VX_SCREENSHOT_DIR set, the result forms of one load set with every check are saved there

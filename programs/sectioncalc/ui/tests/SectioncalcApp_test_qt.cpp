@@ -258,7 +258,7 @@ TEST_F(SectioncalcAppTest, CancelInTheCalculationDialogKeepsTheStoredOption) {
     bool heldBack = false;
     QString text;
     OnModal<CTreTverrBerDial>([&](CTreTverrBerDial* dialog) {
-        auto* box = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632));
+        auto* box = formdriving::Control<QCheckBox>(dialog, "option");
         ASSERT_NE(box, nullptr);
         text = box->text();
         box->click();
@@ -271,7 +271,7 @@ TEST_F(SectioncalcAppTest, CancelInTheCalculationDialogKeepsTheStoredOption) {
     EXPECT_EQ(options->GetInt(TVERRBER_INCREASE), 0);
 
     OnModal<CTreTverrBerDial>([&](CTreTverrBerDial* dialog) {
-        qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632))->click();
+        formdriving::Control<QCheckBox>(dialog, "option")->click();
         tabletest::ClickOk(dialog);
     });
     EXPECT_TRUE(CTreTverrBerDial::Ask(*doc));
@@ -279,7 +279,7 @@ TEST_F(SectioncalcAppTest, CancelInTheCalculationDialogKeepsTheStoredOption) {
     // Reopened, the box shows the stored option.
     bool shown = false;
     OnModal<CTreTverrBerDial>([&](CTreTverrBerDial* dialog) {
-        shown = qobject_cast<QCheckBox*>(dialog->GetDlgItem(1632))->isChecked();
+        shown = formdriving::IsChecked(dialog, "option");
         tabletest::ClickCancel(dialog);
     });
     CTreTverrBerDial::Ask(*doc);
@@ -316,9 +316,9 @@ TEST_F(SectioncalcAppTest, PrintContentPresetsAreOneUndoActionOnOk) {
         foundConstants = FindItemByTextId(*tree, constants, 1193) &&
                          constants.GetText() == "Tverrsnittskonstanter" &&
                          constants.GetParent().GetText() == "Geometri";
-        tabletest::Click(dialog, 1144);
+        tabletest::Click(dialog, "none");
         none = Boxes(tree);
-        tabletest::Click(dialog, 1143);
+        tabletest::Click(dialog, "small");
         small = Boxes(tree);
         untouched = Flags(options) == std::vector<int>{1, 1, 1, 1, 1, 1, 1};
         tabletest::ClickOk(dialog);
@@ -346,7 +346,7 @@ TEST_F(SectioncalcAppTest, PrintContentPresetsAreOneUndoActionOnOk) {
 
     // "&Full utskrift" after "&Ingen utskrift", then Cancel: nothing written.
     OnModal<CTreTverrUtsDial>([&](CTreTverrUtsDial* dialog) {
-        tabletest::Click(dialog, 1144);
+        tabletest::Click(dialog, "none");
         tabletest::ClickCancel(dialog);
     });
     EXPECT_FALSE(CTreTverrUtsDial::Run(*doc));

@@ -1,5 +1,6 @@
 // Checks the form tests of the timber programs share: a combo box's text field holds each of its
-// items whole (none is shown cut off); and the readers of a form's controls by their numeric id.
+// items whole (none is shown cut off); and the readers of a form's controls by the object names
+// their templates give them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,27 +13,25 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/qt/tests/FormDriving.h"
+
 namespace treprogtest {
 
-// The control of the form with the numeric id; nullptr when there is none.
-inline QWidget* Control(QWidget* view, int id) {
-    for (QWidget* w : view->findChildren<QWidget*>())
-        if (w->property("vxId").toInt() == id) return w;
-    return nullptr;
-}
+using formdriving::Control;
 
-// The items of the combo box of the id, in order; none without such a combo box.
-inline std::vector<std::string> ComboTexts(QWidget* view, int id) {
+// The items of the combo box of the name, in order; none (and a failed test) without such a
+// combo box.
+inline std::vector<std::string> ComboTexts(QWidget* view, const char* name) {
     std::vector<std::string> texts;
-    auto* combo = qobject_cast<QComboBox*>(Control(view, id));
+    auto* combo = Control<QComboBox>(view, name);
     for (int i = 0; combo != nullptr && i < combo->count(); ++i)
         texts.push_back(combo->itemText(i).toStdString());
     return texts;
 }
 
-// The text of the label of the id; "(none)" without such a label.
-inline std::string LabelText(QWidget* view, int id) {
-    auto* label = qobject_cast<QLabel*>(Control(view, id));
+// The text of the label of the name; "(none)" (and a failed test) without such a label.
+inline std::string LabelText(QWidget* view, const char* name) {
+    auto* label = Control<QLabel>(view, name);
     return label != nullptr ? label->text().toStdString() : std::string("(none)");
 }
 

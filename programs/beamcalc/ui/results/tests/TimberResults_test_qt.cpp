@@ -84,10 +84,15 @@ std::string Cell(CSpreadControl* grid, int column, int row) {
     return grid != nullptr ? grid->GetSheet()->GetCellText(SSP_TEXT, column, row) : std::string();
 }
 
-QString Field(QWidget& dialog, int id) {
-    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
-        if (edit->property("vxId").toInt() == id) return edit->text();
-    return "<none>";
+QString Field(QWidget& dialog, const char* name) {
+    auto* edit = formdriving::Control<QLineEdit>(&dialog, name);
+    return edit != nullptr ? edit->text() : QString("<none>");
+}
+
+// The text of the form's field of the name; "<none>" (and a failed test) without one.
+std::string FieldText(const QWidget* form, const char* name) {
+    auto* field = formdriving::Control<QLineEdit>(form, name);
+    return field != nullptr ? field->text().toStdString() : std::string("<none>");
 }
 
 class TimberResultsUiTest : public ProgramSettingsSandbox {
@@ -175,7 +180,7 @@ TEST_F(TimberResultsUiTest, NextStepsOverTheCharacteristicCombination) {
         view = dynamic_cast<CTreStavResultView*>(frame->GetFormPaneView());
         ASSERT_NE(view, nullptr) << c.view;
         EXPECT_EQ(view->GetCombination(), Combination(u2)) << c.view;
-        EXPECT_EQ(GetFormFieldText(view->GetForm(), 1141), "U2") << c.view;
+        EXPECT_EQ(FieldText(view->GetForm(), "combinationEdit"), "U2") << c.view;
         EXPECT_TRUE(ButtonEnabled(view, kCmdGoToPrevious)) << c.view;
         EXPECT_FALSE(ButtonEnabled(view, kCmdGoToNext)) << c.view << ": U2 is the last";
         Press(view, kCmdGoToPrevious);
@@ -202,7 +207,7 @@ TEST_F(TimberResultsUiTest, TablesShowTheCombinationAndTheEnvelope) {
         ASSERT_TRUE(Select(c.source, c.group)) << c.name;
         auto* view = dynamic_cast<CTResTreBjeSnittView*>(frame->GetFormPaneView());
         ASSERT_NE(view, nullptr) << c.name;
-        EXPECT_EQ(GetFormFieldText(view->GetForm(), 1141), c.caption) << c.name;
+        EXPECT_EQ(FieldText(view->GetForm(), "combinationEdit"), c.caption) << c.name;
         CSpreadControl* grid = view->GetGrid();
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(Cell(grid, 0, 0), "Felt");
@@ -221,7 +226,7 @@ TEST_F(TimberResultsUiTest, TablesShowTheCombinationAndTheEnvelope) {
     ASSERT_EQ(b->Doc().GetStatusFlags(), 0);
     view->OnMessage(WM_VX_DOCFLAGS, 0, 0);
     EXPECT_EQ(view->GetRowCount(), 0);
-    EXPECT_EQ(GetFormFieldText(view->GetForm(), 1141), "");
+    EXPECT_EQ(FieldText(view->GetForm(), "combinationEdit"), "");
 }
 
 TEST_F(TimberResultsUiTest, StrengthTableOfACombination) {
@@ -306,8 +311,8 @@ TEST_F(TimberResultsUiTest, SectionDialogBindsByMode) {
         dialog.SetDocument(&b->Doc());
         ASSERT_TRUE(dialog.OnInitDialog()) << c.name;
         EXPECT_EQ(dialog.windowTitle().toStdString(), "Snittkrefter");
-        EXPECT_EQ(Field(dialog, 1490), "2000") << c.name;
-        EXPECT_EQ(Field(dialog, 3352), c.bending) << c.name;
+        EXPECT_EQ(Field(dialog, "sectionDistanceEdit"), "2000") << c.name;
+        EXPECT_EQ(Field(dialog, "momentYAndLateralBucklingUtilisationEdit"), c.bending) << c.name;
         EXPECT_EQ(dialog.GetUtilisationInfo().GetMainSource() == nullptr, c.bending.isEmpty())
             << c.name;
     }
@@ -327,7 +332,7 @@ TEST_F(TimberResultsUiTest, ClickOnTheGraphOpensTheSectionDialog) {
     QTimer::singleShot(0, [&] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
             caption = dialog->windowTitle();
-            bending = Field(*dialog, 3352);
+            bending = Field(*dialog, "momentYAndLateralBucklingUtilisationEdit");
             formdriving::Escape(dialog);
         }
     });
