@@ -152,5 +152,9 @@ CVxRecord* InsertLinked(CVxRecordList* list, CVxRecord* target, int index);
 // would, as one run of appends (CVxRecordList::AppendNew).
 void AppendLinked(CVxRecordList* list, std::span<CVxRecord* const> targets);
 
-// The link column 0 of the result records (flags 0), one declaration for them all.
+enum ResultLinkColumn {
+    RESULT_LINK = 0,  // the load case, combination or geometry a result record belongs to
+};
+
+// The link column of the result records (flags 0), one declaration for them all.
 void DeclareResultLink(CVxDataExchange& dx, CVxRecordPtr& link);

@@ -13,10 +13,10 @@ CVxRecord* CStavAvsPrismRec::ResolveLink(int column, int storedIndex) {
 }
 
 int CStavAvsPrismRec::SetGeometry(CVxRecord* geometry) {
-    ChangeLink(geometry, VXC_VALIDATE | VXC_AFTER, nullptr, 0);
+    ChangeLink(geometry, VXC_VALIDATE | VXC_AFTER, nullptr, STAVAVSPRISM_GEOMETRY);
     return 1;
 }
 
 CVxRecord* CStavAvsPrismRec::GetGeometryAt(float) {
-    return GetLink(0);
+    return GetLink(STAVAVSPRISM_GEOMETRY);
 }
