@@ -9,7 +9,8 @@ void CStavAvsPrismRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CStavAvsPrismRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListGeometries, storedIndex) : nullptr;
+    return column == STAVAVSPRISM_GEOMETRY ? ResolveInRunList(this, kListGeometries, storedIndex)
+                                           : nullptr;
 }
 
 int CStavAvsPrismRec::SetGeometry(CVxRecord* geometry) {

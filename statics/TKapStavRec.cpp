@@ -11,7 +11,8 @@ void CTKapStavRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CTKapStavRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
+    return column == TKAPSTAV_COMBINATION ? ResolveInRunList(this, kListCombinations, storedIndex)
+                                          : nullptr;
 }
 
 int CTKapStavRec::IsUlsCase() {

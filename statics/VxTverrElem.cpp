@@ -391,7 +391,7 @@ bool LinksExactly(CVxRecordList* list, const std::vector<CVxRecord*>& targets) {
     std::size_t i = 0;
     for (POSITION pos = list->GetHeadPosition(); pos != nullptr; ++i) {
         CVxRecord* r = list->GetNext(pos);
-        if (r->PeekLink(0) != targets[i] || !IsBareResult(r, true)) return false;
+        if (r->PeekLink(RESULT_LINK) != targets[i] || !IsBareResult(r, true)) return false;
     }
     return true;
 }
@@ -483,14 +483,15 @@ void CVxTverrElem::RenewAsNew(const FreshLayout& layout) {
     ForEachRecord(m_pExtremes, [&](CVxRecord* r) { r->SetInt(kind++, TEXTRSNITT_KIND); });
     // A new station links the load cases, then each calculated combination with (for the
     // serviceability ones) its deflection record, then its geometry.
-    ForEachRecord(m_pLoadCases, [](CVxRecord* r) { CVxRecord::MoveBackReferenceToEnd(r, 0); });
+    ForEachRecord(m_pLoadCases,
+                  [](CVxRecord* r) { CVxRecord::MoveBackReferenceToEnd(r, RESULT_LINK); });
     POSITION deflection = m_pDeflections != nullptr ? m_pDeflections->GetHeadPosition() : nullptr;
     std::size_t nextDeflection = 0;
     ForEachRecord(m_pCombinations, [&](CVxRecord* r) {
-        CVxRecord::MoveBackReferenceToEnd(r, 0);
+        CVxRecord::MoveBackReferenceToEnd(r, RESULT_LINK);
         if (deflection != nullptr && nextDeflection < layout.deflections.size() &&
-            layout.deflections[nextDeflection] == r->PeekLink(0)) {
-            CVxRecord::MoveBackReferenceToEnd(m_pDeflections->GetNext(deflection), 0);
+            layout.deflections[nextDeflection] == r->PeekLink(RESULT_LINK)) {
+            CVxRecord::MoveBackReferenceToEnd(m_pDeflections->GetNext(deflection), RESULT_LINK);
             ++nextDeflection;
         }
     });

@@ -161,7 +161,7 @@ TEST_F(DocumentTest, AnEmptyLinkItsRecordResolvesIsSavedResolved) {
 
     const std::string path = TempPath("resolved.vxr");
     ASSERT_TRUE(doc.OnSaveDocument(path));
-    EXPECT_EQ(a1->PeekLink(2), b1);
+    EXPECT_EQ(a1->PeekLink(kItemLink), b1);
     EXPECT_EQ(b1->GetBackReferenceCount(), 2);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetStatusFlags(), 2 | 4);
