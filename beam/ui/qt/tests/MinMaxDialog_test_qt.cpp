@@ -15,6 +15,8 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/TKombKBSnittRec.h"
+#include "statics/TverrForskyExtKBRec.h"
 #include "statics/VxTverrElem.h"
 
 namespace {
@@ -70,22 +72,26 @@ TEST(MinMaxDialog, ShowsTheSectionAndTheValuesBoundByMode) {
         // The fields show the values with the sign convention of the section-force table; the
         // magnitudes are the records'.
         EXPECT_NEAR(std::abs(Number(Field(dialog, 1498))), c.moment, 0.1) << c.name;
-        EXPECT_NEAR(std::abs(Number(Field(dialog, 1498))), std::abs(r.forces->GetFloat(5)), 0.1)
+        EXPECT_NEAR(std::abs(Number(Field(dialog, 1498))),
+                    std::abs(r.forces->GetFloat(TKOMBSNITT_MMIN_M)), 0.1)
             << c.name;
-        EXPECT_NEAR(std::abs(Number(Field(dialog, 1506))), std::abs(r.forces->GetFloat(2)), 0.1)
+        EXPECT_NEAR(std::abs(Number(Field(dialog, 1506))),
+                    std::abs(r.forces->GetFloat(TKOMBSNITT_MMAX_M)), 0.1)
             << c.name;
-        EXPECT_NEAR(std::abs(Number(Field(dialog, 1510))), std::abs(r.forces->GetFloat(8)), 0.1)
+        EXPECT_NEAR(std::abs(Number(Field(dialog, 1510))),
+                    std::abs(r.forces->GetFloat(TKOMBSNITT_VMAX_V)), 0.1)
             << c.name;
-        EXPECT_NEAR(std::abs(Number(Field(dialog, 1518))), std::abs(r.forces->GetFloat(11)), 0.1)
+        EXPECT_NEAR(std::abs(Number(Field(dialog, 1518))),
+                    std::abs(r.forces->GetFloat(TKOMBSNITT_VMIN_V)), 0.1)
             << c.name;
         if (c.deflections) {
             ASSERT_NE(r.deflections, nullptr) << c.name;
             EXPECT_EQ(dialog.GetDeflectionInfo().GetMainSource(), r.deflections) << c.name;
-            EXPECT_NEAR(std::abs(Number(Field(dialog, 1264))), std::abs(r.deflections->GetFloat(2)),
-                        0.01)
+            EXPECT_NEAR(std::abs(Number(Field(dialog, 1264))),
+                        std::abs(r.deflections->GetFloat(TVERRFORSKY_SMALLEST)), 0.01)
                 << c.name;
-            EXPECT_NEAR(std::abs(Number(Field(dialog, 1268))), std::abs(r.deflections->GetFloat(1)),
-                        0.01)
+            EXPECT_NEAR(std::abs(Number(Field(dialog, 1268))),
+                        std::abs(r.deflections->GetFloat(TVERRFORSKY_LARGEST)), 0.01)
                 << c.name;
         } else {
             EXPECT_EQ(dialog.GetDeflectionInfo().GetMainSource(), nullptr) << c.name;
