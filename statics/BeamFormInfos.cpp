@@ -5,6 +5,7 @@
 #include "statics/SoylOpplVxElem.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/TGeomVxRec.h"
 
 bool IsNameStillDefault(CVxSpreadInfo& info, int spreadColumn) {
     int column = -1;
@@ -62,7 +63,8 @@ void CGenGeomInfo::MapColumns() {
 void CGenGeomInfo::SetRootSource(CVxDataSource* source) {
     CVxRecordList* sections = RunListOf(source, kListGeometries);
     POSITION pos = nullptr;
-    BindRecord(source, sections != nullptr ? sections->FindRecordByInt(1, 0, pos) : nullptr);
+    BindRecord(source,
+               sections != nullptr ? sections->FindRecordByInt(TGEOM_TYPE, 0, pos) : nullptr);
 }
 
 void CGenGeomInfo::BindGeometry(CVxRecord* geometry) {

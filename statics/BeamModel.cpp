@@ -9,12 +9,14 @@
 #include "statics/EnkLastVxRec.h"
 #include "statics/GenForskyRec.h"
 #include "statics/GenMatVxRec.h"
+#include "statics/KnutLForskyKBRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombKBRec.h"
 #include "statics/KombinasjonerKBList.h"
 #include "statics/LastKBRec.h"
 #include "statics/LasterKBList.h"
+#include "statics/OpplLKreftKBRec.h"
 #include "statics/SingleLoadFormulas.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/SoyleGeomKBList.h"
@@ -24,6 +26,7 @@
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
 #include "statics/TKombSnittRec.h"
+#include "statics/TLastKBSnittRec.h"
 #include "statics/TLastSnittRec.h"
 #include "statics/TverrGeomKBList.h"
 #include "statics/VxEndKreftRec.h"
@@ -302,11 +305,11 @@ BeamModel::Reaction BeamModel::LoadCaseReaction(int node, int loadCase) const {
     if (n == nullptr || lc == nullptr) return r;
     CVxRecord* record = FindLinked(n->GetList(kListReactionLoadCase), lc);
     if (record == nullptr) return r;
-    r.moment = record->GetDouble(1);
-    r.force = record->GetDouble(2);
-    r.ownSpring = record->GetDouble(3);
-    r.columnBelow = record->GetDouble(4);
-    r.columnAbove = record->GetDouble(5);
+    r.moment = record->GetDouble(OPPLLKREFT_MOMENT);
+    r.force = record->GetDouble(OPPLLKREFT_FORCE);
+    r.ownSpring = record->GetDouble(OPPLLKREFT_OWN_SPRING);
+    r.columnBelow = record->GetDouble(OPPLLKREFT_COLUMN_BELOW);
+    r.columnAbove = record->GetDouble(OPPLLKREFT_COLUMN_ABOVE);
     return r;
 }
 
@@ -315,7 +318,7 @@ double BeamModel::Rotation(int node, int loadCase) const {
     CLastKBRec* lc = LoadCase(loadCase);
     if (n == nullptr || lc == nullptr) return 0;
     CVxRecord* record = FindLinked(n->GetList(kListDisplacementLoadCase), lc);
-    return record != nullptr ? record->GetDouble(1) : 0.0;
+    return record != nullptr ? record->GetDouble(KNUTLFORSKY_ROTATION) : 0.0;
 }
 
 std::vector<BeamModel::Station> BeamModel::Stations(int span, int loadCase) const {
@@ -329,8 +332,8 @@ std::vector<BeamModel::Station> BeamModel::Stations(int span, int loadCase) cons
         Station s;
         s.x = section->GetX();
         if (record != nullptr) {
-            s.moment = record->GetDouble(1);
-            s.shear = record->GetDouble(2);
+            s.moment = record->GetDouble(TLASTSNITT_MOMENT);
+            s.shear = record->GetDouble(TLASTSNITT_SHEAR);
         }
         stations.push_back(s);
     }

@@ -13,6 +13,7 @@
 #include "statics/ElementWindow.h"
 #include "statics/EnkKombVxRec.h"
 #include "statics/EnkLastVxRec.h"
+#include "statics/KnutLForskyKBRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombKBRec.h"
@@ -885,7 +886,8 @@ void SolvePatternPart(CStatBjelkVxRec* run, const PatternBeam& b, int n,
         const int j = b.nodeUnknown[static_cast<std::size_t>(i)];
         if (j < 0 || DynamicDowncast<CKnuteOpplKBElem>(node) == nullptr) continue;
         if (CVxRecord* record = FindLinked(node->GetList(kListDisplacementLoadCase), part))
-            record->SetFloat(static_cast<float>(theta[static_cast<std::size_t>(j)]), 1);
+            record->SetFloat(static_cast<float>(theta[static_cast<std::size_t>(j)]),
+                             KNUTLFORSKY_ROTATION);
     }
     EndForceUpdate update;
     for (int i = window.first; i <= window.last; ++i) {
@@ -992,7 +994,8 @@ void SolveEndForces(CStatBjelkVxRec* run, CLastKBRec* beamCase, int n,
         auto* node = DynamicDowncast<CKnuteOpplKBElem>(rec);
         if (node == nullptr || node->GetSupportType() == kSupportCantilever) return;
         if (CVxRecord* record = FindLinked(node->GetList(kListDisplacementLoadCase), loadCase))
-            record->SetFloat(static_cast<float>(theta[static_cast<std::size_t>(j)]), 1);
+            record->SetFloat(static_cast<float>(theta[static_cast<std::size_t>(j)]),
+                             KNUTLFORSKY_ROTATION);
         ++j;
     });
 

@@ -14,23 +14,25 @@ CVxDataSource* CEnkLastKBInfo::SourceOf(CVxRecord* loadCase) {
 }
 
 void CEnkLastKBInfo::MapColumns() {
-    MapColumn(0, ENKLAST_TYPE);
-    MapColumn(1, ENKLAST_MEMBER, VX_LIST_INDEX, RunListOf(GetRootSource(), kListMembers));
-    for (int c = 2; c <= 5; ++c) MapColumn(c, ENKLAST_X1 + (c - 2));
+    MapColumn(ENKLASTGRID_TYPE, ENKLAST_TYPE);
+    MapColumn(ENKLASTGRID_SPAN, ENKLAST_MEMBER, VX_LIST_INDEX,
+              RunListOf(GetRootSource(), kListMembers));
+    for (int c = ENKLASTGRID_X1; c <= ENKLASTGRID_Q2; ++c)
+        MapColumn(c, ENKLAST_X1 + (c - ENKLASTGRID_X1));
 }
 
 bool CEnkLastKBInfo::IsCellLocked(int spreadColumn, int row) {
     CVxDataSource* loads = GetMainSource();
     CVxRecord* load =
         loads != nullptr && row >= 0 && row < loads->GetCount() ? loads->GetAt(row) : nullptr;
-    if (spreadColumn == 1) return false;
+    if (spreadColumn == ENKLASTGRID_SPAN) return false;
     if (load == nullptr) return true;  // the append row
     const int type = load->GetInt(ENKLAST_TYPE);
     switch (spreadColumn) {
-        case 2:
+        case ENKLASTGRID_X1:
             return type == 0;  // a uniform load acts on the whole span
-        case 3:
-        case 5:
+        case ENKLASTGRID_X2:
+        case ENKLASTGRID_Q2:
             return type != 3;  // only the trapezoidal load has an extent and a second value
         default:
             return false;

@@ -2,6 +2,8 @@
 
 #include "statics/KombVxRec.h"
 #include "statics/ResultColumns.h"
+#include "statics/StaticsRun.h"
+#include "statics/TKombKBSnittRec.h"
 
 VX_IMPLEMENT_SERIAL(CFeltKreftKBRec, CFeltKreftVxRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -9,16 +11,17 @@ using namespace result_columns;
 
 void CFeltKreftKBRec::DeclareColumns(CVxDataExchange& dx) {
     CFeltKreftVxRec::DeclareColumns(dx);
-    DeclareFloats(dx, v, 1, 1, "%.0f", 2);
-    DeclareFloats(dx, v, 2, 6, "%.1f", 2, {2, 3, 5});
-    DeclareString(dx, m_marker, 7, 0, 2, "");
+    DeclareFloats(dx, v, FELTKREFT_X, FELTKREFT_X, "%.0f", 2);
+    DeclareFloats(dx, v, FELTKREFT_MF, FELTKREFT_VH, "%.1f", 2,
+                  {FELTKREFT_MF, FELTKREFT_MV, FELTKREFT_MH});
+    DeclareString(dx, m_marker, FELTKREFT_MARKER, 0, 2, "");
 }
 
 int CFeltKreftKBRec::Reset() {
-    auto* combination = DynamicDowncast<CKombVxRec>(GetLink(0));
-    Fill(v, 1, 6, 0.0f);
+    auto* combination = DynamicDowncast<CKombVxRec>(GetLink(RESULT_LINK));
+    Fill(v, FELTKREFT_X, FELTKREFT_VH, 0.0f);
     if (combination == nullptr || combination->IsCalculated()) {
-        v[2] = kHuge;
+        v[FELTKREFT_MF] = kHuge;
         m_peak = -kHuge;
     }
     m_rising = false;
@@ -27,11 +30,11 @@ int CFeltKreftKBRec::Reset() {
 
 int CFeltKreftKBRec::TakeSection(CVxRecord* r, int section, int count, float x, int) {
     if (r == nullptr) return 0;
-    const float h = r->GetFloat(2);  // largest-moment group
-    const float d = r->GetFloat(5);  // smallest-moment group
+    const float h = r->GetFloat(TKOMBSNITT_MMAX_M);
+    const float d = r->GetFloat(TKOMBSNITT_MMIN_M);
     if (section == 0) {
-        v[3] = h;
-        v[4] = r->GetFloat(8);
+        v[FELTKREFT_MV] = h;
+        v[FELTKREFT_VV] = r->GetFloat(TKOMBSNITT_VMAX_V);
         m_rising = false;
     } else if (m_rising && h < m_previous) {
         m_rising = false;
@@ -40,14 +43,14 @@ int CFeltKreftKBRec::TakeSection(CVxRecord* r, int section, int count, float x, 
         m_rising = true;
     }
     m_previous = h;
-    if (v[2] > d) {
-        v[2] = d;
-        v[1] = x;
+    if (v[FELTKREFT_MF] > d) {
+        v[FELTKREFT_MF] = d;
+        v[FELTKREFT_X] = x;
     }
     if (section == count - 1) {
-        v[5] = h;
-        v[6] = r->GetFloat(11);
-        m_marker = (h >= m_peak && v[3] >= m_peak) ? "  " : "**";
+        v[FELTKREFT_MH] = h;
+        v[FELTKREFT_VH] = r->GetFloat(TKOMBSNITT_VMIN_V);
+        m_marker = (h >= m_peak && v[FELTKREFT_MV] >= m_peak) ? "  " : "**";
     }
     return 1;
 }

@@ -8,6 +8,16 @@
 
 #include "statics/FeltKreftVxRec.h"
 
+enum FeltKreftKBColumn {
+    FELTKREFT_X = 1,       // x of the largest span moment, mm
+    FELTKREFT_MF = 2,      // the largest span moment
+    FELTKREFT_MV = 3,      // moment at the left end
+    FELTKREFT_VV = 4,      // shear at the left end
+    FELTKREFT_MH = 5,      // moment at the right end
+    FELTKREFT_VH = 6,      // shear at the right end
+    FELTKREFT_MARKER = 7,  // "**" or two blanks
+};
+
 class CFeltKreftKBRec : public CFeltKreftVxRec {
     VX_DECLARE_SERIAL(CFeltKreftKBRec)
 public:

@@ -9,7 +9,7 @@ void CFeltKreftVxRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CFeltKreftVxRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
+    return column == RESULT_LINK ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
 }
 
 int CFeltKreftVxRec::Reset() {

@@ -5,6 +5,10 @@
 
 #include "framework/data/VxRecord.h"
 
+enum FeltValgColumn {
+    FELTVALG_PRINT = 0,  // the span's section forces are printed
+};
+
 // List type of the span choices.
 inline constexpr int kListSpanChoices = 1213;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "statics/ResultColumns.h"
+#include "statics/TverrForskyKBRec.h"
 
 VX_IMPLEMENT_SERIAL(CForskyFeltKBRec, CGenForskyFeltRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -10,22 +11,23 @@ using namespace result_columns;
 
 void CForskyFeltKBRec::DeclareColumns(CVxDataExchange& dx) {
     CGenForskyFeltRec::DeclareColumns(dx);
-    DeclareFloats(dx, v, 1, 3, "%.1f", 4, {1, 2, 3});
+    DeclareFloats(dx, v, FORSKYFELT_FMIN, FORSKYFELT_FMAX, "%.1f", 4,
+                  {FORSKYFELT_FMIN, FORSKYFELT_FG, FORSKYFELT_FMAX});
 }
 
 int CForskyFeltKBRec::Reset() {
-    v[1] = -kHuge;
-    v[2] = v[3] = kHuge;
+    v[FORSKYFELT_FMIN] = -kHuge;
+    v[FORSKYFELT_FG] = v[FORSKYFELT_FMAX] = kHuge;
     return 1;
 }
 
 int CForskyFeltKBRec::Merge(CVxRecord* r, int) {
     if (r == nullptr) return 0;
-    const float characteristic = r->GetFloat(1);
-    const float frequent = r->GetFloat(7);
-    const float quasiPermanent = r->GetFloat(2);
-    v[1] = std::max({v[1], characteristic, quasiPermanent});
-    v[2] = std::min(v[2], frequent);
-    v[3] = std::min({v[3], characteristic, quasiPermanent});
+    const float characteristic = r->GetFloat(TVERRFORSKY_DISPLACEMENT_MMAX);
+    const float frequent = r->GetFloat(TVERRFORSKY_DISPLACEMENT_FAV);
+    const float quasiPermanent = r->GetFloat(TVERRFORSKY_DISPLACEMENT_MMIN);
+    v[FORSKYFELT_FMIN] = std::max({v[FORSKYFELT_FMIN], characteristic, quasiPermanent});
+    v[FORSKYFELT_FG] = std::min(v[FORSKYFELT_FG], frequent);
+    v[FORSKYFELT_FMAX] = std::min({v[FORSKYFELT_FMAX], characteristic, quasiPermanent});
     return 1;
 }

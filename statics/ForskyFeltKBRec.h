@@ -6,6 +6,12 @@
 
 #include "statics/GenForskyFeltRec.h"
 
+enum ForskyFeltKBColumn {
+    FORSKYFELT_FMIN = 1,  // the largest of the two load states (shown as "fmin")
+    FORSKYFELT_FG = 2,    // the smallest of the favourable state
+    FORSKYFELT_FMAX = 3,  // the smallest of the two load states (shown as "fmax")
+};
+
 class CForskyFeltKBRec : public CGenForskyFeltRec {
     VX_DECLARE_SERIAL(CForskyFeltKBRec)
 public:

@@ -14,7 +14,7 @@ void CGenForskyFeltRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CGenForskyFeltRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
+    return column == RESULT_LINK ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
 }
 
 bool CGenForskyFeltRec::GetLoadFlags(CArchive& ar, int& flags) {
@@ -25,7 +25,7 @@ bool CGenForskyFeltRec::GetLoadFlags(CArchive& ar, int& flags) {
 }
 
 bool CGenForskyFeltRec::IsColumnInFile(int column) {
-    return column != 0 || m_fileVersion >= kLinkVersion;
+    return column != RESULT_LINK || m_fileVersion >= kLinkVersion;
 }
 
 int CGenForskyFeltRec::Reset() {

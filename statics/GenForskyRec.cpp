@@ -10,7 +10,7 @@ void CGenForskyRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CGenForskyRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
+    return column == RESULT_LINK ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
 }
 
 double CGenForskyRec::GetDeflection(int, int* state) {

@@ -2,6 +2,7 @@
 
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
+#include "statics/VxTverrElem.h"
 
 VX_IMPLEMENT_SERIAL(CKSnittDelKBRec, CKSnittDelRec, 510 | VERSIONABLE_SCHEMA)
 
@@ -23,7 +24,7 @@ bool CKSnittDelKBRec::IsShown(int mode, int i, int n) {
 
 bool CKSnittDelKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                                      int column) {
-    if (column == 0 && (flags & VXC_AFTER) != 0 && value != nullptr) {
+    if (column == KSNITTDEL_MODE && (flags & VXC_AFTER) != 0 && value != nullptr) {
         const std::int32_t mode = *static_cast<std::int32_t*>(value);
         CTekKjoringRec* run = GetTekRun(this);
         CVxRecord* member = GetOwnerRecord();
@@ -33,7 +34,7 @@ bool CKSnittDelKBRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDe
              next != nullptr; next = run->GetNextMember(next)) {
             CVxRecordList** list = next->GetSubListPtr(kListSubdivision);
             if (list != nullptr && *list != nullptr && (*list)->GetCount() > 0)
-                (*list)->GetAt(0)->SetInt(mode, 0);
+                (*list)->GetAt(0)->SetInt(mode, KSNITTDEL_MODE);
         }
     }
     return CKSnittDelRec::OnColumnChange(value, flags, sender, column);
@@ -43,5 +44,6 @@ void CKSnittDelKBRec::ApplyPresentation(CVxRecord* member) {
     CVxRecordList** list = member != nullptr ? member->GetSubListPtr(kListSectionPoints) : nullptr;
     if (list == nullptr || *list == nullptr) return;
     const int n = (*list)->GetCount();
-    for (int i = 0; i < n; ++i) (*list)->GetAt(i)->SetBool(IsShown(m_mode, i, n) ? 1 : 0, 1);
+    for (int i = 0; i < n; ++i)
+        (*list)->GetAt(i)->SetBool(IsShown(m_mode, i, n) ? 1 : 0, TVERR_MADE);
 }

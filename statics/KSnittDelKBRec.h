@@ -5,6 +5,10 @@
 
 #include "statics/KSnittDelRec.h"
 
+enum KSnittDelKBColumn {
+    KSNITTDEL_MODE = 0,  // a KSnittDelMode
+};
+
 enum KSnittDelMode { kShowAll = 0, kShowHalf = 1, kShowHalfAndSupports = 2 };
 
 class CKSnittDelKBRec : public CKSnittDelRec {

@@ -13,16 +13,20 @@ void CKnutExtForskyKBRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 void CKnutExtForskyKBRec::Reset() {
-    Fill(v, 1, 8, 0.0f);
-    v[1] = v[5] = -kHuge;
-    v[3] = v[7] = kHuge;
+    Fill(v, KNUTKFORSKY_RMAX_R, KNUTKFORSKY_SMIN_R, 0.0f);
+    v[KNUTKFORSKY_RMAX_R] = v[KNUTKFORSKY_SMAX_S] = -kHuge;
+    v[KNUTKFORSKY_RMIN_R] = v[KNUTKFORSKY_SMIN_S] = kHuge;
 }
 
 int CKnutExtForskyKBRec::Merge(CVxRecord* r, int) {
     if (r == nullptr) return 0;
-    if (v[1] < r->GetFloat(1)) CopyGroup(v, CKnutKForskyKBRec::kLargestRotation, r);
-    if (v[3] > r->GetFloat(3)) CopyGroup(v, CKnutKForskyKBRec::kSmallestRotation, r);
-    if (v[5] < r->GetFloat(5)) CopyGroup(v, CKnutKForskyKBRec::kLargestSecond, r);
-    if (v[7] > r->GetFloat(7)) CopyGroup(v, CKnutKForskyKBRec::kSmallestSecond, r);
+    if (v[KNUTKFORSKY_RMAX_R] < r->GetFloat(KNUTKFORSKY_RMAX_R))
+        CopyGroup(v, CKnutKForskyKBRec::kLargestRotation, r);
+    if (v[KNUTKFORSKY_RMIN_R] > r->GetFloat(KNUTKFORSKY_RMIN_R))
+        CopyGroup(v, CKnutKForskyKBRec::kSmallestRotation, r);
+    if (v[KNUTKFORSKY_SMAX_S] < r->GetFloat(KNUTKFORSKY_SMAX_S))
+        CopyGroup(v, CKnutKForskyKBRec::kLargestSecond, r);
+    if (v[KNUTKFORSKY_SMIN_S] > r->GetFloat(KNUTKFORSKY_SMIN_S))
+        CopyGroup(v, CKnutKForskyKBRec::kSmallestSecond, r);
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "statics/KnutKForskyKBRec.h"
 
+#include "statics/KnutLForskyKBRec.h"
 #include "statics/ResultColumns.h"
 
 VX_IMPLEMENT_SERIAL(CKnutKForskyKBRec, CKnutKForskyRec, 510 | VERSIONABLE_SCHEMA)
@@ -7,7 +8,7 @@ VX_IMPLEMENT_SERIAL(CKnutKForskyKBRec, CKnutKForskyRec, 510 | VERSIONABLE_SCHEMA
 using namespace result_columns;
 
 void CKnutKForskyKBRec::DeclareNodeColumns(CVxDataExchange& dx, float* v) {
-    DeclareFloats(dx, v, 1, 8, "%f", 0);
+    DeclareFloats(dx, v, KNUTKFORSKY_RMAX_R, KNUTKFORSKY_SMIN_R, "%f", 0);
 }
 
 void CKnutKForskyKBRec::DeclareColumns(CVxDataExchange& dx) {
@@ -16,19 +17,20 @@ void CKnutKForskyKBRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 void CKnutKForskyKBRec::Reset() {
-    Fill(v, 1, 8, 0.0f);
+    Fill(v, KNUTKFORSKY_RMAX_R, KNUTKFORSKY_SMIN_R, 0.0f);
 }
 
 int CKnutKForskyKBRec::AddCombinationScaled(CVxRecord* source, float factor, int) {
     if (source == nullptr) return 0;
-    for (int c = 1; c <= 8; ++c) v[c] += factor * source->GetFloat(c);
+    for (int c = KNUTKFORSKY_RMAX_R; c <= KNUTKFORSKY_SMIN_R; ++c)
+        v[c] += factor * source->GetFloat(c);
     return 1;
 }
 
 int CKnutKForskyKBRec::AddLoadCaseScaled(CVxRecord* rec, int kind, float factor, int) {
     if (rec == nullptr || (kind != 0 && kind != 1)) return 0;
-    const float r = rec->GetFloat(1) * factor;
-    const float s = rec->GetFloat(2) * factor;
+    const float r = rec->GetFloat(KNUTLFORSKY_ROTATION) * factor;
+    const float s = rec->GetFloat(KNUTLFORSKY_SECOND) * factor;
     const float byRotation[2] = {r, s};
     const float bySecond[2] = {s, r};
     if (kind == 0) {
@@ -46,8 +48,8 @@ int CKnutKForskyKBRec::AddLoadCaseScaled(CVxRecord* rec, int kind, float factor,
 int CKnutKForskyKBRec::AddLoadCaseByEntry(CVxRecord* rec, CEnkKombVxRec* entry, int) {
     if (rec == nullptr || entry == nullptr) return 0;
     const EntryFactors k = FactorsOf(entry, false);
-    const float r = rec->GetFloat(1);
-    const float s = rec->GetFloat(2);
+    const float r = rec->GetFloat(KNUTLFORSKY_ROTATION);
+    const float s = rec->GetFloat(KNUTLFORSKY_SECOND);
     const float byRotation[2] = {r, s};
     const float bySecond[2] = {s, r};
     AddByEntry(v, kLargestRotation, kSmallestRotation, byRotation, k);

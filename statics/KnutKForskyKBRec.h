@@ -5,14 +5,27 @@
 
 #include "statics/KnutKForskyRec.h"
 
+// The groups by what they hold at their extreme: RMAX the largest rotation, RMIN the smallest,
+// SMAX the largest second value, SMIN the smallest; in each R the rotation, S the second value.
+enum KnutKForskyKBColumn {
+    KNUTKFORSKY_RMAX_R = 1,
+    KNUTKFORSKY_RMAX_S = 2,
+    KNUTKFORSKY_RMIN_R = 3,
+    KNUTKFORSKY_RMIN_S = 4,
+    KNUTKFORSKY_SMAX_S = 5,
+    KNUTKFORSKY_SMAX_R = 6,
+    KNUTKFORSKY_SMIN_S = 7,
+    KNUTKFORSKY_SMIN_R = 8,
+};
+
 class CKnutKForskyKBRec : public CKnutKForskyRec {
     VX_DECLARE_SERIAL(CKnutKForskyKBRec)
 public:
     // Each group with its leading value first.
-    static constexpr int kLargestRotation[2] = {1, 2};
-    static constexpr int kSmallestRotation[2] = {3, 4};
-    static constexpr int kLargestSecond[2] = {5, 6};
-    static constexpr int kSmallestSecond[2] = {7, 8};
+    static constexpr int kLargestRotation[2] = {KNUTKFORSKY_RMAX_R, KNUTKFORSKY_RMAX_S};
+    static constexpr int kSmallestRotation[2] = {KNUTKFORSKY_RMIN_R, KNUTKFORSKY_RMIN_S};
+    static constexpr int kLargestSecond[2] = {KNUTKFORSKY_SMAX_S, KNUTKFORSKY_SMAX_R};
+    static constexpr int kSmallestSecond[2] = {KNUTKFORSKY_SMIN_S, KNUTKFORSKY_SMIN_R};
 
     void DeclareColumns(CVxDataExchange& dx) override;
     void Reset() override;

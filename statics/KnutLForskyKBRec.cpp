@@ -6,9 +6,9 @@ VX_IMPLEMENT_SERIAL(CKnutLForskyKBRec, CKnutLForskyRec, 510 | VERSIONABLE_SCHEMA
 
 void CKnutLForskyKBRec::DeclareColumns(CVxDataExchange& dx) {
     CKnutLForskyRec::DeclareColumns(dx);
-    result_columns::DeclareFloats(dx, v, 1, 2, "%f", 0);
+    result_columns::DeclareFloats(dx, v, KNUTLFORSKY_ROTATION, KNUTLFORSKY_SECOND, "%f", 0);
 }
 
 void CKnutLForskyKBRec::Reset() {
-    v[1] = v[2] = 0;
+    v[KNUTLFORSKY_ROTATION] = v[KNUTLFORSKY_SECOND] = 0;
 }

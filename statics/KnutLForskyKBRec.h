@@ -4,6 +4,11 @@
 
 #include "statics/KnutLForskyRec.h"
 
+enum KnutLForskyKBColumn {
+    KNUTLFORSKY_ROTATION = 1,  // rad, written by the analysis
+    KNUTLFORSKY_SECOND = 2,    // the second value, carried along
+};
+
 class CKnutLForskyKBRec : public CKnutLForskyRec {
     VX_DECLARE_SERIAL(CKnutLForskyKBRec)
 public:

@@ -9,7 +9,8 @@ void CKnutLForskyRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CKnutLForskyRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListLoadCases, storedIndex) : nullptr;
+    return column == KNUTLFORSKY_LOAD_CASE ? ResolveInRunList(this, kListLoadCases, storedIndex)
+                                           : nullptr;
 }
 
 void CKnutLForskyRec::Reset() {}

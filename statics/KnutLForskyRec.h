@@ -3,6 +3,10 @@
 
 #include "framework/data/VxRecord.h"
 
+enum KnutLForskyColumn {
+    KNUTLFORSKY_LOAD_CASE = 0,  // link into the load cases (list 117)
+};
+
 class CKnutLForskyRec : public CVxRecord {
     VX_DECLARE_SERIAL(CKnutLForskyRec)
 public:

@@ -6,6 +6,7 @@
 #include "platform/messagebox.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBInfo.h"
+#include "statics/KnuteVxElem.h"
 #include "statics/ReportTable.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/TOpplKKreftKBInfo.h"
@@ -43,7 +44,7 @@ bool CKnuteOpplKBList::ValidateSupports(std::vector<unsigned>& messages) const {
         }
         const int type = node->GetSupportType();
         units += type == kSupportFixed ? 2 : type == kSupportCantilever ? 0 : 1;
-        const double x = node->GetFloat(0);
+        const double x = node->GetFloat(KNUTE_X);
         const double w = node->GetFloat(KNOPP_WIDTH);
         if (w / 2 + h > x - p) {
             messages.push_back(1815);

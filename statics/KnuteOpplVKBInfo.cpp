@@ -109,7 +109,7 @@ bool CKnuteOpplVKBInfo::InsertRow(int kind, int row, std::uint32_t flags,
 std::string CKnuteOpplVKBInfo::GetLinkedName(int nodeColumn, int row) const {
     CVxRecord* node = NodeAt(row);
     CVxRecord* linked = node != nullptr ? node->GetLink(nodeColumn) : nullptr;
-    return linked != nullptr ? linked->GetText(0) : std::string();
+    return linked != nullptr ? linked->GetText(SOYL_NAME) : std::string();
 }
 
 int CKnuteOpplVKBInfo::AssignByName(int which, const std::string& text, int activeRow,
@@ -118,7 +118,7 @@ int CKnuteOpplVKBInfo::AssignByName(int which, const std::string& text, int acti
     CVxRecordList* columns = RunListOf(GetRootSource(), kListColumnGeometries);
     if (text.empty() || node == nullptr || columns == nullptr) return -1;
     POSITION pos = nullptr;
-    if (CVxRecord* geometry = columns->FindRecordByText(0, text, pos))
+    if (CVxRecord* geometry = columns->FindRecordByText(SOYL_NAME, text, pos))
         node->ChangeLink(geometry, kAssignFlags, sender, which == 2 ? KNOPP_BELOW : KNOPP_ABOVE);
     return -1;
 }

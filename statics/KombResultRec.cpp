@@ -9,7 +9,8 @@ void CKombResultRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CKombResultRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
+    return column == KOMBRESULT_COMBINATION ? ResolveInRunList(this, kListCombinations, storedIndex)
+                                            : nullptr;
 }
 
 void CKombResultRec::Reset() {}

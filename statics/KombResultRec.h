@@ -6,6 +6,10 @@
 
 #include "framework/data/VxRecord.h"
 
+enum KombResultColumn {
+    KOMBRESULT_COMBINATION = 0,  // link into the combinations (list 119)
+};
+
 class CEnkKombVxRec;
 
 class CKombResultRec : public CVxRecord {

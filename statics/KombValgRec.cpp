@@ -46,6 +46,7 @@ bool CKombValgRec::HasAnyChoice() const {
     for (int c = KOMBVALG_SUMMARY; c <= KOMBVALG_DEFLECTION_DIAGRAM; ++c)
         if (m_choices[c] != 0) return true;
     bool span = false;
-    ForEachRecord(m_pSpanChoices, [&](CVxRecord* r) { span = span || r->GetInt(0) != 0; });
+    ForEachRecord(m_pSpanChoices,
+                  [&](CVxRecord* r) { span = span || r->GetInt(FELTVALG_PRINT) != 0; });
     return span;
 }

@@ -604,10 +604,10 @@ void CLastKBRec::Print(CVxPrintFile& pf) {
     CEnkLastKBInfo loads;
     loads.BindRecord(run, this);
     PrintReportTable(pf, loads, {},
-                     {{1, 1120, 1122},
-                      {0, 1124, 1126, 0, 0, 1127},
-                      {2, 1132, 1134, 1135},
-                      {4, 1136, 1138, 1139},
-                      {3, 1144, 1146, 1147},
-                      {5, 1148, 1150, 1151}});
+                     {{ENKLASTGRID_SPAN, 1120, 1122},
+                      {ENKLASTGRID_TYPE, 1124, 1126, 0, 0, 1127},
+                      {ENKLASTGRID_X1, 1132, 1134, 1135},
+                      {ENKLASTGRID_Q1, 1136, 1138, 1139},
+                      {ENKLASTGRID_X2, 1144, 1146, 1147},
+                      {ENKLASTGRID_Q2, 1148, 1150, 1151}});
 }

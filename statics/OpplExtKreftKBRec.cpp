@@ -13,16 +13,20 @@ void COpplExtKreftKBRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 void COpplExtKreftKBRec::Reset() {
-    Fill(v, 1, 20, 0.0f);
-    v[1] = v[11] = -kHuge;
-    v[6] = v[16] = kHuge;
+    Fill(v, OPPLKKREFT_MMAX_M, OPPLKKREFT_NMIN_ABOVE, 0.0f);
+    v[OPPLKKREFT_MMAX_M] = v[OPPLKKREFT_NMAX_N] = -kHuge;
+    v[OPPLKKREFT_MMIN_M] = v[OPPLKKREFT_NMIN_N] = kHuge;
 }
 
 int COpplExtKreftKBRec::Merge(CVxRecord* r, int) {
     if (r == nullptr) return 0;
-    if (v[1] < r->GetFloat(1)) CopyGroup(v, COpplKKreftKBRec::kGroupA, r);
-    if (v[6] > r->GetFloat(6)) CopyGroup(v, COpplKKreftKBRec::kGroupB, r);
-    if (v[11] < r->GetFloat(11)) CopyGroup(v, COpplKKreftKBRec::kGroupC, r);
-    if (v[16] > r->GetFloat(16)) CopyGroup(v, COpplKKreftKBRec::kGroupD, r);
+    if (v[OPPLKKREFT_MMAX_M] < r->GetFloat(OPPLKKREFT_MMAX_M))
+        CopyGroup(v, COpplKKreftKBRec::kGroupA, r);
+    if (v[OPPLKKREFT_MMIN_M] > r->GetFloat(OPPLKKREFT_MMIN_M))
+        CopyGroup(v, COpplKKreftKBRec::kGroupB, r);
+    if (v[OPPLKKREFT_NMAX_N] < r->GetFloat(OPPLKKREFT_NMAX_N))
+        CopyGroup(v, COpplKKreftKBRec::kGroupC, r);
+    if (v[OPPLKKREFT_NMIN_N] > r->GetFloat(OPPLKKREFT_NMIN_N))
+        CopyGroup(v, COpplKKreftKBRec::kGroupD, r);
     return 1;
 }

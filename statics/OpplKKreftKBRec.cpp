@@ -1,5 +1,6 @@
 #include "statics/OpplKKreftKBRec.h"
 
+#include "statics/OpplLKreftKBRec.h"
 #include "statics/ResultColumns.h"
 
 VX_IMPLEMENT_SERIAL(COpplKKreftKBRec, COpplKKreftRec, 510 | VERSIONABLE_SCHEMA)
@@ -13,18 +14,23 @@ struct Tuple {
     float byForce[5];   // N first
 };
 Tuple TupleOf(CVxRecord* r, float f) {
-    const float m = r->GetFloat(1) / 1e6f * f;
-    const float n = r->GetFloat(2) / 1000.0f * f;
-    const float ms = r->GetFloat(3) / 1e6f * f;
-    const float mu = r->GetFloat(4) / 1e6f * f;
-    const float mo = r->GetFloat(5) / 1e6f * f;
+    const float m = r->GetFloat(OPPLLKREFT_MOMENT) / 1e6f * f;
+    const float n = r->GetFloat(OPPLLKREFT_FORCE) / 1000.0f * f;
+    const float ms = r->GetFloat(OPPLLKREFT_OWN_SPRING) / 1e6f * f;
+    const float mu = r->GetFloat(OPPLLKREFT_COLUMN_BELOW) / 1e6f * f;
+    const float mo = r->GetFloat(OPPLLKREFT_COLUMN_ABOVE) / 1e6f * f;
     return {{m, n, ms, mu, mo}, {n, m, ms, mu, mo}};
 }
 }  // namespace
 
 void COpplKKreftKBRec::DeclareSupportColumns(CVxDataExchange& dx, float* v) {
-    DeclareFloats(dx, v, 1, 20, "%.1f", 2,
-                  {1, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20});
+    // Every moment column is shown negated.
+    DeclareFloats(
+        dx, v, OPPLKKREFT_MMAX_M, OPPLKKREFT_NMIN_ABOVE, "%.1f", 2,
+        {OPPLKKREFT_MMAX_M, OPPLKKREFT_MMAX_OWN, OPPLKKREFT_MMAX_BELOW, OPPLKKREFT_MMAX_ABOVE,
+         OPPLKKREFT_MMIN_M, OPPLKKREFT_MMIN_OWN, OPPLKKREFT_MMIN_BELOW, OPPLKKREFT_MMIN_ABOVE,
+         OPPLKKREFT_NMAX_M, OPPLKKREFT_NMAX_OWN, OPPLKKREFT_NMAX_BELOW, OPPLKKREFT_NMAX_ABOVE,
+         OPPLKKREFT_NMIN_M, OPPLKKREFT_NMIN_OWN, OPPLKKREFT_NMIN_BELOW, OPPLKKREFT_NMIN_ABOVE});
 }
 
 void COpplKKreftKBRec::DeclareColumns(CVxDataExchange& dx) {
@@ -33,12 +39,13 @@ void COpplKKreftKBRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 void COpplKKreftKBRec::Reset() {
-    Fill(v, 1, 20, 0.0f);
+    Fill(v, OPPLKKREFT_MMAX_M, OPPLKKREFT_NMIN_ABOVE, 0.0f);
 }
 
 int COpplKKreftKBRec::AddCombinationScaled(CVxRecord* source, float factor, int) {
     if (source == nullptr) return 0;
-    for (int c = 1; c <= 20; ++c) v[c] += factor * source->GetFloat(c);
+    for (int c = OPPLKKREFT_MMAX_M; c <= OPPLKKREFT_NMIN_ABOVE; ++c)
+        v[c] += factor * source->GetFloat(c);
     return 1;
 }
 

@@ -5,6 +5,14 @@
 
 #include "statics/OpplLKreftRec.h"
 
+enum OpplLKreftKBColumn {
+    OPPLLKREFT_MOMENT = 1,        // node moment, N·mm
+    OPPLLKREFT_FORCE = 2,         // support force, N
+    OPPLLKREFT_OWN_SPRING = 3,    // moment taken by the node's own spring, N·mm
+    OPPLLKREFT_COLUMN_BELOW = 4,  // moment into the column below, N·mm
+    OPPLLKREFT_COLUMN_ABOVE = 5,  // moment into the column above, N·mm
+};
+
 class COpplLKreftKBRec : public COpplLKreftRec {
     VX_DECLARE_SERIAL(COpplLKreftKBRec)
 public:

@@ -9,7 +9,8 @@ void COpplLKreftRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* COpplLKreftRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListLoadCases, storedIndex) : nullptr;
+    return column == OPPLLKREFT_LOAD_CASE ? ResolveInRunList(this, kListLoadCases, storedIndex)
+                                          : nullptr;
 }
 
 void COpplLKreftRec::Reset() {}

@@ -3,6 +3,10 @@
 
 #include "framework/data/VxRecord.h"
 
+enum OpplLKreftColumn {
+    OPPLLKREFT_LOAD_CASE = 0,  // link into the load cases (list 117)
+};
+
 class CVxMatrise;
 
 class COpplLKreftRec : public CVxRecord {

@@ -2,6 +2,7 @@
 
 #include "statics/StaticsRun.h"
 #include "statics/TKombSnittRec.h"
+#include "statics/TLastSnittRec.h"
 #include "statics/VxTverrElem.h"
 
 CSectionSuperposition::CSectionSuperposition(std::span<const CombinationEntriesOf> combinations)
@@ -15,7 +16,9 @@ CSectionSuperposition::~CSectionSuperposition() = default;
 int CSectionSuperposition::Superpose(CVxTverrElem& point, int arg) {
     m_cases.clear();
     if (CVxRecordList* loadCases = point.GetList(kListSectionLoadCase))
-        ForEachRecord(loadCases, [&](CVxRecord* r) { m_cases.push_back({r, r->PeekLink(0)}); });
+        ForEachRecord(loadCases, [&](CVxRecord* r) {
+            m_cases.push_back({r, r->PeekLink(TLASTSNITT_LOAD_CASE)});
+        });
     TakeCases(point);
     // The combinations' records, walked in list order once.
     FindLinkedInOrder<CKombVxRec>(point.GetList(kListSectionCombination), m_targets, m_found);

@@ -185,7 +185,7 @@ void InsertSpanChoice(CVxRecordList* list, int index, bool chosen) {
     CVxRecord* choice = list->CreateRecord();
     if (choice == nullptr) return;
     list->InsertAt(index, choice);
-    choice->SetBool(chosen ? 1 : 0, 0);
+    choice->SetBool(chosen ? 1 : 0, FELTVALG_PRINT);
 }
 
 template <class F>

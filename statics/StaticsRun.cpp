@@ -80,8 +80,8 @@ namespace {
 // The target of a record's link column 0; a link not resolved since the file was read is
 // resolved by the record itself.
 inline const CVxRecord* LinkedBy(CVxRecord* r) {
-    const CVxRecord* held = r->PeekLink(0);
-    return held != nullptr ? held : r->GetLink(0);
+    const CVxRecord* held = r->PeekLink(RESULT_LINK);
+    return held != nullptr ? held : r->GetLink(RESULT_LINK);
 }
 
 // Where the record linking a target was found last, by the target's address and the count of the
@@ -163,17 +163,17 @@ CVxRecord* InsertLinked(CVxRecordList* list, CVxRecord* target, int index) {
     POSITION pos = index < 0 ? list->AddTail(nullptr) : list->InsertAt(index, nullptr);
     if (pos == nullptr) return nullptr;
     CVxRecord* record = list->GetRecordAt(pos);
-    record->SetLink(target, 0);
+    record->SetLink(target, RESULT_LINK);
     return record;
 }
 
 void AppendLinked(CVxRecordList* list, std::span<CVxRecord* const> targets) {
     if (list == nullptr) return;
     list->AppendNew(static_cast<int>(targets.size()), [&](CVxRecord* record, int i) {
-        record->SetLink(targets[static_cast<std::size_t>(i)], 0);
+        record->SetLink(targets[static_cast<std::size_t>(i)], RESULT_LINK);
     });
 }
 
 void DeclareResultLink(CVxDataExchange& dx, CVxRecordPtr& link) {
-    CVxRecord::DeclareLink(dx, link, 0, 0);
+    CVxRecord::DeclareLink(dx, link, RESULT_LINK, 0);
 }

@@ -12,6 +12,11 @@
 class CArchive;
 class CTekKjoringRec;
 
+// The link column of every result record.
+enum ResultLinkColumn {
+    RESULT_LINK = 0,  // the load case, combination or geometry a result record belongs to
+};
+
 // List type ids of the statics model.
 enum StaticsListType : int {
     kListMembers = 111,
@@ -97,7 +102,7 @@ CVxRecord* FindLinkedSearch(CVxRecordList* list, const CVxRecord* target);
 inline CVxRecord* FindLinked(CVxRecordList* list, const CVxRecord* target) {
     if (list == nullptr || target == nullptr) return nullptr;
     CVxRecord* last = list->GetCachedRecord();
-    if (last != nullptr && last->PeekLink(0) == target) return last;
+    if (last != nullptr && last->PeekLink(RESULT_LINK) == target) return last;
     return FindLinkedSearch(list, target);
 }
 
@@ -115,7 +120,7 @@ void FindLinkedInOrder(CVxRecordList* list, std::span<T* const> targets,
         if (targets[i] == nullptr) continue;
         for (POSITION ahead = pos; ahead != nullptr;) {
             CVxRecord* at = list->GetNext(ahead);
-            if (at->PeekLink(0) == targets[i]) {
+            if (at->PeekLink(RESULT_LINK) == targets[i]) {
                 found[i] = at;
                 pos = ahead;
                 break;
@@ -152,5 +157,5 @@ CVxRecord* InsertLinked(CVxRecordList* list, CVxRecord* target, int index);
 // would, as one run of appends (CVxRecordList::AppendNew).
 void AppendLinked(CVxRecordList* list, std::span<CVxRecord* const> targets);
 
-// The link column 0 of the result records (flags 0), one declaration for them all.
+// The link column of the result records (flags 0), one declaration for them all.
 void DeclareResultLink(CVxDataExchange& dx, CVxRecordPtr& link);

@@ -1,5 +1,6 @@
 #include "statics/StatikkStav.h"
 
+#include "statics/KnuteVxElem.h"
 #include "statics/StavVxElem.h"
 
 VX_IMPLEMENT_SERIAL(CStatikkStav, CStatikkObject, 510 | VERSIONABLE_SCHEMA)
@@ -7,9 +8,9 @@ VX_IMPLEMENT_SERIAL(CStatikkStav, CStatikkObject, 510 | VERSIONABLE_SCHEMA)
 namespace {
 int NodePoint(CVxRecord* node, float* x, float* y, float* z) {
     if (node == nullptr) return 0;
-    if (x != nullptr) *x = node->GetFloat(0);
-    if (y != nullptr) *y = node->GetFloat(1);
-    if (z != nullptr) *z = node->GetFloat(2);
+    if (x != nullptr) *x = node->GetFloat(KNUTE_X);
+    if (y != nullptr) *y = node->GetFloat(KNUTE_Y);
+    if (z != nullptr) *z = node->GetFloat(KNUTE_Z);
     return 1;
 }
 }  // namespace

@@ -9,9 +9,9 @@ VX_IMPLEMENT_SERIAL(CStavAvsPrismKBRec, CStavAvsPrismRec, 510 | VERSIONABLE_SCHE
 
 bool CStavAvsPrismKBRec::OnColumnChange(void* value, std::uint32_t flags,
                                         CVxDataDestination* sender, int column) {
-    if (column == 0) {
+    if (column == STAVAVSPRISM_GEOMETRY) {
         if ((flags & VXC_VALIDATE) != 0) {
-            CVxRecord* geometry = PeekLink(0);
+            CVxRecord* geometry = PeekLink(STAVAVSPRISM_GEOMETRY);
             m_previousType = geometry != nullptr ? geometry->GetInt(TGEOM_TYPE) : -1;
         }
         if ((flags & VXC_AFTER) != 0) {

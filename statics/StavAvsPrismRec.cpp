@@ -9,14 +9,15 @@ void CStavAvsPrismRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CStavAvsPrismRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListGeometries, storedIndex) : nullptr;
+    return column == STAVAVSPRISM_GEOMETRY ? ResolveInRunList(this, kListGeometries, storedIndex)
+                                           : nullptr;
 }
 
 int CStavAvsPrismRec::SetGeometry(CVxRecord* geometry) {
-    ChangeLink(geometry, VXC_VALIDATE | VXC_AFTER, nullptr, 0);
+    ChangeLink(geometry, VXC_VALIDATE | VXC_AFTER, nullptr, STAVAVSPRISM_GEOMETRY);
     return 1;
 }
 
 CVxRecord* CStavAvsPrismRec::GetGeometryAt(float) {
-    return GetLink(0);
+    return GetLink(STAVAVSPRISM_GEOMETRY);
 }

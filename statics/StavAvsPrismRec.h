@@ -4,6 +4,10 @@
 
 #include "statics/StavAvsnittRec.h"
 
+enum StavAvsPrismColumn {
+    STAVAVSPRISM_GEOMETRY = 0,  // link into the cross-section geometries (list 112)
+};
+
 class CStavAvsPrismRec : public CStavAvsnittRec {
     VX_DECLARE_SERIAL(CStavAvsPrismRec)
 public:

@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "statics/BeamResultInfos.h"
 #include "statics/ConjugateBeam.h"
+#include "statics/FeltValgRec.h"
 #include "statics/LasterKBList.h"
 #include "statics/ReportTable.h"
 #include "statics/StatBjelkVxRec.h"
@@ -72,7 +73,7 @@ bool CStavKBList::CanRemoveRecord(CVxRecord* record) const {
 bool CStavKBList::IncludeRowInTable(int row, CVxSpreadInfo* info) const {
     if (m_pSpanFilter == nullptr || info == nullptr || info->GetMainSource() != this) return true;
     CVxRecord* choice = m_pSpanFilter->GetAt(row);
-    return choice != nullptr && choice->GetInt(0) != 0;
+    return choice != nullptr && choice->GetInt(FELTVALG_PRINT) != 0;
 }
 
 int CStavKBList::ReleaseSectionGeometry(CVxRecord* geometry) {
@@ -147,7 +148,7 @@ void CStavKBList::PrintSectionForces(CVxPrintFile& pf, CVxRecord* combination, i
     for (int i = 0; i < GetCount(); ++i) {
         CVxRecord* choice = spanFilter != nullptr ? spanFilter->GetAt(i) : nullptr;
         auto* span = DynamicDowncast<CStavVxElem>(GetAt(i));
-        if (choice == nullptr || choice->GetInt(0) == 0 || span == nullptr) continue;
+        if (choice == nullptr || choice->GetInt(FELTVALG_PRINT) == 0 || span == nullptr) continue;
         auto* sections = DynamicDowncast<CTverrKBList>(span->GetList(kListSectionPoints));
         if (sections == nullptr) continue;
         if (!headed) {

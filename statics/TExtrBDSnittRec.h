@@ -4,6 +4,10 @@
 
 #include "statics/TKombSnittRec.h"
 
+enum TExtrBDSnittColumn {
+    TEXTRSNITT_KIND = 1,  // 0 ultimate limit state, 1 serviceability
+};
+
 class CTExtrBDSnittRec : public CTKombSnittRec {
     VX_DECLARE_SERIAL(CTExtrBDSnittRec)
 public:

@@ -14,7 +14,8 @@ constexpr int kLastVersionWithoutPresence = 606;
 
 void CTExtrKBSnittRec::DeclareColumns(CVxDataExchange& dx) {
     CTExtrBDSnittRec::DeclareColumns(dx);
-    DeclareFloats(dx, v, 2, 13, "%.1f", 2, {2, 5, 9, 12});
+    DeclareFloats(dx, v, TKOMBSNITT_MMAX_M, TKOMBSNITT_VMIN_C, "%.1f", 2,
+                  {TKOMBSNITT_MMAX_M, TKOMBSNITT_MMIN_M, TKOMBSNITT_VMAX_M, TKOMBSNITT_VMIN_M});
 }
 
 bool CTExtrKBSnittRec::GetLoadFlags(CArchive& ar, int& flags) {
@@ -24,9 +25,9 @@ bool CTExtrKBSnittRec::GetLoadFlags(CArchive& ar, int& flags) {
 }
 
 void CTExtrKBSnittRec::Reset() {
-    Fill(v, 2, 13, 0.0f);
-    v[2] = v[8] = -kHuge;
-    v[5] = v[11] = kHuge;
+    Fill(v, TKOMBSNITT_MMAX_M, TKOMBSNITT_VMIN_C, 0.0f);
+    v[TKOMBSNITT_MMAX_M] = v[TKOMBSNITT_VMAX_V] = -kHuge;
+    v[TKOMBSNITT_MMIN_M] = v[TKOMBSNITT_VMIN_V] = kHuge;
 }
 
 int CTExtrKBSnittRec::Merge(CVxRecord* r, int) {
@@ -35,15 +36,23 @@ int CTExtrKBSnittRec::Merge(CVxRecord* r, int) {
         // A combination record of the beam's own class: its values read directly, as GetFloat
         // reads them.
         const float* p = static_cast<CTKombKBSnittRec*>(r)->v;
-        if (v[2] < p[2]) CopyGroup(v, CTKombKBSnittRec::kLargestMoment, p);
-        if (v[5] > p[5]) CopyGroup(v, CTKombKBSnittRec::kSmallestMoment, p);
-        if (v[8] < p[8]) CopyGroup(v, CTKombKBSnittRec::kLargestShear, p);
-        if (v[11] > p[11]) CopyGroup(v, CTKombKBSnittRec::kSmallestShear, p);
+        if (v[TKOMBSNITT_MMAX_M] < p[TKOMBSNITT_MMAX_M])
+            CopyGroup(v, CTKombKBSnittRec::kLargestMoment, p);
+        if (v[TKOMBSNITT_MMIN_M] > p[TKOMBSNITT_MMIN_M])
+            CopyGroup(v, CTKombKBSnittRec::kSmallestMoment, p);
+        if (v[TKOMBSNITT_VMAX_V] < p[TKOMBSNITT_VMAX_V])
+            CopyGroup(v, CTKombKBSnittRec::kLargestShear, p);
+        if (v[TKOMBSNITT_VMIN_V] > p[TKOMBSNITT_VMIN_V])
+            CopyGroup(v, CTKombKBSnittRec::kSmallestShear, p);
         return 1;
     }
-    if (v[2] < r->GetFloat(2)) CopyGroup(v, CTKombKBSnittRec::kLargestMoment, r);
-    if (v[5] > r->GetFloat(5)) CopyGroup(v, CTKombKBSnittRec::kSmallestMoment, r);
-    if (v[8] < r->GetFloat(8)) CopyGroup(v, CTKombKBSnittRec::kLargestShear, r);
-    if (v[11] > r->GetFloat(11)) CopyGroup(v, CTKombKBSnittRec::kSmallestShear, r);
+    if (v[TKOMBSNITT_MMAX_M] < r->GetFloat(TKOMBSNITT_MMAX_M))
+        CopyGroup(v, CTKombKBSnittRec::kLargestMoment, r);
+    if (v[TKOMBSNITT_MMIN_M] > r->GetFloat(TKOMBSNITT_MMIN_M))
+        CopyGroup(v, CTKombKBSnittRec::kSmallestMoment, r);
+    if (v[TKOMBSNITT_VMAX_V] < r->GetFloat(TKOMBSNITT_VMAX_V))
+        CopyGroup(v, CTKombKBSnittRec::kLargestShear, r);
+    if (v[TKOMBSNITT_VMIN_V] > r->GetFloat(TKOMBSNITT_VMIN_V))
+        CopyGroup(v, CTKombKBSnittRec::kSmallestShear, r);
     return 1;
 }

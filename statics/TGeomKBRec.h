@@ -9,6 +9,12 @@ class CBinaryReader;
 class CBinaryWriter;
 class CVxPrintFile;
 
+// The dimension columns the beam reads of every geometry.
+enum TGeomKBColumn {
+    TGEOMKB_AREA = TGEOM_DIM1,         // A, mm2
+    TGEOMKB_INERTIA = TGEOM_DIM1 + 2,  // I, mm4
+};
+
 class CTGeomKBRec : public CTGeomVxRec {
     VX_DECLARE_SERIAL(CTGeomKBRec)
 public:

@@ -11,7 +11,8 @@ void CTKapSnittRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CTKapSnittRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
+    return column == TKAPSNITT_COMBINATION ? ResolveInRunList(this, kListCombinations, storedIndex)
+                                           : nullptr;
 }
 
 int CTKapSnittRec::IsUlsCase() {

@@ -4,6 +4,11 @@
 
 #include "framework/data/VxRecord.h"
 
+enum TKapSnittColumn {
+    TKAPSNITT_COMBINATION = 0,  // link into the combinations (list 119)
+    TKAPSNITT_VALUE = 1,
+};
+
 class CTKapSnittRec : public CVxRecord {
     VX_DECLARE_SERIAL(CTKapSnittRec)
 public:

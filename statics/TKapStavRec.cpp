@@ -1,5 +1,6 @@
 #include "statics/TKapStavRec.h"
 
+#include "statics/KombVxRec.h"
 #include "statics/StaticsRun.h"
 
 VX_IMPLEMENT_SERIAL(CTKapStavRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
@@ -10,7 +11,8 @@ void CTKapStavRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CTKapStavRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
+    return column == TKAPSTAV_COMBINATION ? ResolveInRunList(this, kListCombinations, storedIndex)
+                                          : nullptr;
 }
 
 int CTKapStavRec::IsUlsCase() {
@@ -18,7 +20,7 @@ int CTKapStavRec::IsUlsCase() {
 }
 
 int UlsCaseOf(CVxRecord* input) {
-    CVxRecord* combination = input->GetLink(0);
+    CVxRecord* combination = input->GetLink(TKAPSTAV_COMBINATION);
     if (combination == nullptr) return 2;
-    return combination->GetInt(0) == 0 ? 1 : 0;
+    return combination->GetInt(KOMB_TYPE) == 0 ? 1 : 0;
 }

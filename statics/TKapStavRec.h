@@ -4,6 +4,11 @@
 
 #include "framework/data/VxRecord.h"
 
+enum TKapStavColumn {
+    TKAPSTAV_COMBINATION = 0,  // link into the combinations (list 119)
+    TKAPSTAV_VALUE = 1,
+};
+
 class CTKapStavRec : public CVxRecord {
     VX_DECLARE_SERIAL(CTKapStavRec)
 public:

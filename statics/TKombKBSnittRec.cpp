@@ -16,16 +16,19 @@ inline CTKombKBSnittRec::Forces ForcesOfRecord(CVxRecord* r, float f) {
 void CTKombKBSnittRec::DeclareColumns(CVxDataExchange& dx) {
     CTKombSnittRec::DeclareColumns(dx);
     DeclareInt(dx, m_int1, 1, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DeclareFloats(dx, v, 2, 15, "%.1f", 2, {2, 5, 9, 12, 14});
+    DeclareFloats(dx, v, TKOMBSNITT_MMAX_M, TKOMBSNITT_FAV_V, "%.1f", 2,
+                  {TKOMBSNITT_MMAX_M, TKOMBSNITT_MMIN_M, TKOMBSNITT_VMAX_M, TKOMBSNITT_VMIN_M,
+                   TKOMBSNITT_FAV_M});
 }
 
 void CTKombKBSnittRec::Reset() {
-    Fill(v, 2, 15, 0.0f);
+    Fill(v, TKOMBSNITT_MMAX_M, TKOMBSNITT_FAV_V, 0.0f);
 }
 
 int CTKombKBSnittRec::AddCombinationScaled(CVxRecord* source, float factor, int) {
     if (source == nullptr) return 0;
-    for (int c = 2; c <= 15; ++c) v[c] += factor * source->GetFloat(c);
+    for (int c = TKOMBSNITT_MMAX_M; c <= TKOMBSNITT_FAV_V; ++c)
+        v[c] += factor * source->GetFloat(c);
     return 1;
 }
 
@@ -39,7 +42,7 @@ int CTKombKBSnittRec::AddLoadCaseScaled(CVxRecord* r, int kind, float factor, in
         AddGroup(v, kSmallestMoment, byMoment, 1.0f);
         AddGroup(v, kLargestShear, byShear, 1.0f);
         AddGroup(v, kSmallestShear, byShear, 1.0f);
-        const float fav[2] = {s.m, s.v};
+        const float fav[TKOMBSNITT_MMAX_M] = {s.m, s.v};
         AddGroup(v, kFavourable, fav, 1.0f);
         return 1;
     }

@@ -13,14 +13,38 @@
 #include "statics/TKombSnittRec.h"
 #include "statics/TLastKBSnittRec.h"
 
+// The groups by what they hold at their extreme: MMAX the largest moment, MMIN the smallest, VMAX
+// the largest shear, VMIN the smallest, FAV the favourable part; in each M the moment, V the shear,
+// C the near-support shear correction. The extremes (CTExtrKBSnittRec) share columns 2 to 13.
+enum TKombKBSnittColumn {
+    TKOMBSNITT_MMAX_M = 2,
+    TKOMBSNITT_MMAX_V = 3,
+    TKOMBSNITT_MMAX_C = 4,
+    TKOMBSNITT_MMIN_M = 5,
+    TKOMBSNITT_MMIN_V = 6,
+    TKOMBSNITT_MMIN_C = 7,
+    TKOMBSNITT_VMAX_V = 8,
+    TKOMBSNITT_VMAX_M = 9,
+    TKOMBSNITT_VMAX_C = 10,
+    TKOMBSNITT_VMIN_V = 11,
+    TKOMBSNITT_VMIN_M = 12,
+    TKOMBSNITT_VMIN_C = 13,
+    TKOMBSNITT_FAV_M = 14,
+    TKOMBSNITT_FAV_V = 15,
+};
+
 class CTKombKBSnittRec : public CTKombSnittRec {
     VX_DECLARE_SERIAL(CTKombKBSnittRec)
 public:
-    static constexpr int kLargestMoment[3] = {2, 3, 4};
-    static constexpr int kSmallestMoment[3] = {5, 6, 7};
-    static constexpr int kLargestShear[3] = {8, 9, 10};
-    static constexpr int kSmallestShear[3] = {11, 12, 13};
-    static constexpr int kFavourable[2] = {14, 15};
+    static constexpr int kLargestMoment[3] = {TKOMBSNITT_MMAX_M, TKOMBSNITT_MMAX_V,
+                                              TKOMBSNITT_MMAX_C};
+    static constexpr int kSmallestMoment[3] = {TKOMBSNITT_MMIN_M, TKOMBSNITT_MMIN_V,
+                                               TKOMBSNITT_MMIN_C};
+    static constexpr int kLargestShear[3] = {TKOMBSNITT_VMAX_V, TKOMBSNITT_VMAX_M,
+                                             TKOMBSNITT_VMAX_C};
+    static constexpr int kSmallestShear[3] = {TKOMBSNITT_VMIN_V, TKOMBSNITT_VMIN_M,
+                                              TKOMBSNITT_VMIN_C};
+    static constexpr int kFavourable[2] = {TKOMBSNITT_FAV_M, TKOMBSNITT_FAV_V};
 
     void DeclareColumns(CVxDataExchange& dx) override;
     void Reset() override;

@@ -10,29 +10,29 @@ VX_IMPLEMENT_SERIAL(CTLastKBSnittRec, CTLastSnittRec, 510 | VERSIONABLE_SCHEMA)
 
 void CTLastKBSnittRec::DeclareColumns(CVxDataExchange& dx) {
     CTLastSnittRec::DeclareColumns(dx);
-    result_columns::DeclareFloats(dx, v, 1, 3, "%f", 0);
+    result_columns::DeclareFloats(dx, v, TLASTSNITT_MOMENT, TLASTSNITT_CORRECTION, "%f", 0);
 }
 
 void CTLastKBSnittRec::Reset() {
-    result_columns::Fill(v, 1, 3, 0.0f);
+    result_columns::Fill(v, TLASTSNITT_MOMENT, TLASTSNITT_CORRECTION, 0.0f);
 }
 
 void CTLastKBSnittRec::AddEndForces(CVxRecord* endForces, float x) {
     auto* record = DynamicDowncast<CVxEndKreftRec>(endForces);
     const CVxMatrise* F = record != nullptr ? record->GetMatrix(3) : nullptr;
     if (F == nullptr) return;
-    SectionCaseValues s{v[1], v[2], v[3]};
+    SectionCaseValues s{v[TLASTSNITT_MOMENT], v[TLASTSNITT_SHEAR], v[TLASTSNITT_CORRECTION]};
     AddEndForces(s, *F, x);
-    v[1] = s.m;
-    v[2] = s.v;
+    v[TLASTSNITT_MOMENT] = s.m;
+    v[TLASTSNITT_SHEAR] = s.v;
 }
 
 void CTLastKBSnittRec::AddRow(const CVxMatrise& row) {
-    SectionCaseValues s{v[1], v[2], v[3]};
+    SectionCaseValues s{v[TLASTSNITT_MOMENT], v[TLASTSNITT_SHEAR], v[TLASTSNITT_CORRECTION]};
     AddRow(s, row);
-    v[1] = s.m;
-    v[2] = s.v;
-    v[3] = s.c;
+    v[TLASTSNITT_MOMENT] = s.m;
+    v[TLASTSNITT_SHEAR] = s.v;
+    v[TLASTSNITT_CORRECTION] = s.c;
 }
 
 void CTLastKBSnittRec::AddEndForces(SectionCaseValues& s, const CVxMatrise& F, float x) {

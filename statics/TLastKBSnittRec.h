@@ -6,6 +6,12 @@
 
 class CVxMatrise;
 
+enum TLastKBSnittColumn {
+    TLASTSNITT_MOMENT = 1,      // M, N·mm
+    TLASTSNITT_SHEAR = 2,       // V, N
+    TLASTSNITT_CORRECTION = 3,  // near-support shear correction, N
+};
+
 // A load case's values at a section point: moment (N·mm), shear (N) and the near-support shear
 // correction (N), columns 1 to 3 of its record.
 struct SectionCaseValues {
@@ -39,7 +45,8 @@ public:
 inline SectionCaseValues ReadSectionCaseValues(CVxRecord* r) {
     if (r->IsExactly(RUNTIME_CLASS(CTLastKBSnittRec))) {
         const float* v = static_cast<CTLastKBSnittRec*>(r)->v;
-        return {v[1], v[2], v[3]};
+        return {v[TLASTSNITT_MOMENT], v[TLASTSNITT_SHEAR], v[TLASTSNITT_CORRECTION]};
     }
-    return {r->GetFloat(1), r->GetFloat(2), r->GetFloat(3)};
+    return {r->GetFloat(TLASTSNITT_MOMENT), r->GetFloat(TLASTSNITT_SHEAR),
+            r->GetFloat(TLASTSNITT_CORRECTION)};
 }

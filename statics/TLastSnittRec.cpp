@@ -9,7 +9,8 @@ void CTLastSnittRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CTLastSnittRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListLoadCases, storedIndex) : nullptr;
+    return column == TLASTSNITT_LOAD_CASE ? ResolveInRunList(this, kListLoadCases, storedIndex)
+                                          : nullptr;
 }
 
 void CTLastSnittRec::AddEndForces(CVxRecord*, float) {}

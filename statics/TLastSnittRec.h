@@ -4,6 +4,10 @@
 
 #include "framework/data/VxRecord.h"
 
+enum TLastSnittColumn {
+    TLASTSNITT_LOAD_CASE = 0,  // link into the load cases (list 117)
+};
+
 class CVxMatrise;
 
 class CTLastSnittRec : public CVxRecord {

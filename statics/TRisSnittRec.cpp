@@ -10,5 +10,5 @@ void CTRisSnittRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CTRisSnittRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
+    return column == RESULT_LINK ? ResolveInRunList(this, kListCombinations, storedIndex) : nullptr;
 }

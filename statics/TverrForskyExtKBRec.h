@@ -4,6 +4,11 @@
 
 #include "statics/GenForskyRec.h"
 
+enum TverrForskyExtKBColumn {
+    TVERRFORSKY_LARGEST = 1,   // largest displacement, mm
+    TVERRFORSKY_SMALLEST = 2,  // smallest displacement, mm
+};
+
 class CTverrForskyExtKBRec : public CGenForskyRec {
     VX_DECLARE_SERIAL(CTverrForskyExtKBRec)
 public:

@@ -4,18 +4,22 @@
 
 #include "statics/KombVxRec.h"
 #include "statics/ResultColumns.h"
+#include "statics/StaticsRun.h"
+#include "statics/TGeomKBRec.h"
+#include "statics/TKombKBSnittRec.h"
 #include "statics/TKombSnittRec.h"
 #include "statics/VxTverrElem.h"
 
 VX_IMPLEMENT_SERIAL(CTverrForskyKBRec, CTverrForskyExtKBRec, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
-constexpr int kGeometryInertia = 4;
+constexpr int kGeometryInertia = TGEOMKB_INERTIA;  // what every beam geometry keeps there
 }
 
 void CTverrForskyKBRec::DeclareColumns(CVxDataExchange& dx) {
     CTverrForskyExtKBRec::DeclareColumns(dx);
-    result_columns::DeclareFloats(dx, w, 3, 9, nullptr, 4);
+    result_columns::DeclareFloats(dx, w, TVERRFORSKY_CURVATURE_MMAX, TVERRFORSKY_ROTATION_MMIN,
+                                  nullptr, 4);
 }
 
 int CTverrForskyKBRec::IsCantileverCode(int code) {
@@ -26,9 +30,9 @@ void CTverrForskyKBRec::TakeCurvatures(float largestMoment, float smallestMoment
                                        float modulus, float inertia, bool cantilever) {
     const double ei = static_cast<double>(modulus) * inertia;
     auto curvature = [&](float m) { return static_cast<float>(m * 1e6 / ei); };
-    w[3] = curvature(cantilever ? smallestMoment : largestMoment);
-    w[8] = curvature(cantilever ? largestMoment : smallestMoment);
-    w[5] = curvature(favourable);
+    w[TVERRFORSKY_CURVATURE_MMAX] = curvature(cantilever ? smallestMoment : largestMoment);
+    w[TVERRFORSKY_CURVATURE_MMIN] = curvature(cantilever ? largestMoment : smallestMoment);
+    w[TVERRFORSKY_CURVATURE_FAV] = curvature(favourable);
 }
 
 float CTverrForskyKBRec::SetCurvatures(float modulus, int* message) {
@@ -38,8 +42,8 @@ float CTverrForskyKBRec::SetCurvatures(float modulus, int* message) {
     while (owner != nullptr && DynamicDowncast<CVxTverrElem>(owner) == nullptr)
         owner = owner->GetOwnerRecord();
     auto* section = static_cast<CVxTverrElem*>(owner);
-    auto* combination = DynamicDowncast<CKombVxRec>(GetLink(0));
-    if (section == nullptr || combination == nullptr) return w[3];
+    auto* combination = DynamicDowncast<CKombVxRec>(GetLink(RESULT_LINK));
+    if (section == nullptr || combination == nullptr) return w[TVERRFORSKY_CURVATURE_MMAX];
     return SetCurvaturesAt(section, combination, GetMemberEndCode(), modulus, message);
 }
 
@@ -53,15 +57,17 @@ float CTverrForskyKBRec::SetCurvaturesFrom(CTKombSnittRec* r, CVxTverrElem* sect
                                            int memberEndCode, float modulus, int* message) {
     if (message != nullptr) *message = 0;
     CVxRecord* geometry = section->GetLink(TVERR_GEOMETRY);
-    if (r == nullptr || geometry == nullptr) return w[3];
-    TakeCurvatures(r->GetFloat(2), r->GetFloat(5), r->GetFloat(14), modulus,
-                   geometry->GetFloat(kGeometryInertia), IsCantileverCode(memberEndCode) != 0);
-    return w[3];
+    if (r == nullptr || geometry == nullptr) return w[TVERRFORSKY_CURVATURE_MMAX];
+    TakeCurvatures(r->GetFloat(TKOMBSNITT_MMAX_M), r->GetFloat(TKOMBSNITT_MMIN_M),
+                   r->GetFloat(TKOMBSNITT_FAV_M), modulus, geometry->GetFloat(kGeometryInertia),
+                   IsCantileverCode(memberEndCode) != 0);
+    return w[TVERRFORSKY_CURVATURE_MMAX];
 }
 
 int CTverrForskyKBRec::Reset() {
-    v[1] = v[2] = 0;
-    w[7] = w[4] = w[6] = w[9] = 0;
+    v[TVERRFORSKY_DISPLACEMENT_MMAX] = v[TVERRFORSKY_DISPLACEMENT_MMIN] = 0;
+    w[TVERRFORSKY_DISPLACEMENT_FAV] = w[TVERRFORSKY_ROTATION_MMAX] = w[TVERRFORSKY_ROTATION_FAV] =
+        w[TVERRFORSKY_ROTATION_MMIN] = 0;
     return 1;
 }
 
@@ -69,22 +75,22 @@ int CTverrForskyKBRec::AddByType(double value, int type) {
     const auto add = static_cast<float>(value);
     switch (type) {
         case 1:
-            v[1] += add;
+            v[TVERRFORSKY_DISPLACEMENT_MMAX] += add;
             return 1;
         case 2:
-            w[7] += add;
+            w[TVERRFORSKY_DISPLACEMENT_FAV] += add;
             return 1;
         case 3:
-            v[2] += add;
+            v[TVERRFORSKY_DISPLACEMENT_MMIN] += add;
             return 1;
         case -1:
-            w[4] += add;
+            w[TVERRFORSKY_ROTATION_MMAX] += add;
             return 1;
         case -2:
-            w[6] += add;
+            w[TVERRFORSKY_ROTATION_FAV] += add;
             return 1;
         case -3:
-            w[9] += add;
+            w[TVERRFORSKY_ROTATION_MMIN] += add;
             return 1;
         default:
             return 0;
@@ -94,23 +100,23 @@ int CTverrForskyKBRec::AddByType(double value, int type) {
 double CTverrForskyKBRec::GetByType(int type, int swap) {
     switch (type) {
         case 1:
-            return swap ? v[2] : v[1];
+            return swap ? v[TVERRFORSKY_DISPLACEMENT_MMIN] : v[TVERRFORSKY_DISPLACEMENT_MMAX];
         case 2:
-            return w[7];
+            return w[TVERRFORSKY_DISPLACEMENT_FAV];
         case 3:
-            return swap ? v[1] : v[2];
+            return swap ? v[TVERRFORSKY_DISPLACEMENT_MMAX] : v[TVERRFORSKY_DISPLACEMENT_MMIN];
         case 257:
-            return swap ? w[8] : w[3];
+            return swap ? w[TVERRFORSKY_CURVATURE_MMIN] : w[TVERRFORSKY_CURVATURE_MMAX];
         case 258:
-            return w[5];
+            return w[TVERRFORSKY_CURVATURE_FAV];
         case 259:
-            return swap ? w[3] : w[8];
+            return swap ? w[TVERRFORSKY_CURVATURE_MMAX] : w[TVERRFORSKY_CURVATURE_MMIN];
         case -3:
-            return swap ? w[4] : w[9];
+            return swap ? w[TVERRFORSKY_ROTATION_MMAX] : w[TVERRFORSKY_ROTATION_MMIN];
         case -2:
-            return w[6];
+            return w[TVERRFORSKY_ROTATION_FAV];
         case -1:
-            return swap ? w[9] : w[4];
+            return swap ? w[TVERRFORSKY_ROTATION_MMIN] : w[TVERRFORSKY_ROTATION_MMAX];
         default:
             return 0.0;
     }

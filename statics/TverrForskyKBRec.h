@@ -9,6 +9,19 @@
 
 #include "statics/TverrForskyExtKBRec.h"
 
+// By state: MMAX the largest-moment, FAV the favourable, MMIN the smallest-moment state.
+enum TverrForskyKBColumn {
+    TVERRFORSKY_DISPLACEMENT_MMAX = 1,
+    TVERRFORSKY_DISPLACEMENT_MMIN = 2,
+    TVERRFORSKY_CURVATURE_MMAX = 3,
+    TVERRFORSKY_ROTATION_MMAX = 4,
+    TVERRFORSKY_CURVATURE_FAV = 5,
+    TVERRFORSKY_ROTATION_FAV = 6,
+    TVERRFORSKY_DISPLACEMENT_FAV = 7,
+    TVERRFORSKY_CURVATURE_MMIN = 8,
+    TVERRFORSKY_ROTATION_MMIN = 9,
+};
+
 class CKombVxRec;
 class CTKombSnittRec;
 class CVxTverrElem;

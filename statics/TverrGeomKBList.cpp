@@ -7,6 +7,7 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/TGeomKBRec.h"
+#include "statics/TGeomVxRec.h"
 
 VX_IMPLEMENT_SERIAL(CTverrGeomKBList, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
 
@@ -56,8 +57,8 @@ CVxRecord* CTverrGeomKBList::AddNewGeometry(const KindChooser& chooser, int prog
                            doc->GetUndoList().BeginAction(kInsertAction);
     m_newKind = *kind;
     CVxRecord* record = AddNew(true, VXC_FROM_CONTROL | VXC_AFTER | 0x10000, nullptr);
-    if (record != nullptr && *kind != kListDefault && record->GetInt(1) != *kind)
-        record->SetInt(*kind, 1);
+    if (record != nullptr && *kind != kListDefault && record->GetInt(TGEOM_TYPE) != *kind)
+        record->SetInt(*kind, TGEOM_TYPE);
     if (ownAction) doc->GetUndoList().EndAction();
     m_newKind = -1;
     return record;
@@ -66,7 +67,7 @@ CVxRecord* CTverrGeomKBList::AddNewGeometry(const KindChooser& chooser, int prog
 CVxRecord* CTverrGeomKBList::FindBySectionType(int type) const {
     for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
         CVxRecord* r = GetNext(pos);
-        if (r->GetInt(1) == type) return r;
+        if (r->GetInt(TGEOM_TYPE) == type) return r;
     }
     return nullptr;
 }
@@ -132,7 +133,7 @@ bool CTverrGeomKBList::Store(const std::vector<std::uint8_t>& bytes, bool wholeL
         CVxRecord* record = CreateRecord(kind, 1);
         if (record == nullptr) continue;
         AddTail(record);
-        if (record->GetInt(1) != kind) record->SetInt(kind, 1);
+        if (record->GetInt(TGEOM_TYPE) != kind) record->SetInt(kind, TGEOM_TYPE);
         if (auto* g = DynamicDowncast<CTGeomKBRec>(record)) g->StoreRow(row);
     }
     if (ownAction) doc->GetUndoList().EndAction();

@@ -9,7 +9,7 @@ void CVxEndKreftRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 CVxRecord* CVxEndKreftRec::ResolveLink(int column, int storedIndex) {
-    return column == 0 ? ResolveInRunList(this, kListLoadCases, storedIndex) : nullptr;
+    return column == RESULT_LINK ? ResolveInRunList(this, kListLoadCases, storedIndex) : nullptr;
 }
 
 void CVxEndKreftRec::Reset() {}

@@ -6,6 +6,7 @@
 
 #include "statics/EnkKombVxRec.h"
 #include "statics/GenForskyRec.h"
+#include "statics/KombResultRec.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastVxRec.h"
 #include "statics/SectionSuperposition.h"
@@ -106,7 +107,7 @@ void CVxTverrElem::OnAttached(bool openingOrUndoing) {
         }
         FillListTo(m_pExtremes, 2);
         int i = 0;
-        ForEachRecord(m_pExtremes, [&](CVxRecord* r) { r->SetInt(i++, 1); });
+        ForEachRecord(m_pExtremes, [&](CVxRecord* r) { r->SetInt(i++, TEXTRSNITT_KIND); });
         FillListTo(m_pDeflExtremes, 1);
     }
     CVxElemData::OnAttached(openingOrUndoing);
@@ -208,7 +209,9 @@ void CVxTverrElem::AddCombination(CKombVxRec* combination, int index) {
 void CVxTverrElem::OnCombinationTypeChanged(CKombVxRec* combination, int newType, int index) {
     if (combination == nullptr && index >= 0 && m_pCombinations != nullptr) {
         CVxRecord* record = m_pCombinations->GetAt(index);
-        combination = record != nullptr ? DynamicDowncast<CKombVxRec>(record->GetLink(0)) : nullptr;
+        combination = record != nullptr
+                          ? DynamicDowncast<CKombVxRec>(record->GetLink(KOMBRESULT_COMBINATION))
+                          : nullptr;
     }
     if (combination == nullptr) return;
     // One deflection record per serviceability combination, also when it changes between them.
@@ -224,7 +227,7 @@ void CVxTverrElem::RemoveCombination(CKombVxRec* combination, int index) {
     if (index < 0 && DropBeside(combination)) return;
     if (index >= 0 && m_pCombinations != nullptr) {
         if (CVxRecord* record = m_pCombinations->GetAt(index))
-            combination = DynamicDowncast<CKombVxRec>(record->GetLink(0));
+            combination = DynamicDowncast<CKombVxRec>(record->GetLink(KOMBRESULT_COMBINATION));
     }
     RemoveLinkedOrAt(m_pCombinations, combination, index);
     if (combination != nullptr) RemoveLinkedOrAt(m_pDeflections, combination, -1);
@@ -294,9 +297,9 @@ int CVxTverrElem::SuperposeCombinations(std::span<const CombinationEntriesOf> co
 
 CTKombSnittRec* CVxTverrElem::GetExtreme(int extremeIndex) {
     POSITION pos = nullptr;
-    return m_pExtremes != nullptr
-               ? static_cast<CTKombSnittRec*>(m_pExtremes->FindRecordByInt(1, extremeIndex, pos))
-               : nullptr;
+    return m_pExtremes != nullptr ? static_cast<CTKombSnittRec*>(m_pExtremes->FindRecordByInt(
+                                        TEXTRSNITT_KIND, extremeIndex, pos))
+                                  : nullptr;
 }
 
 int CVxTverrElem::MergeIntoExtreme(int extremeIndex, CKombVxRec* combination) {
@@ -388,7 +391,7 @@ bool LinksExactly(CVxRecordList* list, const std::vector<CVxRecord*>& targets) {
     std::size_t i = 0;
     for (POSITION pos = list->GetHeadPosition(); pos != nullptr; ++i) {
         CVxRecord* r = list->GetNext(pos);
-        if (r->PeekLink(0) != targets[i] || !IsBareResult(r, true)) return false;
+        if (r->PeekLink(RESULT_LINK) != targets[i] || !IsBareResult(r, true)) return false;
     }
     return true;
 }
@@ -477,17 +480,18 @@ void CVxTverrElem::RenewAsNew(const FreshLayout& layout) {
     if (m_pStatikk != nullptr && m_pStatikk->GetCount() > 0)
         WriteDefaultsOfTree(m_pStatikk->GetHead());
     int kind = 0;
-    ForEachRecord(m_pExtremes, [&](CVxRecord* r) { r->SetInt(kind++, 1); });
+    ForEachRecord(m_pExtremes, [&](CVxRecord* r) { r->SetInt(kind++, TEXTRSNITT_KIND); });
     // A new station links the load cases, then each calculated combination with (for the
     // serviceability ones) its deflection record, then its geometry.
-    ForEachRecord(m_pLoadCases, [](CVxRecord* r) { CVxRecord::MoveBackReferenceToEnd(r, 0); });
+    ForEachRecord(m_pLoadCases,
+                  [](CVxRecord* r) { CVxRecord::MoveBackReferenceToEnd(r, RESULT_LINK); });
     POSITION deflection = m_pDeflections != nullptr ? m_pDeflections->GetHeadPosition() : nullptr;
     std::size_t nextDeflection = 0;
     ForEachRecord(m_pCombinations, [&](CVxRecord* r) {
-        CVxRecord::MoveBackReferenceToEnd(r, 0);
+        CVxRecord::MoveBackReferenceToEnd(r, RESULT_LINK);
         if (deflection != nullptr && nextDeflection < layout.deflections.size() &&
-            layout.deflections[nextDeflection] == r->PeekLink(0)) {
-            CVxRecord::MoveBackReferenceToEnd(m_pDeflections->GetNext(deflection), 0);
+            layout.deflections[nextDeflection] == r->PeekLink(RESULT_LINK)) {
+            CVxRecord::MoveBackReferenceToEnd(m_pDeflections->GetNext(deflection), RESULT_LINK);
             ++nextDeflection;
         }
     });

@@ -170,11 +170,15 @@ int C_Rekt_Tre_Profil::CalcStresses(CVxRecord* forces, CVxRecord* stresses,
 }
 
 double C_Rekt_Tre_Profil::GetDifference12(CVxRecord* record) {
-    return record != nullptr ? static_cast<double>(record->GetFloat(1)) - record->GetFloat(2) : 0.0;
+    return record != nullptr ? static_cast<double>(record->GetFloat(STRESS_AXIAL)) -
+                                   record->GetFloat(STRESS_BENDING_Y)
+                             : 0.0;
 }
 
 double C_Rekt_Tre_Profil::GetDifference13(CVxRecord* record) {
-    return record != nullptr ? static_cast<double>(record->GetFloat(1)) - record->GetFloat(3) : 0.0;
+    return record != nullptr ? static_cast<double>(record->GetFloat(STRESS_AXIAL)) -
+                                   record->GetFloat(STRESS_BENDING_Z)
+                             : 0.0;
 }
 
 int C_Rekt_Tre_Profil::CalcLateralBuckling(CTreMaterVxRec* material, double effectiveLength,

@@ -2,6 +2,7 @@
 
 #include "framework/data/VxChangeView.h"
 #include "timber/C_Rekt_Tre_Profil.h"
+#include "timber/ProLibProfilTabellHolder.h"
 #include "timber/TreProfilTree.h"
 
 VX_IMPLEMENT_SERIAL(C_Rekt_Tre_TabellHolder, CTreProfilTabellHolder, 510 | VERSIONABLE_SCHEMA)
@@ -21,6 +22,6 @@ CVxChangeView* C_Rekt_Tre_TabellHolder::GetChangeView(int number, bool existingO
     group->SetDetailView(TreProfilTree::kEmptyDetail, 0);
     group->SetTreeFlags(VX_TREE_HAND_OVER_GROUP, true);
     for (unsigned format : TreProfilTree::TableFormats()) group->AddClipboardFormat(format);
-    group->SetImage(TreProfilTree::TableImage(GetInt(0)));
+    group->SetImage(TreProfilTree::TableImage(GetInt(HOLDER_KIND)));
     return group;
 }

@@ -3,6 +3,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxSpreadInfo.h"
+#include "timber/ProLibProfilTabellHolder.h"
 #include "timber/ProLibProject.h"
 #include "timber/VxProLibBasisDoc.h"
 
@@ -77,11 +78,11 @@ CVxRecordList* CProLibProfil::GetTable(bool local) {
 int CProLibProfil::GetTableKind() const {
     CVxRecordList* table = GetOwnerList();
     CVxRecord* holder = table != nullptr ? table->GetOwnerRecord() : nullptr;
-    return holder != nullptr ? holder->GetInt(0) : -1;
+    return holder != nullptr ? holder->GetInt(HOLDER_KIND) : -1;
 }
 
 std::string CProLibProfil::GetTableKey() const {
     CVxRecordList* table = GetOwnerList();
     CVxRecord* holder = table != nullptr ? table->GetOwnerRecord() : nullptr;
-    return holder != nullptr ? holder->GetText(1) : std::string();
+    return holder != nullptr ? holder->GetText(HOLDER_KEY) : std::string();
 }

@@ -86,7 +86,7 @@ int CProLibProfilGruppeHolder::AddProfilLine(const std::string& key, const std::
 }
 
 int CProLibProfilGruppeHolder::WriteText(std::string& out) {
-    out += "!\n!     " + GetText(2) + "\n!\n";
+    out += "!\n!     " + GetText(GRUPPE_NAME) + "\n!\n";
     int ok = 1;
     for (int i = 0; m_pTables != nullptr && i < m_pTables->GetCount(); ++i) {
         auto* t = dynamic_cast<CProLibProfilTabellHolder*>(m_pTables->GetAt(i));

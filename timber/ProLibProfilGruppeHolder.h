@@ -1,10 +1,16 @@
-// One group of a cross-section table document (record type 701): kind (column 0), key path with
-// status tag (column 1), name (column 2) and its tables (list type 700).
+// One group of a cross-section table document (record type 701): kind, key path with
+// status tag, name and its tables (list type 700).
 #pragma once
 
 #include <string>
 
 #include "framework/data/VxSubListTable.h"
+
+enum ProLibGruppeColumn {
+    GRUPPE_KIND = 0,
+    GRUPPE_KEY = 1,  // key path with status tag
+    GRUPPE_NAME = 2,
+};
 
 class CProLibProfil;
 class CProLibProfilTabellHolder;
@@ -17,8 +23,8 @@ public:
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
 
-    int GetGroupKind() { return GetInt(0); }
-    // The table whose key (column 1) is `key` exactly, or null.
+    int GetGroupKind() { return GetInt(GRUPPE_KIND); }
+    // The table whose key is `key` exactly, or null.
     CProLibProfilTabellHolder* FindTableByKey(const std::string& key) const;
     // The table of the key, made and keyed when there is none; null when the key is ignored or
     // no table could be made. `created` tells whether it is new.

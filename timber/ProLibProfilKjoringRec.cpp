@@ -95,7 +95,7 @@ CProLibProfilGruppeHolder* CProLibProfilKjoringRec::FindOrCreateGroup(std::strin
     CProLibProfilGruppeHolder* group = nullptr;
     for (int i = 0; i < m_pGroups->GetCount() && group == nullptr; ++i) {
         auto* g = dynamic_cast<CProLibProfilGruppeHolder*>(m_pGroups->GetAt(i));
-        if (g != nullptr && g->GetText(1) == groupKey) group = g;
+        if (g != nullptr && g->GetText(GRUPPE_KEY) == groupKey) group = g;
     }
     if (group == nullptr) {
         POSITION pos = m_pGroups->AddTail(nullptr);
@@ -178,13 +178,15 @@ int CProLibProfilKjoringRec::ApplyStatusToAll(int status) {
     if (m_pGroups == nullptr) return 1;
     const int from = GetStatus();
     int ok = 1;
+    // Groups and tables keep their keys in the same column.
+    static_assert(static_cast<int>(GRUPPE_KEY) == static_cast<int>(HOLDER_KEY));
     auto retag = [&](CVxRecord* r) {
-        std::string key = r->GetText(1);
+        std::string key = r->GetText(HOLDER_KEY);
         if (ReplaceStatusTag(key, status, from) == 0) {
             ok = 0;
             return;
         }
-        r->ChangeString(key, kRetagFlags, nullptr, 1);
+        r->ChangeString(key, kRetagFlags, nullptr, HOLDER_KEY);
     };
     for (int i = 0; i < m_pGroups->GetCount(); ++i) {
         auto* g = dynamic_cast<CProLibProfilGruppeHolder*>(m_pGroups->GetAt(i));

@@ -2,18 +2,20 @@
 
 #include "platform/messagebox.h"
 #include "timber/ProLibProfil.h"
+#include "timber/ProLibProfilGruppeHolder.h"
+#include "timber/ProLibProfilTabellHolder.h"
 
 VX_IMPLEMENT_SERIAL(CProLibProfilTabell, CVxRecordList, 510 | VERSIONABLE_SCHEMA)
 
 int CProLibProfilTabell::GetTableKind() const {
     CVxRecord* holder = GetOwnerRecord();
-    return holder != nullptr ? holder->GetInt(0) : -1;
+    return holder != nullptr ? holder->GetInt(HOLDER_KIND) : -1;
 }
 
 int CProLibProfilTabell::GetGroupKind() const {
     CVxRecord* holder = GetOwnerRecord();
     CVxRecord* group = holder != nullptr ? holder->GetOwnerRecord() : nullptr;
-    return group != nullptr ? group->GetInt(0) : -1;
+    return group != nullptr ? group->GetInt(GRUPPE_KIND) : -1;
 }
 
 CProLibProfil* CProLibProfilTabell::FindByName(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/ProLibProfil.h"
+#include "timber/ProLibProfilGruppeHolder.h"
 #include "timber/TreProfilTree.h"
 
 VX_IMPLEMENT_SERIAL(CProLibProfilTabellHolder, CVxRecord, 510 | VERSIONABLE_SCHEMA)
@@ -51,7 +52,7 @@ int CProLibProfilTabellHolder::SetKey(const std::string&) {
 
 int CProLibProfilTabellHolder::GetGroupKind() const {
     CVxRecord* group = GetOwnerRecord();
-    return group != nullptr ? group->GetInt(0) : -1;
+    return group != nullptr ? group->GetInt(GRUPPE_KIND) : -1;
 }
 
 CProLibProfil* CProLibProfilTabellHolder::FindProfil(CProLibProfil* profil) const {

@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include "timber/TreMaterVxRec.h"
+
 namespace StrengthClassTables {
 namespace {
 
@@ -83,10 +85,14 @@ double Value(int tableKind, int classIndex, int column) {
     const std::span<const ClassRow> table = Table(tableKind);
     if (classIndex < 0 || classIndex >= static_cast<int>(table.size())) return 0.0;
     const ClassRow& row = table[static_cast<std::size_t>(classIndex)];
-    if (column >= 8 && column <= 18) return row.values[static_cast<std::size_t>(column - 8)];
+    if (column >= TREMAT_FMK && column <= TREMAT_RHOK)
+        return row.values[static_cast<std::size_t>(column - TREMAT_FMK)];
     if (tableKind == 2) return 0.0;
-    if (column == 19 || column == 20) return row.values[static_cast<std::size_t>(column - 2 - 8)];
-    if (column == 21) return row.rhoMean;
+    // Columns 19 and 20 read the rows of G_mean and rho_k.
+    if (column == TREMAT_ANNEX || column == TREMAT_STRENGTH_FACTOR)
+        return row
+            .values[static_cast<std::size_t>(column - (TREMAT_ANNEX - TREMAT_GMEAN) - TREMAT_FMK)];
+    if (column == TREMAT_RHOMEAN) return row.rhoMean;
     return 0.0;
 }
 

@@ -1,6 +1,7 @@
 #include "timber/TreNasjonalDefault.h"
 
 #include "timber/StrengthClassTables.h"
+#include "timber/TreMaterVxRec.h"
 
 VX_IMPLEMENT_DYNAMIC(CTreNasjonalDefault, CObject)
 
@@ -37,11 +38,11 @@ double CTreNasjonalDefault::GetCharacteristicValue(int tableKind, int classIndex
         // Panels: only the density and the compression perpendicular to the plane.
         case kLvl:
         case kPlywood:
-            return column == 18 ? 420.0 : column == 12 ? 2.5 : 0.0;
+            return column == TREMAT_RHOK ? 420.0 : column == TREMAT_FC90K ? 2.5 : 0.0;
         case kHardboard:
         case kParticleboard:
         case kOsb:
-            return column == 18 ? 310.0 : column == 12 ? 2.0 : 0.0;
+            return column == TREMAT_RHOK ? 310.0 : column == TREMAT_FC90K ? 2.0 : 0.0;
         default:
             return 0.0;
     }

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "platform/text1252.h"
 #include "timber/ProLibProfilTabell.h"
+#include "timber/ProLibProfilTabellHolder.h"
 #include "timber/ProLibTextLine.h"
 #include "timber/TreTableKeys.h"
 
@@ -41,7 +42,7 @@ int CTreProfil::GetPrincipalAxis(int* axis) {
 std::string CTreProfil::WriteLine() {
     std::string key;
     if (CProLibProfilTabell* list = dynamic_cast<CProLibProfilTabell*>(GetOwnerList()))
-        if (CVxRecord* holder = list->GetOwnerRecord()) key = holder->GetText(1);
+        if (CVxRecord* holder = list->GetOwnerRecord()) key = holder->GetText(HOLDER_KEY);
     const std::string name = GetText(PROFIL_NAME);
     const char* head = CharacterCount(name) <= 12 ? "%s;%4i;\t'%s';\t\t'%s';\t'%s';\t'%s';\t%2i;"
                                                   : "%s;%4i;\t'%s';\t'%s';\t'%s';\t'%s';\t%2i;";

@@ -11,6 +11,7 @@
 #include "platform/messagebox.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibProfilTabell.h"
+#include "timber/ProLibProfilTabellHolder.h"
 #include "timber/TreProfilKjoringRec.h"
 #include "timber/TreTableKeys.h"
 
@@ -48,7 +49,7 @@ Row ReadRow(CArchive& ar) {
 
 std::string TableKey(const CProLibProfilTabell& table) {
     CVxRecord* holder = table.GetOwnerRecord();
-    return holder != nullptr ? holder->GetText(1) : std::string();
+    return holder != nullptr ? holder->GetText(HOLDER_KEY) : std::string();
 }
 
 template <class Body>

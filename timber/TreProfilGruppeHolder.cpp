@@ -2,6 +2,7 @@
 
 #include "framework/data/VxChangeView.h"
 #include "timber/C_Rekt_Tre_TabellHolder.h"
+#include "timber/ProLibProfilGruppeHolder.h"
 #include "timber/ProLibStatusTag.h"
 #include "timber/TreProfilTree.h"
 #include "timber/TreTableKeys.h"
@@ -22,9 +23,9 @@ int CTreProfilGruppeHolder::SetKey(const std::string& key) {
     int status = -1;
     SplitStatusTag(key, rest, tag, status);
     const int kind = TreTableKeys::GroupKind(rest);
-    SetInt(kind, 0);
-    SetString(key, 1);
-    ChangeString(TreTableKeys::GroupName(kind), 0, nullptr, 2);
+    SetInt(kind, GRUPPE_KIND);
+    SetString(key, GRUPPE_KEY);
+    ChangeString(TreTableKeys::GroupName(kind), 0, nullptr, GRUPPE_NAME);
     return kind != -1 ? 1 : 0;
 }
 

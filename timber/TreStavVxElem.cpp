@@ -7,6 +7,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "statics/StaticsRun.h"
+#include "statics/TKapStavRec.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/ProLibProfil.h"
 #include "timber/TreGeomVxRec.h"
@@ -185,7 +186,7 @@ CTreStavVxElem::CasePoints CTreStavVxElem::PointsOfCase(CTreKapStavRec* input) {
 TreCaseChecks CTreStavVxElem::CaseChecks(CTreKapStavRec* input, const CasePoints& points) {
     // A case of a combination checks only the stability its forces call for; a case without one
     // (the load sets of the cross-section program) makes every check the member switches on.
-    const bool ofCombination = input->GetLink(0) != nullptr;
+    const bool ofCombination = input->GetLink(TKAPSTAV_COMBINATION) != nullptr;
     TreCaseChecks c;
     bool compressed = !ofCombination;
     if (ofCombination)

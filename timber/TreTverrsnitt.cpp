@@ -5,6 +5,7 @@
 
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/TKapStavRec.h"
 #include "timber/TreGeomVxRec.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/TreKapStavResult.h"
@@ -97,7 +98,7 @@ CTreKapTverrRec* CTreTverrsnitt::FindInputOfMemberInput(CVxRecord* memberInput) 
         if (CVxRecord* found = inputs->FindRecordByLink(KAPTVERR_MEMBER_INPUT, memberInput, pos))
             return DynamicDowncast<CTreKapTverrRec>(found);
     }
-    return FindInput(memberInput->GetLink(0));
+    return FindInput(memberInput->GetLink(TKAPSTAV_COMBINATION));
 }
 
 CTreKapTverrResult* CTreTverrsnitt::FindResultOfMemberInput(CVxRecord* memberInput) {

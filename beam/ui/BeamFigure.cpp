@@ -21,6 +21,7 @@
 #include "statics/RecordBindingInfo.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/StavAvsPrismRec.h"
 #include "statics/StavKBInfo.h"
 #include "statics/StavKBList.h"
 #include "statics/StavVxElem.h"
@@ -204,7 +205,7 @@ int CBeamFigure::GetSectionCodeFromData(int span) const {
     CVxRecordList** segments = member != nullptr ? member->GetSubListPtr(kListSegments) : nullptr;
     CVxRecord* segment =
         segments != nullptr && *segments != nullptr ? (*segments)->GetHead() : nullptr;
-    CVxRecord* geometry = segment != nullptr ? segment->GetLink(0) : nullptr;
+    CVxRecord* geometry = segment != nullptr ? segment->GetLink(STAVAVSPRISM_GEOMETRY) : nullptr;
     return geometry != nullptr ? geometry->GetInt(TGEOM_TYPE) : 0;
 }
 

@@ -5,7 +5,10 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "statics/EnkLastVxRec.h"
+#include "statics/GenMatVxRec.h"
 #include "statics/KnuteOpplKBElem.h"
+#include "statics/SoylOpplVxElem.h"
+#include "statics/TGeomVxRec.h"
 
 namespace {
 constexpr unsigned kPropertiesText = 27443;  // "Egenskaper..."
@@ -115,23 +118,25 @@ const char* LoadIntensityUnit(int type) {
 
 // ---- names and links ----
 
+static_assert(kNameColumn == TGEOM_NAME && kNameColumn == SOYL_NAME && kNameColumn == GENMAT_NAME);
+
 std::vector<std::string> RecordNames(const CVxRecordList* list) {
     std::vector<std::string> names;
     if (list == nullptr) return names;
     for (int i = 0; i < list->GetCount(); ++i)
-        if (CVxRecord* record = list->GetAt(i)) names.push_back(record->GetText(0));
+        if (CVxRecord* record = list->GetAt(i)) names.push_back(record->GetText(kNameColumn));
     return names;
 }
 
 std::string LinkedName(CVxRecord* record, int linkColumn) {
     CVxRecord* linked = record != nullptr ? record->GetLink(linkColumn) : nullptr;
-    return linked != nullptr ? linked->GetText(0) : std::string();
+    return linked != nullptr ? linked->GetText(kNameColumn) : std::string();
 }
 
 CVxRecord* FindRecordByName(CVxRecordList* list, const std::string& name) {
     if (list == nullptr || name.empty()) return nullptr;
     POSITION pos = nullptr;
-    return list->FindRecordByText(0, name, pos);
+    return list->FindRecordByText(kNameColumn, name, pos);
 }
 
 std::vector<std::string> NameChoices(const CVxRecordList* list, bool noneAllowed,

@@ -94,7 +94,11 @@ const char* LoadIntensityUnit(int type);
 
 // ---- names and links ----
 
-// The names (column 0) of the list's records in list order.
+// The beam's named records (cross-section geometries, column and wall geometries, materials)
+// keep their names in this column.
+inline constexpr int kNameColumn = 0;
+
+// The names of the list's records in list order.
 std::vector<std::string> RecordNames(const CVxRecordList* list);
 // The name of the record the link column of `record` points to; empty when none.
 std::string LinkedName(CVxRecord* record, int linkColumn);

@@ -114,7 +114,7 @@ void CLoadFigure::ConnectBinding() {
     if (m_connected || m_pBinding->GetMainSource() == nullptr) return;
     m_connected = true;
     m_pBinding->SetRowReceiver(std::make_unique<CVxFigDestination>(this, -1));
-    for (int column = 0; column <= 5; ++column)
+    for (int column = ENKLASTGRID_TYPE; column <= ENKLASTGRID_Q2; ++column)
         m_pBinding->SetColumnDestination(column, std::make_unique<CVxFigDestination>(this, column));
 }
 

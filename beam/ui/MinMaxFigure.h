@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "framework/output/VxFigure.h"
+#include "statics/TKombKBSnittRec.h"
+#include "statics/TverrForskyExtKBRec.h"
 
 class CStatBjelkVxRec;
 class CVxLabelPlacer;
@@ -232,25 +234,30 @@ float FitCurveFigures(const std::vector<CMinMaxFigure*>& figures, const CCurveRo
 class CMinMaxMomentFigure : public CMinMaxFigure {
 public:
     CMinMaxMomentFigure(float vw, float ww, float ox, int listType, int index, int titleId)
-        : CMinMaxFigure(vw, ww, ox, listType, index, 5, 2, true, false, titleId) {}
+        : CMinMaxFigure(vw, ww, ox, listType, index, TKOMBSNITT_MMIN_M, TKOMBSNITT_MMAX_M, true,
+                        false, titleId) {}
 };
 class CMinMaxSkjaerFigure : public CMinMaxFigure {
 public:
     CMinMaxSkjaerFigure(float vw, float ww, float ox, int listType, int index, int titleId)
-        : CMinMaxFigure(vw, ww, ox, listType, index, 11, 8, false, false, titleId) {}
+        : CMinMaxFigure(vw, ww, ox, listType, index, TKOMBSNITT_VMIN_V, TKOMBSNITT_VMAX_V, false,
+                        false, titleId) {}
 };
 class CMinMaxForskyFigure : public CMinMaxFigure {
 public:
     CMinMaxForskyFigure(float vw, float ww, float ox, int listType, int index, int titleId)
-        : CMinMaxFigure(vw, ww, ox, listType, index, 2, 1, true, false, titleId) {}
+        : CMinMaxFigure(vw, ww, ox, listType, index, TVERRFORSKY_SMALLEST, TVERRFORSKY_LARGEST,
+                        true, false, titleId) {}
 };
 class CMinMaxMomentBruksFigure : public CMinMaxFigure {
 public:
     CMinMaxMomentBruksFigure(float vw, float ww, float ox, int listType, int index)
-        : CMinMaxFigure(vw, ww, ox, listType, index, 5, 2, true, false, 1843) {}
+        : CMinMaxFigure(vw, ww, ox, listType, index, TKOMBSNITT_MMIN_M, TKOMBSNITT_MMAX_M, true,
+                        false, 1843) {}
 };
 class CMinMaxSkjaerBruksFigure : public CMinMaxFigure {
 public:
     CMinMaxSkjaerBruksFigure(float vw, float ww, float ox, int listType, int index)
-        : CMinMaxFigure(vw, ww, ox, listType, index, 11, 8, false, false, 1844) {}
+        : CMinMaxFigure(vw, ww, ox, listType, index, TKOMBSNITT_VMIN_V, TKOMBSNITT_VMAX_V, false,
+                        false, 1844) {}
 };

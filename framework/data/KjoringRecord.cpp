@@ -4,6 +4,7 @@
 
 #include "framework/data/ProjectIniFile.h"
 #include "framework/data/PxtDocument.h"
+#include "framework/data/SkriftRecord.h"
 #include "framework/data/VxApp.h"
 #include "platform/archive.h"
 #include "platform/strings.h"
@@ -119,6 +120,6 @@ void CKjoringRecord::LoadDefaults() {
     for (int i = 0; i < CProjectIniFile::kBlankLineCount; ++i) {
         auto* record = new CBlankeRecord;
         m_blankLines.AddTail(record);
-        record->SetInt(store.GetBlankLines(i), 0);
+        record->SetInt(store.GetBlankLines(i), BLANKE_LINES);
     }
 }

@@ -8,13 +8,15 @@ VX_IMPLEMENT_SERIAL(CBlankeRecord, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 void CSkriftRecord::DeclareColumns(CVxDataExchange& dx) {
     DeclareRecordFlags(dx, VXR_KEEP_STATUS);
     std::int32_t* ints[] = {&m_height, &m_width, &m_escapement, &m_orientation, &m_weight};
-    for (int i = 0; i < 5; ++i) DeclareInt(dx, *ints[i], i, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    for (int i = 0; i < 5; ++i)
+        DeclareInt(dx, *ints[i], SKRIFT_HEIGHT + i, 0, 0, nullptr, 0, 0, 0, 0, 0);
     std::uint8_t* bytes[] = {&m_italic,       &m_underline,     &m_strikeOut, &m_charSet,
                              &m_outPrecision, &m_clipPrecision, &m_quality,   &m_pitchAndFamily};
-    for (int i = 0; i < 8; ++i) DeclareByte(dx, *bytes[i], 5 + i, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DeclareString(dx, m_faceName, 13, 0, 0, nullptr);
-    DeclareInt(dx, m_size, 14, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DeclareLong(dx, m_flags, 15, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    for (int i = 0; i < 8; ++i)
+        DeclareByte(dx, *bytes[i], SKRIFT_ITALIC + i, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareString(dx, m_faceName, SKRIFT_FACE_NAME, 0, 0, nullptr);
+    DeclareInt(dx, m_size, SKRIFT_SIZE, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareLong(dx, m_flags, SKRIFT_FLAGS, 0, 0, nullptr, 0, 0, 0, 0, 0);
 }
 
 void CSkriftRecord::GetFont(LOGFONT& f, int& size, long& flags) const {
@@ -37,21 +39,21 @@ void CSkriftRecord::GetFont(LOGFONT& f, int& size, long& flags) const {
 }
 
 void CSkriftRecord::SetFont(const LOGFONT& f, int size, long flags) {
-    SetInt(f.lfHeight, 0);
-    SetInt(f.lfWidth, 1);
-    SetInt(f.lfEscapement, 2);
-    SetInt(f.lfOrientation, 3);
-    SetInt(f.lfWeight, 4);
+    SetInt(f.lfHeight, SKRIFT_HEIGHT);
+    SetInt(f.lfWidth, SKRIFT_HEIGHT + 1);
+    SetInt(f.lfEscapement, SKRIFT_HEIGHT + 2);
+    SetInt(f.lfOrientation, SKRIFT_HEIGHT + 3);
+    SetInt(f.lfWeight, SKRIFT_HEIGHT + 4);
     const std::uint8_t bytes[] = {f.lfItalic,  f.lfUnderline,     f.lfStrikeOut,
                                   f.lfCharSet, f.lfOutPrecision,  f.lfClipPrecision,
                                   f.lfQuality, f.lfPitchAndFamily};
-    for (int i = 0; i < 8; ++i) SetByte(bytes[i], 5 + i);
-    SetString(CutToCharacters(f.lfFaceName, 31), 13);
-    SetInt(size, 14);
-    SetLong(static_cast<std::int32_t>(flags), 15);
+    for (int i = 0; i < 8; ++i) SetByte(bytes[i], SKRIFT_ITALIC + i);
+    SetString(CutToCharacters(f.lfFaceName, 31), SKRIFT_FACE_NAME);
+    SetInt(size, SKRIFT_SIZE);
+    SetLong(static_cast<std::int32_t>(flags), SKRIFT_FLAGS);
 }
 
 void CBlankeRecord::DeclareColumns(CVxDataExchange& dx) {
     DeclareRecordFlags(dx, VXR_KEEP_STATUS);
-    DeclareInt(dx, m_lines, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_lines, BLANKE_LINES, 0, 0, nullptr, 0, 0, 0, 0, 0);
 }

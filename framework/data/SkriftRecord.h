@@ -7,6 +7,15 @@
 #include "framework/data/VxRecord.h"
 #include "platform/logfont.h"
 
+enum SkriftColumn {
+    SKRIFT_HEIGHT = 0,  // 0-4 the LOGFONT ints: height, width, escapement, orientation, weight
+    SKRIFT_ITALIC = 5,  // 5-12 the LOGFONT bytes: italic, underline, strike-out, character set,
+                        // output and clip precision, quality, pitch and family
+    SKRIFT_FACE_NAME = 13,
+    SKRIFT_SIZE = 14,   // tenths of a point
+    SKRIFT_FLAGS = 15,  // the colour of the text
+};
+
 class CSkriftRecord : public CVxRecord {
     VX_DECLARE_SERIAL(CSkriftRecord)
 public:
@@ -24,6 +33,10 @@ public:
 };
 
 // The number of blank lines at one report position.
+enum BlankeColumn {
+    BLANKE_LINES = 0,
+};
+
 class CBlankeRecord : public CVxRecord {
     VX_DECLARE_SERIAL(CBlankeRecord)
 public:

@@ -12,6 +12,7 @@
 #include "statics/KSnittDelRec.h"
 #include "statics/KnutExtForskyRec.h"
 #include "statics/KnutLForskyRec.h"
+#include "statics/LastVxRec.h"
 #include "statics/OpplExtKreftRec.h"
 #include "statics/OpplLKreftRec.h"
 #include "statics/StaticsRun.h"
@@ -147,8 +148,8 @@ TEST_F(BaseRecordsTest, PerLoadCaseRecordSavedWithIndexTwoReadsBackLinkedToTheTh
     CVxRecordList* endForces = member->GetList(kListEndForces);
     ASSERT_EQ(endForces->GetCount(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(endForces->GetAt(i)->GetLink(0), back.run->m_loadCases->GetAt(i)) << i;
-    EXPECT_EQ(endForces->GetAt(2)->GetLink(0)->GetText(LAST_NAME), "S");
+        EXPECT_EQ(endForces->GetAt(i)->GetLink(RESULT_LINK), back.run->m_loadCases->GetAt(i)) << i;
+    EXPECT_EQ(endForces->GetAt(2)->GetLink(RESULT_LINK)->GetText(LAST_NAME), "S");
 }
 
 // The document's file as an earlier save wrote it: straight through the archive, the links it
@@ -227,7 +228,7 @@ TEST_F(BaseRecordsTest, SpanDeflectionRecordsOfVersion610LoadWithoutTheirLinkCol
     EXPECT_FLOAT_EQ(read->GetLength(), 5000.0f);
     EXPECT_FLOAT_EQ(read->GetFloat(STAV_FACTOR1 + 2), 1.25f);  // what follows did not shift
     ASSERT_EQ(read->GetList(kListSpanDeflections)->GetCount(), 1);
-    EXPECT_EQ(read->GetList(kListSpanDeflections)->GetAt(0)->GetLink(0), nullptr);
+    EXPECT_EQ(read->GetList(kListSpanDeflections)->GetAt(0)->GetLink(RESULT_LINK), nullptr);
     EXPECT_EQ(read->GetList(kListEndForces)->GetCount(), 0);
 
     // The same records from a newer program than this one are refused.
@@ -246,7 +247,7 @@ TEST_F(BaseRecordsTest, PrismaticSegmentAnswersItsGeometryForEveryX) {
     auto* segment = static_cast<CStavAvsPrismRec*>(member->GetList(kListSegments)->GetHead());
     for (float x : {-10.0f, 0.0f, 2999.5f, 6000.0f, 1e9f})
         EXPECT_EQ(segment->GetGeometryAt(x), g1) << x;
-    EXPECT_EQ(segment->GetLink(0), g1);
+    EXPECT_EQ(segment->GetLink(STAVAVSPRISM_GEOMETRY), g1);
     EXPECT_EQ(g1->GetBackReferenceCount(), 1);
     // Making it uniform again keeps the single segment and relinks it.
     ASSERT_EQ(member->SetUniformGeometry(g2, 0), 1);
@@ -376,12 +377,12 @@ TEST_F(BaseRecordsTest, CapacityInputsTellUltimateFromServiceabilityWork) {
     for (const Case& c : table) {
         CTKapStavRec member;
         CTKapSnittRec section;
-        member.SetLink(c.combination, 0);
-        section.SetLink(c.combination, 0);
+        member.SetLink(c.combination, TKAPSTAV_COMBINATION);
+        section.SetLink(c.combination, TKAPSNITT_COMBINATION);
         EXPECT_EQ(member.IsUlsCase(), c.expected);
         EXPECT_EQ(section.IsUlsCase(), c.expected);
-        member.SetLink(nullptr, 0);
-        section.SetLink(nullptr, 0);
+        member.SetLink(nullptr, TKAPSTAV_COMBINATION);
+        section.SetLink(nullptr, TKAPSNITT_COMBINATION);
     }
 }
 

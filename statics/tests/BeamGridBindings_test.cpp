@@ -20,6 +20,7 @@
 #include "statics/KnuteOpplVKBClipInfo.h"
 #include "statics/KnuteOpplVKBInfo.h"
 #include "statics/KombKBRec.h"
+#include "statics/KombResultRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/OpplExtKreftKBRec.h"
 #include "statics/OpplKKreftKBRec.h"
@@ -30,6 +31,7 @@
 #include "statics/StavKBClipInfo.h"
 #include "statics/StavKBInfo.h"
 #include "statics/StavVxElem.h"
+#include "statics/TGeomKBRec.h"
 #include "statics/TGeomVxRec.h"
 #include "statics/TOpplKKreftKBInfo.h"
 #include "statics/TverrGeomKBList.h"
@@ -68,15 +70,15 @@ struct Beam {
         b = geometries->AddNew(true, 0, nullptr);
         b->SetString("B", TGEOM_NAME);
         b->SetFloat(2000, TGEOM_DIM1);
-        b->SetFloat(3e8f, 4);
+        b->SetFloat(3e8f, TGEOMKB_INERTIA);
         b->SetInt(1, TGEOM_FLAG);  // standard
         for (float length : {4000.0f, 5000.0f, 6000.0f})
             run->InsertSpan(run->Nodes()->GetCount(), length)->SetUniformGeometry(a, 0);
         auto* columns = static_cast<CVxRecordList*>(run->Columns());
         s1 = columns->AddNew(true, 0, nullptr);
-        s1->SetString("S1", 0);
+        s1->SetString("S1", SOYL_NAME);
         s2 = columns->AddNew(true, 0, nullptr);
-        s2->SetString("S2", 0);
+        s2->SetString("S2", SOYL_NAME);
         const int types[] = {kSupportFixed, kSupportFree, kSupportColumnBelow, kSupportCantilever};
         for (int i = 0; i < 4; ++i) Node(i)->SetInt(types[i], KNOPP_TYPE);
         Node(2)->SetLink(s2, KNOPP_BELOW);
@@ -303,10 +305,10 @@ TEST_F(GridTest, SingleLoadGridMappingAndLocks) {
     info.BindIndex(m.run, 0);
     EXPECT_EQ(info.GetMainSource(), lc->GetLoads());
     std::int32_t position = 0;
-    ASSERT_TRUE(info.GetInt(position, 1, 0));
+    ASSERT_TRUE(info.GetInt(position, ENKLASTGRID_SPAN, 0));
     EXPECT_EQ(position, 3);  // the third span
     float q = 0;
-    ASSERT_TRUE(info.GetFloat(q, 4, 0));
+    ASSERT_TRUE(info.GetFloat(q, ENKLASTGRID_Q1, 0));
     EXPECT_FLOAT_EQ(q, 3.5f);
     // Rows: uniform, point, trapezoidal, the append row.
     const std::string want[] = {
@@ -317,7 +319,8 @@ TEST_F(GridTest, SingleLoadGridMappingAndLocks) {
     };
     for (int row = 0; row < 4; ++row) {
         std::string got;
-        for (int c = 0; c <= 5; ++c) got += info.IsCellLocked(c, row) ? 'L' : '.';
+        for (int c = ENKLASTGRID_TYPE; c <= ENKLASTGRID_Q2; ++c)
+            got += info.IsCellLocked(c, row) ? 'L' : '.';
         EXPECT_EQ(got, want[row]) << "row " << row;
     }
 }
@@ -381,7 +384,7 @@ std::string Describe(Beam& m) {
     for (int i = 0; i < m.run->Members()->GetCount(); ++i) {
         CVxRecord* g = m.Span(i)->GetSectionGeometry(0, true);
         out += std::to_string(static_cast<int>(m.Span(i)->GetLength())) +
-               (g ? g->GetText(0) : "-") + " ";
+               (g ? g->GetText(TGEOM_NAME) : "-") + " ";
     }
     out += "|";
     for (int i = 0; i < m.run->Nodes()->GetCount(); ++i)
@@ -466,9 +469,10 @@ TEST_F(GridTest, SupportForcesOfACombinationOrOfTheExtremes) {
     (*extremes)->RemoveAll(0, nullptr);
     auto* record = new COpplKKreftKBRec;
     (*forces)->AddTail(record);
-    record->SetLink(c, 0);
+    record->SetLink(c, KOMBRESULT_COMBINATION);
     for (int i = 0; i < 2; ++i) (*extremes)->AddTail(new COpplExtKreftKBRec);
-    for (int col = 1; col <= 20; ++col) record->SetFloat(static_cast<float>(col), col);
+    for (int col = OPPLKKREFT_MMAX_M; col <= OPPLKKREFT_NMIN_ABOVE; ++col)
+        record->SetFloat(static_cast<float>(col), col);
     CTOpplKKreftKBInfo info;
     info.Bind(m.run, c, -1);
     for (int g = 0; g < 12; ++g) {
@@ -476,7 +480,7 @@ TEST_F(GridTest, SupportForcesOfACombinationOrOfTheExtremes) {
         ASSERT_TRUE(info.GetFloat(v, g, 1)) << g;
         EXPECT_FLOAT_EQ(v, static_cast<float>(CTOpplKKreftKBInfo::kRecordColumns[g])) << g;
     }
-    (*extremes)->GetAt(1)->SetFloat(-7, 11);
+    (*extremes)->GetAt(1)->SetFloat(-7, OPPLKKREFT_NMAX_N);
     info.Bind(m.run, nullptr, 1);
     float v = 0;
     ASSERT_TRUE(info.GetFloat(v, 0, 1));

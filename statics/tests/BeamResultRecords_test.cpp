@@ -39,9 +39,9 @@ using ResultTest = StaticsTest;
 
 // A load-case section record: M in N·mm, V and the correction c in N.
 void SetSection(CTLastKBSnittRec& r, float m, float v, float c) {
-    r.SetFloat(m, 1);
-    r.SetFloat(v, 2);
-    r.SetFloat(c, 3);
+    r.SetFloat(m, TLASTSNITT_MOMENT);
+    r.SetFloat(v, TLASTSNITT_SHEAR);
+    r.SetFloat(c, TLASTSNITT_CORRECTION);
 }
 
 void SetEntry(CEnkKombVxRec& e, float gammaMax, int kind, float gammaMin, float psi) {
@@ -118,16 +118,16 @@ TEST_F(ResultTest, SuperpositionByEntryTakesFavourableAndUnfavourableParts) {
     r.Reset();
     EXPECT_EQ(r.AddLoadCaseByEntry(&g, &eg, 0), 1);
     EXPECT_EQ(r.AddLoadCaseByEntry(&q, &eq, 0), 1);
-    ExpectColumns(r, 2,
+    ExpectColumns(r, TKOMBSNITT_MMAX_M,
                   {-11.6f, 5.8f, 0.29f,    // largest moment
                    -27.0f, 13.5f, 0.675f,  // smallest moment
                    13.5f, -27.0f, 0.675f,  // largest shear
                    5.8f, -11.6f, 0.29f,    // smallest shear
                    -20.0f, 10.0f},         // favourable part
                   "by entry");
-    // Reset clears columns 2 to 15.
+    // Reset clears every column.
     r.Reset();
-    ExpectColumns(r, 2, std::vector<float>(14, 0.0f), "reset");
+    ExpectColumns(r, TKOMBSNITT_MMAX_M, std::vector<float>(14, 0.0f), "reset");
 }
 
 TEST_F(ResultTest, EdgeCasesOfTheEntrySuperposition) {
@@ -173,7 +173,7 @@ TEST_F(ResultTest, EdgeCasesOfTheEntrySuperposition) {
         SetEntry(e, c.gammaMax, ENK_VARIABLE_TOTAL, c.gammaMin, c.psi);
         CTKombKBSnittRec r;
         r.AddLoadCaseByEntry(&s, &e, 0);
-        ExpectColumns(r, 2, c.expected, c.name);
+        ExpectColumns(r, TKOMBSNITT_MMAX_M, c.expected, c.name);
     }
 }
 
@@ -218,7 +218,8 @@ TEST_F(ResultTest, SumsHeldApartAddAsTheRecordDoes) {
             CEnkKombVxRec e;
             SetEntry(e, f.gammaMax, ENK_VARIABLE_TOTAL, f.gammaMin, f.psi);
             CTKombKBSnittRec byRecord, bySums;
-            for (int c = 2; c <= 15; ++c) byRecord.v[c] = bySums.v[c] = run.start(c);
+            for (int c = TKOMBSNITT_MMAX_M; c <= TKOMBSNITT_FAV_V; ++c)
+                byRecord.v[c] = bySums.v[c] = run.start(c);
             const CTKombKBSnittRec::Sums::Factors factors =
                 CTKombKBSnittRec::Sums::FactorsOf(result_columns::FactorsOf(&e, false));
             EXPECT_EQ(factors.way, f.way) << "gamma " << f.gammaMax << " / " << f.gammaMin;
@@ -232,7 +233,7 @@ TEST_F(ResultTest, SumsHeldApartAddAsTheRecordDoes) {
                          factors);
             }
             sums.StoreTo(bySums.v);
-            for (int c = 2; c <= 15; ++c)
+            for (int c = TKOMBSNITT_MMAX_M; c <= TKOMBSNITT_FAV_V; ++c)
                 EXPECT_EQ(bits(bySums.v[c]), bits(byRecord.v[c]))
                     << run.name << ", gamma " << f.gammaMax << " / " << f.gammaMin << " psi "
                     << f.psi << " column " << c << ": " << bySums.v[c] << " against "
@@ -251,7 +252,7 @@ TEST_F(ResultTest, SumsHeldApartAddAsTheRecordDoes) {
         sums.Add(CTKombKBSnittRec::Sums::CaseOf(forces),
                  CTKombKBSnittRec::Sums::FactorsOf(result_columns::FactorsOf(entry, false)));
     sums.StoreTo(r.v);
-    ExpectColumns(r, 2,
+    ExpectColumns(r, TKOMBSNITT_MMAX_M,
                   {-11.6f, 5.8f, 0.29f, -27.0f, 13.5f, 0.675f, 13.5f, -27.0f, 0.675f, 5.8f, -11.6f,
                    0.29f, -20.0f, 10.0f},
                   "held apart");
@@ -283,7 +284,7 @@ TEST_F(ResultTest, CaseValuesByPreparedTermsAddAsTheRecordDoes) {
             SetSection(s, v[0], v[1], v[2]);
             EXPECT_EQ(byRecord.AddLoadCaseByEntry(&s, &e, 0), 1);
             EXPECT_EQ(byValues.AddCaseValues({v[0], v[1], v[2]}, terms), 1);
-            for (int c = 2; c <= 15; ++c)
+            for (int c = TKOMBSNITT_MMAX_M; c <= TKOMBSNITT_FAV_V; ++c)
                 EXPECT_EQ(byValues.GetFloat(c), byRecord.GetFloat(c))
                     << "gamma " << f.gammaMax << " column " << c << " after M " << v[0];
         }
@@ -293,7 +294,7 @@ TEST_F(ResultTest, CaseValuesByPreparedTermsAddAsTheRecordDoes) {
     CTKombKBSnittRec r;
     EXPECT_FALSE(r.PrepareCaseTerms(nullptr, nullptr).valid);
     EXPECT_EQ(r.AddCaseValues({1e6f, 0, 0}, CTKombSnittRec::CaseTerms{}), 0);
-    EXPECT_EQ(r.GetFloat(2), 0.0f);
+    EXPECT_EQ(r.GetFloat(TKOMBSNITT_MMAX_M), 0.0f);
     CTKombSnittRec plain;
     EXPECT_FALSE(plain.PrepareCaseTerms(nullptr, &e).valid);
     EXPECT_EQ(plain.AddCaseValues({1e6f, 0, 0}, r.PrepareCaseTerms(nullptr, &e)), 0);
@@ -311,15 +312,15 @@ TEST_F(ResultTest, ScaledSuperpositionByKind) {
     EXPECT_EQ(r.AddLoadCaseScaled(&g, 0, 1.35f, 0), 1);
     EXPECT_EQ(r.AddLoadCaseScaled(&q, 1, 1.5f, 0), 1);
     EXPECT_EQ(r.AddLoadCaseScaled(&q, 2, 1.5f, 0), 0);
-    ExpectColumns(r, 2,
+    ExpectColumns(r, TKOMBSNITT_MMAX_M,
                   {-15.0f, 7.5f, 0.375f, -27.0f, 13.5f, 0.675f, 13.5f, -27.0f, 0.675f, 7.5f, -15.0f,
                    0.375f, -27.0f, 13.5f},
                   "scaled");
     // Adding a combination scaled by 2 doubles every column.
     CTKombKBSnittRec twice;
     EXPECT_EQ(twice.AddCombinationScaled(&r, 2.0f, 0), 1);
-    EXPECT_FLOAT_EQ(twice.GetFloat(5), -54.0f);
-    EXPECT_FLOAT_EQ(twice.GetFloat(15), 27.0f);
+    EXPECT_FLOAT_EQ(twice.GetFloat(TKOMBSNITT_MMIN_M), -54.0f);
+    EXPECT_FLOAT_EQ(twice.GetFloat(TKOMBSNITT_FAV_V), 27.0f);
 }
 
 // A pattern combination P (largest moment 10, smallest -4, largest shear -3, smallest shear 5,
@@ -329,14 +330,14 @@ TEST_F(ResultTest, ScaledSuperpositionByKind) {
 // favourable gmin: 0.8. Through a field-wise entry both factors are 1.
 TEST_F(ResultTest, PatternCombinationsAddGroupByGroup) {
     CTKombKBSnittRec p;
-    p.SetFloat(10, 2);
-    p.SetFloat(-4, 5);
-    p.SetFloat(-3, 8);
-    p.SetFloat(5, 11);
-    p.SetFloat(2, 14);
+    p.SetFloat(10, TKOMBSNITT_MMAX_M);
+    p.SetFloat(-4, TKOMBSNITT_MMIN_M);
+    p.SetFloat(-3, TKOMBSNITT_VMAX_V);
+    p.SetFloat(5, TKOMBSNITT_VMIN_V);
+    p.SetFloat(2, TKOMBSNITT_FAV_M);
     struct Case {
         int kind;
-        std::vector<float> leading;  // columns 2, 5, 8, 11, 14
+        std::vector<float> leading;  // the leading columns
     } const cases[] = {{ENK_VARIABLE_TOTAL, {12.0f, -4.8f, -1.2f, 2.0f, 0.8f}},
                        {ENK_VARIABLE_BY_SPAN, {10, -4, -3, 5, 2}}};
     for (const Case& c : cases) {
@@ -344,7 +345,8 @@ TEST_F(ResultTest, PatternCombinationsAddGroupByGroup) {
         SetEntry(e, 1.5f, c.kind, 0.5f, 0.8f);
         CTKombKBSnittRec r;
         EXPECT_EQ(r.AddCombinationByEntry(&p, &e, 0), 1);
-        const int columns[] = {2, 5, 8, 11, 14};
+        const int columns[] = {TKOMBSNITT_MMAX_M, TKOMBSNITT_MMIN_M, TKOMBSNITT_VMAX_V,
+                               TKOMBSNITT_VMIN_V, TKOMBSNITT_FAV_M};
         for (int i = 0; i < 5; ++i)
             EXPECT_NEAR(r.GetFloat(columns[i]), c.leading[static_cast<std::size_t>(i)], 1e-5)
                 << "kind " << c.kind << " column " << columns[i];
@@ -356,23 +358,24 @@ TEST_F(ResultTest, PatternCombinationsAddGroupByGroup) {
 TEST_F(ResultTest, ExtremesResetAndMergeWholeGroups) {
     CTExtrKBSnittRec x;
     x.Reset();
-    EXPECT_FLOAT_EQ(x.GetFloat(2), -1e20f);
-    EXPECT_FLOAT_EQ(x.GetFloat(5), 1e20f);
-    EXPECT_FLOAT_EQ(x.GetFloat(8), -1e20f);
-    EXPECT_FLOAT_EQ(x.GetFloat(11), 1e20f);
-    EXPECT_FLOAT_EQ(x.GetFloat(3), 0.0f);
+    EXPECT_FLOAT_EQ(x.GetFloat(TKOMBSNITT_MMAX_M), -1e20f);
+    EXPECT_FLOAT_EQ(x.GetFloat(TKOMBSNITT_MMIN_M), 1e20f);
+    EXPECT_FLOAT_EQ(x.GetFloat(TKOMBSNITT_VMAX_V), -1e20f);
+    EXPECT_FLOAT_EQ(x.GetFloat(TKOMBSNITT_VMIN_V), 1e20f);
+    EXPECT_FLOAT_EQ(x.GetFloat(TKOMBSNITT_MMAX_V), 0.0f);
     CTKombKBSnittRec a, b;
     //           2   3  4   5   6  7   8   9  10  11  12 13
     const float av[] = {5, 1, 0.1f, -8, 2, 0.2f, 4, -1, 0.3f, -2, 3, 0.4f};
     const float bv[] = {7, 9, 0.5f, -6, 9, 0.6f, 3, -9, 0.7f, -5, 9, 0.8f};
     for (int i = 0; i < 12; ++i) {
-        a.SetFloat(av[i], 2 + i);
-        b.SetFloat(bv[i], 2 + i);
+        a.SetFloat(av[i], TKOMBSNITT_MMAX_M + i);
+        b.SetFloat(bv[i], TKOMBSNITT_MMAX_M + i);
     }
     EXPECT_EQ(x.Merge(&a, 0), 1);
     EXPECT_EQ(x.Merge(&b, 0), 1);
     // Largest moment 7 > 5 (B), smallest -8 < -6 (A), largest shear 4 > 3 (A), smallest -5 (B).
-    ExpectColumns(x, 2, {7, 9, 0.5f, -8, 2, 0.2f, 4, -1, 0.3f, -5, 9, 0.8f}, "extremes");
+    ExpectColumns(x, TKOMBSNITT_MMAX_M, {7, 9, 0.5f, -8, 2, 0.2f, 4, -1, 0.3f, -5, 9, 0.8f},
+                  "extremes");
 }
 
 TEST_F(ResultTest, ClampedAdditionTable) {
@@ -397,85 +400,91 @@ TEST_F(ResultTest, ClampedAdditionTable) {
     row.Element(0, 1) = 1;
     row.Element(0, 2) = -1;
     s.AddClamped(row);
-    ExpectColumns(s, 1, {0, -3, -1}, "clamped row");
+    ExpectColumns(s, TLASTSNITT_MOMENT, {0, -3, -1}, "clamped row");
     s.AddRow(row);
-    ExpectColumns(s, 1, {-8, -2, -2}, "plain row");
+    ExpectColumns(s, TLASTSNITT_MOMENT, {-8, -2, -2}, "plain row");
     s.Reset();
-    ExpectColumns(s, 1, {0, 0, 0}, "reset");
+    ExpectColumns(s, TLASTSNITT_MOMENT, {0, 0, 0}, "reset");
 }
 
 // Support forces: load case M = 4 kNm, N = 12 kN, spring shares (Ms, Mu, Mo) = (1, 2, 1) kNm.
 TEST_F(ResultTest, SupportForcesByKindAndEntry) {
-    // The values of one load case (M, N, Ms, Mu, Mo in N·mm and N, columns 1-5) are read from a
+    // The values of one load case (M, N, Ms, Mu, Mo in N·mm and N) are read from a
     // record with those float columns.
     COpplKKreftKBRec source;
-    source.SetFloat(4e6f, 1);
-    source.SetFloat(12000, 2);
-    source.SetFloat(1e6f, 3);
-    source.SetFloat(2e6f, 4);
-    source.SetFloat(1e6f, 5);
+    source.SetFloat(4e6f, OPPLLKREFT_MOMENT);
+    source.SetFloat(12000, OPPLLKREFT_FORCE);
+    source.SetFloat(1e6f, OPPLLKREFT_OWN_SPRING);
+    source.SetFloat(2e6f, OPPLLKREFT_COLUMN_BELOW);
+    source.SetFloat(1e6f, OPPLLKREFT_COLUMN_ABOVE);
     // Kind 1, factor 1.5: M = 6 > 0 into group A (6, 18, 1.5, 3, 1.5); N = 18 > 0 into group C
     // in its order (18, 6, 1.5, 3, 1.5). Groups B and D stay 0.
     COpplKKreftKBRec r;
     EXPECT_EQ(r.AddLoadCaseScaled(&source, 1, 1.5f, 0), 1);
-    ExpectColumns(r, 1, {6, 18, 1.5f, 3, 1.5f, 0, 0, 0, 0, 0, 18, 6, 1.5f, 3, 1.5f, 0, 0, 0, 0, 0},
+    ExpectColumns(r, OPPLKKREFT_MMAX_M,
+                  {6, 18, 1.5f, 3, 1.5f, 0, 0, 0, 0, 0, 18, 6, 1.5f, 3, 1.5f, 0, 0, 0, 0, 0},
                   "kind 1");
     // With M = 0 and N > 0 a kind-1 share goes only to group C.
-    source.SetFloat(0, 1);
+    source.SetFloat(0, OPPLLKREFT_MOMENT);
     COpplKKreftKBRec onlyC;
     onlyC.AddLoadCaseScaled(&source, 1, 1.0f, 0);
-    ExpectColumns(onlyC, 1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0, 1, 2, 1, 0, 0, 0, 0, 0}, "M 0");
+    ExpectColumns(onlyC, OPPLKKREFT_MMAX_M,
+                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0, 1, 2, 1, 0, 0, 0, 0, 0}, "M 0");
     // By entry (1.35 / 1.0, psi 1) with M = 0: M <= 0 puts gmax into B and gmin into A;
     // N > 0 gmax into C and gmin into D.
     CEnkKombVxRec e;
     SetEntry(e, 1.35f, ENK_PERMANENT, 1.0f, 1.0f);
     COpplKKreftKBRec byEntry;
     byEntry.AddLoadCaseByEntry(&source, &e, 0);
-    ExpectColumns(byEntry, 1, {0,     12, 1,     2,    1,     0,  16.2f, 1.35f, 2.7f, 1.35f,
-                               16.2f, 0,  1.35f, 2.7f, 1.35f, 12, 0,     1,     2,    1},
+    ExpectColumns(byEntry, OPPLKKREFT_MMAX_M,
+                  {0,     12, 1,     2,    1,     0,  16.2f, 1.35f, 2.7f, 1.35f,
+                   16.2f, 0,  1.35f, 2.7f, 1.35f, 12, 0,     1,     2,    1},
                   "by entry");
     // Extremes: reset, then merge r and byEntry.
     COpplExtKreftKBRec x;
     x.Reset();
-    EXPECT_FLOAT_EQ(x.GetFloat(1), -1e20f);
-    EXPECT_FLOAT_EQ(x.GetFloat(6), 1e20f);
-    EXPECT_FLOAT_EQ(x.GetFloat(11), -1e20f);
-    EXPECT_FLOAT_EQ(x.GetFloat(16), 1e20f);
+    EXPECT_FLOAT_EQ(x.GetFloat(OPPLKKREFT_MMAX_M), -1e20f);
+    EXPECT_FLOAT_EQ(x.GetFloat(OPPLKKREFT_MMIN_M), 1e20f);
+    EXPECT_FLOAT_EQ(x.GetFloat(OPPLKKREFT_NMAX_N), -1e20f);
+    EXPECT_FLOAT_EQ(x.GetFloat(OPPLKKREFT_NMIN_N), 1e20f);
     x.Merge(&r, 0);
     x.Merge(&byEntry, 0);
     // A: 6 (r) beats 0; B: both 0, the first merged keeps it; C: 18 (r) beats 16.2; D: 0 (r)
     // is below 12. Every group comes from r.
-    ExpectColumns(x, 1, {6, 18, 1.5f, 3, 1.5f, 0, 0, 0, 0, 0, 18, 6, 1.5f, 3, 1.5f, 0, 0, 0, 0, 0},
+    ExpectColumns(x, OPPLKKREFT_MMAX_M,
+                  {6, 18, 1.5f, 3, 1.5f, 0, 0, 0, 0, 0, 18, 6, 1.5f, 3, 1.5f, 0, 0, 0, 0, 0},
                   "support extremes");
 }
 
 // Node displacements: rotation r = -0.002, second value s = 0.5.
 TEST_F(ResultTest, NodeDisplacementsAndTheirExtremes) {
     CKnutKForskyKBRec source;
-    source.SetFloat(-0.002f, 1);
-    source.SetFloat(0.5f, 2);
+    source.SetFloat(-0.002f, KNUTLFORSKY_ROTATION);
+    source.SetFloat(0.5f, KNUTLFORSKY_SECOND);
     // Kind 0, factor 2: (r, s) = (-0.004, 1) into (1,2), (3,4), (6,5), (8,7).
     CKnutKForskyKBRec all;
     all.AddLoadCaseScaled(&source, 0, 2.0f, 0);
-    ExpectColumns(all, 1, {-0.004f, 1, -0.004f, 1, 1, -0.004f, 1, -0.004f}, "kind 0");
+    ExpectColumns(all, KNUTKFORSKY_RMAX_R, {-0.004f, 1, -0.004f, 1, 1, -0.004f, 1, -0.004f},
+                  "kind 0");
     // Kind 1: r < 0 into (3,4); s > 0 into (6,5).
     CKnutKForskyKBRec unfav;
     unfav.AddLoadCaseScaled(&source, 1, 1.0f, 0);
-    ExpectColumns(unfav, 1, {0, 0, -0.002f, 0.5f, 0.5f, -0.002f, 0, 0}, "kind 1");
+    ExpectColumns(unfav, KNUTKFORSKY_RMAX_R, {0, 0, -0.002f, 0.5f, 0.5f, -0.002f, 0, 0}, "kind 1");
     // By entry 1.5 / 0 psi 1: r <= 0: (3,4) gets 1.5·(r, s); s > 0: (6,5) gets 1.5·(r, s).
     CEnkKombVxRec e;
     SetEntry(e, 1.5f, ENK_VARIABLE_TOTAL, 0.0f, 1.0f);
     CKnutKForskyKBRec byEntry;
     byEntry.AddLoadCaseByEntry(&source, &e, 0);
-    ExpectColumns(byEntry, 1, {0, 0, -0.003f, 0.75f, 0.75f, -0.003f, 0, 0}, "by entry");
+    ExpectColumns(byEntry, KNUTKFORSKY_RMAX_R, {0, 0, -0.003f, 0.75f, 0.75f, -0.003f, 0, 0},
+                  "by entry");
     CKnutExtForskyKBRec x;
     x.Reset();
-    ExpectColumns(x, 1, {-1e20f, 0, 1e20f, 0, -1e20f, 0, 1e20f, 0}, "reset");
+    ExpectColumns(x, KNUTKFORSKY_RMAX_R, {-1e20f, 0, 1e20f, 0, -1e20f, 0, 1e20f, 0}, "reset");
     x.Merge(&all, 0);
     x.Merge(&byEntry, 0);
     // (1,2): -0.004 (all) then 0 > -0.004 (byEntry). (3,4): -0.004 < -0.003 stays.
     // (5,6): 1 (all) > 0.75 stays. (7,8): 1 (all) then 0 < 1 (byEntry).
-    ExpectColumns(x, 1, {0, 0, -0.004f, 1, 1, -0.004f, 0, 0}, "extremes");
+    ExpectColumns(x, KNUTKFORSKY_RMAX_R, {0, 0, -0.004f, 1, 1, -0.004f, 0, 0}, "extremes");
 }
 
 TEST_F(ResultTest, SpanForcesAndTheSpanMarker) {
@@ -496,42 +505,43 @@ TEST_F(ResultTest, SpanForcesAndTheSpanMarker) {
         const int n = static_cast<int>(c.h.size());
         for (int i = 0; i < n; ++i) {
             CTKombKBSnittRec s;
-            s.SetFloat(c.h[static_cast<std::size_t>(i)], 2);
-            s.SetFloat(-static_cast<float>(i + 1), 5);  // smallest moment falls along the span
-            s.SetFloat(10.0f + i, 8);
-            s.SetFloat(-10.0f - i, 11);
+            s.SetFloat(c.h[static_cast<std::size_t>(i)], TKOMBSNITT_MMAX_M);
+            s.SetFloat(-static_cast<float>(i + 1),
+                       TKOMBSNITT_MMIN_M);  // smallest moment falls along the span
+            s.SetFloat(10.0f + i, TKOMBSNITT_VMAX_V);
+            s.SetFloat(-10.0f - i, TKOMBSNITT_VMIN_V);
             span.TakeSection(&s, i, n, 1000.0f * i, 0);
         }
-        EXPECT_EQ(span.GetText(7), c.marker) << c.name;
-        EXPECT_FLOAT_EQ(span.GetFloat(3), c.h.front()) << c.name;
-        EXPECT_FLOAT_EQ(span.GetFloat(4), 10.0f) << c.name;
-        EXPECT_FLOAT_EQ(span.GetFloat(5), c.h.back()) << c.name;
-        EXPECT_FLOAT_EQ(span.GetFloat(6), -10.0f - (n - 1)) << c.name;
-        EXPECT_FLOAT_EQ(span.GetFloat(2), -static_cast<float>(n)) << c.name;
-        EXPECT_FLOAT_EQ(span.GetFloat(1), 1000.0f * (n - 1)) << c.name;
+        EXPECT_EQ(span.GetText(FELTKREFT_MARKER), c.marker) << c.name;
+        EXPECT_FLOAT_EQ(span.GetFloat(FELTKREFT_MV), c.h.front()) << c.name;
+        EXPECT_FLOAT_EQ(span.GetFloat(FELTKREFT_VV), 10.0f) << c.name;
+        EXPECT_FLOAT_EQ(span.GetFloat(FELTKREFT_MH), c.h.back()) << c.name;
+        EXPECT_FLOAT_EQ(span.GetFloat(FELTKREFT_VH), -10.0f - (n - 1)) << c.name;
+        EXPECT_FLOAT_EQ(span.GetFloat(FELTKREFT_MF), -static_cast<float>(n)) << c.name;
+        EXPECT_FLOAT_EQ(span.GetFloat(FELTKREFT_X), 1000.0f * (n - 1)) << c.name;
     }
 }
 
 TEST_F(ResultTest, DisplacementExtremesOfSpansAndSections) {
     CForskyFeltKBRec span;
     span.Reset();
-    ExpectColumns(span, 1, {-1e20f, 1e20f, 1e20f}, "span reset");
+    ExpectColumns(span, FORSKYFELT_FMIN, {-1e20f, 1e20f, 1e20f}, "span reset");
     // A section's displacement record of one combination: type 1 in column 1, type 3 in 2,
     // type 2 in 7 (any record with those float columns serves: the extremes record of nodes).
     CKnutKForskyKBRec d;
-    d.SetFloat(-3, 1);
-    d.SetFloat(-5, 2);
-    d.SetFloat(-1, 7);
+    d.SetFloat(-3, TVERRFORSKY_DISPLACEMENT_MMAX);
+    d.SetFloat(-5, TVERRFORSKY_DISPLACEMENT_MMIN);
+    d.SetFloat(-1, TVERRFORSKY_DISPLACEMENT_FAV);
     span.Merge(&d, 0);
-    ExpectColumns(span, 1, {-3, -1, -5}, "span merge");
+    ExpectColumns(span, FORSKYFELT_FMIN, {-3, -1, -5}, "span merge");
     CTverrForskyExtKBRec section;
     section.Reset();
-    ExpectColumns(section, 1, {-1e19f, 1e19f}, "section reset");
+    ExpectColumns(section, TVERRFORSKY_LARGEST, {-1e19f, 1e19f}, "section reset");
     CTverrForskyExtKBRec other;
-    other.SetFloat(2, 1);
-    other.SetFloat(-7, 2);
+    other.SetFloat(2, TVERRFORSKY_DISPLACEMENT_MMAX);
+    other.SetFloat(-7, TVERRFORSKY_DISPLACEMENT_MMIN);
     section.Merge(&other);
-    ExpectColumns(section, 1, {2, -7}, "section merge");
+    ExpectColumns(section, TVERRFORSKY_LARGEST, {2, -7}, "section merge");
 }
 
 TEST_F(ResultTest, PresentationModes) {
@@ -554,7 +564,7 @@ TEST_F(ResultTest, PresentationModes) {
 
 TEST_F(ResultTest, ColumnsShownNegatedAndTheirStatusMasks) {
     CTKombKBSnittRec r;
-    for (int c = 2; c <= 15; ++c) {
+    for (int c = TKOMBSNITT_MMAX_M; c <= TKOMBSNITT_FAV_V; ++c) {
         const bool negated = c == 2 || c == 5 || c == 9 || c == 12 || c == 14;
         EXPECT_EQ((r.GetColumnFlags(c) & VXF_NEGATED) != 0, negated) << c;
         EXPECT_EQ(r.GetStatusMask(c), 2) << c;
@@ -616,7 +626,7 @@ TEST_F(ResultTest, EndForcesTakeOnlyTheFixedEndCode) {
     r.Add(start, 3);
     CTLastKBSnittRec s;
     s.AddEndForces(&r, 1500);
-    ExpectColumns(s, 1, {-2.5e6f, 3000, 0}, "end forces at a section");
+    ExpectColumns(s, TLASTSNITT_MOMENT, {-2.5e6f, 3000, 0}, "end forces at a section");
 }
 
 // Curvature = M·1e6 / (E·I): E = 10000, I = 5e8: EI = 5e12; M = -20 kNm -> -4e-6 1/mm,
@@ -624,12 +634,12 @@ TEST_F(ResultTest, EndForcesTakeOnlyTheFixedEndCode) {
 TEST_F(ResultTest, SectionDisplacementRecord) {
     CTverrForskyKBRec d;
     d.TakeCurvatures(-20, 8, -5, 10000, 5e8f, false);
-    ExpectColumns(d, 3, {-4e-6f}, "largest-moment curvature");
-    EXPECT_NEAR(d.GetFloat(8), 1.6e-6, 1e-12);
-    EXPECT_NEAR(d.GetFloat(5), -1e-6, 1e-12);
+    ExpectColumns(d, TVERRFORSKY_CURVATURE_MMAX, {-4e-6f}, "largest-moment curvature");
+    EXPECT_NEAR(d.GetFloat(TVERRFORSKY_CURVATURE_MMIN), 1.6e-6, 1e-12);
+    EXPECT_NEAR(d.GetFloat(TVERRFORSKY_CURVATURE_FAV), -1e-6, 1e-12);
     d.TakeCurvatures(-20, 8, -5, 10000, 5e8f, true);  // a cantilever swaps the two states
-    EXPECT_NEAR(d.GetFloat(3), 1.6e-6, 1e-12);
-    EXPECT_NEAR(d.GetFloat(8), -4e-6, 1e-12);
+    EXPECT_NEAR(d.GetFloat(TVERRFORSKY_CURVATURE_MMAX), 1.6e-6, 1e-12);
+    EXPECT_NEAR(d.GetFloat(TVERRFORSKY_CURVATURE_MMIN), -4e-6, 1e-12);
     // AddByType and GetByType.
     struct Add {
         int type;
@@ -638,8 +648,8 @@ TEST_F(ResultTest, SectionDisplacementRecord) {
     } const adds[] = {{1, 1.5, 1},  {2, 2.5, 1},  {3, 3.5, 1}, {-1, 0.1, 1},
                       {-2, 0.2, 1}, {-3, 0.3, 1}, {4, 9.0, 0}};
     for (const Add& a : adds) EXPECT_EQ(d.AddByType(a.value, a.type), a.answer) << a.type;
-    ExpectColumns(d, 1, {1.5f, 3.5f}, "displacements");
-    EXPECT_FLOAT_EQ(d.GetFloat(7), 2.5f);
+    ExpectColumns(d, TVERRFORSKY_DISPLACEMENT_MMAX, {1.5f, 3.5f}, "displacements");
+    EXPECT_FLOAT_EQ(d.GetFloat(TVERRFORSKY_DISPLACEMENT_FAV), 2.5f);
     struct Get {
         int type, swap;
         double value;
@@ -650,10 +660,10 @@ TEST_F(ResultTest, SectionDisplacementRecord) {
     for (const Get& g : gets)
         EXPECT_NEAR(d.GetByType(g.type, g.swap), g.value, 1e-7) << g.type << " " << g.swap;
     d.Reset();
-    ExpectColumns(d, 1, {0, 0}, "reset displacements");
-    EXPECT_FLOAT_EQ(d.GetFloat(7), 0);
-    EXPECT_FLOAT_EQ(d.GetFloat(9), 0);
-    EXPECT_NEAR(d.GetFloat(3), 1.6e-6, 1e-12);  // curvatures stay
+    ExpectColumns(d, TVERRFORSKY_DISPLACEMENT_MMAX, {0, 0}, "reset displacements");
+    EXPECT_FLOAT_EQ(d.GetFloat(TVERRFORSKY_DISPLACEMENT_FAV), 0);
+    EXPECT_FLOAT_EQ(d.GetFloat(TVERRFORSKY_ROTATION_MMIN), 0);
+    EXPECT_NEAR(d.GetFloat(TVERRFORSKY_CURVATURE_MMAX), 1.6e-6, 1e-12);  // curvatures stay
     // The curvature-area between x0 = 1000 and x = 3000 of type 1 (column 3, 1.6e-6):
     // v = 1.6e-6 · 2000 / 2 = 1.6e-3; on L = 4000 the far end takes 3000·v/4000 = 1.2e-3 and the
     // near end v·1000/4000 = 4e-4.
@@ -682,13 +692,13 @@ TEST_F(ResultTest, SupportForcesOfALoadCaseCollectTheEnds) {
     row.Element(0, 1) = 2000;
     factors.Element(0, 0) = 2;
     EXPECT_EQ(r.Collect(row, factors), 1);
-    ExpectColumns(r, 1, {6e6f, 4000, 0, 6e6f, 0}, "collected");
+    ExpectColumns(r, OPPLLKREFT_MOMENT, {6e6f, 4000, 0, 6e6f, 0}, "collected");
     r.Reset();
-    ExpectColumns(r, 1, {0, 0, 0, 0, 0}, "reset");
+    ExpectColumns(r, OPPLLKREFT_MOMENT, {0, 0, 0, 0, 0}, "reset");
     CKnutLForskyKBRec n;
-    n.SetFloat(0.01f, 1);
+    n.SetFloat(0.01f, KNUTLFORSKY_ROTATION);
     n.Reset();
-    EXPECT_FLOAT_EQ(n.GetFloat(1), 0);
+    EXPECT_FLOAT_EQ(n.GetFloat(KNUTLFORSKY_ROTATION), 0);
 }
 
 // The matrices of the member records are stored after the record and read back.

@@ -142,8 +142,8 @@ TEST_F(SpanAdministrationTest, SectionsGetTheirExtremesAndStaticsObject) {
         EXPECT_NE(dynamic_cast<CAppAdmKBTverr*>(s->GetAdministrator()), nullptr);
         CVxRecordList* extremes = s->GetList(kListSectionExtremes);
         ASSERT_EQ(extremes->GetCount(), 2) << i;
-        EXPECT_EQ(extremes->GetAt(0)->GetInt(1), 0);
-        EXPECT_EQ(extremes->GetAt(1)->GetInt(1), 1);
+        EXPECT_EQ(extremes->GetAt(0)->GetInt(TEXTRSNITT_KIND), 0);
+        EXPECT_EQ(extremes->GetAt(1)->GetInt(TEXTRSNITT_KIND), 1);
         EXPECT_NE(DynamicDowncast<CTExtrBDSnittRec>(extremes->GetAt(0)), nullptr);
         if (beamExtremes) {
             EXPECT_STREQ(extremes->GetAt(0)->GetRuntimeClass()->m_lpszClassName,

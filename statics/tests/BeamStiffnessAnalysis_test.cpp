@@ -28,6 +28,7 @@
 #include "statics/EnkKombVxRec.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/GenMatVxRec.h"
+#include "statics/KnutKForskyKBRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
@@ -946,17 +947,18 @@ std::vector<PatternLayout> PatternLayouts() {
 }
 
 // Every float column 1..count of a record (empty when there is none).
-std::vector<float> FloatColumns(CVxRecord* record, int count) {
+// The values of a node's displacement record of a combination, in column order.
+std::vector<float> NodeColumns(CVxRecord* record) {
     std::vector<float> values;
-    for (int c = 1; record != nullptr && c <= count; ++c) values.push_back(record->GetFloat(c));
+    for (int c = KNUTKFORSKY_RMAX_R; record != nullptr && c <= KNUTKFORSKY_SMIN_R; ++c)
+        values.push_back(record->GetFloat(c));
     return values;
 }
 
 // The rotations of a node under a combination (its 8 float columns).
 std::vector<float> NodeRotation(BeamModel& m, int node, int combination) {
-    return FloatColumns(
-        FindLinked(m.Node(node)->GetList(kListDisplacementCombination), m.Combination(combination)),
-        8);
+    return NodeColumns(FindLinked(m.Node(node)->GetList(kListDisplacementCombination),
+                                  m.Combination(combination)));
 }
 
 void ExpectSameCombination(BeamModel& a, int ca, BeamModel& b, int cb, bool deflections) {
@@ -1219,7 +1221,7 @@ TEST_F(AnalysisTest, ANodeSuperposesOneCombinationAsTheCalculationDid) {
     ASSERT_NE(node, nullptr);
     const auto displacement = [&](int c) {
         CVxRecord* r = FindLinked(node->GetList(kListDisplacementCombination), b.Combination(c));
-        return r != nullptr ? r->GetDouble(1) : -1.0;
+        return r != nullptr ? r->GetDouble(KNUTKFORSKY_RMAX_R) : -1.0;
     };
     for (int c : {first, second}) {
         SCOPED_TRACE(c);

@@ -18,6 +18,7 @@
 #include "statics/StaBjeBerRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StavVxElem.h"
+#include "statics/TGeomKBRec.h"
 #include "statics/TGeomVxRec.h"
 #include "statics/TverrGeomKBList.h"
 #include "statics/tests/statics_test_model.h"
@@ -66,7 +67,7 @@ struct Beam {
         CVxRecord* section =
             static_cast<CVxRecordList*>(run->Geometries())->AddNew(true, 0, nullptr);
         section->SetFloat(180000, TGEOM_DIM1);
-        section->SetFloat(5.4e9f, 4);
+        section->SetFloat(5.4e9f, TGEOMKB_INERTIA);
         CStavVxElem* span = run->InsertSpan(run->Nodes()->GetCount(), 5000);
         span->SetUniformGeometry(section, 0);
         span->SetLink(material, STAV_MATERIAL);

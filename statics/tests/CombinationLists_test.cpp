@@ -23,6 +23,7 @@
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
 #include "statics/TverrGeomKBList.h"
+#include "statics/VxTverrElem.h"
 #include "statics/tests/statics_test_model.h"
 
 namespace {
@@ -428,10 +429,11 @@ TEST_F(ListTest, PresentationModeSpreadsToTheRight) {
     };
     for (int i = 0; i < 3; ++i)
         ASSERT_NE(DynamicDowncast<CKSnittDelKBRec>(modeOf(i)), nullptr) << i;
-    modeOf(1)->ChangeInt(kShowHalf, VXC_VALIDATE | VXC_AFTER | VXC_FROM_CONTROL, nullptr, 0);
-    EXPECT_EQ(modeOf(0)->GetInt(0), kShowAll);
-    EXPECT_EQ(modeOf(1)->GetInt(0), kShowHalf);
-    EXPECT_EQ(modeOf(2)->GetInt(0), kShowHalf);
+    modeOf(1)->ChangeInt(kShowHalf, VXC_VALIDATE | VXC_AFTER | VXC_FROM_CONTROL, nullptr,
+                         KSNITTDEL_MODE);
+    EXPECT_EQ(modeOf(0)->GetInt(KSNITTDEL_MODE), kShowAll);
+    EXPECT_EQ(modeOf(1)->GetInt(KSNITTDEL_MODE), kShowHalf);
+    EXPECT_EQ(modeOf(2)->GetInt(KSNITTDEL_MODE), kShowHalf);
     // Every second section of span 1 is shown.
     for (float x : {0.0f, 1000.0f, 2000.0f, 3000.0f, 4000.0f, 5000.0f})
         m.Span(1)->InsertSection(x, nullptr);
@@ -440,7 +442,7 @@ TEST_F(ListTest, PresentationModeSpreadsToTheRight) {
     CVxRecordList** sections = m.Span(1)->GetSubListPtr(kListSectionPoints);
     ASSERT_TRUE(sections != nullptr && *sections != nullptr && (*sections)->GetCount() >= 6);
     for (int i = 0; i < (*sections)->GetCount(); ++i)
-        EXPECT_EQ((*sections)->GetAt(i)->GetInt(1), i % 2 == 0 ? 1 : 0) << i;
+        EXPECT_EQ((*sections)->GetAt(i)->GetInt(TVERR_MADE), i % 2 == 0 ? 1 : 0) << i;
 }
 
 }  // namespace

@@ -87,8 +87,9 @@ TEST_F(ElementModelTest, SubListsFollowLoadCasesAndCombinationsOfEveryType) {
     }
     // The remaining records are linked to what remains, in order.
     CVxTverrElem* s = member->GetSection(1);
-    EXPECT_EQ(s->GetList(kListSectionLoadCase)->GetAt(0)->GetLink(0), m.run->m_loadCases->GetAt(0));
-    EXPECT_EQ(s->GetList(kListSectionCombination)->GetAt(1)->GetLink(0),
+    EXPECT_EQ(s->GetList(kListSectionLoadCase)->GetAt(0)->GetLink(RESULT_LINK),
+              m.run->m_loadCases->GetAt(0));
+    EXPECT_EQ(s->GetList(kListSectionCombination)->GetAt(1)->GetLink(RESULT_LINK),
               m.run->m_combinations->GetAt(1));
 }
 
@@ -432,8 +433,9 @@ TEST_F(ElementModelTest, UndoAndRedoOfACombinationTakeItsRecordsAlong) {
     expect({0, 0, 0, 2, 0}, "removed");
     ASSERT_TRUE(undo.Undo());
     expect({1, 1, 1, 3, 1}, "removal undone");
-    EXPECT_EQ(member->GetSection(1)->GetList(kListSectionCombination)->GetAt(0)->GetLink(0),
-              m.run->m_combinations->GetAt(0));
+    EXPECT_EQ(
+        member->GetSection(1)->GetList(kListSectionCombination)->GetAt(0)->GetLink(RESULT_LINK),
+        m.run->m_combinations->GetAt(0));
 }
 
 }  // namespace

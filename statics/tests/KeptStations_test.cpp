@@ -18,6 +18,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/data/tests/document_reopen.h"
 #include "statics/BeamModel.h"
+#include "statics/KSnittDelKBRec.h"
 #include "statics/KombKBRec.h"
 #include "statics/KombVxRec.h"
 #include "statics/StatBjelkVxRec.h"
@@ -114,7 +115,10 @@ std::vector<Case> Cases() {
         {"the stations shown every second one",
          [](BeamModel& b, const Input&) {
              for (int span = 0; span < 3; ++span)
-                 b.Span(span)->GetList(kListSubdivision)->GetHead()->SetInt(1, 0);
+                 b.Span(span)
+                     ->GetList(kListSubdivision)
+                     ->GetHead()
+                     ->SetInt(kShowHalf, KSNITTDEL_MODE);
          },
          true},
         {"deflections asked for the second time",

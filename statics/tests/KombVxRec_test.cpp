@@ -150,13 +150,13 @@ protected:
         const float qValues[] = {0.0f, 6.0f, 2.0f};
         for (int i = 0; i < 3; ++i) {
             CVxTverrElem* s = member->GetSection(i);
-            s->GetLoadCaseResult(nullptr, g)->SetFloat(gValues[i], 1);
-            s->GetLoadCaseResult(nullptr, q)->SetFloat(qValues[i], 1);
+            s->GetLoadCaseResult(nullptr, g)->SetFloat(gValues[i], TEST_FORCE_VALUE);
+            s->GetLoadCaseResult(nullptr, q)->SetFloat(qValues[i], TEST_FORCE_VALUE);
         }
     }
     float Value(CKombVxRec* c, int section) {
         CTKombSnittRec* r = member->GetSection(section)->GetCombinationResult(nullptr, c, -1);
-        return r != nullptr ? r->GetFloat(1) : -999.0f;
+        return r != nullptr ? r->GetFloat(TEST_FORCE_VALUE) : -999.0f;
     }
     StaticsModel m;
     CTestLoadCase* g = nullptr;
@@ -184,7 +184,7 @@ TEST_F(SuperpositionTest, ByEntryEveryReceiverReadsGammaAndPsiFromTheEntry) {
 TEST_F(SuperpositionTest, CombinationWithoutEntriesSuperposesToItsResetState) {
     Build();
     CKombVxRec* c = m.AddCombination(0);
-    member->GetSection(1)->GetCombinationResult(nullptr, c, -1)->SetFloat(5.0f, 1);
+    member->GetSection(1)->GetCombinationResult(nullptr, c, -1)->SetFloat(5.0f, TEST_FORCE_VALUE);
     EXPECT_EQ(c->SuperposeByEntry(0), 1);
     EXPECT_FLOAT_EQ(Value(c, 1), 0.0f);
     EXPECT_EQ(c->Superpose(0), 1);
@@ -194,7 +194,9 @@ TEST_F(SuperpositionTest, SpanBySpanEntryAddsThePatternCombinationOfItsLoadCase)
     Build();
     CKombVxRec* pattern = m.AddCombination(0);
     CKombVxRec* c = m.AddCombination(0);
-    member->GetSection(1)->GetCombinationResult(nullptr, pattern, -1)->SetFloat(8.0f, 1);
+    member->GetSection(1)
+        ->GetCombinationResult(nullptr, pattern, -1)
+        ->SetFloat(8.0f, TEST_FORCE_VALUE);
     q->SetLink(pattern, LAST_PATTERN);
     m.AddEntry(c, g, 1.35f, ENK_PERMANENT, 1.0f, 1.0f);
     CEnkKombVxRec* e = m.AddEntry(c, q, 1.5f, ENK_VARIABLE_BY_SPAN, 0.0f, 0.7f);

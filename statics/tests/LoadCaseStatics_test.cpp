@@ -269,7 +269,7 @@ TEST_F(LoadStaticsTest, ReactionsGoToTheNodesOfEachSpanEnd) {
         list->RemoveAll();
         auto* r = new CTestReactions;
         list->AddTail(r);
-        r->SetLink(lc, 0);
+        r->SetLink(lc, OPPLLKREFT_LOAD_CASE);
         reactions[node] = r;
     }
     const double Fa[2][3] = {{1e6, 40000, 40000}, {-2e6, 25000, -25000}};
@@ -482,13 +482,13 @@ TEST_F(LoadStaticsTest, TheBeamsOwnRecordsTakeTheFixedEndAndSectionForces) {
         dynamic_cast<CTLastKBSnittRec*>(span->GetSection(5)->GetLoadCaseResult(nullptr, lc));
     ASSERT_NE(start, nullptr);
     ASSERT_NE(mid, nullptr);
-    EXPECT_NEAR(start->GetFloat(1), 3e7, 4);
-    EXPECT_NEAR(start->GetFloat(2), 30000, 1e-3);
-    EXPECT_NEAR(mid->GetFloat(1), -1.5e7, 4);
-    EXPECT_NEAR(mid->GetFloat(2), 0, 1e-3);
+    EXPECT_NEAR(start->GetFloat(TLASTSNITT_MOMENT), 3e7, 4);
+    EXPECT_NEAR(start->GetFloat(TLASTSNITT_SHEAR), 30000, 1e-3);
+    EXPECT_NEAR(mid->GetFloat(TLASTSNITT_MOMENT), -1.5e7, 4);
+    EXPECT_NEAR(mid->GetFloat(TLASTSNITT_SHEAR), 0, 1e-3);
     // A second walk gives the same (the records are cleared first).
     ASSERT_EQ(lc->ApplySectionForces(), 1);
-    EXPECT_NEAR(mid->GetFloat(1), -1.5e7, 4);
+    EXPECT_NEAR(mid->GetFloat(TLASTSNITT_MOMENT), -1.5e7, 4);
 }
 
 }  // namespace

@@ -314,14 +314,14 @@ TEST_F(BeamRunTest, TheBeamsGeometryClipboardHoldsOnlyBeamGeometries) {
     run->SetProgramType(0);
     auto* list = static_cast<CTverrGeomKBList*>(run->GetList(kListGeometries));
     auto* general = static_cast<CTGeomKBRec*>(list->AddNew(true, 0, nullptr));
-    general->SetFloat(180000.0f, 2);
+    general->SetFloat(180000.0f, TGEOMKB_AREA);
     list->AddTail(list->CreateRecord(28, 1));  // the layer's geometry
     ASSERT_NE(DynamicDowncast<CLayerGeometry>(list->GetAt(1)), nullptr);
     // Copying all leaves the layer's geometry out; pasting all brings back the one row.
     const std::vector<std::uint8_t> all = list->WriteAll();
     ASSERT_TRUE(list->PasteAll(all));
     ASSERT_EQ(list->GetCount(), 1);
-    EXPECT_EQ(list->GetAt(0)->GetFloat(2), 180000.0f);
+    EXPECT_EQ(list->GetAt(0)->GetFloat(TGEOMKB_AREA), 180000.0f);
     // A row of the layer's kind cannot be held by the layer's record: refused, nothing changed.
     CScriptedMessageBox box;
     std::vector<std::uint8_t> one = list->WriteOne(static_cast<CTGeomKBRec*>(list->GetAt(0)));

@@ -170,7 +170,7 @@ TEST_F(StaticsReportTest, HeadingsAndTablesFollowTheChoices) {
              CKombValgRec* c = r.Choice(r.alone);
              c->SetBool(1, KOMBVALG_SUMMARY);
              c->SetBool(1, KOMBVALG_SUPPORTS);
-             c->GetSpanChoices()->GetAt(0)->SetBool(1, 0);
+             c->GetSpanChoices()->GetAt(0)->SetBool(1, FELTVALG_PRINT);
          },
          Joined(Joined(kInputHeadings, envelope),
                 {"Resultater for kombinasjon: G alene (Brudd)", "Sammendrag snittkrefter",
@@ -183,7 +183,7 @@ TEST_F(StaticsReportTest, HeadingsAndTablesFollowTheChoices) {
              CStaBjeUtsRec* s = r.Settings();
              for (int c = 0; c < 18; ++c)
                  if (c != STABJEUTS_COMBINATION && c != STABJEUTS_COMBINATIONS) s->SetBool(0, c);
-             for (int span : {0, 1}) s->GetSpanChoices()->GetAt(span)->SetBool(0, 0);
+             for (int span : {0, 1}) s->GetSpanChoices()->GetAt(span)->SetBool(0, FELTVALG_PRINT);
              // The characteristic combination, the fourth.
              r.Choice(3)->SetBool(1, KOMBVALG_DIAGRAMS);
              r.Choice(3)->SetBool(1, KOMBVALG_DEFLECTION_DIAGRAM);
@@ -329,7 +329,7 @@ TEST_F(StaticsReportTest, SectionForcesFollowTheSpanChoices) {
     ReportBeam r;
     ASSERT_NE(r.b.Calculate(), 0);
     // The envelope shows both spans (chosen by default); the combination only its second span.
-    r.Choice(r.alone)->GetSpanChoices()->GetAt(1)->SetBool(1, 0);
+    r.Choice(r.alone)->GetSpanChoices()->GetAt(1)->SetBool(1, FELTVALG_PRINT);
     RecordingContext context;
     const CVxPrintFileContents report = r.Report(context);
     std::vector<std::string> spans;
@@ -365,7 +365,8 @@ TEST_F(StaticsReportTest, ChoicesFollowSpansAndCombinations) {
     ASSERT_NE(s, nullptr);
     auto spanChoices = [](CVxRecordList* list) {
         std::vector<int> v;
-        for (int i = 0; i < list->GetCount(); ++i) v.push_back(list->GetAt(i)->GetInt(0));
+        for (int i = 0; i < list->GetCount(); ++i)
+            v.push_back(list->GetAt(i)->GetInt(FELTVALG_PRINT));
         return v;
     };
     b.AddSpan(4000);
@@ -385,7 +386,7 @@ TEST_F(StaticsReportTest, ChoicesFollowSpansAndCombinations) {
     EXPECT_EQ(spanChoices(s->GetSpanChoices()), (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(spanChoices(choice->GetSpanChoices()), (std::vector<int>{1, 0, 0, 0}));
     // A span removed (with its node).
-    choice->GetSpanChoices()->GetAt(2)->SetBool(1, 0);
+    choice->GetSpanChoices()->GetAt(2)->SetBool(1, FELTVALG_PRINT);
     b.Run()->RemoveNode(2);  // the span that ends at node 2: span 1
     EXPECT_EQ(b.SpanCount(), 3);
     EXPECT_EQ(spanChoices(choice->GetSpanChoices()), (std::vector<int>{1, 1, 0}));
@@ -409,9 +410,9 @@ TEST_F(StaticsReportTest, ChoicesFollowSpansAndCombinations) {
 TEST_F(StaticsReportTest, ChoicesAreKeptInTheFile) {
     ReportBeam r;
     r.Choice(1)->SetBool(1, KOMBVALG_SUPPORTS);
-    r.Choice(1)->GetSpanChoices()->GetAt(1)->SetBool(1, 0);
+    r.Choice(1)->GetSpanChoices()->GetAt(1)->SetBool(1, FELTVALG_PRINT);
     r.Settings()->SetBool(0, STABJEUTS_MATERIAL);
-    r.Settings()->GetSpanChoices()->GetAt(0)->SetBool(0, 0);
+    r.Settings()->GetSpanChoices()->GetAt(0)->SetBool(0, FELTVALG_PRINT);
     const Bytes file = SaveToBytes(r.b.Document(), "report.vxr");
     BeamModel opened;
     ASSERT_TRUE(OpenFromBytes(opened.Document(), file, "report.vxr"));
@@ -419,14 +420,14 @@ TEST_F(StaticsReportTest, ChoicesAreKeptInTheFile) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GetInt(STABJEUTS_MATERIAL), 0);
     EXPECT_EQ(s->GetInt(STABJEUTS_GEOMETRY), 1);
-    EXPECT_EQ(s->GetSpanChoices()->GetAt(0)->GetInt(0), 0);
-    EXPECT_EQ(s->GetSpanChoices()->GetAt(1)->GetInt(0), 1);
+    EXPECT_EQ(s->GetSpanChoices()->GetAt(0)->GetInt(FELTVALG_PRINT), 0);
+    EXPECT_EQ(s->GetSpanChoices()->GetAt(1)->GetInt(FELTVALG_PRINT), 1);
     ASSERT_EQ(s->GetCombinationChoices()->GetCount(), opened.CombinationCount());
     CKombValgRec* choice = s->FindCombinationChoice(opened.Combination(1));
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->GetInt(KOMBVALG_SUPPORTS), 1);
     EXPECT_EQ(choice->GetInt(KOMBVALG_SUMMARY), 0);
-    EXPECT_EQ(choice->GetSpanChoices()->GetAt(1)->GetInt(0), 1);
+    EXPECT_EQ(choice->GetSpanChoices()->GetAt(1)->GetInt(FELTVALG_PRINT), 1);
     EXPECT_EQ(s->GetCombinationChoices()->GetAt(0)->GetLink(KOMBVALG_COMBINATION),
               opened.Combination(0));
 }
@@ -462,9 +463,9 @@ TEST_F(StaticsReportTest, AFileOfVersion610GetsOneChoicePerCombination) {
 
 TEST_F(StaticsReportTest, TheFormBindingsShowTheChoices) {
     ReportBeam r;
-    r.Settings()->GetSpanChoices()->GetAt(1)->SetBool(0, 0);
+    r.Settings()->GetSpanChoices()->GetAt(1)->SetBool(0, FELTVALG_PRINT);
     r.Choice(1)->SetBool(1, KOMBVALG_SUPPORTS);
-    r.Choice(1)->GetSpanChoices()->GetAt(0)->SetBool(1, 0);
+    r.Choice(1)->GetSpanChoices()->GetAt(0)->SetBool(1, FELTVALG_PRINT);
 
     CStaBjeUtsInfo settings;
     settings.SetRootSource(r.b.Run());

@@ -15,6 +15,9 @@
 #include "statics/GenForskyRec.h"
 #include "statics/KombVxRec.h"
 #include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/TGeomKBRec.h"
+#include "statics/TKombKBSnittRec.h"
 #include "statics/TKombSnittRec.h"
 #include "statics/TverrForskyKBRec.h"
 #include "statics/VxStivhetRec.h"
@@ -199,7 +202,7 @@ TEST_F(SpanStaticsTest, SpanEndsAtTheSupportFaces) {
 TEST_F(SpanStaticsTest, TheFlexibilityGetsLengthInertiaAndModulus) {
     SpanModel s;
     CVxRecord* geometry = s.m.AddGeometry(180000);
-    geometry->SetFloat(5.4e9f, 4);
+    geometry->SetFloat(5.4e9f, TGEOMKB_INERTIA);
     CStavVxElem* span = s.Span(4500);
     span->SetUniformGeometry(geometry, 0);
     CVxRecordList* stiffness = span->GetList(kListStiffness);
@@ -376,7 +379,7 @@ TEST_F(SpanStaticsTest, SpanRowsOfEveryServiceabilityCombinationAndTheirExtremes
     ASSERT_NE(extremes, nullptr);
     ASSERT_NE(rowA, nullptr);
     ASSERT_NE(rowB, nullptr);
-    EXPECT_EQ(extremes->GetLink(0), nullptr);
+    EXPECT_EQ(extremes->GetLink(RESULT_LINK), nullptr);
     // Midspan: 2e-6·3000²/2 = 9 mm and 1e-6·3000²/2 = 4.5 mm.
     EXPECT_NEAR(rowA->largest, 9.0, 1e-9);
     EXPECT_NEAR(rowB->largest, 4.5, 1e-9);
@@ -402,7 +405,7 @@ TEST_F(SpanStaticsTest, TheBeamsOwnRecordsCarryTheDeflectionPass) {
     auto* run = static_cast<CStatBjelkVxRec*>(doc.GetRunRecord());
     run->SetProgramType(0);
     run->Materials()->GetAt(0)->SetFloat(11000, GENMAT_E);
-    run->Geometries()->AddNew(true, 0, nullptr)->SetFloat(5.4e9f, 4);
+    run->Geometries()->AddNew(true, 0, nullptr)->SetFloat(5.4e9f, TGEOMKB_INERTIA);
     CStavVxElem* span = run->InsertSpan(1, 6000);
     ASSERT_NE(span, nullptr);
     auto* k = static_cast<CKombVxRec*>(run->Combinations()->AddNew(true, 0, nullptr));
@@ -411,7 +414,8 @@ TEST_F(SpanStaticsTest, TheBeamsOwnRecordsCarryTheDeflectionPass) {
     for (int i = 0; i < 11; ++i) {
         CTKombSnittRec* forces = span->GetSection(i)->GetCombinationResult(nullptr, k, -1);
         ASSERT_NE(forces, nullptr);
-        for (int column : {2, 5, 14}) forces->SetFloat(10, column);
+        for (int column : {TKOMBSNITT_MMAX_M, TKOMBSNITT_MMIN_M, TKOMBSNITT_FAV_M})
+            forces->SetFloat(10, column);
     }
     ASSERT_EQ(span->CalcDeflections(0, 1), 1);
     ASSERT_EQ(span->FillSpanDeflections(0, 1), 1);
@@ -426,8 +430,8 @@ TEST_F(SpanStaticsTest, TheBeamsOwnRecordsCarryTheDeflectionPass) {
     ASSERT_EQ(rows->GetCount(), 2);
     auto* row = dynamic_cast<CForskyFeltKBRec*>(FindLinked(rows, k));
     ASSERT_NE(row, nullptr);
-    EXPECT_NEAR(row->GetFloat(1), kappa * 4.5e6, 1e-6);
-    EXPECT_NEAR(rows->GetAt(0)->GetFloat(1), kappa * 4.5e6, 1e-6);
+    EXPECT_NEAR(row->GetFloat(FORSKYFELT_FMIN), kappa * 4.5e6, 1e-6);
+    EXPECT_NEAR(rows->GetAt(0)->GetFloat(FORSKYFELT_FMIN), kappa * 4.5e6, 1e-6);
 }
 
 }  // namespace

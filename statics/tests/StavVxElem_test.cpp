@@ -207,9 +207,9 @@ TEST_F(StavTest, ANewMemberGetsTheRecordsOfTheModelsLoadCasesAndCombinations) {
     CStavVxElem* member = m.AddMember(4000);
     EXPECT_EQ(member->GetList(kListEndForces)->GetCount(), 3);
     EXPECT_EQ(member->GetList(kListSpanForces)->GetCount(), 4);
-    EXPECT_EQ(member->GetList(kListSpanForces)->GetAt(0)->GetLink(0), nullptr);
-    EXPECT_EQ(member->GetList(kListSpanForces)->GetAt(1)->GetLink(0), nullptr);
-    EXPECT_EQ(member->GetList(kListSpanForces)->GetAt(3)->GetLink(0),
+    EXPECT_EQ(member->GetList(kListSpanForces)->GetAt(0)->GetLink(RESULT_LINK), nullptr);
+    EXPECT_EQ(member->GetList(kListSpanForces)->GetAt(1)->GetLink(RESULT_LINK), nullptr);
+    EXPECT_EQ(member->GetList(kListSpanForces)->GetAt(3)->GetLink(RESULT_LINK),
               m.run->m_combinations->GetAt(1));
     EXPECT_EQ(member->GetList(kListStiffness)->GetCount(), 1);
     EXPECT_EQ(member->GetList(kListSpanDeflections)->GetCount(), 1);
@@ -349,7 +349,7 @@ TEST_F(StavTest, AModelReadsBackWithItsStationsAndResultRecords) {
     EXPECT_EQ(read->GetLink(STAV_END), back.run->m_nodes->GetAt(1));
     CVxTverrElem* s = read->GetSection(2);
     ASSERT_EQ(s->GetList(kListSectionLoadCase)->GetCount(), 2);
-    EXPECT_EQ(s->GetList(kListSectionLoadCase)->GetAt(1)->GetLink(0),
+    EXPECT_EQ(s->GetList(kListSectionLoadCase)->GetAt(1)->GetLink(RESULT_LINK),
               back.run->m_loadCases->GetAt(1));
     ASSERT_EQ(s->GetList(kListSectionCombination)->GetCount(), 2);
     EXPECT_EQ(static_cast<CVxRecord*>(s->GetDeflectionRecord(back.run->m_combinations->GetAt(1))),

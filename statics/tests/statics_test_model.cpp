@@ -130,36 +130,37 @@ void CTestLoadCase::AddSectionPositions(CStavVxElem* member, float w, int) {
 
 void CTestCaseForce::DeclareColumns(CVxDataExchange& dx) {
     CTLastSnittRec::DeclareColumns(dx);
-    DeclareFloat(dx, m_value, 1, 0, 0, "%.2f", 0, 0, 0, 0, 0);
+    DeclareFloat(dx, m_value, TEST_FORCE_VALUE, 0, 0, "%.2f", 0, 0, 0, 0, 0);
 }
 
 void CTestCombForce::DeclareColumns(CVxDataExchange& dx) {
     CTKombSnittRec::DeclareColumns(dx);
-    DeclareFloat(dx, m_value, 1, 0, 0, "%.2f", 0, 0, 0, 0, 0);
+    DeclareFloat(dx, m_value, TEST_FORCE_VALUE, 0, 0, "%.2f", 0, 0, 0, 0, 0);
 }
 
 int CTestCombForce::AddCombinationScaled(CVxRecord* source, float factor, int) {
     if (source == nullptr) return 0;
-    m_value += factor * source->GetFloat(1);
+    m_value += factor * source->GetFloat(TEST_FORCE_VALUE);
     return 1;
 }
 
 int CTestCombForce::AddLoadCaseScaled(CVxRecord* loadCaseRecord, int, float factor, int) {
     if (loadCaseRecord == nullptr) return 0;
-    m_value += factor * loadCaseRecord->GetFloat(1);
+    m_value += factor * loadCaseRecord->GetFloat(TEST_FORCE_VALUE);
     return 1;
 }
 
 int CTestCombForce::AddCombinationByEntry(CVxRecord* source, CEnkKombVxRec* entry, int) {
     if (source == nullptr || entry == nullptr) return 0;
-    m_value += entry->GetFloat(ENK_GAMMA_MAX) * entry->GetFloat(ENK_PSI) * source->GetFloat(1);
+    m_value += entry->GetFloat(ENK_GAMMA_MAX) * entry->GetFloat(ENK_PSI) *
+               source->GetFloat(TEST_FORCE_VALUE);
     return 1;
 }
 
 int CTestCombForce::AddLoadCaseByEntry(CVxRecord* loadCaseRecord, CEnkKombVxRec* entry, int) {
     if (loadCaseRecord == nullptr || entry == nullptr) return 0;
-    m_value +=
-        entry->GetFloat(ENK_GAMMA_MAX) * entry->GetFloat(ENK_PSI) * loadCaseRecord->GetFloat(1);
+    m_value += entry->GetFloat(ENK_GAMMA_MAX) * entry->GetFloat(ENK_PSI) *
+               loadCaseRecord->GetFloat(TEST_FORCE_VALUE);
     return 1;
 }
 

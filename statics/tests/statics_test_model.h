@@ -109,7 +109,12 @@ public:
     std::vector<float> widths;  // the widths it was given
 };
 
-// Section forces of one load case: one moment value (column 1), kNm.
+// The one value of the test's force records.
+enum TestForceColumn {
+    TEST_FORCE_VALUE = 1,
+};
+
+// Section forces of one load case: one moment value, kNm.
 class CTestCaseForce : public CTLastSnittRec {
     VX_DECLARE_SERIAL(CTestCaseForce)
 public:
@@ -117,7 +122,7 @@ public:
     float m_value = 0;
 };
 
-// Section forces of one combination: the sum the superposition forms (column 1), kNm.
+// Section forces of one combination: the sum the superposition forms, kNm.
 // Scaled additions take factor × value; additions by entry take gamma max × psi × value.
 class CTestCombForce : public CTKombSnittRec {
     VX_DECLARE_SERIAL(CTestCombForce)

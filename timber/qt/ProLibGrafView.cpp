@@ -65,7 +65,7 @@ void CProLibGrafView::paintEvent(QPaintEvent*) {
     CClientDCDrawing drawing(std::make_unique<CQtDC>(
         painter, CDeviceCaps::ForPixelsPerMm(w, h, logicalDpiX() / 25.4, logicalDpiY() / 25.4),
         surface));
-    m_profil->Draw(drawing, m_profil->GetText(0));
+    m_profil->Draw(drawing, m_profil->GetText(PROFIL_NAME));
 }
 
 int CProLibBibGrafView::ShowDataGroup(CVxChangeView* group) {

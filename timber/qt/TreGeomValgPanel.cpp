@@ -225,7 +225,8 @@ void CTreGeomValgPanel::BuildBranch(CProLibProfilKjoringRec* table, int index) {
     for (int g = 0; groups != nullptr && g < groups->GetCount(); ++g) {
         auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(groups->GetAt(g));
         if (group == nullptr || group->GetTables() == nullptr) continue;
-        QTreeWidgetItem* groupItem = AddItem(branch, group->GetText(2), kGroupItem, group, table);
+        QTreeWidgetItem* groupItem =
+            AddItem(branch, group->GetText(GRUPPE_NAME), kGroupItem, group, table);
         for (int t = 0; t < group->GetTables()->GetCount(); ++t) {
             auto* holder = dynamic_cast<CProLibProfilTabellHolder*>(group->GetTables()->GetAt(t));
             if (holder == nullptr || holder->GetProfiles() == nullptr) continue;

@@ -13,6 +13,7 @@
 #include "framework/output/VxPrintFileDecoder.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibDrawColours.h"
+#include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilGruppeHolder.h"
 #include "timber/ProLibProfilTabell.h"
 #include "timber/ProLibProfilTabellHolder.h"
@@ -191,7 +192,7 @@ TEST_F(ProfilDrawingTest, BindingsTakeTheirDefaultSourceFromTheTableDocument) {
     ASSERT_NE(group, nullptr);
     auto* glue = dynamic_cast<CProLibProfilTabellHolder*>(group->GetTables()->GetAt(0));
     ASSERT_NE(glue, nullptr);
-    EXPECT_EQ(glue->GetInt(0), 3);
+    EXPECT_EQ(glue->GetInt(HOLDER_KIND), 3);
 
     // Through the root source, whichever record of the document it is.
     CTreProfilInfo_REKT profil;
@@ -264,11 +265,12 @@ TEST_F(ProfilDrawingTest, ShippedTableIsAStandardTable) {
     CProLibProfilTabell* sawn = run->FindTableByKind(0);
     CVxRecord* found = nullptr;
     for (int i = 0; i < sawn->GetCount(); ++i)
-        if (sawn->GetAt(i)->GetText(0) == "48x198") found = sawn->GetAt(i);
+        if (sawn->GetAt(i)->GetText(PROFIL_NAME) == "48x198") found = sawn->GetAt(i);
     ASSERT_NE(found, nullptr);
     EXPECT_NEAR(found->GetFloat(REKT_AREA), 0.009504, 1e-8);
     EXPECT_FLOAT_EQ(found->GetFloat(REKT_H), 0.198f);
-    EXPECT_EQ(run->FindTableByKind(3)->GetOwnerRecord()->GetText(1), "//STD/NOR/TIM/R/GLUE");
+    EXPECT_EQ(run->FindTableByKind(3)->GetOwnerRecord()->GetText(HOLDER_KEY),
+              "//STD/NOR/TIM/R/GLUE");
 }
 
 }  // namespace

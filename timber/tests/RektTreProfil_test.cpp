@@ -174,9 +174,9 @@ TEST_F(RektTreProfilTest, SectionsWithoutSizeAreRefusedWithoutNaN) {
         CTestForces f, s;
         f.SetFloat(10, FORCE_N);
         f.SetFloat(3, FORCE_VZ);
-        for (int c = 1; c <= 6; ++c) s.SetFloat(99, c);
+        for (int c = STRESS_AXIAL; c <= STRESS_TORSION; ++c) s.SetFloat(99, c);
         EXPECT_EQ(p.CalcStresses(&f, &s, nullptr), 0) << size[0] << " x " << size[1];
-        for (int c = 1; c <= 6; ++c) EXPECT_FLOAT_EQ(s.GetFloat(c), 99.0f);
+        for (int c = STRESS_AXIAL; c <= STRESS_TORSION; ++c) EXPECT_FLOAT_EQ(s.GetFloat(c), 99.0f);
         EXPECT_TRUE(std::isfinite(p.GetKShape()));
         EXPECT_TRUE(std::isfinite(p.GetRadiusOfGyration(2)));
         EXPECT_TRUE(std::isfinite(p.GetTorsionModulus()));

@@ -133,7 +133,7 @@ TEST_F(TableFileTest, SaveAndOpenGiveBackTheTree) {
     ASSERT_EQ(run->GetGroups()->GetCount(), 1);
     auto* group = dynamic_cast<CTreProfilGruppeHolder*>(run->GetGroups()->GetAt(0));
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->GetText(1), "//EDI/NOR/TIM/R");
+    EXPECT_EQ(group->GetText(GRUPPE_KEY), "//EDI/NOR/TIM/R");
     ASSERT_EQ(group->GetTables()->GetCount(), 2);
     auto* sawn = dynamic_cast<C_Rekt_Tre_TabellHolder*>(group->GetTables()->GetAt(0));
     ASSERT_NE(sawn, nullptr);

@@ -8,6 +8,8 @@
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/C_Rekt_Tre_Tabell.h"
 #include "timber/C_Rekt_Tre_TabellHolder.h"
+#include "timber/ProLibProfilGruppeHolder.h"
+#include "timber/ProLibProfilTabellHolder.h"
 #include "timber/ProLibStatusTag.h"
 #include "timber/TreProfilGruppeHolder.h"
 #include "timber/TreProfilKjoringRec.h"
@@ -120,7 +122,7 @@ TEST_F(TableModelTest, TheSectionTypeOfAProfilFollowsItsTableKind) {
     // The veneer table (4, in binary files only: its key is skipped when read as text).
     CProLibProfilTabell* veneer = t.run->FindTableList(kStd + "/TIM/R/FINER");
     ASSERT_NE(veneer, nullptr);
-    veneer->GetOwnerRecord()->SetInt(4, 0);
+    veneer->GetOwnerRecord()->SetInt(4, HOLDER_KIND);
     CTreProfil* veneerSection = sectionIn(veneer);
     ASSERT_NE(veneerSection, nullptr);
     EXPECT_EQ(veneerSection->GetSectionType(), 31);
@@ -143,9 +145,9 @@ TEST_F(TableModelTest, FindOrCreateRaisesTheStatusAndRetagsEveryKey) {
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(created, 1);
     EXPECT_NE(dynamic_cast<CTreProfilGruppeHolder*>(group), nullptr);
-    EXPECT_EQ(group->GetInt(0), 0);
-    EXPECT_EQ(group->GetText(1), kStd + "/TIM/R");
-    EXPECT_EQ(group->GetText(2), "Rektangul\xC3\xA6rt virke");
+    EXPECT_EQ(group->GetInt(GRUPPE_KIND), 0);
+    EXPECT_EQ(group->GetText(GRUPPE_KEY), kStd + "/TIM/R");
+    EXPECT_EQ(group->GetText(GRUPPE_NAME), "Rektangul\xC3\xA6rt virke");
     CProLibProfilTabellHolder* table = t.Table(0, 0);
     EXPECT_NE(dynamic_cast<C_Rekt_Tre_TabellHolder*>(table), nullptr);
     EXPECT_NE(dynamic_cast<C_Rekt_Tre_Tabell*>(table->GetProfiles()), nullptr);
@@ -164,7 +166,7 @@ TEST_F(TableModelTest, FindOrCreateRaisesTheStatusAndRetagsEveryKey) {
     EXPECT_EQ(t.run->FindOrCreateGroup(key, created), group);
     EXPECT_EQ(created, 1);
     EXPECT_EQ(t.run->GetStatus(), 2);
-    EXPECT_EQ(group->GetText(1), kEdi + "/TIM/R");
+    EXPECT_EQ(group->GetText(GRUPPE_KEY), kEdi + "/TIM/R");
     EXPECT_EQ(t.Table(0, 0)->GetText(HOLDER_KEY), kEdi + "/TIM/R/KSAW");
     EXPECT_EQ(t.Table(0, 1)->GetText(HOLDER_KEY), kEdi + "/TIM/R/GLUE");
     EXPECT_EQ(t.Table(0, 1)->GetInt(HOLDER_KIND), 3);
@@ -264,7 +266,7 @@ TEST_F(TableModelTest, AllowingEditsMakesAnEditedTableAndRetagsItsKeys) {
     ASSERT_EQ(box.Calls().size(), 2u);
     EXPECT_EQ(box.Calls()[1].type, static_cast<unsigned>(MB_OKCANCEL | MB_ICONEXCLAMATION));
     EXPECT_EQ(t.run->GetStatus(), 2);
-    EXPECT_EQ(t.Group(0)->GetText(1), kEdi + "/TIM/R");
+    EXPECT_EQ(t.Group(0)->GetText(GRUPPE_KEY), kEdi + "/TIM/R");
     EXPECT_EQ(t.Table(0, 0)->GetText(HOLDER_KEY), kEdi + "/TIM/R/KSAW");
     EXPECT_EQ(t.run->IsEditable(), 1);
     EXPECT_EQ(t.run->MayModify(), 1);

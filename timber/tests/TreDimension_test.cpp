@@ -17,6 +17,7 @@
 #include "timber/ProLibOpenTables.h"
 #include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilTabell.h"
+#include "timber/ProLibProfilTabellHolder.h"
 #include "timber/tests/timber_check_model.h"
 
 namespace {
@@ -152,8 +153,8 @@ TEST_F(TimberTest, TableOfAProfile) {
     EXPECT_EQ(library->GetTable(true), m.tableList);
     CVxRecord* holder = m.tableList->GetOwnerRecord();
     ASSERT_NE(holder, nullptr);
-    EXPECT_EQ(library->GetTableKind(), holder->GetInt(0));
-    EXPECT_EQ(library->GetTableKey(), holder->GetText(1));
+    EXPECT_EQ(library->GetTableKind(), holder->GetInt(HOLDER_KIND));
+    EXPECT_EQ(library->GetTableKey(), holder->GetText(HOLDER_KEY));
     EXPECT_FALSE(library->GetTableKey().empty());
 
     CProLibProfil* copy = m.geometry->GetProfil();

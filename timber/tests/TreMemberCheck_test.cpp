@@ -10,6 +10,8 @@
 #include "platform/strings.h"
 #include "statics/StaticsRun.h"
 #include "timber/C_Rekt_Tre_Profil.h"
+#include "timber/TreKapStavResult.h"
+#include "timber/TreKapTverrResult.h"
 #include "timber/TreMatEuroRec.h"
 #include "timber/tests/timber_check_model.h"
 
@@ -252,10 +254,11 @@ TEST_F(TimberTest, ResultsFollowTheirInputs) {
     CVxRecordList* results = m.member->GetList(kListMemberCheckResults);
     ASSERT_EQ(results->GetCount(), 2);
     EXPECT_EQ(a->GetResult(), results->GetAt(0));
-    EXPECT_EQ(results->GetAt(1)->GetLink(0), b);
+    EXPECT_EQ(results->GetAt(1)->GetLink(STAVRES_INPUT), b);
     CVxRecordList* sectionResults = m.Section()->GetList(kListSectionCheckResults);
     ASSERT_EQ(sectionResults->GetCount(), 2);
-    EXPECT_EQ(sectionResults->GetAt(0)->GetLink(0), m.Section()->FindInputOfMemberInput(a));
+    EXPECT_EQ(sectionResults->GetAt(0)->GetLink(TVERRRES_INPUT),
+              m.Section()->FindInputOfMemberInput(a));
 
     ASSERT_TRUE(m.SaveAndReopen("results.vxq"));
     EXPECT_EQ(m.member->GetList(kListMemberCheckInputs)->GetCount(), 2);
@@ -275,7 +278,8 @@ TEST_F(TimberTest, ResultsFollowTheirInputs) {
     m.doc.GetUndoList().EndAction();
     EXPECT_EQ(m.member->GetList(kListMemberCheckResults)->GetCount(), 1);
     EXPECT_EQ(m.Section()->GetList(kListSectionCheckResults)->GetCount(), 1);
-    EXPECT_EQ(m.member->GetList(kListMemberCheckResults)->GetAt(0)->GetLink(0), reopened);
+    EXPECT_EQ(m.member->GetList(kListMemberCheckResults)->GetAt(0)->GetLink(STAVRES_INPUT),
+              reopened);
 
     // Undo brings input and result back together, without a further result.
     ASSERT_TRUE(m.doc.GetUndoList().Undo());
@@ -287,7 +291,7 @@ TEST_F(TimberTest, ResultsFollowTheirInputs) {
     for (int i = 0; i < 2; ++i) {
         auto* input = static_cast<CTreKapStavRec*>(inputs->GetAt(i));
         ASSERT_NE(input->GetResult(), nullptr);
-        EXPECT_EQ(input->GetResult()->GetLink(0), input);
+        EXPECT_EQ(input->GetResult()->GetLink(STAVRES_INPUT), input);
     }
 }
 

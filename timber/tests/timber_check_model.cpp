@@ -5,6 +5,8 @@
 #include "platform/format.h"
 #include "statics/KombVxRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/TKapSnittRec.h"
+#include "statics/TKapStavRec.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibOpenTables.h"
 #include "timber/ProLibProfilTabell.h"
@@ -114,7 +116,7 @@ std::string CheckModel::ProfilName() {
 
 CVxRecord* CheckModel::AddCombination(int type) {
     CVxRecord* combination = run->m_combinations->AddNew(true, 0, nullptr);
-    combination->SetInt(type, 0);
+    combination->SetInt(type, KOMB_TYPE);
     return combination;
 }
 
@@ -140,14 +142,14 @@ CTreKapStavRec* CheckModel::AddCase(int duration, const Forces& f, float lefFact
                                     CVxRecord* combination) {
     auto* input = static_cast<CTreKapStavRec*>(
         member->GetList(kListMemberCheckInputs)->AddNew(true, 0, nullptr));
-    input->SetLink(combination, 0);
+    input->SetLink(combination, TKAPSTAV_COMBINATION);
     input->SetInt(duration, KAPSTAV_DURATION);
     input->SetFloat(lefFactor, KAPSTAV_LEF_FACTOR);
     input->SetFloat(z, KAPSTAV_Z);
     ForEachRecord(member->GetList(kListSectionPoints), [&](CVxRecord* s) {
         auto* sectionInput = static_cast<CTreKapTverrRec*>(
             static_cast<CVxTverrElem*>(s)->GetList(kListSectionChecks)->AddNew(true, 0, nullptr));
-        sectionInput->SetLink(combination, 0);
+        sectionInput->SetLink(combination, TKAPSNITT_COMBINATION);
         sectionInput->SetLink(input, KAPTVERR_MEMBER_INPUT);
         const float values[6] = {f.n, f.m3, f.m2, f.v5, f.v4, f.t};
         for (int i = 0; i < 6; ++i) sectionInput->SetFloat(values[i], KAPTVERR_N + i);

@@ -4,6 +4,7 @@
 #include "framework/data/VxRecord.h"
 #include "platform/format.h"
 #include "statics/StatBjelkVxRec.h"
+#include "statics/VxTverrElem.h"
 #include "ui_0219_StaMinMaxDialog.h"
 
 CMinMaxDialog::CMinMaxDialog(CVxRecord* section, int spanIndex, int mode, CVxRecord* combination,
@@ -13,7 +14,7 @@ CMinMaxDialog::CMinMaxDialog(CVxRecord* section, int spanIndex, int mode, CVxRec
       m_spanIndex(spanIndex),
       m_mode(mode),
       m_pCombination(combination),
-      m_x(section != nullptr ? section->GetFloat(0) : 0.0f),
+      m_x(section != nullptr ? section->GetFloat(TVERR_X) : 0.0f),
       m_ui(std::make_unique<Ui::StaMinMaxDialog>()) {
     m_ui->setupUi(this);
 }

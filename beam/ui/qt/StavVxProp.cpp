@@ -9,6 +9,7 @@
 #include "statics/StatikkStav.h"
 #include "statics/StavKBList.h"
 #include "statics/StavVxElem.h"
+#include "statics/TGeomVxRec.h"
 #include "statics/TverrGeomKBList.h"
 #include "ui_0229_StavVxProp.h"
 
@@ -34,7 +35,7 @@ void CStavVxProp::BindControls() {
     }
     CStatBjelkVxRec* run = RunOf(m_pRecord);
     CVxRecord* section = member != nullptr ? member->GetSectionGeometry(0.0f, true) : nullptr;
-    const std::string current = section != nullptr ? section->GetText(0) : std::string();
+    const std::string current = section != nullptr ? section->GetText(TGEOM_NAME) : std::string();
     // A span keeps a section once it has one: the list offers no empty entry then.
     FillNames(1694, NameChoices(run != nullptr ? run->Geometries() : nullptr, false, current),
               current);

@@ -18,10 +18,12 @@
 #include "framework/ui/tests/FakeSpreadSheet.h"
 #include "statics/BeamFormInfos.h"
 #include "statics/EnkKombVxRec.h"
+#include "statics/KSnittDelKBRec.h"
 #include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/TGeomVxRec.h"
 #include "statics/TverrGeomKBList.h"
 
 namespace {
@@ -40,8 +42,8 @@ struct Beam {
     }
     CVxRecord* AddSection(const std::string& name, int kind) {
         CVxRecord* s = run->Geometries()->AddNew(true, 0, nullptr);
-        s->SetString(name, 0);
-        if (s->GetInt(1) != kind) s->SetInt(kind, 1);
+        s->SetString(name, TGEOM_NAME);
+        if (s->GetInt(TGEOM_TYPE) != kind) s->SetInt(kind, TGEOM_TYPE);
         return s;
     }
     BjelkeModelChoice choice;
@@ -107,7 +109,7 @@ TEST(BeamBindings, ANewSectionRowTakesTheKindOfTheProgramTypeOrOfTheChooser) {
         EXPECT_EQ(asked > 0, c.asked) << c.name;
         EXPECT_EQ(sections->GetCount(), before + (c.inserted ? 1 : 0)) << c.name;
         if (c.inserted) {
-            EXPECT_EQ(sections->GetAt(before)->GetInt(1), 0) << c.name;
+            EXPECT_EQ(sections->GetAt(before)->GetInt(TGEOM_TYPE), 0) << c.name;
         }
         EXPECT_EQ(sections->GetNewSectionKind(), -1) << c.name;
         EXPECT_TRUE(info.IsCellReadOnly(1, 0));
@@ -223,7 +225,7 @@ TEST(BeamBindings, TheSectionDivisionIsTheFirstSpansRecord) {
     ASSERT_NE(division->GetAt(0), nullptr);
     EXPECT_EQ(info.GetMainSource(), division->GetAt(0));
     ASSERT_TRUE(info.SetInt(2, 0x83800, nullptr, 0, 0));
-    EXPECT_EQ(division->GetAt(0)->GetInt(0), 2);
+    EXPECT_EQ(division->GetAt(0)->GetInt(KSNITTDEL_MODE), kShowHalfAndSupports);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StavKBInfo.h"
 #include "statics/StavVxElem.h"
+#include "statics/TGeomVxRec.h"
 #include "statics/TverrGeomKBList.h"
 
 namespace {
@@ -214,7 +215,7 @@ TEST(BeamFigure, InsertingASupportDrawsTheSectionsTheDataHolds) {
     BeamFigureFixture f(kThreeSpans);
     // A second section that span 1 holds; the part left of a new support gets the default.
     CVxRecord* other = f.Run()->Geometries()->AddNew(true, 0, nullptr);
-    other->SetString("T", 0);
+    other->SetString("T", TGEOM_NAME);
     static_cast<CStavVxElem*>(f.Run()->Members()->GetAt(1))->SetUniformGeometry(other, 0);
     f.Doc().GetUndoList().Clear();
     f.Beam().RebuildObjects();

@@ -99,7 +99,7 @@ TEST(BeamResultViews, ASpanForceRecordStandsForItsCombination) {
     CVxRecord* member = beam.s.Run()->Members()->GetAt(1);
     CVxRecordList* forces = *member->GetSubListPtr(kListSpanForces);
     POSITION pos = nullptr;
-    CVxRecord* record = forces->FindRecordByLink(0, beam.uls, pos);
+    CVxRecord* record = forces->FindRecordByLink(RESULT_LINK, beam.uls, pos);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(CombinationOfObject(record), beam.uls);
     EXPECT_EQ(CombinationOfObject(beam.uls), beam.uls);

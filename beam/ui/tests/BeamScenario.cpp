@@ -14,6 +14,7 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/TGeomKBRec.h"
 #include "statics/TGeomVxRec.h"
 #include "statics/TverrGeomKBList.h"
 
@@ -28,8 +29,8 @@ BeamScenario::BeamScenario() {
     run->Materials()->GetAt(0)->SetFloat(0, GENMAT_DENSITY);
     CVxRecord* section = run->Geometries()->AddNew(true, 0, nullptr);
     section->SetString("S", TGEOM_NAME);
-    section->SetFloat(180000, TGEOM_DIM1);  // area, mm2
-    section->SetFloat(5.4e9f, 4);           // second moment of area, mm4
+    section->SetFloat(180000, TGEOM_DIM1);       // area, mm2
+    section->SetFloat(5.4e9f, TGEOMKB_INERTIA);  // mm4
     m_doc->GetUndoList().Clear();
     BindSpanGrid();
 }

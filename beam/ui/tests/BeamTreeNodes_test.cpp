@@ -163,7 +163,7 @@ TEST(BeamTreeNodes, ASpanUnderACombinationOpensItsSpanForceRecord) {
                 forces->AddTail(nullptr);
                 f = forces->GetAt(k);
             }
-            f->SetLink(b.run->Combinations()->GetAt(k), 0);
+            f->SetLink(b.run->Combinations()->GetAt(k), RESULT_LINK);
         }
     }
     b.Build();
@@ -176,7 +176,7 @@ TEST(BeamTreeNodes, ASpanUnderACombinationOpensItsSpanForceRecord) {
         CVxRecord* member = b.run->Members()->GetAt(row);
         CVxRecordList* forces = *member->GetSubListPtr(kListSpanForces);
         POSITION pos = nullptr;
-        CVxRecord* expected = forces->FindRecordByLink(0, combination, pos);
+        CVxRecord* expected = forces->FindRecordByLink(RESULT_LINK, combination, pos);
         ASSERT_NE(expected, nullptr);
         CVxChangeView* group = b.tree.GetItemNode(item)->GetChangeView();
         EXPECT_EQ(group->GetDataSource(), expected);

@@ -20,8 +20,10 @@
 #include "platform/messagebox.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombVxRec.h"
+#include "statics/LastVxRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/TGeomVxRec.h"
 #include "statics/TekNasjonalNorwegian.h"
 #include "statics/TverrGeomKBList.h"
 
@@ -39,7 +41,7 @@ struct Doc {
     void AddSpan(float length) { run->InsertSpan(run->Members()->GetCount() + 1, length); }
     void AddLoadCase(const std::string& name) {
         CVxRecord* c = run->LoadCases()->AddNew(true, 0, nullptr);
-        c->SetString(name, 2);
+        c->SetString(name, LAST_NAME);
     }
     CVxRecord* AddCombination(const std::string& name, int type) {
         CVxRecord* c = run->Combinations()->AddNew(true, 0, nullptr);
@@ -169,7 +171,7 @@ TEST(BjelkeDocument, ANewDocumentTakesTheApplicationsModel) {
 TEST(BjelkeDocument, TheInputBranchHasItsItemsAndGroups) {
     Doc d;
     d.AddSection();
-    d.run->Geometries()->GetAt(0)->SetString("Tverrsnitt 1", 0);
+    d.run->Geometries()->GetAt(0)->SetString("Tverrsnitt 1", TGEOM_NAME);
     d.AddLoadCase("Egenlast");
     d.AddLoadCase("Snø");
     d.AddCombination("K1", 0);

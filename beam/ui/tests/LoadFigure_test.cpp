@@ -201,16 +201,16 @@ TEST(LoadFigure, ATypeChangeInTheGridReplacesTheSymbolAndASpanChangeMovesIt) {
     CEnkLastKBInfo grid;
     grid.BindRecord(f.Run(), loadCase);
     constexpr std::uint32_t kTyped = VXC_FROM_CONTROL | VXC_VALIDATE | VXC_AFTER;
-    grid.SetInt(2, kTyped, nullptr, 0, 0);
+    grid.SetInt(2, kTyped, nullptr, ENKLASTGRID_TYPE, 0);
     ASSERT_NE(f.Loads().GetLoad(0), nullptr);
     EXPECT_TRUE(f.Loads().GetLoad(0)->IsKindOf(RUNTIME_CLASS(CMomentLastDrawObject)));
     // A new type is a new record with its own values; they are typed in too.
-    grid.SetFloat(20, kTyped, nullptr, 4, 0);
-    grid.SetFloat(1000, kTyped, nullptr, 2, 0);
+    grid.SetFloat(20, kTyped, nullptr, ENKLASTGRID_Q1, 0);
+    grid.SetFloat(1000, kTyped, nullptr, ENKLASTGRID_X1, 0);
     EXPECT_FLOAT_EQ(f.Loads().GetLoad(0)->GetIntensity1(), 20);
     EXPECT_FLOAT_EQ(f.Loads().GetLoad(0)->GetPosition(), 1000);
     // The span column shows the 1-based position: span 3 starts at 9000.
-    grid.SetInt(3, kTyped, nullptr, 1, 0);
+    grid.SetInt(3, kTyped, nullptr, ENKLASTGRID_SPAN, 0);
     CRecordingDrawing drawing;
     f.Loads().Draw(&drawing);
     EXPECT_NE(drawing.Text().find("Arc 9500"), std::string::npos) << drawing.Text();

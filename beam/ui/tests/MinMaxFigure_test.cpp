@@ -20,9 +20,14 @@
 #include "statics/StaticsRun.h"
 #include "statics/StatikkTverr.h"
 #include "statics/StavVxElem.h"
+#include "statics/TKombKBSnittRec.h"
 #include "statics/VxTverrElem.h"
 
 namespace {
+
+// The utilisation curves drawn here take their ratios from the smallest-moment column of the
+// combination's section forces, which the tests fill with ratios.
+constexpr int kRatioColumn = TKOMBSNITT_MMIN_M;
 
 struct LabelCase {
     const char* name;
@@ -93,13 +98,14 @@ TEST(MinMaxFigure, SizeFollowsTheCurveCountAndTheTitle) {
         int columnB, title;
         float offsetY, viewHeight, worldHeight;
     } cases[] = {
-        {2, 0, 1500, 300, 3000},
+        {TKOMBSNITT_MMAX_M, 0, 1500, 300, 3000},
         {-1, 0, 550, 205, 2050},
         {-1, 1843, 550, 255, 2550},
-        {2, 1843, 1500, 350, 3500},
+        {TKOMBSNITT_MMAX_M, 1843, 1500, 350, 3500},
     };
     for (const Case& c : cases) {
-        CMinMaxFigure f(5000, 50000, 500, 134, 0, 5, c.columnB, true, false, c.title);
+        CMinMaxFigure f(5000, 50000, 500, kListSectionCombination, 0, TKOMBSNITT_MMIN_M, c.columnB,
+                        true, false, c.title);
         EXPECT_EQ(f.GetWorldOffset().x, 500) << c.columnB << " " << c.title;
         EXPECT_EQ(f.GetWorldOffset().y, c.offsetY) << c.columnB << " " << c.title;
         EXPECT_EQ(f.GetViewSize().cx, 5000);
@@ -289,8 +295,8 @@ TEST(MinMaxFigure, AllZeroResultsDrawTheAxisOnly) {
     CalculatedBeam b;
     for (const auto& [x, section] : b.Sections()) {
         CVxRecord* r = section->GetList(kListSectionCombination)->GetAt(0);
-        r->SetFloat(0.0f, 5);
-        r->SetFloat(0.0f, 2);
+        r->SetFloat(0.0f, TKOMBSNITT_MMIN_M);
+        r->SetFloat(0.0f, TKOMBSNITT_MMAX_M);
     }
     CMinMaxMomentFigure f(5000, 50000, 500, kListSectionCombination, 0, 0);
     f.SetDocument(&b.s.Doc());
@@ -310,9 +316,9 @@ TEST(MinMaxFigure, UtilisationAboveOneIsFilledAndMinus150IsDrawnAtMinus100) {
     const float ratios[] = {0.5f, 1.5f, 2.0f, 0.5f, -150.0f};
     for (std::size_t i = 0; i < sections.size(); ++i) {
         CVxRecord* r = sections[i].second->GetList(kListSectionCombination)->GetAt(0);
-        r->SetFloat(i < 5 ? ratios[i] : 0.0f, 5);
+        r->SetFloat(i < 5 ? ratios[i] : 0.0f, kRatioColumn);
     }
-    CMinMaxFigure f(5000, 50000, 500, kListSectionCombination, 0, 5, -1, false, true, 0);
+    CMinMaxFigure f(5000, 50000, 500, kListSectionCombination, 0, kRatioColumn, -1, false, true, 0);
     f.SetDocument(&b.s.Doc());
     CRecordingDrawing d;
     f.Draw(&d);
@@ -439,7 +445,8 @@ TEST(SectionValueRecords, ExtremesByModeAndCombinationsByTheirPositions) {
         EXPECT_EQ(r.deflections, c.deflections) << c.name;
     }
     // The ultimate combination's maximum moment is 1.35 times the characteristic one.
-    EXPECT_NEAR(forces->GetAt(0)->GetFloat(5), 1.35f * forces->GetAt(1)->GetFloat(5), 0.01f);
+    EXPECT_NEAR(forces->GetAt(0)->GetFloat(TKOMBSNITT_MMIN_M),
+                1.35f * forces->GetAt(1)->GetFloat(TKOMBSNITT_MMIN_M), 0.01f);
 }
 
 // A figure bound in a view of 1000 x 200 pixels at 5 view units per pixel: device x px lies at
@@ -501,7 +508,7 @@ TEST(MinMaxFigure, FittedToAFourMetreBeamAndItsShareOfTheView) {
         for (int i = 0; i < n; ++i) {
             auto* section = static_cast<CVxTverrElem*>(sections->GetAt(i));
             const float ratio = 0.97f * 4.0f * section->GetX() * (4000 - section->GetX()) / 16e6f;
-            section->GetList(kListSectionCombination)->GetAt(0)->SetFloat(ratio, 5);
+            section->GetList(kListSectionCombination)->GetAt(0)->SetFloat(ratio, kRatioColumn);
         }
     }
     CMinMaxFigure u(5000, 50000, 500, kListSectionCombination, 0, 5, -1, false, true, 3352);

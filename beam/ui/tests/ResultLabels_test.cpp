@@ -29,9 +29,14 @@
 #include "statics/StaticsRun.h"
 #include "statics/StatikkTverr.h"
 #include "statics/StavVxElem.h"
+#include "statics/TKombKBSnittRec.h"
 #include "statics/VxTverrElem.h"
 
 namespace resultlabels {
+
+// The utilisation curves drawn here take their ratios from the smallest-moment column of the
+// combination's section forces, which the tests fill with ratios.
+constexpr int kRatioColumn = TKOMBSNITT_MMIN_M;
 
 // Colours recorded as their colour-table index, so the curves' pens (20, 21) can be told apart.
 struct IndexColours {
@@ -224,19 +229,23 @@ std::unique_ptr<CMinMaxFigure> MakeFigure(Kind kind, float width) {
         case kUtilisation:
             break;
     }
-    return std::make_unique<CMinMaxFigure>(width / 10, width, 500, kListSectionCombination, 0, 5,
-                                           -1, false, true, 3352);
+    return std::make_unique<CMinMaxFigure>(width / 10, width, 500, kListSectionCombination, 0,
+                                           kRatioColumn, -1, false, true, 3352);
 }
 
-// Column 5 of the combination's forces becomes the shear's ratio (column 11) to its largest.
+// The ratio column of the combination's forces becomes the smallest shear's ratio to its largest.
 void ShearRatios(BeamScenario& s) {
     float largest = 0.0f;
     for (CVxTverrElem* section : SectionPoints(s))
         largest = std::max(
-            largest, std::fabs(section->GetList(kListSectionCombination)->GetAt(0)->GetFloat(11)));
+            largest,
+            std::fabs(
+                section->GetList(kListSectionCombination)->GetAt(0)->GetFloat(TKOMBSNITT_VMIN_V)));
     for (CVxTverrElem* section : SectionPoints(s)) {
         CVxRecord* r = section->GetList(kListSectionCombination)->GetAt(0);
-        r->SetFloat(largest > 0.0f ? std::fabs(r->GetFloat(11)) / largest * 0.9f : 0.0f, 5);
+        r->SetFloat(
+            largest > 0.0f ? std::fabs(r->GetFloat(TKOMBSNITT_VMIN_V)) / largest * 0.9f : 0.0f,
+            kRatioColumn);
     }
 }
 
@@ -363,8 +372,12 @@ TEST(ResultLabels, TheUtilisationAtTheStartStandsAndTheOriginLabelMakesWay) {
     const std::vector<CVxTverrElem*> sections = SectionPoints(s);
     ASSERT_GE(sections.size(), 3u);
     for (std::size_t i = 0; i < sections.size(); ++i)
-        sections[i]->GetList(kListSectionCombination)->GetAt(0)->SetFloat(i == 0 ? 0.43f : 0.0f, 5);
-    CMinMaxFigure f(500, 5000, 500, kListSectionCombination, 0, 5, -1, false, true, 3352);
+        sections[i]
+            ->GetList(kListSectionCombination)
+            ->GetAt(0)
+            ->SetFloat(i == 0 ? 0.43f : 0.0f, kRatioColumn);
+    CMinMaxFigure f(500, 5000, 500, kListSectionCombination, 0, kRatioColumn, -1, false, true,
+                    3352);
     f.SetDocument(&s.Doc());
     const std::vector<std::string> lines = Printed(s, f);
     ExpectClear(lines, f);

@@ -16,6 +16,8 @@
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "statics/BeamResultInfos.h"
+#include "statics/KombVxRec.h"
+#include "statics/LastVxRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
@@ -132,13 +134,13 @@ TEST(Scenario, LoadCaseAndCombinationTypedIntoTheirGrids) {
     s.AddSpan("6000");
     s.AddLoadCaseByGrid("Nyttelast");
     ASSERT_EQ(s.Run()->LoadCases()->GetCount(), 1);
-    EXPECT_EQ(s.Run()->LoadCases()->GetAt(0)->GetText(2), "Nyttelast");
+    EXPECT_EQ(s.Run()->LoadCases()->GetAt(0)->GetText(LAST_NAME), "Nyttelast");
     s.AddUniformLoadByGrid(0, 1, "10");
     s.AddUniformLoadByGrid(0, 2, "10");
     s.AddCombinationByGrid("Brudd");
     ASSERT_EQ(s.Run()->Combinations()->GetCount(), 1);
-    EXPECT_EQ(s.Run()->Combinations()->GetAt(0)->GetText(1), "Brudd");
-    EXPECT_EQ(s.Run()->Combinations()->GetAt(0)->GetInt(0), 0);  // ultimate
+    EXPECT_EQ(s.Run()->Combinations()->GetAt(0)->GetText(KOMB_NAME), "Brudd");
+    EXPECT_EQ(s.Run()->Combinations()->GetAt(0)->GetInt(KOMB_TYPE), 0);  // ultimate
     s.AddEntryByGrid(0, "Nyttelast", "1", "1");
     s.AddCombinationByGrid("Bruk");
     s.SetCombinationType(1, 1);  // characteristic

@@ -11,6 +11,7 @@
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/ProjectIniFile.h"
+#include "framework/data/SkriftRecord.h"
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUtilities.h"
@@ -50,18 +51,18 @@ protected:
         doc.OnNewDocument();
         doc.m_created = 946684800;
         auto* run = static_cast<CFileRun*>(doc.GetRunRecord());
-        run->SetInt(7, 0);
+        run->SetInt(7, kRunValue);
         auto* a1 = static_cast<CFileItem*>(run->m_a->AddNew(true, 0, nullptr));
         auto* a2 = static_cast<CFileItem*>(run->m_a->AddNew(true, 0, nullptr));
         auto* b1 = static_cast<CFileItem*>(run->m_b->AddNew(true, 0, nullptr));
-        a1->SetInt(1, 0);
-        a1->SetString("a", 1);
-        a2->SetInt(2, 0);
-        a2->SetString("b", 1);
-        b1->SetInt(3, 0);
-        b1->SetString("c", 1);
-        a1->SetLink(b1, 2);
-        a2->SetLink(b1, 2);
+        a1->SetInt(1, kItemNumber);
+        a1->SetString("a", kItemText);
+        a2->SetInt(2, kItemNumber);
+        a2->SetString("b", kItemText);
+        b1->SetInt(3, kItemNumber);
+        b1->SetString("c", kItemText);
+        a1->SetLink(b1, kItemLink);
+        a2->SetLink(b1, kItemLink);
     }
     static Bytes Header(int version, std::int64_t saved) {
         ByteWriter w;
@@ -118,14 +119,14 @@ TEST_F(DocumentTest, RecordTreeIsWrittenByTheRulesAndReadsBackEqual) {
     ASSERT_TRUE(copy.OnOpenDocument(path));
     auto* r = static_cast<CFileRun*>(copy.GetRunRecord());
     auto* orig = static_cast<CFileRun*>(doc.GetRunRecord());
-    EXPECT_EQ(r->GetInt(0), 7);
-    EXPECT_EQ(r->GetInt(0), orig->GetInt(0));
+    EXPECT_EQ(r->GetInt(kRunValue), 7);
+    EXPECT_EQ(r->GetInt(kRunValue), orig->GetInt(kRunValue));
     ASSERT_EQ(r->m_a->GetCount(), 2);
     ASSERT_EQ(r->m_b->GetCount(), 1);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(r->m_a->GetAt(i)->GetInt(0), orig->m_a->GetAt(i)->GetInt(0));
-        EXPECT_EQ(r->m_a->GetAt(i)->GetText(1), orig->m_a->GetAt(i)->GetText(1));
-        EXPECT_EQ(r->m_a->GetAt(i)->GetLink(2), r->m_b->GetAt(0));
+        EXPECT_EQ(r->m_a->GetAt(i)->GetInt(kItemNumber), orig->m_a->GetAt(i)->GetInt(kItemNumber));
+        EXPECT_EQ(r->m_a->GetAt(i)->GetText(kItemText), orig->m_a->GetAt(i)->GetText(kItemText));
+        EXPECT_EQ(r->m_a->GetAt(i)->GetLink(kItemLink), r->m_b->GetAt(0));
     }
     EXPECT_EQ(r->m_b->GetAt(0)->GetBackReferenceCount(), 2);
     EXPECT_EQ(copy.m_createdBy, "OLA");
@@ -149,7 +150,7 @@ TEST_F(DocumentTest, AnEmptyLinkItsRecordResolvesIsSavedResolved) {
     auto* run = static_cast<CFileRun*>(doc.GetRunRecord());
     CVxRecord* a1 = run->m_a->GetAt(0);
     CVxRecord* b1 = run->m_b->GetAt(0);
-    a1->SetLink(nullptr, 2);
+    a1->SetLink(nullptr, kItemLink);
     doc.SetStatusFlags(2 | 4);
     doc.GetUndoList().Clear();
     doc.SetModifiedFlag(false);
@@ -160,7 +161,7 @@ TEST_F(DocumentTest, AnEmptyLinkItsRecordResolvesIsSavedResolved) {
 
     const std::string path = TempPath("resolved.vxr");
     ASSERT_TRUE(doc.OnSaveDocument(path));
-    EXPECT_EQ(a1->PeekLink(2), b1);
+    EXPECT_EQ(a1->PeekLink(kItemLink), b1);
     EXPECT_EQ(b1->GetBackReferenceCount(), 2);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetStatusFlags(), 2 | 4);
@@ -197,11 +198,11 @@ TEST_F(DocumentTest, VersionZeroFileReadsItsSixteenBitFields) {
     auto* r = static_cast<CFileRun*>(doc.GetRunRecord());
     EXPECT_EQ(doc.GetFileVersion(), 0);
     EXPECT_EQ(doc.GetStatusFlags(), 6);
-    EXPECT_EQ(r->GetInt(0), -1);
+    EXPECT_EQ(r->GetInt(kRunValue), -1);
     EXPECT_EQ(r->m_a->GetMaxCount(), 100);
     ASSERT_EQ(r->m_a->GetCount(), 1);
-    EXPECT_EQ(r->m_a->GetAt(0)->GetInt(0), -2);
-    EXPECT_EQ(r->m_a->GetAt(0)->GetText(1), "x");
+    EXPECT_EQ(r->m_a->GetAt(0)->GetInt(kItemNumber), -2);
+    EXPECT_EQ(r->m_a->GetAt(0)->GetText(kItemText), "x");
     EXPECT_EQ(r->m_a->GetAt(0)->GetLoadedSchema(), 505);
     // Saved again it is a file of the current version with 32-bit fields.
     doc.StampFileVersion();
@@ -239,7 +240,7 @@ TEST_F(DocumentTest, NewerFileIsRefusedByTheRecordThatCannotReadIt) {
     empty.I32(10).I32(1).I16(0).I32(10).I32(1).I16(0);
     WriteBytes(path, empty.bytes);
     EXPECT_TRUE(doc.OnOpenDocument(path));
-    EXPECT_EQ(doc.GetRunRecord()->GetInt(0), 5);
+    EXPECT_EQ(doc.GetRunRecord()->GetInt(kRunValue), 5);
 }
 
 TEST_F(DocumentTest, OlderRunRecordWithoutProjectHeadings) {
@@ -473,7 +474,7 @@ TEST_F(DocumentTest, AListTakesOnlyTheRecordClassesItsFactoryMakes) {
             ASSERT_NE(run, nullptr) << c.as;
             ASSERT_EQ(run->m_a->GetCount(), 2) << c.as;
             EXPECT_STREQ(run->m_a->GetAt(1)->GetRuntimeClass()->m_lpszClassName, c.as);
-            EXPECT_EQ(run->m_a->GetAt(1)->GetText(1), "b") << c.as;
+            EXPECT_EQ(run->m_a->GetAt(1)->GetText(kItemText), "b") << c.as;
             EXPECT_TRUE(box.Calls().empty()) << c.as;
             continue;
         }
@@ -514,13 +515,13 @@ TEST_F(DocumentTest, SaveThroughALinkWritesItsTarget) {
     const std::string target = Root() + "/target.vxr", link = Root() + "/link.vxr";
     ASSERT_TRUE(doc.OnSaveDocument(target));
     ASSERT_EQ(symlink("target.vxr", link.c_str()), 0);
-    doc.GetRunRecord()->SetInt(8, 0);
+    doc.GetRunRecord()->SetInt(8, kRunValue);
     ASSERT_TRUE(doc.OnSaveDocument(link));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     CPxtDocument opened;
     opened.SetRunRecord(std::make_unique<CFileRun>());
     ASSERT_TRUE(opened.OnOpenDocument(target));
-    EXPECT_EQ(opened.GetRunRecord()->GetInt(0), 8);
+    EXPECT_EQ(opened.GetRunRecord()->GetInt(kRunValue), 8);
 }
 
 // A read-only document is not overwritten, and the I/O message names the cause.
@@ -538,7 +539,7 @@ TEST_F(DocumentTest, AFailedSaveNamesItsCause) {
         {readOnly, "Feil har oppstått ved fil I/O.\nHar ikke adgang til filen."},
         {Root() + "/missing/doc.vxr", "Feil har oppstått ved fil I/O.\nFilen ble ikke funnet."},
     };
-    doc.GetRunRecord()->SetInt(8, 0);
+    doc.GetRunRecord()->SetInt(8, kRunValue);
     for (const Case& c : cases) {
         CScriptedMessageBox box;
         EXPECT_FALSE(doc.OnSaveDocument(c.path)) << c.path;
@@ -585,7 +586,7 @@ TEST_F(DocumentTest, ClosingAskAndTheHistory) {
         BuildTree(doc);
         doc.SetPathName(TempPath("close.vxr"));
         doc.GetUndoList().BeginAction(27446);
-        doc.GetRunRecord()->SetInt(8, 0);
+        doc.GetRunRecord()->SetInt(8, kRunValue);
         doc.GetUndoList().EndAction();
         ASSERT_TRUE(doc.IsModified());
         CScriptedMessageBox box;
@@ -654,12 +655,12 @@ TEST_F(CalculationTest, CancelPutsTheDocumentBack) {
     SetMode(2);
     shell.cancelAfterPumps = 3;
     doc.calculate = [&] {
-        for (int i = 0; i < 10; ++i) Run()->m_a->GetAt(0)->SetInt(100 + i, 0);
+        for (int i = 0; i < 10; ++i) Run()->m_a->GetAt(0)->SetInt(100 + i, kItemNumber);
         return 2;
     };
     doc.OnCalculate();
-    EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(0), 1);  // as before the calculation
-    EXPECT_EQ(Run()->m_a->GetAt(1)->GetLink(2), Run()->m_b->GetAt(0));
+    EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(kItemNumber), 1);  // as before the calculation
+    EXPECT_EQ(Run()->m_a->GetAt(1)->GetLink(kItemLink), Run()->m_b->GetAt(0));
     EXPECT_EQ(Run()->m_b->GetAt(0)->GetBackReferenceCount(), 2);
     EXPECT_EQ(doc.GetStatusFlags(), 64);  // no result bit survives
     EXPECT_EQ(shell.statusTexts, (std::vector<unsigned>{27456, 27461}));
@@ -677,11 +678,11 @@ TEST_F(CalculationTest, ExceptionIsReportedAndTheDocumentPutBackInEveryMode) {
         CScriptedMessageBox box;
         doc.SetStatusFlags(2 | 64);
         doc.calculate = [&]() -> int {
-            Run()->m_b->GetAt(0)->SetString("midt i", 1);
+            Run()->m_b->GetAt(0)->SetString("midt i", kItemText);
             throw CFileException(CFileException::hardIO);
         };
         doc.OnCalculate();
-        EXPECT_EQ(Run()->m_b->GetAt(0)->GetText(1), "c") << mode;
+        EXPECT_EQ(Run()->m_b->GetAt(0)->GetText(kItemText), "c") << mode;
         EXPECT_EQ(doc.GetStatusFlags(), 64) << mode;
         ASSERT_EQ(box.Calls().size(), 1u) << mode;
         EXPECT_EQ(box.Calls()[0].text, "Feil har oppstått ved fil I/O.\nHardware feil.") << mode;
@@ -699,19 +700,19 @@ TEST_F(CalculationTest, AFailureAfterOtherCalculationsPutsBackTheLatestState) {
     CScriptedMessageBox box;
     for (int value : {5, 6}) {
         doc.calculate = [&] {
-            Run()->m_a->GetAt(0)->SetInt(value, 0);
+            Run()->m_a->GetAt(0)->SetInt(value, kItemNumber);
             return 2;
         };
         doc.OnCalculate();
-        EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(0), value);
+        EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(kItemNumber), value);
     }
     doc.calculate = [&]() -> int {
-        Run()->m_a->GetAt(0)->SetInt(7, 0);
+        Run()->m_a->GetAt(0)->SetInt(7, kItemNumber);
         throw std::runtime_error("stopp");
     };
     doc.OnCalculate();
-    EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(0), 6);
-    EXPECT_EQ(Run()->m_a->GetAt(1)->GetLink(2), Run()->m_b->GetAt(0));
+    EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(kItemNumber), 6);
+    EXPECT_EQ(Run()->m_a->GetAt(1)->GetLink(kItemLink), Run()->m_b->GetAt(0));
     EXPECT_EQ(box.Calls().size(), 1u);
 }
 
@@ -740,20 +741,20 @@ TEST_F(CalculationTest, AFailureGivesBackTheOutputAndTheBackReferencesInTheirOrd
         CFileRun* run = Run();
         CVxRecord* b1 = run->m_b->GetAt(0);
         auto* b2 = static_cast<CFileItem*>(run->m_b->AddNew(true, 0, nullptr));
-        b2->SetInt(4, 0);
-        run->m_a->GetAt(1)->SetLink(nullptr, 2);
-        b2->SetLink(c.inputLinksIntoOutput ? run->m_a->GetAt(0) : b1, 2);
-        if (c.inputLinksIntoOutput) run->m_a->GetAt(0)->SetLink(b1, 2);
-        run->m_a->GetAt(1)->SetLink(b1, 2);
+        b2->SetInt(4, kItemNumber);
+        run->m_a->GetAt(1)->SetLink(nullptr, kItemLink);
+        b2->SetLink(c.inputLinksIntoOutput ? run->m_a->GetAt(0) : b1, kItemLink);
+        if (c.inputLinksIntoOutput) run->m_a->GetAt(0)->SetLink(b1, kItemLink);
+        run->m_a->GetAt(1)->SetLink(b1, kItemLink);
         const std::string tree = document_reopen::RecordTreeText(run);
         const std::vector<std::uint8_t> bytes = document_reopen::RunRecordBytes(doc);
         CScriptedMessageBox box;
         doc.calculate = [&]() -> int {
-            Run()->m_a->GetAt(0)->SetInt(10, 0);
+            Run()->m_a->GetAt(0)->SetInt(10, kItemNumber);
             Run()->m_a->RemoveAt(1, 0, nullptr);
-            Run()->m_a->AddNew(true, 0, nullptr)->SetLink(b1, 2);
-            b1->SetString("endret", 1);
-            Run()->m_b->GetAt(1)->SetInt(40, 0);
+            Run()->m_a->AddNew(true, 0, nullptr)->SetLink(b1, kItemLink);
+            b1->SetString("endret", kItemText);
+            Run()->m_b->GetAt(1)->SetInt(40, kItemNumber);
             throw std::runtime_error("stopp");
         };
         doc.OnCalculate();
@@ -791,7 +792,7 @@ TEST_F(CalculationTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         CVxRecord* b1 = run->m_b->GetAt(0);
         {
             CVxUndoActionScope edit(&doc.GetUndoList(), 27446);
-            b1->SetInt(30, 0);
+            b1->SetInt(30, kItemNumber);
         }
         // Results valid (the edit was of a kind that keeps them), the document saved.
         doc.SetStatusFlags(2 | 4 | 64);
@@ -802,15 +803,15 @@ TEST_F(CalculationTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         // The dialog's OK writes a setting; the copy is taken after it (it comes back only with
         // the journal).
         doc.askSettings = [&] {
-            if (c.journals) Run()->SetInt(70, 0);
+            if (c.journals) Run()->SetInt(70, kRunValue);
             return true;
         };
         doc.calculate = [&]() -> int {
-            a1->SetInt(10, 0);
+            a1->SetInt(10, kItemNumber);
             Run()->m_a->RemoveAt(1, 0, nullptr);
-            Run()->m_a->AddNew(true, 0, nullptr)->SetLink(b1, 2);
-            a1->SetLink(nullptr, 2);
-            b1->SetString("endret", 1);
+            Run()->m_a->AddNew(true, 0, nullptr)->SetLink(b1, kItemLink);
+            a1->SetLink(nullptr, kItemLink);
+            b1->SetString("endret", kItemText);
             throw CCalculationRefused();
         };
         CScriptedMessageBox box;
@@ -818,7 +819,7 @@ TEST_F(CalculationTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         doc.askSettings = nullptr;
         EXPECT_EQ(document_reopen::RecordTreeText(Run()), tree) << c.what;
         EXPECT_EQ(document_reopen::RunRecordBytes(doc), bytes) << c.what;
-        EXPECT_EQ(Run()->GetInt(0), 7) << c.what;
+        EXPECT_EQ(Run()->GetInt(kRunValue), 7) << c.what;
         EXPECT_EQ(doc.GetStatusFlags(), 2 | 4 | 64) << c.what;
         EXPECT_FALSE(doc.IsModified()) << c.what;
         EXPECT_TRUE(box.Calls().empty()) << c.what;
@@ -834,7 +835,7 @@ TEST_F(CalculationTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
             ASSERT_EQ(doc.GetUndoList().GetUndoCount(), 1) << c.what;
             EXPECT_EQ(doc.GetUndoMenuText(), "Angre Skrive data\tCtrl+Z") << c.what;
             doc.OnEditUndo();
-            EXPECT_EQ(Run()->m_b->GetAt(0)->GetInt(0), 3) << c.what;
+            EXPECT_EQ(Run()->m_b->GetAt(0)->GetInt(kItemNumber), 3) << c.what;
         } else {
             EXPECT_EQ(doc.GetUndoList().GetUndoCount(), 0) << c.what;
         }
@@ -847,12 +848,12 @@ TEST_F(CalculationTest, AJournalledCalculationThatRunsThroughKeepsItsChanges) {
     SetMode(0);
     doc.journals = true;
     doc.calculate = [&] {
-        Run()->m_a->GetAt(0)->SetInt(11, 0);
+        Run()->m_a->GetAt(0)->SetInt(11, kItemNumber);
         Run()->m_a->RemoveAt(1, 0, nullptr);
         return 2;
     };
     doc.OnCalculate();
-    EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(0), 11);
+    EXPECT_EQ(Run()->m_a->GetAt(0)->GetInt(kItemNumber), 11);
     EXPECT_EQ(Run()->m_a->GetCount(), 1);
     EXPECT_EQ(doc.GetStatusFlags(), 2);  // the writes cleared bit 64 as any input write does
     EXPECT_FALSE(doc.GetUndoList().HasJournal());
@@ -922,12 +923,12 @@ TEST_F(CalculationTest, ChangesTheCalculationMadeAreToldAndStayUntilTheUsersChan
 
     // An action of the user that changed nothing is not a change.
     doc.GetUndoList().BeginAction(27446);
-    Run()->m_a->GetAt(0)->SetInt(Run()->m_a->GetAt(0)->GetInt(0), 0);
+    Run()->m_a->GetAt(0)->SetInt(Run()->m_a->GetAt(0)->GetInt(kItemNumber), kItemNumber);
     doc.GetUndoList().EndAction();
     EXPECT_EQ(shell.lasting, sections + "; " + other);
     // The user's change takes them away.
     doc.GetUndoList().BeginAction(27446);
-    Run()->m_a->GetAt(0)->SetInt(Run()->m_a->GetAt(0)->GetInt(0) + 1, 0);
+    Run()->m_a->GetAt(0)->SetInt(Run()->m_a->GetAt(0)->GetInt(kItemNumber) + 1, kItemNumber);
     doc.GetUndoList().EndAction();
     ASSERT_EQ(doc.GetUndoList().GetUndoCount(), 1);
     EXPECT_TRUE(doc.GetCalculationChanges().empty());
@@ -977,7 +978,7 @@ TEST_F(CalculationTest, OnlyChangesThatStandAreTold) {
     CTestCalcDocument other;
     BuildTree(other);
     other.GetUndoList().BeginAction(27446);
-    other.GetRunRecord()->SetInt(8, 0);
+    other.GetRunRecord()->SetInt(8, kRunValue);
     other.GetUndoList().EndAction();
     EXPECT_EQ(shell.lasting, told);
     doc.OnCloseDocument();
@@ -1037,7 +1038,7 @@ TEST_F(DocumentTest, NewRunRecordTakesTheStandardLayout) {
                 << c.name << " font " << i;
         }
         ASSERT_EQ(run->GetBlankLines().GetCount(), 7);
-        EXPECT_EQ(run->GetBlankLines().GetAt(6)->GetInt(0), 3);
+        EXPECT_EQ(run->GetBlankLines().GetAt(6)->GetInt(BLANKE_LINES), 3);
         EXPECT_FALSE(doc.IsModified());
     }
 }
@@ -1047,11 +1048,11 @@ TEST_F(DocumentTest, UndoMenuTexts) {
     BuildTree(doc);
     EXPECT_EQ(doc.GetUndoMenuText(), "Kan ikke Angre\tCtrl+Z");
     doc.GetUndoList().BeginAction(27446);
-    doc.GetRunRecord()->SetInt(9, 0);
+    doc.GetRunRecord()->SetInt(9, kRunValue);
     doc.GetUndoList().EndAction();
     EXPECT_EQ(doc.GetUndoMenuText(), "Angre Skrive data\tCtrl+Z");
     doc.OnEditUndo();
-    EXPECT_EQ(doc.GetRunRecord()->GetInt(0), 7);
+    EXPECT_EQ(doc.GetRunRecord()->GetInt(kRunValue), 7);
     EXPECT_EQ(doc.GetRedoMenuText(), "Gjenopprett Skrive data\tCtrl+Y");
 }
 
@@ -1084,7 +1085,7 @@ TEST_F(DocumentCopyTest, ACopyIsTheDocumentAsItStandsAndLeavesItsOwnFileAlone) {
     ASSERT_TRUE(doc.DoSave(path));
     const Bytes saved = ReadBytes(path);
     auto* run = static_cast<CFileRun*>(doc.GetRunRecord());
-    run->m_a->GetAt(1)->SetInt(5, 0);
+    run->m_a->GetAt(1)->SetInt(5, kItemNumber);
     doc.SetModifiedFlag(true);
 
     const std::string copyPath = TempPath("copy.vxr");
@@ -1098,8 +1099,8 @@ TEST_F(DocumentCopyTest, ACopyIsTheDocumentAsItStandsAndLeavesItsOwnFileAlone) {
     ASSERT_TRUE(copy.OnOpenDocument(copyPath));
     auto* r = static_cast<CFileRun*>(copy.GetRunRecord());
     ASSERT_EQ(r->m_a->GetCount(), 2);
-    EXPECT_EQ(r->m_a->GetAt(1)->GetInt(0), 5);
-    EXPECT_EQ(r->m_a->GetAt(0)->GetInt(0), 1);
+    EXPECT_EQ(r->m_a->GetAt(1)->GetInt(kItemNumber), 5);
+    EXPECT_EQ(r->m_a->GetAt(0)->GetInt(kItemNumber), 1);
 
     // A copy that cannot be written is reported, and nothing else changes.
     CScriptedMessageBox box;

@@ -101,7 +101,7 @@ TEST(RecordSet, ResultColumnsKeepTheStatusBitsInputColumnsClearThem) {
     r->SetInt(6, kInt);  // an input column: kept status 0
     EXPECT_EQ(t.doc.GetStatusFlags(), 0);
     t.doc.SetStatusFlags(6);
-    t.run->SetInt(3, 0);  // the run record's class keeps the status
+    t.run->SetInt(3, kRunSetting);  // the run record's class keeps the status
     EXPECT_EQ(t.doc.GetStatusFlags(), 6);
     t.doc.SetStatusFlags(6);
     NotificationsEnabled = false;
@@ -270,8 +270,8 @@ TEST(RecordChange, OwnersValidateInTurnAndTheFirstRefusalWins) {
     mid->m_children->AddTail(leaf);
     leaf->m_name = "leaf";
     TestLog::Clear();
-    leaf->ChangeInt(4, VXC_VALIDATE, nullptr, 0);
-    EXPECT_EQ(leaf->GetInt(0), 4);
+    leaf->ChangeInt(4, VXC_VALIDATE, nullptr, kNestValue);
+    EXPECT_EQ(leaf->GetInt(kNestValue), 4);
     // The owners hear with 0x2000000 added; the chain stops at the run record's list owner,
     // whose class does not validate (top's owner is the run record).
     EXPECT_EQ(TestLog::Lines(),
@@ -279,8 +279,8 @@ TEST(RecordChange, OwnersValidateInTurnAndTheFirstRefusalWins) {
                      "nest top col 0 flags 0x2000804"}));
     CNestRec::refuse = {"mid"};
     TestLog::Clear();
-    leaf->ChangeInt(6, VXC_VALIDATE, nullptr, 0);
-    EXPECT_EQ(leaf->GetInt(0), 4);
+    leaf->ChangeInt(6, VXC_VALIDATE, nullptr, kNestValue);
+    EXPECT_EQ(leaf->GetInt(kNestValue), 4);
     EXPECT_EQ(TestLog::Lines(),
               (Lines{"nest leaf col 0 flags 0x804", "nest mid col 0 flags 0x2000804"}));
     // Inserting into a sub-list asks the owners too, without a value.
@@ -537,7 +537,7 @@ TEST(RecordCopy, CopyAndCompareStopWhereTypesDiffer) {
 
     auto* nest = new CNestRec;  // column 0 is an int where CTestRec has a byte
     t.B().AddTail(nest);
-    nest->SetInt(5, 0);
+    nest->SetInt(5, kNestValue);
     b->CopyColumnsFrom(nest);
     EXPECT_EQ(b->GetByte(kByte), 9);
     EXPECT_FALSE(b->IsEqual(nest, 1));
@@ -545,13 +545,16 @@ TEST(RecordCopy, CopyAndCompareStopWhereTypesDiffer) {
 
 // ---- notices of classes that keep the framework's own hooks ----
 
+enum NoticeTestColumn { kNoticeResult = 0, kNoticeInput = 1 };
+
 // A record class with nothing of its own to tell: its writes reach only bindings.
 class CPlainNoticeRec : public CVxRecord {
     VX_DECLARE_SERIAL(CPlainNoticeRec)
 public:
     void DeclareColumns(CVxDataExchange& dx) override {
-        DeclareFloat(dx, m_value, 0, 0, 2, "%.2f", 0, 0, 0, 0, 0);  // a result (status mask 2)
-        DeclareFloat(dx, m_input, 1, 0, 0, "%.2f", 0, 0, 0, 0, 0);  // an input
+        DeclareFloat(dx, m_value, kNoticeResult, 0, 2, "%.2f", 0, 0, 0, 0,
+                     0);  // a result (status mask 2)
+        DeclareFloat(dx, m_input, kNoticeInput, 0, 0, "%.2f", 0, 0, 0, 0, 0);  // an input
     }
     float m_value = 0, m_input = 0;
 };
@@ -610,22 +613,22 @@ TEST(RecordNotices, AWriteOfAPlainRecordReachesTheListsBindingsThenItsOwn) {
     grid.m_destinations = {&listColumn};
     TestLog::Clear();
     t.doc.SetModifiedFlag(false);
-    r->ChangeFloat(2.5f, 0, nullptr, 0);  // nothing bound yet: stored, nobody told
-    EXPECT_FLOAT_EQ(r->GetFloat(0), 2.5f);
+    r->ChangeFloat(2.5f, 0, nullptr, kNoticeResult);  // nothing bound yet: stored, nobody told
+    EXPECT_FLOAT_EQ(r->GetFloat(kNoticeResult), 2.5f);
     EXPECT_TRUE(t.doc.IsModified());
     EXPECT_TRUE(TestLog::Lines().empty());
 
     r->AddBinding(0, &form, 0);
     r->AddBinding(VX_ALL_COLUMNS, &form, 1);
     t.A().AddBinding(0, &grid, 0);
-    r->ChangeFloat(3.5f, 0, nullptr, 0);
+    r->ChangeFloat(3.5f, 0, nullptr, kNoticeResult);
     EXPECT_EQ(TestLog::Lines(),
               (Lines{"list cell col 0", "column cell col 0", "whole cell col 0"}));
 
     // Bound to the list only.
     r->MoveBindings(&form, nullptr);
     TestLog::Clear();
-    r->ChangeFloat(4.5f, 0, nullptr, 0);
+    r->ChangeFloat(4.5f, 0, nullptr, kNoticeResult);
     EXPECT_EQ(TestLog::Lines(), (Lines{"list cell col 0"}));
     t.A().MoveBindings(&grid, nullptr);
 }
@@ -635,32 +638,32 @@ TEST(RecordNotices, AQuietWriteStoresRecordsUndoMarksAndPumpsAsAnyWrite) {
     TestDocument t;
     auto* r = new CPlainNoticeRec;
     t.A().AddTail(r);
-    r->ChangeFloat(1.0f, 0, nullptr, 0);  // the first write learns the class's notices
+    r->ChangeFloat(1.0f, 0, nullptr, kNoticeResult);  // the first write learns the class's notices
 
     t.doc.SetStatusFlags(6);
     t.doc.SetModifiedFlag(false);
     t.Undo().BeginAction(27446);
-    r->ChangeFloat(2.0f, 0, nullptr, 0);
-    r->ChangeFloat(2.0f, 0, nullptr, 0);  // unchanged: no second item
+    r->ChangeFloat(2.0f, 0, nullptr, kNoticeResult);
+    r->ChangeFloat(2.0f, 0, nullptr, kNoticeResult);  // unchanged: no second item
     t.Undo().EndAction();
-    EXPECT_EQ(r->GetFloat(0), 2.0f);
+    EXPECT_EQ(r->GetFloat(kNoticeResult), 2.0f);
     EXPECT_TRUE(t.doc.IsModified());
     EXPECT_EQ(t.doc.GetStatusFlags(), 6);  // a result column keeps the status
     ASSERT_EQ(t.Undo().GetUndoCount(), 1);
     t.Undo().Undo();
-    EXPECT_EQ(r->GetFloat(0), 1.0f);
+    EXPECT_EQ(r->GetFloat(kNoticeResult), 1.0f);
 
-    r->ChangeFloat(3.0f, 0, nullptr, 1);  // an input column clears it
+    r->ChangeFloat(3.0f, 0, nullptr, kNoticeInput);  // an input column clears it
     EXPECT_EQ(t.doc.GetStatusFlags(), 0);
 
     CancellingProgress progress;
     SetCalculationProgress(&progress);
-    r->ChangeFloat(4.0f, 0, nullptr, 0);
-    r->ChangeFloat(5.0f, 0, nullptr, 0);
-    EXPECT_THROW(r->ChangeFloat(6.0f, 0, nullptr, 0), CUserException);
+    r->ChangeFloat(4.0f, 0, nullptr, kNoticeResult);
+    r->ChangeFloat(5.0f, 0, nullptr, kNoticeResult);
+    EXPECT_THROW(r->ChangeFloat(6.0f, 0, nullptr, kNoticeResult), CUserException);
     SetCalculationProgress(nullptr);
     EXPECT_EQ(progress.pumped, 3);
-    EXPECT_EQ(r->GetFloat(0), 6.0f);
+    EXPECT_EQ(r->GetFloat(kNoticeResult), 6.0f);
 }
 
 TEST(RecordNotices, ClassesWithTheirOwnHooksAreToldThroughThem) {
@@ -670,8 +673,8 @@ TEST(RecordNotices, ClassesWithTheirOwnHooksAreToldThroughThem) {
     t.A().AddTail(listening);
     t.A().AddTail(relaying);
     TestLog::Clear();
-    listening->ChangeFloat(1.5f, 0, nullptr, 0);
-    relaying->ChangeFloat(2.5f, 0, nullptr, 0);
+    listening->ChangeFloat(1.5f, 0, nullptr, kNoticeResult);
+    relaying->ChangeFloat(2.5f, 0, nullptr, kNoticeResult);
     EXPECT_EQ(TestLog::Lines(), (Lines{"heard col 0", "relayed col 0"}));
 }
 

@@ -18,9 +18,9 @@ std::vector<int> CFileItem::operations;
 bool CFileItem::resolveToFirstB = false;
 
 void CFileItem::DeclareColumns(CVxDataExchange& dx) {
-    DeclareInt(dx, m_n, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DeclareString(dx, m_text, 1, 0, 0, nullptr);
-    DeclareLink(dx, m_link, 2, 0);
+    DeclareInt(dx, m_n, kItemNumber, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareString(dx, m_text, kItemText, 0, 0, nullptr);
+    DeclareLink(dx, m_link, kItemLink, 0);
 }
 
 void CFileItem::Serialize(CArchive& ar) {
@@ -46,15 +46,15 @@ CVxRecord* CFileItem::ResolveLink(int, int) {
 }
 
 void CFileNote::DeclareColumns(CVxDataExchange& dx) {
-    DeclareInt(dx, m_n, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DeclareString(dx, m_text, 1, 0, 0, nullptr);
-    DeclareLink(dx, m_link, 2, 0);
+    DeclareInt(dx, m_n, kItemNumber, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareString(dx, m_text, kItemText, 0, 0, nullptr);
+    DeclareLink(dx, m_link, kItemLink, 0);
 }
 
 bool CFileRun::aIsOutput = false;
 
 void CFileRun::DeclareColumns(CVxDataExchange& dx) {
-    DeclareInt(dx, m_value, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_value, kRunValue, 0, 0, nullptr, 0, 0, 0, 0, 0);
 }
 
 void CFileRun::InitRecord() {

@@ -10,7 +10,19 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
 
-// An item with an int (0), a text (1) and a link (2).
+// Columns of CFileItem and CFileNote.
+enum FileItemColumn {
+    kItemNumber = 0,
+    kItemText = 1,
+    kItemLink = 2,
+};
+
+// Columns of CFileRun.
+enum FileRunColumn {
+    kRunValue = 0,
+};
+
+// An item with an int, a text and a link.
 class CFileItem : public CVxRecord {
     VX_DECLARE_SERIAL(CFileItem)
 public:

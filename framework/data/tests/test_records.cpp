@@ -96,7 +96,7 @@ void CTestRecB::DeclareColumns(CVxDataExchange& dx) {
 
 void CNestRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareRecordFlags(dx, VXR_VALIDATE_OWNERS);
-    DeclareInt(dx, m_value, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_value, kNestValue, 0, 0, nullptr, 0, 0, 0, 0, 0);
 }
 
 void CNestRec::InitRecord() {
@@ -117,7 +117,7 @@ bool CNestRec::OnColumnChange(void*, std::uint32_t flags, CVxDataDestination*, i
 
 void CTestRunRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareRecordFlags(dx, VXR_KEEP_STATUS);
-    DeclareInt(dx, m_setting, 0, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_setting, kRunSetting, 0, 0, nullptr, 0, 0, 0, 0, 0);
 }
 
 void CTestRunRec::InitRecord() {

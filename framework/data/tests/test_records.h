@@ -101,6 +101,11 @@ public:
     std::int64_t m_time = 0;
 };
 
+// Columns of CNestRec.
+enum NestTestColumn {
+    kNestValue = 0,  // int
+};
+
 // A record whose classes validate changes through their owners, nested as deep as wanted.
 class CNestRec : public CVxRecord {
     VX_DECLARE_SERIAL(CNestRec)
@@ -116,6 +121,11 @@ public:
     CVxRecordList* m_children = nullptr;
     std::string m_name;
     static std::set<std::string> refuse;  // names of records that refuse
+};
+
+// Columns of CTestRunRec.
+enum RunTestColumn {
+    kRunSetting = 0,  // int
 };
 
 // The run record: two lists of CTestRec (list types 111 and 112).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/data/ProjectIniFile.h"
+#include "framework/data/SkriftRecord.h"
 #include "framework/data/tests/test_documents.h"
 #include "platform/tests/settings_sandbox.h"
 
@@ -68,7 +69,7 @@ TEST_F(SideOppsettInfoTest, SaveWritesBackMarksModifiedAndKeepsResultsAndHistory
     EXPECT_EQ(font.lfFaceName, "Liberation Serif");
     EXPECT_EQ(size, 140);
     EXPECT_EQ(colour, 0x0000FF);
-    EXPECT_EQ(run->GetBlankLines().GetAt(2)->GetInt(0), 4);
+    EXPECT_EQ(run->GetBlankLines().GetAt(2)->GetInt(BLANKE_LINES), 4);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetStatusFlags(), 2 | 4);
     EXPECT_EQ(doc.GetUndoList().GetUndoCount(), undoBefore);

@@ -6,6 +6,7 @@
 #include "programs/beamcalc/engine/StatikkTreStavKB.h"
 #include "statics/KombVxRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/TKapStavRec.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/TreKapStavResult.h"
@@ -63,7 +64,7 @@ int CDidArevezStavElem::CheckInput(CTreKapStavRec* input, int* holds) {
     *holds = 1;
     if (input->IsUlsCase() == 0) return 1;
     *holds = 0;
-    CVxRecord* combination = input->GetLink(0);
+    CVxRecord* combination = input->GetLink(TKAPSTAV_COMBINATION);
     bool stresses = true;
     ForEachRecord(GetList(kListSectionPoints), [&](CVxRecord* r) {
         auto* section = DynamicDowncast<CTreTverrsnitt>(r);

@@ -9,6 +9,7 @@
 #include "programs/beamcalc/engine/KnuteOpplTreBjeList.h"
 #include "programs/beamcalc/engine/TreResultViews.h"
 #include "statics/KombKBRec.h"
+#include "statics/KombVxRec.h"
 #include "statics/StaBjeReportContext.h"
 #include "statics/StatBjelkVxRec.h"
 
@@ -75,7 +76,7 @@ int CRodOvoviUtsRec::PrintCurves(CVxPrintFile& pf, CStaBjeReportContext* context
     if (run == nullptr || writer == nullptr || PrintsCurves(index) == 0 || !DesignValid(this))
         return 0;
     CVxRecord* combination = run->Combinations()->GetAt(index);
-    if (combination == nullptr || combination->GetInt(0) != kUltimate) return 0;
+    if (combination == nullptr || combination->GetInt(KOMB_TYPE) != kUltimate) return 0;
     int drawn = 0;
     for (const CUtilisationFigurePlan& plan :
          UtilisationFigurePlans(run, combination, GetDocument()->GetStatusFlags())) {

@@ -8,6 +8,9 @@
 #include "statics/KombVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/TKapSnittRec.h"
+#include "statics/TKapStavRec.h"
+#include "statics/TKombKBSnittRec.h"
 #include "statics/TKombSnittRec.h"
 #include "statics/TekKjoringRec.h"
 #include "statics/VxTverrElem.h"
@@ -22,7 +25,8 @@ VX_IMPLEMENT_SERIAL(CStatikkTreStavKB, CStatikkStavKB, 510 | VERSIONABLE_SCHEMA)
 namespace {
 // Columns of a section's forces of one combination: the moment of the two moment groups and the
 // shear of the two shear groups.
-constexpr int kMaxMoment = 2, kMinMoment = 5, kMaxShear = 8, kMinShear = 11;
+constexpr int kMaxMoment = TKOMBSNITT_MMAX_M, kMinMoment = TKOMBSNITT_MMIN_M,
+              kMaxShear = TKOMBSNITT_VMAX_V, kMinShear = TKOMBSNITT_VMIN_V;
 // The value of the larger magnitude; the first on a tie.
 float Governing(float first, float second) {
     return std::fabs(first) >= std::fabs(second) ? first : second;
@@ -95,7 +99,7 @@ int CStatikkTreStavKB::PrepareCombination(CStavVxElem* member, CKombVxRec* combi
             answer = 0;
             return;
         }
-        input->SetInt(0, 1);
+        input->SetInt(0, TKAPSNITT_VALUE);
         WriteRotatedForces(input, rotation, moment, shear);
         input->SetLink(memberInput, KAPTVERR_MEMBER_INPUT);
     });
@@ -144,7 +148,7 @@ int CStatikkTreStavKB::SummariseResults() {
     bool notMade[4] = {false, false, false, false};
     ForEachRecord(*member->GetSubListPtr(kListMemberCheckResults), [&](CVxRecord* result) {
         CVxRecord* input = result->GetLink(STAVRES_INPUT);
-        CVxRecord* combination = input != nullptr ? input->GetLink(0) : nullptr;
+        CVxRecord* combination = input != nullptr ? input->GetLink(TKAPSTAV_COMBINATION) : nullptr;
         if (combination == nullptr || combination->GetInt(KOMB_TYPE) != 0) return;
         for (int i = 0; i < 4; ++i) {
             const float v = result->GetFloat(kSummaryColumns[i]);

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "statics/EnkKombVxRec.h"
+#include "statics/KombResultRec.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/ResultColumns.h"
 #include "statics/TLastKBSnittRec.h"
+#include "statics/TLastSnittRec.h"
 #include "statics/TekNasjonalDefault.h"
 #include "statics/VxTverrElem.h"
 
@@ -39,7 +41,7 @@ CTKombTreBjeSnittRec::Factors CTKombTreBjeSnittRec::CategoryFactors(int calculat
 }
 
 int CTKombTreBjeSnittRec::CalculationType() {
-    auto* combination = DynamicDowncast<CKombVxRec>(GetLink(0));
+    auto* combination = DynamicDowncast<CKombVxRec>(GetLink(KOMBRESULT_COMBINATION));
     return combination != nullptr ? combination->GetInt(KOMB_TYPE) : -2;
 }
 
@@ -60,7 +62,8 @@ void CTKombTreBjeSnittRec::Reset() {
 
 int CTKombTreBjeSnittRec::AddLoadCaseByEntry(CVxRecord* r, CEnkKombVxRec* entry, int) {
     if (r == nullptr || entry == nullptr) return 0;
-    return AddCaseValues(ReadSectionCaseValues(r), PrepareCaseTerms(r->GetLink(0), entry));
+    return AddCaseValues(ReadSectionCaseValues(r),
+                         PrepareCaseTerms(r->GetLink(TLASTSNITT_LOAD_CASE), entry));
 }
 
 CTKombSnittRec::CaseTerms CTKombTreBjeSnittRec::PrepareCaseTerms(CVxRecord* r,

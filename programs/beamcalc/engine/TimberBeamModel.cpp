@@ -17,6 +17,9 @@
 #include "statics/LastKBRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/TGeomVxRec.h"
+#include "statics/TKapSnittRec.h"
+#include "statics/TKapStavRec.h"
+#include "statics/TverrForskyKBRec.h"
 #include "statics/VxTverrElem.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/TreKapStavResult.h"
@@ -53,15 +56,20 @@ double SectionGoverning(CVxRecord* result) {
     return u;
 }
 
+// Member and section check results link their inputs, and the inputs their combinations, in the
+// same columns: the walks over the results below serve both.
+static_assert(static_cast<int>(STAVRES_INPUT) == static_cast<int>(TVERRRES_INPUT) &&
+              static_cast<int>(TKAPSTAV_COMBINATION) == static_cast<int>(TKAPSNITT_COMBINATION));
+
 // The largest value of a column over the check results (member or section) of the ultimate
-// combinations: column 0 of a result links its check input, whose column 0 links the
-// combination. A check not made counts only where no combination made it.
+// combinations: a result links its check input, which links the combination. A check not made
+// counts only where no combination made it.
 double LargestOverUls(CVxRecordList* results, int column) {
     double largest = 0.0;
     bool made = false, notMade = false;
     ForEachRecord(results, [&](CVxRecord* result) {
-        CVxRecord* input = result->GetLink(0);
-        CVxRecord* combination = input != nullptr ? input->GetLink(0) : nullptr;
+        CVxRecord* input = result->GetLink(STAVRES_INPUT);
+        CVxRecord* combination = input != nullptr ? input->GetLink(TKAPSTAV_COMBINATION) : nullptr;
         if (combination == nullptr || combination->GetInt(KOMB_TYPE) != 0) return;
         const double v = result->GetFloat(column);
         if (v > kUncheckedLimit) {
@@ -79,8 +87,8 @@ template <class F>
 double GoverningOverUls(CVxRecordList* results, F governing) {
     double u = 0.0;
     ForEachRecord(results, [&](CVxRecord* result) {
-        CVxRecord* input = result->GetLink(0);
-        CVxRecord* combination = input != nullptr ? input->GetLink(0) : nullptr;
+        CVxRecord* input = result->GetLink(STAVRES_INPUT);
+        CVxRecord* combination = input != nullptr ? input->GetLink(TKAPSTAV_COMBINATION) : nullptr;
         if (combination != nullptr && combination->GetInt(KOMB_TYPE) == 0)
             u = std::max(u, governing(result));
     });
@@ -373,5 +381,6 @@ double TimberBeamModel::Deflection(int span, int station, int combination) const
     CGenForskyRec* record =
         section != nullptr && c != nullptr ? section->GetDeflectionRecord(c) : nullptr;
     if (record == nullptr) return -1.0;
-    return std::max(std::fabs(record->GetFloat(1)), std::fabs(record->GetFloat(2)));
+    return std::max(std::fabs(record->GetFloat(TVERRFORSKY_DISPLACEMENT_MMAX)),
+                    std::fabs(record->GetFloat(TVERRFORSKY_DISPLACEMENT_MMIN)));
 }

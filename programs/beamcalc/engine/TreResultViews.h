@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "beam/ui/MinMaxFigure.h"
+#include "timber/TreKapTverrResult.h"
 
 class CStatBjelkVxRec;
 class CVxChangeView;
@@ -22,27 +23,28 @@ class CVxRecord;
 // The four utilisation curves, each one section-result column along the beam.
 class CMaxStrekkBoyningFigure : public CMinMaxFigure {
 public:
-    // Bending about Y with lateral buckling (6.35), column 13, title 3352.
+    // Bending about Y with lateral buckling (6.35), title 3352.
     CMaxStrekkBoyningFigure(float vw, float ww, float ox, int listType, int index)
-        : CMinMaxFigure(vw, ww, ox, listType, index, 13, -1, false, true, 3352) {}
+        : CMinMaxFigure(vw, ww, ox, listType, index, TVERRRES_LATERAL, -1, false, true, 3352) {}
 };
 class CMaxBoyningFigure : public CMinMaxFigure {
 public:
-    // Axial force with bending (6.17 / 6.19), column 25, title 3412.
+    // Axial force with bending (6.17 / 6.19), title 3412.
     CMaxBoyningFigure(float vw, float ww, float ox, int listType, int index)
-        : CMinMaxFigure(vw, ww, ox, listType, index, 25, -1, false, true, 3412) {}
+        : CMinMaxFigure(vw, ww, ox, listType, index, TVERRRES_AXIAL_KM3, -1, false, true, 3412) {}
 };
 class CMaxTrykkBoyningFigure : public CMinMaxFigure {
 public:
-    // Axial force with bending about the other axis (6.18 / 6.20), column 26, title 3416.
+    // Axial force with bending about the other axis (6.18 / 6.20), title 3416.
     CMaxTrykkBoyningFigure(float vw, float ww, float ox, int listType, int index)
-        : CMinMaxFigure(vw, ww, ox, listType, index, 26, -1, false, true, 3416) {}
+        : CMinMaxFigure(vw, ww, ox, listType, index, TVERRRES_AXIAL_KM2, -1, false, true, 3416) {}
 };
 class CMaxSkjaerFigure : public CMinMaxFigure {
 public:
-    // Shear with torsion, column 15, title 3400.
+    // Shear with torsion, title 3400.
     CMaxSkjaerFigure(float vw, float ww, float ox, int listType, int index)
-        : CMinMaxFigure(vw, ww, ox, listType, index, 15, -1, false, true, 3400) {}
+        : CMinMaxFigure(vw, ww, ox, listType, index, TVERRRES_SHEAR_TORSION, -1, false, true,
+                        3400) {}
 };
 
 // One utilisation curve of the graph: which figure, on which list and record.

@@ -1,9 +1,11 @@
 #include "programs/beamcalc/engine/TverrForskyTreBjeRec.h"
 
 #include "programs/beamcalc/engine/TKombTreBjeSnittRec.h"
+#include "statics/KombResultRec.h"
 #include "statics/KombVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/TKombSnittRec.h"
+#include "statics/TverrForskyKBRec.h"
 #include "statics/VxTverrElem.h"
 #include "timber/TreMaterVxRec.h"
 
@@ -27,7 +29,7 @@ float CTverrForskyTreBjeRec::EffectiveModulus(CTKombSnittRec* forces, float fall
                          ? DynamicDowncast<CTreMaterVxRec>(materials->GetHead())
                          : nullptr;
     if (material == nullptr || forces == nullptr) return fallback;
-    auto* combination = DynamicDowncast<CKombVxRec>(forces->GetLink(0));
+    auto* combination = DynamicDowncast<CKombVxRec>(forces->GetLink(KOMBRESULT_COMBINATION));
     const int type = combination != nullptr ? combination->GetInt(KOMB_TYPE) : 0;
     return static_cast<float>(
         material->GetStiffness(TREMAT_E0MEAN, kPermanentDuration, nullptr, type,
@@ -39,8 +41,8 @@ float CTverrForskyTreBjeRec::EffectiveModulus(CTKombSnittRec* forces, float fall
 float CTverrForskyTreBjeRec::SetCurvatures(float modulus, int* message) {
     if (message != nullptr) *message = 0;
     CVxTverrElem* section = GetSection();
-    auto* combination = DynamicDowncast<CKombVxRec>(GetLink(0));
-    if (section == nullptr || combination == nullptr) return w[3];
+    auto* combination = DynamicDowncast<CKombVxRec>(GetLink(RESULT_LINK));
+    if (section == nullptr || combination == nullptr) return w[TVERRFORSKY_CURVATURE_MMAX];
     CTKombSnittRec* forces = section->GetCombinationResult(nullptr, combination, -1);
     return CTverrForskyKBRec::SetCurvatures(EffectiveModulus(forces, modulus), message);
 }

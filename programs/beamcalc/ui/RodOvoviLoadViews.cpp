@@ -102,7 +102,7 @@ void CKombRodOvoviAlfaView::UpdateLateralGrid() {
     CVxWnd* wnd = GetFormData().FindSpreadControl(kLateralGrid);
     if (grid == nullptr || wnd == nullptr) return;
     auto* combination = DynamicDowncast<CKombVxRec>(ShownCombination());
-    const bool ultimate = combination != nullptr && combination->GetInt(0) == kUltimate;
+    const bool ultimate = combination != nullptr && combination->GetInt(KOMB_TYPE) == kUltimate;
     if (ultimate && m_lateral.GetCombination() != combination) {
         m_lateral.Bind(GetRunRecordOfView(this), combination);
         grid->SetSpreadInfo(&m_lateral);

@@ -4,6 +4,7 @@
 
 #include "ForbRecordAccess.h"
 #include "ForbRecordTypes.h"
+#include "programs/jointcalc/engine/TreForbindResult.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 
@@ -39,7 +40,7 @@ void CForbKrefterRec::OnAttached(bool openingOrUndoing) {
                                                     : results->AddNew(true, 0, nullptr);
     if (result == nullptr) return;
     SetLink(result, FKRAFT_RESULT);
-    result->SetLink(this, 0);
+    result->SetLink(this, FRES_FORCE_SET);
 }
 
 void CForbKrefterRec::OnDetached(bool closingOrUndoing) {

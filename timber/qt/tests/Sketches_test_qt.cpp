@@ -12,6 +12,7 @@
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibDrawColours.h"
+#include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilTabell.h"
 #include "timber/TreProfilInfo_REKT.h"
 #include "timber/qt/Profil_Rekt_Tre_ListView.h"
@@ -173,7 +174,7 @@ TEST_F(TableSketchTest, GeometryDialogShowsTheConstants) {
     ASSERT_NE(doc, nullptr);
     auto* profil = dynamic_cast<CProLibProfil*>(doc->GetTreRun()->FindTableByKind(0)->GetAt(1));
     ASSERT_NE(profil, nullptr);
-    ASSERT_EQ(profil->GetText(0), "48x148");
+    ASSERT_EQ(profil->GetText(PROFIL_NAME), "48x148");
     std::unique_ptr<IProLibProfilDialog> made = profil->CreateGeometryDialog(doc);
     auto* dialog = dynamic_cast<CTre_Rekt_GeometriDialog*>(made.get());
     ASSERT_NE(dialog, nullptr);

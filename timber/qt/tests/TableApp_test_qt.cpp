@@ -4,6 +4,8 @@
 // user section through its dialogs, the start-up search for a table, hidden table windows with
 // the notices to the projects, and leaving the program with a modified hidden table.
 #include "framework/ui/VxCommandIds.h"
+#include "timber/ProLibProfil.h"
+#include "timber/ProLibProfilTabellHolder.h"
 #include "timber/qt/tests/TableAppFixture.h"
 
 namespace {
@@ -65,7 +67,7 @@ TEST_F(TableAppTest, StandardTableTreeAndEditing) {
 
     // "Tillat editering": OK to the warning gives status 2, editable constants, no history.
     doc->GetUndoList().BeginAction(27446);
-    doc->GetTreRun()->FindTableByKind(0)->GetAt(0)->ChangeString("x", 0x1800, nullptr, 1);
+    doc->GetTreRun()->FindTableByKind(0)->GetAt(0)->ChangeString("x", 0x1800, nullptr, PROFIL_TEXT);
     doc->GetUndoList().EndAction();
     box.QueueAnswer(IDOK);
     ASSERT_TRUE(frame->OnCommand(kCmdAllowEditing));
@@ -148,7 +150,7 @@ TEST_F(TableAppTest, TextTableOpensUnderTheBinaryNameAndSavesSafely) {
     EXPECT_TRUE(doc->IsPathFromText());
     EXPECT_FALSE(doc->IsTextMode());
     EXPECT_EQ(doc->GetTreRun()->GetStatus(), 1);
-    EXPECT_EQ(doc->GetTreRun()->FindTableByKind(5)->GetAt(0)->GetText(0), "50x200");
+    EXPECT_EQ(doc->GetTreRun()->FindTableByKind(5)->GetAt(0)->GetText(PROFIL_NAME), "50x200");
     EXPECT_TRUE(Tables().GetUserRecent().front().empty());  // text mode: no recent entry
 
     // No: the other table stays; a new name is asked for instead (cancelled here).
@@ -159,7 +161,7 @@ TEST_F(TableAppTest, TextTableOpensUnderTheBinaryNameAndSavesSafely) {
     EXPECT_EQ(dialogs.FileRequests().size(), 2u);
     CVxTreProfilDoc reread;
     ASSERT_TRUE(reread.OnOpenDocument(other));
-    EXPECT_EQ(reread.GetTreRun()->FindTableByKind(5)->GetAt(0)->GetText(0), "annen");
+    EXPECT_EQ(reread.GetTreRun()->FindTableByKind(5)->GetAt(0)->GetText(PROFIL_NAME), "annen");
 
     // Yes replaces it; later saves do not ask again.
     box.QueueAnswer(IDYES);
@@ -169,7 +171,7 @@ TEST_F(TableAppTest, TextTableOpensUnderTheBinaryNameAndSavesSafely) {
     EXPECT_EQ(box.Calls().size(), 2u);
     CVxTreProfilDoc saved;
     ASSERT_TRUE(saved.OnOpenDocument(other));
-    EXPECT_EQ(saved.GetTreRun()->FindTableByKind(5)->GetAt(0)->GetText(0), "50x200");
+    EXPECT_EQ(saved.GetTreRun()->FindTableByKind(5)->GetAt(0)->GetText(PROFIL_NAME), "50x200");
 
     // A text file without a profile line read into the table: told as a file of a wrong format,
     // and the table is left as it was.
@@ -247,9 +249,9 @@ TEST_F(TableAppTest, NewUserSectionMakesAnUntitledTable) {
     EXPECT_EQ(doc->GetTreRun()->GetStatus(), 1);
     CProLibProfilTabell* list = doc->GetTreRun()->FindTableByKind(5);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetOwnerRecord()->GetText(1), "//OPS/NOR/TIM/R/EGENK0");
+    EXPECT_EQ(list->GetOwnerRecord()->GetText(HOLDER_KEY), "//OPS/NOR/TIM/R/EGENK0");
     ASSERT_EQ(list->GetCount(), 1);
-    EXPECT_EQ(list->GetAt(0)->GetText(0), "Bjelke");
+    EXPECT_EQ(list->GetAt(0)->GetText(PROFIL_NAME), "Bjelke");
     EXPECT_FLOAT_EQ(list->GetAt(0)->GetFloat(REKT_H), 0.3f);
     EXPECT_FLOAT_EQ(list->GetAt(0)->GetFloat(REKT_B), 0.1f);
     EXPECT_NEAR(list->GetAt(0)->GetFloat(REKT_AREA), 0.03, 1e-7);  // recalculated: 0.3 x 0.1
@@ -499,7 +501,7 @@ TEST_F(TableAppTest, LeavingWithAModifiedHiddenTableAsks) {
     WriteTable(path, 1, {{"//OPS/NOR/TIM/R/EGENK0", "a", 0.1, 0.05}});
     CVxTreProfilDoc* doc = OpenTable(path);
     ASSERT_NE(doc, nullptr);
-    doc->GetTreRun()->FindTableByKind(5)->GetAt(0)->ChangeString("b", 0x1800, nullptr, 0);
+    doc->GetTreRun()->FindTableByKind(5)->GetAt(0)->ChangeString("b", 0x1800, nullptr, PROFIL_NAME);
     ASSERT_TRUE(doc->IsModified());
     Tables().SetTableWindowsHidden(true);
 
@@ -517,7 +519,7 @@ TEST_F(TableAppTest, LeavingWithAModifiedHiddenTableAsks) {
     EXPECT_TRUE(Tables().GetTableDocuments().empty());
     CVxTreProfilDoc reread;
     ASSERT_TRUE(reread.OnOpenDocument(path));
-    EXPECT_EQ(reread.GetTreRun()->FindTableByKind(5)->GetAt(0)->GetText(0), "a");
+    EXPECT_EQ(reread.GetTreRun()->FindTableByKind(5)->GetAt(0)->GetText(PROFIL_NAME), "a");
 }
 
 }  // namespace

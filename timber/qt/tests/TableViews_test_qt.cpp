@@ -11,6 +11,7 @@
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/tests/FormDriving.h"
+#include "timber/ProLibProfil.h"
 #include "timber/qt/ProLibGrafView.h"
 #include "timber/qt/Profil_Rekt_Tre_ListView.h"
 #include "timber/qt/Profil_Rekt_Tre_View.h"
@@ -50,7 +51,7 @@ TEST_F(TableViewsTest, ProfilFormFieldsFollowWhatTheTableAllows) {
     auto* graf = dynamic_cast<CProLibGrafView*>(frame->GetGraphicPane());
     ASSERT_NE(graf, nullptr);
     ASSERT_NE(graf->GetProfil(), nullptr);
-    EXPECT_EQ(graf->GetProfil()->GetText(0), "48x98");
+    EXPECT_EQ(graf->GetProfil()->GetText(PROFIL_NAME), "48x98");
     // The shown profile: 48 x 98, A = 0.048 x 0.098 = 4.704e-3.
     EXPECT_EQ(Field(form, "profileNameEdit")->text(), "48x98");
     EXPECT_EQ(Field(form, "areaEdit")->text(), "4,704e-03");
@@ -177,14 +178,14 @@ TEST_F(TableViewsTest, GeometryPaneDrawsTheNewProfile) {
     view.show();
     view.ShowDataGroup(m.geometry->GetChangeView(0, false));
     ASSERT_NE(view.GetProfil(), nullptr);
-    EXPECT_EQ(view.GetProfil()->GetText(0), "45x195");
+    EXPECT_EQ(view.GetProfil()->GetText(PROFIL_NAME), "45x195");
     QApplication::processEvents();
     const int paints = view.GetPaintCount();
     EXPECT_GT(paints, 0);
     ASSERT_TRUE(m.geometry->SetProfil(m.TableProfil(1)));
     QApplication::processEvents();
     ASSERT_NE(view.GetProfil(), nullptr);
-    EXPECT_EQ(view.GetProfil()->GetText(0), "45x220");
+    EXPECT_EQ(view.GetProfil()->GetText(PROFIL_NAME), "45x220");
     EXPECT_GT(view.GetPaintCount(), paints);
 }
 

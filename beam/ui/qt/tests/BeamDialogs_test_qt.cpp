@@ -67,7 +67,7 @@ TEST(StaBjeBerDial, TheBoxesEditTheChoicesOnOkAndTheMarksShowTheValidResults) {
         Show(dialog);
         deflections->click();
         formdriving::ClickCancel(&dialog);
-        EXPECT_EQ(Settings(s)->GetInt(1), 1);
+        EXPECT_EQ(Settings(s)->GetInt(STABJEBER_DEFLECTIONS), 1);
     }
     {
         CStaBjeBerDial dialog;
@@ -76,14 +76,14 @@ TEST(StaBjeBerDial, TheBoxesEditTheChoicesOnOkAndTheMarksShowTheValidResults) {
         auto* deflections = formdriving::Control<QCheckBox>(&dialog, "displacementsCheck");
         Show(dialog);
         deflections->click();
-        EXPECT_EQ(Settings(s)->GetInt(1), 1);  // held back until OK
+        EXPECT_EQ(Settings(s)->GetInt(STABJEBER_DEFLECTIONS), 1);  // held back until OK
         formdriving::ClickOk(&dialog);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(Settings(s)->GetInt(1), 0);
+        EXPECT_EQ(Settings(s)->GetInt(STABJEBER_DEFLECTIONS), 0);
     }
     // Statics alone: its mark only.
     EXPECT_EQ(s.Calculate(), 2);
-    Settings(s)->SetBool(1, 1);
+    Settings(s)->SetBool(1, STABJEBER_DEFLECTIONS);
     EXPECT_EQ(s.Calculate(), 2 | 4);
     CStaBjeBerDial dialog;
     dialog.SetDocument(&s.Doc());

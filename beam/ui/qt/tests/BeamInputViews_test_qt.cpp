@@ -65,16 +65,22 @@
 #include "platform/messagebox.h"
 #include "statics/EgenLastKBRec.h"
 #include "statics/EnkKombVxRec.h"
+#include "statics/EnkLastVxRec.h"
+#include "statics/GenMatVxRec.h"
+#include "statics/KSnittDelKBRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombKBRec.h"
+#include "statics/KombVxRec.h"
 #include "statics/LastVxRec.h"
 #include "statics/LasterKBList.h"
+#include "statics/SingleLoadFormulas.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/SoyleGeomKBList.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/TGeomVxRec.h"
 #include "statics/TverrGeomKBList.h"
 
 namespace {
@@ -447,7 +453,7 @@ TEST_F(BeamInputViewsTest, TheSupportGridOffersNoSpringAndFollowsColumnRenamesAt
     // The span grid's section names and the section types of the run record.
     CSpreadSheet* spans = view->GetMemberGrid()->GetSheet();
     EXPECT_EQ(spans->GetCellItems(4, 1), (std::vector<std::string>{"Generell"}));
-    EXPECT_EQ(spans->GetCellText(SSP_TEXT, 3, 1), run->Geometries()->GetAt(0)->GetText(0));
+    EXPECT_EQ(spans->GetCellText(SSP_TEXT, 3, 1), run->Geometries()->GetAt(0)->GetText(TGEOM_NAME));
 }
 
 // The supports' X follows a span length typed into the span grid at once, for every node after
@@ -526,7 +532,7 @@ TEST_F(BeamInputViewsTest, TheSelfWeightCaseShowsItsLoadsReadOnlyWithTheLoadType
     CBjelkeDocument& doc = NewDoc();
     CStatBjelkVxRec* run = Run(doc);
     run->InsertSpan(1, 6000);
-    run->Materials()->GetAt(0)->SetFloat(500, 2);
+    run->Materials()->GetAt(0)->SetFloat(500, GENMAT_DENSITY);
     auto* cases = DynamicDowncast<CLasterKBList>(run->LoadCases());
     ASSERT_NE(cases, nullptr);
     ASSERT_NE(cases->InsertSelfWeightCase(), 0);
@@ -535,7 +541,7 @@ TEST_F(BeamInputViewsTest, TheSelfWeightCaseShowsItsLoadsReadOnlyWithTheLoadType
     CVxRecord* user = cases->AddNew(true, 0x12000, nullptr);
     CVxRecordList* loads = *user->GetSubListPtr(kListSingleLoads);
     CVxRecord* load = loads->AddNew(true, 0x12000, nullptr);
-    load->SetInt(1, 0);  // a point load
+    load->SetInt(static_cast<int>(SingleLoadType::Point), ENKLAST_TYPE);
     CStatBjelk3WaySplitter* frame = Open(doc);
     ASSERT_NE(frame, nullptr);
 
@@ -646,7 +652,7 @@ TEST_F(BeamInputViewsTest, TheFactorListsUseTheRegionalDecimalCharacter) {
     combo->setCurrentIndex(2);
     emit combo->activated(2);
     QApplication::processEvents();
-    EXPECT_EQ(combination->GetInt(0), -2);
+    EXPECT_EQ(combination->GetInt(KOMB_TYPE), -2);
 }
 
 // The load-case column of a combination's entries as a user types into it: a load case's name
@@ -712,7 +718,7 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
     run->InsertSpan(1, 6000);
     CVxRecord* division = (*run->Members()->GetAt(0)->GetSubListPtr(kListSubdivision))->GetAt(0);
     ASSERT_NE(division, nullptr);
-    const int before = division->GetInt(0);
+    const int before = division->GetInt(KSNITTDEL_MODE);
     const int other = before == 2 ? 1 : 2;
     const char* const divisions[] = {"allSectionsRadio", "everyOtherSectionRadio",
                                      "everyOtherSectionPlusSupportRadio"};
@@ -722,9 +728,9 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
         dialog.show();
         EXPECT_TRUE(Control<QRadioButton>(&dialog, divisions[before])->isChecked());
         Control<QRadioButton>(&dialog, divisions[other])->click();
-        EXPECT_EQ(division->GetInt(0), before);
+        EXPECT_EQ(division->GetInt(KSNITTDEL_MODE), before);
         formdriving::ClickCancel(&dialog);
-        EXPECT_EQ(division->GetInt(0), before);
+        EXPECT_EQ(division->GetInt(KSNITTDEL_MODE), before);
     }
     {
         CKSnittDelKBDial dialog(&doc);
@@ -733,7 +739,7 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
         Control<QRadioButton>(&dialog, divisions[other])->click();
         formdriving::ClickOk(&dialog);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(division->GetInt(0), other);
+        EXPECT_EQ(division->GetInt(KSNITTDEL_MODE), other);
     }
     // The frame's command runs it modally on the frame's document.
     CStatBjelk3WaySplitter* frame = Open(doc);
@@ -743,7 +749,7 @@ TEST_F(BeamInputViewsTest, TheSectionDivisionIsWrittenOnOkOnly) {
                                      Control<QRadioButton>(&dialog, divisions[before])->click();
                                      formdriving::ClickOk(&dialog);
                                  });
-    EXPECT_EQ(division->GetInt(0), before);
+    EXPECT_EQ(division->GetInt(KSNITTDEL_MODE), before);
 }
 
 // ---- the section-kind dialog ----

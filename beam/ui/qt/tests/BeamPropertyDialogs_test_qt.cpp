@@ -35,6 +35,7 @@
 #include "statics/SoyleGeomKBList.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StatikkStav.h"
+#include "statics/StatikkStavKB.h"
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
 #include "statics/TverrGeomKBList.h"
@@ -80,7 +81,7 @@ std::string RunSnapshot(BeamFigureFixture& f) {
         auto* member = static_cast<CStavVxElem*>(run->Members()->GetAt(i));
         CVxRecord* statics = member->GetStatikkObject();
         out << "span " << member->GetFloat(STAV_LENGTH) << " "
-            << (statics != nullptr ? statics->GetFloat(0) : -1.0f) << "\n";
+            << (statics != nullptr ? statics->GetFloat(STATSTAV_AXIS_S) : -1.0f) << "\n";
     }
     return out.str() + f.Snapshot() + f.LoadSnapshot();
 }
@@ -335,7 +336,7 @@ TEST(SpanProperties, LengthAxisAndSectionInOneUndoStep) {
     EXPECT_TRUE(ShowBeamFigureProperties(f.Beam()));
     auto* member = static_cast<CStavVxElem*>(f.Run()->Members()->GetAt(1));
     EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 4500);
-    EXPECT_FLOAT_EQ(member->GetStatikkObject()->GetFloat(0), 20);
+    EXPECT_FLOAT_EQ(member->GetStatikkObject()->GetFloat(STATSTAV_AXIS_S), 20);
     EXPECT_EQ(member->GetSectionGeometry(0.0f, true)->GetText(TGEOM_NAME), "T");
     EXPECT_FLOAT_EQ(f.Run()->Nodes()->GetAt(2)->GetFloat(KNUTE_X), 10500);
     // The views are told to redraw with the new section.

@@ -16,6 +16,8 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/TKombKBSnittRec.h"
+#include "statics/TverrForskyExtKBRec.h"
 #include "statics/VxTverrElem.h"
 
 namespace {
@@ -71,25 +73,25 @@ TEST(MinMaxDialog, ShowsTheSectionAndTheValuesBoundByMode) {
         // magnitudes are the records'.
         EXPECT_NEAR(std::abs(Number(Field(dialog, "maxMomentEdit"))), c.moment, 0.1) << c.name;
         EXPECT_NEAR(std::abs(Number(Field(dialog, "maxMomentEdit"))),
-                    std::abs(r.forces->GetFloat(5)), 0.1)
+                    std::abs(r.forces->GetFloat(TKOMBSNITT_MMIN_M)), 0.1)
             << c.name;
         EXPECT_NEAR(std::abs(Number(Field(dialog, "minMomentEdit"))),
-                    std::abs(r.forces->GetFloat(2)), 0.1)
+                    std::abs(r.forces->GetFloat(TKOMBSNITT_MMAX_M)), 0.1)
             << c.name;
         EXPECT_NEAR(std::abs(Number(Field(dialog, "maxShearEdit"))),
-                    std::abs(r.forces->GetFloat(8)), 0.1)
+                    std::abs(r.forces->GetFloat(TKOMBSNITT_VMAX_V)), 0.1)
             << c.name;
         EXPECT_NEAR(std::abs(Number(Field(dialog, "minShearEdit"))),
-                    std::abs(r.forces->GetFloat(11)), 0.1)
+                    std::abs(r.forces->GetFloat(TKOMBSNITT_VMIN_V)), 0.1)
             << c.name;
         if (c.deflections) {
             ASSERT_NE(r.deflections, nullptr) << c.name;
             EXPECT_EQ(dialog.GetDeflectionInfo().GetMainSource(), r.deflections) << c.name;
             EXPECT_NEAR(std::abs(Number(Field(dialog, "maxDisplacementEdit"))),
-                        std::abs(r.deflections->GetFloat(2)), 0.01)
+                        std::abs(r.deflections->GetFloat(TVERRFORSKY_SMALLEST)), 0.01)
                 << c.name;
             EXPECT_NEAR(std::abs(Number(Field(dialog, "minDisplacementEdit"))),
-                        std::abs(r.deflections->GetFloat(1)), 0.01)
+                        std::abs(r.deflections->GetFloat(TVERRFORSKY_LARGEST)), 0.01)
                 << c.name;
         } else {
             EXPECT_EQ(dialog.GetDeflectionInfo().GetMainSource(), nullptr) << c.name;

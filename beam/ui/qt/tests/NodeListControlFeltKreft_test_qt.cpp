@@ -45,7 +45,7 @@ TEST(NodeListControlFeltKreft, AnOpenedRowSelectsTheSpanForcesOfTheCombinationEl
     for (int i = 0; i < run->Members()->GetCount(); ++i) {
         CVxRecordList* list = *run->Members()->GetAt(i)->GetSubListPtr(kListSpanForces);
         if (list->GetCount() == 0) list->AddTail(nullptr);
-        list->GetAt(0)->SetLink(combination, 0);
+        list->GetAt(0)->SetLink(combination, RESULT_LINK);
         forces.push_back(list->GetAt(0));
     }
     CFeltKreftKBInfo info;

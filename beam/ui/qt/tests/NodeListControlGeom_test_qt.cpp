@@ -10,6 +10,7 @@
 #include "framework/ui/VxHost.h"
 #include "framework/ui/tests/FakeSpreadSheet.h"
 #include "statics/StatBjelkVxRec.h"
+#include "statics/TGeomVxRec.h"
 #include "statics/TverrGeomKBList.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST(NodeListControlGeom, TwoStaticColumnsOfTheNameAndTheKind) {
     CBjelkeDocument doc(&choice);
     ASSERT_TRUE(doc.OnNewDocument());
     for (const char* name : {"A", "B"})
-        doc.GetRun()->Geometries()->AddNew(true, 0, nullptr)->SetString(name, 0);
+        doc.GetRun()->Geometries()->AddNew(true, 0, nullptr)->SetString(name, TGEOM_NAME);
     CGenGeomListInfo info;
     info.SetRootSource(doc.GetRun());
     CFakeSpreadSheet sheet(4, 10);

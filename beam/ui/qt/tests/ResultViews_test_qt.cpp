@@ -148,7 +148,7 @@ protected:
     CVxRecord* SpanForces(int span, CVxRecord* combination) const {
         CVxRecordList* list = *s->Run()->Members()->GetAt(span)->GetSubListPtr(kListSpanForces);
         POSITION pos = nullptr;
-        return list->FindRecordByLink(0, combination, pos);
+        return list->FindRecordByLink(RESULT_LINK, combination, pos);
     }
 
     ResultApp app;
@@ -306,7 +306,7 @@ TEST_F(ResultViewsTest, TowardsASpanWithoutTheCombinationsForcesPreviousIsOffAnd
     // The first span loses its forces of "S" (the results are made valid again afterwards, as
     // they would stand had the record never been made): going back would find nothing.
     CVxRecord* lost = SpanForces(0, sls);
-    lost->SetLink(nullptr, 0);
+    lost->SetLink(nullptr, RESULT_LINK);
     s->Doc().SetStatusFlags(6);
     ASSERT_EQ(view->SetDataGroup(SpanForces(1, sls)->GetChangeView(0, false)), 1);
     EXPECT_EQ(FieldText(view->GetForm(), "spanNumberEdit"), "2");

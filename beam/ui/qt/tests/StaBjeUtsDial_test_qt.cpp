@@ -37,6 +37,7 @@
 #include "platform/tests/settings_sandbox.h"
 #include "statics/KombKBRec.h"
 #include "statics/KombValgRec.h"
+#include "statics/KombVxRec.h"
 #include "statics/StaBjeUtsRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
@@ -308,7 +309,7 @@ TEST(StaBjeUtsDial, TheReportFollowsTheChoicesOfTheDialog) {
                               "Laster", "Lastkombinasjoner", resultDrawings, "Oppleggskrefter",
                               ulsResults, LoadString(5195), slsResults, resultDrawings, signs}));
     EXPECT_FALSE(Has(all, "Resultater for kombinasjon: Av (" +
-                              b.s.Run()->Combinations()->GetAt(2)->GetText(1) + ")"));
+                              b.s.Run()->Combinations()->GetAt(2)->GetText(KOMB_NAME) + ")"));
 
     // A combination whose boxes are all cleared gets nothing at all.
     const auto without = HeadingsAfter(b, "hugePrintButton", {"Kombinasjon: Brudd"});

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "framework/data/ProjectIniFile.h"
+#include "framework/data/SkriftRecord.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/tests/test_documents.h"
 #include "framework/output/qt/OutputDialogs.h"
@@ -276,8 +277,8 @@ TEST_F(SideOppsettTest, BlankLinesFollowTheSelectedLine) {
         EXPECT_EQ(count->text(), "1");
         Ok(s);
     });
-    EXPECT_EQ(run->GetBlankLines().GetAt(6)->GetInt(0), 3);
-    EXPECT_EQ(run->GetBlankLines().GetAt(5)->GetInt(0), 1);
+    EXPECT_EQ(run->GetBlankLines().GetAt(6)->GetInt(BLANKE_LINES), 3);
+    EXPECT_EQ(run->GetBlankLines().GetAt(5)->GetInt(BLANKE_LINES), 1);
 }
 
 TEST_F(SideOppsettTest, AnUnreadableFirstPageNumberKeepsTheMarginsTypedAfterIt) {
@@ -307,7 +308,7 @@ TEST_F(SideOppsettTest, LoadStandardOnAFreshHomeShowsTheDefaultsOnEveryPage) {
     run->m_pen = 1;
     run->m_prefix = "p";
     static_cast<CSkriftRecord*>(run->GetFonts().GetAt(0))->m_size = 10;
-    run->GetBlankLines().GetAt(0)->SetInt(5, 0);
+    run->GetBlankLines().GetAt(0)->SetInt(5, BLANKE_LINES);
     RunSheet([&](CSideOppsettSheet& s) {
         Click(s, 0, "loadDefaultButton");
         EXPECT_EQ(Line(s, 0, "pageNumberPrefixEdit")->text(), "Side:  ");
@@ -351,7 +352,7 @@ TEST_F(SideOppsettTest, LoadStandardOnAFreshHomeShowsTheDefaultsOnEveryPage) {
     EXPECT_EQ(run->m_left, 20.0f);
     EXPECT_EQ(run->m_pen, 0.1f);
     EXPECT_EQ(run->m_prefix, "Side:  ");
-    EXPECT_EQ(run->GetBlankLines().GetAt(0)->GetInt(0), 1);
+    EXPECT_EQ(run->GetBlankLines().GetAt(0)->GetInt(BLANKE_LINES), 1);
 }
 
 TEST_F(SideOppsettTest, SaveStandardReachesANewDocument) {

@@ -23,6 +23,7 @@
 #include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/TverrForskyKBRec.h"
 #include "statics/VxTverrElem.h"
 #include "timber/TreGeomVxRec.h"
 #include "timber/TreKapStavRec.h"
@@ -77,7 +78,8 @@ double Deflection(DesignBeam& m, float x, CVxRecord* combination) {
     CGenForskyRec* record =
         section != nullptr ? section->GetDeflectionRecord(combination) : nullptr;
     if (record == nullptr) return -1.0;
-    return std::max(std::fabs(record->GetFloat(1)), std::fabs(record->GetFloat(2)));
+    return std::max(std::fabs(record->GetFloat(TVERRFORSKY_DISPLACEMENT_MMAX)),
+                    std::fabs(record->GetFloat(TVERRFORSKY_DISPLACEMENT_MMIN)));
 }
 
 TEST_F(BeamDesignTest, UltimateUtilisationsAtMidspanAndSupport) {

@@ -15,8 +15,12 @@
 #include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/TKapSnittRec.h"
+#include "statics/TKapStavRec.h"
+#include "statics/TKombKBSnittRec.h"
 #include "statics/TKombSnittRec.h"
 #include "statics/VxTverrElem.h"
+#include "timber/ProLibGeomVxRec.h"
 #include "timber/TreGeomVxRec.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/TreKapStavResult.h"
@@ -34,10 +38,10 @@ void SetForces(CVxTverrElem* section, CVxRecord* combination, float maxM, float 
     CTKombSnittRec* forces =
         section->GetCombinationResult(nullptr, static_cast<CKombVxRec*>(combination), -1);
     ASSERT_NE(forces, nullptr);
-    forces->SetFloat(maxM, 2);
-    forces->SetFloat(minM, 5);
-    forces->SetFloat(maxV, 8);
-    forces->SetFloat(minV, 11);
+    forces->SetFloat(maxM, TKOMBSNITT_MMAX_M);
+    forces->SetFloat(minM, TKOMBSNITT_MMIN_M);
+    forces->SetFloat(maxV, TKOMBSNITT_VMAX_V);
+    forces->SetFloat(minV, TKOMBSNITT_VMIN_V);
 }
 
 CVxRecordList* ChecksOf(CVxTverrElem* section) {
@@ -66,7 +70,7 @@ TEST_F(BeamMemberTest, RotationOfTheSectionPlacesTheForcesInTheTable) {
         MemberBeam beam;
         beam.BuildSections();
         CKombKBRec* uls = beam.AddCombination(0);
-        beam.geometry->SetInt(row.rotation, 10);
+        beam.geometry->SetInt(row.rotation, PROLIBGEOM_ROTATION);
         ASSERT_GE(beam.SectionCount(), 3);
         for (int i = 0; i < beam.SectionCount(); ++i)
             SetForces(beam.Section(i), uls, 5, -1, 2, -0.5f);
@@ -78,8 +82,8 @@ TEST_F(BeamMemberTest, RotationOfTheSectionPlacesTheForcesInTheTable) {
             CVxRecordList* inputs = ChecksOf(beam.Section(i));
             ASSERT_EQ(inputs->GetCount(), 1);
             CVxRecord* input = inputs->GetHead();
-            EXPECT_EQ(input->GetLink(0), uls);
-            EXPECT_EQ(input->GetInt(1), 0);
+            EXPECT_EQ(input->GetLink(TKAPSNITT_COMBINATION), uls);
+            EXPECT_EQ(input->GetInt(TKAPSNITT_VALUE), 0);
             EXPECT_FLOAT_EQ(input->GetFloat(KAPTVERR_M3), row.c4);
             EXPECT_FLOAT_EQ(input->GetFloat(KAPTVERR_M2), row.c5);
             EXPECT_FLOAT_EQ(input->GetFloat(KAPTVERR_V5), row.c6);
@@ -128,8 +132,8 @@ TEST_F(BeamMemberTest, ClearingBeforePreparingLeavesOneInputPerUltimateCombinati
     for (int i = 0; i < beam.SectionCount(); ++i) {
         CVxRecordList* inputs = ChecksOf(beam.Section(i));
         ASSERT_EQ(inputs->GetCount(), 2);
-        EXPECT_EQ(inputs->GetAt(0)->GetLink(0), a);
-        EXPECT_EQ(inputs->GetAt(1)->GetLink(0), b);
+        EXPECT_EQ(inputs->GetAt(0)->GetLink(TKAPSNITT_COMBINATION), a);
+        EXPECT_EQ(inputs->GetAt(1)->GetLink(TKAPSNITT_COMBINATION), b);
         // Each input keeps its own result.
         EXPECT_EQ(beam.Section(i)->GetList(kListSectionCheckResults)->GetCount(), 2);
     }
@@ -174,16 +178,16 @@ TEST_F(BeamMemberTest, MemberCheckInputsFollowTheCombinations) {
     CVxRecordList* inputs = MemberInputs(beam);
     CVxRecordList* results = beam.Span()->GetList(kListMemberCheckResults);
     ASSERT_EQ(inputs->GetCount(), 3);
-    EXPECT_EQ(inputs->GetAt(0)->GetLink(0), a);
-    EXPECT_EQ(inputs->GetAt(1)->GetLink(0), b);
-    EXPECT_EQ(inputs->GetAt(2)->GetLink(0), c);
+    EXPECT_EQ(inputs->GetAt(0)->GetLink(TKAPSTAV_COMBINATION), a);
+    EXPECT_EQ(inputs->GetAt(1)->GetLink(TKAPSTAV_COMBINATION), b);
+    EXPECT_EQ(inputs->GetAt(2)->GetLink(TKAPSTAV_COMBINATION), c);
     EXPECT_EQ(results->GetCount(), 3);
 
     // Removing the middle combination removes its input and that input's result.
     beam.run->Combinations()->RemoveAt(1, 0, nullptr);
     ASSERT_EQ(inputs->GetCount(), 2);
-    EXPECT_EQ(inputs->GetAt(0)->GetLink(0), a);
-    EXPECT_EQ(inputs->GetAt(1)->GetLink(0), c);
+    EXPECT_EQ(inputs->GetAt(0)->GetLink(TKAPSTAV_COMBINATION), a);
+    EXPECT_EQ(inputs->GetAt(1)->GetLink(TKAPSTAV_COMBINATION), c);
     EXPECT_EQ(results->GetCount(), 2);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(results->GetAt(i)->GetLink(STAVRES_INPUT), inputs->GetAt(i));
@@ -196,11 +200,11 @@ TEST_F(BeamMemberTest, MemberCheckInputsFollowTheCombinations) {
     beam.Span()->AddCombination(c, -1);
     beam.Span()->AddCombination(a, 0);
     ASSERT_EQ(inputs->GetCount(), 2);
-    EXPECT_EQ(inputs->GetAt(0)->GetLink(0), a);
-    EXPECT_EQ(inputs->GetAt(1)->GetLink(0), c);
+    EXPECT_EQ(inputs->GetAt(0)->GetLink(TKAPSTAV_COMBINATION), a);
+    EXPECT_EQ(inputs->GetAt(1)->GetLink(TKAPSTAV_COMBINATION), c);
     beam.Span()->RemoveCombination(c, -1);
     ASSERT_EQ(inputs->GetCount(), 1);
-    EXPECT_EQ(inputs->GetAt(0)->GetLink(0), a);
+    EXPECT_EQ(inputs->GetAt(0)->GetLink(TKAPSTAV_COMBINATION), a);
     beam.Span()->RemoveCombination(a, 0);
     EXPECT_EQ(inputs->GetCount(), 0);
 }

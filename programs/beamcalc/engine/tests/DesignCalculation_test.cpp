@@ -18,6 +18,7 @@
 #include "statics/KombKBRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/StaticsRun.h"
+#include "statics/TKapStavRec.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/TreGeomVxRec.h"
@@ -181,7 +182,7 @@ TEST_F(DesignCalculationTest, CheckOfOneInputWritesTheResultItLinks) {
     ASSERT_EQ(inputs->GetCount(), 1);
     auto* first = static_cast<CTreKapStavRec*>(inputs->GetAt(0));
     auto* second = static_cast<CTreKapStavRec*>(inputs->AddNew(true, 0, nullptr));
-    second->SetLink(first->GetLink(0), 0);
+    second->SetLink(first->GetLink(TKAPSTAV_COMBINATION), TKAPSTAV_COMBINATION);
     second->SetInt(3, KAPSTAV_DURATION);  // short-term: k_mod 0.9
     ASSERT_NE(second->GetResult(), nullptr);
     ASSERT_NE(second->GetResult(), first->GetResult());

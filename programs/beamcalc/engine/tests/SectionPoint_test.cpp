@@ -19,6 +19,7 @@
 #include "statics/StatikkTverr.h"
 #include "statics/StavVxElem.h"
 #include "statics/TExtrKBSnittRec.h"
+#include "statics/TKombKBSnittRec.h"
 #include "statics/TLastKBSnittRec.h"
 #include "statics/TverrForskyExtKBRec.h"
 #include "statics/TverrForskyKBRec.h"
@@ -176,12 +177,12 @@ TEST_F(SectionPointTest, CurvatureUsesTheEffectiveModulusOfTheCombination) {
             ASSERT_NE(s, nullptr);
             CVxRecord* forces = FindLinked(s->GetList(kListSectionCombination), k);
             ASSERT_NE(forces, nullptr);
-            forces->SetFloat(3.0f, 2);
-            forces->SetFloat(-6.0f, 5);
-            forces->SetFloat(-1.5f, 14);
-            forces->SetFloat(c.a, 7);
-            forces->SetFloat(c.b, 10);
-            forces->SetFloat(c.c, 13);
+            forces->SetFloat(3.0f, TKOMBSNITT_MMAX_M);
+            forces->SetFloat(-6.0f, TKOMBSNITT_MMIN_M);
+            forces->SetFloat(-1.5f, TKOMBSNITT_FAV_M);
+            forces->SetFloat(c.a, CTKombTreBjeSnittRec::kFactorA);
+            forces->SetFloat(c.b, CTKombTreBjeSnittRec::kFactorB);
+            forces->SetFloat(c.c, CTKombTreBjeSnittRec::kFactorC);
             CGenForskyRec* d = s->GetDeflectionRecord(k);
             ASSERT_NE(d, nullptr);
             int message = -1;
@@ -191,10 +192,14 @@ TEST_F(SectionPointTest, CurvatureUsesTheEffectiveModulusOfTheCombination) {
             const double at3 = cantilever ? smallest : largest;
             const double at8 = cantilever ? largest : smallest;
             const std::string label = std::string(c.name) + (cantilever ? ", cantilever" : "");
-            EXPECT_NEAR(d->GetFloat(3), at3, 1e-5 * std::fabs(at3)) << label;
-            EXPECT_NEAR(d->GetFloat(8), at8, 1e-5 * std::fabs(at8)) << label;
-            EXPECT_NEAR(d->GetFloat(5), -1.5 * c.perKnm, 1e-5 * 1.5 * c.perKnm) << label;
-            EXPECT_FLOAT_EQ(answer, d->GetFloat(3)) << label;
+            EXPECT_NEAR(d->GetFloat(TVERRFORSKY_CURVATURE_MMAX), at3, 1e-5 * std::fabs(at3))
+                << label;
+            EXPECT_NEAR(d->GetFloat(TVERRFORSKY_CURVATURE_MMIN), at8, 1e-5 * std::fabs(at8))
+                << label;
+            EXPECT_NEAR(d->GetFloat(TVERRFORSKY_CURVATURE_FAV), -1.5 * c.perKnm,
+                        1e-5 * 1.5 * c.perKnm)
+                << label;
+            EXPECT_FLOAT_EQ(answer, d->GetFloat(TVERRFORSKY_CURVATURE_MMAX)) << label;
         }
     }
 }
@@ -208,7 +213,7 @@ TEST_F(SectionPointTest, CurvatureWithoutTimberMaterialUsesTheGivenModulus) {
     b.run->Materials()->RemoveAll(0, nullptr);
     CVxTverrElem* s = b.SectionAt(2000.0f);
     ASSERT_NE(s, nullptr);
-    FindLinked(s->GetList(kListSectionCombination), k)->SetFloat(3.0f, 2);
+    FindLinked(s->GetList(kListSectionCombination), k)->SetFloat(3.0f, TKOMBSNITT_MMAX_M);
     CGenForskyRec* d = s->GetDeflectionRecord(k);
     ASSERT_NE(d, nullptr);
     int message = -1;
@@ -240,19 +245,19 @@ TEST_F(SectionPointTest, StaticsRunCarriesTheFactorsIntoTheCurvatures) {
     ASSERT_NE(s, nullptr);
     CVxRecord* r = FindLinked(s->GetList(kListSectionCombination), k);
     ASSERT_NE(r, nullptr);
-    EXPECT_NEAR(r->GetFloat(2), -10.0f, 1e-4);
-    EXPECT_NEAR(r->GetFloat(5), -16.0f, 1e-4);
-    EXPECT_NEAR(r->GetFloat(14), -10.0f, 1e-4);
-    EXPECT_NEAR(r->GetFloat(4), 30.0f, 1e-4);
-    EXPECT_NEAR(r->GetFloat(7), 0.533333f, 1e-5);
-    EXPECT_NEAR(r->GetFloat(10), 0.8f, 1e-5);
-    EXPECT_NEAR(r->GetFloat(13), 0.533333f, 1e-5);
+    EXPECT_NEAR(r->GetFloat(TKOMBSNITT_MMAX_M), -10.0f, 1e-4);
+    EXPECT_NEAR(r->GetFloat(TKOMBSNITT_MMIN_M), -16.0f, 1e-4);
+    EXPECT_NEAR(r->GetFloat(TKOMBSNITT_FAV_M), -10.0f, 1e-4);
+    EXPECT_NEAR(r->GetFloat(CTKombTreBjeSnittRec::kWeight), 30.0f, 1e-4);
+    EXPECT_NEAR(r->GetFloat(CTKombTreBjeSnittRec::kFactorA), 0.533333f, 1e-5);
+    EXPECT_NEAR(r->GetFloat(CTKombTreBjeSnittRec::kFactorB), 0.8f, 1e-5);
+    EXPECT_NEAR(r->GetFloat(CTKombTreBjeSnittRec::kFactorC), 0.533333f, 1e-5);
     CGenForskyRec* d = s->GetDeflectionRecord(k);
     ASSERT_NE(d, nullptr);
     const double perKnm = 1e6 / (11000.0 * 16.0 / 36.8 * 1e8);
-    EXPECT_NEAR(d->GetFloat(3), -10.0 * perKnm, 1e-4 * 10.0 * perKnm);
-    EXPECT_NEAR(d->GetFloat(8), -16.0 * perKnm, 1e-4 * 16.0 * perKnm);
-    EXPECT_NEAR(d->GetFloat(5), -10.0 * perKnm, 1e-4 * 10.0 * perKnm);
+    EXPECT_NEAR(d->GetFloat(TVERRFORSKY_CURVATURE_MMAX), -10.0 * perKnm, 1e-4 * 10.0 * perKnm);
+    EXPECT_NEAR(d->GetFloat(TVERRFORSKY_CURVATURE_MMIN), -16.0 * perKnm, 1e-4 * 16.0 * perKnm);
+    EXPECT_NEAR(d->GetFloat(TVERRFORSKY_CURVATURE_FAV), -10.0 * perKnm, 1e-4 * 10.0 * perKnm);
 }
 
 // The records are stored by class name: a saved and reopened beam has the timber records back
@@ -270,7 +275,7 @@ TEST_F(SectionPointTest, TimberRecordsSurviveSaveAndOpen) {
         forces->SetFloat(0.45f, CTKombTreBjeSnittRec::kFactorB);
         auto* statikk = DynamicDowncast<CStatikkTreTverrKB>(s->GetStatikkObject());
         ASSERT_NE(statikk, nullptr);
-        statikk->GetSummary()->SetFloat(0.83f, 25);
+        statikk->GetSummary()->SetFloat(0.83f, TVERRRES_AXIAL_KM3);
         ASSERT_TRUE(b.doc.OnSaveDocument(path));
     }
     SectionBeam reopened(4);
@@ -294,7 +299,7 @@ TEST_F(SectionPointTest, TimberRecordsSurviveSaveAndOpen) {
     ASSERT_NE(statikk, nullptr);
     EXPECT_EQ(Count(statikk, CStatikkTreTverrKB::kListSummary), 1);
     ASSERT_NE(statikk->GetSummary(), nullptr);
-    EXPECT_FLOAT_EQ(statikk->GetSummary()->GetFloat(25), 0.83f);
+    EXPECT_FLOAT_EQ(statikk->GetSummary()->GetFloat(TVERRRES_AXIAL_KM3), 0.83f);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "programs/beamcalc/engine/tests/beam_section_test_model.h"
 #include "statics/EnkKombVxRec.h"
 #include "statics/KombKBRec.h"
+#include "statics/KombResultRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/TLastKBSnittRec.h"
+#include "statics/TLastSnittRec.h"
 
 namespace {
 
@@ -27,9 +29,9 @@ struct LoadCaseAtSection {
     LoadCaseAtSection(int category, bool dominant, float m, float v) {
         loadCase.SetInt(category, LASTKB_CATEGORY);
         loadCase.SetBool(dominant ? 1 : 0, LASTKB_DOMINANT);
-        forces.SetLink(&loadCase, 0);
-        forces.SetFloat(m * 1e6f, 1);
-        forces.SetFloat(v * 1000.0f, 2);
+        forces.SetLink(&loadCase, TLASTSNITT_LOAD_CASE);
+        forces.SetFloat(m * 1e6f, TLASTSNITT_MOMENT);
+        forces.SetFloat(v * 1000.0f, TLASTSNITT_SHEAR);
     }
 };
 
@@ -49,7 +51,7 @@ struct CombinationAtSection {
     CTKombTreBjeSnittRec r;
     explicit CombinationAtSection(int type) {
         combination.SetInt(type, KOMB_TYPE);
-        r.SetLink(&combination, 0);
+        r.SetLink(&combination, KOMBRESULT_COMBINATION);
         r.Reset();
     }
     int Add(LoadCaseAtSection& c, Entry& entry) {
@@ -66,9 +68,9 @@ void ExpectColumns(CVxRecord& r, const std::vector<float>& values, const char* l
 }
 
 void ExpectFactors(CVxRecord& r, float a, float b, float c, const char* label) {
-    EXPECT_NEAR(r.GetFloat(7), a, 1e-6) << label << " A";
-    EXPECT_NEAR(r.GetFloat(10), b, 1e-6) << label << " B";
-    EXPECT_NEAR(r.GetFloat(13), c, 1e-6) << label << " C";
+    EXPECT_NEAR(r.GetFloat(CTKombTreBjeSnittRec::kFactorA), a, 1e-6) << label << " A";
+    EXPECT_NEAR(r.GetFloat(CTKombTreBjeSnittRec::kFactorB), b, 1e-6) << label << " B";
+    EXPECT_NEAR(r.GetFloat(CTKombTreBjeSnittRec::kFactorC), c, 1e-6) << label << " C";
 }
 
 // The first contribution (weight 0) sets the factors of its load case:
@@ -101,7 +103,7 @@ TEST_F(SuperpositionTest, FactorsOfOneLoadCaseByTypeAndCategory) {
         Entry e(1.0f, ENK_VARIABLE_TOTAL, 0.0f, c.psi);
         EXPECT_EQ(k.Add(q, e), 1);
         ExpectFactors(k.r, c.a, c.b, c.c, c.name);
-        EXPECT_NEAR(k.r.GetFloat(4), 2.0f, 1e-6) << c.name;
+        EXPECT_NEAR(k.r.GetFloat(CTKombTreBjeSnittRec::kWeight), 2.0f, 1e-6) << c.name;
     }
 }
 
@@ -117,7 +119,7 @@ TEST_F(SuperpositionTest, FactorsAreWeightedByTheLoadCaseMoments) {
     k.Add(storage, e1);
     k.Add(wind, e2);
     ExpectFactors(k.r, 0.8f, 0.9f, 0.6f, "weighted");
-    EXPECT_NEAR(k.r.GetFloat(4), 4.0f, 1e-6);
+    EXPECT_NEAR(k.r.GetFloat(CTKombTreBjeSnittRec::kWeight), 4.0f, 1e-6);
 }
 
 // Weight 3 kNm with C = 0.7 so far, then a category A case (C = 0.3) of 1 kNm:
@@ -125,24 +127,24 @@ TEST_F(SuperpositionTest, FactorsAreWeightedByTheLoadCaseMoments) {
 // weight 1 and C = 0.3 (kind 2, unfactored).
 TEST_F(SuperpositionTest, ColumnThirteenAveragesSevenTenthsAndThreeTenths) {
     CombinationAtSection k(1);
-    k.r.SetFloat(3.0f, 4);
-    k.r.SetFloat(0.7f, 13);
+    k.r.SetFloat(3.0f, CTKombTreBjeSnittRec::kWeight);
+    k.r.SetFloat(0.7f, CTKombTreBjeSnittRec::kFactorC);
     LoadCaseAtSection a(2, false, 1.0f, 0.0f);
     Entry e(1.0f, ENK_VARIABLE_TOTAL, 0.0f, 1.0f);
     k.Add(a, e);
-    EXPECT_NEAR(k.r.GetFloat(13), 0.6f, 1e-6);
-    EXPECT_NEAR(k.r.GetFloat(4), 4.0f, 1e-6);
+    EXPECT_NEAR(k.r.GetFloat(CTKombTreBjeSnittRec::kFactorC), 0.6f, 1e-6);
+    EXPECT_NEAR(k.r.GetFloat(CTKombTreBjeSnittRec::kWeight), 4.0f, 1e-6);
 
     CombinationAtSection outer(1);
-    outer.r.SetFloat(3.0f, 4);
-    outer.r.SetFloat(0.7f, 13);
+    outer.r.SetFloat(3.0f, CTKombTreBjeSnittRec::kWeight);
+    outer.r.SetFloat(0.7f, CTKombTreBjeSnittRec::kFactorC);
     CTKombTreBjeSnittRec nested;
-    nested.SetFloat(1.0f, 4);
-    nested.SetFloat(0.3f, 13);
+    nested.SetFloat(1.0f, CTKombTreBjeSnittRec::kWeight);
+    nested.SetFloat(0.3f, CTKombTreBjeSnittRec::kFactorC);
     Entry byField(1.5f, ENK_VARIABLE_BY_SPAN, 0.0f, 0.5f);
     EXPECT_EQ(outer.r.AddCombinationByEntry(&nested, &byField.e, 0), 1);
-    EXPECT_NEAR(outer.r.GetFloat(13), 0.6f, 1e-6);
-    EXPECT_NEAR(outer.r.GetFloat(4), 4.0f, 1e-6);
+    EXPECT_NEAR(outer.r.GetFloat(CTKombTreBjeSnittRec::kFactorC), 0.6f, 1e-6);
+    EXPECT_NEAR(outer.r.GetFloat(CTKombTreBjeSnittRec::kWeight), 4.0f, 1e-6);
 }
 
 // Characteristic combination. First case: category A, dominant, psi 1 -> (1, 1, 0.3) with the
@@ -164,7 +166,7 @@ TEST_F(SuperpositionTest, ATinyWeightIsReplacedNotAveraged) {
         k.Add(first, e1);
         k.Add(snow, e2);
         ExpectFactors(k.r, c.a, c.b, c.c, c.w1 == 0.001f ? "replaced" : "averaged");
-        EXPECT_NEAR(k.r.GetFloat(4), 2.0f + c.w1, 1e-6);
+        EXPECT_NEAR(k.r.GetFloat(CTKombTreBjeSnittRec::kWeight), 2.0f + c.w1, 1e-6);
     }
 }
 
@@ -235,17 +237,17 @@ TEST_F(SuperpositionTest, NestedCombinationsByKind) {
 // A = (1·2 + 0.2·6) / 8 = 0.4, weight 8.
 TEST_F(SuperpositionTest, NestedFactorsAreWeightedMeans) {
     CombinationAtSection outer(2);
-    outer.r.SetFloat(2.0f, 4);
+    outer.r.SetFloat(2.0f, CTKombTreBjeSnittRec::kWeight);
     CTKombTreBjeSnittRec c;
-    c.SetFloat(6.0f, 4);
-    c.SetFloat(0.2f, 7);
-    c.SetFloat(0.6f, 10);
-    c.SetFloat(0.2f, 13);
+    c.SetFloat(6.0f, CTKombTreBjeSnittRec::kWeight);
+    c.SetFloat(0.2f, CTKombTreBjeSnittRec::kFactorA);
+    c.SetFloat(0.6f, CTKombTreBjeSnittRec::kFactorB);
+    c.SetFloat(0.2f, CTKombTreBjeSnittRec::kFactorC);
     Entry e(1.0f, ENK_VARIABLE_TOTAL, 0.0f, 1.0f);
     outer.r.AddCombinationByEntry(&c, &e.e, 0);
     // B = (0·2 + 0.6·6) / 8 = 0.45, C = (0·2 + 0.2·6) / 8 = 0.15.
     ExpectFactors(outer.r, 0.4f, 0.45f, 0.15f, "nested mean");
-    EXPECT_NEAR(outer.r.GetFloat(4), 8.0f, 1e-6);
+    EXPECT_NEAR(outer.r.GetFloat(CTKombTreBjeSnittRec::kWeight), 8.0f, 1e-6);
 }
 
 // Without any contribution the record holds the reset state: every group and the weight 0,
@@ -278,7 +280,7 @@ TEST_F(SuperpositionTest, CaseValuesByPreparedTermsAddAsTheRecordDoes) {
         CombinationAtSection byRecord(c.type);
         CombinationAtSection first(c.type);  // two records of one combination, as two sections
         CTKombTreBjeSnittRec second;
-        second.SetLink(&first.combination, 0);
+        second.SetLink(&first.combination, KOMBRESULT_COMBINATION);
         second.Reset();
         Entry e(1.5f, ENK_VARIABLE_TOTAL, c.gammaMin, c.psi);
         LoadCaseAtSection q(c.category, c.dominant, 0.0f, 0.0f);

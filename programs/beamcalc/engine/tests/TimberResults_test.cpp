@@ -38,7 +38,10 @@
 #include "programs/beamcalc/engine/TreResultViews.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/engine/tests/beam_member_test_model.h"
+#include "statics/FeltValgRec.h"
 #include "statics/KombKBRec.h"
+#include "statics/KombValgRec.h"
+#include "statics/KombVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
 #include "statics/VxTverrElem.h"
@@ -422,7 +425,7 @@ protected:
         for (std::int32_t& c : s->m_choices) c = 0;
         s->m_utilisations = 0;
         for (int i = 0; i < s->GetSpanChoices()->GetCount(); ++i)
-            s->GetSpanChoices()->GetAt(i)->SetBool(0, 0);
+            s->GetSpanChoices()->GetAt(i)->SetBool(0, FELTVALG_PRINT);
     }
     CKombValgTreBjeRec* Choice(ResultBeam& r, int combination) {
         return DynamicDowncast<CKombValgTreBjeRec>(
@@ -440,9 +443,10 @@ TEST_F(TimberReportTest, BlocksInOrderWithTheirLevels) {
     ChooseNothing(r);
     r.Settings()->m_utilisations = 1;
     for (int c : {r.u1, r.u2})
-        for (int column = 6; column <= 9; ++column) Choice(r, c)->SetBool(1, column);
+        for (int column = KOMBVALGTRE_UTILISATIONS; column <= KOMBVALGTRE_STRENGTHS; ++column)
+            Choice(r, c)->SetBool(1, column);
     // The characteristic combination's choices are no timber choices: nothing of it is printed.
-    Choice(r, r.k)->SetBool(1, 6);
+    Choice(r, r.k)->SetBool(1, KOMBVALGTRE_UTILISATIONS);
     RecordingWriter writer;
     const CVxPrintFileContents report = Report(r, writer);
     std::vector<Heading> expected = {{"Maksimale utnyttelser", 0}};
@@ -524,7 +528,7 @@ TEST_F(TimberReportTest, EdgeCases) {
         ASSERT_NE(r.b.Calculate(), 0) << c.name;
         ASSERT_EQ((r.b.StatusBits() & 8) != 0, c.design) << c.name;
         ChooseNothing(r);
-        for (int column = 6; column <= 9; ++column)
+        for (int column = KOMBVALGTRE_UTILISATIONS; column <= KOMBVALGTRE_STRENGTHS; ++column)
             Choice(r, r.u1)->SetBool(c.curvesOnly && column != 7 ? 0 : 1, column);
         RecordingWriter writer;
         const CVxPrintFileContents report = Report(r, writer);
@@ -560,8 +564,8 @@ TEST_F(TimberReportTest, FirstFlagGoesToTheFirstUtilisationTableOnly) {
     ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
     ChooseNothing(r);
     r.Settings()->m_utilisations = 1;
-    Choice(r, r.u1)->SetBool(1, 6);
-    Choice(r, r.u2)->SetBool(1, 6);
+    Choice(r, r.u1)->SetBool(1, KOMBVALGTRE_UTILISATIONS);
+    Choice(r, r.u2)->SetBool(1, KOMBVALGTRE_UTILISATIONS);
     RecordingWriter writer;
     const CVxPrintFileContents report = Report(r, writer);
     // Three utilisation tables (envelope, U1, U2); the column texts are explained once.
@@ -571,10 +575,10 @@ TEST_F(TimberReportTest, FirstFlagGoesToTheFirstUtilisationTableOnly) {
 
 TEST_F(TimberReportTest, CombinationNamePrintsLiterally) {
     ResultBeam r;
-    r.b.Combination(r.u1)->SetString("50%s", 1);
+    r.b.Combination(r.u1)->SetString("50%s", KOMB_NAME);
     ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
     ChooseNothing(r);
-    Choice(r, r.u1)->SetBool(1, 6);
+    Choice(r, r.u1)->SetBool(1, KOMBVALGTRE_UTILISATIONS);
     RecordingWriter writer;
     const CVxPrintFileContents report = Report(r, writer);
     const std::vector<Heading> headings = TimberHeadings(report);
@@ -592,7 +596,7 @@ TEST_F(TimberReportTest, ChoicesFollowInsertedAndRemovedCombinations) {
         std::vector<CVxRecord*> v;
         for (int i = 0; i < choices->GetCount(); ++i) {
             EXPECT_NE(DynamicDowncast<CKombValgTreBjeRec>(choices->GetAt(i)), nullptr);
-            v.push_back(choices->GetAt(i)->GetLink(0));
+            v.push_back(choices->GetAt(i)->GetLink(KOMBVALG_COMBINATION));
         }
         return v;
     };
@@ -626,7 +630,7 @@ TEST_F(TimberReportTest, BindingsOfTheDialog) {
     EXPECT_EQ(combinations.FormatCell(0, 2), "U2");
     ASSERT_TRUE(combinations.GetInt(value, 1, 1));
     EXPECT_EQ(value, 1);  // K is characteristic
-    Choice(r, r.u2)->SetBool(1, 8);
+    Choice(r, r.u2)->SetBool(1, KOMBVALGTRE_DETAILS);
     for (int column = 2; column <= 5; ++column) {
         ASSERT_TRUE(combinations.GetInt(value, column, 2));
         EXPECT_EQ(value, column == 4 ? 1 : 0) << column;  // binding 4 is the details, column 8
@@ -639,7 +643,7 @@ TEST_F(TimberReportTest, DetailsHaveLateralColumnsOnlyWhenASpanChecksLateralBuck
         r.b.Span(0)->SetBool(lateral ? 1 : 0, TRESTAV_LATERAL);
         ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
         ChooseNothing(r);
-        Choice(r, r.u1)->SetBool(1, 8);
+        Choice(r, r.u1)->SetBool(1, KOMBVALGTRE_DETAILS);
         RecordingWriter writer;
         const CVxPrintFileContents report = Report(r, writer);
         // The first details table explains each of its columns once.
@@ -655,8 +659,8 @@ TEST_F(TimberReportTest, ChoicesComeBackFromTheFile) {
     {
         ResultBeam r;
         r.Settings()->SetBool(0, CRodOvoviUtsRec::kUtilisationColumn);
-        Choice(r, r.u2)->SetBool(1, 7);
-        Choice(r, r.u2)->SetBool(1, 9);
+        Choice(r, r.u2)->SetBool(1, KOMBVALGTRE_CURVES);
+        Choice(r, r.u2)->SetBool(1, KOMBVALGTRE_STRENGTHS);
         ASSERT_TRUE(r.b.Doc().OnSaveDocument(path));
     }
     ResultBeam opened;
@@ -671,7 +675,9 @@ TEST_F(TimberReportTest, ChoicesComeBackFromTheFile) {
         ASSERT_NE(choice, nullptr) << i;
         EXPECT_EQ(std::vector<std::int32_t>(choice->m_timber, choice->m_timber + 4), expected[i])
             << i;
-        EXPECT_EQ(choice->GetLink(0), opened.b.TimberRun()->Combinations()->GetAt(i)) << i;
+        EXPECT_EQ(choice->GetLink(KOMBVALG_COMBINATION),
+                  opened.b.TimberRun()->Combinations()->GetAt(i))
+            << i;
     }
     std::filesystem::remove(path);
 }
@@ -685,7 +691,7 @@ protected:
 TEST_F(TimberReportTest, NothingIsWrittenWhenTheFileCannotBeOpened) {
     ResultBeam r;
     ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
-    Choice(r, r.u1)->SetBool(1, 7);
+    Choice(r, r.u1)->SetBool(1, KOMBVALGTRE_CURVES);
     // A settings record of the run record whose file does not open; the list keeps it.
     auto* unopenable = new CUnopenableUtsRec;
     unopenable->m_utilisations = 1;

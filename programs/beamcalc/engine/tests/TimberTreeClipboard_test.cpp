@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/ui/BeamPropertyEdit.h"
 #include "beam/ui/tests/BeamFigureTestSupport.h"
 #include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/data/PxtDocument.h"
@@ -28,13 +29,17 @@
 #include "programs/beamcalc/engine/TreGeomKBRec.h"
 #include "programs/beamcalc/engine/TreGeom_REKT_KBRec.h"
 #include "programs/beamcalc/engine/tests/beam_test_model.h"
+#include "statics/KombVxRec.h"
+#include "statics/SoylOpplVxElem.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilTabell.h"
+#include "timber/TreMaterVxRec.h"
 #include "timber/TreProfil.h"
+#include "timber/TreStavVxElem.h"
 
 namespace {
 
@@ -69,7 +74,8 @@ CSoylOpplTrbjElem* AddColumn(RunBeam& b, const std::string& name, float inertia)
 
 std::vector<std::string> Names(CVxRecordList* list) {
     std::vector<std::string> names;
-    for (int i = 0; i < list->GetCount(); ++i) names.push_back(list->GetAt(i)->GetText(0));
+    for (int i = 0; i < list->GetCount(); ++i)
+        names.push_back(list->GetAt(i)->GetText(kNameColumn));
     return names;
 }
 
@@ -213,7 +219,8 @@ TEST_F(TimberTreeTest, OneAndAllGeometriesTravelBetweenDocumentsThroughTheGroups
     EXPECT_EQ(to.doc.GetUndoList().GetUndoCount(), actions + 1);
     auto* b2 = DynamicDowncast<CTreGeomKBRec>(to.run->Geometries()->GetAt(1));
     EXPECT_EQ(b2->GetProfil(), ownCopy);  // the project's profile copy reused
-    EXPECT_NEAR(b2->GetFloat(4), second->GetFloat(4), 1.0);
+    EXPECT_NEAR(b2->GetFloat(TREGEOMKB_IN_PLANE_MOMENT),
+                second->GetFloat(TREGEOMKB_IN_PLANE_MOMENT), 1.0);
     EXPECT_EQ(to.run->GetProfilList()->GetCount(), 2);
     to.doc.GetUndoList().Undo();
     EXPECT_EQ(Names(to.run->Geometries()), (std::vector<std::string>{"Egen", "Bjelke 2"}));
@@ -292,7 +299,8 @@ TEST_F(TimberTreeTest, ColumnsTravelWholeAndHostileColumnListsChangeNothing) {
     ASSERT_NE(all, nullptr);
     CVxChangeView* group = to.run->Columns()->GetChangeView(0, false);
     ASSERT_TRUE(group->PasteFrom(*all));
-    ASSERT_EQ(Names(to.run->Columns()), (std::vector<std::string>{"S1", profiled->GetText(0)}));
+    ASSERT_EQ(Names(to.run->Columns()),
+              (std::vector<std::string>{"S1", profiled->GetText(SOYL_NAME)}));
     auto* pasted = dynamic_cast<CSoylOpplTrbjElem*>(to.run->Columns()->GetAt(1));
     ASSERT_NE(pasted->GetProfil(), nullptr);
     EXPECT_EQ(static_cast<CVxRecord*>(pasted->GetProfil()), to.run->GetProfilList()->GetAt(0));
@@ -343,20 +351,20 @@ TEST_F(TimberTreeTest, MaterialAndCombinationsTravelThroughTheirGroups) {
     RunBeam to(kProgramTimber, kSections);
     CVxRecord* material = from.run->GetMaterial();
     ASSERT_NE(material, nullptr);
-    material->ChangeInt(4, kUserEdit, nullptr, 4);
+    material->ChangeInt(4, kUserEdit, nullptr, TREMAT_CLASS);
     auto data = from.run->Materials()->GetChangeView(0, false)->CreateClipboardData();
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(to.run->Materials()->GetChangeView(0, false)->PasteFrom(*data));
-    EXPECT_EQ(to.run->GetMaterial()->GetInt(4), 4);
+    EXPECT_EQ(to.run->GetMaterial()->GetInt(TREMAT_CLASS), 4);
 
     CVxRecordList* combinations = from.run->Combinations();
     CVxRecord* c = combinations->AddNew(true, 0, nullptr);
-    c->ChangeString("Brudd 1", kUserEdit, nullptr, 1);
+    c->ChangeString("Brudd 1", kUserEdit, nullptr, KOMB_NAME);
     auto one = c->GetChangeView(0, false)->CreateClipboardData();
     ASSERT_NE(one, nullptr);
     ASSERT_TRUE(to.run->Combinations()->GetChangeView(0, false)->PasteFrom(*one));
     ASSERT_EQ(to.run->Combinations()->GetCount(), 1);
-    EXPECT_EQ(to.run->Combinations()->GetAt(0)->GetText(1), "Brudd 1");
+    EXPECT_EQ(to.run->Combinations()->GetAt(0)->GetText(KOMB_NAME), "Brudd 1");
     auto all = combinations->GetChangeView(0, false)->CreateClipboardData();
     ASSERT_TRUE(to.run->Combinations()->GetChangeView(0, false)->PasteFrom(*all));
     EXPECT_EQ(to.run->Combinations()->GetCount(), 1);
@@ -457,7 +465,7 @@ TEST_F(TimberTreeTest, SpanTableHasTheLateralLengthOnlyInTheTimberModel) {
     for (int type : {kProgramTimber, kProgramStatics}) {
         RunBeam b(type, kSections);
         b.AddSpan(4000);
-        b.Span(0)->ChangeFloat(3500, kUserEdit, nullptr, 13);
+        b.Span(0)->ChangeFloat(3500, kUserEdit, nullptr, TRESTAV_LENGTH_LT);
         auto* nodes = dynamic_cast<CKnuteOpplTreBjeList*>(b.run->GetList(kListNodes));
         ASSERT_NE(nodes, nullptr);
         CVxPrintFile pf;

@@ -9,6 +9,7 @@
 #include "statics/LastKBRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/TGeomKBRec.h"
 #include "statics/VxTverrElem.h"
 #include "timber/TreMatEUKonstrRec.h"
 #include "timber/TreStavVxElem.h"
@@ -32,7 +33,7 @@ SectionBeam::SectionBeam(int programType, float length, float inertia) {
     run = static_cast<CSectionTestRun*>(doc.GetRunRecord());
     run->SetProgramType(programType);
     CVxRecord* geometry = run->GetList(kListGeometries)->AddNew(true, 0, nullptr);
-    geometry->SetFloat(inertia, 4);
+    geometry->SetFloat(inertia, TGEOMKB_INERTIA);
     // The span is appended through the member list, so that the run record's factory makes it
     // (the node on its right comes with it).
     run->Members()->AddNew(true, 0, nullptr);

@@ -31,6 +31,7 @@
 #include "programs/beamcalc/ui/RodOvoviLoadViews.h"
 #include "programs/beamcalc/ui/RodOvoviMaterView.h"
 #include "statics/KombKBRec.h"
+#include "statics/KombVxRec.h"
 #include "statics/LastKBRec.h"
 #include "statics/StaticsRun.h"
 #include "timber/TreKapStavRec.h"
@@ -310,10 +311,10 @@ TEST_F(CombinationFormTest, LateralGridIsShownForTheUltimateCombinationOnly) {
 
     // The type chosen on the form: characteristic hides the grid, ultimate shows it again.
     Choose(view.get(), "calculationTypeCombo", 1);
-    ASSERT_EQ(b.Combination(uls)->GetInt(0), 1);
+    ASSERT_EQ(b.Combination(uls)->GetInt(KOMB_TYPE), 1);
     EXPECT_FALSE(GridShown(*view));
     Choose(view.get(), "calculationTypeCombo", 0);
-    ASSERT_EQ(b.Combination(uls)->GetInt(0), 0);
+    ASSERT_EQ(b.Combination(uls)->GetInt(KOMB_TYPE), 0);
     EXPECT_TRUE(GridShown(*view));
 }
 

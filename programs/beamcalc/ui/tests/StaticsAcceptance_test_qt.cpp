@@ -69,6 +69,7 @@
 #include "statics/LastKBRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "statics/TGeomKBRec.h"
 #include "statics/TGeomVxRec.h"
 
 namespace {
@@ -263,7 +264,10 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     ASSERT_NE(deflections, nullptr);
     // The section of "Nytt tverrsnitt" and the material: E in MPa, I in mm4; q = 10 N/mm.
     const double e = Beam()->Materials()->GetAt(0)->GetFloat(GENMAT_E);
-    const double i = Beam()->Geometries()->GetAt(Beam()->Geometries()->GetCount() - 1)->GetFloat(4);
+    const double i = Beam()
+                         ->Geometries()
+                         ->GetAt(Beam()->Geometries()->GetCount() - 1)
+                         ->GetFloat(TGEOMKB_INERTIA);
     ASSERT_GT(e * i, 0);
     const double qL4 = 10.0 * std::pow(6000.0, 4);
     for (int span = 0; span < 2; ++span) {

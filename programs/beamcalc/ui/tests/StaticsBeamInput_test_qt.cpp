@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "beam/ui/BeamFigure.h"
+#include "beam/ui/BeamPropertyEdit.h"
 #include "beam/ui/LoadFigure.h"
 #include "beam/ui/qt/BjeBerDial.h"
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
@@ -41,6 +42,7 @@
 #include "statics/LastKBRec.h"
 #include "statics/SoyleGeomKBList.h"
 #include "statics/StaticsRun.h"
+#include "statics/StavAvsPrismRec.h"
 #include "statics/StavVxElem.h"
 
 namespace {
@@ -290,13 +292,13 @@ TEST_F(StaticsBeamInput, ANewSectionOrColumnNamedInTheTreeShowsItsNameAtOnce) {
         ASSERT_NE(made, nullptr);
         QTreeWidgetItem* item = tree->currentItem();
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->text(0).toStdString(), made->GetText(0));
+        EXPECT_EQ(item->text(0).toStdString(), made->GetText(kNameColumn));
         EXPECT_GE(tree->visualItemRect(item).width(),
                   tree->fontMetrics().horizontalAdvance(item->text(0)));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(tree->isAncestorOf(editor));
-        EXPECT_EQ(editor->selectedText().toStdString(), made->GetText(0));
+        EXPECT_EQ(editor->selectedText().toStdString(), made->GetText(kNameColumn));
         QTest::keyClicks(editor, c.name);
         if (c.leave == 0) QTest::keyClick(editor, Qt::Key_Return);
         if (c.leave == 1) QTest::keyClick(editor, Qt::Key_Tab);
@@ -307,7 +309,7 @@ TEST_F(StaticsBeamInput, ANewSectionOrColumnNamedInTheTreeShowsItsNameAtOnce) {
             QTest::mouseClick(field, Qt::LeftButton);
         }
         QApplication::processEvents();
-        EXPECT_EQ(made->GetText(0), c.name);
+        EXPECT_EQ(made->GetText(kNameColumn), c.name);
         EXPECT_TRUE(TreeHas(c.name));
         // The named item stays the current one, its form in the pane.
         EXPECT_EQ(tree->currentItem(), item);
@@ -387,7 +389,7 @@ TEST_F(StaticsBeamInput, TheSectionToolActsWhileASectionIsChosenInTheTree) {
     ASSERT_NE(segments, nullptr);
     ASSERT_NE(*segments, nullptr);
     ASSERT_NE((*segments)->GetHead(), nullptr);
-    EXPECT_EQ((*segments)->GetHead()->GetLink(0), made);
+    EXPECT_EQ((*segments)->GetHead()->GetLink(STAVAVSPRISM_GEOMETRY), made);
     EXPECT_EQ(m_boxes.Calls().size(), asked + 1);
 }
 

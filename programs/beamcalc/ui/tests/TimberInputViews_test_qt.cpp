@@ -38,6 +38,7 @@
 #include "timber/ProLibProfilTabell.h"
 #include "timber/TimberSectionTable.h"
 #include "timber/TreProfilKjoringRec.h"
+#include "timber/TreStavVxElem.h"
 #include "timber/qt/ProLibTableApp.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
@@ -198,7 +199,7 @@ TEST_F(TimberViewsTest, NewUserProfilIsSetAtOnceWhileTheTableWindowsAreHidden) {
 TEST_F(TimberViewsTest, RotationShowsTheWeakAxisAndTurnsTheDrawing) {
     RunBeam b(kProgramTimber, kSawn);
     CTreGeomKBRec* geometry = AddGeometry(b, 0);
-    const float strong = geometry->GetFloat(4);
+    const float strong = geometry->GetFloat(TREGEOMKB_IN_PLANE_MOMENT);
     auto view = Open<CTreGeometriKBView>(b);
     ASSERT_EQ(view->SetDataGroup(geometry->GetChangeView(0, false)), 1);
     auto pane = std::make_unique<CTverrGeomKBGrafView>(&b.doc);
@@ -210,8 +211,8 @@ TEST_F(TimberViewsTest, RotationShowsTheWeakAxisAndTurnsTheDrawing) {
 
     geometry->ChangeInt(1, kUserEdit, nullptr, PROLIBGEOM_ROTATION);
     // 45x195: I about the weak axis is b^3 h / 12.
-    EXPECT_NEAR(geometry->GetFloat(4), 45.0 * 45 * 45 * 195 / 12, 10.0);
-    EXPECT_LT(geometry->GetFloat(4), strong);
+    EXPECT_NEAR(geometry->GetFloat(TREGEOMKB_IN_PLANE_MOMENT), 45.0 * 45 * 45 * 195 / 12, 10.0);
+    EXPECT_LT(geometry->GetFloat(TREGEOMKB_IN_PLANE_MOMENT), strong);
     (void)pane->grab();
     EXPECT_EQ(pane->GetPaintedQuarterTurns(), 1);
     Snapshot(pane.get(), "geometry_pane_turned");
@@ -220,7 +221,7 @@ TEST_F(TimberViewsTest, RotationShowsTheWeakAxisAndTurnsTheDrawing) {
 TEST_F(TimberViewsTest, SpanGridHasTheLateralLengthColumn) {
     RunBeam b(kProgramTimber, kSawn);
     b.AddSpan(4000);
-    b.Span(0)->ChangeFloat(3500, kUserEdit, nullptr, 13);
+    b.Span(0)->ChangeFloat(3500, kUserEdit, nullptr, TRESTAV_LENGTH_LT);
     auto view = Open<CKnuteOpplTreBjeAlfaView>(b);
     Snapshot(view.get(), "span_form");
     CSpreadControl* grid = view->GetMemberGrid();
@@ -229,7 +230,7 @@ TEST_F(TimberViewsTest, SpanGridHasTheLateralLengthColumn) {
     EXPECT_EQ(
         grid->GetSheet()->GetCellText(SSP_TEXT, CKnuteOpplTreBjeAlfaView::kLateralGridColumn, 0),
         "Llt\nmm");
-    ASSERT_FLOAT_EQ(b.Span(0)->GetFloat(13), 3500.0f);
+    ASSERT_FLOAT_EQ(b.Span(0)->GetFloat(TRESTAV_LENGTH_LT), 3500.0f);
     grid->RefreshVirtualRows();
     auto* sheet = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
     ASSERT_NE(sheet, nullptr);
@@ -256,7 +257,7 @@ void TypeCell(CSpreadControl* grid, int column, int row, const QString& text) {
 TEST_F(TimberViewsTest, LateralLengthTypedIntoTheSpanGridIsStoredInOneUndoAction) {
     RunBeam b(kProgramTimber, kSawn);
     b.AddSpan(4000);
-    b.Span(0)->ChangeFloat(3500, kUserEdit, nullptr, 13);
+    b.Span(0)->ChangeFloat(3500, kUserEdit, nullptr, TRESTAV_LENGTH_LT);
     auto view = Open<CKnuteOpplTreBjeAlfaView>(b);
     CSpreadControl* grid = view->GetMemberGrid();
     ASSERT_NE(grid, nullptr);

@@ -36,6 +36,7 @@
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilTabell.h"
+#include "timber/TreMaterVxRec.h"
 #include "timber/TreProfilKjoringRec.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
@@ -96,7 +97,7 @@ TEST_F(TimberWindowTest, MaterialCommandAndTreeItemShowTheTimberMaterialForm) {
     EXPECT_EQ(formdriving::Control<QComboBox>(form, "timberMaterialCombo")->currentText(),
               "Konstruksjonsvirke");
     ChooseItem(form, "timberMaterialCombo", "Limtre");
-    EXPECT_EQ(Beam()->GetMaterial()->GetInt(3), 2);
+    EXPECT_EQ(Beam()->GetMaterial()->GetInt(TREMAT_KIND), 2);
 
     ASSERT_TRUE(ClickTreeItem("Dimensjonering av rodovovie"));
     EXPECT_EQ(Pane<CRodOvoviMaterView>(), nullptr);
@@ -118,9 +119,9 @@ TEST_F(TimberWindowTest, MaterialCommandAndTreeItemShowTheTimberMaterialForm) {
     ASSERT_TRUE(TreeCommand(kCmdEditCopy));
     ASSERT_TRUE(ClickTreeItem("Materialdata"));
     ChooseItem(Pane<CRodOvoviMaterView>(), "timberMaterialCombo", "Konstruksjonsvirke");
-    ASSERT_EQ(Beam()->GetMaterial()->GetInt(3), 0);
+    ASSERT_EQ(Beam()->GetMaterial()->GetInt(TREMAT_KIND), 0);
     ASSERT_TRUE(TreeCommand(kCmdEditPaste));
-    EXPECT_EQ(Beam()->GetMaterial()->GetInt(3), 2);
+    EXPECT_EQ(Beam()->GetMaterial()->GetInt(TREMAT_KIND), 2);
 }
 
 TEST_F(TimberWindowTest, StaticsModelKeepsTheContinuousBeamsMaterialForm) {

@@ -26,6 +26,7 @@
 #include "programs/jointcalc/engine/ForbReport.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
 #include "programs/jointcalc/engine/TreForFellResult.h"
+#include "programs/jointcalc/engine/TreForStavElem.h"
 #include "programs/jointcalc/engine/TreForbGeomRec.h"
 #include "programs/jointcalc/engine/TreForbMatRec.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
@@ -459,7 +460,7 @@ TEST_F(ForbReportTest, SixCapacityGroupsAreTitledByTheirFormulas) {
 // Without a valid design the input is printed, and "Resultater" says "Ikke beregnet" in place of
 // the result layouts.
 TEST_F(ForbReportTest, WithoutAValidDesignTheResultsSayNotCalculated) {
-    c.Run()->GetMember(0)->ChangeFloat(0.4f, ConnectionModel::kEdit, nullptr, 14);
+    c.Run()->GetMember(0)->ChangeFloat(0.4f, ConnectionModel::kEdit, nullptr, FSTAV_OVERHANG);
     ASSERT_EQ(c.Document().GetStatusFlags() & 1, 0);
     const std::vector<std::string> texts = Report();
     EXPECT_EQ(Blocks(texts),

@@ -11,6 +11,7 @@
 #include "programs/jointcalc/engine/EnkMiddel.h"
 #include "programs/jointcalc/engine/ForbLeftOut.h"
 #include "programs/jointcalc/engine/ForbPlacement.h"
+#include "programs/jointcalc/engine/TreForbGeomRec.h"
 #include "programs/jointcalc/engine/tests/forb_test_model.h"
 
 using namespace jointcalc;
@@ -584,7 +585,7 @@ TEST_F(ForbRecordTest, RequiredDistancesOfEachKindFromTheirTables) {
         CTreForbMatRec* material = m.AddFastenerMaterial(c.kind);
         CTreForbGeomRec* geometry = m.AddGeometry(c.kind);
         geometry->SetFloat(static_cast<float>(c.d), FGEOM_DIAMETER);
-        if (c.kind == kNails) geometry->SetFloat(static_cast<float>(c.head), 17);
+        if (c.kind == kNails) geometry->SetFloat(static_cast<float>(c.head), FGEOM_NAIL_HEAD);
         m.AddForce(2.0, 0.0);
         CTreForFellResult* r = m.Common();
         ASSERT_EQ(CalcSpacingsAndArea(m1, m2, material, geometry, m.Node()->m_forces, r), 1)

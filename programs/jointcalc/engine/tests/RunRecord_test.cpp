@@ -93,7 +93,7 @@ TEST_F(RunRecordTest, ANewConnectionHoldsExactlyTheListedRecords) {
         CVxRecordList* points = SubList(member, kListSectionPoints);
         ASSERT_NE(points, nullptr);
         ASSERT_EQ(points->GetCount(), 1) << i;
-        EXPECT_FLOAT_EQ(points->GetAt(0)->GetFloat(0), 0.0f) << i;
+        EXPECT_FLOAT_EQ(points->GetAt(0)->GetFloat(TVERR_X), 0.0f) << i;
         EXPECT_EQ(member->GetSectionAtStart(), run->GetSection(i)) << i;
     }
     ASSERT_EQ(SubList(run, kListFastenerMaterial)->GetCount(), 1);

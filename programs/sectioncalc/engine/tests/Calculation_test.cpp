@@ -15,6 +15,7 @@
 #include "programs/sectioncalc/engine/TTreTverrKapSnittRec.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/TreTverrBerRec.h"
+#include "programs/sectioncalc/engine/TreTverrReport.h"
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
 #include "timber/TreKapStavResult.h"
 #include "timber/TreMaterVxRec.h"
@@ -148,7 +149,7 @@ TEST_F(SectionTest, ARunRefusedAfterSizingBeganLeavesTheDocumentAsItWas) {
     ASSERT_EQ(s.Document().GetStatusFlags(), 1);
     {
         CVxUndoActionScope edit(&s.Document().GetUndoList(), 27446);
-        s.Run()->GetPrintSettings()->ChangeInt(0, VXC_AFTER, nullptr, 0);
+        s.Run()->GetPrintSettings()->ChangeInt(0, VXC_AFTER, nullptr, kReportMaterial);
     }
     s.Run()->GetCalculationOptions()->ChangeInt(1, VXC_AFTER, nullptr, TVERRBER_INCREASE);
     ASSERT_EQ(s.Document().GetStatusFlags(), 1);

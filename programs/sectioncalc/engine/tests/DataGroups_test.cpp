@@ -13,6 +13,8 @@
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/TreTverrDataGroups.h"
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
+#include "statics/TGeomVxRec.h"
+#include "timber/ProLibGeomVxRec.h"
 #include "timber/TreKapTverrRec.h"
 
 using namespace sectioncalc;
@@ -51,7 +53,7 @@ TEST_F(SectionTest, EachGroupNamesItsViewsFormatsAndImage) {
          "CTreGeometriView",
          "CTreTveGeomGrafView",
          {Format(kFormatGeometry)},
-         3 * run->GetFirstGeometry()->GetInt(1) - 70},
+         3 * run->GetFirstGeometry()->GetInt(TGEOM_TYPE) - 70},
         {"load sets",
          run->GetLoadSetList(),
          0,
@@ -135,7 +137,7 @@ TEST_F(SectionTest, GroupStatesFollowTheInputChecks) {
     EXPECT_EQ(run->GetMaterialList()->GetStatusFlags(), 0);
     // No section: the geometry group reports it.
     SectionModel bare;
-    bare.Run()->GetFirstGeometry()->SetLink(nullptr, 9);
+    bare.Run()->GetFirstGeometry()->SetLink(nullptr, PROLIBGEOM_PROFIL);
     EXPECT_EQ(bare.Run()->GetGeometryList()->GetStatusFlags(), 0);
     EXPECT_TRUE(box.Calls().empty());
 }

@@ -21,6 +21,7 @@
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
 #include "statics/StavVxElem.h"
+#include "statics/TGeomVxRec.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/TimberSectionTable.h"
 #include "timber/TreStavVxElem.h"
@@ -102,14 +103,14 @@ TEST_F(SectionTest, GeometryPasteTakesTypeProfilAndMemberInOneAction) {
     SectionModel to;
     to.SetMember(3000, false, 3000, true, 2000, false, 0);
     CVxRecord* before = to.Run()->GetFirstGeometry();
-    const int type = before->GetInt(1);
+    const int type = before->GetInt(TGEOM_TYPE);
     ASSERT_NE(type, 30);
     const int actions = to.Document().GetUndoList().GetUndoCount();
     ASSERT_TRUE(Geometries(to)->PasteData(data));
     EXPECT_TRUE(box.Calls().empty());
     CTreTveGeomRec* after = to.Run()->GetFirstGeometry();
     EXPECT_NE(after, before);
-    EXPECT_EQ(after->GetInt(1), 30);
+    EXPECT_EQ(after->GetInt(TGEOM_TYPE), 30);
     EXPECT_EQ(to.ProfilName(), "45x220");
     auto* profil = dynamic_cast<C_Rekt_Tre_Profil*>(after->GetLink(PROLIBGEOM_PROFIL));
     ASSERT_NE(profil, nullptr);
@@ -129,7 +130,7 @@ TEST_F(SectionTest, GeometryPasteTakesTypeProfilAndMemberInOneAction) {
 
     EXPECT_EQ(to.Document().GetUndoList().GetUndoCount(), actions + 1);
     to.Document().OnEditUndo();
-    EXPECT_EQ(to.Run()->GetFirstGeometry()->GetInt(1), type);
+    EXPECT_EQ(to.Run()->GetFirstGeometry()->GetInt(TGEOM_TYPE), type);
     EXPECT_EQ(to.ProfilName(), "45x195");
     member = to.Run()->GetFirstMember();
     EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f);
@@ -238,14 +239,14 @@ TEST_F(SectionTest, HostileGeometryPasteChangesNothing) {
         SectionModel s;
         EXPECT_TRUE(Geometries(s)->PasteData(GeometryBody{}.Bytes()));
         EXPECT_TRUE(box.Calls().empty());
-        EXPECT_EQ(s.Run()->GetFirstGeometry()->GetInt(1), 30);
+        EXPECT_EQ(s.Run()->GetFirstGeometry()->GetInt(TGEOM_TYPE), 30);
     }
     for (const auto& c : cases) {
         CScriptedMessageBox shown;
         SectionModel s;
         s.SetMember(3000, false, 2000, true, 1000, false, 0);
         CVxRecord* geometry = s.Run()->GetFirstGeometry();
-        const int type = geometry->GetInt(1);
+        const int type = geometry->GetInt(TGEOM_TYPE);
         CVxRecord* profil = geometry->GetLink(PROLIBGEOM_PROFIL);
         const int copies = s.Run()->GetProfilList()->GetCount();
         const int actions = s.Document().GetUndoList().GetUndoCount();
@@ -255,7 +256,7 @@ TEST_F(SectionTest, HostileGeometryPasteChangesNothing) {
         ASSERT_EQ(shown.Calls().size(), 1u) << c.what;
         EXPECT_EQ(shown.Calls()[0].text, kTextPasteFailed) << c.what;
         EXPECT_EQ(s.Run()->GetFirstGeometry(), geometry) << c.what;
-        EXPECT_EQ(geometry->GetInt(1), type) << c.what;
+        EXPECT_EQ(geometry->GetInt(TGEOM_TYPE), type) << c.what;
         EXPECT_EQ(geometry->GetLink(PROLIBGEOM_PROFIL), profil) << c.what;
         EXPECT_EQ(s.Run()->GetProfilList()->GetCount(), copies) << c.what;
         CTreStavVxElem* member = s.Run()->GetFirstMember();

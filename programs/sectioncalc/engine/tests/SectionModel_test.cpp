@@ -45,7 +45,7 @@ TEST_F(SectionTest, UsageScriptSetsEveryInputByName) {
     EXPECT_EQ(material->GetInt(TREMAT_KIND), 0);
     EXPECT_EQ(material->GetInt(TREMAT_CLASS), 5);
     EXPECT_EQ(material->GetInt(TREMAT_SERVICE), 0);
-    EXPECT_EQ(s.Run()->GetInt(15), 1);  // the Norwegian annex
+    EXPECT_EQ(s.Run()->GetInt(TVERRANAL_ANNEX), 1);  // the Norwegian annex
     EXPECT_FLOAT_EQ(material->GetFloat(TREMAT_FMK), 24.0f);
     EXPECT_DOUBLE_EQ(s.GammaM(), 1.25);
     EXPECT_FLOAT_EQ(static_cast<float>(s.Ksys()), 1.1f);

@@ -62,6 +62,7 @@
 #include "programs/sectioncalc/engine/TreTveGeomRec.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/TreTverrBerRec.h"
+#include "programs/sectioncalc/engine/TreTverrReport.h"
 #include "programs/sectioncalc/engine/VxTreTverrDoc.h"
 #include "programs/sectioncalc/ui/TreGeometriView.h"
 #include "programs/sectioncalc/ui/TreTverr3WaySplitter.h"
@@ -70,6 +71,7 @@
 #include "programs/sectioncalc/ui/TreTverrUtsDial.h"
 #include "programs/sectioncalc/ui/VxTreTverrApp.h"
 #include "statics/StavVxElem.h"
+#include "statics/TGeomVxRec.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/TreKapStavResult.h"
 #include "timber/TreKapTverrRec.h"
@@ -493,7 +495,7 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
     ASSERT_NE(item, nullptr);
     ASSERT_NE(itemIn("Tverrsnitt av skurlast", "48x198"), nullptr);
     DoubleClick(choice, item);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "48x198");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "48x198");
     // The choice stays where the user made it.
     EXPECT_EQ(choice->currentItem(), item);
     SetLengthWithoutBuckling(geometry, "3000");
@@ -513,7 +515,7 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
     EnterLoadSet(grid, 1, "0", "5", "B Halv\u00e5rs");
     ASSERT_EQ(run->GetLoadSetList()->GetCount(), 1);
     Calculate(true);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "48x223");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "48x223");
     EXPECT_NEAR(Nmyz(0), 5e6 / (48.0 * 223 * 223 / 6) / 15.36, 5e-4);
     EXPECT_EQ(chosenAgain(), planedName + " / 48x223");
 }
@@ -588,7 +590,7 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
     CProLibProfilTabell* list = mine->GetTreRun()->FindTableByKind(5);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetCount(), 1);
-    EXPECT_EQ(list->GetAt(0)->GetText(0), "60x240");
+    EXPECT_EQ(list->GetAt(0)->GetText(TGEOM_NAME), "60x240");
     m_dialogs.QueueFile(own);
     Run(kCmdFileSave);
     ASSERT_TRUE(std::filesystem::exists(own));
@@ -611,7 +613,7 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
     QTreeWidgetItem* item = itemIn(choice, sawn, "45x195");
     ASSERT_NE(item, nullptr);
     DoubleClick(choice, item);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
     SetLengthWithoutBuckling(geometry, "3000");
     CSpreadSheetView* grid = LoadSetGrid();
     ASSERT_NE(grid, nullptr);
@@ -647,7 +649,7 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
     EXPECT_EQ(Document()->GetPathName(), project);
     Activate();
     run = Document()->GetRun();
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
 
     // The geometry form offers both tables: the standard one with its sawn and glulam tables.
     geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
@@ -663,15 +665,15 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
     item = itemIn(choice, glulam, "90x270");
     ASSERT_NE(item, nullptr);
     DoubleClick(choice, item);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "90x270");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "90x270");
     item = itemIn(choice, sawn, "45x195");
     ASSERT_NE(item, nullptr);
     DoubleClick(choice, item);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
 
     // Sizing steps through the standard sawn table: 45x195 fails, 45x220 holds.
     Calculate(true);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x220");
     EXPECT_NEAR(Nmyz(0), 0.2255 + 11.019 / 15.36, 5e-4);
 }
 
@@ -703,7 +705,7 @@ TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit
             if ((*it)->text(0) == name) item = *it;
         ASSERT_NE(item, nullptr) << name.toStdString();
         DoubleClick(choice, item);
-        ASSERT_EQ(run->GetFirstGeometry()->GetText(0), name.toStdString());
+        ASSERT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), name.toStdString());
     };
     ASSERT_NO_FATAL_FAILURE(chooseSection("45x195"));
     SetLengthWithoutBuckling(Form(kCmdTreProgGeometry), "3000");
@@ -725,7 +727,7 @@ TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit
     // A plain check changes no section and tells of none.
     std::size_t first = m_boxes.Calls().size();
     Calculate(false);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
     EXPECT_EQ(saidSince(first), std::vector<std::string>{LoadString(kCapacityExceeded)});
     EXPECT_EQ(lasting(), "");
 
@@ -733,7 +735,7 @@ TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit
     // text beside "Beregning ferdig!".
     first = m_boxes.Calls().size();
     Calculate(true);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x220");
     EXPECT_NEAR(Nmyz(0), 20000.0 / 9900 / 8.96 + 4e6 / 363000 / 15.36, 5e-4);
     EXPECT_EQ(saidSince(first), std::vector<std::string>{told});
     EXPECT_EQ(m_boxes.Calls().back().type, unsigned{MB_OK | MB_ICONINFORMATION});
@@ -762,7 +764,7 @@ TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit
     // Sizing again: 45x220 holds, no section changes, nothing is told.
     first = m_boxes.Calls().size();
     Calculate(true);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x220");
     EXPECT_NEAR(Nmyz(0), 20000.0 / 9900 / 8.96 + 3e6 / 363000 / 15.36, 5e-4);
     EXPECT_TRUE(saidSince(first).empty());
     EXPECT_EQ(lasting(), "");
@@ -777,7 +779,7 @@ TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit
     ASSERT_EQ(Cell(grid, 1, 2), CountrySettings().FormatDouble(6.0, "%.1f", false, 1));
     first = m_boxes.Calls().size();
     Calculate(true);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x220");
     EXPECT_NEAR(Nmyz(0), 20000.0 / 9900 / 8.96 + 6e6 / 363000 / 15.36, 5e-4);
     EXPECT_EQ(saidSince(first), (std::vector<std::string>{LoadString(22414), told}));
     EXPECT_EQ(lasting(), told);
@@ -847,7 +849,7 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         const std::string told = m_boxes.Calls().back().text;
         EXPECT_TRUE(Contains(told, "45x195") && Contains(told, "0x0")) << told;
         EXPECT_EQ(told, VxFormat(LoadString(22674), "45x195", "0x0", Number3(0.0), Number3(0.0)));
-        EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+        EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
         EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
         EXPECT_EQ(Nmyz(0), nmyz);
         EXPECT_EQ(run->GetCalculationOptions()->GetInt(TVERRBER_INCREASE), 0);
@@ -932,7 +934,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
         if ((*it)->text(0) == "45x195") item = *it;
     ASSERT_NE(item, nullptr);
     DoubleClick(choice, item);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x195");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
     SetLengthWithoutBuckling(geometry, "3000");
     CTreStavVxElem* member = run->GetFirstMember();
     EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f);
@@ -981,7 +983,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
 
     // Sizing: the section steps to 45x220, where both sets hold.
     Calculate(true);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x220");
     EXPECT_NEAR(Nmyz(0), 20000.0 / 9900 / 8.96 + 2e6 / 363000 / 15.36, 5e-4);
     EXPECT_NEAR(Nmyz(1), 20000.0 / 9900 / 8.96 + 4e6 / 363000 / 15.36, 5e-4);
     EXPECT_EQ(Number(Nmyz(0)), Number(0.58));
@@ -1067,11 +1069,11 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     Activate();
     run = doc->GetRun();
     EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
-    EXPECT_EQ(run->GetFirstGeometry()->GetText(0), "45x220");
+    EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x220");
     EXPECT_EQ(Number(Nmyz(0)), Number(0.58));
     EXPECT_EQ(Number(Nmyz(1)), Number(0.94));
     EXPECT_EQ(ResultItems(), (QStringList{"Snitkrefter: 1", "Snitkrefter: 2"}));
-    EXPECT_EQ(run->GetPrintSettings()->GetInt(2), 0);
+    EXPECT_EQ(run->GetPrintSettings()->GetInt(kReportConstants), 0);
 
     // A changed force makes the results invalid; Undo brings the force and the results back.
     grid = LoadSetGrid();

@@ -43,6 +43,7 @@
 #include "programs/sectioncalc/ui/TreTverrBerDial.h"
 #include "programs/sectioncalc/ui/TreTverrUtsDial.h"
 #include "programs/sectioncalc/ui/VxTreTverrApp.h"
+#include "statics/TGeomVxRec.h"
 #include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilTabell.h"
 #include "timber/program/qt/tests/TreProgAppFixture.h"
@@ -131,7 +132,8 @@ TEST_F(SectioncalcAppTest, ANewDocumentShowsTheModelTree) {
         int row, selected;
     };
     for (const Expected& e :
-         {Expected{0, 11}, Expected{1, 3 * doc->GetRun()->GetFirstGeometry()->GetInt(1) - 70},
+         {Expected{0, 11},
+          Expected{1, 3 * doc->GetRun()->GetFirstGeometry()->GetInt(TGEOM_TYPE) - 70},
           Expected{2, 26}, Expected{3, 29}}) {
         tree->GetItemImages(CVxTreeWidget::HandleOf(tree->topLevelItem(0)->child(e.row)), image,
                             selected);
@@ -484,10 +486,10 @@ TEST_F(SectioncalcAppTest, TableCommandsChangeTheUserTableAndSetTheProfil) {
     ASSERT_TRUE(m_app->Tables().AreTableWindowsHidden());
     for (unsigned id : {kCmdNewTableProfil, kCmdEditTableProfil, kCmdRemoveTableProfil})
         EXPECT_FALSE(Enabled(view, id)) << id;
-    const std::string before = doc->GetRun()->GetFirstGeometry()->GetText(0);
+    const std::string before = doc->GetRun()->GetFirstGeometry()->GetText(TGEOM_NAME);
     const int unchanged = doc->GetUndoList().GetUndoCount();
     ASSERT_TRUE(view->OnCommand(kCmdEditTableProfil));
-    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(0), before);
+    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(TGEOM_NAME), before);
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), unchanged);
     m_app->Tables().SetTableWindowsHidden(false);
     QApplication::processEvents();
@@ -499,7 +501,7 @@ TEST_F(SectioncalcAppTest, TableCommandsChangeTheUserTableAndSetTheProfil) {
     const int tableActions = table->GetUndoList().GetUndoCount();
     ASSERT_TRUE(view->OnCommand(kCmdEditTableProfil));
     QApplication::processEvents();
-    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(0), "60x240");
+    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(TGEOM_NAME), "60x240");
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 1);
     EXPECT_EQ(doc->GetUndoList().GetUndoLabel(), 27446u);
     EXPECT_EQ(table->GetUndoList().GetUndoCount(), tableActions);
@@ -528,7 +530,7 @@ TEST_F(SectioncalcAppTest, TableCommandsChangeTheUserTableAndSetTheProfil) {
     // profile.
     doc->OnEditUndo();
     QApplication::processEvents();
-    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(0), "60x240");
+    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(TGEOM_NAME), "60x240");
     EXPECT_EQ(list->GetCount(), 3);
 
     // 26224: the geometry's profile removed from the table ("Slett" of the table); the project
@@ -545,7 +547,7 @@ TEST_F(SectioncalcAppTest, TableCommandsChangeTheUserTableAndSetTheProfil) {
     EXPECT_EQ(FindItem(panel->GetTree(), "60x240"), nullptr);
     EXPECT_EQ(panel->GetChosenProfil(), nullptr);
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), kept);
-    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(0), "60x240");
+    EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(TGEOM_NAME), "60x240");
     ASSERT_NE(doc->GetRun()->GetFirstGeometry()->GetProfil(), nullptr);
     EXPECT_EQ(doc->GetRun()->GetFirstGeometry()->CheckSection(), 0);
     // The table's Undo brings the profile back into the table.
