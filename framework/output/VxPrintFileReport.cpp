@@ -62,10 +62,6 @@ std::string CellText(const CellRef& c, int row, unsigned valueList) {
         .Format(valueList != 0 ? kFormatThroughList : 0, static_cast<int>(valueList));
 }
 
-// A table's key column repeated at the start of a later part of a table too wide for the page
-// (an alignment flag of the writer's own): its explanation stands under the first part only.
-constexpr int kRepeatedKey = 0x100;
-
 // The estimated width (0.1 mm) of a column as the layout measures it: the extreme values, the
 // overflow marker and the headers, each with one character more.
 int EstimateTableColumnWidth(const CVxPrintFile& pf, const CVxTableInfo& t,
@@ -190,7 +186,7 @@ std::vector<std::unique_ptr<CVxTableInfo>> SplitTable(const CVxPrintFile& pf,
             copy->m_bSpan = c->m_bSpan && !part->m_Columns.empty() && c != rest[first];
             copy->m_nValueList = c->m_nValueList;
             copy->m_nAlignFlags = c->m_nAlignFlags;
-            if (c == key && !result.empty()) copy->m_nAlignFlags |= kRepeatedKey;
+            copy->m_bRepeatedKey = c == key && !result.empty();
             for (int r = 0; r < 3; ++r)
                 if (copy->m_Headers[r] != 0) part->m_HeaderRowUsed[r] = true;
             part->m_Columns.push_back(std::move(copy));
@@ -732,7 +728,7 @@ void CVxPrintFile::PrintTables() {
         if (explain && !(first.m_nFlags & 4)) {
             bool firstLine = true;
             for (const auto& c : first.m_Columns) {
-                if (c->m_nAlignFlags & kRepeatedKey) continue;
+                if (c->m_bRepeatedKey) continue;
                 SelectReportFont(11);
                 if (firstLine) WriteBlankLines(5);
                 firstLine = false;

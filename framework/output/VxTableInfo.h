@@ -21,6 +21,9 @@ public:
     int m_nAlignFlags = 0;  // 1 left, 2 right, 4 centred; none: by type
     int m_nStartTab = -1, m_nTextTab = -1, m_nValueTab = -1, m_nAlignment = 0;
     bool m_bDecimalTab = false;
+    // The table's key column repeated at the start of a later part of a table too wide for the
+    // page: its explanation stands under the first part only.
+    bool m_bRepeatedKey = false;
 };
 
 class CVxTableInfo : public CObject {
