@@ -35,18 +35,24 @@ void CBetbjTegneInfo::DrawSketch(QWidget* window, CVxDrawing& drawing) {
     Draw(drawing, width, height);
 }
 
-void CBetbjTegneInfo::Draw(CVxDrawing& drawing, int windowWidth, int windowHeight) {
+void CBetbjTegneInfo::Draw(CVxDrawing& drawing, int windowWidth, int windowHeight,
+                           CVxLabelPlacer* placed) {
     // A drawing that ended inside a part (none of ours does) must not keep the next from starting.
     m_bHighlighting = false;
-    if (windowWidth >= windowHeight) {
+    const bool wide = windowWidth >= windowHeight;
+    const int areaWidth = wide ? kLong : kShort, areaHeight = wide ? kShort : kLong;
+    const float extentX = wide ? kWorldLong : kWorldShort,
+                extentY = wide ? kWorldShort : kWorldLong;
+    if (wide)
         drawing.BeginFigure(kLong, kShort, kMargin, kMargin, 480.0f, 80.0f, kWorldLong, kWorldShort,
                             kLayoutFlags);
-        DrawFigure(drawing, -400.0f, 0.0f);
-    } else {
+    else
         drawing.BeginFigure(kShort, kLong, kMargin, kMargin, 80.0f, 80.0f, kWorldShort, kWorldLong,
                             kLayoutFlags);
-        DrawFigure(drawing, 0.0f, 400.0f);
-    }
+    const float originX = wide ? -400.0f : 0.0f, originY = wide ? 0.0f : 400.0f;
+    CSketchCanvas::DrawWithLabels(
+        drawing, areaWidth, areaHeight, kMargin, kMargin, wide ? 480.0f : 80.0f, 80.0f, extentX,
+        extentY, m_pSketchLabels, [&] { DrawFigure(drawing, originX, originY); }, placed);
     drawing.EndFigure();
 }
 
@@ -61,71 +67,73 @@ void CBetbjTegneInfo::DrawLabels(CVxDrawing& drawing, float originX, float origi
 // ---- CBetbjTegneInfoS ----
 
 void CBetbjTegneInfoS::DrawElevation(CVxDrawing& drawing) {
-    const CSketchCanvas c(drawing, 0.0f, 0.0f);
+    const CSketchCanvas c(drawing, 0.0f, 0.0f, m_pSketchLabels);
     c.Brush(kInner);
     c.Rectangle(0, 200, 200, 0);
-    drawing.RestoreBrush();
+    c.RestoreBrush();
     c.Pen(kOutline, PS_DASH);
     c.Line(-40, 0, 240, 0);
-    drawing.RestorePen();
+    c.RestorePen();
     c.Pen(kSectionLine);
     c.SectionLine(-40, 180, 240, 180, -40, 140, 240, 140);
-    drawing.RestorePen();
+    c.RestorePen();
 }
 
 // ---- CBetbjTegneInfoRS / SS ----
 
 void CBetbjTegneInfoRS::DrawFigure(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas section(drawing, originX, originY);
+    const CSketchCanvas section(drawing, originX, originY, m_pSketchLabels);
     section.Pen(kOutline);
     section.Brush(kSection);
     section.Rectangle(0, 150, 200, 50);
-    drawing.RestoreBrush();
+    section.RestoreBrush();
     DrawElevation(drawing);
     DrawLabels(drawing, originX, originY);
-    drawing.RestorePen();
+    section.RestorePen();
 }
 
 void CBetbjTegneInfoSS::DrawFigure(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas section(drawing, originX, originY);
+    const CSketchCanvas section(drawing, originX, originY, m_pSketchLabels);
     section.Pen(kOutline);
     section.Brush(kSection);
     section.Ellipse(0, 200, 200, 0);
-    drawing.RestoreBrush();
+    section.RestoreBrush();
     section.Brush(kInner);
     section.Ellipse(50, 150, 150, 50);
-    drawing.RestoreBrush();
+    section.RestoreBrush();
     DrawElevation(drawing);
     DrawLabels(drawing, originX, originY);
-    drawing.RestorePen();
+    section.RestorePen();
 }
 
 // ---- the Geom classes ----
 
 void CBetbjTegneInfoRSGeom::DrawLabels(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas section(drawing, originX, originY), elevation(drawing, 0.0f, 0.0f);
+    const CSketchCanvas section(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas elevation = section.Shifted(-originX, -originY);
     section.Pen(kDimensionPen);
     section.TextColour(kDimensionText);
-    DrawTaggedPart(*this, drawing, {{kColumnWidth, -1}},
+    DrawTaggedPart(*this, section, {{kColumnWidth, -1}},
                    [&] { section.Dimension(-40, 50, -40, 150, 100, "b"); });
-    DrawTaggedPart(*this, drawing, {{kColumnHeight, -1}}, [&] {
+    DrawTaggedPart(*this, section, {{kColumnHeight, -1}}, [&] {
         section.Dimension(0, -40, 200, -40, 200, "h");
         elevation.Dimension(0, -40, 200, -40, 200, "h");
     });
-    drawing.RestoreTextColor();
-    drawing.RestorePen();
+    section.RestoreTextColour();
+    section.RestorePen();
 }
 
 void CBetbjTegneInfoSSGeom::DrawLabels(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas section(drawing, originX, originY), elevation(drawing, 0.0f, 0.0f);
+    const CSketchCanvas section(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas elevation = section.Shifted(-originX, -originY);
     section.Pen(kDimensionPen);
     section.TextColour(kDimensionText);
-    DrawTaggedPart(*this, drawing, {{kOuterDiameter, -1}}, [&] {
+    DrawTaggedPart(*this, section, {{kOuterDiameter, -1}}, [&] {
         section.Dimension(0, -80, 200, -80, 200, "dy");
         elevation.Dimension(0, -40, 200, -40, 200, "dy");
     });
-    DrawTaggedPart(*this, drawing, {{kInnerDiameter, -1}},
+    DrawTaggedPart(*this, section, {{kInnerDiameter, -1}},
                    [&] { section.Dimension(50, -40, 150, -40, 100, "di"); });
-    drawing.RestoreTextColor();
-    drawing.RestorePen();
+    section.RestoreTextColour();
+    section.RestorePen();
 }

@@ -11,6 +11,9 @@
 
 #include "framework/ui/TegneInfo.h"
 
+class CVxLabelPlacer;
+struct CSketchLabels;
+
 class CBetbjTegneInfo : public CTegneInfo {
     VX_DECLARE_DYNAMIC(CBetbjTegneInfo)
 
@@ -21,12 +24,18 @@ public:
     // A window at least as wide as high: area 1000 x 500, world offset (480, 80), extent 800 x
     // 400, the section at origin (-400, 0) left of the elevation; otherwise area 500 x 1000, world
     // offset (80, 80), extent 400 x 800, the section at origin (0, 400) above it. Margins 40,
-    // layout flags 52.
-    void Draw(CVxDrawing& drawing, int windowWidth, int windowHeight);
+    // layout flags 52. The labels keep clear of each other and of the sketch's lines and symbols;
+    // as placed they are copied to `placed` when given.
+    void Draw(CVxDrawing& drawing, int windowWidth, int windowHeight,
+              CVxLabelPlacer* placed = nullptr);
     // The section at the origin, the elevation and the section line, then the labels.
     virtual void DrawFigure(CVxDrawing& drawing, float originX, float originY);
     // The tagged dimensions.
     virtual void DrawLabels(CVxDrawing& drawing, float originX, float originY);
+
+protected:
+    // The labels of the sketch while Draw runs (the canvases place them), else null.
+    CSketchLabels* m_pSketchLabels = nullptr;
 };
 
 // The part of the column sketches both sections share: the elevation, its foot line and the

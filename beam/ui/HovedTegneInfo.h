@@ -12,6 +12,9 @@
 
 #include "framework/ui/TegneInfo.h"
 
+class CVxLabelPlacer;
+struct CSketchLabels;
+
 class CHovedTegneInfo : public CTegneInfo {
     VX_DECLARE_DYNAMIC(CHovedTegneInfo)
 
@@ -19,12 +22,18 @@ public:
     // Draws the sketch (Draw) whenever the pane's window paints.
     void DrawSketch(QWidget* window, CVxDrawing& drawing) override;
     // Begins the figure (area 500 x 500, margins 10, world offset (100, 100), extent 1100 x 1100,
-    // layout flags 52), draws the figure at origin (0, 0) and ends the figure.
-    void Draw(CVxDrawing& drawing);
+    // layout flags 52), draws the figure at origin (0, 0), its labels kept clear of each other
+    // and of the sketch's lines and symbols, and ends the figure. The labels as placed are copied
+    // to `placed` when given.
+    void Draw(CVxDrawing& drawing, CVxLabelPlacer* placed = nullptr);
     // The beam with its supports, then the labels; nothing in this base.
     virtual void DrawFigure(CVxDrawing& drawing, float originX, float originY);
     // The tagged dimensions and symbols; nothing in this base.
     virtual void DrawLabels(CVxDrawing& drawing, float originX, float originY);
+
+protected:
+    // The labels of the sketch while Draw runs (the canvases place them), else null.
+    CSketchLabels* m_pSketchLabels = nullptr;
 };
 
 // Spans and supports: the beam geometry form and the span and support dialogs.

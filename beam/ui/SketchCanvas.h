@@ -2,28 +2,61 @@
 // pens and brushes in colours of the application's colour table, dimension lines whose label
 // stands in place of the number, and the tagged part that HighlightElement draws highlighted when
 // it explains the focused field.
+//
+// A sketch drawn with labels (DrawWithLabels) is run twice: the first run draws nothing and
+// collects every line, dimension line with its marks, arrow and filled shape as what the labels
+// must not cover; the second draws, each dimension's label at its place on the middle of the line
+// while that is free, else along or beside its line, else dropped (the placer's Dropped()).
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
 #include "framework/output/VxDrawing.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "framework/ui/TegneInfo.h"
+
+// The labels of one sketch being drawn, and whether its run only collects the obstacles.
+struct CSketchLabels {
+    explicit CSketchLabels(CVxLabelPlacer labels) : placer(std::move(labels)) {}
+    CVxLabelPlacer placer;
+    bool collecting = true;
+};
 
 class CSketchCanvas {
 public:
     // The style of every sketch dimension line: the label written centred, with end marks.
     static constexpr int kDimensionFlags = 35;
 
-    CSketchCanvas(CVxDrawing& drawing, float originX, float originY)
-        : m_drawing(drawing), m_x(originX), m_y(originY) {}
+    // `labels`: the sketch's labels while it is drawn with DrawWithLabels, else null (the labels
+    // then stand where the sketch puts them).
+    CSketchCanvas(CVxDrawing& drawing, float originX, float originY,
+                  CSketchLabels* labels = nullptr)
+        : m_drawing(drawing), m_x(originX), m_y(originY), m_labels(labels) {}
     CVxDrawing& Drawing() const { return m_drawing; }
+    // The same canvas with its origin moved by (dx, dy).
+    CSketchCanvas Shifted(float dx, float dy) const;
+    // Whether this run only collects what the labels must keep clear of (nothing is drawn).
+    bool Collecting() const { return m_labels != nullptr && m_labels->collecting; }
+
+    // Runs `draw` (the sketch's figure, drawing through canvases given `current`) once to collect
+    // its obstacles and once to draw it with its labels placed, in a figure already begun on the
+    // drawing with these BeginFigure values; no label leaves the figure's world. `current` is
+    // null again afterwards; the labels as placed are copied to `placed` when given.
+    static void DrawWithLabels(CVxDrawing& drawing, int areaWidth, int areaHeight, int marginX,
+                               int marginY, float offsetX, float offsetY, float extentX,
+                               float extentY, CSketchLabels*& current,
+                               const std::function<void()>& draw, CVxLabelPlacer* placed);
 
     // Pushes a pen or a solid brush in the colour of the entry; the caller restores it.
     void Pen(int colourIndex, int style = PS_SOLID) const;
     void Brush(int colourIndex) const;
     // Pushes the text colour of the entry; the caller restores it.
     void TextColour(int colourIndex) const;
+    void RestorePen() const;
+    void RestoreBrush() const;
+    void RestoreTextColour() const;
 
     void Rectangle(float x1, float y1, float x2, float y2) const;
     void Ellipse(float x1, float y1, float x2, float y2) const;
@@ -40,15 +73,24 @@ public:
                      float tipY2) const;
 
 private:
+    void AddBounds(std::initializer_list<CVxPoint> points) const;
+
     CVxDrawing& m_drawing;
     float m_x, m_y;
+    CSketchLabels* m_labels;
 };
 
 // One tagged part: HighlightElement for each (group, field) tag, keeping a highlight once one
-// started, then the part, then the end of the part (-1, -1).
+// started, then the part (its labels included), then the end of the part (-1, -1). A run that
+// only collects obstacles tags nothing.
 template <class Draw>
-void DrawTaggedPart(CTegneInfo& info, CVxDrawing& drawing,
+void DrawTaggedPart(CTegneInfo& info, const CSketchCanvas& canvas,
                     std::initializer_list<std::pair<int, int>> tags, Draw draw) {
+    if (canvas.Collecting()) {
+        draw();
+        return;
+    }
+    CVxDrawing& drawing = canvas.Drawing();
     for (const auto& [group, field] : tags) info.HighlightElement(drawing, group, field, true);
     draw();
     info.HighlightElement(drawing, -1, -1, false);

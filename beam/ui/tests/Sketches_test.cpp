@@ -4,6 +4,8 @@
 // recorded as their colour-table index; the highlight colour is 255.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -15,6 +17,8 @@
 #include "beam/ui/HovedTegneInfo.h"
 #include "beam/ui/KrefterTegneInfo.h"
 #include "beam/ui/tests/RecordingDrawing.h"
+#include "framework/output/ClientDCDrawing.h"
+#include "framework/output/VxLabelPlacer.h"
 #include "platform/dc.h"
 
 namespace {
@@ -166,7 +170,9 @@ TEST(BeamSketchTest, TheFocusedFieldHighlightsThePartThatExplainsIt) {
                                              "Arc 500 225 700 25 600 225 600 25",
                                              "DrawLabelledArrow 500 225 400 225 \"M\" 2112",
                                              "DrawLabelledArrow 500 225 600 225 \"M\" 2112"};
-    const std::set<std::string> fmax = {"DrawDimension 290 30 290 100 30 \"fmax\" 35"};
+    // Labels longer than their short lines are written beyond the line's end, inside the part.
+    const std::set<std::string> fmax = {"DrawDimension 290 30 290 100 30 \"fmax\" 34",
+                                        "DrawLabelledArrow 290 177.611 290 345.769 \"fmax\" 18432"};
     const std::set<std::string> rectHeight = {"DrawDimension -400 -40 -200 -40 200 \"h\" 35",
                                               "DrawDimension 0 -40 200 -40 200 \"h\" 35"};
     const Case cases[] = {
@@ -202,7 +208,8 @@ TEST(BeamSketchTest, TheFocusedFieldHighlightsThePartThatExplainsIt) {
          Make<CHovedLastTegneInfo>,
          2012,
          1132,
-         {"DrawDimension 200 225 300 225 100 \"x1\" 35",
+         {"DrawDimension 200 225 300 225 100 \"x1\" 34",
+          "DrawLabelledArrow 39.604 225 122.389 225 \"x1\" 18432",
           "DrawDimension 200 525 500 525 300 \"x1\" 35"}},
         {"load span", Make<CHovedLastTegneInfo>, 2012, 1120, {"Rectangle 200 150 900 100"}},
         {"permanent deflection", Make<CForskyvningerTegneInfo>, 2003, 1260, fmax},
@@ -211,7 +218,8 @@ TEST(BeamSketchTest, TheFocusedFieldHighlightsThePartThatExplainsIt) {
          Make<CForskyvningerTegneInfo>,
          2003,
          1268,
-         {"DrawDimension 710 150 710 220 30 \"fmin\" 35"}},
+         {"DrawDimension 710 150 710 220 30 \"fmin\" 34",
+          "DrawLabelledArrow 710 297.611 710 452.187 \"fmin\" 18432"}},
         {"column moment",
          Make<COpplKrefterTegneInfo>,
          2004,
@@ -357,4 +365,170 @@ TEST(BeamSketchTest, ADrawingStartsWithoutARunningHighlight) {
     const std::vector<std::string> lines = Drawn(sketch, 300, 300);
     EXPECT_EQ(Highlighted(lines).size(), 4u);
     ExpectRestored(lines, "after a running highlight");
+}
+
+namespace {
+
+// The sketches' kinds, each in the help pane's narrow size, a wide pane and a small one.
+struct LabelCase {
+    const char* what;
+    std::function<std::unique_ptr<CTegneInfo>()> make;
+};
+
+const LabelCase kLabelSketches[] = {
+    {"geometry", Make<CHovedGeomTegneInfo>},
+    {"loads", Make<CHovedLastTegneInfo>},
+    {"deflections", Make<CForskyvningerTegneInfo>},
+    {"support forces", Make<COpplKrefterTegneInfo>},
+    {"section forces", Make<CKrefterTegneInfo>},
+    {"rectangular column", Make<CBetbjTegneInfoRSGeom>},
+    {"round column", Make<CBetbjTegneInfoSSGeom>},
+};
+
+struct PaneSize {
+    int width, height;
+};
+const PaneSize kPaneSizes[] = {{160, 300}, {600, 400}, {120, 120}};
+
+std::vector<double> Numbers(const std::string& line) {
+    std::vector<double> numbers;
+    std::string token;
+    for (char ch : line + " ") {
+        if ((ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == 'e') {
+            token += ch;
+        } else {
+            if (!token.empty() && token != "-" && token != "e") numbers.push_back(std::stod(token));
+            token.clear();
+        }
+    }
+    return numbers;
+}
+
+std::string Quoted(const std::string& line) {
+    const std::size_t a = line.find('"'), b = line.rfind('"');
+    return a != std::string::npos && b > a ? line.substr(a + 1, b - a - 1) : std::string();
+}
+
+bool Starts(const std::string& line, const char* name) {
+    return line.rfind(name, 0) == 0;
+}
+
+struct RecordedLabel {
+    std::string text;
+    VxLabelBox box;
+};
+
+// The label boxes and the lines and shapes of a recorded sketch, read back from its records in
+// the figure's text size: a dimension's label centred on its line and standing on it, a label
+// written on its own from its foot along its direction.
+void ReadBack(const std::vector<std::string>& lines, std::vector<RecordedLabel>& labels,
+              std::vector<VxLabelBox>& shapes) {
+    CRecordingDrawing paper;
+    double em = 1.0;
+    double penX = 0.0, penY = 0.0;
+    for (const std::string& line : lines) {
+        if (Starts(line, "BeginFigure")) {
+            const std::vector<double> n = Numbers(line);
+            em = CVxLabelPlacer::ForFigure(paper, static_cast<int>(n[0]), static_cast<int>(n[1]),
+                                           static_cast<int>(n[2]), static_cast<int>(n[3]),
+                                           static_cast<float>(n[6]), static_cast<float>(n[7]))
+                     .Em();
+            continue;
+        }
+        const CVxLabelPlacer metrics(em);
+        const std::vector<double> n = Numbers(line);
+        if (Starts(line, "MoveTo")) {
+            penX = n[0], penY = n[1];
+        } else if (Starts(line, "LineTo")) {
+            shapes.push_back(VxLabelSegment(penX, penY, n[0], n[1]));
+            penX = n[0], penY = n[1];
+        } else if (Starts(line, "Rectangle") || Starts(line, "Ellipse")) {
+            shapes.push_back(VxLabelRectangle(n[0], n[1], n[2], n[3]));
+        } else if (Starts(line, "Polygon")) {
+            double x1 = n[0], x2 = n[0], y1 = n[1], y2 = n[1];
+            for (std::size_t i = 0; i + 1 < n.size(); i += 2) {
+                x1 = std::min(x1, n[i]), x2 = std::max(x2, n[i]);
+                y1 = std::min(y1, n[i + 1]), y2 = std::max(y2, n[i + 1]);
+            }
+            shapes.push_back(VxLabelRectangle(x1, y1, x2, y2));
+        } else if (Starts(line, "DrawArrow")) {
+            shapes.push_back(VxLabelSegment(n[0], n[1], n[2], n[3]));
+        } else if (Starts(line, "DrawDimension")) {
+            shapes.push_back(VxLabelSegment(n[0], n[1], n[2], n[3]));
+            if ((static_cast<int>(n.back()) & VXDIM_TEXT) != 0) {
+                // Where the dimension writes it: the first place an empty figure offers.
+                CVxLabelPlacer alone(em);
+                alone.PlaceAlong(Quoted(line), n[0], n[1], n[2], n[3]);
+                labels.push_back({Quoted(line), alone.Last().box});
+            }
+        } else if (Starts(line, "DrawLabelledArrow") &&
+                   static_cast<int>(n.back()) == (VXARROW_NO_SHAFT | VXARROW_NO_HEAD)) {
+            const double dx = n[2] - n[0], dy = n[3] - n[1], length = std::hypot(dx, dy);
+            VxLabelBox b;
+            b.ux = dx / length, b.uy = dy / length;
+            b.halfLength = length / 2.0, b.halfHeight = metrics.TextHeight() / 2.0;
+            b.cx = (n[0] + n[2]) / 2.0 - b.uy * b.halfHeight;
+            b.cy = (n[1] + n[3]) / 2.0 + b.ux * b.halfHeight;
+            labels.push_back({Quoted(line), b});
+        }
+    }
+}
+
+}  // namespace
+
+// Every sketch in every pane size: no dimension label, as drawn, covers another label or any line
+// or shape of the sketch (the labels written on their lines stand on them, which is no overlap).
+TEST(BeamSketchTest, DrawnLabelsCoverNoOtherLabelNorAnyLine) {
+    IndexColours colours;
+    for (const LabelCase& c : kLabelSketches) {
+        for (const PaneSize& size : kPaneSizes) {
+            SCOPED_TRACE(std::string(c.what) + " in " + std::to_string(size.width) + " x " +
+                         std::to_string(size.height));
+            std::unique_ptr<CTegneInfo> sketch = c.make();
+            std::vector<RecordedLabel> labels;
+            std::vector<VxLabelBox> shapes;
+            ReadBack(Drawn(*sketch, size.width, size.height), labels, shapes);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(VxLabelBoxesOverlap(labels[i].box, labels[j].box, 1e-6))
+                        << labels[i].text << " over " << labels[j].text;
+                for (const VxLabelBox& s : shapes)
+                    EXPECT_FALSE(VxLabelBoxesOverlap(labels[i].box, s, 1e-6))
+                        << labels[i].text << " over a line or shape at " << s.cx << ", " << s.cy;
+            }
+        }
+    }
+}
+
+// The same on the screen, in the pane's own text size: the labels as placed keep clear of each
+// other and of every line, dimension mark, arrow and filled shape; in the wide pane all are
+// written.
+TEST(BeamSketchTest, OnScreenTheLabelsKeepClearOfEachOtherAndOfTheirLines) {
+    IndexColours colours;
+    for (const LabelCase& c : kLabelSketches) {
+        for (const PaneSize& size : kPaneSizes) {
+            SCOPED_TRACE(std::string(c.what) + " in " + std::to_string(size.width) + " x " +
+                         std::to_string(size.height));
+            std::unique_ptr<CTegneInfo> sketch = c.make();
+            CClientDCDrawing d(std::make_unique<CRecordDC>(CRecordDC::DefaultCaps(),
+                                                           RECT{0, 0, size.width, size.height}));
+            CVxLabelPlacer labels(1.0);
+            if (auto* beam = dynamic_cast<CHovedTegneInfo*>(sketch.get()))
+                beam->Draw(d, &labels);
+            else
+                dynamic_cast<CBetbjTegneInfo&>(*sketch).Draw(d, size.width, size.height, &labels);
+            if (size.width >= 600) {
+                EXPECT_TRUE(labels.Dropped().empty()) << labels.Dropped().front();
+            }
+            const auto& placed = labels.Labels();
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                for (std::size_t j = i + 1; j < placed.size(); ++j)
+                    EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-9))
+                        << placed[i].text << " over " << placed[j].text;
+                for (const VxLabelBox& o : labels.Obstacles())
+                    EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-9))
+                        << placed[i].text << " over a line at " << o.cx << ", " << o.cy;
+            }
+        }
+    }
 }
