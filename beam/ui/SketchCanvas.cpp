@@ -149,9 +149,13 @@ void CSketchCanvas::Dimension(float x1, float y1, float x2, float y2, float valu
 }
 
 void CSketchCanvas::Arrow(float x1, float y1, float x2, float y2) const {
-    if (Collecting())
-        m_labels->placer.AddLine(m_x + x1, m_y + y1, m_x + x2, m_y + y2);
-    else
+    if (Collecting()) {
+        // The shaft and the head at the tip (the arrow size, in 0.1 mm, each way).
+        CVxLabelPlacer& labels = m_labels->placer;
+        const double head = m_drawing.GetArrowSize() * labels.WorldPerTenthMm();
+        labels.AddLine(m_x + x1, m_y + y1, m_x + x2, m_y + y2);
+        labels.AddBox(m_x + x2 - head, m_y + y2 - head, m_x + x2 + head, m_y + y2 + head);
+    } else
         m_drawing.DrawArrow(m_x + x1, m_y + y1, m_x + x2, m_y + y2, 0);
 }
 
