@@ -19,6 +19,7 @@
 #include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/output/ClientDCDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
+#include "framework/output/tests/PlacedLabelChecks.h"
 #include "platform/dc.h"
 
 namespace {
@@ -521,14 +522,7 @@ TEST(BeamSketchTest, OnScreenTheLabelsKeepClearOfEachOtherAndOfTheirLines) {
                 EXPECT_TRUE(labels.Dropped().empty()) << labels.Dropped().front();
             }
             const auto& placed = labels.Labels();
-            for (std::size_t i = 0; i < placed.size(); ++i) {
-                for (std::size_t j = i + 1; j < placed.size(); ++j)
-                    EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-9))
-                        << placed[i].text << " over " << placed[j].text;
-                for (const VxLabelBox& o : labels.Obstacles())
-                    EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-9))
-                        << placed[i].text << " over a line at " << o.cx << ", " << o.cy;
-            }
+            EXPECT_EQ(PlacedLabelClashes(placed, labels.Obstacles(), 1e-9), "");
         }
     }
 }

@@ -37,6 +37,7 @@
 #include "framework/data/VxUndoList.h"
 #include "framework/data/tests/program_settings_sandbox.h"
 #include "framework/output/PxtPrintFile.h"
+#include "framework/output/tests/PlacedLabelChecks.h"
 #include "framework/output/tests/PrintFileTestSupport.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
@@ -887,14 +888,7 @@ TEST(BeamEditor, CrowdedLoadValuesOnTheWindowStandClear) {
     const std::vector<VxPlacedLabel>& placed = loads.GetPlacedLabels();
     EXPECT_EQ(placed.size() + loads.GetDroppedLabels().size(), 9u);
     EXPECT_LE(loads.GetDroppedLabels().size(), 1u);
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        for (std::size_t j = i + 1; j < placed.size(); ++j)
-            EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-3))
-                << placed[i].text << " over " << placed[j].text;
-        for (const VxLabelBox& o : loads.GetLabelObstacles())
-            EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-3))
-                << placed[i].text << " over a symbol at " << o.cx << ", " << o.cy;
-    }
+    EXPECT_EQ(PlacedLabelClashes(placed, loads.GetLabelObstacles(), 1e-3), "");
     const QByteArray path = qgetenv("VX_BEAM_EDITOR_SHOT");
     if (!path.isEmpty()) {
         QString crowded = QString::fromLocal8Bit(path);
@@ -928,14 +922,7 @@ TEST(BeamEditor, CrowdedBeamTextsOnTheWindowStandClear) {
     int numbers = 0;
     for (const VxPlacedLabel& l : placed) numbers += !l.text.empty() && l.text[0] == '(' ? 1 : 0;
     EXPECT_EQ(numbers, 3);
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        for (std::size_t j = i + 1; j < placed.size(); ++j)
-            EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-3))
-                << placed[i].text << " over " << placed[j].text;
-        for (const VxLabelBox& o : beam.GetLabelObstacles())
-            EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-3))
-                << placed[i].text << " over a symbol or line at " << o.cx << ", " << o.cy;
-    }
+    EXPECT_EQ(PlacedLabelClashes(placed, beam.GetLabelObstacles(), 1e-3), "");
     const QByteArray path = qgetenv("VX_BEAM_EDITOR_SHOT");
     if (!path.isEmpty()) {
         QString shot = QString::fromLocal8Bit(path);

@@ -15,6 +15,7 @@
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
 #include "framework/output/VxPrintFileFormat.h"
+#include "framework/output/tests/PlacedLabelChecks.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/EnkMiddel.h"
 #include "programs/jointcalc/engine/ForbDrawColours.h"
@@ -788,14 +789,7 @@ TEST_F(ConnectionDrawingTest, CrowdedDimensionValuesStandClearOfEachOtherAndWhat
         // The 8-point font on a figure of 142 mm for the world's longer side.
         EXPECT_GT(labels.Em(), 0.0);
         const auto& placed = labels.Labels();
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            for (std::size_t j = i + 1; j < placed.size(); ++j)
-                EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-9))
-                    << placed[i].text << " over " << placed[j].text;
-            for (const VxLabelBox& o : labels.Obstacles())
-                EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-9))
-                    << placed[i].text << " over a line or mark at " << o.cx << ", " << o.cy;
-        }
+        EXPECT_EQ(PlacedLabelClashes(placed, labels.Obstacles(), 1e-9), "");
         // Each value is written once, either with its line or as a text of its own.
         int withLine = 0;
         for (const std::string& l : Starting(d.lines, "DrawDimension"))

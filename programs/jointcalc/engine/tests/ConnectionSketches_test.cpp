@@ -11,6 +11,7 @@
 #include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/output/ClientDCDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
+#include "framework/output/tests/PlacedLabelChecks.h"
 #include "platform/dc.h"
 #include "programs/jointcalc/engine/ForbDrawColours.h"
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
@@ -273,14 +274,7 @@ TEST(ConnectionSketchTest, LabelsInSmallPanesStandClearOfEachOtherAndOfTheirMark
                 EXPECT_EQ(labels.Labels().size(), force ? 2u : 4u);
             }
             const auto& placed = labels.Labels();
-            for (std::size_t i = 0; i < placed.size(); ++i) {
-                for (std::size_t j = i + 1; j < placed.size(); ++j)
-                    EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-9))
-                        << placed[i].text << " over " << placed[j].text;
-                for (const VxLabelBox& o : labels.Obstacles())
-                    EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-9))
-                        << placed[i].text << " over a line at " << o.cx << ", " << o.cy;
-            }
+            EXPECT_EQ(PlacedLabelClashes(placed, labels.Obstacles(), 1e-9), "");
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "framework/output/VxLabelPlacer.h"
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
+#include "framework/output/tests/PlacedLabelChecks.h"
 #include "platform/dc.h"
 #include "programs/sectioncalc/engine/TreTverrKraftSketch.h"
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
@@ -139,14 +140,7 @@ TEST_F(SectionTest, ForceSketchNamesStandClearOfEachOtherAndOfTheArrows) {
         EXPECT_TRUE(labels.Dropped().empty());
         const auto& placed = labels.Labels();
         ASSERT_EQ(placed.size(), 9u);
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            for (std::size_t j = i + 1; j < placed.size(); ++j)
-                EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, placed[j].box, 1e-9))
-                    << placed[i].text << " over " << placed[j].text;
-            for (const VxLabelBox& o : labels.Obstacles())
-                EXPECT_FALSE(VxLabelBoxesOverlap(placed[i].box, o, 1e-9))
-                    << placed[i].text << " over a line at " << o.cx << ", " << o.cy;
-        }
+        EXPECT_EQ(PlacedLabelClashes(placed, labels.Obstacles(), 1e-9), "");
         // The printer file writes each name once, as its own text.
         int names = 0;
         for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(pf.GetMemoryBytes()).records)
