@@ -197,6 +197,30 @@ std::vector<std::unique_ptr<CVxTableInfo>> SplitTable(const CVxPrintFile& pf,
     return result;
 }
 
+// The titles of groups or tables printed side by side, each at its tab: a numbered heading in
+// the heading font of its level, else a plain title, after the blank lines the first asks for;
+// then a line feed when any was written.
+template <class Info>
+void WriteTitles(CVxPrintFile& pf, const std::vector<std::unique_ptr<Info>>& items,
+                 int Info::*titleTab) {
+    bool anyTitle = false;
+    for (const auto& item : items) {
+        if (item->m_nTitle == 0) continue;
+        const bool heading = (item->m_nFlags & 1) != 0;
+        if (!anyTitle) pf.WriteBlankLines(heading && item->m_nLevel == 0 ? 2 : 3);
+        anyTitle = true;
+        if (heading) {
+            pf.SelectReportFont(item->m_nLevel == 0 ? 5 : 6);
+            pf.WriteHeadingRecordId(item->m_nTitle, item->m_nLevel, (*item).*titleTab,
+                                    VXALIGN_LEFT);
+        } else {
+            pf.SelectReportFont(6);
+            pf.WriteTextAtTabId(item->m_nTitle, (*item).*titleTab, VXALIGN_LEFT);
+        }
+    }
+    if (anyTitle) pf.WriteLineFeeds(1);
+}
+
 }  // namespace
 
 void CVxPrintFile::SetHighlightColours(COLORREF mark, COLORREF background) {
@@ -390,21 +414,7 @@ void CVxPrintFile::WriteGroups(std::vector<std::unique_ptr<CVxGroupInfo>>& group
     }
 
     BeginKeptBlock(1, 0);
-    bool anyTitle = false;
-    for (const auto& g : groups) {
-        if (g->m_nTitle == 0) continue;
-        const bool heading = (g->m_nFlags & 1) != 0;
-        if (!anyTitle) WriteBlankLines(heading && g->m_nLevel == 0 ? 2 : 3);
-        anyTitle = true;
-        if (heading) {
-            SelectReportFont(g->m_nLevel == 0 ? 5 : 6);
-            WriteHeadingRecordId(g->m_nTitle, g->m_nLevel, g->m_nLabelTab, VXALIGN_LEFT);
-        } else {
-            SelectReportFont(6);
-            WriteTextAtTabId(g->m_nTitle, g->m_nLabelTab, VXALIGN_LEFT);
-        }
-    }
-    if (anyTitle) WriteLineFeeds(1);
+    WriteTitles(*this, groups, &CVxGroupInfo::m_nLabelTab);
 
     std::size_t rounds = 0;
     for (const auto& g : groups) rounds = std::max(rounds, g->m_Rows.size());
@@ -638,21 +648,7 @@ void CVxPrintFile::PrintTables() {
         }
 
         if (m_bKeepTogether) BeginKeptBlock(1, 0);
-        bool anyTitle = false;
-        for (const auto& t : tables) {
-            if (t->m_nTitle == 0) continue;
-            const bool heading = (t->m_nFlags & 1) != 0;
-            if (!anyTitle) WriteBlankLines(heading && t->m_nLevel == 0 ? 2 : 3);
-            anyTitle = true;
-            if (heading) {
-                SelectReportFont(t->m_nLevel == 0 ? 5 : 6);
-                WriteHeadingRecordId(t->m_nTitle, t->m_nLevel, t->m_nStartTab, VXALIGN_LEFT);
-            } else {
-                SelectReportFont(6);
-                WriteTextAtTabId(t->m_nTitle, t->m_nStartTab, VXALIGN_LEFT);
-            }
-        }
-        if (anyTitle) WriteLineFeeds(1);
+        WriteTitles(*this, tables, &CVxTableInfo::m_nStartTab);
 
         bool headerStarted = false;
         for (int r = 0; r < 3; ++r) {

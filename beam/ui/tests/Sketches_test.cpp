@@ -414,15 +414,10 @@ bool Starts(const std::string& line, const char* name) {
     return line.rfind(name, 0) == 0;
 }
 
-struct RecordedLabel {
-    std::string text;
-    VxLabelBox box;
-};
-
 // The label boxes and the lines and shapes of a recorded sketch, read back from its records in
 // the figure's text size: a dimension's label centred on its line and standing on it, a label
 // written on its own from its foot along its direction.
-void ReadBack(const std::vector<std::string>& lines, std::vector<RecordedLabel>& labels,
+void ReadBack(const std::vector<std::string>& lines, std::vector<VxPlacedLabel>& labels,
               std::vector<VxLabelBox>& shapes) {
     CRecordingDrawing paper;
     double em = 1.0;
@@ -486,17 +481,10 @@ TEST(BeamSketchTest, DrawnLabelsCoverNoOtherLabelNorAnyLine) {
             SCOPED_TRACE(std::string(c.what) + " in " + std::to_string(size.width) + " x " +
                          std::to_string(size.height));
             std::unique_ptr<CTegneInfo> sketch = c.make();
-            std::vector<RecordedLabel> labels;
+            std::vector<VxPlacedLabel> labels;
             std::vector<VxLabelBox> shapes;
             ReadBack(Drawn(*sketch, size.width, size.height), labels, shapes);
-            for (std::size_t i = 0; i < labels.size(); ++i) {
-                for (std::size_t j = i + 1; j < labels.size(); ++j)
-                    EXPECT_FALSE(VxLabelBoxesOverlap(labels[i].box, labels[j].box, 1e-6))
-                        << labels[i].text << " over " << labels[j].text;
-                for (const VxLabelBox& s : shapes)
-                    EXPECT_FALSE(VxLabelBoxesOverlap(labels[i].box, s, 1e-6))
-                        << labels[i].text << " over a line or shape at " << s.cx << ", " << s.cy;
-            }
+            EXPECT_EQ(PlacedLabelClashes(labels, shapes, 1e-6), "");
         }
     }
 }
