@@ -1,8 +1,6 @@
 #include "beam/ui/SketchCanvas.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "beam/ui/BeamEditorView.h"
@@ -110,20 +108,8 @@ void CSketchCanvas::Arc(float x1, float y1, float x2, float y2, float xs, float 
                       m_y + ye);
         return;
     }
-    // The arc runs counter-clockwise from the start's angle to the end's on the ellipse in the
-    // rectangle; it is kept clear as a chain of short lines.
-    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
-    const double rx = std::fabs(x2 - x1) / 2.0, ry = std::fabs(y2 - y1) / 2.0;
-    if (rx <= 0.0 || ry <= 0.0) return;
-    const double a = std::atan2((ys - cy) / ry, (xs - cx) / rx);
-    double b = std::atan2((ye - cy) / ry, (xe - cx) / rx);
-    if (b <= a) b += 2.0 * std::numbers::pi;
-    constexpr int kSteps = 16;
-    for (int i = 0; i < kSteps; ++i) {
-        const double t0 = a + (b - a) * i / kSteps, t1 = a + (b - a) * (i + 1) / kSteps;
-        m_labels->placer.AddLine(m_x + cx + rx * std::cos(t0), m_y + cy + ry * std::sin(t0),
-                                 m_x + cx + rx * std::cos(t1), m_y + cy + ry * std::sin(t1));
-    }
+    m_labels->placer.AddArc(m_x + x1, m_y + y1, m_x + x2, m_y + y2, m_x + xs, m_y + ys, m_x + xe,
+                            m_y + ye);
 }
 
 void CSketchCanvas::Dimension(float x1, float y1, float x2, float y2, float value,
@@ -150,21 +136,35 @@ void CSketchCanvas::Dimension(float x1, float y1, float x2, float y2, float valu
 
 void CSketchCanvas::Arrow(float x1, float y1, float x2, float y2) const {
     if (Collecting()) {
-        // The shaft and the head at the tip (the arrow size, in 0.1 mm, each way).
         CVxLabelPlacer& labels = m_labels->placer;
-        const double head = m_drawing.GetArrowSize() * labels.WorldPerTenthMm();
         labels.AddLine(m_x + x1, m_y + y1, m_x + x2, m_y + y2);
-        labels.AddBox(m_x + x2 - head, m_y + y2 - head, m_x + x2 + head, m_y + y2 + head);
+        labels.AddArrowHead(m_x + x1, m_y + y1, m_x + x2, m_y + y2, m_drawing.GetArrowSize(), 0);
     } else
         m_drawing.DrawArrow(m_x + x1, m_y + y1, m_x + x2, m_y + y2, 0);
 }
 
 void CSketchCanvas::LabelledArrow(float x1, float y1, float x2, float y2, const char* text,
                                   int flags) const {
-    if (Collecting())
-        m_labels->placer.AddLine(m_x + x1, m_y + y1, m_x + x2, m_y + y2);
-    else
-        m_drawing.DrawLabelledArrow(m_x + x1, m_y + y1, m_x + x2, m_y + y2, text, flags);
+    const float ax = m_x + x1, ay = m_y + y1, bx = m_x + x2, by = m_y + y2;
+    if (m_labels == nullptr || (flags & VXLABEL_TIP_BASELINE) != 0) {
+        if (!Collecting()) m_drawing.DrawLabelledArrow(ax, ay, bx, by, text, flags);
+        return;
+    }
+    CVxLabelPlacer& labels = m_labels->placer;
+    if (m_labels->collecting) {
+        if ((flags & VXARROW_NO_SHAFT) == 0) labels.AddLine(ax, ay, bx, by);
+        labels.AddArrowHead(ax, ay, bx, by, m_drawing.GetArrowSize(), flags);
+        return;
+    }
+    // The text where the arrow writes it while that is free; else moved by the placer, or left
+    // out.
+    const bool placed = text != nullptr && labels.PlaceArrowText(text, ax, ay, bx, by, flags);
+    if (placed && labels.Last().atPreferred) {
+        m_drawing.DrawLabelledArrow(ax, ay, bx, by, text, flags);
+        return;
+    }
+    m_drawing.DrawArrow(ax, ay, bx, by, flags);
+    if (placed) CVxLabelPlacer::Write(m_drawing, labels.Last());
 }
 
 void CSketchCanvas::SectionLine(float x1, float y1, float x2, float y2, float tipX1, float tipY1,

@@ -6,7 +6,8 @@
 // A sketch drawn with labels (DrawWithLabels) is run twice: the first run draws nothing and
 // collects every line, dimension line with its marks, arrow and filled shape as what the labels
 // must not cover; the second draws, each dimension's label at its place on the middle of the line
-// while that is free, else along or beside its line, else dropped (the placer's Dropped()).
+// and each arrow's text where the arrow writes it while that is free, else along or beside its
+// line, else dropped (the placer's Dropped()).
 #pragma once
 
 #include <functional>
@@ -67,6 +68,8 @@ public:
     // A dimension line of the value, the label written in place of the number.
     void Dimension(float x1, float y1, float x2, float y2, float value, const char* label) const;
     void Arrow(float x1, float y1, float x2, float y2) const;
+    // An arrow with its text (VXARROW_* and VXLABEL_* flags), the text placed like a dimension's
+    // label.
     void LabelledArrow(float x1, float y1, float x2, float y2, const char* text, int flags) const;
     // A section line from the first point to the second with an arrow from each end to its tip.
     void SectionLine(float x1, float y1, float x2, float y2, float tipX1, float tipY1, float tipX2,

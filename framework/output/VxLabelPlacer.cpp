@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "framework/output/VxDrawing.h"
@@ -120,10 +121,43 @@ void CVxLabelPlacer::AddBox(double x1, double y1, double x2, double y2) {
     m_obstacles.push_back(VxLabelRectangle(x1, y1, x2, y2));
 }
 
+void CVxLabelPlacer::AddArc(double x1, double y1, double x2, double y2, double xs, double ys,
+                            double xe, double ye) {
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double rx = std::fabs(x2 - x1) / 2.0, ry = std::fabs(y2 - y1) / 2.0;
+    if (rx <= 0.0 || ry <= 0.0) return;
+    const double a = std::atan2((ys - cy) / ry, (xs - cx) / rx);
+    double b = std::atan2((ye - cy) / ry, (xe - cx) / rx);
+    if (b <= a) b += 2.0 * std::numbers::pi;
+    constexpr int kSteps = 16;
+    for (int i = 0; i < kSteps; ++i) {
+        const double t0 = a + (b - a) * i / kSteps, t1 = a + (b - a) * (i + 1) / kSteps;
+        AddLine(cx + rx * std::cos(t0), cy + ry * std::sin(t0), cx + rx * std::cos(t1),
+                cy + ry * std::sin(t1));
+    }
+}
+
 void CVxLabelPlacer::AddSymbol(double x1, double y1, double x2, double y2) {
     const double gap = kGap * m_em;
     AddBox(std::min(x1, x2) - gap, std::min(y1, y2) - gap, std::max(x1, x2) + gap,
            std::max(y1, y2) + gap);
+}
+
+void CVxLabelPlacer::AddArrowHead(double x1, double y1, double x2, double y2, int arrowSize,
+                                  int flags) {
+    const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
+    if ((flags & VXARROW_NO_HEAD) != 0 || length <= 0.0) return;
+    const double size =
+        arrowSize * WorldPerTenthMm() * ((flags & VXARROW_DOUBLE_SIZE) != 0 ? 2 : 1);
+    const double back = (flags & VXARROW_DOUBLE_HEAD) != 0 ? 2.0 * size : size;
+    VxLabelBox b;
+    b.ux = dx / length;
+    b.uy = dy / length;
+    b.cx = x2 - b.ux * back / 2.0;
+    b.cy = y2 - b.uy * back / 2.0;
+    b.halfLength = back / 2.0;
+    b.halfHeight = size / 2.0;
+    m_obstacles.push_back(b);
 }
 
 void CVxLabelPlacer::AddMarks(double x1, double y1, double x2, double y2, int markSize) {
@@ -172,9 +206,22 @@ bool CVxLabelPlacer::TryPlace(std::string_view text, const std::vector<VxLabelBo
     return false;
 }
 
-bool CVxLabelPlacer::PlaceAlong(std::string_view text, double x1, double y1, double x2, double y2) {
+void VxTextDirection(double x1, double y1, double x2, double y2, double& ux, double& uy) {
     const double dx = x2 - x1, dy = y2 - y1, length = std::hypot(dx, dy);
-    const double ux = length > 0.0 ? dx / length : 1.0, uy = length > 0.0 ? dy / length : 0.0;
+    if (dy == 0.0 || length <= 0.0) {
+        ux = 1.0, uy = 0.0;
+    } else if (dx == 0.0) {
+        ux = 0.0, uy = 1.0;
+    } else {
+        ux = dx / length, uy = dy / length;
+    }
+}
+
+std::vector<VxLabelBox> CVxLabelPlacer::AlongCandidates(std::string_view text, double x1, double y1,
+                                                        double x2, double y2) const {
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    double ux, uy;
+    VxTextDirection(x1, y1, x2, y2, ux, uy);
     const double nx = -uy, ny = ux;
     const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0;
     const double tl = TextLength(text), th = TextHeight(), gap = kGap * m_em;
@@ -202,6 +249,46 @@ bool CVxLabelPlacer::PlaceAlong(std::string_view text, double x1, double y1, dou
         at(beyond, -across - gap);
         at(-beyond, -across - gap);
     }
+    return c;
+}
+
+bool CVxLabelPlacer::PlaceAlong(std::string_view text, double x1, double y1, double x2, double y2) {
+    return TryPlace(text, AlongCandidates(text, x1, y1, x2, y2));
+}
+
+VxLabelBox CVxLabelPlacer::ArrowTextBox(std::string_view text, double x1, double y1, double x2,
+                                        double y2, int flags) const {
+    double ux, uy;
+    VxTextDirection(x1, y1, x2, y2, ux, uy);
+    const double nx = -uy, ny = ux;
+    const double tl = TextLength(text), th = TextHeight();
+    // The anchor and how far the text's middle lies from it along the line: a text at the tail
+    // starts there, one at the tip ends there, any other is centred on the line's middle.
+    double ax, ay, along = 0.0;
+    if ((flags & VXLABEL_AT_TAIL) != 0) {
+        ax = x1, ay = y1, along = tl / 2.0;
+    } else if ((flags & VXLABEL_AT_TIP) != 0) {
+        ax = x2, ay = y2, along = -tl / 2.0;
+    } else {
+        ax = (x1 + x2) / 2.0, ay = (y1 + y2) / 2.0;
+    }
+    // Bottom-aligned texts stand on the anchor, top-aligned ones hang from it.
+    const double across = (flags & VXLABEL_TOP_ALIGNED) != 0 ? -th / 2.0 : th / 2.0;
+    return VxLabelBox{
+        ax + ux * along + nx * across, ay + uy * along + ny * across, ux, uy, tl / 2.0, th / 2.0};
+}
+
+bool CVxLabelPlacer::PlaceArrowText(std::string_view text, double x1, double y1, double x2,
+                                    double y2, int flags) {
+    std::vector<VxLabelBox> c{ArrowTextBox(text, x1, y1, x2, y2, flags),
+                              ArrowTextBox(text, x1, y1, x2, y2, flags ^ VXLABEL_TOP_ALIGNED)};
+    // Then level beside the end it belongs to, before anywhere along the line.
+    const bool tail = (flags & VXLABEL_AT_TAIL) != 0, tip = !tail && (flags & VXLABEL_AT_TIP) != 0;
+    const double ax = tail ? x1 : tip ? x2 : (x1 + x2) / 2.0;
+    const double ay = tail ? y1 : tip ? y2 : (y1 + y2) / 2.0;
+    for (const std::vector<VxLabelBox>& more :
+         {NearCandidates(text, ax, ay, 0.0, 0.0), AlongCandidates(text, x1, y1, x2, y2)})
+        c.insert(c.end(), more.begin(), more.end());
     return TryPlace(text, c);
 }
 

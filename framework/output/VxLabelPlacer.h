@@ -40,6 +40,11 @@ struct VxLabelBox {
 VxLabelBox VxLabelRectangle(double x1, double y1, double x2, double y2);
 VxLabelBox VxLabelSegment(double x1, double y1, double x2, double y2);
 
+// The direction in which a drawing writes a text along the line from (x1, y1) to (x2, y2) (its
+// unit vector): the line's own, but a level line's text reads from left to right and an upright
+// line's from below, whichever way the line was drawn.
+void VxTextDirection(double x1, double y1, double x2, double y2, double& ux, double& uy);
+
 // Whether two boxes overlap by more than `tolerance` (world units) across every axis: boxes that
 // only touch, as a text standing on its line, do not.
 bool VxLabelBoxesOverlap(const VxLabelBox& a, const VxLabelBox& b, double tolerance);
@@ -72,11 +77,18 @@ public:
     // What texts must not cover.
     void AddLine(double x1, double y1, double x2, double y2);
     void AddBox(double x1, double y1, double x2, double y2);
+    // An arc of the ellipse in the rectangle (x1, y1)-(x2, y2), running counter-clockwise from
+    // the angle of (xs, ys) to that of (xe, ye), as a chain of short lines.
+    void AddArc(double x1, double y1, double x2, double y2, double xs, double ys, double xe,
+                double ye);
     // A filled or hatched symbol (a support, a column): no text may even touch it. A text may
     // stand on its line, but a symbol's outline is drawn with a pen that reaches beyond it and
     // a text's cell is put on whole device pixels, so on paper a text touching a symbol is
     // printed into it; it is kept the free space of a gap clear.
     void AddSymbol(double x1, double y1, double x2, double y2);
+    // The head of an arrow from (x1, y1) to (x2, y2) drawn with these VXARROW_* flags and arrow
+    // size (0.1 mm): as long as wide, back from the tip along the shaft (nothing without a head).
+    void AddArrowHead(double x1, double y1, double x2, double y2, int arrowSize, int flags);
     // The end marks of a dimension line (`markSize` in 0.1 mm): its ticks and strokes.
     void AddMarks(double x1, double y1, double x2, double y2, int markSize);
 
@@ -84,6 +96,17 @@ public:
     // its middle, standing on it; then moved along it, staggered away from it, beyond its ends,
     // and hanging below it. False when no place is free: the text is dropped.
     bool PlaceAlong(std::string_view text, double x1, double y1, double x2, double y2);
+    // The text of an arrow from (x1, y1) to (x2, y2) drawn with these VXLABEL_* flags (not
+    // VXLABEL_TIP_BASELINE): first where DrawLabelledArrow writes it (at the tail, the tip or the
+    // middle, along the line, standing on or hanging from it), then on the line's other side,
+    // then level beside that end (as PlaceNear), then where PlaceAlong moves a text. False when
+    // no place is free.
+    bool PlaceArrowText(std::string_view text, double x1, double y1, double x2, double y2,
+                        int flags);
+    // The box of that first place.
+    VxLabelBox ArrowTextBox(std::string_view text, double x1, double y1, double x2, double y2,
+                            int flags) const;
+
     // A horizontal text beside the point: first with its foot's left end at the point shifted by
     // (dx, dy) (the place the figure gives it), then right, above, left and below the point and
     // their corners at growing distances. False when no place is free.
@@ -107,6 +130,9 @@ public:
 
 private:
     bool TryPlace(std::string_view text, const std::vector<VxLabelBox>& candidates);
+    // PlaceAlong's places for the text, in their order.
+    std::vector<VxLabelBox> AlongCandidates(std::string_view text, double x1, double y1, double x2,
+                                            double y2) const;
     std::vector<VxLabelBox> NearCandidates(std::string_view text, double x, double y, double dx,
                                            double dy) const;
 

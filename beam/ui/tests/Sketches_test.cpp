@@ -167,10 +167,11 @@ TEST(BeamSketchTest, TheFocusedFieldHighlightsThePartThatExplainsIt) {
     const std::set<std::string> beamSection = {"MoveTo 450 300", "LineTo 450 600",
                                                "DrawArrow 450 300 500 300 0",
                                                "DrawArrow 450 600 500 600 0"};
-    const std::set<std::string> midMoment = {"Arc 300 225 500 25 400 25 400 225",
-                                             "Arc 500 225 700 25 600 225 600 25",
-                                             "DrawLabelledArrow 500 225 400 225 \"M\" 2112",
-                                             "DrawLabelledArrow 500 225 600 225 \"M\" 2112"};
+    // The right arrow's text would stand on its own head: it is written beside the tip.
+    const std::set<std::string> midMoment = {
+        "Arc 300 225 500 25 400 25 400 225", "Arc 500 225 700 25 600 225 600 25",
+        "DrawArrow 500 225 600 225 2112", "DrawLabelledArrow 500 225 400 225 \"M\" 2112",
+        "DrawLabelledArrow 600 225 671.143 225 \"M\" 18432"};
     // Labels longer than their short lines are written beyond the line's end, inside the part.
     const std::set<std::string> fmax = {"DrawDimension 290 30 290 100 30 \"fmax\" 34",
                                         "DrawLabelledArrow 290 177.611 290 345.769 \"fmax\" 18432"};
@@ -244,21 +245,23 @@ TEST(BeamSketchTest, TheFocusedFieldHighlightsThePartThatExplainsIt) {
          Make<CKrefterTegneInfo>,
          2006,
          1510,
-         {"DrawLabelledArrow 450 200 450 50 \"V\" 64",
-          "DrawLabelledArrow 550 50 550 200 \"V\" 64"}},
+         {"DrawArrow 450 200 450 50 64", "DrawArrow 550 50 550 200 64",
+          "DrawLabelledArrow 462.935 -37.959 521.143 -37.959 \"V\" 18432",
+          "DrawLabelledArrow 478.856 212.935 537.065 212.935 \"V\" 18432"}},
         {"left-end moment",
          Make<CKrefterTegneInfo>,
          2005,
          1436,
          {"Arc -30 225 170 25 70 25 70 225", "Arc 170 225 370 25 270 225 270 25",
-          "DrawLabelledArrow 170 225 70 225 \"M\" 2112",
-          "DrawLabelledArrow 170 225 270 225 \"M\" 2112"}},
+          "DrawArrow 170 225 270 225 2112", "DrawLabelledArrow 170 225 70 225 \"M\" 2112",
+          "DrawLabelledArrow 234.428 237.935 305.572 237.935 \"M\" 18432"}},
         {"right-end shear",
          Make<CKrefterTegneInfo>,
          2005,
          1440,
-         {"DrawLabelledArrow 780 200 780 50 \"V\" 64",
-          "DrawLabelledArrow 880 50 880 200 \"V\" 64"}},
+         {"DrawArrow 780 200 780 50 64", "DrawArrow 880 50 880 200 64",
+          "DrawLabelledArrow 792.935 -37.959 851.143 -37.959 \"V\" 18432",
+          "DrawLabelledArrow 808.857 212.935 867.065 212.935 \"V\" 18432"}},
         {"grid without a column", Make<CKrefterTegneInfo>, 2006, -1, {}},
         // Column sketches tag (field id, -1): any focus on the field highlights its dimensions.
         {"column height", Make<CBetbjTegneInfoRSGeom>, 1718, 1718, rectHeight},
@@ -364,7 +367,7 @@ TEST(BeamSketchTest, ADrawingStartsWithoutARunningHighlight) {
     sketch.m_subId = 1498;
     sketch.m_bHighlighting = true;
     const std::vector<std::string> lines = Drawn(sketch, 300, 300);
-    EXPECT_EQ(Highlighted(lines).size(), 4u);
+    EXPECT_EQ(Highlighted(lines).size(), 5u);
     ExpectRestored(lines, "after a running highlight");
 }
 
@@ -414,9 +417,19 @@ bool Starts(const std::string& line, const char* name) {
     return line.rfind(name, 0) == 0;
 }
 
+// An arrow's shaft and head, read from its record's numbers: the points first, the flags last.
+void AddArrow(double em, CVxDrawing& paper, const std::vector<double>& n,
+              std::vector<VxLabelBox>& shapes) {
+    const int flags = static_cast<int>(n.back());
+    CVxLabelPlacer arrow(em);
+    if ((flags & VXARROW_NO_SHAFT) == 0) arrow.AddLine(n[0], n[1], n[2], n[3]);
+    arrow.AddArrowHead(n[0], n[1], n[2], n[3], paper.GetArrowSize(), flags);
+    shapes.insert(shapes.end(), arrow.Obstacles().begin(), arrow.Obstacles().end());
+}
+
 // The label boxes and the lines and shapes of a recorded sketch, read back from its records in
 // the figure's text size: a dimension's label centred on its line and standing on it, a label
-// written on its own from its foot along its direction.
+// written on its own from its foot along its direction, an arrow's text where the arrow writes it.
 void ReadBack(const std::vector<std::string>& lines, std::vector<VxPlacedLabel>& labels,
               std::vector<VxLabelBox>& shapes) {
     CRecordingDrawing paper;
@@ -438,6 +451,10 @@ void ReadBack(const std::vector<std::string>& lines, std::vector<VxPlacedLabel>&
         } else if (Starts(line, "LineTo")) {
             shapes.push_back(VxLabelSegment(penX, penY, n[0], n[1]));
             penX = n[0], penY = n[1];
+        } else if (Starts(line, "Arc")) {
+            CVxLabelPlacer arc(em);
+            arc.AddArc(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]);
+            shapes.insert(shapes.end(), arc.Obstacles().begin(), arc.Obstacles().end());
         } else if (Starts(line, "Rectangle") || Starts(line, "Ellipse")) {
             shapes.push_back(VxLabelRectangle(n[0], n[1], n[2], n[3]));
         } else if (Starts(line, "Polygon")) {
@@ -448,7 +465,7 @@ void ReadBack(const std::vector<std::string>& lines, std::vector<VxPlacedLabel>&
             }
             shapes.push_back(VxLabelRectangle(x1, y1, x2, y2));
         } else if (Starts(line, "DrawArrow")) {
-            shapes.push_back(VxLabelSegment(n[0], n[1], n[2], n[3]));
+            AddArrow(em, paper, n, shapes);
         } else if (Starts(line, "DrawDimension")) {
             shapes.push_back(VxLabelSegment(n[0], n[1], n[2], n[3]));
             if ((static_cast<int>(n.back()) & VXDIM_TEXT) != 0) {
@@ -466,6 +483,12 @@ void ReadBack(const std::vector<std::string>& lines, std::vector<VxPlacedLabel>&
             b.cx = (n[0] + n[2]) / 2.0 - b.uy * b.halfHeight;
             b.cy = (n[1] + n[3]) / 2.0 + b.ux * b.halfHeight;
             labels.push_back({Quoted(line), b});
+        } else if (Starts(line, "DrawLabelledArrow")) {
+            // An arrow with its text where the arrow writes it.
+            AddArrow(em, paper, n, shapes);
+            const int flags = static_cast<int>(n.back());
+            labels.push_back(
+                {Quoted(line), metrics.ArrowTextBox(Quoted(line), n[0], n[1], n[2], n[3], flags)});
         }
     }
 }

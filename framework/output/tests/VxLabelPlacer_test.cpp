@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "framework/output/tests/drawing_bench.h"
 
 namespace {
 
@@ -188,4 +191,125 @@ TEST(VxLabelPlacer, ATextBoundToAStretchStaysWithinItOrIsDropped) {
     none.AddBox(-10000, -10000, 10000, 10000);
     EXPECT_FALSE(none.PlaceNearWithin("Navn", 900, 0, 0, 0, 0, 1000));
     EXPECT_EQ(none.Dropped(), std::vector<std::string>{"Navn"});
+}
+
+namespace {
+
+// The world rectangle of a text as the recording device wrote it (the bench's world is its
+// pixels, y up from the bottom row).
+VxLabelBox WrittenBox(const CDrawingBench& bench, const CDcPrimitive& text) {
+    const RECT& r = text.textBounds;
+    return VxLabelRectangle(r.left, bench.height - 1 - r.bottom, r.right, bench.height - 1 - r.top);
+}
+
+// Whether the written text lies inside the box the placer counted for it, within a pixel of
+// rounding and 0.1 em (the recording device's font cell is that much taller than Arial's): a
+// text on the other side of its line or at the other end lies a whole cell or text outside.
+bool Holds(const VxLabelBox& box, const VxLabelBox& written, double em) {
+    const double xs = box.halfLength * std::fabs(box.ux) + box.halfHeight * std::fabs(box.uy);
+    const double ys = box.halfLength * std::fabs(box.uy) + box.halfHeight * std::fabs(box.ux);
+    const double slack = 1.0 + 0.1 * em;
+    return written.cx - written.halfLength >= box.cx - xs - slack &&
+           written.cx + written.halfLength <= box.cx + xs + slack &&
+           written.cy - written.halfHeight >= box.cy - ys - slack &&
+           written.cy + written.halfHeight <= box.cy + ys + slack;
+}
+
+}  // namespace
+
+// Where the placer counts a text is where the drawing writes it: an arrow's text at its tail, tip
+// or middle, standing on or hanging from the line, and a dimension's value on the middle of its
+// line, whichever way the line is drawn (a level line's text reads from the left and an upright
+// one's from below, also on a line drawn leftwards or downwards).
+TEST(VxLabelPlacer, TheBoxHoldsTheTextWhereTheDrawingWritesIt) {
+    struct Line {
+        const char* name;
+        float x1, y1, x2, y2;
+    };
+    const Line lines[] = {{"right", 300, 500, 600, 500},
+                          {"left", 600, 500, 300, 500},
+                          {"up", 500, 300, 500, 600},
+                          {"down", 500, 600, 500, 300},
+                          {"rising", 300, 300, 600, 500}};
+    struct Flags {
+        const char* name;
+        int flags;
+    };
+    const Flags arrows[] = {{"middle", 0},
+                            {"tail", VXLABEL_AT_TAIL},
+                            {"tip", VXLABEL_AT_TIP},
+                            {"tail, hanging", VXLABEL_AT_TAIL | VXLABEL_TOP_ALIGNED},
+                            {"tip, hanging", VXLABEL_AT_TIP | VXLABEL_TOP_ALIGNED}};
+    for (const Line& l : lines) {
+        for (const Flags& f : arrows) {
+            SCOPED_TRACE(std::string(l.name) + ", " + f.name);
+            CDrawingBench bench;
+            const CVxLabelPlacer placer =
+                CVxLabelPlacer::ForFigure(bench.drawing, 1000, 1000, 0, 0, 1000, 1000);
+            bench.drawing.DrawLabelledArrow(l.x1, l.y1, l.x2, l.y2, "Mx,Ed", f.flags);
+            const auto texts = bench.Of(CDcPrimitive::Text);
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_TRUE(Holds(placer.ArrowTextBox("Mx,Ed", l.x1, l.y1, l.x2, l.y2, f.flags),
+                              WrittenBox(bench, texts[0]), placer.Em()));
+        }
+        SCOPED_TRACE(std::string(l.name) + ", dimension");
+        CDrawingBench bench;
+        CVxLabelPlacer placer =
+            CVxLabelPlacer::ForFigure(bench.drawing, 1000, 1000, 0, 0, 1000, 1000);
+        ASSERT_TRUE(placer.PlaceAlong("Avvik", l.x1, l.y1, l.x2, l.y2));
+        bench.drawing.DrawDimension(l.x1, l.y1, l.x2, l.y2, 0.0f, "Avvik", VXDIM_TEXT);
+        const auto texts = bench.Of(CDcPrimitive::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_TRUE(Holds(placer.Last().box, WrittenBox(bench, texts[0]), placer.Em()));
+        // Written on its own by the placer, the text lands in the same box.
+        CDrawingBench moved;
+        CVxLabelPlacer::Write(moved.drawing, placer.Last());
+        const auto written = moved.Of(CDcPrimitive::Text);
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_TRUE(Holds(placer.Last().box, WrittenBox(moved, written[0]), placer.Em()));
+    }
+}
+
+// An arrow's head, as the placer keeps it clear, holds the strokes the drawing draws for it: back
+// from the tip by the arrow size (twice that for a double head or a double size), half of it to
+// either side (twice for a double size), whichever way the arrow points.
+TEST(VxLabelPlacer, TheArrowHeadsBoxHoldsItsStrokes) {
+    struct Arrow {
+        float x1, y1, x2, y2;
+    };
+    const Arrow arrows[] = {
+        {300, 500, 600, 500}, {600, 500, 300, 500}, {500, 300, 500, 600}, {300, 300, 600, 500}};
+    for (const Arrow& a : arrows) {
+        for (const int flags : {0, int(VXARROW_DOUBLE_SIZE), int(VXARROW_DOUBLE_HEAD)}) {
+            SCOPED_TRACE(std::to_string(a.x1) + ", " + std::to_string(a.y1) + " to " +
+                         std::to_string(a.x2) + ", " + std::to_string(a.y2) + ", flags " +
+                         std::to_string(flags));
+            CDrawingBench bench;  // 1 px = 0.1 mm
+            bench.drawing.SetArrowSize(50);
+            bench.drawing.DrawArrow(a.x1, a.y1, a.x2, a.y2, flags | VXARROW_NO_SHAFT);
+            CVxLabelPlacer placer =
+                CVxLabelPlacer::ForFigure(bench.drawing, 1000, 1000, 0, 0, 1000, 1000);
+            placer.AddArrowHead(a.x1, a.y1, a.x2, a.y2, 50, flags);
+            ASSERT_EQ(placer.Obstacles().size(), 1u);
+            const VxLabelBox& head = placer.Obstacles()[0];
+            const auto strokes = bench.Of(CDcPrimitive::Polyline);
+            ASSERT_FALSE(strokes.empty());
+            double reach = 0.0;
+            for (const CDcPrimitive& stroke : strokes) {
+                for (const POINT& p : stroke.points) {
+                    const double x = p.x - head.cx, y = bench.height - 1 - p.y - head.cy;
+                    const double along = x * head.ux + y * head.uy;
+                    const double across = -x * head.uy + y * head.ux;
+                    EXPECT_LE(std::fabs(along), head.halfLength + 1.5);
+                    EXPECT_LE(std::fabs(across), head.halfHeight + 1.5);
+                    reach = std::max(reach, std::fabs(across));
+                }
+            }
+            // And it is no wider than they are.
+            EXPECT_NEAR(reach, head.halfHeight, 1.5);
+        }
+    }
+    CVxLabelPlacer none(1.0);
+    none.AddArrowHead(0, 0, 100, 0, 50, VXARROW_NO_HEAD);
+    EXPECT_TRUE(none.Obstacles().empty());
 }
