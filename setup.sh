@@ -59,14 +59,28 @@ jobs="${VX_JOBS:-$(nproc)}"
 
 # The project's own builds stop at a warning in its code: also in a build folder that was first
 # configured without it (a plain cmake configure leaves warnings non-fatal), which is turned to it.
+# A build folder configured before with other settings than these is configured again.
 configure_and_build() {
     local dir="$1"; shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$here" -B "$dir" -G Ninja -DVX_WARNINGS_AS_ERRORS=ON "$@"
-    elif ! grep -qx 'VX_WARNINGS_AS_ERRORS:BOOL=ON' "$dir/CMakeCache.txt"; then
-        cmake -S "$here" -B "$dir" -DVX_WARNINGS_AS_ERRORS=ON
+    elif ! cache_holds "$dir" -DVX_WARNINGS_AS_ERRORS=ON "$@"; then
+        cmake -S "$here" -B "$dir" -DVX_WARNINGS_AS_ERRORS=ON "$@"
     fi
     cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
+}
+
+# Whether the build folder's cache holds every -DNAME=VALUE setting given (a compiler, which a
+# build folder keeps for its life, is not compared: the cache holds its full path).
+cache_holds() {
+    local dir="$1" setting name value; shift
+    for setting in "$@"; do
+        setting="${setting#-D}"
+        name="${setting%%=*}"
+        value="${setting#*=}"
+        case "$name" in *_COMPILER) continue ;; esac
+        grep -qxF -e "$value" <(sed -n "s/^$name:[A-Z]*=//p" "$dir/CMakeCache.txt") || return 1
+    done
 }
 
 # The fuzzers' build: clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer,
@@ -146,7 +160,12 @@ case "$mode" in
             configure_and_build "$here/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
             cd "$here/build/release"
         else
-            configure_and_build "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON
+            # The project's modules as shared libraries: linked whole into each of the test
+            # executables, their sanitizer instrumentation made every one of them about 150 MB
+            # and the build folder 7 GB, more than the disk of a CI machine may hold beside the
+            # optimised build.
+            configure_and_build "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON \
+                -DBUILD_SHARED_LIBS=ON
             cd "$here/build/asan"
         fi
         exec ctest --output-on-failure -j "$jobs"
