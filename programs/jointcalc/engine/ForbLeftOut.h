@@ -7,6 +7,7 @@
 // counted from 1 in the texts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ struct ForbLeftOut {
     int counted = 0;                   // positions that fit: the fasteners the design counts
 
     bool Any() const { return leftOutPositions > 0 || typedColumns > columns || typedRows > rows; }
-    int Typed() const { return typedColumns * typedRows; }
+    // The count typed; numbers read from a file may multiply beyond the range of int.
+    std::int64_t Typed() const { return std::int64_t(typedColumns) * typedRows; }
 };
 
 // The positions the grid lost against the numbers typed: `grid` is the grid laid out with the

@@ -183,6 +183,19 @@ TEST_F(RightAngleNails, TheStaggeredPointLeftOutIsNamedWithItsDistance) {
                                         "8 av 9 midler er med i beregningen."}));
 }
 
+// Numbers typed in a document read from a file may multiply beyond the range of int: the count
+// of fasteners typed is told whole.
+TEST(ForbLeftOutCount, ATypedCountBeyondTheRangeOfIntIsToldWhole) {
+    ForbLeftOut l;
+    l.typedColumns = 1702253679;
+    l.typedRows = 1920288101;
+    EXPECT_EQ(l.Typed(), 3268817484667173579LL);
+    EXPECT_NE(
+        LeftOutNote(l).find("(N.x = 1702253679, N.y = 1920288101: 3268817484667173579 midler;"),
+        std::string::npos)
+        << LeftOutNote(l);
+}
+
 // What the placement leaves out of a typed layout, on grids laid by hand over a nailed joint at
 // right angles (mm): member 1 210 wide with its end 100 past member 2's near edge (overhang
 // -0.1 m, the end at x = 100), member 2 300 wide with its edges at x = 0 and x = 300; required
