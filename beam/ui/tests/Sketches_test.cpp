@@ -495,21 +495,33 @@ void ReadBack(const std::vector<std::string>& lines, std::vector<VxPlacedLabel>&
 
 }  // namespace
 
-// Every sketch in every pane size: no dimension label, as drawn, covers another label or any line
-// or shape of the sketch (the labels written on their lines stand on them, which is no overlap).
-TEST(BeamSketchTest, DrawnLabelsCoverNoOtherLabelNorAnyLine) {
-    IndexColours colours;
+namespace {
+
+// Runs the check on a new sketch of every kind in every pane size, the case named in failures.
+void ForEachSketchAndPane(const std::function<void(CTegneInfo&, const PaneSize&)>& check) {
     for (const LabelCase& c : kLabelSketches) {
         for (const PaneSize& size : kPaneSizes) {
             SCOPED_TRACE(std::string(c.what) + " in " + std::to_string(size.width) + " x " +
                          std::to_string(size.height));
             std::unique_ptr<CTegneInfo> sketch = c.make();
-            std::vector<VxPlacedLabel> labels;
-            std::vector<VxLabelBox> shapes;
-            ReadBack(Drawn(*sketch, size.width, size.height), labels, shapes);
-            EXPECT_EQ(PlacedLabelClashes(labels, shapes, 1e-6), "");
+            check(*sketch, size);
         }
     }
+}
+
+}  // namespace
+
+// Every sketch in every pane size: no dimension label or arrow text, as drawn, covers another
+// label or any line, arc, arrow head or shape of the sketch (the labels written on their lines
+// stand on them, which is no overlap).
+TEST(BeamSketchTest, DrawnLabelsCoverNoOtherLabelNorAnyLine) {
+    IndexColours colours;
+    ForEachSketchAndPane([](CTegneInfo& sketch, const PaneSize& size) {
+        std::vector<VxPlacedLabel> labels;
+        std::vector<VxLabelBox> shapes;
+        ReadBack(Drawn(sketch, size.width, size.height), labels, shapes);
+        EXPECT_EQ(PlacedLabelClashes(labels, shapes, 1e-6), "");
+    });
 }
 
 // The same on the screen, in the pane's own text size: the labels as placed keep clear of each
@@ -517,23 +529,17 @@ TEST(BeamSketchTest, DrawnLabelsCoverNoOtherLabelNorAnyLine) {
 // written.
 TEST(BeamSketchTest, OnScreenTheLabelsKeepClearOfEachOtherAndOfTheirLines) {
     IndexColours colours;
-    for (const LabelCase& c : kLabelSketches) {
-        for (const PaneSize& size : kPaneSizes) {
-            SCOPED_TRACE(std::string(c.what) + " in " + std::to_string(size.width) + " x " +
-                         std::to_string(size.height));
-            std::unique_ptr<CTegneInfo> sketch = c.make();
-            CClientDCDrawing d(std::make_unique<CRecordDC>(CRecordDC::DefaultCaps(),
-                                                           RECT{0, 0, size.width, size.height}));
-            CVxLabelPlacer labels(1.0);
-            if (auto* beam = dynamic_cast<CHovedTegneInfo*>(sketch.get()))
-                beam->Draw(d, &labels);
-            else
-                dynamic_cast<CBetbjTegneInfo&>(*sketch).Draw(d, size.width, size.height, &labels);
-            if (size.width >= 600) {
-                EXPECT_TRUE(labels.Dropped().empty()) << labels.Dropped().front();
-            }
-            const auto& placed = labels.Labels();
-            EXPECT_EQ(PlacedLabelClashes(placed, labels.Obstacles(), 1e-9), "");
+    ForEachSketchAndPane([](CTegneInfo& sketch, const PaneSize& size) {
+        CClientDCDrawing d(std::make_unique<CRecordDC>(CRecordDC::DefaultCaps(),
+                                                       RECT{0, 0, size.width, size.height}));
+        CVxLabelPlacer labels(1.0);
+        if (auto* beam = dynamic_cast<CHovedTegneInfo*>(&sketch))
+            beam->Draw(d, &labels);
+        else
+            dynamic_cast<CBetbjTegneInfo&>(sketch).Draw(d, size.width, size.height, &labels);
+        if (size.width >= 600) {
+            EXPECT_TRUE(labels.Dropped().empty()) << labels.Dropped().front();
         }
-    }
+        EXPECT_EQ(PlacedLabelClashes(labels.Labels(), labels.Obstacles(), 1e-9), "");
+    });
 }
