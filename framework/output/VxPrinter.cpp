@@ -865,8 +865,10 @@ bool CVxPrinter::PrintTextAtTab(const std::string& text, int tab, int alignment)
     if (it == m_Tabs.end()) return true;
     const CVxTabData& stop = *it->second;
     for (char c : text) AppendChar(*col, static_cast<std::uint8_t>(c), m_S.textMark);
-    const int width = col->m_nLineWidth;
-    int x = stop.m_nX;
+    // A tab stop read from a print file may stand anywhere in the range of int: the place is
+    // worked out in 64 bits and kept within that range.
+    const std::int64_t width = col->m_nLineWidth;
+    std::int64_t x = stop.m_nX;
     if (stop.m_bDecimal) {
         const std::size_t separator = text.rfind(m_cDecimal);
         if (!text.empty() && text[0] == '*')
@@ -874,13 +876,13 @@ bool CVxPrinter::PrintTextAtTab(const std::string& text, int tab, int alignment)
         else if (separator == std::string::npos)
             x = stop.m_nX - width;
         else
-            x = stop.m_nX - TextWidth(col->m_nFont, text.substr(0, separator));
+            x = stop.m_nX - std::int64_t(TextWidth(col->m_nFont, text.substr(0, separator)));
     } else if (alignment == VXALIGN_RIGHT) {
         x = stop.m_nX - width;
     } else if (alignment == VXALIGN_CENTRE) {
         x = stop.m_nX - width / 2;
     }
-    if (!FlushLine(*col, col->m_Line.size(), x)) {
+    if (!FlushLine(*col, col->m_Line.size(), Clamp32(x))) {
         // Laid out again when the record is played on the next page.
         col->m_Line.resize(col->m_Line.size() - text.size());
         RecomputeLine(*col);

@@ -277,6 +277,28 @@ TEST_P(PlayerTest, DecimalTabsAlignOnTheSeparatorOfTheHeader) {
     EXPECT_EQ(texts[2].x, x - 3 * m.charWidth);  // no separator: wholly left of it
 }
 
+// A tab stop at either end of the range of int (a damaged print file): text right-aligned, centred
+// or on a decimal tab there is placed without overflowing, and the page goes on printing.
+TEST_P(PlayerTest, TextAtATabAtTheEndOfTheRangeOfIntLeavesThePagePrinting) {
+    Report r;
+    const int font = r.Begin();
+    for (const int position : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        // Each tab measured from the one before, until the place reaches the end of the range.
+        int tab = r.pf.DefineTab(position, VXPF_COLUMN_LEFT, font, 0);
+        for (int i = 0; i < 4; ++i) tab = r.pf.DefineTab(position, tab, font, 0);
+        const int decimal = r.pf.DefineDecimalTab(position, tab, font, 0, 2);
+        r.pf.WriteTextAtTab("abc", tab, VXALIGN_RIGHT);
+        r.pf.WriteTextAtTab("abc", tab, VXALIGN_CENTRE);
+        r.pf.WriteTextAtTab("12.50", decimal, VXALIGN_LEFT);
+        r.pf.WriteLineFeeds(1);
+    }
+    r.pf.WriteText("Etter\n");
+    const auto texts = OnlyPageTexts(r, Dpi());
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().text, "Etter");
+    EXPECT_EQ(texts.back().x, 0);
+}
+
 TEST_P(PlayerTest, HeaderAndFooterTakeTheirHeightsAndPlaces) {
     const FontModel m = Model();
     const int k = Dpi() / 600;
