@@ -129,10 +129,12 @@ run_fuzzers_timed() {
             tail -n 40 "$here/build/fuzz/$name-timed.log"
             failed+=("$name")
         fi
+        # Kept as found-<name>: git ignores the crash-*, leak-*, timeout-* and oom-* files a
+        # fuzzer run by hand leaves in the working folder, and would not commit the seed.
         for found in "$artifacts"/*; do
             [ -f "$found" ] || continue
-            cp "$found" "$seeds/"
-            echo "kept among the seeds (commit it with the fix): $seeds/$(basename "$found")"
+            cp "$found" "$seeds/found-$(basename "$found")"
+            echo "kept among the seeds (name it and commit it with the fix): $seeds/found-$(basename "$found")"
         done
     done <"$here/build/fuzz/fuzzers.txt"
     if [ ${#failed[@]} -gt 0 ]; then

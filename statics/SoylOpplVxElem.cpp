@@ -1,6 +1,7 @@
 #include "statics/SoylOpplVxElem.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "framework/data/VxChangeView.h"
@@ -136,6 +137,14 @@ bool CSoylOpplVxElem::ReadRow(CBinaryReader& in, Row& row) {
     const float ks = row.values[SOYL_KS - SOYL_LENGTH];
     if (ks > 1) return false;
     if (row.values[SOYL_DI - SOYL_LENGTH] >= row.values[SOYL_DY - SOYL_LENGTH]) return false;
+    // The inertia a section's measures give is stored as a float: one beyond its range would be
+    // stored as an infinity, saved, and refused when the file is opened again.
+    if (row.type != kSoylGeneral) {
+        const double inertia =
+            InertiaOf(row.type, row.values[SOYL_B - SOYL_LENGTH], row.values[SOYL_H - SOYL_LENGTH],
+                      row.values[SOYL_DY - SOYL_LENGTH], row.values[SOYL_DI - SOYL_LENGTH]);
+        if (!(inertia <= std::numeric_limits<float>::max())) return false;
+    }
     return true;
 }
 

@@ -74,7 +74,8 @@ public:
         float values[8] = {};  // columns 2 to 9
     };
     // Reads one row; false for a short or unsound row (unknown kind, a value outside the column's
-    // hard limits, an inner diameter not below the outer).
+    // hard limits, an inner diameter not below the outer, measures whose inertia passes the
+    // range of a float).
     static bool ReadRow(CBinaryReader& in, Row& row);
     // Stores a checked row (set functions, so inside the caller's undo action).
     void StoreRow(const Row& row);

@@ -178,8 +178,16 @@ TEST_F(ColumnTest, MalformedClipboardDataLeavesTheListUnchanged) {
     };
     auto withFloat = [&](int index, float v) {  // the index-th float of the first row
         auto b = good;
-        const std::size_t at = 4 + 4 + 1 + 4 + 4 + 4 * static_cast<std::size_t>(index);
+        // count, the name's length, "X", the type, then the floats
+        const std::size_t at = 4 + 4 + 1 + 4 + 4 * static_cast<std::size_t>(index);
         std::memcpy(b.data() + at, &v, 4);
+        return b;
+    };
+    // The first row a rectangle of this height (its type stands after the name "X").
+    auto rectangleOfHeight = [&](float h) {
+        auto b = withFloat(5, h);
+        const std::int32_t type = kSoylRectangle;
+        std::memcpy(b.data() + 4 + 4 + 1, &type, 4);
         return b;
     };
     struct Bad {
@@ -202,6 +210,9 @@ TEST_F(ColumnTest, MalformedClipboardDataLeavesTheListUnchanged) {
         {"ks above 1", withFloat(2, 1.5f)},
         {"not a number", withFloat(3, std::numeric_limits<float>::quiet_NaN())},
         {"inner diameter at the outer", withFloat(7, 300)},
+        // h^3 b / 12 beyond the largest float: stored as an infinity, the saved file would not
+        // open again.
+        {"rectangle whose inertia passes a float", rectangleOfHeight(1.3835058e21f)},
     };
     for (const auto& b : bad) {
         EXPECT_FALSE(m.run->m_columns->PasteAll(b.bytes)) << b.name;
