@@ -256,22 +256,35 @@ bool CVxLabelPlacer::PlaceAlong(std::string_view text, double x1, double y1, dou
     return TryPlace(text, AlongCandidates(text, x1, y1, x2, y2));
 }
 
+namespace {
+
+// Where an arrow's text is written from: its tail, its tip or the middle of its line.
+void ArrowTextAnchor(double x1, double y1, double x2, double y2, int flags, double& ax,
+                     double& ay) {
+    if ((flags & VXLABEL_AT_TAIL) != 0) {
+        ax = x1, ay = y1;
+    } else if ((flags & VXLABEL_AT_TIP) != 0) {
+        ax = x2, ay = y2;
+    } else {
+        ax = (x1 + x2) / 2.0, ay = (y1 + y2) / 2.0;
+    }
+}
+
+}  // namespace
+
 VxLabelBox CVxLabelPlacer::ArrowTextBox(std::string_view text, double x1, double y1, double x2,
                                         double y2, int flags) const {
     double ux, uy;
     VxTextDirection(x1, y1, x2, y2, ux, uy);
     const double nx = -uy, ny = ux;
     const double tl = TextLength(text), th = TextHeight();
-    // The anchor and how far the text's middle lies from it along the line: a text at the tail
-    // starts there, one at the tip ends there, any other is centred on the line's middle.
-    double ax, ay, along = 0.0;
-    if ((flags & VXLABEL_AT_TAIL) != 0) {
-        ax = x1, ay = y1, along = tl / 2.0;
-    } else if ((flags & VXLABEL_AT_TIP) != 0) {
-        ax = x2, ay = y2, along = -tl / 2.0;
-    } else {
-        ax = (x1 + x2) / 2.0, ay = (y1 + y2) / 2.0;
-    }
+    // How far the text's middle lies from its anchor along the line: a text at the tail starts
+    // there, one at the tip ends there, any other is centred on the line's middle.
+    double ax, ay;
+    ArrowTextAnchor(x1, y1, x2, y2, flags, ax, ay);
+    const double along = (flags & VXLABEL_AT_TAIL) != 0  ? tl / 2.0
+                         : (flags & VXLABEL_AT_TIP) != 0 ? -tl / 2.0
+                                                         : 0.0;
     // Bottom-aligned texts stand on the anchor, top-aligned ones hang from it.
     const double across = (flags & VXLABEL_TOP_ALIGNED) != 0 ? -th / 2.0 : th / 2.0;
     return VxLabelBox{
@@ -283,12 +296,12 @@ bool CVxLabelPlacer::PlaceArrowText(std::string_view text, double x1, double y1,
     std::vector<VxLabelBox> c{ArrowTextBox(text, x1, y1, x2, y2, flags),
                               ArrowTextBox(text, x1, y1, x2, y2, flags ^ VXLABEL_TOP_ALIGNED)};
     // Then level beside the end it belongs to, before anywhere along the line.
-    const bool tail = (flags & VXLABEL_AT_TAIL) != 0, tip = !tail && (flags & VXLABEL_AT_TIP) != 0;
-    const double ax = tail ? x1 : tip ? x2 : (x1 + x2) / 2.0;
-    const double ay = tail ? y1 : tip ? y2 : (y1 + y2) / 2.0;
-    for (const std::vector<VxLabelBox>& more :
-         {NearCandidates(text, ax, ay, 0.0, 0.0), AlongCandidates(text, x1, y1, x2, y2)})
-        c.insert(c.end(), more.begin(), more.end());
+    double ax, ay;
+    ArrowTextAnchor(x1, y1, x2, y2, flags, ax, ay);
+    const std::vector<VxLabelBox> near = NearCandidates(text, ax, ay, 0.0, 0.0);
+    const std::vector<VxLabelBox> along = AlongCandidates(text, x1, y1, x2, y2);
+    c.insert(c.end(), near.begin(), near.end());
+    c.insert(c.end(), along.begin(), along.end());
     return TryPlace(text, c);
 }
 
