@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/data/KjoringRecord.h"
@@ -24,6 +25,7 @@
 #include "framework/data/VxRecordInfo.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/tests/class_swap.h"
+#include "framework/data/tests/saved_document.h"
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "platform/messagebox.h"
@@ -110,21 +112,14 @@ inline std::string RecordTreeText(CVxRecord* record) {
 using DocumentFactory = std::function<std::shared_ptr<CPxtDocument>()>;
 
 // The file's bytes with the saved time zeroed: two saves of one document differ only there.
-inline std::string WithoutSavedTime(std::string bytes, const CPxtDocument& doc) {
-    // Magic, identification text, module, standard, language, created time, created by.
-    const std::size_t at = 4 + 1 + doc.m_ident.size() + 12 + 4 + 1 + doc.m_createdBy.size();
-    if (bytes.size() >= at + 4) bytes.replace(at, 4, 4, '\0');
-    return bytes;
+inline std::string WithoutSavedTime(std::string bytes, const CPxtDocument&) {
+    return saved_document::WithoutSavedTime(std::move(bytes));
 }
 
 // The file's bytes with both times zeroed, made and saved, which two documents made one after the
 // other need not share.
-inline std::string WithoutTimes(std::string bytes, const CPxtDocument& doc) {
-    bytes = WithoutSavedTime(std::move(bytes), doc);
-    // Magic, identification text, module, standard and language come before the time made.
-    const std::size_t made = 4 + 1 + doc.m_ident.size() + 12;
-    if (bytes.size() >= made + 4) bytes.replace(made, 4, 4, '\0');
-    return bytes;
+inline std::string WithoutTimes(std::string bytes, const CPxtDocument&) {
+    return saved_document::WithoutTimes(std::move(bytes), true);
 }
 
 // Where two files first differ, for a short failure message; npos when they are equal.

@@ -18,6 +18,7 @@
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
+#include "framework/data/tests/saved_document.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
@@ -253,7 +254,7 @@ TEST_F(BeamGridEntry, FactorsReadEitherDecimalSeparatorAndABadPastedRowChangesNo
     const std::string after = Path("after.vxr");
     m_dialogs.QueueFile(after);
     ASSERT_TRUE(Command(kCmdFileSaveAs));
-    EXPECT_EQ(ReadFileBytes(after), ReadFileBytes(before));
+    EXPECT_EQ(saved_document::SavedContent(after), saved_document::SavedContent(before));
 }
 
 // A length typed into the span grid's new row and entered with Return makes the span, as Tab

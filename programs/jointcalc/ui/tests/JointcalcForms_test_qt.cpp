@@ -725,7 +725,7 @@ TEST_F(JointcalcFormsTest, ForcesAndFactorsReadEitherDecimalSeparatorAndABadRowI
     m_dialogs.QueueFile(after);
     Run(kCmdFileSaveAs);
     ASSERT_TRUE(std::filesystem::exists(after));
-    EXPECT_EQ(ReadFileBytes(after), ReadFileBytes(before));
+    EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before));
     SetClipboard(previous);
 }
 

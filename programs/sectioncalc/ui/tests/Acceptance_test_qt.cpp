@@ -452,7 +452,7 @@ TEST_F(SectioncalcAcceptanceTest,
     m_dialogs.QueueFile(after);
     Run(kCmdFileSaveAs);
     ASSERT_TRUE(std::filesystem::exists(after));
-    EXPECT_EQ(ReadFileBytes(after), ReadFileBytes(before));
+    EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before));
     SetClipboard(previous);
 }
 

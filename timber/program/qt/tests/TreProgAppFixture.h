@@ -12,8 +12,6 @@
 #include <QMenuBar>
 #include <QTreeWidgetItem>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +20,7 @@
 #include <vector>
 
 #include "framework/data/VxRecord.h"
+#include "framework/data/tests/saved_document.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
@@ -45,22 +44,10 @@ inline void QueuePrintToPdf(CScriptedCommonDialogs& dialogs, const std::string& 
         .fromPage = 1, .toPage = 9999, .allPages = true, .printerName = {}, .outputFile = pdf});
 }
 
-// The bytes of a saved document file with its saved time left out (each save stamps it in the
-// header, after the magic number, the identification text, module, standard, language, the
-// created time and the creator's name): two saves of an unchanged document give the same.
-inline std::vector<char> SavedBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t at = 4;
-    const auto skipText = [&] {
-        if (at < bytes.size()) at += 1 + static_cast<unsigned char>(bytes[at]);
-    };
-    skipText();   // the identification text
-    at += 3 * 4;  // module, standard, language
-    at += 4;      // created
-    skipText();   // created by
-    for (std::size_t i = at; i < at + 4 && i < bytes.size(); ++i) bytes[i] = 0;
-    return bytes;
+// The bytes of a saved document file with its saved time left out: two saves of an unchanged
+// document give the same.
+inline std::string SavedBytes(const std::string& path) {
+    return saved_document::SavedContent(path);
 }
 
 // The lines of a timber table: (key, name, h, b).
