@@ -41,8 +41,27 @@ public:
     ~CPxtDocument() override;
 
     // ---- status and modified ----
+    // Whether the document differs from what its file holds (what was last opened or saved; a
+    // new document's first content).
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // false: the document now holds what its file holds (the history's state is the save point).
+    // true: it changed in a way the history cannot take back, so no undo makes it unmodified.
+    void SetModifiedFlag(bool modified = true) {
+        if (modified)
+            m_undo.LoseSavePoint();
+        else
+            m_undo.MarkSavePoint();
+        m_bModified = modified;
+    }
+    // A record or list of the document changed: modified; a change the history did not record
+    // also means no undo leads back to the file's state.
+    void OnDataChanged() {
+        if (!m_undo.RecordsIntoHistory()) m_undo.LoseSavePoint();
+        m_bModified = true;
+    }
+    // The history moved (an action ended, an undo or redo, a take-back): modified unless it is at
+    // the save point.
+    void FollowSavePoint() { m_bModified = !m_undo.IsAtSavePoint(); }
     int GetStatusFlags() const { return m_statusFlags; }
     // Stores the word when it differs, then tells the views (0x8016 with the word, 0x802D).
     void SetStatusFlags(int flags);

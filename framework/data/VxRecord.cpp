@@ -462,7 +462,7 @@ bool CVxRecord::IsRecordingUndo() const {
 inline void CVxRecord::OnValueWritten(const CVxColInfo* c, int column) {
     PumpCalculationProgress();
     if (!NotificationsEnabled || m_pDocument == nullptr) return;
-    m_pDocument->SetModifiedFlag(true);
+    m_pDocument->OnDataChanged();
     if (c != nullptr && c->m_statusMask == 0 &&
         (GetRecordInfo()->GetRecordFlags() & VXR_KEEP_STATUS) == 0)
         MaskDocumentStatus(column);
@@ -667,7 +667,7 @@ CVxRecord* CVxRecord::ChangeFloat(float value, std::uint32_t flags, CVxDataDesti
         const float old = *member;
         *member = value;
         if (Differs(old, value) && IsRecordingUndo()) return FinishQuietFloat(column, old);
-        m_pDocument->SetModifiedFlag(true);
+        m_pDocument->OnDataChanged();
         return this;
     }
     return ChangeNumber<float>(value, flags, sender, column, VXC_TYPE_FLOAT, &CVxRecord::SetFloat);
@@ -675,7 +675,7 @@ CVxRecord* CVxRecord::ChangeFloat(float value, std::uint32_t flags, CVxDataDesti
 
 [[gnu::noinline]] CVxRecord* CVxRecord::FinishQuietFloat(int column, float old) {
     RecordUndo<float, CVxUndoChangeFloat>(column, old);
-    m_pDocument->SetModifiedFlag(true);
+    m_pDocument->OnDataChanged();
     return this;
 }
 

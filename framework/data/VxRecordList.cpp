@@ -260,7 +260,7 @@ void CVxRecordList::BroadcastValidity() {
 
 void CVxRecordList::OnBeforeChange(CVxRecord* record, bool, std::uint32_t, CVxDataDestination*) {
     if (!NotificationsEnabled || m_pDocument == nullptr) return;
-    m_pDocument->SetModifiedFlag(true);
+    m_pDocument->OnDataChanged();
     if (record->GetUnmaskedColumnCount() > 0 && (record->GetRecordFlags() & VXR_KEEP_STATUS) == 0)
         m_pDocument->MaskStatusFlags(record->GetKeptStatus(-1));
 }

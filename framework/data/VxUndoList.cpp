@@ -19,10 +19,7 @@ constexpr const char* kCannotUndoPart = "Kan ikke angre denne delhandlingen";
 // ---- action ----
 
 CVxUndoAction::CVxUndoAction(CPxtDocument* document, unsigned label) : m_label(label) {
-    if (document != nullptr) {
-        m_bModified = document->IsModified();
-        m_statusFlags = document->GetStatusFlags();
-    }
+    if (document != nullptr) m_statusFlags = document->GetStatusFlags();
 }
 
 CVxUndoAction::~CVxUndoAction() {
@@ -40,16 +37,24 @@ void CVxUndoAction::Apply(CPxtDocument* document, const bool* stop) {
         CVxOperationScope undoing(VXOP_UNDO);
         (*it)->Apply();
     }
-    if (document != nullptr) {
-        document->SetStatusFlags(m_statusFlags);
-        document->SetModifiedFlag(m_bModified);
-    }
+    if (document != nullptr) document->SetStatusFlags(m_statusFlags);
 }
 
 // ---- list ----
 
 CVxUndoList::~CVxUndoList() {
     Clear();
+}
+
+void CVxUndoList::RestartAtCurrentState() {
+    // Changes recorded by an open action are in the document but in no state of the history.
+    const bool atSavePoint = IsAtSavePoint() && (!m_current || m_current->GetItemCount() == 0);
+    m_base = NewState();
+    m_savePoint = atSavePoint ? m_base : kNoState;
+}
+
+void CVxUndoList::TellDocumentWhetherModified() {
+    if (m_pDocument != nullptr) m_pDocument->FollowSavePoint();
 }
 
 void CVxUndoList::Register(const CVxUndoItem& item) {
@@ -94,6 +99,9 @@ void CVxUndoList::Delete(std::unique_ptr<CVxUndoAction> action) {
 
 void CVxUndoList::ClearBecauseOf() {
     m_aborted = true;
+    // Something the history refers to changed without it: the file's state cannot come back.
+    LoseSavePoint();
+    m_base = NewState();
     std::vector<std::unique_ptr<CVxUndoAction>> all = std::move(m_undo);
     m_undo.clear();
     for (auto& a : m_redo) all.push_back(std::move(a));
@@ -180,6 +188,7 @@ bool CVxUndoList::BeginAction(unsigned label) {
         CancelAction();
     }
     m_current = std::make_unique<CVxUndoAction>(m_pDocument, label);
+    m_current->SetState(NewState());
     m_state = recording;
     return true;
 }
@@ -190,12 +199,16 @@ void CVxUndoList::EndAction() {
     std::unique_ptr<CVxUndoAction> action = std::move(m_current);
     m_state = idle;
     if (!action || action->GetItemCount() == 0) {
+        // Nothing the history can see changed: the document is as modified as before the action.
         Delete(std::move(action));
+        TellDocumentWhetherModified();
         return;
     }
     while (static_cast<int>(m_undo.size()) >= m_depth && !m_undo.empty()) {
         std::unique_ptr<CVxUndoAction> oldest = std::move(m_undo.front());
         m_undo.erase(m_undo.begin());
+        // The state the oldest action led to is now the bottom of the history.
+        m_base = oldest->GetState();
         Delete(std::move(oldest));
     }
     try {
@@ -203,17 +216,25 @@ void CVxUndoList::EndAction() {
     } catch (const std::bad_alloc&) {
         VxMessageBox(kCannotUndoAction, MB_OK | MB_ICONEXCLAMATION);
         Delete(std::move(action));
+        // The change stays made, and no state of the history holds it.
+        RestartAtCurrentState();
+        LoseSavePoint();
+        TellDocumentWhetherModified();
         return;
     }
     std::vector<std::unique_ptr<CVxUndoAction>> redo = std::move(m_redo);
     m_redo.clear();
     Delete(std::move(redo));
+    TellDocumentWhetherModified();
     if (m_pDocument != nullptr) m_pDocument->OnUserChange();
 }
 
 std::unique_ptr<CVxUndoAction> CVxUndoList::ApplyRecordingInverse(CVxUndoAction& action,
                                                                   State state) {
     m_current = std::make_unique<CVxUndoAction>(m_pDocument, action.GetLabel());
+    // An undo's inverse, redone, leads to the state the action had led to (and a redo's inverse
+    // is that action again): undo and redo move between the same named states.
+    m_current->SetState(action.GetState());
     m_state = state;
     m_aborted = false;
     action.Apply(m_pDocument, &m_aborted);
@@ -233,6 +254,7 @@ void CVxUndoList::CancelAction() {
         Delete(std::move(open));
     }
     m_state = idle;
+    TellDocumentWhetherModified();
 }
 
 bool CVxUndoList::Undo() {
@@ -249,6 +271,7 @@ bool CVxUndoList::Undo() {
         }
     }
     Delete(std::move(inverse));
+    TellDocumentWhetherModified();
     return true;
 }
 
@@ -263,13 +286,18 @@ bool CVxUndoList::Redo() {
             m_undo.push_back(std::move(inverse));
         } catch (const std::bad_alloc&) {
             VxMessageBox(kCannotUndoAction, MB_OK | MB_ICONEXCLAMATION);
+            // The redone change stays made, in no state of the history.
+            RestartAtCurrentState();
+            LoseSavePoint();
         }
     }
     Delete(std::move(inverse));
+    TellDocumentWhetherModified();
     return true;
 }
 
 void CVxUndoList::Clear() {
+    RestartAtCurrentState();
     ++m_suspendCount;
     std::vector<std::unique_ptr<CVxUndoAction>> all = std::move(m_undo);
     m_undo.clear();
@@ -316,7 +344,8 @@ bool CVxUndoList::RestoreNotedBackReferences() {
     return whole;
 }
 
-CVxUndoJournal::CVxUndoJournal(CVxUndoList& undo) : m_undo(undo) {
+CVxUndoJournal::CVxUndoJournal(CVxUndoList& undo)
+    : m_undo(undo), m_stateAtOpen(undo.CurrentState()), m_savePointAtOpen(undo.m_savePoint) {
     if (m_undo.m_journal) throw std::logic_error("a journal is open already");
     m_undo.m_journal = std::make_unique<CVxUndoAction>(m_undo.m_pDocument, 0);
     m_undo.m_journalLost = false;
@@ -340,6 +369,8 @@ bool CVxUndoJournal::TakeBack() {
     if (!journal || lost) {
         m_undo.m_notedBackRefs.clear();
         m_undo.Delete(std::move(journal));
+        m_undo.LoseSavePoint();
+        m_undo.TellDocumentWhetherModified();
         return false;
     }
     // What the take-back writes goes into a journal of its own that is then forgotten, as an undo
@@ -358,5 +389,14 @@ bool CVxUndoJournal::TakeBack() {
     m_undo.m_state = state;
     m_undo.Delete(std::move(journal));
     m_undo.Delete(std::move(inverse));
+    // The document holds what it held when the journal opened: the file's state, if it was then.
+    if (!whole)
+        m_undo.LoseSavePoint();
+    else if (m_undo.CurrentState() == m_stateAtOpen)
+        m_undo.m_savePoint = m_savePointAtOpen;
+    else
+        m_undo.m_savePoint =
+            m_savePointAtOpen == m_stateAtOpen ? m_undo.CurrentState() : CVxUndoList::kNoState;
+    m_undo.TellDocumentWhetherModified();
     return whole;
 }

@@ -9,6 +9,10 @@
 // refer to, and when one of them is destroyed outside the history, or a list its items address by
 // index changes without being recorded, the history is cleared and the open action is dropped.
 //
+// The history also knows which of its states the file holds (the save point): the document is
+// modified exactly when the state it is in is not that one, whichever way it got there (undo,
+// redo, an action, a change no action recorded).
+//
 // A journal (CVxUndoJournal) records the changes of a calculation apart from the history, so that
 // a calculation refused once it has begun to write can take them back in place, the same records
 // and lists as before, while the user's history stays as it was.
@@ -66,18 +70,22 @@ public:
 
     // Puts the item first (items apply newest first).
     void AddItem(std::unique_ptr<CVxUndoItem> item);
-    // Applies every item, newest first, then restores the document's status word and modified
-    // flag of the moment the action began.
+    // Applies every item, newest first, then restores the document's status word of the moment
+    // the action began (whether the document is then modified is the history's to say).
     // `stop` is checked before each item: the history sets it when it lost what items refer to.
     void Apply(CPxtDocument* document, const bool* stop = nullptr);
     unsigned GetLabel() const { return m_label; }
+    // Names the state of the document the action leads to; an undo's inverse keeps the name of
+    // the action it takes back, so that redo comes back to the same state.
+    std::uint64_t GetState() const { return m_state; }
+    void SetState(std::uint64_t state) { m_state = state; }
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     const std::vector<std::unique_ptr<CVxUndoItem>>& Items() const { return m_items; }
 
 private:
     std::vector<std::unique_ptr<CVxUndoItem>> m_items;  // oldest first
     unsigned m_label;
-    bool m_bModified = false;
+    std::uint64_t m_state = 0;
     int m_statusFlags = 0;
 };
 
@@ -125,6 +133,20 @@ public:
         return m_journal != nullptr || (m_suspendCount == 0 && m_current != nullptr);
     }
     bool HasJournal() const { return m_journal != nullptr; }
+    // Whether a change made now goes into an action of the history (a user action being
+    // recorded, or an undo or redo being applied): the history can then find its way back.
+    bool RecordsIntoHistory() const {
+        return m_journal == nullptr && m_suspendCount == 0 && m_current != nullptr;
+    }
+
+    // ---- the save point ----
+    // The document's content is what its file holds (opened, saved, or new): the state the
+    // history is in now is the save point.
+    void MarkSavePoint() { m_savePoint = CurrentState(); }
+    // The content changed in a way no action of the history can take back: no state of the
+    // history is what the file holds any more.
+    void LoseSavePoint() { m_savePoint = kNoState; }
+    bool IsAtSavePoint() const { return m_savePoint == CurrentState(); }
     // The record's back-references are about to change: an open journal keeps their order of
     // before its first change, to give it back with the rest (undo items put a link back at the
     // end of its target's list).
@@ -164,6 +186,24 @@ private:
     void ClearBecauseOf();
     // Runs `action` with a new current action in `state`; returns the recorded inverse.
     std::unique_ptr<CVxUndoAction> ApplyRecordingInverse(CVxUndoAction& action, State state);
+
+    // The state the document is in: that of the newest action of the undo stack, else the one
+    // below the oldest.
+    std::uint64_t CurrentState() const {
+        return m_undo.empty() ? m_base : m_undo.back()->GetState();
+    }
+    // A state no one has seen yet.
+    std::uint64_t NewState() { return ++m_lastState; }
+    // The history now starts where the document is: the state below the oldest action is new.
+    // The save point stays when the document was at it.
+    void RestartAtCurrentState();
+    // Tells the document whether it now differs from its file.
+    void TellDocumentWhetherModified();
+
+    static constexpr std::uint64_t kNoState = ~std::uint64_t{0};
+    std::uint64_t m_lastState = 0;
+    std::uint64_t m_base = 0;       // the state below the oldest action of the undo stack
+    std::uint64_t m_savePoint = 0;  // the state the file holds, or kNoState
 
     int m_depth = 100;
     std::vector<std::unique_ptr<CVxUndoAction>> m_undo;  // oldest first
@@ -238,13 +278,17 @@ public:
     CVxUndoJournal(const CVxUndoJournal&) = delete;
     CVxUndoJournal& operator=(const CVxUndoJournal&) = delete;
     // Takes back every change recorded, newest first, then puts back the document's status word
-    // and modified flag of the moment the journal opened, and ends the journal. False when the
-    // journal lost what its changes refer to (the history was cleared meanwhile) or the
-    // take-back could not finish: the document is then not as it was.
+    // of the moment the journal opened, and ends the journal; the document is modified as it was
+    // then. False when the journal lost what its changes refer to (the history was cleared
+    // meanwhile) or the take-back could not finish: the document is then not as it was, and
+    // modified.
     bool TakeBack();
 
 private:
     CVxUndoList& m_undo;
+    // Where the history stood when the journal opened.
+    std::uint64_t m_stateAtOpen;
+    std::uint64_t m_savePointAtOpen;
 };
 
 // Refuses new actions while it lives (BeginAction answers false, EndAction does nothing), so

@@ -210,7 +210,9 @@ TEST(RecordListRemove, TheListsOwnRuleForARecordHoldsForItsRowToo) {
     EXPECT_FALSE(source.CanRemoveRecordAt(3));  // no record there
 }
 
-TEST(RecordListNotices, SwitchedOffNoNoticeNoModifiedButUndo) {
+// Switched off, the changes send no notice; the history keeps them, and the document, no longer
+// what its file holds, is modified once the action ends.
+TEST(RecordListNotices, SwitchedOffNoNoticeButUndoAndModified) {
     ListFixture f(2);
     f.t.doc.SetModifiedFlag(false);
     f.t.Undo().BeginAction(27440);
@@ -218,8 +220,9 @@ TEST(RecordListNotices, SwitchedOffNoNoticeNoModifiedButUndo) {
     f.t.A().AddTail(new CTestRec);
     f.t.A().RemoveAtIndex(0, 0, nullptr);
     NotificationsEnabled = true;
-    f.t.Undo().EndAction();
     EXPECT_FALSE(f.t.doc.IsModified());
+    f.t.Undo().EndAction();
+    EXPECT_TRUE(f.t.doc.IsModified());
     for (const std::string& line : TestLog::Lines())
         EXPECT_EQ(line.find("grid"), std::string::npos) << line;
     EXPECT_EQ(f.t.Undo().GetUndoCount(), 1);

@@ -87,7 +87,8 @@ TEST(RecordSet, UndoItemsOnlyForRealChanges) {
         t.Undo().EndAction();
         const int before = t.Undo().GetUndoCount();
         EXPECT_EQ(before > 0 ? 1 : 0, c.items) << c.name;
-        EXPECT_TRUE(t.doc.IsModified()) << c.name;  // written, changed or not
+        // Modified when the value changed: the same value again leaves the file's content.
+        EXPECT_EQ(t.doc.IsModified(), c.items > 0) << c.name;
         t.Undo().Clear();
     }
 }

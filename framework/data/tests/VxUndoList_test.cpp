@@ -686,3 +686,104 @@ TEST(UndoSafety, SubListsExchangedBetweenTwoOwners) {
 }
 
 }  // namespace
+
+// ---- the save point ----
+
+// A document is modified exactly when it differs from what its file holds, however the user got
+// there. Steps: a digit types that value into the record (one action; the same value again
+// records nothing), s saves, u undoes, r redoes, x changes the value without an action (nothing
+// can take it back), c clears the history, k types 9 and takes the open action back, d sets the
+// history's depth to two.
+TEST(UndoSavePoint, ModifiedExactlyWhenTheDocumentDiffersFromItsFile) {
+    struct Case {
+        const char* steps;
+        const char* modified;  // after each step: m modified, - not
+    };
+    const Case cases[] = {
+        {"1su", "m-m"},            // a change saved, then undone: the file holds the change
+        {"1sur", "m-m-"},          // ... and redone: back at the file's state
+        {"s1u", "-m-"},            // a change after the save, undone
+        {"s1ur", "-m-m"},          // ... and redone
+        {"12suur", "mm-mmm"},      // two steps away from the save and one back
+        {"12suurr", "mm-mmm-"},    // ... and both back
+        {"1su2u", "m-mmm"},        // undone past the save, then a new change: the file's state
+                                   // is gone from the history
+        {"s11", "-mm"},            // the same value again changes nothing
+        {"1s1", "m--"},            // ... also right after a save
+        {"s1xu", "-mmm"},          // a change no action holds: no undo leads back to the file
+        {"1sxs", "m-m-"},          // until the next save
+        {"s1c2u", "-mmmm"},        // the history cleared away from the file's state
+        {"1sc2u", "m--m-"},        // ... or at it: still the file's state
+        {"sk", "--"},              // an action taken back while it was open
+        {"1sk", "m--"},            //
+        {"d1s23uu", "-m-mmm-"},    // depth 2: the save's state is the oldest the history keeps
+        {"d1s23uur", "-m-mmm-m"},  //
+        {"d1s234uu", "-m-mmmmm"},  // ... and is gone from it
+    };
+    for (const Case& c : cases) {
+        TestDocument t;
+        CTestRec* r = t.Add(t.A());
+        t.Undo().Clear();
+        t.doc.SetModifiedFlag(false);
+        std::string got;
+        for (const char* step = c.steps; *step != '\0'; ++step) {
+            const char s = *step;
+            if (s >= '0' && s <= '9') {
+                t.Undo().BeginAction(27446);
+                r->SetInt(s - '0', kInt);
+                t.Undo().EndAction();
+            } else if (s == 's') {
+                t.doc.SetModifiedFlag(false);  // what a save does once the file is written
+            } else if (s == 'u') {
+                EXPECT_TRUE(t.Undo().Undo()) << c.steps;
+            } else if (s == 'r') {
+                EXPECT_TRUE(t.Undo().Redo()) << c.steps;
+            } else if (s == 'x') {
+                r->SetInt(r->GetInt(kInt) + 100, kInt);
+            } else if (s == 'c') {
+                t.Undo().Clear();
+            } else if (s == 'k') {
+                t.Undo().BeginAction(27446);
+                r->SetInt(9, kInt);
+                t.Undo().CancelAction();
+            } else if (s == 'd') {
+                t.Undo().SetDepth(2);
+            }
+            got += t.doc.IsModified() ? 'm' : '-';
+        }
+        EXPECT_EQ(got, c.modified) << c.steps;
+    }
+}
+
+// A calculation's changes taken back by its journal leave the document as modified as it was,
+// and the way back to the file's state through the history as it was.
+TEST(UndoSavePoint, ATakenBackJournalKeepsTheWayToTheFilesState) {
+    for (const bool undoneBefore : {false, true}) {
+        TestDocument t;
+        CTestRec* r = t.Add(t.A());
+        t.Undo().Clear();
+        t.Undo().BeginAction(27446);
+        r->SetInt(1, kInt);
+        t.Undo().EndAction();
+        t.doc.SetModifiedFlag(false);
+        if (undoneBefore) {
+            ASSERT_TRUE(t.Undo().Undo());
+        }
+        EXPECT_EQ(t.doc.IsModified(), undoneBefore);
+        {
+            CVxUndoPause pause(t.Undo());
+            CVxUndoJournal journal(t.Undo());
+            r->SetInt(50, kInt);
+            EXPECT_TRUE(t.doc.IsModified());
+            ASSERT_TRUE(journal.TakeBack());
+        }
+        EXPECT_EQ(t.doc.IsModified(), undoneBefore) << undoneBefore;
+        if (undoneBefore) {
+            ASSERT_TRUE(t.Undo().Redo());
+            EXPECT_FALSE(t.doc.IsModified());
+        } else {
+            ASSERT_TRUE(t.Undo().Undo());
+            EXPECT_TRUE(t.doc.IsModified());
+        }
+    }
+}
