@@ -58,6 +58,8 @@ public:
     CScriptedMessageBox& operator=(const CScriptedMessageBox&) = delete;
 
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
+    // Drops the answers no message box took.
+    void ForgetAnswers() { m_answers.clear(); }
     const std::vector<Call>& Calls() const { return m_calls; }
     int Show(const std::string& text, unsigned type) override;
 

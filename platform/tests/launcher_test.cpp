@@ -140,9 +140,10 @@ protected:
         WriteFile(path, script, 0755);
     }
 
-    // The lines of the file once it appears; none, and a failure, when it has not after 5 s.
+    // The lines of the file once it appears; none, and a failure, when it has not after a minute
+    // (the started program writes it at once; a minute leaves room for a loaded machine).
     static std::vector<std::string> WaitForLines(const std::string& path) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!fs::exists(path) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

@@ -147,7 +147,9 @@ TEST_F(VxDidArevezDocTest, CalculationNeedsCompleteInputAndTheSettingsDialog) {
     EXPECT_EQ(m.doc.GetStatusFlags(), 2 | 4);
 }
 
-TEST_F(VxDidArevezDocTest, SavingClearsTheHistoryAndOpeningSetsTheNextModel) {
+// The history stays through a save: the user can take back what was saved (the document is then
+// modified, see the undo history's save point).
+TEST_F(VxDidArevezDocTest, SavingKeepsTheHistoryAndOpeningSetsTheNextModel) {
     CVxDidArevezDoc doc;
     doc.newModel = {kProgramStatics, 1, ""};
     ASSERT_TRUE(doc.OnNewDocument());
@@ -159,8 +161,11 @@ TEST_F(VxDidArevezDocTest, SavingClearsTheHistoryAndOpeningSetsTheNextModel) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "beamfacade-doc.vxr").string();
     CScriptedMessageBox messages;
-    ASSERT_TRUE(doc.OnSaveDocument(path));
-    EXPECT_EQ(undo.GetUndoCount(), 0);
+    ASSERT_TRUE(doc.DoSave(path));
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_TRUE(undo.Undo());
+    EXPECT_TRUE(doc.IsModified());
 
     CVxDidArevezDoc reopened;
     reopened.newModel = {kProgramTimber, 1, "Gammel tittel"};

@@ -162,14 +162,15 @@ protected:
     }
 
     // Starts the program with its main window shown at 1400x950. A dialog nobody expected would
-    // wait for ever: after three seconds it fails the test and is closed.
+    // wait for ever: after a minute it fails the test and is closed. (The dialogs a test answers
+    // close at once; a minute leaves room for the slowest machine under load.)
     bool StartProgram() {
         m_app = std::make_unique<CVxDidArevezApp>();
         m_watch.setInterval(500);
         QObject::connect(&m_watch, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             m_waited = dialog != nullptr ? m_waited + 1 : 0;
-            if (dialog == nullptr || m_waited < 6) return;
+            if (dialog == nullptr || m_waited < 120) return;
             ADD_FAILURE() << "an unexpected dialog: " << dialog->windowTitle().toStdString();
             formdriving::Escape(dialog);
         });

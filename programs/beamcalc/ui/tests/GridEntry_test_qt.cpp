@@ -23,6 +23,7 @@
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/tests/FormDriving.h"
+#include "framework/ui/qt/tests/SavePointSteps.h"
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
@@ -278,6 +279,39 @@ TEST_F(BeamGridEntry, ReturnInTheSpanGridsNewRowMakesTheSpan) {
     EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(2)->GetFloat(STAV_LENGTH), 6000.5f);
     EXPECT_EQ(Beam()->Nodes()->GetCount(), 4);
     EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+// The beam is modified exactly when it differs from its file, as "Lagre" and closing show it: a
+// load case's name typed, saved and undone from the Edit menu is modified and closing asks;
+// undone or redone back to what was saved, it is not.
+TEST_F(BeamGridEntry, ABeamIsModifiedExactlyWhenItDiffersFromItsFile) {
+    struct Case {
+        const char* steps;  // see savepoint::Player::Play
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"s3u", "-m-."},        // typed after the save and undone
+        {"s3ur", "-m-m?"},      // ... and redone
+        {"s3su", "-m-m?"},      // the file holds the name the screen no longer shows
+        {"s3sur", "-m-m-."},    // redone: the file's state again
+        {"s34uur", "-mmm-m?"},  // two steps back to the save and one forward
+        {"s3s3", "-m--."},      // the same name typed again changes nothing
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        if (Doc() == nullptr) {
+            ASSERT_NO_FATAL_FAILURE(NewDocument("statics"));
+        }
+        CVxRecord* loadCase = NewLoadCase("G");
+        const std::string path = Path("lagret-" + std::to_string(++made) + ".vxr");
+        const auto typeName = [&](int value) {
+            ASSERT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+            QApplication::processEvents();
+            TypeField(Frame()->GetFormPaneView(), "nameEdit", QString("Last %1").arg(value));
+        };
+        savepoint::Player player(*m_app->GetMainFrame(), m_boxes, m_dialogs);
+        EXPECT_EQ(player.Play(c.steps, path, typeName), c.seen) << c.steps;
+    }
 }
 
 }  // namespace

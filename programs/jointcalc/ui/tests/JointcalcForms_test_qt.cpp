@@ -40,6 +40,7 @@
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "framework/ui/qt/tests/FormDriving.h"
+#include "framework/ui/qt/tests/SavePointSteps.h"
 #include "platform/clipboard.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -767,6 +768,38 @@ TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(doc->GetRun()->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
     EXPECT_FLOAT_EQ(doc->GetRun()->GetSection(0)->GetFloat(FGEO_WIDTH), part1);
+}
+
+// The joint is modified exactly when it differs from its file, as "Lagre" and closing show it:
+// part 1's material factor typed, saved and undone from the Edit menu is modified and closing asks;
+// undone or redone back to what was saved, it is not.
+TEST_F(JointcalcFormsTest, AJointIsModifiedExactlyWhenItDiffersFromItsFile) {
+    struct Case {
+        const char* steps;  // see savepoint::Player::Play
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"3su", "m-m?"},        // the file holds the change the screen no longer shows
+        {"3sur", "m-m-."},      // redone: the file's state again
+        {"3s4u", "m-m-."},      // a change after the save, undone
+        {"34suur", "mm-mmm?"},  // two steps back from the save and one forward
+    };
+    Start();
+    int made = 0;
+    for (const Case& c : cases) {
+        ASSERT_NE(NewDocument(), nullptr) << c.steps;
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        const std::string path = Root() + "/lagret-" + std::to_string(++made) + ".vxs";
+        const auto typeFactor = [&](int value) {
+            auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+            ASSERT_NE(form, nullptr);
+            formdriving::TypeInto(form->GetForm(), "part1MaterialFactorEdit",
+                                  QString("1,%1").arg(value));
+        };
+        savepoint::Player player(*m_app->GetMainFrame(), m_boxes, m_dialogs);
+        EXPECT_EQ(player.Play(c.steps, path, typeFactor), c.seen) << c.steps;
+    }
 }
 
 // "Beregne antall middel og plassering" off: the numbers N.x and N.y the user typed stay in the

@@ -51,6 +51,7 @@
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxQtIntlSource.h"
 #include "framework/ui/qt/tests/FormDriving.h"
+#include "framework/ui/qt/tests/SavePointSteps.h"
 #include "framework/ui/qt/tests/StatusBarReading.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
 #include "platform/clipboard.h"
@@ -886,6 +887,43 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         Calculate(false);
         EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
     }
+}
+
+// The document is modified exactly when it differs from its file, as "Lagre" and closing show
+// it: f_m,k typed, saved and undone from the Edit menu is modified and closing asks; undone or
+// redone back to what was saved, it is not.
+TEST_F(SectioncalcAcceptanceTest, ADocumentIsModifiedExactlyWhenItDiffersFromItsFile) {
+    struct Case {
+        const char* steps;  // see savepoint::Player::Play
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"3su", "m-m?"},        // the file holds the change the screen no longer shows
+        {"3sur", "m-m-."},      // redone: the file's state again
+        {"3s4u", "m-m-."},      // a change after the save, undone
+        {"3s4ur", "m-m-m?"},    //
+        {"34suur", "mm-mmm?"},  // two steps back from the save and one forward
+        {"3s3", "m--."},        // the same value typed again changes nothing
+    };
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    int made = 0;
+    for (const Case& c : cases) {
+        if (Document() == nullptr) Run(kCmdFileNew);
+        ASSERT_NE(Document(), nullptr) << c.steps;
+        Activate();
+        const std::string path = Root() + "/home/lagret-" + std::to_string(++made) + ".vxq";
+        const auto typeFmk = [&](int value) {
+            QWidget* material = Form(kCmdTreProgMaterial);
+            ASSERT_NE(material, nullptr);
+            TypeInto(material, "bendingStrengthEdit", QString::number(20 + value));
+        };
+        savepoint::Player player(*m_app->GetMainFrame(), m_boxes, m_dialogs);
+        EXPECT_EQ(player.Play(c.steps, path, typeFmk), c.seen) << c.steps;
+    }
+    // The first file holds what was saved, not what the screen showed when it closed.
+    CVxTreTverrDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(Root() + "/home/lagret-1.vxq"));
+    EXPECT_FLOAT_EQ(reopened.GetRun()->GetFirstMaterial()->GetFloat(TREMAT_FMK), 23.0f);
 }
 
 TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) {
