@@ -71,6 +71,8 @@ public:
     CScriptedCommonDialogs& operator=(const CScriptedCommonDialogs&) = delete;
 
     void QueueFile(std::optional<std::string> path) { m_files.push_back(std::move(path)); }
+    // Drops the file answers no file dialog took.
+    void ForgetFiles() { m_files.clear(); }
     void QueuePrinter(std::optional<VxPrintRequest> answer) { m_printers.push_back(answer); }
     void QueueFont(std::optional<LOGFONT> font) { m_fonts.push_back(std::move(font)); }
     void QueueColour(std::optional<unsigned> colour) { m_colours.push_back(colour); }

@@ -48,6 +48,7 @@
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "platform/tests/settings_sandbox.h"
+#include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/ui/DidArevez3WaySplitter.h"
 #include "programs/beamcalc/ui/TreModelDlg.h"

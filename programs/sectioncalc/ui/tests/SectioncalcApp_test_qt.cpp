@@ -43,6 +43,7 @@
 #include "programs/sectioncalc/ui/TreTverrBerDial.h"
 #include "programs/sectioncalc/ui/TreTverrUtsDial.h"
 #include "programs/sectioncalc/ui/VxTreTverrApp.h"
+#include "programs/sectioncalc/ui/tests/SectioncalcAppFixture.h"
 #include "statics/TGeomVxRec.h"
 #include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilTabell.h"
@@ -57,15 +58,6 @@ namespace sectioncalc {
 namespace {
 
 using tabletest::OnModal;
-
-// The standard table beside the program holds the profiles 45x195 and 45x220.
-class SectioncalcAppTest
-    : public treprogtest::TreProgAppTest<CVxTreTverrApp, CVxTreTverrDoc, CTreTverr3WaySplitter> {
-protected:
-    SectioncalcAppTest()
-        : TreProgAppTest("sectioncalc", {{tabletest::kSawn, "45x195", 0.195, 0.045},
-                                         {tabletest::kSawn, "45x220", 0.220, 0.045}}) {}
-};
 
 TEST_F(SectioncalcAppTest, StartsWithItsMenusToolbarAndHelpPane) {
     CVxTreTverrApp& app = Start();
