@@ -13,6 +13,12 @@
 #   ./setup.sh fuzz all <seconds>        the same, then fuzz each for that long from its seeds;
 #                                        an input that crashes one is kept among its seeds and
 #                                        fails the run
+#   ./setup.sh fuzz user_actions [seconds] [program...]
+#                                        play random user actions on each program's window
+#                                        (default all three side by side, 600 s) with new seeds
+#                                        in the sanitized build; a sequence that breaks an
+#                                        invariant or crashes is kept, shrunk, as a script among
+#                                        the driver's open findings and fails the run
 # VX_JOBS sets how many compile jobs and tests run at once (default: the number of processors).
 # Safe to run again: packages already present are not touched, builds are incremental.
 set -euo pipefail
@@ -23,7 +29,7 @@ mode="${1:-build}"
 
 packages=(
     build-essential cmake ninja-build pkg-config clang-format lld
-    googletest libgtest-dev libgmock-dev
+    googletest libgtest-dev libgmock-dev librapidcheck-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales
 )
@@ -144,6 +150,103 @@ run_fuzzers_timed() {
     echo "every fuzzer ran for $seconds s without a finding"
 }
 
+# The sanitized build of `./setup.sh test`, made first when asked for its targets.
+configure_and_build_sanitized() {
+    # The project's modules as shared libraries: linked whole into each of the test
+    # executables, their sanitizer instrumentation made every one of them about 150 MB and the
+    # build folder 7 GB, more than the disk of a CI machine may hold beside the optimised build.
+    configure_and_build "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON \
+        -DBUILD_SHARED_LIBS=ON
+}
+
+# The sanitizer's summary line of the program's user-action script played alone (empty when it
+# plays without a crash, three times).
+user_actions_crash() {
+    local program="$1" script="$2" out="$here/build/asan/user-actions/$1-replay.log" try
+    # Up to three plays: a crash after a freed record comes as the event loop's timing has it.
+    for try in 1 2 3; do
+        # Into a file: through a pipe the sanitizer's report came cut short now and then.
+        (cd "$here/build/asan" && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+            TMPDIR="$here/build/asan/user-actions/tmp-$program" USER_ACTIONS_SCRIPT="$script" \
+            "bin/${program}_user_actions_tests" --gtest_filter='*KeptScripts*' >"$out" 2>&1) ||
+            true
+        grep -m1 '^SUMMARY: ' "$out" && return 0
+    done
+    return 0
+}
+
+# Shrinks the script of a crash (which RapidCheck cannot shrink: the process ends) as it
+# shrinks a sequence: a step at a time is left out while the script crashes the same way
+# without it, until no single step can go.
+shrink_user_actions_crash() {
+    local program="$1" script="$2" summary trial i steps removed
+    summary="$(user_actions_crash "$program" "$script")"
+    [ -n "$summary" ] || return 0
+    trial="$script.trial"
+    removed=1
+    while [ $removed -eq 1 ]; do
+        removed=0
+        steps=$(grep -vc '^#' "$script" || true)
+        for ((i = steps; i >= 1; i--)); do
+            awk -v skip="$i" '/^#/ {print; next} {n++; if (n != skip) print}' "$script" >"$trial"
+            if [ "$(user_actions_crash "$program" "$trial")" = "$summary" ]; then
+                mv "$trial" "$script"
+                removed=1
+            fi
+        done
+    done
+    rm -f "$trial"
+    { printf '# %s: a crash, shrunk: %s\n' "$program" "$summary"; tail -n +2 "$script"; } >"$trial"
+    mv "$trial" "$script"
+}
+
+# Plays random user actions on one program's window for the given seconds, a batch of sequences
+# from a new seed after another. A batch that finds a sequence breaking an invariant writes it,
+# shrunk, into the program's open findings (which later batches then know); a batch that crashes
+# leaves the steps it was taking, kept there too. The slow steps (over 2 s) are listed in the log.
+run_user_actions() {
+    local program="$1" seconds="$2" end batch=0 failed=0 log running open before after found
+    local batchlog="$here/build/asan/user-actions/$program-batch.log" summary
+    local scripts="$here/tests/user_actions/scripts"
+    open="$scripts/$program/open"
+    log="$here/build/asan/user-actions/$program.log"
+    running="$here/build/asan/user-actions/$program-running.steps"
+    mkdir -p "$open" "$here/build/asan/user-actions/tmp-$program"
+    : >"$log"
+    end=$((SECONDS + seconds))
+    while [ $SECONDS -lt "$end" ]; do
+        batch=$((batch + 1))
+        before=$(find "$open" -name '*.steps' | wc -l)
+        rm -f "$running"
+        if ! (cd "$here/build/asan" && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+            TMPDIR="$here/build/asan/user-actions/tmp-$program" \
+            RC_PARAMS="max_success=10 max_size=60" USER_ACTIONS_FOUND="$open" \
+            USER_ACTIONS_RUNNING="$running" \
+            "bin/${program}_user_actions_tests" --gtest_filter='*RandomUserActions*') \
+            >"$batchlog" 2>&1; then
+            failed=$((failed + 1))
+            after=$(find "$open" -name '*.steps' | wc -l)
+            # A stack overflow is known by its kind alone: where the stack ends varies.
+            summary="$(grep -m1 '^SUMMARY: ' "$batchlog" | sed 's| \.\./\.\./.*libsanitizer.*||' || true)"
+            if [ "$after" -eq "$before" ] && [ -f "$running" ]; then
+                if [ -n "$summary" ] && grep -qF -- "$summary" "$open"/*.steps 2>/dev/null; then
+                    echo "$program: a known crash met again: $summary"
+                else
+                    found="$open/$program-crash-$batch-$$.steps"
+                    cp "$running" "$found"
+                    shrink_user_actions_crash "$program" "$found"
+                    echo "$program: a crash, its steps shrunk and kept: $found"
+                fi
+            fi
+        fi
+        cat "$batchlog" >>"$log"
+    done
+    echo "== $program: $batch batches, $(grep -ho '[0-9]* steps$' "$log" |
+        awk '{s += $1} END {print s + 0}') steps, $failed with a finding;" \
+        "$(grep -c '^slow step' "$log") slow steps (log: $log)"
+    [ "$failed" -eq 0 ]
+}
+
 install_packages
 ensure_locale
 
@@ -162,12 +265,7 @@ case "$mode" in
             configure_and_build "$here/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
             cd "$here/build/release"
         else
-            # The project's modules as shared libraries: linked whole into each of the test
-            # executables, their sanitizer instrumentation made every one of them about 150 MB
-            # and the build folder 7 GB, more than the disk of a CI machine may hold beside the
-            # optimised build.
-            configure_and_build "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON \
-                -DBUILD_SHARED_LIBS=ON
+            configure_and_build_sanitized
             cd "$here/build/asan"
         fi
         exec ctest --output-on-failure -j "$jobs"
@@ -175,6 +273,21 @@ case "$mode" in
     fuzz)
         target="${1:-archive}"
         seconds="${2:-60}"
+        if [ "$target" = user_actions ]; then
+            seconds="${2:-600}"
+            shift $(($# < 2 ? $# : 2))
+            programs=("$@")
+            [ $# -eq 0 ] && programs=(beamcalc jointcalc sectioncalc)
+            targets="${programs[*]/%/_user_actions_tests}" configure_and_build_sanitized
+            pids=()
+            for program in "${programs[@]}"; do
+                run_user_actions "$program" "$seconds" &
+                pids+=($!)
+            done
+            status=0
+            for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+            exit $status
+        fi
         if [ "$target" = all ]; then
             targets=fuzzers configure_and_build_fuzzers
             run_fuzzer_seeds
@@ -191,7 +304,7 @@ case "$mode" in
             "$corpus" "$seeds"
         ;;
     *)
-        echo "usage: $0 {run [program]|test [release]|build|fuzz [name|all] [seconds]}" >&2
+        echo "usage: $0 {run [program]|test [release]|build|fuzz [name|all|user_actions] [seconds]}" >&2
         exit 2
         ;;
 esac

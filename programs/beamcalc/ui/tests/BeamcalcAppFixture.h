@@ -167,6 +167,9 @@ protected:
     // close at once; a minute leaves room for the slowest machine under load.)
     bool StartProgram() {
         m_app = std::make_unique<CVxDidArevezApp>();
+        // A test that starts the program again watches with one watcher, from nought.
+        QObject::disconnect(&m_watch, &QTimer::timeout, nullptr, nullptr);
+        m_waited = 0;
         m_watch.setInterval(500);
         QObject::connect(&m_watch, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

@@ -1,0 +1,24 @@
+// A user action as chosen at random, before it meets the screen: its kind, which of the controls,
+// cells, items or windows the screen offers it takes (by number, wrapped round what there is),
+// and the text it types or pastes. The driver makes a step of it on the screen of the moment.
+#pragma once
+
+#include <string>
+
+#include "tests/user_actions/UserStep.h"
+
+namespace user_actions {
+
+struct ActionChoice {
+    StepKind kind = StepKind::Press;
+    unsigned pick = 0;    // the control, grid, tree item or window
+    unsigned row = 0;     // the grid's row, or the list's item
+    unsigned column = 0;  // the grid's column
+    std::string text;     // typed or pasted; a key's name for Press
+    // TypeField: the name of an item of a list on the screen is typed instead of the text.
+    bool listItemName = false;
+    // Calculate: with sizing; TypeField: left with Return instead of Tab.
+    bool option = false;
+};
+
+}  // namespace user_actions

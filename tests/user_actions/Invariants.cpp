@@ -1,0 +1,199 @@
+#include "tests/user_actions/Invariants.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace user_actions {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    std::size_t start = 0;
+    std::size_t end = text.size();
+    while (start < end && text[start] == ' ') ++start;
+    while (end > start && text[end - 1] == ' ') --end;
+    return text.substr(start, end - start);
+}
+
+// The decimals the text shows after its comma or point (0 without one).
+int DecimalsShown(const std::string& text) {
+    const std::size_t separator = text.find_first_of(".,");
+    if (separator == std::string::npos) return 0;
+    int decimals = 0;
+    for (std::size_t i = separator + 1; i < text.size() && std::isdigit(text[i]); ++i) ++decimals;
+    return decimals;
+}
+
+bool DocumentWasAsItWas(const Observation& before, const Observation& after) {
+    const DocumentState* was = before.Find(before.activeDocument);
+    const DocumentState* is = after.Find(before.activeDocument);
+    return was != nullptr && is != nullptr && was->content == is->content && was->undo == is->undo;
+}
+
+}  // namespace
+
+const char* NameOf(Invariant invariant) {
+    switch (invariant) {
+        case Invariant::StoredAsGiven:
+            return "stored as given or refused with a message";
+        case Invariant::ModifiedExactlyWhenChanged:
+            return "modified exactly when it differs from its file";
+        case Invariant::ReopenShowsSameInputs:
+            return "save and reopen show the same inputs";
+        case Invariant::NoNumberForResultNotCalculated:
+            return "no number for a result not calculated";
+        case Invariant::DerivedInputsFollowSources:
+            return "derived inputs follow their sources";
+        case Invariant::ActsOnItsWindow:
+            return "a step acts on its own window";
+    }
+    return "";
+}
+
+const DocumentState* Observation::Find(const void* document) const {
+    for (const DocumentState& state : documents)
+        if (state.document == document) return &state;
+    return nullptr;
+}
+
+std::optional<double> ReadNumber(const std::string& text) {
+    const std::string t = Trimmed(text);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    std::string plain = t.substr(0, i);
+    int digits = 0;
+    bool separator = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            ++digits;
+            plain += c;
+        } else if ((c == '.' || c == ',') && !separator) {
+            separator = true;
+            plain += '.';
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < t.size() && (t[j] == '-' || t[j] == '+')) ++j;
+        const std::size_t exponent = j;
+        while (j < t.size() && std::isdigit(static_cast<unsigned char>(t[j]))) ++j;
+        if (j == exponent) return std::nullopt;
+        plain += t.substr(i, j - i);
+        i = j;
+    }
+    if (i != t.size()) return std::nullopt;
+    return std::strtod(plain.c_str(), nullptr);
+}
+
+bool SaysTheSame(const std::string& given, const std::string& stored) {
+    if (given == stored) return true;
+    const std::optional<double> g = ReadNumber(given);
+    const std::optional<double> s = ReadNumber(stored);
+    if (!g || !s) return false;
+    // What the shown decimals round away, and what a float keeps of the number.
+    const double shown = 0.5 * std::pow(10.0, -DecimalsShown(Trimmed(stored)));
+    return std::abs(*g - *s) <= shown * 1.0001 + std::abs(*g) * 1e-6;
+}
+
+bool HoldsTheNumber(const std::string& given, double stored) {
+    const std::optional<double> g = ReadNumber(given);
+    return g && std::abs(*g - stored) <= std::abs(*g) * 1e-6;
+}
+
+std::optional<Violation> StoredAsGiven(const Entry& entry, const Observation& before,
+                                       const Observation& after) {
+    std::string differs;
+    bool keptUnread = true;
+    for (const Entry::Value& value : entry.values) {
+        // The exact number where the document gives it: its shown decimals may round away
+        // what was lost.
+        const bool same = value.stored && (*value.stored == value.given ||
+                                           (value.storedNumber && ReadNumber(value.given)
+                                                ? HoldsTheNumber(value.given, *value.storedNumber)
+                                                : SaysTheSame(value.given, *value.stored)));
+        if (same) continue;
+        keptUnread = keptUnread && value.shown == value.given;
+        differs += "\n  " + value.where + ": given \"" + value.given + "\", " +
+                   (value.stored ? "holds \"" + *value.stored + "\"" : "no longer shown");
+        if (value.shown && value.shown != value.stored)
+            differs += ", shows \"" + *value.shown + "\"";
+    }
+    if (differs.empty()) return std::nullopt;
+    const bool refused = after.messages > before.messages;
+    if (!refused)
+        return Violation{Invariant::StoredAsGiven, "not stored as given, and no message:" + differs,
+                         keptUnread ? "kept unread" : "rewritten"};
+    if (!DocumentWasAsItWas(before, after))
+        return Violation{Invariant::StoredAsGiven,
+                         "refused with a message, but the document or its undo history "
+                         "changed:" +
+                             differs,
+                         "refused but changed"};
+    return std::nullopt;
+}
+
+std::optional<Violation> ModifiedExactlyWhenChanged(const Observation& after) {
+    for (const DocumentState& state : after.documents) {
+        const bool differs = state.content != state.reference;
+        if (state.modified == differs) continue;
+        return Violation{Invariant::ModifiedExactlyWhenChanged,
+                         state.title + (state.modified ? " says modified, but a save now gives "
+                                                         "what its file holds"
+                                                       : " says unmodified, but a save now gives "
+                                                         "other content than its file")};
+    }
+    return std::nullopt;
+}
+
+std::optional<Violation> ReopenShowsSameInputs(const ShownInputs& before,
+                                               const ShownInputs& after) {
+    std::string differs;
+    for (const auto& [where, text] : before) {
+        const auto found = after.find(where);
+        if (found == after.end() || found->second == text) continue;
+        differs += "\n  " + where + ": \"" + text + "\" before, \"" + found->second + "\" after";
+    }
+    if (differs.empty()) return std::nullopt;
+    return Violation{Invariant::ReopenShowsSameInputs,
+                     "the reopened document shows other inputs:" + differs};
+}
+
+std::optional<Violation> NoNumberForResultNotCalculated(const Observation& after) {
+    if (after.numbersForResultsNotCalculated.empty()) return std::nullopt;
+    std::string shown;
+    for (const std::string& field : after.numbersForResultsNotCalculated) shown += "\n  " + field;
+    return Violation{Invariant::NoNumberForResultNotCalculated,
+                     "a number shown for a result not calculated:" + shown};
+}
+
+std::optional<Violation> DerivedInputsFollowSources(const Observation& after) {
+    if (after.staleDerivedInputs.empty()) return std::nullopt;
+    std::string stale;
+    for (const std::string& input : after.staleDerivedInputs) stale += "\n  " + input;
+    return Violation{Invariant::DerivedInputsFollowSources,
+                     "a derived input does not follow its sources:" + stale};
+}
+
+std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& before,
+                                         const Observation& after) {
+    if (!ActsOnActiveDocument(kind)) return std::nullopt;
+    // A step may open a window of its own document (a result window); another document's window
+    // coming to the front is what the user did not ask for.
+    if (after.activeDocument != before.activeDocument)
+        return Violation{Invariant::ActsOnItsWindow, "another document's window became active"};
+    for (const DocumentState& was : before.documents) {
+        if (was.document == before.activeDocument) continue;
+        const DocumentState* is = after.Find(was.document);
+        if (is == nullptr) return Violation{Invariant::ActsOnItsWindow, was.title + " was closed"};
+        if (is->content != was.content || !(is->undo == was.undo))
+            return Violation{Invariant::ActsOnItsWindow,
+                             was.title + " changed, though the step was given in another window"};
+    }
+    return std::nullopt;
+}
+
+}  // namespace user_actions

@@ -1,0 +1,108 @@
+// What a user relies on after every step, each checked in one function over what the driver saw
+// before and after the step: what was typed is stored as given or refused with a message and the
+// document left as it was; the document says modified exactly when it differs from its file;
+// save and reopen show the same inputs; no number stands for a result that is not calculated;
+// derived inputs follow their sources; a step acts on the window it was given in. Each answers
+// the broken invariant and what shows it, or nothing.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/user_actions/UserStep.h"
+
+namespace user_actions {
+
+enum class Invariant {
+    StoredAsGiven,
+    ModifiedExactlyWhenChanged,
+    ReopenShowsSameInputs,
+    NoNumberForResultNotCalculated,
+    DerivedInputsFollowSources,
+    ActsOnItsWindow,
+};
+const char* NameOf(Invariant invariant);
+
+struct Violation {
+    Invariant invariant;
+    std::string what;
+    // What kind of breach, where an invariant tells kinds apart ("kept unread": the field shows
+    // the text and the document does not hold it; "rewritten": it shows other text).
+    std::string kind = {};
+};
+
+// Where the undo history stands: an action undone, redone or added moves it.
+struct UndoMark {
+    int undoCount = 0;
+    int redoCount = 0;
+    const void* lastUndo = nullptr;
+    const void* lastRedo = nullptr;
+    bool operator==(const UndoMark&) const = default;
+};
+
+struct DocumentState {
+    const void* document = nullptr;  // identity only
+    std::string title;
+    // A save now, without its saved time.
+    std::string content;
+    // The file's content without its saved time, or the content the document was made with.
+    std::string reference;
+    bool modified = false;
+    UndoMark undo;
+};
+
+struct Observation {
+    std::vector<DocumentState> documents;
+    const void* activeDocument = nullptr;
+    // Message boxes shown so far.
+    std::size_t messages = 0;
+    // Each field that shows a number for a result the document does not hold as calculated.
+    std::vector<std::string> numbersForResultsNotCalculated;
+    // Each derived input that does not follow its sources, as the program says it.
+    std::vector<std::string> staleDerivedInputs;
+
+    const DocumentState* Find(const void* document) const;
+};
+
+// What became of each text the user typed, pasted or chose: the text given and what the
+// document holds for it afterwards (as its field or cell shows it when read from the document).
+struct Entry {
+    struct Value {
+        std::string where;
+        std::string given;
+        std::optional<std::string> stored;  // nothing when the cell is gone
+        // The number the document holds, where it holds one for the field.
+        std::optional<double> storedNumber;
+        // What the field shows, where it shows other than what the document holds.
+        std::optional<std::string> shown;
+    };
+    std::vector<Value> values;
+};
+
+// The inputs a form shows, by where they are shown. Only what both show is compared: a reopened
+// document may come up on another form.
+using ShownInputs = std::map<std::string, std::string>;
+
+std::optional<Violation> StoredAsGiven(const Entry& entry, const Observation& before,
+                                       const Observation& after);
+std::optional<Violation> ModifiedExactlyWhenChanged(const Observation& after);
+std::optional<Violation> ReopenShowsSameInputs(const ShownInputs& before, const ShownInputs& after);
+std::optional<Violation> NoNumberForResultNotCalculated(const Observation& after);
+std::optional<Violation> DerivedInputsFollowSources(const Observation& after);
+std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& before,
+                                         const Observation& after);
+
+// The number a text says, read as a user writes it: an optional sign, digits with one decimal
+// comma or point, an optional exponent, spaces around; nothing for any other text.
+std::optional<double> ReadNumber(const std::string& text);
+// Whether the stored text says the given one: the same text, or the same number within what the
+// stored text's decimals show.
+bool SaysTheSame(const std::string& given, const std::string& stored);
+// Whether the number the document holds is the given text's number, as a float keeps it.
+bool HoldsTheNumber(const std::string& given, double stored);
+
+}  // namespace user_actions

@@ -1,0 +1,40 @@
+#include "tests/user_actions/ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QTest>
+
+#include "framework/ui/qt/tests/FormDriving.h"
+#include "platform/messagebox.h"
+
+namespace user_actions {
+
+CModalAnswerer::CModalAnswerer() {
+    m_timer.setInterval(20);
+    QObject::connect(&m_timer, &QTimer::timeout, this, &CModalAnswerer::Look);
+    m_timer.start();
+}
+
+void CModalAnswerer::Look() {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    m_tries = dialog == m_last ? m_tries + 1 : 0;
+    m_last = dialog;
+    ++m_answered;
+    if (auto* option = dialog->findChild<QCheckBox*>("option"))
+        if (option->isEnabled() && option->isChecked() != m_sizing) option->click();
+    QAbstractButton* ok = formdriving::DialogButton(dialog, IDOK);
+    if (m_tries < 3 && ok != nullptr && ok->isEnabled() && ok->isVisible()) {
+        ok->click();
+        return;
+    }
+    if (m_tries < 6) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return;
+    }
+    dialog->reject();
+}
+
+}  // namespace user_actions

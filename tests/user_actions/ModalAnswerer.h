@@ -1,0 +1,34 @@
+// Answers the dialogs a step opens as a user who wants to get on does: a dialog with the
+// calculation's option ("option") gets it set as the step asks, then every dialog its OK; a
+// dialog that stays after a few OKs (it refuses its fields) is left with Escape. Watches for as
+// long as it lives.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace user_actions {
+
+class CModalAnswerer : public QObject {
+public:
+    CModalAnswerer();
+    // What the next calculation dialog is answered with.
+    void SetSizing(bool sizing) { m_sizing = sizing; }
+    // The dialogs answered since the driver began.
+    int Answered() const { return m_answered; }
+    // Leaves the dialogs to another answerer (a test's own steps) while off.
+    void SetAnswering(bool on) { on ? m_timer.start() : m_timer.stop(); }
+
+private:
+    void Look();
+
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    int m_tries = 0;
+    int m_answered = 0;
+    bool m_sizing = false;
+};
+
+}  // namespace user_actions

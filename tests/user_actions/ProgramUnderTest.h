@@ -1,0 +1,40 @@
+// What a program gives the user-action driver: its application started afresh and stopped, the
+// scripted message boxes and file dialogs the tests answer it through, where its documents are
+// saved, and the derived inputs only the program knows. Everything else the driver finds on the
+// screen by the kind and name of the widgets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/commondialog.h"
+#include "platform/messagebox.h"
+
+class CPxtDocument;
+class CVxWinApp;
+
+namespace user_actions {
+
+class CProgramUnderTest {
+public:
+    virtual ~CProgramUnderTest() = default;
+    // The program's name, as its scripts' folder and its CTest entry carry it.
+    virtual std::string Name() const = 0;
+    // Starts the program afresh in its temporary home, its main window shown with one new
+    // document; the application. A program already running is stopped first.
+    virtual CVxWinApp& Start() = 0;
+    // Closes every window unasked and ends the application.
+    virtual void Stop() = 0;
+    virtual CScriptedMessageBox& Boxes() = 0;
+    virtual CScriptedCommonDialogs& Dialogs() = 0;
+    // A folder of the temporary home where the driver saves documents.
+    virtual std::string DocumentFolder() const = 0;
+    // Each derived input of the document that does not follow its sources, said in a line (the
+    // input, its value and what its sources give); empty when all follow.
+    virtual std::vector<std::string> StaleDerivedInputs(CPxtDocument& document) {
+        (void)document;
+        return {};
+    }
+};
+
+}  // namespace user_actions

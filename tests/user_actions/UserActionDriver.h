@@ -1,0 +1,103 @@
+// Plays a user's steps on a program's real main window (offscreen) through keys, clicks and the
+// clipboard, and checks every invariant after each step. It finds the controls by their kind and
+// object name in the active document window, the grids by their place; it reads the documents
+// only to check the invariants (their saved content, modified flag and undo history, and what
+// the fields bound to them hold).
+#pragma once
+
+#include <QElapsedTimer>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/user_actions/ActionChoice.h"
+#include "tests/user_actions/Invariants.h"
+#include "tests/user_actions/ModalAnswerer.h"
+#include "tests/user_actions/ProgramUnderTest.h"
+#include "tests/user_actions/UserStep.h"
+
+class CPxtDocument;
+class CVxMDIChildWnd;
+class CVxMDIFrameWnd;
+class CVxWinApp;
+
+namespace user_actions {
+
+// What a step played left for the invariants to read beyond what Observe sees.
+struct Played {
+    Entry entry;
+    // The inputs shown before the document was saved and closed, and after it was reopened.
+    std::optional<std::pair<ShownInputs, ShownInputs>> reopened;
+};
+
+class CUserActionDriver {
+public:
+    explicit CUserActionDriver(CProgramUnderTest& program);
+    // Stops the program.
+    ~CUserActionDriver();
+    CUserActionDriver(const CUserActionDriver&) = delete;
+    CUserActionDriver& operator=(const CUserActionDriver&) = delete;
+
+    // The step the choice makes of what the screen shows now.
+    UserStep Resolve(const ActionChoice& choice);
+    // Plays the step, checks every invariant and keeps the step in the script; the first
+    // invariant it broke, or nothing.
+    std::optional<Violation> Take(const UserStep& step);
+
+    // The parts of Take, for tests that plant a fault between them.
+    Observation Observe();
+    Played Play(const UserStep& step);
+    std::optional<Violation> Check(const UserStep& step, const Played& played,
+                                   const Observation& before, const Observation& after);
+
+    CVxWinApp& App() const { return *m_app; }
+    CPxtDocument* ActiveDocument() const;
+    // The steps taken so far.
+    const std::vector<UserStep>& Steps() const { return m_steps; }
+    // The steps that took longer than a user waits (2 s), each with its time; never a verdict,
+    // since a loaded machine makes any step slow.
+    const std::vector<std::string>& SlowSteps() const { return m_slow; }
+    // The shown inputs of the active document window's form pane, by where they are shown.
+    ShownInputs ShownInputsNow() const;
+    // Where the running script is written before each step (so that a crash leaves it); empty
+    // for nowhere.
+    void SetRunningScript(std::string path) { m_runningScript = std::move(path); }
+    // Whether the driver answers the dialogs that come up; a test that answers them itself in its
+    // own steps turns it off meanwhile.
+    void AnswerDialogs(bool on) { m_answerer.SetAnswering(on); }
+    // What happens to a document's file between its close and its reopening (a test plants a
+    // changed file there); nothing by default.
+    void SetWhileClosed(std::function<void(const std::string& path)> act) {
+        m_whileClosed = std::move(act);
+    }
+
+private:
+    CVxMDIFrameWnd& Main() const;
+    CVxMDIChildWnd* ActiveChild() const;
+    std::string Reference(CPxtDocument* document);
+    void Run(unsigned command);
+    void QueueSavePath(CPxtDocument* document);
+    Entry PlayTypeField(const UserStep& step);
+    Entry PlayTypeCell(const UserStep& step);
+    Entry PlayChoose(const UserStep& step);
+    Entry PlayPaste(const UserStep& step);
+    void PlayGridRow(const UserStep& step);
+    void PlayTreeItem(int place);
+    std::pair<ShownInputs, ShownInputs> PlayReopen();
+
+    CProgramUnderTest& m_program;
+    CVxWinApp* m_app;
+    CModalAnswerer m_answerer;
+    std::vector<UserStep> m_steps;
+    std::vector<std::string> m_slow;
+    // The content each document without a file was made with.
+    std::map<const CPxtDocument*, std::string> m_made;
+    std::string m_copyPath;
+    std::string m_runningScript;
+    std::function<void(const std::string& path)> m_whileClosed;
+    int m_saved = 0;
+};
+
+}  // namespace user_actions

@@ -1,0 +1,68 @@
+// One step a user takes on a program's window, as the driver plays it and as a script keeps it:
+// a line that reads as the step ("type "3,5" into field spanLengthEdit and press Tab"), so that a
+// person can take the same steps by hand. Grid cells and rows are counted from 1 as the grid
+// shows them; grids, tree items and windows by their place on the screen, from 1.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace user_actions {
+
+enum class StepKind {
+    NewDocument,    // new document
+    TypeField,      // type "<text>" into field <name> and press Tab|Return
+    TypeCell,       // type "<text>" into cell <row>,<column> of grid <n>
+    Choose,         // choose "<item>" in list <name>
+    ClickCheck,     // click check box <name>
+    ClickButton,    // click button <name>
+    Paste,          // paste "<text>" at cell <row>,<column> of grid <n>
+    Copy,           // copy cell <row>,<column> of grid <n>
+    Press,          // press <key>
+    InsertRow,      // insert row at <row> of grid <n>
+    DeleteRow,      // delete row <row> of grid <n>
+    Undo,           // undo
+    Redo,           // redo
+    ClickTreeItem,  // click tree item <n> "<caption>"
+    Calculate,      // calculate | calculate with sizing
+    Save,           // save
+    Reopen,         // save, close and reopen
+    Close,          // close
+    SwitchWindow,   // switch to window <n>
+};
+
+struct UserStep {
+    StepKind kind = StepKind::NewDocument;
+    // A control's object name, a key's name or a tree item's caption.
+    std::string target;
+    // Typed, pasted or chosen.
+    std::string text;
+    int grid = 0;
+    int row = 0;
+    int column = 0;
+    // Calculate: with sizing; TypeField: left with Return instead of Tab.
+    bool option = false;
+
+    bool operator==(const UserStep&) const = default;
+};
+
+// The step as a line of a script.
+std::string ToLine(const UserStep& step);
+// The step a line of a script says; nothing for a line that says none (a comment, an empty line
+// or a line the driver cannot read).
+std::optional<UserStep> FromLine(const std::string& line);
+
+// The steps of a script file; lines beginning with # are comments. Throws std::runtime_error
+// naming the line that says no step.
+std::vector<UserStep> ReadScript(const std::string& path);
+// Writes the steps as a script under the comment lines (each written after "# ").
+void WriteScript(const std::string& path, const std::vector<std::string>& comments,
+                 const std::vector<UserStep>& steps);
+
+// Whether the step acts on the document of the window it is given in (and so must leave every
+// other document as it was), as typing and undo do; a step that opens, closes or switches
+// windows does not.
+bool ActsOnActiveDocument(StepKind kind);
+
+}  // namespace user_actions
