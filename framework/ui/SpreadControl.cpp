@@ -826,19 +826,11 @@ void CSpreadControl::OnKeyPress(int& ch) {
                      MB_OK | MB_ICONSTOP);
         return;
     }
-    if (d == nullptr || d->Has(CSpreadControlColData::unfiltered)) return;
-    std::u32string text;
-    std::size_t caret = 0;
-    if (m_editCol != -1) {
-        text = ToCodePoints(m_pSheet->GetCellText(SSP_TEXT, m_editCol, m_editRow));
-        const auto start =
-            static_cast<std::size_t>(std::max(m_pSheet->GetInt(SSP_EDIT_SEL_START), 0));
-        const auto length =
-            static_cast<std::size_t>(std::max(m_pSheet->GetInt(SSP_EDIT_SEL_LENGTH), 0));
-        caret = std::min(start, text.size());
-        text.erase(caret, std::min(length, text.size() - caret));
-    }
-    if (d->m_editData.IsKeyAllowed(static_cast<char32_t>(ch), caret, text)) return;
+    // The one rule of typing of the edits: a number cell takes every character, its text read
+    // whole on leaving the cell.
+    if (d == nullptr || d->Has(CSpreadControlColData::unfiltered) ||
+        d->m_editData.IsKeyAllowed(static_cast<char32_t>(ch)))
+        return;
     ch = 0;
     if (SendToHost(WM_VX_BADKEY) == 0) VxShell().Beep();
 }
@@ -925,26 +917,24 @@ bool CSpreadControl::ValidateActiveCell(bool rewrite) {
     // nothing to write: no number to parse.
     if (GetActiveCellText().empty() && !HasCellRecord(col, row)) return true;
     double value = 0;
-    bool valid = edit.Parse(GetActiveCellText(), value);
-    bool outOfRange = false;
-    if (valid && !edit.IsInRange(value)) {
-        const CVxDataCell cell =
-            IsBound() ? GetInfoCell(col - 1, row - 1) : CVxDataCell(nullptr, -1);
-        valid = edit.CheckRange(value, cell.GetRecord(), cell.GetColumn()) == 0;
-        outOfRange = !valid;
+    const CVxDataCell cell = IsBound() ? GetInfoCell(col - 1, row - 1) : CVxDataCell(nullptr, -1);
+    const CVxEditData::TextVerdict verdict =
+        edit.ReadText(GetActiveCellText(), value, cell.GetRecord(), cell.GetColumn());
+    if (verdict == CVxEditData::TextVerdict::valid) {
+        if (rewrite || !IsBound()) m_pSheet->SetCellValue(SSP_TEXT, col, row, edit.Format(value));
+        return true;
     }
-    if (!valid && outOfRange && HasCellRecord(col, row)) {
-        // A number the limits refused, and the user kept the limits: nothing is written and
-        // the cell shows the stored value again, so that the question is not asked again.
+    // A text that is no number (refused with its message, as the edits refuse it), or a number
+    // the limits refused with the limits kept: nothing is written and the cell shows the stored
+    // value again (the new row, nothing), so that the move goes on and nothing is asked twice.
+    const bool notANumber = verdict == CVxEditData::TextVerdict::notANumber;
+    if (HasCellRecord(col, row) ||
+        (notANumber && IsBound() && HasAppendRow() && row == GetRowCount())) {
         RevertActiveCell();
         return false;
     }
-    if (!valid) {
-        m_pSheet->SetFocus();
-        return false;
-    }
-    if (rewrite || !IsBound()) m_pSheet->SetCellValue(SSP_TEXT, col, row, edit.Format(value));
-    return true;
+    m_pSheet->SetFocus();
+    return false;
 }
 
 bool CSpreadControl::HasCellRecord(int column, int row) {

@@ -2,7 +2,9 @@
 // the clipboard: a load case typed by its whole name (blanks included) into a combination's
 // load-case cell, keys typed into an open list reaching no other cell, an unknown name refused
 // with its text, Return making the span of the span grid's new row, numbers with either decimal
-// separator typed and pasted, and a pasted row with a cell that cannot be read changing nothing.
+// separator typed and pasted, a pasted row with a cell that cannot be read changing nothing, and
+// a typed text that is no number refused whole in the span grid and in the reliability class's
+// spin box, never read with a character dropped.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,17 +12,20 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
+#include "beam/ui/qt/KombGenererDial.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/data/tests/saved_document.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/controls/SpinButton.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
@@ -32,6 +37,7 @@
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastKBRec.h"
+#include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
 
@@ -312,6 +318,139 @@ TEST_F(BeamGridEntry, ABeamIsModifiedExactlyWhenItDiffersFromItsFile) {
         savepoint::Player player(*m_app->GetMainFrame(), m_boxes, m_dialogs);
         EXPECT_EQ(player.Play(c.steps, path, typeName), c.seen) << c.steps;
     }
+}
+
+// A number field never drops a typed character: "5k00" typed into the span grid's length once
+// made a span of 500 mm. Every key typed stays in the cell; when it is left (Tab or Return) a text
+// that is no number is refused with the message its paste gets: no span is made or changed, the
+// nodes, the document's modified mark and the undo history stay, and the cell shows the stored
+// length again. "3,2" and "3.2" are both 3.2.
+TEST_F(BeamGridEntry, ALengthThatIsNoNumberIsRefusedWholeInTheSpanGrid) {
+    auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    auto* spans = dynamic_cast<CSpreadSheetView*>(form->GetMemberGrid()->GetSheet());
+    ASSERT_NE(spans, nullptr);
+    spans->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(spans->window());
+    TypeInCell(spans, 1, 1, "4000", Qt::Key_Return);
+    ASSERT_EQ(Beam()->Members()->GetCount(), 1);
+    const std::string path = Path("spans.vxr");
+    m_dialogs.QueueFile(path);
+    ASSERT_TRUE(Command(kCmdFileSaveAs));
+    ASSERT_FALSE(Doc()->IsModified());
+    const int actions = Doc()->GetUndoList().GetUndoCount();
+    const int nodes = Beam()->Nodes()->GetCount();
+    for (const char* typed : {"5k00", "3;2", "1x8", "2x7"}) {
+        for (int row : {1, 2}) {  // the span's row, and the new row
+            for (Qt::Key end : {Qt::Key_Tab, Qt::Key_Return}) {
+                const std::string what = std::string(typed) + " row " + std::to_string(row) +
+                                         (end == Qt::Key_Tab ? " Tab" : " Return");
+                const std::size_t before = m_boxes.Calls().size();
+                formdriving::ClickCell(spans, 1, row);
+                formdriving::Type(typed);
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(editor, nullptr) << what;
+                EXPECT_EQ(editor->text().toStdString(), typed);  // no key dropped
+                formdriving::Key(end);
+                ASSERT_EQ(m_boxes.Calls().size(), before + 1) << what;
+                EXPECT_EQ(m_boxes.Calls().back().text, "Kan ikke konvertere \"" +
+                                                           std::string(typed) +
+                                                           "\" til flyttall.\nUlovlig tegn.");
+                ASSERT_EQ(Beam()->Members()->GetCount(), 1) << what;
+                EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 4000.0f)
+                    << what;
+                EXPECT_EQ(Beam()->Nodes()->GetCount(), nodes) << what;
+                EXPECT_EQ(formdriving::Cell(spans, 1, 1), "4000") << what;
+                EXPECT_EQ(formdriving::Cell(spans, 2, 1), "") << what;
+                EXPECT_FALSE(Doc()->IsModified()) << what;
+                EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions) << what;
+            }
+        }
+    }
+    const std::size_t before = m_boxes.Calls().size();
+    TypeInCell(spans, 1, 1, "3,2", Qt::Key_Tab);
+    EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 3.2f);
+    TypeInCell(spans, 1, 2, "3.2", Qt::Key_Return);
+    ASSERT_EQ(Beam()->Members()->GetCount(), 2);
+    EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(1)->GetFloat(STAV_LENGTH), 3.2f);
+    EXPECT_EQ(m_boxes.Calls().size(), before) << m_boxes.Calls().back().text;
+}
+
+// The integer spin box "Pålitelighetsklasse" of the combination generation never drops a typed
+// character either: "2,5" once became 25. A text that is no whole number, left with Tab, entered
+// with Return or stepped with the spin's arrow, is refused with its message; the field shows the
+// stored class again, the dialog stays open on Return, and the class, the combinations, the
+// document's modified mark and the undo history stay as they were.
+TEST_F(BeamGridEntry, TheReliabilityClassSpinRefusesATextThatIsNoWholeNumber) {
+    NewLoadCase("Egenlast G");
+    const std::string path = Path("reliability.vxr");
+    m_dialogs.QueueFile(path);
+    ASSERT_TRUE(Command(kCmdFileSaveAs));
+    ASSERT_FALSE(Doc()->IsModified());
+    ASSERT_TRUE(Command(kCmdCombinations));
+    QWidget* list = Frame()->GetFormPaneView();
+    auto* generate = formdriving::Control<QAbstractButton>(list, "generateCombinationsButton");
+    ASSERT_NE(generate, nullptr);
+    CStatBjelkVxRec* run = Beam();
+    const int reliability = run->GetInt(STATBJ_RELIABILITY);
+    const int actions = Doc()->GetUndoList().GetUndoCount();
+    const int combinations = Beam()->Combinations()->GetCount();
+    enum class End { tab, ret, spin };
+    bool shown = false;
+    tabletest::OnModal<CKombGenererDial>([&](CKombGenererDial* dialog) {
+        shown = true;
+        auto* edit = formdriving::Control<QLineEdit>(dialog, "reliabilityClassEdit");
+        auto* spin = dynamic_cast<CSpinButton*>(
+            CVxWnd::FromWidget(formdriving::Control<QWidget>(dialog, "reliabilityClassSpin")));
+        if (edit == nullptr || spin == nullptr) {
+            ADD_FAILURE() << "no reliability class spin box";
+            formdriving::ClickCancel(dialog);
+            return;
+        }
+        // The dialog's window active, so that Tab moves the focus out of the field.
+        dialog->activateWindow();
+        QApplication::setActiveWindow(dialog);
+        (void)QTest::qWaitForWindowActive(dialog);
+        const QString stored = edit->text();
+        EXPECT_EQ(stored.toStdString(), std::to_string(reliability));
+        // Each text left one way: the program's watch closes a dialog left open for seconds.
+        const std::pair<const char*, End> cases[] = {
+            {"2,5", End::tab}, {"2.5", End::ret},  {"3;2", End::spin},
+            {"1x8", End::ret}, {"5k00", End::tab}, {"2,5", End::spin},
+        };
+        for (const auto& [typed, end] : cases) {
+            const std::string what = std::string(typed) + (end == End::tab   ? " Tab"
+                                                           : end == End::ret ? " Return"
+                                                                             : " spin");
+            const std::size_t before = m_boxes.Calls().size();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, typed);
+            EXPECT_EQ(edit->text().toStdString(), typed) << what;  // no key dropped
+            if (end == End::tab) QTest::keyClick(edit, Qt::Key_Tab);
+            if (end == End::ret) QTest::keyClick(edit, Qt::Key_Return);
+            if (end == End::spin) QTest::mouseClick(spin->GetUpButton(), Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(m_boxes.Calls().size(), before + 1) << what;
+            if (m_boxes.Calls().size() == before + 1) {
+                EXPECT_EQ(m_boxes.Calls().back().text, "Kan ikke konvertere \"" +
+                                                           std::string(typed) +
+                                                           "\" til heltall.\nUlovlig tegn.");
+            }
+            EXPECT_EQ(edit->text(), stored) << what;
+            EXPECT_TRUE(dialog->isVisible()) << what;
+            EXPECT_EQ(run->GetInt(STATBJ_RELIABILITY), reliability) << what;
+        }
+        formdriving::ClickCancel(dialog);
+    });
+    tabletest::Click(list, "generateCombinationsButton");
+    QApplication::processEvents();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(run->GetInt(STATBJ_RELIABILITY), reliability);
+    EXPECT_EQ(Beam()->Combinations()->GetCount(), combinations);
+    EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions);
+    EXPECT_FALSE(Doc()->IsModified());
 }
 
 }  // namespace

@@ -457,6 +457,132 @@ TEST_F(SectioncalcAcceptanceTest,
     SetClipboard(previous);
 }
 
+// A number field never drops a typed character: "3;2" typed into My of the load-set grid once
+// stored 32 kNm (";" is the key beside "," on a Norwegian keyboard), "2x7" in the length edit 27
+// mm with both buckling lengths following. Every key typed stays in the field; when the field is
+// left (Tab, Return, a click elsewhere) its text is read whole, and one that is no number is
+// refused with the message its paste gets ("Kan ikke konvertere ..."): the value, the buckling
+// lengths, the document's modified mark and the undo history stay, and the field shows the stored
+// value again. "3,2" and "3.2" are both 3.2.
+TEST_F(SectioncalcAcceptanceTest, ATypedTextThatIsNoNumberIsRefusedWholeAndChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    NorwegianNumbers norwegian;
+    CVxTreTverrDoc* doc = Document();
+    CTreTverrAnalVxRec* run = doc->GetRun();
+    CVxRecordList* sets = run->GetLoadSetList();
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 1, {"20", "2"});
+    ASSERT_EQ(sets->GetCount(), 1);
+    QWidget* geometry = Form(kCmdTreProgGeometry);
+    ASSERT_NE(geometry, nullptr);
+    TypeInto(geometry, "spanLengthEdit", "3000");
+    CStavVxElem* member = run->GetFirstMember();
+    ASSERT_NE(member, nullptr);
+    ASSERT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f);
+    const float lengthY = member->GetFloat(TRESTAV_LENGTH2);
+    const float lengthZ = member->GetFloat(TRESTAV_LENGTH3);
+    const std::string path = Root() + "/home/tall.vxq";
+    m_dialogs.QueueFile(path);
+    Run(kCmdFileSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    ASSERT_FALSE(doc->IsModified());
+    const int actions = doc->GetUndoList().GetUndoCount();
+    const auto unchanged = [&](const std::string& what) {
+        EXPECT_EQ(sets->GetCount(), 1) << what;
+        EXPECT_FLOAT_EQ(sets->GetAt(0)->GetFloat(KAPTVERR_M2), 2.0f) << what;
+        EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f) << what;
+        EXPECT_FLOAT_EQ(member->GetFloat(TRESTAV_LENGTH2), lengthY) << what;
+        EXPECT_FLOAT_EQ(member->GetFloat(TRESTAV_LENGTH3), lengthZ) << what;
+        EXPECT_FALSE(doc->IsModified()) << what;
+        EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions) << what;
+    };
+    const auto refusedWith = [&](std::size_t before, const std::string& typed) {
+        ASSERT_EQ(m_boxes.Calls().size(), before + 1) << typed;
+        EXPECT_EQ(m_boxes.Calls().back().text,
+                  "Kan ikke konvertere \"" + typed + "\" til flyttall.\nUlovlig tegn.");
+    };
+    const char* const typedTexts[] = {"3;2", "1x8", "5k00", "2x7"};
+
+    // The load-set grid's My cell, left with Tab and with Return.
+    grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    for (const char* typed : typedTexts) {
+        for (Qt::Key end : {Qt::Key_Tab, Qt::Key_Return}) {
+            const std::string what = std::string(typed) + (end == Qt::Key_Tab ? " Tab" : " Return");
+            const std::size_t before = m_boxes.Calls().size();
+            ClickCell(grid, 2, 1);
+            Type(typed);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr) << what;
+            EXPECT_EQ(editor->text().toStdString(), typed);  // no key dropped
+            Key(end);
+            ASSERT_NO_FATAL_FAILURE(refusedWith(before, typed));
+            EXPECT_EQ(Cell(grid, 1, 2), "2,0") << what;
+            unchanged(what);
+        }
+    }
+    // Typed into the empty row: no load set is made.
+    {
+        const std::size_t before = m_boxes.Calls().size();
+        ClickCell(grid, 2, 2);
+        Type("5k00");
+        Key(Qt::Key_Tab);
+        ASSERT_NO_FATAL_FAILURE(refusedWith(before, "5k00"));
+        EXPECT_EQ(Cell(grid, 2, 2), "");
+        unchanged("the empty row");
+    }
+
+    // The geometry form's length L, left with Tab and by a click into another field.
+    geometry = Form(kCmdTreProgGeometry);
+    ASSERT_NE(geometry, nullptr);
+    auto* length = Control<QLineEdit>(geometry, "spanLengthEdit");
+    ASSERT_NE(length, nullptr);
+    for (const char* typed : typedTexts) {
+        for (bool click : {false, true}) {
+            const std::string what = std::string(typed) + (click ? " click" : " Tab");
+            const std::size_t before = m_boxes.Calls().size();
+            QTest::mouseClick(length, Qt::LeftButton);
+            length->setFocus();
+            QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(length, typed);
+            EXPECT_EQ(length->text().toStdString(), typed);  // no key dropped
+            if (click) {
+                auto* name = Control<QLineEdit>(geometry, "chosenSectionEdit");
+                ASSERT_NE(name, nullptr);
+                QTest::mouseClick(name, Qt::LeftButton);
+                name->setFocus();
+            } else {
+                QTest::keyClick(length, Qt::Key_Tab);
+            }
+            QApplication::processEvents();
+            ASSERT_NO_FATAL_FAILURE(refusedWith(before, typed));
+            EXPECT_EQ(length->text(), "3000") << what;
+            unchanged(what);
+        }
+    }
+
+    // Either decimal separator: 3.2 in the grid and in the edit, without a word.
+    const std::size_t before = m_boxes.Calls().size();
+    grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 2, {"3,2"});
+    TypeRow(grid, 2, 1, {"20", "3.2"});
+    ASSERT_EQ(sets->GetCount(), 2);
+    EXPECT_FLOAT_EQ(sets->GetAt(0)->GetFloat(KAPTVERR_M2), 3.2f);
+    EXPECT_FLOAT_EQ(sets->GetAt(1)->GetFloat(KAPTVERR_M2), 3.2f);
+    EXPECT_EQ(Cell(grid, 1, 2), "3,2");
+    EXPECT_EQ(Cell(grid, 2, 2), "3,2");
+    geometry = Form(kCmdTreProgGeometry);
+    ASSERT_NE(geometry, nullptr);
+    for (const char* typed : {"3,2", "3000", "3.2"}) {
+        TypeInto(geometry, "spanLengthEdit", typed);
+        EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), typed[1] == '0' ? 3000.0f : 3.2f) << typed;
+    }
+    EXPECT_EQ(m_boxes.Calls().size(), before) << m_boxes.Calls().back().text;
+    EXPECT_TRUE(doc->IsModified());
+}
+
 // 48x198 stands with the same values in the sawn and in the planed table. Chosen in "Tverrsnitt
 // av høvellast", it stays chosen there in the choice tree, and sizing steps through the planed
 // table. C24, service class 1, medium-term load (k_mod 0.8): f_m,y,d = 24 x 0.8 / 1.25 =
