@@ -521,6 +521,10 @@ int CSpreadControl::GetRowCount() const {
 void CSpreadControl::ResetRows() {
     m_pSheet->SetBool(SSP_DATA_CHANGED, false);
     SetRowsBlankingAppendRow();
+    // The active cell moved up when rows went: the lock goes with it (the row request locks the
+    // active cell again when it is locked).
+    if (m_lockedCol != m_pSheet->GetActiveCol() || m_lockedRow != m_pSheet->GetActiveRow())
+        UnlockCell(m_lockedCol, m_lockedRow);
     m_pSheet->DoAction(SSA_REQUEST_ROWS);
 }
 
@@ -1108,8 +1112,12 @@ void CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow, bool&
         if (invalid == 0 && !blocked) {
             UpdateBracket action(*this, VX_UPDATE_DATA, kUndoWriteData);
             bool hasRecord = HasCellRecord(col, row);
-            if (!hasRecord && IsBound()) {
-                const std::string typed = m_pSheet->GetCellText(SSP_TEXT, col, row);
+            // The new row makes its record from what the user put into the cell, and from nothing
+            // else: a cell left empty makes none.
+            const std::string typed = m_pSheet->GetCellText(SSP_TEXT, col, row);
+            const bool input =
+                !typed.empty() || m_pSheet->GetCellInt(SSP_CELL_TYPE, col, row) == SS_CELL_CHECK;
+            if (!hasRecord && IsBound() && input) {
                 hasRecord = CreateRowRecord(col, row);
                 if (hasRecord) m_pSheet->SetCellValue(SSP_TEXT, col, row, typed);
             }
@@ -1326,7 +1334,6 @@ void CSpreadControl::Cut() {
     s.DoAction(SSA_COPY);
     DeleteRows();
     s.DoAction(SSA_CLEAR_SELECTION);
-    m_bCommitPending = true;
 }
 
 void CSpreadControl::Paste() {
@@ -1350,7 +1357,10 @@ void CSpreadControl::Paste() {
             // again, and the undo history is as it was.
             action.Cancel();
         } else {
-            m_bCommitPending = true;
+            // Everything pasted is written: nothing is left for leaving the cell to write (which
+            // would make a record of the new row after an undo took the pasted rows back).
+            m_bCommitPending = false;
+            m_pSheet->SetBool(SSP_DATA_CHANGED, false);
             if (CPxtDocument* doc = GetDocument()) {
                 if (m_pInfo->GetRefreshFlag()) {
                     doc->UpdateAllViews(nullptr, WM_VX_REFRESH, this);
@@ -1361,12 +1371,18 @@ void CSpreadControl::Paste() {
             }
         }
     }
-    if (!refused) return;
-    // The cells show what the records hold again, and the paste's first cell is active.
-    if (IsBound()) ResetRows();
-    s.SetCurrentCell(startCol, startRow);
-    s.DoAction(SSA_ACTIVATE);
-    TellPasteRefused(*refused);
+    // The paste's first cell is active again, as before it, so that the paste can be repeated
+    // there (also after an undo took the pasted rows back).
+    if (refused && IsBound()) ResetRows();  // the cells show what the records hold again
+    ActivateCell(startCol, startRow);
+    if (refused) TellPasteRefused(*refused);
+}
+
+void CSpreadControl::ActivateCell(int column, int row) {
+    UnlockCell(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow());
+    m_pSheet->SetCurrentCell(column, row);
+    m_pSheet->DoAction(SSA_ACTIVATE);
+    LockCellIfReadOnly(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow());
 }
 
 std::vector<CSpreadControl::PastedCell> CSpreadControl::PastedCells(const std::string& text,

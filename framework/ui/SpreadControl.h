@@ -238,6 +238,8 @@ private:
     void ChangeLimits();
     void Copy();
     void Cut();
+    // Makes the cell active as the grid's own move does: the locked cell follows it.
+    void ActivateCell(int column, int row);
 
     // ---- paste ----
     // One cell of pasted text and where it goes (1-based).

@@ -10,12 +10,15 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
+#include "beam/ui/qt/LastKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/SpreadControl.h"
@@ -27,6 +30,7 @@
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/EnkKombVxRec.h"
+#include "statics/EnkLastVxRec.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastKBRec.h"
@@ -103,6 +107,14 @@ protected:
         ASSERT_TRUE(paste->isEnabled());
         paste->trigger();
         sheet->GetPopupMenu()->close();
+        QApplication::processEvents();
+    }
+
+    // A key with Ctrl typed where the focus is in the main window, as the user types Ctrl+V.
+    static void CtrlKey(Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, Qt::ControlModifier);
         QApplication::processEvents();
     }
 
@@ -277,6 +289,85 @@ TEST_F(BeamGridEntry, ReturnInTheSpanGridsNewRowMakesTheSpan) {
     EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(2)->GetFloat(STAV_LENGTH), 6000.5f);
     EXPECT_EQ(Beam()->Nodes()->GetCount(), 4);
     EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+// Ctrl+V pastes the clipboard's rows whenever a cell is active: right after the message of a
+// refused paste, and right after Ctrl+Z took a paste back, in the span, load and combination
+// grids; and a click into the new row after the undo makes no record.
+TEST_F(BeamGridEntry, CtrlVPastesRightAfterARefusedPasteAndRightAfterUndo) {
+    const auto spanGrid = [&]() -> CSpreadControl* {
+        EXPECT_TRUE(Command(kCmdMainGeometry));
+        auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+        return form != nullptr ? form->GetMemberGrid() : nullptr;
+    };
+    // Two spans to put loads on.
+    for (int row : {1, 2}) TypeCell(spanGrid(), 1, row, "4000");
+    ASSERT_EQ(Beam()->Members()->GetCount(), 2);
+    CVxRecord* loadCase = NewLoadCase("Egenlast G");
+    auto* loads = dynamic_cast<CLastKBRec*>(loadCase);
+    ASSERT_NE(loads, nullptr);
+    const struct {
+        const char* grid;
+        std::function<CSpreadControl*()> open;
+        std::function<int()> count;
+        const char* good;
+        int rows;
+        const char* bad;
+    } cases[] = {
+        {"spans", spanGrid, [&] { return Beam()->Members()->GetCount(); }, "4000\r\n5000\r\n", 2,
+         "4000\r\nx\r\n"},
+        {"loads",
+         [&] {
+             EXPECT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+             QApplication::processEvents();
+             auto* form = dynamic_cast<CLastKBAlfaView*>(Frame()->GetFormPaneView());
+             return form != nullptr ? form->GetLoadGrid() : nullptr;
+         },
+         [&] { return loads->GetLoads()->GetCount(); },
+         "1\tJevn last\t\t2,5\r\n2\tPunktlast\t1000\t5\r\n", 2,
+         "1\tJevn last\t\t2,5\r\n7\tPunktlast\t1000\t5\r\n"},
+        {"combination entries",
+         [&]() -> CSpreadControl* {
+             CSpreadSheetView* sheet = NewCombination();
+             return sheet != nullptr ? m_entries : nullptr;
+         },
+         [&] { return Entries()->GetCount(); }, "Egenlast G\tPermanent\t1,35\t1,0\r\n", 1,
+         "Egenlast G\tFeltvis\t1\t1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        CSpreadControl* grid = c.open();
+        ASSERT_NE(grid, nullptr);
+        auto* sheet = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
+        ASSERT_NE(sheet, nullptr);
+        sheet->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(sheet->window());
+        const int before = c.count();
+        formdriving::ClickCell(sheet, 1, before + 1);  // the new row
+        const std::size_t told = m_boxes.Calls().size();
+        m_clipboard.SetText(c.bad);
+        CtrlKey(Qt::Key_V);
+        ASSERT_EQ(m_boxes.Calls().size(), told + 1);
+        EXPECT_EQ(c.count(), before);
+        // The message answered, Ctrl+V again with good rows on the clipboard.
+        m_clipboard.SetText(c.good);
+        CtrlKey(Qt::Key_V);
+        EXPECT_EQ(c.count(), before + c.rows);
+        CtrlKey(Qt::Key_Z);
+        EXPECT_EQ(c.count(), before);
+        CtrlKey(Qt::Key_V);
+        EXPECT_EQ(c.count(), before + c.rows);
+        CtrlKey(Qt::Key_Z);
+        ASSERT_EQ(c.count(), before);
+        // One click into each cell of the new row makes nothing.
+        for (int column = 1; column <= sheet->GetColumnCount(); ++column) {
+            formdriving::ClickCell(sheet, column, before + 1);
+            EXPECT_EQ(c.count(), before) << "column " << column;
+        }
+        formdriving::ClickCell(sheet, 1, std::max(before, 1));
+        EXPECT_EQ(c.count(), before);
+        EXPECT_EQ(m_boxes.Calls().size(), told + 1) << m_boxes.Calls().back().text;
+    }
 }
 
 }  // namespace
