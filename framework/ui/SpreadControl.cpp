@@ -34,6 +34,10 @@ constexpr unsigned kMsgNotInList = 27162;  // "\"%s\" finnes ikke i listen."
 constexpr unsigned kMsgPasteRefused = 27163;
 constexpr unsigned kMsgCellLocked = 27164;  // "Feltet kan ikke endres."
 constexpr unsigned kMsgNoMoreRows = 27165;  // "Det er ikke plass til flere rader her."
+// Why "Lim inn" is greyed, in the status bar.
+constexpr unsigned kNoTextReason = 27466;        // "Utklippstavlen inneholder ingen tekst ..."
+constexpr unsigned kReadOnlyReason = 27467;      // "Denne tabellen kan ikke endres."
+constexpr unsigned kNoActiveCellReason = 27468;  // "Velg cellen der innlimingen skal begynne."
 constexpr int kKeyReturn = 13;
 constexpr std::uint16_t kSelectAdd = 1;    // not the first block
 constexpr std::uint16_t kSelectFirst = 2;  // the first block
@@ -1337,8 +1341,8 @@ void CSpreadControl::Cut() {
 }
 
 void CSpreadControl::Paste() {
+    if (!WhyNoPaste().empty()) return;
     const std::optional<std::string> clip = Clipboard().GetText();
-    if (IsReadOnly() || !clip) return;
     if (IsBound() && m_bSetupNeeded) SetupColumns();
     CSpreadSheet& s = *m_pSheet;
     const int startCol = s.GetActiveCol(), startRow = s.GetActiveRow();
@@ -1531,9 +1535,18 @@ bool CSpreadControl::CanCopy() {
     return ReadBlocks().size() < 2;
 }
 
-bool CSpreadControl::CanPaste() {
-    return Clipboard().GetText().has_value() && !IsReadOnly() && !IsActiveCellLocked() &&
-           IsCellTypeEditable(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow());
+std::string CSpreadControl::WhyNoPaste() const {
+    // Which cells take the text is the paste's to check, cell by cell, with a message naming the
+    // one that cannot: a locked or shown-only cell at the start does not grey the command (a row
+    // copied from the grid pastes back over its locked cells, and a new row's cells are locked
+    // only until the paste makes its record).
+    const std::optional<std::string> text = Clipboard().GetText();
+    if (!text || text->empty()) return LoadString(kNoTextReason);
+    if (IsReadOnly()) return LoadString(kReadOnlyReason);
+    const int col = m_pSheet->GetActiveCol(), row = m_pSheet->GetActiveRow();
+    if (col < 1 || col > m_pSheet->GetColumnCount() || row < 1 || row > m_pSheet->GetRowCount())
+        return LoadString(kNoActiveCellReason);
+    return {};
 }
 
 bool CSpreadControl::CanChangeLimits() const {
@@ -1618,7 +1631,7 @@ LRESULT CSpreadControl::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam
         case WM_VX_CANCOPY:
             return CanCopy() ? 1 : 0;
         case WM_VX_CANPASTE:
-            return CanPaste() ? 1 : 0;
+            return WhyNoPaste().empty() ? 1 : 0;
         case WM_VX_CANINSERTROW:
             return CanInsertAt(m_pSheet->GetActiveRow() - 1) ? 1 : 0;
         case WM_VX_CANDELETEROWS:
@@ -1673,9 +1686,11 @@ bool CSpreadControl::OnUpdateCommand(CVxCmdUI& ui) {
         case kCmdEditCut:
             query = WM_VX_CANCUT;
             break;
-        case kCmdEditPaste:
-            query = WM_VX_CANPASTE;
-            break;
+        case kCmdEditPaste: {
+            const std::string why = WhyNoPaste();
+            ui.EnableOr(why.empty(), why);
+            return true;
+        }
         default:
             return false;
     }

@@ -270,7 +270,9 @@ private:
     void TellPasteRefused(const PasteRefusal& refusal) const;
     bool CanCut();
     bool CanCopy();
-    bool CanPaste();
+    // Why the paste cannot run now, in words for the status bar; empty when it can: whenever the
+    // clipboard holds text, the grid may be changed and a cell is active.
+    std::string WhyNoPaste() const;
     bool CanDeleteRows();
     bool CanChangeLimits() const;
     void ShowContextMenu(int x, int y);

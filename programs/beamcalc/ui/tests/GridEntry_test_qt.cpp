@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -31,6 +32,7 @@
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/EnkKombVxRec.h"
 #include "statics/EnkLastVxRec.h"
+#include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastKBRec.h"
@@ -368,6 +370,75 @@ TEST_F(BeamGridEntry, CtrlVPastesRightAfterARefusedPasteAndRightAfterUndo) {
         EXPECT_EQ(c.count(), before);
         EXPECT_EQ(m_boxes.Calls().size(), told + 1) << m_boxes.Calls().back().text;
     }
+}
+
+// The support grid pastes as the other grids do, also with its X active: a support's type copied
+// from one row pastes onto another, and a whole row copied by its header pastes back over its
+// locked X. A row whose X differs is refused with the column and why; with no text on the
+// clipboard "Lim inn" is greyed and the status bar says why.
+TEST_F(BeamGridEntry, TheSupportGridPastesOrSaysWhyNot) {
+    auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    for (int row : {1, 2, 3}) TypeCell(form->GetMemberGrid(), 1, row, "4000");
+    ASSERT_EQ(Beam()->Nodes()->GetCount(), 4);
+    auto* sheet = dynamic_cast<CSpreadSheetView*>(form->GetNodeGrid()->GetSheet());
+    ASSERT_NE(sheet, nullptr);
+    const auto type = [&](int row) { return Beam()->Nodes()->GetAt(row - 1)->GetInt(KNOPP_TYPE); };
+    formdriving::ChooseInCell(sheet, 2, 2, "Søyle under");
+    ASSERT_EQ(type(2), kSupportColumnBelow);
+
+    // The type of support 2 copied as a block of its cells, pasted onto support 3.
+    formdriving::ClickCell(sheet, 2, 2);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      sheet->visualRect(sheet->GetModel()->index(1, 3)).center());
+    CtrlKey(Qt::Key_C);
+    EXPECT_EQ(m_clipboard.GetText().value_or("?"), "Søyle under\t\t\r\n");
+    formdriving::ClickCell(sheet, 2, 3);
+    CtrlKey(Qt::Key_V);
+    EXPECT_EQ(type(3), kSupportColumnBelow);
+
+    // The whole row of support 2 copied, its type changed, and the row pasted back.
+    formdriving::ClickRowHeader(sheet, 2);
+    CtrlKey(Qt::Key_C);
+    EXPECT_EQ(m_clipboard.GetText().value_or("?"), "4000\tSøyle under\t\t\r\n");
+    formdriving::ChooseInCell(sheet, 2, 2, "Fri");
+    ASSERT_EQ(type(2), kSupportFree);
+    formdriving::ClickRowHeader(sheet, 2);
+    EXPECT_EQ(sheet->GetActiveCol(), 1);  // the locked X
+    CtrlKey(Qt::Key_V);
+    EXPECT_EQ(type(2), kSupportColumnBelow);
+    EXPECT_TRUE(m_boxes.Calls().empty()) << m_boxes.Calls().back().text;
+
+    // The same row onto support 4, whose X is not 4000: refused, saying why.
+    formdriving::ChooseInCell(sheet, 2, 4, "Fri");
+    formdriving::ClickRowHeader(sheet, 4);
+    CtrlKey(Qt::Key_V);
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].text,
+              "Ingenting er limt inn: rad 4, kolonne \"X mm\" kan ikke ta \"4000\".\n"
+              "Feltet kan ikke endres.");
+    EXPECT_EQ(type(4), kSupportFree);
+
+    // Nothing on the clipboard: "Lim inn" greyed, and the status bar says why on it.
+    CMemoryClipboard empty;
+    SetClipboard(&empty);
+    QAction* paste = formdriving::CellMenuAction(sheet, 2, 2, kCmdEditPaste);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_FALSE(paste->isEnabled());
+    const std::string why = "Utklippstavlen inneholder ingen tekst å lime inn.";
+    EXPECT_EQ(paste->statusTip().toStdString(), why);
+    const CVxCmdUI editMenu = m_app->GetMainFrame()->GetRouter().Query(kCmdEditPaste);
+    EXPECT_FALSE(editMenu.enabled);
+    EXPECT_EQ(editMenu.reason.value_or("(none)"), why);
+    QMenu* menu = sheet->GetPopupMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseMove(menu, menu->actionGeometry(paste).center());
+    QApplication::processEvents();
+    EXPECT_EQ(m_app->GetMainFrame()->statusBar()->currentMessage().toStdString(), why);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QApplication::processEvents();
+    SetClipboard(&m_clipboard);
+    EXPECT_EQ(m_boxes.Calls().size(), 1u);
 }
 
 }  // namespace
