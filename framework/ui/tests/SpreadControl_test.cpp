@@ -941,20 +941,24 @@ TEST(SpreadControl, WithoutBlocksTheActiveRecordIsDeleted) {
 
 // ---- queries ----
 
+// A greyed paste says why (the paste itself checks each cell it writes, a locked one too).
 TEST(SpreadControl, QueriesAnswerFromTheStateOfTheGrid) {
     enum Setting { plain, readOnlyGrid, textColumn, twoBlocks, lockedCell, noClipboard, appendRow };
+    const std::string readOnly = "Denne tabellen kan ikke endres.";
+    const std::string noText = "Utklippstavlen inneholder ingen tekst å lime inn.";
     struct Case {
         const char* name;
         Setting setting;
         int cut, copy, paste, insert, remove, limits;
+        std::string whyNoPaste;
     } cases[] = {
-        {"plain", plain, 1, 1, 1, 1, 1, 1},
-        {"read-only", readOnlyGrid, 0, 1, 0, 0, 0, 1},
-        {"text column", textColumn, 1, 1, 1, 1, 1, 0},
-        {"two whole-row blocks", twoBlocks, 0, 0, 1, 1, 1, 1},
-        {"locked cell", lockedCell, 0, 1, 0, 1, 1, 1},
-        {"empty clipboard", noClipboard, 1, 1, 0, 1, 1, 1},
-        {"append row", appendRow, 1, 1, 1, 1, 1, 0},
+        {"plain", plain, 1, 1, 1, 1, 1, 1, {}},
+        {"read-only", readOnlyGrid, 0, 1, 0, 0, 0, 1, readOnly},
+        {"text column", textColumn, 1, 1, 1, 1, 1, 0, {}},
+        {"two whole-row blocks", twoBlocks, 0, 0, 1, 1, 1, 1, {}},
+        {"locked cell", lockedCell, 0, 1, 1, 1, 1, 1, {}},
+        {"empty clipboard", noClipboard, 1, 1, 0, 1, 1, 1, noText},
+        {"append row", appendRow, 1, 1, 1, 1, 1, 0, {}},
     };
     for (const Case& c : cases) {
         Grid g;
@@ -976,6 +980,7 @@ TEST(SpreadControl, QueriesAnswerFromTheStateOfTheGrid) {
         ui.id = kCmdEditPaste;
         EXPECT_TRUE(g.grid->OnUpdateCommand(ui));
         EXPECT_EQ(ui.enabled, c.paste != 0) << c.name;
+        EXPECT_EQ(ui.reason.value_or(""), c.whyNoPaste) << c.name;
     }
 }
 

@@ -11,15 +11,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
 #include "beam/ui/qt/KombGenererDial.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
+#include "beam/ui/qt/LastKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/data/tests/saved_document.h"
@@ -34,6 +38,8 @@
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/EnkKombVxRec.h"
+#include "statics/EnkLastVxRec.h"
+#include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastKBRec.h"
@@ -111,6 +117,14 @@ protected:
         ASSERT_TRUE(paste->isEnabled());
         paste->trigger();
         sheet->GetPopupMenu()->close();
+        QApplication::processEvents();
+    }
+
+    // A key with Ctrl typed where the focus is in the main window, as the user types Ctrl+V.
+    static void CtrlKey(Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, Qt::ControlModifier);
         QApplication::processEvents();
     }
 
@@ -451,6 +465,154 @@ TEST_F(BeamGridEntry, TheReliabilityClassSpinRefusesATextThatIsNoWholeNumber) {
     EXPECT_EQ(Beam()->Combinations()->GetCount(), combinations);
     EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions);
     EXPECT_FALSE(Doc()->IsModified());
+}
+
+// Ctrl+V pastes the clipboard's rows whenever a cell is active: right after the message of a
+// refused paste, and right after Ctrl+Z took a paste back, in the span, load and combination
+// grids; and a click into the new row after the undo makes no record.
+TEST_F(BeamGridEntry, CtrlVPastesRightAfterARefusedPasteAndRightAfterUndo) {
+    const auto spanGrid = [&]() -> CSpreadControl* {
+        EXPECT_TRUE(Command(kCmdMainGeometry));
+        auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+        return form != nullptr ? form->GetMemberGrid() : nullptr;
+    };
+    // Two spans to put loads on.
+    for (int row : {1, 2}) TypeCell(spanGrid(), 1, row, "4000");
+    ASSERT_EQ(Beam()->Members()->GetCount(), 2);
+    CVxRecord* loadCase = NewLoadCase("Egenlast G");
+    auto* loads = dynamic_cast<CLastKBRec*>(loadCase);
+    ASSERT_NE(loads, nullptr);
+    const struct {
+        const char* grid;
+        std::function<CSpreadControl*()> open;
+        std::function<int()> count;
+        const char* good;
+        int rows;
+        const char* bad;
+    } cases[] = {
+        {"spans", spanGrid, [&] { return Beam()->Members()->GetCount(); }, "4000\r\n5000\r\n", 2,
+         "4000\r\nx\r\n"},
+        {"loads",
+         [&] {
+             EXPECT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+             QApplication::processEvents();
+             auto* form = dynamic_cast<CLastKBAlfaView*>(Frame()->GetFormPaneView());
+             return form != nullptr ? form->GetLoadGrid() : nullptr;
+         },
+         [&] { return loads->GetLoads()->GetCount(); },
+         "1\tJevn last\t\t2,5\r\n2\tPunktlast\t1000\t5\r\n", 2,
+         "1\tJevn last\t\t2,5\r\n7\tPunktlast\t1000\t5\r\n"},
+        {"combination entries",
+         [&]() -> CSpreadControl* {
+             CSpreadSheetView* sheet = NewCombination();
+             return sheet != nullptr ? m_entries : nullptr;
+         },
+         [&] { return Entries()->GetCount(); }, "Egenlast G\tPermanent\t1,35\t1,0\r\n", 1,
+         "Egenlast G\tFeltvis\t1\t1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        CSpreadControl* grid = c.open();
+        ASSERT_NE(grid, nullptr);
+        auto* sheet = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
+        ASSERT_NE(sheet, nullptr);
+        sheet->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(sheet->window());
+        const int before = c.count();
+        formdriving::ClickCell(sheet, 1, before + 1);  // the new row
+        const std::size_t told = m_boxes.Calls().size();
+        m_clipboard.SetText(c.bad);
+        CtrlKey(Qt::Key_V);
+        ASSERT_EQ(m_boxes.Calls().size(), told + 1);
+        EXPECT_EQ(c.count(), before);
+        // The message answered, Ctrl+V again with good rows on the clipboard.
+        m_clipboard.SetText(c.good);
+        CtrlKey(Qt::Key_V);
+        EXPECT_EQ(c.count(), before + c.rows);
+        CtrlKey(Qt::Key_Z);
+        EXPECT_EQ(c.count(), before);
+        CtrlKey(Qt::Key_V);
+        EXPECT_EQ(c.count(), before + c.rows);
+        CtrlKey(Qt::Key_Z);
+        ASSERT_EQ(c.count(), before);
+        // One click into each cell of the new row makes nothing.
+        for (int column = 1; column <= sheet->GetColumnCount(); ++column) {
+            formdriving::ClickCell(sheet, column, before + 1);
+            EXPECT_EQ(c.count(), before) << "column " << column;
+        }
+        formdriving::ClickCell(sheet, 1, std::max(before, 1));
+        EXPECT_EQ(c.count(), before);
+        EXPECT_EQ(m_boxes.Calls().size(), told + 1) << m_boxes.Calls().back().text;
+    }
+}
+
+// The support grid pastes as the other grids do, also with its X active: a support's type copied
+// from one row pastes onto another, and a whole row copied by its header pastes back over its
+// locked X. A row whose X differs is refused with the column and why; with no text on the
+// clipboard "Lim inn" is greyed and the status bar says why.
+TEST_F(BeamGridEntry, TheSupportGridPastesOrSaysWhyNot) {
+    auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    for (int row : {1, 2, 3}) TypeCell(form->GetMemberGrid(), 1, row, "4000");
+    ASSERT_EQ(Beam()->Nodes()->GetCount(), 4);
+    auto* sheet = dynamic_cast<CSpreadSheetView*>(form->GetNodeGrid()->GetSheet());
+    ASSERT_NE(sheet, nullptr);
+    const auto type = [&](int row) { return Beam()->Nodes()->GetAt(row - 1)->GetInt(KNOPP_TYPE); };
+    formdriving::ChooseInCell(sheet, 2, 2, "Søyle under");
+    ASSERT_EQ(type(2), kSupportColumnBelow);
+
+    // The type of support 2 copied as a block of its cells, pasted onto support 3.
+    formdriving::ClickCell(sheet, 2, 2);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      sheet->visualRect(sheet->GetModel()->index(1, 3)).center());
+    CtrlKey(Qt::Key_C);
+    EXPECT_EQ(m_clipboard.GetText().value_or("?"), "Søyle under\t\t\r\n");
+    formdriving::ClickCell(sheet, 2, 3);
+    CtrlKey(Qt::Key_V);
+    EXPECT_EQ(type(3), kSupportColumnBelow);
+
+    // The whole row of support 2 copied, its type changed, and the row pasted back.
+    formdriving::ClickRowHeader(sheet, 2);
+    CtrlKey(Qt::Key_C);
+    EXPECT_EQ(m_clipboard.GetText().value_or("?"), "4000\tSøyle under\t\t\r\n");
+    formdriving::ChooseInCell(sheet, 2, 2, "Fri");
+    ASSERT_EQ(type(2), kSupportFree);
+    formdriving::ClickRowHeader(sheet, 2);
+    EXPECT_EQ(sheet->GetActiveCol(), 1);  // the locked X
+    CtrlKey(Qt::Key_V);
+    EXPECT_EQ(type(2), kSupportColumnBelow);
+    EXPECT_TRUE(m_boxes.Calls().empty()) << m_boxes.Calls().back().text;
+
+    // The same row onto support 4, whose X is not 4000: refused, saying why.
+    formdriving::ChooseInCell(sheet, 2, 4, "Fri");
+    formdriving::ClickRowHeader(sheet, 4);
+    CtrlKey(Qt::Key_V);
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].text,
+              "Ingenting er limt inn: rad 4, kolonne \"X mm\" kan ikke ta \"4000\".\n"
+              "Feltet kan ikke endres.");
+    EXPECT_EQ(type(4), kSupportFree);
+
+    // Nothing on the clipboard: "Lim inn" greyed, and the status bar says why on it.
+    CMemoryClipboard empty;
+    SetClipboard(&empty);
+    QAction* paste = formdriving::CellMenuAction(sheet, 2, 2, kCmdEditPaste);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_FALSE(paste->isEnabled());
+    const std::string why = "Utklippstavlen inneholder ingen tekst å lime inn.";
+    EXPECT_EQ(paste->statusTip().toStdString(), why);
+    const CVxCmdUI editMenu = m_app->GetMainFrame()->GetRouter().Query(kCmdEditPaste);
+    EXPECT_FALSE(editMenu.enabled);
+    EXPECT_EQ(editMenu.reason.value_or("(none)"), why);
+    QMenu* menu = sheet->GetPopupMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseMove(menu, menu->actionGeometry(paste).center());
+    QApplication::processEvents();
+    EXPECT_EQ(m_app->GetMainFrame()->statusBar()->currentMessage().toStdString(), why);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QApplication::processEvents();
+    SetClipboard(&m_clipboard);
+    EXPECT_EQ(m_boxes.Calls().size(), 1u);
 }
 
 }  // namespace

@@ -1626,5 +1626,51 @@ TEST_F(SectioncalcAcceptanceTest, PrintingAndClosingTheLastDocumentLeaveNothingS
     for (int row = 0; row < 3; ++row) EXPECT_EQ(HelpRow(row).toStdString(), "") << row;
 }
 
+// Tab on a cell the user has not typed in moves on to the next cell, as Tab after a typed value
+// does, and the value typed next is written into that cell: in a load set's row and in the new
+// row, where it makes the load set. Shift+Tab moves back over an untouched cell the same way.
+TEST_F(SectioncalcAcceptanceTest, TabOverAnUntouchedCellMovesOnAndTheNextValueIsKept) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    NorwegianNumbers norwegian;
+    CVxRecordList* sets = Document()->GetRun()->GetLoadSetList();
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 1, {"20"});
+    ASSERT_EQ(sets->GetCount(), 1);
+    const std::size_t told = m_boxes.Calls().size();
+    const struct {
+        int row;  // where the user clicks into column 1 (N): a load set's row, the new row
+        int sets;
+    } rows[] = {{1, 1}, {2, 2}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        ClickCell(grid, 1, r.row);
+        Key(Qt::Key_Tab);  // over N, untouched
+        EXPECT_EQ(grid->GetActiveCol(), 2);
+        EXPECT_TRUE(grid->HasFocus());
+        Type("3");  // My
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);  // over Mz, untouched
+        Type("5");         // Vy
+        Key(Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->GetActiveCol(), 3);  // back over Vy to Mz
+        Type("4");                           // Mz
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(sets->GetCount(), r.sets);
+        CVxRecord* set = sets->GetAt(r.row - 1);
+        EXPECT_FLOAT_EQ(set->GetFloat(KAPTVERR_N), r.row == 1 ? 20.0f : 0.0f);
+        EXPECT_FLOAT_EQ(set->GetFloat(KAPTVERR_M2), 3.0f);  // My
+        EXPECT_FLOAT_EQ(set->GetFloat(KAPTVERR_M3), 4.0f);  // Mz
+        EXPECT_FLOAT_EQ(set->GetFloat(KAPTVERR_V4), 5.0f);  // Vy
+        EXPECT_EQ(Cell(grid, r.row, 2), "3,0");
+        EXPECT_EQ(Cell(grid, r.row, 3), "4,0");
+        EXPECT_EQ(Cell(grid, r.row, 4), "5,0");
+    }
+    EXPECT_EQ(m_boxes.Calls().size(), told);
+}
+
 }  // namespace
 }  // namespace sectioncalc
