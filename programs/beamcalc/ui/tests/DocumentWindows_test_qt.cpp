@@ -173,4 +173,21 @@ TEST_F(DocumentWindowsTest, AFormsApplyAndTheKeysActInTheirOwnDocument) {
     EXPECT_FALSE(first->IsModified());
 }
 
+// Two beam documents, the user working in the second: the cross-section tables' windows shown
+// and hidden again with "Tverrsnittstabeller" bring the user back to the second document, where
+// the keys go on.
+TEST_F(DocumentWindowsTest, HidingTheTableWindowsGoesBackToTheDocumentWorkedIn) {
+    ASSERT_TRUE(StartProgram());
+    NewDocument("timber");
+    CVxMDIChildWnd* first = Frame();
+    NewDocument("timber");
+    CVxMDIChildWnd* second = Frame();
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(Command(kCmdShowTables));
+    ASSERT_NE(dynamic_cast<CProLibProfil3WaySplitter*>(ActiveWindow()), nullptr);
+    ASSERT_TRUE(Command(kCmdShowTables));
+    EXPECT_EQ(ActiveWindow(), second);
+    EXPECT_TRUE(HasFocusIn(second));
+}
+
 }  // namespace
