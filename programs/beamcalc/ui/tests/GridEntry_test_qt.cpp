@@ -525,6 +525,19 @@ TEST_F(BeamGridEntry, CtrlVPastesRightAfterARefusedPasteAndRightAfterUndo) {
         CtrlKey(Qt::Key_V);
         ASSERT_EQ(m_boxes.Calls().size(), told + 1);
         EXPECT_EQ(c.count(), before);
+        // The message box took the main window's activation while it showed, and gave it back
+        // as it closed (the window system's part, which the scripted box does not play).
+        {
+            QWidget box;
+            box.show();
+            box.activateWindow();
+            (void)QTest::qWaitForWindowActive(&box);
+        }
+        ReturnToMainWindow();
+        EXPECT_TRUE(sheet->hasFocus() || sheet->isAncestorOf(QApplication::focusWidget()))
+            << (QApplication::focusWidget() != nullptr
+                    ? QApplication::focusWidget()->metaObject()->className()
+                    : "no focus");
         // The message answered, Ctrl+V again with good rows on the clipboard.
         m_clipboard.SetText(c.good);
         CtrlKey(Qt::Key_V);
