@@ -53,6 +53,7 @@
 #include "programs/beamcalc/ui/TreModelDlg.h"
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
 #include "programs/beamcalc/ui/tests/GridCellEditing.h"
+#include "timber/qt/VxProLibProfilDoc.h"
 #include "timber/qt/tests/TableAppFixture.h"
 
 namespace beamcalctest {
@@ -159,6 +160,16 @@ protected:
                 unsetenv(name.c_str());
         }
         BeamcalcAppTest::TearDown();
+    }
+
+    // Ends the program without asking of its documents and tables (a test's own are thrown away).
+    void ExitUnasked() {
+        if (m_app == nullptr) return;
+        for (CPxtDocument* doc : Documents(*m_app)) doc->SetModifiedFlag(false);
+        for (CVxTreProfilDoc* table : m_app->Tables().GetTableDocuments())
+            table->SetModifiedFlag(false);
+        m_app->ExitInstance();
+        m_app.reset();
     }
 
     // Starts the program with its main window shown at 1400x950. A dialog nobody expected would

@@ -33,13 +33,7 @@ namespace {
 class DocumentWindowsTest : public beamcalctest::BeamcalcAcceptanceTest {
 protected:
     void TearDown() override {
-        if (m_app != nullptr) {
-            for (CPxtDocument* doc : Documents(*m_app)) doc->SetModifiedFlag(false);
-            for (CVxTreProfilDoc* table : m_app->Tables().GetTableDocuments())
-                table->SetModifiedFlag(false);
-            m_app->ExitInstance();
-            m_app.reset();
-        }
+        ExitUnasked();
         BeamcalcAcceptanceTest::TearDown();
     }
 

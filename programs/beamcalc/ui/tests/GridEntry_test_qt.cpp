@@ -81,6 +81,16 @@ protected:
         EXPECT_EQ(loadCase->GetText(LAST_NAME), name.toStdString());
         return loadCase;
     }
+    // The span grid's sheet of the main geometry's form, its window active; null without one.
+    CSpreadSheetView* SpanSheet() {
+        auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+        if (form == nullptr) return nullptr;
+        auto* spans = dynamic_cast<CSpreadSheetView*>(form->GetMemberGrid()->GetSheet());
+        if (spans == nullptr) return nullptr;
+        spans->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(spans->window());
+        return spans;
+    }
     // A new combination shown in the form pane; its entry grid's sheet.
     CSpreadSheetView* NewCombination() {
         EXPECT_TRUE(TreeCommand(kCmdNewCombination));
@@ -281,12 +291,8 @@ TEST_F(BeamGridEntry, FactorsReadEitherDecimalSeparatorAndABadPastedRowChangesNo
 // A length typed into the span grid's new row and entered with Return makes the span, as Tab
 // does; a length with a decimal comma is the same number as with a point.
 TEST_F(BeamGridEntry, ReturnInTheSpanGridsNewRowMakesTheSpan) {
-    auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
-    ASSERT_NE(form, nullptr);
-    auto* spans = dynamic_cast<CSpreadSheetView*>(form->GetMemberGrid()->GetSheet());
+    CSpreadSheetView* spans = SpanSheet();
     ASSERT_NE(spans, nullptr);
-    spans->window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(spans->window());
     TypeInCell(spans, 1, 1, "4000", Qt::Key_Return);
     ASSERT_EQ(Beam()->Members()->GetCount(), 1);
     EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 4000.0f);
@@ -305,11 +311,7 @@ TEST_F(BeamGridEntry, ReturnInTheSpanGridsNewRowMakesTheSpan) {
 // load case's name typed, saved and undone from the Edit menu is modified and closing asks;
 // undone or redone back to what was saved, it is not.
 TEST_F(BeamGridEntry, ABeamIsModifiedExactlyWhenItDiffersFromItsFile) {
-    struct Case {
-        const char* steps;  // see savepoint::Player::Play
-        const char* seen;
-    };
-    const Case cases[] = {
+    const savepoint::Case cases[] = {
         {"s3u", "-m-."},        // typed after the save and undone
         {"s3ur", "-m-m?"},      // ... and redone
         {"s3su", "-m-m?"},      // the file holds the name the screen no longer shows
@@ -318,7 +320,7 @@ TEST_F(BeamGridEntry, ABeamIsModifiedExactlyWhenItDiffersFromItsFile) {
         {"s3s3", "-m--."},      // the same name typed again changes nothing
     };
     int made = 0;
-    for (const Case& c : cases) {
+    for (const savepoint::Case& c : cases) {
         if (Doc() == nullptr) {
             ASSERT_NO_FATAL_FAILURE(NewDocument("statics"));
         }
@@ -340,12 +342,8 @@ TEST_F(BeamGridEntry, ABeamIsModifiedExactlyWhenItDiffersFromItsFile) {
 // nodes, the document's modified mark and the undo history stay, and the cell shows the stored
 // length again. "3,2" and "3.2" are both 3.2.
 TEST_F(BeamGridEntry, ALengthThatIsNoNumberIsRefusedWholeInTheSpanGrid) {
-    auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
-    ASSERT_NE(form, nullptr);
-    auto* spans = dynamic_cast<CSpreadSheetView*>(form->GetMemberGrid()->GetSheet());
+    CSpreadSheetView* spans = SpanSheet();
     ASSERT_NE(spans, nullptr);
-    spans->window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(spans->window());
     TypeInCell(spans, 1, 1, "4000", Qt::Key_Return);
     ASSERT_EQ(Beam()->Members()->GetCount(), 1);
     const std::string path = Path("spans.vxr");

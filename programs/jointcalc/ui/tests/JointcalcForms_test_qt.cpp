@@ -99,6 +99,15 @@ protected:
         return dynamic_cast<Form*>(Frame()->GetFormPaneView());
     }
     CTreGeometriView* GeometryForm() { return OpenForm<CTreGeometriView>(kCmdTreProgGeometry); }
+    // The program started, File New, and its main window active; the new document.
+    CVxTreForbiDoc* StartWithANewDocument() {
+        Start();
+        CVxTreForbiDoc* doc = NewDocument();
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        QApplication::processEvents();
+        return doc;
+    }
     // Shown unless it or a holder up to the form is hidden.
     static bool Shown(QWidget* form, const char* name) {
         QWidget* w = Control(form, name);
@@ -653,12 +662,8 @@ TEST_F(JointcalcFormsTest, TheForceSetDurationCellIsAList) {
 // undo history stay as they were.
 TEST_F(JointcalcFormsTest, ForcesAndFactorsReadEitherDecimalSeparatorAndABadRowIsRefusedWhole) {
     using namespace formdriving;
-    Start();
-    CVxTreForbiDoc* doc = NewDocument();
+    CVxTreForbiDoc* doc = StartWithANewDocument();
     ASSERT_NE(doc, nullptr);
-    m_app->GetMainFrame()->activateWindow();
-    QApplication::setActiveWindow(m_app->GetMainFrame());
-    QApplication::processEvents();
     CMemoryClipboard clipboard;
     CVxClipboard* previous = SetClipboard(&clipboard);
     CVxRecordList* sets = doc->GetRun()->GetForceSets();
@@ -737,12 +742,8 @@ TEST_F(JointcalcFormsTest, ForcesAndFactorsReadEitherDecimalSeparatorAndABadRowI
 // field shows the stored value again. "3,2" and "3.2" are both 3.2.
 TEST_F(JointcalcFormsTest, ATypedTextThatIsNoNumberIsRefusedWholeAndChangesNothing) {
     using namespace formdriving;
-    Start();
-    CVxTreForbiDoc* doc = NewDocument();
+    CVxTreForbiDoc* doc = StartWithANewDocument();
     ASSERT_NE(doc, nullptr);
-    m_app->GetMainFrame()->activateWindow();
-    QApplication::setActiveWindow(m_app->GetMainFrame());
-    QApplication::processEvents();
     CTreForbindelVxRec* run = doc->GetRun();
     auto* materialForm = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
     ASSERT_NE(materialForm, nullptr);
@@ -857,19 +858,9 @@ TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
 // part 1's material factor typed, saved and undone from the Edit menu is modified and closing asks;
 // undone or redone back to what was saved, it is not.
 TEST_F(JointcalcFormsTest, AJointIsModifiedExactlyWhenItDiffersFromItsFile) {
-    struct Case {
-        const char* steps;  // see savepoint::Player::Play
-        const char* seen;
-    };
-    const Case cases[] = {
-        {"3su", "m-m?"},        // the file holds the change the screen no longer shows
-        {"3sur", "m-m-."},      // redone: the file's state again
-        {"3s4u", "m-m-."},      // a change after the save, undone
-        {"34suur", "mm-mmm?"},  // two steps back from the save and one forward
-    };
     Start();
     int made = 0;
-    for (const Case& c : cases) {
+    for (const savepoint::Case& c : savepoint::kFromANewDocument) {
         ASSERT_NE(NewDocument(), nullptr) << c.steps;
         m_app->GetMainFrame()->activateWindow();
         QApplication::setActiveWindow(m_app->GetMainFrame());

@@ -1019,21 +1019,9 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
 // it: f_m,k typed, saved and undone from the Edit menu is modified and closing asks; undone or
 // redone back to what was saved, it is not.
 TEST_F(SectioncalcAcceptanceTest, ADocumentIsModifiedExactlyWhenItDiffersFromItsFile) {
-    struct Case {
-        const char* steps;  // see savepoint::Player::Play
-        const char* seen;
-    };
-    const Case cases[] = {
-        {"3su", "m-m?"},        // the file holds the change the screen no longer shows
-        {"3sur", "m-m-."},      // redone: the file's state again
-        {"3s4u", "m-m-."},      // a change after the save, undone
-        {"3s4ur", "m-m-m?"},    //
-        {"34suur", "mm-mmm?"},  // two steps back from the save and one forward
-        {"3s3", "m--."},        // the same value typed again changes nothing
-    };
     ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
     int made = 0;
-    for (const Case& c : cases) {
+    for (const savepoint::Case& c : savepoint::kFromANewDocument) {
         if (Document() == nullptr) Run(kCmdFileNew);
         ASSERT_NE(Document(), nullptr) << c.steps;
         Activate();
