@@ -308,14 +308,13 @@ TEST_F(BeamGridEntry, ReturnInTheSpanGridsNewRowMakesTheSpan) {
 }
 
 // The beam is modified exactly when it differs from its file, as "Lagre" and closing show it: a
-// load case's name typed, saved and undone from the Edit menu is modified and closing asks;
-// undone or redone back to what was saved, it is not.
+// load case's name typed after a save and undone from the Edit menu is not modified, redone it is
+// and closing asks. The beam's save clears the history: after it there is nothing to undo.
 TEST_F(BeamGridEntry, ABeamIsModifiedExactlyWhenItDiffersFromItsFile) {
     const savepoint::Case cases[] = {
         {"s3u", "-m-."},        // typed after the save and undone
         {"s3ur", "-m-m?"},      // ... and redone
-        {"s3su", "-m-m?"},      // the file holds the name the screen no longer shows
-        {"s3sur", "-m-m-."},    // redone: the file's state again
+        {"s3su", "-m--."},      // nothing to undo after a save
         {"s34uur", "-mmm-m?"},  // two steps back to the save and one forward
         {"s3s3", "-m--."},      // the same name typed again changes nothing
     };
