@@ -183,6 +183,9 @@ bool CVxUndoList::AddItem(std::unique_ptr<CVxUndoItem> item) {
 
 bool CVxUndoList::BeginAction(unsigned label) {
     if (m_disableCount > 0) return false;
+    // An undo, redo or roll-back being applied records its inverse: what a view writes as it
+    // hears of the change joins that, instead of rolling it back half-made.
+    if (m_state == undoing || m_state == redoing) return false;
     if (m_state != idle) {
         m_state = recording;
         CancelAction();
@@ -194,7 +197,7 @@ bool CVxUndoList::BeginAction(unsigned label) {
 }
 
 void CVxUndoList::EndAction() {
-    if (m_disableCount > 0) return;
+    if (m_disableCount > 0 || m_state == undoing || m_state == redoing) return;
     if (!m_current && m_state == idle) return;
     std::unique_ptr<CVxUndoAction> action = std::move(m_current);
     m_state = idle;

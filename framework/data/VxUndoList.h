@@ -99,10 +99,13 @@ public:
     void SetDocument(CPxtDocument* document) { m_pDocument = document; }
     void SetDepth(int depth) { m_depth = depth; }
 
-    // Starts recording a user action; false while disabled. An action still open is rolled back.
+    // Starts recording a user action; false while disabled, and while an undo, redo or roll-back
+    // is applied (what is written meanwhile joins its inverse). An action still open is rolled
+    // back.
     bool BeginAction(unsigned label);
     // Closes the action: kept when it has items (the oldest beyond the depth goes, redo is
-    // cleared, the document hears of the user's change), dropped when empty.
+    // cleared, the document hears of the user's change), dropped when empty. Nothing while an
+    // undo, redo or roll-back is applied.
     void EndAction();
     // Rolls the open action back and drops it.
     void CancelAction();

@@ -34,6 +34,10 @@ constexpr unsigned kMsgNotInList = 27162;  // "\"%s\" finnes ikke i listen."
 constexpr unsigned kMsgPasteRefused = 27163;
 constexpr unsigned kMsgCellLocked = 27164;  // "Feltet kan ikke endres."
 constexpr unsigned kMsgNoMoreRows = 27165;  // "Det er ikke plass til flere rader her."
+// Why "Lim inn" is greyed, in the status bar.
+constexpr unsigned kNoTextReason = 27466;        // "Utklippstavlen inneholder ingen tekst ..."
+constexpr unsigned kReadOnlyReason = 27467;      // "Denne tabellen kan ikke endres."
+constexpr unsigned kNoActiveCellReason = 27468;  // "Velg cellen der innlimingen skal begynne."
 constexpr int kKeyReturn = 13;
 constexpr std::uint16_t kSelectAdd = 1;    // not the first block
 constexpr std::uint16_t kSelectFirst = 2;  // the first block
@@ -521,6 +525,10 @@ int CSpreadControl::GetRowCount() const {
 void CSpreadControl::ResetRows() {
     m_pSheet->SetBool(SSP_DATA_CHANGED, false);
     SetRowsBlankingAppendRow();
+    // The active cell moved up when rows went: the lock goes with it (the row request locks the
+    // active cell again when it is locked).
+    if (m_lockedCol != m_pSheet->GetActiveCol() || m_lockedRow != m_pSheet->GetActiveRow())
+        UnlockCell(m_lockedCol, m_lockedRow);
     m_pSheet->DoAction(SSA_REQUEST_ROWS);
 }
 
@@ -826,19 +834,11 @@ void CSpreadControl::OnKeyPress(int& ch) {
                      MB_OK | MB_ICONSTOP);
         return;
     }
-    if (d == nullptr || d->Has(CSpreadControlColData::unfiltered)) return;
-    std::u32string text;
-    std::size_t caret = 0;
-    if (m_editCol != -1) {
-        text = ToCodePoints(m_pSheet->GetCellText(SSP_TEXT, m_editCol, m_editRow));
-        const auto start =
-            static_cast<std::size_t>(std::max(m_pSheet->GetInt(SSP_EDIT_SEL_START), 0));
-        const auto length =
-            static_cast<std::size_t>(std::max(m_pSheet->GetInt(SSP_EDIT_SEL_LENGTH), 0));
-        caret = std::min(start, text.size());
-        text.erase(caret, std::min(length, text.size() - caret));
-    }
-    if (d->m_editData.IsKeyAllowed(static_cast<char32_t>(ch), caret, text)) return;
+    // The one rule of typing of the edits: a number cell takes every character, its text read
+    // whole on leaving the cell.
+    if (d == nullptr || d->Has(CSpreadControlColData::unfiltered) ||
+        d->m_editData.IsKeyAllowed(static_cast<char32_t>(ch)))
+        return;
     ch = 0;
     if (SendToHost(WM_VX_BADKEY) == 0) VxShell().Beep();
 }
@@ -925,26 +925,24 @@ bool CSpreadControl::ValidateActiveCell(bool rewrite) {
     // nothing to write: no number to parse.
     if (GetActiveCellText().empty() && !HasCellRecord(col, row)) return true;
     double value = 0;
-    bool valid = edit.Parse(GetActiveCellText(), value);
-    bool outOfRange = false;
-    if (valid && !edit.IsInRange(value)) {
-        const CVxDataCell cell =
-            IsBound() ? GetInfoCell(col - 1, row - 1) : CVxDataCell(nullptr, -1);
-        valid = edit.CheckRange(value, cell.GetRecord(), cell.GetColumn()) == 0;
-        outOfRange = !valid;
+    const CVxDataCell cell = IsBound() ? GetInfoCell(col - 1, row - 1) : CVxDataCell(nullptr, -1);
+    const CVxEditData::TextVerdict verdict =
+        edit.ReadText(GetActiveCellText(), value, cell.GetRecord(), cell.GetColumn());
+    if (verdict == CVxEditData::TextVerdict::valid) {
+        if (rewrite || !IsBound()) m_pSheet->SetCellValue(SSP_TEXT, col, row, edit.Format(value));
+        return true;
     }
-    if (!valid && outOfRange && HasCellRecord(col, row)) {
-        // A number the limits refused, and the user kept the limits: nothing is written and
-        // the cell shows the stored value again, so that the question is not asked again.
+    // A text that is no number (refused with its message, as the edits refuse it), or a number
+    // the limits refused with the limits kept: nothing is written and the cell shows the stored
+    // value again (the new row, nothing), so that the move goes on and nothing is asked twice.
+    const bool notANumber = verdict == CVxEditData::TextVerdict::notANumber;
+    if (HasCellRecord(col, row) ||
+        (notANumber && IsBound() && HasAppendRow() && row == GetRowCount())) {
         RevertActiveCell();
         return false;
     }
-    if (!valid) {
-        m_pSheet->SetFocus();
-        return false;
-    }
-    if (rewrite || !IsBound()) m_pSheet->SetCellValue(SSP_TEXT, col, row, edit.Format(value));
-    return true;
+    m_pSheet->SetFocus();
+    return false;
 }
 
 bool CSpreadControl::HasCellRecord(int column, int row) {
@@ -1108,8 +1106,12 @@ void CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow, bool&
         if (invalid == 0 && !blocked) {
             UpdateBracket action(*this, VX_UPDATE_DATA, kUndoWriteData);
             bool hasRecord = HasCellRecord(col, row);
-            if (!hasRecord && IsBound()) {
-                const std::string typed = m_pSheet->GetCellText(SSP_TEXT, col, row);
+            // The new row makes its record from what the user put into the cell, and from nothing
+            // else: a cell left empty makes none.
+            const std::string typed = m_pSheet->GetCellText(SSP_TEXT, col, row);
+            const bool input =
+                !typed.empty() || m_pSheet->GetCellInt(SSP_CELL_TYPE, col, row) == SS_CELL_CHECK;
+            if (!hasRecord && IsBound() && input) {
                 hasRecord = CreateRowRecord(col, row);
                 if (hasRecord) m_pSheet->SetCellValue(SSP_TEXT, col, row, typed);
             }
@@ -1326,12 +1328,11 @@ void CSpreadControl::Cut() {
     s.DoAction(SSA_COPY);
     DeleteRows();
     s.DoAction(SSA_CLEAR_SELECTION);
-    m_bCommitPending = true;
 }
 
 void CSpreadControl::Paste() {
+    if (!WhyNoPaste().empty()) return;
     const std::optional<std::string> clip = Clipboard().GetText();
-    if (IsReadOnly() || !clip) return;
     if (IsBound() && m_bSetupNeeded) SetupColumns();
     CSpreadSheet& s = *m_pSheet;
     const int startCol = s.GetActiveCol(), startRow = s.GetActiveRow();
@@ -1350,7 +1351,10 @@ void CSpreadControl::Paste() {
             // again, and the undo history is as it was.
             action.Cancel();
         } else {
-            m_bCommitPending = true;
+            // Everything pasted is written: nothing is left for leaving the cell to write (which
+            // would make a record of the new row after an undo took the pasted rows back).
+            m_bCommitPending = false;
+            m_pSheet->SetBool(SSP_DATA_CHANGED, false);
             if (CPxtDocument* doc = GetDocument()) {
                 if (m_pInfo->GetRefreshFlag()) {
                     doc->UpdateAllViews(nullptr, WM_VX_REFRESH, this);
@@ -1361,12 +1365,18 @@ void CSpreadControl::Paste() {
             }
         }
     }
-    if (!refused) return;
-    // The cells show what the records hold again, and the paste's first cell is active.
-    if (IsBound()) ResetRows();
-    s.SetCurrentCell(startCol, startRow);
-    s.DoAction(SSA_ACTIVATE);
-    TellPasteRefused(*refused);
+    // The paste's first cell is active again, as before it, so that the paste can be repeated
+    // there (also after an undo took the pasted rows back).
+    if (refused && IsBound()) ResetRows();  // the cells show what the records hold again
+    ActivateCell(startCol, startRow);
+    if (refused) TellPasteRefused(*refused);
+}
+
+void CSpreadControl::ActivateCell(int column, int row) {
+    UnlockCell(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow());
+    m_pSheet->SetCurrentCell(column, row);
+    m_pSheet->DoAction(SSA_ACTIVATE);
+    LockCellIfReadOnly(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow());
 }
 
 std::vector<CSpreadControl::PastedCell> CSpreadControl::PastedCells(const std::string& text,
@@ -1515,9 +1525,18 @@ bool CSpreadControl::CanCopy() {
     return ReadBlocks().size() < 2;
 }
 
-bool CSpreadControl::CanPaste() {
-    return Clipboard().GetText().has_value() && !IsReadOnly() && !IsActiveCellLocked() &&
-           IsCellTypeEditable(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow());
+std::string CSpreadControl::WhyNoPaste() const {
+    // Which cells take the text is the paste's to check, cell by cell, with a message naming the
+    // one that cannot: a locked or shown-only cell at the start does not grey the command (a row
+    // copied from the grid pastes back over its locked cells, and a new row's cells are locked
+    // only until the paste makes its record).
+    const std::optional<std::string> text = Clipboard().GetText();
+    if (!text || text->empty()) return LoadString(kNoTextReason);
+    if (IsReadOnly()) return LoadString(kReadOnlyReason);
+    const int col = m_pSheet->GetActiveCol(), row = m_pSheet->GetActiveRow();
+    if (col < 1 || col > m_pSheet->GetColumnCount() || row < 1 || row > m_pSheet->GetRowCount())
+        return LoadString(kNoActiveCellReason);
+    return {};
 }
 
 bool CSpreadControl::CanChangeLimits() const {
@@ -1602,7 +1621,7 @@ LRESULT CSpreadControl::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam
         case WM_VX_CANCOPY:
             return CanCopy() ? 1 : 0;
         case WM_VX_CANPASTE:
-            return CanPaste() ? 1 : 0;
+            return WhyNoPaste().empty() ? 1 : 0;
         case WM_VX_CANINSERTROW:
             return CanInsertAt(m_pSheet->GetActiveRow() - 1) ? 1 : 0;
         case WM_VX_CANDELETEROWS:
@@ -1657,9 +1676,11 @@ bool CSpreadControl::OnUpdateCommand(CVxCmdUI& ui) {
         case kCmdEditCut:
             query = WM_VX_CANCUT;
             break;
-        case kCmdEditPaste:
-            query = WM_VX_CANPASTE;
-            break;
+        case kCmdEditPaste: {
+            const std::string why = WhyNoPaste();
+            ui.EnableOr(why.empty(), why);
+            return true;
+        }
         default:
             return false;
     }

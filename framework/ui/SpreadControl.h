@@ -238,6 +238,8 @@ private:
     void ChangeLimits();
     void Copy();
     void Cut();
+    // Makes the cell active as the grid's own move does: the locked cell follows it.
+    void ActivateCell(int column, int row);
 
     // ---- paste ----
     // One cell of pasted text and where it goes (1-based).
@@ -268,7 +270,9 @@ private:
     void TellPasteRefused(const PasteRefusal& refusal) const;
     bool CanCut();
     bool CanCopy();
-    bool CanPaste();
+    // Why the paste cannot run now, in words for the status bar; empty when it can: whenever the
+    // clipboard holds text, the grid may be changed and a cell is active.
+    std::string WhyNoPaste() const;
     bool CanDeleteRows();
     bool CanChangeLimits() const;
     void ShowContextMenu(int x, int y);

@@ -254,6 +254,7 @@ void CSpreadSheet::WriteInt(int id, std::int32_t value) {
         case SSP_VIRTUAL_ROWS:
             WriteSheet(id, value);
             m_loaded.resize(static_cast<std::size_t>(std::max(GetRowCount(), 0) + 1), 0);
+            KeepActiveCellInside();
             OnShapeChanged();
             return;
         case SSP_TOP_ROW:
@@ -377,6 +378,13 @@ void CSpreadSheet::SetActiveCell(int col, int row) {
     m_activeCol = col;
     m_activeRow = row;
     OnActiveCellChanged();
+}
+
+void CSpreadSheet::KeepActiveCellInside() {
+    const int cols = GetColumnCount(), rows = GetRowCount();
+    const int col = cols >= 1 ? std::min(m_activeCol, cols) : m_activeCol;
+    const int row = rows >= 1 ? std::min(m_activeRow, rows) : m_activeRow;
+    SetActiveCell(col, row);
 }
 
 bool CSpreadSheet::MoveActiveCell(int col, int row) {

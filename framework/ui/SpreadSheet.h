@@ -250,6 +250,9 @@ private:
     };
 
     void WriteInt(int id, std::int32_t value);
+    // A sheet that loses rows or columns keeps its active cell on the last of those left, as
+    // the user's moves can reach only cells the sheet has.
+    void KeepActiveCellInside();
     void Action(int action);
     // The area the current cell (or block) addresses.
     Area CurrentArea() const;

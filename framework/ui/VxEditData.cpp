@@ -47,9 +47,6 @@ bool IsLetter(char32_t c) {
 bool IsDigit(char32_t c) {
     return c >= '0' && c <= '9';
 }
-bool IsSign(char32_t c) {
-    return c == '+' || c == '-';
-}
 
 }  // namespace
 
@@ -315,12 +312,6 @@ std::string CVxEditData::ReadableNumber(std::string_view text) {
     return out;
 }
 
-bool CVxEditData::IsDecimalSeparator(char32_t ch) {
-    const std::u32string decimal = ToCodePoints(CountrySettings().m_strDecimalSeparator);
-    if (decimal.empty()) return false;
-    return ch == decimal.front() || ch == U',' || ch == U'.';
-}
-
 std::string CVxEditData::LimitsText() const {
     const std::string low = Format(GetMin()), high = Format(GetMax());
     // Only the limits the field has are named, each in the field's own format.
@@ -369,7 +360,22 @@ bool CVxEditData::IsChangeLimitsOpen() {
     return g_limitsOpen;
 }
 
-// ---- key filters ----
+// ---- typing and reading ----
+
+bool CVxEditData::IsKeyAllowed(char32_t ch) const {
+    switch (m_type) {
+        case VXEDIT_INT:
+        case VXEDIT_LONG:
+        case VXEDIT_FLOAT:
+        case VXEDIT_DOUBLE:
+            return true;  // read whole on leaving
+        case VXEDIT_DATE:
+        case VXEDIT_TIME:
+            return false;
+        default:
+            return IsCharAllowed(ch);
+    }
+}
 
 bool CVxEditData::IsCharAllowed(char32_t ch) const {
     if (ch < 32) return m_mask != 0;
@@ -378,44 +384,15 @@ bool CVxEditData::IsCharAllowed(char32_t ch) const {
     return (m_mask & 4) != 0;
 }
 
-bool CVxEditData::IsIntKeyAllowed(char32_t ch, std::size_t caret, std::u32string_view text) {
-    const bool startsWithSign = !text.empty() && IsSign(text.front());
-    if (IsDigit(ch)) return !(caret == 0 && startsWithSign);
-    if (IsSign(ch)) return caret == 0 && !startsWithSign;
-    return false;
-}
-
-bool CVxEditData::IsFloatKeyAllowed(char32_t ch, std::size_t caret, std::u32string_view text) {
-    std::size_t e = text.find(U'e');
-    if (e == std::u32string_view::npos) e = text.find(U'E');
-    if (e != std::u32string_view::npos && e < caret)
-        return IsIntKeyAllowed(ch, caret - e - 1, text.substr(e + 1));
-    const bool isExponent = ch == U'e' || ch == U'E';
-    if (e != std::u32string_view::npos && isExponent) return false;
-    // Either separator the parse reads as the decimal one, once in the number.
-    const auto hasDecimal = [](std::u32string_view part) {
-        return std::any_of(part.begin(), part.end(), IsDecimalSeparator);
-    };
-    const bool startsWithSign = !text.empty() && IsSign(text.front());
-    if (IsDigit(ch)) return !(caret == 0 && startsWithSign);
-    if (IsSign(ch)) return caret == 0 && !startsWithSign;
-    if (IsDecimalSeparator(ch)) return !hasDecimal(text) && !(caret == 0 && startsWithSign);
-    if (isExponent) return !hasDecimal(text.substr(std::min(caret, text.size())));
-    return false;
-}
-
-bool CVxEditData::IsKeyAllowed(char32_t ch, std::size_t caret, std::u32string_view text) const {
-    switch (m_type) {
-        case VXEDIT_INT:
-        case VXEDIT_LONG:
-            return IsIntKeyAllowed(ch, caret, text);
-        case VXEDIT_FLOAT:
-        case VXEDIT_DOUBLE:
-            return IsFloatKeyAllowed(ch, caret, text);
-        case VXEDIT_DATE:
-        case VXEDIT_TIME:
-            return false;
-        default:
-            return IsCharAllowed(ch);
+CVxEditData::TextVerdict CVxEditData::ReadText(const std::string& text, double& value,
+                                               CVxRecord* record, int column) const {
+    value = 0;
+    const int code = ParseCode(text, value);
+    if (code < 0) return TextVerdict::valid;  // not a number: nothing to read
+    if (code != VXPARSE_OK) {
+        VxMessageBox(ConversionMessage(text, code), MB_OK | MB_ICONSTOP);
+        return TextVerdict::notANumber;
     }
+    if (IsInRange(value) || CheckRange(value, record, column) == 0) return TextVerdict::valid;
+    return TextVerdict::outOfRange;
 }

@@ -69,23 +69,37 @@ public:
     // mean one number, whichever the region writes. The text as it is when the regional
     // separator is switched off.
     static std::string ReadableNumber(std::string_view text);
-    // Whether the character separates the decimals of a typed number: the regional separator or
-    // the other of "," and "." (none when the regional separator is switched off).
-    static bool IsDecimalSeparator(char32_t ch);
     // The change-limits dialog for the cell: 1 when it ended with OK.
     static int ChangeLimits(CVxRecord* record, int column);
     // The dialog itself comes with the user interface; it is installed here.
     static void SetChangeLimitsDialog(std::function<bool(CVxRecord*, int)> dialog);
     static bool IsChangeLimitsOpen();
 
-    // Key filters; a key is one character (a code point), the text is the control's text with
-    // the selection removed and the caret position the selection's start (in characters).
+    // What typing may put into a field, one character (a code point) at a time: the same rule
+    // for every edit, editable combo, spin box's edit and grid cell. A number field takes every
+    // character into its text, for a number is read whole when the field is left (ReadText):
+    // a key filter that dropped a character it did not like would join what is left into
+    // another number ("3;2" into 32) without a word. Text goes by the mask; dates and times,
+    // shown only, take nothing.
+    bool IsKeyAllowed(char32_t ch) const;
+    // A text field's mask: a control character passes when any bit is set, a digit with bit 0,
+    // a letter with bit 1, any other character with bit 2.
     bool IsCharAllowed(char32_t ch) const;
-    static bool IsIntKeyAllowed(char32_t ch, std::size_t caret, std::u32string_view text);
-    static bool IsFloatKeyAllowed(char32_t ch, std::size_t caret, std::u32string_view text);
-    // The filter of the edit type: text by the mask, numbers by their filters, dates and times
-    // refuse every key.
-    bool IsKeyAllowed(char32_t ch, std::size_t caret, std::u32string_view text) const;
+
+    // What became of a number field's text read whole.
+    enum class TextVerdict {
+        valid,       // a number within the limits (or accepted after the limits were changed)
+        notANumber,  // refused with the conversion message
+        outOfRange,  // a number the limits refused, after their message
+    };
+    // Reads the text of a number field as it is left, whole, by the parse a paste uses: a text
+    // that does not parse (an int field given a decimal too) gets the conversion message (27137
+    // with its reason), a number out of range the limits message (CheckRange, with the offer to
+    // change the limits of the record column). The field shows the stored value again after a
+    // refusal; what it does then is the field's own. Texts, dates and times are not numbers:
+    // valid, with no message.
+    TextVerdict ReadText(const std::string& text, double& value, CVxRecord* record,
+                         int column) const;
 
 private:
     std::string CurrentFormat() const;

@@ -235,11 +235,7 @@ int CProLibAppLayer::OnTableOpened(CVxProLibProfilDoc* table) {
             doc->UpdateAllViews(nullptr, WM_VX_TABLECHANGED, table);
     table->ShowFrames(m_hidden);
     CVxMDIFrameWnd* main = m_app.GetMainFrame();
-    if (main != nullptr && m_hidden) {
-        if (CVxMultiDocTemplate* projects = GetProjectTemplate())
-            if (!projects->GetDocuments().empty())
-                main->ActivateDocument(projects->GetDocuments().front().get());
-    }
+    if (main != nullptr && m_hidden) main->ActivateLastShownChild();
     return 1;
 }
 
@@ -253,10 +249,7 @@ void CProLibAppLayer::SetTableWindowsHidden(bool hide) {
     m_hidden = hide;
     for (CVxTreProfilDoc* doc : GetTableDocuments()) doc->ShowFrames(hide);
     CVxMDIFrameWnd* main = m_app.GetMainFrame();
-    if (main == nullptr || !hide) return;
-    if (CVxMultiDocTemplate* projects = GetProjectTemplate())
-        if (!projects->GetDocuments().empty())
-            main->ActivateDocument(projects->GetDocuments().front().get());
+    if (main != nullptr && hide) main->ActivateLastShownChild();
 }
 
 bool CProLibAppLayer::IsTableOpen(const std::string& path) const {

@@ -787,3 +787,43 @@ TEST(UndoSavePoint, ATakenBackJournalKeepsTheWayToTheFilesState) {
         }
     }
 }
+
+// A view that writes as it hears of a change (a grid entering the text it held) while an undo is
+// applied: its write joins the undo's inverse instead of beginning an action of its own, which
+// rolled the half-made inverse back and left the undo without one.
+TEST(Undo, AWriteOfAViewWhileAnUndoIsAppliedJoinsItsInverse) {
+    TestDocument t;
+    CTestRec* r = t.Add(t.A());
+    CTestRec* other = t.Add(t.A(), 1);
+    struct Committing : CTestDestination {
+        using CTestDestination::CTestDestination;
+        void OnCellChanged(CVxDataCell& cell) override {
+            CTestDestination::OnCellChanged(cell);
+            if (undo == nullptr) return;
+            const bool began = undo->BeginAction(27446);
+            written->SetInt(written->GetInt(kLast) + 10, kLast);
+            if (began) undo->EndAction();
+        }
+        CVxUndoList* undo = nullptr;
+        CTestRec* written = nullptr;
+    } grid("grid");
+    CTestSpreadInfo form("form");
+    form.m_destinations = {&grid};
+    r->AddBinding(kInt, &form, 0);
+    t.Undo().BeginAction(27446);
+    r->SetInt(8, kInt);
+    t.Undo().EndAction();
+    grid.undo = &t.Undo();
+    grid.written = other;
+    ASSERT_TRUE(t.Undo().Undo());
+    grid.undo = nullptr;
+    EXPECT_EQ(r->GetInt(kInt), 5);
+    EXPECT_EQ(other->GetInt(kLast), 11);
+    EXPECT_EQ(t.Undo().GetState(), CVxUndoList::idle);
+    EXPECT_EQ(t.Undo().GetUndoCount(), 0);
+    ASSERT_EQ(t.Undo().GetRedoCount(), 1);
+    ASSERT_TRUE(t.Undo().Redo());
+    EXPECT_EQ(r->GetInt(kInt), 8);
+    EXPECT_EQ(other->GetInt(kLast), 1);
+    r->RemoveBinding(kInt, &form);
+}

@@ -112,14 +112,14 @@ inline std::string RecordTreeText(CVxRecord* record) {
 using DocumentFactory = std::function<std::shared_ptr<CPxtDocument>()>;
 
 // The file's bytes with the saved time zeroed: two saves of one document differ only there.
-inline std::string WithoutSavedTime(std::string bytes, const CPxtDocument&) {
-    return saved_document::WithoutSavedTime(std::move(bytes));
+inline std::string WithoutSavedTime(const std::string& bytes, const CPxtDocument&) {
+    return saved_document::WithoutSavedTime(bytes);
 }
 
 // The file's bytes with both times zeroed, made and saved, which two documents made one after the
 // other need not share.
-inline std::string WithoutTimes(std::string bytes, const CPxtDocument&) {
-    return saved_document::WithoutTimes(std::move(bytes), true);
+inline std::string WithoutTimes(const std::string& bytes, const CPxtDocument&) {
+    return saved_document::WithoutTimes(bytes, true);
 }
 
 // Where two files first differ, for a short failure message; npos when they are equal.

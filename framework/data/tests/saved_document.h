@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "platform/tests/settings_sandbox.h"
 
@@ -14,7 +14,7 @@ namespace saved_document {
 
 // Where the header's text at `at` ends (its length as the archive writes it, then its bytes);
 // the end of the bytes when they stop first.
-inline std::size_t AfterText(const std::string& bytes, std::size_t at) {
+inline std::size_t AfterText(std::string_view bytes, std::size_t at) {
     const auto byte = [&](std::size_t i) -> std::size_t {
         return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
     };
@@ -32,23 +32,23 @@ inline std::size_t AfterText(const std::string& bytes, std::size_t at) {
     return start + length < bytes.size() ? start + length : bytes.size();
 }
 
-inline void Zero(std::string& bytes, std::size_t at, std::size_t count) {
-    for (std::size_t i = at; i < at + count && i < bytes.size(); ++i) bytes[i] = '\0';
-}
-
 // The header: magic number, identification text, module, standard, language, time made, made
-// by, time saved, saved by. The time saved zeroed; with `madeToo`, the time made as well (two
-// documents made one after the other need not share it).
-inline std::string WithoutTimes(std::string bytes, bool madeToo) {
-    const std::size_t made = AfterText(bytes, 4) + 3 * 4;
-    const std::size_t saved = AfterText(bytes, made + 4);
-    if (madeToo) Zero(bytes, made, 4);
-    Zero(bytes, saved, 4);
+// by, time saved, saved by. The file's bytes with the time saved zeroed; with `madeToo`, the
+// time made as well (two documents made one after the other need not share it).
+inline std::string WithoutTimes(std::string_view file, bool madeToo) {
+    const std::size_t made = AfterText(file, 4) + 3 * 4;
+    const std::size_t saved = AfterText(file, made + 4);
+    std::string bytes(file);
+    const auto zero = [&](std::size_t at) {
+        for (std::size_t i = at; i < at + 4 && i < bytes.size(); ++i) bytes[i] = '\0';
+    };
+    if (madeToo) zero(made);
+    zero(saved);
     return bytes;
 }
 
-inline std::string WithoutSavedTime(std::string bytes) {
-    return WithoutTimes(std::move(bytes), false);
+inline std::string WithoutSavedTime(std::string_view file) {
+    return WithoutTimes(file, false);
 }
 
 // The saved file's bytes without its saved time: two saves of an unchanged document give the same.

@@ -395,26 +395,25 @@ TEST(SpreadControl, ARefusedValueIsAskedOnceAndTheCellShowsTheStoredValueAgain) 
     EXPECT_EQ(g.box.Calls().size(), 1u);
 }
 
-// A text that is no number stays in its cell with its message, to be put right; Escape gives
-// the stored value back.
+// Escape on a cell whose typed text was not written yet gives the stored value back.
 TEST(SpreadControl, EscapeGivesBackTheStoredValueOfATextThatWasNotWritten) {
     Grid g;
     g.Add(6);
     g.Show();
     g.Activate(1, 1);
     g.sheet.Type("1x");
-    g.sheet.SetCellValue(SSP_TEXT, 1, 1, std::string("1x"));
-    EXPECT_FALSE(g.sheet.Leave(1, 2));
+    g.sheet.EndEdit();
     EXPECT_EQ(g.Text(1, 1), "1x");
     EXPECT_TRUE(g.grid->IsEditPending());
-    EXPECT_EQ(g.box.Calls().size(), 1u);
     EXPECT_EQ(g.sheet.PressKey(27), 0);  // Escape
     EXPECT_EQ(g.Text(1, 1), "6");
     EXPECT_FALSE(g.grid->IsEditPending());
     EXPECT_TRUE(g.sheet.Leave(1, 2));
     EXPECT_EQ(g.Rec(0)->m_int, 6);
+    EXPECT_TRUE(g.box.Calls().empty());
 }
 
+// An empty text is no number either: its message, and the cell shows the stored value again.
 TEST(SpreadControl, AnEmptyInvalidTextShowsTheStoredValueAgain) {
     Grid g;
     g.Add(6);
@@ -422,7 +421,9 @@ TEST(SpreadControl, AnEmptyInvalidTextShowsTheStoredValueAgain) {
     g.Activate(1, 1);
     g.sheet.Type("");  // edit mode with the text erased
     g.sheet.SetCellValue(SSP_TEXT, 1, 1, std::string{});
-    EXPECT_FALSE(g.sheet.Leave(1, 2));
+    EXPECT_TRUE(g.sheet.Leave(1, 2));
+    ASSERT_EQ(g.box.Calls().size(), 1u);
+    EXPECT_EQ(g.box.Calls()[0].text, "Kan ikke konvertere \"\" til heltall.\nTom tekst.");
     EXPECT_EQ(g.Text(1, 1), "6");
     EXPECT_EQ(g.Rec(0)->m_int, 6);
     EXPECT_FALSE(g.grid->IsEditPending());
@@ -430,26 +431,75 @@ TEST(SpreadControl, AnEmptyInvalidTextShowsTheStoredValueAgain) {
     EXPECT_EQ(g.t.A().GetCount(), 1);
 }
 
-TEST(SpreadControl, KeysAreFilteredByTheColumnsEditType) {
+// A number cell takes every character typed, as the edits do, and drops none: its text is read
+// whole when the cell is left. A text that is no number (an int cell given a decimal too) is
+// refused with the conversion message a paste gives for it; nothing is written (the record, the
+// document's modified mark and its undo history stay), the cell shows the stored value again
+// and the move goes on, asking nothing more. Either decimal separator is read. A text cell takes
+// what its mask lets through.
+TEST(SpreadControl, ANumberCellTakesEveryKeyAndATextThatIsNoNumberIsRefusedOnLeaving) {
     Grid g;
-    g.Add(6);
+    g.Add(6)->m_float = 1.5f;
     g.Show();
-    struct Case {
+    g.t.doc.SetModifiedFlag(false);
+    const struct {
         int col;
         const char* typed;
-        const char* shown;
-    } cases[] = {
-        {1, "-1a2", "-12"},      // int: a sign first, digits
-        {2, "1,5e,3", "1,5e3"},  // float: one decimal comma before the exponent
-        {3, "a-b", "a-b"},       // text: everything
+        const char* message;
+    } refused[] = {
+        {1, "3;2", "Kan ikke konvertere \"3;2\" til heltall.\nUlovlig tegn."},
+        {1, "2,5", "Kan ikke konvertere \"2,5\" til heltall.\nUlovlig tegn."},
+        {1, "1x8", "Kan ikke konvertere \"1x8\" til heltall.\nUlovlig tegn."},
+        {2, "3;2", "Kan ikke konvertere \"3;2\" til flyttall.\nUlovlig tegn."},
+        {2, "5k00", "Kan ikke konvertere \"5k00\" til flyttall.\nUlovlig tegn."},
+        {2, "2x7", "Kan ikke konvertere \"2x7\" til flyttall.\nUlovlig tegn."},
+        {2, "1,5e,3", "Kan ikke konvertere \"1,5e,3\" til flyttall.\nUlovlig tegn."},
+        {2, "-", "Kan ikke konvertere \"-\" til flyttall.\nSiffer mangler."},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : refused) {
+        const std::size_t shown = g.box.Calls().size();
         g.Activate(c.col, 1);
-        g.sheet.Type(c.typed);
-        EXPECT_EQ(g.Text(c.col, 1), c.shown) << c.typed;
-        g.sheet.EndEdit();
+        EXPECT_EQ(g.sheet.Type(c.typed), static_cast<int>(std::string(c.typed).size())) << c.typed;
+        EXPECT_EQ(g.Text(c.col, 1), c.typed);  // every key reached the cell
+        EXPECT_TRUE(g.sheet.Leave(c.col, 2)) << c.typed;
+        ASSERT_EQ(g.box.Calls().size(), shown + 1) << c.typed;
+        EXPECT_EQ(g.box.Calls().back().text, c.message);
+        EXPECT_EQ(g.Rec(0)->m_int, 6) << c.typed;
+        EXPECT_FLOAT_EQ(g.Rec(0)->m_float, 1.5f) << c.typed;
+        EXPECT_EQ(g.Text(c.col, 1), c.col == 1 ? "6" : "1,50") << c.typed;
+        EXPECT_FALSE(g.grid->IsEditPending()) << c.typed;
+        EXPECT_FALSE(g.t.doc.IsModified()) << c.typed;
+        EXPECT_EQ(g.t.Undo().GetUndoCount(), 0) << c.typed;
+        // Coming back and leaving again asks nothing.
+        EXPECT_TRUE(g.sheet.Leave(c.col, 1));
+        EXPECT_TRUE(g.sheet.Leave(c.col, 2));
+        EXPECT_EQ(g.box.Calls().size(), shown + 1) << c.typed;
     }
-    EXPECT_EQ(g.host.GetBeeps(), 2);  // for the letter a and the second comma
+    // Into the new row: refused the same, no record made.
+    g.Activate(2, 2);
+    g.sheet.Type("1x8");
+    EXPECT_TRUE(g.sheet.Leave(1, 2));
+    EXPECT_EQ(g.box.Calls().back().text,
+              "Kan ikke konvertere \"1x8\" til flyttall.\nUlovlig tegn.");
+    EXPECT_EQ(g.t.A().GetCount(), 1);
+    EXPECT_EQ(g.Text(2, 2), "");
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 0);
+    EXPECT_FALSE(g.t.doc.IsModified());
+
+    const std::size_t shown = g.box.Calls().size();
+    for (const char* typed : {"3,2", "3.2"}) {
+        g.Activate(2, 1);
+        g.sheet.Type(typed);
+        EXPECT_TRUE(g.sheet.Leave(2, 2));
+        EXPECT_FLOAT_EQ(g.Rec(0)->m_float, 3.2f) << typed;
+        EXPECT_EQ(g.Text(2, 1), "3,20") << typed;
+    }
+    g.Activate(3, 1);
+    EXPECT_EQ(g.sheet.Type("a-b"), 3);
+    EXPECT_TRUE(g.sheet.Leave(3, 2));
+    EXPECT_EQ(g.Rec(0)->m_text, "a-b");
+    EXPECT_EQ(g.box.Calls().size(), shown);
+    EXPECT_EQ(g.host.GetBeeps(), 0);
 }
 
 TEST(SpreadControl, InsertAppendsOnTheAppendRowAndElsewhereGoesBefore) {
@@ -891,20 +941,24 @@ TEST(SpreadControl, WithoutBlocksTheActiveRecordIsDeleted) {
 
 // ---- queries ----
 
+// A greyed paste says why (the paste itself checks each cell it writes, a locked one too).
 TEST(SpreadControl, QueriesAnswerFromTheStateOfTheGrid) {
     enum Setting { plain, readOnlyGrid, textColumn, twoBlocks, lockedCell, noClipboard, appendRow };
+    const std::string readOnly = "Denne tabellen kan ikke endres.";
+    const std::string noText = "Utklippstavlen inneholder ingen tekst å lime inn.";
     struct Case {
         const char* name;
         Setting setting;
         int cut, copy, paste, insert, remove, limits;
+        std::string whyNoPaste;
     } cases[] = {
-        {"plain", plain, 1, 1, 1, 1, 1, 1},
-        {"read-only", readOnlyGrid, 0, 1, 0, 0, 0, 1},
-        {"text column", textColumn, 1, 1, 1, 1, 1, 0},
-        {"two whole-row blocks", twoBlocks, 0, 0, 1, 1, 1, 1},
-        {"locked cell", lockedCell, 0, 1, 0, 1, 1, 1},
-        {"empty clipboard", noClipboard, 1, 1, 0, 1, 1, 1},
-        {"append row", appendRow, 1, 1, 1, 1, 1, 0},
+        {"plain", plain, 1, 1, 1, 1, 1, 1, {}},
+        {"read-only", readOnlyGrid, 0, 1, 0, 0, 0, 1, readOnly},
+        {"text column", textColumn, 1, 1, 1, 1, 1, 0, {}},
+        {"two whole-row blocks", twoBlocks, 0, 0, 1, 1, 1, 1, {}},
+        {"locked cell", lockedCell, 0, 1, 1, 1, 1, 1, {}},
+        {"empty clipboard", noClipboard, 1, 1, 0, 1, 1, 1, noText},
+        {"append row", appendRow, 1, 1, 1, 1, 1, 0, {}},
     };
     for (const Case& c : cases) {
         Grid g;
@@ -926,6 +980,7 @@ TEST(SpreadControl, QueriesAnswerFromTheStateOfTheGrid) {
         ui.id = kCmdEditPaste;
         EXPECT_TRUE(g.grid->OnUpdateCommand(ui));
         EXPECT_EQ(ui.enabled, c.paste != 0) << c.name;
+        EXPECT_EQ(ui.reason.value_or(""), c.whyNoPaste) << c.name;
     }
 }
 

@@ -1,4 +1,5 @@
-// Edit types, formats, limits, parsing with its messages, and the key filters.
+// Edit types, formats, limits, parsing with its messages, and the one rule of typing and reading
+// a field.
 #include "framework/ui/VxEditData.h"
 
 #include <gtest/gtest.h>
@@ -281,55 +282,104 @@ TEST(EditData, ALimitsDialogThatThrowsLeavesItClosed) {
     CVxEditData::SetChangeLimitsDialog(nullptr);
 }
 
-TEST(EditKeys, IntegerAndTextFilters) {
-    struct Case {
-        char32_t key;
-        std::size_t caret;
-        const char32_t* text;
-        bool allowed;
-    };
-    const Case ints[] = {
-        {U'5', 0, U"", true},   {U'5', 0, U"-3", false}, {U'5', 1, U"-3", true},
-        {U'-', 0, U"3", true},  {U'-', 0, U"-3", false}, {U'+', 1, U"3", false},
-        {U'.', 1, U"3", false}, {U'a', 0, U"", false},
-    };
-    for (const Case& c : ints)
-        EXPECT_EQ(CVxEditData::IsIntKeyAllowed(c.key, c.caret, c.text), c.allowed)
-            << static_cast<int>(c.key) << " at " << c.caret;
+// A number field takes every printable character typed, so that none is dropped and what is
+// left joined into another number: the text is read whole when the field is left. A text field
+// goes by its mask; a date or time field, shown only, takes nothing.
+TEST(EditKeys, ANumberFieldTakesEveryCharacterAndATextFieldItsMask) {
+    for (int type : {VXEDIT_INT, VXEDIT_LONG, VXEDIT_FLOAT, VXEDIT_DOUBLE}) {
+        CVxEditData number;
+        number.m_type = static_cast<std::uint8_t>(type);
+        number.m_mask = 1;  // a mask is the text's: it does not filter numbers
+        for (char32_t c = 32; c < 127; ++c)
+            EXPECT_TRUE(number.IsKeyAllowed(c)) << type << ": " << static_cast<int>(c);
+        for (char32_t c : {U'æ', U'Ø', U'§', U'\u00A0'})
+            EXPECT_TRUE(number.IsKeyAllowed(c)) << type;
+        EXPECT_TRUE(number.IsKeyAllowed(8));
+    }
     CVxEditData text;
     text.m_mask = 2;  // letters only
-    EXPECT_TRUE(text.IsCharAllowed(U'æ'));
-    EXPECT_TRUE(text.IsCharAllowed(U'Ø'));
-    EXPECT_TRUE(text.IsCharAllowed(U'å'));
-    EXPECT_FALSE(text.IsCharAllowed(U'7'));
-    EXPECT_FALSE(text.IsCharAllowed(U'-'));
-    EXPECT_TRUE(text.IsCharAllowed(8));  // control characters pass
-    CVxEditData date;
-    date.m_type = VXEDIT_DATE;
-    EXPECT_FALSE(date.IsKeyAllowed(U'1', 0, U""));
+    EXPECT_TRUE(text.IsKeyAllowed(U'æ'));
+    EXPECT_TRUE(text.IsKeyAllowed(U'Ø'));
+    EXPECT_TRUE(text.IsKeyAllowed(U'å'));
+    EXPECT_FALSE(text.IsKeyAllowed(U'7'));
+    EXPECT_FALSE(text.IsKeyAllowed(U'-'));
+    EXPECT_TRUE(text.IsKeyAllowed(8));  // control characters pass
+    text.m_mask = 1;                    // digits only
+    EXPECT_TRUE(text.IsKeyAllowed(U'7'));
+    EXPECT_FALSE(text.IsKeyAllowed(U'a'));
+    for (int type : {VXEDIT_DATE, VXEDIT_TIME}) {
+        CVxEditData shown;
+        shown.m_type = static_cast<std::uint8_t>(type);
+        EXPECT_FALSE(shown.IsKeyAllowed(U'1')) << type;
+    }
 }
 
-TEST(EditKeys, FloatFilterWithTheRegionalDecimal) {
+// The text of a number field read whole as it is left: a number with either decimal separator
+// within the limits is valid without a word; a text that is no number (the characters a key
+// filter once dropped, an int given a decimal) is refused with the conversion message, the
+// message a paste of it gives; a number out of the limits gets the limits message. Texts are no
+// numbers to read.
+TEST(EditKeys, ATextIsReadWholeOnLeavingWithThePastesMessage) {
     CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+    using Verdict = CVxEditData::TextVerdict;
     struct Case {
-        char32_t key;
-        std::size_t caret;
-        const char32_t* text;
-        bool allowed;
+        int type;
+        const char* text;
+        Verdict verdict;
+        double value;
+        const char* message;
     };
     const Case cases[] = {
-        {U'e', 2, U"1e5", false},   // a further exponent letter after the exponent
-        {U'-', 2, U"1e5", true},    // a sign right after the exponent letter
-        {U'5', 2, U"1e-5", false},  // a digit in front of the exponent's sign
-        {U',', 1, U"12", true},    {U',', 1, U"1,2", false},  // one decimal comma only
-        {U'.', 1, U"12", true},    {U'.', 1, U"1,2", false},  // or the point in its place
-        {U',', 1, U"1.2", false},  {U'e', 1, U"1.5", false}, {U',', 0, U"-1", false},
-        {U'e', 1, U"1,5", false},  // a decimal at or after the caret
-        {U'e', 3, U"1,5", true},   {U'E', 1, U"15", true},   {U'e', 0, U"5e3", false},
+        {VXEDIT_FLOAT, "3,2", Verdict::valid, 3.2, ""},
+        {VXEDIT_FLOAT, "3.2", Verdict::valid, 3.2, ""},
+        {VXEDIT_DOUBLE, "-1,5e3", Verdict::valid, -1500, ""},
+        {VXEDIT_INT, "7", Verdict::valid, 7, ""},
+        {VXEDIT_FLOAT, "3;2", Verdict::notANumber, 0,
+         "Kan ikke konvertere \"3;2\" til flyttall.\nUlovlig tegn."},
+        {VXEDIT_FLOAT, "1x8", Verdict::notANumber, 0,
+         "Kan ikke konvertere \"1x8\" til flyttall.\nUlovlig tegn."},
+        {VXEDIT_DOUBLE, "5k00", Verdict::notANumber, 0,
+         "Kan ikke konvertere \"5k00\" til flyttall.\nUlovlig tegn."},
+        {VXEDIT_FLOAT, "2x7", Verdict::notANumber, 0,
+         "Kan ikke konvertere \"2x7\" til flyttall.\nUlovlig tegn."},
+        {VXEDIT_INT, "2,5", Verdict::notANumber, 0,
+         "Kan ikke konvertere \"2,5\" til heltall.\nUlovlig tegn."},
+        {VXEDIT_INT, "2.5", Verdict::notANumber, 0,
+         "Kan ikke konvertere \"2.5\" til heltall.\nUlovlig tegn."},
+        {VXEDIT_LONG, "", Verdict::notANumber, 0,
+         "Kan ikke konvertere \"\" til heltall.\nTom tekst."},
+        {VXEDIT_FLOAT, "-", Verdict::notANumber, 0,
+         "Kan ikke konvertere \"-\" til flyttall.\nSiffer mangler."},
+        {VXEDIT_INT, "12", Verdict::outOfRange, 12, "Den største gyldige verdien er 10."},
+        {VXEDIT_TEXT, "3;2", Verdict::valid, 0, ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CVxEditData::IsFloatKeyAllowed(c.key, c.caret, c.text), c.allowed)
-            << static_cast<int>(c.key) << " at " << c.caret;
+    for (const Case& c : cases) {
+        CScriptedMessageBox box;
+        CVxEditData e;
+        e.m_type = static_cast<std::uint8_t>(c.type);
+        if (c.type == VXEDIT_INT) {
+            e.SetFormat("%i");
+            e.SetIntMax(10);
+            e.GetLimits()->m_flags |= CVxMinMaxData::hasMax;
+        }
+        double value = -99;
+        EXPECT_EQ(e.ReadText(c.text, value, nullptr, -1), c.verdict) << c.text;
+        if (c.verdict != Verdict::notANumber) {
+            EXPECT_NEAR(value, c.value, 1e-6) << c.text;
+        }
+        if (c.message[0] == '\0') {
+            EXPECT_TRUE(box.Calls().empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(box.Calls().size(), 1u) << c.text;
+        EXPECT_EQ(box.Calls()[0].text, c.message);
+        // The same text refused by a paste: the same message.
+        double pasted = 0;
+        const int code = e.ParseCode(c.text, pasted);
+        if (c.verdict == Verdict::notANumber) {
+            EXPECT_EQ(e.ConversionMessage(c.text, code), c.message) << c.text;
+        }
+    }
     CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{});
 }
 

@@ -75,6 +75,11 @@ void CVxDidArevezDoc::Serialize(CArchive& ar) {
     }
 }
 
+bool CVxDidArevezDoc::OnSaveDocument(const std::string& path) {
+    GetUndoList().Clear();
+    return TVxTreBasisDoc::OnSaveDocument(path);
+}
+
 int CVxDidArevezDoc::Calculate() {
     CDidArevezVxRec* run = GetRun();
     CVxRecordList* settings = run != nullptr ? run->GetList(kListCalcSettings) : nullptr;

@@ -38,6 +38,8 @@ public:
     // The framework's file operations; the model of the next new document follows the document's
     // program type, as it was read or written.
     void Serialize(CArchive& ar) override;
+    // Saving clears the undo and redo history first.
+    bool OnSaveDocument(const std::string& path) override;
 
     // In the timber model the timber design's calculation (its settings record), else the
     // continuous beam's; nothing (0) when the input is incomplete.

@@ -65,10 +65,11 @@ void CSpinButton::Step(int direction) {
     QLineEdit* line = buddy->GetLineEdit();
     if (!line->hasFocus()) line->setFocus(Qt::OtherFocusReason);
     CVxEditData& data = buddy->GetEditData();
-    // A text buddy has no number to step; a text that does not parse stops after its message.
+    // A text buddy has no number to step; a text that does not parse is refused as on leaving
+    // the edit: its message, and the edit shows the stored value again.
     if (data.m_type < VXEDIT_INT || data.m_type > VXEDIT_DOUBLE) return;
     double value = 0;
-    if (!data.Parse(line->text().toStdString(), value)) return;
+    if (!buddy->ReadNumber(value)) return;
     double low = 0, high = 0;
     TypeRange(data.m_type, low, high);
     if (data.HasMin()) low = data.GetMin();

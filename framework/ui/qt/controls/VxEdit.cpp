@@ -37,11 +37,20 @@ CVxEdit::CVxEdit(QWidget* parent, int id, int editType, int mask) : CVxDataContr
         throw std::invalid_argument("the control is not a line edit");
     m_data.m_type = static_cast<std::uint8_t>(editType);
     m_data.m_mask = static_cast<std::uint8_t>(mask);
+    WatchUserEdits();
 }
 
 CVxEdit::CVxEdit(QLineEdit* line, int editType, int mask) : CVxDataControl(line) {
     m_data.m_type = static_cast<std::uint8_t>(editType);
     m_data.m_mask = static_cast<std::uint8_t>(mask);
+    WatchUserEdits();
+}
+
+void CVxEdit::WatchUserEdits() {
+    // Whatever the user changes in the text is read when the field is left: the keys that type
+    // no character (Backspace, Ctrl+X, Ctrl+Z) and the line edit's own menu and drops as much
+    // as a typed character. Texts set by the program do not count.
+    QObject::connect(GetLineEdit(), &QLineEdit::textEdited, this, [this] { MarkChanged(); });
 }
 
 QLineEdit* CVxEdit::GetLineEdit() const {
@@ -93,7 +102,10 @@ bool CVxEdit::eventFilter(QObject* watched, QEvent* event) {
 void CVxEdit::OnFocusIn() {
     if (SendToHost(WM_VX_ISVALIDATING) != 0) return;
     // The focus given back to a refused edit keeps its pending change.
-    if (!m_bRefocusing && !IsReadOnly()) SetFlag(textChanged, false);
+    if (!m_bRefocusing && !IsReadOnly()) {
+        SetFlag(textChanged, false);
+        m_textAtFocus = GetLineEdit()->text();
+    }
     m_bRefocusing = false;
     SendToHost(WM_VX_FOCUS, static_cast<WPARAM>(GetHelpId()), 1);
 }
@@ -124,22 +136,9 @@ bool CVxEdit::OnKeyPress(QKeyEvent* key) {
     if (typed.empty() || typed[0] < 32 || typed[0] == 127 ||
         (mods & (Qt::ControlModifier | Qt::AltModifier)) != 0)
         return false;
-    bool allowed = !IsReadOnly();
-    if (allowed) {
-        // The filters judge the text as it will be: the selection removed, the caret at its start.
-        QLineEdit* line = GetLineEdit();
-        QString text = line->text();
-        int caret = line->cursorPosition();
-        if (line->hasSelectedText()) {
-            caret = line->selectionStart();
-            text.remove(caret, line->selectedText().size());
-        }
-        const std::u32string rest = text.toStdU32String();
-        const std::size_t at = text.left(caret).toStdU32String().size();
-        allowed = m_data.m_type == VXEDIT_TEXT ? m_data.IsCharAllowed(typed[0])
-                                               : m_data.IsKeyAllowed(typed[0], at, rest);
-    }
-    if (!allowed) {
+    // The one rule of typing (a number field takes every character; its text is read whole on
+    // leaving).
+    if (IsReadOnly() || !m_data.IsKeyAllowed(typed[0])) {
         RefuseKey();
         return true;
     }
@@ -149,43 +148,79 @@ bool CVxEdit::OnKeyPress(QKeyEvent* key) {
 
 // ---- validation and storing ----
 
-bool CVxEdit::ParseChecked(double& value, bool* outOfRange) {
-    if (!m_data.Parse(GetLineEdit()->text().toStdString(), value)) return false;
-    if (m_data.IsInRange(value)) return true;
+CVxEditData::TextVerdict CVxEdit::ReadText(double& value) {
     int column = -1;
     CVxRecord* record = GetCellRecord(column);
-    const bool accepted = m_data.CheckRange(value, record, column) == 0;
-    if (!accepted && outOfRange != nullptr) *outOfRange = true;
-    return accepted;
+    return m_data.ReadText(GetLineEdit()->text().toStdString(), value, record, column);
+}
+
+bool CVxEdit::ParseChecked(double& value) {
+    switch (ReadText(value)) {
+        case CVxEditData::TextVerdict::valid:
+            return true;
+        case CVxEditData::TextVerdict::notANumber:
+            ShowStoredText();
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool CVxEdit::ReadNumber(double& value) {
+    value = 0;
+    const std::string text = GetLineEdit()->text().toStdString();
+    if (m_data.Parse(text, value)) return true;
+    ShowStoredText();
+    return false;
+}
+
+void CVxEdit::ShowStoredText() {
+    if (m_source)
+        ShowValue();
+    else if (IsChanged())
+        GetLineEdit()->setText(m_textAtFocus);  // what the field showed before the typing
+    if (!IsReadOnly()) SetFlag(textChanged, false);
 }
 
 int CVxEdit::Validate(bool rewrite) {
+    return CheckText(rewrite, true);
+}
+
+int CVxEdit::CheckText(bool rewrite, bool refuse) {
     // Texts always pass; dates and times are only shown.
     if (!IsNumeric(m_data.m_type)) return 0;
     double value = 0;
-    bool outOfRange = false;
-    if (!ParseChecked(value, &outOfRange)) {
-        if (outOfRange && m_source) {
-            // A number the limits refused, and the user kept the limits: the value is not
-            // stored, and the edit shows the stored one again instead of a number that is not
-            // there.
-            ShowValue();
-            if (!IsReadOnly()) SetFlag(textChanged, false);
+    switch (ReadText(value)) {
+        case CVxEditData::TextVerdict::valid:
+            if (rewrite || !m_source)
+                GetLineEdit()->setText(QString::fromStdString(m_data.Format(value)));
+            return 0;
+        case CVxEditData::TextVerdict::notANumber:
+            // Refused with its message: nothing is written, and the field shows the stored
+            // value again (unbound: the text it had before the typing), so that leaving it once
+            // more asks nothing and the focus goes where the user sent it.
+            if (refuse) ShowStoredText();
             return 1;
-        }
-        // Inside a focus change the focus cannot be taken back at once: it returns, once, when
-        // the message box has closed and the change is over.
-        if (!m_bRefocusing) {
-            m_bRefocusing = true;
-            QPointer<QWidget> widget = GetWidget();
-            QTimer::singleShot(0, widget, [widget] {
-                if (widget) widget->setFocus(Qt::OtherFocusReason);
-            });
-        }
+        case CVxEditData::TextVerdict::outOfRange:
+            break;
+    }
+    if (!refuse) return 1;
+    if (m_source) {
+        // A number the limits refused, and the user kept the limits: the value is not stored,
+        // and the edit shows the stored one again instead of a number that is not there.
+        ShowStoredText();
         return 1;
     }
-    if (rewrite || !m_source) GetLineEdit()->setText(QString::fromStdString(m_data.Format(value)));
-    return 0;
+    // Inside a focus change the focus cannot be taken back at once: it returns, once, when the
+    // message box has closed and the change is over.
+    if (!m_bRefocusing) {
+        m_bRefocusing = true;
+        QPointer<QWidget> widget = GetWidget();
+        QTimer::singleShot(0, widget, [widget] {
+            if (widget) widget->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    return 1;
 }
 
 LRESULT CVxEdit::Commit() {
@@ -280,11 +315,15 @@ void CVxEdit::Paste() {
     if (!text) return;
     QLineEdit* line = GetLineEdit();
     const QString old = line->text();
+    const bool wasChanged = IsChanged();
     line->insert(QString::fromStdString(*text));
-    if (Validate(false) != 0)
+    // A refused paste puts back the text as it was, typed or stored.
+    if (CheckText(false, false) != 0) {
         line->setText(old);
-    else
+        SetFlag(textChanged, wasChanged);
+    } else {
         MarkChanged();
+    }
 }
 
 void CVxEdit::ChangeLimits() {

@@ -1,9 +1,11 @@
-// The data-aware edit over a line edit of a template: filters the typed keys by its edit data,
-// validates and stores the text in one undo action when it loses the focus or its host commits,
+// The data-aware edit over a line edit of a template: takes the typed keys its edit data allows
+// (a number field every character), reads its text whole and stores it in one undo action when
+// it loses the focus or its host commits (a text refused shows the stored value again),
 // pastes only the first cell of the clipboard's text, and shows read-only values on the
 // application's read-only colour (over-utilised values on the mark colour).
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <string>
 
@@ -12,7 +14,6 @@
 
 class QFontMetrics;
 class QLineEdit;
-class QString;
 
 class CVxEdit : public CVxDataControl {
 public:
@@ -33,11 +34,18 @@ public:
     // Writes the text to the bound cell in one undo action; false when unbound or nothing written.
     virtual bool Store();
     virtual void PassFocusToParent();
-    // Checks the text: 0 valid (the text is rewritten formatted when `rewrite` or unbound), 1
-    // invalid after its message, with the focus given back to the edit.
+    // Reads the text as the field is left (CVxEditData::ReadText): 0 valid (the text is
+    // rewritten formatted when `rewrite` or unbound), 1 refused after its message. A text that
+    // is no number, or a number the limits refused in a bound edit, leaves the edit showing the
+    // stored value again, unchanged; a number the limits refused in an unbound edit stays, with
+    // the focus given back to it.
     int Validate(bool rewrite);
+    // The text as a number for a step of a spin box: false after the conversion message, the
+    // edit showing the stored value again.
+    bool ReadNumber(double& value);
 
-    // The text as a number; false after the conversion or limit message.
+    // The text as a number; false after the conversion or limit message (a text that is no
+    // number gives way to the stored value, as on leaving).
     bool GetIntValue(int& value);
     bool GetLongValue(std::int32_t& value);
     bool GetFloatValue(float& value);
@@ -74,12 +82,21 @@ protected:
     static int WholeTextWidth(const QFontMetrics& metrics, const QString& text);
     CVxRecord* GetCellRecord(int& column) const;
     // The text as a value within the limits; false after the conversion or limits message.
-    // `outOfRange` tells that the text was a number the limits refused.
-    bool ParseChecked(double& value, bool* outOfRange = nullptr);
+    bool ParseChecked(double& value);
+    CVxEditData::TextVerdict ReadText(double& value);
+    // Validate, or with `refuse` false only the check and its message (a paste puts the text
+    // back itself).
+    int CheckText(bool rewrite, bool refuse);
+    // After a refusal: the bound cell's value, or unbound the text the edit had when the user
+    // began typing; nothing pending.
+    void ShowStoredText();
 
     CVxEditData m_data;
 
 private:
+    void WatchUserEdits();
+
     bool m_bCommitting = false;  // a focus-out commit may show a box whose loop moves the focus
     bool m_bRefocusing = false;
+    QString m_textAtFocus;  // the text when the user came to the field
 };

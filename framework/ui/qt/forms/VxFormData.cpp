@@ -287,6 +287,19 @@ bool CVxFormData::CommandToFocusedControl(unsigned id) {
     return focused != nullptr && focused->OnCommand(id);
 }
 
+bool CVxFormData::UpdateFocusedControlCommand(CVxCmdUI& ui) {
+    std::vector<CVxWnd*> grids;
+    CVxWnd* focused = FocusedControl(grids);
+    for (CVxWnd* grid : grids) {
+        CVxCmdUI asked = ui;
+        if (grid->OnUpdateCommand(asked) && asked.enabled) {
+            ui = asked;
+            return true;
+        }
+    }
+    return focused != nullptr && focused->OnUpdateCommand(ui);
+}
+
 LRESULT CVxFormData::SendToListedControls(unsigned message, WPARAM wParam, LPARAM lParam) {
     return CVxHost::SendToAllControls(message, wParam, lParam);
 }

@@ -24,6 +24,7 @@
 class QWidget;
 class CVxSpreadInfo;
 class CVxWnd;
+struct CVxCmdUI;
 
 enum : unsigned {
     VX_FORM_ATTACHPENDING = 0x01,
@@ -118,6 +119,9 @@ public:
     void SetToolTips() const;
     // A command to the focused control; false when it did not handle it.
     bool CommandToFocusedControl(unsigned id);
+    // The command's state as the focused control (inside a grid: that grid first) gives it, with
+    // its reason when greyed; false when none of them answers it.
+    bool UpdateFocusedControlCommand(CVxCmdUI& ui);
     LRESULT SendToListedControls(unsigned message, WPARAM wParam, LPARAM lParam);
     LRESULT SendToSpreadControls(unsigned message, WPARAM wParam, LPARAM lParam);
     LRESULT SendToAllControls(unsigned message, WPARAM wParam, LPARAM lParam) override;

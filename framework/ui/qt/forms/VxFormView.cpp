@@ -242,6 +242,8 @@ bool CVxFormView::OnUpdateCommand(CVxCmdUI& ui) {
     }
     const unsigned query = EnableQuery(ui.id);
     if (query == 0) return false;
+    // A control that states the command itself tells why it is greyed (a grid's paste).
+    if (m_formData.UpdateFocusedControlCommand(ui)) return true;
     ui.Enable(m_formData.SendToFocusedControl(query, 0, 0) != 0);
     return true;
 }

@@ -165,7 +165,10 @@ CSpreadSheetView::CSpreadSheetView(QWidget* parent, int columns) : QTableView(pa
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setTabKeyNavigation(false);  // Tab is the sheet's: next cell or event 1
+    // Tab is the sheet's, also on a cell whose editor is not open: the view then hands it to
+    // keyPressEvent (next cell or event 1) instead of giving the focus to the next window, where
+    // the value typed next would go.
+    setTabKeyNavigation(true);
     setFocusPolicy(Qt::StrongFocus);
     connect(qApp, &QApplication::focusChanged, this, &CSpreadSheetView::OnFocusChanged);
     connect(m_selection, &QItemSelectionModel::selectionChanged, this,

@@ -1,6 +1,7 @@
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
@@ -44,6 +45,33 @@ void CVxMDIChildWnd::ActivateFrame(int showCmd) {
         show();
     }
     m_mainFrame->ActivateChild(this);
+}
+
+bool CVxMDIChildWnd::IsInPane() const {
+    return parentWidget() != nullptr && mdiArea() == nullptr;
+}
+
+bool CVxMDIChildWnd::event(QEvent* event) {
+    // The main window's activation passes a pane's frame by: the window around it is the one
+    // the area activates (or leaves as it is).
+    const bool activation =
+        event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    if (activation && IsInPane()) return QWidget::event(event);
+    return QMdiSubWindow::event(event);
+}
+
+bool CVxMDIChildWnd::eventFilter(QObject* watched, QEvent* event) {
+    // Its view shown makes an MDI window active; in a pane it stays as it is.
+    if (event->type() == QEvent::Show && watched == widget() && IsInPane()) return false;
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void CVxMDIChildWnd::showEvent(QShowEvent* event) {
+    if (IsInPane()) {
+        QWidget::showEvent(event);
+        return;
+    }
+    QMdiSubWindow::showEvent(event);
 }
 
 void CVxMDIChildWnd::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,12 @@
 // The framework's document window: an MDI child frame holding one view of one document. Its title
 // is the document's, with ":n" when the document has more than one window. Closing the last
 // window of a document closes the document (after asking to save it).
+//
+// A frame may also stand inside a pane of another document window (a drawing's frame in the
+// graphic pane): there it is a plain child of that window and takes no part in the activation of
+// the main frame's windows. Shown, or told that the main window became active, it would otherwise
+// make itself active and take the focus, and with it bring its document's window to the front
+// while the user works in another.
 #pragma once
 
 #include <QMdiSubWindow>
@@ -36,8 +42,14 @@ public:
 
     // Activates the frame; the application may change the show command first.
     void ActivateFrame(int showCmd);
+    // Whether the frame stands inside another window (a pane) rather than in the main frame's
+    // window area.
+    bool IsInPane() const;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Whether the window closes without asking (ForceClose, or a frame that asked already).
     bool IsForced() const { return m_forced; }

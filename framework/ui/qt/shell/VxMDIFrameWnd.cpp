@@ -153,6 +153,19 @@ void CVxMDIFrameWnd::ActivateDocument(CPxtDocument* document) {
     }
 }
 
+void CVxMDIFrameWnd::ActivateLastShownChild() {
+    const QMdiSubWindow* active = m_mdi->activeSubWindow();
+    if (active != nullptr && !active->isHidden()) return;
+    const QList<QMdiSubWindow*> used = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = used.rbegin(); it != used.rend(); ++it) {
+        auto* child = dynamic_cast<CVxMDIChildWnd*>(*it);
+        if (child != nullptr && !child->isHidden() && !child->IsClosing()) {
+            ActivateChild(child);
+            return;
+        }
+    }
+}
+
 void CVxMDIFrameWnd::UpdateFrameCounts(CVxDocument* document) {
     std::vector<CVxMDIChildWnd*> frames;
     for (CVxMDIChildWnd* child : GetChildren()) {

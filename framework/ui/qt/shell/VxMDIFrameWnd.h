@@ -68,6 +68,10 @@ public:
     void ActivateChild(CVxMDIChildWnd* child);
     // Activates the first window of the document.
     void ActivateDocument(CPxtDocument* document);
+    // When the active window was hidden (or there is none), activates the shown window the user
+    // worked in last: hiding windows takes the user back to where they were, not to the first
+    // document.
+    void ActivateLastShownChild();
     // A new window of the document as its template makes them (Window > New window); false
     // when the template makes none.
     bool NewWindowOf(CPxtDocument& document);

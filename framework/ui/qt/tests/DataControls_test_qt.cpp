@@ -101,39 +101,89 @@ TEST(Edit, TabWritesOnceInOneUndoActionAndTheOtherEditFollows) {
     EXPECT_FALSE(first->IsChanged());
 }
 
-TEST(Edit, RefusedKeys) {
+// A read-only edit refuses every printable key with a beep; a number edit takes every key, none
+// dropped (its text is read whole when it is left); a text edit goes by its mask.
+TEST(Edit, KeysAReadOnlyEditRefusesAndANumberEditTakesEvery) {
     EditForm f;
     auto ro = f.Bound(101, kText);
     ro->SetReadOnly(true);
     auto number = f.Bound(102, kInt);
     auto real = std::make_unique<CVxEdit>(&f.form, 199, VXEDIT_FLOAT);
     real->SetOwner(&f);
+    f.Add<QLineEdit>(103);
+    CVxEdit letters(&f.form, 103, VXEDIT_TEXT, 2);  // letters only
+    letters.SetOwner(&f);
     f.Show();
+    CScriptedMessageBox box;  // the number edits left with texts that are no numbers
+    std::string printable;
+    for (char c = 32; c < 127; ++c) printable += c;
     struct Case {
         CVxEdit* edit;
         const char* start;
         int caret;
         std::string keys;
-        const char* after;
+        std::string after;
+        int beeps;
     };
-    std::string printable;
-    for (char c = 32; c < 127; ++c) printable += c;
     const Case cases[] = {
-        {ro.get(), "abc", 3, printable, "abc"},  // every printable key of a read-only edit
-        {number.get(), "7", 1, "a", "7"},        // a letter in an int edit
-        {real.get(), "1e5", 2, "e", "1e5"},      // a second exponent letter
+        {ro.get(), "abc", 3, printable, "abc", static_cast<int>(printable.size())},
+        {number.get(), "7", 1, "a", "7a", 0},    // a letter in an int edit
+        {number.get(), "7", 1, ",5", "7,5", 0},  // a decimal in an int edit
+        {real.get(), "1e5", 2, "e", "1ee5", 0},  // a second exponent letter
+        {real.get(), "3", 1, ";2", "3;2", 0},    // the key beside the comma
+        {real.get(), "", 0, printable, printable, 0},
     };
     for (const Case& c : cases) {
         QLineEdit* line = c.edit->GetLineEdit();
-        line->setText(c.start);
         line->setFocus();
+        line->setText(c.start);
         line->setCursorPosition(c.caret);
         const int beeps = f.GetBeeps();
         QTest::keyClicks(line, QString::fromStdString(c.keys));
-        EXPECT_EQ(line->text(), c.after) << c.start;
-        EXPECT_EQ(f.GetBeeps() - beeps, static_cast<int>(c.keys.size())) << c.start;
-        EXPECT_FALSE(c.edit->IsChanged()) << c.start;
+        EXPECT_EQ(line->text().toStdString(), c.after) << c.start;
+        EXPECT_EQ(f.GetBeeps() - beeps, c.beeps) << c.start;
+        EXPECT_EQ(c.edit->IsChanged(), c.beeps == 0) << c.start;
     }
+    QLineEdit* line = letters.GetLineEdit();
+    line->setFocus();
+    line->clear();
+    const int beeps = f.GetBeeps();
+    QTest::keyClicks(line, "a1b");
+    EXPECT_EQ(line->text(), "ab");
+    EXPECT_EQ(f.GetBeeps() - beeps, 1);
+}
+
+// A change the user makes without typing a character (Backspace here) is read on leaving as
+// much as a typed one: the field never shows a value that is not stored. A text that is no
+// number left so is refused like a typed one.
+TEST(Edit, ABackspaceIsReadOnLeavingAsATypedKeyIs) {
+    EditForm f;
+    auto real = f.Bound(101, kFloat);
+    f.Show();
+    CScriptedMessageBox box;
+    QLineEdit* line = real->GetLineEdit();
+    line->setFocus();
+    line->setText("12,5");  // as if shown
+    real->OnMessage(WM_VX_COMMIT, 0, 0);
+    ASSERT_FLOAT_EQ(f.r->m_float, 12.5f);
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_End);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_TRUE(real->IsChanged());
+    QTest::keyClick(line, Qt::Key_Tab);
+    EXPECT_FLOAT_EQ(f.r->m_float, 12.0f);
+    real->OnMessage(WM_VX_REFRESH, 0, 0);
+    ASSERT_EQ(line->text(), "12,00");
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_End);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(line->text(), "");
+    QTest::keyClick(line, Qt::Key_Tab);
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text, "Kan ikke konvertere \"\" til flyttall.\nTom tekst.");
+    EXPECT_FLOAT_EQ(f.r->m_float, 12.0f);
+    EXPECT_EQ(line->text(), "12,00");
 }
 
 TEST(Edit, DateEditIsShownOnly) {
@@ -176,8 +226,8 @@ TEST(Edit, CtrlF1ChangesLimitsOnlyForNumbers) {
 
 // A number the limits refuse, with the limits kept ("Nei", or the limits dialog cancelled): it is
 // not written, and the edit shows the stored value again at once, asked once. A text that is no
-// number stays with its message and the focus, to be put right.
-TEST(Edit, ARefusedNumberShowsTheStoredValueAgainAndATextThatIsNoNumberStays) {
+// number is refused the same way, with its conversion message.
+TEST(Edit, ARefusedNumberOrATextThatIsNoNumberShowsTheStoredValueAgain) {
     EditForm f;
     auto real = f.Bound(101, kFloat);  // minimum 0
     int dialogs = 0;
@@ -215,16 +265,16 @@ TEST(Edit, ARefusedNumberShowsTheStoredValueAgainAndATextThatIsNoNumberStays) {
         EXPECT_EQ(real->GetLineEdit()->text(), stored);
     }
     {
-        CScriptedMessageBox box;  // an unparsable text
+        CScriptedMessageBox box;  // an unparsable text, committed by the host
         real->GetLineEdit()->setFocus();
         real->GetLineEdit()->setText("1,2,3");
         EXPECT_EQ(real->OnMessage(WM_VX_COMMIT, 0, 0), 1);
         QApplication::processEvents();
         ASSERT_EQ(box.Calls().size(), 1u);
-        EXPECT_NE(box.Calls()[0].text.find("1,2,3"), std::string::npos);
+        EXPECT_EQ(box.Calls()[0].text,
+                  "Kan ikke konvertere \"1,2,3\" til flyttall.\nUlovlig tegn.");
         EXPECT_EQ(f.r->m_float, before);
-        EXPECT_EQ(real->GetLineEdit()->text(), "1,2,3");
-        EXPECT_TRUE(real->GetLineEdit()->hasFocus());
+        EXPECT_EQ(real->GetLineEdit()->text(), stored);
     }
     CVxEditData::SetChangeLimitsDialog(nullptr);
 }
@@ -577,12 +627,15 @@ TEST(SpinButton, CommitsWithOptionFourAndRefusesWhatItCannotStep) {
     EXPECT_FALSE(spin.SetStep(0));
     EXPECT_FALSE(spin.SetStep(-2));
     EXPECT_EQ(spin.GetStep(), 1.0);
-    // A buddy text that does not parse: its message, nothing changes.
+    // A buddy text that does not parse: its message, nothing is written and the buddy shows the
+    // stored value again.
     CScriptedMessageBox box;
     edit->GetLineEdit()->setText("1,2,3");
     spin.Step(+1);
-    EXPECT_EQ(box.Calls().size(), 1u);
-    EXPECT_EQ(edit->GetLineEdit()->text(), "1,2,3");
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text, "Kan ikke konvertere \"1,2,3\" til flyttall.\nUlovlig tegn.");
+    EXPECT_EQ(edit->GetLineEdit()->text(), "3,50");
+    EXPECT_FALSE(edit->IsChanged());
     EXPECT_FLOAT_EQ(f.r->m_float, 3.5f);
     // A text buddy is not stepped.
     edit->OnMessage(WM_VX_DETACH, 0, 0);

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -202,6 +203,17 @@ inline void ClickCell(CSpreadSheetView* grid, int column, int row) {
     ASSERT_TRUE(index.isValid()) << "row " << row << " column " << column;
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    QApplication::processEvents();
+}
+
+// Clicks the header of a row (1-based): the whole row is chosen, its first cell active.
+inline void ClickRowHeader(CSpreadSheetView* grid, int row) {
+    QHeaderView* header = grid->verticalHeader();
+    ASSERT_LT(row - 1, header->count()) << "row " << row;
+    grid->scrollTo(grid->GetModel()->index(row - 1, 0));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->width() / 2, header->sectionViewportPosition(row - 1) +
+                                                      header->sectionSize(row - 1) / 2));
     QApplication::processEvents();
 }
 

@@ -23,6 +23,20 @@
 
 namespace savepoint {
 
+// Steps played on a new document and what they show (see Player::Play).
+struct Case {
+    const char* steps;
+    const char* seen;
+};
+inline constexpr Case kFromANewDocument[] = {
+    {"3su", "m-m?"},        // the file holds the change the screen no longer shows
+    {"3sur", "m-m-."},      // redone: the file's state again
+    {"3s4u", "m-m-."},      // a change after the save, undone
+    {"3s4ur", "m-m-m?"},    // ... and redone
+    {"34suur", "mm-mmm?"},  // two steps back from the save and one forward
+    {"3s3", "m--."},        // the same value typed again changes nothing
+};
+
 class Player {
 public:
     Player(CVxMDIFrameWnd& main, CScriptedMessageBox& boxes, CScriptedCommonDialogs& dialogs)

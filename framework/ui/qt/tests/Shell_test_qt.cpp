@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <ctime>
 #include <initializer_list>
 #include <map>
@@ -278,6 +279,47 @@ TEST_F(ShellTest, CascadeMovesWindowsWithoutResizingThem) {
     }
     EXPECT_NE(children[0]->pos(), children[1]->pos());
     EXPECT_NE(children[1]->pos(), children[2]->pos());
+}
+
+// Two document windows, the first holding a frame in its pane as a drawing's graphic pane does.
+// The user types into a field of the second, goes to another program (or a dialog) and comes
+// back: the second window is still the one in front with the field focused, and the keys typed
+// next go on into that field. The frame in the pane neither takes the focus nor brings its
+// window forward when the main window becomes active again.
+TEST_F(ShellTest, TheWindowWorkedInKeepsTheKeysWhenTheMainWindowComesBack) {
+    TestApp app;
+    CPxtDocument drawing, other;  // outlive their windows
+    drawing.SetTitle("tegning");
+    other.SetTitle("notat");
+    CVxMDIFrameWnd frame(&app);
+    frame.resize(900, 700);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    auto* pane = new QWidget;
+    auto* paneFrame = new CVxMDIChildWnd(&frame, &drawing, new QLineEdit);
+    paneFrame->setParent(pane, Qt::Widget | Qt::FramelessWindowHint);
+    (new QVBoxLayout(pane))->addWidget(paneFrame);
+    frame.AddChild(&drawing, pane);
+    ASSERT_TRUE(paneFrame->IsInPane());
+    auto* field = new QLineEdit;
+    CVxMDIChildWnd* worked = frame.AddChild(&other, field);
+    ASSERT_FALSE(worked->IsInPane());
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, "Snø");
+    ASSERT_EQ(frame.GetActiveChild(), worked);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    EXPECT_EQ(frame.GetActiveChild(), worked);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(QApplication::focusWidget(), "last");
+    EXPECT_EQ(field->text(), "Snølast");
 }
 
 TEST_F(ShellTest, HelpCommandsNeedTheirHelpFiles) {

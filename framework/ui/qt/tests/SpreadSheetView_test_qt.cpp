@@ -233,16 +233,45 @@ TEST(SpreadSheetView, TypingAndTabWriteTheCell) {
     EXPECT_EQ(f.view->GetModel()->rowCount(), 2);  // and a new append row
 }
 
-TEST(SpreadSheetView, KeysTheGridRefusesNeverReachTheCell) {
+// Every key typed into a number cell reaches it, none dropped: the text is read whole when the
+// cell is left. One that is no number ("7x", an int given a decimal) is refused with its message
+// on Tab, Return or a click elsewhere: nothing is written, the cell shows the stored value again
+// and the move goes on.
+TEST(SpreadSheetView, EveryKeyReachesANumberCellAndATextThatIsNoNumberIsRefusedOnLeaving) {
     Form f;
     f.Add(6);
     f.Show();
+    const int undo = f.t.Undo().GetUndoCount();
+    const struct {
+        const char* typed;
+        Qt::Key leave;  // Qt::Key_unknown: a click into the field beside the grid
+    } cases[] = {{"7x", Qt::Key_Tab}, {"3;2", Qt::Key_Return}, {"2,5", Qt::Key_unknown}};
+    for (const auto& c : cases) {
+        const std::size_t shown = f.box.Calls().size();
+        f.Click(1, 1);
+        f.Type(c.typed);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << c.typed;
+        EXPECT_EQ(editor->text(), c.typed);
+        if (c.leave == Qt::Key_unknown)
+            QTest::mouseClick(f.sibling, Qt::LeftButton);
+        else
+            f.Key(c.leave);
+        QApplication::processEvents();
+        ASSERT_EQ(f.box.Calls().size(), shown + 1) << c.typed;
+        EXPECT_EQ(f.box.Calls().back().text, "Kan ikke konvertere \"" + std::string(c.typed) +
+                                                 "\" til heltall.\nUlovlig tegn.");
+        EXPECT_EQ(f.Rec(0)->m_int, 6) << c.typed;
+        EXPECT_EQ(f.Shown(1, 1), "6") << c.typed;
+        EXPECT_EQ(f.t.Undo().GetUndoCount(), undo) << c.typed;
+        EXPECT_EQ(f.host.GetBeeps(), 0);
+        f.Activate();
+    }
     f.Click(1, 1);
-    f.Type("7x");
-    EXPECT_EQ(f.host.GetBeeps(), 1);
-    EXPECT_EQ(f.Shown(1, 1), "7");
+    f.Type("7");
     f.Key(Qt::Key_Tab);
     EXPECT_EQ(f.Rec(0)->m_int, 7);
+    EXPECT_EQ(f.box.Calls().size(), 3u);
 }
 
 // A number the limits refuse, with the limits kept ("Nei"): the cell shows the stored value again
@@ -265,23 +294,19 @@ TEST(SpreadSheetView, ARefusedNumberIsAskedOnceAndTheCellShowsTheStoredValueAgai
     EXPECT_EQ(f.Rec(0)->m_int, 6);
 }
 
-// A text that is no number stays in the cell with its message; Escape gives the stored value
-// back, and the user moves on without a further question.
-TEST(SpreadSheetView, EscapeGivesBackTheStoredValueOfARefusedText) {
+// Escape while a text is typed gives the stored value back, and the user moves on without a
+// question.
+TEST(SpreadSheetView, EscapeGivesBackTheStoredValueOfATypedText) {
     Form f;
     f.Add(6);
     f.Show();
     f.Click(1, 1);
     f.Type("-");  // a sign alone is no number
-    f.Key(Qt::Key_Tab);
-    EXPECT_EQ(f.box.Calls().size(), 1u);
-    EXPECT_EQ(f.view->currentIndex().column(), 0);
-    EXPECT_EQ(f.Shown(1, 1), "-");
     f.Key(Qt::Key_Escape);
     EXPECT_EQ(f.Shown(1, 1), "6");
     f.Click(2, 1);
     EXPECT_EQ(f.view->currentIndex().column(), 1);
-    EXPECT_EQ(f.box.Calls().size(), 1u);
+    EXPECT_TRUE(f.box.Calls().empty());
     EXPECT_EQ(f.Rec(0)->m_int, 6);
 }
 

@@ -147,9 +147,7 @@ TEST_F(VxDidArevezDocTest, CalculationNeedsCompleteInputAndTheSettingsDialog) {
     EXPECT_EQ(m.doc.GetStatusFlags(), 2 | 4);
 }
 
-// The history stays through a save: the user can take back what was saved (the document is then
-// modified, see the undo history's save point).
-TEST_F(VxDidArevezDocTest, SavingKeepsTheHistoryAndOpeningSetsTheNextModel) {
+TEST_F(VxDidArevezDocTest, SavingClearsTheHistoryAndOpeningSetsTheNextModel) {
     CVxDidArevezDoc doc;
     doc.newModel = {kProgramStatics, 1, ""};
     ASSERT_TRUE(doc.OnNewDocument());
@@ -161,11 +159,8 @@ TEST_F(VxDidArevezDocTest, SavingKeepsTheHistoryAndOpeningSetsTheNextModel) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "beamfacade-doc.vxr").string();
     CScriptedMessageBox messages;
-    ASSERT_TRUE(doc.DoSave(path));
-    EXPECT_EQ(undo.GetUndoCount(), 1);
-    EXPECT_FALSE(doc.IsModified());
-    ASSERT_TRUE(undo.Undo());
-    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(undo.GetUndoCount(), 0);
 
     CVxDidArevezDoc reopened;
     reopened.newModel = {kProgramTimber, 1, "Gammel tittel"};

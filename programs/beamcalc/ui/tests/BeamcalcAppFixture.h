@@ -54,6 +54,7 @@
 #include "programs/beamcalc/ui/TreModelDlg.h"
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
 #include "programs/beamcalc/ui/tests/GridCellEditing.h"
+#include "timber/qt/VxProLibProfilDoc.h"
 #include "timber/qt/tests/TableAppFixture.h"
 
 namespace beamcalctest {
@@ -162,6 +163,16 @@ protected:
         BeamcalcAppTest::TearDown();
     }
 
+    // Ends the program without asking of its documents and tables (a test's own are thrown away).
+    void ExitUnasked() {
+        if (m_app == nullptr) return;
+        for (CPxtDocument* doc : Documents(*m_app)) doc->SetModifiedFlag(false);
+        for (CVxTreProfilDoc* table : m_app->Tables().GetTableDocuments())
+            table->SetModifiedFlag(false);
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+
     // Starts the program with its main window shown at 1400x950. A dialog nobody expected would
     // wait for ever: after a minute it fails the test and is closed. (The dialogs a test answers
     // close at once; a minute leaves room for the slowest machine under load.)
@@ -264,9 +275,7 @@ protected:
     // false when no editor was open.
     bool NameNewTreeItem(const QString& name) {
         CTreeViewEx* tree = Frame()->GetTreeView();
-        tree->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(tree->window());
-        QApplication::processEvents();
+        ReturnToMainWindow();
         auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (edit == nullptr || !tree->isAncestorOf(edit)) return false;
         edit->selectAll();
@@ -275,19 +284,29 @@ protected:
         QApplication::processEvents();
         return true;
     }
+    // The main window active again, as the window system makes it when a dialog over it closes
+    // or the user comes back from another program.
+    void ReturnToMainWindow() {
+        m_app->GetMainFrame()->activateWindow();
+        (void)QTest::qWaitForWindowActive(m_app->GetMainFrame());
+        QApplication::processEvents();
+    }
     // A click on the first item of the model tree with that text; false when there is none.
     bool ClickTreeItem(const std::string& text) {
         CTreeViewEx* tree = Frame()->GetTreeView();
         for (HTREEITEM h : tree->AllItems()) {
             if (tree->GetItemText(h) != text) continue;
-            QTreeWidgetItem* item = CVxTreeWidget::ItemOf(h);
-            tree->scrollToItem(item);
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                              tree->visualItemRect(item).center());
-            QApplication::processEvents();
+            ClickTreeItem(tree, CVxTreeWidget::ItemOf(h));
             return true;
         }
         return false;
+    }
+    // A click on the item of a tree (a model tree's, or a form's choice tree).
+    static void ClickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item) {
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(item).center());
+        QApplication::processEvents();
     }
     // The form of the group: the form pane's when it is of that class, otherwise the form opened
     // over the document beside the main window (kept in `beside`), showing the group.

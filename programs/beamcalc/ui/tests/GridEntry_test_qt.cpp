@@ -2,25 +2,34 @@
 // the clipboard: a load case typed by its whole name (blanks included) into a combination's
 // load-case cell, keys typed into an open list reaching no other cell, an unknown name refused
 // with its text, Return making the span of the span grid's new row, numbers with either decimal
-// separator typed and pasted, and a pasted row with a cell that cannot be read changing nothing.
+// separator typed and pasted, a pasted row with a cell that cannot be read changing nothing, and
+// a typed text that is no number refused whole in the span grid and in the reliability class's
+// spin box, never read with a character dropped.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
+#include "beam/ui/qt/KombGenererDial.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
+#include "beam/ui/qt/LastKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/data/tests/saved_document.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/controls/SpinButton.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
@@ -29,9 +38,12 @@
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/EnkKombVxRec.h"
+#include "statics/EnkLastVxRec.h"
+#include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastKBRec.h"
+#include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
 
@@ -69,6 +81,16 @@ protected:
         EXPECT_EQ(loadCase->GetText(LAST_NAME), name.toStdString());
         return loadCase;
     }
+    // The span grid's sheet of the main geometry's form, its window active; null without one.
+    CSpreadSheetView* SpanSheet() {
+        auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+        if (form == nullptr) return nullptr;
+        auto* spans = dynamic_cast<CSpreadSheetView*>(form->GetMemberGrid()->GetSheet());
+        if (spans == nullptr) return nullptr;
+        spans->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(spans->window());
+        return spans;
+    }
     // A new combination shown in the form pane; its entry grid's sheet.
     CSpreadSheetView* NewCombination() {
         EXPECT_TRUE(TreeCommand(kCmdNewCombination));
@@ -105,6 +127,14 @@ protected:
         ASSERT_TRUE(paste->isEnabled());
         paste->trigger();
         sheet->GetPopupMenu()->close();
+        QApplication::processEvents();
+    }
+
+    // A key with Ctrl typed where the focus is in the main window, as the user types Ctrl+V.
+    static void CtrlKey(Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, Qt::ControlModifier);
         QApplication::processEvents();
     }
 
@@ -261,12 +291,8 @@ TEST_F(BeamGridEntry, FactorsReadEitherDecimalSeparatorAndABadPastedRowChangesNo
 // A length typed into the span grid's new row and entered with Return makes the span, as Tab
 // does; a length with a decimal comma is the same number as with a point.
 TEST_F(BeamGridEntry, ReturnInTheSpanGridsNewRowMakesTheSpan) {
-    auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
-    ASSERT_NE(form, nullptr);
-    auto* spans = dynamic_cast<CSpreadSheetView*>(form->GetMemberGrid()->GetSheet());
+    CSpreadSheetView* spans = SpanSheet();
     ASSERT_NE(spans, nullptr);
-    spans->window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(spans->window());
     TypeInCell(spans, 1, 1, "4000", Qt::Key_Return);
     ASSERT_EQ(Beam()->Members()->GetCount(), 1);
     EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 4000.0f);
@@ -282,23 +308,18 @@ TEST_F(BeamGridEntry, ReturnInTheSpanGridsNewRowMakesTheSpan) {
 }
 
 // The beam is modified exactly when it differs from its file, as "Lagre" and closing show it: a
-// load case's name typed, saved and undone from the Edit menu is modified and closing asks;
-// undone or redone back to what was saved, it is not.
+// load case's name typed after a save and undone from the Edit menu is not modified, redone it is
+// and closing asks. The beam's save clears the history: after it there is nothing to undo.
 TEST_F(BeamGridEntry, ABeamIsModifiedExactlyWhenItDiffersFromItsFile) {
-    struct Case {
-        const char* steps;  // see savepoint::Player::Play
-        const char* seen;
-    };
-    const Case cases[] = {
+    const savepoint::Case cases[] = {
         {"s3u", "-m-."},        // typed after the save and undone
         {"s3ur", "-m-m?"},      // ... and redone
-        {"s3su", "-m-m?"},      // the file holds the name the screen no longer shows
-        {"s3sur", "-m-m-."},    // redone: the file's state again
+        {"s3su", "-m--."},      // nothing to undo after a save
         {"s34uur", "-mmm-m?"},  // two steps back to the save and one forward
         {"s3s3", "-m--."},      // the same name typed again changes nothing
     };
     int made = 0;
-    for (const Case& c : cases) {
+    for (const savepoint::Case& c : cases) {
         if (Doc() == nullptr) {
             ASSERT_NO_FATAL_FAILURE(NewDocument("statics"));
         }
@@ -312,6 +333,296 @@ TEST_F(BeamGridEntry, ABeamIsModifiedExactlyWhenItDiffersFromItsFile) {
         savepoint::Player player(*m_app->GetMainFrame(), m_boxes, m_dialogs);
         EXPECT_EQ(player.Play(c.steps, path, typeName), c.seen) << c.steps;
     }
+}
+
+// A number field never drops a typed character: "5k00" typed into the span grid's length once
+// made a span of 500 mm. Every key typed stays in the cell; when it is left (Tab or Return) a text
+// that is no number is refused with the message its paste gets: no span is made or changed, the
+// nodes, the document's modified mark and the undo history stay, and the cell shows the stored
+// length again. "3,2" and "3.2" are both 3.2.
+TEST_F(BeamGridEntry, ALengthThatIsNoNumberIsRefusedWholeInTheSpanGrid) {
+    CSpreadSheetView* spans = SpanSheet();
+    ASSERT_NE(spans, nullptr);
+    TypeInCell(spans, 1, 1, "4000", Qt::Key_Return);
+    ASSERT_EQ(Beam()->Members()->GetCount(), 1);
+    const std::string path = Path("spans.vxr");
+    m_dialogs.QueueFile(path);
+    ASSERT_TRUE(Command(kCmdFileSaveAs));
+    ASSERT_FALSE(Doc()->IsModified());
+    const int actions = Doc()->GetUndoList().GetUndoCount();
+    const int nodes = Beam()->Nodes()->GetCount();
+    for (const char* typed : {"5k00", "3;2", "1x8", "2x7"}) {
+        for (int row : {1, 2}) {  // the span's row, and the new row
+            for (Qt::Key end : {Qt::Key_Tab, Qt::Key_Return}) {
+                const std::string what = std::string(typed) + " row " + std::to_string(row) +
+                                         (end == Qt::Key_Tab ? " Tab" : " Return");
+                const std::size_t before = m_boxes.Calls().size();
+                formdriving::ClickCell(spans, 1, row);
+                formdriving::Type(typed);
+                auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(editor, nullptr) << what;
+                EXPECT_EQ(editor->text().toStdString(), typed);  // no key dropped
+                formdriving::Key(end);
+                ASSERT_EQ(m_boxes.Calls().size(), before + 1) << what;
+                EXPECT_EQ(m_boxes.Calls().back().text, "Kan ikke konvertere \"" +
+                                                           std::string(typed) +
+                                                           "\" til flyttall.\nUlovlig tegn.");
+                ASSERT_EQ(Beam()->Members()->GetCount(), 1) << what;
+                EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 4000.0f)
+                    << what;
+                EXPECT_EQ(Beam()->Nodes()->GetCount(), nodes) << what;
+                EXPECT_EQ(formdriving::Cell(spans, 1, 1), "4000") << what;
+                EXPECT_EQ(formdriving::Cell(spans, 2, 1), "") << what;
+                EXPECT_FALSE(Doc()->IsModified()) << what;
+                EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions) << what;
+            }
+        }
+    }
+    const std::size_t before = m_boxes.Calls().size();
+    TypeInCell(spans, 1, 1, "3,2", Qt::Key_Tab);
+    EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 3.2f);
+    TypeInCell(spans, 1, 2, "3.2", Qt::Key_Return);
+    ASSERT_EQ(Beam()->Members()->GetCount(), 2);
+    EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(1)->GetFloat(STAV_LENGTH), 3.2f);
+    EXPECT_EQ(m_boxes.Calls().size(), before) << m_boxes.Calls().back().text;
+}
+
+// The integer spin box "Pålitelighetsklasse" of the combination generation never drops a typed
+// character either: "2,5" once became 25. A text that is no whole number, left with Tab, entered
+// with Return or stepped with the spin's arrow, is refused with its message; the field shows the
+// stored class again, the dialog stays open on Return, and the class, the combinations, the
+// document's modified mark and the undo history stay as they were.
+TEST_F(BeamGridEntry, TheReliabilityClassSpinRefusesATextThatIsNoWholeNumber) {
+    NewLoadCase("Egenlast G");
+    const std::string path = Path("reliability.vxr");
+    m_dialogs.QueueFile(path);
+    ASSERT_TRUE(Command(kCmdFileSaveAs));
+    ASSERT_FALSE(Doc()->IsModified());
+    ASSERT_TRUE(Command(kCmdCombinations));
+    QWidget* list = Frame()->GetFormPaneView();
+    auto* generate = formdriving::Control<QAbstractButton>(list, "generateCombinationsButton");
+    ASSERT_NE(generate, nullptr);
+    CStatBjelkVxRec* run = Beam();
+    const int reliability = run->GetInt(STATBJ_RELIABILITY);
+    const int actions = Doc()->GetUndoList().GetUndoCount();
+    const int combinations = Beam()->Combinations()->GetCount();
+    enum class End { tab, ret, spin };
+    bool shown = false;
+    tabletest::OnModal<CKombGenererDial>([&](CKombGenererDial* dialog) {
+        shown = true;
+        auto* edit = formdriving::Control<QLineEdit>(dialog, "reliabilityClassEdit");
+        auto* spin = dynamic_cast<CSpinButton*>(
+            CVxWnd::FromWidget(formdriving::Control<QWidget>(dialog, "reliabilityClassSpin")));
+        if (edit == nullptr || spin == nullptr) {
+            ADD_FAILURE() << "no reliability class spin box";
+            formdriving::ClickCancel(dialog);
+            return;
+        }
+        // The dialog's window active, so that Tab moves the focus out of the field.
+        dialog->activateWindow();
+        QApplication::setActiveWindow(dialog);
+        (void)QTest::qWaitForWindowActive(dialog);
+        const QString stored = edit->text();
+        EXPECT_EQ(stored.toStdString(), std::to_string(reliability));
+        // Each text left one way: the program's watch closes a dialog left open for seconds.
+        const std::pair<const char*, End> cases[] = {
+            {"2,5", End::tab}, {"2.5", End::ret},  {"3;2", End::spin},
+            {"1x8", End::ret}, {"5k00", End::tab}, {"2,5", End::spin},
+        };
+        for (const auto& [typed, end] : cases) {
+            const std::string what = std::string(typed) + (end == End::tab   ? " Tab"
+                                                           : end == End::ret ? " Return"
+                                                                             : " spin");
+            const std::size_t before = m_boxes.Calls().size();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, typed);
+            EXPECT_EQ(edit->text().toStdString(), typed) << what;  // no key dropped
+            if (end == End::tab) QTest::keyClick(edit, Qt::Key_Tab);
+            if (end == End::ret) QTest::keyClick(edit, Qt::Key_Return);
+            if (end == End::spin) QTest::mouseClick(spin->GetUpButton(), Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(m_boxes.Calls().size(), before + 1) << what;
+            if (m_boxes.Calls().size() == before + 1) {
+                EXPECT_EQ(m_boxes.Calls().back().text, "Kan ikke konvertere \"" +
+                                                           std::string(typed) +
+                                                           "\" til heltall.\nUlovlig tegn.");
+            }
+            EXPECT_EQ(edit->text(), stored) << what;
+            EXPECT_TRUE(dialog->isVisible()) << what;
+            EXPECT_EQ(run->GetInt(STATBJ_RELIABILITY), reliability) << what;
+        }
+        formdriving::ClickCancel(dialog);
+    });
+    tabletest::Click(list, "generateCombinationsButton");
+    QApplication::processEvents();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(run->GetInt(STATBJ_RELIABILITY), reliability);
+    EXPECT_EQ(Beam()->Combinations()->GetCount(), combinations);
+    EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+// Ctrl+V pastes the clipboard's rows whenever a cell is active: right after the message of a
+// refused paste, and right after Ctrl+Z took a paste back, in the span, load and combination
+// grids; and a click into the new row after the undo makes no record.
+TEST_F(BeamGridEntry, CtrlVPastesRightAfterARefusedPasteAndRightAfterUndo) {
+    const auto spanGrid = [&]() -> CSpreadControl* {
+        EXPECT_TRUE(Command(kCmdMainGeometry));
+        auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+        return form != nullptr ? form->GetMemberGrid() : nullptr;
+    };
+    // Two spans to put loads on.
+    for (int row : {1, 2}) TypeCell(spanGrid(), 1, row, "4000");
+    ASSERT_EQ(Beam()->Members()->GetCount(), 2);
+    CVxRecord* loadCase = NewLoadCase("Egenlast G");
+    auto* loads = dynamic_cast<CLastKBRec*>(loadCase);
+    ASSERT_NE(loads, nullptr);
+    const struct {
+        const char* grid;
+        std::function<CSpreadControl*()> open;
+        std::function<int()> count;
+        const char* good;
+        int rows;
+        const char* bad;
+    } cases[] = {
+        {"spans", spanGrid, [&] { return Beam()->Members()->GetCount(); }, "4000\r\n5000\r\n", 2,
+         "4000\r\nx\r\n"},
+        {"loads",
+         [&] {
+             EXPECT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+             QApplication::processEvents();
+             auto* form = dynamic_cast<CLastKBAlfaView*>(Frame()->GetFormPaneView());
+             return form != nullptr ? form->GetLoadGrid() : nullptr;
+         },
+         [&] { return loads->GetLoads()->GetCount(); },
+         "1\tJevn last\t\t2,5\r\n2\tPunktlast\t1000\t5\r\n", 2,
+         "1\tJevn last\t\t2,5\r\n7\tPunktlast\t1000\t5\r\n"},
+        {"combination entries",
+         [&]() -> CSpreadControl* {
+             CSpreadSheetView* sheet = NewCombination();
+             return sheet != nullptr ? m_entries : nullptr;
+         },
+         [&] { return Entries()->GetCount(); }, "Egenlast G\tPermanent\t1,35\t1,0\r\n", 1,
+         "Egenlast G\tFeltvis\t1\t1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        CSpreadControl* grid = c.open();
+        ASSERT_NE(grid, nullptr);
+        auto* sheet = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
+        ASSERT_NE(sheet, nullptr);
+        sheet->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(sheet->window());
+        const int before = c.count();
+        formdriving::ClickCell(sheet, 1, before + 1);  // the new row
+        const std::size_t told = m_boxes.Calls().size();
+        m_clipboard.SetText(c.bad);
+        CtrlKey(Qt::Key_V);
+        ASSERT_EQ(m_boxes.Calls().size(), told + 1);
+        EXPECT_EQ(c.count(), before);
+        // The message box took the main window's activation while it showed, and gave it back
+        // as it closed (the window system's part, which the scripted box does not play).
+        {
+            QWidget box;
+            box.show();
+            box.activateWindow();
+            (void)QTest::qWaitForWindowActive(&box);
+        }
+        ReturnToMainWindow();
+        EXPECT_TRUE(sheet->hasFocus() || sheet->isAncestorOf(QApplication::focusWidget()))
+            << (QApplication::focusWidget() != nullptr
+                    ? QApplication::focusWidget()->metaObject()->className()
+                    : "no focus");
+        // The message answered, Ctrl+V again with good rows on the clipboard.
+        m_clipboard.SetText(c.good);
+        CtrlKey(Qt::Key_V);
+        EXPECT_EQ(c.count(), before + c.rows);
+        CtrlKey(Qt::Key_Z);
+        EXPECT_EQ(c.count(), before);
+        CtrlKey(Qt::Key_V);
+        EXPECT_EQ(c.count(), before + c.rows);
+        CtrlKey(Qt::Key_Z);
+        ASSERT_EQ(c.count(), before);
+        // One click into each cell of the new row makes nothing.
+        for (int column = 1; column <= sheet->GetColumnCount(); ++column) {
+            formdriving::ClickCell(sheet, column, before + 1);
+            EXPECT_EQ(c.count(), before) << "column " << column;
+        }
+        formdriving::ClickCell(sheet, 1, std::max(before, 1));
+        EXPECT_EQ(c.count(), before);
+        EXPECT_EQ(m_boxes.Calls().size(), told + 1) << m_boxes.Calls().back().text;
+    }
+}
+
+// The support grid pastes as the other grids do, also with its X active: a support's type copied
+// from one row pastes onto another, and a whole row copied by its header pastes back over its
+// locked X. A row whose X differs is refused with the column and why; with no text on the
+// clipboard "Lim inn" is greyed and the status bar says why.
+TEST_F(BeamGridEntry, TheSupportGridPastesOrSaysWhyNot) {
+    auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    for (int row : {1, 2, 3}) TypeCell(form->GetMemberGrid(), 1, row, "4000");
+    ASSERT_EQ(Beam()->Nodes()->GetCount(), 4);
+    auto* sheet = dynamic_cast<CSpreadSheetView*>(form->GetNodeGrid()->GetSheet());
+    ASSERT_NE(sheet, nullptr);
+    const auto type = [&](int row) { return Beam()->Nodes()->GetAt(row - 1)->GetInt(KNOPP_TYPE); };
+    formdriving::ChooseInCell(sheet, 2, 2, "Søyle under");
+    ASSERT_EQ(type(2), kSupportColumnBelow);
+
+    // The type of support 2 copied as a block of its cells, pasted onto support 3.
+    formdriving::ClickCell(sheet, 2, 2);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      sheet->visualRect(sheet->GetModel()->index(1, 3)).center());
+    CtrlKey(Qt::Key_C);
+    EXPECT_EQ(m_clipboard.GetText().value_or("?"), "Søyle under\t\t\r\n");
+    formdriving::ClickCell(sheet, 2, 3);
+    CtrlKey(Qt::Key_V);
+    EXPECT_EQ(type(3), kSupportColumnBelow);
+
+    // The whole row of support 2 copied, its type changed, and the row pasted back.
+    formdriving::ClickRowHeader(sheet, 2);
+    CtrlKey(Qt::Key_C);
+    EXPECT_EQ(m_clipboard.GetText().value_or("?"), "4000\tSøyle under\t\t\r\n");
+    formdriving::ChooseInCell(sheet, 2, 2, "Fri");
+    ASSERT_EQ(type(2), kSupportFree);
+    formdriving::ClickRowHeader(sheet, 2);
+    EXPECT_EQ(sheet->GetActiveCol(), 1);  // the locked X
+    CtrlKey(Qt::Key_V);
+    EXPECT_EQ(type(2), kSupportColumnBelow);
+    EXPECT_TRUE(m_boxes.Calls().empty()) << m_boxes.Calls().back().text;
+
+    // The same row onto support 4, whose X is not 4000: refused, saying why.
+    formdriving::ChooseInCell(sheet, 2, 4, "Fri");
+    formdriving::ClickRowHeader(sheet, 4);
+    CtrlKey(Qt::Key_V);
+    ASSERT_EQ(m_boxes.Calls().size(), 1u);
+    EXPECT_EQ(m_boxes.Calls()[0].text,
+              "Ingenting er limt inn: rad 4, kolonne \"X mm\" kan ikke ta \"4000\".\n"
+              "Feltet kan ikke endres.");
+    EXPECT_EQ(type(4), kSupportFree);
+
+    // Nothing on the clipboard: "Lim inn" greyed, and the status bar says why on it.
+    CMemoryClipboard empty;
+    SetClipboard(&empty);
+    QAction* paste = formdriving::CellMenuAction(sheet, 2, 2, kCmdEditPaste);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_FALSE(paste->isEnabled());
+    const std::string why = "Utklippstavlen inneholder ingen tekst å lime inn.";
+    EXPECT_EQ(paste->statusTip().toStdString(), why);
+    const CVxCmdUI editMenu = m_app->GetMainFrame()->GetRouter().Query(kCmdEditPaste);
+    EXPECT_FALSE(editMenu.enabled);
+    EXPECT_EQ(editMenu.reason.value_or("(none)"), why);
+    QMenu* menu = sheet->GetPopupMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseMove(menu, menu->actionGeometry(paste).center());
+    QApplication::processEvents();
+    EXPECT_EQ(m_app->GetMainFrame()->statusBar()->currentMessage().toStdString(), why);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QApplication::processEvents();
+    SetClipboard(&m_clipboard);
+    EXPECT_EQ(m_boxes.Calls().size(), 1u);
 }
 
 }  // namespace

@@ -55,12 +55,8 @@ protected:
             if (Frame() != nullptr)
                 for (auto* edit : Frame()->GetTreeView()->findChildren<QLineEdit*>())
                     if (edit->isVisible()) QTest::keyClick(edit, Qt::Key_Escape);
-            for (CPxtDocument* doc : Documents(*m_app)) doc->SetModifiedFlag(false);
-            for (CVxTreProfilDoc* table : m_app->Tables().GetTableDocuments())
-                table->SetModifiedFlag(false);
-            m_app->ExitInstance();
-            m_app.reset();
         }
+        ExitUnasked();
         BeamcalcAcceptanceTest::TearDown();
     }
 

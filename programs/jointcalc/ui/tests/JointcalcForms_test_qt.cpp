@@ -99,6 +99,15 @@ protected:
         return dynamic_cast<Form*>(Frame()->GetFormPaneView());
     }
     CTreGeometriView* GeometryForm() { return OpenForm<CTreGeometriView>(kCmdTreProgGeometry); }
+    // The program started, File New, and its main window active; the new document.
+    CVxTreForbiDoc* StartWithANewDocument() {
+        Start();
+        CVxTreForbiDoc* doc = NewDocument();
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        QApplication::processEvents();
+        return doc;
+    }
     // Shown unless it or a holder up to the form is hidden.
     static bool Shown(QWidget* form, const char* name) {
         QWidget* w = Control(form, name);
@@ -653,12 +662,8 @@ TEST_F(JointcalcFormsTest, TheForceSetDurationCellIsAList) {
 // undo history stay as they were.
 TEST_F(JointcalcFormsTest, ForcesAndFactorsReadEitherDecimalSeparatorAndABadRowIsRefusedWhole) {
     using namespace formdriving;
-    Start();
-    CVxTreForbiDoc* doc = NewDocument();
+    CVxTreForbiDoc* doc = StartWithANewDocument();
     ASSERT_NE(doc, nullptr);
-    m_app->GetMainFrame()->activateWindow();
-    QApplication::setActiveWindow(m_app->GetMainFrame());
-    QApplication::processEvents();
     CMemoryClipboard clipboard;
     CVxClipboard* previous = SetClipboard(&clipboard);
     CVxRecordList* sets = doc->GetRun()->GetForceSets();
@@ -730,6 +735,85 @@ TEST_F(JointcalcFormsTest, ForcesAndFactorsReadEitherDecimalSeparatorAndABadRowI
     SetClipboard(previous);
 }
 
+// A number field never drops a typed character: every key typed into a force of the force-set
+// grid or into the geometry form's number of fasteners stays there, and when the field is left a
+// text that is no number (an integer field given a decimal too) is refused with the message its
+// paste gets: nothing changes (the value, the document's modified mark, the undo history) and the
+// field shows the stored value again. "3,2" and "3.2" are both 3.2.
+TEST_F(JointcalcFormsTest, ATypedTextThatIsNoNumberIsRefusedWholeAndChangesNothing) {
+    using namespace formdriving;
+    CVxTreForbiDoc* doc = StartWithANewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreForbindelVxRec* run = doc->GetRun();
+    auto* materialForm = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+    ASSERT_NE(materialForm, nullptr);
+    Choose(materialForm->GetForm(), "fastenerKindCombo", "Spiker");
+    CTreGeometriView* geometry = GeometryForm();
+    ASSERT_NE(geometry, nullptr);
+    TypeInto(geometry->GetForm(), "fastenerColumnsEdit", "2");
+    ASSERT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_COLUMNS), 2);
+    auto* forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
+    ASSERT_NE(forceForm, nullptr);
+    CSpreadSheetView* sheet = Grid(forceForm);
+    ASSERT_NE(sheet, nullptr);
+    TypeRow(sheet, 1, 1, {"5", "0"});
+    CVxRecordList* sets = run->GetForceSets();
+    ASSERT_EQ(sets->GetCount(), 1);
+    const std::string path = Root() + "/numbers.vxs";
+    m_dialogs.QueueFile(path);
+    Run(kCmdFileSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    ASSERT_FALSE(doc->IsModified());
+    for (const auto& call : m_boxes.Calls()) ADD_FAILURE() << "a message: " << call.text;
+    const int actions = doc->GetUndoList().GetUndoCount();
+    const auto unchanged = [&](const std::string& what) {
+        EXPECT_EQ(sets->GetCount(), 1) << what;
+        EXPECT_FLOAT_EQ(sets->GetAt(0)->GetFloat(FKRAFT_FORCE), 5.0f) << what;
+        EXPECT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_COLUMNS), 2) << what;
+        EXPECT_FALSE(doc->IsModified()) << what;
+        EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions) << what;
+    };
+    const auto message = [](const std::string& typed, const char* type) {
+        return "Kan ikke konvertere \"" + typed + "\" til " + type + ".\nUlovlig tegn.";
+    };
+
+    const QString shownForce = Cell(sheet, 1, 1);
+    for (const char* typed : {"3;2", "1x8", "5k00", "2x7"}) {
+        const std::size_t before = m_boxes.Calls().size();
+        ClickCell(sheet, 1, 1);
+        Type(typed);
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(m_boxes.Calls().size(), before + 1) << typed;
+        EXPECT_EQ(m_boxes.Calls().back().text, message(typed, "flyttall"));
+        EXPECT_EQ(Cell(sheet, 1, 1), shownForce) << typed;
+        unchanged(typed);
+    }
+    geometry = GeometryForm();
+    ASSERT_NE(geometry, nullptr);
+    auto* columns = Control<QLineEdit>(geometry->GetForm(), "fastenerColumnsEdit");
+    ASSERT_NE(columns, nullptr);
+    for (const char* typed : {"2,5", "2.5", "3;2", "1x8"}) {
+        const std::size_t before = m_boxes.Calls().size();
+        TypeInto(geometry->GetForm(), "fastenerColumnsEdit", typed);
+        ASSERT_EQ(m_boxes.Calls().size(), before + 1) << typed;
+        EXPECT_EQ(m_boxes.Calls().back().text, message(typed, "heltall"));
+        EXPECT_EQ(columns->text(), "2") << typed;
+        unchanged(typed);
+    }
+
+    const std::size_t before = m_boxes.Calls().size();
+    forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
+    ASSERT_NE(forceForm, nullptr);
+    sheet = Grid(forceForm);
+    ASSERT_NE(sheet, nullptr);
+    TypeRow(sheet, 1, 1, {"3,2"});
+    TypeRow(sheet, 2, 1, {"3.2", "0"});
+    ASSERT_EQ(sets->GetCount(), 2);
+    EXPECT_FLOAT_EQ(sets->GetAt(0)->GetFloat(FKRAFT_FORCE), 3.2f);
+    EXPECT_FLOAT_EQ(sets->GetAt(1)->GetFloat(FKRAFT_FORCE), 3.2f);
+    EXPECT_EQ(m_boxes.Calls().size(), before) << m_boxes.Calls().back().text;
+}
+
 // The choice tree's menu (134): menu 371 with the choice below a separator and, after it, the
 // command that puts the chosen profile on part 2, which does so through the frame's commands.
 TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
@@ -774,19 +858,9 @@ TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
 // part 1's material factor typed, saved and undone from the Edit menu is modified and closing asks;
 // undone or redone back to what was saved, it is not.
 TEST_F(JointcalcFormsTest, AJointIsModifiedExactlyWhenItDiffersFromItsFile) {
-    struct Case {
-        const char* steps;  // see savepoint::Player::Play
-        const char* seen;
-    };
-    const Case cases[] = {
-        {"3su", "m-m?"},        // the file holds the change the screen no longer shows
-        {"3sur", "m-m-."},      // redone: the file's state again
-        {"3s4u", "m-m-."},      // a change after the save, undone
-        {"34suur", "mm-mmm?"},  // two steps back from the save and one forward
-    };
     Start();
     int made = 0;
-    for (const Case& c : cases) {
+    for (const savepoint::Case& c : savepoint::kFromANewDocument) {
         ASSERT_NE(NewDocument(), nullptr) << c.steps;
         m_app->GetMainFrame()->activateWindow();
         QApplication::setActiveWindow(m_app->GetMainFrame());

@@ -457,6 +457,132 @@ TEST_F(SectioncalcAcceptanceTest,
     SetClipboard(previous);
 }
 
+// A number field never drops a typed character: "3;2" typed into My of the load-set grid once
+// stored 32 kNm (";" is the key beside "," on a Norwegian keyboard), "2x7" in the length edit 27
+// mm with both buckling lengths following. Every key typed stays in the field; when the field is
+// left (Tab, Return, a click elsewhere) its text is read whole, and one that is no number is
+// refused with the message its paste gets ("Kan ikke konvertere ..."): the value, the buckling
+// lengths, the document's modified mark and the undo history stay, and the field shows the stored
+// value again. "3,2" and "3.2" are both 3.2.
+TEST_F(SectioncalcAcceptanceTest, ATypedTextThatIsNoNumberIsRefusedWholeAndChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    NorwegianNumbers norwegian;
+    CVxTreTverrDoc* doc = Document();
+    CTreTverrAnalVxRec* run = doc->GetRun();
+    CVxRecordList* sets = run->GetLoadSetList();
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 1, {"20", "2"});
+    ASSERT_EQ(sets->GetCount(), 1);
+    QWidget* geometry = Form(kCmdTreProgGeometry);
+    ASSERT_NE(geometry, nullptr);
+    TypeInto(geometry, "spanLengthEdit", "3000");
+    CStavVxElem* member = run->GetFirstMember();
+    ASSERT_NE(member, nullptr);
+    ASSERT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f);
+    const float lengthY = member->GetFloat(TRESTAV_LENGTH2);
+    const float lengthZ = member->GetFloat(TRESTAV_LENGTH3);
+    const std::string path = Root() + "/home/tall.vxq";
+    m_dialogs.QueueFile(path);
+    Run(kCmdFileSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    ASSERT_FALSE(doc->IsModified());
+    const int actions = doc->GetUndoList().GetUndoCount();
+    const auto unchanged = [&](const std::string& what) {
+        EXPECT_EQ(sets->GetCount(), 1) << what;
+        EXPECT_FLOAT_EQ(sets->GetAt(0)->GetFloat(KAPTVERR_M2), 2.0f) << what;
+        EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f) << what;
+        EXPECT_FLOAT_EQ(member->GetFloat(TRESTAV_LENGTH2), lengthY) << what;
+        EXPECT_FLOAT_EQ(member->GetFloat(TRESTAV_LENGTH3), lengthZ) << what;
+        EXPECT_FALSE(doc->IsModified()) << what;
+        EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions) << what;
+    };
+    const auto refusedWith = [&](std::size_t before, const std::string& typed) {
+        ASSERT_EQ(m_boxes.Calls().size(), before + 1) << typed;
+        EXPECT_EQ(m_boxes.Calls().back().text,
+                  "Kan ikke konvertere \"" + typed + "\" til flyttall.\nUlovlig tegn.");
+    };
+    const char* const typedTexts[] = {"3;2", "1x8", "5k00", "2x7"};
+
+    // The load-set grid's My cell, left with Tab and with Return.
+    grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    for (const char* typed : typedTexts) {
+        for (Qt::Key end : {Qt::Key_Tab, Qt::Key_Return}) {
+            const std::string what = std::string(typed) + (end == Qt::Key_Tab ? " Tab" : " Return");
+            const std::size_t before = m_boxes.Calls().size();
+            ClickCell(grid, 2, 1);
+            Type(typed);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr) << what;
+            EXPECT_EQ(editor->text().toStdString(), typed);  // no key dropped
+            Key(end);
+            ASSERT_NO_FATAL_FAILURE(refusedWith(before, typed));
+            EXPECT_EQ(Cell(grid, 1, 2), "2,0") << what;
+            unchanged(what);
+        }
+    }
+    // Typed into the empty row: no load set is made.
+    {
+        const std::size_t before = m_boxes.Calls().size();
+        ClickCell(grid, 2, 2);
+        Type("5k00");
+        Key(Qt::Key_Tab);
+        ASSERT_NO_FATAL_FAILURE(refusedWith(before, "5k00"));
+        EXPECT_EQ(Cell(grid, 2, 2), "");
+        unchanged("the empty row");
+    }
+
+    // The geometry form's length L, left with Tab and by a click into another field.
+    geometry = Form(kCmdTreProgGeometry);
+    ASSERT_NE(geometry, nullptr);
+    auto* length = Control<QLineEdit>(geometry, "spanLengthEdit");
+    ASSERT_NE(length, nullptr);
+    for (const char* typed : typedTexts) {
+        for (bool click : {false, true}) {
+            const std::string what = std::string(typed) + (click ? " click" : " Tab");
+            const std::size_t before = m_boxes.Calls().size();
+            QTest::mouseClick(length, Qt::LeftButton);
+            length->setFocus();
+            QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(length, typed);
+            EXPECT_EQ(length->text().toStdString(), typed);  // no key dropped
+            if (click) {
+                auto* name = Control<QLineEdit>(geometry, "chosenSectionEdit");
+                ASSERT_NE(name, nullptr);
+                QTest::mouseClick(name, Qt::LeftButton);
+                name->setFocus();
+            } else {
+                QTest::keyClick(length, Qt::Key_Tab);
+            }
+            QApplication::processEvents();
+            ASSERT_NO_FATAL_FAILURE(refusedWith(before, typed));
+            EXPECT_EQ(length->text(), "3000") << what;
+            unchanged(what);
+        }
+    }
+
+    // Either decimal separator: 3.2 in the grid and in the edit, without a word.
+    const std::size_t before = m_boxes.Calls().size();
+    grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 2, {"3,2"});
+    TypeRow(grid, 2, 1, {"20", "3.2"});
+    ASSERT_EQ(sets->GetCount(), 2);
+    EXPECT_FLOAT_EQ(sets->GetAt(0)->GetFloat(KAPTVERR_M2), 3.2f);
+    EXPECT_FLOAT_EQ(sets->GetAt(1)->GetFloat(KAPTVERR_M2), 3.2f);
+    EXPECT_EQ(Cell(grid, 1, 2), "3,2");
+    EXPECT_EQ(Cell(grid, 2, 2), "3,2");
+    geometry = Form(kCmdTreProgGeometry);
+    ASSERT_NE(geometry, nullptr);
+    for (const char* typed : {"3,2", "3000", "3.2"}) {
+        TypeInto(geometry, "spanLengthEdit", typed);
+        EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), typed[1] == '0' ? 3000.0f : 3.2f) << typed;
+    }
+    EXPECT_EQ(m_boxes.Calls().size(), before) << m_boxes.Calls().back().text;
+    EXPECT_TRUE(doc->IsModified());
+}
+
 // 48x198 stands with the same values in the sawn and in the planed table. Chosen in "Tverrsnitt
 // av høvellast", it stays chosen there in the choice tree, and sizing steps through the planed
 // table. C24, service class 1, medium-term load (k_mod 0.8): f_m,y,d = 24 x 0.8 / 1.25 =
@@ -893,21 +1019,9 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
 // it: f_m,k typed, saved and undone from the Edit menu is modified and closing asks; undone or
 // redone back to what was saved, it is not.
 TEST_F(SectioncalcAcceptanceTest, ADocumentIsModifiedExactlyWhenItDiffersFromItsFile) {
-    struct Case {
-        const char* steps;  // see savepoint::Player::Play
-        const char* seen;
-    };
-    const Case cases[] = {
-        {"3su", "m-m?"},        // the file holds the change the screen no longer shows
-        {"3sur", "m-m-."},      // redone: the file's state again
-        {"3s4u", "m-m-."},      // a change after the save, undone
-        {"3s4ur", "m-m-m?"},    //
-        {"34suur", "mm-mmm?"},  // two steps back from the save and one forward
-        {"3s3", "m--."},        // the same value typed again changes nothing
-    };
     ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
     int made = 0;
-    for (const Case& c : cases) {
+    for (const savepoint::Case& c : savepoint::kFromANewDocument) {
         if (Document() == nullptr) Run(kCmdFileNew);
         ASSERT_NE(Document(), nullptr) << c.steps;
         Activate();
@@ -1498,6 +1612,52 @@ TEST_F(SectioncalcAcceptanceTest, PrintingAndClosingTheLastDocumentLeaveNothingS
     ASSERT_EQ(Document(), nullptr);
     EXPECT_EQ(pressed(), QList<unsigned>{});
     for (int row = 0; row < 3; ++row) EXPECT_EQ(HelpRow(row).toStdString(), "") << row;
+}
+
+// Tab on a cell the user has not typed in moves on to the next cell, as Tab after a typed value
+// does, and the value typed next is written into that cell: in a load set's row and in the new
+// row, where it makes the load set. Shift+Tab moves back over an untouched cell the same way.
+TEST_F(SectioncalcAcceptanceTest, TabOverAnUntouchedCellMovesOnAndTheNextValueIsKept) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    NorwegianNumbers norwegian;
+    CVxRecordList* sets = Document()->GetRun()->GetLoadSetList();
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 1, {"20"});
+    ASSERT_EQ(sets->GetCount(), 1);
+    const std::size_t told = m_boxes.Calls().size();
+    const struct {
+        int row;  // where the user clicks into column 1 (N): a load set's row, the new row
+        int sets;
+    } rows[] = {{1, 1}, {2, 2}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        ClickCell(grid, 1, r.row);
+        Key(Qt::Key_Tab);  // over N, untouched
+        EXPECT_EQ(grid->GetActiveCol(), 2);
+        EXPECT_TRUE(grid->HasFocus());
+        Type("3");  // My
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);  // over Mz, untouched
+        Type("5");         // Vy
+        Key(Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->GetActiveCol(), 3);  // back over Vy to Mz
+        Type("4");                           // Mz
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(sets->GetCount(), r.sets);
+        CVxRecord* set = sets->GetAt(r.row - 1);
+        EXPECT_FLOAT_EQ(set->GetFloat(KAPTVERR_N), r.row == 1 ? 20.0f : 0.0f);
+        EXPECT_FLOAT_EQ(set->GetFloat(KAPTVERR_M2), 3.0f);  // My
+        EXPECT_FLOAT_EQ(set->GetFloat(KAPTVERR_M3), 4.0f);  // Mz
+        EXPECT_FLOAT_EQ(set->GetFloat(KAPTVERR_V4), 5.0f);  // Vy
+        EXPECT_EQ(Cell(grid, r.row, 2), "3,0");
+        EXPECT_EQ(Cell(grid, r.row, 3), "4,0");
+        EXPECT_EQ(Cell(grid, r.row, 4), "5,0");
+    }
+    EXPECT_EQ(m_boxes.Calls().size(), told);
 }
 
 }  // namespace
