@@ -201,7 +201,11 @@ int ScanReal(std::string_view text, std::string_view decimalSeparator, RealText&
         }
         real.exponentDigits = digits();
     }
-    return pos == text.size() ? VXPARSE_OK : VXPARSE_ILLEGAL_CHARACTER;
+    if (pos != text.size()) return VXPARSE_ILLEGAL_CHARACTER;
+    // A separator or an "e" alone is no number: not 0, nor 1.
+    if (real.integerDigits.empty() && real.fractionDigits.empty() && real.exponentDigits.empty())
+        return VXPARSE_DIGITS_MISSING;
+    return VXPARSE_OK;
 }
 
 // Whether a mantissa times 10^exponent that std::from_chars found out of range is too large (as

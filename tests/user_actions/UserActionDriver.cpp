@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <filesystem>
 #include <set>
@@ -32,6 +34,7 @@
 #include "framework/ui/qt/tree/TreeViewEx.h"
 #include "framework/ui/qt/tree/VxTreeWidget.h"
 #include "platform/clipboard.h"
+#include "platform/message.h"
 
 namespace user_actions {
 namespace {
@@ -150,12 +153,25 @@ std::string StoredText(const QWidget* widget) {
     return ShownText(widget).toStdString();
 }
 
+// Between a user's inputs the program's event loop waits for the next one, and what the program
+// posted to itself and its idle work run then: a loop that waits a moment does the same here,
+// until no posted message is left.
+void LetTheProgramIdle() {
+    for (int round = 0; round < 20; ++round) {
+        QEventLoop loop;
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (PostedMessageCount() == 0) return;
+    }
+}
+
 void Click(QWidget* widget) {
     widget->window()->activateWindow();
     QApplication::setActiveWindow(widget->window());
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
     widget->setFocus();
     QApplication::processEvents();
+    LetTheProgramIdle();
 }
 
 // Keys typed into whatever has the focus: the first one into the grid opens its editor.
@@ -190,6 +206,7 @@ void Press(Qt::Key key) {
     if (target == nullptr) return;
     QTest::keyClick(target, key);
     QApplication::processEvents();
+    LetTheProgramIdle();
 }
 
 }  // namespace
@@ -198,6 +215,8 @@ CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
     : m_program(program), m_app(&program.Start()) {
     std::filesystem::create_directories(m_program.DocumentFolder());
     m_copyPath = m_program.DocumentFolder() + "/copy-for-comparison";
+    // The program started is shown as it is once its start-up has settled.
+    LetTheProgramIdle();
 }
 
 CUserActionDriver::~CUserActionDriver() {
@@ -411,9 +430,12 @@ Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
     if (field == nullptr) return entry;
     QPointer<QWidget> kept(field);
     Click(field);
+    if (!kept) return entry;
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit())
         combo->lineEdit()->selectAll();
+    // Nothing typed: the selected text deleted.
+    if (step.text.empty()) Press(Qt::Key_Delete);
     TypeKeys(QString::fromStdString(step.text));
     Press(step.option ? Qt::Key_Return : Qt::Key_Tab);
     Entry::Value value{"field " + step.target, step.text, std::nullopt, std::nullopt, std::nullopt};
@@ -438,7 +460,10 @@ Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
     if (text.isEmpty()) {
         // Nothing typed: the cell's editor opened and left empty.
         Press(Qt::Key_F2);
-        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->clear();
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            Press(Qt::Key_Delete);
+        }
     } else {
         TypeKeys(text.left(1));
         // A list cell takes no typed text: its editor picks by the key, which is no entry; nor
@@ -554,6 +579,7 @@ void CUserActionDriver::PlayTreeItem(int place) {
     QApplication::processEvents();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     QApplication::processEvents();
+    LetTheProgramIdle();
 }
 
 std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
@@ -578,11 +604,15 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
     if (m_whileClosed) m_whileClosed(path);
     m_program.Dialogs().QueueFile(path);
     Run(kCmdFileOpen);
+    LetTheProgramIdle();
     if (place > 0) PlayTreeItem(place);
+    LetTheProgramIdle();
     return {before, ShownInputsNow()};
 }
 
 Played CUserActionDriver::Play(const UserStep& step) {
+    // The user acts on what the program shows once it has done what it had to.
+    LetTheProgramIdle();
     Played played;
     m_answerer.SetSizing(step.option);
     switch (step.kind) {
@@ -687,6 +717,7 @@ std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
     QElapsedTimer clock;
     clock.start();
     const Played played = Play(step);
+    LetTheProgramIdle();
     const qint64 took = clock.elapsed();
     if (took > kSlowStepMs) m_slow.push_back(ToLine(step) + ": " + std::to_string(took) + " ms");
     return Check(step, played, before, Observe());

@@ -40,7 +40,8 @@ CVxEdit::CVxEdit(QWidget* parent, int id, int editType, int mask) : CVxDataContr
     WatchUserEdits();
 }
 
-CVxEdit::CVxEdit(QLineEdit* line, int editType, int mask) : CVxDataControl(line) {
+CVxEdit::CVxEdit(QLineEdit* line, int editType, int mask)
+    : CVxDataControl(line), m_bPartOfControl(true) {
     m_data.m_type = static_cast<std::uint8_t>(editType);
     m_data.m_mask = static_cast<std::uint8_t>(mask);
     WatchUserEdits();
@@ -131,6 +132,13 @@ bool CVxEdit::OnKeyPress(QKeyEvent* key) {
     if (k == Qt::Key_Delete) {
         MarkChanged();
         return false;
+    }
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && IsChanged() && !m_bPartOfControl) {
+        // Return takes what was typed as leaving the field does, and the focus stays. A text
+        // refused keeps the key from going on (to a dialog's default button).
+        const LRESULT answer = Commit();
+        GetLineEdit()->selectAll();
+        return answer != 0;
     }
     const std::u32string typed = key->text().toStdU32String();
     if (typed.empty() || typed[0] < 32 || typed[0] == 127 ||

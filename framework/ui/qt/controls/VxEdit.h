@@ -1,8 +1,8 @@
 // The data-aware edit over a line edit of a template: takes the typed keys its edit data allows
 // (a number field every character), reads its text whole and stores it in one undo action when
-// it loses the focus or its host commits (a text refused shows the stored value again),
-// pastes only the first cell of the clipboard's text, and shows read-only values on the
-// application's read-only colour (over-utilised values on the mark colour).
+// it loses the focus, Return is pressed or its host commits (a text refused shows the stored
+// value again), pastes only the first cell of the clipboard's text, and shows read-only values
+// on the application's read-only colour (over-utilised values on the mark colour).
 #pragma once
 
 #include <QString>
@@ -96,6 +96,7 @@ protected:
 private:
     void WatchUserEdits();
 
+    bool m_bPartOfControl = false;  // the edit of a combo box or spin box: Return is theirs
     bool m_bCommitting = false;  // a focus-out commit may show a box whose loop moves the focus
     bool m_bRefocusing = false;
     QString m_textAtFocus;  // the text when the user came to the field

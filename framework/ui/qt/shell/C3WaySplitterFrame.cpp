@@ -260,6 +260,7 @@ QWidget* C3WaySplitterFrame::ReplacePane(int index, QWidget* made) {
     QWidget* old = m_inner->widget(index);
     const QList<int> sizes = m_inner->sizes();
     m_inner->setUpdatesEnabled(false);
+    ReleaseFocusWithin(old);
     m_inner->replaceWidget(index, made);
     made->show();
     InitialUpdate(made);

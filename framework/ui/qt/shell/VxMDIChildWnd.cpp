@@ -1,5 +1,6 @@
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 
@@ -47,6 +48,16 @@ void CVxMDIChildWnd::ActivateFrame(int showCmd) {
     m_mainFrame->ActivateChild(this);
 }
 
+void CVxMDIChildWnd::ReleaseFocusWithin(QWidget* part) {
+    const auto inside = [part](QWidget* widget) {
+        return widget != nullptr && (widget == part || part->isAncestorOf(widget));
+    };
+    if (QWidget* focus = QApplication::focusWidget(); inside(focus)) focus->clearFocus();
+    for (QWidget* widget = part; widget != nullptr; widget = widget->parentWidget())
+        if (QWidget* remembered = widget->focusWidget(); inside(remembered))
+            remembered->clearFocus();
+}
+
 bool CVxMDIChildWnd::IsInPane() const {
     return parentWidget() != nullptr && mdiArea() == nullptr;
 }
@@ -81,6 +92,7 @@ void CVxMDIChildWnd::closeEvent(QCloseEvent* event) {
         return;
     }
     m_closing = true;
+    ReleaseFocusWithin(this);
     QMdiSubWindow::closeEvent(event);
     m_mainFrame->OnChildClosed(this);
 }

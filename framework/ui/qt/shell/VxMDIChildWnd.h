@@ -45,6 +45,11 @@ public:
     // Whether the frame stands inside another window (a pane) rather than in the main frame's
     // window area.
     bool IsInPane() const;
+    // The focus leaves a part of a window before the part is taken out of it (a pane replaced,
+    // a view taken from its closing window): the keyboard focus, and the child each widget from
+    // the part up remembers as focused last, which Qt would otherwise read after the part is
+    // deleted or, moving it on as the part hides, pass between the area's windows without end.
+    static void ReleaseFocusWithin(QWidget* part);
 
 protected:
     bool event(QEvent* event) override;

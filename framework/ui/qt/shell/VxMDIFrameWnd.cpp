@@ -189,6 +189,7 @@ void CVxMDIFrameWnd::OnChildClosed(CVxMDIChildWnd* child) {
     CPxtDocument* document = child->GetDocument();
     // The view goes now: it must not outlive the document.
     QWidget* view = child->widget();
+    if (view != nullptr) CVxMDIChildWnd::ReleaseFocusWithin(view);
     child->setWidget(nullptr);
     delete view;
     for (CVxMDIChildWnd* other : GetChildren()) {
