@@ -153,18 +153,6 @@ std::string StoredText(const QWidget* widget) {
     return ShownText(widget).toStdString();
 }
 
-// Between a user's inputs the program's event loop waits for the next one, and what the program
-// posted to itself and its idle work run then: a loop that waits a moment does the same here,
-// until no posted message is left.
-void LetTheProgramIdle() {
-    for (int round = 0; round < 20; ++round) {
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-        if (PostedMessageCount() == 0) return;
-    }
-}
-
 void Click(QWidget* widget) {
     widget->window()->activateWindow();
     QApplication::setActiveWindow(widget->window());
@@ -210,6 +198,15 @@ void Press(Qt::Key key) {
 }
 
 }  // namespace
+
+void LetTheProgramIdle() {
+    for (int round = 0; round < 20; ++round) {
+        QEventLoop loop;
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (PostedMessageCount() == 0) return;
+    }
+}
 
 CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
     : m_program(program), m_app(&program.Start()) {

@@ -25,6 +25,11 @@ class CVxWinApp;
 
 namespace user_actions {
 
+// Between a user's inputs the program's event loop waits for the next one, and what the program
+// posted to itself and its idle work run then: a loop that waits a moment does the same here,
+// until no posted message is left.
+void LetTheProgramIdle();
+
 // What a step played left for the invariants to read beyond what Observe sees.
 struct Played {
     Entry entry;

@@ -61,8 +61,9 @@ protected:
     }
     // The geometry form shown, as its tree item is clicked.
     static void ShowGeometry(CUserActionDriver& driver) {
+        user_actions::LetTheProgramIdle();
         driver.App().GetMainFrame()->GetRouter().Execute(kCmdTreProgGeometry);
-        QApplication::processEvents();
+        user_actions::LetTheProgramIdle();
     }
     static QLineEdit* Field(CUserActionDriver& driver, const char* name) {
         auto* frame =
