@@ -935,9 +935,7 @@ bool CSpreadControl::ValidateActiveCell(bool rewrite) {
     // A text that is no number (refused with its message, as the edits refuse it), or a number
     // the limits refused with the limits kept: nothing is written and the cell shows the stored
     // value again (the new row, nothing), so that the move goes on and nothing is asked twice.
-    const bool notANumber = verdict == CVxEditData::TextVerdict::notANumber;
-    if (HasCellRecord(col, row) ||
-        (notANumber && IsBound() && HasAppendRow() && row == GetRowCount())) {
+    if (HasCellRecord(col, row) || (IsBound() && HasAppendRow() && row == GetRowCount())) {
         RevertActiveCell();
         return false;
     }
