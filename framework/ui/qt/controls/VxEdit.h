@@ -97,7 +97,7 @@ private:
     void WatchUserEdits();
 
     bool m_bPartOfControl = false;  // the edit of a combo box or spin box: Return is theirs
-    bool m_bCommitting = false;  // a focus-out commit may show a box whose loop moves the focus
+    bool m_bCommitting = false;     // a focus-out commit may show a box whose loop moves the focus
     bool m_bRefocusing = false;
     QString m_textAtFocus;  // the text when the user came to the field
 };
