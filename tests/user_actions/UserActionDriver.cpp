@@ -457,10 +457,14 @@ Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
     if (text.isEmpty()) {
         // Nothing typed: the cell's editor opened and left empty.
         Press(Qt::Key_F2);
-        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            Press(Qt::Key_Delete);
+        // A cell that opens no text editor (a list's, or a locked one) takes nothing typed.
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (edit == nullptr || !kept || !kept->isAncestorOf(edit)) {
+            Press(Qt::Key_Escape);
+            return entry;
         }
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_Delete);
     } else {
         TypeKeys(text.left(1));
         // A list cell takes no typed text: its editor picks by the key, which is no entry; nor

@@ -8,7 +8,27 @@
 #include <QStatusTipEvent>
 #include <QWidget>
 
+#include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/controls/VxEdit.h"
 #include "platform/strings.h"
+
+namespace {
+
+// The commands that act on the typed text itself (or on the history beside it).
+bool ActsOnTypedText(unsigned id) {
+    return id == kCmdEditCopy || id == kCmdEditCut || id == kCmdEditPaste || id == kCmdEditUndo ||
+           id == kCmdEditRedo;
+}
+
+// The text typed into the field that has the focus is read as leaving the field would read it
+// (stored, or refused with its message): a save, a calculation or a print then works on what
+// the field shows.
+void ReadTypedText() {
+    auto* edit = dynamic_cast<CVxEdit*>(CVxWnd::FromWidget(QApplication::focusWidget()));
+    if (edit != nullptr && edit->IsChanged()) edit->Commit();
+}
+
+}  // namespace
 
 std::string CommandPrompt(unsigned id) {
     const std::string& text = LoadString(id);
@@ -55,6 +75,8 @@ QAction* CVxCommandRouter::Action(unsigned id) const {
 }
 
 bool CVxCommandRouter::Execute(unsigned id) {
+    // First what was typed, which may make the document one to save.
+    if (!ActsOnTypedText(id)) ReadTypedText();
     if (!Query(id).enabled) return false;
     for (CVxCmdTarget* target : m_chain()) {
         if (target != nullptr && target->OnCommand(id)) return true;

@@ -38,7 +38,9 @@ public:
     // differently): carried out like the command and brought up to date when its menu shows.
     QAction* AddMenuEntry(unsigned id, const QString& text);
 
-    // Carries out the command through the chain; false when no target handled it.
+    // Carries out the command through the chain; false when no target handled it. A command
+    // other than copy, cut, paste, undo and redo first reads what was typed into the focused
+    // field, as leaving it would.
     bool Execute(unsigned id);
     // The command's state as the chain answers it.
     CVxCmdUI Query(unsigned id);
