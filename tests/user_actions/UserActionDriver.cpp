@@ -125,8 +125,15 @@ bool ClickCell(CSpreadSheetView* grid, int row, int column) {
     const QModelIndex index = CellIndex(grid, row, column);
     if (!index.isValid()) return false;
     grid->scrollTo(index);
+    grid->window()->activateWindow();
+    QApplication::setActiveWindow(grid->window());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    // The click gives the grid the focus, as the window system does in the active window: keys
+    // typed next go to it.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != grid && !grid->isAncestorOf(focus)) grid->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
+    LetTheProgramIdle();
     return true;
 }
 
