@@ -119,6 +119,9 @@ std::optional<Violation> StoredAsGiven(const Entry& entry, const Observation& be
         keptUnread = keptUnread && value.shown == value.given;
         differs += "\n  " + value.where + ": given \"" + value.given + "\", " +
                    (value.stored ? "holds \"" + *value.stored + "\"" : "no longer shown");
+        if (value.storedNumber && value.stored && ReadNumber(*value.stored) &&
+            !HoldsTheNumber(*value.stored, *value.storedNumber))
+            differs += " (the document: " + std::to_string(*value.storedNumber) + ")";
         if (value.shown && value.shown != value.stored)
             differs += ", shows \"" + *value.shown + "\"";
     }

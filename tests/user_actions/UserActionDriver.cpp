@@ -19,6 +19,7 @@
 #include <set>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxColInfo.h"
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/tests/saved_document.h"
 #include "framework/ui/VxCommandIds.h"
@@ -141,6 +142,31 @@ bool ClickCell(CSpreadSheetView* grid, int row, int column) {
 const CVxControlSource* SourceOf(const QWidget* widget) {
     auto* control = dynamic_cast<CVxDataControl*>(CVxWnd::FromWidget(widget));
     return control != nullptr ? control->GetSource() : nullptr;
+}
+
+// The number the document holds for a field, read as its column's type; none for a text.
+std::optional<double> StoredNumber(const CVxControlSource& source) {
+    switch (source.GetCellType()) {
+        case VXCOL_INT:
+        case VXCOL_LONG: {
+            std::int32_t v = 0;
+            if (source.GetInt(v)) return v;
+            break;
+        }
+        case VXCOL_FLOAT: {
+            float v = 0;
+            if (source.GetFloat(v)) return v;
+            break;
+        }
+        case VXCOL_DOUBLE: {
+            double v = 0;
+            if (source.GetDouble(v)) return v;
+            break;
+        }
+        default:
+            break;
+    }
+    return std::nullopt;
 }
 
 QString ShownText(const QWidget* widget) {
@@ -446,10 +472,9 @@ Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
     if (kept) {
         value.stored = StoredText(kept);
         value.shown = ShownText(kept).toStdString();
-        double number = 0;
         if (const CVxControlSource* source = SourceOf(kept);
-            source != nullptr && !value.stored->empty() && source->GetDouble(number))
-            value.storedNumber = number;
+            source != nullptr && !value.stored->empty())
+            value.storedNumber = StoredNumber(*source);
     }
     entry.values.push_back(value);
     return entry;
