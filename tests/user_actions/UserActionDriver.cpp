@@ -450,8 +450,13 @@ ShownInputs CUserActionDriver::ShownInputsNow() const {
 void CUserActionDriver::QueueSavePath(CPxtDocument* document) {
     if (document == nullptr || !document->GetPathName().empty()) return;
     const std::string extension = std::filesystem::path(document->GetTitle()).extension();
-    m_program.Dialogs().QueueFile(m_program.DocumentFolder() + "/saved" +
-                                  std::to_string(++m_saved) + extension);
+    // A name no file has yet, as a user names a new document: an earlier run's file may be open
+    // (the program reopens the last document at its start).
+    std::string path;
+    do {
+        path = m_program.DocumentFolder() + "/saved" + std::to_string(++m_saved) + extension;
+    } while (std::filesystem::exists(path));
+    m_program.Dialogs().QueueFile(path);
 }
 
 Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
