@@ -1,6 +1,7 @@
 #include "timber/ProLibKjorLayer.h"
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxRecordWriteFilter.h"
 #include "timber/ProLibProfil.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/VxProLibBasisDoc.h"
@@ -34,8 +35,13 @@ CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy,
     return doc != nullptr ? doc->FindTableProfil(copy, chosenTable) : nullptr;
 }
 
-void DropUnlinkedProfiles(CVxRecord* run, CVxRecordList* profiles) {
+void DropUnlinkedProfiles(CArchive& ar, CVxRecord* run, CVxRecordList* profiles) {
     if (profiles == nullptr) return;
+    if (CVxRecordWriteFilter* filter = CVxRecordWriteFilter::Of(ar);
+        filter != nullptr && filter->LeavesRecordsAsTheyAre()) {
+        filter->LeaveOutUnlinkedRecordsOf(*profiles);
+        return;
+    }
     CPxtDocument* doc = run->GetDocument();
     const int status = doc != nullptr ? doc->GetStatusFlags() : 0;
     for (int i = profiles->GetCount() - 1; i >= 0; --i)

@@ -21,8 +21,9 @@ namespace prolib_layer {
 CVxRecord* NewUsedProfil();
 CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil);
 CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy, const std::string& chosenTable);
-// Removes the copies nothing links; the document's status word is kept.
-void DropUnlinkedProfiles(CVxRecord* run, CVxRecordList* profiles);
+// Removes the copies nothing links before they are written (the document's status word kept); a
+// writer that leaves the records as they are leaves them out instead.
+void DropUnlinkedProfiles(CArchive& ar, CVxRecord* run, CVxRecordList* profiles);
 // A new check list of a timber member or section point (791, 792, 793); null for other types.
 CVxRecordList* NewCheckList(int listType);
 }  // namespace prolib_layer
@@ -54,9 +55,10 @@ public:
         if (list != nullptr && list == m_pProfiles) return prolib_layer::NewUsedProfil();
         return TBase::CreateListRecord(list, typeValue, column);
     }
-    // Storing: the copies nothing links are removed first (the document's status word kept).
+    // Storing: the copies nothing links are removed first (the document's status word kept), or
+    // left out by a writer that changes nothing.
     void Serialize(CArchive& ar) override {
-        if (ar.IsStoring()) prolib_layer::DropUnlinkedProfiles(this, m_pProfiles);
+        if (ar.IsStoring()) prolib_layer::DropUnlinkedProfiles(ar, this, m_pProfiles);
         TBase::Serialize(ar);
     }
 

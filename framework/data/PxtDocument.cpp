@@ -17,6 +17,7 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/data/VxRecordWriteFilter.h"
 #include "platform/archive.h"
 #include "platform/exceptions.h"
 #include "platform/file.h"
@@ -110,6 +111,40 @@ void CollectTree(CVxRecord* record, std::set<const CVxRecord*>& into) {
             CollectTree(list->GetNext(p), into);
 }
 
+// Writes the records as a document file holds them, changing nothing on the way: the back-
+// references as they stand (the live ones, in their order), not settled first.
+class ContentWriter : public CVxRecordWriteFilter {
+public:
+    bool LeavesOutRecordsOf(const CVxRecordList&) override { return false; }
+    void WriteListRecord(CArchive& ar, CVxRecord& record) override { ar.WriteObject(&record); }
+    const std::vector<CVxRecordRef>& BackReferencesToWrite(
+        const CVxRecord&, const std::vector<CVxRecordRef>& all,
+        std::vector<CVxRecordRef>& kept) override {
+        kept.clear();
+        for (const CVxRecordRef& ref : all)
+            if (ref.m_pRecord != nullptr) kept.push_back(ref);
+        return kept;
+    }
+    bool LeavesRecordsAsTheyAre() const override { return true; }
+    void LeaveOutUnlinkedRecordsOf(const CVxRecordList& list) override {
+        m_linkedOnly.insert(&list);
+    }
+    bool WritesRecord(const CVxRecordList& list, const CVxRecord& record) const override {
+        return !m_linkedOnly.contains(&list) || record.GetBackReferenceCount() > 0;
+    }
+    int WrittenIndex(const CVxRecord& target, int index) const override {
+        const CVxRecordList* list = target.GetOwnerList();
+        if (list == nullptr || !m_linkedOnly.contains(list)) return index;
+        int written = 0;
+        for (int i = 0; i < index; ++i)
+            if (WritesRecord(*list, *list->GetAt(i))) ++written;
+        return written;
+    }
+
+private:
+    std::set<const CVxRecordList*> m_linkedOnly;
+};
+
 }  // namespace
 
 void VerifyRecordTree(CVxRecord* root) {
@@ -179,6 +214,55 @@ std::unique_ptr<CVxRecord> CPxtDocument::CreateRunRecord() {
 }
 
 // ---- file ----
+
+bool CPxtDocument::IsModified() const {
+    if (m_contentToCompare) {
+        m_contentToCompare = false;
+        // Writing resolves links still held by index, which no reader of the document sees.
+        const std::vector<std::uint8_t> content =
+            const_cast<CPxtDocument*>(this)->ContentAsWritten();
+        m_bModified = content.empty() || content != m_fileContent;
+    }
+    return m_bModified;
+}
+
+void CPxtDocument::SetModifiedFlag(bool modified) {
+    m_contentToCompare = false;
+    if (modified) {
+        m_undo.LoseSavePoint();
+    } else {
+        m_undo.MarkSavePoint();
+        m_fileContent = ContentAsWritten();
+    }
+    m_bModified = modified;
+}
+
+void CPxtDocument::FollowSavePoint() {
+    m_bModified = !m_undo.IsAtSavePoint();
+    m_contentToCompare = m_bModified;
+}
+
+std::vector<std::uint8_t> CPxtDocument::ContentAsWritten() {
+    if (!m_runRecord) return {};
+    try {
+        // As a save: links still held by index are resolved first (which changes nothing a
+        // user sees; the file names their targets).
+        ResolveLinksBeforeWriting(*m_runRecord, m_undo);
+        CVxOperationScope saving(VXOP_SAVING);
+        ContentWriter writer;
+        CMemFile file;
+        {
+            CArchive ar(&file, writer);
+            ar.SetDocument(this);
+            ar.WriteInt32(m_statusFlags);
+            m_runRecord->Serialize(ar);
+            ar.Close();
+        }
+        return file.Detach();
+    } catch (const std::exception&) {
+        return {};  // what cannot be written is never the file's content
+    }
+}
 
 void CPxtDocument::Serialize(CArchive& ar) {
     CVxDocument::Serialize(ar);
@@ -438,6 +522,7 @@ void CPxtDocument::RunCalculation() {
 
     m_statusBeforeCalculation = m_statusFlags;
     const bool modifiedBefore = m_bModified;
+    const bool compareBefore = m_contentToCompare;
     const int mask = GetResultStatusMask();
     std::vector<std::uint8_t> snapshot;
     if (m_runRecord) snapshot = m_calculationCopy.Take(*this, *m_runRecord);
@@ -497,6 +582,7 @@ void CPxtDocument::RunCalculation() {
         if (!takenBack) {
             if (!snapshot.empty()) RestoreRunRecord(snapshot);
             SetModifiedFlag(modifiedBefore);
+            m_contentToCompare = modifiedBefore && compareBefore;
             SetStatusFlags(m_statusBeforeCalculation);
         }
         m_calculationChanges.clear();

@@ -43,25 +43,24 @@ public:
     // ---- status and modified ----
     // Whether the document differs from what its file holds (what was last opened or saved; a
     // new document's first content).
-    bool IsModified() const { return m_bModified; }
-    // false: the document now holds what its file holds (the history's state is the save point).
-    // true: it changed in a way the history cannot take back, so no undo makes it unmodified.
-    void SetModifiedFlag(bool modified = true) {
-        if (modified)
-            m_undo.LoseSavePoint();
-        else
-            m_undo.MarkSavePoint();
-        m_bModified = modified;
-    }
+    // A move of the history away from the save point is settled here, when first asked: the
+    // content is then compared with the file's.
+    bool IsModified() const;
+    // false: the document now holds what its file holds (the history's state is the save point,
+    // and its content is kept to compare with). true: it changed in a way the history cannot
+    // take back, so no undo makes it unmodified.
+    void SetModifiedFlag(bool modified = true);
     // A record or list of the document changed: modified; a change the history did not record
     // also means no undo leads back to the file's state.
     void OnDataChanged() {
         if (!m_undo.RecordsIntoHistory()) m_undo.LoseSavePoint();
         m_bModified = true;
+        m_contentToCompare = false;
     }
     // The history moved (an action ended, an undo or redo, a take-back): modified unless it is at
-    // the save point.
-    void FollowSavePoint() { m_bModified = !m_undo.IsAtSavePoint(); }
+    // the save point or its content is again what its file holds (a value changed and then
+    // changed back by hand).
+    void FollowSavePoint();
     int GetStatusFlags() const { return m_statusFlags; }
     // Stores the word when it differs, then tells the views (0x8016 with the word, 0x802D).
     void SetStatusFlags(int flags);
@@ -207,7 +206,15 @@ private:
         std::string after;
     };
 
-    bool m_bModified = false;
+    // The content as its file holds it: the status word and the record tree as a save writes them
+    // (without the header, whose times each save stamps anew); empty when it could not be written.
+    std::vector<std::uint8_t> ContentAsWritten();
+
+    mutable bool m_bModified = false;
+    // The history moved away from the save point: whether the content is again the file's is
+    // asked when IsModified() is (a comparison writes the whole document).
+    mutable bool m_contentToCompare = false;
+    std::vector<std::uint8_t> m_fileContent;  // ContentAsWritten() when it was last opened or saved
     int m_statusFlags = 0;
     int m_statusBeforeCalculation = 0;
     std::int64_t m_fileTime = 0;

@@ -1490,11 +1490,16 @@ void CVxRecord::WriteColumns(CArchive& ar, const std::vector<CVxRecordInfo::File
             ar.WriteString(*Member<std::string>(column.kind));
         } else if (column.type == VXCOL_LINK) {
             CVxRecordPtr* ptr = Member<CVxRecordPtr>(column.kind);
+            const CVxRecordWriteFilter* filter = CVxRecordWriteFilter::Of(ar);
+            std::int32_t index = ptr->m_nIndex;
             if (ptr->m_pTarget != nullptr)
-                ptr->m_nIndex =
-                    ptr->m_pTarget->GetOwnerList() != nullptr ? ptr->m_pTarget->GetIndex() : 0;
+                index = ptr->m_pTarget->GetOwnerList() != nullptr ? ptr->m_pTarget->GetIndex() : 0;
+            if (filter == nullptr || !filter->LeavesRecordsAsTheyAre())
+                ptr->m_nIndex = index;
+            else if (ptr->m_pTarget != nullptr)
+                index = filter->WrittenIndex(*ptr->m_pTarget, index);
             ar.WriteObject(ptr->m_pTarget);
-            ar.WriteInt32(ptr->m_nIndex);
+            ar.WriteInt32(index);
         }
     }
 }
@@ -1510,10 +1515,10 @@ void CVxRecord::Serialize(CArchive& ar) {
     const std::vector<std::uint16_t>& order = info->GetFileOrder();
     if (ar.IsStoring()) {
         WriteColumns(ar, info->GetFileColumns());
-        CompactBackReferences();
+        CVxRecordWriteFilter* filter = CVxRecordWriteFilter::Of(ar);
+        if (filter == nullptr || !filter->LeavesRecordsAsTheyAre()) CompactBackReferences();
         // A writer with a filter (the copy before a calculation) may write fewer of them.
         std::vector<CVxRecordRef> kept;
-        CVxRecordWriteFilter* filter = CVxRecordWriteFilter::Of(ar);
         const std::vector<CVxRecordRef>& refs =
             filter != nullptr
                 ? filter->BackReferencesToWrite(*this, RelationsOrNone().backRefs, kept)

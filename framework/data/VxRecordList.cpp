@@ -815,11 +815,16 @@ void CVxRecordList::Serialize(CArchive& ar) {
             ar.WriteCount(0);
             return;
         }
-        ar.WriteCount(static_cast<std::uint32_t>(GetCount()));
         if (filter != nullptr) {
-            for (CVxRecord* record : m_records) filter->WriteListRecord(ar, *record);
+            std::vector<CVxRecord*> written;
+            written.reserve(static_cast<std::size_t>(GetCount()));
+            for (CVxRecord* record : m_records)
+                if (filter->WritesRecord(*this, *record)) written.push_back(record);
+            ar.WriteCount(static_cast<std::uint32_t>(written.size()));
+            for (CVxRecord* record : written) filter->WriteListRecord(ar, *record);
             return;
         }
+        ar.WriteCount(static_cast<std::uint32_t>(GetCount()));
         for (CVxRecord* record : m_records) ar.WriteObject(record);
         return;
     }

@@ -29,4 +29,17 @@ public:
     virtual const std::vector<CVxRecordRef>& BackReferencesToWrite(
         const CVxRecord& record, const std::vector<CVxRecordRef>& all,
         std::vector<CVxRecordRef>& kept) = 0;
+    // Whether the records are written as they stand, changing nothing: not settling and closing
+    // up their back-references, not updating the index a link keeps of its target, as a
+    // document file's write does (what the document compares with its file must change nothing).
+    virtual bool LeavesRecordsAsTheyAre() const { return false; }
+    // A list whose records nothing links a document file's write drops before writing them; a
+    // writer that leaves the records as they are leaves those out instead.
+    virtual void LeaveOutUnlinkedRecordsOf(const CVxRecordList&) {}
+    // Whether a list's record is written (false: left out, and the list's count written without
+    // it).
+    virtual bool WritesRecord(const CVxRecordList&, const CVxRecord&) const { return true; }
+    // The index a link writes of its target, which stands at `index` of its list: its place
+    // among the records of that list that are written.
+    virtual int WrittenIndex(const CVxRecord&, int index) const { return index; }
 };

@@ -529,12 +529,23 @@ Entry CUserActionDriver::PlayChoose(const UserStep& step) {
     if (wanted < 0) return entry;
     QPointer<QComboBox> kept(list);
     Click(list);
-    // The arrow keys, as a user picks with the keyboard; a list that stops moving stops them.
-    for (int guard = 0; kept && kept->currentIndex() != wanted && guard < 200; ++guard) {
-        const int before = kept->currentIndex();
-        QTest::keyClick(kept, wanted > before ? Qt::Key_Down : Qt::Key_Up);
+    // The arrow keys, as a user picks with the keyboard; a list that stops moving stops them. The
+    // click opened the list's popup: the keys move in it and Return takes the item, which closes
+    // it (a popup left open would take the keys of the steps that follow).
+    QPointer<QAbstractItemView> popup(kept && kept->view()->isVisible() ? kept->view() : nullptr);
+    const auto current = [&] {
+        return popup ? popup->currentIndex().row() : kept ? kept->currentIndex() : -1;
+    };
+    for (int guard = 0; kept && current() != wanted && guard < 200; ++guard) {
+        const int before = current();
+        QWidget* keys = popup ? static_cast<QWidget*>(popup) : static_cast<QWidget*>(kept);
+        QTest::keyClick(keys, wanted > before ? Qt::Key_Down : Qt::Key_Up);
         QApplication::processEvents();
-        if (kept && kept->currentIndex() == before) break;
+        if (current() == before) break;
+    }
+    if (popup && popup->isVisible()) {
+        QTest::keyClick(popup, Qt::Key_Return);
+        QApplication::processEvents();
     }
     if (kept) Press(Qt::Key_Tab);
     entry.values.push_back({"list " + step.target, step.text,
@@ -651,6 +662,12 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
 Played CUserActionDriver::Play(const UserStep& step) {
     // The user acts on what the program shows once it has done what it had to.
     LetTheProgramIdle();
+    // A dialog closed gives the activation back to the main window, as the window manager does
+    // (the offscreen platform leaves no window active, and keys would reach nothing).
+    if (QApplication::activeWindow() == nullptr && Main().isVisible()) {
+        Main().activateWindow();
+        QApplication::processEvents();
+    }
     Played played;
     m_answerer.SetSizing(step.option);
     switch (step.kind) {

@@ -690,32 +690,34 @@ TEST(UndoSafety, SubListsExchangedBetweenTwoOwners) {
 // ---- the save point ----
 
 // A document is modified exactly when it differs from what its file holds, however the user got
-// there. Steps: a digit types that value into the record (one action; the same value again
-// records nothing), s saves, u undoes, r redoes, x changes the value without an action (nothing
-// can take it back), c clears the history, k types 9 and takes the open action back, d sets the
-// history's depth to two.
+// there (through the history, or typing a value back by hand). Steps: a digit types that value into
+// the record (one action; the same value again records nothing), s saves, u undoes, r redoes, x
+// changes the value without an action (nothing can take it back), c clears the history, k types 9
+// and takes the open action back, d sets the history's depth to two.
 TEST(UndoSavePoint, ModifiedExactlyWhenTheDocumentDiffersFromItsFile) {
     struct Case {
         const char* steps;
         const char* modified;  // after each step: m modified, - not
     };
     const Case cases[] = {
-        {"1su", "m-m"},            // a change saved, then undone: the file holds the change
-        {"1sur", "m-m-"},          // ... and redone: back at the file's state
-        {"s1u", "-m-"},            // a change after the save, undone
-        {"s1ur", "-m-m"},          // ... and redone
-        {"12suur", "mm-mmm"},      // two steps away from the save and one back
-        {"12suurr", "mm-mmm-"},    // ... and both back
-        {"1su2u", "m-mmm"},        // undone past the save, then a new change: the file's state
-                                   // is gone from the history
-        {"s11", "-mm"},            // the same value again changes nothing
-        {"1s1", "m--"},            // ... also right after a save
-        {"s1xu", "-mmm"},          // a change no action holds: no undo leads back to the file
-        {"1sxs", "m-m-"},          // until the next save
-        {"s1c2u", "-mmmm"},        // the history cleared away from the file's state
-        {"1sc2u", "m--m-"},        // ... or at it: still the file's state
-        {"sk", "--"},              // an action taken back while it was open
-        {"1sk", "m--"},            //
+        {"1su", "m-m"},          // a change saved, then undone: the file holds the change
+        {"1sur", "m-m-"},        // ... and redone: back at the file's state
+        {"s1u", "-m-"},          // a change after the save, undone
+        {"s1ur", "-m-m"},        // ... and redone
+        {"12suur", "mm-mmm"},    // two steps away from the save and one back
+        {"12suurr", "mm-mmm-"},  // ... and both back
+        {"1su2u", "m-mmm"},      // undone past the save, then a new change: the file's state
+                                 // is gone from the history
+        {"s15", "-m-"},          // the first value (5) typed back by hand: the file's content again
+        {"1s21", "m-m-"},        // ... and once more
+        {"s11", "-mm"},          // the same value again changes nothing
+        {"1s1", "m--"},          // ... also right after a save
+        {"s1xu", "-mm-"},    // a change no action holds, then the undo: the file's content again
+        {"1sxs", "m-m-"},    // until the next save
+        {"s1c2u", "-mmmm"},  // the history cleared away from the file's state
+        {"1sc2u", "m--m-"},  // ... or at it: still the file's state
+        {"sk", "--"},        // an action taken back while it was open
+        {"1sk", "m--"},      //
         {"d1s23uu", "-m-mmm-"},    // depth 2: the save's state is the oldest the history keeps
         {"d1s23uur", "-m-mmm-m"},  //
         {"d1s234uu", "-m-mmmmm"},  // ... and is gone from it

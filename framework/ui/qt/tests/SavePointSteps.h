@@ -35,6 +35,8 @@ inline constexpr Case kFromANewDocument[] = {
     {"3s4ur", "m-m-m?"},    // ... and redone
     {"34suur", "mm-mmm?"},  // two steps back from the save and one forward
     {"3s3", "m--."},        // the same value typed again changes nothing
+    {"3s43", "m-m-."},      // a value typed back by hand: the file's content again
+    {"3s434u", "m-m-m-."},  // ... and undone to it
 };
 
 class Player {

@@ -268,3 +268,30 @@ TEST_F(SectionTest, HostileGeometryPasteChangesNothing) {
 }
 
 }  // namespace
+
+// A section picked and the first one picked back is the file's content again, though the
+// project still keeps the other section's copy until the next save: the document is not
+// modified, and the history takes both picks back.
+TEST_F(SectionTest, ASectionPickedBackIsNotAModification) {
+    SectionModel s;
+    s.Document().SetModifiedFlag(false);
+    TimberSectionTable picks({{0.195, 0.045}, {0.220, 0.045}});
+    const auto pick = [&](int row) {
+        CVxUndoActionScope action(&s.Document().GetUndoList(), 27446);
+        ASSERT_EQ(s.Run()->GetFirstGeometry()->SetProfil(picks.Profil(row)), 1);
+    };
+    pick(1);
+    EXPECT_EQ(s.ProfilName(), "45x220");
+    EXPECT_TRUE(s.Document().IsModified());
+    pick(0);
+    EXPECT_EQ(s.ProfilName(), "45x195");
+    EXPECT_EQ(s.Run()->GetProfilList()->GetCount(), 2);
+    EXPECT_FALSE(s.Document().IsModified());
+    EXPECT_EQ(s.Document().GetUndoList().GetUndoCount(), 2);
+    s.Document().OnEditUndo();
+    EXPECT_EQ(s.ProfilName(), "45x220");
+    EXPECT_TRUE(s.Document().IsModified());
+    s.Document().OnEditUndo();
+    EXPECT_EQ(s.ProfilName(), "45x195");
+    EXPECT_FALSE(s.Document().IsModified());
+}
