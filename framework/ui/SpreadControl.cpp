@@ -32,8 +32,10 @@ constexpr unsigned kMsgLimits = 27152;     // "Grensene for gyldige verdier er %
 constexpr unsigned kMsgNotInList = 27162;  // "\"%s\" finnes ikke i listen."
 // "Ingenting er limt inn: rad %s, kolonne \"%s\" kan ikke ta \"%s\"."
 constexpr unsigned kMsgPasteRefused = 27163;
-constexpr unsigned kMsgCellLocked = 27164;  // "Feltet kan ikke endres."
-constexpr unsigned kMsgNoMoreRows = 27165;  // "Det er ikke plass til flere rader her."
+constexpr unsigned kMsgCellLocked = 27164;     // "Feltet kan ikke endres."
+constexpr unsigned kMsgNoMoreRows = 27165;     // "Det er ikke plass til flere rader her."
+constexpr unsigned kMsgNoMoreColumns = 27469;  // "Tabellen har ikke flere kolonner her."
+constexpr unsigned kMsgNothingPasted = 27480;  // "Ingenting er limt inn."
 // Why "Lim inn" is greyed, in the status bar.
 constexpr unsigned kNoTextReason = 27466;        // "Utklippstavlen inneholder ingen tekst ..."
 constexpr unsigned kReadOnlyReason = 27467;      // "Denne tabellen kan ikke endres."
@@ -886,6 +888,15 @@ void CSpreadControl::OnKeyDown(int& key, int shift) {
                                    CSpreadSheet::shiftAlt)) == CSpreadSheet::shiftCtrl) {
         key = 0;
         ChangeLimits();
+        return;
+    }
+    // Ctrl+V that reaches the grid outside a cell's editing: the paste command did not take it
+    // (it is greyed), and the paste says why nothing was pasted.
+    if (key == 'V' && m_editCol == -1 &&
+        (shift & (CSpreadSheet::shiftShift | CSpreadSheet::shiftCtrl | CSpreadSheet::shiftAlt)) ==
+            CSpreadSheet::shiftCtrl) {
+        key = 0;
+        Paste();
     }
 }
 
@@ -1329,7 +1340,13 @@ void CSpreadControl::Cut() {
 }
 
 void CSpreadControl::Paste() {
-    if (!WhyNoPaste().empty()) return;
+    // Pasted where nothing can take it (a shown-only table; no cell chosen): the user is told
+    // why, as the greyed command says it; an empty clipboard has nothing to refuse.
+    if (const std::string why = WhyNoPaste(); !why.empty()) {
+        if (const std::optional<std::string> text = Clipboard().GetText(); text && !text->empty())
+            VxMessageBox(LoadString(kMsgNothingPasted) + "\n" + why, MB_OK | MB_ICONSTOP);
+        return;
+    }
     const std::optional<std::string> clip = Clipboard().GetText();
     if (IsBound() && m_bSetupNeeded) SetupColumns();
     CSpreadSheet& s = *m_pSheet;
@@ -1384,11 +1401,9 @@ std::vector<CSpreadControl::PastedCell> CSpreadControl::PastedCells(const std::s
     const std::vector<std::vector<std::string>> rows = SplitPastedText(text);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            const int col = startCol + static_cast<int>(c);
-            if (rows[r][c].empty() || col > m_pSheet->GetColumnCount() ||
-                GetColumnData(col) == nullptr)
-                continue;
-            cells.push_back({col, startRow + static_cast<int>(r), rows[r][c]});
+            if (rows[r][c].empty()) continue;
+            cells.push_back(
+                {startCol + static_cast<int>(c), startRow + static_cast<int>(r), rows[r][c]});
         }
     }
     return cells;
@@ -1406,6 +1421,16 @@ std::optional<CSpreadControl::PasteRefusal> CSpreadControl::CheckPaste(
     }
     for (const PastedCell& cell : cells) {
         if (cell.row > lastRow) return PasteRefusal{cell, LoadString(kMsgNoMoreRows)};
+        // A text past the last column, or in a column that holds nothing, has no place: the
+        // paste is refused rather than left short (a column that shows the same text takes it,
+        // as a row copied from the grid pastes back).
+        if (cell.col > m_pSheet->GetColumnCount())
+            return PasteRefusal{cell, LoadString(kMsgNoMoreColumns)};
+        if (GetColumnData(cell.col) == nullptr) {
+            if (!ShowsText(cell.col, cell.row, cell.text))
+                return PasteRefusal{cell, LoadString(kMsgCellLocked)};
+            continue;
+        }
         std::string reason = CheckCellText(cell.col, cell.row, cell.text);
         if (!reason.empty()) return PasteRefusal{cell, std::move(reason)};
     }
@@ -1416,6 +1441,7 @@ std::optional<CSpreadControl::PasteRefusal> CSpreadControl::WritePaste(
     const std::vector<PastedCell>& cells) {
     CSpreadSheet& s = *m_pSheet;
     for (const PastedCell& p : cells) {
+        if (GetColumnData(p.col) == nullptr) continue;  // shows the text already
         s.SetCurrentCell(p.col, p.row);
         s.DoAction(SSA_ACTIVATE);
         if (IsBound()) {

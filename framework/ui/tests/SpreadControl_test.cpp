@@ -673,7 +673,6 @@ TEST(SpreadControl, PastedRowsAtTheAppendRowBecomeRecordsInOneAction) {
         {"three lines", "5\t1,5\tx\r\n6\t2,5\ty\r\n7\t3,5\tz\r\n", 100, {5, 6, 7}, {"x", "y", "z"}},
         {"no line end at the end", "5\t\tx\r\n6\t\ty", 100, {5, 6}, {"x", "y"}},
         {"line feeds alone", "5\t\tx\n6\t\ty\n", 100, {5, 6}, {"x", "y"}},
-        {"extra columns dropped", "5\t1\tx\tfourth\tfifth\r\n", 100, {5}, {"x"}},
         {"up to the maximum", "5\t\tx\r\n6\t\ty\r\n", 2, {5, 6}, {"x", "y"}},
         {"a blank line keeps its row",
          "5\t\tx\r\n\r\n7\t\tz\r\n",
@@ -724,7 +723,8 @@ TEST(SpreadControl, AnEmptyPastedCellKeepsItsColumnAndALockedCellTakesWhatItShow
 // refuses all of it, with one message naming the row, the column's heading and the text: the
 // records, their count, the document's modified mark, the cells shown and the undo history stay
 // as they were, whether the cell failed its check or the binding or record refused it while the
-// paste was being written.
+// paste was being written. A text with no column to go to, or a table that takes no paste at all,
+// is refused the same way.
 TEST(SpreadControl, APasteIsRefusedWholeAtTheFirstCellItCannotTake) {
     const std::string refused = "Ingenting er limt inn: ";
     struct Case {
@@ -766,6 +766,11 @@ TEST(SpreadControl, APasteIsRefusedWholeAtTheFirstCellItCannotTake) {
         {"a value the record refuses", "8\t2\tz\r\n", 1,
          [](Grid&) { CTestRec::refuseBefore.insert(kText); },
          refused + "rad 1, kolonne \"Tekst\" kan ikke ta \"z\"."},
+        {"a text past the last column", "8\t2\tz\tmer\r\n", 1, nullptr,
+         refused + "rad 1, kolonne \"4\" kan ikke ta \"mer\".\n"
+                   "Tabellen har ikke flere kolonner her."},
+        {"a table the user cannot change", "8\r\n", 1, [](Grid& g) { g.grid->SetReadOnly(true); },
+         "Ingenting er limt inn.\nDenne tabellen kan ikke endres."},
     };
     for (const Case& c : cases) {
         Grid g;

@@ -150,6 +150,10 @@ bool CVxCommandRouter::eventFilter(QObject* watched, QEvent* event) {
     const QKeySequence sequence(key->keyCombination());
     auto it = m_keys.find(sequence);
     if (it == m_keys.end()) return QObject::eventFilter(watched, event);
+    // A paste the command cannot take goes on to the focused control, which says why nothing
+    // was pasted: what the user gives is not dropped without a word.
+    if (it->second == kCmdEditPaste && !Query(it->second).enabled)
+        return QObject::eventFilter(watched, event);
     Execute(it->second);
     return true;
 }

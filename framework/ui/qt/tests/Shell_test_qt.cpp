@@ -134,10 +134,16 @@ public:
     }
     bool OnUpdateCommand(CVxCmdUI& ui) override {
         if (ui.id != kCmdEditPaste) return false;
-        ui.Enable();
+        ui.Enable(pastes);
         return true;
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Control) keys.push_back(event->keyCombination());
+        QLineEdit::keyPressEvent(event);
+    }
+    bool pastes = true;
     std::vector<unsigned> commands;
+    std::vector<QKeyCombination> keys;
 };
 
 class ShellTest : public SettingsSandbox {};
@@ -192,6 +198,12 @@ TEST_F(ShellTest, CtrlVInAnEditReachesThePasteCommand) {
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->commands, std::vector<unsigned>{kCmdEditPaste});
     EXPECT_EQ(edit->text(), "");  // not Qt's own paste
+    EXPECT_TRUE(edit->keys.empty());
+    // Greyed, the paste is the focused control's key, for it to say why nothing was pasted.
+    edit->pastes = false;
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->commands, std::vector<unsigned>{kCmdEditPaste});
+    EXPECT_EQ(edit->keys, std::vector<QKeyCombination>{Qt::ControlModifier | Qt::Key_V});
 }
 
 TEST_F(ShellTest, StatusPromptShowsItsFirstLine) {
