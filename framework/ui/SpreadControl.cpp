@@ -963,9 +963,11 @@ void CSpreadControl::WriteCell(int column, int row) {
     const CVxDataCell cell = GetInfoCell(column - 1, row - 1);
     CVxSpreadDestination sender(this, column - 1, row - 1);
     const int stored = StoreCellValue(cell, column, row, kCellWriteFlags, &sender);
+    // The cell shows what was stored, in its column's format, also when the notice of the change
+    // does not come back to the grid that sent it (a value of a record the row's record holds).
     if (stored == 0)
         m_pSheet->SetCellValue(SSP_TEXT, column, row, std::string{});
-    else if (stored < 0)
+    else
         ShowStoredValue(column, row);
 }
 
