@@ -32,10 +32,11 @@ constexpr unsigned kMsgLimits = 27152;     // "Grensene for gyldige verdier er %
 constexpr unsigned kMsgNotInList = 27162;  // "\"%s\" finnes ikke i listen."
 // "Ingenting er limt inn: rad %s, kolonne \"%s\" kan ikke ta \"%s\"."
 constexpr unsigned kMsgPasteRefused = 27163;
-constexpr unsigned kMsgCellLocked = 27164;     // "Feltet kan ikke endres."
-constexpr unsigned kMsgNoMoreRows = 27165;     // "Det er ikke plass til flere rader her."
-constexpr unsigned kMsgNoMoreColumns = 27469;  // "Tabellen har ikke flere kolonner her."
-constexpr unsigned kMsgNothingPasted = 27480;  // "Ingenting er limt inn."
+constexpr unsigned kMsgCellLocked = 27164;       // "Feltet kan ikke endres."
+constexpr unsigned kMsgNoMoreRows = 27165;       // "Det er ikke plass til flere rader her."
+constexpr unsigned kMsgNoRowFromColumn = 27481;  // "En ny rad kan ikke lages fra denne kolonnen."
+constexpr unsigned kMsgNoMoreColumns = 27469;    // "Tabellen har ikke flere kolonner her."
+constexpr unsigned kMsgNothingPasted = 27480;    // "Ingenting er limt inn."
 // Why "Lim inn" is greyed, in the status bar.
 constexpr unsigned kNoTextReason = 27466;        // "Utklippstavlen inneholder ingen tekst ..."
 constexpr unsigned kReadOnlyReason = 27467;      // "Denne tabellen kan ikke endres."
@@ -1124,7 +1125,10 @@ void CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow, bool&
                 !typed.empty() || m_pSheet->GetCellInt(SSP_CELL_TYPE, col, row) == SS_CELL_CHECK;
             if (!hasRecord && IsBound() && input) {
                 hasRecord = CreateRowRecord(col, row);
-                if (hasRecord) m_pSheet->SetCellValue(SSP_TEXT, col, row, typed);
+                if (hasRecord)
+                    m_pSheet->SetCellValue(SSP_TEXT, col, row, typed);
+                else  // what was typed is not dropped without a word
+                    VxMessageBox(LoadString(kMsgNoRowFromColumn), MB_OK | MB_ICONSTOP);
             }
             if (hasRecord) {
                 WriteCell(col, row);

@@ -26,8 +26,9 @@ namespace {
 constexpr COLORREF kWindow = 0xFFFFFF;
 constexpr COLORREF kReadOnly = 0x93FFFF;
 
-// A binding whose cells can be locked, whose scratch record can fail, and which logs the rows it
-// is asked whether a record may be inserted at.
+// A binding whose cells can be locked, whose scratch record can fail, which makes no new row
+// from the columns it is told, and which logs the rows it is asked whether a record may be
+// inserted at.
 struct Info : CVxSpreadInfo {
     bool IsCellLocked(int spreadColumn, int row) override {
         return locked.count({spreadColumn, row}) != 0;
@@ -40,7 +41,12 @@ struct Info : CVxSpreadInfo {
         insertAsked.push_back(index);
         return CVxSpreadInfo::CanInsertAt(index);
     }
+    bool InsertRow(int kind, int row, std::uint32_t flags, CVxDataDestination* sender) override {
+        if (makesNoRowFrom.count(kind) != 0) return false;
+        return CVxSpreadInfo::InsertRow(kind, row, flags, sender);
+    }
     std::set<std::pair<int, int>> locked;  // (spreadsheet column, 0-based row)
+    std::set<int> makesNoRowFrom;          // spreadsheet columns a new row cannot be made from
     bool throwOnScratch = false;
     mutable std::vector<int> insertAsked;
 };
@@ -475,6 +481,16 @@ TEST(SpreadControl, ANumberCellTakesEveryKeyAndATextThatIsNoNumberIsRefusedOnLea
         EXPECT_TRUE(g.sheet.Leave(c.col, 2));
         EXPECT_EQ(g.box.Calls().size(), shown + 1) << c.typed;
     }
+    // Into the new row of a column the binding makes no row from: said so, nothing made.
+    g.info.makesNoRowFrom.insert(1);
+    g.Activate(2, 2);
+    g.sheet.Type("4");
+    EXPECT_TRUE(g.sheet.Leave(1, 2));
+    EXPECT_EQ(g.box.Calls().back().text, "En ny rad kan ikke lages fra denne kolonnen.");
+    EXPECT_EQ(g.t.A().GetCount(), 1);
+    EXPECT_EQ(g.Text(2, 2), "");
+    EXPECT_EQ(g.t.Undo().GetUndoCount(), 0);
+    g.info.makesNoRowFrom.clear();
     // Into the new row: refused the same, no record made.
     g.Activate(2, 2);
     g.sheet.Type("1x8");

@@ -7,3 +7,8 @@ void CStavTreBjeInfo::SetRootSource(CVxDataSource* source) {
     if (FindColumn(kLateralLengthColumn) == nullptr)
         MapColumn(kLateralLengthColumn, TRESTAV_LENGTH_LT);
 }
+
+bool CStavTreBjeInfo::InsertRow(int kind, int row, std::uint32_t flags,
+                                CVxDataDestination* sender) {
+    return CStavKBInfo::InsertRow(kind == kLateralLengthColumn ? 0 : kind, row, flags, sender);
+}

@@ -9,4 +9,6 @@ public:
     static constexpr int kLateralLengthColumn = 6;
 
     void SetRootSource(CVxDataSource* source) override;
+    // A lateral length typed into the new row makes its span, as a length does.
+    bool InsertRow(int kind, int row, std::uint32_t flags, CVxDataDestination* sender) override;
 };

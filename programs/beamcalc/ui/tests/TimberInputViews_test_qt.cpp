@@ -285,6 +285,24 @@ TEST_F(TimberViewsTest, LateralLengthTypedIntoTheSpanGridIsStoredInOneUndoAction
     }
 }
 
+// "Vippelengde" typed into the span grid's new row makes the span, as its length does, and the
+// span holds what was typed.
+TEST_F(TimberViewsTest, LateralLengthTypedIntoTheNewRowMakesItsSpan) {
+    RunBeam b(kProgramTimber, kSawn);
+    auto view = Open<CKnuteOpplTreBjeAlfaView>(b);
+    CSpreadControl* grid = view->GetMemberGrid();
+    ASSERT_NE(grid, nullptr);
+    const int spans = b.run->Members()->GetCount();
+    grid->RefreshVirtualRows();
+    QApplication::processEvents();
+    TypeCell(grid, CKnuteOpplTreBjeAlfaView::kLateralGridColumn, spans + 1, "2500");
+    ASSERT_EQ(b.run->Members()->GetCount(), spans + 1);
+    EXPECT_FLOAT_EQ(b.Span(spans)->GetFloat(TRESTAV_LENGTH_LT), 2500.0f);
+    EXPECT_EQ(grid->GetSheet()->GetCellText(SSP_TEXT, CKnuteOpplTreBjeAlfaView::kLateralGridColumn,
+                                            spans + 1),
+              "2500");
+}
+
 // The main geometry form stretched to its pane, then made smaller and larger as the pane is: the
 // titles "Opplegg" and "Felt" stay in sight, each above its own grid, the support grid above the
 // span grid's title or beside it, in the timber model as in the continuous beam's.
