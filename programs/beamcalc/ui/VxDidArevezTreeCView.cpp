@@ -3,14 +3,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "beam/ui/BeamGroupViews.h"
 #include "beam/ui/qt/BeamTreeImages.h"
 #include "beam/ui/qt/BjeBerDial.h"
+#include "framework/data/VxChangeView.h"
+#include "framework/ui/PxtTreeNode.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/draw/TreeGroupPictures.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "framework/ui/qt/tree/TreeImageStrip.h"
+#include "programs/beamcalc/engine/DidArevezVxRec.h"
 
 namespace {
 
@@ -24,7 +28,32 @@ QPixmap UtilisationPicture() {
     return pixmap;
 }
 
+// The beam's views of a group, with the timber model's main geometry form for the beam's.
+void AssignGroupViews(CVxChangeView* group) {
+    if (group == nullptr || !AssignBeamGroupViews(group)) return;
+    CVxDataSource* source = group->GetDataSource();
+    auto* run =
+        DynamicDowncast<CDidArevezVxRec>(source != nullptr ? source->GetRunRecord() : nullptr);
+    if (run != nullptr && run->IsDesignProgram() != 0 &&
+        group->GetFormView() == BeamViewClass::kMainGeometry)
+        group->SetFormView("CKnuteOpplTreBjeAlfaView", group->GetFlags());
+}
+
 }  // namespace
+
+HTREEITEM CVxDidArevezTreeCView::InsertTreeItem(const std::string& text, int image,
+                                                int selectedImage, CPxtTreeNode* node,
+                                                HTREEITEM parent, HTREEITEM after) {
+    if (node != nullptr) AssignGroupViews(node->GetChangeView());
+    return CStatBjelkeTreeControlView::InsertTreeItem(text, image, selectedImage, node, parent,
+                                                      after);
+}
+
+void CVxDidArevezTreeCView::OnSelectionChanged(const CTreeItemRef& oldItem,
+                                               const CTreeItemRef& newItem) {
+    AssignGroupViews(newItem.GetChangeView());
+    CStatBjelkeTreeControlView::OnSelectionChanged(oldItem, newItem);
+}
 
 CVxDidArevezTreeCView::CVxDidArevezTreeCView(CPxtDocument* document, CVxTreeFrame* frame,
                                              QWidget* parent)

@@ -26,6 +26,12 @@ public:
     static std::vector<QPixmap> GroupImages();
     static std::vector<QPixmap> CheckImages();
 
+    // The continuous beam's views for every group, but the main geometry's form of the timber
+    // model (its span grid has the lateral length) wherever the beam's would show.
+    HTREEITEM InsertTreeItem(const std::string& text, int image, int selectedImage,
+                             CPxtTreeNode* node, HTREEITEM parent, HTREEITEM after) override;
+    void OnSelectionChanged(const CTreeItemRef& oldItem, const CTreeItemRef& newItem) override;
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -396,8 +396,9 @@ TEST_F(BeamcalcAppTest, FileNewOpensTheThreePaneFrameWithTheModelTree) {
     EXPECT_LT(treeAt.x() + tree->width(), formAt.x() + 1);
     EXPECT_EQ(formAt.x(), graphicAt.x());
     EXPECT_LT(formAt.y() + form->height(), graphicAt.y() + 1);
-    // The root's group shows the main geometry's form over the graphical beam editor.
-    EXPECT_EQ(CVxViewClass::GetClassName(form), "CKnuteOpplKBAlfaView");
+    // The root's group shows the timber model's main geometry form (its span grid with the
+    // lateral length) over the graphical beam editor.
+    EXPECT_EQ(CVxViewClass::GetClassName(form), "CKnuteOpplTreBjeAlfaView");
     EXPECT_NE(dynamic_cast<CKnuteOpplKBGrafView*>(graphic), nullptr);
 
     // The input branch, its root open and selected; no result branch before a calculation.

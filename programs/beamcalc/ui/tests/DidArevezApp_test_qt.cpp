@@ -25,6 +25,8 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/program/qt/VxProgramMainFrame.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/SpreadSheet.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/VxToolBar.h"
 #include "platform/clipboard.h"
@@ -36,6 +38,7 @@
 #include "programs/beamcalc/ui/DidArevez3WaySplitter.h"
 #include "programs/beamcalc/ui/MainFrame.h"
 #include "programs/beamcalc/ui/RodOvoviBerDial.h"
+#include "programs/beamcalc/ui/TimberInputViews.h"
 #include "programs/beamcalc/ui/VxDidArevezTreeCView.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/StaticsRun.h"
@@ -305,6 +308,15 @@ TEST_F(BeamcalcAppTest, FileNewAsksForTheModelPresetToTheLastOne) {
     EXPECT_EQ(timber->GetModelName(), "Bjelke over garasjen");
     EXPECT_EQ(timber->GetComment(), "Bjelke over garasjen");
     EXPECT_NE(Captions(ActiveFrame(app)->GetTreeView()->topLevelItem(0)), staticsTree);
+    // Its first form is the timber model's main geometry, whose span grid has "Llt" at once.
+    auto* spans = dynamic_cast<CKnuteOpplTreBjeAlfaView*>(ActiveFrame(app)->GetFormPaneView());
+    ASSERT_NE(spans, nullptr);
+    ASSERT_NE(spans->GetMemberGrid(), nullptr);
+    EXPECT_EQ(spans->GetMemberGrid()->GetSheet()->GetInt(SSP_MAX_COLS),
+              CKnuteOpplTreBjeAlfaView::kLateralGridColumn);
+    EXPECT_EQ(spans->GetMemberGrid()->GetSheet()->GetCellText(
+                  SSP_TEXT, CKnuteOpplTreBjeAlfaView::kLateralGridColumn, 0),
+              "Llt\nmm");
     app.ExitInstance();
 }
 
