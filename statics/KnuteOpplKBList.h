@@ -21,8 +21,9 @@ public:
     bool ValidateSupports(std::vector<unsigned>& messages) const;
 
     // The main-geometry table: one row per node with the span on its right; the support width
-    // and offset only when the run record keeps support details.
-    void PrintMainGeometry(CVxPrintFile& pf);
+    // and offset only when the run record keeps support details. A model that adds columns of
+    // its own to the spans prints them here too.
+    virtual void PrintMainGeometry(CVxPrintFile& pf);
     // The support forces of the combination (kind -1) or of the extremes of the kind (0 the
     // ultimate, 1 the serviceability combinations). `first` marks the first table of the report,
     // which explains its columns; it is cleared afterwards.

@@ -7,6 +7,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxPrintFile.h"
+#include "platform/format.h"
 #include "platform/strings.h"
 #include "statics/BeamFormInfos.h"
 #include "statics/BinaryRow.h"
@@ -189,6 +190,15 @@ void CSoylOpplVxElem::PrintColumn(CVxPrintFile& pf) {
     for (int column : ReportColumns(m_type))
         if (column >= 1 && column <= 9) rows.push_back(kRows[column - 1]);
     PrintReportGroup(pf, info, 0, rows);
+    PrintRotationalSpring(pf);
+}
+
+void CSoylOpplVxElem::PrintRotationalSpring(CVxPrintFile& pf) {
+    constexpr unsigned kTextSpring = 1738;  // "Rotasjonsstivhet ... = %s kNm/rad"
+    constexpr int kPlainFont = 9;
+    pf.SelectReportFont(kPlainFont);
+    pf.WriteText(VxFormat(LoadString(kTextSpring), VxFormat("%.1f", GetRotationalSpring() / 1e6)));
+    pf.WriteLineFeeds(1);
 }
 
 CVxDisplayingNode* CSoylOpplVxElem::CreateTreeNode(CVxChangeView*) {

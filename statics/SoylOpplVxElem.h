@@ -61,8 +61,12 @@ public:
     // di of a circle, h of a wall, nothing more for a general column.
     static unsigned ReportTitleId(int type) { return 1689u + static_cast<unsigned>(type); }
     static std::vector<int> ReportColumns(int type);
-    // The report of the column: the title line, then a group of the report columns.
-    void PrintColumn(CVxPrintFile& pf);
+    // The report of the column: the title line, then a group of the report columns and the
+    // line of the rotational stiffness it gives the supports on it (PrintRotationalSpring).
+    virtual void PrintColumn(CVxPrintFile& pf);
+    // "Rotasjonsstivhet ... k = ... kNm/rad": the spring the stiffness analysis gives a support
+    // that stands on the column, so a checker sees the stiffness used.
+    void PrintRotationalSpring(CVxPrintFile& pf);
 
     // One record's clipboard row: name, kind and the eight numbers of columns 2 to 9.
     void WriteClipboard(CBinaryWriter& out);

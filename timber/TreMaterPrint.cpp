@@ -16,7 +16,7 @@ void PrintTreMaterialGroup(CVxPrintFile& pf, CVxSpreadInfo& info, CTreMaterVxRec
                            unsigned serviceLabel) {
     if (material == nullptr) return;
     const int kind = material->GetInt(TREMAT_KIND);
-    const int group = pf.AddGroup(&info, kTitle, 0, 0, 0, 0, 0, 0);
+    const int group = pf.AddGroup(&info, kTitle, 0, 0, 0, 0, 0, 1);
     pf.AddGroupColumn(group, kTreMatKind, 22480, 22482, 22483, 22484, nullptr);
     if (kind == 2)
         pf.AddGroupColumn(group, kTreMatClass, 22532, 22534, 22535, StrengthClassFirstText(2),

@@ -405,6 +405,7 @@ bool CPxtDocument::SaveCopy(const std::string& path) {
 
 void CPxtDocument::OnCloseDocument() {
     ForgetCalculationChanges();
+    m_lastCalculationChanges.clear();
     CVxOperationScope closing(VXOP_CLOSING);
     if (auto* k = DynamicDowncast<CKjoringRecord>(m_runRecord.get()))
         k->OnCloseDocument();
@@ -510,6 +511,7 @@ void CPxtDocument::RunCalculation() {
     if (JournalsCalculation()) journal.emplace(m_undo);
     if (!AskCalculationSettings()) return;
     ForgetCalculationChanges();
+    m_lastCalculationChanges.clear();
     CVxAppShell& shell = VxShell();
     m_calculating = true;
     shell.SetWaitCursor(true);
@@ -604,6 +606,7 @@ void CPxtDocument::RunCalculation() {
     shell.SetStatusText(result != 0 ? 27457 : 27461);
     SendToViews(WM_VX_REFRESH, 0, 0);
     if (!report.empty()) VxMessageBox(report, MB_OK | MB_ICONSTOP);
+    if (result != 0) m_lastCalculationChanges = GetCalculationChanges();
     // After the end texts, which would otherwise take the place of what the program changed.
     TellCalculationChanges();
     OnCalculated(result);

@@ -169,6 +169,12 @@ public:
     // The user changed the document (the undo history kept an action): what the last
     // calculation changed is no longer news, and the status bar stops showing it.
     void OnUserChange();
+    // The lines GetCalculationChanges gave when the last calculation ended, kept until the next
+    // one starts (whatever the user does in between) for what is printed with its results; empty
+    // after a calculation that failed or was put back.
+    const std::vector<std::string>& GetLastCalculationChanges() const {
+        return m_lastCalculationChanges;
+    }
 
     // The copy of the run record a calculation takes before it starts (its writers ask it).
     CCalculationCopy& GetCalculationCopy() { return m_calculationCopy; }
@@ -225,6 +231,7 @@ private:
     bool m_tearingDown = false;
     CCalculationCopy m_calculationCopy;
     std::vector<CalculationChange> m_calculationChanges;
+    std::vector<std::string> m_lastCalculationChanges;
 };
 
 // Checks a record tree read from a file: every link target and every linking record of a

@@ -798,6 +798,13 @@ bool CVxPrinter::WrapLine(CVxTextColInfo& col) {
     col.m_nLineWidth = whole;
     if (!FlushLine(col, index, x)) return false;
     col.m_Line.erase(col.m_Line.begin(), col.m_Line.begin() + static_cast<std::ptrdiff_t>(index));
+    if (m_bWrappingHeading) {
+        // The heading goes on on the next line, which is a heading's line too; the lines kept
+        // with a heading are counted below its last line, so a heading of two lines keeps as
+        // much of its block with it as one of a line.
+        m_bHeadingOnLine = m_S.state == VXPS_BODY || m_S.state == VXPS_PAGE_NOT_BEGUN;
+        if (InTrial() && m_S.blockKind == 1 && m_S.blockCount > 0) ++m_S.blockCount;
+    }
     return NewLine(false);
 }
 
@@ -917,7 +924,17 @@ bool CVxPrinter::Heading(const CVxPrintFileRecord& r) {
     }
     m_S.resume = -1;
     m_bHeadingOnLine = m_S.state == VXPS_BODY || m_S.state == VXPS_PAGE_NOT_BEGUN;
-    if (!PrintTextAtTab(text, tab, alignment) || Stopped()) return false;
+    m_nHeadingChars = 0;
+    // A flowing heading wider than its column breaks after a word and goes on on the next line,
+    // whatever the column does with its other text: cut at the edge, it lost its end.
+    CVxTextColInfo* flowing = tab == VXPF_NO_TAB ? Column() : nullptr;
+    const int wrapMode = flowing != nullptr ? flowing->m_nWrapMode : 0;
+    if (flowing != nullptr) flowing->m_nWrapMode = 2;
+    m_bWrappingHeading = flowing != nullptr;
+    const bool printed = PrintTextAtTab(text, tab, alignment);
+    m_bWrappingHeading = false;
+    if (flowing != nullptr && Column() == flowing) flowing->m_nWrapMode = wrapMode;
+    if (!printed || Stopped()) return false;
     const CVxTextColInfo* col = Column();
     m_nHeadingChars = col != nullptr && m_bHeadingOnLine ? col->m_Line.size() : 0;
     CollectContents(number, title);

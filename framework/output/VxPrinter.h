@@ -262,6 +262,7 @@ private:
     bool m_bLineDeferred = false;     // a line waits for the next page before it is printed
     bool m_bHeadingOnLine = false;    // the body's next printed line holds a heading
     std::size_t m_nHeadingChars = 0;  // the characters of a flowing heading on its line
+    bool m_bWrappingHeading = false;  // a flowing heading is being laid out (it breaks after words)
     PageLayout m_Layout;              // where the page last played put its lines and figures
     int m_nDepth = 0;                 // nested executions (headers, trials, replays)
     std::uint64_t m_nRecordStart = 0;

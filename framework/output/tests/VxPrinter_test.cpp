@@ -733,6 +733,52 @@ TEST_P(PlayerTest, AHeadingNeverStandsAloneAtTheFootOfAPage) {
     }
 }
 
+// A flowing heading wider than its column breaks after a word and goes on on the next line,
+// though the column cuts its other text at the edge; the lines kept with it are counted below
+// its last line.
+TEST_P(PlayerTest, AHeadingWiderThanItsColumnGoesOnOnTheNextLine) {
+    const FontModel m = Model();
+    // Ten characters wide: 10 character widths, in 0.1 mm rounded up.
+    const int width = (10 * m.charWidth * 254 + Dpi() - 1) / Dpi();
+    {
+        Report r;
+        r.pf.DefineColumn(0, width, VXPF_LEFT_MARGIN);
+        r.pf.SelectReportFont(r.Font());
+        r.pf.WriteHeadingRecord("Kort overskrift", 1, VXPF_NO_TAB, VXALIGN_LEFT);
+        r.pf.WriteLineFeeds(1);
+        r.pf.WriteText("abcdefghijklmno\n");
+        const auto texts = OnlyPageTexts(r, Dpi());
+        std::vector<std::string> lines;
+        for (const TextAt& t : texts) lines.push_back(t.text);
+        EXPECT_EQ(lines, (std::vector<std::string>{"Kort ", "overskrift", "abcdefghij"}));
+    }
+    const int lines = LinesPerPage(Dpi());
+    const int kept = CVxPrintFile::kHeadingKeptLines;
+    for (const auto& [before, moves] : {std::pair{lines - kept - 1, false}, {lines - kept, true}}) {
+        Report r;
+        r.pf.DefineColumn(0, width, VXPF_LEFT_MARGIN);
+        r.pf.SelectReportFont(r.Font());
+        for (int i = 1; i <= before; ++i) r.pf.WriteText(Numbered("l", i) + "\n");
+        r.pf.WriteHeading("Kort overskrift", 1);
+        r.pf.WriteLineFeeds(1);
+        for (int i = 1; i <= kept + 2; ++i) r.pf.WriteText(Numbered("etter", i) + "\n");
+        r.pf.Close();
+        const Played p = PlayAll(r.pf, Dpi());
+        ASSERT_EQ(p.pages.size(), 2u) << before;
+        const auto first = Texts(p.pages[0]);
+        const auto second = Texts(p.pages[1]);
+        ASSERT_FALSE(second.empty()) << before;
+        if (moves) {
+            EXPECT_EQ(static_cast<int>(first.size()), before);
+            EXPECT_EQ(second[0].text, "Kort ");
+        } else {
+            ASSERT_GT(static_cast<int>(first.size()), before + 1);
+            EXPECT_EQ(first[before].text, "Kort ");
+            EXPECT_EQ(first[before + 1].text, "overskrift");
+        }
+    }
+}
+
 // The table of contents gives the page a heading landed on: a heading that starts the next page
 // to stay with its lines is listed with that page.
 TEST_P(PlayerTest, TheContentsFollowAHeadingToThePageItLandedOn) {

@@ -23,10 +23,10 @@ CVxChangeView* CKnuteOpplTreBjeList::GetChangeView(int number, bool existingOnly
     return group;
 }
 
-void CKnuteOpplTreBjeList::Print(CVxPrintFile& pf) {
+void CKnuteOpplTreBjeList::PrintMainGeometry(CVxPrintFile& pf) {
     CDidArevezVxRec* run = AsDidArevezVxRec(GetOwnerRecord());
     if (run == nullptr || run->IsDesignProgram() == 0) {
-        PrintMainGeometry(pf);
+        CKnuteOpplKBList::PrintMainGeometry(pf);
         return;
     }
     CKnuteOpplTreBjeInfo info;

@@ -34,5 +34,5 @@ public:
 
     // The span table "Hovedgeometri": the continuous beam's columns, with column 14
     // "Vippelengde" after the span length in the timber model.
-    void Print(CVxPrintFile& pf);
+    void PrintMainGeometry(CVxPrintFile& pf) override;
 };

@@ -24,7 +24,9 @@ enum : unsigned {
     kTextMaxUtilisations = 3210,  // "Maksimale utnyttelser"
     kTextCombination = 3211,      // "Dimensjonering for kombinasjon: %s"
     kTextCurves = 3212,           // "Grafisk presentasjon av utnyttelser"
+    kTextSizing = 3216,           // "Automatisk dimensjonering"
 };
+constexpr int kPlainFont = 9;
 
 bool DesignValid(const CVxRecord* record) {
     const CPxtDocument* doc = record->GetDocument();
@@ -95,6 +97,21 @@ void CRodOvoviUtsRec::WriteReportContent(CPxtPrintFile& pf, CStaBjeReportContext
     // The first table of each kind explains its columns.
     bool firstUtilisations = true, firstDetails = true, firstStrengths = true;
     const bool design = DesignValid(this);
+    // The sections the design's sizing changed, as the calculation told them: the paper says
+    // that the program chose them.
+    const CPxtDocument* doc = GetDocument();
+    if (design && doc != nullptr && !doc->GetLastCalculationChanges().empty()) {
+        pf.WriteHeadingId(kTextSizing, 0);
+        pf.WriteLineFeeds(1);
+        pf.SelectReportFont(kPlainFont);
+        // A line naming many spans goes on on the next line after a word.
+        pf.SetWrapMode(2);
+        for (const std::string& change : doc->GetLastCalculationChanges()) {
+            pf.WriteText(change);
+            pf.WriteLineFeeds(1);
+        }
+        pf.SetWrapMode(0);
+    }
     if (m_utilisations != 0 && design) {
         context->ShowStatus(kStatusDesign);
         spans->PrintUtilisations(pf, firstUtilisations, nullptr, false);

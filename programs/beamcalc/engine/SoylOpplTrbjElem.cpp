@@ -338,7 +338,7 @@ CProLibProfil* CSoylOpplTrbjElem::GetSketchInfo() {
     return GetProfil();
 }
 
-void CSoylOpplTrbjElem::Print(CVxPrintFile& pf) {
+void CSoylOpplTrbjElem::PrintColumn(CVxPrintFile& pf) {
     constexpr unsigned kGeneralTitle = 1692;  // "Generelt søyletverrsnitt"
     constexpr unsigned kProfileTitle = 3200;  // "Søyletverrsnitt av treprofil"
     constexpr unsigned kTypeTexts = 3201;     // the type's text is 3201 + type
@@ -357,4 +357,5 @@ void CSoylOpplTrbjElem::Print(CVxPrintFile& pf) {
     rows.push_back({SOYL_KS, 1710, 1712});
     rows.push_back({SOYL_E, 1714, 1716, 1717});
     PrintReportGroup(pf, info, 0, std::span<const ReportRow>(rows.data(), rows.size()));
+    PrintRotationalSpring(pf);
 }

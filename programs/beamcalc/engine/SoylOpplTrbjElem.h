@@ -66,8 +66,9 @@ public:
     // ---- print ----
     // The column's report: the title (3200 "Søyletverrsnitt av treprofil" or 1692 for a general
     // column, a colon, a blank and the name) at font 8, then one group: the profile's name
-    // (when it differs from the column's), type, Ls, Is, ks and Es.
-    void Print(CVxPrintFile& pf);
+    // (when it differs from the column's), type, Ls, Is, ks and Es; then the rotational
+    // stiffness it gives the supports on it.
+    void PrintColumn(CVxPrintFile& pf) override;
     // The profile the column's sketch draws, or null.
     CProLibProfil* GetSketchInfo();
 

@@ -46,7 +46,7 @@ int CTreTveGeomRec::Print(CVxPrintFile& pf, bool constants) {
     CTreGeomVxInfo info;
     if (!info.BindRecord(AsTreTverrAnalVxRec(GetRunRecord()))) return 0;
     info.SetMainSource(this);
-    const int group = pf.AddGroup(&info, kTextGeometry, 0, 0, 0, 0, 0, 0);
+    const int group = pf.AddGroup(&info, kTextGeometry, 0, 0, 0, 0, 0, 1);
     pf.AddGroupColumn(group, kGeomName, 21732, 0, 0, 0, nullptr);
     pf.AddGroupColumn(group, kGeomLength, 1200, 1202, 1203, 0, nullptr);
     // A buckling length is printed only when its check is made.

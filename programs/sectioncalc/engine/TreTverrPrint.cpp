@@ -36,6 +36,12 @@ void PrintTable(CVxPrintFile& pf, CVxSpreadInfo& info, unsigned title, int level
     pf.PrintTables();
 }
 
+// A table's title at its level with "Ikke beregnet" under it.
+void PrintTitleNotCalculated(CVxPrintFile& pf, unsigned title, int level) {
+    pf.WriteHeadingId(title, level);
+    pf.WriteNotCalculated();
+}
+
 }  // namespace
 
 void PrintLoadSets(CVxPrintFile& pf, CTreTverrAnalVxRec* run) {
@@ -107,6 +113,23 @@ void PrintStrengths(CVxPrintFile& pf, CTreTverrAnalVxRec* run, bool& headingPend
                 {4, 1368, 1370, 1371},
                 {5, 1380, 1382, 1383},
                 {6, 1384, 1386, 1387}});
+}
+
+void PrintSummaryNotCalculated(CVxPrintFile& pf, bool& headingPending) {
+    // The summary's table carries the heading "Resultater" as its title.
+    if (headingPending) PrintTitleNotCalculated(pf, kTextResults, 0);
+    headingPending = false;
+}
+
+void PrintDetailsNotCalculated(CVxPrintFile& pf, bool& headingPending) {
+    PrintResultsHeadingOnce(pf, headingPending);
+    PrintTitleNotCalculated(pf, kTextBuckling, 1);
+    PrintTitleNotCalculated(pf, kTextInteraction, 1);
+}
+
+void PrintStrengthsNotCalculated(CVxPrintFile& pf, bool& headingPending) {
+    PrintResultsHeadingOnce(pf, headingPending);
+    PrintTitleNotCalculated(pf, kTextStrengths, 1);
 }
 
 }  // namespace sectioncalc

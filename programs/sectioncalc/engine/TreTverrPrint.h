@@ -18,5 +18,9 @@ void PrintDetails(CVxPrintFile& pf, CTreTverrAnalVxRec* run, bool& headingPendin
 void PrintStrengths(CVxPrintFile& pf, CTreTverrAnalVxRec* run, bool& headingPending);
 // Writes the heading "Resultater" at level 0 when it is pending, and clears the flag.
 void PrintResultsHeadingOnce(CVxPrintFile& pf, bool& headingPending);
+// The same blocks without results to print: each under its tables' titles says "Ikke beregnet".
+void PrintSummaryNotCalculated(CVxPrintFile& pf, bool& headingPending);
+void PrintDetailsNotCalculated(CVxPrintFile& pf, bool& headingPending);
+void PrintStrengthsNotCalculated(CVxPrintFile& pf, bool& headingPending);
 
 }  // namespace sectioncalc

@@ -50,12 +50,11 @@ std::unique_ptr<CPxtPrintFile> WriteReport(CTreTverrAnalVxRec& run) {
     bool headingPending = true;
     const CPxtDocument* document = run.GetDocument();
     if (document == nullptr || (document->GetStatusFlags() & kStatusResultsValid) == 0) {
-        // No results since the last change of the input: the results' heading says so, and no
-        // table of them is printed.
-        if (on(kReportSummary) || on(kReportDetails) || on(kReportStrengths)) {
-            PrintResultsHeadingOnce(*pf, headingPending);
-            pf->WriteNotCalculated();
-        }
+        // No results since the last change of the input: every chosen block of results says so
+        // under its titles, and no table of them is printed.
+        if (on(kReportSummary)) PrintSummaryNotCalculated(*pf, headingPending);
+        if (on(kReportDetails)) PrintDetailsNotCalculated(*pf, headingPending);
+        if (on(kReportStrengths)) PrintStrengthsNotCalculated(*pf, headingPending);
         return pf;
     }
     if (on(kReportSummary)) PrintSummary(*pf, &run, headingPending);

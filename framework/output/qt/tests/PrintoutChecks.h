@@ -64,6 +64,28 @@ inline std::string PdfText(const std::string& pdf, bool layout = false) {
     return process.readAllStandardOutput().toStdString();
 }
 
+// The titles the contents pages ("Innholdsfortegnelse") of a PDF list, without their numbers
+// and pages, in order: each contents line as pdftotext lays it out is a heading number, the
+// title and its page number.
+inline std::vector<std::string> ContentsTitles(const std::string& pdf) {
+    const QString text = QString::fromStdString(PdfText(pdf, true));
+    std::vector<std::string> titles;
+    bool inContents = false;
+    static const QRegularExpression line(R"(^\s*([0-9]+\.)+[0-9]*\s+(.*\S)\s+[0-9]+\s*$)");
+    for (const QString& row : text.split('\n')) {
+        // Each contents page begins with its title; a page of the report proper ends them.
+        if (row.contains("Innholdsfortegnelse")) {
+            inContents = true;
+            continue;
+        }
+        if (row.contains('\f')) inContents = row.contains("Innholdsfortegnelse");
+        if (!inContents) continue;
+        const QRegularExpressionMatch m = line.match(row);
+        if (m.hasMatch()) titles.push_back(m.captured(2).toStdString());
+    }
+    return titles;
+}
+
 // How many pixels of the PDF's pages, rendered by pdftoppm at 30 dpi, have exactly the colour
 // `rgb` (0xRRGGBB): a mark colour the printout uses only for what it marks. A pdftoppm that is
 // missing or fails fails the test and counts 0.

@@ -488,7 +488,9 @@ TEST_F(TimberReportTest, TheInputPartHoldsTheTimberMaterialAndTheProfile) {
     const auto has = [&](const std::string& t) {
         return std::find(texts.begin(), texts.end(), t) != texts.end();
     };
-    EXPECT_TRUE(has(LoadString(1000)));  // the group title "Materialdata"
+    // The group title "Materialdata" is a heading of level 0, so the contents list it.
+    EXPECT_NE(std::find(headings.begin(), headings.end(), Heading{LoadString(1000), 0}),
+              headings.end());
     EXPECT_TRUE(has("C24"));
     EXPECT_TRUE(has(LoadString(3036)));  // "Klimaklasse"
     EXPECT_TRUE(has("1"));               // service class 1

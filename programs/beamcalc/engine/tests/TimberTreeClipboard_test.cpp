@@ -443,7 +443,7 @@ TEST_F(TimberTreeTest, ColumnPrintNamesTheProfileAndTheType) {
     ASSERT_EQ(column->SetProfil(dynamic_cast<CProLibProfil*>(b.tableList->GetAt(0))), 1);
     CVxPrintFile pf;
     ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
-    column->Print(pf);
+    static_cast<CSoylOpplVxElem*>(column)->PrintColumn(pf);
     pf.Close();
     const std::vector<std::string> texts = Texts(pf);
     const std::string profile = column->GetProfil()->GetText(PROFIL_NAME);
@@ -452,13 +452,22 @@ TEST_F(TimberTreeTest, ColumnPrintNamesTheProfileAndTheType) {
     EXPECT_TRUE(HasText(texts, "Søylelengde"));
     EXPECT_TRUE(HasText(texts, "E-modul"));
 
-    CSoylOpplTrbjElem* general = AddColumn(b, "S2", 1e8f);
+    // A general column of 98x98 (Is = 98^4 / 12 = 7.6864e6 mm4), 2400 mm, ks 0, Es 11000 MPa
+    // gives the supports on it k = 12 / 4 x 11000 x 7.6864e6 / 2400 = 105.69e6 Nmm = 105.7
+    // kNm/rad, printed under its data.
+    CSoylOpplTrbjElem* general = AddColumn(b, "S2", 98.0f * 98.0f * 98.0f * 98.0f / 12.0f);
+    general->ChangeFloat(2400, kUserEdit, nullptr, SOYL_LENGTH);
+    general->ChangeFloat(0, kUserEdit, nullptr, SOYL_KS);
+    general->ChangeFloat(11000, kUserEdit, nullptr, SOYL_E);
     CVxPrintFile pf2;
     ASSERT_TRUE(pf2.Open(nullptr, VXPF_MEMORY));
-    general->Print(pf2);
+    static_cast<CSoylOpplVxElem*>(general)->PrintColumn(pf2);
     pf2.Close();
     EXPECT_TRUE(HasText(Texts(pf2), "Generelt søyletverrsnitt: S2"));
     EXPECT_TRUE(HasText(Texts(pf2), "Generell"));
+    EXPECT_TRUE(HasText(Texts(pf2),
+                        "Rotasjonsstivhet søylen gir opplegget: k = 12 / (4 - ks) · "
+                        "Es · Is / Ls = 105.7 kNm/rad"));
 }
 
 TEST_F(TimberTreeTest, SpanTableHasTheLateralLengthOnlyInTheTimberModel) {
@@ -466,11 +475,12 @@ TEST_F(TimberTreeTest, SpanTableHasTheLateralLengthOnlyInTheTimberModel) {
         RunBeam b(type, kSections);
         b.AddSpan(4000);
         b.Span(0)->ChangeFloat(3500, kUserEdit, nullptr, TRESTAV_LENGTH_LT);
-        auto* nodes = dynamic_cast<CKnuteOpplTreBjeList*>(b.run->GetList(kListNodes));
+        // Printed as the report prints it, through the continuous beam's node list.
+        auto* nodes = dynamic_cast<CKnuteOpplKBList*>(b.run->GetList(kListNodes));
         ASSERT_NE(nodes, nullptr);
         CVxPrintFile pf;
         ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
-        nodes->Print(pf);
+        nodes->PrintMainGeometry(pf);
         pf.Close();
         const std::vector<std::string> texts = Texts(pf);
         EXPECT_TRUE(HasText(texts, "Hovedgeometri")) << type;

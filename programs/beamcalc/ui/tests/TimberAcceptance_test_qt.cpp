@@ -46,6 +46,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/output/qt/VxPrintPreview.h"
 #include "framework/output/qt/VxPrintView.h"
+#include "framework/output/qt/tests/PrintoutChecks.h"
 #include "framework/ui/SpreadSheet.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/tests/StatusBarReading.h"
@@ -620,6 +621,19 @@ TEST_F(TimberAcceptance, SizingNamesTheSpanWhoseSectionItChangedUntilTheNextEdit
     if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
         EXPECT_TRUE(main.grab().save(QString(folder) + "/beamcalc-sized.png"));
     }
+    {
+        // The printout says what the sizing changed, and its main geometry has the spans'
+        // lateral-buckling lengths (column "Llt" after the span length).
+        const QString paper = PdfText(
+            CheckedPrintout<CRodOvoviUtsDial>("fullPrintButton", "beamcalc-timber-sized", 0));
+        EXPECT_TRUE(paper.contains("Automatisk dimensjonering\n" + QString::fromStdString(told)))
+            << paper.toStdString();
+        const std::string text = PrintedText();
+        const std::size_t geometry = text.find("Hovedgeometri\n");
+        ASSERT_NE(geometry, std::string::npos) << text;
+        const std::size_t span = text.find("\nL\nLlt\n", geometry);
+        EXPECT_NE(span, std::string::npos) << text.substr(geometry, 400);
+    }
 
     // The user's next edit, a lateral-buckling length on span 2, takes it away.
     ASSERT_TRUE(Command(kCmdMainGeometry));
@@ -635,6 +649,129 @@ TEST_F(TimberAcceptance, SizingNamesTheSpanWhoseSectionItChangedUntilTheNextEdit
     EXPECT_EQ(section(1), "45x220");
     EXPECT_EQ(Said(m_boxes), std::vector<std::string>{told});
     EXPECT_EQ(statusbarreading::LastingText(main), "");
+    EXPECT_EQ(PrintedText().find("Automatisk dimensjonering"), std::string::npos);
+
+    Doc()->SetModifiedFlag(false);
+    m_app->ExitInstance();
+}
+
+// "Full utskrift" of a designed two-span beam: every block the print-content dialog ticks is on
+// paper under its heading and listed on the contents page; out of date, every ticked block of
+// results keeps its heading and says "Ikke beregnet" under it.
+TEST_F(TimberAcceptance, EveryTickedBlockIsOnPaperAndInTheContents) {
+    const std::string path = Path("blokker.vxr");
+    {
+        TimberBeamModel b({{0.195, 0.045}, {0.220, 0.045}});
+        b.AddSpan(4000);
+        b.AddSpan(4000);
+        b.SetTimber(0, 5, 0, 0);  // C24
+        b.SetSpanProfil(0, 1);
+        b.SetSpanProfil(1, 1);
+        const int q = b.AddTimberLoadCase("Q", 2, 2);
+        b.AddUniform(q, 0, 2.0);
+        b.AddUniform(q, 1, 2.0);
+        b.AddEntry(b.AddCombination("Brudd", 0), q, 1.5f, 0);
+        b.AddEntry(b.AddCombination("Karakteristisk", 1), q, 1.0f, 0);
+        b.SetDesign(true, false);
+        ASSERT_TRUE(b.Doc().OnSaveDocument(path));
+    }
+    ASSERT_TRUE(StartProgram());
+    m_dialogs.QueueFile(path);
+    ASSERT_TRUE(Command(kCmdFileOpen));
+    ASSERT_NE(Doc(), nullptr);
+    OnModal<CRodOvoviBerDial>([](CRodOvoviBerDial* d) { ClickOk(d); });
+    ASSERT_TRUE(Command(kCmdCalculate));
+    ASSERT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+
+    // The blocks "Full utskrift" ticks, as the dialog shows them.
+    std::vector<std::string> ticked;
+    OnModal<CRodOvoviUtsDial>([&](CRodOvoviUtsDial* d) {
+        Click(d, "fullPrintButton");
+        auto* tree = d->findChild<QTreeWidget*>();
+        ASSERT_NE(tree, nullptr);
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+            if ((*it)->checkState(0) == Qt::Checked) ticked.push_back((*it)->text(0).toStdString());
+        Click(d, "okButton");
+    });
+    ASSERT_TRUE(Command(kCmdPrintContents));
+    // Each ticked block and the headings it prints under; the blocks of results last.
+    struct Block {
+        const char* caption;
+        std::vector<const char*> headings;
+        bool result;
+    };
+    const std::vector<Block> blocks = {
+        {"Materialdata", {"Materialdata"}, false},
+        {"Utskrift Geometri", {"Geometri", "Hovedgeometri", "Tverrsnittsgeometrier"}, false},
+        {"Figur Geometri", {"Grafisk presentasjon av inndata"}, false},
+        {"Utskrift Laster", {"Laster", "Lasttilfeller"}, false},
+        {"Figur Laster", {"Grafisk presentasjon av inndata"}, false},
+        {"Utskrift Kombinasjoner", {"Lastkombinasjoner"}, false},
+        {"Figur Kombinasjoner", {"Grafisk presentasjon av inndata"}, false},
+        {"Sammendrag snittkrefter",
+         {"Sammendrag av snittkrefter fra alle bruddkombinasjoner",
+          "Sammendrag av snittkrefter fra alle brukskombinasjoner"},
+         true},
+        {"Snittkrefter felt 1", {"Snittkrefter fra alle bruddkombinasjoner"}, true},
+        {"Snittkrefter felt 2", {"Snittkrefter fra alle bruddkombinasjoner"}, true},
+        {"Oppleggsreaksjoner", {"Oppleggskrefter"}, true},
+        {"Kurver for snittkrefter", {"Grafisk presentasjon av snittkrefter og nedbøyninger"}, true},
+        {"Nedbøyninger", {"Forskyvninger fra alle bruksgrensekombinasjoner"}, true},
+        {"Kurver for nedbøyninger", {"Grafisk presentasjon av snittkrefter og nedbøyninger"}, true},
+        {"Utnyttelser", {"Maksimale utnyttelser"}, true},
+        {"Kombinasjon: Brudd", {"Dimensjonering for kombinasjon: Brudd"}, true},
+    };
+    const auto blockOf = [&](const std::string& caption) -> const Block* {
+        for (const Block& b : blocks)
+            if (caption == b.caption) return &b;
+        return nullptr;
+    };
+    // Group items that print nothing of their own.
+    const std::vector<std::string> groups = {
+        "Kontinuerlig bjelke", "Statikkresultater", "Ekstremverdier Alle bruddgrense-kombinasjoner",
+        "Ekstremverdier alle bruksgrense-kombinasjoner", "Resultater fra enkelte kombinasjoner"};
+    std::vector<std::string> unknown;
+    for (const std::string& caption : ticked)
+        if (blockOf(caption) == nullptr &&
+            std::find(groups.begin(), groups.end(), caption) == groups.end())
+            unknown.push_back(caption);
+    EXPECT_EQ(unknown, std::vector<std::string>{}) << "a ticked block this test does not know";
+    EXPECT_NE(std::find(ticked.begin(), ticked.end(), "Utnyttelser"), ticked.end());
+
+    const auto expectOnPaper = [&](const std::string& pdf, bool calculated) {
+        const QString paper = PdfText(pdf);
+        const std::vector<std::string> contents = printouttest::ContentsTitles(pdf);
+        for (const std::string& caption : ticked) {
+            const Block* block = blockOf(caption);
+            if (block == nullptr) continue;
+            // Out of date, the statics results stand under one heading saying so.
+            if (!calculated && block->result) continue;
+            for (const char* heading : block->headings) {
+                EXPECT_TRUE(paper.contains(QString::fromUtf8(heading) + "\n"))
+                    << caption << ": " << heading;
+                EXPECT_NE(std::find(contents.begin(), contents.end(), heading), contents.end())
+                    << caption << ": " << heading << " not in the contents";
+            }
+        }
+        if (!calculated)
+            for (const char* heading : {"Statikkresultater", "Maksimale utnyttelser",
+                                        "Dimensjonering for kombinasjon: Brudd"}) {
+                EXPECT_TRUE(paper.contains(QString::fromUtf8(heading) + "\nIkke beregnet\n"))
+                    << heading << "\n"
+                    << paper.toStdString();
+                EXPECT_NE(std::find(contents.begin(), contents.end(), heading), contents.end())
+                    << heading;
+            }
+    };
+    expectOnPaper(PrintToPdf("blokker.pdf"), true);
+
+    // Out of date after an edit: a lateral-buckling length typed into the span grid.
+    ASSERT_TRUE(Command(kCmdMainGeometry));
+    auto* spans = dynamic_cast<CKnuteOpplTreBjeAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(spans, nullptr);
+    TypeCell(spans->GetMemberGrid(), CKnuteOpplTreBjeAlfaView::kLateralGridColumn, 1, "1000");
+    ASSERT_EQ(Doc()->GetStatusFlags() & 8, 0);
+    expectOnPaper(PrintToPdf("blokker-ikke-beregnet.pdf"), false);
 
     Doc()->SetModifiedFlag(false);
     m_app->ExitInstance();

@@ -147,6 +147,51 @@ TEST_F(ReportTest, DetailsAndStrengthsAloneHaveOneResultsHeadingFirst) {
                                         "Interaksjon og vipping", "Dimensjonerende fastheter"}));
 }
 
+// Results out of date (a load set added after the calculation): every chosen block of results is
+// there with its titles, each title of a table saying "Ikke beregnet" under it, and no number of
+// theirs; the input blocks print as before.
+TEST_F(ReportTest, OutOfDateResultsSayNotCalculatedUnderEveryChosenTitle) {
+    s->AddLoadSet({10, 0, 1, 0, 0, 0}, 2);
+    ASSERT_EQ(s->Document().GetStatusFlags() & 1, 0);
+    const std::string notCalculated = LoadString(27470);
+    struct Case {
+        std::vector<int> on;
+        std::vector<std::string> blocks;
+        std::vector<std::string> saying;  // the titles with "Ikke beregnet" right under them
+    };
+    const std::vector<std::string> details = {"Knekking om Y og Z", "Interaksjon og vipping"};
+    for (const Case& c : {
+             Case{{1, 1, 1, 1, 1, 1, 1},
+                  {"Materialdata", "Geometri", "Lastvirkninger", "Resultater", "Knekking om Y og Z",
+                   "Interaksjon og vipping", "Dimensjonerende fastheter"},
+                  {"Resultater", "Knekking om Y og Z", "Interaksjon og vipping",
+                   "Dimensjonerende fastheter"}},
+             Case{{1, 1, 0, 1, 1, 0, 0},
+                  {"Materialdata", "Geometri", "Lastvirkninger", "Resultater"},
+                  {"Resultater"}},
+             Case{{0, 0, 0, 0, 0, 1, 1},
+                  {"Resultater", "Knekking om Y og Z", "Interaksjon og vipping",
+                   "Dimensjonerende fastheter"},
+                  {"Knekking om Y og Z", "Interaksjon og vipping", "Dimensjonerende fastheter"}},
+             Case{{0, 0, 0, 0, 0, 0, 1},
+                  {"Resultater", "Dimensjonerende fastheter"},
+                  {"Dimensjonerende fastheter"}},
+         }) {
+        SetOptions(c.on);
+        ReportLog log;
+        const std::vector<std::string> texts = Report(log);
+        EXPECT_EQ(Blocks(texts), c.blocks) << c.blocks.size();
+        std::vector<std::string> saying;
+        for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+            if (texts[i + 1] == notCalculated && !Blocks({texts[i]}).empty())
+                saying.push_back(Blocks({texts[i]}).front());
+        EXPECT_EQ(saying, c.saying) << c.blocks.size();
+        // No table of results: neither their column texts nor their numbers.
+        for (const char* column : {"Utn.Ny", "nmyz'"})
+            EXPECT_FALSE(HasText(texts, column)) << column;
+    }
+}
+
 TEST_F(ReportTest, EveryBlockOffPrintsNoBlock) {
     SetOptions({0, 0, 0, 0, 0, 0, 0});
     ReportLog log;

@@ -1160,8 +1160,15 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_EQ(printouttest::ExpectCleanPrintout(full, "sectioncalc-full", *main, doc, 1),
               fullPreviewPages);
     {
+        // Every block ticked is on paper under its heading, and the contents page lists each.
         const std::string text = printouttest::PdfText(full);
-        EXPECT_TRUE(Contains(text, "Dimensjonerende fastheter")) << text;
+        const std::vector<std::string> contents = printouttest::ContentsTitles(full);
+        for (const char* heading :
+             {"Materialdata", "Geometri", "Lastvirkninger", "Resultater", "Knekking om Y og Z",
+              "Interaksjon og vipping", "Dimensjonerende fastheter"}) {
+            EXPECT_TRUE(Contains(text, std::string(heading) + "\n")) << heading << "\n" << text;
+            EXPECT_EQ(std::count(contents.begin(), contents.end(), heading), 1) << heading;
+        }
         EXPECT_TRUE(Contains(text, "Wy")) << text;  // the profile's cross-section constants
     }
 
@@ -1485,13 +1492,17 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
     EXPECT_EQ(field(form, "axialForceEdit"),
               CountrySettings().FormatDouble(20.0, "%.1f", false, 1));
     EXPECT_EQ(field(form, "momentYEdit"), CountrySettings().FormatDouble(3.0, "%.1f", false, 1));
-    // The printout, as the preview and the printer play it, and on paper: "Resultater" says
-    // "Ikke beregnet", and none of the result tables is there.
+    // The printout, as the preview and the printer play it, and on paper: each title of the
+    // chosen result blocks (all of a new document's) says "Ikke beregnet", and none of the
+    // result tables is there.
     const std::string text = printout();
-    EXPECT_TRUE(Contains(text, "Resultater")) << text;
-    EXPECT_TRUE(Contains(text, LoadString(27470))) << text;
-    for (const char* table : {"Knekking om Y og Z", "Interaksjon og vipping",
-                              "Dimensjonerende fastheter", "Utn.Ny", "nmyz'"})
+    const std::vector<const char*> resultTitles = {
+        "Resultater", "Knekking om Y og Z", "Interaksjon og vipping", "Dimensjonerende fastheter"};
+    for (const char* title : resultTitles)
+        EXPECT_TRUE(Contains(text, std::string(title) + "\n" + LoadString(27470) + "\n"))
+            << title << "\n"
+            << text;
+    for (const char* table : {"Utn.Ny", "nmyz'"})
         EXPECT_FALSE(Contains(text, table)) << table << "\n" << text;
     CVxMDIFrameWnd* main = m_app->GetMainFrame();
     const int pages = printouttest::WalkDocumentPreview(*main, doc);
@@ -1503,8 +1514,14 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
     EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, "sectioncalc-not-calculated", *main, doc, 1),
               pages);
     const std::string paper = printouttest::PdfText(pdf);
-    EXPECT_TRUE(Contains(paper, "Ikke beregnet")) << paper;
-    EXPECT_FALSE(Contains(paper, "Dimensjonerende fastheter")) << paper;
+    const std::vector<std::string> contents = printouttest::ContentsTitles(pdf);
+    for (const char* title : resultTitles) {
+        EXPECT_TRUE(Contains(paper, std::string(title) + "\nIkke beregnet\n")) << title << "\n"
+                                                                               << paper;
+        EXPECT_EQ(std::count(contents.begin(), contents.end(), title), 1) << title;
+    }
+    for (const char* input : {"Materialdata", "Geometri", "Lastvirkninger"})
+        EXPECT_EQ(std::count(contents.begin(), contents.end(), input), 1) << input;
     if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
         loadSetForm();
         m_app->GetMainFrame()->grab().save(QString(folder) + "/sectioncalc-not-calculated.png");
