@@ -32,6 +32,10 @@ int CEgenLastKBRec::Regenerate() {
 }
 
 double CEgenLastKBRec::LoadOfMember(CVxRecord* member) {
+    // The density in use is read from the material every time: it is not part of the file, so a
+    // document read from its file (or a record brought back by undo) would otherwise price every
+    // span at density 0 the first time its section changes.
+    UpdateDensity();
     auto* stav = DynamicDowncast<CStavVxElem>(member);
     CVxRecord* geometry = stav != nullptr ? stav->GetSectionGeometry(0.0f, false) : nullptr;
     if (geometry == nullptr) return -1;
@@ -53,9 +57,8 @@ int CEgenLastKBRec::SetMemberLoad(CVxRecord* member, int add) {
         GetLoads()->RemoveAtIndex(GetLoads()->IndexOf(load), 0, nullptr);
         return 1;
     }
-    if (m_densityKnown == 0) return 0;
     const double q = LoadOfMember(member);
-    if (q < 0) return 0;
+    if (m_densityKnown == 0 || q < 0) return 0;
     CEnkLastVxRec* load = AddLoad(0, member);
     if (load == nullptr) return 0;
     load->SetFloat(static_cast<float>(q), ENKLAST_Q1);

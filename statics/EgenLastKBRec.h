@@ -18,7 +18,7 @@ public:
     // add 1: appends the member's load; add 0: removes it. 0 when the member has no geometry or
     // no density is known (for add 1).
     int SetMemberLoad(CVxRecord* member, int add);
-    // Sets q of the member's existing load again.
+    // Sets q of the member's existing load again, from the material's density as it is now.
     int UpdateMemberLoad(CVxRecord* member);
     // UpdateMemberLoad for every member whose geometry at its start is the geometry.
     void OnGeometryChanged(CVxRecord* geometry);
@@ -30,7 +30,8 @@ public:
     int m_densityKnown = 0;
 
 private:
-    // q of the member, or a negative value when it has no geometry.
+    // q of the member from the material's density as it is now (kept in m_density), or a
+    // negative value when it has no geometry.
     double LoadOfMember(CVxRecord* member);
     CVxRecord* FindLoadOf(CVxRecord* member);
 };

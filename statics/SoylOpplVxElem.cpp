@@ -83,7 +83,7 @@ int CSoylOpplVxElem::CalcInertia() {
 }
 
 double CSoylOpplVxElem::GetRotationalSpring() {
-    return RotationalSpring(m_ks, m_e, m_inertia, m_length);
+    return RotationalSpring(m_ks, GetAnalysisModulus(), m_inertia, m_length);
 }
 
 bool CSoylOpplVxElem::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,

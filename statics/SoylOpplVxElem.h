@@ -44,8 +44,13 @@ public:
 
     // Works out Is (column 3) from the kind; a general column keeps its entered value. Returns 1.
     int CalcInertia();
-    // k = 12 / (4 - ks) · Es · Is / Ls, N·mm per radian.
+    // k = 12 / (4 - ks) · Es · Is / Ls, N·mm per radian, with Es as the analysis takes it
+    // (GetAnalysisModulus).
     double GetRotationalSpring();
+    // Es as the beam's analysis takes it, MPa. The continuous beam takes the typed Es against the
+    // typed E of its material; a program whose beam enters the analysis with a reduced modulus
+    // reduces the column's in the same proportion, so that the two stand on the same footing.
+    virtual double GetAnalysisModulus() { return m_e; }
 
     // Is of a kind from its dimensions (mm4); a general column has none here (0).
     static double InertiaOf(int type, double b, double h, double dy, double di);

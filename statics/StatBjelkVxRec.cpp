@@ -414,6 +414,10 @@ int CStatBjelkVxRec::RegenerateSelfWeight() {
     auto* cases = DynamicDowncast<CLasterKBList>(m_pLoadCases);
     return m_selfWeightBlocked || cases == nullptr ? 0 : cases->UpdateSelfWeight();
 }
+void CStatBjelkVxRec::OnMaterialDensityChanged(int index) {
+    if (index != 0) return;  // only the first material is the beam's
+    ForEachRecord(m_pMembers, [&](CVxRecord* member) { UpdateSelfWeightForMember(member); });
+}
 int CStatBjelkVxRec::UpdateSelfWeightForGeometry(CVxRecord* geometry) {
     auto* cases = DynamicDowncast<CLasterKBList>(m_pLoadCases);
     return m_selfWeightBlocked || cases == nullptr ? 0

@@ -207,6 +207,8 @@ public:
     int UpdateSelfWeightForGeometry(CVxRecord* geometry);
     int UpdateSelfWeightForMember(CVxRecord* member);
     int SetSelfWeightForMember(CVxRecord* member, int add);
+    // The first material's density for the statics changed: every span's self weight follows.
+    void OnMaterialDensityChanged(int index) override;
     bool IsSelfWeightBlocked() const { return m_selfWeightBlocked; }
     void SetSelfWeightBlocked(bool on) { m_selfWeightBlocked = on; }
 

@@ -43,6 +43,9 @@ public:
     virtual void OnMaterialKindChanged(int index, int kind, std::uint32_t flags) {
         (void)index, (void)kind, (void)flags;
     }
+    // Told when a material whose values come from its class has written a new density for the
+    // statics (index in the material list). Loads made from the density override it.
+    virtual void OnMaterialDensityChanged(int index) { (void)index; }
 
     // ---- broadcasts of load cases and combinations to every member and node ----
     virtual void AddLoadCase(CLastVxRec* loadCase, int index);

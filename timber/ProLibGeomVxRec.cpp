@@ -54,10 +54,6 @@ int CProLibGeomVxRec::SetProfil(CProLibProfil* profil) {
     IProLibProject* run = GetProLibProject(this);
     CProLibProfil* copy = run != nullptr ? run->FindOrAddProfil(profil) : nullptr;
     if (copy == nullptr) return 0;
-    // A profile of a table tells its table; a copy of a project tells none.
-    const bool inTable = dynamic_cast<CProLibProfilTabell*>(profil->GetOwnerList()) != nullptr;
-    m_chosenTable = inTable ? profil->GetTableKey() : std::string();
-    m_chosenFor = copy;
     ChangeLink(copy, VXC_AFTER, nullptr, PROLIBGEOM_PROFIL);
     return 1;
 }
@@ -66,7 +62,7 @@ CProLibProfil* CProLibGeomVxRec::GetTableProfil() {
     IProLibProject* run = GetProLibProject(this);
     CProLibProfil* copy = GetProfil();
     if (run == nullptr || copy == nullptr) return nullptr;
-    return run->FindTableProfil(copy, copy == m_chosenFor ? m_chosenTable : std::string());
+    return run->FindTableProfil(copy);
 }
 
 int CProLibGeomVxRec::GetProfilTableKind() {

@@ -31,10 +31,11 @@ public:
                                CVxDataDestination* sender);
     int HasProfil() { return GetLink(PROLIBGEOM_PROFIL) != nullptr ? 1 : 0; }
     CProLibProfil* GetProfil();
-    // The library profile of the linked copy: from the table it was chosen from while that table
-    // is open and holds it, else from the first open table that holds it; null without a link
-    // or an open table with it. A name such as 48x198 stands with the same values in the sawn
-    // and the planed table; the table the user chose from decides which one is meant.
+    // The library profile of the linked copy: from the table it was chosen from (the copy keeps
+    // its key, also in the file) while that table is open and holds it, else from the first open
+    // table that holds it; null without a link or an open table with it. A name such as 48x198
+    // stands with the same values in the sawn and the planed table; the table the user chose
+    // from decides which one is meant.
     CProLibProfil* GetTableProfil();
     // The table kind of the copy's library profile; -1 without a link or an open table with it.
     int GetProfilTableKind();
@@ -44,10 +45,4 @@ public:
 
     CVxRecordPtr m_profil;
     std::int32_t m_rotation = 0;
-
-private:
-    // The key of the table the linked copy was chosen from, while the link is that copy. Not
-    // stored: a document read from its file finds its profiles in the first table holding them.
-    std::string m_chosenTable;
-    const CVxRecord* m_chosenFor = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxRecordWriteFilter.h"
 #include "timber/ProLibProfil.h"
+#include "timber/ProLibProfilTabell.h"
 #include "timber/TreKapStavRec.h"
 #include "timber/VxProLibBasisDoc.h"
 
@@ -14,9 +15,13 @@ CVxRecord* NewUsedProfil() {
 
 CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil) {
     if (profil == nullptr || profiles == nullptr) return nullptr;
+    // A profile of a table gives its copy the table's key; a copy (a pasted one) keeps its own.
+    const bool inTable = dynamic_cast<CProLibProfilTabell*>(profil->GetOwnerList()) != nullptr;
+    const std::string origin = inTable ? profil->GetTableKey() : profil->GetOrigin();
     for (POSITION pos = profiles->GetHeadPosition(); pos != nullptr;) {
         auto* copy = DynamicDowncast<CProLibProfil>(profiles->GetNext(pos));
-        if (copy != nullptr && copy->IsSameAs(profil) != 0) return copy;
+        if (copy != nullptr && copy->IsSameProfil(profil) != 0 && copy->GetOrigin() == origin)
+            return copy;
     }
     CObject* made = profil->GetRuntimeClass()->CreateObject();
     auto* copy = dynamic_cast<CProLibProfil*>(made);
@@ -26,6 +31,7 @@ CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil) {
     }
     profiles->AddTail(copy);
     copy->CopyFrom(profil);
+    if (inTable) copy->SetOrigin(origin);
     return copy;
 }
 

@@ -59,6 +59,42 @@ int CProLibProfil::IsSameAs(CProLibProfil* other) {
     return IsEqual(other) ? 1 : 0;
 }
 
+namespace {
+constexpr char kOriginMark = '\n';
+}  // namespace
+
+int CProLibProfil::IsSameProfil(CProLibProfil* other) {
+    if (other == nullptr || other->GetRuntimeClass() != GetRuntimeClass()) return 0;
+    if (other->m_name != m_name || other->GetDescription() != GetDescription()) return 0;
+    // Every other column compared as IsSameAs does: the two descriptions are made alike for the
+    // comparison and given back unchanged.
+    std::string mine = m_text;
+    m_text = other->m_text;
+    const bool same = IsEqual(other);
+    m_text = std::move(mine);
+    return same ? 1 : 0;
+}
+
+std::string CProLibProfil::GetDescription() const {
+    return m_text.substr(0, m_text.find(kOriginMark));
+}
+
+std::string CProLibProfil::GetOrigin() const {
+    const std::size_t mark = m_text.find(kOriginMark);
+    return mark == std::string::npos ? std::string() : m_text.substr(mark + 1);
+}
+
+void CProLibProfil::SetOrigin(const std::string& tableKey) {
+    std::string text = GetDescription();
+    if (!tableKey.empty()) text += kOriginMark + tableKey;
+    SetString(text, PROFIL_TEXT);
+}
+
+std::string CProLibProfil::WithOrigin(const std::string& text, const std::string& tableKey) {
+    if (tableKey.empty() || text.find(kOriginMark) != std::string::npos) return text;
+    return text + kOriginMark + tableKey;
+}
+
 int CProLibProfil::SetFromLine(const std::string& name, const std::string& text, int kind,
                                const std::string& values) {
     ChangeString(name, 0, nullptr, PROFIL_NAME);

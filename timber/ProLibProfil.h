@@ -76,6 +76,23 @@ public:
 
     // 1 when `other` is of the same class and every column value is equal.
     int IsSameAs(CProLibProfil* other);
+    // 1 when `other` is the same section: IsSameAs, but a project copy's origin (below) left out
+    // of the description on both sides. A table's profile and the project's copy of it answer 1.
+    int IsSameProfil(CProLibProfil* other);
+
+    // A project's copy remembers the key of the table it was taken from: its description holds
+    // the table profile's description, a line break and the key. Two tables may hold the same
+    // section (48x198 stands in the sawn and the planed table with the same values); the key is
+    // what tells which one the user took, in the document's file and after a restart. A
+    // description from a table never holds a line break (a table line ends at one).
+    std::string GetDescription() const;
+    // The key of the table the copy came from; empty for a profile of a table or a copy without.
+    std::string GetOrigin() const;
+    // Keeps `tableKey` as the origin (no undo, no notification: the copy is being made).
+    void SetOrigin(const std::string& tableKey);
+    // A copy's description text: `text` (its own origin left out) with `tableKey` as the origin;
+    // `text` as it is when it names an origin already or the key is empty.
+    static std::string WithOrigin(const std::string& text, const std::string& tableKey);
     // The text import: name, description, kind, then the values; answers ParseValues.
     int SetFromLine(const std::string& name, const std::string& text, int kind,
                     const std::string& values);

@@ -3,6 +3,7 @@
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/ProLibProfilTabellHolder.h"
+#include "timber/ProLibStatusTag.h"
 #include "timber/TreProfilTree.h"
 
 VX_IMPLEMENT_SERIAL(CProLibProfilGruppeHolder, CVxRecord, 510 | VERSIONABLE_SCHEMA)
@@ -38,6 +39,23 @@ CProLibProfilTabellHolder* CProLibProfilGruppeHolder::FindTableByKey(const std::
     for (int i = 0; i < m_pTables->GetCount(); ++i) {
         auto* t = dynamic_cast<CProLibProfilTabellHolder*>(m_pTables->GetAt(i));
         if (t != nullptr && t->GetText(HOLDER_KEY) == key) return t;
+    }
+    return nullptr;
+}
+
+CProLibProfilTabellHolder* CProLibProfilGruppeHolder::FindTableByKeyPath(
+    const std::string& key) const {
+    if (m_pTables == nullptr) return nullptr;
+    const auto path = [](const std::string& k) {
+        std::string rest, tag;
+        int status = -1;
+        SplitStatusTag(k, rest, tag, status);
+        return rest;
+    };
+    const std::string wanted = path(key);
+    for (int i = 0; i < m_pTables->GetCount(); ++i) {
+        auto* t = dynamic_cast<CProLibProfilTabellHolder*>(m_pTables->GetAt(i));
+        if (t != nullptr && path(t->GetText(HOLDER_KEY)) == wanted) return t;
     }
     return nullptr;
 }

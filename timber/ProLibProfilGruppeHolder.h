@@ -26,6 +26,9 @@ public:
     int GetGroupKind() { return GetInt(GRUPPE_KIND); }
     // The table whose key is `key` exactly, or null.
     CProLibProfilTabellHolder* FindTableByKey(const std::string& key) const;
+    // The table whose key is `key` apart from the status tags of both (a standard table that was
+    // made editable keeps its keys under another tag).
+    CProLibProfilTabellHolder* FindTableByKeyPath(const std::string& key) const;
     // The table of the key, made and keyed when there is none; null when the key is ignored or
     // no table could be made. `created` tells whether it is new.
     CProLibProfilTabellHolder* FindOrCreateTable(const std::string& key, int& created);

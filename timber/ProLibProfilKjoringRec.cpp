@@ -168,7 +168,7 @@ CProLibProfil* CProLibProfilKjoringRec::FindProfilInTable(CProLibProfil* profil,
     if (m_pGroups == nullptr || tableKey.empty()) return nullptr;
     for (int i = 0; i < m_pGroups->GetCount(); ++i) {
         auto* g = dynamic_cast<CProLibProfilGruppeHolder*>(m_pGroups->GetAt(i));
-        CProLibProfilTabellHolder* t = g != nullptr ? g->FindTableByKey(tableKey) : nullptr;
+        CProLibProfilTabellHolder* t = g != nullptr ? g->FindTableByKeyPath(tableKey) : nullptr;
         if (CProLibProfil* p = t != nullptr ? t->FindProfil(profil) : nullptr) return p;
     }
     return nullptr;

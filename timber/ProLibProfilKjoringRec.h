@@ -42,8 +42,8 @@ public:
     virtual CProLibProfilTabell* FindTableByKind(int kind);
     CProLibProfil* GetFirstProfil(int groupKind);
     CProLibProfil* FindProfil(CProLibProfil* profil);
-    // The profile of the same name, class and values in the table with that key (column 1,
-    // exact); null when no table of the key holds one.
+    // The profile of the same name, class and values in the table with that key (column 1, its
+    // status tag left out); null when no table of the key holds one.
     CProLibProfil* FindProfilInTable(CProLibProfil* profil, const std::string& tableKey);
     // Retags every group and table key from the present status to `status`; 1 when all did.
     int ApplyStatusToAll(int status);

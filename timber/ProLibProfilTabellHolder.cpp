@@ -57,11 +57,11 @@ int CProLibProfilTabellHolder::GetGroupKind() const {
 
 CProLibProfil* CProLibProfilTabellHolder::FindProfil(CProLibProfil* profil) const {
     if (profil == nullptr || m_pProfiles == nullptr) return nullptr;
-    // Asked at every step of a sizing: the list is walked once, by position (IsSameAs looks at
-    // the name first).
+    // Asked at every step of a sizing: the list is walked once, by position (IsSameProfil looks
+    // at the name first). A project's copy is found whatever table it remembers.
     for (POSITION pos = m_pProfiles->GetHeadPosition(); pos != nullptr;) {
         auto* p = DynamicDowncast<CProLibProfil>(m_pProfiles->GetNext(pos));
-        if (p != nullptr && p->IsSameAs(profil)) return p;
+        if (p != nullptr && p->IsSameProfil(profil)) return p;
     }
     return nullptr;
 }

@@ -68,7 +68,12 @@ int CTreMatEuroRec::FillFromClass(int classIndex) {
     ChangeFloat(StaticsE(), 0, nullptr, GENMAT_E);
     // Self weight from the mean density for solid timber (EN 1991-1-1 4.1, Annex A); glulam keeps
     // rho_k.
-    ChangeFloat(static_cast<float>(GetDensity()), 0, nullptr, GENMAT_DENSITY);
+    const float density = static_cast<float>(GetDensity());
+    const bool densityChanged = density != GetFloat(GENMAT_DENSITY);
+    ChangeFloat(density, 0, nullptr, GENMAT_DENSITY);
+    if (densityChanged)
+        if (auto* run = dynamic_cast<CTekKjoringRec*>(GetRunRecord()))
+            run->OnMaterialDensityChanged(GetIndex());
     return 1;
 }
 

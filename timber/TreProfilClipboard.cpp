@@ -10,6 +10,7 @@
 #include "platform/file.h"
 #include "platform/messagebox.h"
 #include "timber/C_Rekt_Tre_Profil.h"
+#include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilTabell.h"
 #include "timber/ProLibProfilTabellHolder.h"
 #include "timber/TreProfilKjoringRec.h"
@@ -113,6 +114,9 @@ ProfilBody ReadProfilBody(CArchive& ar) {
     Row row = ReadRow(ar);
     body.name = std::move(row.name);
     body.text = std::move(row.text);
+    // A table's profile travels with its table's key: the copy made of it remembers that table,
+    // as a copy made by picking the profile there does.
+    body.text = CProLibProfil::WithOrigin(body.text, body.key);
     body.kind = row.kind;
     for (int i = 0; i < kValueCount; ++i) body.values[i] = row.values[i];
     return body;

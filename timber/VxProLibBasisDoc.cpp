@@ -1,6 +1,7 @@
 #include "timber/VxProLibBasisDoc.h"
 
 #include "timber/ProLibOpenTables.h"
+#include "timber/ProLibProfil.h"
 
 int CProLibTableLookup::IsProfilAvailable(CProLibProfil* profil) {
     if (CProLibOpenTables::All().empty()) return 1;
@@ -9,7 +10,9 @@ int CProLibTableLookup::IsProfilAvailable(CProLibProfil* profil) {
 
 CProLibProfil* CProLibTableLookup::FindTableProfil(CProLibProfil* profil,
                                                    const std::string& chosenTable) {
-    return CProLibOpenTables::FindProfil(profil, chosenTable);
+    if (profil == nullptr) return nullptr;
+    return CProLibOpenTables::FindProfil(profil,
+                                         chosenTable.empty() ? profil->GetOrigin() : chosenTable);
 }
 
 int TreWarningText(unsigned bit) {

@@ -19,7 +19,7 @@ public:
     // and values.
     int IsProfilAvailable(CProLibProfil* profil);
     // The library profile from the first open table that holds it, or null; a table whose key
-    // is `chosenTable` is asked first.
+    // is `chosenTable` (or else the table a project's copy came from) is asked first.
     CProLibProfil* FindTableProfil(CProLibProfil* profil, const std::string& chosenTable = {});
 };
 

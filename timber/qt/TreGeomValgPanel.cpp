@@ -134,7 +134,10 @@ CProLibProfil* CTreGeomValgPanel::CurrentProfil() const {
 }
 
 CProLibProfil* CTreGeomValgPanel::CurrentTableProfil() const {
-    if (m_target.current) return CProLibOpenTables::FindProfil(m_target.current());
+    if (m_target.current) {
+        CProLibProfil* copy = m_target.current();
+        return copy != nullptr ? CProLibOpenTables::FindProfil(copy, copy->GetOrigin()) : nullptr;
+    }
     CProLibGeomVxRec* geometry = m_geometry ? m_geometry() : nullptr;
     return geometry != nullptr ? geometry->GetTableProfil() : nullptr;
 }

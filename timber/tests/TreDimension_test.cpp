@@ -92,9 +92,9 @@ TEST_F(TimberTest, NextProfilWithoutTheTable) {
 }
 
 // 45x95 with the same values in the sawn table and in a planed table opened after it: the
-// geometry finds its profile in the table it was chosen from, steps through that table, and
-// falls back to the first open table holding the profile when that table is closed or when a
-// project's copy (not a table's profile) is set.
+// geometry finds its profile in the table it was chosen from (its copy keeps that table, also
+// when the copy itself is set again), steps through that table, and falls back to the first open
+// table holding the profile when that table is closed.
 TEST_F(TimberTest, AProfileIsFoundInTheTableItWasChosenFrom) {
     CheckModel m(kTable);  // sawn: 45x95 to 45x220; the geometry chose 45x95 there
     CPxtDocument planedDoc;
@@ -129,10 +129,11 @@ TEST_F(TimberTest, AProfileIsFoundInTheTableItWasChosenFrom) {
     EXPECT_EQ(m.member->NextProfil(), 0);
     EXPECT_EQ(m.ProfilName(), "45x170");
 
-    // The project's own copy set again names no table: the first open table answers.
+    // The project's own copy set again (as a paste sets it) keeps the table it came from.
     ASSERT_EQ(m.geometry->SetProfil(planed95), 1);
     ASSERT_EQ(m.geometry->SetProfil(m.geometry->GetProfil()), 1);
-    EXPECT_EQ(m.geometry->GetTableProfil(), m.TableProfil(0));
+    EXPECT_EQ(m.geometry->GetTableProfil(), planed95);
+    EXPECT_EQ(m.geometry->GetProfilTableKind(), 2);
     // Chosen in the planed table, which is then closed: the sawn table answers.
     ASSERT_EQ(m.geometry->SetProfil(planed95), 1);
     CProLibOpenTables::Remove(planed);

@@ -22,6 +22,7 @@
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibKjorLayer.h"
 #include "timber/ProLibProject.h"
+#include "timber/TreMaterVxRec.h"
 #include "timber/TreProfilClipboard.h"
 
 VX_IMPLEMENT_SERIAL(CSoylOpplTrbjElem, CSoylOpplVxElem, 510 | VERSIONABLE_SCHEMA)
@@ -145,6 +146,17 @@ bool CSoylOpplTrbjElem::OnColumnChange(void* value, std::uint32_t flags, CVxData
         return true;
     }
     return CSoylOpplVxElem::OnColumnChange(value, flags, sender, column);
+}
+
+double CSoylOpplTrbjElem::GetAnalysisModulus() {
+    CDidArevezVxRec* run = AsDidArevezVxRec(GetTekRun());
+    if (run == nullptr || run->IsDesignProgram() == 0) return m_e;
+    CVxRecord* material = run->GetMaterial();
+    if (dynamic_cast<CTreMaterVxRec*>(material) == nullptr) return m_e;
+    const double statics = material->GetFloat(GENMAT_E);
+    const double mean = material->GetFloat(TREMAT_E0MEAN);
+    if (!(statics > 0) || !(mean > 0)) return m_e;
+    return m_e * (statics / mean);
 }
 
 CTreProfil* CSoylOpplTrbjElem::GetProfil() {

@@ -41,6 +41,13 @@ public:
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
 
+    // In the timber model the beam enters the analysis with its material's statics modulus,
+    // E_0,mean / ((1 + k_def) gamma_M); the column's Es, read as the mean modulus of the column's
+    // material, is reduced by the same factor (the beam's statics E over its E_0,mean), so that
+    // the column's spring stands against the beam as a column of the beam's timber would. In the
+    // statics model, or without a timber material, Es as typed.
+    double GetAnalysisModulus() override;
+
     int HasProfil() { return GetLink(SOYLTRE_PROFIL) != nullptr ? 1 : 0; }
     CTreProfil* GetProfil();
     // For type 8 with a profile: Is (column 3) = the profile's second moment of area about axis 2

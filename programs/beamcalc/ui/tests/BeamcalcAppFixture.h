@@ -51,6 +51,7 @@
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/VxDidArevezDoc.h"
 #include "programs/beamcalc/ui/DidArevez3WaySplitter.h"
+#include "programs/beamcalc/ui/RodOvoviBerDial.h"
 #include "programs/beamcalc/ui/TreModelDlg.h"
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
 #include "programs/beamcalc/ui/tests/GridCellEditing.h"
@@ -259,6 +260,19 @@ protected:
         bool done = false;
         AnswerSectionKind([&] { done = TreeCommand(kCmdNewSection); }, kindButton);
         return done;
+    }
+    // The calculate command with its dialog answered OK as it comes, which must be with the
+    // timber design and the sizing switched on; once.
+    void CalculateWithSizing() {
+        int dialogs = 0;
+        tabletest::OnModal<CRodOvoviBerDial>([&](CRodOvoviBerDial* d) {
+            ++dialogs;
+            EXPECT_TRUE(formdriving::IsChecked(d, "timberDesignCheck"));
+            EXPECT_TRUE(formdriving::IsChecked(d, "increaseSectionCheck"));
+            tabletest::ClickOk(d);
+        });
+        ASSERT_TRUE(Command(kCmdCalculate));
+        EXPECT_EQ(dialogs, 1);
     }
     // The texts of the model tree's items, in order.
     std::vector<std::string> TreeTexts() const {

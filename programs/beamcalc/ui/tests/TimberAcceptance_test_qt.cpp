@@ -590,15 +590,7 @@ TEST_F(TimberAcceptance, SizingNamesTheSpanWhoseSectionItChangedUntilTheNextEdit
         return geometry != nullptr ? geometry->GetText(TGEOM_NAME) : std::string();
     };
     const auto calculate = [&] {
-        int dialogs = 0;
-        OnModal<CRodOvoviBerDial>([&](CRodOvoviBerDial* d) {
-            ++dialogs;
-            EXPECT_TRUE(IsChecked(d, "timberDesignCheck"));
-            EXPECT_TRUE(IsChecked(d, "increaseSectionCheck"));
-            ClickOk(d);
-        });
-        ASSERT_TRUE(Command(kCmdCalculate));
-        EXPECT_EQ(dialogs, 1);
+        ASSERT_NO_FATAL_FAILURE(CalculateWithSizing());
         EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
     };
 

@@ -513,7 +513,8 @@ TEST_F(SectioncalcAppTest, TableCommandsChangeTheUserTableAndSetTheProfil) {
     CProLibProfil* linked = doc->GetRun()->GetFirstGeometry()->GetProfil();
     ASSERT_NE(linked, nullptr);
     EXPECT_NE(linked, made);  // the project's own copy
-    EXPECT_NE(linked->IsSameAs(made), 0);
+    EXPECT_NE(linked->IsSameProfil(made), 0);
+    EXPECT_EQ(linked->GetOrigin(), made->GetTableKey());  // and it remembers that table
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 2);
     // The rebuilt branch holds the new profile, and it is the chosen item.
     ASSERT_NE(panel->GetTree()->currentItem(), nullptr);
