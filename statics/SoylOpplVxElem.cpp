@@ -194,11 +194,19 @@ void CSoylOpplVxElem::PrintColumn(CVxPrintFile& pf) {
 }
 
 void CSoylOpplVxElem::PrintRotationalSpring(CVxPrintFile& pf) {
-    constexpr unsigned kTextSpring = 1738;  // "Rotasjonsstivhet ... = %s kNm/rad"
+    constexpr unsigned kTextSpring = 1738;   // "Rotasjonsstivhet ... = %s kNm/rad"
+    constexpr unsigned kTextTyped = 1739;    // "med E = Es = %s MPa"
+    constexpr unsigned kTextReduced = 1740;  // "med E = Es · E / E0,mean ... = %s MPa ..."
     constexpr int kPlainFont = 9;
+    const double modulus = GetAnalysisModulus();
     pf.SelectReportFont(kPlainFont);
+    pf.SetWrapMode(2);
     pf.WriteText(VxFormat(LoadString(kTextSpring), VxFormat("%.1f", GetRotationalSpring() / 1e6)));
     pf.WriteLineFeeds(1);
+    pf.WriteText(VxFormat(LoadString(modulus == m_e ? kTextTyped : kTextReduced),
+                          VxFormat("%.0f", modulus)));
+    pf.WriteLineFeeds(1);
+    pf.SetWrapMode(0);
 }
 
 CVxDisplayingNode* CSoylOpplVxElem::CreateTreeNode(CVxChangeView*) {

@@ -452,22 +452,53 @@ TEST_F(TimberTreeTest, ColumnPrintNamesTheProfileAndTheType) {
     EXPECT_TRUE(HasText(texts, "Søylelengde"));
     EXPECT_TRUE(HasText(texts, "E-modul"));
 
-    // A general column of 98x98 (Is = 98^4 / 12 = 7.6864e6 mm4), 2400 mm, ks 0, Es 11000 MPa
-    // gives the supports on it k = 12 / 4 x 11000 x 7.6864e6 / 2400 = 105.69e6 Nmm = 105.7
-    // kNm/rad, printed under its data.
-    CSoylOpplTrbjElem* general = AddColumn(b, "S2", 98.0f * 98.0f * 98.0f * 98.0f / 12.0f);
-    general->ChangeFloat(2400, kUserEdit, nullptr, SOYL_LENGTH);
-    general->ChangeFloat(0, kUserEdit, nullptr, SOYL_KS);
-    general->ChangeFloat(11000, kUserEdit, nullptr, SOYL_E);
+    CSoylOpplTrbjElem* general = AddColumn(b, "S2", 1e8f);
     CVxPrintFile pf2;
     ASSERT_TRUE(pf2.Open(nullptr, VXPF_MEMORY));
     static_cast<CSoylOpplVxElem*>(general)->PrintColumn(pf2);
     pf2.Close();
     EXPECT_TRUE(HasText(Texts(pf2), "Generelt søyletverrsnitt: S2"));
     EXPECT_TRUE(HasText(Texts(pf2), "Generell"));
-    EXPECT_TRUE(HasText(Texts(pf2),
-                        "Rotasjonsstivhet søylen gir opplegget: k = 12 / (4 - ks) · "
-                        "Es · Is / Ls = 105.7 kNm/rad"));
+}
+
+// Under its data a column prints the rotational stiffness the analysis gives the supports on it,
+// with the modulus it takes. A general column of 98x98 (Is = 98^4 / 12 = 7.6864e6 mm4), 2400
+// mm, ks 0, Es 11000 MPa: the continuous beam takes Es as typed, k = 12 / 4 x 11000 x 7.6864e6
+// / 2400 = 105.69e6 Nmm = 105.7 kNm/rad; the timber beam of C24 in service class 3 (kdef 2,
+// gamma_M 1.25) reduces it as its own E0,mean: E = 11000 / (3 x 1.25) = 2933 MPa, k = 28.2
+// kNm/rad.
+TEST_F(TimberTreeTest, ColumnPrintsTheStiffnessItGivesTheSupports) {
+    struct Case {
+        int program;
+        const char* spring;
+        const char* modulus;
+    };
+    for (const Case& c :
+         {Case{kProgramStatics,
+               "Rotasjonsstivhet søylen gir opplegget: k = 12 / (4 - ks) · E · Is / Ls = 105.7 "
+               "kNm/rad",
+               "med E = Es = 11000 MPa"},
+          Case{kProgramTimber,
+               "Rotasjonsstivhet søylen gir opplegget: k = 12 / (4 - ks) · E · Is / Ls = 28.2 "
+               "kNm/rad",
+               "med E = Es · E / E0,mean for bjelkens materiale = 2933 MPa (samme reduksjon som "
+               "bjelken)"}}) {
+        RunBeam b(c.program, kSections);
+        auto* column = DynamicDowncast<CSoylOpplVxElem>(b.run->Columns()->AddNew(true, 0, nullptr));
+        ASSERT_NE(column, nullptr);
+        column->ChangeFloat(98.0f * 98.0f * 98.0f * 98.0f / 12.0f, kUserEdit, nullptr,
+                            SOYL_INERTIA);
+        column->ChangeFloat(2400, kUserEdit, nullptr, SOYL_LENGTH);
+        column->ChangeFloat(0, kUserEdit, nullptr, SOYL_KS);
+        column->ChangeFloat(11000, kUserEdit, nullptr, SOYL_E);
+        CVxPrintFile pf;
+        ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+        column->PrintColumn(pf);
+        pf.Close();
+        const std::vector<std::string> texts = Texts(pf);
+        EXPECT_TRUE(HasText(texts, c.spring)) << c.program;
+        EXPECT_TRUE(HasText(texts, c.modulus)) << c.program;
+    }
 }
 
 TEST_F(TimberTreeTest, SpanTableHasTheLateralLengthOnlyInTheTimberModel) {
