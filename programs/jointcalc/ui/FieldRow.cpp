@@ -1,6 +1,7 @@
 #include "programs/jointcalc/ui/FieldRow.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QWidget>
 
@@ -34,6 +35,22 @@ void ShowFieldRow(QWidget* form, int id, bool on) {
         QLayoutItem* item = grid->itemAtPosition(row, c);
         if (item != nullptr && item->widget() != nullptr) item->widget()->setVisible(on);
     }
+}
+
+QLabel* GroupNote(QWidget* group, const QString& name, bool italic) {
+    auto* grid = group != nullptr ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
+    if (grid == nullptr) return nullptr;
+    if (auto* note = group->findChild<QLabel*>(name)) return note;
+    auto* note = new QLabel;
+    note->setObjectName(name);
+    note->setWordWrap(true);
+    if (italic) {
+        QFont font = note->font();
+        font.setItalic(true);
+        note->setFont(font);
+    }
+    grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+    return note;
 }
 
 }  // namespace jointcalc
