@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QWidget>
+#include <vector>
 
 #include "framework/ui/qt/shell/VxWnd.h"
 
@@ -37,7 +38,7 @@ void ShowFieldRow(QWidget* form, int id, bool on) {
     }
 }
 
-QLabel* GroupNote(QWidget* group, const QString& name, bool italic) {
+QLabel* GroupNote(QWidget* group, const QString& name, bool italic, int afterRow) {
     auto* grid = group != nullptr ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
     if (grid == nullptr) return nullptr;
     if (auto* note = group->findChild<QLabel*>(name)) return note;
@@ -49,7 +50,26 @@ QLabel* GroupNote(QWidget* group, const QString& name, bool italic) {
         font.setItalic(true);
         note->setFont(font);
     }
-    grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+    int row = grid->rowCount();
+    if (afterRow >= 0 && afterRow + 1 < row) {
+        // Every item below the row moves down one, to make room.
+        struct Placed {
+            QLayoutItem* item;
+            int row, column, rows, columns;
+        };
+        std::vector<Placed> placed;
+        while (grid->count() > 0) {
+            Placed p{};
+            grid->getItemPosition(0, &p.row, &p.column, &p.rows, &p.columns);
+            p.item = grid->takeAt(0);
+            placed.push_back(p);
+        }
+        for (const Placed& p : placed)
+            grid->addItem(p.item, p.row > afterRow ? p.row + 1 : p.row, p.column, p.rows,
+                          p.columns);
+        row = afterRow + 1;
+    }
+    grid->addWidget(note, row, 0, 1, grid->columnCount());
     return note;
 }
 

@@ -14,8 +14,9 @@ namespace jointcalc {
 // hidden alone; nothing happens when `form` has no control `id`.
 void ShowFieldRow(QWidget* form, int id, bool on);
 
-// The note `name` of `group`, a word-wrapped label across the last row of the group's grid
-// layout, italic when asked; made on the first call. Null when the group has no grid layout.
-QLabel* GroupNote(QWidget* group, const QString& name, bool italic = false);
+// The note `name` of `group`, a word-wrapped label across a row of the group's grid layout, italic
+// when asked; made on the first call, in a new row after row `afterRow` (the rows below move down
+// one) or, with -1, after the last row. Null when the group has no grid layout.
+QLabel* GroupNote(QWidget* group, const QString& name, bool italic = false, int afterRow = -1);
 
 }  // namespace jointcalc

@@ -223,10 +223,16 @@ void CTreTverrMatView::ShowPartNote(int part, const std::string& text) {
     auto* group = GetForm()->findChild<QWidget*>(QString("del%1").arg(part + 1));
     const QString name = QString("part%1ResetNote").arg(part + 1);
     if (text.empty() && (group == nullptr || group->findChild<QLabel*>(name) == nullptr)) return;
-    QLabel* note = GroupNote(group, name, true);
+    // Right below the kind, where the change was made.
+    QLabel* note = GroupNote(group, name, true, 0);
     if (note == nullptr) return;
     note->setText(QString::fromStdString(text));
     note->setVisible(!text.empty());
+    // The note takes the height its lines need at the group's width, and the form grows by it.
+    if (!text.empty() && group != nullptr)
+        note->setMinimumHeight(note->heightForWidth(
+            std::max(100, group->contentsRect().width() - 2 * note->margin() - 16)));
+    GetForm()->adjustSize();
 }
 
 void CTreTverrMatView::AttachFastenerFields() {

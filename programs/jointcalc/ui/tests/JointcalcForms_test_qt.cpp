@@ -2009,6 +2009,12 @@ TEST_F(JointcalcPlateJointTest, TheMaterialFormShowsWhatAPickGivesAndSaysWhatItR
                                         std::string("Profilen 90x225 er tatt bort fra del 2")})
         EXPECT_NE(told.find(expected), std::string::npos) << expected << "\n" << told;
     expectShown(1, "glulam again");
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        m_app->GetMainFrame()->resize(1280, 1000);
+        Frame()->showMaximized();
+        QApplication::processEvents();
+        m_app->GetMainFrame()->grab().save(QString(folder) + "/jointcalc-kind-reset.png");
+    }
     // The next pick of the part ends the note.
     Choose(m, "part2StrengthClassCombo", "GL28h");
     EXPECT_EQ(noteOf(1), "");
@@ -2131,9 +2137,16 @@ TEST_F(JointcalcPlateJointTest, EveryTickedBlockIsPrintedUnderItsHeading) {
     ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
     ASSERT_GT(run->GetCommonResults()->GetFloat(FELL_MAX_UTIL), 1.0f);
 
-    // Every box of "Utskrift" ticked by a click on it; the ticked items' texts.
+    // The short printout chosen before; now every box of "Utskrift" ticked by a click on it.
+    // The ticked items' texts.
+    OnModal<CTreForbUtsDial>([](CTreForbUtsDial* dialog) {
+        tabletest::Click(dialog, "small");
+        tabletest::ClickOk(dialog);
+    });
+    Run(kCmdPrintContents);
     std::vector<std::string> ticked;
-    OnModal<CTreForbUtsDial>([&ticked](CTreForbUtsDial* dialog) {
+    int clicked = 0;
+    OnModal<CTreForbUtsDial>([&ticked, &clicked](CTreForbUtsDial* dialog) {
         auto* tree = dialog->findChild<CTreProgUtsTree*>("contentTree");
         ASSERT_NE(tree, nullptr);
         for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
@@ -2144,6 +2157,7 @@ TEST_F(JointcalcPlateJointTest, EveryTickedBlockIsPrintedUnderItsHeading) {
                 const QRect box = tree->visualItemRect(item);
                 QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                                   QPoint(box.left() + 8, box.center().y()));
+                ++clicked;
             }
             EXPECT_EQ(item->checkState(0), Qt::Checked) << item->text(0).toStdString();
             ticked.push_back(item->text(0).toStdString());
@@ -2152,6 +2166,7 @@ TEST_F(JointcalcPlateJointTest, EveryTickedBlockIsPrintedUnderItsHeading) {
     });
     Run(kCmdPrintContents);
     ASSERT_EQ(ticked.size(), 7u);
+    EXPECT_EQ(clicked, 2);  // "Detaljerte felles resultater" and "Kapasitetsutnyttelser"
     CVxRecord* settings = run->GetPrintSettings();
     for (int block = 0; block < 7; ++block) EXPECT_NE(settings->GetInt(block), 0) << block;
 
