@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ForbBindings.h"
+#include "ForbCapacityUsed.h"
 #include "ForbLeftOut.h"
 #include "ForbTypes.h"
 #include "TreForFellResult.h"
@@ -38,6 +40,8 @@ constexpr int kCapacities = 6;
 constexpr int kFirstFormulaColumn = 38;
 // Numbered title and a row-number column.
 constexpr int kTableFlags = 3;
+// A group's title as a numbered heading, listed on the contents page.
+constexpr int kNumberedTitle = 1;
 // The document status bit of a valid design.
 constexpr int kDesignValid = 1;
 
@@ -237,19 +241,30 @@ constexpr unsigned kTextCapacityExceeded = 22413, kTextGoverningMode = 22627;
 // colour, as the over-utilised values are) and the failure mode that governs.
 void WriteVerdict(CVxPrintFile& pf, CTreForFellResult& common) {
     const bool exceeded = common.GetFloat(FELL_MAX_UTIL) > 1.0f;
-    const int governing = common.GoverningMode();
-    if (!exceeded && governing < 0) return;
+    const std::string governing = GoverningText(common, FindGoverning(common));
+    if (!exceeded && governing.empty()) return;
     pf.WriteBlankLines(5);
     pf.SelectReportFont(9);
     if (exceeded) {
         pf.WriteMarkedText(LoadString(kTextCapacityExceeded));
         pf.WriteLineFeeds(1);
     }
-    if (governing >= 0) {
-        const auto formula = static_cast<unsigned>(FormulaOf(common, governing));
-        pf.WriteText(VxFormat(LoadString(kTextGoverningMode), LoadString(formula)));
+    if (!governing.empty()) {
+        pf.WriteText(VxFormat(LoadString(kTextGoverningMode), governing));
         pf.WriteLineFeeds(1);
     }
+}
+
+// Lines longer than a column is wide, wrapped between words.
+void WriteWrapped(CVxPrintFile& pf, const std::vector<std::string>& lines) {
+    pf.WriteBlankLines(5);
+    pf.SelectReportFont(9);
+    pf.SetWrapMode(2);
+    for (const std::string& line : lines) {
+        pf.WriteText(line);
+        pf.WriteLineFeeds(1);
+    }
+    pf.SetWrapMode(0);
 }
 
 }  // namespace
@@ -271,7 +286,8 @@ void PrintCommonResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& heading
         }
     }
 
-    int group = pf.AddGroup(&info, kTextCommonResults, 1, 0, 0, 0, 0, 0);
+    // A numbered heading: the contents page lists it.
+    int group = pf.AddGroup(&info, kTextCommonResults, 1, 0, 0, 0, 0, kNumberedTitle);
     AddRows(pf, group,
             {{18, 1352, 1354, 1355},
              {20, 1356, 1358, 1359},
@@ -283,17 +299,14 @@ void PrintCommonResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& heading
     // What the design left out of the layout the user typed, below the counts it explains.
     // Its lines are longer than a column is wide: they wrap between words.
     if (const ForbLeftOut leftOut = FindLeftOut(run); leftOut.Any()) {
-        pf.WriteBlankLines(5);
-        pf.SelectReportFont(9);
-        pf.SetWrapMode(2);
         const std::string note = LeftOutNote(leftOut);
+        std::vector<std::string> lines;
         for (std::size_t from = 0; from <= note.size();) {
             const std::size_t end = std::min(note.find('\n', from), note.size());
-            pf.WriteText(std::string_view(note).substr(from, end - from));
-            pf.WriteLineFeeds(1);
+            lines.emplace_back(std::string_view(note).substr(from, end - from));
             from = end + 1;
         }
-        pf.SetWrapMode(0);
+        WriteWrapped(pf, lines);
     }
     for (int i = 0; i < kCapacities; ++i) {
         const int formula = FormulaOf(*common, i);
@@ -305,6 +318,9 @@ void PrintCommonResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& heading
                  {33 + 3 * i, 1840 + step, 1842 + step, 1843 + step}});
         pf.PrintGroups();
     }
+    // The capacity the design used, below the modes it comes from: F_v,Rk, k_mod and F_v,Rd.
+    if (const std::vector<std::string> used = CapacityUsedLines(run); !used.empty())
+        WriteWrapped(pf, used);
 }
 
 void PrintDetailedResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& headingPending) {
@@ -312,7 +328,7 @@ void PrintDetailedResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& headi
     CTreForFellResult* common = run.GetCommonResults();
     if (!info.BindRecord(&run) || common == nullptr) return;
     ResultsHeadingOnce(pf, headingPending);
-    const int group = pf.AddGroup(&info, kTextDetailedResults, 1, 0, 0, 0, 0, 0);
+    const int group = pf.AddGroup(&info, kTextDetailedResults, 1, 0, 0, 0, 0, kNumberedTitle);
     AddRows(pf, group,
             {{0, 1304, 1306, 1307},
              {1, 1308, 1310, 1311},
@@ -388,10 +404,14 @@ std::unique_ptr<CPxtPrintFile> WriteReport(CTreForbindelVxRec& run) {
     CPxtDocument* document = run.GetDocument();
     bool headingPending = true;
     if (document == nullptr || (document->GetStatusFlags() & kDesignValid) == 0) {
-        // No design since the last change of the input: the results' heading says so, and none
-        // of the result layouts is printed.
-        if (on(kReportCommonResults) || on(kReportDetailedResults) || on(kReportUtilisations)) {
+        // No design since the last change of the input: every result layout asked for has its
+        // heading, and under it that it was not calculated.
+        for (const auto& [block, heading] : {std::pair{kReportCommonResults, kTextCommonResults},
+                                             {kReportDetailedResults, kTextDetailedResults},
+                                             {kReportUtilisations, kTextUtilisations}}) {
+            if (!on(block)) continue;
             ResultsHeadingOnce(*pf, headingPending);
+            pf->WriteHeadingId(heading, 1);
             pf->WriteNotCalculated();
         }
         return pf;

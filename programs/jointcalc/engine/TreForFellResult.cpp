@@ -74,23 +74,6 @@ void CTreForFellResult::SetCapacity(const ForbCapacityResult& capacity) {
     SetFloat(static_cast<float>(capacity.rope), FELL_FVRK_ROPE);
 }
 
-int CTreForFellResult::GoverningMode() {
-    // A slot without formula reads the caption of formula 0, "Dette feltet er ikke i bruk".
-    constexpr int kNoFormula = FormulaStringId(0);
-    int governing = -1;
-    float smallest = 0.0f;
-    for (int k = 0; k < 6; ++k) {
-        const float capacity = GetFloat(TripleCapacity(k));
-        if (GetInt(TripleFormula(k)) <= kNoFormula || !(capacity < static_cast<float>(kFmax)))
-            continue;
-        if (governing < 0 || capacity < smallest) {
-            governing = k;
-            smallest = capacity;
-        }
-    }
-    return governing;
-}
-
 ForbPenetration CTreForFellResult::GetPenetration() {
     ForbPenetration p;
     p.t1 = GetFloat(FELL_T1);

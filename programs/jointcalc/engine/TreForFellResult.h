@@ -76,10 +76,6 @@ public:
     // Whether the column holds an int (the counts and the formula ids).
     static bool IsIntColumn(int column);
 
-    // The failure mode that governs: the slot (0-5) of the smallest capacity among the modes that
-    // apply (Fv,Rk is that capacity); -1 when none applies.
-    int GoverningMode();
-
     static constexpr int TripleFormula(int k) { return FELL_TRIPLE1 + 3 * k; }
     static constexpr int TripleCapacity(int k) { return FELL_TRIPLE1 + 3 * k + 1; }
     static constexpr int TripleRope(int k) { return FELL_TRIPLE1 + 3 * k + 2; }

@@ -12,7 +12,9 @@
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/strings.h"
+#include "programs/jointcalc/engine/ForbCapacityUsed.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
+#include "programs/jointcalc/engine/TreForFellResult.h"
 
 namespace jointcalc {
 
@@ -26,10 +28,9 @@ constexpr int kFirstIconId = 250, kLastIconId = 272;
 constexpr int kIconToText = 22320;
 // "Dette feltet er ikke i bruk": a slot no formula filled.
 constexpr std::int32_t kNoFormula = 22570;
-// A capacity above this marks a mode that does not apply.
-constexpr float kNotApplicable = 1e19f;
-// "Dimensjonerende bruddform: minste kapasitet per middel".
-constexpr unsigned kTextGoverning = 22620;
+// "Dimensjonerende bruddform: minste kapasitet per middel" and "Fv,Rk er interpolert mellom tynn og
+// tykk plate".
+constexpr unsigned kTextGoverning = 22620, kTextInterpolated = 22705;
 
 // A Windows colour reference 0x00BBGGRR as a colour.
 QColor FromColorRef(unsigned c) {
@@ -81,7 +82,7 @@ QPixmap FormulaIcon(int iconId) {
     return pixmap;
 }
 
-void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread, int capacityOffset) {
+void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread) {
     bool shown[kFormulas] = {};
     for (int i = 0; i < kFormulas; ++i) {
         // Only while the results are valid, as the form's fields show them.
@@ -101,26 +102,25 @@ void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread, int capac
             icon->setProperty("vxIconId", id);
         }
     }
-    // The governing mode: the smallest capacity of the modes that apply (Fv,Rk is that smallest
-    // capacity), its formula marked in the application's mark colour.
-    int governing = -1;
-    float smallest = 0.0f;
-    for (int i = 0; i < kFormulas; ++i) {
-        float capacity = 0.0f;
-        if (!shown[i] || !info.GetFloat(capacity, firstSpread + capacityOffset + 3 * i, 0) ||
-            !(capacity < kNotApplicable))
-            continue;
-        if (governing < 0 || capacity < smallest) {
-            governing = i;
-            smallest = capacity;
-        }
-    }
+    // The governing mode, whose capacity is Fv,Rk: the weakest mode that applies, or between a
+    // thin and a thick steel plate the weakest of each, Fv,Rk lying between them.
+    Forb::ForbGoverning governing;
+    int column = -1;
+    auto* common = dynamic_cast<CTreForFellResult*>(info.GetCellRecord(firstSpread, 0, column));
+    bool any = false;
+    for (bool s : shown) any = any || s;
+    if (common != nullptr && any) governing = Forb::FindGoverning(*common);
+    const std::string why = governing.interpolated ? LoadString(kTextInterpolated) + ": " +
+                                                         Forb::GoverningText(*common, governing)
+                                                   : LoadString(kTextGoverning);
     const CVxWinApp* app = CVxWinApp::Get();
     const QColor mark = FromColorRef(app != nullptr ? app->GetMarkColour() : 0xFF7FFF);
     for (int i = 0; i < kFormulas; ++i) {
         QLabel* text = LabelOf(form, kFirstFormulaText + kFormulaTextStep * i);
         if (text == nullptr) continue;
-        const bool on = i == governing;
+        const bool on =
+            i == governing.slot ||
+            (governing.interpolated && (i == governing.thinSlot || i == governing.thickSlot));
         text->setProperty("vxGoverning", on);
         QFont font = text->font();
         font.setBold(on);
@@ -129,7 +129,7 @@ void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread, int capac
         QPalette palette = text->palette();
         palette.setColor(QPalette::Window, on ? mark : form->palette().color(QPalette::Window));
         text->setPalette(palette);
-        text->setToolTip(on ? QString::fromStdString(LoadString(kTextGoverning)) : QString());
+        text->setToolTip(on ? QString::fromStdString(why) : QString());
     }
 }
 

@@ -22,9 +22,10 @@ inline constexpr int kFormulaIconSize = 32;
 QPixmap FormulaIcon(int iconId);
 
 // Sets the six formula texts and icons of `form` from `info` (spread first + 3i), row 0, and
-// marks the governing mode's formula text (the smallest capacity, spread first + capacityOffset
-// + 3i, of the modes that apply) in the application's mark colour, bold, property vxGoverning.
-void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread, int capacityOffset);
+// marks the governing mode's formula text (the weakest mode that applies; between a thin and a
+// thick steel plate the weakest of each, Fv,Rk being interpolated between them) in the
+// application's mark colour, bold, property vxGoverning.
+void ShowFormulas(QWidget* form, CVxSpreadInfo& info, int firstSpread);
 
 // The document messages after which the formula columns may have changed (a calculation, an
 // undo, a bulk change, the results made invalid, a refresh).

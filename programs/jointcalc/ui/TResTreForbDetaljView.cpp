@@ -54,12 +54,12 @@ bool CTResTreForbDetaljView::BindResult(CVxRecord* result) {
 
 void CTResTreForbDetaljView::OnResultShown() {
     CTreProgResultItemView::OnResultShown();
-    ShowFormulas(GetForm(), m_info, kFirstFormulaSpread, kCapacityOffset);
+    ShowFormulas(GetForm(), m_info, kFirstFormulaSpread);
 }
 
 void CTResTreForbDetaljView::OnInitialUpdate() {
     CTreProgResultItemView::OnInitialUpdate();
-    ShowFormulas(GetForm(), m_info, kFirstFormulaSpread, kCapacityOffset);
+    ShowFormulas(GetForm(), m_info, kFirstFormulaSpread);
 }
 
 void CTResTreForbDetaljView::FillControls() {
@@ -78,7 +78,7 @@ void CTResTreForbDetaljView::FillControls() {
 LRESULT CTResTreForbDetaljView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CTreProgResultItemView::OnMessage(message, wParam, lParam);
     if (FormulasMayHaveChanged(message) && m_info.GetMainSource() != nullptr)
-        ShowFormulas(GetForm(), m_info, kFirstFormulaSpread, kCapacityOffset);
+        ShowFormulas(GetForm(), m_info, kFirstFormulaSpread);
     return result;
 }
 

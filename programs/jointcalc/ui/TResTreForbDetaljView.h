@@ -21,8 +21,6 @@ public:
     static constexpr int kTemplateId = 193;
     // The formula column of capacity 0 in the binding (capacity i: + 3i).
     static constexpr int kFirstFormulaSpread = 11;
-    // The capacity of formula i: spread first + 2 + 3i (after its utilisation).
-    static constexpr int kCapacityOffset = 2;
     explicit CTResTreForbDetaljView(CPxtDocument* document, QWidget* parent = nullptr);
     ~CTResTreForbDetaljView() override;
 

@@ -9,6 +9,7 @@
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "platform/format.h"
 #include "platform/strings.h"
+#include "programs/jointcalc/engine/ForbCapacityUsed.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
 #include "programs/jointcalc/engine/ForbLeftOut.h"
 #include "programs/jointcalc/engine/ForbRecordTypes.h"
@@ -16,6 +17,7 @@
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "programs/jointcalc/engine/TreTverrBerRec.h"
+#include "programs/jointcalc/ui/FieldRow.h"
 #include "programs/jointcalc/ui/ForbFormulaFields.h"
 #include "ui_0501_TResTreForbFellView.h"
 
@@ -58,24 +60,36 @@ void CTResTreForbFellView::OnInitialUpdate() {
     if (GetDocument() != nullptr)
         m_info.BindRecord(AsTreForbindelVxRec(GetDocument()->GetRunRecord()));
     CPxtAlfaFormView::OnInitialUpdate();
-    ShowFormulas(GetForm(), m_info, kFirstFormulaSpread, kCapacityOffset);
+    ShowFormulas(GetForm(), m_info, kFirstFormulaSpread);
     ShowCountNote();
+    ShowCapacityNote();
+}
+
+void CTResTreForbFellView::ShowCapacityNote() {
+    // Below the modes: the capacity the design used, F_v,Rk (interpolated between a thin and a
+    // thick plate where it was), and per load case k_mod and F_v,Rd.
+    QLabel* note = GroupNote(GetForm()->findChild<QWidget*>("capacitiesGroup"), "capacityNote");
+    if (note == nullptr) return;
+    CPxtDocument* doc = GetDocument();
+    CTreForbindelVxRec* run = doc != nullptr ? AsTreForbindelVxRec(doc->GetRunRecord()) : nullptr;
+    if (run == nullptr || (doc->GetStatusFlags() & Forb::kStatusDesignValid) == 0) {
+        note->clear();
+        note->hide();
+        return;
+    }
+    std::string text;
+    for (const std::string& line : Forb::CapacityUsedLines(*run))
+        text += (text.empty() ? "" : "\n") + line;
+    note->setText(QString::fromStdString(text));
+    note->setVisible(!text.empty());
 }
 
 void CTResTreForbFellView::ShowCountNote() {
     // Below "Antall": what Maks.N counts, and whether the program wrote N.x and N.y over the
     // user's numbers (it does so when it chooses the number and placement itself).
-    auto* group = GetForm()->findChild<QWidget*>("countGroup");
-    auto* grid = group != nullptr ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
-    if (grid == nullptr) return;
-    auto* note = group->findChild<QLabel*>("countNote");
-    if (note == nullptr) {
-        note = new QLabel;
-        note->setObjectName("countNote");
-        note->setWordWrap(true);
-        note->setMaximumWidth(260);
-        grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
-    }
+    QLabel* note = GroupNote(GetForm()->findChild<QWidget*>("countGroup"), "countNote");
+    if (note == nullptr) return;
+    note->setMaximumWidth(260);
     CPxtDocument* doc = GetDocument();
     CTreForbindelVxRec* run = doc != nullptr ? AsTreForbindelVxRec(doc->GetRunRecord()) : nullptr;
     CTreForFellResult* r = run != nullptr ? run->GetCommonResults() : nullptr;
@@ -111,8 +125,9 @@ void CTResTreForbFellView::FillControls() {
 LRESULT CTResTreForbFellView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CPxtAlfaFormView::OnMessage(message, wParam, lParam);
     if (FormulasMayHaveChanged(message) && m_info.GetMainSource() != nullptr) {
-        ShowFormulas(GetForm(), m_info, kFirstFormulaSpread, kCapacityOffset);
+        ShowFormulas(GetForm(), m_info, kFirstFormulaSpread);
         ShowCountNote();
+        ShowCapacityNote();
     }
     return result;
 }

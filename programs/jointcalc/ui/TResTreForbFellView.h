@@ -20,8 +20,6 @@ public:
     static constexpr int kTemplateId = 501;
     // The formula column of capacity 0 in the binding (capacity i: + 3i).
     static constexpr int kFirstFormulaSpread = 31;
-    // The capacity of formula i: spread first + 1 + 3i.
-    static constexpr int kCapacityOffset = 1;
     explicit CTResTreForbFellView(CPxtDocument* document, QWidget* parent = nullptr);
     ~CTResTreForbFellView() override;
 
@@ -33,6 +31,8 @@ public:
 private:
     // The note below "Antall": what Maks.N counts and whether the program chose N.x and N.y.
     void ShowCountNote();
+    // The note below the capacities: F_v,Rk used, k_mod and F_v,Rd of every load case.
+    void ShowCapacityNote();
 
     std::unique_ptr<Ui::TResTreForbFellView> m_ui;
     mutable CTResTreForbFellInfo m_info;

@@ -71,12 +71,14 @@ bool IsTimber(int kind) {
     return kind >= 0 && kind <= 2;
 }
 
+// A list of coded texts: the pick writes the code of the text, and the stored code shows its
+// text (the shear planes are coded 1 and 2, the other lists from 0).
 void Fill(CVxComboBox* combo, int firstCode, int count, unsigned firstText) {
     if (combo == nullptr) return;
     combo->RemoveAllItems();
     for (int i = 0; i < count; ++i)
         combo->AddItemFromResource(firstCode + i, firstText + static_cast<unsigned>(i));
-    combo->SetCommitByIndex(firstCode == 0);
+    combo->SetCommitByIndex(true);
     combo->RefillList();
 }
 
@@ -248,19 +250,9 @@ void CTreGeometriView::ShowPickHint(int part, bool timber) {
     const int nameId = part == 0 ? kName1 : kName2;
     QWidget* name = FindChildById(GetForm(), nameId);
     if (name == nullptr) return;
-    const QString objectName = "pickHint" + QString::number(part + 1);
-    auto* hint = GetForm()->findChild<QLabel*>(objectName);
-    if (hint == nullptr) {
-        auto* grid = qobject_cast<QGridLayout*>(name->parentWidget()->layout());
-        if (grid == nullptr) return;
-        hint = new QLabel(QString::fromStdString(LoadString(kTextPickProfile)));
-        hint->setObjectName(objectName);
-        hint->setWordWrap(true);
-        QFont font = hint->font();
-        font.setItalic(true);
-        hint->setFont(font);
-        grid->addWidget(hint, grid->rowCount(), 0, 1, grid->columnCount());
-    }
+    QLabel* hint = GroupNote(name->parentWidget(), "pickHint" + QString::number(part + 1), true);
+    if (hint == nullptr) return;
+    if (hint->text().isEmpty()) hint->setText(QString::fromStdString(LoadString(kTextPickProfile)));
     CTreForbindelVxRec* run = Run();
     CProLibGeomVxRec* section = run != nullptr ? run->GetSection(part) : nullptr;
     const bool chosen = section != nullptr && section->GetLink(PROLIBGEOM_PROFIL) != nullptr;

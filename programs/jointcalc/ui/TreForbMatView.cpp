@@ -1,6 +1,8 @@
 #include "programs/jointcalc/ui/TreForbMatView.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -10,6 +12,8 @@
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
+#include "platform/format.h"
+#include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
@@ -17,6 +21,7 @@
 #include "programs/jointcalc/engine/TreForbMatRec.h"
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
+#include "programs/jointcalc/engine/TreTveGeomRec.h"
 #include "programs/jointcalc/ui/FieldRow.h"
 #include "timber/TreMaterVxRec.h"
 #include "ui_0506_TreForbMatView.h"
@@ -50,6 +55,14 @@ constexpr std::pair<unsigned, int> kClasses[] = {{22512, 12}, {22524, 6}, {22536
                                                  {22595, 3},  {22605, 3}, {22601, 4}, {22598, 3}};
 constexpr unsigned kClassLabelC = 22510, kClassLabelGL = 22534;
 constexpr int kLastBoltGrade = 7;
+constexpr unsigned kFirstKindText = 22484, kFirstGradeText = 22608;
+// The labels of the locked part fields: fc,90,k and rho_k.
+constexpr unsigned kTextFc90 = 1072, kTextDensity = 1096;
+// Typed into a locked field: f_u,k of a bolt grade, a timber part's value of its class.
+constexpr unsigned kTextFukLocked = 22706, kTextClassValueLocked = 22707;
+// What a change of a part's material kind reset: the kind, the class, no class, the profile.
+constexpr unsigned kTextKindChanged = 22708, kTextClassReset = 22709, kTextNoClass = 22711,
+                   kTextClassSet = 22712, kTextProfileRemoved = 22710;
 
 bool IsTimber(int kind) {
     return kind >= 0 && kind <= 2;
@@ -113,6 +126,113 @@ void CTreTverrMatView::FillControls() {
     FillClasses(1);
     FillQualities();
     ApplyStates();
+    RememberStates();
+    // A key typed into a locked field is answered with why it is locked (the field's own handler
+    // would only refuse it).
+    for (int id : {kFuk, kPart[0].fc90, kPart[0].rho, kPart[1].fc90, kPart[1].rho})
+        if (QWidget* edit = FindChildById(GetForm(), id)) edit->installEventFilter(this);
+}
+
+std::string CTreTverrMatView::LockedFieldMessage(int id) {
+    auto* edit = qobject_cast<QLineEdit*>(FindChildById(GetForm(), id));
+    if (edit == nullptr || !edit->isReadOnly()) return {};
+    if (id == kFuk) {
+        auto* fastener = dynamic_cast<CVxRecord*>(m_fastener.GetMainSource());
+        if (fastener == nullptr) return {};
+        const int grade = fastener->GetInt(FMAT_GRADE);
+        return VxFormat(LoadString(kTextFukLocked),
+                        LoadString(kFirstGradeText + static_cast<unsigned>(grade)),
+                        edit->text().toStdString());
+    }
+    for (int part = 0; part < 2; ++part) {
+        const PartControls& c = kPart[part];
+        if (id != c.fc90 && id != c.rho) continue;
+        return VxFormat(LoadString(kTextClassValueLocked),
+                        LoadString(id == c.fc90 ? kTextFc90 : kTextDensity), part + 1,
+                        StateOf(part).className);
+    }
+    return {};
+}
+
+bool CTreTverrMatView::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit != nullptr && event->type() == QEvent::FocusOut)
+        edit->setProperty("vxToldLocked", false);
+    if (edit != nullptr && edit->isReadOnly() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool ctrlOrAlt = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
+        const QString text = key->text();
+        const bool typed = !ctrlOrAlt && !text.isEmpty() && text[0].isPrint();
+        if (typed || key->matches(QKeySequence::Paste) || key->key() == Qt::Key_Backspace ||
+            key->key() == Qt::Key_Delete) {
+            const std::string message = LockedFieldMessage(edit->property("vxId").toInt());
+            if (!message.empty()) {
+                // Once while the field keeps the focus: the keys after the first say no more.
+                if (!edit->property("vxToldLocked").toBool()) {
+                    edit->setProperty("vxToldLocked", true);
+                    VxMessageBox(message, MB_OK | MB_ICONINFORMATION);
+                }
+                return true;
+            }
+        }
+    }
+    return CPxtBoundFormView::eventFilter(watched, event);
+}
+
+CTreTverrMatView::PartState CTreTverrMatView::StateOf(int part) const {
+    PartState state;
+    auto* material = dynamic_cast<CTreMaterVxRec*>(m_parts[part].GetMainSource());
+    if (material == nullptr) return state;
+    state.kind = material->GetInt(TREMAT_KIND);
+    const int cls = material->GetInt(TREMAT_CLASS);
+    if (state.kind >= 0 && state.kind < static_cast<int>(std::size(kClasses)) && cls >= 0 &&
+        cls < kClasses[state.kind].second)
+        state.className = LoadString(kClasses[state.kind].first + static_cast<unsigned>(cls));
+    CTreForbindelVxRec* run = Run();
+    if (CTreTveGeomRec* section = run != nullptr ? run->GetSection(part) : nullptr)
+        if (section->GetProfil() != nullptr) state.profile = section->GetText(0);
+    return state;
+}
+
+void CTreTverrMatView::RememberStates() {
+    for (int part = 0; part < 2; ++part) m_states[part] = StateOf(part);
+}
+
+void CTreTverrMatView::TellKindChange(int part) {
+    const PartState before = m_states[part];
+    const PartState now = StateOf(part);
+    if (now.kind < 0) return;
+    const std::string kindText = LoadString(kFirstKindText + static_cast<unsigned>(now.kind));
+    std::string reset;
+    if (!before.className.empty() && now.className.empty())
+        reset += "\n" + VxFormat(LoadString(kTextNoClass), kindText, before.className);
+    else if (!now.className.empty() && before.className.empty())
+        reset += "\n" + VxFormat(LoadString(kTextClassSet), now.className);
+    else if (now.className != before.className)
+        reset += "\n" + VxFormat(LoadString(kTextClassReset), now.className, before.className);
+    if (!before.profile.empty() && now.profile.empty())
+        reset += "\n" + VxFormat(LoadString(kTextProfileRemoved), before.profile, part + 1);
+    ShowPartNote(part, reset.empty()
+                           ? std::string()
+                           : VxFormat(LoadString(kTextKindChanged), part + 1, kindText) + reset);
+}
+
+void CTreTverrMatView::ShowPartNote(int part, const std::string& text) {
+    // Under the part's fields, as long as nothing else of the part is picked: a note, not a box,
+    // so that stepping through the kinds with the arrow keys is not stopped at every step.
+    auto* group = GetForm()->findChild<QWidget*>(QString("del%1").arg(part + 1));
+    const QString name = QString("part%1ResetNote").arg(part + 1);
+    if (text.empty() && (group == nullptr || group->findChild<QLabel*>(name) == nullptr)) return;
+    // Right below the kind, where the change was made.
+    QLabel* note = GroupNote(group, name, true, 0);
+    if (note == nullptr) return;
+    note->setText(QString::fromStdString(text));
+    note->setVisible(!text.empty());
+    // The note takes the height its lines need at the group's width, and the form grows by it.
+    if (!text.empty() && group != nullptr)
+        note->setMinimumHeight(note->heightForWidth(
+            std::max(100, group->contentsRect().width() - 2 * note->margin() - 16)));
+    GetForm()->adjustSize();
 }
 
 void CTreTverrMatView::AttachFastenerFields() {
@@ -232,6 +352,20 @@ void CTreTverrMatView::OnControlWritten(int id) {
         if (id == kPart[part].kind || id == kPart[part].gamma) FillClasses(part);
     if (id == kFastenerKind) FillQualities();
     ApplyStates();
+    // A class, kind or grade writes the values that follow from it behind the fields' backs:
+    // the form shows them at once.
+    GetFormData().RefreshAllControls();
+    // Kinds stepped through one after the other (the arrow keys on the list) are one change:
+    // the note tells what it reset against the part as it was before the first.
+    for (int part = 0; part < 2; ++part) {
+        const PartControls& c = kPart[part];
+        if (id == c.kind) {
+            TellKindChange(part);
+            continue;
+        }
+        if (id == c.cls || id == c.service || id == c.gamma) ShowPartNote(part, {});
+        m_states[part] = StateOf(part);
+    }
 }
 
 void CTreTverrMatView::OnUndone() {
@@ -239,6 +373,9 @@ void CTreTverrMatView::OnUndone() {
     FillClasses(1);
     FillQualities();
     ApplyStates();
+    GetFormData().RefreshAllControls();
+    for (int part = 0; part < 2; ++part) ShowPartNote(part, {});
+    RememberStates();
 }
 
 void RegisterTreTverrMatView() {

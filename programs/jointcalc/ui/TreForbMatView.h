@@ -5,10 +5,15 @@
 // a panel its class and fc,90,k (rho_k where the panel carries one); a steel plate neither. One
 // service class serves both parts: part 1's is copied into part 2 when part 1's service class or
 // part 2's kind is committed. The class lists are filled again when a kind or gamma_M is committed
-// and when a material is replaced by one of another kind.
+// and when a material is replaced by one of another kind. What a pick writes behind the fields
+// (a class's strengths, a kind's gamma_M) is shown at once; what a change of kind reset (the
+// class, the profile of the part's cross-section) is said in a note below the part's fields; a key
+// typed into a locked field (f_u,k of a bolt grade, a timber part's fc,90,k and rho_k) is answered
+// with which field it is and why it is locked.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/ui/qt/forms/PxtBoundFormView.h"
 #include "programs/jointcalc/engine/ForbBindings.h"
@@ -40,6 +45,7 @@ public:
     void ApplyStates();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool OnSourceReplaced(CVxSpreadInfo* info, CVxRecord* replacing) override;
     void OnControlWritten(int id) override;
     void OnUndone() override;
@@ -50,10 +56,28 @@ private:
     void DetachFastenerFields();
     // Part 1's service class written into part 2, as a commit of the user's.
     void CopyServiceClass();
+    // What a part shows that a change of its material kind may reset: kind, strength class and
+    // the profile of its cross-section.
+    struct PartState {
+        int kind = -1;
+        std::string className;
+        std::string profile;
+    };
+    PartState StateOf(int part) const;
+    void RememberStates();
+    // After the user changed a part's material kind: says what the change reset, in the note
+    // below the part's fields.
+    void TellKindChange(int part);
+    // The note below a part's fields; hidden when empty.
+    void ShowPartNote(int part, const std::string& text);
+    // The message of a key typed (or text pasted) into the read-only field `id`: why it is
+    // locked; empty for a field that is not locked.
+    std::string LockedFieldMessage(int id);
 
     std::unique_ptr<Ui::TreForbMatView> m_ui;
     mutable CTreTverrMatInfo m_parts[2] = {CTreTverrMatInfo(0), CTreTverrMatInfo(1)};
     CTreForbFMatInfo m_fastener;
+    PartState m_states[2];
 };
 
 void RegisterTreTverrMatView();

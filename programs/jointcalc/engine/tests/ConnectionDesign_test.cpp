@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "programs/jointcalc/engine/EnkMiddel.h"
+#include "programs/jointcalc/engine/ForbCapacityUsed.h"
 #include "programs/jointcalc/engine/ForbRecordTypes.h"
 #include "programs/jointcalc/engine/ForbinKnute_1skjElem.h"
 #include "programs/jointcalc/engine/ForbinKnute_2skjElem.h"
@@ -354,6 +355,44 @@ TEST_F(ConnectionDesignTest, BoltedDoubleShearJoint) {
 }
 
 // ---- a steel-plate joint ----
+
+// The mode a plate's Fv,Rk comes from, by the plate's thickness: the weakest thin-plate mode
+// for a thin plate, the weakest thick-plate mode for a thick one, and between them both, Fv,Rk
+// lying between their capacities. GL24h 90 mm at 30 degrees to the force, M12 grade 8.8:
+// fh,2,k = 24.213 N/mm2, My,Rk = 0.3 x 830 x 12^2.6 = 159 246.8 Nmm; (a) 10 459.9 N,
+// (b) 11 062.7 N (thin); (e) 26 149.6 N, (c) 13 254.5 N, (d) 15 645.0 N (thick); t = 10 mm:
+// 13 254.5 + (10 459.9 - 13 254.5) / 3 = 12 322.9 N.
+TEST_F(ConnectionDesignTest, TheGoverningModeOfAPlateIsBothModesBetweenThinAndThick) {
+    Build(kSteelPlate, 0.2, 0.01, kGlulam, 0.225, 0.09, 30.0, kBolts, 1);
+    ForbCapacityInput in;
+    in.fh2 = 24.2126;
+    in.my = 159246.75;
+    in.t2 = 90.0;
+    in.d = 12.0;
+    const struct {
+        double plate;
+        bool interpolated;
+        int slot, thin, thick;
+        double fvRk;
+        const char* text;
+    } cases[] = {
+        {5.0, false, 0, -1, -1, 10459.85, "Formel (a) i kapittel 8.2.3"},
+        {10.0, true, -1, 0, 3, 12322.94,
+         "interpolert mellom Formel (a) i kapittel 8.2.3 og Formel (c) i kapittel 8.2.3"},
+        {12.0, false, 3, -1, -1, 13254.48, "Formel (c) i kapittel 8.2.3"},
+    };
+    for (const auto& c : cases) {
+        in.t1 = c.plate;
+        R()->SetCapacity(CalcCapacitySteelSingle(in));
+        ExpectClose(R()->GetFloat(FELL_FVRK), c.fvRk, "Fv,Rk");
+        const ForbGoverning g = FindGoverning(*R());
+        EXPECT_EQ(g.interpolated, c.interpolated) << c.plate;
+        EXPECT_EQ(g.slot, c.slot) << c.plate;
+        EXPECT_EQ(g.thinSlot, c.thin) << c.plate;
+        EXPECT_EQ(g.thickSlot, c.thick) << c.plate;
+        EXPECT_EQ(GoverningText(*R(), g), c.text) << c.plate;
+    }
+}
 
 TEST_F(ConnectionDesignTest, BoltedSteelPlateJoint) {
     // An 8 mm steel plate 0.2 m wide as member 1 on C24 0.2 x 0.07 m at 90 degrees, single

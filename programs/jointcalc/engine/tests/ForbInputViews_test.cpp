@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/data/VxCountrySettings.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
 #include "framework/output/tests/PrintFileTestSupport.h"
@@ -434,10 +435,12 @@ TEST_F(ForbReportTest, TheReportFollowsThePrintSettings) {
 TEST_F(ForbReportTest, SixCapacityGroupsAreTitledByTheirFormulas) {
     SetFlags({0, 0, 0, 0, 1, 0, 0});
     const std::vector<std::string> texts = Report();
-    std::vector<std::string> titles, governing;
+    std::vector<std::string> titles, governing, used;
     for (const std::string& t : texts)
         if (t.rfind("Dimensjonerende bruddform: ", 0) == 0)
             governing.push_back(t);
+        else if (t.rfind("Fv,Rk brukt i dimensjoneringen: ", 0) == 0)
+            used.push_back(t);
         else if (t.find("i kapittel 8.2.2") != std::string::npos)
             titles.push_back(t);
     // Single shear, nails in timber: the six formulas (a) to (f) of 8.2.2, in slot order, each
@@ -455,20 +458,41 @@ TEST_F(ForbReportTest, SixCapacityGroupsAreTitledByTheirFormulas) {
     // tests).
     ASSERT_EQ(governing.size(), 1u);
     EXPECT_EQ(governing[0], "Dimensjonerende bruddform: Formel (f) i kapittel 8.2.2");
+    // Below the modes, the capacity the design used, and k_mod and Fv,Rd of each load case.
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0], "Fv,Rk brukt i dimensjoneringen: " +
+                           CountrySettings().FormatDouble(1410.05, "%.0f", true, 0) +
+                           " N per skjærplan (Formel (f) i kapittel 8.2.2).");
+    int cases = 0;
+    for (const std::string& t : texts)
+        cases += t.rfind("Tilf. ", 0) == 0 && t.find(", Fv,Rd = kmod x ") != std::string::npos;
+    EXPECT_EQ(cases, c.Run()->GetForceSets()->GetCount());
 }
 
-// Without a valid design the input is printed, and "Resultater" says "Ikke beregnet" in place of
-// the result layouts.
+// Without a valid design the input is printed, and each result layout asked for has its heading
+// with "Ikke beregnet" under it, in place of its values.
 TEST_F(ForbReportTest, WithoutAValidDesignTheResultsSayNotCalculated) {
     c.Run()->GetMember(0)->ChangeFloat(0.4f, ConnectionModel::kEdit, nullptr, FSTAV_OVERHANG);
     ASSERT_EQ(c.Document().GetStatusFlags() & 1, 0);
     const std::vector<std::string> texts = Report();
     EXPECT_EQ(Blocks(texts),
               (std::vector<std::string>{"Materialdata", "Geometri", "Geometri grafisk",
-                                        "Lastvirkninger", "Resultater"}));
-    const auto results = std::find(texts.begin(), texts.end(), "Resultater");
-    ASSERT_NE(results, texts.end());
-    EXPECT_NE(std::find(results, texts.end(), "Ikke beregnet"), texts.end());
+                                        "Lastvirkninger", "Resultater", "Felles resultater",
+                                        "Detaljerte felles resultater", "Kapasitetsutnyttelser"}));
+    for (const char* heading :
+         {"Felles resultater", "Detaljerte felles resultater", "Kapasitetsutnyttelser"}) {
+        const auto at = std::find(texts.begin(), texts.end(), heading);
+        ASSERT_NE(at, texts.end()) << heading;
+        ASSERT_NE(at + 1, texts.end()) << heading;
+        EXPECT_EQ(*(at + 1), "Ikke beregnet") << heading;
+    }
+    EXPECT_EQ(Count(texts, "Valgt.N"), 0);
+    EXPECT_EQ(Count(texts, "Fv.Rk"), 0);
+    // Only the layouts asked for.
+    SetFlags({1, 1, 1, 1, 0, 0, 1});
+    EXPECT_EQ(Blocks(Report()),
+              (std::vector<std::string>{"Materialdata", "Geometri", "Geometri grafisk",
+                                        "Lastvirkninger", "Resultater", "Kapasitetsutnyttelser"}));
 }
 
 TEST_F(ForbReportTest, APrinterFileThatCannotBeOpenedIsReportedAndNothingPrinted) {

@@ -1,6 +1,7 @@
 // jointcalc's application started offscreen in a temporary home, with a timber table of the
-// profiles 45x210 and 45x150 beside the program, and the means to drive it as a user would: the
-// commands of the main window, their states, File New and the active frame.
+// sawn profiles 45x210 and 45x150 and the glulam profile 90x225 beside the program, and the means
+// to drive it as a user would: the commands of the main window, their states, File New and the
+// active frame.
 #pragma once
 
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
@@ -17,7 +18,8 @@ class JointcalcAppTest
 protected:
     JointcalcAppTest()
         : TreProgAppTest("jointcalc", {{tabletest::kSawn, "45x210", 0.210, 0.045},
-                                       {tabletest::kSawn, "45x150", 0.150, 0.045}}) {}
+                                       {tabletest::kSawn, "45x150", 0.150, 0.045},
+                                       {tabletest::kGlue, "90x225", 0.225, 0.090}}) {}
 };
 
 }  // namespace jointcalc

@@ -31,6 +31,7 @@
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUndoList.h"
+#include "framework/output/PxtPrintFile.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
@@ -50,6 +51,7 @@
 #include "programs/jointcalc/engine/ForbKrefterRec.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
 #include "programs/jointcalc/engine/ForbinKnuteElem.h"
+#include "programs/jointcalc/engine/ForbinKnute_2skjElem.h"
 #include "programs/jointcalc/engine/TreForFellResult.h"
 #include "programs/jointcalc/engine/TreForStavElem.h"
 #include "programs/jointcalc/engine/TreForbGeomRec.h"
@@ -72,6 +74,7 @@
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
 #include "timber/ProLibGeomVxRec.h"
 #include "timber/TreMaterVxRec.h"
+#include "timber/program/qt/TreProgUtsDial.h"
 #include "timber/program/qt/tests/TreProgFormChecks.h"
 #include "timber/qt/TreGeomValgPanel.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
@@ -144,51 +147,76 @@ protected:
     // d 4, l 90, head 10, square smooth, "Ortogonal, parallelt del 1" (geometry form); 5 kN at 0
     // (B) and -4 kN at 180 (P) in the force-set grid's empty last row. The new document's run.
     CTreForbindelVxRec* EnterNailedJointByForms() {
+        return EnterJointByForms(
+            {.materialChoices = {{"part1StrengthClassCombo", "C24"},
+                                 {"part1ServiceClassCombo", "1"},
+                                 {"part2StrengthClassCombo", "C24"},
+                                 {"part2ServiceClassCombo", "1"},
+                                 {"fastenerKindCombo", "Spiker"}},
+             .materialTyped = {{"tensileStrengthEdit", "600"},
+                               {"connectionMaterialFactorEdit", "1.3"}},
+             .profiles = {{"45x210", kCmdUseObject}, {"45x150", kCmdUseProfilForPart2}},
+             .geometryTyped = {{"part1OverhangEdit", "0.5"},
+                               {"part2OverhangEdit", "0.5"},
+                               {"part2AngleEdit", "90"},
+                               {"fastenerDiameterEdit", "4"},
+                               {"fastenerLengthEdit", "90"},
+                               {"headDiameterEdit", "10"}},
+             .geometryChoices = {{"nailShankCombo", "Firkant glatt"},
+                                 {"distributionCombo", "Ortogonal, parallelt del 1"}},
+             .forces = {{"5", "0", "B Halvårs"}, {"-4", "180", "P Permanent"}}});
+    }
+    // A joint as a user enters it in a new document: the material form's lists chosen and its
+    // fields typed, the profiles put on the parts from the geometry form's choice panel (by the
+    // command of its bar), the geometry form's fields typed and its lists chosen, and one row of
+    // the force-set grid per force (force, direction, load-duration class). The new document's
+    // run; null when a form did not open.
+    struct JointByForms {
+        using Entries = std::vector<std::pair<const char*, const char*>>;
+        Entries materialChoices, materialTyped;
+        std::vector<std::pair<const char*, unsigned>> profiles;
+        Entries geometryTyped, geometryChoices;
+        std::vector<std::tuple<const char*, const char*, const char*>> forces;
+    };
+    CTreForbindelVxRec* EnterJointByForms(const JointByForms& joint) {
         using namespace formdriving;
-        CVxTreForbiDoc* doc = NewDocument();
+        CVxTreForbiDoc* doc = NewActiveDocument();
         if (doc == nullptr) return nullptr;
-        m_app->GetMainFrame()->activateWindow();
-        QApplication::setActiveWindow(m_app->GetMainFrame());
-        QApplication::processEvents();
         auto* materialForm = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
         if (materialForm == nullptr) return nullptr;
         QWidget* m = materialForm->GetForm();
-        for (const auto& [name, text] : {std::pair{"part1StrengthClassCombo", "C24"},
-                                         {"part1ServiceClassCombo", "1"},
-                                         {"part2StrengthClassCombo", "C24"},
-                                         {"part2ServiceClassCombo", "1"},
-                                         {"fastenerKindCombo", "Spiker"}})
-            Choose(m, name, text);
-        for (const auto& [name, text] :
-             {std::pair{"tensileStrengthEdit", "600"}, {"connectionMaterialFactorEdit", "1.3"}})
-            TypeInto(m, name, text);
+        for (const auto& [name, text] : joint.materialChoices)
+            Choose(m, name, QString::fromUtf8(text));
+        for (const auto& [name, text] : joint.materialTyped) TypeInto(m, name, text);
         CTreGeometriView* form = GeometryForm();
         if (form == nullptr) return nullptr;
         QWidget* g = form->GetForm();
         CTreGeomValgPanel* panel = form->GetPanel();
-        panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "45x210"));
-        ClickBar(panel, kCmdUseObject);
-        panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "45x150"));
-        ClickBar(panel, kCmdUseProfilForPart2);
+        for (const auto& [profile, command] : joint.profiles) {
+            panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), profile));
+            ClickBar(panel, command);
+        }
         QApplication::processEvents();
-        for (const auto& [name, text] : {std::pair{"part1OverhangEdit", "0.5"},
-                                         {"part2OverhangEdit", "0.5"},
-                                         {"part2AngleEdit", "90"},
-                                         {"fastenerDiameterEdit", "4"},
-                                         {"fastenerLengthEdit", "90"},
-                                         {"headDiameterEdit", "10"}})
-            TypeInto(g, name, text);
-        for (const auto& [name, text] : {std::pair{"nailShankCombo", "Firkant glatt"},
-                                         {"distributionCombo", "Ortogonal, parallelt del 1"}})
-            Choose(g, name, text);
+        for (const auto& [name, text] : joint.geometryTyped) TypeInto(g, name, text);
+        for (const auto& [name, text] : joint.geometryChoices)
+            Choose(g, name, QString::fromUtf8(text));
         auto* forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
         if (forceForm == nullptr) return nullptr;
         CSpreadSheetView* sheet = Grid(forceForm);
-        TypeRow(sheet, 1, 1, {"5", "0"});
-        ChooseInCell(sheet, 3, 1, "B Halvårs");
-        TypeRow(sheet, 2, 1, {"-4", "180"});
-        ChooseInCell(sheet, 3, 2, "P Permanent");
+        int row = 1;
+        for (const auto& [force, direction, duration] : joint.forces) {
+            TypeRow(sheet, row, 1, {force, direction});
+            ChooseInCell(sheet, 3, row++, QString::fromUtf8(duration));
+        }
         return doc->GetRun();
+    }
+    // File New, with the main window active.
+    CVxTreForbiDoc* NewActiveDocument() {
+        CVxTreForbiDoc* doc = NewDocument();
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        QApplication::processEvents();
+        return doc;
     }
     // Runs the calculation command with "Beregne antall middel og plassering" clicked to `choose`
     // in its dialog, which is left with OK.
@@ -1054,8 +1082,14 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
     const QString text = printout();
     EXPECT_TRUE(text.contains("Resultater")) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString(LoadString(27470)))) << text.toStdString();
-    for (const char* absent : {"Felles resultater", "Detaljerte felles resultater",
-                               "Kapasitetsutnyttelser", "1410.05", "Maks.N", "nEff"})
+    // Every result layout asked for has its heading, and under it that it was not calculated;
+    // no number of the old design.
+    for (const char* heading :
+         {"Felles resultater", "Detaljerte felles resultater", "Kapasitetsutnyttelser"})
+        EXPECT_TRUE(text.contains(QRegularExpression(QString(heading) + "\\s+Ikke beregnet")))
+            << heading << "\n"
+            << text.toStdString();
+    for (const char* absent : {"1410.05", "Maks.N", "nEff"})
         EXPECT_FALSE(text.contains(absent)) << absent;
     const int pages = printouttest::WalkDocumentPreview(*main, doc);
     EXPECT_GE(pages, 1);
@@ -1720,6 +1754,466 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     ASSERT_EQ(reopened->GetStatusFlags() & 1, 1);
     ExpectAcceptanceNumbers(run);
     EXPECT_EQ(shownFormula(), "Formel (f) i kapittel 8.2.2");
+}
+
+// ---- the shear planes, the material form's answers, the capacity used, the full printout ----
+
+class JointcalcPlateJointTest : public JointcalcFormsTest {
+protected:
+    // The bolted plate joint typed through the forms: part 1 a steel plate 200 mm wide and
+    // 10 mm thick, part 2 GL24h 90x225 at 30 degrees (from the choice panel), service class 2,
+    // M12 bolts of grade 8.8 typed 2 x 2 "Ortogonal, parallelt del 1" (two of them break a
+    // distance and are left out), washers 40 mm, overhangs 0.03 m, 30 kN at 0 degrees
+    // medium-term ("B Halvårs"). The new document's run.
+    CTreForbindelVxRec* EnterPlateJointByForms() {
+        return EnterJointByForms(
+            {.materialChoices = {{"part1MaterialKindCombo", "Stålplater"},
+                                 {"part1ServiceClassCombo", "2"},
+                                 {"part2MaterialKindCombo", "Limtre"},
+                                 {"part2StrengthClassCombo", "GL24h"},
+                                 {"fastenerKindCombo", "Bolter"},
+                                 {"fastenerQualityCombo", "8.8"}},
+             .materialTyped = {},
+             .profiles = {{"90x225", kCmdUseProfilForPart2}},
+             .geometryTyped = {{"part1WidthEdit", "0.2"},
+                               {"part1ThicknessEdit", "0.01"},
+                               {"part1OverhangEdit", "0.03"},
+                               {"part2OverhangEdit", "0.03"},
+                               {"part2AngleEdit", "30"},
+                               {"fastenerDiameterEdit", "12"},
+                               {"fastenerColumnsEdit", "2"},
+                               {"fastenerRowsEdit", "2"},
+                               {"washerDiameterEdit", "40"}},
+             .geometryChoices = {{"distributionCombo", "Ortogonal, parallelt del 1"}},
+             .forces = {{"30", "0", "B Halvårs"}}});
+    }
+    // The common results form, chosen in the model tree.
+    CTResTreForbFellView* CommonResultsForm() {
+        Frame()->GetTreeView()->setCurrentItem(Frame()->GetTreeView()->topLevelItem(0)->child(3));
+        QApplication::processEvents();
+        return dynamic_cast<CTResTreForbFellView*>(Frame()->GetFormPaneView());
+    }
+    // The texts of the message boxes shown since `from`.
+    std::string BoxesSince(std::size_t from) {
+        std::string texts;
+        for (std::size_t i = from; i < m_boxes.Calls().size(); ++i)
+            texts += m_boxes.Calls()[i].text + "\n";
+        return texts;
+    }
+    static QString Squeezed(const std::string& text) {
+        return QString::fromStdString(text).replace(QRegularExpression("\\s+"), " ");
+    }
+    // Without any white space: a line wrapped anywhere reads as the line it was.
+    static QString Bare(const std::string& text) {
+        return QString::fromStdString(text).remove(QRegularExpression("\\s+"));
+    }
+};
+
+// "Dobbeltsnittet" picked in the geometry form makes the joint double shear and it stays so: on
+// the form after leaving it and coming back (the list holds its two texts, nothing else), in the
+// file, and in the design, which takes a steel plate as the middle member (single shear refuses
+// it) and gives the three modes of a plate in the middle, EN 1995-1-1 8.2.3 (f), (g), (h).
+// By hand, C24 (rho_k 350) 45 mm outside, an 8 mm plate, M12 of grade 8.8 (f_u,k 830) along the
+// grain: fh,0,k = 0.082 (1 - 0.01 x 12) 350 = 25.256 N/mm2,
+// My,Rk = 0.3 x 830 x 12^2.6 = 159 246.8 Nmm, (f) = fh t d = 25.256 x 45 x 12 = 13 638.2 N,
+// (g) = (f) x (sqrt(2 + 4 My / (fh d t^2)) - 1) = 13 638.2 x (sqrt(3.03791) - 1) = 10 132.7 N,
+// (h) = 2.3 sqrt(My fh d) = 2.3 sqrt(159 246.8 x 25.256 x 12) = 15 978.5 N;
+// Fv,Rk = 10 132.7 N per shear plane, 2 x 10 132.7 = 20 265.3 N per bolt; k_mod 0.80 (C24,
+// service class 1, medium-term), gamma_M 1.25: Fv,Rd = 0.80 x 20 265.3 / 1.25 = 12 969.8 N.
+TEST_F(JointcalcPlateJointTest, DoubleShearPickedInTheFormStaysOnScreenInTheFileAndInTheDesign) {
+    using namespace formdriving;
+    Start();
+    // "Dobbeltsnittet" picked last in the geometry form.
+    CTreForbindelVxRec* run =
+        EnterJointByForms({.materialChoices = {{"part1StrengthClassCombo", "C24"},
+                                               {"part1ServiceClassCombo", "1"},
+                                               {"part2MaterialKindCombo", "Stålplater"},
+                                               {"fastenerKindCombo", "Bolter"},
+                                               {"fastenerQualityCombo", "8.8"}},
+                           .materialTyped = {},
+                           .profiles = {{"45x210", kCmdUseObject}},
+                           .geometryTyped = {{"part2WidthEdit", "0.2"},
+                                             {"part2ThicknessEdit", "0.008"},
+                                             {"part1OverhangEdit", "0.1"},
+                                             {"part2OverhangEdit", "0.1"},
+                                             {"part2AngleEdit", "90"},
+                                             {"fastenerDiameterEdit", "12"},
+                                             {"fastenerColumnsEdit", "2"},
+                                             {"fastenerRowsEdit", "1"},
+                                             {"washerDiameterEdit", "40"}},
+                           .geometryChoices = {{"shearPlanesCombo", "Dobbeltsnittet"}},
+                           .forces = {{"10", "0", "B Halvårs"}}});
+    ASSERT_NE(run, nullptr);
+    auto* doc = dynamic_cast<CVxTreForbiDoc*>(run->GetDocument());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(run->GetInt(FORBINDEL_SHEAR_PLANES), 2);
+    EXPECT_EQ(typeid(*run->GetNode()), typeid(CForbinKnute_2skjElem));
+    // Away and back: the form reads the joint's own value, from a list of its two texts.
+    ASSERT_NE(OpenForm<CTreTverrMatView>(kCmdTreProgMaterial), nullptr);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    auto* planes = Control<QComboBox>(form->GetForm(), "shearPlanesCombo");
+    ASSERT_NE(planes, nullptr);
+    EXPECT_EQ(planes->currentText(), "Dobbeltsnittet");
+    ASSERT_EQ(planes->count(), 2);
+    EXPECT_EQ(planes->itemText(0), "Enkeltsnittet");
+    EXPECT_EQ(planes->itemText(1), "Dobbeltsnittet");
+
+    // Saved, closed and opened again.
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/dobbeltsnittet.vxs";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    for (CVxMDIChildWnd* child : main->GetChildren()) child->ForceClose();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    auto* reopened = dynamic_cast<CVxTreForbiDoc*>(m_app->OpenDocumentFile(path));
+    ASSERT_NE(reopened, nullptr);
+    QApplication::processEvents();
+    run = reopened->GetRun();
+    EXPECT_EQ(run->GetInt(FORBINDEL_SHEAR_PLANES), 2);
+    ASSERT_EQ(typeid(*run->GetNode()), typeid(CForbinKnute_2skjElem));
+    form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(CurrentText(form->GetForm(), "shearPlanesCombo"), "Dobbeltsnittet");
+
+    const std::size_t shown = m_boxes.Calls().size();
+    ASSERT_TRUE(CalculateChoosing(false)) << BoxesSince(shown);
+    ASSERT_EQ(reopened->GetStatusFlags() & 1, 1) << BoxesSince(shown);
+    CTreForFellResult* r = run->GetCommonResults();
+    EXPECT_NEAR(r->GetFloat(FELL_T1), 45.0, 1e-3);
+    EXPECT_NEAR(r->GetFloat(FELL_T2), 8.0, 1e-3);
+    EXPECT_NEAR(r->GetFloat(FELL_FH1), 25.256, 1e-3);
+    EXPECT_NEAR(r->GetFloat(FELL_MY), 159246.75, 0.5);
+    const struct {
+        int formula;
+        double capacity;
+    } modes[] = {{22586, 13638.24}, {22587, 10132.67}, {22588, 15978.50}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(r->GetInt(CTreForFellResult::TripleFormula(k)), modes[k].formula) << k;
+        EXPECT_NEAR(r->GetFloat(CTreForFellResult::TripleCapacity(k)), modes[k].capacity, 0.5) << k;
+    }
+    for (int k = 3; k < 6; ++k) EXPECT_EQ(r->GetInt(CTreForFellResult::TripleFormula(k)), 22570);
+    EXPECT_NEAR(r->GetFloat(FELL_FVRK), 10132.67, 0.5);
+    // The form says what the design used of it: two shear planes, k_mod and Fv,Rd.
+    CTResTreForbFellView* common = CommonResultsForm();
+    ASSERT_NE(common, nullptr);
+    auto* note = common->GetForm()->findChild<QLabel*>("capacityNote");
+    ASSERT_NE(note, nullptr);
+    const auto n = [](double v) { return CountrySettings().FormatDouble(v, "%.0f", true, 0); };
+    const auto f2 = [](double v) { return CountrySettings().FormatDouble(v, "%.2f", false, 2); };
+    const QString said = note->text();
+    for (const std::string& expected :
+         {"Fv,Rk brukt i dimensjoneringen: " + n(10132.67) +
+              " N per skjærplan (Formel (g) i kapittel 8.2.3).",
+          "Dobbeltsnittet: ett middel bærer 2 x Fv,Rk = " + n(20265.34) + " N.",
+          "Tilf. 1: kmod = " + f2(0.8) + ", Fv,Rd = kmod x " + n(20265.34) +
+              " N / Gamma = " + n(12969.82) + " N per middel (Gamma = " + f2(1.25) + ")."})
+        EXPECT_TRUE(said.contains(QString::fromStdString(expected))) << expected << "\n"
+                                                                     << said.toStdString();
+}
+
+// The material form shows what follows from a pick at once: a new strength class's values, a
+// steel plate's gamma_M. A change of kind that resets the class or takes the profile away says
+// so; a key typed into a locked field is answered with which field and why.
+TEST_F(JointcalcPlateJointTest, TheMaterialFormShowsWhatAPickGivesAndSaysWhatItResets) {
+    using namespace formdriving;
+    Start();
+    CVxTreForbiDoc* doc = NewActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreForbindelVxRec* run = doc->GetRun();
+    auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+    ASSERT_NE(form, nullptr);
+    QWidget* m = form->GetForm();
+    const auto f2 = [](double v) {
+        return QString::fromStdString(CountrySettings().FormatDouble(v, "%.2f", false, 2));
+    };
+    const auto f0 = [](double v) {
+        return QString::fromStdString(CountrySettings().FormatDouble(v, "%.0f", false, 0));
+    };
+    // Each shown strength is the record's, after every pick, without leaving the form.
+    const auto expectShown = [&](int part, const char* what) {
+        CVxRecord* material = run->GetMaterial(part);
+        const std::string p = "part" + std::to_string(part + 1);
+        const struct {
+            std::string edit;
+            int column;
+            bool whole;
+        } fields[] = {{p + "TensionStrengthParallelEdit", 9, false},
+                      {p + "CompressionStrengthParallelEdit", 11, false},
+                      {p + "CompressionStrengthPerpendicularEdit", 12, false},
+                      {p + "DensityEdit", 18, true},
+                      {p + "MaterialFactorEdit", 6, false}};
+        for (const auto& field : fields) {
+            auto* edit = Control<QLineEdit>(m, field.edit.c_str());
+            if (edit == nullptr || !edit->isVisible()) continue;
+            const double v = material->GetFloat(field.column);
+            EXPECT_EQ(edit->text(), field.whole ? f0(v) : f2(v)) << what << ": " << field.edit;
+        }
+    };
+    Choose(m, "part2MaterialKindCombo", "Limtre");
+    Choose(m, "part2StrengthClassCombo", "GL32c");
+    expectShown(1, "GL32c");
+    const QString gl32c = EditText(m, "part2TensionStrengthParallelEdit");
+    Choose(m, "part2StrengthClassCombo", "GL24h");
+    expectShown(1, "GL24h");
+    EXPECT_NE(EditText(m, "part2TensionStrengthParallelEdit"), gl32c);
+    // What a kind change reset is said below the part's fields; no box stops the arrow keys on
+    // their way through the kinds.
+    const auto noteOf = [&](int part) {
+        auto* note = m->findChild<QLabel*>(QString("part%1ResetNote").arg(part + 1));
+        return note != nullptr && note->isVisible() ? note->text().toStdString() : std::string();
+    };
+    // A steel plate's own gamma_M at once; the timber had a class, the plate has none.
+    const std::string part1Class = CurrentText(m, "part1StrengthClassCombo").toStdString();
+    ASSERT_FALSE(part1Class.empty());
+    std::size_t shown = m_boxes.Calls().size();
+    Choose(m, "part1MaterialKindCombo", "Stålplater");
+    EXPECT_FLOAT_EQ(run->GetMaterial(0)->GetFloat(TREMAT_GAMMA_M), 1.05f);
+    EXPECT_EQ(EditText(m, "part1MaterialFactorEdit"), f2(1.05));
+    EXPECT_NE(noteOf(0).find("Materialtypen til del 1 er nå Stålplater.\nStålplater har ingen "
+                             "fasthetsklasse (var " +
+                             part1Class + ")."),
+              std::string::npos)
+        << noteOf(0);
+    EXPECT_EQ(BoxesSince(shown), "");
+
+    // Part 2 GL24h with 90x225 from the table; a steel plate takes no profile: said, with the
+    // class it had.
+    CTreGeometriView* geometry = GeometryForm();
+    ASSERT_NE(geometry, nullptr);
+    CTreGeomValgPanel* panel = geometry->GetPanel();
+    panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "90x225"));
+    ClickBar(panel, kCmdUseProfilForPart2);
+    QApplication::processEvents();
+    ASSERT_NE(run->GetSection(1)->GetProfil(), nullptr);
+    form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+    ASSERT_NE(form, nullptr);
+    m = form->GetForm();
+    EXPECT_EQ(noteOf(1), "");
+    Choose(m, "part2MaterialKindCombo", "Stålplater");
+    std::string told = noteOf(1);
+    for (const char* expected :
+         {"Materialtypen til del 2 er nå Stålplater.",
+          "Stålplater har ingen fasthetsklasse (var GL24h).",
+          "Profilen 90x225 er tatt bort fra del 2 (plater og stålplater tar ingen profil fra "
+          "tabellene). Bredde og tykkelse står som før."})
+        EXPECT_NE(told.find(expected), std::string::npos) << expected << "\n" << told;
+    EXPECT_EQ(run->GetSection(1)->GetProfil(), nullptr);
+    // Back to glulam, key by key: the note tells the whole change against GL24h with 90x225.
+    Choose(m, "part2MaterialKindCombo", "Limtre");
+    told = noteOf(1);
+    const std::string now = CurrentText(m, "part2StrengthClassCombo").toStdString();
+    for (const std::string& expected : {std::string("Materialtypen til del 2 er nå Limtre."),
+                                        "Fasthetsklassen er satt til " + now + " (var GL24h).",
+                                        std::string("Profilen 90x225 er tatt bort fra del 2")})
+        EXPECT_NE(told.find(expected), std::string::npos) << expected << "\n" << told;
+    expectShown(1, "glulam again");
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        m_app->GetMainFrame()->resize(1280, 1000);
+        Frame()->showMaximized();
+        QApplication::processEvents();
+        m_app->GetMainFrame()->grab().save(QString(folder) + "/jointcalc-kind-reset.png");
+    }
+    // The next pick of the part ends the note.
+    Choose(m, "part2StrengthClassCombo", "GL28h");
+    EXPECT_EQ(noteOf(1), "");
+    expectShown(1, "GL28h");
+    EXPECT_EQ(BoxesSince(shown), "");
+
+    // Locked fields: f_u,k of a bolt grade, a timber part's fc,90,k. The first key says which
+    // field and why, once; the value stays.
+    Choose(m, "fastenerKindCombo", "Bolter");
+    Choose(m, "fastenerQualityCombo", "8.8");
+    CVxRecord* fastener = run->GetFastenerMaterial();
+    const float fuk = fastener->GetFloat(FMAT_FUK);
+    EXPECT_FLOAT_EQ(fuk, 830.0f);  // the grade's
+    shown = m_boxes.Calls().size();
+    TypeInto(m, "tensileStrengthEdit", "900");
+    ASSERT_EQ(m_boxes.Calls().size(), shown + 1) << BoxesSince(shown);
+    EXPECT_EQ(m_boxes.Calls().back().text,
+              "f_u,k er låst: bolter av kvalitet 8.8 har f_u,k = " + f0(830).toStdString() +
+                  " MPa. Velg «Udefinert» i Materialkvalitet for å skrive inn en annen verdi.");
+    EXPECT_FLOAT_EQ(fastener->GetFloat(FMAT_FUK), fuk);
+    EXPECT_EQ(EditText(m, "tensileStrengthEdit"), f0(830));
+    shown = m_boxes.Calls().size();
+    TypeInto(m, "part2CompressionStrengthPerpendicularEdit", "9");
+    ASSERT_EQ(m_boxes.Calls().size(), shown + 1) << BoxesSince(shown);
+    EXPECT_NE(m_boxes.Calls().back().text.find("er låst for del 2: verdien følger av "
+                                               "fasthetsklassen GL28h."),
+              std::string::npos)
+        << m_boxes.Calls().back().text;
+    // "Udefinert" unlocks f_u,k: typed and stored, without a word.
+    Choose(m, "fastenerQualityCombo", "Udefinert");
+    shown = m_boxes.Calls().size();
+    TypeInto(m, "tensileStrengthEdit", "900");
+    EXPECT_EQ(BoxesSince(shown), "");
+    EXPECT_FLOAT_EQ(fastener->GetFloat(FMAT_FUK), 900.0f);
+}
+
+// A steel plate between thin and thick (t/d = 10/12): Fv,Rk is interpolated, and the results
+// form and the printout show the value the design used, where it comes from, k_mod and Fv,Rd.
+// By hand (GL24h rho_k 380, the force at 30 degrees to part 2's grain, M12 grade 8.8 with
+// f_u,k 830): fh,0,k = 0.082 x 0.88 x 380 = 27.421, k90 = 1.35 + 0.015 x 12 = 1.53,
+// fh,2,k = 27.421 / (1.53 x 0.25 + 0.75) = 24.213 N/mm2, My,Rk = 159 246.8 Nmm, t = 90 mm;
+// thin plate (a) = 0.4 x 24.213 x 90 x 12 = 10 459.9 N, (b) = 1.15 sqrt(2 My fh d) = 11 062.7 N;
+// thick plate (e) = 26 149.6 N, (c) = 26 149.6 (sqrt(2 + 4 My / (fh d t^2)) - 1) = 13 254.5 N,
+// (d) = 2.3 sqrt(My fh d) = 15 645.0 N; w = 2 (1 - 10/12) = 1/3:
+// Fv,Rk = 13 254.5 + (10 459.9 - 13 254.5) / 3 = 12 322.9 N; k_mod 0.80 (GL, service class 2,
+// medium-term), gamma_M 1.25: Fv,Rd = 0.80 x 12 322.9 / 1.25 = 7 886.7 N; two bolts counted:
+// u = 1.25 x 30 000 / (2 x 0.80 x 12 322.9) = 1.90.
+TEST_F(JointcalcPlateJointTest, APlateBetweenThinAndThickShowsAndPrintsTheCapacityUsed) {
+    Start();
+    CTreForbindelVxRec* run = EnterPlateJointByForms();
+    ASSERT_NE(run, nullptr);
+    CPxtDocument* doc = run->GetDocument();
+    const std::size_t shown = m_boxes.Calls().size();
+    ASSERT_TRUE(CalculateChoosing(false)) << BoxesSince(shown);
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 1) << BoxesSince(shown);
+    CTreForFellResult* r = run->GetCommonResults();
+    EXPECT_NEAR(r->GetFloat(FELL_FH2), 24.213, 1e-3);
+    EXPECT_NEAR(r->GetFloat(CTreForFellResult::TripleCapacity(0)), 10459.85, 0.5);  // (a)
+    EXPECT_NEAR(r->GetFloat(CTreForFellResult::TripleCapacity(3)), 13254.48, 0.5);  // (c)
+    EXPECT_NEAR(r->GetFloat(FELL_FVRK), 12322.94, 0.5);
+    EXPECT_EQ(r->GetInt(FELL_USED), 2);
+    EXPECT_NEAR(r->GetFloat(FELL_MAX_UTIL), 1.9019, 1e-3);
+
+    const auto n = [](double v) { return CountrySettings().FormatDouble(v, "%.0f", true, 0); };
+    const auto f2 = [](double v) { return CountrySettings().FormatDouble(v, "%.2f", false, 2); };
+    const std::string used = "Fv,Rk brukt i dimensjoneringen: " + n(12322.94) +
+                             " N per skjærplan, interpolert mellom tynn plate (Formel (a) i "
+                             "kapittel 8.2.3: " +
+                             n(10459.85) +
+                             " N) og tykk plate (Formel (c) i kapittel 8.2.3: " + n(13254.48) +
+                             " N) etter t/d = " + f2(10.0 / 12.0) + ".";
+    const std::string design = "Tilf. 1: kmod = " + f2(0.8) + ", Fv,Rd = kmod x " + n(12322.94) +
+                               " N / Gamma = " + n(7886.68) + " N per middel (Gamma = " + f2(1.25) +
+                               ").";
+    CTResTreForbFellView* common = CommonResultsForm();
+    ASSERT_NE(common, nullptr);
+    auto* note = common->GetForm()->findChild<QLabel*>("capacityNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    for (const std::string& expected : {used, design})
+        EXPECT_TRUE(note->text().contains(QString::fromStdString(expected)))
+            << expected << "\n"
+            << note->text().toStdString();
+    // Both modes the value lies between are marked, none else.
+    for (int k = 0; k < 6; ++k) {
+        auto* formula = Control<QLabel>(common->GetForm(), ModeControl(k, "Formula").c_str());
+        ASSERT_NE(formula, nullptr);
+        EXPECT_EQ(formula->property("vxGoverning").toBool(), k == 0 || k == 3) << k;
+    }
+    if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+        m_app->GetMainFrame()->resize(1280, 1000);
+        Frame()->showMaximized();
+        QApplication::processEvents();
+        common->ensureWidgetVisible(note);
+        QApplication::processEvents();
+        m_app->GetMainFrame()->grab().save(QString(folder) + "/jointcalc-capacity-used.png");
+    }
+
+    QTemporaryDir dir;
+    const std::string pdf = dir.path().toStdString() + "/interpolert.pdf";
+    ASSERT_TRUE(PrintCleanWithContents(doc, "full", pdf, "jointcalc-capacity-used"));
+    const QString text = Bare(printouttest::PdfText(pdf));
+    for (const std::string& expected :
+         {used, design,
+          std::string("Dimensjonerende bruddform: interpolert mellom Formel (a) i kapittel 8.2.3 "
+                      "og Formel (c) i kapittel 8.2.3")})
+        EXPECT_TRUE(text.contains(Bare(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(Bare("Dimensjonerende bruddform: Formel (a)")));
+}
+
+// The full printout of the overloaded plate joint (two of the four typed bolts left out): every
+// block ticked in "Utskrift" is on paper under its heading, and the contents page lists them; the
+// same blocks after an edit say "Ikke beregnet" under their headings.
+TEST_F(JointcalcPlateJointTest, EveryTickedBlockIsPrintedUnderItsHeading) {
+    Start();
+    CTreForbindelVxRec* run = EnterPlateJointByForms();
+    ASSERT_NE(run, nullptr);
+    CPxtDocument* doc = run->GetDocument();
+    ASSERT_TRUE(CalculateChoosing(false));
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    ASSERT_GT(run->GetCommonResults()->GetFloat(FELL_MAX_UTIL), 1.0f);
+
+    // The short printout chosen before; now every box of "Utskrift" ticked by a click on it.
+    // The ticked items' texts.
+    OnModal<CTreForbUtsDial>([](CTreForbUtsDial* dialog) {
+        tabletest::Click(dialog, "small");
+        tabletest::ClickOk(dialog);
+    });
+    Run(kCmdPrintContents);
+    std::vector<std::string> ticked;
+    int clicked = 0;
+    OnModal<CTreForbUtsDial>([&ticked, &clicked](CTreForbUtsDial* dialog) {
+        auto* tree = dialog->findChild<CTreProgUtsTree*>("contentTree");
+        ASSERT_NE(tree, nullptr);
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+            QTreeWidgetItem* item = *it;
+            if (!item->data(0, Qt::CheckStateRole).isValid()) continue;
+            if (item->checkState(0) != Qt::Checked) {
+                tree->scrollToItem(item);
+                const QRect box = tree->visualItemRect(item);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                                  QPoint(box.left() + 8, box.center().y()));
+                ++clicked;
+            }
+            EXPECT_EQ(item->checkState(0), Qt::Checked) << item->text(0).toStdString();
+            ticked.push_back(item->text(0).toStdString());
+        }
+        tabletest::ClickOk(dialog);
+    });
+    Run(kCmdPrintContents);
+    ASSERT_EQ(ticked.size(), 7u);
+    EXPECT_EQ(clicked, 2);  // "Detaljerte felles resultater" and "Kapasitetsutnyttelser"
+    CVxRecord* settings = run->GetPrintSettings();
+    for (int block = 0; block < 7; ++block) EXPECT_NE(settings->GetInt(block), 0) << block;
+
+    // The page layout's contents page ("Innholdsfortegnelse", 27386) switched on, as the
+    // user's was.
+    run->m_reportFlags |= VXRF_TABLE_OF_CONTENTS;
+    QTemporaryDir dir;
+    const std::string pdf = dir.path().toStdString() + "/full.pdf";
+    treprogtest::QueuePrintToPdf(m_dialogs, pdf);
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    ASSERT_TRUE(main->PrintDocument(doc));
+    EXPECT_GE(printouttest::ExpectCleanPrintout(pdf, "jointcalc-every-block", *main, doc, 2), 1);
+    const std::vector<printouttest::PdfPage> pages = printouttest::PdfWords(pdf);
+    const QString text = Squeezed(printouttest::PdfText(pdf));
+    // Each ticked block's heading is printed after the contents (its number before it), and
+    // the contents list it.
+    ASSERT_TRUE(text.contains(QString::fromStdString(LoadString(27386)))) << text.toStdString();
+    for (const std::string& block : ticked) {
+        const QRegularExpression heading("\\d+(\\.\\d+)*\\.? " +
+                                         QRegularExpression::escape(QString::fromStdString(block)));
+        const int count = static_cast<int>(text.count(heading));
+        EXPECT_GE(count, 2) << block << "\n" << text.toStdString();
+    }
+    // What the two blocks hold: the spacings and the utilisation of the load case.
+    EXPECT_TRUE(text.contains("Minste avstand i fiberretningen for stav 1")) << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QString::fromStdString(CountrySettings().FormatDouble(1.9019, "%.2f", false, 2))))
+        << text.toStdString();
+
+    // An edit: the results are out of date, each result block says so under its heading.
+    {
+        CVxUndoActionScope edit(&doc->GetUndoList(), 27446);
+        run->GetMember(0)->ChangeFloat(0.04f, kEdit, nullptr, FSTAV_OVERHANG);
+    }
+    ASSERT_EQ(doc->GetStatusFlags() & 1, 0);
+    const std::string stale = dir.path().toStdString() + "/utdatert.pdf";
+    treprogtest::QueuePrintToPdf(m_dialogs, stale);
+    ASSERT_TRUE(main->PrintDocument(doc));
+    EXPECT_GE(
+        printouttest::ExpectCleanPrintout(stale, "jointcalc-every-block-stale", *main, doc, 1), 1);
+    const QString staleText = Squeezed(printouttest::PdfText(stale));
+    for (const char* heading :
+         {"Felles resultater", "Detaljerte felles resultater", "Kapasitetsutnyttelser"})
+        EXPECT_TRUE(staleText.contains(QRegularExpression(QString(heading) + " Ikke beregnet")))
+            << heading << "\n"
+            << staleText.toStdString();
+    EXPECT_FALSE(staleText.contains("Minste avstand i fiberretningen for stav 1"));
 }
 
 }  // namespace
