@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -647,6 +648,11 @@ TEST_F(TimberAcceptance, SizingNamesTheSpanWhoseSectionItChangedUntilTheNextEdit
     m_app->ExitInstance();
 }
 
+// The text with every run of white space made one blank.
+QString Squeezed(const QString& text) {
+    return QString(text).replace(QRegularExpression("\\s+"), " ");
+}
+
 // "Full utskrift" of a designed two-span beam: every block the print-content dialog ticks is on
 // paper under its heading and listed on the contents page; out of date, every ticked block of
 // results keeps its heading and says "Ikke beregnet" under it.
@@ -664,6 +670,9 @@ TEST_F(TimberAcceptance, EveryTickedBlockIsOnPaperAndInTheContents) {
         b.AddUniform(q, 1, 2.0);
         b.AddEntry(b.AddCombination("Brudd", 0), q, 1.5f, 0);
         b.AddEntry(b.AddCombination("Karakteristisk", 1), q, 1.0f, 0);
+        // A 98x98 column of 2400 mm under the middle support (ks 0, Es 11000 MPa).
+        b.SetSupport(1, Support::ColumnBelow);
+        b.SetColumns(1, b.AddColumn(2400, 98.0 * 98.0 * 98.0 * 98.0 / 12.0, 11000, 0), -1);
         b.SetDesign(true, false);
         ASSERT_TRUE(b.Doc().OnSaveDocument(path));
     }
@@ -755,7 +764,17 @@ TEST_F(TimberAcceptance, EveryTickedBlockIsOnPaperAndInTheContents) {
                     << heading;
             }
     };
-    expectOnPaper(PrintToPdf("blokker.pdf"), true);
+    const std::string pdf = PrintToPdf("blokker.pdf");
+    printouttest::KeepPrintout(pdf, "beamcalc-timber-blocks");
+    expectOnPaper(pdf, true);
+    // The column's block gives the stiffness the analysis took for the support on it: C24 in
+    // service class 1 (k_def 0.6), gamma_M 1.3, so E = 11000 / (1.6 x 1.3) = 5288 MPa and
+    // k = 12 / 4 x 5288.5 x 7.6864e6 / 2400 = 50.81e6 Nmm.
+    EXPECT_TRUE(Squeezed(PdfText(pdf))
+                    .contains("Rotasjonsstivhet søylen gir opplegget: k = 12 / (4 - ks) · E · Is / "
+                              "Ls = 50.8 kNm/rad "
+                              "med E = Es · E / E0,mean for bjelkens materiale = 5288 MPa"))
+        << PdfText(pdf).toStdString();
 
     // Out of date after an edit: a lateral-buckling length typed into the span grid.
     ASSERT_TRUE(Command(kCmdMainGeometry));
