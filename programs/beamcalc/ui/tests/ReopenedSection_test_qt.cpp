@@ -27,6 +27,7 @@
 #include "framework/ui/VxCommandIds.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/engine/TimberBeamModel.h"
+#include "programs/beamcalc/ui/RodOvoviMaterView.h"
 #include "programs/beamcalc/ui/TimberInputViews.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/EgenLastKBRec.h"
@@ -44,8 +45,9 @@ const char* const kPlaned = "//STD/NOR/TIM/R/KPLANE";
 const QString kSawnTable = QString::fromUtf8("Tverrsnitt av skurlast");
 const QString kPlanedTable = QString::fromUtf8("Tverrsnitt av høvellast");
 
-constexpr double SelfWeight(double b, double h) {
-    return 420.0 * b * h * 1e-8;
+// rho_mean g b h with g = 10 m/s2, kN/m (rho_mean of C24 420 kg/m3, C27 450, C30 460).
+constexpr double SelfWeight(double b, double h, double rho = 420.0) {
+    return rho * b * h * 1e-8;
 }
 
 class ReopenedSection : public beamcalctest::BeamcalcAcceptanceTest {
@@ -179,6 +181,18 @@ TEST_F(ReopenedSection, SelfWeightFollowsPicksSizingUndoAndRedo) {
         {"redone", [&] { ASSERT_TRUE(Command(kCmdEditRedo)); }, "48x198", SelfWeight(48, 198)},
         {"sized", [&] { ASSERT_NO_FATAL_FAILURE(CalculateAndSize()); }, "48x223",
          SelfWeight(48, 223)},
+        {"C30 chosen",
+         [&] {
+             ASSERT_TRUE(Command(kCmdMaterial));
+             auto* form = dynamic_cast<CRodOvoviMaterView*>(Frame()->GetFormPaneView());
+             ASSERT_NE(form, nullptr);
+             ChooseItem(form, "strengthClassCombo", "C30");
+         },
+         "48x223", SelfWeight(48, 223, 460.0)},
+        // The class was stepped with the arrow keys, C24 -> C27 -> C30, one change each.
+        {"C30 undone", [&] { ASSERT_TRUE(Command(kCmdEditUndo)); }, "48x223",
+         SelfWeight(48, 223, 450.0)},
+        {"C27 undone", [&] { ASSERT_TRUE(Command(kCmdEditUndo)); }, "48x223", SelfWeight(48, 223)},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
