@@ -575,9 +575,14 @@ Entry CUserActionDriver::PlayPaste(const UserStep& step) {
         while (true) {
             const std::size_t tab = line.find('\t', cellStart);
             const std::string cell = line.substr(cellStart, tab - cellStart);
-            entry.values.push_back({"cell " + std::to_string(row) + "," + std::to_string(column),
-                                    cell, kept ? CellText(kept, row, column) : std::nullopt,
-                                    std::nullopt, std::nullopt});
+            // An empty cell gives nothing: the grid leaves its cell as it is, and a row the paste
+            // makes keeps its defaults there (a blank line makes a row, so that the rows after
+            // it land where they were pasted).
+            if (!cell.empty())
+                entry.values.push_back(
+                    {"cell " + std::to_string(row) + "," + std::to_string(column), cell,
+                     kept ? CellText(kept, row, column) : std::nullopt, std::nullopt,
+                     std::nullopt});
             if (tab == std::string::npos) break;
             cellStart = tab + 1;
             ++column;
