@@ -13,6 +13,9 @@ CVxComboBox::CVxComboBox(QWidget* parent, int id) : CVxDataControl(parent, id) {
     // The popup's own window shows and hides as the list drops down and closes up.
     m_popup = combo->view()->window();
     m_popup->installEventFilter(this);
+    // The wheel over a combo box the user has not gone into scrolls the form (see eventFilter):
+    // it neither takes the focus nor steps the pick.
+    combo->setFocusPolicy(Qt::StrongFocus);
 }
 
 QComboBox* CVxComboBox::GetComboBox() const {
@@ -76,9 +79,15 @@ bool CVxComboBox::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched != GetWidget()) return false;
+    const QEvent::Type type = event->type();
+    // The wheel steps only the pick of the combo box the user is in; over any other it goes on
+    // to the form, which scrolls (a form scrolled under the mouse changed the picks it passed).
+    if (type == QEvent::Wheel && !GetWidget()->hasFocus()) {
+        event->ignore();
+        return true;
+    }
     // An empty combo box refuses to drop down: a list whose items all come from the item list
     // is filled when the user reaches for it.
-    const QEvent::Type type = event->type();
     if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) &&
         GetComboBox()->count() == 0)
         BeforeDropDown();

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <functional>
 
 #include "framework/data/VxCountrySettings.h"
@@ -686,6 +687,33 @@ TEST(ListComboBox, RefilledOnlyWhenChangedKeepingTheSelectedText) {
     EXPECT_EQ(combo->GetCodeOfText(), -1);  // a text that is no item
     combo->RemoveAllItems();
     EXPECT_EQ(combo->GetCodeOfText(), -1);  // no item list
+}
+
+// The wheel over a combo box the user is not in leaves its pick and its focus alone (it goes on
+// to the form, which scrolls); in the combo box the user is in, it steps the pick.
+TEST(ListComboBox, TheWheelStepsOnlyTheComboTheUserIsIn) {
+    ControlTestHost f;
+    f.Add<QComboBox>(601);
+    QLineEdit* other = f.Add<QLineEdit>(602);
+    auto combo = Wrap<CListComboBox>(f, 601, kText);
+    QComboBox* box = combo->GetComboBox();
+    box->addItems({"en", "to", "tre"});
+    box->setCurrentIndex(0);
+    f.Show();
+    other->setFocus();
+    const auto wheel = [&] {
+        const QPointF at = box->rect().center();
+        QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &event);
+        QApplication::processEvents();
+    };
+    wheel();
+    EXPECT_EQ(box->currentText(), "en");
+    EXPECT_FALSE(box->hasFocus());
+    box->setFocus();
+    wheel();
+    EXPECT_EQ(box->currentText(), "to");
 }
 
 TEST(ListComboBox, CommitByIndexWritesTheCodeByColumnType) {
