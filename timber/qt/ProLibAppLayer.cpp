@@ -285,6 +285,19 @@ void CProLibAppLayer::OpenStartTables() {
     ReopenLastUserTable();
 }
 
+void CProLibAppLayer::AddStartSteps(CVxProgramStart::Steps& steps) {
+    steps.beforeDocuments = [this] { OpenStartTables(); };
+    steps.afterShow = [this] { OnMainWindowShown(); };
+}
+
+void CProLibAppLayer::OnMainWindowShown() {
+    // A project opened at the start was checked against the tables open then; only a standard
+    // table that came later can change its answer.
+    const bool hadStandard = IsStandardTableOpen();
+    if (OpenStandardTable() == 1 && !hadStandard) CheckTables(nullptr);
+    SetTableWindowsHidden(true);
+}
+
 std::vector<std::string> CProLibAppLayer::GetStandardTablePlaces() const {
     // The file beside the program, its name in exact case; the folder joined with "/".
     std::string name = LoadString(kStandardTableFile);

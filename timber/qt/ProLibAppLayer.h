@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/program/qt/VxProgramStart.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/PxtWinApp.h"
 #include "timber/qt/ProLibTableApp.h"
@@ -72,6 +73,13 @@ public:
     // the one the last session had open ("SisteProfiler"), else "tretverrsnitt.tpr" beside the
     // program; a user table the list named that is gone is told (22419, with its folder).
     void OpenStartTables();
+    // The table layer's steps of a program's start, the same in every timber program: the start
+    // tables before the documents open (OpenStartTables); once the main window shows, a standard
+    // table made sure of (OpenStandardTable, which may ask for one), the projects opened so far
+    // checked against the tables when the standard table came only then, and the table windows
+    // hidden.
+    void AddStartSteps(CVxProgramStart::Steps& steps);
+    void OnMainWindowShown();
     // Makes sure a standard table (one that is not a user table) is open: an open one, one of
     // the places of GetStandardTablePlaces, or one the user finds after being told where it was
     // looked for (22420); 22401 when no table at all is open then. 1 when a table is open.

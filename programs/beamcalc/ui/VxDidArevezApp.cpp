@@ -127,10 +127,6 @@ void CVxDidArevezApp::NewDocument(int ask) {
     m_askModel = was;
 }
 
-void CVxDidArevezApp::ReopenLastTable() {
-    Tables().OpenStartTables();
-}
-
 int CVxDidArevezApp::AreProfilesAvailable(CPxtDocument* document) {
     auto* doc = dynamic_cast<CVxDidArevezDoc*>(document);
     CDidArevezVxRec* run = doc != nullptr ? doc->GetRun() : nullptr;
@@ -183,13 +179,7 @@ bool CVxDidArevezApp::Start(const std::string& executable, const std::vector<std
     steps.restoreLayout = [](CVxMDIFrameWnd& frame) {
         static_cast<beamcalc::CMainFrame&>(frame).RestoreToolBarState();
     };
-    steps.beforeDocuments = [this] { ReopenLastTable(); };
-    // The timber layer: a timber cross-section table open, the projects checked against the
-    // open tables, the table windows hidden.
-    steps.afterShow = [this] {
-        if (Tables().OpenStandardTable() == 1) Tables().CheckTables(nullptr);
-        Tables().SetTableWindowsHidden(true);
-    };
+    Tables().AddStartSteps(steps);
     return m_start.Start(steps, executable, args, desktopServices, usage);
 }
 

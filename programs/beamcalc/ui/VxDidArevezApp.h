@@ -78,9 +78,6 @@ public:
     // A new document; with `ask` nonzero the model dialog comes first, preset to the current
     // model, and its Cancel makes no document (File New asks, the model commands do not).
     void NewDocument(int ask) override;
-    // The tables of the last session opened again: the standard table and the user's last
-    // table (the first of the user's recent-table list).
-    void ReopenLastTable();
     // Whether the document's profiles are in the open tables: always in the statics model; in
     // the timber model the AND over its section geometries.
     static int AreProfilesAvailable(CPxtDocument* document);

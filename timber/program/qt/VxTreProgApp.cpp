@@ -69,11 +69,7 @@ bool CVxTreProgApp::Start(const std::string& executable, const std::vector<std::
     };
     steps.icon = GetProgramIcon();
     steps.createMainFrame = [this] { return CreateMainFrame(); };
-    steps.beforeDocuments = [this] { Tables().OpenStartTables(); };
-    steps.afterShow = [this] {
-        Tables().OpenStandardTable();
-        Tables().SetTableWindowsHidden(true);
-    };
+    Tables().AddStartSteps(steps);
     return m_start.Start(steps, executable, args, desktopServices, usage);
 }
 

@@ -443,6 +443,67 @@ TEST_F(TableAppTest, CheckTablesTriesRecentThenEgendefThenAsks) {
     EXPECT_EQ(box.Calls().size(), asked);
 }
 
+// The table layer's start steps, which every timber program takes: the start tables before the
+// documents, then, once the main window shows, a standard table made sure of, the projects checked
+// again only when the standard table came then, and the table windows hidden.
+TEST_F(TableAppTest, TheStartStepsCheckTheProjectsOnlyAgainstATableThatCameLate) {
+    struct Case {
+        const char* what;
+        bool besideProgram;          // "tretverrsnitt.tpr" in the program folder
+        std::vector<int> answers;    // to the questions, in order
+        const char* chosen;          // the table picked in the file dialog, or ""
+        std::vector<unsigned> told;  // the messages after the main window showed
+    };
+    const unsigned kAskForStandard = 22420;
+    const std::vector<Case> cases = {
+        // The projects were checked when they opened, against the same tables: no question.
+        {"standard table beside the program", true, {}, "", {}},
+        // Found only when asked for: the projects are checked against it (22402 No, 22403).
+        {"standard table chosen",
+         false,
+         {IDYES, IDNO},
+         "valgt.tpr",
+         {kAskForStandard, 22402, 22403}},
+        // None: nothing to check against.
+        {"no table", false, {IDNO}, "", {kAskForStandard, 22401}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Start();
+        if (c.besideProgram) WriteStandard();
+        WriteTable(Root() + "/work/valgt.tpr", 0, {{kSawn, "48x98", 0.098, 0.048}});
+        CVxProgramStart::Steps steps;
+        Tables().AddStartSteps(steps);
+        ASSERT_TRUE(steps.beforeDocuments && steps.afterShow);
+        steps.beforeDocuments();
+        EXPECT_EQ(Tables().IsStandardTableOpen(), c.besideProgram);
+
+        // A project whose profiles no table holds; opened without the start's own check.
+        Tables().areProfilesAvailable = [](CPxtDocument*) { return 0; };
+        NewProject();
+        const std::size_t before = box.Calls().size();
+        for (int answer : c.answers) box.QueueAnswer(answer);
+        if (*c.chosen != '\0') dialogs.QueueFile(Root() + "/work/" + c.chosen);
+        steps.afterShow();
+        std::vector<unsigned> told;
+        for (std::size_t i = before; i < box.Calls().size(); ++i) {
+            const std::string& text = box.Calls()[i].text;
+            unsigned id = 0;
+            for (unsigned candidate : {kAskForStandard, 22401u, 22402u, 22403u})
+                if (text == LoadString(candidate) ||
+                    (candidate == kAskForStandard &&
+                     text.rfind("Programmet finner ikke standardtabellen", 0) == 0))
+                    id = candidate;
+            told.push_back(id);
+        }
+        EXPECT_EQ(told, c.told);
+        EXPECT_TRUE(Tables().AreTableWindowsHidden());
+        TearDown();
+    }
+    SetUp();
+}
+
 // Hiding the table windows keeps the tables open and out of the Window menu; projects hear of
 // tables opening and closing.
 TEST_F(TableAppTest, HiddenTableWindowsAndProjectNotices) {
