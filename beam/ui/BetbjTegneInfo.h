@@ -9,7 +9,7 @@
 // drawing on its window, whose resolution is the window's size.
 #pragma once
 
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 
 class CVxLabelPlacer;
 struct CSketchLabels;

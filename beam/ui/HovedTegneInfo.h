@@ -10,7 +10,7 @@
 // colour it selects. No toolkit is needed: the pane draws through a drawing on its window.
 #pragma once
 
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 
 class CVxLabelPlacer;
 struct CSketchLabels;

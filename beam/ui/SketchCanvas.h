@@ -14,9 +14,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "framework/output/TegneInfo.h"
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
-#include "framework/ui/TegneInfo.h"
 
 // The labels of one sketch being drawn, and whether its run only collects the obstacles.
 struct CSketchLabels {

@@ -1,4 +1,4 @@
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 
 #include "framework/output/VxDrawing.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "timber/TreMaterVxRec.h"
 
 CTreMaterFormView::CTreMaterFormView(int templateId, int helpText, int helpContext,

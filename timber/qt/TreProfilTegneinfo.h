@@ -3,7 +3,7 @@
 // focused field highlighted.
 #pragma once
 
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 
 class CTreProfilTegneinfo : public CTegneInfo {
     VX_DECLARE_DYNAMIC(CTreProfilTegneinfo)

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "framework/output/ClientDCDrawing.h"
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/qt/dc_qt.h"

@@ -16,7 +16,7 @@
 #include "beam/ui/qt/SoylGeomListView.h"
 #include "beam/ui/qt/SoylOpplVxView.h"
 #include "framework/data/PxtDocument.h"
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "statics/StatBjelkVxRec.h"

@@ -4,7 +4,7 @@
 
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxSpreadInfo.h"
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/qt/grid/NodeListControlStatic.h"
 #include "framework/ui/qt/grid/SpreadControlWnd.h"
 

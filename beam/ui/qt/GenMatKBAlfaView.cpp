@@ -2,7 +2,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxRecord.h"
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "ui_0200_GenMatKBAlfaView.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageArgs.h"
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
 #include "framework/ui/qt/grid/SpreadControlWnd.h"

@@ -5,7 +5,7 @@
 #include "beam/ui/qt/BeamInputViews.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageArgs.h"
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
 #include "framework/ui/qt/grid/SpreadControlWnd.h"
 #include "platform/strings.h"

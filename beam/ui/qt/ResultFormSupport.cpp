@@ -7,9 +7,9 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadSheet.h"
-#include "framework/ui/TegneInfo.h"
 #include "statics/StatBjelkVxRec.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 
 class CPxtDocument;
 class CSpreadControl;

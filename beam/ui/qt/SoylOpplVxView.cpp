@@ -3,7 +3,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/qt/controls/ListComboBox.h"
 #include "framework/ui/qt/forms/ControlIdOf.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"

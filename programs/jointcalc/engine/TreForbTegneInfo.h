@@ -14,7 +14,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 
 class CVxLabelPlacer;
 

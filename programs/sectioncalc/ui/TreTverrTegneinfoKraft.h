@@ -3,7 +3,7 @@
 // highlighted.
 #pragma once
 
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "programs/sectioncalc/engine/TreTverrKraftSketch.h"
 
 namespace sectioncalc {

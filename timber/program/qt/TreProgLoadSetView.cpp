@@ -2,9 +2,9 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxSpreadInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/SpreadSheet.h"
-#include "framework/ui/TegneInfo.h"
 #include "framework/ui/qt/grid/SpreadControlWnd.h"
 
 namespace {

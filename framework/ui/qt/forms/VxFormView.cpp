@@ -9,7 +9,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/ControlIdOf.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"

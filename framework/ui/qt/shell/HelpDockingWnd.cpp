@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "framework/data/AppUserFile.h"
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/qt/shell/HelpAllView.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"

@@ -7,7 +7,7 @@
 #include <QDockWidget>
 #include <array>
 
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 
 class CHelpAllView;
 class QSplitter;

@@ -3,7 +3,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/qt/controls/VxEdit.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
 

@@ -23,7 +23,7 @@
 #include "framework/data/tests/program_settings_sandbox.h"
 #include "framework/data/tests/test_records.h"
 #include "framework/output/ClientDCDrawing.h"
-#include "framework/ui/TegneInfo.h"
+#include "framework/output/TegneInfo.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/ObjectItemView.h"
 #include "framework/ui/qt/forms/ObjectListView.h"
