@@ -153,7 +153,7 @@ public:
             OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { ClickOk(d); });
             Command(kCmdCalculate);
         });
-        if ((Doc()->GetStatusFlags() & 2) == 0) Fail("the statics calculated");
+        if (!Doc()->AreStaticsResultsValid()) Fail("the statics calculated");
         Step("main geometry form chosen", [&] { Command(kCmdMainGeometry); });
         Step("span 1 typed back as 6000", [&] { TypeSpan("6000", false); });
         if (Length(0) != 6000.0f) Fail("the old length typed back");

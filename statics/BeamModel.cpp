@@ -289,11 +289,11 @@ void BeamModel::SetChoices(bool statics, bool deflections) {
 
 int BeamModel::Calculate() {
     m_doc->OnCalculate();
-    return StatusBits();
+    return ValidResults();
 }
 
-int BeamModel::StatusBits() const {
-    return m_doc->GetStatusFlags() & (kStaticsValid | kDeflectionsValid);
+int BeamModel::ValidResults() const {
+    return m_doc->GetValidResults() & (kResultStatics | kResultDeflections);
 }
 
 // ---- results ----

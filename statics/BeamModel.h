@@ -15,7 +15,7 @@
 //   b.SetSectionValues(0, 180000, 5.4e9); b.AddSpan(6000); b.AddSpan(4000);
 //   b.SetSupport(2, Support::Fixed); b.SetSupportWidth(1, 200);
 //   int g = b.AddLoadCase("G", 1); b.AddUniform(g, 0, 10.0); b.GenerateCombinations();
-//   int bits = b.Calculate(); auto w = b.LoadCaseDeflections(0, g);  // 2|4 valid; mm, up +
+//   int valid = b.Calculate(); auto w = b.LoadCaseDeflections(0, g);  // 2|4 valid; mm, up +
 #pragma once
 
 #include <array>
@@ -103,10 +103,10 @@ public:
     void SetChoices(bool statics, bool deflections);
 
     // ---- calculation ----
-    // The document's calculate command: the status bits valid afterwards (2 statics,
-    // 4 deflections), 0 when the input failed validation or the analysis failed.
+    // The document's calculate command: the kinds of result valid afterwards (EResultKind:
+    // statics, deflections), 0 when the input failed validation or the analysis failed.
     int Calculate();
-    int StatusBits() const;
+    int ValidResults() const;
 
     // ---- results of a load case (N, N·mm, rad) ----
     struct Reaction {

@@ -1,5 +1,6 @@
 #include "statics/FeltKreftKBRec.h"
 
+#include "framework/data/ResultKind.h"
 #include "statics/KombVxRec.h"
 #include "statics/ResultColumns.h"
 #include "statics/StaticsRun.h"
@@ -11,10 +12,10 @@ using namespace result_columns;
 
 void CFeltKreftKBRec::DeclareColumns(CVxDataExchange& dx) {
     CFeltKreftVxRec::DeclareColumns(dx);
-    DeclareFloats(dx, v, FELTKREFT_X, FELTKREFT_X, "%.0f", 2);
-    DeclareFloats(dx, v, FELTKREFT_MF, FELTKREFT_VH, "%.1f", 2,
+    DeclareFloats(dx, v, FELTKREFT_X, FELTKREFT_X, "%.0f", kResultStatics);
+    DeclareFloats(dx, v, FELTKREFT_MF, FELTKREFT_VH, "%.1f", kResultStatics,
                   {FELTKREFT_MF, FELTKREFT_MV, FELTKREFT_MH});
-    DeclareString(dx, m_marker, FELTKREFT_MARKER, 0, 2, "");
+    DeclareString(dx, m_marker, FELTKREFT_MARKER, 0, kResultStatics, "");
 }
 
 int CFeltKreftKBRec::Reset() {

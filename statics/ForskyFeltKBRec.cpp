@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/data/ResultKind.h"
 #include "statics/ResultColumns.h"
 #include "statics/TverrForskyKBRec.h"
 
@@ -11,7 +12,7 @@ using namespace result_columns;
 
 void CForskyFeltKBRec::DeclareColumns(CVxDataExchange& dx) {
     CGenForskyFeltRec::DeclareColumns(dx);
-    DeclareFloats(dx, v, FORSKYFELT_FMIN, FORSKYFELT_FMAX, "%.1f", 4,
+    DeclareFloats(dx, v, FORSKYFELT_FMIN, FORSKYFELT_FMAX, "%.1f", kResultDeflections,
                   {FORSKYFELT_FMIN, FORSKYFELT_FG, FORSKYFELT_FMAX});
 }
 

@@ -1,5 +1,6 @@
 #include "statics/OpplKKreftKBRec.h"
 
+#include "framework/data/ResultKind.h"
 #include "statics/OpplLKreftKBRec.h"
 #include "statics/ResultColumns.h"
 
@@ -26,7 +27,7 @@ Tuple TupleOf(CVxRecord* r, float f) {
 void COpplKKreftKBRec::DeclareSupportColumns(CVxDataExchange& dx, float* v) {
     // Every moment column is shown negated.
     DeclareFloats(
-        dx, v, OPPLKKREFT_MMAX_M, OPPLKKREFT_NMIN_ABOVE, "%.1f", 2,
+        dx, v, OPPLKKREFT_MMAX_M, OPPLKKREFT_NMIN_ABOVE, "%.1f", kResultStatics,
         {OPPLKKREFT_MMAX_M, OPPLKKREFT_MMAX_OWN, OPPLKKREFT_MMAX_BELOW, OPPLKKREFT_MMAX_ABOVE,
          OPPLKKREFT_MMIN_M, OPPLKKREFT_MMIN_OWN, OPPLKKREFT_MMIN_BELOW, OPPLKKREFT_MMIN_ABOVE,
          OPPLKKREFT_NMAX_M, OPPLKKREFT_NMAX_OWN, OPPLKKREFT_NMAX_BELOW, OPPLKKREFT_NMAX_ABOVE,

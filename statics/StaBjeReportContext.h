@@ -23,7 +23,7 @@ struct CStaBjeFigure {
     CLastKBRec* loadCase = nullptr;     // kLoadCase
     CKombKBRec* combination = nullptr;  // the combination of a result figure; null the envelope
     int limitState = -1;                // envelope: 0 ultimate, 1 serviceability; -1 otherwise
-    int statusFlags = 0;                // the document's status flags
+    int validResults = 0;               // the kinds of result the document has valid
 };
 
 class CStaBjeReportContext {

@@ -31,8 +31,6 @@ namespace {
 // Files of this version and older hold no combination choices.
 constexpr int kLastVersionWithoutCombinationChoices = 610;
 constexpr int kOldFileFlags = 8 | 16;
-constexpr int kStaticsValid = 2;
-constexpr int kDeflectionsValid = 4;
 constexpr int kFixedTextFont = 9;
 // A beam shorter than this (mm) has nothing to draw.
 constexpr float kShortestDrawnBeam = 1.0f;
@@ -89,9 +87,10 @@ std::string FactorText(CVxRecord* entry) {
     return entry->FormatValue(ENK_GAMMA_MAX);
 }
 
-int StatusFlagsOf(const CVxRecord* record) {
+// The kinds of result the record's document has valid.
+int ValidResultsOf(const CVxRecord* record) {
     const CPxtDocument* doc = record->GetDocument();
-    return doc != nullptr ? doc->GetStatusFlags() : 0;
+    return doc != nullptr ? doc->GetValidResults() : 0;
 }
 
 bool HasLoads(CLastKBRec* loadCase) {
@@ -289,8 +288,7 @@ void CStaBjeUtsRec::WriteReportContent(CPxtPrintFile& file, CStaBjeReportContext
     if (WantsInputDrawings()) WriteInputDrawings(*pf, context);
     WriteInputTables(*pf, context);
 
-    const int status = StatusFlagsOf(this);
-    if (status != 0) {
+    if (ValidResultsOf(this) != 0) {
         m_firstDisplacements = m_firstSummary = m_firstSections = m_firstSupports = true;
         pf->WriteHeadingId(kTextResultDrawings, 0);
         WriteResultDrawings(*pf, context, -1);
@@ -327,10 +325,10 @@ void CStaBjeUtsRec::WriteInputDrawings(CVxPrintFile& pf, CStaBjeReportContext* c
     CVxRecordList* nodes = run->Nodes();
     CVxRecord* last = nodes->GetCount() >= 2 ? nodes->GetAt(nodes->GetCount() - 1) : nullptr;
     if (last == nullptr || !(last->GetFloat(KNUTE_X) >= kShortestDrawnBeam)) return;
-    const int status = StatusFlagsOf(this);
+    const int valid = ValidResultsOf(this);
     bool mainDrawn = false;
     auto draw = [&](CStaBjeFigure figure) {
-        figure.statusFlags = status;
+        figure.validResults = valid;
         context->DrawFigure(pf, run, figure);
     };
     auto drawLoads = [&](CLastKBRec* loadCase) {
@@ -421,9 +419,9 @@ void CStaBjeUtsRec::WriteResultTables(CVxPrintFile& pf, CStaBjeReportContext* co
     CKnuteOpplKBList* nodes = run->Nodes();
     auto* combinations = DynamicDowncast<CKombinasjonerKBList>(run->Combinations());
     if (spans == nullptr || combinations == nullptr) return;
-    const int status = StatusFlagsOf(this);
-    const bool statics = (status & kStaticsValid) != 0;
-    const bool deflections = (status & kDeflectionsValid) != 0;
+    const int valid = ValidResultsOf(this);
+    const bool statics = (valid & kResultStatics) != 0;
+    const bool deflections = (valid & kResultDeflections) != 0;
 
     if (index >= 0) {
         auto* combination = DynamicDowncast<CKombKBRec>(combinations->GetAt(index));
@@ -479,12 +477,12 @@ void CStaBjeUtsRec::WriteResultDrawings(CVxPrintFile& pf, CStaBjeReportContext* 
     CStatBjelkVxRec* run = Run();
     auto* combinations = DynamicDowncast<CKombinasjonerKBList>(run->Combinations());
     if (combinations == nullptr || context == nullptr) return;
-    const int status = StatusFlagsOf(this);
-    const bool statics = (status & kStaticsValid) != 0;
-    const bool deflections = (status & kDeflectionsValid) != 0;
+    const int valid = ValidResultsOf(this);
+    const bool statics = (valid & kResultStatics) != 0;
+    const bool deflections = (valid & kResultDeflections) != 0;
     auto draw = [&](CStaBjeFigure::Kind kind, unsigned title, CKombKBRec* combination,
                     int limitState) {
-        context->DrawFigure(pf, run, {kind, title, nullptr, combination, limitState, status});
+        context->DrawFigure(pf, run, {kind, title, nullptr, combination, limitState, valid});
     };
     if (index >= 0) {
         auto* combination = DynamicDowncast<CKombKBRec>(combinations->GetAt(index));

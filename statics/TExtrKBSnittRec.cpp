@@ -1,5 +1,6 @@
 #include "statics/TExtrKBSnittRec.h"
 
+#include "framework/data/ResultKind.h"
 #include "statics/ResultColumns.h"
 #include "statics/StaticsRun.h"
 #include "statics/TKombKBSnittRec.h"
@@ -14,7 +15,7 @@ constexpr int kLastVersionWithoutPresence = 606;
 
 void CTExtrKBSnittRec::DeclareColumns(CVxDataExchange& dx) {
     CTExtrBDSnittRec::DeclareColumns(dx);
-    DeclareFloats(dx, v, TKOMBSNITT_MMAX_M, TKOMBSNITT_VMIN_C, "%.1f", 2,
+    DeclareFloats(dx, v, TKOMBSNITT_MMAX_M, TKOMBSNITT_VMIN_C, "%.1f", kResultStatics,
                   {TKOMBSNITT_MMAX_M, TKOMBSNITT_MMIN_M, TKOMBSNITT_VMAX_M, TKOMBSNITT_VMIN_M});
 }
 

@@ -1,5 +1,6 @@
 #include "statics/TKombKBSnittRec.h"
 
+#include "framework/data/ResultKind.h"
 #include "statics/ResultColumns.h"
 #include "statics/TLastKBSnittRec.h"
 
@@ -16,7 +17,7 @@ inline CTKombKBSnittRec::Forces ForcesOfRecord(CVxRecord* r, float f) {
 void CTKombKBSnittRec::DeclareColumns(CVxDataExchange& dx) {
     CTKombSnittRec::DeclareColumns(dx);
     DeclareInt(dx, m_int1, 1, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    DeclareFloats(dx, v, TKOMBSNITT_MMAX_M, TKOMBSNITT_FAV_V, "%.1f", 2,
+    DeclareFloats(dx, v, TKOMBSNITT_MMAX_M, TKOMBSNITT_FAV_V, "%.1f", kResultStatics,
                   {TKOMBSNITT_MMAX_M, TKOMBSNITT_MMIN_M, TKOMBSNITT_VMAX_M, TKOMBSNITT_VMIN_M,
                    TKOMBSNITT_FAV_M});
 }

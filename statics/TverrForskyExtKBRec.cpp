@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/data/ResultKind.h"
 #include "statics/ResultColumns.h"
 #include "statics/TverrForskyKBRec.h"
 
@@ -9,8 +10,8 @@ VX_IMPLEMENT_SERIAL(CTverrForskyExtKBRec, CGenForskyRec, 510 | VERSIONABLE_SCHEM
 
 void CTverrForskyExtKBRec::DeclareColumns(CVxDataExchange& dx) {
     CGenForskyRec::DeclareColumns(dx);
-    result_columns::DeclareFloats(dx, v, TVERRFORSKY_LARGEST, TVERRFORSKY_SMALLEST, "%.1f", 4,
-                                  {TVERRFORSKY_LARGEST, TVERRFORSKY_SMALLEST});
+    result_columns::DeclareFloats(dx, v, TVERRFORSKY_LARGEST, TVERRFORSKY_SMALLEST, "%.1f",
+                                  kResultDeflections, {TVERRFORSKY_LARGEST, TVERRFORSKY_SMALLEST});
 }
 
 int CTverrForskyExtKBRec::Reset() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/data/ResultKind.h"
 #include "statics/KombVxRec.h"
 #include "statics/ResultColumns.h"
 #include "statics/StaticsRun.h"
@@ -19,7 +20,7 @@ constexpr int kGeometryInertia = TGEOMKB_INERTIA;  // what every beam geometry k
 void CTverrForskyKBRec::DeclareColumns(CVxDataExchange& dx) {
     CTverrForskyExtKBRec::DeclareColumns(dx);
     result_columns::DeclareFloats(dx, w, TVERRFORSKY_CURVATURE_MMAX, TVERRFORSKY_ROTATION_MMIN,
-                                  nullptr, 4);
+                                  nullptr, kResultDeflections);
 }
 
 int CTverrForskyKBRec::IsCantileverCode(int code) {

@@ -97,7 +97,7 @@ void CTreProgKjorVxRec::EnsureSettingsRecords() {
 int CTreProgKjorVxRec::Validate(int group) {
     if (group == kValidateResults) {
         CPxtDocument* doc = GetDocument();
-        return doc != nullptr && doc->GetStatusFlags() != 0 ? 1 : 0;
+        return doc != nullptr && doc->AreDesignResultsValid() ? 1 : 0;
     }
     const std::vector<int> found = CollectMessages(group);
     if (group == kValidateAll)

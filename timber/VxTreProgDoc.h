@@ -1,9 +1,10 @@
 // The document of the timber programs of one member or one joint, without its windows: a timber
 // project document whose run record (TRun, a CTreProgKjorVxRec) it makes, fills when the document
 // is new, checks before a calculation, and whose calculation settings (TSettings, the first
-// record of list 1011) run the calculation. Status bit 1 marks valid results; the framework
-// clears it before each calculation and adds it back only when the calculation ran through; a
-// refused calculation leaves the document, its status word and its undo history as they were.
+// record of list 1011) run the calculation. Status bit 1 marks a valid design, the one kind of
+// result these programs give (kTreProgDesignBit); the framework clears it before each
+// calculation and adds it back only when the calculation ran through; a refused calculation
+// leaves the document, its status word and its undo history as they were.
 // TDoc is the program's document class, which the settings dialog is handed.
 #pragma once
 
@@ -14,13 +15,24 @@
 #include "timber/TreProgKjorVxRec.h"
 #include "timber/VxProLibBasisDoc.h"
 
+// The status-word bit in which these programs keep their one kind of result, the design.
+inline constexpr int kTreProgDesignBit = 1;
+
+// Where the programs of one member or one joint keep their results in the status word.
+class CVxTreProgStatusDoc : public CVxTreBasisDoc {
+public:
+    int GetResultStatusMask() const override { return kTreProgDesignBit; }
+    int GetStatusBit(EResultKind kind) const override {
+        return kind == kResultDesign ? kTreProgDesignBit : 0;
+    }
+};
+
 template <class TDoc, class TRun, class TSettings>
-class TVxTreProgDoc : public CVxTreBasisDoc {
+class TVxTreProgDoc : public CVxTreProgStatusDoc {
 public:
     // The document holds its run record from the start (a new document or an open reads into it).
     TVxTreProgDoc() { SetRunRecord(CreateRunRecord()); }
     std::unique_ptr<CVxRecord> CreateRunRecord() override { return std::make_unique<TRun>(); }
-    int GetResultStatusMask() const override { return 1; }
     // A new document of the program type 0 (the run record's InitNewDocument); it starts
     // unmodified and without history.
     bool OnNewDocument() override {

@@ -1,6 +1,7 @@
 #include "beam/ui/BeamResultViews.h"
 
 #include "beam/ui/MinMaxFigure.h"
+#include "framework/data/ResultKind.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecord.h"
 #include "statics/FeltKreftKBRec.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kStaticsValid = 2, kDeflectionsValid = 4;
 constexpr int kCombinationType = 0, kInactive = -2;
 constexpr int kSpanForceLink = 0;
 constexpr unsigned kUlsCaption = 1310, kSlsCaption = 1314;
@@ -63,11 +63,11 @@ CVxRecord* CombinationOfObject(CVxDataSource* object) {
 }
 
 std::vector<CCurveFigurePlan> CurveFigurePlans(const CStatBjelkVxRec* run, CVxRecord* combination,
-                                               int statusFlags) {
+                                               int validResults) {
     std::vector<CCurveFigurePlan> plans;
     const CKombinasjonerKBList* list = CombinationsOf(run);
-    const bool statics = (statusFlags & kStaticsValid) != 0;
-    const bool deflections = (statusFlags & kDeflectionsValid) != 0;
+    const bool statics = (validResults & kResultStatics) != 0;
+    const bool deflections = (validResults & kResultDeflections) != 0;
     if (list == nullptr || !statics) return plans;
     using K = CCurveFigurePlan;
     if (combination != nullptr) {

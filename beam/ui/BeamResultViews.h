@@ -50,11 +50,11 @@ struct CCurveFigurePlan {
     unsigned title = 0;
     bool operator==(const CCurveFigurePlan&) const = default;
 };
-// The figures, top to bottom, for the combination (null: the extremes) and the document's status
-// word (bit 2 statics, bit 4 deflections valid). An inactive combination (type -2) and a document
-// without valid statics have none.
+// The figures, top to bottom, for the combination (null: the extremes) and the kinds of result
+// the document has valid (CPxtDocument::GetValidResults). An inactive combination (type -2) and a
+// document without valid statics have none.
 std::vector<CCurveFigurePlan> CurveFigurePlans(const CStatBjelkVxRec* run, CVxRecord* combination,
-                                               int statusFlags);
+                                               int validResults);
 // The figure of a plan, sized as the curve view stacks them.
 std::unique_ptr<CMinMaxFigure> MakeCurveFigure(const CCurveFigurePlan& plan);
 // The mode of the section-force dialog a curve click opens: 255 for a shown combination, else 0

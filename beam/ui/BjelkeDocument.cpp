@@ -23,8 +23,6 @@ constexpr unsigned kCalculationFailed = 5173;
 constexpr unsigned kWriteAction = 27446;  // "Skrive data"
 constexpr std::uint32_t kUserEdit = 0x13800;
 constexpr int kListColumnGeometries = 1235;
-constexpr int kStaticsValid = 2;
-constexpr int kDeflectionsValid = 4;
 constexpr int kLoadCaseName = 2;     // load-case column shown in the tree
 constexpr int kCombinationName = 1;  // combination column shown in the tree
 
@@ -195,8 +193,7 @@ HTREEITEM CBjelkeDocument::FindRootItem(CVxTree& tree) const {
 int CBjelkeDocument::BuildResultTree(CVxTree& tree, int lastFlags) {
     (void)lastFlags;
     CStatBjelkVxRec* run = GetRun();
-    const int flags = GetStatusFlags();
-    if (run == nullptr || flags == 0 || (flags & kStaticsValid) == 0) return 0;
+    if (run == nullptr || !AreStaticsResultsValid()) return 0;
     auto* combinations = DynamicDowncast<CKombinasjonerKBList>(run->GetList(kListCombinations));
     const bool uls = combinations != nullptr && combinations->HasUlsCombination();
     const bool sls = combinations != nullptr && combinations->HasSlsCombination();
@@ -227,7 +224,7 @@ int CBjelkeDocument::BuildResultTree(CVxTree& tree, int lastFlags) {
     spans->BindList(run, members);
     insert(5192, 40, 41, members->GetChangeView(1, false), extremes, nullptr, spans);
     spans->FillChildItems(41, true, 0, 2);
-    if ((flags & kDeflectionsValid) != 0 && sls)
+    if (AreDeflectionsValid() && sls)
         insert(5191, 43, 44, members->GetChangeView(2, false), extremes, nullptr);
     if (uls) insert(1302, 46, 47, nodes->GetChangeView(1, false), extremes, nullptr);
     if (sls) insert(1303, 46, 47, nodes->GetChangeView(2, false), extremes, nullptr);
@@ -236,7 +233,7 @@ int CBjelkeDocument::BuildResultTree(CVxTree& tree, int lastFlags) {
                                     resultGroup, combinationNode);
     tree.SetItemCheck(single, true);
     combinationNode->FillChildItems(38, true, 1, 2);
-    return flags;
+    return GetStatusFlags();
 }
 
 HTREEITEM CBjelkeDocument::FindResultItem(CVxTree& tree) const {

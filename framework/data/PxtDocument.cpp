@@ -190,6 +190,22 @@ CPxtDocument::~CPxtDocument() {
     CVxRecord::Delete(m_runRecord.release());
 }
 
+int CPxtDocument::GetValidResults() const {
+    int valid = 0;
+    for (const EResultKind kind : kResultKinds) {
+        const int bit = GetStatusBit(kind);
+        if (bit != 0 && (m_statusFlags & bit) == bit) valid |= kind;
+    }
+    return valid;
+}
+
+void CPxtDocument::InvalidateResults(int kinds) {
+    int bits = 0;
+    for (const EResultKind kind : kResultKinds)
+        if ((kinds & kind) != 0) bits |= GetStatusBit(kind);
+    MaskStatusFlags(~bits);
+}
+
 void CPxtDocument::SetStatusFlags(int flags) {
     if (flags == m_statusFlags) return;
     m_statusFlags = flags;

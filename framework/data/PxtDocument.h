@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/data/CalculationCopy.h"
+#include "framework/data/ResultKind.h"
 #include "framework/data/VxDocument.h"
 #include "framework/data/VxUndoList.h"
 
@@ -66,6 +67,22 @@ public:
     void SetStatusFlags(int flags);
     // Keeps only the bits of `kept`.
     void MaskStatusFlags(int kept) { SetStatusFlags(m_statusFlags & kept); }
+    // ---- which results are valid ----
+    // The kinds of result (EResultKind, ORed) whose status bits are all set. Cells, forms,
+    // graphs and printouts ask this, or the questions below, and never read the word's bits.
+    int GetValidResults() const;
+    // Whether every kind in `kinds` is valid (no kind: true).
+    bool AreResultsValid(int kinds) const { return (GetValidResults() & kinds) == kinds; }
+    bool AreStaticsResultsValid() const { return AreResultsValid(kResultStatics); }
+    bool AreDeflectionsValid() const { return AreResultsValid(kResultDeflections); }
+    bool AreDesignResultsValid() const { return AreResultsValid(kResultDesign); }
+    // The status-word bit that says results of `kind` are valid; 0 when the program gives no
+    // such result. The engineering document keeps each kind in the bit of its value (2 statics,
+    // 4 deflections, 8 design); the programs of one member or one joint keep their design in
+    // bit 1.
+    virtual int GetStatusBit(EResultKind kind) const { return kind; }
+    // Clears the status bits of `kinds`: their results are out of date.
+    void InvalidateResults(int kinds);
     // The bits the program's calculation gives and a new calculation first clears (2|4|8 in
     // beamcalc, 1 in the others); none in the base.
     virtual int GetResultStatusMask() const { return 0; }

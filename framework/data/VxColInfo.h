@@ -59,6 +59,8 @@ public:
     std::uint16_t m_type;
     std::uint16_t m_flags;
     std::uint16_t m_declaredFlags;  // as the program declared them, whatever the user limits say
+    // The kinds of result the column shows (EResultKind, ORed; 0 for input): it shows its value
+    // only while the document says they are all valid.
     std::uint16_t m_statusMask;
     int m_offset;  // of the member from the start of the record's CVxRecord part
 

@@ -255,10 +255,6 @@ CVxRecordList** CVxRecord::GetSubListPtr(int) {
     return &none;
 }
 
-bool CVxRecord::IsStatusSatisfied(int, int required, int status) const {
-    return (required & status) == required;
-}
-
 int CVxRecord::GetKeptStatus(int column) const {
     return m_pOwnerList != nullptr ? m_pOwnerList->GetKeptStatus(column) : 0;
 }
@@ -750,7 +746,8 @@ bool CVxRecord::IsColumnAvailable(int column) {
     const CVxColInfo* c = GetColInfo(column);
     if (c == nullptr) return false;
     if (c->m_statusMask == 0) return true;
-    return IsStatusSatisfied(column, c->m_statusMask, GetStatusFlags());
+    const CPxtDocument* document = GetDocument();
+    return document != nullptr && document->AreResultsValid(c->m_statusMask);
 }
 
 bool CVxRecord::IsOverUtilised(int column) {

@@ -109,7 +109,6 @@ public:
     // The records of the tree below the record, itself included (what the copy before a
     // calculation writes when it writes the run record whole).
     std::size_t CountTree() const;
-    virtual bool IsStatusSatisfied(int column, int required, int status) const;
     // The status bits that stay valid after a change of the column (-1: an insert or removal).
     virtual int GetKeptStatus(int column) const;
     // Finds the record a link column's stored index names; null in the base.
@@ -222,6 +221,8 @@ public:
     CVxRecord* ChangeRecordType(std::int32_t value, int column);
 
     // ---- availability ----
+    // Whether the column holds a value to show: an input column always, a result column while
+    // the document says the kinds of result it shows are valid (CPxtDocument::AreResultsValid).
     bool IsColumnAvailable(int column);
     bool IsOverUtilised(int column);
 

@@ -203,7 +203,7 @@ TEST_F(TwoProgramsTest, AnAnnexWriteMakesTheResultsInvalid) {
         doc->SetStatusFlags(1);
         run->ChangeNationalAnnex(0, VXC_AFTER);
         EXPECT_EQ(run->GetNationalAnnex(), 0) << run->GetRuntimeClass()->m_lpszClassName;
-        EXPECT_EQ(doc->GetStatusFlags() & 1, 0) << run->GetRuntimeClass()->m_lpszClassName;
+        EXPECT_FALSE(doc->AreDesignResultsValid()) << run->GetRuntimeClass()->m_lpszClassName;
     }
 }
 

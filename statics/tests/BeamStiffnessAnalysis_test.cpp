@@ -529,7 +529,7 @@ TEST_F(AnalysisTest, BadlyScaledStiffnessShowsOneMessageAndFails) {
     b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
     EXPECT_EQ(b.Calculate(), 0);
     EXPECT_EQ(CountMatrixMessages(box), 1);
-    EXPECT_EQ(b.StatusBits(), 0);
+    EXPECT_EQ(b.ValidResults(), 0);
     EXPECT_EQ(b.LoadCaseReaction(0, g).force, 0);
 }
 

@@ -224,7 +224,9 @@ TEST_F(StaticsReportTest, FiguresNameTheirLoadCaseOrCombination) {
     EXPECT_EQ(context.figures[0].loadCase, r.b.LoadCase(r.g));
     EXPECT_EQ(context.figures[1].loadCase, r.b.LoadCase(r.q));
     EXPECT_EQ(context.figures[2].kind, CStaBjeFigure::kMainGeometry);
-    for (const CStaBjeFigure& f : context.figures) EXPECT_EQ(f.statusFlags & 6, 6);
+    for (const CStaBjeFigure& f : context.figures)
+        EXPECT_EQ(f.validResults & (kResultStatics | kResultDeflections),
+                  kResultStatics | kResultDeflections);
     const CStaBjeFigure& last = context.figures.back();
     EXPECT_EQ(last.kind, CStaBjeFigure::kShears);
     EXPECT_EQ(last.combination, r.b.Combination(3));

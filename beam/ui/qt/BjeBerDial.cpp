@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "beam/ui/BjelkeDocument.h"
+#include "framework/data/ResultKind.h"
 #include "framework/data/VxApp.h"
 #include "framework/data/VxRecord.h"
 #include "framework/ui/VxHost.h"
@@ -12,8 +13,6 @@
 #include "ui_0220_StaBjeBerDial.h"
 
 namespace {
-constexpr int kStaticsValid = 2;
-constexpr int kDeflectionsValid = 4;
 constexpr int kStaticsMark = 2158;
 constexpr int kDeflectionsMark = 2159;
 constexpr int kMarkSize = 16;
@@ -72,14 +71,14 @@ void CStaBjeBerDial::BindControls() {
 
 void CStaBjeBerDial::UpdateCheckMarks() {
     auto* doc = dynamic_cast<CPxtDocument*>(GetDocument());
-    const int flags = doc != nullptr ? doc->GetStatusFlags() : 0;
-    const std::pair<int, int> marks[] = {{kStaticsMark, kStaticsValid},
-                                         {kDeflectionsMark, kDeflectionsValid}};
-    for (const auto& [field, bit] : marks) {
+    const int valid = doc != nullptr ? doc->GetValidResults() : 0;
+    const std::pair<int, int> marks[] = {{kStaticsMark, kResultStatics},
+                                         {kDeflectionsMark, kResultDeflections}};
+    for (const auto& [field, kind] : marks) {
         auto* label = qobject_cast<QLabel*>(GetDlgItem(field));
         if (label == nullptr) continue;
         label->clear();
-        if ((flags & bit) != 0) label->setPixmap(DrawCheckMark(kMarkSize, true, false));
+        if ((valid & kind) != 0) label->setPixmap(DrawCheckMark(kMarkSize, true, false));
     }
 }
 

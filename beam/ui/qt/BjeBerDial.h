@@ -2,7 +2,7 @@
 // controls back until OK commits them all at once; CStaBjeBerDial (template 220 "Beregninger")
 // edits the two choices of the calculation-settings record (statics 1664, deflections 1668) and
 // shows, beside each, a check mark drawn by the dialog when that kind of result is valid now
-// (status bits 2 and 4 of the document).
+// (the document's statics and deflections valid).
 #pragma once
 
 #include <memory>

@@ -3,6 +3,7 @@
 #include "beam/ui/BeamResultViews.h"
 #include "beam/ui/qt/NodeListControlFeltKreft.h"
 #include "beam/ui/qt/ResultFormSupport.h"
+#include "framework/data/ResultKind.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
@@ -17,7 +18,6 @@
 
 namespace {
 constexpr int kGridId = 2005, kCaptionField = 1141;
-constexpr int kStaticsValid = 2;
 constexpr int kHelpContext = 0x20011;
 constexpr int kFormText = 1885;
 constexpr int kCombinationName = 1;
@@ -72,7 +72,7 @@ void CFeltKreftKBAlfaView::Bind(CVxRecord* combination, int kind, const std::str
     m_pCombination = combination;
     m_kind = combination != nullptr ? -1 : kind;
     m_spans.BindMembers(BeamRunOf(GetDocument()), combination, combination != nullptr ? -1 : kind);
-    if (!HasValidResults(GetDocument(), kStaticsValid)) m_spans.SetMainSource(nullptr);
+    if (!HasValidResults(GetDocument(), kResultStatics)) m_spans.SetMainSource(nullptr);
     if (!m_bGridSetUp) {
         // Set up once, when the template's grid exists.
         m_bGridSetUp = GetGrid() != nullptr;
@@ -94,7 +94,7 @@ void CFeltKreftKBAlfaView::FillControls() {
 LRESULT CFeltKreftKBAlfaView::OnDocumentFlags() {
     // Without valid results the combination is forgotten: an input change may remove it, and the
     // undo history that keeps it is cleared by the next calculation.
-    const bool valid = HasValidResults(GetDocument(), kStaticsValid);
+    const bool valid = HasValidResults(GetDocument(), kResultStatics);
     if (!valid) m_pCombination = nullptr;
     if (m_pCombination != nullptr) {
         Bind(m_pCombination, -1, m_pCombination->GetText(kCombinationName));

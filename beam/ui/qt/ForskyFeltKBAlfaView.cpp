@@ -2,6 +2,7 @@
 
 #include "beam/ui/BeamResultViews.h"
 #include "beam/ui/qt/ResultFormSupport.h"
+#include "framework/data/ResultKind.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/ui/qt/forms/VxFormData.h"
@@ -13,7 +14,6 @@
 
 namespace {
 constexpr int kGridId = 2003, kCaptionField = 1141;
-constexpr int kStaticsValid = 2, kDeflectionsValid = 4;
 constexpr int kHelpContext = 0x2000F;
 constexpr int kFormText = 1887;
 constexpr int kCombinationName = 1;
@@ -48,7 +48,7 @@ void CForskyFeltKBAlfaView::Bind(CVxRecord* combination, const std::string& capt
     m_spans.Bind(BeamRunOf(GetDocument()), combination,
                  combination != nullptr ? -1 : extremes.kind);
     m_pCombination = combination;
-    if (!HasValidResults(GetDocument(), kStaticsValid | kDeflectionsValid))
+    if (!HasValidResults(GetDocument(), kResultStatics | kResultDeflections))
         m_spans.SetMainSource(nullptr);
     if (!m_bGridSetUp) {
         // Set up once, when the template's grid exists.
@@ -69,7 +69,7 @@ LRESULT CForskyFeltKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM
     // The results became valid or invalid: the rows follow.
     if (message == WM_VX_DOCFLAGS) {
         // Without valid results the combination is forgotten: an input change may remove it.
-        const bool valid = HasValidResults(GetDocument(), kStaticsValid | kDeflectionsValid);
+        const bool valid = HasValidResults(GetDocument(), kResultStatics | kResultDeflections);
         if (!valid) m_pCombination = nullptr;
         if (m_pCombination != nullptr)
             Bind(m_pCombination, m_pCombination->GetText(kCombinationName));

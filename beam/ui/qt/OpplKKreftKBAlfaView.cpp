@@ -15,7 +15,6 @@
 
 namespace {
 constexpr int kGridId = 2004, kCaptionField = 1141;
-constexpr int kStaticsValid = 2;
 constexpr int kHelpContext = 0x20010;
 constexpr int kFormText = 1888;
 constexpr int kCombinationName = 1;
@@ -56,7 +55,7 @@ void COpplKKreftKBAlfaView::Bind(CVxRecord* combination, int kind, const std::st
     m_pCombination = combination;
     CStatBjelkVxRec* run = BeamRunOf(GetDocument());
     m_nodes.Bind(run, combination, m_kind);
-    const bool valid = run != nullptr && HasValidResults(GetDocument(), kStaticsValid);
+    const bool valid = run != nullptr && HasValidResults(GetDocument(), kResultStatics);
     m_nodes.SetMainSource(valid ? run->GetList(kListNodes) : nullptr);
     if (!m_bGridSetUp) {
         // Set up once, when the template's grid exists.
@@ -78,7 +77,7 @@ LRESULT COpplKKreftKBAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM
     // The results became valid or invalid: the rows follow.
     if (message == WM_VX_DOCFLAGS) {
         // Without valid results the combination is forgotten: an input change may remove it.
-        const bool valid = HasValidResults(GetDocument(), kStaticsValid);
+        const bool valid = HasValidResults(GetDocument(), kResultStatics);
         if (!valid) m_pCombination = nullptr;
         if (m_pCombination != nullptr)
             Bind(m_pCombination, -1, m_pCombination->GetText(kCombinationName));

@@ -28,8 +28,8 @@ CStatBjelkVxRec* BeamRunOf(const CPxtDocument* document) {
     return document != nullptr ? dynamic_cast<CStatBjelkVxRec*>(document->GetRunRecord()) : nullptr;
 }
 
-bool HasValidResults(const CPxtDocument* document, int bits) {
-    return document != nullptr && (document->GetStatusFlags() & bits) == bits;
+bool HasValidResults(const CPxtDocument* document, int kinds) {
+    return document != nullptr && document->AreResultsValid(kinds);
 }
 
 void SetFormFieldText(QWidget* form, int id, const std::string& text) {

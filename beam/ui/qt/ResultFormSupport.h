@@ -29,9 +29,9 @@ struct CResultColumn {
 
 // The beam run record of the document; null without one.
 CStatBjelkVxRec* BeamRunOf(const CPxtDocument* document);
-// Whether the document's status word holds the bits (2 statics, 4 deflections valid). A result
+// Whether the document says the results of the kinds (EResultKind, ORed) are valid. A result
 // table shows no rows without them: masked results are not numbers to read.
-bool HasValidResults(const CPxtDocument* document, int bits);
+bool HasValidResults(const CPxtDocument* document, int kinds);
 // Sets the text of the form's line edit with the id; nothing when there is none.
 void SetFormFieldText(QWidget* form, int id, const std::string& text);
 std::string GetFormFieldText(const QWidget* form, int id);

@@ -2,6 +2,7 @@
 
 #include "beam/ui/BeamResultViews.h"
 #include "beam/ui/qt/ResultFormSupport.h"
+#include "framework/data/ResultKind.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
@@ -14,7 +15,6 @@
 #include "ui_0217_TKombKBSnittAlfaView.h"
 
 namespace {
-constexpr int kStaticsValid = 2;
 constexpr int kGridId = 2006, kSpanNumberField = 1032, kSpanLengthField = 1036,
               kCaptionField = 1141;
 constexpr int kHelpContext = 0x20012;
@@ -50,7 +50,7 @@ void CTKombKBSnittAlfaView::FillControls() {
     if (!uls && !sls) return;
     m_pCombination = nullptr;
     m_sections.BindSpanAt(run, 0, nullptr, uls ? 0 : 1);
-    if (!HasValidResults(GetDocument(), kStaticsValid)) m_sections.SetMainSource(nullptr);
+    if (!HasValidResults(GetDocument(), kResultStatics)) m_sections.SetMainSource(nullptr);
     BindMember(run, 0);
     SetUpGrid();
     SetFormFieldText(GetForm(), kSpanNumberField, "1");
@@ -75,7 +75,7 @@ void CTKombKBSnittAlfaView::Show(CVxRecord* member, CVxRecord* combination, int 
     CStatBjelkVxRec* run = BeamRunOf(GetDocument());
     m_pCombination = combination;
     m_sections.BindSpan(run, member, combination, index);
-    if (!HasValidResults(GetDocument(), kStaticsValid)) m_sections.SetMainSource(nullptr);
+    if (!HasValidResults(GetDocument(), kResultStatics)) m_sections.SetMainSource(nullptr);
     BindMemberRecord(run, member);
     if (m_bGridSetUp)
         RebindResultGrid(GetGrid(), &m_sections);
@@ -107,7 +107,7 @@ int CTKombKBSnittAlfaView::ShowDataGroup(CVxChangeView* group) {
 
 LRESULT CTKombKBSnittAlfaView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     const LRESULT answer = CTBasKBSnittAlfaView::OnMessage(message, wParam, lParam);
-    if (message == WM_VX_DOCFLAGS && !HasValidResults(GetDocument(), kStaticsValid)) {
+    if (message == WM_VX_DOCFLAGS && !HasValidResults(GetDocument(), kResultStatics)) {
         m_pCombination = nullptr;
         m_sections.SetMainSource(nullptr);
         m_member.SetMainSource(nullptr);

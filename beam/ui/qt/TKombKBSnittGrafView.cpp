@@ -33,9 +33,9 @@ void CTKombKBSnittGrafView::BuildFigures() {
     // Rulers 1000 apart, grid 50, snapping on, grid hidden.
     SetDrawSettings({CVxSize(1000.0f, 1000.0f), 0x30, 50.0f, true, false});
     CPxtDocument* document = GetDocument();
-    const int flags = document != nullptr ? document->GetStatusFlags() : 0;
+    const int valid = document != nullptr ? document->GetValidResults() : 0;
     for (const CCurveFigurePlan& plan :
-         CurveFigurePlans(BeamRunOf(document), m_pCombination, flags)) {
+         CurveFigurePlans(BeamRunOf(document), m_pCombination, valid)) {
         std::unique_ptr<CMinMaxFigure> figure = MakeCurveFigure(plan);
         CMinMaxFigure* made = figure.get();
         if (AddFigure(std::move(figure))) made->UpdateLayout();
@@ -116,7 +116,7 @@ LRESULT CTKombKBSnittGrafView::OnMessage(unsigned message, WPARAM wParam, LPARAM
     // Results made invalid by an input change must not stay drawn.
     if (message == WM_VX_DOCFLAGS) {
         // Without valid results the combination is forgotten: an input change may remove it.
-        if (!HasValidResults(GetDocument(), 2)) m_pCombination = nullptr;
+        if (!HasValidResults(GetDocument(), kResultStatics)) m_pCombination = nullptr;
         Rebuild();
     }
     return answer;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "framework/data/ResultKind.h"
 #include "framework/data/VxRecord.h"
 #include "timber/TreInputLimits.h"
 #include "timber/TreKapTverrRec.h"
@@ -35,17 +36,17 @@ int DeclareDidArevezTypeColumns(CVxDataExchange& dx, int recordType) {
             DeclareTreKapStavLimits(dx);
             return 1;
         case 792:
-            DeclareTreKapTverrResultLimits(dx, kStatusDesignValid);
+            DeclareTreKapTverrResultLimits(dx, kResultDesign);
             return 1;
         case 794:  // EN 1995 section check result: shear with torsion, 6.17/6.19, 6.18/6.20
             for (int c : {15, 25, 26})
-                DeclareTreResultColumns(dx, c, c, VXF_UTILISATION, kStatusDesignValid, "%.2f");
+                DeclareTreResultColumns(dx, c, c, VXF_UTILISATION, kResultDesign, "%.2f");
             return 1;
         case 793:
-            DeclareTreKapStavResultLimits(dx, kStatusDesignValid);
+            DeclareTreKapStavResultLimits(dx, kResultDesign);
             return 1;
         case 795:
-            DeclareTreEuroStavResultLimits(dx, kStatusDesignValid);
+            DeclareTreEuroStavResultLimits(dx, kResultDesign);
             return 1;
         default:
             return 0;

@@ -7,8 +7,5 @@
 
 class CVxDataExchange;
 
-// The document status bit of a valid timber design; every result column depends on it.
-inline constexpr int kStatusDesignValid = 8;
-
 // Re-declares the columns of the record type; answers 1 when the type has rows here, else 0.
 int DeclareDidArevezTypeColumns(CVxDataExchange& dx, int recordType);

@@ -23,7 +23,6 @@ VX_IMPLEMENT_SERIAL(CKombRodOvoviRec, CKombKBRec, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
 constexpr int kUltimate = 0;
-constexpr int kDesignValid = 8;
 constexpr int kFirstResultGroup = 6, kLastResultGroup = 8;
 constexpr std::uint32_t kPasteFlags = VXC_VALIDATE | VXC_AFTER | VXC_PASTED;
 // Nested combinations deeper than this are not followed (a combination that names itself).
@@ -76,7 +75,7 @@ int CKombRodOvoviRec::GetGroupStatus(int group) const {
     if (group < kFirstResultGroup || group > kLastResultGroup) return -1;
     if (m_type != kUltimate) return 0;
     const CPxtDocument* doc = GetDocument();
-    return doc != nullptr && (doc->GetStatusFlags() & kDesignValid) != 0 ? 1 : 0;
+    return doc != nullptr && doc->AreDesignResultsValid() ? 1 : 0;
 }
 
 // ---- report ----

@@ -17,7 +17,6 @@ VX_IMPLEMENT_SERIAL(CKombValgTreBjeRec, CKombValgRec, 510 | VERSIONABLE_SCHEMA)
 VX_IMPLEMENT_SERIAL(CRodOvoviUtsRec, CStaBjeUtsRec, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
-constexpr int kDesignValid = 8;
 constexpr int kUltimate = 0;
 enum : unsigned {
     kStatusDesign = 2251,         // "Skriver ut kapasitetskontrollen"
@@ -30,7 +29,7 @@ constexpr int kPlainFont = 9;
 
 bool DesignValid(const CVxRecord* record) {
     const CPxtDocument* doc = record->GetDocument();
-    return doc != nullptr && (doc->GetStatusFlags() & kDesignValid) != 0;
+    return doc != nullptr && doc->AreDesignResultsValid();
 }
 }  // namespace
 
@@ -81,7 +80,7 @@ int CRodOvoviUtsRec::PrintCurves(CVxPrintFile& pf, CStaBjeReportContext* context
     if (combination == nullptr || combination->GetInt(KOMB_TYPE) != kUltimate) return 0;
     int drawn = 0;
     for (const CUtilisationFigurePlan& plan :
-         UtilisationFigurePlans(run, combination, GetDocument()->GetStatusFlags())) {
+         UtilisationFigurePlans(run, combination, GetDocument()->GetValidResults())) {
         std::unique_ptr<CMinMaxFigure> figure = MakeUtilisationFigure(plan);
         writer->DrawCurveFigure(pf, run, *figure);
         ++drawn;

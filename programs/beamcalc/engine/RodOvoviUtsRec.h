@@ -4,7 +4,7 @@
 // (CKombValgTreBjeRec, list 1214, one per combination in the order of the combination list) picks
 // the utilisation table (column 6), the utilisation curves (7), the details (8) and the design
 // strengths (9). The timber tables and curves are printed only while the timber design is valid
-// (document status bit 8); the headings of the chosen combinations stand without it.
+// (the document's AreDesignResultsValid); the headings of the chosen combinations stand without it.
 #pragma once
 
 #include "statics/KombValgRec.h"

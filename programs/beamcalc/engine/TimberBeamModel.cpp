@@ -29,7 +29,6 @@
 #include "timber/TreTverrsnitt.h"
 
 namespace {
-constexpr int kStatusBits = 2 | 4 | 8;
 // An edit as a control commits it: checked, stored, told after the write.
 constexpr std::uint32_t kEdit = VXC_VALIDATE | VXC_AFTER | VXC_FROM_CONTROL;
 // The section type "Rektangulært tverrsnitt".
@@ -233,11 +232,11 @@ int TimberBeamModel::AddTimberLoadCase(const std::string& name, int category, in
 int TimberBeamModel::Calculate() {
     if (CRodOvoviBerRec* settings = Settings()) settings->SetAnalysis(m_analysis.get());
     BeamModel::Calculate();
-    return StatusBits();
+    return ValidResults();
 }
 
-int TimberBeamModel::StatusBits() const {
-    return Document().GetStatusFlags() & kStatusBits;
+int TimberBeamModel::ValidResults() const {
+    return Document().GetValidResults();
 }
 
 int TimberBeamModel::StaticsPasses() const {
@@ -284,7 +283,8 @@ std::optional<TimberBeamModel::MemberCheck> TimberBeamModel::MemberResult(int sp
                                                                           int combination) const {
     auto* member = DynamicDowncast<CTreStavVxElem>(Span(span));
     CVxRecord* c = Combination(combination);
-    if (member == nullptr || c == nullptr || (StatusBits() & 8) == 0) return std::nullopt;
+    if (member == nullptr || c == nullptr || !Document().AreDesignResultsValid())
+        return std::nullopt;
     CTreKapStavResult* r = member->FindKapStavResult(c);
     if (r == nullptr) return std::nullopt;
     auto f = [r](int column) { return static_cast<double>(r->GetFloat(column)); };
@@ -329,7 +329,8 @@ std::optional<TimberBeamModel::SectionCheck> TimberBeamModel::SectionResult(int 
     auto* section =
         member != nullptr ? DynamicDowncast<CTreTverrsnitt>(member->GetSection(station)) : nullptr;
     CVxRecord* c = Combination(combination);
-    if (section == nullptr || c == nullptr || (StatusBits() & 8) == 0) return std::nullopt;
+    if (section == nullptr || c == nullptr || !Document().AreDesignResultsValid())
+        return std::nullopt;
     CTreKapTverrResult* r = section->FindResult(c);
     if (r == nullptr) return std::nullopt;
     auto f = [r](int column) { return static_cast<double>(r->GetFloat(column)); };

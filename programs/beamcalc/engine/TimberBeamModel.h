@@ -6,7 +6,7 @@
 //   TimberBeamModel b({{0.195, 0.045}, {0.220, 0.045}}); b.AddSpan(4000); b.SetSpanProfil(0, 1);
 //   b.SetTimber(0, 5, 0, 0); int g = b.AddTimberLoadCase("G", 1, 0); b.AddUniform(g, 0, 0.4);
 //   int c = b.AddCombination("ULS", 0); b.AddEntry(c, g, 1.35f, 0); b.SetLateralLength(0, 4000);
-//   b.SetLateralFactors(0, c, 0.5, 50); b.SetDesign(true); int bits = b.Calculate();  // 2 | 8
+//   b.SetLateralFactors(0, c, 0.5, 50); b.SetDesign(true); int valid = b.Calculate();  // 2 | 8
 //   double u = b.MemberResult(0, c)->governing, v = b.SectionResult(0, 0, c)->shear;
 //
 // Units as BeamModel's; sections are (h, b) in m; utilisations are ratios (1 = fully used). Axis
@@ -69,10 +69,10 @@ public:
                           bool dominant = false);
 
     // ---- calculation ----
-    // The document's calculate command; the status bits valid afterwards (2 statics,
-    // 4 deflections, 8 timber design).
+    // The document's calculate command; the kinds of result valid afterwards (EResultKind:
+    // statics, deflections, timber design).
     int Calculate();
-    int StatusBits() const;
+    int ValidResults() const;
     // How many times the statics have run since the model was made (a design runs them again
     // after a section was stepped).
     int StaticsPasses() const;
@@ -130,7 +130,7 @@ public:
         // The largest of the ratios, a check not made counted as 0.
         double governing = 0;
     };
-    // Empty when the timber design is not valid (status bit 8) or the span, section point or
+    // Empty when the timber design is not valid or the span, section point or
     // combination has no check result.
     std::optional<MemberCheck> MemberResult(int span, int combination) const;
     std::optional<SectionCheck> SectionResult(int span, int station, int combination) const;

@@ -1,5 +1,6 @@
 #include "programs/beamcalc/engine/TreResultViews.h"
 
+#include "framework/data/ResultKind.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecordList.h"
 #include "statics/KombKBRec.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kCombinationType = 0;
 constexpr int kUltimate = 0;
 constexpr int kPatternUltimate = 8;
-constexpr int kDesignValid = 8;
 constexpr int kCheckInputCombination = 0;
 constexpr int kListSectionSummary = 1314;
 constexpr float kViewWidth = 5000.0f, kWorldWidth = 50000.0f, kWorldOffset = 500.0f;
@@ -57,8 +57,8 @@ bool HasUltimateCombination(const CStatBjelkVxRec* run) {
 
 std::vector<CUtilisationFigurePlan> UtilisationFigurePlans(const CStatBjelkVxRec* run,
                                                            const CVxRecord* combination,
-                                                           int statusFlags) {
-    if ((statusFlags & kDesignValid) == 0 || run == nullptr) return {};
+                                                           int validResults) {
+    if ((validResults & kResultDesign) == 0 || run == nullptr) return {};
     int listType = kListSectionSummary, index = 0;
     if (combination != nullptr) {
         listType = kListSectionCheckResults;

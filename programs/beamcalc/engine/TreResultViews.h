@@ -6,7 +6,7 @@
 // The section results of a combination are kept per section point in list 792, one record per
 // ultimate combination (calculation type 0) in the order of the combination list; the largest of
 // them per section in the section summary (list 1314). Both exist only while the timber design is
-// valid (document status bit 8).
+// valid (the document's AreDesignResultsValid).
 #pragma once
 
 #include <memory>
@@ -62,13 +62,14 @@ int UltimateIndex(const CVxRecord* combination);
 // Whether the run record has an ultimate combination (type 0).
 bool HasUltimateCombination(const CStatBjelkVxRec* run);
 
-// The curves for the combination (null: the envelope) and the document's status word: the four
-// figures, top to bottom, for an ultimate combination on its section results, and for the
-// envelope, when the run has an ultimate combination, on the section summaries; none without
-// bit 8 and none for a combination of another type.
+// The curves for the combination (null: the envelope) and the kinds of result the document has
+// valid (CPxtDocument::GetValidResults): the four figures, top to bottom, for an ultimate
+// combination on its section results, and for the envelope, when the run has an ultimate
+// combination, on the section summaries; none without a valid design and none for a combination
+// of another type.
 std::vector<CUtilisationFigurePlan> UtilisationFigurePlans(const CStatBjelkVxRec* run,
                                                            const CVxRecord* combination,
-                                                           int statusFlags);
+                                                           int validResults);
 // The figure of a plan as the graph stacks them (view width 5000, world width 50000 mm, world x
 // offset 500).
 std::unique_ptr<CMinMaxFigure> MakeUtilisationFigure(const CUtilisationFigurePlan& plan);

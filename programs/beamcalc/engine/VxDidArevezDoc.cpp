@@ -15,7 +15,6 @@
 namespace {
 constexpr unsigned kTitleStatics = 5073;
 constexpr unsigned kTitleTimber = 5077;
-constexpr int kDesignValid = 8;
 constexpr int kEnvelopeGroup = 5;      // the run record's timber results
 constexpr int kCombinationsGroup = 6;  // the combination list's and each combination's
 constexpr int kCombinationName = 1;
@@ -103,7 +102,7 @@ int CVxDidArevezDoc::BuildResultTree(CVxTree& tree, int lastFlags) {
     const int built = CBjelkeDocument::BuildResultTree(tree, lastFlags);
     CDidArevezVxRec* run = GetRun();
     const HTREEITEM results = built != 0 ? FindResultItem(tree) : 0;
-    if (results == 0 || run == nullptr || (GetStatusFlags() & kDesignValid) == 0) return built;
+    if (results == 0 || run == nullptr || !AreDesignResultsValid()) return built;
     CVxRecordList* combinations = run->Combinations();
     CVxChangeView* envelope = run->GetChangeView(kEnvelopeGroup, false);
     CVxChangeView* single = combinations->GetChangeView(kCombinationsGroup, false);

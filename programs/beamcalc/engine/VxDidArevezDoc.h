@@ -49,7 +49,7 @@ public:
     void OnCalculated(int result) override;
 
     // ---- model tree ----
-    // The continuous beam's result branch, then, while the timber design is valid (bit 8),
+    // The continuous beam's result branch, then, while the timber design is valid,
     // "Utnyttelser" (the envelope, run record's group 5) as its last item, and below it
     // "Enkeltkombinasjoner" (group 6 of the combination list) with one item per combination.
     // The first build links the groups below the result group and remembers the "Utnyttelser"

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "beam/ui/BjelkeDocument.h"
+#include "framework/data/ResultKind.h"
 #include "platform/messagebox.h"
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"
 #include "ui_0506_RodOvoviBerDial.h"
@@ -50,14 +51,14 @@ void CRodOvoviBerDial::EnableIncrease() {
 
 void CRodOvoviBerDial::UpdateCheckMarks() {
     auto* doc = dynamic_cast<CPxtDocument*>(GetDocument());
-    const int flags = doc != nullptr ? doc->GetStatusFlags() : 0;
+    const int valid = doc != nullptr ? doc->GetValidResults() : 0;
     const std::pair<int, int> marks[] = {
-        {2158, 2}, {2159, 4}, {2160, CRodOvoviBerRec::kDesignValid}};
-    for (const auto& [field, bit] : marks) {
+        {2158, kResultStatics}, {2159, kResultDeflections}, {2160, kResultDesign}};
+    for (const auto& [field, kind] : marks) {
         auto* label = qobject_cast<QLabel*>(GetDlgItem(field));
         if (label == nullptr) continue;
         label->clear();
-        if ((flags & bit) != 0) label->setPixmap(DrawCheckMark(kMarkSize, true, false));
+        if ((valid & kind) != 0) label->setPixmap(DrawCheckMark(kMarkSize, true, false));
     }
 }
 

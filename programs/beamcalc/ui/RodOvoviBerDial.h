@@ -2,7 +2,8 @@
 // statics (1664) and deflections (1668), the timber design (3172) and the stepping of sections
 // that do not hold (3184, enabled only while the design is checked), bound to the calculation
 // settings record through CRodOvoviBerInfo. Beside the statics, deflections and design boxes a
-// check mark drawn by the dialog shows that kind of result valid now (status bits 2, 4, 8).
+// check mark drawn by the dialog shows that kind of result valid now (statics, deflections,
+// design).
 #pragma once
 
 #include <memory>

@@ -117,7 +117,7 @@ CForbKrefterRec* ConnectionModel::AddForce(double kN, double alphaDeg, int durat
 bool ConnectionModel::Calculate(bool choose) {
     Run()->GetCalculationSettings()->ChangeInt(choose ? 1 : 0, kEdit, nullptr, TVERRBER_CHOOSE);
     m_doc.OnCalculate();
-    return (m_doc.GetStatusFlags() & 1) != 0;
+    return m_doc.AreDesignResultsValid();
 }
 
 CTreTveGeomRec* ConnectionModel::Section(int part) {
@@ -312,7 +312,7 @@ CVxRecord* ConnectionModel::WriteChecked(CVxRecord* record, int column, bool isF
 
 CTreForFellResult* ConnectionModel::ValidResults() {
     CTreForFellResult* results = Common();
-    if (results == nullptr || (m_doc.GetStatusFlags() & kStatusDesignValid) == 0)
+    if (results == nullptr || !m_doc.AreDesignResultsValid())
         throw std::logic_error("the connection has no valid design");
     return results;
 }

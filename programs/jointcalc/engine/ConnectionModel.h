@@ -139,7 +139,7 @@ public:
     void SetHeadPullThroughStrengthFromDensity(bool fromDensity);
 
     // Sets "Beregne antall middel og plassering" and runs the calculation command; answers
-    // whether the design is valid afterwards (status bit 1).
+    // whether the design is valid afterwards.
     bool Calculate(bool choose = true);
 
     // ---- the laid-out group after a valid design ----

@@ -4,6 +4,7 @@
 
 #include "ForbRecordTypes.h"
 #include "TreMatEUPanelRec.h"
+#include "framework/data/ResultKind.h"
 #include "framework/data/VxRecord.h"
 #include "timber/TreInputLimits.h"
 
@@ -33,12 +34,12 @@ void Float(CVxDataExchange& dx, int column, std::uint16_t flags, const char* for
 }
 
 void ResultFloat(CVxDataExchange& dx, int column, std::uint16_t flags, const char* format) {
-    CVxRecord::RedeclareFloat(dx, column, flags, kStatusDesignValid, format, 0, 0, 0, 0, 0);
+    CVxRecord::RedeclareFloat(dx, column, flags, kResultDesign, format, 0, 0, 0, 0, 0);
 }
 
 void ResultInt(CVxDataExchange& dx, int column, std::uint16_t flags, const char* format,
                int def = 0) {
-    CVxRecord::RedeclareInt(dx, column, flags, kStatusDesignValid, format, def, 0, 0, 0, 0);
+    CVxRecord::RedeclareInt(dx, column, flags, kResultDesign, format, def, 0, 0, 0, 0);
 }
 
 // fax,k and fhead,k of nails, staples and screws.

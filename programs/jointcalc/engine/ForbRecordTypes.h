@@ -40,9 +40,6 @@ enum ForbRecordType : int {
     kTypeMemberSection = 1763,
 };
 
-// The document status bit of a valid connection design; every result column depends on it.
-inline constexpr int kStatusDesignValid = 1;
-
 }  // namespace Forb
 
 }  // namespace jointcalc

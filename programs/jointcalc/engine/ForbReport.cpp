@@ -42,8 +42,6 @@ constexpr int kFirstFormulaColumn = 38;
 constexpr int kTableFlags = 3;
 // A group's title as a numbered heading, listed on the contents page.
 constexpr int kNumberedTitle = 1;
-// The document status bit of a valid design.
-constexpr int kDesignValid = 1;
 
 void ShowStatus(unsigned textId) {
     if (CVxAppShell* shell = VxApp().shell) shell->SetStatusText(textId);
@@ -403,7 +401,7 @@ std::unique_ptr<CPxtPrintFile> WriteReport(CTreForbindelVxRec& run) {
     ShowStatus(kTextPrintingResults);
     CPxtDocument* document = run.GetDocument();
     bool headingPending = true;
-    if (document == nullptr || (document->GetStatusFlags() & kDesignValid) == 0) {
+    if (document == nullptr || !document->AreDesignResultsValid()) {
         // No design since the last change of the input: every result layout asked for has its
         // heading, and under it that it was not calculated.
         for (const auto& [block, heading] : {std::pair{kReportCommonResults, kTextCommonResults},

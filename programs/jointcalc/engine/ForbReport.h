@@ -1,10 +1,10 @@
 // The report of a connection document: the blocks the print settings (the one record of list
 // 1012) switch on, in this order: the member and fastener materials, the geometry of both parts
 // and of the fastener (with the connection drawing when switched on), the force sets, and, while
-// the design is valid (document status bit 1), the results: the common results with the result
-// drawing and one group per applying capacity formula, the detailed common results and the table
-// of utilisations per load case. The heading "Resultater" comes once, before the first result
-// block written. The status bar names each part while it is written.
+// the design is valid (the document's AreDesignResultsValid), the results: the common results with
+// the result drawing and one group per applying capacity formula, the detailed common results and
+// the table of utilisations per load case. The heading "Resultater" comes once, before the first
+// result block written. The status bar names each part while it is written.
 #pragma once
 
 #include <memory>

@@ -232,7 +232,7 @@ int CForbinKnuteElem::Design(CTreForStavElem* member1, CTreForStavElem* member2,
     // A design that stops leaves partly rewritten results: they are valid only once it succeeds.
     CPxtDocument* document = GetDocument();
     if (document != nullptr) {
-        document->MaskStatusFlags(~kStatusDesignValid);
+        document->InvalidateResults(kResultDesign);
         if (document->AreWarningsEnabled()) document->ClearShownWarnings();
     }
     CTreForFellResult* results = GetCommonResults();

@@ -3,6 +3,7 @@
 #include "EnkMiddel.h"
 #include "ForbRecordAccess.h"
 #include "ForbRecordTypes.h"
+#include "framework/data/ResultKind.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 
@@ -26,9 +27,9 @@ void CTreForFellResult::DeclareColumns(CVxDataExchange& dx) {
     DeclareRecordFlags(dx, 0);
     for (int c = 0; c < FELL_COLUMN_COUNT; ++c) {
         if (IsIntColumn(c))
-            DeclareInt(dx, m_ints[c], c, kResult, kStatusDesignValid, nullptr, 0, 0, 0, 0, 0);
+            DeclareInt(dx, m_ints[c], c, kResult, kResultDesign, nullptr, 0, 0, 0, 0, 0);
         else
-            DeclareFloat(dx, m_floats[c], c, kResult, kStatusDesignValid, "%.2f", 0, 0, 0, 0, 0);
+            DeclareFloat(dx, m_floats[c], c, kResult, kResultDesign, "%.2f", 0, 0, 0, 0, 0);
     }
     if (CTekKjoringRec* run = GetTekRun(this))
         run->DeclareTypeColumns(dx, this, kTypeCommonResults);

@@ -2,7 +2,7 @@
 // the placement grid, thicknesses, densities, embedment strengths, yield moment, withdrawal
 // capacity, the six failure-mode triples, the numbers of fasteners and the largest utilisation;
 // it owns the list of fastener positions (824). Lengths in mm, forces in N, strengths in N/mm2.
-// Every column is a result, shown only while the document's design-valid status bit is set.
+// Every column is a result, shown only while the document says the design is valid.
 #pragma once
 
 #include <cstdint>

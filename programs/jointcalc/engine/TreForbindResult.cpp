@@ -2,6 +2,7 @@
 
 #include "ForbRecordAccess.h"
 #include "ForbRecordTypes.h"
+#include "framework/data/ResultKind.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 
@@ -19,8 +20,8 @@ constexpr std::uint16_t kResult = 0x20;
 void CTreForbindResult::DeclareColumns(CVxDataExchange& dx) {
     DeclareRecordFlags(dx, 0);
     DeclareLink(dx, m_forceSet, FRES_FORCE_SET, 0);
-    DeclareInt(dx, m_required, FRES_REQUIRED, kResult, kStatusDesignValid, "%i", 0, 0, 0, 0, 0);
-    DeclareFloat(dx, m_utilisation, FRES_UTILISATION, kResult | VXF_UTILISATION, kStatusDesignValid,
+    DeclareInt(dx, m_required, FRES_REQUIRED, kResult, kResultDesign, "%i", 0, 0, 0, 0, 0);
+    DeclareFloat(dx, m_utilisation, FRES_UTILISATION, kResult | VXF_UTILISATION, kResultDesign,
                  "%.2f", 0, 0, 0, 0, 0);
     if (CTekKjoringRec* run = GetTekRun(this))
         run->DeclareTypeColumns(dx, this, kTypeLoadCaseResult);
@@ -34,8 +35,8 @@ CVxRecord* CTreForbindResult::ResolveLink(int column, int storedIndex) {
 void CTreForbindTverrResult::DeclareColumns(CVxDataExchange& dx) {
     CTreForbindResult::DeclareColumns(dx);
     for (int c = FRES_SPLITTING; c <= FRES_UNUSED; ++c)
-        DeclareFloat(dx, m_values[c - FRES_SPLITTING], c, kResult | VXF_UTILISATION,
-                     kStatusDesignValid, "%.2f", 0, 0, 0, 0, 0);
+        DeclareFloat(dx, m_values[c - FRES_SPLITTING], c, kResult | VXF_UTILISATION, kResultDesign,
+                     "%.2f", 0, 0, 0, 0, 0);
     if (CTekKjoringRec* run = GetTekRun(this))
         run->DeclareTypeColumns(dx, this, kTypeLoadCaseModeResult);
 }

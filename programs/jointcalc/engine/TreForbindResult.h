@@ -1,7 +1,7 @@
 // The results of one load case of a connection (node list 822, one per force set at the same
 // index): the fasteners it needs without n_ef and its utilisation; the subclass adds the
 // splitting check and the utilisation of every failure mode. Forces in N, lengths in mm. Every
-// column is a result, shown only while the document's design-valid status bit is set.
+// column is a result, shown only while the document says the design is valid.
 #pragma once
 
 #include <cstdint>

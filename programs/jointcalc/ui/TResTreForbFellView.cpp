@@ -72,7 +72,7 @@ void CTResTreForbFellView::ShowCapacityNote() {
     if (note == nullptr) return;
     CPxtDocument* doc = GetDocument();
     CTreForbindelVxRec* run = doc != nullptr ? AsTreForbindelVxRec(doc->GetRunRecord()) : nullptr;
-    if (run == nullptr || (doc->GetStatusFlags() & Forb::kStatusDesignValid) == 0) {
+    if (run == nullptr || !doc->AreDesignResultsValid()) {
         note->clear();
         note->hide();
         return;
@@ -93,7 +93,7 @@ void CTResTreForbFellView::ShowCountNote() {
     CPxtDocument* doc = GetDocument();
     CTreForbindelVxRec* run = doc != nullptr ? AsTreForbindelVxRec(doc->GetRunRecord()) : nullptr;
     CTreForFellResult* r = run != nullptr ? run->GetCommonResults() : nullptr;
-    if (r == nullptr || (doc->GetStatusFlags() & Forb::kStatusDesignValid) == 0) {
+    if (r == nullptr || !doc->AreDesignResultsValid()) {
         note->clear();
         note->hide();
         return;

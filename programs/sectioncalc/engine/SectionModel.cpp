@@ -156,7 +156,7 @@ int SectionModel::LoadSetCount() {
 bool SectionModel::Calculate(bool increase) {
     Run()->GetCalculationOptions()->ChangeInt(increase ? 1 : 0, kEdit, nullptr, TVERRBER_INCREASE);
     m_doc.OnCalculate();
-    return (m_doc.GetStatusFlags() & 1) != 0;
+    return m_doc.AreDesignResultsValid();
 }
 
 CTTreTverrKapSnittRec* SectionModel::LoadSet(int row) {
@@ -179,7 +179,7 @@ CTreKapTverrResult* SectionModel::SectionResult(int row) {
 
 std::optional<double> SectionModel::Utilisation(int row) {
     CTreKapStavResult* result = MemberResult(row);
-    if (result == nullptr || (m_doc.GetStatusFlags() & 1) == 0) return std::nullopt;
+    if (result == nullptr || !m_doc.AreDesignResultsValid()) return std::nullopt;
     return result->GetUtilisation();
 }
 

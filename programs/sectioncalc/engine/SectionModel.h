@@ -99,7 +99,7 @@ public:
     int LoadSetCount();
 
     // Sets the option "increase the cross-section when needed" and runs the calculation command;
-    // answers whether the results are valid afterwards (status bit 1).
+    // answers whether the design results are valid afterwards.
     bool Calculate(bool increase = false);
 
     CVxTreTverrDoc& Document() { return m_doc; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "framework/data/ResultKind.h"
 #include "framework/data/VxRecord.h"
 #include "timber/TreInputLimits.h"
 #include "timber/TreKapTverrRec.h"
@@ -36,18 +37,18 @@ int DeclareTreTverrTypeColumns(CVxDataExchange& dx, int recordType) {
             DeclareTreKapStavLimits(dx);
             return 1;
         case 792:
-            DeclareTreKapTverrResultLimits(dx, kStatusResultsValid);
+            DeclareTreKapTverrResultLimits(dx, kResultDesign);
             return 1;
         case 794:  // EN 1995 section check result
-            DeclareTreResultColumns(dx, 15, 21, VXF_UTILISATION, kStatusResultsValid, "%.2f");
-            DeclareTreResultColumns(dx, 22, 22, 0, kStatusResultsValid, "%.2f");
-            DeclareTreResultColumns(dx, 23, 24, VXF_UTILISATION, kStatusResultsValid, "%.2f");
+            DeclareTreResultColumns(dx, 15, 21, VXF_UTILISATION, kResultDesign, "%.2f");
+            DeclareTreResultColumns(dx, 22, 22, 0, kResultDesign, "%.2f");
+            DeclareTreResultColumns(dx, 23, 24, VXF_UTILISATION, kResultDesign, "%.2f");
             return 1;
         case 793:
-            DeclareTreKapStavResultLimits(dx, kStatusResultsValid);
+            DeclareTreKapStavResultLimits(dx, kResultDesign);
             return 1;
         case 795:
-            DeclareTreEuroStavResultLimits(dx, kStatusResultsValid);
+            DeclareTreEuroStavResultLimits(dx, kResultDesign);
             return 1;
         default:
             return 0;

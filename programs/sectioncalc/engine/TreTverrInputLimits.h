@@ -9,9 +9,6 @@ class CVxDataExchange;
 
 namespace sectioncalc {
 
-// The document status bit of valid results; every result column depends on it.
-inline constexpr int kStatusResultsValid = 1;
-
 // Re-declares the columns of the record type; answers 1 when the type has rows here, else 0.
 int DeclareTreTverrTypeColumns(CVxDataExchange& dx, int recordType);
 

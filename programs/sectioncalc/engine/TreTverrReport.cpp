@@ -49,7 +49,7 @@ std::unique_ptr<CPxtPrintFile> WriteReport(CTreTverrAnalVxRec& run) {
     ShowStatus(kTextPrintingResults);
     bool headingPending = true;
     const CPxtDocument* document = run.GetDocument();
-    if (document == nullptr || (document->GetStatusFlags() & kStatusResultsValid) == 0) {
+    if (document == nullptr || !document->AreDesignResultsValid()) {
         // No results since the last change of the input: every chosen block of results says so
         // under its titles, and no table of them is printed.
         if (on(kReportSummary)) PrintSummaryNotCalculated(*pf, headingPending);

@@ -160,7 +160,7 @@ TEST_F(ProgressTest, ASlowCalculationCancelledByAClickLeavesTheDocumentAsItWas) 
     doc.RunCalculation();
     EXPECT_LT(writes, 2'000'000) << "the click stopped the calculation";
     EXPECT_EQ(RunRecordBytes(doc), before);
-    EXPECT_EQ(doc.GetStatusFlags() & (2 | 4 | 8), 0);
+    EXPECT_EQ(doc.GetValidResults(), 0);
     EXPECT_EQ(doc.calculated, std::vector<int>{0});
     EXPECT_TRUE(frame->isEnabled());
     EXPECT_EQ(destroyed, 1);

@@ -112,7 +112,7 @@ int FreshBuilds(TimberBeamModel& b) {
 }
 
 // The calculate command with the progress registered and the probe as the beam's analysis; the
-// status bits afterwards.
+// kinds of result valid afterwards.
 int CalculateWith(TimberBeamModel& b, Interruption& progress, PassProbe& probe) {
     CVxRecordList* settings = b.Run()->GetList(kListCalcSettings);
     auto* record =
@@ -123,7 +123,7 @@ int CalculateWith(TimberBeamModel& b, Interruption& progress, PassProbe& probe) 
     SetCalculationProgress(nullptr);
     if (record != nullptr && b.Run()->GetList(kListCalcSettings)->GetHead() == record)
         record->SetAnalysis(&CBeamStiffnessAnalysis::Instance());
-    return b.Document().GetStatusFlags() & (2 | 4 | 8);
+    return b.Document().GetValidResults();
 }
 
 // The saved file without its two times.

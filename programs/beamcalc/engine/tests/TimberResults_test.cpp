@@ -23,6 +23,7 @@
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/data/tests/result_cells.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
 #include "framework/ui/PxtTreeNode.h"
@@ -528,7 +529,7 @@ TEST_F(TimberReportTest, EdgeCases) {
         ResultBeam r;
         r.b.SetDesign(c.design);
         ASSERT_NE(r.b.Calculate(), 0) << c.name;
-        ASSERT_EQ((r.b.StatusBits() & 8) != 0, c.design) << c.name;
+        ASSERT_EQ(r.b.Document().AreDesignResultsValid(), c.design) << c.name;
         ChooseNothing(r);
         for (int column = KOMBVALGTRE_UTILISATIONS; column <= KOMBVALGTRE_STRENGTHS; ++column)
             Choice(r, r.u1)->SetBool(c.curvesOnly && column != 7 ? 0 : 1, column);
@@ -559,6 +560,56 @@ TEST_F(TimberReportTest, TheEnvelopeWithoutADesignSaysNotCalculated) {
             << design;
         EXPECT_EQ(CountText(report, "Ikke beregnet"), design ? 0 : 1) << design;
     }
+}
+
+// The result cells and the printout ask the document one question per kind of result: in every
+// state of the results (never calculated, calculated, input changed after the calculation) the
+// statics and deflection cells say "Ikke beregnet" exactly when the printout does under
+// "Statikkresultater", and the design cells exactly when it does under the utilisations and the
+// combination's design.
+TEST_F(TimberReportTest, ResultCellsSayNotCalculatedExactlyWhenThePrintoutDoes) {
+    ResultBeam r;
+    const std::string notCalculated = LoadString(CVxRecord::kTextNotCalculated);
+    // The printout's headings and texts in order; whether "Ikke beregnet" follows the heading.
+    const auto saysUnder = [&](const std::string& heading) {
+        ChooseNothing(r);
+        r.Settings()->m_utilisations = 1;
+        for (int column = KOMBVALGTRE_UTILISATIONS; column <= KOMBVALGTRE_STRENGTHS; ++column)
+            Choice(r, r.u1)->SetBool(1, column);
+        RecordingWriter writer;
+        std::vector<std::string> printed;
+        for (const CVxPrintFileRecord& rec : Report(r, writer).records) {
+            if (rec.code == VXPR_HEADING) printed.push_back(rec.Str(1));
+            if (rec.code == VXPR_TEXT || rec.code == VXPR_TEXT_AT_TAB)
+                printed.push_back(rec.Str(0));
+        }
+        const auto at = std::find(printed.begin(), printed.end(), heading);
+        return at != printed.end() && at + 1 != printed.end() && *(at + 1) == notCalculated;
+    };
+    const auto check = [&](const char* state, bool valid) {
+        CPxtDocument& doc = r.b.Document();
+        EXPECT_EQ(doc.GetValidResults(),
+                  valid ? kResultStatics | kResultDeflections | kResultDesign : 0)
+            << state;
+        struct Kind {
+            int kinds;
+            std::vector<std::string> headings;  // where the printout says it
+        } const kinds[] = {
+            {kResultStatics | kResultDeflections, {"Statikkresultater"}},
+            {kResultDesign, {"Maksimale utnyttelser", "Dimensjonering for kombinasjon: U1"}},
+        };
+        for (const Kind& k : kinds) {
+            const result_cells::Cells cells = result_cells::CellsOf(*r.b.TimberRun(), k.kinds);
+            for (const std::string& heading : k.headings)
+                result_cells::ExpectSameAnswer(cells, saysUnder(heading), valid,
+                                               std::string(state) + ", " + heading);
+        }
+    };
+    check("never calculated", false);
+    ASSERT_EQ(r.b.Calculate(), kResultStatics | kResultDeflections | kResultDesign);
+    check("calculated", true);
+    r.b.AddUniform(r.g, 0, 0.1);
+    check("a load added after the calculation", false);
 }
 
 TEST_F(TimberReportTest, FirstFlagGoesToTheFirstUtilisationTableOnly) {

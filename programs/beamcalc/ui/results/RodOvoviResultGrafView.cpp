@@ -7,10 +7,6 @@
 #include "programs/beamcalc/engine/TreResultViews.h"
 #include "programs/beamcalc/ui/results/TreMinMaxDialog.h"
 
-namespace {
-constexpr int kDesignValid = 8;
-}  // namespace
-
 CRodOvoviResultGrafView::CRodOvoviResultGrafView(CPxtDocument* document, QWidget* parent)
     : CTKombKBSnittGrafView(document, parent) {
     setObjectName("utilisationView");
@@ -24,7 +20,7 @@ bool CRodOvoviResultGrafView::IsTimber() const {
 }
 
 bool CRodOvoviResultGrafView::DesignBit() const {
-    return GetDocument() != nullptr && (GetDocument()->GetStatusFlags() & kDesignValid) != 0;
+    return GetDocument() != nullptr && GetDocument()->AreDesignResultsValid();
 }
 
 void CRodOvoviResultGrafView::BuildFigures() {
@@ -34,9 +30,9 @@ void CRodOvoviResultGrafView::BuildFigures() {
     }
     // Rulers 1000 apart, grid 50, snapping on, grid hidden.
     SetDrawSettings({CVxSize(1000.0f, 1000.0f), 0x30, 50.0f, true, false});
-    const int flags = m_designValid ? kDesignValid : 0;
+    const int valid = m_designValid ? kResultDesign : 0;
     for (const CUtilisationFigurePlan& plan :
-         UtilisationFigurePlans(BeamRunOf(GetDocument()), m_pShown, flags)) {
+         UtilisationFigurePlans(BeamRunOf(GetDocument()), m_pShown, valid)) {
         std::unique_ptr<CMinMaxFigure> figure = MakeUtilisationFigure(plan);
         CMinMaxFigure* made = figure.get();
         if (AddFigure(std::move(figure))) made->UpdateLayout();

@@ -2,8 +2,8 @@
 // windows of template 28): the four utilisation curves along the beam (6.35, 6.17 / 6.19,
 // 6.18 / 6.20, shear with torsion) of the ultimate combination the tree shows, or the largest
 // over all ultimate combinations for the run record. The view keeps whether the timber design
-// is valid (status bit 8): when it changes the curves are made anew, so they go with an input
-// change and come back with the next design. A characteristic combination shows none. In the
+// is valid (AreDesignResultsValid): when it changes the curves are made anew, so they go with an
+// input change and come back with the next design. A characteristic combination shows none. In the
 // statics model the view is the continuous beam's curve view. A click on a curve opens the
 // section dialog 514 of the nearest section point.
 #pragma once

@@ -14,7 +14,6 @@
 
 namespace {
 constexpr int kCaptionField = 1141;
-constexpr int kDesignValid = 8;
 constexpr int kCombinationName = 1;
 constexpr int kCombinationInput = 0;  // a combination's input form
 constexpr int kCombinationList = 6;   // the combination list's timber results
@@ -51,7 +50,7 @@ void CTreStavResultView::Bind(CVxRecord* combination, bool envelope) {
                         combination);
     // Results of an invalid design are no numbers to read; no table without a combination or
     // the envelope either.
-    if (!HasValidResults(GetDocument(), kDesignValid) || (combination == nullptr && !m_envelope))
+    if (!HasValidResults(GetDocument(), kResultDesign) || (combination == nullptr && !m_envelope))
         m_info->SetMainSource(nullptr);
     if (!m_bGridSetUp) {
         // Set up once, when the template's grid exists.
@@ -63,7 +62,7 @@ void CTreStavResultView::Bind(CVxRecord* combination, bool envelope) {
     }
     // Without a valid design nothing is shown, the caption neither.
     std::string caption;
-    if (!HasValidResults(GetDocument(), kDesignValid))
+    if (!HasValidResults(GetDocument(), kResultDesign))
         caption.clear();
     else if (combination != nullptr)
         caption = combination->GetText(kCombinationName);
@@ -94,7 +93,7 @@ LRESULT CTreStavResultView::OnMessage(unsigned message, WPARAM wParam, LPARAM lP
     const LRESULT answer = CTBasKBListAlfaView::OnMessage(message, wParam, lParam);
     if (message == WM_VX_DOCFLAGS) {
         // Without a valid design the combination is forgotten: an input change may remove it.
-        if (!HasValidResults(GetDocument(), kDesignValid)) m_pCombination = nullptr;
+        if (!HasValidResults(GetDocument(), kResultDesign)) m_pCombination = nullptr;
         Bind(m_pCombination, m_envelope || (m_form.envelope && m_pCombination == nullptr));
     }
     return answer;

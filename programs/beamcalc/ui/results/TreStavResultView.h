@@ -1,7 +1,7 @@
 // The base of the timber beam's three result tables (forms 508, 510 and 512): one row per span
 // with the span's EN 1995 member check of the combination the tree shows, or, in the utilisation
 // table, the largest utilisations over all ultimate combinations ("Ekstremverdier fra alle
-// bruddkombinasjoner"). The rows are empty while the timber design is not valid (status bit 8).
+// bruddkombinasjoner"). The rows are empty while the document says the timber design is not valid.
 // Previous and next step to the nearest ultimate combination, since only those have timber
 // results; the overview shows the combination list.
 #pragma once

@@ -155,7 +155,7 @@ protected:
     // The calculation with the design and sizing switched on, as the dialog comes.
     void CalculateAndSize() {
         ASSERT_NO_FATAL_FAILURE(CalculateWithSizing());
-        EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 8), 2 | 8);
+        EXPECT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDesign));
     }
 };
 

@@ -218,7 +218,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     });
     ASSERT_TRUE(Command(kCmdCalculate));
     EXPECT_EQ(settingsDialogs, 1);
-    ASSERT_EQ(Doc()->GetStatusFlags() & 6, 6);
+    ASSERT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections));
     CTreeViewEx* tree = Frame()->GetTreeView();
     const CTreeItemRef results = tree->GetRootItem().Find(
         [](const CTreeItemRef& i) { return i.GetText() == "Statikkresultater"; });
@@ -344,7 +344,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     EXPECT_EQ(CellText(geometry->GetMemberGrid(), 1, 1), "6000");
     TypeCell(geometry->GetMemberGrid(), 1, 1, "5000");
     EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 5000);
-    EXPECT_EQ(Doc()->GetStatusFlags() & 6, 0);
+    EXPECT_EQ(Doc()->GetValidResults() & (kResultStatics | kResultDeflections), 0);
     const auto hasResults = [&] { return TreeHas("Statikkresultater"); };
     EXPECT_FALSE(hasResults());
     // Out of date, the old results show nowhere as numbers: no result table that a command opens
@@ -374,7 +374,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     // results stood for this very input, so they stand again, unchanged.
     ASSERT_TRUE(Command(kCmdEditUndo));
     EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(0)->GetFloat(STAV_LENGTH), 6000);
-    EXPECT_EQ(Doc()->GetStatusFlags() & 6, 6);
+    EXPECT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections));
     EXPECT_TRUE(hasResults());
     ASSERT_TRUE(Command(kCmdSectionForceSummary));
     summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());
@@ -388,7 +388,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
         ASSERT_FALSE(curves.isNull());
         EXPECT_FALSE(curves->Geometry().GetFigures().empty());
         ASSERT_TRUE(Command(kCmdEditRedo));
-        EXPECT_EQ(Doc()->GetStatusFlags() & 6, 0);
+        EXPECT_EQ(Doc()->GetValidResults() & (kResultStatics | kResultDeflections), 0);
         ASSERT_FALSE(shown.isNull());
         EXPECT_EQ(Frame()->GetFormPaneView(), shown.data());
         EXPECT_EQ(FilledCells(summary->GetGrid()), std::vector<std::string>{});
@@ -396,7 +396,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
         EXPECT_TRUE(curves->Geometry().GetFigures().empty());
         expectNoResultsShown("after a redo");
         ASSERT_TRUE(Command(kCmdEditUndo));
-        EXPECT_EQ(Doc()->GetStatusFlags() & 6, 6);
+        EXPECT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections));
     }
     // Changed again: gone again; calculating gives the same numbers as the first time.
     ASSERT_TRUE(Command(kCmdMainGeometry));
@@ -408,7 +408,7 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     EXPECT_FALSE(hasResults());
     OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { ClickOk(d); });
     ASSERT_TRUE(Command(kCmdCalculate));
-    EXPECT_EQ(Doc()->GetStatusFlags() & 6, 6);
+    EXPECT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections));
     EXPECT_TRUE(hasResults());
     summary = dynamic_cast<CFeltKreftKBAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(summary, nullptr);
@@ -531,7 +531,7 @@ TEST_F(StaticsAcceptance, CantileverFixedEndAndLoadsNearSupportsPrintClean) {
         ClickOk(d);
     });
     ASSERT_TRUE(Command(kCmdCalculate));
-    ASSERT_EQ(Doc()->GetStatusFlags() & 6, 6);
+    ASSERT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections));
 
     // ---- "Enorm Utskrift" and "Liten Utskrift", each to PDF and checked ----
     const std::string pdf = CheckedPrintout<CStaBjeUtsDial>(

@@ -262,7 +262,7 @@ TEST_F(StaticsBeamInput, ACalculationRefusedForAZeroSpanKeepsTheUndoHistory) {
     Command(kCmdCalculate);
     ASSERT_GT(m_boxes.Calls().size(), asked);
     EXPECT_EQ(m_boxes.Calls()[asked].text, LoadString(1817));
-    EXPECT_EQ(Doc()->GetStatusFlags() & 6, 0);
+    EXPECT_EQ(Doc()->GetValidResults() & (kResultStatics | kResultDeflections), 0);
     TypeUndo();
     EXPECT_EQ(SpanLengths(), (std::vector<float>{4000, 5000, 6000}));
 }

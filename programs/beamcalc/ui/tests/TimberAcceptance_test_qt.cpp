@@ -315,7 +315,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     });
     ASSERT_TRUE(Command(kCmdCalculate));
     EXPECT_EQ(settingsDialogs, 1);
-    ASSERT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+    ASSERT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections | kResultDesign));
     EXPECT_EQ(section->GetProfil()->GetText(PROFIL_NAME), "45x195");
     // The one message says what the sizing changed, and the status bar keeps saying it.
     const std::string sized = "Tverrsnitt endret: 45x145 -> 45x195";
@@ -406,7 +406,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     const std::string path = Path("rodovovi.vxr");
     ASSERT_NO_FATAL_FAILURE(SaveCloseAndReopen(path));
     EXPECT_EQ(TreeTexts(), treeBefore);
-    EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+    EXPECT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections | kResultDesign));
     ASSERT_TRUE(Frame()->SelectDataGroup(Beam(), 5));
     QApplication::processEvents();
     EXPECT_EQ(utilisationRows(), firstNumbers);
@@ -439,7 +439,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     };
     setQ("2");
     EXPECT_FLOAT_EQ(q->GetLoads()->GetAt(0)->GetFloat(ENKLAST_Q1), 2.0f);
-    EXPECT_EQ(Doc()->GetStatusFlags() & 8, 0);
+    EXPECT_FALSE(Doc()->AreDesignResultsValid());
     EXPECT_FALSE(TreeHas("Utnyttelser"));
     if (!graph.isNull()) {
         EXPECT_TRUE(graph->Geometry().GetFigures().empty());
@@ -471,7 +471,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     // results, made for this very input, stand again ----
     ASSERT_TRUE(Command(kCmdEditUndo));
     EXPECT_FLOAT_EQ(q->GetLoads()->GetAt(0)->GetFloat(ENKLAST_Q1), 1.0f);
-    EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+    EXPECT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections | kResultDesign));
     EXPECT_TRUE(TreeHas("Utnyttelser"));
     ASSERT_TRUE(Frame()->SelectDataGroup(Beam(), 5));
     QApplication::processEvents();
@@ -485,7 +485,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
         graph = dynamic_cast<CRodOvoviResultGrafView*>(Frame()->GetGraphicPane());
         ASSERT_FALSE(graph.isNull());
         ASSERT_TRUE(Command(kCmdEditRedo));
-        EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 0);
+        EXPECT_EQ(Doc()->GetValidResults(), 0);
         ASSERT_FALSE(table.isNull());
         EXPECT_EQ(FilledCells(table->GetGrid()), std::vector<std::string>{});
         ASSERT_FALSE(graph.isNull());
@@ -494,7 +494,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
             m_app->GetMainFrame()->grab().save(QString(dir) + "/beamcalc-redone.png");
         expectNoResultsShown("after a redo");
         ASSERT_TRUE(Command(kCmdEditUndo));
-        EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+        EXPECT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections | kResultDesign));
     }
 
     // ---- changed and changed back: gone; calculating again gives the same numbers ----
@@ -520,7 +520,7 @@ TEST_F(TimberAcceptance, OneSpanSizedFromInputToPrintout) {
     EXPECT_EQ(statusbarreading::LastingText(*m_app->GetMainFrame()), "");
     OnModal<CRodOvoviBerDial>([](CRodOvoviBerDial* d) { ClickOk(d); });
     ASSERT_TRUE(Command(kCmdCalculate));
-    EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+    EXPECT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections | kResultDesign));
     // Sizing is still on; 45x195 holds, so nothing more is told.
     EXPECT_EQ(Said(m_boxes), std::vector<std::string>{sized});
     EXPECT_EQ(statusbarreading::LastingText(*m_app->GetMainFrame()), "");
@@ -592,7 +592,7 @@ TEST_F(TimberAcceptance, SizingNamesTheSpanWhoseSectionItChangedUntilTheNextEdit
     };
     const auto calculate = [&] {
         ASSERT_NO_FATAL_FAILURE(CalculateWithSizing());
-        EXPECT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+        EXPECT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections | kResultDesign));
     };
 
     ASSERT_NO_FATAL_FAILURE(calculate());
@@ -682,7 +682,7 @@ TEST_F(TimberAcceptance, EveryTickedBlockIsOnPaperAndInTheContents) {
     ASSERT_NE(Doc(), nullptr);
     OnModal<CRodOvoviBerDial>([](CRodOvoviBerDial* d) { ClickOk(d); });
     ASSERT_TRUE(Command(kCmdCalculate));
-    ASSERT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+    ASSERT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections | kResultDesign));
 
     // The blocks "Full utskrift" ticks, as the dialog shows them.
     std::vector<std::string> ticked;
@@ -781,7 +781,7 @@ TEST_F(TimberAcceptance, EveryTickedBlockIsOnPaperAndInTheContents) {
     auto* spans = dynamic_cast<CKnuteOpplTreBjeAlfaView*>(Frame()->GetFormPaneView());
     ASSERT_NE(spans, nullptr);
     TypeCell(spans->GetMemberGrid(), CKnuteOpplTreBjeAlfaView::kLateralGridColumn, 1, "1000");
-    ASSERT_EQ(Doc()->GetStatusFlags() & 8, 0);
+    ASSERT_FALSE(Doc()->AreDesignResultsValid());
     expectOnPaper(PrintToPdf("blokker-ikke-beregnet.pdf"), false);
 
     Doc()->SetModifiedFlag(false);
@@ -890,7 +890,7 @@ TEST_F(TimberAcceptance, ALoadCaseOfEveryDurationClassPrintsClean) {
         ClickOk(d);
     });
     ASSERT_TRUE(Command(kCmdCalculate));
-    ASSERT_EQ(Doc()->GetStatusFlags() & (2 | 4 | 8), 2 | 4 | 8);
+    ASSERT_TRUE(Doc()->AreResultsValid(kResultStatics | kResultDeflections | kResultDesign));
 
     // ---- "Full utskrift" and "Liten utskrift", each to PDF and checked ----
     const std::string pdf = CheckedPrintout<CRodOvoviUtsDial>(

@@ -134,7 +134,7 @@ TEST_F(ConnectionDesignTest, NailedRightAngleJoint) {
     m.doc.SetStatusFlags(0);
     m.doc.OnCalculate();
     EXPECT_TRUE(Shown().empty()) << Shown().front();
-    EXPECT_EQ(m.doc.GetStatusFlags() & kStatusDesignValid, kStatusDesignValid);
+    EXPECT_TRUE(m.doc.AreDesignResultsValid());
 
     // Table 8.2, d = 4 < 5, rho_k 350, not predrilled. Member 1 sees alpha = 180 degrees:
     // a1 = 5 (1 + |cos|) d = 40, a2 = 5d = 20, a3,c = 10d = 40, a4,c = 5d = 20 both sides.
@@ -286,7 +286,7 @@ TEST_F(ConnectionDesignTest, BoltedDoubleShearJoint) {
     Bolts();
     material->SetBool(1, FMAT_WITHDRAWAL);
     m.AddForce(20.0, 0.0, 3);
-    m.doc.SetStatusFlags(kStatusDesignValid);
+    m.doc.SetStatusFlags(kTreProgDesignBit);
     ASSERT_EQ(node->Design(m1, m2, 1), 1);
     EXPECT_EQ(m.doc.GetStatusFlags(), 0);  // the caller sets it from the result
 
@@ -724,12 +724,12 @@ TEST_P(RefusalTest, StopsWithItsMessage) {
     const Refusal& r = GetParam();
     BuildNailed(r.shear);
     if (r.change != nullptr) r.change(*this);
-    m.doc.SetStatusFlags(kStatusDesignValid);
+    m.doc.SetStatusFlags(kTreProgDesignBit);
     EXPECT_EQ(node->Design(m1, m2, 1), 0);
     ASSERT_EQ(box.Calls().size(), 1u);
     EXPECT_EQ(box.Calls()[0].text, LoadString(r.id));
     EXPECT_EQ(box.Calls()[0].type, MB_OK | MB_ICONSTOP);
-    EXPECT_EQ(m.doc.GetStatusFlags() & kStatusDesignValid, 0);
+    EXPECT_FALSE(m.doc.AreDesignResultsValid());
 }
 
 INSTANTIATE_TEST_SUITE_P(Design, RefusalTest, ::testing::ValuesIn(kRefusals),
@@ -793,16 +793,16 @@ TEST_F(ConnectionDesignTest, AFailedRecalculationLeavesNoValidResults) {
     Nails();
     m.AddForce(5.0, 0.0, 2);
     m.doc.OnCalculate();
-    ASSERT_EQ(m.doc.GetStatusFlags(), kStatusDesignValid);
+    ASSERT_EQ(m.doc.GetStatusFlags(), kTreProgDesignBit);
     // The penetration step refuses a 100 mm nail after the placement rewrote the grid.
     geometry->SetFloat(100.0f, FGEOM_NAIL_LENGTH);
-    m.doc.SetStatusFlags(kStatusDesignValid);  // as a document whose results were valid
+    m.doc.SetStatusFlags(kTreProgDesignBit);  // as a document whose results were valid
     m.doc.OnCalculate();
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0], LoadString(22432));
     EXPECT_EQ(m.doc.GetStatusFlags(), 0);
     // The same without the document's calculation: the design clears the bit itself.
-    m.doc.SetStatusFlags(kStatusDesignValid);
+    m.doc.SetStatusFlags(kTreProgDesignBit);
     EXPECT_EQ(node->Design(m1, m2, 1), 0);
     EXPECT_EQ(m.doc.GetStatusFlags(), 0);
 }

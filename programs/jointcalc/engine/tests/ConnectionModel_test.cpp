@@ -79,7 +79,7 @@ TEST_F(ConnectionModelTest, ANailedRightAngleJointDesignedThroughTheDocument) {
     c.Run()->GetForceSets()->RemoveAt(1, 0, nullptr);
     c.Run()->GetForceSets()->RemoveAt(0, 0, nullptr);
     EXPECT_FALSE(c.Calculate());
-    EXPECT_EQ(c.Document().GetStatusFlags() & 1, 0);
+    EXPECT_FALSE(c.Document().AreDesignResultsValid());
     EXPECT_FALSE(r->IsColumnAvailable(FELL_FVRK));
 }
 
@@ -416,7 +416,7 @@ TEST_F(ConnectionModelTest, AGridOfMorePointsThanAnyConnectionHasStopsTheDesign)
     EXPECT_FALSE(c.Calculate());
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0], LoadString(22444));
-    EXPECT_EQ(c.Document().GetStatusFlags() & 1, 0);
+    EXPECT_FALSE(c.Document().AreDesignResultsValid());
     EXPECT_EQ(c.Common()->GetPositions()->GetCount(), 0);
     c.SetMember(0, 0.5, 0.0);
     EXPECT_TRUE(c.Calculate()) << Shown().back();

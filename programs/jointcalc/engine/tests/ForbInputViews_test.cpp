@@ -14,7 +14,9 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/data/ResultKind.h"
 #include "framework/data/VxCountrySettings.h"
+#include "framework/data/tests/result_cells.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
 #include "framework/output/tests/PrintFileTestSupport.h"
@@ -473,7 +475,7 @@ TEST_F(ForbReportTest, SixCapacityGroupsAreTitledByTheirFormulas) {
 // with "Ikke beregnet" under it, in place of its values.
 TEST_F(ForbReportTest, WithoutAValidDesignTheResultsSayNotCalculated) {
     c.Run()->GetMember(0)->ChangeFloat(0.4f, ConnectionModel::kEdit, nullptr, FSTAV_OVERHANG);
-    ASSERT_EQ(c.Document().GetStatusFlags() & 1, 0);
+    ASSERT_FALSE(c.Document().AreDesignResultsValid());
     const std::vector<std::string> texts = Report();
     EXPECT_EQ(Blocks(texts),
               (std::vector<std::string>{"Materialdata", "Geometri", "Geometri grafisk",
@@ -493,6 +495,32 @@ TEST_F(ForbReportTest, WithoutAValidDesignTheResultsSayNotCalculated) {
     EXPECT_EQ(Blocks(Report()),
               (std::vector<std::string>{"Materialdata", "Geometri", "Geometri grafisk",
                                         "Lastvirkninger", "Resultater", "Kapasitetsutnyttelser"}));
+}
+
+// The result cells and the printout ask the document one question: in every state of the
+// results (never calculated, calculated, input changed after the calculation) the result cells
+// say "Ikke beregnet" exactly when the printout does.
+TEST_F(ForbRecordTest, ResultCellsSayNotCalculatedExactlyWhenThePrintoutDoes) {
+    ConnectionModel m;
+    EnterRightAngleNailedJoint(m);
+    const std::string notCalculated = LoadString(CVxRecord::kTextNotCalculated);
+    const auto check = [&](const char* state, bool valid) {
+        EXPECT_EQ(m.Document().AreDesignResultsValid(), valid) << state;
+        const result_cells::Cells cells = result_cells::CellsOf(*m.Run(), kResultDesign);
+        std::unique_ptr<CPxtPrintFile> pf = WriteReport(*m.Run());
+        ASSERT_NE(pf, nullptr) << state;
+        pf->Close();
+        const bool printoutSaysNotCalculated = Count(PrintedTexts(*pf), notCalculated) > 0;
+        result_cells::ExpectSameAnswer(cells, printoutSaysNotCalculated, valid, state);
+    };
+    check("never calculated", false);
+    ASSERT_TRUE(m.Calculate());
+    check("calculated", true);
+    m.Run()->GetMember(0)->ChangeFloat(0.4f, ConnectionModel::kEdit, nullptr, FSTAV_OVERHANG);
+    check("an overhang changed after the calculation", false);
+    ASSERT_TRUE(m.Calculate());
+    m.AddForce(3.0, 90.0, 1);
+    check("a force set added after the calculation", false);
 }
 
 TEST_F(ForbReportTest, APrinterFileThatCannotBeOpenedIsReportedAndNothingPrinted) {

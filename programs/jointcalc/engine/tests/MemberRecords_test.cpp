@@ -242,7 +242,7 @@ TEST_F(MemberRecordTest, CommonResultsHoldPositionsFormulasAndShowOnlyWhenValid)
     EXPECT_FLOAT_EQ(r->GetFloat(FELL_FVRK), 100.0f);
     // The formula columns hold string ids; every result waits for the design-valid bit.
     EXPECT_NE(r->GetColumnFlags(38) & VXF_STRINGID, 0);
-    EXPECT_EQ(r->GetStatusMask(FELL_FVRK), 1);
+    EXPECT_EQ(r->GetStatusMask(FELL_FVRK), kResultDesign);
     EXPECT_EQ(r->GetFormat(FELL_T1), "%.0f");
     m.doc.SetStatusFlags(0);
     EXPECT_FALSE(r->IsColumnAvailable(FELL_FVRK));

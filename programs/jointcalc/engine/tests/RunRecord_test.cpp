@@ -346,13 +346,13 @@ TEST_F(RunRecordTest, TheSettingsAreAskedOnlyForCompleteInputAndCancelChangesNot
     // status word that held a design as the calculation started holds it after, as the
     // calculation takes back what it wrote without judging the word.
     c.Fastener()->ChangeInt(1, kEdit, nullptr, FGEOM_NAIL_TWO_SIDED);
-    EXPECT_EQ(c.Document().GetStatusFlags() & 1, 0);
+    EXPECT_FALSE(c.Document().AreDesignResultsValid());
     EXPECT_FALSE(c.Calculate());
-    EXPECT_EQ(c.Document().GetStatusFlags() & 1, 0);
+    EXPECT_FALSE(c.Document().AreDesignResultsValid());
     EXPECT_EQ(Shown().back(), LoadString(22433));
     c.Document().SetStatusFlags(1);
     EXPECT_TRUE(c.Calculate());  // refused: the word as it was
-    EXPECT_EQ(c.Document().GetStatusFlags() & 1, 1);
+    EXPECT_TRUE(c.Document().AreDesignResultsValid());
     EXPECT_EQ(Shown().back(), LoadString(22433));
 }
 
@@ -597,7 +597,7 @@ TEST_F(RunRecordTest, ADesignedConnectionOpensWithTheSameResults) {
     std::filesystem::remove(path);
     CTreForbindelVxRec* run = opened.GetRun();
     ASSERT_NE(run, nullptr);
-    EXPECT_EQ(opened.GetStatusFlags() & 1, 1);
+    EXPECT_TRUE(opened.AreDesignResultsValid());
     EXPECT_EQ(typeid(*run->GetNode()), typeid(CForbinKnute_1skjElem));
     EXPECT_EQ(run->GetNode()->GetFastenerGeometry(), run->GetFastenerGeometry());
     EXPECT_EQ(run->GetMember(1)->GetLink(STAV_MATERIAL), run->GetMaterial(1));
@@ -623,7 +623,7 @@ TEST_F(RunRecordTest, ADesignedConnectionOpensWithTheSameResults) {
     };
     same("opened");
     opened.OnCalculate();
-    EXPECT_EQ(opened.GetStatusFlags() & 1, 1);
+    EXPECT_TRUE(opened.AreDesignResultsValid());
     same("designed again");
 }
 

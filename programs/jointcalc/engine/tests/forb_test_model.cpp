@@ -213,7 +213,7 @@ int CForbTestDocument::Calculate() {
     auto* member2 = dynamic_cast<CTreForStavElem*>(run->m_members->GetAt(1));
     if (node == nullptr || member1 == nullptr || member2 == nullptr) return 0;
     if (const int id = node->CheckInput()) return StopWith(static_cast<unsigned>(id));
-    return node->Design(member1, member2, choose ? 1 : 0) != 0 ? kStatusDesignValid : 0;
+    return node->Design(member1, member2, choose ? 1 : 0) != 0 ? kTreProgDesignBit : 0;
 }
 
 CForbKrefterRec* ForbModel::AddForce(double kN, double alphaDeg, int durationClass) {

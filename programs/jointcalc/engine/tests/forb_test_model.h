@@ -25,6 +25,7 @@
 #include "statics/TekKjoringRec.h"
 #include "timber/TreMatEuroRec.h"
 #include "timber/VxProLibBasisDoc.h"
+#include "timber/VxTreProgDoc.h"
 
 using namespace jointcalc;
 
@@ -92,9 +93,8 @@ public:
 // The connection document's calculation as the program runs it: the input check of the node's
 // fastener geometry, then the design of member 0 and member 1 (list 111); its result is the
 // design-valid status bit.
-class CForbTestDocument : public CVxTreBasisDoc {
+class CForbTestDocument : public CVxTreProgStatusDoc {
 public:
-    int GetResultStatusMask() const override { return Forb::kStatusDesignValid; }
     int Calculate() override;
     bool choose = true;  // "Beregne antall middel og plassering"
 };

@@ -920,7 +920,7 @@ TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoos
     TypeInto(form->GetForm(), "fastenerColumnsEdit", "2");
     TypeInto(form->GetForm(), "fastenerRowsEdit", "3");
     ASSERT_TRUE(CalculateChoosing(false));
-    ASSERT_EQ(run->GetDocument()->GetStatusFlags() & 1, 1)
+    ASSERT_TRUE(run->GetDocument()->AreDesignResultsValid())
         << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
     EXPECT_EQ(m_boxes.Calls().back().text, LoadString(22413));
 
@@ -1037,7 +1037,7 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
     };
 
     ASSERT_TRUE(CalculateChoosing(true));
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
     expectResults("0.82");
 
     // Load case 1's force typed anew in the force-set grid.
@@ -1048,7 +1048,7 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
     QApplication::processEvents();
     TypeRow(Grid(forceForm), 1, 1, {"4"});
     ASSERT_FLOAT_EQ(run->GetForceSets()->GetAt(0)->GetFloat(FKRAFT_FORCE), 4.0f);
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 0);
+    ASSERT_FALSE(doc->AreDesignResultsValid());
     QWidget* common = show(root->child(3));
     ASSERT_NE(common, nullptr);
     EXPECT_EQ(FilledFields(common), std::vector<std::string>{});
@@ -1110,7 +1110,7 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
 
     // Calculated again: the numbers are back.
     ASSERT_TRUE(CalculateChoosing(true));
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
     expectResults("0.66");
 }
 
@@ -1148,7 +1148,7 @@ TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         ASSERT_TRUE(CalculateChoosing(choose)) << what;
         ASSERT_EQ(m_boxes.Calls().size(), shown + 1) << what;
         EXPECT_EQ(m_boxes.Calls().back().text, LoadString(22432)) << what;
-        EXPECT_EQ(doc->GetStatusFlags() & 1, 0) << what;
+        EXPECT_FALSE(doc->AreDesignResultsValid()) << what;
         EXPECT_FALSE(doc->IsModified()) << what;
         // The user's numbers, in the record and in the form shown again.
         EXPECT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_COLUMNS), 2) << what;
@@ -1170,7 +1170,7 @@ TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         ASSERT_TRUE(Run(kCmdEditUndo)) << what;
         EXPECT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(FGEOM_NAIL_LENGTH), 90.0f) << what;
         ASSERT_TRUE(CalculateChoosing(choose)) << what;
-        EXPECT_EQ(doc->GetStatusFlags() & 1, 1) << what;
+        EXPECT_TRUE(doc->AreDesignResultsValid()) << what;
         EXPECT_FALSE(Update(kCmdEditUndo).enabled) << what;
     }
 }
@@ -1198,7 +1198,7 @@ TEST_F(JointcalcFormsTest, ATypedLayoutNamesThePositionsItLeavesOut) {
         TypeInto(form->GetForm(), name, text);
     const std::size_t shown = m_boxes.Calls().size();
     ASSERT_TRUE(CalculateChoosing(false));
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
 
     CTreForFellResult* r = run->GetCommonResults();
     const double pi = std::acos(-1.0);
@@ -1313,7 +1313,7 @@ TEST_F(JointcalcFormsTest, ASteelPlateWithATypedLayoutPrintsClean) {
         TypeInto(form->GetForm(), name, text);
     EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_THICKNESS), 0.002f);
     ASSERT_TRUE(CalculateChoosing(false));
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 1)
+    ASSERT_TRUE(doc->AreDesignResultsValid())
         << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
     EXPECT_EQ(run->GetCommonResults()->GetInt(FELL_USED), 6);
 
@@ -1345,7 +1345,7 @@ TEST_F(JointcalcFormsTest, AnOverloadedJointSaysSoOnPaper) {
         TypeInto(form->GetForm(), name, text);
     const std::size_t shown = m_boxes.Calls().size();
     ASSERT_TRUE(CalculateChoosing(false));
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
     ASSERT_GT(m_boxes.Calls().size(), shown);
     EXPECT_EQ(m_boxes.Calls().back().text, LoadString(22413));
 
@@ -1442,7 +1442,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
 
     // Calculate with "Beregne antall middel og plassering" on.
     ASSERT_TRUE(CalculateChoosing(true));
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 1)
+    ASSERT_TRUE(doc->AreDesignResultsValid())
         << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
     ExpectAcceptanceNumbers(run);
     EXPECT_EQ(run->GetCommonResults()->GetInt(FELL_USED), 7);
@@ -1722,7 +1722,7 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
     ASSERT_NE(reopened, nullptr);
     QApplication::processEvents();
     run = reopened->GetRun();
-    EXPECT_EQ(reopened->GetStatusFlags() & 1, 1);
+    EXPECT_TRUE(reopened->AreDesignResultsValid());
     ExpectAcceptanceNumbers(run);
 
     // The common results form, open while the results become invalid, shows no formula then.
@@ -1744,14 +1744,14 @@ TEST_F(JointcalcFormsTest, TheNailedRightAngleJointEndToEnd) {
         CVxUndoActionScope edit(&reopened->GetUndoList(), 27446);
         run->GetMember(0)->ChangeFloat(0.4f, kEdit, nullptr, FSTAV_OVERHANG);
     }
-    EXPECT_EQ(reopened->GetStatusFlags() & 1, 0);
+    EXPECT_FALSE(reopened->AreDesignResultsValid());
     EXPECT_EQ(shownFormula(), "");
     Run(kCmdEditUndo);
     EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.5f);
     OnModal<CTreForbBerDial>([](CTreForbBerDial* dialog) { tabletest::ClickOk(dialog); });
     ASSERT_TRUE(Run(kCmdCalculate));
     QApplication::processEvents();
-    ASSERT_EQ(reopened->GetStatusFlags() & 1, 1);
+    ASSERT_TRUE(reopened->AreDesignResultsValid());
     ExpectAcceptanceNumbers(run);
     EXPECT_EQ(shownFormula(), "Formel (f) i kapittel 8.2.2");
 }
@@ -1879,7 +1879,7 @@ TEST_F(JointcalcPlateJointTest, DoubleShearPickedInTheFormStaysOnScreenInTheFile
 
     const std::size_t shown = m_boxes.Calls().size();
     ASSERT_TRUE(CalculateChoosing(false)) << BoxesSince(shown);
-    ASSERT_EQ(reopened->GetStatusFlags() & 1, 1) << BoxesSince(shown);
+    ASSERT_TRUE(reopened->AreDesignResultsValid()) << BoxesSince(shown);
     CTreForFellResult* r = run->GetCommonResults();
     EXPECT_NEAR(r->GetFloat(FELL_T1), 45.0, 1e-3);
     EXPECT_NEAR(r->GetFloat(FELL_T2), 8.0, 1e-3);
@@ -2069,7 +2069,7 @@ TEST_F(JointcalcPlateJointTest, APlateBetweenThinAndThickShowsAndPrintsTheCapaci
     CPxtDocument* doc = run->GetDocument();
     const std::size_t shown = m_boxes.Calls().size();
     ASSERT_TRUE(CalculateChoosing(false)) << BoxesSince(shown);
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 1) << BoxesSince(shown);
+    ASSERT_TRUE(doc->AreDesignResultsValid()) << BoxesSince(shown);
     CTreForFellResult* r = run->GetCommonResults();
     EXPECT_NEAR(r->GetFloat(FELL_FH2), 24.213, 1e-3);
     EXPECT_NEAR(r->GetFloat(CTreForFellResult::TripleCapacity(0)), 10459.85, 0.5);  // (a)
@@ -2134,7 +2134,7 @@ TEST_F(JointcalcPlateJointTest, EveryTickedBlockIsPrintedUnderItsHeading) {
     ASSERT_NE(run, nullptr);
     CPxtDocument* doc = run->GetDocument();
     ASSERT_TRUE(CalculateChoosing(false));
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
     ASSERT_GT(run->GetCommonResults()->GetFloat(FELL_MAX_UTIL), 1.0f);
 
     // The short printout chosen before; now every box of "Utskrift" ticked by a click on it.
@@ -2201,7 +2201,7 @@ TEST_F(JointcalcPlateJointTest, EveryTickedBlockIsPrintedUnderItsHeading) {
         CVxUndoActionScope edit(&doc->GetUndoList(), 27446);
         run->GetMember(0)->ChangeFloat(0.04f, kEdit, nullptr, FSTAV_OVERHANG);
     }
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 0);
+    ASSERT_FALSE(doc->AreDesignResultsValid());
     const std::string stale = dir.path().toStdString() + "/utdatert.pdf";
     treprogtest::QueuePrintToPdf(m_dialogs, stale);
     ASSERT_TRUE(main->PrintDocument(doc));

@@ -152,7 +152,7 @@ TEST_F(ReportTest, DetailsAndStrengthsAloneHaveOneResultsHeadingFirst) {
 // theirs; the input blocks print as before.
 TEST_F(ReportTest, OutOfDateResultsSayNotCalculatedUnderEveryChosenTitle) {
     s->AddLoadSet({10, 0, 1, 0, 0, 0}, 2);
-    ASSERT_EQ(s->Document().GetStatusFlags() & 1, 0);
+    ASSERT_FALSE(s->Document().AreDesignResultsValid());
     const std::string notCalculated = LoadString(27470);
     struct Case {
         std::vector<int> on;

@@ -328,7 +328,7 @@ TEST_F(SectioncalcAcceptanceTest, AnEmptyLoadSetListCalculatesToItsOwnMessageAlo
     EXPECT_EQ(said, (std::vector<std::string>{"Du har ikke valgt noen tredimensjoner til "
                                               "tverrsnittet",
                                               "Du har ikke gitt inn noen snittkrefter."}));
-    EXPECT_EQ(doc->GetStatusFlags() & 1, 0);
+    EXPECT_FALSE(doc->AreDesignResultsValid());
 }
 
 // A Norwegian user's numbers (decimal comma) while it lives; then the platform's again, as the
@@ -885,7 +885,7 @@ TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit
     ASSERT_NE(grid, nullptr);
     TypeRow(grid, 1, 2, {"3"});
     ASSERT_EQ(Cell(grid, 1, 2), CountrySettings().FormatDouble(3.0, "%.1f", false, 1));
-    EXPECT_EQ(Document()->GetStatusFlags() & 1, 0);
+    EXPECT_FALSE(Document()->AreDesignResultsValid());
     EXPECT_EQ(lasting(), "");
 
     // Sizing again: 45x220 holds, no section changes, nothing is told.
@@ -949,7 +949,7 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
     ASSERT_NE(grid, nullptr);
     EnterLoadSet(grid, 1, "0", "5", "B Halv\u00e5rs");
     Calculate(false);
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
     const double nmyz = Nmyz(0);
     EXPECT_NEAR(nmyz, 5e6 / (45.0 * 195 * 195 / 6) / 15.36, 5e-4);
 
@@ -966,7 +966,7 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
             tabletest::ClickOk(dialog);
         });
         Run(kCmdPrintContents);
-        ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+        ASSERT_TRUE(doc->AreDesignResultsValid());
         const CVxCmdUI undo = Update(kCmdEditUndo);
         ASSERT_TRUE(undo.enabled);
         ASSERT_TRUE(save(before));
@@ -977,7 +977,7 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         EXPECT_TRUE(Contains(told, "45x195") && Contains(told, "0x0")) << told;
         EXPECT_EQ(told, VxFormat(LoadString(22674), "45x195", "0x0", Number3(0.0), Number3(0.0)));
         EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
-        EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+        EXPECT_TRUE(doc->AreDesignResultsValid());
         EXPECT_EQ(Nmyz(0), nmyz);
         EXPECT_EQ(run->GetCalculationOptions()->GetInt(TVERRBER_INCREASE), 0);
         EXPECT_FALSE(doc->IsModified());
@@ -1011,7 +1011,7 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         Run(kCmdEditUndo);
         EXPECT_FLOAT_EQ(run->GetFirstMaterial()->GetFloat(TREMAT_FMK), 24.0f);
         Calculate(false);
-        EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+        EXPECT_TRUE(doc->AreDesignResultsValid());
     }
 }
 
@@ -1110,7 +1110,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
 
     // Calculate: one result item per load set, the second over-utilised and told once.
     Calculate(false);
-    EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+    EXPECT_TRUE(doc->AreDesignResultsValid());
     EXPECT_EQ(ResultItems(), (QStringList{"Snitkrefter: 1", "Snitkrefter: 2"}));
     EXPECT_NEAR(Nmyz(0), 2.2792 / 8.96 + 7.0129 / 15.36, 5e-4);
     EXPECT_NEAR(Nmyz(1), 0.2544 + 14.026 / 15.36, 5e-4);
@@ -1227,7 +1227,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     ASSERT_NE(Frame(), nullptr);
     Activate();
     run = doc->GetRun();
-    EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+    EXPECT_TRUE(doc->AreDesignResultsValid());
     EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x220");
     EXPECT_EQ(Number(Nmyz(0)), Number(0.58));
     EXPECT_EQ(Number(Nmyz(1)), Number(0.94));
@@ -1238,14 +1238,14 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     grid = LoadSetGrid();
     ASSERT_NE(grid, nullptr);
     TypeRow(grid, 1, 2, {"3"});
-    EXPECT_EQ(doc->GetStatusFlags() & 1, 0);
+    EXPECT_FALSE(doc->AreDesignResultsValid());
     EXPECT_EQ(run->Validate(kValidateResults), 0);
     summary = Form(kCmdTreProgUtilisations);
     ASSERT_NE(Grid(summary), nullptr);
     EXPECT_EQ(Cell(Grid(summary), 1, 4), "");  // out of date: no number
     EXPECT_TRUE(Update(kCmdEditUndo).enabled);
     Run(kCmdEditUndo);
-    EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+    EXPECT_TRUE(doc->AreDesignResultsValid());
     EXPECT_EQ(Number(Nmyz(0)), Number(0.58));
     EXPECT_EQ(Cell(Grid(Form(kCmdTreProgUtilisations)), 1, 4), Number(0.58));
     EXPECT_EQ(Cell(LoadSetGrid(), 1, 2), CountrySettings().FormatDouble(2.0, "%.1f", false, 1));
@@ -1360,7 +1360,7 @@ TEST_F(SectioncalcAcceptanceTest, ThreeLoadSetsPrintCleanInFullAndShort) {
     EnterLoadSet(grid, 3, "5", "0.5", "B Halvårs");
     ASSERT_EQ(run->GetLoadSetList()->GetCount(), 3);
     Calculate(false);
-    EXPECT_EQ(doc->GetStatusFlags() & 1, 1);
+    EXPECT_TRUE(doc->AreDesignResultsValid());
     EXPECT_EQ(ResultItems(), (QStringList{"Snitkrefter: 1", "Snitkrefter: 2", "Snitkrefter: 3"}));
 
     CVxMDIFrameWnd* main = m_app->GetMainFrame();
@@ -1463,7 +1463,7 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
     };
 
     Calculate(false);
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
     expectResults(2.2792 / 8.96 + 7.0129 / 15.36);
 
     // My of load set 1 typed anew in the load-set grid: the results are out of date.
@@ -1471,7 +1471,7 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
     ASSERT_NE(grid, nullptr);
     Activate();
     TypeRow(grid, 1, 2, {"3"});
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 0);
+    ASSERT_FALSE(doc->AreDesignResultsValid());
     // Every cell of the three grids is empty (two load sets: 2 x 6, 2 x 10 and 2 x 6 cells).
     const std::vector<std::string> stale = grids();
     EXPECT_GE(stale.size(), 2u * (6 + 10 + 6));
@@ -1529,7 +1529,7 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
 
     // Calculated again: the numbers are back, everywhere.
     Calculate(false);
-    ASSERT_EQ(doc->GetStatusFlags() & 1, 1);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
     expectResults(0.2544 + 3e6 / 285187.5 / 15.36);
 }
 

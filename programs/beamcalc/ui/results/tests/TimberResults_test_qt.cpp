@@ -285,7 +285,7 @@ TEST_F(TimberResultsUiTest, GraphFollowsTheCombinationAndTheDesign) {
     // An input change loses bit 8: the curves go; the next design brings them back in the same
     // view.
     b->AddUniform(g, 0, 0.1);
-    ASSERT_EQ(b->Doc().GetStatusFlags() & 8, 0);
+    ASSERT_FALSE(b->Doc().AreDesignResultsValid());
     view.OnMessage(WM_VX_DOCFLAGS, 0, 0);
     EXPECT_EQ(figures(), 0u);
     ASSERT_EQ(b->Calculate(), 2 | 4 | 8);
