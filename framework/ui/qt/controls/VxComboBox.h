@@ -41,5 +41,5 @@ protected:
     std::unique_ptr<CVxStringMap> m_items;
 
 private:
-    QWidget* m_popup;
+    QWidget* m_popup = nullptr;
 };
