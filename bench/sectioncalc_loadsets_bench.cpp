@@ -1,6 +1,8 @@
 // How long the cross-section program takes with many load sets: entering 10 000 load sets
 // through the grid's binding (each with its companion and result records), one calculation
-// command over all of them, and a copy and paste of the whole list. Prints its figures.
+// command over all of them, a copy and paste of the whole list, and a sizing refused once it has
+// written the results of every load set (taken back in place: it should cost about what the
+// check costs). Prints its figures.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,8 +55,30 @@ void LoadSets() {
                 pasted ? "" : " [paste refused]");
 }
 
+// C24 45 x 195 does not hold My = 5 kNm, and sizing steps to a section without size, which no
+// check can use: the calculation is refused after the checks of 45 x 195 were written.
+void RefusedSizing() {
+    constexpr int kLoadSets = 10000;
+    SectionModel s({{0.195, 0.045}, {0.0, 0.0}});
+    s.SetMaterial(0, 5, 0);
+    s.SetMember(3000, false, 3000, false, 3000, false, 0);
+    for (int i = 0; i < kLoadSets; ++i) s.AddLoadSet({0, 0, 5.0f + 0.0001f * i, 0, 0, 0}, 2);
+    auto start = Clock::now();
+    const bool valid = s.Calculate(false);
+    std::printf("check of %d load sets that do not hold: %.1f ms%s\n", kLoadSets,
+                MillisecondsSince(start), valid ? "" : " [results not valid]");
+    start = Clock::now();
+    s.Calculate(true);
+    // Taken back, the section is 45 x 195 again.
+    std::printf("sizing refused after it wrote, taken back: %.1f ms (section %s)\n",
+                MillisecondsSince(start), s.ProfilName().c_str());
+}
+
 }  // namespace
 
 int main() {
-    return RunInSandbox(26, LoadSets);
+    return RunInSandbox(26, [] {
+        LoadSets();
+        RefusedSizing();
+    });
 }

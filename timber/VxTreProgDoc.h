@@ -56,8 +56,8 @@ public:
     // Runs the calculation settings' calculation; its answer (1 when the calculation ran
     // through) goes into the status word through the framework. A calculation that answers 0 has
     // refused its input, with its message shown, maybe after it began to write: the command
-    // takes back all it wrote (the journal below) and the undo history stays. Only a calculation
-    // that ran through clears the history, whose changes it has now calculated on.
+    // takes back all it wrote in place and the undo history stays. Only a calculation that ran
+    // through clears the history, whose changes it has now calculated on.
     int Calculate() override {
         TRun* run = GetRun();
         auto* settings =
@@ -66,7 +66,8 @@ public:
         GetUndoList().Clear();
         return 1;
     }
-    bool JournalsCalculation() const override { return true; }
+    // Sizing writes before the checks that may refuse.
+    bool MayRefuseAfterWriting() const override { return true; }
 
     TRun* GetRun() const { return DynamicDowncast<TRun>(GetRunRecord()); }
     // 1 when every profile the project keeps a copy of is found in an open cross-section table

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -86,10 +87,6 @@ private:
         return spare;
     }
 };
-
-// Something refers to a record of a calculation's output: the copy before the calculation is
-// then taken whole.
-struct OutputReferredTo {};
 
 // Collects the lists of calculation output below the record, in the order a file holds them;
 // answers how many records there are outside them, the record included.
@@ -197,11 +194,15 @@ public:
     // Whether the run record has any output to write apart.
     bool HasOutput() const { return !m_outputLists.empty(); }
     // Learns where the back-references of the output's links stand (m_outputTargets); answers
-    // how many records the output holds. Throws OutputReferredTo.
-    std::size_t PlaceOutputLinks();
+    // how many records the output holds, or nothing when a link of the output leads out of the
+    // run record's tree or to a place it cannot name (the copy is then taken whole).
+    std::optional<std::size_t> PlaceOutputLinks();
     // Writes the run record: without its output and then the output apart when `inParts`, else
     // whole, as any document writes it.
     void Write(CArchive& ar, bool inParts);
+    // Whether the copy written in parts found a record outside the output that refers to a
+    // record of it: what it wrote cannot be read back, and the copy is taken whole.
+    bool FoundOutputReferredTo() const { return m_outputReferredTo; }
 
     bool LeavesOutRecordsOf(const CVxRecordList& list) override {
         const CVxRecord* owner = list.GetOwnerRecord();
@@ -259,6 +260,7 @@ private:
     // Whether a link of the output points into the output: a record of it may then have been
     // written before its place in its list (as a link's target or a back-reference's record).
     bool m_outputLinksWithin = false;
+    bool m_outputReferredTo = false;                           // see FoundOutputReferredTo
     std::unordered_map<const CVxRecordList*, bool> m_leftOut;  // LeavesOut's answer by list
     const CVxRecordList* m_lastList = nullptr;                 // and the last list asked
     bool m_lastLeftOut = false;
@@ -270,6 +272,7 @@ CopyWriter::CopyWriter(CVxRecord& run, std::size_t& records) : m_run(run) {
 
 void CopyWriter::Write(CArchive& ar, bool inParts) {
     m_part = inParts ? Part::kWithoutOutput : Part::kWhole;
+    m_outputReferredTo = false;
     m_run.Serialize(ar);
     if (inParts) WriteOutput(ar);
 }
@@ -296,7 +299,7 @@ void CopyWriter::WriteOutputRecord(CArchive& ar, CVxRecord& record) {
         return;
     }
     for (const CVxRecordRef& ref : record.GetBackReferences())
-        if (ref.m_pRecord != nullptr && !LeavesOut(ref.m_pRecord)) throw OutputReferredTo{};
+        if (ref.m_pRecord != nullptr && !LeavesOut(ref.m_pRecord)) m_outputReferredTo = true;
     ar.WriteObject(&record);
 }
 
@@ -310,25 +313,30 @@ void CopyWriter::KeepBackReferences(const CVxRecord& record, const std::vector<C
     }
     // No link of the output is kept here: one that was (and has gone) is none of the copy's.
     for (const CVxRecordRef& ref : refs) {
-        if (ref.m_pRecord != nullptr && LeavesOut(ref.m_pRecord)) throw OutputReferredTo{};
+        if (ref.m_pRecord != nullptr && LeavesOut(ref.m_pRecord)) m_outputReferredTo = true;
         kept.push_back(ref);
     }
 }
 
-std::size_t CopyWriter::PlaceOutputLinks() {
+std::optional<std::size_t> CopyWriter::PlaceOutputLinks() {
     m_outputTargets.clear();
     m_outputTargetIndex.Clear();
     m_outputLinksWithin = false;
     std::size_t records = 0;
     OutputTarget* target = nullptr;
     LinkColumns columns;
+    bool placed = true;
     for (CVxRecordList* list : m_outputLists) {
         records +=
             ForEachLinkBelow(list, columns, [&](CVxRecord* linking, int column, CVxRecord* linked) {
+                if (!placed) return;
                 if (target == nullptr || target->record != linked) {
                     const std::uint32_t* at = m_outputTargetIndex.Find(linked);
                     if (at == nullptr) {
-                        if (!LiesInTree(linked, &m_run)) throw OutputReferredTo{};
+                        if (!LiesInTree(linked, &m_run)) {
+                            placed = false;
+                            return;
+                        }
                         m_outputTargetIndex.Insert(
                             linked, static_cast<std::uint32_t>(m_outputTargets.size()));
                         m_outputTargets.push_back({linked, linked->LiesInCalculationOutput(), {}});
@@ -345,7 +353,10 @@ std::size_t CopyWriter::PlaceOutputLinks() {
                 if (target->inOutput) return;
                 const std::int32_t link = target->links++;
                 const int slot = linking->BackReferenceSlot(column);
-                if (slot < 0) throw OutputReferredTo{};
+                if (slot < 0) {
+                    placed = false;
+                    return;
+                }
                 target->places[static_cast<std::size_t>(slot)] = link;
                 // The output's links to a record mostly took its slots one after the other, and
                 // the links to a few dozen others lie between: the slots four ahead (the next
@@ -355,13 +366,14 @@ std::size_t CopyWriter::PlaceOutputLinks() {
                     PrefetchForRead(&refs[static_cast<std::size_t>(slot) + 4]);
             });
     }
+    if (!placed) return std::nullopt;
     // Every other back-reference they keep is written with the run record: none of the output.
     for (const OutputTarget& t : m_outputTargets) {
         if (t.inOutput) continue;
         const std::vector<CVxRecordRef>& refs = t.record->GetBackReferences();
         for (std::size_t i = 0; i < refs.size(); ++i)
             if (t.places[i] < 0 && refs[i].m_pRecord != nullptr && LeavesOut(refs[i].m_pRecord))
-                throw OutputReferredTo{};
+                return std::nullopt;
     }
     return records;
 }
@@ -395,9 +407,9 @@ std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxReco
     // is written whole, as any document is.
     m_inParts = writer.HasOutput();
     if (m_inParts) {
-        try {
-            whole += writer.PlaceOutputLinks();
-        } catch (const OutputReferredTo&) {
+        if (const std::optional<std::size_t> output = writer.PlaceOutputLinks()) {
+            whole += *output;
+        } else {
             m_inParts = false;
             whole = run.CountTree();
         }
@@ -416,11 +428,11 @@ std::vector<std::uint8_t> CCalculationCopy::Take(CPxtDocument& document, CVxReco
         }
         return memory.Detach();
     };
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = write(m_inParts);
-    } catch (const OutputReferredTo&) {
+    std::vector<std::uint8_t> bytes = write(m_inParts);
+    if (m_inParts && writer.FoundOutputReferredTo()) {
+        // Written again whole, in the same room.
         m_inParts = false;
+        KeepRoom(std::move(bytes));
         bytes = write(false);
     }
     if (m_objects.Capacity() > kKeptCopyMap) m_objects = CAddressMap();

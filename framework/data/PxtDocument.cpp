@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <set>
 
 #include "framework/data/AppUserFile.h"
+#include "framework/data/CalculationTransaction.h"
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VxApp.h"
 #include "framework/data/VxDeletedRecords.h"
@@ -522,110 +522,107 @@ void CPxtDocument::RestoreRunRecord(const std::vector<std::uint8_t>& snapshot) {
 }
 
 void CPxtDocument::RunCalculation() {
-    // Opened before the settings are asked, so that a refusal takes back what the dialog wrote.
-    std::optional<CVxUndoJournal> journal;
-    if (JournalsCalculation()) journal.emplace(m_undo);
+    // Begun before the settings are asked, so that a refusal takes back what the dialog wrote.
+    const std::unique_ptr<CCalculationTransaction> transaction =
+        CCalculationTransaction::Begin(*this);
     if (!AskCalculationSettings()) return;
-    ForgetCalculationChanges();
-    m_lastCalculationChanges.clear();
     CVxAppShell& shell = VxShell();
-    m_calculating = true;
-    shell.SetWaitCursor(true);
+    ShowCalculationStart(shell);
     ScopeExit done([&] {
         shell.SetWaitCursor(false);
         m_calculating = false;
     });
+    m_statusBeforeCalculation = m_statusFlags;
+    transaction->Start();
+    SetStatusFlags(m_statusBeforeCalculation & ~GetResultStatusMask());
+    CalculationOutcome outcome = CalculateWithProgress(shell);
+    SettleCalculation(outcome, *transaction);
+    ShowCalculationEnd(shell, outcome);
+    OnCalculated(outcome.result);
+}
+
+void CPxtDocument::ShowCalculationStart(CVxAppShell& shell) {
+    ForgetCalculationChanges();
+    m_lastCalculationChanges.clear();
+    m_calculating = true;
+    shell.SetWaitCursor(true);
     shell.SetStatusText(27456);
     SendToViews(WM_VX_CALCSTART, 0, 0);
+}
 
-    m_statusBeforeCalculation = m_statusFlags;
-    const bool modifiedBefore = m_bModified;
-    const bool compareBefore = m_contentToCompare;
-    const int mask = GetResultStatusMask();
-    std::vector<std::uint8_t> snapshot;
-    if (m_runRecord) snapshot = m_calculationCopy.Take(*this, *m_runRecord);
-    SetStatusFlags(m_statusBeforeCalculation & ~mask);
-
+CPxtDocument::CalculationOutcome CPxtDocument::CalculateWithProgress(CVxAppShell& shell) {
+    CalculationOutcome outcome;
     const long mode = CAppUserFile().GetCancelCalculationMode();
-    int result = 0;
-    bool refused = false;
-    bool failed = false;
-    std::string report;
-    {
-        std::unique_ptr<CVxProgressWindow> progress;
-        bool mainDisabled = false;
-        ScopeExit endProgress([&] {
-            const bool focus = progress && progress->HasFocus();
-            SetCalculationProgress(nullptr);
-            progress.reset();
-            if (mainDisabled) {
-                shell.EnableMainWindow(true);
-                focus ? shell.FocusMainWindow() : shell.Beep();
-            }
-        });
-        try {
-            if (mode >= 1) {
-                shell.EnableMainWindow(false);
-                mainDisabled = true;
-                progress = shell.CreateProgressWindow(mode >= 2);
-                if (progress) SetCalculationProgress(progress.get());
-            }
-            // Nothing changes a column's limits while the results are made.
-            const CVxRecord::DefaultsRun defaults;
-            result = Calculate();
-        } catch (const CCalculationRefused&) {
-            refused = true;  // the user has been told why
-        } catch (const CUserException&) {
-            failed = true;  // cancelled, or the user has been told
-        } catch (const std::exception& e) {
-            failed = true;
-            // File, archive, memory, not-supported and resource exceptions have their texts;
-            // any other failure is told too, with its own text when it has one.
-            report = ExceptionMessage(e);
-            if (report.empty()) {
-                report = LoadString(27461);
-                if (*e.what() != '\0') report += std::string("\n") + e.what();
-            }
-        } catch (...) {
-            failed = true;
-            report = LoadString(27461);
+    std::unique_ptr<CVxProgressWindow> progress;
+    bool mainDisabled = false;
+    ScopeExit endProgress([&] {
+        const bool focus = progress && progress->HasFocus();
+        SetCalculationProgress(nullptr);
+        progress.reset();
+        if (mainDisabled) {
+            shell.EnableMainWindow(true);
+            focus ? shell.FocusMainWindow() : shell.Beep();
         }
-    }
-    if (refused) {
-        // The document as it was before the command, the results it had still valid: taken back
-        // in place by the journal, which keeps the undo history and gives back the status word
-        // and the modified flag of the moment the command began; else from the copy, with those
-        // of the moment it was taken.
-        const bool takenBack = journal && journal->TakeBack();
-        if (!takenBack) {
-            if (!snapshot.empty()) RestoreRunRecord(snapshot);
-            SetModifiedFlag(modifiedBefore);
-            m_contentToCompare = modifiedBefore && compareBefore;
-            SetStatusFlags(m_statusBeforeCalculation);
+    });
+    try {
+        if (mode >= 1) {
+            shell.EnableMainWindow(false);
+            mainDisabled = true;
+            progress = shell.CreateProgressWindow(mode >= 2);
+            if (progress) SetCalculationProgress(progress.get());
         }
-        m_calculationChanges.clear();
-        result = 0;
-    } else if (failed) {
-        // The run record as it was before; no result is valid. The journal refers to the records
-        // the copy replaces: it goes first.
-        journal.reset();
-        if (!snapshot.empty()) RestoreRunRecord(snapshot);
-        m_calculationChanges.clear();
-        SetStatusFlags(m_statusBeforeCalculation & ~mask);
-        result = 0;
-    } else if (result != 0) {
-        SetStatusFlags(m_statusFlags | result);
+        // Nothing changes a column's limits while the results are made.
+        const CVxRecord::DefaultsRun defaults;
+        outcome.result = Calculate();
+    } catch (const CCalculationRefused&) {
+        outcome.end = CalculationOutcome::kRefused;  // the user has been told why
+    } catch (const CUserException&) {
+        outcome.end = CalculationOutcome::kFailed;  // cancelled, or the user has been told
+    } catch (const std::exception& e) {
+        outcome.end = CalculationOutcome::kFailed;
+        // File, archive, memory, not-supported and resource exceptions have their texts; any
+        // other failure is told too, with its own text when it has one.
+        outcome.report = ExceptionMessage(e);
+        if (outcome.report.empty()) {
+            outcome.report = LoadString(27461);
+            if (*e.what() != '\0') outcome.report += std::string("\n") + e.what();
+        }
+    } catch (...) {
+        outcome.end = CalculationOutcome::kFailed;
+        outcome.report = LoadString(27461);
     }
-    journal.reset();
-    m_calculationCopy.KeepRoom(std::move(snapshot));
+    return outcome;
+}
+
+void CPxtDocument::SettleCalculation(CalculationOutcome& outcome,
+                                     CCalculationTransaction& transaction) {
+    switch (outcome.end) {
+        case CalculationOutcome::kRanThrough:
+            transaction.Commit();
+            if (outcome.result != 0) SetStatusFlags(m_statusFlags | outcome.result);
+            return;
+        case CalculationOutcome::kRefused:
+            // As before the command, the results it had still valid.
+            transaction.TakeBackRefused();
+            break;
+        case CalculationOutcome::kFailed:
+            // The run record as before; no result is valid.
+            transaction.TakeBackFailed();
+            SetStatusFlags(m_statusBeforeCalculation & ~GetResultStatusMask());
+            break;
+    }
+    m_calculationChanges.clear();
+    outcome.result = 0;
+}
+
+void CPxtDocument::ShowCalculationEnd(CVxAppShell& shell, const CalculationOutcome& outcome) {
     SendToViews(WM_VX_CALCEND, 0, 0);
-    shell.SetStatusText(result != 0 ? 27457 : 27461);
+    shell.SetStatusText(outcome.result != 0 ? 27457 : 27461);
     SendToViews(WM_VX_REFRESH, 0, 0);
-    if (!report.empty()) VxMessageBox(report, MB_OK | MB_ICONSTOP);
-    if (result != 0) m_lastCalculationChanges = GetCalculationChanges();
+    if (!outcome.report.empty()) VxMessageBox(outcome.report, MB_OK | MB_ICONSTOP);
+    if (outcome.result != 0) m_lastCalculationChanges = GetCalculationChanges();
     // After the end texts, which would otherwise take the place of what the program changed.
     TellCalculationChanges();
-    OnCalculated(result);
 }
 
 // ---- what a calculation changes on its own ----

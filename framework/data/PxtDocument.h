@@ -20,7 +20,9 @@
 #include "framework/data/VxUndoList.h"
 
 class CArchive;
+class CCalculationTransaction;
 class CFile;
+class CVxAppShell;
 class CVxRecord;
 class CVxRecordList;
 class CVxSpreadInfo;
@@ -143,19 +145,19 @@ public:
     virtual bool CanCalculate() const { return true; }
     // The calculation command: undo suspended and disabled around RunCalculation.
     void OnCalculate();
-    // The calculation sequence. The run record is kept as it was before; a calculation that is
-    // cancelled or throws puts it back and leaves the result bits cleared. A calculation refused
-    // for its input (CCalculationRefused) leaves the document as it was before the command: every
-    // value and record, the calculation settings the user gave for it, the status word, the
-    // modified flag and the undo history. A document whose calculation may refuse once it has
-    // begun to write keeps a journal of its changes to take them back in place
-    // (JournalsCalculation); without one the run record comes back from the copy, as after a
+    // The calculation sequence: the settings asked, the calculation run with its progress, then
+    // settled and told. It runs in a CCalculationTransaction: the run record is kept as it was
+    // before; a calculation that is cancelled or throws puts it back and leaves the result bits
+    // cleared. A calculation refused for its input (CCalculationRefused) leaves the document as
+    // it was before the command: every value and record, the calculation settings the user gave
+    // for it, the status word, the modified flag and the undo history. A document whose
+    // calculation may refuse once it has begun to write (MayRefuseAfterWriting) has its changes
+    // taken back in place; any other has its run record given back from a copy, as after a
     // cancel, and the undo history, which referred to the records it replaces, is cleared.
     void RunCalculation();
-    // Whether the calculation command records every change it makes (from the settings dialog
-    // on) so that a refusal can take them back. Default: no (the calculation refuses before it
-    // writes).
-    virtual bool JournalsCalculation() const { return false; }
+    // Whether the calculation may refuse its input after it has begun to write (and the settings
+    // dialog's writes are then taken back with it). Default: no (it refuses before it writes).
+    virtual bool MayRefuseAfterWriting() const { return false; }
 
     // ---- warnings shown once per document ----
     virtual int GetWarningText(unsigned bit, int index) const {
@@ -208,6 +210,7 @@ public:
     std::string GetRedoMenuText() const;
 
 private:
+    friend class CCopyTransaction;
     CVxMultiDocTemplate* m_template = nullptr;
     // Reads the file into a fresh run record; the record tree is checked before it is kept.
     void ReadFile(const std::string& path);
@@ -215,6 +218,20 @@ private:
     // Puts the run record back from the copy taken before a calculation (into a new run
     // record).
     void RestoreRunRecord(const std::vector<std::uint8_t>& snapshot);
+    // How the calculation ended: ran through (with its answer), refused, or failed (with what
+    // the user is told of the failure; empty: nothing, as for a cancel).
+    struct CalculationOutcome {
+        enum End { kRanThrough, kRefused, kFailed } end = kRanThrough;
+        int result = 0;
+        std::string report;
+    };
+    // The steps of RunCalculation: the views and the status bar told that it starts; Calculate
+    // run with the progress window of the user's cancel mode, what it throws caught here; the
+    // transaction committed or taken back and the result bits set; the end told.
+    void ShowCalculationStart(CVxAppShell& shell);
+    CalculationOutcome CalculateWithProgress(CVxAppShell& shell);
+    void SettleCalculation(CalculationOutcome& outcome, CCalculationTransaction& transaction);
+    void ShowCalculationEnd(CVxAppShell& shell, const CalculationOutcome& outcome);
     // The changes of the last calculation are forgotten, and taken out of the status bar.
     void ForgetCalculationChanges();
     // Tells the changes of the calculation that has just ended (nothing when there are none).

@@ -1,5 +1,6 @@
 #include "framework/data/VxUndoItems.h"
 
+#include "framework/data/VxDeletedRecords.h"
 #include "framework/data/VxGlobals.h"
 
 void CVxUndoChangeData::Applied(int kind) {
@@ -72,7 +73,12 @@ CVxUndoReplaceRecord::~CVxUndoReplaceRecord() {
 void CVxUndoReplaceRecord::Apply() {
     CVxOperationScope undoing(VXOP_UNDO);
     CVxRecord* replaced = std::exchange(m_pReplaced, nullptr);
-    m_pList->ReplaceRecord(m_pReplacing, replaced, m_nOldType, m_nNewType, m_nColumn);
+    const bool kept =
+        m_pList->ReplaceRecord(m_pReplacing, replaced, m_nOldType, m_nNewType, m_nColumn);
+    // Put back without an inverse (a journal's take-back): the record that had replaced it
+    // goes, as one a type change replaced does.
+    if (!kept && replaced->GetOwnerList() == m_pList)
+        CVxDeletedRecords::Instance().Add(m_pReplacing);
     m_pList->OnUndoApplied(this, VXU_REPLACE);
 }
 

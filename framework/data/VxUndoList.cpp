@@ -32,12 +32,17 @@ void CVxUndoAction::AddItem(std::unique_ptr<CVxUndoItem> item) {
 }
 
 void CVxUndoAction::Apply(CPxtDocument* document, const bool* stop) {
-    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+    ApplyItemsFrom(0, stop);
+    if (stop != nullptr && *stop) return;
+    if (document != nullptr) document->SetStatusFlags(m_statusFlags);
+}
+
+void CVxUndoAction::ApplyItemsFrom(std::size_t first, const bool* stop) {
+    for (std::size_t i = m_items.size(); i > first; --i) {
         if (stop != nullptr && *stop) return;
         CVxOperationScope undoing(VXOP_UNDO);
-        (*it)->Apply();
+        m_items[i - 1]->Apply();
     }
-    if (document != nullptr) document->SetStatusFlags(m_statusFlags);
 }
 
 // ---- list ----
@@ -129,7 +134,8 @@ void CVxUndoList::OnSourceDestroyed(const CVxDataSource* source) {
             m_notedBackRefs.find(static_cast<CVxRecord*>(const_cast<CVxDataSource*>(source)));
         if (noted != m_notedBackRefs.end()) {
             m_notedBackRefs.erase(noted);
-            m_journalLost = true;
+            // One a take-back frees was made by the changes it takes back: no order to give back.
+            if (!m_takingBack) m_journalLost = true;
         }
     }
     if (!Refers(source)) return;
@@ -141,10 +147,16 @@ void CVxUndoList::OnSourceDestroyed(const CVxDataSource* source) {
 }
 
 void CVxUndoList::OnUnrecordedChange(const CVxRecordList* list) {
+    // A take-back gives a list back what it held, which the history's items address.
+    if (m_takingBack) return;
     if (m_deleting == 0 && Refers(reinterpret_cast<const CVxDataSource*>(list))) ClearBecauseOf();
 }
 
 bool CVxUndoList::AddItem(std::unique_ptr<CVxUndoItem> item) {
+    if (m_takingBack) {
+        item->Release();
+        return false;
+    }
     if (m_journal) {
         if (m_journalLost) {
             item->Release();
@@ -324,12 +336,12 @@ void CVxUndoList::NoteBackReferencesOf(CVxRecord* target) {
     }
 }
 
-bool CVxUndoList::RestoreNotedBackReferences() {
+bool CVxUndoList::RestoreBackReferences(NotedBackReferences& noted) {
     const auto key = [](const CVxRecordRef& ref) {
         return std::pair(ref.m_pRecord, static_cast<std::uint16_t>(ref.m_nColumn));
     };
     bool whole = true;
-    for (auto& [target, before] : m_notedBackRefs) {
+    for (auto& [target, before] : noted) {
         std::vector<CVxRecordRef> now = target->HeldBackReferences();
         std::vector<std::pair<CVxRecord*, std::uint16_t>> a, b;
         for (const CVxRecordRef& ref : now) a.push_back(key(ref));
@@ -343,7 +355,7 @@ bool CVxUndoList::RestoreNotedBackReferences() {
         }
         target->SetBackReferences(std::move(before));
     }
-    m_notedBackRefs.clear();
+    noted.clear();
     return whole;
 }
 
@@ -364,8 +376,34 @@ CVxUndoJournal::~CVxUndoJournal() {
     m_undo.Delete(std::move(journal));
 }
 
+void CVxUndoJournal::Mark() {
+    if (!m_undo.m_journal) return;
+    m_mark = m_undo.m_journal->Items().size();
+    // A record whose links changed before the mark is noted no more: its order of now is what
+    // taking back to the mark gives it.
+    m_orderAtMark.clear();
+    for (const auto& noted : m_undo.m_notedBackRefs)
+        m_orderAtMark.emplace(noted.first, noted.first->HeldBackReferences());
+}
+
 bool CVxUndoJournal::TakeBack() {
+    return TakeBackFrom(0, std::move(m_undo.m_notedBackRefs), true);
+}
+
+bool CVxUndoJournal::TakeBackToMark() {
+    CVxUndoList::NotedBackReferences order = std::move(m_undo.m_notedBackRefs);
+    for (auto& [target, refs] : order)
+        if (auto atMark = m_orderAtMark.find(target); atMark != m_orderAtMark.end())
+            refs = std::move(atMark->second);
+    return TakeBackFrom(m_mark, std::move(order), false);
+}
+
+bool CVxUndoJournal::TakeBackFrom(std::size_t first, CVxUndoList::NotedBackReferences order,
+                                  bool whole) {
     m_undo.m_noting = false;
+    // Kept where the records freed meanwhile are forgotten (CVxUndoList::OnSourceDestroyed).
+    m_undo.m_notedBackRefs = std::move(order);
+    m_orderAtMark.clear();
     std::unique_ptr<CVxUndoAction> journal = std::move(m_undo.m_journal);
     const bool lost = m_undo.m_journalLost;
     m_undo.m_journalLost = false;
@@ -376,24 +414,28 @@ bool CVxUndoJournal::TakeBack() {
         m_undo.TellDocumentWhetherModified();
         return false;
     }
-    // What the take-back writes goes into a journal of its own that is then forgotten, as an undo
-    // records its inverse: the lists it changes stay known, and no change passes unrecorded.
-    m_undo.m_journal = std::make_unique<CVxUndoAction>(m_undo.m_pDocument, 0);
+    // The journal's items stop referring to anything first: the records its changes made go as
+    // their insertion is taken back, and none of them is the history's.
+    for (const auto& item : journal->Items()) m_undo.Unregister(*item);
     const int state = m_undo.m_state;
     m_undo.m_state = CVxUndoList::undoing;
+    m_undo.m_takingBack = true;
     m_undo.m_aborted = false;
-    journal->Apply(m_undo.m_pDocument, &m_undo.m_aborted);
-    bool whole = !m_undo.m_aborted && !m_undo.m_journalLost;
-    // The links are back; their back-references get the order they had.
-    if (whole) whole = m_undo.RestoreNotedBackReferences();
-    m_undo.m_notedBackRefs.clear();
-    std::unique_ptr<CVxUndoAction> inverse = std::move(m_undo.m_journal);
-    m_undo.m_journalLost = false;
+    if (whole)
+        journal->Apply(m_undo.m_pDocument, &m_undo.m_aborted);
+    else
+        journal->ApplyItemsFrom(first, &m_undo.m_aborted);
+    m_undo.m_takingBack = false;
     m_undo.m_state = state;
+    // The links are back; their back-references get the order they had.
+    bool done = !m_undo.m_aborted;
+    if (done) done = CVxUndoList::RestoreBackReferences(m_undo.m_notedBackRefs);
+    m_undo.m_notedBackRefs.clear();
     m_undo.Delete(std::move(journal));
-    m_undo.Delete(std::move(inverse));
-    // The document holds what it held when the journal opened: the file's state, if it was then.
-    if (!whole)
+    // The document holds what it held when the journal opened (or at the mark, when changes
+    // were kept from before it, which no state of the history holds): the file's state, if it
+    // was then.
+    if (!done || first > 0)
         m_undo.LoseSavePoint();
     else if (m_undo.CurrentState() == m_stateAtOpen)
         m_undo.m_savePoint = m_savePointAtOpen;
@@ -401,5 +443,5 @@ bool CVxUndoJournal::TakeBack() {
         m_undo.m_savePoint =
             m_savePointAtOpen == m_stateAtOpen ? m_undo.CurrentState() : CVxUndoList::kNoState;
     m_undo.TellDocumentWhetherModified();
-    return whole;
+    return done;
 }

@@ -14,10 +14,12 @@
 // redo, an action, a change no action recorded).
 //
 // A journal (CVxUndoJournal) records the changes of a calculation apart from the history, so that
-// a calculation refused once it has begun to write can take them back in place, the same records
-// and lists as before, while the user's history stays as it was.
+// a calculation refused or interrupted once it has begun to write can take them back in place,
+// the same records and lists as before, while the user's history stays as it was. Taking back
+// records nothing: it costs what the writes cost, one step for each change.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -74,6 +76,8 @@ public:
     // the action began (whether the document is then modified is the history's to say).
     // `stop` is checked before each item: the history sets it when it lost what items refer to.
     void Apply(CPxtDocument* document, const bool* stop = nullptr);
+    // Applies the items from the `first` oldest on, newest first; the status word stays.
+    void ApplyItemsFrom(std::size_t first, const bool* stop);
     unsigned GetLabel() const { return m_label; }
     // Names the state of the document the action leads to; an undo's inverse keeps the name of
     // the action it takes back, so that redo comes back to the same state.
@@ -128,13 +132,17 @@ public:
     bool IsDisabled() const { return m_disableCount > 0; }
     bool HasOpenAction() const { return m_current != nullptr; }
     // Whether a change made now is recorded: into an open journal, whatever pauses the history,
-    // or else into the history unless it is suspended.
-    bool TakesChanges() const { return m_journal != nullptr || m_suspendCount == 0; }
+    // or else into the history unless it is suspended. Nothing is while a journal takes back.
+    bool TakesChanges() const {
+        return !m_takingBack && (m_journal != nullptr || m_suspendCount == 0);
+    }
     // Whether a change made now is kept: by an open journal, or by the open action of a history
     // that is not suspended.
     bool KeepsChanges() const {
-        return m_journal != nullptr || (m_suspendCount == 0 && m_current != nullptr);
+        return TakesChanges() && (m_journal != nullptr || m_current != nullptr);
     }
+    // Whether a journal is taking its changes back (they are recorded nowhere).
+    bool IsTakingBack() const { return m_takingBack; }
     bool HasJournal() const { return m_journal != nullptr; }
     // Whether a change made now goes into an action of the history (a user action being
     // recorded, or an undo or redo being applied): the history can then find its way back.
@@ -214,14 +222,16 @@ private:
     std::unique_ptr<CVxUndoAction> m_current;
     std::unique_ptr<CVxUndoAction> m_journal;  // open while a CVxUndoJournal lives
     bool m_journalLost = false;  // the journal lost what its changes refer to: no take-back
+    bool m_takingBack = false;   // a journal is taking its changes back
+    using NotedBackReferences = std::unordered_map<CVxRecord*, std::vector<CVxRecordRef>>;
     // The back-references of the records whose links changed while the journal was open, as
     // they stood before; noted while m_noting is set.
-    std::unordered_map<CVxRecord*, std::vector<CVxRecordRef>> m_notedBackRefs;
+    NotedBackReferences m_notedBackRefs;
     bool m_noting = false;
     void NoteBackReferencesOf(CVxRecord* target);
-    // Gives the noted records their back-references in the order of before; false when one
-    // holds others than it held then.
-    bool RestoreNotedBackReferences();
+    // Gives the records their back-references in the order noted; false when one holds others
+    // than it held then.
+    static bool RestoreBackReferences(NotedBackReferences& noted);
     int m_state = idle;
     CPxtDocument* m_pDocument = nullptr;
     std::unordered_map<const CVxDataSource*, int> m_refs;
@@ -274,24 +284,42 @@ private:
 // same records and lists get their values, records and sub-lists back, and the history, which
 // refers to them, stays valid. One journal at a time; its changes are forgotten when it ends
 // without a take-back (records it held are deleted then).
+//
+// A take-back records nothing, neither in the history nor in a journal: each change is put back
+// once, and the records the changes made are freed as they go.
 class CVxUndoJournal {
 public:
     explicit CVxUndoJournal(CVxUndoList& undo);
     ~CVxUndoJournal();
     CVxUndoJournal(const CVxUndoJournal&) = delete;
     CVxUndoJournal& operator=(const CVxUndoJournal&) = delete;
+    // The changes recorded from now on can be taken back on their own (TakeBackToMark).
+    void Mark();
     // Takes back every change recorded, newest first, then puts back the document's status word
     // of the moment the journal opened, and ends the journal; the document is modified as it was
     // then. False when the journal lost what its changes refer to (the history was cleared
     // meanwhile) or the take-back could not finish: the document is then not as it was, and
     // modified.
     bool TakeBack();
+    // Takes back the changes recorded since Mark (all without one), newest first, and ends the
+    // journal: those made before stay made. The status word is left as it is. False as for
+    // TakeBack.
+    bool TakeBackToMark();
 
 private:
+    // Takes back the changes from the `first` oldest on; `order` is the order of the
+    // back-references of the records whose links changed, as they stood before those changes.
+    // `whole`: every change, and the status word of the moment the journal opened.
+    bool TakeBackFrom(std::size_t first, CVxUndoList::NotedBackReferences order, bool whole);
+
     CVxUndoList& m_undo;
     // Where the history stood when the journal opened.
     std::uint64_t m_stateAtOpen;
     std::uint64_t m_savePointAtOpen;
+    // The changes recorded before the mark, and the order of the back-references noted by then,
+    // as they stood at the mark.
+    std::size_t m_mark = 0;
+    CVxUndoList::NotedBackReferences m_orderAtMark;
 };
 
 // Refuses new actions while it lives (BeginAction answers false, EndAction does nothing), so

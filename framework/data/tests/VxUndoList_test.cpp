@@ -526,6 +526,62 @@ TEST(UndoJournal, TakesBackInPlaceAndKeepsTheHistory) {
     EXPECT_EQ(r->GetInt(kInt), 5);
 }
 
+// A take-back records nothing, not even into a journal of its own: each change is put back once,
+// with the history paused or not. The record a type change put in the list goes (it waits in the
+// queue of deleted records, as after any unrecorded type change), the record it replaced and the
+// one the calculation removed are back in their places, the one it added is gone.
+TEST(UndoJournal, ATakeBackRecordsNothing) {
+    for (const bool paused : {true, false}) {
+        TestDocument t;
+        CTestRec* r = t.Add(t.A(), 1);
+        CTestRec* second = t.Add(t.A(), 2);
+        const int queued = CVxDeletedRecords::Instance().GetCount();
+        {
+            std::optional<CVxUndoPause> pause;
+            if (paused) pause.emplace(t.Undo());
+            CVxUndoJournal journal(t.Undo());
+            r->SetInt(9, kInt);
+            r->ChangeInt(1, 0, nullptr, kType);
+            ASSERT_NE(t.A().GetAt(0), r);
+            t.A().RemoveAtIndex(1, 0, nullptr);
+            t.A().AddTail(new CTestRec);
+            ASSERT_TRUE(journal.TakeBack());
+            EXPECT_FALSE(t.Undo().IsTakingBack());
+        }
+        EXPECT_EQ(t.A().GetCount(), 2) << paused;
+        EXPECT_EQ(t.A().GetAt(0), r) << paused;
+        EXPECT_EQ(t.A().GetAt(1), second) << paused;
+        EXPECT_EQ(r->GetInt(kInt), 5) << paused;
+        EXPECT_EQ(t.Undo().GetUndoCount(), 0) << paused;
+        EXPECT_EQ(t.Undo().GetRedoCount(), 0) << paused;
+        EXPECT_EQ(CVxDeletedRecords::Instance().GetCount(), queued + 1) << paused;
+        CVxDeletedRecords::Instance().DeleteAll();
+        EXPECT_EQ(Invariant(t), "") << paused;
+    }
+}
+
+// Taken back to its mark, a journal keeps what was recorded before the mark and puts back what
+// was recorded after it.
+TEST(UndoJournal, TakenBackToItsMarkItKeepsWhatCameBefore) {
+    TestDocument t;
+    CTestRec* r = t.Add(t.A(), 1);
+    CTestRec* target = t.Add(t.B(), 3);
+    CVxUndoPause pause(t.Undo());
+    CVxUndoJournal journal(t.Undo());
+    r->SetInt(6, kInt);
+    journal.Mark();
+    r->SetInt(9, kInt);
+    r->SetLink(target, kLink);
+    t.A().AddTail(new CTestRec);
+    ASSERT_TRUE(journal.TakeBackToMark());
+    EXPECT_EQ(r->GetInt(kInt), 6);
+    EXPECT_EQ(r->GetLink(kLink), nullptr);
+    EXPECT_EQ(target->GetBackReferenceCount(), 0);
+    EXPECT_EQ(t.A().GetCount(), 1);
+    EXPECT_FALSE(t.Undo().HasJournal());
+    EXPECT_EQ(Invariant(t), "");
+}
+
 // Ended without a take-back, the journal leaves the changes and frees the records it held (the
 // sanitizers watch); it recorded nothing into the history.
 TEST(UndoJournal, EndedWithoutATakeBackLeavesTheChanges) {

@@ -16,6 +16,8 @@ VX_IMPLEMENT_SERIAL(CLayoutRun, CKjoringRecord, 510 | VERSIONABLE_SCHEMA)
 bool CFileItem::failOnStore = false;
 std::vector<int> CFileItem::operations;
 bool CFileItem::resolveToFirstB = false;
+int CFileItem::undoApplied = 0;
+int CFileItem::undoAppliedWhileRecording = 0;
 
 void CFileItem::DeclareColumns(CVxDataExchange& dx) {
     DeclareInt(dx, m_n, kItemNumber, 0, 0, nullptr, 0, 0, 0, 0, 0);
@@ -29,6 +31,12 @@ void CFileItem::Serialize(CArchive& ar) {
         if (failOnStore) throw CFileException(CFileException::diskFull);
     }
     CVxRecord::Serialize(ar);
+}
+
+void CFileItem::OnUndoApplied(CVxUndoItem*, int) {
+    ++undoApplied;
+    if (GetDocument() != nullptr && GetDocument()->GetUndoList().TakesChanges())
+        ++undoAppliedWhileRecording;
 }
 
 bool CFileItem::GetLoadFlags(CArchive& ar, int& flags) {

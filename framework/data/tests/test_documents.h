@@ -33,12 +33,17 @@ public:
     // An empty link of an item of list A resolves to the first item of list B while
     // `resolveToFirstB` is set.
     CVxRecord* ResolveLink(int column, int storedIndex) override;
+    // Counts the undo items applied to items, and those of them applied while the document's
+    // undo list took changes (recorded what the item's putting back wrote).
+    void OnUndoApplied(CVxUndoItem* item, int kind) override;
     std::int32_t m_n = 0;
     std::string m_text;
     CVxRecordPtr m_link;
     static bool failOnStore;             // writing any item throws a file exception
     static std::vector<int> operations;  // CurrentOperationCode at each write
     static bool resolveToFirstB;
+    static int undoApplied;
+    static int undoAppliedWhileRecording;
 };
 
 // A kind of item its lists' factory never makes, but one derived from the kind it makes: a list
@@ -91,7 +96,7 @@ public:
     int GetResultStatusMask() const override { return 2 | 4 | 8; }
     bool AskCalculationSettings() override { return askSettings ? askSettings() : true; }
     int Calculate() override { return calculate ? calculate() : 0; }
-    bool JournalsCalculation() const override { return journals; }
+    bool MayRefuseAfterWriting() const override { return journals; }
     std::function<bool()> askSettings;
     bool journals = false;
     void OnCalculated(int result) override { calculated.push_back(result); }
