@@ -13,6 +13,7 @@
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxFigDestination.h"
+#include "framework/output/VxLabelledDrawing.h"
 #include "platform/messagebox.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
@@ -342,14 +343,26 @@ float CBeamFigure::LeastRise(const CVxLabelPlacer& labels) {
     return static_cast<float>(std::max(kFigureRise, labels.TextHeight() + 0.3 * labels.Em()));
 }
 
-void CBeamFigure::PlaceLabels(CVxLabelPlacer& labels, const CVxDrawing& drawing, float dimensionY) {
+void CBeamFigure::PlaceLabels(CVxLabelPlacer& labels, CVxDrawing& drawing, float dimensionY) {
     // Every symbol and line first, so that no text is written where a later span or support
-    // draws; on paper also the page beyond the figure's sides.
-    for (int i = 0; i < GetSupportCount(); ++i) GetSupport(i)->AddLabelObstacles(labels);
+    // draws: the figure's drawing is learned, each support's symbol kept clear with a gap; on
+    // paper also the page beyond the figure's sides.
     for (int i = 0; i < GetSpanCount(); ++i) {
         GetSpan(i)->ClearLabels();
         GetSpan(i)->SetLabelsPlaced(dimensionY);
-        GetSpan(i)->AddLabelObstacles(labels, drawing, dimensionY);
+    }
+    {
+        CVxLabelledDrawing learned(drawing, labels, CVxLabelledDrawing::Order::ObstaclesOnly);
+        for (int i = 0; i < GetSupportCount(); ++i) {
+            CSupportFigObj* support = GetSupport(i);
+            for (int k = 0; k < support->GetDrawObjectCount(); ++k) {
+                learned.BeginSymbol();
+                support->GetDrawObjectAt(k)->Draw(&learned);
+                learned.EndSymbol();
+            }
+        }
+        for (int i = 0; i < GetSpanCount(); ++i) GetSpan(i)->Draw(&learned);
+        learned.Play();
     }
     if (m_printMode) {
         const double left = -m_WorldOffset.x, right = left + m_WorldSize.cx;

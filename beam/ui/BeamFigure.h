@@ -155,7 +155,7 @@ private:
     // Shifts every figure object after `from` by dx.
     void ShiftAfter(int from, float dx);
     // Places every span's texts among the symbols, lines and each other (Draw).
-    void PlaceLabels(CVxLabelPlacer& labels, const CVxDrawing& drawing, float dimensionY);
+    void PlaceLabels(CVxLabelPlacer& labels, CVxDrawing& drawing, float dimensionY);
 
     bool m_printMode;
     float m_symbolScale = 1.0f;

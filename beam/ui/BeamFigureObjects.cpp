@@ -250,29 +250,6 @@ void CSupportFigObj::Draw(CVxDrawing* drawing) {
     drawing->RestoreMapMode();
 }
 
-void CSupportFigObj::AddLabelObstacles(CVxLabelPlacer& labels) const {
-    for (int i = 0; i < GetDrawObjectCount(); ++i) {
-        const auto* symbol = DynamicDowncast<CSupportDrawObject>(GetDrawObjectAt(i));
-        // A cantilever end's rectangle is not drawn: it only gives the end a hit area.
-        if (symbol == nullptr || DynamicDowncast<CNoSupportDrawObject>(symbol) != nullptr) continue;
-        const double x = symbol->GetX(), y = symbol->GetY();
-        const double w = symbol->GetWidth(), h = symbol->GetHeight();
-        if (DynamicDowncast<CFixedSupportDrawObject>(symbol) != nullptr) {
-            // The wall line with its hatch on the side away from the beam (OnDraw).
-            const bool first = m_pOwner == nullptr || m_pOwner->IndexOfSupport(this) <= 0;
-            const double e = first ? x - w : x + w;
-            labels.AddSymbol(e, y - h, x, y - h + 150.0 + 2.0 * h);
-        } else if (DynamicDowncast<CColumnOUSupportDrawObject>(symbol) != nullptr) {
-            labels.AddSymbol(x - w / 2, y - h, x + w / 2, y + h + 150.0);
-        } else if (DynamicDowncast<CColumnOSupportDrawObject>(symbol) != nullptr) {
-            labels.AddSymbol(x - w / 2, y, x + w / 2, y + h + 150.0);
-        } else {
-            // A triangle or a column below: from the bar's foot down by the height.
-            labels.AddSymbol(x - w / 2, y - h, x + w / 2, y);
-        }
-    }
-}
-
 void CSupportFigObj::MoveByWorld(const CVxSize& size) {
     m_x += size.cx;
     m_y += size.cy;
@@ -387,48 +364,19 @@ CBeamFigObj::SectionPlace CBeamFigObj::GetSectionPlace() const {
     const float s = figure->GetSymbolScale();
     const float m = (GetStart() + GetEnd()) / 2;
     const float f = m - 250.0f * s;
-    const float y = kSectionY;
     p.f = f;
     p.nameX = f + 125.0f * s;
-    const auto box = [&](float x1, float y1, float x2, float y2) {
-        p.hasBox = true;
-        p.x1 = x1;
-        p.y1 = y1;
-        p.x2 = x2;
-        p.y2 = y2;
-    };
     switch (figure->GetSectionType(span)) {
         case 0:
             p.nameX = m;
             break;
-        case 3:
-            box(f - 125.0f * s, y - 125.0f, f + 125.0f * s, y);
-            break;
         case 5:
-            box(f - 62.5f * s, y - 250.0f, f + 62.5f * s, y);
             p.nameX = f + 62.5f * s;
             break;
-        case 6:
-        case 7:
-            box(f - 125.0f * s, y - 250.0f, f + 125.0f * s, y);
-            break;
         default:
-            box(f - 250.0f * s, y - 250.0f, f, y);
             break;
     }
     return p;
-}
-
-void CBeamFigObj::AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing,
-                                    float dimensionY) const {
-    const double x0 = GetStart(), x1 = GetEnd();
-    // The bar: the span number stands on it.
-    labels.AddBox(x0, kBarBottom, x1, 0.0);
-    // The section symbol: its name starts at its right edge.
-    const SectionPlace p = GetSectionPlace();
-    if (p.hasBox) labels.AddBox(p.x1, p.y1, p.x2, p.y2);
-    labels.AddLine(x0, dimensionY, x1, dimensionY);
-    labels.AddMarks(x0, dimensionY, x1, dimensionY, drawing.GetDimensionMarkSize());
 }
 
 void CBeamFigObj::PlaceNumber(CVxLabelPlacer& labels) {

@@ -149,8 +149,6 @@ public:
     void MoveByWorld(const CVxSize& size) override;
     // Moves the point and its symbol to x along the beam.
     void MoveAlongBeam(float x);
-    // The box the symbol covers, which no text of the figure may touch.
-    void AddLabelObstacles(CVxLabelPlacer& labels) const;
 
 private:
     void CreateSymbol();
@@ -198,9 +196,6 @@ public:
         float dimensionY = -1050.0f;
         std::optional<VxPlacedLabel> number, length, type, name;
     };
-    // The bar, the section symbol, the dimension line and its end marks.
-    void AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing,
-                           float dimensionY) const;
     // The span number, the length, the section type text and name in their turn (the figure
     // places the numbers of every span first, then the lengths, ...).
     void PlaceNumber(CVxLabelPlacer& labels);
@@ -215,11 +210,9 @@ private:
     // left out.
     void DrawLabel(CVxDrawing* drawing, const std::optional<VxPlacedLabel>& label,
                    const std::function<void()>& exact) const;
-    // The section type text's x and its name's x (by the section type), with the symbol's box.
+    // The section type text's x and its name's x (by the section type).
     struct SectionPlace {
         float f = 0.0f, nameX = 0.0f;
-        bool hasBox = false;
-        float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
     };
     SectionPlace GetSectionPlace() const;
 

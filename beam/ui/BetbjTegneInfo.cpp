@@ -52,7 +52,7 @@ void CBetbjTegneInfo::Draw(CVxDrawing& drawing, int windowWidth, int windowHeigh
     const float originX = wide ? -400.0f : 0.0f, originY = wide ? 0.0f : 400.0f;
     CSketchCanvas::DrawWithLabels(
         drawing, areaWidth, areaHeight, kMargin, kMargin, wide ? 480.0f : 80.0f, 80.0f, extentX,
-        extentY, m_pSketchLabels, [&] { DrawFigure(drawing, originX, originY); }, placed);
+        extentY, [&](CVxDrawing& d) { DrawFigure(d, originX, originY); }, placed);
     drawing.EndFigure();
 }
 
@@ -67,7 +67,7 @@ void CBetbjTegneInfo::DrawLabels(CVxDrawing& drawing, float originX, float origi
 // ---- CBetbjTegneInfoS ----
 
 void CBetbjTegneInfoS::DrawElevation(CVxDrawing& drawing) {
-    const CSketchCanvas c(drawing, 0.0f, 0.0f, m_pSketchLabels);
+    const CSketchCanvas c(drawing, 0.0f, 0.0f);
     c.Brush(kInner);
     c.Rectangle(0, 200, 200, 0);
     c.RestoreBrush();
@@ -82,7 +82,7 @@ void CBetbjTegneInfoS::DrawElevation(CVxDrawing& drawing) {
 // ---- CBetbjTegneInfoRS / SS ----
 
 void CBetbjTegneInfoRS::DrawFigure(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas section(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas section(drawing, originX, originY);
     section.Pen(kOutline);
     section.Brush(kSection);
     section.Rectangle(0, 150, 200, 50);
@@ -93,7 +93,7 @@ void CBetbjTegneInfoRS::DrawFigure(CVxDrawing& drawing, float originX, float ori
 }
 
 void CBetbjTegneInfoSS::DrawFigure(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas section(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas section(drawing, originX, originY);
     section.Pen(kOutline);
     section.Brush(kSection);
     section.Ellipse(0, 200, 200, 0);
@@ -109,7 +109,7 @@ void CBetbjTegneInfoSS::DrawFigure(CVxDrawing& drawing, float originX, float ori
 // ---- the Geom classes ----
 
 void CBetbjTegneInfoRSGeom::DrawLabels(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas section(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas section(drawing, originX, originY);
     const CSketchCanvas elevation = section.Shifted(-originX, -originY);
     section.Pen(kDimensionPen);
     section.TextColour(kDimensionText);
@@ -124,7 +124,7 @@ void CBetbjTegneInfoRSGeom::DrawLabels(CVxDrawing& drawing, float originX, float
 }
 
 void CBetbjTegneInfoSSGeom::DrawLabels(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas section(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas section(drawing, originX, originY);
     const CSketchCanvas elevation = section.Shifted(-originX, -originY);
     section.Pen(kDimensionPen);
     section.TextColour(kDimensionText);

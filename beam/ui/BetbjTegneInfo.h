@@ -12,7 +12,6 @@
 #include "framework/output/TegneInfo.h"
 
 class CVxLabelPlacer;
-struct CSketchLabels;
 
 class CBetbjTegneInfo : public CTegneInfo {
     VX_DECLARE_DYNAMIC(CBetbjTegneInfo)
@@ -32,10 +31,6 @@ public:
     virtual void DrawFigure(CVxDrawing& drawing, float originX, float originY);
     // The tagged dimensions.
     virtual void DrawLabels(CVxDrawing& drawing, float originX, float originY);
-
-protected:
-    // The labels of the sketch while Draw runs (the canvases place them), else null.
-    CSketchLabels* m_pSketchLabels = nullptr;
 };
 
 // The part of the column sketches both sections share: the elevation, its foot line and the

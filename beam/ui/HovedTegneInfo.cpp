@@ -44,7 +44,7 @@ void CHovedTegneInfo::Draw(CVxDrawing& drawing, CVxLabelPlacer* placed) {
                         kWorldExtent, kLayoutFlags);
     CSketchCanvas::DrawWithLabels(
         drawing, kArea, kArea, kMargin, kMargin, kWorldOffset, kWorldOffset, kWorldExtent,
-        kWorldExtent, m_pSketchLabels, [&] { DrawFigure(drawing, 0.0f, 0.0f); }, placed);
+        kWorldExtent, [&](CVxDrawing& d) { DrawFigure(d, 0.0f, 0.0f); }, placed);
     drawing.EndFigure();
 }
 
@@ -59,7 +59,7 @@ void CHovedTegneInfo::DrawLabels(CVxDrawing& drawing, float originX, float origi
 // ---- CHovedGeomTegneInfo ----
 
 void CHovedGeomTegneInfo::DrawFigure(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas c(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas c(drawing, originX, originY);
     c.Pen(kOutline);
     // The column below the left support and the one below the right support.
     c.Brush(kSupport);
@@ -76,7 +76,7 @@ void CHovedGeomTegneInfo::DrawFigure(CVxDrawing& drawing, float originX, float o
 }
 
 void CHovedGeomTegneInfo::DrawLabels(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas c(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas c(drawing, originX, originY);
     c.Pen(kDimensionPen);
     c.TextColour(kDimensionText);
     DrawTaggedPart(*this, c, {{kSupports, 1052}},
@@ -108,7 +108,7 @@ void CHovedGeomTegneInfo::DrawLabels(CVxDrawing& drawing, float originX, float o
 // ---- CHovedLastTegneInfo ----
 
 void CHovedLastTegneInfo::DrawFigure(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas c(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas c(drawing, originX, originY);
     c.Pen(kOutline);
     c.Brush(kSupport);
     c.Triangle(200, 100, 175, 60, 225, 60);
@@ -122,7 +122,7 @@ void CHovedLastTegneInfo::DrawFigure(CVxDrawing& drawing, float originX, float o
 }
 
 void CHovedLastTegneInfo::DrawLabels(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas c(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas c(drawing, originX, originY);
     c.Pen(kDimensionPen);
     c.TextColour(kDimensionText);
     // The loaded span, drawn again over the beam.
@@ -157,7 +157,7 @@ void CHovedLastTegneInfo::DrawLabels(CVxDrawing& drawing, float originX, float o
 // ---- CForskyvningerTegneInfo ----
 
 void CForskyvningerTegneInfo::DrawFigure(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas c(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas c(drawing, originX, originY);
     c.Pen(kOutline);
     c.Brush(kSupport);
     c.Triangle(80, 100, 55, 60, 105, 60);
@@ -178,7 +178,7 @@ void CForskyvningerTegneInfo::DrawFigure(CVxDrawing& drawing, float originX, flo
 }
 
 void CForskyvningerTegneInfo::DrawLabels(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas c(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas c(drawing, originX, originY);
     c.Pen(kDimensionPen);
     c.TextColour(kDimensionText);
     DrawTaggedPart(*this, c, {{kDeflections, 1260}, {kDeflections, 1264}},
@@ -192,7 +192,7 @@ void CForskyvningerTegneInfo::DrawLabels(CVxDrawing& drawing, float originX, flo
 // ---- COpplKrefterTegneInfo ----
 
 void COpplKrefterTegneInfo::DrawFigure(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas c(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas c(drawing, originX, originY);
     c.Pen(kOutline);
     c.Brush(kSupport);
     c.Rectangle(450, 400, 550, 0);
@@ -205,7 +205,7 @@ void COpplKrefterTegneInfo::DrawFigure(CVxDrawing& drawing, float originX, float
 }
 
 void COpplKrefterTegneInfo::DrawLabels(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas c(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas c(drawing, originX, originY);
     c.Pen(kForces);
     c.TextColour(kForces);
     // The column moments of the four support-force records.

@@ -13,7 +13,6 @@
 #include "framework/output/TegneInfo.h"
 
 class CVxLabelPlacer;
-struct CSketchLabels;
 
 class CHovedTegneInfo : public CTegneInfo {
     VX_DECLARE_DYNAMIC(CHovedTegneInfo)
@@ -30,10 +29,6 @@ public:
     virtual void DrawFigure(CVxDrawing& drawing, float originX, float originY);
     // The tagged dimensions and symbols; nothing in this base.
     virtual void DrawLabels(CVxDrawing& drawing, float originX, float originY);
-
-protected:
-    // The labels of the sketch while Draw runs (the canvases place them), else null.
-    CSketchLabels* m_pSketchLabels = nullptr;
 };
 
 // Spans and supports: the beam geometry form and the span and support dialogs.

@@ -42,7 +42,7 @@ void DrawShear(const CSketchCanvas& sketch, float centreX, const char* text) {
 }  // namespace
 
 void CKrefterTegneInfo::DrawFigure(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas c(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas c(drawing, originX, originY);
     c.Pen(kOutline);
     c.Brush(kSupport);
     c.Triangle(100, 100, 75, 60, 125, 60);
@@ -60,7 +60,7 @@ void CKrefterTegneInfo::DrawFigure(CVxDrawing& drawing, float originX, float ori
 }
 
 void CKrefterTegneInfo::DrawLabels(CVxDrawing& drawing, float originX, float originY) {
-    const CSketchCanvas c(drawing, originX, originY, m_pSketchLabels);
+    const CSketchCanvas c(drawing, originX, originY);
     const std::string x = LoadString(kPositionText), moment = LoadString(kMomentText),
                       shear = LoadString(kShearText);
     c.Pen(kForces);

@@ -11,6 +11,7 @@
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxFigDestination.h"
+#include "framework/output/VxLabelledDrawing.h"
 #include "platform/messagebox.h"
 #include "statics/EnkLastKBInfo.h"
 #include "statics/EnkLastVxRec.h"
@@ -322,11 +323,13 @@ void CLoadFigure::Draw(CVxDrawing* drawing) {
         if (GetSpanCount() > 0)
             labels.AddBox(GetSpanStart(0) - kBeamDrawingMargin, m_spanNumberFoot - kBeamDepth,
                           GetBeamLength() + kBeamDrawingMargin, m_spanNumberFoot);
-        // Every symbol first, so that no value is placed where a later load draws.
-        CLoadFigObj* object = GetLoadObject();
-        for (int i = 0; object != nullptr && i < object->GetDrawObjectCount(); ++i)
-            if (CLoadDrawObject* load = object->GetLoad(i))
-                load->AddLabelObstacles(labels, *drawing);
+        // Every symbol first, so that no value is placed where a later load draws: the loads'
+        // drawing is learned, then drawn with the values placed.
+        {
+            CVxLabelledDrawing learned(*drawing, labels, CVxLabelledDrawing::Order::ObstaclesOnly);
+            for (int i = 0; i < GetFigureObjectCount(); ++i) GetFigureObjectAt(i)->Draw(&learned);
+            learned.Play();
+        }
         m_labels = &labels;
         CVxFigure::Draw(drawing);
         m_labels = nullptr;

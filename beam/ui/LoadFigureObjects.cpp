@@ -48,10 +48,6 @@ struct ArrowRow {
     int inner = 0;
 };
 
-// Above this many inner arrows a load's arrows are kept off as strips of its shape, not one by
-// one: a load far longer than the view may have millions.
-constexpr int kArrowsKeptOneByOne = 400;
-
 }  // namespace
 
 // ---- the base ----
@@ -89,25 +85,6 @@ const CRuntimeClass* CLoadDrawObject::GetKind() const {
 int CLoadDrawObject::GetSpan() const {
     CLoadFigure* figure = GetLoadFigure();
     return figure != nullptr ? figure->GetLoadSpan(GetRowIndex()) : -1;
-}
-
-void CLoadDrawObject::AddLabelObstacles(CVxLabelPlacer&, const CVxDrawing&) const {}
-
-void CLoadDrawObject::AddArrow(CVxLabelPlacer& labels, const CVxDrawing& drawing, float x1,
-                               float y1, float x2, float y2) {
-    labels.AddLine(x1, y1, x2, y2);
-    // The head: as long as it is wide, the arrow size on paper, at the tip towards the tail.
-    const double size = drawing.GetArrowSize() * labels.WorldPerTenthMm();
-    const double dx = x1 - x2, dy = y1 - y2, length = std::hypot(dx, dy);
-    if (!(length > 0.0)) return;
-    const double along = std::min(size, length);
-    const double ux = dx / length, uy = dy / length;
-    const double bx = x2 + ux * along, by = y2 + uy * along;
-    const double half = size / 2.0;
-    labels.AddBox(std::min({double(x2), bx - uy * half, bx + uy * half}),
-                  std::min({double(y2), by - ux * half, by + ux * half}),
-                  std::max({double(x2), bx - uy * half, bx + uy * half}),
-                  std::max({double(y2), by - ux * half, by + ux * half}));
 }
 
 void CLoadDrawObject::DrawValue(CVxDrawing* drawing, float value, float x, float y) {
@@ -168,16 +145,6 @@ bool CPunktLastDrawObject::Geometry(float& x, float& base, float& top) const {
     return true;
 }
 
-void CPunktLastDrawObject::AddLabelObstacles(CVxLabelPlacer& labels,
-                                             const CVxDrawing& drawing) const {
-    float x = 0, base = 0, top = 0;
-    if (!Geometry(x, base, top)) return;
-    if (m_q1 > 0)
-        AddArrow(labels, drawing, x, top, x, base);
-    else
-        AddArrow(labels, drawing, x, base, x, top);
-}
-
 void CPunktLastDrawObject::OnDraw(CVxDrawing* drawing) {
     float x = 0, base = 0, top = 0;
     if (!Geometry(x, base, top)) return;
@@ -229,24 +196,6 @@ void CMomentLastDrawObject::HeadBox(const CVxLabelPlacer& labels, const CVxDrawi
         box[1] = std::min(box[1], by + ux * side);
         box[3] = std::max(box[3], by + ux * side);
     }
-}
-
-void CMomentLastDrawObject::AddLabelObstacles(CVxLabelPlacer& labels,
-                                              const CVxDrawing& drawing) const {
-    float x = 0, base = 0, h = 0, f = 0;
-    if (!Geometry(x, base, h, f)) return;
-    // The half arc right of x, the arrowhead at its end as drawn, and a box of the arrow size
-    // beside that end inside the arc's height, where the head lies almost along the arc.
-    labels.AddBox(x, base, x + f, base + h);
-    double head[4];
-    HeadBox(labels, drawing, head);
-    labels.AddBox(head[0], head[1], head[2], head[3]);
-    const float size = static_cast<float>(drawing.GetArrowSize() * labels.WorldPerTenthMm());
-    const float along = std::min(size, h);
-    if (m_q1 > 0)
-        labels.AddBox(x, base + h - along, x + 1.1f * size, base + h);
-    else
-        labels.AddBox(x, base, x + 1.1f * size, base + along);
 }
 
 void CMomentLastDrawObject::OnDraw(CVxDrawing* drawing) {
@@ -351,39 +300,6 @@ bool CTrapesLastDrawObject::ShapeOf(float start, float end, bool middle, Shape& 
     return true;
 }
 
-void CTrapesLastDrawObject::AddShapeObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing,
-                                              const Shape& p) {
-    labels.AddLine(p.start, p.base, p.end, p.base);
-    labels.AddLine(p.start, p.base + p.b, p.end, p.base + p.w);
-    const auto addRow = [&](float x, float length, float first, float last) {
-        if (first != 0) AddArrow(labels, drawing, x, p.base + first, x, p.base);
-        if (last != 0) AddArrow(labels, drawing, x + length, p.base + last, x + length, p.base);
-        const ArrowRow row(drawing, x, length, first, last);
-        if (row.inner < 2) return;
-        if (row.inner <= kArrowsKeptOneByOne) {
-            for (int i = 1; i < row.inner; ++i)
-                AddArrow(labels, drawing, row.X(i), p.base + row.Height(i), row.X(i), p.base);
-            return;
-        }
-        // The inner arrows as strips of the shape from the base to the higher end of each.
-        constexpr int kStrips = kArrowsKeptOneByOne;
-        for (int k = 0; k < kStrips; ++k) {
-            const float t0 = static_cast<float>(k) / kStrips,
-                        t1 = static_cast<float>(k + 1) / kStrips;
-            const float h0 = first + (last - first) * t0, h1 = first + (last - first) * t1;
-            const float high = std::fabs(h0) > std::fabs(h1) ? h0 : h1;
-            labels.AddBox(x + length * t0, p.base, x + length * t1, p.base + high);
-        }
-    };
-    const float length = p.end - p.start;
-    if (p.changesSign) {
-        addRow(p.start, p.crossing, p.b, 0);
-        addRow(p.start + p.crossing, length - p.crossing, 0, p.w);
-    } else {
-        addRow(p.start, length, p.b, p.w);
-    }
-}
-
 void CTrapesLastDrawObject::DrawShape(CVxDrawing* drawing, float start, float end, bool middle) {
     Shape p;
     if (!ShapeOf(start, end, middle, p)) return;
@@ -412,14 +328,6 @@ bool CTrapesLastDrawObject::Extent(float& start, float& end) const {
     start = GetLoadFigure()->GetSpanStart(span) + m_position;
     end = start + m_extent;
     return true;
-}
-
-void CTrapesLastDrawObject::AddLabelObstacles(CVxLabelPlacer& labels,
-                                              const CVxDrawing& drawing) const {
-    float start = 0, end = 0;
-    Shape p;
-    if (Extent(start, end) && ShapeOf(start, end, GetType() == 0, p))
-        AddShapeObstacles(labels, drawing, p);
 }
 
 void CTrapesLastDrawObject::OnDraw(CVxDrawing* drawing) {

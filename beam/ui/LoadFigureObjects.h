@@ -32,9 +32,6 @@ public:
     virtual float GetExtent() const { return m_extent; }
     virtual void BeginResize() {}
     virtual float GetBaseline() const { return 0.0f; }
-    // The lines, arrows and symbols the load draws, as what the figure's value texts must keep
-    // off (the same geometry as OnDraw, nothing drawn).
-    virtual void AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing) const;
 
     int GetType() const { return m_type; }
     int GetColour() const { return m_colour; }
@@ -51,15 +48,12 @@ public:
 
 protected:
     // The value text (one decimal, regional decimal character) standing centred on the point,
-    // where it is free of the figure's other values and symbols; else moved beside it by the
-    // figure's label placer, or left out when no place is free (the value stands in the load
-    // table too).
+    // where it is free of the figure's other values and of everything the figure draws; else
+    // moved beside it by the figure's label placer, or left out when no place is free (the value
+    // stands in the load table too).
     void DrawValue(CVxDrawing* drawing, float value, float x, float y);
     // The span of the load's row, -1 without one (or outside a load figure).
     int GetSpan() const;
-    // An arrow from the tail to the tip as obstacles: its shaft and a box of the arrowhead.
-    static void AddArrow(CVxLabelPlacer& labels, const CVxDrawing& drawing, float x1, float y1,
-                         float x2, float y2);
 
     int m_type;
     int m_colour;
@@ -74,7 +68,6 @@ class CPunktLastDrawObject : public CLoadDrawObject {
 public:
     CPunktLastDrawObject(float position, float intensity);
     void OnDraw(CVxDrawing* drawing) override;
-    void AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing) const override;
 
 private:
     // The arrow's x, base and top; false when nothing is drawn.
@@ -88,7 +81,6 @@ public:
     // As the base; then the hit rectangle starts at its centre, where the arc is.
     void Draw(CVxDrawing* drawing) override;
     void OnDraw(CVxDrawing* drawing) override;
-    void AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing) const override;
 
 private:
     // The arc's x, base, height and half-width; false when nothing is drawn.
@@ -118,7 +110,6 @@ public:
     // and above 500 mm InnerArrowSteps - 1 inner arrows whose heights step linearly.
     static void DrawArrows(CVxDrawing* drawing, float x, float base, float length, float first,
                            float last);
-    void AddLabelObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing) const override;
 
 protected:
     // A distributed shape as drawn: its ends, the base after the shifts for negative ends, the
@@ -129,9 +120,6 @@ protected:
     };
     // The shape of intensities q1 to q2 from start to end; false when both are 0.
     bool ShapeOf(float start, float end, bool middle, Shape& shape) const;
-    // The shape's lines and arrows as obstacles.
-    static void AddShapeObstacles(CVxLabelPlacer& labels, const CVxDrawing& drawing,
-                                  const Shape& shape);
     // The start and end x of the load on the beam; false without a span.
     virtual bool Extent(float& start, float& end) const;
 

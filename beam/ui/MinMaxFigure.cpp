@@ -11,6 +11,7 @@
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxFigDestination.h"
 #include "framework/output/VxLabelPlacer.h"
+#include "framework/output/VxLabelledDrawing.h"
 #include "platform/dc.h"
 #include "platform/strings.h"
 #include "statics/KombVxRec.h"
@@ -445,12 +446,6 @@ void CMinMaxFigure::DrawCurve(CVxDrawing* drawing, CStavVxElem* member, float sp
         drawing->MoveTo(px, scale * pv);
         drawing->LineTo(x, scale * v);
         drawing->LineTo(x, 0.0f);
-        if (m_placed) {
-            // No label covers a curve: its line and the stroke down to the axis.
-            const double sx = m_labelScaleX, sy = m_labelScaleY;
-            m_placed->AddLine(px * sx, scale * pv * sy, x * sx, scale * v * sy);
-            m_placed->AddLine(x * sx, scale * v * sy, x * sx, 0.0);
-        }
         px = x;
         pv = v;
     }
@@ -509,31 +504,16 @@ void CMinMaxFigure::BeginLabels(CVxDrawing* drawing) {
     const double left = -offset.x * sx, right = (world.cx - offset.x) * sx;
     const double bottom = std::min(-offset.y * sy, low * sy - reach);
     const double top = std::max((world.cy - offset.y) * sy, high * sy + reach);
-    const double far = (right - left) + (top - bottom) + 100.0 * em;
-    placer.AddBox(left - far, bottom - far, left, top + far);
-    placer.AddBox(right, bottom - far, right + far, top + far);
-    placer.AddBox(left, top, right, top + far);
-    placer.AddBox(left, bottom - far, right, bottom);
-    // The title hangs from the top-left corner; the support lines stop a little below its box,
-    // so the first one does not run through it.
+    placer.KeepWithin(left, bottom, right, top);
+    // The title hangs from the top-left corner, written after the values: its place is taken
+    // first. The support lines stop a little below its box, so the first one does not run
+    // through it.
     if (m_titleId != 0) {
         const std::string title = LoadString(static_cast<unsigned>(m_titleId));
         const double titleTop = (world.cy - offset.y) * sy;
         const double titleBottom = titleTop - placer.TextHeight();
         placer.AddBox(left, titleBottom, left + placer.TextLength(title), titleTop);
         SetSupportLineCap(static_cast<float>((titleBottom - 0.2 * placer.Em()) / sy));
-    }
-    placer.AddBox(0.0, -kBarHalfHeight * sy, GetBeamLength() * sx, kBarHalfHeight * sy);
-    // The support lines across the figure: a value at a support stands beside its line.
-    double x = 0.0;
-    placer.AddLine(0.0, bottom, 0.0, top);
-    if (CVxRecordList* members = GetMembers()) {
-        for (int i = 0; i < members->GetCount(); ++i) {
-            auto* member = DynamicDowncast<CStavVxElem>(members->GetAt(i));
-            if (member == nullptr) continue;
-            x += member->GetLength();
-            placer.AddLine(x * sx, bottom, x * sx, top);
-        }
     }
 }
 
@@ -585,9 +565,18 @@ void CMinMaxFigure::Draw(CVxDrawing* drawing) {
     SetSupportLineCap(std::nullopt);
     if (!CollectLabels()) return;
     const bool anyCurve = m_largest >= kTiny;
-    if (anyCurve || m_titleId != 0) BeginLabels(drawing);
-    CBjelkeFigure::Draw(drawing);
-    if (!anyCurve && m_titleId == 0) return;
+    if (!anyCurve && m_titleId == 0) {
+        CBjelkeFigure::Draw(drawing);
+        return;
+    }
+    // The bar, the support lines and the curves are what the values keep clear of, as drawn.
+    BeginLabels(drawing);
+    {
+        CVxLabelledDrawing drawn(*drawing, *m_placed, CVxLabelledDrawing::Order::Forward);
+        drawn.SetScale(m_labelScaleX, m_labelScaleY);
+        CBjelkeFigure::Draw(&drawn);
+        drawn.Play();
+    }
     drawing->SetTextColor(BeamColour(kLabelColour), true);
     drawing->SetBkMode(TRANSPARENT, true);
     if (anyCurve) DrawLabels(drawing);

@@ -192,8 +192,9 @@ private:
     float ValueOf(CVxRecord* record, int column) const;
     void DrawCurve(CVxDrawing* drawing, CStavVxElem* member, float spanStart, int column,
                    float scale);
-    // Starts the placing of the labels for the drawing: its units, the figure's edges, the title
-    // and the bar as what no label may cover; the curves add their lines as they are drawn.
+    // Starts the placing of the labels for the drawing: its units, the figure's edges and the
+    // title as what no label may cover; the bar, the support lines and the curves are added as
+    // they are drawn.
     void BeginLabels(CVxDrawing* drawing);
     // Places and writes the labels of both curves and the title with one rule on screen and on
     // paper: each label where the figure puts it while free, else beside its point; none over

@@ -3,11 +3,11 @@
 // stands in place of the number, and the tagged part that HighlightElement draws highlighted when
 // it explains the focused field.
 //
-// A sketch drawn with labels (DrawWithLabels) is run twice: the first run draws nothing and
-// collects every line, dimension line with its marks, arrow and filled shape as what the labels
-// must not cover; the second draws, each dimension's label at its place on the middle of the line
-// and each arrow's text where the arrow writes it while that is free, else along or beside its
-// line, else dropped (the placer's Dropped()).
+// A sketch drawn with labels (DrawWithLabels) draws through a labelled drawing that records it
+// first: every line, dimension line with its marks, arrow and filled shape it draws is what the
+// labels must not cover; then each dimension's label stands at its place on the middle of the
+// line and each arrow's text where the arrow writes it while that is free, else along or beside
+// its line, else it is dropped (the placer's Dropped()).
 #pragma once
 
 #include <functional>
@@ -18,37 +18,27 @@
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
 
-// The labels of one sketch being drawn, and whether its run only collects the obstacles.
-struct CSketchLabels {
-    explicit CSketchLabels(CVxLabelPlacer labels) : placer(std::move(labels)) {}
-    CVxLabelPlacer placer;
-    bool collecting = true;
-};
-
 class CSketchCanvas {
 public:
     // The style of every sketch dimension line: the label written centred, with end marks.
     static constexpr int kDimensionFlags = 35;
 
-    // `labels`: the sketch's labels while it is drawn with DrawWithLabels, else null (the labels
-    // then stand where the sketch puts them).
-    CSketchCanvas(CVxDrawing& drawing, float originX, float originY,
-                  CSketchLabels* labels = nullptr)
-        : m_drawing(drawing), m_x(originX), m_y(originY), m_labels(labels) {}
+    // On a labelled drawing (DrawWithLabels) the labels are placed clear of what is drawn; on
+    // any other they stand where the sketch puts them.
+    CSketchCanvas(CVxDrawing& drawing, float originX, float originY)
+        : m_drawing(drawing), m_x(originX), m_y(originY) {}
     CVxDrawing& Drawing() const { return m_drawing; }
     // The same canvas with its origin moved by (dx, dy).
     CSketchCanvas Shifted(float dx, float dy) const;
-    // Whether this run only collects what the labels must keep clear of (nothing is drawn).
-    bool Collecting() const { return m_labels != nullptr && m_labels->collecting; }
 
-    // Runs `draw` (the sketch's figure, drawing through canvases given `current`) once to collect
-    // its obstacles and once to draw it with its labels placed, in a figure already begun on the
-    // drawing with these BeginFigure values; no label leaves the figure's world. `current` is
-    // null again afterwards; the labels as placed are copied to `placed` when given.
+    // Runs `draw` (the sketch's figure, drawing through canvases on the drawing it is given) on a
+    // labelled drawing that records it first, in a figure already begun on the drawing with these
+    // BeginFigure values, and plays it with its labels placed; no label leaves the figure's
+    // world. The labels as placed are copied to `placed` when given.
     static void DrawWithLabels(CVxDrawing& drawing, int areaWidth, int areaHeight, int marginX,
                                int marginY, float offsetX, float offsetY, float extentX,
-                               float extentY, CSketchLabels*& current,
-                               const std::function<void()>& draw, CVxLabelPlacer* placed);
+                               float extentY, const std::function<void(CVxDrawing&)>& draw,
+                               CVxLabelPlacer* placed);
 
     // Pushes a pen or a solid brush in the colour of the entry; the caller restores it.
     void Pen(int colourIndex, int style = PS_SOLID) const;
@@ -76,23 +66,15 @@ public:
                      float tipY2) const;
 
 private:
-    void AddBounds(std::initializer_list<CVxPoint> points) const;
-
     CVxDrawing& m_drawing;
     float m_x, m_y;
-    CSketchLabels* m_labels;
 };
 
 // One tagged part: HighlightElement for each (group, field) tag, keeping a highlight once one
-// started, then the part (its labels included), then the end of the part (-1, -1). A run that
-// only collects obstacles tags nothing.
+// started, then the part (its labels included), then the end of the part (-1, -1).
 template <class Draw>
 void DrawTaggedPart(CTegneInfo& info, const CSketchCanvas& canvas,
                     std::initializer_list<std::pair<int, int>> tags, Draw draw) {
-    if (canvas.Collecting()) {
-        draw();
-        return;
-    }
     CVxDrawing& drawing = canvas.Drawing();
     for (const auto& [group, field] : tags) info.HighlightElement(drawing, group, field, true);
     draw();

@@ -180,6 +180,14 @@ void CVxLabelPlacer::AddMarks(double x1, double y1, double x2, double y2, int ma
     }
 }
 
+void CVxLabelPlacer::KeepWithin(double left, double bottom, double right, double top) {
+    const double far = 10.0 * (std::fabs(right - left) + std::fabs(top - bottom)) + 100.0 * m_em;
+    AddBox(left - far, bottom - far, left, top + far);
+    AddBox(right, bottom - far, right + far, top + far);
+    AddBox(left - far, top, right + far, top + far);
+    AddBox(left - far, bottom - far, right + far, bottom);
+}
+
 bool CVxLabelPlacer::IsFree(const VxLabelBox& box) const {
     // Touching is allowed: a text stands on its line.
     const double tolerance = 1e-6 * m_em;

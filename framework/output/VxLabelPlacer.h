@@ -11,11 +11,11 @@
 // Use, for a figure whose labels must stay readable:
 //   d.BeginFigure(area..., extent..., flags);
 //   CVxLabelPlacer labels = CVxLabelPlacer::ForFigure(d, areaW, areaH, mx, my, extentX, extentY);
-//   labels.AddLine(...); labels.AddBox(...);           // every line and symbol drawn
-//   labels.AddMarks(x1, y1, x2, y2, d.GetDimensionMarkSize());  // a dimension line's end marks
+//   CVxLabelledDrawing drawn(d, labels, order);       // every line and symbol drawn through it
+//                                                      // is kept clear of (VxLabelledDrawing.h)
 //   if (labels.PlaceAlong(text, x1, y1, x2, y2)) ...   // a value written along its line
 //   if (labels.PlaceNear(text, x, y, ...)) ...         // a horizontal name beside a point
-//   labels.Write(d, labels.Last());                    // or draw the text where the Parts put it
+//   labels.Write(d, labels.Last());                    // or draw the text where the figure puts it
 //                                                      // when Last().atPreferred
 // The first candidate of each placing is the place the drawing would have used anyway; it is
 // kept when it is free. Otherwise the text moves along or beside its object, then is staggered
@@ -91,6 +91,9 @@ public:
     void AddArrowHead(double x1, double y1, double x2, double y2, int arrowSize, int flags);
     // The end marks of a dimension line (`markSize` in 0.1 mm): its ticks and strokes.
     void AddMarks(double x1, double y1, double x2, double y2, int markSize);
+    // Keeps the texts inside the rectangle (what lies beyond the figure's world or its window
+    // cannot be read): everything around it, far out, is taken.
+    void KeepWithin(double left, double bottom, double right, double top);
 
     // A text written along the line from (x1, y1) to (x2, y2) (at its angle): first centred on
     // its middle, standing on it; then moved along it, staggered away from it, beyond its ends,

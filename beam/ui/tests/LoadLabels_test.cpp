@@ -25,6 +25,7 @@
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
 #include "framework/output/VxPrintFileFormat.h"
+#include "framework/output/tests/PlacedLabelChecks.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/StaBjeReportContext.h"
 #include "statics/StatBjelkVxRec.h"
@@ -418,6 +419,50 @@ TEST(LoadLabels, FreeValuesKeepTheirPlace) {
     EXPECT_NE(text.find("TextOut 2000 500 \"5.0\""), std::string::npos);
     EXPECT_NE(text.find("TextOut 6000 1900 \"10.0\""), std::string::npos);
     for (const VxPlacedLabel& l : b.f.Loads().GetPlacedLabels()) EXPECT_TRUE(l.atPreferred);
+}
+
+namespace {
+
+// A figure object that draws one line more into the load figure, after the loads.
+class CPlantedLine : public CVxFigureObject {
+public:
+    CPlantedLine(float x1, float y1, float x2, float y2) : m_x1(x1), m_y1(y1), m_x2(x2), m_y2(y2) {}
+    void Draw(CVxDrawing* drawing) override {
+        drawing->MoveTo(m_x1, m_y1);
+        drawing->LineTo(m_x2, m_y2);
+    }
+
+private:
+    float m_x1, m_y1, m_x2, m_y2;
+};
+
+}  // namespace
+
+// The values keep clear of what the figure draws, whatever draws it and whenever: a line drawn
+// after the loads through the place of the point load's value (bottom-centred on its arrow's
+// tail at (6000, 1900)) moves the value off it; the other value keeps its place.
+TEST(LoadLabels, ALineDrawnThroughAValuesPlaceMovesTheValueOffIt) {
+    for (const bool planted : {false, true}) {
+        SCOPED_TRACE(planted ? "with the line" : "without it");
+        CrowdedCase c{"two spans, one load each",
+                      {4000, 4000},
+                      false,
+                      {{0, 0, 0, 0, 5, 5}, {1, 1, 2000, 0, 10, 0}}};
+        CrowdedBeam b(c);
+        CLoadFigure& figure = b.f.Loads();
+        if (planted) figure.AddFigureObject(std::make_unique<CPlantedLine>(5000, 1901, 7000, 1901));
+        CRecordingDrawing drawing;
+        figure.Draw(&drawing);
+        EXPECT_EQ(drawing.Text().find("LineTo 7000 1901") != std::string::npos, planted);
+        const std::vector<VxPlacedLabel>& placed = figure.GetPlacedLabels();
+        const auto value = std::find_if(placed.begin(), placed.end(),
+                                        [](const VxPlacedLabel& l) { return l.text == "10.0"; });
+        ASSERT_NE(value, placed.end());
+        EXPECT_EQ(value->atPreferred, !planted);
+        EXPECT_EQ(drawing.Text().find("TextOut 6000 1900 \"10.0\"") != std::string::npos, !planted);
+        EXPECT_NE(drawing.Text().find("TextOut 2000 500 \"5.0\""), std::string::npos);
+        EXPECT_EQ(PlacedLabelClashes(placed, figure.GetLabelObstacles(), 1e-9), "");
+    }
 }
 
 // The report lifts the load rows by the span numbers' band: the text height and a gap at the

@@ -543,3 +543,59 @@ TEST(BeamSketchTest, OnScreenTheLabelsKeepClearOfEachOtherAndOfTheirLines) {
         EXPECT_EQ(PlacedLabelClashes(labels.Labels(), labels.Obstacles(), 1e-9), "");
     });
 }
+
+namespace {
+
+// The geometry sketch with one line more, drawn as the sketch draws its labels (from (x1, y) to
+// (x2, y)).
+class CPlantedLineGeomTegneInfo : public CHovedGeomTegneInfo {
+public:
+    CPlantedLineGeomTegneInfo(float x1, float x2, float y) : m_x1(x1), m_x2(x2), m_y(y) {}
+    void DrawLabels(CVxDrawing& drawing, float originX, float originY) override {
+        drawing.MoveTo(originX + m_x1, originY + m_y);
+        drawing.LineTo(originX + m_x2, originY + m_y);
+        CHovedGeomTegneInfo::DrawLabels(drawing, originX, originY);
+    }
+
+private:
+    float m_x1, m_x2, m_y;
+};
+
+const VxPlacedLabel* FindLabel(const CVxLabelPlacer& labels, const std::string& text) {
+    for (const VxPlacedLabel& l : labels.Labels())
+        if (l.text == text) return &l;
+    return nullptr;
+}
+
+}  // namespace
+
+// The labels keep clear of what the sketch draws, not of a list written beside it: a line the
+// sketch draws through the place of the span's label "L" (centred on its dimension line from
+// (250, -50) to (800, -50), standing on it) moves the label off it.
+TEST(BeamSketchTest, ALineTheSketchDrawsThroughALabelMovesTheLabelOffIt) {
+    IndexColours colours;
+    CHovedGeomTegneInfo plain;
+    CRecordingDrawing paper;
+    CVxLabelPlacer free(1.0);
+    plain.Draw(paper, &free);
+    const VxPlacedLabel* atPlace = FindLabel(free, "L");
+    ASSERT_NE(atPlace, nullptr);
+    ASSERT_TRUE(atPlace->atPreferred);
+    EXPECT_NEAR(atPlace->box.cx, 525.0, 1e-3);
+
+    // Across the middle of its box, a little beyond either end.
+    const VxLabelBox& b = atPlace->box;
+    const double reach = 1.25 * b.halfLength;
+    CPlantedLineGeomTegneInfo planted(static_cast<float>(b.cx - reach),
+                                      static_cast<float>(b.cx + reach), static_cast<float>(b.cy));
+    CRecordingDrawing crossed;
+    CVxLabelPlacer labels(1.0);
+    planted.Draw(crossed, &labels);
+    EXPECT_EQ(crossed.Count("LineTo"), paper.Count("LineTo") + 1);
+    const VxPlacedLabel* moved = FindLabel(labels, "L");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_FALSE(moved->atPreferred);
+    EXPECT_FALSE(VxLabelBoxesOverlap(moved->box,
+                                     VxLabelSegment(b.cx - reach, b.cy, b.cx + reach, b.cy), 1e-9));
+    EXPECT_EQ(PlacedLabelClashes(labels.Labels(), labels.Obstacles(), 1e-9), "");
+}

@@ -24,6 +24,7 @@
 #include "TreTverrBerRec.h"
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
+#include "framework/output/VxLabelledDrawing.h"
 #include "framework/output/VxPrintFile.h"
 
 namespace jointcalc {
@@ -68,32 +69,12 @@ struct DimensionLine {
 // its line while that is free; otherwise the line is drawn without it and the value is written
 // where the placer found room, or left out when there is none (the thicknesses and the
 // fastener's length are in the printed tables too). The larger values are placed first.
-void DrawDimensions(CVxDrawing& d, const std::vector<DimensionLine>& lines,
-                    CVxLabelPlacer& labels) {
+void DrawDimensions(CVxLabelledDrawing& d, const std::vector<DimensionLine>& lines) {
     for (const DimensionLine& l : lines) {
-        labels.AddLine(l.x1, l.y1, l.x2, l.y2);
-        labels.AddMarks(l.x1, l.y1, l.x2, l.y2, d.GetDimensionMarkSize());
-    }
-    std::vector<std::size_t> order(lines.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return lines[a].length > lines[b].length;
-    });
-    std::vector<std::size_t> at(lines.size(), SIZE_MAX);
-    for (std::size_t i : order) {
-        const DimensionLine& l = lines[i];
-        char text[48];
-        std::snprintf(text, sizeof text, kDimensionFormat, l.length * 1000.0);
-        if (labels.PlaceAlong(text, l.x1, l.y1, l.x2, l.y2)) at[i] = labels.Labels().size() - 1;
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const DimensionLine& l = lines[i];
-        const bool kept = at[i] != SIZE_MAX && labels.Labels()[at[i]].atPreferred;
+        d.SetLabelPriority(l.length);
         d.DrawDimension(static_cast<float>(l.x1), static_cast<float>(l.y1),
                         static_cast<float>(l.x2), static_cast<float>(l.y2),
-                        static_cast<float>(l.length * 1000.0), kDimensionFormat,
-                        kept ? kDimensionFlags : kDimensionFlags & ~VXDIM_TEXT);
-        if (at[i] != SIZE_MAX && !kept) CVxLabelPlacer::Write(d, labels.Labels()[at[i]]);
+                        static_cast<float>(l.length * 1000.0), kDimensionFormat, kDimensionFlags);
     }
 }
 
@@ -470,22 +451,28 @@ bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* rec
             const double sy = results->GetFloat(FELL_SY) / 1000.0;
             for (int j = 0; j < results->GetInt(FELL_NY); ++j) rows.push_back(y0 + j * sy);
         }
+        // The values of the dimension lines keep off the fasteners and the dimension lines with
+        // their marks, as drawn; the members' faces may run under a value.
+        CVxLabelPlacer labels =
+            CVxLabelPlacer::ForFigure(d, kFigureSize, kFigureSize, kFigureMargin, kFigureMargin,
+                                      static_cast<float>(extentX), static_cast<float>(extentY));
+        CVxLabelledDrawing fd(d, labels, CVxLabelledDrawing::Order::RecordFirst);
         for (double y : rows) {
-            d.SelectPen(kPenSolid, 1, Colour(kColourFasteners), false);
-            Box(d, xa, y, xb, y + dia);
-            if (twoSided) Box(d, xs, y - 2.0 * dia, xs + L, y - dia);
+            fd.SelectPen(kPenSolid, 1, Colour(kColourFasteners), false);
+            Box(fd, xa, y, xb, y + dia);
+            if (twoSided) Box(fd, xs, y - 2.0 * dia, xs + L, y - dia);
             if (headed) {
-                d.SelectPen(kPenSolid, 3, Colour(kColourFasteners), false);
-                Line(d, xb, y - dh / 2.0, xb, y + dia + dh / 2.0);
-                if (kind == Forb::kBolts) Line(d, xa, y - dh / 2.0, xa, y + dia + dh / 2.0);
-                if (twoSided) Line(d, xs, y - 2.0 * dia - dh / 2.0, xs, y - dia + dh / 2.0);
+                fd.SelectPen(kPenSolid, 3, Colour(kColourFasteners), false);
+                Line(fd, xb, y - dh / 2.0, xb, y + dia + dh / 2.0);
+                if (kind == Forb::kBolts) Line(fd, xa, y - dh / 2.0, xa, y + dia + dh / 2.0);
+                if (twoSided) Line(fd, xs, y - 2.0 * dia - dh / 2.0, xs, y - dia + dh / 2.0);
             }
         }
 
         if (viewKind == kDrawGeometry) {
             // 11. Dimensions in mm.
-            d.SelectPen(kPenSolid, kPenThinnest, Colour(kColourDimensionLines), false);
-            d.SetTextColor(Colour(kColourDimensionText), true);
+            fd.SelectPen(kPenSolid, kPenThinnest, Colour(kColourDimensionLines), false);
+            fd.SetTextColor(Colour(kColourDimensionText), true);
             std::vector<DimensionLine> dims;
             const double yt = h1 + 2.0 * m;
             if (doubleShear) {
@@ -535,16 +522,12 @@ bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* rec
                 }
                 dims.push_back({fx, fy, tx, ty, e2});
             }
-            // What the values keep off besides each other: the dimension lines with their marks
-            // and the fastener they name. The members' faces may run under a value.
-            CVxLabelPlacer labels =
-                CVxLabelPlacer::ForFigure(d, kFigureSize, kFigureSize, kFigureMargin, kFigureMargin,
-                                          static_cast<float>(extentX), static_cast<float>(extentY));
-            for (double y : rows) labels.AddBox(xa, y - dh / 2.0, xb, y + dia + dh / 2.0);
-            DrawDimensions(d, dims, labels);
+            DrawDimensions(fd, dims);
+            fd.RestoreTextColor();
+            fd.Play();
             if (placed != nullptr) *placed = labels;
-            d.RestoreTextColor();
         } else {
+            fd.Play();
             DrawGridAndPositions(d, *run, *results, *fastener, kind, S, C);
         }
     }

@@ -7,6 +7,7 @@
 #include "framework/output/SketchFigure.h"
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
+#include "framework/output/VxLabelledDrawing.h"
 #include "platform/dc.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbDrawColours.h"
@@ -42,13 +43,18 @@ COLORREF Colour(int index) {
 
 // A name written with TextOut hanging below and right of the point (the sketches' own text
 // alignment) while that place is free, else where the placer finds room beside the point.
-void WriteHanging(CVxDrawing& d, CVxLabelPlacer& labels, float x, float y,
-                  const std::string& text) {
-    if (!labels.PlaceNear(text, x, y, 0.0, -labels.TextHeight())) return;
-    if (labels.Last().atPreferred)
-        d.TextOut(x, y, text);
-    else
-        CVxLabelPlacer::Write(d, labels.Last());
+void WriteHanging(CVxLabelledDrawing& d, float x, float y, const std::string& text) {
+    d.PlaceLabel(
+        [=](CVxLabelPlacer& labels) {
+            return labels.PlaceNear(text, x, y, 0.0, -labels.TextHeight());
+        },
+        [=](CVxDrawing& drawing, const VxPlacedLabel* label) {
+            if (label == nullptr) return;
+            if (label->atPreferred)
+                drawing.TextOut(x, y, text);
+            else
+                CVxLabelPlacer::Write(drawing, *label);
+        });
 }
 
 CVxPoint At(float x0, float y0, float x, float y) {
@@ -107,16 +113,21 @@ void CTreForbTegneInfo::Draw(CVxDrawing& drawing, int windowWidth, int windowHei
     m_bHighlighting = false;
     const SketchFigure& figure = FitSketchFigure(windowWidth, windowHeight, kLandscape, kPortrait);
     BeginSketchFigure(drawing, figure);
-    DrawBase(drawing, figure.cornerX, figure.cornerY);
     CVxLabelPlacer labels =
         CVxLabelPlacer::ForFigure(drawing, figure.areaWidth, figure.areaHeight, figure.marginX,
                                   figure.marginY, figure.extentX, figure.extentY);
-    DrawMarks(drawing, figure.cornerX, figure.cornerY, labels);
+    {
+        CVxLabelledDrawing labelled(drawing, labels, CVxLabelledDrawing::Order::RecordFirst);
+        DrawBase(labelled, figure.cornerX, figure.cornerY);
+        DrawMarks(labelled, figure.cornerX, figure.cornerY);
+        labelled.Play();
+    }
     drawing.EndFigure();
     if (placed != nullptr) *placed = labels;
 }
 
-void CTreForbTegneInfo::DrawBase(CVxDrawing& d, float x0, float y0) {
+void CTreForbTegneInfo::DrawBase(CVxLabelledDrawing& d, float x0, float y0) {
+    d.SetObstacles(false);
     d.SelectSolidBrush(Colour(kColourTimber), true);
     // Part 2 under part 1, as the connection drawing puts them.
     const std::array<CVxPoint, 5> part2 = Part2(x0, y0);
@@ -142,6 +153,7 @@ void CTreForbTegneInfo::DrawBase(CVxDrawing& d, float x0, float y0) {
     d.RestorePen();
 
     // The fastener in its middle.
+    d.SetObstacles(true);
     const CVxPoint c = JointCentre(x0, y0);
     d.SelectPen(kPenSolid, 1, Colour(kColourFasteners), true);
     d.SelectSolidBrush(Colour(kColourFasteners), true);
@@ -151,8 +163,8 @@ void CTreForbTegneInfo::DrawBase(CVxDrawing& d, float x0, float y0) {
     d.RestorePen();
 }
 
-void CTreForbTegneInfo::DrawMarks(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer& labels) {
-    (void)drawing, (void)x0, (void)y0, (void)labels;
+void CTreForbTegneInfo::DrawMarks(CVxLabelledDrawing& drawing, float x0, float y0) {
+    (void)drawing, (void)x0, (void)y0;
 }
 
 void CTreForbTegneInfo::Tag(CVxDrawing& drawing,
@@ -166,7 +178,7 @@ void CTreForbTegneInfo::Untag(CVxDrawing& drawing) {
 
 // ---- CTreForbTegneInfoGeom ----
 
-void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0, CVxLabelPlacer& labels) {
+void CTreForbTegneInfoGeom::DrawMarks(CVxLabelledDrawing& d, float x0, float y0) {
     d.SelectPen(kPenSolid, 1, Colour(kColourDimensionLines), true);
     d.SetTextColor(Colour(kColourDimensionText), true);
     d.SetBkMode(TRANSPARENT, true);
@@ -187,27 +199,10 @@ void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0, CVxLabe
     const float fx = x0 + 260.0f, fy = y0 - 50.0f, fl = 80.0f;
     const CVxLine l(fx, fy - 22.0f, fx + fl, fy - 22.0f);
 
-    // What the labels keep off: the dimension lines and their marks, the arc, the fastener.
-    for (const CVxLine* line : {&u1, &u2, &l}) {
-        labels.AddLine(line->m_First.x, line->m_First.y, line->m_Second.x, line->m_Second.y);
-        labels.AddMarks(line->m_First.x, line->m_First.y, line->m_Second.x, line->m_Second.y,
-                        d.GetDimensionMarkSize());
-    }
-    for (int i = 0; i < 6; ++i) {
-        const double a = i * std::numbers::pi / 24.0, b = (i + 1) * std::numbers::pi / 24.0;
-        labels.AddLine(corner.x + 60.0 * std::cos(a), corner.y + 60.0 * std::sin(a),
-                       corner.x + 60.0 * std::cos(b), corner.y + 60.0 * std::sin(b));
-    }
-    labels.AddBox(fx, fy - 9.0f, fx + fl, fy + 9.0f);
-
     // A dimension with its name over the middle while that is free, else the name beside it.
     auto dimension = [&](const CVxLine& line, const std::string& name) {
-        const bool placed = labels.PlaceAlong(name, line.m_First.x, line.m_First.y, line.m_Second.x,
-                                              line.m_Second.y);
-        const bool kept = placed && labels.Last().atPreferred;
         d.DrawDimension(line.m_First.x, line.m_First.y, line.m_Second.x, line.m_Second.y, 0.0f,
-                        name.c_str(), kept ? kDimensionFlags : kDimensionFlags & ~VXDIM_TEXT);
-        if (placed && !kept) CVxLabelPlacer::Write(d, labels.Last());
+                        name.c_str(), kDimensionFlags);
     };
 
     Tag(d, overhangs);
@@ -219,7 +214,7 @@ void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0, CVxLabe
 
     Tag(d, {{kFieldAnglePart2, -1}});
     ArcLine(d, corner, 60.0f, 0.0f, 45.0f);
-    WriteHanging(d, labels, corner.x + 66.0f, corner.y + 12.0f, angle);
+    WriteHanging(d, corner.x + 66.0f, corner.y + 12.0f, angle);
     Untag(d);
 
     d.SelectPen(kPenSolid, 1, Colour(kColourFasteners), true);
@@ -242,7 +237,7 @@ void CTreForbTegneInfoGeom::DrawMarks(CVxDrawing& d, float x0, float y0, CVxLabe
 
 // ---- CTreForbTegneInfoKraft ----
 
-void CTreForbTegneInfoKraft::DrawMarks(CVxDrawing& d, float x0, float y0, CVxLabelPlacer& labels) {
+void CTreForbTegneInfoKraft::DrawMarks(CVxLabelledDrawing& d, float x0, float y0) {
     d.SelectPen(kPenSolid, 1, Colour(kColourForces), true);
     d.SetTextColor(Colour(kColourForces), true);
     d.SetBkMode(TRANSPARENT, true);
@@ -253,26 +248,9 @@ void CTreForbTegneInfoKraft::DrawMarks(CVxDrawing& d, float x0, float y0, CVxLab
     const float tipX = c.x + kArrow * static_cast<float>(std::cos(kAlpha));
     const float tipY = c.y + kArrow * static_cast<float>(std::sin(kAlpha));
 
-    // What the names keep off: the force, the fastener, the dashed axis and the arc.
-    labels.AddLine(c.x, c.y, tipX, tipY);
-    labels.AddBox(c.x - kFastenerRadius, c.y - kFastenerRadius, c.x + kFastenerRadius,
-                  c.y + kFastenerRadius);
-    labels.AddLine(c.x, c.y, c.x + 130.0f, c.y);
-    for (int i = 0; i < 4; ++i) {
-        const double a = -i * std::numbers::pi / 24.0, b = -(i + 1) * std::numbers::pi / 24.0;
-        labels.AddLine(c.x + 70.0 * std::cos(a), c.y + 70.0 * std::sin(a), c.x + 70.0 * std::cos(b),
-                       c.y + 70.0 * std::sin(b));
-    }
-
     // The force, its name at the tip while that is free, else beside it.
     Tag(d, {{kForceSetGrid, kGridColumnForce}});
-    const bool placed = labels.PlaceNear(force, tipX, tipY);
-    if (placed && labels.Last().atPreferred) {
-        d.DrawLabelledArrow(c.x, c.y, tipX, tipY, force.c_str(), VXLABEL_TIP_BASELINE);
-    } else {
-        d.DrawArrow(c.x, c.y, tipX, tipY, 0);
-        if (placed) CVxLabelPlacer::Write(d, labels.Last());
-    }
+    d.DrawLabelledArrow(c.x, c.y, tipX, tipY, force.c_str(), VXLABEL_TIP_BASELINE);
     Untag(d);
 
     // The direction, measured from part 1's axis, drawn dashed through the crossing.
@@ -282,7 +260,7 @@ void CTreForbTegneInfoKraft::DrawMarks(CVxDrawing& d, float x0, float y0, CVxLab
     d.RestorePen();
     Tag(d, {{kForceSetGrid, kGridColumnDirection}});
     ArcLine(d, c, 70.0f, 0.0f, -30.0f);
-    WriteHanging(d, labels, c.x + 78.0f, c.y - 16.0f, direction);
+    WriteHanging(d, c.x + 78.0f, c.y - 16.0f, direction);
     Untag(d);
 
     d.RestoreBkMode();

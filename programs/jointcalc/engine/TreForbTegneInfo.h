@@ -17,6 +17,7 @@
 #include "framework/output/TegneInfo.h"
 
 class CVxLabelPlacer;
+class CVxLabelledDrawing;
 
 namespace jointcalc {
 
@@ -44,11 +45,13 @@ public:
     // off).
     void Draw(CVxDrawing& drawing, int windowWidth, int windowHeight,
               CVxLabelPlacer* placed = nullptr);
-    // Both parts, the joint area and the fastener, part 1's lower-left corner at the origin.
-    virtual void DrawBase(CVxDrawing& drawing, float x0, float y0);
+    // Both parts, the joint area and the fastener, part 1's lower-left corner at the origin; the
+    // labels may run over the parts, not over the fastener.
+    virtual void DrawBase(CVxLabelledDrawing& drawing, float x0, float y0);
     // The labelled marks of the form; none in this base. Each label keeps its place while that
-    // is free in the figure's scale on its device, else `labels` moves it beside its mark.
-    virtual void DrawMarks(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer& labels);
+    // is free in the figure's scale on its device, else it moves beside its mark, clear of what
+    // the sketch draws.
+    virtual void DrawMarks(CVxLabelledDrawing& drawing, float x0, float y0);
 
 protected:
     // Tags the next part with the fields (each a (field, sub-id) pair; sub-id -1 for a plain
@@ -62,7 +65,7 @@ class CTreForbTegneInfoGeom : public CTreForbTegneInfo {
     VX_DECLARE_DYNAMIC(CTreForbTegneInfoGeom)
 
 public:
-    void DrawMarks(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer& labels) override;
+    void DrawMarks(CVxLabelledDrawing& drawing, float x0, float y0) override;
 };
 
 // The force-set form's and the result views' sketch: the force and its direction.
@@ -70,7 +73,7 @@ class CTreForbTegneInfoKraft : public CTreForbTegneInfo {
     VX_DECLARE_DYNAMIC(CTreForbTegneInfoKraft)
 
 public:
-    void DrawMarks(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer& labels) override;
+    void DrawMarks(CVxLabelledDrawing& drawing, float x0, float y0) override;
 };
 
 }  // namespace jointcalc

@@ -8,6 +8,7 @@
 #include "framework/output/SketchFigure.h"
 #include "framework/output/VxDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
+#include "framework/output/VxLabelledDrawing.h"
 #include "platform/dc.h"
 #include "platform/strings.h"
 
@@ -34,12 +35,6 @@ constexpr int kHeadOnly = VXARROW_NO_SHAFT | VXLABEL_TIP_BASELINE;
 constexpr int kArrowBits = VXARROW_CLOSED | VXARROW_FILLED | VXARROW_NO_SHAFT |
                            VXARROW_DOUBLE_SIZE | VXARROW_DOUBLE_HEAD | VXARROW_NO_HEAD |
                            VXARROW_ROUND_END;
-
-// Half the arrow head's size in world units (its length and base width on paper, doubled for a
-// double head).
-double GetArrowHeadSize(const CVxDrawing& drawing, const CVxLabelPlacer& labels) {
-    return drawing.GetArrowSize() * labels.WorldPerTenthMm();
-}
 
 // The default colours of the table's entries the sketch uses.
 COLORREF DefaultColour(int index) {
@@ -98,23 +93,22 @@ void CTreTverrKraftSketch::DrawInView(CVxDrawing& drawing, int windowWidth, int 
     CVxLabelPlacer labels =
         CVxLabelPlacer::ForFigure(drawing, figure.areaWidth, figure.areaHeight, figure.marginX,
                                   figure.marginY, figure.extentX, figure.extentY);
-    if (dc != nullptr) {
-        // What lies beyond the window cannot be read: the names keep off it.
-        const double left = drawing.ToWorldX(0), right = drawing.ToWorldX(windowWidth);
-        const double top = drawing.ToWorldY(0), bottom = drawing.ToWorldY(windowHeight);
-        const double far = 10.0 * (std::fabs(right - left) + std::fabs(top - bottom));
-        labels.AddBox(left - far, bottom - far, left, top + far);
-        labels.AddBox(right, bottom - far, right + far, top + far);
-        labels.AddBox(left - far, top, right + far, top + far);
-        labels.AddBox(left - far, bottom - far, right + far, bottom);
+    // What lies beyond the window cannot be read: the names keep off it.
+    if (dc != nullptr)
+        labels.KeepWithin(drawing.ToWorldX(0), drawing.ToWorldY(windowHeight),
+                          drawing.ToWorldX(windowWidth), drawing.ToWorldY(0));
+    {
+        // The names may stand on the section's and the side view's light fill, not on an outline.
+        CVxLabelledDrawing labelled(drawing, labels, CVxLabelledDrawing::Order::RecordFirst);
+        labelled.SetShapes(CVxLabelledDrawing::Shapes::Outline);
+        DrawSketch(labelled, figure.cornerX, figure.cornerY);
+        labelled.Play();
     }
-    DrawSketch(drawing, figure.cornerX, figure.cornerY, &labels);
     drawing.EndFigure();
     if (placed != nullptr) *placed = labels;
 }
 
-void CTreTverrKraftSketch::DrawSketch(CVxDrawing& drawing, float x0, float y0,
-                                      CVxLabelPlacer* labels) {
+void CTreTverrKraftSketch::DrawSketch(CVxLabelledDrawing& drawing, float x0, float y0) {
     drawing.SelectPen(PS_SOLID, 1, Colour(kSketchOutline), true);
     drawing.SelectSolidBrush(Colour(kSketchTimber), true);
     drawing.Rectangle(x0, y0 + kHeight, x0 + kWidth, y0);
@@ -131,7 +125,7 @@ void CTreTverrKraftSketch::DrawSketch(CVxDrawing& drawing, float x0, float y0,
     drawing.DrawArrow(120.0f, -40.0f, 160.0f, -40.0f, 0);
     drawing.DrawArrow(120.0f, 340.0f, 160.0f, 340.0f, 0);
     drawing.RestorePen();
-    DrawForces(drawing, x0, y0, labels);
+    DrawForces(drawing, x0, y0);
 }
 
 namespace {
@@ -147,36 +141,10 @@ struct ForceArrow {
     NameAt at;
 };
 
-// The lines of an arc of the ellipse in the box from the start angle counter-clockwise to the
-// end angle (radians), for the placer.
-void AddArc(CVxLabelPlacer& labels, float cx, float cy, float rx, float ry, double from,
-            double to) {
-    constexpr int kPieces = 24;
-    if (to <= from) to += 2.0 * std::numbers::pi;
-    for (int i = 0; i < kPieces; ++i) {
-        const double a = from + (to - from) * i / kPieces,
-                     b = from + (to - from) * (i + 1) / kPieces;
-        labels.AddLine(cx + rx * std::cos(a), cy + ry * std::sin(a), cx + rx * std::cos(b),
-                       cy + ry * std::sin(b));
-    }
-}
-
-void AddBoxEdges(CVxLabelPlacer& labels, float x1, float y1, float x2, float y2) {
-    labels.AddLine(x1, y1, x2, y1);
-    labels.AddLine(x2, y1, x2, y2);
-    labels.AddLine(x2, y2, x1, y2);
-    labels.AddLine(x1, y2, x1, y1);
-}
-
 }  // namespace
 
-void CTreTverrKraftSketch::DrawForces(CVxDrawing& drawing, float x0, float y0,
-                                      CVxLabelPlacer* given) {
+void CTreTverrKraftSketch::DrawForces(CVxLabelledDrawing& drawing, float x0, float y0) {
     const float xc = x0 + kWidth / 2, yc = y0 + kHeight / 2;
-    CVxLabelPlacer fallback =
-        CVxLabelPlacer::ForFigure(drawing, kWide.areaWidth, kWide.areaHeight, kWide.marginX,
-                                  kWide.marginY, kWide.extentX, kWide.extentY);
-    CVxLabelPlacer& labels = given != nullptr ? *given : fallback;
 
     // The arrows of the six forces, in the order of the table: N, My (vector, arc head), Mz,
     // Vz (section, side view), Vy, Mx (side view, arc head).
@@ -191,38 +159,21 @@ void CTreTverrKraftSketch::DrawForces(CVxDrawing& drawing, float x0, float y0,
         {220.0f, 150.0f, 60.0f, 150.0f, kDoubleLabelled, NameAt::Middle},
         {xc - 40.0f, yc + kTorsionRadius, xc, yc + kTorsionRadius, kHeadOnly, NameAt::Tip},
     };
-    // What the names keep off: the outlines, the cut, the arrows and the arcs.
-    AddBoxEdges(labels, x0, y0, x0 + kWidth, y0 + kHeight);
-    AddBoxEdges(labels, 100.0f, 0.0f, 300.0f, 300.0f);
-    labels.AddLine(120.0f, -40.0f, 160.0f, -40.0f);
-    labels.AddLine(120.0f, -40.0f, 120.0f, 340.0f);
-    labels.AddLine(120.0f, 340.0f, 160.0f, 340.0f);
-    for (const ForceArrow& a : arrows)
-        if ((a.flags & VXARROW_NO_SHAFT) == 0) labels.AddLine(a.x1, a.y1, a.x2, a.y2);
-    // The heads that stand alone, as the squares they fill.
-    const double head = GetArrowHeadSize(drawing, labels);
-    for (const ForceArrow& a : arrows)
-        labels.AddBox(a.x2 - head, a.y2 - head, a.x2 + head, a.y2 + head);
-    AddArc(labels, 80.0f, 150.0f, 120.0f, 110.0f, std::numbers::pi / 2, 3 * std::numbers::pi / 2);
-    AddArc(labels, xc, yc, kTorsionRadius, kTorsionRadius, std::numbers::pi / 2, 0.0);
-
     drawing.SelectPen(PS_SOLID, 1, Colour(kSketchForces), true);
     drawing.SetTextColor(Colour(kSketchForces), true);
-    // The arrow, then its name where the placer finds room.
+    // The arrow, then its name where the placer finds room, clear of everything the sketch
+    // draws.
     auto force = [&](const ForceArrow& a, unsigned id) {
         drawing.DrawArrow(a.x1, a.y1, a.x2, a.y2, a.flags & kArrowBits);
-        const std::string& text = LoadString(id);
-        const double tl = labels.TextLength(text), th = labels.TextHeight();
-        bool placed = false;
-        if (a.at == NameAt::Middle) {
-            placed =
-                labels.PlaceNear(text, (a.x1 + a.x2) / 2.0, (a.y1 + a.y2) / 2.0, -tl / 2.0, 0.0);
-        } else {
+        drawing.PlaceLabel([a, text = LoadString(id)](CVxLabelPlacer& labels) {
+            const double tl = labels.TextLength(text), th = labels.TextHeight();
+            if (a.at == NameAt::Middle)
+                return labels.PlaceNear(text, (a.x1 + a.x2) / 2.0, (a.y1 + a.y2) / 2.0, -tl / 2.0,
+                                        0.0);
             const bool vertical = a.x1 == a.x2;
-            placed = labels.PlaceNear(text, a.x2, a.y2, vertical ? -tl / 2.0 : 0.0,
-                                      vertical ? 0.0 : -th / 2.0);
-        }
-        if (placed) CVxLabelPlacer::Write(drawing, labels.Last());
+            return labels.PlaceNear(text, a.x2, a.y2, vertical ? -tl / 2.0 : 0.0,
+                                    vertical ? 0.0 : -th / 2.0);
+        });
     };
 
     Tag(drawing, 1236, 1388);

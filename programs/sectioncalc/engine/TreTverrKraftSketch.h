@@ -12,6 +12,7 @@
 
 class CVxDrawing;
 class CVxLabelPlacer;
+class CVxLabelledDrawing;
 
 namespace sectioncalc {
 
@@ -43,11 +44,12 @@ public:
     void DrawInView(CVxDrawing& drawing, int windowWidth, int windowHeight,
                     CVxLabelPlacer* placed = nullptr);
     // The section with its lower-left corner at (x0, y0), the side view, the cut line and the
-    // forces; the names placed by `labels` (null: at the scale of the wide figure on paper).
-    void DrawSketch(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer* labels = nullptr);
+    // forces, drawn through the labelled drawing that places the names.
+    void DrawSketch(CVxLabelledDrawing& drawing, float x0, float y0);
     // The six labelled force arrows of the section at (x0, y0). Each name keeps its place at its
-    // arrow while that is free, else moves beside it, off every arrow, arc, outline and name.
-    void DrawForces(CVxDrawing& drawing, float x0, float y0, CVxLabelPlacer* labels = nullptr);
+    // arrow while that is free, else moves beside it, off every arrow, arc, outline and name
+    // drawn.
+    void DrawForces(CVxLabelledDrawing& drawing, float x0, float y0);
 
     Highlighter highlight;
     // The application's colour table; without one the table's defaults.
