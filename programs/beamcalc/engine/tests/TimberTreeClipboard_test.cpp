@@ -13,11 +13,11 @@
 
 #include "beam/ui/BeamPropertyEdit.h"
 #include "beam/ui/tests/BeamFigureTestSupport.h"
-#include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
+#include "framework/output/tests/RecordingDrawing.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
 #include "platform/file.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
 #include "framework/output/VxPrintFileFormat.h"
 #include "framework/output/tests/PlacedLabelChecks.h"
+#include "framework/output/tests/RecordingDrawing.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/EnkMiddel.h"
 #include "programs/jointcalc/engine/ForbDrawColours.h"

@@ -26,13 +26,13 @@
 #include <tuple>
 #include <vector>
 
-#include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
+#include "framework/output/tests/RecordingDrawing.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/forms/VxFormView.h"
