@@ -224,7 +224,7 @@ TEST_F(TimberTreeTest, OneAndAllGeometriesTravelBetweenDocumentsThroughTheGroups
     EXPECT_EQ(to.run->GetProfilList()->GetCount(), 2);
     to.doc.GetUndoList().Undo();
     EXPECT_EQ(Names(to.run->Geometries()), (std::vector<std::string>{"Egen", "Bjelke 2"}));
-    EXPECT_TRUE(box.Calls().empty() || box.Calls().back().text != kTextPasteFailed);
+    EXPECT_TRUE(box.Calls().empty()) << box.Calls().back().text;
 }
 
 TEST_F(TimberTreeTest, HostileWholeListGeometryBytesChangeNothing) {
