@@ -13,19 +13,14 @@
 //   beamcalc_long_span_bench [L [dir]]  the long span typed as L (mm) instead of 1e9; with a
 //                                       folder, the main window after each step saved there as
 //                                       PNG files to look at
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -48,10 +43,9 @@
 #include "framework/output/qt/EndreGrenserDialog.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
-#include "framework/ui/qt/grid/SpreadSheetModel.h"
-#include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
 #include "platform/commondialog.h"
 #include "platform/strings.h"
@@ -60,9 +54,11 @@
 #include "programs/beamcalc/ui/DidArevez3WaySplitter.h"
 #include "programs/beamcalc/ui/TreModelDlg.h"
 #include "programs/beamcalc/ui/VxDidArevezApp.h"
+#include "programs/beamcalc/ui/tests/GridCellEditing.h"
 #include "statics/LastKBRec.h"
 #include "statics/LastVxRec.h"
 #include "statics/StavVxElem.h"
+#include "timber/qt/tests/TableAppFixture.h"
 
 extern const std::string_view kBeamcalcStringTable;
 
@@ -91,48 +87,11 @@ void Fail(const char* what) {
     g_failed = true;
 }
 
-// The control of the dialog with the object name its template gives it; a failure when there
-// is none.
-template <class T = QWidget>
-T* Control(QWidget* parent, const char* name) {
-    T* control = parent->findChild<T*>(QString::fromUtf8(name));
-    if (control == nullptr) Fail(name);
-    return control;
-}
-
-// The dialog's OK button (the button box's where it has one) clicked.
-void ClickOk(QWidget* parent) {
-    QAbstractButton* button = nullptr;
-    if (auto* box = parent->findChild<QDialogButtonBox*>())
-        button = box->button(QDialogButtonBox::Ok);
-    if (button == nullptr) button = parent->findChild<QAbstractButton*>("okButton");
-    if (button == nullptr) return Fail("a dialog's OK button");
-    button->click();
-    QApplication::processEvents();
-}
-
-// The dialog's button of the name clicked.
-void Click(QWidget* parent, const char* name) {
-    auto* button = Control<QAbstractButton>(parent, name);
-    if (button == nullptr) return;
-    button->click();
-    QApplication::processEvents();
-}
-
-// Runs `act` once on the next modal dialog of the class T that shows.
-template <class T>
-void OnModal(std::function<void(T*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        act(dialog);
-    });
-    timer->start();
-}
+using beamcalctest::TypeCell;
+using formdriving::Control;
+using tabletest::Click;
+using tabletest::ClickOk;
+using tabletest::OnModal;
 
 class LongSpanRun {
 public:
@@ -160,7 +119,8 @@ public:
         ReportDrawing();
         Doc()->SetModifiedFlag(false);
         m_app->ExitInstance();
-        return g_failed ? 1 : 0;
+        // The shared test helpers report what they could not do as test failures.
+        return g_failed || ::testing::UnitTest::GetInstance()->Failed() ? 1 : 0;
     }
 
 private:
@@ -197,36 +157,6 @@ private:
         const bool done = tree->OnCommand(id);
         QApplication::processEvents();
         return done;
-    }
-    // Types the text into a cell of the grid (1-based) as a user does and leaves it with Tab.
-    static void TypeCell(CSpreadControl* grid, int column, int row, const QString& text) {
-        auto* view = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
-        if (view == nullptr) return Fail("a grid's sheet");
-        const QModelIndex index = view->GetModel()->index(row - 1, column - 1);
-        view->scrollTo(index);
-        view->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(view->window());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          view->visualRect(index).center());
-        view->setFocus();
-        QTest::keyClick(view, Qt::Key_F2);
-        QApplication::processEvents();
-        QWidget* editor = QApplication::focusWidget();
-        if (editor == nullptr || editor == view) return Fail("a cell's editor");
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            line->selectAll();
-            QTest::keyClicks(line, text);
-        } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            const int item = combo->findText(text);
-            if (item >= 0)
-                combo->setCurrentIndex(item);
-            else
-                combo->setEditText(text);
-        } else {
-            QTest::keyClicks(editor, text);
-        }
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QApplication::processEvents();
     }
     CKnuteOpplKBAlfaView* GeometryForm() const {
         return dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());

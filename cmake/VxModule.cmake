@@ -51,9 +51,15 @@ endfunction()
 
 # vx_link_modules(<target> <module>...): link modules so that every registered class is present.
 # A module that builds on another links it the same way (vx_module_uses), so that the whole
-# link feature is the same on every path.
+# link feature is the same on every path. The tests' support libraries (<name>_test_support) come
+# first, in the order given: each builds on modules, and a library named after one it builds on
+# would be linked whole a second time.
 function(vx_link_modules target)
-    foreach(module IN LISTS ARGN)
+    set(support ${ARGN})
+    list(FILTER support INCLUDE REGEX "_test_support$")
+    set(modules ${ARGN})
+    list(FILTER modules EXCLUDE REGEX "_test_support$")
+    foreach(module IN LISTS support modules)
         target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>")
     endforeach()
 endfunction()
@@ -84,6 +90,23 @@ set(TEMP_ROOT [==[${CMAKE_BINARY_DIR}/test-tmp]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/VxTestSuites.cmake]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# vx_add_test_support(<name> SOURCES <file>... [MODULES <module>...] [LIBS <lib>...])
+# The helpers a module's tests share with the tests and benchmarks of other folders (test models,
+# fakes, fixtures, a test program's main) as the static library <name>_test_support, <name> being
+# the module's own name. Its users name it among their MODULES, so that it is linked whole like a
+# module (its test records register themselves, a test program's environment is set up), and
+# include its headers by their project path ("framework/data/tests/test_records.h").
+function(vx_add_test_support name)
+    cmake_parse_arguments(S "" "" "SOURCES;MODULES;LIBS" ${ARGN})
+    add_library(${name}_test_support STATIC ${S_SOURCES})
+    target_include_directories(${name}_test_support PUBLIC ${PROJECT_SOURCE_DIR})
+    set(support ${S_MODULES})
+    list(FILTER support INCLUDE REGEX "_test_support$")
+    list(FILTER S_MODULES EXCLUDE REGEX "_test_support$")
+    vx_module_uses(${name}_test_support ${support} ${S_MODULES})
+    target_link_libraries(${name}_test_support PUBLIC ${S_LIBS} GTest::gtest)
 endfunction()
 
 # vx_embed_text(<out-var> <file> <symbol>): compiles a text file into the program as a

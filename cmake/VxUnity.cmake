@@ -53,6 +53,7 @@ set(VX_UNITY_ALONE
     programs/beamcalc/engine/tests/KeptStations_test.cpp
     programs/beamcalc/engine/tests/TimberBeamModel_test.cpp
     programs/beamcalc/engine/tests/TimberTreeClipboard_test.cpp
+    programs/beamcalc/engine/tests/TreGeomKBRec_test.cpp
     programs/beamcalc/engine/tests/beam_design_test_model.cpp
     programs/beamcalc/ui/RodOvoviLoadViews.cpp
     programs/beamcalc/ui/RodOvoviMaterView.cpp
@@ -69,6 +70,7 @@ set(VX_UNITY_ALONE
     programs/jointcalc/engine/tests/ConnectedMember_test.cpp
     programs/jointcalc/engine/tests/ConnectionSketches_test.cpp
     programs/jointcalc/engine/tests/ForbDesign_test.cpp
+    programs/jointcalc/engine/tests/ForbFastenerMaterial_test.cpp
     programs/jointcalc/engine/tests/ForbInputViews_test.cpp
     programs/jointcalc/engine/tests/MemberRecords_test.cpp
     programs/jointcalc/engine/tests/Placement_test.cpp

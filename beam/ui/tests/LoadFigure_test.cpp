@@ -4,11 +4,11 @@
 
 #include "beam/ui/LoadFigureObjects.h"
 #include "beam/ui/tests/BeamFigureTestSupport.h"
-#include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxRecordInfo.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
+#include "framework/output/tests/RecordingDrawing.h"
 #include "statics/EnkLastKBInfo.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/LastKBRec.h"

@@ -11,10 +11,10 @@
 
 #include "beam/ui/BeamEditorView.h"
 #include "beam/ui/tests/BeamScenario.h"
-#include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/output/tests/FakeFigureView.h"
+#include "framework/output/tests/RecordingDrawing.h"
 #include "statics/KombKBRec.h"
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"

@@ -16,10 +16,10 @@
 #include "beam/ui/BetbjTegneInfo.h"
 #include "beam/ui/HovedTegneInfo.h"
 #include "beam/ui/KrefterTegneInfo.h"
-#include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/output/ClientDCDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
 #include "framework/output/tests/PlacedLabelChecks.h"
+#include "framework/output/tests/RecordingDrawing.h"
 #include "platform/dc.h"
 
 namespace {

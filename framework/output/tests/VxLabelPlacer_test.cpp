@@ -165,10 +165,10 @@ TEST(VxLabelPlacer, ATextKeepsAGapFromASymbolButMayStandOnALine) {
     symbol.AddSymbol(50, 0, 250, 200);  // a triangle's box standing on y 0
     ASSERT_TRUE(symbol.PlaceNear("S", 100, -116));
     EXPECT_FALSE(symbol.Last().atPreferred);
+    // Moved down, the gap below the symbol's foot.
     const VxLabelBox& b = symbol.Last().box;
-    const bool beside = b.cx - b.halfLength >= 250 + 20 - 1e-9 || b.cx + b.halfLength <= 50 - 20;
-    EXPECT_TRUE(beside || b.cy + b.halfHeight <= -20 + 1e-9)
-        << "the text at " << b.cx << ", " << b.cy << " touches the symbol";
+    EXPECT_LE(b.cy + b.halfHeight, -20 + 1e-9)
+        << "the text at " << b.cx << ", " << b.cy << " is not below the symbol";
     ExpectClear(symbol, "symbol");
 }
 

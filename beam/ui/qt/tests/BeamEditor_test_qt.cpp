@@ -712,7 +712,12 @@ TEST(BeamEditor, TheThreePaneFrameShowsTheEditorAndPassesCommandsAndSelectionsOn
 
     // A support chosen in the editor reaches the form pane, and a span chosen there the editor.
     CKnuteOpplKBGrafView* view = editor->GetEditorView();
-    QTest::qWait(50);
+    // The editor shown in its pane, the support within its viewport, before the click.
+    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return view->viewport()->isVisible() &&
+               view->viewport()->rect().contains(Editor::At(*view->GetBeamFigure(), 6000, -160));
+    }));
     const QPoint support = Editor::At(*view->GetBeamFigure(), 6000, -160);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, support);
     ASSERT_FALSE(form->records.empty());

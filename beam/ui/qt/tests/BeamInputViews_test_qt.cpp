@@ -875,7 +875,12 @@ TEST_F(BeamInputViewsTest, TheFormsArePaintedInTheFrame) {
         {run->Materials()->GetAt(0), "material"}};
     for (const auto& [source, name] : shots) {
         ASSERT_TRUE(Select(frame, source, 0));
-        QTest::qWait(50);
+        // The form laid out in its pane before the picture is taken.
+        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QWidget* form = frame->GetFormPaneView();
+            return form != nullptr && form->isVisible() && form->height() > 100;
+        })) << name;
         const QPixmap picture = main.grab();
         ASSERT_FALSE(picture.isNull());
         EXPECT_GT(frame->GetFormPaneView()->height(), 100);

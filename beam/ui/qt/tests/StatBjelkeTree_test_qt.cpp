@@ -90,14 +90,18 @@ TEST(StatBjelkeTree, TheItemsShowTheBeamsPicturesOfTheirKinds) {
     view.BuildTree();
     doc.SetStatusFlags(2);
     view.OnMessage(WM_VX_DOCFLAGS, 2, 0);
+    // image: the picture the item shows when not selected, with the statics calculated.
     const struct Case {
         const char* text;
         int selected;
+        int image;
     } cases[] = {
-        {"Materialdata", 11},          {"Geometri", 5},         {"Hovedgeometri", 14},
-        {"Tverrsnittsgeometrier", 17}, {"Søylegeometrier", 23}, {"Laster", 5},
-        {"Lasttilfelle", 29},          {"Lastkombinasjon", 35}, {"Statikkresultater", 5},
-        {"Ekstremverdier", 5},         {"Snittkrefter", 41},    {"Enkeltkombinasjoner", 35},
+        {"Materialdata", 11, 9},     {"Geometri", 5, 3},
+        {"Hovedgeometri", 14, 12},   {"Tverrsnittsgeometrier", 17, 15},
+        {"Søylegeometrier", 23, 21}, {"Laster", 5, 3},
+        {"Lasttilfelle", 29, 28},    {"Lastkombinasjon", 35, 33},
+        {"Statikkresultater", 5, 4}, {"Ekstremverdier", 5, 4},
+        {"Snittkrefter", 41, 40},    {"Enkeltkombinasjoner", 35, 34},
     };
     const std::vector<QPixmap> strip = BeamTreeImages();
     const auto same = [](const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); };
@@ -110,7 +114,7 @@ TEST(StatBjelkeTree, TheItemsShowTheBeamsPicturesOfTheirKinds) {
         int image = -1, selected = -1;
         view.GetItemImages(found, image, selected);
         EXPECT_EQ(selected, c.selected) << c.text;
-        EXPECT_TRUE(image == c.selected - 1 || image == c.selected - 2) << c.text << " " << image;
+        EXPECT_EQ(image, c.image) << c.text;
         // The selected picture ends its kind's three, so the done one is of the same kind.
         EXPECT_EQ(selected % 3, 2) << c.text;
         const QIcon icon = CVxTreeWidget::ItemOf(found)->icon(0);

@@ -360,11 +360,9 @@ TEST(DrawView, ZoomToFitShowsTheWholeWorldFromItsTopLeft) {
     EXPECT_EQ(topLeft.y, 0);
     EXPECT_LE(bottomRight.x, port.width() + 1);
     EXPECT_LE(bottomRight.y, port.height() + 1);
-    // One side fills the client area.
-    EXPECT_TRUE(std::abs(bottomRight.x - port.width()) <= 2 ||
-                std::abs(bottomRight.y - port.height()) <= 2)
-        << bottomRight.x << " x " << bottomRight.y << " in " << port.width() << " x "
-        << port.height();
+    // The world's width fills the client area.
+    EXPECT_NEAR(bottomRight.x, port.width(), 2) << bottomRight.x << " x " << bottomRight.y << " in "
+                                                << port.width() << " x " << port.height();
     // Half the factor: the world takes half the room.
     f.view->ZoomToFit(0.5f, VXFIT_WHOLE);
     QApplication::processEvents();

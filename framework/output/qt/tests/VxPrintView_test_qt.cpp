@@ -230,10 +230,9 @@ TEST_F(PrintViewTest, AReportPrintedToPdfKeepsItsPagesHeadingsAndTableHeaders) {
     }
     EXPECT_GE(tablePages, 3);
     EXPECT_TRUE(Contains(pages[1], "2. Tabellen\n")) << pages[1];
-    EXPECT_TRUE(Contains(pages[1], "rad1\n") || Contains(pages[1], "rad1 ")) << pages[1];
+    EXPECT_TRUE(Contains(pages[1], "rad1\n")) << pages[1];
     EXPECT_TRUE(Contains(pages.back(), "3. Figuren\n")) << pages.back();
-    EXPECT_TRUE(Contains(pages.back(), "rad" + std::to_string(TestReport::kRows)) ||
-                Contains(pages[static_cast<std::size_t>(count - 2)],
+    EXPECT_TRUE(Contains(pages[static_cast<std::size_t>(count - 2)],
                          "rad" + std::to_string(TestReport::kRows)));
 
     // Page 3 alone: one page whose text is page 3 of the whole.

@@ -285,7 +285,7 @@ TEST_F(ShellTest, CascadeMovesWindowsWithoutResizingThem) {
     EXPECT_EQ(FindParentFrameOfKind(view, 1), &frame);
     EXPECT_EQ(FindParentFrameOfKind(view, 3), nullptr);
     EXPECT_EQ(children[2]->windowTitle(), "vxdok1:3");
-    ASSERT_TRUE(frame.GetRouter().Execute(kCmdWindowCascade) || frame.OnCommand(kCmdWindowCascade));
+    ASSERT_TRUE(frame.GetRouter().Execute(kCmdWindowCascade));
     for (std::size_t i = 0; i < children.size(); ++i) {
         EXPECT_EQ(children[i]->size(), sizes[i]) << i;
     }

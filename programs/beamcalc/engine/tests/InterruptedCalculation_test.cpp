@@ -25,6 +25,8 @@
 #include "statics/BeamStiffnessAnalysis.h"
 #include "statics/StaBjeBerRec.h"
 #include "statics/StatBjelkVxRec.h"
+#include "statics/StaticsRun.h"
+#include "statics/StavVxElem.h"
 
 // A namespace of its own: the tests of the program are compiled together.
 namespace interrupted_calculation {

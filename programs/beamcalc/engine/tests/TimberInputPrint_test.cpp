@@ -111,7 +111,7 @@ TEST_F(TimberInputPrintTest, LateralTableOnlyForTheUltimateCombination) {
     EXPECT_TRUE(Has(ultimate, "Felt"));
     EXPECT_TRUE(Has(ultimate, "Leff/L"));
     EXPECT_TRUE(Has(ultimate, "zg"));
-    EXPECT_TRUE(Has(ultimate, "1.75") || Has(ultimate, "1,75"));
+    EXPECT_TRUE(Has(ultimate, "1.75"));
     EXPECT_TRUE(Has(ultimate, "120"));
     const auto other = printed(characteristic);
     EXPECT_TRUE(Has(other, "Karakteristisk (" + CKombKBRec::GetTypeText(1) + ")"));

@@ -13,11 +13,11 @@
 
 #include "beam/ui/BeamPropertyEdit.h"
 #include "beam/ui/tests/BeamFigureTestSupport.h"
-#include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
+#include "framework/output/tests/RecordingDrawing.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
 #include "platform/file.h"
@@ -224,7 +224,7 @@ TEST_F(TimberTreeTest, OneAndAllGeometriesTravelBetweenDocumentsThroughTheGroups
     EXPECT_EQ(to.run->GetProfilList()->GetCount(), 2);
     to.doc.GetUndoList().Undo();
     EXPECT_EQ(Names(to.run->Geometries()), (std::vector<std::string>{"Egen", "Bjelke 2"}));
-    EXPECT_TRUE(box.Calls().empty() || box.Calls().back().text != kTextPasteFailed);
+    EXPECT_TRUE(box.Calls().empty()) << box.Calls().back().text;
 }
 
 TEST_F(TimberTreeTest, HostileWholeListGeometryBytesChangeNothing) {

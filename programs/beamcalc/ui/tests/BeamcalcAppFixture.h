@@ -362,29 +362,7 @@ protected:
     // Types the text into a cell of the grid (1-based column and row) and leaves it with Tab;
     // a drop-down cell takes the item of that text.
     static void TypeCell(CSpreadControl* grid, int column, int row, const QString& text) {
-        CSpreadSheetView* view = OpenCellEditor(grid, column, row);
-        ASSERT_NE(view, nullptr);
-        QWidget* editor = QApplication::focusWidget();
-        if (editor == nullptr || editor == view) {
-            for (QWidget* w : view->viewport()->findChildren<QWidget*>())
-                if (w->isVisible()) editor = w;
-        }
-        ASSERT_NE(editor, nullptr);
-        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            const int item = combo->findText(text);
-            if (item >= 0) {
-                combo->setCurrentIndex(item);
-            } else {
-                combo->setEditText(text);
-            }
-        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            line->selectAll();
-            QTest::keyClicks(line, text);
-        } else {
-            QTest::keyClicks(editor, text);
-        }
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QApplication::processEvents();
+        beamcalctest::TypeCell(grid, column, row, text);
     }
     // Types the text into a field of a form and leaves it with Tab.
     static void TypeField(QWidget* form, const char* name, const QString& text) {

@@ -531,7 +531,7 @@ TEST_F(BeamGridEntry, CtrlVPastesRightAfterARefusedPasteAndRightAfterUndo) {
             (void)QTest::qWaitForWindowActive(&box);
         }
         ReturnToMainWindow();
-        EXPECT_TRUE(sheet->hasFocus() || sheet->isAncestorOf(QApplication::focusWidget()))
+        EXPECT_EQ(QApplication::focusWidget(), sheet)
             << (QApplication::focusWidget() != nullptr
                     ? QApplication::focusWidget()->metaObject()->className()
                     : "no focus");

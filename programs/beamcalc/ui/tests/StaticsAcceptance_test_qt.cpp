@@ -64,6 +64,7 @@
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/GenMatVxRec.h"
+#include "statics/KnuteOpplKBList.h"
 #include "statics/KombKBRec.h"
 #include "statics/KombVxRec.h"
 #include "statics/LastKBRec.h"
@@ -323,7 +324,8 @@ TEST_F(StaticsAcceptance, TwoSpansUnderAUniformLoadFromInputToPrintout) {
     // 24-hour clock without a suffix.
     static const QRegularExpression stamp(R"(\b\d{2}\.\d{2}\.\d{4}\s+\d{2}:\d{2}:\d{2}\b)");
     EXPECT_TRUE(stamp.match(printed).hasMatch()) << printed.left(300).toStdString();
-    EXPECT_FALSE(printed.contains("AM") || printed.contains("PM"));
+    EXPECT_FALSE(printed.contains("AM"));
+    EXPECT_FALSE(printed.contains("PM"));
     CheckedPrintout<CStaBjeUtsDial>("smallPrintButton", "beamcalc-statics-short", /*figures=*/0);
 
     // ---- save, close, reopen from the recent list: the same tree and texts ----

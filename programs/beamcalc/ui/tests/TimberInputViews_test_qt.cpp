@@ -327,12 +327,15 @@ TEST_F(TimberViewsTest, SpanGridTitleStaysAboveTheSpanGridWhenTheFormStretches) 
             EXPECT_EQ(qobject_cast<const QLabel*>(spansTitle)->text(), "Felt");
             EXPECT_LE(supportsTitle->geometry().bottom(), supports->geometry().top()) << height;
             EXPECT_EQ(supportsTitle->x(), supports->x()) << height;
-            // The support grid stands above the span grid's title, or beside the span grid and
-            // its title when the form is wide enough for both.
-            EXPECT_TRUE(supports->geometry().bottom() <= spansTitle->geometry().top() ||
-                        (supports->geometry().right() < spansTitle->x() &&
-                         supports->geometry().right() < spans->x()))
-                << height;
+            // The support grid stands above the span grid's title in the timber model's form,
+            // and beside the span grid and its title in the continuous beam's, whose support
+            // grid is narrow enough to leave room for both.
+            if (program == kProgramTimber) {
+                EXPECT_LE(supports->geometry().bottom(), spansTitle->geometry().top()) << height;
+            } else {
+                EXPECT_LT(supports->geometry().right(), spansTitle->x()) << height;
+                EXPECT_LT(supports->geometry().right(), spans->x()) << height;
+            }
             EXPECT_LE(spansTitle->geometry().bottom(), spans->geometry().top()) << height;
             EXPECT_EQ(spansTitle->x(), spans->x()) << height;
             EXPECT_GT(spans->height(), 0) << height;

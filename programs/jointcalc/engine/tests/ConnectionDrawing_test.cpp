@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
 #include "framework/output/VxPrintFile.h"
 #include "framework/output/VxPrintFileDecoder.h"
 #include "framework/output/VxPrintFileFormat.h"
 #include "framework/output/tests/PlacedLabelChecks.h"
+#include "framework/output/tests/RecordingDrawing.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/EnkMiddel.h"
 #include "programs/jointcalc/engine/ForbDrawColours.h"
@@ -816,11 +816,7 @@ TEST_F(ConnectionDrawingTest, ASmallJointAreaIsDrawnAgainEnlarged) {
     const auto area = Draw(c, kDrawJointArea);
     ASSERT_FALSE(area.empty());
     EXPECT_EQ(area.front(), "BeginFigure 1500 1500 40 40 0.021 0.021 0.192 0.252 52");
-    EXPECT_TRUE(Has(area, "Polygon [0,0 0.15,0 0.15,0.21 0,0.21]") ||
-                Has(area, "Polygon [0.15,0 0.15,0.21 0,0.21 0,0]") ||
-                Has(area, "Polygon [0,0.21 0,0 0.15,0 0.15,0.21]") ||
-                Has(area, "Polygon [0.15,0.21 0,0.21 0,0 0.15,0]"))
-        << Text(area);
+    EXPECT_TRUE(Has(area, "Polygon [0,0 0.15,0 0.15,0.21 0,0.21]")) << Text(area);
     const auto results = Draw(c, kDrawResults);
     EXPECT_EQ(Count(area, "Ellipse"), Count(results, "Ellipse"));
     EXPECT_GT(Count(area, "Ellipse"), 0);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/output/ClientDCDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
 #include "framework/output/tests/PlacedLabelChecks.h"
+#include "framework/output/tests/RecordingDrawing.h"
 #include "platform/dc.h"
 #include "programs/jointcalc/engine/ForbDrawColours.h"
 #include "programs/jointcalc/engine/TreForbTegneInfo.h"

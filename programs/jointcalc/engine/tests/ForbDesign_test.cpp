@@ -281,8 +281,9 @@ TEST(ForbDesign, FastenersAreSpreadOverTheFittingPositions) {
             const std::vector<bool> carries = CarryingPositions(fits, used);
             int marked = 0;
             for (std::size_t i = 0; i < fits.size(); ++i) {
-                if (carries[i]) ++marked;
-                EXPECT_TRUE(!carries[i] || fits[i]) << a << " " << used << " at " << i;
+                if (!carries[i]) continue;
+                ++marked;
+                EXPECT_TRUE(fits[i]) << a << " " << used << " at " << i;
             }
             EXPECT_EQ(marked, used) << fitting << " fitting, " << used << " used";
         }

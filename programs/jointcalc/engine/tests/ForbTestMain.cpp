@@ -1,20 +1,13 @@
 // Loads the program's string table before the tests run, so messages read as the user sees them.
-#include <gtest/gtest.h>
-
 #include <string_view>
 
-#include "platform/strings.h"
+#include "platform/tests/string_table_environment.h"
 
 extern const std::string_view kJointcalcStringTable;
 
 namespace {
 
-class JointcalcStrings : public ::testing::Environment {
-public:
-    void SetUp() override { AddStringTable(kJointcalcStringTable); }
-};
-
-[[maybe_unused]] ::testing::Environment* const kStrings =
-    ::testing::AddGlobalTestEnvironment(new JointcalcStrings);
+[[maybe_unused]] const ::testing::Environment* const kStrings =
+    AddStringTableEnvironment(kJointcalcStringTable);
 
 }  // namespace

@@ -26,13 +26,13 @@
 #include <tuple>
 #include <vector>
 
-#include "beam/ui/tests/RecordingDrawing.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
+#include "framework/output/tests/RecordingDrawing.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/forms/VxFormView.h"
@@ -1056,7 +1056,8 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
     for (QLineEdit* edit : common->findChildren<QLineEdit*>())
         EXPECT_EQ(edit->placeholderText(), "Ikke beregnet") << edit->objectName().toStdString();
     auto* note = common->findChild<QLabel*>("countNote");
-    EXPECT_TRUE(note == nullptr || note->text().isEmpty());
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), "");
     for (int k = 0; k < 6; ++k) {
         auto* formula = Control<QLabel>(common, ModeControl(k, "Formula").c_str());
         ASSERT_NE(formula, nullptr);

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -194,6 +195,11 @@ protected:
         CTreTverr3WaySplitter* frame = Frame();
         return frame != nullptr ? frame->GetFormPaneView() : nullptr;
     }
+    // The grid of the form shown.
+    CSpreadSheetView* ShownGrid() {
+        QWidget* form = Frame()->GetFormPaneView();
+        return form != nullptr ? Grid(form) : nullptr;
+    }
     // The grid of the load-set form.
     CSpreadSheetView* LoadSetGrid() {
         QWidget* form = Form(kCmdTreProgLoadSets);
@@ -251,8 +257,7 @@ protected:
     // user goes back to the document through the Window menu's list.
     void OpenTableAndReturn(const std::string& path) {
         CVxTreTverrDoc* doc = Document();
-        m_dialogs.QueueFile(path);
-        Run(kCmdOpenTable);
+        OpenTable(path);
         ASSERT_NE(m_app->GetMainFrame()->GetActiveChild(), nullptr);
         ASSERT_NE(m_app->GetMainFrame()->GetActiveChild()->GetDocument(), doc);
         const std::vector<CVxMDIChildWnd*> listed = m_app->GetMainFrame()->GetListedChildren();
@@ -262,17 +267,116 @@ protected:
         ASSERT_EQ(Document(), doc);
         Activate();
     }
-    // Started without a table (the offer to open one declined) and given a new document, its
-    // window active. Fails fatally without one.
-    void StartWithANewDocument() {
+
+    // ---- The user's steps. Each fails fatally where the user could not go on; a test calls
+    // them under ASSERT_NO_FATAL_FAILURE. ----
+
+    // Started with no table beside the program: the offer to open one is declined.
+    void StartWithoutATable() {
         m_boxes.QueueAnswer(IDNO);
         m_app = std::make_unique<CVxTreTverrApp>();
         ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
         m_app->GetMainFrame()->resize(1100, 800);
-        Run(kCmdFileNew);
+    }
+    // The table opened with 26201 through the file dialog.
+    void OpenTable(const std::string& path) {
+        m_dialogs.QueueFile(path);
+        Run(kCmdOpenTable);
+    }
+    // A document in the active window, which is brought to the front.
+    void DocumentShown() {
         ASSERT_NE(Document(), nullptr);
         ASSERT_NE(Frame(), nullptr);
         Activate();
+    }
+    // File New: a new document, its window active.
+    void NewDocument() {
+        Run(kCmdFileNew);
+        ASSERT_NO_FATAL_FAILURE(DocumentShown());
+    }
+    // Started without a table (the offer to open one declined) and given a new document, its
+    // window active.
+    void StartWithANewDocument() {
+        ASSERT_NO_FATAL_FAILURE(StartWithoutATable());
+        ASSERT_NO_FATAL_FAILURE(NewDocument());
+    }
+    // The material form: the strength and service classes picked, after the kind of timber
+    // when one is given.
+    void ChooseMaterial(const QString& strength, const QString& service, const QString& kind = {}) {
+        QWidget* material = Form(kCmdTreProgMaterial);
+        ASSERT_NE(material, nullptr);
+        if (!kind.isEmpty()) Choose(material, "timberMaterialCombo", kind);
+        Choose(material, "strengthClassCombo", strength);
+        Choose(material, "serviceClassCombo", service);
+    }
+    // The geometry form shown, and the section of that name (the last one the choice tree lists)
+    // double-clicked in its choice tree.
+    void ChooseSection(const QString& name) {
+        auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+        ASSERT_NE(geometry, nullptr);
+        QTreeWidget* choice = geometry->GetPanel()->GetTree();
+        choice->expandAll();
+        QApplication::processEvents();
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
+            if ((*it)->text(0) == name) item = *it;
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        DoubleClick(choice, item);
+    }
+    // On the geometry form shown: the length L typed, the buckling and lateral-buckling checks
+    // cleared.
+    void EnterLength(const QString& length) {
+        auto* geometry = dynamic_cast<CTreGeometriView*>(Frame()->GetFormPaneView());
+        ASSERT_NE(geometry, nullptr);
+        SetLengthWithoutBuckling(geometry, length);
+    }
+    // The member on the material and geometry forms: strength and service classes, the section
+    // picked from the choice tree, the length without buckling.
+    void EnterMember(const QString& strength, const QString& service, const QString& section,
+                     const QString& length) {
+        ASSERT_NO_FATAL_FAILURE(ChooseMaterial(strength, service));
+        ASSERT_NO_FATAL_FAILURE(ChooseSection(section));
+        ASSERT_NO_FATAL_FAILURE(EnterLength(length));
+    }
+    struct LoadSet {
+        QString n, my, duration;
+    };
+    // The load sets typed into the grid of the load-set form from its first row on: N and My,
+    // then the load-duration class chosen.
+    void EnterLoadSets(std::initializer_list<LoadSet> sets) {
+        CSpreadSheetView* grid = LoadSetGrid();
+        ASSERT_NE(grid, nullptr);
+        int row = 0;
+        for (const LoadSet& set : sets) EnterLoadSet(grid, ++row, set.n, set.my, set.duration);
+    }
+    // The print contents chosen in their dialog with one of its buttons ("full", "small").
+    void ChoosePrintContents(const char* button) {
+        tabletest::OnModal<CTreTverrUtsDial>([button](CTreTverrUtsDial* dialog) {
+            tabletest::Click(dialog, button);
+            tabletest::ClickOk(dialog);
+        });
+        Run(kCmdPrintContents);
+    }
+    // The document printed to a PDF through the print dialog.
+    void PrintToPdf(const std::string& path) {
+        treprogtest::QueuePrintToPdf(m_dialogs, path);
+        Run(kCmdFilePrint);
+        ASSERT_TRUE(std::filesystem::exists(path));
+    }
+    // The document saved under the path with "Lagre som".
+    void SaveAs(const std::string& path) {
+        m_dialogs.QueueFile(path);
+        Run(kCmdFileSaveAs);
+        ASSERT_TRUE(std::filesystem::exists(path));
+    }
+    // The document closed and the file opened again, its window active.
+    void CloseAndReopen(const std::string& path) {
+        Run(kCmdFileClose);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Document(), nullptr);
+        m_dialogs.QueueFile(path);
+        Run(kCmdFileOpen);
+        ASSERT_NO_FATAL_FAILURE(DocumentShown());
     }
     // The help pane's row (0 sketch, 1 field, 2 form) as it reads.
     QString HelpRow(int row) {
@@ -294,16 +398,10 @@ private:
 // list; calculating it says what is missing, with no message about an empty cell as a number
 // that cannot be read.
 TEST_F(SectioncalcAcceptanceTest, AnEmptyLoadSetListCalculatesToItsOwnMessageAlone) {
-    m_boxes.QueueAnswer(IDNO);
-    m_app = std::make_unique<CVxTreTverrApp>();
-    ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
-    m_app->GetMainFrame()->resize(1100, 800);
-    m_dialogs.QueueFile(m_table);
-    Run(kCmdOpenTable);
-    Run(kCmdFileNew);
+    ASSERT_NO_FATAL_FAILURE(StartWithoutATable());
+    OpenTable(m_table);
+    ASSERT_NO_FATAL_FAILURE(NewDocument());
     CVxTreTverrDoc* doc = Document();
-    ASSERT_NE(doc, nullptr);
-    Activate();
     CTreTverrAnalVxRec* run = doc->GetRun();
     QWidget* loadSets = Form(kCmdTreProgLoadSets);
     ASSERT_NE(loadSets, nullptr);
@@ -416,9 +514,7 @@ TEST_F(SectioncalcAcceptanceTest,
     // Saved as it stands; then rows pasted of which one cell is no number, at the empty row and
     // over the first rows.
     const std::string before = Root() + "/home/before.vxq";
-    m_dialogs.QueueFile(before);
-    Run(kCmdFileSaveAs);
-    ASSERT_TRUE(std::filesystem::exists(before));
+    ASSERT_NO_FATAL_FAILURE(SaveAs(before));
     const int actions = doc->GetUndoList().GetUndoCount();
     const unsigned label = doc->GetUndoList().GetUndoLabel();
     const struct {
@@ -450,9 +546,7 @@ TEST_F(SectioncalcAcceptanceTest,
         EXPECT_EQ(doc->GetUndoList().GetUndoLabel(), label) << r.text;
     }
     const std::string after = Root() + "/home/after.vxq";
-    m_dialogs.QueueFile(after);
-    Run(kCmdFileSaveAs);
-    ASSERT_TRUE(std::filesystem::exists(after));
+    ASSERT_NO_FATAL_FAILURE(SaveAs(after));
     EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before));
     SetClipboard(previous);
 }
@@ -482,10 +576,7 @@ TEST_F(SectioncalcAcceptanceTest, ATypedTextThatIsNoNumberIsRefusedWholeAndChang
     ASSERT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f);
     const float lengthY = member->GetFloat(TRESTAV_LENGTH2);
     const float lengthZ = member->GetFloat(TRESTAV_LENGTH3);
-    const std::string path = Root() + "/home/tall.vxq";
-    m_dialogs.QueueFile(path);
-    Run(kCmdFileSaveAs);
-    ASSERT_TRUE(std::filesystem::exists(path));
+    ASSERT_NO_FATAL_FAILURE(SaveAs(Root() + "/home/tall.vxq"));
     ASSERT_FALSE(doc->IsModified());
     const int actions = doc->GetUndoList().GetUndoCount();
     const auto unchanged = [&](const std::string& what) {
@@ -597,13 +688,10 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
                            {tabletest::kSawn, "48x248", 0.248, 0.048},
                            {planed, "48x198", 0.198, 0.048},
                            {planed, "48x223", 0.223, 0.048}});
-    StartWithANewDocument();
-    OpenTableAndReturn(table);
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    ASSERT_NO_FATAL_FAILURE(OpenTableAndReturn(table));
     CTreTverrAnalVxRec* run = Document()->GetRun();
-    QWidget* material = Form(kCmdTreProgMaterial);
-    ASSERT_NE(material, nullptr);
-    Choose(material, "strengthClassCombo", "C24");
-    Choose(material, "serviceClassCombo", "1");
+    ASSERT_NO_FATAL_FAILURE(ChooseMaterial("C24", "1"));
 
     auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
     ASSERT_NE(geometry, nullptr);
@@ -637,9 +725,7 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
     Form(kCmdTreProgMaterial);
     EXPECT_EQ(chosenAgain(), planedName + " / 48x198");
 
-    CSpreadSheetView* grid = LoadSetGrid();
-    ASSERT_NE(grid, nullptr);
-    EnterLoadSet(grid, 1, "0", "5", "B Halv\u00e5rs");
+    ASSERT_NO_FATAL_FAILURE(EnterLoadSets({{"0", "5", "B Halv\u00e5rs"}}));
     ASSERT_EQ(run->GetLoadSetList()->GetCount(), 1);
     Calculate(true);
     EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "48x223");
@@ -679,14 +765,9 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
     ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
     m_app->GetMainFrame()->resize(1100, 800);
     EXPECT_TRUE(m_boxes.Calls().empty());
-    Run(kCmdFileNew);
+    ASSERT_NO_FATAL_FAILURE(NewDocument());
     CVxTreTverrDoc* doc = Document();
-    ASSERT_NE(doc, nullptr);
-    Activate();
-    QWidget* material = Form(kCmdTreProgMaterial);
-    ASSERT_NE(material, nullptr);
-    Choose(material, "strengthClassCombo", "C24");
-    Choose(material, "serviceClassCombo", "1");
+    ASSERT_NO_FATAL_FAILURE(ChooseMaterial("C24", "1"));
     auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
     ASSERT_NE(geometry, nullptr);
     // The table windows shown (the switch in File > Tverrsnittstabeller), then "Nytt
@@ -742,9 +823,7 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
     DoubleClick(choice, item);
     EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
     SetLengthWithoutBuckling(geometry, "3000");
-    CSpreadSheetView* grid = LoadSetGrid();
-    ASSERT_NE(grid, nullptr);
-    EnterLoadSet(grid, 1, "20", "4", "B Halv\u00e5rs");
+    ASSERT_NO_FATAL_FAILURE(EnterLoadSets({{"20", "4", "B Halv\u00e5rs"}}));
     m_dialogs.QueueFile(project);
     Run(kCmdFileSave);
     ASSERT_TRUE(std::filesystem::exists(project));
@@ -813,32 +892,14 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
 // on 45x220 (see above); My 3 kNm on 45x220 20000 / 9900 / 8.96 + 3e6 / 363000 / 15.36 = 0.7635;
 // My 6 kNm on 45x220 0.2255 + 1.0761 = 1.3016.
 TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit) {
-    StartWithANewDocument();
-    OpenTableAndReturn(m_table);
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    ASSERT_NO_FATAL_FAILURE(OpenTableAndReturn(m_table));
     CTreTverrAnalVxRec* run = Document()->GetRun();
-    QWidget* material = Form(kCmdTreProgMaterial);
-    ASSERT_NE(material, nullptr);
-    Choose(material, "strengthClassCombo", "C24");
-    Choose(material, "serviceClassCombo", "1");
-    // The section chosen with a double click in the geometry form's choice tree.
-    const auto chooseSection = [&](const QString& name) {
-        auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
-        ASSERT_NE(geometry, nullptr);
-        QTreeWidget* choice = geometry->GetPanel()->GetTree();
-        choice->expandAll();
-        QApplication::processEvents();
-        QTreeWidgetItem* item = nullptr;
-        for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
-            if ((*it)->text(0) == name) item = *it;
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        DoubleClick(choice, item);
-        ASSERT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), name.toStdString());
-    };
-    ASSERT_NO_FATAL_FAILURE(chooseSection("45x195"));
+    ASSERT_NO_FATAL_FAILURE(ChooseMaterial("C24", "1"));
+    ASSERT_NO_FATAL_FAILURE(ChooseSection("45x195"));
+    ASSERT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
     SetLengthWithoutBuckling(Form(kCmdTreProgGeometry), "3000");
-    CSpreadSheetView* grid = LoadSetGrid();
-    ASSERT_NE(grid, nullptr);
-    EnterLoadSet(grid, 1, "20", "4", "B Halvårs");
+    ASSERT_NO_FATAL_FAILURE(EnterLoadSets({{"20", "4", "B Halvårs"}}));
     ASSERT_EQ(run->GetLoadSetList()->GetCount(), 1);
 
     const std::string told = "Tverrsnitt endret: 45x195 -> 45x220";
@@ -881,7 +942,7 @@ TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit
     }
 
     // The user's next edit, My 3 kNm, takes it away.
-    grid = LoadSetGrid();
+    CSpreadSheetView* grid = LoadSetGrid();
     ASSERT_NE(grid, nullptr);
     TypeRow(grid, 1, 2, {"3"});
     ASSERT_EQ(Cell(grid, 1, 2), CountrySettings().FormatDouble(3.0, "%.1f", false, 1));
@@ -899,7 +960,8 @@ TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit
     // Back on 45x195 with My 6 kNm no section of the table holds: sizing stops on the last one,
     // says that none holds, and which section it left.
     Activate();
-    ASSERT_NO_FATAL_FAILURE(chooseSection("45x195"));
+    ASSERT_NO_FATAL_FAILURE(ChooseSection("45x195"));
+    ASSERT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
     grid = LoadSetGrid();
     ASSERT_NE(grid, nullptr);
     TypeRow(grid, 1, 2, {"6"});
@@ -926,28 +988,12 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
     tabletest::WriteTable(
         table, 0,
         {{tabletest::kSawn, "45x195", 0.195, 0.045}, {tabletest::kSawn, "0x0", 0.0, 0.0}});
-    StartWithANewDocument();
-    OpenTableAndReturn(table);
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    ASSERT_NO_FATAL_FAILURE(OpenTableAndReturn(table));
     CVxTreTverrDoc* doc = Document();
     CTreTverrAnalVxRec* run = doc->GetRun();
-    QWidget* material = Form(kCmdTreProgMaterial);
-    ASSERT_NE(material, nullptr);
-    Choose(material, "strengthClassCombo", "C24");
-    Choose(material, "serviceClassCombo", "1");
-    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
-    ASSERT_NE(geometry, nullptr);
-    QTreeWidget* choice = geometry->GetPanel()->GetTree();
-    choice->expandAll();
-    QApplication::processEvents();
-    QTreeWidgetItem* item = nullptr;
-    for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
-        if ((*it)->text(0) == "45x195") item = *it;
-    ASSERT_NE(item, nullptr);
-    DoubleClick(choice, item);
-    SetLengthWithoutBuckling(geometry, "3000");
-    CSpreadSheetView* grid = LoadSetGrid();
-    ASSERT_NE(grid, nullptr);
-    EnterLoadSet(grid, 1, "0", "5", "B Halv\u00e5rs");
+    ASSERT_NO_FATAL_FAILURE(EnterMember("C24", "1", "45x195", "3000"));
+    ASSERT_NO_FATAL_FAILURE(EnterLoadSets({{"0", "5", "B Halv\u00e5rs"}}));
     Calculate(false);
     ASSERT_TRUE(doc->AreDesignResultsValid());
     const double nmyz = Nmyz(0);
@@ -961,11 +1007,7 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
     };
     // The sizing refused after it stepped.
     {
-        tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
-            tabletest::Click(dialog, "small");
-            tabletest::ClickOk(dialog);
-        });
-        Run(kCmdPrintContents);
+        ChoosePrintContents("small");
         ASSERT_TRUE(doc->AreDesignResultsValid());
         const CVxCmdUI undo = Update(kCmdEditUndo);
         ASSERT_TRUE(undo.enabled);
@@ -990,7 +1032,7 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
     // fm,k typed 0: refused before the dialog.
     {
         Activate();
-        material = Form(kCmdTreProgMaterial);
+        QWidget* material = Form(kCmdTreProgMaterial);
         ASSERT_NE(material, nullptr);
         TypeInto(material, "bendingStrengthEdit", "0");
         ASSERT_EQ(run->GetFirstMaterial()->GetFloat(TREMAT_FMK), 0.0f);
@@ -1042,10 +1084,7 @@ TEST_F(SectioncalcAcceptanceTest, ADocumentIsModifiedExactlyWhenItDiffersFromIts
 
 TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) {
     // No table beside the program: the start offers to open one; the user declines and is told.
-    m_boxes.QueueAnswer(IDNO);
-    m_app = std::make_unique<CVxTreTverrApp>();
-    ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
-    m_app->GetMainFrame()->resize(1100, 800);
+    ASSERT_NO_FATAL_FAILURE(StartWithoutATable());
     ASSERT_EQ(m_boxes.Calls().size(), 2u);
     EXPECT_EQ(m_boxes.Calls()[0].text, FormatInsertId(22420, {Root() + "/bin/tretverrsnitt.tpr"}));
     EXPECT_NE(m_boxes.Calls()[0].text.find(Root() + "/bin/tretverrsnitt.tpr"), std::string::npos);
@@ -1053,41 +1092,23 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_TRUE(m_app->Tables().GetTableDocuments().empty());
 
     // The test table opened with 26201 through the file dialog.
-    m_dialogs.QueueFile(m_table);
-    Run(kCmdOpenTable);
+    OpenTable(m_table);
     ASSERT_EQ(m_app->Tables().GetTableDocuments().size(), 1u);
 
-    // File New.
-    Run(kCmdFileNew);
+    ASSERT_NO_FATAL_FAILURE(NewDocument());
     CVxTreTverrDoc* doc = Document();
-    ASSERT_NE(doc, nullptr);
-    ASSERT_NE(Frame(), nullptr);
-    Activate();
     CTreTverrAnalVxRec* run = doc->GetRun();
 
     // Material: C24, service class 1.
-    QWidget* material = Form(kCmdTreProgMaterial);
-    ASSERT_NE(material, nullptr);
-    Choose(material, "timberMaterialCombo", "Konstruksjonsvirke");
-    Choose(material, "strengthClassCombo", "C24");
-    Choose(material, "serviceClassCombo", "1");
+    ASSERT_NO_FATAL_FAILURE(ChooseMaterial("C24", "1", "Konstruksjonsvirke"));
     EXPECT_EQ(run->GetFirstMaterial()->GetInt(TREMAT_KIND), 0);
     EXPECT_EQ(run->GetFirstMaterial()->GetInt(TREMAT_CLASS), 5);  // C24
     EXPECT_EQ(run->GetFirstMaterial()->GetInt(TREMAT_SERVICE), 0);
 
     // Geometry: 45x195 by a double click in the choice tree, L 3000, no buckling.
-    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
-    ASSERT_NE(geometry, nullptr);
-    QTreeWidget* choice = geometry->GetPanel()->GetTree();
-    choice->expandAll();
-    QApplication::processEvents();
-    QTreeWidgetItem* item = nullptr;
-    for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
-        if ((*it)->text(0) == "45x195") item = *it;
-    ASSERT_NE(item, nullptr);
-    DoubleClick(choice, item);
+    ASSERT_NO_FATAL_FAILURE(ChooseSection("45x195"));
     EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
-    SetLengthWithoutBuckling(geometry, "3000");
+    ASSERT_NO_FATAL_FAILURE(EnterLength("3000"));
     CTreStavVxElem* member = run->GetFirstMember();
     EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f);
     EXPECT_EQ(member->GetInt(TRESTAV_BUCKLING2), 0);
@@ -1095,11 +1116,10 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     EXPECT_EQ(member->GetInt(TRESTAV_LATERAL), 0);
 
     // Load sets (N 20, My 2, "B Halvårs") and (20, 4, B), typed into the grid.
-    CSpreadSheetView* grid = LoadSetGrid();
-    ASSERT_NE(grid, nullptr);
-    EnterLoadSet(grid, 1, "20", "2", "B Halvårs");
-    EnterLoadSet(grid, 2, "20", "4", "B Halvårs");
+    ASSERT_NO_FATAL_FAILURE(EnterLoadSets({{"20", "2", "B Halvårs"}, {"20", "4", "B Halvårs"}}));
     ASSERT_EQ(run->GetLoadSetList()->GetCount(), 2);
+    CSpreadSheetView* grid = ShownGrid();
+    ASSERT_NE(grid, nullptr);
     EXPECT_EQ(Cell(grid, 1, 7), "B Halvårs");
     EXPECT_EQ(Cell(grid, 2, 7), "B Halvårs");
     for (int row = 0; row < 2; ++row) {
@@ -1145,17 +1165,11 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     // "Full utskrift": every block; the preview walked to its last page and back, the printout
     // as a PDF clean enough to hand in.
     CVxMDIFrameWnd* main = m_app->GetMainFrame();
-    tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
-        tabletest::Click(dialog, "full");
-        tabletest::ClickOk(dialog);
-    });
-    Run(kCmdPrintContents);
+    ChoosePrintContents("full");
     const int fullPreviewPages = printouttest::WalkDocumentPreview(*main, doc);
     EXPECT_GE(fullPreviewPages, 2);
     const std::string full = Root() + "/home/full.pdf";
-    treprogtest::QueuePrintToPdf(m_dialogs, full);
-    Run(kCmdFilePrint);
-    ASSERT_TRUE(std::filesystem::exists(full));
+    ASSERT_NO_FATAL_FAILURE(PrintToPdf(full));
     // The section's sketch with the geometry.
     EXPECT_EQ(printouttest::ExpectCleanPrintout(full, "sectioncalc-full", *main, doc, 1),
               fullPreviewPages);
@@ -1173,11 +1187,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     }
 
     // "Liten utskrift" in the print-content dialog.
-    tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
-        tabletest::Click(dialog, "small");
-        tabletest::ClickOk(dialog);
-    });
-    Run(kCmdPrintContents);
+    ChoosePrintContents("small");
     CVxRecord* options = run->GetPrintSettings();
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(options->GetInt(c), (c == 2 || c == 5 || c == 6) ? 0 : 1) << c;
@@ -1194,9 +1204,7 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     printView->GetPreview()->ClosePreview();
     QApplication::processEvents();
     const std::string pdf = Root() + "/home/rapport.pdf";
-    treprogtest::QueuePrintToPdf(m_dialogs, pdf);
-    Run(kCmdFilePrint);
-    ASSERT_TRUE(std::filesystem::exists(pdf));
+    ASSERT_NO_FATAL_FAILURE(PrintToPdf(pdf));
     EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, "sectioncalc-short", *main, doc, 1),
               previewPages);
     {
@@ -1217,15 +1225,8 @@ TEST_F(SectioncalcAcceptanceTest, CheckSizePrintSaveReopenAndUndoAChangedForce) 
     // Closed while the result summary is shown: its window goes after the document, and must
     // not reach into the document's records then.
     ASSERT_NE(Form(kCmdTreProgUtilisations), nullptr);
-    Run(kCmdFileClose);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Document(), nullptr);
-    m_dialogs.QueueFile(path);
-    Run(kCmdFileOpen);
+    ASSERT_NO_FATAL_FAILURE(CloseAndReopen(path));
     doc = Document();
-    ASSERT_NE(doc, nullptr);
-    ASSERT_NE(Frame(), nullptr);
-    Activate();
     run = doc->GetRun();
     EXPECT_TRUE(doc->AreDesignResultsValid());
     EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x220");
@@ -1324,40 +1325,18 @@ constexpr const char* kResultFields[] = {"shearRatioEdit",
 // Three load sets, tension and compression, on paper: the full and the short printout list all
 // three and are clean (no word over another, inside the figures too).
 TEST_F(SectioncalcAcceptanceTest, ThreeLoadSetsPrintCleanInFullAndShort) {
-    m_boxes.QueueAnswer(IDNO);
-    m_app = std::make_unique<CVxTreTverrApp>();
-    ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
-    m_app->GetMainFrame()->resize(1100, 800);
-    m_dialogs.QueueFile(m_table);
-    Run(kCmdOpenTable);
-    Run(kCmdFileNew);
+    ASSERT_NO_FATAL_FAILURE(StartWithoutATable());
+    OpenTable(m_table);
+    ASSERT_NO_FATAL_FAILURE(NewDocument());
     CVxTreTverrDoc* doc = Document();
-    ASSERT_NE(doc, nullptr);
-    Activate();
     CTreTverrAnalVxRec* run = doc->GetRun();
 
-    QWidget* material = Form(kCmdTreProgMaterial);
-    ASSERT_NE(material, nullptr);
-    Choose(material, "timberMaterialCombo", "Konstruksjonsvirke");
-    Choose(material, "strengthClassCombo", "C24");
-    Choose(material, "serviceClassCombo", "1");
-    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
-    ASSERT_NE(geometry, nullptr);
-    QTreeWidget* choice = geometry->GetPanel()->GetTree();
-    choice->expandAll();
-    QApplication::processEvents();
-    QTreeWidgetItem* item = nullptr;
-    for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
-        if ((*it)->text(0) == "45x195") item = *it;
-    ASSERT_NE(item, nullptr);
-    DoubleClick(choice, item);
-    SetLengthWithoutBuckling(geometry, "3000");
+    ASSERT_NO_FATAL_FAILURE(ChooseMaterial("C24", "1", "Konstruksjonsvirke"));
+    ASSERT_NO_FATAL_FAILURE(ChooseSection("45x195"));
+    ASSERT_NO_FATAL_FAILURE(EnterLength("3000"));
 
-    CSpreadSheetView* grid = LoadSetGrid();
-    ASSERT_NE(grid, nullptr);
-    EnterLoadSet(grid, 1, "20", "2", "B Halvårs");
-    EnterLoadSet(grid, 2, "-15", "3.5", "B Halvårs");
-    EnterLoadSet(grid, 3, "5", "0.5", "B Halvårs");
+    ASSERT_NO_FATAL_FAILURE(EnterLoadSets(
+        {{"20", "2", "B Halvårs"}, {"-15", "3.5", "B Halvårs"}, {"5", "0.5", "B Halvårs"}}));
     ASSERT_EQ(run->GetLoadSetList()->GetCount(), 3);
     Calculate(false);
     EXPECT_TRUE(doc->AreDesignResultsValid());
@@ -1367,17 +1346,11 @@ TEST_F(SectioncalcAcceptanceTest, ThreeLoadSetsPrintCleanInFullAndShort) {
     for (const auto& [button, name] :
          {std::pair<const char*, std::string>{"full", "sectioncalc-three-full"},
           {"small", "sectioncalc-three-short"}}) {
-        tabletest::OnModal<CTreTverrUtsDial>([button = button](CTreTverrUtsDial* dialog) {
-            tabletest::Click(dialog, button);
-            tabletest::ClickOk(dialog);
-        });
-        Run(kCmdPrintContents);
+        ChoosePrintContents(button);
         const int previewPages = printouttest::WalkDocumentPreview(*main, doc);
         EXPECT_GE(previewPages, 1) << name;
         const std::string pdf = Root() + "/home/" + name + ".pdf";
-        treprogtest::QueuePrintToPdf(m_dialogs, pdf);
-        Run(kCmdFilePrint);
-        ASSERT_TRUE(std::filesystem::exists(pdf));
+        ASSERT_NO_FATAL_FAILURE(PrintToPdf(pdf));
         EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, name, *main, doc, 1), previewPages)
             << name;
         // The results table has a row for each load set.
@@ -1388,35 +1361,14 @@ TEST_F(SectioncalcAcceptanceTest, ThreeLoadSetsPrintCleanInFullAndShort) {
 }
 
 TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain) {
-    StartWithANewDocument();
-    OpenTableAndReturn(m_table);
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    ASSERT_NO_FATAL_FAILURE(OpenTableAndReturn(m_table));
     CVxTreTverrDoc* doc = Document();
     ASSERT_NE(doc, nullptr);
-    QWidget* material = Form(kCmdTreProgMaterial);
-    ASSERT_NE(material, nullptr);
-    Choose(material, "strengthClassCombo", "C24");
-    Choose(material, "serviceClassCombo", "1");
-    auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
-    ASSERT_NE(geometry, nullptr);
-    QTreeWidget* choice = geometry->GetPanel()->GetTree();
-    choice->expandAll();
-    QApplication::processEvents();
-    QTreeWidgetItem* item = nullptr;
-    for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
-        if ((*it)->text(0) == "45x195") item = *it;
-    ASSERT_NE(item, nullptr);
-    DoubleClick(choice, item);
-    SetLengthWithoutBuckling(geometry, "3000");
-    CSpreadSheetView* grid = LoadSetGrid();
-    ASSERT_NE(grid, nullptr);
-    EnterLoadSet(grid, 1, "20", "2", "B Halvårs");
-    EnterLoadSet(grid, 2, "20", "4", "B Halvårs");
+    ASSERT_NO_FATAL_FAILURE(EnterMember("C24", "1", "45x195", "3000"));
+    ASSERT_NO_FATAL_FAILURE(EnterLoadSets({{"20", "2", "B Halvårs"}, {"20", "4", "B Halvårs"}}));
     ASSERT_EQ(doc->GetRun()->GetLoadSetList()->GetCount(), 2);
-    tabletest::OnModal<CTreTverrUtsDial>([](CTreTverrUtsDial* dialog) {
-        tabletest::Click(dialog, "full");  // "&Full utskrift": every block
-        tabletest::ClickOk(dialog);
-    });
-    Run(kCmdPrintContents);
+    ChoosePrintContents("full");  // "&Full utskrift": every block
 
     const auto grids = [&] {
         std::vector<std::string> texts;
@@ -1467,7 +1419,7 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
     expectResults(2.2792 / 8.96 + 7.0129 / 15.36);
 
     // My of load set 1 typed anew in the load-set grid: the results are out of date.
-    grid = LoadSetGrid();
+    CSpreadSheetView* grid = LoadSetGrid();
     ASSERT_NE(grid, nullptr);
     Activate();
     TypeRow(grid, 1, 2, {"3"});
@@ -1508,9 +1460,7 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
     const int pages = printouttest::WalkDocumentPreview(*main, doc);
     EXPECT_GE(pages, 1);
     const std::string pdf = Root() + "/home/ikke-beregnet.pdf";
-    treprogtest::QueuePrintToPdf(m_dialogs, pdf);
-    Run(kCmdFilePrint);
-    ASSERT_TRUE(std::filesystem::exists(pdf));
+    ASSERT_NO_FATAL_FAILURE(PrintToPdf(pdf));
     EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, "sectioncalc-not-calculated", *main, doc, 1),
               pages);
     const std::string paper = printouttest::PdfText(pdf);
@@ -1534,7 +1484,7 @@ TEST_F(SectioncalcAcceptanceTest, AfterAnEditNoResultShowsAsANumberUntilCalculat
 }
 
 TEST_F(SectioncalcAcceptanceTest, EachFieldAndGridColumnShowsItsOwnHelpAsTheFocusReachesIt) {
-    StartWithANewDocument();
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
     QWidget* geometry = Form(kCmdTreProgGeometry);
     ASSERT_NE(geometry, nullptr);
     struct Field {
@@ -1590,7 +1540,7 @@ TEST_F(SectioncalcAcceptanceTest, EachFieldAndGridColumnShowsItsOwnHelpAsTheFocu
 }
 
 TEST_F(SectioncalcAcceptanceTest, PrintingAndClosingTheLastDocumentLeaveNothingStale) {
-    StartWithANewDocument();
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
     CVxMDIFrameWnd* main = m_app->GetMainFrame();
     QWidget* geometry = Form(kCmdTreProgGeometry);
     ASSERT_NE(geometry, nullptr);

@@ -1,4 +1,4 @@
-#include "beam/ui/tests/RecordingDrawing.h"
+#include "framework/output/tests/RecordingDrawing.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,10 +8,6 @@
 #include <sstream>
 
 #include "framework/output/VxPrintFileDecoder.h"
-
-#ifndef VX_BEAM_GOLDEN_DIR
-#error "VX_BEAM_GOLDEN_DIR names the folder of the checked recordings"
-#endif
 
 std::string FormatNumber(double value) {
     char buffer[64];
@@ -298,8 +294,9 @@ std::vector<std::string> DecodePrintFileDrawing(const std::vector<std::uint8_t>&
     return out;
 }
 
-std::string GoldenText(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(VX_BEAM_GOLDEN_DIR) + "/" + name;
+std::string GoldenTextIn(const std::string& folder, const std::string& name,
+                         const std::string& actual) {
+    const std::string path = folder + "/" + name;
     if (std::getenv("VX_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(path, std::ios::binary) << actual;
         return actual;

@@ -88,5 +88,13 @@ std::string FormatNumber(double value);
 // The records of a printer file from the first figure on, as lines like the recording drawing's;
 // records that are no drawing calls are left out.
 std::vector<std::string> DecodePrintFileDrawing(const std::vector<std::uint8_t>& bytes);
-// Reads the golden file beside the tests, or writes it when VX_UPDATE_GOLDEN is set.
-std::string GoldenText(const std::string& name, const std::string& actual);
+// Reads the golden file of the name in the folder, or writes it when VX_UPDATE_GOLDEN is set.
+std::string GoldenTextIn(const std::string& folder, const std::string& name,
+                         const std::string& actual);
+#ifdef VX_BEAM_GOLDEN_DIR
+// The same in the folder of the checked recordings of the test program, which names it with
+// VX_BEAM_GOLDEN_DIR.
+inline std::string GoldenText(const std::string& name, const std::string& actual) {
+    return GoldenTextIn(VX_BEAM_GOLDEN_DIR, name, actual);
+}
+#endif
