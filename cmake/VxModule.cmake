@@ -49,6 +49,25 @@ function(vx_warnings_as_errors)
     endforeach()
 endfunction()
 
+# In a build of shared libraries an executable names the modules it links as needed libraries
+# whether or not it refers to any of their symbols (a linker that drops libraries nothing refers
+# to would drop the record classes with them); a static module is linked whole.
+set(CMAKE_LINK_LIBRARY_USING_VX_NO_AS_NEEDED
+    "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_VX_NO_AS_NEEDED_SUPPORTED TRUE)
+
+# vx_module_link_item(<out-var> <module>): the module as a link item that keeps all its classes.
+function(vx_module_link_item out_var module)
+    set(feature WHOLE_ARCHIVE)
+    if(TARGET ${module})
+        get_target_property(type ${module} TYPE)
+        if(type STREQUAL "SHARED_LIBRARY")
+            set(feature VX_NO_AS_NEEDED)
+        endif()
+    endif()
+    set(${out_var} "$<LINK_LIBRARY:${feature},${module}>" PARENT_SCOPE)
+endfunction()
+
 # vx_link_modules(<target> <module>...): link modules so that every registered class is present.
 # A module that builds on another links it the same way (vx_module_uses), so that the whole
 # link feature is the same on every path. The tests' support libraries (<name>_test_support) come
@@ -59,16 +78,82 @@ function(vx_link_modules target)
     list(FILTER support INCLUDE REGEX "_test_support$")
     set(modules ${ARGN})
     list(FILTER modules EXCLUDE REGEX "_test_support$")
-    foreach(module IN LISTS support modules)
-        target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>")
-    endforeach()
+    vx_link_module_items(${target} PRIVATE ${support} ${modules})
 endfunction()
 
 # vx_module_uses(<module> <module it builds on>...)
 function(vx_module_uses target)
+    vx_link_module_items(${target} PUBLIC ${ARGN})
+endfunction()
+
+# The modules linked with the given visibility, and noted on the target for
+# vx_expect_registered_classes.
+function(vx_link_module_items target visibility)
     foreach(module IN LISTS ARGN)
-        target_link_libraries(${target} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>")
+        vx_module_link_item(item ${module})
+        target_link_libraries(${target} ${visibility} "${item}")
     endforeach()
+    set_property(TARGET ${target} APPEND PROPERTY VX_LINKED_MODULES ${ARGN})
+endfunction()
+
+# vx_expect_registered_classes(<executable> [GTEST]): the executable checks at start that every
+# serialisable class of the modules it links (directly or through the modules they build on) is
+# registered (platform/registered_classes.h); its main calls CheckRegisteredClasses, or, with
+# GTEST, a GoogleTest environment does before the first test. The list is written at build time
+# from the modules' sources (cmake/VxSerialClasses.cmake), once the folder has made its targets.
+function(vx_expect_registered_classes target)
+    cmake_parse_arguments(E "GTEST" "" "" ${ARGN})
+    cmake_language(EVAL CODE
+        "cmake_language(DEFER CALL vx_write_expected_classes [[${target}]] [[${E_GTEST}]])")
+endfunction()
+
+# The deferred part of vx_expect_registered_classes.
+function(vx_write_expected_classes target gtest)
+    get_target_property(pending ${target} VX_LINKED_MODULES)
+    set(modules "")
+    while(pending)
+        list(POP_FRONT pending module)
+        if(NOT TARGET ${module} OR module IN_LIST modules)
+            continue()
+        endif()
+        list(APPEND modules ${module})
+        get_target_property(uses ${module} VX_LINKED_MODULES)
+        if(uses)
+            list(APPEND pending ${uses})
+        endif()
+    endwhile()
+    set(manifest "")
+    set(sources "")
+    foreach(module IN LISTS modules)
+        get_target_property(dir ${module} SOURCE_DIR)
+        get_target_property(files ${module} SOURCES)
+        get_target_property(definitions ${module} COMPILE_DEFINITIONS)
+        set(scope 0)
+        if(definitions MATCHES "VX_CLASS_SCOPE=([0-9]+)")
+            set(scope ${CMAKE_MATCH_1})
+        endif()
+        foreach(file IN LISTS files)
+            if(NOT file MATCHES "\\.(cpp|h)$")
+                continue()
+            endif()
+            cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir} NORMALIZE)
+            if(EXISTS ${file})
+                string(APPEND manifest "${scope};${file}\n")
+                list(APPEND sources ${file})
+            endif()
+        endforeach()
+    endforeach()
+    set(manifest_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_classes.txt)
+    file(CONFIGURE OUTPUT ${manifest_file} CONTENT "${manifest}")
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_classes.cpp)
+    add_custom_command(
+        OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -DMANIFEST=${manifest_file} -DOUT=${out} -DGTEST=${gtest}
+                -P ${PROJECT_SOURCE_DIR}/cmake/VxSerialClasses.cmake
+        DEPENDS ${manifest_file} ${sources} ${PROJECT_SOURCE_DIR}/cmake/VxSerialClasses.cmake
+        VERBATIM)
+    set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    target_sources(${target} PRIVATE ${out})
 endfunction()
 
 # vx_add_test(<name> SOURCES <file>... MODULES <module>... [LIBS <lib>...])
@@ -79,6 +164,7 @@ function(vx_add_test name)
     add_executable(${name} ${T_SOURCES})
     vx_link_modules(${name} ${T_MODULES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    vx_expect_registered_classes(${name} GTEST)
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake")
     file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(CMAKE [==[${CMAKE_COMMAND}]==])

@@ -127,6 +127,11 @@ CVxRecord* CAppAdmKBStav::CreateListRecord(int listType) {
     return CreateListRecordOf(kResultClasses, listType);
 }
 
+void CAppAdmKBStav::GetListRecordClasses(int listType, CVxRecordClasses& classes) const {
+    if (listType == kListStatikk) classes.Add<CStatikkStavKB>();
+    AddListRecordClassOf(kResultClasses, listType, classes);
+}
+
 CVxRecordList* CAppAdmKBStav::CreateSubList(int listType) {
     switch (listType) {
         case kListSectionPoints:

@@ -16,6 +16,7 @@ public:
     void OnDetach(CVxRecord* element, bool closingOrUndoing) override;
     void DeclareColumns(CVxRecord* element, CVxDataExchange& dx) override;
     CVxRecord* CreateListRecord(int listType) override;
+    void GetListRecordClasses(int listType, CVxRecordClasses& classes) const override;
     CVxRecordList* CreateSubList(int listType) override;
     // A length stored by the user or by pasting moves the nodes from this span on.
     int OnColumnChange(CVxRecord* element, void* value, std::uint32_t flags,

@@ -41,6 +41,11 @@ CVxRecord* CAppAdmKBTverr::CreateListRecord(int listType) {
     return CreateListRecordOf(kResultClasses, listType);
 }
 
+void CAppAdmKBTverr::GetListRecordClasses(int listType, CVxRecordClasses& classes) const {
+    if (listType == kListStatikk) classes.Add<CStatikkTverr>();
+    AddListRecordClassOf(kResultClasses, listType, classes);
+}
+
 CVxRecordList* CAppAdmKBTverr::CreateSubList(int listType) {
     switch (listType) {
         case kListSectionLoadCase:

@@ -12,5 +12,6 @@ public:
     // (column 1: 0 ultimate, 1 serviceability) and one statics object.
     void OnAttach(CVxRecord* element, bool openingOrUndoing) override;
     CVxRecord* CreateListRecord(int listType) override;
+    void GetListRecordClasses(int listType, CVxRecordClasses& classes) const override;
     CVxRecordList* CreateSubList(int listType) override;
 };

@@ -18,6 +18,7 @@ void CAppAdministrator::DeclareColumns(CVxRecord*, CVxDataExchange&) {}
 CVxRecord* CAppAdministrator::CreateListRecord(int) {
     return nullptr;
 }
+void CAppAdministrator::GetListRecordClasses(int, CVxRecordClasses&) const {}
 CVxRecordList* CAppAdministrator::CreateSubList(int) {
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/data/VxRecordClasses.h"
 #include "platform/object.h"
 
 class CVxChangeView;
@@ -30,6 +31,8 @@ public:
     virtual void DeclareColumns(CVxRecord* element, CVxDataExchange& dx);
     // A record for the element's list of the type; null leaves the choice to the element.
     virtual CVxRecord* CreateListRecord(int listType);
+    // The classes CreateListRecord makes for the list type (none: the element's choice).
+    virtual void GetListRecordClasses(int listType, CVxRecordClasses& classes) const;
     // A sub-list of the type for the element; null: the element has no such list.
     virtual CVxRecordList* CreateSubList(int listType);
     // Nonzero answers the element's column change (1 accept, other values refuse); 0 leaves it to
@@ -77,6 +80,13 @@ public:
     }
     // The record of one entry of such a table (CreateRecordOfClass with the class it found last).
     static CVxRecord* CreateListRecordOf(const ListRecordClass& entry);
+    // The class the table makes for the list type, when it makes one.
+    template <std::size_t N>
+    static void AddListRecordClassOf(const ListRecordClass (&table)[N], int listType,
+                                     CVxRecordClasses& classes) {
+        for (const ListRecordClass& c : table)
+            if (c.listType == listType) classes.AddByName(c.name, c.base);
+    }
     void SetElement(CVxRecord* element) { m_pElement = element; }
 
 private:

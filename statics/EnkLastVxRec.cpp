@@ -6,8 +6,8 @@
 VX_IMPLEMENT_SERIAL(CEnkLastVxRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
 void CEnkLastVxRec::DeclareColumns(CVxDataExchange& dx) {
-    DeclareInt(dx, m_type, ENKLAST_TYPE, VXF_DEFAULT | VXF_NOCOPY, 0, nullptr, KindOfClass(), 0, 0,
-               0, 0);
+    DeclareInt(dx, m_type, ENKLAST_TYPE, VXF_DEFAULT | VXF_NOCOPY | VXF_RECORDTYPE, 0, nullptr,
+               KindOfClass(), 0, 0, 0, 0);
     DeclareLink(dx, m_member, ENKLAST_MEMBER, 0);
     DeclareInt(dx, m_int2, ENKLAST_INT2, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
     DeclareInt(dx, m_int3, ENKLAST_INT3, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);

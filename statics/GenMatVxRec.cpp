@@ -34,6 +34,12 @@ CVxRecord* CGenMatVxRec::CreateListRecord(CVxRecordList* list, int typeValue, in
     return CVxRecord::CreateListRecord(list, typeValue, column);
 }
 
+void CGenMatVxRec::GetListRecordClasses(const CVxRecordList* list,
+                                        CVxRecordClasses& classes) const {
+    if (m_pAdministrator != nullptr && list != nullptr)
+        m_pAdministrator->GetListRecordClasses(GetSubListType(list), classes);
+}
+
 void CGenMatVxRec::OnAttached(bool openingOrUndoing) {
     if (m_pAdministrator != nullptr) m_pAdministrator->OnAttach(this, openingOrUndoing);
     CVxRecord::OnAttached(openingOrUndoing);

@@ -26,6 +26,7 @@ public:
     void DeclareColumns(CVxDataExchange& dx) override;
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     void OnAttached(bool openingOrUndoing) override;
     CVxChangeView* GetChangeView(int number, bool existingOnly) override;
     bool GetLoadFlags(CArchive& ar, int& flags) override;

@@ -6,7 +6,7 @@
 VX_IMPLEMENT_SERIAL(CKnutLastVxRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
 void CKnutLastVxRec::DeclareColumns(CVxDataExchange& dx) {
-    DeclareInt(dx, m_type, KNUTLAST_TYPE, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_type, KNUTLAST_TYPE, VXF_NOCOPY | VXF_RECORDTYPE, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareLink(dx, m_node, KNUTLAST_NODE, 0);
     DeclareInt(dx, m_int2, KNUTLAST_INT2, 0, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareInt(dx, m_int3, KNUTLAST_INT3, 0, 0, nullptr, 0, 0, 0, 0, 0);

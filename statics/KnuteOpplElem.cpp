@@ -33,6 +33,14 @@ CVxRecord* CKnuteOpplElem::CreateListRecord(CVxRecordList* list, int typeValue, 
     return CKnuteVxElem::CreateListRecord(list, typeValue, column);
 }
 
+void CKnuteOpplElem::GetListRecordClasses(const CVxRecordList* list,
+                                          CVxRecordClasses& classes) const {
+    CVxRecordClasses made;
+    kSubLists.AddRecordClasses(GetSubListType(list), made);
+    if (made.IsEmpty()) return CKnuteVxElem::GetListRecordClasses(list, classes);
+    for (const CRuntimeClass* cls : made.Classes()) classes.Add(cls);
+}
+
 CVxRecordList** CKnuteOpplElem::GetSubListPtr(int listType) {
     CVxRecordList** member = kSubLists.Find(*this, listType);
     return member != nullptr ? member : CKnuteVxElem::GetSubListPtr(listType);

@@ -10,6 +10,7 @@ class CKnuteOpplElem : public CKnuteVxElem {
 public:
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
     void OnAttached(bool openingOrUndoing) override;

@@ -79,6 +79,14 @@ CVxRecord* CKnuteOpplKBElem::CreateListRecord(CVxRecordList* list, int typeValue
     return CKnuteOpplElem::CreateListRecord(list, typeValue, column);
 }
 
+void CKnuteOpplKBElem::GetListRecordClasses(const CVxRecordList* list,
+                                            CVxRecordClasses& classes) const {
+    CVxRecordClasses made;
+    kSubLists.AddRecordClasses(GetSubListType(list), made);
+    if (made.IsEmpty()) return CKnuteOpplElem::GetListRecordClasses(list, classes);
+    for (const CRuntimeClass* cls : made.Classes()) classes.Add(cls);
+}
+
 void CKnuteOpplKBElem::OnAttached(bool openingOrUndoing) {
     // A node inserted by the user brings its span; the beam run record links it in.
     if (!openingOrUndoing && !HasState(stateReplacing) && GetOwnerList() != nullptr &&

@@ -39,6 +39,7 @@ public:
     // The beam's result records of the node: displacements (139, 140, 143) and support forces
     // (137, 138, 142) per load case, per combination and as extremes.
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
 

@@ -37,6 +37,12 @@ CVxRecord* CKnuteVxElem::CreateListRecord(CVxRecordList* list, int typeValue, in
     return CVxElemData::CreateListRecord(list, typeValue, column);
 }
 
+void CKnuteVxElem::GetListRecordClasses(const CVxRecordList* list,
+                                        CVxRecordClasses& classes) const {
+    if (!TableListRecordClasses(kSubLists, list, classes))
+        CVxElemData::GetListRecordClasses(list, classes);
+}
+
 CVxRecordList** CKnuteVxElem::GetSubListPtr(int listType) {
     CVxRecordList** member = kSubLists.Find(*this, listType);
     return member != nullptr ? member : GetNoSubListPtr();

@@ -27,6 +27,11 @@ CVxRecord* CKombValgRec::CreateListRecord(CVxRecordList* list, int, int) {
     return kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list));
 }
 
+void CKombValgRec::GetListRecordClasses(const CVxRecordList* list,
+                                        CVxRecordClasses& classes) const {
+    kSubLists.AddRecordClasses(kSubLists.TypeOf(*this, list), classes);
+}
+
 CVxRecordList** CKombValgRec::GetSubListPtr(int listType) {
     CVxRecordList** member = kSubLists.Find(*this, listType);
     return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);

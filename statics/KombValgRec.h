@@ -25,6 +25,7 @@ public:
     void DeclareColumns(CVxDataExchange& dx) override;
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
     // Column 0 resolves into the combination list (119).

@@ -28,6 +28,10 @@ CVxRecord* CKombVxRec::CreateListRecord(CVxRecordList* list, int, int) {
     return kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list));
 }
 
+void CKombVxRec::GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const {
+    kSubLists.AddRecordClasses(kSubLists.TypeOf(*this, list), classes);
+}
+
 CVxRecordList** CKombVxRec::GetSubListPtr(int listType) {
     CVxRecordList** member = kSubLists.Find(*this, listType);
     return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);

@@ -58,6 +58,7 @@ public:
     void DeclareColumns(CVxDataExchange& dx) override;
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,

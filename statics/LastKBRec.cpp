@@ -80,6 +80,18 @@ CVxRecord* CLastKBRec::CreateListRecord(CVxRecordList* list, int typeValue, int 
     return CLastVxRec::CreateListRecord(list, typeValue, column);
 }
 
+void CLastKBRec::GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const {
+    const int type = list != nullptr ? GetSubListType(list) : 0;
+    if (type == kListSingleLoads || type == kListSplitLoads) {
+        classes.Add<CJevnLastKBRec>();
+        classes.Add<CPunktLastKBRec>();
+        classes.Add<CMomentLastKBRec>();
+        classes.Add<CTrapesLastKBRec>();
+        return;
+    }
+    CLastVxRec::GetListRecordClasses(list, classes);
+}
+
 namespace {
 CLastKBRec::GroupNodeMaker g_loadCaseNodeMaker = nullptr;
 }  // namespace

@@ -45,6 +45,7 @@ class CLastKBRec : public CLastVxRec {
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
     // Files of version 616 and older are read column by column: column 3 came with 613,

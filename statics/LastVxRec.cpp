@@ -31,6 +31,13 @@ CVxRecord* CLastVxRec::CreateListRecord(CVxRecordList* list, int typeValue, int 
     return CVxRecord::CreateListRecord(list, typeValue, column);
 }
 
+void CLastVxRec::GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const {
+    CVxRecordClasses made;
+    kSubLists.AddRecordClasses(GetSubListType(list), made);
+    if (made.IsEmpty()) return CVxRecord::GetListRecordClasses(list, classes);
+    for (const CRuntimeClass* cls : made.Classes()) classes.Add(cls);
+}
+
 CVxRecordList** CLastVxRec::GetSubListPtr(int listType) {
     CVxRecordList** member = kSubLists.Find(*this, listType);
     return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);

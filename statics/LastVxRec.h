@@ -25,6 +25,7 @@ public:
     void InitRecord() override;
     // Node loads (125) are CKnutLastVxRec; the single loads are the program layer's.
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
     CVxRecord* ResolveLink(int column, int storedIndex) override;

@@ -133,6 +133,11 @@ CVxRecord* CStaBjeUtsRec::CreateListRecord(CVxRecordList* list, int, int) {
     return kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list));
 }
 
+void CStaBjeUtsRec::GetListRecordClasses(const CVxRecordList* list,
+                                         CVxRecordClasses& classes) const {
+    kSubLists.AddRecordClasses(kSubLists.TypeOf(*this, list), classes);
+}
+
 CVxRecordList** CStaBjeUtsRec::GetSubListPtr(int listType) {
     CVxRecordList** member = kSubLists.Find(*this, listType);
     return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);

@@ -56,10 +56,13 @@ int FileVersionOf(const CVxRecord* record) {
 
 // The lists in the order they are made, registered and filed.
 const CVxSubListTable<CStatBjelkVxRec> CStatBjelkVxRec::kSubLists = {
-    {kListCalcSettings, &CStatBjelkVxRec::m_pCalcSettings,
-     [](CStatBjelkVxRec& run) { return run.CreateSettingsRecord(kListCalcSettings); }},
-    {kListPrintSettings, &CStatBjelkVxRec::m_pPrintSettings,
-     [](CStatBjelkVxRec& run) { return run.CreateSettingsRecord(kListPrintSettings); }},
+    // The settings records are made by class name: their classes are the run record's to say.
+    {kListCalcSettings,
+     &CStatBjelkVxRec::m_pCalcSettings,
+     {[](CStatBjelkVxRec& run) { return run.CreateSettingsRecord(kListCalcSettings); }, nullptr}},
+    {kListPrintSettings,
+     &CStatBjelkVxRec::m_pPrintSettings,
+     {[](CStatBjelkVxRec& run) { return run.CreateSettingsRecord(kListPrintSettings); }, nullptr}},
     {kListMaterials, &CStatBjelkVxRec::m_pMaterials, VxNewRecord<CGenMatKBRec>},
     {kListGeometries, &CStatBjelkVxRec::m_pGeometries, VxNewRecord<CTGeomKBRec>},
     {kListMembers, &CStatBjelkVxRec::m_pMembers, VxNewRecord<CStavVxElem>},
@@ -79,7 +82,8 @@ void CStatBjelkVxRec::InitRecord() {
 void CStatBjelkVxRec::DeclareColumns(CVxDataExchange& dx) {
     CTekKjoringRec::DeclareColumns(dx);
     DeclareRecordFlags(dx, 0);
-    DeclareInt(dx, m_programType, STATBJ_PROGRAM, VXF_NOCOPY, 0, "%i", 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_programType, STATBJ_PROGRAM, VXF_NOCOPY | VXF_RECORDTYPE, 0, "%i", 0, 0, 0, 0,
+               0);
     DeclareInt(dx, m_reliability, STATBJ_RELIABILITY, 0x1F, 0, "%i", 3, 1, 4, 1, 4);
     DeclareInt(dx, m_annex, STATBJ_ANNEX, VXF_DEFAULT, 0, "%i", 1, 0, 0, 0, 0);
 }
@@ -186,6 +190,17 @@ CVxRecord* CStatBjelkVxRec::CreateListRecord(CVxRecordList* list, int typeValue,
     // The run record's own lists (its report fonts and blank lines) make the base's records.
     if (type == 0) return CTekKjoringRec::CreateListRecord(list, typeValue, column);
     return kSubLists.NewRecord(*this, type);
+}
+
+void CStatBjelkVxRec::GetListRecordClasses(const CVxRecordList* list,
+                                           CVxRecordClasses& classes) const {
+    const int type = kSubLists.TypeOf(*this, list);
+    if (type == 0) return CTekKjoringRec::GetListRecordClasses(list, classes);
+    if (type == kListCalcSettings)
+        return classes.AddByName(kCalcSettingsClass, RUNTIME_CLASS(CVxRecord));
+    if (type == kListPrintSettings)
+        return classes.AddByName(kPrintSettingsClass, RUNTIME_CLASS(CVxRecord));
+    kSubLists.AddRecordClasses(type, classes);
 }
 
 void CStatBjelkVxRec::OnAttached(bool openingOrUndoing) {

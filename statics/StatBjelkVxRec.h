@@ -61,6 +61,7 @@ public:
     int GetSubListType(const CVxRecordList* list) const override;
     CVxRecordList* CreateSubList(int listType) override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     void OnAttached(bool openingOrUndoing) override;
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;

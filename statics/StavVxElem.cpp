@@ -56,7 +56,7 @@ void FindCombinationRecordsAhead(CVxRecordList* sections, CKombVxRec* target) {
 
 void CStavVxElem::DeclareColumns(CVxDataExchange& dx) {
     DeclareLink(dx, m_material, STAV_MATERIAL, 0);
-    DeclareInt(dx, m_recordType, STAV_TYPE, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_recordType, STAV_TYPE, VXF_NOCOPY | VXF_RECORDTYPE, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareFloat(dx, m_length, STAV_LENGTH, VXF_MIN | VXF_USERMIN | VXF_USERMAX, 0, "%.0f", 0.0f,
                  0.0f, 0.0f, 0.0f, 100000.0f);
     for (int i = 0; i < 3; ++i)
@@ -87,6 +87,11 @@ void CStavVxElem::InitRecord() {
 CVxRecord* CStavVxElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
     if (CVxRecord* record = TableListRecord(*this, kSubLists, list)) return record;
     return CVxElemData::CreateListRecord(list, typeValue, column);
+}
+
+void CStavVxElem::GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const {
+    if (!TableListRecordClasses(kSubLists, list, classes))
+        CVxElemData::GetListRecordClasses(list, classes);
 }
 
 CVxRecordList** CStavVxElem::GetSubListPtr(int listType) {

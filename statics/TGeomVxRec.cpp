@@ -13,8 +13,8 @@ constexpr int kFlagVersion = 602;
 
 void CTGeomVxRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareString(dx, m_name, TGEOM_NAME, 0, 0, "");
-    DeclareInt(dx, m_type, TGEOM_TYPE, VXF_DEFAULT | VXF_NOCOPY, 0, nullptr, m_nDefaultSectionType,
-               0, 0, 0, 0);
+    DeclareInt(dx, m_type, TGEOM_TYPE, VXF_DEFAULT | VXF_NOCOPY | VXF_RECORDTYPE, 0, nullptr,
+               m_nDefaultSectionType, 0, 0, 0, 0);
     for (int i = 0; i < 6; ++i)
         DeclareFloat(dx, m_dims[i], TGEOM_DIM1 + i, 0, 0, "%f", 0, 0, 0, 0, 0);
     DeclareBool(dx, m_flag, TGEOM_FLAG, VXF_DEFAULT, 0, 0);

@@ -68,6 +68,17 @@ protected:
         if (CVxRecord* record = AdministratorListRecord(type)) return record;
         return table.NewRecord(self, type);
     }
+    // The classes of the records TableListRecord makes for the list; false when it makes none.
+    template <class R>
+    bool TableListRecordClasses(const CVxSubListTable<R>& table, const CVxRecordList* list,
+                                CVxRecordClasses& classes) const {
+        const int type = GetSubListType(list);
+        CVxRecordClasses made;
+        if (m_pAdministrator != nullptr) m_pAdministrator->GetListRecordClasses(type, made);
+        if (made.IsEmpty()) table.AddRecordClasses(type, made);
+        for (const CRuntimeClass* cls : made.Classes()) classes.Add(cls);
+        return !made.IsEmpty();
+    }
     void DeclareAdministratorColumns(CVxDataExchange& dx);
     // The administrator's record for the list, or null.
     CVxRecord* AdministratorListRecord(int listType);

@@ -25,7 +25,8 @@ VX_IMPLEMENT_SERIAL(CVxTverrElem, CVxElemData, 510 | VERSIONABLE_SCHEMA)
 void CVxTverrElem::DeclareColumns(CVxDataExchange& dx) {
     DeclareFloat(dx, m_x, TVERR_X, 0, 0, "%.0f", 0, 0, 0, 0, 0);
     DeclareBool(dx, m_made, TVERR_MADE, VXF_DEFAULT, 0, 0);
-    DeclareInt(dx, m_recordType, TVERR_TYPE, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_recordType, TVERR_TYPE, VXF_NOCOPY | VXF_RECORDTYPE, 0, nullptr, 0, 0, 0, 0,
+               0);
     DeclareLink(dx, m_geometry, TVERR_GEOMETRY, 0);
     DeclareAdministratorColumns(dx);
 }
@@ -53,6 +54,12 @@ void CVxTverrElem::InitRecord() {
 CVxRecord* CVxTverrElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
     if (CVxRecord* record = TableListRecord(*this, kSubLists, list)) return record;
     return CVxElemData::CreateListRecord(list, typeValue, column);
+}
+
+void CVxTverrElem::GetListRecordClasses(const CVxRecordList* list,
+                                        CVxRecordClasses& classes) const {
+    if (!TableListRecordClasses(kSubLists, list, classes))
+        CVxElemData::GetListRecordClasses(list, classes);
 }
 
 CVxRecordList** CVxTverrElem::GetSubListPtr(int listType) {

@@ -13,6 +13,12 @@ CVxRecord* C_Rekt_Tre_TabellHolder::CreateListRecord(CVxRecordList* list, int ty
     return CTreProfilTabellHolder::CreateListRecord(list, typeValue, column);
 }
 
+void C_Rekt_Tre_TabellHolder::GetListRecordClasses(const CVxRecordList* list,
+                                                   CVxRecordClasses& classes) const {
+    if (list != nullptr && list == GetProfiles()) return classes.Add<C_Rekt_Tre_Profil>();
+    CTreProfilTabellHolder::GetListRecordClasses(list, classes);
+}
+
 CVxChangeView* C_Rekt_Tre_TabellHolder::GetChangeView(int number, bool existingOnly) {
     if (number != 0) return nullptr;
     const bool made = !existingOnly && CTreProfilTabellHolder::GetChangeView(0, true) == nullptr;

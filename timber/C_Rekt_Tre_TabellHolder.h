@@ -9,6 +9,7 @@ class C_Rekt_Tre_TabellHolder : public CTreProfilTabellHolder {
 public:
     C_Rekt_Tre_TabellHolder() { m_kindOnAttach = 0; }
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     // Only data group 0: the table's list form and empty detail pane, its views handed the
     // group, the four table formats and the table's image.
     CVxChangeView* GetChangeView(int number, bool existingOnly) override;

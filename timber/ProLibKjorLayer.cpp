@@ -13,6 +13,10 @@ CVxRecord* NewUsedProfil() {
     return new CProLibProfil;
 }
 
+const CRuntimeClass* UsedProfilClass() {
+    return RUNTIME_CLASS(CProLibProfil);
+}
+
 CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil) {
     if (profil == nullptr || profiles == nullptr) return nullptr;
     // A profile of a table gives its copy the table's key; a copy (a pasted one) keeps its own.

@@ -19,6 +19,8 @@ enum : int { kListUsedProfiles = 710 };
 namespace prolib_layer {
 // A new record of the used-profile list.
 CVxRecord* NewUsedProfil();
+// The class of the records NewUsedProfil makes.
+const CRuntimeClass* UsedProfilClass();
 CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil);
 CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy, const std::string& chosenTable);
 // Removes the copies nothing links before they are written (the document's status word kept); a
@@ -54,6 +56,11 @@ public:
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override {
         if (list != nullptr && list == m_pProfiles) return prolib_layer::NewUsedProfil();
         return TBase::CreateListRecord(list, typeValue, column);
+    }
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override {
+        if (list != nullptr && list == m_pProfiles)
+            return classes.Add(prolib_layer::UsedProfilClass());
+        TBase::GetListRecordClasses(list, classes);
     }
     // Storing: the copies nothing links are removed first (the document's status word kept), or
     // left out by a writer that changes nothing.

@@ -23,7 +23,7 @@ CProLibProfilKjoringRec::CProLibProfilKjoringRec() = default;
 
 void CProLibProfilKjoringRec::DeclareColumns(CVxDataExchange& dx) {
     CTekKjoringRec::DeclareColumns(dx);
-    DeclareInt(dx, m_status, PROLIB_STATUS, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_status, PROLIB_STATUS, VXF_NOCOPY | VXF_RECORDTYPE, 0, nullptr, 0, 0, 0, 0, 0);
 }
 
 const CVxSubListTable<CProLibProfilKjoringRec> CProLibProfilKjoringRec::kSubLists = {
@@ -64,6 +64,13 @@ CVxRecord* CProLibProfilKjoringRec::CreateListRecord(CVxRecordList* list, int ty
     // The run record's own lists (its report fonts and blank lines) make the base's records.
     if (type == 0) return CTekKjoringRec::CreateListRecord(list, typeValue, column);
     return kSubLists.NewRecord(*this, type);
+}
+
+void CProLibProfilKjoringRec::GetListRecordClasses(const CVxRecordList* list,
+                                                   CVxRecordClasses& classes) const {
+    const int type = kSubLists.TypeOf(*this, list);
+    if (type == 0) return CTekKjoringRec::GetListRecordClasses(list, classes);
+    kSubLists.AddRecordClasses(type, classes);
 }
 
 int CProLibProfilKjoringRec::IsEditable() {

@@ -26,6 +26,7 @@ public:
     int GetSubListType(const CVxRecordList* list) const override;
     CVxRecordList* CreateSubList(int listType) override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
 
     int GetStatus() { return GetInt(PROLIB_STATUS); }
     int IsEditable();

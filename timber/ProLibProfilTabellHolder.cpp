@@ -11,7 +11,8 @@ VX_IMPLEMENT_SERIAL(CProLibProfilTabellHolder, CVxRecord, 510 | VERSIONABLE_SCHE
 CProLibProfilTabellHolder::~CProLibProfilTabellHolder() = default;
 
 void CProLibProfilTabellHolder::DeclareColumns(CVxDataExchange& dx) {
-    DeclareInt(dx, m_kind, HOLDER_KIND, VXF_NOCOPY | VXF_DEFAULT, 0, "%s", -1, 0, 0, 0, 0);
+    DeclareInt(dx, m_kind, HOLDER_KIND, VXF_NOCOPY | VXF_RECORDTYPE | VXF_DEFAULT, 0, "%s", -1, 0,
+               0, 0, 0);
     DeclareString(dx, m_key, HOLDER_KEY, 0, 0, "");
     DeclareString(dx, m_name, HOLDER_NAME, 0, 0, "");
     if (CTekKjoringRec* run = GetTekRun(this)) run->DeclareTypeColumns(dx, this, 700);

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr std::uint16_t kRecordType = VXF_NOCOPY | VXF_DEFAULT;  // 0x101
+constexpr std::uint16_t kRecordType =
+    VXF_NOCOPY | VXF_RECORDTYPE | VXF_DEFAULT;  // 0x101 in a limits text
 constexpr std::uint16_t kAllLimits =
     VXF_DEFAULT | VXF_MIN | VXF_MAX | VXF_USERMIN | VXF_USERMAX;                    // 31
 constexpr std::uint16_t kUserLimits = VXF_USERMIN | VXF_USERMAX;                    // 24

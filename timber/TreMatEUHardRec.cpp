@@ -4,7 +4,7 @@ VX_IMPLEMENT_SERIAL(CTreMatEUHardRec, CTreMatEUKonstrRec, 510 | VERSIONABLE_SCHE
 
 void CTreMatEUHardRec::DeclareColumns(CVxDataExchange& dx) {
     CTreMatEUKonstrRec::DeclareColumns(dx);
-    RedeclareInt(dx, TREMAT_KIND, VXF_NOCOPY | VXF_DEFAULT, 0, nullptr,
+    RedeclareInt(dx, TREMAT_KIND, VXF_NOCOPY | VXF_RECORDTYPE | VXF_DEFAULT, 0, nullptr,
                  CTreNasjonalDefault::kHardwood, 0, 0, 0, 0);
 }
 

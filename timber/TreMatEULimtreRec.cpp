@@ -4,7 +4,7 @@ VX_IMPLEMENT_SERIAL(CTreMatEULimtreRec, CTreMatEuroRec, 510 | VERSIONABLE_SCHEMA
 
 void CTreMatEULimtreRec::DeclareColumns(CVxDataExchange& dx) {
     CTreMatEuroRec::DeclareColumns(dx);
-    RedeclareInt(dx, TREMAT_KIND, VXF_NOCOPY | VXF_DEFAULT, 0, nullptr,
+    RedeclareInt(dx, TREMAT_KIND, VXF_NOCOPY | VXF_RECORDTYPE | VXF_DEFAULT, 0, nullptr,
                  CTreNasjonalDefault::kGlulam, 0, 0, 0, 0);
 }
 

@@ -33,7 +33,7 @@ bool CTreMaterVxRec::IsDerivedColumn(int column) const {
 
 void CTreMaterVxRec::DeclareColumns(CVxDataExchange& dx) {
     CGenMatVxRec::DeclareColumns(dx);
-    DeclareInt(dx, m_kind, TREMAT_KIND, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_kind, TREMAT_KIND, VXF_NOCOPY | VXF_RECORDTYPE, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareInt(dx, m_class, TREMAT_CLASS, 0, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareInt(dx, m_service, TREMAT_SERVICE, 0, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareFloat(dx, m_gammaM, TREMAT_GAMMA_M, 0, 0, nullptr, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);

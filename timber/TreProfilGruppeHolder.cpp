@@ -18,6 +18,16 @@ CVxRecord* CTreProfilGruppeHolder::CreateListRecord(CVxRecordList* list, int typ
     return CProLibProfilGruppeHolder::CreateListRecord(list, typeValue, column);
 }
 
+void CTreProfilGruppeHolder::GetListRecordClasses(const CVxRecordList* list,
+                                                  CVxRecordClasses& classes) const {
+    if (list != nullptr && list == GetTables()) {
+        classes.Add<C_Rekt_Tre_TabellHolder>();
+        classes.Add<CTreProfilTabellHolder>();
+        return;
+    }
+    CProLibProfilGruppeHolder::GetListRecordClasses(list, classes);
+}
+
 int CTreProfilGruppeHolder::SetKey(const std::string& key) {
     std::string rest, tag;
     int status = -1;

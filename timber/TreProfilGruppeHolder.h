@@ -9,6 +9,7 @@ class CTreProfilGruppeHolder : public CProLibProfilGruppeHolder {
     VX_DECLARE_SERIAL(CTreProfilGruppeHolder)
 public:
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     // Kind, full key and name from a group key; 1 when the key is known.
     int SetKey(const std::string& key) override;
     // 1 for the skipped table keys, compared without the status tag.

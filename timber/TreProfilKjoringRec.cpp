@@ -39,6 +39,12 @@ CVxRecord* CTreProfilKjoringRec::CreateListRecord(CVxRecordList* list, int typeV
     return CProLibProfilKjoringRec::CreateListRecord(list, typeValue, column);
 }
 
+void CTreProfilKjoringRec::GetListRecordClasses(const CVxRecordList* list,
+                                                CVxRecordClasses& classes) const {
+    if (list != nullptr && list == GetGroups()) return classes.Add<CTreProfilGruppeHolder>();
+    CProLibProfilKjoringRec::GetListRecordClasses(list, classes);
+}
+
 int CTreProfilKjoringRec::IsIgnoredGroupKey(const std::string& key) {
     std::string rest, tag;
     int status = -1;

@@ -9,6 +9,7 @@ class CTreProfilKjoringRec : public CProLibProfilKjoringRec {
 public:
     CVxRecordList* CreateSubList(int listType) override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     // 1 for the groups "/TIM/RH" and "/TIM/I", compared without the status tag.
     int IsIgnoredGroupKey(const std::string& key) override;
     // After opening: an edited table is announced as not the maker's (22404); a standard table

@@ -19,15 +19,17 @@ CTreProgKjorVxRec* AsTreProgKjorVxRec(CObject* object) {
 void CTreProgKjorVxRec::DeclareColumns(CVxDataExchange& dx) {
     CTreBibKjorVxRec::DeclareColumns(dx);
     DeclareRecordFlags(dx, 0);
-    DeclareInt(dx, m_programType, TREPROG_PROGRAM_TYPE, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_programType, TREPROG_PROGRAM_TYPE, VXF_NOCOPY | VXF_RECORDTYPE, 0, nullptr, 0,
+               0, 0, 0, 0);
     DeclareInt(dx, m_annex, TREPROG_ANNEX, VXF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
 }
 
 // The lists every program's run record holds; the program's order (GetListOrder) picks the rows,
 // among its own table's.
 const CVxSubListTable<CTreProgKjorVxRec> CTreProgKjorVxRec::kSubLists = {
-    {kListCalculationSettings, &CTreProgKjorVxRec::m_pSettings,
-     [](CTreProgKjorVxRec& run) { return run.NewCalculationSettings(); }},
+    {kListCalculationSettings,
+     &CTreProgKjorVxRec::m_pSettings,
+     {[](CTreProgKjorVxRec& run) { return run.NewCalculationSettings(); }, nullptr}},
     {kListPrintSettings, &CTreProgKjorVxRec::m_pPrint, VxNewRecord<CTreTverrUtsRec>},
     {kListMaterials, &CTreProgKjorVxRec::m_pMaterials},
     {kListGeometries, &CTreProgKjorVxRec::m_pSections},
@@ -55,6 +57,16 @@ CVxRecord* CTreProgKjorVxRec::CreateListRecord(CVxRecordList* list, int typeValu
     if (CVxRecord* record = kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list)))
         return record;
     return CTreBibKjorVxRec::CreateListRecord(list, typeValue, column);
+}
+
+void CTreProgKjorVxRec::GetListRecordClasses(const CVxRecordList* list,
+                                             CVxRecordClasses& classes) const {
+    const int type = kSubLists.TypeOf(*this, list);
+    if (type == kListCalculationSettings) return classes.Add(GetCalculationSettingsClass());
+    CVxRecordClasses made;
+    kSubLists.AddRecordClasses(type, made);
+    if (made.IsEmpty()) return CTreBibKjorVxRec::GetListRecordClasses(list, classes);
+    for (const CRuntimeClass* cls : made.Classes()) classes.Add(cls);
 }
 
 CVxRecordList** CTreProgKjorVxRec::GetSubListPtr(int listType) {

@@ -44,6 +44,7 @@ public:
     CVxRecordList* CreateSubList(int listType) override;
     // 1011 gives the program's calculation settings, 1012 a CTreTverrUtsRec.
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
     // The annex written from the user interface (after the write) goes on to the materials.
@@ -83,6 +84,8 @@ protected:
     // The ids of the run record's own lists in the order they are made.
     virtual std::span<const int> GetListOrder() const = 0;
     virtual CVxRecord* NewCalculationSettings() const = 0;
+    // The class of the records NewCalculationSettings makes.
+    virtual const CRuntimeClass* GetCalculationSettingsClass() const = 0;
     // How many materials, from the head of list 114, take the national annex.
     virtual int GetAnnexMaterialCount() const = 0;
 

@@ -54,9 +54,13 @@ void CTreStavVxElem::DeclareColumns(CVxDataExchange& dx) {
 const CVxSubListTable<CTreStavVxElem> CTreStavVxElem::kSubLists = {
     {kListMemberCheckInputs, &CTreStavVxElem::m_pInputs, VxNewRecord<CTreKapStavRec>,
      kSubListFromRun},
-    {kListMemberCheckResults, &CTreStavVxElem::m_pResults,
-     [](CTreStavVxElem& member) { return member.NewResult(); }, kSubListFromRun},
-    {kListSectionPoints, nullptr, [](CTreStavVxElem& member) { return member.NewSection(); }},
+    {kListMemberCheckResults,
+     &CTreStavVxElem::m_pResults,
+     {[](CTreStavVxElem& member) { return member.NewResult(); }, RUNTIME_CLASS(CTreKapStavResult)},
+     kSubListFromRun},
+    {kListSectionPoints,
+     nullptr,
+     {[](CTreStavVxElem& member) { return member.NewSection(); }, RUNTIME_CLASS(CTreTverrsnitt)}},
 };
 
 void CTreStavVxElem::InitRecord() {
@@ -67,6 +71,12 @@ void CTreStavVxElem::InitRecord() {
 CVxRecord* CTreStavVxElem::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
     if (CVxRecord* record = TableListRecord(*this, kSubLists, list)) return record;
     return CStavVxElem::CreateListRecord(list, typeValue, column);
+}
+
+void CTreStavVxElem::GetListRecordClasses(const CVxRecordList* list,
+                                          CVxRecordClasses& classes) const {
+    if (!TableListRecordClasses(kSubLists, list, classes))
+        CStavVxElem::GetListRecordClasses(list, classes);
 }
 
 CVxRecord* CTreStavVxElem::NewResult() {

@@ -22,8 +22,11 @@ VX_IMPLEMENT_SERIAL(CTreEuroTverr, CTreTverrsnitt, 510 | VERSIONABLE_SCHEMA)
 // The check results after the section point's own lists, made by the run record; the section
 // point's checks are the timber checks.
 const CVxSubListTable<CTreTverrsnitt> CTreTverrsnitt::kSubLists = {
-    {kListSectionCheckResults, &CTreTverrsnitt::m_pResults,
-     [](CTreTverrsnitt& section) { return section.NewResult(); }, kSubListFromRun},
+    {kListSectionCheckResults,
+     &CTreTverrsnitt::m_pResults,
+     {[](CTreTverrsnitt& section) { return section.NewResult(); },
+      RUNTIME_CLASS(CTreKapTverrResult)},
+     kSubListFromRun},
     {kListSectionChecks, nullptr, VxNewRecord<CTreKapTverrRec>},
 };
 
@@ -35,6 +38,12 @@ void CTreTverrsnitt::InitRecord() {
 CVxRecord* CTreTverrsnitt::CreateListRecord(CVxRecordList* list, int typeValue, int column) {
     if (CVxRecord* record = TableListRecord(*this, kSubLists, list)) return record;
     return CVxTverrElem::CreateListRecord(list, typeValue, column);
+}
+
+void CTreTverrsnitt::GetListRecordClasses(const CVxRecordList* list,
+                                          CVxRecordClasses& classes) const {
+    if (!TableListRecordClasses(kSubLists, list, classes))
+        CVxTverrElem::GetListRecordClasses(list, classes);
 }
 
 CVxRecord* CTreTverrsnitt::NewResult() {

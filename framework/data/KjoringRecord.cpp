@@ -57,6 +57,12 @@ CVxRecord* CKjoringRecord::CreateListRecord(CVxRecordList* list, int, int) {
     return nullptr;
 }
 
+void CKjoringRecord::GetListRecordClasses(const CVxRecordList* list,
+                                          CVxRecordClasses& classes) const {
+    if (list == &m_fonts) classes.Add<CSkriftRecord>();
+    if (list == &m_blankLines) classes.Add<CBlankeRecord>();
+}
+
 bool CKjoringRecord::GetLoadFlags(CArchive& ar, int& flags) {
     if (!CVxRecord::GetLoadFlags(ar, flags)) return false;
     if (FileVersionOf(this) < kProjectHeadingsVersion) flags |= 2;

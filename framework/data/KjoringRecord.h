@@ -61,6 +61,7 @@ public:
     CVxRecordList& GetFonts() { return m_fonts; }
     CVxRecordList& GetBlankLines() { return m_blankLines; }
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
 
     std::int32_t m_reportFlags = 0;
     float m_top = 0, m_bottom = 0, m_left = 0, m_right = 0, m_pen = 0, m_pen2 = 0;

@@ -93,9 +93,9 @@ bool CVxNumColInfoT<T>::IsWithinDeclaredLimits(const void* member) const {
 template <class T>
 std::string CVxNumColInfoT<T>::GetLimitsText() const {
     if constexpr (std::is_floating_point_v<T>)
-        return VxFormat("%u,%f,%f,%f", unsigned{m_flags}, m_default, m_userMin, m_userMax);
+        return VxFormat("%u,%f,%f,%f", LimitsTextFlags(), m_default, m_userMin, m_userMax);
     else
-        return VxFormat("%u,%i,%i,%i", unsigned{m_flags}, static_cast<int>(m_default),
+        return VxFormat("%u,%i,%i,%i", LimitsTextFlags(), static_cast<int>(m_default),
                         static_cast<int>(m_userMin), static_cast<int>(m_userMax));
 }
 
@@ -127,7 +127,7 @@ template class CVxNumColInfoT<std::int32_t>;
 template class CVxNumColInfoT<float>;
 
 std::string CVxStringColInfo::GetLimitsText() const {
-    return VxFormat("%u,%s", unsigned{m_flags}, m_default);
+    return VxFormat("%u,%s", LimitsTextFlags(), m_default);
 }
 
 void CVxStringColInfo::SetLimitsText(std::string_view text) {

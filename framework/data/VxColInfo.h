@@ -36,10 +36,17 @@ enum VxColumnFlags : std::uint16_t {
     VXF_USERMAX = 0x0010,      // user maximum applies instead
     VXF_NEGATED = 0x0040,      // shown and entered negated
     VXF_STRINGID = 0x0080,     // a byte or int value is a string-table id
-    VXF_NOCOPY = 0x0100,       // skipped in copy and compare; on an int: the record-type column
+    VXF_NOCOPY = 0x0100,       // skipped in copy and compare
     VXF_OWNEDLINK = 0x0200,    // a link the record resolves and stores itself
     VXF_UTILISATION = 0x0400,  // a utilisation ratio
+    // An int column whose value chooses the record's class: writing another value replaces the
+    // record with the one its list's factory makes for that value. Known from the declaration
+    // only: never part of a limits text.
+    VXF_RECORDTYPE = 0x0800,
 };
+
+// The flags a limits text carries (the user's settings file keeps them).
+inline constexpr std::uint16_t VXF_LIMITS_TEXT_BITS = static_cast<std::uint16_t>(~VXF_RECORDTYPE);
 
 // The flags a user's limits text may change; the others always come from the declaration.
 inline constexpr std::uint16_t VXF_USER_LIMIT_BITS = VXF_DEFAULT | VXF_USERMIN | VXF_USERMAX;
@@ -72,6 +79,8 @@ public:
     // changes the fields read before the first bad one. Only flags 0x01, 0x08 and 0x10 are taken.
     virtual void SetLimitsText(std::string_view text) { (void)text; }
     virtual std::string GetLimitsText() const { return {}; }
+    // The flags word as a limits text writes it.
+    unsigned LimitsTextFlags() const { return unsigned{m_flags} & VXF_LIMITS_TEXT_BITS; }
     // The display format of a numeric kind, else the empty text.
     virtual std::string GetFormat() const { return {}; }
     // Whether the column's value at `member` (a member of this column's type) is one the program

@@ -248,6 +248,7 @@ bool CVxRecord::CanRemove(int, std::uint32_t, CVxDataDestination*) {
 CVxRecord* CVxRecord::CreateListRecord(CVxRecordList*, int, int) {
     return nullptr;
 }
+void CVxRecord::GetListRecordClasses(const CVxRecordList*, CVxRecordClasses&) const {}
 
 CVxRecordList** CVxRecord::GetSubListPtr(int) {
     static CVxRecordList* none = nullptr;
@@ -611,7 +612,7 @@ template <class T>
     }
     CVxRecord* record = this;
     if constexpr (std::is_same_v<T, std::int32_t>) {
-        if (c->m_type == VXCOL_INT && c->HasFlag(VXF_NOCOPY))
+        if (c->m_type == VXCOL_INT && c->HasFlag(VXF_RECORDTYPE))
             record = ChangeRecordType(value, column);
         else if (c->m_type == VXCOL_BOOL)
             SetBool(value, column);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/data/VxDataSource.h"
+#include "framework/data/VxRecordClasses.h"
 #include "framework/data/VxRecordInfo.h"
 #include "framework/data/VxRecordPtr.h"
 
@@ -91,6 +92,10 @@ public:
     virtual bool CanRemove(int index, std::uint32_t flags, CVxDataDestination* sender);
     // The factory of the records of a sub-list; null in the base.
     virtual CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column);
+    // The record classes a sub-list holds: every class CreateListRecord makes for it, for any
+    // type value, or a base of them. A file's record of another class is refused; a list that
+    // declares no class takes any record. None in the base.
+    virtual void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const;
     // The member that holds the sub-list of a list type (null when the class has none).
     virtual CVxRecordList** GetSubListPtr(int listType);
     virtual int GetSubListType(const CVxRecordList* list) const {

@@ -23,102 +23,6 @@ namespace {
 // The records a list being deleted prefetches before it deletes the first: a section point's
 // lists hold some tens.
 constexpr int kDeletionPrefetch = 64;
-
-// The record classes a list's factory makes, asked while the list is read: a list holds records
-// of those classes and of classes derived from them. A file that puts another record into it
-// (another list's record, a result where an input belongs) is damaged: the program would take the
-// record for what it is not. The factory is asked for its default record; when a record read is
-// not of its class, also for every value that a record-type column of the default record declares
-// and for the value the record read holds in such a column (kinds that differ by type are made
-// when that column changes).
-class CListRecordKinds {
-public:
-    explicit CListRecordKinds(CVxRecordList& list) : m_list(list) {}
-
-    bool Holds(CVxRecord& record) {
-        const CRuntimeClass* cls = record.GetRuntimeClass();
-        if (!m_defaultAsked) AskDefault();
-        if (IsMade(cls)) return true;
-        if (!m_declaredAsked) AskDeclaredTypes();
-        if (IsMade(cls)) return true;
-        for (int column : m_typeColumns) {
-            const CVxColInfo* c = record.GetColInfo(column);
-            if (c != nullptr && c->m_type == VXCOL_INT) Ask(record.GetInt(column), column);
-        }
-        // The kind the factory makes for the type the record's own type columns name.
-        const CVxRecordInfo* info = record.GetRecordInfo();
-        const std::vector<std::uint16_t>& ids = info->GetDeclarationOrder();
-        const std::vector<const CVxColInfo*>& kinds = info->GetDeclaredKinds();
-        for (std::size_t i = 0; i < ids.size() && i < kinds.size(); ++i)
-            if (IsTypeColumn(*kinds[i])) Ask(record.GetInt(ids[i]), ids[i]);
-        // A factory that makes nothing the list could be judged by (its records are made by
-        // hand) leaves the list to take any record.
-        return m_kinds.empty() || IsMade(cls);
-    }
-
-private:
-    // The widest span of declared type values that is asked value by value.
-    static constexpr std::int64_t kMostTypeValues = 256;
-
-    bool IsMade(const CRuntimeClass* cls) const {
-        for (const CRuntimeClass* kind : m_kinds)
-            if (cls->IsDerivedFrom(kind)) return true;
-        return false;
-    }
-    // The class the factory makes for the type value, entered among the kinds; the record made
-    // goes at once.
-    CVxRecord* Make(int typeValue, int column) { return m_list.CreateRecord(typeValue, column); }
-    void Enter(CVxRecord* made) {
-        if (made == nullptr) return;
-        const CRuntimeClass* cls = made->GetRuntimeClass();
-        if (std::find(m_kinds.begin(), m_kinds.end(), cls) == m_kinds.end()) m_kinds.push_back(cls);
-        CVxRecord::Delete(made);
-    }
-    void Ask(int typeValue, int column) { Enter(Make(typeValue, column)); }
-    static bool IsTypeColumn(const CVxColInfo& c) {
-        return c.m_type == VXCOL_INT && (c.m_declaredFlags & VXF_NOCOPY) != 0;
-    }
-    void AskDefault() {
-        m_defaultAsked = true;
-        CVxRecord* made = Make(-1, -1);
-        if (made == nullptr) return;
-        const CVxRecordInfo* info = made->GetRecordInfo();
-        const std::vector<std::uint16_t>& ids = info->GetDeclarationOrder();
-        const std::vector<const CVxColInfo*>& kinds = info->GetDeclaredKinds();
-        for (std::size_t i = 0; i < ids.size() && i < kinds.size(); ++i) {
-            const CVxColInfo* c = kinds[i];
-            if (IsTypeColumn(*c)) {
-                m_typeColumns.push_back(ids[i]);
-                m_typeSpans.push_back(DeclaredSpan(*c));
-            }
-        }
-        Enter(made);
-    }
-    // The values a type column lets a record hold; empty when it declares no closed span.
-    static std::pair<std::int64_t, std::int64_t> DeclaredSpan(const CVxColInfo& c) {
-        const std::uint16_t f = c.m_declaredFlags;
-        if ((f & VXF_MIN) != 0 && (f & VXF_MAX) != 0)
-            return {c.GetIntDeclaredMin(), c.GetIntDeclaredMax()};
-        if ((f & VXF_USERMIN) != 0 && (f & VXF_USERMAX) != 0)
-            return {c.GetIntUserMin(), c.GetIntUserMax()};
-        return {1, 0};
-    }
-    void AskDeclaredTypes() {
-        m_declaredAsked = true;
-        for (std::size_t i = 0; i < m_typeColumns.size(); ++i) {
-            const auto [low, high] = m_typeSpans[i];
-            if (high < low || high - low >= kMostTypeValues) continue;
-            for (std::int64_t v = low; v <= high; ++v) Ask(static_cast<int>(v), m_typeColumns[i]);
-        }
-    }
-
-    CVxRecordList& m_list;
-    bool m_defaultAsked = false;
-    bool m_declaredAsked = false;
-    std::vector<const CRuntimeClass*> m_kinds;
-    std::vector<int> m_typeColumns;
-    std::vector<std::pair<std::int64_t, std::int64_t>> m_typeSpans;
-};
 }  // namespace
 
 CVxRecordList::~CVxRecordList() {
@@ -239,6 +143,10 @@ CVxDataSource* CVxRecordList::GetOwner() const {
 
 CVxRecord* CVxRecordList::CreateRecord(int typeValue, int column) {
     return m_pOwner != nullptr ? m_pOwner->CreateListRecord(this, typeValue, column) : nullptr;
+}
+
+void CVxRecordList::GetRecordClasses(CVxRecordClasses& classes) const {
+    if (m_pOwner != nullptr) m_pOwner->GetListRecordClasses(this, classes);
 }
 
 void CVxRecordList::AttachToOwner(CVxRecord* owner) {
@@ -840,14 +748,14 @@ void CVxRecordList::Serialize(CArchive& ar) {
     if (auto* doc = DynamicDowncast<CPxtDocument>(ar.GetDocument())) m_pDocument = doc;
     const std::uint32_t count = ar.ReadCount();
     ar.CheckAvailable(2ull * count);
-    CListRecordKinds kinds(*this);
+    CVxRecordClasses held;
+    GetRecordClasses(held);
     for (std::uint32_t i = 0; i < count; ++i) {
         CVxRecord* record = ar.ReadObjectOf<CVxRecord>();
-        // A list holds records, each in one list only, each of a class the list can hold.
+        // A list holds records, each in one list only, each of a class the list holds.
         if (record == nullptr) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
-        if (!kinds.Holds(*record)) {
+        if (!held.IsEmpty() && !held.Holds(record->GetRuntimeClass()))
             throw CArchiveException(CArchiveException::badIndex, ar.FileName());
-        }
         ar.Claim(record);
         m_records.AddTail(record);
         DropIndex();

@@ -34,6 +34,10 @@ public:
     virtual void OnOwnerSet(bool opening) { (void)opening; }
     // A new record of the list: the owner record's CreateListRecord; null without owner.
     virtual CVxRecord* CreateRecord(int typeValue = -1, int column = -1);
+    // The record classes the list holds (those CreateRecord makes, or their bases): the owner
+    // record's GetListRecordClasses; none without owner. A list that makes its records itself
+    // declares them itself.
+    virtual void GetRecordClasses(CVxRecordClasses& classes) const;
     virtual int GetKeptStatus(int column) const {
         (void)column;
         return 0;

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "framework/ui/VxCommandLine.h"
+#include "platform/registered_classes.h"
 #include "platform/strings.h"
 #include "programs/sectioncalc/ui/VxTreTverrApp.h"
 
 extern const std::string_view kSectioncalcStringTable;
 
 int main(int argc, char** argv) {
+    // Every record class of the program's modules must be there to read its files.
+    if (!CheckRegisteredClasses()) return 1;
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     // A bad command line is answered before any window (or display) is needed.

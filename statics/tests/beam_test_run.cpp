@@ -20,6 +20,16 @@ CVxRecord* CBeamTestRun::CreateListRecord(CVxRecordList* list, int typeValue, in
     return CTestStaticsRun::CreateListRecord(list, typeValue, column);
 }
 
+void CBeamTestRun::GetListRecordClasses(const CVxRecordList* list,
+                                        CVxRecordClasses& classes) const {
+    if (list == m_columns) return classes.Add<CSoylOpplVxElem>();
+    if (list == m_nodes) return classes.Add<CKnuteOpplKBElem>();
+    if (list == m_geometries) return classes.Add<CTGeomKBRec>();
+    if (list == m_materials) return classes.Add<CGenMatKBRec>();
+    if (list == m_loadCases) return classes.Add<CLastKBRec>();
+    CTestStaticsRun::GetListRecordClasses(list, classes);
+}
+
 CVxRecordList** CBeamTestRun::GetSubListPtr(int listType) {
     if (listType == kListColumnGeometries) return reinterpret_cast<CVxRecordList**>(&m_columns);
     return CTestStaticsRun::GetSubListPtr(listType);

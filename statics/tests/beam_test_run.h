@@ -18,6 +18,7 @@ class CBeamTestRun : public CTestStaticsRun {
 public:
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
     int GetProgramType() const override { return m_programType; }

@@ -33,11 +33,13 @@ std::vector<std::string>& RunLog::Lines() {
 const CVxSubListTable<CTestStaticsRun> CTestStaticsRun::kSubLists = {
     {kListMaterials, &CTestStaticsRun::m_materials, VxNewRecord<CGenMatVxRec>},
     {kListGeometries, &CTestStaticsRun::m_geometries, VxNewRecord<CTGeomVxRec>},
-    {kListNodes, &CTestStaticsRun::m_nodes,
-     [](CTestStaticsRun&) -> CVxRecord* {
-         if (supportNodes) return new CKnuteOpplElem;
-         return new CKnuteVxElem;
-     }},
+    {kListNodes,
+     &CTestStaticsRun::m_nodes,
+     {[](CTestStaticsRun&) -> CVxRecord* {
+          if (supportNodes) return new CKnuteOpplElem;
+          return new CKnuteVxElem;
+      },
+      RUNTIME_CLASS(CKnuteVxElem)}},
     {kListMembers, &CTestStaticsRun::m_members, VxNewRecord<CStavVxElem>},
     {kListLoadCases, &CTestStaticsRun::m_loadCases, VxNewRecord<CTestLoadCase>},
     {kListCombinations, &CTestStaticsRun::m_combinations, VxNewRecord<CKombVxRec>},
@@ -52,6 +54,13 @@ CVxRecord* CTestStaticsRun::CreateListRecord(CVxRecordList* list, int typeValue,
     if (CVxRecord* record = kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list)))
         return record;
     return CTekKjoringRec::CreateListRecord(list, typeValue, column);
+}
+
+void CTestStaticsRun::GetListRecordClasses(const CVxRecordList* list,
+                                           CVxRecordClasses& classes) const {
+    const int type = kSubLists.TypeOf(*this, list);
+    if (type == 0) return CTekKjoringRec::GetListRecordClasses(list, classes);
+    kSubLists.AddRecordClasses(type, classes);
 }
 
 CVxRecordList** CTestStaticsRun::GetSubListPtr(int listType) {

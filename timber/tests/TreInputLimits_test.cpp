@@ -69,9 +69,10 @@ TEST(TreInputLimitsTest, StructuralTimberMaterialTakesTheTableOfItsThreeLevels) 
                },
                {
                    // type, columns, flags, status, format, default, min, max, user min and max
-                   {742, 3, 3, 0x101, 0, nullptr, 0, 0, 0, 0, 0},  // kind, the record-type column
-                   {742, 4, 4, 0x1, 0, nullptr, 0, 0, 0, 0, 0},    // strength class
-                   {742, 5, 5, 0x1, 0, nullptr, 2, 0, 0, 0, 0},    // service class 3
+                   // kind, the record-type column (0x101 in its limits text)
+                   {742, 3, 3, 0x901, 0, nullptr, 0, 0, 0, 0, 0},
+                   {742, 4, 4, 0x1, 0, nullptr, 0, 0, 0, 0, 0},                // strength class
+                   {742, 5, 5, 0x1, 0, nullptr, 2, 0, 0, 0, 0},                // service class 3
                    {742, 6, 6, 31, 0, "%.2f", 1.25f, 0.1f, 100, 1.1f, 1.5f},   // gamma 1
                    {742, 7, 7, 31, 0, "%.2f", 1.1f, 0.1f, 100, 1.0f, 1.1f},    // gamma 2
                    {742, 8, 13, 0, 0, "%.2f", 0, 0, 0, 0, 0},                  // strengths

@@ -37,6 +37,15 @@ CVxRecord* CTimberCheckRun::CreateListRecord(CVxRecordList* list, int typeValue,
     return CTreBibKjorVxRec::CreateListRecord(list, typeValue, column);
 }
 
+void CTimberCheckRun::GetListRecordClasses(const CVxRecordList* list,
+                                           CVxRecordClasses& classes) const {
+    if (list == m_members) return classes.Add<CTreStavVxElem>();
+    if (list == m_geometries) return classes.Add<CTreGeomVxRec>();
+    if (list == m_materials) return classes.Add<CTreMatEUKonstrRec>();
+    if (list == m_combinations) return classes.Add<CKombVxRec>();
+    CTreBibKjorVxRec::GetListRecordClasses(list, classes);
+}
+
 CVxRecordList** CTimberCheckRun::GetSubListPtr(int listType) {
     switch (listType) {
         case kListMembers:

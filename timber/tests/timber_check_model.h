@@ -27,6 +27,7 @@ class CTimberCheckRun : public CTreBibKjorVxRec {
 public:
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
     CVxRecordList* CreateSubList(int listType) override;

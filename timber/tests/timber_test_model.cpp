@@ -34,6 +34,12 @@ CVxRecord* CTimberTestRun::CreateListRecord(CVxRecordList* list, int typeValue, 
     }
 }
 
+void CTimberTestRun::GetListRecordClasses(const CVxRecordList* list,
+                                          CVxRecordClasses& classes) const {
+    if (list != m_materials) return CTekKjoringRec::GetListRecordClasses(list, classes);
+    classes.Add<CTreMatEuroRec>();  // the base of every kind made
+}
+
 CVxRecordList** CTimberTestRun::GetSubListPtr(int listType) {
     if (listType == kListMaterials) return &m_materials;
     return CTekKjoringRec::GetSubListPtr(listType);

@@ -443,9 +443,10 @@ TEST_F(DocumentTest, HostileFilesAreRefused) {
     }
 }
 
-// The items of the tree file written as records of other classes. A list takes what its factory
-// makes (an item) and classes derived from it; a record of another class, even one whose bytes
-// read as an item's, is refused with the format message, and the document keeps its run record.
+// The items of the tree file written as records of other classes. A list takes the class its owner
+// declares (an item, what its factory makes) and classes derived from it; a record of another
+// class, even one whose bytes read as an item's, is refused with the format message, and the
+// document keeps its run record. Reading makes no record through the factory, either way.
 TEST_F(DocumentTest, AListTakesOnlyTheRecordClassesItsFactoryMakes) {
     CPxtDocument doc;
     BuildTree(doc);
@@ -468,7 +469,9 @@ TEST_F(DocumentTest, AListTakesOnlyTheRecordClassesItsFactoryMakes) {
         CPxtDocument reader;
         reader.SetRunRecord(std::make_unique<CFileRun>());
         CVxRecord* before = reader.GetRunRecord();
+        CFileRun::factoryCalls = 0;
         EXPECT_EQ(reader.OnOpenDocument(path), c.opens) << c.as;
+        EXPECT_EQ(CFileRun::factoryCalls, 0) << c.as;
         if (c.opens) {
             auto* run = dynamic_cast<CFileRun*>(reader.GetRunRecord());
             ASSERT_NE(run, nullptr) << c.as;

@@ -121,6 +121,19 @@ TEST(ColumnValidity, DeclaredLimitsIgnoreTheUsersOwn) {
     EXPECT_TRUE(text.IsWithinDeclaredLimits(&any));
 }
 
+// A record-type column's limits text is what it was before the column had a flag of its own
+// (the user's settings file keeps it): the flag is known from the declaration only, and a text
+// read back neither sets nor clears it.
+TEST(LimitsText, ARecordTypeColumnWritesItsFlagsWithoutTheTypeFlag) {
+    CVxIntColInfo col = IntColumn(VXF_NOCOPY | VXF_RECORDTYPE | VXF_DEFAULT, 0, 0, 0);
+    EXPECT_EQ(col.GetLimitsText(), "257,0,0,0");
+    col.SetLimitsText("2305,0,0,0");
+    EXPECT_EQ(col.m_flags, VXF_NOCOPY | VXF_RECORDTYPE | VXF_DEFAULT);
+    col.SetLimitsText("256,0,0,0");
+    EXPECT_EQ(col.m_flags, VXF_NOCOPY | VXF_RECORDTYPE);
+    EXPECT_EQ(col.GetLimitsText(), "256,0,0,0");
+}
+
 TEST(LimitsText, NumericColumns) {
     CVxIntColInfo col = IntColumn(VXF_MIN | VXF_MAX, 0, 1, 10);
     col.SetLimitsText("25,1,2,9");  // 0x19: default, user minimum, user maximum

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "framework/data/SkriftRecord.h"
+
 namespace {
 
 class CTableRec : public CVxRecord {
@@ -21,11 +23,13 @@ public:
 const CVxSubListTable<CTableRec> CTableRec::kSubLists = {
     {7, &CTableRec::m_first, VxNewRecord<CVxRecord>},
     {8, &CTableRec::m_missing},
-    {9, &CTableRec::m_second,
-     [](CTableRec& owner) -> CVxRecord* {
-         ++owner.made;
-         return new CVxRecord;
-     }},
+    {9,
+     &CTableRec::m_second,
+     {[](CTableRec& owner) -> CVxRecord* {
+          ++owner.made;
+          return new CSkriftRecord;
+      },
+      RUNTIME_CLASS(CSkriftRecord)}},
     {10, nullptr, VxNewRecord<CTableRec>},  // the records of a list a base class holds
 };
 
@@ -91,6 +95,21 @@ TEST(VxSubListTable, MembersTypesAndRecordsByRow) {
         delete record;
     }
     EXPECT_EQ(rec.made, 1);
+
+    // Each row names the class of the records it makes; a row that makes none names none.
+    struct Declared {
+        int type;
+        std::vector<const CRuntimeClass*> classes;
+    } const declared[] = {{7, {RUNTIME_CLASS(CVxRecord)}},
+                          {8, {}},
+                          {9, {RUNTIME_CLASS(CSkriftRecord)}},
+                          {10, {CTableRec::ThisClass()}},
+                          {11, {}}};
+    for (const auto& d : declared) {
+        CVxRecordClasses classes;
+        table.AddRecordClasses(d.type, classes);
+        EXPECT_EQ(classes.Classes(), d.classes) << d.type;
+    }
 
     std::vector<CVxRecordList**> members;
     table.ForEachMember(rec, [&](CVxRecordList** member) { members.push_back(member); });

@@ -320,8 +320,32 @@ struct ClassSwapCase {
 // The first line of every archive error shown.
 inline const char* const kArchiveErrorText = "Feil har oppstått ved serialisering.\n";
 
+// Each list of the record's tree declares the classes of the records it holds (what a file's list
+// is checked against) and of the record its factory makes; a list that declares none holds
+// records its factory cannot make.
+inline void ExpectListsDeclareTheirRecords(CVxRecord& record, const std::string& what) {
+    for (CVxRecordList* list : record.GetSubLists()) {
+        const std::string where = what + ": " + record.GetRuntimeClass()->m_lpszClassName +
+                                  " list " + std::to_string(record.GetSubListType(list));
+        CVxRecordClasses held;
+        list->GetRecordClasses(held);
+        if (CVxRecord* made = list->CreateRecord(-1, -1)) {
+            EXPECT_TRUE(held.Holds(made->GetRuntimeClass()))
+                << where << " makes " << made->GetRuntimeClass()->m_lpszClassName;
+            CVxRecord::Delete(made);
+        }
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+            CVxRecord* r = list->GetNext(pos);
+            EXPECT_TRUE(held.IsEmpty() || held.Holds(r->GetRuntimeClass()))
+                << where << " holds " << r->GetRuntimeClass()->m_lpszClassName;
+            ExpectListsDeclareTheirRecords(*r, what);
+        }
+    }
+}
+
 // For each case: a document from `makeFilled` is saved, the class entry of `from` in its file made
-// to name `as`, and that file opened into a document from `make`. The file is refused with the
+// to name `as`, and that file opened into a document from `make`. (First, every list of the filled
+// document declares what it holds.) The file is refused with the
 // archive error (the format message where the case says so) and nothing else is shown; the
 // document keeps the run record it had, as it was (its bytes).
 inline void ExpectClassSwapsRefused(const DocumentFactory& makeFilled, const DocumentFactory& make,
@@ -332,6 +356,8 @@ inline void ExpectClassSwapsRefused(const DocumentFactory& makeFilled, const Doc
     {
         std::shared_ptr<CPxtDocument> doc = makeFilled();
         ASSERT_TRUE(doc != nullptr) << what;
+        ASSERT_NE(doc->GetRunRecord(), nullptr) << what;
+        ExpectListsDeclareTheirRecords(*doc->GetRunRecord(), what);
         ASSERT_TRUE(doc->OnSaveDocument(path)) << what;
         std::ifstream in(path, std::ios::binary);
         saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -75,8 +75,15 @@ void CFileRun::InitRecord() {
     CVxRecord::InitRecord();
 }
 
+int CFileRun::factoryCalls = 0;
+
 CVxRecord* CFileRun::CreateListRecord(CVxRecordList*, int, int) {
+    ++factoryCalls;
     return new CFileItem;
+}
+
+void CFileRun::GetListRecordClasses(const CVxRecordList*, CVxRecordClasses& classes) const {
+    classes.Add<CFileItem>();
 }
 
 void CLayoutRun::InitRecord() {
@@ -89,6 +96,11 @@ void CLayoutRun::InitRecord() {
 CVxRecord* CLayoutRun::CreateListRecord(CVxRecordList* list, int type, int column) {
     if (list == m_items) return new CFileItem;
     return CKjoringRecord::CreateListRecord(list, type, column);
+}
+
+void CLayoutRun::GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const {
+    if (list == m_items) return classes.Add<CFileItem>();
+    CKjoringRecord::GetListRecordClasses(list, classes);
 }
 
 namespace {

@@ -71,6 +71,7 @@ public:
     void DeclareColumns(CVxDataExchange& dx) override;
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int type, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     bool IsCalculationOutput(const CVxRecordList* list) const override {
         return aIsOutput && list == m_a;
     }
@@ -78,6 +79,7 @@ public:
     CVxRecordList* m_a = nullptr;
     CVxRecordList* m_b = nullptr;
     static bool aIsOutput;
+    static int factoryCalls;  // records CreateListRecord made
 };
 
 // A run record with the report layout and one list of items.
@@ -86,6 +88,7 @@ class CLayoutRun : public CKjoringRecord {
 public:
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int type, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList* m_items = nullptr;
 };
 

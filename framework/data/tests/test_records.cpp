@@ -44,7 +44,7 @@ void CTestRec::DeclareColumns(CVxDataExchange& dx) {
     DeclareInt(dx, m_negated, kNegated, VXF_NEGATED, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareFloat(dx, m_util, kUtil, VXF_UTILISATION, 2, "%.3f", 0, 0, 0, 0, 0);
     DeclareInt(dx, m_stringId, kStringId, VXF_STRINGID, 0, nullptr, 0, 0, 0, 0, 0);
-    DeclareInt(dx, m_type, kType, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_type, kType, VXF_NOCOPY | VXF_RECORDTYPE, 0, nullptr, 0, 0, 0, 0, 0);
     // Doubles have no declaration function; the place is entered as the framework would.
     dx.m_pInfo->AddColumn(kDouble,
                           std::make_unique<CVxColInfo>(VXCOL_DOUBLE, 0, 0, dx.OffsetOf(&m_double)));
@@ -110,6 +110,10 @@ CVxRecord* CNestRec::CreateListRecord(CVxRecordList*, int, int) {
     return new CNestRec;
 }
 
+void CNestRec::GetListRecordClasses(const CVxRecordList*, CVxRecordClasses& classes) const {
+    classes.Add<CNestRec>();
+}
+
 bool CNestRec::OnColumnChange(void*, std::uint32_t flags, CVxDataDestination*, int column) {
     TestLog::Add(VxFormat("nest %s col %i flags 0x%x", m_name, column, flags));
     return refuse.count(m_name) == 0;
@@ -133,6 +137,11 @@ void CTestRunRec::InitRecord() {
 CVxRecord* CTestRunRec::CreateListRecord(CVxRecordList*, int type, int) {
     if (type == 1) return new CTestRecB;
     return new CTestRec;
+}
+
+void CTestRunRec::GetListRecordClasses(const CVxRecordList*, CVxRecordClasses& classes) const {
+    classes.Add<CTestRec>();
+    classes.Add<CTestRecB>();
 }
 
 CVxRecordList** CTestRunRec::GetSubListPtr(int listType) {

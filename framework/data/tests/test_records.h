@@ -114,6 +114,7 @@ public:
     void DeclareColumns(CVxDataExchange& dx) override;
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int type, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                         int column) override;
 
@@ -135,6 +136,7 @@ public:
     void DeclareColumns(CVxDataExchange& dx) override;
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int type, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList** GetSubListPtr(int listType) override;
 
     std::int32_t m_setting = 0;

@@ -9,7 +9,7 @@
 
 VX_IMPLEMENT_DYNAMIC(CAppAdmKTreTverr, CAppAdmKBTverr)
 
-bool CAppAdmKTreTverr::IsTimberModel() {
+bool CAppAdmKTreTverr::IsTimberModel() const {
     CTekKjoringRec* run = GetTekRun(GetElement());
     return run != nullptr && run->GetProgramType() == kTimberProgramType;
 }
@@ -30,4 +30,22 @@ CVxRecord* CAppAdmKTreTverr::CreateListRecord(int listType) {
         }
     }
     return CAppAdmKBTverr::CreateListRecord(listType);
+}
+
+void CAppAdmKTreTverr::GetListRecordClasses(int listType, CVxRecordClasses& classes) const {
+    if (IsTimberModel()) {
+        switch (listType) {
+            case kListSectionChecks:
+                return classes.Add<CTreKapTverrRec>();
+            case kListStatikk:
+                return classes.Add<CStatikkTreTverrKB>();
+            case kListSectionCombination:
+                return classes.Add<CTKombTreBjeSnittRec>();
+            case kListSectionDeflections:
+                return classes.Add<CTverrForskyTreBjeRec>();
+            default:
+                break;
+        }
+    }
+    CAppAdmKBTverr::GetListRecordClasses(listType, classes);
 }

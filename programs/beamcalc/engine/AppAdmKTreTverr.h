@@ -15,7 +15,9 @@ public:
 
     CVxRecord* CreateListRecord(int listType) override;
 
+    void GetListRecordClasses(int listType, CVxRecordClasses& classes) const override;
+
 private:
     // True when the run record above the element is a timber-beam model.
-    bool IsTimberModel();
+    bool IsTimberModel() const;
 };

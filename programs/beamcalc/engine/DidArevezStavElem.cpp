@@ -39,6 +39,18 @@ CVxRecord* CDidArevezStavElem::CreateListRecord(CVxRecordList* list, int typeVal
     }
 }
 
+void CDidArevezStavElem::GetListRecordClasses(const CVxRecordList* list,
+                                              CVxRecordClasses& classes) const {
+    switch (GetSubListType(list)) {
+        case kListStatikk:
+            return classes.Add<CStatikkTreStavKB>();
+        case kListMemberCheckInputs:
+            return classes.Add<CTreKapStavRec>();
+        default:
+            return CTreEuroStavElem::GetListRecordClasses(list, classes);
+    }
+}
+
 // ---- the check inputs follow the combinations ----
 
 void CDidArevezStavElem::AddCombination(CKombVxRec* combination, int index) {

@@ -16,6 +16,7 @@ class CDidArevezStavElem : public CTreEuroStavElem {
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     // The section points' records of the combination, then a member check input linked to it at
     // the index of list 791 (appended for -1).
     void AddCombination(CKombVxRec* combination, int index) override;

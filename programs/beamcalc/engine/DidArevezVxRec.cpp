@@ -121,6 +121,33 @@ CVxRecord* CDidArevezVxRec::CreateListRecord(CVxRecordList* list, int typeValue,
     return made != nullptr ? made : Base::CreateListRecord(list, typeValue, column);
 }
 
+void CDidArevezVxRec::GetListRecordClasses(const CVxRecordList* list,
+                                           CVxRecordClasses& classes) const {
+    if (!IsTimber() || list == nullptr) return Base::GetListRecordClasses(list, classes);
+    if (list == Materials()) {
+        classes.Add<CTreMatEUKonstrRec>();
+        classes.Add<CTreMatEUHardRec>();
+        classes.Add<CTreMatEULimtreRec>();
+        return;
+    }
+    if (list == Members()) return classes.Add<CDidArevezStavElem>();
+    if (list == Columns()) return classes.Add<CSoylOpplTrbjElem>();
+    if (list == Combinations() || list == PatternCombinations())
+        return classes.Add<CKombRodOvoviRec>();
+    const int type = GetSubListType(list);
+    if (type == kListCalcSettings) return classes.Add<CRodOvoviBerRec>();
+    if (type == kListPrintSettings) {
+        CVxRecordClasses named;
+        named.AddByName(kPrintSettingsClass, RUNTIME_CLASS(CVxRecord));
+        if (!named.IsEmpty()) return classes.Add(named.Classes().front());
+    }
+    if (list == Geometries()) {
+        classes.AddByName(kTimberGeometryClass, RUNTIME_CLASS(CTGeomVxRec));
+        classes.AddByName(kRectangularGeometryClass, RUNTIME_CLASS(CTGeomVxRec));
+    }
+    Base::GetListRecordClasses(list, classes);
+}
+
 CVxRecord* CDidArevezVxRec::CreateSettingsRecord(int listType) {
     if (IsTimber()) {
         if (listType == kListCalcSettings) return new CRodOvoviBerRec;

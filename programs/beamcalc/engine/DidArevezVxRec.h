@@ -63,6 +63,7 @@ public:
     // column geometries, combinations and settings of the timber classes; the continuous beam's
     // in the statics model.
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList* CreateSubList(int listType) override;
     // Section points get the timber section-point administrator; the rest as the continuous beam.
     std::unique_ptr<CAppAdministrator> CreateAdministrator(int listType) override;

@@ -59,6 +59,13 @@ CVxRecord* CRodOvoviUtsRec::CreateListRecord(CVxRecordList* list, int typeValue,
     return CStaBjeUtsRec::CreateListRecord(list, typeValue, column);
 }
 
+void CRodOvoviUtsRec::GetListRecordClasses(const CVxRecordList* list,
+                                           CVxRecordClasses& classes) const {
+    if (list != nullptr && list == GetCombinationChoices())
+        return classes.Add<CKombValgTreBjeRec>();
+    CStaBjeUtsRec::GetListRecordClasses(list, classes);
+}
+
 CKombValgTreBjeRec* CRodOvoviUtsRec::ChoiceAt(int index) const {
     CStatBjelkVxRec* run = Run();
     CVxRecordList* combinations = run != nullptr ? run->Combinations() : nullptr;

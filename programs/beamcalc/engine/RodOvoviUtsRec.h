@@ -36,6 +36,7 @@ public:
     void DeclareColumns(CVxDataExchange& dx) override;
     // The combination choices are timber choices.
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
 
     // Column 7 (curves) of the choice of the combination at the index; 0 without a choice.
     int PrintsCurves(int index);

@@ -31,6 +31,10 @@ public:
         if (list != nullptr && list == m_pSummary) return new TSummary;
         return TBase::CreateListRecord(list, typeValue, column);
     }
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override {
+        if (list != nullptr && list == m_pSummary) return classes.Add<TSummary>();
+        TBase::GetListRecordClasses(list, classes);
+    }
     CVxRecordList** GetSubListPtr(int listType) override {
         if (listType == kListSummary) return &m_pSummary;
         return TBase::GetSubListPtr(listType);

@@ -14,4 +14,9 @@ CVxRecord* CAppAdmTreTveTverr::CreateListRecord(int listType) {
     return CAppAdministrator::CreateListRecord(listType);
 }
 
+void CAppAdmTreTveTverr::GetListRecordClasses(int listType, CVxRecordClasses& classes) const {
+    if (listType == kListSectionChecks) classes.Add<CTTreTverrKapSnittRec>();
+    if (listType == kListSectionCheckResults) classes.Add<CTTreTverrResSnittRec>();
+}
+
 }  // namespace jointcalc

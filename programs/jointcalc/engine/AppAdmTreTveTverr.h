@@ -10,6 +10,7 @@ class CAppAdmTreTveTverr : public CAppAdministrator {
     VX_DECLARE_DYNAMIC(CAppAdmTreTveTverr)
 public:
     CVxRecord* CreateListRecord(int listType) override;
+    void GetListRecordClasses(int listType, CVxRecordClasses& classes) const override;
 };
 
 }  // namespace jointcalc

@@ -6,6 +6,7 @@
 #include "TreForbGeomRec.h"
 #include "TreForbMatRec.h"
 #include "TreMatEUPanelRec.h"
+#include "framework/data/VxRecordClasses.h"
 #include "framework/data/VxRecordList.h"
 #include "timber/TreMatEUHardRec.h"
 #include "timber/TreMatEUKonstrRec.h"
@@ -81,6 +82,30 @@ CVxRecord* CreateConnectionNode(int kind) {
         default:
             return new CForbinKnuteElem;
     }
+}
+
+void AddFastenerGeometryClasses(CVxRecordClasses& classes) {
+    classes.Add<CTreForbGeomRec>();  // each kind's geometry derives from it
+}
+
+void AddFastenerMaterialClasses(CVxRecordClasses& classes) {
+    classes.Add<CTreForbMatRec>();  // each kind's material derives from it
+}
+
+void AddMemberMaterialClasses(CVxRecordClasses& classes) {
+    classes.Add<CTreMatEUKonstrRec>();
+    classes.Add<CTreMatEUHardRec>();
+    classes.Add<CTreMatEULimtreRec>();
+    classes.Add<CTreMatEUParalFRec>();
+    classes.Add<CTreMatEUKryssFRec>();
+    classes.Add<CTreMatEUHaPlatRec>();
+    classes.Add<CTreMatEUSponPlRec>();
+    classes.Add<CTreMatEUOSB_PlRec>();
+    classes.Add<CTreMatEUStalPlRec>();
+}
+
+void AddConnectionNodeClasses(CVxRecordClasses& classes) {
+    classes.Add<CForbinKnuteElem>();  // the single- and double-shear nodes derive from it
 }
 
 CVxRecord* SetFastenerKind(CVxRecord* runRecord, int kind) {

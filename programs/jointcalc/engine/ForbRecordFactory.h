@@ -4,6 +4,7 @@
 #pragma once
 
 class CVxRecord;
+class CVxRecordClasses;
 
 namespace jointcalc {
 
@@ -21,6 +22,12 @@ CVxRecord* CreateMemberMaterial(int kind);
 // Connection node (list 115): 1 single shear, 2 double shear; the plain node (no shear type) for
 // any other kind.
 CVxRecord* CreateConnectionNode(int kind);
+
+// The classes each factory above makes, for any kind (the classes its list holds).
+void AddFastenerGeometryClasses(CVxRecordClasses& classes);
+void AddFastenerMaterialClasses(CVxRecordClasses& classes);
+void AddMemberMaterialClasses(CVxRecordClasses& classes);
+void AddConnectionNodeClasses(CVxRecordClasses& classes);
 
 // Writes the kind into the fastener geometry (first record of the run record's list 763,
 // column 9) with change flags 0, so the geometry is replaced by one of that kind. Answers the

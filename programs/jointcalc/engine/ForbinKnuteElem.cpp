@@ -81,7 +81,8 @@ void CForbinKnuteElem::DeclareColumns(CVxDataExchange& dx) {
     DeclareRecordFlags(dx, 0);
     DeclareLink(dx, m_material, KNUTE_FASTENER_MATERIAL, 0);
     DeclareLink(dx, m_geometry, KNUTE_FASTENER_GEOMETRY, 0);
-    DeclareInt(dx, m_shearPlanes, KNUTE_SHEAR_PLANES, VXF_NOCOPY, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_shearPlanes, KNUTE_SHEAR_PLANES, VXF_NOCOPY | VXF_RECORDTYPE, 0, nullptr, 0, 0,
+               0, 0, 0);
     if (CTekKjoringRec* run = GetTekRun()) run->DeclareTypeColumns(dx, this, kTypeConnectionNode);
 }
 
@@ -106,6 +107,19 @@ CVxRecord* CForbinKnuteElem::CreateListRecord(CVxRecordList* list, int typeValue
         if (CVxRecord* record = kSubLists.NewRecord(*this, kSubLists.TypeOf(*this, list)))
             return record;
     return CKnuteVxElem::CreateListRecord(list, typeValue, column);
+}
+
+void CForbinKnuteElem::GetListRecordClasses(const CVxRecordList* list,
+                                            CVxRecordClasses& classes) const {
+    if (GetAdministrator() == nullptr) {
+        CVxRecordClasses made;
+        kSubLists.AddRecordClasses(kSubLists.TypeOf(*this, list), made);
+        if (!made.IsEmpty()) {
+            for (const CRuntimeClass* cls : made.Classes()) classes.Add(cls);
+            return;
+        }
+    }
+    CKnuteVxElem::GetListRecordClasses(list, classes);
 }
 
 CVxRecordList** CForbinKnuteElem::GetSubListPtr(int listType) {

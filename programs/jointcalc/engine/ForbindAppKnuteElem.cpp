@@ -22,4 +22,17 @@ CVxRecord* CForbindAppKnuteElem::CreateListRecord(int listType) {
     }
 }
 
+void CForbindAppKnuteElem::GetListRecordClasses(int listType, CVxRecordClasses& classes) const {
+    switch (listType) {
+        case kListForceSets:
+            return classes.Add<CTTreTverrKapSnittRec>();
+        case kListLoadCaseResults:
+            return classes.Add<CTTreTverrResSnittRec>();
+        case kListCommonResults:
+            return classes.Add<CTResTreForbFellRec>();
+        default:
+            return CAppAdministrator::GetListRecordClasses(listType, classes);
+    }
+}
+
 }  // namespace jointcalc

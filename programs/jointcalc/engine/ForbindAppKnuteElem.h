@@ -10,6 +10,7 @@ class CForbindAppKnuteElem : public CAppAdministrator {
     VX_DECLARE_DYNAMIC(CForbindAppKnuteElem)
 public:
     CVxRecord* CreateListRecord(int listType) override;
+    void GetListRecordClasses(int listType, CVxRecordClasses& classes) const override;
 };
 
 }  // namespace jointcalc

@@ -51,6 +51,11 @@ CVxRecord* CTreForFellResult::CreateListRecord(CVxRecordList* list, int typeValu
     return CVxRecord::CreateListRecord(list, typeValue, column);
 }
 
+void CTreForFellResult::GetListRecordClasses(const CVxRecordList* list,
+                                             CVxRecordClasses& classes) const {
+    kSubLists.AddRecordClasses(kSubLists.TypeOf(*this, list), classes);
+}
+
 CVxRecordList** CTreForFellResult::GetSubListPtr(int listType) {
     CVxRecordList** member = kSubLists.Find(*this, listType);
     return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);

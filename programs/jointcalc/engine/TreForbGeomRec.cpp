@@ -32,7 +32,8 @@ void DeclareSize(CVxDataExchange& dx, float& member, int column) {
 void CTreForbGeomRec::DeclareColumns(CVxDataExchange& dx) {
     CTGeomVxRec::DeclareColumns(dx);
     DeclareRecordFlags(dx, 0);
-    DeclareInt(dx, m_kind, FGEOM_KIND, VXF_NOCOPY | VXF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_kind, FGEOM_KIND, VXF_NOCOPY | VXF_RECORDTYPE | VXF_DEFAULT, 0, nullptr, 0, 0,
+               0, 0, 0);
     DeclareInt(dx, m_standard, FGEOM_STANDARD, VXF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareFloat(dx, m_diameter, FGEOM_DIAMETER, 0, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareInt(dx, m_columns, FGEOM_COLUMNS, VXF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);

@@ -43,7 +43,8 @@ ForbFastenerGeometry SpacingGeometry(int kind, double d, double crownAngle, doub
 void CTreForbMatRec::DeclareColumns(CVxDataExchange& dx) {
     CGenMatVxRec::DeclareColumns(dx);
     DeclareRecordFlags(dx, 0);
-    DeclareInt(dx, m_kind, FMAT_KIND, VXF_NOCOPY | VXF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
+    DeclareInt(dx, m_kind, FMAT_KIND, VXF_NOCOPY | VXF_RECORDTYPE | VXF_DEFAULT, 0, nullptr, 0, 0,
+               0, 0, 0);
     DeclareInt(dx, m_grade, FMAT_GRADE, VXF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareFloat(dx, m_fuk, FMAT_FUK, 0, 0, nullptr, 0, 0, 0, 0, 0);
     DeclareFloat(dx, m_gammaM, FMAT_GAMMA_M, 0, 0, nullptr, 0, 0, 0, 0, 0);

@@ -71,6 +71,10 @@ CVxRecord* CTreForbindelVxRec::NewCalculationSettings() const {
     return new CTreTverrBerRec;
 }
 
+const CRuntimeClass* CTreForbindelVxRec::GetCalculationSettingsClass() const {
+    return RUNTIME_CLASS(CTreTverrBerRec);
+}
+
 CVxRecordList* CTreForbindelVxRec::CreateSubList(int listType) {
     switch (listType) {
         case kListMembers:
@@ -136,6 +140,25 @@ CVxRecord* CTreForbindelVxRec::CreateListRecord(CVxRecordList* list, int typeVal
     if (list == GetMemberList() && IsType(typeValue, column, kLastMemberType))
         return new CTreTveStavElem;
     return CTreProgKjorVxRec::CreateListRecord(list, typeValue, column);
+}
+
+void CTreForbindelVxRec::GetListRecordClasses(const CVxRecordList* list,
+                                              CVxRecordClasses& classes) const {
+    if (list == nullptr) return;
+    if (list == GetMaterialList()) return AddMemberMaterialClasses(classes);
+    switch (kSubLists.TypeOf(*this, list)) {
+        case kListFastenerMaterial:
+            return AddFastenerMaterialClasses(classes);
+        case kListFastenerGeometry:
+            return AddFastenerGeometryClasses(classes);
+        case kListNodes:
+            return AddConnectionNodeClasses(classes);
+        default:
+            break;
+    }
+    if (list == GetSectionList()) classes.Add<CTreTveGeom_REKT_Rec>();
+    if (list == GetMemberList()) classes.Add<CTreTveStavElem>();
+    CTreProgKjorVxRec::GetListRecordClasses(list, classes);
 }
 
 CVxRecordList** CTreForbindelVxRec::GetSubListPtr(int listType) {

@@ -46,6 +46,7 @@ class CTreForbindelVxRec : public CTreProgKjorVxRec {
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
     // A write of the shear planes from the user interface goes on to the node's kind column,
@@ -93,6 +94,7 @@ public:
 protected:
     std::span<const int> GetListOrder() const override;
     CVxRecord* NewCalculationSettings() const override;
+    const CRuntimeClass* GetCalculationSettingsClass() const override;
     int GetAnnexMaterialCount() const override { return 2; }
 
 private:

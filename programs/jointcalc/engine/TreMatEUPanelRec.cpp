@@ -14,7 +14,8 @@ VX_IMPLEMENT_SERIAL(CTreMatEUStalPlRec, CTreMatEUPanelRec, 510 | VERSIONABLE_SCH
 
 void CTreMatEUPanelRec::DeclareColumns(CVxDataExchange& dx) {
     CTreMatEuroRec::DeclareColumns(dx);
-    RedeclareInt(dx, TREMAT_KIND, VXF_NOCOPY | VXF_DEFAULT, 0, nullptr, m_nPanelKind, 0, 0, 0, 0);
+    RedeclareInt(dx, TREMAT_KIND, VXF_NOCOPY | VXF_RECORDTYPE | VXF_DEFAULT, 0, nullptr,
+                 m_nPanelKind, 0, 0, 0, 0);
 }
 
 double CTreMatEUPanelRec::GetKmod(int durationClass) {

@@ -15,4 +15,9 @@ CVxRecord* CAppAdmTreTveTverr::CreateListRecord(int listType) {
     return nullptr;
 }
 
+void CAppAdmTreTveTverr::GetListRecordClasses(int listType, CVxRecordClasses& classes) const {
+    if (listType == kListSectionChecks) classes.Add<CTTreTverrKapSnittRec>();
+    if (listType == kListSectionCheckResults) classes.Add<CTTreTverrResSnittRec>();
+}
+
 }  // namespace sectioncalc

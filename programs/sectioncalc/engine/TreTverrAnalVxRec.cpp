@@ -82,6 +82,10 @@ CVxRecord* CTreTverrAnalVxRec::NewCalculationSettings() const {
     return new CTreTverrBerRec;
 }
 
+const CRuntimeClass* CTreTverrAnalVxRec::GetCalculationSettingsClass() const {
+    return RUNTIME_CLASS(CTreTverrBerRec);
+}
+
 CVxRecordList* CTreTverrAnalVxRec::CreateSubList(int listType) {
     switch (listType) {
         case kListMaterials:
@@ -126,6 +130,20 @@ CVxRecord* CTreTverrAnalVxRec::CreateListRecord(CVxRecordList* list, int typeVal
         return new CTreTveGeom_REKT_Rec;
     if (list == GetMemberList() && IsSectionType(typeValue, column)) return new CTreTveStavElem;
     return CTreProgKjorVxRec::CreateListRecord(list, typeValue, column);
+}
+
+void CTreTverrAnalVxRec::GetListRecordClasses(const CVxRecordList* list,
+                                              CVxRecordClasses& classes) const {
+    if (list == nullptr) return;
+    if (list == GetMaterialList()) {
+        classes.Add<CTreMatEUKonstrRec>();
+        classes.Add<CTreMatEUHardRec>();
+        classes.Add<CTreMatEULimtreRec>();
+        return;
+    }
+    if (list == GetSectionList()) classes.Add<CTreTveGeom_REKT_Rec>();
+    if (list == GetMemberList()) classes.Add<CTreTveStavElem>();
+    CTreProgKjorVxRec::GetListRecordClasses(list, classes);
 }
 
 void CTreTverrAnalVxRec::DeclareTypeColumns(CVxDataExchange& dx, CVxRecord*, int recordType) {

@@ -42,6 +42,7 @@ class CTreTverrAnalVxRec : public CTreProgKjorVxRec {
     VX_DECLARE_SERIAL(CTreTverrAnalVxRec)
 public:
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     void DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType) override;
     CVxRecordList* CreateSubList(int listType) override;
     // Group 0, when made by this call: both panes empty, the group not selectable (flags 2),
@@ -75,6 +76,7 @@ public:
 protected:
     std::span<const int> GetListOrder() const override;
     CVxRecord* NewCalculationSettings() const override;
+    const CRuntimeClass* GetCalculationSettingsClass() const override;
     int GetAnnexMaterialCount() const override { return 1; }
 };
 

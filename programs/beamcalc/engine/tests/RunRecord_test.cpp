@@ -215,7 +215,7 @@ TEST_F(RunRecordTest, InputLimitsOfMaterialsLoadsAndCheckInputs) {
     RunBeam b(kProgramTimber);
     CTreMatEUKonstrRec material;
     ExpectLimits(b.run, material, {742, 746, 747},
-                 {{3, 0x101, 0, nullptr, 0, 0, 0, 0, 0},
+                 {{3, VXF_NOCOPY | VXF_RECORDTYPE | VXF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0},
                   {4, 1, 0, nullptr, 0, 0, 0, 0, 0},
                   {5, 1, 0, nullptr, 2, 0, 0, 0, 0},
                   {6, 31, 0, "%.2f", 1.25f, 0.1f, 100, 1.1f, 1.5f},

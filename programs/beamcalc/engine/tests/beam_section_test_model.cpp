@@ -22,6 +22,13 @@ CVxRecord* CSectionTestRun::CreateListRecord(CVxRecordList* list, int typeValue,
     return CStatBjelkVxRec::CreateListRecord(list, typeValue, column);
 }
 
+void CSectionTestRun::GetListRecordClasses(const CVxRecordList* list,
+                                           CVxRecordClasses& classes) const {
+    if (list != nullptr && list == Materials()) return classes.Add<CTreMatEUKonstrRec>();
+    if (list != nullptr && list == Members()) return classes.Add<CTreEuroStavElem>();
+    CStatBjelkVxRec::GetListRecordClasses(list, classes);
+}
+
 std::unique_ptr<CAppAdministrator> CSectionTestRun::CreateAdministrator(int listType) {
     if (listType == kListSectionPoints) return std::make_unique<CAppAdmKTreTverr>();
     return CStatBjelkVxRec::CreateAdministrator(listType);

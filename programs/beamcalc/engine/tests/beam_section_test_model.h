@@ -33,6 +33,7 @@ class CSectionTestRun : public CStatBjelkVxRec {
     VX_DECLARE_SERIAL(CSectionTestRun)
 public:
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     std::unique_ptr<CAppAdministrator> CreateAdministrator(int listType) override;
 };
 

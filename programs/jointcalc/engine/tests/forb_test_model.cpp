@@ -37,6 +37,13 @@ CVxRecord* CForbTestNode::CreateListRecord(CVxRecordList* list, int typeValue, i
     return CVxRecord::CreateListRecord(list, typeValue, column);
 }
 
+void CForbTestNode::GetListRecordClasses(const CVxRecordList* list,
+                                         CVxRecordClasses& classes) const {
+    if (list == m_forces) classes.Add<CForbKrefterRec>();
+    if (list == m_results) classes.Add<CTreForbindTverrResult>();
+    if (list == m_common) classes.Add<CTreForFellResult>();
+}
+
 CVxRecordList** CForbTestNode::GetSubListPtr(int listType) {
     switch (listType) {
         case kListForceSets:
@@ -82,6 +89,19 @@ CVxRecord* CForbTestRun::CreateListRecord(CVxRecordList* list, int typeValue, in
                    ? static_cast<CVxRecord*>(new CForbTestNode)
                    : CreateConnectionNode(column >= 0 ? typeValue : nodeKind);
     return CTekKjoringRec::CreateListRecord(list, typeValue, column);
+}
+
+void CForbTestRun::GetListRecordClasses(const CVxRecordList* list,
+                                        CVxRecordClasses& classes) const {
+    if (list == m_materials) return AddMemberMaterialClasses(classes);
+    if (list == m_geometry) return AddFastenerGeometryClasses(classes);
+    if (list == m_fastenerMaterial) return AddFastenerMaterialClasses(classes);
+    if (list == m_members) return classes.Add<CForbTestMember>();
+    if (list == m_nodes) {
+        classes.Add<CForbTestNode>();
+        return AddConnectionNodeClasses(classes);
+    }
+    CTekKjoringRec::GetListRecordClasses(list, classes);
 }
 
 CVxRecordList** CForbTestRun::GetSubListPtr(int listType) {

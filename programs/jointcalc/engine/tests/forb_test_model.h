@@ -63,6 +63,7 @@ public:
     void InitRecord() override;
     void OnAttached(bool openingOrUndoing) override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
 
@@ -76,6 +77,7 @@ class CForbTestRun : public CTekKjoringRec {
 public:
     void InitRecord() override;
     CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column) override;
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
     void DeclareTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordType) override;

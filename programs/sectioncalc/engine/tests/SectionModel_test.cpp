@@ -10,8 +10,10 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "framework/data/tests/document_reopen.h"
+#include "platform/registered_classes.h"
 #include "programs/sectioncalc/engine/TTreTverrKapSnittRec.h"
 #include "programs/sectioncalc/engine/TreTverrAnalVxRec.h"
 #include "programs/sectioncalc/engine/tests/section_test_model.h"
@@ -222,6 +224,20 @@ TEST_F(SectionTest, ARecordOfAClassItsListCannotHoldIsRefused) {
          {"material as calculation settings", "CTreMatEUKonstrRec", "CTreTverrBerRec"},
          {"load set's result as load set", "CTTreTverrResSnittRec", "CTTreTverrKapSnittRec"}},
         Root(), "section");
+}
+
+// The classes the test executable checks at start: the program's own in its scope (26), the
+// shared ones in the common scope, as the modules register them.
+TEST(SectionModelClasses, TheStartCheckKnowsEachModulesClassesInTheirScope) {
+    bool own = false;
+    bool shared = false;
+    for (const ExpectedClass& c : ExpectedRegisteredClasses()) {
+        own = own || (std::string(c.name) == "CTreTverrAnalVxRec" && c.scope == 26);
+        shared = shared || (std::string(c.name) == "CVxRecordList" && c.scope == 0);
+    }
+    EXPECT_TRUE(own);
+    EXPECT_TRUE(shared);
+    EXPECT_TRUE(MissingClasses(ExpectedRegisteredClasses()).empty());
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "framework/data/VxRecordClasses.h"
+
+#include <algorithm>
+
+void CVxRecordClasses::Add(const CRuntimeClass* cls) {
+    if (cls != nullptr && std::find(m_classes.begin(), m_classes.end(), cls) == m_classes.end())
+        m_classes.push_back(cls);
+}
+
+void CVxRecordClasses::AddByName(const char* name, const CRuntimeClass* base) {
+    const CRuntimeClass* cls = name != nullptr ? CRuntimeClass::FromName(name) : nullptr;
+    if (cls != nullptr && base != nullptr && cls->IsDerivedFrom(base)) Add(cls);
+}
+
+bool CVxRecordClasses::Holds(const CRuntimeClass* cls) const {
+    return std::any_of(m_classes.begin(), m_classes.end(),
+                       [cls](const CRuntimeClass* held) { return cls->IsDerivedFrom(held); });
+}
