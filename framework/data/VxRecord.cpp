@@ -45,6 +45,8 @@ bool Differs(T a, T b) {
     if constexpr (std::is_floating_point_v<T>) {
         // Writing NaN over a number is a change; only NaN over NaN is none.
         if (std::isnan(a) || std::isnan(b)) return !(std::isnan(a) && std::isnan(b));
+        // So is -0 over 0 (and back): equal as numbers, but the file holds the sign.
+        if (a == b) return std::signbit(a) != std::signbit(b);
     }
     return a != b;
 }

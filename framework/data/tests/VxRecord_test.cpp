@@ -79,6 +79,12 @@ TEST(RecordSet, UndoItemsOnlyForRealChanges) {
              r->SetDouble(0.0, kDouble);
          },
          1},
+        // Equal as numbers, but a file holds the sign: -0 typed over 0 is a change, as is 0 back.
+        {"-0 over 0", [&] { r->SetDouble(-0.0, kDouble); }, 1},
+        {"-0 over -0", [&] { r->SetDouble(-0.0, kDouble); }, 0},
+        {"0 over -0", [&] { r->SetDouble(0.0, kDouble); }, 1},
+        {"float 0", [&] { r->SetFloat(0.0f, kFloat); }, 1},
+        {"float -0 over 0", [&] { r->SetFloat(-0.0f, kFloat); }, 1},
     };
     for (const Case& c : cases) {
         t.doc.SetModifiedFlag(false);
