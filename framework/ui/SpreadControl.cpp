@@ -972,6 +972,40 @@ void CSpreadControl::WriteCell(int column, int row) {
         ShowStoredValue(column, row);
 }
 
+bool CSpreadControl::HasTypedText() {
+    if (IsReadOnly()) return false;
+    return m_bCommitPending || (m_editCol != -1 && m_pSheet->GetBool(SSP_DATA_CHANGED));
+}
+
+bool CSpreadControl::ReadTypedText() {
+    if (CVxEditData::IsChangeLimitsOpen() || m_bLeaving || !HasTypedText()) return true;
+    const int col = m_pSheet->GetActiveCol(), row = m_pSheet->GetActiveRow();
+    // Checked before the editor closes, so that a refused text stays in it as typed.
+    const std::string refusal = WhyTypedTextRefused(col, row, GetActiveCellText());
+    if (!refusal.empty()) {
+        // The message takes the focus from the cell: that is no leaving of it.
+        BusyFlag leaving(m_bLeaving);
+        VxMessageBox(refusal, MB_OK | MB_ICONSTOP);
+        if (!m_pSheet->HasFocus()) m_pSheet->SetFocus();
+        return false;
+    }
+    m_pSheet->FinishEditing();
+    if (!m_bCommitPending) return true;
+    bool cancel = false;
+    OnLeaveCell(col, row, -1, -1, cancel);
+    return !cancel;
+}
+
+std::string CSpreadControl::WhyTypedTextRefused(int column, int row, const std::string& text) {
+    const CSpreadControlColData* d = GetColumnData(column);
+    if (d == nullptr) return {};
+    // An empty cell of no record makes none; an empty name or choice keeps the stored one.
+    if (text.empty() && (!HasCellRecord(column, row) || d->Has(CSpreadControlColData::byName) ||
+                         d->Has(CSpreadControlColData::checkBox)))
+        return {};
+    return CheckCellText(column, row, text);
+}
+
 int CSpreadControl::StoreCellValue(const CVxDataCell& cell, int column, int row,
                                    std::uint32_t flags, CVxDataDestination* sender) {
     if (cell.GetRecord() == nullptr) return 0;

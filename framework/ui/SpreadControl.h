@@ -155,6 +155,13 @@ public:
     // Checks the active cell's text; false after telling the user (the focus back to the grid).
     bool ValidateActiveCell(bool rewrite);
     void WriteCell(int column, int row);
+    // Reads what was typed into the active cell and not yet written, as leaving the cell reads
+    // it, before a command works on the document: true when it was written (or nothing was
+    // typed); false after the message of a text the cell cannot take, the text kept as typed
+    // (its editor still open) and nothing written.
+    bool ReadTypedText();
+    // Whether the active cell holds a text typed and not yet written.
+    bool HasTypedText();
     // Makes the record of a row (-1: appended); false when none may be made there.
     bool CreateRowRecord(int column, int row);
 
@@ -220,6 +227,9 @@ private:
     void ShowCell(int column, int row, const std::string& text, bool overUtilised);
     // Shows the stored value of a sheet cell again (1-based).
     void ShowStoredValue(int column, int row);
+    // Why the text typed into a cell (1-based) cannot be written there, as leaving the cell
+    // would refuse it; empty when it can, or when there is nothing to write.
+    std::string WhyTypedTextRefused(int column, int row, const std::string& text);
     // Drops what was typed into the active cell: nothing is left to write, and the cell shows
     // the stored value again.
     void RevertActiveCell();

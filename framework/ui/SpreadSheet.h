@@ -159,6 +159,9 @@ public:
         (void)message, (void)wParam, (void)lParam, (void)answer;
         return false;
     }
+    // Ends the editing of the cell whose editor is open: the editor's text becomes the cell's
+    // and edit mode ends (event 15, then event 4 when the text changed). Nothing without one.
+    virtual void FinishEditing() {}
 
     // ---- direct reads and writes, not moving the current cell (views and tests) ----
     CSpreadValue GetCellValue(int id, int col, int row) const;

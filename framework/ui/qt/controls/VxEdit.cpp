@@ -242,6 +242,16 @@ LRESULT CVxEdit::Commit() {
     return answer;
 }
 
+bool CVxEdit::ReadTypedText() {
+    if (!IsChanged() || IsReadOnly()) return true;
+    // Checked before the commit, which would show the stored value again for a refused text.
+    // The message takes the focus from the field: that is no leaving of it.
+    m_bCommitting = true;
+    const int refused = CheckText(false, false);
+    m_bCommitting = false;
+    return refused == 0 && Commit() == 0;
+}
+
 bool CVxEdit::Store() {
     if (!m_source) return false;
     const std::string text = GetLineEdit()->text().toStdString();

@@ -31,6 +31,10 @@ public:
 
     // Validates with the host and stores: 0 when stored or nothing to do, else the host's answer.
     virtual LRESULT Commit();
+    // Reads a changed text before a command works on the document, as leaving the field reads
+    // it: true when stored (or nothing was changed); false after its message, the text kept as
+    // typed and nothing stored.
+    bool ReadTypedText();
     // Writes the text to the bound cell in one undo action; false when unbound or nothing written.
     virtual bool Store();
     virtual void PassFocusToParent();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -53,6 +54,11 @@ bool LaysOut(const QLayout* layout, const QWidget* widget) {
     for (int i = 0; i < layout->count(); ++i)
         if (LaysOut(layout->itemAt(i)->layout(), widget)) return true;
     return false;
+}
+
+// A menu or another pop-up window, which takes the focus only while it shows.
+bool IsPopup(const QWidget* widget) {
+    return widget != nullptr && widget->window()->windowType() == Qt::Popup;
 }
 
 QString TextOf(char32_t ch) {
@@ -712,6 +718,12 @@ void CSpreadSheetView::keyboardSearch(const QString& search) {
 }
 
 bool CSpreadSheetView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_editor && m_editor != nullptr && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) {
+        // A menu over the cell: the editor stays open with its text (the delegate would close
+        // it), so that the menu's command reads what was typed.
+        return true;
+    }
     if (watched == m_editor && m_editor != nullptr && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
@@ -783,6 +795,9 @@ bool CSpreadSheetView::viewportEvent(QEvent* event) {
 }
 
 void CSpreadSheetView::OnFocusChanged(QWidget* old, QWidget* now) {
+    // A menu opened over the sheet takes the focus only while it shows, and gives it back before
+    // its command runs: that is no leaving of the sheet (the command reads the open cell itself).
+    if (IsPopup(old) || IsPopup(now)) return;
     const bool was = Owns(old), is = Owns(now);
     if (!was && is) FireSetFocus();
     // Focus to any window outside the sheet and its editor: what was typed is written.

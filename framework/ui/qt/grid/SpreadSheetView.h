@@ -52,7 +52,7 @@ public:
     // columns take); the table view's height.
     QSize sizeHint() const override;
     // Commits and closes the cell editor, when one is open (edit mode ends).
-    void FinishEditing();
+    void FinishEditing() override;
     // The pixel width of one character of the sheet's font.
     int CharWidth() const;
     // Pixels of a length in points (1/72 inch) at a resolution in dots per inch; at least 1.

@@ -19,6 +19,7 @@
 #include "framework/ui/VxCmdTarget.h"
 #include "framework/ui/qt/forms/VxFormView.h"
 #include "framework/ui/qt/shell/ViewExSplitWnd.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxGraphicPaneView.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxPaneFrame.h"
@@ -239,6 +240,11 @@ void C3WaySplitterFrame::showEvent(QShowEvent* event) {
 }
 
 void C3WaySplitterFrame::closeEvent(QCloseEvent* event) {
+    // What was typed is read before the focus leaves it, so that a refused text stays as typed.
+    if (!IsForced() && !CVxCommandRouter::ReadTypedInput(this)) {
+        event->ignore();
+        return;
+    }
     if (m_formPane != nullptr) m_formPane->setFocus();
     if (m_graphicPane != nullptr) ShowGraphicPaneView(GetDefaultGraphicPaneClass(), 0, false);
     // The main frame deletes the panes when the window closes: the layout is saved before.

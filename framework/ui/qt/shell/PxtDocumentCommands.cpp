@@ -8,6 +8,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxGlobals.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/launcher.h"
@@ -118,7 +119,8 @@ bool CPxtDocumentCommands::OnUpdateCommand(CVxCmdUI& ui) {
             ui.Enable();
             return true;
         case kCmdFileSave:
-            ui.Enable(m_document->IsModified());
+            // A text typed and not yet read is a change too: the save reads it first.
+            ui.Enable(m_document->IsModified() || CVxCommandRouter::HasTypedInput());
             return true;
         case kCmdFileSendMail:
             ui.Enable(Launcher().CanMail());

@@ -8,8 +8,10 @@
 #include <QStatusTipEvent>
 #include <QWidget>
 
+#include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxEdit.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "platform/strings.h"
 
 namespace {
@@ -20,15 +22,42 @@ bool ActsOnTypedText(unsigned id) {
            id == kCmdEditRedo;
 }
 
-// The text typed into the field that has the focus is read as leaving the field would read it
-// (stored, or refused with its message): a save, a calculation or a print then works on what
-// the field shows.
-void ReadTypedText() {
-    auto* edit = dynamic_cast<CVxEdit*>(CVxWnd::FromWidget(QApplication::focusWidget()));
-    if (edit != nullptr && edit->IsChanged()) edit->Commit();
+}  // namespace
+
+namespace {
+
+// The field or the grid that has the focus (a grid's cell editor is a child of its sheet); both
+// null when the focus is elsewhere.
+struct TypedInputTarget {
+    CVxEdit* edit = nullptr;
+    CSpreadControl* grid = nullptr;
+};
+
+TypedInputTarget FocusedInput(const QWidget* within) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || (within != nullptr && !within->isAncestorOf(focus))) return {};
+    if (auto* edit = dynamic_cast<CVxEdit*>(CVxWnd::FromWidget(focus))) return {edit, nullptr};
+    for (QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
+        if (auto* sheet = dynamic_cast<CSpreadSheetView*>(w))
+            return {nullptr, dynamic_cast<CSpreadControl*>(sheet->GetEvents())};
+    }
+    return {};
 }
 
 }  // namespace
+
+bool CVxCommandRouter::ReadTypedInput(const QWidget* within) {
+    const TypedInputTarget target = FocusedInput(within);
+    if (target.edit != nullptr) return target.edit->ReadTypedText();
+    if (target.grid != nullptr) return target.grid->ReadTypedText();
+    return true;
+}
+
+bool CVxCommandRouter::HasTypedInput() {
+    const TypedInputTarget target = FocusedInput(nullptr);
+    if (target.edit != nullptr) return target.edit->IsChanged() && !target.edit->IsReadOnly();
+    return target.grid != nullptr && target.grid->HasTypedText();
+}
 
 std::string CommandPrompt(unsigned id) {
     const std::string& text = LoadString(id);
@@ -75,8 +104,9 @@ QAction* CVxCommandRouter::Action(unsigned id) const {
 }
 
 bool CVxCommandRouter::Execute(unsigned id) {
-    // First what was typed, which may make the document one to save.
-    if (!ActsOnTypedText(id)) ReadTypedText();
+    // First what was typed, which may make the document one to save; a refused text stops the
+    // command, which would otherwise work on a document the window does not show.
+    if (!ActsOnTypedText(id) && !ReadTypedInput()) return false;
     if (!Query(id).enabled) return false;
     for (CVxCmdTarget* target : m_chain()) {
         if (target != nullptr && target->OnCommand(id)) return true;

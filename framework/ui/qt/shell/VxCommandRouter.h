@@ -39,9 +39,18 @@ public:
     QAction* AddMenuEntry(unsigned id, const QString& text);
 
     // Carries out the command through the chain; false when no target handled it. A command
-    // other than copy, cut, paste, undo and redo first reads what was typed into the focused
-    // field, as leaving it would.
+    // other than copy, cut, paste, undo and redo first reads what was typed (ReadTypedInput),
+    // and does not go on when that was refused.
     bool Execute(unsigned id);
+    // Reads what was typed into the focused field, or into the open cell of a grid, and not yet
+    // stored, as leaving it would: stored, or refused with its message and kept as typed. True
+    // when whatever asked may go on (the document now holds what the window shows); false after
+    // a refusal, with the document and its undo as they were. With `within`, only a field or
+    // grid inside that window is read.
+    static bool ReadTypedInput(const QWidget* within = nullptr);
+    // Whether the focused field, or the open cell of a grid, holds a text typed and not yet
+    // stored: the window then shows a document other than the one stored.
+    static bool HasTypedInput();
     // The command's state as the chain answers it.
     CVxCmdUI Query(unsigned id);
     // The update pass over every action, or over the actions of one menu.

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 
@@ -86,8 +87,10 @@ void CVxMDIChildWnd::showEvent(QShowEvent* event) {
 }
 
 void CVxMDIChildWnd::closeEvent(QCloseEvent* event) {
-    // The last window of a document closes the document: it asks to save it first.
-    if (!m_forced && !m_mainFrame->CanCloseFrame(this)) {
+    // The last window of a document closes the document: it asks to save it first, after what
+    // was typed into the window is read (a refused text keeps the window open).
+    if (!m_forced &&
+        (!CVxCommandRouter::ReadTypedInput(this) || !m_mainFrame->CanCloseFrame(this))) {
         event->ignore();
         return;
     }

@@ -623,6 +623,12 @@ std::vector<CVxCmdTarget*> CVxMDIFrameWnd::RoutingChain() const {
 }
 
 void CVxMDIFrameWnd::closeEvent(QCloseEvent* event) {
+    // What was typed and not yet read is read first: the save question then asks about it. A
+    // refused text keeps the window open.
+    if (!CVxCommandRouter::ReadTypedInput()) {
+        event->ignore();
+        return;
+    }
     if (m_app != nullptr) m_app->OnClosingMainWindow();
     if (!CloseAllDocuments()) {
         event->ignore();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -946,6 +947,220 @@ TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoos
     auto* note = fell->GetForm()->findChild<QLabel*>("countNote");
     ASSERT_NE(note, nullptr);
     EXPECT_FALSE(note->text().contains("valgt av programmet")) << note->text().toStdString();
+}
+
+// How the user gives a command while a typed text is still in a cell's editor.
+enum class TypedAct { CtrlS, SaveMenu, CloseMenu, CloseMainWindow, Calculate, Print };
+
+struct TypedActCase {
+    TypedAct act;
+    const char* name;
+};
+
+constexpr TypedActCase kTypedActs[] = {
+    {TypedAct::CtrlS, "Ctrl+S"},         {TypedAct::SaveMenu, "Fil > Lagre"},
+    {TypedAct::CloseMenu, "Fil > Lukk"}, {TypedAct::CloseMainWindow, "the main window closed"},
+    {TypedAct::Calculate, "Beregn"},     {TypedAct::Print, "Fil > Skriv ut"},
+};
+
+class TypedForceBeforeCommands : public JointcalcFormsTest {
+protected:
+    // The nailed right-angle joint with 2 x 3 nails typed (see EnterNailedJointByForms), saved
+    // as `path`.
+    void MakeSavedJoint(const std::string& path) {
+        CTreForbindelVxRec* run = EnterNailedJointByForms();
+        ASSERT_NE(run, nullptr);
+        CTreGeometriView* form = GeometryForm();
+        ASSERT_NE(form, nullptr);
+        formdriving::TypeInto(form->GetForm(), "fastenerColumnsEdit", "2");
+        formdriving::TypeInto(form->GetForm(), "fastenerRowsEdit", "3");
+        m_dialogs.QueueFile(path);
+        Run(kCmdFileSaveAs);
+        QApplication::processEvents();
+        ASSERT_TRUE(std::filesystem::exists(path));
+        ASSERT_FALSE(Doc()->IsModified());
+    }
+    CVxTreForbiDoc* Doc() { return dynamic_cast<CVxTreForbiDoc*>(m_app->GetActiveDocument()); }
+    // The force-set grid shown, the text typed over the first force and the cell not left: the
+    // cell's editor, which has the focus.
+    QLineEdit* TypeOverForce(const QString& text) {
+        auto* forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
+        if (forceForm == nullptr) return nullptr;
+        CSpreadSheetView* sheet = formdriving::Grid(forceForm);
+        if (sheet == nullptr) return nullptr;
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        QApplication::processEvents();
+        formdriving::ClickCell(sheet, 1, 1);
+        formdriving::Type(text);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor == nullptr || !sheet->isAncestorOf(editor)) return nullptr;
+        EXPECT_EQ(editor->text(), text);
+        return editor;
+    }
+    float StoredForce() {
+        CVxRecordList* sets = Doc()->GetRun()->GetForceSets();
+        return sets->GetCount() > 0 ? sets->GetAt(0)->GetFloat(FKRAFT_FORCE) : -1;
+    }
+    // The first force of the file: the document closed, unasked, when still open, and the file
+    // opened again.
+    float ForceOfFile(const std::string& path) {
+        const std::size_t asked = m_boxes.Calls().size();
+        if (Doc() != nullptr) Run(kCmdFileClose);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(m_boxes.Calls().size(), asked);
+        EXPECT_EQ(Doc(), nullptr);
+        m_dialogs.QueueFile(path);
+        Run(kCmdFileOpen);
+        return Doc() != nullptr ? StoredForce() : -1;
+    }
+    // The command given as `act` does; the save question, where one comes, answered `answer`.
+    void Give(TypedAct act, int answer, const std::string& pdf, CScriptedCommonDialogs& dialogs) {
+        CVxMDIFrameWnd& main = *m_app->GetMainFrame();
+        switch (act) {
+            case TypedAct::CtrlS:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+                break;
+            case TypedAct::SaveMenu:
+                ClickInMenu(main, "&Fil", kCmdFileSave);
+                break;
+            case TypedAct::CloseMenu:
+                m_boxes.QueueAnswer(answer);
+                ClickInMenu(main, "&Fil", kCmdFileClose);
+                break;
+            case TypedAct::CloseMainWindow:
+                m_boxes.QueueAnswer(answer);
+                main.close();
+                break;
+            case TypedAct::Calculate:
+                OnModal<CTreForbBerDial>([this](CTreForbBerDial* dialog) {
+                    ++m_calculationDialogs;
+                    auto* box = Control<QCheckBox>(dialog, "option");
+                    if (box != nullptr && box->isChecked()) box->click();
+                    tabletest::ClickOk(dialog);
+                });
+                Run(kCmdCalculate);
+                break;
+            case TypedAct::Print:
+                treprogtest::QueuePrintToPdf(dialogs, pdf);
+                ClickInMenu(main, "&Fil", kCmdFilePrint);
+                break;
+        }
+        QApplication::processEvents();
+        m_boxes.ForgetAnswers();
+    }
+
+    int m_calculationDialogs = 0;
+};
+
+// 7 typed over the first force (5 kN at 0, B), not left: each command works on 7 kN. The saves
+// write it and the file holds it; "Lukk" asks to save and saving keeps it; closing the main
+// window asks (answered "Avbryt": the window stays, with 7 in the document); the calculation
+// takes it: 2 x 3 nails of 1410.05 N each, n_ef 6, k_mod 0.8, gamma 1.3: 1.3 x 7000 / (6 x 0.8 x
+// 1410.05) = 1.345, above the second force's 1.3 x 4000 / (6 x 0.6 x 1410.05) = 1.024; the
+// printout shows 7 and no longer 5.
+TEST_F(TypedForceBeforeCommands, AValueTypedAndNotLeftIsWhatEachCommandWorksOn) {
+    Start();
+    int made = 0;
+    for (const TypedActCase& c : kTypedActs) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Root() + "/typed-" + std::to_string(++made) + ".vxs";
+        const std::string pdf = Root() + "/typed-" + std::to_string(made) + ".pdf";
+        ASSERT_NO_FATAL_FAILURE(MakeSavedJoint(path));
+        const std::size_t asked = m_boxes.Calls().size();
+        ASSERT_NE(TypeOverForce("7"), nullptr);
+        Give(c.act, c.act == TypedAct::CloseMainWindow ? IDCANCEL : IDYES, pdf, m_dialogs);
+        switch (c.act) {
+            case TypedAct::CtrlS:
+            case TypedAct::SaveMenu:
+                EXPECT_EQ(m_boxes.Calls().size(), asked);
+                EXPECT_FALSE(Doc()->IsModified());
+                EXPECT_FLOAT_EQ(StoredForce(), 7.0f);
+                EXPECT_FLOAT_EQ(ForceOfFile(path), 7.0f);
+                break;
+            case TypedAct::CloseMenu:
+                ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+                EXPECT_EQ(m_boxes.Calls().back().type & MB_TYPEMASK, MB_YESNOCANCEL);
+                EXPECT_EQ(Doc(), nullptr);
+                EXPECT_FLOAT_EQ(ForceOfFile(path), 7.0f);
+                break;
+            case TypedAct::CloseMainWindow:
+                ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+                EXPECT_EQ(m_boxes.Calls().back().type & MB_TYPEMASK, MB_YESNOCANCEL);
+                EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
+                EXPECT_TRUE(Doc()->IsModified());
+                EXPECT_FLOAT_EQ(StoredForce(), 7.0f);
+                break;
+            case TypedAct::Calculate:
+                EXPECT_EQ(m_calculationDialogs, 1);
+                ASSERT_TRUE(Doc()->AreDesignResultsValid());
+                EXPECT_FLOAT_EQ(StoredForce(), 7.0f);
+                EXPECT_NEAR(Doc()->GetRun()->GetCommonResults()->GetFloat(FELL_MAX_UTIL),
+                            1.3 * 7000 / (6 * 0.8 * 1410.05), 5e-4);
+                break;
+            case TypedAct::Print: {
+                ASSERT_TRUE(std::filesystem::exists(pdf));
+                EXPECT_FLOAT_EQ(StoredForce(), 7.0f);
+                // Under "Lastvirkninger": the force in kN with two decimals, then its direction
+                // and load-duration class.
+                const std::string text = printouttest::PdfText(pdf);
+                EXPECT_NE(text.find("7.00\n0.0 B Halv"), std::string::npos) << text;
+                EXPECT_EQ(text.find("5.00\n0.0 B Halv"), std::string::npos) << text;
+                break;
+            }
+        }
+        if (Doc() != nullptr) {
+            Doc()->SetModifiedFlag(false);
+            Run(kCmdFileClose);
+        }
+    }
+}
+
+// "4x" typed over the first force, not left: each command stops at the message the cell gives on
+// leaving, and the text stays in the cell's editor as typed; the document, its file and its undo
+// history are as they were, no question comes, no calculation runs, nothing is printed and every
+// window stays open.
+TEST_F(TypedForceBeforeCommands, ATextThatIsNoNumberStopsEachCommandAndStaysAsTyped) {
+    Start();
+    int made = 0;
+    for (const TypedActCase& c : kTypedActs) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Root() + "/refused-" + std::to_string(++made) + ".vxs";
+        const std::string pdf = Root() + "/refused-" + std::to_string(made) + ".pdf";
+        ASSERT_NO_FATAL_FAILURE(MakeSavedJoint(path));
+        CVxTreForbiDoc* doc = Doc();
+        const std::string file = treprogtest::SavedBytes(path);
+        const int actions = doc->GetUndoList().GetUndoCount();
+        const std::size_t asked = m_boxes.Calls().size();
+        QPointer<QLineEdit> editor = TypeOverForce("4x");
+        ASSERT_NE(editor, nullptr);
+        m_calculationDialogs = 0;
+        {
+            // A printer dialog that the print would reach answers with the PDF: none may come.
+            CScriptedCommonDialogs printers;
+            Give(c.act, IDYES, pdf, printers);
+        }
+        ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+        EXPECT_EQ(m_boxes.Calls().back().text,
+                  "Kan ikke konvertere \"4x\" til flyttall.\nUlovlig tegn.");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(editor->text(), "4x");
+        EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
+        ASSERT_EQ(Doc(), doc);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+        EXPECT_FLOAT_EQ(StoredForce(), 5.0f);
+        EXPECT_EQ(m_calculationDialogs, 0);
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        EXPECT_EQ(treprogtest::SavedBytes(path), file);
+        // Escape takes the typed text back; the document closes unasked.
+        formdriving::Key(Qt::Key_Escape);
+        EXPECT_FLOAT_EQ(StoredForce(), 5.0f);
+        Run(kCmdFileClose);
+        EXPECT_EQ(m_boxes.Calls().size(), asked + 1);
+        EXPECT_EQ(Doc(), nullptr);
+    }
 }
 
 // The names and texts of the form's line edits that show something.

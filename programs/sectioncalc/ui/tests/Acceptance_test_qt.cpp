@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -672,6 +673,207 @@ TEST_F(SectioncalcAcceptanceTest, ATypedTextThatIsNoNumberIsRefusedWholeAndChang
     }
     EXPECT_EQ(m_boxes.Calls().size(), before) << m_boxes.Calls().back().text;
     EXPECT_TRUE(doc->IsModified());
+}
+
+// How the user gives a command while a typed text is still in a cell's editor.
+enum class TypedAct { CtrlS, SaveMenu, CloseMenu, CloseMainWindow, Calculate, Print };
+
+struct TypedActCase {
+    TypedAct act;
+    const char* name;
+};
+
+constexpr TypedActCase kTypedActs[] = {
+    {TypedAct::CtrlS, "Ctrl+S"},         {TypedAct::SaveMenu, "Fil > Lagre"},
+    {TypedAct::CloseMenu, "Fil > Lukk"}, {TypedAct::CloseMainWindow, "the main window closed"},
+    {TypedAct::Calculate, "Beregn"},     {TypedAct::Print, "Fil > Skriv ut"},
+};
+
+class TypedLoadSetBeforeCommands : public SectioncalcAcceptanceTest {
+protected:
+    // A new document of a C24 member in service class 1, 45x195, 3 m without buckling, under
+    // My = 2 kNm (N 0, medium-term), saved as `path`; its window active.
+    void MakeSavedMember(const std::string& path) {
+        ASSERT_NO_FATAL_FAILURE(NewDocument());
+        ASSERT_NO_FATAL_FAILURE(EnterMember("C24", "1", "45x195", "3000"));
+        ASSERT_NO_FATAL_FAILURE(EnterLoadSets({{"0", "2", "B Halv\u00e5rs"}}));
+        ASSERT_NO_FATAL_FAILURE(SaveAs(path));
+        ASSERT_FALSE(Document()->IsModified());
+    }
+    // The load-set grid shown, the text typed over My of the first load set and the cell not
+    // left: the cell's editor, which has the focus.
+    QLineEdit* TypeOverMy(const QString& text) {
+        CSpreadSheetView* grid = LoadSetGrid();
+        if (grid == nullptr) return nullptr;
+        Activate();
+        EXPECT_EQ(Cell(grid, 1, 2), "2,0");
+        ClickCell(grid, 2, 1);
+        Type(text);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor == nullptr || !grid->isAncestorOf(editor)) return nullptr;
+        EXPECT_EQ(editor->text(), text);
+        return editor;
+    }
+    float StoredMy() {
+        CVxRecordList* sets = Document()->GetRun()->GetLoadSetList();
+        return sets->GetCount() > 0 ? sets->GetAt(0)->GetFloat(KAPTVERR_M2) : -1;
+    }
+    // My of the file: the document closed, unasked, when still open, and the file opened again.
+    float MyOfFile(const std::string& path) {
+        const std::size_t asked = m_boxes.Calls().size();
+        if (Document() != nullptr) Run(kCmdFileClose);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(m_boxes.Calls().size(), asked);
+        EXPECT_EQ(Document(), nullptr);
+        m_dialogs.QueueFile(path);
+        Run(kCmdFileOpen);
+        return Document() != nullptr ? StoredMy() : -1;
+    }
+    // The command given as `act` does; the save question, where one comes, answered `answer`.
+    void Give(TypedAct act, int answer, const std::string& pdf, CScriptedCommonDialogs& dialogs) {
+        CVxMDIFrameWnd& main = *m_app->GetMainFrame();
+        switch (act) {
+            case TypedAct::CtrlS:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+                break;
+            case TypedAct::SaveMenu:
+                ClickInMenu(main, "&Fil", kCmdFileSave);
+                break;
+            case TypedAct::CloseMenu:
+                m_boxes.QueueAnswer(answer);
+                ClickInMenu(main, "&Fil", kCmdFileClose);
+                break;
+            case TypedAct::CloseMainWindow:
+                m_boxes.QueueAnswer(answer);
+                main.close();
+                break;
+            case TypedAct::Calculate:
+                tabletest::OnModal<CTreTverrBerDial>([this](CTreTverrBerDial* dialog) {
+                    ++m_calculationDialogs;
+                    tabletest::ClickOk(dialog);
+                });
+                Run(kCmdCalculate);
+                break;
+            case TypedAct::Print:
+                treprogtest::QueuePrintToPdf(dialogs, pdf);
+                ClickInMenu(main, "&Fil", kCmdFilePrint);
+                break;
+        }
+        QApplication::processEvents();
+        m_boxes.ForgetAnswers();
+    }
+
+    int m_calculationDialogs = 0;
+};
+
+// 3 typed over My = 2,0, not left: each command works on 3 kNm. The saves write it and the file
+// holds it; "Lukk" asks to save and saving keeps it; closing the main window asks (answered
+// "Avbryt": the window stays, with 3 in the document); the calculation takes it: C24, service
+// class 1, medium-term (k_mod 0.8), f_m,y,d = 24 x 0.8 / 1.25 = 15.36 MPa, so 45x195 under
+// 3 kNm is used to 3e6 / (45 x 195^2 / 6) / 15.36 = 0.685; the printout shows 3,0.
+TEST_F(TypedLoadSetBeforeCommands, AValueTypedAndNotLeftIsWhatEachCommandWorksOn) {
+    ASSERT_NO_FATAL_FAILURE(StartWithoutATable());
+    OpenTable(m_table);
+    NorwegianNumbers norwegian;
+    int made = 0;
+    for (const TypedActCase& c : kTypedActs) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Root() + "/home/typed-" + std::to_string(++made) + ".vxq";
+        const std::string pdf = Root() + "/home/typed-" + std::to_string(made) + ".pdf";
+        ASSERT_NO_FATAL_FAILURE(MakeSavedMember(path));
+        const std::size_t asked = m_boxes.Calls().size();
+        ASSERT_NE(TypeOverMy("3"), nullptr);
+        Give(c.act, c.act == TypedAct::CloseMainWindow ? IDCANCEL : IDYES, pdf, m_dialogs);
+        switch (c.act) {
+            case TypedAct::CtrlS:
+            case TypedAct::SaveMenu:
+                EXPECT_EQ(m_boxes.Calls().size(), asked);
+                EXPECT_FALSE(Document()->IsModified());
+                EXPECT_FLOAT_EQ(StoredMy(), 3.0f);
+                EXPECT_FLOAT_EQ(MyOfFile(path), 3.0f);
+                break;
+            case TypedAct::CloseMenu:
+                ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+                EXPECT_EQ(m_boxes.Calls().back().type & MB_TYPEMASK, MB_YESNOCANCEL);
+                EXPECT_EQ(Document(), nullptr);
+                EXPECT_FLOAT_EQ(MyOfFile(path), 3.0f);
+                break;
+            case TypedAct::CloseMainWindow:
+                ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+                EXPECT_EQ(m_boxes.Calls().back().type & MB_TYPEMASK, MB_YESNOCANCEL);
+                EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
+                EXPECT_TRUE(Document()->IsModified());
+                EXPECT_FLOAT_EQ(StoredMy(), 3.0f);
+                break;
+            case TypedAct::Calculate:
+                EXPECT_EQ(m_calculationDialogs, 1);
+                ASSERT_TRUE(Document()->AreDesignResultsValid());
+                EXPECT_FLOAT_EQ(StoredMy(), 3.0f);
+                EXPECT_NEAR(Nmyz(0), 3e6 / (45.0 * 195 * 195 / 6) / 15.36, 5e-4);
+                break;
+            case TypedAct::Print: {
+                ASSERT_TRUE(std::filesystem::exists(pdf));
+                EXPECT_FLOAT_EQ(StoredMy(), 3.0f);
+                const std::string text = printouttest::PdfText(pdf);
+                EXPECT_TRUE(Contains(text, "3,0")) << text;
+                EXPECT_FALSE(Contains(text, "2,0")) << text;
+                break;
+            }
+        }
+        if (Document() != nullptr) {
+            Document()->SetModifiedFlag(false);
+            Run(kCmdFileClose);
+        }
+    }
+}
+
+// "4x" typed over My, not left: each command stops at the message the cell gives on leaving, and
+// the text stays in the cell's editor as typed; the document, its file and its undo history are
+// as they were, no question comes, no calculation runs, nothing is printed and every window
+// stays open.
+TEST_F(TypedLoadSetBeforeCommands, ATextThatIsNoNumberStopsEachCommandAndStaysAsTyped) {
+    ASSERT_NO_FATAL_FAILURE(StartWithoutATable());
+    OpenTable(m_table);
+    NorwegianNumbers norwegian;
+    int made = 0;
+    for (const TypedActCase& c : kTypedActs) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Root() + "/home/refused-" + std::to_string(++made) + ".vxq";
+        const std::string pdf = Root() + "/home/refused-" + std::to_string(made) + ".pdf";
+        ASSERT_NO_FATAL_FAILURE(MakeSavedMember(path));
+        CVxTreTverrDoc* doc = Document();
+        const std::string file = treprogtest::SavedBytes(path);
+        const int actions = doc->GetUndoList().GetUndoCount();
+        const std::size_t asked = m_boxes.Calls().size();
+        QPointer<QLineEdit> editor = TypeOverMy("4x");
+        ASSERT_NE(editor, nullptr);
+        m_calculationDialogs = 0;
+        {
+            // A printer dialog that the print would reach answers with the PDF: none may come.
+            CScriptedCommonDialogs printers;
+            Give(c.act, IDYES, pdf, printers);
+        }
+        ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+        EXPECT_EQ(m_boxes.Calls().back().text,
+                  "Kan ikke konvertere \"4x\" til flyttall.\nUlovlig tegn.");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(editor->text(), "4x");
+        EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
+        ASSERT_EQ(Document(), doc);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+        EXPECT_FLOAT_EQ(StoredMy(), 2.0f);
+        EXPECT_EQ(m_calculationDialogs, 0);
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        EXPECT_EQ(treprogtest::SavedBytes(path), file);
+        // Escape takes the typed text back; the document closes unasked.
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(Cell(Grid(Frame()->GetFormPaneView()), 1, 2), "2,0");
+        Run(kCmdFileClose);
+        EXPECT_EQ(m_boxes.Calls().size(), asked + 1);
+        EXPECT_EQ(Document(), nullptr);
+    }
 }
 
 // 48x198 stands with the same values in the sawn and in the planed table. Chosen in "Tverrsnitt
