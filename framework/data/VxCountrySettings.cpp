@@ -337,7 +337,8 @@ struct RealConversion {
     int precision = 6;  // printf's when the format gives none
 };
 
-// The format's first conversion when it is a fixed ('f', 'F') or exponent ('e', 'E') one.
+// The format's first conversion when it is a fixed one ('f', 'F'). An exponent format states the
+// significant digits of a large constant the program computes, and keeps them.
 std::optional<RealConversion> FindRealConversion(std::string_view format) {
     std::size_t at = 0;
     while ((at = format.find('%', at)) != std::string_view::npos && at + 1 < format.size() &&
@@ -360,17 +361,15 @@ std::optional<RealConversion> FindRealConversion(std::string_view format) {
     while (i < format.size() && std::string_view("hlL").find(format[i]) != std::string_view::npos)
         ++i;
     c.length = std::string(format.substr(lengthStart, i - lengthStart));
-    if (i >= format.size() || std::string_view("fFeE").find(format[i]) == std::string_view::npos)
-        return std::nullopt;
+    if (i >= format.size() || (format[i] != 'f' && format[i] != 'F')) return std::nullopt;
     c.conversion = format[i];
     c.after = std::string(format.substr(i + 1));
     return c;
 }
 
-// The value with the decimals in the conversion's style, with a '.' point.
-std::string PlainReal(double value, char conversion, int decimals) {
-    const bool exponent = conversion == 'e' || conversion == 'E';
-    return VxFormat(VxFormat(exponent ? "%%.%ie" : "%%.%if", decimals), value);
+// The value with the decimals, with a '.' point.
+std::string PlainReal(double value, int decimals) {
+    return VxFormat(VxFormat("%%.%if", decimals), value);
 }
 
 // Whether a '.' text reads back as the value, read as the parsers read it (a float through the
@@ -387,18 +386,16 @@ bool ReadsBackAs(const std::string& text, T value) {
 template <class T>
 int DecimalsToReadBack(T value, const RealConversion& c, int significant) {
     if (!std::isfinite(value) || value == T(0)) return c.precision;
-    const bool exponent = c.conversion == 'e' || c.conversion == 'E';
     const int magnitude =
-        exponent ? 0
-                 : static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
+        static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
     const int most = significant - 1 - magnitude;
     if (most <= c.precision) return c.precision;
     for (int d = c.precision; d < most; ++d)
-        if (ReadsBackAs(PlainReal(value, c.conversion, d), value)) return d;
-    const std::string text = PlainReal(value, c.conversion, most);
-    const std::size_t end = exponent ? text.find_first_of("eE") : text.size();
+        if (ReadsBackAs(PlainReal(value, d), value)) return d;
+    const std::string text = PlainReal(value, most);
     int zeros = 0;
-    while (zeros < most - c.precision && text[end - 1 - static_cast<std::size_t>(zeros)] == '0')
+    while (zeros < most - c.precision &&
+           text[text.size() - 1 - static_cast<std::size_t>(zeros)] == '0')
         ++zeros;
     return most - zeros;
 }

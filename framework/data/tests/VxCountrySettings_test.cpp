@@ -410,7 +410,7 @@ TEST(CountrySettingsFormat, StoredValuesReadBack) {
         {"no format, enough decimals", 0.25, false, nullptr, 2, ",", "0,25", 0.25},
         {"a unit after the number stays", 1.25, false, "%.1f kN", 0, ",", "1,25 kN", kNoNumber},
         {"a width stays", 0.04, true, "%6.1f", 0, ",", "  0,04", kNoNumber},
-        {"exponent format", 1234.5, false, "%.2e", 0, ",", "1,2345e+03", 1234.5},
+        {"an exponent format keeps its digits", 1234.5, false, "%.2e", 0, ",", "1,23e+03", 1230.0},
         {"a third in a float: 7 significant digits", 1.0 / 3.0, true, "%.1f", 0, ",", "0,3333333",
          0.3333333},
         {"a third in a double: 15 significant digits", 1.0 / 3.0, false, "%.1f", 0, ",",
