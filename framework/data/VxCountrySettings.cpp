@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/exceptions.h"
@@ -322,6 +324,106 @@ std::string CVxCountrySettings::FormatDouble(double value, const char* format, b
     const std::string text = ConvertDecimalPoint(
         WithoutSignOfZero(VxFormat(format != nullptr ? format : built, value)), true);
     return groupThousands ? InsertThousandsSeparators(text) : text;
+}
+
+namespace {
+
+// The real conversion of a printf format taken apart, so that its precision can be changed:
+// the text before the '%', the flags and width, the length modifiers, the conversion character
+// and the text after it.
+struct RealConversion {
+    std::string before, flagsAndWidth, length, after;
+    char conversion = 'f';
+    int precision = 6;  // printf's when the format gives none
+};
+
+// The format's first conversion when it is a fixed one ('f', 'F'). An exponent format states the
+// significant digits of a large constant the program computes, and keeps them.
+std::optional<RealConversion> FindRealConversion(std::string_view format) {
+    std::size_t at = 0;
+    while ((at = format.find('%', at)) != std::string_view::npos && at + 1 < format.size() &&
+           format[at + 1] == '%')
+        at += 2;
+    if (at == std::string_view::npos || at + 1 >= format.size()) return std::nullopt;
+    RealConversion c;
+    c.before = std::string(format.substr(0, at));
+    std::size_t i = at + 1;
+    while (i < format.size() && std::string_view("-+ #0").find(format[i]) != std::string_view::npos)
+        ++i;
+    while (i < format.size() && IsDigit(format[i])) ++i;
+    c.flagsAndWidth = std::string(format.substr(at + 1, i - at - 1));
+    if (i < format.size() && format[i] == '.') {
+        c.precision = 0;
+        for (++i; i < format.size() && IsDigit(format[i]); ++i)
+            c.precision = std::min(c.precision * 10 + (format[i] - '0'), 99);
+    }
+    const std::size_t lengthStart = i;
+    while (i < format.size() && std::string_view("hlL").find(format[i]) != std::string_view::npos)
+        ++i;
+    c.length = std::string(format.substr(lengthStart, i - lengthStart));
+    if (i >= format.size() || (format[i] != 'f' && format[i] != 'F')) return std::nullopt;
+    c.conversion = format[i];
+    c.after = std::string(format.substr(i + 1));
+    return c;
+}
+
+// The value with the decimals, with a '.' point.
+std::string PlainReal(double value, int decimals) {
+    return VxFormat(VxFormat("%%.%if", decimals), value);
+}
+
+// Whether a '.' text reads back as the value, read as the parsers read it (a float through the
+// double nearest to the text).
+template <class T>
+bool ReadsBackAs(const std::string& text, T value) {
+    double back = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
+    return ec == std::errc{} && end == text.data() + text.size() && static_cast<T>(back) == value;
+}
+
+// The fewest decimals, at least the conversion's, whose text reads back as the value, within
+// `significant` digits; beyond them the text at that precision without its trailing zeros.
+template <class T>
+int DecimalsToReadBack(T value, const RealConversion& c, int significant) {
+    if (!std::isfinite(value) || value == T(0)) return c.precision;
+    const int magnitude =
+        static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
+    const int most = significant - 1 - magnitude;
+    if (most <= c.precision) return c.precision;
+    for (int d = c.precision; d < most; ++d)
+        if (ReadsBackAs(PlainReal(value, d), value)) return d;
+    const std::string text = PlainReal(value, most);
+    int zeros = 0;
+    while (zeros < most - c.precision &&
+           text[text.size() - 1 - static_cast<std::size_t>(zeros)] == '0')
+        ++zeros;
+    return most - zeros;
+}
+
+// The format with the precision that makes the value read back, or the format as it is.
+template <class T>
+std::string ReadBackFormat(T value, const char* format, int decimals, const char* length,
+                           int significant) {
+    const std::string plain = VxFormat("%%.%i" + std::string(length) + "f", std::max(decimals, 0));
+    std::optional<RealConversion> c = FindRealConversion(format != nullptr ? format : plain);
+    if (!c) return format != nullptr ? format : plain;
+    const int d = DecimalsToReadBack(value, *c, significant);
+    return c->before + "%" + c->flagsAndWidth + "." + DecimalText(d) + c->length + c->conversion +
+           c->after;
+}
+
+}  // namespace
+
+std::string CVxCountrySettings::FormatStoredFloat(float value, const char* format,
+                                                  bool groupThousands, int decimals) const {
+    const std::string f = ReadBackFormat(value, format, decimals, "", 7);
+    return FormatFloat(value, f.c_str(), groupThousands, decimals);
+}
+
+std::string CVxCountrySettings::FormatStoredDouble(double value, const char* format,
+                                                   bool groupThousands, int decimals) const {
+    const std::string f = ReadBackFormat(value, format, decimals, "l", 15);
+    return FormatDouble(value, f.c_str(), groupThousands, decimals);
 }
 
 std::string CVxCountrySettings::InsertThousandsSeparators(std::string_view text) const {

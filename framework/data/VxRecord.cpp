@@ -788,6 +788,9 @@ std::string CVxRecord::FormatValue(int column, int formatFlags, int idBase) {
     const std::string format = c->GetFormat();
     const char* fmt = format.empty() ? nullptr : format.c_str();
     const CVxCountrySettings& cs = CountrySettings();
+    // A value the user gave shows so that it reads back as the value held (0.04 never as "0.0",
+    // and a copy of the text pastes back the same number); a result keeps its column's format.
+    const bool given = c->m_statusMask == 0 && !c->HasFlag(VXF_UTILISATION);
     auto stringId = [&](std::int32_t v) -> std::string {
         const std::int32_t id = (formatFlags & 0x10) != 0 ? v + idBase : v;
         return id >= 0 ? LoadString(static_cast<unsigned>(id)) : std::string();
@@ -818,6 +821,7 @@ std::string CVxRecord::FormatValue(int column, int formatFlags, int idBase) {
             if (v == FLT_MAX || v == -FLT_MAX) return "****";
             if (negate) v = -v;
             if (c->HasFlag(VXF_UTILISATION) && (v > 100.0f || v < -100.0f)) return "> 100.0";
+            if (given) return cs.FormatStoredFloat(v, fmt, group, 2);
             return cs.FormatFloat(v, fmt, group, 2);
         }
         case VXCOL_DOUBLE: {
@@ -825,6 +829,7 @@ std::string CVxRecord::FormatValue(int column, int formatFlags, int idBase) {
             if (v == DBL_MAX || v == -DBL_MAX) return "****";
             if (negate) v = -v;
             if (c->HasFlag(VXF_UTILISATION) && (v > 100.0 || v < -100.0)) return "> 100.0";
+            if (given) return cs.FormatStoredDouble(v, fmt, group, 2);
             return cs.FormatDouble(v, fmt, group, 2);
         }
         case VXCOL_STRING:

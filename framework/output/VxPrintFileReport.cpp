@@ -4,6 +4,7 @@
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxDataCell.h"
+#include "framework/data/VxDataSource.h"
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxPrintFile.h"
@@ -255,7 +256,26 @@ int CVxPrintFile::GetColumnDecimals(CVxSpreadInfo* info, int spreadColumn) {
     std::size_t i = dot + 1;
     for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i)
         decimals = std::min(decimals * 10 + (format[i] - '0'), 99);
-    if (i < format.size() && (format[i] == 'e' || format[i] == 'E')) decimals += 5;
+    if (i < format.size() && (format[i] == 'e' || format[i] == 'E')) return decimals + 5;
+    // A number the user gave shows the decimals it needs beyond its format's: the column keeps
+    // room for the most that any of its values shows.
+    const int type = c.record->GetColumnType(c.column);
+    if (type != VXCOL_FLOAT && type != VXCOL_DOUBLE) return decimals;
+    std::string sep = CountrySettings().m_strDecimalSeparator;
+    if (sep.empty()) sep = ".";
+    const int rows = info->GetMainSource() != nullptr ? info->GetMainSource()->GetCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        const CellRef r = Cell(info, spreadColumn, row);
+        if (r.record == nullptr) continue;
+        const std::string text = r.record->FormatValue(r.column);
+        const std::size_t at = text.rfind(sep);
+        if (at == std::string::npos) continue;
+        int shown = 0;
+        for (std::size_t k = at + sep.size(); k < text.size() && text[k] >= '0' && text[k] <= '9';
+             ++k)
+            ++shown;
+        decimals = std::max(decimals, shown);
+    }
     return decimals;
 }
 

@@ -1400,8 +1400,13 @@ void CSpreadControl::Paste() {
     std::optional<PasteRefusal> refused;
     {
         UpdateBracket action(*this, 0, kUndoWriteData);
+        // An unbound grid has no undo to take back what it wrote: its cells' texts are kept.
+        const std::vector<PastedCell> before =
+            IsBound() ? std::vector<PastedCell>{} : ShownCells(cells);
         refused = WritePaste(cells);
         if (refused) {
+            for (const PastedCell& c : before)
+                m_pSheet->SetCellValue(SSP_TEXT, c.col, c.row, c.text);
             // A cell the binding or its record would not take after all: what was written goes
             // again, and the undo history is as it was.
             action.Cancel();
@@ -1449,10 +1454,19 @@ std::vector<CSpreadControl::PastedCell> CSpreadControl::PastedCells(const std::s
     return cells;
 }
 
+std::vector<CSpreadControl::PastedCell> CSpreadControl::ShownCells(
+    const std::vector<PastedCell>& cells) const {
+    std::vector<PastedCell> shown;
+    for (const PastedCell& c : cells)
+        shown.push_back({c.col, c.row, m_pSheet->GetCellText(SSP_TEXT, c.col, c.row)});
+    return shown;
+}
+
 std::optional<CSpreadControl::PasteRefusal> CSpreadControl::CheckPaste(
     const std::vector<PastedCell>& cells) {
     // The rows below the records become new records, as many as the list may still take.
-    int lastRow = INT_MAX;
+    // An unbound grid makes no rows: it takes what its own rows can hold.
+    int lastRow = m_pSheet->GetRowCount();
     if (IsBound()) {
         const int records = RecordCount();
         const int room =
@@ -1466,7 +1480,11 @@ std::optional<CSpreadControl::PasteRefusal> CSpreadControl::CheckPaste(
         // as a row copied from the grid pastes back).
         if (cell.col > m_pSheet->GetColumnCount())
             return PasteRefusal{cell, LoadString(kMsgNoMoreColumns)};
-        if (GetColumnData(cell.col) == nullptr) {
+        // A cell no text can be written into takes only the text it shows. A bound grid knows
+        // the locks of the rows the paste makes only as it writes them (and takes back what it
+        // wrote through the undo action); an unbound grid's cells are all known now.
+        if (GetColumnData(cell.col) == nullptr ||
+            (!IsBound() && !IsCellTypeEditable(cell.col, cell.row))) {
             if (!ShowsText(cell.col, cell.row, cell.text))
                 return PasteRefusal{cell, LoadString(kMsgCellLocked)};
             continue;

@@ -272,6 +272,8 @@ private:
     // The first cell that cannot be taken as it stands: a text the column cannot read or hold,
     // or a row beyond those the list may still get.
     std::optional<PasteRefusal> CheckPaste(const std::vector<PastedCell>& cells);
+    // The texts the cells show now, to put back.
+    std::vector<PastedCell> ShownCells(const std::vector<PastedCell>& cells) const;
     // Writes the cells, making their rows; the first cell that the grid or its record will not
     // take ends the writing (the caller rolls back what was written).
     std::optional<PasteRefusal> WritePaste(const std::vector<PastedCell>& cells);

@@ -253,9 +253,14 @@ std::string CVxEditData::Format(double value) const {
             return cs.FormatInt(static_cast<int>(value), format.c_str(), false, 0);
         case VXEDIT_LONG:
             return cs.FormatLong(static_cast<long>(value), format.c_str(), false, 0);
+        // What a field holds reads back as itself: a value the user gave shows the decimals
+        // it needs beyond the format's; a bound result keeps its column's format.
         case VXEDIT_FLOAT:
+            if (!ShowsResult())
+                return cs.FormatStoredFloat(static_cast<float>(value), format.c_str(), false, 0);
             return cs.FormatFloat(static_cast<float>(value), format.c_str(), false, 0);
         case VXEDIT_DOUBLE:
+            if (!ShowsResult()) return cs.FormatStoredDouble(value, format.c_str(), false, 0);
             return cs.FormatDouble(value, format.c_str(), false, 0);
         default:
             return {};

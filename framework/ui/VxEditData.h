@@ -103,6 +103,8 @@ public:
 
 private:
     std::string CurrentFormat() const;
+    // Whether the bound column holds a result (computed, not given by the user).
+    bool ShowsResult() const { return m_pColInfo != nullptr && m_pColInfo->m_statusMask != 0; }
 
     const CVxColInfo* m_pColInfo = nullptr;
     std::unique_ptr<CVxMinMaxData> m_limits;

@@ -383,6 +383,65 @@ TEST(CountrySettingsFormat, Reals) {
     }
 }
 
+// A value the user gave shows the format's decimals at least, and more where they would not read
+// back as the value held: the fewest that do, up to 7 significant digits for a float and 15 for a
+// double. Each expected text is the value written out by hand.
+TEST(CountrySettingsFormat, StoredValuesReadBack) {
+    constexpr double kNoNumber = -999.0;  // a text with a unit or a width: not one number
+    struct Case {
+        const char* name;
+        double value;
+        bool asFloat;
+        const char* format;
+        int decimals;
+        const char* separator;  // the regional decimal separator
+        const char* expected;
+        double readsAs;  // the number the text reads back as
+    };
+    const Case cases[] = {
+        {"one decimal is not enough for 0.04", 0.04, true, "%.1f", 0, ",", "0,04", 0.04},
+        {"two decimals for 4.56", 4.56, true, "%.1f", 0, ",", "4,56", 4.56},
+        {"23.13 in a one-decimal column", 23.13, true, "%.1f", 0, ".", "23.13", 23.13},
+        {"2.5 in a whole-number float column", 2.5, true, "%.0f", 0, ",", "2,5", 2.5},
+        {"-0.5 in a whole-number float column", -0.5, true, "%.0f", 0, ",", "-0,5", -0.5},
+        {"a value that fits keeps the format's decimals", 4.5, true, "%.1f", 0, ",", "4,5", 4.5},
+        {"zeros of the format stay", 3.0, true, "%.2f", 0, ",", "3,00", 3.0},
+        {"no format: the decimals given", 0.125, false, nullptr, 2, ",", "0,125", 0.125},
+        {"no format, enough decimals", 0.25, false, nullptr, 2, ",", "0,25", 0.25},
+        {"a unit after the number stays", 1.25, false, "%.1f kN", 0, ",", "1,25 kN", kNoNumber},
+        {"a width stays", 0.04, true, "%6.1f", 0, ",", "  0,04", kNoNumber},
+        {"an exponent format keeps its digits", 1234.5, false, "%.2e", 0, ",", "1,23e+03", 1230.0},
+        {"a third in a float: 7 significant digits", 1.0 / 3.0, true, "%.1f", 0, ",", "0,3333333",
+         0.3333333},
+        {"a third in a double: 15 significant digits", 1.0 / 3.0, false, "%.1f", 0, ",",
+         "0,333333333333333", 0.333333333333333},
+        {"0.1 + 0.2 in a double is 0.3 at 15 digits", 0.1 + 0.2, false, "%.2f", 0, ",", "0,30",
+         0.3},
+        {"zero", 0.0, true, "%.1f", 0, ",", "0,0", 0.0},
+        {"large whole float", 123456.0, true, "%.0f", 0, ",", "123456", 123456.0},
+        {"a general format prints as it is", 0.04, false, "%g", 0, ",", "0,04", 0.04},
+    };
+    for (const Case& c : cases) {
+        CVxCountrySettings s{CVxMapIntlSource{{"sDecimal", c.separator}}};
+        const std::string text =
+            c.asFloat
+                ? s.FormatStoredFloat(static_cast<float>(c.value), c.format, false, c.decimals)
+                : s.FormatStoredDouble(c.value, c.format, false, c.decimals);
+        EXPECT_EQ(text, c.expected) << "case: " << c.name;
+        if (c.readsAs == kNoNumber) continue;
+        // What is shown reads back as the number, as the column's type holds it.
+        if (c.asFloat) {
+            float back = -1.0f;
+            EXPECT_EQ(s.ParseFloat(text, back), VXPARSE_OK) << "case: " << c.name;
+            EXPECT_EQ(back, static_cast<float>(c.readsAs)) << "case: " << c.name;
+        } else {
+            double back = -1.0;
+            EXPECT_EQ(s.ParseDouble(text, back), VXPARSE_OK) << "case: " << c.name;
+            EXPECT_EQ(back, c.readsAs) << "case: " << c.name;
+        }
+    }
+}
+
 // Without a decimal separator the point stays in the text and the parser takes no fraction.
 TEST(CountrySettingsFormat, NoDecimalSeparator) {
     CVxCountrySettings s{CVxMapIntlSource{{"sThousand", " "}}};

@@ -320,9 +320,14 @@ TEST(RecordFormat, ByTypeAndFlag) {
         {"int minus no value", [&] { r->SetInt(-INT_MAX, kInt); }, kInt, 0, "****"},
         {"int grouped", [&] { r->SetInt(1234567, kLast); }, kLast, 1, "1234567"},
         {"long no value", [&] { r->SetLong(INT_MAX, kLong); }, kLong, 0, "****"},
-        {"float with format", [&] { r->SetFloat(2.345f, kFloat); }, kFloat, 0, "2.35"},
+        {"float with format", [&] { r->SetFloat(2.5f, kFloat); }, kFloat, 0, "2.50"},
+        // An input shows every decimal it holds beyond its format's, so that it reads back.
+        {"float input with more decimals than its format", [&] { r->SetFloat(2.345f, kFloat); },
+         kFloat, 0, "2.345"},
         {"float no value", [&] { r->SetFloat(-FLT_MAX, kFloat); }, kFloat, 0, "****"},
-        {"double without format", [&] { r->SetDouble(0.125, kDouble); }, kDouble, 0, "0.13"},
+        {"double without format", [&] { r->SetDouble(0.5, kDouble); }, kDouble, 0, "0.50"},
+        {"double input with more decimals than two", [&] { r->SetDouble(0.125, kDouble); }, kDouble,
+         0, "0.125"},
         {"text", [&] { r->SetString("Søyle", kText); }, kText, 0, "Søyle"},
         {"string id", [&] { r->SetInt(27400, kStringId); }, kStringId, 0, "Ja"},
         {"string id plus base", [&] { r->SetInt(1, kLast); }, kLast, 0x10, "Nei"},
@@ -352,6 +357,35 @@ TEST(RecordFormat, ResultColumnsShowOnlyWithTheirStatusAndUtilisations) {
     r->SetFloat(FLT_MAX, kUtil);
     EXPECT_FALSE(r->IsOverUtilised(kUtil));
     EXPECT_EQ(r->FormatValue(kUtil), "****");
+}
+
+// An input column (no status mask) shows what it holds so that it reads back, with more decimals
+// than its format where they are needed; a result keeps its column's format.
+TEST(RecordFormat, AnInputReadsBackAndAResultKeepsItsFormat) {
+    TestDocument t;
+    auto* r = new CResultRec;
+    t.A().AddTail(r);
+    t.doc.SetStatusFlags(2 | 8);
+    struct Case {
+        const char* name;
+        float input;    // in a "%.1f" input column
+        double result;  // in a result column of two decimals
+        const char* inputText;
+        const char* resultText;
+    };
+    const Case cases[] = {
+        {"0.04", 0.04f, 0.04, "0.04", "0.04"},
+        {"4.56", 4.56f, 4.561, "4.56", "4.56"},
+        {"23.13", 23.13f, 23.1349, "23.13", "23.13"},
+        {"fits the format", 2.5f, 2.5, "2.5", "2.50"},
+        {"negative", -0.125f, -0.126, "-0.125", "-0.13"},
+    };
+    for (const Case& c : cases) {
+        r->SetFloat(c.input, kResInput);
+        r->SetDouble(c.result, kResDouble);
+        EXPECT_EQ(r->FormatValue(kResInput), c.inputText) << c.name;
+        EXPECT_EQ(r->FormatValue(kResDouble), c.resultText) << c.name;
+    }
 }
 
 // A result shows only while the document's status word holds every bit of its column's mask;

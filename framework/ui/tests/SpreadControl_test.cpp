@@ -833,6 +833,74 @@ TEST(SpreadControl, APasteIsRefusedWholeAtTheFirstCellItCannotTake) {
     }
 }
 
+// A grid of a dialog, bound to no records, pastes whole or not at all: a paste whose last cell
+// cannot be taken writes no cell, and one message names that cell's row, column and text.
+TEST(SpreadControl, AnUnboundGridPastesWholeOrNothing) {
+    const std::string refused = "Ingenting er limt inn: ";
+    struct Case {
+        const char* name;
+        const char* text;
+        std::string message;  // empty: the paste is taken
+    } const cases[] = {
+        {"the last cell no number", "1,5\t2\r\n3,5\tx\r\n",
+         refused + "rad 2, kolonne \"Heltall\" kan ikke ta \"x\".\n"
+                   "Kan ikke konvertere \"x\" til heltall.\nUlovlig tegn."},
+        {"the last cell beyond its limits", "1,5\t2\r\n3,5\t11\r\n",
+         refused + "rad 2, kolonne \"Heltall\" kan ikke ta \"11\".\n"
+                   "Grensene for gyldige verdier er 0 og 10."},
+        {"the last cell shown only", "1,5\t2\tz\r\n",
+         refused + "rad 1, kolonne \"Vist\" kan ikke ta \"z\".\nFeltet kan ikke endres."},
+        {"the last row below the grid's rows", "1,5\t2\r\n3,5\t4\r\n5,5\t6\r\n",
+         refused + "rad 3, kolonne \"Tall\" kan ikke ta \"5,5\".\n"
+                   "Det er ikke plass til flere rader her."},
+        {"every cell taken", "1,5\t2\r\n3,5\t4\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+        CMemoryClipboard clipboard;
+        SetClipboard(&clipboard);
+        CScriptedMessageBox box;
+        Host host;
+        CFakeSpreadSheet sheet(3, 2);
+        sheet.SetInt(SSP_MAX_ROWS, 2);
+        CSpreadControl grid(&sheet, &host);
+        grid.Initialize(false);
+        grid.GetColumnData(1)->m_editData.SetFormat("%.1f");
+        grid.GetColumnData(2)->m_editData.SetFormat("%i");
+        grid.GetColumnData(2)->m_editData.SetIntMin(0);
+        grid.GetColumnData(2)->m_editData.SetIntMax(10);
+        grid.GetColumnData(2)->m_editData.GetLimits()->m_flags = 3;  // both limits
+        const char* headings[] = {"Tall", "Heltall", "Vist"};
+        for (int col = 1; col <= 3; ++col) {
+            sheet.SetCellValue(SSP_TEXT, col, 0, std::string(headings[col - 1]));
+            for (int row = 1; row <= 2; ++row) {
+                sheet.SetCellValue(
+                    SSP_CELL_TYPE, col, row,
+                    static_cast<std::int32_t>(col == 3 ? SS_CELL_STATIC : SS_CELL_EDIT));
+                sheet.SetCellValue(SSP_TEXT, col, row, std::string(col == 3 ? "vist" : "0"));
+            }
+        }
+        sheet.SetActiveCell(1, 1);
+        clipboard.SetText(c.text);
+        grid.OnCommand(kCmdEditPaste);
+        if (c.message.empty()) {
+            EXPECT_TRUE(box.Calls().empty()) << c.name;
+            EXPECT_EQ(sheet.Text(1, 1), "1,5") << c.name;
+            EXPECT_EQ(sheet.Text(2, 1), "2") << c.name;
+            EXPECT_EQ(sheet.Text(1, 2), "3,5") << c.name;
+            EXPECT_EQ(sheet.Text(2, 2), "4") << c.name;
+        } else {
+            ASSERT_EQ(box.Calls().size(), 1u) << c.name;
+            EXPECT_EQ(box.Calls()[0].text, c.message) << c.name;
+            for (int col = 1; col <= 3; ++col)
+                for (int row = 1; row <= 2; ++row)
+                    EXPECT_EQ(sheet.Text(col, row), col == 3 ? "vist" : "0")
+                        << c.name << ": cell " << col << "," << row;
+        }
+        SetClipboard(nullptr);
+    }
+}
+
 // Numbers are pasted and typed with either of "," and "." as the decimal separator, and shown
 // with the regional one.
 TEST(SpreadControl, NumbersArePastedAndTypedWithEitherDecimalSeparator) {

@@ -5,6 +5,7 @@
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMessageIds.h"
+#include "framework/ui/VxEditData.h"
 #include "framework/ui/VxWndDestination.h"
 #include "platform/clipboard.h"
 #include "platform/format.h"
@@ -22,27 +23,13 @@ bool WriteWhole(CVxControlSource& source, int type, std::int32_t value, std::uin
     return source.SetByte(static_cast<std::uint8_t>(value), flags, sender);
 }
 
-// An item's text read as a number; false when it is none (nothing is written then).
-bool ParseItem(const std::string& text, bool integer, double& value) {
-    if (integer) {
-        long long v = 0;
-        if (!ParseLong(text, v) || v < INT32_MIN || v > INT32_MAX) return false;
-        value = static_cast<double>(v);
-        return true;
-    }
-    const std::string& decimal = CountrySettings().m_strDecimalSeparator;
-    if (decimal.empty() || decimal == ".") return ParseDouble(text, value);
-    // The text again with a point for each decimal separator.
-    std::string plain;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(decimal); at != std::string::npos;
-         at = text.find(decimal, from)) {
-        plain.append(text, from, at - from);
-        plain += '.';
-        from = at + decimal.size();
-    }
-    plain.append(text, from);
-    return ParseDouble(plain, value);
+// An item's text read as a number of the column's type (2 int, 4 float, 5 double) by the one
+// reading of typed numbers (the regional separators, either of "," and "."); false when it is
+// none, and nothing is written then.
+bool ParseItem(const std::string& text, std::uint8_t editType, double& value) {
+    CVxEditData data;
+    data.m_type = editType;
+    return data.ParseCode(text, value) == VXPARSE_OK;
 }
 }  // namespace
 
@@ -97,12 +84,12 @@ void CVxListChoice::CommitChoice() {
             if (selected < 0) return;
             const std::string text = ChoiceText(selected);
             double v = 0;
-            if (IsIntColumn(type) && ParseItem(text, true, v))
+            if (IsIntColumn(type) && ParseItem(text, VXEDIT_INT, v))
                 written =
                     WriteWhole(*source, type, static_cast<std::int32_t>(v), m_writeFlags, &sender);
-            else if (type == VXCOL_FLOAT && ParseItem(text, false, v))
+            else if (type == VXCOL_FLOAT && ParseItem(text, VXEDIT_FLOAT, v))
                 written = source->SetFloat(static_cast<float>(v), m_writeFlags, &sender);
-            else if (type == VXCOL_DOUBLE && ParseItem(text, false, v))
+            else if (type == VXCOL_DOUBLE && ParseItem(text, VXEDIT_DOUBLE, v))
                 written = source->SetDouble(v, m_writeFlags, &sender);
             else if (type == VXCOL_STRING)
                 written = source->SetString(text, m_writeFlags, &sender);

@@ -356,6 +356,36 @@ TEST(Edit, NumbersForTheProgramsDialogs) {
     EXPECT_EQ(i, 7);
 }
 
+// A field shows the number it holds so that it reads back: more decimals than its format where
+// they are needed, bound to a record column or with a format of its own.
+TEST(Edit, ShowsTheNumberItHoldsWithTheDecimalsItNeeds) {
+    EditForm f;
+    auto bound = f.Bound(101, kFloat);  // "%.2f"
+    CVxEdit own(&f.form, 102);
+    own.GetEditData().SetFormat("%.1f");
+    struct Case {
+        float value;
+        const char* bound;
+        const char* own;
+    };
+    const Case cases[] = {
+        {0.04f, "0,04", "0,04"},
+        {4.56f, "4,56", "4,56"},
+        {0.125f, "0,125", "0,125"},
+        {2.5f, "2,50", "2,5"},
+    };
+    for (const Case& c : cases) {
+        f.r->m_float = c.value;
+        bound->OnMessage(WM_VX_REFRESH, 0, 0);
+        own.SetFloatText(c.value);
+        EXPECT_EQ(bound->GetLineEdit()->text().toStdString(), c.bound) << c.value;
+        EXPECT_EQ(own.GetLineEdit()->text().toStdString(), c.own) << c.value;
+        float read = -1;
+        EXPECT_TRUE(own.GetFloatValue(read));
+        EXPECT_EQ(read, c.value);
+    }
+}
+
 TEST(Edit, AnswersTheQueriesAndUndoesItsOwnTyping) {
     EditForm f;
     auto text = f.Bound(101, kText);
@@ -802,6 +832,37 @@ TEST(ListBox, TextModeWritesOnlyWhatParses) {
     f.r->m_last = 42;
     list->OnMessage(WM_VX_REFRESH, 0, 0);
     EXPECT_EQ(list->GetListWidget()->currentRow(), 0);
+}
+
+// A list's item text is read as a number as a typed one is: either decimal separator, and a
+// number beyond what the column's type holds is refused (nothing written) rather than kept as an
+// infinite value.
+TEST(ListBox, ItemNumbersReadAsTypedNumbersDo) {
+    ControlTestHost f;
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+    f.Add<QListWidget>(701);
+    auto list = Wrap<CVxListBox>(f, 701, kFloat);
+    QListWidget* widget = list->GetListWidget();
+    widget->addItems({"2,50", "0.75", "1e39", "2,5x", " -1,25 "});
+    f.Show();
+    struct Case {
+        const char* item;
+        float stored;
+        int writes;
+    };
+    const Case cases[] = {
+        {"2,50", 2.5f, 1},  {"0.75", 0.75f, 1},     {"1e39", 0.75f, 0},
+        {"2,5x", 0.75f, 0}, {" -1,25 ", -1.25f, 1},
+    };
+    for (const Case& c : cases) {
+        TestLog::Clear();
+        const QList<QListWidgetItem*> items = widget->findItems(c.item, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << c.item;
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                          widget->visualItemRect(items[0]).center());
+        EXPECT_FLOAT_EQ(f.r->m_float, c.stored) << c.item;
+        EXPECT_EQ(WritesTo(kFloat), c.writes) << c.item;
+    }
 }
 
 TEST(EditComboBox, CommitsTheItemChosenInItsPopupThroughItsEditPart) {

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "beam/ui/qt/KombGenererDial.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "beam/ui/qt/LastKBAlfaView.h"
+#include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxUndoList.h"
 #include "framework/data/tests/saved_document.h"
@@ -286,6 +288,70 @@ TEST_F(BeamGridEntry, FactorsReadEitherDecimalSeparatorAndABadPastedRowChangesNo
     m_dialogs.QueueFile(after);
     ASSERT_TRUE(Command(kCmdFileSaveAs));
     EXPECT_EQ(saved_document::SavedContent(after), saved_document::SavedContent(before));
+}
+
+// Factors typed under Norwegian settings with more decimals than the column's two show as the
+// numbers stored, in the cell and in its editor; the row copied and pasted over another gives it
+// the same numbers.
+TEST_F(BeamGridEntry, FactorsShowEveryDecimalTypedAndACopiedRowPastesTheSameNumbers) {
+    struct Norwegian {
+        Norwegian() {
+            CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+        }
+        ~Norwegian() {
+            CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
+        }
+    } norwegian;
+    NewLoadCase("Egenlast G");
+    NewLoadCase("Nyttelast Q");
+    CSpreadSheetView* sheet = NewCombination();
+    ASSERT_NE(sheet, nullptr);
+    TypeInCell(sheet, kLoadCaseColumn, 1, "Egenlast G", Qt::Key_Tab);
+    TypeInCell(sheet, kLoadCaseColumn, 2, "Nyttelast Q", Qt::Key_Tab);
+    ASSERT_EQ(Entries()->GetCount(), 2);
+    const struct {
+        const char* typed;
+        float value;
+        const char* shown;
+    } factors[] = {
+        {"1,355", 1.355f, "1,355"},
+        {"0,04", 0.04f, "0,04"},
+        {"1.2", 1.2f, "1,20"},
+        {"0,125", 0.125f, "0,125"},
+    };
+    for (const auto& f : factors) {
+        TypeInCell(sheet, kGammaMinColumn, 1, f.typed, Qt::Key_Tab);
+        EXPECT_EQ(Entries()->GetAt(0)->GetFloat(ENK_GAMMA_MIN), f.value) << f.typed;
+        EXPECT_EQ(formdriving::Cell(sheet, 1, kGammaMinColumn), f.shown) << f.typed;
+        formdriving::ClickCell(sheet, kGammaMinColumn, 1);
+        formdriving::Key(Qt::Key_F2);
+        // The cell's editor: a line, or the line of a list the factor may be typed into.
+        QWidget* focus = QApplication::focusWidget();
+        auto* editor = qobject_cast<QLineEdit*>(focus);
+        if (auto* combo = qobject_cast<QComboBox*>(focus)) editor = combo->lineEdit();
+        ASSERT_NE(editor, nullptr)
+            << f.typed << " " << (focus != nullptr ? focus->metaObject()->className() : "");
+        EXPECT_EQ(editor->text().toStdString(), f.shown) << f.typed;
+        formdriving::Key(Qt::Key_Escape);
+        formdriving::Key(Qt::Key_Escape);
+        EXPECT_EQ(Entries()->GetAt(0)->GetFloat(ENK_GAMMA_MIN), f.value) << f.typed;
+    }
+    EXPECT_TRUE(m_boxes.Calls().empty());
+
+    // Row 1 copied and pasted over row 2.
+    TypeInCell(sheet, kGammaMaxColumn, 1, "1,355", Qt::Key_Tab);
+    formdriving::ClickRowHeader(sheet, 1);
+    ASSERT_TRUE(Command(kCmdEditCopy));
+    EXPECT_NE(m_clipboard.GetText().value_or("").find("1,355\t0,125"), std::string::npos)
+        << m_clipboard.GetText().value_or("");
+    formdriving::ClickCell(sheet, kLoadCaseColumn, 2);
+    ASSERT_TRUE(Command(kCmdEditPaste));
+    EXPECT_TRUE(m_boxes.Calls().empty());
+    for (int column : {ENK_GAMMA_MAX, ENK_GAMMA_MIN, ENK_PSI})
+        EXPECT_EQ(Entries()->GetAt(1)->GetFloat(column), Entries()->GetAt(0)->GetFloat(column))
+            << column;
+    EXPECT_EQ(Entries()->GetAt(1)->GetFloat(ENK_GAMMA_MAX), 1.355f);
+    EXPECT_EQ(Entries()->GetAt(1)->GetFloat(ENK_GAMMA_MIN), 0.125f);
 }
 
 // A length typed into the span grid's new row and entered with Return makes the span, as Tab

@@ -510,7 +510,7 @@ TEST_F(SectioncalcAcceptanceTest,
         EXPECT_FLOAT_EQ(companion->GetFloat(KAPSTAV_LEF_FACTOR), expected[i].lef) << i;
         EXPECT_FLOAT_EQ(companion->GetFloat(KAPSTAV_Z), expected[i].zg) << i;
     }
-    EXPECT_EQ(Cell(grid, 4, 2), "1,3");  // 1.25 to one decimal, with the comma
+    EXPECT_EQ(Cell(grid, 4, 2), "1,25");  // every decimal of 1.25, with the comma
 
     // Saved as it stands; then rows pasted of which one cell is no number, at the empty row and
     // over the first rows.
@@ -549,6 +549,132 @@ TEST_F(SectioncalcAcceptanceTest,
     const std::string after = Root() + "/home/after.vxq";
     ASSERT_NO_FATAL_FAILURE(SaveAs(after));
     EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before));
+    SetClipboard(previous);
+}
+
+// Forces typed with more decimals than their columns' formats show as the numbers stored, in the
+// load-set grid, its cell editor, the load set's own form and the printout, under Norwegian
+// settings: My 4,56, Mz 23,13 and Mx 0,04 in one-decimal columns and zg 2,5 in a whole-number
+// column (they once showed "4,6", "23,1", "0,0" and "3"). The row copied and pasted over another
+// gives that row the stored numbers, so that copy and paste change nothing.
+TEST_F(SectioncalcAcceptanceTest, TypedForcesShowAsStoredAndACopiedRowPastesTheSameNumbers) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    ASSERT_NO_FATAL_FAILURE(OpenTableAndReturn(m_table));
+    NorwegianNumbers norwegian;
+    CMemoryClipboard clipboard;
+    CVxClipboard* previous = SetClipboard(&clipboard);
+    CVxTreTverrDoc* doc = Document();
+    CTreTverrAnalVxRec* run = doc->GetRun();
+    ASSERT_NO_FATAL_FAILURE(EnterMember("C24", "1", "45x195", "3000"));
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 1, {"20", "4,56", "23,13", "0", "0", "0,04"});
+    TypeRow(grid, 1, 9, {"2,5"});
+    TypeRow(grid, 2, 1, {"10", "1", "1", "1", "1", "1"});
+    ASSERT_EQ(run->GetLoadSetList()->GetCount(), 2);
+
+    struct Case {
+        int column;         // in the load-set grid
+        const char* shown;  // as typed: the text that reads back as the number stored
+        float stored;
+        const char* field;  // of the load set's own form, or null
+    };
+    const Case cases[] = {
+        {2, "4,56", 4.56f, "momentYEdit"},
+        {3, "23,13", 23.13f, "momentZEdit"},
+        {6, "0,04", 0.04f, "torsionEdit"},
+        {9, "2,5", 2.5f, nullptr},
+    };
+    const auto stored = [&](int row, int column) {
+        const int set[] = {0,           KAPTVERR_N,  KAPTVERR_M2, KAPTVERR_M3,
+                           KAPTVERR_V4, KAPTVERR_V5, KAPTVERR_T};
+        if (column == 9) return run->GetMemberCheckInputList()->GetAt(row)->GetFloat(KAPSTAV_Z);
+        return run->GetLoadSetList()->GetAt(row)->GetFloat(set[column]);
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(stored(0, c.column), c.stored) << c.shown;
+        EXPECT_EQ(Cell(grid, 1, c.column), c.shown);
+        // The cell's editor opens with the same text.
+        ClickCell(grid, c.column, 1);
+        Key(Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << c.shown;
+        EXPECT_EQ(editor->text().toStdString(), c.shown);
+        Key(Qt::Key_Escape);
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(stored(0, c.column), c.stored) << c.shown;
+    }
+
+    // Calculated: the load set's form shows its forces as stored.
+    Calculate(false);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
+    QTreeWidgetItem* results = Frame()->GetTreeView()->topLevelItem(0)->child(3);
+    ASSERT_NE(results, nullptr);
+    ASSERT_GE(results->childCount(), 1);
+    Frame()->GetTreeView()->setCurrentItem(results->child(0));
+    QApplication::processEvents();
+    QWidget* form = Frame()->GetFormPaneView();
+    for (const Case& c : cases) {
+        if (c.field != nullptr) {
+            EXPECT_EQ(formdriving::EditText(form, c.field).toStdString(), c.shown);
+        }
+    }
+    // On paper, in the load effects' block.
+    std::string printed;
+    for (const std::string& text : printouttest::PrintedTexts(*m_app->GetMainFrame(), doc))
+        printed += text + "\n";
+    for (const Case& c : cases) {
+        if (c.field != nullptr) {
+            EXPECT_TRUE(Contains(printed, c.shown)) << c.shown << "\n" << printed;
+        }
+    }
+    // And on the paper, clean: the wider numbers keep to their columns.
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    const int pages = printouttest::WalkDocumentPreview(*main, doc);
+    const std::string pdf = Root() + "/home/desimaler.pdf";
+    ASSERT_NO_FATAL_FAILURE(PrintToPdf(pdf));
+    EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, "sectioncalc-typed-decimals", *main, doc, 1),
+              pages);
+    const std::string paper = printouttest::PdfText(pdf);
+    for (const Case& c : cases) {
+        if (c.field != nullptr) {
+            EXPECT_TRUE(Contains(paper, c.shown)) << c.shown << "\n" << paper;
+        }
+    }
+
+    // Row 1 copied (its cells chosen, "Kopier" in the grid's menu) and pasted over row 2 ("Lim
+    // inn"): both rows hold the stored numbers.
+    grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    const auto choose = [&](QAction* action) {
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        grid->GetPopupMenu()->close();
+        Activate();
+    };
+    Activate();
+    ClickCell(grid, 1, 1);
+    const QModelIndex last = grid->GetModel()->index(0, 8);
+    grid->scrollTo(last);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      grid->visualRect(last).center());
+    ASSERT_NO_FATAL_FAILURE(choose(formdriving::CellMenuAction(grid, 9, 1, kCmdEditCopy)));
+    const std::string copied = clipboard.GetText().value_or("");
+    EXPECT_TRUE(Contains(copied, "20,0\t4,56\t23,13\t0,0\t0,0\t0,04\t")) << copied;
+    EXPECT_TRUE(Contains(copied, "\t2,5\r\n")) << copied;
+    const std::size_t messages = m_boxes.Calls().size();
+    ClickCell(grid, 1, 2);
+    ASSERT_NO_FATAL_FAILURE(choose(formdriving::CellMenuAction(grid, 1, 2, kCmdEditPaste)));
+    EXPECT_EQ(m_boxes.Calls().size(), messages) << m_boxes.Calls().back().text;
+    for (int column = 1; column <= 9; ++column) {
+        if (column == 7 || column == 8) continue;  // the class and Leff/L: no number typed
+        EXPECT_EQ(stored(1, column), stored(0, column)) << "column " << column;
+    }
+    for (const Case& c : cases) {
+        EXPECT_EQ(stored(0, c.column), c.stored) << c.shown;
+        EXPECT_EQ(Cell(grid, 2, c.column), c.shown);
+    }
     SetClipboard(previous);
 }
 
