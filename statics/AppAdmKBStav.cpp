@@ -1,5 +1,6 @@
 #include "statics/AppAdmKBStav.h"
 
+#include "platform/messagebox.h"
 #include "statics/FeltKreftVxRec.h"
 #include "statics/GenForskyFeltRec.h"
 #include "statics/KSnittDelRec.h"
@@ -17,6 +18,9 @@
 VX_IMPLEMENT_DYNAMIC(CAppAdmKBStav, CAppAdministrator)
 
 namespace {
+// "Kan ikke endre feltlengden: noen laster ville ligge utenfor feltet. ..."
+constexpr unsigned kLoadsPastShortenedSpan = 5174;
+
 // The beam's own records of the span lists, with the class each must derive from.
 const CAppAdministrator::ListRecordClass kResultClasses[] = {
     {kListSegments, "CStavAvsPrismKBRec", RUNTIME_CLASS(CStavAvsPrismRec)},
@@ -149,9 +153,20 @@ CVxRecordList* CAppAdmKBStav::CreateSubList(int listType) {
     }
 }
 
-int CAppAdmKBStav::OnColumnChange(CVxRecord* element, void*, std::uint32_t flags,
+int CAppAdmKBStav::OnColumnChange(CVxRecord* element, void* value, std::uint32_t flags,
                                   CVxDataDestination*, int column) {
     if (column != STAV_LENGTH) return 0;
+    const bool fromUser = (flags & (VXC_FROM_CONTROL | VXC_PASTED)) != 0;
+    if ((flags & VXC_VALIDATE) != 0 && (flags & VXC_AFTER) == 0 && fromUser && value != nullptr)
+        if (auto* beam = DynamicDowncast<CStatBjelkVxRec>(GetTekRun(element))) {
+            // A load keeps its distance from the span's start: a span shortened past a load
+            // would leave it outside its span, so the length is refused and the user says
+            // where the load goes.
+            if (beam->HasLoadPastEnd(element, *static_cast<float*>(value))) {
+                beam->ShowMessage(kLoadsPastShortenedSpan, MB_OK | MB_ICONSTOP);
+                return -1;
+            }
+        }
     if ((flags & VXC_AFTER) != 0 && (flags & (VXC_FROM_CONTROL | VXC_PASTED)) != 0)
         if (auto* beam = DynamicDowncast<CStatBjelkVxRec>(GetTekRun(element)))
             beam->UpdateNodePositions(element, flags);

@@ -595,6 +595,110 @@ int CLastKBRec::RemoveLoadsOnMember(CVxRecord* member, int* asked, int* answer) 
     return 1;
 }
 
+namespace {
+constexpr int kUniformLoad = 0, kPointLoad = 1, kMomentLoad = 2, kTrapezoidLoad = 3;
+
+// Writes a load's place and values as one user edit does, so that undo gives them back.
+void PlaceLoad(CVxRecord* load, CVxRecord* member, float x1, float x2, float q1, float q2) {
+    load->ChangeLink(member, 0, nullptr, ENKLAST_MEMBER);
+    load->ChangeFloat(x1, 0, nullptr, ENKLAST_X1);
+    load->ChangeFloat(x2, 0, nullptr, ENKLAST_X2);
+    load->ChangeFloat(q1, 0, nullptr, ENKLAST_Q1);
+    load->ChangeFloat(q2, 0, nullptr, ENKLAST_Q2);
+}
+}  // namespace
+
+int CLastKBRec::JoinLoadsOfSpans(CVxRecord* left, CVxRecord* right, float leftLength,
+                                 float rightLength) {
+    CVxRecordList* loads = GetLoads();
+    if (loads == nullptr || left == nullptr || right == nullptr) return 1;
+    for (int i = 0; i < loads->GetCount(); ++i) {
+        CVxRecord* load = loads->GetAt(i);
+        CVxRecord* member = load->GetLink(ENKLAST_MEMBER);
+        if (member != left && member != right) continue;
+        const float shift = member == left ? 0.0f : leftLength;
+        const float q1 = load->GetFloat(ENKLAST_Q1);
+        if (load->GetInt(ENKLAST_TYPE) == kUniformLoad) {
+            // The kind changes first: the record that takes the load's place keeps its columns.
+            load = load->ChangeInt(kTrapezoidLoad, 0, nullptr, ENKLAST_TYPE);
+            PlaceLoad(load, right, shift, member == left ? leftLength : rightLength, q1, q1);
+        } else {
+            PlaceLoad(load, right, load->GetFloat(ENKLAST_X1) + shift, load->GetFloat(ENKLAST_X2),
+                      q1, load->GetFloat(ENKLAST_Q2));
+        }
+    }
+    return 1;
+}
+
+int CLastKBRec::SplitLoadsOfSpan(CVxRecord* whole, CVxRecord* left, float cut) {
+    CVxRecordList* loads = GetLoads();
+    if (loads == nullptr || whole == nullptr || left == nullptr) return 1;
+    // The loads added here come at the tail; they are placed already.
+    const int count = loads->GetCount();
+    for (int i = 0; i < count; ++i) {
+        CVxRecord* load = loads->GetAt(i);
+        if (load->GetLink(ENKLAST_MEMBER) != whole) continue;
+        const int kind = load->GetInt(ENKLAST_TYPE);
+        const float x1 = load->GetFloat(ENKLAST_X1), x2 = load->GetFloat(ENKLAST_X2);
+        const float q1 = load->GetFloat(ENKLAST_Q1), q2 = load->GetFloat(ENKLAST_Q2);
+        if (kind == kUniformLoad) {
+            if (CEnkLastVxRec* part = AddLoad(kUniformLoad, left)) {
+                part->ChangeFloat(q1, 0, nullptr, ENKLAST_Q1);
+                part->ChangeInt(load->GetInt(ENKLAST_INT2), 0, nullptr, ENKLAST_INT2);
+                part->ChangeInt(load->GetInt(ENKLAST_INT3), 0, nullptr, ENKLAST_INT3);
+            }
+        } else if (kind == kPointLoad || kind == kMomentLoad || x1 >= cut) {
+            if (x1 <= cut && kind != kTrapezoidLoad)
+                load->ChangeLink(left, 0, nullptr, ENKLAST_MEMBER);
+            else
+                load->ChangeFloat(x1 - cut, 0, nullptr, ENKLAST_X1);
+        } else if (x1 + x2 <= cut) {
+            load->ChangeLink(left, 0, nullptr, ENKLAST_MEMBER);
+        } else {
+            // Straddling the cut: the part before it goes to the left span, the rest stays.
+            const float qc = q1 + (q2 - q1) * (cut - x1) / x2;
+            CEnkLastVxRec* part = AddLoad(kTrapezoidLoad, left);
+            if (part == nullptr) continue;
+            part->ChangeInt(load->GetInt(ENKLAST_INT2), 0, nullptr, ENKLAST_INT2);
+            part->ChangeInt(load->GetInt(ENKLAST_INT3), 0, nullptr, ENKLAST_INT3);
+            PlaceLoad(part, left, x1, cut - x1, q1, qc);
+            PlaceLoad(load, whole, 0.0f, x1 + x2 - cut, qc, q2);
+        }
+    }
+    return 1;
+}
+
+int CLastKBRec::MoveLoadsAcrossSupport(CVxRecord* left, CVxRecord* right, float leftLength,
+                                       float dx) {
+    CVxRecordList* loads = GetLoads();
+    if (loads == nullptr || left == nullptr || right == nullptr || dx == 0) return 1;
+    const float cut = leftLength + dx;  // the support's new place, from the start of `left`
+    for (int i = 0; i < loads->GetCount(); ++i) {
+        CVxRecord* load = loads->GetAt(i);
+        CVxRecord* member = load->GetLink(ENKLAST_MEMBER);
+        if ((member != left && member != right) || load->GetInt(ENKLAST_TYPE) == kUniformLoad)
+            continue;
+        // The place from the start of `left`, and the span it lies on afterwards.
+        const float place = load->GetFloat(ENKLAST_X1) + (member == right ? leftLength : 0.0f);
+        const bool onLeft = place < cut || (place == cut && member == left);
+        load->ChangeLink(onLeft ? left : right, 0, nullptr, ENKLAST_MEMBER);
+        load->ChangeFloat(onLeft ? place : place - cut, 0, nullptr, ENKLAST_X1);
+    }
+    return 1;
+}
+
+bool CLastKBRec::HasLoadPastEnd(CVxRecord* member, float length) {
+    CVxRecordList* loads = GetLoads();
+    if (loads == nullptr) return false;
+    for (int i = 0; i < loads->GetCount(); ++i) {
+        CVxRecord* load = loads->GetAt(i);
+        if (load->GetLink(ENKLAST_MEMBER) == member && load->GetInt(ENKLAST_TYPE) != kUniformLoad &&
+            load->GetFloat(ENKLAST_X1) > length)
+            return true;
+    }
+    return false;
+}
+
 int CLastKBRec::GetGenerationFactors(int combinationType, CLastKBRec* dominant, float* gammaMax,
                                      float* gammaMin, float* psi, int* variable) {
     if (m_category == kCategoryNotGenerated) return 0;

@@ -113,6 +113,27 @@ public:
     // the span are removed. 0 on No or Cancel (nothing removed: the span stays with its loads),
     // else 1.
     int RemoveLoadsOnMember(CVxRecord* member, int* asked, int* answer);
+    // Before the support between the spans `left` and `right` goes and `right` takes over the
+    // start of `left` (lengths in mm): every load on either span moves onto `right` and keeps its
+    // place along the beam, its position measured from the start of `left`. A uniform load, which
+    // always covers its whole span, becomes a trapezoidal load of the same intensity over the
+    // stretch its span had. Answers 1.
+    int JoinLoadsOfSpans(CVxRecord* left, CVxRecord* right, float leftLength, float rightLength);
+    // After a support came in `cut` mm from the start of `whole`, and `left` took the part before
+    // it: every load on `whole` keeps its place along the beam. A point or moment load at or
+    // before the cut moves to `left`, one after it is measured from the cut; a uniform load is
+    // given to both parts; a trapezoidal load moves to the part it starts on, and one that
+    // straddles the cut becomes two trapezoidal loads that meet there with the intensity it had
+    // at the cut. Answers 1.
+    int SplitLoadsOfSpan(CVxRecord* whole, CVxRecord* left, float cut);
+    // Before the support between `left` (of length `leftLength` mm) and `right` moves by dx mm:
+    // every point, moment and trapezoidal load on either span keeps its place along the beam,
+    // going over to the other span when the support passes it (a trapezoidal load goes by its
+    // start). A uniform load covers its span as the span becomes. Answers 1.
+    int MoveLoadsAcrossSupport(CVxRecord* left, CVxRecord* right, float leftLength, float dx);
+    // Whether a load of the case on the member would start past its end were the member `length`
+    // mm long (a uniform load never does).
+    bool HasLoadPastEnd(CVxRecord* member, float length);
     // The factors of the case in a generated combination of the type, with the dominant case of
     // the combination (or none): 0 when the case takes no part (category 0) or the annex has no
     // factors; else gamma max, gamma min, psi and `variable` (0 for self weight, 1 otherwise).

@@ -640,6 +640,61 @@ void CStatBjelkVxRec::RemoveNode(int nodeIndex) {
         m_pNodes->RemoveAtIndex(nodeIndex, 0, nullptr);
 }
 
+// ---- geometry edits that keep the loads in place ----
+
+namespace {
+// Every load case that holds the user's loads (the self-weight case follows the spans itself).
+template <class F>
+void ForEachUserLoadCase(CVxRecordList* cases, F f) {
+    ForEachRecord(cases, [&](CVxRecord* r) {
+        if (auto* lc = DynamicDowncast<CLastKBRec>(r); lc != nullptr && lc->IsSelfWeight() == 0)
+            f(*lc);
+    });
+}
+}  // namespace
+
+int CStatBjelkVxRec::JoinSpanLoads(int leftSpan) {
+    if (leftSpan < 0) return 0;
+    CVxRecord* left = m_pMembers->GetAt(leftSpan);
+    CVxRecord* right = m_pMembers->GetAt(leftSpan + 1);
+    if (left == nullptr || right == nullptr) return 0;
+    const float leftLength = left->GetFloat(STAV_LENGTH);
+    const float rightLength = right->GetFloat(STAV_LENGTH);
+    ForEachUserLoadCase(m_pLoadCases, [&](CLastKBRec& lc) {
+        lc.JoinLoadsOfSpans(left, right, leftLength, rightLength);
+    });
+    return 1;
+}
+
+int CStatBjelkVxRec::SplitSpanLoads(int leftSpan, float cut) {
+    if (leftSpan < 0) return 0;
+    CVxRecord* left = m_pMembers->GetAt(leftSpan);
+    CVxRecord* whole = m_pMembers->GetAt(leftSpan + 1);
+    if (left == nullptr || whole == nullptr) return 0;
+    ForEachUserLoadCase(m_pLoadCases,
+                        [&](CLastKBRec& lc) { lc.SplitLoadsOfSpan(whole, left, cut); });
+    return 1;
+}
+
+int CStatBjelkVxRec::MoveSupportLoads(int leftSpan, float dx) {
+    if (leftSpan < 0) return 0;
+    CVxRecord* left = m_pMembers->GetAt(leftSpan);
+    CVxRecord* right = m_pMembers->GetAt(leftSpan + 1);
+    if (left == nullptr || right == nullptr) return 0;
+    const float leftLength = left->GetFloat(STAV_LENGTH);
+    ForEachUserLoadCase(m_pLoadCases, [&](CLastKBRec& lc) {
+        lc.MoveLoadsAcrossSupport(left, right, leftLength, dx);
+    });
+    return 1;
+}
+
+bool CStatBjelkVxRec::HasLoadPastEnd(CVxRecord* member, float length) {
+    bool past = false;
+    ForEachUserLoadCase(m_pLoadCases,
+                        [&](CLastKBRec& lc) { past = past || lc.HasLoadPastEnd(member, length); });
+    return past;
+}
+
 // ---- validation ----
 
 int CStatBjelkVxRec::Validate(int check, int index) {

@@ -244,6 +244,24 @@ public:
     // Removes the node at the index and its span.
     void RemoveNode(int nodeIndex);
 
+    // ---- geometry edits that keep every load at its place along the beam ----
+    // Before the support between the span at the index and the next one goes (the next span then
+    // reaches back to this one's start): the loads of every load case on both spans move onto the
+    // next span at their places (CLastKBRec::JoinLoadsOfSpans). The self-weight case follows the
+    // spans on its own. 0 when there is no such pair of spans.
+    int JoinSpanLoads(int leftSpan);
+    // After a support came in `cut` mm from the start of what was one span and is now the span at
+    // the index (the part before the cut) and the next one (the part after it, the old span with
+    // its loads): the loads keep their places (CLastKBRec::SplitLoadsOfSpan). 0 when there is no
+    // such pair of spans.
+    int SplitSpanLoads(int leftSpan, float cut);
+    // Before the support between the span at the index and the next one moves by dx mm (the
+    // spans' lengths change by +dx and -dx): the loads keep their places along the beam
+    // (CLastKBRec::MoveLoadsAcrossSupport). 0 when there is no such pair of spans.
+    int MoveSupportLoads(int leftSpan, float dx);
+    // Whether a load on the span would start past its end were the span `length` mm long.
+    bool HasLoadPastEnd(CVxRecord* member, float length);
+
     // The main-geometry clipboard: int32 span count, per span its length (mm) and section index
     // (-1 none); int32 node count, per node its type, own spring, offset, width, the indices of
     // the column geometries below and above (-1 none) and the two stored flags.

@@ -427,8 +427,9 @@ void CBeamFigure::DeleteObjectData(CVxRecord* record, const CRuntimeClass*) {
     if (record == nullptr || run == nullptr) return;
     if (record->IsKindOf(RUNTIME_CLASS(CStavVxElem))) {
         const int index = run->Members()->IndexOf(record);
+        // A span that carries loads asks first, as the span grid does.
         if (CBeamFigObj* span = GetSpan(index);
-            span != nullptr && run->Members()->CanRemoveAt(index))
+            span != nullptr && run->Members()->CanRemoveRecordAt(index))
             DeleteSpan(span);
     } else if (CSupportFigObj* support = GetSupport(record->GetIndex())) {
         if (CanDeleteSupport(support)) DeleteSupport(support);
@@ -449,6 +450,10 @@ void CBeamFigure::DeleteSupport(CSupportFigObj* support) {
     const float left = support->GetLeftSpan() != nullptr ? support->GetLeftSpan()->GetLength() : 0;
     const bool hasRight = support->GetRightSpan() != nullptr;
     const float right = hasRight ? support->GetRightSpan()->GetLength() : 0;
+    // The last support takes its span with it: the loads on that span go only when the user
+    // says so. An inner support joins its spans, and every load stays where it was on the beam.
+    if (!hasRight && !run->Members()->CanRemoveRecordAt(index - 1)) return;
+    if (hasRight) run->JoinSpanLoads(index - 1);
     CVxFigDestination sender(this, -1);
     GetNodeInfo()->GetMainSource()->RemoveAt(index, kRowChange, &sender);
     // The span that now reaches the next support spans both.
@@ -543,6 +548,9 @@ bool CBeamFigure::InsertSupportInSpan(int type, float, float position, int index
     CVxFigDestination sender(this, -1);
     GetNodeInfo()->InsertRow(-1, index + 1, kRowChange, &sender);
     if (GetSpanCount() != run->Members()->GetCount()) RebuildObjects();
+    // The old span is the part after the new support now: its loads keep their places, the
+    // ones before the support going to the new span, before the lengths are written.
+    run->SplitSpanLoads(index, position);
     SetSupportType(GetSupport(index + 1), type, true);
     if (CBeamFigObj* left = GetSpan(index)) SetSpanEnd(left, start + position, true);
     run->AssignDefaultSection(index);
@@ -623,17 +631,31 @@ void CBeamFigure::CommitPendingLengths() {
     CSupportFigObj* support = m_pPendingSupport;
     m_pPendingSpan = nullptr;
     m_pPendingSupport = nullptr;
-    if (span == nullptr && support == nullptr) return;
+    CStatBjelkVxRec* run = GetRun();
+    if ((span == nullptr && support == nullptr) || run == nullptr) return;
     CVxRedrawLock lock(m_pView);
     CBeamEditAction action(GetDocument());
     if (span != nullptr) {
         UpdateSpanLength(span);
-        return;
+    } else {
+        CBeamFigObj* left = support->GetLeftSpan();
+        CBeamFigObj* right = support->GetRightSpan();
+        // The loads stay where they are on the beam while the support passes under them.
+        CVxRecord* member = left != nullptr ? run->Members()->GetAt(IndexOfSpan(left)) : nullptr;
+        if (right != nullptr && member != nullptr)
+            run->MoveSupportLoads(IndexOfSpan(left),
+                                  left->GetLength() - member->GetFloat(STAV_LENGTH));
+        if (left != nullptr) UpdateSpanLength(left);
+        if (right != nullptr) UpdateSpanLength(right);
     }
-    CBeamFigObj* left = support->GetLeftSpan();
-    CBeamFigObj* right = support->GetRightSpan();
-    if (left != nullptr) UpdateSpanLength(left);
-    if (right != nullptr) UpdateSpanLength(right);
+    // A length the spans refused (a load would lie past a span's end) shows as it is stored.
+    for (int i = 0; i < GetSpanCount(); ++i) {
+        CVxRecord* member = run->Members()->GetAt(i);
+        if (member != nullptr && member->GetFloat(STAV_LENGTH) != GetSpan(i)->GetLength()) {
+            RebuildWithLoads();
+            return;
+        }
+    }
 }
 
 void CBeamFigure::CancelPendingDrag() {

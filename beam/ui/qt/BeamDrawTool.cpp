@@ -38,9 +38,11 @@ void CBeamDrawTool::OnLButtonDown(unsigned flags, const POINT& point) {
     if (beam == nullptr || !beam->CanEdit()) return;
     const float x = beam->DeviceToWorld(point).x;
     if (CVxDrawObject* hit = beam->HitTest(point)) {
-        if (auto* support = DynamicDowncast<CSupportFigObj>(hit->GetFigureObject()))
+        if (auto* support = DynamicDowncast<CSupportFigObj>(hit->GetFigureObject())) {
             beam->SetSupportType(support, m_nType, true);
-        return;  // a span takes no support type
+            return;
+        }
+        // A click on a span puts the support there, as a click beside the beam bar does.
     }
     if (x <= 0) {
         // The press is over: no drag may follow the message.
