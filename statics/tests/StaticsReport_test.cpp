@@ -322,9 +322,10 @@ TEST_F(StaticsReportTest, InputTablesShowTheEnteredValues) {
     EXPECT_EQ(count(all, "x1"), 3);                     // two load-table heads and one explanation
     // Only the first combination's table is kept on one page with its head (a block kept whole,
     // line count 0; the heading that follows is kept with its next lines by a counted block).
+    // Every table's column explanations are kept whole too, a block of their own.
     EXPECT_EQ(CountBetweenHeadings(report, "Ingen dominerende (Brudd)", VXPR_BEGIN_KEPT_BLOCK, 0),
-              1);
-    EXPECT_EQ(CountBetweenHeadings(report, "G alene (Brudd)", VXPR_BEGIN_KEPT_BLOCK, 0), 0);
+              2);
+    EXPECT_EQ(CountBetweenHeadings(report, "G alene (Brudd)", VXPR_BEGIN_KEPT_BLOCK, 0), 1);
 }
 
 TEST_F(StaticsReportTest, SectionForcesFollowTheSpanChoices) {
