@@ -139,7 +139,8 @@ void CStavKBList::PrintSpanForceSummary(CVxPrintFile& pf, CVxRecord* combination
                       {3, 1436, 1438, 1439},
                       {6, 1440, 1442, 1443},
                       {5, 1444, 1446, 1447},
-                      {7, 1448}});
+                      // The marker "**" heads its column and leads its line in the legend.
+                      {7, 1448, 1449}});
 }
 
 void CStavKBList::PrintSectionForces(CVxPrintFile& pf, CVxRecord* combination, int kind,

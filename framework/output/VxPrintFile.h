@@ -307,9 +307,13 @@ protected:
     std::vector<std::uint16_t> m_HeadingCounters;
     // Values of groups and tables: the text of a cell, whether it is a text kind (left-aligned
     // unless numbers share the column) and whether it is a number kind.
+    // A text cell wider than `limit` (0.1 mm; 0: no limit) is cut to it with an ellipsis.
     void WriteCellValue(CVxSpreadInfo* info, int column, int row, unsigned valueList, int tab,
-                        int alignment);
+                        int alignment, int limit = 0);
     void LayoutTableColumns(CVxTableInfo& table);
+    // The lines of the tables' titles, header rows and first rows printed (at most two), with
+    // the blank lines before each: what a table's head is kept on one page with.
+    int TableLeadLines(const std::vector<std::unique_ptr<CVxTableInfo>>& tables);
 
     std::vector<std::unique_ptr<CVxTableInfo>> m_Tables;
     int m_nNextTable = 0;

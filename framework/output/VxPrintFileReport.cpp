@@ -1,6 +1,10 @@
 // The report layer of CVxPrintFile: groups and tables over bound records. All page layout is the
 // player's: these functions only define tab stops from measured texts and write the texts at them.
 #include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxDataCell.h"
@@ -63,29 +67,88 @@ std::string CellText(const CellRef& c, int row, unsigned valueList) {
         .Format(valueList != 0 ? kFormatThroughList : 0, static_cast<int>(valueList));
 }
 
-// The estimated width (0.1 mm) of a column as the layout measures it: the extreme values, the
-// overflow marker and the headers, each with one character more.
+// The ellipsis that ends a text cut to the width of its cell.
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+
+// The text, or as much of it as fits `limit` (0.1 mm, estimated in `font`) followed by an
+// ellipsis; a limit of 0 or less keeps the whole text. The cut falls between characters.
+std::string FitText(const CVxPrintFile& pf, int font, std::string text, int limit) {
+    if (limit <= 0 || pf.EstimateTextWidth(font, text) <= limit) return text;
+    while (!text.empty()) {
+        std::size_t end = text.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text.erase(end);
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        if (pf.EstimateTextWidth(font, text + std::string(kEllipsis)) <= limit) break;
+    }
+    return text + std::string(kEllipsis);
+}
+
+// What a group or table prints for a cell: its text, a text kind cut to `limit` (0.1 mm; 0: no
+// limit). Numbers are never cut: a number without its end would read as another number.
+std::string PrintedCellText(const CVxPrintFile& pf, const CellRef& c, int row, unsigned valueList,
+                            int limit) {
+    if (c.record == nullptr) return {};
+    std::string text = CellText(c, row, valueList);
+    if (limit > 0 && IsTextKind(CVxDataCell(c.record, c.column, row).GetType(), valueList))
+        text = FitText(pf, 10, std::move(text), limit);
+    return text;
+}
+
+// The widest a text cell of a table may be (0.1 mm): half the text's width, so that a long name
+// leaves room on the line for the row's key and its numbers; 0 while the width is not known.
+// The table layer lays out one line per row, so a longer text is cut with an ellipsis rather than
+// wrapped within its cell.
+int TextCellLimit(const CVxPrintFile& pf) {
+    return pf.GetTextAreaWidth() / 2;
+}
+
+// The texts a table column is sized on: its lowest and highest value and the text of every row
+// as printed, so that no row's text reaches the next column (the extremes of a text column are
+// its longest texts in characters, which need not be the widest on paper). `type` is set to the
+// column's type (a string when its cell cannot be read).
+std::vector<std::string> ColumnTexts(const CVxPrintFile& pf, const CVxTableInfo& t,
+                                     const CVxTableColInfo& c, int& type) {
+    type = kString;
+    std::vector<std::string> texts;
+    const CellRef first = Cell(t.m_pInfo, c.m_nColumn, 0);
+    if (first.record == nullptr) return texts;
+    type = CVxDataCell(first.record, first.column, 0).GetType();
+    std::string low, high;
+    t.m_pInfo->GetLimitsText(c.m_nColumn, low, high, c.m_nValueList != 0 ? kFormatThroughList : 0,
+                             static_cast<int>(c.m_nValueList));
+    const bool textKind = IsTextKind(type, c.m_nValueList);
+    const int limit = TextCellLimit(pf);
+    texts.push_back(textKind ? FitText(pf, 10, low, limit) : low);
+    texts.push_back(textKind ? FitText(pf, 10, high, limit) : high);
+    // Each other text once: a long list repeats its texts and values.
+    std::set<std::string> seen(texts.begin(), texts.end());
+    const int rows = t.m_pInfo->GetMainSource()->GetCount();
+    for (int row = 0; row < rows; ++row) {
+        std::string text =
+            PrintedCellText(pf, Cell(t.m_pInfo, c.m_nColumn, row), row, c.m_nValueList, limit);
+        if (seen.insert(text).second) texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+// The estimated width (0.1 mm) of a column as the layout measures it: its texts, the overflow
+// marker and the headers, each with one character more.
 int EstimateTableColumnWidth(const CVxPrintFile& pf, const CVxTableInfo& t,
                              const CVxTableColInfo& c) {
     const int character10 = pf.EstimateTextWidth(10, "0"),
               character7 = pf.EstimateTextWidth(7, "0");
     int type = kString;
-    std::string low, high;
-    const CellRef cell = Cell(t.m_pInfo, c.m_nColumn, 0);
-    if (cell.record != nullptr) {
-        type = CVxDataCell(cell.record, cell.column, 0).GetType();
-        t.m_pInfo->GetLimitsText(c.m_nColumn, low, high,
-                                 c.m_nValueList != 0 ? kFormatThroughList : 0,
-                                 static_cast<int>(c.m_nValueList));
-    }
+    const std::vector<std::string> texts = ColumnTexts(pf, t, c, type);
     int width = 0;
-    for (const std::string& text : {low, high, std::string("****")})
+    for (const std::string& text : texts)
         width = std::max(width, pf.EstimateTextWidth(10, text) + character10);
+    width = std::max(width, pf.EstimateTextWidth(10, "****") + character10);
     const int decimals = (type == kFloat || type == kDouble)
                              ? CVxPrintFile::GetColumnDecimals(t.m_pInfo, c.m_nColumn)
                              : 0;
     if (decimals > 0)
-        for (const std::string& text : {low, high})
+        for (const std::string& text : texts)
             width = std::max(
                 width, pf.EstimateTextWidth(10, DecimalTabExtent(text, decimals)) + character10);
     for (unsigned h : c.m_Headers)
@@ -222,6 +285,18 @@ void WriteTitles(CVxPrintFile& pf, const std::vector<std::unique_ptr<Info>>& ite
     if (anyTitle) pf.WriteLineFeeds(1);
 }
 
+// The lines WriteTitles writes for these groups or tables.
+template <class Info>
+int TitleLines(const CVxPrintFile& pf, const std::vector<std::unique_ptr<Info>>& items) {
+    for (const auto& item : items)
+        if (item->m_nTitle != 0)
+            return pf.GetBlankLines((item->m_nFlags & 1) && item->m_nLevel == 0 ? 2 : 3) + 1;
+    return 0;
+}
+
+// The rows a title or a table header is kept with at least (all of them when there are fewer).
+constexpr int kRowsKeptWithHead = 2;
+
 }  // namespace
 
 void CVxPrintFile::SetHighlightColours(COLORREF mark, COLORREF background) {
@@ -286,11 +361,11 @@ void CVxPrintFile::WriteMarkedText(std::string_view text) {
 }
 
 void CVxPrintFile::WriteCellValue(CVxSpreadInfo* info, int spreadColumn, int row,
-                                  unsigned valueList, int tab, int alignment) {
+                                  unsigned valueList, int tab, int alignment, int limit) {
     const CellRef c = Cell(info, spreadColumn, row);
     if (c.record == nullptr) return;
     const CVxDataCell cell(c.record, c.column, row);
-    const std::string text = CellText(c, row, valueList);
+    const std::string text = PrintedCellText(*this, c, row, valueList, limit);
     const bool marked = cell.IsOverUtilised();
     if (marked) SetBkColor(s_markColour, false);
     WriteTextAtTab(text.c_str(), tab, alignment);
@@ -433,11 +508,17 @@ void CVxPrintFile::WriteGroups(std::vector<std::unique_ptr<CVxGroupInfo>>& group
         if (k + 1 < groups.size()) measure(g, g.m_nUnitSample, &CVxGroupColInfo::m_nUnit, 9, 4);
     }
 
-    BeginKeptBlock(1, 0);
-    WriteTitles(*this, groups, &CVxGroupInfo::m_nLabelTab);
-
     std::size_t rounds = 0;
     for (const auto& g : groups) rounds = std::max(rounds, g->m_Rows.size());
+
+    // The groups stay on one page when they fit on one, and their titles are never parted from
+    // their first rows: a block kept whole, and inside it one kept for the lines of the titles
+    // and of the first rounds.
+    BeginKeptBlock(1, 0);
+    if (rounds > 0)
+        BeginKeptBlock(1, TitleLines(*this, groups) + GetBlankLines(5) +
+                              static_cast<int>(std::min<std::size_t>(rounds, kRowsKeptWithHead)));
+    WriteTitles(*this, groups, &CVxGroupInfo::m_nLabelTab);
     bool firstRow = true;
     for (std::size_t i = 0; i < rounds; ++i) {
         for (const auto& g : groups) {
@@ -451,19 +532,22 @@ void CVxPrintFile::WriteGroups(std::vector<std::unique_ptr<CVxGroupInfo>>& group
                 CVxDataCell cell(c.record, c.column, 0);
                 OnGroupCell(g->m_nId, row.m_nColumn, cell);
             }
+            // A text (a strength class, a kind picked from a list) is no quantity: it has no
+            // unit, whatever unit the row names.
+            const bool textValue =
+                c.record != nullptr &&
+                IsTextKind(CVxDataCell(c.record, c.column, 0).GetType(), row.m_nValueList);
             if (row.m_nLabel != 0) WriteTextAtTabId(row.m_nLabel, g->m_nLabelTab, VXALIGN_LEFT);
             if (row.m_nSymbol != 0) WriteTextAtTabId(row.m_nSymbol, g->m_nSymbolTab, VXALIGN_LEFT);
-            if (row.m_nUnit != 0) WriteTextAtTabId(row.m_nUnit, g->m_nUnitTab, VXALIGN_LEFT);
+            if (row.m_nUnit != 0 && !textValue)
+                WriteTextAtTabId(row.m_nUnit, g->m_nUnitTab, VXALIGN_LEFT);
             SelectReportFont(10);
-            const bool left =
-                c.record != nullptr && !numbersPresent &&
-                IsTextKind(CVxDataCell(c.record, c.column, 0).GetType(), row.m_nValueList);
+            const bool left = textValue && !numbersPresent;
             WriteCellValue(g->m_pInfo, row.m_nColumn, 0, row.m_nValueList,
                            left ? g->m_nValueStartTab : g->m_nValueTab,
                            left ? VXALIGN_LEFT : VXALIGN_RIGHT);
             FlushPending();
         }
-        if (i == 0) WriteOpcode(VXPR_END_KEPT_BLOCK);
         WriteLineFeeds(1);
     }
     WriteOpcode(VXPR_END_KEPT_BLOCK);
@@ -544,19 +628,13 @@ void CVxPrintFile::LayoutTableColumns(CVxTableInfo& t) {
             c.m_nStartTab = DefineTab(VXPF_MEASURE_2, previous->m_nStartTab, 10, 0);
         }
 
-        // Width: the column's extreme values, the overflow marker and its headers.
+        // Width: the column's texts as printed, the overflow marker and its headers.
         ResetMeasure(2);
         int type = kString;
-        std::string low, high;
-        const CellRef cell = Cell(t.m_pInfo, c.m_nColumn, 0);
-        if (cell.record != nullptr) {
-            type = CVxDataCell(cell.record, cell.column, 0).GetType();
-            t.m_pInfo->GetLimitsText(c.m_nColumn, low, high,
-                                     c.m_nValueList != 0 ? kFormatThroughList : 0,
-                                     static_cast<int>(c.m_nValueList));
-        }
-        for (const std::string& text : {low, high, std::string("****")})
+        const std::vector<std::string> texts = ColumnTexts(*this, t, c, type);
+        for (const std::string& text : texts)
             MeasureText(2, 10, text.c_str(), 1, kMeasureCharacters);
+        MeasureText(2, 10, "****", 1, kMeasureCharacters);
         for (unsigned h : c.m_Headers)
             if (h != 0) MeasureTextId(2, 7, h, 1, kMeasureCharacters);
         const int decimals =
@@ -565,7 +643,7 @@ void CVxPrintFile::LayoutTableColumns(CVxTableInfo& t) {
         // decimals in zeros begin, which an exponent's fraction does not fill: the integer part
         // and that room are measured too, so the value keeps clear of the column before it.
         if (decimals > 0)
-            for (const std::string& text : {low, high})
+            for (const std::string& text : texts)
                 MeasureText(2, 10, DecimalTabExtent(text, decimals).c_str(), 1, kMeasureCharacters);
 
         const bool textKind = IsTextKind(type, c.m_nValueList);
@@ -595,6 +673,30 @@ void CVxPrintFile::LayoutTableColumns(CVxTableInfo& t) {
                 MeasureTextId(0, 11, symbol, 1, kMeasureCharacters);
         t.m_nExplanationTab = DefineTab(VXPF_MEASURE_0, t.m_nStartTab, 11, 0);
     }
+}
+
+int CVxPrintFile::TableLeadLines(const std::vector<std::unique_ptr<CVxTableInfo>>& tables) {
+    int headerRows = 0;
+    for (int r = 0; r < 3; ++r) {
+        bool used = false;
+        for (const auto& t : tables)
+            used =
+                used || t->m_HeaderRowUsed[r] ||
+                ((t->m_nFlags & 2) && t->m_nRowNumberHeader != 0 && t->m_nRowNumberHeaderRow == r);
+        if (used) ++headerRows;
+    }
+    int rounds = 0;
+    for (const auto& t : tables) rounds = std::max(rounds, t->m_pInfo->GetMainSource()->GetCount());
+    int printed = 0;
+    for (int i = 0; i < rounds && printed < kRowsKeptWithHead; ++i) {
+        bool any = false;
+        for (const auto& t : tables)
+            any = any ||
+                  (i < t->m_pInfo->GetMainSource()->GetCount() && IsRowPrintable(i, t->m_pInfo));
+        if (any) ++printed;
+    }
+    return TitleLines(*this, tables) + (headerRows > 0 ? GetBlankLines(4) + headerRows : 0) +
+           (printed > 0 ? GetBlankLines(6) + printed : 0);
 }
 
 void CVxPrintFile::PrintTables() {
@@ -667,7 +769,13 @@ void CVxPrintFile::PrintTables() {
             LayoutTableColumns(t);
         }
 
-        if (m_bKeepTogether) BeginKeptBlock(1, 0);
+        // The tables stay on one page when they fit on one, and their titles and header are never
+        // parted from their first rows: a block kept whole, and inside it one kept for the lines
+        // of the titles, the header and the first rows printed.
+        if (m_bKeepTogether) {
+            BeginKeptBlock(1, 0);
+            BeginKeptBlock(1, TableLeadLines(tables));
+        }
         WriteTitles(*this, tables, &CVxTableInfo::m_nStartTab);
 
         bool headerStarted = false;
@@ -720,7 +828,7 @@ void CVxPrintFile::PrintTables() {
                 if (t->m_nFlags & 2) WriteNumberAtTab(i + 1, nullptr, t->m_nStartTab, VXALIGN_LEFT);
                 for (const auto& c : t->m_Columns)
                     WriteCellValue(t->m_pInfo, c->m_nColumn, i, c->m_nValueList, c->m_nValueTab,
-                                   c->m_nAlignment);
+                                   c->m_nAlignment, TextCellLimit(*this));
                 FlushPending();
                 printed = true;
             }
@@ -731,22 +839,25 @@ void CVxPrintFile::PrintTables() {
                 WriteOpcode(VXPR_END_TABLE_HEADER);
                 WriteOpcode(VXPR_END_REPEAT);
             }
-            if (i == 0) WriteOpcode(VXPR_END_KEPT_BLOCK);
             if (printed) WriteLineFeeds(1);
         }
         if (repeat) {
             WriteOpcode(VXPR_END_TABLE_HEADER);
             WriteOpcode(VXPR_END_REPEAT);
         }
-        WriteOpcode(VXPR_END_KEPT_BLOCK);
+        if (m_bKeepTogether) WriteOpcode(VXPR_END_KEPT_BLOCK);
 
+        // The column explanations, a legend read as one, are kept on one page.
         const CVxTableInfo& first = *tables.front();
         if (explain && !(first.m_nFlags & 4)) {
             bool firstLine = true;
             for (const auto& c : first.m_Columns) {
                 if (c->m_bRepeatedKey) continue;
                 SelectReportFont(11);
-                if (firstLine) WriteBlankLines(5);
+                if (firstLine) {
+                    BeginKeptBlock(1, 0);
+                    WriteBlankLines(5);
+                }
                 firstLine = false;
                 const unsigned symbol = c->m_Headers[first.m_nSymbolRow];
                 if (symbol != 0) WriteTextAtTabId(symbol, first.m_nStartTab, VXALIGN_LEFT);
@@ -754,6 +865,7 @@ void CVxPrintFile::PrintTables() {
                 WriteTextAtTab(text.c_str(), first.m_nExplanationTab, VXALIGN_LEFT);
                 WriteLineFeeds(1);
             }
+            if (!firstLine) WriteOpcode(VXPR_END_KEPT_BLOCK);
         }
 
         for (const auto& t : tables) {

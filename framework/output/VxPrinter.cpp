@@ -566,13 +566,30 @@ bool CVxPrinter::KeptBlock(int kind, int count) {
         return true;
     }
     if (m_S.state != VXPS_BODY || m_S.variant != 0 || m_S.blockKind != 0 || m_S.replay) return true;
-    const State saved = m_S;
     const std::uint64_t block = m_pFile->GetPosition();
+    bool fits = TrialFits(kind, count, block, false, true);
+    // What would not fit on an empty page either gains nothing from one: a block kept whole plays
+    // on from here (the blocks kept inside it keep themselves), and a heading is kept with its own
+    // lines only, not with the whole block below it.
+    if (!fits && kind == 1 && !TrialFits(kind, count, block, true, true))
+        fits = count == 0 || TrialFits(kind, count, block, false, false);
+    if (!fits) NewPage(false);
+    return !Stopped();
+}
+
+bool CVxPrinter::TrialFits(int kind, int count, std::uint64_t block, bool fromTop, bool joinWhole) {
+    const State saved = m_S;
     m_S.blockKind = kind;
     m_S.blockCount = count;
     m_S.blockCounted = 0;
     m_S.blockNested = 0;
+    m_S.blockJoinWhole = joinWhole;
     m_S.variant = 1;
+    if (fromTop)
+        for (auto& [handle, col] : m_Columns) {
+            CVxTextColInfo& trial = col->Get(1);
+            trial.m_nY = trial.m_nTopY = 0;
+        }
     ++m_nDepth;
     Run();
     --m_nDepth;
@@ -582,16 +599,24 @@ bool CVxPrinter::KeptBlock(int kind, int count) {
     DropVariant(1);
     m_S = saved;
     m_pFile->Seek(block);
-    const bool fits =
-        kind == 1 && ((needed > 0 && counted >= needed) || (needed == 0 && counted == -1));
-    if (!fits) NewPage(false);
-    return !Stopped();
+    return kind == 1 && ((needed > 0 && counted >= needed) || (needed == 0 && counted == -1));
 }
 
 void CVxPrinter::JoinKeptBlock(int count) {
     if (m_S.blockCount == 0) {
-        // Kept whole to its end: the inner block is part of it, and the inner end is not its own.
-        ++m_S.blockNested;
+        // Kept whole to its end: an inner block kept whole is part of it, and the inner end is not
+        // its own. An inner block kept for a number of lines (a heading) has no end of its own.
+        if (count == 0) ++m_S.blockNested;
+        return;
+    }
+    if (count == 0) {
+        // A heading stays with the block kept whole that begins among its lines (a table kept on
+        // one page): where that block goes on to the next page, the heading goes with it. The
+        // trial now runs to that block's end.
+        if (m_S.blockJoinWhole) {
+            m_S.blockCount = 0;
+            m_S.blockNested = 0;
+        }
         return;
     }
     // A block kept with the lines after it (a heading) stays on its page only when the block kept
@@ -599,8 +624,7 @@ void CVxPrinter::JoinKeptBlock(int count) {
     // too: otherwise that one moves on to the next page and leaves the heading alone at the foot
     // of this one. (A block kept whole inside is covered by the lines counted; one longer than a
     // page would take the heading away from every page.)
-    if (count > 0)
-        m_S.blockCount = m_S.blockCounted + std::max(m_S.blockCount - m_S.blockCounted, count);
+    m_S.blockCount = m_S.blockCounted + std::max(m_S.blockCount - m_S.blockCounted, count);
 }
 
 // --- Text.

@@ -141,6 +141,7 @@ private:
         int blockCount = 0;
         int blockCounted = 0;
         int blockNested = 0;  // inner kept blocks begun and not yet ended in a whole block's trial
+        bool blockJoinWhole = false;  // see TrialFits
         int column = -1;
         int measure[3][2] = {{0, 0}, {0, 0}, {0, 0}};
         std::string running;  // the running heading, Windows-1252
@@ -206,6 +207,10 @@ private:
     bool OnEndOfFile();
     void AppendTableOfContents();
     bool KeptBlock(int kind, int count);
+    // Whether the kept block that begins at `block` fits: played on the trial copy of the columns
+    // from where the text stands, or from the top of an empty page. `joinWhole`: a block kept for
+    // a number of lines keeps the whole of a block kept whole that begins among its lines.
+    bool TrialFits(int kind, int count, std::uint64_t block, bool fromTop, bool joinWhole);
     // A kept block of kind 1 (`count` lines, 0 for whole) begun inside a kept block's trial.
     void JoinKeptBlock(int count);
 

@@ -258,6 +258,24 @@ TEST_F(StaticsReportTest, SupportForcesOfTwoEqualSpansUnderUniformLoad) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "N1"), texts.end());
 }
 
+// The span-force summary's marker column is headed "**", and its line in the legend begins with
+// that key before its explanation, as every other column's line begins with its symbol.
+TEST_F(StaticsReportTest, TheMarkerLineOfTheLegendNamesItsKey) {
+    ReportBeam r;
+    ASSERT_NE(r.b.Calculate(), 0);
+    RecordingContext context;
+    const CVxPrintFileContents report = r.Report(context);
+    const std::vector<std::string> texts =
+        TableTexts(report, "Sammendrag av snittkrefter fra alle bruddkombinasjoner");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "**"), texts.end());  // the column's head
+    const auto line = std::find(texts.begin(), texts.end(), ": " + LoadString(1448));
+    ASSERT_NE(line, texts.end());
+    ASSERT_GE(std::distance(texts.begin(), line), 3);
+    EXPECT_EQ(*(line - 1), "**");
+    EXPECT_EQ(*(line - 2), ": " + LoadString(1444));  // the line before: "Mh" and its text
+    EXPECT_EQ(*(line - 3), "Mh");
+}
+
 // Without results the input is printed, and where the results would stand "Statikkresultater"
 // says "Ikke beregnet": no table, curve or sign convention of results.
 TEST_F(StaticsReportTest, WithoutResultsTheInputIsPrintedAndTheResultsSayNotCalculated) {
@@ -322,9 +340,10 @@ TEST_F(StaticsReportTest, InputTablesShowTheEnteredValues) {
     EXPECT_EQ(count(all, "x1"), 3);                     // two load-table heads and one explanation
     // Only the first combination's table is kept on one page with its head (a block kept whole,
     // line count 0; the heading that follows is kept with its next lines by a counted block).
+    // Every table's column explanations are kept whole too, a block of their own.
     EXPECT_EQ(CountBetweenHeadings(report, "Ingen dominerende (Brudd)", VXPR_BEGIN_KEPT_BLOCK, 0),
-              1);
-    EXPECT_EQ(CountBetweenHeadings(report, "G alene (Brudd)", VXPR_BEGIN_KEPT_BLOCK, 0), 0);
+              2);
+    EXPECT_EQ(CountBetweenHeadings(report, "G alene (Brudd)", VXPR_BEGIN_KEPT_BLOCK, 0), 1);
 }
 
 TEST_F(StaticsReportTest, SectionForcesFollowTheSpanChoices) {

@@ -10,6 +10,7 @@
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/PxtPrintFile.h"
 #include "framework/output/tests/PrintFileTestSupport.h"
+#include "framework/output/tests/PrinterTestSupport.h"
 #include "platform/strings.h"
 
 using namespace pftest;
@@ -134,7 +135,8 @@ TEST_F(ReportTest, GroupsTooWideForThePageFollowBelow) {
             blocks += r.code == VXPR_BEGIN_KEPT_BLOCK;
             titles += r.code == VXPR_TEXT_AT_TAB && r.Str(0) == "Mål";
         }
-        EXPECT_EQ(blocks, wide ? 3 : 1) << (wide ? "wide" : "narrow");
+        // Each line of groups is kept whole, its titles with its first rows inside that.
+        EXPECT_EQ(blocks, wide ? 6 : 2) << (wide ? "wide" : "narrow");
         EXPECT_EQ(titles, 3);
     }
 }
@@ -199,7 +201,9 @@ TEST_F(ReportTest, TwoGroupsSideBySideShareTheirRows) {
                       {53, {I{0}, I{10}, S{"7"}}},
                       {5, {I{8}, I{m}, I{7}, I{10}, I{-2}}},
                       {5, {I{9}, I{m}, I{7}}},
+                      // Kept whole on a page, and the first two rounds at least together.
                       {30, {I{1}, I{0}}},
+                      {30, {I{1}, I{2}}},
                       // Round 0: row 0 of both groups; numbers are present, so values stand right.
                       {20, {I{9}}},
                       {51, {S{"Lengde"}, I{0}, I{0}}},
@@ -211,7 +215,6 @@ TEST_F(ReportTest, TwoGroupsSideBySideShareTheirRows) {
                       {51, {S{"Antall"}, I{5}}},
                       {20, {I{10}}},
                       {51, {S{"7"}, I{8}, I{1}}},
-                      {31, {}},
                       {37, {I{1}}},
                       // Round 1: only group 0 has a second row.
                       {20, {I{9}}},
@@ -299,11 +302,14 @@ TEST_F(ReportTest, TableWithRowNumbersHeadersAndDecimalColumn) {
                       {52, {I{2}}},
                       {53, {I{2}, I{10}}},
                       {53, {I{2}, I{10}}},
+                      {53, {I{2}, I{10}, S{"de"}}},  // every row's text, not only the longest
                       {53, {I{2}, I{10}, S{"****"}}},
                       {53, {I{2}, I{7}, S{"Navn"}}},
                       {5, {I{5}, I{0}, I{4}, I{10}, I{1}}},  // left text, one character in
                       {5, {I{6}, I{m2}, I{4}}},              // end of the table
+                      // Kept whole on a page, and the header with the first two rows at least.
                       {30, {I{1}, I{0}}},
+                      {30, {I{1}, I{4}}},
                       {20, {I{7}}},
                       {51, {S{"Lengde"}, I{2}, I{1}}},
                       {51, {S{"Navn"}, I{5}, I{0}}},
@@ -314,7 +320,6 @@ TEST_F(ReportTest, TableWithRowNumbersHeadersAndDecimalColumn) {
                       {51, {S{"1"}, I{0}, I{0}}},
                       {51, {S{"2,50"}, I{3}, I{1}}},
                       {51, {S{"abc"}, I{5}, I{0}}},
-                      {31, {}},
                       {37, {I{1}}},
                       {51, {S{"2"}, I{0}}},
                       {51, {S{"10,25"}, I{3}, I{1}}},
@@ -375,14 +380,15 @@ TEST_F(ReportTest, ATableTooWideForThePageIsPrintedInPartsLedByTheRowKey) {
         }
         valuesPerLine.pop_back();
         EXPECT_EQ(titles, 1);
+        // Each table or part: a block kept whole and one for its head with its first rows.
         if (!wide) {
-            EXPECT_EQ(blocks, 1);
+            EXPECT_EQ(blocks, 2);
             EXPECT_EQ(headers,
                       (std::vector<std::string>{"x", "A", "B", "C", "D", "E", "F", "G", "H"}));
             EXPECT_EQ(valuesPerLine, (std::vector<int>{9, 9}));
             continue;
         }
-        EXPECT_EQ(blocks, 3);
+        EXPECT_EQ(blocks, 6);
         EXPECT_EQ(headers, (std::vector<std::string>{"x", "A", "B", "C", "x", "D", "E", "F", "x",
                                                      "G", "H"}));
         // Each row once in every part: the key and the part's columns.
@@ -474,6 +480,7 @@ TEST_F(ReportTest, RepeatedHeadersAndColumnExplanationsFromTheReportFlags) {
                             {53, {I{0}, I{11}, S{"L"}}},      // the symbol row's texts
                             {5, {I{5}, I{m0}, I{0}, I{11}}},  // explanation tab
                             {30, {I{1}, I{0}}},
+                            {30, {I{1}}},
                             {23, {}},
                             {20, {I{7}}},
                             {51, {S{"Lengde"}}},
@@ -485,15 +492,17 @@ TEST_F(ReportTest, RepeatedHeadersAndColumnExplanationsFromTheReportFlags) {
                             {51, {S{"2,50"}, I{3}, I{1}}},
                             {24, {}},
                             {25, {}},
-                            {31, {}},
                             {37, {I{1}}},
                             {24, {}},
                             {25, {}},
                             {31, {}},
+                            // The column explanations kept whole on a page.
                             {20, {I{11}}},
+                            {30, {I{1}, I{0}}},
                             {51, {S{"L"}, I{0}, I{0}}},
                             {51, {S{": Lengde"}, I{5}, I{0}}},
                             {37, {I{1}}},
+                            {31, {}},
                             {7, {I{0}}},
                             {7, {I{5}}},
                             {7, {I{1}}},
@@ -520,11 +529,12 @@ TEST_F(ReportTest, DeferredFigureFollowsItsGroupRow) {
     pf.Close();
     std::vector<int> codes;
     for (const auto& r : BodyRecords(pf)) codes.push_back(r.code);
-    // The value of the row, then the figure it was waiting for, then the end of the first round.
+    // The value of the row, then the figure it was waiting for, then the line feed that ends the
+    // first round.
     auto figure = std::find(codes.begin(), codes.end(), 32);
     ASSERT_NE(figure, codes.end());
     EXPECT_EQ(*(figure - 1), 51);
-    EXPECT_EQ(*(figure + 1), 31);
+    EXPECT_EQ(*(figure + 1), 37);
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 32), 1);
 }
 
@@ -606,6 +616,214 @@ TEST_F(ReportTest, ANotCalculatedBlockSaysSo) {
         for (const VxPrintField& f : r.fields)
             if (const auto* text = std::get_if<std::string>(&f)) texts.push_back(*text);
     EXPECT_EQ(texts, std::vector<std::string>{"Ikke beregnet"});
+}
+
+// --- On paper: groups and tables played by the player onto the pages of an A4 printer at 600 dpi
+// (the recording device context: every character of report font 10, 11 pt, is as wide as the
+// next).
+
+constexpr int kDpi = 600;
+
+// The characters of a text on paper (UTF-8 in, one character per code point).
+int Characters(const std::string& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// A report on the test run's twelve fonts, blank lines and margins, opened in memory.
+struct PaperReport {
+    explicit PaperReport(long flags = 0) : run(flags), pf(&run.run) {
+        EXPECT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+    }
+    // Numbered lines of text in report font 10.
+    void Lines(const char* text, int count) {
+        pf.SelectReportFont(10);
+        for (int i = 1; i <= count; ++i)
+            pf.WriteText(std::string(text) + " " + std::to_string(i) + "\n");
+    }
+    pftest::TestRun run;
+    CPxtPrintFile pf;
+};
+
+// Where each text of the played pages stands: its page (from 0) and its place.
+struct Placed {
+    std::size_t page;
+    prtest::TextAt at;
+};
+std::vector<Placed> PlacedTexts(const prtest::Played& p) {
+    std::vector<Placed> all;
+    for (std::size_t n = 0; n < p.pages.size(); ++n)
+        for (const prtest::TextAt& t : prtest::Texts(p.pages[n])) all.push_back({n, t});
+    return all;
+}
+
+// A text in a table cell, however long, ends before the next column's text begins on its line:
+// the column is as wide as the widest text of its rows (not the one of most bytes, "ø" being two
+// bytes of one character), and a text wider than half the page's text is cut with an ellipsis
+// rather than pushed over its neighbours.
+TEST_F(ReportTest, EveryTextOfATableRowStaysInItsColumn) {
+    struct Case {
+        std::string name;
+        bool whole;  // printed whole, else cut
+    };
+    const std::vector<Case> cases = {
+        {"øøøøøøøøø", true},                        // the most bytes, nine characters
+        {"Søyle GL 115x115", true},                 // sixteen characters of fewer bytes
+        {"Limtre " + std::string(150, 'x'), false}  // far wider than half the text
+    };
+    std::vector<std::pair<float, std::string>> rows;
+    for (const Case& c : cases) rows.push_back({1200.0f, c.name});
+    TestList t(rows);
+    PaperReport r;
+    const int id = r.pf.AddTable(&t.info, 90006, 0, 0, 0, 0, 2);
+    r.pf.AddTableColumn(id, 1, 90004, 90004, 0, 0, false, 0, 0);
+    r.pf.AddTableColumn(id, 0, 90001, 90001, 90003, 0, false, 0, 0);
+    r.pf.PrintTables();
+    r.pf.Close();
+    const prtest::Played p = prtest::PlayAll(r.pf, kDpi);
+    ASSERT_EQ(p.pages.size(), 1u);
+    const std::vector<prtest::TextAt> texts = prtest::Texts(p.pages[0]);
+    const int character = prtest::ModelOf(110, kDpi).charWidth;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto name = std::find_if(texts.begin(), texts.end(), [&](const prtest::TextAt& x) {
+            return c.whole ? x.text == c.name
+                           : x.text.starts_with("Limtre xxx") && x.text.ends_with("\xE2\x80\xA6");
+        });
+        ASSERT_NE(name, texts.end());
+        if (!c.whole) {
+            EXPECT_LT(Characters(name->text), Characters(c.name));
+            EXPECT_EQ(name->text.substr(0, name->text.size() - 3),
+                      c.name.substr(0, name->text.size() - 3));
+        }
+        // The row: its number, the name and the length on one baseline, left to right.
+        std::vector<prtest::TextAt> row;
+        for (const prtest::TextAt& x : texts)
+            if (x.y == name->y) row.push_back(x);
+        std::sort(row.begin(), row.end(),
+                  [](const prtest::TextAt& a, const prtest::TextAt& b) { return a.x < b.x; });
+        ASSERT_EQ(row.size(), 3u);
+        EXPECT_EQ(row[1].text, name->text);
+        EXPECT_EQ(row[2].text, "1200,00");
+        for (std::size_t i = 0; i + 1 < row.size(); ++i)
+            EXPECT_LE(row[i].x + Characters(row[i].text) * character, row[i + 1].x)
+                << "'" << row[i].text << "' reaches '" << row[i + 1].text << "'";
+        EXPECT_LE(row.back().x + Characters(row.back().text) * character,
+                  prtest::PrinterCaps(kDpi).horzRes);
+    }
+}
+
+// A heading, and a table's title and header, are never the last thing on a page: wherever the
+// page ends, a table that fits on a page stands whole on one with the heading above it, and a
+// longer one keeps at least its first two rows with its head. The page's foot is met at every
+// line of the heading, the title and the first rows in turn.
+TEST_F(ReportTest, AHeadingStaysWithTheFirstRowsOfItsTable) {
+    for (const int count : {1, 2, 5, 150}) {
+        for (int before = 30; before <= 75; ++before) {
+            SCOPED_TRACE("rows " + std::to_string(count) + ", lines before " +
+                         std::to_string(before));
+            std::vector<std::pair<float, std::string>> rows;
+            for (int i = 1; i <= count; ++i) rows.push_back({2.5f, "rad " + std::to_string(i)});
+            TestList t(rows);
+            PaperReport r;
+            r.Lines("linje", before);
+            r.pf.WriteHeading("Overskrift", 1);
+            r.pf.WriteLineFeeds(1);
+            const int id = r.pf.AddTable(&t.info, 90006, 1, 0, 0, 0, 0);
+            r.pf.AddTableColumn(id, 1, 90004, 90004, 0, 0, false, 0, 0);
+            r.pf.AddTableColumn(id, 0, 90001, 90001, 90003, 0, false, 0, 0);
+            r.pf.PrintTables();
+            r.Lines("etter", 1);
+            r.pf.Close();
+            const prtest::Played p = prtest::PlayAll(r.pf, kDpi, 20);
+            const std::vector<Placed> placed = PlacedTexts(p);
+            const auto pageOf = [&](const std::string& text) {
+                for (const Placed& x : placed)
+                    if (x.at.text == text || x.at.text.ends_with(" " + text)) return x.page;
+                ADD_FAILURE() << "'" << text << "' not printed";
+                return std::size_t{0};
+            };
+            const std::size_t heading = pageOf("Overskrift");
+            EXPECT_EQ(pageOf("Mål"), heading);
+            EXPECT_EQ(pageOf("Navn"), heading);
+            const int kept = count <= 5 ? count : 2;
+            for (int i = 1; i <= kept; ++i)
+                EXPECT_EQ(pageOf("rad " + std::to_string(i)), heading) << "row " << i;
+            // Nothing of a head stands last on any page.
+            for (std::size_t n = 0; n < p.pages.size(); ++n) {
+                const std::vector<prtest::TextAt> texts = prtest::Texts(p.pages[n]);
+                ASSERT_FALSE(texts.empty()) << "page " << n + 1;
+                const std::string& last = texts.back().text;
+                EXPECT_FALSE(last.ends_with("Overskrift") || last == "Mål" || last == "Navn" ||
+                             last == "Lengde" || last == "mm")
+                    << "page " << n + 1 << " ends with '" << last << "'";
+            }
+        }
+    }
+}
+
+// A table's column explanations, a legend read as one, stand on one page: when the page ends
+// among them, they all begin the next one.
+TEST_F(ReportTest, ALegendIsNeverSplitOverTwoPages) {
+    AddStringTable(
+        "90040\tA\n90041\tB\n90042\tC\n90043\tD\n90044\tE\n90045\tF\n"
+        "90050\tForklaring A\n90051\tForklaring B\n90052\tForklaring C\n90053\tForklaring D\n"
+        "90054\tForklaring E\n90055\tForklaring F\n");
+    int split = 0;  // cases in which the page ends within the legend's lines
+    for (int before = 30; before <= 75; ++before) {
+        SCOPED_TRACE("lines before " + std::to_string(before));
+        TestList t({{2.5f, "a"}});
+        for (int i = 2; i < 8; ++i) t.info.MapColumn(i, kLength);
+        PaperReport r(VXRF_COLUMN_EXPLANATIONS);
+        r.Lines("linje", before);
+        const int id = r.pf.AddTable(&t.info, 0, 0, 0, 0, 0, 0);
+        for (int i = 0; i < 6; ++i)
+            r.pf.AddTableColumn(id, i + 2, static_cast<unsigned>(90050 + i),
+                                static_cast<unsigned>(90040 + i), 0, 0, false, 0, 0);
+        r.pf.PrintTables();
+        r.pf.Close();
+        const prtest::Played p = prtest::PlayAll(r.pf, kDpi, 20);
+        std::set<std::size_t> pages;
+        for (const Placed& x : PlacedTexts(p))
+            if (x.at.text.starts_with(": Forklaring")) pages.insert(x.page);
+        EXPECT_EQ(pages.size(), 1u);
+        std::size_t lastLine = 0;
+        for (const Placed& x : PlacedTexts(p))
+            if (x.at.text.starts_with("linje")) lastLine = x.page;
+        split += !pages.empty() && *pages.begin() > lastLine ? 1 : 0;
+    }
+    EXPECT_GT(split, 0);  // the page's foot was met
+}
+
+// A text value (a strength class, a kind from a list) is no quantity: its row prints no unit,
+// whatever unit the row names; a number keeps its unit.
+TEST_F(ReportTest, AGroupPrintsNoUnitAfterATextValue) {
+    AddStringTable("90060\tN/mm2\n90061\tkN\n90070\tFri\n90071\tInnspent\n");
+    CVxRecordList list;
+    auto* rec = new CPrintTestRec;
+    list.AddTail(rec);
+    rec->m_name = "GL24h";
+    rec->m_count = 1;
+    rec->m_length = 2.5f;
+    CVxSpreadInfo info;
+    info.SetMainSource(rec);
+    info.MapColumn(0, kName);
+    info.MapColumn(1, kCount);
+    info.MapColumn(2, kLength);
+    CVxPrintFile pf;
+    ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+    const int g = pf.AddGroup(&info, 0, 0, 0, 0, 0, 0, 0);
+    pf.AddGroupColumn(g, 0, 90004, 0, 90060, 0, nullptr);      // a string
+    pf.AddGroupColumn(g, 1, 90005, 0, 90061, 90070, nullptr);  // an int shown through a list
+    pf.AddGroupColumn(g, 2, 90001, 90002, 90003, 0, nullptr);  // a number
+    pf.PrintGroups();
+    pf.Close();
+    std::vector<std::string> printed;
+    for (const CVxPrintFileRecord& x : BodyRecords(pf))
+        if (x.code == VXPR_TEXT_AT_TAB) printed.push_back(x.Str(0));
+    EXPECT_EQ(printed, (std::vector<std::string>{"Navn", "GL24h", "Antall", "Innspent", "Lengde",
+                                                 "L", "mm", "2,50"}));
 }
 
 }  // namespace
