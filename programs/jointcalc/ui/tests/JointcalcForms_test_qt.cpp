@@ -405,6 +405,70 @@ TEST_F(JointcalcFormsTest, TheGeometryFormSaysWhereTimberSizesComeFrom) {
     }
 }
 
+// The sizes of a part taken from a table are locked: the first key typed into b or t answers once
+// which field and why (the profile it comes from) and changes nothing; Tab goes through b, t and
+// U in the order shown, so that "b Tab t Tab" ends in U and what is typed there is U's.
+TEST_F(JointcalcFormsTest, ALockedSizeAnswersAKeyAndTabGoesThroughTheFieldsInTheOrderShown) {
+    using namespace formdriving;
+    Start();
+    CTreForbindelVxRec* run = EnterNailedJointByForms();
+    ASSERT_NE(run, nullptr);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    QWidget* f = form->GetForm();
+    const float width = run->GetSection(0)->GetFloat(FGEO_WIDTH);
+    const float thickness = run->GetSection(0)->GetFloat(FGEO_THICKNESS);
+    ASSERT_FLOAT_EQ(width, 0.21f);  // 45x210 from the table
+    const QString shownWidth = Control<QLineEdit>(f, "part1WidthEdit")->text();
+
+    auto* b = Control<QLineEdit>(f, "part1WidthEdit");
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), b);
+    const std::size_t said = m_boxes.Calls().size();
+    Type("0.3");
+    ASSERT_EQ(m_boxes.Calls().size(), said + 1);  // once, for three keys
+    EXPECT_EQ(m_boxes.Calls().back().text,
+              "b er låst for del 1: målet kommer fra profilen 45x210 i tabellen. Velg et annet "
+              "tverrsnitt i listen til høyre for å endre det.");
+    EXPECT_EQ(b->text(), shownWidth);
+
+    // Tab from b: t (locked, answering its own key once), then U, then on in the order shown.
+    Key(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "part1ThicknessEdit");
+    Type("0.05");
+    ASSERT_EQ(m_boxes.Calls().size(), said + 2);
+    EXPECT_EQ(m_boxes.Calls().back().text,
+              "t er låst for del 1: målet kommer fra profilen 45x210 i tabellen. Velg et annet "
+              "tverrsnitt i listen til høyre for å endre det.");
+    Key(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "part1OverhangEdit");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Type("0.3");
+    Key(Qt::Key_Tab);
+    EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.3f);
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), width);
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_THICKNESS), thickness);
+    EXPECT_EQ(m_boxes.Calls().size(), said + 2);
+
+    // The whole round from part 1's b: every field shown, in the order of the form.
+    const std::vector<std::string> order = {
+        "part1WidthEdit",       "part1ThicknessEdit", "part1OverhangEdit",  "part1ObliqueCutCheck",
+        "part2ProfileEdit",     "part2WidthEdit",     "part2ThicknessEdit", "part2OverhangEdit",
+        "part2ObliqueCutCheck", "part2AngleEdit"};
+    QTest::mouseClick(b, Qt::LeftButton);
+    std::vector<std::string> visited = {QApplication::focusWidget()->objectName().toStdString()};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        Key(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        visited.push_back(focus != nullptr ? focus->objectName().toStdString() : "(none)");
+    }
+    EXPECT_EQ(visited, order);
+    EXPECT_EQ(m_boxes.Calls().size(), said + 2);
+}
+
 TEST_F(JointcalcFormsTest, TheFastenerFieldsFollowTheKind) {
     Start();
     CVxTreForbiDoc* doc = NewDocument();
