@@ -56,6 +56,9 @@ enum : unsigned {
     WM_VX_REDO = 0x8035,
     WM_VX_LISTEVENT = 0x8036,
     WM_VX_CURRENTRECORD = 0x8037,
+    // A key typed into a locked field: wParam the field's id, lParam a std::string* the host
+    // fills with which field is locked and why; nonzero when it did.
+    WM_VX_LOCKEDFIELD = 0x8038,
     WM_VX_TABLECLOSING = 0x8065,
     WM_VX_TABLECHANGED = 0x8066,
     WM_VX_PROFILECHANGED = 0x8067,

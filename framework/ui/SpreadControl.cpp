@@ -35,8 +35,9 @@ constexpr unsigned kMsgPasteRefused = 27163;
 constexpr unsigned kMsgCellLocked = 27164;       // "Feltet kan ikke endres."
 constexpr unsigned kMsgNoMoreRows = 27165;       // "Det er ikke plass til flere rader her."
 constexpr unsigned kMsgNoRowFromColumn = 27481;  // "En ny rad kan ikke lages fra denne kolonnen."
-constexpr unsigned kMsgNoMoreColumns = 27469;    // "Tabellen har ikke flere kolonner her."
-constexpr unsigned kMsgNothingPasted = 27480;    // "Ingenting er limt inn."
+// "Ingenting er limt inn: rad %s går forbi tabellens siste kolonne. Tabellen har %s kolonner."
+constexpr unsigned kMsgRowTooWide = 27482;
+constexpr unsigned kMsgNothingPasted = 27480;  // "Ingenting er limt inn."
 // Why "Lim inn" is greyed, in the status bar.
 constexpr unsigned kNoTextReason = 27466;        // "Utklippstavlen inneholder ingen tekst ..."
 constexpr unsigned kReadOnlyReason = 27467;      // "Denne tabellen kan ikke endres."
@@ -84,24 +85,6 @@ std::string ShortName(unsigned id) {
     const std::string& text = LoadString(id);
     const std::size_t at = text.rfind('\n');
     return at == std::string::npos ? text : text.substr(at + 1);
-}
-
-char32_t LowerCase(char32_t c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
-    return c;
-}
-
-// Whether an item of the list begins with the typed text, in either case.
-bool SomeItemBeginsWith(const CVxStringMap& items, const std::u32string& typed) {
-    for (int i = 0; i < items.GetCount(); ++i) {
-        const std::u32string text = ToCodePoints(items.TextAt(i));
-        if (text.size() < typed.size()) continue;
-        bool begins = true;
-        for (std::size_t k = 0; k < typed.size() && begins; ++k)
-            begins = LowerCase(text[k]) == LowerCase(typed[k]);
-        if (begins) return true;
-    }
-    return false;
 }
 
 // The sender of a pasted cell's write: it hears whether the record refused the value.
@@ -815,28 +798,12 @@ void CSpreadControl::OnKeyPress(int& ch) {
     if (ch < 32) return;
     const int col = m_pSheet->GetActiveCol(), row = m_pSheet->GetActiveRow();
     const CSpreadControlColData* d = GetColumnData(col);
+    // A list that cannot be typed into takes every key: the keys choose the item they begin, and
+    // a text that begins none is kept as typed and read whole when the cell is left.
     if (d != nullptr && d->GetItems() != nullptr &&
         m_pSheet->GetCellInt(SSP_CELL_TYPE, col, row) == SS_CELL_LIST &&
-        m_pSheet->GetCellInt(SSP_TYPEABLE, col, row) == 0) {
-        // A list that cannot be typed into takes the keys as the beginning of the item to
-        // choose, blanks included: the key that opens it, then the keys typed while it is open
-        // (the cell's text up to the caret is what was typed so far). A key after which no item
-        // begins so is refused, so that no other item is ever taken for the text.
-        std::u32string typed;
-        if (m_editCol != -1) {
-            const std::u32string text =
-                ToCodePoints(m_pSheet->GetCellText(SSP_TEXT, m_editCol, m_editRow));
-            const auto caret =
-                static_cast<std::size_t>(std::max(m_pSheet->GetInt(SSP_EDIT_SEL_START), 0));
-            typed = text.substr(0, std::min(caret, text.size()));
-        }
-        typed += static_cast<char32_t>(ch);
-        if (SomeItemBeginsWith(*d->GetItems(), typed)) return;
-        ch = 0;
-        VxMessageBox(VxFormat(LoadString(kMsgNotInList), Utf8FromCodePoints(typed)),
-                     MB_OK | MB_ICONSTOP);
+        m_pSheet->GetCellInt(SSP_TYPEABLE, col, row) == 0)
         return;
-    }
     // The one rule of typing of the edits: a number cell takes every character, its text read
     // whole on leaving the cell.
     if (d == nullptr || d->Has(CSpreadControlColData::unfiltered) ||
@@ -1479,7 +1446,10 @@ std::optional<CSpreadControl::PasteRefusal> CSpreadControl::CheckPaste(
         // paste is refused rather than left short (a column that shows the same text takes it,
         // as a row copied from the grid pastes back).
         if (cell.col > m_pSheet->GetColumnCount())
-            return PasteRefusal{cell, LoadString(kMsgNoMoreColumns)};
+            return PasteRefusal{cell,
+                                {},
+                                VxFormat(LoadString(kMsgRowTooWide), std::to_string(cell.row),
+                                         std::to_string(m_pSheet->GetColumnCount()))};
         // A cell no text can be written into takes only the text it shows. A bound grid knows
         // the locks of the rows the paste makes only as it writes them (and takes back what it
         // wrote through the undo action); an unbound grid's cells are all known now.
@@ -1564,6 +1534,10 @@ bool CSpreadControl::ShowsText(int column, int row, const std::string& text) {
 }
 
 void CSpreadControl::TellPasteRefused(const PasteRefusal& refusal) const {
+    if (!refusal.message.empty()) {
+        VxMessageBox(refusal.message, MB_OK | MB_ICONSTOP);
+        return;
+    }
     const PastedCell& cell = refusal.cell;
     // The column by its heading as the sheet shows it, on one line.
     std::string heading = m_pSheet->GetCellText(SSP_TEXT, cell.col, 0);

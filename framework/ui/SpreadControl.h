@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/data/VxDataCell.h"
@@ -260,8 +261,11 @@ private:
     // The cell a paste cannot take and why (empty when the record refused the value and said
     // why itself).
     struct PasteRefusal {
+        PasteRefusal(PastedCell c, std::string why, std::string whole = {})
+            : cell(std::move(c)), reason(std::move(why)), message(std::move(whole)) {}
         PastedCell cell;
         std::string reason;
+        std::string message;  // when not empty, what is said in place of the cell and reason
     };
     // The whole text is checked before anything is written, and then written in one undo action;
     // a cell that cannot be taken refuses all of it, with one message naming the cell.

@@ -782,9 +782,10 @@ TEST(SpreadControl, APasteIsRefusedWholeAtTheFirstCellItCannotTake) {
         {"a value the record refuses", "8\t2\tz\r\n", 1,
          [](Grid&) { CTestRec::refuseBefore.insert(kText); },
          refused + "rad 1, kolonne \"Tekst\" kan ikke ta \"z\"."},
-        {"a text past the last column", "8\t2\tz\tmer\r\n", 1, nullptr,
-         refused + "rad 1, kolonne \"4\" kan ikke ta \"mer\".\n"
-                   "Tabellen har ikke flere kolonner her."},
+        {"a row wider than the table", "8\t2\tz\tmer\r\n", 1, nullptr,
+         refused + "rad 1 går forbi tabellens siste kolonne. Tabellen har 3 kolonner."},
+        {"the second row wider than the table", "8\t2\tz\r\n9\t3\ty\tmer\tenda\r\n", 1, nullptr,
+         refused + "rad 2 går forbi tabellens siste kolonne. Tabellen har 3 kolonner."},
         {"a table the user cannot change", "8\r\n", 1, [](Grid& g) { g.grid->SetReadOnly(true); },
          "Ingenting er limt inn.\nDenne tabellen kan ikke endres."},
     };

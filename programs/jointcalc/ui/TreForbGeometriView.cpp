@@ -22,6 +22,7 @@
 #include "framework/ui/qt/controls/VxEdit.h"
 #include "framework/ui/qt/forms/ControlIdOf.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
+#include "platform/format.h"
 #include "platform/strings.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
@@ -49,6 +50,8 @@ constexpr unsigned kTextUseForPart2 = 32848;
 constexpr int kName1 = 21732, kName2 = 1156, kKindCombo = 1112, kStandardCombo = 1180;
 // The hints: where a timber part's sizes come from, how the choice tree is used, what the
 // standard list offers.
+// Typed into b or t of a timber part: its profile's, or without one the profile to be picked.
+constexpr unsigned kTextSizeOfProfile = 22713, kTextSizeOfNoProfile = 22714;
 constexpr unsigned kTextSizeHint = 22621, kTextTreeHint = 22622, kTextStandardHint = 22623,
                    kTextPickProfile = 22624;
 // The redraw broadcast of the graphic views when a size or the fastener changed.
@@ -226,12 +229,11 @@ void CTreGeometriView::ApplyPartStates() {
                 ShowFieldRow(GetForm(), fields[f].first, timber);
             } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
                 // Read-only as every field the program fills (the edit's own colours), and
-                // saying why.
+                // saying why; Tab still stops there, in the order the fields are shown.
                 if (auto* box = dynamic_cast<CVxEdit*>(CVxWnd::FromWidget(edit)))
                     box->SetReadOnly(timber);
                 else
                     edit->setReadOnly(timber);
-                edit->setFocusPolicy(timber ? Qt::ClickFocus : Qt::StrongFocus);
                 edit->setToolTip(timber ? QString::fromStdString(LoadString(kTextSizeHint))
                                         : QString());
             }
@@ -257,6 +259,24 @@ void CTreGeometriView::ShowPickHint(int part, bool timber) {
     CProLibGeomVxRec* section = run != nullptr ? run->GetSection(part) : nullptr;
     const bool chosen = section != nullptr && section->GetLink(PROLIBGEOM_PROFIL) != nullptr;
     hint->setVisible(timber && !chosen);
+}
+
+std::string CTreGeometriView::LockedFieldMessage(int id) {
+    const std::pair<int, const std::pair<int, int>*> parts[] = {{0, kPart1Fields},
+                                                                {1, kPart2Fields}};
+    for (const auto& [part, fields] : parts) {
+        // Width and thickness: the second and third fields of each part.
+        if (id != fields[1].first && id != fields[2].first) continue;
+        if (!IsTimber(m_kinds[part])) return {};
+        auto* edit = dynamic_cast<CVxEdit*>(CVxWnd::FromWidget(FindChildById(GetForm(), id)));
+        const std::string label = edit != nullptr ? edit->LabelText().toStdString() : "";
+        CTreForbindelVxRec* run = Run();
+        CProLibGeomVxRec* section = run != nullptr ? run->GetSection(part) : nullptr;
+        if (section != nullptr && section->GetLink(PROLIBGEOM_PROFIL) != nullptr)
+            return VxFormat(LoadString(kTextSizeOfProfile), label, part + 1, section->GetText(0));
+        return VxFormat(LoadString(kTextSizeOfNoProfile), label, part + 1);
+    }
+    return {};
 }
 
 int CTreGeometriView::FirstTimberPart() const {

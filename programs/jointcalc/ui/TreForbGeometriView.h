@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <memory>
+#include <string>
 
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/PxtAlfaFormView.h"
@@ -53,6 +54,8 @@ public:
     bool OnUpdateCommand(CVxCmdUI& ui) override;
 
 protected:
+    // b or t of a timber part: locked, as its profile gives them.
+    std::string LockedFieldMessage(int id) override;
     // A right double click in the choice tree puts the profile on part 2.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

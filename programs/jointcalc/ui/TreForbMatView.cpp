@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -127,10 +126,6 @@ void CTreTverrMatView::FillControls() {
     FillQualities();
     ApplyStates();
     RememberStates();
-    // A key typed into a locked field is answered with why it is locked (the field's own handler
-    // would only refuse it).
-    for (int id : {kFuk, kPart[0].fc90, kPart[0].rho, kPart[1].fc90, kPart[1].rho})
-        if (QWidget* edit = FindChildById(GetForm(), id)) edit->installEventFilter(this);
 }
 
 std::string CTreTverrMatView::LockedFieldMessage(int id) {
@@ -152,31 +147,6 @@ std::string CTreTverrMatView::LockedFieldMessage(int id) {
                         StateOf(part).className);
     }
     return {};
-}
-
-bool CTreTverrMatView::eventFilter(QObject* watched, QEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (edit != nullptr && event->type() == QEvent::FocusOut)
-        edit->setProperty("vxToldLocked", false);
-    if (edit != nullptr && edit->isReadOnly() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool ctrlOrAlt = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
-        const QString text = key->text();
-        const bool typed = !ctrlOrAlt && !text.isEmpty() && text[0].isPrint();
-        if (typed || key->matches(QKeySequence::Paste) || key->key() == Qt::Key_Backspace ||
-            key->key() == Qt::Key_Delete) {
-            const std::string message = LockedFieldMessage(edit->property("vxId").toInt());
-            if (!message.empty()) {
-                // Once while the field keeps the focus: the keys after the first say no more.
-                if (!edit->property("vxToldLocked").toBool()) {
-                    edit->setProperty("vxToldLocked", true);
-                    VxMessageBox(message, MB_OK | MB_ICONINFORMATION);
-                }
-                return true;
-            }
-        }
-    }
-    return CPxtBoundFormView::eventFilter(watched, event);
 }
 
 CTreTverrMatView::PartState CTreTverrMatView::StateOf(int part) const {

@@ -45,7 +45,6 @@ public:
     void ApplyStates();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool OnSourceReplaced(CVxSpreadInfo* info, CVxRecord* replacing) override;
     void OnControlWritten(int id) override;
     void OnUndone() override;
@@ -71,8 +70,8 @@ private:
     // The note below a part's fields; hidden when empty.
     void ShowPartNote(int part, const std::string& text);
     // The message of a key typed (or text pasted) into the read-only field `id`: why it is
-    // locked; empty for a field that is not locked.
-    std::string LockedFieldMessage(int id);
+    // locked; empty for a field that is not locked (or locked for no reason of its own).
+    std::string LockedFieldMessage(int id) override;
 
     std::unique_ptr<Ui::TreForbMatView> m_ui;
     mutable CTreTverrMatInfo m_parts[2] = {CTreTverrMatInfo(0), CTreTverrMatInfo(1)};

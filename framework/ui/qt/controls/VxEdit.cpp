@@ -1,8 +1,12 @@
 #include "framework/ui/qt/controls/VxEdit.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -16,10 +20,49 @@
 #include "framework/ui/VxWndDestination.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/clipboard.h"
+#include "platform/format.h"
+#include "platform/messagebox.h"
 #include "platform/strings.h"
 
 namespace {
 constexpr std::uint32_t kEditWriteFlags = 0x13800;
+// "Feltet %s er låst og kan ikke endres her." and, for a field without a label, "Feltet kan ikke
+// endres."
+constexpr unsigned kMsgFieldLocked = 27483, kMsgCellLocked = 27164;
+
+// Keys that would change a field's text: a character, Backspace, Delete, cut and paste.
+bool ChangesText(const QKeyEvent* key) {
+    if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut)) return true;
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) return true;
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) return false;
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+// The label of the field in a layout of labels and fields: a form layout's label of its row, or
+// in a grid the nearest label left of it in its row.
+QLabel* RowLabel(const QLayout* layout, const QWidget* field) {
+    if (layout == nullptr) return nullptr;
+    if (const auto* form = qobject_cast<const QFormLayout*>(layout))
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(field))))
+            return label;
+    if (const auto* grid = qobject_cast<const QGridLayout*>(layout)) {
+        const int index = grid->indexOf(field);
+        if (index >= 0) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            for (int c = column - 1; c >= 0; --c) {
+                const QLayoutItem* item = grid->itemAtPosition(row, c);
+                if (auto* label = item != nullptr ? qobject_cast<QLabel*>(item->widget()) : nullptr)
+                    return label;
+            }
+            return nullptr;
+        }
+    }
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLabel* label = RowLabel(layout->itemAt(i)->layout(), field)) return label;
+    return nullptr;
+}
 
 QColor FromColorRef(unsigned c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -84,9 +127,15 @@ bool CVxEdit::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             OnFocusIn();
             return false;
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
+            // The message box that answered a key takes the focus for a while; the field is
+            // left only when the user goes elsewhere.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_bToldLocked = false;
             OnFocusOut();
             return false;
+        }
         case QEvent::KeyPress:
             return OnKeyPress(static_cast<QKeyEvent*>(event));
         case QEvent::Show:
@@ -124,6 +173,10 @@ bool CVxEdit::OnKeyPress(QKeyEvent* key) {
         ChangeLimits();
         return true;
     }
+    if (IsReadOnly() && ChangesText(key)) {
+        TellLocked();
+        return true;
+    }
     if ((k == Qt::Key_Insert && mods == Qt::ShiftModifier) ||
         (k == Qt::Key_V && (mods & ~Qt::ShiftModifier) == Qt::ControlModifier)) {
         Paste();
@@ -152,6 +205,35 @@ bool CVxEdit::OnKeyPress(QKeyEvent* key) {
     }
     MarkChanged();
     return false;
+}
+
+void CVxEdit::TellLocked() {
+    if (m_bToldLocked) return;
+    m_bToldLocked = true;
+    std::string message;
+    if (SendToHost(WM_VX_LOCKEDFIELD, static_cast<WPARAM>(GetHelpId()),
+                   reinterpret_cast<LPARAM>(&message)) == 0 ||
+        message.empty()) {
+        const QString label = LabelText();
+        message = label.isEmpty() ? LoadString(kMsgCellLocked)
+                                  : VxFormat(LoadString(kMsgFieldLocked), label.toStdString());
+    }
+    VxMessageBox(message, MB_OK | MB_ICONINFORMATION);
+}
+
+QString CVxEdit::LabelText() const {
+    QWidget* field = GetWidget();
+    QWidget* parent = field->parentWidget();
+    if (parent == nullptr) return {};
+    const QLabel* label = nullptr;
+    for (const QLabel* candidate : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (candidate->buddy() == field) label = candidate;
+    if (label == nullptr) label = RowLabel(parent->layout(), field);
+    if (label == nullptr) return {};
+    QString text = label->text().trimmed();
+    text.remove(QRegularExpression("&(?=[^&])"));
+    if (text.endsWith(':')) text.chop(1);
+    return text.trimmed();
 }
 
 // ---- validation and storing ----

@@ -63,6 +63,9 @@ public:
     void Paste();
     // The change-limits dialog for the bound cell (the "cannot change" message for others).
     void ChangeLimits();
+    // The text of the label the form shows for the field (its buddy, the label of its row in a
+    // form or grid layout), without mnemonic and colon; empty without one.
+    QString LabelText() const;
 
     LRESULT OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) override;
     bool OnCommand(unsigned id) override;
@@ -75,6 +78,9 @@ protected:
     void OnFocusOut();
     // True when the key was consumed.
     bool OnKeyPress(class QKeyEvent* key);
+    // A key that would change the text of a read-only field: answered once while the field has
+    // the focus with which field is locked and why (the host's words, else the label's).
+    void TellLocked();
     // The bound cell's display text, and its colours.
     void ShowValue();
     void UpdateColours();
@@ -103,5 +109,6 @@ private:
     bool m_bPartOfControl = false;  // the edit of a combo box or spin box: Return is theirs
     bool m_bCommitting = false;     // a focus-out commit may show a box whose loop moves the focus
     bool m_bRefocusing = false;
-    QString m_textAtFocus;  // the text when the user came to the field
+    bool m_bToldLocked = false;  // a key typed into the locked field was answered
+    QString m_textAtFocus;       // the text when the user came to the field
 };

@@ -210,6 +210,12 @@ LRESULT CVxFormView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
             // The record another pane made current goes to the form's grids.
             m_formData.SendToAllControls(message, wParam, lParam);
             return 1;
+        case WM_VX_LOCKEDFIELD: {
+            if (lParam == 0) return 0;
+            std::string& message = *reinterpret_cast<std::string*>(lParam);
+            message = LockedFieldMessage(static_cast<int>(wParam));
+            return message.empty() ? 0 : 1;
+        }
         case WM_VX_FOCUS:
             if (m_pHelp)
                 ShowHelp(m_pHelp.get(), m_templateId, m_formTextId,

@@ -6,6 +6,7 @@
 
 #include <QScrollArea>
 #include <memory>
+#include <string>
 
 #include "framework/ui/qt/forms/VxFormData.h"
 #include "framework/ui/qt/shell/VxWnd.h"
@@ -44,6 +45,9 @@ public:
     // Takes the focus from a control inside the view, so that its pending input is committed.
     virtual void TakeFocus();
     virtual int OnBoundListChanged(int first, int second) { return (void)first, (void)second, 0; }
+    // Which locked field the id names and why it is locked, as told to a user who types into
+    // it; empty where the field's own words do (its label, and that it cannot be changed).
+    virtual std::string LockedFieldMessage(int id) { return (void)id, std::string(); }
     // Wraps the controls and shows the help descriptor (the view is shown and sized by then).
     virtual void OnInitialUpdate();
     // F1: the help file at the view's help context; false without one.

@@ -693,7 +693,7 @@ void CSpreadSheetView::keyPressEvent(QKeyEvent* event) {
             OnEditorTextEdited(line->text());
         } else if (auto* combo = qobject_cast<QComboBox*>(m_editor)) {
             // A list that cannot be typed into takes the key as the beginning of the item to
-            // choose (the grid refused keys that begin none).
+            // choose, or as the beginning of a text of the user's.
             ChooseByTyping(combo, ch);
         }
         return;
@@ -704,12 +704,30 @@ void CSpreadSheetView::keyPressEvent(QKeyEvent* event) {
 void CSpreadSheetView::ChooseByTyping(QComboBox* combo, char32_t ch) {
     const QString typed = combo->currentText().left(m_listTyped) + TextOf(ch);
     const int found = combo->findText(typed, Qt::MatchStartsWith);
-    if (found < 0) return;
+    if (found < 0) {
+        KeepTyped(combo, typed);
+        return;
+    }
     m_choosingByTyping = true;
     combo->setCurrentIndex(found);
     m_choosingByTyping = false;
     m_listTyped = static_cast<int>(typed.toStdU32String().size());
     OnEditorTextEdited(combo->currentText());
+}
+
+void CSpreadSheetView::KeepTyped(QComboBox* combo, const QString& typed) {
+    // A text that begins no item is the user's as typed: the list takes it and the keys that
+    // follow as a line, and the grid reads the whole text when the cell is left (and names all of
+    // it when no item has it).
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QLineEdit* line = combo->lineEdit();
+    connect(line, &QLineEdit::textEdited, this,
+            [this](const QString& text) { OnEditorTextEdited(text); });
+    combo->setEditText(typed);
+    line->setFocus(Qt::OtherFocusReason);
+    OnEditorTextEdited(typed);
 }
 
 void CSpreadSheetView::keyboardSearch(const QString& search) {

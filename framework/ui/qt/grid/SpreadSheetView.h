@@ -101,8 +101,10 @@ private:
     void OnEditorOpened(QWidget* editor, int col, int row);
     void OnEditorTextEdited(const QString& text);
     // A list that cannot be typed into: the first item that begins with what was typed and the
-    // character, in either case; nothing when none does.
+    // character, in either case; when none does, the typed text kept as the cell's text.
     void ChooseByTyping(QComboBox* combo, char32_t ch);
+    // Makes the list show the typed text, which begins no item, and take further keys as text.
+    void KeepTyped(QComboBox* combo, const QString& typed);
     // Tab and Shift+Tab: the next or previous cell, or event 1 at either end.
     void Advance(bool next);
     void OnFocusChanged(QWidget* old, QWidget* now);

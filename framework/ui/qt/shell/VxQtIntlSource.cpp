@@ -9,6 +9,17 @@ bool IsCLocale(const QString& name) {
     return name.isEmpty() || name == "C" || name == "POSIX" || name.startsWith("C.");
 }
 
+// The thousands separator of a locale's numbers; none under the C locale, which has none. A
+// space of any width becomes the no-break space, which every report font holds and which keeps
+// a number on one line; a mark (the English comma, the German point, a quote) is left out, as a
+// reader of these Norwegian texts would take a comma or a point for the decimal sign.
+std::optional<std::string> ThousandsSeparator(const QLocale& locale) {
+    if (locale.language() == QLocale::C) return std::nullopt;
+    const QString group = locale.groupSeparator();
+    if (group.size() != 1 || group.at(0).category() != QChar::Separator_Space) return std::nullopt;
+    return QString(QChar(0x00A0)).toStdString();
+}
+
 bool UsesTwelveHourClock(const QLocale& locale) {
     return locale.timeFormat(QLocale::ShortFormat).contains("AP", Qt::CaseInsensitive);
 }
@@ -34,7 +45,7 @@ CVxQtIntlSource::CVxQtIntlSource()
 
 std::optional<std::string> CVxQtIntlSource::Get(std::string_view key) const {
     if (key == "sDecimal") return m_numbers.decimalPoint().toStdString();
-    if (key == "sThousand") return m_numbers.groupSeparator().toStdString();
+    if (key == "sThousand") return ThousandsSeparator(m_numbers);
     if (key == "sList") return m_numbers.decimalPoint() == "," ? ";" : ",";
     if (key == "iMeasure")
         return std::string(m_numbers.measurementSystem() == QLocale::MetricSystem ? "0" : "1");

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -102,12 +103,10 @@ TEST(Edit, TabWritesOnceInOneUndoActionAndTheOtherEditFollows) {
     EXPECT_FALSE(first->IsChanged());
 }
 
-// A read-only edit refuses every printable key with a beep; a number edit takes every key, none
-// dropped (its text is read whole when it is left); a text edit goes by its mask.
-TEST(Edit, KeysAReadOnlyEditRefusesAndANumberEditTakesEvery) {
+// A number edit takes every key, none dropped (its text is read whole when it is left); a text
+// edit goes by its mask.
+TEST(Edit, KeysANumberEditTakesEveryAndATextEditByItsMask) {
     EditForm f;
-    auto ro = f.Bound(101, kText);
-    ro->SetReadOnly(true);
     auto number = f.Bound(102, kInt);
     auto real = std::make_unique<CVxEdit>(&f.form, 199, VXEDIT_FLOAT);
     real->SetOwner(&f);
@@ -127,7 +126,6 @@ TEST(Edit, KeysAReadOnlyEditRefusesAndANumberEditTakesEvery) {
         int beeps;
     };
     const Case cases[] = {
-        {ro.get(), "abc", 3, printable, "abc", static_cast<int>(printable.size())},
         {number.get(), "7", 1, "a", "7a", 0},    // a letter in an int edit
         {number.get(), "7", 1, ",5", "7,5", 0},  // a decimal in an int edit
         {real.get(), "1e5", 2, "e", "1ee5", 0},  // a second exponent letter
@@ -152,6 +150,46 @@ TEST(Edit, KeysAReadOnlyEditRefusesAndANumberEditTakesEvery) {
     QTest::keyClicks(line, "a1b");
     EXPECT_EQ(line->text(), "ab");
     EXPECT_EQ(f.GetBeeps() - beeps, 1);
+}
+
+// A read-only edit answers the first key that would change its text with which field is locked,
+// by its label, and keeps its text; the keys after it while the field keeps the focus say no
+// more, and none beeps. Coming back to the field, the first key is answered again. A field
+// without a label says that the field cannot be changed.
+TEST(Edit, AReadOnlyEditAnswersTheFirstKeyWithItsField) {
+    EditForm f;
+    auto labelled = f.Bound(101, kText);
+    labelled->SetReadOnly(true);
+    auto* label = new QLabel("&Lengde:", &f.form);
+    label->setBuddy(labelled->GetLineEdit());
+    auto bare = f.Bound(102, kText);
+    bare->SetReadOnly(true);
+    f.Show();
+    CScriptedMessageBox box;
+    const struct {
+        CVxEdit* edit;
+        const char* message;
+    } cases[] = {{labelled.get(), "Feltet Lengde er låst og kan ikke endres her."},
+                 {bare.get(), "Feltet kan ikke endres."}};
+    for (const auto& c : cases) {
+        QLineEdit* line = c.edit->GetLineEdit();
+        const QString text = line->text();
+        for (int visit = 0; visit < 2; ++visit) {
+            line->setFocus();
+            const std::size_t said = box.Calls().size();
+            const int beeps = f.GetBeeps();
+            QTest::keyClicks(line, "12x");
+            QTest::keyClick(line, Qt::Key_Backspace);
+            QTest::keyClick(line, Qt::Key_Delete);
+            ASSERT_EQ(box.Calls().size(), said + 1) << c.message;
+            EXPECT_EQ(box.Calls().back().text, c.message);
+            EXPECT_EQ(f.GetBeeps(), beeps) << c.message;
+            EXPECT_EQ(line->text(), text) << c.message;
+            EXPECT_FALSE(c.edit->IsChanged()) << c.message;
+            f.other->setFocus();  // left, for the next visit
+            QApplication::processEvents();
+        }
+    }
 }
 
 // A change the user makes without typing a character (Backspace here) is read on leaving as

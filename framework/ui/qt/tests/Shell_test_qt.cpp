@@ -509,15 +509,22 @@ TEST(ShellWindows, KindsIdsAndFindingControls) {
     EXPECT_EQ(dialog.GetDlgItem(99999), nullptr);
 }
 
+// The thousands separator is a no-break space or none: the C settings have none, and a comma or
+// a point between the thousands would be read as the decimal sign in these Norwegian texts.
 TEST(QtIntlSource, RegionalSettingsComeFromTheLocale) {
     struct Case {
         QLocale locale;
         const char* decimal;
         const char* list;
         const char* measure;
+        const char* grouped;  // 1234567.5 with thousands grouping and one decimal
     } const cases[] = {
-        {QLocale(QLocale::NorwegianBokmal, QLocale::Norway), ",", ";", "0"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), ".", ",", "1"},
+        {QLocale(QLocale::NorwegianBokmal, QLocale::Norway), ",", ";", "0",
+         "1\u00A0234\u00A0567,5"},
+        {QLocale(QLocale::French, QLocale::France), ",", ";", "0", "1\u00A0234\u00A0567,5"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), ".", ",", "1", "1234567.5"},
+        {QLocale(QLocale::German, QLocale::Germany), ",", ";", "0", "1234567,5"},
+        {QLocale::c(), ".", ",", "0", "1234567.5"},
     };
     for (const Case& c : cases) {
         const CVxQtIntlSource source(c.locale);
@@ -528,6 +535,8 @@ TEST(QtIntlSource, RegionalSettingsComeFromTheLocale) {
         CVxCountrySettings settings;
         ASSERT_TRUE(settings.ReadIntlSettings(nullptr, source));
         EXPECT_EQ(settings.m_strDecimalSeparator, c.decimal);
+        EXPECT_EQ(settings.FormatDouble(1234567.5, "%.1f", true, 1), c.grouped)
+            << c.locale.name().toStdString();
     }
 }
 
@@ -598,6 +607,9 @@ TEST(QtIntlSource, NumbersAndTimesFollowTheirCategoriesWithA24HourClockUnderC) {
         EXPECT_EQ(settings.FormatTime(stamp), c.time) << c.name;
         EXPECT_EQ(settings.FormatDate(stamp, settings.m_ShortDatePicture), c.shortDate) << c.name;
         EXPECT_EQ(settings.m_strDecimalSeparator, c.decimal) << c.name;
+        // 13681 N with grouping: no thousands separator under C, a no-break space under nb_NO.
+        const std::string grouped = settings.FormatDouble(13681.0, "%.0f", true, 0);
+        EXPECT_EQ(grouped, std::string(c.decimal) == "," ? "13\u00A0681" : "13681") << c.name;
     }
 }
 

@@ -441,8 +441,9 @@ TEST(SpreadSheetView, ATypedKeyChoosesTheItemItBeginsOrIsRefused) {
 }
 
 // A list that cannot be typed into takes the keys as the beginning of the item to choose, blanks
-// included and in either case: the blank never opens the list, a key after which no item begins
-// so is refused with the text typed, and Return enters the item chosen.
+// included and in either case: the blank never opens the list, and Return enters the item chosen.
+// A text that begins no item is kept as typed, nothing said while typing, and refused whole when
+// the cell is left: its message quotes every character typed, and the record keeps its item.
 TEST(SpreadSheetView, KeysTypedIntoAListGoOnWithTheItemsBeginningBlanksIncluded) {
     Form f;
     f.info.MapColumn(1, kLong);
@@ -466,12 +467,32 @@ TEST(SpreadSheetView, KeysTypedIntoAListGoOnWithTheItemsBeginningBlanksIncluded)
     EXPECT_EQ(f.Shown(2, 1), "Egenlast Q");
     EXPECT_EQ(f.view->currentIndex(), f.view->GetModel()->index(0, 1));  // Return stays there
 
+    struct Case {
+        const char* typed;
+        Qt::Key leaving;
+    } const cases[] = {
+        {"Egenlast X", Qt::Key_Tab}, {"Egenlast Qx", Qt::Key_Return}, {"xEgenlast", Qt::Key_Tab}};
+    for (const Case& c : cases) {
+        const std::size_t said = f.box.Calls().size();
+        f.Click(2, 1);
+        f.Type(c.typed);
+        EXPECT_EQ(f.box.Calls().size(), said) << c.typed;
+        EXPECT_EQ(f.Shown(2, 1), c.typed);
+        f.Key(c.leaving);
+        QApplication::processEvents();
+        ASSERT_EQ(f.box.Calls().size(), said + 1) << c.typed;
+        EXPECT_EQ(f.box.Calls().back().text,
+                  "\"" + std::string(c.typed) + "\" finnes ikke i listen.");
+        EXPECT_EQ(r->m_long, 30) << c.typed;
+        EXPECT_EQ(f.Shown(2, 1), "Egenlast Q") << c.typed;
+    }
+    // Escape while typing a text of no item gives the item back without a word.
+    const std::size_t said = f.box.Calls().size();
     f.Click(2, 1);
-    f.Type("Egenlast X");
-    ASSERT_EQ(f.box.Calls().size(), 1u);
-    EXPECT_EQ(f.box.Calls()[0].text, "\"Egenlast X\" finnes ikke i listen.");
+    f.Type("Egenlast Z");
     f.Key(Qt::Key_Escape);
     QApplication::processEvents();
+    EXPECT_EQ(f.box.Calls().size(), said);
     EXPECT_EQ(r->m_long, 30);
     EXPECT_EQ(f.Shown(2, 1), "Egenlast Q");
 }

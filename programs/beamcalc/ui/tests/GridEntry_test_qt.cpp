@@ -691,4 +691,73 @@ TEST_F(BeamGridEntry, TheSupportGridPastesOrSaysWhyNot) {
     EXPECT_EQ(m_boxes.Calls().size(), 1u);
 }
 
+// A text typed into the support-type list that names no type is kept as typed, with nothing said
+// while typing; leaving the cell refuses it quoting every character typed, and the support keeps
+// its type, the undo history and the document as they were. A type's whole name chooses it. A
+// pasted row wider than the support grid says how many columns the grid has.
+TEST_F(BeamGridEntry, TheSupportTypeCellQuotesTheWholeTextTypedAndAWideRowTheColumnCount) {
+    auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    for (int row : {1, 2}) TypeCell(form->GetMemberGrid(), 1, row, "4000");
+    ASSERT_EQ(Beam()->Nodes()->GetCount(), 3);
+    auto* sheet = dynamic_cast<CSpreadSheetView*>(form->GetNodeGrid()->GetSheet());
+    ASSERT_NE(sheet, nullptr);
+    const auto type = [&](int row) { return Beam()->Nodes()->GetAt(row - 1)->GetInt(KNOPP_TYPE); };
+    formdriving::ChooseInCell(sheet, 2, 2, "Søyle under");
+    ASSERT_EQ(type(2), kSupportColumnBelow);
+    ASSERT_TRUE(m_boxes.Calls().empty()) << m_boxes.Calls().back().text;
+    const std::string before = Path("before.vxr");
+    m_dialogs.QueueFile(before);
+    ASSERT_TRUE(Command(kCmdFileSaveAs));
+    const int actions = Doc()->GetUndoList().GetUndoCount();
+
+    struct Case {
+        const char* typed;
+        Qt::Key leaving;
+    } const refused[] = {{"Fjxr", Qt::Key_Tab},
+                         {"Søyle 9", Qt::Key_Return},
+                         {"9", Qt::Key_Tab},
+                         {"Fjær", Qt::Key_Tab}};  // a spring is not entered in this grid
+    for (const Case& c : refused) {
+        const std::size_t said = m_boxes.Calls().size();
+        formdriving::ClickCell(sheet, 2, 2);
+        formdriving::Type(QString::fromUtf8(c.typed));
+        QApplication::processEvents();
+        EXPECT_EQ(m_boxes.Calls().size(), said) << c.typed << ": said while typing";
+        EXPECT_EQ(formdriving::Cell(sheet, 2, 2), c.typed);
+        formdriving::Key(c.leaving);
+        QApplication::processEvents();
+        ASSERT_EQ(m_boxes.Calls().size(), said + 1) << c.typed;
+        EXPECT_EQ(m_boxes.Calls().back().text,
+                  "\"" + std::string(c.typed) + "\" finnes ikke i listen.");
+        EXPECT_EQ(type(2), kSupportColumnBelow) << c.typed;
+        EXPECT_EQ(formdriving::Cell(sheet, 2, 2), "Søyle under") << c.typed;
+        EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions) << c.typed;
+        EXPECT_FALSE(Doc()->IsModified()) << c.typed;
+    }
+
+    // A row of five cells pasted onto the support grid of four columns.
+    const std::size_t said = m_boxes.Calls().size();
+    PasteAt(sheet, 1, 3, "8000\tFri\t\t\t7\r\n");
+    ASSERT_EQ(m_boxes.Calls().size(), said + 1);
+    EXPECT_EQ(m_boxes.Calls().back().text,
+              "Ingenting er limt inn: rad 3 går forbi tabellens siste kolonne. Tabellen har 4 "
+              "kolonner.");
+    EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions);
+    const std::string after = Path("after.vxr");
+    m_dialogs.QueueFile(after);
+    ASSERT_TRUE(Command(kCmdFileSaveAs));
+    EXPECT_EQ(saved_document::SavedContent(after), saved_document::SavedContent(before));
+
+    // The whole name, typed, chooses its type (the window active again after the grid's menu).
+    sheet->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(sheet->window());
+    formdriving::ClickCell(sheet, 2, 2);
+    formdriving::Type(QString::fromUtf8("søyle over"));
+    formdriving::Key(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(m_boxes.Calls().size(), said + 1) << m_boxes.Calls().back().text;
+    EXPECT_EQ(type(2), kSupportColumnAbove);
+}
+
 }  // namespace

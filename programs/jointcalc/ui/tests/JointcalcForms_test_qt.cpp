@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -40,6 +41,7 @@
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxQtIntlSource.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
@@ -402,6 +404,70 @@ TEST_F(JointcalcFormsTest, TheGeometryFormSaysWhereTimberSizesComeFrom) {
         EXPECT_EQ(standard->itemText(0), "Udefinert") << kind;
         EXPECT_TRUE(standard->toolTip().contains("diameteren")) << kind;
     }
+}
+
+// The sizes of a part taken from a table are locked: the first key typed into b or t answers once
+// which field and why (the profile it comes from) and changes nothing; Tab goes through b, t and
+// U in the order shown, so that "b Tab t Tab" ends in U and what is typed there is U's.
+TEST_F(JointcalcFormsTest, ALockedSizeAnswersAKeyAndTabGoesThroughTheFieldsInTheOrderShown) {
+    using namespace formdriving;
+    Start();
+    CTreForbindelVxRec* run = EnterNailedJointByForms();
+    ASSERT_NE(run, nullptr);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    QWidget* f = form->GetForm();
+    const float width = run->GetSection(0)->GetFloat(FGEO_WIDTH);
+    const float thickness = run->GetSection(0)->GetFloat(FGEO_THICKNESS);
+    ASSERT_FLOAT_EQ(width, 0.21f);  // 45x210 from the table
+    const QString shownWidth = Control<QLineEdit>(f, "part1WidthEdit")->text();
+
+    auto* b = Control<QLineEdit>(f, "part1WidthEdit");
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), b);
+    const std::size_t said = m_boxes.Calls().size();
+    Type("0.3");
+    ASSERT_EQ(m_boxes.Calls().size(), said + 1);  // once, for three keys
+    EXPECT_EQ(m_boxes.Calls().back().text,
+              "b er låst for del 1: målet kommer fra profilen 45x210 i tabellen. Velg et annet "
+              "tverrsnitt i listen til høyre for å endre det.");
+    EXPECT_EQ(b->text(), shownWidth);
+
+    // Tab from b: t (locked, answering its own key once), then U, then on in the order shown.
+    Key(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "part1ThicknessEdit");
+    Type("0.05");
+    ASSERT_EQ(m_boxes.Calls().size(), said + 2);
+    EXPECT_EQ(m_boxes.Calls().back().text,
+              "t er låst for del 1: målet kommer fra profilen 45x210 i tabellen. Velg et annet "
+              "tverrsnitt i listen til høyre for å endre det.");
+    Key(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "part1OverhangEdit");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Type("0.3");
+    Key(Qt::Key_Tab);
+    EXPECT_FLOAT_EQ(run->GetMember(0)->GetFloat(FSTAV_OVERHANG), 0.3f);
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), width);
+    EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_THICKNESS), thickness);
+    EXPECT_EQ(m_boxes.Calls().size(), said + 2);
+
+    // The whole round from part 1's b: every field shown, in the order of the form.
+    const std::vector<std::string> order = {
+        "part1WidthEdit",       "part1ThicknessEdit", "part1OverhangEdit",  "part1ObliqueCutCheck",
+        "part2ProfileEdit",     "part2WidthEdit",     "part2ThicknessEdit", "part2OverhangEdit",
+        "part2ObliqueCutCheck", "part2AngleEdit"};
+    QTest::mouseClick(b, Qt::LeftButton);
+    std::vector<std::string> visited = {QApplication::focusWidget()->objectName().toStdString()};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        Key(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        visited.push_back(focus != nullptr ? focus->objectName().toStdString() : "(none)");
+    }
+    EXPECT_EQ(visited, order);
+    EXPECT_EQ(m_boxes.Calls().size(), said + 2);
 }
 
 TEST_F(JointcalcFormsTest, TheFastenerFieldsFollowTheKind) {
@@ -2339,6 +2405,134 @@ TEST_F(JointcalcPlateJointTest, APlateBetweenThinAndThickShowsAndPrintsTheCapaci
                       "og Formel (c) i kapittel 8.2.3")})
         EXPECT_TRUE(text.contains(Bare(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(Bare("Dimensjonerende bruddform: Formel (a)")));
+}
+
+// The regional settings of the environment's locale (LC_ALL, as the program reads them at its
+// start) while it lives; those of the environment before it afterwards.
+class EnvironmentNumbers {
+public:
+    explicit EnvironmentNumbers(const char* locale)
+        : m_saved(qgetenv("LC_ALL")), m_wasSet(qEnvironmentVariableIsSet("LC_ALL")) {
+        qputenv("LC_ALL", locale);
+        CountrySettings().ReadIntlSettings(nullptr, CVxQtIntlSource());
+    }
+    ~EnvironmentNumbers() {
+        if (m_wasSet)
+            qputenv("LC_ALL", m_saved);
+        else
+            qunsetenv("LC_ALL");
+        CountrySettings().ReadIntlSettings(nullptr, CVxQtIntlSource());
+    }
+    EnvironmentNumbers(const EnvironmentNumbers&) = delete;
+    EnvironmentNumbers& operator=(const EnvironmentNumbers&) = delete;
+
+private:
+    QByteArray m_saved;
+    bool m_wasSet;
+};
+
+// A number as the user reads it in the regional settings: the thousands separator left out
+// (pdftotext gives a no-break space as a plain one), the decimal sign the regional one. Null
+// when the text is no number in these settings.
+std::optional<double> ReadBack(QString text) {
+    CVxCountrySettings& settings = CountrySettings();
+    if (!settings.m_strThousandsSeparator.empty()) {
+        text.remove(QString::fromStdString(settings.m_strThousandsSeparator));
+        if (QString::fromStdString(settings.m_strThousandsSeparator).at(0).isSpace())
+            text.remove(QRegularExpression("\\s"));
+    }
+    double value = 0.0;
+    if (settings.ParseDouble(text.toStdString(), value) != VXPARSE_OK) return std::nullopt;
+    return value;
+}
+
+// The capacities of the plate joint above (by hand: Fv,Rk 12 322.9 N between (a) 10 459.9 N and
+// (c) 13 254.5 N; Fv,Rd 7 886.7 N) on the common results form and on paper under the C settings
+// of a fresh installation and under Norwegian ones: grouped by a no-break space or not at all,
+// never by a comma, and each reads back in the user's settings as the number it is. Under the C
+// settings no number on the result forms or on paper holds a comma at all.
+TEST_F(JointcalcPlateJointTest, CapacitiesReadBackInTheUsersNumbersOnScreenAndOnPaper) {
+    Start();
+    CTreForbindelVxRec* run = EnterPlateJointByForms();
+    ASSERT_NE(run, nullptr);
+    CPxtDocument* doc = run->GetDocument();
+    ASSERT_TRUE(CalculateChoosing(false));
+    ASSERT_TRUE(doc->AreDesignResultsValid());
+
+    struct Case {
+        const char* locale;
+        const char* used;  // F_v,Rk used, as shown
+        const char* thin;  // formula (a)
+        const char* design;
+    } const cases[] = {
+        {"C", "12323", "10460", "7887"},
+        {"nb_NO.UTF-8", "12\u00A0323", "10\u00A0460", "7\u00A0887"},
+    };
+    // "12,323" or "0,82" where the decimal sign is a point.
+    static const QRegularExpression commaBetweenDigits("\\d,\\d");
+    struct Number {
+        const char* before;
+        const char* after;
+        double value;  // by hand, above
+    } const numbers[] = {
+        {"Fv,Rk brukt i dimensjoneringen: ", " N per skjærplan", 12322.9},
+        {"tynn plate (Formel (a) i kapittel 8.2.3: ", " N)", 10459.9},
+        {"Gamma = ", " N per middel", 7886.7},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        EnvironmentNumbers settings(c.locale);
+        const bool pointDecimal = CountrySettings().m_strDecimalSeparator == ".";
+        // The form shown anew in these settings: the joint's top item first, then the results.
+        Frame()->GetTreeView()->setCurrentItem(Frame()->GetTreeView()->topLevelItem(0));
+        QApplication::processEvents();
+
+        CTResTreForbFellView* common = CommonResultsForm();
+        ASSERT_NE(common, nullptr) << c.locale;
+        auto* note = common->GetForm()->findChild<QLabel*>("capacityNote");
+        ASSERT_NE(note, nullptr) << c.locale;
+        const QString shown = note->text();
+        EXPECT_TRUE(shown.contains("Fv,Rk brukt i dimensjoneringen: " + QString::fromUtf8(c.used) +
+                                   " N per skjærplan"))
+            << c.locale << "\n"
+            << shown.toStdString();
+        for (const char* value : {c.used, c.thin, c.design})
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(value) + " N"))
+                << c.locale << " " << value;
+        if (pointDecimal) {
+            for (QLabel* label : common->GetForm()->findChildren<QLabel*>())
+                EXPECT_FALSE(label->text().contains(commaBetweenDigits))
+                    << c.locale << " " << label->objectName().toStdString() << ": "
+                    << label->text().toStdString();
+            for (QLineEdit* edit : common->GetForm()->findChildren<QLineEdit*>())
+                EXPECT_FALSE(edit->text().contains(commaBetweenDigits))
+                    << c.locale << " " << edit->objectName().toStdString() << ": "
+                    << edit->text().toStdString();
+        }
+
+        const std::string pdf = dir.path().toStdString() + "/" + c.locale + ".pdf";
+        ASSERT_TRUE(PrintCleanWithContents(doc, "full", pdf, std::string("jointcalc-") + c.locale));
+        const QString printed = Squeezed(printouttest::PdfText(pdf));
+        for (const Number& n : numbers) {
+            const QString before = QString::fromUtf8(n.before);
+            const int at = printed.indexOf(before);
+            ASSERT_GE(at, 0) << c.locale << " " << n.before << "\n" << printed.toStdString();
+            const int from = at + before.size();
+            const int to = printed.indexOf(QString::fromUtf8(n.after), from);
+            ASSERT_GT(to, from) << c.locale << " " << n.before;
+            const QString text = printed.mid(from, to - from);
+            const std::optional<double> value = ReadBack(text);
+            ASSERT_TRUE(value.has_value()) << c.locale << ": \"" << text.toStdString() << "\"";
+            EXPECT_NEAR(*value, n.value, 0.6) << c.locale << ": \"" << text.toStdString() << "\"";
+        }
+        if (pointDecimal) {
+            const QRegularExpressionMatch comma = commaBetweenDigits.match(printed);
+            EXPECT_FALSE(comma.hasMatch())
+                << c.locale << ": "
+                << printed.mid(std::max<qsizetype>(0, comma.capturedStart() - 60), 120)
+                       .toStdString();
+        }
+    }
 }
 
 // The full printout of the overloaded plate joint (two of the four typed bolts left out): every
