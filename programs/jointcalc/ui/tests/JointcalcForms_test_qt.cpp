@@ -842,6 +842,48 @@ TEST_F(JointcalcFormsTest, ATypedTextThatIsNoNumberIsRefusedWholeAndChangesNothi
     EXPECT_EQ(m_boxes.Calls().size(), before) << m_boxes.Calls().back().text;
 }
 
+// A diameter no fastener fits with is named with what is wrong: the nailed right-angle joint with
+// 2 x 3 fasteners typed and d typed as 1e9. Nails and bolts say the largest diameter their rules
+// cover; dowels (no such limit) say that none of the 6 fits with that d, never that none was
+// placed.
+TEST_F(JointcalcFormsTest, AHugeDiameterIsNamedInTheMessage) {
+    using namespace formdriving;
+    Start();
+    const std::string d = CountrySettings().FormatDouble(1e9, "%.1f", true, 1);
+    const struct {
+        const char* kind;
+        std::string said;
+    } cases[] = {
+        {"Spiker", LoadString(22455)},
+        {"Dybler", "Ingen av de 6 midlene du har plassert får plass med diameter d = " + d +
+                       " mm: avstandene som kreves mellom midlene og til ender og kanter øker med "
+                       "d, og delene er for små for dem. Velg en mindre diameter."},
+    };
+    for (const auto& c : cases) {
+        CTreForbindelVxRec* run = EnterNailedJointByForms();
+        ASSERT_NE(run, nullptr) << c.kind;
+        auto* material = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(material, nullptr) << c.kind;
+        Choose(material->GetForm(), "fastenerKindCombo", QString::fromUtf8(c.kind));
+        CTreGeometriView* form = GeometryForm();
+        ASSERT_NE(form, nullptr) << c.kind;
+        TypeInto(form->GetForm(), "fastenerColumnsEdit", "2");
+        TypeInto(form->GetForm(), "fastenerRowsEdit", "3");
+        TypeInto(form->GetForm(), "fastenerLengthEdit", "90");
+        TypeInto(form->GetForm(), "fastenerDiameterEdit", "1e9");
+        ASSERT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(FGEOM_DIAMETER), 1e9f) << c.kind;
+        const std::size_t shown = m_boxes.Calls().size();
+        ASSERT_TRUE(CalculateChoosing(false)) << c.kind;
+        ASSERT_GT(m_boxes.Calls().size(), shown) << c.kind;
+        EXPECT_EQ(m_boxes.Calls().back().text, c.said) << c.kind;
+        for (std::size_t i = shown; i < m_boxes.Calls().size(); ++i)
+            EXPECT_EQ(m_boxes.Calls()[i].text.find("Du har ikke plassert noen midler"),
+                      std::string::npos)
+                << c.kind;
+        EXPECT_FALSE(run->GetDocument()->AreDesignResultsValid()) << c.kind;
+    }
+}
+
 // The choice tree's menu (134): menu 371 with the choice below a separator and, after it, the
 // command that puts the chosen profile on part 2, which does so through the frame's commands.
 TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
@@ -1930,8 +1972,12 @@ TEST_F(JointcalcPlateJointTest, DoubleShearPickedInTheFormStaysOnScreenInTheFile
     EXPECT_EQ(header(detail), "Fv.Rk (N) per skjærplan");
     const std::string pdf = dir.path().toStdString() + "/dobbeltsnittet.pdf";
     ASSERT_TRUE(PrintCleanWithContents(reopened, "full", pdf, "jointcalc-double-shear"));
-    const QString text = Squeezed(printouttest::PdfText(pdf));
+    const std::string raw = printouttest::PdfText(pdf);
+    const QString text = Squeezed(raw);
     EXPECT_FALSE(text.contains("per middel etter denne formel")) << text.toStdString();
+    // A wrapped line keeps an opening bracket with what it opens.
+    for (const QString& line : QString::fromStdString(raw).split('\n'))
+        EXPECT_FALSE(line.trimmed().endsWith('(')) << line.toStdString();
     // One row for each of the three modes, (f), (g) and (h).
     EXPECT_EQ(text.count("Kapasitet per skjærplan og middel etter denne formel"), 3)
         << text.toStdString();
