@@ -10,13 +10,11 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxSpreadInfo.h"
-#include "framework/data/VxUndoList.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "platform/format.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
-#include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
 #include "programs/jointcalc/engine/TreForbMatRec.h"
@@ -33,7 +31,6 @@ namespace {
 
 constexpr int kHelpText = 1639;
 constexpr int kHelpContext = 0x20000 + CTreTverrMatView::kTemplateId;
-constexpr unsigned kWriteAction = 27446;
 
 // The controls of a part: kind, class, service, gamma, ft0, ft90, fc0, fc90, rho_k.
 struct PartControls {
