@@ -43,6 +43,13 @@ public:
     virtual void OnMaterialKindChanged(int index, int kind, std::uint32_t flags) {
         (void)index, (void)kind, (void)flags;
     }
+    // Told after a material of the run's material list stored a value (not its kind) written
+    // from the user interface (index in the list, the column, the change flags), inside the
+    // user's action: what the program keeps alike in other records is written there and undone
+    // with it.
+    virtual void OnMaterialValueWritten(int index, int column, std::uint32_t flags) {
+        (void)index, (void)column, (void)flags;
+    }
     // Told when a material whose values come from its class has written a new density for the
     // statics (index in the material list). Loads made from the density override it.
     virtual void OnMaterialDensityChanged(int index) { (void)index; }

@@ -193,10 +193,19 @@ bool CTreMatEuroRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDes
             SetInt(n, TREMAT_CLASS);
             FillFromClass(n);
         }
-        if (m_pAnnex != nullptr)
+        // A gamma_M the user typed is the user's, whatever the kind; the kind's own follows it.
+        if (m_pAnnex != nullptr && !m_keepsTypedGammaM)
             SetFloat(static_cast<float>(m_pAnnex->GetGammaM(kind)), TREMAT_GAMMA_M);
+        m_keepsTypedGammaM = false;
     } else if (column == TREMAT_CLASS && byUser) {
         FillFromClass(GetInt(TREMAT_CLASS));
+    }
+    // The statics E depends on k_def (service class) and gamma_M: it follows them.
+    if ((flags & VXC_AFTER) != 0 && (column == TREMAT_SERVICE || column == TREMAT_GAMMA_M))
+        ChangeFloat(StaticsE(), 0, nullptr, GENMAT_E);
+    if (byUser && column != TREMAT_KIND) {
+        if (auto* run = dynamic_cast<CTekKjoringRec*>(GetRunRecord()))
+            run->OnMaterialValueWritten(GetIndex(), column, flags);
     }
     return true;
 }
@@ -212,4 +221,11 @@ void CTreMatEuroRec::OnReplaced(CVxRecord* replaced) {
     }
     SetNationalAnnex(index, 0);
     FillFromClass(GetInt(TREMAT_CLASS));
+    // A typed gamma_M (one that is not the replaced kind's own) stays.
+    if (auto* old = dynamic_cast<CTreMatEuroRec*>(replaced)) {
+        const float typed = old->GetFloat(TREMAT_GAMMA_M);
+        const double own = old->GetAnnexGammaM();
+        m_keepsTypedGammaM = own > 0.0 && std::fabs(typed - own) > 1e-6;
+        if (m_keepsTypedGammaM) ChangeFloat(typed, 0, nullptr, TREMAT_GAMMA_M);
+    }
 }

@@ -67,4 +67,7 @@ protected:
 
 private:
     std::unique_ptr<CTreNasjonalDefault> m_pAnnex;
+    // Set when the record replaced a material whose gamma_M the user had typed (not its kind's
+    // own): the kind change keeps it instead of giving the new kind's own.
+    bool m_keepsTypedGammaM = false;
 };

@@ -806,12 +806,19 @@ bool CVxPrinter::NewLine(bool print) {
 bool CVxPrinter::WrapLine(CVxTextColInfo& col) {
     std::size_t index = col.m_Line.size();
     if (col.m_nWrapMode == 2) {
-        for (std::size_t i = col.m_Line.size(); i > 0; --i) {
-            if (!IsAlphaNumeric1252(col.m_Line[i - 1].ch)) {
-                if (i < col.m_Line.size()) index = i;
-                break;
-            }
-        }
+        // Between words: after the last blank; a line without one breaks after the last sign
+        // that ends a word, never after an opening bracket (it stays with what it opens).
+        const auto breakAfter = [&col](auto fits) {
+            for (std::size_t i = col.m_Line.size(); i > 0; --i)
+                if (fits(col.m_Line[i - 1].ch)) return i < col.m_Line.size() ? i : 0;
+            return std::size_t{0};
+        };
+        std::size_t at = breakAfter([](std::uint8_t ch) { return ch == ' '; });
+        if (at == 0)
+            at = breakAfter([](std::uint8_t ch) {
+                return !IsAlphaNumeric1252(ch) && ch != '(' && ch != '[' && ch != '{';
+            });
+        if (at != 0) index = at;
     }
     std::int64_t width = 0;
     for (std::size_t i = 0; i < index; ++i)

@@ -181,6 +181,11 @@ TEST_P(PlayerTest, WrapModesCutOrBreakALongLine) {
         {1, "abcdefghijklmno\n", {"abcdefghij", "klmno"}},
         {2, "abc defghijklm\n", {"abc ", "defghijklm"}},
         {2, "abcdefghijklmno\n", {"abcdefghij", "klmno"}},  // no word end: the whole line
+        // An opening bracket stays with what it opens; a point inside a number does not end a
+        // word while there is a blank to break at.
+        {2, "abc (defghij)\n", {"abc ", "(defghij)"}},
+        {2, "ab kap 8.2.3\n", {"ab kap ", "8.2.3"}},
+        {2, "abc-(defghijk\n", {"abc-", "(defghijk"}},
     };
     const FontModel m = Model();
     // Ten characters wide: 10 character widths, in 0.1 mm rounded up.

@@ -264,7 +264,7 @@ double MinEmbedmentAtAngle(double fh0, double k90, double memberAngle,
 int CFormlerTreForbMat::EmbedmentNails(const ForbMember& m1, const ForbMember& m2, double d,
                                        bool predrilled, ForbEmbedment& out) const {
     out.fh1 = out.fh2 = 0.0;
-    if (d > 8.0) return StopWith(kMsgNailTooThick);
+    if (d > kNailMaxDiameter) return StopWith(kMsgNailTooThick);
     double fh1 = 0.0;
     double fh2 = 0.0;
     if (!NailEmbedment(m1, d, predrilled, fh1) || !NailEmbedment(m2, d, predrilled, fh2)) return 0;
@@ -280,7 +280,7 @@ int CFormlerTreForbMat::EmbedmentBolts(const ForbMember& m1, const ForbMember& m
                                        const ForbForceDirections& forces,
                                        ForbEmbedment& out) const {
     out.fh1 = out.fh2 = 0.0;
-    if (d > 30.0) return StopWith(kMsgBoltTooThick);
+    if (d > kBoltMaxDiameter) return StopWith(kMsgBoltTooThick);
     double fh1 = 0.0;
     double fh2 = 0.0;
     if (!BoltEmbedment(m1, d, 0.0, forces.forceAngles, fh1) ||

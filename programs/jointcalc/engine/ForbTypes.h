@@ -58,6 +58,11 @@ constexpr bool IsPointForbiddenKind(int kind) {
     return kind >= kLvl && kind <= kSteelPlate;
 }
 
+// The largest diameters the kinds' rules cover, mm: nails EN 1995-1-1 8.3.1.1 (5), bolts
+// 8.5.1.1 (2).
+inline constexpr double kNailMaxDiameter = 8.0;
+inline constexpr double kBoltMaxDiameter = 30.0;
+
 // Message ids (string table).
 enum MessageId : unsigned {
     kMsgPenetrationNails = 22424,     // "For liten inntrengning. Kfr. punkt 8.3.1.2"
@@ -86,6 +91,7 @@ enum MessageId : unsigned {
     kMsgRequiredDoesNotFit = 22435,  // "Nødvending antall midler rommes ikke."
     kMsgUserPlacedNone = 22437,      // "Du har ikke plassert noen midler, men lar ikke ..."
     kMsgNothingFits = 22438,         // "Du har valgt en geometri som gjør at ingen midler ..."
+    kMsgPlacedNoneFits = 22716,      // none of the user's fasteners fits with the diameter
     kMsgInvalidGeometry = 22444,     // "Ugyldige geometridata (f.eks. er det ikke valgt ...)"
     kMsgObliqueUneven = 22445,       // "Skrå distribusjon er ugunstig med valgt geometri."
     kMsgPanelsInBoth = 22446,        // "Du kan ikke ha platematerialer i begge delene."

@@ -19,7 +19,9 @@
 #include "TreForbindResult.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxGlobals.h"
+#include "platform/format.h"
 #include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/VxProLibBasisDoc.h"
@@ -265,6 +267,12 @@ int CForbinKnuteElem::Design(CTreForStavElem* member1, CTreForStavElem* member2,
         if (!(JointKmod(member1, member2, set->GetDurationClass()) > 0.0))
             return StopWith(kMsgServiceClass);
     const bool chooses = choose != 0;
+    // A diameter beyond its kind's rules is said as such before anything is laid out with it.
+    const int kind = geometry->GetFastenerKind();
+    if (kind == kNails && geometry->GetDiameter() > kNailMaxDiameter)
+        return StopWith(kMsgNailTooThick);
+    if (kind == kBolts && geometry->GetDiameter() > kBoltMaxDiameter)
+        return StopWith(kMsgBoltTooThick);
 
     if (!Forb::CalcSpacingsAndArea(member1, member2, material, geometry, m_pForceSets, results))
         return 0;
@@ -279,7 +287,17 @@ int CForbinKnuteElem::Design(CTreForStavElem* member1, CTreForStavElem* member2,
         const ForbLeftOut leftOut = FindLeftOut(member1, member2, geometry, results);
         if (leftOut.Any()) VxMessageBox(LeftOutMessage(leftOut), MB_OK | MB_ICONEXCLAMATION);
     }
-    if (fitting < 1) return StopWith(chooses ? kMsgNothingFits : kMsgUserPlacedNone);
+    constexpr int kGroupThousands = 0x01;
+    if (fitting < 1) {
+        if (chooses) return StopWith(kMsgNothingFits);
+        const int placed = geometry->GetInt(FGEOM_COLUMNS) * geometry->GetInt(FGEOM_ROWS);
+        if (placed < 1) return StopWith(kMsgUserPlacedNone);
+        // The distances every position must keep grow with d: name it with what went wrong.
+        VxMessageBox(VxFormat(LoadString(kMsgPlacedNoneFits), placed,
+                              geometry->FormatValue(FGEOM_DIAMETER, kGroupThousands)),
+                     MB_OK | MB_ICONSTOP);
+        return 0;
+    }
     if (!CalcPenetration(geometry, member1, member2)) return 0;
 
     const double d = geometry->GetDiameter();

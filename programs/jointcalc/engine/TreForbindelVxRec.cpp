@@ -202,6 +202,16 @@ void CTreForbindelVxRec::OnMaterialKindChanged(int index, int kind, std::uint32_
     }
 }
 
+void CTreForbindelVxRec::OnMaterialValueWritten(int index, int column, std::uint32_t flags) {
+    if (index != 0 || column != TREMAT_SERVICE) return;
+    CTreMaterVxRec* first = GetMaterial(0);
+    CTreMaterVxRec* second = GetMaterial(1);
+    if (first == nullptr || second == nullptr) return;
+    // Written as the program's own follow-up, not as the user's: it goes no further.
+    second->ChangeInt(first->GetInt(TREMAT_SERVICE), flags & ~VXC_FROM_CONTROL, nullptr,
+                      TREMAT_SERVICE);
+}
+
 void CTreForbindelVxRec::SetFastenerKind(int kind) {
     Forb::SetFastenerKind(this, kind);
 }

@@ -60,6 +60,9 @@ public:
     // kind); chosen by the user, a panel or plate drops the part's table profile and its name, a
     // timber kind takes the sizes of the profile the part links again.
     void OnMaterialKindChanged(int index, int kind, std::uint32_t flags) override;
+    // Part 1's service class written by the user is the joint's: part 2 takes it in the same
+    // action, so that one undo gives both back.
+    void OnMaterialValueWritten(int index, int column, std::uint32_t flags) override;
 
     // The fastener geometry takes the kind (1 nails, 2 bolts, 3 screws, 4 dowels, 5 staples),
     // which replaces it by a record of that kind.

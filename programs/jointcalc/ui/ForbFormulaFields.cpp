@@ -28,8 +28,8 @@ constexpr int kFirstIconId = 250, kLastIconId = 272;
 constexpr int kIconToText = 22320;
 // "Dette feltet er ikke i bruk": a slot no formula filled.
 constexpr std::int32_t kNoFormula = 22570;
-// "Dimensjonerende bruddform: minste kapasitet per middel" and "Fv,Rk er interpolert mellom tynn og
-// tykk plate".
+// "Dimensjonerende bruddform: minste kapasitet per skjærplan og middel" and "Fv,Rk er interpolert
+// mellom tynn og tykk plate".
 constexpr unsigned kTextGoverning = 22620, kTextInterpolated = 22705;
 
 // A Windows colour reference 0x00BBGGRR as a colour.

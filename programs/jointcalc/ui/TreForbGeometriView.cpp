@@ -51,7 +51,7 @@ constexpr int kName1 = 21732, kName2 = 1156, kKindCombo = 1112, kStandardCombo =
 // The hints: where a timber part's sizes come from, how the choice tree is used, what the
 // standard list offers.
 // Typed into b or t of a timber part: its profile's, or without one the profile to be picked.
-constexpr unsigned kTextSizeOfProfile = 22713, kTextSizeOfNoProfile = 22714;
+constexpr unsigned kTextSizeOfProfile = 22717, kTextSizeOfNoProfile = 22718;
 constexpr unsigned kTextSizeHint = 22621, kTextTreeHint = 22622, kTextStandardHint = 22623,
                    kTextPickProfile = 22624;
 // The redraw broadcast of the graphic views when a size or the fastener changed.

@@ -7,14 +7,13 @@
 #include <algorithm>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxSpreadInfo.h"
-#include "framework/data/VxUndoList.h"
 #include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "platform/format.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
-#include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
 #include "programs/jointcalc/engine/ForbTypes.h"
 #include "programs/jointcalc/engine/TreForbMatRec.h"
@@ -31,7 +30,6 @@ namespace {
 
 constexpr int kHelpText = 1639;
 constexpr int kHelpContext = 0x20000 + CTreTverrMatView::kTemplateId;
-constexpr unsigned kWriteAction = 27446;
 
 // The controls of a part: kind, class, service, gamma, ft0, ft90, fc0, fc90, rho_k.
 struct PartControls {
@@ -61,7 +59,8 @@ constexpr unsigned kTextFc90 = 1072, kTextDensity = 1096;
 constexpr unsigned kTextFukLocked = 22706, kTextClassValueLocked = 22707;
 // What a change of a part's material kind reset: the kind, the class, no class, the profile.
 constexpr unsigned kTextKindChanged = 22708, kTextClassReset = 22709, kTextNoClass = 22711,
-                   kTextClassSet = 22712, kTextProfileRemoved = 22710;
+                   kTextClassSet = 22712, kTextProfileRemoved = 22710, kTextGammaReset = 22713,
+                   kTextServiceReset = 22714, kTextServiceFollowed = 22715;
 
 bool IsTimber(int kind) {
     return kind >= 0 && kind <= 2;
@@ -154,6 +153,8 @@ CTreTverrMatView::PartState CTreTverrMatView::StateOf(int part) const {
     auto* material = dynamic_cast<CTreMaterVxRec*>(m_parts[part].GetMainSource());
     if (material == nullptr) return state;
     state.kind = material->GetInt(TREMAT_KIND);
+    state.service = material->GetInt(TREMAT_SERVICE);
+    state.gammaM = material->GetFloat(TREMAT_GAMMA_M);
     const int cls = material->GetInt(TREMAT_CLASS);
     if (state.kind >= 0 && state.kind < static_cast<int>(std::size(kClasses)) && cls >= 0 &&
         cls < kClasses[state.kind].second)
@@ -180,6 +181,15 @@ void CTreTverrMatView::TellKindChange(int part) {
         reset += "\n" + VxFormat(LoadString(kTextClassSet), now.className);
     else if (now.className != before.className)
         reset += "\n" + VxFormat(LoadString(kTextClassReset), now.className, before.className);
+    const auto gamma = [](float value) {
+        return CountrySettings().FormatDouble(value, "%.2f", false, 2);
+    };
+    if (before.gammaM != now.gammaM && before.kind >= 0)
+        reset +=
+            "\n" + VxFormat(LoadString(kTextGammaReset), gamma(now.gammaM), gamma(before.gammaM));
+    if (before.service != now.service && before.service >= 0 && now.service >= 0)
+        reset +=
+            "\n" + VxFormat(LoadString(kTextServiceReset), now.service + 1, before.service + 1);
     if (!before.profile.empty() && now.profile.empty())
         reset += "\n" + VxFormat(LoadString(kTextProfileRemoved), before.profile, part + 1);
     ShowPartNote(part, reset.empty()
@@ -285,17 +295,11 @@ void CTreTverrMatView::ApplyStates() {
     if (QWidget* w = FindChildById(form, kFhead)) w->setEnabled(!boxSet(kComputeFhead));
 }
 
-void CTreTverrMatView::CopyServiceClass() {
-    CTreForbindelVxRec* run = Run();
-    CTreMaterVxRec* first = run != nullptr ? run->GetMaterial(0) : nullptr;
-    CTreMaterVxRec* second = run != nullptr ? run->GetMaterial(1) : nullptr;
-    if (first == nullptr || second == nullptr) return;
-    const int service = first->GetInt(TREMAT_KIND + 2);
-    if (second->GetInt(TREMAT_KIND + 2) == service) return;
-    CVxUndoList* undo = GetDocument() != nullptr ? &GetDocument()->GetUndoList() : nullptr;
-    // Joins the commit's own action when one is open.
-    CVxUndoActionScope action(undo, kWriteAction);
-    second->ChangeInt(service, ConnectionModel::kEdit, nullptr, TREMAT_KIND + 2);
+void CTreTverrMatView::TellServiceClassFollowed() {
+    const int before = m_states[1].service;
+    const int now = StateOf(1).service;
+    if (before < 0 || now < 0 || before == now) return;
+    ShowPartNote(1, VxFormat(LoadString(kTextServiceFollowed), now + 1, before + 1));
 }
 
 bool CTreTverrMatView::OnSourceReplaced(CVxSpreadInfo* info, CVxRecord* replacing) {
@@ -317,7 +321,6 @@ bool CTreTverrMatView::OnSourceReplaced(CVxSpreadInfo* info, CVxRecord* replacin
 }
 
 void CTreTverrMatView::OnControlWritten(int id) {
-    if (id == kPart[0].service || id == kPart[1].kind) CopyServiceClass();
     for (int part = 0; part < 2; ++part)
         if (id == kPart[part].kind || id == kPart[part].gamma) FillClasses(part);
     if (id == kFastenerKind) FillQualities();
@@ -325,6 +328,9 @@ void CTreTverrMatView::OnControlWritten(int id) {
     // A class, kind or grade writes the values that follow from it behind the fields' backs:
     // the form shows them at once.
     GetFormData().RefreshAllControls();
+    // Part 2's service class written inside the commit of part 1's (it follows) is told with
+    // that commit, against part 2 as it was before.
+    if (id == kPart[1].service && StateOf(0).service != m_states[0].service) return;
     // Kinds stepped through one after the other (the arrow keys on the list) are one change:
     // the note tells what it reset against the part as it was before the first.
     for (int part = 0; part < 2; ++part) {
@@ -334,6 +340,8 @@ void CTreTverrMatView::OnControlWritten(int id) {
             continue;
         }
         if (id == c.cls || id == c.service || id == c.gamma) ShowPartNote(part, {});
+        // Part 2 takes part 1's service class (the model writes it in the same action).
+        if (part == 1 && id == kPart[0].service) TellServiceClassFollowed();
         m_states[part] = StateOf(part);
     }
 }

@@ -53,15 +53,18 @@ private:
     CTreForbindelVxRec* Run() const;
     void AttachFastenerFields();
     void DetachFastenerFields();
-    // Part 1's service class written into part 2, as a commit of the user's.
-    void CopyServiceClass();
-    // What a part shows that a change of its material kind may reset: kind, strength class and
-    // the profile of its cross-section.
+    // What a part shows that a change of its material kind may reset: kind, strength class,
+    // service class, gamma_M and the profile of its cross-section.
     struct PartState {
         int kind = -1;
         std::string className;
+        int service = -1;
+        float gammaM = 0.0f;
         std::string profile;
     };
+    // After the user wrote part 1's service class: says so below part 2's fields when part 2
+    // took it.
+    void TellServiceClassFollowed();
     PartState StateOf(int part) const;
     void RememberStates();
     // After the user changed a part's material kind: says what the change reset, in the note

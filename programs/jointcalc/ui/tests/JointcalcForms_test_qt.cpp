@@ -909,6 +909,48 @@ TEST_F(JointcalcFormsTest, ATypedTextThatIsNoNumberIsRefusedWholeAndChangesNothi
     EXPECT_EQ(m_boxes.Calls().size(), before) << m_boxes.Calls().back().text;
 }
 
+// A diameter no fastener fits with is named with what is wrong: the nailed right-angle joint with
+// 2 x 3 fasteners typed and d typed as 1e9. Nails and bolts say the largest diameter their rules
+// cover; dowels (no such limit) say that none of the 6 fits with that d, never that none was
+// placed.
+TEST_F(JointcalcFormsTest, AHugeDiameterIsNamedInTheMessage) {
+    using namespace formdriving;
+    Start();
+    const std::string d = CountrySettings().FormatDouble(1e9, "%.1f", true, 1);
+    const struct {
+        const char* kind;
+        std::string said;
+    } cases[] = {
+        {"Spiker", LoadString(22455)},
+        {"Dybler", "Ingen av de 6 midlene du har plassert får plass med diameter d = " + d +
+                       " mm: avstandene som kreves mellom midlene og til ender og kanter øker med "
+                       "d, og delene er for små for dem. Velg en mindre diameter."},
+    };
+    for (const auto& c : cases) {
+        CTreForbindelVxRec* run = EnterNailedJointByForms();
+        ASSERT_NE(run, nullptr) << c.kind;
+        auto* material = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(material, nullptr) << c.kind;
+        Choose(material->GetForm(), "fastenerKindCombo", QString::fromUtf8(c.kind));
+        CTreGeometriView* form = GeometryForm();
+        ASSERT_NE(form, nullptr) << c.kind;
+        TypeInto(form->GetForm(), "fastenerColumnsEdit", "2");
+        TypeInto(form->GetForm(), "fastenerRowsEdit", "3");
+        TypeInto(form->GetForm(), "fastenerLengthEdit", "90");
+        TypeInto(form->GetForm(), "fastenerDiameterEdit", "1e9");
+        ASSERT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(FGEOM_DIAMETER), 1e9f) << c.kind;
+        const std::size_t shown = m_boxes.Calls().size();
+        ASSERT_TRUE(CalculateChoosing(false)) << c.kind;
+        ASSERT_GT(m_boxes.Calls().size(), shown) << c.kind;
+        EXPECT_EQ(m_boxes.Calls().back().text, c.said) << c.kind;
+        for (std::size_t i = shown; i < m_boxes.Calls().size(); ++i)
+            EXPECT_EQ(m_boxes.Calls()[i].text.find("Du har ikke plassert noen midler"),
+                      std::string::npos)
+                << c.kind;
+        EXPECT_FALSE(run->GetDocument()->AreDesignResultsValid()) << c.kind;
+    }
+}
+
 // The choice tree's menu (134): menu 371 with the choice below a separator and, after it, the
 // command that puts the chosen profile on part 2, which does so through the frame's commands.
 TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
@@ -2193,6 +2235,33 @@ TEST_F(JointcalcPlateJointTest, DoubleShearPickedInTheFormStaysOnScreenInTheFile
               " N / Gamma = " + n(12969.82) + " N per middel (Gamma = " + f2(1.25) + ")."})
         EXPECT_TRUE(said.contains(QString::fromStdString(expected))) << expected << "\n"
                                                                      << said.toStdString();
+
+    // Each mode's capacity says what it is per, on the forms and on paper: 10 132.7 N is one
+    // shear plane's, a bolt carries two of them.
+    const auto header = [](QWidget* view) {
+        auto* label = view != nullptr ? view->findChild<QLabel*>("capacityHeader") : nullptr;
+        return label != nullptr ? label->text().simplified().toStdString() : std::string();
+    };
+    EXPECT_EQ(header(common), "Fv.Rk (N) per skjærplan");
+    QTreeWidgetItem* cases = Frame()->GetTreeView()->topLevelItem(0)->child(4);
+    ASSERT_NE(cases, nullptr);
+    ASSERT_GE(cases->childCount(), 1);
+    Frame()->GetTreeView()->setCurrentItem(cases->child(0));
+    QApplication::processEvents();
+    auto* detail = dynamic_cast<CTResTreForbDetaljView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(header(detail), "Fv.Rk (N) per skjærplan");
+    const std::string pdf = dir.path().toStdString() + "/dobbeltsnittet.pdf";
+    ASSERT_TRUE(PrintCleanWithContents(reopened, "full", pdf, "jointcalc-double-shear"));
+    const std::string raw = printouttest::PdfText(pdf);
+    const QString text = Squeezed(raw);
+    EXPECT_FALSE(text.contains("per middel etter denne formel")) << text.toStdString();
+    // A wrapped line keeps an opening bracket with what it opens.
+    for (const QString& line : QString::fromStdString(raw).split('\n'))
+        EXPECT_FALSE(line.trimmed().endsWith('(')) << line.toStdString();
+    // One row for each of the three modes, (f), (g) and (h).
+    EXPECT_EQ(text.count("Kapasitet per skjærplan og middel etter denne formel"), 3)
+        << text.toStdString();
 }
 
 // The material form shows what follows from a pick at once: a new strength class's values, a
@@ -2331,6 +2400,211 @@ TEST_F(JointcalcPlateJointTest, TheMaterialFormShowsWhatAPickGivesAndSaysWhatItR
     TypeInto(m, "tensileStrengthEdit", "900");
     EXPECT_EQ(BoxesSince(shown), "");
     EXPECT_FLOAT_EQ(fastener->GetFloat(FMAT_FUK), 900.0f);
+}
+
+// One user action records all it changes: part 1's service class written in the material form
+// takes part 2's along in the same action (said below part 2's fields), so undo and redo give
+// back exactly the joint before and after, and results stay valid only with the inputs they were
+// calculated from. Part 1 a steel plate in service class 3, part 2 GL24h in service class 1, the
+// bolted plate joint calculated and saved: k_mod 0.80 (GL, service class 1, medium-term) and
+// u = 1.25 x 30 000 / (2 x 0.80 x 12 322.9) = 1.90 (see the test of the capacity used below); in
+// service class 3 k_mod would be 0.65 and u = 2.34.
+TEST_F(JointcalcPlateJointTest, UndoAndRedoOfServiceClassesGiveBackExactlyTheJoint) {
+    using namespace formdriving;
+    Start();
+    CTreForbindelVxRec* run =
+        EnterJointByForms({.materialChoices = {{"part1MaterialKindCombo", "Stålplater"},
+                                               {"part1ServiceClassCombo", "3"},
+                                               {"part2MaterialKindCombo", "Limtre"},
+                                               {"part2StrengthClassCombo", "GL24h"},
+                                               {"part2ServiceClassCombo", "1"},
+                                               {"fastenerKindCombo", "Bolter"},
+                                               {"fastenerQualityCombo", "8.8"}},
+                           .materialTyped = {},
+                           .profiles = {{"90x225", kCmdUseProfilForPart2}},
+                           .geometryTyped = {{"part1WidthEdit", "0.2"},
+                                             {"part1ThicknessEdit", "0.01"},
+                                             {"part1OverhangEdit", "0.03"},
+                                             {"part2OverhangEdit", "0.03"},
+                                             {"part2AngleEdit", "30"},
+                                             {"fastenerDiameterEdit", "12"},
+                                             {"fastenerColumnsEdit", "2"},
+                                             {"fastenerRowsEdit", "2"},
+                                             {"washerDiameterEdit", "40"}},
+                           .geometryChoices = {{"distributionCombo", "Ortogonal, parallelt del 1"}},
+                           .forces = {{"30", "0", "B Halvårs"}}});
+    ASSERT_NE(run, nullptr);
+    CPxtDocument* doc = run->GetDocument();
+    const auto service = [run](int part) {
+        return run->GetMaterial(part)->GetInt(TREMAT_SERVICE) + 1;
+    };
+    ASSERT_EQ(service(0), 3);
+    ASSERT_EQ(service(1), 1);
+    const std::size_t shown = m_boxes.Calls().size();
+    ASSERT_TRUE(CalculateChoosing(false)) << BoxesSince(shown);
+    ASSERT_TRUE(doc->AreDesignResultsValid()) << BoxesSince(shown);
+    CTreForFellResult* r = run->GetCommonResults();
+    const double u = 1.25 * 30000.0 / (2 * 0.80 * 12322.94);
+    EXPECT_NEAR(r->GetFloat(FELL_MAX_UTIL), u, 1e-3);
+    QTemporaryDir dir;
+    const auto saveAs = [&](const char* name) {
+        const std::string path = dir.filePath(name).toStdString();
+        m_dialogs.QueueFile(path);
+        EXPECT_TRUE(Run(kCmdFileSaveAs)) << name;
+        return treprogtest::SavedBytes(path);
+    };
+    const std::string saved = saveAs("lagret.vxs");
+    const auto f2 = [](double v) { return CountrySettings().FormatDouble(v, "%.2f", false, 2); };
+    const auto kmodShown = [&]() {
+        CTResTreForbFellView* common = CommonResultsForm();
+        auto* note =
+            common != nullptr ? common->GetForm()->findChild<QLabel*>("capacityNote") : nullptr;
+        return note != nullptr && note->isVisible() ? note->text().toStdString() : std::string();
+    };
+    EXPECT_NE(kmodShown().find("kmod = " + f2(0.80)), std::string::npos) << kmodShown();
+
+    // Part 1 to service class 1, then to 2 (by the arrow keys): part 2 takes each, and the form
+    // says so.
+    const auto pickPart1 = [&](const char* serviceClass) {
+        auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(form, nullptr);
+        Choose(form->GetForm(), "part1ServiceClassCombo", serviceClass);
+    };
+    pickPart1("1");
+    EXPECT_EQ(service(1), 1);
+    pickPart1("2");
+    EXPECT_EQ(service(0), 2);
+    EXPECT_EQ(service(1), 2);
+    {
+        auto* form = dynamic_cast<CTreTverrMatView*>(Frame()->GetFormPaneView());
+        ASSERT_NE(form, nullptr);
+        auto* note = form->GetForm()->findChild<QLabel*>("part2ResetNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text().toStdString(),
+                  "Del 2 har samme klimaklasse som del 1: klimaklasse 2 (var 1).");
+    }
+    EXPECT_FALSE(doc->AreDesignResultsValid());
+    EXPECT_TRUE(doc->IsModified());
+
+    // Undone to the start of the history (the calculation began it): one step for each key on
+    // the list (3 to 2 to 1, then 2), each giving back part 2's service class with part 1's. The
+    // saved joint, byte for byte, not modified, its results valid again and those of its inputs.
+    const auto undoRedoAll = [&](unsigned command) {
+        int steps = 0;
+        while (Update(command).enabled && steps < 10) {
+            EXPECT_TRUE(Run(command)) << command;
+            ++steps;
+        }
+        QApplication::processEvents();
+        return steps;
+    };
+    // One undo gives back both parts' service classes as they were before the pick of 2.
+    ASSERT_TRUE(Run(kCmdEditUndo));
+    EXPECT_EQ(service(0), 1);
+    EXPECT_EQ(service(1), 1);
+    EXPECT_EQ(undoRedoAll(kCmdEditUndo), 2);
+    EXPECT_EQ(service(0), 3);
+    EXPECT_EQ(service(1), 1);
+    EXPECT_FALSE(Update(kCmdFileSave).enabled);
+    EXPECT_TRUE(doc->AreDesignResultsValid());
+    EXPECT_NEAR(r->GetFloat(FELL_MAX_UTIL), u, 1e-3);
+    EXPECT_NE(kmodShown().find("kmod = " + f2(0.80)), std::string::npos) << kmodShown();
+    EXPECT_TRUE(saveAs("angret.vxs") == saved);
+
+    // Redone to the end: no valid result, and the joint, byte for byte, that the same picks
+    // made anew give.
+    EXPECT_EQ(undoRedoAll(kCmdEditRedo), 3);
+    EXPECT_EQ(service(0), 2);
+    EXPECT_EQ(service(1), 2);
+    EXPECT_FALSE(doc->AreDesignResultsValid());
+    EXPECT_EQ(kmodShown(), "");
+    const std::string redone = saveAs("gjenopprettet.vxs");
+    EXPECT_FALSE(redone == saved);
+    EXPECT_EQ(undoRedoAll(kCmdEditUndo), 3);
+    pickPart1("1");
+    pickPart1("2");
+    EXPECT_TRUE(saveAs("valgt-igjen.vxs") == redone);
+
+    // Back to the saved joint once more: the valid results are those a fresh calculation gives.
+    EXPECT_EQ(undoRedoAll(kCmdEditUndo), 3);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
+    const float before = r->GetFloat(FELL_MAX_UTIL);
+    const float fvRk = r->GetFloat(FELL_FVRK);
+    ASSERT_TRUE(CalculateChoosing(false));
+    ASSERT_TRUE(doc->AreDesignResultsValid());
+    EXPECT_FLOAT_EQ(r->GetFloat(FELL_MAX_UTIL), before);
+    EXPECT_FLOAT_EQ(r->GetFloat(FELL_FVRK), fvRk);
+    EXPECT_TRUE(saveAs("beregnet.vxs") == saved);
+}
+
+// A change of a part's material kind resets only what the new kind cannot hold and says every
+// value it changed; picked back, the joint is as it was. Part 2 C24 in service class 1 (part 1
+// in 3): to glulam the class index 5 is GL28h (C24 has none), the service class stays 1, a typed
+// gamma_M 1.30 stays while the sawn timber's own 1.25 becomes the glulam's own 1.15 (Norwegian
+// annex); back to structural timber, C24, service class 1 and the gamma_M as saved.
+TEST_F(JointcalcPlateJointTest, AKindPickedAndPickedBackLeavesTheJointAsItWas) {
+    using namespace formdriving;
+    Start();
+    struct Case {
+        const char* typedGamma;  // null: the kind's own
+        std::vector<std::string> said;
+    };
+    const auto f2 = [](double v) { return CountrySettings().FormatDouble(v, "%.2f", false, 2); };
+    const Case cases[] = {
+        {"1.30",
+         {"Materialtypen til del 2 er nå Limtre.", "Fasthetsklassen er satt til GL28h (var C24)."}},
+        {nullptr,
+         {"Materialtypen til del 2 er nå Limtre.", "Fasthetsklassen er satt til GL28h (var C24).",
+          "Materialfaktoren er satt til " + f2(1.15) + " (var " + f2(1.25) + ")."}},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string what = c.typedGamma != nullptr ? c.typedGamma : "own";
+        CVxTreForbiDoc* doc = NewActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        CTreForbindelVxRec* run = doc->GetRun();
+        auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(form, nullptr);
+        QWidget* m = form->GetForm();
+        Choose(m, "part1ServiceClassCombo", "3");
+        Choose(m, "part2StrengthClassCombo", "C24");
+        Choose(m, "part2ServiceClassCombo", "1");
+        if (c.typedGamma != nullptr) TypeInto(m, "part2MaterialFactorEdit", c.typedGamma);
+        const float gamma = run->GetMaterial(1)->GetFloat(TREMAT_GAMMA_M);
+        const std::string path = dir.filePath(QString("del2-%1.vxs").arg(++n)).toStdString();
+        m_dialogs.QueueFile(path);
+        ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
+        const std::string saved = treprogtest::SavedBytes(path);
+
+        Choose(m, "part2MaterialKindCombo", "Limtre");
+        CTreMaterVxRec* material = run->GetMaterial(1);
+        EXPECT_EQ(material->GetInt(TREMAT_KIND), kGlulam) << what;
+        EXPECT_EQ(material->GetInt(TREMAT_SERVICE), 0) << what;
+        EXPECT_EQ(CurrentText(m, "part2StrengthClassCombo"), "GL28h") << what;
+        EXPECT_EQ(CurrentText(m, "part2ServiceClassCombo"), "1") << what;
+        EXPECT_FLOAT_EQ(material->GetFloat(TREMAT_GAMMA_M), c.typedGamma != nullptr ? gamma : 1.15f)
+            << what;
+        EXPECT_EQ(EditText(m, "part2MaterialFactorEdit").toStdString(),
+                  f2(material->GetFloat(TREMAT_GAMMA_M)))
+            << what;
+        auto* note = m->findChild<QLabel*>("part2ResetNote");
+        ASSERT_NE(note, nullptr) << what;
+        std::vector<std::string> lines;
+        for (const QString& line : note->text().split('\n')) lines.push_back(line.toStdString());
+        EXPECT_EQ(lines, c.said) << what;
+
+        Choose(m, "part2MaterialKindCombo", "Konstruksjonsvirke");
+        EXPECT_EQ(CurrentText(m, "part2StrengthClassCombo"), "C24") << what;
+        EXPECT_FLOAT_EQ(run->GetMaterial(1)->GetFloat(TREMAT_GAMMA_M), gamma) << what;
+        EXPECT_FALSE(doc->IsModified()) << what;
+        EXPECT_FALSE(Update(kCmdFileSave).enabled) << what;
+        const std::string back = dir.filePath(QString("tilbake-%1.vxs").arg(n)).toStdString();
+        m_dialogs.QueueFile(back);
+        ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
+        EXPECT_TRUE(treprogtest::SavedBytes(back) == saved) << what;
+    }
 }
 
 // A steel plate between thin and thick (t/d = 10/12): Fv,Rk is interpolated, and the results
