@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "beam/ui/BeamFigure.h"
+#include "beam/ui/BeamFigureObjects.h"
 #include "beam/ui/qt/BjeBerDial.h"
 #include "beam/ui/qt/FeltKreftKBAlfaView.h"
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
@@ -31,6 +32,7 @@
 #include "beam/ui/qt/OpplKKreftKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/tests/saved_document.h"
+#include "framework/output/VxDrawObject.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
 #include "platform/messagebox.h"
@@ -240,6 +242,32 @@ public:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
         QApplication::processEvents();
     }
+    // Span 2 chosen with the pointer tool, and its bar's right edge dragged to 3800 mm.
+    void DragSpan2End() {
+        EditorTool(kCmdToolSelect);
+        QWidget* viewport = Editor()->viewport();
+        CBeamFigure& beam = *Editor()->GetBeamFigure();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, At(beam, 4500, kOnBar));
+        ASSERT_EQ(beam.GetSelection().size(), 1u);
+        CVxDrawObject* bar = beam.GetSelection().front();
+        int handle = -1;
+        POINT at{};
+        for (int h = 0; h <= 7; ++h) {
+            POINT p;
+            bar->GetHandlePoint(p, h);
+            if (bar->IsHandleEnabled(h) && (handle < 0 || p.x > at.x)) {
+                handle = h;
+                at = p;
+            }
+        }
+        ASSERT_GE(handle, 0);
+        const QPoint from(at.x, at.y), to(At(beam, 3800, kOnBar).x(), at.y);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, QPoint((from.x() + to.x()) / 2, from.y()));
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        QApplication::processEvents();
+    }
     void DragMiddleSupportRight() { DragMiddleSupportTo(3500); }
     void DragMiddleSupportLeft() { DragMiddleSupportTo(1500); }
 };
@@ -366,6 +394,10 @@ TEST_F(GeometryEditLoads, EveryGeometryEditKeepsTheLoadsWhereTheyAre) {
          &GeometryEditLoads::ShortenSpan2,
          Outcome::Refused,
          {3000, 3000}},
+        {"span 2's end dragged in the editor past the point load",
+         &GeometryEditLoads::DragSpan2End,
+         Outcome::Refused,
+         {3000, 3000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -403,6 +435,9 @@ TEST_F(GeometryEditLoads, EveryGeometryEditKeepsTheLoadsWhereTheyAre) {
                 EXPECT_EQ(m_boxes.Calls().back().text, LoadString(5174));
                 EXPECT_EQ(StoredLoads(), loads0);
                 EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions);
+                // The editor draws the spans as they are stored.
+                for (int i = 0; i < 2; ++i)
+                    EXPECT_FLOAT_EQ(Editor()->GetBeamFigure()->GetSpan(i)->GetLength(), 3000) << i;
                 break;
         }
     }
