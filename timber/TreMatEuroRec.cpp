@@ -198,6 +198,12 @@ bool CTreMatEuroRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDes
     } else if (column == TREMAT_CLASS && byUser) {
         FillFromClass(GetInt(TREMAT_CLASS));
     }
+    // The statics E (column 1) is worked out from the service class and gamma_M: it follows
+    // them in the same change, so the beam's analysis and what is printed from it never keep
+    // the value of an earlier service class. Undo gives it back with its sources.
+    const bool stored = (flags & VXC_AFTER) != 0 && (flags & VXC_UNDO) == 0;
+    if (stored && (column == TREMAT_SERVICE || column == TREMAT_GAMMA_M || column == TREMAT_KIND))
+        ChangeFloat(StaticsE(), 0, nullptr, GENMAT_E);
     return true;
 }
 
