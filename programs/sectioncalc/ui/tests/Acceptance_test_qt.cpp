@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -43,11 +44,13 @@
 #include "framework/output/qt/VxPrintView.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/forms/VxFormView.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/HelpAllView.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
+#include "framework/ui/qt/shell/ViewExSplitWnd.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxQtIntlSource.h"
@@ -881,6 +884,44 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
     Calculate(true);
     EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x220");
     EXPECT_NEAR(Nmyz(0), 0.2255 + 11.019 / 15.36, 5e-4);
+}
+
+// "Materialdata" opens with every field in view: the form pane is as high as the form asks, no
+// scroll bar, for each kind of timber and in a smaller main window too.
+TEST_F(SectioncalcAcceptanceTest, TheMaterialFormOpensWhole) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    for (const QSize main : {QSize(1100, 800), QSize(1024, 700)}) {
+        m_app->GetMainFrame()->resize(main);
+        QApplication::processEvents();
+        for (const char* kind : {"Konstruksjonsvirke", "Limtre", "Hardt konstruksjonsvirke"}) {
+            SCOPED_TRACE(std::to_string(main.width()) + "x" + std::to_string(main.height()) + " " +
+                         kind);
+            // Opened afresh from another form, as the user comes to it.
+            ASSERT_NE(Form(kCmdTreProgLoadSets), nullptr);
+            auto* form = dynamic_cast<CVxFormView*>(Form(kCmdTreProgMaterial));
+            ASSERT_NE(form, nullptr);
+            Choose(form, "timberMaterialCombo", QString::fromUtf8(kind));
+            ASSERT_NE(Form(kCmdTreProgLoadSets), nullptr);
+            form = dynamic_cast<CVxFormView*>(Form(kCmdTreProgMaterial));
+            ASSERT_NE(form, nullptr);
+            QApplication::processEvents();
+            const int wanted = form->GetForm()->sizeHint().height();
+            EXPECT_GE(Frame()->GetInnerSplitter()->sizes().value(0), wanted);
+            EXPECT_GE(form->viewport()->height(), wanted);
+            EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+            // Its last field is inside the pane.
+            auto* last = form->findChild<QWidget*>("characteristicDensityEdit");
+            ASSERT_NE(last, nullptr);
+            const QRect inPane(last->mapTo(form->viewport(), QPoint(0, 0)), last->size());
+            EXPECT_TRUE(form->viewport()->rect().contains(inPane));
+            if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+                EXPECT_TRUE(m_app->GetMainFrame()->grab().save(
+                    QString(folder) + "/sectioncalc-material-" + QString::number(main.width()) +
+                    "-" + QString::number(form->GetForm()->sizeHint().height()) + ".png"));
+            }
+        }
+    }
 }
 
 // Sizing tells which section became which: a message box once the calculation has ended, and
