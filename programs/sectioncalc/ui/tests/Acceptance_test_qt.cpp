@@ -924,6 +924,77 @@ TEST_F(SectioncalcAcceptanceTest, TheMaterialFormOpensWhole) {
     }
 }
 
+// A table read from a text file ("Åpne ASCII...") and saved with Tverrsnittstabeller > "Lagre
+// som..." as a table file, a document made on one of its sections, "Avslutt", and the program
+// started again with the same home and settings: the saved table opens by itself beside the
+// standard one, the document opens without a question about tables, and its section is the
+// text table's. A third start does the same.
+TEST_F(SectioncalcAcceptanceTest, ATextTableSavedAsATableFileOpensAtTheNextStart) {
+    const std::string standard = Root() + "/bin/tretverrsnitt.tpr";
+    tabletest::WriteTable(
+        standard, 0,
+        {{tabletest::kSawn, "45x195", 0.195, 0.045}, {tabletest::kSawn, "45x220", 0.220, 0.045}});
+    const std::string text = Root() + "/home/tabeller/egne.sd";
+    const std::string saved = Root() + "/home/tabeller/egne-lagret.tpr";
+    const std::string project = Root() + "/home/soyle.vxq";
+    WriteFileBytes(text, "! egne\r\n//OPS/NOR/TIM/R/EGENK0;0;'60x240';'';'';'';0;0.24;0.06\r\n");
+
+    // ---- the first session ----
+    m_app = std::make_unique<CVxTreTverrApp>();
+    ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
+    m_app->GetMainFrame()->resize(1100, 800);
+    ASSERT_NO_FATAL_FAILURE(NewDocument());
+    CVxTreTverrDoc* doc = Document();
+    ASSERT_NO_FATAL_FAILURE(ChooseMaterial("C24", "1"));
+    // "Åpne ASCII...": the table's window comes to the front, where "Lagre som..." saves it.
+    m_dialogs.QueueFile(text);
+    Run(kCmdOpenTableText);
+    ASSERT_EQ(m_app->Tables().GetTableDocuments().size(), 2u);
+    CVxTreProfilDoc* mine = m_app->Tables().GetTableDocuments().back();
+    ASSERT_NE(m_app->GetMainFrame()->GetActiveChild(), nullptr);
+    ASSERT_EQ(m_app->GetMainFrame()->GetActiveChild()->GetDocument(), mine);
+    m_dialogs.QueueFile(saved);
+    Run(kCmdSaveTableAs);
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(mine->GetPathName(), saved);
+    EXPECT_FALSE(mine->IsModified());
+    // Back to the document through the Window menu's list; its section from the text table.
+    const std::vector<CVxMDIChildWnd*> listed = m_app->GetMainFrame()->GetListedChildren();
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (listed[i]->GetDocument() == doc)
+            Run(kCmdFirstWindowListEntry + static_cast<unsigned>(i));
+    ASSERT_EQ(Document(), doc);
+    Activate();
+    ASSERT_NO_FATAL_FAILURE(ChooseSection("60x240"));
+    ASSERT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(TGEOM_NAME), "60x240");
+    ASSERT_NO_FATAL_FAILURE(SaveAs(project));
+    EXPECT_TRUE(m_boxes.Calls().empty());
+    EXPECT_TRUE(m_app->GetMainFrame()->close());
+    m_app->ExitInstance();
+    treprogtest::CloseApplication(m_app);
+
+    for (int start = 2; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        C3WaySplitterFrame::ResetShownCount();
+        m_app = std::make_unique<CVxTreTverrApp>();
+        ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
+        m_app->GetMainFrame()->resize(1100, 800);
+        // No question about tables: both are open, the standard one first.
+        for (const auto& call : m_boxes.Calls()) ADD_FAILURE() << call.text;
+        std::vector<std::string> open;
+        for (CVxTreProfilDoc* table : m_app->Tables().GetTableDocuments())
+            open.push_back(table->GetPathName());
+        EXPECT_EQ(open, (std::vector<std::string>{standard, saved}));
+        ASSERT_NE(Document(), nullptr);
+        EXPECT_EQ(Document()->GetPathName(), project);
+        EXPECT_EQ(Document()->GetRun()->GetFirstGeometry()->GetText(TGEOM_NAME), "60x240");
+        EXPECT_TRUE(m_app->GetMainFrame()->close());
+        m_app->ExitInstance();
+        treprogtest::CloseApplication(m_app);
+        EXPECT_TRUE(m_boxes.Calls().empty());
+    }
+}
+
 // Sizing tells which section became which: a message box once the calculation has ended, and
 // the lasting text of the status bar, which the end of the calculation, the prompts of a menu and
 // the forms the user opens leave standing, and the user's next edit takes away. A plain check and
