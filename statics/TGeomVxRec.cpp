@@ -28,8 +28,9 @@ bool CTGeomVxRec::OnColumnChange(void*, std::uint32_t, CVxDataDestination*, int)
 
 void CTGeomVxRec::OnAttached(bool openingOrUndoing) {
     CVxElemData::OnAttached(openingOrUndoing);
-    if (!openingOrUndoing || m_type != m_nDefaultSectionType)
-        SetInt(m_nDefaultSectionType, TGEOM_TYPE);
+    // A new record takes its class's type; one read from a file or given back by undo keeps the
+    // stored type when its class serves it, so a reopened document shows what it showed before.
+    if (!openingOrUndoing || !ServesSectionType(m_type)) SetInt(m_nDefaultSectionType, TGEOM_TYPE);
 }
 
 void CTGeomVxRec::ClearOtherDefaults(CVxRecordList* list, const CVxRecord* keep) {

@@ -42,6 +42,10 @@ public:
     void SetFlag(int value) { ChangeInt(value, VXC_AFTER, nullptr, TGEOM_FLAG); }
 
     int GetDefaultSectionType() const { return m_nDefaultSectionType; }
+    // Whether records of this class stand for geometries of that section type. A class that
+    // serves several types (the rectangular timber section: sawn, glulam, LVL) keeps the type it
+    // was read or restored with; any other type is forced to the class's default.
+    virtual bool ServesSectionType(int type) const { return type == m_nDefaultSectionType; }
     // Values a span hands to the geometry at its start (the run record's
     // ForwardToMemberGeometry); a geometry that needs them overrides this. Nothing here.
     virtual void TakeMemberArguments(double a1, double a2, double a3, double a4, double a5) {

@@ -200,7 +200,7 @@ bool C_Rekt_Tre_Profil::CreateClipboardData() {
     return TreProfilClipboard::CopyProfil(*this);
 }
 
-int C_Rekt_Tre_Profil::PrintConstants(CVxPrintFile& pf, bool withName) {
+int C_Rekt_Tre_Profil::PrintConstants(CVxPrintFile& pf, bool withName, unsigned title) {
     // (column, label, symbol, unit): the symbol and the unit follow the label's string id at +2
     // and +3; the name row has the blank unit 21759.
     struct Row {
@@ -214,7 +214,8 @@ int C_Rekt_Tre_Profil::PrintConstants(CVxPrintFile& pf, bool withName) {
         {REKT_IY, 21716, 21718, 21719},      {REKT_IZ, 21720, 21722, 21723},
         {REKT_WY, 21724, 21726, 21727},      {REKT_WZ, 21728, 21730, 21731}};
     CTreProfilInfo_REKT info(this);
-    const int group = pf.AddGroup(&info, 0, 0, 0, 0, 0, 0, 0);
+    constexpr int kSubHeading = 1;
+    const int group = pf.AddGroup(&info, title, kSubHeading, 0, 0, 0, 0, title != 0 ? 1 : 0);
     if (withName)
         pf.AddGroupColumn(group, kName.column, kName.label, kName.symbol, kName.unit, 0, nullptr);
     for (const Row& r : kRows)

@@ -45,7 +45,7 @@ public:
     // profile format and the image of its table's kind.
     CVxChangeView* GetChangeView(int number, bool existingOnly) override;
     // The constants h, b, surface, A, Iy, Iz, Wy and Wz (not 500 A), after the name when asked.
-    int PrintConstants(CVxPrintFile& pf, bool withName) override;
+    int PrintConstants(CVxPrintFile& pf, bool withName, unsigned title = 0) override;
     // The figure of the section: e = 0.1 max(h, b); a 70 mm square area, 4 mm margins, the world
     // window (3e, e, b + 4e, h + 3e) leaving room for the dimension lines; layout flags 52.
     void DrawSketch(CVxDrawing& dc) override;

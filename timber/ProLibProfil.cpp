@@ -20,7 +20,7 @@ void CProLibProfil::CopyFrom(CProLibProfil* other) {
     if (other != nullptr) CopyColumnsFrom(other, -1, false);
 }
 
-int CProLibProfil::PrintConstants(CVxPrintFile&, bool) {
+int CProLibProfil::PrintConstants(CVxPrintFile&, bool, unsigned) {
     return 0;
 }
 

@@ -41,8 +41,9 @@ public:
     virtual void CopyFrom(CProLibProfil* other);
     // Prints the section constants as one label / symbol / value / unit group of the printer
     // file's report layer, with the profile's name as the first row when `withName` is set;
-    // 1 when something was printed (nothing in this class: 0).
-    virtual int PrintConstants(CVxPrintFile& pf, bool withName);
+    // 1 when something was printed (nothing in this class: 0). A `title` (string id) heads the
+    // group as a heading of level 1, listed in the printout's contents; 0 prints none.
+    virtual int PrintConstants(CVxPrintFile& pf, bool withName, unsigned title = 0);
     // The profile's values as one text line of the table file; empty in this class.
     virtual std::string WriteLine() { return {}; }
     // Reads the values of a text line; the number read (0 in this class).

@@ -200,8 +200,11 @@ bool CTreMatEuroRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDes
     } else if (column == TREMAT_CLASS && byUser) {
         FillFromClass(GetInt(TREMAT_CLASS));
     }
-    // The statics E depends on k_def (service class) and gamma_M: it follows them.
-    if ((flags & VXC_AFTER) != 0 && (column == TREMAT_SERVICE || column == TREMAT_GAMMA_M))
+    // The statics E (column 1) is worked out from the service class and gamma_M: it follows
+    // them in the same change, so the beam's analysis and what is printed from it never keep
+    // the value of an earlier service class. Undo gives it back with its sources.
+    const bool stored = (flags & VXC_AFTER) != 0 && (flags & VXC_UNDO) == 0;
+    if (stored && (column == TREMAT_SERVICE || column == TREMAT_GAMMA_M || column == TREMAT_KIND))
         ChangeFloat(StaticsE(), 0, nullptr, GENMAT_E);
     if (byUser && column != TREMAT_KIND) {
         if (auto* run = dynamic_cast<CTekKjoringRec*>(GetRunRecord()))

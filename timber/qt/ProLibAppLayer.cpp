@@ -424,17 +424,18 @@ void CProLibAppLayer::BringForward(CVxTreProfilDoc* table) {
 }
 
 void CProLibAppLayer::RememberOpenTables() {
+    // The first standard table is the standard list's one entry. Every other table with a file
+    // (the user's own, and a standard table besides it: one read from a text file and saved
+    // under a name of the user's, say) goes to the list of the user's tables, whose first entry
+    // the next start opens, so that the documents made with it find their sections again.
     bool standardTaken = false;
     for (CVxTreProfilDoc* doc : GetTableDocuments()) {
         if (doc->GetPathName().empty()) continue;
         CProLibProfilKjoringRec* run = doc->GetTableRun();
         const bool user = run != nullptr && run->IsUserTable();
-        if (user) {
-            AddRecentTable(doc->GetPathName(), true);
-        } else if (!standardTaken) {
-            AddRecentTable(doc->GetPathName(), false);
-            standardTaken = true;
-        }
+        const bool standard = !user && !standardTaken;
+        AddRecentTable(doc->GetPathName(), !standard);
+        if (standard) standardTaken = true;
     }
 }
 

@@ -100,8 +100,10 @@ public:
     // A table the user opened from the menu is the window the user works in next: the table
     // windows are shown and its window is made the active one (nothing for null).
     void BringForward(CVxTreProfilDoc* table);
-    // At program end: the recent-table lists take the open tables' paths. The documents are
-    // then closed with the rest, each modified one asked about first.
+    // At program end: the recent-table lists take the open tables' paths, the first standard
+    // table the standard list and every other table the user's list, so that the next start
+    // opens them again. The documents are then closed with the rest, each modified one asked
+    // about first.
     void RememberOpenTables();
 
     // Whether a project answers that its profiles are in the open tables; the beam program's

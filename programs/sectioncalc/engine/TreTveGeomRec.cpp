@@ -16,6 +16,7 @@ VX_IMPLEMENT_SERIAL(CTreTveGeom_REKT_Rec, CTreTveGeomRec, 510 | VERSIONABLE_SCHE
 namespace {
 
 constexpr unsigned kTextGeometry = 1192;
+constexpr unsigned kTextConstants = 1193;  // "Tverrsnittskonstanter"
 
 // One printed row: spread column, label, symbol and unit.
 struct Row {
@@ -61,7 +62,11 @@ int CTreTveGeomRec::Print(CVxPrintFile& pf, bool constants) {
     pf.PrintGroups();
     CProLibProfil* profil = GetProfil();
     if (profil == nullptr) return 1;
-    if (constants) profil->PrintConstants(pf, GetText(PROFIL_NAME) != profil->GetText(PROFIL_NAME));
+    // The constants are a block of their own under the geometry, headed and listed in the
+    // contents as the other blocks are.
+    if (constants)
+        profil->PrintConstants(pf, GetText(PROFIL_NAME) != profil->GetText(PROFIL_NAME),
+                               kTextConstants);
     if (profil->Draw(pf, profil->GetText(PROFIL_NAME)) == 0) pf.EndFigure();
     return 1;
 }

@@ -34,8 +34,9 @@ constexpr int kMinPane = 10;
 constexpr double kMaxTreeShare = 0.35;
 constexpr int kMaxTreeWidth = 360;
 // The form pane's share of the height at most when it grows for its form: the drawing below keeps
-// the rest.
-constexpr double kMaxFormShare = 0.6;
+// the rest. A form of a dozen rows of fields (a material's values, say) opens whole in a window
+// of the default height.
+constexpr double kMaxFormShare = 0.75;
 constexpr int kShowMaximized = 3;
 constexpr int kMaxDefaultWidth = 870, kMaxDefaultHeight = 500;
 constexpr int kPaneHeightMargin = 70;

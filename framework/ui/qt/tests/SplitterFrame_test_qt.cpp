@@ -215,7 +215,10 @@ TEST(SplitterFrameSplits, TheTreeGetsTheWidthOfItsTextsAndTheFormItsHeight) {
         {"texts wider than the share", {}, {600, 100}, {280, 520, 250, 250}},
         {"stored narrower than texts", {150, 650, 300, 200}, {200, 0}, {200, 600, 300, 200}},
         {"a form higher than half", {}, {0, 280}, {160, 640, 280, 220}},
-        {"a form higher than the frame", {}, {0, 900}, {160, 640, 300, 200}},
+        // Three quarters of the height at most: the drawing keeps the rest.
+        {"a form higher than the frame", {}, {0, 900}, {160, 640, 375, 125}},
+        {"a form of three quarters", {}, {0, 375}, {160, 640, 375, 125}},
+        {"a form just above three quarters", {}, {0, 376}, {160, 640, 375, 125}},
         {"a stored short strip", {150, 650, 40, 460}, {0, 300}, {150, 650, 300, 200}},
         {"a stored tall form", {150, 650, 400, 100}, {0, 300}, {150, 650, 400, 100}},
     };

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/ui/qt/GenGeomListView.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/ui/VxCommandIds.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
@@ -241,6 +242,60 @@ TEST_F(ReopenedSection, PlanedSectionStaysPlanedAfterReopeningAndRestart) {
     EXPECT_EQ(Marked(), (kSawnTable + " / 48x198").toStdString());
     ASSERT_NO_FATAL_FAILURE(CalculateAndSize());
     EXPECT_EQ(Section()->GetText(TGEOM_NAME), "48x248");
+    ExitUnasked();
+}
+
+// A section given a glulam profile (picked from the glulam table in the section form) is of the
+// type "Limtre", and the section list shows it so after being saved, closed and opened again,
+// three times over, and in a new run of the program; picked back to a sawn profile and undone,
+// it is "Limtre" again, and redone "Rektangulært tverrsnitt".
+TEST_F(ReopenedSection, GlulamSectionTypeStaysAfterReopening) {
+    // The program's table with a glulam group beside the sawn one.
+    tabletest::WriteTable(Root() + "/bin/tretverrsnitt.tpr", 0,
+                          {{tabletest::kSawn, "45x145", 0.145, 0.045},
+                           {tabletest::kGlue, "90x225", 0.225, 0.090},
+                           {tabletest::kGlue, "90x270", 0.270, 0.090}});
+    const QString glulamTable = QString::fromUtf8("Standard tverrsnitt av limtre");
+    const std::string path = SavedBeam("limtre.vxr");
+    ASSERT_TRUE(StartProgram());
+    ASSERT_NO_FATAL_FAILURE(Open(path));
+    // The type the section list shows in its type column for the beam's section.
+    constexpr int kTypeColumn = 2;
+    auto shown = [&]() -> std::string {
+        if (!Command(kCmdSections)) return "(no list)";
+        auto* list = dynamic_cast<CGenGeomListView*>(Frame()->GetFormPaneView());
+        if (list == nullptr || list->GetListGrid() == nullptr) return "(no list)";
+        return CellText(list->GetListGrid(), kTypeColumn, 1);
+    };
+    const std::string sawn = "Rektangulært tverrsnitt";
+    ASSERT_EQ(shown(), sawn);
+    ASSERT_TRUE(Pick(glulamTable, "90x225"));
+    ASSERT_EQ(Section()->GetText(TGEOM_NAME), "90x225");
+    ASSERT_EQ(shown(), "Limtre");
+
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(
+            SaveCloseAndReopen(Path("limtre-" + std::to_string(round) + ".vxr")));
+        EXPECT_EQ(shown(), "Limtre");
+        EXPECT_EQ(Section()->GetText(TGEOM_NAME), "90x225");
+        EXPECT_FALSE(Doc()->IsModified());
+    }
+
+    // A new run: the same; a sawn profile picked, undone and redone.
+    ExitUnasked();
+    ASSERT_TRUE(StartProgram());
+    ASSERT_NO_FATAL_FAILURE(Open(Path("limtre-3.vxr")));
+    EXPECT_EQ(shown(), "Limtre");
+    ASSERT_TRUE(Pick(kSawnTable, "45x145"));
+    EXPECT_EQ(shown(), sawn);
+    ASSERT_TRUE(Command(kCmdEditUndo));
+    EXPECT_EQ(shown(), "Limtre");
+    EXPECT_EQ(Section()->GetText(TGEOM_NAME), "90x225");
+    EXPECT_FALSE(Doc()->IsModified());
+    ASSERT_TRUE(Command(kCmdEditRedo));
+    EXPECT_EQ(shown(), sawn);
+    EXPECT_EQ(Section()->GetText(TGEOM_NAME), "45x145");
     ExitUnasked();
 }
 

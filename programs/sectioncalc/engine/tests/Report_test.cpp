@@ -3,6 +3,7 @@
 // printer file that cannot be made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,6 +136,64 @@ TEST_F(ReportTest, EachInputBlockAlonePrintsOnlyItself) {
         EXPECT_EQ(Blocks(texts), c.blocks) << c.events.front();
         EXPECT_EQ(Rows(texts), c.rows) << c.events.front();
     }
+}
+
+// The headings of the report (the records its contents page is made from): each block's, the
+// profile's constants a heading of their own under the geometry's, and only when chosen.
+TEST_F(ReportTest, TheConstantsHaveTheirOwnHeadingInTheContents) {
+    struct Heading {
+        std::string title;
+        int level;
+        bool operator==(const Heading&) const = default;
+    };
+    const auto headings = [&]() {
+        std::unique_ptr<CPxtPrintFile> pf = WriteReport(*s->Run());
+        EXPECT_NE(pf, nullptr);
+        std::vector<Heading> found;
+        if (pf == nullptr) return found;
+        pf->Close();
+        for (const CVxPrintFileRecord& r :
+             CVxPrintFileDecoder::Decode(pf->GetMemoryBytes()).records)
+            if (r.code == VXPR_HEADING) found.push_back({r.Str(1), r.Int(2)});
+        return found;
+    };
+    const struct {
+        std::vector<int> on;
+        std::vector<Heading> expected;
+    } cases[] = {
+        {{1, 1, 1, 1, 1, 0, 0},
+         {{"Materialdata", 0},
+          {"Geometri", 0},
+          {"Tverrsnittskonstanter", 1},
+          {"Lastvirkninger", 0},
+          {"Resultater", 0}}},
+        {{0, 1, 1, 0, 0, 0, 0}, {{"Geometri", 0}, {"Tverrsnittskonstanter", 1}}},
+        {{0, 1, 0, 0, 0, 0, 0}, {{"Geometri", 0}}},
+        {{0, 0, 1, 0, 0, 0, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        SetOptions(c.on);
+        ReportLog log;
+        const std::vector<Heading> found = headings();
+        std::string shown;
+        for (const Heading& h : found) shown += h.title + " (" + std::to_string(h.level) + ") ";
+        EXPECT_EQ(found, c.expected) << shown;
+    }
+    // The constants' rows stand under their heading, before the load sets.
+    SetOptions({1, 1, 1, 1, 1, 1, 1});
+    ReportLog log;
+    const std::vector<std::string> texts = Report(log);
+    // The first of the text at or after `from` (the texts' end when there is none).
+    const auto at = [&](const std::string& text, std::ptrdiff_t from = 0) {
+        return std::find(texts.begin() + from, texts.end(), text) - texts.begin();
+    };
+    const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(texts.size());
+    const std::ptrdiff_t heading = at("Tverrsnittskonstanter");
+    ASSERT_LT(heading, end);
+    EXPECT_LT(at("Geometri"), heading);
+    const std::ptrdiff_t height = at("Profilets totale høyde", heading);
+    EXPECT_LT(height, end);
+    EXPECT_LT(height, at("Lastvirkninger", heading));
 }
 
 TEST_F(ReportTest, DetailsAndStrengthsAloneHaveOneResultsHeadingFirst) {

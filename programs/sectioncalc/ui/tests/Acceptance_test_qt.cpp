@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -44,11 +45,13 @@
 #include "framework/output/qt/VxPrintView.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/forms/VxFormView.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/HelpAllView.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
+#include "framework/ui/qt/shell/ViewExSplitWnd.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxQtIntlSource.h"
@@ -1209,6 +1212,115 @@ TEST_F(SectioncalcAcceptanceTest, AnOwnTableSavedAndAStartAgainKeepTheStandardTa
     Calculate(true);
     EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x220");
     EXPECT_NEAR(Nmyz(0), 0.2255 + 11.019 / 15.36, 5e-4);
+}
+
+// "Materialdata" opens with every field in view: the form pane is as high as the form asks, no
+// scroll bar, for each kind of timber and in a smaller main window too.
+TEST_F(SectioncalcAcceptanceTest, TheMaterialFormOpensWhole) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    for (const QSize main : {QSize(1100, 800), QSize(1024, 700)}) {
+        m_app->GetMainFrame()->resize(main);
+        QApplication::processEvents();
+        for (const char* kind : {"Konstruksjonsvirke", "Limtre", "Hardt konstruksjonsvirke"}) {
+            SCOPED_TRACE(std::to_string(main.width()) + "x" + std::to_string(main.height()) + " " +
+                         kind);
+            // Opened afresh from another form, as the user comes to it.
+            ASSERT_NE(Form(kCmdTreProgLoadSets), nullptr);
+            auto* form = dynamic_cast<CVxFormView*>(Form(kCmdTreProgMaterial));
+            ASSERT_NE(form, nullptr);
+            Choose(form, "timberMaterialCombo", QString::fromUtf8(kind));
+            ASSERT_NE(Form(kCmdTreProgLoadSets), nullptr);
+            form = dynamic_cast<CVxFormView*>(Form(kCmdTreProgMaterial));
+            ASSERT_NE(form, nullptr);
+            QApplication::processEvents();
+            const int wanted = form->GetForm()->sizeHint().height();
+            EXPECT_GE(Frame()->GetInnerSplitter()->sizes().value(0), wanted);
+            EXPECT_GE(form->viewport()->height(), wanted);
+            EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+            // Its last field is inside the pane.
+            auto* last = form->findChild<QWidget*>("characteristicDensityEdit");
+            ASSERT_NE(last, nullptr);
+            const QRect inPane(last->mapTo(form->viewport(), QPoint(0, 0)), last->size());
+            EXPECT_TRUE(form->viewport()->rect().contains(inPane));
+            if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
+                EXPECT_TRUE(m_app->GetMainFrame()->grab().save(
+                    QString(folder) + "/sectioncalc-material-" + QString::number(main.width()) +
+                    "-" + QString::number(form->GetForm()->sizeHint().height()) + ".png"));
+            }
+        }
+    }
+}
+
+// A table read from a text file ("Åpne ASCII...") and saved with Tverrsnittstabeller > "Lagre
+// som..." as a table file, a document made on one of its sections, "Avslutt", and the program
+// started again with the same home and settings: the saved table opens by itself beside the
+// standard one, the document opens without a question about tables, and its section is the
+// text table's. A third start does the same.
+TEST_F(SectioncalcAcceptanceTest, ATextTableSavedAsATableFileOpensAtTheNextStart) {
+    const std::string standard = Root() + "/bin/tretverrsnitt.tpr";
+    tabletest::WriteTable(
+        standard, 0,
+        {{tabletest::kSawn, "45x195", 0.195, 0.045}, {tabletest::kSawn, "45x220", 0.220, 0.045}});
+    const std::string text = Root() + "/home/tabeller/egne.sd";
+    const std::string saved = Root() + "/home/tabeller/egne-lagret.tpr";
+    const std::string project = Root() + "/home/soyle.vxq";
+    WriteFileBytes(text, "! egne\r\n//OPS/NOR/TIM/R/EGENK0;0;'60x240';'';'';'';0;0.24;0.06\r\n");
+
+    // ---- the first session ----
+    m_app = std::make_unique<CVxTreTverrApp>();
+    ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
+    m_app->GetMainFrame()->resize(1100, 800);
+    ASSERT_NO_FATAL_FAILURE(NewDocument());
+    CVxTreTverrDoc* doc = Document();
+    ASSERT_NO_FATAL_FAILURE(ChooseMaterial("C24", "1"));
+    // "Åpne ASCII...": the table's window comes to the front, where "Lagre som..." saves it.
+    m_dialogs.QueueFile(text);
+    Run(kCmdOpenTableText);
+    ASSERT_EQ(m_app->Tables().GetTableDocuments().size(), 2u);
+    CVxTreProfilDoc* mine = m_app->Tables().GetTableDocuments().back();
+    ASSERT_NE(m_app->GetMainFrame()->GetActiveChild(), nullptr);
+    ASSERT_EQ(m_app->GetMainFrame()->GetActiveChild()->GetDocument(), mine);
+    m_dialogs.QueueFile(saved);
+    Run(kCmdSaveTableAs);
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(mine->GetPathName(), saved);
+    EXPECT_FALSE(mine->IsModified());
+    // Back to the document through the Window menu's list; its section from the text table.
+    const std::vector<CVxMDIChildWnd*> listed = m_app->GetMainFrame()->GetListedChildren();
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (listed[i]->GetDocument() == doc)
+            Run(kCmdFirstWindowListEntry + static_cast<unsigned>(i));
+    ASSERT_EQ(Document(), doc);
+    Activate();
+    ASSERT_NO_FATAL_FAILURE(ChooseSection("60x240"));
+    ASSERT_EQ(doc->GetRun()->GetFirstGeometry()->GetText(TGEOM_NAME), "60x240");
+    ASSERT_NO_FATAL_FAILURE(SaveAs(project));
+    EXPECT_TRUE(m_boxes.Calls().empty());
+    EXPECT_TRUE(m_app->GetMainFrame()->close());
+    m_app->ExitInstance();
+    treprogtest::CloseApplication(m_app);
+
+    for (int start = 2; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        C3WaySplitterFrame::ResetShownCount();
+        m_app = std::make_unique<CVxTreTverrApp>();
+        ASSERT_TRUE(m_app->Start(Root() + "/bin/sectioncalc", {}, false));
+        m_app->GetMainFrame()->resize(1100, 800);
+        // No question about tables: both are open, the standard one first.
+        for (const auto& call : m_boxes.Calls()) ADD_FAILURE() << call.text;
+        std::vector<std::string> open;
+        for (CVxTreProfilDoc* table : m_app->Tables().GetTableDocuments())
+            open.push_back(table->GetPathName());
+        EXPECT_EQ(open, (std::vector<std::string>{standard, saved}));
+        ASSERT_NE(Document(), nullptr);
+        EXPECT_EQ(Document()->GetPathName(), project);
+        EXPECT_EQ(Document()->GetRun()->GetFirstGeometry()->GetText(TGEOM_NAME), "60x240");
+        EXPECT_TRUE(m_app->GetMainFrame()->close());
+        m_app->ExitInstance();
+        treprogtest::CloseApplication(m_app);
+        EXPECT_TRUE(m_boxes.Calls().empty());
+    }
 }
 
 // Sizing tells which section became which: a message box once the calculation has ended, and
