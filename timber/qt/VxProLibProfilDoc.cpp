@@ -179,7 +179,8 @@ std::string CVxProLibProfilDoc::AskSavePath() {
         app != nullptr ? (m_textMode ? app->GetTextFilter() : app->GetBinaryFilter()) : ext;
     request.filter = filter + "|*" + ext + "||";
     request.defaultExt = ext;
-    request.initialPath = GetPathName().empty() ? GetTitle() : CutExtension(GetPathName());
+    request.initialPath = GetPathName().empty() ? VxShell().GetFileDialogFolder() + "/" + GetTitle()
+                                                : CutExtension(GetPathName());
     const std::optional<std::string> chosen = CommonDialogs().ChooseFile(request);
     return chosen ? *chosen : std::string();
 }
