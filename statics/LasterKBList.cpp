@@ -104,11 +104,17 @@ int CLasterKBList::UpdateSelfWeightForSpanChange(CVxRecord* member, int inserted
 }
 
 int CLasterKBList::ReleaseSpan(CVxRecord* member) {
+    return ReleaseSpans({member});
+}
+
+int CLasterKBList::ReleaseSpans(const std::vector<CVxRecord*>& members) {
+    // One asked/answer pair for every case and span, so the question comes at most once.
     int asked = 0, answer = 0;
-    for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
-        auto* lc = DynamicDowncast<CLastKBRec>(GetNext(pos));
-        if (lc != nullptr && lc->RemoveLoadsOnMember(member, &asked, &answer) == 0) return 0;
-    }
+    for (CVxRecord* member : members)
+        for (POSITION pos = GetHeadPosition(); pos != nullptr;) {
+            auto* lc = DynamicDowncast<CLastKBRec>(GetNext(pos));
+            if (lc != nullptr && lc->RemoveLoadsOnMember(member, &asked, &answer) == 0) return 0;
+        }
     return 1;
 }
 

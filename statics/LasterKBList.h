@@ -39,6 +39,9 @@ public:
     // Every load case gives up its loads on the span; the question 2577 is put once for the whole
     // list. 0 when the user cancelled (nothing removed from the cases after the cancel).
     int ReleaseSpan(CVxRecord* member);
+    // The same for several spans: one question for the loads on all of them; 0 when the user
+    // cancelled (nothing removed after the cancel).
+    int ReleaseSpans(const std::vector<CVxRecord*>& members);
 
     // The clipboard of all load cases: int32 count, then each case's row (CLastKBRec).
     std::vector<std::uint8_t> WriteAll() const;

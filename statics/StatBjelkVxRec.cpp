@@ -540,6 +540,11 @@ int CStatBjelkVxRec::ReleaseSpan(CVxRecord* member) {
     return loadCases != nullptr ? loadCases->ReleaseSpan(member) : 1;
 }
 
+int CStatBjelkVxRec::ReleaseSpans(const std::vector<CVxRecord*>& members) {
+    auto* loadCases = DynamicDowncast<CLasterKBList>(m_pLoadCases);
+    return loadCases != nullptr ? loadCases->ReleaseSpans(members) : 1;
+}
+
 int CStatBjelkVxRec::ReleaseSectionGeometry(CVxRecord* geometry) {
     auto* members = DynamicDowncast<CStavKBList>(m_pMembers);
     return members != nullptr ? members->ReleaseSectionGeometry(geometry) : 1;

@@ -226,6 +226,8 @@ public:
     // ---- asked before something that others use is deleted: 0 refuses or cancels ----
     // The load-case list removes the loads on the span (one question for all cases).
     int ReleaseSpan(CVxRecord* member);
+    // The same for several spans that go together: one question for all of them.
+    int ReleaseSpans(const std::vector<CVxRecord*>& members);
     // The span list deletes the spans of the geometry (one question).
     int ReleaseSectionGeometry(CVxRecord* geometry);
     // Set while a span's section type changes (the span may be replaced by a record of another

@@ -70,6 +70,21 @@ bool CStavKBList::CanRemoveRecord(CVxRecord* record) const {
     return CVxRecordList::CanRemoveRecord(record);
 }
 
+std::vector<int> CStavKBList::RemovableRecordsAt(const std::vector<int>& indices) const {
+    std::vector<int> removable;
+    std::vector<CVxRecord*> spans;
+    for (int index : indices) {
+        CVxRecord* span = GetAt(index);
+        if (span == nullptr || !CanRemoveAt(index) || !CVxRecordList::CanRemoveRecord(span))
+            continue;
+        removable.push_back(index);
+        spans.push_back(span);
+    }
+    if (CStatBjelkVxRec* beam = BeamOf(this))
+        if (!spans.empty() && beam->ReleaseSpans(spans) == 0) return {};
+    return removable;
+}
+
 bool CStavKBList::IncludeRowInTable(int row, CVxSpreadInfo* info) const {
     if (m_pSpanFilter == nullptr || info == nullptr || info->GetMainSource() != this) return true;
     CVxRecord* choice = m_pSpanFilter->GetAt(row);

@@ -22,6 +22,9 @@ public:
                         CVxDataDestination* sender) override;
     // A span goes only when the load cases may let its loads go (the run record asks them).
     bool CanRemoveRecord(CVxRecord* record) const override;
+    // Several spans deleted together: the load cases are asked once for all their loads; a
+    // refusal keeps every span of the set.
+    std::vector<int> RemovableRecordsAt(const std::vector<int>& indices) const override;
     // While a span filter is set, a table over this list prints the span at a row only when the
     // filter's record at the same row has its column 0 set.
     bool IncludeRowInTable(int row, CVxSpreadInfo* info) const override;

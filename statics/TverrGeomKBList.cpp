@@ -105,7 +105,8 @@ bool CTverrGeomKBList::PasteOne(const std::vector<std::uint8_t>& bytes) {
 bool CTverrGeomKBList::Store(const std::vector<std::uint8_t>& bytes, bool wholeList) {
     CBinaryReader in(bytes);
     std::int32_t count = 1;
-    if (wholeList && (!in.Int(count) || count < 0 || count > kMaxRows)) count = -1;
+    // A whole list of no geometries would leave the spans without the sections they use.
+    if (wholeList && (!in.Int(count) || count <= 0 || count > kMaxRows)) count = -1;
     // A kind is taken only when the list makes a beam geometry for it, which can hold the row.
     auto takesRow = [&](std::int32_t kind) {
         if (!HasRecordClass(kind)) return false;

@@ -42,6 +42,24 @@ private:
     F m_f;
 };
 
+constexpr unsigned kMsgNotADocument = 27490;      // "Filen %1 er ikke et dokument ..."
+constexpr unsigned kMsgFileHeldByWindow = 27491;  // "Filen %1 er åpen i vinduet %2. ..."
+
+// A file that could not be read as a document: one that ends too early or whose content is not
+// an archive of this program is told as such, naming the file; a file from a newer version and
+// a file the system would not read keep their own messages.
+void ReportReadFailure(const std::exception& e, const std::string& path) {
+    const auto* archive = dynamic_cast<const CArchiveException*>(&e);
+    const auto* file = dynamic_cast<const CFileException*>(&e);
+    const bool notADocument =
+        (archive != nullptr && archive->m_cause != CArchiveException::badSchema) ||
+        (file != nullptr && file->m_cause == CFileException::endOfFile);
+    if (notADocument)
+        VxMessageBox(FormatInsertId(kMsgNotADocument, {path}), MB_OK | MB_ICONSTOP);
+    else
+        ReportException(e);
+}
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -355,7 +373,7 @@ bool CPxtDocument::OnOpenDocument(const std::string& path) {
     try {
         ReadFile(path);
     } catch (const std::exception& e) {
-        ReportException(e);
+        ReportReadFailure(e, path);
         return false;
     }
     const int kept = m_statusFlags;
@@ -454,6 +472,14 @@ bool CPxtDocument::CreateFirstFrame() {
 bool CPxtDocument::DoSave(const std::string& path) {
     const std::string target = path.empty() ? AskSavePath() : path;
     if (target.empty()) return false;
+    // Another window's file is not written over: that window would go on showing, and save
+    // again, a document that is no longer its file.
+    if (target != GetPathName())
+        if (CVxDocument* other = VxShell().FindDocumentHolding(target, *this)) {
+            VxMessageBox(FormatInsertId(kMsgFileHeldByWindow, {target, other->GetTitle()}),
+                         MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
     CVxOperationScope command(VXOP_SAVE_COMMAND);
     if (!OnSaveDocument(target)) return false;
     SetPathName(target);
@@ -497,7 +523,7 @@ bool CPxtDocument::CheckFileHeader(const std::string& path, bool check) {
         ar.Close();
         return true;
     } catch (const std::exception& e) {
-        ReportException(e);
+        ReportReadFailure(e, path);
         return false;
     }
 }

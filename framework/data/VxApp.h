@@ -46,6 +46,14 @@ public:
     virtual void OnDocumentTitleChanged(CVxDocument& document) { (void)document; }
     // A document was opened from or saved to the path.
     virtual void AddToRecentFileList(const std::string& path) { (void)path; }
+    // The folder a file dialog starts in: that of the file last opened or saved, else the user's
+    // home folder; empty where there is no user (headless).
+    virtual std::string GetFileDialogFolder() { return {}; }
+    // The open document other than `document` whose file is `path`; null when there is none.
+    virtual CVxDocument* FindDocumentHolding(const std::string& path, const CVxDocument& document) {
+        (void)path, (void)document;
+        return nullptr;
+    }
     // Where to save a document that has no path yet; empty for Cancel.
     virtual std::string AskSavePath(CVxDocument& document) {
         (void)document;

@@ -60,6 +60,12 @@ bool CVxDataSource::CanRemoveRecordAt(int) const {
 bool CVxDataSource::CanRemoveRecord(CVxRecord*) const {
     return true;
 }
+std::vector<int> CVxDataSource::RemovableRecordsAt(const std::vector<int>& indices) const {
+    std::vector<int> removable;
+    for (int index : indices)
+        if (CanRemoveRecordAt(index)) removable.push_back(index);
+    return removable;
+}
 POSITION CVxDataSource::GetPositionAt(int) const {
     return nullptr;
 }

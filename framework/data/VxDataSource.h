@@ -57,6 +57,10 @@ public:
     virtual bool CanRemoveAt(int index) const;
     virtual bool CanRemoveRecordAt(int index) const;
     virtual bool CanRemoveRecord(CVxRecord* record) const;
+    // Of the records at these indices (ascending), those that may be removed together. A source
+    // whose records take others with them asks the user once for the whole set; the base asks
+    // each record alone.
+    virtual std::vector<int> RemovableRecordsAt(const std::vector<int>& indices) const;
     virtual bool CanDeleteAt(int index) const { return CanRemoveAt(index); }
     virtual POSITION GetPositionAt(int index) const;
     virtual CVxRecord* GetNextAt(POSITION& pos) const;

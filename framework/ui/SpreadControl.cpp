@@ -1262,8 +1262,9 @@ void CSpreadControl::DeleteRows() {
     CVxDataSource* main = m_pInfo->GetMainSource();
     CVxWndDestination sender(this, -1);
     if (!blocks.empty() || notBlocks) {
-        // The rows of every whole-row block, in any order and overlapping, each asked for alone
-        // and removed from the bottom up, so the indices of those still to go stay right.
+        // The rows of every whole-row block, in any order and overlapping, asked for together
+        // (one question for what goes with them) and removed from the bottom up, so the indices
+        // of those still to go stay right.
         const int records = main->GetCount();
         std::vector<char> chosen(static_cast<std::size_t>(records), 0);
         for (const CSheetBlock& b : blocks) {
@@ -1272,14 +1273,15 @@ void CSpreadControl::DeleteRows() {
             const int last = std::min(b.row2 == -1 ? records : b.row2, records);
             for (int r = first; r <= last; ++r) chosen[static_cast<std::size_t>(r - 1)] = 1;
         }
-        for (int i = records - 1; i >= 0; --i) {
-            if (chosen[static_cast<std::size_t>(i)] == 0 || !main->CanRemoveRecordAt(i)) continue;
-            int first = i;
-            while (first > 0 && chosen[static_cast<std::size_t>(first - 1)] != 0 &&
-                   main->CanRemoveRecordAt(first - 1))
-                --first;
-            main->RemoveRange(first, i - first + 1, kRowWriteFlags, &sender);
-            i = first;
+        std::vector<int> asked;
+        for (int i = 0; i < records; ++i)
+            if (chosen[static_cast<std::size_t>(i)] != 0) asked.push_back(i);
+        const std::vector<int> going = main->RemovableRecordsAt(asked);
+        for (std::size_t n = going.size(); n > 0;) {
+            const int last = going[--n];
+            int first = last;
+            while (n > 0 && going[n - 1] == first - 1) first = going[--n];
+            main->RemoveRange(first, last - first + 1, kRowWriteFlags, &sender);
         }
         return;
     }

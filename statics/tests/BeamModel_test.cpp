@@ -344,8 +344,9 @@ TEST_F(BeamModelTest, AFileWithAnImpossibleNumberIsRefused) {
         std::shared_ptr<CPxtDocument> opened = NewBeamDocument();
         EXPECT_FALSE(opened->OnOpenDocument(path)) << c.what;
         ASSERT_EQ(messages.Calls().size(), 1u) << c.what;
-        EXPECT_EQ(messages.Calls()[0].text,
-                  "Feil har oppstått ved serialisering.\nUgyldig fil format.")
+        EXPECT_EQ(
+            messages.Calls()[0].text,
+            "Filen " + path + " er ikke et dokument for dette programmet, eller den er skadet.")
             << c.what;
     }
 }

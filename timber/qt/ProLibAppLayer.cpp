@@ -404,7 +404,7 @@ CVxTreProfilDoc* CProLibAppLayer::OnOpenTable(bool textMode) {
     const std::string ext = textMode ? ".sd" : ".tpr";
     request.filter = (textMode ? GetTextFilter() : GetBinaryFilter()) + "|*" + ext + "||";
     request.defaultExt = ext;
-    request.initialPath = m_app.GetStartFolder();
+    request.initialPath = m_app.GetFileDialogFolder();
     const std::optional<std::string> path = CommonDialogs().ChooseFile(request);
     if (!path || !FileExists(*path)) return nullptr;
     m_template->SetTextMode(textMode);

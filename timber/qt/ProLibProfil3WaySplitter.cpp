@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "framework/data/VxApp.h"
 #include "framework/ui/VxCmdTarget.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/PxtAlfaFormView.h"
@@ -106,6 +107,7 @@ bool CProLibProfil3WaySplitter::OnCommand(unsigned id) {
             request.open = true;
             request.filter = (app != nullptr ? app->GetTextFilter() : "") + "|*.sd||";
             request.defaultExt = ".sd";
+            request.initialPath = VxShell().GetFileDialogFolder();
             if (const std::optional<std::string> path = CommonDialogs().ChooseFile(request))
                 doc->ReadTextInto(*path);
             return true;

@@ -179,7 +179,12 @@ std::string CVxProLibProfilDoc::AskSavePath() {
         app != nullptr ? (m_textMode ? app->GetTextFilter() : app->GetBinaryFilter()) : ext;
     request.filter = filter + "|*" + ext + "||";
     request.defaultExt = ext;
-    request.initialPath = GetPathName().empty() ? GetTitle() : CutExtension(GetPathName());
+    // A table without a file is offered under its title in the folder the dialogs start in.
+    const std::string folder = VxShell().GetFileDialogFolder();
+    if (!GetPathName().empty())
+        request.initialPath = CutExtension(GetPathName());
+    else
+        request.initialPath = folder.empty() ? GetTitle() : folder + "/" + GetTitle();
     const std::optional<std::string> chosen = CommonDialogs().ChooseFile(request);
     return chosen ? *chosen : std::string();
 }

@@ -407,12 +407,9 @@ TEST_F(DocumentTest, HostileFilesAreRefused) {
     const std::size_t a1Class = listA + 10;
     const std::size_t b1Tag = a1Class + 6 + 9;
     const std::size_t listB = good.size() - 12;
-    const std::string badFormat = "Feil har oppstått ved serialisering.\nUgyldig fil format.";
-    const std::string wrongClass =
-        "Feil har oppstått ved serialisering.\nPrøvde å lese et objekt inn i et objekt av feil "
-        "type.";
-    const std::string endOfFile =
-        "Feil har oppstått ved serialisering.\nKom slutten av filen ved lesing av et objekt.";
+    // Whatever breaks in the file, the user is told it is no document or a damaged one.
+    const std::string damaged =
+        "Filen " + path + " er ikke et dokument for dette programmet, eller den er skadet.";
     struct Case {
         std::string name;
         Bytes bytes;
@@ -420,16 +417,16 @@ TEST_F(DocumentTest, HostileFilesAreRefused) {
     };
     std::vector<Case> cases = {
         {"list B holds a2 of list A: a record in two lists", patched(listB + 10, {0x09, 0x00}),
-         badFormat},
-        {"list B holds b1's back-reference list", patched(listB + 10, {0x05, 0x00}), wrongClass},
-        {"a1 links to an object not read yet", patched(b1Tag, {0x05, 0x00}), badFormat},
+         damaged},
+        {"list B holds b1's back-reference list", patched(listB + 10, {0x05, 0x00}), damaged},
+        {"a1 links to an object not read yet", patched(b1Tag, {0x05, 0x00}), damaged},
         {"list count far beyond the bytes",
-         patched(listA + 8, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), endOfFile},
-        {"back-reference naming a text column", patched(b1Tag + 49, {0x01, 0x00}), badFormat},
+         patched(listA + 8, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), damaged},
+        {"back-reference naming a text column", patched(b1Tag + 49, {0x01, 0x00}), damaged},
     };
     for (std::size_t n = 0; n < good.size(); n += 7)
         cases.push_back({"truncated to " + std::to_string(n),
-                         Bytes(good.begin(), good.begin() + static_cast<long>(n)), endOfFile});
+                         Bytes(good.begin(), good.begin() + static_cast<long>(n)), damaged});
     for (const Case& c : cases) {
         WriteBytes(path, c.bytes);
         CScriptedMessageBox box;
@@ -484,7 +481,9 @@ TEST_F(DocumentTest, AListTakesOnlyTheRecordClassesItsFactoryMakes) {
         EXPECT_EQ(reader.GetRunRecord(), before) << c.as;
         EXPECT_EQ(reader.GetRunRecord()->GetSubLists()[0]->GetCount(), 0) << c.as;
         ASSERT_EQ(box.Calls().size(), 1u) << c.as;
-        EXPECT_EQ(box.Calls()[0].text, "Feil har oppstått ved serialisering.\nUgyldig fil format.")
+        EXPECT_EQ(
+            box.Calls()[0].text,
+            "Filen " + path + " er ikke et dokument for dette programmet, eller den er skadet.")
             << c.as;
     }
 }

@@ -259,9 +259,10 @@ struct StoredNumberCase {
 // Finds the record a case writes into, in a document.
 using RecordFinder = std::function<CVxRecord*(CPxtDocument&)>;
 
-// The text a document file refused as damaged shows.
-inline const char* const kDamagedFileText =
-    "Feil har oppstått ved serialisering.\nUgyldig fil format.";
+// The text a document file refused as damaged shows: it names the file.
+inline std::string DamagedFileText(const std::string& path) {
+    return "Filen " + path + " er ikke et dokument for dette programmet, eller den er skadet.";
+}
 
 // For each case: a document from `makeFilled` gets the number in the record `find` names, is
 // saved, and the file opened into a document from `make`. A number within the column's declared
@@ -301,7 +302,7 @@ inline void ExpectStoredNumbersCheckedOnOpen(const DocumentFactory& makeFilled,
                 EXPECT_EQ(record->GetInt(c.column), static_cast<std::int32_t>(c.value)) << label;
         } else {
             ASSERT_EQ(messages.Calls().size(), 1u) << label;
-            EXPECT_EQ(messages.Calls()[0].text, kDamagedFileText) << label;
+            EXPECT_EQ(messages.Calls()[0].text, DamagedFileText(path)) << label;
         }
     }
 }
@@ -312,13 +313,11 @@ struct ClassSwapCase {
     std::string what;
     std::string from;
     std::string as;
-    // The records of `as` read whole from the bytes of `from`, so that the list refuses them
-    // with the format message; otherwise the bytes themselves break off first (end of file).
+    // The records of `as` read whole from the bytes of `from`, so that the list refuses them;
+    // otherwise the bytes themselves break off first (end of file). The user is told the same
+    // either way: the file is no document of the program, or a damaged one.
     bool formatMessage = true;
 };
-
-// The first line of every archive error shown.
-inline const char* const kArchiveErrorText = "Feil har oppstått ved serialisering.\n";
 
 // Each list of the record's tree declares the classes of the records it holds (what a file's list
 // is checked against) and of the record its factory makes; a list that declares none holds
@@ -346,7 +345,7 @@ inline void ExpectListsDeclareTheirRecords(CVxRecord& record, const std::string&
 // For each case: a document from `makeFilled` is saved, the class entry of `from` in its file made
 // to name `as`, and that file opened into a document from `make`. (First, every list of the filled
 // document declares what it holds.) The file is refused with the
-// archive error (the format message where the case says so) and nothing else is shown; the
+// message of a damaged file, and nothing else is shown; the
 // document keeps the run record it had, as it was (its bytes).
 inline void ExpectClassSwapsRefused(const DocumentFactory& makeFilled, const DocumentFactory& make,
                                     const std::vector<ClassSwapCase>& cases,
@@ -379,11 +378,7 @@ inline void ExpectClassSwapsRefused(const DocumentFactory& makeFilled, const Doc
         CScriptedMessageBox messages;
         EXPECT_FALSE(opened->OnOpenDocument(path)) << label;
         ASSERT_EQ(messages.Calls().size(), 1u) << label;
-        if (c.formatMessage) {
-            EXPECT_EQ(messages.Calls()[0].text, kDamagedFileText) << label;
-        } else {
-            EXPECT_EQ(messages.Calls()[0].text.rfind(kArchiveErrorText, 0), 0u) << label;
-        }
+        EXPECT_EQ(messages.Calls()[0].text, DamagedFileText(path)) << label;
         EXPECT_EQ(opened->GetRunRecord(), run) << label;
         if (run != nullptr) {
             EXPECT_TRUE(RunRecordBytes(*opened) == before) << label;

@@ -168,6 +168,14 @@ bool CVxPrintView::OnFilePrintPreview() {
     auto info = std::make_unique<CPrintInfo>();
     if (!OnPreparePrinting(info.get(), true)) return false;
     m_preview = new CVxPrintPreview(this, std::move(info));
+    // Over the main window at its size, where a page shows whole and can be read; its own
+    // default size only without a main window.
+    const QWidget* main = window();
+    if (main != this && main->isMaximized()) {
+        m_preview->showMaximized();
+        return true;
+    }
+    if (main != this) m_preview->setGeometry(main->geometry());
     m_preview->show();
     return true;
 }

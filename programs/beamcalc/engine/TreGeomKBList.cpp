@@ -26,6 +26,18 @@ constexpr unsigned kNewRecordAction = 27440;  // "Sett inn"
 constexpr int kGeneralSection = 0;
 // The most geometries one whole-list paste takes.
 constexpr std::int32_t kMaxEntries = CTverrGeomKBList::kMaxRows;
+constexpr unsigned kMsgNoSectionsToPaste = 27492;  // "Utklippet inneholder ingen tverrsnitt. ..."
+
+// Whether whole-list clipboard data holds a count of no geometries.
+bool HoldsNoGeometries(const std::vector<std::uint8_t>& data) {
+    try {
+        CMemFile memory{std::vector<std::uint8_t>(data)};
+        CArchive ar(&memory, CArchive::load);
+        return ar.ReadInt32() == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 }  // namespace
 
 struct CTreGeomKBList::Entry {
@@ -133,8 +145,9 @@ bool CTreGeomKBList::PasteAllGeometries(const std::vector<std::uint8_t>& data) {
         CArchive ar(&memory, CArchive::load);
         const std::int32_t count = ar.ReadInt32();
         // Each entry takes at least its length: a count the bytes cannot hold is refused before
-        // anything is read for it.
-        if (count < 0 || count > kMaxEntries ||
+        // anything is read for it. No entries at all would leave the spans without the sections
+        // they use.
+        if (count <= 0 || count > kMaxEntries ||
             static_cast<std::uint64_t>(count) * 4 > ar.BytesLeft())
             return false;
         for (std::int32_t i = 0; i < count; ++i) {
@@ -189,12 +202,17 @@ std::unique_ptr<CVxDataObject> CTreGeomKBList::CreateClipboardData(CVxChangeView
 bool CTreGeomKBList::PasteFrom(const CVxDataObject& data) {
     if (!IsTimber()) return false;
     bool pasted = false;
-    if (auto all = data.GetData(Clipboard().RegisterFormat(kFormatAllProfileSections)))
+    if (auto all = data.GetData(Clipboard().RegisterFormat(kFormatAllProfileSections))) {
+        if (HoldsNoGeometries(*all)) {
+            VxMessageBoxId(kMsgNoSectionsToPaste, MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
         pasted = PasteAllGeometries(*all);
-    else if (auto one = data.GetData(Clipboard().RegisterFormat(kFormatOneProfileSection)))
+    } else if (auto one = data.GetData(Clipboard().RegisterFormat(kFormatOneProfileSection))) {
         pasted = PasteGeometry(*one);
-    else
+    } else {
         return false;
+    }
     if (!pasted) VxMessageBox(kTextPasteFailed, MB_OK);
     return pasted;
 }

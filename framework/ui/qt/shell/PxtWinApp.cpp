@@ -130,7 +130,7 @@ void CPxtWinApp::OnFileOpen() {
     request.open = true;
     request.filter = GetFileFilter(0) + "|*" + GetDocExtension(0) + "|Alle filer (*.*)|*.*||";
     request.defaultExt = GetDocExtension(1);
-    request.initialPath = GetStartFolder();
+    request.initialPath = GetFileDialogFolder();
     const std::optional<std::string> path = CommonDialogs().ChooseFile(request);
     m_fileOpenRunning = false;
     if (path) OpenDocumentFile(*path);

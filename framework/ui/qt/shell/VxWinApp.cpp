@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QPointer>
 #include <QTranslator>
+#include <filesystem>
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/KverkCfgFile.h"
@@ -319,8 +321,32 @@ std::string CVxWinApp::AskSavePath(CVxDocument& document) {
     request.open = false;
     request.filter = GetFileFilter(1) + "|*" + GetDocExtension(1) + "||";
     request.defaultExt = GetDocExtension(1);
-    request.initialPath = m_startFolder + "/" + document.GetTitle() + GetDocExtension(1);
+    request.initialPath = GetFileDialogFolder() + "/" + document.GetTitle() + GetDocExtension(1);
     return CommonDialogs().ChooseFile(request).value_or(std::string());
+}
+
+std::string CVxWinApp::GetFileDialogFolder() {
+    // The newest entry of the recent-file list is the file last opened or saved, also from an
+    // earlier run.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::path(m_recent.front()).parent_path();
+    if (!folder.empty() && fs::is_directory(folder, ec)) return folder.string();
+    return QDir::homePath().toStdString();
+}
+
+CVxDocument* CVxWinApp::FindDocumentHolding(const std::string& path, const CVxDocument& document) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path wanted = fs::weakly_canonical(path, ec);
+    for (const auto& t : m_templates)
+        for (const auto& other : t->GetDocuments()) {
+            if (other.get() == &document || other->GetPathName().empty()) continue;
+            std::error_code otherEc;
+            if (fs::weakly_canonical(other->GetPathName(), otherEc) == wanted && !otherEc && !ec)
+                return other.get();
+        }
+    return nullptr;
 }
 
 void CVxWinApp::ShowOutOfMemory(bool allowCancel) {

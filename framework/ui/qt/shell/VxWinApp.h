@@ -134,6 +134,8 @@ public:
     static void SetProgressWindowMaker(ProgressWindowMaker maker);
     void OnDocumentTitleChanged(CVxDocument& document) override;
     std::string AskSavePath(CVxDocument& document) override;
+    std::string GetFileDialogFolder() override;
+    CVxDocument* FindDocumentHolding(const std::string& path, const CVxDocument& document) override;
     // The low-memory text in a stop box; Cancel (when allowed) ends the program at once.
     void ShowOutOfMemory(bool allowCancel) override;
 

@@ -27,6 +27,7 @@
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
 #include "beam/ui/qt/KombKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
+#include "framework/data/VxUndoList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
@@ -227,6 +228,72 @@ TEST_F(StaticsBeamInput, DeletingASpanWithLoadsAsksAndUndoGivesBothBack) {
     EXPECT_EQ(SpanLengths(), (std::vector<float>{4000, 5000, 6000}));
     ASSERT_EQ(loadCase->GetLoads()->GetCount(), 3);
     for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(loadCase->GetLoads()->GetAt(i)->GetLink(ENKLAST_MEMBER),
+                  Beam()->Members()->GetAt(i))
+            << i;
+}
+
+// Five spans with loads chosen together in the span grid and deleted with the Delete key: the
+// question about their loads comes once. No keeps every span and load and records nothing; Yes
+// takes the five spans and their loads as one undo step, which one Ctrl+Z gives back whole.
+TEST_F(StaticsBeamInput, DeletingFiveSpansWithLoadsAsksOnceAndIsOneUndoStep) {
+    CKnuteOpplKBAlfaView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    const std::vector<float> six = {1000, 2000, 3000, 4000, 5000, 6000};
+    for (int row = 1; row <= 6; ++row)
+        TypeCell(form->GetMemberGrid(), 1, row, QString::number(six[row - 1]));
+    ASSERT_EQ(SpanLengths(), six);
+    ASSERT_TRUE(TreeCommand(kCmdNewLoadCase));
+    auto* loadCase = DynamicDowncast<CLastKBRec>(Beam()->LoadCases()->GetAt(0));
+    ASSERT_NE(loadCase, nullptr);
+    for (int span = 0; span < 6; ++span)
+        loadCase->AddLoad(0, Beam()->Members()->GetAt(span))->SetFloat(2, ENKLAST_Q1);
+    ASSERT_TRUE(Command(kCmdMainGeometry));
+    form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    auto* view = dynamic_cast<CSpreadSheetView*>(form->GetMemberGrid()->GetSheet());
+    ASSERT_NE(view, nullptr);
+    CVxUndoList& undo = Doc()->GetUndoList();
+    const auto deleteRows2To6 = [&] {
+        view->window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(view->window());
+        QHeaderView* rows = view->verticalHeader();
+        const auto rowAt = [&](int row) {
+            return QPoint(rows->width() / 2,
+                          rows->sectionViewportPosition(row) + rows->sectionSize(row) / 2);
+        };
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rowAt(1));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowAt(5));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Delete);
+        QApplication::processEvents();
+    };
+    const std::string question = "Dette feltet har laster. Skal disse lastene slettes?";
+    const struct {
+        int answer;
+        std::vector<float> spans;
+        int loads;
+        int undoSteps;
+    } cases[] = {
+        {IDNO, six, 6, 0},
+        {IDCANCEL, six, 6, 0},
+        {IDYES, {1000}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        const int steps = undo.GetUndoCount();
+        const std::size_t asked = m_boxes.Calls().size();
+        m_boxes.QueueAnswer(c.answer);
+        deleteRows2To6();
+        ASSERT_EQ(m_boxes.Calls().size(), asked + 1) << c.answer;
+        EXPECT_EQ(m_boxes.Calls().back().text, question) << c.answer;
+        EXPECT_EQ(SpanLengths(), c.spans) << c.answer;
+        EXPECT_EQ(loadCase->GetLoads()->GetCount(), c.loads) << c.answer;
+        EXPECT_EQ(undo.GetUndoCount(), steps + c.undoSteps) << c.answer;
+    }
+    TypeUndo();
+    EXPECT_EQ(SpanLengths(), six);
+    ASSERT_EQ(loadCase->GetLoads()->GetCount(), 6);
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(loadCase->GetLoads()->GetAt(i)->GetLink(ENKLAST_MEMBER),
                   Beam()->Members()->GetAt(i))
             << i;

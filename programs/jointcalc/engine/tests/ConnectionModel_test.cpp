@@ -424,10 +424,9 @@ TEST_F(ConnectionModelTest, AGridOfMorePointsThanAnyConnectionHasStopsTheDesign)
     EXPECT_GT(c.Common()->GetPositions()->GetCount(), 0);
 }
 
-// The text a file refused as damaged shows: the open failed, then the archive error's own line.
-std::string DamagedFileText() {
-    return LoadString(27346) + "\n" +
-           LoadString(GetArchiveErrorTextId(CArchiveException(CArchiveException::badIndex)));
+// The text a file refused as damaged shows: it names the file.
+std::string DamagedFileText(const std::string& path) {
+    return "Filen " + path + " er ikke et dokument for dette programmet, eller den er skadet.";
 }
 
 // The document the fuzzer found: parallel members, member 1 reaching 1.4e10 m past member 2
@@ -440,7 +439,7 @@ TEST_F(ConnectionModelTest, TheFuzzersDocumentWithAnOverhangBeyondItsLimitIsRefu
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_FALSE(doc.OnOpenDocument(path));
     ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(Shown().back(), DamagedFileText());
+    EXPECT_EQ(Shown().back(), DamagedFileText(path));
 }
 
 // A member's own columns and its cross-section's sizes written into a saved connection as no form
@@ -512,7 +511,7 @@ TEST_F(ConnectionModelTest, AMemberReadFromAFileIsCheckedAgainstItsColumnsLimits
             EXPECT_EQ(Shown().size(), shown) << m.what;
         } else {
             ASSERT_EQ(Shown().size(), shown + 1) << m.what;
-            EXPECT_EQ(Shown().back(), DamagedFileText()) << m.what;
+            EXPECT_EQ(Shown().back(), DamagedFileText(path)) << m.what;
         }
     }
 }

@@ -648,8 +648,8 @@ TEST_F(RunRecordTest, ADesignedConnectionReopensWithItsStatusAndResults) {
                                                  "connection");
 }
 
-// A file whose connection node is gone is refused with the archive error; the document keeps its
-// model.
+// A file whose connection node is gone is refused as damaged, naming the file; the document keeps
+// its model.
 TEST_F(RunRecordTest, AFileWithoutItsNodeIsRefused) {
     ConnectionModel damaged;
     damaged.Run()->GetNodeList()->RemoveAt(0, 0, nullptr);
@@ -658,7 +658,8 @@ TEST_F(RunRecordTest, AFileWithoutItsNodeIsRefused) {
     ConnectionModel c;
     EXPECT_FALSE(c.Document().OnOpenDocument(path));
     ASSERT_FALSE(Shown().empty());
-    EXPECT_EQ(Shown().back(), "Feil har oppstått ved serialisering.\nUgyldig fil format.");
+    EXPECT_EQ(Shown().back(),
+              "Filen " + path + " er ikke et dokument for dette programmet, eller den er skadet.");
     EXPECT_NE(c.Node(), nullptr);
 }
 

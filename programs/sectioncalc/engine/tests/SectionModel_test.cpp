@@ -187,8 +187,8 @@ TEST_F(SectionTest, ACalculatedSectionReopensWithItsResults) {
                                                  "section");
 }
 
-// A file whose member is gone is refused with the archive error; the document keeps its model and
-// the facade goes on working on it.
+// A file whose member is gone is refused as damaged, naming the file; the document keeps its model
+// and the facade goes on working on it.
 TEST_F(SectionTest, AFileWithoutItsMemberIsRefused) {
     SectionModel damaged;
     damaged.Run()->GetFirstMember()->GetOwnerList()->RemoveAt(0, 0, nullptr);
@@ -197,7 +197,8 @@ TEST_F(SectionTest, AFileWithoutItsMemberIsRefused) {
     SectionModel s;
     EXPECT_FALSE(s.Document().OnOpenDocument(path));
     ASSERT_FALSE(ShownTexts().empty());
-    EXPECT_EQ(ShownTexts().back(), "Feil har oppstått ved serialisering.\nUgyldig fil format.");
+    EXPECT_EQ(ShownTexts().back(),
+              "Filen " + path + " er ikke et dokument for dette programmet, eller den er skadet.");
     s.SetLength(2500);
     EXPECT_EQ(s.Run()->GetFirstMember()->GetFloat(STAV_LENGTH), 2500.0f);
 }
