@@ -235,8 +235,11 @@ TEST_F(TypedLoadBeforeCommands, AValueTypedAndNotLeftIsWhatEachCommandWorksOn) {
             case Act::Print:
                 ASSERT_TRUE(std::filesystem::exists(pdf));
                 EXPECT_FLOAT_EQ(StoredLoad(), 7.0f);
-                EXPECT_TRUE(PdfText(pdf).contains("7.00")) << PdfText(pdf).toStdString();
-                EXPECT_FALSE(PdfText(pdf).contains("9.00")) << PdfText(pdf).toStdString();
+                // Under "Lasttilfeller": span 1, "Jevn last", x1 0, then q1 in kN/m.
+                EXPECT_TRUE(PdfText(pdf).contains("Jevn last\n0\n7.00\n"))
+                    << PdfText(pdf).toStdString();
+                EXPECT_FALSE(PdfText(pdf).contains("Jevn last\n0\n9.00\n"))
+                    << PdfText(pdf).toStdString();
                 break;
         }
         for (CPxtDocument* doc : Documents(*m_app)) doc->SetModifiedFlag(false);

@@ -815,8 +815,9 @@ TEST_F(TypedLoadSetBeforeCommands, AValueTypedAndNotLeftIsWhatEachCommandWorksOn
                 ASSERT_TRUE(std::filesystem::exists(pdf));
                 EXPECT_FLOAT_EQ(StoredMy(), 3.0f);
                 const std::string text = printouttest::PdfText(pdf);
-                EXPECT_TRUE(Contains(text, "3,0")) << text;
-                EXPECT_FALSE(Contains(text, "2,0")) << text;
+                // Under "Lastvirkninger": N, My, Mz, Vy, Vz and Mx of the load set, then its class.
+                EXPECT_TRUE(Contains(text, "0,0\n3,0\n0,0\n0,0\n0,0\n0,0 B Halv")) << text;
+                EXPECT_FALSE(Contains(text, "0,0\n2,0\n0,0\n0,0\n0,0\n0,0 B Halv")) << text;
                 break;
             }
         }
