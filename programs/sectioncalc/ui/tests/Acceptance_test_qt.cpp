@@ -877,6 +877,54 @@ TEST_F(TypedLoadSetBeforeCommands, ATextThatIsNoNumberStopsEachCommandAndStaysAs
     }
 }
 
+// A field of a form is read the same way: a length typed into the geometry form and not left is
+// saved by Ctrl+S; "4x" stops the save with its message and stays in the field as typed, the
+// document and its file as they were.
+TEST_F(TypedLoadSetBeforeCommands, ATextTypedIntoAFieldAndNotLeftIsReadBeforeASave) {
+    ASSERT_NO_FATAL_FAILURE(StartWithoutATable());
+    OpenTable(m_table);
+    NorwegianNumbers norwegian;
+    const std::string path = Root() + "/home/felt.vxq";
+    ASSERT_NO_FATAL_FAILURE(MakeSavedMember(path));
+    CVxTreTverrDoc* doc = Document();
+    CStavVxElem* member = doc->GetRun()->GetFirstMember();
+    ASSERT_NE(member, nullptr);
+    const struct {
+        const char* typed;
+        float length;  // mm, stored after Ctrl+S
+    } cases[] = {{"4x", 3000.0f}, {"3500", 3500.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string file = treprogtest::SavedBytes(path);
+        QWidget* geometry = Form(kCmdTreProgGeometry);
+        ASSERT_NE(geometry, nullptr);
+        Activate();
+        // (A text refused before is still in the field: the form's command read it first.)
+        const std::size_t asked = m_boxes.Calls().size();
+        auto* length = Control<QLineEdit>(geometry, "spanLengthEdit");
+        ASSERT_NE(length, nullptr);
+        QTest::mouseClick(length, Qt::LeftButton);
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(length, c.typed);
+        QTest::keyClick(length, Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), c.length);
+        if (c.length == 3000.0f) {
+            ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+            EXPECT_EQ(m_boxes.Calls().back().text,
+                      "Kan ikke konvertere \"4x\" til flyttall.\nUlovlig tegn.");
+            EXPECT_EQ(QApplication::focusWidget(), length);
+            EXPECT_EQ(length->text(), c.typed);
+            EXPECT_EQ(treprogtest::SavedBytes(path), file);
+        } else {
+            EXPECT_EQ(m_boxes.Calls().size(), asked);
+            EXPECT_NE(treprogtest::SavedBytes(path), file);
+        }
+    }
+}
+
 // 48x198 stands with the same values in the sawn and in the planed table. Chosen in "Tverrsnitt
 // av høvellast", it stays chosen there in the choice tree, and sizing steps through the planed
 // table. C24, service class 1, medium-term load (k_mod 0.8): f_m,y,d = 24 x 0.8 / 1.25 =
