@@ -24,6 +24,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/MenuStates.h"
 #include "platform/messagebox.h"
@@ -97,12 +98,8 @@ protected:
     // The calculation command with its dialog answered OK as it comes; whether the statics
     // results are valid after it, and in `dialogs` how many dialogs came.
     bool Calculate(int* dialogs = nullptr) {
-        int shown = 0;
-        tabletest::OnModal<CStaBjeBerDial>([&](CStaBjeBerDial* d) {
-            ++shown;
-            tabletest::ClickOk(d);
-        });
-        Command(kCmdCalculate);
+        const int shown = formdriving::AnswerDialogsWhile<CStaBjeBerDial>(
+            [this] { Command(kCmdCalculate); }, [](CStaBjeBerDial* d) { tabletest::ClickOk(d); });
         if (dialogs != nullptr) *dialogs = shown;
         return Doc()->AreResultsValid(kResultStatics);
     }

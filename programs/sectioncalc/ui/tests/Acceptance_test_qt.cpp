@@ -52,6 +52,7 @@
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxQtIntlSource.h"
+#include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
 #include "framework/ui/qt/tests/StatusBarReading.h"
@@ -748,11 +749,9 @@ protected:
                 main.close();
                 break;
             case TypedAct::Calculate:
-                tabletest::OnModal<CTreTverrBerDial>([this](CTreTverrBerDial* dialog) {
-                    ++m_calculationDialogs;
-                    tabletest::ClickOk(dialog);
-                });
-                Run(kCmdCalculate);
+                m_calculationDialogs = formdriving::AnswerDialogsWhile<CTreTverrBerDial>(
+                    [this] { Run(kCmdCalculate); },
+                    [](CTreTverrBerDial* dialog) { tabletest::ClickOk(dialog); });
                 break;
             case TypedAct::Print:
                 treprogtest::QueuePrintToPdf(dialogs, pdf);
