@@ -24,6 +24,7 @@
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/MenuStates.h"
 #include "platform/messagebox.h"
@@ -97,12 +98,8 @@ protected:
     // The calculation command with its dialog answered OK as it comes; whether the statics
     // results are valid after it, and in `dialogs` how many dialogs came.
     bool Calculate(int* dialogs = nullptr) {
-        int shown = 0;
-        tabletest::OnModal<CStaBjeBerDial>([&](CStaBjeBerDial* d) {
-            ++shown;
-            tabletest::ClickOk(d);
-        });
-        Command(kCmdCalculate);
+        const int shown = formdriving::AnswerDialogsWhile<CStaBjeBerDial>(
+            [this] { Command(kCmdCalculate); }, [](CStaBjeBerDial* d) { tabletest::ClickOk(d); });
         if (dialogs != nullptr) *dialogs = shown;
         return Doc()->AreResultsValid(kResultStatics);
     }
@@ -235,8 +232,11 @@ TEST_F(TypedLoadBeforeCommands, AValueTypedAndNotLeftIsWhatEachCommandWorksOn) {
             case Act::Print:
                 ASSERT_TRUE(std::filesystem::exists(pdf));
                 EXPECT_FLOAT_EQ(StoredLoad(), 7.0f);
-                EXPECT_TRUE(PdfText(pdf).contains("7.00")) << PdfText(pdf).toStdString();
-                EXPECT_FALSE(PdfText(pdf).contains("9.00")) << PdfText(pdf).toStdString();
+                // Under "Lasttilfeller": span 1, "Jevn last", x1 0, then q1 in kN/m.
+                EXPECT_TRUE(PdfText(pdf).contains("Jevn last\n0\n7.00\n"))
+                    << PdfText(pdf).toStdString();
+                EXPECT_FALSE(PdfText(pdf).contains("Jevn last\n0\n9.00\n"))
+                    << PdfText(pdf).toStdString();
                 break;
         }
         for (CPxtDocument* doc : Documents(*m_app)) doc->SetModifiedFlag(false);

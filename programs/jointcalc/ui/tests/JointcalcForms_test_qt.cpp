@@ -43,6 +43,7 @@
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxQtIntlSource.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
+#include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
 #include "platform/clipboard.h"
@@ -1141,13 +1142,13 @@ protected:
                 main.close();
                 break;
             case TypedAct::Calculate:
-                OnModal<CTreForbBerDial>([this](CTreForbBerDial* dialog) {
-                    ++m_calculationDialogs;
-                    auto* box = Control<QCheckBox>(dialog, "option");
-                    if (box != nullptr && box->isChecked()) box->click();
-                    tabletest::ClickOk(dialog);
-                });
-                Run(kCmdCalculate);
+                m_calculationDialogs = formdriving::AnswerDialogsWhile<CTreForbBerDial>(
+                    [this] { Run(kCmdCalculate); },
+                    [](CTreForbBerDial* dialog) {
+                        auto* box = Control<QCheckBox>(dialog, "option");
+                        if (box != nullptr && box->isChecked()) box->click();
+                        tabletest::ClickOk(dialog);
+                    });
                 break;
             case TypedAct::Print:
                 treprogtest::QueuePrintToPdf(dialogs, pdf);

@@ -55,6 +55,7 @@
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxQtIntlSource.h"
+#include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
 #include "framework/ui/qt/tests/StatusBarReading.h"
@@ -877,11 +878,9 @@ protected:
                 main.close();
                 break;
             case TypedAct::Calculate:
-                tabletest::OnModal<CTreTverrBerDial>([this](CTreTverrBerDial* dialog) {
-                    ++m_calculationDialogs;
-                    tabletest::ClickOk(dialog);
-                });
-                Run(kCmdCalculate);
+                m_calculationDialogs = formdriving::AnswerDialogsWhile<CTreTverrBerDial>(
+                    [this] { Run(kCmdCalculate); },
+                    [](CTreTverrBerDial* dialog) { tabletest::ClickOk(dialog); });
                 break;
             case TypedAct::Print:
                 treprogtest::QueuePrintToPdf(dialogs, pdf);
@@ -944,8 +943,9 @@ TEST_F(TypedLoadSetBeforeCommands, AValueTypedAndNotLeftIsWhatEachCommandWorksOn
                 ASSERT_TRUE(std::filesystem::exists(pdf));
                 EXPECT_FLOAT_EQ(StoredMy(), 3.0f);
                 const std::string text = printouttest::PdfText(pdf);
-                EXPECT_TRUE(Contains(text, "3,0")) << text;
-                EXPECT_FALSE(Contains(text, "2,0")) << text;
+                // Under "Lastvirkninger": N, My, Mz, Vy, Vz and Mx of the load set, then its class.
+                EXPECT_TRUE(Contains(text, "0,0\n3,0\n0,0\n0,0\n0,0\n0,0 B Halv")) << text;
+                EXPECT_FALSE(Contains(text, "0,0\n2,0\n0,0\n0,0\n0,0\n0,0 B Halv")) << text;
                 break;
             }
         }
@@ -1002,6 +1002,54 @@ TEST_F(TypedLoadSetBeforeCommands, ATextThatIsNoNumberStopsEachCommandAndStaysAs
         Run(kCmdFileClose);
         EXPECT_EQ(m_boxes.Calls().size(), asked + 1);
         EXPECT_EQ(Document(), nullptr);
+    }
+}
+
+// A field of a form is read the same way: a length typed into the geometry form and not left is
+// saved by Ctrl+S; "4x" stops the save with its message and stays in the field as typed, the
+// document and its file as they were.
+TEST_F(TypedLoadSetBeforeCommands, ATextTypedIntoAFieldAndNotLeftIsReadBeforeASave) {
+    ASSERT_NO_FATAL_FAILURE(StartWithoutATable());
+    OpenTable(m_table);
+    NorwegianNumbers norwegian;
+    const std::string path = Root() + "/home/felt.vxq";
+    ASSERT_NO_FATAL_FAILURE(MakeSavedMember(path));
+    CVxTreTverrDoc* doc = Document();
+    CStavVxElem* member = doc->GetRun()->GetFirstMember();
+    ASSERT_NE(member, nullptr);
+    const struct {
+        const char* typed;
+        float length;  // mm, stored after Ctrl+S
+    } cases[] = {{"4x", 3000.0f}, {"3500", 3500.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string file = treprogtest::SavedBytes(path);
+        QWidget* geometry = Form(kCmdTreProgGeometry);
+        ASSERT_NE(geometry, nullptr);
+        Activate();
+        // (A text refused before is still in the field: the form's command read it first.)
+        const std::size_t asked = m_boxes.Calls().size();
+        auto* length = Control<QLineEdit>(geometry, "spanLengthEdit");
+        ASSERT_NE(length, nullptr);
+        QTest::mouseClick(length, Qt::LeftButton);
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(length, c.typed);
+        QTest::keyClick(length, Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), c.length);
+        if (c.length == 3000.0f) {
+            ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+            EXPECT_EQ(m_boxes.Calls().back().text,
+                      "Kan ikke konvertere \"4x\" til flyttall.\nUlovlig tegn.");
+            EXPECT_EQ(QApplication::focusWidget(), length);
+            EXPECT_EQ(length->text(), c.typed);
+            EXPECT_EQ(treprogtest::SavedBytes(path), file);
+        } else {
+            EXPECT_EQ(m_boxes.Calls().size(), asked);
+            EXPECT_NE(treprogtest::SavedBytes(path), file);
+        }
     }
 }
 
