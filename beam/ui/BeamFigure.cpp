@@ -436,6 +436,26 @@ void CBeamFigure::DeleteObjectData(CVxRecord* record, const CRuntimeClass*) {
     }
 }
 
+void CBeamFigure::DeleteObjectsData(const std::vector<CVxRecord*>& records,
+                                    const CRuntimeClass* kind) {
+    CStatBjelkVxRec* run = GetRun();
+    const auto isSpan = [](CVxRecord* r) { return r->IsKindOf(RUNTIME_CLASS(CStavVxElem)); };
+    if (run == nullptr || records.size() < 2 ||
+        !std::all_of(records.begin(), records.end(), isSpan)) {
+        CVxFigure::DeleteObjectsData(records, kind);
+        return;
+    }
+    std::vector<int> indices;
+    for (CVxRecord* record : records) indices.push_back(run->Members()->IndexOf(record));
+    // One question for the loads of all the spans; the spans the answer lets go are taken by
+    // their records, as each deletion moves the rows of those after it.
+    std::vector<CVxRecord*> removable;
+    for (int index : run->Members()->RemovableRecordsAt(indices))
+        removable.push_back(run->Members()->GetAt(index));
+    for (CVxRecord* record : removable)
+        if (CBeamFigObj* span = GetSpan(run->Members()->IndexOf(record))) DeleteSpan(span);
+}
+
 bool CBeamFigure::CanDeleteSupport(CSupportFigObj* support) const {
     const int index = IndexOfSupport(support);
     return index > 0 && GetSupportCount() >= 2;

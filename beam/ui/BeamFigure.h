@@ -40,6 +40,9 @@ public:
     void OnDataChanged(CVxUpdateData& data, CVxDataDestination* destination) override;
     void Draw(CVxDrawing* drawing) override;
     void DeleteObjectData(CVxRecord* record, const CRuntimeClass* kind) override;
+    // Spans deleted together ask once about the loads of them all, as the span grid does.
+    void DeleteObjectsData(const std::vector<CVxRecord*>& records,
+                           const CRuntimeClass* kind) override;
     void OnRowInserted(const CVxRecordRow& row) override;
     void OnRowsRemoved(const CVxRecordRange& range) override;
     bool CanDeleteAt(int row) const override;

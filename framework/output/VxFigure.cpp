@@ -164,7 +164,7 @@ void CVxFigure::DeleteSelection() {
             records.push_back(record);
         RemoveFromSelection(object);
     }
-    for (CVxRecord* record : records) DeleteObjectData(record, kind);
+    DeleteObjectsData(records, kind);
 }
 
 void CVxFigure::BeginRubberBand(bool add) {

@@ -65,6 +65,13 @@ public:
     virtual void DeleteObjectData(CVxRecord* record, const CRuntimeClass* kind) {
         (void)record, (void)kind;
     }
+    // Deletes the data of every deleted draw object of one Delete, in the order chosen; by
+    // default each through DeleteObjectData. A figure whose objects ask before they go asks
+    // once here for all of them.
+    virtual void DeleteObjectsData(const std::vector<CVxRecord*>& records,
+                                   const CRuntimeClass* kind) {
+        for (CVxRecord* record : records) DeleteObjectData(record, kind);
+    }
     virtual void OnRowInserted(const CVxRecordRow& row);
     virtual void OnRowsRemoved(const CVxRecordRange& range);
     virtual void OnRangeSelected(const CVxSelectRange& range) { (void)range; }

@@ -268,6 +268,18 @@ public:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
         QApplication::processEvents();
     }
+    // Both spans chosen with the pointer tool (the second with Ctrl), then Delete.
+    void DeleteBothSpans() {
+        EditorTool(kCmdToolSelect);
+        QWidget* viewport = Editor()->viewport();
+        const CBeamFigure& beam = *Editor()->GetBeamFigure();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, At(beam, 1500, kOnBar));
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, At(beam, 4500, kOnBar));
+        ASSERT_EQ(beam.GetSelection().size(), 2u);
+        viewport->setFocus();
+        QTest::keyClick(viewport, Qt::Key_Delete);
+        QApplication::processEvents();
+    }
     void DragMiddleSupportRight() { DragMiddleSupportTo(3500); }
     void DragMiddleSupportLeft() { DragMiddleSupportTo(1500); }
 };
@@ -441,6 +453,24 @@ TEST_F(GeometryEditLoads, EveryGeometryEditKeepsTheLoadsWhereTheyAre) {
                 break;
         }
     }
+}
+
+// Spans with loads deleted together in the editor ask once about all their loads, as the span
+// grid does; No keeps every span and load, and no undo step is made.
+TEST_F(GeometryEditLoads, SpansDeletedTogetherAskOnce) {
+    ASSERT_NO_FATAL_FAILURE(MakeBeamWithFourLoads());
+    const std::vector<StoredLoad> loads0 = StoredLoads();
+    const int actions = Doc()->GetUndoList().GetUndoCount();
+    const std::size_t shown = m_boxes.Calls().size();
+    m_boxes.QueueAnswer(IDNO);
+
+    ASSERT_NO_FATAL_FAILURE(DeleteBothSpans());
+
+    ASSERT_EQ(m_boxes.Calls().size(), shown + 1);
+    EXPECT_EQ(m_boxes.Calls().back().text, LoadString(2577));
+    EXPECT_EQ(SpanLengths(), (std::vector<float>{3000, 3000}));
+    EXPECT_EQ(StoredLoads(), loads0);
+    EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions);
 }
 
 }  // namespace
