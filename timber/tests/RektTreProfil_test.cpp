@@ -267,10 +267,10 @@ std::vector<std::pair<std::string, int>> TextsAtTabs(const CVxPrintFile& pf) {
 // A = 0.0108, surface 2 (0.048 + 0.225) = 0.546, Iy = 0.048 x 0.225^3 / 12 = 4.55625e-5,
 // Iz = 0.225 x 0.048^3 / 12 = 2.0736e-6, Wy = 0.048 x 0.225^2 / 6 = 4.05e-4, Wz = 0.225 x
 // 0.048^2 / 6 = 8.64e-5; column 7 (500 A = 5.4) is not printed. The name row comes first only
-// when asked, with the blank unit.
+// when asked, and a text value has no unit.
 TEST_F(RektTreProfilTest, PrintConstantsWritesOneGroup) {
     const std::vector<std::pair<std::string, int>> name = {
-        {"Betegnelse for profil", 0}, {"Navn", 1}, {" ", 4}, {"48x225", 3}};
+        {"Betegnelse for profil", 0}, {"Navn", 1}, {"48x225", 3}};
     // clang-format off
     const std::vector<std::pair<std::string, int>> constants = {
         {"Profilets totale høyde", 0}, {"h", 1}, {"m", 4}, {"0.225", 3},
