@@ -27,6 +27,7 @@
 #include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/MenuStates.h"
+#include "framework/ui/qt/tests/TypedCommandSteps.h"
 #include "platform/messagebox.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
@@ -41,19 +42,9 @@ constexpr int kValueColumn = 4;  // the load grid's load value, kN/m
 constexpr double kSpan = 6.0;    // m
 constexpr double kSaved = 9.0;   // the load of the file, kN/m
 
-// How the user gives the command while the typed text is still in the cell's editor.
-enum class Act { CtrlS, SaveMenu, CloseMenu, CloseMainWindow, Calculate, Print };
-
-struct ActCase {
-    Act act;
-    const char* name;
-};
-
-constexpr ActCase kActs[] = {
-    {Act::CtrlS, "Ctrl+S"},         {Act::SaveMenu, "Fil > Lagre"},
-    {Act::CloseMenu, "Fil > Lukk"}, {Act::CloseMainWindow, "the main window closed"},
-    {Act::Calculate, "Beregn"},     {Act::Print, "Fil > Skriv ut"},
-};
+using typedcommands::Act;
+using typedcommands::ActCase;
+using typedcommands::kActs;
 
 class TypedLoadBeforeCommands : public beamcalctest::BeamcalcAcceptanceTest {
 protected:
@@ -144,43 +135,10 @@ protected:
         if (!Command(kCmdFirstRecentFile) || Doc() == nullptr) return -1;
         return StoredLoad();
     }
-    void CtrlS() {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
-        QApplication::processEvents();
-    }
     // The command given as `act` does, the save question (where one comes) answered `answer`.
     void Give(Act act, int answer, const std::string& pdf) {
-        switch (act) {
-            case Act::CtrlS:
-                CtrlS();
-                break;
-            case Act::SaveMenu:
-                ClickInMenu(*m_app->GetMainFrame(), "&Fil", kCmdFileSave);
-                break;
-            case Act::CloseMenu:
-                m_boxes.QueueAnswer(answer);
-                ClickInMenu(*m_app->GetMainFrame(), "&Fil", kCmdFileClose);
-                break;
-            case Act::CloseMainWindow:
-                m_boxes.QueueAnswer(answer);
-                CloseMainWindow(*m_app);
-                break;
-            case Act::Calculate:
-                Calculate(&m_calculationDialogs);
-                break;
-            case Act::Print: {
-                m_dialogs.QueuePrinter(VxPrintRequest{.fromPage = 1,
-                                                      .toPage = 9999,
-                                                      .allPages = true,
-                                                      .printerName = {},
-                                                      .outputFile = pdf});
-                ClickInMenu(*m_app->GetMainFrame(), "&Fil", kCmdFilePrint);
-                break;
-            }
-        }
-        m_boxes.ForgetAnswers();
+        typedcommands::Give(act, answer, pdf, *m_app->GetMainFrame(), m_boxes, m_dialogs,
+                            [this] { Calculate(&m_calculationDialogs); });
     }
 
     int m_calculationDialogs = 0;

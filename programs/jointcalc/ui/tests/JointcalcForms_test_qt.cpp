@@ -46,6 +46,7 @@
 #include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
+#include "framework/ui/qt/tests/TypedCommandSteps.h"
 #include "platform/clipboard.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -1059,18 +1060,8 @@ TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoos
 }
 
 // How the user gives a command while a typed text is still in a cell's editor.
-enum class TypedAct { CtrlS, SaveMenu, CloseMenu, CloseMainWindow, Calculate, Print };
-
-struct TypedActCase {
-    TypedAct act;
-    const char* name;
-};
-
-constexpr TypedActCase kTypedActs[] = {
-    {TypedAct::CtrlS, "Ctrl+S"},         {TypedAct::SaveMenu, "Fil > Lagre"},
-    {TypedAct::CloseMenu, "Fil > Lukk"}, {TypedAct::CloseMainWindow, "the main window closed"},
-    {TypedAct::Calculate, "Beregn"},     {TypedAct::Print, "Fil > Skriv ut"},
-};
+using typedcommands::kActs;
+using TypedAct = typedcommands::Act;
 
 class TypedForceBeforeCommands : public JointcalcFormsTest {
 protected:
@@ -1125,38 +1116,15 @@ protected:
     }
     // The command given as `act` does; the save question, where one comes, answered `answer`.
     void Give(TypedAct act, int answer, const std::string& pdf, CScriptedCommonDialogs& dialogs) {
-        CVxMDIFrameWnd& main = *m_app->GetMainFrame();
-        switch (act) {
-            case TypedAct::CtrlS:
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-                break;
-            case TypedAct::SaveMenu:
-                ClickInMenu(main, "&Fil", kCmdFileSave);
-                break;
-            case TypedAct::CloseMenu:
-                m_boxes.QueueAnswer(answer);
-                ClickInMenu(main, "&Fil", kCmdFileClose);
-                break;
-            case TypedAct::CloseMainWindow:
-                m_boxes.QueueAnswer(answer);
-                main.close();
-                break;
-            case TypedAct::Calculate:
-                m_calculationDialogs = formdriving::AnswerDialogsWhile<CTreForbBerDial>(
-                    [this] { Run(kCmdCalculate); },
-                    [](CTreForbBerDial* dialog) {
-                        auto* box = Control<QCheckBox>(dialog, "option");
-                        if (box != nullptr && box->isChecked()) box->click();
-                        tabletest::ClickOk(dialog);
-                    });
-                break;
-            case TypedAct::Print:
-                treprogtest::QueuePrintToPdf(dialogs, pdf);
-                ClickInMenu(main, "&Fil", kCmdFilePrint);
-                break;
-        }
-        QApplication::processEvents();
-        m_boxes.ForgetAnswers();
+        typedcommands::Give(act, answer, pdf, *m_app->GetMainFrame(), m_boxes, dialogs, [this] {
+            m_calculationDialogs = formdriving::AnswerDialogsWhile<CTreForbBerDial>(
+                [this] { Run(kCmdCalculate); },
+                [](CTreForbBerDial* dialog) {
+                    auto* box = Control<QCheckBox>(dialog, "option");
+                    if (box != nullptr && box->isChecked()) box->click();
+                    tabletest::ClickOk(dialog);
+                });
+        });
     }
 
     int m_calculationDialogs = 0;
@@ -1171,7 +1139,7 @@ protected:
 TEST_F(TypedForceBeforeCommands, AValueTypedAndNotLeftIsWhatEachCommandWorksOn) {
     Start();
     int made = 0;
-    for (const TypedActCase& c : kTypedActs) {
+    for (const typedcommands::ActCase& c : kActs) {
         SCOPED_TRACE(c.name);
         const std::string path = Root() + "/typed-" + std::to_string(++made) + ".vxs";
         const std::string pdf = Root() + "/typed-" + std::to_string(made) + ".pdf";
@@ -1232,7 +1200,7 @@ TEST_F(TypedForceBeforeCommands, AValueTypedAndNotLeftIsWhatEachCommandWorksOn) 
 TEST_F(TypedForceBeforeCommands, ATextThatIsNoNumberStopsEachCommandAndStaysAsTyped) {
     Start();
     int made = 0;
-    for (const TypedActCase& c : kTypedActs) {
+    for (const typedcommands::ActCase& c : kActs) {
         SCOPED_TRACE(c.name);
         const std::string path = Root() + "/refused-" + std::to_string(++made) + ".vxs";
         const std::string pdf = Root() + "/refused-" + std::to_string(made) + ".pdf";

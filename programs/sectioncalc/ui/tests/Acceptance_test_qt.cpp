@@ -59,6 +59,7 @@
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
 #include "framework/ui/qt/tests/StatusBarReading.h"
+#include "framework/ui/qt/tests/TypedCommandSteps.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
 #include "platform/clipboard.h"
 #include "platform/commondialog.h"
@@ -806,18 +807,8 @@ TEST_F(SectioncalcAcceptanceTest, ATypedTextThatIsNoNumberIsRefusedWholeAndChang
 }
 
 // How the user gives a command while a typed text is still in a cell's editor.
-enum class TypedAct { CtrlS, SaveMenu, CloseMenu, CloseMainWindow, Calculate, Print };
-
-struct TypedActCase {
-    TypedAct act;
-    const char* name;
-};
-
-constexpr TypedActCase kTypedActs[] = {
-    {TypedAct::CtrlS, "Ctrl+S"},         {TypedAct::SaveMenu, "Fil > Lagre"},
-    {TypedAct::CloseMenu, "Fil > Lukk"}, {TypedAct::CloseMainWindow, "the main window closed"},
-    {TypedAct::Calculate, "Beregn"},     {TypedAct::Print, "Fil > Skriv ut"},
-};
+using typedcommands::kActs;
+using TypedAct = typedcommands::Act;
 
 class TypedLoadSetBeforeCommands : public SectioncalcAcceptanceTest {
 protected:
@@ -861,34 +852,11 @@ protected:
     }
     // The command given as `act` does; the save question, where one comes, answered `answer`.
     void Give(TypedAct act, int answer, const std::string& pdf, CScriptedCommonDialogs& dialogs) {
-        CVxMDIFrameWnd& main = *m_app->GetMainFrame();
-        switch (act) {
-            case TypedAct::CtrlS:
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-                break;
-            case TypedAct::SaveMenu:
-                ClickInMenu(main, "&Fil", kCmdFileSave);
-                break;
-            case TypedAct::CloseMenu:
-                m_boxes.QueueAnswer(answer);
-                ClickInMenu(main, "&Fil", kCmdFileClose);
-                break;
-            case TypedAct::CloseMainWindow:
-                m_boxes.QueueAnswer(answer);
-                main.close();
-                break;
-            case TypedAct::Calculate:
-                m_calculationDialogs = formdriving::AnswerDialogsWhile<CTreTverrBerDial>(
-                    [this] { Run(kCmdCalculate); },
-                    [](CTreTverrBerDial* dialog) { tabletest::ClickOk(dialog); });
-                break;
-            case TypedAct::Print:
-                treprogtest::QueuePrintToPdf(dialogs, pdf);
-                ClickInMenu(main, "&Fil", kCmdFilePrint);
-                break;
-        }
-        QApplication::processEvents();
-        m_boxes.ForgetAnswers();
+        typedcommands::Give(act, answer, pdf, *m_app->GetMainFrame(), m_boxes, dialogs, [this] {
+            m_calculationDialogs = formdriving::AnswerDialogsWhile<CTreTverrBerDial>(
+                [this] { Run(kCmdCalculate); },
+                [](CTreTverrBerDial* dialog) { tabletest::ClickOk(dialog); });
+        });
     }
 
     int m_calculationDialogs = 0;
@@ -904,7 +872,7 @@ TEST_F(TypedLoadSetBeforeCommands, AValueTypedAndNotLeftIsWhatEachCommandWorksOn
     OpenTable(m_table);
     NorwegianNumbers norwegian;
     int made = 0;
-    for (const TypedActCase& c : kTypedActs) {
+    for (const typedcommands::ActCase& c : kActs) {
         SCOPED_TRACE(c.name);
         const std::string path = Root() + "/home/typed-" + std::to_string(++made) + ".vxq";
         const std::string pdf = Root() + "/home/typed-" + std::to_string(made) + ".pdf";
@@ -965,7 +933,7 @@ TEST_F(TypedLoadSetBeforeCommands, ATextThatIsNoNumberStopsEachCommandAndStaysAs
     OpenTable(m_table);
     NorwegianNumbers norwegian;
     int made = 0;
-    for (const TypedActCase& c : kTypedActs) {
+    for (const typedcommands::ActCase& c : kActs) {
         SCOPED_TRACE(c.name);
         const std::string path = Root() + "/home/refused-" + std::to_string(++made) + ".vxq";
         const std::string pdf = Root() + "/home/refused-" + std::to_string(made) + ".pdf";
