@@ -22,10 +22,6 @@ bool ActsOnTypedText(unsigned id) {
            id == kCmdEditRedo;
 }
 
-}  // namespace
-
-namespace {
-
 // The field or the grid that has the focus (a grid's cell editor is a child of its sheet); both
 // null when the focus is elsewhere.
 struct TypedInputTarget {
