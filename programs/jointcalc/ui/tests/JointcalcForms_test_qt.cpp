@@ -1429,8 +1429,11 @@ TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         TypeInto(form->GetForm(), "fastenerRowsEdit", "3");
         TypeInto(form->GetForm(), "fastenerLengthEdit", "100");
         ASSERT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(FGEOM_NAIL_LENGTH), 100.0f) << what;
-        const std::string before = dir.filePath("før.vxs").toStdString();
-        const std::string after = dir.filePath("etter.vxs").toStdString();
+        // Files of their own in each round: the document of the round before still holds its
+        // file, and a Save As onto it is refused.
+        const QString round = choose ? "velger" : "bruker";
+        const std::string before = dir.filePath("før-" + round + ".vxs").toStdString();
+        const std::string after = dir.filePath("etter-" + round + ".vxs").toStdString();
         m_dialogs.QueueFile(before);
         ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
         const CVxCmdUI undoBefore = Update(kCmdEditUndo);
