@@ -783,4 +783,12 @@ std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
     return Check(step, played, before, Observe());
 }
 
+std::optional<Violation> CUserActionDriver::TakePlanted(const UserStep& step,
+                                                        const std::function<void()>& plant) {
+    const Observation before = Observe();
+    const Played played = Play(step);
+    if (plant) plant();
+    return Check(step, played, before, Observe());
+}
+
 }  // namespace user_actions

@@ -56,6 +56,9 @@ public:
     Played Play(const UserStep& step);
     std::optional<Violation> Check(const UserStep& step, const Played& played,
                                    const Observation& before, const Observation& after);
+    // The step played and checked with `plant` run between the step and what is seen after it,
+    // as a fault of the program's own would act there: the first invariant broken, or nothing.
+    std::optional<Violation> TakePlanted(const UserStep& step, const std::function<void()>& plant);
 
     CVxWinApp& App() const { return *m_app; }
     CPxtDocument* ActiveDocument() const;

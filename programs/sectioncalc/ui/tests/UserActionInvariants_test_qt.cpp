@@ -74,10 +74,7 @@ protected:
     // the invariant that broke, or nothing.
     static std::optional<Invariant> Broken(CUserActionDriver& driver, const UserStep& step,
                                            const std::function<void()>& plant = {}) {
-        const user_actions::Observation before = driver.Observe();
-        const user_actions::Played played = driver.Play(step);
-        if (plant) plant();
-        const auto violation = driver.Check(step, played, before, driver.Observe());
+        const auto violation = driver.TakePlanted(step, plant);
         if (violation) std::cout << violation->what << "\n";
         return violation ? std::optional<Invariant>(violation->invariant) : std::nullopt;
     }
