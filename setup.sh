@@ -16,9 +16,13 @@
 #   ./setup.sh fuzz user_actions [seconds] [program...]
 #                                        play random user actions on each program's window
 #                                        (default all three side by side, 600 s) with new seeds
-#                                        in the sanitized build; a sequence that breaks an
-#                                        invariant or crashes is kept, shrunk, as a script among
-#                                        the driver's open findings and fails the run
+#                                        in the sanitized build under the Norwegian settings
+#                                        (USER_ACTIONS_LOCALE sets others); a sequence that
+#                                        breaks an invariant or crashes is kept, shrunk, as a
+#                                        script among the driver's open findings and fails the
+#                                        run. USER_ACTIONS_BUILD=release plays in the optimised
+#                                        build instead, where a step that keeps the user waiting
+#                                        over 2 s is a finding too
 # VX_JOBS sets how many compile jobs and tests run at once (default: the number of processors).
 # Safe to run again: packages already present are not touched, builds are incremental.
 set -euo pipefail
@@ -31,7 +35,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang-format lld
     googletest libgtest-dev libgmock-dev librapidcheck-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-    xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales
+    xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales git
 )
 [ "$mode" = fuzz ] && packages+=(clang libclang-rt-dev)
 
@@ -159,15 +163,22 @@ configure_and_build_sanitized() {
         -DBUILD_SHARED_LIBS=ON
 }
 
+# Where and how the user actions play: the sanitized build, or the optimised one (where a slow
+# step is a finding), under the Norwegian settings unless told others.
+ua_build="$here/build/${USER_ACTIONS_BUILD:-asan}"
+ua_locale="${USER_ACTIONS_LOCALE:-nb_NO.UTF-8}"
+ua_slow=""
+[ "${USER_ACTIONS_BUILD:-asan}" = release ] && ua_slow=1
+
 # The sanitizer's summary line of the program's user-action script played alone (empty when it
 # plays without a crash, three times).
 user_actions_crash() {
-    local program="$1" script="$2" out="$here/build/asan/user-actions/$1-replay.log" try
+    local program="$1" script="$2" out="$ua_build/user-actions/$1-replay.log" try
     # Up to three plays: a crash after a freed record comes as the event loop's timing has it.
     for try in 1 2 3; do
         # Into a file: through a pipe the sanitizer's report came cut short now and then.
-        (cd "$here/build/asan" && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
-            TMPDIR="$here/build/asan/user-actions/tmp-$program" USER_ACTIONS_SCRIPT="$script" \
+        (cd "$ua_build" && QT_QPA_PLATFORM=offscreen LC_ALL="$ua_locale" \
+            TMPDIR="$ua_build/user-actions/tmp-$program" USER_ACTIONS_SCRIPT="$script" \
             "bin/${program}_user_actions_tests" --gtest_filter='*KeptScripts*' >"$out" 2>&1) ||
             true
         grep -m1 '^SUMMARY: ' "$out" && return 0
@@ -206,22 +217,22 @@ shrink_user_actions_crash() {
 # leaves the steps it was taking, kept there too. The slow steps (over 2 s) are listed in the log.
 run_user_actions() {
     local program="$1" seconds="$2" end batch=0 failed=0 log running open before after found
-    local batchlog="$here/build/asan/user-actions/$program-batch.log" summary
+    local batchlog="$ua_build/user-actions/$program-batch.log" summary
     local scripts="$here/tests/user_actions/scripts"
     open="$scripts/$program/open"
-    log="$here/build/asan/user-actions/$program.log"
-    running="$here/build/asan/user-actions/$program-running.steps"
-    mkdir -p "$open" "$here/build/asan/user-actions/tmp-$program"
+    log="$ua_build/user-actions/$program.log"
+    running="$ua_build/user-actions/$program-running.steps"
+    mkdir -p "$open" "$ua_build/user-actions/tmp-$program"
     : >"$log"
     end=$((SECONDS + seconds))
     while [ $SECONDS -lt "$end" ]; do
         batch=$((batch + 1))
         before=$(find "$open" -name '*.steps' | wc -l)
         rm -f "$running"
-        if ! (cd "$here/build/asan" && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
-            TMPDIR="$here/build/asan/user-actions/tmp-$program" \
+        if ! (cd "$ua_build" && QT_QPA_PLATFORM=offscreen LC_ALL="$ua_locale" \
+            TMPDIR="$ua_build/user-actions/tmp-$program" \
             RC_PARAMS="max_success=10 max_size=60" USER_ACTIONS_FOUND="$open" \
-            USER_ACTIONS_RUNNING="$running" \
+            USER_ACTIONS_RUNNING="$running" USER_ACTIONS_SLOW_IS_FINDING="$ua_slow" \
             "bin/${program}_user_actions_tests" --gtest_filter='*RandomUserActions*') \
             >"$batchlog" 2>&1; then
             failed=$((failed + 1))
@@ -241,7 +252,7 @@ run_user_actions() {
         fi
         cat "$batchlog" >>"$log"
     done
-    echo "== $program: $batch batches, $(grep -ho '[0-9]* steps$' "$log" |
+    echo "== $program ($ua_locale, $(basename "$ua_build")): $batch batches, $(grep -ho '[0-9]* steps$' "$log" |
         awk '{s += $1} END {print s + 0}') steps, $failed with a finding;" \
         "$(grep -c '^slow step' "$log") slow steps (log: $log)"
     [ "$failed" -eq 0 ]
@@ -278,7 +289,12 @@ case "$mode" in
             shift $(($# < 2 ? $# : 2))
             programs=("$@")
             [ $# -eq 0 ] && programs=(beamcalc jointcalc sectioncalc)
-            targets="${programs[*]/%/_user_actions_tests}" configure_and_build_sanitized
+            if [ "${USER_ACTIONS_BUILD:-asan}" = release ]; then
+                targets="${programs[*]/%/_user_actions_tests}" configure_and_build \
+                    "$here/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+            else
+                targets="${programs[*]/%/_user_actions_tests}" configure_and_build_sanitized
+            fi
             pids=()
             for program in "${programs[@]}"; do
                 run_user_actions "$program" "$seconds" &

@@ -1,6 +1,7 @@
 #include "tests/user_actions/Invariants.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -46,6 +47,10 @@ const char* NameOf(Invariant invariant) {
             return "derived inputs follow their sources";
         case Invariant::ActsOnItsWindow:
             return "a step acts on its own window";
+        case Invariant::FindsWhatItNames:
+            return "a step finds what it names on the screen";
+        case Invariant::AnswersInTime:
+            return "a step answers within 2 s in the optimised build";
     }
     return "";
 }
@@ -54,6 +59,12 @@ const DocumentState* Observation::Find(const void* document) const {
     for (const DocumentState& state : documents)
         if (state.document == document) return &state;
     return nullptr;
+}
+
+std::string NumberText(double number) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, number);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
 }
 
 std::optional<double> ReadNumber(const std::string& text) {
@@ -86,7 +97,14 @@ std::optional<double> ReadNumber(const std::string& text) {
         i = j;
     }
     if (i != t.size()) return std::nullopt;
-    return std::strtod(plain.c_str(), nullptr);
+    // Read as the C settings write it whatever the process's own: the program under Norwegian
+    // settings runs in the same process.
+    double number = 0;
+    const char* first = plain.c_str();
+    if (*first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, plain.c_str() + plain.size(), number);
+    if (error == std::errc::result_out_of_range) return std::nullopt;
+    return number;
 }
 
 bool SaysTheSame(const std::string& given, const std::string& stored) {
@@ -121,7 +139,7 @@ std::optional<Violation> StoredAsGiven(const Entry& entry, const Observation& be
                    (value.stored ? "holds \"" + *value.stored + "\"" : "no longer shown");
         if (value.storedNumber && value.stored && ReadNumber(*value.stored) &&
             !HoldsTheNumber(*value.stored, *value.storedNumber))
-            differs += " (the document: " + std::to_string(*value.storedNumber) + ")";
+            differs += " (the document: " + NumberText(*value.storedNumber) + ")";
         if (value.shown && value.shown != value.stored)
             differs += ", shows \"" + *value.shown + "\"";
     }

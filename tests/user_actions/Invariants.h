@@ -24,6 +24,8 @@ enum class Invariant {
     NoNumberForResultNotCalculated,
     DerivedInputsFollowSources,
     ActsOnItsWindow,
+    FindsWhatItNames,
+    AnswersInTime,
 };
 const char* NameOf(Invariant invariant);
 
@@ -47,9 +49,9 @@ struct UndoMark {
 struct DocumentState {
     const void* document = nullptr;  // identity only
     std::string title;
-    // A save now, without its saved time.
+    // The content as a save now would write it, without the file's header.
     std::string content;
-    // The file's content without its saved time, or the content the document was made with.
+    // The file's content after its header, or the content the document was made with.
     std::string reference;
     bool modified = false;
     UndoMark undo;
@@ -99,6 +101,9 @@ std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& befor
 // The number a text says, read as a user writes it: an optional sign, digits with one decimal
 // comma or point, an optional exponent, spaces around; nothing for any other text.
 std::optional<double> ReadNumber(const std::string& text);
+// The number as the C settings write it, in the fewest digits that read back as it, whatever
+// the process's own settings.
+std::string NumberText(double number);
 // Whether the stored text says the given one: the same text, or the same number within what the
 // stored text's decimals show.
 bool SaysTheSame(const std::string& given, const std::string& stored);

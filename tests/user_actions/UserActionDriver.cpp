@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -243,8 +244,9 @@ void LetTheProgramIdle() {
 
 CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
     : m_program(program), m_app(&program.Start()) {
+    const char* slow = std::getenv("USER_ACTIONS_SLOW_IS_FINDING");
+    m_slowIsFinding = slow != nullptr && *slow != '\0';
     std::filesystem::create_directories(m_program.DocumentFolder());
-    m_copyPath = m_program.DocumentFolder() + "/copy-for-comparison";
     // The program started is shown as it is once its start-up has settled.
     LetTheProgramIdle();
 }
@@ -371,9 +373,26 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
     }
 }
 
+void CUserActionDriver::NotFound(const std::string& what) {
+    if (m_notFound.empty()) m_notFound = what;
+}
+
+CSpreadSheetView* CUserActionDriver::FoundGrid(int place) {
+    CSpreadSheetView* grid = GridAt(ActiveChild(), place);
+    if (grid == nullptr) NotFound("grid " + std::to_string(place));
+    return grid;
+}
+
+bool CUserActionDriver::ClickFoundCell(CSpreadSheetView* grid, int row, int column) {
+    if (ClickCell(grid, row, column)) return true;
+    NotFound("cell " + std::to_string(row) + "," + std::to_string(column));
+    return false;
+}
+
 std::string CUserActionDriver::Reference(CPxtDocument* document) {
     const std::string& path = document->GetPathName();
-    if (!path.empty() && std::filesystem::exists(path)) return saved_document::SavedContent(path);
+    if (!path.empty() && std::filesystem::exists(path))
+        return saved_document::ContentAfterHeader(ReadFileBytes(path));
     return m_made[document];
 }
 
@@ -389,9 +408,11 @@ Observation CUserActionDriver::Observe() {
             DocumentState state;
             state.document = document;
             state.title = "\"" + document->GetTitle() + "\"";
-            state.content = document->SaveCopy(m_copyPath)
-                                ? saved_document::SavedContent(m_copyPath)
-                                : std::string("(no copy saved)");
+            // The content as the modified flag compares it, written in memory: seeing saves
+            // nothing and leaves the document as the user's work left it.
+            const std::vector<std::uint8_t> written = document->ContentAsWritten();
+            state.content = written.empty() ? std::string("(not written)")
+                                            : std::string(written.begin(), written.end());
             // A document seen for the first time without a file is as it was made.
             if (document->GetPathName().empty() && m_made.find(document) == m_made.end())
                 m_made[document] = state.content;
@@ -462,7 +483,10 @@ void CUserActionDriver::QueueSavePath(CPxtDocument* document) {
 Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
     Entry entry;
     QWidget* field = Named(Fields(ActiveChild()), step.target);
-    if (field == nullptr) return entry;
+    if (field == nullptr) {
+        NotFound("field " + step.target);
+        return entry;
+    }
     QPointer<QWidget> kept(field);
     Click(field);
     if (!kept) return entry;
@@ -487,8 +511,8 @@ Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
 
 Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
     Entry entry;
-    CSpreadSheetView* grid = GridAt(ActiveChild(), step.grid);
-    if (grid == nullptr || !ClickCell(grid, step.row, step.column)) return entry;
+    CSpreadSheetView* grid = FoundGrid(step.grid);
+    if (grid == nullptr || !ClickFoundCell(grid, step.row, step.column)) return entry;
     QPointer<CSpreadSheetView> kept(grid);
     const QString text = QString::fromStdString(step.text);
     if (text.isEmpty()) {
@@ -524,9 +548,15 @@ Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
 Entry CUserActionDriver::PlayChoose(const UserStep& step) {
     Entry entry;
     QComboBox* list = Named(Lists(ActiveChild()), step.target);
-    if (list == nullptr) return entry;
+    if (list == nullptr) {
+        NotFound("list " + step.target);
+        return entry;
+    }
     const int wanted = list->findText(QString::fromStdString(step.text));
-    if (wanted < 0) return entry;
+    if (wanted < 0) {
+        NotFound("item \"" + step.text + "\" in list " + step.target);
+        return entry;
+    }
     QPointer<QComboBox> kept(list);
     Click(list);
     // The arrow keys, as a user picks with the keyboard; a list that stops moving stops them. The
@@ -557,8 +587,8 @@ Entry CUserActionDriver::PlayChoose(const UserStep& step) {
 
 Entry CUserActionDriver::PlayPaste(const UserStep& step) {
     Entry entry;
-    CSpreadSheetView* grid = GridAt(ActiveChild(), step.grid);
-    if (grid == nullptr || !ClickCell(grid, step.row, step.column)) return entry;
+    CSpreadSheetView* grid = FoundGrid(step.grid);
+    if (grid == nullptr || !ClickFoundCell(grid, step.row, step.column)) return entry;
     QPointer<CSpreadSheetView> kept(grid);
     Clipboard().SetText(step.text);
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
@@ -594,12 +624,15 @@ Entry CUserActionDriver::PlayPaste(const UserStep& step) {
 }
 
 void CUserActionDriver::PlayGridRow(const UserStep& step) {
-    CSpreadSheetView* grid = GridAt(ActiveChild(), step.grid);
+    CSpreadSheetView* grid = FoundGrid(step.grid);
     if (grid == nullptr) return;
     if (step.kind == StepKind::DeleteRow) {
         // The row header clicked, then Delete.
         QHeaderView* header = grid->verticalHeader();
-        if (step.row > header->count()) return;
+        if (step.row < 1 || step.row > header->count()) {
+            NotFound("row " + std::to_string(step.row) + " of grid " + std::to_string(step.grid));
+            return;
+        }
         QTest::mouseClick(
             header->viewport(), Qt::LeftButton, {},
             QPoint(header->width() / 2, header->sectionViewportPosition(step.row - 1) +
@@ -609,7 +642,7 @@ void CUserActionDriver::PlayGridRow(const UserStep& step) {
         return;
     }
     // The grid's menu on a cell of the row, and its "insert row".
-    if (!ClickCell(grid, step.row, 1)) return;
+    if (!ClickFoundCell(grid, step.row, 1)) return;
     const QPoint at = grid->visualRect(CellIndex(grid, step.row, 1)).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
     QApplication::sendEvent(grid->viewport(), &event);
@@ -622,12 +655,16 @@ void CUserActionDriver::PlayGridRow(const UserStep& step) {
     QApplication::processEvents();
 }
 
-void CUserActionDriver::PlayTreeItem(int place) {
+void CUserActionDriver::PlayTreeItem(int place, const std::string& caption) {
     auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild());
-    if (frame == nullptr) return;
-    CTreeViewEx* tree = frame->GetTreeView();
-    const std::vector<HTREEITEM> items = tree->AllItems();
-    if (place < 1 || place > static_cast<int>(items.size())) return;
+    CTreeViewEx* tree = frame != nullptr ? frame->GetTreeView() : nullptr;
+    const std::vector<HTREEITEM> items =
+        tree != nullptr ? tree->AllItems() : std::vector<HTREEITEM>{};
+    if (place < 1 || place > static_cast<int>(items.size()) ||
+        (!caption.empty() && tree->GetItemText(items[place - 1]) != caption)) {
+        NotFound("tree item " + std::to_string(place) + " \"" + caption + "\"");
+        return;
+    }
     QTreeWidgetItem* item = CVxTreeWidget::ItemOf(items[place - 1]);
     tree->scrollToItem(item);
     QApplication::processEvents();
@@ -659,6 +696,10 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
     m_program.Dialogs().QueueFile(path);
     Run(kCmdFileOpen);
     LetTheProgramIdle();
+    if (ActiveDocument() == nullptr || ActiveDocument()->GetPathName() != path) {
+        m_notBack = path;
+        return {before, {}};
+    }
     if (place > 0) PlayTreeItem(place);
     LetTheProgramIdle();
     return {before, ShownInputsNow()};
@@ -674,6 +715,8 @@ Played CUserActionDriver::Play(const UserStep& step) {
         QApplication::processEvents();
     }
     Played played;
+    m_notFound.clear();
+    m_notBack.clear();
     m_answerer.SetSizing(step.option);
     switch (step.kind) {
         case StepKind::NewDocument:
@@ -689,14 +732,20 @@ Played CUserActionDriver::Play(const UserStep& step) {
             played.entry = PlayChoose(step);
             break;
         case StepKind::ClickCheck:
-            if (QCheckBox* box = Named(Usables<QCheckBox>(ActiveChild()), step.target)) {
+            if (QCheckBox* box = Named(Usables<QCheckBox>(ActiveChild()), step.target);
+                box == nullptr) {
+                NotFound("check box " + step.target);
+            } else {
                 Click(box);
                 QTest::keyClick(box, Qt::Key_Tab);
                 QApplication::processEvents();
             }
             break;
         case StepKind::ClickButton:
-            if (QPushButton* button = Named(Usables<QPushButton>(ActiveChild()), step.target)) {
+            if (QPushButton* button = Named(Usables<QPushButton>(ActiveChild()), step.target);
+                button == nullptr) {
+                NotFound("button " + step.target);
+            } else {
                 button->window()->activateWindow();
                 QTest::mouseClick(button, Qt::LeftButton);
                 QApplication::processEvents();
@@ -706,8 +755,8 @@ Played CUserActionDriver::Play(const UserStep& step) {
             played.entry = PlayPaste(step);
             break;
         case StepKind::Copy:
-            if (CSpreadSheetView* grid = GridAt(ActiveChild(), step.grid);
-                grid != nullptr && ClickCell(grid, step.row, step.column)) {
+            if (CSpreadSheetView* grid = FoundGrid(step.grid);
+                grid != nullptr && ClickFoundCell(grid, step.row, step.column)) {
                 QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
                 QApplication::processEvents();
             }
@@ -726,7 +775,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
             Run(kCmdEditRedo);
             break;
         case StepKind::ClickTreeItem:
-            PlayTreeItem(step.row);
+            PlayTreeItem(step.row, step.target);
             break;
         case StepKind::Calculate:
             Run(kCmdCalculate);
@@ -744,6 +793,10 @@ Played CUserActionDriver::Play(const UserStep& step) {
             m_program.Boxes().ForgetAnswers();
             break;
         case StepKind::SwitchWindow:
+            if (step.row < 1 || step.row > static_cast<int>(Main().GetListedChildren().size())) {
+                NotFound("window " + std::to_string(step.row));
+                break;
+            }
             Run(kCmdFirstWindowListEntry + static_cast<unsigned>(step.row - 1));
             break;
     }
@@ -751,12 +804,20 @@ Played CUserActionDriver::Play(const UserStep& step) {
     // An answer the step did not take would answer a later step's question.
     m_program.Dialogs().ForgetFiles();
     m_program.Boxes().ForgetAnswers();
+    if (!m_notBack.empty())
+        played.unplayable = Violation{Invariant::ReopenShowsSameInputs,
+                                      "the document did not come back from its file " + m_notBack};
+    if (!m_notFound.empty())
+        played.unplayable =
+            Violation{Invariant::FindsWhatItNames,
+                      "the step names what the screen does not show: " + m_notFound};
     return played;
 }
 
 std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Played& played,
                                                   const Observation& before,
                                                   const Observation& after) {
+    if (played.unplayable) return played.unplayable;
     if (auto v = StoredAsGiven(played.entry, before, after)) return v;
     if (auto v = ModifiedExactlyWhenChanged(after)) return v;
     if (played.reopened)
@@ -771,7 +832,8 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
 std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
     m_steps.push_back(step);
     if (!m_runningScript.empty())
-        WriteScript(m_runningScript, {m_program.Name() + ": the steps of a run that stopped"},
+        WriteScript(m_runningScript,
+                    {m_program.Name() + ": the steps of a run that stopped", SettingsComment()},
                     m_steps);
     const Observation before = Observe();
     QElapsedTimer clock;
@@ -780,7 +842,13 @@ std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
     LetTheProgramIdle();
     const qint64 took = clock.elapsed();
     if (took > kSlowStepMs) m_slow.push_back(ToLine(step) + ": " + std::to_string(took) + " ms");
-    return Check(step, played, before, Observe());
+    if (auto v = Check(step, played, before, Observe())) return v;
+    // In the optimised build's long runs a step that keeps the user waiting is a finding; in
+    // the test runs it is only told, since a loaded machine makes any step slow.
+    if (took > kSlowStepMs && m_slowIsFinding)
+        return Violation{Invariant::AnswersInTime, "the step took " + std::to_string(took) + " ms",
+                         "slow"};
+    return std::nullopt;
 }
 
 std::optional<Violation> CUserActionDriver::TakePlanted(const UserStep& step,

@@ -19,6 +19,7 @@
 #include "tests/user_actions/UserStep.h"
 
 class CPxtDocument;
+class CSpreadSheetView;
 class CVxMDIChildWnd;
 class CVxMDIFrameWnd;
 class CVxWinApp;
@@ -35,6 +36,9 @@ struct Played {
     Entry entry;
     // The inputs shown before the document was saved and closed, and after it was reopened.
     std::optional<std::pair<ShownInputs, ShownInputs>> reopened;
+    // What made the step impossible to play as it says: what it names that the screen does not
+    // show, or a document that did not come back from its file.
+    std::optional<Violation> unplayable;
 };
 
 class CUserActionDriver {
@@ -92,7 +96,13 @@ private:
     Entry PlayChoose(const UserStep& step);
     Entry PlayPaste(const UserStep& step);
     void PlayGridRow(const UserStep& step);
-    void PlayTreeItem(int place);
+    void PlayTreeItem(int place, const std::string& caption = {});
+    // Notes what the step names that the screen does not show (the first thing only).
+    void NotFound(const std::string& what);
+    // The grid at the place, or null with its absence noted.
+    CSpreadSheetView* FoundGrid(int place);
+    // The cell clicked, or its absence noted.
+    bool ClickFoundCell(CSpreadSheetView* grid, int row, int column);
     std::pair<ShownInputs, ShownInputs> PlayReopen();
 
     CProgramUnderTest& m_program;
@@ -102,10 +112,14 @@ private:
     std::vector<std::string> m_slow;
     // The content each document without a file was made with.
     std::map<const CPxtDocument*, std::string> m_made;
-    std::string m_copyPath;
     std::string m_runningScript;
     std::function<void(const std::string& path)> m_whileClosed;
     int m_saved = 0;
+    std::string m_notFound;
+    // A step over 2 s breaks an invariant (USER_ACTIONS_SLOW_IS_FINDING set, in the optimised
+    // build's long runs).
+    bool m_slowIsFinding = false;
+    std::string m_notBack;
 };
 
 }  // namespace user_actions

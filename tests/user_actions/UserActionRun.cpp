@@ -84,7 +84,7 @@ std::vector<std::string> FindingComments(const std::string& program, const UserS
             violation.what,
             "Replay: USER_ACTIONS_SCRIPT=<this file> ctest -R " + program +
                 "_user_actions --output-on-failure, or take the steps by hand.",
-            kSignature + SignatureOf(broke, violation)};
+            kSignature + SignatureOf(broke, violation), SettingsComment()};
 }
 
 RandomRun CheckRandomSequences(CProgramUnderTest& program, const std::vector<std::string>& known,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 
@@ -19,6 +20,27 @@ void PrintSlow(const std::vector<std::string>& slow) {
     for (const std::string& step : slow) std::cout << "slow step: " << step << "\n";
 }
 
+// The user's settings the script was found under, set while it plays: the program reads them at
+// its start, and the script names list items and types numbers as they showed then.
+class ScriptSettings {
+public:
+    explicit ScriptSettings(const std::string& settings)
+        : m_environment(Setting("LC_ALL", "")), m_process(std::setlocale(LC_ALL, nullptr)) {
+        setenv("LC_ALL", settings.c_str(), 1);
+        std::setlocale(LC_ALL, settings.c_str());
+    }
+    ~ScriptSettings() {
+        setenv("LC_ALL", m_environment.c_str(), 1);
+        std::setlocale(LC_ALL, m_process.c_str());
+    }
+    ScriptSettings(const ScriptSettings&) = delete;
+    ScriptSettings& operator=(const ScriptSettings&) = delete;
+
+private:
+    std::string m_environment;
+    std::string m_process;
+};
+
 }  // namespace
 
 void ExpectKeptScriptsPass(CProgramUnderTest& program, const std::string& folder) {
@@ -27,6 +49,7 @@ void ExpectKeptScriptsPass(CProgramUnderTest& program, const std::string& folder
         one.empty() ? ScriptsIn(folder) : std::vector<std::string>{one};
     for (const std::string& script : scripts) {
         const std::vector<UserStep> steps = ReadScript(script);
+        const ScriptSettings settings(SettingsOf(script));
         // One script by hand: each step as it is played, with the messages it brought.
         const auto told = [](const UserStep& step, const std::vector<std::string>& messages) {
             std::cout << "step: " << ToLine(step) << "\n";

@@ -1,5 +1,6 @@
 #include "tests/user_actions/UserStep.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -290,6 +291,24 @@ void WriteScript(const std::string& path, const std::vector<std::string>& commen
         while (std::getline(lines, line)) file << "# " << line << "\n";
     }
     for (const UserStep& step : steps) file << ToLine(step) << "\n";
+}
+
+namespace {
+constexpr const char* kSettings = "settings: ";
+}  // namespace
+
+std::string SettingsComment() {
+    const char* settings = std::getenv("LC_ALL");
+    return kSettings + std::string(settings != nullptr && *settings != '\0' ? settings : "C.UTF-8");
+}
+
+std::string SettingsOf(const std::string& path) {
+    std::ifstream file(path);
+    std::string line;
+    const std::string mark = std::string("# ") + kSettings;
+    while (std::getline(file, line))
+        if (line.rfind(mark, 0) == 0) return line.substr(mark.size());
+    return "C.UTF-8";
 }
 
 bool ActsOnActiveDocument(StepKind kind) {

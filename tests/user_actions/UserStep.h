@@ -60,6 +60,13 @@ std::vector<UserStep> ReadScript(const std::string& path);
 void WriteScript(const std::string& path, const std::vector<std::string>& comments,
                  const std::vector<UserStep>& steps);
 
+// The comment line that keeps the user's settings (LC_ALL) the steps are played under, without
+// its "# ": a script names list items and types numbers as they showed under them.
+std::string SettingsComment();
+// The user's settings a script was found under (its settings line); C.UTF-8 for a script without
+// one.
+std::string SettingsOf(const std::string& path);
+
 // Whether the step acts on the document of the window it is given in (and so must leave every
 // other document as it was), as typing and undo do; a step that opens, closes or switches
 // windows does not.

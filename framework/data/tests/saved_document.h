@@ -51,6 +51,15 @@ inline std::string WithoutSavedTime(std::string_view file) {
     return WithoutTimes(file, false);
 }
 
+// The file's bytes after its header (which ends with the saved-by name and the comment): what the
+// document's ContentAsWritten gives for the content it was saved with.
+inline std::string ContentAfterHeader(std::string_view file) {
+    const std::size_t made = AfterText(file, 4) + 3 * 4;
+    const std::size_t saved = AfterText(file, made + 4);
+    const std::size_t comment = AfterText(file, saved + 4);
+    return std::string(file.substr(AfterText(file, comment)));
+}
+
 // The saved file's bytes without its saved time: two saves of an unchanged document give the same.
 inline std::string SavedContent(const std::string& path) {
     return WithoutSavedTime(ReadFileBytes(path));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace user_actions {
 namespace {
 
@@ -16,6 +19,21 @@ TEST(ReadNumber, ReadsWhatUsersWriteAndNothingElse) {
                  {"3;2", {}},     {"1,2,3", {}},  {"1.5.5", {}}, {"12a", {}},  {"abc", {}},
                  {"1e", {}},      {"--1", {}},    {"C24", {}}};
     for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.number) << c.text;
+}
+
+// The program under test runs in the driver's process with the user's Norwegian settings, whose
+// decimal comma the C library then reads and writes: the driver's numbers do not follow it.
+TEST(ReadNumber, ReadsAndWritesTheSameUnderNorwegianSettings) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "nb_NO.UTF-8"), nullptr)
+        << "setup.sh makes the nb_NO.UTF-8 locale";
+    EXPECT_EQ(ReadNumber("0.1"), 0.1);
+    EXPECT_EQ(ReadNumber("0,25"), 0.25);
+    EXPECT_EQ(ReadNumber("+4"), 4.0);
+    EXPECT_EQ(NumberText(0.1), "0.1");
+    EXPECT_EQ(NumberText(-1250.5), "-1250.5");
+    EXPECT_TRUE(HoldsTheNumber("0.1", 0.1));
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST(SaysTheSame, TheSameTextOrTheSameNumberWithinTheShownDecimals) {

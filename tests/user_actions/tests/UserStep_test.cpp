@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/tests/settings_sandbox.h"
@@ -85,6 +86,22 @@ TEST_F(UserStepScripts, AScriptWithALineThatSaysNoStepIsRefusedNamingTheLine) {
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), path + ":2: no step: wave at the screen");
     }
+}
+
+// A script keeps the settings it was played under, read back to play it under them again; a
+// script from before settings were kept was played under C's.
+TEST_F(UserStepScripts, AScriptKeepsTheSettingsItWasPlayedUnder) {
+    const char* was = std::getenv("LC_ALL");
+    const std::string before = was != nullptr ? was : "";
+    setenv("LC_ALL", "nb_NO.UTF-8", 1);
+    const std::string kept = Root() + "/kept.steps";
+    WriteScript(kept, {"jointcalc: a run", SettingsComment()}, {Step(StepKind::Undo)});
+    setenv("LC_ALL", before.c_str(), 1);
+    EXPECT_EQ(ReadFileBytes(kept), "# jointcalc: a run\n# settings: nb_NO.UTF-8\nundo\n");
+    EXPECT_EQ(SettingsOf(kept), "nb_NO.UTF-8");
+    const std::string older = Root() + "/older.steps";
+    WriteFileBytes(older, "# beamcalc: found before\nundo\n");
+    EXPECT_EQ(SettingsOf(older), "C.UTF-8");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "statics/GenMatVxRec.h"
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
+#include "tests/user_actions/Invariants.h"
 #include "tests/user_actions/ProgramUnderTest.h"
 
 namespace beamcalctest {
@@ -65,8 +66,9 @@ protected:
                 const double held = load->GetFloat(ENKLAST_Q1);
                 if (std::abs(held - q) > 1e-5 * std::abs(q) + 1e-9)
                     stale.push_back("self weight of member " + std::to_string(i + 1) + ": " +
-                                    std::to_string(held) + " kN/m, its section and material give " +
-                                    std::to_string(q));
+                                    user_actions::NumberText(held) +
+                                    " kN/m, its section and material give " +
+                                    user_actions::NumberText(q));
             }
         }
         return stale;

@@ -185,5 +185,54 @@ TEST_F(UserActionInvariants, AStepThatBringsAnotherDocumentForwardIsCaught) {
               Invariant::ActsOnItsWindow);
 }
 
+// A kept step that names what the screen does not show fails the script instead of passing in
+// silence: a field, a list's item, a grid's cell, a tree item under another caption, a window.
+TEST_F(UserActionInvariants, AStepNamingWhatIsNotThereFails) {
+    CUserActionDriver driver(*this);
+    ShowGeometry(driver);
+    EXPECT_EQ(Broken(driver, Typed("spanLengthEdit", "4")), std::nullopt);
+    UserStep choose;
+    choose.kind = StepKind::Choose;
+    choose.target = "noSuchList";
+    choose.text = "C24";
+    UserStep cell;
+    cell.kind = StepKind::TypeCell;
+    cell.grid = 9;
+    cell.row = 1;
+    cell.column = 1;
+    cell.text = "1";
+    UserStep item;
+    item.kind = StepKind::ClickTreeItem;
+    item.row = 1;
+    item.target = "Ingen slik side";
+    UserStep window;
+    window.kind = StepKind::SwitchWindow;
+    window.row = 5;
+    for (const UserStep& step : {Typed("noSuchEdit", "4"), choose, cell, item, window}) {
+        const auto violation = driver.TakePlanted(step, {});
+        ASSERT_TRUE(violation.has_value()) << user_actions::ToLine(step);
+        EXPECT_EQ(violation->invariant, Invariant::FindsWhatItNames) << user_actions::ToLine(step);
+    }
+}
+
+// Seeing the documents writes no file and leaves each as it was: the same content, modified flag
+// and undo history seen twice in a row.
+TEST_F(UserActionInvariants, ObservingChangesNothing) {
+    CUserActionDriver driver(*this);
+    ShowGeometry(driver);
+    EXPECT_EQ(Broken(driver, Typed("spanLengthEdit", "4,5")), std::nullopt);
+    const user_actions::Observation first = driver.Observe();
+    const user_actions::Observation second = driver.Observe();
+    ASSERT_EQ(first.documents.size(), second.documents.size());
+    for (std::size_t i = 0; i < first.documents.size(); ++i) {
+        EXPECT_EQ(first.documents[i].content, second.documents[i].content);
+        EXPECT_EQ(first.documents[i].modified, second.documents[i].modified);
+        EXPECT_TRUE(first.documents[i].undo == second.documents[i].undo);
+    }
+    EXPECT_TRUE(driver.ActiveDocument()->IsModified());
+    EXPECT_TRUE(!std::filesystem::exists(DocumentFolder()) ||
+                std::filesystem::is_empty(DocumentFolder()));
+}
+
 }  // namespace
 }  // namespace sectioncalc
