@@ -1,7 +1,8 @@
 // Each invariant of the user-action driver catches a fault of its kind planted in sectioncalc's
-// real window: a typed value stored as another, a wrong modified flag, a number left in a field
-// for a result not calculated, a file that reopens with other inputs, a step that brings another
-// document forward. Each first passes the same step unplanted, so that the catch is the fault's.
+// real window: a typed value stored as another, a number left in a field for a result not
+// calculated, and those every program is held to (a wrong modified flag, a file that reopens with
+// other inputs, a step that brings another document forward, a step naming what is not there).
+// Each first passes the same step unplanted, so that the catch is the fault's.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "framework/ui/qt/tree/TreeViewEx.h"
 #include "programs/sectioncalc/engine/SectionModel.h"
 #include "programs/sectioncalc/ui/tests/SectioncalcAppFixture.h"
+#include "tests/user_actions/PlantedFaults.h"
 #include "tests/user_actions/UserActionDriver.h"
 #include "timber/program/qt/tests/TreProgUserActions.h"
 
@@ -91,15 +93,6 @@ TEST_F(UserActionInvariants, AValueStoredOtherwiseThanTypedIsCaught) {
     EXPECT_EQ(Broken(driver, Typed("spanLengthEdit", "5")), Invariant::StoredAsGiven);
 }
 
-TEST_F(UserActionInvariants, AWrongModifiedFlagIsCaught) {
-    CUserActionDriver driver(*this);
-    ShowGeometry(driver);
-    EXPECT_EQ(Broken(driver, Typed("spanLengthEdit", "4")), std::nullopt);
-    EXPECT_EQ(Broken(driver, Typed("spanLengthEdit", "6"),
-                     [&] { driver.ActiveDocument()->SetModifiedFlag(false); }),
-              Invariant::ModifiedExactlyWhenChanged);
-}
-
 TEST_F(UserActionInvariants, ANumberLeftForAResultNotCalculatedIsCaught) {
     // A calculated check of 45x195 in C24 under one load set, opened in the program.
     const std::string path = DocumentFolder() + "/calculated.vxq";
@@ -145,93 +138,25 @@ TEST_F(UserActionInvariants, ANumberLeftForAResultNotCalculatedIsCaught) {
               Invariant::NoNumberForResultNotCalculated);
 }
 
-TEST_F(UserActionInvariants, AFileThatReopensWithOtherInputsIsCaught) {
-    CUserActionDriver driver(*this);
-    ShowGeometry(driver);
-    UserStep reopen;
-    reopen.kind = StepKind::Reopen;
-    EXPECT_EQ(Broken(driver, Typed("spanLengthEdit", "4")), std::nullopt);
-    EXPECT_EQ(Broken(driver, reopen), std::nullopt);
-    // The file as it was at 4, put back while the document is closed at 7.
-    const std::string earlier = DocumentFolder() + "/earlier";
-    ASSERT_TRUE(driver.ActiveDocument()->SaveCopy(earlier));
-    EXPECT_EQ(Broken(driver, Typed("spanLengthEdit", "7")), std::nullopt);
-    driver.SetWhileClosed([&](const std::string& path) {
-        std::filesystem::copy_file(earlier, path,
-                                   std::filesystem::copy_options::overwrite_existing);
-    });
-    EXPECT_EQ(Broken(driver, reopen), Invariant::ReopenShowsSameInputs);
+// The invariants every program is held to, on sectioncalc's window.
+TEST_F(UserActionInvariants, AWrongModifiedFlagIsCaught) {
+    user_actions::ExpectAWrongModifiedFlagCaught(*this);
 }
 
 TEST_F(UserActionInvariants, AStepThatBringsAnotherDocumentForwardIsCaught) {
-    CUserActionDriver driver(*this);
-    UserStep fresh;
-    fresh.kind = StepKind::NewDocument;
-    EXPECT_EQ(Broken(driver, fresh), std::nullopt);
-    ShowGeometry(driver);
-    EXPECT_EQ(Broken(driver, Typed("spanLengthEdit", "4")), std::nullopt);
-    EXPECT_EQ(Broken(driver, Typed("spanLengthEdit", "5"),
-                     [&] {
-                         CVxMDIFrameWnd* main = driver.App().GetMainFrame();
-                         const auto listed = main->GetListedChildren();
-                         for (std::size_t i = 0; i < listed.size(); ++i)
-                             if (listed[i]->GetDocument() != driver.ActiveDocument()) {
-                                 main->GetRouter().Execute(kCmdFirstWindowListEntry +
-                                                           static_cast<unsigned>(i));
-                                 break;
-                             }
-                         QApplication::processEvents();
-                     }),
-              Invariant::ActsOnItsWindow);
+    user_actions::ExpectAnotherDocumentBroughtForwardCaught(*this);
 }
 
-// A kept step that names what the screen does not show fails the script instead of passing in
-// silence: a field, a list's item, a grid's cell, a tree item under another caption, a window.
+TEST_F(UserActionInvariants, AFileThatReopensWithOtherInputsIsCaught) {
+    user_actions::ExpectAFileReopeningOtherwiseCaught(*this);
+}
+
 TEST_F(UserActionInvariants, AStepNamingWhatIsNotThereFails) {
-    CUserActionDriver driver(*this);
-    ShowGeometry(driver);
-    EXPECT_EQ(Broken(driver, Typed("spanLengthEdit", "4")), std::nullopt);
-    UserStep choose;
-    choose.kind = StepKind::Choose;
-    choose.target = "noSuchList";
-    choose.text = "C24";
-    UserStep cell;
-    cell.kind = StepKind::TypeCell;
-    cell.grid = 9;
-    cell.row = 1;
-    cell.column = 1;
-    cell.text = "1";
-    UserStep item;
-    item.kind = StepKind::ClickTreeItem;
-    item.row = 1;
-    item.target = "Ingen slik side";
-    UserStep window;
-    window.kind = StepKind::SwitchWindow;
-    window.row = 5;
-    for (const UserStep& step : {Typed("noSuchEdit", "4"), choose, cell, item, window}) {
-        const auto violation = driver.TakePlanted(step, {});
-        ASSERT_TRUE(violation.has_value()) << user_actions::ToLine(step);
-        EXPECT_EQ(violation->invariant, Invariant::FindsWhatItNames) << user_actions::ToLine(step);
-    }
+    user_actions::ExpectStepsNamingWhatIsNotThereCaught(*this);
 }
 
-// Seeing the documents writes no file and leaves each as it was: the same content, modified flag
-// and undo history seen twice in a row.
 TEST_F(UserActionInvariants, ObservingChangesNothing) {
-    CUserActionDriver driver(*this);
-    ShowGeometry(driver);
-    EXPECT_EQ(Broken(driver, Typed("spanLengthEdit", "4,5")), std::nullopt);
-    const user_actions::Observation first = driver.Observe();
-    const user_actions::Observation second = driver.Observe();
-    ASSERT_EQ(first.documents.size(), second.documents.size());
-    for (std::size_t i = 0; i < first.documents.size(); ++i) {
-        EXPECT_EQ(first.documents[i].content, second.documents[i].content);
-        EXPECT_EQ(first.documents[i].modified, second.documents[i].modified);
-        EXPECT_TRUE(first.documents[i].undo == second.documents[i].undo);
-    }
-    EXPECT_TRUE(driver.ActiveDocument()->IsModified());
-    EXPECT_TRUE(!std::filesystem::exists(DocumentFolder()) ||
-                std::filesystem::is_empty(DocumentFolder()));
+    user_actions::ExpectObservingChangesNothing(*this);
 }
 
 }  // namespace
