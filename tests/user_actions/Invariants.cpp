@@ -46,6 +46,8 @@ const char* NameOf(Invariant invariant) {
             return "derived inputs follow their sources";
         case Invariant::ActsOnItsWindow:
             return "a step acts on its own window";
+        case Invariant::ResultsAreFresh:
+            return "a result held as valid is a fresh calculation's";
     }
     return "";
 }
@@ -197,6 +199,14 @@ std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& befor
                              was.title + " changed, though the step was given in another window"};
     }
     return std::nullopt;
+}
+
+std::optional<Violation> ResultsAreFresh(const Observation& after) {
+    if (after.staleResults.empty()) return std::nullopt;
+    std::string stale;
+    for (const std::string& result : after.staleResults) stale += "\n  " + result;
+    return Violation{Invariant::ResultsAreFresh,
+                     "a result held as valid is not what its inputs give:" + stale};
 }
 
 }  // namespace user_actions

@@ -417,9 +417,25 @@ Observation CUserActionDriver::Observe() {
                                                               " shows \"" + shown + "\"");
         }
     }
-    if (CPxtDocument* document = ActiveDocument())
+    if (CPxtDocument* document = ActiveDocument()) {
         seen.staleDerivedInputs = m_program.StaleDerivedInputs(*document);
+        seen.staleResults = FreshResultsOf(*document, seen);
+    }
     return seen;
+}
+
+std::vector<std::string> CUserActionDriver::FreshResultsOf(CPxtDocument& document,
+                                                           const Observation& seen) {
+    const DocumentState* state = seen.Find(&document);
+    if (state == nullptr) return m_program.StaleResults(document);
+    for (auto kept = m_fresh.begin(); kept != m_fresh.end();)
+        kept = seen.Find(kept->first) != nullptr ? std::next(kept) : m_fresh.erase(kept);
+    auto& [content, stale] = m_fresh[&document];
+    if (content != state->content || content.empty()) {
+        stale = m_program.StaleResults(document);
+        content = state->content;
+    }
+    return stale;
 }
 
 ShownInputs CUserActionDriver::ShownInputsNow() const {
@@ -765,6 +781,7 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     if (auto v = NoNumberForResultNotCalculated(after)) return v;
     if (auto v = DerivedInputsFollowSources(after)) return v;
     if (auto v = ActsOnItsWindow(step.kind, before, after)) return v;
+    if (auto v = ResultsAreFresh(after)) return v;
     return std::nullopt;
 }
 

@@ -94,6 +94,9 @@ private:
     void PlayGridRow(const UserStep& step);
     void PlayTreeItem(int place);
     std::pair<ShownInputs, ShownInputs> PlayReopen();
+    // What the program finds stale among the document's valid results, asked again only when
+    // its content changed since it was last asked.
+    std::vector<std::string> FreshResultsOf(CPxtDocument& document, const Observation& seen);
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;
@@ -106,6 +109,9 @@ private:
     std::string m_runningScript;
     std::function<void(const std::string& path)> m_whileClosed;
     int m_saved = 0;
+    // The last fresh calculation of each document: the content it was made of and what it found
+    // (the content seen after a step is mostly the one seen before the next).
+    std::map<const CPxtDocument*, std::pair<std::string, std::vector<std::string>>> m_fresh;
 };
 
 }  // namespace user_actions

@@ -1,6 +1,6 @@
 // beamcalc as the user-action driver sees it: its acceptance fixture started afresh for each
-// sequence of steps, with a new timber beam in its main window, and the derived inputs only
-// beamcalc knows.
+// sequence of steps, with a new timber beam in its main window, the derived inputs only beamcalc
+// knows, and its results checked against a fresh calculation in a beam document shown nowhere.
 #pragma once
 
 #include <cmath>
@@ -13,7 +13,10 @@
 #include "statics/GenMatVxRec.h"
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
+#include "tests/user_actions/FreshResults.h"
 #include "tests/user_actions/ProgramUnderTest.h"
+#include "tests/user_actions/TimberMaterialRules.h"
+#include "timber/TreMaterVxRec.h"
 
 namespace beamcalctest {
 
@@ -22,6 +25,7 @@ protected:
     std::string Name() const override { return "beamcalc"; }
     CVxWinApp& Start() override {
         Stop();
+        m_materials.Forget();
         C3WaySplitterFrame::ResetShownCount();
         EXPECT_TRUE(StartProgram());
         NewDocument("timber");
@@ -41,7 +45,12 @@ protected:
     CScriptedMessageBox& Boxes() override { return m_boxes; }
     CScriptedCommonDialogs& Dialogs() override { return m_dialogs; }
     std::string DocumentFolder() const override { return Root() + "/documents"; }
-    // The computed self-weight case's load on each member: q = density x A with g taken as
+    std::vector<std::string> StaleResults(CPxtDocument& document) override {
+        CVxDidArevezDoc fresh;
+        return user_actions::StaleResults(document, fresh, DocumentFolder() + "/fresh-calculation");
+    }
+    // The timber material's gamma_M and characteristic values by its kind, class and annex; and
+    // the computed self-weight case's load on each member: q = density x A with g taken as
     // 10 m/s2, kN/m from kg/m3 and mm2 (1e-8), the density of the first material and the area
     // of the member's section at its start.
     std::vector<std::string> StaleDerivedInputs(CPxtDocument& document) override {
@@ -51,6 +60,8 @@ protected:
         if (run == nullptr || run->LoadCases() == nullptr || run->Materials() == nullptr ||
             run->Materials()->GetCount() == 0)
             return stale;
+        if (auto* timber = dynamic_cast<CTreMaterVxRec*>(run->Materials()->GetAt(0)))
+            stale = m_materials.Stale(&document, 0, *timber, "the timber material");
         const double density = run->Materials()->GetAt(0)->GetFloat(GENMAT_DENSITY);
         for (int c = 0; c < run->LoadCases()->GetCount(); ++c) {
             auto* selfWeight = dynamic_cast<CEgenLastKBRec*>(run->LoadCases()->GetAt(c));
@@ -75,6 +86,9 @@ protected:
         Stop();
         BeamcalcAcceptanceTest::TearDown();
     }
+
+private:
+    user_actions::CTimberMaterialRules m_materials;
 };
 
 }  // namespace beamcalctest
