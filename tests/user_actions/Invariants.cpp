@@ -1,6 +1,7 @@
 #include "tests/user_actions/Invariants.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -88,7 +89,12 @@ std::optional<double> ReadNumber(const std::string& text) {
         i = j;
     }
     if (i != t.size()) return std::nullopt;
-    return std::strtod(plain.c_str(), nullptr);
+    // Read as written, whatever the user's settings make of a decimal point (strtod reads by
+    // them, and the program runs under the user's).
+    double number = 0;
+    const char* first = plain.c_str() + (plain[0] == '+' ? 1 : 0);
+    std::from_chars(first, plain.c_str() + plain.size(), number);
+    return number;
 }
 
 bool SaysTheSame(const std::string& given, const std::string& stored) {

@@ -15,12 +15,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <charconv>
 #include <filesystem>
 #include <set>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxMultiDocTemplate.h"
+#include "framework/data/VxRecord.h"
 #include "framework/data/tests/saved_document.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxControlSource.h"
@@ -184,6 +186,31 @@ QString ShownText(const QWidget* widget) {
 std::string StoredText(const QWidget* widget) {
     if (const CVxControlSource* source = SourceOf(widget)) return source->FormatCell();
     return ShownText(widget).toStdString();
+}
+
+// Each field under `root` that shows a number for a result its document holds as valid, other
+// than the number the record holds within the decimals it shows: the view does not read back as
+// the result (which ResultsAreFresh compares with a fresh calculation).
+std::vector<std::string> ResultFieldsShownOtherwise(const QWidget* root) {
+    std::vector<std::string> otherwise;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        const CVxControlSource* source = SourceOf(widget);
+        int column = -1;
+        CVxRecord* record = source != nullptr ? source->GetCellRecord(column) : nullptr;
+        if (record == nullptr || record->GetStatusMask(column) == 0 ||
+            !record->IsColumnAvailable(column))
+            continue;
+        const std::string shown = ShownText(widget).toStdString();
+        if (!ReadNumber(shown)) continue;
+        // Written as the C locale writes it, whatever the user's settings.
+        char held[64] = {};
+        std::to_chars(held, held + sizeof held - 1, record->GetDouble(column));
+        if (!SaysTheSame(held, shown))
+            otherwise.push_back(widget->objectName().toStdString() + " shows \"" + shown +
+                                "\", the result held is " + held);
+    }
+    return otherwise;
 }
 
 void Click(QWidget* widget) {
@@ -420,6 +447,9 @@ Observation CUserActionDriver::Observe() {
     if (CPxtDocument* document = ActiveDocument()) {
         seen.staleDerivedInputs = m_program.StaleDerivedInputs(*document);
         seen.staleResults = FreshResultsOf(*document, seen);
+        if (CVxMDIChildWnd* child = ActiveChild())
+            for (std::string& field : ResultFieldsShownOtherwise(child))
+                seen.staleResults.push_back(std::move(field));
     }
     return seen;
 }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
 #include <cmath>
+#include <string>
 
 #include "tests/user_actions/FreshResults.h"
 #include "tests/user_actions/TimberMaterialRules.h"
@@ -22,6 +24,16 @@ TEST(ReadNumber, ReadsWhatUsersWriteAndNothingElse) {
                  {"3;2", {}},     {"1,2,3", {}},  {"1.5.5", {}}, {"12a", {}},  {"abc", {}},
                  {"1e", {}},      {"--1", {}},    {"C24", {}}};
     for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.number) << c.text;
+}
+
+TEST(ReadNumber, ReadsAPointOrACommaUnderNorwegianSettingsToo) {
+    // The programs run under the user's settings, where the C library reads a comma.
+    const std::string was = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "nb_NO.UTF-8") == nullptr) GTEST_SKIP() << "no nb_NO locale";
+    EXPECT_EQ(ReadNumber("0.1"), 0.1);
+    EXPECT_EQ(ReadNumber("0,25"), 0.25);
+    EXPECT_EQ(ReadNumber("-1.5e2"), -150.0);
+    std::setlocale(LC_NUMERIC, was.c_str());
 }
 
 TEST(SaysTheSame, TheSameTextOrTheSameNumberWithinTheShownDecimals) {
