@@ -202,10 +202,11 @@ std::vector<std::string> ResultFieldsShownOtherwise(const QWidget* root) {
             !record->IsColumnAvailable(column))
             continue;
         const std::string shown = ShownText(widget).toStdString();
-        if (!ReadNumber(shown)) continue;
+        const std::optional<double> number = StoredNumber(*source);
+        if (!ReadNumber(shown) || !number) continue;
         // Written as the C locale writes it, whatever the user's settings.
         char held[64] = {};
-        std::to_chars(held, held + sizeof held - 1, record->GetDouble(column));
+        std::to_chars(held, held + sizeof held - 1, *number);
         if (!SaysTheSame(held, shown))
             otherwise.push_back(widget->objectName().toStdString() + " shows \"" + shown +
                                 "\", the result held is " + held);

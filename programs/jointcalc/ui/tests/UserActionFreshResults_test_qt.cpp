@@ -1,11 +1,14 @@
 // The user-action driver checks jointcalc's results held as valid against a fresh calculation of
 // their inputs, and the members' materials against the rules of their kind and class:
-// a result left valid after its input changed, a strength or gamma_M left after a class or kind
-// change, each planted in the program's own road after the same step passed unplanted.
+// a result left valid after its input changed, a result field whose format shows another number,
+// a strength or gamma_M left after a class or kind change, each planted in the program's own road
+// after the same step passed unplanted.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -14,9 +17,13 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/VxControlSource.h"
+#include "framework/ui/qt/controls/VxDataControl.h"
+#include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
+#include "framework/ui/qt/tree/TreeViewEx.h"
 #include "programs/jointcalc/engine/ConnectionModel.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "programs/jointcalc/engine/fuzz/connection_fuzz_model.h"
@@ -103,6 +110,43 @@ TEST_F(FreshResultsUserActionInvariants, AResultLeftValidAfterItsInputChangedIsC
     EXPECT_EQ(Broken(driver, Step(StepKind::TypeField, "fastenerDiameterEdit", "4"),
                      [&] { doc->SetStatusFlags(calculated); }),
               Invariant::ResultsAreFresh);
+}
+
+TEST_F(FreshResultsUserActionInvariants, AResultFieldShowingAnotherNumberIsCaught) {
+    const std::string path = SaveCalculated();
+    CUserActionDriver driver(*this);
+    ASSERT_NO_FATAL_FAILURE(Open(driver, path));
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(driver.App().GetMainFrame()->GetActiveChild());
+    ASSERT_NE(frame, nullptr);
+    // Every form of the calculated document shown in turn: each result field reads back as its
+    // result.
+    UserStep item = Step(StepKind::ClickTreeItem);
+    QLineEdit* result = nullptr;
+    const int items = static_cast<int>(frame->GetTreeView()->AllItems().size());
+    for (item.row = 1; item.row <= items; ++item.row) {
+        EXPECT_EQ(Broken(driver, item), std::nullopt) << item.row;
+        for (QLineEdit* edit : frame->GetFormPaneView()->findChildren<QLineEdit*>()) {
+            auto* control = dynamic_cast<CVxDataControl*>(CVxWnd::FromWidget(edit));
+            int column = -1;
+            CVxRecord* record = control != nullptr && control->GetSource() != nullptr
+                                    ? control->GetSource()->GetCellRecord(column)
+                                    : nullptr;
+            if (result == nullptr && edit->isVisible() && record != nullptr &&
+                record->GetStatusMask(column) != 0 && record->GetDouble(column) > 0.01 &&
+                record->GetDouble(column) < 1e6) {
+                result = edit;
+                break;
+            }
+        }
+        if (result != nullptr) break;
+    }
+    ASSERT_NE(result, nullptr) << "no result field shown";
+    // The same form shown again, its field's format rounding the result to a whole number.
+    EXPECT_EQ(
+        Broken(
+            driver, item,
+            [&] { result->setText(QString::number(std::round(result->text().toDouble()) + 1.0)); }),
+        Invariant::ResultsAreFresh);
 }
 
 TEST_F(FreshResultsUserActionInvariants, ValuesLeftAfterAClassOrKindChangeAreCaught) {

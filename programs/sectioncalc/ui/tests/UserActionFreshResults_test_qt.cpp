@@ -1,7 +1,8 @@
 // The user-action driver checks sectioncalc's results held as valid against a fresh calculation
 // of their inputs, and the material's derived inputs against the rules of its kind and class:
-// a result left valid after its input changed, a strength or gamma_M left after a class or kind
-// change, each planted in the program's own road after the same step passed unplanted.
+// a result left valid after its input changed, a result field whose format shows another number,
+// a strength or gamma_M left after a class or kind change, each planted in the program's own road
+// after the same step passed unplanted.
 #include <gtest/gtest.h>
 
 #include <QApplication>
