@@ -67,7 +67,8 @@ struct Observation {
     // Each derived input that does not follow its sources, as the program says it.
     std::vector<std::string> staleDerivedInputs;
     // Each result the active document holds as valid that a fresh calculation of its inputs does
-    // not give, as the program says it.
+    // not give, as the program says it, and each result field of its window that shows another
+    // number than the result held.
     std::vector<std::string> staleResults;
 
     const DocumentState* Find(const void* document) const;

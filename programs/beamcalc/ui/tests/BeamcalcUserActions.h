@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "statics/EgenLastKBRec.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/GenMatVxRec.h"
+#include "statics/SoylOpplVxElem.h"
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
 #include "tests/user_actions/FreshResults.h"
@@ -62,6 +64,7 @@ protected:
             return stale;
         if (auto* timber = dynamic_cast<CTreMaterVxRec*>(run->Materials()->GetAt(0)))
             stale = m_materials.Stale(&document, 0, *timber, "the timber material");
+        for (std::string& column : StaleColumnInertias(*run)) stale.push_back(std::move(column));
         const double density = run->Materials()->GetAt(0)->GetFloat(GENMAT_DENSITY);
         for (int c = 0; c < run->LoadCases()->GetCount(); ++c) {
             auto* selfWeight = dynamic_cast<CEgenLastKBRec*>(run->LoadCases()->GetAt(c));
@@ -85,6 +88,41 @@ protected:
     void TearDown() override {
         Stop();
         BeamcalcAcceptanceTest::TearDown();
+    }
+
+    // The second moment of area Is (mm4) of each column geometry from its type's dimensions:
+    // rectangular h^3 b / 12, circular (dy^4 - di^4) pi / 64, a wall h^3 1000 / 12 per metre; a
+    // general column's Is is the user's.
+    static std::vector<std::string> StaleColumnInertias(CDidArevezVxRec& run) {
+        std::vector<std::string> stale;
+        CVxRecordList* columns = run.GetList(kListColumnGeometries);
+        for (int i = 0; columns != nullptr && i < columns->GetCount(); ++i) {
+            CVxRecord* c = columns->GetAt(i);
+            const double b = c->GetFloat(SOYL_B);
+            const double h = c->GetFloat(SOYL_H);
+            const double dy = c->GetFloat(SOYL_DY);
+            const double di = c->GetFloat(SOYL_DI);
+            double is = 0;
+            switch (c->GetInt(SOYL_TYPE)) {
+                case kSoylRectangle:
+                    is = h * h * h * b / 12;
+                    break;
+                case kSoylCircle:
+                    is = (dy * dy * dy * dy - di * di * di * di) * std::numbers::pi / 64;
+                    break;
+                case kSoylWall:
+                    is = h * h * h * 1000 / 12;
+                    break;
+                default:
+                    continue;
+            }
+            const double held = c->GetFloat(SOYL_INERTIA);
+            if (std::abs(held - is) > 1e-6 * std::abs(is))
+                stale.push_back("Is of column " + std::to_string(i + 1) + ": " +
+                                std::to_string(held) + " mm4, its dimensions give " +
+                                std::to_string(is));
+        }
+        return stale;
     }
 
 private:

@@ -19,6 +19,7 @@
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "programs/beamcalc/engine/TimberBeamModel.h"
 #include "programs/beamcalc/ui/tests/BeamcalcUserActions.h"
+#include "statics/SoylOpplVxElem.h"
 #include "tests/user_actions/UserActionDriver.h"
 #include "timber/TreMaterVxRec.h"
 
@@ -88,7 +89,6 @@ protected:
         driver.App().GetMainFrame()->GetRouter().Execute(kCmdFileOpen);
         QApplication::processEvents();
         ASSERT_NE(driver.ActiveDocument(), nullptr);
-        ASSERT_TRUE(driver.ActiveDocument()->AreDesignResultsValid());
     }
 };
 
@@ -97,6 +97,7 @@ TEST_F(FreshResultsUserActionInvariants, AResultLeftValidAfterItsInputChangedIsC
     CUserActionDriver driver(*this);
     ASSERT_NO_FATAL_FAILURE(Open(driver, path));
     CPxtDocument* doc = driver.ActiveDocument();
+    ASSERT_TRUE(doc->AreDesignResultsValid());
     // The results of the file are a fresh calculation's, and so are those of the command.
     EXPECT_TRUE(StaleResults(*doc).empty());
     Show(driver, kCmdMaterial);
@@ -143,6 +144,45 @@ TEST_F(FreshResultsUserActionInvariants, ValuesLeftAfterAClassOrKindChangeAreCau
     EXPECT_FLOAT_EQ(Material(driver)->GetFloat(TREMAT_GAMMA_M), 1.15f);
     EXPECT_EQ(Broken(driver, Step(StepKind::Choose, "timberMaterialCombo", "Konstruksjonsvirke"),
                      [&] { Material(driver)->SetFloat(1.15f, TREMAT_GAMMA_M); }),
+              Invariant::DerivedInputsFollowSources);
+}
+
+// A column of 98 x 98 under the middle support of a two-span beam: Is = 98^4 / 12 = 7.68640e6 mm4
+// (rectangular, h^3 b / 12), which follows b and h; a new h whose Is stays behind is caught.
+TEST_F(FreshResultsUserActionInvariants, AColumnInertiaLeftAfterADimensionChangeIsCaught) {
+    const std::string path = DocumentFolder() + "/column.vxr";
+    {
+        const int own = VxApp().module;
+        VxApp().module = 27;
+        TimberBeamModel b({{0.195, 0.045}});
+        b.AddSpan(3900);
+        b.AddSpan(3900);
+        b.SetSupport(1, Support::ColumnBelow);
+        b.SetSpanProfil(0, 0);
+        b.SetSpanProfil(1, 0);
+        const int column = b.AddColumn(2400, 1e7, 12600, 0);
+        b.SetColumns(1, column, -1);
+        CVxRecord* c = b.TimberRun()->GetList(kListColumnGeometries)->GetAt(column);
+        // As the column form leaves it: Is worked out from b and h.
+        c->SetInt(kSoylRectangle, SOYL_TYPE);
+        c->SetFloat(98, SOYL_B);
+        c->SetFloat(98, SOYL_H);
+        c->SetFloat(98.0f * 98.0f * 98.0f * 98.0f / 12.0f, SOYL_INERTIA);
+        std::filesystem::create_directories(DocumentFolder());
+        EXPECT_TRUE(b.Doc().OnSaveDocument(path));
+        VxApp().module = own;
+    }
+    CUserActionDriver driver(*this);
+    ASSERT_NO_FATAL_FAILURE(Open(driver, path));
+    auto* doc = dynamic_cast<CVxDidArevezDoc*>(driver.ActiveDocument());
+    ASSERT_NE(doc, nullptr);
+    CVxRecord* column = doc->GetRun()->GetList(kListColumnGeometries)->GetAt(0);
+    ASSERT_NE(column, nullptr);
+    EXPECT_NEAR(column->GetFloat(SOYL_INERTIA), 98.0 * 98.0 * 98.0 * 98.0 / 12.0, 1.0);
+    const UserStep tab = Step(StepKind::Press, "Tab");
+    EXPECT_EQ(Broken(driver, tab), std::nullopt);
+    // h becomes 120 behind the step's back, and Is is not worked out again.
+    EXPECT_EQ(Broken(driver, tab, [&] { column->SetFloat(120, SOYL_H); }),
               Invariant::DerivedInputsFollowSources);
 }
 
