@@ -51,6 +51,8 @@ const char* NameOf(Invariant invariant) {
             return "a step finds what it names on the screen";
         case Invariant::AnswersInTime:
             return "a step answers within 2 s in the optimised build";
+        case Invariant::ResultsAreFresh:
+            return "a result held as valid is a fresh calculation's";
     }
     return "";
 }
@@ -215,6 +217,14 @@ std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& befor
                              was.title + " changed, though the step was given in another window"};
     }
     return std::nullopt;
+}
+
+std::optional<Violation> ResultsAreFresh(const Observation& after) {
+    if (after.staleResults.empty()) return std::nullopt;
+    std::string stale;
+    for (const std::string& result : after.staleResults) stale += "\n  " + result;
+    return Violation{Invariant::ResultsAreFresh,
+                     "a result held as valid is not what its inputs give:" + stale};
 }
 
 }  // namespace user_actions

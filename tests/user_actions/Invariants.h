@@ -2,8 +2,9 @@
 // before and after the step: what was typed is stored as given or refused with a message and the
 // document left as it was; the document says modified exactly when it differs from its file;
 // save and reopen show the same inputs; no number stands for a result that is not calculated;
-// derived inputs follow their sources; a step acts on the window it was given in. Each answers
-// the broken invariant and what shows it, or nothing.
+// derived inputs follow their sources; a step acts on the window it was given in; a result held
+// as valid is what a fresh calculation of the inputs gives. Each answers the broken invariant and
+// what shows it, or nothing.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +27,7 @@ enum class Invariant {
     ActsOnItsWindow,
     FindsWhatItNames,
     AnswersInTime,
+    ResultsAreFresh,
 };
 const char* NameOf(Invariant invariant);
 
@@ -66,6 +68,10 @@ struct Observation {
     std::vector<std::string> numbersForResultsNotCalculated;
     // Each derived input that does not follow its sources, as the program says it.
     std::vector<std::string> staleDerivedInputs;
+    // Each result the active document holds as valid that a fresh calculation of its inputs does
+    // not give, as the program says it, and each result field of its window that shows another
+    // number than the result held.
+    std::vector<std::string> staleResults;
 
     const DocumentState* Find(const void* document) const;
 };
@@ -97,6 +103,8 @@ std::optional<Violation> NoNumberForResultNotCalculated(const Observation& after
 std::optional<Violation> DerivedInputsFollowSources(const Observation& after);
 std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& before,
                                          const Observation& after);
+// A result held as valid is what a fresh calculation of the same inputs gives.
+std::optional<Violation> ResultsAreFresh(const Observation& after);
 
 // The number a text says, read as a user writes it: an optional sign, digits with one decimal
 // comma or point, an optional exponent, spaces around; nothing for any other text.

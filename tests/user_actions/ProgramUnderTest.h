@@ -35,6 +35,13 @@ public:
         (void)document;
         return {};
     }
+    // Each result the document holds as valid that a fresh calculation of its inputs (on a copy,
+    // in a document shown nowhere) does not give, said in a line; empty when all are fresh or
+    // none is valid (see FreshResults.h).
+    virtual std::vector<std::string> StaleResults(CPxtDocument& document) {
+        (void)document;
+        return {};
+    }
 };
 
 }  // namespace user_actions

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -22,6 +23,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxMultiDocTemplate.h"
+#include "framework/data/VxRecord.h"
 #include "framework/data/tests/saved_document.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxControlSource.h"
@@ -185,6 +187,32 @@ QString ShownText(const QWidget* widget) {
 std::string StoredText(const QWidget* widget) {
     if (const CVxControlSource* source = SourceOf(widget)) return source->FormatCell();
     return ShownText(widget).toStdString();
+}
+
+// Each field under `root` that shows a number for a result its document holds as valid, other
+// than the number the record holds within the decimals it shows: the view does not read back as
+// the result (which ResultsAreFresh compares with a fresh calculation).
+std::vector<std::string> ResultFieldsShownOtherwise(const QWidget* root) {
+    std::vector<std::string> otherwise;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        const CVxControlSource* source = SourceOf(widget);
+        int column = -1;
+        CVxRecord* record = source != nullptr ? source->GetCellRecord(column) : nullptr;
+        if (record == nullptr || record->GetStatusMask(column) == 0 ||
+            !record->IsColumnAvailable(column))
+            continue;
+        const std::string shown = ShownText(widget).toStdString();
+        const std::optional<double> number = StoredNumber(*source);
+        if (!ReadNumber(shown) || !number) continue;
+        // Written as the C locale writes it, whatever the user's settings.
+        char held[64] = {};
+        std::to_chars(held, held + sizeof held - 1, *number);
+        if (!SaysTheSame(held, shown))
+            otherwise.push_back(widget->objectName().toStdString() + " shows \"" + shown +
+                                "\", the result held is " + held);
+    }
+    return otherwise;
 }
 
 void Click(QWidget* widget) {
@@ -438,9 +466,28 @@ Observation CUserActionDriver::Observe() {
                                                               " shows \"" + shown + "\"");
         }
     }
-    if (CPxtDocument* document = ActiveDocument())
+    if (CPxtDocument* document = ActiveDocument()) {
         seen.staleDerivedInputs = m_program.StaleDerivedInputs(*document);
+        seen.staleResults = FreshResultsOf(*document, seen);
+        if (CVxMDIChildWnd* child = ActiveChild())
+            for (std::string& field : ResultFieldsShownOtherwise(child))
+                seen.staleResults.push_back(std::move(field));
+    }
     return seen;
+}
+
+std::vector<std::string> CUserActionDriver::FreshResultsOf(CPxtDocument& document,
+                                                           const Observation& seen) {
+    const DocumentState* state = seen.Find(&document);
+    if (state == nullptr) return m_program.StaleResults(document);
+    for (auto kept = m_fresh.begin(); kept != m_fresh.end();)
+        kept = seen.Find(kept->first) != nullptr ? std::next(kept) : m_fresh.erase(kept);
+    auto& [content, stale] = m_fresh[&document];
+    if (content != state->content || content.empty()) {
+        stale = m_program.StaleResults(document);
+        content = state->content;
+    }
+    return stale;
 }
 
 ShownInputs CUserActionDriver::ShownInputsNow() const {
@@ -826,6 +873,7 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     if (auto v = NoNumberForResultNotCalculated(after)) return v;
     if (auto v = DerivedInputsFollowSources(after)) return v;
     if (auto v = ActsOnItsWindow(step.kind, before, after)) return v;
+    if (auto v = ResultsAreFresh(after)) return v;
     return std::nullopt;
 }
 

@@ -104,6 +104,9 @@ private:
     // The cell clicked, or its absence noted.
     bool ClickFoundCell(CSpreadSheetView* grid, int row, int column);
     std::pair<ShownInputs, ShownInputs> PlayReopen();
+    // What the program finds stale among the document's valid results, asked again only when
+    // its content changed since it was last asked.
+    std::vector<std::string> FreshResultsOf(CPxtDocument& document, const Observation& seen);
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;
@@ -120,6 +123,9 @@ private:
     // build's long runs).
     bool m_slowIsFinding = false;
     std::string m_notBack;
+    // The last fresh calculation of each document: the content it was made of and what it found
+    // (the content seen after a step is mostly the one seen before the next).
+    std::map<const CPxtDocument*, std::pair<std::string, std::vector<std::string>>> m_fresh;
 };
 
 }  // namespace user_actions

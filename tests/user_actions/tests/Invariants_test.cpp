@@ -1,11 +1,16 @@
 // The invariants' verdicts over what the driver saw: each passes what a user relies on and names
-// what breaks it.
+// what breaks it; and the rules they are checked by (results compared, the timber tables).
 #include "tests/user_actions/Invariants.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <clocale>
+#include <cmath>
 #include <string>
+
+#include "tests/user_actions/FreshResults.h"
+#include "tests/user_actions/TimberMaterialRules.h"
 
 namespace user_actions {
 namespace {
@@ -140,6 +145,73 @@ TEST(ReopenShowsSameInputs, NamesEachInputShownOtherwise) {
     EXPECT_EQ(v->what,
               "the reopened document shows other inputs:\n  field b: \"C24\" before, \"C30\" "
               "after");
+}
+
+TEST(ResultsAreFresh, NamesEachResultAFreshCalculationGivesOtherwise) {
+    Observation after = Seen("file", 0);
+    EXPECT_FALSE(ResultsAreFresh(after));
+    after.staleResults = {"member 1 column 10: holds 0.071, a fresh calculation gives 0.089"};
+    const std::optional<Violation> v = ResultsAreFresh(after);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->invariant, Invariant::ResultsAreFresh);
+    EXPECT_EQ(v->what,
+              "a result held as valid is not what its inputs give:\n  member 1 column 10: holds "
+              "0.071, a fresh calculation gives 0.089");
+}
+
+TEST(SameResult, EqualWithinWhatAFloatKeepsOfTheSum) {
+    const double nan = std::nan("");
+    const double huge = 3.4028234663852886e38;  // the largest float: a check not made
+    const struct {
+        double held;
+        double fresh;
+        bool same;
+    } cases[] = {{0.0710584968, 0.0710584968, true},
+                 {0.0710584968, 0.0888231248, false},
+                 {1000.0, 1000.0009, true},
+                 {1000.0, 1000.002, false},
+                 {-5.0, 5.0, false},
+                 {1e-12, -3e-11, true},
+                 {0.0, 1e-6, false},
+                 {huge, huge, true},
+                 {huge, 1.0, false},
+                 {nan, nan, true},
+                 {nan, 0.0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SameResult(c.held, c.fresh), c.same) << c.held << " / " << c.fresh;
+}
+
+TEST(TimberMaterialRules, TheRowsAndFactorsOfTheStandards) {
+    // EN 338 and EN 1194 as the specification's telling rows give them (f_m,k, f_c,90,k,
+    // E_0,mean, rho_k, rho_mean), and 0 outside a table.
+    const struct {
+        int kind;
+        int classIndex;
+        std::array<double, 5> values;
+    } rows[] = {{0, 0, {14, 2.0, 7000, 290, 350}},
+                {0, 5, {24, 2.5, 11000, 350, 420}},
+                {0, 11, {50, 3.2, 16000, 460, 550}},
+                {1, 0, {30, 8.0, 10000, 530, 640}},
+                {1, 5, {70, 13.5, 20000, 900, 1080}},
+                {2, 0, {24, 2.4, 11600, 350, 0}},
+                {2, 4, {24, 2.7, 11600, 380, 0}},
+                {2, 7, {36, 3.6, 14700, 450, 0}},
+                {2, 8, {0, 0, 0, 0, 0}},
+                {1, 6, {0, 0, 0, 0, 0}}};
+    const int columns[] = {8, 12, 15, 18, 21};
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(TimberClassValue(row.kind, row.classIndex, columns[i]), row.values[i])
+                << "kind " << row.kind << " class " << row.classIndex << " column " << columns[i];
+    EXPECT_EQ(TimberClassValue(3, 0, 8), std::nullopt);
+    EXPECT_EQ(TimberClassValue(0, 5, 6), std::nullopt);
+    // EN 1995-1-1 Table 2.3 and the Norwegian annex.
+    EXPECT_EQ(TimberGammaM(0, 0), 1.3);
+    EXPECT_EQ(TimberGammaM(0, 1), 1.25);
+    EXPECT_EQ(TimberGammaM(1, 1), 1.25);
+    EXPECT_EQ(TimberGammaM(2, 0), 1.25);
+    EXPECT_EQ(TimberGammaM(2, 1), 1.15);
+    EXPECT_EQ(TimberGammaM(4, 1), std::nullopt);
 }
 
 }  // namespace

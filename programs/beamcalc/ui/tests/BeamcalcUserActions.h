@@ -1,9 +1,10 @@
 // beamcalc as the user-action driver sees it: its acceptance fixture started afresh for each
-// sequence of steps, with a new timber beam in its main window, and the derived inputs only
-// beamcalc knows.
+// sequence of steps, with a new timber beam in its main window, the derived inputs only beamcalc
+// knows, and its results checked against a fresh calculation in a beam document shown nowhere.
 #pragma once
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,14 @@
 #include "statics/EgenLastKBRec.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/GenMatVxRec.h"
+#include "statics/SoylOpplVxElem.h"
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
+#include "tests/user_actions/FreshResults.h"
 #include "tests/user_actions/Invariants.h"
 #include "tests/user_actions/ProgramUnderTest.h"
+#include "tests/user_actions/TimberMaterialRules.h"
+#include "timber/TreMaterVxRec.h"
 
 namespace beamcalctest {
 
@@ -23,6 +28,7 @@ protected:
     std::string Name() const override { return "beamcalc"; }
     CVxWinApp& Start() override {
         Stop();
+        m_materials.Forget();
         C3WaySplitterFrame::ResetShownCount();
         EXPECT_TRUE(StartProgram());
         NewDocument("timber");
@@ -42,7 +48,12 @@ protected:
     CScriptedMessageBox& Boxes() override { return m_boxes; }
     CScriptedCommonDialogs& Dialogs() override { return m_dialogs; }
     std::string DocumentFolder() const override { return Root() + "/documents"; }
-    // The computed self-weight case's load on each member: q = density x A with g taken as
+    std::vector<std::string> StaleResults(CPxtDocument& document) override {
+        CVxDidArevezDoc fresh;
+        return user_actions::StaleResults(document, fresh, DocumentFolder() + "/fresh-calculation");
+    }
+    // The timber material's gamma_M and characteristic values by its kind, class and annex; and
+    // the computed self-weight case's load on each member: q = density x A with g taken as
     // 10 m/s2, kN/m from kg/m3 and mm2 (1e-8), the density of the first material and the area
     // of the member's section at its start.
     std::vector<std::string> StaleDerivedInputs(CPxtDocument& document) override {
@@ -52,6 +63,9 @@ protected:
         if (run == nullptr || run->LoadCases() == nullptr || run->Materials() == nullptr ||
             run->Materials()->GetCount() == 0)
             return stale;
+        if (auto* timber = dynamic_cast<CTreMaterVxRec*>(run->Materials()->GetAt(0)))
+            stale = m_materials.Stale(&document, 0, *timber, "the timber material");
+        for (std::string& column : StaleColumnInertias(*run)) stale.push_back(std::move(column));
         const double density = run->Materials()->GetAt(0)->GetFloat(GENMAT_DENSITY);
         for (int c = 0; c < run->LoadCases()->GetCount(); ++c) {
             auto* selfWeight = dynamic_cast<CEgenLastKBRec*>(run->LoadCases()->GetAt(c));
@@ -77,6 +91,44 @@ protected:
         Stop();
         BeamcalcAcceptanceTest::TearDown();
     }
+
+    // The second moment of area Is (mm4) of each column geometry from its type's dimensions:
+    // rectangular h^3 b / 12, circular (dy^4 - di^4) pi / 64, a wall h^3 1000 / 12 per metre; a
+    // general column's Is is the user's.
+    static std::vector<std::string> StaleColumnInertias(CDidArevezVxRec& run) {
+        std::vector<std::string> stale;
+        CVxRecordList* columns = run.GetList(kListColumnGeometries);
+        for (int i = 0; columns != nullptr && i < columns->GetCount(); ++i) {
+            CVxRecord* c = columns->GetAt(i);
+            const double b = c->GetFloat(SOYL_B);
+            const double h = c->GetFloat(SOYL_H);
+            const double dy = c->GetFloat(SOYL_DY);
+            const double di = c->GetFloat(SOYL_DI);
+            double is = 0;
+            switch (c->GetInt(SOYL_TYPE)) {
+                case kSoylRectangle:
+                    is = h * h * h * b / 12;
+                    break;
+                case kSoylCircle:
+                    is = (dy * dy * dy * dy - di * di * di * di) * std::numbers::pi / 64;
+                    break;
+                case kSoylWall:
+                    is = h * h * h * 1000 / 12;
+                    break;
+                default:
+                    continue;
+            }
+            const double held = c->GetFloat(SOYL_INERTIA);
+            if (std::abs(held - is) > 1e-6 * std::abs(is))
+                stale.push_back("Is of column " + std::to_string(i + 1) + ": " +
+                                std::to_string(held) + " mm4, its dimensions give " +
+                                std::to_string(is));
+        }
+        return stale;
+    }
+
+private:
+    user_actions::CTimberMaterialRules m_materials;
 };
 
 }  // namespace beamcalctest

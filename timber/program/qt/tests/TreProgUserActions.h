@@ -1,16 +1,21 @@
 // The user-action driver's view of a timber program of one member or one joint: the program's
 // application fixture started afresh for each sequence of steps, with a new document in its
-// active main window.
+// active main window; its results checked against a fresh calculation in a document of its own
+// class shown nowhere, and its timber materials against the rules of their kind and class.
 #pragma once
 
 #include <QApplication>
 #include <QTest>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "tests/user_actions/FreshResults.h"
 #include "tests/user_actions/ProgramUnderTest.h"
+#include "tests/user_actions/TimberMaterialRules.h"
 #include "timber/program/qt/tests/TreProgAppFixture.h"
 
 namespace treprogtest {
@@ -24,6 +29,7 @@ protected:
     std::string Name() const override { return m_name; }
     CVxWinApp& Start() override {
         Stop();
+        m_materials.Forget();
         C3WaySplitterFrame::ResetShownCount();
         auto& app = Fixture::Start();
         CVxMDIFrameWnd* main = app.GetMainFrame();
@@ -40,9 +46,30 @@ protected:
     CScriptedMessageBox& Boxes() override { return this->m_boxes; }
     CScriptedCommonDialogs& Dialogs() override { return this->m_dialogs; }
     std::string DocumentFolder() const override { return this->Root() + "/documents"; }
+    std::vector<std::string> StaleResults(CPxtDocument& document) override {
+        // A document of the program's class, as its File New makes it.
+        using Document = std::remove_pointer_t<decltype(this->NewDocument())>;
+        Document fresh;
+        return user_actions::StaleResults(document, fresh, DocumentFolder() + "/fresh-calculation");
+    }
+    // gamma_M and the characteristic values of each timber material of the run record.
+    std::vector<std::string> StaleDerivedInputs(CPxtDocument& document) override {
+        using Document = std::remove_pointer_t<decltype(this->NewDocument())>;
+        std::vector<std::string> stale;
+        auto* doc = dynamic_cast<Document*>(&document);
+        CVxRecordList* materials =
+            doc != nullptr && doc->GetRun() != nullptr ? doc->GetRun()->GetMaterialList() : nullptr;
+        for (int i = 0; materials != nullptr && i < materials->GetCount(); ++i)
+            if (CVxRecord* material = materials->GetAt(i))
+                for (std::string& line : m_materials.Stale(&document, i, *material,
+                                                           "material " + std::to_string(i + 1)))
+                    stale.push_back(std::move(line));
+        return stale;
+    }
 
 private:
     std::string m_name;
+    user_actions::CTimberMaterialRules m_materials;
 };
 
 }  // namespace treprogtest

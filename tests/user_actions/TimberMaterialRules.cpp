@@ -1,0 +1,166 @@
+#include "tests/user_actions/TimberMaterialRules.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "framework/data/VxRecord.h"
+
+namespace user_actions {
+namespace {
+
+constexpr int kKind = 3;
+constexpr int kClass = 4;
+constexpr int kGammaM = 6;
+constexpr int kAnnex = 19;
+constexpr int kRhoMean = 21;
+// f_m,k ... rho_k, then rho_mean.
+constexpr std::array<int, 12> kValueColumns = {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21};
+
+// One row per class: f_m,k f_t,0,k f_t,90,k f_c,0,k f_c,90,k f_v,k E_0,05 E_0,mean E_90,mean
+// G_mean rho_k rho_mean (glulam: no rho_mean, 0).
+using ClassRow = std::array<double, 12>;
+constexpr ClassRow kSoftwood[] = {
+    {14, 8, 0.4, 16, 2.0, 1.7, 4700, 7000, 230, 440, 290, 350},       // C14
+    {16, 10, 0.5, 17, 2.2, 1.8, 5400, 8000, 270, 500, 310, 370},      // C16
+    {18, 11, 0.5, 18, 2.2, 2.0, 6000, 9000, 300, 560, 320, 380},      // C18
+    {20, 12, 0.5, 19, 2.3, 2.2, 6400, 9500, 320, 590, 330, 390},      // C20
+    {22, 13, 0.5, 20, 2.4, 2.4, 6700, 10000, 330, 630, 340, 410},     // C22
+    {24, 14, 0.5, 21, 2.5, 2.5, 7400, 11000, 370, 690, 350, 420},     // C24
+    {27, 16, 0.6, 22, 2.6, 2.8, 7700, 11500, 380, 720, 370, 450},     // C27
+    {30, 18, 0.6, 23, 2.7, 3.0, 8000, 12000, 400, 750, 380, 460},     // C30
+    {35, 21, 0.6, 25, 2.8, 3.4, 8700, 13000, 430, 810, 400, 480},     // C35
+    {40, 24, 0.6, 26, 2.9, 3.8, 9400, 14000, 470, 880, 420, 500},     // C40
+    {45, 27, 0.6, 27, 3.1, 3.8, 10000, 15000, 500, 940, 440, 520},    // C45
+    {50, 30, 0.6, 29, 3.2, 3.8, 10700, 16000, 530, 1000, 460, 550}};  // C50
+constexpr ClassRow kHardwood[] = {
+    {30, 18, 0.6, 23, 8.0, 3.0, 8000, 10000, 640, 600, 530, 640},        // D30
+    {35, 21, 0.6, 25, 8.4, 3.4, 8700, 10000, 690, 650, 560, 670},        // D35
+    {40, 24, 0.6, 26, 8.8, 3.8, 9400, 11000, 750, 700, 590, 700},        // D40
+    {50, 30, 0.6, 29, 9.7, 4.6, 11800, 14000, 930, 880, 650, 780},       // D50
+    {60, 36, 0.6, 32, 10.5, 5.3, 14300, 17000, 1130, 1060, 700, 840},    // D60
+    {70, 42, 0.6, 34, 13.5, 6.0, 16800, 20000, 1330, 1250, 900, 1080}};  // D70
+constexpr ClassRow kGlulam[] = {
+    {24, 14, 0.35, 21, 2.4, 2.2, 9400, 11600, 320, 590, 350, 0},       // GL24c
+    {28, 16.5, 0.4, 24, 2.7, 2.7, 10200, 12600, 390, 720, 380, 0},     // GL28c
+    {32, 19.5, 0.45, 26.5, 3.0, 3.2, 11100, 13700, 420, 780, 410, 0},  // GL32c
+    {36, 22.5, 0.5, 29, 3.3, 3.8, 11900, 14700, 460, 850, 430, 0},     // GL36c
+    {24, 16.5, 0.4, 24, 2.7, 2.7, 9400, 11600, 390, 720, 380, 0},      // GL24h
+    {28, 19.5, 0.45, 26.5, 3.0, 3.2, 10200, 12600, 420, 780, 410, 0},  // GL28h
+    {32, 22.5, 0.5, 29, 3.3, 3.8, 11100, 13700, 460, 850, 430, 0},     // GL32h
+    {36, 26, 0.6, 31, 3.6, 4.3, 11900, 14700, 490, 910, 450, 0}};      // GL36h
+
+bool FollowsRule(double held, double rule) {
+    // The record keeps a float.
+    return std::abs(held - rule) <= 1e-6 * std::abs(rule) + 1e-9;
+}
+
+std::string ValueText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+const char* MaterialColumnName(int column) {
+    switch (column) {
+        case kGammaM:
+            return "gamma_M";
+        case 8:
+            return "f_m,k";
+        case 9:
+            return "f_t,0,k";
+        case 10:
+            return "f_t,90,k";
+        case 11:
+            return "f_c,0,k";
+        case 12:
+            return "f_c,90,k";
+        case 13:
+            return "f_v,k";
+        case 14:
+            return "E_0,05";
+        case 15:
+            return "E_0,mean";
+        case 16:
+            return "E_90,mean";
+        case 17:
+            return "G_mean";
+        case 18:
+            return "rho_k";
+        case kRhoMean:
+            return "rho_mean";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::optional<double> TimberGammaM(int kind, int annex) {
+    // EN 1995-1-1 Table 2.3: solid timber 1.3, glulam 1.25; the Norwegian annex: 1.25 and 1.15.
+    const bool norwegian = annex != 0;
+    switch (kind) {
+        case 0:
+        case 1:
+            return norwegian ? 1.25 : 1.3;
+        case 2:
+            return norwegian ? 1.15 : 1.25;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> TimberClassValue(int kind, int classIndex, int column) {
+    std::size_t at = kValueColumns.size();
+    for (std::size_t i = 0; i < kValueColumns.size(); ++i)
+        if (kValueColumns[i] == column) at = i;
+    if (at == kValueColumns.size()) return std::nullopt;
+    const auto row = [&](const auto& table) -> double {
+        const int rows = static_cast<int>(std::size(table));
+        return classIndex >= 0 && classIndex < rows ? table[classIndex][at] : 0.0;
+    };
+    switch (kind) {
+        case 0:
+            return row(kSoftwood);
+        case 1:
+            return row(kHardwood);
+        case 2:
+            return row(kGlulam);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int place,
+                                                     CVxRecord& material,
+                                                     const std::string& where) {
+    Seen now;
+    now.kind = material.GetInt(kKind);
+    now.classIndex = material.GetInt(kClass);
+    now.annex = material.GetInt(kAnnex);
+    now.values[kGammaM] = material.GetDouble(kGammaM);
+    for (const int column : kValueColumns)
+        if (material.GetColInfo(column) != nullptr) now.values[column] = material.GetDouble(column);
+    std::vector<std::string> stale;
+    const auto found = m_seen.find({document, place});
+    if (found != m_seen.end() && TimberGammaM(now.kind, now.annex)) {
+        const Seen& was = found->second;
+        const auto check = [&](int column, std::optional<double> rule) {
+            const auto held = now.values.find(column);
+            const auto before = was.values.find(column);
+            if (!rule || held == now.values.end() || FollowsRule(held->second, *rule)) return;
+            // A value the step changed is the step's (an undo gives back an earlier value).
+            if (before != was.values.end() && before->second != held->second) return;
+            stale.push_back(where + " " + MaterialColumnName(column) + ": " +
+                            ValueText(held->second) + ", its kind " + std::to_string(now.kind) +
+                            ", class " + std::to_string(now.classIndex) + " and annex " +
+                            std::to_string(now.annex) + " give " + ValueText(*rule));
+        };
+        if (now.kind != was.kind || now.annex != was.annex)
+            check(kGammaM, TimberGammaM(now.kind, now.annex));
+        if (now.kind != was.kind || now.classIndex != was.classIndex)
+            for (const int column : kValueColumns)
+                check(column, TimberClassValue(now.kind, now.classIndex, column));
+    }
+    m_seen[{document, place}] = std::move(now);
+    return stale;
+}
+
+}  // namespace user_actions

@@ -1,0 +1,58 @@
+// The derived inputs of a timber material as the standards give them, written here apart from the
+// programs: gamma_M by the material kind and the national annex (EN 1995-1-1 Table 2.3 and the
+// Norwegian annex), and the characteristic values by the strength class (EN 338:2003 Table 1 for
+// solid softwood C14-C50 and hardwood D30-D70, EN 1194:1999 for glulam GL24c-GL36h). Strengths
+// and moduli in N/mm2, densities in kg/m3.
+//
+// A material record is read by its columns: 3 kind (0 solid softwood, 1 hardwood, 2 glulam; the
+// panels and steel from 3 on have rules of their own in each program and are passed over),
+// 4 strength-class index in the kind's table, 6 gamma_M, 8-18 f_m,k, f_t,0,k, f_t,90,k, f_c,0,k,
+// f_c,90,k, f_v,k, E_0,05, E_0,mean, E_90,mean, G_mean, rho_k, 19 annex (0 without national
+// choices, 1 Norwegian) and 21 rho_mean (solid timber only).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CVxRecord;
+
+namespace user_actions {
+
+// gamma_M of the timber kind (0-2) under the annex (0 without national choices, else Norwegian);
+// nothing for another kind.
+std::optional<double> TimberGammaM(int kind, int annex);
+// The characteristic value of the material column (8-18, 21) for the class index of the timber
+// kind's table; 0 outside the table (and for rho_mean of glulam), nothing for another kind or
+// column.
+std::optional<double> TimberClassValue(int kind, int classIndex, int column);
+
+// Follows the timber materials of the documents from one look to the next: a value whose sources
+// changed (gamma_M: kind or annex; the characteristic values: kind or class) must then take what
+// the rules give for the new sources. A value the user typed stays the user's until its sources
+// change; an undo that gives back sources and values together changes the value too, and passes.
+// The first look at a material only takes note (an opened file may hold the user's own values).
+class CTimberMaterialRules {
+public:
+    // Each derived value of the material that kept its value while its sources changed and is
+    // not what the rules give, said in a line; `where` names the material in the document.
+    // `document` and `place` key the material from one look to the next (a kind change puts a
+    // record of another class in its place).
+    std::vector<std::string> Stale(const void* document, int place, CVxRecord& material,
+                                   const std::string& where);
+    // Forgets every material (a program started afresh).
+    void Forget() { m_seen.clear(); }
+
+private:
+    struct Seen {
+        int kind = 0;
+        int classIndex = 0;
+        int annex = 0;
+        std::map<int, double> values;  // by column: gamma_M and the characteristic values
+    };
+    std::map<std::pair<const void*, int>, Seen> m_seen;
+};
+
+}  // namespace user_actions
