@@ -1,8 +1,8 @@
 #include "tests/user_actions/Invariants.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace user_actions {
 namespace {
@@ -46,6 +46,10 @@ const char* NameOf(Invariant invariant) {
             return "derived inputs follow their sources";
         case Invariant::ActsOnItsWindow:
             return "a step acts on its own window";
+        case Invariant::GeometryEditsKeepLoads:
+            return "geometry edits keep the loads";
+        case Invariant::CommandsFollowTypedText:
+            return "a command follows the text typed before it";
     }
     return "";
 }
@@ -86,7 +90,18 @@ std::optional<double> ReadNumber(const std::string& text) {
         i = j;
     }
     if (i != t.size()) return std::nullopt;
-    return std::strtod(plain.c_str(), nullptr);
+    // Read whatever the program's locale says of decimal points: under Norwegian settings strtod
+    // would stop at the point.
+    double number = 0;
+    const char* begin = plain.c_str() + (plain[0] == '+' ? 1 : 0);
+    const std::from_chars_result read =
+        std::from_chars(begin, plain.c_str() + plain.size(), number);
+    // Out of range as strtod gives it: an infinity, or zero for a tiny number.
+    if (read.ec == std::errc::result_out_of_range)
+        return plain.find("e-") != std::string::npos || plain.find("E-") != std::string::npos
+                   ? 0.0
+                   : (plain[0] == '-' ? -HUGE_VAL : HUGE_VAL);
+    return number;
 }
 
 bool SaysTheSame(const std::string& given, const std::string& stored) {

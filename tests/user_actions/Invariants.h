@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/user_actions/BeamLoads.h"
 #include "tests/user_actions/UserStep.h"
 
 namespace user_actions {
@@ -24,6 +25,8 @@ enum class Invariant {
     NoNumberForResultNotCalculated,
     DerivedInputsFollowSources,
     ActsOnItsWindow,
+    GeometryEditsKeepLoads,
+    CommandsFollowTypedText,
 };
 const char* NameOf(Invariant invariant);
 
@@ -64,6 +67,8 @@ struct Observation {
     std::vector<std::string> numbersForResultsNotCalculated;
     // Each derived input that does not follow its sources, as the program says it.
     std::vector<std::string> staleDerivedInputs;
+    // The active document's beam and its loads, for a program of beams.
+    std::optional<BeamLoads> beamLoads;
 
     const DocumentState* Find(const void* document) const;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/user_actions/ActionChoice.h"
+#include "tests/user_actions/CommandsWithTypedText.h"
 #include "tests/user_actions/Invariants.h"
 #include "tests/user_actions/ModalAnswerer.h"
 #include "tests/user_actions/ProgramUnderTest.h"
@@ -35,6 +36,8 @@ struct Played {
     Entry entry;
     // The inputs shown before the document was saved and closed, and after it was reopened.
     std::optional<std::pair<ShownInputs, ShownInputs>> reopened;
+    // A command given with a typed text waiting: the text, the command and what came of it.
+    std::optional<TypedCommand> typedCommand;
 };
 
 class CUserActionDriver {
@@ -94,6 +97,10 @@ private:
     void PlayGridRow(const UserStep& step);
     void PlayTreeItem(int place);
     std::pair<ShownInputs, ShownInputs> PlayReopen();
+    std::optional<TypedCommand> PlayTypedThen(const UserStep& step);
+    // Gives the command of TypedTextCommands() as the user does; false when the window offers
+    // it not (a menu entry greyed).
+    bool GiveCommand(const std::string& command);
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;
