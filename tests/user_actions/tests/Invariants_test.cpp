@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+#include <string>
+
 namespace user_actions {
 namespace {
 
@@ -16,6 +20,18 @@ TEST(ReadNumber, ReadsWhatUsersWriteAndNothingElse) {
                  {"3;2", {}},     {"1,2,3", {}},  {"1.5.5", {}}, {"12a", {}},  {"abc", {}},
                  {"1e", {}},      {"--1", {}},    {"C24", {}}};
     for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.number) << c.text;
+}
+
+// The programs run under the user's settings, whose decimal separator is a comma: a text is read
+// the same.
+TEST(ReadNumber, ReadsTheSameUnderNorwegianSettings) {
+    const std::string was = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "nb_NO.UTF-8"), nullptr);
+    EXPECT_EQ(ReadNumber("-0,230"), -0.23);
+    EXPECT_EQ(ReadNumber("0.25"), 0.25);
+    EXPECT_EQ(ReadNumber("+4,5e1"), 45.0);
+    EXPECT_EQ(ReadNumber("1e400"), HUGE_VAL);
+    std::setlocale(LC_NUMERIC, was.c_str());
 }
 
 TEST(SaysTheSame, TheSameTextOrTheSameNumberWithinTheShownDecimals) {
