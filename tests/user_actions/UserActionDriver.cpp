@@ -37,12 +37,15 @@
 #include "framework/ui/qt/tree/VxTreeWidget.h"
 #include "platform/clipboard.h"
 #include "platform/message.h"
+#include "platform/strings.h"
 #include "tests/user_actions/GeometryEditsKeepLoads.h"
 
 namespace user_actions {
 namespace {
 
 constexpr qint64 kSlowStepMs = 2000;
+// "Vil du lagre endringene i %1?"
+constexpr unsigned kSaveChangesQuestion = 61699;
 
 bool InItemView(const QWidget* widget, const QWidget* root) {
     for (const QWidget* w = widget->parentWidget(); w != nullptr && w != root;
@@ -792,12 +795,13 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
     QApplication::processEvents();
     LetTheProgramIdle();
     played.typed = true;
+    // The save question by its text ("Vil du lagre endringene i %1?"): a refusal may ask too
+    // (whether to change the limits).
+    const std::string& question = LoadString(kSaveChangesQuestion);
+    const std::string asks = question.substr(0, question.find("%1"));
     const auto& calls = m_program.Boxes().Calls();
-    for (std::size_t i = shownBefore; i < calls.size(); ++i) {
-        const unsigned buttons = calls[i].type & 0xFu;
-        (buttons == MB_YESNOCANCEL || buttons == MB_YESNO ? played.questions
-                                                          : played.otherMessages)++;
-    }
+    for (std::size_t i = shownBefore; i < calls.size(); ++i)
+        (calls[i].text.rfind(asks, 0) == 0 ? played.questions : played.otherMessages)++;
     if (field) {
         played.value.stored = StoredText(field);
         played.value.shown = ShownText(field).toStdString();
