@@ -68,7 +68,10 @@ std::optional<Violation> CommandsFollowTypedText(const std::optional<TypedComman
         return std::nullopt;
     }
     const bool refused = played->otherMessages > 0;
-    const bool kept = played->value.shown == played->value.given;
+    // The refused text kept as typed, or given way to what the document holds (as leaving the
+    // field with a text that is no number does): either way the window shows what it reads.
+    const bool kept = played->value.shown == played->value.given ||
+                      (played->value.shown && played->value.shown == played->value.stored);
     if (!refused)
         return Violation{
             Invariant::CommandsFollowTypedText,
@@ -76,8 +79,8 @@ std::optional<Violation> CommandsFollowTypedText(const std::optional<TypedComman
             kept ? "kept unread" : "rewritten"};
     if (!kept)
         return Violation{Invariant::CommandsFollowTypedText,
-                         "refused with a message, but the window no longer shows the text "
-                         "typed:" +
+                         "refused with a message, but the window shows neither the text typed "
+                         "nor what the document holds:" +
                              Said(*played),
                          "refused and lost"};
     if (is->content != was->content || !(is->undo == was->undo))

@@ -2,7 +2,8 @@
 // Lagre, Fil > Lukk, Beregn, Fil > Skriv ut) works on the document the window shows: the text is
 // read first, as leaving the field would read it. Afterwards the document holds the typed text,
 // the file holds it after a save, and a close asks to save when the text changed the document;
-// or the text was refused with a message, the field or editor still holds it, and the document
+// or the text was refused with a message, the field or editor still holds it (or shows what the
+// document holds again, as leaving a field with a text that is no number does), and the document
 // and its undo history are as they were.
 #pragma once
 
