@@ -52,7 +52,9 @@ std::optional<Violation> CommandsFollowTypedText(const std::optional<TypedComman
                 "closed unasked"};
         return std::nullopt;
     }
-    if (Holds(played->value)) {
+    // A grid shows its own text for a cell, which may be the text typed and never written:
+    // a text that changes what the document held must change the document too.
+    if (Holds(played->value) && (!change || is->content != was->content)) {
         if (SavesTheDocument(played->command) && played->otherMessages == 0 &&
             is->content != is->reference)
             return Violation{Invariant::CommandsFollowTypedText,

@@ -48,6 +48,8 @@ TEST(CommandsFollowTypedText, TheTextReadBeforeTheCommandOrRefusedWithNothingCha
         {"Ctrl+S: the file saved before the text was read",
          Typed("Ctrl+S", "4", "4,5", "4,5", "4,5"), Seen(Both{"c1", "c0"}, true, 1),
          "saved before read"},
+        {"Ctrl+S: a cell that shows the text typed, which the document never got",
+         Typed("Ctrl+S", "4,0", "4,5", "4,5", "4,5"), Seen(Both{"c0", "c0"}), "kept unread"},
         {"Fil > Lagre: the text left unread in the field",
          Typed("Fil > Lagre", "4", "4,5", "4", "4,5"), Seen(Both{"c0", "c0"}), "kept unread"},
         {"Beregn: a text refused with its message, kept, nothing changed",

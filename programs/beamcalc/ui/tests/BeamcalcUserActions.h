@@ -3,12 +3,16 @@
 // beamcalc knows.
 #pragma once
 
+#include <QTableView>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "beam/ui/qt/KnuteOpplKBAlfaView.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/EgenLastKBRec.h"
 #include "statics/EnkLastVxRec.h"
@@ -136,6 +140,21 @@ protected:
             }
         }
         return beam;
+    }
+    // The place of the span grid among the grids the main geometry form shows, as the driver
+    // counts them; 0 when the form is not shown.
+    int SpanGridPlace() const {
+        auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+        if (form == nullptr) return 0;
+        int place = 0;
+        for (QTableView* table : Frame()->findChildren<QTableView*>()) {
+            auto* sheet = dynamic_cast<CSpreadSheetView*>(table);
+            if (sheet == nullptr || !sheet->isVisible()) continue;
+            ++place;
+            if (dynamic_cast<CSpreadControl*>(sheet->GetEvents()) == form->GetMemberGrid())
+                return place;
+        }
+        return 0;
     }
     void TearDown() override {
         Stop();

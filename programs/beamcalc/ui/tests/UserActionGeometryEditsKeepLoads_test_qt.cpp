@@ -7,13 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTableView>
 #include <iostream>
 
-#include "beam/ui/qt/KnuteOpplKBAlfaView.h"
 #include "beam/ui/qt/LastKBAlfaView.h"
-#include "framework/ui/SpreadControl.h"
-#include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "programs/beamcalc/ui/tests/BeamcalcUserActions.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/StavVxElem.h"
@@ -25,23 +21,7 @@ namespace {
 using user_actions::StepKind;
 using user_actions::UserStep;
 
-class UserActionInvariantsOfGeometryEdits : public BeamcalcUserActions {
-protected:
-    // The place of the span grid among the grids the window shows, as the driver counts them.
-    int SpanGridPlace() const {
-        auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
-        if (form == nullptr) return 0;
-        int place = 0;
-        for (QTableView* table : Frame()->findChildren<QTableView*>()) {
-            auto* sheet = dynamic_cast<CSpreadSheetView*>(table);
-            if (sheet == nullptr || !sheet->isVisible()) continue;
-            ++place;
-            if (dynamic_cast<CSpreadControl*>(sheet->GetEvents()) == form->GetMemberGrid())
-                return place;
-        }
-        return 0;
-    }
-};
+class UserActionInvariantsOfGeometryEdits : public BeamcalcUserActions {};
 
 TEST_F(UserActionInvariantsOfGeometryEdits, ALoadLeftBehindByALengthenedSpanIsCaught) {
     user_actions::CUserActionDriver driver(*this);
