@@ -19,6 +19,8 @@ struct ActionChoice {
     bool listItemName = false;
     // Calculate: with sizing; TypeField: left with Return instead of Tab.
     bool option = false;
+    // TypeFieldThen, TypeCellThen: which of the commands given with the text waiting.
+    unsigned command = 0;
 };
 
 }  // namespace user_actions

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace user_actions {
 namespace {
@@ -53,6 +52,10 @@ const char* NameOf(Invariant invariant) {
             return "a step answers within 2 s in the optimised build";
         case Invariant::ResultsAreFresh:
             return "a result held as valid is a fresh calculation's";
+        case Invariant::GeometryEditsKeepLoads:
+            return "geometry edits keep the loads";
+        case Invariant::CommandsFollowTypedText:
+            return "a command follows the text typed before it";
     }
     return "";
 }
@@ -99,13 +102,17 @@ std::optional<double> ReadNumber(const std::string& text) {
         i = j;
     }
     if (i != t.size()) return std::nullopt;
-    // Read as the C settings write it whatever the process's own: the program under Norwegian
-    // settings runs in the same process.
+    // Read whatever the program's locale says of decimal points: under Norwegian settings strtod
+    // would stop at the point.
     double number = 0;
-    const char* first = plain.c_str();
-    if (*first == '+') ++first;
-    const auto [end, error] = std::from_chars(first, plain.c_str() + plain.size(), number);
-    if (error == std::errc::result_out_of_range) return std::nullopt;
+    const char* begin = plain.c_str() + (plain[0] == '+' ? 1 : 0);
+    const std::from_chars_result read =
+        std::from_chars(begin, plain.c_str() + plain.size(), number);
+    // Out of range as strtod gives it: an infinity, or zero for a tiny number.
+    if (read.ec == std::errc::result_out_of_range)
+        return plain.find("e-") != std::string::npos || plain.find("E-") != std::string::npos
+                   ? 0.0
+                   : (plain[0] == '-' ? -HUGE_VAL : HUGE_VAL);
     return number;
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/user_actions/BeamLoads.h"
 #include "tests/user_actions/UserStep.h"
 
 namespace user_actions {
@@ -28,6 +29,8 @@ enum class Invariant {
     FindsWhatItNames,
     AnswersInTime,
     ResultsAreFresh,
+    GeometryEditsKeepLoads,
+    CommandsFollowTypedText,
 };
 const char* NameOf(Invariant invariant);
 
@@ -72,6 +75,8 @@ struct Observation {
     // not give, as the program says it, and each result field of its window that shows another
     // number than the result held.
     std::vector<std::string> staleResults;
+    // The active document's beam and its loads, for a program of beams.
+    std::optional<BeamLoads> beamLoads;
 
     const DocumentState* Find(const void* document) const;
 };

@@ -4,11 +4,13 @@
 // screen by the kind and name of the widgets.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
+#include "tests/user_actions/BeamLoads.h"
 
 class CPxtDocument;
 class CVxWinApp;
@@ -41,6 +43,12 @@ public:
     virtual std::vector<std::string> StaleResults(CPxtDocument& document) {
         (void)document;
         return {};
+    }
+    // The document's beam with the loads of its load cases as the user gave them (the self
+    // weight, which the program derives, left out); nothing for a program without beams.
+    virtual std::optional<BeamLoads> LoadsOf(CPxtDocument& document) {
+        (void)document;
+        return std::nullopt;
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -39,11 +40,15 @@
 #include "framework/ui/qt/tree/VxTreeWidget.h"
 #include "platform/clipboard.h"
 #include "platform/message.h"
+#include "platform/strings.h"
+#include "tests/user_actions/GeometryEditsKeepLoads.h"
 
 namespace user_actions {
 namespace {
 
 constexpr qint64 kSlowStepMs = 2000;
+// "Vil du lagre endringene i %1?"
+constexpr unsigned kSaveChangesQuestion = 61699;
 
 bool InItemView(const QWidget* widget, const QWidget* root) {
     for (const QWidget* w = widget->parentWidget(); w != nullptr && w != root;
@@ -250,6 +255,31 @@ Qt::Key KeyNamed(const std::string& name) {
     return found != keys.end() ? found->second : Qt::Key_unknown;
 }
 
+// The command of the menu bar's menu `title` as the user chooses it: a click on the title (its
+// update pass runs as it shows), the arrow keys to the entry and Return; false, the menus closed
+// again, when the menu has no such entry or shows it greyed.
+bool ChooseInMenu(CVxMDIFrameWnd& main, const QString& title, unsigned id) {
+    QMenuBar* bar = main.menuBar();
+    for (QAction* top : bar->actions()) {
+        if (top->text() != title || top->menu() == nullptr) continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+        QApplication::processEvents();
+        QMenu* menu = top->menu();
+        for (QAction* action : menu->actions()) {
+            if (action->property("vxId").toUInt() != id || !action->isEnabled()) continue;
+            for (int guard = 0; menu->activeAction() != action && guard < 64; ++guard)
+                QTest::keyClick(menu, Qt::Key_Down);
+            if (menu->activeAction() != action) break;
+            QTest::keyClick(menu, Qt::Key_Return);
+            QApplication::processEvents();
+            return true;
+        }
+        if (menu->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    return false;
+}
+
 void Press(Qt::Key key) {
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) target = QApplication::activeWindow();
@@ -360,6 +390,19 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
             if (!gridCell(false)) return elsewhere();
             step.text = choice.text;
             return step;
+        case StepKind::TypeFieldThen:
+        case StepKind::TypeCellThen: {
+            const std::vector<QWidget*> fields = Fields(child);
+            if (choice.kind == StepKind::TypeFieldThen) {
+                if (fields.empty()) return elsewhere();
+                step.target = fields[choice.pick % fields.size()]->objectName().toStdString();
+            } else if (!gridCell(false)) {
+                return elsewhere();
+            }
+            step.text = choice.text;
+            step.command = TypedTextCommands()[choice.command % TypedTextCommands().size()];
+            return step;
+        }
         case StepKind::Copy:
         case StepKind::InsertRow:
         case StepKind::DeleteRow:
@@ -472,6 +515,7 @@ Observation CUserActionDriver::Observe() {
         if (CVxMDIChildWnd* child = ActiveChild())
             for (std::string& field : ResultFieldsShownOtherwise(child))
                 seen.staleResults.push_back(std::move(field));
+        seen.beamLoads = m_program.LoadsOf(*document);
     }
     return seen;
 }
@@ -752,6 +796,114 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
     return {before, ShownInputsNow()};
 }
 
+bool CUserActionDriver::GiveCommand(const std::string& command) {
+    if (command == "Ctrl+S") {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr) return false;
+        QueueSavePath(ActiveDocument());
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+        return true;
+    }
+    if (command == "Fil > Lagre") {
+        QueueSavePath(ActiveDocument());
+        return ChooseInMenu(Main(), "&Fil", kCmdFileSave);
+    }
+    if (ClosesTheDocument(command)) {
+        m_program.Boxes().QueueAnswer(command == "Fil > Lukk answered No" ? IDNO : IDCANCEL);
+        return ChooseInMenu(Main(), "&Fil", kCmdFileClose);
+    }
+    if (command == "Beregn") {
+        // As the toolbar's button gives it (the program may refuse to calculate: a message).
+        Main().GetRouter().Execute(kCmdCalculate);
+        return true;
+    }
+    if (command == "Fil > Skriv ut") {
+        m_program.Dialogs().QueuePrinter(
+            VxPrintRequest{.fromPage = 1,
+                           .toPage = 9999,
+                           .allPages = true,
+                           .printerName = {},
+                           .outputFile = m_program.DocumentFolder() + "/printed.pdf"});
+        return ChooseInMenu(Main(), "&Fil", kCmdFilePrint);
+    }
+    return false;
+}
+
+std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& step) {
+    TypedCommand played;
+    played.command = step.command;
+    played.value.given = step.text;
+    const QString text = QString::fromStdString(step.text);
+    QPointer<QWidget> field;
+    QPointer<CSpreadSheetView> grid;
+    QPointer<QWidget> editor;
+    if (step.kind == StepKind::TypeFieldThen) {
+        QWidget* found = Named(Fields(ActiveChild()), step.target);
+        if (found == nullptr) return std::nullopt;
+        field = found;
+        played.value.where = "field " + step.target;
+        played.storedBefore = StoredText(found);
+        Click(found);
+        if (!field) return std::nullopt;
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        if (auto* combo = qobject_cast<QComboBox*>(field.data()); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+        if (text.isEmpty()) Press(Qt::Key_Delete);
+        TypeKeys(text);
+        if (!field || QApplication::focusWidget() == nullptr) return std::nullopt;
+    } else {
+        grid = GridAt(ActiveChild(), step.grid);
+        if (grid == nullptr) return std::nullopt;
+        played.value.where = "cell " + std::to_string(step.row) + "," +
+                             std::to_string(step.column) + " of grid " + std::to_string(step.grid);
+        played.storedBefore = CellText(grid, step.row, step.column).value_or("");
+        if (!ClickCell(grid, step.row, step.column)) return std::nullopt;
+        // The editor opens with the first key typed (F2 for nothing typed); a cell that opens
+        // none, or a list's, takes no text.
+        if (text.isEmpty())
+            Press(Qt::Key_F2);
+        else
+            TypeKeys(text.left(1));
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (edit == nullptr || !grid || !grid->isAncestorOf(edit)) {
+            Press(Qt::Key_Escape);
+            return std::nullopt;
+        }
+        editor = edit;
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            TypeKeys(text.mid(1));
+        }
+    }
+    const std::size_t shownBefore = m_program.Boxes().Calls().size();
+    if (!GiveCommand(step.command)) return std::nullopt;
+    QApplication::processEvents();
+    LetTheProgramIdle();
+    played.typed = true;
+    // The save question by its text ("Vil du lagre endringene i %1?"): a refusal may ask too
+    // (whether to change the limits).
+    const std::string& question = LoadString(kSaveChangesQuestion);
+    const std::string asks = question.substr(0, question.find("%1"));
+    const auto& calls = m_program.Boxes().Calls();
+    for (std::size_t i = shownBefore; i < calls.size(); ++i)
+        (calls[i].text.rfind(asks, 0) == 0 ? played.questions : played.otherMessages)++;
+    if (field) {
+        played.value.stored = StoredText(field);
+        played.value.shown = ShownText(field).toStdString();
+        if (const CVxControlSource* source = SourceOf(field);
+            source != nullptr && !played.value.stored->empty())
+            played.value.storedNumber = StoredNumber(*source);
+    } else if (grid) {
+        played.value.stored = CellText(grid, step.row, step.column);
+        played.value.shown = editor && editor->isVisible()
+                                 ? qobject_cast<QLineEdit*>(editor.data())->text().toStdString()
+                                 : played.value.stored.value_or("");
+    }
+    return played;
+}
+
 Played CUserActionDriver::Play(const UserStep& step) {
     // The user acts on what the program shows once it has done what it had to.
     LetTheProgramIdle();
@@ -846,6 +998,10 @@ Played CUserActionDriver::Play(const UserStep& step) {
             }
             Run(kCmdFirstWindowListEntry + static_cast<unsigned>(step.row - 1));
             break;
+        case StepKind::TypeFieldThen:
+        case StepKind::TypeCellThen:
+            played.typedCommand = PlayTypedThen(step);
+            break;
     }
     QApplication::processEvents();
     // An answer the step did not take would answer a later step's question.
@@ -874,6 +1030,8 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     if (auto v = DerivedInputsFollowSources(after)) return v;
     if (auto v = ActsOnItsWindow(step.kind, before, after)) return v;
     if (auto v = ResultsAreFresh(after)) return v;
+    if (auto v = GeometryEditsKeepLoads(before, after)) return v;
+    if (auto v = CommandsFollowTypedText(played.typedCommand, before, after)) return v;
     return std::nullopt;
 }
 

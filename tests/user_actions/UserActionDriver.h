@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/user_actions/ActionChoice.h"
+#include "tests/user_actions/CommandsWithTypedText.h"
 #include "tests/user_actions/Invariants.h"
 #include "tests/user_actions/ModalAnswerer.h"
 #include "tests/user_actions/ProgramUnderTest.h"
@@ -39,6 +40,8 @@ struct Played {
     // What made the step impossible to play as it says: what it names that the screen does not
     // show, or a document that did not come back from its file.
     std::optional<Violation> unplayable;
+    // A command given with a typed text waiting: the text, the command and what came of it.
+    std::optional<TypedCommand> typedCommand;
 };
 
 class CUserActionDriver {
@@ -107,6 +110,10 @@ private:
     // What the program finds stale among the document's valid results, asked again only when
     // its content changed since it was last asked.
     std::vector<std::string> FreshResultsOf(CPxtDocument& document, const Observation& seen);
+    std::optional<TypedCommand> PlayTypedThen(const UserStep& step);
+    // Gives the command of TypedTextCommands() as the user does; false when the window offers
+    // it not (a menu entry greyed).
+    bool GiveCommand(const std::string& command);
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;

@@ -37,7 +37,8 @@ rc::Gen<ActionChoice> Choice(StepKind kind, rc::Gen<std::string> texts) {
         rc::gen::set(
             &ActionChoice::listItemName,
             rc::gen::weightedOneOf<bool>({{9, rc::gen::just(false)}, {1, rc::gen::just(true)}})),
-        rc::gen::set(&ActionChoice::option, rc::gen::arbitrary<bool>()));
+        rc::gen::set(&ActionChoice::option, rc::gen::arbitrary<bool>()),
+        rc::gen::set(&ActionChoice::command, rc::gen::inRange(0u, 64u)));
 }
 
 // As many texts as the count says.
@@ -101,13 +102,16 @@ rc::Gen<ActionChoice> UserActions() {
         {1, Plain(StepKind::Close)},
         {1, Plain(StepKind::NewDocument)},
         {2, Plain(StepKind::SwitchWindow)},
+        {3, Choice(StepKind::TypeFieldThen, TypedTexts())},
+        {3, Choice(StepKind::TypeCellThen, TypedTexts())},
     });
 }
 
 void showValue(const ActionChoice& choice, std::ostream& out) {
     out << static_cast<int>(choice.kind) << " pick " << choice.pick << " row " << choice.row
         << " column " << choice.column << " text \"" << choice.text << "\""
-        << (choice.listItemName ? " a list item's name" : "") << (choice.option ? " option" : "");
+        << (choice.listItemName ? " a list item's name" : "") << (choice.option ? " option" : "")
+        << " command " << choice.command;
 }
 
 }  // namespace user_actions

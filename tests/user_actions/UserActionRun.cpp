@@ -57,9 +57,11 @@ const char* TextKind(const std::string& text) {
 std::string SignatureOf(const UserStep& step, const Violation& violation) {
     // The kind of step without its place: the same seam behind another field or cell is the
     // same finding.
-    std::string signature = std::string(NameOf(violation.invariant)) + " | " +
-                            ToLine(UserStep{step.kind, "<>", {}, 0, 0, 0, step.option});
-    if (step.kind == StepKind::TypeField || step.kind == StepKind::TypeCell)
+    std::string signature =
+        std::string(NameOf(violation.invariant)) + " | " +
+        ToLine(UserStep{step.kind, "<>", {}, 0, 0, 0, step.option, step.command});
+    if (step.kind == StepKind::TypeField || step.kind == StepKind::TypeCell ||
+        step.kind == StepKind::TypeFieldThen || step.kind == StepKind::TypeCellThen)
         signature += std::string(" | ") + TextKind(step.text);
     if (!violation.kind.empty()) signature += " | " + violation.kind;
     return signature;

@@ -98,6 +98,14 @@ public:
         step.row = *row, step.column = *column, step.grid = *grid;
         return true;
     }
+    // The rest of the line, without the spaces around it.
+    std::string Rest() {
+        SkipSpaces();
+        std::string rest = m_line.substr(m_at);
+        while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+        m_at = m_line.size();
+        return rest;
+    }
     bool AtEnd() {
         SkipSpaces();
         return m_at == m_line.size();
@@ -110,6 +118,15 @@ private:
     const std::string& m_line;
     std::size_t m_at = 0;
 };
+
+// "then <command>" into the step, a command of TypedTextCommands().
+bool ThenCommand(LineReader& in, UserStep& step) {
+    if (!in.Take("then")) return false;
+    step.command = in.Rest();
+    for (const std::string& command : TypedTextCommands())
+        if (command == step.command) return true;
+    return false;
+}
 
 std::optional<UserStep> Read(LineReader& in) {
     UserStep step;
@@ -126,15 +143,23 @@ std::optional<UserStep> Read(LineReader& in) {
         if (in.Take("field")) {
             kind(StepKind::TypeField);
             const std::optional<std::string> name = in.Word();
-            if (!name || !in.TakeAll({"and", "press"})) return std::nullopt;
+            if (!name) return std::nullopt;
             step.target = *name;
-            if (in.Take("Return"))
+            if (ThenCommand(in, step))
+                kind(StepKind::TypeFieldThen);
+            else if (!in.TakeAll({"and", "press"}))
+                return std::nullopt;
+            else if (in.Take("Return"))
                 step.option = true;
             else if (!in.Take("Tab"))
                 return std::nullopt;
         } else if (in.Take("cell")) {
             kind(StepKind::TypeCell);
             if (!in.CellOf(step)) return std::nullopt;
+            if (!in.AtEnd()) {
+                if (!ThenCommand(in, step)) return std::nullopt;
+                kind(StepKind::TypeCellThen);
+            }
         } else {
             return std::nullopt;
         }
@@ -258,8 +283,20 @@ std::string ToLine(const UserStep& step) {
             return "close";
         case StepKind::SwitchWindow:
             return "switch to window " + std::to_string(step.row);
+        case StepKind::TypeFieldThen:
+            return "type " + Quoted(step.text) + " into field " + step.target + " then " +
+                   step.command;
+        case StepKind::TypeCellThen:
+            return "type " + Quoted(step.text) + " into " + Cell(step) + " then " + step.command;
     }
     return "";
+}
+
+const std::vector<std::string>& TypedTextCommands() {
+    static const std::vector<std::string> commands = {
+        "Ctrl+S", "Fil > Lagre",   "Fil > Lukk answered No", "Fil > Lukk answered Cancel",
+        "Beregn", "Fil > Skriv ut"};
+    return commands;
 }
 
 std::optional<UserStep> FromLine(const std::string& line) {
@@ -318,6 +355,9 @@ bool ActsOnActiveDocument(StepKind kind) {
         case StepKind::Close:
         case StepKind::SwitchWindow:
         case StepKind::ClickTreeItem:
+        // Fil > Lukk among the commands closes the window.
+        case StepKind::TypeFieldThen:
+        case StepKind::TypeCellThen:
             return false;
         default:
             return true;

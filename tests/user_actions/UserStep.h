@@ -30,7 +30,18 @@ enum class StepKind {
     Reopen,         // save, close and reopen
     Close,          // close
     SwitchWindow,   // switch to window <n>
+    // type "<text>" into field <name> then <command>: the command given with the text still in
+    // the field (see TypedTextCommands)
+    TypeFieldThen,
+    // type "<text>" into cell <row>,<column> of grid <n> then <command>: likewise, the text still
+    // in the cell's editor
+    TypeCellThen,
 };
+
+// The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the
+// field, Fil > Lagre, Fil > Lukk with the save question answered No or Cancel, Beregn, and
+// Fil > Skriv ut to a PDF file.
+const std::vector<std::string>& TypedTextCommands();
 
 struct UserStep {
     StepKind kind = StepKind::NewDocument;
@@ -43,6 +54,8 @@ struct UserStep {
     int column = 0;
     // Calculate: with sizing; TypeField: left with Return instead of Tab.
     bool option = false;
+    // TypeFieldThen, TypeCellThen: one of TypedTextCommands().
+    std::string command;
 
     bool operator==(const UserStep&) const = default;
 };

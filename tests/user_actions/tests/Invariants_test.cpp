@@ -38,6 +38,10 @@ TEST(ReadNumber, ReadsAndWritesTheSameUnderNorwegianSettings) {
     EXPECT_EQ(NumberText(0.1), "0.1");
     EXPECT_EQ(NumberText(-1250.5), "-1250.5");
     EXPECT_TRUE(HoldsTheNumber("0.1", 0.1));
+    EXPECT_EQ(ReadNumber("-0,230"), -0.23);
+    EXPECT_EQ(ReadNumber("+4,5e1"), 45.0);
+    // Out of range as the C library reads it: an infinity.
+    EXPECT_EQ(ReadNumber("1e400"), HUGE_VAL);
     std::setlocale(LC_ALL, before.c_str());
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 UserStep Step(StepKind kind, std::string target = {}, std::string text = {}, int grid = 0,
               int row = 0, int column = 0, bool option = false) {
-    return UserStep{kind, std::move(target), std::move(text), grid, row, column, option};
+    return UserStep{kind, std::move(target), std::move(text), grid, row, column, option, {}};
 }
 
 TEST(UserStepLines, EachKindReadsBackAsWritten) {

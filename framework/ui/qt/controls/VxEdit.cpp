@@ -125,6 +125,8 @@ bool CVxEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != GetWidget()) return false;
     switch (event->type()) {
         case QEvent::FocusIn:
+            // Back from a menu opened over the field: the field was not left (see below).
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) return false;
             OnFocusIn();
             return false;
         case QEvent::FocusOut: {
@@ -133,6 +135,10 @@ bool CVxEdit::eventFilter(QObject* watched, QEvent* event) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 m_bToldLocked = false;
+            // A menu opened over the field does not leave it: the command chosen there reads
+            // the text first (and stops when it is refused), and a menu closed without one
+            // leaves the text typed in the field.
+            if (reason == Qt::PopupFocusReason) return false;
             OnFocusOut();
             return false;
         }

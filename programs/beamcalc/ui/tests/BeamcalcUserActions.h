@@ -3,15 +3,22 @@
 // knows, and its results checked against a fresh calculation in a beam document shown nowhere.
 #pragma once
 
+#include <QTableView>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "beam/ui/qt/KnuteOpplKBAlfaView.h"
+#include "framework/ui/SpreadControl.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/EgenLastKBRec.h"
 #include "statics/EnkLastVxRec.h"
 #include "statics/GenMatVxRec.h"
+#include "statics/LastKBRec.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/StavVxElem.h"
 #include "statics/TGeomVxRec.h"
@@ -86,6 +93,84 @@ protected:
             }
         }
         return stale;
+    }
+    // The spans laid end to end from the beam's start (each span's supports are the nodes its
+    // start and end link), and each single load of the user's load cases placed on its span by
+    // what its columns mean: x1 from the span's start, x2 the trapezoid's extent, q1 the line
+    // load, force or moment, q2 the trapezoid's end intensity; a uniform load covers its span.
+    std::optional<user_actions::BeamLoads> LoadsOf(CPxtDocument& document) override {
+        auto* doc = dynamic_cast<CVxDidArevezDoc*>(&document);
+        CDidArevezVxRec* run = doc != nullptr ? doc->GetRun() : nullptr;
+        if (run == nullptr || run->Members() == nullptr || run->LoadCases() == nullptr)
+            return std::nullopt;
+        user_actions::BeamLoads beam;
+        std::map<const CVxRecord*, double> spanStarts;
+        double x = 0;
+        for (int i = 0; i < run->Members()->GetCount(); ++i) {
+            CVxRecord* span = run->Members()->GetAt(i);
+            const void* start = span->GetLink(STAV_START);
+            const void* end = span->GetLink(STAV_END);
+            if (start == nullptr || end == nullptr) return std::nullopt;
+            if (i == 0) beam.supports.push_back({start, 0.0});
+            spanStarts[span] = x;
+            x += span->GetFloat(STAV_LENGTH);
+            beam.supports.push_back({end, x});
+        }
+        using Kind = user_actions::BeamLoads::Kind;
+        for (int c = 0; c < run->LoadCases()->GetCount(); ++c) {
+            auto* loadCase = dynamic_cast<CLastKBRec*>(run->LoadCases()->GetAt(c));
+            ++beam.loadCases;
+            if (loadCase == nullptr || loadCase->IsSelfWeight() != 0 ||
+                loadCase->GetLoads() == nullptr)
+                continue;
+            for (int i = 0; i < loadCase->GetLoads()->GetCount(); ++i) {
+                CVxRecord* record = loadCase->GetLoads()->GetAt(i);
+                CVxRecord* span = record->GetLink(ENKLAST_MEMBER);
+                const auto start = spanStarts.find(span);
+                if (start == spanStarts.end()) continue;
+                user_actions::BeamLoads::Load load;
+                load.loadCase = c;
+                load.spanStart = span->GetLink(STAV_START);
+                load.spanEnd = span->GetLink(STAV_END);
+                load.q1 = record->GetFloat(ENKLAST_Q1);
+                load.q2 = record->GetFloat(ENKLAST_Q2);
+                load.x = start->second + record->GetFloat(ENKLAST_X1);
+                switch (record->GetInt(ENKLAST_TYPE)) {
+                    case 1:
+                        load.kind = Kind::Point;
+                        break;
+                    case 2:
+                        load.kind = Kind::Moment;
+                        break;
+                    case 3:
+                        load.kind = Kind::Trapezoid;
+                        load.length = record->GetFloat(ENKLAST_X2);
+                        break;
+                    default:
+                        load.kind = Kind::Uniform;
+                        load.x = start->second;
+                        load.length = span->GetFloat(STAV_LENGTH);
+                        break;
+                }
+                beam.loads.push_back(load);
+            }
+        }
+        return beam;
+    }
+    // The place of the span grid among the grids the main geometry form shows, as the driver
+    // counts them; 0 when the form is not shown.
+    int SpanGridPlace() const {
+        auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
+        if (form == nullptr) return 0;
+        int place = 0;
+        for (QTableView* table : Frame()->findChildren<QTableView*>()) {
+            auto* sheet = dynamic_cast<CSpreadSheetView*>(table);
+            if (sheet == nullptr || !sheet->isVisible()) continue;
+            ++place;
+            if (dynamic_cast<CSpreadControl*>(sheet->GetEvents()) == form->GetMemberGrid())
+                return place;
+        }
+        return 0;
     }
     void TearDown() override {
         Stop();
