@@ -46,6 +46,8 @@ const char* NameOf(Invariant invariant) {
             return "derived inputs follow their sources";
         case Invariant::ActsOnItsWindow:
             return "a step acts on its own window";
+        case Invariant::RoundTripComesBack:
+            return "a round trip gives back what it set out from";
     }
     return "";
 }

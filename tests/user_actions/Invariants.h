@@ -24,6 +24,7 @@ enum class Invariant {
     NoNumberForResultNotCalculated,
     DerivedInputsFollowSources,
     ActsOnItsWindow,
+    RoundTripComesBack,
 };
 const char* NameOf(Invariant invariant);
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "tests/user_actions/Invariants.h"
 #include "tests/user_actions/ModalAnswerer.h"
 #include "tests/user_actions/ProgramUnderTest.h"
+#include "tests/user_actions/RoundTrips.h"
 #include "tests/user_actions/UserStep.h"
 
 class CPxtDocument;
@@ -35,6 +37,8 @@ struct Played {
     Entry entry;
     // The inputs shown before the document was saved and closed, and after it was reopened.
     std::optional<std::pair<ShownInputs, ShownInputs>> reopened;
+    // The round trips the step took, each with both its ends.
+    std::vector<RoundTrip> roundTrips;
 };
 
 class CUserActionDriver {
@@ -94,6 +98,16 @@ private:
     void PlayGridRow(const UserStep& step);
     void PlayTreeItem(int place);
     std::pair<ShownInputs, ShownInputs> PlayReopen();
+    // The round trips (RoundTrips.h): each step's trip, or none where the screen offers none.
+    std::vector<RoundTrip> PlayCopyPasteBack(const UserStep& step);
+    std::vector<RoundTrip> PlayChooseBack(const UserStep& step);
+    std::vector<RoundTrip> PlayUndoRedoAll();
+    // The document's content as a save now gives it, without its saved time.
+    std::string ContentOf(CPxtDocument* document);
+    // The inputs of every form visited in the document since it was opened or made (its tree
+    // items clicked again in turn), each by its caption and where it is shown; the form shown
+    // before is shown again.
+    ShownInputs VisitedInputs();
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;
@@ -106,6 +120,8 @@ private:
     std::string m_runningScript;
     std::function<void(const std::string& path)> m_whileClosed;
     int m_saved = 0;
+    // The captions of the tree items clicked in each document since it was opened or made.
+    std::map<const CPxtDocument*, std::set<std::string>> m_visited;
 };
 
 }  // namespace user_actions

@@ -101,6 +101,9 @@ rc::Gen<ActionChoice> UserActions() {
         {1, Plain(StepKind::Close)},
         {1, Plain(StepKind::NewDocument)},
         {2, Plain(StepKind::SwitchWindow)},
+        {2, Plain(StepKind::CopyPasteBack)},
+        {3, Plain(StepKind::ChooseBack)},
+        {2, Plain(StepKind::UndoRedoAll)},
     });
 }
 

@@ -30,6 +30,12 @@ enum class StepKind {
     Reopen,         // save, close and reopen
     Close,          // close
     SwitchWindow,   // switch to window <n>
+    // copy cells <row>,<column> to <row2>,<column2> of grid <n> and paste them back
+    CopyPasteBack,
+    // choose "<item>" in list <name> and choose back
+    ChooseBack,
+    // undo all and redo all
+    UndoRedoAll,
 };
 
 struct UserStep {
@@ -43,6 +49,9 @@ struct UserStep {
     int column = 0;
     // Calculate: with sizing; TypeField: left with Return instead of Tab.
     bool option = false;
+    // CopyPasteBack: the block's last cell.
+    int lastRow = 0;
+    int lastColumn = 0;
 
     bool operator==(const UserStep&) const = default;
 };
