@@ -434,12 +434,16 @@ Observation CUserActionDriver::Observe() {
             CVxUndoList& undo = document->GetUndoList();
             state.undo = {undo.GetUndoCount(), undo.GetRedoCount(), undo.PeekUndo(),
                           undo.PeekRedo()};
+            if (state.content == state.reference)
+                m_fileState[document] = {undo.GetUndoCount(), undo.PeekUndo()};
             seen.documents.push_back(std::move(state));
         }
     }
     // A document closed: its address may come again for another.
     for (auto made = m_made.begin(); made != m_made.end();)
         made = present.count(made->first) != 0 ? std::next(made) : m_made.erase(made);
+    for (auto at = m_fileState.begin(); at != m_fileState.end();)
+        at = present.count(at->first) != 0 ? std::next(at) : m_fileState.erase(at);
     if (CVxMDIChildWnd* child = ActiveChild()) {
         for (QWidget* widget : child->findChildren<QWidget*>()) {
             if (!widget->isVisible()) continue;
@@ -814,14 +818,17 @@ std::vector<RoundTrip> CUserActionDriver::PlayUndoRedoAll() {
     redo.where = std::to_string(count) + " actions";
     redo.from = ContentOf(document);
     const std::string file = Reference(document);
-    // As many undos as the history lists, each through the menu's command; where the document
-    // says it is its file's again, its content must be the file's.
+    // As many undos as the history lists, each through the menu's command; where the history
+    // stands as it stood when the content was last its file's, the content must be the file's.
+    const auto fileState = m_fileState.find(document);
     int undone = 0;
     for (; undone < count && undo.GetUndoCount() > 0; ++undone) {
         Run(kCmdEditUndo);
         LetTheProgramIdle();
         if (ActiveDocument() != document) return trips;
-        if (!document->IsModified() && trips.empty()) {
+        if (fileState != m_fileState.end() && trips.empty() &&
+            fileState->second ==
+                std::pair<int, const void*>(undo.GetUndoCount(), undo.PeekUndo())) {
             RoundTrip savePoint;
             savePoint.kind = RoundTrip::Kind::UndoToSavePoint;
             savePoint.where =

@@ -120,6 +120,10 @@ private:
     std::string m_runningScript;
     std::function<void(const std::string& path)> m_whileClosed;
     int m_saved = 0;
+    // Where each document's undo history stood when its content was last seen to be its file's
+    // (the number of actions to undo and the newest of them): undoing back there must give the
+    // file's content again.
+    std::map<const CPxtDocument*, std::pair<int, const void*>> m_fileState;
     // The captions of the tree items clicked in each document since it was opened or made.
     std::map<const CPxtDocument*, std::set<std::string>> m_visited;
 };
