@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/tests/saved_document.h"
+#include "framework/output/VxPrintFile.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxControlSource.h"
 #include "framework/ui/qt/controls/VxDataControl.h"
@@ -676,7 +678,7 @@ void CUserActionDriver::PlayTreeItem(int place) {
     LetTheProgramIdle();
 }
 
-std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
+std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen(std::vector<RoundTrip>& trips) {
     CPxtDocument* document = ActiveDocument();
     auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild());
     int place = 0;
@@ -694,6 +696,10 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
     QueueSavePath(document);
     Run(kCmdFileSave);
     before.merge(ShownInputsNow());
+    RoundTrip printout;
+    printout.kind = RoundTrip::Kind::Printout;
+    printout.where = "printed before the close and after the reopen";
+    printout.from = PrintedText();
     const std::string path = document->GetPathName();
     m_program.Boxes().QueueAnswer(IDNO);
     Run(kCmdFileClose);
@@ -709,7 +715,32 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
     LetTheProgramIdle();
     ShownInputs after = VisitedInputs();
     after.merge(ShownInputsNow());
+    printout.back = PrintedText();
+    trips.push_back(printout);
     return {before, after};
+}
+
+std::string CUserActionDriver::PrintedText() {
+    const std::string pdf = m_program.DocumentFolder() + "/printout.pdf";
+    std::filesystem::remove(pdf);
+    // The date and time the printout stamps lie between these.
+    const std::set<std::string> stamps = {
+        CVxPrintFile::GetDateText(), CVxPrintFile::GetLongDateText(), CVxPrintFile::GetTimeText()};
+    m_program.Dialogs().QueuePrinter(VxPrintRequest{
+        .fromPage = 1, .toPage = 9999, .allPages = true, .printerName = {}, .outputFile = pdf});
+    Run(kCmdFilePrint);
+    LetTheProgramIdle();
+    std::set<std::string> after = {CVxPrintFile::GetDateText(), CVxPrintFile::GetLongDateText(),
+                                   CVxPrintFile::GetTimeText()};
+    after.insert(stamps.begin(), stamps.end());
+    if (!std::filesystem::exists(pdf)) return "(no printout)";
+    QProcess process;
+    process.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return "(no text read)";
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (const std::string& stamp : after)
+        if (!stamp.empty()) text.replace(QString::fromStdString(stamp), "<date or time>");
+    return text.toStdString();
 }
 
 std::string CUserActionDriver::ContentOf(CPxtDocument* document) {
@@ -920,7 +951,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
             Run(kCmdFileSave);
             break;
         case StepKind::Reopen:
-            played.reopened = PlayReopen();
+            played.reopened = PlayReopen(played.roundTrips);
             break;
         case StepKind::Close:
             m_program.Boxes().QueueAnswer(IDNO);

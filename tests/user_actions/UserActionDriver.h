@@ -97,7 +97,9 @@ private:
     Entry PlayPaste(const UserStep& step);
     void PlayGridRow(const UserStep& step);
     void PlayTreeItem(int place);
-    std::pair<ShownInputs, ShownInputs> PlayReopen();
+    // Saves, closes and reopens the active document: the inputs shown before and after; the
+    // printout's trip joins `trips`.
+    std::pair<ShownInputs, ShownInputs> PlayReopen(std::vector<RoundTrip>& trips);
     // The round trips (RoundTrips.h): each step's trip, or none where the screen offers none.
     std::vector<RoundTrip> PlayCopyPasteBack(const UserStep& step);
     std::vector<RoundTrip> PlayChooseBack(const UserStep& step);
@@ -108,6 +110,9 @@ private:
     // items clicked again in turn), each by its caption and where it is shown; the form shown
     // before is shown again.
     ShownInputs VisitedInputs();
+    // The active document printed through the print command to a PDF file, as pdftotext reads
+    // it, the printing's date and time left out; "(no printout)" when no file came.
+    std::string PrintedText();
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;
