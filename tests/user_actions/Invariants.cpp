@@ -1,6 +1,7 @@
 #include "tests/user_actions/Invariants.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -88,7 +89,11 @@ std::optional<double> ReadNumber(const std::string& text) {
         i = j;
     }
     if (i != t.size()) return std::nullopt;
-    return std::strtod(plain.c_str(), nullptr);
+    // Read whatever the user's settings: strtod would stop at the point under a comma locale.
+    if (plain[0] == '+') plain.erase(0, 1);
+    double value = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    return value;
 }
 
 bool SaysTheSame(const std::string& given, const std::string& stored) {

@@ -16,14 +16,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <ctime>
 #include <filesystem>
 #include <set>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxColInfo.h"
+#include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/tests/saved_document.h"
-#include "framework/output/VxPrintFile.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/VxControlSource.h"
 #include "framework/ui/qt/controls/VxDataControl.h"
@@ -723,23 +724,25 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen(std::vector<Ro
 std::string CUserActionDriver::PrintedText() {
     const std::string pdf = m_program.DocumentFolder() + "/printout.pdf";
     std::filesystem::remove(pdf);
-    // The date and time the printout stamps lie between these.
-    const std::set<std::string> stamps = {
-        CVxPrintFile::GetDateText(), CVxPrintFile::GetLongDateText(), CVxPrintFile::GetTimeText()};
+    const std::int64_t started = std::time(nullptr);
     m_program.Dialogs().QueuePrinter(VxPrintRequest{
         .fromPage = 1, .toPage = 9999, .allPages = true, .printerName = {}, .outputFile = pdf});
     Run(kCmdFilePrint);
     LetTheProgramIdle();
-    std::set<std::string> after = {CVxPrintFile::GetDateText(), CVxPrintFile::GetLongDateText(),
-                                   CVxPrintFile::GetTimeText()};
-    after.insert(stamps.begin(), stamps.end());
+    const std::int64_t ended = std::time(nullptr);
     if (!std::filesystem::exists(pdf)) return "(no printout)";
     QProcess process;
     process.start("pdftotext", {QString::fromStdString(pdf), "-"});
     if (!process.waitForFinished(60000) || process.exitCode() != 0) return "(no text read)";
     QString text = QString::fromUtf8(process.readAllStandardOutput());
-    for (const std::string& stamp : after)
-        if (!stamp.empty()) text.replace(QString::fromStdString(stamp), "<date or time>");
+    // The printout stamps its date and time, some second while it printed: each of them, as the
+    // country settings write it, stands for none.
+    const CVxCountrySettings& country = CountrySettings();
+    for (std::int64_t second = started; second <= ended; ++second)
+        for (const std::string& stamp :
+             {country.FormatTime(second), country.FormatDate(second, country.m_ShortDatePicture),
+              country.FormatDate(second, country.m_LongDatePicture)})
+            if (!stamp.empty()) text.replace(QString::fromStdString(stamp), "<date or time>");
     return text.toStdString();
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace user_actions {
 namespace {
 
@@ -16,6 +19,16 @@ TEST(ReadNumber, ReadsWhatUsersWriteAndNothingElse) {
                  {"3;2", {}},     {"1,2,3", {}},  {"1.5.5", {}}, {"12a", {}},  {"abc", {}},
                  {"1e", {}},      {"--1", {}},    {"C24", {}}};
     for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.number) << c.text;
+}
+
+TEST(ReadNumber, ReadsAPointAsUnderAnyLocale) {
+    // The user's settings (a decimal comma) change nothing in how a text is read.
+    const std::string was = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "nb_NO.UTF-8") == nullptr) GTEST_SKIP() << "no nb_NO locale";
+    EXPECT_EQ(ReadNumber("0.1"), 0.1);
+    EXPECT_EQ(ReadNumber("0,1"), 0.1);
+    EXPECT_EQ(ReadNumber("+4.25"), 4.25);
+    std::setlocale(LC_NUMERIC, was.c_str());
 }
 
 TEST(SaysTheSame, TheSameTextOrTheSameNumberWithinTheShownDecimals) {
