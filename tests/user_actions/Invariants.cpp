@@ -56,6 +56,8 @@ const char* NameOf(Invariant invariant) {
             return "geometry edits keep the loads";
         case Invariant::CommandsFollowTypedText:
             return "a command follows the text typed before it";
+        case Invariant::RoundTripComesBack:
+            return "a round trip gives back what it set out from";
     }
     return "";
 }

@@ -31,6 +31,7 @@ enum class Invariant {
     ResultsAreFresh,
     GeometryEditsKeepLoads,
     CommandsFollowTypedText,
+    RoundTripComesBack,
 };
 const char* NameOf(Invariant invariant);
 

@@ -12,17 +12,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <charconv>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <set>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxColInfo.h"
+#include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMultiDocTemplate.h"
 #include "framework/data/VxRecord.h"
 #include "framework/data/tests/saved_document.h"
@@ -434,6 +437,40 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
         case StepKind::Press:
             step.target = choice.text.empty() ? "Tab" : choice.text;
             return step;
+        case StepKind::CopyPasteBack: {
+            // A block of the rows that hold something: the grid's empty rows below them make
+            // rows when pasted onto.
+            const std::vector<CSpreadSheetView*> grids = Grids(child);
+            if (grids.empty()) return elsewhere();
+            step.grid = static_cast<int>(choice.pick % grids.size()) + 1;
+            QAbstractItemModel* model = grids[step.grid - 1]->GetModel();
+            int filled = 0;
+            for (int r = 0; r < model->rowCount(); ++r)
+                for (int c = 0; c < model->columnCount(); ++c)
+                    if (!model->data(model->index(r, c), Qt::DisplayRole).toString().isEmpty())
+                        filled = r + 1;
+            const int columns = model->columnCount();
+            if (filled == 0 || columns == 0) return elsewhere();
+            step.row = static_cast<int>(choice.row % filled) + 1;
+            step.column = static_cast<int>(choice.column % columns) + 1;
+            step.lastRow = std::min(filled, step.row + static_cast<int>(choice.pick / 4 % 3));
+            step.lastColumn =
+                std::min(columns, step.column + static_cast<int>(choice.pick / 12 % 4));
+            return step;
+        }
+        case StepKind::ChooseBack: {
+            std::vector<QComboBox*> lists;
+            for (QComboBox* list : Lists(child))
+                if (list->count() > 1) lists.push_back(list);
+            if (lists.empty()) return elsewhere();
+            QComboBox* list = lists[choice.pick % lists.size()];
+            step.target = list->objectName().toStdString();
+            // Another item than the one the list has.
+            int item = static_cast<int>(choice.row % static_cast<unsigned>(list->count() - 1));
+            if (item >= list->currentIndex() && list->currentIndex() >= 0) ++item;
+            step.text = list->itemText(item).toStdString();
+            return step;
+        }
         case StepKind::SwitchWindow: {
             const std::size_t windows = Main().GetListedChildren().size();
             step.row = windows == 0 ? 1 : static_cast<int>(choice.pick % windows) + 1;
@@ -481,9 +518,7 @@ Observation CUserActionDriver::Observe() {
             state.title = "\"" + document->GetTitle() + "\"";
             // The content as the modified flag compares it, written in memory: seeing saves
             // nothing and leaves the document as the user's work left it.
-            const std::vector<std::uint8_t> written = document->ContentAsWritten();
-            state.content = written.empty() ? std::string("(not written)")
-                                            : std::string(written.begin(), written.end());
+            state.content = ContentOf(document);
             // A document seen for the first time without a file is as it was made.
             if (document->GetPathName().empty() && m_made.find(document) == m_made.end())
                 m_made[document] = state.content;
@@ -492,12 +527,16 @@ Observation CUserActionDriver::Observe() {
             CVxUndoList& undo = document->GetUndoList();
             state.undo = {undo.GetUndoCount(), undo.GetRedoCount(), undo.PeekUndo(),
                           undo.PeekRedo()};
+            if (state.content == state.reference)
+                m_fileState[document] = {undo.GetUndoCount(), undo.PeekUndo()};
             seen.documents.push_back(std::move(state));
         }
     }
     // A document closed: its address may come again for another.
     for (auto made = m_made.begin(); made != m_made.end();)
         made = present.count(made->first) != 0 ? std::next(made) : m_made.erase(made);
+    for (auto at = m_fileState.begin(); at != m_fileState.end();)
+        at = present.count(at->first) != 0 ? std::next(at) : m_fileState.erase(at);
     if (CVxMDIChildWnd* child = ActiveChild()) {
         for (QWidget* widget : child->findChildren<QWidget*>()) {
             if (!widget->isVisible()) continue;
@@ -759,12 +798,14 @@ void CUserActionDriver::PlayTreeItem(int place, const std::string& caption) {
     QTreeWidgetItem* item = CVxTreeWidget::ItemOf(items[place - 1]);
     tree->scrollToItem(item);
     QApplication::processEvents();
+    if (CPxtDocument* document = ActiveDocument())
+        m_visited[document].insert(tree->GetItemText(items[place - 1]));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     QApplication::processEvents();
     LetTheProgramIdle();
 }
 
-std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
+std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen(std::vector<RoundTrip>& trips) {
     CPxtDocument* document = ActiveDocument();
     auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild());
     int place = 0;
@@ -775,13 +816,22 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
             if (CVxTreeWidget::ItemOf(items[i]) == tree->currentItem())
                 place = static_cast<int>(i) + 1;
     }
+    // Every form visited shows its inputs before the save, so that the save holds whatever
+    // leaving them wrote.
+    ShownInputs before = VisitedInputs();
+    const std::set<std::string> visited = m_visited[document];
     QueueSavePath(document);
     Run(kCmdFileSave);
-    const ShownInputs before = ShownInputsNow();
+    before.merge(ShownInputsNow());
+    RoundTrip printout;
+    printout.kind = RoundTrip::Kind::Printout;
+    printout.where = "printed before the close and after the reopen";
+    printout.from = PrintedText();
     const std::string path = document->GetPathName();
     m_program.Boxes().QueueAnswer(IDNO);
     Run(kCmdFileClose);
     m_program.Boxes().ForgetAnswers();
+    m_visited.erase(document);
     if (path.empty()) return {before, {}};
     if (m_whileClosed) m_whileClosed(path);
     m_program.Dialogs().QueueFile(path);
@@ -791,9 +841,176 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
         m_notBack = path;
         return {before, {}};
     }
+    if (CPxtDocument* reopened = ActiveDocument()) m_visited[reopened] = visited;
     if (place > 0) PlayTreeItem(place);
     LetTheProgramIdle();
-    return {before, ShownInputsNow()};
+    ShownInputs after = VisitedInputs();
+    after.merge(ShownInputsNow());
+    printout.back = PrintedText();
+    trips.push_back(printout);
+    return {before, after};
+}
+
+std::string CUserActionDriver::PrintedText() {
+    const std::string pdf = m_program.DocumentFolder() + "/printout.pdf";
+    std::filesystem::remove(pdf);
+    const std::int64_t started = std::time(nullptr);
+    m_program.Dialogs().QueuePrinter(VxPrintRequest{
+        .fromPage = 1, .toPage = 9999, .allPages = true, .printerName = {}, .outputFile = pdf});
+    Run(kCmdFilePrint);
+    LetTheProgramIdle();
+    const std::int64_t ended = std::time(nullptr);
+    if (!std::filesystem::exists(pdf)) return "(no printout)";
+    QProcess process;
+    process.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return "(no text read)";
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    // The printout stamps its date and time, some second while it printed: each of them, as the
+    // country settings write it, stands for none.
+    const CVxCountrySettings& country = CountrySettings();
+    for (std::int64_t second = started; second <= ended; ++second)
+        for (const std::string& stamp :
+             {country.FormatTime(second), country.FormatDate(second, country.m_ShortDatePicture),
+              country.FormatDate(second, country.m_LongDatePicture)})
+            if (!stamp.empty()) text.replace(QString::fromStdString(stamp), "<date or time>");
+    return text.toStdString();
+}
+
+std::string CUserActionDriver::ContentOf(CPxtDocument* document) {
+    if (document == nullptr) return "(no document)";
+    const std::vector<std::uint8_t> written = document->ContentAsWritten();
+    return written.empty() ? std::string("(not written)")
+                           : std::string(written.begin(), written.end());
+}
+
+ShownInputs CUserActionDriver::VisitedInputs() {
+    ShownInputs shown;
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild());
+    CPxtDocument* document = ActiveDocument();
+    if (frame == nullptr || document == nullptr) return shown;
+    CTreeViewEx* tree = frame->GetTreeView();
+    const auto placeOf = [&](const std::function<bool(HTREEITEM)>& is) {
+        const std::vector<HTREEITEM> items = tree->AllItems();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (is(items[i])) return static_cast<int>(i) + 1;
+        return 0;
+    };
+    const int place =
+        placeOf([&](HTREEITEM item) { return CVxTreeWidget::ItemOf(item) == tree->currentItem(); });
+    const std::set<std::string> captions = m_visited[document];
+    for (const std::string& caption : captions) {
+        const int at = placeOf([&](HTREEITEM item) { return tree->GetItemText(item) == caption; });
+        if (at == 0) continue;
+        PlayTreeItem(at);
+        // A click that closed or replaced the window leaves nothing more to read.
+        if (ActiveChild() != frame) return shown;
+        for (const auto& [where, text] : ShownInputsNow())
+            shown["form \"" + caption + "\" " + where] = text;
+    }
+    if (place > 0) PlayTreeItem(place);
+    return shown;
+}
+
+std::vector<RoundTrip> CUserActionDriver::PlayCopyPasteBack(const UserStep& step) {
+    CPxtDocument* document = ActiveDocument();
+    CSpreadSheetView* grid = GridAt(ActiveChild(), step.grid);
+    if (document == nullptr || grid == nullptr) return {};
+    const QModelIndex last = CellIndex(grid, step.lastRow, step.lastColumn);
+    if (!CellIndex(grid, step.row, step.column).isValid() || !last.isValid()) return {};
+    RoundTrip trip;
+    trip.kind = RoundTrip::Kind::CopyPasteBack;
+    trip.where = "cells " + std::to_string(step.row) + "," + std::to_string(step.column) + " to " +
+                 std::to_string(step.lastRow) + "," + std::to_string(step.lastColumn) +
+                 " of grid " + std::to_string(step.grid);
+    trip.from = ContentOf(document);
+    const CVxUndoList& undo = document->GetUndoList();
+    const int count = undo.GetUndoCount();
+    const void* newest = undo.PeekUndo();
+    QPointer<CSpreadSheetView> kept(grid);
+    // The block: its first cell clicked, its last one clicked with Shift held.
+    if (!ClickCell(grid, step.row, step.column) || !kept) return {};
+    grid->scrollTo(last);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      grid->visualRect(last).center());
+    QApplication::processEvents();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    if (!kept || !ClickCell(kept, step.row, step.column) || !kept) return {};
+    QTest::keyClick(kept, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    LetTheProgramIdle();
+    trip.back = ContentOf(document);
+    // A history at its depth drops its oldest action for the new one: the newest tells then.
+    trip.newActions = std::max(undo.GetUndoCount() - count, undo.PeekUndo() != newest ? 1 : 0);
+    return {trip};
+}
+
+std::vector<RoundTrip> CUserActionDriver::PlayChooseBack(const UserStep& step) {
+    CPxtDocument* document = ActiveDocument();
+    QComboBox* list = Named(Lists(ActiveChild()), step.target);
+    if (document == nullptr || list == nullptr) return {};
+    UserStep back = step;
+    back.kind = StepKind::Choose;
+    back.text = list->currentText().toStdString();
+    RoundTrip trip;
+    trip.kind = RoundTrip::Kind::ChooseBack;
+    trip.where =
+        "list " + step.target + ": \"" + step.text + "\" and back to \"" + back.text + "\"";
+    trip.from = ContentOf(document);
+    const std::size_t told = m_program.Boxes().Calls().size();
+    UserStep there = step;
+    there.kind = StepKind::Choose;
+    PlayChoose(there);
+    // The pick may close the form, or the document (a message answered): no way back then.
+    if (ActiveDocument() != document) return {};
+    PlayChoose(back);
+    LetTheProgramIdle();
+    if (ActiveDocument() != document) return {};
+    trip.back = ContentOf(document);
+    const auto& calls = m_program.Boxes().Calls();
+    for (std::size_t i = told; i < calls.size(); ++i) trip.told.push_back(calls[i].text);
+    return {trip};
+}
+
+std::vector<RoundTrip> CUserActionDriver::PlayUndoRedoAll() {
+    CPxtDocument* document = ActiveDocument();
+    if (document == nullptr) return {};
+    const CVxUndoList& undo = document->GetUndoList();
+    const int count = undo.GetUndoCount();
+    std::vector<RoundTrip> trips;
+    RoundTrip redo;
+    redo.kind = RoundTrip::Kind::RedoAll;
+    redo.where = std::to_string(count) + " actions";
+    redo.from = ContentOf(document);
+    const std::string file = Reference(document);
+    // As many undos as the history lists, each through the menu's command; where the history
+    // stands as it stood when the content was last its file's, the content must be the file's.
+    const auto fileState = m_fileState.find(document);
+    int undone = 0;
+    for (; undone < count && undo.GetUndoCount() > 0; ++undone) {
+        Run(kCmdEditUndo);
+        LetTheProgramIdle();
+        if (ActiveDocument() != document) return trips;
+        if (fileState != m_fileState.end() && trips.empty() &&
+            fileState->second ==
+                std::pair<int, const void*>(undo.GetUndoCount(), undo.PeekUndo())) {
+            RoundTrip savePoint;
+            savePoint.kind = RoundTrip::Kind::UndoToSavePoint;
+            savePoint.where =
+                std::to_string(undone + 1) + " of " + std::to_string(count) + " actions undone";
+            savePoint.from = file;
+            savePoint.back = ContentOf(document);
+            trips.push_back(savePoint);
+        }
+    }
+    for (int redone = 0; redone < undone && undo.GetRedoCount() > 0; ++redone) {
+        Run(kCmdEditRedo);
+        LetTheProgramIdle();
+        if (ActiveDocument() != document) return trips;
+    }
+    redo.back = ContentOf(document);
+    trips.push_back(redo);
+    return trips;
 }
 
 bool CUserActionDriver::GiveCommand(const std::string& command) {
@@ -984,7 +1201,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
             Run(kCmdFileSave);
             break;
         case StepKind::Reopen:
-            played.reopened = PlayReopen();
+            played.reopened = PlayReopen(played.roundTrips);
             break;
         case StepKind::Close:
             m_program.Boxes().QueueAnswer(IDNO);
@@ -1001,6 +1218,15 @@ Played CUserActionDriver::Play(const UserStep& step) {
         case StepKind::TypeFieldThen:
         case StepKind::TypeCellThen:
             played.typedCommand = PlayTypedThen(step);
+            break;
+        case StepKind::CopyPasteBack:
+            played.roundTrips = PlayCopyPasteBack(step);
+            break;
+        case StepKind::ChooseBack:
+            played.roundTrips = PlayChooseBack(step);
+            break;
+        case StepKind::UndoRedoAll:
+            played.roundTrips = PlayUndoRedoAll();
             break;
     }
     QApplication::processEvents();
@@ -1032,6 +1258,7 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     if (auto v = ResultsAreFresh(after)) return v;
     if (auto v = GeometryEditsKeepLoads(before, after)) return v;
     if (auto v = CommandsFollowTypedText(played.typedCommand, before, after)) return v;
+    if (auto v = RoundTripsComeBack(played.roundTrips)) return v;
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "tests/user_actions/Invariants.h"
 #include "tests/user_actions/ModalAnswerer.h"
 #include "tests/user_actions/ProgramUnderTest.h"
+#include "tests/user_actions/RoundTrips.h"
 #include "tests/user_actions/UserStep.h"
 
 class CPxtDocument;
@@ -42,6 +44,8 @@ struct Played {
     std::optional<Violation> unplayable;
     // A command given with a typed text waiting: the text, the command and what came of it.
     std::optional<TypedCommand> typedCommand;
+    // The round trips the step took, each with both its ends.
+    std::vector<RoundTrip> roundTrips;
 };
 
 class CUserActionDriver {
@@ -106,7 +110,6 @@ private:
     CSpreadSheetView* FoundGrid(int place);
     // The cell clicked, or its absence noted.
     bool ClickFoundCell(CSpreadSheetView* grid, int row, int column);
-    std::pair<ShownInputs, ShownInputs> PlayReopen();
     // What the program finds stale among the document's valid results, asked again only when
     // its content changed since it was last asked.
     std::vector<std::string> FreshResultsOf(CPxtDocument& document, const Observation& seen);
@@ -114,6 +117,22 @@ private:
     // Gives the command of TypedTextCommands() as the user does; false when the window offers
     // it not (a menu entry greyed).
     bool GiveCommand(const std::string& command);
+    // Saves, closes and reopens the active document: the inputs shown before and after; the
+    // printout's trip joins `trips`.
+    std::pair<ShownInputs, ShownInputs> PlayReopen(std::vector<RoundTrip>& trips);
+    // The round trips (RoundTrips.h): each step's trip, or none where the screen offers none.
+    std::vector<RoundTrip> PlayCopyPasteBack(const UserStep& step);
+    std::vector<RoundTrip> PlayChooseBack(const UserStep& step);
+    std::vector<RoundTrip> PlayUndoRedoAll();
+    // The document's content as the modified flag compares it: a save's, without the header.
+    std::string ContentOf(CPxtDocument* document);
+    // The inputs of every form visited in the document since it was opened or made (its tree
+    // items clicked again in turn), each by its caption and where it is shown; the form shown
+    // before is shown again.
+    ShownInputs VisitedInputs();
+    // The active document printed through the print command to a PDF file, as pdftotext reads
+    // it, the printing's date and time left out; "(no printout)" when no file came.
+    std::string PrintedText();
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;
@@ -133,6 +152,12 @@ private:
     // The last fresh calculation of each document: the content it was made of and what it found
     // (the content seen after a step is mostly the one seen before the next).
     std::map<const CPxtDocument*, std::pair<std::string, std::vector<std::string>>> m_fresh;
+    // Where each document's undo history stood when its content was last seen to be its file's
+    // (the number of actions to undo and the newest of them): undoing back there must give the
+    // file's content again.
+    std::map<const CPxtDocument*, std::pair<int, const void*>> m_fileState;
+    // The captions of the tree items clicked in each document since it was opened or made.
+    std::map<const CPxtDocument*, std::set<std::string>> m_visited;
 };
 
 }  // namespace user_actions

@@ -104,6 +104,9 @@ rc::Gen<ActionChoice> UserActions() {
         {2, Plain(StepKind::SwitchWindow)},
         {3, Choice(StepKind::TypeFieldThen, TypedTexts())},
         {3, Choice(StepKind::TypeCellThen, TypedTexts())},
+        {2, Plain(StepKind::CopyPasteBack)},
+        {3, Plain(StepKind::ChooseBack)},
+        {2, Plain(StepKind::UndoRedoAll)},
     });
 }
 

@@ -170,6 +170,7 @@ std::optional<UserStep> Read(LineReader& in) {
         const std::optional<std::string> name = in.Word();
         if (!name) return std::nullopt;
         step.text = *item, step.target = *name;
+        if (in.TakeAll({"and", "choose", "back"})) kind(StepKind::ChooseBack);
     } else if (in.TakeAll({"click", "check", "box"})) {
         kind(StepKind::ClickCheck);
         const std::optional<std::string> name = in.Word();
@@ -191,6 +192,16 @@ std::optional<UserStep> Read(LineReader& in) {
         const std::optional<std::string> text = in.Text();
         if (!text || !in.TakeAll({"at", "cell"}) || !in.CellOf(step)) return std::nullopt;
         step.text = *text;
+    } else if (in.TakeAll({"copy", "cells"})) {
+        kind(StepKind::CopyPasteBack);
+        const std::optional<int> row = in.Number();
+        if (!row || !in.Take(",")) return std::nullopt;
+        const std::optional<int> column = in.Number();
+        if (!column || !in.Take("to") || !in.CellOf(step) ||
+            !in.TakeAll({"and", "paste", "them", "back"}))
+            return std::nullopt;
+        step.lastRow = step.row, step.lastColumn = step.column;
+        step.row = *row, step.column = *column;
     } else if (in.TakeAll({"copy", "cell"})) {
         kind(StepKind::Copy);
         if (!in.CellOf(step)) return std::nullopt;
@@ -213,6 +224,8 @@ std::optional<UserStep> Read(LineReader& in) {
         const std::optional<int> grid = in.Number();
         if (!grid) return std::nullopt;
         step.row = *row, step.grid = *grid;
+    } else if (in.TakeAll({"undo", "all", "and", "redo", "all"})) {
+        kind(StepKind::UndoRedoAll);
     } else if (in.Take("undo")) {
         kind(StepKind::Undo);
     } else if (in.Take("redo")) {
@@ -288,6 +301,14 @@ std::string ToLine(const UserStep& step) {
                    step.command;
         case StepKind::TypeCellThen:
             return "type " + Quoted(step.text) + " into " + Cell(step) + " then " + step.command;
+        case StepKind::CopyPasteBack:
+            return "copy cells " + std::to_string(step.row) + "," + std::to_string(step.column) +
+                   " to " + std::to_string(step.lastRow) + "," + std::to_string(step.lastColumn) +
+                   " of grid " + std::to_string(step.grid) + " and paste them back";
+        case StepKind::ChooseBack:
+            return "choose " + Quoted(step.text) + " in list " + step.target + " and choose back";
+        case StepKind::UndoRedoAll:
+            return "undo all and redo all";
     }
     return "";
 }

@@ -36,6 +36,12 @@ enum class StepKind {
     // type "<text>" into cell <row>,<column> of grid <n> then <command>: likewise, the text still
     // in the cell's editor
     TypeCellThen,
+    // copy cells <row>,<column> to <row2>,<column2> of grid <n> and paste them back
+    CopyPasteBack,
+    // choose "<item>" in list <name> and choose back
+    ChooseBack,
+    // undo all and redo all
+    UndoRedoAll,
 };
 
 // The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the
@@ -56,6 +62,9 @@ struct UserStep {
     bool option = false;
     // TypeFieldThen, TypeCellThen: one of TypedTextCommands().
     std::string command;
+    // CopyPasteBack: the block's last cell.
+    int lastRow = 0;
+    int lastColumn = 0;
 
     bool operator==(const UserStep&) const = default;
 };

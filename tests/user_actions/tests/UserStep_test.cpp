@@ -48,6 +48,11 @@ TEST(UserStepLines, EachKindReadsBackAsWritten) {
         {Step(StepKind::Reopen), "save, close and reopen"},
         {Step(StepKind::Close), "close"},
         {Step(StepKind::SwitchWindow, "", "", 0, 2), "switch to window 2"},
+        {UserStep{StepKind::CopyPasteBack, "", "", 2, 1, 3, false, {}, 4, 5},
+         "copy cells 1,3 to 4,5 of grid 2 and paste them back"},
+        {Step(StepKind::ChooseBack, "serviceClassCombo", "3"),
+         "choose \"3\" in list serviceClassCombo and choose back"},
+        {Step(StepKind::UndoRedoAll), "undo all and redo all"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToLine(c.step), c.line);

@@ -1,0 +1,110 @@
+#include "tests/user_actions/RoundTrips.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace user_actions {
+namespace {
+
+// A few bytes from `at`, the unprintable ones as \xNN.
+std::string Excerpt(const std::string& text, std::size_t at) {
+    std::string out;
+    for (std::size_t i = at; i < text.size() && i < at + 24; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+const char* KindName(RoundTrip::Kind kind) {
+    switch (kind) {
+        case RoundTrip::Kind::CopyPasteBack:
+            return "copy and paste back";
+        case RoundTrip::Kind::ChooseBack:
+            return "choose and choose back";
+        case RoundTrip::Kind::UndoToSavePoint:
+            return "undo to the save point";
+        case RoundTrip::Kind::RedoAll:
+            return "redo all";
+        case RoundTrip::Kind::Printout:
+            return "printout after reopen";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string FirstDifference(const std::string& from, const std::string& back) {
+    const auto differ = std::mismatch(from.begin(), from.end(), back.begin(), back.end());
+    const auto at = static_cast<std::size_t>(differ.first - from.begin());
+    if (at == from.size() && at == back.size()) return "no difference";
+    const std::size_t start = at < 8 ? 0 : at - 8;
+    return "first at byte " + std::to_string(at) + " of " + std::to_string(from.size()) + "/" +
+           std::to_string(back.size()) + ": \"" + Excerpt(from, start) + "\" then, \"" +
+           Excerpt(back, start) + "\" after";
+}
+
+std::optional<Violation> RoundTripsComeBack(const std::vector<RoundTrip>& trips) {
+    for (const RoundTrip& trip : trips) {
+        const std::string kind = KindName(trip.kind);
+        const bool same = trip.from == trip.back;
+        switch (trip.kind) {
+            case RoundTrip::Kind::CopyPasteBack:
+                if (!same)
+                    return Violation{Invariant::RoundTripComesBack,
+                                     trip.where + " copied and pasted back changed the document (" +
+                                         FirstDifference(trip.from, trip.back) + ")",
+                                     kind};
+                if (trip.newActions > 1)
+                    return Violation{Invariant::RoundTripComesBack,
+                                     trip.where + " copied and pasted back left " +
+                                         std::to_string(trip.newActions) +
+                                         " new actions to undo, for one paste",
+                                     kind + " (actions)"};
+                break;
+            case RoundTrip::Kind::ChooseBack:
+                // A program that changes other values with a pick says so; a pick back that
+                // leaves the document otherwise without a word is a change the user never sees.
+                if (!same && trip.told.empty())
+                    return Violation{Invariant::RoundTripComesBack,
+                                     trip.where +
+                                         ": chosen and chosen back, the document "
+                                         "changed without a message (" +
+                                         FirstDifference(trip.from, trip.back) + ")",
+                                     kind};
+                break;
+            case RoundTrip::Kind::UndoToSavePoint:
+                if (!same)
+                    return Violation{Invariant::RoundTripComesBack,
+                                     "undone back to the save point (" + trip.where +
+                                         "), the document is not its file's content (" +
+                                         FirstDifference(trip.from, trip.back) + ")",
+                                     kind};
+                break;
+            case RoundTrip::Kind::RedoAll:
+                if (!same)
+                    return Violation{Invariant::RoundTripComesBack,
+                                     "undone and redone all (" + trip.where +
+                                         "), the document is not what it was (" +
+                                         FirstDifference(trip.from, trip.back) + ")",
+                                     kind};
+                break;
+            case RoundTrip::Kind::Printout:
+                if (!same)
+                    return Violation{Invariant::RoundTripComesBack,
+                                     "the reopened document prints another text (" +
+                                         FirstDifference(trip.from, trip.back) + ")",
+                                     kind};
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace user_actions

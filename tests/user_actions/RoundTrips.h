@@ -1,0 +1,43 @@
+// Round trips a user takes and expects to come back from: copy cells and paste them back onto
+// themselves, choose another item in a list and then the one it had, undo every action back to
+// the save point and redo them all, print before a save, close and reopen and after it. What the
+// driver saw at each end of a trip, and the verdict over it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/user_actions/Invariants.h"
+
+namespace user_actions {
+
+// One trip: the document's content (a save now, without its saved time) it set out from and the
+// one it came back to, and what the user was told on the way.
+struct RoundTrip {
+    enum class Kind {
+        CopyPasteBack,    // the content unchanged, at most one new action in the undo history
+        ChooseBack,       // the content unchanged, or a message told the user what changed
+        UndoToSavePoint,  // the content at the save point is the file's
+        RedoAll,          // redo of all gives the content before the undos
+        Printout,         // the printout's text after the reopen is the one before
+    };
+    Kind kind = Kind::CopyPasteBack;
+    // Where the trip went, as the user would say it ("cells 1,1 to 2,3 of grid 1").
+    std::string where;
+    std::string from;
+    std::string back;
+    // New actions in the undo history (CopyPasteBack).
+    int newActions = 0;
+    // Messages shown on the way (ChooseBack).
+    std::vector<std::string> told;
+};
+
+// The first trip that did not come back: what differs, the kind named by the trip's kind. A trip
+// that was not taken (nothing on the screen for it) is not in the list.
+std::optional<Violation> RoundTripsComeBack(const std::vector<RoundTrip>& trips);
+
+// Where two contents first differ, for a message: the byte's place and a few bytes of each.
+std::string FirstDifference(const std::string& from, const std::string& back);
+
+}  // namespace user_actions

@@ -1,0 +1,81 @@
+// The verdict over round trips: each kind of trip passes when it comes back and is caught, named
+// by its kind, when it does not.
+#include "tests/user_actions/RoundTrips.h"
+
+#include <gtest/gtest.h>
+
+namespace user_actions {
+namespace {
+
+RoundTrip Trip(RoundTrip::Kind kind, std::string from, std::string back, int newActions = 0,
+               std::vector<std::string> told = {}) {
+    RoundTrip trip;
+    trip.kind = kind;
+    trip.where = "somewhere";
+    trip.from = std::move(from);
+    trip.back = std::move(back);
+    trip.newActions = newActions;
+    trip.told = std::move(told);
+    return trip;
+}
+
+TEST(RoundTrips, EachKindIsCaughtOnlyWhenItDoesNotComeBack) {
+    using Kind = RoundTrip::Kind;
+    const struct {
+        const char* name;
+        RoundTrip trip;
+        const char* caught;  // the violation's kind, or null for none
+    } cases[] = {
+        {"pasted back unchanged", Trip(Kind::CopyPasteBack, "a2.345", "a2.345", 1), nullptr},
+        {"pasted back, nothing to undo", Trip(Kind::CopyPasteBack, "a", "a", 0), nullptr},
+        {"pasted back rounded", Trip(Kind::CopyPasteBack, "a2.345", "a2.35", 1),
+         "copy and paste back"},
+        {"pasted back in two actions", Trip(Kind::CopyPasteBack, "a", "a", 2),
+         "copy and paste back (actions)"},
+        {"chosen back unchanged", Trip(Kind::ChooseBack, "C24", "C24"), nullptr},
+        {"chosen back, another value told", Trip(Kind::ChooseBack, "k1", "k2", 0, {"changed k"}),
+         nullptr},
+        {"chosen back, another value untold", Trip(Kind::ChooseBack, "k1", "k2"),
+         "choose and choose back"},
+        {"undone to the file", Trip(Kind::UndoToSavePoint, "file", "file"), nullptr},
+        {"undone to other content", Trip(Kind::UndoToSavePoint, "file", "fil3"),
+         "undo to the save point"},
+        {"redone to what it was", Trip(Kind::RedoAll, "x", "x"), nullptr},
+        {"redone to less", Trip(Kind::RedoAll, "xy", "x"), "redo all"},
+        {"printed the same", Trip(Kind::Printout, "Spenn 4,5 m", "Spenn 4,5 m"), nullptr},
+        {"printed another span", Trip(Kind::Printout, "Spenn 4,5 m", "Spenn 7 m"),
+         "printout after reopen"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Violation> v = RoundTripsComeBack({c.trip});
+        if (c.caught == nullptr) {
+            EXPECT_FALSE(v.has_value()) << c.name << ": " << (v ? v->what : "");
+            continue;
+        }
+        ASSERT_TRUE(v.has_value()) << c.name;
+        EXPECT_EQ(v->invariant, Invariant::RoundTripComesBack) << c.name;
+        EXPECT_EQ(v->kind, c.caught) << c.name;
+    }
+}
+
+TEST(RoundTrips, TheFirstTripThatFailsIsTheOneNamed) {
+    const std::optional<Violation> v =
+        RoundTripsComeBack({Trip(RoundTrip::Kind::UndoToSavePoint, "same", "same"),
+                            Trip(RoundTrip::Kind::RedoAll, "before", "after")});
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->kind, "redo all");
+    EXPECT_TRUE(RoundTripsComeBack({}) == std::nullopt);
+}
+
+TEST(RoundTrips, TheDifferenceNamesItsPlaceAndBothSides) {
+    EXPECT_EQ(FirstDifference("abc", "abc"), "no difference");
+    EXPECT_EQ(FirstDifference("ab\x01"
+                              "c",
+                              "ab\x02"
+                              "c"),
+              "first at byte 2 of 4/4: \"ab\\x01c\" then, \"ab\\x02c\" after");
+    EXPECT_EQ(FirstDifference("abc", "ab"), "first at byte 2 of 3/2: \"abc\" then, \"ab\" after");
+}
+
+}  // namespace
+}  // namespace user_actions
