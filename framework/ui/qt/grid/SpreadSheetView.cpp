@@ -104,9 +104,13 @@ public:
                   row = CSpreadSheetModel::SheetRow(index);
         const QString text = QString::fromStdString(m_view->GetCellText(SSP_TEXT, col, row));
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            // A cell that shows no item opens on none: leaving it with nothing chosen writes
+            // nothing (the append row makes no record of an item the user never chose).
             const int chosen = combo->findText(text);
             combo->setCurrentIndex(chosen >= 0 ? chosen
-                                               : m_view->GetCellInt(SSP_ITEM_CHOSEN, col, row));
+                                   : text.isEmpty()
+                                       ? -1
+                                       : m_view->GetCellInt(SSP_ITEM_CHOSEN, col, row));
             if (combo->isEditable() && combo->currentText() != text) combo->setEditText(text);
         } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             // The text typed is the cell's text already: keep the caret where it is.
@@ -120,6 +124,8 @@ public:
             // Both read first: each write shows the cell again, in the editor too.
             const int chosen = combo->currentIndex();
             const QString text = combo->currentText();
+            // Nothing chosen and nothing typed: the cell keeps what it shows.
+            if (chosen < 0 && text.isEmpty()) return;
             m_view->SetCellValue(SSP_ITEM_CHOSEN, CSpreadSheetModel::SheetCol(index),
                                  CSpreadSheetModel::SheetRow(index),
                                  static_cast<std::int32_t>(chosen));

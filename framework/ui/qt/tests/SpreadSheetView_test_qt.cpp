@@ -440,6 +440,55 @@ TEST(SpreadSheetView, ATypedKeyChoosesTheItemItBeginsOrIsRefused) {
     EXPECT_EQ(f.Shown(2, 1), "G");
 }
 
+// A list cell that shows no item opens its list on no item: F2 and a click on another cell, with
+// nothing chosen, leave the record as it was and make none on the append row, with no undo
+// action; an item then chosen with the keys is written.
+TEST(SpreadSheetView, AListOpenedAndLeftWithNothingChosenWritesNothing) {
+    struct Case {
+        const char* name;
+        bool record;  // a record whose code names no item, else the append row
+    } const cases[] = {{"the append row", false}, {"a code that names no item", true}};
+    for (const Case& c : cases) {
+        Form f;
+        f.info.MapColumn(1, kLong);
+        f.grid->SetColumnSource(2, kLong, 1);
+        f.grid->SetColumnBool(2, true);
+        f.grid->AddColumnListItem(2, 10, "Ja");
+        f.grid->AddColumnListItem(2, 20, "Nei");
+        f.grid->SetColumnProperty18(SS_CELL_LIST, 2, true);
+        f.grid->ApplyColumnList(2);
+        if (c.record) f.Add(6)->m_long = 99;
+        f.Show();
+        const int undos = f.t.Undo().GetUndoCount();
+        ASSERT_EQ(f.Shown(2, 1), "") << c.name;
+        f.Click(2, 1);
+        f.Key(Qt::Key_F2);
+        auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        ASSERT_NE(combo, nullptr) << c.name;
+        EXPECT_EQ(combo->currentIndex(), -1) << c.name;
+        EXPECT_EQ(combo->currentText(), "") << c.name;
+        f.Click(1, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(f.t.A().GetCount(), c.record ? 1 : 0) << c.name;
+        if (c.record) {
+            EXPECT_EQ(f.Rec(0)->m_long, 99) << c.name;
+        }
+        EXPECT_EQ(f.t.Undo().GetUndoCount(), undos) << c.name;
+        EXPECT_EQ(f.Shown(2, 1), "") << c.name;
+        EXPECT_TRUE(f.box.Calls().empty()) << c.name;
+
+        // Chosen with the keys, the item is written.
+        f.Click(2, 1);
+        f.Key(Qt::Key_F2);
+        f.Key(Qt::Key_Down);
+        f.Key(Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(f.t.A().GetCount(), 1) << c.name;
+        EXPECT_EQ(f.Rec(0)->m_long, 10) << c.name;
+        EXPECT_EQ(f.Shown(2, 1), "Ja") << c.name;
+    }
+}
+
 // A list that cannot be typed into takes the keys as the beginning of the item to choose, blanks
 // included and in either case: the blank never opens the list, and Return enters the item chosen.
 // A text that begins no item is kept as typed, nothing said while typing, and refused whole when
