@@ -25,6 +25,11 @@ void CModalAnswerer::Look() {
     ++m_answered;
     if (auto* option = dialog->findChild<QCheckBox*>("option"))
         if (option->isEnabled() && option->isChecked() != m_sizing) option->click();
+    if (!m_choice.empty())
+        if (auto* choice = dialog->findChild<QAbstractButton*>(QString::fromStdString(m_choice));
+            choice != nullptr && choice->isEnabled() &&
+            !(choice->isCheckable() && choice->isChecked()))
+            QTest::mouseClick(choice, Qt::LeftButton);
     QAbstractButton* ok = formdriving::DialogButton(dialog, IDOK);
     if (m_tries < 3 && ok != nullptr && ok->isEnabled() && ok->isVisible()) {
         ok->click();

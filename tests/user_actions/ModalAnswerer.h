@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <string>
 
 namespace user_actions {
 
@@ -16,6 +17,9 @@ public:
     CModalAnswerer();
     // What the next calculation dialog is answered with.
     void SetSizing(bool sizing) { m_sizing = sizing; }
+    // The button (by object name) clicked in the next dialogs before their OK, as a user picks
+    // the model of a new document; empty for none.
+    void SetChoice(std::string name) { m_choice = std::move(name); }
     // The dialogs answered since the driver began.
     int Answered() const { return m_answered; }
     // Leaves the dialogs to another answerer (a test's own steps) while off.
@@ -29,6 +33,7 @@ private:
     int m_tries = 0;
     int m_answered = 0;
     bool m_sizing = false;
+    std::string m_choice;
 };
 
 }  // namespace user_actions

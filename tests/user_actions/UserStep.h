@@ -11,7 +11,7 @@
 namespace user_actions {
 
 enum class StepKind {
-    NewDocument,    // new document
+    NewDocument,    // new document | new document choosing "<button in the model dialog>"
     TypeField,      // type "<text>" into field <name> and press Tab|Return
     TypeCell,       // type "<text>" into cell <row>,<column> of grid <n>
     Choose,         // choose "<item>" in list <name>
@@ -30,6 +30,10 @@ enum class StepKind {
     Reopen,         // save, close and reopen
     Close,          // close
     SwitchWindow,   // switch to window <n>
+    // give table command "<entry of the File menu's Tverrsnittstabeller>" [reading "<text>"]
+    TableCommand,
+    ClickTool,     // click tool "<text>" in tool bar <name>
+    ClickDrawing,  // click | double-click the drawing at <x>,<y> (thousandths of its size)
 };
 
 struct UserStep {
@@ -41,7 +45,8 @@ struct UserStep {
     int grid = 0;
     int row = 0;
     int column = 0;
-    // Calculate: with sizing; TypeField: left with Return instead of Tab.
+    // Calculate: with sizing; TypeField: left with Return instead of Tab; ClickDrawing: a double
+    // click. ClickDrawing keeps its place across the drawing in row and down it in column.
     bool option = false;
 
     bool operator==(const UserStep&) const = default;

@@ -38,6 +38,8 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_app.reset();
     }
+    // File New's model dialog: a timber beam or a plain statics beam, by its buttons.
+    std::vector<std::string> NewDocumentChoices() const override { return {"timber", "statics"}; }
     CScriptedMessageBox& Boxes() override { return m_boxes; }
     CScriptedCommonDialogs& Dialogs() override { return m_dialogs; }
     std::string DocumentFolder() const override { return Root() + "/documents"; }
