@@ -29,7 +29,8 @@ void CModalAnswerer::Look() {
         if (auto* choice = dialog->findChild<QAbstractButton*>(QString::fromStdString(m_choice));
             choice != nullptr && choice->isEnabled() &&
             !(choice->isCheckable() && choice->isChecked()))
-            QTest::mouseClick(choice, Qt::LeftButton);
+            // On its mark, at the left: a button as wide as the dialog takes a click only there.
+            QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(4, choice->height() / 2));
     QAbstractButton* ok = formdriving::DialogButton(dialog, IDOK);
     if (m_tries < 3 && ok != nullptr && ok->isEnabled() && ok->isVisible()) {
         ok->click();
