@@ -39,6 +39,7 @@
 #include "platform/message.h"
 #include "tests/user_actions/DrawingSteps.h"
 #include "tests/user_actions/TableSteps.h"
+#include "tests/user_actions/TreeMenuSteps.h"
 
 namespace user_actions {
 namespace {
@@ -385,6 +386,15 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
             step.text = ToolText(action);
             return step;
         }
+        case StepKind::TreeMenu: {
+            auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
+            const std::vector<std::string> entries = frame != nullptr
+                                                         ? TreeMenuEntries(*frame->GetTreeView())
+                                                         : std::vector<std::string>{};
+            if (entries.empty()) return elsewhere();
+            step.target = entries[choice.pick % entries.size()];
+            return step;
+        }
         case StepKind::ClickDrawing:
             if (DrawingOf(child) == nullptr) return elsewhere();
             // Thousandths of the drawing's size, off its very edges.
@@ -723,6 +733,11 @@ Played CUserActionDriver::Play(const UserStep& step) {
             break;
         case StepKind::ClickTool:
             PlayClickTool(ActiveChild(), step);
+            LetTheProgramIdle();
+            break;
+        case StepKind::TreeMenu:
+            if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild()))
+                PlayTreeMenu(*frame->GetTreeView(), step);
             LetTheProgramIdle();
             break;
         case StepKind::ClickDrawing:

@@ -138,6 +138,7 @@ rc::Gen<ActionChoice> UserActions() {
         {2, Choice(StepKind::TableCommand, TableTexts())},
         {3, Plain(StepKind::ClickTool)},
         {5, Plain(StepKind::ClickDrawing)},
+        {3, Plain(StepKind::TreeMenu)},
     });
 }
 

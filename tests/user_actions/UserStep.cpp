@@ -154,6 +154,11 @@ std::optional<UserStep> Read(LineReader& in) {
     } else if (in.Take("choose")) {
         kind(StepKind::Choose);
         const std::optional<std::string> item = in.Text();
+        if (item && in.TakeAll({"in", "the", "menu", "of", "the", "tree's", "current", "item"})) {
+            kind(StepKind::TreeMenu);
+            step.target = *item;
+            return in.AtEnd() ? std::optional<UserStep>(step) : std::nullopt;
+        }
         if (!item || !in.TakeAll({"in", "list"})) return std::nullopt;
         const std::optional<std::string> name = in.Word();
         if (!name) return std::nullopt;
@@ -301,6 +306,8 @@ std::string ToLine(const UserStep& step) {
                    (step.text.empty() ? "" : " reading " + Quoted(step.text));
         case StepKind::ClickTool:
             return "click tool " + Quoted(step.text) + " in tool bar " + step.target;
+        case StepKind::TreeMenu:
+            return "choose " + Quoted(step.target) + " in the menu of the tree's current item";
         case StepKind::ClickDrawing:
             return std::string(step.option ? "double-click" : "click") + " the drawing at " +
                    std::to_string(step.row) + "," + std::to_string(step.column);

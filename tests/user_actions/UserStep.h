@@ -34,6 +34,7 @@ enum class StepKind {
     TableCommand,
     ClickTool,     // click tool "<text>" in tool bar <name>
     ClickDrawing,  // click | double-click the drawing at <x>,<y> (thousandths of its size)
+    TreeMenu,      // choose "<entry>" in the menu of the tree's current item
 };
 
 struct UserStep {

@@ -55,6 +55,8 @@ TEST(UserStepLines, EachKindReadsBackAsWritten) {
         {Step(StepKind::ClickTool, "beamEditorToolBar", "Punktlast"),
          "click tool \"Punktlast\" in tool bar beamEditorToolBar"},
         {Step(StepKind::ClickDrawing, "", "", 0, 410, 530), "click the drawing at 410,530"},
+        {Step(StepKind::TreeMenu, "Nytt lasttilfelle"),
+         "choose \"Nytt lasttilfelle\" in the menu of the tree's current item"},
         {Step(StepKind::ClickDrawing, "", "", 0, 35, 980, true),
          "double-click the drawing at 35,980"},
     };

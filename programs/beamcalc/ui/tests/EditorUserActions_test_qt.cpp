@@ -75,6 +75,26 @@ TEST_F(EditorUserActionInvariants, ANewDocumentTakesTheModelTheStepChooses) {
     }
 }
 
+// The model tree's menu, opened with a right click on its current item, makes a load case, a
+// combination and a section (its kind dialog answered with OK), each keeping every invariant.
+TEST_F(EditorUserActionInvariants, TheTreeMenuMakesLoadCasesCombinationsAndSections) {
+    CUserActionDriver driver(*this);
+    const struct {
+        const char* entry;
+        std::function<CVxRecordList*()> list;
+    } cases[] = {{"Nytt lasttilfelle", [&] { return Beam()->LoadCases(); }},
+                 {"Ny kombinasjon", [&] { return Beam()->Combinations(); }},
+                 {"Nytt tverrsnitt", [&] { return Beam()->Geometries(); }}};
+    for (const auto& c : cases) {
+        UserStep step;
+        step.kind = StepKind::TreeMenu;
+        step.target = c.entry;
+        const int before = c.list()->GetCount();
+        EXPECT_EQ(Broken(driver, step), std::nullopt) << c.entry;
+        EXPECT_EQ(c.list()->GetCount(), before + 1) << c.entry;
+    }
+}
+
 TEST_F(EditorUserActionInvariants, ASpanDrawnWithAWrongModifiedFlagIsCaught) {
     CUserActionDriver driver(*this);
     ASSERT_EQ(Broken(driver, NewDocumentChoosing("statics")), std::nullopt);
