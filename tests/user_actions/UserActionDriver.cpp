@@ -250,6 +250,7 @@ void LetTheProgramIdle() {
 
 CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
     : m_program(program), m_app(&program.Start()) {
+    m_answerer.SetSizingChecks(m_program.SizingChecks());
     std::filesystem::create_directories(m_program.DocumentFolder());
     m_copyPath = m_program.DocumentFolder() + "/copy-for-comparison";
     // The program started is shown as it is once its start-up has settled.

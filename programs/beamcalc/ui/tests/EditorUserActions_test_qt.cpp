@@ -1,7 +1,9 @@
-// beamcalc's new-document choice and its graphic beam editor under the user-action driver: a new
-// document takes the model the step picks in the model dialog, and spans drawn with the editor's
-// support tool by clicks on the drawing keep every invariant; a drawn span after which the
-// document marks itself saved (its file still without it) is caught.
+// beamcalc's new-document choice, its calculation dialog's sizing, its model tree's menu and its
+// graphic beam editor under the user-action driver: a new document takes the model the step picks
+// in the model dialog, a calculation with sizing ticks "Øke tverrsnitt ved behov", the tree's menu
+// makes load cases, combinations and sections, and spans drawn with the editor's support tool by
+// clicks on the drawing keep every invariant; a drawn span after which the document marks itself
+// saved (its file still without it) is caught.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -9,6 +11,7 @@
 #include <iostream>
 
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
+#include "programs/beamcalc/engine/RodOvoviBerRec.h"
 #include "programs/beamcalc/ui/tests/BeamcalcUserActions.h"
 #include "tests/user_actions/DrawingSteps.h"
 #include "tests/user_actions/UserActionDriver.h"
@@ -33,6 +36,12 @@ protected:
         UserStep step;
         step.kind = StepKind::NewDocument;
         step.target = model;
+        return step;
+    }
+    static UserStep TreeMenu(const char* entry) {
+        UserStep step;
+        step.kind = StepKind::TreeMenu;
+        step.target = entry;
         return step;
     }
     // The editor's tool of the command, as its button shows it.
@@ -75,6 +84,33 @@ TEST_F(EditorUserActionInvariants, ANewDocumentTakesTheModelTheStepChooses) {
     }
 }
 
+// "calculate with sizing" ticks the timber design and the section increase in the calculation
+// dialog; a plain "calculate" clears the increase again. The beam gets a section, a load case, a
+// combination (through the tree's menu) and a span of 4 m, so that the command asks (the
+// calculation itself is then refused for the section's missing profile, after the dialog).
+TEST_F(EditorUserActionInvariants, ACalculationWithSizingAsksForTheSectionIncrease) {
+    CUserActionDriver driver(*this);
+    for (const char* entry : {"Nytt tverrsnitt", "Nytt lasttilfelle", "Ny kombinasjon"})
+        ASSERT_EQ(Broken(driver, TreeMenu(entry)), std::nullopt) << entry;
+    driver.AnswerDialogs(false);
+    ASSERT_NO_FATAL_FAILURE(DrawSpans({4000}));
+    driver.AnswerDialogs(true);
+    CVxRecord* settings = Beam()->GetList(kListCalcSettings)->GetHead();
+    ASSERT_NE(settings, nullptr);
+    const struct {
+        bool sizing;
+        int increase;
+    } cases[] = {{true, 1}, {false, 0}, {true, 1}};
+    for (const auto& c : cases) {
+        UserStep calculate;
+        calculate.kind = StepKind::Calculate;
+        calculate.option = c.sizing;
+        EXPECT_EQ(Broken(driver, calculate), std::nullopt) << c.sizing;
+        EXPECT_EQ(settings->GetInt(RODBER_DESIGN), 1) << c.sizing;
+        EXPECT_EQ(settings->GetInt(RODBER_INCREASE), c.increase) << c.sizing;
+    }
+}
+
 // The model tree's menu, opened with a right click on its current item, makes a load case, a
 // combination and a section (its kind dialog answered with OK), each keeping every invariant.
 TEST_F(EditorUserActionInvariants, TheTreeMenuMakesLoadCasesCombinationsAndSections) {
@@ -86,11 +122,8 @@ TEST_F(EditorUserActionInvariants, TheTreeMenuMakesLoadCasesCombinationsAndSecti
                  {"Ny kombinasjon", [&] { return Beam()->Combinations(); }},
                  {"Nytt tverrsnitt", [&] { return Beam()->Geometries(); }}};
     for (const auto& c : cases) {
-        UserStep step;
-        step.kind = StepKind::TreeMenu;
-        step.target = c.entry;
         const int before = c.list()->GetCount();
-        EXPECT_EQ(Broken(driver, step), std::nullopt) << c.entry;
+        EXPECT_EQ(Broken(driver, TreeMenu(c.entry)), std::nullopt) << c.entry;
         EXPECT_EQ(c.list()->GetCount(), before + 1) << c.entry;
     }
 }
