@@ -374,6 +374,8 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
             step.target = choice.text.empty() ? "Tab" : choice.text;
             return step;
         case StepKind::TableCommand: {
+            // Its line keeps no option, nor do those of the tool and the tree's menu.
+            step.option = false;
             const std::vector<std::string>& entries = TableCommandEntries();
             step.target = entries[choice.pick % entries.size()];
             if (step.target == ReadTableTextEntry()) step.text = choice.text;
@@ -383,6 +385,7 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
             const auto tools = ToolsOf(child);
             if (tools.empty()) return elsewhere();
             const auto& [bar, action] = tools[choice.pick % tools.size()];
+            step.option = false;
             step.target = bar->objectName().toStdString();
             step.text = ToolText(action);
             return step;
@@ -393,6 +396,7 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
                                                          ? TreeMenuEntries(*frame->GetTreeView())
                                                          : std::vector<std::string>{};
             if (entries.empty()) return elsewhere();
+            step.option = false;
             step.target = entries[choice.pick % entries.size()];
             return step;
         }
