@@ -23,8 +23,18 @@ void CModalAnswerer::Look() {
     m_tries = dialog == m_last ? m_tries + 1 : 0;
     m_last = dialog;
     ++m_answered;
-    if (auto* option = dialog->findChild<QCheckBox*>("option"))
-        if (option->isEnabled() && option->isChecked() != m_sizing) option->click();
+    for (std::size_t i = 0; i < m_sizingChecks.size(); ++i) {
+        auto* check = dialog->findChild<QCheckBox*>(QString::fromStdString(m_sizingChecks[i]));
+        if (check == nullptr || !check->isEnabled()) continue;
+        const bool last = i + 1 == m_sizingChecks.size();
+        if (m_sizing ? !check->isChecked() : last && check->isChecked()) check->click();
+    }
+    if (!m_choice.empty())
+        if (auto* choice = dialog->findChild<QAbstractButton*>(QString::fromStdString(m_choice));
+            choice != nullptr && choice->isEnabled() &&
+            !(choice->isCheckable() && choice->isChecked()))
+            // On its mark, at the left: a button as wide as the dialog takes a click only there.
+            QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(4, choice->height() / 2));
     QAbstractButton* ok = formdriving::DialogButton(dialog, IDOK);
     if (m_tries < 3 && ok != nullptr && ok->isEnabled() && ok->isVisible()) {
         ok->click();

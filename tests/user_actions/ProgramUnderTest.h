@@ -31,6 +31,12 @@ public:
     virtual CScriptedCommonDialogs& Dialogs() = 0;
     // A folder of the temporary home where the driver saves documents.
     virtual std::string DocumentFolder() const = 0;
+    // The buttons of the dialog File New opens (the model of the new document), by object name,
+    // one of which a new-document step picks; none for a program whose File New asks nothing.
+    virtual std::vector<std::string> NewDocumentChoices() const { return {}; }
+    // The check boxes of the calculation dialog that ask for sizing, in the order a user ticks
+    // them (see CModalAnswerer::SetSizingChecks).
+    virtual std::vector<std::string> SizingChecks() const { return {"option"}; }
     // Each derived input of the document that does not follow its sources, said in a line (the
     // input, its value and what its sources give); empty when all follow.
     virtual std::vector<std::string> StaleDerivedInputs(CPxtDocument& document) {

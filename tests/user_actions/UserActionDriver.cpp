@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidgetItem>
 #include <charconv>
 #include <cstdlib>
@@ -44,7 +45,10 @@
 #include "platform/clipboard.h"
 #include "platform/message.h"
 #include "platform/strings.h"
+#include "tests/user_actions/DrawingSteps.h"
 #include "tests/user_actions/GeometryEditsKeepLoads.h"
+#include "tests/user_actions/TableSteps.h"
+#include "tests/user_actions/TreeMenuSteps.h"
 
 namespace user_actions {
 namespace {
@@ -52,6 +56,9 @@ namespace {
 constexpr qint64 kSlowStepMs = 2000;
 // "Vil du lagre endringene i %1?"
 constexpr unsigned kSaveChangesQuestion = 61699;
+// What a document made and changed within one step was made with: unknown, and so other than
+// any content it has.
+const char* const kMadeUnknown = "(made and changed within one step)";
 
 bool InItemView(const QWidget* widget, const QWidget* root) {
     for (const QWidget* w = widget->parentWidget(); w != nullptr && w != root;
@@ -307,6 +314,7 @@ CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
     : m_program(program), m_app(&program.Start()) {
     const char* slow = std::getenv("USER_ACTIONS_SLOW_IS_FINDING");
     m_slowIsFinding = slow != nullptr && *slow != '\0';
+    m_answerer.SetSizingChecks(m_program.SizingChecks());
     std::filesystem::create_directories(m_program.DocumentFolder());
     // The program started is shown as it is once its start-up has settled.
     LetTheProgramIdle();
@@ -342,10 +350,14 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
     step.kind = choice.kind;
     step.option = choice.option;
     CVxMDIChildWnd* child = ActiveChild();
-    if (child == nullptr) {
+    const auto newDocument = [&] {
+        step = UserStep{};
         step.kind = StepKind::NewDocument;
+        const std::vector<std::string> choices = m_program.NewDocumentChoices();
+        if (!choices.empty()) step.target = choices[choice.pick % choices.size()];
         return step;
-    }
+    };
+    if (child == nullptr || choice.kind == StepKind::NewDocument) return newDocument();
     const auto gridCell = [&](bool anyRow) {
         const std::vector<CSpreadSheetView*> grids = Grids(child);
         if (grids.empty()) return false;
@@ -471,6 +483,39 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
             step.text = list->itemText(item).toStdString();
             return step;
         }
+        case StepKind::TableCommand: {
+            // Its line keeps no option, nor do those of the tool and the tree's menu.
+            step.option = false;
+            const std::vector<std::string>& entries = TableCommandEntries();
+            step.target = entries[choice.pick % entries.size()];
+            if (step.target == ReadTableTextEntry()) step.text = choice.text;
+            return step;
+        }
+        case StepKind::ClickTool: {
+            const auto tools = ToolsOf(child);
+            if (tools.empty()) return elsewhere();
+            const auto& [bar, action] = tools[choice.pick % tools.size()];
+            step.option = false;
+            step.target = bar->objectName().toStdString();
+            step.text = ToolText(action);
+            return step;
+        }
+        case StepKind::TreeMenu: {
+            auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
+            const std::vector<std::string> entries = frame != nullptr
+                                                         ? TreeMenuEntries(*frame->GetTreeView())
+                                                         : std::vector<std::string>{};
+            if (entries.empty()) return elsewhere();
+            step.option = false;
+            step.target = entries[choice.pick % entries.size()];
+            return step;
+        }
+        case StepKind::ClickDrawing:
+            if (DrawingOf(child) == nullptr) return elsewhere();
+            // Thousandths of the drawing's size, off its very edges.
+            step.row = 20 + static_cast<int>(choice.row % 64) * 15;
+            step.column = 20 + static_cast<int>(choice.column % 64) * 15;
+            return step;
         case StepKind::SwitchWindow: {
             const std::size_t windows = Main().GetListedChildren().size();
             step.row = windows == 0 ? 1 : static_cast<int>(choice.pick % windows) + 1;
@@ -519,11 +564,18 @@ Observation CUserActionDriver::Observe() {
             // The content as the modified flag compares it, written in memory: seeing saves
             // nothing and leaves the document as the user's work left it.
             state.content = ContentOf(document);
-            // A document seen for the first time without a file is as it was made.
-            if (document->GetPathName().empty() && m_made.find(document) == m_made.end())
-                m_made[document] = state.content;
-            state.reference = Reference(document);
             state.modified = document->IsModified();
+            // A document seen for the first time without a file is as it was made, unless it
+            // says modified already: one step made it and changed it (a new user profile in a
+            // table it made), and what it was made with is known only once it says unmodified.
+            if (document->GetPathName().empty()) {
+                const auto made = m_made.find(document);
+                if (made == m_made.end())
+                    m_made[document] = state.modified ? kMadeUnknown : state.content;
+                else if (made->second == kMadeUnknown && !state.modified)
+                    made->second = state.content;
+            }
+            state.reference = Reference(document);
             CVxUndoList& undo = document->GetUndoList();
             state.undo = {undo.GetUndoCount(), undo.GetRedoCount(), undo.PeekUndo(),
                           undo.PeekRedo()};
@@ -1134,9 +1186,27 @@ Played CUserActionDriver::Play(const UserStep& step) {
     m_notFound.clear();
     m_notBack.clear();
     m_answerer.SetSizing(step.option);
+    m_answerer.SetChoice(step.kind == StepKind::NewDocument ? step.target : std::string());
     switch (step.kind) {
         case StepKind::NewDocument:
             Run(kCmdFileNew);
+            break;
+        case StepKind::TableCommand:
+            PlayTableCommand(Main(), m_program, step);
+            LetTheProgramIdle();
+            break;
+        case StepKind::ClickTool:
+            PlayClickTool(ActiveChild(), step);
+            LetTheProgramIdle();
+            break;
+        case StepKind::TreeMenu:
+            if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild()))
+                PlayTreeMenu(*frame->GetTreeView(), step);
+            LetTheProgramIdle();
+            break;
+        case StepKind::ClickDrawing:
+            PlayClickDrawing(ActiveChild(), step);
+            LetTheProgramIdle();
             break;
         case StepKind::TypeField:
             played.entry = PlayTypeField(step);

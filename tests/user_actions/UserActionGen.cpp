@@ -27,6 +27,40 @@ rc::Gen<std::string> KeyNames() {
                                          "Backtab", "F2", "Delete", "Backspace");
 }
 
+// A line of a table's text file: a sawn or glued profile of a width and a height (its name in mm,
+// its sizes in m), now and then a line the table cannot take.
+rc::Gen<std::string> TableTextLines() {
+    const auto profile = rc::gen::map(
+        rc::gen::tuple(
+            rc::gen::element<std::string>("//STD/NOR/TIM/R/KSAW", "//STD/NOR/TIM/R/GLUE"),
+            rc::gen::element(36, 48, 73, 90, 115), rc::gen::element(98, 148, 198, 225, 360)),
+        [](const std::tuple<std::string, int, int>& parts) {
+            const auto& [key, width, height] = parts;
+            const auto metres = [](int mm) {
+                const std::string digits = std::to_string(1000 + mm);
+                return "0." + digits.substr(1);
+            };
+            return key + ";0;'" + std::to_string(width) + "x" + std::to_string(height) +
+                   "';'';'';'';0;" + metres(height) + ";" + metres(width);
+        });
+    return rc::gen::weightedOneOf<std::string>(
+        {{8, profile},
+         {1, rc::gen::element<std::string>("", "abc", "//STD/NOR/TIM/R/KSAW;0;'48x';",
+                                           "//STD/NOR/TIM/R/KSAW;0;'48x98';'';'';'';0;-1;0")}});
+}
+
+// The text of a file read into a table: a few lines.
+rc::Gen<std::string> TableTexts() {
+    const auto lines = rc::gen::mapcat(rc::gen::inRange<std::size_t>(1, 4), [](std::size_t n) {
+        return rc::gen::container<std::vector<std::string>>(n, TableTextLines());
+    });
+    return rc::gen::map(lines, [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        return text;
+    });
+}
+
 rc::Gen<ActionChoice> Choice(StepKind kind, rc::Gen<std::string> texts) {
     return rc::gen::build<ActionChoice>(
         rc::gen::set(&ActionChoice::kind, rc::gen::just(kind)),
@@ -107,6 +141,10 @@ rc::Gen<ActionChoice> UserActions() {
         {2, Plain(StepKind::CopyPasteBack)},
         {3, Plain(StepKind::ChooseBack)},
         {2, Plain(StepKind::UndoRedoAll)},
+        {2, Choice(StepKind::TableCommand, TableTexts())},
+        {3, Plain(StepKind::ClickTool)},
+        {5, Plain(StepKind::ClickDrawing)},
+        {3, Plain(StepKind::TreeMenu)},
     });
 }
 

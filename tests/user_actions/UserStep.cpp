@@ -106,6 +106,15 @@ public:
         m_at = m_line.size();
         return rest;
     }
+    // "<x>,<y>" of a drawing into the step's row and column.
+    bool PlaceOf(UserStep& step) {
+        const std::optional<int> x = Number();
+        if (!x || !Take(",")) return false;
+        const std::optional<int> y = Number();
+        if (!y) return false;
+        step.row = *x, step.column = *y;
+        return true;
+    }
     bool AtEnd() {
         SkipSpaces();
         return m_at == m_line.size();
@@ -136,6 +145,11 @@ std::optional<UserStep> Read(LineReader& in) {
     };
     if (in.TakeAll({"new", "document"})) {
         kind(StepKind::NewDocument);
+        if (in.Take("choosing")) {
+            const std::optional<std::string> choice = in.Text();
+            if (!choice) return std::nullopt;
+            step.target = *choice;
+        }
     } else if (in.Take("type")) {
         const std::optional<std::string> text = in.Text();
         if (!text || !in.Take("into")) return std::nullopt;
@@ -166,6 +180,11 @@ std::optional<UserStep> Read(LineReader& in) {
     } else if (in.Take("choose")) {
         kind(StepKind::Choose);
         const std::optional<std::string> item = in.Text();
+        if (item && in.TakeAll({"in", "the", "menu", "of", "the", "tree's", "current", "item"})) {
+            kind(StepKind::TreeMenu);
+            step.target = *item;
+            return in.AtEnd() ? std::optional<UserStep>(step) : std::nullopt;
+        }
         if (!item || !in.TakeAll({"in", "list"})) return std::nullopt;
         const std::optional<std::string> name = in.Word();
         if (!name) return std::nullopt;
@@ -244,6 +263,30 @@ std::optional<UserStep> Read(LineReader& in) {
         const std::optional<int> place = in.Number();
         if (!place) return std::nullopt;
         step.row = *place;
+    } else if (in.TakeAll({"give", "table", "command"})) {
+        kind(StepKind::TableCommand);
+        const std::optional<std::string> entry = in.Text();
+        if (!entry) return std::nullopt;
+        step.target = *entry;
+        if (in.Take("reading")) {
+            const std::optional<std::string> text = in.Text();
+            if (!text) return std::nullopt;
+            step.text = *text;
+        }
+    } else if (in.TakeAll({"click", "tool"})) {
+        kind(StepKind::ClickTool);
+        const std::optional<std::string> text = in.Text();
+        if (!text || !in.TakeAll({"in", "tool", "bar"})) return std::nullopt;
+        const std::optional<std::string> name = in.Word();
+        if (!name) return std::nullopt;
+        step.text = *text, step.target = *name;
+    } else if (in.TakeAll({"click", "the", "drawing", "at"})) {
+        kind(StepKind::ClickDrawing);
+        if (!in.PlaceOf(step)) return std::nullopt;
+    } else if (in.TakeAll({"double-click", "the", "drawing", "at"})) {
+        kind(StepKind::ClickDrawing);
+        step.option = true;
+        if (!in.PlaceOf(step)) return std::nullopt;
     } else {
         return std::nullopt;
     }
@@ -256,7 +299,8 @@ std::optional<UserStep> Read(LineReader& in) {
 std::string ToLine(const UserStep& step) {
     switch (step.kind) {
         case StepKind::NewDocument:
-            return "new document";
+            return step.target.empty() ? "new document"
+                                       : "new document choosing " + Quoted(step.target);
         case StepKind::TypeField:
             return "type " + Quoted(step.text) + " into field " + step.target + " and press " +
                    (step.option ? "Return" : "Tab");
@@ -309,6 +353,16 @@ std::string ToLine(const UserStep& step) {
             return "choose " + Quoted(step.text) + " in list " + step.target + " and choose back";
         case StepKind::UndoRedoAll:
             return "undo all and redo all";
+        case StepKind::TableCommand:
+            return "give table command " + Quoted(step.target) +
+                   (step.text.empty() ? "" : " reading " + Quoted(step.text));
+        case StepKind::ClickTool:
+            return "click tool " + Quoted(step.text) + " in tool bar " + step.target;
+        case StepKind::TreeMenu:
+            return "choose " + Quoted(step.target) + " in the menu of the tree's current item";
+        case StepKind::ClickDrawing:
+            return std::string(step.option ? "double-click" : "click") + " the drawing at " +
+                   std::to_string(step.row) + "," + std::to_string(step.column);
     }
     return "";
 }
@@ -379,6 +433,9 @@ bool ActsOnActiveDocument(StepKind kind) {
         // Fil > Lukk among the commands closes the window.
         case StepKind::TypeFieldThen:
         case StepKind::TypeCellThen:
+        // A table command may change a table that is not the active window's document (a new
+        // user profile goes into the user's table) or open one.
+        case StepKind::TableCommand:
             return false;
         default:
             return true;

@@ -11,7 +11,7 @@
 namespace user_actions {
 
 enum class StepKind {
-    NewDocument,    // new document
+    NewDocument,    // new document | new document choosing "<button in the model dialog>"
     TypeField,      // type "<text>" into field <name> and press Tab|Return
     TypeCell,       // type "<text>" into cell <row>,<column> of grid <n>
     Choose,         // choose "<item>" in list <name>
@@ -42,6 +42,11 @@ enum class StepKind {
     ChooseBack,
     // undo all and redo all
     UndoRedoAll,
+    // give table command "<entry of the File menu's Tverrsnittstabeller>" [reading "<text>"]
+    TableCommand,
+    ClickTool,     // click tool "<text>" in tool bar <name>
+    ClickDrawing,  // click | double-click the drawing at <x>,<y> (thousandths of its size)
+    TreeMenu,      // choose "<entry>" in the menu of the tree's current item
 };
 
 // The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the
@@ -58,7 +63,8 @@ struct UserStep {
     int grid = 0;
     int row = 0;
     int column = 0;
-    // Calculate: with sizing; TypeField: left with Return instead of Tab.
+    // Calculate: with sizing; TypeField: left with Return instead of Tab; ClickDrawing: a double
+    // click. ClickDrawing keeps its place across the drawing in row and down it in column.
     bool option = false;
     // TypeFieldThen, TypeCellThen: one of TypedTextCommands().
     std::string command;

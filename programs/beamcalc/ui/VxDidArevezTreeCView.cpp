@@ -87,16 +87,18 @@ bool CVxDidArevezTreeCView::LoadContextMenu(QMenu& menu) {
     CVxWinApp* app = CVxWinApp::Get();
     if (app == nullptr || app->GetMainFrame() == nullptr) return false;
     CVxCommandRouter& router = app->GetMainFrame()->GetRouter();
-    menu.addAction(router.AddAction(kCmdNewSection, "Nytt &tverrsnitt"));
-    menu.addAction(router.AddAction(kCmdNewColumn, "Ny &søyle"));
-    menu.addAction(router.AddAction(kCmdNewLoadCase, "&Nytt lasttilfelle"));
-    menu.addAction(router.AddAction(kCmdNewCombination, "Ny &kombinasjon"));
-    menu.addSeparator();
-    menu.addAction(router.AddAction(kCmdDeleteDataGroup, "&Slett datagruppe"));
-    menu.addSeparator();
-    menu.addAction(router.AddAction(kCmdEditCut, "Klipp &ut"));
-    menu.addAction(router.AddAction(kCmdEditCopy, "&Kopier"));
-    menu.addAction(router.AddAction(kCmdEditPaste, "&Lim inn"));
+    // The entries stand in the menu's first submenu: that is what the tree's right click shows.
+    QMenu* popup = menu.addMenu("Bjelkemenu");
+    popup->addAction(router.AddAction(kCmdNewSection, "Nytt &tverrsnitt"));
+    popup->addAction(router.AddAction(kCmdNewColumn, "Ny &søyle"));
+    popup->addAction(router.AddAction(kCmdNewLoadCase, "&Nytt lasttilfelle"));
+    popup->addAction(router.AddAction(kCmdNewCombination, "Ny &kombinasjon"));
+    popup->addSeparator();
+    popup->addAction(router.AddAction(kCmdDeleteDataGroup, "&Slett datagruppe"));
+    popup->addSeparator();
+    popup->addAction(router.AddAction(kCmdEditCut, "Klipp &ut"));
+    popup->addAction(router.AddAction(kCmdEditCopy, "&Kopier"));
+    popup->addAction(router.AddAction(kCmdEditPaste, "&Lim inn"));
     return true;
 }
 

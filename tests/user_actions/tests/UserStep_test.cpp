@@ -53,6 +53,18 @@ TEST(UserStepLines, EachKindReadsBackAsWritten) {
         {Step(StepKind::ChooseBack, "serviceClassCombo", "3"),
          "choose \"3\" in list serviceClassCombo and choose back"},
         {Step(StepKind::UndoRedoAll), "undo all and redo all"},
+        {Step(StepKind::NewDocument, "statics"), "new document choosing \"statics\""},
+        {Step(StepKind::TableCommand, "Tillat editering"),
+         "give table command \"Tillat editering\""},
+        {Step(StepKind::TableCommand, "Les inn ASCII i denne...", "K;0;'48x98'\n"),
+         "give table command \"Les inn ASCII i denne...\" reading \"K;0;'48x98'\\n\""},
+        {Step(StepKind::ClickTool, "beamEditorToolBar", "Punktlast"),
+         "click tool \"Punktlast\" in tool bar beamEditorToolBar"},
+        {Step(StepKind::ClickDrawing, "", "", 0, 410, 530), "click the drawing at 410,530"},
+        {Step(StepKind::TreeMenu, "Nytt lasttilfelle"),
+         "choose \"Nytt lasttilfelle\" in the menu of the tree's current item"},
+        {Step(StepKind::ClickDrawing, "", "", 0, 35, 980, true),
+         "double-click the drawing at 35,980"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToLine(c.step), c.line);
@@ -63,9 +75,12 @@ TEST(UserStepLines, EachKindReadsBackAsWritten) {
 }
 
 TEST(UserStepLines, LinesThatSayNoStepAreToldApart) {
-    for (const char* line : {"", "type 3 into field x and press Tab", "type \"3\" into field x",
-                             "choose \"C24\"", "paste \"1\" at cell 1 of grid 1", "undo twice",
-                             "click tree item \"x\"", "switch to window", "save, close"})
+    for (const char* line :
+         {"", "type 3 into field x and press Tab", "type \"3\" into field x", "choose \"C24\"",
+          "paste \"1\" at cell 1 of grid 1", "undo twice", "click tree item \"x\"",
+          "switch to window", "save, close", "new document choosing statics",
+          "give table command Lagre", "give table command \"Lagre\" reading",
+          "click the drawing at 4", "click tool \"x\" in tool bar"})
         EXPECT_FALSE(FromLine(line).has_value()) << line;
 }
 

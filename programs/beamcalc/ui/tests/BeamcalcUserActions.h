@@ -52,6 +52,12 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_app.reset();
     }
+    // File New's model dialog: a timber beam or a plain statics beam, by its buttons.
+    std::vector<std::string> NewDocumentChoices() const override { return {"timber", "statics"}; }
+    // The calculation dialog's "Øke tverrsnitt ved behov", enabled by "Tredimensjonering".
+    std::vector<std::string> SizingChecks() const override {
+        return {"timberDesignCheck", "increaseSectionCheck"};
+    }
     CScriptedMessageBox& Boxes() override { return m_boxes; }
     CScriptedCommonDialogs& Dialogs() override { return m_dialogs; }
     std::string DocumentFolder() const override { return Root() + "/documents"; }

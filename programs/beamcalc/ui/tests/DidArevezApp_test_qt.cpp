@@ -476,11 +476,15 @@ TEST_F(BeamcalcAppTest, TheModelTreeHasItsPicturesMenuAndCheckBoxes) {
             }
         }
 
-    // The context menu (172): the tree's commands and the clipboard's.
+    // The context menu (172): the tree's commands and the clipboard's, in the submenu the right
+    // click shows.
     QMenu menu;
     ASSERT_TRUE(tree->LoadContextMenu(menu));
+    ASSERT_FALSE(menu.actions().isEmpty());
+    QMenu* popup = menu.actions().front()->menu();
+    ASSERT_NE(popup, nullptr);
     QStringList texts;
-    for (QAction* a : menu.actions())
+    for (QAction* a : popup->actions())
         if (!a->isSeparator()) texts << a->text();
     EXPECT_EQ(texts,
               (QStringList{"Nytt &tverrsnitt", "Ny &søyle", "&Nytt lasttilfelle", "Ny &kombinasjon",

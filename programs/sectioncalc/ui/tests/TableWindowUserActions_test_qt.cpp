@@ -1,0 +1,25 @@
+// sectioncalc's table windows under the user-action driver: shown, made active, opened to editing
+// and read into from a text file, every invariant kept; a table that marks itself as saved after
+// the read is caught.
+#include <gtest/gtest.h>
+
+#include "programs/sectioncalc/ui/tests/SectioncalcAppFixture.h"
+#include "tests/user_actions/UserActionDriver.h"
+#include "timber/program/qt/tests/TreProgUserActions.h"
+#include "timber/qt/tests/TableUserActionChecks.h"
+
+namespace sectioncalc {
+namespace {
+
+class TableWindowUserActionInvariants : public treprogtest::TreProgUserActions<SectioncalcAppTest> {
+protected:
+    TableWindowUserActionInvariants() : TreProgUserActions("sectioncalc") {}
+};
+
+TEST_F(TableWindowUserActionInvariants, ATableEditWithAWrongModifiedFlagIsCaught) {
+    user_actions::CUserActionDriver driver(*this);
+    tableuseractions::CheckTableEditWithAWrongModifiedFlagIsCaught(driver);
+}
+
+}  // namespace
+}  // namespace sectioncalc

@@ -1,0 +1,70 @@
+#include "tests/user_actions/DrawingSteps.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QToolBar>
+
+namespace user_actions {
+namespace {
+
+// The name every draw view of the framework carries.
+const char* const kDrawViewName = "drawView";
+
+}  // namespace
+
+QAbstractScrollArea* DrawingOf(const QWidget* window) {
+    if (window == nullptr) return nullptr;
+    for (auto* area : window->findChildren<QAbstractScrollArea*>(kDrawViewName))
+        if (area->isVisible() && area->isEnabled()) return area;
+    return nullptr;
+}
+
+std::vector<std::pair<QToolBar*, QAction*>> ToolsOf(const QWidget* window) {
+    std::vector<std::pair<QToolBar*, QAction*>> tools;
+    if (window == nullptr) return tools;
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        if (!bar->isVisible() || bar->objectName().isEmpty()) continue;
+        for (QAction* action : bar->actions())
+            if (action->isVisible() && !action->isSeparator() && !ToolText(action).empty() &&
+                bar->widgetForAction(action) != nullptr)
+                tools.emplace_back(bar, action);
+    }
+    return tools;
+}
+
+std::string ToolText(const QAction* action) {
+    return action->text().remove('&').toStdString();
+}
+
+bool PlayClickTool(const QWidget* window, const UserStep& step) {
+    for (const auto& [bar, action] : ToolsOf(window)) {
+        if (bar->objectName().toStdString() != step.target || ToolText(action) != step.text)
+            continue;
+        QWidget* button = bar->widgetForAction(action);
+        if (!action->isEnabled() || button == nullptr || !button->isVisible()) return false;
+        button->window()->activateWindow();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        return true;
+    }
+    return false;
+}
+
+bool PlayClickDrawing(const QWidget* window, const UserStep& step) {
+    QAbstractScrollArea* drawing = DrawingOf(window);
+    if (drawing == nullptr) return false;
+    QWidget* canvas = drawing->viewport();
+    const QPoint at(canvas->width() * step.row / 1000, canvas->height() * step.column / 1000);
+    canvas->window()->activateWindow();
+    QApplication::setActiveWindow(canvas->window());
+    // A double click comes as the window system sends it: a press and release, then the double
+    // click and its release.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+    if (step.option) QTest::mouseDClick(canvas, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    return true;
+}
+
+}  // namespace user_actions

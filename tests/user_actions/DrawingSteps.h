@@ -1,0 +1,33 @@
+// The graphic editors as a user works in them: a tool picked from a tool bar of the active
+// window by its button, and a click or a double click on the drawing (the window's draw view) at
+// a place kept as thousandths of the drawing's width and height from its top left corner, so
+// that a person finds the same place by eye. A double click on an object opens its property
+// dialog, which the driver's answerer answers as any dialog.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/user_actions/UserStep.h"
+
+class QAbstractScrollArea;
+class QAction;
+class QToolBar;
+class QWidget;
+
+namespace user_actions {
+
+// The drawing of the window: its shown draw view, or null.
+QAbstractScrollArea* DrawingOf(const QWidget* window);
+// The tools of the window's shown, named tool bars: each bar with an action a user can click.
+std::vector<std::pair<QToolBar*, QAction*>> ToolsOf(const QWidget* window);
+// The action's text as the user reads it (without the & of its key).
+std::string ToolText(const QAction* action);
+
+// Clicks the tool's button; false when the bar or the tool is not shown or is disabled.
+bool PlayClickTool(const QWidget* window, const UserStep& step);
+// Clicks (or double-clicks, with the step's option) the drawing at the step's place; false when
+// the window shows no drawing.
+bool PlayClickDrawing(const QWidget* window, const UserStep& step);
+
+}  // namespace user_actions
