@@ -46,6 +46,8 @@ const char* NameOf(Invariant invariant) {
             return "derived inputs follow their sources";
         case Invariant::ActsOnItsWindow:
             return "a step acts on its own window";
+        case Invariant::ShownReadsAsStored:
+            return "what is shown reads back as what is stored";
     }
     return "";
 }

@@ -24,6 +24,7 @@ enum class Invariant {
     NoNumberForResultNotCalculated,
     DerivedInputsFollowSources,
     ActsOnItsWindow,
+    ShownReadsAsStored,
 };
 const char* NameOf(Invariant invariant);
 
@@ -79,6 +80,9 @@ struct Entry {
         std::optional<double> storedNumber;
         // What the field shows, where it shows other than what the document holds.
         std::optional<std::string> shown;
+        // Whether what it shows must be the stored text itself (a list's item, a check box's
+        // state), where no number is stored.
+        bool showsStoredText = false;
     };
     std::vector<Value> values;
 };

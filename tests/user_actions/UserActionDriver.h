@@ -19,6 +19,7 @@
 #include "tests/user_actions/UserStep.h"
 
 class CPxtDocument;
+class CSpreadSheetView;
 class CVxMDIChildWnd;
 class CVxMDIFrameWnd;
 class CVxWinApp;
@@ -62,6 +63,9 @@ public:
 
     CVxWinApp& App() const { return *m_app; }
     CPxtDocument* ActiveDocument() const;
+    // The grid at its place (from 1) in the active document window, as steps count grids; null
+    // for none.
+    CSpreadSheetView* GridShown(int place) const;
     // The steps taken so far.
     const std::vector<UserStep>& Steps() const { return m_steps; }
     // The steps that took longer than a user waits (2 s), each with its time; never a verdict,
@@ -105,6 +109,9 @@ private:
     std::string m_copyPath;
     std::string m_runningScript;
     std::function<void(const std::string& path)> m_whileClosed;
+    // What reads the entry of the step played last (what its controls show and their records
+    // hold), where it made one.
+    std::function<Entry()> m_readEntry;
     int m_saved = 0;
 };
 
