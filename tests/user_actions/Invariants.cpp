@@ -1,8 +1,8 @@
 #include "tests/user_actions/Invariants.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace user_actions {
 namespace {
@@ -88,7 +88,19 @@ std::optional<double> ReadNumber(const std::string& text) {
         i = j;
     }
     if (i != t.size()) return std::nullopt;
-    return std::strtod(plain.c_str(), nullptr);
+    // Read as the C locale writes numbers, whatever the process's locale (strtod would take the
+    // user's decimal comma and stop at the point).
+    double value = 0;
+    const char* begin = plain.c_str() + (plain[0] == '+' ? 1 : 0);
+    const auto [end, error] = std::from_chars(begin, plain.c_str() + plain.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        const bool tiny =
+            plain.find("e-") != std::string::npos || plain.find("E-") != std::string::npos;
+        value = tiny ? 0.0 : HUGE_VAL;
+        if (plain[0] == '-') value = -value;
+    }
+    return value;
 }
 
 bool SaysTheSame(const std::string& given, const std::string& stored) {

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 
 namespace user_actions {
@@ -80,7 +79,8 @@ std::optional<double> ReadShownNumber(const std::string& text, const NumberSepar
         if (i == exponent) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;
-    return std::strtod(plain.c_str(), nullptr);
+    // The same number written as ReadNumber reads it.
+    return ReadNumber(plain);
 }
 
 std::optional<Violation> ShownReadsAsStored(const Entry& entry, const NumberSeparators& separators,

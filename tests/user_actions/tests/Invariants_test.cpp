@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+
 namespace user_actions {
 namespace {
 
@@ -11,11 +14,25 @@ TEST(ReadNumber, ReadsWhatUsersWriteAndNothingElse) {
     const struct {
         const char* text;
         std::optional<double> number;
-    } cases[] = {{"3", 3.0},      {"3,5", 3.5},   {"3.5", 3.5},  {"-2", -2.0}, {" 7 ", 7.0},
-                 {"1e3", 1000.0}, {"2E-2", 0.02}, {",5", 0.5},   {"", {}},     {"-", {}},
-                 {"3;2", {}},     {"1,2,3", {}},  {"1.5.5", {}}, {"12a", {}},  {"abc", {}},
-                 {"1e", {}},      {"--1", {}},    {"C24", {}}};
+    } cases[] = {{"3", 3.0},     {"3,5", 3.5},        {"3.5", 3.5},
+                 {"-2", -2.0},   {" 7 ", 7.0},        {"1e3", 1000.0},
+                 {"2E-2", 0.02}, {",5", 0.5},         {"", {}},
+                 {"-", {}},      {"3;2", {}},         {"1,2,3", {}},
+                 {"1.5.5", {}},  {"12a", {}},         {"abc", {}},
+                 {"1e", {}},     {"--1", {}},         {"C24", {}},
+                 {"+2,5", 2.5},  {"1e999", HUGE_VAL}, {"-1e999", -HUGE_VAL},
+                 {"1e-999", 0.0}};
     for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.number) << c.text;
+}
+
+TEST(ReadNumber, ReadsTheSameUnderAProcessLocaleWithADecimalComma) {
+    // A program's toolkit sets the process's locale from the user's settings.
+    const std::string was = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "nb_NO.UTF-8") == nullptr) GTEST_SKIP() << "no nb_NO locale";
+    EXPECT_EQ(ReadNumber("0,1"), 0.1);
+    EXPECT_EQ(ReadNumber("0.1"), 0.1);
+    EXPECT_EQ(ReadNumber("-2.5e-3"), -0.0025);
+    std::setlocale(LC_NUMERIC, was.c_str());
 }
 
 TEST(SaysTheSame, TheSameTextOrTheSameNumberWithinTheShownDecimals) {
