@@ -24,7 +24,7 @@ enum class Invariant {
     NoNumberForResultNotCalculated,
     DerivedInputsFollowSources,
     ActsOnItsWindow,
-    ShownReadsAsStored,
+    ShownReadsAsStored,  // checked in ShownReadsAsStored.h
 };
 const char* NameOf(Invariant invariant);
 

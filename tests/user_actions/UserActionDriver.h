@@ -2,7 +2,7 @@
 // clipboard, and checks every invariant after each step. It finds the controls by their kind and
 // object name in the active document window, the grids by their place; it reads the documents
 // only to check the invariants (their saved content, modified flag and undo history, and what
-// the fields bound to them hold).
+// the records behind the fields, cells, lists and check boxes the user entered hold).
 #pragma once
 
 #include <QElapsedTimer>
