@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <locale>
 #include <sstream>
 
 namespace user_actions {
@@ -43,6 +44,7 @@ std::string ShownTrimmed(const std::string& text) {
 
 std::string StoredNumberText(double value) {
     std::ostringstream out;
+    out.imbue(std::locale::classic());
     out.precision(9);
     out << value;
     return out.str();

@@ -1,7 +1,7 @@
 // The driver reads every entry back from the record behind its control, on beamcalc's real
-// window: a number a cell or field shows rounded, a grid commit that goes nowhere, a list pick
-// stored as another item and a check box click that stores nothing are each caught, after the
-// same kind of step passed unplanted.
+// window: a number a cell or field shows rounded, a grid commit that goes nowhere and a list pick
+// stored as another item are each caught, after the same kind of step passed unplanted. (No
+// check box of beamcalc's forms is bound to a record; its calculation choices are in a dialog.)
 #include <gtest/gtest.h>
 
 #include "framework/ui/VxCommandIds.h"
