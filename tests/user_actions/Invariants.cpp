@@ -58,6 +58,8 @@ const char* NameOf(Invariant invariant) {
             return "a command follows the text typed before it";
         case Invariant::RoundTripComesBack:
             return "a round trip gives back what it set out from";
+        case Invariant::ShownReadsAsStored:
+            return "what is shown reads back as what is stored";
     }
     return "";
 }

@@ -32,6 +32,7 @@ enum class Invariant {
     GeometryEditsKeepLoads,
     CommandsFollowTypedText,
     RoundTripComesBack,
+    ShownReadsAsStored,  // checked in ShownReadsAsStored.h
 };
 const char* NameOf(Invariant invariant);
 
@@ -93,6 +94,9 @@ struct Entry {
         std::optional<double> storedNumber;
         // What the field shows, where it shows other than what the document holds.
         std::optional<std::string> shown;
+        // Whether what it shows must be the stored text itself (a list's item, a check box's
+        // state), where no number is stored.
+        bool showsStoredText = false;
     };
     std::vector<Value> values;
 };

@@ -47,6 +47,8 @@
 #include "platform/strings.h"
 #include "tests/user_actions/DrawingSteps.h"
 #include "tests/user_actions/GeometryEditsKeepLoads.h"
+#include "tests/user_actions/RecordBehind.h"
+#include "tests/user_actions/ShownReadsAsStored.h"
 #include "tests/user_actions/TableSteps.h"
 #include "tests/user_actions/TreeMenuSteps.h"
 
@@ -164,27 +166,22 @@ const CVxControlSource* SourceOf(const QWidget* widget) {
 
 // The number the document holds for a field, read as its column's type; none for a text.
 std::optional<double> StoredNumber(const CVxControlSource& source) {
-    switch (source.GetCellType()) {
-        case VXCOL_INT:
-        case VXCOL_LONG: {
-            std::int32_t v = 0;
-            if (source.GetInt(v)) return v;
-            break;
-        }
-        case VXCOL_FLOAT: {
-            float v = 0;
-            if (source.GetFloat(v)) return v;
-            break;
-        }
-        case VXCOL_DOUBLE: {
-            double v = 0;
-            if (source.GetDouble(v)) return v;
-            break;
-        }
-        default:
-            break;
+    return StoredNumberAt(*source.GetInfo(), source.GetColumn(), source.GetRow());
+}
+
+// What became of a text given to a grid's cell: what the record behind the cell holds, or the
+// cell's own text where it is bound to none, and what the cell shows.
+Entry::Value CellValue(CSpreadSheetView* grid, int row, int column, const std::string& given) {
+    Entry::Value value{"cell " + std::to_string(row) + "," + std::to_string(column), given,
+                       std::nullopt, std::nullopt, std::nullopt};
+    if (grid == nullptr) return value;
+    value.shown = CellText(grid, row, column);
+    value.stored = value.shown;
+    if (const std::optional<Held> held = HeldInCell(*grid, row, column)) {
+        value.stored = held->text;
+        value.storedNumber = held->number;
     }
-    return std::nullopt;
+    return value;
 }
 
 QString ShownText(const QWidget* widget) {
@@ -237,6 +234,60 @@ void Click(QWidget* widget) {
     widget->setFocus();
     QApplication::processEvents();
     LetTheProgramIdle();
+}
+
+// Each pasted cell, row by row from the clicked one; the last line break ends the last row.
+Entry PastedEntry(const UserStep& step, CSpreadSheetView* kept) {
+    Entry entry;
+    int row = step.row;
+    std::size_t start = 0;
+    while (start < step.text.size()) {
+        std::size_t end = step.text.find('\n', start);
+        if (end == std::string::npos) end = step.text.size();
+        const std::string line = step.text.substr(start, end - start);
+        int column = step.column;
+        std::size_t cellStart = 0;
+        while (true) {
+            const std::size_t tab = line.find('\t', cellStart);
+            const std::string cell = line.substr(cellStart, tab - cellStart);
+            // An empty cell gives nothing: the grid leaves its cell as it is, and a row the paste
+            // makes keeps its defaults there (a blank line makes a row, so that the rows after
+            // it land where they were pasted).
+            if (!cell.empty()) entry.values.push_back(CellValue(kept, row, column, cell));
+            if (tab == std::string::npos) break;
+            cellStart = tab + 1;
+            ++column;
+        }
+        start = end + 1;
+        ++row;
+    }
+    return entry;
+}
+
+const char* CheckText(bool checked) {
+    return checked ? "checked" : "clear";
+}
+
+// A click on a check box and Tab on; what reads the entry: the state the click asks for against
+// the state the record behind it holds (a box bound to none is not compared).
+std::function<Entry()> ClickCheckBox(QCheckBox* box) {
+    const std::optional<bool> was = HeldInCheckBox(*box);
+    const std::string where = "check box " + box->objectName().toStdString();
+    QPointer<QCheckBox> kept(box);
+    Click(box);
+    if (kept) QTest::keyClick(kept, Qt::Key_Tab);
+    QApplication::processEvents();
+    return [was, where, kept] {
+        if (!was) return Entry{};
+        Entry::Value value{where, CheckText(!*was), std::nullopt, std::nullopt, std::nullopt};
+        if (kept) {
+            if (const std::optional<bool> held = HeldInCheckBox(*kept))
+                value.stored = CheckText(*held);
+            value.shown = CheckText(kept->isChecked());
+            value.showsStoredText = true;
+        }
+        return Entry{{value}};
+    };
 }
 
 // Keys typed into whatever has the focus: the first one into the grid opens its editor.
@@ -335,6 +386,10 @@ CVxMDIChildWnd* CUserActionDriver::ActiveChild() const {
 CPxtDocument* CUserActionDriver::ActiveDocument() const {
     CVxMDIChildWnd* child = ActiveChild();
     return child != nullptr ? child->GetDocument() : nullptr;
+}
+
+CSpreadSheetView* CUserActionDriver::GridShown(int place) const {
+    return GridAt(ActiveChild(), place);
 }
 
 void CUserActionDriver::Run(unsigned command) {
@@ -679,16 +734,19 @@ Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
     if (step.text.empty()) Press(Qt::Key_Delete);
     TypeKeys(QString::fromStdString(step.text));
     Press(step.option ? Qt::Key_Return : Qt::Key_Tab);
-    Entry::Value value{"field " + step.target, step.text, std::nullopt, std::nullopt, std::nullopt};
-    if (kept) {
-        value.stored = StoredText(kept);
-        value.shown = ShownText(kept).toStdString();
-        if (const CVxControlSource* source = SourceOf(kept);
-            source != nullptr && !value.stored->empty())
-            value.storedNumber = StoredNumber(*source);
-    }
-    entry.values.push_back(value);
-    return entry;
+    m_readEntry = [step, kept] {
+        Entry::Value value{"field " + step.target, step.text, std::nullopt, std::nullopt,
+                           std::nullopt};
+        if (kept) {
+            value.stored = StoredText(kept);
+            value.shown = ShownText(kept).toStdString();
+            if (const CVxControlSource* source = SourceOf(kept);
+                source != nullptr && !value.stored->empty())
+                value.storedNumber = StoredNumber(*source);
+        }
+        return Entry{{value}};
+    };
+    return m_readEntry();
 }
 
 Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
@@ -721,10 +779,10 @@ Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
         TypeKeys(text.mid(1));
     }
     Press(Qt::Key_Tab);
-    entry.values.push_back({"cell " + std::to_string(step.row) + "," + std::to_string(step.column),
-                            step.text, kept ? CellText(kept, step.row, step.column) : std::nullopt,
-                            std::nullopt, std::nullopt});
-    return entry;
+    m_readEntry = [step, kept] {
+        return Entry{{CellValue(kept, step.row, step.column, step.text)}};
+    };
+    return m_readEntry();
 }
 
 Entry CUserActionDriver::PlayChoose(const UserStep& step) {
@@ -760,11 +818,22 @@ Entry CUserActionDriver::PlayChoose(const UserStep& step) {
         QApplication::processEvents();
     }
     if (kept) Press(Qt::Key_Tab);
-    entry.values.push_back({"list " + step.target, step.text,
-                            kept ? std::optional<std::string>(kept->currentText().toStdString())
-                                 : std::optional<std::string>(),
-                            std::nullopt, std::nullopt});
-    return entry;
+    m_readEntry = [step, kept] {
+        Entry::Value value{"list " + step.target, step.text, std::nullopt, std::nullopt,
+                           std::nullopt};
+        if (kept) {
+            // The list's own text where it is bound to no record.
+            value.shown = kept->currentText().toStdString();
+            value.stored = value.shown;
+            if (const std::optional<Held> held = HeldInList(*kept)) {
+                value.stored = held->text;
+                value.storedNumber = held->number;
+            }
+            value.showsStoredText = true;
+        }
+        return Entry{{value}};
+    };
+    return m_readEntry();
 }
 
 Entry CUserActionDriver::PlayPaste(const UserStep& step) {
@@ -775,34 +844,8 @@ Entry CUserActionDriver::PlayPaste(const UserStep& step) {
     Clipboard().SetText(step.text);
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
-    // Each pasted cell, row by row from the clicked one; the last line break ends the last row.
-    int row = step.row;
-    std::size_t start = 0;
-    while (start < step.text.size()) {
-        std::size_t end = step.text.find('\n', start);
-        if (end == std::string::npos) end = step.text.size();
-        const std::string line = step.text.substr(start, end - start);
-        int column = step.column;
-        std::size_t cellStart = 0;
-        while (true) {
-            const std::size_t tab = line.find('\t', cellStart);
-            const std::string cell = line.substr(cellStart, tab - cellStart);
-            // An empty cell gives nothing: the grid leaves its cell as it is, and a row the paste
-            // makes keeps its defaults there (a blank line makes a row, so that the rows after
-            // it land where they were pasted).
-            if (!cell.empty())
-                entry.values.push_back(
-                    {"cell " + std::to_string(row) + "," + std::to_string(column), cell,
-                     kept ? CellText(kept, row, column) : std::nullopt, std::nullopt,
-                     std::nullopt});
-            if (tab == std::string::npos) break;
-            cellStart = tab + 1;
-            ++column;
-        }
-        start = end + 1;
-        ++row;
-    }
-    return entry;
+    m_readEntry = [step, kept] { return PastedEntry(step, kept); };
+    return m_readEntry();
 }
 
 void CUserActionDriver::PlayGridRow(const UserStep& step) {
@@ -1185,6 +1228,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
     Played played;
     m_notFound.clear();
     m_notBack.clear();
+    m_readEntry = {};
     m_answerer.SetSizing(step.option);
     m_answerer.SetChoice(step.kind == StepKind::NewDocument ? step.target : std::string());
     switch (step.kind) {
@@ -1222,9 +1266,8 @@ Played CUserActionDriver::Play(const UserStep& step) {
                 box == nullptr) {
                 NotFound("check box " + step.target);
             } else {
-                Click(box);
-                QTest::keyClick(box, Qt::Key_Tab);
-                QApplication::processEvents();
+                m_readEntry = ClickCheckBox(box);
+                played.entry = m_readEntry();
             }
             break;
         case StepKind::ClickButton:
@@ -1318,6 +1361,7 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
                                                   const Observation& after) {
     if (played.unplayable) return played.unplayable;
     if (auto v = StoredAsGiven(played.entry, before, after)) return v;
+    if (auto v = ShownReadsAsStored(played.entry, UserSeparators(), before, after)) return v;
     if (auto v = ModifiedExactlyWhenChanged(after)) return v;
     if (played.reopened)
         if (auto v = ReopenShowsSameInputs(played.reopened->first, played.reopened->second))
@@ -1357,8 +1401,10 @@ std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
 std::optional<Violation> CUserActionDriver::TakePlanted(const UserStep& step,
                                                         const std::function<void()>& plant) {
     const Observation before = Observe();
-    const Played played = Play(step);
+    Played played = Play(step);
     if (plant) plant();
+    // What the step's controls show and their records hold, read again after the fault.
+    if (m_readEntry) played.entry = m_readEntry();
     return Check(step, played, before, Observe());
 }
 

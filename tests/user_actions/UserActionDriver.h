@@ -2,7 +2,7 @@
 // clipboard, and checks every invariant after each step. It finds the controls by their kind and
 // object name in the active document window, the grids by their place; it reads the documents
 // only to check the invariants (their saved content, modified flag and undo history, and what
-// the fields bound to them hold).
+// the records behind the fields, cells, lists and check boxes the user entered hold).
 #pragma once
 
 #include <QElapsedTimer>
@@ -73,6 +73,9 @@ public:
 
     CVxWinApp& App() const { return *m_app; }
     CPxtDocument* ActiveDocument() const;
+    // The grid at its place (from 1) in the active document window, as steps count grids; null
+    // for none.
+    CSpreadSheetView* GridShown(int place) const;
     // The steps taken so far.
     const std::vector<UserStep>& Steps() const { return m_steps; }
     // The steps that took longer than a user waits (2 s), each with its time; never a verdict,
@@ -143,6 +146,9 @@ private:
     std::map<const CPxtDocument*, std::string> m_made;
     std::string m_runningScript;
     std::function<void(const std::string& path)> m_whileClosed;
+    // What reads the entry of the step played last (what its controls show and their records
+    // hold), where it made one.
+    std::function<Entry()> m_readEntry;
     int m_saved = 0;
     std::string m_notFound;
     // A step over 2 s breaks an invariant (USER_ACTIONS_SLOW_IS_FINDING set, in the optimised

@@ -1,0 +1,173 @@
+#include "tests/user_actions/PlantedEntryFaults.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+#include <iostream>
+
+#include "framework/data/VxColInfo.h"
+#include "framework/data/VxCountrySettings.h"
+#include "framework/data/VxRecord.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/shell/C3WaySplitterFrame.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIChildWnd.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
+#include "tests/user_actions/RecordBehind.h"
+#include "tests/user_actions/UserActionDriver.h"
+
+namespace user_actions {
+
+std::string InUserSettings(std::string text) {
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, CountrySettings().m_strDecimalSeparator);
+    return text;
+}
+
+void ShowInCell(CSpreadSheetView& grid, int row, int column, const std::string& text) {
+    grid.SetCellValue(SSP_TEXT, column, row, text);
+}
+
+CKeptRecordValue::CKeptRecordValue(const CVxDataCell& cell) : m_cell(cell) {
+    CVxRecord* record = cell.GetRecord();
+    if (record == nullptr) return;
+    const int column = cell.GetColumn();
+    switch (record->GetColumnType(column)) {
+        case VXCOL_BOOL:
+        case VXCOL_INT:
+        case VXCOL_LONG:
+            m_value = record->GetInt(column);
+            break;
+        case VXCOL_FLOAT:
+            m_value = record->GetFloat(column);
+            break;
+        case VXCOL_DOUBLE:
+            m_value = record->GetDouble(column);
+            break;
+        case VXCOL_STRING:
+            m_value = record->GetText(column);
+            break;
+        default:
+            break;
+    }
+}
+
+void CKeptRecordValue::WriteBackQuietly() const {
+    CVxRecord* record = m_cell.GetRecord();
+    const int column = m_cell.GetColumn();
+    if (record == nullptr) return;
+    if (const auto* v = std::get_if<std::int32_t>(&m_value)) {
+        if (record->GetColumnType(column) == VXCOL_BOOL)
+            record->SetBool(*v, column);
+        else
+            record->SetInt(*v, column);
+    } else if (const auto* f = std::get_if<float>(&m_value)) {
+        record->SetFloat(*f, column);
+    } else if (const auto* d = std::get_if<double>(&m_value)) {
+        record->SetDouble(*d, column);
+    } else if (const auto* t = std::get_if<std::string>(&m_value)) {
+        record->SetString(*t, column);
+    }
+}
+
+namespace {
+
+std::optional<Invariant> BrokenWithPlant(CUserActionDriver& driver, const UserStep& step,
+                                         const std::function<void()>& plant = {}) {
+    const std::optional<Violation> violation = driver.TakePlanted(step, plant);
+    if (violation) std::cout << ToLine(step) << ": " << violation->what << "\n";
+    return violation ? std::optional<Invariant>(violation->invariant) : std::nullopt;
+}
+
+template <class T>
+T* PlantFormControl(CUserActionDriver& driver, const std::string& name) {
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(driver.App().GetMainFrame()->GetActiveChild());
+    QWidget* form = frame != nullptr ? frame->GetFormPaneView() : nullptr;
+    return form != nullptr ? form->findChild<T*>(QString::fromStdString(name)) : nullptr;
+}
+
+UserStep PlantStep(StepKind kind, std::string target, std::string text) {
+    UserStep step;
+    step.kind = kind;
+    step.target = std::move(target);
+    step.text = std::move(text);
+    return step;
+}
+
+UserStep PlantCellStep(int grid, int row, int column, const std::string& text) {
+    UserStep step = PlantStep(StepKind::TypeCell, {}, InUserSettings(text));
+    step.grid = grid;
+    step.row = row;
+    step.column = column;
+    return step;
+}
+
+}  // namespace
+
+void ShowForm(CUserActionDriver& driver, unsigned command) {
+    LetTheProgramIdle();
+    driver.App().GetMainFrame()->GetRouter().Execute(command);
+    LetTheProgramIdle();
+}
+
+PlantedVerdicts CellShownRounded(CUserActionDriver& driver, int grid, int row, int column,
+                                 const std::string& typed, const std::string& rounded) {
+    PlantedVerdicts verdicts;
+    verdicts.unplanted = BrokenWithPlant(driver, PlantCellStep(grid, row, column, typed));
+    verdicts.planted = BrokenWithPlant(driver, PlantCellStep(grid, row, column, typed), [&] {
+        if (CSpreadSheetView* shown = driver.GridShown(grid))
+            ShowInCell(*shown, row, column, InUserSettings(rounded));
+    });
+    return verdicts;
+}
+
+PlantedVerdicts FieldShownRounded(CUserActionDriver& driver, const std::string& field,
+                                  const std::string& typed, const std::string& rounded) {
+    PlantedVerdicts verdicts;
+    const UserStep step = PlantStep(StepKind::TypeField, field, InUserSettings(typed));
+    verdicts.unplanted = BrokenWithPlant(driver, step);
+    verdicts.planted = BrokenWithPlant(driver, step, [&] {
+        if (auto* edit = PlantFormControl<QLineEdit>(driver, field))
+            edit->setText(QString::fromStdString(InUserSettings(rounded)));
+    });
+    return verdicts;
+}
+
+PlantedVerdicts CellCommitGoesNowhere(CUserActionDriver& driver, int grid, int row, int column,
+                                      const std::string& first, const std::string& second) {
+    PlantedVerdicts verdicts;
+    verdicts.unplanted = BrokenWithPlant(driver, PlantCellStep(grid, row, column, first));
+    CSpreadSheetView* shown = driver.GridShown(grid);
+    if (shown == nullptr) return verdicts;
+    const CKeptRecordValue kept(CellBehind(*shown, row, column));
+    verdicts.planted = BrokenWithPlant(driver, PlantCellStep(grid, row, column, second),
+                                       [&] { kept.WriteBackQuietly(); });
+    return verdicts;
+}
+
+PlantedVerdicts PickStoresAnotherItem(CUserActionDriver& driver, const std::string& list,
+                                      const std::string& first, const std::string& second) {
+    PlantedVerdicts verdicts;
+    verdicts.unplanted = BrokenWithPlant(driver, PlantStep(StepKind::Choose, list, first));
+    auto* combo = PlantFormControl<QComboBox>(driver, list);
+    if (combo == nullptr) return verdicts;
+    const CKeptRecordValue kept(CellBehind(*combo));
+    verdicts.planted = BrokenWithPlant(driver, PlantStep(StepKind::Choose, list, second),
+                                       [&] { kept.WriteBackQuietly(); });
+    return verdicts;
+}
+
+PlantedVerdicts CheckClickStoresNothing(CUserActionDriver& driver, const std::string& box) {
+    PlantedVerdicts verdicts;
+    const UserStep click = PlantStep(StepKind::ClickCheck, box, {});
+    verdicts.unplanted = BrokenWithPlant(driver, click);
+    auto* check = PlantFormControl<QCheckBox>(driver, box);
+    if (check == nullptr) return verdicts;
+    const CKeptRecordValue kept(CellBehind(*check));
+    verdicts.planted = BrokenWithPlant(driver, click, [&] { kept.WriteBackQuietly(); });
+    return verdicts;
+}
+
+}  // namespace user_actions

@@ -1,0 +1,32 @@
+// What a control shows after the user's entry, read back as the user reads it: a number in the
+// user's own separators (a decimal comma under Norwegian settings, digit groups where the
+// settings have them) is the number the document stores, within what a float keeps; a list's
+// item and a check box's state are the stored ones. A shown "0,00" for a stored 0.001 breaks it,
+// though the document holds what was typed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tests/user_actions/Invariants.h"
+
+namespace user_actions {
+
+// The user's number separators: the decimal one, and the one between digit groups (empty when
+// the settings group none).
+struct NumberSeparators {
+    std::string decimal;
+    std::string thousands;
+};
+
+// The number a shown text says in the user's separators: an optional sign, digits (in groups of
+// three after the first where the settings group them), the decimal separator and decimals, an
+// optional exponent, spaces around; nothing for any other text (another decimal separator too).
+std::optional<double> ReadShownNumber(const std::string& text, const NumberSeparators& separators);
+
+// Each entry's shown text against what the document stores for it; an entry refused with a
+// message may still show what was typed, and is left to StoredAsGiven.
+std::optional<Violation> ShownReadsAsStored(const Entry& entry, const NumberSeparators& separators,
+                                            const Observation& before, const Observation& after);
+
+}  // namespace user_actions

@@ -1,0 +1,120 @@
+// What a control shows read back in the user's separators against what the document stores.
+#include "tests/user_actions/ShownReadsAsStored.h"
+
+#include <gtest/gtest.h>
+
+namespace user_actions {
+namespace {
+
+const NumberSeparators kNorwegian{",", "\u00a0"};
+const NumberSeparators kCSeparators{".", ","};
+const NumberSeparators kNoSeparators{"", ""};
+
+TEST(ReadShownNumber, ReadsTheUsersSeparatorsOnly) {
+    const struct {
+        const char* text;
+        const NumberSeparators& separators;
+        std::optional<double> number;
+    } cases[] = {
+        {"0,25", kNorwegian, 0.25},
+        {"0.25", kNorwegian, {}},
+        {",5", kNorwegian, 0.5},
+        {"-3", kNorwegian, -3.0},
+        {" 7 ", kNorwegian, 7.0},
+        {"1\u00a0000,5", kNorwegian, 1000.5},
+        {"12\u00a0345\u00a0678", kNorwegian, 12345678.0},
+        {"1\u00a000,5", kNorwegian, {}},
+        {"1 000,5", kNorwegian, {}},
+        {"2,5e-3", kNorwegian, 0.0025},
+        {"1e", kNorwegian, {}},
+        {"3,5 mm", kNorwegian, {}},
+        {"", kNorwegian, {}},
+        {"-", kNorwegian, {}},
+        {",", kNorwegian, {}},
+        {"Ikke beregnet", kNorwegian, {}},
+        {"3.5", kCSeparators, 3.5},
+        {"1,000.5", kCSeparators, 1000.5},
+        {"3,5", kCSeparators, {}},
+        {"3", kNoSeparators, 3.0},
+        {"3.5", kNoSeparators, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadShownNumber(c.text, c.separators), c.number) << "\"" << c.text << "\"";
+}
+
+Observation Messages(std::size_t shown) {
+    Observation seen;
+    seen.messages = shown;
+    return seen;
+}
+
+Entry::Value Shown(const char* shown, double stored) {
+    Entry::Value value{"cell 1,1", "0,001", std::string("0,001"), stored, std::string(shown)};
+    return value;
+}
+
+TEST(ShownReadsAsStored, ANumberShownReadsBackAsTheStoredOneWithinAFloat) {
+    const struct {
+        const char* shown;
+        double stored;
+        bool holds;
+    } cases[] = {
+        {"0,001", 0.001, true},
+        // What a float keeps of 0.1, shown as typed.
+        {"0,1", static_cast<double>(0.1f), true},
+        {"1234567", static_cast<double>(1234567.0f), true},
+        {"1\u00a0234\u00a0567", 1234567.0, true},
+        {"-0", 0.0, true},
+        {"0,00", 0.001, false},
+        {"3,6", 3.57, false},
+        {"0.001", 0.001, false},
+        {"", 0.0, false},
+        {"****", 2.0, false},
+    };
+    for (const auto& c : cases) {
+        const Entry entry{{Shown(c.shown, c.stored)}};
+        EXPECT_EQ(ShownReadsAsStored(entry, kNorwegian, Messages(0), Messages(0)).has_value(),
+                  !c.holds)
+            << "\"" << c.shown << "\" for " << c.stored;
+    }
+}
+
+TEST(ShownReadsAsStored, NamesWhatIsShownAndWhatIsStored) {
+    const Entry entry{{Shown("0,00", 0.001), Shown("2,5", 2.5), Shown("0.5", 0.5)}};
+    const std::optional<Violation> v =
+        ShownReadsAsStored(entry, kNorwegian, Messages(0), Messages(0));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->invariant, Invariant::ShownReadsAsStored);
+    EXPECT_EQ(v->what,
+              "what is shown does not read back as what is stored:\n"
+              "  cell 1,1: shows \"0,00\", the document 0.001\n"
+              "  cell 1,1: shows \"0.5\", no number in the user's settings, the document 0.5");
+}
+
+TEST(ShownReadsAsStored, AnEntryRefusedWithAMessageIsLeftToStoredAsGiven) {
+    const Entry entry{{Shown("0,00", 0.001)}};
+    EXPECT_FALSE(ShownReadsAsStored(entry, kNorwegian, Messages(2), Messages(3)));
+    EXPECT_TRUE(ShownReadsAsStored(entry, kNorwegian, Messages(3), Messages(3)));
+}
+
+TEST(ShownReadsAsStored, AListItemOrACheckBoxShowsTheStoredText) {
+    Entry::Value pick{"list strengthClassCombo", "C24", std::string("C30"), std::nullopt,
+                      std::string("C24")};
+    // A text compared only where the control must show the stored text itself.
+    EXPECT_FALSE(ShownReadsAsStored(Entry{{pick}}, kNorwegian, Messages(0), Messages(0)));
+    pick.showsStoredText = true;
+    const std::optional<Violation> v =
+        ShownReadsAsStored(Entry{{pick}}, kNorwegian, Messages(0), Messages(0));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->what,
+              "what is shown does not read back as what is stored:\n"
+              "  list strengthClassCombo: shows \"C24\", the document \"C30\"");
+    pick.stored = "C24";
+    EXPECT_FALSE(ShownReadsAsStored(Entry{{pick}}, kNorwegian, Messages(0), Messages(0)));
+    Entry::Value box{"check box shearCheck", "checked", std::string("checked"), std::nullopt,
+                     std::string("clear"),   true};
+    EXPECT_TRUE(ShownReadsAsStored(Entry{{box}}, kNorwegian, Messages(0), Messages(0)));
+}
+
+}  // namespace
+}  // namespace user_actions
