@@ -19,6 +19,9 @@ struct ActionChoice {
     bool listItemName = false;
     // Calculate: with sizing; TypeField: left with Return instead of Tab.
     bool option = false;
+    // TypeField: 0 leaves the field with Tab or Return, 1 with Escape, 2 with Ctrl+Z and Tab, 3
+    // with a click on another field (the one `column` picks).
+    unsigned leave = 0;
 };
 
 }  // namespace user_actions

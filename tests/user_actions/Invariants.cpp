@@ -46,6 +46,10 @@ const char* NameOf(Invariant invariant) {
             return "derived inputs follow their sources";
         case Invariant::ActsOnItsWindow:
             return "a step acts on its own window";
+        case Invariant::OutputAsAsked:
+            return "a file or a printout comes out as asked";
+        case Invariant::StepFindsItsTarget:
+            return "a step finds what it names";
     }
     return "";
 }

@@ -24,6 +24,8 @@ enum class Invariant {
     NoNumberForResultNotCalculated,
     DerivedInputsFollowSources,
     ActsOnItsWindow,
+    OutputAsAsked,
+    StepFindsItsTarget,
 };
 const char* NameOf(Invariant invariant);
 
@@ -47,6 +49,8 @@ struct UndoMark {
 struct DocumentState {
     const void* document = nullptr;  // identity only
     std::string title;
+    // The file it carries; empty for none.
+    std::string path;
     // A save now, without its saved time.
     std::string content;
     // The file's content without its saved time, or the content the document was made with.

@@ -15,6 +15,7 @@
 #include "tests/user_actions/ActionChoice.h"
 #include "tests/user_actions/Invariants.h"
 #include "tests/user_actions/ModalAnswerer.h"
+#include "tests/user_actions/OutputChecks.h"
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/UserStep.h"
 
@@ -35,6 +36,10 @@ struct Played {
     Entry entry;
     // The inputs shown before the document was saved and closed, and after it was reopened.
     std::optional<std::pair<ShownInputs, ShownInputs>> reopened;
+    // The file or printout the step asked for and what came of it.
+    std::optional<Output> output;
+    // What the step named and did not find on the screen; empty when it found it.
+    std::string missing;
 };
 
 class CUserActionDriver {
@@ -94,6 +99,14 @@ private:
     void PlayGridRow(const UserStep& step);
     void PlayTreeItem(int place);
     std::pair<ShownInputs, ShownInputs> PlayReopen();
+    // The steps to the places beyond the forms (UserActionPlaces.cpp).
+    std::optional<UserStep> ResolvePlace(const ActionChoice& choice, UserStep step);
+    void PlayPlace(const UserStep& step, Played& played);
+    Output PlaySaveAs();
+    Output PlayPrintToPdf();
+    std::string PlayPreview();
+    Entry PlayWheel(const UserStep& step);
+    std::string NewFileName(const std::string& stem, const std::string& extension);
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;

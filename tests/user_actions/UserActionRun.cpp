@@ -54,11 +54,19 @@ const char* TextKind(const std::string& text) {
 }
 }  // namespace
 
+std::string KindLine(StepKind kind) {
+    return ToLine(UserStep{kind, "<>", {}, 0, 0, 0, false});
+}
+
 std::string SignatureOf(const UserStep& step, const Violation& violation) {
     // The kind of step without its place: the same seam behind another field or cell is the
-    // same finding.
-    std::string signature = std::string(NameOf(violation.invariant)) + " | " +
-                            ToLine(UserStep{step.kind, "<>", {}, 0, 0, 0, step.option});
+    // same finding; a field left otherwise than with Tab or Return is another.
+    UserStep kind{step.kind, "<>", {}, 0, 0, 0, step.option};
+    if (!step.leave.empty())
+        kind.leave = step.leave.rfind("click ", 0) == 0 ? "click <>" : step.leave;
+    // A menu step's command is what the step is: another command is another seam.
+    if (step.kind == StepKind::ChooseMenu) kind.text = step.text;
+    std::string signature = std::string(NameOf(violation.invariant)) + " | " + ToLine(kind);
     if (step.kind == StepKind::TypeField || step.kind == StepKind::TypeCell)
         signature += std::string(" | ") + TextKind(step.text);
     if (!violation.kind.empty()) signature += " | " + violation.kind;
@@ -99,6 +107,7 @@ RandomRun CheckRandomSequences(CProgramUnderTest& program, const std::vector<std
         for (const ActionChoice& choice : choices) {
             ++run.steps;
             const UserStep step = driver.Resolve(choice);
+            ++run.taken[KindLine(step.kind)];
             const std::optional<Violation> violation = driver.Take(step);
             if (!violation) continue;
             const std::string signature = SignatureOf(step, *violation);

@@ -30,6 +30,13 @@ enum class StepKind {
     Reopen,         // save, close and reopen
     Close,          // close
     SwitchWindow,   // switch to window <n>
+    ChooseMenu,     // choose menu "<menu> > <command>" (the texts as the menus show them)
+    PrintToPdf,     // print to PDF
+    PrintPreview,   // open the print preview and close it
+    SaveAs,         // save as a new name
+    OpenRecent,     // open recent file <n>
+    NewWindow,      // open a new window on the document
+    Wheel,          // turn the mouse wheel up|down over <name>
 };
 
 struct UserStep {
@@ -41,8 +48,11 @@ struct UserStep {
     int grid = 0;
     int row = 0;
     int column = 0;
-    // Calculate: with sizing; TypeField: left with Return instead of Tab.
+    // Calculate: with sizing; TypeField: left with Return instead of Tab; Wheel: turned down.
     bool option = false;
+    // TypeField: how the field is left when not with Tab or Return: "Escape", "Ctrl+Z" (the
+    // typing undone in the field, then Tab) or "click <name>" (a click on another field).
+    std::string leave = {};
 
     bool operator==(const UserStep&) const = default;
 };
