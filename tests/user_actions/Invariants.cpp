@@ -1,6 +1,7 @@
 #include "tests/user_actions/Invariants.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -90,7 +91,12 @@ std::optional<double> ReadNumber(const std::string& text) {
         i = j;
     }
     if (i != t.size()) return std::nullopt;
-    return std::strtod(plain.c_str(), nullptr);
+    // Read with a point whatever the process's locale (the programs run under the user's, where
+    // strtod would stop at the point).
+    const std::size_t sign = !plain.empty() && plain[0] == '+' ? 1 : 0;
+    double value = 0;
+    std::from_chars(plain.data() + sign, plain.data() + plain.size(), value);
+    return value;
 }
 
 bool SaysTheSame(const std::string& given, const std::string& stored) {

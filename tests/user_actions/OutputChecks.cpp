@@ -21,8 +21,11 @@ std::optional<Violation> OutputAsAsked(const std::optional<Output>& output) {
             return broken("save as \"" + o.path + "\" changed the old file \"" + o.oldPath + "\"",
                           "old file changed");
         if (o.refused) return std::nullopt;
+        // By the kind of document (its file's extension): a table's Save As is another road
+        // than a project's.
         if (!o.exists)
-            return broken("save as \"" + o.path + "\" gave no file and no message", "no file");
+            return broken("save as \"" + o.path + "\" gave no file and no message",
+                          "no " + std::filesystem::path(o.path).extension().string() + " file");
         if (o.documentPath != o.path)
             return broken(
                 "after save as \"" + o.path + "\" the document carries \"" + o.documentPath + "\"",

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace user_actions {
 namespace {
 
@@ -14,8 +17,17 @@ TEST(ReadNumber, ReadsWhatUsersWriteAndNothingElse) {
     } cases[] = {{"3", 3.0},      {"3,5", 3.5},   {"3.5", 3.5},  {"-2", -2.0}, {" 7 ", 7.0},
                  {"1e3", 1000.0}, {"2E-2", 0.02}, {",5", 0.5},   {"", {}},     {"-", {}},
                  {"3;2", {}},     {"1,2,3", {}},  {"1.5.5", {}}, {"12a", {}},  {"abc", {}},
-                 {"1e", {}},      {"--1", {}},    {"C24", {}}};
-    for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.number) << c.text;
+                 {"1e", {}},      {"--1", {}},    {"C24", {}},   {"+4", 4.0},  {"0.1", 0.1}};
+    // The same under the users' settings, where the C library writes a decimal comma: the
+    // programs set the process's locale so.
+    const std::string was = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* locale : {"C", "nb_NO.UTF-8"}) {
+        const bool set = std::setlocale(LC_NUMERIC, locale) != nullptr;
+        for (const auto& c : cases)
+            EXPECT_EQ(ReadNumber(c.text), c.number)
+                << c.text << " under " << locale << (set ? "" : " (not installed)");
+    }
+    std::setlocale(LC_NUMERIC, was.c_str());
 }
 
 TEST(SaysTheSame, TheSameTextOrTheSameNumberWithinTheShownDecimals) {

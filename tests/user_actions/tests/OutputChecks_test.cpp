@@ -57,7 +57,7 @@ TEST(OutputAsAsked, TellsEachWayAFileOrPrintoutFails) {
         {"the old file written over", oldChanged, "old file changed"},
         {"the old file written over, with a message", oldChangedRefused, "old file changed"},
         {"the old name kept", SavedAs("/d/new.vxr", "/d/old.vxr"), "old name kept"},
-        {"no file and no message", noFile, "no file"},
+        {"no file and no message", noFile, "no .vxr file"},
         {"no file, with a message", refusedNoFile, nullptr},
         {"a printout with the document's name", Printed(2, "saved1\f\f"), nullptr},
         {"a printout without pages", Printed(0, "saved1"), "no printout"},
