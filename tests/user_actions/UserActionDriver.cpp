@@ -388,6 +388,10 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
         }
         case StepKind::ChooseMenu:
         case StepKind::OpenRecent:
+        case StepKind::SaveAs:
+        case StepKind::PrintToPdf:
+        case StepKind::PrintPreview:
+        case StepKind::NewWindow:
             if (std::optional<UserStep> place = ResolvePlace(choice, step)) return *place;
             return elsewhere();
         default:

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "framework/data/PxtDocument.h"
@@ -47,6 +48,16 @@ QWidget* ShownPreview() {
 }  // namespace
 
 std::optional<UserStep> CUserActionDriver::ResolvePlace(const ActionChoice& choice, UserStep step) {
+    // A command the window in front does not offer now (a table's window prints nothing) is not
+    // there for the user to take.
+    const std::map<StepKind, unsigned> commands = {{StepKind::SaveAs, kCmdFileSaveAs},
+                                                   {StepKind::PrintToPdf, kCmdFilePrint},
+                                                   {StepKind::PrintPreview, kCmdFilePrintPreview},
+                                                   {StepKind::NewWindow, kCmdWindowNew}};
+    if (const auto command = commands.find(step.kind); command != commands.end()) {
+        if (MenuPathOf(Main(), command->second).empty()) return std::nullopt;
+        return step;
+    }
     const std::vector<std::string> paths = step.kind == StepKind::OpenRecent
                                                ? RecentFilePaths(Main())
                                                : EnabledMenuPaths(Main(), LeftOutOfMenuSteps());
@@ -85,10 +96,16 @@ void CUserActionDriver::PlayPlace(const UserStep& step, Played& played) {
             break;
         }
         case StepKind::SaveAs:
-            played.output = PlaySaveAs();
+            if (MenuPathOf(Main(), kCmdFileSaveAs).empty())
+                played.missing = "save as command";
+            else
+                played.output = PlaySaveAs();
             break;
         case StepKind::PrintToPdf:
-            played.output = PlayPrintToPdf();
+            if (MenuPathOf(Main(), kCmdFilePrint).empty())
+                played.missing = "print command";
+            else
+                played.output = PlayPrintToPdf();
             break;
         case StepKind::PrintPreview:
             played.missing = PlayPreview();
