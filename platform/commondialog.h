@@ -74,6 +74,8 @@ public:
     // Drops the file answers no file dialog took.
     void ForgetFiles() { m_files.clear(); }
     void QueuePrinter(std::optional<VxPrintRequest> answer) { m_printers.push_back(answer); }
+    // Drops the printer answers no print dialog took.
+    void ForgetPrinters() { m_printers.clear(); }
     void QueueFont(std::optional<LOGFONT> font) { m_fonts.push_back(std::move(font)); }
     void QueueColour(std::optional<unsigned> colour) { m_colours.push_back(colour); }
     void QueueFontChoice(std::optional<VxFontChoice> choice) {

@@ -1,10 +1,14 @@
 #include "framework/output/VxSideOppsettInfo.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/ProjectIniFile.h"
 #include "framework/data/PxtDocument.h"
+#include "platform/archive.h"
+#include "platform/file.h"
 #include "platform/text1252.h"
 
 CKjoringRecord* CVxSideOppsettInfo::RunRecord() const {
@@ -46,9 +50,25 @@ bool CVxSideOppsettInfo::Load() {
     return true;
 }
 
+namespace {
+// The run record as the document's file stores it.
+std::vector<std::uint8_t> StoredBytes(CKjoringRecord& run, CVxDocument* document) {
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        ar.SetDocument(document);
+        run.Serialize(ar);
+        ar.Close();
+    }
+    return memory.Detach();
+}
+}  // namespace
+
 bool CVxSideOppsettInfo::Save() {
     CKjoringRecord* run = RunRecord();
     if (run == nullptr) return false;
+    // OK on the settings as they were leaves the document as it is to its file.
+    const std::vector<std::uint8_t> before = StoredBytes(*run, GetDocument());
     // The members are written directly: no change notice, so no undo action and no result bit
     // cleared.
     run->m_reportFlags = m_flags;
@@ -96,7 +116,7 @@ bool CVxSideOppsettInfo::Save() {
     m_fonts.clear();
     m_blankLines.clear();
     if (auto* document = dynamic_cast<CPxtDocument*>(GetDocument()))
-        document->SetModifiedFlag(true);
+        if (StoredBytes(*run, GetDocument()) != before) document->SetModifiedFlag(true);
     return true;
 }
 

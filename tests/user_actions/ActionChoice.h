@@ -21,6 +21,9 @@ struct ActionChoice {
     bool option = false;
     // TypeFieldThen, TypeCellThen: which of the commands given with the text waiting.
     unsigned command = 0;
+    // TypeField: 0 leaves the field with Tab or Return, 1 with Escape, 2 with Ctrl+Z and Tab, 3
+    // with a click on another field (the one `column` picks).
+    unsigned leave = 0;
 };
 
 }  // namespace user_actions

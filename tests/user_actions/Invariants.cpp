@@ -46,8 +46,6 @@ const char* NameOf(Invariant invariant) {
             return "derived inputs follow their sources";
         case Invariant::ActsOnItsWindow:
             return "a step acts on its own window";
-        case Invariant::FindsWhatItNames:
-            return "a step finds what it names on the screen";
         case Invariant::AnswersInTime:
             return "a step answers within 2 s in the optimised build";
         case Invariant::ResultsAreFresh:
@@ -60,6 +58,10 @@ const char* NameOf(Invariant invariant) {
             return "a round trip gives back what it set out from";
         case Invariant::ShownReadsAsStored:
             return "what is shown reads back as what is stored";
+        case Invariant::OutputAsAsked:
+            return "a file or a printout comes out as asked";
+        case Invariant::StepFindsItsTarget:
+            return "a step finds what it names";
     }
     return "";
 }

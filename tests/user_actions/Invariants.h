@@ -26,13 +26,14 @@ enum class Invariant {
     NoNumberForResultNotCalculated,
     DerivedInputsFollowSources,
     ActsOnItsWindow,
-    FindsWhatItNames,
     AnswersInTime,
     ResultsAreFresh,
     GeometryEditsKeepLoads,
     CommandsFollowTypedText,
     RoundTripComesBack,
     ShownReadsAsStored,  // checked in ShownReadsAsStored.h
+    OutputAsAsked,
+    StepFindsItsTarget,
 };
 const char* NameOf(Invariant invariant);
 
@@ -62,6 +63,8 @@ struct DocumentState {
     std::string reference;
     bool modified = false;
     UndoMark undo;
+    // The file it carries; empty for none.
+    std::string path;
 };
 
 struct Observation {

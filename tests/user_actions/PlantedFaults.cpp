@@ -136,7 +136,7 @@ void ExpectStepsNamingWhatIsNotThereCaught(CProgramUnderTest& program) {
     for (const UserStep& step : {Typed("noSuchEdit", "4"), choose, cell, item, window}) {
         const auto violation = driver.Take(step);
         ASSERT_TRUE(violation.has_value()) << ToLine(step);
-        EXPECT_EQ(violation->invariant, Invariant::FindsWhatItNames) << ToLine(step);
+        EXPECT_EQ(violation->invariant, Invariant::StepFindsItsTarget) << ToLine(step);
     }
 }
 

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
+#include <QWheelEvent>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
@@ -244,7 +246,9 @@ Entry PastedEntry(const UserStep& step, CSpreadSheetView* kept) {
     while (start < step.text.size()) {
         std::size_t end = step.text.find('\n', start);
         if (end == std::string::npos) end = step.text.size();
-        const std::string line = step.text.substr(start, end - start);
+        std::string line = step.text.substr(start, end - start);
+        // A CRLF ends the line as a line feed does.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         int column = step.column;
         std::size_t cellStart = 0;
         while (true) {
@@ -311,7 +315,9 @@ Qt::Key KeyNamed(const std::string& name) {
                                                         {"Right", Qt::Key_Right},
                                                         {"F2", Qt::Key_F2},
                                                         {"Delete", Qt::Key_Delete},
-                                                        {"Backspace", Qt::Key_Backspace}};
+                                                        {"Backspace", Qt::Key_Backspace},
+                                                        {"Z", Qt::Key_Z},
+                                                        {"F1", Qt::Key_F1}};
     const auto found = keys.find(name);
     return found != keys.end() ? found->second : Qt::Key_unknown;
 }
@@ -447,6 +453,13 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
             if (fields.empty()) return elsewhere();
             step.target = fields[choice.pick % fields.size()]->objectName().toStdString();
             step.text = choice.text;
+            if (choice.leave == 1) step.leave = "Escape";
+            if (choice.leave == 2) step.leave = "Ctrl+Z";
+            if (choice.leave == 3 && fields.size() > 1) {
+                const std::size_t other =
+                    (choice.pick + 1 + choice.column % (fields.size() - 1)) % fields.size();
+                step.leave = "click " + fields[other]->objectName().toStdString();
+            }
             const std::vector<QComboBox*> lists = Lists(child);
             if (choice.listItemName && !lists.empty()) {
                 QComboBox* list = lists[choice.row % lists.size()];
@@ -576,6 +589,23 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
             step.row = windows == 0 ? 1 : static_cast<int>(choice.pick % windows) + 1;
             return step;
         }
+        case StepKind::Wheel: {
+            // Over a list or a field of the form: what it shows may change without a click.
+            std::vector<QWidget*> over = Fields(child);
+            for (QComboBox* list : Lists(child))
+                if (std::find(over.begin(), over.end(), list) == over.end()) over.push_back(list);
+            if (over.empty()) return elsewhere();
+            step.target = over[choice.pick % over.size()]->objectName().toStdString();
+            return step;
+        }
+        case StepKind::ChooseMenu:
+        case StepKind::OpenRecent:
+        case StepKind::SaveAs:
+        case StepKind::PrintToPdf:
+        case StepKind::PrintPreview:
+        case StepKind::NewWindow:
+            if (std::optional<UserStep> place = ResolvePlace(choice, step)) return *place;
+            return elsewhere();
         default:
             return step;
     }
@@ -616,6 +646,7 @@ Observation CUserActionDriver::Observe() {
             DocumentState state;
             state.document = document;
             state.title = "\"" + document->GetTitle() + "\"";
+            state.path = document->GetPathName();
             // The content as the modified flag compares it, written in memory: seeing saves
             // nothing and leaves the document as the user's work left it.
             state.content = ContentOf(document);
@@ -733,7 +764,30 @@ Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
     // Nothing typed: the selected text deleted.
     if (step.text.empty()) Press(Qt::Key_Delete);
     TypeKeys(QString::fromStdString(step.text));
-    Press(step.option ? Qt::Key_Return : Qt::Key_Tab);
+    QWidget* other = step.leave.rfind("click ", 0) == 0
+                         ? Named(Fields(ActiveChild()), step.leave.substr(6))
+                         : nullptr;
+    if (step.leave == "Escape" || step.leave == "Ctrl+Z") {
+        // Escape gives the typing up, or the field keeps it to be read; Ctrl+Z undoes it in the
+        // field. Either way what the field shows then is what the user leaves it with.
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyClick(focus, step.leave == "Escape" ? Qt::Key_Escape : Qt::Key_Z,
+                            step.leave == "Escape" ? Qt::NoModifier : Qt::ControlModifier);
+        QApplication::processEvents();
+        LetTheProgramIdle();
+        if (!kept) return entry;
+        const std::string shown = ShownText(kept).toStdString();
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus == kept || kept->isAncestorOf(focus)) Press(Qt::Key_Tab);
+        if (kept && SourceOf(kept) != nullptr)
+            entry.values.push_back(
+                {"field " + step.target, shown, StoredText(kept), std::nullopt, std::nullopt});
+        return entry;
+    }
+    if (other != nullptr && other != kept)
+        Click(other);
+    else
+        Press(step.option ? Qt::Key_Return : Qt::Key_Tab);
     m_readEntry = [step, kept] {
         Entry::Value value{"field " + step.target, step.text, std::nullopt, std::nullopt,
                            std::nullopt};
@@ -747,6 +801,28 @@ Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
         return Entry{{value}};
     };
     return m_readEntry();
+}
+
+Entry CUserActionDriver::PlayWheel(const UserStep& step) {
+    Entry entry;
+    std::vector<QWidget*> over = Fields(ActiveChild());
+    for (QComboBox* list : Lists(ActiveChild())) over.push_back(list);
+    QWidget* widget = Named(over, step.target);
+    if (widget == nullptr) return entry;
+    QPointer<QWidget> kept(widget);
+    const QPoint at(widget->width() / 2, widget->height() / 2);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, step.option ? -120 : 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    QApplication::processEvents();
+    LetTheProgramIdle();
+    // A list shows its pick at once: the pick the wheel made is an entry as a chosen item is; a
+    // field's text waits to be read when the field is left, as typed text does.
+    auto* list = qobject_cast<QComboBox*>(kept.data());
+    if (list != nullptr && !list->isEditable())
+        entry.values.push_back({"list " + step.target, list->currentText().toStdString(),
+                                list->currentText().toStdString(), std::nullopt, std::nullopt});
+    return entry;
 }
 
 Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
@@ -1291,7 +1367,16 @@ Played CUserActionDriver::Play(const UserStep& step) {
             }
             break;
         case StepKind::Press:
-            Press(KeyNamed(step.target));
+            // "Ctrl+Z" in a field undoes its typing; "Ctrl+F1" opens its limits.
+            if (step.target.rfind("Ctrl+", 0) == 0) {
+                if (QWidget* focus = QApplication::focusWidget()) {
+                    QTest::keyClick(focus, KeyNamed(step.target.substr(5)), Qt::ControlModifier);
+                    QApplication::processEvents();
+                    LetTheProgramIdle();
+                }
+            } else {
+                Press(KeyNamed(step.target));
+            }
             break;
         case StepKind::InsertRow:
         case StepKind::DeleteRow:
@@ -1341,18 +1426,27 @@ Played CUserActionDriver::Play(const UserStep& step) {
         case StepKind::UndoRedoAll:
             played.roundTrips = PlayUndoRedoAll();
             break;
+        case StepKind::Wheel:
+            played.entry = PlayWheel(step);
+            break;
+        case StepKind::ChooseMenu:
+        case StepKind::PrintToPdf:
+        case StepKind::PrintPreview:
+        case StepKind::SaveAs:
+        case StepKind::OpenRecent:
+        case StepKind::NewWindow:
+            PlayPlace(step, played);
+            break;
     }
     QApplication::processEvents();
     // An answer the step did not take would answer a later step's question.
     m_program.Dialogs().ForgetFiles();
+    m_program.Dialogs().ForgetPrinters();
     m_program.Boxes().ForgetAnswers();
     if (!m_notBack.empty())
         played.unplayable = Violation{Invariant::ReopenShowsSameInputs,
                                       "the document did not come back from its file " + m_notBack};
-    if (!m_notFound.empty())
-        played.unplayable =
-            Violation{Invariant::FindsWhatItNames,
-                      "the step names what the screen does not show: " + m_notFound};
+    if (played.missing.empty()) played.missing = m_notFound;
     return played;
 }
 
@@ -1360,6 +1454,7 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
                                                   const Observation& before,
                                                   const Observation& after) {
     if (played.unplayable) return played.unplayable;
+    if (auto v = StepFindsItsTarget(played.missing)) return v;
     if (auto v = StoredAsGiven(played.entry, before, after)) return v;
     if (auto v = ShownReadsAsStored(played.entry, UserSeparators(), before, after)) return v;
     if (auto v = ModifiedExactlyWhenChanged(after)) return v;
@@ -1373,6 +1468,15 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     if (auto v = GeometryEditsKeepLoads(before, after)) return v;
     if (auto v = CommandsFollowTypedText(played.typedCommand, before, after)) return v;
     if (auto v = RoundTripsComeBack(played.roundTrips)) return v;
+    std::optional<Output> output = played.output;
+    if (output) {
+        // What the files hold now, and the document's name, whatever the step's command did.
+        output->refused = after.messages != before.messages;
+        const DocumentState* document = after.Find(before.activeDocument);
+        output->documentPath = document != nullptr ? document->path : std::string();
+        LookAtOutput(*output);
+    }
+    if (auto v = OutputAsAsked(output)) return v;
     return std::nullopt;
 }
 

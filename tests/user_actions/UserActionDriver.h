@@ -17,6 +17,7 @@
 #include "tests/user_actions/CommandsWithTypedText.h"
 #include "tests/user_actions/Invariants.h"
 #include "tests/user_actions/ModalAnswerer.h"
+#include "tests/user_actions/OutputChecks.h"
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/RoundTrips.h"
 #include "tests/user_actions/UserStep.h"
@@ -39,13 +40,16 @@ struct Played {
     Entry entry;
     // The inputs shown before the document was saved and closed, and after it was reopened.
     std::optional<std::pair<ShownInputs, ShownInputs>> reopened;
-    // What made the step impossible to play as it says: what it names that the screen does not
-    // show, or a document that did not come back from its file.
+    // A document that did not come back from its file.
     std::optional<Violation> unplayable;
     // A command given with a typed text waiting: the text, the command and what came of it.
     std::optional<TypedCommand> typedCommand;
     // The round trips the step took, each with both its ends.
     std::vector<RoundTrip> roundTrips;
+    // The file or printout the step asked for and what came of it.
+    std::optional<Output> output;
+    // What the step named and did not find on the screen; empty when it found it.
+    std::string missing;
 };
 
 class CUserActionDriver {
@@ -136,6 +140,14 @@ private:
     // The active document printed through the print command to a PDF file, as pdftotext reads
     // it, the printing's date and time left out; "(no printout)" when no file came.
     std::string PrintedText();
+    // The steps to the places beyond the forms (UserActionPlaces.cpp).
+    std::optional<UserStep> ResolvePlace(const ActionChoice& choice, UserStep step);
+    void PlayPlace(const UserStep& step, Played& played);
+    Output PlaySaveAs();
+    Output PlayPrintToPdf();
+    std::string PlayPreview();
+    Entry PlayWheel(const UserStep& step);
+    std::string NewFileName(const std::string& stem, const std::string& extension);
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;

@@ -22,9 +22,33 @@ rc::Gen<std::string> WrittenNumbers() {
         });
 }
 
+// Numbers as users write them beside the plain ones: a leading zero before the decimals, a
+// thousands separator (which a field does not take), a unit after the number.
+rc::Gen<std::string> HandWrittenNumbers() {
+    const auto leadingZero = rc::gen::map(
+        rc::gen::tuple(rc::gen::element(std::string("0,"), std::string("0."), std::string(",")),
+                       rc::gen::inRange(1, 1000)),
+        [](const std::tuple<std::string, int>& parts) {
+            return std::get<0>(parts) + std::to_string(std::get<1>(parts));
+        });
+    const auto withUnit = rc::gen::map(
+        rc::gen::tuple(
+            WrittenNumbers(),
+            rc::gen::element<std::string>(" mm", "mm", " m", " kN", " kN/m", " N/mm2", " %", " °")),
+        [](const std::tuple<std::string, std::string>& parts) {
+            return std::get<0>(parts) + std::get<1>(parts);
+        });
+    return rc::gen::weightedOneOf<std::string>(
+        {{3, leadingZero},
+         {2, rc::gen::element<std::string>("1 000", "12 500", "1.000,5", "1,000.5", "1 000 000",
+                                           "2\u00a0500", "0,25", "0.25", "-0,5")},
+         {2, withUnit}});
+}
+
 rc::Gen<std::string> KeyNames() {
     return rc::gen::element<std::string>("Tab", "Return", "Escape", "Up", "Down", "Left", "Right",
-                                         "Backtab", "F2", "Delete", "Backspace");
+                                         "Backtab", "F2", "Delete", "Backspace", "Ctrl+Z",
+                                         "Ctrl+F1");
 }
 
 // A line of a table's text file: a sawn or glued profile of a width and a height (its name in mm,
@@ -72,7 +96,12 @@ rc::Gen<ActionChoice> Choice(StepKind kind, rc::Gen<std::string> texts) {
             &ActionChoice::listItemName,
             rc::gen::weightedOneOf<bool>({{9, rc::gen::just(false)}, {1, rc::gen::just(true)}})),
         rc::gen::set(&ActionChoice::option, rc::gen::arbitrary<bool>()),
-        rc::gen::set(&ActionChoice::command, rc::gen::inRange(0u, 64u)));
+        rc::gen::set(&ActionChoice::command, rc::gen::inRange(0u, 64u)),
+        rc::gen::set(&ActionChoice::leave,
+                     rc::gen::weightedOneOf<unsigned>({{12, rc::gen::just(0u)},
+                                                       {1, rc::gen::just(1u)},
+                                                       {1, rc::gen::just(2u)},
+                                                       {2, rc::gen::just(3u)}})));
 }
 
 // As many texts as the count says.
@@ -91,6 +120,7 @@ rc::Gen<ActionChoice> Plain(StepKind kind) {
 rc::Gen<std::string> TypedTexts() {
     return rc::gen::weightedOneOf<std::string>(
         {{12, WrittenNumbers()},
+         {3, HandWrittenNumbers()},
          {1, rc::gen::just(std::string())},
          {3, rc::gen::element<std::string>("3;2", "1,2,3", "1.5.5", "-", ",", ".", "1e3", "2E-2",
                                            " 7", "7 ", "12a", "abc", "x", "--1", "+4", "0,0001",
@@ -108,11 +138,20 @@ rc::Gen<std::string> PastedTexts() {
                                   });
     const auto rows = rc::gen::weightedOneOf<std::size_t>(
         {{6, rc::gen::inRange<std::size_t>(1, 4)}, {1, rc::gen::inRange<std::size_t>(10, 60)}});
-    return rc::gen::map(Several(rows, row), [](const std::vector<std::string>& lines) {
-        std::string text;
-        for (const std::string& line : lines) text += line + "\n";
-        return text;
-    });
+    // Lines as a spreadsheet or an editor on another system copies them: ended by CRLF, or
+    // with a tab left at the end of each.
+    const auto ending =
+        rc::gen::weightedOneOf<std::string>({{6, rc::gen::just(std::string("\n"))},
+                                             {2, rc::gen::just(std::string("\r\n"))},
+                                             {1, rc::gen::just(std::string("\t\n"))},
+                                             {1, rc::gen::just(std::string("\t\r\n"))}});
+    return rc::gen::map(rc::gen::tuple(Several(rows, row), ending),
+                        [](const std::tuple<std::vector<std::string>, std::string>& parts) {
+                            std::string text;
+                            for (const std::string& line : std::get<0>(parts))
+                                text += line + std::get<1>(parts);
+                            return text;
+                        });
 }
 
 rc::Gen<ActionChoice> UserActions() {
@@ -134,8 +173,6 @@ rc::Gen<ActionChoice> UserActions() {
         {2, Plain(StepKind::Save)},
         {2, Plain(StepKind::Reopen)},
         {1, Plain(StepKind::Close)},
-        {1, Plain(StepKind::NewDocument)},
-        {2, Plain(StepKind::SwitchWindow)},
         {3, Choice(StepKind::TypeFieldThen, TypedTexts())},
         {3, Choice(StepKind::TypeCellThen, TypedTexts())},
         {2, Plain(StepKind::CopyPasteBack)},
@@ -145,6 +182,16 @@ rc::Gen<ActionChoice> UserActions() {
         {3, Plain(StepKind::ClickTool)},
         {5, Plain(StepKind::ClickDrawing)},
         {3, Plain(StepKind::TreeMenu)},
+        // Often enough another document that most sequences act with two windows open.
+        {3, Plain(StepKind::NewDocument)},
+        {4, Plain(StepKind::SwitchWindow)},
+        {4, Plain(StepKind::ChooseMenu)},
+        {1, Plain(StepKind::PrintToPdf)},
+        {1, Plain(StepKind::PrintPreview)},
+        {1, Plain(StepKind::SaveAs)},
+        {1, Plain(StepKind::OpenRecent)},
+        {1, Plain(StepKind::NewWindow)},
+        {2, Plain(StepKind::Wheel)},
     });
 }
 
@@ -152,7 +199,7 @@ void showValue(const ActionChoice& choice, std::ostream& out) {
     out << static_cast<int>(choice.kind) << " pick " << choice.pick << " row " << choice.row
         << " column " << choice.column << " text \"" << choice.text << "\""
         << (choice.listItemName ? " a list item's name" : "") << (choice.option ? " option" : "")
-        << " command " << choice.command;
+        << " command " << choice.command << " leave " << choice.leave;
 }
 
 }  // namespace user_actions

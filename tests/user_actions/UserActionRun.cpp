@@ -54,12 +54,26 @@ const char* TextKind(const std::string& text) {
 }
 }  // namespace
 
+std::string KindLine(StepKind kind) {
+    UserStep step;
+    step.kind = kind;
+    step.target = "<>";
+    return ToLine(step);
+}
+
 std::string SignatureOf(const UserStep& step, const Violation& violation) {
     // The kind of step without its place: the same seam behind another field or cell is the
-    // same finding.
-    std::string signature =
-        std::string(NameOf(violation.invariant)) + " | " +
-        ToLine(UserStep{step.kind, "<>", {}, 0, 0, 0, step.option, step.command});
+    // same finding; a field left otherwise than with Tab or Return is another.
+    UserStep kind;
+    kind.kind = step.kind;
+    kind.target = "<>";
+    kind.option = step.option;
+    kind.command = step.command;
+    if (!step.leave.empty())
+        kind.leave = step.leave.rfind("click ", 0) == 0 ? "click <>" : step.leave;
+    // A menu step's command is what the step is: another command is another seam.
+    if (step.kind == StepKind::ChooseMenu) kind.text = step.text;
+    std::string signature = std::string(NameOf(violation.invariant)) + " | " + ToLine(kind);
     if (step.kind == StepKind::TypeField || step.kind == StepKind::TypeCell ||
         step.kind == StepKind::TypeFieldThen || step.kind == StepKind::TypeCellThen)
         signature += std::string(" | ") + TextKind(step.text);
@@ -101,6 +115,7 @@ RandomRun CheckRandomSequences(CProgramUnderTest& program, const std::vector<std
         for (const ActionChoice& choice : choices) {
             ++run.steps;
             const UserStep step = driver.Resolve(choice);
+            ++run.taken[KindLine(step.kind)];
             const std::optional<Violation> violation = driver.Take(step);
             if (!violation) continue;
             const std::string signature = SignatureOf(step, *violation);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ ScriptVerdict PlayScript(CProgramUnderTest& program, const std::vector<UserStep>
 // The scripts (*.steps) of the folder, by name; none for a folder that is not there.
 std::vector<std::string> ScriptsIn(const std::string& folder);
 
+// The kind of step as a script line without its field, cell or text ("type "" into field <> and
+// press Tab").
+std::string KindLine(StepKind kind);
+
 // What a finding is known by: the invariant and the kind of breach it tells, the kind of step
 // (without its field or cell), the kind of text it gave (a number, a text, nothing) and how it
 // left the field. The same seam found again
@@ -49,6 +54,8 @@ struct RandomRun {
     int sequences = 0;
     long steps = 0;
     std::vector<std::string> slowSteps;
+    // How often each kind of step was taken, by the kind's script line.
+    std::map<std::string, long> taken;
     // The shrunk failing sequence as a script, and where it was written.
     std::vector<UserStep> found;
     std::optional<Violation> violation;

@@ -72,6 +72,8 @@ void ExpectRandomSequencesPass(CProgramUnderTest& program, const std::string& kn
                                                Setting("USER_ACTIONS_RUNNING", ""));
     std::cout << program.Name() << ": " << run.sequences << " sequences, " << run.steps
               << " steps\n";
+    for (const auto& [kind, count] : run.taken)
+        std::cout << "  taken " << count << " times: " << kind << "\n";
     for (const std::string& signature : run.knownSeen)
         std::cout << "known finding met again: " << signature << "\n";
     PrintSlow(run.slowSteps);

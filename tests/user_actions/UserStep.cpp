@@ -17,10 +17,20 @@ std::string Quoted(const std::string& text) {
             out += "\\t";
         else if (c == '\n')
             out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
         else
             out += c;
     }
     return out + "\"";
+}
+
+// How a typed field is left, as the script says it after "and".
+std::string LeaveWords(const UserStep& step) {
+    if (step.leave.rfind("click ", 0) == 0) return "click field " + step.leave.substr(6);
+    if (step.leave == "Ctrl+Z") return "press Ctrl+Z and Tab";
+    if (!step.leave.empty()) return "press " + step.leave;
+    return step.option ? "press Return" : "press Tab";
 }
 
 std::string Cell(const UserStep& step) {
@@ -73,7 +83,7 @@ public:
             }
             if (c == '\\' && m_at + 1 < m_line.size()) {
                 const char next = m_line[++m_at];
-                text += next == 't' ? '\t' : next == 'n' ? '\n' : next;
+                text += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
             } else {
                 text += c;
             }
@@ -159,14 +169,23 @@ std::optional<UserStep> Read(LineReader& in) {
             const std::optional<std::string> name = in.Word();
             if (!name) return std::nullopt;
             step.target = *name;
-            if (ThenCommand(in, step))
+            if (ThenCommand(in, step)) {
                 kind(StepKind::TypeFieldThen);
-            else if (!in.TakeAll({"and", "press"}))
+            } else if (in.TakeAll({"and", "click", "field"})) {
+                const std::optional<std::string> other = in.Word();
+                if (!other) return std::nullopt;
+                step.leave = "click " + *other;
+            } else if (!in.TakeAll({"and", "press"})) {
                 return std::nullopt;
-            else if (in.Take("Return"))
+            } else if (in.Take("Return")) {
                 step.option = true;
-            else if (!in.Take("Tab"))
+            } else if (in.Take("Escape")) {
+                step.leave = "Escape";
+            } else if (in.TakeAll({"Ctrl+Z", "and", "Tab"})) {
+                step.leave = "Ctrl+Z";
+            } else if (!in.Take("Tab")) {
                 return std::nullopt;
+            }
         } else if (in.Take("cell")) {
             kind(StepKind::TypeCell);
             if (!in.CellOf(step)) return std::nullopt;
@@ -177,6 +196,11 @@ std::optional<UserStep> Read(LineReader& in) {
         } else {
             return std::nullopt;
         }
+    } else if (in.TakeAll({"choose", "menu"})) {
+        kind(StepKind::ChooseMenu);
+        const std::optional<std::string> path = in.Text();
+        if (!path) return std::nullopt;
+        step.text = *path;
     } else if (in.Take("choose")) {
         kind(StepKind::Choose);
         const std::optional<std::string> item = in.Text();
@@ -252,6 +276,28 @@ std::optional<UserStep> Read(LineReader& in) {
     } else if (in.Take("calculate")) {
         kind(StepKind::Calculate);
         if (in.TakeAll({"with", "sizing"})) step.option = true;
+    } else if (in.TakeAll({"print", "to", "PDF"})) {
+        kind(StepKind::PrintToPdf);
+    } else if (in.TakeAll({"open", "the", "print", "preview", "and", "close", "it"})) {
+        kind(StepKind::PrintPreview);
+    } else if (in.TakeAll({"save", "as", "a", "new", "name"})) {
+        kind(StepKind::SaveAs);
+    } else if (in.TakeAll({"open", "recent", "file"})) {
+        kind(StepKind::OpenRecent);
+        const std::optional<int> place = in.Number();
+        if (!place) return std::nullopt;
+        step.row = *place;
+    } else if (in.TakeAll({"open", "a", "new", "window", "on", "the", "document"})) {
+        kind(StepKind::NewWindow);
+    } else if (in.TakeAll({"turn", "the", "mouse", "wheel"})) {
+        kind(StepKind::Wheel);
+        if (in.Take("down"))
+            step.option = true;
+        else if (!in.Take("up"))
+            return std::nullopt;
+        const std::optional<std::string> name = in.Take("over") ? in.Word() : std::nullopt;
+        if (!name) return std::nullopt;
+        step.target = *name;
     } else if (in.TakeAll({"save", ",", "close", "and", "reopen"})) {
         kind(StepKind::Reopen);
     } else if (in.Take("save")) {
@@ -302,8 +348,8 @@ std::string ToLine(const UserStep& step) {
             return step.target.empty() ? "new document"
                                        : "new document choosing " + Quoted(step.target);
         case StepKind::TypeField:
-            return "type " + Quoted(step.text) + " into field " + step.target + " and press " +
-                   (step.option ? "Return" : "Tab");
+            return "type " + Quoted(step.text) + " into field " + step.target + " and " +
+                   LeaveWords(step);
         case StepKind::TypeCell:
             return "type " + Quoted(step.text) + " into " + Cell(step);
         case StepKind::Choose:
@@ -363,6 +409,21 @@ std::string ToLine(const UserStep& step) {
         case StepKind::ClickDrawing:
             return std::string(step.option ? "double-click" : "click") + " the drawing at " +
                    std::to_string(step.row) + "," + std::to_string(step.column);
+        case StepKind::ChooseMenu:
+            return "choose menu " + Quoted(step.text);
+        case StepKind::PrintToPdf:
+            return "print to PDF";
+        case StepKind::PrintPreview:
+            return "open the print preview and close it";
+        case StepKind::SaveAs:
+            return "save as a new name";
+        case StepKind::OpenRecent:
+            return "open recent file " + std::to_string(step.row);
+        case StepKind::NewWindow:
+            return "open a new window on the document";
+        case StepKind::Wheel:
+            return std::string("turn the mouse wheel ") + (step.option ? "down" : "up") + " over " +
+                   step.target;
     }
     return "";
 }
@@ -436,6 +497,9 @@ bool ActsOnActiveDocument(StepKind kind) {
         // A table command may change a table that is not the active window's document (a new
         // user profile goes into the user's table) or open one.
         case StepKind::TableCommand:
+        case StepKind::ChooseMenu:
+        case StepKind::OpenRecent:
+        case StepKind::NewWindow:
             return false;
         default:
             return true;

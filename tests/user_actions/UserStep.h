@@ -47,6 +47,13 @@ enum class StepKind {
     ClickTool,     // click tool "<text>" in tool bar <name>
     ClickDrawing,  // click | double-click the drawing at <x>,<y> (thousandths of its size)
     TreeMenu,      // choose "<entry>" in the menu of the tree's current item
+    ChooseMenu,    // choose menu "<menu> > <command>" (the texts as the menus show them)
+    PrintToPdf,    // print to PDF
+    PrintPreview,  // open the print preview and close it
+    SaveAs,        // save as a new name
+    OpenRecent,    // open recent file <n>
+    NewWindow,     // open a new window on the document
+    Wheel,         // turn the mouse wheel up|down over <name>
 };
 
 // The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the
@@ -64,13 +71,17 @@ struct UserStep {
     int row = 0;
     int column = 0;
     // Calculate: with sizing; TypeField: left with Return instead of Tab; ClickDrawing: a double
-    // click. ClickDrawing keeps its place across the drawing in row and down it in column.
+    // click (it keeps its place across the drawing in row and down it in column); Wheel: turned
+    // down.
     bool option = false;
     // TypeFieldThen, TypeCellThen: one of TypedTextCommands().
     std::string command;
     // CopyPasteBack: the block's last cell.
     int lastRow = 0;
     int lastColumn = 0;
+    // TypeField: how the field is left when not with Tab or Return: "Escape", "Ctrl+Z" (the
+    // typing undone in the field, then Tab) or "click <name>" (a click on another field).
+    std::string leave = {};
 
     bool operator==(const UserStep&) const = default;
 };

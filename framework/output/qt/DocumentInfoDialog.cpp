@@ -33,8 +33,12 @@ bool CDocumentInfoDialog::OnInitDialog() {
 }
 
 void CDocumentInfoDialog::accept() {
-    if (CVxDocument* doc = GetDocument()) {
-        doc->SetComment(GetDlgItemText(kComment).toStdString().c_str());
+    // Only a comment the user changed changes the document: OK on it as it was leaves the
+    // document as it is to its file.
+    CVxDocument* doc = GetDocument();
+    const std::string comment = GetDlgItemText(kComment).toStdString();
+    if (doc != nullptr && comment != doc->GetComment()) {
+        doc->SetComment(comment.c_str());
         if (auto* pxt = dynamic_cast<CPxtDocument*>(doc)) pxt->SetModifiedFlag(true);
     }
     CVxDialog::accept();

@@ -49,6 +49,12 @@ TEST_F(SideOppsettInfoTest, LoadCopiesTheRunRecordsLayout) {
     EXPECT_FALSE(info.Attach(nullptr, false));
 }
 
+TEST_F(SideOppsettInfoTest, SaveOfTheSettingsAsTheyWereLeavesTheDocumentUnmodified) {
+    ASSERT_TRUE(info.Load());
+    ASSERT_TRUE(info.Save());
+    EXPECT_FALSE(doc.IsModified());
+}
+
 TEST_F(SideOppsettInfoTest, SaveWritesBackMarksModifiedAndKeepsResultsAndHistory) {
     doc.SetStatusFlags(2 | 4);
     const int undoBefore = doc.GetUndoList().GetUndoCount();

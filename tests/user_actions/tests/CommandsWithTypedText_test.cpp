@@ -15,8 +15,13 @@ Observation Seen(std::optional<std::pair<const char*, const char*>> contentAndFi
     Observation seen;
     seen.activeDocument = &kDocument;
     if (contentAndFile)
-        seen.documents.push_back({&kDocument, "\"a\"", contentAndFile->first,
-                                  contentAndFile->second, modified, UndoMark{undoCount, 0}});
+        seen.documents.push_back({&kDocument,
+                                  "\"a\"",
+                                  contentAndFile->first,
+                                  contentAndFile->second,
+                                  modified,
+                                  UndoMark{undoCount, 0},
+                                  {}});
     return seen;
 }
 

@@ -19,15 +19,22 @@ TEST(ReadNumber, ReadsWhatUsersWriteAndNothingElse) {
     const struct {
         const char* text;
         std::optional<double> number;
-    } cases[] = {{"3", 3.0},     {"3,5", 3.5},        {"3.5", 3.5},
-                 {"-2", -2.0},   {" 7 ", 7.0},        {"1e3", 1000.0},
-                 {"2E-2", 0.02}, {",5", 0.5},         {"", {}},
-                 {"-", {}},      {"3;2", {}},         {"1,2,3", {}},
-                 {"1.5.5", {}},  {"12a", {}},         {"abc", {}},
-                 {"1e", {}},     {"--1", {}},         {"C24", {}},
-                 {"+2,5", 2.5},  {"1e999", HUGE_VAL}, {"-1e999", -HUGE_VAL},
-                 {"1e-999", 0.0}};
-    for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.number) << c.text;
+    } cases[] = {{"3", 3.0},    {"3,5", 3.5},        {"3.5", 3.5},          {"-2", -2.0},
+                 {" 7 ", 7.0},  {"1e3", 1000.0},     {"2E-2", 0.02},        {",5", 0.5},
+                 {"", {}},      {"-", {}},           {"3;2", {}},           {"1,2,3", {}},
+                 {"1.5.5", {}}, {"12a", {}},         {"abc", {}},           {"1e", {}},
+                 {"--1", {}},   {"C24", {}},         {"+4", 4.0},           {"0.1", 0.1},
+                 {"+2,5", 2.5}, {"1e999", HUGE_VAL}, {"-1e999", -HUGE_VAL}, {"1e-999", 0.0}};
+    // The same under the users' settings, where the C library writes a decimal comma: the
+    // programs set the process's locale so.
+    const std::string was = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* locale : {"C", "nb_NO.UTF-8"}) {
+        const bool set = std::setlocale(LC_NUMERIC, locale) != nullptr;
+        for (const auto& c : cases)
+            EXPECT_EQ(ReadNumber(c.text), c.number)
+                << c.text << " under " << locale << (set ? "" : " (not installed)");
+    }
+    std::setlocale(LC_NUMERIC, was.c_str());
 }
 
 // The program under test runs in the driver's process with the user's Norwegian settings, whose

@@ -17,6 +17,11 @@ UserStep Step(StepKind kind, std::string target = {}, std::string text = {}, int
     return UserStep{kind, std::move(target), std::move(text), grid, row, column, option, {}};
 }
 
+UserStep Left(UserStep step, std::string leave) {
+    step.leave = std::move(leave);
+    return step;
+}
+
 TEST(UserStepLines, EachKindReadsBackAsWritten) {
     const struct {
         UserStep step;
@@ -65,6 +70,23 @@ TEST(UserStepLines, EachKindReadsBackAsWritten) {
          "choose \"Nytt lasttilfelle\" in the menu of the tree's current item"},
         {Step(StepKind::ClickDrawing, "", "", 0, 35, 980, true),
          "double-click the drawing at 35,980"},
+        {Left(Step(StepKind::TypeField, "widthEdit", "0,25"), "Escape"),
+         "type \"0,25\" into field widthEdit and press Escape"},
+        {Left(Step(StepKind::TypeField, "widthEdit", "1 000"), "Ctrl+Z"),
+         "type \"1 000\" into field widthEdit and press Ctrl+Z and Tab"},
+        {Left(Step(StepKind::TypeField, "widthEdit", "300 mm"), "click heightEdit"),
+         "type \"300 mm\" into field widthEdit and click field heightEdit"},
+        {Step(StepKind::Paste, "", "1\t\r\n2\r\n", 1, 1, 2),
+         "paste \"1\\t\\r\\n2\\r\\n\" at cell 1,2 of grid 1"},
+        {Step(StepKind::ChooseMenu, "", "Fil > Skriv ut..."), "choose menu \"Fil > Skriv ut...\""},
+        {Step(StepKind::PrintToPdf), "print to PDF"},
+        {Step(StepKind::PrintPreview), "open the print preview and close it"},
+        {Step(StepKind::SaveAs), "save as a new name"},
+        {Step(StepKind::OpenRecent, "", "", 0, 3), "open recent file 3"},
+        {Step(StepKind::NewWindow), "open a new window on the document"},
+        {Step(StepKind::Wheel, "materialCombo"), "turn the mouse wheel up over materialCombo"},
+        {Step(StepKind::Wheel, "materialCombo", "", 0, 0, 0, true),
+         "turn the mouse wheel down over materialCombo"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToLine(c.step), c.line);
@@ -75,12 +97,29 @@ TEST(UserStepLines, EachKindReadsBackAsWritten) {
 }
 
 TEST(UserStepLines, LinesThatSayNoStepAreToldApart) {
-    for (const char* line :
-         {"", "type 3 into field x and press Tab", "type \"3\" into field x", "choose \"C24\"",
-          "paste \"1\" at cell 1 of grid 1", "undo twice", "click tree item \"x\"",
-          "switch to window", "save, close", "new document choosing statics",
-          "give table command Lagre", "give table command \"Lagre\" reading",
-          "click the drawing at 4", "click tool \"x\" in tool bar"})
+    for (const char* line : {"",
+                             "type 3 into field x and press Tab",
+                             "type \"3\" into field x",
+                             "choose \"C24\"",
+                             "paste \"1\" at cell 1 of grid 1",
+                             "undo twice",
+                             "click tree item \"x\"",
+                             "switch to window",
+                             "save, close",
+                             "new document choosing statics",
+                             "give table command Lagre",
+                             "give table command \"Lagre\" reading",
+                             "click the drawing at 4",
+                             "click tool \"x\" in tool bar",
+                             "switch to window",
+                             "save, close",
+                             "choose menu Fil",
+                             "open recent file",
+                             "print to",
+                             "turn the mouse wheel over x",
+                             "turn the mouse wheel up",
+                             "type \"3\" into field x and press Ctrl+Z",
+                             "type \"3\" into field x and click field"})
         EXPECT_FALSE(FromLine(line).has_value()) << line;
 }
 

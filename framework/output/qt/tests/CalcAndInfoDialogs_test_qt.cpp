@@ -208,6 +208,16 @@ TEST_F(DocumentInfoTest, ShowsTheHeaderAndOkStoresTheComment) {
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(DocumentInfoTest, OkOnTheCommentAsItWasLeavesTheDocumentUnmodified) {
+    CDocumentInfoDialog dialog(&doc);
+    int result = 0;
+    WhileModal<CDocumentInfoDialog>([&] { result = dialog.DoModal(); },
+                                    [](CDocumentInfoDialog& d) { formdriving::ClickOk(&d); });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(doc.GetComment(), "Gammel kommentar");
+    EXPECT_FALSE(doc.IsModified());
+}
+
 TEST_F(DocumentInfoTest, CancelChangesNeitherCommentNorModified) {
     CDocumentInfoDialog dialog(&doc);
     int result = 0;
