@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/user_actions/UserStep.h"
 
@@ -19,6 +20,8 @@ struct ActionChoice {
     bool listItemName = false;
     // Calculate: with sizing; TypeField: left with Return instead of Tab.
     bool option = false;
+    // How the windows the step brings up are answered.
+    std::vector<Answer> answers = {};
 };
 
 }  // namespace user_actions

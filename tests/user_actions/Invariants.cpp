@@ -1,8 +1,11 @@
 #include "tests/user_actions/Invariants.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/messagebox.h"
 
 namespace user_actions {
 namespace {
@@ -46,6 +49,8 @@ const char* NameOf(Invariant invariant) {
             return "derived inputs follow their sources";
         case Invariant::ActsOnItsWindow:
             return "a step acts on its own window";
+        case Invariant::CancelChangesNothing:
+            return "a box answered Cancel changes nothing";
     }
     return "";
 }
@@ -86,7 +91,11 @@ std::optional<double> ReadNumber(const std::string& text) {
         i = j;
     }
     if (i != t.size()) return std::nullopt;
-    return std::strtod(plain.c_str(), nullptr);
+    // Read whatever the program's locale says about separators: the text is the user's.
+    double number = 0;
+    const char* first = plain.data() + (plain[0] == '+' ? 1 : 0);
+    std::from_chars(first, plain.data() + plain.size(), number);
+    return number;
 }
 
 bool SaysTheSame(const std::string& given, const std::string& stored) {
@@ -195,6 +204,25 @@ std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& befor
         if (is->content != was.content || !(is->undo == was.undo))
             return Violation{Invariant::ActsOnItsWindow,
                              was.title + " changed, though the step was given in another window"};
+    }
+    return std::nullopt;
+}
+
+std::optional<Violation> CancelChangesNothing(const std::vector<ShownMessage>& shown,
+                                              const Observation& before, const Observation& after) {
+    if (shown.empty()) return std::nullopt;
+    const ShownMessage& last = shown.back();
+    const unsigned buttons = last.type & MB_TYPEMASK;
+    if (last.answer != IDCANCEL || (buttons != MB_OKCANCEL && buttons != MB_YESNOCANCEL))
+        return std::nullopt;
+    const std::string asked = "\"" + last.text + "\" was answered Cancel, but ";
+    for (const DocumentState& was : before.documents) {
+        const DocumentState* is = after.Find(was.document);
+        if (is == nullptr)
+            return Violation{Invariant::CancelChangesNothing, asked + was.title + " was closed"};
+        if (is->content != was.content || !(is->undo == was.undo))
+            return Violation{Invariant::CancelChangesNothing,
+                             asked + was.title + " changed (its content or undo history)"};
     }
     return std::nullopt;
 }

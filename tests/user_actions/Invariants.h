@@ -24,6 +24,7 @@ enum class Invariant {
     NoNumberForResultNotCalculated,
     DerivedInputsFollowSources,
     ActsOnItsWindow,
+    CancelChangesNothing,
 };
 const char* NameOf(Invariant invariant);
 
@@ -53,6 +54,14 @@ struct DocumentState {
     std::string reference;
     bool modified = false;
     UndoMark undo;
+};
+
+// A message box the program showed while a step played, and the button the user answered it
+// with (IDOK, IDCANCEL, IDYES, IDNO).
+struct ShownMessage {
+    std::string text;
+    unsigned type = 0;
+    int answer = 0;
 };
 
 struct Observation {
@@ -95,6 +104,12 @@ std::optional<Violation> NoNumberForResultNotCalculated(const Observation& after
 std::optional<Violation> DerivedInputsFollowSources(const Observation& after);
 std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& before,
                                          const Observation& after);
+
+// A box with a Cancel button answered Cancel withdraws what the step asked: when the last box
+// the step showed (of `shown`, the step's boxes in order) was answered so, every document is
+// still open, with the content and undo history it had before the step.
+std::optional<Violation> CancelChangesNothing(const std::vector<ShownMessage>& shown,
+                                              const Observation& before, const Observation& after);
 
 // The number a text says, read as a user writes it: an optional sign, digits with one decimal
 // comma or point, an optional exponent, spaces around; nothing for any other text.

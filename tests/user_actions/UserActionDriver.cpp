@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -36,6 +37,7 @@
 #include "framework/ui/qt/tree/VxTreeWidget.h"
 #include "platform/clipboard.h"
 #include "platform/message.h"
+#include "tests/user_actions/RecordedMessageBox.h"
 
 namespace user_actions {
 namespace {
@@ -126,13 +128,11 @@ bool ClickCell(CSpreadSheetView* grid, int row, int column) {
     const QModelIndex index = CellIndex(grid, row, column);
     if (!index.isValid()) return false;
     grid->scrollTo(index);
+    // The window comes forward as the window manager brings it; the click itself gives the
+    // focus where the window system gives it.
     grid->window()->activateWindow();
     QApplication::setActiveWindow(grid->window());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-    // The click gives the grid the focus, as the window system does in the active window: keys
-    // typed next go to it.
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus != grid && !grid->isAncestorOf(focus)) grid->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     LetTheProgramIdle();
     return true;
@@ -190,7 +190,6 @@ void Click(QWidget* widget) {
     widget->window()->activateWindow();
     QApplication::setActiveWindow(widget->window());
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
-    widget->setFocus();
     QApplication::processEvents();
     LetTheProgramIdle();
 }
@@ -244,6 +243,18 @@ void LetTheProgramIdle() {
 CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
     : m_program(program), m_app(&program.Start()) {
     std::filesystem::create_directories(m_program.DocumentFolder());
+    m_answerer.SetFieldTyped([this](QWidget* field, const std::string& typed) {
+        // A field of a dialog bound to the document holds what was typed once it is left, or
+        // refused it with a message (which the step's own check then sees).
+        const bool refused = m_shown.size() != m_shownAtField;
+        m_shownAtField = m_shown.size();
+        const CVxControlSource* source = SourceOf(field);
+        if (refused || source == nullptr) return;
+        Entry::Value value{"dialog field " + field->objectName().toStdString(), typed,
+                           StoredText(field), std::nullopt, ShownText(field).toStdString()};
+        if (!value.stored->empty()) value.storedNumber = StoredNumber(*source);
+        m_dialogValues.push_back(value);
+    });
     m_copyPath = m_program.DocumentFolder() + "/copy-for-comparison";
     // The program started is shown as it is once its start-up has settled.
     LetTheProgramIdle();
@@ -267,9 +278,7 @@ CPxtDocument* CUserActionDriver::ActiveDocument() const {
 }
 
 void CUserActionDriver::Run(unsigned command) {
-    // The menu's command, with the focus out of an edit whose own undo Ctrl+Z would be.
-    if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild()))
-        if (command == kCmdEditUndo || command == kCmdEditRedo) frame->GetTreeView()->setFocus();
+    // The menu's command, given where the focus is (a menu takes no focus).
     Main().GetRouter().Execute(command);
     QApplication::processEvents();
 }
@@ -278,6 +287,7 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
     UserStep step;
     step.kind = choice.kind;
     step.option = choice.option;
+    step.answers = choice.answers;
     CVxMDIChildWnd* child = ActiveChild();
     if (child == nullptr) {
         step.kind = StepKind::NewDocument;
@@ -299,6 +309,7 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
         // Nothing of the kind on the screen: the user moves on to another form.
         step = UserStep{};
         step.kind = StepKind::ClickTreeItem;
+        step.answers = choice.answers;
         auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
         const std::vector<HTREEITEM> items =
             frame != nullptr ? frame->GetTreeView()->AllItems() : std::vector<HTREEITEM>{};
@@ -380,7 +391,7 @@ std::string CUserActionDriver::Reference(CPxtDocument* document) {
 Observation CUserActionDriver::Observe() {
     Observation seen;
     seen.activeDocument = ActiveDocument();
-    seen.messages = m_program.Boxes().Calls().size();
+    seen.messages = m_shown.size();
     std::set<const CPxtDocument*> present;
     for (const auto& docTemplate : m_app->GetDocTemplates()) {
         for (const auto& owned : docTemplate->GetDocuments()) {
@@ -651,9 +662,7 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
     Run(kCmdFileSave);
     const ShownInputs before = ShownInputsNow();
     const std::string path = document->GetPathName();
-    m_program.Boxes().QueueAnswer(IDNO);
     Run(kCmdFileClose);
-    m_program.Boxes().ForgetAnswers();
     if (path.empty()) return {before, {}};
     if (m_whileClosed) m_whileClosed(path);
     m_program.Dialogs().QueueFile(path);
@@ -665,6 +674,13 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen() {
 }
 
 Played CUserActionDriver::Play(const UserStep& step) {
+    // The program's own message boxes, answered on the screen as the step says; the driver's
+    // close asks to save, which a step that names no answer answers No.
+    CRecordedMessageBox boxes(m_shown);
+    const bool closes = step.kind == StepKind::Close || step.kind == StepKind::Reopen;
+    m_answerer.SetAnswers(step.answers, closes ? "No" : "");
+    m_dialogValues.clear();
+    m_shownAtField = m_shown.size();
     // The user acts on what the program shows once it has done what it had to.
     LetTheProgramIdle();
     // A dialog closed gives the activation back to the main window, as the window manager does
@@ -739,18 +755,22 @@ Played CUserActionDriver::Play(const UserStep& step) {
             played.reopened = PlayReopen();
             break;
         case StepKind::Close:
-            m_program.Boxes().QueueAnswer(IDNO);
+            // Saved as the user names the file, where the question to save is answered Yes.
+            QueueSavePath(ActiveDocument());
             Run(kCmdFileClose);
-            m_program.Boxes().ForgetAnswers();
             break;
         case StepKind::SwitchWindow:
             Run(kCmdFirstWindowListEntry + static_cast<unsigned>(step.row - 1));
             break;
     }
     QApplication::processEvents();
+    // What the step set going is done while its answers stand.
+    LetTheProgramIdle();
     // An answer the step did not take would answer a later step's question.
     m_program.Dialogs().ForgetFiles();
     m_program.Boxes().ForgetAnswers();
+    played.entry.values.insert(played.entry.values.end(), m_dialogValues.begin(),
+                               m_dialogValues.end());
     return played;
 }
 
@@ -765,6 +785,7 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     if (auto v = NoNumberForResultNotCalculated(after)) return v;
     if (auto v = DerivedInputsFollowSources(after)) return v;
     if (auto v = ActsOnItsWindow(step.kind, before, after)) return v;
+    if (auto v = CancelChangesNothing(ShownBetween(before, after), before, after)) return v;
     return std::nullopt;
 }
 
@@ -778,9 +799,19 @@ std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
     clock.start();
     const Played played = Play(step);
     LetTheProgramIdle();
+    // The script keeps the answers as the windows took them, so that it replays the same.
+    if (!step.answers.empty()) m_steps.back().answers = m_answerer.Taken();
     const qint64 took = clock.elapsed();
     if (took > kSlowStepMs) m_slow.push_back(ToLine(step) + ": " + std::to_string(took) + " ms");
     return Check(step, played, before, Observe());
+}
+
+std::vector<ShownMessage> CUserActionDriver::ShownBetween(const Observation& before,
+                                                          const Observation& after) const {
+    const std::size_t from = std::min(before.messages, m_shown.size());
+    const std::size_t to = std::clamp(after.messages, from, m_shown.size());
+    return {m_shown.begin() + static_cast<std::ptrdiff_t>(from),
+            m_shown.begin() + static_cast<std::ptrdiff_t>(to)};
 }
 
 std::optional<Violation> CUserActionDriver::TakePlanted(const UserStep& step,

@@ -62,6 +62,8 @@ public:
 
     CVxWinApp& App() const { return *m_app; }
     CPxtDocument* ActiveDocument() const;
+    // The message boxes the program showed while the steps played, with their answers.
+    const std::vector<ShownMessage>& Messages() const { return m_shown; }
     // The steps taken so far.
     const std::vector<UserStep>& Steps() const { return m_steps; }
     // The steps that took longer than a user waits (2 s), each with its time; never a verdict,
@@ -94,6 +96,8 @@ private:
     void PlayGridRow(const UserStep& step);
     void PlayTreeItem(int place);
     std::pair<ShownInputs, ShownInputs> PlayReopen();
+    std::vector<ShownMessage> ShownBetween(const Observation& before,
+                                           const Observation& after) const;
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;
@@ -106,6 +110,11 @@ private:
     std::string m_runningScript;
     std::function<void(const std::string& path)> m_whileClosed;
     int m_saved = 0;
+    std::vector<ShownMessage> m_shown;
+    // What was typed into the bound fields of the step's dialogs, and the boxes shown till the
+    // last one was left.
+    std::vector<Entry::Value> m_dialogValues;
+    std::size_t m_shownAtField = 0;
 };
 
 }  // namespace user_actions
