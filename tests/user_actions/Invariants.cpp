@@ -51,6 +51,8 @@ const char* NameOf(Invariant invariant) {
             return "a step acts on its own window";
         case Invariant::CancelChangesNothing:
             return "a box answered Cancel changes nothing";
+        case Invariant::ClickGivesFocus:
+            return "a click gives the focus";
     }
     return "";
 }
@@ -225,6 +227,14 @@ std::optional<Violation> CancelChangesNothing(const std::vector<ShownMessage>& s
                              asked + was.title + " changed (its content or undo history)"};
     }
     return std::nullopt;
+}
+
+std::optional<Violation> ClickGivesFocus(const std::vector<std::string>& unfocused) {
+    if (unfocused.empty()) return std::nullopt;
+    std::string where;
+    for (const std::string& place : unfocused) where += "\n  " + place;
+    return Violation{Invariant::ClickGivesFocus,
+                     "clicked, but the focus stayed elsewhere:" + where};
 }
 
 }  // namespace user_actions

@@ -25,6 +25,7 @@ enum class Invariant {
     DerivedInputsFollowSources,
     ActsOnItsWindow,
     CancelChangesNothing,
+    ClickGivesFocus,
 };
 const char* NameOf(Invariant invariant);
 
@@ -110,6 +111,10 @@ std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& befor
 // still open, with the content and undo history it had before the step.
 std::optional<Violation> CancelChangesNothing(const std::vector<ShownMessage>& shown,
                                               const Observation& before, const Observation& after);
+
+// A click on a field or a cell gives it the focus, so that what the user types next goes there:
+// each one (`unfocused`, by where it is) that a click left without the focus breaks it.
+std::optional<Violation> ClickGivesFocus(const std::vector<std::string>& unfocused);
 
 // The number a text says, read as a user writes it: an optional sign, digits with one decimal
 // comma or point, an optional exponent, spaces around; nothing for any other text.

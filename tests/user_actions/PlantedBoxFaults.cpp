@@ -125,4 +125,17 @@ void ExpectCancelThatStillActsCaught(CProgramUnderTest& program, CUserActionDriv
               Invariant::CancelChangesNothing);
 }
 
+void ExpectFieldWithoutClickFocusCaught(CUserActionDriver& driver, const LimitedField& field) {
+    EXPECT_EQ(Broken(driver, field.showForm), std::nullopt);
+    EXPECT_EQ(Broken(driver, Typed(field.name, field.taken, "OK")), std::nullopt);
+    QWidget* form = ActiveForm(driver);
+    ASSERT_NE(form, nullptr);
+    auto* edit = form->findChild<QLineEdit*>(QString::fromStdString(field.name));
+    ASSERT_NE(edit, nullptr);
+    // The next field has the focus now; a click on this one leaves it there.
+    edit->setFocusPolicy(Qt::NoFocus);
+    EXPECT_EQ(Broken(driver, Typed(field.name, field.taken, "OK")), Invariant::ClickGivesFocus);
+    edit->setFocusPolicy(Qt::StrongFocus);
+}
+
 }  // namespace user_actions

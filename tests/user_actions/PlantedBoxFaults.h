@@ -1,7 +1,8 @@
-// Faults of a program's refusals and questions, planted in its own road on its real window, each
-// first passing unplanted and then caught by the driver with the real message boxes answered on
-// the screen: a refusal shown after the document was already changed, and a question answered
-// Cancel whose action still goes ahead. Shared by the three programs' tests.
+// Faults of a program's refusals, questions and focus, planted in its own road on its real window,
+// each first passing unplanted and then caught by the driver with the real message boxes answered
+// on the screen: a refusal shown after the document was already changed, a question answered
+// Cancel whose action still goes ahead, a field a click does not give the focus. Shared by the
+// three programs' tests.
 #pragma once
 
 #include <string>
@@ -28,5 +29,9 @@ void ExpectRefusalAfterAChangeCaught(CUserActionDriver& driver, const LimitedFie
 // close going ahead all the same, it is caught.
 void ExpectCancelThatStillActsCaught(CProgramUnderTest& program, CUserActionDriver& driver,
                                      const LimitedField& field);
+
+// Typing into the field passes unplanted; with the field made to refuse the focus a click gives,
+// the step is caught as a click that left the focus elsewhere.
+void ExpectFieldWithoutClickFocusCaught(CUserActionDriver& driver, const LimitedField& field);
 
 }  // namespace user_actions

@@ -124,6 +124,15 @@ std::optional<std::string> CellText(CSpreadSheetView* grid, int row, int column)
     return grid->GetModel()->data(index, Qt::DisplayRole).toString().toStdString();
 }
 
+// A message box the click brought up has closed: the window manager gives the activation back to
+// the window under it (the offscreen platform leaves none active).
+void ActivateAfterABox(QWidget* window) {
+    if (QApplication::activeWindow() != nullptr || !window->isVisible()) return;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+}
+
 bool ClickCell(CSpreadSheetView* grid, int row, int column) {
     const QModelIndex index = CellIndex(grid, row, column);
     if (!index.isValid()) return false;
@@ -134,6 +143,7 @@ bool ClickCell(CSpreadSheetView* grid, int row, int column) {
     QApplication::setActiveWindow(grid->window());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     QApplication::processEvents();
+    ActivateAfterABox(grid->window());
     LetTheProgramIdle();
     return true;
 }
@@ -186,11 +196,18 @@ std::string StoredText(const QWidget* widget) {
     return ShownText(widget).toStdString();
 }
 
+// Whether the widget, or a part of it (a combo box's edit, a grid's cell editor), has the focus.
+bool HasFocusIn(const QWidget* widget) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
 void Click(QWidget* widget) {
     widget->window()->activateWindow();
     QApplication::setActiveWindow(widget->window());
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
     QApplication::processEvents();
+    ActivateAfterABox(widget->window());
     LetTheProgramIdle();
 }
 
@@ -475,8 +492,16 @@ Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
     QWidget* field = Named(Fields(ActiveChild()), step.target);
     if (field == nullptr) return entry;
     QPointer<QWidget> kept(field);
+    const std::size_t shown = m_shown.size();
     Click(field);
     if (!kept) return entry;
+    // A field left with a text it refused takes the focus back, with its message: the click
+    // gave it no other place, and the user starts again.
+    if (m_shown.size() != shown) return entry;
+    if (!HasFocusIn(kept)) {
+        m_unfocused.push_back("field " + step.target);
+        return entry;
+    }
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit())
         combo->lineEdit()->selectAll();
@@ -499,8 +524,16 @@ Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
 Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
     Entry entry;
     CSpreadSheetView* grid = GridAt(ActiveChild(), step.grid);
+    const std::size_t shown = m_shown.size();
     if (grid == nullptr || !ClickCell(grid, step.row, step.column)) return entry;
     QPointer<CSpreadSheetView> kept(grid);
+    if (m_shown.size() != shown) return entry;
+    if (!kept || !HasFocusIn(kept)) {
+        m_unfocused.push_back("cell " + std::to_string(step.row) + "," +
+                              std::to_string(step.column) + " of grid " +
+                              std::to_string(step.grid));
+        return entry;
+    }
     const QString text = QString::fromStdString(step.text);
     if (text.isEmpty()) {
         // Nothing typed: the cell's editor opened and left empty.
@@ -569,8 +602,16 @@ Entry CUserActionDriver::PlayChoose(const UserStep& step) {
 Entry CUserActionDriver::PlayPaste(const UserStep& step) {
     Entry entry;
     CSpreadSheetView* grid = GridAt(ActiveChild(), step.grid);
+    const std::size_t shown = m_shown.size();
     if (grid == nullptr || !ClickCell(grid, step.row, step.column)) return entry;
     QPointer<CSpreadSheetView> kept(grid);
+    if (m_shown.size() != shown) return entry;
+    if (!kept || !HasFocusIn(kept)) {
+        m_unfocused.push_back("cell " + std::to_string(step.row) + "," +
+                              std::to_string(step.column) + " of grid " +
+                              std::to_string(step.grid));
+        return entry;
+    }
     Clipboard().SetText(step.text);
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
@@ -681,6 +722,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
     m_answerer.SetAnswers(step.answers, closes ? "No" : "");
     m_dialogValues.clear();
     m_shownAtField = m_shown.size();
+    m_unfocused.clear();
     // The user acts on what the program shows once it has done what it had to.
     LetTheProgramIdle();
     // A dialog closed gives the activation back to the main window, as the window manager does
@@ -771,6 +813,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
     m_program.Boxes().ForgetAnswers();
     played.entry.values.insert(played.entry.values.end(), m_dialogValues.begin(),
                                m_dialogValues.end());
+    played.unfocused = m_unfocused;
     return played;
 }
 
@@ -785,6 +828,7 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     if (auto v = NoNumberForResultNotCalculated(after)) return v;
     if (auto v = DerivedInputsFollowSources(after)) return v;
     if (auto v = ActsOnItsWindow(step.kind, before, after)) return v;
+    if (auto v = ClickGivesFocus(played.unfocused)) return v;
     if (auto v = CancelChangesNothing(ShownBetween(before, after), before, after)) return v;
     return std::nullopt;
 }

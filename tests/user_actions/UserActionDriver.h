@@ -35,6 +35,8 @@ struct Played {
     Entry entry;
     // The inputs shown before the document was saved and closed, and after it was reopened.
     std::optional<std::pair<ShownInputs, ShownInputs>> reopened;
+    // The fields and cells a click left without the focus.
+    std::vector<std::string> unfocused;
 };
 
 class CUserActionDriver {
@@ -115,6 +117,7 @@ private:
     // last one was left.
     std::vector<Entry::Value> m_dialogValues;
     std::size_t m_shownAtField = 0;
+    std::vector<std::string> m_unfocused;
 };
 
 }  // namespace user_actions

@@ -1,6 +1,7 @@
 // The driver answers jointcalc's real message boxes on the screen and catches the faults of its
 // refusals and questions planted in jointcalc's own road: a refusal shown after the document was
-// already changed, a question answered Cancel whose action still goes ahead.
+// already changed, a question answered Cancel whose action still goes ahead; and a field
+// that a click does not give the focus.
 #include <gtest/gtest.h>
 
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
@@ -32,6 +33,11 @@ TEST_F(RealBoxesUserActionInvariants, ARefusalAfterTheDocumentChangedIsCaught) {
 TEST_F(RealBoxesUserActionInvariants, ACancelThatStillActsIsCaught) {
     user_actions::CUserActionDriver driver(*this);
     user_actions::ExpectCancelThatStillActsCaught(*this, driver, MaterialFactor());
+}
+
+TEST_F(RealBoxesUserActionInvariants, AFieldAClickGivesNoFocusIsCaught) {
+    user_actions::CUserActionDriver driver(*this);
+    user_actions::ExpectFieldWithoutClickFocusCaught(driver, MaterialFactor());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A box answered Cancel withdraws what the step asked: the verdict over the step's boxes and the
-// documents before and after it.
+// A box answered Cancel withdraws what the step asked (the verdict over the step's boxes and the
+// documents before and after it), and a click gives the focus.
 #include <gtest/gtest.h>
 
 #include "platform/messagebox.h"
@@ -71,6 +71,17 @@ TEST(CancelChangesNothing, ALastBoxAnsweredCancelLeavesEveryDocumentAsItWas) {
         EXPECT_EQ(v->invariant, Invariant::CancelChangesNothing) << c.name;
         EXPECT_EQ(v->what, *c.what) << c.name;
     }
+}
+
+TEST(ClickGivesFocus, NamesEachPlaceAClickLeftWithoutTheFocus) {
+    EXPECT_FALSE(ClickGivesFocus({}));
+    const std::optional<Violation> v =
+        ClickGivesFocus({"field spanLengthEdit", "cell 2,3 of grid 1"});
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->invariant, Invariant::ClickGivesFocus);
+    EXPECT_EQ(
+        v->what,
+        "clicked, but the focus stayed elsewhere:\n  field spanLengthEdit\n  cell 2,3 of grid 1");
 }
 
 }  // namespace
