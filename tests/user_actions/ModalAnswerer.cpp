@@ -109,10 +109,15 @@ void CModalAnswerer::Look() {
     QPointer<QWidget> window(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
     if (window == nullptr || !window->isVisible()) return;
     if (std::find(m_busy.begin(), m_busy.end(), window) != m_busy.end()) return;
-    // Answered from an event of its own: a click that brings up another window waits in that
-    // window's loop, where this watch answers it.
+    // A box's button closes it at once: answered here. A dialog is answered from a timer of its
+    // own: a click that brings up another window waits in that window's loop, where this watch
+    // answers it (a posted event would wait behind the one being handled).
+    if (qobject_cast<QMessageBox*>(window) != nullptr) {
+        AnswerWindow(window);
+        return;
+    }
     m_busy.push_back(window);
-    QTimer::singleShot(0, this, [this, window] {
+    QTimer::singleShot(1, this, [this, window] {
         if (window) AnswerWindow(window);
         std::erase_if(m_busy, [&](const QPointer<QWidget>& busy) {
             return busy == nullptr || busy == window;
@@ -126,8 +131,17 @@ Answer CModalAnswerer::NextAnswer() {
 }
 
 void CModalAnswerer::AnswerWindow(QWidget* window) {
-    m_tries = window == m_last ? m_tries + 1 : 0;
-    m_last = window;
+    // How often this window was answered: a dialog that refused its answer with a box of its
+    // own comes back after the box, and is then left.
+    std::erase_if(m_tried, [](const auto& tried) { return tried.first == nullptr; });
+    auto tried = std::find_if(m_tried.begin(), m_tried.end(),
+                              [&](const auto& t) { return t.first == window; });
+    if (tried == m_tried.end()) {
+        m_tried.emplace_back(window, 0);
+        m_tries = 0;
+    } else {
+        m_tries = ++tried->second;
+    }
     ++m_answered;
     // The window found on the screen takes the focus a window manager gives a new window.
     window->activateWindow();

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/user_actions/UserStep.h"
@@ -46,7 +47,7 @@ private:
     Answer AnswerDialog(QWidget* dialog, const Answer& answer);
 
     QTimer m_timer;
-    QPointer<QWidget> m_last;
+    std::vector<std::pair<QPointer<QWidget>, int>> m_tried;
     // The windows whose answer is being given (a window it brings up is answered meanwhile).
     std::vector<QPointer<QWidget>> m_busy;
     int m_tries = 0;
