@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/user_actions/UserStep.h"
 
@@ -24,6 +25,8 @@ struct ActionChoice {
     // TypeField: 0 leaves the field with Tab or Return, 1 with Escape, 2 with Ctrl+Z and Tab, 3
     // with a click on another field (the one `column` picks).
     unsigned leave = 0;
+    // How the windows the step brings up are answered.
+    std::vector<Answer> answers = {};
 };
 
 }  // namespace user_actions

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/messagebox.h"
+
 namespace user_actions {
 namespace {
 
@@ -62,6 +64,10 @@ const char* NameOf(Invariant invariant) {
             return "a file or a printout comes out as asked";
         case Invariant::StepFindsItsTarget:
             return "a step finds what it names";
+        case Invariant::CancelChangesNothing:
+            return "a box answered Cancel changes nothing";
+        case Invariant::ClickGivesFocus:
+            return "a click gives the focus";
     }
     return "";
 }
@@ -238,6 +244,33 @@ std::optional<Violation> ResultsAreFresh(const Observation& after) {
     for (const std::string& result : after.staleResults) stale += "\n  " + result;
     return Violation{Invariant::ResultsAreFresh,
                      "a result held as valid is not what its inputs give:" + stale};
+}
+
+std::optional<Violation> CancelChangesNothing(const std::vector<ShownMessage>& shown,
+                                              const Observation& before, const Observation& after) {
+    if (shown.empty()) return std::nullopt;
+    const ShownMessage& last = shown.back();
+    const unsigned buttons = last.type & MB_TYPEMASK;
+    if (last.answer != IDCANCEL || (buttons != MB_OKCANCEL && buttons != MB_YESNOCANCEL))
+        return std::nullopt;
+    const std::string asked = "\"" + last.text + "\" was answered Cancel, but ";
+    for (const DocumentState& was : before.documents) {
+        const DocumentState* is = after.Find(was.document);
+        if (is == nullptr)
+            return Violation{Invariant::CancelChangesNothing, asked + was.title + " was closed"};
+        if (is->content != was.content || !(is->undo == was.undo))
+            return Violation{Invariant::CancelChangesNothing,
+                             asked + was.title + " changed (its content or undo history)"};
+    }
+    return std::nullopt;
+}
+
+std::optional<Violation> ClickGivesFocus(const std::vector<std::string>& unfocused) {
+    if (unfocused.empty()) return std::nullopt;
+    std::string where;
+    for (const std::string& place : unfocused) where += "\n  " + place;
+    return Violation{Invariant::ClickGivesFocus,
+                     "clicked, but the focus stayed elsewhere:" + where};
 }
 
 }  // namespace user_actions

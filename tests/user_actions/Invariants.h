@@ -34,6 +34,8 @@ enum class Invariant {
     ShownReadsAsStored,  // checked in ShownReadsAsStored.h
     OutputAsAsked,
     StepFindsItsTarget,
+    CancelChangesNothing,
+    ClickGivesFocus,
 };
 const char* NameOf(Invariant invariant);
 
@@ -65,6 +67,14 @@ struct DocumentState {
     UndoMark undo;
     // The file it carries; empty for none.
     std::string path;
+};
+
+// A message box the program showed while a step played, and the button the user answered it
+// with (IDOK, IDCANCEL, IDYES, IDNO).
+struct ShownMessage {
+    std::string text;
+    unsigned type = 0;
+    int answer = 0;
 };
 
 struct Observation {
@@ -118,6 +128,16 @@ std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& befor
                                          const Observation& after);
 // A result held as valid is what a fresh calculation of the same inputs gives.
 std::optional<Violation> ResultsAreFresh(const Observation& after);
+
+// A box with a Cancel button answered Cancel withdraws what the step asked: when the last box
+// the step showed (of `shown`, the step's boxes in order) was answered so, every document is
+// still open, with the content and undo history it had before the step.
+std::optional<Violation> CancelChangesNothing(const std::vector<ShownMessage>& shown,
+                                              const Observation& before, const Observation& after);
+
+// A click on a field or a cell gives it the focus, so that what the user types next goes there:
+// each one (`unfocused`, by where it is) that a click left without the focus breaks it.
+std::optional<Violation> ClickGivesFocus(const std::vector<std::string>& unfocused);
 
 // The number a text says, read as a user writes it: an optional sign, digits with one decimal
 // comma or point, an optional exponent, spaces around; nothing for any other text.

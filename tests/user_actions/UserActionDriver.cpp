@@ -50,6 +50,7 @@
 #include "tests/user_actions/DrawingSteps.h"
 #include "tests/user_actions/GeometryEditsKeepLoads.h"
 #include "tests/user_actions/RecordBehind.h"
+#include "tests/user_actions/RecordedMessageBox.h"
 #include "tests/user_actions/ShownReadsAsStored.h"
 #include "tests/user_actions/TableSteps.h"
 #include "tests/user_actions/TreeMenuSteps.h"
@@ -144,18 +145,26 @@ std::optional<std::string> CellText(CSpreadSheetView* grid, int row, int column)
     return grid->GetModel()->data(index, Qt::DisplayRole).toString().toStdString();
 }
 
+// A message box the click brought up has closed: the window manager gives the activation back to
+// the window under it (the offscreen platform leaves none active).
+void ActivateAfterABox(QWidget* window) {
+    if (QApplication::activeWindow() != nullptr || !window->isVisible()) return;
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+}
+
 bool ClickCell(CSpreadSheetView* grid, int row, int column) {
     const QModelIndex index = CellIndex(grid, row, column);
     if (!index.isValid()) return false;
     grid->scrollTo(index);
+    // The window comes forward as the window manager brings it; the click itself gives the
+    // focus where the window system gives it.
     grid->window()->activateWindow();
     QApplication::setActiveWindow(grid->window());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-    // The click gives the grid the focus, as the window system does in the active window: keys
-    // typed next go to it.
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus != grid && !grid->isAncestorOf(focus)) grid->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
+    ActivateAfterABox(grid->window());
     LetTheProgramIdle();
     return true;
 }
@@ -229,12 +238,18 @@ std::vector<std::string> ResultFieldsShownOtherwise(const QWidget* root) {
     return otherwise;
 }
 
+// Whether the widget, or a part of it (a combo box's edit, a grid's cell editor), has the focus.
+bool HasFocusIn(const QWidget* widget) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
 void Click(QWidget* widget) {
     widget->window()->activateWindow();
     QApplication::setActiveWindow(widget->window());
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
-    widget->setFocus();
     QApplication::processEvents();
+    ActivateAfterABox(widget->window());
     LetTheProgramIdle();
 }
 
@@ -373,6 +388,18 @@ CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
     m_slowIsFinding = slow != nullptr && *slow != '\0';
     m_answerer.SetSizingChecks(m_program.SizingChecks());
     std::filesystem::create_directories(m_program.DocumentFolder());
+    m_answerer.SetFieldTyped([this](QWidget* field, const std::string& typed) {
+        // A field of a dialog bound to the document holds what was typed once it is left, or
+        // refused it with a message (which the step's own check then sees).
+        const bool refused = m_shown.size() != m_shownAtField;
+        m_shownAtField = m_shown.size();
+        const CVxControlSource* source = SourceOf(field);
+        if (refused || source == nullptr) return;
+        Entry::Value value{"dialog field " + field->objectName().toStdString(), typed,
+                           StoredText(field), std::nullopt, ShownText(field).toStdString()};
+        if (!value.stored->empty()) value.storedNumber = StoredNumber(*source);
+        m_dialogValues.push_back(value);
+    });
     // The program started is shown as it is once its start-up has settled.
     LetTheProgramIdle();
 }
@@ -399,9 +426,7 @@ CSpreadSheetView* CUserActionDriver::GridShown(int place) const {
 }
 
 void CUserActionDriver::Run(unsigned command) {
-    // The menu's command, with the focus out of an edit whose own undo Ctrl+Z would be.
-    if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild()))
-        if (command == kCmdEditUndo || command == kCmdEditRedo) frame->GetTreeView()->setFocus();
+    // The menu's command, given where the focus is (a menu takes no focus).
     Main().GetRouter().Execute(command);
     QApplication::processEvents();
 }
@@ -410,6 +435,7 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
     UserStep step;
     step.kind = choice.kind;
     step.option = choice.option;
+    step.answers = choice.answers;
     CVxMDIChildWnd* child = ActiveChild();
     const auto newDocument = [&] {
         step = UserStep{};
@@ -435,6 +461,7 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
         // Nothing of the kind on the screen: the user moves on to another form.
         step = UserStep{};
         step.kind = StepKind::ClickTreeItem;
+        step.answers = choice.answers;
         auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
         const std::vector<HTREEITEM> items =
             frame != nullptr ? frame->GetTreeView()->AllItems() : std::vector<HTREEITEM>{};
@@ -637,7 +664,7 @@ std::string CUserActionDriver::Reference(CPxtDocument* document) {
 Observation CUserActionDriver::Observe() {
     Observation seen;
     seen.activeDocument = ActiveDocument();
-    seen.messages = m_program.Boxes().Calls().size();
+    seen.messages = m_shown.size();
     std::set<const CPxtDocument*> present;
     for (const auto& docTemplate : m_app->GetDocTemplates()) {
         for (const auto& owned : docTemplate->GetDocuments()) {
@@ -756,8 +783,16 @@ Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
         return entry;
     }
     QPointer<QWidget> kept(field);
+    const std::size_t shown = m_shown.size();
     Click(field);
     if (!kept) return entry;
+    // A field left with a text it refused takes the focus back, with its message: the click
+    // gave it no other place, and the user starts again.
+    if (m_shown.size() != shown) return entry;
+    if (!HasFocusIn(kept)) {
+        m_unfocused.push_back("field " + step.target);
+        return entry;
+    }
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit())
         combo->lineEdit()->selectAll();
@@ -828,8 +863,16 @@ Entry CUserActionDriver::PlayWheel(const UserStep& step) {
 Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
     Entry entry;
     CSpreadSheetView* grid = FoundGrid(step.grid);
+    const std::size_t shown = m_shown.size();
     if (grid == nullptr || !ClickFoundCell(grid, step.row, step.column)) return entry;
     QPointer<CSpreadSheetView> kept(grid);
+    if (m_shown.size() != shown) return entry;
+    if (!kept || !HasFocusIn(kept)) {
+        m_unfocused.push_back("cell " + std::to_string(step.row) + "," +
+                              std::to_string(step.column) + " of grid " +
+                              std::to_string(step.grid));
+        return entry;
+    }
     const QString text = QString::fromStdString(step.text);
     if (text.isEmpty()) {
         // Nothing typed: the cell's editor opened and left empty.
@@ -915,8 +958,16 @@ Entry CUserActionDriver::PlayChoose(const UserStep& step) {
 Entry CUserActionDriver::PlayPaste(const UserStep& step) {
     Entry entry;
     CSpreadSheetView* grid = FoundGrid(step.grid);
+    const std::size_t shown = m_shown.size();
     if (grid == nullptr || !ClickFoundCell(grid, step.row, step.column)) return entry;
     QPointer<CSpreadSheetView> kept(grid);
+    if (m_shown.size() != shown) return entry;
+    if (!kept || !HasFocusIn(kept)) {
+        m_unfocused.push_back("cell " + std::to_string(step.row) + "," +
+                              std::to_string(step.column) + " of grid " +
+                              std::to_string(step.grid));
+        return entry;
+    }
     Clipboard().SetText(step.text);
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
@@ -999,9 +1050,7 @@ std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen(std::vector<Ro
     printout.where = "printed before the close and after the reopen";
     printout.from = PrintedText();
     const std::string path = document->GetPathName();
-    m_program.Boxes().QueueAnswer(IDNO);
     Run(kCmdFileClose);
-    m_program.Boxes().ForgetAnswers();
     m_visited.erase(document);
     if (path.empty()) return {before, {}};
     if (m_whileClosed) m_whileClosed(path);
@@ -1128,7 +1177,7 @@ std::vector<RoundTrip> CUserActionDriver::PlayChooseBack(const UserStep& step) {
     trip.where =
         "list " + step.target + ": \"" + step.text + "\" and back to \"" + back.text + "\"";
     trip.from = ContentOf(document);
-    const std::size_t told = m_program.Boxes().Calls().size();
+    const std::size_t told = m_shown.size();
     UserStep there = step;
     there.kind = StepKind::Choose;
     PlayChoose(there);
@@ -1138,14 +1187,22 @@ std::vector<RoundTrip> CUserActionDriver::PlayChooseBack(const UserStep& step) {
     LetTheProgramIdle();
     if (ActiveDocument() != document) return {};
     trip.back = ContentOf(document);
-    const auto& calls = m_program.Boxes().Calls();
-    for (std::size_t i = told; i < calls.size(); ++i) trip.told.push_back(calls[i].text);
+    for (std::size_t i = told; i < m_shown.size(); ++i) trip.told.push_back(m_shown[i].text);
     return {trip};
 }
 
 std::vector<RoundTrip> CUserActionDriver::PlayUndoRedoAll() {
     CPxtDocument* document = ActiveDocument();
     if (document == nullptr) return {};
+    // The document's history, not a field's own: the user first clicks the tree's current item,
+    // which takes the focus out of any field.
+    if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild()))
+        if (CTreeViewEx* tree = frame->GetTreeView(); tree->currentItem() != nullptr) {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                              tree->visualItemRect(tree->currentItem()).center());
+            QApplication::processEvents();
+            LetTheProgramIdle();
+        }
     const CVxUndoList& undo = document->GetUndoList();
     const int count = undo.GetUndoCount();
     std::vector<RoundTrip> trips;
@@ -1197,7 +1254,8 @@ bool CUserActionDriver::GiveCommand(const std::string& command) {
         return ChooseInMenu(Main(), "&Fil", kCmdFileSave);
     }
     if (ClosesTheDocument(command)) {
-        m_program.Boxes().QueueAnswer(command == "Fil > Lukk answered No" ? IDNO : IDCANCEL);
+        // The save question answered on the screen as the command says.
+        m_answerer.SetAnswers({Answer{{}, command == "Fil > Lukk answered No" ? "No" : "Cancel"}});
         return ChooseInMenu(Main(), "&Fil", kCmdFileClose);
     }
     if (command == "Beregn") {
@@ -1265,7 +1323,7 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
             TypeKeys(text.mid(1));
         }
     }
-    const std::size_t shownBefore = m_program.Boxes().Calls().size();
+    const std::size_t shownBefore = m_shown.size();
     if (!GiveCommand(step.command)) return std::nullopt;
     QApplication::processEvents();
     LetTheProgramIdle();
@@ -1274,9 +1332,8 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
     // (whether to change the limits).
     const std::string& question = LoadString(kSaveChangesQuestion);
     const std::string asks = question.substr(0, question.find("%1"));
-    const auto& calls = m_program.Boxes().Calls();
-    for (std::size_t i = shownBefore; i < calls.size(); ++i)
-        (calls[i].text.rfind(asks, 0) == 0 ? played.questions : played.otherMessages)++;
+    for (std::size_t i = shownBefore; i < m_shown.size(); ++i)
+        (m_shown[i].text.rfind(asks, 0) == 0 ? played.questions : played.otherMessages)++;
     if (field) {
         played.value.stored = StoredText(field);
         played.value.shown = ShownText(field).toStdString();
@@ -1293,6 +1350,14 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
 }
 
 Played CUserActionDriver::Play(const UserStep& step) {
+    // The program's own message boxes, answered on the screen as the step says; the driver's
+    // close asks to save, which a step that names no answer answers No.
+    CRecordedMessageBox boxes(m_shown);
+    const bool closes = step.kind == StepKind::Close || step.kind == StepKind::Reopen;
+    m_answerer.SetAnswers(step.answers, closes ? "No" : "");
+    m_dialogValues.clear();
+    m_shownAtField = m_shown.size();
+    m_unfocused.clear();
     // The user acts on what the program shows once it has done what it had to.
     LetTheProgramIdle();
     // A dialog closed gives the activation back to the main window, as the window manager does
@@ -1402,9 +1467,9 @@ Played CUserActionDriver::Play(const UserStep& step) {
             played.reopened = PlayReopen(played.roundTrips);
             break;
         case StepKind::Close:
-            m_program.Boxes().QueueAnswer(IDNO);
+            // Saved as the user names the file, where the question to save is answered Yes.
+            QueueSavePath(ActiveDocument());
             Run(kCmdFileClose);
-            m_program.Boxes().ForgetAnswers();
             break;
         case StepKind::SwitchWindow:
             if (step.row < 1 || step.row > static_cast<int>(Main().GetListedChildren().size())) {
@@ -1439,6 +1504,8 @@ Played CUserActionDriver::Play(const UserStep& step) {
             break;
     }
     QApplication::processEvents();
+    // What the step set going is done while its answers stand.
+    LetTheProgramIdle();
     // An answer the step did not take would answer a later step's question.
     m_program.Dialogs().ForgetFiles();
     m_program.Dialogs().ForgetPrinters();
@@ -1447,6 +1514,9 @@ Played CUserActionDriver::Play(const UserStep& step) {
         played.unplayable = Violation{Invariant::ReopenShowsSameInputs,
                                       "the document did not come back from its file " + m_notBack};
     if (played.missing.empty()) played.missing = m_notFound;
+    played.entry.values.insert(played.entry.values.end(), m_dialogValues.begin(),
+                               m_dialogValues.end());
+    played.unfocused = m_unfocused;
     return played;
 }
 
@@ -1477,6 +1547,11 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
         LookAtOutput(*output);
     }
     if (auto v = OutputAsAsked(output)) return v;
+    if (auto v = ClickGivesFocus(played.unfocused)) return v;
+    // A command given with a typed text waiting reads the text (a change of its own) before it
+    // asks: whether its Cancel kept the rest is the typed-command check's.
+    if (step.kind != StepKind::TypeFieldThen && step.kind != StepKind::TypeCellThen)
+        if (auto v = CancelChangesNothing(ShownBetween(before, after), before, after)) return v;
     return std::nullopt;
 }
 
@@ -1491,6 +1566,8 @@ std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
     clock.start();
     const Played played = Play(step);
     LetTheProgramIdle();
+    // The script keeps the answers as the windows took them, so that it replays the same.
+    if (!step.answers.empty()) m_steps.back().answers = m_answerer.Taken();
     const qint64 took = clock.elapsed();
     if (took > kSlowStepMs) m_slow.push_back(ToLine(step) + ": " + std::to_string(took) + " ms");
     if (auto v = Check(step, played, before, Observe())) return v;
@@ -1500,6 +1577,14 @@ std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
         return Violation{Invariant::AnswersInTime, "the step took " + std::to_string(took) + " ms",
                          "slow"};
     return std::nullopt;
+}
+
+std::vector<ShownMessage> CUserActionDriver::ShownBetween(const Observation& before,
+                                                          const Observation& after) const {
+    const std::size_t from = std::min(before.messages, m_shown.size());
+    const std::size_t to = std::clamp(after.messages, from, m_shown.size());
+    return {m_shown.begin() + static_cast<std::ptrdiff_t>(from),
+            m_shown.begin() + static_cast<std::ptrdiff_t>(to)};
 }
 
 std::optional<Violation> CUserActionDriver::TakePlanted(const UserStep& step,

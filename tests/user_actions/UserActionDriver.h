@@ -50,6 +50,8 @@ struct Played {
     std::optional<Output> output;
     // What the step named and did not find on the screen; empty when it found it.
     std::string missing;
+    // The fields and cells a click left without the focus.
+    std::vector<std::string> unfocused;
 };
 
 class CUserActionDriver {
@@ -80,6 +82,8 @@ public:
     // The grid at its place (from 1) in the active document window, as steps count grids; null
     // for none.
     CSpreadSheetView* GridShown(int place) const;
+    // The message boxes the program showed while the steps played, with their answers.
+    const std::vector<ShownMessage>& Messages() const { return m_shown; }
     // The steps taken so far.
     const std::vector<UserStep>& Steps() const { return m_steps; }
     // The steps that took longer than a user waits (2 s), each with its time; never a verdict,
@@ -148,6 +152,8 @@ private:
     std::string PlayPreview();
     Entry PlayWheel(const UserStep& step);
     std::string NewFileName(const std::string& stem, const std::string& extension);
+    std::vector<ShownMessage> ShownBetween(const Observation& before,
+                                           const Observation& after) const;
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;
@@ -176,6 +182,12 @@ private:
     std::map<const CPxtDocument*, std::pair<int, const void*>> m_fileState;
     // The captions of the tree items clicked in each document since it was opened or made.
     std::map<const CPxtDocument*, std::set<std::string>> m_visited;
+    std::vector<ShownMessage> m_shown;
+    // What was typed into the bound fields of the step's dialogs, and the boxes shown till the
+    // last one was left.
+    std::vector<Entry::Value> m_dialogValues;
+    std::size_t m_shownAtField = 0;
+    std::vector<std::string> m_unfocused;
 };
 
 }  // namespace user_actions

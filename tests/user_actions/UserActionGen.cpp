@@ -85,6 +85,32 @@ rc::Gen<std::string> TableTexts() {
     });
 }
 
+// As many texts as the count says.
+rc::Gen<std::vector<std::string>> Several(rc::Gen<std::size_t> count, rc::Gen<std::string> texts) {
+    return rc::gen::mapcat(std::move(count), [texts](std::size_t n) {
+        return rc::gen::container<std::vector<std::string>>(n, texts);
+    });
+}
+
+// How a user answers the windows a step brings up: mostly going on (Yes, OK), now and then No,
+// Cancel or Escape; a dialog's fields mostly left as they are, sometimes typed into.
+rc::Gen<std::vector<Answer>> Answers() {
+    const auto button =
+        rc::gen::weightedOneOf<std::string>({{3, rc::gen::just(std::string("Yes"))},
+                                             {3, rc::gen::just(std::string("OK"))},
+                                             {2, rc::gen::just(std::string("No"))},
+                                             {1, rc::gen::just(std::string("Cancel"))},
+                                             {1, rc::gen::just(std::string("Escape"))}});
+    const auto inputs = rc::gen::weightedOneOf<std::vector<std::string>>(
+        {{3, rc::gen::just(std::vector<std::string>())},
+         {1, Several(rc::gen::inRange<std::size_t>(1, 4), TypedTexts())}});
+    const auto answer = rc::gen::build<Answer>(rc::gen::set(&Answer::inputs, inputs),
+                                               rc::gen::set(&Answer::button, button));
+    return rc::gen::mapcat(rc::gen::inRange<std::size_t>(1, 4), [answer](std::size_t n) {
+        return rc::gen::container<std::vector<Answer>>(n, answer);
+    });
+}
+
 rc::Gen<ActionChoice> Choice(StepKind kind, rc::Gen<std::string> texts) {
     return rc::gen::build<ActionChoice>(
         rc::gen::set(&ActionChoice::kind, rc::gen::just(kind)),
@@ -101,14 +127,8 @@ rc::Gen<ActionChoice> Choice(StepKind kind, rc::Gen<std::string> texts) {
                      rc::gen::weightedOneOf<unsigned>({{12, rc::gen::just(0u)},
                                                        {1, rc::gen::just(1u)},
                                                        {1, rc::gen::just(2u)},
-                                                       {2, rc::gen::just(3u)}})));
-}
-
-// As many texts as the count says.
-rc::Gen<std::vector<std::string>> Several(rc::Gen<std::size_t> count, rc::Gen<std::string> texts) {
-    return rc::gen::mapcat(std::move(count), [texts](std::size_t n) {
-        return rc::gen::container<std::vector<std::string>>(n, texts);
-    });
+                                                       {2, rc::gen::just(3u)}})),
+        rc::gen::set(&ActionChoice::answers, Answers()));
 }
 
 rc::Gen<ActionChoice> Plain(StepKind kind) {
@@ -200,6 +220,8 @@ void showValue(const ActionChoice& choice, std::ostream& out) {
         << " column " << choice.column << " text \"" << choice.text << "\""
         << (choice.listItemName ? " a list item's name" : "") << (choice.option ? " option" : "")
         << " command " << choice.command << " leave " << choice.leave;
+    for (const Answer& answer : choice.answers)
+        out << " answer " << answer.inputs.size() << " inputs then " << answer.button;
 }
 
 }  // namespace user_actions

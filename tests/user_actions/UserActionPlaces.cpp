@@ -149,13 +149,12 @@ Output CUserActionDriver::PlayPrintToPdf() {
 }
 
 std::string CUserActionDriver::PlayPreview() {
-    const std::size_t messages = m_program.Boxes().Calls().size();
+    const std::size_t messages = m_shown.size();
     const std::string command = MenuPathOf(Main(), kCmdFilePrintPreview);
     if (command.empty() || !ChooseMenuPath(Main(), command)) return "print preview command";
     LetTheProgramIdle();
     QWidget* preview = ShownPreview();
-    if (preview == nullptr)
-        return m_program.Boxes().Calls().size() != messages ? std::string() : "print preview";
+    if (preview == nullptr) return m_shown.size() != messages ? std::string() : "print preview";
     auto* close = preview->findChild<QPushButton*>("close");
     if (close == nullptr) return "print preview's close button";
     QTest::mouseClick(close, Qt::LeftButton);

@@ -18,12 +18,12 @@ ScriptVerdict PlayScript(CProgramUnderTest& program, const std::vector<UserStep>
     CUserActionDriver driver(program);
     for (const UserStep& step : steps) {
         ++verdict.step;
-        const std::size_t shown = program.Boxes().Calls().size();
+        const std::size_t shown = driver.Messages().size();
         verdict.violation = driver.Take(step);
         if (told) {
             std::vector<std::string> messages;
-            for (std::size_t i = shown; i < program.Boxes().Calls().size(); ++i)
-                messages.push_back(program.Boxes().Calls()[i].text);
+            for (std::size_t i = shown; i < driver.Messages().size(); ++i)
+                messages.push_back(driver.Messages()[i].text);
             told(step, messages);
         }
         if (verdict.violation && std::find(known.begin(), known.end(),

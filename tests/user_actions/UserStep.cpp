@@ -1,5 +1,6 @@
 #include "tests/user_actions/UserStep.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -125,6 +126,15 @@ public:
         step.row = *x, step.column = *y;
         return true;
     }
+    // A word of letters only (a button's name before a comma).
+    std::optional<std::string> Letters() {
+        SkipSpaces();
+        const std::size_t start = m_at;
+        while (m_at < m_line.size() && std::isalpha(static_cast<unsigned char>(m_line[m_at])))
+            ++m_at;
+        if (m_at == start) return std::nullopt;
+        return m_line.substr(start, m_at - start);
+    }
     bool AtEnd() {
         SkipSpaces();
         return m_at == m_line.size();
@@ -145,6 +155,24 @@ bool ThenCommand(LineReader& in, UserStep& step) {
     for (const std::string& command : TypedTextCommands())
         if (command == step.command) return true;
     return false;
+}
+
+bool IsButton(const std::string& word) {
+    return word == "Yes" || word == "No" || word == "Cancel" || word == "OK" || word == "Escape";
+}
+
+// "<answer>[, <answer>]...", each answer "[\"<input>\" ... then] <button>".
+bool ReadAnswers(LineReader& in, std::vector<Answer>& answers) {
+    do {
+        Answer answer;
+        while (const std::optional<std::string> input = in.Text()) answer.inputs.push_back(*input);
+        if (!answer.inputs.empty() && !in.Take("then")) return false;
+        const std::optional<std::string> button = in.Letters();
+        if (!button || !IsButton(*button)) return false;
+        answer.button = *button;
+        answers.push_back(std::move(answer));
+    } while (in.Take(","));
+    return true;
 }
 
 std::optional<UserStep> Read(LineReader& in) {
@@ -336,13 +364,24 @@ std::optional<UserStep> Read(LineReader& in) {
     } else {
         return std::nullopt;
     }
+    if (in.Take("answering") && !ReadAnswers(in, step.answers)) return std::nullopt;
     if (!in.AtEnd()) return std::nullopt;
     return step;
 }
 
+std::string AnswersLine(const std::vector<Answer>& answers) {
+    std::string line;
+    for (const Answer& answer : answers) {
+        line += line.empty() ? " answering " : ", ";
+        for (const std::string& input : answer.inputs) line += Quoted(input) + " ";
+        line += (answer.inputs.empty() ? "" : "then ") + answer.button;
+    }
+    return line;
+}
+
 }  // namespace
 
-std::string ToLine(const UserStep& step) {
+static std::string LineWithoutAnswers(const UserStep& step) {
     switch (step.kind) {
         case StepKind::NewDocument:
             return step.target.empty() ? "new document"
@@ -433,6 +472,10 @@ const std::vector<std::string>& TypedTextCommands() {
         "Ctrl+S", "Fil > Lagre",   "Fil > Lukk answered No", "Fil > Lukk answered Cancel",
         "Beregn", "Fil > Skriv ut"};
     return commands;
+}
+
+std::string ToLine(const UserStep& step) {
+    return LineWithoutAnswers(step) + AnswersLine(step.answers);
 }
 
 std::optional<UserStep> FromLine(const std::string& line) {

@@ -60,6 +60,18 @@ enum class StepKind {
 // field, Fil > Lagre, Fil > Lukk with the save question answered No or Cancel, Beregn, and
 // Fil > Skriv ut to a PDF file.
 const std::vector<std::string>& TypedTextCommands();
+// How a user answers one window a step brings up. A message box takes the button named (Yes, No,
+// Cancel, OK) or Escape; a button it lacks is answered with Escape, as a user who does not find
+// the one wanted leaves the box. A program's dialog first takes the inputs, one for each control
+// in the dialog's order (a field gets the text typed and left with Tab, a list the item of that
+// name, a check box is clicked for "click" and left for "leave"), then Yes or OK its OK button,
+// No or Cancel its Cancel button, Escape the key.
+struct Answer {
+    std::vector<std::string> inputs;
+    std::string button;
+
+    bool operator==(const Answer&) const = default;
+};
 
 struct UserStep {
     StepKind kind = StepKind::NewDocument;
@@ -82,6 +94,10 @@ struct UserStep {
     // TypeField: how the field is left when not with Tab or Return: "Escape", "Ctrl+Z" (the
     // typing undone in the field, then Tab) or "click <name>" (a click on another field).
     std::string leave = {};
+    // The windows the step brings up (message boxes and dialogs), answered in turn, the last
+    // answer again for any more; none: a box's first button, a dialog's OK ("answering ..."
+    // at the end of the line).
+    std::vector<Answer> answers = {};
 
     bool operator==(const UserStep&) const = default;
 };

@@ -123,6 +123,37 @@ TEST(UserStepLines, LinesThatSayNoStepAreToldApart) {
         EXPECT_FALSE(FromLine(line).has_value()) << line;
 }
 
+TEST(UserStepLines, TheAnswersToTheWindowsReadBackAsWritten) {
+    UserStep close = Step(StepKind::Close);
+    close.answers = {{{}, "Cancel"}};
+    UserStep typed = Step(StepKind::TypeField, "spanLengthEdit", "0,25");
+    typed.answers = {{{}, "OK"}, {{}, "Escape"}};
+    UserStep calculate = Step(StepKind::Calculate, "", "", 0, 0, 0, true);
+    calculate.answers = {{{"3,5", "C24", "click", "leave", "a \"b\""}, "OK"}, {{}, "No"}};
+    UserStep reopen = Step(StepKind::Reopen);
+    reopen.answers = {{{""}, "Yes"}};
+    const struct {
+        UserStep step;
+        const char* line;
+    } cases[] = {
+        {close, "close answering Cancel"},
+        {typed, "type \"0,25\" into field spanLengthEdit and press Tab answering OK, Escape"},
+        {calculate,
+         "calculate with sizing answering \"3,5\" \"C24\" \"click\" \"leave\" \"a \\\"b\\\"\" "
+         "then OK, No"},
+        {reopen, "save, close and reopen answering \"\" then Yes"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToLine(c.step), c.line);
+        const std::optional<UserStep> read = FromLine(c.line);
+        ASSERT_TRUE(read.has_value()) << c.line;
+        EXPECT_EQ(*read, c.step) << c.line;
+    }
+    for (const char* line : {"close answering", "close answering Maybe", "close answering No,",
+                             "calculate answering \"3\" OK", "close answering No Yes"})
+        EXPECT_FALSE(FromLine(line).has_value()) << line;
+}
+
 class UserStepScripts : public SettingsSandbox {};
 
 TEST_F(UserStepScripts, AScriptReadsBackWithoutItsComments) {

@@ -1,0 +1,88 @@
+// A box answered Cancel withdraws what the step asked (the verdict over the step's boxes and the
+// documents before and after it), and a click gives the focus.
+#include <gtest/gtest.h>
+
+#include "platform/messagebox.h"
+#include "tests/user_actions/Invariants.h"
+
+namespace user_actions {
+namespace {
+
+const int kFirst = 0;
+const int kSecond = 1;
+
+Observation Documents(const char* first, const char* second, int firstUndos = 1) {
+    Observation seen;
+    seen.activeDocument = &kFirst;
+    DocumentState state;
+    state.document = &kFirst;
+    state.title = "\"Doc1\"";
+    state.content = first;
+    state.undo.undoCount = firstUndos;
+    seen.documents.push_back(state);
+    if (second != nullptr) {
+        state.document = &kSecond;
+        state.title = "\"Doc2\"";
+        state.content = second;
+        state.undo.undoCount = 0;
+        seen.documents.push_back(state);
+    }
+    return seen;
+}
+
+TEST(CancelChangesNothing, ALastBoxAnsweredCancelLeavesEveryDocumentAsItWas) {
+    const ShownMessage save{"Lagre endringer?", MB_YESNOCANCEL, IDCANCEL};
+    const ShownMessage refused{"Ugyldig verdi", MB_OK, IDOK};
+    const ShownMessage go{"Fortsette?", MB_OKCANCEL, IDOK};
+    const ShownMessage stop{"Fortsette?", MB_OKCANCEL, IDCANCEL};
+    const Observation before = Documents("a", "b");
+    const struct {
+        const char* name;
+        std::vector<ShownMessage> shown;
+        Observation after;
+        std::optional<std::string> what;
+    } cases[] = {
+        {"no box", {}, Documents("changed", "b", 2), std::nullopt},
+        {"a box answered OK", {go}, Documents("changed", "b", 2), std::nullopt},
+        {"an OK box (its Escape answers Cancel)",
+         {{"Ugyldig", MB_OK, IDCANCEL}},
+         Documents("changed", "b", 2),
+         std::nullopt},
+        {"Cancel and nothing changed", {save}, before, std::nullopt},
+        {"Cancel before a later answer", {stop, go}, Documents("changed", "b", 2), std::nullopt},
+        {"Cancel, then the document closed",
+         {save},
+         Documents("a", nullptr),
+         "\"Lagre endringer?\" was answered Cancel, but \"Doc2\" was closed"},
+        {"Cancel after a refusal, the content changed",
+         {refused, stop},
+         Documents("x", "b"),
+         "\"Fortsette?\" was answered Cancel, but \"Doc1\" changed (its content or undo history)"},
+        {"Cancel, an action recorded",
+         {save},
+         Documents("a", "b", 2),
+         "\"Lagre endringer?\" was answered Cancel, but \"Doc1\" changed (its content or undo "
+         "history)"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Violation> v = CancelChangesNothing(c.shown, before, c.after);
+        ASSERT_EQ(v.has_value(), c.what.has_value()) << c.name;
+        if (!v) continue;
+        EXPECT_EQ(v->invariant, Invariant::CancelChangesNothing) << c.name;
+        EXPECT_EQ(v->what, *c.what) << c.name;
+    }
+}
+
+TEST(ClickGivesFocus, NamesEachPlaceAClickLeftWithoutTheFocus) {
+    EXPECT_FALSE(ClickGivesFocus({}));
+    const std::optional<Violation> v =
+        ClickGivesFocus({"field spanLengthEdit", "cell 2,3 of grid 1"});
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->invariant, Invariant::ClickGivesFocus);
+    EXPECT_EQ(
+        v->what,
+        "clicked, but the focus stayed elsewhere:\n  field spanLengthEdit\n  cell 2,3 of grid 1");
+}
+
+}  // namespace
+}  // namespace user_actions
