@@ -197,7 +197,7 @@ TEST(SameResult, EqualWithinWhatAFloatKeepsOfTheSum) {
 }
 
 TEST(TimberMaterialRules, TheRowsAndFactorsOfTheStandards) {
-    // EN 338 and EN 1194 as the specification's telling rows give them (f_m,k, f_c,90,k,
+    // Rows of EN 338 and EN 1194 (f_m,k, f_c,90,k,
     // E_0,mean, rho_k, rho_mean), and 0 outside a table.
     const struct {
         int kind;
