@@ -638,6 +638,10 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
     }
 }
 
+void CUserActionDriver::NoteLeft() {
+    if (!m_left) m_left = Observe();
+}
+
 void CUserActionDriver::NotFound(const std::string& what) {
     if (m_notFound.empty()) m_notFound = what;
 }
@@ -785,6 +789,7 @@ Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
     QPointer<QWidget> kept(field);
     const std::size_t shown = m_shown.size();
     Click(field);
+    NoteLeft();
     if (!kept) return entry;
     // A field left with a text it refused takes the focus back, with its message: the click
     // gave it no other place, and the user starts again.
@@ -865,6 +870,7 @@ Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
     CSpreadSheetView* grid = FoundGrid(step.grid);
     const std::size_t shown = m_shown.size();
     if (grid == nullptr || !ClickFoundCell(grid, step.row, step.column)) return entry;
+    NoteLeft();
     QPointer<CSpreadSheetView> kept(grid);
     if (m_shown.size() != shown) return entry;
     if (!kept || !HasFocusIn(kept)) {
@@ -960,6 +966,7 @@ Entry CUserActionDriver::PlayPaste(const UserStep& step) {
     CSpreadSheetView* grid = FoundGrid(step.grid);
     const std::size_t shown = m_shown.size();
     if (grid == nullptr || !ClickFoundCell(grid, step.row, step.column)) return entry;
+    NoteLeft();
     QPointer<CSpreadSheetView> kept(grid);
     if (m_shown.size() != shown) return entry;
     if (!kept || !HasFocusIn(kept)) {
@@ -1369,6 +1376,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
     Played played;
     m_notFound.clear();
     m_notBack.clear();
+    m_left.reset();
     m_readEntry = {};
     m_answerer.SetSizing(step.option);
     m_answerer.SetChoice(step.kind == StepKind::NewDocument ? step.target : std::string());
@@ -1514,6 +1522,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
         played.unplayable = Violation{Invariant::ReopenShowsSameInputs,
                                       "the document did not come back from its file " + m_notBack};
     if (played.missing.empty()) played.missing = m_notFound;
+    played.left = std::move(m_left);
     played.entry.values.insert(played.entry.values.end(), m_dialogValues.begin(),
                                m_dialogValues.end());
     played.unfocused = m_unfocused;
@@ -1525,7 +1534,9 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
                                                   const Observation& after) {
     if (played.unplayable) return played.unplayable;
     if (auto v = StepFindsItsTarget(played.missing)) return v;
-    if (auto v = StoredAsGiven(played.entry, before, after)) return v;
+    // Judged from where the click that began the typing left the document: leaving another
+    // field or cell with a text in it stored that text, which is no part of this entry.
+    if (auto v = StoredAsGiven(played.entry, played.left ? *played.left : before, after)) return v;
     if (auto v = ShownReadsAsStored(played.entry, UserSeparators(), before, after)) return v;
     if (auto v = ModifiedExactlyWhenChanged(after)) return v;
     if (played.reopened)

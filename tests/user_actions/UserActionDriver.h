@@ -42,6 +42,9 @@ struct Played {
     std::optional<std::pair<ShownInputs, ShownInputs>> reopened;
     // A document that did not come back from its file.
     std::optional<Violation> unplayable;
+    // The documents as the click that began the typing left them (another field or cell left
+    // with a text stores it), where the step typed into a field or a cell.
+    std::optional<Observation> left;
     // A command given with a typed text waiting: the text, the command and what came of it.
     std::optional<TypedCommand> typedCommand;
     // The round trips the step took, each with both its ends.
@@ -115,6 +118,8 @@ private:
     Entry PlayPaste(const UserStep& step);
     void PlayGridRow(const UserStep& step);
     void PlayTreeItem(int place, const std::string& caption = {});
+    // Sees the documents once the click that begins the typing has left the field or cell before.
+    void NoteLeft();
     // Notes what the step names that the screen does not show (the first thing only).
     void NotFound(const std::string& what);
     // The grid at the place, or null with its absence noted.
@@ -173,6 +178,7 @@ private:
     // build's long runs).
     bool m_slowIsFinding = false;
     std::string m_notBack;
+    std::optional<Observation> m_left;
     // The last fresh calculation of each document: the content it was made of and what it found
     // (the content seen after a step is mostly the one seen before the next).
     std::map<const CPxtDocument*, std::pair<std::string, std::vector<std::string>>> m_fresh;
