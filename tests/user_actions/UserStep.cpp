@@ -109,14 +109,6 @@ public:
         step.row = *row, step.column = *column, step.grid = *grid;
         return true;
     }
-    // The rest of the line, without the spaces around it.
-    std::string Rest() {
-        SkipSpaces();
-        std::string rest = m_line.substr(m_at);
-        while (!rest.empty() && rest.back() == ' ') rest.pop_back();
-        m_at = m_line.size();
-        return rest;
-    }
     // "<x>,<y>" of a drawing into the step's row and column.
     bool PlaceOf(UserStep& step) {
         const std::optional<int> x = Number();
@@ -151,9 +143,12 @@ private:
 // "then <command>" into the step, a command of TypedTextCommands().
 bool ThenCommand(LineReader& in, UserStep& step) {
     if (!in.Take("then")) return false;
-    step.command = in.Rest();
+    // The command's words, and no more: the windows' answers may follow.
     for (const std::string& command : TypedTextCommands())
-        if (command == step.command) return true;
+        if (in.Take(command)) {
+            step.command = command;
+            return true;
+        }
     return false;
 }
 

@@ -132,6 +132,13 @@ TEST(UserStepLines, TheAnswersToTheWindowsReadBackAsWritten) {
     calculate.answers = {{{"3,5", "C24", "click", "leave", "a \"b\""}, "OK"}, {{}, "No"}};
     UserStep reopen = Step(StepKind::Reopen);
     reopen.answers = {{{""}, "Yes"}};
+    // A command given with a text waiting, then the answers of the windows it brought up.
+    UserStep typedThen = Step(StepKind::TypeCellThen, "", "Spiker", 2, 1, 2);
+    typedThen.command = "Fil > Lagre";
+    typedThen.answers = {{{}, "No"}};
+    UserStep closedThen = Step(StepKind::TypeFieldThen, "spanLengthEdit", "4");
+    closedThen.command = "Fil > Lukk answered Cancel";
+    closedThen.answers = {{{}, "Cancel"}};
     const struct {
         UserStep step;
         const char* line;
@@ -142,6 +149,9 @@ TEST(UserStepLines, TheAnswersToTheWindowsReadBackAsWritten) {
          "calculate with sizing answering \"3,5\" \"C24\" \"click\" \"leave\" \"a \\\"b\\\"\" "
          "then OK, No"},
         {reopen, "save, close and reopen answering \"\" then Yes"},
+        {typedThen, "type \"Spiker\" into cell 1,2 of grid 2 then Fil > Lagre answering No"},
+        {closedThen,
+         "type \"4\" into field spanLengthEdit then Fil > Lukk answered Cancel answering Cancel"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToLine(c.step), c.line);
