@@ -59,9 +59,10 @@ struct UndoMark {
 struct DocumentState {
     const void* document = nullptr;  // identity only
     std::string title;
-    // The content as a save now would write it, without the file's header.
+    // The comment and the content as a save now would write them (the file without the times and
+    // names of its header).
     std::string content;
-    // The file's content after its header, or the content the document was made with.
+    // The file's comment and content, or those the document was made with.
     std::string reference;
     bool modified = false;
     UndoMark undo;

@@ -44,7 +44,9 @@
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
 #include "framework/ui/qt/tree/VxTreeWidget.h"
+#include "platform/archive.h"
 #include "platform/clipboard.h"
+#include "platform/file.h"
 #include "platform/message.h"
 #include "platform/strings.h"
 #include "tests/user_actions/DrawingSteps.h"
@@ -661,7 +663,7 @@ bool CUserActionDriver::ClickFoundCell(CSpreadSheetView* grid, int row, int colu
 std::string CUserActionDriver::Reference(CPxtDocument* document) {
     const std::string& path = document->GetPathName();
     if (!path.empty() && std::filesystem::exists(path))
-        return saved_document::ContentAfterHeader(ReadFileBytes(path));
+        return saved_document::CommentAndContent(ReadFileBytes(path));
     return m_made[document];
 }
 
@@ -1106,8 +1108,16 @@ std::string CUserActionDriver::PrintedText() {
 std::string CUserActionDriver::ContentOf(CPxtDocument* document) {
     if (document == nullptr) return "(no document)";
     const std::vector<std::uint8_t> written = document->ContentAsWritten();
-    return written.empty() ? std::string("(not written)")
-                           : std::string(written.begin(), written.end());
+    if (written.empty()) return "(not written)";
+    // The comment as the file's header holds it, then the content, as the file ends.
+    CMemFile comment;
+    {
+        CArchive ar(&comment, CArchive::store);
+        ar.WriteString(document->GetComment());
+        ar.Close();
+    }
+    const std::vector<std::uint8_t> bytes = comment.Detach();
+    return std::string(bytes.begin(), bytes.end()) + std::string(written.begin(), written.end());
 }
 
 ShownInputs CUserActionDriver::VisitedInputs() {

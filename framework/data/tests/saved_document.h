@@ -51,13 +51,12 @@ inline std::string WithoutSavedTime(std::string_view file) {
     return WithoutTimes(file, false);
 }
 
-// The file's bytes after its header (which ends with the saved-by name and the comment): what the
-// document's ContentAsWritten gives for the content it was saved with.
-inline std::string ContentAfterHeader(std::string_view file) {
+// The file's bytes after the times and names of its header: the comment (which the user gives in
+// the document's information) and the content.
+inline std::string CommentAndContent(std::string_view file) {
     const std::size_t made = AfterText(file, 4) + 3 * 4;
     const std::size_t saved = AfterText(file, made + 4);
-    const std::size_t comment = AfterText(file, saved + 4);
-    return std::string(file.substr(AfterText(file, comment)));
+    return std::string(file.substr(AfterText(file, saved + 4)));
 }
 
 // The saved file's bytes without its saved time: two saves of an unchanged document give the same.
