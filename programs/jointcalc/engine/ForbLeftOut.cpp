@@ -109,6 +109,93 @@ std::string LineOf(const ForbLeftOut& l, const ForbLeftOutRun& run) {
     return line + ".";
 }
 
+// A number typed beyond what fits keeps the grid as long as the rectangle: the spacing the typed
+// number would get over that length, and the one required.
+void NoteTypedBeyondGrid(const ForbGrid& grid, double sx, double sy, ForbLeftOut& out) {
+    if (out.typedColumns > grid.nx) {
+        out.requiredSpacingAlong = sx;
+        if (grid.nx > 1) out.typedSpacingAlong = (grid.x1 - grid.x0) / (out.typedColumns - 1);
+    }
+    if (out.typedRows > grid.ny) {
+        out.requiredSpacingAcross = sy;
+        if (grid.ny > 1) out.typedSpacingAcross = (grid.y1 - grid.y0) / (out.typedRows - 1);
+    }
+}
+
+// The distances each position left out breaks (empty for a counted one); counts both kinds.
+std::vector<std::vector<ForbBrokenDistance>> BrokenAtEachPosition(
+    const ForbPlacementMember& m1, const ForbPlacementMember& m2, const ForbGrid& grid,
+    const std::vector<ForbPosition>& positions, ForbLeftOut& out) {
+    std::vector<std::vector<ForbBrokenDistance>> broken(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (positions[i].fits) {
+            ++out.counted;
+            continue;
+        }
+        ++out.leftOutPositions;
+        broken[i] = BrokenDistances(m1, m2, grid, positions[i].x, positions[i].y);
+    }
+    return broken;
+}
+
+// Runs of neighbouring rows of a column whose positions are left out breaking the same distances;
+// a run over every row of its column is the whole column.
+std::vector<ForbLeftOutRun> ColumnRuns(const std::vector<ForbPosition>& positions,
+                                       const std::vector<std::vector<ForbBrokenDistance>>& broken,
+                                       int columns, int rows) {
+    const auto isOut = [&](std::size_t at) { return !positions[at].fits; };
+    std::vector<ForbLeftOutRun> runs;
+    for (int i = 0; i < columns; ++i) {
+        int j = 0;
+        while (j < rows) {
+            const std::size_t at = static_cast<std::size_t>(i * rows + j);
+            if (!isOut(at)) {
+                ++j;
+                continue;
+            }
+            int last = j;
+            while (last + 1 < rows && isOut(at + static_cast<std::size_t>(last + 1 - j)) &&
+                   KindsOf(broken[at + static_cast<std::size_t>(last + 1 - j)]) ==
+                       KindsOf(broken[at]))
+                ++last;
+            ForbLeftOutRun run = RunOf(broken, i, rows, j, last);
+            if (j == 0 && last == rows - 1) run.kind = ForbLeftOutRun::kWholeColumn;
+            runs.push_back(std::move(run));
+            j = last + 1;
+        }
+    }
+    return runs;
+}
+
+// A row whose every position is a run of its own breaking the same distances is named once: the
+// whole rows, their single-position runs marked as named by the row (column -1).
+std::vector<ForbLeftOutRun> WholeRows(std::vector<ForbLeftOutRun>& runs, int columns, int rows) {
+    std::vector<ForbLeftOutRun> wholeRows;
+    if (columns <= 1) return wholeRows;
+    for (int j = 0; j < rows; ++j) {
+        std::vector<std::size_t> ofRow;
+        for (std::size_t r = 0; r < runs.size(); ++r)
+            if (runs[r].kind == ForbLeftOutRun::kPositions && runs[r].row == j &&
+                runs[r].lastRow == j)
+                ofRow.push_back(r);
+        if (static_cast<int>(ofRow.size()) != columns) continue;
+        const std::vector<int> kinds = KindsOf(runs[ofRow.front()].broken);
+        bool same = true;
+        for (std::size_t r : ofRow) same = same && KindsOf(runs[r].broken) == kinds;
+        if (!same) continue;
+        ForbLeftOutRun row = runs[ofRow.front()];
+        row.kind = ForbLeftOutRun::kWholeRow;
+        for (std::size_t r : ofRow)
+            for (std::size_t k = 0; k < row.broken.size(); ++k) {
+                row.broken[k].have = std::min(row.broken[k].have, runs[r].broken[k].have);
+                row.largestHave[k] = std::max(row.largestHave[k], runs[r].largestHave[k]);
+            }
+        wholeRows.push_back(std::move(row));
+        for (std::size_t r : ofRow) runs[r].column = -1;
+    }
+    return wholeRows;
+}
+
 }  // namespace
 
 ForbLeftOut FindLeftOut(const ForbPlacementMember& m1, const ForbPlacementMember& m2,
@@ -121,82 +208,20 @@ ForbLeftOut FindLeftOut(const ForbPlacementMember& m1, const ForbPlacementMember
     out.rows = grid.ny;
     double sx = 0.0, sy = 0.0;
     GridSpacings(grid, pattern, m2.angle, sx, sy);
-    // More typed than fit keeps the grid as long as the rectangle: the typed number would stand
-    // over that length.
-    if (typedColumns > grid.nx) {
-        out.requiredSpacingAlong = sx;
-        if (grid.nx > 1) out.typedSpacingAlong = (grid.x1 - grid.x0) / (typedColumns - 1);
-    }
-    if (typedRows > grid.ny) {
-        out.requiredSpacingAcross = sy;
-        if (grid.ny > 1) out.typedSpacingAcross = (grid.y1 - grid.y0) / (typedRows - 1);
-    }
+    NoteTypedBeyondGrid(grid, sx, sy, out);
+
+    const auto broken = BrokenAtEachPosition(m1, m2, grid, positions, out);
+    if (out.leftOutPositions == 0) return out;
 
     const int rows = std::max(1, grid.ny);
     const int columns = static_cast<int>(positions.size()) / rows;
-    std::vector<std::vector<ForbBrokenDistance>> broken(positions.size());
-    std::vector<bool> isOut(positions.size(), false);
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        if (positions[i].fits) {
-            ++out.counted;
-            continue;
-        }
-        ++out.leftOutPositions;
-        isOut[i] = true;
-        broken[i] = BrokenDistances(m1, m2, grid, positions[i].x, positions[i].y);
-    }
-    if (out.leftOutPositions == 0) return out;
-
-    // Runs of neighbouring rows of a column that break the same distances.
-    std::vector<ForbLeftOutRun> runs;
-    for (int i = 0; i < columns; ++i) {
-        int j = 0;
-        while (j < rows) {
-            const std::size_t at = static_cast<std::size_t>(i * rows + j);
-            if (!isOut[at]) {
-                ++j;
-                continue;
-            }
-            int last = j;
-            while (last + 1 < rows && isOut[at + static_cast<std::size_t>(last + 1 - j)] &&
-                   KindsOf(broken[at + static_cast<std::size_t>(last + 1 - j)]) ==
-                       KindsOf(broken[at]))
-                ++last;
-            ForbLeftOutRun run = RunOf(broken, i, rows, j, last);
-            if (j == 0 && last == rows - 1) run.kind = ForbLeftOutRun::kWholeColumn;
-            runs.push_back(std::move(run));
-            j = last + 1;
-        }
-    }
-    // A row whose every position is a run of its own breaking the same distances is named once.
-    std::vector<ForbLeftOutRun> wholeRows;
-    if (columns > 1) {
-        for (int j = 0; j < rows; ++j) {
-            std::vector<std::size_t> ofRow;
-            for (std::size_t r = 0; r < runs.size(); ++r)
-                if (runs[r].kind == ForbLeftOutRun::kPositions && runs[r].row == j &&
-                    runs[r].lastRow == j)
-                    ofRow.push_back(r);
-            if (static_cast<int>(ofRow.size()) != columns) continue;
-            const std::vector<int> kinds = KindsOf(runs[ofRow.front()].broken);
-            bool same = true;
-            for (std::size_t r : ofRow) same = same && KindsOf(runs[r].broken) == kinds;
-            if (!same) continue;
-            ForbLeftOutRun row = runs[ofRow.front()];
-            row.kind = ForbLeftOutRun::kWholeRow;
-            for (std::size_t r : ofRow)
-                for (std::size_t k = 0; k < row.broken.size(); ++k) {
-                    row.broken[k].have = std::min(row.broken[k].have, runs[r].broken[k].have);
-                    row.largestHave[k] = std::max(row.largestHave[k], runs[r].largestHave[k]);
-                }
-            wholeRows.push_back(std::move(row));
-            for (std::size_t r : ofRow) runs[r].column = -1;  // named by the row
-        }
-    }
-    for (ForbLeftOutRun& run : runs)
+    std::vector<ForbLeftOutRun> runs = ColumnRuns(positions, broken, columns, rows);
+    const std::vector<ForbLeftOutRun> wholeRows = WholeRows(runs, columns, rows);
+    // Whole columns first, then whole rows, then the runs of single columns not named by a row.
+    for (const ForbLeftOutRun& run : runs)
         if (run.kind == ForbLeftOutRun::kWholeColumn) out.runs.push_back(run);
-    for (ForbLeftOutRun& run : wholeRows) out.runs.push_back(run);
-    for (ForbLeftOutRun& run : runs)
+    for (const ForbLeftOutRun& run : wholeRows) out.runs.push_back(run);
+    for (const ForbLeftOutRun& run : runs)
         if (run.kind == ForbLeftOutRun::kPositions && run.column >= 0) out.runs.push_back(run);
     return out;
 }
