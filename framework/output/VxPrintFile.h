@@ -314,6 +314,13 @@ protected:
     // The lines of the tables' titles, header rows and first rows printed (at most two), with
     // the blank lines before each: what a table's head is kept on one page with.
     int TableLeadLines(const std::vector<std::unique_ptr<CVxTableInfo>>& tables);
+    // The steps of PrintTables.
+    std::vector<std::vector<std::unique_ptr<CVxTableInfo>>> TakeTableBatches();
+    void PlaceTablesSideBySide(std::vector<std::unique_ptr<CVxTableInfo>>& tables);
+    void WriteTableHeaders(const std::vector<std::unique_ptr<CVxTableInfo>>& tables, bool repeat);
+    void WriteTableRows(const std::vector<std::unique_ptr<CVxTableInfo>>& tables, bool repeat);
+    void WriteColumnExplanations(const CVxTableInfo& table);
+    void FreeTableTabs(const std::vector<std::unique_ptr<CVxTableInfo>>& tables);
 
     std::vector<std::unique_ptr<CVxTableInfo>> m_Tables;
     int m_nNextTable = 0;

@@ -699,19 +699,20 @@ int CVxPrintFile::TableLeadLines(const std::vector<std::unique_ptr<CVxTableInfo>
            (printed > 0 ? GetBlankLines(6) + printed : 0);
 }
 
-void CVxPrintFile::PrintTables() {
+// The tables queued, in batches that stand side by side: as many as the text's width allows, those
+// that would pass its right edge below. A table wider than the text alone is printed in parts of
+// its columns, one below the other, so that no value runs off the paper.
+std::vector<std::vector<std::unique_ptr<CVxTableInfo>>> CVxPrintFile::TakeTableBatches() {
     std::vector<std::unique_ptr<CVxTableInfo>> queued;
     for (auto& t : m_Tables)
         if (t->m_pInfo != nullptr && t->m_pInfo->GetMainSource() != nullptr &&
             t->m_pInfo->GetMainSource()->GetCount() > 0)
             queued.push_back(std::move(t));
     m_Tables.clear();
-    if (queued.empty()) return;
-    // The tables stand side by side as far as the text's width allows; those that would pass its
-    // right edge follow below. A table that is wider than the text alone is printed in parts of
-    // its columns, one below the other, so that no value runs off the paper.
+    std::vector<std::vector<std::unique_ptr<CVxTableInfo>>> batches;
+    if (queued.empty()) return batches;
     const int area = GetTextAreaWidth();
-    std::vector<std::vector<std::unique_ptr<CVxTableInfo>>> batches(1);
+    batches.emplace_back();
     int used = 0;
     for (auto& t : queued) {
         std::vector<const CVxTableColInfo*> columns;
@@ -743,32 +744,144 @@ void CVxPrintFile::PrintTables() {
         used += width;
         batches.back().push_back(std::move(t));
     }
-    for (auto& tables : batches) {
+    return batches;
+}
+
+// Each table of a batch starts where the one before it ends (its title, its columns and its
+// explanations measured) and lays out its columns from there.
+void CVxPrintFile::PlaceTablesSideBySide(std::vector<std::unique_ptr<CVxTableInfo>>& tables) {
+    const bool explain = WantsColumnExplanations();
+    for (std::size_t k = 0; k < tables.size(); ++k) {
+        CVxTableInfo& t = *tables[k];
+        if (k == 0) {
+            t.m_nStartTab = DefineTab(0, VXPF_TAB_LEFT_INDENT, 10, 0);
+        } else {
+            const CVxTableInfo& p = *tables[k - 1];
+            ResetMeasure(0);
+            if (p.m_nTitle != 0)
+                MeasureTextId(0, (p.m_nFlags & 1) && p.m_nLevel == 0 ? 5 : 6, p.m_nTitle, 4,
+                              kMeasureCharacters);
+            MeasureTabSpan(0, 10, p.m_nStartTab, p.m_nEndTab, 4, kMeasureCharacters);
+            if (explain && !(p.m_nFlags & 4))
+                for (const auto& c : p.m_Columns)
+                    if (c->m_nExplanation != 0)
+                        MeasureTextId(0, 11, c->m_nExplanation, p.m_nExplanationTab,
+                                      VXMEASURE_RESET | VXMEASURE_TAB);
+            t.m_nStartTab = DefineTab(VXPF_MEASURE_0, p.m_nStartTab, 10, 0);
+        }
+        LayoutTableColumns(t);
+    }
+}
+
+// The header rows of the tables side by side, the row-number header among them; with repeated
+// headers they open the block repeated on each page.
+void CVxPrintFile::WriteTableHeaders(const std::vector<std::unique_ptr<CVxTableInfo>>& tables,
+                                     bool repeat) {
+    bool headerStarted = false;
+    for (int r = 0; r < 3; ++r) {
+        bool output = false;
+        for (const auto& t : tables) {
+            const bool rowNumberHere =
+                (t->m_nFlags & 2) && t->m_nRowNumberHeader != 0 && t->m_nRowNumberHeaderRow == r;
+            if (!t->m_HeaderRowUsed[r] && !rowNumberHere) continue;
+            auto begin = [&] {
+                if (headerStarted) return;
+                headerStarted = true;
+                if (repeat) WriteOpcode(VXPR_BEGIN_TABLE_HEADER);
+                SelectReportFont(7);
+                WriteBlankLines(4);
+            };
+            if (rowNumberHere) {
+                begin();
+                WriteTextAtTabId(t->m_nRowNumberHeader, t->m_nStartTab, VXALIGN_LEFT);
+                output = true;
+            }
+            for (const auto& c : t->m_Columns) {
+                if (c->m_Headers[r] == 0) continue;
+                begin();
+                WriteTextAtTabId(c->m_Headers[r], c->m_nTextTab, c->m_nAlignment);
+                output = true;
+            }
+        }
+        if (output) {
+            FlushPending();
+            WriteLineFeeds(1);
+        }
+    }
+}
+
+// The rows round by round: row i of every table that has it on one line.
+void CVxPrintFile::WriteTableRows(const std::vector<std::unique_ptr<CVxTableInfo>>& tables,
+                                  bool repeat) {
+    int rounds = 0;
+    for (const auto& t : tables) rounds = std::max(rounds, t->m_pInfo->GetMainSource()->GetCount());
+    bool firstRow = true;
+    for (int i = 0; i < rounds; ++i) {
+        bool printed = false;
+        for (const auto& t : tables) {
+            if (i >= t->m_pInfo->GetMainSource()->GetCount() || !IsRowPrintable(i, t->m_pInfo))
+                continue;
+            if (firstRow) {
+                if (repeat) WriteOpcode(VXPR_END_TABLE_HEADER);
+                SelectReportFont(10);
+                WriteBlankLines(6);
+                firstRow = false;
+            }
+            if (t->m_nFlags & 2) WriteNumberAtTab(i + 1, nullptr, t->m_nStartTab, VXALIGN_LEFT);
+            for (const auto& c : t->m_Columns)
+                WriteCellValue(t->m_pInfo, c->m_nColumn, i, c->m_nValueList, c->m_nValueTab,
+                               c->m_nAlignment, TextCellLimit(*this));
+            FlushPending();
+            printed = true;
+        }
+        bool rowsLeft = false;
+        for (const auto& t : tables)
+            if (i + 1 < t->m_pInfo->GetMainSource()->GetCount()) rowsLeft = true;
+        if (repeat && !rowsLeft) {
+            WriteOpcode(VXPR_END_TABLE_HEADER);
+            WriteOpcode(VXPR_END_REPEAT);
+        }
+        if (printed) WriteLineFeeds(1);
+    }
+}
+
+// The column explanations of a table, a legend read as one, kept on one page.
+void CVxPrintFile::WriteColumnExplanations(const CVxTableInfo& table) {
+    bool firstLine = true;
+    for (const auto& c : table.m_Columns) {
+        if (c->m_bRepeatedKey) continue;
+        SelectReportFont(11);
+        if (firstLine) {
+            BeginKeptBlock(1, 0);
+            WriteBlankLines(5);
+        }
+        firstLine = false;
+        const unsigned symbol = c->m_Headers[table.m_nSymbolRow];
+        if (symbol != 0) WriteTextAtTabId(symbol, table.m_nStartTab, VXALIGN_LEFT);
+        const std::string text = ": " + LoadString(c->m_nExplanation);
+        WriteTextAtTab(text.c_str(), table.m_nExplanationTab, VXALIGN_LEFT);
+        WriteLineFeeds(1);
+    }
+    if (!firstLine) WriteOpcode(VXPR_END_KEPT_BLOCK);
+}
+
+void CVxPrintFile::FreeTableTabs(const std::vector<std::unique_ptr<CVxTableInfo>>& tables) {
+    for (const auto& t : tables) {
+        FreeTab(t->m_nStartTab);
+        if (t->m_nExplanationTab >= 0) FreeTab(t->m_nExplanationTab);
+        for (const auto& c : t->m_Columns) {
+            FreeTab(c->m_nStartTab);
+            FreeTab(c->m_nTextTab);
+            if (c->m_bDecimalTab) FreeTab(c->m_nValueTab);
+        }
+    }
+}
+
+void CVxPrintFile::PrintTables() {
+    for (auto& tables : TakeTableBatches()) {
         if (tables.empty()) continue;
         const bool repeat = WantsRepeatedTableHeaders();
-        const bool explain = WantsColumnExplanations();
-
-        for (std::size_t k = 0; k < tables.size(); ++k) {
-            CVxTableInfo& t = *tables[k];
-            if (k == 0) {
-                t.m_nStartTab = DefineTab(0, VXPF_TAB_LEFT_INDENT, 10, 0);
-            } else {
-                const CVxTableInfo& p = *tables[k - 1];
-                ResetMeasure(0);
-                if (p.m_nTitle != 0)
-                    MeasureTextId(0, (p.m_nFlags & 1) && p.m_nLevel == 0 ? 5 : 6, p.m_nTitle, 4,
-                                  kMeasureCharacters);
-                MeasureTabSpan(0, 10, p.m_nStartTab, p.m_nEndTab, 4, kMeasureCharacters);
-                if (explain && !(p.m_nFlags & 4))
-                    for (const auto& c : p.m_Columns)
-                        if (c->m_nExplanation != 0)
-                            MeasureTextId(0, 11, c->m_nExplanation, p.m_nExplanationTab,
-                                          VXMEASURE_RESET | VXMEASURE_TAB);
-                t.m_nStartTab = DefineTab(VXPF_MEASURE_0, p.m_nStartTab, 10, 0);
-            }
-            LayoutTableColumns(t);
-        }
-
+        PlaceTablesSideBySide(tables);
         // The tables stay on one page when they fit on one, and their titles and header are never
         // parted from their first rows: a block kept whole, and inside it one kept for the lines
         // of the titles, the header and the first rows printed.
@@ -777,105 +890,15 @@ void CVxPrintFile::PrintTables() {
             BeginKeptBlock(1, TableLeadLines(tables));
         }
         WriteTitles(*this, tables, &CVxTableInfo::m_nStartTab);
-
-        bool headerStarted = false;
-        for (int r = 0; r < 3; ++r) {
-            bool output = false;
-            for (const auto& t : tables) {
-                const bool rowNumberHere = (t->m_nFlags & 2) && t->m_nRowNumberHeader != 0 &&
-                                           t->m_nRowNumberHeaderRow == r;
-                if (!t->m_HeaderRowUsed[r] && !rowNumberHere) continue;
-                auto begin = [&] {
-                    if (headerStarted) return;
-                    headerStarted = true;
-                    if (repeat) WriteOpcode(VXPR_BEGIN_TABLE_HEADER);
-                    SelectReportFont(7);
-                    WriteBlankLines(4);
-                };
-                if (rowNumberHere) {
-                    begin();
-                    WriteTextAtTabId(t->m_nRowNumberHeader, t->m_nStartTab, VXALIGN_LEFT);
-                    output = true;
-                }
-                for (const auto& c : t->m_Columns) {
-                    if (c->m_Headers[r] == 0) continue;
-                    begin();
-                    WriteTextAtTabId(c->m_Headers[r], c->m_nTextTab, c->m_nAlignment);
-                    output = true;
-                }
-            }
-            if (output) {
-                FlushPending();
-                WriteLineFeeds(1);
-            }
-        }
-
-        int rounds = 0;
-        for (const auto& t : tables)
-            rounds = std::max(rounds, t->m_pInfo->GetMainSource()->GetCount());
-        bool firstRow = true;
-        for (int i = 0; i < rounds; ++i) {
-            bool printed = false;
-            for (const auto& t : tables) {
-                if (i >= t->m_pInfo->GetMainSource()->GetCount() || !IsRowPrintable(i, t->m_pInfo))
-                    continue;
-                if (firstRow) {
-                    if (repeat) WriteOpcode(VXPR_END_TABLE_HEADER);
-                    SelectReportFont(10);
-                    WriteBlankLines(6);
-                    firstRow = false;
-                }
-                if (t->m_nFlags & 2) WriteNumberAtTab(i + 1, nullptr, t->m_nStartTab, VXALIGN_LEFT);
-                for (const auto& c : t->m_Columns)
-                    WriteCellValue(t->m_pInfo, c->m_nColumn, i, c->m_nValueList, c->m_nValueTab,
-                                   c->m_nAlignment, TextCellLimit(*this));
-                FlushPending();
-                printed = true;
-            }
-            bool rowsLeft = false;
-            for (const auto& t : tables)
-                if (i + 1 < t->m_pInfo->GetMainSource()->GetCount()) rowsLeft = true;
-            if (repeat && !rowsLeft) {
-                WriteOpcode(VXPR_END_TABLE_HEADER);
-                WriteOpcode(VXPR_END_REPEAT);
-            }
-            if (printed) WriteLineFeeds(1);
-        }
+        WriteTableHeaders(tables, repeat);
+        WriteTableRows(tables, repeat);
         if (repeat) {
             WriteOpcode(VXPR_END_TABLE_HEADER);
             WriteOpcode(VXPR_END_REPEAT);
         }
         if (m_bKeepTogether) WriteOpcode(VXPR_END_KEPT_BLOCK);
-
-        // The column explanations, a legend read as one, are kept on one page.
-        const CVxTableInfo& first = *tables.front();
-        if (explain && !(first.m_nFlags & 4)) {
-            bool firstLine = true;
-            for (const auto& c : first.m_Columns) {
-                if (c->m_bRepeatedKey) continue;
-                SelectReportFont(11);
-                if (firstLine) {
-                    BeginKeptBlock(1, 0);
-                    WriteBlankLines(5);
-                }
-                firstLine = false;
-                const unsigned symbol = c->m_Headers[first.m_nSymbolRow];
-                if (symbol != 0) WriteTextAtTabId(symbol, first.m_nStartTab, VXALIGN_LEFT);
-                const std::string text = ": " + LoadString(c->m_nExplanation);
-                WriteTextAtTab(text.c_str(), first.m_nExplanationTab, VXALIGN_LEFT);
-                WriteLineFeeds(1);
-            }
-            if (!firstLine) WriteOpcode(VXPR_END_KEPT_BLOCK);
-        }
-
-        for (const auto& t : tables) {
-            FreeTab(t->m_nStartTab);
-            if (t->m_nExplanationTab >= 0) FreeTab(t->m_nExplanationTab);
-            for (const auto& c : t->m_Columns) {
-                FreeTab(c->m_nStartTab);
-                FreeTab(c->m_nTextTab);
-                if (c->m_bDecimalTab) FreeTab(c->m_nValueTab);
-            }
-        }
+        if (WantsColumnExplanations() && !(tables.front()->m_nFlags & 4))
+            WriteColumnExplanations(*tables.front());
+        FreeTableTabs(tables);
     }
 }
