@@ -425,6 +425,74 @@ TEST_F(BeamGridEntry, ASpanLengthPastedBackOntoItselfKeepsTheLateralLength) {
     }
 }
 
+// A span number typed into the load grid's new row that names no span is refused with its
+// message, and no load is made: the load case, the undo history and the saved file stay as they
+// were (once a load was made and its action recorded behind the message). A span that is there
+// takes the load.
+TEST_F(BeamGridEntry, ASpanNumberThatNamesNoSpanMakesNoLoad) {
+    CVxRecord* loadCase = NewLoadCase("Egenlast G");
+    auto* loads = dynamic_cast<CLastKBRec*>(loadCase);
+    ASSERT_NE(loads, nullptr);
+    const auto loadSheet = [&]() -> CSpreadSheetView* {
+        EXPECT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+        QApplication::processEvents();
+        auto* form = dynamic_cast<CLastKBAlfaView*>(Frame()->GetFormPaneView());
+        if (form == nullptr) return nullptr;
+        auto* sheet = dynamic_cast<CSpreadSheetView*>(form->GetLoadGrid()->GetSheet());
+        if (sheet != nullptr) {
+            sheet->window()->activateWindow();
+            (void)QTest::qWaitForWindowActive(sheet->window());
+        }
+        return sheet;
+    };
+    const struct {
+        int spans;  // the beam's spans then
+        const char* typed;
+        const char* message;  // null: taken
+    } cases[] = {
+        {0, "1", "Grensene for gyldige verdier er 1 og 0."},
+        {2, "3", "Grensene for gyldige verdier er 1 og 2."},
+        {2, "2", nullptr},
+    };
+    int saved = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " of " + std::to_string(c.spans) + " spans");
+        for (int row = Beam()->Members()->GetCount() + 1; row <= c.spans; ++row) {
+            ASSERT_TRUE(Command(kCmdMainGeometry));
+            CSpreadSheetView* spans = SpanSheet();
+            ASSERT_NE(spans, nullptr);
+            TypeInCell(spans, 1, row, "4000", Qt::Key_Tab);
+        }
+        ASSERT_EQ(Beam()->Members()->GetCount(), c.spans);
+        const std::string before = Path("loads-before-" + std::to_string(++saved) + ".vxr");
+        m_dialogs.QueueFile(before);
+        ASSERT_TRUE(Command(kCmdFileSaveAs));
+        const int actions = Doc()->GetUndoList().GetUndoCount();
+        const std::size_t told = m_boxes.Calls().size();
+        CSpreadSheetView* sheet = loadSheet();
+        ASSERT_NE(sheet, nullptr);
+        TypeInCell(sheet, 1, 1, c.typed, Qt::Key_Tab);
+        if (c.message == nullptr) {
+            EXPECT_EQ(m_boxes.Calls().size(), told);
+            ASSERT_EQ(loads->GetLoads()->GetCount(), 1);
+            EXPECT_EQ(loads->GetLoads()->GetAt(0)->GetLink(ENKLAST_MEMBER),
+                      Beam()->Members()->GetAt(1));
+            EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions + 1);
+            continue;
+        }
+        ASSERT_EQ(m_boxes.Calls().size(), told + 1);
+        EXPECT_EQ(m_boxes.Calls().back().text, c.message);
+        EXPECT_EQ(loads->GetLoads()->GetCount(), 0);
+        EXPECT_EQ(formdriving::Cell(sheet, 1, 1), "");
+        EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions);
+        EXPECT_FALSE(Doc()->IsModified());
+        const std::string after = Path("loads-after-" + std::to_string(saved) + ".vxr");
+        m_dialogs.QueueFile(after);
+        ASSERT_TRUE(Command(kCmdFileSaveAs));
+        EXPECT_EQ(saved_document::SavedContent(after), saved_document::SavedContent(before));
+    }
+}
+
 // The beam is modified exactly when it differs from its file, as "Lagre" and closing show it: a
 // load case's name typed after a save and undone from the Edit menu is not modified, redone it is
 // and closing asks. The beam's save clears the history: after it there is nothing to undo.
