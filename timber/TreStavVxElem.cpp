@@ -104,12 +104,22 @@ void CTreStavVxElem::OnReplaced(CVxRecord* replaced) {
 
 bool CTreStavVxElem::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                                     int column) {
-    // The buckling lengths follow the member length and their factors, and the factors follow
-    // the lengths.
+    // The buckling lengths follow a new member length and their factors, and the factors follow
+    // the lengths. A write of the length it holds is no new length: it keeps the buckling lengths
+    // (a length pasted back onto itself, or typed again, leaves a buckling length typed while the
+    // member had no length as it is).
+    if (column == STAV_LENGTH && (flags & (VXC_AFTER | VXC_FROM_OWNED)) == 0 && value != nullptr) {
+        // A write refused here stores nothing, and no end of it follows.
+        const bool taken = CStavVxElem::OnColumnChange(value, flags, sender, column);
+        m_lengthBeforeWrite = taken ? std::optional<float>(GetLength()) : std::nullopt;
+        return taken;
+    }
     if ((flags & VXC_AFTER) != 0 && !m_syncing) {
         m_syncing = true;
         const float length = GetLength();
-        if (column == STAV_LENGTH) {
+        const bool kept = column == STAV_LENGTH && m_lengthBeforeWrite == length;
+        if (column == STAV_LENGTH) m_lengthBeforeWrite.reset();
+        if (column == STAV_LENGTH && !kept) {
             ChangeFloat(length * GetFloat(STAV_FACTOR1 + 1), flags, nullptr, TRESTAV_LENGTH3);
             ChangeFloat(length * GetFloat(STAV_FACTOR1), flags, nullptr, TRESTAV_LENGTH2);
             ChangeFloat(length * GetFloat(STAV_FACTOR1 + 2), flags, nullptr, TRESTAV_LENGTH_LT);

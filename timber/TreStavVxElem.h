@@ -10,6 +10,7 @@
 // mm, profile data in m, forces in kN and kNm, stresses and strengths in MPa.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +114,9 @@ protected:
 
 private:
     bool m_syncing = false;
+    // The member length when a write of it was checked before its store, until the write ends:
+    // the write that stores the same length again is no new length.
+    std::optional<float> m_lengthBeforeWrite;
     bool m_allHold = true;
     bool m_dimensioning = false;
     bool m_stepped = false;

@@ -926,8 +926,8 @@ bool CSpreadControl::HasCellRecord(int column, int row) {
     return IsBound() && row >= 1 && GetInfoCell(column - 1, row - 1).GetRecord() != nullptr;
 }
 
-void CSpreadControl::WriteCell(int column, int row) {
-    if (!IsBound()) return;
+int CSpreadControl::WriteCell(int column, int row) {
+    if (!IsBound()) return 0;
     const CVxDataCell cell = GetInfoCell(column - 1, row - 1);
     CVxSpreadDestination sender(this, column - 1, row - 1);
     const int stored = StoreCellValue(cell, column, row, kCellWriteFlags, &sender);
@@ -937,6 +937,7 @@ void CSpreadControl::WriteCell(int column, int row) {
         m_pSheet->SetCellValue(SSP_TEXT, column, row, std::string{});
     else
         ShowStoredValue(column, row);
+    return stored;
 }
 
 bool CSpreadControl::HasTypedText() {
@@ -1131,8 +1132,14 @@ void CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow, bool&
                 else  // what was typed is not dropped without a word
                     VxMessageBox(LoadString(kMsgNoRowFromColumn), MB_OK | MB_ICONSTOP);
             }
-            if (hasRecord) {
-                WriteCell(col, row);
+            if (hasRecord && WriteCell(col, row) < 0) {
+                // Refused with its message: the row the cell made goes again, and the document
+                // and its undo history are as they were; the cell shows what is stored (the new
+                // row, nothing), and the move goes on.
+                action.Cancel();
+                ResetRows();
+                RevertActiveCell();
+            } else if (hasRecord) {
                 if (CPxtDocument* doc = GetDocument()) {
                     if (m_pInfo->GetRefreshFlag()) {
                         doc->UpdateAllViews(nullptr, WM_VX_REFRESH, this);

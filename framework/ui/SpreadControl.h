@@ -155,7 +155,9 @@ public:
     bool CanRemoveAt(int row) const;  // 0-based
     // Checks the active cell's text; false after telling the user (the focus back to the grid).
     bool ValidateActiveCell(bool rewrite);
-    void WriteCell(int column, int row);
+    // Stores the cell's text into its record and shows what was stored: StoreCellValue's answer
+    // (0 as well for an unbound grid).
+    int WriteCell(int column, int row);
     // Reads what was typed into the active cell and not yet written, as leaving the cell reads
     // it, before a command works on the document: true when it was written (or nothing was
     // typed); false after the message of a text the cell cannot take, the text kept as typed

@@ -207,12 +207,14 @@ Answer CModalAnswerer::AnswerDialog(QWidget* dialog, const Answer& answer) {
                    list != nullptr && !list->isEditable()) {
             given.inputs.push_back(PickInList(list, input));
         } else {
-            // Clicked into, its text selected and replaced, left with Tab.
+            // Clicked into, its text selected and replaced, left with Tab; nothing typed: the
+            // selected text deleted, as in a form's field.
             QPointer<QWidget> field(control);
             QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
             QApplication::processEvents();
             if (QWidget* focus = QApplication::focusWidget()) {
                 QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+                if (input.empty()) QTest::keyClick(focus, Qt::Key_Delete);
                 for (const QChar c : QString::fromStdString(input))
                     if (QWidget* target = QApplication::focusWidget())
                         QTest::keyClicks(target, QString(c));

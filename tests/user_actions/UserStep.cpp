@@ -140,12 +140,12 @@ private:
     std::size_t m_at = 0;
 };
 
-// "then <command>" into the step, a command of TypedTextCommands().
+// "then <command>" into the step, a command of TypedTextCommands(); nothing taken when the line
+// says none there.
 bool ThenCommand(LineReader& in, UserStep& step) {
-    if (!in.Take("then")) return false;
     // The command's words, and no more: the windows' answers may follow.
     for (const std::string& command : TypedTextCommands())
-        if (in.Take(command)) {
+        if (in.TakeAll({"then", command.c_str()})) {
             step.command = command;
             return true;
         }
@@ -212,10 +212,9 @@ std::optional<UserStep> Read(LineReader& in) {
         } else if (in.Take("cell")) {
             kind(StepKind::TypeCell);
             if (!in.CellOf(step)) return std::nullopt;
-            if (!in.AtEnd()) {
-                if (!ThenCommand(in, step)) return std::nullopt;
-                kind(StepKind::TypeCellThen);
-            }
+            // A command given with the text still in the cell, or the answers of the cell's own
+            // windows (a refusal's message) after the cell.
+            if (ThenCommand(in, step)) kind(StepKind::TypeCellThen);
         } else {
             return std::nullopt;
         }

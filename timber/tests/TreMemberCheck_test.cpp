@@ -55,6 +55,45 @@ TEST_F(TimberTest, BucklingLengthsFollowTheMemberLength) {
     EXPECT_FLOAT_EQ(m.member->GetFloat(STAV_FACTOR1 + 2), 0.7f);
 }
 
+// A write of the length the member holds is no new length: the buckling lengths stay as they
+// are, also one typed while the member had no length (which could set no factor), and one whose
+// factor is no exact float (3000 / 7000). A new length then sets each to L x its factor.
+TEST_F(TimberTest, AWriteOfTheLengthItHoldsKeepsTheBucklingLengths) {
+    // As a field or a cell writes what the user typed: checked before and after the store.
+    constexpr std::uint32_t kTyped = VXC_VALIDATE | VXC_AFTER | VXC_FROM_CONTROL;
+    const struct {
+        float length;     // the member's length, mm
+        float lateral;    // Llt typed, mm
+        float factor;     // the factor Llt / L it leaves (1 where L is 0: no factor is set)
+        float newLength;  // written after the same length
+    } cases[] = {
+        {0.0f, 1.0f, 1.0f, 4000.0f},
+        {7000.0f, 3000.0f, 3000.0f / 7000.0f, 3500.0f},
+        {4000.0f, 4000.0f, 1.0f, 5000.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        CheckModel m({{0.195, 0.045}}, 4000.0f);
+        for (int f = 0; f < 3; ++f)
+            m.member->ChangeFloat(1.0f, VXC_AFTER, nullptr, STAV_FACTOR1 + f);
+        m.member->ChangeFloat(c.length, kTyped, nullptr, STAV_LENGTH);
+        m.member->ChangeFloat(c.lateral, kTyped, nullptr, TRESTAV_LENGTH_LT);
+        ASSERT_EQ(m.member->GetFloat(TRESTAV_LENGTH_LT), c.lateral);
+        EXPECT_FLOAT_EQ(m.member->GetFloat(STAV_FACTOR1 + 2), c.factor);
+        const float length2 = m.member->GetFloat(TRESTAV_LENGTH2);
+        const float length3 = m.member->GetFloat(TRESTAV_LENGTH3);
+        m.member->ChangeFloat(c.length, kTyped, nullptr, STAV_LENGTH);
+        EXPECT_EQ(m.member->GetFloat(TRESTAV_LENGTH_LT), c.lateral);
+        EXPECT_EQ(m.member->GetFloat(TRESTAV_LENGTH2), length2);
+        EXPECT_EQ(m.member->GetFloat(TRESTAV_LENGTH3), length3);
+        // A new length: each buckling length is L x its factor (1 for L2 and L3).
+        m.member->ChangeFloat(c.newLength, kTyped, nullptr, STAV_LENGTH);
+        EXPECT_FLOAT_EQ(m.member->GetFloat(TRESTAV_LENGTH_LT), c.newLength * c.factor);
+        EXPECT_FLOAT_EQ(m.member->GetFloat(TRESTAV_LENGTH2), c.newLength);
+        EXPECT_FLOAT_EQ(m.member->GetFloat(TRESTAV_LENGTH3), c.newLength);
+    }
+}
+
 // k_crit over lambda_rel,m (EN 1995-1-1 6.34), reached through the effective length:
 // sigma_m,crit = 0.78 x 45^2 x 7400 / (195 l_ef) = 59940 / l_ef, lambda_rel,m = sqrt(24 /
 // sigma_m,crit). l_ef 2497.5 mm gives sigma 24, lambda 1.0, k_crit 1.56 - 0.75 = 0.81;

@@ -676,6 +676,50 @@ TEST(SpreadControl, ACheckBoxListOrPositionThatNamesNothingIsRefused) {
     EXPECT_EQ(r->GetLink(kLink), g.t.B().GetAt(1));
 }
 
+// A position typed into the new row that names no record of its list is refused with its
+// message as the new row is left: no record is made, the document's modified mark and its undo
+// history stay as they were, and the cell is empty again; a position that names one makes the
+// record, linked to it, in one action.
+TEST(SpreadControl, APositionRefusedInTheNewRowMakesNoRecord) {
+    const struct {
+        const char* typed;
+        int records;  // in list B, which the positions count
+        const char* message;
+    } cases[] = {
+        {"3", 2, "Grensene for gyldige verdier er 1 og 2."},
+        {"1", 0, "Grensene for gyldige verdier er 1 og 0."},
+        {"2", 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " of " + std::to_string(c.records));
+        Grid g(false, 4);
+        for (int i = 0; i < c.records; ++i) g.t.Add(g.t.B());
+        g.info.MapColumn(3, kLink, VX_LIST_INDEX, &g.t.B());
+        g.grid->SetColumnSource(4, kLink, 3);
+        g.Show();
+        g.t.doc.SetModifiedFlag(false);
+        g.Activate(4, 1);
+        g.sheet.Type(c.typed);
+        EXPECT_TRUE(g.sheet.Leave(1, 1));
+        EXPECT_FALSE(g.grid->IsEditPending());
+        if (c.message != nullptr) {
+            ASSERT_EQ(g.box.Calls().size(), 1u);
+            EXPECT_EQ(g.box.Calls()[0].text, c.message);
+            EXPECT_EQ(g.t.A().GetCount(), 0);
+            EXPECT_EQ(g.t.Undo().GetUndoCount(), 0);
+            EXPECT_FALSE(g.t.doc.IsModified());
+            EXPECT_EQ(g.Text(4, 1), "");
+            EXPECT_EQ(g.sheet.GetRowCount(), 1);  // the new row alone
+            continue;
+        }
+        EXPECT_TRUE(g.box.Calls().empty());
+        ASSERT_EQ(g.t.A().GetCount(), 1);
+        EXPECT_EQ(g.Rec(0)->GetLink(kLink), g.t.B().GetAt(1));
+        EXPECT_EQ(g.t.Undo().GetUndoCount(), 1);
+        EXPECT_EQ(g.Text(4, 1), "2");
+    }
+}
+
 // ---- paste ----
 
 TEST(SpreadControl, PastedRowsAtTheAppendRowBecomeRecordsInOneAction) {

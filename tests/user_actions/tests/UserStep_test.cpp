@@ -136,6 +136,9 @@ TEST(UserStepLines, TheAnswersToTheWindowsReadBackAsWritten) {
     UserStep typedThen = Step(StepKind::TypeCellThen, "", "Spiker", 2, 1, 2);
     typedThen.command = "Fil > Lagre";
     typedThen.answers = {{{}, "No"}};
+    // A typed cell whose refusal was answered.
+    UserStep cell = Step(StepKind::TypeCell, "", "1", 1, 1, 1);
+    cell.answers = {{{}, "Escape"}};
     UserStep closedThen = Step(StepKind::TypeFieldThen, "spanLengthEdit", "4");
     closedThen.command = "Fil > Lukk answered Cancel";
     closedThen.answers = {{{}, "Cancel"}};
@@ -149,6 +152,7 @@ TEST(UserStepLines, TheAnswersToTheWindowsReadBackAsWritten) {
          "calculate with sizing answering \"3,5\" \"C24\" \"click\" \"leave\" \"a \\\"b\\\"\" "
          "then OK, No"},
         {reopen, "save, close and reopen answering \"\" then Yes"},
+        {cell, "type \"1\" into cell 1,1 of grid 1 answering Escape"},
         {typedThen, "type \"Spiker\" into cell 1,2 of grid 2 then Fil > Lagre answering No"},
         {closedThen,
          "type \"4\" into field spanLengthEdit then Fil > Lukk answered Cancel answering Cancel"},
@@ -160,7 +164,8 @@ TEST(UserStepLines, TheAnswersToTheWindowsReadBackAsWritten) {
         EXPECT_EQ(*read, c.step) << c.line;
     }
     for (const char* line : {"close answering", "close answering Maybe", "close answering No,",
-                             "calculate answering \"3\" OK", "close answering No Yes"})
+                             "calculate answering \"3\" OK", "close answering No Yes",
+                             "type \"1\" into cell 1,1 of grid 1 then answering OK"})
         EXPECT_FALSE(FromLine(line).has_value()) << line;
 }
 

@@ -38,6 +38,7 @@
 #include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
+#include "programs/beamcalc/ui/TimberInputViews.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/EnkKombVxRec.h"
 #include "statics/EnkLastVxRec.h"
@@ -48,6 +49,7 @@
 #include "statics/StatBjelkVxRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/StavVxElem.h"
+#include "timber/TreStavVxElem.h"
 
 namespace {
 
@@ -55,6 +57,18 @@ constexpr int kLoadCaseColumn = 1;  // the entry grid's columns
 constexpr int kKindColumn = 2;
 constexpr int kGammaMaxColumn = 3;
 constexpr int kGammaMinColumn = 4;
+
+// Norwegian number settings (a decimal comma) while it lives.
+struct NorwegianNumbers {
+    NorwegianNumbers() {
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+    }
+    ~NorwegianNumbers() {
+        CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
+    }
+    NorwegianNumbers(const NorwegianNumbers&) = delete;
+    NorwegianNumbers& operator=(const NorwegianNumbers&) = delete;
+};
 
 class BeamGridEntry : public beamcalctest::BeamcalcAcceptanceTest {
 protected:
@@ -294,14 +308,7 @@ TEST_F(BeamGridEntry, FactorsReadEitherDecimalSeparatorAndABadPastedRowChangesNo
 // numbers stored, in the cell and in its editor; the row copied and pasted over another gives it
 // the same numbers.
 TEST_F(BeamGridEntry, FactorsShowEveryDecimalTypedAndACopiedRowPastesTheSameNumbers) {
-    struct Norwegian {
-        Norwegian() {
-            CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
-        }
-        ~Norwegian() {
-            CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", "."}});
-        }
-    } norwegian;
+    const NorwegianNumbers norwegian;
     NewLoadCase("Egenlast G");
     NewLoadCase("Nyttelast Q");
     CSpreadSheetView* sheet = NewCombination();
@@ -371,6 +378,119 @@ TEST_F(BeamGridEntry, ReturnInTheSpanGridsNewRowMakesTheSpan) {
     EXPECT_FLOAT_EQ(Beam()->Members()->GetAt(2)->GetFloat(STAV_LENGTH), 6000.5f);
     EXPECT_EQ(Beam()->Nodes()->GetCount(), 4);
     EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+// A span's length copied and pasted back onto itself changes nothing, under Norwegian settings:
+// "Llt" typed into the new row made a span of no length, and the length 0 pasted back onto it
+// once set Llt to 0 x its factor; a span of 7000 mm with Llt 3000 keeps both too. The file saved
+// after the paste is the file saved before it, and the paste leaves nothing to undo.
+TEST_F(BeamGridEntry, ASpanLengthPastedBackOntoItselfKeepsTheLateralLength) {
+    const NorwegianNumbers norwegian;
+    const struct {
+        const char* length;   // typed into the span's length first; empty: none typed
+        const char* lateral;  // then typed into its Llt
+        float stored;         // the Llt it holds, mm
+    } cases[] = {{"", "1", 1.0f}, {"7000", "3000", 3000.0f}};
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        ASSERT_NO_FATAL_FAILURE(NewDocument("timber"));
+        CSpreadSheetView* spans = SpanSheet();
+        ASSERT_NE(spans, nullptr);
+        if (*c.length != '\0') TypeInCell(spans, 1, 1, c.length, Qt::Key_Tab);
+        TypeInCell(spans, CKnuteOpplTreBjeAlfaView::kLateralGridColumn, 1, c.lateral, Qt::Key_Tab);
+        ASSERT_EQ(Beam()->Members()->GetCount(), 1);
+        ASSERT_EQ(Beam()->Members()->GetAt(0)->GetFloat(TRESTAV_LENGTH_LT), c.stored);
+        const std::string before = Path("lateral-before-" + std::to_string(++made) + ".vxr");
+        m_dialogs.QueueFile(before);
+        ASSERT_TRUE(Command(kCmdFileSaveAs));
+        const int actions = Doc()->GetUndoList().GetUndoCount();
+
+        formdriving::ClickCell(spans, 1, 1);
+        CtrlKey(Qt::Key_C);
+        EXPECT_EQ(m_clipboard.GetText().value_or(""),
+                  (*c.length != '\0' ? std::string(c.length) : "0") + "\r\n");
+        formdriving::ClickCell(spans, 1, 1);
+        CtrlKey(Qt::Key_V);
+        EXPECT_TRUE(m_boxes.Calls().empty()) << m_boxes.Calls().back().text;
+        EXPECT_EQ(Beam()->Members()->GetAt(0)->GetFloat(TRESTAV_LENGTH_LT), c.stored);
+        EXPECT_EQ(formdriving::Cell(spans, 1, CKnuteOpplTreBjeAlfaView::kLateralGridColumn),
+                  c.lateral);
+        EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions);
+        EXPECT_FALSE(Doc()->IsModified());
+        const std::string after = Path("lateral-after-" + std::to_string(made) + ".vxr");
+        m_dialogs.QueueFile(after);
+        ASSERT_TRUE(Command(kCmdFileSaveAs));
+        EXPECT_EQ(saved_document::SavedContent(after), saved_document::SavedContent(before));
+    }
+}
+
+// A span number typed into the load grid's new row that names no span is refused with its
+// message, and no load is made: the load case, the undo history and the saved file stay as they
+// were (once a load was made and its action recorded behind the message). A span that is there
+// takes the load.
+TEST_F(BeamGridEntry, ASpanNumberThatNamesNoSpanMakesNoLoad) {
+    CVxRecord* loadCase = NewLoadCase("Egenlast G");
+    auto* loads = dynamic_cast<CLastKBRec*>(loadCase);
+    ASSERT_NE(loads, nullptr);
+    const auto loadSheet = [&]() -> CSpreadSheetView* {
+        EXPECT_TRUE(Frame()->SelectDataGroup(loadCase, 0));
+        QApplication::processEvents();
+        auto* form = dynamic_cast<CLastKBAlfaView*>(Frame()->GetFormPaneView());
+        if (form == nullptr) return nullptr;
+        auto* sheet = dynamic_cast<CSpreadSheetView*>(form->GetLoadGrid()->GetSheet());
+        if (sheet != nullptr) {
+            sheet->window()->activateWindow();
+            (void)QTest::qWaitForWindowActive(sheet->window());
+        }
+        return sheet;
+    };
+    const struct {
+        int spans;  // the beam's spans then
+        const char* typed;
+        const char* message;  // null: taken
+    } cases[] = {
+        {0, "1", "Grensene for gyldige verdier er 1 og 0."},
+        {2, "3", "Grensene for gyldige verdier er 1 og 2."},
+        {2, "2", nullptr},
+    };
+    int saved = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " of " + std::to_string(c.spans) + " spans");
+        for (int row = Beam()->Members()->GetCount() + 1; row <= c.spans; ++row) {
+            ASSERT_TRUE(Command(kCmdMainGeometry));
+            CSpreadSheetView* spans = SpanSheet();
+            ASSERT_NE(spans, nullptr);
+            TypeInCell(spans, 1, row, "4000", Qt::Key_Tab);
+        }
+        ASSERT_EQ(Beam()->Members()->GetCount(), c.spans);
+        const std::string before = Path("loads-before-" + std::to_string(++saved) + ".vxr");
+        m_dialogs.QueueFile(before);
+        ASSERT_TRUE(Command(kCmdFileSaveAs));
+        const int actions = Doc()->GetUndoList().GetUndoCount();
+        const std::size_t told = m_boxes.Calls().size();
+        CSpreadSheetView* sheet = loadSheet();
+        ASSERT_NE(sheet, nullptr);
+        TypeInCell(sheet, 1, 1, c.typed, Qt::Key_Tab);
+        if (c.message == nullptr) {
+            EXPECT_EQ(m_boxes.Calls().size(), told);
+            ASSERT_EQ(loads->GetLoads()->GetCount(), 1);
+            EXPECT_EQ(loads->GetLoads()->GetAt(0)->GetLink(ENKLAST_MEMBER),
+                      Beam()->Members()->GetAt(1));
+            EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions + 1);
+            continue;
+        }
+        ASSERT_EQ(m_boxes.Calls().size(), told + 1);
+        EXPECT_EQ(m_boxes.Calls().back().text, c.message);
+        EXPECT_EQ(loads->GetLoads()->GetCount(), 0);
+        EXPECT_EQ(formdriving::Cell(sheet, 1, 1), "");
+        EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions);
+        EXPECT_FALSE(Doc()->IsModified());
+        const std::string after = Path("loads-after-" + std::to_string(saved) + ".vxr");
+        m_dialogs.QueueFile(after);
+        ASSERT_TRUE(Command(kCmdFileSaveAs));
+        EXPECT_EQ(saved_document::SavedContent(after), saved_document::SavedContent(before));
+    }
 }
 
 // The beam is modified exactly when it differs from its file, as "Lagre" and closing show it: a
