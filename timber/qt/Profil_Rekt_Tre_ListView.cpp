@@ -87,6 +87,10 @@ void CProfil_Rekt_Tre_ListView::UpdateReadOnly() {
     const bool keyEditable = run != nullptr && run->IsEditable() != 0 && run->GetStatus() <= 0;
     SetFieldReadOnly(GetForm(), kTableKey, !keyEditable);
     SetFieldReadOnly(GetForm(), kTableName, !MayModify());
+    // The grid holds the profiles' name, h and b, which change only where the profile form lets
+    // them change: a table that may not be modified takes no typing it could never save.
+    if (CSpreadControl* grid = CSpreadControlWnd::GridOf(GetListControl()))
+        grid->SetReadOnly(!MayModify());
 }
 
 void CProfil_Rekt_Tre_ListView::InsertRecord() {
