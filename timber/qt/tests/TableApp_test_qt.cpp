@@ -50,15 +50,22 @@ TEST_F(TableAppTest, StandardTableTreeAndEditing) {
     EXPECT_EQ(glue.GetChild().GetSelectedImage(), 20);
     EXPECT_EQ(tree->TableImages().size(), 42u);
 
-    // Not modifiable: new and delete profile are off, labels are not edited.
-    for (unsigned id :
-         {kCmdInsertRecord, kCmdCutRecord, kCmdSaveTable, kCmdSaveTableAs, kCmdNewProfilList,
-          kCmdNewUserProfil, kCmdFilePrint, kCmdFilePrintPreview}) {
+    // Not modifiable: new and delete profile are off, labels are not edited; Save As, which
+    // changes nothing in the table, is offered.
+    for (unsigned id : {kCmdInsertRecord, kCmdCutRecord, kCmdSaveTable, kCmdNewProfilList,
+                        kCmdNewUserProfil, kCmdFilePrint, kCmdFilePrintPreview}) {
         CVxCmdUI ui;
         ui.id = id;
         ui.enabled = true;
         ASSERT_TRUE(frame->OnUpdateCommand(ui)) << id;
         EXPECT_FALSE(ui.enabled) << id;
+    }
+    {
+        CVxCmdUI ui;
+        ui.id = kCmdSaveTableAs;
+        ui.enabled = false;
+        ASSERT_TRUE(frame->OnUpdateCommand(ui));
+        EXPECT_TRUE(ui.enabled);
     }
     first.GetChangeView()->SetLabelEditable(true);
     EXPECT_FALSE(tree->CanEditLabel(first));
