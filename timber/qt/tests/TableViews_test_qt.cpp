@@ -192,6 +192,18 @@ TEST_F(TableViewsTest, TableGridTakesTypingOnlyWhereItCanBeSaved) {
     ASSERT_NE(profil, nullptr);
     const std::string fileBefore = tablemenutest::FileText(Standard());
 
+    // In the standard table no cell editor opens: F2, then the text selected and deleted, leaves
+    // the cell showing what the table holds.
+    formdriving::ClickCell(grid, 1, 1);
+    formdriving::Key(Qt::Key_F2);
+    EXPECT_EQ(grid->findChild<QLineEdit*>(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    formdriving::Key(Qt::Key_Delete);
+    formdriving::Key(Qt::Key_Tab);
+    EXPECT_EQ(formdriving::Cell(grid, 1, 1).toStdString(), "90x225");
+    EXPECT_EQ(profil->GetText(PROFIL_NAME), "90x225");
+    EXPECT_FALSE(doc->IsModified());
+
     const struct {
         const char* what;
         bool allowEditing;
