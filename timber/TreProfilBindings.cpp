@@ -39,6 +39,12 @@ void CTreProfilListInfo_REKT::SetRootSource(CVxDataSource* source) {
         if (CProLibProfilTabell* list = DefaultSource(TableRunOf(source))) SetMainSource(list);
 }
 
+bool CTreProfilListInfo_REKT::IsCellLocked(int spreadColumn, int row) {
+    (void)spreadColumn, (void)row;
+    CProLibProfilKjoringRec* run = TableRunOf(GetMainSource());
+    return run != nullptr && run->MayModify() == 0;
+}
+
 CTreProfilHolderInfo::CTreProfilHolderInfo(CVxRecord* holder) {
     SetMainSource(holder);
     for (int c = 0; c < 3; ++c) MapColumn(c, c);

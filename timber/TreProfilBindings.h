@@ -18,6 +18,9 @@ public:
     explicit CTreProfilListInfo_REKT(CProLibProfilTabell* list = nullptr);
     void SetRootSource(CVxDataSource* source) override;
     static CProLibProfilTabell* DefaultSource(CProLibProfilKjoringRec* run);
+    // Every cell is locked in a table document whose table may not be modified: its name, h and
+    // b are not edited there.
+    bool IsCellLocked(int spreadColumn, int row) override;
 };
 
 class CTreProfilHolderInfo : public CVxSpreadInfo {

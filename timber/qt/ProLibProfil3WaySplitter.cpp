@@ -90,7 +90,9 @@ bool CProLibProfil3WaySplitter::OnCommand(unsigned id) {
             if (run->MayModify()) doc->DoSave(doc->GetPathName());
             return true;
         case kCmdSaveTableAs:
-            if (run->MayModify()) doc->DoSave({});
+            // A table that may not be modified is written as it is under the new name (its own
+            // file stays as it was): Save As changes nothing in the table.
+            doc->DoSave({});
             return true;
         case kCmdSaveTableAsText: {
             if (!run->IsEditable()) return true;
@@ -148,6 +150,8 @@ bool CProLibProfil3WaySplitter::OnUpdateCommand(CVxCmdUI& ui) {
             ui.Enable(run->MayModify() != 0 && doc->IsModified());
             return true;
         case kCmdSaveTableAs:
+            ui.Enable();
+            return true;
         case kCmdNewProfilList:
         case kCmdNewUserProfil:
             ui.Enable(run->MayModify() != 0);

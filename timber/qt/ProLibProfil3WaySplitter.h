@@ -3,6 +3,7 @@
 // or cancel); the table commands of the document (26202-26216) are handled here. They come before
 // the engineering document's commands: the File menu's Close, Save and Save As act as the table's
 // own (26202, 26204, 26205, with their checks), and print, preview and print content are off.
+// Save As writes any table, also one that may not be modified, as a copy under the new name.
 #pragma once
 
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"

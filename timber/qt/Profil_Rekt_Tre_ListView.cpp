@@ -87,6 +87,15 @@ void CProfil_Rekt_Tre_ListView::UpdateReadOnly() {
     const bool keyEditable = run != nullptr && run->IsEditable() != 0 && run->GetStatus() <= 0;
     SetFieldReadOnly(GetForm(), kTableKey, !keyEditable);
     SetFieldReadOnly(GetForm(), kTableName, !MayModify());
+    // The grid holds the profiles' name, h and b, which change only where the profile form lets
+    // them change: a table that may not be modified takes no typing it could never save.
+    // Its cells are locked by the binding as well, so that no cell editor opens; the active
+    // cell's lock follows a change of what the table allows at once.
+    if (CSpreadControl* grid = CSpreadControlWnd::GridOf(GetListControl())) {
+        grid->SetReadOnly(!MayModify());
+        grid->UnlockCell(-1, -1);
+        grid->LockCellIfReadOnly(grid->GetActiveColumnIndex() + 1, grid->GetActiveRowIndex() + 1);
+    }
 }
 
 void CProfil_Rekt_Tre_ListView::InsertRecord() {

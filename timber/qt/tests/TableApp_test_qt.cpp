@@ -50,15 +50,22 @@ TEST_F(TableAppTest, StandardTableTreeAndEditing) {
     EXPECT_EQ(glue.GetChild().GetSelectedImage(), 20);
     EXPECT_EQ(tree->TableImages().size(), 42u);
 
-    // Not modifiable: new and delete profile are off, labels are not edited.
-    for (unsigned id :
-         {kCmdInsertRecord, kCmdCutRecord, kCmdSaveTable, kCmdSaveTableAs, kCmdNewProfilList,
-          kCmdNewUserProfil, kCmdFilePrint, kCmdFilePrintPreview}) {
+    // Not modifiable: new and delete profile are off, labels are not edited; Save As, which
+    // changes nothing in the table, is offered.
+    for (unsigned id : {kCmdInsertRecord, kCmdCutRecord, kCmdSaveTable, kCmdNewProfilList,
+                        kCmdNewUserProfil, kCmdFilePrint, kCmdFilePrintPreview}) {
         CVxCmdUI ui;
         ui.id = id;
         ui.enabled = true;
         ASSERT_TRUE(frame->OnUpdateCommand(ui)) << id;
         EXPECT_FALSE(ui.enabled) << id;
+    }
+    {
+        CVxCmdUI ui;
+        ui.id = kCmdSaveTableAs;
+        ui.enabled = false;
+        ASSERT_TRUE(frame->OnUpdateCommand(ui));
+        EXPECT_TRUE(ui.enabled);
     }
     first.GetChangeView()->SetLabelEditable(true);
     EXPECT_FALSE(tree->CanEditLabel(first));
@@ -255,6 +262,11 @@ TEST_F(TableAppTest, NewUserSectionMakesAnUntitledTable) {
     EXPECT_FLOAT_EQ(list->GetAt(0)->GetFloat(REKT_H), 0.3f);
     EXPECT_FLOAT_EQ(list->GetAt(0)->GetFloat(REKT_B), 0.1f);
     EXPECT_NEAR(list->GetAt(0)->GetFloat(REKT_AREA), 0.03, 1e-7);  // recalculated: 0.3 x 0.1
+    // Modified exactly when it differs from what it was made as: a new table holds no section.
+    CVxTreProfilDoc made;
+    ASSERT_TRUE(made.OnNewDocument());
+    EXPECT_NE(doc->ContentAsWritten(), made.ContentAsWritten());
+    EXPECT_TRUE(doc->IsModified());
 
     // The next one goes to the same table; Cancel in dialog 428 takes it out again.
     OnModal<CTreTabellDlg>([](CTreTabellDlg* d) {
@@ -265,6 +277,15 @@ TEST_F(TableAppTest, NewUserSectionMakesAnUntitledTable) {
     QApplication::processEvents();
     EXPECT_EQ(list->GetCount(), 1);
     EXPECT_EQ(Tables().GetTableDocuments().size(), 1u);
+
+    // Saved under a name: it then holds what its file holds, and says so.
+    const std::string path = Root() + "/work/egne.tpr";
+    dialogs.QueueFile(path);
+    ASSERT_TRUE(doc->DoSave({}));
+    EXPECT_FALSE(doc->IsModified());
+    CVxTreProfilDoc reread;
+    ASSERT_TRUE(reread.OnOpenDocument(path));
+    EXPECT_EQ(reread.ContentAsWritten(), doc->ContentAsWritten());
 }
 
 // Start-up: the standard table beside the program opens; without it the user is asked, told where

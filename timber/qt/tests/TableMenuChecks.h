@@ -95,24 +95,41 @@ inline void CheckTableMenu(CVxMDIFrameWnd& main, CProLibAppLayer& tables,
     ASSERT_EQ(main.GetActiveChild()->GetDocument(), table);
 
     // Not to be changed: the table's commands that change it are off, and so are the File menu's
-    // Save As (the table's own) and its print commands.
+    // print commands. Save As (the File menu's is the table's own) changes nothing in the table
+    // and is offered.
     EXPECT_EQ(Shown(main, "&Lukk"), (ShownCommand{"&Lukk", true, false}));
-    EXPECT_EQ(Shown(main, "Lagre &som..."), (ShownCommand{"Lagre &som...", false, false}));
+    EXPECT_EQ(Shown(main, "Lagre &som..."), (ShownCommand{"Lagre &som...", true, false}));
     EXPECT_EQ(Shown(main, "Lagre som ASC&II..."),
               (ShownCommand{"Lagre som ASC&II...", false, false}));
     EXPECT_EQ(Shown(main, "Ny tverrsnitts&liste"),
               (ShownCommand{"Ny tverrsnitts&liste", false, false}));
     EXPECT_EQ(Shown(main, "Tillat e&ditering"), (ShownCommand{"Tillat e&ditering", true, false}));
     const std::map<unsigned, bool> off{
-        {kCmdFileSaveAs, false}, {kCmdFilePrint, false}, {kCmdFilePrintPreview, false}};
+        {kCmdFileSaveAs, true}, {kCmdFilePrint, false}, {kCmdFilePrintPreview, false}};
     EXPECT_EQ(EnabledInMenu(main, kFile, {kCmdFileSaveAs, kCmdFilePrint, kCmdFilePrintPreview}),
               off);
     EXPECT_FALSE(
         main.GetRouter().Query(kCmdFilePrintDirect).enabled);  // the toolbar's print without asking
-    // Save As reached all the same (by its key or a button) asks for no file.
-    const std::size_t asked = dialogs.FileRequests().size();
-    main.GetRouter().Execute(kCmdFileSaveAs);
-    EXPECT_EQ(dialogs.FileRequests().size(), asked);
+
+    // The File menu's Save As of the standard table writes the table as it is under the new name,
+    // which the table then carries; its old file stays as it was, and the table is still one
+    // that may not be modified, with nothing to save.
+    const std::string standardBytes = FileText(standard);
+    const std::string standardCopy = folder + "/standard-kopi.tpr";
+    dialogs.QueueFile(standardCopy);
+    ClickInMenu(main, kFile, kCmdFileSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(standardCopy));
+    EXPECT_NE(FileText(standardCopy).find("48x98"), std::string::npos);
+    EXPECT_EQ(FileText(standard), standardBytes);
+    EXPECT_EQ(table->GetPathName(), standardCopy);
+    EXPECT_FALSE(table->IsModified());
+    EXPECT_EQ(table->GetTreRun()->GetStatus(), 0);
+    EXPECT_FALSE(table->GetTreRun()->MayModify());
+    {
+        CVxTreProfilDoc reread;
+        ASSERT_TRUE(reread.OnOpenDocument(standardCopy));
+        EXPECT_EQ(TextOf(reread), TextOf(*table));
+    }
 
     // "Tillat editering", after the warning, opens the standard table to changes.
     boxes.QueueAnswer(IDOK);

@@ -17,6 +17,7 @@
 #include "timber/qt/Profil_Rekt_Tre_View.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
 #include "timber/qt/tests/TableAppFixture.h"
+#include "timber/qt/tests/TableMenuChecks.h"
 #include "timber/tests/timber_check_model.h"
 
 namespace {
@@ -167,6 +168,73 @@ TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
     doc->GetTreRun()->SetInt(2, PROLIB_STATUS);
     doc->UpdateAllViews(nullptr, 26210, nullptr);
     EXPECT_TRUE(Field(form, "tableCodeEdit")->isReadOnly());
+}
+
+// The table's grid takes typing only where the table may be modified, so that what the window
+// shows can always be saved: in a standard table a typed name goes nowhere and leaves nothing to
+// save; with editing allowed the name typed into a cell and not yet left is read before the save,
+// which writes it.
+TEST_F(TableViewsTest, TableGridTakesTypingOnlyWhereItCanBeSaved) {
+    CProLibProfil3WaySplitter* frame = OpenStandard();
+    ASSERT_NE(frame, nullptr);
+    Main()->ActivateDocument(doc);
+    QApplication::processEvents();
+    const CTreeItemRef glue =
+        frame->GetTableTree()->GetRootItem().GetChild().GetChild().GetNextSibling();
+    ASSERT_EQ(glue.GetText(), "Standard tverrsnitt av limtre");
+    glue.Select();
+    QApplication::processEvents();
+    auto* form = dynamic_cast<CProfil_Rekt_Tre_ListView*>(frame->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    CSpreadSheetView* grid = formdriving::Grid(form);
+    ASSERT_NE(grid, nullptr);
+    auto* profil = dynamic_cast<CProLibProfil*>(glue.GetChild().GetChangeView()->GetDataSource());
+    ASSERT_NE(profil, nullptr);
+    const std::string fileBefore = tablemenutest::FileText(Standard());
+
+    // In the standard table no cell editor opens: F2, then the text selected and deleted, leaves
+    // the cell showing what the table holds.
+    formdriving::ClickCell(grid, 1, 1);
+    formdriving::Key(Qt::Key_F2);
+    EXPECT_EQ(grid->findChild<QLineEdit*>(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    formdriving::Key(Qt::Key_Delete);
+    formdriving::Key(Qt::Key_Tab);
+    EXPECT_EQ(formdriving::Cell(grid, 1, 1).toStdString(), "90x225");
+    EXPECT_EQ(profil->GetText(PROFIL_NAME), "90x225");
+    EXPECT_FALSE(doc->IsModified());
+
+    const struct {
+        const char* what;
+        bool allowEditing;
+        const char* typed;
+        const char* stored;  // the profile's name afterwards, in the document and in its file
+    } cases[] = {
+        {"standard table", false, "0", "90x225"},
+        {"editing allowed", true, "90x226", "90x226"},
+    };
+    for (const auto& c : cases) {
+        if (c.allowEditing) {
+            box.QueueAnswer(IDOK);
+            ASSERT_TRUE(frame->OnCommand(kCmdAllowEditing)) << c.what;
+            ASSERT_TRUE(doc->DoSave(doc->GetPathName())) << c.what;  // the edited table saved
+            QApplication::processEvents();
+        }
+        formdriving::ClickCell(grid, 1, 1);
+        formdriving::Type(c.typed);
+        // Ctrl+S's command, given while the cell holds the typed text.
+        Main()->GetRouter().Execute(kCmdFileSave);
+        QApplication::processEvents();
+        EXPECT_EQ(profil->GetText(PROFIL_NAME), c.stored) << c.what;
+        EXPECT_EQ(formdriving::Cell(grid, 1, 1).toStdString(), c.stored) << c.what;
+        EXPECT_FALSE(doc->IsModified()) << c.what;
+        CVxTreProfilDoc reread;
+        ASSERT_TRUE(reread.OnOpenDocument(Standard())) << c.what;
+        EXPECT_EQ(tablemenutest::TextOf(reread), tablemenutest::TextOf(*doc)) << c.what;
+        if (!c.allowEditing) {
+            EXPECT_EQ(tablemenutest::FileText(Standard()), fileBefore);
+        }
+    }
 }
 
 // A project's section geometry in its pane: the geometry's profile is drawn, and a new profile
