@@ -1,5 +1,6 @@
 #include "timber/ProLibProfilGruppeHolder.h"
 
+#include "framework/data/VxRecordClasses.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/ProLibProfilTabellHolder.h"
@@ -28,6 +29,12 @@ void CProLibProfilGruppeHolder::InitRecord() {
 CVxRecordList** CProLibProfilGruppeHolder::GetSubListPtr(int listType) {
     CVxRecordList** member = kSubLists.Find(*this, listType);
     return member != nullptr ? member : CVxRecord::GetSubListPtr(listType);
+}
+
+void CProLibProfilGruppeHolder::GetListRecordClasses(const CVxRecordList* list,
+                                                     CVxRecordClasses& classes) const {
+    if (list != nullptr && list == m_pTables) return classes.Add<CProLibProfilTabellHolder>();
+    CVxRecord::GetListRecordClasses(list, classes);
 }
 
 int CProLibProfilGruppeHolder::GetSubListType(const CVxRecordList* list) const {

@@ -22,6 +22,8 @@ public:
     void InitRecord() override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
+    // The tables: tables of any kind.
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
 
     int GetGroupKind() { return GetInt(GRUPPE_KIND); }
     // The table whose key is `key` exactly, or null.

@@ -1,5 +1,6 @@
 #include "timber/ProLibProfilTabellHolder.h"
 
+#include "framework/data/VxRecordClasses.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/ProLibProfil.h"
@@ -41,6 +42,12 @@ void CProLibProfilTabellHolder::OnAttached(bool openingOrUndoing) {
 CVxRecordList** CProLibProfilTabellHolder::GetSubListPtr(int listType) {
     if (listType == 710) return reinterpret_cast<CVxRecordList**>(&m_pProfiles);
     return CVxRecord::GetSubListPtr(listType);
+}
+
+void CProLibProfilTabellHolder::GetListRecordClasses(const CVxRecordList* list,
+                                                     CVxRecordClasses& classes) const {
+    if (list != nullptr && list == m_pProfiles) return classes.Add<CProLibProfil>();
+    CVxRecord::GetListRecordClasses(list, classes);
 }
 
 int CProLibProfilTabellHolder::GetSubListType(const CVxRecordList* list) const {

@@ -26,6 +26,8 @@ public:
     void OnAttached(bool openingOrUndoing) override;
     CVxRecordList** GetSubListPtr(int listType) override;
     int GetSubListType(const CVxRecordList* list) const override;
+    // The profiles: profiles of any kind.
+    void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const override;
 
     // Sets kind, key and name from a table key; 0 in this class.
     virtual int SetKey(const std::string& key);

@@ -352,7 +352,9 @@ void CBeamFigure::PlaceLabels(CVxLabelPlacer& labels, CVxDrawing& drawing, float
         GetSpan(i)->SetLabelsPlaced(dimensionY);
     }
     {
-        CVxLabelledDrawing learned(drawing, labels, CVxLabelledDrawing::Order::ObstaclesOnly);
+        // Drawn into a recording never played: only learned.
+        CVxRecordedDrawing notDrawn(drawing);
+        CVxLabelledDrawing learned(notDrawn, labels);
         for (int i = 0; i < GetSupportCount(); ++i) {
             CSupportFigObj* support = GetSupport(i);
             for (int k = 0; k < support->GetDrawObjectCount(); ++k) {
@@ -362,7 +364,7 @@ void CBeamFigure::PlaceLabels(CVxLabelPlacer& labels, CVxDrawing& drawing, float
             }
         }
         for (int i = 0; i < GetSpanCount(); ++i) GetSpan(i)->Draw(&learned);
-        learned.Play();
+        learned.Finish();
     }
     if (m_printMode) {
         const double left = -m_WorldOffset.x, right = left + m_WorldSize.cx;

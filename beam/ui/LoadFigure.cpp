@@ -326,9 +326,11 @@ void CLoadFigure::Draw(CVxDrawing* drawing) {
         // Every symbol first, so that no value is placed where a later load draws: the loads'
         // drawing is learned, then drawn with the values placed.
         {
-            CVxLabelledDrawing learned(*drawing, labels, CVxLabelledDrawing::Order::ObstaclesOnly);
+            // Drawn into a recording never played: only learned.
+            CVxRecordedDrawing notDrawn(*drawing);
+            CVxLabelledDrawing learned(notDrawn, labels);
             for (int i = 0; i < GetFigureObjectCount(); ++i) GetFigureObjectAt(i)->Draw(&learned);
-            learned.Play();
+            learned.Finish();
         }
         m_labels = &labels;
         CVxFigure::Draw(drawing);

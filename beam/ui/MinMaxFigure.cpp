@@ -572,10 +572,10 @@ void CMinMaxFigure::Draw(CVxDrawing* drawing) {
     // The bar, the support lines and the curves are what the values keep clear of, as drawn.
     BeginLabels(drawing);
     {
-        CVxLabelledDrawing drawn(*drawing, *m_placed, CVxLabelledDrawing::Order::Forward);
+        CVxLabelledDrawing drawn(*drawing, *m_placed);
         drawn.SetScale(m_labelScaleX, m_labelScaleY);
         CBjelkeFigure::Draw(&drawn);
-        drawn.Play();
+        drawn.Finish();
     }
     drawing->SetTextColor(BeamColour(kLabelColour), true);
     drawing->SetBkMode(TRANSPARENT, true);

@@ -19,11 +19,12 @@ void CSketchCanvas::DrawWithLabels(CVxDrawing& drawing, int areaWidth, int areaH
     // clear so that a moved label is not cut off at the figure's edge.
     const double left = -offsetX, bottom = -offsetY;
     labels.KeepWithin(left, bottom, left + extentX, bottom + extentY);
+    CVxRecordedDrawing recorded(drawing);
     {
-        CVxLabelledDrawing labelled(drawing, labels, CVxLabelledDrawing::Order::RecordFirst);
+        CVxLabelledDrawing labelled(recorded, labels);
         draw(labelled);
-        labelled.Play();
     }
+    recorded.Play();
     if (placed != nullptr) *placed = labels;
 }
 

@@ -93,8 +93,9 @@ public:
     // The factory of the records of a sub-list; null in the base.
     virtual CVxRecord* CreateListRecord(CVxRecordList* list, int typeValue, int column);
     // The record classes a sub-list holds: every class CreateListRecord makes for it, for any
-    // type value, or a base of them. A file's record of another class is refused; a list that
-    // declares no class takes any record. None in the base.
+    // type value, or a base of them, or that it takes any record (CVxRecordClasses::AcceptAny).
+    // A file's record of another class is refused, and so is every record of a list that
+    // declares nothing. Nothing in the base.
     virtual void GetListRecordClasses(const CVxRecordList* list, CVxRecordClasses& classes) const;
     // The member that holds the sub-list of a list type (null when the class has none).
     virtual CVxRecordList** GetSubListPtr(int listType);

@@ -1,6 +1,8 @@
 #include "framework/data/VxRecordClasses.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 void CVxRecordClasses::Add(const CRuntimeClass* cls) {
     if (cls != nullptr && std::find(m_classes.begin(), m_classes.end(), cls) == m_classes.end())
@@ -9,7 +11,18 @@ void CVxRecordClasses::Add(const CRuntimeClass* cls) {
 
 void CVxRecordClasses::AddByName(const char* name, const CRuntimeClass* base) {
     const CRuntimeClass* cls = name != nullptr ? CRuntimeClass::FromName(name) : nullptr;
-    if (cls != nullptr && base != nullptr && cls->IsDerivedFrom(base)) Add(cls);
+    if (cls == nullptr)
+        throw std::logic_error(std::string("no record class registered under the name ") +
+                               (name != nullptr ? name : "(none)"));
+    if (base != nullptr && cls->IsDerivedFrom(base)) Add(cls);
+}
+
+void CVxRecordClasses::AcceptAny() {
+    Add(RUNTIME_CLASS(CObject));
+}
+
+bool CVxRecordClasses::AcceptsAny() const {
+    return std::find(m_classes.begin(), m_classes.end(), RUNTIME_CLASS(CObject)) != m_classes.end();
 }
 
 bool CVxRecordClasses::Holds(const CRuntimeClass* cls) const {

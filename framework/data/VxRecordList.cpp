@@ -754,7 +754,7 @@ void CVxRecordList::Serialize(CArchive& ar) {
         CVxRecord* record = ar.ReadObjectOf<CVxRecord>();
         // A list holds records, each in one list only, each of a class the list holds.
         if (record == nullptr) throw CArchiveException(CArchiveException::badIndex, ar.FileName());
-        if (!held.IsEmpty() && !held.Holds(record->GetRuntimeClass()))
+        if (!held.Holds(record->GetRuntimeClass()))
             throw CArchiveException(CArchiveException::badIndex, ar.FileName());
         ar.Claim(record);
         m_records.AddTail(record);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <string>
 #include <utility>
 
@@ -31,56 +30,27 @@ constexpr int kDimensionTextElsewhere = VXDIM_TEXT_AT_START | VXDIM_TEXT_AT_END 
 
 }  // namespace
 
-CVxLabelledDrawing::CVxLabelledDrawing(CVxDrawing& target, CVxLabelPlacer& labels, Order order)
-    : m_target(target), m_labels(labels), m_order(order) {
-    m_nArrowSize = target.GetArrowSize();
-    m_nDimensionMarkSize = target.GetDimensionMarkSize();
-    m_nArcDirection = target.GetArcDirection();
-    m_nRotation = target.m_nRotation;
-}
+CVxLabelledDrawing::CVxLabelledDrawing(CVxDrawing& target, CVxLabelPlacer& labels)
+    : CVxForwardingDrawing(target), m_labels(labels) {}
+
+CVxLabelledDrawing::CVxLabelledDrawing(CVxRecordedDrawing& target, CVxLabelPlacer& labels)
+    : CVxForwardingDrawing(static_cast<CVxDrawing&>(target)),
+      m_labels(labels),
+      m_recording(&target) {}
 
 CVxLabelledDrawing::~CVxLabelledDrawing() {
-    Play();
-}
-
-void CVxLabelledDrawing::Do(Call call) {
-    if (m_order == Order::ObstaclesOnly) return;
-    if (m_order == Order::RecordFirst) {
-        m_calls.push_back(std::move(call));
-        return;
-    }
-    // What the call adds to the drawing's bounds becomes this drawing's too (a draw object reads
-    // its device rectangle from the bounds of the drawing it was given), and the drawing keeps
-    // its own.
-    const bool had = !m_target.IsBoundsEmpty();
-    RECT saved;
-    m_target.GetBounds(saved);
-    m_target.ResetBounds();
-    call(m_target);
-    const bool drew = !m_target.IsBoundsEmpty();
-    RECT added;
-    m_target.GetBounds(added);
-    if (drew) SetShapeRect(added.left, added.top, added.right, added.bottom);
-    m_target.ResetBounds();
-    if (had) m_target.UnionBounds(saved);
-    if (drew) m_target.UnionBounds(added);
+    Finish();
 }
 
 void CVxLabelledDrawing::Label(PlaceStep place, WriteStep write) {
-    if (m_order == Order::ObstaclesOnly) return;
-    if (m_order == Order::Forward) {
-        FlushArrows();
-        const bool placed = place(m_labels);
-        const VxPlacedLabel* label = placed ? &m_labels.Last() : nullptr;
-        Do([&](CVxDrawing& d) { write(d, label); });
+    if (m_recording != nullptr) {
+        m_recording->Label(m_labels, std::move(place), std::move(write), m_priority);
         return;
     }
-    const std::size_t index = m_pending.size();
-    m_pending.push_back(PendingLabel{std::move(place), std::move(write), m_priority, kNone});
-    m_calls.push_back([this, index](CVxDrawing& d) {
-        const PendingLabel& p = m_pending[index];
-        p.write(d, p.placed != kNone ? &m_labels.Labels()[p.placed] : nullptr);
-    });
+    FlushArrows();
+    const bool placed = place(m_labels);
+    const VxPlacedLabel* label = placed ? &m_labels.Last() : nullptr;
+    Pass([&](CVxDrawing& d) { write(d, label); });
 }
 
 void CVxLabelledDrawing::PlaceLabel(PlaceStep place, WriteStep write) {
@@ -91,22 +61,8 @@ void CVxLabelledDrawing::PlaceLabel(PlaceStep place, WriteStep write) {
     Label(std::move(place), std::move(write));
 }
 
-void CVxLabelledDrawing::Play() {
+void CVxLabelledDrawing::Finish() {
     FlushArrows();
-    if (m_calls.empty() && m_pending.empty()) return;
-    std::vector<std::size_t> order(m_pending.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return m_pending[a].priority > m_pending[b].priority;
-    });
-    for (std::size_t i : order) {
-        PendingLabel& p = m_pending[i];
-        p.placed = p.place(m_labels) ? m_labels.Labels().size() - 1 : kNone;
-    }
-    std::vector<Call> calls;
-    calls.swap(m_calls);
-    for (const Call& call : calls) call(m_target);
-    m_pending.clear();
 }
 
 // --- What the labels keep clear of
@@ -216,175 +172,44 @@ void CVxLabelledDrawing::ObstacleArrow(double x1, double y1, double x2, double y
             DrawnArrow{x1 * m_sx, y1 * m_sy, x2 * m_sx, y2 * m_sy, m_nArrowSize, flags});
 }
 
-// --- Forwarded
+// --- Drawn, and kept clear of
 
-int CVxLabelledDrawing::ToDeviceX(float x) const {
-    return m_target.ToDeviceX(x);
-}
-int CVxLabelledDrawing::ToDeviceY(float y) const {
-    return m_target.ToDeviceY(y);
-}
-float CVxLabelledDrawing::ToWorldX(int x) const {
-    return m_target.ToWorldX(x);
-}
-float CVxLabelledDrawing::ToWorldY(int y) const {
-    return m_target.ToWorldY(y);
-}
-CDC* CVxLabelledDrawing::GetDC() {
-    return m_target.GetDC();
-}
-void CVxLabelledDrawing::AttachDC(CDC* dc, bool deleteOnDetach) {
-    m_target.AttachDC(dc, deleteOnDetach);
-}
-bool CVxLabelledDrawing::IsDeviceDrawing() const {
-    return m_target.IsDeviceDrawing();
-}
-bool CVxLabelledDrawing::GetWorldOffset(CVxPoint& offset) const {
-    return m_target.GetWorldOffset(offset);
-}
-
-void CVxLabelledDrawing::BeginFigure(int areaWidth, int areaHeight, int marginX, int marginY,
-                                     float offsetX, float offsetY, float extentX, float extentY,
-                                     int flags) {
-    Do([=](CVxDrawing& d) {
-        d.BeginFigure(areaWidth, areaHeight, marginX, marginY, offsetX, offsetY, extentX, extentY,
-                      flags);
-    });
-}
-void CVxLabelledDrawing::EndFigure() {
-    Do([](CVxDrawing& d) { d.EndFigure(); });
-}
-void CVxLabelledDrawing::SetMapMode(int mode, bool push) {
-    Do([=](CVxDrawing& d) { d.SetMapMode(mode, push); });
-}
-void CVxLabelledDrawing::RestoreMapMode() {
-    Do([](CVxDrawing& d) { d.RestoreMapMode(); });
-}
-void CVxLabelledDrawing::SetViewportOrg(int x, int y, bool push) {
-    Do([=](CVxDrawing& d) { d.SetViewportOrg(x, y, push); });
-}
-void CVxLabelledDrawing::RestoreViewportOrg() {
-    Do([](CVxDrawing& d) { d.RestoreViewportOrg(); });
-}
-void CVxLabelledDrawing::SetTextAlign(unsigned align, bool push) {
-    Do([=](CVxDrawing& d) { d.SetTextAlign(align, push); });
-}
-void CVxLabelledDrawing::RestoreTextAlign() {
-    Do([](CVxDrawing& d) { d.RestoreTextAlign(); });
-}
-void CVxLabelledDrawing::SetTextColor(COLORREF colour, bool push) {
-    Do([=](CVxDrawing& d) { d.SetTextColor(colour, push); });
-}
-void CVxLabelledDrawing::RestoreTextColor() {
-    Do([](CVxDrawing& d) { d.RestoreTextColor(); });
-}
-void CVxLabelledDrawing::SetBkColor(COLORREF colour, bool push) {
-    Do([=](CVxDrawing& d) { d.SetBkColor(colour, push); });
-}
-void CVxLabelledDrawing::RestoreBkColor() {
-    Do([](CVxDrawing& d) { d.RestoreBkColor(); });
-}
-void CVxLabelledDrawing::SetBkMode(int mode, bool push) {
-    Do([=](CVxDrawing& d) { d.SetBkMode(mode, push); });
-}
-void CVxLabelledDrawing::RestoreBkMode() {
-    Do([](CVxDrawing& d) { d.RestoreBkMode(); });
-}
-void CVxLabelledDrawing::SetPolyFillMode(int mode, bool push) {
-    Do([=](CVxDrawing& d) { d.SetPolyFillMode(mode, push); });
-}
-void CVxLabelledDrawing::RestorePolyFillMode() {
-    Do([](CVxDrawing& d) { d.RestorePolyFillMode(); });
-}
-void CVxLabelledDrawing::SetDimensionMarkSize(int size) {
-    CVxDrawing::SetDimensionMarkSize(size);
-    Do([=](CVxDrawing& d) { d.SetDimensionMarkSize(size); });
-}
-void CVxLabelledDrawing::SetArrowSize(int size) {
-    CVxDrawing::SetArrowSize(size);
-    Do([=](CVxDrawing& d) { d.SetArrowSize(size); });
-}
 void CVxLabelledDrawing::SelectPenStyle(int style, bool push) {
     if (push) m_penStyles.push_back(m_penStyle);
     m_penStyle = style;
 }
 void CVxLabelledDrawing::SelectPenIndirect(const LOGPEN& pen, bool push) {
     SelectPenStyle(static_cast<int>(pen.lopnStyle), push);
-    Do([=](CVxDrawing& d) { d.SelectPenIndirect(pen, push); });
+    CVxForwardingDrawing::SelectPenIndirect(pen, push);
 }
 void CVxLabelledDrawing::SelectPen(int style, int width, COLORREF colour, bool push) {
     SelectPenStyle(style, push);
-    Do([=](CVxDrawing& d) { d.SelectPen(style, width, colour, push); });
+    CVxForwardingDrawing::SelectPen(style, width, colour, push);
 }
 void CVxLabelledDrawing::RestorePen() {
     if (!m_penStyles.empty()) {
         m_penStyle = m_penStyles.back();
         m_penStyles.pop_back();
     }
-    Do([](CVxDrawing& d) { d.RestorePen(); });
+    CVxForwardingDrawing::RestorePen();
 }
-void CVxLabelledDrawing::SelectFontIndirect(const LOGFONT& font, bool push) {
-    Do([=](CVxDrawing& d) { d.SelectFontIndirect(font, push); });
-}
-void CVxLabelledDrawing::SelectFont(int height, int width, int escapement, int orientation,
-                                    int weight, int italic, int underline, int strikeOut,
-                                    int charSet, int outPrecision, int clipPrecision, int quality,
-                                    int pitchAndFamily, const char* face, bool push) {
-    const bool hasFace = face != nullptr;
-    std::string name = hasFace ? std::string(face) : std::string();
-    Do([=](CVxDrawing& d) {
-        d.SelectFont(height, width, escapement, orientation, weight, italic, underline, strikeOut,
-                     charSet, outPrecision, clipPrecision, quality, pitchAndFamily,
-                     hasFace ? name.c_str() : nullptr, push);
-    });
-}
-void CVxLabelledDrawing::RestoreFont() {
-    Do([](CVxDrawing& d) { d.RestoreFont(); });
-}
-void CVxLabelledDrawing::SelectSolidBrush(COLORREF colour, bool push) {
-    Do([=](CVxDrawing& d) { d.SelectSolidBrush(colour, push); });
-}
-void CVxLabelledDrawing::SelectHatchBrush(int hatch, COLORREF colour, bool push) {
-    Do([=](CVxDrawing& d) { d.SelectHatchBrush(hatch, colour, push); });
-}
-void CVxLabelledDrawing::RestoreBrush() {
-    Do([](CVxDrawing& d) { d.RestoreBrush(); });
-}
-void CVxLabelledDrawing::TextOut(float x, float y, std::string_view text) {
-    Do([x, y, copy = std::string(text)](CVxDrawing& d) { d.TextOut(x, y, copy); });
-}
-int CVxLabelledDrawing::DrawText(std::string_view text, float x1, float y1, float x2, float y2,
-                                 unsigned format) {
-    std::string copy(text);
-    if (m_order == Order::RecordFirst) {
-        // Recorded, the text's height is not known yet.
-        m_calls.push_back([=](CVxDrawing& d) { d.DrawText(copy, x1, y1, x2, y2, format); });
-        return 0;
-    }
-    int height = 0;
-    Do([&](CVxDrawing& d) { height = d.DrawText(copy, x1, y1, x2, y2, format); });
-    return height;
-}
-
-// --- Drawn, and kept clear of
-
 void CVxLabelledDrawing::MoveTo(float x, float y) {
     m_x = x, m_y = y;
-    Do([=](CVxDrawing& d) { d.MoveTo(x, y); });
+    CVxForwardingDrawing::MoveTo(x, y);
 }
 void CVxLabelledDrawing::LineTo(float x, float y) {
     if (Stroked()) ObstacleLine(m_x, m_y, x, y);
     m_x = x, m_y = y;
-    Do([=](CVxDrawing& d) { d.LineTo(x, y); });
+    CVxForwardingDrawing::LineTo(x, y);
 }
 void CVxLabelledDrawing::Rectangle(float x1, float y1, float x2, float y2) {
     ObstacleBox(x1, y1, x2, y2);
-    Do([=](CVxDrawing& d) { d.Rectangle(x1, y1, x2, y2); });
+    CVxForwardingDrawing::Rectangle(x1, y1, x2, y2);
 }
 void CVxLabelledDrawing::RoundRect(float x1, float y1, float x2, float y2, float cornerX,
                                    float cornerY) {
     ObstacleBox(x1, y1, x2, y2);
-    Do([=](CVxDrawing& d) { d.RoundRect(x1, y1, x2, y2, cornerX, cornerY); });
+    CVxForwardingDrawing::RoundRect(x1, y1, x2, y2, cornerX, cornerY);
 }
 void CVxLabelledDrawing::Ellipse(float x1, float y1, float x2, float y2) {
     if (m_shapes == Shapes::Outline) {
@@ -394,7 +219,7 @@ void CVxLabelledDrawing::Ellipse(float x1, float y1, float x2, float y2) {
     } else {
         ObstacleBox(x1, y1, x2, y2);
     }
-    Do([=](CVxDrawing& d) { d.Ellipse(x1, y1, x2, y2); });
+    CVxForwardingDrawing::Ellipse(x1, y1, x2, y2);
 }
 void CVxLabelledDrawing::DrawMarker(float x, float y, int width, int height) {
     const double hw = width * m_labels.WorldPerTenthMm() / 2.0;
@@ -403,24 +228,24 @@ void CVxLabelledDrawing::DrawMarker(float x, float y, int width, int height) {
         FlushArrows();
         Obstacles().AddBox(x * m_sx - hw, y * m_sy - hh, x * m_sx + hw, y * m_sy + hh);
     }
-    Do([=](CVxDrawing& d) { d.DrawMarker(x, y, width, height); });
+    CVxForwardingDrawing::DrawMarker(x, y, width, height);
 }
 void CVxLabelledDrawing::Arc(float x1, float y1, float x2, float y2, float xs, float ys, float xe,
                              float ye) {
     if (Stroked()) ObstacleArc(x1, y1, x2, y2, xs, ys, xe, ye);
-    Do([=](CVxDrawing& d) { d.Arc(x1, y1, x2, y2, xs, ys, xe, ye); });
+    CVxForwardingDrawing::Arc(x1, y1, x2, y2, xs, ys, xe, ye);
 }
 void CVxLabelledDrawing::ArcTo(float x1, float y1, float x2, float y2, float xs, float ys, float xe,
                                float ye) {
     if (Stroked()) ObstacleArc(x1, y1, x2, y2, xs, ys, xe, ye);
-    Do([=](CVxDrawing& d) { d.ArcTo(x1, y1, x2, y2, xs, ys, xe, ye); });
+    CVxForwardingDrawing::ArcTo(x1, y1, x2, y2, xs, ys, xe, ye);
 }
 // A chord and a pie by their outlines: the arc and its chord, or the arc and its two radii.
 void CVxLabelledDrawing::Chord(float x1, float y1, float x2, float y2, float xs, float ys, float xe,
                                float ye) {
     ObstacleArc(x1, y1, x2, y2, xs, ys, xe, ye);
     ObstacleLine(xs, ys, xe, ye);
-    Do([=](CVxDrawing& d) { d.Chord(x1, y1, x2, y2, xs, ys, xe, ye); });
+    CVxForwardingDrawing::Chord(x1, y1, x2, y2, xs, ys, xe, ye);
 }
 void CVxLabelledDrawing::Pie(float x1, float y1, float x2, float y2, float xs, float ys, float xe,
                              float ye) {
@@ -428,35 +253,29 @@ void CVxLabelledDrawing::Pie(float x1, float y1, float x2, float y2, float xs, f
     const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
     ObstacleLine(cx, cy, xs, ys);
     ObstacleLine(cx, cy, xe, ye);
-    Do([=](CVxDrawing& d) { d.Pie(x1, y1, x2, y2, xs, ys, xe, ye); });
+    CVxForwardingDrawing::Pie(x1, y1, x2, y2, xs, ys, xe, ye);
 }
 void CVxLabelledDrawing::Polyline(const CVxPoint* points, int count) {
     for (int i = 0; Stroked() && points != nullptr && i + 1 < count; ++i)
         ObstacleLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
-    std::vector<CVxPoint> copy(points, points + std::max(count, 0));
-    Do([copy](CVxDrawing& d) { d.Polyline(copy.data(), static_cast<int>(copy.size())); });
+    CVxForwardingDrawing::Polyline(points, count);
 }
 void CVxLabelledDrawing::Polygon(const CVxPoint* points, int count) {
     ObstacleShape(points, count);
-    std::vector<CVxPoint> copy(points, points + std::max(count, 0));
-    Do([copy](CVxDrawing& d) { d.Polygon(copy.data(), static_cast<int>(copy.size())); });
+    CVxForwardingDrawing::Polygon(points, count);
 }
 void CVxLabelledDrawing::PolyPolygon(const CVxPoint* points, const int* counts, int polygons) {
-    std::vector<int> sizes(counts, counts + std::max(polygons, 0));
     int total = 0;
-    for (int n : sizes) {
-        ObstacleShape(points + total, n);
-        total += std::max(n, 0);
+    for (int i = 0; i < polygons; ++i) {
+        ObstacleShape(points + total, counts[i]);
+        total += std::max(counts[i], 0);
     }
-    std::vector<CVxPoint> copy(points, points + total);
-    Do([copy, sizes](CVxDrawing& d) {
-        d.PolyPolygon(copy.data(), sizes.data(), static_cast<int>(sizes.size()));
-    });
+    CVxForwardingDrawing::PolyPolygon(points, counts, polygons);
 }
 void CVxLabelledDrawing::DrawColoredLine(float x1, float y1, float x2, float y2, COLORREF colour,
                                          int width) {
     ObstacleLine(x1, y1, x2, y2);
-    Do([=](CVxDrawing& d) { d.DrawColoredLine(x1, y1, x2, y2, colour, width); });
+    CVxForwardingDrawing::DrawColoredLine(x1, y1, x2, y2, colour, width);
 }
 
 void CVxLabelledDrawing::DrawDimension(float x1, float y1, float x2, float y2, float value,
@@ -471,9 +290,7 @@ void CVxLabelledDrawing::DrawDimension(float x1, float y1, float x2, float y2, f
     const bool hasFormat = format != nullptr;
     const std::string f = hasFormat ? std::string(format) : std::string();
     if ((flags & VXDIM_TEXT) == 0 || (flags & kDimensionTextElsewhere) != 0) {
-        Do([=](CVxDrawing& d) {
-            d.DrawDimension(x1, y1, x2, y2, value, hasFormat ? f.c_str() : nullptr, flags);
-        });
+        CVxForwardingDrawing::DrawDimension(x1, y1, x2, y2, value, format, flags);
         return;
     }
     // The value on the middle of its line while that is free; else the line without it and the
@@ -490,7 +307,7 @@ void CVxLabelledDrawing::DrawDimension(float x1, float y1, float x2, float y2, f
 
 void CVxLabelledDrawing::DrawArrow(float x1, float y1, float x2, float y2, int flags) {
     ObstacleArrow(x1, y1, x2, y2, flags);
-    Do([=](CVxDrawing& d) { d.DrawArrow(x1, y1, x2, y2, flags); });
+    CVxForwardingDrawing::DrawArrow(x1, y1, x2, y2, flags);
 }
 
 void CVxLabelledDrawing::DrawLabelledArrow(float x1, float y1, float x2, float y2, const char* text,
@@ -506,11 +323,7 @@ void CVxLabelledDrawing::DrawLabelledArrow(float x1, float y1, float x2, float y
         ObstacleArrow(x1, y1, x2, y2, flags);
     }
     if (text == nullptr || (tipText && turned)) {
-        const bool hasText = text != nullptr;
-        const std::string copy = hasText ? std::string(text) : std::string();
-        Do([=](CVxDrawing& d) {
-            d.DrawLabelledArrow(x1, y1, x2, y2, hasText ? copy.c_str() : nullptr, flags);
-        });
+        CVxForwardingDrawing::DrawLabelledArrow(x1, y1, x2, y2, text, flags);
         return;
     }
     const std::string copy(text);
@@ -541,15 +354,11 @@ void CVxLabelledDrawing::DrawLabelledArrow(float x1, float y1, float x2, float y
 void CVxLabelledDrawing::DrawScale(float x1, float y1, float x2, float y2, float from, float to,
                                    const char* format, int flags) {
     ObstacleLine(x1, y1, x2, y2);
-    const bool hasFormat = format != nullptr;
-    const std::string f = hasFormat ? std::string(format) : std::string();
-    Do([=](CVxDrawing& d) {
-        d.DrawScale(x1, y1, x2, y2, from, to, hasFormat ? f.c_str() : nullptr, flags);
-    });
+    CVxForwardingDrawing::DrawScale(x1, y1, x2, y2, from, to, format, flags);
 }
 void CVxLabelledDrawing::DrawBoxSymbol(float x1, float y1, float x2, float y2) {
     ObstacleBox(x1, y1, x2, y2);
-    Do([=](CVxDrawing& d) { d.DrawBoxSymbol(x1, y1, x2, y2); });
+    CVxForwardingDrawing::DrawBoxSymbol(x1, y1, x2, y2);
 }
 void CVxLabelledDrawing::DrawNumberedCircle(float x, float y, COLORREF colour, COLORREF textColour,
                                             int diameter, int number, int flags) {
@@ -558,29 +367,5 @@ void CVxLabelledDrawing::DrawNumberedCircle(float x, float y, COLORREF colour, C
         FlushArrows();
         Obstacles().AddBox(x * m_sx - r, y * m_sy - r, x * m_sx + r, y * m_sy + r);
     }
-    Do([=](CVxDrawing& d) {
-        d.DrawNumberedCircle(x, y, colour, textColour, diameter, number, flags);
-    });
-}
-void CVxLabelledDrawing::BeginPath() {
-    Do([](CVxDrawing& d) { d.BeginPath(); });
-}
-void CVxLabelledDrawing::EndPath() {
-    Do([](CVxDrawing& d) { d.EndPath(); });
-}
-void CVxLabelledDrawing::FlattenPath() {
-    Do([](CVxDrawing& d) { d.FlattenPath(); });
-}
-void CVxLabelledDrawing::FillPath() {
-    Do([](CVxDrawing& d) { d.FillPath(); });
-}
-void CVxLabelledDrawing::StrokePath() {
-    Do([](CVxDrawing& d) { d.StrokePath(); });
-}
-void CVxLabelledDrawing::StrokeAndFillPath() {
-    Do([](CVxDrawing& d) { d.StrokeAndFillPath(); });
-}
-void CVxLabelledDrawing::SetArcDirection(int direction) {
-    m_nArcDirection = direction;
-    Do([=](CVxDrawing& d) { d.SetArcDirection(direction); });
+    CVxForwardingDrawing::DrawNumberedCircle(x, y, colour, textColour, diameter, number, flags);
 }

@@ -4,19 +4,13 @@
 // in the label placer given). A figure thus describes its lines and symbols once, by drawing
 // them; its labels are placed against exactly what it drew.
 //
-// Three orders of work:
-// - Forward: every call reaches the drawing at once, and a label is placed against what was
-//   drawn before it. The bounds of what was drawn are kept as on the drawing itself, so draw
-//   objects learn their device rectangles through it.
-// - RecordFirst: the calls are kept until Play, which first places every label against all that
-//   was drawn, before it and after it (in the order of the labels' priorities, the higher first,
-//   and else in the order they came), and then plays the calls onto the drawing in their order,
-//   each label written where its call stands. Begin the figure on the drawing before recording:
-//   the mapping is asked while recording. Nothing reaches the drawing's bounds before Play.
-// - ObstaclesOnly: nothing is drawn and no label placed; only what the figure would draw is
-//   learned. For a figure whose draw objects must draw on the drawing itself (they measure their
-//   device rectangles in its bounds): it runs its drawing through this first, then places its
-//   labels, then draws.
+// Drawn onto a drawing, every call reaches it at once and a label is placed against what was drawn
+// before it; the bounds of what was drawn are kept as on the drawing itself, so draw objects learn
+// their device rectangles through it. Drawn into a CVxRecordedDrawing, the labels are placed when
+// the recording plays, against all that was drawn before and after them; a recording not played
+// draws nothing, and the figure's drawing is only learned (for a figure whose draw objects must
+// draw on the drawing itself, as they measure their device rectangles in its bounds: it learns its
+// drawing that way first, then places its labels, then draws).
 //
 // The labels it places itself:
 // - a dimension line's value written centred on the line (VXDIM_TEXT without VXDIM_TEXT_AT_START,
@@ -35,29 +29,30 @@
 // kArrowsKeptOneByOne of them, so that the obstacles stay few however long the row.
 #pragma once
 
-#include <cstddef>
-#include <functional>
 #include <vector>
 
-#include "framework/output/VxDrawing.h"
+#include "framework/output/VxForwardingDrawing.h"
 #include "framework/output/VxLabelPlacer.h"
+#include "framework/output/VxRecordedDrawing.h"
 
-class CVxLabelledDrawing : public CVxDrawing {
+class CVxLabelledDrawing : public CVxForwardingDrawing {
 public:
-    enum class Order { Forward, RecordFirst, ObstaclesOnly };
     // How a filled shape (rectangle, round rectangle, ellipse, polygon, chord, pie, box symbol)
     // is kept clear of: its whole box, or only its outline (a label may stand on a light fill).
     enum class Shapes { Area, Outline };
     // Consecutive arrows kept clear of one by one; a longer run as this many strips.
     static constexpr int kArrowsKeptOneByOne = 400;
+    using PlaceStep = CVxRecordedDrawing::PlaceStep;
+    using WriteStep = CVxRecordedDrawing::WriteStep;
 
-    // The drawing drawn on and the placer of the figure's labels (both outlive this drawing).
-    // The arrow and dimension-mark sizes start as the drawing's.
-    CVxLabelledDrawing(CVxDrawing& target, CVxLabelPlacer& labels, Order order);
-    // Plays what was recorded and not yet played.
+    // The drawing drawn on and the placer of the figure's labels (both outlive this drawing);
+    // each label is placed when it is asked for.
+    CVxLabelledDrawing(CVxDrawing& target, CVxLabelPlacer& labels);
+    // Into the recording: each label is placed when the recording plays.
+    CVxLabelledDrawing(CVxRecordedDrawing& target, CVxLabelPlacer& labels);
+    // Finishes.
     ~CVxLabelledDrawing() override;
 
-    CVxDrawing& Target() const { return m_target; }
     CVxLabelPlacer& Labels() const { return m_labels; }
 
     // While off, what is drawn is drawn but labels may cover it.
@@ -71,65 +66,25 @@ public:
     // is kept clear with a gap (CVxLabelPlacer::AddSymbol), not its single strokes.
     void BeginSymbol();
     void EndSymbol();
-    // The priority of the labels that follow (0 at first); RecordFirst places the higher first.
+    // The priority of the labels that follow (0 at first); a recording places the higher first.
     void SetLabelPriority(double priority) { m_priority = priority; }
 
     // A label of the figure's own: `place` asks the placer for a place (true when it gave one,
     // then the placer's last label); `write` writes it at this point of the drawing, given the
     // placed label or null when none was free. Without `write` a placed label is written with
     // CVxLabelPlacer::Write.
-    using PlaceStep = std::function<bool(CVxLabelPlacer&)>;
-    using WriteStep = std::function<void(CVxDrawing&, const VxPlacedLabel*)>;
     void PlaceLabel(PlaceStep place, WriteStep write = {});
 
-    // RecordFirst: places the labels and plays the calls recorded so far. Either order: every
-    // drawn shape is in the placer's obstacles afterwards.
-    void Play();
+    // Adds what is drawn and not yet in the placer's obstacles (the last run of arrows): every
+    // drawn shape is in them afterwards. Finish before the recording drawn into plays.
+    void Finish();
 
-    // --- CVxDrawing, forwarded to the drawing.
-    int ToDeviceX(float x) const override;
-    int ToDeviceY(float y) const override;
-    float ToWorldX(int x) const override;
-    float ToWorldY(int y) const override;
-    CDC* GetDC() override;
-    void AttachDC(CDC* dc, bool deleteOnDetach) override;
-    bool IsDeviceDrawing() const override;
-    void BeginFigure(int areaWidth, int areaHeight, int marginX, int marginY, float offsetX,
-                     float offsetY, float extentX, float extentY, int flags) override;
-    void EndFigure() override;
-    void SetMapMode(int mode, bool push) override;
-    void RestoreMapMode() override;
-    void SetViewportOrg(int x, int y, bool push) override;
-    bool GetWorldOffset(CVxPoint& offset) const override;
-    void RestoreViewportOrg() override;
-    void SetTextAlign(unsigned align, bool push) override;
-    void RestoreTextAlign() override;
-    void SetTextColor(COLORREF colour, bool push) override;
-    void RestoreTextColor() override;
-    void SetBkColor(COLORREF colour, bool push) override;
-    void RestoreBkColor() override;
-    void SetBkMode(int mode, bool push) override;
-    void RestoreBkMode() override;
-    void SetPolyFillMode(int mode, bool push) override;
-    void RestorePolyFillMode() override;
-    void SetDimensionMarkSize(int size) override;
-    void SetArrowSize(int size) override;
+    // --- Drawn, and kept clear of.
     void SelectPenIndirect(const LOGPEN& pen, bool push) override;
     void SelectPen(int style, int width, COLORREF colour, bool push) override;
     void RestorePen() override;
-    void SelectFontIndirect(const LOGFONT& font, bool push) override;
-    void SelectFont(int height, int width, int escapement, int orientation, int weight, int italic,
-                    int underline, int strikeOut, int charSet, int outPrecision, int clipPrecision,
-                    int quality, int pitchAndFamily, const char* face, bool push) override;
-    void RestoreFont() override;
-    void SelectSolidBrush(COLORREF colour, bool push) override;
-    void SelectHatchBrush(int hatch, COLORREF colour, bool push) override;
-    void RestoreBrush() override;
-    void TextOut(float x, float y, std::string_view text) override;
-    int DrawText(std::string_view text, float x1, float y1, float x2, float y2,
-                 unsigned format) override;
-    void MoveTo(float x, float y) override;
     void LineTo(float x, float y) override;
+    void MoveTo(float x, float y) override;
     void Rectangle(float x1, float y1, float x2, float y2) override;
     void RoundRect(float x1, float y1, float x2, float y2, float cornerX, float cornerY) override;
     void Ellipse(float x1, float y1, float x2, float y2) override;
@@ -155,29 +110,11 @@ public:
     void DrawBoxSymbol(float x1, float y1, float x2, float y2) override;
     void DrawNumberedCircle(float x, float y, COLORREF colour, COLORREF textColour, int diameter,
                             int number, int flags) override;
-    void BeginPath() override;
-    void EndPath() override;
-    void FlattenPath() override;
-    void FillPath() override;
-    void StrokePath() override;
-    void StrokeAndFillPath() override;
-    void SetArcDirection(int direction) override;
     void ArcTo(float x1, float y1, float x2, float y2, float xs, float ys, float xe,
                float ye) override;
 
 private:
-    using Call = std::function<void(CVxDrawing&)>;
-    struct PendingLabel {
-        PlaceStep place;
-        WriteStep write;
-        double priority = 0.0;
-        std::size_t placed = 0;  // index in the placer's labels, or kNone
-    };
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-    // Draws or records the call.
-    void Do(Call call);
-    // Places (Forward) or keeps (RecordFirst) the label and writes it at this point.
+    // Places the label now and writes it, or leaves both to the recording drawn into.
     void Label(PlaceStep place, WriteStep write);
 
     // What the labels keep clear of.
@@ -192,9 +129,8 @@ private:
     // Adds the arrows drawn one after another so far: one by one, or a long run as strips.
     void FlushArrows();
 
-    CVxDrawing& m_target;
     CVxLabelPlacer& m_labels;
-    Order m_order;
+    CVxRecordedDrawing* m_recording = nullptr;  // the recording drawn into, if any
     Shapes m_shapes = Shapes::Area;
     bool m_obstacles = true;
     double m_priority = 0.0;
@@ -214,6 +150,4 @@ private:
     // Between BeginSymbol and EndSymbol: the symbol's strokes, gathered into their box.
     bool m_inSymbol = false;
     CVxLabelPlacer m_symbol{1.0};
-    std::vector<Call> m_calls;
-    std::vector<PendingLabel> m_pending;
 };

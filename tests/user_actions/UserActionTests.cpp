@@ -43,10 +43,16 @@ private:
 
 }  // namespace
 
-void ExpectKeptScriptsPass(CProgramUnderTest& program, const std::string& folder) {
+std::string ScriptsFolder(const CProgramUnderTest& program) {
+    return std::string(USER_ACTIONS_SCRIPTS) + "/" + program.Name();
+}
+
+void ExpectKeptScriptsPass(CProgramUnderTest& program) {
     const std::string one = Setting("USER_ACTIONS_SCRIPT", "");
+    const std::string folder = ScriptsFolder(program);
     const std::vector<std::string> scripts =
         one.empty() ? ScriptsIn(folder) : std::vector<std::string>{one};
+    ASSERT_FALSE(scripts.empty()) << "no kept script (*.steps) in " << folder;
     for (const std::string& script : scripts) {
         const std::vector<UserStep> steps = ReadScript(script);
         const ScriptSettings settings(SettingsOf(script));
@@ -66,10 +72,10 @@ void ExpectKeptScriptsPass(CProgramUnderTest& program, const std::string& folder
     }
 }
 
-void ExpectRandomSequencesPass(CProgramUnderTest& program, const std::string& knownFolder) {
-    const RandomRun run = CheckRandomSequences(program, SignaturesIn(knownFolder),
-                                               Setting("USER_ACTIONS_FOUND", "user-actions-found"),
-                                               Setting("USER_ACTIONS_RUNNING", ""));
+void ExpectRandomSequencesPass(CProgramUnderTest& program) {
+    const RandomRun run = CheckRandomSequences(
+        program, SignaturesIn(ScriptsFolder(program) + "/open"),
+        Setting("USER_ACTIONS_FOUND", "user-actions-found"), Setting("USER_ACTIONS_RUNNING", ""));
     std::cout << program.Name() << ": " << run.sequences << " sequences, " << run.steps
               << " steps\n";
     for (const auto& [kind, count] : run.taken)

@@ -16,12 +16,16 @@
 
 namespace user_actions {
 
-// Plays every script of the folder (or the one USER_ACTIONS_SCRIPT names) and fails the test
-// at each broken invariant, naming the script, the step and what broke.
-void ExpectKeptScriptsPass(CProgramUnderTest& program, const std::string& folder);
-// Fails the test when a random sequence breaks an invariant in a way no script of `knownFolder`
-// (the findings kept and not mended yet) has, with the shrunk sequence's script. Prints how many
-// sequences and steps ran, the known findings met again, and the slow steps.
-void ExpectRandomSequencesPass(CProgramUnderTest& program, const std::string& knownFolder);
+// The folder of the program's kept scripts: scripts/<program's name>. Its findings kept and not
+// mended yet are in its open/ folder.
+std::string ScriptsFolder(const CProgramUnderTest& program);
+// Plays every script of the program's folder (or the one USER_ACTIONS_SCRIPT names) and fails
+// the test at each broken invariant, naming the script, the step and what broke; fails it when
+// there is no script to play (a folder moved or misnamed would otherwise pass unplayed).
+void ExpectKeptScriptsPass(CProgramUnderTest& program);
+// Fails the test when a random sequence breaks an invariant in a way no script of the program's
+// open/ folder (the findings kept and not mended yet) has, with the shrunk sequence's script.
+// Prints how many sequences and steps ran, the known findings met again, and the slow steps.
+void ExpectRandomSequencesPass(CProgramUnderTest& program);
 
 }  // namespace user_actions

@@ -320,8 +320,8 @@ struct ClassSwapCase {
 };
 
 // Each list of the record's tree declares the classes of the records it holds (what a file's list
-// is checked against) and of the record its factory makes; a list that declares none holds
-// records its factory cannot make.
+// is checked against) and of the record its factory makes; a list that holds records declares
+// their classes or that it takes any (a list that declares nothing takes none from a file).
 inline void ExpectListsDeclareTheirRecords(CVxRecord& record, const std::string& what) {
     for (CVxRecordList* list : record.GetSubLists()) {
         const std::string where = what + ": " + record.GetRuntimeClass()->m_lpszClassName +
@@ -335,7 +335,10 @@ inline void ExpectListsDeclareTheirRecords(CVxRecord& record, const std::string&
         }
         for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
             CVxRecord* r = list->GetNext(pos);
-            EXPECT_TRUE(held.IsEmpty() || held.Holds(r->GetRuntimeClass()))
+            EXPECT_FALSE(held.IsEmpty())
+                << where << " holds " << r->GetRuntimeClass()->m_lpszClassName
+                << " and declares no class";
+            EXPECT_TRUE(held.Holds(r->GetRuntimeClass()))
                 << where << " holds " << r->GetRuntimeClass()->m_lpszClassName;
             ExpectListsDeclareTheirRecords(*r, what);
         }

@@ -12,7 +12,24 @@
 
 namespace {
 
-using Order = CVxLabelledDrawing::Order;
+// Drawn onto the drawing at once, or into a recording played onto it afterwards.
+enum class Order { Forward, RecordFirst };
+
+// The figure drawn through a labelled drawing onto the drawing, in the order given.
+void DrawLabelled(CVxDrawing& drawing, CVxLabelPlacer& labels, Order order,
+                  const std::function<void(CVxLabelledDrawing&)>& figure) {
+    if (order == Order::Forward) {
+        CVxLabelledDrawing d(drawing, labels);
+        figure(d);
+        return;
+    }
+    CVxRecordedDrawing recorded(drawing);
+    {
+        CVxLabelledDrawing d(recorded, labels);
+        figure(d);
+    }
+    recorded.Play();
+}
 
 CVxLabelPlacer PlacerOf(CDrawingBench& bench) {
     return CVxLabelPlacer::ForFigure(bench.drawing, 1000, 1000, 0, 0, 1000, 1000);
@@ -69,23 +86,20 @@ TEST(VxLabelledDrawing, EveryKindOfDrawnShapeKeepsALabelOffIt) {
             // Through the text's middle (the text stands 500 up to about 532).
             CDrawingBench crossed;
             CVxLabelPlacer hit = PlacerOf(crossed);
-            {
-                CVxLabelledDrawing d(crossed.drawing, hit, order);
+            DrawLabelled(crossed.drawing, hit, order, [&](CVxLabelledDrawing& d) {
                 c.draw(d, 515.0f);
                 d.PlaceLabel(PlaceName);
-                d.Play();
-            }
+            });
             ASSERT_EQ(hit.Labels().size(), 1u);
             EXPECT_FALSE(hit.Labels()[0].atPreferred);
             EXPECT_FALSE(hit.Obstacles().empty());
             // Well below it.
             CDrawingBench apart;
             CVxLabelPlacer free = PlacerOf(apart);
-            {
-                CVxLabelledDrawing d(apart.drawing, free, order);
+            DrawLabelled(apart.drawing, free, order, [&](CVxLabelledDrawing& d) {
                 c.draw(d, 300.0f);
                 d.PlaceLabel(PlaceName);
-            }
+            });
             ASSERT_EQ(free.Labels().size(), 1u);
             EXPECT_TRUE(free.Labels()[0].atPreferred);
         }
@@ -118,14 +132,12 @@ TEST(VxLabelledDrawing, TheDrawingGetsTheCallsAsGivenInTheirOrder) {
         SCOPED_TRACE(order == Order::Forward ? "forward" : "recorded first");
         CDrawingBench through;
         CVxLabelPlacer labels = PlacerOf(through);
-        {
-            CVxLabelledDrawing d(through.drawing, labels, order);
+        DrawLabelled(through.drawing, labels, order, [&](CVxLabelledDrawing& d) {
             figure(d);
             if (order == Order::RecordFirst) {
                 EXPECT_TRUE(through.dc.Records().empty());
             }
-            d.Play();
-        }
+        });
         ASSERT_EQ(through.dc.Records().size(), direct.dc.Records().size());
         for (std::size_t i = 0; i < direct.dc.Records().size(); ++i)
             EXPECT_TRUE(direct.dc.Records()[i] == through.dc.Records()[i]) << "record " << i;
@@ -142,12 +154,11 @@ TEST(VxLabelledDrawing, RecordedFirstTheLabelsKeepOffWhatIsDrawnAfterThem) {
     for (const Order order : {Order::Forward, Order::RecordFirst}) {
         CDrawingBench bench;
         CVxLabelPlacer labels = PlacerOf(bench);
-        {
-            CVxLabelledDrawing d(bench.drawing, labels, order);
+        DrawLabelled(bench.drawing, labels, order, [](CVxLabelledDrawing& d) {
             d.PlaceLabel(PlaceName);
             d.MoveTo(400, 515);
             d.LineTo(700, 515);
-        }
+        });
         ASSERT_EQ(labels.Labels().size(), 1u);
         EXPECT_EQ(labels.Labels()[0].atPreferred, order == Order::Forward);
     }
@@ -175,11 +186,10 @@ TEST(VxLabelledDrawing, AValueOverALineIsMovedAndWrittenApart) {
             SCOPED_TRACE(std::string(c.name) + (crossed ? ", crossed" : ", free"));
             CDrawingBench bench;
             CVxLabelPlacer labels = PlacerOf(bench);
-            {
-                CVxLabelledDrawing d(bench.drawing, labels, Order::RecordFirst);
+            DrawLabelled(bench.drawing, labels, Order::RecordFirst, [&](CVxLabelledDrawing& d) {
                 c.draw(d);
                 if (crossed) d.DrawColoredLine(400, 512, 600, 512, 0, -1);
-            }
+            });
             ASSERT_EQ(labels.Labels().size(), 1u);
             EXPECT_EQ(labels.Labels()[0].text, "400");
             EXPECT_EQ(labels.Labels()[0].atPreferred, !crossed);
@@ -195,12 +205,11 @@ TEST(VxLabelledDrawing, TheHigherPriorityIsPlacedFirst) {
     for (const double second : {0.0, 1.0}) {
         CDrawingBench bench;
         CVxLabelPlacer labels = PlacerOf(bench);
-        {
-            CVxLabelledDrawing d(bench.drawing, labels, Order::RecordFirst);
+        DrawLabelled(bench.drawing, labels, Order::RecordFirst, [&](CVxLabelledDrawing& d) {
             d.PlaceLabel([](CVxLabelPlacer& p) { return p.PlaceNear("first", 500, 500); });
             d.SetLabelPriority(second);
             d.PlaceLabel([](CVxLabelPlacer& p) { return p.PlaceNear("second", 500, 500); });
-        }
+        });
         ASSERT_EQ(labels.Labels().size(), 2u);
         const VxPlacedLabel& atPlace =
             labels.Labels()[0].atPreferred ? labels.Labels()[0] : labels.Labels()[1];
@@ -227,13 +236,12 @@ TEST(VxLabelledDrawing, ShapesThatLabelsMayCover) {
         SCOPED_TRACE(c.name);
         CDrawingBench bench;
         CVxLabelPlacer labels = PlacerOf(bench);
-        {
-            CVxLabelledDrawing d(bench.drawing, labels, Order::RecordFirst);
+        DrawLabelled(bench.drawing, labels, Order::RecordFirst, [&](CVxLabelledDrawing& d) {
             d.SetObstacles(c.obstacles);
             d.SetShapes(c.shapes);
             d.Rectangle(450, c.top, 650, 450);
             d.PlaceLabel(PlaceName);
-        }
+        });
         EXPECT_EQ(bench.Of(CDcPrimitive::Rectangle).size(), 1u);
         ASSERT_EQ(labels.Labels().size(), 1u);
         EXPECT_EQ(labels.Labels()[0].atPreferred, c.kept);
@@ -254,7 +262,7 @@ TEST(VxLabelledDrawing, ForwardTheBoundsOfWhatIsDrawnAreKept) {
     bench.drawing.MoveTo(900, 900);
     bench.drawing.LineTo(950, 950);
     CVxLabelPlacer labels = PlacerOf(bench);
-    CVxLabelledDrawing d(bench.drawing, labels, Order::Forward);
+    CVxLabelledDrawing d(bench.drawing, labels);
     d.ResetBounds();
     d.Rectangle(100, 400, 300, 200);
     RECT got;
@@ -269,4 +277,35 @@ TEST(VxLabelledDrawing, ForwardTheBoundsOfWhatIsDrawnAreKept) {
     EXPECT_EQ(all.bottom, expected.bottom);
     EXPECT_GE(all.right, bench.drawing.ToDeviceX(950));
     EXPECT_LE(all.top, bench.drawing.ToDeviceY(950));
+}
+
+// Drawn into a recording that is never played, the figure's drawing is only learned: nothing
+// reaches the drawing, no label is placed, a text's height is not known (0), and every shape drawn
+// is in the placer's obstacles.
+TEST(VxLabelledDrawing, IntoARecordingNotPlayedTheDrawingIsOnlyLearned) {
+    CDrawingBench bench;
+    bench.drawing.ResetBounds();
+    CVxLabelPlacer labels = PlacerOf(bench);
+    {
+        CVxRecordedDrawing notDrawn(bench.drawing);
+        CVxLabelledDrawing learned(notDrawn, labels);
+        learned.Rectangle(100, 400, 300, 200);
+        learned.DrawArrow(500, 100, 500, 300, 0);
+        learned.DrawDimension(100, 600, 900, 600, 800.0f, "%.0f", VXDIM_TEXT);
+        EXPECT_EQ(learned.DrawText("tekst", 100, 900, 400, 800, 0), 0);
+        learned.PlaceLabel(PlaceName);
+        learned.Finish();
+    }
+    // The box, the arrow's shaft and head (10 tenths of a millimetre), the dimension line and its
+    // end marks (20).
+    CVxLabelPlacer expected = PlacerOf(bench);
+    expected.AddBox(100, 200, 300, 400);
+    expected.AddLine(500, 100, 500, 300);
+    expected.AddArrowHead(500, 100, 500, 300, 10, 0);
+    expected.AddLine(100, 600, 900, 600);
+    expected.AddMarks(100, 600, 900, 600, 20);
+    EXPECT_EQ(labels.Obstacles().size(), expected.Obstacles().size());
+    EXPECT_TRUE(bench.dc.Records().empty());
+    EXPECT_TRUE(labels.Labels().empty());
+    EXPECT_TRUE(bench.drawing.IsBoundsEmpty());
 }

@@ -456,7 +456,8 @@ bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* rec
         CVxLabelPlacer labels =
             CVxLabelPlacer::ForFigure(d, kFigureSize, kFigureSize, kFigureMargin, kFigureMargin,
                                       static_cast<float>(extentX), static_cast<float>(extentY));
-        CVxLabelledDrawing fd(d, labels, CVxLabelledDrawing::Order::RecordFirst);
+        CVxRecordedDrawing recorded(d);
+        CVxLabelledDrawing fd(recorded, labels);
         for (double y : rows) {
             fd.SelectPen(kPenSolid, 1, Colour(kColourFasteners), false);
             Box(fd, xa, y, xb, y + dia);
@@ -524,10 +525,12 @@ bool CTreFrbStavList::DrawConnection(CVxDrawing& d, int viewKind, CVxRecord* rec
             }
             DrawDimensions(fd, dims);
             fd.RestoreTextColor();
-            fd.Play();
+            fd.Finish();
+            recorded.Play();
             if (placed != nullptr) *placed = labels;
         } else {
-            fd.Play();
+            fd.Finish();
+            recorded.Play();
             DrawGridAndPositions(d, *run, *results, *fastener, kind, S, C);
         }
     }

@@ -116,12 +116,13 @@ void CTreForbTegneInfo::Draw(CVxDrawing& drawing, int windowWidth, int windowHei
     CVxLabelPlacer labels =
         CVxLabelPlacer::ForFigure(drawing, figure.areaWidth, figure.areaHeight, figure.marginX,
                                   figure.marginY, figure.extentX, figure.extentY);
+    CVxRecordedDrawing recorded(drawing);
     {
-        CVxLabelledDrawing labelled(drawing, labels, CVxLabelledDrawing::Order::RecordFirst);
+        CVxLabelledDrawing labelled(recorded, labels);
         DrawBase(labelled, figure.cornerX, figure.cornerY);
         DrawMarks(labelled, figure.cornerX, figure.cornerY);
-        labelled.Play();
     }
+    recorded.Play();
     drawing.EndFigure();
     if (placed != nullptr) *placed = labels;
 }

@@ -97,13 +97,14 @@ void CTreTverrKraftSketch::DrawInView(CVxDrawing& drawing, int windowWidth, int 
     if (dc != nullptr)
         labels.KeepWithin(drawing.ToWorldX(0), drawing.ToWorldY(windowHeight),
                           drawing.ToWorldX(windowWidth), drawing.ToWorldY(0));
+    CVxRecordedDrawing recorded(drawing);
     {
         // The names may stand on the section's and the side view's light fill, not on an outline.
-        CVxLabelledDrawing labelled(drawing, labels, CVxLabelledDrawing::Order::RecordFirst);
+        CVxLabelledDrawing labelled(recorded, labels);
         labelled.SetShapes(CVxLabelledDrawing::Shapes::Outline);
         DrawSketch(labelled, figure.cornerX, figure.cornerY);
-        labelled.Play();
     }
+    recorded.Play();
     drawing.EndFigure();
     if (placed != nullptr) *placed = labels;
 }

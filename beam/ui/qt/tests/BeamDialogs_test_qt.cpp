@@ -38,7 +38,7 @@ void Show(QDialog& dialog) {
     dialog.show();
     dialog.activateWindow();
     QApplication::setActiveWindow(&dialog);
-    (void)QTest::qWaitForWindowActive(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QApplication::processEvents();
 }
 

@@ -132,7 +132,7 @@ protected:
         main.show();
         main.activateWindow();
         QApplication::setActiveWindow(&main);
-        (void)QTest::qWaitForWindowActive(&main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
     void TearDown() override {
         for (QMdiSubWindow* w : main.GetMdiArea()->subWindowList()) delete w;
@@ -675,7 +675,7 @@ TEST_F(BeamInputViewsTest, ATypedKeyChoosesTheLoadCaseOfAnEntryOrIsRefused) {
     view.show();
     view.activateWindow();
     QApplication::setActiveWindow(&view);
-    (void)QTest::qWaitForWindowActive(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     view.OnInitialUpdate();
     ASSERT_EQ(view.SetDataGroup(combination->GetChangeView(0, false)), 1);
     CSpreadControl* grid = view.GetEntryGrid();

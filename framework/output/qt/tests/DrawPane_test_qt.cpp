@@ -107,7 +107,7 @@ protected:
         main.resize(1000, 700);
         main.show();
         QApplication::setActiveWindow(&main);
-        (void)QTest::qWaitForWindowActive(&main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
         frame = new C3WaySplitterFrame(
             &main, &t.doc, [](CPxtDocument* d, CVxTreeFrame* f) { return new CTreeViewEx(d, f); });
         ASSERT_TRUE(frame->Create());

@@ -29,7 +29,7 @@ void ControlTestHost::Show() {
     form.show();
     form.activateWindow();
     QApplication::setActiveWindow(&form);
-    (void)QTest::qWaitForWindowActive(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 }
 
 int ControlTestHost::Count(unsigned message) const {

@@ -313,7 +313,7 @@ TEST_F(FormDataTest, InsideAGridTheGridAnswersFirstThenTheFocusedEditor) {
     auto* grid = static_cast<TestGrid*>(dialog.GetFormData().FindSpreadControl(119));
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    (void)QTest::qWaitForWindowActive(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     editor->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), editor);
     grid->answers[WM_VX_CANCOPY] = 1;
@@ -347,7 +347,7 @@ QString StatusAfterFocus(int appFlags, int id) {
     frame.show();
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    (void)QTest::qWaitForWindowActive(&dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     target->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     return frame.statusBar()->currentMessage();

@@ -79,7 +79,7 @@ using FormView = TestForm<CVxFormView>;
 void ShowActive(QWidget* window) {
     window->show();
     QApplication::setActiveWindow(window);
-    (void)QTest::qWaitForWindowActive(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 class FormViewTest : public ProgramSettingsSandbox {

@@ -96,7 +96,7 @@ protected:
         main.show();
         main.activateWindow();
         QApplication::setActiveWindow(&main);
-        (void)QTest::qWaitForWindowActive(&main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
     void TearDown() override {
         // The frames save their layout in the sandbox and go before their documents.

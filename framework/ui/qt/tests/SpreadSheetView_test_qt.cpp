@@ -111,7 +111,7 @@ struct Form : GridTestRecords {
     void Activate() {
         form.activateWindow();
         QApplication::setActiveWindow(&form);
-        (void)QTest::qWaitForWindowActive(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         QApplication::processEvents();
     }
 

@@ -470,7 +470,7 @@ TEST_F(BeamcalcAppTest, TheViewMenusGraphicEntriesActOnTheFocusedDrawing) {
     // snaps; each bar's entry is there when the frame has the bar.
     QWidget* main = app.GetMainFrame();
     main->activateWindow();
-    (void)QTest::qWaitForWindowActive(main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     drawing->setFocus();
     QApplication::processEvents();
     const auto open = [&] {

@@ -203,7 +203,7 @@ protected:
     void TypeUndo() {
         QWidget* main = m_app->GetMainFrame();
         main->activateWindow();
-        (void)QTest::qWaitForWindowActive(main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr ? focus : main, Qt::Key_Z, Qt::ControlModifier);
         QApplication::processEvents();

@@ -19,7 +19,10 @@ CSpreadSheetView* OpenCellEditor(CSpreadControl* grid, int column, int row) {
     const QModelIndex index = view->GetModel()->index(row - 1, column - 1);
     view->scrollTo(index);
     view->window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(view->window());
+    if (!QTest::qWaitForWindowActive(view->window())) {
+        ADD_FAILURE() << "the grid's window did not become active";
+        return nullptr;
+    }
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                       view->visualRect(index).center());
     view->setFocus();

@@ -104,7 +104,10 @@ protected:
         auto* spans = dynamic_cast<CSpreadSheetView*>(form->GetMemberGrid()->GetSheet());
         if (spans == nullptr) return nullptr;
         spans->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(spans->window());
+        if (!QTest::qWaitForWindowActive(spans->window())) {
+            ADD_FAILURE() << "the span grid's window did not become active";
+            return nullptr;
+        }
         return spans;
     }
     // A new combination shown in the form pane; its entry grid's sheet.
@@ -119,7 +122,10 @@ protected:
         if (form == nullptr) return nullptr;
         m_entries = form->GetEntryGrid();
         Frame()->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(Frame()->window());
+        if (!QTest::qWaitForWindowActive(Frame()->window())) {
+            ADD_FAILURE() << "the main window did not become active";
+            return nullptr;
+        }
         return dynamic_cast<CSpreadSheetView*>(m_entries->GetSheet());
     }
     CVxRecordList* Entries() const { return m_combination->GetEntries(); }
@@ -607,7 +613,7 @@ TEST_F(BeamGridEntry, TheReliabilityClassSpinRefusesATextThatIsNoWholeNumber) {
         // The dialog's window active, so that Tab moves the focus out of the field.
         dialog->activateWindow();
         QApplication::setActiveWindow(dialog);
-        (void)QTest::qWaitForWindowActive(dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         const QString stored = edit->text();
         EXPECT_EQ(stored.toStdString(), std::to_string(reliability));
         // Each text left one way: the program's watch closes a dialog left open for seconds.
@@ -700,7 +706,7 @@ TEST_F(BeamGridEntry, CtrlVPastesRightAfterARefusedPasteAndRightAfterUndo) {
         auto* sheet = dynamic_cast<CSpreadSheetView*>(grid->GetSheet());
         ASSERT_NE(sheet, nullptr);
         sheet->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(sheet->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet->window()));
         const int before = c.count();
         formdriving::ClickCell(sheet, 1, before + 1);  // the new row
         const std::size_t told = m_boxes.Calls().size();
@@ -714,7 +720,7 @@ TEST_F(BeamGridEntry, CtrlVPastesRightAfterARefusedPasteAndRightAfterUndo) {
             QWidget box;
             box.show();
             box.activateWindow();
-            (void)QTest::qWaitForWindowActive(&box);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
         }
         ReturnToMainWindow();
         EXPECT_EQ(QApplication::focusWidget(), sheet)
@@ -871,7 +877,7 @@ TEST_F(BeamGridEntry, TheSupportTypeCellQuotesTheWholeTextTypedAndAWideRowTheCol
 
     // The whole name, typed, chooses its type (the window active again after the grid's menu).
     sheet->window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(sheet->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet->window()));
     formdriving::ClickCell(sheet, 2, 2);
     formdriving::Type(QString::fromUtf8("søyle over"));
     formdriving::Key(Qt::Key_Tab);

@@ -100,7 +100,7 @@ protected:
     void TypeUndo() {
         QWidget* main = m_app->GetMainFrame();
         main->activateWindow();
-        (void)QTest::qWaitForWindowActive(main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr ? focus : main, Qt::Key_Z, Qt::ControlModifier);
         QApplication::processEvents();
@@ -204,7 +204,7 @@ TEST_F(StaticsBeamInput, DeletingASpanWithLoadsAsksAndUndoGivesBothBack) {
     const auto deleteRow2 = [&](int answer) {
         m_boxes.QueueAnswer(answer);
         view->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(view->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view->window()));
         QHeaderView* rows = view->verticalHeader();
         QTest::mouseClick(
             rows->viewport(), Qt::LeftButton, {},
@@ -256,7 +256,7 @@ TEST_F(StaticsBeamInput, DeletingFiveSpansWithLoadsAsksOnceAndIsOneUndoStep) {
     CVxUndoList& undo = Doc()->GetUndoList();
     const auto deleteRows2To6 = [&] {
         view->window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(view->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view->window()));
         QHeaderView* rows = view->verticalHeader();
         const auto rowAt = [&](int row) {
             return QPoint(rows->width() / 2,

@@ -406,7 +406,7 @@ TEST_F(TimberViewsTest, ColumnFormFocusesAndSelectsADefaultName) {
         ASSERT_NE(name, nullptr);
         ASSERT_FALSE(name->text().isEmpty());
         view->activateWindow();
-        (void)QTest::qWaitForWindowActive(view.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
         QWidget* other = view->findChild<QWidget*>("columnElasticModulusEdit");
         ASSERT_NE(other, nullptr);
         other->setFocus();

@@ -13,11 +13,11 @@ namespace beamcalctest {
 namespace {
 
 TEST_F(BeamcalcUserActions, KeptScriptsKeepEveryInvariant) {
-    user_actions::ExpectKeptScriptsPass(*this, USER_ACTIONS_SCRIPTS "/beamcalc");
+    user_actions::ExpectKeptScriptsPass(*this);
 }
 
 TEST_F(BeamcalcUserActions, RandomUserActionsKeepEveryInvariant) {
-    user_actions::ExpectRandomSequencesPass(*this, USER_ACTIONS_SCRIPTS "/beamcalc/open");
+    user_actions::ExpectRandomSequencesPass(*this);
 }
 
 // The invariant of derived inputs catches a self weight left stale: a statics beam of one span

@@ -15,11 +15,11 @@ protected:
 };
 
 TEST_F(JointcalcUserActions, KeptScriptsKeepEveryInvariant) {
-    user_actions::ExpectKeptScriptsPass(*this, USER_ACTIONS_SCRIPTS "/jointcalc");
+    user_actions::ExpectKeptScriptsPass(*this);
 }
 
 TEST_F(JointcalcUserActions, RandomUserActionsKeepEveryInvariant) {
-    user_actions::ExpectRandomSequencesPass(*this, USER_ACTIONS_SCRIPTS "/jointcalc/open");
+    user_actions::ExpectRandomSequencesPass(*this);
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ protected:
         QWidget* main = m_app->GetMainFrame();
         main->activateWindow();
         QApplication::setActiveWindow(main);
-        (void)QTest::qWaitForWindowActive(main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
         QApplication::processEvents();
     }
     int Shown(unsigned id) const {

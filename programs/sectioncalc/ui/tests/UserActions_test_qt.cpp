@@ -15,11 +15,11 @@ protected:
 };
 
 TEST_F(SectioncalcUserActions, KeptScriptsKeepEveryInvariant) {
-    user_actions::ExpectKeptScriptsPass(*this, USER_ACTIONS_SCRIPTS "/sectioncalc");
+    user_actions::ExpectKeptScriptsPass(*this);
 }
 
 TEST_F(SectioncalcUserActions, RandomUserActionsKeepEveryInvariant) {
-    user_actions::ExpectRandomSequencesPass(*this, USER_ACTIONS_SCRIPTS "/sectioncalc/open");
+    user_actions::ExpectRandomSequencesPass(*this);
 }
 
 }  // namespace

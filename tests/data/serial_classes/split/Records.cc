@@ -1,0 +1,5 @@
+#include "platform/object.h"
+
+VX_IMPLEMENT_SERIAL(CPlain, CObject, 1)
+VX_IMPLEMENT_SERIAL(
+    CSplit, CObject, 1)
