@@ -288,6 +288,9 @@ std::vector<std::uint8_t> CPxtDocument::ContentAsWritten() {
         {
             CArchive ar(&file, writer);
             ar.SetDocument(this);
+            // The header's comment, as it ends the header: the user edits it, and a document
+            // whose comment differs from its file's has something to save.
+            ar.WriteString(m_comment);
             ar.WriteInt32(m_statusFlags);
             m_runRecord->Serialize(ar);
             ar.Close();

@@ -113,9 +113,10 @@ public:
     // Writes the document into another file, a copy to hand on; its own path, modified flag and
     // file time stay as they were. False (after telling the user) when it failed.
     bool SaveCopy(const std::string& path);
-    // The content as its file holds it: the status word and the record tree as a save writes them
-    // (without the header, whose times each save stamps anew), written in memory as the modified
-    // flag compares it; empty when it could not be written.
+    // The content as its file holds it: the header's comment, the status word and the record tree
+    // as a save writes them (the rest of the header, whose times each save stamps anew, left
+    // out), written in memory as the modified flag compares it; empty when it could not be
+    // written.
     std::vector<std::uint8_t> ContentAsWritten();
     virtual void OnCloseDocument();
     // Whether the document may close: asks "Vil du lagre endringene i %1?" for a modified document
