@@ -271,6 +271,16 @@ void CPxtDocument::SetModifiedFlag(bool modified) {
     m_bModified = modified;
 }
 
+void CPxtDocument::RestoreModifiedState(const ModifiedState& state) {
+    SetStatusFlags(state.statusFlags);
+    if (state.modified)
+        m_undo.LoseSavePoint();
+    else
+        m_undo.MarkSavePoint();
+    m_bModified = state.modified;
+    m_contentToCompare = state.modified && state.contentToCompare;
+}
+
 void CPxtDocument::FollowSavePoint() {
     m_bModified = !m_undo.IsAtSavePoint();
     m_contentToCompare = m_bModified;

@@ -64,6 +64,21 @@ public:
     // the save point or its content is again what its file holds (a value changed and then
     // changed back by hand).
     void FollowSavePoint();
+    // What the document knows of itself against its file: the status word, whether it is
+    // modified and whether that waits for a comparison with the file's content.
+    struct ModifiedState {
+        int statusFlags = 0;
+        bool modified = false;
+        bool contentToCompare = false;
+    };
+    ModifiedState GetModifiedState() const {
+        return {m_statusFlags, m_bModified, m_contentToCompare};
+    }
+    // Gives back a state GetModifiedState took, of a document whose content is again what it
+    // was then (a calculation taken back from its copy): the status word, told to the views;
+    // unmodified at the history's state now, or modified with no way back through it. The
+    // file's content it compares with stays, as the file does.
+    void RestoreModifiedState(const ModifiedState& state);
     int GetStatusFlags() const { return m_statusFlags; }
     // Stores the word when it differs, then tells the views (0x8016 with the word, 0x802D).
     void SetStatusFlags(int flags);
@@ -214,15 +229,15 @@ public:
     std::string GetUndoMenuText() const;
     std::string GetRedoMenuText() const;
 
+    // Puts the run record back from the copy taken before a calculation (into a new run
+    // record).
+    void RestoreRunRecord(const std::vector<std::uint8_t>& snapshot);
+
 private:
-    friend class CCopyTransaction;
     CVxMultiDocTemplate* m_template = nullptr;
     // Reads the file into a fresh run record; the record tree is checked before it is kept.
     void ReadFile(const std::string& path);
     void WriteFile(const std::string& path);
-    // Puts the run record back from the copy taken before a calculation (into a new run
-    // record).
-    void RestoreRunRecord(const std::vector<std::uint8_t>& snapshot);
     // How the calculation ended: ran through (with its answer), refused, or failed (with what
     // the user is told of the failure; empty: nothing, as for a cancel).
     struct CalculationOutcome {
