@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/data/CalculationCopy.h"
+#include "framework/data/ContentFingerprint.h"
 #include "framework/data/ResultKind.h"
 #include "framework/data/VxDocument.h"
 #include "framework/data/VxUndoList.h"
@@ -238,6 +240,9 @@ private:
     // Reads the file into a fresh run record; the record tree is checked before it is kept.
     void ReadFile(const std::string& path);
     void WriteFile(const std::string& path);
+    // Writes the content as ContentAsWritten gives it into the file; false when it could not be
+    // written (or, into a fingerprint that follows the file's, when it parted from it).
+    bool WriteContent(CFile& file);
     // How the calculation ended: ran through (with its answer), refused, or failed (with what
     // the user is told of the failure; empty: nothing, as for a cancel).
     struct CalculationOutcome {
@@ -270,7 +275,9 @@ private:
     // The history moved away from the save point: whether the content is again the file's is
     // asked when IsModified() is (a comparison writes the whole document).
     mutable bool m_contentToCompare = false;
-    std::vector<std::uint8_t> m_fileContent;  // ContentAsWritten() when it was last opened or saved
+    // The fingerprint of ContentAsWritten() when it was last opened or saved; none when it could
+    // not be written (the document then differs from its file, whatever it holds).
+    std::optional<CContentFingerprint> m_fileContent;
     int m_statusFlags = 0;
     int m_statusBeforeCalculation = 0;
     std::int64_t m_fileTime = 0;
