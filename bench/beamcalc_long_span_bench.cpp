@@ -114,8 +114,11 @@ public:
         });
         if (!Doc()->AreStaticsResultsValid()) Fail("the statics calculated");
         Step("main geometry form chosen", [&] { Command(kCmdMainGeometry); });
+        // The calculated beam taken as its file's content, as a save leaves it.
+        Doc()->SetModifiedFlag(false);
         Step("span 1 typed back as 6000", [&] { TypeSpan("6000", false); });
         if (Length(0) != 6000.0f) Fail("the old length typed back");
+        ReportModifiedQuestion();
         ReportDrawing();
         Doc()->SetModifiedFlag(false);
         m_app->ExitInstance();
@@ -252,6 +255,29 @@ private:
     static void Report(const char* name, double ms) {
         std::printf("%-44s %10.1f %12.1f %12.1f\n", name, ms, PeakMegabytes(), ResidentMegabytes());
         std::fflush(stdout);
+    }
+    // How long the document takes to answer "modified?" after the edit (the title bar asks it
+    // after every step, and each answer after the history moved compares the content with the
+    // file's), and how long writing the whole content takes (what an answer costs when the
+    // content is the file's again).
+    void ReportModifiedQuestion() {
+        constexpr int kAsks = 20;
+        bool modified = false;
+        Clock::time_point start = Clock::now();
+        for (int i = 0; i < kAsks; ++i) {
+            Doc()->FollowSavePoint();
+            modified = Doc()->IsModified();
+        }
+        const double asked = MillisecondsSince(start) / kAsks;
+        std::size_t bytes = 0;
+        start = Clock::now();
+        for (int i = 0; i < kAsks; ++i) bytes = Doc()->ContentAsWritten().size();
+        const double written = MillisecondsSince(start) / kAsks;
+        std::printf(
+            "\"modified?\" after the edit: %.3f ms; the content written whole: %.3f ms, "
+            "%zu bytes\n",
+            asked, written, bytes);
+        if (!modified) Fail("the edit taken for a modification");
     }
     // Whether the editor's beam shows the lengths the span grid holds.
     void ReportDrawing() {

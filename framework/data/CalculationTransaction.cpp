@@ -36,22 +36,18 @@ class CCopyTransaction final : public CCalculationTransaction {
 public:
     explicit CCopyTransaction(CPxtDocument& document) : m_document(document) {}
     // The copy's room is kept for the next calculation's copy.
-    ~CCopyTransaction() override { m_document.m_calculationCopy.KeepRoom(std::move(m_copy)); }
+    ~CCopyTransaction() override { m_document.GetCalculationCopy().KeepRoom(std::move(m_copy)); }
     void Start() override {
-        m_status = m_document.m_statusFlags;
-        m_modified = m_document.m_bModified;
-        m_compare = m_document.m_contentToCompare;
+        m_state = m_document.GetModifiedState();
         if (CVxRecord* run = m_document.GetRunRecord())
-            m_copy = m_document.m_calculationCopy.Take(m_document, *run);
+            m_copy = m_document.GetCalculationCopy().Take(m_document, *run);
     }
     void Commit() override {}
-    // The status word and the modified flag of the moment the copy was taken; the settings the
+    // The status word and the modified state of the moment the copy was taken; the settings the
     // dialog wrote before stay.
     void TakeBackRefused() override {
         TakeBackFailed();
-        m_document.SetModifiedFlag(m_modified);
-        m_document.m_contentToCompare = m_modified && m_compare;
-        m_document.SetStatusFlags(m_status);
+        m_document.RestoreModifiedState(m_state);
     }
     void TakeBackFailed() override {
         if (!m_copy.empty()) m_document.RestoreRunRecord(m_copy);
@@ -60,9 +56,7 @@ public:
 private:
     CPxtDocument& m_document;
     std::vector<std::uint8_t> m_copy;
-    int m_status = 0;
-    bool m_modified = false;
-    bool m_compare = false;
+    CPxtDocument::ModifiedState m_state;
 };
 
 std::unique_ptr<CCalculationTransaction> CCalculationTransaction::Begin(CPxtDocument& document) {

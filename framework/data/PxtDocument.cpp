@@ -252,10 +252,16 @@ std::unique_ptr<CVxRecord> CPxtDocument::CreateRunRecord() {
 bool CPxtDocument::IsModified() const {
     if (m_contentToCompare) {
         m_contentToCompare = false;
-        // Writing resolves links still held by index, which no reader of the document sees.
-        const std::vector<std::uint8_t> content =
-            const_cast<CPxtDocument*>(this)->ContentAsWritten();
-        m_bModified = content.empty() || content != m_fileContent;
+        // The content written into its fingerprint, which gives up where it parts from the
+        // file's. Writing resolves links still held by index, which no reader of the document
+        // sees.
+        if (!m_fileContent) {
+            m_bModified = true;
+        } else {
+            CFingerprintFile print(*m_fileContent);
+            m_bModified = !const_cast<CPxtDocument*>(this)->WriteContent(print) ||
+                          print.Finish() != *m_fileContent;
+        }
     }
     return m_bModified;
 }
@@ -266,9 +272,21 @@ void CPxtDocument::SetModifiedFlag(bool modified) {
         m_undo.LoseSavePoint();
     } else {
         m_undo.MarkSavePoint();
-        m_fileContent = ContentAsWritten();
+        CFingerprintFile print;
+        m_fileContent.reset();
+        if (WriteContent(print)) m_fileContent = print.Finish();
     }
     m_bModified = modified;
+}
+
+void CPxtDocument::RestoreModifiedState(const ModifiedState& state) {
+    SetStatusFlags(state.statusFlags);
+    if (state.modified)
+        m_undo.LoseSavePoint();
+    else
+        m_undo.MarkSavePoint();
+    m_bModified = state.modified;
+    m_contentToCompare = state.modified && state.contentToCompare;
 }
 
 void CPxtDocument::FollowSavePoint() {
@@ -277,24 +295,32 @@ void CPxtDocument::FollowSavePoint() {
 }
 
 std::vector<std::uint8_t> CPxtDocument::ContentAsWritten() {
-    if (!m_runRecord) return {};
+    CMemFile file;
+    if (!WriteContent(file)) return {};
+    return file.Detach();
+}
+
+bool CPxtDocument::WriteContent(CFile& file) {
+    if (!m_runRecord) return false;
     try {
         // As a save: links still held by index are resolved first (which changes nothing a
         // user sees; the file names their targets).
         ResolveLinksBeforeWriting(*m_runRecord, m_undo);
         CVxOperationScope saving(VXOP_SAVING);
         ContentWriter writer;
-        CMemFile file;
-        {
-            CArchive ar(&file, writer);
-            ar.SetDocument(this);
-            ar.WriteInt32(m_statusFlags);
-            m_runRecord->Serialize(ar);
-            ar.Close();
-        }
-        return file.Detach();
+        CArchive ar(&file, writer);
+        ar.SetDocument(this);
+        // The header's comment, as it ends the header: the user edits it, and a document whose
+        // comment differs from its file's has something to save.
+        ar.WriteString(m_comment);
+        ar.WriteInt32(m_statusFlags);
+        m_runRecord->Serialize(ar);
+        ar.Close();
+        return true;
+    } catch (const CFingerprintFile::CContentDiffers&) {
+        return false;
     } catch (const std::exception&) {
-        return {};  // what cannot be written is never the file's content
+        return false;  // what cannot be written is never the file's content
     }
 }
 

@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/data/CalculationCopy.h"
+#include "framework/data/ContentFingerprint.h"
 #include "framework/data/ResultKind.h"
 #include "framework/data/VxDocument.h"
 #include "framework/data/VxUndoList.h"
@@ -64,6 +66,21 @@ public:
     // the save point or its content is again what its file holds (a value changed and then
     // changed back by hand).
     void FollowSavePoint();
+    // What the document knows of itself against its file: the status word, whether it is
+    // modified and whether that waits for a comparison with the file's content.
+    struct ModifiedState {
+        int statusFlags = 0;
+        bool modified = false;
+        bool contentToCompare = false;
+    };
+    ModifiedState GetModifiedState() const {
+        return {m_statusFlags, m_bModified, m_contentToCompare};
+    }
+    // Gives back a state GetModifiedState took, of a document whose content is again what it
+    // was then (a calculation taken back from its copy): the status word, told to the views;
+    // unmodified at the history's state now, or modified with no way back through it. The
+    // file's content it compares with stays, as the file does.
+    void RestoreModifiedState(const ModifiedState& state);
     int GetStatusFlags() const { return m_statusFlags; }
     // Stores the word when it differs, then tells the views (0x8016 with the word, 0x802D).
     void SetStatusFlags(int flags);
@@ -113,9 +130,10 @@ public:
     // Writes the document into another file, a copy to hand on; its own path, modified flag and
     // file time stay as they were. False (after telling the user) when it failed.
     bool SaveCopy(const std::string& path);
-    // The content as its file holds it: the status word and the record tree as a save writes them
-    // (without the header, whose times each save stamps anew), written in memory as the modified
-    // flag compares it; empty when it could not be written.
+    // The content as its file holds it: the header's comment, the status word and the record tree
+    // as a save writes them (the rest of the header, whose times each save stamps anew, left
+    // out), written in memory as the modified flag compares it; empty when it could not be
+    // written.
     std::vector<std::uint8_t> ContentAsWritten();
     virtual void OnCloseDocument();
     // Whether the document may close: asks "Vil du lagre endringene i %1?" for a modified document
@@ -213,15 +231,18 @@ public:
     std::string GetUndoMenuText() const;
     std::string GetRedoMenuText() const;
 
+    // Puts the run record back from the copy taken before a calculation (into a new run
+    // record).
+    void RestoreRunRecord(const std::vector<std::uint8_t>& snapshot);
+
 private:
-    friend class CCopyTransaction;
     CVxMultiDocTemplate* m_template = nullptr;
     // Reads the file into a fresh run record; the record tree is checked before it is kept.
     void ReadFile(const std::string& path);
     void WriteFile(const std::string& path);
-    // Puts the run record back from the copy taken before a calculation (into a new run
-    // record).
-    void RestoreRunRecord(const std::vector<std::uint8_t>& snapshot);
+    // Writes the content as ContentAsWritten gives it into the file; false when it could not be
+    // written (or, into a fingerprint that follows the file's, when it parted from it).
+    bool WriteContent(CFile& file);
     // How the calculation ended: ran through (with its answer), refused, or failed (with what
     // the user is told of the failure; empty: nothing, as for a cancel).
     struct CalculationOutcome {
@@ -254,7 +275,9 @@ private:
     // The history moved away from the save point: whether the content is again the file's is
     // asked when IsModified() is (a comparison writes the whole document).
     mutable bool m_contentToCompare = false;
-    std::vector<std::uint8_t> m_fileContent;  // ContentAsWritten() when it was last opened or saved
+    // The fingerprint of ContentAsWritten() when it was last opened or saved; none when it could
+    // not be written (the document then differs from its file, whatever it holds).
+    std::optional<CContentFingerprint> m_fileContent;
     int m_statusFlags = 0;
     int m_statusBeforeCalculation = 0;
     std::int64_t m_fileTime = 0;

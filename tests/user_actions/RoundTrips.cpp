@@ -50,6 +50,14 @@ std::string FirstDifference(const std::string& from, const std::string& back) {
            Excerpt(back, start) + "\" after";
 }
 
+std::optional<FileState> FollowFileState(std::optional<FileState> known,
+                                         const DocumentState* previous, const DocumentState& now) {
+    if (now.content == now.reference) return FileState{now.undo.undoCount, now.undo.lastUndo};
+    if (previous != nullptr && previous->undo == now.undo && previous->content != now.content)
+        return std::nullopt;
+    return known;
+}
+
 std::optional<Violation> RoundTripsComeBack(const std::vector<RoundTrip>& trips) {
     for (const RoundTrip& trip : trips) {
         const std::string kind = KindName(trip.kind);

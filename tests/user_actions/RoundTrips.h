@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/user_actions/Invariants.h"
@@ -39,5 +40,16 @@ std::optional<Violation> RoundTripsComeBack(const std::vector<RoundTrip>& trips)
 
 // Where two contents first differ, for a message: the byte's place and a few bytes of each.
 std::string FirstDifference(const std::string& from, const std::string& back);
+
+// Where a document's undo history stood when its content was last its file's: the number of
+// actions to undo and the newest of them. Undoing back there must give the file's content.
+using FileState = std::pair<int, const void*>;
+
+// The file's state followed from the document's previous observation (null: none) to `now`: the
+// history as it stands now when the content is the file's; none once the content changed while
+// the history stood still, since a change no action holds (the comment edited in the document's
+// information, a calculation) puts the file's content out of any undo's reach; else as known.
+std::optional<FileState> FollowFileState(std::optional<FileState> known,
+                                         const DocumentState* previous, const DocumentState& now);
 
 }  // namespace user_actions

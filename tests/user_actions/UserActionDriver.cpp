@@ -698,8 +698,16 @@ Observation CUserActionDriver::Observe() {
             CVxUndoList& undo = document->GetUndoList();
             state.undo = {undo.GetUndoCount(), undo.GetRedoCount(), undo.PeekUndo(),
                           undo.PeekRedo()};
-            if (state.content == state.reference)
-                m_fileState[document] = {undo.GetUndoCount(), undo.PeekUndo()};
+            const auto known = m_fileState.find(document);
+            const auto previous = m_lastSeen.find(document);
+            const std::optional<FileState> fileState = FollowFileState(
+                known != m_fileState.end() ? std::optional<FileState>(known->second) : std::nullopt,
+                previous != m_lastSeen.end() ? &previous->second : nullptr, state);
+            if (fileState)
+                m_fileState[document] = *fileState;
+            else
+                m_fileState.erase(document);
+            m_lastSeen[document] = state;
             seen.documents.push_back(std::move(state));
         }
     }
@@ -708,6 +716,8 @@ Observation CUserActionDriver::Observe() {
         made = present.count(made->first) != 0 ? std::next(made) : m_made.erase(made);
     for (auto at = m_fileState.begin(); at != m_fileState.end();)
         at = present.count(at->first) != 0 ? std::next(at) : m_fileState.erase(at);
+    for (auto at = m_lastSeen.begin(); at != m_lastSeen.end();)
+        at = present.count(at->first) != 0 ? std::next(at) : m_lastSeen.erase(at);
     if (CVxMDIChildWnd* child = ActiveChild()) {
         for (QWidget* widget : child->findChildren<QWidget*>()) {
             if (!widget->isVisible()) continue;
@@ -1107,17 +1117,10 @@ std::string CUserActionDriver::PrintedText() {
 
 std::string CUserActionDriver::ContentOf(CPxtDocument* document) {
     if (document == nullptr) return "(no document)";
+    // The comment as the file's header holds it, then the content, as the file ends.
     const std::vector<std::uint8_t> written = document->ContentAsWritten();
     if (written.empty()) return "(not written)";
-    // The comment as the file's header holds it, then the content, as the file ends.
-    CMemFile comment;
-    {
-        CArchive ar(&comment, CArchive::store);
-        ar.WriteString(document->GetComment());
-        ar.Close();
-    }
-    const std::vector<std::uint8_t> bytes = comment.Detach();
-    return std::string(bytes.begin(), bytes.end()) + std::string(written.begin(), written.end());
+    return std::string(written.begin(), written.end());
 }
 
 ShownInputs CUserActionDriver::VisitedInputs() {

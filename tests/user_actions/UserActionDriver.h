@@ -185,7 +185,9 @@ private:
     // Where each document's undo history stood when its content was last seen to be its file's
     // (the number of actions to undo and the newest of them): undoing back there must give the
     // file's content again.
-    std::map<const CPxtDocument*, std::pair<int, const void*>> m_fileState;
+    std::map<const CPxtDocument*, FileState> m_fileState;
+    // Each document as the last observation saw it (FollowFileState).
+    std::map<const CPxtDocument*, DocumentState> m_lastSeen;
     // The captions of the tree items clicked in each document since it was opened or made.
     std::map<const CPxtDocument*, std::set<std::string>> m_visited;
     std::vector<ShownMessage> m_shown;

@@ -749,7 +749,8 @@ TEST(UndoSafety, SubListsExchangedBetweenTwoOwners) {
 // there (through the history, or typing a value back by hand). Steps: a digit types that value into
 // the record (one action; the same value again records nothing), s saves, u undoes, r redoes, x
 // changes the value without an action (nothing can take it back), c clears the history, k types 9
-// and takes the open action back, d sets the history's depth to two.
+// and takes the open action back, d sets the history's depth to two, n edits the document's
+// comment as its information dialog stores it (no action holds it either).
 TEST(UndoSavePoint, ModifiedExactlyWhenTheDocumentDiffersFromItsFile) {
     struct Case {
         const char* steps;
@@ -777,6 +778,10 @@ TEST(UndoSavePoint, ModifiedExactlyWhenTheDocumentDiffersFromItsFile) {
         {"d1s23uu", "-m-mmm-"},    // depth 2: the save's state is the oldest the history keeps
         {"d1s23uur", "-m-mmm-m"},  //
         {"d1s234uu", "-m-mmmmm"},  // ... and is gone from it
+        {"sn1u", "-mmm"},          // the comment edited, then a change undone: the comment still
+                                   // differs from the file's
+        {"1snur", "m-mmm"},        //
+        {"sns1u", "-m-m-"},        // the edited comment saved: the change undone is the file's
     };
     for (const Case& c : cases) {
         TestDocument t;
@@ -806,6 +811,9 @@ TEST(UndoSavePoint, ModifiedExactlyWhenTheDocumentDiffersFromItsFile) {
                 t.Undo().CancelAction();
             } else if (s == 'd') {
                 t.Undo().SetDepth(2);
+            } else if (s == 'n') {
+                t.doc.SetComment((t.doc.GetComment() + "n").c_str());
+                t.doc.SetModifiedFlag(true);
             }
             got += t.doc.IsModified() ? 'm' : '-';
         }

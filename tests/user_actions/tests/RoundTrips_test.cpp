@@ -77,5 +77,48 @@ TEST(RoundTrips, TheDifferenceNamesItsPlaceAndBothSides) {
     EXPECT_EQ(FirstDifference("abc", "ab"), "first at byte 2 of 3/2: \"abc\" then, \"ab\" after");
 }
 
+// The save point the driver keeps from its observations: where the history stood when the
+// content was its file's, out of reach once the content changed while the history stood still.
+TEST(RoundTrips, TheSavePointFollowsOnlyChangesTheHistoryHolds) {
+    const int actionA = 0, actionB = 0;
+    const auto state = [](const char* content, const char* file, int count, const void* newest) {
+        DocumentState s;
+        s.content = content;
+        s.reference = file;
+        s.undo = UndoMark{count, 0, newest, nullptr};
+        return s;
+    };
+    const std::optional<FileState> saved = FileState{0, nullptr};
+    const struct {
+        const char* name;
+        std::optional<FileState> known;
+        std::optional<DocumentState> previous;
+        DocumentState now;
+        std::optional<FileState> expected;
+    } cases[] = {
+        {"first seen as its file", std::nullopt, std::nullopt, state("c0", "c0", 0, nullptr),
+         saved},
+        {"an action away from the file", saved, state("c0", "c0", 0, nullptr),
+         state("c1", "c0", 1, &actionA), saved},
+        {"saved after an action", saved, state("c1", "c0", 1, &actionA),
+         state("c1", "c1", 1, &actionA), FileState{1, &actionA}},
+        {"the comment edited, no action", saved, state("c0", "c0", 0, nullptr),
+         state("n0", "c0", 0, nullptr), std::nullopt},
+        {"a change beside the history after an action", saved, state("c1", "c0", 1, &actionA),
+         state("n1", "c0", 1, &actionA), std::nullopt},
+        {"out of reach stays out of reach", std::nullopt, state("n0", "c0", 0, nullptr),
+         state("n1", "c0", 1, &actionB), std::nullopt},
+        {"nothing changed", saved, state("c1", "c0", 1, &actionA), state("c1", "c0", 1, &actionA),
+         saved},
+        {"undone back to the file", saved, state("c1", "c0", 1, &actionA),
+         state("c0", "c0", 0, nullptr), saved},
+    };
+    for (const auto& c : cases) {
+        const std::optional<FileState> got =
+            FollowFileState(c.known, c.previous ? &*c.previous : nullptr, c.now);
+        EXPECT_EQ(got, c.expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace user_actions
