@@ -34,8 +34,6 @@
 #include "statics/VxTverrElem.h"
 
 namespace {
-constexpr int kStaticsValid = 2;
-constexpr int kDeflectionsValid = 4;
 constexpr int kGeometryArea = TGEOM_DIM1;
 constexpr int kGeometryInertia = 4;
 constexpr int kEndForceCode = 3;
@@ -43,7 +41,7 @@ constexpr int kEndForceCode = 3;
 // The beam document: its calculation is the calculation choices' (as the beam program's).
 class CBeamModelDocument : public CPxtDocument {
 public:
-    int GetResultStatusMask() const override { return kStaticsValid | kDeflectionsValid; }
+    int GetStatusBit(EResultKind kind) const override { return kind == kResultDesign ? 0 : kind; }
     int Calculate() override {
         auto* run = static_cast<CStatBjelkVxRec*>(GetRunRecord());
         CVxRecordList* settings = run != nullptr ? run->GetList(kListCalcSettings) : nullptr;

@@ -15,7 +15,7 @@
 //   b.SetSectionValues(0, 180000, 5.4e9); b.AddSpan(6000); b.AddSpan(4000);
 //   b.SetSupport(2, Support::Fixed); b.SetSupportWidth(1, 200);
 //   int g = b.AddLoadCase("G", 1); b.AddUniform(g, 0, 10.0); b.GenerateCombinations();
-//   int valid = b.Calculate(); auto w = b.LoadCaseDeflections(0, g);  // 2|4 valid; mm, up +
+//   int valid = b.Calculate(); auto w = b.LoadCaseDeflections(0, g);  // both kinds valid; mm, up +
 #pragma once
 
 #include <array>

@@ -10,8 +10,6 @@
 VX_IMPLEMENT_SERIAL(CStaBjeBerRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
-constexpr int kStaticsValid = 2;
-constexpr int kDeflectionsValid = 4;
 constexpr unsigned kNoUltimateCombinations = 1854;
 constexpr unsigned kNoServiceabilityCombinations = 1855;
 constexpr unsigned kInputChanged = 1858;
@@ -26,6 +24,12 @@ void CStaBjeBerRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 int CStaBjeBerRec::Calculate() {
+    const int kinds = CalculateResults();
+    CPxtDocument* doc = GetDocument();
+    return doc != nullptr ? doc->GetStatusBits(kinds) : 0;
+}
+
+int CStaBjeBerRec::CalculateResults() {
     auto* run = DynamicDowncast<CStatBjelkVxRec>(GetTekRun(this));
     if (run == nullptr) return 0;
     auto* combinations = DynamicDowncast<CKombinasjonerKBList>(run->Combinations());
@@ -33,7 +37,7 @@ int CStaBjeBerRec::Calculate() {
     const bool hasSls = combinations != nullptr && combinations->HasSlsCombination();
     const int ultimateShown = m_pAnalysis != nullptr ? m_pAnalysis->ShowsUltimateResults(run) : 0;
     CPxtDocument* doc = GetDocument();
-    const int oldStatus = doc != nullptr ? doc->GetStatusBeforeCalculation() : 0;
+    const int validBefore = doc != nullptr ? doc->GetValidResultsBeforeCalculation() : 0;
 
     if (run->Validate(kCheckAll, 0) == 0 || m_pAnalysis == nullptr) return 0;
 
@@ -48,9 +52,9 @@ int CStaBjeBerRec::Calculate() {
         if (m_pAnalysis->RunStatics(run) == 0) return 0;
         if (!hasUls && ultimateShown == 0)
             VxMessageBoxId(kNoUltimateCombinations, MB_OK | MB_ICONEXCLAMATION);
-        result = kStaticsValid;
+        result = kResultStatics;
     } else {
-        result = oldStatus & kStaticsValid;
+        result = validBefore & kResultStatics;
     }
 
     if (m_deflections != 0) {
@@ -58,15 +62,15 @@ int CStaBjeBerRec::Calculate() {
             VxMessageBoxId(kNoServiceabilityCombinations, MB_OK | MB_ICONSTOP);
             return result;
         }
-        if ((result & kStaticsValid) == 0) {
+        if ((result & kResultStatics) == 0) {
             VxMessageBoxId(kInputChanged, MB_OK | MB_ICONSTOP);
             return result;
         }
-        if (m_pAnalysis->CalcDeflectionPass(run) != 0) result |= kDeflectionsValid;
+        if (m_pAnalysis->CalcDeflectionPass(run) != 0) result |= kResultDeflections;
         return result;
     }
     // Deflections from before stay valid only over the sections they were computed on, that is
     // when the statics were not run again.
-    if (!staticsRun) result |= oldStatus & kDeflectionsValid;
+    if (!staticsRun) result |= validBefore & kResultDeflections;
     return result;
 }

@@ -32,11 +32,15 @@ public:
     CStaBjeBerRec();
     void DeclareColumns(CVxDataExchange& dx) override;
 
-    // The status bits valid after the run (2 statics, 4 deflections), 0 when the input failed
-    // validation, the statics failed or no analysis is installed. The status word before the
-    // calculation is the document's (its result bits are cleared while the calculation runs).
-    // A kept deflection result stays valid only when the statics were not run again.
+    // The document's status bits of the results valid after the run (CalculateResults); 0
+    // outside a document.
     int Calculate();
+    // The kinds of result valid after the run (EResultKind: statics, deflections), 0 when the
+    // input failed validation, the statics failed or no analysis is installed. The results
+    // valid before the calculation are the document's (its result bits are cleared while the
+    // calculation runs). A kept deflection result stays valid only when the statics were not
+    // run again.
+    int CalculateResults();
 
     // The analysis the calculation drives (not owned); null leaves every calculation invalid.
     void SetAnalysis(CBeamAnalysis* analysis) { m_pAnalysis = analysis; }

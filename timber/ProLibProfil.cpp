@@ -3,6 +3,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxRecordList.h"
 #include "framework/data/VxSpreadInfo.h"
+#include "platform/archive.h"
 #include "timber/ProLibProfilTabellHolder.h"
 #include "timber/ProLibProject.h"
 #include "timber/VxProLibBasisDoc.h"
@@ -17,7 +18,9 @@ void CProLibProfil::DeclareColumns(CVxDataExchange& dx) {
 }
 
 void CProLibProfil::CopyFrom(CProLibProfil* other) {
-    if (other != nullptr) CopyColumnsFrom(other, -1, false);
+    if (other == nullptr) return;
+    CopyColumnsFrom(other, -1, false);
+    m_origin = other->m_origin;
 }
 
 int CProLibProfil::PrintConstants(CVxPrintFile&, bool, unsigned) {
@@ -55,6 +58,12 @@ int CProLibProfil::IsSameAs(CProLibProfil* other) {
     if (other == nullptr || other->GetRuntimeClass() != GetRuntimeClass()) return 0;
     // The name is one of the columns compared and tells the profiles of a table apart: looked
     // at first (a sizing searches the tables at every step).
+    if (other->m_name != m_name || other->m_origin != m_origin) return 0;
+    return IsEqual(other) ? 1 : 0;
+}
+
+int CProLibProfil::IsSameProfil(CProLibProfil* other) {
+    if (other == nullptr || other->GetRuntimeClass() != GetRuntimeClass()) return 0;
     if (other->m_name != m_name) return 0;
     return IsEqual(other) ? 1 : 0;
 }
@@ -63,36 +72,40 @@ namespace {
 constexpr char kOriginMark = '\n';
 }  // namespace
 
-int CProLibProfil::IsSameProfil(CProLibProfil* other) {
-    if (other == nullptr || other->GetRuntimeClass() != GetRuntimeClass()) return 0;
-    if (other->m_name != m_name || other->GetDescription() != GetDescription()) return 0;
-    // Every other column compared as IsSameAs does: the two descriptions are made alike for the
-    // comparison and given back unchanged.
-    std::string mine = m_text;
-    m_text = other->m_text;
-    const bool same = IsEqual(other);
-    m_text = std::move(mine);
-    return same ? 1 : 0;
+void CProLibProfil::SetDescription(const std::string& description, const std::string& origin) {
+    SetString(description, PROFIL_TEXT);
+    m_origin = origin;
 }
 
-std::string CProLibProfil::GetDescription() const {
-    return m_text.substr(0, m_text.find(kOriginMark));
+std::string CProLibProfil::GetStoredText() const {
+    return m_origin.empty() ? m_text : m_text + kOriginMark + m_origin;
 }
 
-std::string CProLibProfil::GetOrigin() const {
-    const std::size_t mark = m_text.find(kOriginMark);
-    return mark == std::string::npos ? std::string() : m_text.substr(mark + 1);
+CProLibProfil::StoredText CProLibProfil::SplitStoredText(std::string_view text) {
+    const std::size_t mark = text.find(kOriginMark);
+    if (mark == std::string_view::npos) return {std::string(text), {}};
+    return {std::string(text.substr(0, mark)), std::string(text.substr(mark + 1))};
 }
 
-void CProLibProfil::SetOrigin(const std::string& tableKey) {
-    std::string text = GetDescription();
-    if (!tableKey.empty()) text += kOriginMark + tableKey;
-    SetString(text, PROFIL_TEXT);
+bool CProLibProfil::GetLoadFlags(CArchive& ar, int& flags) {
+    if (!CVxElemData::GetLoadFlags(ar, flags)) return false;
+    flags |= 4;  // OnColumnLoaded parts the description column's text
+    return true;
 }
 
-std::string CProLibProfil::WithOrigin(const std::string& text, const std::string& tableKey) {
-    if (tableKey.empty() || text.find(kOriginMark) != std::string::npos) return text;
-    return text + kOriginMark + tableKey;
+void CProLibProfil::OnColumnLoaded(int column, CArchive& ar) {
+    CVxElemData::OnColumnLoaded(column, ar);
+    if (column != PROFIL_TEXT) return;
+    StoredText stored = SplitStoredText(m_text);
+    m_text = std::move(stored.description);
+    m_origin = std::move(stored.origin);
+}
+
+void CProLibProfil::WriteFileText(CArchive& ar, const std::string& member) const {
+    if (&member == &m_text)
+        ar.WriteString(GetStoredText());
+    else
+        CVxElemData::WriteFileText(ar, member);
 }
 
 int CProLibProfil::SetFromLine(const std::string& name, const std::string& text, int kind,

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "statics/VxElemData.h"
 
@@ -37,7 +38,7 @@ class CProLibProfil : public CVxElemData {
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
 
-    // Copies every column of another profile, without notification.
+    // Copies every column of another profile and its origin (below), without notification.
     virtual void CopyFrom(CProLibProfil* other);
     // Prints the section constants as one label / symbol / value / unit group of the printer
     // file's report layer, with the profile's name as the first row when `withName` is set;
@@ -75,30 +76,48 @@ public:
     int GetTableKind() const;
     std::string GetTableKey() const;
 
-    // 1 when `other` is of the same class and every column value is equal.
+    // 1 when `other` is of the same class, every column value is equal and so is the origin.
     int IsSameAs(CProLibProfil* other);
-    // 1 when `other` is the same section: IsSameAs, but a project copy's origin (below) left out
-    // of the description on both sides. A table's profile and the project's copy of it answer 1.
+    // 1 when `other` is the same section: of the same class with every column value equal,
+    // whatever the origins. A table's profile and the project's copy of it answer 1.
     int IsSameProfil(CProLibProfil* other);
 
-    // A project's copy remembers the key of the table it was taken from: its description holds
-    // the table profile's description, a line break and the key. Two tables may hold the same
-    // section (48x198 stands in the sawn and the planed table with the same values); the key is
-    // what tells which one the user took, in the document's file and after a restart. A
-    // description from a table never holds a line break (a table line ends at one).
-    std::string GetDescription() const;
+    // A project's copy remembers the key of the table it was taken from, its origin. Two tables
+    // may hold the same section (48x198 stands in the sawn and the planed table with the same
+    // values); the key is what tells which one the user took, in the document's file and after a
+    // restart. The description column holds the description alone, so that no reader of the
+    // column (table lines, clipboard rows, grids, printouts) can show the key. The file keeps
+    // the origin in the column's text, after a line break (a description from a table never
+    // holds one: a table line ends at one); GetStoredText and SplitStoredText are the only
+    // writer and reader of that text.
+    const std::string& GetDescription() const { return m_text; }
     // The key of the table the copy came from; empty for a profile of a table or a copy without.
-    std::string GetOrigin() const;
+    const std::string& GetOrigin() const { return m_origin; }
     // Keeps `tableKey` as the origin (no undo, no notification: the copy is being made).
-    void SetOrigin(const std::string& tableKey);
-    // A copy's description text: `text` (its own origin left out) with `tableKey` as the origin;
-    // `text` as it is when it names an origin already or the key is empty.
-    static std::string WithOrigin(const std::string& text, const std::string& tableKey);
+    void SetOrigin(const std::string& tableKey) { m_origin = tableKey; }
+    // Sets the description column and the origin of a profile being made.
+    void SetDescription(const std::string& description, const std::string& origin);
+    // The description column's text as the file holds it: the description, then the origin after
+    // a line break when there is one.
+    std::string GetStoredText() const;
+    // The description and the origin a stored text holds.
+    struct StoredText {
+        std::string description, origin;
+    };
+    static StoredText SplitStoredText(std::string_view text);
     // The text import: name, description, kind, then the values; answers ParseValues.
     int SetFromLine(const std::string& name, const std::string& text, int kind,
                     const std::string& values);
 
     std::string m_name;
-    std::string m_text;
+    std::string m_text;  // the description (without the origin)
     std::int32_t m_kind = 0;
+
+    // The file's text of the description column: description and origin.
+    bool GetLoadFlags(CArchive& ar, int& flags) override;
+    void OnColumnLoaded(int column, CArchive& ar) override;
+    void WriteFileText(CArchive& ar, const std::string& member) const override;
+
+private:
+    std::string m_origin;
 };

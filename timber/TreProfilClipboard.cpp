@@ -34,7 +34,8 @@ struct Row {
 
 void WriteRow(CArchive& ar, CVxRecord& p) {
     ar.WriteString(p.GetText(PROFIL_NAME));
-    ar.WriteString(p.GetText(PROFIL_TEXT));
+    auto* profil = DynamicDowncast<CProLibProfil>(&p);
+    ar.WriteString(profil != nullptr ? profil->GetStoredText() : p.GetText(PROFIL_TEXT));
     ar.WriteInt32(p.GetInt(PROFIL_KIND));
     for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c) ar.WriteFloat(p.GetFloat(c));
 }
@@ -113,10 +114,11 @@ ProfilBody ReadProfilBody(CArchive& ar) {
     body.key = ar.ReadString();
     Row row = ReadRow(ar);
     body.name = std::move(row.name);
-    body.text = std::move(row.text);
+    CProLibProfil::StoredText stored = CProLibProfil::SplitStoredText(row.text);
+    body.text = std::move(stored.description);
     // A table's profile travels with its table's key: the copy made of it remembers that table,
-    // as a copy made by picking the profile there does.
-    body.text = CProLibProfil::WithOrigin(body.text, body.key);
+    // as a copy made by picking the profile there does. A project's copy names its own.
+    body.origin = stored.origin.empty() ? body.key : std::move(stored.origin);
     body.kind = row.kind;
     for (int i = 0; i < kValueCount; ++i) body.values[i] = row.values[i];
     return body;
@@ -201,7 +203,8 @@ bool PasteBytes(CTreProfilKjoringRec& run, const std::vector<std::uint8_t>& byte
         CVxRecord* p = pos != nullptr ? table->GetRecordAt(pos) : nullptr;
         if (p == nullptr) continue;
         p->SetString(row.name, PROFIL_NAME);
-        p->SetString(row.text, PROFIL_TEXT);
+        // A table's description holds no origin.
+        p->SetString(CProLibProfil::SplitStoredText(row.text).description, PROFIL_TEXT);
         p->SetInt(row.kind, PROFIL_KIND);
         for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
             p->SetFloat(row.values[c - kFirstValueColumn], c);

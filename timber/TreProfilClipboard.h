@@ -16,9 +16,11 @@ class CTreProfilKjoringRec;
 
 namespace TreProfilClipboard {
 
-// One profile as another clipboard body carries it: its table's key, then its row.
+// One profile as another clipboard body carries it: its table's key, then its row. The row's
+// description text is the profile's stored text (CProLibProfil::GetStoredText); read back it
+// gives the description and the origin: the one the text names, else the table's key.
 struct ProfilBody {
-    std::string key, name, text;
+    std::string key, name, text, origin;
     std::int32_t kind = 0;
     float values[9] = {};  // the rectangular section's columns 3-11
 };

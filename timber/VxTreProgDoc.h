@@ -21,7 +21,6 @@ inline constexpr int kTreProgDesignBit = 1;
 // Where the programs of one member or one joint keep their results in the status word.
 class CVxTreProgStatusDoc : public CVxTreBasisDoc {
 public:
-    int GetResultStatusMask() const override { return kTreProgDesignBit; }
     int GetStatusBit(EResultKind kind) const override {
         return kind == kResultDesign ? kTreProgDesignBit : 0;
     }
@@ -53,18 +52,18 @@ public:
         CVxUndoPause pause(GetUndoList());
         return askSettings(static_cast<TDoc&>(*this));
     }
-    // Runs the calculation settings' calculation; its answer (1 when the calculation ran
-    // through) goes into the status word through the framework. A calculation that answers 0 has
-    // refused its input, with its message shown, maybe after it began to write: the command
-    // takes back all it wrote in place and the undo history stays. Only a calculation that ran
-    // through clears the history, whose changes it has now calculated on.
+    // Runs the calculation settings' calculation; its answer (the design's status bit when the
+    // calculation ran through) goes into the status word through the framework. A calculation
+    // that answers 0 has refused its input, with its message shown, maybe after it began to
+    // write: the command takes back all it wrote in place and the undo history stays. Only a
+    // calculation that ran through clears the history, whose changes it has now calculated on.
     int Calculate() override {
         TRun* run = GetRun();
         auto* settings =
             run != nullptr ? dynamic_cast<TSettings*>(run->GetCalculationSettings()) : nullptr;
         if (settings == nullptr || settings->Calculate(0) == 0) throw CCalculationRefused();
         GetUndoList().Clear();
-        return 1;
+        return GetStatusBits(kResultDesign);
     }
     // Sizing writes before the checks that may refuse.
     bool MayRefuseAfterWriting() const override { return true; }

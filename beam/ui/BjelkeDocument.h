@@ -40,7 +40,8 @@ public:
 
     std::unique_ptr<CVxRecord> CreateRunRecord() override;
     CStatBjelkVxRec* GetRun() const;
-    int GetResultStatusMask() const override { return 2 | 4; }
+    // Statics and deflections, each in the bit of its value; no design.
+    int GetStatusBit(EResultKind kind) const override { return kind == kResultDesign ? 0 : kind; }
     const std::string& GetModelName() const { return m_modelName; }
 
     // ---- file ----

@@ -209,19 +209,27 @@ CPxtDocument::~CPxtDocument() {
 }
 
 int CPxtDocument::GetValidResults() const {
-    int valid = 0;
-    for (const EResultKind kind : kResultKinds) {
-        const int bit = GetStatusBit(kind);
-        if (bit != 0 && (m_statusFlags & bit) == bit) valid |= kind;
-    }
-    return valid;
+    return GetResultKinds(m_statusFlags);
 }
 
-void CPxtDocument::InvalidateResults(int kinds) {
+int CPxtDocument::GetStatusBits(int kinds) const {
     int bits = 0;
     for (const EResultKind kind : kResultKinds)
         if ((kinds & kind) != 0) bits |= GetStatusBit(kind);
-    MaskStatusFlags(~bits);
+    return bits;
+}
+
+int CPxtDocument::GetResultKinds(int flags) const {
+    int kinds = 0;
+    for (const EResultKind kind : kResultKinds) {
+        const int bit = GetStatusBit(kind);
+        if (bit != 0 && (flags & bit) == bit) kinds |= kind;
+    }
+    return kinds;
+}
+
+void CPxtDocument::InvalidateResults(int kinds) {
+    MaskStatusFlags(~GetStatusBits(kinds));
 }
 
 void CPxtDocument::SetStatusFlags(int flags) {

@@ -96,17 +96,26 @@ public:
     bool AreDeflectionsValid() const { return AreResultsValid(kResultDeflections); }
     bool AreDesignResultsValid() const { return AreResultsValid(kResultDesign); }
     // The status-word bit that says results of `kind` are valid; 0 when the program gives no
-    // such result. The engineering document keeps each kind in the bit of its value (2 statics,
-    // 4 deflections, 8 design); the programs of one member or one joint keep their design in
-    // bit 1.
+    // such result. This is where a program says which results it gives: the engineering
+    // document keeps each kind in the bit of its value (2 statics, 4 deflections, 8 design);
+    // the continuous-beam program gives no design; the programs of one member or one joint keep
+    // their design in bit 1.
     virtual int GetStatusBit(EResultKind kind) const { return kind; }
+    // The status bits of the kinds in `kinds` (EResultKind, ORed).
+    int GetStatusBits(int kinds) const;
+    // The kinds (EResultKind, ORed) whose status bits are all set in the status word `flags`.
+    int GetResultKinds(int flags) const;
     // Clears the status bits of `kinds`: their results are out of date.
     void InvalidateResults(int kinds);
-    // The bits the program's calculation gives and a new calculation first clears (2|4|8 in
-    // beamcalc, 1 in the others); none in the base.
-    virtual int GetResultStatusMask() const { return 0; }
+    // The bits the program's calculation gives and a new calculation first clears: those of
+    // every kind the program gives (GetStatusBit).
+    int GetResultStatusMask() const { return GetStatusBits(kAllResultKinds); }
     // The status word as it was when the running calculation began.
     int GetStatusBeforeCalculation() const { return m_statusBeforeCalculation; }
+    // The kinds of result that were valid when the running calculation began.
+    int GetValidResultsBeforeCalculation() const {
+        return GetResultKinds(m_statusBeforeCalculation);
+    }
 
     CVxUndoList& GetUndoList() { return m_undo; }
 

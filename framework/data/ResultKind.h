@@ -13,3 +13,4 @@ enum EResultKind : int {
 
 // Every kind, for those who go through them all.
 inline constexpr EResultKind kResultKinds[] = {kResultStatics, kResultDeflections, kResultDesign};
+inline constexpr int kAllResultKinds = kResultStatics | kResultDeflections | kResultDesign;

@@ -1492,7 +1492,7 @@ void CVxRecord::WriteColumns(CArchive& ar, const std::vector<CVxRecordInfo::File
         }
         ++i;
         if (column.type == VXCOL_STRING) {
-            ar.WriteString(*Member<std::string>(column.kind));
+            WriteFileText(ar, *Member<std::string>(column.kind));
         } else if (column.type == VXCOL_LINK) {
             CVxRecordPtr* ptr = Member<CVxRecordPtr>(column.kind);
             const CVxRecordWriteFilter* filter = CVxRecordWriteFilter::Of(ar);
@@ -1507,6 +1507,10 @@ void CVxRecord::WriteColumns(CArchive& ar, const std::vector<CVxRecordInfo::File
             ar.WriteInt32(index);
         }
     }
+}
+
+void CVxRecord::WriteFileText(CArchive& ar, const std::string& member) const {
+    ar.WriteString(member);
 }
 
 void CVxRecord::Serialize(CArchive& ar) {

@@ -363,6 +363,10 @@ public:
         return false;
     }
     virtual void OnColumnLoaded(int column, CArchive& ar) { (void)column, (void)ar; }
+    // Writes a text column as the file holds it; `member` is the column's member. The base
+    // writes the member's text; a record whose file keeps more in a column than the column
+    // shows (read back in OnColumnLoaded) writes it here, without changing the record.
+    virtual void WriteFileText(CArchive& ar, const std::string& member) const;
     virtual bool IsSubListInFile(CVxRecordList* list) {
         (void)list;
         return true;

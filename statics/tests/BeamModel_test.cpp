@@ -99,7 +99,7 @@ TEST_F(BeamModelTest, LoadCaseDeflectionsMatchClosedForms) {
         const int g = b.AddLoadCase("G");
         c.build(b, g);
         b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
-        ASSERT_EQ(b.Calculate() & 2, 2);
+        ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
         const double tol = 1e-2 * c.scale;  // the curvature is lumped at the stations
         for (int s = 0; s < b.SpanCount(); ++s) {
             const std::vector<BeamModel::Deflection> w = b.LoadCaseDeflections(s, g);
@@ -126,7 +126,7 @@ TEST_F(BeamModelTest, CombinationDeflectionsAreTheRecordsOfTheDeflectionPass) {
     b.AddUniform(g, 0, q);
     const int sls = b.AddCombination("SLS", 1);
     b.AddEntry(sls, g, 1.0f, 0);
-    ASSERT_EQ(b.Calculate(), 2 | 4);
+    ASSERT_EQ(b.Calculate(), kResultStatics | kResultDeflections);
     const double wMax = 5 * q * std::pow(L, 4) / (384 * EI);
     for (int state = 0; state < 2; ++state) {
         const std::vector<BeamModel::Deflection> w = b.CombinationDeflections(0, sls, state);
@@ -202,9 +202,9 @@ TEST_F(BeamModelTest, TheHeadersScriptRuns) {
     b.SetSectionValues(0, 180000, 5.4e9); b.AddSpan(6000); b.AddSpan(4000);
     b.SetSupport(2, Support::Fixed); b.SetSupportWidth(1, 200);
     int g = b.AddLoadCase("G", 1); b.AddUniform(g, 0, 10.0); b.GenerateCombinations();
-    int bits = b.Calculate(); auto w = b.LoadCaseDeflections(0, g);  // 2|4 valid; mm, up +
+    int bits = b.Calculate(); auto w = b.LoadCaseDeflections(0, g);  // both kinds valid; mm, up +
     // clang-format on
-    EXPECT_EQ(bits, 2 | 4);
+    EXPECT_EQ(bits, kResultStatics | kResultDeflections);
     ASSERT_GE(w.size(), 3u);
     EXPECT_NEAR(w.front().w, 0, 1e-9);
     EXPECT_NEAR(w.back().w, 0, 1e-9);
@@ -269,7 +269,7 @@ TEST_F(BeamModelTest, ACalculatedBeamReopensWithItsResults) {
     b.AddSpan(6000);
     b.AddUniform(b.AddLoadCase("G", 1), 0, 10.0);
     b.GenerateCombinations();
-    ASSERT_EQ(b.Calculate(), 2 | 4);
+    ASSERT_EQ(b.Calculate(), kResultStatics | kResultDeflections);
     document_reopen::ExpectReopensWithItsResults(b.Document(), NewBeamDocument, Root(), "beam");
 }
 
@@ -394,7 +394,7 @@ TEST_F(BeamModelTest, ABeamThatCouldPassTheStationCapIsRefusedBeforeAnythingIsBu
             EXPECT_TRUE(b.Stations(0, g).empty()) << "no station was built";
         } else {
             // One point load 1000 mm from the start lies between stations: two beside it.
-            EXPECT_EQ(bits & 2, 2);
+            EXPECT_EQ(bits & kResultStatics, kResultStatics);
             EXPECT_EQ(static_cast<long long>(b.Stations(0, g).size()), c.stations);
         }
     }

@@ -233,7 +233,7 @@ TEST_F(AnalysisTest, LoadCaseResultsMatchClosedForms) {
         e.build(b, g);
         const int c = b.AddCombination("ULS", 0);
         b.AddEntry(c, g, 1.0f, 0);
-        ASSERT_EQ(b.Calculate() & 2, 2);
+        ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
         ASSERT_EQ(b.NodeCount(), static_cast<int>(e.reactions.size()));
 
         double sum = 0;
@@ -292,7 +292,7 @@ TEST_F(AnalysisTest, EachCaseOfARunHasTheSectionForcesItHasAlone) {
     }
     const int combination = all.AddCombination("ULS", 0);
     for (int id : ids) all.AddEntry(combination, id, 1.0f, 0);
-    ASSERT_EQ(all.Calculate() & 2, 2);
+    ASSERT_EQ(all.Calculate() & kResultStatics, kResultStatics);
 
     for (std::size_t c = 0; c < cases.size(); ++c) {
         BeamModel alone;
@@ -300,7 +300,7 @@ TEST_F(AnalysisTest, EachCaseOfARunHasTheSectionForcesItHasAlone) {
         const int id = alone.AddLoadCase("Q");
         cases[c](alone, id);
         alone.AddEntry(alone.AddCombination("ULS", 0), id, 1.0f, 0);
-        ASSERT_EQ(alone.Calculate() & 2, 2);
+        ASSERT_EQ(alone.Calculate() & kResultStatics, kResultStatics);
         ASSERT_EQ(alone.SpanCount(), 3);
         for (int s = 0; s < alone.SpanCount(); ++s) {
             const std::vector<BeamModel::Station> inRun = all.Stations(s, ids[c]);
@@ -352,7 +352,7 @@ TEST_F(AnalysisTest, DeflectionOfASimpleSpan) {
     b.AddEntry(b.AddCombination("ULS", 0), g, 1.35f, 0);
     const int sls = b.AddCombination("SLS", 1);
     b.AddEntry(sls, g, 1.0f, 0);
-    ASSERT_EQ(b.Calculate(), 2 | 4);
+    ASSERT_EQ(b.Calculate(), kResultStatics | kResultDeflections);
     const double w = 5 * q * std::pow(L, 4) / (384 * EI);
     const std::vector<double> row = b.SpanDeflections(0, sls);
     ASSERT_EQ(row.size(), 4u);
@@ -381,7 +381,7 @@ TEST_F(AnalysisTest, SingleSpanOnTwoColumns) {
     const int g = b.AddLoadCase("G");
     b.AddUniform(g, 0, q);
     b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
 
     const double theta = (q * L * L / 12) / (2 * EI / L + kColumnPinned);
     const double m = kColumnPinned * theta;
@@ -418,7 +418,7 @@ TEST_F(AnalysisTest, TwoSpansWithColumnsBelowAndAbove) {
     const int g = b.AddLoadCase("G");
     b.AddUniform(g, 0, q);
     b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
 
     const double a = 2 * EI / L, d = q * L * L / 12, k = kColumnPinned + kColumnFixed;
     const double tB = -(q * L * L / 8) / (a * (3 + k / a));
@@ -465,7 +465,7 @@ TEST_F(AnalysisTest, FixedFixedSpanWithAMomentLoad) {
     const int g = b.AddLoadCase("M");
     b.AddMoment(g, 0, L / 2, m0kNm);
     b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     const auto f = b.EndForces(0, g);
     const double r = 1.5 * m0 / L;
     EXPECT_NEAR(f[0][0], m0 / 4, m0 * 1e-6);  // counter-clockwise on the start
@@ -509,7 +509,7 @@ TEST_F(AnalysisTest, NodeSpringFromFreeToFixed) {
         const int g = b.AddLoadCase("G");
         b.AddUniform(g, 0, q);
         b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
-        ASSERT_EQ(b.Calculate() & 2, 2);
+        ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
         EXPECT_EQ(CountMatrixMessages(box), 0);
         EXPECT_NEAR(b.LoadCaseReaction(0, g).force, c.r0, q * L * 1e-6);
         EXPECT_NEAR(b.LoadCaseReaction(1, g).force, c.r1, q * L * 1e-6);
@@ -541,7 +541,7 @@ TEST_F(AnalysisTest, FailedSpanStiffnessEndsTheRun) {
     const int g = b.AddLoadCase("G");
     b.AddUniform(g, 0, q);
     b.AddEntry(b.AddCombination("ULS", 0), g, 1.0f, 0);
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     const double before = b.LoadCaseReaction(0, g).force;
     EXPECT_NE(before, 0);
     b.Span(1)->GetList(kListStatikk)->RemoveAll(0, nullptr);
@@ -573,7 +573,7 @@ TEST_F(AnalysisTest, PatternLoadingAgainstHandSuperposition) {
     const int spanwise = b.AddCombination("feltvis", 0);
     b.AddEntry(spanwise, g, 1.0f, 0, 1.0f, 1.0f);
     b.AddEntry(spanwise, v, 1.5f, 2, 0.0f, 1.0f);
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
 
     auto G = [&](double x) { return gl * L * L / 8 * x / L - UniformM0(x, gl, L); };
     auto Q12 = [&](double x) { return q * L * L / 8 * x / L - UniformM0(x, q, L); };
@@ -736,7 +736,7 @@ TEST_F(AnalysisTest, GeneratedCombinationsEndToEnd) {
         b.AddUniform(v, s, q);
     }
     ASSERT_GT(b.GenerateCombinations(), 1);
-    ASSERT_EQ(b.Calculate(), 2 | 4);
+    ASSERT_EQ(b.Calculate(), kResultStatics | kResultDeflections);
     // The last station of the first span sits on the middle support.
     const int last = static_cast<int>(b.Stations(0, g).size()) - 1;
     double largest = -1e30;
@@ -787,7 +787,7 @@ TEST_F(AnalysisTest, SavedAndLoadedResultsAreTheSame) {
     b.AddPoint(g, 1, 2000, PkN);
     const int c = b.AddCombination("ULS", 0);
     b.AddEntry(c, g, 1.35f, 0);
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     const double r = b.LoadCaseReaction(1, g).force;
     const double t = b.Rotation(2, g);
     const std::vector<double> s = b.SectionCombination(1, 4, c);
@@ -844,10 +844,10 @@ TEST_F(AnalysisTest, RecalculatedReopenedAndResavedFilesAreByteIdentical) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
     const std::string first = (folder / "beam_bytes_first.vxb").string();
     const std::string again = (folder / "beam_bytes_again.vxb").string();
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     check(b, "first calculation");
     ASSERT_TRUE(b.Save(first));
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     check(b, "recalculation");
     ASSERT_TRUE(b.Save(again));
     EXPECT_TRUE(FileBytes(first, b.Document()) == FileBytes(again, b.Document())) << "recalculated";
@@ -855,7 +855,7 @@ TEST_F(AnalysisTest, RecalculatedReopenedAndResavedFilesAreByteIdentical) {
         BeamModel reopened;
         ASSERT_TRUE(reopened.Load(first));
         check(reopened, "reopened");
-        ASSERT_EQ(reopened.Calculate() & 2, 2);
+        ASSERT_EQ(reopened.Calculate() & kResultStatics, kResultStatics);
         check(reopened, "reopened and recalculated");
         ASSERT_TRUE(reopened.Save(again));
         EXPECT_TRUE(FileBytes(first, reopened.Document()) == FileBytes(again, reopened.Document()))
@@ -891,7 +891,7 @@ TEST_F(AnalysisTest, SelfWeightUpkeepOfTheRunRecord) {
     EXPECT_EQ(b.Run()->RegenerateSelfWeight(), 1);
     EXPECT_NEAR(load(), 1.8, 1e-6);
 
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     EXPECT_NEAR(b.LoadCaseReaction(0, sw).force, 1.8 * L / 2, 1e-3);
     EXPECT_NEAR(b.LoadCaseReaction(1, sw).force, 1.8 * L / 2, 1e-3);
 }
@@ -1033,8 +1033,8 @@ TEST_F(AnalysisTest, PatternLoadingEqualsOneLoadCasePerSpan) {
         }
         for (const char* when : {"first calculation", "recalculation"}) {
             SCOPED_TRACE(when);
-            ASSERT_EQ(a.Calculate(), 2 | 4);
-            ASSERT_EQ(b.Calculate(), 2 | 4);
+            ASSERT_EQ(a.Calculate(), kResultStatics | kResultDeflections);
+            ASSERT_EQ(b.Calculate(), kResultStatics | kResultDeflections);
             ExpectSameCombination(a, ultimate, b, ultimateB, false);
             ExpectSameCombination(a, characteristic, b, characteristicB, true);
             EXPECT_EQ(a.Run()->PatternCases()->GetCount(), 0);
@@ -1174,7 +1174,7 @@ TwoCombinations BuildTwoCombinations(BeamModel& b) {
 TEST_F(AnalysisTest, ASectionPointSuperposesEveryCombinationWhateverPlaceItsEntriesHint) {
     BeamModel b;
     const auto [first, second] = BuildTwoCombinations(b);
-    ASSERT_EQ(b.Calculate(), 2 | 4);
+    ASSERT_EQ(b.Calculate(), kResultStatics | kResultDeflections);
     const int station = 3;
     const std::vector<double> expectedFirst = b.SectionCombination(1, station, first);
     const std::vector<double> expectedSecond = b.SectionCombination(1, station, second);
@@ -1216,7 +1216,7 @@ TEST_F(AnalysisTest, ASectionPointSuperposesEveryCombinationWhateverPlaceItsEntr
 TEST_F(AnalysisTest, ANodeSuperposesOneCombinationAsTheCalculationDid) {
     BeamModel b;
     const auto [first, second] = BuildTwoCombinations(b);
-    ASSERT_EQ(b.Calculate(), 2 | 4);
+    ASSERT_EQ(b.Calculate(), kResultStatics | kResultDeflections);
     CKnuteOpplKBElem* node = b.Node(1);
     ASSERT_NE(node, nullptr);
     const auto displacement = [&](int c) {
@@ -1287,7 +1287,7 @@ TEST_F(AnalysisTest, PatternsTakenAgainByLaterCombinationsGiveTheirOwnValues) {
 
     for (const char* when : {"first calculation", "recalculation"}) {
         SCOPED_TRACE(when);
-        ASSERT_EQ(together.b.Calculate() & 2, 2);
+        ASSERT_EQ(together.b.Calculate() & kResultStatics, kResultStatics);
         EXPECT_EQ(together.b.Run()->PatternCombinations()->GetCount(), 0);
         EXPECT_EQ(together.b.Run()->PatternCases()->GetCount(), 0);
         for (std::size_t i = 0; i < combinations.size(); ++i) {
@@ -1296,7 +1296,7 @@ TEST_F(AnalysisTest, PatternsTakenAgainByLaterCombinationsGiveTheirOwnValues) {
             int qa = 0, wa = 0;
             build(alone.b, qa, wa);
             const int only = add(alone.b, combinations[i], qa, wa);
-            ASSERT_EQ(alone.b.Calculate() & 2, 2);
+            ASSERT_EQ(alone.b.Calculate() & kResultStatics, kResultStatics);
             BeamModel& a = together.b;
             BeamModel& b = alone.b;
             int loaded = 0;
@@ -1387,7 +1387,7 @@ TEST_F(AnalysisTest, ACaseTakenAgainSpanBySpanKeepsItsPatternBetween) {
         single[c] = alone.b.AddCombination("feltvis", 0);
         alone.b.AddEntry(single[c], own[c], first[c].gamma, 2, 0, first[c].psi);
     }
-    ASSERT_EQ(alone.b.Calculate() & 2, 2);
+    ASSERT_EQ(alone.b.Calculate() & kResultStatics, kResultStatics);
 
     const auto sum = [&](const auto& of) {
         std::vector<double> total;
@@ -1400,7 +1400,7 @@ TEST_F(AnalysisTest, ACaseTakenAgainSpanBySpanKeepsItsPatternBetween) {
     };
     for (const char* when : {"first calculation", "recalculation"}) {
         SCOPED_TRACE(when);
-        ASSERT_EQ(together.b.Calculate() & 2, 2);
+        ASSERT_EQ(together.b.Calculate() & kResultStatics, kResultStatics);
         EXPECT_EQ(together.b.Run()->PatternCombinations()->GetCount(), 0);
         std::vector<std::vector<double>> got, expected;
         for (int span = 0; span < 3; ++span) {
@@ -1488,8 +1488,8 @@ TEST_F(AnalysisTest, LongBeamPatternEqualsFullSuperpositionToSinglePrecision) {
         }
         combinations.emplace_back(ca, cb);
     }
-    ASSERT_EQ(a.Calculate() & 2, 2);
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(a.Calculate() & kResultStatics, kResultStatics);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
 
     for (const auto& [ca, cb] : combinations) {
         std::vector<std::vector<double>> sa, sb, ra, rb, ta, tb;
@@ -1576,7 +1576,7 @@ TEST_F(AnalysisTest, APatternLeavesNoMomentAtASupportThatTakesNone) {
     const int pattern = b.AddCombination("Feltvis", 0);
     b.AddEntry(pattern, g, 1.2f, 0);
     b.AddEntry(pattern, v, 1.5f, 2, 0.0f, 1.0f);
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
 
     // The first combination each extreme takes (0 ultimate, 1 serviceability).
     int first[2] = {-1, -1};

@@ -46,7 +46,6 @@ struct RecordingAnalysis : CBeamAnalysis {
 // its calculation is the settings record's.
 class CBeamCalcDocument : public CPxtDocument {
 public:
-    int GetResultStatusMask() const override { return 2 | 4 | 8; }
     int Calculate() override {
         CVxRecordList* settings =
             static_cast<CStatBjelkVxRec*>(GetRunRecord())->GetList(kListCalcSettings);
@@ -102,15 +101,31 @@ TEST_F(CalculationTest, StatusBitsForEveryChoice) {
         const char* name;
         std::vector<int> combinations;
         int statics, deflections;
-        int statusBefore;
+        int validBefore;  // the kinds of result valid before
         int staticsResult;
         std::vector<std::string> calls;
         std::vector<std::string> messages;
-        int status;  // the document's word afterwards
+        int valid;  // the kinds of result valid afterwards
     } const cases[] = {
-        {"both", {0, 1}, 1, 1, 0, 1, {"statics", "deflections"}, {}, 2 | 4},
+        {"both",
+         {0, 1},
+         1,
+         1,
+         0,
+         1,
+         {"statics", "deflections"},
+         {},
+         kResultStatics | kResultDeflections},
         // Statics off, displacements on, statics valid from before: only the pass runs.
-        {"deflections only", {0, 1}, 0, 1, 2 | 8, 1, {"deflections"}, {}, 2 | 4},
+        {"deflections only",
+         {0, 1},
+         0,
+         1,
+         kResultStatics | kResultDesign,
+         1,
+         {"deflections"},
+         {},
+         kResultStatics | kResultDeflections},
         // Statics off, displacements on after an input change: 1858, nothing valid.
         {"deflections after a change",
          {0, 1},
@@ -131,24 +146,48 @@ TEST_F(CalculationTest, StatusBitsForEveryChoice) {
          {"statics", "deflections"},
          {"Ingen bruddgrensekombinasjoner er definert. Statikkresultater bruker "
           "bruksgrensekombinasjoner."},
-         2 | 4},
+         kResultStatics | kResultDeflections},
         // No serviceability combination with displacements chosen: 1855, statics only.
         {"no serviceability combination",
          {0},
          1,
          1,
-         4,
+         kResultDeflections,
          1,
          {"statics"},
          {"Ingen bruksgrensekombinasjoner er definert. Nedbøyninger kan ikke beregnes."},
-         2},
+         kResultStatics},
         // A failed statics run makes nothing valid.
-        {"statics failed", {0, 1}, 1, 1, 2 | 4, 0, {"statics"}, {}, 0},
+        {"statics failed",
+         {0, 1},
+         1,
+         1,
+         kResultStatics | kResultDeflections,
+         0,
+         {"statics"},
+         {},
+         0},
         // Nothing chosen: both old bits are kept.
-        {"nothing chosen", {0, 1}, 0, 0, 2 | 4, 1, {}, {}, 2 | 4},
+        {"nothing chosen",
+         {0, 1},
+         0,
+         0,
+         kResultStatics | kResultDeflections,
+         1,
+         {},
+         {},
+         kResultStatics | kResultDeflections},
         // The statics run again without the displacements: the old deflections were computed on
         // sections that are now rebuilt, so their bit is not kept.
-        {"statics again, deflections kept off", {0, 1}, 1, 0, 2 | 4, 1, {"statics"}, {}, 2},
+        {"statics again, deflections kept off",
+         {0, 1},
+         1,
+         0,
+         kResultStatics | kResultDeflections,
+         1,
+         {"statics"},
+         {},
+         kResultStatics},
     };
     for (const Case& c : cases) {
         Beam m(c.combinations);
@@ -156,14 +195,14 @@ TEST_F(CalculationTest, StatusBitsForEveryChoice) {
         m.choices->SetBool(c.statics, STABJEBER_STATICS);
         m.choices->SetBool(c.deflections, STABJEBER_DEFLECTIONS);
         m.analysis.staticsResult = c.staticsResult;
-        m.doc.SetStatusFlags(c.statusBefore);
+        m.doc.SetStatusFlags(m.doc.GetStatusBits(c.validBefore));
         CScriptedMessageBox messages;
         m.doc.RunCalculation();
         EXPECT_EQ(m.analysis.calls, c.calls) << c.name;
         std::vector<std::string> shown;
         for (const auto& call : messages.Calls()) shown.push_back(call.text);
         EXPECT_EQ(shown, c.messages) << c.name;
-        EXPECT_EQ(m.doc.GetStatusFlags(), c.status) << c.name;
+        EXPECT_EQ(m.doc.GetValidResults(), c.valid) << c.name;
     }
 }
 
@@ -183,20 +222,20 @@ TEST_F(CalculationTest, MessageIcons) {
 
 TEST_F(CalculationTest, InputThatFailsValidationRunsNothing) {
     Beam m({});  // no combination at all
-    m.doc.SetStatusFlags(2 | 4);
+    m.doc.SetStatusFlags(m.doc.GetStatusBits(kResultStatics | kResultDeflections));
     CScriptedMessageBox messages;
     m.doc.RunCalculation();
     EXPECT_TRUE(m.analysis.calls.empty());
     EXPECT_FALSE(messages.Calls().empty());
-    EXPECT_EQ(m.doc.GetStatusFlags(), 0);
+    EXPECT_EQ(m.doc.GetValidResults(), 0);
 }
 
 TEST_F(CalculationTest, WithoutAnAnalysisNothingIsValid) {
     Beam m({0, 1});
     m.choices->SetAnalysis(nullptr);
-    m.doc.SetStatusFlags(2 | 4);
+    m.doc.SetStatusFlags(m.doc.GetStatusBits(kResultStatics | kResultDeflections));
     m.doc.RunCalculation();
-    EXPECT_EQ(m.doc.GetStatusFlags(), 0);
+    EXPECT_EQ(m.doc.GetValidResults(), 0);
 }
 
 }  // namespace

@@ -134,14 +134,14 @@ std::string CalculateEditAndSave(const Case& c, bool keep, const std::string& pa
     BeamModel b;
     const Input in = BuildBeam(b);
     b.SetChoices(true, false);
-    EXPECT_EQ(b.Calculate() & 2, 2);
+    EXPECT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     c.edit(b, in);
     CVxRecordList* stations = b.Span(1)->GetList(kListSectionPoints);
     std::vector<CVxRecord*> before;
     ForEachRecord(stations, [&](CVxRecord* r) { before.push_back(r); });
     const int builds = b.Span(1)->FreshBuilds();
-    EXPECT_EQ(b.Calculate() & 2, 2);
-    EXPECT_EQ(b.Calculate() & 2, 2);
+    EXPECT_EQ(b.Calculate() & kResultStatics, kResultStatics);
+    EXPECT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     std::vector<CVxRecord*> after;
     ForEachRecord(stations, [&](CVxRecord* r) { after.push_back(r); });
     // (Stations built anew may take the room of the ones before them.)
@@ -175,7 +175,7 @@ TEST_F(KeptStationsTest, RecalculationOnKeptStationsGivesTheSameResults) {
     KeepStations keeping(true);
     BeamModel b;
     BuildBeam(b);
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     std::vector<std::vector<double>> first;
     for (int span = 0; span < 3; ++span)
         for (int station = 0; station < b.Span(span)->GetList(kListSectionPoints)->GetCount();
@@ -183,7 +183,7 @@ TEST_F(KeptStationsTest, RecalculationOnKeptStationsGivesTheSameResults) {
             first.push_back(b.SectionExtreme(span, station, 0));
     for (int node = 0; node < 4; ++node) first.push_back(b.ReactionExtreme(node, 0));
     CVxRecord* station = b.Span(2)->GetSection(3);
-    ASSERT_EQ(b.Calculate() & 2, 2);
+    ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     EXPECT_EQ(b.Span(2)->GetSection(3), station);
     std::vector<std::vector<double>> again;
     for (int span = 0; span < 3; ++span)

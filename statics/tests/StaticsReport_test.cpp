@@ -200,7 +200,7 @@ TEST_F(StaticsReportTest, HeadingsAndTablesFollowTheChoices) {
     };
     for (const Case& c : cases) {
         ReportBeam r;
-        ASSERT_EQ(r.b.Calculate(), 2 | 4) << c.name;
+        ASSERT_EQ(r.b.Calculate(), kResultStatics | kResultDeflections) << c.name;
         c.choose(r);
         RecordingContext context;
         const CVxPrintFileContents report = r.Report(context);

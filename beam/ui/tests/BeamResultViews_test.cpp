@@ -95,7 +95,7 @@ TEST(BeamResultViews, TheCurvesFollowTheStateAndTheChosenCombination) {
 
 TEST(BeamResultViews, ASpanForceRecordStandsForItsCombination) {
     TwoSpans beam(true, false);
-    ASSERT_EQ(beam.s.Calculate() & 2, 2);
+    ASSERT_EQ(beam.s.Calculate() & kResultStatics, kResultStatics);
     CVxRecord* member = beam.s.Run()->Members()->GetAt(1);
     CVxRecordList* forces = *member->GetSubListPtr(kListSpanForces);
     POSITION pos = nullptr;

@@ -90,7 +90,7 @@ CKombKBRec* BeamScenario::AddCombination(const std::string& name, int type, CLas
 
 int BeamScenario::Calculate() {
     m_doc->OnCalculate();
-    return m_doc->GetStatusFlags();
+    return m_doc->GetValidResults();
 }
 
 bool BeamScenario::Undo() {

@@ -59,7 +59,7 @@ public:
     std::vector<std::string> EntryColumn(int combination, int column);
 
     // ---- commands ----
-    // The calculate command; the status bits afterwards.
+    // The calculate command; the kinds of result valid afterwards (EResultKind).
     int Calculate();
     bool Undo();
     // Saves to the path and opens it into a new document, which the scenario goes on with.

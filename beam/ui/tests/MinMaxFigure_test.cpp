@@ -411,7 +411,7 @@ TEST(SectionValueRecords, ExtremesByModeAndCombinationsByTheirPositions) {
     CKombKBRec* off = s.AddCombination("K0", 0, g, 1.0f);
     CKombKBRec* sls = s.AddCombination("K2", 1, g, 1.0f);
     off->SetInt(-2, KOMB_TYPE);  // not calculated: counts in neither list
-    ASSERT_EQ(s.Calculate() & 2, 2);
+    ASSERT_EQ(s.Calculate() & kResultStatics, kResultStatics);
     CVxRecordList* combinations = s.Run()->Combinations();
     auto* member = static_cast<CStavVxElem*>(s.Run()->Members()->GetAt(0));
     auto* section =

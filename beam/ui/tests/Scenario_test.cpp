@@ -87,7 +87,7 @@ TEST(Scenario, TwoSpansCalculatedSavedReopenedChangedUndoneAndCalculatedAgain) {
     s.AddCombination("K1", 0, g, 1.0f);
 
     ASSERT_TRUE(s.Doc().CanCalculate());
-    EXPECT_EQ(s.Calculate() & 2, 2);
+    EXPECT_EQ(s.Calculate() & kResultStatics, kResultStatics);
     EXPECT_EQ(s.Doc().GetUndoList().GetUndoCount(), 0);
     // Without a serviceability combination only the deflections are refused, with a message.
     ASSERT_EQ(s.Messages().Calls().size(), 1u);
@@ -122,7 +122,7 @@ TEST(Scenario, TwoSpansCalculatedSavedReopenedChangedUndoneAndCalculatedAgain) {
     EXPECT_EQ(s.SpanCell(1, 1), "6000");
     EXPECT_EQ(s.Doc().GetStatusFlags(), word);
     ExpectTheTwoSpanResults(s, "undone");
-    EXPECT_EQ(s.Calculate() & 2, 2);
+    EXPECT_EQ(s.Calculate() & kResultStatics, kResultStatics);
     ExpectTheTwoSpanResults(s, "recalculated");
 }
 
@@ -152,7 +152,7 @@ TEST(Scenario, LoadCaseAndCombinationTypedIntoTheirGrids) {
     EXPECT_NEAR(Number(factors[0]), 1.0, 1e-6);
 
     ASSERT_TRUE(s.Doc().CanCalculate());
-    EXPECT_EQ(s.Calculate() & 2, 2);
+    EXPECT_EQ(s.Calculate() & kResultStatics, kResultStatics);
     ExpectTheTwoSpanResults(s, "typed into the grids");
 
     // The extremes over the ultimate combinations are those of the one ultimate combination, the
@@ -224,7 +224,7 @@ TEST(Scenario, ARefusedCalculationKeepsTheUndoHistory) {
     EXPECT_EQ(s.Doc().GetUndoList().GetUndoCount(), undo);
     s.Doc().GetUndoList().Undo();
     EXPECT_FLOAT_EQ(s.Doc().GetRun()->Members()->GetAt(1)->GetFloat(STAV_LENGTH), 6000.0f);
-    EXPECT_NE(s.Doc().Calculate() & 2, 0);
+    EXPECT_NE(s.Doc().GetResultKinds(s.Doc().Calculate()) & kResultStatics, 0);
 }
 
 // The document's calculation clears the undo history and answers the bits it made valid; the
@@ -238,7 +238,7 @@ TEST(Scenario, CalculatingClearsTheHistoryAndTheViewsHearOfAChangedWordOnly) {
     s.TypeSpanCell(1, 2, "6500");
     ASSERT_GT(s.Doc().GetUndoList().GetUndoCount(), 0);
     const int bits = s.Doc().Calculate();
-    EXPECT_EQ(bits & 2, 2);
+    EXPECT_EQ(s.Doc().GetResultKinds(bits) & kResultStatics, kResultStatics);
     EXPECT_EQ(s.Doc().GetStatusFlags(), bits);
     EXPECT_EQ(s.Doc().GetUndoList().GetUndoCount(), 0);
     // The word the calculation leaves is told once when it changes, and not at all when it

@@ -89,7 +89,7 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
 
 TEST(StaBjeReport, TheFiguresOfTheChoicesAreDrawnIntoThePrinterFile) {
     CalculatedBeam b;
-    ASSERT_EQ(b.status, 2 | 4);
+    ASSERT_EQ(b.status, kResultStatics | kResultDeflections);
     const std::optional<CVxPrintFileContents> c = b.Print();
     ASSERT_TRUE(c.has_value());
     ASSERT_TRUE(c->IsPlayable());

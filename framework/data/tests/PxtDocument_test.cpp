@@ -653,6 +653,55 @@ TEST_F(CalculationTest, SuccessAddsTheResultBits) {
     EXPECT_EQ(view.messages.back(), WM_VX_REFRESH);
 }
 
+// A program says once where it keeps each kind of result (GetStatusBit); the bits a calculation
+// clears, the kinds a status word makes valid and the bits of a set of kinds all follow from it.
+// Here the design alone, kept in bit 1 (as the programs of one member or one joint keep it): a
+// calculation clears bit 1 only and leaves bit 2, which means nothing to this program.
+TEST_F(CalculationTest, TheResultBitsFollowFromTheKindsAProgramGives) {
+    struct CDesignInBitOne : CTestCalcDocument {
+        int GetStatusBit(EResultKind kind) const override { return kind == kResultDesign ? 1 : 0; }
+    };
+    struct CNoDesign : CTestCalcDocument {
+        int GetStatusBit(EResultKind kind) const override {
+            return kind == kResultDesign ? 0 : kind;
+        }
+    };
+    CTestCalcDocument everyKind;
+    CDesignInBitOne designOnly;
+    CNoDesign noDesign;
+    const struct {
+        const char* name;
+        const CPxtDocument& doc;
+        int mask;             // the bits of every kind the program gives
+        int wordOfAll;        // the bits of statics, deflections and design
+        int kindsOfEveryBit;  // the kinds a word with every bit set makes valid
+    } cases[] = {
+        {"every kind in its own bit", everyKind, 2 | 4 | 8, 2 | 4 | 8, kAllResultKinds},
+        {"the design in bit 1", designOnly, 1, 1, kResultDesign},
+        {"no design", noDesign, 2 | 4, 2 | 4, kResultStatics | kResultDeflections},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.doc.GetResultStatusMask(), c.mask) << c.name;
+        EXPECT_EQ(c.doc.GetStatusBits(kAllResultKinds), c.wordOfAll) << c.name;
+        EXPECT_EQ(c.doc.GetResultKinds(0xFF), c.kindsOfEveryBit) << c.name;
+        EXPECT_EQ(c.doc.GetResultKinds(0), 0) << c.name;
+    }
+
+    SetMode(0);
+    BuildTree(designOnly);
+    int statusSeen = -1;
+    designOnly.calculate = [&] {
+        statusSeen = designOnly.GetStatusFlags();
+        EXPECT_EQ(designOnly.GetValidResultsBeforeCalculation(), kResultDesign);
+        return designOnly.GetStatusBits(kResultDesign);
+    };
+    designOnly.SetStatusFlags(1 | 2);
+    designOnly.OnCalculate();
+    EXPECT_EQ(statusSeen, 2);
+    EXPECT_EQ(designOnly.GetStatusFlags(), 1 | 2);
+    EXPECT_EQ(designOnly.GetValidResults(), kResultDesign);
+}
+
 TEST_F(CalculationTest, CancelPutsTheDocumentBack) {
     SetMode(2);
     shell.cancelAfterPumps = 3;

@@ -96,7 +96,6 @@ public:
 // (none: the settings are taken), with a journal of the calculation's changes when asked.
 class CTestCalcDocument : public CPxtDocument {
 public:
-    int GetResultStatusMask() const override { return 2 | 4 | 8; }
     bool AskCalculationSettings() override { return askSettings ? askSettings() : true; }
     int Calculate() override { return calculate ? calculate() : 0; }
     bool MayRefuseAfterWriting() const override { return journals; }

@@ -16,7 +16,6 @@
 VX_IMPLEMENT_SERIAL(CRodOvoviBerRec, CStaBjeBerRec, 510 | VERSIONABLE_SCHEMA)
 
 namespace {
-constexpr int kStaticsValid = 2;
 constexpr unsigned kInputChanged = 1858;
 constexpr unsigned kNoUlsSectionForces = 3001;
 constexpr unsigned kUlsChecksFailed = 3002;
@@ -49,12 +48,12 @@ int CRodOvoviBerRec::MaxDesignPasses(CDidArevezVxRec* run) {
 }
 
 int CRodOvoviBerRec::CalculateStatics(bool rerun) {
-    if (!rerun || m_statics != 0) return CStaBjeBerRec::Calculate();
+    if (!rerun || m_statics != 0) return CalculateResults();
     // The switch is turned on for this run only, without a trace in the document.
     m_statics = 1;
     int answer = 0;
     try {
-        answer = CStaBjeBerRec::Calculate();
+        answer = CalculateResults();
     } catch (...) {
         m_statics = 0;
         throw;
@@ -64,12 +63,18 @@ int CRodOvoviBerRec::CalculateStatics(bool rerun) {
 }
 
 int CRodOvoviBerRec::Calculate(int) {
-    CDidArevezVxRec* run = AsDidArevezVxRec(GetTekRun(this));
-    if (run == nullptr) return CStaBjeBerRec::Calculate();
+    const int kinds = CalculateDesign();
     CPxtDocument* doc = GetDocument();
-    // The document has cleared its result bits for the run: the word before it tells what was
-    // valid.
-    const int oldStatus = doc != nullptr ? doc->GetStatusBeforeCalculation() : 0;
+    return doc != nullptr ? doc->GetStatusBits(kinds) : 0;
+}
+
+int CRodOvoviBerRec::CalculateDesign() {
+    CDidArevezVxRec* run = AsDidArevezVxRec(GetTekRun(this));
+    if (run == nullptr) return CalculateResults();
+    CPxtDocument* doc = GetDocument();
+    // The document has cleared its result bits for the run: it still tells what was valid
+    // before.
+    const int validBefore = doc != nullptr ? doc->GetValidResultsBeforeCalculation() : 0;
     auto* combinations = DynamicDowncast<CKombinasjonerKBList>(run->Combinations());
     const bool hasUls = combinations != nullptr && combinations->HasUlsCombination();
     const bool hasSls = combinations != nullptr && combinations->HasSlsCombination();
@@ -81,10 +86,10 @@ int CRodOvoviBerRec::Calculate(int) {
         if (GetInt(RODBER_DESIGN) == 0 || !hasUls) {
             // The design from before stays valid over statics that are valid now.
             const bool keep =
-                (oldStatus & kDesignValid) != 0 && hasUls && (statics & kStaticsValid) != 0;
-            return keep ? statics | kDesignValid : statics;
+                (validBefore & kResultDesign) != 0 && hasUls && (statics & kResultStatics) != 0;
+            return keep ? statics | kResultDesign : statics;
         }
-        if ((statics & kStaticsValid) == 0) {
+        if ((statics & kResultStatics) == 0) {
             // Statics that were asked for and failed have told the user why; statics switched
             // off without valid results from before ask for a new run, unless the deflection
             // step has already said so.
@@ -107,6 +112,6 @@ int CRodOvoviBerRec::Calculate(int) {
             if (doc != nullptr) doc->WarnOnce(kWarnNoSectionHolds, false, 0);
         }
         run->SummariseMemberResults();
-        return checked ? statics | kDesignValid : statics;
+        return checked ? statics | kResultDesign : statics;
     }
 }

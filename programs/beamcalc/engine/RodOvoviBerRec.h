@@ -19,16 +19,15 @@ enum RodOvoviBerColumn {
 class CRodOvoviBerRec : public CStaBjeBerRec {
     VX_DECLARE_SERIAL(CRodOvoviBerRec)
 public:
-    static constexpr int kDesignValid = 8;
-
     void DeclareColumns(CVxDataExchange& dx) override;
 
-    // The status bits this calculation made valid (2 statics, 4 deflections, 8 timber design);
-    // the document ORs them into its status word, whose result bits it cleared before. Bit 8 is
-    // given only by a design that ran through, or, with the design switched off, kept when the
-    // word before the calculation had it, an ultimate combination exists and the statics are
-    // valid. Messages 1858, 3001 and 3002 end the design with the statics' bits. After a section
-    // was stepped the statics run again, also when column 0 is off.
+    // The document's status bits of the results this calculation made valid (statics,
+    // deflections, timber design); the document ORs them into its status word, whose result
+    // bits it cleared before. The design is valid only after a design that ran through, or,
+    // with the design switched off, kept when it was valid before the calculation, an ultimate
+    // combination exists and the statics are valid. Messages 1858, 3001 and 3002 end the design
+    // with the statics' results. After a section was stepped the statics run again, also when
+    // column 0 is off.
     int Calculate(int a = 0);
 
     // The most passes of the design back to the statics: the largest number of profiles in the
@@ -39,7 +38,9 @@ public:
     std::int32_t m_increase = 0;
 
 private:
-    // The continuous beam's calculation; `rerun` runs the statics even with column 0 off (the
-    // sections they were computed for have been stepped).
+    // The kinds of result (EResultKind) Calculate makes valid.
+    int CalculateDesign();
+    // The continuous beam's calculation (the kinds it made valid); `rerun` runs the statics even
+    // with column 0 off (the sections they were computed for have been stepped).
     int CalculateStatics(bool rerun);
 };

@@ -110,7 +110,7 @@ CProLibProfil* TakeProfil(CVxRecord* column, const ColumnBody& body) {
     const TreProfilClipboard::ProfilBody& p = body.profile;
     auto fill = [&](CProLibProfil& made) {
         made.SetString(p.name, PROFIL_NAME);
-        made.SetString(p.text, PROFIL_TEXT);
+        made.SetDescription(p.text, p.origin);
         made.SetInt(p.kind, PROFIL_KIND);
     };
     if (body.profileKind <= kLastRectangularKind) {

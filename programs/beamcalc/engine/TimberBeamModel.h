@@ -6,7 +6,7 @@
 //   TimberBeamModel b({{0.195, 0.045}, {0.220, 0.045}}); b.AddSpan(4000); b.SetSpanProfil(0, 1);
 //   b.SetTimber(0, 5, 0, 0); int g = b.AddTimberLoadCase("G", 1, 0); b.AddUniform(g, 0, 0.4);
 //   int c = b.AddCombination("ULS", 0); b.AddEntry(c, g, 1.35f, 0); b.SetLateralLength(0, 4000);
-//   b.SetLateralFactors(0, c, 0.5, 50); b.SetDesign(true); int valid = b.Calculate();  // 2 | 8
+//   b.SetLateralFactors(0, c, 0.5, 50); b.SetDesign(true); int valid = b.Calculate();  // no SLS
 //   double u = b.MemberResult(0, c)->governing, v = b.SectionResult(0, 0, c)->shear;
 //
 // Units as BeamModel's; sections are (h, b) in m; utilisations are ratios (1 = fully used). Axis

@@ -71,7 +71,7 @@ bool FloatFits(CVxRecord& record, int column, float v) {
 
 void FillProfil(C_Rekt_Tre_Profil& profil, const TreProfilClipboard::ProfilBody& body) {
     profil.SetString(body.name, PROFIL_NAME);
-    profil.SetString(body.text, PROFIL_TEXT);
+    profil.SetDescription(body.text, body.origin);
     profil.SetInt(body.kind, PROFIL_KIND);
     for (int c = REKT_H; c <= REKT_WZ; ++c) profil.SetFloat(body.values[c - REKT_H], c);
 }

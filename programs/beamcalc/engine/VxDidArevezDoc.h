@@ -33,7 +33,9 @@ public:
     // `choice`: the application's model choice; without one the document keeps `newModel`.
     explicit CVxDidArevezDoc(BjelkeModelChoice* choice = nullptr);
     std::unique_ptr<CVxRecord> CreateRunRecord() override;
-    int GetResultStatusMask() const override { return 2 | 4 | 8; }
+    // Statics, deflections and the timber design, each in the bit of its value (the beam
+    // document it builds on gives no design).
+    int GetStatusBit(EResultKind kind) const override { return kind; }
 
     // The framework's file operations; the model of the next new document follows the document's
     // program type, as it was read or written.

@@ -197,7 +197,7 @@ std::optional<GeometryBody> ReadBody(CTreForbindelVxRec& run,
 void TakeProfil(CTreTveGeomRec& section, const ProfilBody& p) {
     C_Rekt_Tre_Profil made;
     made.SetString(p.name, PROFIL_NAME);
-    made.SetString(p.text, PROFIL_TEXT);
+    made.SetDescription(p.text, p.origin);
     made.SetInt(p.kind, PROFIL_KIND);
     for (int c = REKT_H; c <= REKT_WZ; ++c) made.SetFloat(p.values[c - REKT_H], c);
     section.SetProfil(&made);

@@ -37,7 +37,7 @@ constexpr double kConstantTolerance = 1e-3;
 // The profile a body describes, as a rectangular section; its constants as the body gives them.
 void FillProfil(C_Rekt_Tre_Profil& profil, const TreProfilClipboard::ProfilBody& body) {
     profil.m_name = body.name;
-    profil.m_text = body.text;
+    profil.SetDescription(body.text, body.origin);
     profil.m_kind = body.kind;
     for (int i = 0; i < 9; ++i) profil.m_values[i] = body.values[i];
 }

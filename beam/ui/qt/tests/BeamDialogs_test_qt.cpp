@@ -84,7 +84,7 @@ TEST(StaBjeBerDial, TheBoxesEditTheChoicesOnOkAndTheMarksShowTheValidResults) {
     // Statics alone: its mark only.
     EXPECT_EQ(s.Calculate(), 2);
     Settings(s)->SetBool(1, STABJEBER_DEFLECTIONS);
-    EXPECT_EQ(s.Calculate(), 2 | 4);
+    EXPECT_EQ(s.Calculate(), kResultStatics | kResultDeflections);
     CStaBjeBerDial dialog;
     dialog.SetDocument(&s.Doc());
     ASSERT_TRUE(dialog.OnInitDialog());

@@ -39,7 +39,7 @@ TEST(MinMaxDialog, ShowsTheSectionAndTheValuesBoundByMode) {
     CLastKBRec* g = s.AddUniformCase("G", 10);
     CKombKBRec* uls = s.AddCombination("K1", 0, g, 1.35f);
     CKombKBRec* sls = s.AddCombination("K2", 1, g, 1.0f);
-    ASSERT_EQ(s.Calculate() & 2, 2);
+    ASSERT_EQ(s.Calculate() & kResultStatics, kResultStatics);
     // The last section point of the first span, at 6000 mm over the inner support, where the
     // hogging moment is q L² / 8 = 45 kNm for the factor 1.
     auto* member = static_cast<CStavVxElem*>(s.Run()->Members()->GetAt(0));

@@ -50,7 +50,7 @@ TEST(MinMaxTool, PressOnTheDiagramOpensTheDialogOfTheNearestSection) {
     s.AddSpan("6000");
     CLastKBRec* g = s.AddUniformCase("G", 10);
     s.AddCombination("K1", 0, g, 1.0f);
-    ASSERT_EQ(s.Calculate() & 2, 2);
+    ASSERT_EQ(s.Calculate() & kResultStatics, kResultStatics);
 
     SectionView view;
     view.SetDocument(&s.Doc());

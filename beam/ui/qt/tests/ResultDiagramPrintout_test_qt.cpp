@@ -114,7 +114,7 @@ TEST(ResultDiagramPrintout, ACrowdedBeamPrintsEveryDiagramReadable) {
     EXPECT_GT(combinations->GenerateSls(), 0);
     const int status = s.Calculate();
     for (const auto& call : s.Messages().Calls()) ADD_FAILURE() << call.text;
-    EXPECT_NE(status & 2, 0);
+    EXPECT_NE(status & kResultStatics, 0);
     ChooseEverything(s);
     EXPECT_GT(ExpectCleanReport(s, "statics_result_diagrams_crowded"), 1);
 }
@@ -129,7 +129,7 @@ TEST(ResultDiagramPrintout, AThousandKilometreSpanPrintsItsValuesClearOfEachOthe
     CLastKBRec* g = s.AddUniformCase("G", 10);
     s.AddCombination("K1", 0, g, 1.0f);
     s.AddCombination("B1", 1, g, 1.0f);
-    EXPECT_NE(s.Calculate() & 2, 0);
+    EXPECT_NE(s.Calculate() & kResultStatics, 0);
     ChooseEverything(s);
     // The input tables left out; the section forces of the spans stay, and so does the beam's own
     // figure: flat on paper, its span numbers, section texts and lengths still stand apart.

@@ -115,7 +115,7 @@ protected:
         uls = withUls ? s->AddCombination("B", 0, g, 1.0f) : nullptr;
         sls = withSls ? s->AddCombination("S", 1, g, 1.0f) : nullptr;
         if (calculate) {
-            ASSERT_NE(s->Calculate() & 2, 0);
+            ASSERT_NE(s->Calculate() & kResultStatics, 0);
         }
         frame = CStatBjelk3WaySplitter::Open(&main, &s->Doc());
         ASSERT_NE(frame, nullptr);
@@ -238,7 +238,7 @@ TEST_F(ResultViewsTest, BeforeACalculationTheTablesAndTheCurvesShowNothing) {
     EXPECT_TRUE(curves.Geometry().GetFigures().empty());
 
     // The calculation's new status word brings the values into the open tables and the curves.
-    ASSERT_NE(s->Calculate() & 2, 0);
+    ASSERT_NE(s->Calculate() & kResultStatics, 0);
     EXPECT_NEAR(Number(Cell(nodes->GetGrid(), 1, 2)), 75.0, 0.05);
     EXPECT_NEAR(std::abs(Number(Cell(spans->GetGrid(), 6, 1))), 45.0, 0.5);
     EXPECT_EQ(curves.Geometry().GetFigures().size(), 3u);
@@ -348,7 +348,7 @@ TEST_F(ResultViewsTest, AnInputChangeEmptiesTheOpenTablesAndTheyForgetTheCombina
     EXPECT_FALSE(ButtonEnabled(&sections, kCmdGoToNext));
 
     // Calculated again, the summary shows the ultimate extremes of the new beam.
-    ASSERT_NE(s->Calculate() & 2, 0);
+    ASSERT_NE(s->Calculate() & kResultStatics, 0);
     EXPECT_EQ(FieldText(spans.GetForm(), "combinationEdit"), LoadString(1310));
     EXPECT_EQ(spans.GetGrid()->GetSheet()->GetInt(SSP_MAX_ROWS), 2);
     EXPECT_NE(Cell(spans.GetGrid(), 2, 1), "");

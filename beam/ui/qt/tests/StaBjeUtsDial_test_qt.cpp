@@ -141,7 +141,7 @@ bool Has(const std::vector<std::string>& all, const std::string& text) {
 
 TEST(StaBjeUtsDial, TheTreeHoldsThePartsOfTheReportWithTheirChoices) {
     PrintBeam b;
-    ASSERT_EQ(b.status, 2 | 4);
+    ASSERT_EQ(b.status, kResultStatics | kResultDeflections);
     Contents c(b);
     ASSERT_NE(c.tree, nullptr);
     EXPECT_EQ(c.dialog.windowTitle(), "Utskrift");
@@ -248,7 +248,7 @@ TEST(StaBjeUtsDial, OkIsOneUndoActionAndCancelWritesNothing) {
     EXPECT_EQ(undo.GetUndoLabel(), 27443U);  // "Egenskaper..."
     EXPECT_EQ(LoadString(27443), "Egenskaper...");
     // The choices change no result: the results stay valid.
-    EXPECT_EQ(b.s.Doc().GetStatusFlags(), 2 | 4);
+    EXPECT_EQ(b.s.Doc().GetValidResults(), kResultStatics | kResultDeflections);
     ASSERT_TRUE(undo.Undo());
     EXPECT_EQ(b.Settings()->GetInt(STABJEUTS_COMBINATION_DRAWINGS), 0);
     EXPECT_EQ(b.Settings()->FindCombinationChoice(b.sls)->GetInt(KOMBVALG_DEFLECTIONS), 0);

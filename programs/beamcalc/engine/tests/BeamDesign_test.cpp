@@ -88,7 +88,7 @@ TEST_F(BeamDesignTest, UltimateUtilisationsAtMidspanAndSupport) {
     m.Settings()->SetBool(1, RODBER_DESIGN);
     CScriptedMessageBox messages;
     m.doc.RunCalculation();
-    ASSERT_EQ(m.doc.GetStatusFlags(), 2 | 4 | 8);
+    ASSERT_EQ(m.doc.GetValidResults(), kAllResultKinds);
     EXPECT_TRUE(messages.Calls().empty());
 
     // The member input of the ultimate combination takes class B (2).
@@ -130,7 +130,7 @@ TEST_F(BeamDesignTest, LateralBucklingLengthGovernsTheBending) {
     m.Settings()->SetBool(1, RODBER_DESIGN);
     CScriptedMessageBox messages;
     m.doc.RunCalculation();
-    ASSERT_EQ(m.doc.GetStatusFlags(), 2 | 4 | 8);
+    ASSERT_EQ(m.doc.GetValidResults(), kAllResultKinds);
     CTreKapStavResult* member = MemberResult(m, k.uls);
     ASSERT_NE(member, nullptr);
     const double sigmaCrit = 0.78 * 45.0 * 45.0 * 7400.0 / (220.0 * 4000.0);
@@ -162,7 +162,7 @@ TEST_F(BeamDesignTest, FinalDeflectionsOfTheServiceabilityCombinations) {
     m.Settings()->SetBool(1, RODBER_DESIGN);
     CScriptedMessageBox messages;
     m.doc.RunCalculation();
-    ASSERT_EQ(m.doc.GetStatusFlags(), 2 | 4 | 8);
+    ASSERT_EQ(m.doc.GetValidResults(), kAllResultKinds);
     const double unit =
         5.0 * std::pow(4000.0, 4) / (384.0 * 11000.0 * 45.0 * std::pow(220.0, 3) / 12.0);
     const double characteristic = Deflection(m, 2000.0f, k.characteristic);
@@ -187,7 +187,7 @@ TEST_F(BeamDesignTest, AutomaticDimensioningStepsToTheFirstSectionThatHolds) {
     m.Settings()->SetBool(1, RODBER_INCREASE);
     CScriptedMessageBox messages;
     m.doc.RunCalculation();
-    ASSERT_EQ(m.doc.GetStatusFlags(), 2 | 4 | 8);
+    ASSERT_EQ(m.doc.GetValidResults(), kAllResultKinds);
     // The one message says what the sizing changed.
     ASSERT_EQ(messages.Calls().size(), 1u);
     EXPECT_EQ(messages.Calls()[0].text, "Tverrsnitt endret: 45x170 -> 45x195");
@@ -207,7 +207,7 @@ TEST_F(BeamDesignTest, SizingOneInputStepsTheSectionAndAsksForTheStatics) {
     m.Settings()->SetBool(1, RODBER_DESIGN);
     CScriptedMessageBox messages;
     m.doc.RunCalculation();
-    ASSERT_EQ(m.doc.GetStatusFlags(), 2 | 4 | 8);
+    ASSERT_EQ(m.doc.GetValidResults(), kAllResultKinds);
     CTreKapStavRec* input = m.Span()->FindKapStavRec(k.uls);
     ASSERT_NE(input, nullptr);
     int repeat = 0;
@@ -227,7 +227,7 @@ TEST_F(BeamDesignTest, SizingWithTheStaticsSwitchedOffRunsThemAfterAStep) {
     m.Settings()->SetAnalysis(&analysis);
     CScriptedMessageBox messages;
     m.doc.RunCalculation();
-    ASSERT_EQ(m.doc.GetStatusFlags(), 2 | 4);
+    ASSERT_EQ(m.doc.GetValidResults(), kResultStatics | kResultDeflections);
     ASSERT_EQ(analysis.staticsRuns, 1);
     m.Settings()->SetBool(0, STABJEBER_STATICS);
     m.Settings()->SetBool(0, STABJEBER_DEFLECTIONS);
@@ -236,7 +236,7 @@ TEST_F(BeamDesignTest, SizingWithTheStaticsSwitchedOffRunsThemAfterAStep) {
     m.doc.RunCalculation();
     EXPECT_EQ(m.geometry->GetText(TGEOM_NAME), "45x195");
     EXPECT_EQ(analysis.staticsRuns, 2);
-    EXPECT_EQ(m.doc.GetStatusFlags(), 2 | 8);
+    EXPECT_EQ(m.doc.GetValidResults(), kResultStatics | kResultDesign);
     EXPECT_EQ(m.Settings()->GetInt(STABJEBER_STATICS), 0);
 }
 

@@ -94,7 +94,7 @@ TEST(ColumnSupport, ColumnUnderTheMiddleSupportStandsOnTheBeamsFooting) {
         const int q = b.AddLoadCase("Q", 2);
         b.AddUniform(q, 0, kQ);
         b.AddEntry(b.AddCombination("Brudd", 0), q, 1.0f, 0);
-        ASSERT_EQ(b.Calculate() & 2, 2);
+        ASSERT_EQ(b.Calculate() & kResultStatics, kResultStatics);
 
         // The closed form agrees with the table's numbers, the beam's own modulus being E_0,mean.
         const HandCheck h = Expected(c.es, 11000.0);

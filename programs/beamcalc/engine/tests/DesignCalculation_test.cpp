@@ -63,11 +63,11 @@ TEST_F(DesignCalculationTest, StatusBitsForEveryRoad) {
         int statics, deflections, design;
         bool profile;       // the span's geometry has a profile with a section
         int staticsResult;  // 0: the statics fails
-        int statusBefore;
+        int validBefore;    // the kinds of result valid before
         std::vector<std::string> messages;
-        int status;  // the document's word afterwards
+        int valid;  // the kinds of result valid afterwards
     } const cases[] = {
-        {"design runs through", {0, 1}, 1, 1, 1, true, 1, 0, {}, 2 | 4 | 8},
+        {"design runs through", {0, 1}, 1, 1, 1, true, 1, 0, {}, kAllResultKinds},
         // A profile without width: the member checks cannot be computed (and the member does
         // not hold).
         {"failed check",
@@ -77,14 +77,41 @@ TEST_F(DesignCalculationTest, StatusBitsForEveryRoad) {
          1,
          false,
          1,
-         2 | 4 | 8,
+         kAllResultKinds,
          {kCapacityExceeded, kChecksFailed},
-         2 | 4},
-        {"design off keeps a valid design", {0, 1}, 1, 1, 0, true, 1, 2 | 4 | 8, {}, 2 | 4 | 8},
-        {"design off without a design from before", {0, 1}, 1, 1, 0, true, 1, 2 | 4, {}, 2 | 4},
+         kResultStatics | kResultDeflections},
+        {"design off keeps a valid design",
+         {0, 1},
+         1,
+         1,
+         0,
+         true,
+         1,
+         kAllResultKinds,
+         {},
+         kAllResultKinds},
+        {"design off without a design from before",
+         {0, 1},
+         1,
+         1,
+         0,
+         true,
+         1,
+         kResultStatics | kResultDeflections,
+         {},
+         kResultStatics | kResultDeflections},
         // A failed run reports nothing valid, not even the design from before.
-        {"design off, statics failed", {0, 1}, 1, 1, 0, true, 0, 2 | 4 | 8, {}, 0},
-        {"no ultimate combination", {1}, 1, 1, 1, true, 1, 2 | 4 | 8, {kNoUltimate}, 2 | 4},
+        {"design off, statics failed", {0, 1}, 1, 1, 0, true, 0, kAllResultKinds, {}, 0},
+        {"no ultimate combination",
+         {1},
+         1,
+         1,
+         1,
+         true,
+         1,
+         kAllResultKinds,
+         {kNoUltimate},
+         kResultStatics | kResultDeflections},
         {"no ultimate combination, design off",
          {1},
          1,
@@ -92,17 +119,26 @@ TEST_F(DesignCalculationTest, StatusBitsForEveryRoad) {
          0,
          true,
          1,
-         2 | 4 | 8,
+         kAllResultKinds,
          {kNoUltimate},
-         2 | 4},
+         kResultStatics | kResultDeflections},
         // Statics switched off without valid statics: the user is asked to run them.
         {"statics off after a change", {0, 1}, 0, 0, 1, true, 1, 0, {kInputChanged}, 0},
         // Statics asked for and failed: that failure has been told; no request to run them.
-        {"statics failed", {0, 1}, 1, 0, 1, true, 0, 2 | 4 | 8, {}, 0},
+        {"statics failed", {0, 1}, 1, 0, 1, true, 0, kAllResultKinds, {}, 0},
         // The deflection step has asked already: the request comes once.
         {"statics off, deflections on", {0, 1}, 0, 1, 1, true, 1, 0, {kInputChanged}, 0},
         // Statics off but valid from before: the design runs on them.
-        {"statics valid from before", {0, 1}, 0, 0, 1, true, 1, 2 | 4, {}, 2 | 4 | 8},
+        {"statics valid from before",
+         {0, 1},
+         0,
+         0,
+         1,
+         true,
+         1,
+         kResultStatics | kResultDeflections,
+         {},
+         kAllResultKinds},
     };
     for (const Case& c : cases) {
         DesignBeam m;
@@ -117,11 +153,11 @@ TEST_F(DesignCalculationTest, StatusBitsForEveryRoad) {
         settings->SetBool(c.statics, STABJEBER_STATICS);
         settings->SetBool(c.deflections, STABJEBER_DEFLECTIONS);
         settings->SetBool(c.design, RODBER_DESIGN);
-        m.doc.SetStatusFlags(c.statusBefore);
+        m.doc.SetStatusFlags(m.doc.GetStatusBits(c.validBefore));
         CScriptedMessageBox messages;
         m.doc.RunCalculation();
         EXPECT_EQ(Texts(messages), c.messages) << c.name;
-        EXPECT_EQ(m.doc.GetStatusFlags(), c.status) << c.name;
+        EXPECT_EQ(m.doc.GetValidResults(), c.valid) << c.name;
     }
 }
 
@@ -169,7 +205,7 @@ TEST_F(DesignCalculationTest, DimensioningPassesAreCappedByTheTable) {
     m.doc.RunCalculation();
     EXPECT_EQ(analysis.staticsRuns, 5);
     EXPECT_EQ(Texts(messages), std::vector<std::string>{kNoSectionHolds});
-    EXPECT_EQ(m.doc.GetStatusFlags(), 2 | 4 | 8);
+    EXPECT_EQ(m.doc.GetValidResults(), kAllResultKinds);
 }
 
 // One member check input: its result is the one its column 2 links, even when an earlier input
@@ -204,13 +240,13 @@ TEST_F(DesignCalculationTest, MissingMemberInputEndsTheDesignWithTheStaticsBits)
     StandInAnalysis analysis;
     m.Settings()->SetAnalysis(&analysis);
     m.Settings()->SetBool(1, RODBER_DESIGN);
-    m.doc.SetStatusFlags(2 | 4 | 8);
+    m.doc.SetStatusFlags(m.doc.GetStatusBits(kAllResultKinds));
     CScriptedMessageBox messages;
     m.doc.RunCalculation();
     EXPECT_EQ(Texts(messages),
               std::vector<std::string>{
                   "Kunne ikke lage snittkrefter for bruddkontroll. Beregningene avbrytes."});
-    EXPECT_EQ(m.doc.GetStatusFlags(), 2 | 4);
+    EXPECT_EQ(m.doc.GetValidResults(), kResultStatics | kResultDeflections);
 }
 
 }  // namespace

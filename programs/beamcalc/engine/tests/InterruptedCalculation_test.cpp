@@ -163,7 +163,7 @@ TEST_F(InterruptedCalculationTest, AnInterruptedRecalculationLeavesTheDocumentAs
         for (const Edit& edit : kEdits) cases.emplace_back(timber, &edit);
     for (const auto& [timber, edit] : cases) {
         const int programType = timber ? kProgramTimber : kProgramStatics;
-        const int whole = timber ? (2 | 4 | 8) : (2 | 4);
+        const int whole = timber ? kAllResultKinds : (kResultStatics | kResultDeflections);
         // Where the passes of the second calculation lie, from one that runs through.
         long statics[2] = {0, 0}, deflections[2] = {0, 0}, writes = 0;
         {

@@ -70,10 +70,10 @@ std::string CalculateEditAndSave(const Case& c, bool keep, const std::string& pa
     TimberBeamModel b({{0.147, 0.036}, {0.198, 0.048}, {0.248, 0.048}, {0.298, 0.073}});
     two_span_beam::Build(b);
     b.SetDesign(c.designFirst);
-    EXPECT_EQ(b.Calculate() & 2, 2);
+    EXPECT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     c.edit(b);
     const std::vector<CVxRecord*> before = Stations(b);
-    EXPECT_EQ(b.Calculate() & 2, 2);
+    EXPECT_EQ(b.Calculate() & kResultStatics, kResultStatics);
     if (keep) {
         EXPECT_EQ(Stations(b) == before, c.kept);
     }

@@ -73,7 +73,7 @@ TEST_F(TimberBeamModelTest, HandCheckedDesignOfOneSpan) {
     const int characteristic = BuildBeam(b, 0);
     b.SetDesign(true);
     CScriptedMessageBox messages;
-    ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(b.Calculate(), kAllResultKinds);
     EXPECT_TRUE(messages.Calls().empty());
     EXPECT_NEAR(b.Material()->GetGammaM(), 1.3, 1e-6);
 
@@ -152,8 +152,8 @@ TEST_F(TimberBeamModelTest, SpanBySpanCombinationEqualsOneLoadCasePerSpan) {
     }
     for (const char* when : {"first calculation", "recalculation"}) {
         SCOPED_TRACE(when);
-        ASSERT_NE(a.Calculate() & 2, 0);
-        ASSERT_NE(b.Calculate() & 2, 0);
+        ASSERT_NE(a.Calculate() & kResultStatics, 0);
+        ASSERT_NE(b.Calculate() & kResultStatics, 0);
         int compared = 0;
         for (int span = 0; span < 3; ++span) {
             const std::size_t stations = a.Stations(span, 0).size();
@@ -183,7 +183,7 @@ TEST_F(TimberBeamModelTest, LateralBucklingLengthPerSpan) {
     b.SetLateralLength(0, 4000);
     b.SetDesign(true);
     CScriptedMessageBox messages;
-    ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(b.Calculate(), kAllResultKinds);
     const double kcrit = 1.56 - 0.75 * std::sqrt(24.0 / (0.78 * 45.0 * 45.0 * 7400.0 / 880000.0));
     EXPECT_NEAR(b.MemberSummary(0).bending, 4.08e6 / 363000.0 / (kcrit * kFmd), 1e-3);
     ASSERT_EQ(messages.Calls().size(), 1u);
@@ -199,7 +199,7 @@ TEST_F(TimberBeamModelTest, SizingStepsTheSpanThroughTheTable) {
     BuildBeam(b, 0);
     b.SetDesign(true, true);
     CScriptedMessageBox messages;
-    ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(b.Calculate(), kAllResultKinds);
     // The one message says what the sizing changed.
     EXPECT_EQ(Texts(messages), std::vector<std::string>{"Tverrsnitt endret: 45x145 -> 45x195"});
     EXPECT_EQ(b.ProfilName(0), "45x195");
@@ -241,7 +241,7 @@ TEST_F(TimberBeamModelTest, SizingPassesOverAProfileTheTableHoldsTwice) {
         BuildBeam(b, 0);
         b.SetDesign(true, true);
         CScriptedMessageBox messages;
-        EXPECT_EQ(b.Calculate(), 2 | 4 | 8) << c.sized;
+        EXPECT_EQ(b.Calculate(), kAllResultKinds) << c.sized;
         EXPECT_EQ(b.ProfilName(0), c.sized);
         EXPECT_NEAR(b.MemberSummary(0).combined, c.combined, 1e-4) << c.sized;
         EXPECT_EQ(Texts(messages), c.messages) << c.sized;
@@ -268,7 +268,7 @@ TEST_F(TimberBeamModelTest, SpansSizedToTheSameProfileShowOnlyTheChange) {
     b.AddEntry(characteristic, q, 1.0f, 1, 0.0f);
     b.SetDesign(true, true);
     CScriptedMessageBox messages;
-    ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(b.Calculate(), kAllResultKinds);
     EXPECT_EQ(b.ProfilName(0), b.ProfilName(1));
     EXPECT_NE(b.ProfilName(0), "45x145");
     EXPECT_EQ(Texts(messages),
@@ -326,7 +326,7 @@ TEST_F(TimberBeamModelTest, SizingTellsTheSectionsItChangedAndTheirSpans) {
         b.AddEntry(b.AddCombination("Karakteristisk", 1), q, 1.0f, 0);
         b.SetDesign(true, true);
         CScriptedMessageBox messages;
-        ASSERT_EQ(b.Calculate(), 2 | 4 | 8) << c.what;
+        ASSERT_EQ(b.Calculate(), kAllResultKinds) << c.what;
         std::vector<std::string> sized;
         for (int span = 0; span < spans; ++span) sized.push_back(b.ProfilName(span));
         EXPECT_EQ(sized, c.sized) << c.what;
@@ -349,7 +349,7 @@ TEST_F(TimberBeamModelTest, EveryCheckColumnByName) {
     EXPECT_FALSE(b.MemberResult(0, 0).has_value()) << "before the design";
     b.SetDesign(true);
     CScriptedMessageBox messages;
-    ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(b.Calculate(), kAllResultKinds);
     const double u = 4.08e6 / 363000.0 / kFmd;
     const double shear = 1.5 * 4080.0 / (0.67 * 45.0 * 220.0) / kFvd;
     const double U = kUnchecked;
@@ -466,7 +466,7 @@ TEST_F(TimberBeamModelTest, LateralFactorsPerCombination) {
         ASSERT_TRUE(b.SetLateralFactors(0, 0, c.lef, c.zg));
         b.SetDesign(true);
         CScriptedMessageBox messages;
-        ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
+        ASSERT_EQ(b.Calculate(), kAllResultKinds);
         const double kcrit = c.effective > 0.0 ? kcritOf(c.effective) : 1.0;
         const std::optional<TimberBeamModel::MemberCheck> m = b.MemberResult(0, 0);
         ASSERT_TRUE(m.has_value());
@@ -495,11 +495,11 @@ TEST_F(TimberBeamModelTest, HeaderScript) {
     TimberBeamModel b({{0.195, 0.045}, {0.220, 0.045}}); b.AddSpan(4000); b.SetSpanProfil(0, 1);
     b.SetTimber(0, 5, 0, 0); int g = b.AddTimberLoadCase("G", 1, 0); b.AddUniform(g, 0, 0.4);
     int c = b.AddCombination("ULS", 0); b.AddEntry(c, g, 1.35f, 0); b.SetLateralLength(0, 4000);
-    b.SetLateralFactors(0, c, 0.5, 50); b.SetDesign(true); int bits = b.Calculate();  // 2 | 8
+    b.SetLateralFactors(0, c, 0.5, 50); b.SetDesign(true); int bits = b.Calculate();  // no SLS
     double u = b.MemberResult(0, c)->governing, v = b.SectionResult(0, 0, c)->shear;
     // clang-format on
     // Statics and design; no deflections without a serviceability combination.
-    EXPECT_EQ(bits, 2 | 8);
+    EXPECT_EQ(bits, kResultStatics | kResultDesign);
     const double lambda = std::sqrt(24.0 / (0.78 * 45.0 * 45.0 * 7400.0 / (220.0 * 2200.0)));
     EXPECT_NEAR(u, 1.08e6 / 363000.0 / (0.6 * 24.0 / 1.3) / (1.56 - 0.75 * lambda), 1e-4);
     EXPECT_NEAR(v, 1.5 * 1080.0 / (0.67 * 45.0 * 220.0) / (0.6 * 2.5 / 1.3), 1e-4);
@@ -524,7 +524,7 @@ TEST_F(TimberBeamModelTest, ACalculationStoppedEarlyLeavesNothingBehind) {
         const int bits = b.Calculate();
         SetCalculationProgress(nullptr);
         EXPECT_EQ(bits & 8, 0) << writes;
-        EXPECT_EQ(b.Calculate(), 2 | 4 | 8) << writes;
+        EXPECT_EQ(b.Calculate(), kAllResultKinds) << writes;
     }
 }
 
@@ -557,7 +557,7 @@ TEST_F(TimberBeamModelTest, ACancelAnywhereStopsTheDesignAndLeavesTheDocumentAsI
         build(b);
         CancelAt never(-1);
         SetCalculationProgress(&never);
-        EXPECT_EQ(b.Calculate(), 2 | 4 | 8);
+        EXPECT_EQ(b.Calculate(), kAllResultKinds);
         SetCalculationProgress(nullptr);
         whole = never.checks;
         sized = b.ProfilName(0) + " " + b.ProfilName(1);
@@ -575,7 +575,7 @@ TEST_F(TimberBeamModelTest, ACancelAnywhereStopsTheDesignAndLeavesTheDocumentAsI
         EXPECT_EQ(bits, 0) << share;
         EXPECT_EQ(cancel.checks, at) << share << ": the check that saw the Cancel was the last";
         EXPECT_EQ(document_reopen::RunRecordBytes(b.Doc()), before) << share;
-        EXPECT_EQ(b.Calculate(), 2 | 4 | 8) << share;
+        EXPECT_EQ(b.Calculate(), kAllResultKinds) << share;
         EXPECT_EQ(b.ProfilName(0) + " " + b.ProfilName(1), sized) << share;
     }
 }
@@ -602,7 +602,7 @@ TEST_F(TimberBeamModelTest, ABeamOverTheStationCapIsRefusedAndKeepsTheUndoHistor
     EXPECT_EQ(undo.GetUndoCount(), 1);
     ASSERT_TRUE(undo.Undo());
     EXPECT_LE(b.TimberRun()->StationsAtMost(), CStatBjelkVxRec::kMaxStations);
-    EXPECT_EQ(b.Calculate(), 2 | 4 | 8);
+    EXPECT_EQ(b.Calculate(), kAllResultKinds);
 }
 
 // ---- the file ----
@@ -680,7 +680,7 @@ TEST_F(TimberBeamModelTest, ADesignedBeamReopensWithItsResults) {
     TimberBeamModel b({{0.220, 0.045}});
     BuildBeam(b, 0);
     b.SetDesign(true);
-    ASSERT_EQ(b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(b.Calculate(), kAllResultKinds);
     document_reopen::ExpectReopensWithItsResults(b.Document(), NewTimberBeamDocument, Root(),
                                                  "timber beam");
 }

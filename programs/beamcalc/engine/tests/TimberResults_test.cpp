@@ -103,7 +103,7 @@ using TimberResultsTest = MemberTest;
 
 TEST_F(TimberResultsTest, BindingsMapTheirColumnsToTheMemberResult) {
     ResultBeam r;
-    ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
     CVxRecord* run = r.b.TimberRun();
     struct Case {
         const char* name;
@@ -146,7 +146,7 @@ TEST_F(TimberResultsTest, BindingsMapTheirColumnsToTheMemberResult) {
 
 TEST_F(TimberResultsTest, TablesShowTheHandCheckedValues) {
     ResultBeam r;
-    ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
     CVxRecord* run = r.b.TimberRun();
     CTResTreBjeSnittInfo results;
     CTFasTreBjeSnittInfo strengths;
@@ -183,7 +183,7 @@ TEST_F(TimberResultsTest, TablesShowTheHandCheckedValues) {
 
 TEST_F(TimberResultsTest, FigurePlansFollowTheCombinationAndTheDesignBit) {
     ResultBeam r;
-    ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
     CStatBjelkVxRec* run = r.b.TimberRun();
     using P = CUtilisationFigurePlan;
     auto four = [](int list, int index) {
@@ -195,18 +195,18 @@ TEST_F(TimberResultsTest, FigurePlansFollowTheCombinationAndTheDesignBit) {
     struct Case {
         const char* name;
         CVxRecord* combination;
-        int flags;
+        int valid;  // the kinds of result valid
         std::vector<P> plans;
     } const cases[] = {
-        {"U1", r.b.Combination(r.u1), 2 | 4 | 8, four(792, 0)},
-        {"K (characteristic)", r.b.Combination(r.k), 2 | 4 | 8, {}},
-        {"U2, second ultimate", r.b.Combination(r.u2), 2 | 4 | 8, four(792, 1)},
-        {"envelope", nullptr, 2 | 4 | 8, four(1314, 0)},
-        {"U1 without bit 8", r.b.Combination(r.u1), 2 | 4, {}},
-        {"envelope without bit 8", nullptr, 2 | 4, {}},
+        {"U1", r.b.Combination(r.u1), kAllResultKinds, four(792, 0)},
+        {"K (characteristic)", r.b.Combination(r.k), kAllResultKinds, {}},
+        {"U2, second ultimate", r.b.Combination(r.u2), kAllResultKinds, four(792, 1)},
+        {"envelope", nullptr, kAllResultKinds, four(1314, 0)},
+        {"U1 without the design", r.b.Combination(r.u1), kResultStatics | kResultDeflections, {}},
+        {"envelope without the design", nullptr, kResultStatics | kResultDeflections, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UtilisationFigurePlans(run, c.combination, c.flags), c.plans) << c.name;
+        EXPECT_EQ(UtilisationFigurePlans(run, c.combination, c.valid), c.plans) << c.name;
 
     // The figures: one curve each, utilisation scaling, their column and title.
     struct FigureCase {
@@ -230,7 +230,7 @@ TEST_F(TimberResultsTest, FigurePlansFollowTheCombinationAndTheDesignBit) {
 
 TEST_F(TimberResultsTest, SectionDialogRecordsByMode) {
     ResultBeam r;
-    ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
     CVxTverrElem* middle = r.Section(2000);
     CVxTverrElem* support = r.Section(0);
     ASSERT_NE(middle, nullptr);
@@ -304,7 +304,7 @@ TEST_F(TimberResultsTest, ResultTreeHasTheUtilisationsOnlyWhileTheDesignIsValid)
     int remembered = 0;
     // Two designs in a row leave one "Utnyttelser".
     for (int pass = 0; pass < 2; ++pass) {
-        ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+        ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
         remembered = doc.OnStatusFlagsChanged(tree, doc.GetStatusFlags(), remembered);
     }
     EXPECT_EQ(CountItems(tree, 0, "Utnyttelser"), 1);
@@ -359,13 +359,13 @@ TEST_F(TimberResultsTest, ResultTreeHasTheUtilisationsOnlyWhileTheDesignIsValid)
     EXPECT_EQ(doc.GetUtilisationGroup(), nullptr);
     // A statics-only calculation then: the branch comes back without "Utnyttelser".
     r.b.SetDesign(false);
-    ASSERT_EQ(r.b.Calculate(), 2 | 4);
+    ASSERT_EQ(r.b.Calculate(), kResultStatics | kResultDeflections);
     remembered = doc.OnStatusFlagsChanged(tree, doc.GetStatusFlags(), remembered);
     EXPECT_EQ(CountItems(tree, 0, "Utnyttelser"), 0);
     EXPECT_EQ(CountItems(tree, 0, LoadString(1300)), 1);
     // And a design again brings it back, once.
     r.b.SetDesign(true);
-    ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
     remembered = doc.OnStatusFlagsChanged(tree, doc.GetStatusFlags(), remembered);
     EXPECT_EQ(CountItems(tree, 0, "Utnyttelser"), 1);
     EXPECT_NE(doc.GetUtilisationGroup(), nullptr);
@@ -440,7 +440,7 @@ protected:
 
 TEST_F(TimberReportTest, BlocksInOrderWithTheirLevels) {
     ResultBeam r;
-    ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
     ChooseNothing(r);
     r.Settings()->m_utilisations = 1;
     for (int c : {r.u1, r.u2})
@@ -474,7 +474,7 @@ TEST_F(TimberReportTest, BlocksInOrderWithTheirLevels) {
 // profile with its constants.
 TEST_F(TimberReportTest, TheInputPartHoldsTheTimberMaterialAndTheProfile) {
     ResultBeam r;
-    ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
     ChooseNothing(r);
     r.Settings()->m_choices[0] = 1;  // material data
     r.Settings()->m_choices[1] = 1;  // geometry tables
@@ -614,7 +614,7 @@ TEST_F(TimberReportTest, ResultCellsSayNotCalculatedExactlyWhenThePrintoutDoes) 
 
 TEST_F(TimberReportTest, FirstFlagGoesToTheFirstUtilisationTableOnly) {
     ResultBeam r;
-    ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
     ChooseNothing(r);
     r.Settings()->m_utilisations = 1;
     Choice(r, r.u1)->SetBool(1, KOMBVALGTRE_UTILISATIONS);
@@ -629,7 +629,7 @@ TEST_F(TimberReportTest, FirstFlagGoesToTheFirstUtilisationTableOnly) {
 TEST_F(TimberReportTest, CombinationNamePrintsLiterally) {
     ResultBeam r;
     r.b.Combination(r.u1)->SetString("50%s", KOMB_NAME);
-    ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
     ChooseNothing(r);
     Choice(r, r.u1)->SetBool(1, KOMBVALGTRE_UTILISATIONS);
     RecordingWriter writer;
@@ -694,7 +694,7 @@ TEST_F(TimberReportTest, DetailsHaveLateralColumnsOnlyWhenASpanChecksLateralBuck
     for (const bool lateral : {true, false}) {
         ResultBeam r;
         r.b.Span(0)->SetBool(lateral ? 1 : 0, TRESTAV_LATERAL);
-        ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+        ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
         ChooseNothing(r);
         Choice(r, r.u1)->SetBool(1, KOMBVALGTRE_DETAILS);
         RecordingWriter writer;
@@ -743,7 +743,7 @@ protected:
 
 TEST_F(TimberReportTest, NothingIsWrittenWhenTheFileCannotBeOpened) {
     ResultBeam r;
-    ASSERT_EQ(r.b.Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(r.b.Calculate(), kAllResultKinds);
     Choice(r, r.u1)->SetBool(1, KOMBVALGTRE_CURVES);
     // A settings record of the run record whose file does not open; the list keeps it.
     auto* unopenable = new CUnopenableUtsRec;

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
 
 #include "framework/data/VxChangeView.h"
+#include "framework/data/VxSpreadInfo.h"
 #include "platform/archive.h"
 #include "platform/clipboard.h"
 #include "platform/file.h"
@@ -604,6 +606,90 @@ TEST_F(TreGeomTest, FuzzedLoadBeyondItsLimitsIsRefusedByThePaste) {
     ASSERT_TRUE(b.Doc().OnSaveDocument(path));
     CVxDidArevezDoc reopened;
     EXPECT_TRUE(reopened.OnOpenDocument(path));
+}
+
+// A project's copy of a table profile remembers the table it came from (the sawn and the planed
+// table may hold the same section). The file keeps that key after a line break in the copy's
+// description text; no other road shows it: the description column, every cell of the profile's
+// grid and its clipboard rows, the table line, the copy a pasted geometry makes, and the copy read
+// back from the file all give the description alone, and the copy still knows its table.
+TEST_F(TreGeomTest, TheTableKeyOfAProjectsCopyReachesOnlyTheFile) {
+    const std::string path = Root() + "/kopi-med-tabellnokkel.vxr";
+    std::string key, description;
+    {
+        RunBeam b(kProgramTimber, kSections);
+        auto* library = static_cast<CProLibProfil*>(b.tableList->GetAt(k45x220));
+        library->SetString("Konstruksjonsvirke", PROFIL_TEXT);
+        key = library->GetTableKey();
+        description = library->GetText(PROFIL_TEXT);
+        ASSERT_FALSE(key.empty());
+        CTreGeomKBRec* geometry = AddGeometryWith(b, k45x220);
+        b.AddSpan(4000.0f)->SetUniformGeometry(geometry, 0);
+        CProLibProfil* copy = geometry->GetProfil();
+        ASSERT_NE(copy, nullptr);
+        ASSERT_NE(copy, library);
+        EXPECT_EQ(copy->GetOrigin(), key);
+        EXPECT_EQ(copy->IsSameProfil(library), 1);
+
+        // Every column as a grid, a form or a printout reads it, and as text.
+        auto carriesKey = [&](const std::string& text) {
+            return text.find(key) != std::string::npos || text.find('\n') != std::string::npos;
+        };
+        for (int c = 0; c < copy->GetColumnCount(); ++c) {
+            EXPECT_FALSE(carriesKey(copy->FormatValue(c))) << c;
+            EXPECT_FALSE(carriesKey(copy->GetText(c))) << c;
+        }
+        EXPECT_EQ(copy->GetText(PROFIL_TEXT), description);
+        EXPECT_EQ(copy->FormatValue(PROFIL_TEXT), description);
+        // The profile's own grid: every cell, and its rows as the clipboard takes them.
+        std::unique_ptr<CVxSpreadInfo> grid = copy->CreateProfilInfo();
+        ASSERT_NE(grid, nullptr);
+        for (int column = 0; column < grid->GetMappedColumnCount(); ++column) {
+            std::string text;
+            grid->GetText(text, column, 0);
+            EXPECT_FALSE(carriesKey(text)) << column;
+            EXPECT_FALSE(carriesKey(grid->FormatCell(column, 0))) << column;
+        }
+        CMemFile rows;
+        {
+            CArchive ar(&rows, CArchive::store);
+            grid->CopyRows(ar);
+            ar.Close();
+        }
+        const std::vector<std::uint8_t> rowBytes = rows.Detach();
+        EXPECT_FALSE(carriesKey(std::string(rowBytes.begin(), rowBytes.end())));
+        // The table line the text export writes.
+        EXPECT_FALSE(carriesKey(copy->WriteLine()));
+
+        // A geometry pasted into another project makes its copy: it shows the description and
+        // remembers the table.
+        RunBeam to(kProgramTimber, kSections);
+        CTreGeomKBRec* pasted = Paste(to, geometry->CreateClipboardData());
+        ASSERT_NE(pasted, nullptr);
+        ASSERT_NE(pasted->GetProfil(), nullptr);
+        EXPECT_EQ(pasted->GetProfil()->GetText(PROFIL_TEXT), description);
+        EXPECT_EQ(pasted->GetProfil()->GetOrigin(), key);
+        EXPECT_EQ(pasted->GetProfil()->IsSameAs(copy), 1);
+
+        ASSERT_TRUE(b.doc.OnSaveDocument(path));
+        // Saving changed nothing of the copy.
+        EXPECT_EQ(copy->GetText(PROFIL_TEXT), description);
+        EXPECT_EQ(copy->GetOrigin(), key);
+    }
+    // The file holds the description, a line break and the key, as it always has.
+    const std::string file = ReadFileBytes(path);
+    EXPECT_NE(file.find(description + "\n" + key), std::string::npos);
+    RunBeam r(kProgramTimber, kSections);
+    ASSERT_TRUE(r.doc.OnOpenDocument(path));
+    auto* run = AsDidArevezVxRec(r.doc.GetRunRecord());
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(run->GetProfilList()->GetCount(), 1);
+    auto* opened = DynamicDowncast<CProLibProfil>(run->GetProfilList()->GetAt(0));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetText(PROFIL_TEXT), description);
+    EXPECT_EQ(opened->GetOrigin(), key);
+    EXPECT_FALSE(r.doc.IsModified());
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(VxDidArevezDocTest, CalculationNeedsCompleteInputAndTheSettingsDialog) {
     m.doc.askSettings = [](CBjelkeDocument&) { return true; };
     m.doc.RunCalculation();
     EXPECT_EQ(analysis.staticsRuns, 1);
-    EXPECT_EQ(m.doc.GetStatusFlags(), 2 | 4);
+    EXPECT_EQ(m.doc.GetValidResults(), kResultStatics | kResultDeflections);
 }
 
 TEST_F(VxDidArevezDocTest, SavingClearsTheHistoryAndOpeningSetsTheNextModel) {

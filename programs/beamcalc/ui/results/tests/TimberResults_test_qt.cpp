@@ -125,7 +125,7 @@ protected:
         u2 = b->AddCombination("U2", 0);
         b->AddEntry(u2, g, 1.35f, 0);
         b->SetDesign(true);
-        ASSERT_EQ(b->Calculate(), 2 | 4 | 8);
+        ASSERT_EQ(b->Calculate(), kAllResultKinds);
         main.resize(1200, 800);
         main.show();
     }
@@ -288,7 +288,7 @@ TEST_F(TimberResultsUiTest, GraphFollowsTheCombinationAndTheDesign) {
     ASSERT_FALSE(b->Doc().AreDesignResultsValid());
     view.OnMessage(WM_VX_DOCFLAGS, 0, 0);
     EXPECT_EQ(figures(), 0u);
-    ASSERT_EQ(b->Calculate(), 2 | 4 | 8);
+    ASSERT_EQ(b->Calculate(), kAllResultKinds);
     view.OnMessage(WM_VX_DOCFLAGS, 0, 0);
     EXPECT_EQ(figures(), 4u);
 }
