@@ -625,6 +625,15 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
             step.row = 20 + static_cast<int>(choice.row % 64) * 15;
             step.column = 20 + static_cast<int>(choice.column % 64) * 15;
             return step;
+        case StepKind::DragDrawing:
+            if (DrawingOf(child) == nullptr) return elsewhere();
+            // From a place as a click takes it to another: the pick and the command's numbers.
+            step.option = false;
+            step.row = 20 + static_cast<int>(choice.row % 64) * 15;
+            step.column = 20 + static_cast<int>(choice.column % 64) * 15;
+            step.lastRow = 20 + static_cast<int>(choice.pick % 64) * 15;
+            step.lastColumn = 20 + static_cast<int>(choice.command % 64) * 15;
+            return step;
         case StepKind::SwitchWindow: {
             const std::size_t windows = Main().GetListedChildren().size();
             step.row = windows == 0 ? 1 : static_cast<int>(choice.pick % windows) + 1;
@@ -1421,6 +1430,10 @@ Played CUserActionDriver::Play(const UserStep& step) {
             break;
         case StepKind::ClickDrawing:
             PlayClickDrawing(ActiveChild(), step);
+            LetTheProgramIdle();
+            break;
+        case StepKind::DragDrawing:
+            if (!PlayDragDrawing(ActiveChild(), step)) NotFound("drawing");
             LetTheProgramIdle();
             break;
         case StepKind::TypeField:
