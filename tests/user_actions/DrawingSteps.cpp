@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolBar>
 
@@ -63,6 +64,33 @@ bool PlayClickDrawing(const QWidget* window, const UserStep& step) {
     // click and its release.
     QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
     if (step.option) QTest::mouseDClick(canvas, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    return true;
+}
+
+bool PlayDragDrawing(const QWidget* window, const UserStep& step) {
+    QAbstractScrollArea* drawing = DrawingOf(window);
+    if (drawing == nullptr) return false;
+    QWidget* canvas = drawing->viewport();
+    const auto place = [canvas](int x, int y) {
+        return QPoint(canvas->width() * x / 1000, canvas->height() * y / 1000);
+    };
+    const QPoint from = place(step.row, step.column);
+    const QPoint to = place(step.lastRow, step.lastColumn);
+    canvas->window()->activateWindow();
+    QApplication::setActiveWindow(canvas->window());
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QApplication::processEvents();
+    // The window system sends moves on the way, each with the button held.
+    constexpr int kMoves = 8;
+    for (int i = 1; i <= kMoves; ++i) {
+        const QPoint at = from + (to - from) * i / kMoves;
+        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+        QApplication::processEvents();
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
     QApplication::processEvents();
     return true;
 }

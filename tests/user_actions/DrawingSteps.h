@@ -2,7 +2,8 @@
 // window by its button, and a click or a double click on the drawing (the window's draw view) at
 // a place kept as thousandths of the drawing's width and height from its top left corner, so
 // that a person finds the same place by eye. A double click on an object opens its property
-// dialog, which the driver's answerer answers as any dialog.
+// dialog, which the driver's answerer answers as any dialog. A drag presses the button at one
+// place, moves with it held and releases it at another, as a support is moved or a load drawn.
 #pragma once
 
 #include <string>
@@ -29,5 +30,9 @@ bool PlayClickTool(const QWidget* window, const UserStep& step);
 // Clicks (or double-clicks, with the step's option) the drawing at the step's place; false when
 // the window shows no drawing.
 bool PlayClickDrawing(const QWidget* window, const UserStep& step);
+// Presses the left button on the drawing at the step's place, moves the mouse with it held to
+// its second place (lastRow, lastColumn) in a few moves, and releases it there; false when the
+// window shows no drawing.
+bool PlayDragDrawing(const QWidget* window, const UserStep& step);
 
 }  // namespace user_actions

@@ -68,6 +68,8 @@ const char* NameOf(Invariant invariant) {
             return "a box answered Cancel changes nothing";
         case Invariant::ClickGivesFocus:
             return "a click gives the focus";
+        case Invariant::WindowsOfOneDocumentAgree:
+            return "two windows on one document show the same inputs";
     }
     return "";
 }

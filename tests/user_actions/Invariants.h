@@ -36,6 +36,7 @@ enum class Invariant {
     StepFindsItsTarget,
     CancelChangesNothing,
     ClickGivesFocus,
+    WindowsOfOneDocumentAgree,  // checked in WindowsOfOneDocument.h
 };
 const char* NameOf(Invariant invariant);
 

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,6 +42,17 @@ std::optional<Violation> OutputAsAsked(const std::optional<Output>& output) {
         if (o.text.find(word) == std::string::npos)
             return broken("the printout \"" + o.path + "\" does not hold \"" + word + "\"",
                           "printout lacks");
+    // A long name may break over lines or stand spaced out on the page.
+    const auto unspaced = [](std::string text) {
+        std::erase_if(text, [](unsigned char c) { return std::isspace(c) != 0; });
+        return text;
+    };
+    const std::string page = unspaced(o.text);
+    for (const std::string& title : o.titles)
+        if (page.find(unspaced(title)) == std::string::npos)
+            return broken(
+                "the printout \"" + o.path + "\" does not name its document by \"" + title + "\"",
+                "printout lacks the document's name");
     return std::nullopt;
 }
 

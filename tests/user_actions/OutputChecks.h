@@ -33,6 +33,9 @@ struct Output {
     int pages = 0;
     std::string text;
     std::vector<std::string> mustHold;
+    // Print to PDF: the texts that name the document as its report settings ask (PrintedTitle.h),
+    // read whatever the line breaks and spaces of the page.
+    std::vector<std::string> titles;
 };
 
 std::optional<Violation> OutputAsAsked(const std::optional<Output>& output);

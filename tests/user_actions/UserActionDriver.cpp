@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <set>
 
+#include "framework/data/KjoringRecord.h"
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxCountrySettings.h"
@@ -51,6 +52,7 @@
 #include "platform/strings.h"
 #include "tests/user_actions/DrawingSteps.h"
 #include "tests/user_actions/GeometryEditsKeepLoads.h"
+#include "tests/user_actions/PrintedTitle.h"
 #include "tests/user_actions/RecordBehind.h"
 #include "tests/user_actions/RecordedMessageBox.h"
 #include "tests/user_actions/ShownReadsAsStored.h"
@@ -238,6 +240,16 @@ std::vector<std::string> ResultFieldsShownOtherwise(const QWidget* root) {
                                 "\", the result held is " + held);
     }
     return otherwise;
+}
+
+// What must name the document on its printout, as its report settings now stand; nothing for no
+// document.
+std::vector<std::string> TitleTextsOf(const CPxtDocument* document) {
+    const auto* run = document != nullptr
+                          ? dynamic_cast<const CKjoringRecord*>(document->GetRunRecord())
+                          : nullptr;
+    if (run == nullptr) return {};
+    return TitleTexts({run->m_reportFlags, run->m_header, run->m_front, document->GetPathName()});
 }
 
 // Whether the widget, or a part of it (a combo box's edit, a grid's cell editor), has the focus.
@@ -612,6 +624,15 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
             // Thousandths of the drawing's size, off its very edges.
             step.row = 20 + static_cast<int>(choice.row % 64) * 15;
             step.column = 20 + static_cast<int>(choice.column % 64) * 15;
+            return step;
+        case StepKind::DragDrawing:
+            if (DrawingOf(child) == nullptr) return elsewhere();
+            // From a place as a click takes it to another: the pick and the command's numbers.
+            step.option = false;
+            step.row = 20 + static_cast<int>(choice.row % 64) * 15;
+            step.column = 20 + static_cast<int>(choice.column % 64) * 15;
+            step.lastRow = 20 + static_cast<int>(choice.pick % 64) * 15;
+            step.lastColumn = 20 + static_cast<int>(choice.command % 64) * 15;
             return step;
         case StepKind::SwitchWindow: {
             const std::size_t windows = Main().GetListedChildren().size();
@@ -1414,6 +1435,10 @@ Played CUserActionDriver::Play(const UserStep& step) {
             PlayClickDrawing(ActiveChild(), step);
             LetTheProgramIdle();
             break;
+        case StepKind::DragDrawing:
+            if (!PlayDragDrawing(ActiveChild(), step)) NotFound("drawing");
+            LetTheProgramIdle();
+            break;
         case StepKind::TypeField:
             played.entry = PlayTypeField(step);
             break;
@@ -1568,10 +1593,13 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
         output->refused = after.messages != before.messages;
         const DocumentState* document = after.Find(before.activeDocument);
         output->documentPath = document != nullptr ? document->path : std::string();
+        if (output->kind == Output::Kind::PrintToPdf)
+            output->titles = TitleTextsOf(ActiveDocument());
         LookAtOutput(*output);
     }
     if (auto v = OutputAsAsked(output)) return v;
     if (auto v = ClickGivesFocus(played.unfocused)) return v;
+    if (auto v = WindowsOfOneDocumentAgree(WindowsShown())) return v;
     // A command given with a typed text waiting reads the text (a change of its own) before it
     // asks: whether its Cancel kept the rest is the typed-command check's.
     if (step.kind != StepKind::TypeFieldThen && step.kind != StepKind::TypeCellThen)
@@ -1601,6 +1629,32 @@ std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
         return Violation{Invariant::AnswersInTime, "the step took " + std::to_string(took) + " ms",
                          "slow"};
     return std::nullopt;
+}
+
+std::vector<WindowInputs> CUserActionDriver::WindowsShown() const {
+    std::map<const CPxtDocument*, std::vector<C3WaySplitterFrame*>> byDocument;
+    for (CVxMDIChildWnd* child : Main().GetListedChildren())
+        if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
+            frame != nullptr && frame->isVisible() && frame->GetDocument() != nullptr)
+            byDocument[frame->GetDocument()].push_back(frame);
+    std::vector<WindowInputs> windows;
+    for (const auto& [document, frames] : byDocument) {
+        if (frames.size() < 2) continue;
+        for (C3WaySplitterFrame* frame : frames) {
+            WindowInputs window;
+            window.window = "\"" + frame->windowTitle().toStdString() + "\"";
+            window.document = document;
+            CTreeViewEx* tree = frame->GetTreeView();
+            const std::vector<HTREEITEM> items = tree->AllItems();
+            for (std::size_t i = 0; i < items.size(); ++i)
+                if (CVxTreeWidget::ItemOf(items[i]) == tree->currentItem())
+                    window.form =
+                        std::to_string(i + 1) + " \"" + tree->GetItemText(items[i]) + "\"";
+            ReadBoundInputs(frame->GetFormPaneView(), window);
+            windows.push_back(std::move(window));
+        }
+    }
+    return windows;
 }
 
 std::vector<ShownMessage> CUserActionDriver::ShownBetween(const Observation& before,

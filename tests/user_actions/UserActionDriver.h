@@ -21,6 +21,7 @@
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/RoundTrips.h"
 #include "tests/user_actions/UserStep.h"
+#include "tests/user_actions/WindowsOfOneDocument.h"
 
 class CPxtDocument;
 class CSpreadSheetView;
@@ -159,6 +160,9 @@ private:
     std::string NewFileName(const std::string& stem, const std::string& extension);
     std::vector<ShownMessage> ShownBetween(const Observation& before,
                                            const Observation& after) const;
+    // What each document window shows of its document's inputs, where a document has more than
+    // one window (WindowsOfOneDocument.h).
+    std::vector<WindowInputs> WindowsShown() const;
 
     CProgramUnderTest& m_program;
     CVxWinApp* m_app;

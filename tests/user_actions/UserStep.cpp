@@ -355,6 +355,11 @@ std::optional<UserStep> Read(LineReader& in) {
         kind(StepKind::ClickDrawing);
         step.option = true;
         if (!in.PlaceOf(step)) return std::nullopt;
+    } else if (in.TakeAll({"drag", "on", "the", "drawing", "from"})) {
+        kind(StepKind::DragDrawing);
+        UserStep to;
+        if (!in.PlaceOf(step) || !in.Take("to") || !in.PlaceOf(to)) return std::nullopt;
+        step.lastRow = to.row, step.lastColumn = to.column;
     } else {
         return std::nullopt;
     }
@@ -457,6 +462,10 @@ static std::string LineWithoutAnswers(const UserStep& step) {
         case StepKind::Wheel:
             return std::string("turn the mouse wheel ") + (step.option ? "down" : "up") + " over " +
                    step.target;
+        case StepKind::DragDrawing:
+            return "drag on the drawing from " + std::to_string(step.row) + "," +
+                   std::to_string(step.column) + " to " + std::to_string(step.lastRow) + "," +
+                   std::to_string(step.lastColumn);
     }
     return "";
 }

@@ -54,6 +54,10 @@ enum class StepKind {
     OpenRecent,    // open recent file <n>
     NewWindow,     // open a new window on the document
     Wheel,         // turn the mouse wheel up|down over <name>
+    // drag on the drawing from <x>,<y> to <x2>,<y2>: the left button pressed at the first place,
+    // the mouse moved to the second with the button held, and released there (places as
+    // ClickDrawing keeps them; the second in lastRow, lastColumn)
+    DragDrawing,
 };
 
 // The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the

@@ -22,6 +22,13 @@ UserStep Left(UserStep step, std::string leave) {
     return step;
 }
 
+// A drag's second place.
+UserStep Dragged(UserStep step, int x, int y) {
+    step.lastRow = x;
+    step.lastColumn = y;
+    return step;
+}
+
 TEST(UserStepLines, EachKindReadsBackAsWritten) {
     const struct {
         UserStep step;
@@ -87,6 +94,8 @@ TEST(UserStepLines, EachKindReadsBackAsWritten) {
         {Step(StepKind::Wheel, "materialCombo"), "turn the mouse wheel up over materialCombo"},
         {Step(StepKind::Wheel, "materialCombo", "", 0, 0, 0, true),
          "turn the mouse wheel down over materialCombo"},
+        {Dragged(Step(StepKind::DragDrawing, "", "", 0, 410, 530), 620, 35),
+         "drag on the drawing from 410,530 to 620,35"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToLine(c.step), c.line);
@@ -118,6 +127,9 @@ TEST(UserStepLines, LinesThatSayNoStepAreToldApart) {
                              "print to",
                              "turn the mouse wheel over x",
                              "turn the mouse wheel up",
+                             "drag on the drawing from 410,530",
+                             "drag on the drawing from 410,530 to 620",
+                             "drag on the drawing to 620,35",
                              "type \"3\" into field x and press Ctrl+Z",
                              "type \"3\" into field x and click field"})
         EXPECT_FALSE(FromLine(line).has_value()) << line;

@@ -13,6 +13,7 @@
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "programs/beamcalc/engine/RodOvoviBerRec.h"
 #include "programs/beamcalc/ui/tests/BeamcalcUserActions.h"
+#include "statics/StavVxElem.h"
 #include "tests/user_actions/DrawingSteps.h"
 #include "tests/user_actions/UserActionDriver.h"
 
@@ -54,19 +55,37 @@ protected:
             step.text = user_actions::ToolText(editor->GetToolAction(id));
         return step;
     }
-    // A click on the drawing at x mm along the beam, 75 mm under it, in thousandths of the
-    // drawing's size.
-    UserStep ClickAlong(float x) {
+    // A click on the drawing at x mm along the beam, 75 mm under it (or `under`), in thousandths
+    // of the drawing's size.
+    UserStep ClickAlong(float x, float under = 75) {
         UserStep step;
         step.kind = StepKind::ClickDrawing;
         CKnuteOpplKBGrafView* view = Editor();
         if (view == nullptr) return step;
-        const QPoint at = At(*view->GetBeamFigure(), x, -75);
+        const QPoint at = At(*view->GetBeamFigure(), x, -under);
         const QSize size = view->viewport()->size();
         // Rounded up, so that the pixel the driver clicks is the one a user aims at.
         step.row = (at.x() * 1000 + size.width() - 1) / size.width();
         step.column = (at.y() * 1000 + size.height() - 1) / size.height();
         return step;
+    }
+    // A drag on the drawing from x to x2 mm along the beam, `under` mm under it.
+    UserStep DragAlong(float x, float x2, float under) {
+        const UserStep from = ClickAlong(x, under);
+        const UserStep to = ClickAlong(x2, under);
+        UserStep step;
+        step.kind = StepKind::DragDrawing;
+        step.row = from.row;
+        step.column = from.column;
+        step.lastRow = to.row;
+        step.lastColumn = to.column;
+        return step;
+    }
+    std::vector<float> SpanLengths() {
+        std::vector<float> lengths;
+        for (int i = 0; i < Beam()->Members()->GetCount(); ++i)
+            lengths.push_back(Beam()->Members()->GetAt(i)->GetFloat(STAV_LENGTH));
+        return lengths;
     }
 };
 
@@ -146,6 +165,35 @@ TEST_F(EditorUserActionInvariants, ASpanDrawnWithAWrongModifiedFlagIsCaught) {
     EXPECT_EQ(Broken(driver, ClickAlong(9000), [&] { Doc()->SetModifiedFlag(false); }),
               Invariant::ModifiedExactlyWhenChanged);
     EXPECT_EQ(Beam()->Members()->GetCount(), members + 1);
+}
+
+// A support dragged by its body (160 mm under the beam) with the select tool along a beam of
+// spans 6 m and 3 m: the support between them moves from 6000 to 7000 mm, so the spans become
+// 7000 and 2000 mm and the beam keeps its 9000 mm; one undo gives the spans back.
+TEST_F(EditorUserActionInvariants, ASupportDraggedWithTheSelectToolKeepsTheInvariants) {
+    CUserActionDriver driver(*this);
+    ASSERT_EQ(Broken(driver, NewDocumentChoosing("statics")), std::nullopt);
+    driver.AnswerDialogs(false);
+    ASSERT_NO_FATAL_FAILURE(DrawSpans({6000, 9000}));
+    driver.AnswerDialogs(true);
+    ASSERT_EQ(SpanLengths(), (std::vector<float>{6000, 3000}));
+    const UserStep select = Tool(kCmdToolSelect);
+    ASSERT_FALSE(select.text.empty());
+    EXPECT_EQ(Broken(driver, select), std::nullopt);
+    // The support picked, then dragged 1000 mm on.
+    EXPECT_EQ(Broken(driver, ClickAlong(6000, 160)), std::nullopt);
+    const UserStep drag = DragAlong(6000, 7000, 160);
+    EXPECT_EQ(user_actions::FromLine(user_actions::ToLine(drag)), drag);
+    EXPECT_EQ(Broken(driver, drag), std::nullopt);
+    const std::vector<float> moved = SpanLengths();
+    ASSERT_EQ(moved.size(), 2u);
+    // Within the snap of the drawing's pixels: the beam's length stays 9000 mm.
+    EXPECT_NEAR(moved[0], 7000, 50);
+    EXPECT_NEAR(moved[0] + moved[1], 9000, 0.5);
+    UserStep undo;
+    undo.kind = StepKind::Undo;
+    EXPECT_EQ(Broken(driver, undo), std::nullopt);
+    EXPECT_EQ(SpanLengths(), (std::vector<float>{6000, 3000}));
 }
 
 }  // namespace
