@@ -68,6 +68,8 @@ const char* NameOf(Invariant invariant) {
             return "a box answered Cancel changes nothing";
         case Invariant::ClickGivesFocus:
             return "a click gives the focus";
+        case Invariant::ProfilePickedIsHeld:
+            return "the profile picked is the one the section holds";
     }
     return "";
 }

@@ -36,6 +36,7 @@ enum class Invariant {
     StepFindsItsTarget,
     CancelChangesNothing,
     ClickGivesFocus,
+    ProfilePickedIsHeld,  // checked in ProfileChoice.h
 };
 const char* NameOf(Invariant invariant);
 

@@ -635,6 +635,16 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
         case StepKind::NewWindow:
             if (std::optional<UserStep> place = ResolvePlace(choice, step)) return *place;
             return elsewhere();
+        case StepKind::PickProfile: {
+            const std::vector<std::string> profiles = ProfileCaptions(child);
+            const std::vector<std::string> tools = ChoiceTools(child);
+            if (profiles.empty()) return elsewhere();
+            step.row = static_cast<int>(choice.pick % profiles.size()) + 1;
+            step.target = profiles[step.row - 1];
+            if (!step.option && !tools.empty()) step.text = tools[choice.column % tools.size()];
+            step.option = step.option || tools.empty();
+            return step;
+        }
         default:
             return step;
     }
@@ -1512,6 +1522,9 @@ Played CUserActionDriver::Play(const UserStep& step) {
         case StepKind::Wheel:
             played.entry = PlayWheel(step);
             break;
+        case StepKind::PickProfile:
+            PlayPickProfile(step, played);
+            break;
         case StepKind::ChooseMenu:
         case StepKind::PrintToPdf:
         case StepKind::PrintPreview:
@@ -1559,6 +1572,14 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     if (auto v = GeometryEditsKeepLoads(before, after)) return v;
     if (auto v = CommandsFollowTypedText(played.typedCommand, before, after)) return v;
     if (auto v = RoundTripsComeBack(played.roundTrips)) return v;
+    if (played.profilePick) {
+        // What the records hold now, whatever came between the pick and this look.
+        ProfilePick pick = *played.profilePick;
+        if (played.pickedIn != nullptr && after.Find(played.pickedIn) != nullptr)
+            pick.after = m_program.ProfilesHeldIn(*played.pickedIn);
+        pick.messaged = after.messages != before.messages;
+        if (auto v = ProfilePickedIsHeld(pick)) return v;
+    }
     std::optional<Output> output = played.output;
     if (output) {
         // What the files hold now, and the document's name, whatever the step's command did.
@@ -1606,6 +1627,22 @@ std::vector<ShownMessage> CUserActionDriver::ShownBetween(const Observation& bef
     const std::size_t to = std::clamp(after.messages, from, m_shown.size());
     return {m_shown.begin() + static_cast<std::ptrdiff_t>(from),
             m_shown.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
+void CUserActionDriver::PlayPickProfile(const UserStep& step, Played& played) {
+    CPxtDocument* document = ActiveDocument();
+    ProfilePick pick;
+    if (document != nullptr) pick.before = m_program.ProfilesHeldIn(*document);
+    ProfilePlace place;
+    const std::string missing = PlayProfilePick(ActiveChild(), step, place, pick.offered);
+    if (!missing.empty()) {
+        NotFound(missing);
+        return;
+    }
+    LetTheProgramIdle();
+    pick.picked = m_program.ProfileAt(place);
+    played.profilePick = pick;
+    played.pickedIn = document;
 }
 
 std::optional<Violation> CUserActionDriver::TakePlanted(const UserStep& step,

@@ -212,6 +212,7 @@ rc::Gen<ActionChoice> UserActions() {
         {1, Plain(StepKind::OpenRecent)},
         {1, Plain(StepKind::NewWindow)},
         {2, Plain(StepKind::Wheel)},
+        {3, Plain(StepKind::PickProfile)},
     });
 }
 

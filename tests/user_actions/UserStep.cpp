@@ -342,6 +342,20 @@ std::optional<UserStep> Read(LineReader& in) {
             if (!text) return std::nullopt;
             step.text = *text;
         }
+    } else if (in.TakeAll({"pick", "profile"})) {
+        kind(StepKind::PickProfile);
+        const std::optional<int> place = in.Number();
+        const std::optional<std::string> caption = in.Text();
+        if (!place || !caption || !in.TakeAll({"in", "the", "choice", "tree"})) return std::nullopt;
+        step.row = *place, step.target = *caption;
+        if (in.TakeAll({"by", "double-click"})) {
+            step.option = true;
+        } else {
+            const std::optional<std::string> tool =
+                in.TakeAll({"with", "tool"}) ? in.Text() : std::nullopt;
+            if (!tool) return std::nullopt;
+            step.text = *tool;
+        }
     } else if (in.TakeAll({"click", "tool"})) {
         kind(StepKind::ClickTool);
         const std::optional<std::string> text = in.Text();
@@ -458,6 +472,11 @@ static std::string LineWithoutAnswers(const UserStep& step) {
         case StepKind::Wheel:
             return std::string("turn the mouse wheel ") + (step.option ? "down" : "up") + " over " +
                    step.target;
+        case StepKind::PickProfile:
+            return "pick profile " + std::to_string(step.row) + " " + Quoted(step.target) +
+                   " in the choice tree " +
+                   (step.option ? std::string("by double-click")
+                                : "with tool " + Quoted(step.text));
     }
     return "";
 }

@@ -54,6 +54,8 @@ enum class StepKind {
     OpenRecent,    // open recent file <n>
     NewWindow,     // open a new window on the document
     Wheel,         // turn the mouse wheel up|down over <name>
+    // pick profile <n> "<caption>" in the choice tree by double-click | with tool "<text>"
+    PickProfile,
 };
 
 // The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the

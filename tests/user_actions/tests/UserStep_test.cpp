@@ -87,6 +87,10 @@ TEST(UserStepLines, EachKindReadsBackAsWritten) {
         {Step(StepKind::Wheel, "materialCombo"), "turn the mouse wheel up over materialCombo"},
         {Step(StepKind::Wheel, "materialCombo", "", 0, 0, 0, true),
          "turn the mouse wheel down over materialCombo"},
+        {Step(StepKind::PickProfile, "48x198", "", 0, 3, 0, true),
+         "pick profile 3 \"48x198\" in the choice tree by double-click"},
+        {Step(StepKind::PickProfile, "48x198", "Velg dette tverrsnitt", 0, 12),
+         "pick profile 12 \"48x198\" in the choice tree with tool \"Velg dette tverrsnitt\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToLine(c.step), c.line);
@@ -119,7 +123,10 @@ TEST(UserStepLines, LinesThatSayNoStepAreToldApart) {
                              "turn the mouse wheel over x",
                              "turn the mouse wheel up",
                              "type \"3\" into field x and press Ctrl+Z",
-                             "type \"3\" into field x and click field"})
+                             "type \"3\" into field x and click field",
+                             "pick profile 3 \"48x198\" in the choice tree",
+                             "pick profile \"48x198\" in the choice tree by double-click",
+                             "pick profile 3 \"48x198\" in the choice tree with tool"})
         EXPECT_FALSE(FromLine(line).has_value()) << line;
 }
 
