@@ -54,6 +54,7 @@
 #include "tests/user_actions/RecordBehind.h"
 #include "tests/user_actions/RecordedMessageBox.h"
 #include "tests/user_actions/ShownReadsAsStored.h"
+#include "tests/user_actions/TableEditSteps.h"
 #include "tests/user_actions/TableSteps.h"
 #include "tests/user_actions/TreeMenuSteps.h"
 
@@ -635,6 +636,41 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
         case StepKind::NewWindow:
             if (std::optional<UserStep> place = ResolvePlace(choice, step)) return *place;
             return elsewhere();
+        case StepKind::TableNewProfile:
+        case StepKind::TableRemoveProfile:
+        case StepKind::TableTypeCell: {
+            step.option = false;
+            CTreeViewEx* tree = TableTreeOf(child);
+            if (tree == nullptr) {
+                // The user goes to a table's window first, or shows them.
+                step = UserStep{};
+                step.answers = choice.answers;
+                if (const int place = TableWindowPlace(Main()); place > 0) {
+                    step.kind = StepKind::SwitchWindow;
+                    step.row = place;
+                } else {
+                    step.kind = StepKind::TableCommand;
+                    step.target = TableCommandEntries().front();
+                }
+                return step;
+            }
+            if (choice.kind == StepKind::TableTypeCell) {
+                // The window's profile grid, its first.
+                CSpreadSheetView* grid = GridAt(child, 1);
+                QAbstractItemModel* model = grid != nullptr ? grid->GetModel() : nullptr;
+                if (model == nullptr || model->rowCount() == 0 || model->columnCount() == 0)
+                    return elsewhere();
+                step.row = static_cast<int>(choice.row % std::min(model->rowCount(), 8)) + 1;
+                step.column = static_cast<int>(choice.column % model->columnCount()) + 1;
+                step.text = choice.text;
+                return step;
+            }
+            const std::vector<int> places = TableItemPlaces(*tree, choice.kind);
+            if (places.empty()) return elsewhere();
+            step.row = places[choice.pick % places.size()];
+            step.target = tree->GetItemText(tree->AllItems()[step.row - 1]);
+            return step;
+        }
         case StepKind::PickProfile: {
             const std::vector<std::string> profiles = ProfileCaptions(child);
             const std::vector<std::string> tools = ChoiceTools(child);
@@ -1524,6 +1560,33 @@ Played CUserActionDriver::Play(const UserStep& step) {
             break;
         case StepKind::PickProfile:
             PlayPickProfile(step, played);
+            break;
+        case StepKind::TableNewProfile:
+        case StepKind::TableRemoveProfile:
+            if (TableTreeOf(ActiveChild()) == nullptr) {
+                NotFound("the table window");
+                break;
+            }
+            PlayTreeItem(step.row, step.target);
+            if (CTreeViewEx* tree = TableTreeOf(ActiveChild());
+                tree != nullptr && m_notFound.empty()) {
+                UserStep entry;
+                entry.kind = StepKind::TreeMenu;
+                entry.target = TableMenuEntry(step.kind);
+                PlayTreeMenu(*tree, entry);
+            }
+            LetTheProgramIdle();
+            break;
+        case StepKind::TableTypeCell:
+            if (TableTreeOf(ActiveChild()) == nullptr) {
+                NotFound("the table window");
+            } else {
+                // The table window's profile grid is its first.
+                UserStep typed = step;
+                typed.kind = StepKind::TypeCell;
+                typed.grid = 1;
+                played.entry = PlayTypeCell(typed);
+            }
             break;
         case StepKind::ChooseMenu:
         case StepKind::PrintToPdf:

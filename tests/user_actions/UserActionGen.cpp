@@ -213,6 +213,10 @@ rc::Gen<ActionChoice> UserActions() {
         {1, Plain(StepKind::NewWindow)},
         {2, Plain(StepKind::Wheel)},
         {3, Plain(StepKind::PickProfile)},
+        // Edits in a table's window: a step elsewhere first goes there.
+        {1, Plain(StepKind::TableNewProfile)},
+        {1, Plain(StepKind::TableRemoveProfile)},
+        {2, Choice(StepKind::TableTypeCell, TypedTexts())},
     });
 }
 

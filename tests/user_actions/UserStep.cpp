@@ -187,7 +187,11 @@ std::optional<UserStep> Read(LineReader& in) {
         const std::optional<std::string> text = in.Text();
         if (!text || !in.Take("into")) return std::nullopt;
         step.text = *text;
-        if (in.Take("field")) {
+        if (in.TakeAll({"profile", "cell"})) {
+            kind(StepKind::TableTypeCell);
+            if (!in.PlaceOf(step) || !in.TakeAll({"of", "the", "table", "window"}))
+                return std::nullopt;
+        } else if (in.Take("field")) {
             kind(StepKind::TypeField);
             const std::optional<std::string> name = in.Word();
             if (!name) return std::nullopt;
@@ -342,6 +346,14 @@ std::optional<UserStep> Read(LineReader& in) {
             if (!text) return std::nullopt;
             step.text = *text;
         }
+    } else if (const bool adds = in.TakeAll({"add", "a", "profile", "to", "item"});
+               adds || in.TakeAll({"remove", "profile"})) {
+        kind(adds ? StepKind::TableNewProfile : StepKind::TableRemoveProfile);
+        const std::optional<int> place = in.Number();
+        const std::optional<std::string> caption = in.Text();
+        if (!place || !caption || !in.TakeAll({"of", "the", "table", "window"}))
+            return std::nullopt;
+        step.row = *place, step.target = *caption;
     } else if (in.TakeAll({"pick", "profile"})) {
         kind(StepKind::PickProfile);
         const std::optional<int> place = in.Number();
@@ -472,6 +484,15 @@ static std::string LineWithoutAnswers(const UserStep& step) {
         case StepKind::Wheel:
             return std::string("turn the mouse wheel ") + (step.option ? "down" : "up") + " over " +
                    step.target;
+        case StepKind::TableNewProfile:
+            return "add a profile to item " + std::to_string(step.row) + " " + Quoted(step.target) +
+                   " of the table window";
+        case StepKind::TableRemoveProfile:
+            return "remove profile " + std::to_string(step.row) + " " + Quoted(step.target) +
+                   " of the table window";
+        case StepKind::TableTypeCell:
+            return "type " + Quoted(step.text) + " into profile cell " + std::to_string(step.row) +
+                   "," + std::to_string(step.column) + " of the table window";
         case StepKind::PickProfile:
             return "pick profile " + std::to_string(step.row) + " " + Quoted(step.target) +
                    " in the choice tree " +

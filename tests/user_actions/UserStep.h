@@ -56,6 +56,12 @@ enum class StepKind {
     Wheel,         // turn the mouse wheel up|down over <name>
     // pick profile <n> "<caption>" in the choice tree by double-click | with tool "<text>"
     PickProfile,
+    // add a profile to item <n> "<caption>" of the table window
+    TableNewProfile,
+    // remove profile <n> "<caption>" of the table window
+    TableRemoveProfile,
+    // type "<text>" into profile cell <row>,<column> of the table window
+    TableTypeCell,
 };
 
 // The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the
