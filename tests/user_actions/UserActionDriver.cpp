@@ -448,6 +448,10 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
         return step;
     };
     if (child == nullptr || choice.kind == StepKind::NewDocument) return newDocument();
+    if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
+        frame != nullptr && frame->GetTreeView()->currentItem() != nullptr)
+        (ChoiceTreeOf(child) != nullptr ? m_choiceTreeForms : m_formsWithoutChoiceTree)
+            .insert(frame->GetTreeView()->currentItem()->text(0).toStdString());
     const auto gridCell = [&](bool anyRow) {
         const std::vector<CSpreadSheetView*> grids = Grids(child);
         if (grids.empty()) return false;
@@ -674,7 +678,28 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
         case StepKind::PickProfile: {
             const std::vector<std::string> profiles = ProfileCaptions(child);
             const std::vector<std::string> tools = ChoiceTools(child);
-            if (profiles.empty()) return elsewhere();
+            if (profiles.empty()) {
+                // To a form seen with the choice tree, where the window's tree has one.
+                auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
+                const std::vector<HTREEITEM> items =
+                    frame != nullptr ? frame->GetTreeView()->AllItems() : std::vector<HTREEITEM>{};
+                int seen = 0;
+                int unseen = 0;
+                for (std::size_t i = items.size(); i-- > 0;) {
+                    const std::string caption = frame->GetTreeView()->GetItemText(items[i]);
+                    if (m_choiceTreeForms.count(caption) != 0) seen = static_cast<int>(i) + 1;
+                    if (m_formsWithoutChoiceTree.count(caption) == 0 &&
+                        m_choiceTreeForms.count(caption) == 0)
+                        unseen = static_cast<int>(i) + 1;
+                }
+                if (seen == 0 && unseen == 0) return elsewhere();
+                step = UserStep{};
+                step.kind = StepKind::ClickTreeItem;
+                step.answers = choice.answers;
+                step.row = seen != 0 ? seen : unseen;
+                step.target = frame->GetTreeView()->GetItemText(items[step.row - 1]);
+                return step;
+            }
             step.row = static_cast<int>(choice.pick % profiles.size()) + 1;
             step.target = profiles[step.row - 1];
             if (!step.option && !tools.empty()) step.text = tools[choice.column % tools.size()];

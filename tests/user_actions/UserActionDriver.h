@@ -200,6 +200,11 @@ private:
     std::vector<Entry::Value> m_dialogValues;
     std::size_t m_shownAtField = 0;
     std::vector<std::string> m_unfocused;
+    // The captions of the model tree's items whose forms were seen showing the profile choice
+    // tree, and of those seen without it: a pick asked elsewhere goes to one of the first first,
+    // else to a form not yet seen.
+    std::set<std::string> m_choiceTreeForms;
+    std::set<std::string> m_formsWithoutChoiceTree;
 };
 
 }  // namespace user_actions
