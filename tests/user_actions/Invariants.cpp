@@ -70,6 +70,8 @@ const char* NameOf(Invariant invariant) {
             return "a click gives the focus";
         case Invariant::WindowsOfOneDocumentAgree:
             return "two windows on one document show the same inputs";
+        case Invariant::ProfilePickedIsHeld:
+            return "the profile picked is the one the section holds";
     }
     return "";
 }

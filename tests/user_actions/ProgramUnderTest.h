@@ -11,6 +11,7 @@
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
 #include "tests/user_actions/BeamLoads.h"
+#include "tests/user_actions/ProfileChoice.h"
 
 class CPxtDocument;
 class CVxWinApp;
@@ -56,6 +57,14 @@ public:
         (void)document;
         return std::nullopt;
     }
+    // Each record of the document that takes a profile from the choice tree, with the profile it
+    // holds said as ProfileAt says a table's; empty for a program without the tree.
+    virtual ProfilesHeld ProfilesHeldIn(CPxtDocument& document) {
+        (void)document;
+        return {};
+    }
+    // The profile of the open tables at the place, said as ProfilesHeldIn says a held one.
+    virtual std::string ProfileAt(const ProfilePlace& place) { return place.name; }
 };
 
 }  // namespace user_actions

@@ -56,6 +56,7 @@
 #include "tests/user_actions/RecordBehind.h"
 #include "tests/user_actions/RecordedMessageBox.h"
 #include "tests/user_actions/ShownReadsAsStored.h"
+#include "tests/user_actions/TableEditSteps.h"
 #include "tests/user_actions/TableSteps.h"
 #include "tests/user_actions/TreeMenuSteps.h"
 
@@ -459,6 +460,10 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
         return step;
     };
     if (child == nullptr || choice.kind == StepKind::NewDocument) return newDocument();
+    if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
+        frame != nullptr && frame->GetTreeView()->currentItem() != nullptr)
+        (ChoiceTreeOf(child) != nullptr ? m_choiceTreeForms : m_formsWithoutChoiceTree)
+            .insert(frame->GetTreeView()->currentItem()->text(0).toStdString());
     const auto gridCell = [&](bool anyRow) {
         const std::vector<CSpreadSheetView*> grids = Grids(child);
         if (grids.empty()) return false;
@@ -656,6 +661,72 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
         case StepKind::NewWindow:
             if (std::optional<UserStep> place = ResolvePlace(choice, step)) return *place;
             return elsewhere();
+        case StepKind::TableNewProfile:
+        case StepKind::TableRemoveProfile:
+        case StepKind::TableTypeCell: {
+            step.option = false;
+            CTreeViewEx* tree = TableTreeOf(child);
+            if (tree == nullptr) {
+                // The user goes to a table's window first, or shows them.
+                step = UserStep{};
+                step.answers = choice.answers;
+                if (const int place = TableWindowPlace(Main()); place > 0) {
+                    step.kind = StepKind::SwitchWindow;
+                    step.row = place;
+                } else {
+                    step.kind = StepKind::TableCommand;
+                    step.target = TableCommandEntries().front();
+                }
+                return step;
+            }
+            if (choice.kind == StepKind::TableTypeCell) {
+                // The window's profile grid, its first.
+                CSpreadSheetView* grid = GridAt(child, 1);
+                QAbstractItemModel* model = grid != nullptr ? grid->GetModel() : nullptr;
+                if (model == nullptr || model->rowCount() == 0 || model->columnCount() == 0)
+                    return elsewhere();
+                step.row = static_cast<int>(choice.row % std::min(model->rowCount(), 8)) + 1;
+                step.column = static_cast<int>(choice.column % model->columnCount()) + 1;
+                step.text = choice.text;
+                return step;
+            }
+            const std::vector<int> places = TableItemPlaces(*tree, choice.kind);
+            if (places.empty()) return elsewhere();
+            step.row = places[choice.pick % places.size()];
+            step.target = tree->GetItemText(tree->AllItems()[step.row - 1]);
+            return step;
+        }
+        case StepKind::PickProfile: {
+            const std::vector<std::string> profiles = ProfileCaptions(child);
+            const std::vector<std::string> tools = ChoiceTools(child);
+            if (profiles.empty()) {
+                // To a form seen with the choice tree, where the window's tree has one.
+                auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
+                const std::vector<HTREEITEM> items =
+                    frame != nullptr ? frame->GetTreeView()->AllItems() : std::vector<HTREEITEM>{};
+                int seen = 0;
+                int unseen = 0;
+                for (std::size_t i = items.size(); i-- > 0;) {
+                    const std::string caption = frame->GetTreeView()->GetItemText(items[i]);
+                    if (m_choiceTreeForms.count(caption) != 0) seen = static_cast<int>(i) + 1;
+                    if (m_formsWithoutChoiceTree.count(caption) == 0 &&
+                        m_choiceTreeForms.count(caption) == 0)
+                        unseen = static_cast<int>(i) + 1;
+                }
+                if (seen == 0 && unseen == 0) return elsewhere();
+                step = UserStep{};
+                step.kind = StepKind::ClickTreeItem;
+                step.answers = choice.answers;
+                step.row = seen != 0 ? seen : unseen;
+                step.target = frame->GetTreeView()->GetItemText(items[step.row - 1]);
+                return step;
+            }
+            step.row = static_cast<int>(choice.pick % profiles.size()) + 1;
+            step.target = profiles[step.row - 1];
+            if (!step.option && !tools.empty()) step.text = tools[choice.column % tools.size()];
+            step.option = step.option || tools.empty();
+            return step;
+        }
         default:
             return step;
     }
@@ -1540,6 +1611,36 @@ Played CUserActionDriver::Play(const UserStep& step) {
         case StepKind::Wheel:
             played.entry = PlayWheel(step);
             break;
+        case StepKind::PickProfile:
+            PlayPickProfile(step, played);
+            break;
+        case StepKind::TableNewProfile:
+        case StepKind::TableRemoveProfile:
+            if (TableTreeOf(ActiveChild()) == nullptr) {
+                NotFound("the table window");
+                break;
+            }
+            PlayTreeItem(step.row, step.target);
+            if (CTreeViewEx* tree = TableTreeOf(ActiveChild());
+                tree != nullptr && m_notFound.empty()) {
+                UserStep entry;
+                entry.kind = StepKind::TreeMenu;
+                entry.target = TableMenuEntry(step.kind);
+                PlayTreeMenu(*tree, entry);
+            }
+            LetTheProgramIdle();
+            break;
+        case StepKind::TableTypeCell:
+            if (TableTreeOf(ActiveChild()) == nullptr) {
+                NotFound("the table window");
+            } else {
+                // The table window's profile grid is its first.
+                UserStep typed = step;
+                typed.kind = StepKind::TypeCell;
+                typed.grid = 1;
+                played.entry = PlayTypeCell(typed);
+            }
+            break;
         case StepKind::ChooseMenu:
         case StepKind::PrintToPdf:
         case StepKind::PrintPreview:
@@ -1587,6 +1688,14 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
     if (auto v = GeometryEditsKeepLoads(before, after)) return v;
     if (auto v = CommandsFollowTypedText(played.typedCommand, before, after)) return v;
     if (auto v = RoundTripsComeBack(played.roundTrips)) return v;
+    if (played.profilePick) {
+        // What the records hold now, whatever came between the pick and this look.
+        ProfilePick pick = *played.profilePick;
+        if (played.pickedIn != nullptr && after.Find(played.pickedIn) != nullptr)
+            pick.after = m_program.ProfilesHeldIn(*played.pickedIn);
+        pick.messaged = after.messages != before.messages;
+        if (auto v = ProfilePickedIsHeld(pick)) return v;
+    }
     std::optional<Output> output = played.output;
     if (output) {
         // What the files hold now, and the document's name, whatever the step's command did.
@@ -1663,6 +1772,22 @@ std::vector<ShownMessage> CUserActionDriver::ShownBetween(const Observation& bef
     const std::size_t to = std::clamp(after.messages, from, m_shown.size());
     return {m_shown.begin() + static_cast<std::ptrdiff_t>(from),
             m_shown.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
+void CUserActionDriver::PlayPickProfile(const UserStep& step, Played& played) {
+    CPxtDocument* document = ActiveDocument();
+    ProfilePick pick;
+    if (document != nullptr) pick.before = m_program.ProfilesHeldIn(*document);
+    ProfilePlace place;
+    const std::string missing = PlayProfilePick(ActiveChild(), step, place, pick.offered);
+    if (!missing.empty()) {
+        NotFound(missing);
+        return;
+    }
+    LetTheProgramIdle();
+    pick.picked = m_program.ProfileAt(place);
+    played.profilePick = pick;
+    played.pickedIn = document;
 }
 
 std::optional<Violation> CUserActionDriver::TakePlanted(const UserStep& step,

@@ -18,6 +18,7 @@
 #include "tests/user_actions/Invariants.h"
 #include "tests/user_actions/ModalAnswerer.h"
 #include "tests/user_actions/OutputChecks.h"
+#include "tests/user_actions/ProfileChoice.h"
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/RoundTrips.h"
 #include "tests/user_actions/UserStep.h"
@@ -56,6 +57,10 @@ struct Played {
     std::string missing;
     // The fields and cells a click left without the focus.
     std::vector<std::string> unfocused;
+    // A pick from the profile choice tree, all but what the records hold after it, and the
+    // document it was made in.
+    std::optional<ProfilePick> profilePick;
+    CPxtDocument* pickedIn = nullptr;
 };
 
 class CUserActionDriver {
@@ -157,6 +162,7 @@ private:
     Output PlayPrintToPdf();
     std::string PlayPreview();
     Entry PlayWheel(const UserStep& step);
+    void PlayPickProfile(const UserStep& step, Played& played);
     std::string NewFileName(const std::string& stem, const std::string& extension);
     std::vector<ShownMessage> ShownBetween(const Observation& before,
                                            const Observation& after) const;
@@ -200,6 +206,11 @@ private:
     std::vector<Entry::Value> m_dialogValues;
     std::size_t m_shownAtField = 0;
     std::vector<std::string> m_unfocused;
+    // The captions of the model tree's items whose forms were seen showing the profile choice
+    // tree, and of those seen without it: a pick asked elsewhere goes to one of the first first,
+    // else to a form not yet seen.
+    std::set<std::string> m_choiceTreeForms;
+    std::set<std::string> m_formsWithoutChoiceTree;
 };
 
 }  // namespace user_actions

@@ -213,6 +213,12 @@ rc::Gen<ActionChoice> UserActions() {
         {1, Plain(StepKind::NewWindow)},
         {2, Plain(StepKind::Wheel)},
         {3, Plain(StepKind::DragDrawing)},
+        // A pick asked elsewhere first goes to a form with the choice tree.
+        {4, Plain(StepKind::PickProfile)},
+        // Edits in a table's window: a step elsewhere first goes there.
+        {2, Plain(StepKind::TableNewProfile)},
+        {2, Plain(StepKind::TableRemoveProfile)},
+        {3, Choice(StepKind::TableTypeCell, TypedTexts())},
     });
 }
 

@@ -187,7 +187,11 @@ std::optional<UserStep> Read(LineReader& in) {
         const std::optional<std::string> text = in.Text();
         if (!text || !in.Take("into")) return std::nullopt;
         step.text = *text;
-        if (in.Take("field")) {
+        if (in.TakeAll({"profile", "cell"})) {
+            kind(StepKind::TableTypeCell);
+            if (!in.PlaceOf(step) || !in.TakeAll({"of", "the", "table", "window"}))
+                return std::nullopt;
+        } else if (in.Take("field")) {
             kind(StepKind::TypeField);
             const std::optional<std::string> name = in.Word();
             if (!name) return std::nullopt;
@@ -341,6 +345,28 @@ std::optional<UserStep> Read(LineReader& in) {
             if (!text) return std::nullopt;
             step.text = *text;
         }
+    } else if (const bool adds = in.TakeAll({"add", "a", "profile", "to", "item"});
+               adds || in.TakeAll({"remove", "profile"})) {
+        kind(adds ? StepKind::TableNewProfile : StepKind::TableRemoveProfile);
+        const std::optional<int> place = in.Number();
+        const std::optional<std::string> caption = in.Text();
+        if (!place || !caption || !in.TakeAll({"of", "the", "table", "window"}))
+            return std::nullopt;
+        step.row = *place, step.target = *caption;
+    } else if (in.TakeAll({"pick", "profile"})) {
+        kind(StepKind::PickProfile);
+        const std::optional<int> place = in.Number();
+        const std::optional<std::string> caption = in.Text();
+        if (!place || !caption || !in.TakeAll({"in", "the", "choice", "tree"})) return std::nullopt;
+        step.row = *place, step.target = *caption;
+        if (in.TakeAll({"by", "double-click"})) {
+            step.option = true;
+        } else {
+            const std::optional<std::string> tool =
+                in.TakeAll({"with", "tool"}) ? in.Text() : std::nullopt;
+            if (!tool) return std::nullopt;
+            step.text = *tool;
+        }
     } else if (in.TakeAll({"click", "tool"})) {
         kind(StepKind::ClickTool);
         const std::optional<std::string> text = in.Text();
@@ -466,6 +492,20 @@ static std::string LineWithoutAnswers(const UserStep& step) {
             return "drag on the drawing from " + std::to_string(step.row) + "," +
                    std::to_string(step.column) + " to " + std::to_string(step.lastRow) + "," +
                    std::to_string(step.lastColumn);
+        case StepKind::TableNewProfile:
+            return "add a profile to item " + std::to_string(step.row) + " " + Quoted(step.target) +
+                   " of the table window";
+        case StepKind::TableRemoveProfile:
+            return "remove profile " + std::to_string(step.row) + " " + Quoted(step.target) +
+                   " of the table window";
+        case StepKind::TableTypeCell:
+            return "type " + Quoted(step.text) + " into profile cell " + std::to_string(step.row) +
+                   "," + std::to_string(step.column) + " of the table window";
+        case StepKind::PickProfile:
+            return "pick profile " + std::to_string(step.row) + " " + Quoted(step.target) +
+                   " in the choice tree " +
+                   (step.option ? std::string("by double-click")
+                                : "with tool " + Quoted(step.text));
     }
     return "";
 }

@@ -58,6 +58,14 @@ enum class StepKind {
     // the mouse moved to the second with the button held, and released there (places as
     // ClickDrawing keeps them; the second in lastRow, lastColumn)
     DragDrawing,
+    // pick profile <n> "<caption>" in the choice tree by double-click | with tool "<text>"
+    PickProfile,
+    // add a profile to item <n> "<caption>" of the table window
+    TableNewProfile,
+    // remove profile <n> "<caption>" of the table window
+    TableRemoveProfile,
+    // type "<text>" into profile cell <row>,<column> of the table window
+    TableTypeCell,
 };
 
 // The commands a user gives while a typed text waits, as a script names them: Ctrl+S in the

@@ -96,6 +96,16 @@ TEST(UserStepLines, EachKindReadsBackAsWritten) {
          "turn the mouse wheel down over materialCombo"},
         {Dragged(Step(StepKind::DragDrawing, "", "", 0, 410, 530), 620, 35),
          "drag on the drawing from 410,530 to 620,35"},
+        {Step(StepKind::PickProfile, "48x198", "", 0, 3, 0, true),
+         "pick profile 3 \"48x198\" in the choice tree by double-click"},
+        {Step(StepKind::PickProfile, "48x198", "Velg dette tverrsnitt", 0, 12),
+         "pick profile 12 \"48x198\" in the choice tree with tool \"Velg dette tverrsnitt\""},
+        {Step(StepKind::TableNewProfile, "Konstruksjonsvirke", "", 0, 4),
+         "add a profile to item 4 \"Konstruksjonsvirke\" of the table window"},
+        {Step(StepKind::TableRemoveProfile, "48x198", "", 0, 7),
+         "remove profile 7 \"48x198\" of the table window"},
+        {Step(StepKind::TableTypeCell, "", "0,25", 0, 2, 3),
+         "type \"0,25\" into profile cell 2,3 of the table window"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToLine(c.step), c.line);
@@ -131,7 +141,13 @@ TEST(UserStepLines, LinesThatSayNoStepAreToldApart) {
                              "drag on the drawing from 410,530 to 620",
                              "drag on the drawing to 620,35",
                              "type \"3\" into field x and press Ctrl+Z",
-                             "type \"3\" into field x and click field"})
+                             "type \"3\" into field x and click field",
+                             "pick profile 3 \"48x198\" in the choice tree",
+                             "pick profile \"48x198\" in the choice tree by double-click",
+                             "pick profile 3 \"48x198\" in the choice tree with tool",
+                             "remove profile 7 of the table window",
+                             "add a profile to item 4 \"x\"",
+                             "type \"1\" into profile cell 2 of the table window"})
         EXPECT_FALSE(FromLine(line).has_value()) << line;
 }
 

@@ -14,6 +14,7 @@
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "programs/beamcalc/engine/SoylOpplTrbjElem.h"
 #include "programs/beamcalc/ui/tests/BeamcalcAppFixture.h"
 #include "statics/EgenLastKBRec.h"
 #include "statics/EnkLastVxRec.h"
@@ -27,6 +28,7 @@
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/TimberMaterialRules.h"
 #include "timber/TreMaterVxRec.h"
+#include "timber/qt/tests/ProfileChoiceUserActions.h"
 
 namespace beamcalctest {
 
@@ -162,6 +164,19 @@ protected:
             }
         }
         return beam;
+    }
+    // The beam's cross-section geometries and its columns, each with its profile from the tables
+    // (a column of another kind holds none).
+    user_actions::ProfilesHeld ProfilesHeldIn(CPxtDocument& document) override {
+        return profilechoice::ProfilesHeldIn(document, [](CVxRecord& record, CProLibProfil*& held) {
+            auto* column = dynamic_cast<CSoylOpplTrbjElem*>(&record);
+            if (column == nullptr) return false;
+            held = column->GetProfil();
+            return true;
+        });
+    }
+    std::string ProfileAt(const user_actions::ProfilePlace& place) override {
+        return profilechoice::ProfileAt(place);
     }
     // The place of the span grid among the grids the main geometry form shows, as the driver
     // counts them; 0 when the form is not shown.

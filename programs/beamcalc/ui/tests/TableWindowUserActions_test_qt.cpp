@@ -5,6 +5,7 @@
 
 #include "programs/beamcalc/ui/tests/BeamcalcUserActions.h"
 #include "tests/user_actions/UserActionDriver.h"
+#include "timber/qt/tests/TableEditUserActions.h"
 #include "timber/qt/tests/TableUserActionChecks.h"
 
 namespace beamcalctest {
@@ -15,6 +16,11 @@ class TableWindowUserActionInvariants : public BeamcalcUserActions {};
 TEST_F(TableWindowUserActionInvariants, ATableEditWithAWrongModifiedFlagIsCaught) {
     user_actions::CUserActionDriver driver(*this);
     tableuseractions::CheckTableEditWithAWrongModifiedFlagIsCaught(driver);
+}
+
+TEST_F(TableWindowUserActionInvariants, NewTypedAndRemovedProfilesKeepEveryInvariant) {
+    user_actions::CUserActionDriver driver(*this);
+    tableuseractions::CheckTableEditsKeepEveryInvariant(driver);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
 #include "tests/user_actions/UserActionDriver.h"
 #include "timber/program/qt/tests/TreProgUserActions.h"
+#include "timber/qt/tests/TableEditUserActions.h"
 #include "timber/qt/tests/TableUserActionChecks.h"
 
 namespace jointcalc {
@@ -19,6 +20,11 @@ protected:
 TEST_F(TableWindowUserActionInvariants, ATableEditWithAWrongModifiedFlagIsCaught) {
     user_actions::CUserActionDriver driver(*this);
     tableuseractions::CheckTableEditWithAWrongModifiedFlagIsCaught(driver);
+}
+
+TEST_F(TableWindowUserActionInvariants, NewTypedAndRemovedProfilesKeepEveryInvariant) {
+    user_actions::CUserActionDriver driver(*this);
+    tableuseractions::CheckTableEditsKeepEveryInvariant(driver);
 }
 
 }  // namespace

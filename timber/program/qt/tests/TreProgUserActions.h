@@ -17,6 +17,7 @@
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/TimberMaterialRules.h"
 #include "timber/program/qt/tests/TreProgAppFixture.h"
+#include "timber/qt/tests/ProfileChoiceUserActions.h"
 
 namespace treprogtest {
 
@@ -65,6 +66,13 @@ protected:
                                                            "material " + std::to_string(i + 1)))
                     stale.push_back(std::move(line));
         return stale;
+    }
+    // The sections of the member or the joint, each with its profile from the tables.
+    user_actions::ProfilesHeld ProfilesHeldIn(CPxtDocument& document) override {
+        return profilechoice::ProfilesHeldIn(document);
+    }
+    std::string ProfileAt(const user_actions::ProfilePlace& place) override {
+        return profilechoice::ProfileAt(place);
     }
 
 private:
