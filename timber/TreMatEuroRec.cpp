@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "framework/data/VxCountrySettings.h"
+#include "platform/messagebox.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/StrengthClassTables.h"
@@ -14,6 +16,20 @@ namespace {
 constexpr int kStaticsDuration = 2;
 // Class indices searched when a kind change asks for an available class.
 constexpr int kClassSearchLimit = 30;
+// The characteristic values' short names as the material form and the printout give them.
+constexpr const char* kValueNames[] = {"fm,k",  "ft,0,k",  "ft,90,k",  "fc,0,k", "fc,90,k", "fv,k",
+                                       "E0,05", "E0,mean", "E90,mean", "Gmean",  "Rhok"};
+
+// A value as the user reads it back: the fewest decimals that give the number held, with the
+// user's separators.
+std::string ValueText(float value) {
+    return CountrySettings().FormatStoredFloat(value, "%.0f", false, 0);
+}
+
+const char* ValueName(int column) {
+    if (column == TREMAT_RHOMEAN) return "Rhomean";
+    return column >= TREMAT_FMK && column <= TREMAT_RHOK ? kValueNames[column - TREMAT_FMK] : "";
+}
 }  // namespace
 
 CTreMatEuroRec::CTreMatEuroRec() : m_pAnnex(std::make_unique<CTreNasjonalDefault>(this)) {}
@@ -179,10 +195,16 @@ bool CTreMatEuroRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDes
         if (auto* run = dynamic_cast<CTekKjoringRec*>(GetRunRecord()))
             run->OnMaterialKindChanged(GetIndex(), GetInt(TREMAT_KIND), flags);
     }
+    const bool fromUser = (flags & VXC_FROM_CONTROL) != 0 && (flags & VXC_PASTED) == 0;
+    // The values typed before the user's class change, to say which the new class replaced (a
+    // kind change takes them from the material it replaces).
+    if (column == TREMAT_CLASS && fromUser && (flags & VXC_AFTER) == 0)
+        m_typedBeforeChange = TypedValues();
     const bool byUser = (flags & (VXC_AFTER | VXC_FROM_CONTROL)) == (VXC_AFTER | VXC_FROM_CONTROL);
     if (column == TREMAT_KIND && byUser) {
         const int kind = GetInt(TREMAT_KIND);
-        int n = GetInt(TREMAT_CLASS);
+        int n = m_chosenClass >= 0 ? m_chosenClass : GetInt(TREMAT_CLASS);
+        const int chosen = n;
         // The solid-timber and glulam kinds accept every index, but only the classes of their
         // table have values: keep the index inside the new kind's table.
         const int count = StrengthClassTables::ClassCount(kind <= 2 ? kind : -1);
@@ -193,13 +215,19 @@ bool CTreMatEuroRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDes
             SetInt(n, TREMAT_CLASS);
             FillFromClass(n);
         }
+        m_chosenClass = GetInt(TREMAT_CLASS) != chosen ? chosen : -1;
         // A gamma_M the user typed is the user's, whatever the kind; the kind's own follows it.
         if (m_pAnnex != nullptr && !m_keepsTypedGammaM)
             SetFloat(static_cast<float>(m_pAnnex->GetGammaM(kind)), TREMAT_GAMMA_M);
         m_keepsTypedGammaM = false;
+        if ((flags & VXC_PASTED) == 0) TellReplacedValues();
     } else if (column == TREMAT_CLASS && byUser) {
+        m_chosenClass = -1;
         FillFromClass(GetInt(TREMAT_CLASS));
+        if ((flags & VXC_PASTED) == 0) TellReplacedValues();
     }
+    if ((column == TREMAT_KIND || column == TREMAT_CLASS) && (flags & VXC_AFTER) != 0)
+        m_typedBeforeChange.clear();
     // The statics E (column 1) is worked out from the service class and gamma_M: it follows
     // them in the same change, so the beam's analysis and what is printed from it never keep
     // the value of an earlier service class. Undo gives it back with its sources.
@@ -222,6 +250,10 @@ void CTreMatEuroRec::OnReplaced(CVxRecord* replaced) {
         CopyColumnsFrom(replaced);
         index = replaced->GetInt(TREMAT_ANNEX);
     }
+    if (auto* old = dynamic_cast<CTreMatEuroRec*>(replaced)) {
+        m_typedBeforeChange = old->TypedValues();
+        m_chosenClass = old->m_chosenClass;
+    }
     SetNationalAnnex(index, 0);
     FillFromClass(GetInt(TREMAT_CLASS));
     // A typed gamma_M (one that is not the replaced kind's own) stays.
@@ -231,4 +263,40 @@ void CTreMatEuroRec::OnReplaced(CVxRecord* replaced) {
         m_keepsTypedGammaM = own > 0.0 && std::fabs(typed - own) > 1e-6;
         if (m_keepsTypedGammaM) ChangeFloat(typed, 0, nullptr, TREMAT_GAMMA_M);
     }
+}
+
+std::vector<CTreMatEuroRec::STypedValue> CTreMatEuroRec::TypedValues() {
+    std::vector<STypedValue> typed;
+    if (m_pAnnex == nullptr) return typed;
+    const int tableKind = GetTableKind();
+    const int classIndex = GetInt(TREMAT_CLASS);
+    const int last = IsSolidTimber() != 0 ? TREMAT_RHOMEAN : TREMAT_RHOK;
+    for (int c = TREMAT_FMK; c <= last; ++c) {
+        if (c == TREMAT_ANNEX || c == TREMAT_STRENGTH_FACTOR) continue;
+        const auto own =
+            static_cast<float>(m_pAnnex->GetCharacteristicValue(tableKind, classIndex, c));
+        const float held = GetFloat(c);
+        if (held != own || std::signbit(held) != std::signbit(own))
+            typed.push_back({c, held, ValueText(held)});
+    }
+    return typed;
+}
+
+void CTreMatEuroRec::TellReplacedValues() {
+    std::string replaced;
+    for (const STypedValue& v : m_typedBeforeChange) {
+        const bool held = GetColInfo(v.column) != nullptr;
+        const float now = held ? GetFloat(v.column) : 0.0f;
+        if (held && now == v.value && std::signbit(now) == std::signbit(v.value)) continue;
+        const std::string shown = held ? ValueText(now) : "";
+        replaced += "\n" + std::string(ValueName(v.column)) + ": " + v.text +
+                    (shown.empty() ? " er fjernet" : " er erstattet med " + shown);
+    }
+    m_typedBeforeChange.clear();
+    if (replaced.empty()) return;
+    VxMessageBox(
+        "Materialet har fått verdiene til sin fasthetsklasse. Disse verdiene du hadde "
+        "skrevet inn, er erstattet:" +
+            replaced,
+        MB_OK | MB_ICONINFORMATION);
 }

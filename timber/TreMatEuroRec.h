@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "timber/TreMaterVxRec.h"
 #include "timber/TreNasjonalDefault.h"
@@ -66,7 +68,26 @@ protected:
     float StaticsE();
 
 private:
+    // A characteristic value (columns 8-18, 21) the user typed over its class's own: the column,
+    // the value held and its text as the form showed it.
+    struct STypedValue {
+        int column;
+        float value;
+        std::string text;
+    };
+    // The values of the material that differ from those of its kind and class.
+    std::vector<STypedValue> TypedValues();
+    // Tells the user which of the values typed before the kind or class change the class's own
+    // have replaced; nothing when none was.
+    void TellReplacedValues();
+
     std::unique_ptr<CTreNasjonalDefault> m_pAnnex;
+    // The typed values as the material held them before the user's kind or class change.
+    std::vector<STypedValue> m_typedBeforeChange;
+    // The class the user chose, when a kind change had to lower it to one the kind offers: a
+    // later kind that offers it takes it again, so that a kind chosen and chosen back gives back
+    // the class it had.
+    int m_chosenClass = -1;
     // Set when the record replaced a material whose gamma_M the user had typed (not its kind's
     // own): the kind change keeps it instead of giving the new kind's own.
     bool m_keepsTypedGammaM = false;

@@ -128,6 +128,13 @@ std::optional<double> TimberClassValue(int kind, int classIndex, int column) {
     return std::nullopt;
 }
 
+bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, double held) {
+    const std::optional<double> rule = TimberGammaM(kind, annex);
+    if (!rule || FollowsRule(held, *rule)) return true;
+    const std::optional<double> before = TimberGammaM(wasKind, wasAnnex);
+    return before && !FollowsRule(was, *before) && held == was;
+}
+
 std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int place,
                                                      CVxRecord& material,
                                                      const std::string& where) {
@@ -153,7 +160,11 @@ std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int p
                             ", class " + std::to_string(now.classIndex) + " and annex " +
                             std::to_string(now.annex) + " give " + ValueText(*rule));
         };
-        if (now.kind != was.kind || now.annex != was.annex)
+        const auto wasGamma = was.values.find(kGammaM);
+        if ((now.kind != was.kind || now.annex != was.annex) &&
+            (wasGamma == was.values.end() ||
+             !GammaMFollows(was.kind, was.annex, wasGamma->second, now.kind, now.annex,
+                            now.values[kGammaM])))
             check(kGammaM, TimberGammaM(now.kind, now.annex));
         if (now.kind != was.kind || now.classIndex != was.classIndex)
             for (const int column : kValueColumns)

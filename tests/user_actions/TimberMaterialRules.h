@@ -29,6 +29,12 @@ std::optional<double> TimberGammaM(int kind, int annex);
 // column.
 std::optional<double> TimberClassValue(int kind, int classIndex, int column);
 
+// Whether gamma_M after a change of the kind or the annex is as the rules ask: the new kind's own
+// under the new annex, or the user's own kept as typed (a gamma_M that before the change was not
+// what the rules gave for the old kind and annex stays the user's through a kind change, as the
+// material form keeps it). True when the rules know no gamma_M for the new kind.
+bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, double held);
+
 // Follows the timber materials of the documents from one look to the next: a value whose sources
 // changed (gamma_M: kind or annex; the characteristic values: kind or class) must then take what
 // the rules give for the new sources. A value the user typed stays the user's until its sources

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/messagebox.h"
 #include "timber/StrengthClassTables.h"
 #include "timber/TreMatEUHardRec.h"
 #include "timber/TreMatEUKonstrRec.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr std::uint32_t kUserWrite = VXC_AFTER | VXC_FROM_CONTROL;
+// A pick in a list of the form: checked before it is stored, as the controls write.
+constexpr std::uint32_t kPick = VXC_VALIDATE | kUserWrite;
 
 using MaterialTest = TimberTest;
 
@@ -320,6 +323,83 @@ TEST_F(MaterialTest, SectionKindCheck) {
         EXPECT_EQ(solid->CheckSectionKind(c.tableKind), c.solid) << "table kind " << c.tableKind;
         EXPECT_EQ(gl->CheckSectionKind(c.tableKind), c.glulam) << "table kind " << c.tableKind;
     }
+}
+
+// A kind or class the user picks fills the material from its class: each value the user had
+// typed over the old class's own is named in one message with what replaced it; values that were
+// the class's own go without a word, and a paste (which writes its own values) says nothing.
+// C24 (EN 338 Table 1): f_m,k 24, f_c,0,k 21; D70: f_m,k 70; C30: f_c,0,k 23.
+TEST_F(MaterialTest, APickThatReplacesTypedValuesNamesEachInOneMessage) {
+    struct Case {
+        const char* what;
+        int typedColumn;  // 0: nothing typed
+        float typed;
+        int column;  // the column the user picks in (kind or class)
+        int picked;
+        std::uint32_t flags;
+        const char* said;  // null: no message
+    };
+    const Case cases[] = {
+        {"kind over a typed f_m,k", TREMAT_FMK, 2.0f, TREMAT_KIND, 1, kPick,
+         "fm,k: 2 er erstattet med 70"},
+        {"class over a typed f_c,0,k", TREMAT_FC0K, 30.0f, TREMAT_CLASS, 7, kPick,
+         "fc,0,k: 30 er erstattet med 23"},
+        {"kind over the class's own values", 0, 0.0f, TREMAT_KIND, 1, kPick, nullptr},
+        {"class over the class's own values", 0, 0.0f, TREMAT_CLASS, 7, kPick, nullptr},
+        {"pasted kind", TREMAT_FMK, 2.0f, TREMAT_KIND, 1, kPick | VXC_PASTED, nullptr},
+        {"kind over a typed rho_mean, which glulam has not", TREMAT_RHOMEAN, 400.0f, TREMAT_KIND, 2,
+         kPick, "Rhomean: 400 er fjernet"},
+    };
+    for (const Case& c : cases) {
+        TimberModel m;
+        CTreMatEuroRec* mat = m.AddMaterial(0);
+        if (c.typedColumn != 0) mat->ChangeFloat(c.typed, kUserWrite, nullptr, c.typedColumn);
+        CScriptedMessageBox boxes;
+        mat->ChangeInt(c.picked, c.flags, nullptr, c.column);
+        if (c.said == nullptr) {
+            EXPECT_TRUE(boxes.Calls().empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(boxes.Calls().size(), 1u) << c.what;
+        const std::string& text = boxes.Calls()[0].text;
+        EXPECT_NE(text.find(c.said), std::string::npos) << c.what << ": " << text;
+        // Only what was typed is named.
+        EXPECT_EQ(text.find("ft,0,k"), std::string::npos) << c.what << ": " << text;
+    }
+}
+
+// A kind that has to lower the class (LVL offers two) and the kind chosen back: the class the
+// user had and its values come back, as the new material had them (C24: f_m,k 24, E_0,mean
+// 11000, rho_k 350, rho_mean 420).
+TEST_F(MaterialTest, AKindChosenAndChosenBackGivesBackTheClassAndItsValues) {
+    TimberModel m;
+    CTreMatEuroRec* mat = m.AddMaterial(0);
+    ASSERT_EQ(mat->GetInt(TREMAT_CLASS), 5);
+    std::vector<float> before;
+    for (int c = TREMAT_FMK; c <= TREMAT_RHOMEAN; ++c)
+        if (mat->GetColInfo(c) != nullptr) before.push_back(mat->GetFloat(c));
+    CScriptedMessageBox boxes;
+    CVxRecord* lvl = mat->ChangeInt(3, kUserWrite, nullptr, TREMAT_KIND);
+    ASSERT_NE(lvl, nullptr);
+    EXPECT_EQ(lvl->GetInt(TREMAT_CLASS), 1);
+    auto* back =
+        dynamic_cast<CTreMatEUKonstrRec*>(lvl->ChangeInt(0, kUserWrite, nullptr, TREMAT_KIND));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetInt(TREMAT_CLASS), 5);
+    EXPECT_FLOAT_EQ(back->GetFloat(TREMAT_FMK), 24.0f);
+    EXPECT_FLOAT_EQ(back->GetFloat(TREMAT_E0MEAN), 11000.0f);
+    EXPECT_FLOAT_EQ(back->GetFloat(TREMAT_RHOK), 350.0f);
+    EXPECT_FLOAT_EQ(back->GetFloat(TREMAT_RHOMEAN), 420.0f);
+    std::vector<float> after;
+    for (int c = TREMAT_FMK; c <= TREMAT_RHOMEAN; ++c)
+        if (back->GetColInfo(c) != nullptr) after.push_back(back->GetFloat(c));
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(boxes.Calls().empty());
+    // A class the user picks is the class from then on.
+    CVxRecord* lvl2 = back->ChangeInt(3, kUserWrite, nullptr, TREMAT_KIND);
+    lvl2->ChangeInt(0, kUserWrite, nullptr, TREMAT_CLASS);
+    CVxRecord* again = lvl2->ChangeInt(0, kUserWrite, nullptr, TREMAT_KIND);
+    EXPECT_EQ(again->GetInt(TREMAT_CLASS), 0);
 }
 
 }  // namespace

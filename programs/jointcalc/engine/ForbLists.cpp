@@ -201,6 +201,11 @@ void ApplyMaterials(CTreForbindelVxRec& run, const MaterialBody& body) {
         material = run.GetMaterial(part);
         if (material == nullptr || material->GetInt(TREMAT_KIND) != body.kinds[part])
             throw std::runtime_error("material kind");
+        // The clipboard carries the class and its values but not the mean density: the pasted
+        // class gives the values the clipboard does not carry, the pasted ones then take their
+        // place.
+        for (const PastedValue& v : body.parts[part])
+            if (v.column == TREMAT_CLASS && !v.isFloat) material->FillFromClass(v.i);
         WriteValues(*material, body.parts[part], TREMAT_KIND);
     }
     CTreForbMatRec* fastener = run.GetFastenerMaterial();

@@ -229,5 +229,29 @@ TEST(TimberMaterialRules, TheRowsAndFactorsOfTheStandards) {
     EXPECT_EQ(TimberGammaM(4, 1), std::nullopt);
 }
 
+// gamma_M after a kind change: the new kind's own (EN 1995-1-1 Table 2.3, Norwegian annex: 1.25
+// solid timber, 1.15 glulam), or the user's value kept as typed; a kind's own left behind by a
+// kind change is stale.
+TEST(TimberMaterialRules, GammaMFollowsTheKindOrStaysTheUsers) {
+    const struct {
+        const char* what;
+        int wasKind;
+        double was;
+        int kind;
+        double held;
+        bool follows;
+    } cases[] = {
+        {"the new kind's own", 0, 1.25, 2, 1.15, true},
+        {"the old kind's own left behind", 2, 1.15, 0, 1.15, false},
+        {"a typed value kept", 0, 1.3, 2, 1.3, true},
+        {"a typed 0.1 kept into hardwood", 0, 0.1, 1, 0.1, true},
+        {"a typed value changed to another", 0, 1.3, 2, 1.2, false},
+        {"a panel's value left for timber", 4, 1.15, 0, 1.15, false},
+        {"a kind without rules", 0, 1.25, 4, 1.0, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GammaMFollows(c.wasKind, 1, c.was, c.kind, 1, c.held), c.follows) << c.what;
+}
+
 }  // namespace
 }  // namespace user_actions

@@ -554,12 +554,16 @@ LRESULT CVxEdit::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
             const int type = m_source ? m_source->GetCellType() : -1;
             return type >= VXCOL_INT && type <= VXCOL_DOUBLE ? 1 : 0;
         }
+        // A text with nothing of its own to undo or redo answers 0: the command goes on to the
+        // document's history, as the command's state said it would.
         case WM_VX_UNDO:
-            if (line->isUndoAvailable()) line->undo();
+            if (!line->isUndoAvailable()) return 0;
+            line->undo();
             PassFocusToParent();
             return 1;
         case WM_VX_REDO:
-            if (line->isRedoAvailable()) line->redo();
+            if (!line->isRedoAvailable()) return 0;
+            line->redo();
             PassFocusToParent();
             return 1;
         default:

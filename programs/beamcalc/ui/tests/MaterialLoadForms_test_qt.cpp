@@ -21,6 +21,7 @@
 #include "framework/ui/SpreadSheet.h"
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
+#include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezStavElem.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
@@ -159,6 +160,36 @@ TEST_F(FormsTest, MaterialFormFollowsTheKindChosenOnIt) {
     EXPECT_GT(rhoMean, 0.0f);
     EXPECT_EQ(Control<QLineEdit>(view.get(), "meanDensityEdit")->text().toStdString(),
               std::to_string(static_cast<int>(rhoMean + 0.5f)));
+}
+
+// A bending strength typed over C24's own, then another kind picked and the first picked back: the
+// first pick names the typed value and what replaced it (D70: f_m,k 70, EN 338 Table 1), the pick
+// back replaces only the class's own values and says nothing.
+TEST_F(FormsTest, AKindPickThatReplacesATypedStrengthSaysSo) {
+    TimberBeamModel b({{0.195, 0.045}});
+    b.AddSpan(4000);
+    b.SetTimber(0, kC24, 0, 1);
+    auto view = Open<CRodOvoviMaterView>(b);
+    auto* edit = Control<QLineEdit>(view.get(), "bendingStrengthEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "2");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_FLOAT_EQ(Material(b)->GetFloat(TREMAT_FMK), 2.0f);
+    CScriptedMessageBox boxes;
+    Choose(view.get(), "timberMaterialCombo", 1);
+    ASSERT_EQ(Material(b)->GetInt(TREMAT_KIND), 1);
+    EXPECT_FLOAT_EQ(Material(b)->GetFloat(TREMAT_FMK), 70.0f);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_NE(boxes.Calls()[0].text.find("fm,k: 2 er erstattet med 70"), std::string::npos)
+        << boxes.Calls()[0].text;
+    Choose(view.get(), "timberMaterialCombo", 0);
+    EXPECT_EQ(Material(b)->GetInt(TREMAT_KIND), 0);
+    EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "C24");
+    EXPECT_FLOAT_EQ(Material(b)->GetFloat(TREMAT_FMK), 24.0f);
+    EXPECT_EQ(boxes.Calls().size(), 1u);
 }
 
 TEST_F(FormsTest, MaterialFormNamesTheStoredClassAfterPasteAndUndo) {

@@ -691,6 +691,66 @@ void ExpectAcceptanceNumbers(CTreForbindelVxRec* run) {
 // Each part's kind combo holds every kind whole, the longest "Harde plater etter NS-EN 622-2"
 // included. With VX_SCREENSHOT_DIR set, the main window with the form is saved there as a picture
 // to look at.
+// A material factor typed and left with Tab is one action: Edit > Undo, with the focus in the
+// field the Tab went to, gives back the factor and the document as it was; a kind picked then
+// gives the kind's own factor (EN 1995-1-1 Table 2.3, Norwegian annex: 1.25 for solid timber and
+// hardwood).
+TEST_F(JointcalcFormsTest, ATypedMaterialFactorIsUndoneWholeByOneUndo) {
+    using namespace formdriving;
+    CVxTreForbiDoc* doc = StartWithANewDocument();
+    ASSERT_NE(doc, nullptr);
+    auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+    ASSERT_NE(form, nullptr);
+    QWidget* m = form->GetForm();
+    CTreForbindelVxRec* run = doc->GetRun();
+    ASSERT_FLOAT_EQ(run->GetMaterial(0)->GetFloat(TREMAT_GAMMA_M), 1.25f);
+    TypeInto(m, "part1MaterialFactorEdit",
+             QString::fromStdString(CountrySettings().FormatDouble(1.3, "%.1f", false, 1)));
+    ASSERT_FLOAT_EQ(run->GetMaterial(0)->GetFloat(TREMAT_GAMMA_M), 1.3f);
+    ASSERT_TRUE(doc->IsModified());
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    EXPECT_TRUE(Run(kCmdEditUndo));
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(run->GetMaterial(0)->GetFloat(TREMAT_GAMMA_M), 1.25f);
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), 0);
+    EXPECT_FALSE(doc->IsModified());
+    Choose(m, "part1MaterialKindCombo", "Hardt konstruksjonsvirke");
+    EXPECT_FLOAT_EQ(run->GetMaterial(0)->GetFloat(TREMAT_GAMMA_M), 1.25f);
+}
+
+// A material copied and pasted over one of another class: the pasted class gives every value
+// the clipboard does not carry. C24 (EN 338 Table 1): rho_mean 420 kg/m3, where the C18 it is
+// pasted over has 380.
+TEST_F(JointcalcFormsTest, APastedMaterialHasTheMeanDensityOfItsClass) {
+    using namespace formdriving;
+    CVxTreForbiDoc* doc = StartWithANewDocument();
+    ASSERT_NE(doc, nullptr);
+    auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+    ASSERT_NE(form, nullptr);
+    QWidget* m = form->GetForm();
+    CTreForbindelVxRec* run = doc->GetRun();
+    Choose(m, "part1StrengthClassCombo", "C24");
+    ASSERT_FLOAT_EQ(run->GetMaterial(0)->GetFloat(TREMAT_RHOMEAN), 420.0f);
+    CTreeViewEx* tree = Tree();
+    ASSERT_NE(tree, nullptr);
+    tree->setFocus();
+    ASSERT_TRUE(Run(kCmdEditCopy));
+    Choose(m, "part1StrengthClassCombo", "C18");
+    ASSERT_FLOAT_EQ(run->GetMaterial(0)->GetFloat(TREMAT_RHOMEAN), 380.0f);
+    tree->setFocus();
+    ASSERT_TRUE(Run(kCmdEditPaste));
+    QApplication::processEvents();
+    CTreMaterVxRec* pasted = run->GetMaterial(0);
+    EXPECT_EQ(pasted->GetInt(TREMAT_CLASS), 5);
+    EXPECT_FLOAT_EQ(pasted->GetFloat(TREMAT_FMK), 24.0f);
+    EXPECT_FLOAT_EQ(pasted->GetFloat(TREMAT_RHOK), 350.0f);
+    EXPECT_FLOAT_EQ(pasted->GetFloat(TREMAT_RHOMEAN), 420.0f);
+    // One undo gives back the C18.
+    ASSERT_TRUE(Run(kCmdEditUndo));
+    EXPECT_EQ(run->GetMaterial(0)->GetInt(TREMAT_CLASS), 2);
+    EXPECT_FLOAT_EQ(run->GetMaterial(0)->GetFloat(TREMAT_RHOMEAN), 380.0f);
+}
+
 TEST_F(JointcalcFormsTest, MaterialKindComboShowsEveryKindWhole) {
     Start();
     ASSERT_NE(NewDocument(), nullptr);
@@ -2323,14 +2383,15 @@ TEST_F(JointcalcPlateJointTest, TheMaterialFormShowsWhatAPickGivesAndSaysWhatItR
           "tabellene). Bredde og tykkelse står som før."})
         EXPECT_NE(told.find(expected), std::string::npos) << expected << "\n" << told;
     EXPECT_EQ(run->GetSection(1)->GetProfil(), nullptr);
-    // Back to glulam, key by key: the note tells the whole change against GL24h with 90x225.
+    // Back to glulam, key by key: the class the user had comes back with the kind, and the note
+    // tells the rest of the whole change against GL24h with 90x225.
     Choose(m, "part2MaterialKindCombo", "Limtre");
     told = noteOf(1);
-    const std::string now = CurrentText(m, "part2StrengthClassCombo").toStdString();
+    EXPECT_EQ(CurrentText(m, "part2StrengthClassCombo"), "GL24h");
     for (const std::string& expected : {std::string("Materialtypen til del 2 er nå Limtre."),
-                                        "Fasthetsklassen er satt til " + now + " (var GL24h).",
                                         std::string("Profilen 90x225 er tatt bort fra del 2")})
         EXPECT_NE(told.find(expected), std::string::npos) << expected << "\n" << told;
+    EXPECT_EQ(told.find("Fasthetsklassen"), std::string::npos) << told;
     expectShown(1, "glulam again");
     if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
         m_app->GetMainFrame()->resize(1280, 1000);

@@ -26,6 +26,7 @@
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "platform/messagebox.h"
 #include "programs/sectioncalc/engine/SectionModel.h"
 #include "programs/sectioncalc/engine/TreTveGeomList.h"
 #include "programs/sectioncalc/engine/TreTveGeomRec.h"
@@ -322,6 +323,35 @@ TEST_F(FormsTest, MaterialKindComboShowsEveryKindWhole) {
     ASSERT_NE(combo, nullptr);
     ASSERT_EQ(combo->count(), 3);
     EXPECT_TRUE(treprogtest::ShowsEveryItemWhole(combo));
+}
+
+// A bending strength typed over C24's own, then hardwood picked and the solid timber picked
+// back: the first pick names the typed value and what replaced it (D70, the class index C24 had:
+// f_m,k 70, EN 338 Table 1), the pick back replaces only the class's own values and says nothing.
+TEST_F(FormsTest, AKindPickThatReplacesATypedStrengthSaysSo) {
+    SectionModel s;
+    s.SetMaterial(0, 5, 0);
+    auto view = Open<CTreTverrMatView>(s);
+    auto* edit = Control<QLineEdit>(view.get(), "bendingStrengthEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "2");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_FLOAT_EQ(s.Run()->GetFirstMaterial()->GetFloat(TREMAT_FMK), 2.0f);
+    CScriptedMessageBox boxes;
+    ChooseKind(view.get(), 1);
+    ASSERT_EQ(s.Run()->GetFirstMaterial()->GetInt(TREMAT_KIND), 1);
+    EXPECT_FLOAT_EQ(s.Run()->GetFirstMaterial()->GetFloat(TREMAT_FMK), 70.0f);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_NE(boxes.Calls()[0].text.find("fm,k: 2 er erstattet med 70"), std::string::npos)
+        << boxes.Calls()[0].text;
+    ChooseKind(view.get(), 0);
+    EXPECT_EQ(s.Run()->GetFirstMaterial()->GetInt(TREMAT_KIND), 0);
+    EXPECT_EQ(Control<QComboBox>(view.get(), "strengthClassCombo")->currentText(), "C24");
+    EXPECT_FLOAT_EQ(s.Run()->GetFirstMaterial()->GetFloat(TREMAT_FMK), 24.0f);
+    EXPECT_EQ(boxes.Calls().size(), 1u);
 }
 
 TEST_F(FormsTest, MaterialFormFollowsTheKindChosenOnIt) {
