@@ -818,11 +818,17 @@ bool CSpreadSheetView::viewportEvent(QEvent* event) {
     return true;
 }
 
-void CSpreadSheetView::OnFocusChanged(QWidget* old, QWidget* now) {
+void CSpreadSheetView::OnFocusChanged(QWidget* /*old*/, QWidget* now) {
+    // Where the focus was is what was noted when it came there: the widget the application names
+    // as the old one may already be deleted (an editor deleted later while it held the focus),
+    // and is never read.
+    const bool wasPopup = m_focusInPopup, was = m_focusInSheet;
+    m_focusInPopup = IsPopup(now);
+    m_focusInSheet = Owns(now);
     // A menu opened over the sheet takes the focus only while it shows, and gives it back before
     // its command runs: that is no leaving of the sheet (the command reads the open cell itself).
-    if (IsPopup(old) || IsPopup(now)) return;
-    const bool was = Owns(old), is = Owns(now);
+    if (wasPopup || m_focusInPopup) return;
+    const bool is = m_focusInSheet;
     if (!was && is) FireSetFocus();
     // Focus to any window outside the sheet and its editor: what was typed is written.
     if (was && !is) FireKillFocus();

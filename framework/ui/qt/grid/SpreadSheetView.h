@@ -139,4 +139,7 @@ private:
     bool m_choosingByTyping = false;
     bool m_syncing = false;
     bool m_scrolling = false;
+    // Where the focus is, as the last focus change left it: in the sheet or its editor, in a menu.
+    bool m_focusInSheet = false;
+    bool m_focusInPopup = false;
 };

@@ -323,6 +323,24 @@ TEST(SpreadSheetView, ClickingAnotherFieldWritesTheTypedText) {
     EXPECT_EQ(f.t.Undo().GetUndoCount(), 1);
 }
 
+// The application may name as the widget that lost the focus one that is already deleted (an
+// editor deleted later while it held the focus): the sheet knows where the focus was without
+// reading it, and the focus going to another field still writes the typed text.
+TEST(SpreadSheetView, AFocusChangeNamingADeletedWidgetStillWritesTheTypedText) {
+    Form f;
+    f.Add(6);
+    f.Show();
+    f.Click(1, 1);
+    f.Type("9");
+    auto* gone = new QLineEdit(&f.form);
+    const QWidget* const named = gone;
+    delete gone;
+    emit qApp->focusChanged(const_cast<QWidget*>(named), f.sibling);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Rec(0)->m_int, 9);
+    EXPECT_EQ(f.t.Undo().GetUndoCount(), 1);
+}
+
 TEST(SpreadSheetView, TheContextMenuFollowsTheQueries) {
     Form f;
     f.Add(6);
