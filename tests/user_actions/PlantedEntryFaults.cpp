@@ -189,33 +189,33 @@ void ExpectCaughtOnForm(CProgramUnderTest& program, unsigned form, Invariant cau
 }  // namespace
 
 void ExpectANumberShownRoundedInACellCaught(CProgramUnderTest& program, const EntryPlaces& at) {
-    ExpectCaughtOnForm(program, at.cellForm, Invariant::ShownReadsAsStored, [&](auto& driver) {
-        return CellShownRounded(driver, at.grid, 1, 1, "12.345", "12.35");
+    ExpectCaughtOnForm(program, at.cell.form, Invariant::ShownReadsAsStored, [&](auto& driver) {
+        return CellShownRounded(driver, at.cell.grid, 1, 1, "12.345", "12.35");
     });
 }
 
 void ExpectANumberShownRoundedInAFieldCaught(CProgramUnderTest& program, const EntryPlaces& at) {
-    ExpectCaughtOnForm(program, at.fieldForm, Invariant::ShownReadsAsStored, [&](auto& driver) {
-        return FieldShownRounded(driver, at.field, at.typed, at.rounded);
+    ExpectCaughtOnForm(program, at.field.form, Invariant::ShownReadsAsStored, [&](auto& driver) {
+        return FieldShownRounded(driver, at.field.name, at.field.typed, at.field.rounded);
     });
 }
 
 void ExpectAGridCommitThatGoesNowhereCaught(CProgramUnderTest& program, const EntryPlaces& at) {
-    ExpectCaughtOnForm(program, at.cellForm, Invariant::StoredAsGiven, [&](auto& driver) {
-        return CellCommitGoesNowhere(driver, at.grid, 1, 1, "4", "5");
+    ExpectCaughtOnForm(program, at.cell.form, Invariant::StoredAsGiven, [&](auto& driver) {
+        return CellCommitGoesNowhere(driver, at.cell.grid, 1, 1, "4", "5");
     });
 }
 
 void ExpectAListPickStoredAsAnotherItemCaught(CProgramUnderTest& program, const EntryPlaces& at) {
-    ExpectCaughtOnForm(program, at.listForm, Invariant::StoredAsGiven, [&](auto& driver) {
-        return PickStoresAnotherItem(driver, at.list, at.first, at.second);
+    ExpectCaughtOnForm(program, at.list.form, Invariant::StoredAsGiven, [&](auto& driver) {
+        return PickStoresAnotherItem(driver, at.list.name, at.list.first, at.list.second);
     });
 }
 
 void ExpectACheckBoxClickThatStoresNothingCaught(CProgramUnderTest& program,
                                                  const EntryPlaces& at) {
-    ExpectCaughtOnForm(program, at.boxForm, Invariant::StoredAsGiven,
-                       [&](auto& driver) { return CheckClickStoresNothing(driver, at.box); });
+    ExpectCaughtOnForm(program, at.box.form, Invariant::StoredAsGiven,
+                       [&](auto& driver) { return CheckClickStoresNothing(driver, at.box.name); });
 }
 
 }  // namespace user_actions

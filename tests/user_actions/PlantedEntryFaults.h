@@ -73,21 +73,29 @@ PlantedVerdicts CheckClickStoresNothing(CUserActionDriver& driver, const std::st
 // shows its form (0: the form the program starts on). The numbers are a user's ("12.345").
 struct EntryPlaces {
     // A grid whose cell 1,1 takes a number: "12.345" shown "12.35"; "4", then "5" going nowhere.
-    unsigned cellForm = 0;
-    int grid = 1;
+    struct Cell {
+        unsigned form = 0;
+        int grid = 1;
+    } cell = {};
     // A field that takes `typed`, shown `rounded`.
-    unsigned fieldForm = 0;
-    std::string field = {};
-    std::string typed = {};
-    std::string rounded = {};
+    struct Field {
+        unsigned form = 0;
+        std::string name = {};
+        std::string typed = {};
+        std::string rounded = {};
+    } field = {};
     // A list where `first` is chosen, then `second`.
-    unsigned listForm = 0;
-    std::string list = {};
-    std::string first = {};
-    std::string second = {};
+    struct List {
+        unsigned form = 0;
+        std::string name = {};
+        std::string first = {};
+        std::string second = {};
+    } list = {};
     // A check box bound to a record; none when no form has one.
-    unsigned boxForm = 0;
-    std::string box = {};
+    struct Box {
+        unsigned form = 0;
+        std::string name = {};
+    } box = {};
 };
 
 // Each takes its fault's steps on the program's window with a driver of its own: they pass

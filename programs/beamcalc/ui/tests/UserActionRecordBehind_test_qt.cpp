@@ -14,16 +14,9 @@ namespace {
 class RecordBehindUserActionInvariants : public BeamcalcUserActions {
 protected:
     static user_actions::EntryPlaces Places() {
-        return {.cellForm = 0,
-                .grid = 2,
-                .fieldForm = kCmdMaterial,
-                .field = "materialFactorEdit",
-                .typed = "1.255",
-                .rounded = "1.26",
-                .listForm = kCmdMaterial,
-                .list = "serviceClassCombo",
-                .first = "1",
-                .second = "3"};
+        return {.cell = {0, 2},
+                .field = {kCmdMaterial, "materialFactorEdit", "1.255", "1.26"},
+                .list = {kCmdMaterial, "serviceClassCombo", "1", "3"}};
     }
 };
 

@@ -16,18 +16,11 @@ class RecordBehindUserActionInvariants : public treprogtest::TreProgUserActions<
 protected:
     RecordBehindUserActionInvariants() : TreProgUserActions("jointcalc") {}
     static user_actions::EntryPlaces Places() {
-        return {.cellForm = kCmdTreProgLoadSets,
-                .grid = 1,
-                .fieldForm = kCmdTreProgMaterial,
-                .field = "part1MaterialFactorEdit",
-                .typed = "1.255",
-                .rounded = "1.26",
-                .listForm = kCmdTreProgGeometry,
-                .list = "distributionCombo",
-                .first = "Ortogonal, parallelt del 1",
-                .second = "Skrå, parallelt begge deler",
-                .boxForm = kCmdTreProgMaterial,
-                .box = "includeWithdrawalCheck"};
+        return {.cell = {kCmdTreProgLoadSets, 1},
+                .field = {kCmdTreProgMaterial, "part1MaterialFactorEdit", "1.255", "1.26"},
+                .list = {kCmdTreProgGeometry, "distributionCombo", "Ortogonal, parallelt del 1",
+                         "Skrå, parallelt begge deler"},
+                .box = {kCmdTreProgMaterial, "includeWithdrawalCheck"}};
     }
 };
 

@@ -17,18 +17,10 @@ class RecordBehindUserActionInvariants
 protected:
     RecordBehindUserActionInvariants() : TreProgUserActions("sectioncalc") {}
     static user_actions::EntryPlaces Places() {
-        return {.cellForm = kCmdTreProgLoadSets,
-                .grid = 1,
-                .fieldForm = kCmdTreProgGeometry,
-                .field = "spanLengthEdit",
-                .typed = "4.125",
-                .rounded = "4.13",
-                .listForm = kCmdTreProgMaterial,
-                .list = "strengthClassCombo",
-                .first = "C16",
-                .second = "C14",
-                .boxForm = kCmdTreProgGeometry,
-                .box = "bucklingYCheck"};
+        return {.cell = {kCmdTreProgLoadSets, 1},
+                .field = {kCmdTreProgGeometry, "spanLengthEdit", "4.125", "4.13"},
+                .list = {kCmdTreProgMaterial, "strengthClassCombo", "C16", "C14"},
+                .box = {kCmdTreProgGeometry, "bucklingYCheck"}};
     }
 };
 
