@@ -1,5 +1,7 @@
 #include "tests/user_actions/PlantedEntryFaults.h"
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/shell/VxWinApp.h"
+#include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/RecordBehind.h"
 #include "tests/user_actions/UserActionDriver.h"
 
@@ -168,6 +171,51 @@ PlantedVerdicts CheckClickStoresNothing(CUserActionDriver& driver, const std::st
     const CKeptRecordValue kept(CellBehind(*check));
     verdicts.planted = BrokenWithPlant(driver, click, [&] { kept.WriteBackQuietly(); });
     return verdicts;
+}
+
+namespace {
+
+// The trial taken on the form `form` shows (0: the form shown at the start): unplanted it passes,
+// planted it breaks `caught`.
+void ExpectCaughtOnForm(CProgramUnderTest& program, unsigned form, Invariant caught,
+                        const std::function<PlantedVerdicts(CUserActionDriver&)>& trial) {
+    CUserActionDriver driver(program);
+    if (form != 0) ShowForm(driver, form);
+    const PlantedVerdicts verdicts = trial(driver);
+    EXPECT_EQ(verdicts.unplanted, std::nullopt);
+    EXPECT_EQ(verdicts.planted, caught);
+}
+
+}  // namespace
+
+void ExpectANumberShownRoundedInACellCaught(CProgramUnderTest& program, const EntryPlaces& at) {
+    ExpectCaughtOnForm(program, at.cell.form, Invariant::ShownReadsAsStored, [&](auto& driver) {
+        return CellShownRounded(driver, at.cell.grid, 1, 1, "12.345", "12.35");
+    });
+}
+
+void ExpectANumberShownRoundedInAFieldCaught(CProgramUnderTest& program, const EntryPlaces& at) {
+    ExpectCaughtOnForm(program, at.field.form, Invariant::ShownReadsAsStored, [&](auto& driver) {
+        return FieldShownRounded(driver, at.field.name, at.field.typed, at.field.rounded);
+    });
+}
+
+void ExpectAGridCommitThatGoesNowhereCaught(CProgramUnderTest& program, const EntryPlaces& at) {
+    ExpectCaughtOnForm(program, at.cell.form, Invariant::StoredAsGiven, [&](auto& driver) {
+        return CellCommitGoesNowhere(driver, at.cell.grid, 1, 1, "4", "5");
+    });
+}
+
+void ExpectAListPickStoredAsAnotherItemCaught(CProgramUnderTest& program, const EntryPlaces& at) {
+    ExpectCaughtOnForm(program, at.list.form, Invariant::StoredAsGiven, [&](auto& driver) {
+        return PickStoresAnotherItem(driver, at.list.name, at.list.first, at.list.second);
+    });
+}
+
+void ExpectACheckBoxClickThatStoresNothingCaught(CProgramUnderTest& program,
+                                                 const EntryPlaces& at) {
+    ExpectCaughtOnForm(program, at.box.form, Invariant::StoredAsGiven,
+                       [&](auto& driver) { return CheckClickStoresNothing(driver, at.box.name); });
 }
 
 }  // namespace user_actions

@@ -39,6 +39,7 @@ private:
 };
 
 class CUserActionDriver;
+class CProgramUnderTest;
 
 // What the driver said of a step played as it is and of the same kind of step with the fault
 // planted: the invariant broken, or nothing.
@@ -67,5 +68,43 @@ PlantedVerdicts PickStoresAnotherItem(CUserActionDriver& driver, const std::stri
                                       const std::string& first, const std::string& second);
 // A check box clicked, then clicked again with the record left as the first click made it.
 PlantedVerdicts CheckClickStoresNothing(CUserActionDriver& driver, const std::string& box);
+
+// The controls of a program's forms where the faults above are planted, each with the command that
+// shows its form (0: the form the program starts on). The numbers are a user's ("12.345").
+struct EntryPlaces {
+    // A grid whose cell 1,1 takes a number: "12.345" shown "12.35"; "4", then "5" going nowhere.
+    struct Cell {
+        unsigned form = 0;
+        int grid = 1;
+    } cell = {};
+    // A field that takes `typed`, shown `rounded`.
+    struct Field {
+        unsigned form = 0;
+        std::string name = {};
+        std::string typed = {};
+        std::string rounded = {};
+    } field = {};
+    // A list where `first` is chosen, then `second`.
+    struct List {
+        unsigned form = 0;
+        std::string name = {};
+        std::string first = {};
+        std::string second = {};
+    } list = {};
+    // A check box bound to a record; none when no form has one.
+    struct Box {
+        unsigned form = 0;
+        std::string name = {};
+    } box = {};
+};
+
+// Each takes its fault's steps on the program's window with a driver of its own: they pass
+// unplanted and are caught planted, by the invariant of the record behind the control. Each
+// reports what failed through GoogleTest.
+void ExpectANumberShownRoundedInACellCaught(CProgramUnderTest& program, const EntryPlaces& at);
+void ExpectANumberShownRoundedInAFieldCaught(CProgramUnderTest& program, const EntryPlaces& at);
+void ExpectAGridCommitThatGoesNowhereCaught(CProgramUnderTest& program, const EntryPlaces& at);
+void ExpectAListPickStoredAsAnotherItemCaught(CProgramUnderTest& program, const EntryPlaces& at);
+void ExpectACheckBoxClickThatStoresNothingCaught(CProgramUnderTest& program, const EntryPlaces& at);
 
 }  // namespace user_actions

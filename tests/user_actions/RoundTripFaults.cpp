@@ -1,5 +1,7 @@
 #include "tests/user_actions/RoundTripFaults.h"
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "framework/data/PxtDocument.h"
@@ -272,6 +275,42 @@ PlantedTrial PickThatChangesAnotherValue(CUserActionDriver& driver, const std::s
     trial.planted = driver.Take(pick);
     QObject::disconnect(planted);
     return trial;
+}
+
+void ExpectEachRoundTripCatchesItsFault(CProgramUnderTest& program, const RoundTripForms& forms) {
+    const struct {
+        const char* fault;
+        std::function<PlantedTrial(CUserActionDriver&)> trial;
+        Invariant caught;
+        const char* kind;
+    } cases[] = {
+        {"an undo action that records half",
+         [&](CUserActionDriver& d) { return UndoThatRecordsHalf(d, forms.material); },
+         Invariant::RoundTripComesBack, "undo to the save point"},
+        {"a copy that carries a rounded text",
+         [&](CUserActionDriver& d) {
+             return CopyThatRounds(d, forms.grid, forms.gridPlace, forms.column, "2,345");
+         },
+         Invariant::RoundTripComesBack, "copy and paste back"},
+        {"a file that reopens with another value on a form not shown",
+         [&](CUserActionDriver& d) {
+             return ReopenWithOtherValueOnHiddenForm(d, forms.material, forms.other);
+         },
+         Invariant::ReopenShowsSameInputs, ""},
+        {"a pick that changes another input without a word",
+         [&](CUserActionDriver& d) { return PickThatChangesAnotherValue(d, forms.material); },
+         Invariant::RoundTripComesBack, "choose and choose back"},
+    };
+    for (const auto& c : cases) {
+        CUserActionDriver driver(program);
+        const PlantedTrial trial = c.trial(driver);
+        ASSERT_EQ(trial.notTaken, "") << c.fault;
+        EXPECT_FALSE(trial.unplanted.has_value())
+            << c.fault << ", without the fault: " << trial.unplanted->what;
+        ASSERT_TRUE(trial.planted.has_value()) << c.fault << ": not caught";
+        EXPECT_EQ(trial.planted->invariant, c.caught) << c.fault << ": " << trial.planted->what;
+        EXPECT_EQ(trial.planted->kind, c.kind) << c.fault << ": " << trial.planted->what;
+    }
 }
 
 }  // namespace user_actions

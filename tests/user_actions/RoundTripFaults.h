@@ -12,6 +12,7 @@
 namespace user_actions {
 
 class CUserActionDriver;
+class CProgramUnderTest;
 
 // The verdicts of a planted-fault trial: the first invariant broken by the steps without the
 // fault (nothing is what passes), and what the driver said of the step with it.
@@ -19,7 +20,7 @@ struct PlantedTrial {
     std::optional<Violation> unplanted;
     std::optional<Violation> planted;
     // What kept the trial from being taken (no such form, field or grid); empty when it ran.
-    std::string notTaken;
+    std::string notTaken = {};
 };
 
 // An edit on the form `form` whose undo action records half of what it changed: after the typed
@@ -41,5 +42,22 @@ PlantedTrial ReopenWithOtherValueOnHiddenForm(CUserActionDriver& driver, const s
 // A pick in a list of `form` that changes another input of the form without a word: chosen and
 // chosen back, the other input stays changed.
 PlantedTrial PickThatChangesAnotherValue(CUserActionDriver& driver, const std::string& form);
+
+// Where a program's round-trip trials take place, by the captions of its forms in the tree: a
+// form with number fields and a list (`material`), the form of a grid copied and pasted back
+// (`grid`, its place `gridPlace` and a column `column` of numbers), and another form (`other`)
+// shown when the file is reopened.
+struct RoundTripForms {
+    std::string material = {};
+    std::string grid = {};
+    int gridPlace = 1;
+    int column = 1;
+    std::string other = {};
+};
+
+// Each trial above on the program's forms, each with a driver of its own: its steps keep every
+// invariant without the fault, and the fault is caught by the round trip meant for it. Reports
+// what failed through GoogleTest.
+void ExpectEachRoundTripCatchesItsFault(CProgramUnderTest& program, const RoundTripForms& forms);
 
 }  // namespace user_actions

@@ -9,46 +9,45 @@
 namespace user_actions {
 namespace {
 
-constexpr int kKind = 3;
-constexpr int kClass = 4;
-constexpr int kGammaM = 6;
-constexpr int kAnnex = 19;
-constexpr int kRhoMean = 21;
-// f_m,k ... rho_k, then rho_mean.
-constexpr std::array<int, 12> kValueColumns = {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21};
+constexpr int kSoftwood = 0;
+constexpr int kHardwood = 1;
+constexpr int kGlulam = 2;
 
-// One row per class: f_m,k f_t,0,k f_t,90,k f_c,0,k f_c,90,k f_v,k E_0,05 E_0,mean E_90,mean
-// G_mean rho_k rho_mean (glulam: no rho_mean, 0).
-using ClassRow = std::array<double, 12>;
-constexpr ClassRow kSoftwood[] = {
-    {14, 8, 0.4, 16, 2.0, 1.7, 4700, 7000, 230, 440, 290, 350},       // C14
-    {16, 10, 0.5, 17, 2.2, 1.8, 5400, 8000, 270, 500, 310, 370},      // C16
-    {18, 11, 0.5, 18, 2.2, 2.0, 6000, 9000, 300, 560, 320, 380},      // C18
-    {20, 12, 0.5, 19, 2.3, 2.2, 6400, 9500, 320, 590, 330, 390},      // C20
-    {22, 13, 0.5, 20, 2.4, 2.4, 6700, 10000, 330, 630, 340, 410},     // C22
-    {24, 14, 0.5, 21, 2.5, 2.5, 7400, 11000, 370, 690, 350, 420},     // C24
-    {27, 16, 0.6, 22, 2.6, 2.8, 7700, 11500, 380, 720, 370, 450},     // C27
-    {30, 18, 0.6, 23, 2.7, 3.0, 8000, 12000, 400, 750, 380, 460},     // C30
-    {35, 21, 0.6, 25, 2.8, 3.4, 8700, 13000, 430, 810, 400, 480},     // C35
-    {40, 24, 0.6, 26, 2.9, 3.8, 9400, 14000, 470, 880, 420, 500},     // C40
-    {45, 27, 0.6, 27, 3.1, 3.8, 10000, 15000, 500, 940, 440, 520},    // C45
-    {50, 30, 0.6, 29, 3.2, 3.8, 10700, 16000, 530, 1000, 460, 550}};  // C50
-constexpr ClassRow kHardwood[] = {
-    {30, 18, 0.6, 23, 8.0, 3.0, 8000, 10000, 640, 600, 530, 640},        // D30
-    {35, 21, 0.6, 25, 8.4, 3.4, 8700, 10000, 690, 650, 560, 670},        // D35
-    {40, 24, 0.6, 26, 8.8, 3.8, 9400, 11000, 750, 700, 590, 700},        // D40
-    {50, 30, 0.6, 29, 9.7, 4.6, 11800, 14000, 930, 880, 650, 780},       // D50
-    {60, 36, 0.6, 32, 10.5, 5.3, 14300, 17000, 1130, 1060, 700, 840},    // D60
-    {70, 42, 0.6, 34, 13.5, 6.0, 16800, 20000, 1330, 1250, 900, 1080}};  // D70
-constexpr ClassRow kGlulam[] = {
-    {24, 14, 0.35, 21, 2.4, 2.2, 9400, 11600, 320, 590, 350, 0},       // GL24c
-    {28, 16.5, 0.4, 24, 2.7, 2.7, 10200, 12600, 390, 720, 380, 0},     // GL28c
-    {32, 19.5, 0.45, 26.5, 3.0, 3.2, 11100, 13700, 420, 780, 410, 0},  // GL32c
-    {36, 22.5, 0.5, 29, 3.3, 3.8, 11900, 14700, 460, 850, 430, 0},     // GL36c
-    {24, 16.5, 0.4, 24, 2.7, 2.7, 9400, 11600, 390, 720, 380, 0},      // GL24h
-    {28, 19.5, 0.45, 26.5, 3.0, 3.2, 10200, 12600, 420, 780, 410, 0},  // GL28h
-    {32, 22.5, 0.5, 29, 3.3, 3.8, 11100, 13700, 460, 850, 430, 0},     // GL32h
-    {36, 26, 0.6, 31, 3.6, 4.3, 11900, 14700, 490, 910, 450, 0}};      // GL36h
+// One row per class of a kind, in the order of the kind's class index: f_m,k f_t,0,k f_t,90,k
+// f_c,0,k f_c,90,k f_v,k E_0,05 E_0,mean E_90,mean G_mean rho_k rho_mean (glulam: no rho_mean, 0).
+struct ClassRow {
+    int kind;
+    const char* name;
+    std::array<double, kTimberClassValueColumns.size()> values;
+};
+constexpr ClassRow kClasses[] = {
+    {kSoftwood, "C14", {14, 8, 0.4, 16, 2.0, 1.7, 4700, 7000, 230, 440, 290, 350}},
+    {kSoftwood, "C16", {16, 10, 0.5, 17, 2.2, 1.8, 5400, 8000, 270, 500, 310, 370}},
+    {kSoftwood, "C18", {18, 11, 0.5, 18, 2.2, 2.0, 6000, 9000, 300, 560, 320, 380}},
+    {kSoftwood, "C20", {20, 12, 0.5, 19, 2.3, 2.2, 6400, 9500, 320, 590, 330, 390}},
+    {kSoftwood, "C22", {22, 13, 0.5, 20, 2.4, 2.4, 6700, 10000, 330, 630, 340, 410}},
+    {kSoftwood, "C24", {24, 14, 0.5, 21, 2.5, 2.5, 7400, 11000, 370, 690, 350, 420}},
+    {kSoftwood, "C27", {27, 16, 0.6, 22, 2.6, 2.8, 7700, 11500, 380, 720, 370, 450}},
+    {kSoftwood, "C30", {30, 18, 0.6, 23, 2.7, 3.0, 8000, 12000, 400, 750, 380, 460}},
+    {kSoftwood, "C35", {35, 21, 0.6, 25, 2.8, 3.4, 8700, 13000, 430, 810, 400, 480}},
+    {kSoftwood, "C40", {40, 24, 0.6, 26, 2.9, 3.8, 9400, 14000, 470, 880, 420, 500}},
+    {kSoftwood, "C45", {45, 27, 0.6, 27, 3.1, 3.8, 10000, 15000, 500, 940, 440, 520}},
+    {kSoftwood, "C50", {50, 30, 0.6, 29, 3.2, 3.8, 10700, 16000, 530, 1000, 460, 550}},
+    {kHardwood, "D30", {30, 18, 0.6, 23, 8.0, 3.0, 8000, 10000, 640, 600, 530, 640}},
+    {kHardwood, "D35", {35, 21, 0.6, 25, 8.4, 3.4, 8700, 10000, 690, 650, 560, 670}},
+    {kHardwood, "D40", {40, 24, 0.6, 26, 8.8, 3.8, 9400, 11000, 750, 700, 590, 700}},
+    {kHardwood, "D50", {50, 30, 0.6, 29, 9.7, 4.6, 11800, 14000, 930, 880, 650, 780}},
+    {kHardwood, "D60", {60, 36, 0.6, 32, 10.5, 5.3, 14300, 17000, 1130, 1060, 700, 840}},
+    {kHardwood, "D70", {70, 42, 0.6, 34, 13.5, 6.0, 16800, 20000, 1330, 1250, 900, 1080}},
+    {kGlulam, "GL24c", {24, 14, 0.35, 21, 2.4, 2.2, 9400, 11600, 320, 590, 350, 0}},
+    {kGlulam, "GL28c", {28, 16.5, 0.4, 24, 2.7, 2.7, 10200, 12600, 390, 720, 380, 0}},
+    {kGlulam, "GL32c", {32, 19.5, 0.45, 26.5, 3.0, 3.2, 11100, 13700, 420, 780, 410, 0}},
+    {kGlulam, "GL36c", {36, 22.5, 0.5, 29, 3.3, 3.8, 11900, 14700, 460, 850, 430, 0}},
+    {kGlulam, "GL24h", {24, 16.5, 0.4, 24, 2.7, 2.7, 9400, 11600, 390, 720, 380, 0}},
+    {kGlulam, "GL28h", {28, 19.5, 0.45, 26.5, 3.0, 3.2, 10200, 12600, 420, 780, 410, 0}},
+    {kGlulam, "GL32h", {32, 22.5, 0.5, 29, 3.3, 3.8, 11100, 13700, 460, 850, 430, 0}},
+    {kGlulam, "GL36h", {36, 26, 0.6, 31, 3.6, 4.3, 11900, 14700, 490, 910, 450, 0}},
+};
 
 bool FollowsRule(double held, double rule) {
     // The record keeps a float.
@@ -63,7 +62,7 @@ std::string ValueText(double value) {
 
 const char* MaterialColumnName(int column) {
     switch (column) {
-        case kGammaM:
+        case kTimberGammaM:
             return "gamma_M";
         case 8:
             return "f_m,k";
@@ -87,7 +86,7 @@ const char* MaterialColumnName(int column) {
             return "G_mean";
         case 18:
             return "rho_k";
-        case kRhoMean:
+        case kTimberRhoMean:
             return "rho_mean";
     }
     return "?";
@@ -99,33 +98,25 @@ std::optional<double> TimberGammaM(int kind, int annex) {
     // EN 1995-1-1 Table 2.3: solid timber 1.3, glulam 1.25; the Norwegian annex: 1.25 and 1.15.
     const bool norwegian = annex != 0;
     switch (kind) {
-        case 0:
-        case 1:
+        case kSoftwood:
+        case kHardwood:
             return norwegian ? 1.25 : 1.3;
-        case 2:
+        case kGlulam:
             return norwegian ? 1.15 : 1.25;
     }
     return std::nullopt;
 }
 
 std::optional<double> TimberClassValue(int kind, int classIndex, int column) {
-    std::size_t at = kValueColumns.size();
-    for (std::size_t i = 0; i < kValueColumns.size(); ++i)
-        if (kValueColumns[i] == column) at = i;
-    if (at == kValueColumns.size()) return std::nullopt;
-    const auto row = [&](const auto& table) -> double {
-        const int rows = static_cast<int>(std::size(table));
-        return classIndex >= 0 && classIndex < rows ? table[classIndex][at] : 0.0;
-    };
-    switch (kind) {
-        case 0:
-            return row(kSoftwood);
-        case 1:
-            return row(kHardwood);
-        case 2:
-            return row(kGlulam);
-    }
-    return std::nullopt;
+    std::size_t at = kTimberClassValueColumns.size();
+    for (std::size_t i = 0; i < kTimberClassValueColumns.size(); ++i)
+        if (kTimberClassValueColumns[i] == column) at = i;
+    if (at == kTimberClassValueColumns.size()) return std::nullopt;
+    if (kind != kSoftwood && kind != kHardwood && kind != kGlulam) return std::nullopt;
+    int index = 0;
+    for (const ClassRow& row : kClasses)
+        if (row.kind == kind && index++ == classIndex) return row.values[at];
+    return 0.0;
 }
 
 bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, double held) {
@@ -139,11 +130,11 @@ std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int p
                                                      CVxRecord& material,
                                                      const std::string& where) {
     Seen now;
-    now.kind = material.GetInt(kKind);
-    now.classIndex = material.GetInt(kClass);
-    now.annex = material.GetInt(kAnnex);
-    now.values[kGammaM] = material.GetDouble(kGammaM);
-    for (const int column : kValueColumns)
+    now.kind = material.GetInt(kTimberKind);
+    now.classIndex = material.GetInt(kTimberClass);
+    now.annex = material.GetInt(kTimberAnnex);
+    now.values[kTimberGammaM] = material.GetDouble(kTimberGammaM);
+    for (const int column : kTimberClassValueColumns)
         if (material.GetColInfo(column) != nullptr) now.values[column] = material.GetDouble(column);
     std::vector<std::string> stale;
     const auto found = m_seen.find({document, place});
@@ -160,14 +151,14 @@ std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int p
                             ", class " + std::to_string(now.classIndex) + " and annex " +
                             std::to_string(now.annex) + " give " + ValueText(*rule));
         };
-        const auto wasGamma = was.values.find(kGammaM);
+        const auto wasGamma = was.values.find(kTimberGammaM);
         if ((now.kind != was.kind || now.annex != was.annex) &&
             (wasGamma == was.values.end() ||
              !GammaMFollows(was.kind, was.annex, wasGamma->second, now.kind, now.annex,
-                            now.values[kGammaM])))
-            check(kGammaM, TimberGammaM(now.kind, now.annex));
+                            now.values[kTimberGammaM])))
+            check(kTimberGammaM, TimberGammaM(now.kind, now.annex));
         if (now.kind != was.kind || now.classIndex != was.classIndex)
-            for (const int column : kValueColumns)
+            for (const int column : kTimberClassValueColumns)
                 check(column, TimberClassValue(now.kind, now.classIndex, column));
     }
     m_seen[{document, place}] = std::move(now);

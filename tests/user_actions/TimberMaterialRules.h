@@ -11,6 +11,7 @@
 // choices, 1 Norwegian) and 21 rho_mean (solid timber only).
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,20 @@
 class CVxRecord;
 
 namespace user_actions {
+
+// The columns of a timber material record named above.
+constexpr int kTimberKind = 3;
+constexpr int kTimberClass = 4;
+constexpr int kTimberGammaM = 6;
+constexpr int kTimberFmk = 8;
+constexpr int kTimberFc0k = 11;
+constexpr int kTimberE0mean = 15;
+constexpr int kTimberRhok = 18;
+constexpr int kTimberAnnex = 19;
+constexpr int kTimberRhoMean = 21;
+// The values a strength class gives: f_m,k ... rho_k, then rho_mean.
+constexpr std::array<int, 12> kTimberClassValueColumns = {8,  9,  10, 11, 12, 13,
+                                                          14, 15, 16, 17, 18, kTimberRhoMean};
 
 // gamma_M of the timber kind (0-2) under the annex (0 without national choices, else Norwegian);
 // nothing for another kind.

@@ -4,61 +4,31 @@
 // change, each planted in the program's own road after the same step passed unplanted.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <array>
 #include <filesystem>
-#include <functional>
-#include <iostream>
-#include <optional>
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxApp.h"
 #include "framework/ui/VxCommandIds.h"
-#include "framework/ui/qt/shell/VxCommandRouter.h"
-#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
-#include "framework/ui/qt/shell/VxWinApp.h"
 #include "programs/beamcalc/engine/TimberBeamModel.h"
 #include "programs/beamcalc/ui/tests/BeamcalcUserActions.h"
 #include "statics/SoylOpplVxElem.h"
+#include "tests/user_actions/FreshResultFaults.h"
 #include "tests/user_actions/UserActionDriver.h"
-#include "timber/TreMaterVxRec.h"
 
 namespace beamcalctest {
 namespace {
 
+using user_actions::BrokenBy;
 using user_actions::CUserActionDriver;
 using user_actions::Invariant;
 using user_actions::StepKind;
 using user_actions::UserStep;
 
-constexpr std::array<int, 12> kCharacteristicColumns = {
-    TREMAT_FMK,  TREMAT_FT0K,   TREMAT_FT90K,   TREMAT_FC0K,  TREMAT_FC90K, TREMAT_FVK,
-    TREMAT_E005, TREMAT_E0MEAN, TREMAT_E90MEAN, TREMAT_GMEAN, TREMAT_RHOK,  TREMAT_RHOMEAN};
-
 class FreshResultsUserActionInvariants : public BeamcalcUserActions {
 protected:
-    static UserStep Step(StepKind kind, const char* target = "", const char* text = "") {
-        UserStep step;
-        step.kind = kind;
-        step.target = target;
-        step.text = text;
-        return step;
-    }
-    static void Show(CUserActionDriver& driver, unsigned command) {
-        user_actions::LetTheProgramIdle();
-        driver.App().GetMainFrame()->GetRouter().Execute(command);
-        user_actions::LetTheProgramIdle();
-    }
-    static std::optional<Invariant> Broken(CUserActionDriver& driver, const UserStep& step,
-                                           const std::function<void()>& plant = {}) {
-        const auto violation = driver.TakePlanted(step, plant);
-        if (violation) std::cout << violation->what << "\n";
-        return violation ? std::optional<Invariant>(violation->invariant) : std::nullopt;
-    }
-    static CTreMaterVxRec* Material(CUserActionDriver& driver) {
-        auto* doc = dynamic_cast<CVxDidArevezDoc*>(driver.ActiveDocument());
-        return doc != nullptr ? dynamic_cast<CTreMaterVxRec*>(doc->GetRun()->Materials()->GetAt(0))
-                              : nullptr;
+    static CVxRecord* Material(CPxtDocument& document) {
+        auto* doc = dynamic_cast<CVxDidArevezDoc*>(&document);
+        return doc != nullptr ? doc->GetRun()->Materials()->GetAt(0) : nullptr;
     }
     // A beam of one span of 4000 mm, 45x195 C24, under 0.4 kN/m permanent load taken 1.35 times,
     // designed and saved before the program starts: its results valid, gamma_M in every design
@@ -84,67 +54,20 @@ protected:
         VxApp().module = own;
         return path;
     }
-    void Open(CUserActionDriver& driver, const std::string& path) {
-        m_dialogs.QueueFile(path);
-        driver.App().GetMainFrame()->GetRouter().Execute(kCmdFileOpen);
-        QApplication::processEvents();
-        ASSERT_NE(driver.ActiveDocument(), nullptr);
-    }
 };
 
 TEST_F(FreshResultsUserActionInvariants, AResultLeftValidAfterItsInputChangedIsCaught) {
-    const std::string path = SaveCalculated();
-    CUserActionDriver driver(*this);
-    ASSERT_NO_FATAL_FAILURE(Open(driver, path));
-    CPxtDocument* doc = driver.ActiveDocument();
-    ASSERT_TRUE(doc->AreDesignResultsValid());
-    // The results of the file are a fresh calculation's, and so are those of the command.
-    EXPECT_TRUE(StaleResults(*doc).empty());
-    Show(driver, kCmdMaterial);
-    EXPECT_EQ(Broken(driver, Step(StepKind::TypeField, "materialFactorEdit", "1.3")), std::nullopt);
-    EXPECT_FALSE(doc->AreDesignResultsValid());
-    EXPECT_EQ(Broken(driver, Step(StepKind::Calculate)), std::nullopt);
-    ASSERT_TRUE(doc->AreDesignResultsValid());
-    // The calculation shows its results: the material form again.
-    Show(driver, kCmdMaterial);
-    // gamma_M goes in, but the results stay marked valid: the invalidation is missing.
-    const int calculated = doc->GetStatusFlags();
-    EXPECT_EQ(Broken(driver, Step(StepKind::TypeField, "materialFactorEdit", "1.2"),
-                     [&] { doc->SetStatusFlags(calculated); }),
-              Invariant::ResultsAreFresh);
+    user_actions::ExpectAResultLeftValidAfterItsInputChangedCaught(
+        *this, SaveCalculated(),
+        {.form = kCmdMaterial, .field = "materialFactorEdit", .first = "1.3", .second = "1.2"});
 }
 
 TEST_F(FreshResultsUserActionInvariants, ValuesLeftAfterAClassOrKindChangeAreCaught) {
-    CUserActionDriver driver(*this);
-    Show(driver, kCmdMaterial);
-    CTreMaterVxRec* material = Material(driver);
-    ASSERT_NE(material, nullptr);
-    // EN 338 C30: f_m,k 30, f_c,0,k 23, E_0,mean 12000, rho_k 380.
-    EXPECT_EQ(Broken(driver, Step(StepKind::Choose, "strengthClassCombo", "C30")), std::nullopt);
-    material = Material(driver);
-    EXPECT_FLOAT_EQ(material->GetFloat(TREMAT_FMK), 30.0f);
-    EXPECT_FLOAT_EQ(material->GetFloat(TREMAT_FC0K), 23.0f);
-    EXPECT_FLOAT_EQ(material->GetFloat(TREMAT_E0MEAN), 12000.0f);
-    EXPECT_FLOAT_EQ(material->GetFloat(TREMAT_RHOK), 380.0f);
-    // C18 taken, but the values of C30 written back: the fill from the class went nowhere.
-    std::array<float, kCharacteristicColumns.size()> kept{};
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        kept[i] = material->GetFloat(kCharacteristicColumns[i]);
-    EXPECT_EQ(Broken(driver, Step(StepKind::Choose, "strengthClassCombo", "C18"),
-                     [&] {
-                         CTreMaterVxRec* now = Material(driver);
-                         for (std::size_t i = 0; i < kept.size(); ++i)
-                             now->SetFloat(kept[i], kCharacteristicColumns[i]);
-                     }),
-              Invariant::DerivedInputsFollowSources);
-    // Glulam under the Norwegian annex: gamma_M 1.15 (solid timber 1.25); the kind taken, its
-    // gamma_M left as solid timber's.
-    EXPECT_EQ(Broken(driver, Step(StepKind::Choose, "timberMaterialCombo", "Limtre")),
-              std::nullopt);
-    EXPECT_FLOAT_EQ(Material(driver)->GetFloat(TREMAT_GAMMA_M), 1.15f);
-    EXPECT_EQ(Broken(driver, Step(StepKind::Choose, "timberMaterialCombo", "Konstruksjonsvirke"),
-                     [&] { Material(driver)->SetFloat(1.15f, TREMAT_GAMMA_M); }),
-              Invariant::DerivedInputsFollowSources);
+    user_actions::ExpectValuesLeftAfterAClassOrKindChangeCaught(
+        *this, {.form = kCmdMaterial,
+                .strengthClass = "strengthClassCombo",
+                .kind = "timberMaterialCombo",
+                .material = Material});
 }
 
 // A column of 98 x 98 under the middle support of a two-span beam: Is = 98^4 / 12 = 7.68640e6 mm4
@@ -173,16 +96,18 @@ TEST_F(FreshResultsUserActionInvariants, AColumnInertiaLeftAfterADimensionChange
         VxApp().module = own;
     }
     CUserActionDriver driver(*this);
-    ASSERT_NO_FATAL_FAILURE(Open(driver, path));
+    ASSERT_NO_FATAL_FAILURE(user_actions::OpenThroughTheDialog(*this, driver, path));
     auto* doc = dynamic_cast<CVxDidArevezDoc*>(driver.ActiveDocument());
     ASSERT_NE(doc, nullptr);
     CVxRecord* column = doc->GetRun()->GetList(kListColumnGeometries)->GetAt(0);
     ASSERT_NE(column, nullptr);
     EXPECT_NEAR(column->GetFloat(SOYL_INERTIA), 98.0 * 98.0 * 98.0 * 98.0 / 12.0, 1.0);
-    const UserStep tab = Step(StepKind::Press, "Tab");
-    EXPECT_EQ(Broken(driver, tab), std::nullopt);
+    UserStep tab;
+    tab.kind = StepKind::Press;
+    tab.target = "Tab";
+    EXPECT_EQ(BrokenBy(driver, tab), std::nullopt);
     // h becomes 120 behind the step's back, and Is is not worked out again.
-    EXPECT_EQ(Broken(driver, tab, [&] { column->SetFloat(120, SOYL_H); }),
+    EXPECT_EQ(BrokenBy(driver, tab, [&] { column->SetFloat(120, SOYL_H); }),
               Invariant::DerivedInputsFollowSources);
 }
 

@@ -7,47 +7,33 @@
 #include "framework/ui/VxCommandIds.h"
 #include "programs/beamcalc/ui/tests/BeamcalcUserActions.h"
 #include "tests/user_actions/PlantedEntryFaults.h"
-#include "tests/user_actions/UserActionDriver.h"
 
 namespace beamcalctest {
 namespace {
 
-using user_actions::CUserActionDriver;
-using user_actions::Invariant;
-using user_actions::PlantedVerdicts;
-
-class RecordBehindUserActionInvariants : public BeamcalcUserActions {};
+class RecordBehindUserActionInvariants : public BeamcalcUserActions {
+protected:
+    static user_actions::EntryPlaces Places() {
+        return {.cell = {0, 2},
+                .field = {kCmdMaterial, "materialFactorEdit", "1.255", "1.26"},
+                .list = {kCmdMaterial, "serviceClassCombo", "1", "3"}};
+    }
+};
 
 TEST_F(RecordBehindUserActionInvariants, ANumberShownRoundedInACellIsCaught) {
-    CUserActionDriver driver(*this);
-    const PlantedVerdicts v = user_actions::CellShownRounded(driver, 2, 1, 1, "12.345", "12.35");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::ShownReadsAsStored);
+    user_actions::ExpectANumberShownRoundedInACellCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, ANumberShownRoundedInAFieldIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdMaterial);
-    const PlantedVerdicts v =
-        user_actions::FieldShownRounded(driver, "materialFactorEdit", "1.255", "1.26");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::ShownReadsAsStored);
+    user_actions::ExpectANumberShownRoundedInAFieldCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, AGridCommitThatGoesNowhereIsCaught) {
-    CUserActionDriver driver(*this);
-    const PlantedVerdicts v = user_actions::CellCommitGoesNowhere(driver, 2, 1, 1, "4", "5");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::StoredAsGiven);
+    user_actions::ExpectAGridCommitThatGoesNowhereCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, AListPickStoredAsAnotherItemIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdMaterial);
-    const PlantedVerdicts v =
-        user_actions::PickStoresAnotherItem(driver, "serviceClassCombo", "1", "3");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::StoredAsGiven);
+    user_actions::ExpectAListPickStoredAsAnotherItemCaught(*this, Places());
 }
 
 }  // namespace

@@ -7,62 +7,41 @@
 #include "framework/ui/VxCommandIds.h"
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
 #include "tests/user_actions/PlantedEntryFaults.h"
-#include "tests/user_actions/UserActionDriver.h"
 #include "timber/program/qt/tests/TreProgUserActions.h"
 
 namespace jointcalc {
 namespace {
 
-using user_actions::CUserActionDriver;
-using user_actions::Invariant;
-using user_actions::PlantedVerdicts;
-
 class RecordBehindUserActionInvariants : public treprogtest::TreProgUserActions<JointcalcAppTest> {
 protected:
     RecordBehindUserActionInvariants() : TreProgUserActions("jointcalc") {}
+    static user_actions::EntryPlaces Places() {
+        return {.cell = {kCmdTreProgLoadSets, 1},
+                .field = {kCmdTreProgMaterial, "part1MaterialFactorEdit", "1.255", "1.26"},
+                .list = {kCmdTreProgGeometry, "distributionCombo", "Ortogonal, parallelt del 1",
+                         "Skrå, parallelt begge deler"},
+                .box = {kCmdTreProgMaterial, "includeWithdrawalCheck"}};
+    }
 };
 
 TEST_F(RecordBehindUserActionInvariants, ANumberShownRoundedInACellIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdTreProgLoadSets);
-    const PlantedVerdicts v = user_actions::CellShownRounded(driver, 1, 1, 1, "12.345", "12.35");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::ShownReadsAsStored);
+    user_actions::ExpectANumberShownRoundedInACellCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, ANumberShownRoundedInAFieldIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdTreProgMaterial);
-    const PlantedVerdicts v =
-        user_actions::FieldShownRounded(driver, "part1MaterialFactorEdit", "1.255", "1.26");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::ShownReadsAsStored);
+    user_actions::ExpectANumberShownRoundedInAFieldCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, AGridCommitThatGoesNowhereIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdTreProgLoadSets);
-    const PlantedVerdicts v = user_actions::CellCommitGoesNowhere(driver, 1, 1, 1, "4", "5");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::StoredAsGiven);
+    user_actions::ExpectAGridCommitThatGoesNowhereCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, AListPickStoredAsAnotherItemIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdTreProgGeometry);
-    const PlantedVerdicts v = user_actions::PickStoresAnotherItem(
-        driver, "distributionCombo", "Ortogonal, parallelt del 1", "Skrå, parallelt begge deler");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::StoredAsGiven);
+    user_actions::ExpectAListPickStoredAsAnotherItemCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, ACheckBoxClickThatStoresNothingIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdTreProgMaterial);
-    const PlantedVerdicts v =
-        user_actions::CheckClickStoresNothing(driver, "includeWithdrawalCheck");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::StoredAsGiven);
+    user_actions::ExpectACheckBoxClickThatStoresNothingCaught(*this, Places());
 }
 
 }  // namespace

@@ -7,62 +7,41 @@
 #include "framework/ui/VxCommandIds.h"
 #include "programs/sectioncalc/ui/tests/SectioncalcAppFixture.h"
 #include "tests/user_actions/PlantedEntryFaults.h"
-#include "tests/user_actions/UserActionDriver.h"
 #include "timber/program/qt/tests/TreProgUserActions.h"
 
 namespace sectioncalc {
 namespace {
 
-using user_actions::CUserActionDriver;
-using user_actions::Invariant;
-using user_actions::PlantedVerdicts;
-
 class RecordBehindUserActionInvariants
     : public treprogtest::TreProgUserActions<SectioncalcAppTest> {
 protected:
     RecordBehindUserActionInvariants() : TreProgUserActions("sectioncalc") {}
+    static user_actions::EntryPlaces Places() {
+        return {.cell = {kCmdTreProgLoadSets, 1},
+                .field = {kCmdTreProgGeometry, "spanLengthEdit", "4.125", "4.13"},
+                .list = {kCmdTreProgMaterial, "strengthClassCombo", "C16", "C14"},
+                .box = {kCmdTreProgGeometry, "bucklingYCheck"}};
+    }
 };
 
 TEST_F(RecordBehindUserActionInvariants, ANumberShownRoundedInACellIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdTreProgLoadSets);
-    const PlantedVerdicts v = user_actions::CellShownRounded(driver, 1, 1, 1, "12.345", "12.35");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::ShownReadsAsStored);
+    user_actions::ExpectANumberShownRoundedInACellCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, ANumberShownRoundedInAFieldIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdTreProgGeometry);
-    const PlantedVerdicts v =
-        user_actions::FieldShownRounded(driver, "spanLengthEdit", "4.125", "4.13");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::ShownReadsAsStored);
+    user_actions::ExpectANumberShownRoundedInAFieldCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, AGridCommitThatGoesNowhereIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdTreProgLoadSets);
-    const PlantedVerdicts v = user_actions::CellCommitGoesNowhere(driver, 1, 1, 1, "4", "5");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::StoredAsGiven);
+    user_actions::ExpectAGridCommitThatGoesNowhereCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, AListPickStoredAsAnotherItemIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdTreProgMaterial);
-    const PlantedVerdicts v =
-        user_actions::PickStoresAnotherItem(driver, "strengthClassCombo", "C16", "C14");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::StoredAsGiven);
+    user_actions::ExpectAListPickStoredAsAnotherItemCaught(*this, Places());
 }
 
 TEST_F(RecordBehindUserActionInvariants, ACheckBoxClickThatStoresNothingIsCaught) {
-    CUserActionDriver driver(*this);
-    user_actions::ShowForm(driver, kCmdTreProgGeometry);
-    const PlantedVerdicts v = user_actions::CheckClickStoresNothing(driver, "bucklingYCheck");
-    EXPECT_EQ(v.unplanted, std::nullopt);
-    EXPECT_EQ(v.planted, Invariant::StoredAsGiven);
+    user_actions::ExpectACheckBoxClickThatStoresNothingCaught(*this, Places());
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include "tests/user_actions/FreshResultFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <array>
+#include <cmath>
+#include <iostream>
+
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxRecord.h"
+#include "framework/ui/VxCommandIds.h"
+#include "framework/ui/VxControlSource.h"
+#include "framework/ui/qt/controls/VxDataControl.h"
+#include "framework/ui/qt/shell/C3WaySplitterFrame.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxWinApp.h"
+#include "framework/ui/qt/tree/TreeViewEx.h"
+#include "tests/user_actions/PlantedEntryFaults.h"
+#include "tests/user_actions/ProgramUnderTest.h"
+#include "tests/user_actions/TimberMaterialRules.h"
+#include "tests/user_actions/UserActionDriver.h"
+
+namespace user_actions {
+namespace {
+
+UserStep FreshStep(StepKind kind, const std::string& target = {}, const std::string& text = {}) {
+    UserStep step;
+    step.kind = kind;
+    step.target = target;
+    step.text = text;
+    return step;
+}
+
+}  // namespace
+
+std::optional<Invariant> BrokenBy(CUserActionDriver& driver, const UserStep& step,
+                                  const std::function<void()>& plant) {
+    const auto violation = driver.TakePlanted(step, plant);
+    if (violation) std::cout << violation->what << "\n";
+    return violation ? std::optional<Invariant>(violation->invariant) : std::nullopt;
+}
+
+void OpenThroughTheDialog(CProgramUnderTest& program, CUserActionDriver& driver,
+                          const std::string& path) {
+    program.Dialogs().QueueFile(path);
+    driver.App().GetMainFrame()->GetRouter().Execute(kCmdFileOpen);
+    QApplication::processEvents();
+    ASSERT_NE(driver.ActiveDocument(), nullptr);
+}
+
+void ExpectAResultLeftValidAfterItsInputChangedCaught(CProgramUnderTest& program,
+                                                      const std::string& path,
+                                                      const ResultInput& input) {
+    CUserActionDriver driver(program);
+    ASSERT_NO_FATAL_FAILURE(OpenThroughTheDialog(program, driver, path));
+    CPxtDocument* doc = driver.ActiveDocument();
+    ASSERT_TRUE(doc->AreDesignResultsValid());
+    // The results of the file are a fresh calculation's, and so are those of the command.
+    EXPECT_TRUE(program.StaleResults(*doc).empty());
+    ShowForm(driver, input.form);
+    const UserStep first = FreshStep(StepKind::TypeField, input.field, input.first);
+    EXPECT_EQ(BrokenBy(driver, first), std::nullopt);
+    EXPECT_FALSE(doc->AreDesignResultsValid());
+    EXPECT_EQ(BrokenBy(driver, FreshStep(StepKind::Calculate)), std::nullopt);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
+    // The calculation may show its results in place of the form: the form again.
+    ShowForm(driver, input.form);
+    // The input goes in, but the results stay marked valid: the invalidation is missing.
+    const int calculated = doc->GetStatusFlags();
+    EXPECT_EQ(BrokenBy(driver, FreshStep(StepKind::TypeField, input.field, input.second),
+                       [&] { doc->SetStatusFlags(calculated); }),
+              Invariant::ResultsAreFresh);
+}
+
+void ExpectAResultFieldShowingAnotherNumberCaught(CProgramUnderTest& program,
+                                                  const std::string& path) {
+    CUserActionDriver driver(program);
+    ASSERT_NO_FATAL_FAILURE(OpenThroughTheDialog(program, driver, path));
+    ASSERT_TRUE(driver.ActiveDocument()->AreDesignResultsValid());
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(driver.App().GetMainFrame()->GetActiveChild());
+    ASSERT_NE(frame, nullptr);
+    // Every form of the calculated document shown in turn: each result field reads back as its
+    // result.
+    UserStep item = FreshStep(StepKind::ClickTreeItem);
+    QLineEdit* result = nullptr;
+    const int items = static_cast<int>(frame->GetTreeView()->AllItems().size());
+    for (item.row = 1; item.row <= items; ++item.row) {
+        EXPECT_EQ(BrokenBy(driver, item), std::nullopt) << item.row;
+        for (QLineEdit* edit : frame->GetFormPaneView()->findChildren<QLineEdit*>()) {
+            auto* control = dynamic_cast<CVxDataControl*>(CVxWnd::FromWidget(edit));
+            int column = -1;
+            CVxRecord* record = control != nullptr && control->GetSource() != nullptr
+                                    ? control->GetSource()->GetCellRecord(column)
+                                    : nullptr;
+            if (result == nullptr && edit->isVisible() && record != nullptr &&
+                record->GetStatusMask(column) != 0 && record->GetDouble(column) > 0.01 &&
+                record->GetDouble(column) < 1e6) {
+                result = edit;
+                break;
+            }
+        }
+        if (result != nullptr) break;
+    }
+    ASSERT_NE(result, nullptr) << "no result field shown";
+    // The same form shown again, its field's format rounding the result to a whole number.
+    EXPECT_EQ(
+        BrokenBy(
+            driver, item,
+            [&] { result->setText(QString::number(std::round(result->text().toDouble()) + 1.0)); }),
+        Invariant::ResultsAreFresh);
+}
+
+void ExpectValuesLeftAfterAClassOrKindChangeCaught(CProgramUnderTest& program,
+                                                   const MaterialForm& at) {
+    CUserActionDriver driver(program);
+    ShowForm(driver, at.form);
+    const auto material = [&]() -> CVxRecord* {
+        CPxtDocument* doc = driver.ActiveDocument();
+        return doc != nullptr ? at.material(*doc) : nullptr;
+    };
+    ASSERT_NE(material(), nullptr);
+    EXPECT_EQ(BrokenBy(driver, FreshStep(StepKind::Choose, at.strengthClass, "C30")), std::nullopt);
+    ASSERT_NE(material(), nullptr);
+    // EN 338 C30: f_m,k 30, f_c,0,k 23, E_0,mean 12000, rho_k 380.
+    const struct {
+        int column;
+        float value;
+    } c30[] = {{kTimberFmk, 30.0f},
+               {kTimberFc0k, 23.0f},
+               {kTimberE0mean, 12000.0f},
+               {kTimberRhok, 380.0f}};
+    for (const auto& v : c30) EXPECT_FLOAT_EQ(material()->GetFloat(v.column), v.value) << v.column;
+    // C18 taken, but the values of C30 written back: the fill from the class went nowhere.
+    std::array<float, kTimberClassValueColumns.size()> kept{};
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        kept[i] = material()->GetFloat(kTimberClassValueColumns[i]);
+    EXPECT_EQ(BrokenBy(driver, FreshStep(StepKind::Choose, at.strengthClass, "C18"),
+                       [&] {
+                           CVxRecord* now = material();
+                           for (std::size_t i = 0; i < kept.size(); ++i)
+                               now->SetFloat(kept[i], kTimberClassValueColumns[i]);
+                       }),
+              Invariant::DerivedInputsFollowSources);
+    // Glulam under the Norwegian annex: gamma_M 1.15 (solid timber 1.25); the kind taken, its
+    // gamma_M left as solid timber's.
+    EXPECT_EQ(BrokenBy(driver, FreshStep(StepKind::Choose, at.kind, "Limtre")), std::nullopt);
+    EXPECT_FLOAT_EQ(material()->GetFloat(kTimberGammaM), 1.15f);
+    EXPECT_EQ(BrokenBy(driver, FreshStep(StepKind::Choose, at.kind, "Konstruksjonsvirke"),
+                       [&] { material()->SetFloat(1.15f, kTimberGammaM); }),
+              Invariant::DerivedInputsFollowSources);
+}
+
+}  // namespace user_actions
