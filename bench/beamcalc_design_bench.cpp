@@ -14,8 +14,14 @@
 //   beamcalc_design_bench --cancel N   the design above with N spans (default 10) and a progress
 //                                      registered: its time, its cancel checks and the longest
 //                                      time between two of them (the longest a Cancel waits)
+//   beamcalc_design_bench --modified N the design above with N spans (default 100) calculated
+//                                      and taken as its file's content, then one input edited:
+//                                      how long the document takes to answer "modified?", against
+//                                      writing the whole content and comparing it with a copy of
+//                                      the file's bytes
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +35,7 @@
 #include "framework/data/VxGlobals.h"
 #include "platform/messagebox.h"
 #include "programs/beamcalc/engine/TimberBeamModel.h"
+#include "programs/beamcalc/engine/VxDidArevezDoc.h"
 
 namespace {
 
@@ -158,6 +165,38 @@ void MeasureSpan(double length) {
     for (const auto& call : box.Calls()) std::printf("message: %s\n", call.text.c_str());
 }
 
+// "Modified?" after one edit of a calculated beam of the given number of spans: the title bar
+// asks it after every step, and each answer after the history moved compares the content with
+// the file's.
+void MeasureModifiedQuestion(int spans) {
+    TimberBeamModel b(Sections());
+    Build(b, spans);
+    const int bits = b.Calculate();
+    CVxDidArevezDoc& doc = b.Doc();
+    doc.SetModifiedFlag(false);
+    const std::vector<std::uint8_t> file = doc.ContentAsWritten();
+    std::printf("beam: %d spans, %d combinations, status bits %d, content %.1f MB\n", b.SpanCount(),
+                b.CombinationCount(), bits, file.size() / 1e6);
+    b.SetLateralLength(spans / 2, 1234.0);
+
+    constexpr int kAsks = 10;
+    bool modified = false;
+    auto start = Clock::now();
+    for (int i = 0; i < kAsks; ++i) {
+        doc.FollowSavePoint();
+        modified = doc.IsModified();
+    }
+    const double asked = MillisecondsSince(start) / kAsks;
+    bool differs = false;
+    start = Clock::now();
+    for (int i = 0; i < kAsks; ++i) differs = doc.ContentAsWritten() != file;
+    const double whole = MillisecondsSince(start) / kAsks;
+    std::printf(
+        "\"modified?\" after one edit: %.2f ms (modified %d); the whole content written and "
+        "compared with the file's bytes: %.2f ms (differs %d); peak memory %.1f MiB\n",
+        asked, modified, whole, differs, PeakMegabytes());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,6 +208,10 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--cancel") == 0) {
         const int spans = argc > 2 ? std::max(1, std::atoi(argv[2])) : kSpans;
         return RunInSandbox(27, [&] { MeasureCancelChecks(spans); });
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--modified") == 0) {
+        const int spans = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100;
+        return RunInSandbox(27, [&] { MeasureModifiedQuestion(spans); });
     }
     if (argc > 1) kRounds = std::max(1, std::atoi(argv[1]));
     return RunInSandbox(27, Measure);
