@@ -37,7 +37,7 @@ enum class Invariant {
     CancelChangesNothing,
     ClickGivesFocus,
     WindowsOfOneDocumentAgree,  // checked in WindowsOfOneDocument.h
-    ProfilePickedIsHeld,  // checked in ProfileChoice.h
+    ProfilePickedIsHeld,        // checked in ProfileChoice.h
 };
 const char* NameOf(Invariant invariant);
 

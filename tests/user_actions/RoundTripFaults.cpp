@@ -262,14 +262,18 @@ PlantedTrial PickThatChangesAnotherValue(CUserActionDriver& driver, const std::s
     pick.text = list->itemText(list->currentIndex() == 0 ? 1 : 0).toStdString();
     trial.unplanted = driver.Take(pick);
     if (trial.unplanted) return trial;
-    // The pick's own road writes another input once it has done its own work (which may set
-    // that input from the item), and says nothing.
+    // The pick back's own road writes another input once it has done its own work (which may
+    // set that input from the item), and says nothing. Only the pick back: a value written after
+    // the first pick would stand as one typed over the item's, which the pick back replaces and
+    // names, as the user is told.
     QPointer<QLineEdit> other(fields.back());
     CPxtDocument* document = driver.ActiveDocument();
+    const QString original = list->currentText();
     const QMetaObject::Connection planted = QObject::connect(
         list, &QComboBox::currentIndexChanged, list,
         [&] {
-            if (other && document != nullptr) WriteBehindTheHistory(other, *document);
+            if (other && document != nullptr && list->currentText() == original)
+                WriteBehindTheHistory(other, *document);
         },
         Qt::QueuedConnection);
     trial.planted = driver.Take(pick);

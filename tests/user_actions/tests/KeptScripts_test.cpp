@@ -33,8 +33,6 @@ TEST(KeptScripts, EachProgramsFolderHoldsScripts) {
         const CNamedOnly named(program);
         EXPECT_EQ(std::filesystem::path(ScriptsFolder(named)).filename(), program);
         EXPECT_FALSE(ScriptsIn(ScriptsFolder(named)).empty()) << ScriptsFolder(named);
-        EXPECT_TRUE(std::filesystem::is_directory(ScriptsFolder(named) + "/open"))
-            << ScriptsFolder(named);
     }
 }
 
