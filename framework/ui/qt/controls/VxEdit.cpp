@@ -1,5 +1,6 @@
 #include "framework/ui/qt/controls/VxEdit.h"
 
+#include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -193,9 +194,10 @@ bool CVxEdit::OnKeyPress(QKeyEvent* key) {
         return false;
     }
     if (k == Qt::Key_Escape && mods == Qt::NoModifier && IsChanged() && !IsReadOnly() &&
-        (m_flags & hostDialog) == 0) {
+        qobject_cast<const QDialog*>(GetWidget()->window()) == nullptr) {
         // Escape gives the typing up: the field shows the stored value again and stores nothing.
-        // In a dialog the key is the dialog's, whose Cancel gives back everything.
+        // In a dialog (a combo's edit too) the key is the dialog's, whose Cancel gives back
+        // everything.
         ShowStoredText();
         GetLineEdit()->selectAll();
         return true;

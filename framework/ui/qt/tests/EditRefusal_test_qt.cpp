@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -246,4 +247,24 @@ TEST(EditRefusal, EscapeGivesTheTypingUpAndStoresNothing) {
     QTest::keyClick(f.Line(), Qt::Key_Escape);
     EXPECT_EQ(f.Line()->text(), "1,50");
     EXPECT_FALSE(f.field->IsChanged());
+}
+
+// In a dialog Escape is the dialog's: with a text typed into one of its fields, the first Escape
+// closes the dialog with its Cancel.
+TEST(EditRefusal, EscapeInADialogsFieldIsTheDialogsCancel) {
+    ControlTestHost host;
+    QDialog dialog;
+    auto* line = new QLineEdit(&dialog);
+    line->setProperty("vxId", 101);
+    CVxEdit field(&dialog, 101);
+    field.SetOwner(&host);
+    field.OnMessage(WM_VX_ATTACH, static_cast<WPARAM>(kFloat), host.Info());
+    field.OnMessage(WM_VX_REFRESH, 0, 0);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    TypeOver(line, "7");
+    ASSERT_TRUE(field.IsChanged());
+    QTest::keyClick(line, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
