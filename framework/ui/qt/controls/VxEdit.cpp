@@ -1,5 +1,6 @@
 #include "framework/ui/qt/controls/VxEdit.h"
 
+#include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -157,11 +158,11 @@ bool CVxEdit::eventFilter(QObject* watched, QEvent* event) {
 
 void CVxEdit::OnFocusIn() {
     if (SendToHost(WM_VX_ISVALIDATING) != 0) return;
-    // The focus given back to a refused edit keeps its pending change.
-    if (!m_bRefocusing && !IsReadOnly()) {
-        SetFlag(textChanged, false);
-        m_textAtFocus = GetLineEdit()->text();
-    }
+    // A text typed and not read yet stays to be read: the focus comes back to it from a message
+    // box or a dialog shown while the field was not left (a command that refused the text, the
+    // limits dialog), or from a refusal that gave the focus back. Only a field coming to the
+    // focus with nothing pending starts its typing afresh.
+    if (!IsChanged() && !IsReadOnly()) m_textAtFocus = GetLineEdit()->text();
     m_bRefocusing = false;
     SendToHost(WM_VX_FOCUS, static_cast<WPARAM>(GetHelpId()), 1);
 }
@@ -191,6 +192,15 @@ bool CVxEdit::OnKeyPress(QKeyEvent* key) {
     if (k == Qt::Key_Delete) {
         MarkChanged();
         return false;
+    }
+    if (k == Qt::Key_Escape && mods == Qt::NoModifier && IsChanged() && !IsReadOnly() &&
+        qobject_cast<const QDialog*>(GetWidget()->window()) == nullptr) {
+        // Escape gives the typing up: the field shows the stored value again and stores nothing.
+        // In a dialog (a combo's edit too) the key is the dialog's, whose Cancel gives back
+        // everything.
+        ShowStoredText();
+        GetLineEdit()->selectAll();
+        return true;
     }
     if ((k == Qt::Key_Return || k == Qt::Key_Enter) && IsChanged() && !m_bPartOfControl) {
         // Return takes what was typed as leaving the field does, and the focus stays. A text
@@ -337,7 +347,11 @@ bool CVxEdit::ReadTypedText() {
     m_bCommitting = true;
     const int refused = CheckText(false, false);
     m_bCommitting = false;
-    return refused == 0 && Commit() == 0;
+    if (refused == 0) return Commit() == 0;
+    // The text stays as typed, still being edited: the focus is back in the field, and leaving
+    // it or the next command reads the text again.
+    if (!GetWidget()->hasFocus()) GetWidget()->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 bool CVxEdit::Store() {

@@ -1,8 +1,9 @@
 // The data-aware edit over a line edit of a template: takes the typed keys its edit data allows
 // (a number field every character), reads its text whole and stores it in one undo action when
 // it loses the focus, Return is pressed or its host commits (a text refused shows the stored
-// value again), pastes only the first cell of the clipboard's text, and shows read-only values
-// on the application's read-only colour (over-utilised values on the mark colour).
+// value again), gives the typing up on Escape, pastes only the first cell of the clipboard's
+// text, and shows read-only values on the application's read-only colour (over-utilised values
+// on the mark colour).
 #pragma once
 
 #include <QString>
@@ -33,7 +34,7 @@ public:
     virtual LRESULT Commit();
     // Reads a changed text before a command works on the document, as leaving the field reads
     // it: true when stored (or nothing was changed); false after its message, the text kept as
-    // typed and nothing stored.
+    // typed, still to be read, with the focus in the field, and nothing stored.
     bool ReadTypedText();
     // Writes the text to the bound cell in one undo action; false when unbound or nothing written.
     virtual bool Store();
