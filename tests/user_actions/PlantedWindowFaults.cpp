@@ -1,8 +1,11 @@
 #include "tests/user_actions/PlantedWindowFaults.h"
 
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <cmath>
+#include <iostream>
 #include <vector>
 
 #include "framework/data/PxtDocument.h"
@@ -101,6 +104,17 @@ PlantedTrial ViewThatMissesItsDocument(CUserActionDriver& driver, const std::str
         behind->setText(shownBefore);
     });
     return trial;
+}
+
+void ExpectAViewThatMissesItsDocumentCaught(CProgramUnderTest& program, const std::string& form) {
+    CUserActionDriver driver(program);
+    const PlantedTrial trial = ViewThatMissesItsDocument(driver, form);
+    ASSERT_EQ(trial.notTaken, "");
+    EXPECT_FALSE(trial.unplanted.has_value()) << "without the fault: " << trial.unplanted->what;
+    ASSERT_TRUE(trial.planted.has_value()) << "not caught";
+    std::cout << trial.planted->what << "\n";
+    EXPECT_EQ(trial.planted->invariant, Invariant::WindowsOfOneDocumentAgree);
+    EXPECT_EQ(trial.planted->kind, "shown otherwise");
 }
 
 }  // namespace user_actions

@@ -12,5 +12,8 @@
 namespace user_actions {
 
 PlantedTrial ViewThatMissesItsDocument(CUserActionDriver& driver, const std::string& form);
+// The trial above on the program's window, with the verdicts of a planted-fault test: the edit
+// keeps every invariant without the fault and is caught by the two-windows check with it.
+void ExpectAViewThatMissesItsDocumentCaught(CProgramUnderTest& program, const std::string& form);
 
 }  // namespace user_actions

@@ -4,11 +4,8 @@
 // does not follow its document's update) is caught.
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
 #include "tests/user_actions/PlantedWindowFaults.h"
-#include "tests/user_actions/UserActionDriver.h"
 #include "timber/program/qt/tests/TreProgUserActions.h"
 
 namespace jointcalc {
@@ -21,15 +18,7 @@ protected:
 };
 
 TEST_F(WindowsOfOneDocumentUserActionInvariants, AViewThatMissesItsDocumentsUpdateIsCaught) {
-    user_actions::CUserActionDriver driver(*this);
-    const user_actions::PlantedTrial trial =
-        user_actions::ViewThatMissesItsDocument(driver, "Materialdata");
-    ASSERT_EQ(trial.notTaken, "");
-    EXPECT_FALSE(trial.unplanted.has_value()) << "without the fault: " << trial.unplanted->what;
-    ASSERT_TRUE(trial.planted.has_value()) << "not caught";
-    std::cout << trial.planted->what << "\n";
-    EXPECT_EQ(trial.planted->invariant, user_actions::Invariant::WindowsOfOneDocumentAgree);
-    EXPECT_EQ(trial.planted->kind, "shown otherwise");
+    user_actions::ExpectAViewThatMissesItsDocumentCaught(*this, "Materialdata");
 }
 
 }  // namespace
