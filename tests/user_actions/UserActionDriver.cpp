@@ -50,15 +50,13 @@
 #include "platform/file.h"
 #include "platform/message.h"
 #include "platform/strings.h"
-#include "tests/user_actions/DrawingSteps.h"
+#include "tests/user_actions/DriverWidgets.h"
 #include "tests/user_actions/GeometryEditsKeepLoads.h"
 #include "tests/user_actions/PrintedTitle.h"
 #include "tests/user_actions/RecordBehind.h"
 #include "tests/user_actions/RecordedMessageBox.h"
 #include "tests/user_actions/ShownReadsAsStored.h"
-#include "tests/user_actions/TableEditSteps.h"
-#include "tests/user_actions/TableSteps.h"
-#include "tests/user_actions/TreeMenuSteps.h"
+#include "tests/user_actions/StepHandler.h"
 
 namespace user_actions {
 namespace {
@@ -70,75 +68,6 @@ constexpr unsigned kSaveChangesQuestion = 61699;
 // any content it has.
 const char* const kMadeUnknown = "(made and changed within one step)";
 
-bool InItemView(const QWidget* widget, const QWidget* root) {
-    for (const QWidget* w = widget->parentWidget(); w != nullptr && w != root;
-         w = w->parentWidget())
-        if (qobject_cast<const QAbstractItemView*>(w) != nullptr) return true;
-    return false;
-}
-
-bool Usable(const QWidget* widget, const QWidget* root) {
-    return widget->isVisible() && widget->isEnabled() && !widget->objectName().isEmpty() &&
-           !InItemView(widget, root);
-}
-
-// The fields a user types into: edits (not a combo's or spin box's own), editable combo boxes
-// and spin boxes, in the order the window made them.
-std::vector<QWidget*> Fields(const QWidget* root) {
-    std::vector<QWidget*> fields;
-    if (root == nullptr) return fields;
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (!Usable(w, root)) continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            if (!edit->isReadOnly() && qobject_cast<QComboBox*>(w->parentWidget()) == nullptr &&
-                qobject_cast<QAbstractSpinBox*>(w->parentWidget()) == nullptr)
-                fields.push_back(w);
-        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            if (combo->isEditable()) fields.push_back(w);
-        } else if (qobject_cast<QAbstractSpinBox*>(w) != nullptr) {
-            fields.push_back(w);
-        }
-    }
-    return fields;
-}
-
-template <class T>
-std::vector<T*> Usables(const QWidget* root) {
-    std::vector<T*> found;
-    if (root == nullptr) return found;
-    for (T* w : root->findChildren<T*>())
-        if (Usable(w, root)) found.push_back(w);
-    return found;
-}
-
-std::vector<QComboBox*> Lists(const QWidget* root) {
-    std::vector<QComboBox*> lists;
-    for (QComboBox* combo : Usables<QComboBox>(root))
-        if (combo->count() > 0) lists.push_back(combo);
-    return lists;
-}
-
-std::vector<CSpreadSheetView*> Grids(const QWidget* root) {
-    std::vector<CSpreadSheetView*> grids;
-    if (root == nullptr) return grids;
-    for (QTableView* table : root->findChildren<QTableView*>())
-        if (auto* grid = dynamic_cast<CSpreadSheetView*>(table))
-            if (grid->isVisible()) grids.push_back(grid);
-    return grids;
-}
-
-template <class T>
-T* Named(const std::vector<T*>& widgets, const std::string& name) {
-    for (T* w : widgets)
-        if (w->objectName().toStdString() == name) return w;
-    return nullptr;
-}
-
-CSpreadSheetView* GridAt(const QWidget* root, int place) {
-    const std::vector<CSpreadSheetView*> grids = Grids(root);
-    return place >= 1 && place <= static_cast<int>(grids.size()) ? grids[place - 1] : nullptr;
-}
-
 QModelIndex CellIndex(CSpreadSheetView* grid, int row, int column) {
     return grid->GetModel()->index(row - 1, column - 1);
 }
@@ -148,15 +77,6 @@ std::optional<std::string> CellText(CSpreadSheetView* grid, int row, int column)
     const QModelIndex index = CellIndex(grid, row, column);
     if (!index.isValid()) return std::nullopt;
     return grid->GetModel()->data(index, Qt::DisplayRole).toString().toStdString();
-}
-
-// A message box the click brought up has closed: the window manager gives the activation back to
-// the window under it (the offscreen platform leaves none active).
-void ActivateAfterABox(QWidget* window) {
-    if (QApplication::activeWindow() != nullptr || !window->isVisible()) return;
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
 }
 
 bool ClickCell(CSpreadSheetView* grid, int row, int column) {
@@ -259,15 +179,6 @@ bool HasFocusIn(const QWidget* widget) {
     return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
 }
 
-void Click(QWidget* widget) {
-    widget->window()->activateWindow();
-    QApplication::setActiveWindow(widget->window());
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
-    QApplication::processEvents();
-    ActivateAfterABox(widget->window());
-    LetTheProgramIdle();
-}
-
 // Each pasted cell, row by row from the clicked one; the last line break ends the last row.
 Entry PastedEntry(const UserStep& step, CSpreadSheetView* kept) {
     Entry entry;
@@ -298,32 +209,6 @@ Entry PastedEntry(const UserStep& step, CSpreadSheetView* kept) {
     return entry;
 }
 
-const char* CheckText(bool checked) {
-    return checked ? "checked" : "clear";
-}
-
-// A click on a check box and Tab on; what reads the entry: the state the click asks for against
-// the state the record behind it holds (a box bound to none is not compared).
-std::function<Entry()> ClickCheckBox(QCheckBox* box) {
-    const std::optional<bool> was = HeldInCheckBox(*box);
-    const std::string where = "check box " + box->objectName().toStdString();
-    QPointer<QCheckBox> kept(box);
-    Click(box);
-    if (kept) QTest::keyClick(kept, Qt::Key_Tab);
-    QApplication::processEvents();
-    return [was, where, kept] {
-        if (!was) return Entry{};
-        Entry::Value value{where, CheckText(!*was), std::nullopt, std::nullopt, std::nullopt};
-        if (kept) {
-            if (const std::optional<bool> held = HeldInCheckBox(*kept))
-                value.stored = CheckText(*held);
-            value.shown = CheckText(kept->isChecked());
-            value.showsStoredText = true;
-        }
-        return Entry{{value}};
-    };
-}
-
 // Keys typed into whatever has the focus: the first one into the grid opens its editor.
 void TypeKeys(const QString& text) {
     for (const QChar c : text) {
@@ -332,24 +217,6 @@ void TypeKeys(const QString& text) {
         QTest::keyClicks(target, QString(c));
     }
     QApplication::processEvents();
-}
-
-Qt::Key KeyNamed(const std::string& name) {
-    static const std::map<std::string, Qt::Key> keys = {{"Tab", Qt::Key_Tab},
-                                                        {"Backtab", Qt::Key_Backtab},
-                                                        {"Return", Qt::Key_Return},
-                                                        {"Escape", Qt::Key_Escape},
-                                                        {"Up", Qt::Key_Up},
-                                                        {"Down", Qt::Key_Down},
-                                                        {"Left", Qt::Key_Left},
-                                                        {"Right", Qt::Key_Right},
-                                                        {"F2", Qt::Key_F2},
-                                                        {"Delete", Qt::Key_Delete},
-                                                        {"Backspace", Qt::Key_Backspace},
-                                                        {"Z", Qt::Key_Z},
-                                                        {"F1", Qt::Key_F1}};
-    const auto found = keys.find(name);
-    return found != keys.end() ? found->second : Qt::Key_unknown;
 }
 
 // The command of the menu bar's menu `title` as the user chooses it: a click on the title (its
@@ -375,15 +242,6 @@ bool ChooseInMenu(CVxMDIFrameWnd& main, const QString& title, unsigned id) {
         QApplication::processEvents();
     }
     return false;
-}
-
-void Press(Qt::Key key) {
-    QWidget* target = QApplication::focusWidget();
-    if (target == nullptr) target = QApplication::activeWindow();
-    if (target == nullptr) return;
-    QTest::keyClick(target, key);
-    QApplication::processEvents();
-    LetTheProgramIdle();
 }
 
 }  // namespace
@@ -452,284 +310,14 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
     step.option = choice.option;
     step.answers = choice.answers;
     CVxMDIChildWnd* child = ActiveChild();
-    const auto newDocument = [&] {
-        step = UserStep{};
-        step.kind = StepKind::NewDocument;
-        const std::vector<std::string> choices = m_program.NewDocumentChoices();
-        if (!choices.empty()) step.target = choices[choice.pick % choices.size()];
-        return step;
-    };
-    if (child == nullptr || choice.kind == StepKind::NewDocument) return newDocument();
+    // With no window, a new document is all the user can make.
+    if (child == nullptr || choice.kind == StepKind::NewDocument)
+        return HandlerOf(StepKind::NewDocument)->resolve(*this, choice, step);
     if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
         frame != nullptr && frame->GetTreeView()->currentItem() != nullptr)
         (ChoiceTreeOf(child) != nullptr ? m_choiceTreeForms : m_formsWithoutChoiceTree)
             .insert(frame->GetTreeView()->currentItem()->text(0).toStdString());
-    const auto gridCell = [&](bool anyRow) {
-        const std::vector<CSpreadSheetView*> grids = Grids(child);
-        if (grids.empty()) return false;
-        step.grid = static_cast<int>(choice.pick % grids.size()) + 1;
-        QAbstractItemModel* model = grids[step.grid - 1]->GetModel();
-        const int rows = model->rowCount();
-        const int columns = model->columnCount();
-        if (rows == 0 || columns == 0) return false;
-        step.row = static_cast<int>(choice.row % (anyRow ? rows : std::min(rows, 8))) + 1;
-        step.column = static_cast<int>(choice.column % columns) + 1;
-        return true;
-    };
-    const auto elsewhere = [&] {
-        // Nothing of the kind on the screen: the user moves on to another form.
-        step = UserStep{};
-        step.kind = StepKind::ClickTreeItem;
-        step.answers = choice.answers;
-        auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
-        const std::vector<HTREEITEM> items =
-            frame != nullptr ? frame->GetTreeView()->AllItems() : std::vector<HTREEITEM>{};
-        if (items.empty()) {
-            step.kind = StepKind::Press;
-            step.target = "Tab";
-            return step;
-        }
-        step.row = static_cast<int>(choice.pick % items.size()) + 1;
-        step.target = frame->GetTreeView()->GetItemText(items[step.row - 1]);
-        return step;
-    };
-    switch (choice.kind) {
-        case StepKind::TypeField: {
-            const std::vector<QWidget*> fields = Fields(child);
-            if (fields.empty()) return elsewhere();
-            step.target = fields[choice.pick % fields.size()]->objectName().toStdString();
-            step.text = choice.text;
-            if (choice.leave == 1) step.leave = "Escape";
-            if (choice.leave == 2) step.leave = "Ctrl+Z";
-            if (choice.leave == 3 && fields.size() > 1) {
-                const std::size_t other =
-                    (choice.pick + 1 + choice.column % (fields.size() - 1)) % fields.size();
-                step.leave = "click " + fields[other]->objectName().toStdString();
-            }
-            const std::vector<QComboBox*> lists = Lists(child);
-            if (choice.listItemName && !lists.empty()) {
-                QComboBox* list = lists[choice.row % lists.size()];
-                step.text =
-                    list->itemText(static_cast<int>(choice.row % list->count())).toStdString();
-            }
-            return step;
-        }
-        case StepKind::TypeCell:
-        case StepKind::Paste:
-            if (!gridCell(false)) return elsewhere();
-            step.text = choice.text;
-            return step;
-        case StepKind::TypeFieldThen:
-        case StepKind::TypeCellThen: {
-            const std::vector<QWidget*> fields = Fields(child);
-            if (choice.kind == StepKind::TypeFieldThen) {
-                if (fields.empty()) return elsewhere();
-                step.target = fields[choice.pick % fields.size()]->objectName().toStdString();
-            } else if (!gridCell(false)) {
-                return elsewhere();
-            }
-            step.text = choice.text;
-            step.command = TypedTextCommands()[choice.command % TypedTextCommands().size()];
-            return step;
-        }
-        case StepKind::Copy:
-        case StepKind::InsertRow:
-        case StepKind::DeleteRow:
-            if (!gridCell(true)) return elsewhere();
-            if (choice.kind != StepKind::Copy) step.column = 0;
-            return step;
-        case StepKind::Choose: {
-            const std::vector<QComboBox*> lists = Lists(child);
-            if (lists.empty()) return elsewhere();
-            QComboBox* list = lists[choice.pick % lists.size()];
-            step.target = list->objectName().toStdString();
-            step.text = list->itemText(static_cast<int>(choice.row % list->count())).toStdString();
-            return step;
-        }
-        case StepKind::ClickCheck: {
-            const std::vector<QCheckBox*> checks = Usables<QCheckBox>(child);
-            if (checks.empty()) return elsewhere();
-            step.target = checks[choice.pick % checks.size()]->objectName().toStdString();
-            return step;
-        }
-        case StepKind::ClickButton: {
-            const std::vector<QPushButton*> buttons = Usables<QPushButton>(child);
-            if (buttons.empty()) return elsewhere();
-            step.target = buttons[choice.pick % buttons.size()]->objectName().toStdString();
-            return step;
-        }
-        case StepKind::ClickTreeItem:
-            return elsewhere();
-        case StepKind::Press:
-            step.target = choice.text.empty() ? "Tab" : choice.text;
-            return step;
-        case StepKind::CopyPasteBack: {
-            // A block of the rows that hold something: the grid's empty rows below them make
-            // rows when pasted onto.
-            const std::vector<CSpreadSheetView*> grids = Grids(child);
-            if (grids.empty()) return elsewhere();
-            step.grid = static_cast<int>(choice.pick % grids.size()) + 1;
-            QAbstractItemModel* model = grids[step.grid - 1]->GetModel();
-            int filled = 0;
-            for (int r = 0; r < model->rowCount(); ++r)
-                for (int c = 0; c < model->columnCount(); ++c)
-                    if (!model->data(model->index(r, c), Qt::DisplayRole).toString().isEmpty())
-                        filled = r + 1;
-            const int columns = model->columnCount();
-            if (filled == 0 || columns == 0) return elsewhere();
-            step.row = static_cast<int>(choice.row % filled) + 1;
-            step.column = static_cast<int>(choice.column % columns) + 1;
-            step.lastRow = std::min(filled, step.row + static_cast<int>(choice.pick / 4 % 3));
-            step.lastColumn =
-                std::min(columns, step.column + static_cast<int>(choice.pick / 12 % 4));
-            return step;
-        }
-        case StepKind::ChooseBack: {
-            std::vector<QComboBox*> lists;
-            for (QComboBox* list : Lists(child))
-                if (list->count() > 1) lists.push_back(list);
-            if (lists.empty()) return elsewhere();
-            QComboBox* list = lists[choice.pick % lists.size()];
-            step.target = list->objectName().toStdString();
-            // Another item than the one the list has.
-            int item = static_cast<int>(choice.row % static_cast<unsigned>(list->count() - 1));
-            if (item >= list->currentIndex() && list->currentIndex() >= 0) ++item;
-            step.text = list->itemText(item).toStdString();
-            return step;
-        }
-        case StepKind::TableCommand: {
-            // Its line keeps no option, nor do those of the tool and the tree's menu.
-            step.option = false;
-            const std::vector<std::string>& entries = TableCommandEntries();
-            step.target = entries[choice.pick % entries.size()];
-            if (step.target == ReadTableTextEntry()) step.text = choice.text;
-            return step;
-        }
-        case StepKind::ClickTool: {
-            const auto tools = ToolsOf(child);
-            if (tools.empty()) return elsewhere();
-            const auto& [bar, action] = tools[choice.pick % tools.size()];
-            step.option = false;
-            step.target = bar->objectName().toStdString();
-            step.text = ToolText(action);
-            return step;
-        }
-        case StepKind::TreeMenu: {
-            auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
-            const std::vector<std::string> entries = frame != nullptr
-                                                         ? TreeMenuEntries(*frame->GetTreeView())
-                                                         : std::vector<std::string>{};
-            if (entries.empty()) return elsewhere();
-            step.option = false;
-            step.target = entries[choice.pick % entries.size()];
-            return step;
-        }
-        case StepKind::ClickDrawing:
-            if (DrawingOf(child) == nullptr) return elsewhere();
-            // Thousandths of the drawing's size, off its very edges.
-            step.row = 20 + static_cast<int>(choice.row % 64) * 15;
-            step.column = 20 + static_cast<int>(choice.column % 64) * 15;
-            return step;
-        case StepKind::DragDrawing:
-            if (DrawingOf(child) == nullptr) return elsewhere();
-            // From a place as a click takes it to another: the pick and the command's numbers.
-            step.option = false;
-            step.row = 20 + static_cast<int>(choice.row % 64) * 15;
-            step.column = 20 + static_cast<int>(choice.column % 64) * 15;
-            step.lastRow = 20 + static_cast<int>(choice.pick % 64) * 15;
-            step.lastColumn = 20 + static_cast<int>(choice.command % 64) * 15;
-            return step;
-        case StepKind::SwitchWindow: {
-            const std::size_t windows = Main().GetListedChildren().size();
-            step.row = windows == 0 ? 1 : static_cast<int>(choice.pick % windows) + 1;
-            return step;
-        }
-        case StepKind::Wheel: {
-            // Over a list or a field of the form: what it shows may change without a click.
-            std::vector<QWidget*> over = Fields(child);
-            for (QComboBox* list : Lists(child))
-                if (std::find(over.begin(), over.end(), list) == over.end()) over.push_back(list);
-            if (over.empty()) return elsewhere();
-            step.target = over[choice.pick % over.size()]->objectName().toStdString();
-            return step;
-        }
-        case StepKind::ChooseMenu:
-        case StepKind::OpenRecent:
-        case StepKind::SaveAs:
-        case StepKind::PrintToPdf:
-        case StepKind::PrintPreview:
-        case StepKind::NewWindow:
-            if (std::optional<UserStep> place = ResolvePlace(choice, step)) return *place;
-            return elsewhere();
-        case StepKind::TableNewProfile:
-        case StepKind::TableRemoveProfile:
-        case StepKind::TableTypeCell: {
-            step.option = false;
-            CTreeViewEx* tree = TableTreeOf(child);
-            if (tree == nullptr) {
-                // The user goes to a table's window first, or shows them.
-                step = UserStep{};
-                step.answers = choice.answers;
-                if (const int place = TableWindowPlace(Main()); place > 0) {
-                    step.kind = StepKind::SwitchWindow;
-                    step.row = place;
-                } else {
-                    step.kind = StepKind::TableCommand;
-                    step.target = TableCommandEntries().front();
-                }
-                return step;
-            }
-            if (choice.kind == StepKind::TableTypeCell) {
-                // The window's profile grid, its first.
-                CSpreadSheetView* grid = GridAt(child, 1);
-                QAbstractItemModel* model = grid != nullptr ? grid->GetModel() : nullptr;
-                if (model == nullptr || model->rowCount() == 0 || model->columnCount() == 0)
-                    return elsewhere();
-                step.row = static_cast<int>(choice.row % std::min(model->rowCount(), 8)) + 1;
-                step.column = static_cast<int>(choice.column % model->columnCount()) + 1;
-                step.text = choice.text;
-                return step;
-            }
-            const std::vector<int> places = TableItemPlaces(*tree, choice.kind);
-            if (places.empty()) return elsewhere();
-            step.row = places[choice.pick % places.size()];
-            step.target = tree->GetItemText(tree->AllItems()[step.row - 1]);
-            return step;
-        }
-        case StepKind::PickProfile: {
-            const std::vector<std::string> profiles = ProfileCaptions(child);
-            const std::vector<std::string> tools = ChoiceTools(child);
-            if (profiles.empty()) {
-                // To a form seen with the choice tree, where the window's tree has one.
-                auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
-                const std::vector<HTREEITEM> items =
-                    frame != nullptr ? frame->GetTreeView()->AllItems() : std::vector<HTREEITEM>{};
-                int seen = 0;
-                int unseen = 0;
-                for (std::size_t i = items.size(); i-- > 0;) {
-                    const std::string caption = frame->GetTreeView()->GetItemText(items[i]);
-                    if (m_choiceTreeForms.count(caption) != 0) seen = static_cast<int>(i) + 1;
-                    if (m_formsWithoutChoiceTree.count(caption) == 0 &&
-                        m_choiceTreeForms.count(caption) == 0)
-                        unseen = static_cast<int>(i) + 1;
-                }
-                if (seen == 0 && unseen == 0) return elsewhere();
-                step = UserStep{};
-                step.kind = StepKind::ClickTreeItem;
-                step.answers = choice.answers;
-                step.row = seen != 0 ? seen : unseen;
-                step.target = frame->GetTreeView()->GetItemText(items[step.row - 1]);
-                return step;
-            }
-            step.row = static_cast<int>(choice.pick % profiles.size()) + 1;
-            step.target = profiles[step.row - 1];
-            if (!step.option && !tools.empty()) step.text = tools[choice.column % tools.size()];
-            step.option = step.option || tools.empty();
-            return step;
-        }
-        default:
-            return step;
-    }
+    return HandlerOf(choice.kind)->resolve(*this, choice, step);
 }
 
 void CUserActionDriver::NoteLeft() {
@@ -1485,171 +1073,7 @@ Played CUserActionDriver::Play(const UserStep& step) {
     m_readEntry = {};
     m_answerer.SetSizing(step.option);
     m_answerer.SetChoice(step.kind == StepKind::NewDocument ? step.target : std::string());
-    switch (step.kind) {
-        case StepKind::NewDocument:
-            Run(kCmdFileNew);
-            break;
-        case StepKind::TableCommand:
-            PlayTableCommand(Main(), m_program, step);
-            LetTheProgramIdle();
-            break;
-        case StepKind::ClickTool:
-            PlayClickTool(ActiveChild(), step);
-            LetTheProgramIdle();
-            break;
-        case StepKind::TreeMenu:
-            if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild()))
-                PlayTreeMenu(*frame->GetTreeView(), step);
-            LetTheProgramIdle();
-            break;
-        case StepKind::ClickDrawing:
-            PlayClickDrawing(ActiveChild(), step);
-            LetTheProgramIdle();
-            break;
-        case StepKind::DragDrawing:
-            if (!PlayDragDrawing(ActiveChild(), step)) NotFound("drawing");
-            LetTheProgramIdle();
-            break;
-        case StepKind::TypeField:
-            played.entry = PlayTypeField(step);
-            break;
-        case StepKind::TypeCell:
-            played.entry = PlayTypeCell(step);
-            break;
-        case StepKind::Choose:
-            played.entry = PlayChoose(step);
-            break;
-        case StepKind::ClickCheck:
-            if (QCheckBox* box = Named(Usables<QCheckBox>(ActiveChild()), step.target);
-                box == nullptr) {
-                NotFound("check box " + step.target);
-            } else {
-                m_readEntry = ClickCheckBox(box);
-                played.entry = m_readEntry();
-            }
-            break;
-        case StepKind::ClickButton:
-            if (QPushButton* button = Named(Usables<QPushButton>(ActiveChild()), step.target);
-                button == nullptr) {
-                NotFound("button " + step.target);
-            } else {
-                button->window()->activateWindow();
-                QTest::mouseClick(button, Qt::LeftButton);
-                QApplication::processEvents();
-            }
-            break;
-        case StepKind::Paste:
-            played.entry = PlayPaste(step);
-            break;
-        case StepKind::Copy:
-            if (CSpreadSheetView* grid = FoundGrid(step.grid);
-                grid != nullptr && ClickFoundCell(grid, step.row, step.column)) {
-                QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
-                QApplication::processEvents();
-            }
-            break;
-        case StepKind::Press:
-            // "Ctrl+Z" in a field undoes its typing; "Ctrl+F1" opens its limits.
-            if (step.target.rfind("Ctrl+", 0) == 0) {
-                if (QWidget* focus = QApplication::focusWidget()) {
-                    QTest::keyClick(focus, KeyNamed(step.target.substr(5)), Qt::ControlModifier);
-                    QApplication::processEvents();
-                    LetTheProgramIdle();
-                }
-            } else {
-                Press(KeyNamed(step.target));
-            }
-            break;
-        case StepKind::InsertRow:
-        case StepKind::DeleteRow:
-            PlayGridRow(step);
-            break;
-        case StepKind::Undo:
-            Run(kCmdEditUndo);
-            break;
-        case StepKind::Redo:
-            Run(kCmdEditRedo);
-            break;
-        case StepKind::ClickTreeItem:
-            PlayTreeItem(step.row, step.target);
-            break;
-        case StepKind::Calculate:
-            Run(kCmdCalculate);
-            break;
-        case StepKind::Save:
-            QueueSavePath(ActiveDocument());
-            Run(kCmdFileSave);
-            break;
-        case StepKind::Reopen:
-            played.reopened = PlayReopen(played.roundTrips);
-            break;
-        case StepKind::Close:
-            // Saved as the user names the file, where the question to save is answered Yes.
-            QueueSavePath(ActiveDocument());
-            Run(kCmdFileClose);
-            break;
-        case StepKind::SwitchWindow:
-            if (step.row < 1 || step.row > static_cast<int>(Main().GetListedChildren().size())) {
-                NotFound("window " + std::to_string(step.row));
-                break;
-            }
-            Run(kCmdFirstWindowListEntry + static_cast<unsigned>(step.row - 1));
-            break;
-        case StepKind::TypeFieldThen:
-        case StepKind::TypeCellThen:
-            played.typedCommand = PlayTypedThen(step);
-            break;
-        case StepKind::CopyPasteBack:
-            played.roundTrips = PlayCopyPasteBack(step);
-            break;
-        case StepKind::ChooseBack:
-            played.roundTrips = PlayChooseBack(step);
-            break;
-        case StepKind::UndoRedoAll:
-            played.roundTrips = PlayUndoRedoAll();
-            break;
-        case StepKind::Wheel:
-            played.entry = PlayWheel(step);
-            break;
-        case StepKind::PickProfile:
-            PlayPickProfile(step, played);
-            break;
-        case StepKind::TableNewProfile:
-        case StepKind::TableRemoveProfile:
-            if (TableTreeOf(ActiveChild()) == nullptr) {
-                NotFound("the table window");
-                break;
-            }
-            PlayTreeItem(step.row, step.target);
-            if (CTreeViewEx* tree = TableTreeOf(ActiveChild());
-                tree != nullptr && m_notFound.empty()) {
-                UserStep entry;
-                entry.kind = StepKind::TreeMenu;
-                entry.target = TableMenuEntry(step.kind);
-                PlayTreeMenu(*tree, entry);
-            }
-            LetTheProgramIdle();
-            break;
-        case StepKind::TableTypeCell:
-            if (TableTreeOf(ActiveChild()) == nullptr) {
-                NotFound("the table window");
-            } else {
-                // The table window's profile grid is its first.
-                UserStep typed = step;
-                typed.kind = StepKind::TypeCell;
-                typed.grid = 1;
-                played.entry = PlayTypeCell(typed);
-            }
-            break;
-        case StepKind::ChooseMenu:
-        case StepKind::PrintToPdf:
-        case StepKind::PrintPreview:
-        case StepKind::SaveAs:
-        case StepKind::OpenRecent:
-        case StepKind::NewWindow:
-            PlayPlace(step, played);
-            break;
-    }
+    HandlerOf(step.kind)->play(*this, step, played);
     QApplication::processEvents();
     // What the step set going is done while its answers stand.
     LetTheProgramIdle();
