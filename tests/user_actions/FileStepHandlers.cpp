@@ -1,7 +1,16 @@
 // The file and window steps: a new document, undo and redo (one or all), the calculation, save,
 // close and reopen, the menus' commands, printing, Save As, the recent files, and the windows.
+#include <QApplication>
+
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxUndoList.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/shell/C3WaySplitterFrame.h"
+#include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/tree/TreeViewEx.h"
+#include "framework/ui/qt/tree/VxTreeWidget.h"
+#include "tests/user_actions/DriverWidgets.h"
 #include "tests/user_actions/StepFamilies.h"
 
 namespace user_actions {
@@ -168,6 +177,100 @@ std::vector<StepHandler> StepFamilies::FileAndWindow() {
             },
             false),
     };
+}
+
+std::pair<ShownInputs, ShownInputs> CUserActionDriver::PlayReopen(std::vector<RoundTrip>& trips) {
+    CPxtDocument* document = ActiveDocument();
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild());
+    int place = 0;
+    if (frame != nullptr) {
+        CTreeViewEx* tree = frame->GetTreeView();
+        const std::vector<HTREEITEM> items = tree->AllItems();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (CVxTreeWidget::ItemOf(items[i]) == tree->currentItem())
+                place = static_cast<int>(i) + 1;
+    }
+    // Every form visited shows its inputs before the save, so that the save holds whatever
+    // leaving them wrote.
+    ShownInputs before = VisitedInputs();
+    const std::set<std::string> visited = m_visited[document];
+    QueueSavePath(document);
+    Run(kCmdFileSave);
+    before.merge(ShownInputsNow());
+    RoundTrip printout;
+    printout.kind = RoundTrip::Kind::Printout;
+    printout.where = "printed before the close and after the reopen";
+    printout.from = PrintedText();
+    const std::string path = document->GetPathName();
+    Run(kCmdFileClose);
+    m_visited.erase(document);
+    if (path.empty()) return {before, {}};
+    if (m_whileClosed) m_whileClosed(path);
+    m_program.Dialogs().QueueFile(path);
+    Run(kCmdFileOpen);
+    LetTheProgramIdle();
+    if (ActiveDocument() == nullptr || ActiveDocument()->GetPathName() != path) {
+        m_notBack = path;
+        return {before, {}};
+    }
+    if (CPxtDocument* reopened = ActiveDocument()) m_visited[reopened] = visited;
+    if (place > 0) PlayTreeItem(place);
+    LetTheProgramIdle();
+    ShownInputs after = VisitedInputs();
+    after.merge(ShownInputsNow());
+    printout.back = PrintedText();
+    trips.push_back(printout);
+    return {before, after};
+}
+
+std::vector<RoundTrip> CUserActionDriver::PlayUndoRedoAll() {
+    CPxtDocument* document = ActiveDocument();
+    if (document == nullptr) return {};
+    // The document's history, not a field's own: the user first clicks the tree's current item,
+    // which takes the focus out of any field.
+    if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild()))
+        if (CTreeViewEx* tree = frame->GetTreeView(); tree->currentItem() != nullptr) {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                              tree->visualItemRect(tree->currentItem()).center());
+            QApplication::processEvents();
+            LetTheProgramIdle();
+        }
+    const CVxUndoList& undo = document->GetUndoList();
+    const int count = undo.GetUndoCount();
+    std::vector<RoundTrip> trips;
+    RoundTrip redo;
+    redo.kind = RoundTrip::Kind::RedoAll;
+    redo.where = std::to_string(count) + " actions";
+    redo.from = ContentOf(document);
+    const std::string file = Reference(document);
+    // As many undos as the history lists, each through the menu's command; where the history
+    // stands as it stood when the content was last its file's, the content must be the file's.
+    const auto fileState = m_fileState.find(document);
+    int undone = 0;
+    for (; undone < count && undo.GetUndoCount() > 0; ++undone) {
+        Run(kCmdEditUndo);
+        LetTheProgramIdle();
+        if (ActiveDocument() != document) return trips;
+        if (fileState != m_fileState.end() && trips.empty() &&
+            fileState->second ==
+                std::pair<int, const void*>(undo.GetUndoCount(), undo.PeekUndo())) {
+            RoundTrip savePoint;
+            savePoint.kind = RoundTrip::Kind::UndoToSavePoint;
+            savePoint.where =
+                std::to_string(undone + 1) + " of " + std::to_string(count) + " actions undone";
+            savePoint.from = file;
+            savePoint.back = ContentOf(document);
+            trips.push_back(savePoint);
+        }
+    }
+    for (int redone = 0; redone < undone && undo.GetRedoCount() > 0; ++redone) {
+        Run(kCmdEditRedo);
+        LetTheProgramIdle();
+        if (ActiveDocument() != document) return trips;
+    }
+    redo.back = ContentOf(document);
+    trips.push_back(redo);
+    return trips;
 }
 
 }  // namespace user_actions

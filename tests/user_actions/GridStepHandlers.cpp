@@ -3,12 +3,22 @@
 // cells copied and pasted back onto itself.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxUndoList.h"
+#include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "platform/clipboard.h"
 #include "tests/user_actions/DriverWidgets.h"
+#include "tests/user_actions/RecordBehind.h"
 #include "tests/user_actions/StepFamilies.h"
 
 namespace user_actions {
@@ -191,6 +201,138 @@ std::vector<StepHandler> StepFamilies::Grid() {
              played.roundTrips = d.PlayCopyPasteBack(step);
          }},
     };
+}
+
+Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
+    Entry entry;
+    CSpreadSheetView* grid = FoundGrid(step.grid);
+    const std::size_t shown = m_shown.size();
+    if (grid == nullptr || !ClickFoundCell(grid, step.row, step.column)) return entry;
+    NoteLeft();
+    QPointer<CSpreadSheetView> kept(grid);
+    if (m_shown.size() != shown) return entry;
+    if (!kept || !HasFocusIn(kept)) {
+        m_unfocused.push_back("cell " + std::to_string(step.row) + "," +
+                              std::to_string(step.column) + " of grid " +
+                              std::to_string(step.grid));
+        return entry;
+    }
+    const QString text = QString::fromStdString(step.text);
+    if (text.isEmpty()) {
+        // Nothing typed: the cell's editor opened and left empty.
+        Press(Qt::Key_F2);
+        // A cell that opens no text editor (a list's, or a locked one) takes nothing typed.
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (edit == nullptr || !kept || !kept->isAncestorOf(edit)) {
+            Press(Qt::Key_Escape);
+            return entry;
+        }
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_Delete);
+    } else {
+        TypeKeys(text.left(1));
+        // A list cell takes no typed text: its editor picks by the key, which is no entry; nor
+        // does a cell that opens no editor (the user sees nothing typed).
+        QWidget* editor = QApplication::focusWidget();
+        if (qobject_cast<QComboBox*>(editor) != nullptr) {
+            Press(Qt::Key_Escape);
+            return entry;
+        }
+        if (editor == nullptr || editor == kept) return entry;
+        TypeKeys(text.mid(1));
+    }
+    Press(Qt::Key_Tab);
+    m_readEntry = [step, kept] {
+        return Entry{{CellValue(kept, step.row, step.column, step.text)}};
+    };
+    return m_readEntry();
+}
+
+Entry CUserActionDriver::PlayPaste(const UserStep& step) {
+    Entry entry;
+    CSpreadSheetView* grid = FoundGrid(step.grid);
+    const std::size_t shown = m_shown.size();
+    if (grid == nullptr || !ClickFoundCell(grid, step.row, step.column)) return entry;
+    NoteLeft();
+    QPointer<CSpreadSheetView> kept(grid);
+    if (m_shown.size() != shown) return entry;
+    if (!kept || !HasFocusIn(kept)) {
+        m_unfocused.push_back("cell " + std::to_string(step.row) + "," +
+                              std::to_string(step.column) + " of grid " +
+                              std::to_string(step.grid));
+        return entry;
+    }
+    Clipboard().SetText(step.text);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    m_readEntry = [step, kept] { return PastedEntry(step, kept); };
+    return m_readEntry();
+}
+
+void CUserActionDriver::PlayGridRow(const UserStep& step) {
+    CSpreadSheetView* grid = FoundGrid(step.grid);
+    if (grid == nullptr) return;
+    if (step.kind == StepKind::DeleteRow) {
+        // The row header clicked, then Delete.
+        QHeaderView* header = grid->verticalHeader();
+        if (step.row < 1 || step.row > header->count()) {
+            NotFound("row " + std::to_string(step.row) + " of grid " + std::to_string(step.grid));
+            return;
+        }
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->width() / 2, header->sectionViewportPosition(step.row - 1) +
+                                            header->sectionSize(step.row - 1) / 2));
+        QApplication::processEvents();
+        Press(Qt::Key_Delete);
+        return;
+    }
+    // The grid's menu on a cell of the row, and its "insert row".
+    if (!ClickFoundCell(grid, step.row, 1)) return;
+    const QPoint at = grid->visualRect(CellIndex(grid, step.row, 1)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &event);
+    if (QMenu* menu = grid->GetPopupMenu()) {
+        for (QAction* action : menu->actions())
+            if (action->property("vxId").toUInt() == kCmdInsertRow && action->isEnabled())
+                action->trigger();
+        menu->hide();
+    }
+    QApplication::processEvents();
+}
+
+std::vector<RoundTrip> CUserActionDriver::PlayCopyPasteBack(const UserStep& step) {
+    CPxtDocument* document = ActiveDocument();
+    CSpreadSheetView* grid = GridAt(ActiveChild(), step.grid);
+    if (document == nullptr || grid == nullptr) return {};
+    const QModelIndex last = CellIndex(grid, step.lastRow, step.lastColumn);
+    if (!CellIndex(grid, step.row, step.column).isValid() || !last.isValid()) return {};
+    RoundTrip trip;
+    trip.kind = RoundTrip::Kind::CopyPasteBack;
+    trip.where = "cells " + std::to_string(step.row) + "," + std::to_string(step.column) + " to " +
+                 std::to_string(step.lastRow) + "," + std::to_string(step.lastColumn) +
+                 " of grid " + std::to_string(step.grid);
+    trip.from = ContentOf(document);
+    const CVxUndoList& undo = document->GetUndoList();
+    const int count = undo.GetUndoCount();
+    const void* newest = undo.PeekUndo();
+    QPointer<CSpreadSheetView> kept(grid);
+    // The block: its first cell clicked, its last one clicked with Shift held.
+    if (!ClickCell(grid, step.row, step.column) || !kept) return {};
+    grid->scrollTo(last);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      grid->visualRect(last).center());
+    QApplication::processEvents();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    if (!kept || !ClickCell(kept, step.row, step.column) || !kept) return {};
+    QTest::keyClick(kept, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    LetTheProgramIdle();
+    trip.back = ContentOf(document);
+    // A history at its depth drops its oldest action for the new one: the newest tells then.
+    trip.newActions = std::max(undo.GetUndoCount() - count, undo.PeekUndo() != newest ? 1 : 0);
+    return {trip};
 }
 
 }  // namespace user_actions

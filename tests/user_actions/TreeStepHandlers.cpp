@@ -1,8 +1,13 @@
 // The tree steps: an item of the model tree clicked (where the user moves on when a window offers
 // nothing of a step's kind), an entry of the tree's menu (TreeMenuSteps.h), and a profile picked
 // in the profile choice tree (ProfileChoice.h).
+#include <QApplication>
+#include <QTest>
+
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
+#include "framework/ui/qt/tree/VxTreeWidget.h"
+#include "tests/user_actions/DriverWidgets.h"
 #include "tests/user_actions/ProfileChoice.h"
 #include "tests/user_actions/StepFamilies.h"
 #include "tests/user_actions/TreeMenuSteps.h"
@@ -138,6 +143,42 @@ std::vector<StepHandler> StepFamilies::Tree() {
              d.PlayPickProfile(step, played);
          }},
     };
+}
+
+void CUserActionDriver::PlayTreeItem(int place, const std::string& caption) {
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(ActiveChild());
+    CTreeViewEx* tree = frame != nullptr ? frame->GetTreeView() : nullptr;
+    const std::vector<HTREEITEM> items =
+        tree != nullptr ? tree->AllItems() : std::vector<HTREEITEM>{};
+    if (place < 1 || place > static_cast<int>(items.size()) ||
+        (!caption.empty() && tree->GetItemText(items[place - 1]) != caption)) {
+        NotFound("tree item " + std::to_string(place) + " \"" + caption + "\"");
+        return;
+    }
+    QTreeWidgetItem* item = CVxTreeWidget::ItemOf(items[place - 1]);
+    tree->scrollToItem(item);
+    QApplication::processEvents();
+    if (CPxtDocument* document = ActiveDocument())
+        m_visited[document].insert(tree->GetItemText(items[place - 1]));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    QApplication::processEvents();
+    LetTheProgramIdle();
+}
+
+void CUserActionDriver::PlayPickProfile(const UserStep& step, Played& played) {
+    CPxtDocument* document = ActiveDocument();
+    ProfilePick pick;
+    if (document != nullptr) pick.before = m_program.ProfilesHeldIn(*document);
+    ProfilePlace place;
+    const std::string missing = PlayProfilePick(ActiveChild(), step, place, pick.offered);
+    if (!missing.empty()) {
+        NotFound(missing);
+        return;
+    }
+    LetTheProgramIdle();
+    pick.picked = m_program.ProfileAt(place);
+    played.profilePick = pick;
+    played.pickedIn = document;
 }
 
 }  // namespace user_actions
