@@ -47,7 +47,8 @@ const std::vector<const StepHandler*>& HandlersInReadingOrder() {
             StepKind::PickProfile,   StepKind::ClickTool,       StepKind::ClickDrawing,
             StepKind::DragDrawing};
         std::vector<const StepHandler*> handlers;
-        for (const StepKind kind : kinds) handlers.push_back(HandlerOf(kind));
+        for (const StepKind kind : kinds)
+            if (const StepHandler* handler = HandlerOf(kind)) handlers.push_back(handler);
         // A kind left out of the order above is read after them all.
         for (const auto& [kind, handler] : Handlers())
             if (std::find(std::begin(kinds), std::end(kinds), kind) == std::end(kinds))
