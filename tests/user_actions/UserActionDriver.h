@@ -32,6 +32,8 @@ class CVxWinApp;
 
 namespace user_actions {
 
+struct StepFamilies;
+
 // Between a user's inputs the program's event loop waits for the next one, and what the program
 // posted to itself and its idle work run then: a loop that waits a moment does the same here,
 // until no posted message is left.
@@ -113,6 +115,9 @@ public:
     }
 
 private:
+    // The handlers of the step kinds (StepHandler.h) resolve and play through the parts below.
+    friend struct StepFamilies;
+
     CVxMDIFrameWnd& Main() const;
     CVxMDIChildWnd* ActiveChild() const;
     std::string Reference(CPxtDocument* document);

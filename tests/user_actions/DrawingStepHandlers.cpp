@@ -1,0 +1,105 @@
+// The drawing steps (DrawingSteps.h): a tool clicked in a tool bar, a click or a double click on
+// the drawing, and a drag on it.
+#include <QAbstractScrollArea>
+#include <QToolBar>
+
+#include "tests/user_actions/DrawingSteps.h"
+#include "tests/user_actions/StepFamilies.h"
+
+namespace user_actions {
+namespace {
+
+std::string ClickToolLine(const UserStep& step) {
+    return "click tool " + Quoted(step.text) + " in tool bar " + step.target;
+}
+
+LineRead ReadClickTool(LineReader& in, UserStep& step) {
+    if (!in.TakeAll({"click", "tool"})) return LineRead::NotThis;
+    const std::optional<std::string> text = in.Text();
+    if (!text || !in.TakeAll({"in", "tool", "bar"})) return LineRead::Malformed;
+    const std::optional<std::string> name = in.Word();
+    if (!name) return LineRead::Malformed;
+    step.text = *text, step.target = *name;
+    return LineRead::Read;
+}
+
+std::string ClickDrawingLine(const UserStep& step) {
+    return std::string(step.option ? "double-click" : "click") + " the drawing at " +
+           std::to_string(step.row) + "," + std::to_string(step.column);
+}
+
+LineRead ReadClickDrawing(LineReader& in, UserStep& step) {
+    if (in.TakeAll({"double-click", "the", "drawing", "at"}))
+        step.option = true;
+    else if (!in.TakeAll({"click", "the", "drawing", "at"}))
+        return LineRead::NotThis;
+    return in.PlaceOf(step) ? LineRead::Read : LineRead::Malformed;
+}
+
+std::string DragDrawingLine(const UserStep& step) {
+    return "drag on the drawing from " + std::to_string(step.row) + "," +
+           std::to_string(step.column) + " to " + std::to_string(step.lastRow) + "," +
+           std::to_string(step.lastColumn);
+}
+
+LineRead ReadDragDrawing(LineReader& in, UserStep& step) {
+    if (!in.TakeAll({"drag", "on", "the", "drawing", "from"})) return LineRead::NotThis;
+    UserStep to;
+    if (!in.PlaceOf(step) || !in.Take("to") || !in.PlaceOf(to)) return LineRead::Malformed;
+    step.lastRow = to.row, step.lastColumn = to.column;
+    return LineRead::Read;
+}
+
+// A place on the drawing in thousandths of its size, off its very edges.
+int PlaceOnDrawing(unsigned picked) {
+    return 20 + static_cast<int>(picked % 64) * 15;
+}
+
+}  // namespace
+
+std::vector<StepHandler> StepFamilies::Drawing() {
+    return {
+        {StepKind::ClickTool, ClickToolLine, ReadClickTool,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             const auto tools = ToolsOf(d.ActiveChild());
+             if (tools.empty()) return Elsewhere(d, choice);
+             const auto& [bar, action] = tools[choice.pick % tools.size()];
+             step.option = false;
+             step.target = bar->objectName().toStdString();
+             step.text = ToolText(action);
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played&) {
+             PlayClickTool(d.ActiveChild(), step);
+             LetTheProgramIdle();
+         }},
+        {StepKind::ClickDrawing, ClickDrawingLine, ReadClickDrawing,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             if (DrawingOf(d.ActiveChild()) == nullptr) return Elsewhere(d, choice);
+             step.row = PlaceOnDrawing(choice.row);
+             step.column = PlaceOnDrawing(choice.column);
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played&) {
+             PlayClickDrawing(d.ActiveChild(), step);
+             LetTheProgramIdle();
+         }},
+        {StepKind::DragDrawing, DragDrawingLine, ReadDragDrawing,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             if (DrawingOf(d.ActiveChild()) == nullptr) return Elsewhere(d, choice);
+             // From a place as a click takes it to another: the pick and the command's numbers.
+             step.option = false;
+             step.row = PlaceOnDrawing(choice.row);
+             step.column = PlaceOnDrawing(choice.column);
+             step.lastRow = PlaceOnDrawing(choice.pick);
+             step.lastColumn = PlaceOnDrawing(choice.command);
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played&) {
+             if (!PlayDragDrawing(d.ActiveChild(), step)) d.NotFound("drawing");
+             LetTheProgramIdle();
+         }},
+    };
+}
+
+}  // namespace user_actions

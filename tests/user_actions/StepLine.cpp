@@ -1,0 +1,70 @@
+#include "tests/user_actions/StepLine.h"
+
+namespace user_actions {
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+std::string Cell(const UserStep& step) {
+    return "cell " + std::to_string(step.row) + "," + std::to_string(step.column) + " of grid " +
+           std::to_string(step.grid);
+}
+
+bool TypedInto(LineReader& in, UserStep& step, std::initializer_list<const char*> where) {
+    const std::size_t start = in.At();
+    if (in.Take("type"))
+        if (const std::optional<std::string> text = in.Text();
+            text && in.Take("into") && in.TakeAll(where)) {
+            step.text = *text;
+            return true;
+        }
+    in.Back(start);
+    return false;
+}
+
+LineRead ReadWords(LineReader& in, std::initializer_list<const char*> words) {
+    return in.TakeAll(words) ? LineRead::Read : LineRead::NotThis;
+}
+
+LineRead ReadNumbered(LineReader& in, UserStep& step, std::initializer_list<const char*> words) {
+    if (!in.TakeAll(words)) return LineRead::NotThis;
+    const std::optional<int> place = in.Number();
+    if (!place) return LineRead::Malformed;
+    step.row = *place;
+    return LineRead::Read;
+}
+
+LineRead ReadItem(LineReader& in, UserStep& step, std::initializer_list<const char*> words) {
+    if (!in.TakeAll(words)) return LineRead::NotThis;
+    const std::optional<int> place = in.Number();
+    const std::optional<std::string> caption = in.Text();
+    if (!place || !caption) return LineRead::Malformed;
+    step.row = *place, step.target = *caption;
+    return LineRead::Read;
+}
+
+bool ThenCommand(LineReader& in, UserStep& step) {
+    // The command's words, and no more: the windows' answers may follow.
+    for (const std::string& command : TypedTextCommands())
+        if (in.TakeAll({"then", command.c_str()})) {
+            step.command = command;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace user_actions

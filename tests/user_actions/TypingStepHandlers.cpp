@@ -1,0 +1,548 @@
+// The typing steps: a text typed into a field (and left as the step says, or with a command given
+// while it waits), a list's item chosen (and chosen back), a check box or a button clicked, a key
+// pressed and the mouse wheel turned over a control.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "framework/data/PxtDocument.h"
+#include "framework/data/VxUndoList.h"
+#include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "platform/strings.h"
+#include "tests/user_actions/DriverWidgets.h"
+#include "tests/user_actions/RecordBehind.h"
+#include "tests/user_actions/StepFamilies.h"
+
+namespace user_actions {
+namespace {
+
+// How a typed field is left, as the script says it after "and".
+std::string LeaveWords(const UserStep& step) {
+    if (step.leave.rfind("click ", 0) == 0) return "click field " + step.leave.substr(6);
+    if (step.leave == "Ctrl+Z") return "press Ctrl+Z and Tab";
+    if (!step.leave.empty()) return "press " + step.leave;
+    return step.option ? "press Return" : "press Tab";
+}
+
+std::string TypeFieldLine(const UserStep& step) {
+    return "type " + Quoted(step.text) + " into field " + step.target + " and " + LeaveWords(step);
+}
+
+LineRead ReadTypeField(LineReader& in, UserStep& step) {
+    if (!TypedInto(in, step, {"field"})) return LineRead::NotThis;
+    const std::optional<std::string> name = in.Word();
+    if (!name) return LineRead::Malformed;
+    step.target = *name;
+    if (in.TakeAll({"and", "click", "field"})) {
+        const std::optional<std::string> other = in.Word();
+        if (!other) return LineRead::Malformed;
+        step.leave = "click " + *other;
+    } else if (!in.TakeAll({"and", "press"})) {
+        return LineRead::Malformed;
+    } else if (in.Take("Return")) {
+        step.option = true;
+    } else if (in.Take("Escape")) {
+        step.leave = "Escape";
+    } else if (in.TakeAll({"Ctrl+Z", "and", "Tab"})) {
+        step.leave = "Ctrl+Z";
+    } else if (!in.Take("Tab")) {
+        return LineRead::Malformed;
+    }
+    return LineRead::Read;
+}
+
+std::string TypeFieldThenLine(const UserStep& step) {
+    return "type " + Quoted(step.text) + " into field " + step.target + " then " + step.command;
+}
+
+// A field's line that goes on with "then <command>"; any other is the plain typing's.
+LineRead ReadTypeFieldThen(LineReader& in, UserStep& step) {
+    const std::size_t start = in.At();
+    if (!TypedInto(in, step, {"field"})) return LineRead::NotThis;
+    const std::optional<std::string> name = in.Word();
+    if (!name || !ThenCommand(in, step)) {
+        in.Back(start);
+        return LineRead::NotThis;
+    }
+    step.target = *name;
+    return LineRead::Read;
+}
+
+std::string ChooseLine(const UserStep& step) {
+    return "choose " + Quoted(step.text) + " in list " + step.target;
+}
+
+LineRead ReadChoose(LineReader& in, UserStep& step) {
+    if (!in.Take("choose")) return LineRead::NotThis;
+    const std::optional<std::string> item = in.Text();
+    if (!item || !in.TakeAll({"in", "list"})) return LineRead::Malformed;
+    const std::optional<std::string> name = in.Word();
+    if (!name) return LineRead::Malformed;
+    step.text = *item, step.target = *name;
+    return LineRead::Read;
+}
+
+std::string ChooseBackLine(const UserStep& step) {
+    return ChooseLine(step) + " and choose back";
+}
+
+// A list's line that goes on with "and choose back"; any other is the plain choice's.
+LineRead ReadChooseBack(LineReader& in, UserStep& step) {
+    const std::size_t start = in.At();
+    if (ReadChoose(in, step) == LineRead::Read && in.TakeAll({"and", "choose", "back"}))
+        return LineRead::Read;
+    in.Back(start);
+    return LineRead::NotThis;
+}
+
+// "<words> <name>" into the step's target.
+LineRead ReadNamed(LineReader& in, UserStep& step, std::initializer_list<const char*> words) {
+    if (!in.TakeAll(words)) return LineRead::NotThis;
+    const std::optional<std::string> name = in.Word();
+    if (!name) return LineRead::Malformed;
+    step.target = *name;
+    return LineRead::Read;
+}
+
+std::string WheelLine(const UserStep& step) {
+    return std::string("turn the mouse wheel ") + (step.option ? "down" : "up") + " over " +
+           step.target;
+}
+
+LineRead ReadWheel(LineReader& in, UserStep& step) {
+    if (!in.TakeAll({"turn", "the", "mouse", "wheel"})) return LineRead::NotThis;
+    if (in.Take("down"))
+        step.option = true;
+    else if (!in.Take("up"))
+        return LineRead::Malformed;
+    const std::optional<std::string> name = in.Take("over") ? in.Word() : std::nullopt;
+    if (!name) return LineRead::Malformed;
+    step.target = *name;
+    return LineRead::Read;
+}
+
+// The name of one of the widgets the choice picks.
+template <class T>
+std::string PickedName(const std::vector<T*>& widgets, const ActionChoice& choice) {
+    return widgets[choice.pick % widgets.size()]->objectName().toStdString();
+}
+
+}  // namespace
+
+std::vector<StepHandler> StepFamilies::Typing() {
+    return {
+        {StepKind::TypeField, TypeFieldLine, ReadTypeField,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             const std::vector<QWidget*> fields = Fields(d.ActiveChild());
+             if (fields.empty()) return Elsewhere(d, choice);
+             step.target = PickedName(fields, choice);
+             step.text = choice.text;
+             if (choice.leave == 1) step.leave = "Escape";
+             if (choice.leave == 2) step.leave = "Ctrl+Z";
+             if (choice.leave == 3 && fields.size() > 1) {
+                 const std::size_t other =
+                     (choice.pick + 1 + choice.column % (fields.size() - 1)) % fields.size();
+                 step.leave = "click " + fields[other]->objectName().toStdString();
+             }
+             const std::vector<QComboBox*> lists = Lists(d.ActiveChild());
+             if (choice.listItemName && !lists.empty()) {
+                 QComboBox* list = lists[choice.row % lists.size()];
+                 step.text =
+                     list->itemText(static_cast<int>(choice.row % list->count())).toStdString();
+             }
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             played.entry = d.PlayTypeField(step);
+         }},
+        {StepKind::TypeFieldThen, TypeFieldThenLine, ReadTypeFieldThen,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             const std::vector<QWidget*> fields = Fields(d.ActiveChild());
+             if (fields.empty()) return Elsewhere(d, choice);
+             step.target = PickedName(fields, choice);
+             step.text = choice.text;
+             step.command = TypedTextCommands()[choice.command % TypedTextCommands().size()];
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             played.typedCommand = d.PlayTypedThen(step);
+         },
+         // Fil > Lukk among the commands closes the window.
+         false},
+        {StepKind::Choose, ChooseLine, ReadChoose,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             const std::vector<QComboBox*> lists = Lists(d.ActiveChild());
+             if (lists.empty()) return Elsewhere(d, choice);
+             QComboBox* list = lists[choice.pick % lists.size()];
+             step.target = list->objectName().toStdString();
+             step.text = list->itemText(static_cast<int>(choice.row % list->count())).toStdString();
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             played.entry = d.PlayChoose(step);
+         }},
+        {StepKind::ChooseBack, ChooseBackLine, ReadChooseBack,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             std::vector<QComboBox*> lists;
+             for (QComboBox* list : Lists(d.ActiveChild()))
+                 if (list->count() > 1) lists.push_back(list);
+             if (lists.empty()) return Elsewhere(d, choice);
+             QComboBox* list = lists[choice.pick % lists.size()];
+             step.target = list->objectName().toStdString();
+             // Another item than the one the list has.
+             int item = static_cast<int>(choice.row % static_cast<unsigned>(list->count() - 1));
+             if (item >= list->currentIndex() && list->currentIndex() >= 0) ++item;
+             step.text = list->itemText(item).toStdString();
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             played.roundTrips = d.PlayChooseBack(step);
+         }},
+        {StepKind::ClickCheck,
+         [](const UserStep& step) { return "click check box " + step.target; },
+         [](LineReader& in, UserStep& step) {
+             return ReadNamed(in, step, {"click", "check", "box"});
+         },
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             const std::vector<QCheckBox*> checks = Usables<QCheckBox>(d.ActiveChild());
+             if (checks.empty()) return Elsewhere(d, choice);
+             step.target = PickedName(checks, choice);
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             QCheckBox* box = Named(Usables<QCheckBox>(d.ActiveChild()), step.target);
+             if (box == nullptr) return d.NotFound("check box " + step.target);
+             d.m_readEntry = ClickCheckBox(box);
+             played.entry = d.m_readEntry();
+         }},
+        {StepKind::ClickButton, [](const UserStep& step) { return "click button " + step.target; },
+         [](LineReader& in, UserStep& step) {
+             return ReadNamed(in, step, {"click", "button"});
+         },
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             const std::vector<QPushButton*> buttons = Usables<QPushButton>(d.ActiveChild());
+             if (buttons.empty()) return Elsewhere(d, choice);
+             step.target = PickedName(buttons, choice);
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played&) {
+             QPushButton* button = Named(Usables<QPushButton>(d.ActiveChild()), step.target);
+             if (button == nullptr) return d.NotFound("button " + step.target);
+             button->window()->activateWindow();
+             QTest::mouseClick(button, Qt::LeftButton);
+             QApplication::processEvents();
+         }},
+        {StepKind::Press, [](const UserStep& step) { return "press " + step.target; },
+         [](LineReader& in, UserStep& step) { return ReadNamed(in, step, {"press"}); },
+         [](CUserActionDriver&, const ActionChoice& choice, UserStep step) {
+             step.target = choice.text.empty() ? "Tab" : choice.text;
+             return step;
+         },
+         [](CUserActionDriver&, const UserStep& step, Played&) {
+             // "Ctrl+Z" in a field undoes its typing; "Ctrl+F1" opens its limits.
+             if (step.target.rfind("Ctrl+", 0) != 0) return Press(KeyNamed(step.target));
+             if (QWidget* focus = QApplication::focusWidget()) {
+                 QTest::keyClick(focus, KeyNamed(step.target.substr(5)), Qt::ControlModifier);
+                 QApplication::processEvents();
+                 LetTheProgramIdle();
+             }
+         }},
+        {StepKind::Wheel, WheelLine, ReadWheel,
+         [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             // Over a list or a field of the form: what it shows may change without a click.
+             std::vector<QWidget*> over = Fields(d.ActiveChild());
+             for (QComboBox* list : Lists(d.ActiveChild()))
+                 if (std::find(over.begin(), over.end(), list) == over.end()) over.push_back(list);
+             if (over.empty()) return Elsewhere(d, choice);
+             step.target = PickedName(over, choice);
+             return step;
+         },
+         [](CUserActionDriver& d, const UserStep& step, Played& played) {
+             played.entry = d.PlayWheel(step);
+         }},
+    };
+}
+
+// "Vil du lagre endringene i %1?"
+constexpr unsigned kSaveChangesQuestion = 61699;
+
+Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
+    Entry entry;
+    QWidget* field = Named(Fields(ActiveChild()), step.target);
+    if (field == nullptr) {
+        NotFound("field " + step.target);
+        return entry;
+    }
+    QPointer<QWidget> kept(field);
+    const std::size_t shown = m_shown.size();
+    Click(field);
+    NoteLeft();
+    if (!kept) return entry;
+    // A field left with a text it refused takes the focus back, with its message: the click
+    // gave it no other place, and the user starts again.
+    if (m_shown.size() != shown) return entry;
+    if (!HasFocusIn(kept)) {
+        m_unfocused.push_back("field " + step.target);
+        return entry;
+    }
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo != nullptr && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    // Nothing typed: the selected text deleted.
+    if (step.text.empty()) Press(Qt::Key_Delete);
+    TypeKeys(QString::fromStdString(step.text));
+    QWidget* other = step.leave.rfind("click ", 0) == 0
+                         ? Named(Fields(ActiveChild()), step.leave.substr(6))
+                         : nullptr;
+    if (step.leave == "Escape" || step.leave == "Ctrl+Z") {
+        // Escape gives the typing up, or the field keeps it to be read; Ctrl+Z undoes it in the
+        // field. Either way what the field shows then is what the user leaves it with.
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyClick(focus, step.leave == "Escape" ? Qt::Key_Escape : Qt::Key_Z,
+                            step.leave == "Escape" ? Qt::NoModifier : Qt::ControlModifier);
+        QApplication::processEvents();
+        LetTheProgramIdle();
+        if (!kept) return entry;
+        const std::string shown = ShownText(kept).toStdString();
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus == kept || kept->isAncestorOf(focus)) Press(Qt::Key_Tab);
+        if (kept && SourceOf(kept) != nullptr)
+            entry.values.push_back(
+                {"field " + step.target, shown, StoredText(kept), std::nullopt, std::nullopt});
+        return entry;
+    }
+    if (other != nullptr && other != kept)
+        Click(other);
+    else
+        Press(step.option ? Qt::Key_Return : Qt::Key_Tab);
+    m_readEntry = [step, kept] {
+        Entry::Value value{"field " + step.target, step.text, std::nullopt, std::nullopt,
+                           std::nullopt};
+        if (kept) {
+            value.stored = StoredText(kept);
+            value.shown = ShownText(kept).toStdString();
+            if (const CVxControlSource* source = SourceOf(kept);
+                source != nullptr && !value.stored->empty())
+                value.storedNumber = StoredNumber(*source);
+        }
+        return Entry{{value}};
+    };
+    return m_readEntry();
+}
+
+Entry CUserActionDriver::PlayWheel(const UserStep& step) {
+    Entry entry;
+    std::vector<QWidget*> over = Fields(ActiveChild());
+    for (QComboBox* list : Lists(ActiveChild())) over.push_back(list);
+    QWidget* widget = Named(over, step.target);
+    if (widget == nullptr) return entry;
+    QPointer<QWidget> kept(widget);
+    const QPoint at(widget->width() / 2, widget->height() / 2);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, step.option ? -120 : 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+    QApplication::processEvents();
+    LetTheProgramIdle();
+    // A list shows its pick at once: the pick the wheel made is an entry as a chosen item is; a
+    // field's text waits to be read when the field is left, as typed text does.
+    auto* list = qobject_cast<QComboBox*>(kept.data());
+    if (list != nullptr && !list->isEditable())
+        entry.values.push_back({"list " + step.target, list->currentText().toStdString(),
+                                list->currentText().toStdString(), std::nullopt, std::nullopt});
+    return entry;
+}
+
+Entry CUserActionDriver::PlayChoose(const UserStep& step) {
+    Entry entry;
+    QComboBox* list = Named(Lists(ActiveChild()), step.target);
+    if (list == nullptr) {
+        NotFound("list " + step.target);
+        return entry;
+    }
+    const int wanted = list->findText(QString::fromStdString(step.text));
+    if (wanted < 0) {
+        NotFound("item \"" + step.text + "\" in list " + step.target);
+        return entry;
+    }
+    QPointer<QComboBox> kept(list);
+    Click(list);
+    // The arrow keys, as a user picks with the keyboard; a list that stops moving stops them. The
+    // click opened the list's popup: the keys move in it and Return takes the item, which closes
+    // it (a popup left open would take the keys of the steps that follow).
+    QPointer<QAbstractItemView> popup(kept && kept->view()->isVisible() ? kept->view() : nullptr);
+    const auto current = [&] {
+        return popup ? popup->currentIndex().row() : kept ? kept->currentIndex() : -1;
+    };
+    for (int guard = 0; kept && current() != wanted && guard < 200; ++guard) {
+        const int before = current();
+        QWidget* keys = popup ? static_cast<QWidget*>(popup) : static_cast<QWidget*>(kept);
+        QTest::keyClick(keys, wanted > before ? Qt::Key_Down : Qt::Key_Up);
+        QApplication::processEvents();
+        if (current() == before) break;
+    }
+    if (popup && popup->isVisible()) {
+        QTest::keyClick(popup, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    if (kept) Press(Qt::Key_Tab);
+    m_readEntry = [step, kept] {
+        Entry::Value value{"list " + step.target, step.text, std::nullopt, std::nullopt,
+                           std::nullopt};
+        if (kept) {
+            // The list's own text where it is bound to no record.
+            value.shown = kept->currentText().toStdString();
+            value.stored = value.shown;
+            if (const std::optional<Held> held = HeldInList(*kept)) {
+                value.stored = held->text;
+                value.storedNumber = held->number;
+            }
+            value.showsStoredText = true;
+        }
+        return Entry{{value}};
+    };
+    return m_readEntry();
+}
+
+std::vector<RoundTrip> CUserActionDriver::PlayChooseBack(const UserStep& step) {
+    CPxtDocument* document = ActiveDocument();
+    QComboBox* list = Named(Lists(ActiveChild()), step.target);
+    if (document == nullptr || list == nullptr) return {};
+    UserStep back = step;
+    back.kind = StepKind::Choose;
+    back.text = list->currentText().toStdString();
+    RoundTrip trip;
+    trip.kind = RoundTrip::Kind::ChooseBack;
+    trip.where =
+        "list " + step.target + ": \"" + step.text + "\" and back to \"" + back.text + "\"";
+    trip.from = ContentOf(document);
+    const std::size_t told = m_shown.size();
+    UserStep there = step;
+    there.kind = StepKind::Choose;
+    PlayChoose(there);
+    // The pick may close the form, or the document (a message answered): no way back then.
+    if (ActiveDocument() != document) return {};
+    PlayChoose(back);
+    LetTheProgramIdle();
+    if (ActiveDocument() != document) return {};
+    trip.back = ContentOf(document);
+    for (std::size_t i = told; i < m_shown.size(); ++i) trip.told.push_back(m_shown[i].text);
+    return {trip};
+}
+
+bool CUserActionDriver::GiveCommand(const std::string& command) {
+    if (command == "Ctrl+S") {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr) return false;
+        QueueSavePath(ActiveDocument());
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+        return true;
+    }
+    if (command == "Fil > Lagre") {
+        QueueSavePath(ActiveDocument());
+        return ChooseInMenu(Main(), "&Fil", kCmdFileSave);
+    }
+    if (ClosesTheDocument(command)) {
+        // The save question answered on the screen as the command says.
+        m_answerer.SetAnswers({Answer{{}, command == "Fil > Lukk answered No" ? "No" : "Cancel"}});
+        return ChooseInMenu(Main(), "&Fil", kCmdFileClose);
+    }
+    if (command == "Beregn") {
+        // As the toolbar's button gives it (the program may refuse to calculate: a message).
+        Main().GetRouter().Execute(kCmdCalculate);
+        return true;
+    }
+    if (command == "Fil > Skriv ut") {
+        m_program.Dialogs().QueuePrinter(
+            VxPrintRequest{.fromPage = 1,
+                           .toPage = 9999,
+                           .allPages = true,
+                           .printerName = {},
+                           .outputFile = m_program.DocumentFolder() + "/printed.pdf"});
+        return ChooseInMenu(Main(), "&Fil", kCmdFilePrint);
+    }
+    return false;
+}
+
+std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& step) {
+    TypedCommand played;
+    played.command = step.command;
+    played.value.given = step.text;
+    const QString text = QString::fromStdString(step.text);
+    QPointer<QWidget> field;
+    QPointer<CSpreadSheetView> grid;
+    QPointer<QWidget> editor;
+    if (step.kind == StepKind::TypeFieldThen) {
+        QWidget* found = Named(Fields(ActiveChild()), step.target);
+        if (found == nullptr) return std::nullopt;
+        field = found;
+        played.value.where = "field " + step.target;
+        played.storedBefore = StoredText(found);
+        Click(found);
+        if (!field) return std::nullopt;
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        if (auto* combo = qobject_cast<QComboBox*>(field.data()); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+        if (text.isEmpty()) Press(Qt::Key_Delete);
+        TypeKeys(text);
+        if (!field || QApplication::focusWidget() == nullptr) return std::nullopt;
+    } else {
+        grid = GridAt(ActiveChild(), step.grid);
+        if (grid == nullptr) return std::nullopt;
+        played.value.where = "cell " + std::to_string(step.row) + "," +
+                             std::to_string(step.column) + " of grid " + std::to_string(step.grid);
+        played.storedBefore = CellText(grid, step.row, step.column).value_or("");
+        if (!ClickCell(grid, step.row, step.column)) return std::nullopt;
+        // The editor opens with the first key typed (F2 for nothing typed); a cell that opens
+        // none, or a list's, takes no text.
+        if (text.isEmpty())
+            Press(Qt::Key_F2);
+        else
+            TypeKeys(text.left(1));
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (edit == nullptr || !grid || !grid->isAncestorOf(edit)) {
+            Press(Qt::Key_Escape);
+            return std::nullopt;
+        }
+        editor = edit;
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            TypeKeys(text.mid(1));
+        }
+    }
+    const std::size_t shownBefore = m_shown.size();
+    if (!GiveCommand(step.command)) return std::nullopt;
+    QApplication::processEvents();
+    LetTheProgramIdle();
+    played.typed = true;
+    // The save question by its text ("Vil du lagre endringene i %1?"): a refusal may ask too
+    // (whether to change the limits).
+    const std::string& question = LoadString(kSaveChangesQuestion);
+    const std::string asks = question.substr(0, question.find("%1"));
+    for (std::size_t i = shownBefore; i < m_shown.size(); ++i)
+        (m_shown[i].text.rfind(asks, 0) == 0 ? played.questions : played.otherMessages)++;
+    if (field) {
+        played.value.stored = StoredText(field);
+        played.value.shown = ShownText(field).toStdString();
+        if (const CVxControlSource* source = SourceOf(field);
+            source != nullptr && !played.value.stored->empty())
+            played.value.storedNumber = StoredNumber(*source);
+    } else if (grid) {
+        played.value.stored = CellText(grid, step.row, step.column);
+        played.value.shown = editor && editor->isVisible()
+                                 ? qobject_cast<QLineEdit*>(editor.data())->text().toStdString()
+                                 : played.value.stored.value_or("");
+    }
+    return played;
+}
+
+}  // namespace user_actions
