@@ -28,6 +28,7 @@
 
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxChangeView.h"
 #include "framework/data/VxColInfo.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxMultiDocTemplate.h"
@@ -524,6 +525,8 @@ std::vector<WindowInputs> CUserActionDriver::WindowsShown() const {
                 if (CVxTreeWidget::ItemOf(items[i]) == tree->currentItem())
                     window.form =
                         std::to_string(i + 1) + " \"" + tree->GetItemText(items[i]) + "\"";
+            if (CVxChangeView* group = tree->GetSelectedItem().GetChangeView())
+                window.itemView = group->GetFormView();
             ReadBoundInputs(frame->GetFormPaneView(), window);
             windows.push_back(std::move(window));
         }

@@ -12,6 +12,7 @@
 #include "framework/ui/qt/controls/VxDataControl.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/shell/VxViewClass.h"
 
 namespace user_actions {
 namespace {
@@ -46,6 +47,7 @@ std::optional<std::string> BoundFieldText(const QWidget* widget) {
 
 void ReadBoundInputs(const QWidget* form, WindowInputs& window) {
     if (form == nullptr) return;
+    window.paneView = CVxViewClass::GetClassName(form);
     ShownInputs& shown = window.inputs;
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->objectName().isEmpty() || InsideItemView(w, form)) continue;
@@ -75,12 +77,16 @@ std::optional<Violation> WindowsOfOneDocumentAgree(const std::vector<WindowInput
         const auto found = window.inputs.find(where);
         return found != window.inputs.end() ? "\"" + found->second + "\"" : "nothing";
     };
+    const auto showsItsItemsForm = [](const WindowInputs& window) {
+        return window.paneView == window.itemView;
+    };
     for (std::size_t a = 0; a < windows.size(); ++a)
         for (std::size_t b = a + 1; b < windows.size(); ++b) {
             const WindowInputs& one = windows[a];
             const WindowInputs& other = windows[b];
             if (one.document != other.document || one.form.empty() || one.form != other.form)
                 continue;
+            if (!showsItsItemsForm(one) || !showsItsItemsForm(other)) continue;
             ShownInputs both = one.inputs;
             both.insert(other.inputs.begin(), other.inputs.end());
             std::vector<std::string> typing = one.typing;

@@ -25,15 +25,22 @@ struct WindowInputs {
     // Where the user may be typing (the field or grid that holds the focus): what is shown there
     // is compared in no window. Each entry begins the places it covers ("grid 2 " for a grid).
     std::vector<std::string> typing;
+    // The form view the pane shows and the one the shown item names (by class). An item that
+    // names none (the run record's) leaves the pane as it was, showing the form of the item
+    // selected before, which need not be the other window's: a window whose pane shows another
+    // form than its item's own is compared with none.
+    std::string paneView;
+    std::string itemView;
 };
 
-// Every pair of windows on one document that show the same form: an input one of them shows
-// other than the other (or that only one shows) breaks it.
+// Every pair of windows on one document that show the same form (the same item, each showing
+// that item's own form): an input one of them shows other than the other (or that only one
+// shows) breaks it.
 std::optional<Violation> WindowsOfOneDocumentAgree(const std::vector<WindowInputs>& windows);
 
-// Reads what the form pane shows into `window`: the fields bound to the document and every cell
-// of its grids, empty ones too (a row only one window shows is a difference), and where the
-// focus is.
+// Reads what the form pane shows into `window`: the pane's view, the fields bound to the
+// document and every cell of its grids, empty ones too (a row only one window shows is a
+// difference), and where the focus is.
 void ReadBoundInputs(const QWidget* form, WindowInputs& window);
 
 }  // namespace user_actions

@@ -1,6 +1,6 @@
 // The verdict of "two windows on one document show the same inputs" over what the windows show,
-// without a window: only windows on one document showing one form are compared, and the places
-// where the user may be typing are compared in none.
+// without a window: only windows on one document showing one form are compared (the same item,
+// its own form in each pane), and the places where the user may be typing are compared in none.
 #include "tests/user_actions/WindowsOfOneDocument.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,20 @@ const int kOtherDocument = 1;
 
 WindowInputs Window(const void* document, std::string form, ShownInputs inputs,
                     std::vector<std::string> typing = {}) {
-    return {"\"w\"", document, std::move(form), std::move(inputs), std::move(typing)};
+    WindowInputs window;
+    window.window = "\"w\"";
+    window.document = document;
+    window.form = std::move(form);
+    window.inputs = std::move(inputs);
+    window.typing = std::move(typing);
+    return window;
+}
+
+// A window whose pane shows `paneView` while its item names `itemView`.
+WindowInputs Showing(WindowInputs window, std::string paneView, std::string itemView) {
+    window.paneView = std::move(paneView);
+    window.itemView = std::move(itemView);
+    return window;
 }
 
 TEST(WindowsOfOneDocument, OnlyTheSameFormOfOneDocumentIsComparedAndTypingIsLeftOut) {
@@ -51,6 +64,22 @@ TEST(WindowsOfOneDocument, OnlyTheSameFormOfOneDocumentIsComparedAndTypingIsLeft
         {"the grid typed into",
          {Window(&kDocument, "1 \"A\"", stored, {"grid 1 "}),
           Window(&kDocument, "1 \"A\"", fewerCells)},
+         nullptr},
+        {"the item's own form in both",
+         {Showing(Window(&kDocument, "2 \"B\"", stored), "CMatView", "CMatView"),
+          Showing(Window(&kDocument, "2 \"B\"", otherwise), "CMatView", "CMatView")},
+         "shown otherwise"},
+        {"an item of no form of its own, its pane kept from another item in one window",
+         {Showing(Window(&kDocument, "1 \"A\"", {}), "CVxEmptyView", ""),
+          Showing(Window(&kDocument, "1 \"A\"", stored), "CMatView", "")},
+         nullptr},
+        {"an item of no form of its own, both panes kept from other items",
+         {Showing(Window(&kDocument, "1 \"A\"", stored), "CMatView", ""),
+          Showing(Window(&kDocument, "1 \"A\"", otherwise), "CMatView", "")},
+         nullptr},
+        {"a pane showing a group the tree has no item for",
+         {Showing(Window(&kDocument, "2 \"B\"", stored), "CMatView", "CMatView"),
+          Showing(Window(&kDocument, "2 \"B\"", fewerCells), "CDetailView", "CMatView")},
          nullptr},
         {"a third window shown otherwise",
          {Window(&kDocument, "1 \"A\"", stored), Window(&kOtherDocument, "1 \"A\"", stored),

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "framework/ui/qt/shell/VxMDIChildWnd.h"
 #include "framework/ui/qt/shell/VxToolBar.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
+#include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
 #include "platform/commondialog.h"
 #include "platform/messagebox.h"
@@ -28,6 +30,7 @@
 #include "platform/tests/settings_sandbox.h"
 #include "programs/jointcalc/engine/ForbDataGroups.h"
 #include "programs/jointcalc/engine/ForbKrefterRec.h"
+#include "programs/jointcalc/engine/TreForbMatRec.h"
 #include "programs/jointcalc/engine/TreForbindelVxRec.h"
 #include "programs/jointcalc/engine/TreTverrBerRec.h"
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
@@ -125,6 +128,62 @@ TEST_F(JointcalcAppTest, ANewDocumentShowsFiveGroupsAndResultChildrenFollowTheFo
     QApplication::processEvents();
     ASSERT_EQ(utilisations->childCount(), 1);
     EXPECT_EQ(utilisations->child(0)->text(0), "Snittkrefter: 1");
+}
+
+// The run record's item names no form: selecting it leaves each window's form pane as it was.
+// Two windows on one document may then show different forms under the same item, each reading
+// as stored, and the material form shown in both reads the same in both.
+TEST_F(JointcalcAppTest, TheRunItemKeepsEachWindowsFormAndBothWindowsReadTheStoredValue) {
+    using namespace formdriving;
+    Start();
+    CVxTreForbiDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreForb3WaySplitter* first = Frame();
+    ASSERT_NE(first, nullptr);
+    Run(kCmdWindowNew);
+    QApplication::processEvents();
+    CTreForb3WaySplitter* second = Frame();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    ASSERT_EQ(second->GetDocument(), doc);
+    const auto click = [](CTreForb3WaySplitter* frame, QTreeWidgetItem* item) {
+        CTreeViewEx* tree = frame->GetTreeView();
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(item).center());
+        QApplication::processEvents();
+    };
+    const auto root = [](CTreForb3WaySplitter* frame) {
+        return frame->GetTreeView()->topLevelItem(0);
+    };
+    const auto materials = [&](CTreForb3WaySplitter* frame) { return root(frame)->child(0); };
+    const auto shown = [](CTreForb3WaySplitter* frame) {
+        return CVxViewClass::GetClassName(frame->GetFormPaneView());
+    };
+    const auto factorShown = [](CTreForb3WaySplitter* frame) {
+        return EditText(frame->GetFormPaneView(), "connectionMaterialFactorEdit");
+    };
+
+    // The second window: the material form, a factor typed, then the run's item.
+    click(second, materials(second));
+    ASSERT_EQ(shown(second), kViewMaterial);
+    TypeInto(second->GetFormPaneView(), "connectionMaterialFactorEdit", "1.4");
+    EXPECT_FLOAT_EQ(doc->GetRun()->GetFastenerMaterial()->GetFloat(FMAT_GAMMA_M), 1.4f);
+    click(second, root(second));
+    EXPECT_EQ(second->GetTreeView()->currentItem(), root(second));
+    EXPECT_TRUE(second->windowTitle().endsWith(" - Varevuzevedore"));
+    ASSERT_EQ(shown(second), kViewMaterial);
+    EXPECT_EQ(factorShown(second).replace(',', '.').toDouble(), 1.4);
+
+    // The first window has shown no form under the run's item.
+    EXPECT_EQ(first->GetTreeView()->currentItem(), root(first));
+    EXPECT_EQ(shown(first), "CVxEmptyView");
+
+    // Its material form reads the factor as the second window shows it.
+    click(first, materials(first));
+    ASSERT_EQ(shown(first), kViewMaterial);
+    EXPECT_EQ(factorShown(first), factorShown(second));
+    EXPECT_EQ(factorShown(first).replace(',', '.').toDouble(), 1.4);
 }
 
 TEST_F(JointcalcAppTest, AnnexCommandsWithoutADocumentChangeOnlyTheApplication) {
