@@ -24,8 +24,12 @@ bool InsideItemView(const QWidget* widget, const QWidget* root) {
     return false;
 }
 
+// Whether the user may be typing in the widget: it holds the focus, or held it last in its window
+// while no window of the program is active (a message box just closed: a refused text is still
+// being edited there).
 bool HoldsTheFocus(const QWidget* widget) {
     const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) focus = widget->window()->focusWidget();
     return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
 }
 
