@@ -233,6 +233,8 @@ std::optional<UserStep> Read(LineReader& in) {
         if (item && in.TakeAll({"in", "the", "menu", "of", "the", "tree's", "current", "item"})) {
             kind(StepKind::TreeMenu);
             step.target = *item;
+            // The menu's command may bring up a dialog, answered as any step's.
+            if (in.Take("answering") && !ReadAnswers(in, step.answers)) return std::nullopt;
             return in.AtEnd() ? std::optional<UserStep>(step) : std::nullopt;
         }
         if (!item || !in.TakeAll({"in", "list"})) return std::nullopt;
