@@ -1,5 +1,8 @@
 #include "framework/data/VxUndoItems.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/data/VxDeletedRecords.h"
 #include "framework/data/VxGlobals.h"
 
@@ -70,11 +73,32 @@ CVxUndoReplaceRecord::~CVxUndoReplaceRecord() {
     CVxRecord::Delete(m_pReplaced);
 }
 
+namespace {
+
+// Gives `record` the back-references `order` holds, in that order, when it holds the same ones
+// in another; a record whose links are others now keeps its own.
+void PutBackReferencesInOrder(CVxRecord* record, std::vector<CVxRecordRef> order) {
+    const auto key = [](const CVxRecordRef& ref) {
+        return std::pair(ref.m_pRecord, static_cast<std::uint16_t>(ref.m_nColumn));
+    };
+    std::vector<std::pair<CVxRecord*, std::uint16_t>> now, before;
+    for (const CVxRecordRef& ref : record->HeldBackReferences()) now.push_back(key(ref));
+    for (const CVxRecordRef& ref : order) before.push_back(key(ref));
+    if (now == before) return;
+    std::sort(now.begin(), now.end());
+    std::sort(before.begin(), before.end());
+    if (now == before) record->SetBackReferences(std::move(order));
+}
+
+}  // namespace
+
 void CVxUndoReplaceRecord::Apply() {
     CVxOperationScope undoing(VXOP_UNDO);
     CVxRecord* replaced = std::exchange(m_pReplaced, nullptr);
     const bool kept =
         m_pList->ReplaceRecord(m_pReplacing, replaced, m_nOldType, m_nNewType, m_nColumn);
+    // The links of the action were put back before it, each to the end of the record's list.
+    PutBackReferencesInOrder(replaced, std::move(m_replacedBackRefs));
     // Put back without an inverse (a journal's take-back): the record that had replaced it
     // goes, as one a type change replaced does.
     if (!kept && replaced->GetOwnerList() == m_pList)

@@ -91,7 +91,8 @@ public:
           m_pReplacing(replacing),
           m_nNewType(newType),
           m_nOldType(oldType),
-          m_nColumn(column) {}
+          m_nColumn(column),
+          m_replacedBackRefs(replaced->HeldBackReferences()) {}
     ~CVxUndoReplaceRecord() override;
     void Apply() override;
     int GetKind() const override { return VXU_REPLACE; }
@@ -109,6 +110,10 @@ private:
     int m_nNewType;
     int m_nOldType;
     int m_nColumn;
+    // The replaced record's back-references as they stood before the replacement. The links
+    // that moved to the replacing record come back one by one, each to the end of the list, in
+    // the reverse order of their moves; putting the record back gives the list its old order.
+    std::vector<CVxRecordRef> m_replacedBackRefs;
 };
 
 // A sub-list exchanged for another, the old one held until undone or deleted.

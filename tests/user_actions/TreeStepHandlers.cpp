@@ -19,14 +19,14 @@ std::string TreeMenuLine(const UserStep& step) {
     return "choose " + Quoted(step.target) + " in the menu of the tree's current item";
 }
 
-// A line of the tree's menu takes no answers.
+// The menu's command may bring up a dialog, answered as any step's (the answers read after it).
 LineRead ReadTreeMenu(LineReader& in, UserStep& step) {
     const std::size_t start = in.At();
     if (in.Take("choose"))
         if (const std::optional<std::string> item = in.Text();
             item && in.TakeAll({"in", "the", "menu", "of", "the", "tree's", "current", "item"})) {
             step.target = *item;
-            return in.AtEnd() ? LineRead::Read : LineRead::Malformed;
+            return LineRead::Read;
         }
     in.Back(start);
     return LineRead::NotThis;

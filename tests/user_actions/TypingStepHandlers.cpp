@@ -520,6 +520,7 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
         }
     }
     const std::size_t shownBefore = m_shown.size();
+    const int dialogsBefore = m_answerer.Answered();
     if (!GiveCommand(step.command)) return std::nullopt;
     QApplication::processEvents();
     LetTheProgramIdle();
@@ -530,6 +531,8 @@ std::optional<TypedCommand> CUserActionDriver::PlayTypedThen(const UserStep& ste
     const std::string asks = question.substr(0, question.find("%1"));
     for (std::size_t i = shownBefore; i < m_shown.size(); ++i)
         (m_shown[i].text.rfind(asks, 0) == 0 ? played.questions : played.otherMessages)++;
+    // A table window's close asks in a dialog of its own, which offers the save.
+    if (ClosesTheDocument(step.command)) played.questions += m_answerer.Answered() - dialogsBefore;
     if (field) {
         played.value.stored = StoredText(field);
         played.value.shown = ShownText(field).toStdString();

@@ -54,6 +54,40 @@ TEST(Links, SetLinkMovesTheBackReferenceAndUndoPutsItBack) {
     EXPECT_EQ(a->GetBackReferenceCount(), 1);
 }
 
+// A record replaced by one of another class hands its incoming links to the new one; undo gives
+// them back to the record put back, and redo to the new one again, each in the order the
+// replaced record held them (files keep that order).
+TEST(Links, AReplacedRecordsBackReferencesComeBackInTheirOrder) {
+    TestDocument t;
+    CTestRec* target = t.Add(t.B());
+    std::vector<CTestRec*> linking;
+    for (int i = 0; i < 3; ++i) {
+        linking.push_back(t.Add(t.A(), i));
+        linking.back()->SetLink(target, kLink);
+    }
+    const auto order = [](CVxRecord* record) {
+        std::vector<int> values;
+        for (const CVxRecordRef& ref : record->GetBackReferences())
+            values.push_back(ref.m_pRecord->GetInt(kLast));
+        return values;
+    };
+    const std::vector<int> held{0, 1, 2};
+    auto* replacing = new CTestRecB;
+    t.Undo().BeginAction(27446);
+    t.B().ReplaceRecord(target, replacing, 1, 0, kType);
+    t.Undo().EndAction();
+    EXPECT_EQ(order(replacing), held);
+    EXPECT_EQ(Invariant(t), "");
+    t.Undo().Undo();
+    ASSERT_EQ(t.B().GetAt(0), target);
+    EXPECT_EQ(order(target), held);
+    EXPECT_EQ(Invariant(t), "");
+    t.Undo().Redo();
+    ASSERT_EQ(t.B().GetAt(0), replacing);
+    EXPECT_EQ(order(replacing), held);
+    EXPECT_EQ(Invariant(t), "");
+}
+
 // Back-references come and go in any order without disturbing the order of the others (files
 // keep that order), also after many removals have left the list to be tidied.
 TEST(Links, RemovedBackReferencesKeepTheOthersInOrder) {

@@ -53,6 +53,11 @@ public:
     static constexpr int kFirstType = 28;
     static constexpr int kNoProfileType = 32;
     CTreTveGeom_REKT_Rec() { m_nDefaultSectionType = kNoProfileType; }
+
+    // Types 28 to 32: the table kind of the profile picked is the record's, read or restored.
+    bool ServesSectionType(int type) const override {
+        return type >= kFirstType && type <= kNoProfileType;
+    }
 };
 
 // Messages of the cross-section check.

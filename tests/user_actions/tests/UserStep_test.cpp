@@ -170,6 +170,9 @@ TEST(UserStepLines, TheAnswersToTheWindowsReadBackAsWritten) {
     UserStep closedThen = Step(StepKind::TypeFieldThen, "spanLengthEdit", "4");
     closedThen.command = "Fil > Lukk answered Cancel";
     closedThen.answers = {{{}, "Cancel"}};
+    // A command of the tree's menu whose dialog was answered.
+    UserStep treeMenu = Step(StepKind::TreeMenu, "Nytt tverrsnitt");
+    treeMenu.answers = {{{}, "OK"}};
     const struct {
         UserStep step;
         const char* line;
@@ -184,6 +187,8 @@ TEST(UserStepLines, TheAnswersToTheWindowsReadBackAsWritten) {
         {typedThen, "type \"Spiker\" into cell 1,2 of grid 2 then Fil > Lagre answering No"},
         {closedThen,
          "type \"4\" into field spanLengthEdit then Fil > Lukk answered Cancel answering Cancel"},
+        {treeMenu,
+         "choose \"Nytt tverrsnitt\" in the menu of the tree's current item answering OK"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToLine(c.step), c.line);

@@ -2933,5 +2933,52 @@ TEST_F(JointcalcPlateJointTest, EveryTickedBlockIsPrintedUnderItsHeading) {
     EXPECT_FALSE(staleText.contains("Minste avstand i fiberretningen for stav 1"));
 }
 
+// A new joint's part 1 shows "45x210" with no profile linked; the profile picked from the choice
+// tree's bar links the table's copy, and part 1 becomes a record of the sawn timber table's kind
+// (29). One undo gives back exactly the new joint, and the joint saved with the profile opens as
+// its file holds it, of kind 29, unmodified.
+TEST_F(JointcalcFormsTest, AProfilePickedIsUndoneWholeAndOpensAgainAsSaved) {
+    Start();
+    CVxTreForbiDoc* doc = NewActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    const std::vector<std::uint8_t> asNew = doc->ContentAsWritten();
+    ASSERT_FALSE(asNew.empty());
+    const auto pick = [&] {
+        CTreGeometriView* form = GeometryForm();
+        ASSERT_NE(form, nullptr);
+        CTreGeomValgPanel* panel = form->GetPanel();
+        QTreeWidgetItem* item = FindItem(panel->GetTree(), "45x210");
+        ASSERT_NE(item, nullptr);
+        panel->GetTree()->setCurrentItem(item);
+        ASSERT_TRUE(ClickBar(panel, kCmdUseObject));
+        QApplication::processEvents();
+        ASSERT_NE(doc->GetRun()->GetSection(0)->GetProfil(), nullptr);
+        EXPECT_EQ(doc->GetRun()->GetSection(0)->GetInt(TGEOM_TYPE), 29);
+        EXPECT_TRUE(doc->IsModified());
+    };
+    pick();
+    ASSERT_TRUE(Run(kCmdEditUndo));
+    QApplication::processEvents();
+    EXPECT_EQ(doc->GetRun()->GetSection(0)->GetProfil(), nullptr);
+    EXPECT_EQ(doc->GetRun()->GetSection(0)->GetInt(TGEOM_TYPE), 32);
+    EXPECT_TRUE(doc->ContentAsWritten() == asNew);
+    EXPECT_FALSE(doc->IsModified());
+
+    pick();
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/profil.vxs";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const std::vector<std::uint8_t> saved = doc->ContentAsWritten();
+    for (CVxMDIChildWnd* child : m_app->GetMainFrame()->GetChildren()) child->ForceClose();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    auto* reopened = dynamic_cast<CVxTreForbiDoc*>(m_app->OpenDocumentFile(path));
+    ASSERT_NE(reopened, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(reopened->GetRun()->GetSection(0)->GetInt(TGEOM_TYPE), 29);
+    EXPECT_TRUE(reopened->ContentAsWritten() == saved);
+    EXPECT_FALSE(reopened->IsModified());
+}
+
 }  // namespace
 }  // namespace jointcalc
