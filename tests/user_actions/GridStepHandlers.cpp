@@ -203,20 +203,26 @@ std::vector<StepHandler> StepFamilies::Grid() {
     };
 }
 
-Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
-    Entry entry;
+QPointer<CSpreadSheetView> CUserActionDriver::ClickCellToEnter(const UserStep& step) {
     CSpreadSheetView* grid = FoundGrid(step.grid);
     const std::size_t shown = m_shown.size();
-    if (grid == nullptr || !ClickFoundCell(grid, step.row, step.column)) return entry;
+    if (grid == nullptr || !ClickFoundCell(grid, step.row, step.column)) return nullptr;
     NoteLeft();
     QPointer<CSpreadSheetView> kept(grid);
-    if (m_shown.size() != shown) return entry;
+    if (m_shown.size() != shown) return nullptr;
     if (!kept || !HasFocusIn(kept)) {
         m_unfocused.push_back("cell " + std::to_string(step.row) + "," +
                               std::to_string(step.column) + " of grid " +
                               std::to_string(step.grid));
-        return entry;
+        return nullptr;
     }
+    return kept;
+}
+
+Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
+    Entry entry;
+    const QPointer<CSpreadSheetView> kept = ClickCellToEnter(step);
+    if (!kept) return entry;
     const QString text = QString::fromStdString(step.text);
     if (text.isEmpty()) {
         // Nothing typed: the cell's editor opened and left empty.
@@ -250,20 +256,10 @@ Entry CUserActionDriver::PlayTypeCell(const UserStep& step) {
 
 Entry CUserActionDriver::PlayPaste(const UserStep& step) {
     Entry entry;
-    CSpreadSheetView* grid = FoundGrid(step.grid);
-    const std::size_t shown = m_shown.size();
-    if (grid == nullptr || !ClickFoundCell(grid, step.row, step.column)) return entry;
-    NoteLeft();
-    QPointer<CSpreadSheetView> kept(grid);
-    if (m_shown.size() != shown) return entry;
-    if (!kept || !HasFocusIn(kept)) {
-        m_unfocused.push_back("cell " + std::to_string(step.row) + "," +
-                              std::to_string(step.column) + " of grid " +
-                              std::to_string(step.grid));
-        return entry;
-    }
+    const QPointer<CSpreadSheetView> kept = ClickCellToEnter(step);
+    if (!kept) return entry;
     Clipboard().SetText(step.text);
-    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(kept, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
     m_readEntry = [step, kept] { return PastedEntry(step, kept); };
     return m_readEntry();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <optional>
@@ -124,6 +125,10 @@ private:
     void Run(unsigned command);
     void QueueSavePath(CPxtDocument* document);
     Entry PlayTypeField(const UserStep& step);
+    // The step's cell clicked as a user clicks it to type or paste there: its grid while the
+    // focus is in it, else null (a message the click brought up, or the focus gone elsewhere,
+    // which is noted).
+    QPointer<CSpreadSheetView> ClickCellToEnter(const UserStep& step);
     Entry PlayTypeCell(const UserStep& step);
     Entry PlayChoose(const UserStep& step);
     Entry PlayPaste(const UserStep& step);
