@@ -194,11 +194,11 @@ void CTreForbindelVxRec::OnMaterialKindChanged(int index, int kind, std::uint32_
     CTreTveGeomRec* section = GetSection(index);
     if (section == nullptr) return;
     if (MaterialIsPanel(kind)) {
-        // A panel or plate takes no table profile: its sizes are typed in.
-        section->ChangeLink(nullptr, flags, nullptr, PROLIBGEOM_PROFIL);
-        section->TakeProfileDimensions(nullptr, flags, section);
-    } else {
-        section->TakeProfileDimensions(section->GetProfil(), flags, nullptr);
+        // A panel or plate takes no table profile: its sizes are typed in. The section keeps
+        // what it dropped, so that timber chosen back gives the part its profile again.
+        section->DropProfile(flags);
+    } else if (!section->TakeDroppedProfileBack(flags)) {
+        section->TakeLinkedProfileSizes(flags);
     }
 }
 

@@ -58,7 +58,8 @@ public:
     std::unique_ptr<CAppAdministrator> CreateAdministrator(int listType) override;
     // A member material took another kind: the views hear of it (0x8066 with index + 1 and the
     // kind); chosen by the user, a panel or plate drops the part's table profile and its name, a
-    // timber kind takes the sizes of the profile the part links again.
+    // timber kind gives back what a panel dropped, or else takes the sizes of the profile the
+    // part links again (a name typed over the profile stays).
     void OnMaterialKindChanged(int index, int kind, std::uint32_t flags) override;
     // Part 1's service class written by the user is the joint's: part 2 takes it in the same
     // action, so that one undo gives both back.

@@ -41,6 +41,69 @@ void CTreTveGeomRec::TakeProfileDimensions(CProLibProfil* profil, std::uint32_t 
     }
 }
 
+bool CTreTveGeomRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
+                                    int column) {
+    if (!CProLibGeomVxRec::OnColumnChange(value, flags, sender, column)) return false;
+    if ((flags & VXC_AFTER) != 0 && !m_movingProfile &&
+        (column == TGEOM_NAME || column == PROLIBGEOM_PROFIL))
+        m_dropped.reset();
+    return true;
+}
+
+void CTreTveGeomRec::OnUndoApplied(CVxUndoItem* item, int kind) {
+    // Undo and redo put back names and links the memory knows nothing of.
+    m_dropped.reset();
+    CProLibGeomVxRec::OnUndoApplied(item, kind);
+}
+
+void CTreTveGeomRec::SDeleteRecord::operator()(CProLibProfil* profil) const {
+    CVxRecord::Delete(profil);
+}
+
+void CTreTveGeomRec::DropProfile(std::uint32_t flags) {
+    CProLibProfil* profil = GetProfil();
+    std::string name = GetText(TGEOM_NAME);
+    if (profil == nullptr && name.empty()) return;
+    auto dropped = std::make_unique<SDroppedProfile>();
+    if (profil != nullptr) {
+        // A copy: the project's own copy goes with the next save once nothing links it.
+        CObject* made = profil->GetRuntimeClass()->CreateObject();
+        dropped->profil.reset(dynamic_cast<CProLibProfil*>(made));
+        if (dropped->profil == nullptr)
+            delete made;
+        else
+            dropped->profil->CopyFrom(profil);
+    }
+    dropped->name = std::move(name);
+    m_movingProfile = true;
+    ChangeLink(nullptr, flags, nullptr, PROLIBGEOM_PROFIL);
+    TakeProfileDimensions(nullptr, flags, this);
+    m_movingProfile = false;
+    m_dropped = std::move(dropped);
+}
+
+bool CTreTveGeomRec::TakeDroppedProfileBack(std::uint32_t flags) {
+    if (m_dropped == nullptr || GetProfil() != nullptr || !GetText(TGEOM_NAME).empty())
+        return false;
+    const std::unique_ptr<SDroppedProfile> dropped = std::move(m_dropped);
+    m_movingProfile = true;
+    // The project's copy again (the same one while it is still held), then the name as it was.
+    if (dropped->profil != nullptr) SetProfil(dropped->profil.get());
+    if (GetText(TGEOM_NAME) != dropped->name)
+        ChangeString(dropped->name, flags | VXC_AFTER, nullptr, TGEOM_NAME);
+    TakeLinkedProfileSizes(flags);
+    m_movingProfile = false;
+    return true;
+}
+
+void CTreTveGeomRec::TakeLinkedProfileSizes(std::uint32_t flags) {
+    CProLibProfil* profil = GetProfil();
+    const std::uint32_t after = flags | VXC_AFTER;
+    ChangeFloat(profil != nullptr ? profil->GetFloat(REKT_H) : 0.0f, after, nullptr, FGEO_WIDTH);
+    ChangeFloat(profil != nullptr ? profil->GetFloat(REKT_B) : 0.0f, after, nullptr,
+                FGEO_THICKNESS);
+}
+
 int CTreTveGeomRec::TakeProfilName(CProLibProfil* profil, std::uint32_t flags,
                                    CVxDataDestination*) {
     if (profil != nullptr) TakeProfileDimensions(profil, flags & ~VXC_VALIDATE, nullptr);

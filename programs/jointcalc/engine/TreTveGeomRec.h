@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "timber/ProLibGeomVxRec.h"
 
@@ -23,6 +25,11 @@ class CTreTveGeomRec : public CProLibGeomVxRec {
 public:
     void DeclareColumns(CVxDataExchange& dx) override;
     int Validate() override { return Check(); }
+    // A name or profile written by anyone but the kind change ends what the section remembers of
+    // the profile the kind took away.
+    bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
+                        int column) override;
+    void OnUndoApplied(CVxUndoItem* item, int kind) override;
 
     // With a profile: its name, its column 3 as the width and its column 4 as the thickness.
     // Without one, asked by the record itself (a panel or plate took the part's place): only the
@@ -31,6 +38,17 @@ public:
     // Links the project's copy of the library profile and takes its name and sizes; 0 when no
     // copy could be made.
     int TakeProfile(CProLibProfil* profil, std::uint32_t flags);
+    // The part became a panel or steel plate, which takes no table profile: unlinks the profile
+    // and empties the name (sizes stay, now typed), remembering both for TakeDroppedProfileBack.
+    // A section without either keeps what an earlier drop remembered.
+    void DropProfile(std::uint32_t flags);
+    // The part became timber again: gives back the profile and the name DropProfile took, with
+    // the profile's sizes (0 without one), when nothing was written into the name or the link
+    // since; false (nothing written) otherwise.
+    bool TakeDroppedProfileBack(std::uint32_t flags);
+    // A timber kind chosen: width and thickness of the linked profile again (0 without one); the
+    // name stays as the user left it, typed or the profile's.
+    void TakeLinkedProfileSizes(std::uint32_t flags);
     // A linked profile gives its name and sizes (however it was linked: the choice panel, a
     // paste, the link written directly); without a profile nothing changes.
     int TakeProfilName(CProLibProfil* profil, std::uint32_t flags,
@@ -44,6 +62,20 @@ public:
 
     float m_width = 0;
     float m_thickness = 0;
+
+private:
+    struct SDeleteRecord {
+        void operator()(CProLibProfil* profil) const;
+    };
+    // What DropProfile took away: a copy of the linked profile (none for a typed name alone) and
+    // the name.
+    struct SDroppedProfile {
+        std::unique_ptr<CProLibProfil, SDeleteRecord> profil;
+        std::string name;
+    };
+    std::unique_ptr<SDroppedProfile> m_dropped;
+    // Set while the kind change itself moves the name and the link.
+    bool m_movingProfile = false;
 };
 
 class CTreTveGeom_REKT_Rec : public CTreTveGeomRec {

@@ -161,7 +161,7 @@ CTreTverrMatView::PartState CTreTverrMatView::StateOf(int part) const {
         state.className = LoadString(kClasses[state.kind].first + static_cast<unsigned>(cls));
     CTreForbindelVxRec* run = Run();
     if (CTreTveGeomRec* section = run != nullptr ? run->GetSection(part) : nullptr)
-        if (section->GetProfil() != nullptr) state.profile = section->GetText(0);
+        state.profile = section->GetText(TGEOM_NAME);
     return state;
 }
 

@@ -251,8 +251,10 @@ TEST_F(RunRecordTest, APanelChosenForAPartDropsItsProfileNameAndTimberTakesItsSi
     c.SetMaterial(0, kOsb, 0, 0);
     EXPECT_EQ(c.Section(0)->GetText(TGEOM_NAME), "");
     EXPECT_FLOAT_EQ(c.Section(0)->GetFloat(FGEO_WIDTH), 0.198f);
-    // Back to timber without a profile: no sizes until a profile is chosen.
+    // Back to timber without a profile: the name the panel took comes back, and no sizes until a
+    // profile is chosen.
     c.SetMaterial(0, kGlulam, 0, 0);
+    EXPECT_EQ(c.Section(0)->GetText(TGEOM_NAME), "48x198");
     EXPECT_FLOAT_EQ(c.Section(0)->GetFloat(FGEO_WIDTH), 0.0f);
     EXPECT_FLOAT_EQ(c.Section(0)->GetFloat(FGEO_THICKNESS), 0.0f);
 }

@@ -2380,18 +2380,20 @@ TEST_F(JointcalcPlateJointTest, TheMaterialFormShowsWhatAPickGivesAndSaysWhatItR
          {"Materialtypen til del 2 er nå Stålplater.",
           "Stålplater har ingen fasthetsklasse (var GL24h).",
           "Profilen 90x225 er tatt bort fra del 2 (plater og stålplater tar ingen profil fra "
-          "tabellene). Bredde og tykkelse står som før."})
+          "tabellene). Bredde og tykkelse står som før. Velger du trevirke igjen, får delen "
+          "profilen tilbake."})
         EXPECT_NE(told.find(expected), std::string::npos) << expected << "\n" << told;
     EXPECT_EQ(run->GetSection(1)->GetProfil(), nullptr);
-    // Back to glulam, key by key: the class the user had comes back with the kind, and the note
-    // tells the rest of the whole change against GL24h with 90x225.
+    // Back to glulam, key by key: the class the user had comes back with the kind, and so does
+    // the profile with its name and sizes (90 x 225 mm); nothing is left to tell.
     Choose(m, "part2MaterialKindCombo", "Limtre");
     told = noteOf(1);
     EXPECT_EQ(CurrentText(m, "part2StrengthClassCombo"), "GL24h");
-    for (const std::string& expected : {std::string("Materialtypen til del 2 er nå Limtre."),
-                                        std::string("Profilen 90x225 er tatt bort fra del 2")})
-        EXPECT_NE(told.find(expected), std::string::npos) << expected << "\n" << told;
-    EXPECT_EQ(told.find("Fasthetsklassen"), std::string::npos) << told;
+    ASSERT_NE(run->GetSection(1)->GetProfil(), nullptr);
+    EXPECT_EQ(run->GetSection(1)->GetText(0), "90x225");
+    EXPECT_FLOAT_EQ(static_cast<float>(run->GetSection(1)->GetWidth()), 0.225f);
+    EXPECT_FLOAT_EQ(static_cast<float>(run->GetSection(1)->GetThickness()), 0.090f);
+    EXPECT_EQ(told, "");
     expectShown(1, "glulam again");
     if (const char* folder = std::getenv("VX_SCREENSHOT_DIR")) {
         m_app->GetMainFrame()->resize(1280, 1000);
@@ -2978,6 +2980,92 @@ TEST_F(JointcalcFormsTest, AProfilePickedIsUndoneWholeAndOpensAgainAsSaved) {
     EXPECT_EQ(reopened->GetRun()->GetSection(0)->GetInt(TGEOM_TYPE), 29);
     EXPECT_TRUE(reopened->ContentAsWritten() == saved);
     EXPECT_FALSE(reopened->IsModified());
+}
+
+// A panel takes no profile from the tables: the kind picked says which profile name it took from
+// the part, and timber picked back gives the part its name, profile and sizes again, so that the
+// joint is its file's content once more. Under Norwegian settings, the kinds stepped through with
+// the arrow keys (timber to LVL passes the other timber kinds, LVL to OSB the other panels).
+TEST_F(JointcalcFormsTest, APanelPickedAndTimberPickedBackGiveThePartsProfileNameBack) {
+    using namespace formdriving;
+    Start();
+    EnvironmentNumbers settings("nb_NO.UTF-8");
+    struct Case {
+        const char* profile;  // picked from the choice tree for part 1, or null
+        const char* typed;    // typed into part 1's profile name afterwards, or null
+        std::vector<const char*> panels;
+        const char* name;  // the name shown
+        double width, thickness;
+    } const cases[] = {
+        {nullptr, "-0,0", {"Parallellfiner"}, "-0,0", 0.0, 0.0},
+        {"45x150", nullptr, {"Parallellfiner", "OSB-plater"}, "45x150", 0.150, 0.045},
+        {"45x210", "Bjelke A", {"Stålplater"}, "Bjelke A", 0.210, 0.045},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string what = c.name;
+        CVxTreForbiDoc* doc = NewActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        CTreForbindelVxRec* run = doc->GetRun();
+        const auto section = [run] { return run->GetSection(0); };
+        CTreGeometriView* geometry = GeometryForm();
+        ASSERT_NE(geometry, nullptr);
+        if (c.profile != nullptr) {
+            CTreGeomValgPanel* panel = geometry->GetPanel();
+            QTreeWidgetItem* item = FindItem(panel->GetTree(), c.profile);
+            ASSERT_NE(item, nullptr) << what;
+            panel->GetTree()->setCurrentItem(item);
+            ASSERT_TRUE(ClickBar(panel, kCmdUseObject)) << what;
+            QApplication::processEvents();
+        }
+        if (c.typed != nullptr) TypeInto(geometry->GetForm(), "part1ProfileEdit", c.typed);
+        ASSERT_EQ(EditText(geometry->GetForm(), "part1ProfileEdit").toStdString(), c.name);
+        m_dialogs.QueueFile(dir.filePath(QString("del1-%1.vxs").arg(++n)).toStdString());
+        ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
+        const std::vector<std::uint8_t> saved = doc->ContentAsWritten();
+
+        auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(form, nullptr) << what;
+        QWidget* m = form->GetForm();
+        for (const char* panel : c.panels) Choose(m, "part1MaterialKindCombo", panel);
+        EXPECT_EQ(section()->GetProfil(), nullptr) << what;
+        EXPECT_EQ(section()->GetText(TGEOM_NAME), "") << what;
+        auto* note = m->findChild<QLabel*>("part1ResetNote");
+        ASSERT_NE(note, nullptr) << what;
+        const std::string removed = "Profilen " + what +
+                                    " er tatt bort fra del 1 (plater og stålplater tar ingen "
+                                    "profil fra tabellene). Bredde og tykkelse står som før. "
+                                    "Velger du trevirke igjen, får delen profilen tilbake.";
+        EXPECT_NE(note->text().toStdString().find(removed), std::string::npos)
+            << what << "\n"
+            << note->text().toStdString();
+
+        Choose(m, "part1MaterialKindCombo", "Konstruksjonsvirke");
+        EXPECT_EQ(section()->GetProfil() != nullptr, c.profile != nullptr) << what;
+        EXPECT_EQ(section()->GetText(TGEOM_NAME), c.name) << what;
+        EXPECT_FLOAT_EQ(static_cast<float>(section()->GetWidth()), static_cast<float>(c.width))
+            << what;
+        EXPECT_FLOAT_EQ(static_cast<float>(section()->GetThickness()),
+                        static_cast<float>(c.thickness))
+            << what;
+        EXPECT_FALSE(note->isVisible()) << what << ": " << note->text().toStdString();
+        EXPECT_TRUE(doc->ContentAsWritten() == saved) << what;
+        EXPECT_FALSE(doc->IsModified()) << what;
+        geometry = GeometryForm();
+        ASSERT_NE(geometry, nullptr) << what;
+        EXPECT_EQ(EditText(geometry->GetForm(), "part1ProfileEdit").toStdString(), c.name);
+
+        // The panel's one undo gives back the part as it was too.
+        form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(form, nullptr) << what;
+        Choose(form->GetForm(), "part1MaterialKindCombo", "Stålplater");
+        EXPECT_EQ(section()->GetText(TGEOM_NAME), "") << what;
+        while (doc->IsModified() && Update(kCmdEditUndo).enabled) ASSERT_TRUE(Run(kCmdEditUndo));
+        QApplication::processEvents();
+        EXPECT_EQ(section()->GetText(TGEOM_NAME), c.name) << what;
+        EXPECT_TRUE(doc->ContentAsWritten() == saved) << what;
+    }
 }
 
 }  // namespace
