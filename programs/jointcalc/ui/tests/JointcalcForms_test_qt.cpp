@@ -3056,7 +3056,7 @@ TEST_F(JointcalcFormsTest, APanelPickedAndTimberPickedBackGiveThePartsProfileNam
         ASSERT_NE(geometry, nullptr) << what;
         EXPECT_EQ(EditText(geometry->GetForm(), "part1ProfileEdit").toStdString(), c.name);
 
-        // The panel's one undo gives back the part as it was too.
+        // Undone key by key back to the file, the part is as it was too.
         form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
         ASSERT_NE(form, nullptr) << what;
         Choose(form->GetForm(), "part1MaterialKindCombo", "Stålplater");
@@ -3065,6 +3065,21 @@ TEST_F(JointcalcFormsTest, APanelPickedAndTimberPickedBackGiveThePartsProfileNam
         QApplication::processEvents();
         EXPECT_EQ(section()->GetText(TGEOM_NAME), c.name) << what;
         EXPECT_TRUE(doc->ContentAsWritten() == saved) << what;
+
+        // Saved as a plate in between (the file keeps no profile nothing links): timber chosen
+        // back still gives the part its profile and name, as the first file had them.
+        form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(form, nullptr) << what;
+        Choose(form->GetForm(), "part1MaterialKindCombo", "Stålplater");
+        m_dialogs.QueueFile(dir.filePath(QString("plate-%1.vxs").arg(n)).toStdString());
+        ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
+        Choose(form->GetForm(), "part1MaterialKindCombo", "Konstruksjonsvirke");
+        EXPECT_EQ(section()->GetProfil() != nullptr, c.profile != nullptr) << what;
+        EXPECT_EQ(section()->GetText(TGEOM_NAME), c.name) << what;
+        EXPECT_FLOAT_EQ(static_cast<float>(section()->GetWidth()), static_cast<float>(c.width))
+            << what;
+        EXPECT_TRUE(doc->ContentAsWritten() == saved) << what;
+        EXPECT_TRUE(doc->IsModified()) << what;
     }
 }
 
