@@ -1338,6 +1338,9 @@ void CSpreadControl::Copy() {
 
 void CSpreadControl::OnCopyCell(int col, int row, std::string& text) {
     if (!HasCellRecord(col, row)) return;
+    // A text typed and not written yet is copied as typed.
+    if (col == m_pSheet->GetActiveCol() && row == m_pSheet->GetActiveRow() && HasTypedText())
+        return;
     const CSpreadControlColData* d = GetColumnData(col);
     if (d == nullptr || d->Has(CSpreadControlColData::checkBox) ||
         d->Has(CSpreadControlColData::byName))

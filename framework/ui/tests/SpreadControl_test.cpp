@@ -1050,6 +1050,18 @@ TEST(SpreadControl, ACopiedNumberPastesBackAsTheNumberHeld) {
     }
 }
 
+// A text typed into a number cell and not written yet is copied as typed, not as the number held.
+TEST(SpreadControl, ATextTypedAndNotWrittenIsCopiedAsTyped) {
+    Grid g;
+    g.Add(5)->m_float = 10000.101f;
+    g.Show();
+    g.Activate(2, 1);
+    g.sheet.Type("7,25");
+    g.grid->OnCommand(kCmdEditCopy);
+    EXPECT_EQ(g.clipboard.GetText().value_or("?"), "7,25\r\n");
+    EXPECT_EQ(g.Rec(0)->m_float, 10000.101f);
+}
+
 // ---- deleting rows ----
 
 TEST(SpreadControl, DeletingWholeRowBlocksRemovesTheirRecordsInAnyOrder) {
