@@ -1,6 +1,7 @@
 #include "framework/ui/SpreadControl.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <exception>
@@ -1333,6 +1334,44 @@ void CSpreadControl::Copy() {
     s.DoAction(SSA_CLEAR_SELECTION);
     s.SetInt(SSP_COL2, -1);
     s.SetInt(SSP_ROW2, -1);
+}
+
+void CSpreadControl::OnCopyCell(int col, int row, std::string& text) {
+    if (!HasCellRecord(col, row)) return;
+    // A text typed and not written yet is copied as typed.
+    if (col == m_pSheet->GetActiveCol() && row == m_pSheet->GetActiveRow() && HasTypedText())
+        return;
+    const CSpreadControlColData* d = GetColumnData(col);
+    if (d == nullptr || d->Has(CSpreadControlColData::checkBox) ||
+        d->Has(CSpreadControlColData::byName))
+        return;
+    const CVxDataCell cell = GetInfoCell(col - 1, row - 1);
+    CVxRecord* record = cell.GetRecord();
+    const CVxColInfo* c = record->GetColInfo(cell.GetColumn());
+    // Only a value the user gave: a result is copied as its column shows it.
+    if (c == nullptr || c->m_statusMask != 0 || c->HasFlag(VXF_UTILISATION)) return;
+    const bool isFloat = c->m_type == VXCOL_FLOAT && d->m_editData.m_type == VXEDIT_FLOAT;
+    if (!isFloat && !(c->m_type == VXCOL_DOUBLE && d->m_editData.m_type == VXEDIT_DOUBLE)) return;
+    double held = record->GetDouble(cell.GetColumn());
+    if (std::fabs(held) == (isFloat ? FLT_MAX : DBL_MAX)) return;  // "****": no value
+    if (c->HasFlag(VXF_NEGATED)) held = -held;
+    // Read as a paste reads it, a text gives the number held.
+    const auto readsBack = [&](const std::string& t) {
+        double v = 0;
+        return d->m_editData.ParseCode(t, v) == VXPARSE_OK &&
+               (isFloat ? static_cast<float>(v) == static_cast<float>(held) : v == held);
+    };
+    if (readsBack(text)) return;
+    // The fewest decimals that do, in the user's separators (a float needs at most nine
+    // significant digits, a double seventeen).
+    constexpr int kMostDecimals = 40;
+    for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+        std::string exact = CountrySettings().FormatDouble(held, nullptr, false, decimals);
+        if (readsBack(exact)) {
+            text = std::move(exact);
+            return;
+        }
+    }
 }
 
 void CSpreadControl::Cut() {

@@ -188,6 +188,9 @@ public:
     void OnTooltip(CSheetTooltip& tip) override;
     void OnKeyDown(int& key, int shift) override;
     void OnKeyPress(int& ch) override;
+    // A number the user gave is copied as the number its record holds: a float shows some
+    // seven digits, and a text that reads as another number would paste that one back.
+    void OnCopyCell(int col, int row, std::string& text) override;
     void OnSetFocus() override;
     void OnKillFocus() override;
 

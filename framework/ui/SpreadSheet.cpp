@@ -511,7 +511,9 @@ std::string CSpreadSheet::BlockText(const CSheetBlock& block) const {
     for (int r = row1; r <= row2; ++r) {
         for (int c = col1; c <= col2; ++c) {
             if (c > col1) text += '\t';
-            text += GetCellText(SSP_TEXT, c, r);
+            std::string cell = GetCellText(SSP_TEXT, c, r);
+            if (m_pEvents != nullptr) m_pEvents->OnCopyCell(c, r, cell);
+            text += cell;
         }
         text += "\r\n";
     }

@@ -218,7 +218,7 @@ public:
     void FireKillFocus();
 
     // The text of the selected block as the clipboard gets it: cells split by TAB, CR LF after
-    // every row.
+    // every row, each cell's text as the receiver's OnCopyCell leaves it.
     std::string BlockText(const CSheetBlock& block) const;
 
 protected:

@@ -52,6 +52,11 @@ public:
     virtual void OnTooltip(CSheetTooltip& tip) { (void)tip; }                // 32
     virtual void OnKeyDown(int& key, int shift) { (void)key, (void)shift; }  // -602
     virtual void OnKeyPress(int& ch) { (void)ch; }                           // -603
+    // A cell's text as a copy of the block (action 22) takes it: the text shown, which the
+    // receiver may change into the one that reads back as what the cell holds.
+    virtual void OnCopyCell(int col, int row, std::string& text) {
+        (void)col, (void)row, (void)text;
+    }
     // The window's focus: gained, and lost to a window outside the sheet and its cell editor.
     virtual void OnSetFocus() {}
     virtual void OnKillFocus() {}

@@ -1013,6 +1013,55 @@ TEST(SpreadControl, CopyThenPasteReproducesABlockWithAnEmptyTextCell) {
     EXPECT_EQ(g.Rec(3)->m_text, "abc");  // the empty cell wrote nothing: the default stays
 }
 
+// A number copied from the grid pastes back as the number its record holds: the text shown when
+// it reads back as that number, else the fewest decimals that do (a float shows some seven
+// digits). Pasted back onto its cell, it leaves the record as it was.
+TEST(SpreadControl, ACopiedNumberPastesBackAsTheNumberHeld) {
+    const struct Case {
+        const char* name;
+        float held;
+        const char* shown;
+        const char* copied;
+    } cases[] = {
+        // Floats from 8192 to 16384 lie 2^-10 apart: 10000.101 is held as 10000.1005859375,
+        // while "10000,10" reads as 10000.099609375.
+        {"a float past seven digits", 10000.101f, "10000,10", "10000,101"},
+        // A third is held as 0.3333333432674408, 2^-25 (3.0e-8) from its neighbours:
+        // "0,3333333" reads as the float below it, "0,33333334" as the third.
+        {"a third", 1.0f / 3.0f, "0,3333333", "0,33333334"},
+        // 123456.79 lies 0.0009 from the float 123456.7890625, nearer than its neighbours
+        // (2^-7 apart): the text shown reads back.
+        {"a float whose text reads back", 123456.79f, "123456,79", "123456,79"},
+        {"the column's decimals stay", 2.5f, "2,50", "2,50"},
+    };
+    for (const Case& c : cases) {
+        Grid g;
+        g.Add(5)->m_float = c.held;
+        g.Show();
+        EXPECT_EQ(g.Text(2, 1), c.shown) << c.name;
+        g.Activate(2, 1);
+        g.grid->OnCommand(kCmdEditCopy);
+        EXPECT_EQ(g.clipboard.GetText().value_or("?"), std::string(c.copied) + "\r\n") << c.name;
+        g.Activate(2, 1);
+        g.grid->OnCommand(kCmdEditPaste);
+        EXPECT_TRUE(g.box.Calls().empty()) << c.name;
+        EXPECT_EQ(g.Rec(0)->m_float, c.held) << c.name;
+        EXPECT_EQ(g.Text(2, 1), c.shown) << c.name;
+    }
+}
+
+// A text typed into a number cell and not written yet is copied as typed, not as the number held.
+TEST(SpreadControl, ATextTypedAndNotWrittenIsCopiedAsTyped) {
+    Grid g;
+    g.Add(5)->m_float = 10000.101f;
+    g.Show();
+    g.Activate(2, 1);
+    g.sheet.Type("7,25");
+    g.grid->OnCommand(kCmdEditCopy);
+    EXPECT_EQ(g.clipboard.GetText().value_or("?"), "7,25\r\n");
+    EXPECT_EQ(g.Rec(0)->m_float, 10000.101f);
+}
+
 // ---- deleting rows ----
 
 TEST(SpreadControl, DeletingWholeRowBlocksRemovesTheirRecordsInAnyOrder) {

@@ -385,6 +385,31 @@ TEST(SpreadSheetView, CopyThenPasteOfABlockWithAnEmptyTextCellReproducesIt) {
     }
 }
 
+// Under Norwegian settings a number typed with more digits than its float cell shows, copied and
+// pasted back onto its cell, leaves the record as it was: the copy carries the number held.
+TEST(SpreadSheetView, ATypedNumberCopiedAndPastedBackKeepsTheNumberHeld) {
+    Form f;
+    CountrySettings().ReadIntlSettings(nullptr,
+                                       CVxMapIntlSource{{"sDecimal", ","}, {"sThousand", " "}});
+    f.Add(5);
+    f.Show();
+    f.Click(3, 1);
+    f.Type("10000.101");
+    f.Key(Qt::Key_Tab);
+    // Floats from 8192 to 16384 lie 2^-10 apart: 10000.101 is held as 10000.1005859375, and
+    // the cell shows it at seven digits, "10000,10", which would read as 10000.099609375.
+    ASSERT_EQ(f.Rec(0)->m_float, 10000.1005859375f);
+    EXPECT_EQ(f.Shown(3, 1), "10000,10");
+    f.Click(3, 1);
+    f.Choose(f.MenuAction(3, 1, kCmdEditCopy));
+    EXPECT_EQ(f.clipboard.GetText().value_or("?"), "10000,101\r\n");
+    f.Click(3, 1);
+    f.Choose(f.MenuAction(3, 1, kCmdEditPaste));
+    EXPECT_TRUE(f.box.Calls().empty());
+    EXPECT_EQ(f.Rec(0)->m_float, 10000.1005859375f);
+    EXPECT_EQ(f.Shown(3, 1), "10000,10");
+}
+
 TEST(SpreadSheetView, ADropDownCellOffersItsItemsAndACheckBoxCellItsState) {
     Form f;
     // Column 2: a yes/no choice from a list that cannot be typed into, over the long column;

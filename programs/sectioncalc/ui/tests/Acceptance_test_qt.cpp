@@ -683,6 +683,50 @@ TEST_F(SectioncalcAcceptanceTest, TypedForcesShowAsStoredAndACopiedRowPastesTheS
     SetClipboard(previous);
 }
 
+// A force typed with more digits than the grid shows of a float, copied ("Kopier") and pasted
+// back onto its own cell ("Lim inn") under Norwegian settings: the copy carries the number
+// stored, so the load set and the saved file stay as they were.
+TEST_F(SectioncalcAcceptanceTest, AForceCopiedAndPastedBackOntoItsCellChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    NorwegianNumbers norwegian;
+    CMemoryClipboard clipboard;
+    CVxClipboard* previous = SetClipboard(&clipboard);
+    CVxRecordList* sets = Document()->GetRun()->GetLoadSetList();
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 1, {"-10000.101"});
+    ASSERT_EQ(sets->GetCount(), 1);
+    // Floats from 8192 to 16384 lie 2^-10 apart: -10000.101 is held as -10000.1005859375. The
+    // cell shows its seven digits, "-10000,1", which would read as -10000.099609375.
+    constexpr float kHeld = -10000.1005859375f;
+    EXPECT_EQ(sets->GetAt(0)->GetFloat(KAPTVERR_N), kHeld);
+    EXPECT_EQ(Cell(grid, 1, 1), "-10000,1");
+    const std::string before = Root() + "/home/before.vxq";
+    ASSERT_NO_FATAL_FAILURE(SaveAs(before));
+
+    const auto choose = [&](QAction* action) {
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        grid->GetPopupMenu()->close();
+        Activate();
+    };
+    const std::size_t messages = m_boxes.Calls().size();
+    Activate();
+    ClickCell(grid, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(choose(formdriving::CellMenuAction(grid, 1, 1, kCmdEditCopy)));
+    EXPECT_EQ(clipboard.GetText().value_or(""), "-10000,101\r\n");
+    ClickCell(grid, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(choose(formdriving::CellMenuAction(grid, 1, 1, kCmdEditPaste)));
+    EXPECT_EQ(m_boxes.Calls().size(), messages);
+    EXPECT_EQ(sets->GetAt(0)->GetFloat(KAPTVERR_N), kHeld);
+    EXPECT_EQ(Cell(grid, 1, 1), "-10000,1");
+    const std::string after = Root() + "/home/after.vxq";
+    ASSERT_NO_FATAL_FAILURE(SaveAs(after));
+    EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before));
+    SetClipboard(previous);
+}
+
 // A number field never drops a typed character: "3;2" typed into My of the load-set grid once
 // stored 32 kNm (";" is the key beside "," on a Norwegian keyboard), "2x7" in the length edit 27
 // mm with both buckling lengths following. Every key typed stays in the field; when the field is
