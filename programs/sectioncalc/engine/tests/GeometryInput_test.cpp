@@ -270,8 +270,8 @@ TEST_F(SectionTest, HostileGeometryPasteChangesNothing) {
 }  // namespace
 
 // A section picked and the first one picked back is the file's content again, though the
-// project still keeps the other section's copy until the next save: the document is not
-// modified, and the history takes both picks back.
+// project still keeps the other section's copy (which its file does not hold): the document is
+// not modified, and the history takes both picks back.
 TEST_F(SectionTest, ASectionPickedBackIsNotAModification) {
     SectionModel s;
     s.Document().SetModifiedFlag(false);
