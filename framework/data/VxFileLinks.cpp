@@ -4,6 +4,19 @@
 #include "framework/data/VxRecord.h"
 #include "framework/data/VxRecordInfo.h"
 #include "framework/data/VxRecordList.h"
+#include "platform/prefetch.h"
+
+namespace {
+
+constexpr int kPrefetch = 8;
+
+void PrefetchRecord(const CVxRecord* record) {
+    const auto* bytes = reinterpret_cast<const char*>(record);
+    PrefetchForRead(bytes);
+    PrefetchForRead(bytes + 64);
+}
+
+}  // namespace
 
 CVxFileLinks::CVxFileLinks(CVxRecord* root) {
     if (root != nullptr) Learn(*root);
@@ -21,7 +34,15 @@ void CVxFileLinks::Learn(CVxRecord& record) {
     }
     for (CVxRecordList* list : record.GetSubLists()) {
         if (list == nullptr) continue;
-        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) Learn(*list->GetNext(pos));
+        // The records of a long beam's lists lie far apart: the one kPrefetch ahead is asked for
+        // while this one is read, as each would otherwise be waited for in turn.
+        POSITION ahead = list->GetHeadPosition();
+        for (int i = 0; i < kPrefetch && ahead != nullptr; ++i)
+            PrefetchRecord(list->GetNext(ahead));
+        for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+            if (ahead != nullptr) PrefetchRecord(list->GetNext(ahead));
+            Learn(*list->GetNext(pos));
+        }
     }
 }
 
