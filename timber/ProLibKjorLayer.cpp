@@ -1,7 +1,5 @@
 #include "timber/ProLibKjorLayer.h"
 
-#include "framework/data/PxtDocument.h"
-#include "framework/data/VxRecordWriteFilter.h"
 #include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilTabell.h"
 #include "timber/TreKapStavRec.h"
@@ -43,21 +41,6 @@ CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy,
                                const std::string& chosenTable) {
     auto* doc = dynamic_cast<CProLibTableLookup*>(run->GetDocument());
     return doc != nullptr ? doc->FindTableProfil(copy, chosenTable) : nullptr;
-}
-
-void DropUnlinkedProfiles(CArchive& ar, CVxRecord* run, CVxRecordList* profiles) {
-    if (profiles == nullptr) return;
-    if (CVxRecordWriteFilter* filter = CVxRecordWriteFilter::Of(ar);
-        filter != nullptr && filter->LeavesRecordsAsTheyAre()) {
-        filter->LeaveOutUnlinkedRecordsOf(*profiles);
-        return;
-    }
-    CPxtDocument* doc = run->GetDocument();
-    const int status = doc != nullptr ? doc->GetStatusFlags() : 0;
-    for (int i = profiles->GetCount() - 1; i >= 0; --i)
-        if (profiles->GetAt(i)->GetBackReferenceCount() == 0)
-            profiles->RemoveAtIndex(i, 0, nullptr);
-    if (doc != nullptr) doc->SetStatusFlags(status);
 }
 
 CVxRecordList* NewCheckList(int listType) {

@@ -4,7 +4,7 @@
 // continuous-beam run record.
 //
 // TProLibKjorLayer keeps one copy of every profile the project uses (list 710), shared by all
-// the geometries that link it, and drops the copies nothing links when the project is saved.
+// the geometries that link it; the project's file holds only the copies something links.
 // TTreBibKjorLayer gives the timber members and section points their check lists (791 inputs,
 // 793 results of a member; 792 results of a section point).
 #pragma once
@@ -23,9 +23,6 @@ CVxRecord* NewUsedProfil();
 const CRuntimeClass* UsedProfilClass();
 CProLibProfil* FindOrAddProfil(CVxRecordList* profiles, CProLibProfil* profil);
 CProLibProfil* FindTableProfil(CVxRecord* run, CProLibProfil* copy, const std::string& chosenTable);
-// Removes the copies nothing links before they are written (the document's status word kept); a
-// writer that leaves the records as they are leaves them out instead.
-void DropUnlinkedProfiles(CArchive& ar, CVxRecord* run, CVxRecordList* profiles);
 // A new check list of a timber member or section point (791, 792, 793); null for other types.
 CVxRecordList* NewCheckList(int listType);
 }  // namespace prolib_layer
@@ -38,6 +35,9 @@ public:
         if (m_pProfiles == nullptr) {
             m_pProfiles = new CVxRecordList;
             m_pProfiles->SetOwnsFlag(1);
+            // A copy nothing links any more stays until the project is closed, but its file
+            // holds only the copies linked.
+            m_pProfiles->SetWritesLinkedRecordsOnly(true);
             this->AddSubList(m_pProfiles);
         }
     }
@@ -62,13 +62,6 @@ public:
             return classes.Add(prolib_layer::UsedProfilClass());
         TBase::GetListRecordClasses(list, classes);
     }
-    // Storing: the copies nothing links are removed first (the document's status word kept), or
-    // left out by a writer that changes nothing.
-    void Serialize(CArchive& ar) override {
-        if (ar.IsStoring()) prolib_layer::DropUnlinkedProfiles(ar, this, m_pProfiles);
-        TBase::Serialize(ar);
-    }
-
     CVxRecordList* GetProfilList() const override { return m_pProfiles; }
     CProLibProfil* FindOrAddProfil(CProLibProfil* profil) override {
         return prolib_layer::FindOrAddProfil(m_pProfiles, profil);

@@ -69,15 +69,17 @@ public:
     bool MayRefuseAfterWriting() const override { return true; }
 
     TRun* GetRun() const { return DynamicDowncast<TRun>(GetRunRecord()); }
-    // 1 when every profile the project keeps a copy of is found in an open cross-section table
-    // (or no table is open); 1 for none.
+    // 1 when every profile the project uses (a copy something links) is found in an open
+    // cross-section table (or no table is open); 1 for none. A copy nothing links any more stays
+    // in memory until the project closes, but its file no longer holds it.
     int AreProfilesAvailable() {
         TRun* run = GetRun();
         CVxRecordList* profiles = run != nullptr ? run->GetProfilList() : nullptr;
         if (profiles == nullptr) return 1;
         int available = 1;
         for (int i = 0; i < profiles->GetCount(); ++i)
-            if (auto* profil = DynamicDowncast<CProLibProfil>(profiles->GetAt(i)))
+            if (auto* profil = DynamicDowncast<CProLibProfil>(profiles->GetAt(i));
+                profil != nullptr && profil->GetBackReferenceCount() > 0)
                 available &= IsProfilAvailable(profil);
         return available;
     }

@@ -13,6 +13,7 @@
 #include "framework/data/KjoringRecord.h"
 #include "framework/data/VxApp.h"
 #include "framework/data/VxDeletedRecords.h"
+#include "framework/data/VxFileLinks.h"
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxMultiDocTemplate.h"
@@ -109,19 +110,6 @@ void AfterOpen(CVxRecord* run, const std::string& path) {
     }
 }
 
-// Opening a file fills every empty link that its record resolves (the after-open step), and the
-// target then keeps a back-reference for it. The same is done before a file is written, so that
-// the file already holds what opening it makes: a document opened and saved again writes the
-// bytes it was read from. Quietly, since an empty link answers the same target anyway: nothing
-// goes to the history, the document is not marked modified and its results stay valid.
-void ResolveLinksBeforeWriting(CVxRecord& run, CVxUndoList& undo) {
-    CVxUndoPause pause(undo);
-    const bool notifying = NotificationsEnabled;
-    NotificationsEnabled = false;
-    ScopeExit restore([&] { NotificationsEnabled = notifying; });
-    run.ResolveAllLinks();
-}
-
 void CollectTree(CVxRecord* record, std::set<const CVxRecord*>& into) {
     if (!into.insert(record).second) throw CArchiveException(CArchiveException::badIndex);
     for (CVxRecordList* list : record->GetSubLists())
@@ -129,38 +117,25 @@ void CollectTree(CVxRecord* record, std::set<const CVxRecord*>& into) {
             CollectTree(list->GetNext(p), into);
 }
 
-// Writes the records as a document file holds them, changing nothing on the way: the back-
-// references as they stand (the live ones, in their order), not settled first.
-class ContentWriter : public CVxRecordWriteFilter {
+// The writer of a document's records as its file holds them (CVxFileLinks), for a save and for
+// the comparison with the file alike: the records of every list (of a list that writes its
+// linked records only, those), the empty links their records resolve written resolved. It
+// changes nothing.
+class FileWriter final : public CVxRecordWriteFilter {
 public:
+    explicit FileWriter(CVxRecord* run) : m_links(run) {}
+
     bool LeavesOutRecordsOf(const CVxRecordList&) override { return false; }
     void WriteListRecord(CArchive& ar, CVxRecord& record) override { ar.WriteObject(&record); }
     const std::vector<CVxRecordRef>& BackReferencesToWrite(
-        const CVxRecord&, const std::vector<CVxRecordRef>& all,
+        const CVxRecord& record, const std::vector<CVxRecordRef>& all,
         std::vector<CVxRecordRef>& kept) override {
-        kept.clear();
-        for (const CVxRecordRef& ref : all)
-            if (ref.m_pRecord != nullptr) kept.push_back(ref);
-        return kept;
+        return m_links.BackReferencesOf(record, all, kept);
     }
-    bool LeavesRecordsAsTheyAre() const override { return true; }
-    void LeaveOutUnlinkedRecordsOf(const CVxRecordList& list) override {
-        m_linkedOnly.insert(&list);
-    }
-    bool WritesRecord(const CVxRecordList& list, const CVxRecord& record) const override {
-        return !m_linkedOnly.contains(&list) || record.GetBackReferenceCount() > 0;
-    }
-    int WrittenIndex(const CVxRecord& target, int index) const override {
-        const CVxRecordList* list = target.GetOwnerList();
-        if (list == nullptr || !m_linkedOnly.contains(list)) return index;
-        int written = 0;
-        for (int i = 0; i < index; ++i)
-            if (WritesRecord(*list, *list->GetAt(i))) ++written;
-        return written;
-    }
+    const CVxFileLinks* FileLinks() const override { return &m_links; }
 
 private:
-    std::set<const CVxRecordList*> m_linkedOnly;
+    const CVxFileLinks m_links;
 };
 
 }  // namespace
@@ -261,14 +236,12 @@ bool CPxtDocument::IsModified() const {
     if (m_contentToCompare) {
         m_contentToCompare = false;
         // The content written into its fingerprint, which gives up where it parts from the
-        // file's. Writing resolves links still held by index, which no reader of the document
-        // sees.
+        // file's.
         if (!m_fileContent) {
             m_bModified = true;
         } else {
             CFingerprintFile print(*m_fileContent);
-            m_bModified = !const_cast<CPxtDocument*>(this)->WriteContent(print) ||
-                          print.Finish() != *m_fileContent;
+            m_bModified = !WriteContent(print) || print.Finish() != *m_fileContent;
         }
     }
     return m_bModified;
@@ -302,27 +275,22 @@ void CPxtDocument::FollowSavePoint() {
     m_contentToCompare = m_bModified;
 }
 
-std::vector<std::uint8_t> CPxtDocument::ContentAsWritten() {
+std::vector<std::uint8_t> CPxtDocument::ContentAsWritten() const {
     CMemFile file;
     if (!WriteContent(file)) return {};
     return file.Detach();
 }
 
-bool CPxtDocument::WriteContent(CFile& file) {
+bool CPxtDocument::WriteContent(CFile& file) const {
     if (!m_runRecord) return false;
     try {
-        // As a save: links still held by index are resolved first (which changes nothing a
-        // user sees; the file names their targets).
-        ResolveLinksBeforeWriting(*m_runRecord, m_undo);
         CVxOperationScope saving(VXOP_SAVING);
-        ContentWriter writer;
+        FileWriter writer(m_runRecord.get());
         CArchive ar(&file, writer);
-        ar.SetDocument(this);
         // The header's comment, as it ends the header: the user edits it, and a document whose
         // comment differs from its file's has something to save.
         ar.WriteString(m_comment);
-        ar.WriteInt32(m_statusFlags);
-        m_runRecord->Serialize(ar);
+        WriteRecords(ar);
         ar.Close();
         return true;
     } catch (const CFingerprintFile::CContentDiffers&) {
@@ -332,19 +300,25 @@ bool CPxtDocument::WriteContent(CFile& file) {
     }
 }
 
+void CPxtDocument::WriteRecords(CArchive& ar) const {
+    ar.WriteInt32(m_statusFlags);
+    if (!m_runRecord) throw CArchiveException(CArchiveException::generic, ar.FileName());
+    // The run record is written in place: no class name and no index of its own.
+    m_runRecord->Serialize(ar);
+}
+
 void CPxtDocument::Serialize(CArchive& ar) {
     CVxDocument::Serialize(ar);
     if (ar.IsStoring()) {
-        ar.WriteInt32(m_statusFlags);
-    } else {
-        int flags = 0;
-        if (!CheckFileVersion(flags))
-            throw CArchiveException(CArchiveException::badSchema, ar.FileName());
-        m_statusFlags = (flags & 1) != 0 ? ar.ReadInt16() : ar.ReadInt32();
+        WriteRecords(ar);
+        return;
     }
+    int flags = 0;
+    if (!CheckFileVersion(flags))
+        throw CArchiveException(CArchiveException::badSchema, ar.FileName());
+    m_statusFlags = (flags & 1) != 0 ? ar.ReadInt16() : ar.ReadInt32();
     if (m_headerOnly) return;
     if (!m_runRecord) throw CArchiveException(CArchiveException::generic, ar.FileName());
-    // The run record is written in place: no class name and no index of its own.
     m_runRecord->Serialize(ar);
 }
 
@@ -427,9 +401,10 @@ void CPxtDocument::WriteFile(const std::string& path) {
     const std::string prefix = "." + NameOf(target) + ".";
     RemoveStaleTemporaries(target, prefix);
     std::unique_ptr<CDiskFile> file = CDiskFile::CreateTemp(FolderOf(target), prefix);
-    if (m_runRecord) ResolveLinksBeforeWriting(*m_runRecord, m_undo);
     {
-        CArchive ar(file.get(), CArchive::store);
+        // Through the writer the comparison with the file writes through (WriteContent).
+        FileWriter writer(m_runRecord.get());
+        CArchive ar(file.get(), writer);
         ar.SetDocument(this);
         Serialize(ar);
         ar.Close();

@@ -143,7 +143,7 @@ public:
     // as a save writes them (the rest of the header, whose times each save stamps anew, left
     // out), written in memory as the modified flag compares it; empty when it could not be
     // written.
-    std::vector<std::uint8_t> ContentAsWritten();
+    std::vector<std::uint8_t> ContentAsWritten() const;
     virtual void OnCloseDocument();
     // Whether the document may close: asks "Vil du lagre endringene i %1?" for a modified document
     // and saves on Yes. The history is cleared only when the close goes ahead.
@@ -251,7 +251,10 @@ private:
     void WriteFile(const std::string& path);
     // Writes the content as ContentAsWritten gives it into the file; false when it could not be
     // written (or, into a fingerprint that follows the file's, when it parted from it).
-    bool WriteContent(CFile& file);
+    bool WriteContent(CFile& file) const;
+    // Writes what follows the header, as the file holds it (a save's and the comparison's alike):
+    // the status word and the record tree. The archive is made with the document file's writer.
+    void WriteRecords(CArchive& ar) const;
     // How the calculation ended: ran through (with its answer), refused, or failed (with what
     // the user is told of the failure; empty: nothing, as for a cancel).
     struct CalculationOutcome {

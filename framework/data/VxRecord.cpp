@@ -13,6 +13,7 @@
 #include "framework/data/VxApp.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxDeletedRecords.h"
+#include "framework/data/VxFileLinks.h"
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordList.h"
@@ -440,14 +441,15 @@ std::string CVxRecord::GetText(int column) {
 }
 
 CVxRecord* CVxRecord::ResolveEmptyLink(int column) {
+    if (CVxRecord* found = FindEmptyLinkTarget(column)) SetLink(found, column);
+    return PeekLink(column);
+}
+
+CVxRecord* CVxRecord::FindEmptyLinkTarget(int column) {
     const CVxColInfo* c = ColumnOf(column, {VXCOL_LINK});
-    if (c == nullptr) return nullptr;
-    CVxRecordPtr* ptr = Member<CVxRecordPtr>(c);
-    if (ptr->m_pTarget == nullptr) {
-        CVxRecord* found = ResolveLink(column, ptr->m_nIndex);
-        if (found != nullptr && !c->HasFlag(VXF_OWNEDLINK)) SetLink(found, column);
-    }
-    return ptr->m_pTarget;
+    if (c == nullptr || c->HasFlag(VXF_OWNEDLINK)) return nullptr;
+    const CVxRecordPtr* ptr = Member<CVxRecordPtr>(c);
+    return ptr->m_pTarget == nullptr ? ResolveLink(column, ptr->m_nIndex) : nullptr;
 }
 
 // ---- set functions ----
@@ -1303,6 +1305,29 @@ void CVxRecord::SetBackReferences(std::vector<CVxRecordRef> refs) {
     relations.removedBackRefs = 0;
 }
 
+const std::vector<CVxRecordRef>& CVxRecord::LiveBackReferences(
+    std::vector<CVxRecordRef>& scratch) const {
+    const Relations& r = RelationsOrNone();
+    if (r.removedBackRefs == 0 && r.movedFirst < 0) return r.backRefs;
+    const auto live = [](const CVxRecordRef& ref) { return ref.m_pRecord != nullptr; };
+    scratch.clear();
+    scratch.reserve(static_cast<std::size_t>(GetBackReferenceCount()));
+    const auto begin = r.backRefs.begin();
+    const auto end = r.backRefs.end();
+    // A run moved in a BackReferenceMoves goes to the end once settled (SettleMoves), unless
+    // nothing live follows it.
+    const auto first = begin + (r.movedFirst < 0 ? 0 : r.movedFirst);
+    const auto last = r.movedFirst < 0 ? begin : begin + r.movedLast + 1;
+    if (r.movedFirst < 0 || last >= end || std::none_of(last, end, live)) {
+        std::copy_if(begin, end, std::back_inserter(scratch), live);
+        return scratch;
+    }
+    std::copy_if(begin, first, std::back_inserter(scratch), live);
+    std::copy_if(last, end, std::back_inserter(scratch), live);
+    std::copy_if(first, last, std::back_inserter(scratch), live);
+    return scratch;
+}
+
 std::vector<CVxRecordRef> CVxRecord::HeldBackReferences() const {
     std::vector<CVxRecordRef> held;
     for (const CVxRecordRef& ref : RelationsOrNone().backRefs)
@@ -1462,7 +1487,8 @@ void CVxRecord::ForgetSubList(CVxRecordList* list) {
     subLists.erase(std::remove(subLists.begin(), subLists.end(), list), subLists.end());
 }
 
-void CVxRecord::WriteColumns(CArchive& ar, const std::vector<CVxRecordInfo::FileColumn>& columns) {
+void CVxRecord::WriteColumns(CArchive& ar, const std::vector<CVxRecordInfo::FileColumn>& columns,
+                             const CVxFileLinks* fileLinks) {
     // The members hold their values as the file does, little-endian; a run of values of fixed
     // size is copied into the archive's block in one step (a time keeps its low 32 bits).
     static_assert(std::endian::native == std::endian::little);
@@ -1494,16 +1520,19 @@ void CVxRecord::WriteColumns(CArchive& ar, const std::vector<CVxRecordInfo::File
         if (column.type == VXCOL_STRING) {
             WriteFileText(ar, *Member<std::string>(column.kind));
         } else if (column.type == VXCOL_LINK) {
-            CVxRecordPtr* ptr = Member<CVxRecordPtr>(column.kind);
-            const CVxRecordWriteFilter* filter = CVxRecordWriteFilter::Of(ar);
+            // The target and its index as the writer holds them (a document file's: an empty
+            // link resolved, the place among the records written); the link keeps its own.
+            const CVxRecordPtr* ptr = Member<CVxRecordPtr>(column.kind);
+            CVxRecord* target = fileLinks != nullptr ? fileLinks->TargetOf(*this, column.kind, *ptr)
+                                                     : ptr->m_pTarget;
             std::int32_t index = ptr->m_nIndex;
-            if (ptr->m_pTarget != nullptr)
-                index = ptr->m_pTarget->GetOwnerList() != nullptr ? ptr->m_pTarget->GetIndex() : 0;
-            if (filter == nullptr || !filter->LeavesRecordsAsTheyAre())
-                ptr->m_nIndex = index;
-            else if (ptr->m_pTarget != nullptr)
-                index = filter->WrittenIndex(*ptr->m_pTarget, index);
-            ar.WriteObject(ptr->m_pTarget);
+            if (target != nullptr) {
+                if (fileLinks != nullptr)
+                    index = fileLinks->IndexOf(*target);
+                else
+                    index = target->GetOwnerList() != nullptr ? target->GetIndex() : 0;
+            }
+            ar.WriteObject(target);
             ar.WriteInt32(index);
         }
     }
@@ -1523,15 +1552,17 @@ void CVxRecord::Serialize(CArchive& ar) {
     CVxRecordInfo* info = GetRecordInfo();
     const std::vector<std::uint16_t>& order = info->GetFileOrder();
     if (ar.IsStoring()) {
-        WriteColumns(ar, info->GetFileColumns());
+        // Written as the record stands, changing nothing: the back-references live now, in
+        // their order (as compacting would leave them).
         CVxRecordWriteFilter* filter = CVxRecordWriteFilter::Of(ar);
-        if (filter == nullptr || !filter->LeavesRecordsAsTheyAre()) CompactBackReferences();
-        // A writer with a filter (the copy before a calculation) may write fewer of them.
+        WriteColumns(ar, info->GetFileColumns(), filter != nullptr ? filter->FileLinks() : nullptr);
+        std::vector<CVxRecordRef> live;
+        const std::vector<CVxRecordRef>& held = LiveBackReferences(live);
+        // A writer with a filter may write others: the copy before a calculation fewer of them,
+        // a document file's those of the links it resolves besides.
         std::vector<CVxRecordRef> kept;
         const std::vector<CVxRecordRef>& refs =
-            filter != nullptr
-                ? filter->BackReferencesToWrite(*this, RelationsOrNone().backRefs, kept)
-                : RelationsOrNone().backRefs;
+            filter != nullptr ? filter->BackReferencesToWrite(*this, held, kept) : held;
         if (refs.empty()) {
             ar.WriteObject(nullptr);
         } else {

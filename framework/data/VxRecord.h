@@ -20,6 +20,7 @@
 #include "framework/data/VxRecordInfo.h"
 #include "framework/data/VxRecordPtr.h"
 
+class CVxFileLinks;
 class CVxRecordList;
 
 // Change flags passed with every change, notice and list operation.
@@ -185,6 +186,10 @@ public:
     std::int64_t GetTime(int column);
     // Byte and int columns: the string-table text whose id is the value; text columns: the text.
     std::string GetText(int column);
+    // The target an empty link column would take when asked for (GetLink), without taking it:
+    // what ResolveLink finds from the index the link keeps; null for a link that holds a target,
+    // an owned link and a link nothing is found for.
+    CVxRecord* FindEmptyLinkTarget(int column);
     // The target of a link column; an empty link is first offered to ResolveLink.
     CVxRecord* GetLink(int column) {
         const CVxColInfo* c = GetColInfo(column);
@@ -404,8 +409,14 @@ protected:
     void ForgetSubList(CVxRecordList* list);
 
 private:
-    // Writes the columns, in file order.
-    void WriteColumns(CArchive& ar, const std::vector<CVxRecordInfo::FileColumn>& columns);
+    // Writes the columns, in file order, the links as `fileLinks` holds them when given (a
+    // document file's write), else as they stand.
+    void WriteColumns(CArchive& ar, const std::vector<CVxRecordInfo::FileColumn>& columns,
+                      const CVxFileLinks* fileLinks);
+    // The back-references live now, in their order, as compacting them (moves settled) would
+    // leave them, without doing it: the record's own list when it has no empty slot and no move
+    // left out, else put into `scratch`.
+    const std::vector<CVxRecordRef>& LiveBackReferences(std::vector<CVxRecordRef>& scratch) const;
     CVxRecordInfo* BuildRecordInfo();
     // GetLink past a link that holds its target: an empty link offered to ResolveLink.
     CVxRecord* ResolveEmptyLink(int column);

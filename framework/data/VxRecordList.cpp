@@ -7,6 +7,7 @@
 
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxColInfo.h"
+#include "framework/data/VxFileLinks.h"
 #include "framework/data/VxGlobals.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxRecordInfo.h"
@@ -723,16 +724,21 @@ void CVxRecordList::Serialize(CArchive& ar) {
             ar.WriteCount(0);
             return;
         }
-        if (filter != nullptr) {
+        // A document file holds the records a link reaches of a list that writes those only.
+        const CVxFileLinks* fileLinks = filter != nullptr ? filter->FileLinks() : nullptr;
+        if (fileLinks != nullptr && m_writesLinkedRecordsOnly) {
             std::vector<CVxRecord*> written;
-            written.reserve(static_cast<std::size_t>(GetCount()));
             for (CVxRecord* record : m_records)
-                if (filter->WritesRecord(*this, *record)) written.push_back(record);
+                if (fileLinks->Holds(*this, *record)) written.push_back(record);
             ar.WriteCount(static_cast<std::uint32_t>(written.size()));
             for (CVxRecord* record : written) filter->WriteListRecord(ar, *record);
             return;
         }
         ar.WriteCount(static_cast<std::uint32_t>(GetCount()));
+        if (filter != nullptr) {
+            for (CVxRecord* record : m_records) filter->WriteListRecord(ar, *record);
+            return;
+        }
         for (CVxRecord* record : m_records) ar.WriteObject(record);
         return;
     }

@@ -78,6 +78,11 @@ public:
         m_deleteWithOwner = owns != 0;
     }
     bool DeletesWithOwner() const { return m_deleteWithOwner; }
+    // Set by the class that makes the list: true for a list whose records nothing links need not
+    // be kept (copies kept for the links to them): a document's file holds only the records a
+    // link reaches (CVxFileLinks), the others stay in memory as they are.
+    void SetWritesLinkedRecordsOnly(bool linkedOnly) { m_writesLinkedRecordsOnly = linkedOnly; }
+    bool WritesLinkedRecordsOnly() const { return m_writesLinkedRecordsOnly; }
     CVxRecord* GetOwnerRecord() const { return m_pOwner; }
     void SetOwnerRecord(CVxRecord* owner) { m_pOwner = owner; }
     // Sets owner and document, then OnOwnerSet.
@@ -205,6 +210,7 @@ private:
     CList<CVxRecord*> m_records;
     int m_owns = 0;
     bool m_deleteWithOwner = false;
+    bool m_writesLinkedRecordsOnly = false;
 };
 
 template <class Made>

@@ -9,8 +9,13 @@
 // For M_2 = 8 kNm even 220 mm gives 22.0386 / 14.7692 = 1.492195: no section holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "framework/data/VxUndoList.h"
+#include "framework/data/tests/record_tree_text.h"
 #include "platform/strings.h"
 #include "statics/StaticsRun.h"
 #include "timber/C_Rekt_Tre_Profil.h"
@@ -24,6 +29,11 @@ namespace {
 
 const std::vector<std::pair<double, double>> kTable = {
     {0.095, 0.045}, {0.120, 0.045}, {0.145, 0.045}, {0.170, 0.045}, {0.195, 0.045}, {0.220, 0.045}};
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 int CountShown(const CScriptedMessageBox& box, unsigned id) {
     int n = 0;
@@ -187,7 +197,7 @@ TEST_F(TimberTest, DimensionWithoutTheTable) {
 }
 
 // Two geometries that choose the same table profile share one copy; a copy nothing links any
-// more is dropped when the project is saved.
+// more stays in memory, but the project's file no longer holds it.
 TEST_F(TimberTest, ProfileCopiesAreSharedAndPruned) {
     CheckModel m(kTable);
     auto* second = static_cast<CTreGeomVxRec*>(m.run->m_geometries->AddNew(true, 0, nullptr));
@@ -203,8 +213,8 @@ TEST_F(TimberTest, ProfileCopiesAreSharedAndPruned) {
     EXPECT_EQ(used->GetCount(), 2);
     EXPECT_EQ(second->GetText(TGEOM_NAME), "45x145");
     m.geometry->SetProfil(m.TableProfil(2));
-    EXPECT_EQ(used->GetCount(), 2);  // kept until the project is saved
-    // Saving drops the copy and keeps the document's result status.
+    EXPECT_EQ(used->GetCount(), 2);  // kept in memory
+    // Saving changes neither the copies nor the document's result status.
     const int status = 0x0A;
     m.doc.SetStatusFlags(status);
     const std::string path =
@@ -212,7 +222,7 @@ TEST_F(TimberTest, ProfileCopiesAreSharedAndPruned) {
     ASSERT_TRUE(m.doc.OnSaveDocument(path));
     std::filesystem::remove(path);
     EXPECT_EQ(m.doc.GetStatusFlags(), status);
-    EXPECT_EQ(used->GetCount(), 1);
+    EXPECT_EQ(used->GetCount(), 2);
 
     ASSERT_TRUE(m.SaveAndReopen("shared.vxq"));
     used = m.run->GetProfilList();
@@ -223,6 +233,81 @@ TEST_F(TimberTest, ProfileCopiesAreSharedAndPruned) {
     EXPECT_EQ(other->GetProfil(), used->GetAt(0));
     EXPECT_STREQ(used->GetAt(0)->GetRuntimeClass()->m_lpszClassName, "C_Rekt_Tre_Profil");
     EXPECT_NEAR(first->GetHeight(), 0.145, 1e-7);
+}
+
+// A project with a copy nothing links (45x95, first of the copies) and a shared copy (45x145)
+// that has lost the back-reference of the geometry between two others: a save writes exactly
+// what the comparison with the file writes and changes nothing in memory (links, back-reference
+// slots and order, the copies), and the file holds the linked copies only, each geometry linking
+// its own. "Modified?" is false after the save, true after one pick and false after its undo;
+// undo and redo across the save give back exactly the tree of each step, and the file reopened
+// gives the content saved.
+TEST_F(TimberTest, AProjectFileHoldsItsLinkedCopiesAndASaveChangesNothing) {
+    CheckModel m(kTable);
+    const auto addGeometry = [&](int row) {
+        auto* g = static_cast<CTreGeomVxRec*>(m.run->m_geometries->AddNew(true, 0, nullptr));
+        EXPECT_EQ(g->SetProfil(m.TableProfil(row)), 1);
+        return g;
+    };
+    addGeometry(2);
+    CTreGeomVxRec* third = addGeometry(2);
+    m.geometry->SetProfil(m.TableProfil(2));
+    third->SetProfil(m.TableProfil(4));
+    CVxRecordList* used = m.run->GetProfilList();
+    ASSERT_EQ(used->GetCount(), 3);
+    CVxRecord* unlinked = used->GetAt(0);
+    CVxRecord* shared = used->GetAt(1);
+    ASSERT_EQ(unlinked->GetBackReferenceCount(), 0);
+    ASSERT_EQ(shared->GetBackReferenceCount(), 2);
+    ASSERT_EQ(m.geometry->BackReferenceSlot(PROLIBGEOM_PROFIL), 2);  // slot 1 left empty
+    m.doc.GetUndoList().Clear();
+    const std::string before = RecordTreeText(*m.run);
+
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "checks-linked-copies.vxq").string();
+    ASSERT_TRUE(m.doc.DoSave(path));
+    EXPECT_EQ(RecordTreeText(*m.run), before);
+    EXPECT_EQ(used->GetCount(), 3);
+    EXPECT_EQ(m.geometry->BackReferenceSlot(PROLIBGEOM_PROFIL), 2);
+    const std::vector<std::uint8_t> content = m.doc.ContentAsWritten();
+    const std::vector<std::uint8_t> file = ReadBytes(path);
+    // The header ends with the comment, where the content begins.
+    ASSERT_GE(file.size(), content.size());
+    EXPECT_TRUE(std::equal(content.begin(), content.end(), file.end() - content.size()));
+
+    EXPECT_FALSE(m.doc.IsModified());
+    {
+        CVxUndoActionScope pick(&m.doc.GetUndoList(), 27446);
+        ASSERT_EQ(third->SetProfil(m.TableProfil(0)), 1);  // takes the unlinked copy again
+    }
+    EXPECT_EQ(third->GetProfil(), unlinked);
+    const std::string picked = RecordTreeText(*m.run);
+    EXPECT_TRUE(m.doc.IsModified());
+    m.doc.OnEditUndo();
+    EXPECT_FALSE(m.doc.IsModified());
+    EXPECT_EQ(RecordTreeText(*m.run), before);
+    m.doc.OnEditRedo();
+    EXPECT_TRUE(m.doc.IsModified());
+    EXPECT_EQ(RecordTreeText(*m.run), picked);
+    m.doc.OnEditUndo();
+    EXPECT_EQ(m.doc.ContentAsWritten(), content);
+
+    CVxTreBasisDoc reopened;
+    reopened.SetRunRecord(std::make_unique<CTimberCheckRun>());
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    std::filesystem::remove(path);
+    EXPECT_EQ(reopened.ContentAsWritten(), content);
+    auto* run = static_cast<CTimberCheckRun*>(reopened.GetRunRecord());
+    CVxRecordList* copies = run->GetProfilList();
+    ASSERT_EQ(copies->GetCount(), 2);
+    const auto profilOf = [&](int i) {
+        return static_cast<CTreGeomVxRec*>(run->m_geometries->GetAt(i))->GetProfil();
+    };
+    EXPECT_EQ(profilOf(0), copies->GetAt(0));
+    EXPECT_EQ(profilOf(1), copies->GetAt(0));
+    EXPECT_EQ(profilOf(2), copies->GetAt(1));
+    EXPECT_EQ(copies->GetAt(0)->GetText(PROFIL_NAME), "45x145");
+    EXPECT_EQ(copies->GetAt(1)->GetText(PROFIL_NAME), "45x195");
 }
 
 // A library profile edited later is a different profile for the project: a new copy.

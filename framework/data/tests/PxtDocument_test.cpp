@@ -17,6 +17,7 @@
 #include "framework/data/VxUtilities.h"
 #include "framework/data/tests/class_swap.h"
 #include "framework/data/tests/document_reopen.h"
+#include "framework/data/tests/record_tree_text.h"
 #include "framework/data/tests/test_documents.h"
 #include "framework/data/tests/test_records.h"
 #include "platform/archive.h"
@@ -63,6 +64,25 @@ protected:
         b1->SetString("c", kItemText);
         a1->SetLink(b1, kItemLink);
         a2->SetLink(b1, kItemLink);
+    }
+    // The bytes of a document's file after its header and comment, which the save times of the
+    // header aside are what a file holds of the document (ContentAsWritten without the comment).
+    static Bytes ContentOf(const Bytes& file, const CPxtDocument& doc) {
+        const std::size_t header = Header(623, doc.m_saved).size();
+        if (file.size() < header) return {};
+        Bytes content = ByteWriter().Str("").bytes;  // the empty comment, as the header ends
+        content.insert(content.end(), file.begin() + static_cast<long>(header), file.end());
+        return content;
+    }
+    // The record tree of a CFileRun as memory holds it (RecordTreeText), with the index each
+    // item's link keeps of its target.
+    static std::string DescribeTree(CFileRun& run) {
+        std::string text = RecordTreeText(run) + "indexes:";
+        for (CVxRecordList* list : {run.m_a, run.m_b})
+            for (POSITION pos = list->GetHeadPosition(); pos != nullptr;)
+                text += " " + std::to_string(
+                                  static_cast<CFileItem*>(list->GetNext(pos))->m_link.m_nIndex);
+        return text;
     }
     static Bytes Header(int version, std::int64_t saved) {
         ByteWriter w;
@@ -141,43 +161,117 @@ TEST_F(DocumentTest, RecordTreeIsWrittenByTheRulesAndReadsBackEqual) {
     EXPECT_EQ(again, expected);
 }
 
-// Opening fills the empty links that their records resolve; saving does too, before it writes, so
-// that a document saved, opened and saved again writes the same bytes. The save leaves the
-// document as the user had it: not modified, its results valid, nothing to undo.
+// Opening fills the empty links that their records resolve; a save writes them resolved (the
+// target, and its back-reference after the target's own), so that a document saved, opened and
+// saved again writes the same bytes. The save changes nothing of the document: the link stays
+// empty in memory (GetLink resolves it when asked), the document is not modified, its results
+// stay valid and there is nothing to undo. A target only such a link reaches, in a list that
+// writes its linked records only, is one the file holds.
 TEST_F(DocumentTest, AnEmptyLinkItsRecordResolvesIsSavedResolved) {
+    for (const bool linkedOnly : {false, true}) {
+        SCOPED_TRACE(linkedOnly ? "list B writes its linked records only" : "list B writes all");
+        CPxtDocument doc;
+        BuildTree(doc);
+        auto* run = static_cast<CFileRun*>(doc.GetRunRecord());
+        run->m_b->SetWritesLinkedRecordsOnly(linkedOnly);
+        CVxRecord* a1 = run->m_a->GetAt(0);
+        CVxRecord* b1 = run->m_b->GetAt(0);
+        // b0 goes first in list B; a1's link is emptied: it resolves to b0, which nothing else
+        // links.
+        auto* b0 = static_cast<CFileItem*>(run->m_b->InsertNewAt(0, true, 0, nullptr));
+        b0->SetInt(9, kItemNumber);
+        a1->SetLink(nullptr, kItemLink);
+        doc.SetStatusFlags(2 | 4);
+        doc.GetUndoList().Clear();
+        doc.SetModifiedFlag(false);
+        CFileItem::resolveToFirstB = true;
+        struct Reset {
+            ~Reset() { CFileItem::resolveToFirstB = false; }
+        } reset;
+        const std::string before = DescribeTree(*run);
+
+        const std::string path = TempPath("resolved.vxr");
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+        EXPECT_EQ(DescribeTree(*run), before);
+        EXPECT_EQ(a1->PeekLink(kItemLink), nullptr);
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(doc.GetStatusFlags(), 2 | 4);
+        EXPECT_EQ(doc.GetUndoList().GetUndoCount(), 0);
+        EXPECT_EQ(ContentOf(ReadBytes(path), doc), doc.ContentAsWritten());
+
+        CPxtDocument copy;
+        copy.SetRunRecord(std::make_unique<CFileRun>());
+        ASSERT_TRUE(copy.OnOpenDocument(path));
+        auto* read = static_cast<CFileRun*>(copy.GetRunRecord());
+        ASSERT_EQ(read->m_b->GetCount(), 2);
+        EXPECT_EQ(read->m_b->GetAt(0)->GetInt(kItemNumber), 9);
+        EXPECT_EQ(read->m_a->GetAt(0)->PeekLink(kItemLink), read->m_b->GetAt(0));
+        EXPECT_EQ(read->m_a->GetAt(1)->PeekLink(kItemLink), read->m_b->GetAt(1));
+        EXPECT_EQ(read->m_b->GetAt(1)->GetBackReferenceCount(), 1);
+        const std::string again = TempPath("resolved-again.vxr");
+        ASSERT_TRUE(copy.OnSaveDocument(again));
+        EXPECT_EQ(ContentOf(ReadBytes(again), copy), ContentOf(ReadBytes(path), doc));
+        // Asked for, the link takes the target the file holds.
+        EXPECT_EQ(a1->GetLink(kItemLink), b0);
+        EXPECT_NE(b1, b0);
+    }
+}
+
+// A save of a document whose list keeps records nothing links (a list that writes its linked
+// records only) and whose record has lost a back-reference from the middle of its list: the
+// file holds the linked records only, each link the index of its target among them and the
+// back-references left, in their order; it is the file of the document that never had the
+// others. The save writes exactly what the comparison with the file writes, and changes nothing
+// in memory: the links, their indexes and back-reference slots, the back-references, the lists.
+// "Modified?" then answers false, after one edit true, after its undo false again.
+TEST_F(DocumentTest, ASaveWritesWhatTheComparisonWritesAndChangesNothing) {
+    CPxtDocument plain;
+    BuildTree(plain);
+    const std::string plainPath = TempPath("plain.vxr");
+    ASSERT_TRUE(plain.OnSaveDocument(plainPath));
+
     CPxtDocument doc;
     BuildTree(doc);
     auto* run = static_cast<CFileRun*>(doc.GetRunRecord());
+    run->m_b->SetWritesLinkedRecordsOnly(true);
     CVxRecord* a1 = run->m_a->GetAt(0);
     CVxRecord* b1 = run->m_b->GetAt(0);
-    a1->SetLink(nullptr, kItemLink);
-    doc.SetStatusFlags(2 | 4);
+    // b0 before b1 and b2 after it, which nothing links; a3 between a1 and a2 at b1's
+    // back-references, then unlinked and removed: a slot of b1's left empty.
+    run->m_b->InsertNewAt(0, true, 0, nullptr)->SetInt(5, kItemNumber);
+    run->m_b->AddNew(true, 0, nullptr)->SetInt(6, kItemNumber);
+    CVxRecord* a3 = run->m_a->AddNew(true, 0, nullptr);
+    CVxRecord* a2 = run->m_a->GetAt(1);
+    a2->SetLink(nullptr, kItemLink);
+    a3->SetLink(b1, kItemLink);
+    a2->SetLink(b1, kItemLink);
+    a3->SetLink(nullptr, kItemLink);
+    run->m_a->RemoveAtIndex(2, 0, nullptr);
+    ASSERT_EQ(b1->GetBackReferenceCount(), 2);
+    ASSERT_EQ(a2->BackReferenceSlot(kItemLink), 2);  // the slot before it is empty
     doc.GetUndoList().Clear();
-    doc.SetModifiedFlag(false);
-    CFileItem::resolveToFirstB = true;
-    struct Reset {
-        ~Reset() { CFileItem::resolveToFirstB = false; }
-    } reset;
+    const std::string before = DescribeTree(*run);
 
-    const std::string path = TempPath("resolved.vxr");
-    ASSERT_TRUE(doc.OnSaveDocument(path));
-    EXPECT_EQ(a1->PeekLink(kItemLink), b1);
-    EXPECT_EQ(b1->GetBackReferenceCount(), 2);
+    const std::string path = TempPath("linked.vxr");
+    ASSERT_TRUE(doc.DoSave(path));
+    EXPECT_EQ(DescribeTree(*run), before);
+    EXPECT_EQ(run->m_b->GetCount(), 3);
+    EXPECT_EQ(a2->BackReferenceSlot(kItemLink), 2);
+    const Bytes file = ReadBytes(path);
+    EXPECT_EQ(ContentOf(file, doc), doc.ContentAsWritten());
+    EXPECT_EQ(ContentOf(file, doc), ContentOf(ReadBytes(plainPath), plain));
+    EXPECT_EQ(a1->GetLink(kItemLink), b1);
+
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.GetStatusFlags(), 2 | 4);
-    EXPECT_EQ(doc.GetUndoList().GetUndoCount(), 0);
-
-    CPxtDocument copy;
-    copy.SetRunRecord(std::make_unique<CFileRun>());
-    ASSERT_TRUE(copy.OnOpenDocument(path));
-    const std::string again = TempPath("resolved-again.vxr");
-    ASSERT_TRUE(copy.OnSaveDocument(again));
-    Bytes expected = ReadBytes(path);
-    const Bytes resaved = ReadBytes(again);
-    const Bytes header = Header(623, copy.m_saved);
-    ASSERT_GE(expected.size(), header.size());
-    std::copy(header.begin(), header.end(), expected.begin());
-    EXPECT_EQ(resaved, expected);
+    doc.GetUndoList().BeginAction(27446);
+    a1->SetInt(8, kItemNumber);
+    doc.GetUndoList().EndAction();
+    EXPECT_TRUE(doc.IsModified());
+    doc.OnEditUndo();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(DescribeTree(*run), before);
+    doc.OnEditRedo();
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(DocumentTest, VersionZeroFileReadsItsSixteenBitFields) {

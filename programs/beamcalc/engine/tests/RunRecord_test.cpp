@@ -557,7 +557,7 @@ TEST_F(RunRecordTest, TimberBeamSavesAndOpensWithTheSameContent) {
     {
         RunBeam b(kProgramTimber, {{0.195, 0.045}, {0.220, 0.045}});
         CTreGeomVxRec* geometry = b.AddTimberGeometry(0);
-        // The copy of the first profile is no longer linked and is dropped when saving.
+        // The copy of the first profile is no longer linked: the file does not hold it.
         geometry->SetProfil(static_cast<CProLibProfil*>(b.tableList->GetAt(1)));
         ASSERT_EQ(b.run->GetProfilList()->GetCount(), 2);
         b.AddSpan(4000.0f)->SetUniformGeometry(geometry, 0);
@@ -566,7 +566,7 @@ TEST_F(RunRecordTest, TimberBeamSavesAndOpensWithTheSameContent) {
         material->ChangeInt(4, kUserEdit, nullptr, TREMAT_CLASS);
         b.run->ChangeNationalAnnex(0, 0);
         ASSERT_TRUE(b.doc.OnSaveDocument(first));
-        EXPECT_EQ(b.run->GetProfilList()->GetCount(), 1);
+        EXPECT_EQ(b.run->GetProfilList()->GetCount(), 2);  // the save changes nothing
     }
     RunBeam r(kProgramStatics);
     ASSERT_TRUE(r.doc.OnOpenDocument(first));

@@ -270,8 +270,8 @@ TEST_F(SectionTest, HostileGeometryPasteChangesNothing) {
 }  // namespace
 
 // A section picked and the first one picked back is the file's content again, though the
-// project still keeps the other section's copy until the next save: the document is not
-// modified, and the history takes both picks back.
+// project still keeps the other section's copy (which its file does not hold): the document is
+// not modified, and the history takes both picks back.
 TEST_F(SectionTest, ASectionPickedBackIsNotAModification) {
     SectionModel s;
     s.Document().SetModifiedFlag(false);
@@ -294,4 +294,23 @@ TEST_F(SectionTest, ASectionPickedBackIsNotAModification) {
     s.Document().OnEditUndo();
     EXPECT_EQ(s.ProfilName(), "45x195");
     EXPECT_FALSE(s.Document().IsModified());
+}
+
+// A copy nothing links any more stays in the project until it closes, but it is no profile the
+// project uses: the table it came from is not asked for once closed, while the section the
+// geometry links is looked up in the tables open.
+TEST_F(SectionTest, ACopyNothingLinksIsNotAskedForInTheTables) {
+    SectionModel s;
+    TimberSectionTable kept({{0.220, 0.045}});
+    {
+        TimberSectionTable closed({{0.245, 0.045}});
+        ASSERT_EQ(s.Run()->GetFirstGeometry()->SetProfil(closed.Profil(0)), 1);
+    }
+    EXPECT_EQ(s.ProfilName(), "45x245");
+    EXPECT_EQ(s.Document().AreProfilesAvailable(), 0);  // linked, in no open table
+    const int copies = s.Run()->GetProfilList()->GetCount();
+    ASSERT_EQ(s.Run()->GetFirstGeometry()->SetProfil(kept.Profil(0)), 1);
+    EXPECT_EQ(s.ProfilName(), "45x220");
+    EXPECT_EQ(s.Run()->GetProfilList()->GetCount(), copies + 1);  // the 45x245 copy stays
+    EXPECT_EQ(s.Document().AreProfilesAvailable(), 1);
 }
