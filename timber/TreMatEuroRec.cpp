@@ -228,11 +228,13 @@ bool CTreMatEuroRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDes
     }
     if ((column == TREMAT_KIND || column == TREMAT_CLASS) && (flags & VXC_AFTER) != 0)
         m_typedBeforeChange.clear();
-    // The statics E (column 1) is worked out from the service class and gamma_M: it follows
-    // them in the same change, so the beam's analysis and what is printed from it never keep
-    // the value of an earlier service class. Undo gives it back with its sources.
+    // The statics E (column 1) is worked out from E_0,mean, the service class and gamma_M: it
+    // follows each of them in the same change (a typed or pasted E_0,mean too), so the beam's
+    // analysis and what is printed from it never keep the value of an earlier source. Undo gives
+    // it back with its sources.
     const bool stored = (flags & VXC_AFTER) != 0 && (flags & VXC_UNDO) == 0;
-    if (stored && (column == TREMAT_SERVICE || column == TREMAT_GAMMA_M || column == TREMAT_KIND))
+    if (stored && (column == TREMAT_E0MEAN || column == TREMAT_SERVICE ||
+                   column == TREMAT_GAMMA_M || column == TREMAT_KIND))
         ChangeFloat(StaticsE(), 0, nullptr, GENMAT_E);
     if (byUser && column != TREMAT_KIND) {
         if (auto* run = dynamic_cast<CTekKjoringRec*>(GetRunRecord()))

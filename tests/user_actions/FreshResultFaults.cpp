@@ -153,4 +153,40 @@ void ExpectValuesLeftAfterAClassOrKindChangeCaught(CProgramUnderTest& program,
               Invariant::DerivedInputsFollowSources);
 }
 
+void ExpectAStaticsELeftAtTheEarlierServiceClassCaught(CProgramUnderTest& program,
+                                                       const MaterialForm& at) {
+    CUserActionDriver driver(program);
+    ShowForm(driver, at.form);
+    const auto material = [&]() -> CVxRecord* {
+        CPxtDocument* doc = driver.ActiveDocument();
+        return doc != nullptr ? at.material(*doc) : nullptr;
+    };
+    ASSERT_NE(material(), nullptr);
+    ASSERT_GE(material()->GetInt(kTimberKind), 0);
+    ASSERT_LE(material()->GetInt(kTimberKind), 2);
+    // Two service classes other than the one held, in the order 1, 2, 3 ("1" is index 0).
+    std::vector<std::string> others;
+    for (int index = 0; index < 3; ++index)
+        if (index != material()->GetInt(kTimberService))
+            others.push_back(std::to_string(index + 1));
+    const auto ruleE = [&] {
+        CVxRecord* m = material();
+        return TimberStaticsE(m->GetInt(kTimberKind), m->GetInt(kTimberService),
+                              m->GetDouble(kTimberE0mean), m->GetDouble(kTimberGammaM));
+    };
+    // Unplanted, the program writes E_0,mean / ((1 + k_def) gamma_M) of the new service class.
+    EXPECT_EQ(BrokenBy(driver, FreshStep(StepKind::Choose, at.serviceClass, others[0])),
+              std::nullopt);
+    ASSERT_TRUE(ruleE().has_value());
+    EXPECT_NEAR(material()->GetDouble(kTimberStaticsE), *ruleE(), 1e-3 * *ruleE());
+    // The other service class taken, with the E of the one before written back.
+    const float before = material()->GetFloat(kTimberStaticsE);
+    const auto violation =
+        driver.TakePlanted(FreshStep(StepKind::Choose, at.serviceClass, others[1]),
+                           [&] { material()->SetFloat(before, kTimberStaticsE); });
+    ASSERT_TRUE(violation.has_value());
+    EXPECT_EQ(violation->invariant, Invariant::DerivedInputsFollowSources);
+    EXPECT_NE(violation->what.find("E of the statics"), std::string::npos) << violation->what;
+}
+
 }  // namespace user_actions

@@ -59,6 +59,7 @@ struct MaterialForm {
     std::string strengthClass = {};
     std::string kind = {};
     std::function<CVxRecord*(CPxtDocument&)> material = {};
+    std::string serviceClass = {};
 };
 
 // C30 chosen gives EN 338's values; C18 chosen with C30's values written back, and solid timber
@@ -66,5 +67,11 @@ struct MaterialForm {
 // follow their sources.
 void ExpectValuesLeftAfterAClassOrKindChangeCaught(CProgramUnderTest& program,
                                                    const MaterialForm& at);
+
+// A service class chosen on the material form moves the statics E with it; chosen again with the
+// E of the service class before written back, the E left behind is caught as a derived input
+// that does not follow its sources.
+void ExpectAStaticsELeftAtTheEarlierServiceClassCaught(CProgramUnderTest& program,
+                                                       const MaterialForm& at);
 
 }  // namespace user_actions

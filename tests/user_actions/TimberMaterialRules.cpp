@@ -62,6 +62,8 @@ std::string ValueText(double value) {
 
 const char* MaterialColumnName(int column) {
     switch (column) {
+        case kTimberStaticsE:
+            return "E of the statics";
         case kTimberGammaM:
             return "gamma_M";
         case 8:
@@ -119,6 +121,15 @@ std::optional<double> TimberClassValue(int kind, int classIndex, int column) {
     return 0.0;
 }
 
+std::optional<double> TimberStaticsE(int kind, int serviceIndex, double e0mean, double gammaM) {
+    // EN 1995-1-1 Table 3.2, solid timber and glulam: k_def 0.6, 0.8 and 2.0 in service classes
+    // 1, 2 and 3.
+    constexpr double kdef[] = {0.6, 0.8, 2.0};
+    if (kind != kSoftwood && kind != kHardwood && kind != kGlulam) return std::nullopt;
+    if (serviceIndex < 0 || serviceIndex > 2 || !(gammaM > 0.0)) return std::nullopt;
+    return e0mean / ((1.0 + kdef[serviceIndex]) * gammaM);
+}
+
 bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, double held) {
     const std::optional<double> rule = TimberGammaM(kind, annex);
     if (!rule || FollowsRule(held, *rule)) return true;
@@ -133,7 +144,9 @@ std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int p
     now.kind = material.GetInt(kTimberKind);
     now.classIndex = material.GetInt(kTimberClass);
     now.annex = material.GetInt(kTimberAnnex);
+    now.service = material.GetInt(kTimberService);
     now.values[kTimberGammaM] = material.GetDouble(kTimberGammaM);
+    now.values[kTimberStaticsE] = material.GetDouble(kTimberStaticsE);
     for (const int column : kTimberClassValueColumns)
         if (material.GetColInfo(column) != nullptr) now.values[column] = material.GetDouble(column);
     std::vector<std::string> stale;
@@ -160,6 +173,28 @@ std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int p
         if (now.kind != was.kind || now.classIndex != was.classIndex)
             for (const int column : kTimberClassValueColumns)
                 check(column, TimberClassValue(now.kind, now.classIndex, column));
+        // The statics E is never the user's: whatever moved its sources moves it too.
+        const auto changed = [&](int column) {
+            const auto a = was.values.find(column);
+            const auto b = now.values.find(column);
+            return a == was.values.end() || b == now.values.end() || a->second != b->second ||
+                   std::signbit(a->second) != std::signbit(b->second);
+        };
+        const bool sourcesMoved = now.kind != was.kind || now.classIndex != was.classIndex ||
+                                  now.annex != was.annex || now.service != was.service ||
+                                  changed(kTimberGammaM) || changed(kTimberE0mean);
+        const auto e0mean = now.values.find(kTimberE0mean);
+        const auto e = now.values.find(kTimberStaticsE);
+        if (sourcesMoved && e0mean != now.values.end() && e != now.values.end()) {
+            const std::optional<double> rule =
+                TimberStaticsE(now.kind, now.service, e0mean->second, now.values[kTimberGammaM]);
+            if (rule && !FollowsRule(e->second, *rule))
+                stale.push_back(where + " " + MaterialColumnName(kTimberStaticsE) + ": " +
+                                ValueText(e->second) + ", its E_0,mean " +
+                                ValueText(e0mean->second) + ", service class " +
+                                std::to_string(now.service + 1) + " and gamma_M " +
+                                ValueText(now.values[kTimberGammaM]) + " give " + ValueText(*rule));
+        }
     }
     m_seen[{document, place}] = std::move(now);
     return stale;

@@ -1,14 +1,16 @@
 // The derived inputs of a timber material as the standards give them, written here apart from the
 // programs: gamma_M by the material kind and the national annex (EN 1995-1-1 Table 2.3 and the
-// Norwegian annex), and the characteristic values by the strength class (EN 338:2003 Table 1 for
-// solid softwood C14-C50 and hardwood D30-D70, EN 1194:1999 for glulam GL24c-GL36h). Strengths
-// and moduli in N/mm2, densities in kg/m3.
+// Norwegian annex), the characteristic values by the strength class (EN 338:2003 Table 1 for
+// solid softwood C14-C50 and hardwood D30-D70, EN 1194:1999 for glulam GL24c-GL36h), and the
+// modulus the statics work with, E = E_0,mean / ((1 + k_def) gamma_M) with k_def of the service
+// class (EN 1995-1-1 Table 3.2). Strengths and moduli in N/mm2, densities in kg/m3.
 //
-// A material record is read by its columns: 3 kind (0 solid softwood, 1 hardwood, 2 glulam; the
-// panels and steel from 3 on have rules of their own in each program and are passed over),
-// 4 strength-class index in the kind's table, 6 gamma_M, 8-18 f_m,k, f_t,0,k, f_t,90,k, f_c,0,k,
-// f_c,90,k, f_v,k, E_0,05, E_0,mean, E_90,mean, G_mean, rho_k, 19 annex (0 without national
-// choices, 1 Norwegian) and 21 rho_mean (solid timber only).
+// A material record is read by its columns: 1 the statics E, 3 kind (0 solid softwood, 1
+// hardwood, 2 glulam; the panels and steel from 3 on have rules of their own in each program and
+// are passed over), 4 strength-class index in the kind's table, 5 service-class index (0-2 for
+// service classes 1-3), 6 gamma_M, 8-18 f_m,k, f_t,0,k, f_t,90,k, f_c,0,k, f_c,90,k, f_v,k,
+// E_0,05, E_0,mean, E_90,mean, G_mean, rho_k, 19 annex (0 without national choices, 1
+// Norwegian) and 21 rho_mean (solid timber only).
 #pragma once
 
 #include <array>
@@ -23,8 +25,10 @@ class CVxRecord;
 namespace user_actions {
 
 // The columns of a timber material record named above.
+constexpr int kTimberStaticsE = 1;
 constexpr int kTimberKind = 3;
 constexpr int kTimberClass = 4;
+constexpr int kTimberService = 5;
 constexpr int kTimberGammaM = 6;
 constexpr int kTimberFmk = 8;
 constexpr int kTimberFc0k = 11;
@@ -44,6 +48,10 @@ std::optional<double> TimberGammaM(int kind, int annex);
 // column.
 std::optional<double> TimberClassValue(int kind, int classIndex, int column);
 
+// The statics E of a solid timber or glulam material (kind 0-2) from its E_0,mean, service-class
+// index (0-2) and gamma_M; nothing for another kind or service class.
+std::optional<double> TimberStaticsE(int kind, int serviceIndex, double e0mean, double gammaM);
+
 // Whether gamma_M after a change of the kind or the annex is as the rules ask: the new kind's own
 // under the new annex, or the user's own kept as typed (a gamma_M that before the change was not
 // what the rules gave for the old kind and annex stays the user's through a kind change, as the
@@ -51,8 +59,9 @@ std::optional<double> TimberClassValue(int kind, int classIndex, int column);
 bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, double held);
 
 // Follows the timber materials of the documents from one look to the next: a value whose sources
-// changed (gamma_M: kind or annex; the characteristic values: kind or class) must then take what
-// the rules give for the new sources. A value the user typed stays the user's until its sources
+// changed (gamma_M: kind or annex; the characteristic values: kind or class; the statics E:
+// E_0,mean, service class, gamma_M or what changes them) must then take what the rules give for
+// the new sources. A value the user typed stays the user's until its sources
 // change; an undo that gives back sources and values together changes the value too, and passes.
 // The first look at a material only takes note (an opened file may hold the user's own values).
 class CTimberMaterialRules {
@@ -71,7 +80,8 @@ private:
         int kind = 0;
         int classIndex = 0;
         int annex = 0;
-        std::map<int, double> values;  // by column: gamma_M and the characteristic values
+        int service = 0;
+        std::map<int, double> values;  // by column: gamma_M, the characteristic values, E
     };
     std::map<std::pair<const void*, int>, Seen> m_seen;
 };

@@ -325,6 +325,57 @@ TEST_F(MaterialTest, SectionKindCheck) {
     }
 }
 
+// The statics E follows a typed E_0,mean in the same change, whichever way the user writes it: a
+// form field or a grid cell (validated, then told after storing) or a paste. E = E_0,mean / (1 +
+// k_def) / gamma_M with k_def of the medium-term class (EN 1995-1-1 Table 3.2: 0.6 in service
+// class 1, 2.0 in service class 3) and gamma_M 1.25. A service class chosen and chosen back gives
+// back the E it had; undo of the three actions gives back E_0,mean and E of the class.
+TEST_F(MaterialTest, StaticsEFollowsATypedMeanModulus) {
+    constexpr std::uint32_t kTyped = VXC_VALIDATE | kUserWrite;
+    constexpr std::uint32_t kPasted = VXC_VALIDATE | VXC_AFTER | VXC_PASTED;
+    struct Case {
+        const char* what;
+        std::uint32_t flags;
+        float typed;
+        double expected;  // the statics E in service class 1
+    };
+    const Case cases[] = {
+        {"typed 9000", kTyped, 9000.0f, 9000.0 / 1.6 / 1.25},       // 4500
+        {"pasted 12500", kPasted, 12500.0f, 12500.0 / 1.6 / 1.25},  // 6250
+        {"typed 0", kTyped, 0.0f, 0.0},
+        {"typed -0", kTyped, -0.0f, -0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TimberModel m;
+        CTreMatEuroRec* c24 = m.AddMaterial(0);
+        ASSERT_EQ(c24->GetInt(TREMAT_SERVICE), 0);
+        ASSERT_NEAR(c24->GetFloat(GENMAT_E), 11000.0 / 1.6 / 1.25, 0.01);  // 5500
+        CVxUndoList& undo = m.doc.GetUndoList();
+        const auto act = [&](auto write) {
+            undo.BeginAction(27446);
+            write();
+            undo.EndAction();
+        };
+        act([&] { c24->ChangeFloat(c.typed, c.flags, nullptr, TREMAT_E0MEAN); });
+        EXPECT_EQ(c24->GetFloat(TREMAT_E0MEAN), c.typed);
+        const float typedE = c24->GetFloat(GENMAT_E);
+        EXPECT_NEAR(typedE, c.expected, 0.01);
+        EXPECT_EQ(std::signbit(typedE), std::signbit(c.expected));
+        // Service class 3 (E_0,mean / 3.0 / 1.25) and back to 1: the very E the typed value gave.
+        act([&] { c24->ChangeInt(2, kPick, nullptr, TREMAT_SERVICE); });
+        EXPECT_NEAR(c24->GetFloat(GENMAT_E), c.typed / 3.0 / 1.25, 0.01);
+        act([&] { c24->ChangeInt(0, kPick, nullptr, TREMAT_SERVICE); });
+        const float back = c24->GetFloat(GENMAT_E);
+        EXPECT_EQ(back, typedE);
+        EXPECT_EQ(std::signbit(back), std::signbit(typedE));
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(undo.Undo());
+        EXPECT_EQ(c24->GetInt(TREMAT_SERVICE), 0);
+        EXPECT_FLOAT_EQ(c24->GetFloat(TREMAT_E0MEAN), 11000.0f);
+        EXPECT_NEAR(c24->GetFloat(GENMAT_E), 11000.0 / 1.6 / 1.25, 0.01);
+    }
+}
+
 // A kind or class the user picks fills the material from its class: each value the user had
 // typed over the old class's own is named in one message with what replaced it; values that were
 // the class's own go without a word, and a paste (which writes its own values) says nothing.

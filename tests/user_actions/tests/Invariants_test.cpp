@@ -229,6 +229,33 @@ TEST(TimberMaterialRules, TheRowsAndFactorsOfTheStandards) {
     EXPECT_EQ(TimberGammaM(4, 1), std::nullopt);
 }
 
+// The statics E = E_0,mean / ((1 + k_def) gamma_M), k_def 0.6, 0.8, 2.0 in service classes 1-3
+// (EN 1995-1-1 Table 3.2); no rule for the panels and steel, an unknown service class or no
+// gamma_M.
+TEST(TimberMaterialRules, StaticsEFromTheMeanModulusServiceClassAndGammaM) {
+    const struct {
+        int kind, service;
+        double e0mean, gammaM;
+        std::optional<double> e;
+    } cases[] = {
+        {0, 0, 11000, 1.25, 11000 / (1.6 * 1.25)},  // C24, service class 1: 5500
+        {0, 1, 11000, 1.3, 11000 / (1.8 * 1.3)},    // 4700.85
+        {2, 2, 12600, 1.15, 12600 / (3.0 * 1.15)},  // GL28h, service class 3: 3652.17
+        {1, 2, 9000, 1.25, 9000 / (3.0 * 1.25)},    // a typed E_0,mean: 2400
+        {0, 2, -0.0, 1.25, -0.0},
+        {4, 0, 11000, 1.2, std::nullopt},
+        {0, 3, 11000, 1.25, std::nullopt},
+        {0, 0, 11000, 0.0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> e = TimberStaticsE(c.kind, c.service, c.e0mean, c.gammaM);
+        ASSERT_EQ(e.has_value(), c.e.has_value()) << "kind " << c.kind << " sc " << c.service;
+        if (e) {
+            EXPECT_NEAR(*e, *c.e, 1e-9) << "kind " << c.kind << " sc " << c.service;
+        }
+    }
+}
+
 // gamma_M after a kind change: the new kind's own (EN 1995-1-1 Table 2.3, Norwegian annex: 1.25
 // solid timber, 1.15 glulam), or the user's value kept as typed; a kind's own left behind by a
 // kind change is stale.

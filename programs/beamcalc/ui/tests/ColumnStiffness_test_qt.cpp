@@ -122,4 +122,29 @@ TEST_F(ColumnStiffness, PrintedStiffnessFollowsTheServiceClass) {
     ExitUnasked();
 }
 
+// E_0,mean typed on the material form (service class 3): the beam's E in the analysis follows it,
+// E = 9000 / (3.0 x 1.15) = 2608.70 MPa, and the column's Es, reduced by the same factor E /
+// E_0,mean, stays 12600 / (3.0 x 1.15) = 3652.2 MPa on paper, k = 35.09e6 Nmm/rad as opened.
+TEST_F(ColumnStiffness, PrintedStiffnessKeepsItsReductionWhenEMeanIsTyped) {
+    const std::string path = SavedBeam("soyle-e.vxr");
+    ASSERT_TRUE(StartProgram());
+    m_dialogs.QueueFile(path);
+    ASSERT_TRUE(Command(kCmdFileOpen));
+    ASSERT_NE(Doc(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ChoosePrintout<CRodOvoviUtsDial>("fullPrintButton"));
+    ASSERT_TRUE(Command(kCmdMaterial));
+    auto* form = dynamic_cast<CRodOvoviMaterView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TypeField(form, "elasticModulusParallelEdit", "9000"));
+    ASSERT_FLOAT_EQ(Beam()->GetMaterial()->GetFloat(TREMAT_E0MEAN), 9000.0f);
+    constexpr double kE = 9000.0 / (3.0 * kGammaM);
+    constexpr double kColumnE = kEs / (3.0 * kGammaM);
+    EXPECT_NEAR(Beam()->GetMaterial()->GetFloat(GENMAT_E), kE, 0.05);
+    const std::string paper = PrintedText();
+    EXPECT_NE(paper.find(SpringLine(3.0 * kColumnE * kIs / kLs) + "\n"), std::string::npos)
+        << paper;
+    EXPECT_NE(paper.find(ModulusLine(kColumnE) + "\n"), std::string::npos) << paper;
+    ExitUnasked();
+}
+
 }  // namespace column_stiffness_test

@@ -70,6 +70,11 @@ TEST_F(FreshResultsUserActionInvariants, ValuesLeftAfterAClassOrKindChangeAreCau
                 .material = Material});
 }
 
+TEST_F(FreshResultsUserActionInvariants, AStaticsELeftAtTheEarlierServiceClassIsCaught) {
+    user_actions::ExpectAStaticsELeftAtTheEarlierServiceClassCaught(
+        *this, {.form = kCmdMaterial, .material = Material, .serviceClass = "serviceClassCombo"});
+}
+
 // A column of 98 x 98 under the middle support of a two-span beam: Is = 98^4 / 12 = 7.68640e6 mm4
 // (rectangular, h^3 b / 12), which follows b and h; a new h whose Is stays behind is caught.
 TEST_F(FreshResultsUserActionInvariants, AColumnInertiaLeftAfterADimensionChangeIsCaught) {

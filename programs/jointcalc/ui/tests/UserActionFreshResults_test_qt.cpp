@@ -65,5 +65,12 @@ TEST_F(FreshResultsUserActionInvariants, ValuesLeftAfterAClassOrKindChangeAreCau
                 .material = Material});
 }
 
+TEST_F(FreshResultsUserActionInvariants, AStaticsELeftAtTheEarlierServiceClassIsCaught) {
+    user_actions::ExpectAStaticsELeftAtTheEarlierServiceClassCaught(
+        *this, {.form = kCmdTreProgMaterial,
+                .material = Material,
+                .serviceClass = "part1ServiceClassCombo"});
+}
+
 }  // namespace
 }  // namespace jointcalc

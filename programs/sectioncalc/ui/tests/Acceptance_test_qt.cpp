@@ -1557,6 +1557,44 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
     }
 }
 
+// E_0,mean typed on the material form: the statics E the material holds follows it in the same
+// step, E = E_0,mean / ((1 + k_def) gamma_M) with gamma_M 1.25 and the medium-term k_def of
+// EN 1995-1-1 Table 3.2 (2.0 in service class 3, 0.6 in service class 1); service class 1
+// chosen and 3 chosen back then leaves the document as it was before the pick.
+TEST_F(SectioncalcAcceptanceTest, TheStaticsEFollowsATypedMeanModulus) {
+    struct Case {
+        const char* typed;
+        float e0mean;
+    };
+    const Case cases[] = {{"9000", 9000.0f}, {"0", 0.0f}, {"12600", 12600.0f}};
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    CTreTverrAnalVxRec* run = Document()->GetRun();
+    ASSERT_NO_FATAL_FAILURE(ChooseMaterial("C24", "3", "Konstruksjonsvirke"));
+    int saved = 0;
+    const auto save = [&] {
+        const std::string path = Root() + "/home/e-" + std::to_string(++saved) + ".vxq";
+        m_dialogs.QueueFile(path);
+        EXPECT_TRUE(Run(kCmdFileSaveAs));
+        return treprogtest::SavedBytes(path);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QWidget* material = Form(kCmdTreProgMaterial);
+        ASSERT_NE(material, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TypeInto(material, "elasticModulusParallelEdit", c.typed));
+        CTreMaterVxRec* m = run->GetFirstMaterial();
+        ASSERT_EQ(m->GetInt(TREMAT_SERVICE), 2);
+        EXPECT_FLOAT_EQ(m->GetFloat(TREMAT_E0MEAN), c.e0mean);
+        EXPECT_NEAR(m->GetFloat(GENMAT_E), c.e0mean / (3.0 * 1.25), 0.01);
+        const std::string before = save();
+        ASSERT_NO_FATAL_FAILURE(Choose(material, "serviceClassCombo", "1"));
+        EXPECT_NEAR(m->GetFloat(GENMAT_E), c.e0mean / (1.6 * 1.25), 0.01);
+        ASSERT_NO_FATAL_FAILURE(Choose(material, "serviceClassCombo", "3"));
+        EXPECT_NEAR(m->GetFloat(GENMAT_E), c.e0mean / (3.0 * 1.25), 0.01);
+        EXPECT_TRUE(save() == before) << "the pick and pick back changed the saved document";
+    }
+}
+
 // The document is modified exactly when it differs from its file, as "Lagre" and closing show
 // it: f_m,k typed, saved and undone from the Edit menu is modified and closing asks; undone or
 // redone back to what was saved, it is not.

@@ -64,5 +64,11 @@ TEST_F(FreshResultsUserActionInvariants, ValuesLeftAfterAClassOrKindChangeAreCau
                 .material = Material});
 }
 
+TEST_F(FreshResultsUserActionInvariants, AStaticsELeftAtTheEarlierServiceClassIsCaught) {
+    user_actions::ExpectAStaticsELeftAtTheEarlierServiceClassCaught(
+        *this,
+        {.form = kCmdTreProgMaterial, .material = Material, .serviceClass = "serviceClassCombo"});
+}
+
 }  // namespace
 }  // namespace sectioncalc
