@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "framework/data/VxChangeView.h"
 #include "framework/output/VxDrawing.h"
@@ -86,17 +87,38 @@ bool C_Rekt_Tre_Profil::IsSectionSize(double h, double b) {
     return fits(h) && fits(b);
 }
 
-void C_Rekt_Tre_Profil::Recalculate() {
+std::optional<float> C_Rekt_Tre_Profil::DerivedConstant(int column) {
     const long double h = GetFloat(REKT_H);
     const long double b = GetFloat(REKT_B);
     const long double a = b * h;
-    ChangeFloat(static_cast<float>(a), kRecalcFlags, nullptr, REKT_AREA);
-    ChangeFloat(static_cast<float>(2 * (b + h)), kRecalcFlags, nullptr, REKT_SURFACE);
-    ChangeFloat(static_cast<float>(1000 * a * 0.5L), kRecalcFlags, nullptr, REKT_HALF_AREA);
-    ChangeFloat(static_cast<float>(b * h * h / 6), kRecalcFlags, nullptr, REKT_WY);
-    ChangeFloat(static_cast<float>(h * b * b / 6), kRecalcFlags, nullptr, REKT_WZ);
-    ChangeFloat(static_cast<float>(b * h * h * h / 12), kRecalcFlags, nullptr, REKT_IY);
-    ChangeFloat(static_cast<float>(h * b * b * b / 12), kRecalcFlags, nullptr, REKT_IZ);
+    switch (column) {
+        case REKT_AREA:
+            return static_cast<float>(a);
+        case REKT_SURFACE:
+            return static_cast<float>(2 * (b + h));
+        case REKT_HALF_AREA:
+            return static_cast<float>(1000 * a * 0.5L);
+        case REKT_WY:
+            return static_cast<float>(b * h * h / 6);
+        case REKT_WZ:
+            return static_cast<float>(h * b * b / 6);
+        case REKT_IY:
+            return static_cast<float>(b * h * h * h / 12);
+        case REKT_IZ:
+            return static_cast<float>(h * b * b * b / 12);
+        default:
+            return std::nullopt;
+    }
+}
+
+void C_Rekt_Tre_Profil::Recalculate() {
+    for (int column : {REKT_AREA, REKT_SURFACE, REKT_HALF_AREA, REKT_WY, REKT_WZ, REKT_IY, REKT_IZ})
+        ChangeFloat(*DerivedConstant(column), kRecalcFlags, nullptr, column);
+}
+
+bool C_Rekt_Tre_Profil::HoldsDerivedValue(int column) {
+    const std::optional<float> derived = DerivedConstant(column);
+    return derived && static_cast<float>(GetFloat(column)) == *derived;
 }
 
 double C_Rekt_Tre_Profil::GetRadiusOfGyration(int axis) {

@@ -1,7 +1,10 @@
 // The solid rectangular timber section: height h (column 3) and width b (column 4) in m, and the
 // constants derived from them (columns 5-11: surface per metre m2/m, A m2, 500 A, Iy and Iz m4,
-// Wy and Wz m3). Only h and b are input; the constants are recomputed from them.
+// Wy and Wz m3). Only h and b are input; the constants are recomputed from them (a constant the
+// user types over, where the table allows editing, stands until h or b changes).
 #pragma once
+
+#include <optional>
 
 #include "timber/TreProfil.h"
 
@@ -73,6 +76,12 @@ public:
     static bool IsSectionSize(double h, double b);
 
     void Recalculate() override;
+    // A constant (columns 5-11) as Recalculate derives it from h and b; nothing for h, b and
+    // columns that are no constant.
+    std::optional<float> DerivedConstant(int column);
+    // Whether a constant holds its value derived from h and b: then it shows in its column's
+    // format, as a result does; one the user typed over shows the digits that read back.
+    bool HoldsDerivedValue(int column) override;
     double GetRadiusOfGyration(int axis) override;
     double GetSectionModulus(int axis) override;
     double GetSecondMoment(int axis) override;

@@ -337,8 +337,8 @@ struct RealConversion {
     int precision = 6;  // printf's when the format gives none
 };
 
-// The format's first conversion when it is a fixed one ('f', 'F'). An exponent format states the
-// significant digits of a large constant the program computes, and keeps them.
+// The format's first conversion when it is a fixed ('f', 'F') or an exponent one ('e', 'E'); a
+// general one ('g') chooses its own form and is kept as it is.
 std::optional<RealConversion> FindRealConversion(std::string_view format) {
     std::size_t at = 0;
     while ((at = format.find('%', at)) != std::string_view::npos && at + 1 < format.size() &&
@@ -361,15 +361,20 @@ std::optional<RealConversion> FindRealConversion(std::string_view format) {
     while (i < format.size() && std::string_view("hlL").find(format[i]) != std::string_view::npos)
         ++i;
     c.length = std::string(format.substr(lengthStart, i - lengthStart));
-    if (i >= format.size() || (format[i] != 'f' && format[i] != 'F')) return std::nullopt;
+    if (i >= format.size() || std::string_view("fFeE").find(format[i]) == std::string_view::npos)
+        return std::nullopt;
     c.conversion = format[i];
     c.after = std::string(format.substr(i + 1));
     return c;
 }
 
-// The value with the decimals, with a '.' point.
-std::string PlainReal(double value, int decimals) {
-    return VxFormat(VxFormat("%%.%if", decimals), value);
+bool IsExponent(const RealConversion& c) {
+    return c.conversion == 'e' || c.conversion == 'E';
+}
+
+// The value with the decimals (of the mantissa, for an exponent conversion), with a '.' point.
+std::string PlainReal(double value, int decimals, bool exponent) {
+    return VxFormat(VxFormat(exponent ? "%%.%ie" : "%%.%if", decimals), value);
 }
 
 // Whether a '.' text reads back as the value, read as the parsers read it (a float through the
@@ -382,17 +387,21 @@ bool ReadsBackAs(const std::string& text, T value) {
 }
 
 // The fewest decimals, at least the conversion's, whose text reads back as the value, within
-// `significant` digits; beyond them the text at that precision without its trailing zeros.
+// `significant` digits; beyond them the text at that precision without its trailing zeros. An
+// exponent conversion's decimals are those of its mantissa, the digits after the first.
 template <class T>
 int DecimalsToReadBack(T value, const RealConversion& c, int significant) {
     if (!std::isfinite(value) || value == T(0)) return c.precision;
+    const bool exponent = IsExponent(c);
     const int magnitude =
-        static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
+        exponent ? 0
+                 : static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
     const int most = significant - 1 - magnitude;
     if (most <= c.precision) return c.precision;
     for (int d = c.precision; d < most; ++d)
-        if (ReadsBackAs(PlainReal(value, d), value)) return d;
-    const std::string text = PlainReal(value, most);
+        if (ReadsBackAs(PlainReal(value, d, exponent), value)) return d;
+    std::string text = PlainReal(value, most, exponent);
+    if (exponent) text.erase(text.find_first_of("eE"));
     int zeros = 0;
     while (zeros < most - c.precision &&
            text[text.size() - 1 - static_cast<std::size_t>(zeros)] == '0')

@@ -113,8 +113,10 @@ public:
     // print it, with more decimals where the format's do not read back as the value held: the
     // fewest that do, up to the precision the type keeps (7 significant digits for a float, 15
     // for a double; a value that needs more shows at that precision without trailing zeros).
-    // So 0.04 in a "%.1f" column shows "0,04", never "0,0", and 2.5 in a "%.0f" column "2,5". A
-    // format that is no fixed conversion ("%.3e", "%g", "%i") prints as it is.
+    // So 0.04 in a "%.1f" column shows "0,04", never "0,0", and 2.5 in a "%.0f" column "2,5". An
+    // exponent conversion gets the mantissa digits it needs in the same way: 10.101 in a "%.3e"
+    // column shows "1,0101e+01". A format that is no fixed or exponent conversion ("%g", "%i")
+    // prints as it is.
     std::string FormatStoredFloat(float value, const char* format, bool groupThousands,
                                   int decimals) const;
     std::string FormatStoredDouble(double value, const char* format, bool groupThousands,

@@ -791,8 +791,10 @@ std::string CVxRecord::FormatValue(int column, int formatFlags, int idBase) {
     const char* fmt = format.empty() ? nullptr : format.c_str();
     const CVxCountrySettings& cs = CountrySettings();
     // A value the user gave shows so that it reads back as the value held (0.04 never as "0.0",
-    // and a copy of the text pastes back the same number); a result keeps its column's format.
-    const bool given = c->m_statusMask == 0 && !c->HasFlag(VXF_UTILISATION);
+    // and a copy of the text pastes back the same number); a result, and a value the record
+    // derived itself, keep their column's format.
+    const bool given =
+        c->m_statusMask == 0 && !c->HasFlag(VXF_UTILISATION) && !HoldsDerivedValue(column);
     auto stringId = [&](std::int32_t v) -> std::string {
         const std::int32_t id = (formatFlags & 0x10) != 0 ? v + idBase : v;
         return id >= 0 ? LoadString(static_cast<unsigned>(id)) : std::string();

@@ -127,8 +127,17 @@ public:
     // The display text of a column; format flags 0x01 group thousands, 0x02 short date, 0x04 long
     // date, 0x08 time of day, 0x10 the value plus `idBase` is a string-table id. A column that is
     // not available (a result whose status bits are not all valid) shows empty: not calculated is
-    // never a number. The no-value marker shows "****" (not applicable).
+    // never a number. The no-value marker shows "****" (not applicable). A number the user gave
+    // shows the digits that read back as the value held (FormatStoredFloat); a result, and a
+    // value the record holds as it derived it (HoldsDerivedValue), show their column's format.
     virtual std::string FormatValue(int column, int formatFlags = 0, int idBase = 0);
+    // Whether the column holds exactly the value the record derives from its other columns (a
+    // constant the program computed and the user has not typed over): it is shown, like a
+    // result, in its column's format. False in the base: every value not a result was given.
+    virtual bool HoldsDerivedValue(int column) {
+        (void)column;
+        return false;
+    }
     // "Ikke beregnet": what a form field or a printout says in place of a result that is not
     // available.
     static constexpr unsigned kTextNotCalculated = 27470;

@@ -3,6 +3,7 @@
 // section. Sections without area, modulus or torsion modulus are refused without writing a value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -301,6 +302,48 @@ TEST_F(RektTreProfilTest, PrintConstantsWritesOneGroup) {
     EXPECT_EQ(plain.PrintConstants(pf, true), 0);
     pf.Close();
     EXPECT_TRUE(TextsAtTabs(pf).empty());
+}
+
+// A constant the user typed over shows, on screen and on paper, the mantissa digits that read back
+// as the number held, as a typed number in a fixed format does; the constants still as derived
+// from h and b keep their "%.3e" format, and a new h or b derives them all again. 48 x 225:
+// Iy = 4.55625e-5, Iz = 2.0736e-6.
+TEST_F(RektTreProfilTest, TypedConstantShowsTheNumberItHolds) {
+    C_Rekt_Tre_Profil p;
+    SetSize(p, 0.225f, 0.048f);
+    const struct {
+        const char* name;
+        float area;  // typed over the derived A = 0.0108
+        const char* shown;
+    } cases[] = {
+        {"10.101", 10.101f, "1.0101e+01"},
+        {"0.0108123", 0.0108123f, "1.08123e-02"},
+        {"the format's digits suffice", 0.0125f, "1.250e-02"},
+    };
+    for (const auto& c : cases) {
+        p.SetFloat(c.area, REKT_AREA);
+        EXPECT_FALSE(p.HoldsDerivedValue(REKT_AREA)) << c.name;
+        EXPECT_EQ(p.FormatValue(REKT_AREA), c.shown) << c.name;
+        EXPECT_EQ(p.FormatValue(REKT_IY), "4.556e-05") << c.name;
+        CVxPrintFile pf;
+        ASSERT_TRUE(pf.Open(nullptr, VXPF_MEMORY));
+        p.PrintConstants(pf, false);
+        pf.Close();
+        const auto texts = TextsAtTabs(pf);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), std::make_pair(std::string(c.shown), 3)),
+                  texts.end())
+            << c.name;
+        EXPECT_NE(
+            std::find(texts.begin(), texts.end(), std::make_pair(std::string("2.074e-06"), 3)),
+            texts.end())
+            << c.name;
+    }
+    // A new width derives A again: 0.225 x 0.05 = 0.01125.
+    p.SetFloat(0.05f, REKT_B);
+    p.Recalculate();
+    EXPECT_TRUE(p.HoldsDerivedValue(REKT_AREA));
+    EXPECT_EQ(p.FormatValue(REKT_AREA), "1.125e-02");
+    EXPECT_FALSE(p.HoldsDerivedValue(REKT_H));
 }
 
 }  // namespace

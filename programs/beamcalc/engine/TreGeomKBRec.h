@@ -48,6 +48,8 @@ public:
     // The area, second moments and section moduli come from the profile (a small profile's may
     // lie below the continuous beam's typed limits, one without a profile holds 0).
     bool IsDerivedColumn(int column) const override;
+    // They show, as results do, in their columns' formats.
+    bool HoldsDerivedValue(int column) override { return IsDerivedColumn(column); }
     // Takes the standard mark (8) and the rotation (10) of the record it replaces.
     void OnReplaced(CVxRecord* replaced) override;
     // The profile's name, then its values (a rotation change passes no profile: the linked one).

@@ -91,6 +91,58 @@ TEST_F(TableViewsTest, ProfilFormFieldsFollowWhatTheTableAllows) {
     EXPECT_GT(graf->GetPaintCount(), paints);
 }
 
+// A constant typed over in the profile form, with editing allowed and the decimal comma, shows
+// the mantissa digits that read back as the number stored, beyond the three of its "%.3e"
+// format; the constants the program derived from h and b keep that format. 48 x 98: Iz = 0.098 x
+// 0.048^3 / 12 = 9.03168e-7.
+TEST_F(TableViewsTest, TypedConstantShowsTheNumberItHolds) {
+    CProLibProfil3WaySplitter* frame = OpenStandard();
+    ASSERT_NE(frame, nullptr);
+    frame->GetTableTree()->GetRootItem().GetChild().GetChild().GetChild().Select();
+    QApplication::processEvents();
+    box.QueueAnswer(IDOK);
+    ASSERT_TRUE(frame->OnCommand(kCmdAllowEditing));
+    QApplication::processEvents();
+    auto* form = dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    auto* graf = dynamic_cast<CProLibGrafView*>(frame->GetGraphicPane());
+    ASSERT_NE(graf, nullptr);
+    CProLibProfil* profil = graf->GetProfil();
+    ASSERT_NE(profil, nullptr);
+    ASSERT_EQ(profil->GetText(PROFIL_NAME), "48x98");
+
+    const struct {
+        const char* field;
+        int column;
+        const char* typed;
+        float stored;
+        const char* shown;
+    } cases[] = {
+        {"areaEdit", REKT_AREA, "10.101", 10.101f, "1,0101e+01"},
+        {"areaEdit", REKT_AREA, "0,0123457", 0.0123457f, "1,23457e-02"},
+        {"areaEdit", REKT_AREA, "0,0047", 0.0047f, "4,700e-03"},
+        {"secondMomentYEdit", REKT_IY, "1,23456e-05", 1.23456e-5f, "1,23456e-05"},
+        {"sectionModulusZEdit", REKT_WZ, "3,1e-5", 3.1e-5f, "3,100e-05"},
+    };
+    for (const auto& c : cases) {
+        const std::size_t told = box.Calls().size();
+        formdriving::TypeInto(form, c.field, c.typed);
+        EXPECT_EQ(box.Calls().size(), told) << c.typed;
+        EXPECT_EQ(profil->GetFloat(c.column), c.stored) << c.typed;
+        EXPECT_EQ(Field(form, c.field)->text().toStdString(), c.shown) << c.typed;
+        // What the field shows reads back as the stored float.
+        float back = 0.0f;
+        EXPECT_EQ(CountrySettings().ParseFloat(Field(form, c.field)->text().toStdString(), back),
+                  VXPARSE_OK)
+            << c.typed;
+        EXPECT_EQ(back, c.stored) << c.typed;
+        // Clicked into and left again, the field leaves the number as it is.
+        formdriving::TypeInto(form, c.field, Field(form, c.field)->text());
+        EXPECT_EQ(profil->GetFloat(c.column), c.stored) << c.typed;
+    }
+    EXPECT_EQ(Field(form, "secondMomentZEdit")->text().toStdString(), "9,032e-07");
+}
+
 TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
     Start();
     const std::string path = Root() + "/work/mine.tpr";

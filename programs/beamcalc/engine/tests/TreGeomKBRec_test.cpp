@@ -170,6 +170,21 @@ TEST_F(TreGeomTest, ProfilValuesTurnWithTheRotation) {
               bare->GetFloatDefault(TREGEOMKB_IN_PLANE_MOMENT));
 }
 
+// The values a geometry takes from its profile are derived, as results are: they show in their
+// columns' formats ("%.2e" for A and the in-plane moment), never with the digits of a typed
+// number. 45x195: A = 8775 mm2, I = 45 x 195^3 / 12 = 27 805 781.25 mm4.
+TEST_F(TreGeomTest, ValuesFromTheProfilShowInTheirFormats) {
+    RunBeam b(kProgramTimber, kSections);
+    CTreGeomKBRec* g = AddGeometryWith(b, k45x195);
+    ASSERT_EQ(g->GetFormat(TREGEOMKB_AREA), "%.2e");
+    ASSERT_EQ(g->GetFormat(TREGEOMKB_IN_PLANE_MOMENT), "%.2e");
+    EXPECT_NEAR(g->GetFloat(TREGEOMKB_IN_PLANE_MOMENT), 27805781.25, 2.0);
+    EXPECT_TRUE(g->HoldsDerivedValue(TREGEOMKB_AREA));
+    EXPECT_FALSE(g->HoldsDerivedValue(TGEOM_NAME));
+    EXPECT_EQ(g->FormatValue(TREGEOMKB_AREA), "8.78e+03");
+    EXPECT_EQ(g->FormatValue(TREGEOMKB_IN_PLANE_MOMENT), "2.78e+07");
+}
+
 // Self-weight q = rho A 1e-8 kN/m (rho kg/m3, A mm2): 420 x 8775 x 1e-8 = 0.036855 kN/m for 45x195,
 // 420 x 9900 x 1e-8 = 0.04158 kN/m for 45x220.
 TEST_F(TreGeomTest, NewAreaReachesTheSelfWeightOfTheSpansUnlessBlocked) {
