@@ -229,12 +229,19 @@ std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& befor
     if (!ActsOnActiveDocument(kind)) return std::nullopt;
     // A step may open a window of its own document (a result window); another document's window
     // coming to the front is what the user did not ask for, but for the window of the table a
-    // step made a section in, brought up for the user to fill the section in there.
+    // step made a section in (a table it made, or one it changed), brought up for the user to
+    // fill the section in there.
     const auto isTable = [&](const Observation& seen, const void* document) {
         const DocumentState* state = seen.Find(document);
         return makesTableProfil && state != nullptr && state->table;
     };
-    if (after.activeDocument != before.activeDocument && !isTable(after, after.activeDocument))
+    const auto madeIn = [&](const void* document) {
+        const DocumentState* was = before.Find(document);
+        const DocumentState* is = after.Find(document);
+        return isTable(after, document) &&
+               (was == nullptr || was->content != is->content || !(was->undo == is->undo));
+    };
+    if (after.activeDocument != before.activeDocument && !madeIn(after.activeDocument))
         return Violation{Invariant::ActsOnItsWindow, "another document's window became active"};
     for (const DocumentState& was : before.documents) {
         if (was.document == before.activeDocument || isTable(before, was.document)) continue;

@@ -130,7 +130,7 @@ std::optional<Violation> ReopenShowsSameInputs(const ShownInputs& before, const 
 std::optional<Violation> NoNumberForResultNotCalculated(const Observation& after);
 std::optional<Violation> DerivedInputsFollowSources(const Observation& after);
 // A step that makes a section in a cross-section table (`makesTableProfil`, see MakesUserProfil)
-// may change the tables and leave a table's window active, where it brought it forward.
+// may change the tables, and leave active the window of the table it made or changed.
 std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& before,
                                          const Observation& after, bool makesTableProfil = false);
 // A result held as valid is what a fresh calculation of the same inputs gives.
