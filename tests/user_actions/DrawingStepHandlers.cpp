@@ -70,7 +70,8 @@ std::vector<StepHandler> StepFamilies::Drawing() {
              return step;
          },
          [](CUserActionDriver& d, const UserStep& step, Played&) {
-             PlayClickTool(d.ActiveChild(), step);
+             if (!PlayClickTool(d.ActiveChild(), step))
+                 d.NotFound("tool " + Quoted(step.text) + " in tool bar " + step.target);
              LetTheProgramIdle();
          }},
         {StepKind::ClickDrawing, ClickDrawingLine, ReadClickDrawing,

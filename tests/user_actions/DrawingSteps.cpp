@@ -27,9 +27,11 @@ std::vector<std::pair<QToolBar*, QAction*>> ToolsOf(const QWidget* window) {
     if (window == nullptr) return tools;
     for (QToolBar* bar : window->findChildren<QToolBar*>()) {
         if (!bar->isVisible() || bar->objectName().isEmpty()) continue;
+        // A tool the bar has no room for sits in its overflow menu, out of the user's sight.
         for (QAction* action : bar->actions())
             if (action->isVisible() && !action->isSeparator() && !ToolText(action).empty() &&
-                bar->widgetForAction(action) != nullptr)
+                bar->widgetForAction(action) != nullptr &&
+                bar->widgetForAction(action)->isVisible())
                 tools.emplace_back(bar, action);
     }
     return tools;
@@ -43,8 +45,9 @@ bool PlayClickTool(const QWidget* window, const UserStep& step) {
     for (const auto& [bar, action] : ToolsOf(window)) {
         if (bar->objectName().toStdString() != step.target || ToolText(action) != step.text)
             continue;
+        // Seen grey: the user does not click it.
+        if (!action->isEnabled()) return true;
         QWidget* button = bar->widgetForAction(action);
-        if (!action->isEnabled() || button == nullptr || !button->isVisible()) return false;
         button->window()->activateWindow();
         QTest::mouseClick(button, Qt::LeftButton);
         QApplication::processEvents();

@@ -20,12 +20,13 @@ namespace user_actions {
 
 // The drawing of the window: its shown draw view, or null.
 QAbstractScrollArea* DrawingOf(const QWidget* window);
-// The tools of the window's shown, named tool bars: each bar with an action a user can click.
+// The tools of the window's shown, named tool bars: each bar with an action whose button it shows.
 std::vector<std::pair<QToolBar*, QAction*>> ToolsOf(const QWidget* window);
 // The action's text as the user reads it (without the & of its key).
 std::string ToolText(const QAction* action);
 
-// Clicks the tool's button; false when the bar or the tool is not shown or is disabled.
+// Clicks the tool's button, unless it is disabled (the user sees it grey); false when the bar or
+// the tool's button is not shown.
 bool PlayClickTool(const QWidget* window, const UserStep& step);
 // Clicks (or double-clicks, with the step's option) the drawing at the step's place; false when
 // the window shows no drawing.

@@ -225,14 +225,26 @@ std::optional<Violation> DerivedInputsFollowSources(const Observation& after) {
 }
 
 std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& before,
-                                         const Observation& after) {
+                                         const Observation& after, bool makesTableProfil) {
     if (!ActsOnActiveDocument(kind)) return std::nullopt;
     // A step may open a window of its own document (a result window); another document's window
-    // coming to the front is what the user did not ask for.
-    if (after.activeDocument != before.activeDocument)
+    // coming to the front is what the user did not ask for, but for the window of the table a
+    // step made a section in (a table it made, or one it changed), brought up for the user to
+    // fill the section in there.
+    const auto isTable = [&](const Observation& seen, const void* document) {
+        const DocumentState* state = seen.Find(document);
+        return makesTableProfil && state != nullptr && state->table;
+    };
+    const auto madeIn = [&](const void* document) {
+        const DocumentState* was = before.Find(document);
+        const DocumentState* is = after.Find(document);
+        return isTable(after, document) &&
+               (was == nullptr || was->content != is->content || !(was->undo == is->undo));
+    };
+    if (after.activeDocument != before.activeDocument && !madeIn(after.activeDocument))
         return Violation{Invariant::ActsOnItsWindow, "another document's window became active"};
     for (const DocumentState& was : before.documents) {
-        if (was.document == before.activeDocument) continue;
+        if (was.document == before.activeDocument || isTable(before, was.document)) continue;
         const DocumentState* is = after.Find(was.document);
         if (is == nullptr) return Violation{Invariant::ActsOnItsWindow, was.title + " was closed"};
         if (is->content != was.content || !(is->undo == was.undo))

@@ -70,6 +70,8 @@ struct DocumentState {
     UndoMark undo;
     // The file it carries; empty for none.
     std::string path;
+    // Whether it is a cross-section table, whose window's tree offers new profiles.
+    bool table = false;
 };
 
 // A message box the program showed while a step played, and the button the user answered it
@@ -127,8 +129,10 @@ std::optional<Violation> ModifiedExactlyWhenChanged(const Observation& after);
 std::optional<Violation> ReopenShowsSameInputs(const ShownInputs& before, const ShownInputs& after);
 std::optional<Violation> NoNumberForResultNotCalculated(const Observation& after);
 std::optional<Violation> DerivedInputsFollowSources(const Observation& after);
+// A step that makes a section in a cross-section table (`makesTableProfil`, see MakesUserProfil)
+// may change the tables, and leave active the window of the table it made or changed.
 std::optional<Violation> ActsOnItsWindow(StepKind kind, const Observation& before,
-                                         const Observation& after);
+                                         const Observation& after, bool makesTableProfil = false);
 // A result held as valid is what a fresh calculation of the same inputs gives.
 std::optional<Violation> ResultsAreFresh(const Observation& after);
 

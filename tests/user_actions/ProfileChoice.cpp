@@ -111,6 +111,11 @@ std::vector<std::string> ChoiceTools(const QWidget* window) {
     return tools;
 }
 
+bool MakesUserProfil(const UserStep& step) {
+    return step.kind == StepKind::ClickTool && step.target == kBarName &&
+           step.text == "Lag nytt egendefinert tverrsnitt";
+}
+
 std::string PlayProfilePick(const QWidget* window, const UserStep& step, ProfilePlace& place,
                             bool& offered) {
     offered = false;

@@ -53,6 +53,12 @@ std::vector<std::string> ProfileCaptions(const QWidget* window);
 // The texts of the choice buttons of the tree's bar, as the user reads them.
 std::vector<std::string> ChoiceTools(const QWidget* window);
 
+// Whether the step is the bar's tool for a new user-defined section ("Lag nytt egendefinert
+// tverrsnitt"): the section is made in the user's table (opened, or made when there is none)
+// and, while the table windows are shown, that table's window comes forward with the section
+// selected, for the user to fill it in there; the section is then set on the form's geometry.
+bool MakesUserProfil(const UserStep& step);
+
 // The pick the step names played on the window: the item found, selected with a click, then
 // double-clicked or the tool clicked. `place` receives where the item stands and `offered`
 // whether the choice command was enabled; the first thing not found on the screen, or empty.

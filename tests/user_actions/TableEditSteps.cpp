@@ -33,6 +33,12 @@ CTreeViewEx* TableTreeOf(CVxMDIChildWnd* window) {
     return std::find(entries.begin(), entries.end(), kNewProfile) != entries.end() ? tree : nullptr;
 }
 
+bool IsTableDocument(CVxMDIFrameWnd& main, const CPxtDocument* document) {
+    for (CVxMDIChildWnd* window : main.GetChildren())
+        if (window->GetDocument() == document && TableTreeOf(window) != nullptr) return true;
+    return false;
+}
+
 int TableWindowPlace(CVxMDIFrameWnd& main) {
     const auto listed = main.GetListedChildren();
     for (std::size_t i = 0; i < listed.size(); ++i)

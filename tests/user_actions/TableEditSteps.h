@@ -12,6 +12,7 @@
 
 #include "tests/user_actions/UserStep.h"
 
+class CPxtDocument;
 class CTreeViewEx;
 class CVxMDIChildWnd;
 class CVxMDIFrameWnd;
@@ -20,6 +21,8 @@ namespace user_actions {
 
 // The tree of the window when it is a table's window; null otherwise.
 CTreeViewEx* TableTreeOf(CVxMDIChildWnd* window);
+// Whether the document is a table's: a window of it (shown or hidden) is a table's window.
+bool IsTableDocument(CVxMDIFrameWnd& main, const CPxtDocument* document);
 // The place (from 1) of the first table window listed in the Window menu; 0 for none.
 int TableWindowPlace(CVxMDIFrameWnd& main);
 // The places (from 1) of the tree's items the step may act on: lists of profiles for a new

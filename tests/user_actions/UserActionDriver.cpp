@@ -58,6 +58,7 @@
 #include "tests/user_actions/RecordedMessageBox.h"
 #include "tests/user_actions/ShownReadsAsStored.h"
 #include "tests/user_actions/StepHandler.h"
+#include "tests/user_actions/TableEditSteps.h"
 
 namespace user_actions {
 namespace {
@@ -219,6 +220,7 @@ Observation CUserActionDriver::Observe() {
             state.document = document;
             state.title = "\"" + document->GetTitle() + "\"";
             state.path = document->GetPathName();
+            state.table = IsTableDocument(Main(), document);
             // The content as the modified flag compares it, written in memory: seeing saves
             // nothing and leaves the document as the user's work left it.
             state.content = ContentOf(document);
@@ -449,7 +451,7 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
             return v;
     if (auto v = NoNumberForResultNotCalculated(after)) return v;
     if (auto v = DerivedInputsFollowSources(after)) return v;
-    if (auto v = ActsOnItsWindow(step.kind, before, after)) return v;
+    if (auto v = ActsOnItsWindow(step.kind, before, after, MakesUserProfil(step))) return v;
     if (auto v = ResultsAreFresh(after)) return v;
     if (auto v = GeometryEditsKeepLoads(before, after)) return v;
     if (auto v = CommandsFollowTypedText(played.typedCommand, before, after)) return v;

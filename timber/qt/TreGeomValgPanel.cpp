@@ -182,9 +182,13 @@ void CTreGeomValgPanel::Create(QWidget* form) {
     }
     if (placeholder != nullptr) {
         placeholder->hide();
-        if (QLayout* layout = parent->layout();
-            layout != nullptr && layout->indexOf(placeholder) >= 0) {
-            delete layout->replaceWidget(placeholder, m_bar);
+        // The bar takes the placeholder's place in the form's layout, also in a layout nested in
+        // it, so that the layout gives it room for every tool, also one a program adds later.
+        QLayoutItem* replaced = parent->layout() != nullptr
+                                    ? parent->layout()->replaceWidget(placeholder, m_bar)
+                                    : nullptr;
+        if (replaced != nullptr) {
+            delete replaced;
         } else {
             const QRect at = placeholder->geometry();
             m_bar->setGeometry(at.left(), at.top(), std::max(at.width(), m_bar->sizeHint().width()),

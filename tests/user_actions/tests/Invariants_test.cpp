@@ -149,6 +149,65 @@ TEST(ActsOnItsWindow, AnotherDocumentChangedOrBroughtForward) {
     EXPECT_FALSE(ActsOnItsWindow(StepKind::SwitchWindow, before, after));
 }
 
+// A new user-defined section is made in the user's table, whose window comes forward with it (or
+// is made for it) to be filled in there: that table may change and become active; another
+// project may not, nor may a step that makes no section bring the table forward.
+TEST(ActsOnItsWindow, TheTableANewUserSectionIsMadeInMayComeForward) {
+    static const int project = 0, other = 0, table = 0, made = 0;
+    const auto state = [](const void* document, const char* title, bool isTable) {
+        DocumentState s;
+        s.document = document;
+        s.title = title;
+        s.content = "file";
+        s.table = isTable;
+        return s;
+    };
+    Observation before;
+    before.activeDocument = &project;
+    before.documents = {state(&project, "\"vxdok2\"", false), state(&other, "\"vxdok1\"", false),
+                        state(&table, "\"Egendef1\"", true)};
+    const struct {
+        const char* name;
+        bool makesSection;
+        const void* active;   // after the step
+        const void* changed;  // the document whose content the step changed, or null
+        bool newTable;        // a table made by the step, shown active
+        const char* broken;   // what the verdict says, or null
+    } cases[] = {
+        {"the open table comes forward with the section", true, &table, &table, false, nullptr},
+        {"the section set on the geometry, the table hidden", true, &project, &table, false,
+         nullptr},
+        {"a table made for the section comes forward", true, &made, nullptr, true, nullptr},
+        {"the step's own document changed", true, &project, &project, false, nullptr},
+        {"another project comes forward", true, &other, nullptr, false,
+         "another document's window became active"},
+        {"a table the section was not made in comes forward", true, &table, nullptr, false,
+         "another document's window became active"},
+        {"another project changed", true, &project, &other, false,
+         "\"vxdok1\" changed, though the step was given in another window"},
+        {"a table brought forward by a step that makes no section", false, &table, nullptr, false,
+         "another document's window became active"},
+        {"a table changed by a step that makes no section", false, &project, &table, false,
+         "\"Egendef1\" changed, though the step was given in another window"},
+    };
+    for (const auto& c : cases) {
+        Observation after = before;
+        after.activeDocument = c.active;
+        for (DocumentState& s : after.documents)
+            if (s.document == c.changed) s.content = "a new section";
+        if (c.newTable) after.documents.push_back(state(&made, "\"Egendef2\"", true));
+        const std::optional<Violation> v =
+            ActsOnItsWindow(StepKind::ClickTool, before, after, c.makesSection);
+        if (c.broken == nullptr) {
+            EXPECT_EQ(v, std::nullopt) << c.name << ": " << (v ? v->what : "");
+            continue;
+        }
+        ASSERT_TRUE(v.has_value()) << c.name;
+        EXPECT_EQ(v->invariant, Invariant::ActsOnItsWindow) << c.name;
+        EXPECT_EQ(v->what, c.broken) << c.name;
+    }
+}
+
 TEST(ReopenShowsSameInputs, NamesEachInputShownOtherwise) {
     const ShownInputs before = {{"field a", "1.00"}, {"field b", "C24"}};
     EXPECT_FALSE(ReopenShowsSameInputs(before, before));

@@ -69,5 +69,28 @@ TEST(ProfilePickedIsHeld, HoldsThePickAndChangesNothingElse) {
     EXPECT_EQ(ProfilePickedIsHeld(std::nullopt), std::nullopt);
 }
 
+// Only the choice bar's tool for a new user-defined section makes a section in a table.
+TEST(MakesUserProfil, TheChoiceBarsToolForANewUserDefinedSection) {
+    const struct {
+        StepKind kind;
+        const char* bar;
+        const char* text;
+        bool makes;
+    } cases[] = {
+        {StepKind::ClickTool, "profilValgBar", "Lag nytt egendefinert tverrsnitt", true},
+        {StepKind::ClickTool, "profilValgBar", "Velg dette tverrsnitt", false},
+        {StepKind::ClickTool, "profilValgBar", "Velg å editere/se på dette objekt", false},
+        {StepKind::ClickTool, "editorBar", "Lag nytt egendefinert tverrsnitt", false},
+        {StepKind::PickProfile, "profilValgBar", "Lag nytt egendefinert tverrsnitt", false},
+    };
+    for (const auto& c : cases) {
+        UserStep step;
+        step.kind = c.kind;
+        step.target = c.bar;
+        step.text = c.text;
+        EXPECT_EQ(MakesUserProfil(step), c.makes) << c.bar << " " << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace user_actions

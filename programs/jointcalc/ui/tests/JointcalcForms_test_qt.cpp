@@ -1013,6 +1013,32 @@ TEST_F(JointcalcFormsTest, AHugeDiameterIsNamedInTheMessage) {
     }
 }
 
+// The choice bar stands in the form's column where its placeholder was, above part 1, and shows
+// a button for every tool, the one for part 2 the form adds included: none is left to the bar's
+// overflow menu, where a user would not see "Lag nytt egendefinert tverrsnitt".
+TEST_F(JointcalcFormsTest, TheChoiceBarShowsEveryToolAbovePartOne) {
+    Start();
+    ASSERT_NE(NewDocument(), nullptr);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    QToolBar* bar = form->GetForm()->findChild<QToolBar*>("profilValgBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    QStringList shown;
+    for (QAction* a : bar->actions()) {
+        QWidget* button = bar->widgetForAction(a);
+        if (button != nullptr && button->isVisible()) shown << a->text();
+    }
+    EXPECT_EQ(shown.join(" | ").toStdString(),
+              "Editere objekt | Velg dette tverrsnitt | Velg dette tverrsnitt for tredel 2 | "
+              "Lag nytt egendefinert tverrsnitt");
+    auto* part1 = form->GetForm()->findChild<QWidget*>("del1");
+    ASSERT_NE(part1, nullptr);
+    const QRect barAt(bar->mapTo(form->GetForm(), QPoint(0, 0)), bar->size());
+    const QRect part1At(part1->mapTo(form->GetForm(), QPoint(0, 0)), part1->size());
+    EXPECT_LE(barAt.bottom(), part1At.top()) << "the bar covers part 1's frame";
+}
+
 // The choice tree's menu (134): menu 371 with the choice below a separator and, after it, the
 // command that puts the chosen profile on part 2, which does so through the frame's commands.
 TEST_F(JointcalcFormsTest, TheChoiceTreesMenuPutsTheProfileOnPartTwo) {
