@@ -19,6 +19,7 @@
 #include "framework/data/VxMessageArgs.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxSpreadInfo.h"
+#include "framework/ui/VxControlSource.h"
 #include "framework/ui/qt/controls/CheckBox.h"
 #include "framework/ui/qt/controls/DropComboBox.h"
 #include "framework/ui/qt/controls/ListComboBox.h"
@@ -28,6 +29,7 @@
 #include "framework/ui/qt/controls/SliderCtrl.h"
 #include "framework/ui/qt/controls/SpinButton.h"
 #include "framework/ui/qt/controls/VxBitmapButton.h"
+#include "framework/ui/qt/controls/VxDataControl.h"
 #include "framework/ui/qt/controls/VxEdit.h"
 #include "framework/ui/qt/controls/VxListBox.h"
 #include "framework/ui/qt/controls/VxRichEditCtrl.h"
@@ -298,6 +300,17 @@ bool CVxFormData::UpdateFocusedControlCommand(CVxCmdUI& ui) {
         }
     }
     return focused != nullptr && focused->OnUpdateCommand(ui);
+}
+
+void CVxFormData::RefreshAllControls() {
+    for (const std::unique_ptr<CVxWnd>& c : m_owned) {
+        auto* control = dynamic_cast<CVxDataControl*>(c.get());
+        CVxControlSource* source = control != nullptr ? control->GetSource() : nullptr;
+        if (source == nullptr || source->IsRegistered() || !source->Register()) continue;
+        // The control takes the kind of the cell it now has (type, limits) as at its attaching.
+        c->OnMessage(WM_VX_REATTACH, 0, 0);
+    }
+    SendToAllControls(WM_VX_REFRESH, 0, 0);
 }
 
 LRESULT CVxFormData::SendToListedControls(unsigned message, WPARAM wParam, LPARAM lParam) {

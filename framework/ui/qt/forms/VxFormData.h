@@ -125,7 +125,10 @@ public:
     LRESULT SendToListedControls(unsigned message, WPARAM wParam, LPARAM lParam);
     LRESULT SendToSpreadControls(unsigned message, WPARAM wParam, LPARAM lParam);
     LRESULT SendToAllControls(unsigned message, WPARAM wParam, LPARAM lParam) override;
-    void RefreshAllControls() { SendToAllControls(WM_VX_REFRESH, 0, 0); }
+    // Every control shows its cell again. A control attached while its info had no record yet
+    // (the form bound its record later) starts listening to its cell first, so that it follows
+    // every later change of the record, an undo given in another window of the document too.
+    void RefreshAllControls();
     LRESULT ReattachSources() { return SendToAllControls(WM_VX_REATTACH, 0, 0); }
     void BroadcastDocumentFlags(unsigned flags);
 

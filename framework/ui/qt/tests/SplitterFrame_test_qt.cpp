@@ -664,4 +664,41 @@ TEST_F(SplitterFrameTest, ListGridItemFormNextAndUndoKeepDataTreeAndFormsInStep)
     CVxViewClass::Register("CItemForm", {});
 }
 
+// An item form that attaches its edit when it is filled, before any record is bound, and binds
+// the record its group hands it later (as a form over a list still empty when it opens does).
+class LateBoundForm : public ItemForm {
+public:
+    explicit LateBoundForm(CPxtDocument* doc) : ItemForm(doc) {}
+    void FillControls() override { GetFormData().AttachControl(kEdit, &info, 0); }
+    int SetDataGroup(CVxChangeView* group) override {
+        info.SetMainSource(group->GetDataSource());
+        GetFormData().RefreshAllControls();
+        return 1;
+    }
+};
+
+// The form shows the record it was handed, and follows it when the record changes from elsewhere
+// (another window of the document, an undo) while the form stays on it.
+TEST_F(SplitterFrameTest, AFormThatBindsItsRecordAfterItsFieldsFollowsTheRecord) {
+    TestDocument& t = Doc();
+    auto* r = new NamedRec;
+    t.A().AddTail(r);
+    r->SetInt(5, kInt);
+    CVxViewClass::Register("CLateBoundForm",
+                           [](CPxtDocument* doc) -> QWidget* { return new LateBoundForm(doc); });
+    C3WaySplitterFrame* f = Open(&t.doc);
+    CVxChangeView* group = Group(r, kItemGroup, "CLateBoundForm");
+    group->SetTreeFlags(VX_TREE_HAND_OVER_GROUP, true);
+    Add(f, "R5", group).Select();
+    QApplication::processEvents();
+    auto* form = dynamic_cast<LateBoundForm*>(f->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Text(), "5");
+
+    r->ChangeInt(8, 0, nullptr, kInt);
+    QApplication::processEvents();
+    EXPECT_EQ(form->Text(), "8");
+    CVxViewClass::Register("CLateBoundForm", {});
+}
+
 }  // namespace

@@ -184,4 +184,46 @@ TEST_F(DocumentWindowsTest, HidingTheTableWindowsGoesBackToTheDocumentWorkedIn) 
     EXPECT_TRUE(HasFocusIn(second));
 }
 
+// Two windows on one document, both showing a new section's form: the user types a name for the
+// section in the first window's form, opens the second window, gives Undo there and clicks the
+// section in the second window's tree. The name field of each window shows the section's name
+// as the document holds it after the undo, the default name again, and the typed name again after
+// a Redo.
+TEST_F(DocumentWindowsTest, AnUndoShowsInTheFormsOfBothWindowsOfTheDocument) {
+    ASSERT_TRUE(StartProgram());
+    NewDocument("timber");
+    ASSERT_TRUE(NewSection(kRectangularBeam));
+    ReturnToMainWindow();
+    CVxMDIChildWnd* first = Frame();
+    auto* firstForm = dynamic_cast<CTreGeometriKBView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(firstForm, nullptr);
+    CVxRecordList* sections = Beam()->Geometries();
+    CVxRecord* section = sections->GetAt(sections->GetCount() - 1);
+    const std::string defaultName = section->GetText(TGEOM_NAME);
+    ASSERT_EQ(defaultName, "Navn på tverrsnittsgeometri");
+    auto* firstName = formdriving::Control<QLineEdit>(firstForm, "profileNameEdit");
+    ASSERT_NE(firstName, nullptr);
+    TypeField(firstForm, "profileNameEdit", "-0");
+    ASSERT_EQ(section->GetText(TGEOM_NAME), "-0");
+
+    ASSERT_TRUE(Command(kCmdWindowNew));
+    CVxMDIChildWnd* second = Frame();
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(Command(kCmdEditUndo));
+    EXPECT_EQ(section->GetText(TGEOM_NAME), defaultName);
+    ASSERT_TRUE(ClickTreeItem(defaultName));
+    auto* secondForm = dynamic_cast<CTreGeometriKBView*>(Frame()->GetFormPaneView());
+    ASSERT_NE(secondForm, nullptr);
+    ASSERT_NE(secondForm, firstForm);
+    EXPECT_EQ(formdriving::Control<QLineEdit>(secondForm, "profileNameEdit")->text().toStdString(),
+              defaultName);
+    EXPECT_EQ(firstName->text().toStdString(), defaultName);
+
+    ASSERT_TRUE(Command(kCmdEditRedo));
+    EXPECT_EQ(section->GetText(TGEOM_NAME), "-0");
+    EXPECT_EQ(formdriving::Control<QLineEdit>(secondForm, "profileNameEdit")->text().toStdString(),
+              "-0");
+    EXPECT_EQ(firstName->text().toStdString(), "-0");
+}
+
 }  // namespace
