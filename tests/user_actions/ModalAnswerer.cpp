@@ -109,13 +109,11 @@ void CModalAnswerer::Look() {
     QPointer<QWidget> window(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
     if (window == nullptr || !window->isVisible()) return;
     if (std::find(m_busy.begin(), m_busy.end(), window) != m_busy.end()) return;
-    // A box's button closes it at once: answered here. A dialog is answered from a timer of its
-    // own: a click that brings up another window waits in that window's loop, where this watch
-    // answers it (a posted event would wait behind the one being handled).
-    if (qobject_cast<QMessageBox*>(window) != nullptr) {
-        AnswerWindow(window);
-        return;
-    }
+    // Every window, box or dialog, is answered from a timer of its own: an answer that brings up
+    // another window (a box whose closing gives the focus back to a field that refuses its text)
+    // waits in that window's loop, where this watch answers it. Answered from the watch itself,
+    // the watch would not run again until the answer returned (a timer never fires inside its
+    // own handler), and the second window would wait for ever.
     m_busy.push_back(window);
     QTimer::singleShot(1, this, [this, window] {
         if (window) AnswerWindow(window);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <iostream>
 
 #include "framework/data/PxtDocument.h"
@@ -47,6 +48,28 @@ public:
 
 private:
     CVxControlSource& m_other;
+};
+
+// A second box brought up inside the answer to the first: shown the moment the first one hides,
+// which its answer's click does. Left on the screen for a minute at most (then closed here and
+// noted), so that a driver that cannot answer it fails instead of waiting for ever.
+class BoxOnHide : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* first = qobject_cast<QMessageBox*>(watched);
+        if (event->type() != QEvent::Hide || first == nullptr || m_shown) return false;
+        m_shown = true;
+        QMessageBox second(QMessageBox::Information, "", "planted", QMessageBox::Ok,
+                           first->parentWidget());
+        QTimer::singleShot(60000, &second, [&] {
+            m_leftOpen = true;
+            second.done(QMessageBox::Ok);
+        });
+        second.exec();
+        return false;
+    }
+    bool m_shown = false;
+    bool m_leftOpen = false;
 };
 
 UserStep Typed(const std::string& field, const std::string& text, const std::string& button) {
@@ -123,6 +146,20 @@ void ExpectCancelThatStillActsCaught(CProgramUnderTest& program, CUserActionDriv
                          QApplication::processEvents();
                      }),
               Invariant::CancelChangesNothing);
+}
+
+void ExpectABoxAnAnswerBringsUpAnswered(CUserActionDriver& driver, const LimitedField& field) {
+    EXPECT_EQ(Broken(driver, field.showForm), std::nullopt);
+    const std::size_t shown = driver.Messages().size();
+    BoxOnHide plant;
+    qApp->installEventFilter(&plant);
+    EXPECT_EQ(Broken(driver, Typed(field.name, field.refused, "No")), std::nullopt);
+    qApp->removeEventFilter(&plant);
+    // The refusal's own box was answered on the screen, then the box it brought up.
+    ASSERT_EQ(driver.Messages().size(), shown + 1) << field.name << " took " << field.refused;
+    EXPECT_EQ(driver.Messages().back().answer, IDNO);
+    EXPECT_TRUE(plant.m_shown);
+    EXPECT_FALSE(plant.m_leftOpen) << "the box the answer brought up was left unanswered";
 }
 
 void ExpectFieldWithoutClickFocusCaught(CUserActionDriver& driver, const LimitedField& field) {

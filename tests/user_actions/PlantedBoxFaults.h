@@ -30,6 +30,11 @@ void ExpectRefusalAfterAChangeCaught(CUserActionDriver& driver, const LimitedFie
 void ExpectCancelThatStillActsCaught(CProgramUnderTest& program, CUserActionDriver& driver,
                                      const LimitedField& field);
 
+// A refusal whose box, as it closes, brings up a second box (planted: the box's hiding shows
+// another one at once, inside the answer's click) leaves no window unanswered: both are answered
+// on the screen and the step ends.
+void ExpectABoxAnAnswerBringsUpAnswered(CUserActionDriver& driver, const LimitedField& field);
+
 // Typing into the field passes unplanted; with the field made to refuse the focus a click gives,
 // the step is caught as a click that left the focus elsewhere.
 void ExpectFieldWithoutClickFocusCaught(CUserActionDriver& driver, const LimitedField& field);

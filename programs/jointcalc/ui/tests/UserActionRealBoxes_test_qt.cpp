@@ -35,6 +35,11 @@ TEST_F(RealBoxesUserActionInvariants, ACancelThatStillActsIsCaught) {
     user_actions::ExpectCancelThatStillActsCaught(*this, driver, MaterialFactor());
 }
 
+TEST_F(RealBoxesUserActionInvariants, ABoxAnAnswerBringsUpIsAnsweredToo) {
+    user_actions::CUserActionDriver driver(*this);
+    user_actions::ExpectABoxAnAnswerBringsUpAnswered(driver, MaterialFactor());
+}
+
 TEST_F(RealBoxesUserActionInvariants, AFieldAClickGivesNoFocusIsCaught) {
     user_actions::CUserActionDriver driver(*this);
     user_actions::ExpectFieldWithoutClickFocusCaught(driver, MaterialFactor());
