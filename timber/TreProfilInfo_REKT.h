@@ -20,4 +20,9 @@ public:
     // kind 0 of the root's table document, else the first profile of the first table of kind 0.
     void SetRootSource(CVxDataSource* source) override;
     static CProLibProfil* DefaultSource(CProLibProfilKjoringRec* run);
+    // The profile a form shows for a data source the user selected: a profile itself; for a
+    // table its first profile; for a group the first profile of its first non-empty table; for
+    // the table document's run record its default source. Null when there is none, so that a
+    // form never binds its profile columns to a table or group record.
+    static CProLibProfil* ProfilShownFor(CVxDataSource* source);
 };

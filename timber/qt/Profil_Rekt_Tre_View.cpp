@@ -3,6 +3,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecord.h"
+#include "timber/ProLibProfil.h"
 #include "timber/qt/TreProfilTegneinfo.h"
 #include "ui_0426_Profil_Rekt_Tre_View.h"
 
@@ -36,8 +37,10 @@ void CProfil_Rekt_Tre_View::FillControls() {
 }
 
 int CProfil_Rekt_Tre_View::SetDataGroup(CVxChangeView* group) {
+    // A group or table picked in the tree shows its first profile: the fields are a profile's
+    // columns, and a typed name written into the group's record would be lost without a word.
     if (group != nullptr && group->GetDataSource() != nullptr)
-        m_info.SetMainSource(group->GetDataSource());
+        m_info.SetMainSource(CTreProfilInfo_REKT::ProfilShownFor(group->GetDataSource()));
     GetFormData().RefreshAllControls();
     UpdateReadOnly();
     UpdateNavigateButtons();
@@ -45,8 +48,10 @@ int CProfil_Rekt_Tre_View::SetDataGroup(CVxChangeView* group) {
 }
 
 void CProfil_Rekt_Tre_View::UpdateReadOnly() {
-    const bool modify = MayModify();
-    const bool editable = IsEditable();
+    // No profile shown (a group without any): nothing to type into.
+    const bool shown = m_info.GetMainSource() != nullptr;
+    const bool modify = shown && MayModify();
+    const bool editable = shown && IsEditable();
     for (int id : {21732, 21700, 21704}) SetFieldReadOnly(GetForm(), id, !modify);
     for (int id : {21712, 21708, 21716, 21720, 21724, 21728})
         SetFieldReadOnly(GetForm(), id, !editable);

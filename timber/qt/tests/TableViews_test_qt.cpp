@@ -16,6 +16,8 @@
 #include "timber/qt/Profil_Rekt_Tre_ListView.h"
 #include "timber/qt/Profil_Rekt_Tre_View.h"
 #include "timber/qt/TreGeomValgTreeCtrl.h"
+#include "timber/qt/TreTabellDlg.h"
+#include "timber/qt/VxTreProfilTreeCView.h"
 #include "timber/qt/tests/TableAppFixture.h"
 #include "timber/qt/tests/TableMenuChecks.h"
 #include "timber/tests/timber_check_model.h"
@@ -220,6 +222,50 @@ TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
     doc->GetTreRun()->SetInt(2, PROLIB_STATUS);
     doc->UpdateAllViews(nullptr, 26210, nullptr);
     EXPECT_TRUE(Field(form, "tableCodeEdit")->isReadOnly());
+}
+
+// A new user section made with the table windows shown: it is a default section without a name
+// in a new untitled table, and the profile form shows it. The user names it, then clicks its
+// group in the table's tree: the profile form, still shown, shows the group's first section, and
+// a name typed into it is that section's, shown as typed and recorded as one undo action.
+TEST_F(TableViewsTest, ProfilFormOfAPickedGroupEditsItsFirstProfile) {
+    Start();
+    Tables().SetTableWindowsHidden(false);
+    OnModal<CTreTabellDlg>([](CTreTabellDlg* d) { ClickOk(d); });
+    ASSERT_TRUE(m_app->OnCommand(kCmdNewUserProfil));
+    QApplication::processEvents();
+    ASSERT_EQ(Tables().GetTableDocuments().size(), 1u);
+    doc = Tables().GetTableDocuments().front();
+    CProLibProfil3WaySplitter* frame = FrameOf(doc);
+    ASSERT_NE(frame, nullptr);
+    // The program's window in front, as the user sees it, so that Tab leaves a field.
+    frame->window()->activateWindow();
+    QApplication::setActiveWindow(frame->window());
+    CProLibProfilTabell* list = doc->GetTreRun()->FindTableByKind(5);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 1);
+    CVxRecord* made = list->GetAt(0);
+    auto* form = dynamic_cast<CProfil_Rekt_Tre_View*>(frame->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Field(form, "profileNameEdit")->text().toStdString(), "");
+    formdriving::TypeInto(form, "profileNameEdit", "a");
+    ASSERT_EQ(made->GetText(PROFIL_NAME), "a");
+
+    // The group: the item under the table document's, selected as a click on it selects it.
+    CVxTreProfilTreeCView* tree = frame->GetTableTree();
+    const CTreeItemRef group = tree->GetRootItem().GetChild();
+    ASSERT_FALSE(group.IsDisabled());
+    group.Select();
+    QApplication::processEvents();
+    ASSERT_TRUE(tree->GetSelectedItem() == group);
+    ASSERT_EQ(frame->GetFormPaneView(), form);
+    EXPECT_EQ(Field(form, "profileNameEdit")->text().toStdString(), "a");
+
+    const int actions = doc->GetUndoList().GetUndoCount();
+    formdriving::TypeInto(form, "profileNameEdit", "12a");
+    EXPECT_EQ(made->GetText(PROFIL_NAME), "12a");
+    EXPECT_EQ(Field(form, "profileNameEdit")->text().toStdString(), "12a");
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 1);
 }
 
 // The table's grid takes typing only where the table may be modified, so that what the window
