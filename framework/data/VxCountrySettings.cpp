@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/exceptions.h"
 #include "platform/format.h"
@@ -378,12 +380,27 @@ std::string PlainReal(double value, int decimals, bool exponent) {
 }
 
 // Whether a '.' text reads back as the value, read as the parsers read it (a float through the
-// double nearest to the text).
+// double nearest to the text, refused above the largest float: FLT_MAX's shortest text
+// "3.4028235e+38" is refused, so it needs its ninth digit).
 template <class T>
 bool ReadsBackAs(const std::string& text, T value) {
     double back = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
+    if (std::is_same_v<T, float> && std::fabs(back) > kLargestFloat) return false;
     return ec == std::errc{} && end == text.data() + text.size() && static_cast<T>(back) == value;
+}
+
+// The power of ten of the value's first significant digit once it is rounded to `significant`
+// digits, read from its exponent text: a logarithm would be off by one next to a power of ten
+// (9.9999999 rounds up to 10), and the last digit needed to read back would be left out.
+template <class T>
+int Magnitude(T value, int significant) {
+    const std::string text = PlainReal(value, significant - 1, true);
+    const std::size_t e = text.find_first_of("eE");
+    int magnitude = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    magnitude);
+    return magnitude;
 }
 
 // The fewest decimals, at least the conversion's, whose text reads back as the value, within
@@ -393,10 +410,7 @@ template <class T>
 int DecimalsToReadBack(T value, const RealConversion& c, int significant) {
     if (!std::isfinite(value) || value == T(0)) return c.precision;
     const bool exponent = IsExponent(c);
-    const int magnitude =
-        exponent ? 0
-                 : static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
-    const int most = significant - 1 - magnitude;
+    const int most = significant - 1 - (exponent ? 0 : Magnitude(value, significant));
     if (most <= c.precision) return c.precision;
     for (int d = c.precision; d < most; ++d)
         if (ReadsBackAs(PlainReal(value, d, exponent), value)) return d;
@@ -425,7 +439,8 @@ std::string ReadBackFormat(T value, const char* format, int decimals, const char
 
 std::string CVxCountrySettings::FormatStoredFloat(float value, const char* format,
                                                   bool groupThousands, int decimals) const {
-    const std::string f = ReadBackFormat(value, format, decimals, "", 7);
+    const std::string f =
+        ReadBackFormat(value, format, decimals, "", std::numeric_limits<float>::max_digits10);
     return FormatFloat(value, f.c_str(), groupThousands, decimals);
 }
 

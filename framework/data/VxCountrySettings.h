@@ -111,8 +111,10 @@ public:
                              int decimals) const;
     // A value the user gave (typed or pasted, not a result) as FormatFloat and FormatDouble
     // print it, with more decimals where the format's do not read back as the value held: the
-    // fewest that do, up to the precision the type keeps (7 significant digits for a float, 15
-    // for a double; a value that needs more shows at that precision without trailing zeros).
+    // fewest that do. A float always reads back within 9 significant digits, so its text is the
+    // shortest that reads back as that very float (10000.101f shows "10000,101", 0.1f "0,1"); a
+    // double gets up to 15 (a number typed with as many reads back), and one that needs more
+    // shows at that precision without trailing zeros.
     // So 0.04 in a "%.1f" column shows "0,04", never "0,0", and 2.5 in a "%.0f" column "2,5". An
     // exponent conversion gets the mantissa digits it needs in the same way: 10.101 in a "%.3e"
     // column shows "1,0101e+01". A format that is no fixed or exponent conversion ("%g", "%i")

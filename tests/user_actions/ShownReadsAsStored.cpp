@@ -52,6 +52,14 @@ std::string StoredNumberText(double value) {
 
 }  // namespace
 
+bool ReadsBackAsStored(double shown, double stored) {
+    const auto asFloat = static_cast<float>(stored);
+    // A float column's number widened to a double: the text must give that very float, as the
+    // program reads a float (through the double nearest the text).
+    if (static_cast<double>(asFloat) == stored) return static_cast<float>(shown) == asFloat;
+    return std::abs(shown - stored) <= std::abs(stored) * 1e-6 + 1e-30;
+}
+
 std::optional<double> ReadShownNumber(const std::string& text, const NumberSeparators& separators) {
     const std::string t = ShownTrimmed(text);
     std::size_t i = 0;
@@ -92,10 +100,9 @@ std::optional<Violation> ShownReadsAsStored(const Entry& entry, const NumberSepa
     for (const Entry::Value& value : entry.values) {
         if (!value.shown) continue;
         if (value.storedNumber) {
-            // A float keeps some seven digits: what it shows must read back within them.
             const double stored = *value.storedNumber;
             const std::optional<double> shown = ReadShownNumber(*value.shown, separators);
-            if (shown && std::abs(*shown - stored) <= std::abs(stored) * 1e-6 + 1e-30) continue;
+            if (shown && ReadsBackAsStored(*shown, stored)) continue;
             differs += "\n  " + value.where + ": shows \"" + *value.shown + "\", " +
                        (shown ? "" : "no number in the user's settings, ") + "the document " +
                        StoredNumberText(stored);

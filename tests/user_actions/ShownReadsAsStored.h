@@ -1,6 +1,6 @@
 // What a control shows after the user's entry, read back as the user reads it: a number in the
 // user's own separators (a decimal comma under Norwegian settings, digit groups where the
-// settings have them) is the number the document stores, within what a float keeps; a list's
+// settings have them) is the number the document stores, the very float for a float; a list's
 // item and a check box's state are the stored ones. A shown "0,00" for a stored 0.001 breaks it,
 // though the document holds what was typed.
 #pragma once
@@ -23,6 +23,11 @@ struct NumberSeparators {
 // three after the first where the settings group them), the decimal separator and decimals, an
 // optional exponent, spaces around; nothing for any other text (another decimal separator too).
 std::optional<double> ReadShownNumber(const std::string& text, const NumberSeparators& separators);
+
+// Whether a number read from a shown text is the stored one: for a number a float holds (a float
+// column's, widened to a double) the very same float, as the program reads the text back; for
+// any other number within a relative 1e-6.
+bool ReadsBackAsStored(double shown, double stored);
 
 // Each entry's shown text against what the document stores for it; an entry refused with a
 // message may still show what was typed, and is left to StoredAsGiven.

@@ -384,8 +384,9 @@ TEST(CountrySettingsFormat, Reals) {
 }
 
 // A value the user gave shows the format's decimals at least, and more where they would not read
-// back as the value held: the fewest that do, up to 7 significant digits for a float and 15 for a
-// double. Each expected text is the value written out by hand.
+// back as the value held: the fewest that do. A float's text is the shortest that reads back as
+// that very float (never more than 9 significant digits), a double's within 15. Each expected
+// text is the value written out by hand.
 TEST(CountrySettingsFormat, StoredValuesReadBack) {
     constexpr double kNoNumber = -999.0;  // a text with a unit or a width: not one number
     struct Case {
@@ -418,13 +419,14 @@ TEST(CountrySettingsFormat, StoredValuesReadBack) {
          "9,600e-03", 0.0096},
         {"a negative small value", -2.75e-5, false, "%.1e", 0, ".", "-2.75e-05", -2.75e-5},
         {"an upper-case exponent", 6.7512e8, true, "%.2E", 0, ",", "6,7512E+08", 6.7512e8},
-        {"a third in a float, exponent: 7 significant digits", 1.0 / 3.0, true, "%.2e", 0, ",",
-         "3,333333e-01", 0.3333333},
+        // 1/3 as a float is 0.3333333432674408; 0.3333333 is the float 0.33333331346511841.
+        {"a third in a float, exponent: the 8 significant digits that read back", 1.0 / 3.0, true,
+         "%.2e", 0, ",", "3,3333334e-01", 0.33333334},
         {"a third in a double, exponent: 15 significant digits", 1.0 / 3.0, false, "%.3e", 0, ",",
          "3,33333333333333e-01", 0.333333333333333},
         {"zero in an exponent format", 0.0, true, "%.3e", 0, ",", "0,000e+00", 0.0},
-        {"a third in a float: 7 significant digits", 1.0 / 3.0, true, "%.1f", 0, ",", "0,3333333",
-         0.3333333},
+        {"a third in a float: the 8 significant digits that read back", 1.0 / 3.0, true, "%.1f", 0,
+         ",", "0,33333334", 0.33333334},
         {"a third in a double: 15 significant digits", 1.0 / 3.0, false, "%.1f", 0, ",",
          "0,333333333333333", 0.333333333333333},
         {"0.1 + 0.2 in a double is 0.3 at 15 digits", 0.1 + 0.2, false, "%.2f", 0, ",", "0,30",
@@ -432,6 +434,38 @@ TEST(CountrySettingsFormat, StoredValuesReadBack) {
         {"zero", 0.0, true, "%.1f", 0, ",", "0,0", 0.0},
         {"large whole float", 123456.0, true, "%.0f", 0, ",", "123456", 123456.0},
         {"a general format prints as it is", 0.04, false, "%g", 0, ",", "0,04", 0.04},
+        // -10000.101 is held as the float -10000.1005859375 (floats 2^-10 apart there); the
+        // float nearest -10000.1 is -10000.099609375, another number.
+        {"-10000.101 in a float needs all 8 digits", -10000.101, true, "%.1f", 0, ",", "-10000,101",
+         -10000.101},
+        {"-10000.101 in a float, exponent", -10000.101, true, "%.2e", 0, ",", "-1,0000101e+04",
+         -10000.101},
+        {"0.1 in a float shows no noise digits", 0.1, true, "%.1f", 0, ",", "0,1", 0.1},
+        {"0.1 in a float, exponent, no noise digits", 0.1, true, "%.0e", 0, ",", "1e-01", 0.1},
+        {"1e-7 in a float in a fixed format", 1e-7, true, "%.2f", 0, ",", "0,0000001", 1e-7},
+        {"1e-7 in a float, exponent", 1e-7, true, "%.3e", 0, ",", "1,000e-07", 1e-7},
+        {"zero in a float", 0.0, true, "%.2f", 0, ",", "0,00", 0.0},
+        // 16777217 is no float: it is held as 16777216 = 2^24, shown as held.
+        {"16777217 in a float is held as 2^24", 16777217.0, true, "%.0f", 0, ",", "16777216",
+         16777216.0},
+        {"16777217 in a float, exponent: 8 digits", 16777217.0, true, "%.1e", 0, ",",
+         "1,6777216e+07", 16777216.0},
+        {"16777217 in a double", 16777217.0, false, "%.0f", 0, ",", "16777217", 16777217.0},
+        // 16777219 is held as the float 16777220; "1,677722e+07" is that float too.
+        {"16777219 in a float, exponent: the shortest that reads back", 16777219.0, true, "%.1e", 0,
+         ",", "1,677722e+07", 16777220.0},
+        // 3.4e38 is held as the float 339999995214436424907732413799364296704; printf's fixed
+        // form here writes 15 significant digits and zeros, which read back as that float.
+        {"3.4e38 in a float, exponent", 3.4e38, true, "%.1e", 0, ",", "3,4e+38", 3.4e38},
+        {"3.4e38 in a float, fixed: every whole digit", 3.4e38, true, "%.0f", 0, ",",
+         "339999995214436000000000000000000000000", 3.4e38},
+        // FLT_MAX is 3.4028234663852886e38; "3,4028235e+38" reads as it but is above the
+        // largest float the parser takes (3.40282347e38), so the ninth digit stays.
+        {"the largest float, exponent: the text the parser takes", 3.40282347e38, true, "%.2e", 0,
+         ",", "3,40282347e+38", 3.40282347e38},
+        {"the float just below one", 0.99999994, true, "%.1f", 0, ",", "0,99999994", 0.99999994},
+        {"-0 in a float shows as zero", -0.0, true, "%.2f", 0, ",", "0,00", 0.0},
+        {"10000.101 in a double", 10000.101, false, "%.1f", 0, ",", "10000,101", 10000.101},
     };
     for (const Case& c : cases) {
         CVxCountrySettings s{CVxMapIntlSource{{"sDecimal", c.separator}}};
@@ -446,6 +480,8 @@ TEST(CountrySettingsFormat, StoredValuesReadBack) {
             float back = -1.0f;
             EXPECT_EQ(s.ParseFloat(text, back), VXPARSE_OK) << "case: " << c.name;
             EXPECT_EQ(back, static_cast<float>(c.readsAs)) << "case: " << c.name;
+            EXPECT_EQ(back, static_cast<float>(c.value))
+                << "case: " << c.name << " (the float held)";
         } else {
             double back = -1.0;
             EXPECT_EQ(s.ParseDouble(text, back), VXPARSE_OK) << "case: " << c.name;

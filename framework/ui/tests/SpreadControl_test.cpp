@@ -1013,9 +1013,9 @@ TEST(SpreadControl, CopyThenPasteReproducesABlockWithAnEmptyTextCell) {
     EXPECT_EQ(g.Rec(3)->m_text, "abc");  // the empty cell wrote nothing: the default stays
 }
 
-// A number copied from the grid pastes back as the number its record holds: the text shown when
-// it reads back as that number, else the fewest decimals that do (a float shows some seven
-// digits). Pasted back onto its cell, it leaves the record as it was.
+// A number copied from the grid pastes back as the number its record holds: the cell shows the
+// fewest decimals that read back as it, and the copy carries that text. Pasted back onto its
+// cell, it leaves the record as it was.
 TEST(SpreadControl, ACopiedNumberPastesBackAsTheNumberHeld) {
     const struct Case {
         const char* name;
@@ -1024,11 +1024,11 @@ TEST(SpreadControl, ACopiedNumberPastesBackAsTheNumberHeld) {
         const char* copied;
     } cases[] = {
         // Floats from 8192 to 16384 lie 2^-10 apart: 10000.101 is held as 10000.1005859375,
-        // while "10000,10" reads as 10000.099609375.
-        {"a float past seven digits", 10000.101f, "10000,10", "10000,101"},
+        // while "10000,10" would read as 10000.099609375.
+        {"a float past seven digits", 10000.101f, "10000,101", "10000,101"},
         // A third is held as 0.3333333432674408, 2^-25 (3.0e-8) from its neighbours:
-        // "0,3333333" reads as the float below it, "0,33333334" as the third.
-        {"a third", 1.0f / 3.0f, "0,3333333", "0,33333334"},
+        // "0,3333333" would read as the float below it, "0,33333334" reads as the third.
+        {"a third", 1.0f / 3.0f, "0,33333334", "0,33333334"},
         // 123456.79 lies 0.0009 from the float 123456.7890625, nearer than its neighbours
         // (2^-7 apart): the text shown reads back.
         {"a float whose text reads back", 123456.79f, "123456,79", "123456,79"},

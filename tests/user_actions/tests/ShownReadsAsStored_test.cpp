@@ -79,6 +79,47 @@ TEST(ShownReadsAsStored, ANumberShownReadsBackAsTheStoredOneWithinAFloat) {
     }
 }
 
+// A float's number is exact: the shown text read back gives the very float stored. -10000.101
+// is held as the float -10000.1005859375 (floats are 2^-10 apart there); "-10000,1" reads back as
+// the float -10000.099609375, within 1e-6 of it but another number.
+TEST(ShownReadsAsStored, AFloatShownReadsBackAsTheVeryFloat) {
+    const struct {
+        const char* shown;
+        float stored;
+        bool holds;
+    } cases[] = {
+        {"-10000,101", -10000.101f, true},
+        {"-10000,1005859375", -10000.101f, true},
+        {"-10000,1", -10000.101f, false},
+        {"-1,0000101e+04", -10000.101f, true},
+        {"-1,00001e+04", -10000.101f, false},
+        // 1/3 as a float is 0.3333333432674408; 0.3333333 is the float 0.3333333134651184.
+        {"0,33333334", 1.0f / 3.0f, true},
+        {"0,3333333", 1.0f / 3.0f, false},
+        {"0,1", 0.1f, true},
+        {"16\u00a0777\u00a0216", 16777216.0f, true},
+        {"16\u00a0777\u00a0218", 16777216.0f, false},
+        {"3,40282347e+38", 3.40282347e38f, true},
+        {"3,402823e+38", 3.40282347e38f, false},
+        {"0", -0.0f, true},
+    };
+    for (const auto& c : cases) {
+        const Entry entry{{Shown(c.shown, static_cast<double>(c.stored))}};
+        EXPECT_EQ(ShownReadsAsStored(entry, kNorwegian, Messages(0), Messages(0)).has_value(),
+                  !c.holds)
+            << "\"" << c.shown << "\" for " << c.stored;
+    }
+}
+
+TEST(ReadsBackAsStored, ExactForAFloatWithinAMillionthForADouble) {
+    EXPECT_TRUE(ReadsBackAsStored(-10000.101, static_cast<double>(-10000.101f)));
+    EXPECT_FALSE(ReadsBackAsStored(-10000.1, static_cast<double>(-10000.101f)));
+    // A double no float holds: within a relative 1e-6, as before.
+    EXPECT_TRUE(ReadsBackAsStored(0.001, 0.001));
+    EXPECT_TRUE(ReadsBackAsStored(0.1 + 0.2, 0.3));
+    EXPECT_FALSE(ReadsBackAsStored(0.3 + 1e-6, 0.3));
+}
+
 TEST(ShownReadsAsStored, NamesWhatIsShownAndWhatIsStored) {
     const Entry entry{{Shown("0,00", 0.001), Shown("2,5", 2.5), Shown("0.5", 0.5)}};
     const std::optional<Violation> v =

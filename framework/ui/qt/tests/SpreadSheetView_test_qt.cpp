@@ -397,9 +397,10 @@ TEST(SpreadSheetView, ATypedNumberCopiedAndPastedBackKeepsTheNumberHeld) {
     f.Type("10000.101");
     f.Key(Qt::Key_Tab);
     // Floats from 8192 to 16384 lie 2^-10 apart: 10000.101 is held as 10000.1005859375, and
-    // the cell shows it at seven digits, "10000,10", which would read as 10000.099609375.
+    // the cell shows the digits that read back as it, "10000,101" (seven digits, "10000,10",
+    // would read as 10000.099609375).
     ASSERT_EQ(f.Rec(0)->m_float, 10000.1005859375f);
-    EXPECT_EQ(f.Shown(3, 1), "10000,10");
+    EXPECT_EQ(f.Shown(3, 1), "10000,101");
     f.Click(3, 1);
     f.Choose(f.MenuAction(3, 1, kCmdEditCopy));
     EXPECT_EQ(f.clipboard.GetText().value_or("?"), "10000,101\r\n");
@@ -407,7 +408,7 @@ TEST(SpreadSheetView, ATypedNumberCopiedAndPastedBackKeepsTheNumberHeld) {
     f.Choose(f.MenuAction(3, 1, kCmdEditPaste));
     EXPECT_TRUE(f.box.Calls().empty());
     EXPECT_EQ(f.Rec(0)->m_float, 10000.1005859375f);
-    EXPECT_EQ(f.Shown(3, 1), "10000,10");
+    EXPECT_EQ(f.Shown(3, 1), "10000,101");
 }
 
 TEST(SpreadSheetView, ADropDownCellOffersItsItemsAndACheckBoxCellItsState) {

@@ -697,10 +697,11 @@ TEST_F(SectioncalcAcceptanceTest, AForceCopiedAndPastedBackOntoItsCellChangesNot
     TypeRow(grid, 1, 1, {"-10000.101"});
     ASSERT_EQ(sets->GetCount(), 1);
     // Floats from 8192 to 16384 lie 2^-10 apart: -10000.101 is held as -10000.1005859375. The
-    // cell shows its seven digits, "-10000,1", which would read as -10000.099609375.
+    // cell shows the digits that read back as it, "-10000,101" ("-10000,1" would read as
+    // -10000.099609375).
     constexpr float kHeld = -10000.1005859375f;
     EXPECT_EQ(sets->GetAt(0)->GetFloat(KAPTVERR_N), kHeld);
-    EXPECT_EQ(Cell(grid, 1, 1), "-10000,1");
+    EXPECT_EQ(Cell(grid, 1, 1), "-10000,101");
     const std::string before = Root() + "/home/before.vxq";
     ASSERT_NO_FATAL_FAILURE(SaveAs(before));
 
@@ -720,10 +721,39 @@ TEST_F(SectioncalcAcceptanceTest, AForceCopiedAndPastedBackOntoItsCellChangesNot
     ASSERT_NO_FATAL_FAILURE(choose(formdriving::CellMenuAction(grid, 1, 1, kCmdEditPaste)));
     EXPECT_EQ(m_boxes.Calls().size(), messages);
     EXPECT_EQ(sets->GetAt(0)->GetFloat(KAPTVERR_N), kHeld);
-    EXPECT_EQ(Cell(grid, 1, 1), "-10000,1");
+    EXPECT_EQ(Cell(grid, 1, 1), "-10000,101");
     const std::string after = Root() + "/home/after.vxq";
     ASSERT_NO_FATAL_FAILURE(SaveAs(after));
     EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before));
+    SetClipboard(previous);
+}
+
+// A length typed with eight digits under Norwegian settings shows them again, and Ctrl+C in the
+// field copies the number stored. Floats from 2048 to 4096 lie 2^-12 apart: 3000.0015 is held as
+// 3000.00146484375, and seven digits, "3000,001", would read back as 3000.0009765625.
+TEST_F(SectioncalcAcceptanceTest, ALengthShowsAndCopiesTheDigitsThatReadBackAsStored) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    NorwegianNumbers norwegian;
+    CMemoryClipboard clipboard;
+    CVxClipboard* previous = SetClipboard(&clipboard);
+    QWidget* geometry = Form(kCmdTreProgGeometry);
+    ASSERT_NE(geometry, nullptr);
+    TypeInto(geometry, "spanLengthEdit", "3000.0015");
+    CStavVxElem* member = Document()->GetRun()->GetFirstMember();
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->GetFloat(STAV_LENGTH), 3000.00146484375f);
+    auto* edit = Control<QLineEdit>(geometry, "spanLengthEdit");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text().toStdString(), "3000,0015");
+
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    const std::string copied = clipboard.GetText().value_or("(nothing copied)");
+    EXPECT_EQ(copied, "3000,0015");
+    float back = 0;
+    ASSERT_EQ(CountrySettings().ParseFloat(copied, back), VXPARSE_OK);
+    EXPECT_EQ(back, member->GetFloat(STAV_LENGTH));
     SetClipboard(previous);
 }
 
