@@ -67,9 +67,10 @@ protected:
     CKnuteOpplKBAlfaView* m_forms[2] = {};
 };
 
-// Each case: the decimal separator of the user's settings, the window typed in (0 the first,
-// 1 the second), the span's row (the first a new row, the span the typing makes), the text
-// typed, the number the document holds then and the text both windows show for it.
+// Each case: the decimal separator of the user's settings, the window typed in first (0 the
+// first, 1 the second), the text typed into the grid's new row (which makes span 1), the number
+// the document holds then and the text both windows show for it. A point typed under a decimal
+// comma is the decimal key of the cell's editor: "0.1" is 0,1.
 struct AxisCase {
     const char* decimal;
     int typedIn;
@@ -80,9 +81,8 @@ struct AxisCase {
 
 TEST_F(GridsOfTwoWindows, AnAxisDistanceTypedInOneWindowShowsInBothAsHeld) {
     const AxisCase cases[] = {
-        {".", 1, "0.1", 0.1f, "0.1"},
-        {".", 0, "250", 250.0f, "250"},
-        {",", 1, "0,25", 0.25f, "0,25"},
+        {".", 1, "0.1", 0.1f, "0.1"},       {".", 0, "250", 250.0f, "250"},
+        {",", 1, "0.1", 0.1f, "0,1"},       {",", 1, "0,25", 0.25f, "0,25"},
         {",", 0, "-12,5", -12.5f, "-12,5"},
     };
     ASSERT_TRUE(StartProgram());
