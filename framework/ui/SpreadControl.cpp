@@ -981,6 +981,9 @@ int CSpreadControl::StoreCellValue(const CVxDataCell& cell, int column, int row,
     const CSpreadControlColData* d = GetColumnData(column);
     if (d == nullptr) return 0;
     const int sc = d->m_nSpreadColumn;
+    // A record the row's record holds tells no view of its change (no binding reaches it): the
+    // views show this grid again after the commit, so that another window shows what is stored.
+    if (m_pInfo->IsCellWithoutDestination(sc, row - 1)) m_pInfo->SetRefreshFlag(true);
     const std::string text = m_pSheet->GetCellText(SSP_TEXT, column, row);
     if (d->Has(CSpreadControlColData::checkBox)) {
         std::int32_t value;
@@ -1712,6 +1715,11 @@ LRESULT CSpreadControl::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam
         case WM_VX_COMMIT:
             if (!ValidateActiveCell(true)) return 1;
             WriteCell(m_pSheet->GetActiveCol(), m_pSheet->GetActiveRow());
+            if (CPxtDocument* doc = GetDocument();
+                doc != nullptr && IsBound() && m_pInfo->GetRefreshFlag()) {
+                doc->UpdateAllViews(nullptr, WM_VX_REFRESH, this);
+                m_pInfo->SetRefreshFlag(false);
+            }
             m_bCommitPending = false;
             m_pSheet->SetBool(SSP_DATA_CHANGED, false);
             return 0;

@@ -360,6 +360,63 @@ TEST(SpreadControl, TypingIntoTheAppendRowMakesOneRecordInOneAction) {
     EXPECT_EQ(g.t.A().GetCount(), 0);
 }
 
+// A binding whose second column reads a record the row's record holds (list B's record of the
+// same row), which no binding reaches: its change is told to nobody.
+struct HeldRecordInfo : Info {
+    CVxRecord* CreateSubRecord(int spreadColumn, CVxRecord* record) override {
+        if (spreadColumn != 1 || held == nullptr) return nullptr;
+        const int row = record->GetIndex();
+        return row < held->GetCount() ? held->GetAt(row) : nullptr;
+    }
+    CVxRecordList* held = nullptr;
+};
+
+// A value written into a cell of a record no binding reaches, on leaving the cell or by the
+// commit of its form, has every view of the document show the grid again (a grid in another
+// window tells nothing else of it); a value of the row's own record, which the bindings tell,
+// asks for no such refresh.
+TEST(SpreadControl, AValueOfARecordNoBindingReachesHasEveryViewShowTheGridAgain) {
+    for (bool commit : {false, true}) {
+        for (int column : {1, 2}) {
+            Grid g;
+            HeldRecordInfo info;
+            info.held = &g.t.B();
+            info.SetRootSource(g.t.run);
+            info.SetMainSource(&g.t.A());
+            info.MapColumn(0, kInt);
+            info.MapColumn(1, -1, kFloat);
+            info.MapColumn(2, kText);
+            g.Add(5);
+            CTestRec* held = g.t.Add(g.t.B());
+            g.grid->SetSpreadInfo(&info);
+            g.Show();
+            const float ownBefore = g.Rec(0)->m_float;
+            g.Activate(column, 1);
+            g.sheet.Type("7");
+            g.t.view.m_messages.clear();
+            if (commit)
+                EXPECT_EQ(g.grid->OnMessage(WM_VX_COMMIT, 0, 0), 0);
+            else
+                g.sheet.Leave(column, 2);
+            const auto refreshes =
+                std::count(g.t.view.m_messages.begin(), g.t.view.m_messages.end(),
+                           static_cast<unsigned>(WM_VX_REFRESH));
+            const std::string what =
+                std::string(commit ? "commit" : "leave") + ", column " + std::to_string(column);
+            if (column == 1) {
+                EXPECT_EQ(g.Rec(0)->m_int, 7) << what;
+                EXPECT_EQ(refreshes, 0) << what;
+            } else {
+                EXPECT_FLOAT_EQ(held->m_float, 7.0f) << what;
+                EXPECT_FLOAT_EQ(g.Rec(0)->m_float, ownBefore) << what;
+                EXPECT_EQ(refreshes, 1) << what;
+            }
+            EXPECT_FALSE(info.GetRefreshFlag()) << what;
+            g.grid->SetSpreadInfo(nullptr);
+        }
+    }
+}
+
 TEST(SpreadControl, OnceTheTypedTextIsWrittenScrollingShowsRowsAgain) {
     for (bool commit : {false, true}) {
         Grid g;

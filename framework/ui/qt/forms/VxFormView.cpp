@@ -10,6 +10,7 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxMessageIds.h"
 #include "framework/output/TegneInfo.h"
+#include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/forms/ControlIdOf.h"
 #include "framework/ui/qt/shell/HelpDockingWnd.h"
@@ -183,7 +184,10 @@ void CVxFormView::keyPressEvent(QKeyEvent* event) {
 
 void CVxFormView::OnUpdate(unsigned hint, LPARAM object) {
     if (hint != WM_VX_REFRESH || object == 0) return;
-    const int id = ControlIdOf(object);
+    // A grid is no window of its own: it goes by the id of the window it sits in, which the
+    // same form in another window of the document has too.
+    const auto* grid = dynamic_cast<const CSpreadControl*>(SenderArg::Unpack(object));
+    const int id = grid != nullptr ? grid->GetDialogId() : ControlIdOf(object);
     if (id <= 0) return;
     if (CVxWnd* own = CVxWnd::FromWidget(FindChildById(m_form, id)))
         own->OnMessage(WM_VX_REFRESH, 0, 0);
