@@ -306,10 +306,13 @@ void CVxProLibProfilDoc::ShowFrames(bool hide) {
 void CVxProLibProfilDoc::ToggleEditing() {
     auto* run = dynamic_cast<CTreProfilKjoringRec*>(GetRunRecord());
     if (run == nullptr) return;
+    bool changed = false;
     {
         CVxUndoPause pause(GetUndoList());
-        run->SetEditing(!run->IsEditable());
+        changed = run->SetEditing(!run->IsEditable());
     }
+    // A question answered Cancel leaves the table and its undo history as they were.
+    if (!changed) return;
     GetUndoList().Clear();
     UpdateAllViews(nullptr, 26210, nullptr);
 }

@@ -3,7 +3,10 @@
 // of a standard table, editing allowed, the close dialog, a text table opened and saved, a new
 // user section through its dialogs, the start-up search for a table, hidden table windows with
 // the notices to the projects, and leaving the program with a modified hidden table.
+#include <QMessageBox>
+
 #include "framework/ui/VxCommandIds.h"
+#include "platform/qt/messagebox_qt.h"
 #include "timber/ProLibProfil.h"
 #include "timber/ProLibProfilTabellHolder.h"
 #include "timber/qt/tests/TableAppFixture.h"
@@ -286,6 +289,59 @@ TEST_F(TableAppTest, NewUserSectionMakesAnUntitledTable) {
     CVxTreProfilDoc reread;
     ASSERT_TRUE(reread.OnOpenDocument(path));
     EXPECT_EQ(reread.ContentAsWritten(), doc->ContentAsWritten());
+}
+
+// "Tillat editering" on a new user table, its question answered with Escape in the real box:
+// the table, its modified state and its undo history stay as they were, and it stays locked.
+TEST_F(TableAppTest, AllowEditingAnsweredCancelKeepsTheNewTable) {
+    Start();
+    Tables().SetTableWindowsHidden(true);
+    OnModal<CTreTabellDlg>([](CTreTabellDlg* d) {
+        ClickOk(d);
+        OnModal<CTre_Rekt_InputDialog>([](CTre_Rekt_InputDialog* input) {
+            auto* name = input->findChild<QLineEdit*>("name");
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            QTest::keyClicks(name, "Bjelke");
+            ClickOk(input);
+        });
+    });
+    ASSERT_TRUE(m_app->OnCommand(kCmdNewUserProfil));
+    QApplication::processEvents();
+    ASSERT_EQ(Tables().GetTableDocuments().size(), 1u);
+    CVxTreProfilDoc* doc = Tables().GetTableDocuments().front();
+    Tables().SetTableWindowsHidden(false);
+    QApplication::processEvents();
+    CProLibProfil3WaySplitter* frame = FrameOf(doc);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(frame->isHidden());
+    ASSERT_EQ(doc->GetTreRun()->GetStatus(), 1);
+    ASSERT_FALSE(doc->GetTreRun()->IsEditable());
+
+    const auto content = doc->ContentAsWritten();
+    const bool modified = doc->IsModified();
+    const int undos = doc->GetUndoList().GetUndoCount();
+    ASSERT_GT(undos, 0);  // the new section can be taken back
+    std::string question;
+    {
+        CQtMessageBox real(Main());
+        OnModal<QMessageBox>([&question](QMessageBox* shown) {
+            question = shown->text().toStdString();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(frame->OnCommand(kCmdAllowEditing));
+    }
+    EXPECT_EQ(question.rfind("Du velger å endre data i din tverrsnittsltabell.", 0), 0u)
+        << question;
+    EXPECT_EQ(doc->ContentAsWritten(), content);
+    EXPECT_EQ(doc->IsModified(), modified);
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), undos);
+    EXPECT_EQ(doc->GetTreRun()->GetStatus(), 1);
+    EXPECT_FALSE(doc->GetTreRun()->IsEditable());
+    CVxCmdUI check;
+    check.id = kCmdAllowEditing;
+    ASSERT_TRUE(frame->OnUpdateCommand(check));
+    EXPECT_FALSE(check.checked.value_or(false));
 }
 
 // Start-up: the standard table beside the program opens; without it the user is asked, told where
