@@ -274,11 +274,28 @@ std::vector<StepHandler> StepFamilies::Typing() {
 // "Vil du lagre endringene i %1?"
 constexpr unsigned kSaveChangesQuestion = 61699;
 
+bool CUserActionDriver::TypeIntoReadOnlyField(const UserStep& step) {
+    // A field the window shows but that takes no typing (nothing behind it to edit): the user
+    // clicks it and types, and nothing enters; what it shows is checked against the document
+    // with every other shown value.
+    QLineEdit* shut = nullptr;
+    for (QLineEdit* edit : Usables<QLineEdit>(ActiveChild()))
+        if (edit->isReadOnly() && edit->objectName().toStdString() == step.target) shut = edit;
+    if (shut == nullptr) return false;
+    QPointer<QLineEdit> kept(shut);
+    Click(shut);
+    NoteLeft();
+    if (!kept || !HasFocusIn(kept)) return true;
+    TypeKeys(QString::fromStdString(step.text));
+    if (kept && HasFocusIn(kept)) Press(Qt::Key_Tab);
+    return true;
+}
+
 Entry CUserActionDriver::PlayTypeField(const UserStep& step) {
     Entry entry;
     QWidget* field = Named(Fields(ActiveChild()), step.target);
     if (field == nullptr) {
-        NotFound("field " + step.target);
+        if (!TypeIntoReadOnlyField(step)) NotFound("field " + step.target);
         return entry;
     }
     QPointer<QWidget> kept(field);

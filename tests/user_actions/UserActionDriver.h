@@ -125,6 +125,8 @@ private:
     void Run(unsigned command);
     void QueueSavePath(CPxtDocument* document);
     Entry PlayTypeField(const UserStep& step);
+    // A step's field shown read-only, typed into as a user would; false when there is none.
+    bool TypeIntoReadOnlyField(const UserStep& step);
     // The step's cell clicked as a user clicks it to type or paste there: its grid while the
     // focus is in it, else null (a message the click brought up, or the focus gone elsewhere,
     // which is noted).

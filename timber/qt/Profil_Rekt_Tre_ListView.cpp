@@ -5,8 +5,10 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxChangeView.h"
 #include "framework/data/VxRecord.h"
+#include "framework/data/VxRecordList.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/qt/grid/SpreadControlWnd.h"
+#include "timber/ProLibProfilGruppeHolder.h"
 #include "timber/ProLibProfilKjoringRec.h"
 #include "timber/ProLibProfilTabellHolder.h"
 #include "timber/qt/ProLibProfilView.h"
@@ -19,6 +21,15 @@ namespace {
 constexpr unsigned kHintDataRedraw = 32807;
 constexpr unsigned kHintEditing = 26210;
 constexpr int kTableKey = 21752, kTableName = 21756;
+
+// The table the form shows for what the tree picked: the table itself, or a group's first table.
+CProLibProfilTabellHolder* TableShownFor(CVxDataSource* source) {
+    if (auto* table = dynamic_cast<CProLibProfilTabellHolder*>(source)) return table;
+    auto* group = dynamic_cast<CProLibProfilGruppeHolder*>(source);
+    CVxRecordList* tables = group != nullptr ? group->GetTables() : nullptr;
+    if (tables == nullptr || tables->GetCount() == 0) return nullptr;
+    return dynamic_cast<CProLibProfilTabellHolder*>(tables->GetAt(0));
+}
 
 }  // namespace
 
@@ -69,12 +80,13 @@ void CProfil_Rekt_Tre_ListView::FillControls() {
 }
 
 int CProfil_Rekt_Tre_ListView::SetDataGroup(CVxChangeView* group) {
-    auto* holder = group != nullptr
-                       ? dynamic_cast<CProLibProfilTabellHolder*>(group->GetDataSource())
-                       : nullptr;
-    if (holder != nullptr) {
+    // The form shows the table picked in the tree, a group's first table, or nothing: after an
+    // undo took the shown table away, a name typed into the form would go to a record no longer
+    // in the document.
+    if (group != nullptr && group->GetDataSource() != nullptr) {
+        CProLibProfilTabellHolder* holder = TableShownFor(group->GetDataSource());
         m_holder.SetMainSource(holder);
-        m_list.SetMainSource(holder->GetProfiles());
+        m_list.SetMainSource(holder != nullptr ? holder->GetProfiles() : nullptr);
     }
     GetFormData().RefreshAllControls();
     UpdateReadOnly();
@@ -84,15 +96,18 @@ int CProfil_Rekt_Tre_ListView::SetDataGroup(CVxChangeView* group) {
 
 void CProfil_Rekt_Tre_ListView::UpdateReadOnly() {
     CProLibProfilKjoringRec* run = GetTableRun();
-    const bool keyEditable = run != nullptr && run->IsEditable() != 0 && run->GetStatus() <= 0;
+    // No table shown (a group without any): nothing to type into.
+    const bool shown = m_holder.GetMainSource() != nullptr;
+    const bool keyEditable =
+        shown && run != nullptr && run->IsEditable() != 0 && run->GetStatus() <= 0;
     SetFieldReadOnly(GetForm(), kTableKey, !keyEditable);
-    SetFieldReadOnly(GetForm(), kTableName, !MayModify());
+    SetFieldReadOnly(GetForm(), kTableName, !shown || !MayModify());
     // The grid holds the profiles' name, h and b, which change only where the profile form lets
     // them change: a table that may not be modified takes no typing it could never save.
     // Its cells are locked by the binding as well, so that no cell editor opens; the active
     // cell's lock follows a change of what the table allows at once.
     if (CSpreadControl* grid = CSpreadControlWnd::GridOf(GetListControl())) {
-        grid->SetReadOnly(!MayModify());
+        grid->SetReadOnly(!shown || !MayModify());
         grid->UnlockCell(-1, -1);
         grid->LockCellIfReadOnly(grid->GetActiveColumnIndex() + 1, grid->GetActiveRowIndex() + 1);
     }

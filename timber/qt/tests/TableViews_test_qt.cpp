@@ -10,6 +10,8 @@
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/grid/SpreadSheetModel.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "timber/ProLibProfil.h"
 #include "timber/qt/ProLibGrafView.h"
@@ -266,6 +268,47 @@ TEST_F(TableViewsTest, ProfilFormOfAPickedGroupEditsItsFirstProfile) {
     EXPECT_EQ(made->GetText(PROFIL_NAME), "12a");
     EXPECT_EQ(Field(form, "profileNameEdit")->text().toStdString(), "12a");
     EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 1);
+}
+
+// The table's list form picked in the tree, then undo until the new user table is gone: the form
+// no longer shows the table the undo took away, and takes no name it could only have written into
+// a record outside the document.
+TEST_F(TableViewsTest, ListFormAfterAnUndoTookItsTableAwayTakesNoName) {
+    Start();
+    Tables().SetTableWindowsHidden(false);
+    OnModal<CTreTabellDlg>([](CTreTabellDlg* d) { ClickOk(d); });
+    ASSERT_TRUE(m_app->OnCommand(kCmdNewUserProfil));
+    QApplication::processEvents();
+    ASSERT_EQ(Tables().GetTableDocuments().size(), 1u);
+    doc = Tables().GetTableDocuments().front();
+    CProLibProfil3WaySplitter* frame = FrameOf(doc);
+    ASSERT_NE(frame, nullptr);
+    frame->window()->activateWindow();
+    QApplication::setActiveWindow(frame->window());
+    const CTreeItemRef table = frame->GetTableTree()->GetRootItem().GetChild().GetChild();
+    ASSERT_FALSE(table.IsDisabled());
+    table.Select();
+    QApplication::processEvents();
+    auto* form = dynamic_cast<CProfil_Rekt_Tre_ListView*>(frame->GetFormPaneView());
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(Field(form, "nameEdit")->isReadOnly());
+
+    // Undo as the user gives it, until the document holds no user table.
+    while (doc->GetTreRun()->FindTableByKind(5) != nullptr && doc->GetUndoList().GetUndoCount() > 0)
+        ASSERT_TRUE(Main()->GetRouter().Execute(kCmdEditUndo));
+    QApplication::processEvents();
+    ASSERT_EQ(doc->GetTreRun()->FindTableByKind(5), nullptr);
+    ASSERT_EQ(frame->GetFormPaneView(), form);
+    const std::string before = tablemenutest::TextOf(*doc);
+    const int actions = doc->GetUndoList().GetUndoCount();
+
+    QLineEdit* name = Field(form, "nameEdit");
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_EQ(name->text().toStdString(), "");
+    formdriving::TypeInto(form, "nameEdit", "0.0");
+    EXPECT_EQ(name->text().toStdString(), "");
+    EXPECT_EQ(tablemenutest::TextOf(*doc), before);
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
 }
 
 // The table's grid takes typing only where the table may be modified, so that what the window
