@@ -297,6 +297,26 @@ int TitleLines(const CVxPrintFile& pf, const std::vector<std::unique_ptr<Info>>&
 // The rows a title or a table header is kept with at least (all of them when there are fewer).
 constexpr int kRowsKeptWithHead = 2;
 
+// Characters after the regional decimal separator ("7,6864015e+06" 11, "2400" 0).
+int DecimalsOfText(const std::string& text) {
+    std::string sep = CountrySettings().m_strDecimalSeparator;
+    if (sep.empty()) sep = ".";
+    const std::size_t at = text.find(sep);
+    return at == std::string::npos ? 0 : static_cast<int>(text.size() - at - sep.size());
+}
+
+// The decimals a group's value tab leaves room for: its columns' formats' and its texts'.
+int GroupDecimals(const CVxGroupInfo& g) {
+    // A given number shows the digits that read it back, which may be more than its column's
+    // format has: the decimal tab leaves room for the longest tail of any row's text.
+    int decimals = 0;
+    for (const auto& row : g.m_Rows)
+        decimals = std::max(
+            {decimals, CVxPrintFile::GetColumnDecimals(g.m_pInfo, row->m_nColumn),
+             DecimalsOfText(CellText(Cell(g.m_pInfo, row->m_nColumn, 0), 0, row->m_nValueList))});
+    return decimals;
+}
+
 }  // namespace
 
 void CVxPrintFile::SetHighlightColours(COLORREF mark, COLORREF background) {
@@ -441,9 +461,7 @@ int CVxPrintFile::EstimateGroupWidth(const CVxGroupInfo& g) const {
                 w = std::max(w, EstimateTextWidth(font, LoadString((*row).*text)));
         return w;
     };
-    int decimals = 0;
-    for (const auto& row : g.m_Rows)
-        decimals = std::max(decimals, GetColumnDecimals(g.m_pInfo, row->m_nColumn));
+    const int decimals = GroupDecimals(g);
     int values = 0;
     for (const auto& row : g.m_Rows)
         values = std::max(
@@ -488,9 +506,7 @@ void CVxPrintFile::WriteGroups(std::vector<std::unique_ptr<CVxGroupInfo>>& group
         g.m_nSymbolTab = DefineTab(VXPF_MEASURE_0, g.m_nLabelTab, 9, 0);
         measure(g, g.m_nSymbolSample, &CVxGroupColInfo::m_nSymbol, 9, 2);
         g.m_nValueStartTab = DefineTab(VXPF_MEASURE_0, g.m_nSymbolTab, 9, 0);
-        int decimals = 0;
-        for (const auto& row : g.m_Rows)
-            decimals = std::max(decimals, GetColumnDecimals(g.m_pInfo, row->m_nColumn));
+        const int decimals = GroupDecimals(g);
         ResetMeasure(0);
         for (const auto& row : g.m_Rows) {
             const std::string value = PadDecimals(
