@@ -113,14 +113,21 @@ void ExpectAResultFieldShowingAnotherNumberCaught(CProgramUnderTest& program,
         Invariant::ResultsAreFresh);
 }
 
+namespace {
+
+// The material record of the form `at` in the driver's active document; null without one.
+CVxRecord* MaterialShown(CUserActionDriver& driver, const MaterialForm& at) {
+    CPxtDocument* doc = driver.ActiveDocument();
+    return doc != nullptr ? at.material(*doc) : nullptr;
+}
+
+}  // namespace
+
 void ExpectValuesLeftAfterAClassOrKindChangeCaught(CProgramUnderTest& program,
                                                    const MaterialForm& at) {
     CUserActionDriver driver(program);
     ShowForm(driver, at.form);
-    const auto material = [&]() -> CVxRecord* {
-        CPxtDocument* doc = driver.ActiveDocument();
-        return doc != nullptr ? at.material(*doc) : nullptr;
-    };
+    const auto material = [&] { return MaterialShown(driver, at); };
     ASSERT_NE(material(), nullptr);
     EXPECT_EQ(BrokenBy(driver, FreshStep(StepKind::Choose, at.strengthClass, "C30")), std::nullopt);
     ASSERT_NE(material(), nullptr);
@@ -157,10 +164,7 @@ void ExpectAStaticsELeftAtTheEarlierServiceClassCaught(CProgramUnderTest& progra
                                                        const MaterialForm& at) {
     CUserActionDriver driver(program);
     ShowForm(driver, at.form);
-    const auto material = [&]() -> CVxRecord* {
-        CPxtDocument* doc = driver.ActiveDocument();
-        return doc != nullptr ? at.material(*doc) : nullptr;
-    };
+    const auto material = [&] { return MaterialShown(driver, at); };
     ASSERT_NE(material(), nullptr);
     ASSERT_GE(material()->GetInt(kTimberKind), 0);
     ASSERT_LE(material()->GetInt(kTimberKind), 2);

@@ -41,6 +41,23 @@ protected:
         doc = OpenTable(Standard());
         return doc != nullptr ? FrameOf(doc) : nullptr;
     }
+    // A new user section made with the table windows shown, in a new untitled table, with the
+    // table's frame; the program's window in front, as the user sees it, so that Tab leaves a
+    // field.
+    CProLibProfil3WaySplitter* MakeUserSectionInShownTables() {
+        Start();
+        Tables().SetTableWindowsHidden(false);
+        OnModal<CTreTabellDlg>([](CTreTabellDlg* d) { ClickOk(d); });
+        if (!m_app->OnCommand(kCmdNewUserProfil)) return nullptr;
+        QApplication::processEvents();
+        if (Tables().GetTableDocuments().size() != 1u) return nullptr;
+        doc = Tables().GetTableDocuments().front();
+        CProLibProfil3WaySplitter* frame = FrameOf(doc);
+        if (frame == nullptr) return nullptr;
+        frame->window()->activateWindow();
+        QApplication::setActiveWindow(frame->window());
+        return frame;
+    }
     CVxTreProfilDoc* doc = nullptr;
 };
 
@@ -231,18 +248,8 @@ TEST_F(TableViewsTest, TableKeyIsReadOnlyInUserAndEditedTables) {
 // group in the table's tree: the profile form, still shown, shows the group's first section, and
 // a name typed into it is that section's, shown as typed and recorded as one undo action.
 TEST_F(TableViewsTest, ProfilFormOfAPickedGroupEditsItsFirstProfile) {
-    Start();
-    Tables().SetTableWindowsHidden(false);
-    OnModal<CTreTabellDlg>([](CTreTabellDlg* d) { ClickOk(d); });
-    ASSERT_TRUE(m_app->OnCommand(kCmdNewUserProfil));
-    QApplication::processEvents();
-    ASSERT_EQ(Tables().GetTableDocuments().size(), 1u);
-    doc = Tables().GetTableDocuments().front();
-    CProLibProfil3WaySplitter* frame = FrameOf(doc);
+    CProLibProfil3WaySplitter* frame = MakeUserSectionInShownTables();
     ASSERT_NE(frame, nullptr);
-    // The program's window in front, as the user sees it, so that Tab leaves a field.
-    frame->window()->activateWindow();
-    QApplication::setActiveWindow(frame->window());
     CProLibProfilTabell* list = doc->GetTreRun()->FindTableByKind(5);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetCount(), 1);
@@ -274,17 +281,8 @@ TEST_F(TableViewsTest, ProfilFormOfAPickedGroupEditsItsFirstProfile) {
 // no longer shows the table the undo took away, and takes no name it could only have written into
 // a record outside the document.
 TEST_F(TableViewsTest, ListFormAfterAnUndoTookItsTableAwayTakesNoName) {
-    Start();
-    Tables().SetTableWindowsHidden(false);
-    OnModal<CTreTabellDlg>([](CTreTabellDlg* d) { ClickOk(d); });
-    ASSERT_TRUE(m_app->OnCommand(kCmdNewUserProfil));
-    QApplication::processEvents();
-    ASSERT_EQ(Tables().GetTableDocuments().size(), 1u);
-    doc = Tables().GetTableDocuments().front();
-    CProLibProfil3WaySplitter* frame = FrameOf(doc);
+    CProLibProfil3WaySplitter* frame = MakeUserSectionInShownTables();
     ASSERT_NE(frame, nullptr);
-    frame->window()->activateWindow();
-    QApplication::setActiveWindow(frame->window());
     const CTreeItemRef table = frame->GetTableTree()->GetRootItem().GetChild().GetChild();
     ASSERT_FALSE(table.IsDisabled());
     table.Select();
