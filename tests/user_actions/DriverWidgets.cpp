@@ -135,6 +135,22 @@ Qt::Key KeyNamed(const std::string& name) {
     return found != keys.end() ? found->second : Qt::Key_unknown;
 }
 
+void PickWithArrowKeys(const QPointer<QComboBox>& list, int wanted) {
+    QPointer<QAbstractItemView> popup(list && list->view()->isVisible() ? list->view() : nullptr);
+    const auto current = [&] {
+        return popup ? popup->currentIndex().row() : list ? list->currentIndex() : -1;
+    };
+    for (int guard = 0; list && current() != wanted && guard < 200; ++guard) {
+        const int before = current();
+        QWidget* keys = popup ? static_cast<QWidget*>(popup) : static_cast<QWidget*>(list);
+        QTest::keyClick(keys, wanted > before ? Qt::Key_Down : Qt::Key_Up);
+        QApplication::processEvents();
+        if (current() == before) break;
+    }
+    if (popup && popup->isVisible()) QTest::keyClick(popup, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
 void Press(Qt::Key key) {
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) target = QApplication::activeWindow();

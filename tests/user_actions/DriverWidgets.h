@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -55,6 +56,10 @@ CSpreadSheetView* GridAt(const QWidget* root, int place);
 void ActivateAfterABox(QWidget* window);
 // A click near the widget's left edge, its window brought forward first.
 void Click(QWidget* widget);
+// A list whose popup a click opened: the arrow keys move to item `wanted` (a list that stops
+// moving stops them) and Return takes it, which closes the popup (one left open would take the
+// keys of the steps that follow).
+void PickWithArrowKeys(const QPointer<QComboBox>& list, int wanted);
 // A click on a check box and Tab on; what reads the entry: the state the click asks for against
 // the state the record behind it holds (a box bound to none is not compared).
 std::function<Entry()> ClickCheckBox(QCheckBox* box);

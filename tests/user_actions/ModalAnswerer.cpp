@@ -14,6 +14,7 @@
 
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "platform/messagebox.h"
+#include "tests/user_actions/DriverWidgets.h"
 
 namespace user_actions {
 namespace {
@@ -75,19 +76,7 @@ std::string PickInList(QComboBox* list, const std::string& input) {
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(4, list->height() / 2));
     QApplication::processEvents();
     if (!kept) return name;
-    QPointer<QAbstractItemView> popup(kept->view()->isVisible() ? kept->view() : nullptr);
-    const auto current = [&] {
-        return popup ? popup->currentIndex().row() : kept ? kept->currentIndex() : -1;
-    };
-    for (int guard = 0; kept && current() != wanted && guard < 200; ++guard) {
-        const int before = current();
-        QWidget* keys = popup ? static_cast<QWidget*>(popup) : static_cast<QWidget*>(kept);
-        QTest::keyClick(keys, wanted > before ? Qt::Key_Down : Qt::Key_Up);
-        QApplication::processEvents();
-        if (current() == before) break;
-    }
-    if (popup && popup->isVisible()) QTest::keyClick(popup, Qt::Key_Return);
-    QApplication::processEvents();
+    PickWithArrowKeys(kept, wanted);
     return name;
 }
 

@@ -391,24 +391,8 @@ Entry CUserActionDriver::PlayChoose(const UserStep& step) {
     }
     QPointer<QComboBox> kept(list);
     Click(list);
-    // The arrow keys, as a user picks with the keyboard; a list that stops moving stops them. The
-    // click opened the list's popup: the keys move in it and Return takes the item, which closes
-    // it (a popup left open would take the keys of the steps that follow).
-    QPointer<QAbstractItemView> popup(kept && kept->view()->isVisible() ? kept->view() : nullptr);
-    const auto current = [&] {
-        return popup ? popup->currentIndex().row() : kept ? kept->currentIndex() : -1;
-    };
-    for (int guard = 0; kept && current() != wanted && guard < 200; ++guard) {
-        const int before = current();
-        QWidget* keys = popup ? static_cast<QWidget*>(popup) : static_cast<QWidget*>(kept);
-        QTest::keyClick(keys, wanted > before ? Qt::Key_Down : Qt::Key_Up);
-        QApplication::processEvents();
-        if (current() == before) break;
-    }
-    if (popup && popup->isVisible()) {
-        QTest::keyClick(popup, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    // The arrow keys, as a user picks with the keyboard, in the popup the click opened.
+    PickWithArrowKeys(kept, wanted);
     if (kept) Press(Qt::Key_Tab);
     m_readEntry = [step, kept] {
         Entry::Value value{"list " + step.target, step.text, std::nullopt, std::nullopt,
