@@ -5,6 +5,10 @@
 #include <numbers>
 
 #include "LineOperations.h"
+#include "framework/data/VxCountrySettings.h"
+#include "platform/format.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
 
 namespace jointcalc {
 
@@ -31,7 +35,7 @@ Trig TrigOf(double alpha) {
     t.absC = std::fabs(t.c);
     t.absS = std::fabs(t.s);
     t.loadedEnd = t.c >= -kTrigNoise;
-    t.side2Loaded = t.s >= -kTrigNoise;
+    t.side2Loaded = IsSide2Loaded(alpha);
     return t;
 }
 
@@ -50,6 +54,10 @@ bool SinAtLeastHalf(double absS) {
 }
 
 }  // namespace
+
+bool IsSide2Loaded(double alpha) {
+    return std::sin(alpha) >= -kTrigNoise;
+}
 
 bool CrownAtLeast30Degrees(double crownAngle) {
     // Fold onto 0..90 degrees: a crown is a line, so its angle to the grain repeats every 180.
@@ -162,20 +170,32 @@ int CFormlerTreForbMat::CheckPredrillingNails(const ForbMember& m1, const ForbMe
     if (predrilled) return 1;
     // A steel plate has its holes whatever the timber has: the nails are driven through them, and
     // the rules for nails without predrilling hold for the member they are driven into.
-    const bool steel1 = m1.kind == kSteelPlate;
-    const bool steel2 = m2.kind == kSteelPlate;
     // 8.3.1.2 (2): timber denser than 500 kg/m3 and nails thicker than 6 mm need predrilling.
     for (const ForbMember* m : {&m1, &m2}) {
-        const bool timber = m->kind >= kSolidSoftwood && m->kind <= kLvl;
-        if (timber && (m->rho > 500.0 || d > 6.0)) return StopWith(kMsgPredrillingRequired);
+        if (IsTimberOrLvl(m->kind) && (m->rho > 500.0 || d > 6.0))
+            return StopWith(kMsgPredrillingRequired);
     }
-    // (8.18): the thinner member must be at least max(7d, (13d - 30) rho_k / 400) thick; a steel
-    // plate is not nailed into and does not count.
-    if (steel1 && steel2) return 1;
-    const double rho = std::max(m1.rho, m2.rho);
-    const double t = steel1 ? m2.t : steel2 ? m1.t : std::min(m1.t, m2.t);
-    if (t >= 7.0 * d && t >= (13.0 * d - 30.0) * rho / 400.0) return 1;
-    return StopWith(kMsgPredrillingRequired);
+    // (8.18): each timber member, with its own thickness and density, at least
+    // max(7d, (13d - 30) rho_k / 400) thick. Panels keep their own nailing rules (8.3.1.3) and a
+    // steel plate is not nailed into: neither is held to it.
+    const ForbMember* members[2] = {&m1, &m2};
+    for (int i = 0; i < 2; ++i) {
+        const ForbMember& m = *members[i];
+        if (!IsTimberOrLvl(m.kind)) continue;
+        const double byDiameter = 7.0 * d;
+        const double byDensity = (13.0 * d - 30.0) * m.rho / 400.0;
+        const double needed = std::max(byDiameter, byDensity);
+        if (m.t >= needed) continue;
+        const CVxCountrySettings& cs = CountrySettings();
+        VxMessageBox(VxFormat(LoadString(kMsgPredrillingThickness), i + 1,
+                              cs.FormatStoredFloat(static_cast<float>(m.t), "%.0f", false, 0),
+                              cs.FormatDouble(needed, "%.1f", false, 1),
+                              cs.FormatDouble(byDiameter, "%.1f", false, 1),
+                              cs.FormatDouble(byDensity, "%.1f", false, 1)),
+                     MB_OK | MB_ICONSTOP);
+        return 0;
+    }
+    return 1;
 }
 
 int CFormlerTreForbMat::CheckPredrillingScrews(const ForbMember& m1, const ForbMember& m2, double d,

@@ -85,6 +85,11 @@ public:
 double MinEmbedmentAtAngle(double fh0, double k90, double memberAngle,
                            std::span<const double> forceAngles);
 
+// True when a force at alpha (rad) to the grain loads side 2 of the member (0 <= alpha <= 180
+// degrees, with the rounding noise of sin at 0 and 180 degrees on side 2): the edge whose
+// distance is the loaded-edge distance a4,t, and the edge splitting is measured from.
+bool IsSide2Loaded(double alpha);
+
 // True when the crown of a staple is at 30 degrees or more to the grain, with a tolerance, so
 // that exactly 30 degrees counts as 30 although sin 30 deg is 0.49999... in binary.
 bool CrownAtLeast30Degrees(double crownAngle);

@@ -137,7 +137,9 @@ int DeclareForbTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordTyp
             return 1;
         case kTypeLoadCaseModeResult:
             for (int c = 3; c <= 5; ++c) ResultFloat(dx, c, kResult | VXF_UTILISATION, "%.2f");
-            for (int c = 6; c <= 11; ++c) ResultFloat(dx, c, kResult | VXF_UTILISATION, "%.0f");
+            // he (mm) and the splitting capacities (N) are no utilisations: 150 mm reads 150,
+            // not "> 100".
+            for (int c = 6; c <= 11; ++c) ResultFloat(dx, c, kResult, "%.0f");
             for (int c = 12; c <= 18; ++c) ResultFloat(dx, c, kResult | VXF_UTILISATION, "%.2f");
             return 1;
         default:

@@ -287,11 +287,11 @@ int CalcSpacingsAndArea(const ForbPlacementMember& m1, const ForbPlacementMember
     ForbSpacings max2;
     for (const ForbPlacementForce& f : forces) {
         ForbSpacings s;
-        const double alpha1 = NormalizeAngle(pi - f.phi);
+        const double alpha1 = MemberForceAngle(false, f.phi, theta);
         if (!spacings(alpha1, m1.rho, m1.kind, m2.kind, s)) return 0;
         TakeLargest(max1, s);
         s = ForbSpacings{};
-        const double alpha2 = NormalizeAngle(f.phi - theta);
+        const double alpha2 = MemberForceAngle(true, f.phi, theta);
         if (!spacings(alpha2, m2.rho, m2.kind, m1.kind, s)) return 0;
         TakeLargest(max2, s);
     }
@@ -300,12 +300,8 @@ int CalcSpacingsAndArea(const ForbPlacementMember& m1, const ForbPlacementMember
     splitting.clear();
     for (const ForbPlacementForce& f : forces) {
         ForbLoadCaseSplitting c;
-        const double s1 = std::sin(f.phi);
-        const double s2 = std::sin(pi - f.phi + theta);
-        c.perp1 = std::fabs(f.forceN * s1);
-        c.he1 = 1000.0 * m1.h - (s1 < 0.0 ? max1.a4Side1 : max1.a4Side2);
-        c.perp2 = std::fabs(f.forceN * s2);
-        c.he2 = 1000.0 * m2.h - (s2 < 0.0 ? max2.a4Side1 : max2.a4Side2);
+        c.perp1 = std::fabs(f.forceN * std::sin(f.phi));
+        c.perp2 = std::fabs(f.forceN * std::sin(pi - f.phi + theta));
         splitting.push_back(c);
     }
     GridSpacings(grid, pattern, theta, grid.sx, grid.sy);
@@ -362,6 +358,27 @@ int PlaceFasteners(const ForbPlacementMember& m1, const ForbPlacementMember& m2,
         }
     }
     return fitting;
+}
+
+double MemberForceAngle(bool member2, double phi, double theta) {
+    return NormalizeAngle(member2 ? phi - theta : std::numbers::pi - phi);
+}
+
+double SplittingDistance(const ForbPlacementMember& m1, const ForbPlacementMember& m2, bool member2,
+                         double phi, std::span<const ForbPosition> fasteners) {
+    const ForbMemberOutline outline =
+        member2 ? CalcMemberOutline(m2.h, m2.e, m2.obliqueCut, m2.angle, m1.h, m1.e, 0.0)
+                : CalcMemberOutline(m1.h, m1.e, m1.obliqueCut, m1.angle, m2.h, m2.e, m2.angle);
+    // Side 2 is the long edge on the member's left (member 1's upper edge), side 1 the one on
+    // its right, as the placement keeps a4 side 2 and a4 side 1 from them.
+    const bool side2 = IsSide2Loaded(MemberForceAngle(member2, phi, m2.angle));
+    const CVxLine loadedEdge = outline.Edge(side2 ? outline.leftEdge : outline.rightEdge);
+    double farthest = 0.0;
+    for (const ForbPosition& p : fasteners) {
+        const CVxPoint at(static_cast<float>(p.x), static_cast<float>(p.y));
+        farthest = std::max(farthest, 1000.0 * SignedDistance(loadedEdge, at));
+    }
+    return farthest;
 }
 
 std::vector<ForbBrokenDistance> BrokenDistances(const ForbPlacementMember& m1,
@@ -459,8 +476,6 @@ int CalcSpacingsAndArea(CTreForStavElem* member1, CTreForStavElem* member2,
         if (result == nullptr) continue;
         result->SetFloat(static_cast<float>(splitting[i].perp1), FRES_PERP1);
         result->SetFloat(static_cast<float>(splitting[i].perp2), FRES_PERP2);
-        result->SetFloat(static_cast<float>(splitting[i].he1), FRES_HE1);
-        result->SetFloat(static_cast<float>(splitting[i].he2), FRES_HE2);
     }
     WriteSpacings(results, FELL_M1_A1, grid.member1);
     WriteSpacings(results, FELL_M2_A1, grid.member2);

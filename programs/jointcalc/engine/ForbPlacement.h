@@ -41,13 +41,11 @@ struct ForbPlacementForce {
     double forceN = 0.0;  // signed, N
 };
 
-// What one load case gives its splitting check: the force across each member's grain (N) and
-// the distance he of each member (mm).
+// What one load case gives its splitting check: the force across each member's grain (N). The
+// distance he of each member comes from where the fasteners stand (SplittingDistance).
 struct ForbLoadCaseSplitting {
     double perp1 = 0.0;
     double perp2 = 0.0;
-    double he1 = 0.0;
-    double he2 = 0.0;
 };
 
 // The placement grid as the common results hold it (mm).
@@ -113,6 +111,21 @@ std::vector<ForbBrokenDistance> BrokenDistances(const ForbPlacementMember& m1,
                                                 const ForbPlacementMember& m2, const ForbGrid& grid,
                                                 double x, double y);
 
+// The angle (rad) between a force in direction phi and the grain of member 1 or member 2, as the
+// spacing rules take it: pi - phi for member 1, phi - theta for member 2 (theta = member 2's
+// angle), brought into [0, 2 pi) by one step.
+double MemberForceAngle(bool member2, double phi, double theta);
+
+// he of member 1 or member 2 for a force in direction phi (rad), EN 1995-1-1 8.1.4: the distance
+// (mm) from the member's loaded edge to the centre of the farthest of the fasteners (positions
+// in m). The loaded edge is the long edge the spacing rules keep the loaded-edge distance a4,t
+// from for that force (IsSide2Loaded of MemberForceAngle): member 1's upper edge (y = h1) for a
+// force with an upward component, its lower edge for a downward one; member 2's left-hand edge
+// (seen along theta) for a force pointing to its left, its right-hand edge otherwise. 0 without
+// fasteners.
+double SplittingDistance(const ForbPlacementMember& m1, const ForbPlacementMember& m2, bool member2,
+                         double phi, std::span<const ForbPosition> fasteners);
+
 // The spacings the grid requires along (sx) and across (sy) member 1 (mm), combined from both
 // members' a1 and a2 for the pattern and member 2's angle, before the placement spreads the
 // columns and rows over the rectangle.
@@ -127,7 +140,8 @@ ForbPlacementMember PlacementMember(CTreForStavElem* member);
 ForbGrid ReadGrid(CTreForFellResult* results);
 
 // Reads the members, the fastener records and the force sets (list 811); writes common-result
-// columns 0-17 and columns 4-7 of each force set's result. 0 when the design must stop.
+// columns 0-17 and columns 4 and 5 of each force set's result (the forces across the grain; he,
+// columns 6 and 7, waits for the fasteners to stand). 0 when the design must stop.
 int CalcSpacingsAndArea(CTreForStavElem* member1, CTreForStavElem* member2,
                         CTreForbMatRec* material, CTreForbGeomRec* geometry,
                         CVxRecordList* forceSets, CTreForFellResult* results);

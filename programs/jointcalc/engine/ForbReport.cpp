@@ -373,6 +373,31 @@ void PrintUtilisations(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& headingP
     pf.AddTableColumn(table, 7, 1804, 1806, 1807, 0, false, 0, 0);
     pf.AddTableColumn(table, 8, 1800, 1802, 0, 0, false, 0, 0);
     pf.PrintTables();
+    PrintSplitting(pf, run);
+}
+
+void PrintSplitting(CVxPrintFile& pf, CTreForbindelVxRec& run) {
+    CTTreTverrResSnittInfo info;
+    if (!info.BindRecord(&run)) return;
+    // Spread columns of the binding: he,1 5, he,2 6, F90,Rk 7 and 8, F90,Rd 9 and 10; the
+    // splitting utilisation 2.
+    constexpr int kSpreadHe = 5, kSpreadRk = 7, kSpreadRd = 9, kSpreadUtilisation = 2;
+    constexpr unsigned kTextSplitting = 22731, kTextHe = 22732, kTextRk = 22736, kTextRd = 22740;
+    constexpr unsigned kUnitMm = 1307, kUnitN = 1755;
+    const int table = pf.AddTable(&info, kTextSplitting, 1, kTextRowHeader, 0, 0, kTableFlags);
+    // Only a timber member is checked: a panel's or a steel plate's columns would read "****".
+    for (int part = 0; part < 2; ++part) {
+        if (!IsTimberOrLvl(run.GetMaterialKind(part))) continue;
+        const unsigned shift = 2u * static_cast<unsigned>(part);
+        pf.AddTableColumn(table, kSpreadHe + part, kTextHe + shift, kTextHe + shift + 1, kUnitMm, 0,
+                          false, 0, 0);
+        pf.AddTableColumn(table, kSpreadRk + part, kTextRk + shift, kTextRk + shift + 1, kUnitN, 0,
+                          false, 0, 0);
+        pf.AddTableColumn(table, kSpreadRd + part, kTextRd + shift, kTextRd + shift + 1, kUnitN, 0,
+                          false, 0, 0);
+    }
+    pf.AddTableColumn(table, kSpreadUtilisation, 1864, 1866, 0, 0, false, 0, 0);
+    pf.PrintTables();
 }
 
 std::unique_ptr<CPxtPrintFile> WriteReport(CTreForbindelVxRec& run) {

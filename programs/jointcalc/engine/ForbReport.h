@@ -2,9 +2,9 @@
 // 1012) switch on, in this order: the member and fastener materials, the geometry of both parts
 // and of the fastener (with the connection drawing when switched on), the force sets, and, while
 // the design is valid (the document's AreDesignResultsValid), the results: the common results with
-// the result drawing and one group per applying capacity formula, the detailed common results and
-// the table of utilisations per load case. The heading "Resultater" comes once, before the first
-// result block written. The status bar names each part while it is written.
+// the result drawing and one group per applying capacity formula, the detailed common results, and
+// the tables of utilisations and of splitting per load case. The heading "Resultater" comes once,
+// before the first result block written. The status bar names each part while it is written.
 #pragma once
 
 #include <memory>
@@ -46,7 +46,12 @@ void PrintForceSets(CVxPrintFile& pf, CTreForbindelVxRec& run);
 // clears it.
 void PrintCommonResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& headingPending);
 void PrintDetailedResults(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& headingPending);
+// The utilisation table is followed by the splitting table (PrintSplitting).
 void PrintUtilisations(CVxPrintFile& pf, CTreForbindelVxRec& run, bool& headingPending);
+// The table "Oppsplitting", one row per load case: for each timber member (a panel or steel
+// plate is not checked) he, the distance from its loaded edge to the farthest fastener, and
+// F90,Rk and F90,Rd; then the splitting utilisation.
+void PrintSplitting(CVxPrintFile& pf, CTreForbindelVxRec& run);
 
 // The report as an open printer file in memory, handed to the caller, who closes it and plays it.
 // When the printer file cannot be opened the user is told (a stop box with 27347) and the answer

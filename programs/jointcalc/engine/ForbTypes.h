@@ -49,6 +49,11 @@ inline int TruncatedCount(double value) {
     return static_cast<int>(value);
 }
 
+// Timber in the sense of the nailing and splitting rules (8.3.1.2, 8.1.4): solid timber,
+// hardwood, glulam and LVL.
+constexpr bool IsTimberOrLvl(int kind) {
+    return kind >= kSolidSoftwood && kind <= kLvl;
+}
 // Panels in the sense of the spacing rules: LVL, plywood, hardboard, particleboard, OSB.
 constexpr bool IsPanelKind(int kind) {
     return kind >= kLvl && kind <= kOsb;
@@ -68,7 +73,10 @@ enum MessageId : unsigned {
     kMsgPenetrationNails = 22424,     // "For liten inntrengning. Kfr. punkt 8.3.1.2"
     kMsgResidualWidth = 22425,        // "For liten restbredde i midtstykket ..."
     kMsgPredrillingRequired = 22426,  // "Her kreves forborrede hull!"
-    kMsgNailProfile = 22428,          // "Du må velge et spikerprofil."
+    // "Her kreves forborrede hull! Del %d er %s mm tykk, ...": a timber member thinner than
+    // (8.18) asks, named with the thickness it needs
+    kMsgPredrillingThickness = 22730,
+    kMsgNailProfile = 22428,   // "Du må velge et spikerprofil."
     kMsgPointInPanel = 22429,  // "Et forbindelsesmiddel kan ikke ha spissen i et platemateriale."
     kMsgSteelWithoutHoles = 22430,    // "En stålplate uten forborrede hull ødelegger spissen!"
     kMsgServiceClass = 22431,         // "Du har valgt et tremateriale som ikke kan brukes ..."

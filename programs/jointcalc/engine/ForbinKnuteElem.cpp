@@ -61,6 +61,22 @@ std::vector<ForbGroupPosition> LaidOutPositions(CTreForFellResult* results,
     return positions;
 }
 
+// Where the fasteners of the design stand (m): the positions that carry one; the fitting ones
+// while none carries (no load asks for a fastener).
+std::vector<ForbPosition> StandingFasteners(CTreForFellResult* results) {
+    std::vector<ForbPosition> carrying;
+    std::vector<ForbPosition> fitting;
+    ForEachRecord(results->GetPositions(), [&](CVxRecord* r) {
+        auto* p = dynamic_cast<CEnkMiddel*>(r);
+        if (p == nullptr || !p->Fits()) return;
+        const CVxPoint at = p->GetPosition();
+        const ForbPosition position{at.x, at.y, true};
+        fitting.push_back(position);
+        if (p->IsUsed()) carrying.push_back(position);
+    });
+    return carrying.empty() ? fitting : carrying;
+}
+
 // The member's width and thickness are real sizes (m).
 bool HasSize(CTreForStavElem* member) {
     const double w = member->GetWidth();
@@ -402,35 +418,38 @@ int CForbinKnuteElem::CheckSplitting(CTreForStavElem* member1, CTreForStavElem* 
                                      CTreForFellResult* results) {
     CTreForbMatRec* material = GetFastenerMaterial();
     const double gammaM = material != nullptr ? material->GetGammaM() : 0.0;
-    const auto isTimber = [](CTreForStavElem* m) {
-        const int kind = m->GetMaterialKind();
-        return kind >= kSolidSoftwood && kind <= kLvl;
-    };
+    const ForbPlacementMember placed1 = PlacementMember(member1);
+    const ForbPlacementMember placed2 = PlacementMember(member2);
+    const std::vector<ForbPosition> fasteners = StandingFasteners(results);
     const double t2 = 1000.0 * member2->GetThickness();
+    const double b[2] = {GetTotalThickness(member1, member2) - t2, t2};
+    const bool timber[2] = {IsTimberOrLvl(member1->GetMaterialKind()),
+                            IsTimberOrLvl(member2->GetMaterialKind())};
+    const double h[2] = {1000.0 * member1->GetWidth(), 1000.0 * member2->GetWidth()};
+    constexpr int kHe[2] = {FRES_HE1, FRES_HE2}, kPerp[2] = {FRES_PERP1, FRES_PERP2},
+                  kRk[2] = {FRES_F90RK1, FRES_F90RK2}, kRd[2] = {FRES_F90RD1, FRES_F90RD2};
     double largest = 0.0;
     for (CForbKrefterRec* set : ForceSetsOf(m_pForceSets)) {
         CVxRecord* p = set->GetResult();
         if (p == nullptr) continue;
         const double kmod = JointKmod(member1, member2, set->GetDurationClass());
-        double u1 = 0.0;
-        double u2 = 0.0;
-        if (isTimber(member1)) {
-            const ForbSplitting s = SplittingOfMember(
-                GetTotalThickness(member1, member2) - t2, 1000.0 * member1->GetWidth(),
-                p->GetFloat(FRES_HE1), kmod, gammaM, p->GetFloat(FRES_PERP1));
-            p->SetFloat(static_cast<float>(s.f90Rk), FRES_F90RK1);
-            p->SetFloat(static_cast<float>(s.f90Rd), FRES_F90RD1);
-            u1 = s.utilisation;
-        }
-        if (isTimber(member2)) {
+        double u = 0.0;
+        for (int m = 0; m < 2; ++m) {
+            // A panel or a steel plate is not checked: its he and capacities do not apply.
+            if (!timber[m]) {
+                for (int column : {kHe[m], kRk[m], kRd[m]})
+                    p->SetFloat(static_cast<float>(kFmax), column);
+                continue;
+            }
+            const double he =
+                SplittingDistance(placed1, placed2, m == 1, set->GetDirection(), fasteners);
             const ForbSplitting s =
-                SplittingOfMember(t2, 1000.0 * member2->GetWidth(), p->GetFloat(FRES_HE2), kmod,
-                                  gammaM, p->GetFloat(FRES_PERP2));
-            p->SetFloat(static_cast<float>(s.f90Rk), FRES_F90RK2);
-            p->SetFloat(static_cast<float>(s.f90Rd), FRES_F90RD2);
-            u2 = s.utilisation;
+                SplittingOfMember(b[m], h[m], he, kmod, gammaM, p->GetFloat(kPerp[m]));
+            p->SetFloat(static_cast<float>(he), kHe[m]);
+            p->SetFloat(static_cast<float>(s.f90Rk), kRk[m]);
+            p->SetFloat(static_cast<float>(s.f90Rd), kRd[m]);
+            u = std::max(u, s.utilisation);
         }
-        const double u = std::max(u1, u2);
         p->SetFloat(static_cast<float>(u), FRES_SPLITTING);
         if (u > p->GetFloat(FRES_UTILISATION)) p->SetFloat(static_cast<float>(u), FRES_UTILISATION);
         largest = std::max(largest, u);

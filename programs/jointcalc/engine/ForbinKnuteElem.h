@@ -85,7 +85,9 @@ public:
                            CTreForFellResult* results);
     // Marks the positions that carry a fastener: those the group's n_ef was counted over.
     void ThinPositions(const std::vector<CEnkMiddel*>& positions, const std::vector<bool>& carries);
-    // Splitting of both members for every load case; raises the utilisations. Answers 1.
+    // Splitting of each timber member for every load case (8.1.4), with he taken from where the
+    // fasteners stand (the positions marked as carrying one); raises the utilisations. A panel or
+    // steel member gets Fmax (does not apply) for its he and splitting capacities. Answers 1.
     int CheckSplitting(CTreForStavElem* member1, CTreForStavElem* member2,
                        CTreForFellResult* results);
 

@@ -20,8 +20,10 @@ constexpr int kFormulas = 6;
 // Capacity i: the utilisation in 1776 + 4i (spread 12 + 3i), Fv.Rk in 1752 + 4i (13 + 3i).
 constexpr int kFirstUtilisation = 1776, kFirstCapacity = 1752, kControlStep = 4;
 
-// (field, spread column): the largest number needed, the largest utilisation, the splitting.
-constexpr std::pair<int, int> kFields[] = {{1804, 0}, {1800, 1}, {1864, 2}};
+// (field, spread column): the largest number needed, the largest utilisation, the splitting
+// utilisation, he of each member and its F90,Rk.
+constexpr std::pair<int, int> kFields[] = {{1804, 0},  {1800, 1},  {1864, 2}, {22732, 5},
+                                           {22734, 6}, {22736, 7}, {22738, 8}};
 
 CTreForbindelVxRec* RunOf(CPxtDocument* doc) {
     return doc != nullptr ? AsTreForbindelVxRec(doc->GetRunRecord()) : nullptr;

@@ -195,22 +195,30 @@ TEST_F(ConnectionDesignTest, NailedRightAngleJoint) {
     ExpectClose(Case(1)->GetFloat(FRES_UTILISATION), 0.878051, "case 2");
     ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 0.878051, "largest");
 
-    // Splitting (8.4): nothing across member 1 (he1 = 210 - 20 = 190, b = 90 - 45 = 45:
-    // F90,Rk = 14 x 45 sqrt(190 / (1 - 190/210)) = 28139.2); member 2 takes 5000 N across its
-    // grain with he2 = 150 - 28 = 122: F90,Rk = 630 sqrt(122 / 0.18667) = 16106.0, F90,Rd =
-    // 0.8 x 16106.0 / 1.3 = 9911.37, u = 0.5045; permanent: 7433.53, 4000 / 7433.53 = 0.5381.
+    // Splitting (8.1.4, (8.4)), he from the 7 nails marked: they stand in the columns at
+    // x = 20, 71 and 122 and the rows at y = 20 + 21.25 j, j = 0, 1, 3, 4, 5, 7, 8. Nothing across
+    // member 1; the force along it (0 degrees) gives the spacings' loaded edge as its upper edge:
+    // he1 = 210 - 20 = 190 (row 0), b = 90 - 45 = 45: F90,Rk = 14 x 45 sqrt(190 / (1 - 190/210))
+    // = 28139.2. Member 2 takes 5000 N across its grain towards its edge at x = 150, the nail
+    // farthest from it at x = 20: he2 = 150 - 20 = 130, F90,Rk = 630 sqrt(130 / (1 - 130/150)) =
+    // 630 sqrt(975) = 19671.7, F90,Rd = 0.8 x 19671.7 / 1.3 = 12105.6, u = 0.4130; permanent:
+    // 0.6 x 19671.7 / 1.3 = 9079.24, 4000 / 9079.24 = 0.4406.
     ExpectClose(Case(0)->GetFloat(FRES_PERP1), 0.0, "across member 1");
     ExpectClose(Case(0)->GetFloat(FRES_PERP2), 5000.0, "across member 2");
     ExpectClose(Case(1)->GetFloat(FRES_PERP2), 4000.0, "across member 2, case 2");
     ExpectClose(Case(0)->GetFloat(FRES_HE1), 190.0, "he1");
-    ExpectClose(Case(0)->GetFloat(FRES_HE2), 122.0, "he2");
+    ExpectClose(Case(0)->GetFloat(FRES_HE2), 130.0, "he2");
+    ExpectClose(Case(1)->GetFloat(FRES_HE2), 130.0, "he2, case 2");
     ExpectClose(Case(0)->GetFloat(FRES_F90RK1), 28139.216, "F90,Rk 1");
     ExpectClose(Case(0)->GetFloat(FRES_F90RD1), 17316.441, "F90,Rd 1");
-    ExpectClose(Case(0)->GetFloat(FRES_F90RK2), 16105.977, "F90,Rk 2");
-    ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 9911.371, "F90,Rd 2");
-    ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 0.504471, "splitting 1");
-    ExpectClose(Case(1)->GetFloat(FRES_F90RD2), 7433.528, "F90,Rd 2, case 2");
-    ExpectClose(Case(1)->GetFloat(FRES_SPLITTING), 0.538103, "splitting 2");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RK2), 630.0 * std::sqrt(975.0), "F90,Rk 2");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 0.8 * 630.0 * std::sqrt(975.0) / 1.3, "F90,Rd 2");
+    ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 5000.0 * 1.3 / (0.8 * 630.0 * std::sqrt(975.0)),
+                "splitting 1");
+    ExpectClose(Case(1)->GetFloat(FRES_F90RD2), 0.6 * 630.0 * std::sqrt(975.0) / 1.3,
+                "F90,Rd 2, case 2");
+    ExpectClose(Case(1)->GetFloat(FRES_SPLITTING), 4000.0 * 1.3 / (0.6 * 630.0 * std::sqrt(975.0)),
+                "splitting 2");
 
     // The 7 nails n_ef was counted over are the positions marked.
     EXPECT_EQ(Carrying(), (std::vector<int>{1, 5, 9, 13, 17, 21, 25}));
@@ -339,17 +347,24 @@ TEST_F(ConnectionDesignTest, BoltedDoubleShearJoint) {
     // 26000 / (3.46569 x 0.9 x 2 Cap).
     ExpectModeUtilisations(0, {0.305599, 0.601157, 0.568492, 0.478117, kFmax, kFmax});
 
-    // Splitting of the middle member: 20000 N across, he = 200 - 48 = 152, b = 70:
-    // F90,Rk = 980 sqrt(152 / 0.24) = 24662.8, F90,Rd = 0.9 x 24662.8 / 1.3 = 17074.2,
-    // u = 1.1714: above the fastener utilisation, it raises the case and the largest above 1
-    // without the capacity warning. Outer members (b = 2 x 45 = 90, he = 164): 38032.6.
-    ExpectClose(Case(0)->GetFloat(FRES_F90RK2), 24662.79, "F90,Rk 2");
-    ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 17074.24, "F90,Rd 2");
+    // Splitting of the middle member, he from the 4 bolts marked at x = 36 and 152, y = 36 and
+    // 164: 20000 N across it towards its edge at x = 200, the farthest bolts at x = 36:
+    // he = 200 - 36 = 164, b = 70: F90,Rk = 980 sqrt(164 / (1 - 164/200)) = 29580.9, F90,Rd =
+    // 0.9 x 29580.9 / 1.3 = 20479.1, u = 0.9766: above the fastener utilisation, it governs the
+    // case and the joint. Outer members (b = 2 x 45 = 90), along the grain, from their upper edge
+    // (the spacings' loaded edge of a force at 0 degrees) to the bolts at y = 36:
+    // he = 200 - 36 = 164: 1260 sqrt(164 / 0.18) = 38032.6.
+    ExpectClose(Case(0)->GetFloat(FRES_HE2), 164.0, "he2");
+    ExpectClose(Case(0)->GetFloat(FRES_HE1), 164.0, "he1");
+    const double f90Rk2 = 980.0 * std::sqrt(164.0 / (1.0 - 164.0 / 200.0));
+    ExpectClose(Case(0)->GetFloat(FRES_F90RK2), f90Rk2, "F90,Rk 2");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 0.9 * f90Rk2 / 1.3, "F90,Rd 2");
     ExpectClose(Case(0)->GetFloat(FRES_F90RK1), 38032.62, "F90,Rk 1");
     ExpectClose(Case(0)->GetFloat(FRES_F90RD1), 26330.27, "F90,Rd 1");
-    ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 1.171355, "splitting");
-    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 1.171355, "case 1");
-    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 1.171355, "largest");
+    const double splitting = 20000.0 / (0.9 * f90Rk2 / 1.3);
+    ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), splitting, "splitting");
+    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), splitting, "case 1");
+    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), splitting, "largest");
     // The 4 bolts of n_ef: the corners of the grid.
     EXPECT_EQ(Carrying(), (std::vector<int>{0, 2, 3, 5}));
 }
@@ -445,14 +460,20 @@ TEST_F(ConnectionDesignTest, BoltedSteelPlateJoint) {
     // 15600 / (4.35053 x 0.8 x 6109.98) = 0.7336.
     ExpectModeUtilisations(0, {0.808127, 0.706848, 0.323251, 0.619337, 0.499817, kFmax});
 
-    // Splitting only in the timber: 12000 N across, F90,Rd = 0.8 x 24662.8 / 1.3 = 15177.1,
-    // u = 0.7907 above the fastener's 0.7336: it governs the case; the plate's columns stay as
-    // they were.
-    ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 15177.10, "F90,Rd 2");
-    ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 0.790665, "splitting");
-    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 0.790665, "case 1");
-    EXPECT_EQ(Case(0)->GetFloat(FRES_F90RK1), 0.0f);
-    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 0.790665, "largest");
+    // Splitting only in the timber: 12000 N across it towards its edge at x = 200; the five
+    // bolts marked stand in the columns at x = 36, 94 and 152, the farthest at x = 36:
+    // he = 200 - 36 = 164, F90,Rk = 980 sqrt(164 / (1 - 164/200)) = 29580.9, F90,Rd =
+    // 0.8 x 29580.9 / 1.3 = 18203.6, u = 0.6592, below the fastener's 0.7336, which governs the
+    // case. The plate is not checked: its he and capacities do not apply (Fmax).
+    const double f90Rk2 = 980.0 * std::sqrt(164.0 / (1.0 - 164.0 / 200.0));
+    ExpectClose(Case(0)->GetFloat(FRES_HE2), 164.0, "he2");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RK2), f90Rk2, "F90,Rk 2");
+    ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 0.8 * f90Rk2 / 1.3, "F90,Rd 2");
+    ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 12000.0 / (0.8 * f90Rk2 / 1.3), "splitting");
+    ExpectClose(Case(0)->GetFloat(FRES_UTILISATION), 0.733588, "case 1");
+    for (int column : {FRES_HE1, FRES_F90RK1, FRES_F90RD1})
+        EXPECT_EQ(Case(0)->GetFloat(column), kF) << column;
+    ExpectClose(R()->GetFloat(FELL_MAX_UTIL), 0.733588, "largest");
     // Exactly the five bolts of n_ef are marked.
     EXPECT_EQ(Carrying(), (std::vector<int>{1, 3, 6, 8, 10}));
 }
@@ -930,6 +951,215 @@ TEST_F(ConnectionDesignTest, AnotherShearTypeReplacesTheNodeWithItsListsAndLinks
     ASSERT_EQ(node->Design(m1, m2, 1), 1);
     // The bolted double-shear joint above without the rope effect: (j) = 5865.11 governs.
     ExpectClose(R()->GetFloat(FELL_FVRK), 5865.111, "Fv,Rk of the double-shear joint");
+}
+
+// ---- splitting from where the fasteners stand ----
+
+// The centres of the positions that carry a fastener, (x, y) in mm in member 1's axes.
+std::vector<std::pair<double, double>> Standing(CTreForFellResult* r) {
+    std::vector<std::pair<double, double>> at;
+    CVxRecordList* list = r->GetPositions();
+    for (int i = 0; i < list->GetCount(); ++i) {
+        auto* p = static_cast<CEnkMiddel*>(list->GetAt(i));
+        if (p->IsUsed()) at.emplace_back(1000.0 * p->GetPosition().x, 1000.0 * p->GetPosition().y);
+    }
+    return at;
+}
+
+// F90,Rk = 14 b sqrt(he / (1 - he / h)) (8.4), N and mm.
+double F90Rk(double b, double h, double he) {
+    return 14.0 * b * std::sqrt(he / (1.0 - he / h));
+}
+
+// Two C24 48 x 198 mm members crossing at 90 degrees, M16 bolts of grade 8.8 (washer 50) in single
+// shear, 13 kN along member 1 medium-term (k_mod 0.8, gamma_M 1.3), the user's layout. Member 2
+// lies between x = 0 and x = 198 and takes the force across its grain. Table 8.4 for member 2
+// (the force at 90 degrees to its grain): the loaded edge max(2 + 2, 3) d = 64, the other 3d =
+// 48, so the bolts stand from x = 48 to x = 198 - 64 = 134 when the force points to +x (the
+// loaded edge at x = 198), from x = 64 to 150 when it points to -x (13 kN at 180 degrees, or
+// -13 kN at 0: the loaded edge at x = 0). Across member 1 (along its grain 3d = 48 from both
+// edges): y = 48 .. 150, one row in the middle at y = 99.
+// he of member 2 is the distance from its loaded edge to the farthest bolt:
+//   two bolts at x = 48 and 134, edge x = 198: max(198 - 48, 198 - 134) = 150,
+//     F90,Rk = 14 x 48 sqrt(150 / (1 - 150/198)) = 672 sqrt(618.75) = 16 716 N;
+//   one bolt at x = (48 + 134) / 2 = 91: 198 - 91 = 107,
+//     F90,Rk = 672 sqrt(107 / (1 - 107/198)) = 672 sqrt(232.81) = 10 253 N, and the splitting
+//     utilisation 13000 / (0.8 x 10 253 / 1.3) = 2.06;
+//   the force the other way: bolts at x = 64 and 150 (he = 150 - 0 = 150), one at 107 (107).
+// Member 1 carries the force along its grain: nothing across it, he from its upper edge (the
+// spacings' loaded edge for a force along it) to the row at y = 99: 198 - 99 = 99.
+TEST_F(ConnectionDesignTest, SplittingDistanceIsTakenFromTheBoltsAsPlaced) {
+    const struct {
+        const char* hand;
+        int columns;
+        double kN, direction;
+        std::vector<double> x;  // where the bolts stand along member 1
+        double he2;
+    } cases[] = {
+        {"two bolts, loaded edge x 198: 198 - 48", 2, 13.0, 0.0, {48, 134}, 150},
+        {"one bolt, loaded edge x 198: 198 - 91", 1, 13.0, 0.0, {91}, 107},
+        {"two bolts, -13 kN at 0: loaded edge x 0: 150 - 0", 2, -13.0, 0.0, {64, 150}, 150},
+        {"one bolt, 13 kN at 180: loaded edge x 0: 107 - 0", 1, 13.0, 180.0, {107}, 107},
+    };
+    Build(kSolidSoftwood, 0.198, 0.048, kSolidSoftwood, 0.198, 0.048, 90.0, kBolts, 1);
+    geometry->SetFloat(16.0f, FGEOM_DIAMETER);
+    geometry->SetFloat(50.0f, FGEOM_BOLT_WASHER);
+    geometry->SetInt(1, FGEOM_ROWS);
+    material->SetInt(4, FMAT_GRADE);
+    material->SetFloat(830.0f, FMAT_FUK);
+    CForbKrefterRec* force = m.AddForce(13.0, 0.0, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hand);
+        geometry->SetInt(c.columns, FGEOM_COLUMNS);
+        force->SetFloat(static_cast<float>(c.kN), FKRAFT_FORCE);
+        force->SetFloat(static_cast<float>(c.direction), FKRAFT_DIRECTION);
+        ASSERT_EQ(node->Design(m1, m2, 0), 1);
+
+        const auto standing = Standing(R());
+        ASSERT_EQ(standing.size(), c.x.size());
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            EXPECT_NEAR(standing[i].first, c.x[i], 1e-3) << i;
+            EXPECT_NEAR(standing[i].second, 99.0, 1e-3) << i;
+        }
+        ExpectClose(Case(0)->GetFloat(FRES_PERP2), 13000.0, "across member 2");
+        ExpectClose(Case(0)->GetFloat(FRES_HE2), c.he2, "he2");
+        const double f90Rk2 = F90Rk(48.0, 198.0, c.he2);
+        ExpectClose(Case(0)->GetFloat(FRES_F90RK2), f90Rk2, "F90,Rk 2");
+        ExpectClose(Case(0)->GetFloat(FRES_F90RD2), 0.8 * f90Rk2 / 1.3, "F90,Rd 2");
+        ExpectClose(Case(0)->GetFloat(FRES_SPLITTING), 13000.0 / (0.8 * f90Rk2 / 1.3), "splitting");
+        ExpectClose(Case(0)->GetFloat(FRES_PERP1), 0.0, "across member 1");
+        ExpectClose(Case(0)->GetFloat(FRES_HE1), 99.0, "he1");
+        ExpectClose(Case(0)->GetFloat(FRES_F90RK1), F90Rk(48.0, 198.0, 99.0), "F90,Rk 1");
+    }
+    // The numbers: 16 716 N for the two bolts, 10 253 N and 2.06 for the one.
+    EXPECT_NEAR(F90Rk(48.0, 198.0, 150.0), 16716.0, 1.0);
+    EXPECT_NEAR(F90Rk(48.0, 198.0, 107.0), 10253.0, 1.0);
+    EXPECT_NEAR(13000.0 / (0.8 * F90Rk(48.0, 198.0, 107.0) / 1.3), 2.06, 0.005);
+}
+
+// A nailed layout of several rows: the nailed right-angle joint (C24 45 x 210 and 45 x 150 at 90
+// degrees, nails d 4) with 3 x 4 nails typed, two load cases medium-term: 3 kN at 90 degrees
+// (across member 1, up) and 2 kN at 0 (across member 2, towards +x). Table 8.2 over both cases:
+// member 1 a1 = 5 (1 + 1) 4 = 40, a2 = 20, a4 = (5 + 2) 4 = 28 at its upper edge (side 2, loaded
+// by the force up), 20 at its lower; member 2 a1 = 40, a2 = 20, a4 = 28 at its edge x = 150
+// (side 1, loaded by the force to +x), 20 at x = 0. The rectangle: x 20 .. 150 - 28 = 122,
+// y 20 .. 210 - 28 = 182; the user's 3 columns at x = 20, 71, 122 and 4 rows at
+// y = 20 + 54 j = 20, 74, 128, 182.
+// Case 1 (up): member 1's loaded edge is its upper edge y = 210, the farthest nails in row y = 20:
+//   he1 = 210 - 20 = 190, F90,Rk = 14 x 45 sqrt(190 / (1 - 190/210)) = 630 sqrt(1995);
+//   member 2 takes no force across it; its side 2 (x = 0) counts for a force along it:
+//   he2 = 122 - 0 = 122, F90,Rk = 630 sqrt(122 / (1 - 122/150)).
+// Case 2 (to +x): member 2's loaded edge x = 150, the farthest nails at x = 20: he2 = 130,
+//   F90,Rk = 630 sqrt(130 / (1 - 130/150)) = 630 sqrt(975); member 1 as in case 1: he1 = 190.
+TEST_F(ConnectionDesignTest, SplittingDistanceOfANailedLayoutOfSeveralRows) {
+    Build(kSolidSoftwood, 0.21, 0.045, kSolidSoftwood, 0.15, 0.045, 90.0, kNails, 1);
+    Nails();
+    geometry->SetInt(3, FGEOM_COLUMNS);
+    geometry->SetInt(4, FGEOM_ROWS);
+    m.AddForce(3.0, 90.0, 2);
+    m.AddForce(2.0, 0.0, 2);
+    ASSERT_EQ(node->Design(m1, m2, 0), 1);
+    std::vector<std::pair<double, double>> expected;
+    for (double x : {20.0, 71.0, 122.0})
+        for (double y : {20.0, 74.0, 128.0, 182.0}) expected.emplace_back(x, y);
+    const auto standing = Standing(R());
+    ASSERT_EQ(standing.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(standing[i].first, expected[i].first, 1e-3) << i;
+        EXPECT_NEAR(standing[i].second, expected[i].second, 1e-3) << i;
+    }
+    const struct {
+        double he1, he2, perp1, perp2;
+    } cases[] = {{190, 122, 3000, 0}, {190, 130, 0, 2000}};
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        const double rk1 = F90Rk(45.0, 210.0, cases[c].he1);
+        const double rk2 = F90Rk(45.0, 150.0, cases[c].he2);
+        ExpectClose(Case(c)->GetFloat(FRES_HE1), cases[c].he1, "he1");
+        ExpectClose(Case(c)->GetFloat(FRES_HE2), cases[c].he2, "he2");
+        ExpectClose(Case(c)->GetFloat(FRES_F90RK1), rk1, "F90,Rk 1");
+        ExpectClose(Case(c)->GetFloat(FRES_F90RK2), rk2, "F90,Rk 2");
+        const double u =
+            std::max(cases[c].perp1 / (0.8 * rk1 / 1.3), cases[c].perp2 / (0.8 * rk2 / 1.3));
+        ExpectClose(Case(c)->GetFloat(FRES_SPLITTING), u, "splitting");
+    }
+    ExpectClose(F90Rk(45.0, 210.0, 190.0), 630.0 * std::sqrt(1995.0), "630 sqrt(1995)");
+    ExpectClose(F90Rk(45.0, 150.0, 130.0), 630.0 * std::sqrt(975.0), "630 sqrt(975)");
+}
+
+// ---- predrilling: the thickness rule holds for timber, not for a panel ----
+
+// The plywood gusset: 15 mm plywood (rho_k 410) 300 mm wide as member 1, nailed without
+// predrilling to a C24 chord 48 x 198 mm at 90 degrees with round smooth nails d 3.1, l 60, head
+// 7, f_u,k 600; 2 kN along member 1 medium-term; the program chooses the number. The chord meets
+// (8.18): 48 >= max(7 x 3.1 = 21.7, (40.3 - 30) 350 / 400 = 9.0); the plywood is not held to it.
+// By hand (8.3.1, d^-0.3 = 3.1^-0.3 = 0.712168): f_h,1,k = 0.11 rho_k d^-0.3 = 0.11 x 410 x
+// 0.712168 = 32.119 N/mm2 (plywood, 8.20); f_h,2,k = 0.082 x 350 x 0.712168 = 20.440 N/mm2 (timber
+// not predrilled, 8.15); beta = 20.440 / 32.119 = 0.63636; My,Rk = 0.3 x 600 x 3.1^2.6 =
+// 3410.46 Nmm (8.14); t1 = 15, t2 = 60 - 15 = 45. The modes of (8.6) without rope effect:
+// (a) 1493.55, (b) 2851.33, (c) 1028.36, (d) 669.51, (e) 1152.21, (f) 835.82 N: (d) governs.
+TEST_F(ConnectionDesignTest, APlywoodGussetIsNailedWithoutPredrilling) {
+    Build(kPlywood, 0.3, 0.015, kSolidSoftwood, 0.198, 0.048, 90.0, kNails, 1);
+    mat1->SetFloat(410.0f, TREMAT_RHOK);
+    geometry->SetFloat(3.1f, FGEOM_DIAMETER);
+    geometry->SetFloat(60.0f, FGEOM_NAIL_LENGTH);
+    geometry->SetFloat(7.0f, FGEOM_NAIL_HEAD);
+    geometry->SetInt(kRoundSmooth, FGEOM_NAIL_PROFILE);
+    material->SetFloat(600.0f, FMAT_FUK);
+    m.AddForce(2.0, 0.0, 2);
+    ASSERT_EQ(node->Design(m1, m2, 1), 1) << (Shown().empty() ? "" : Shown().front());
+    EXPECT_TRUE(Shown().empty()) << Shown().front();
+
+    const double d = 3.1;
+    const double fh1 = 0.11 * 410.0 * std::pow(d, -0.3);
+    const double fh2 = 0.082 * 350.0 * std::pow(d, -0.3);
+    const double b = fh2 / fh1;
+    const double my = 0.3 * 600.0 * std::pow(d, 2.6);
+    const double t1 = 15.0, t2 = 45.0, o = t2 / t1;
+    ExpectClose(R()->GetFloat(FELL_FH1), fh1, "fh1 (32.119)");
+    ExpectClose(R()->GetFloat(FELL_FH2), fh2, "fh2 (20.440)");
+    ExpectClose(R()->GetFloat(FELL_BETA), b, "beta");
+    ExpectClose(R()->GetFloat(FELL_MY), my, "My");
+    ExpectClose(R()->GetFloat(FELL_T1), t1, "t1");
+    ExpectClose(R()->GetFloat(FELL_T2), t2, "t2");
+    const double a = fh1 * t1 * d;
+    const double bb = fh2 * t2 * d;
+    const double c = fh1 * t1 * d / (1 + b) *
+                     (std::sqrt(b + 2 * b * b * (1 + o + o * o) + b * b * b * o * o) - b * (1 + o));
+    const double dd = 1.05 * fh1 * t1 * d / (2 + b) *
+                      (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * my / (fh1 * d * t1 * t1)) - b);
+    const double e =
+        1.05 * fh1 * t2 * d / (1 + 2 * b) *
+        (std::sqrt(2 * b * b * (1 + b) + 4 * b * (1 + 2 * b) * my / (fh1 * d * t2 * t2)) - b);
+    const double f = 1.15 * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * my * fh1 * d);
+    ExpectModes({22571, 22572, 22573, 22574, 22575, 22576}, {a, bb, c, dd, e, f});
+    ExpectClose(dd, 669.51, "(d) by hand");
+    ExpectClose(R()->GetFloat(FELL_FVRK), dd, "Fv,Rk = (d)");
+    EXPECT_EQ(GoverningText(*R(), FindGoverning(*R())), "Formel (d) i kapittel 8.2.2");
+}
+
+// A timber member thinner than (8.18) asks is still refused, named with the thickness it needs:
+// the chord 20 mm thick under the 15 mm plywood, threaded nails d 3.1 l 35 (t2 = 20 >= 6d =
+// 18.6): 20 < max(7 x 3.1 = 21.7, (40.3 - 30) 350 / 400 = 9.0).
+TEST_F(ConnectionDesignTest, ATimberMemberBelowThePredrillingThicknessIsRefusedByName) {
+    Build(kPlywood, 0.3, 0.015, kSolidSoftwood, 0.198, 0.020, 90.0, kNails, 1);
+    mat1->SetFloat(410.0f, TREMAT_RHOK);
+    geometry->SetFloat(3.1f, FGEOM_DIAMETER);
+    geometry->SetFloat(35.0f, FGEOM_NAIL_LENGTH);
+    geometry->SetFloat(7.0f, FGEOM_NAIL_HEAD);
+    geometry->SetInt(kRoundThreaded, FGEOM_NAIL_PROFILE);
+    material->SetFloat(600.0f, FMAT_FUK);
+    m.AddForce(2.0, 0.0, 2);
+    EXPECT_EQ(node->Design(m1, m2, 1), 0);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0],
+              "Her kreves forborrede hull! Del 2 er 20 mm tykk; uten forborrede hull må den være "
+              "minst 21.7 mm tykk: den største av 7d = 21.7 mm og (13d - 30) rho_k / 400 = 9.0 "
+              "mm.");
+    // Predrilled, the same joint passes the rule.
+    material->SetBool(1, FMAT_NAIL_PREDRILLED);
+    EXPECT_EQ(node->Design(m1, m2, 1), 1) << Shown().back();
+    EXPECT_EQ(Shown().size(), 1u) << Shown().back();
 }
 
 }  // namespace

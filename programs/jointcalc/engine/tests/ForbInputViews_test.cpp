@@ -471,6 +471,27 @@ TEST_F(ForbReportTest, SixCapacityGroupsAreTitledByTheirFormulas) {
     EXPECT_EQ(cases, c.Run()->GetForceSets()->GetCount());
 }
 
+// Below the utilisations, the table "Oppsplitting": per load case he, F90,Rk and F90,Rd of both
+// members and the splitting utilisation. The nailed right-angle joint of the design tests: the
+// nails marked stand in rows from y = 20 and in columns from x = 20; he1 = 210 - 20 = 190 (from
+// member 1's upper edge), he2 = 150 - 20 = 130 (from member 2's edge x = 150, the force pointing
+// to +x); F90,Rk = 14 x 45 sqrt(190 / (1 - 190/210)) = 28 139.2 and 14 x 45 sqrt(130 / (1 -
+// 130/150)) = 19 671.7; F90,Rd = k_mod F90,Rk / 1.3 with k_mod 0.8 (case 1) and 0.6 (case 2).
+TEST_F(ForbReportTest, TheSplittingTableGivesHeAndTheCapacitiesOfBothMembers) {
+    SetFlags({0, 0, 0, 0, 0, 0, 1});
+    const std::vector<std::string> texts = Report();
+    EXPECT_EQ(Count(texts, "Oppsplitting"), 1);
+    for (const char* symbol : {"he,1", "he,2", "F90.Rk,1", "F90.Rk,2", "F90.Rd,1", "F90.Rd,2"})
+        EXPECT_GE(Count(texts, symbol), 1) << symbol;
+    const auto number = [](double v) { return CountrySettings().FormatDouble(v, "%.0f", true, 0); };
+    const double rk1 = 14.0 * 45.0 * std::sqrt(190.0 / (1.0 - 190.0 / 210.0));
+    const double rk2 = 14.0 * 45.0 * std::sqrt(130.0 / (1.0 - 130.0 / 150.0));
+    for (const double kmod : {0.8, 0.6}) {
+        for (const double v : {190.0, rk1, kmod * rk1 / 1.3, 130.0, rk2, kmod * rk2 / 1.3})
+            EXPECT_GE(Count(texts, number(v)), 1) << number(v) << " with k_mod " << kmod;
+    }
+}
+
 // Without a valid design the input is printed, and each result layout asked for has its heading
 // with "Ikke beregnet" under it, in place of its values.
 TEST_F(ForbReportTest, WithoutAValidDesignTheResultsSayNotCalculated) {

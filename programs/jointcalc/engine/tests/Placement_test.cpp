@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "programs/jointcalc/engine/EnkMiddel.h"
 #include "programs/jointcalc/engine/ForbLeftOut.h"
@@ -81,13 +82,11 @@ TEST_F(RightAngleNails, SpacingsRectangleAndGridFromTable82) {
     EXPECT_NEAR(r->GetFloat(FELL_SY), 21.25, 1e-3);
     EXPECT_EQ(r->GetInt(FELL_NX), 3);
     EXPECT_EQ(r->GetInt(FELL_NY), 9);
-    // Splitting inputs: nothing across member 1 and he1 = 210 - 20 = 190; across member 2
-    // |5000 sin(pi + pi/2)| = 5000 and he2 = 150 - 28 = 122.
+    // Splitting inputs: nothing across member 1; across member 2 |5000 sin(pi + pi/2)| = 5000.
+    // The distances he wait for the fasteners to stand.
     CVxRecord* result = force->GetResult();
     EXPECT_NEAR(result->GetFloat(FRES_PERP1), 0.0, 1e-3);
-    EXPECT_NEAR(result->GetFloat(FRES_HE1), 190.0, 1e-3);
     EXPECT_NEAR(result->GetFloat(FRES_PERP2), 5000.0, 1e-3);
-    EXPECT_NEAR(result->GetFloat(FRES_HE2), 122.0, 1e-3);
 
     // The program chooses: all 27 points fit and the geometry gets 3 x 9.
     ASSERT_EQ(PlaceFasteners(m1, m2, geometry, true, r), 27);
@@ -641,4 +640,55 @@ TEST(ForbPlacement, ObliqueRowsRunParallelToMember2) {
     // The last point: column 3 of row 8, at x1 + 8 x 22.25 = x1 + 178, y = 188.
     EXPECT_NEAR(positions.back().x, (x1 + 178.0) / 1000.0, 1e-6);
     EXPECT_NEAR(positions.back().y, 0.188, 1e-6);
+}
+
+// he of each member (8.1.4) from fasteners as they stand: the distance from the loaded edge, the
+// long edge the spacing rules keep a4,t from for the force, to the centre of the farthest
+// fastener. Two members 198 mm wide crossing at 90 or 270 degrees (or lying parallel,
+// opposite), far past each other; two fasteners at (48, 60) and (134, 150) mm in member 1's axes.
+// Member 2 at 90 degrees lies between x = 0 and x = 198 running up (its left-hand edge at x = 0);
+// at 270 degrees between the same lines running down (its left-hand edge at x = 198).
+TEST(SplittingDistance, FromTheLoadedEdgeToTheFarthestFastener) {
+    const std::vector<ForbPosition> fasteners = {{0.048, 0.060, true}, {0.134, 0.150, true}};
+    const struct {
+        const char* hand;
+        double theta;  // member 2's angle, degrees
+        double phi;    // force direction, degrees
+        bool member2;
+        double he;
+    } cases[] = {
+        // Member 1 (upper edge y = 198, lower y = 0).
+        {"up: upper edge loaded, farthest y 60: 198 - 60", 90, 90, false, 138},
+        {"down: lower edge loaded, farthest y 150", 90, 270, false, 150},
+        {"up and to the right at 30 degrees: upper edge", 90, 30, false, 138},
+        {"down and to the left at 210 degrees: lower edge", 90, 210, false, 150},
+        {"along member 1 (0): sin 0 takes side 2, the upper edge", 90, 0, false, 138},
+        {"along member 1 (180): sin 180 is side 2 within the noise: upper edge", 90, 180, false,
+         138},
+        // Member 2 at 90 degrees: x = 198 is its right-hand edge (side 1).
+        {"towards +x: edge x = 198 loaded, farthest x 48: 198 - 48", 90, 0, true, 150},
+        {"towards -x: edge x = 0 loaded, farthest x 134", 90, 180, true, 134},
+        {"towards +x and up (60 degrees): edge x = 198", 90, 60, true, 150},
+        {"towards -x and down (240 degrees): edge x = 0", 90, 240, true, 134},
+        // Member 2 at 270 degrees: the same edges, seen the other way along the member.
+        {"270: towards +x: edge x = 198", 270, 0, true, 150},
+        {"270: towards -x: edge x = 0", 270, 180, true, 134},
+        // Member 2 parallel, opposite (180): its upper edge y = 198 for a force up.
+        {"parallel: up: upper edge, farthest y 60", 180, 90, true, 138},
+        {"parallel: down: lower edge, farthest y 150", 180, 270, true, 150},
+    };
+    for (const auto& c : cases) {
+        ForbPlacementMember m1;
+        m1.h = 0.198;
+        m1.e = 0.5;
+        ForbPlacementMember m2 = m1;
+        m2.angle = c.theta * kPi / 180.0;
+        EXPECT_NEAR(SplittingDistance(m1, m2, c.member2, c.phi * kPi / 180.0, fasteners), c.he,
+                    1e-3)
+            << c.hand;
+    }
+    // Without fasteners there is no distance.
+    EXPECT_EQ(
+        SplittingDistance(ForbPlacementMember{0.198}, ForbPlacementMember{0.198}, true, 0.0, {}),
+        0.0);
 }

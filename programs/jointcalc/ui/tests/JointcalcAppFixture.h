@@ -1,8 +1,10 @@
 // jointcalc's application started offscreen in a temporary home, with a timber table of the
-// sawn profiles 45x210 and 45x150 and the glulam profile 90x225 beside the program, and the means
-// to drive it as a user would: the commands of the main window, their states, File New and the
-// active frame.
+// sawn profiles 45x210 and 45x150 and the glulam profile 90x225 (or the profiles a test gives)
+// beside the program, and the means to drive it as a user would: the commands of the main
+// window, their states, File New and the active frame.
 #pragma once
+
+#include <utility>
 
 #include "programs/jointcalc/engine/VxTreForbiDoc.h"
 #include "programs/jointcalc/ui/TreForb3WaySplitter.h"
@@ -17,9 +19,12 @@ class JointcalcAppTest
     : public treprogtest::TreProgAppTest<CVxTreForbiApp, CVxTreForbiDoc, CTreForb3WaySplitter> {
 protected:
     JointcalcAppTest()
-        : TreProgAppTest("jointcalc", {{tabletest::kSawn, "45x210", 0.210, 0.045},
-                                       {tabletest::kSawn, "45x150", 0.150, 0.045},
-                                       {tabletest::kGlue, "90x225", 0.225, 0.090}}) {}
+        : JointcalcAppTest({{tabletest::kSawn, "45x210", 0.210, 0.045},
+                            {tabletest::kSawn, "45x150", 0.150, 0.045},
+                            {tabletest::kGlue, "90x225", 0.225, 0.090}}) {}
+    // The same with a table of other profiles.
+    explicit JointcalcAppTest(treprogtest::TableRows standard)
+        : TreProgAppTest("jointcalc", std::move(standard)) {}
 };
 
 }  // namespace jointcalc

@@ -99,6 +99,9 @@ std::string ModeControl(int slot, const char* part) {
 
 class JointcalcFormsTest : public JointcalcAppTest {
 protected:
+    JointcalcFormsTest() = default;
+    explicit JointcalcFormsTest(treprogtest::TableRows standard)
+        : JointcalcAppTest(std::move(standard)) {}
     // The form the command shows in the form pane, as the form class `Form` (null otherwise).
     template <class Form>
     Form* OpenForm(unsigned command) {
@@ -3106,6 +3109,108 @@ TEST_F(JointcalcFormsTest, APanelPickedAndTimberPickedBackGiveThePartsProfileNam
             << what;
         EXPECT_TRUE(doc->ContentAsWritten() == saved) << what;
         EXPECT_TRUE(doc->IsModified()) << what;
+    }
+}
+
+// ---- splitting: he from the bolts as placed, on the load case's form and on paper ----
+
+class JointcalcSplittingTest : public JointcalcFormsTest {
+protected:
+    JointcalcSplittingTest() : JointcalcFormsTest({{tabletest::kSawn, "48x198", 0.198, 0.048}}) {}
+};
+
+// Two C24 48 x 198 members from the table crossing at 90 degrees, M16 bolts of grade 8.8 (washer
+// 50) in single shear, gamma_M 1.3, 13 kN along member 1 medium-term (k_mod 0.8), the user's
+// layout of 2 x 1 and then of 1 x 1 bolts, typed in the geometry form. Worked by hand in the
+// design tests: member 2 (between x = 0 and x = 198) is loaded towards its edge at x = 198; the
+// bolts stand at x = 48 and 134 (he = 198 - 48 = 150), the one bolt at x = 91 (he = 107), all at
+// y = 99 (he of member 1 from its upper edge: 198 - 99 = 99). F90,Rk = 14 b sqrt(he / (1 - he/h))
+// with b = 48, h = 198: 16 716 N and 10 253.5 N for member 2, 672 sqrt(198) = 9 455.9 N for
+// member 1; the splitting utilisation 13000 / (0.8 F90,Rk / 1.3) = 1.26 and 2.06. The load case's
+// form shows he and F90,Rk of both members beside the splitting utilisation; the full printout's
+// table "Oppsplitting" prints he, F90,Rk and F90,Rd of both members and the utilisation.
+TEST_F(JointcalcSplittingTest, HeOfTheBoltsAsPlacedIsShownAndPrinted) {
+    using namespace formdriving;
+    Start();
+    CTreForbindelVxRec* run = EnterJointByForms(
+        {.materialChoices = {{"part1StrengthClassCombo", "C24"},
+                             {"part1ServiceClassCombo", "1"},
+                             {"part2StrengthClassCombo", "C24"},
+                             {"part2ServiceClassCombo", "1"},
+                             {"fastenerKindCombo", "Bolter"},
+                             {"fastenerQualityCombo", "8.8"}},
+         .materialTyped = {{"connectionMaterialFactorEdit", "1.3"}},
+         .profiles = {{"48x198", kCmdUseObject}, {"48x198", kCmdUseProfilForPart2}},
+         .geometryTyped = {{"part1OverhangEdit", "0.5"},
+                           {"part2OverhangEdit", "0.5"},
+                           {"part2AngleEdit", "90"},
+                           {"fastenerDiameterEdit", "16"},
+                           {"fastenerRowsEdit", "1"},
+                           {"washerDiameterEdit", "50"}},
+         .geometryChoices = {{"distributionCombo", "Ortogonal, parallelt del 1"}},
+         .forces = {{"13", "0", "B Halvårs"}}});
+    ASSERT_NE(run, nullptr);
+    CPxtDocument* doc = run->GetDocument();
+    const auto f90Rk = [](double he) { return 14.0 * 48.0 * std::sqrt(he / (1.0 - he / 198.0)); };
+    // A number as the form and the printout give it: no grouping, a point for the decimals.
+    const auto bare = [](QString text) {
+        return text.remove(QRegularExpression("\\s")).remove(QChar(0x00A0)).replace(',', '.');
+    };
+    const auto whole = [](double v) { return QString::number(std::llround(v)); };
+    const auto two = [](double v) { return QString::number(v, 'f', 2); };
+    QTemporaryDir dir;
+    const struct {
+        const char* columns;
+        double he2;
+    } cases[] = {{"2", 150.0}, {"1", 107.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        CTreGeometriView* form = GeometryForm();
+        ASSERT_NE(form, nullptr);
+        // Back in the main window after the printout's dialogs, as a user is.
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        TypeInto(form->GetForm(), "fastenerColumnsEdit", c.columns);
+        ASSERT_TRUE(CalculateChoosing(false));
+        EXPECT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_COLUMNS), std::atoi(c.columns));
+        ASSERT_TRUE(doc->AreDesignResultsValid())
+            << (m_boxes.Calls().empty() ? "" : m_boxes.Calls().back().text);
+
+        const double rk1 = f90Rk(99.0), rk2 = f90Rk(c.he2);
+        const double u = 13000.0 / (0.8 * rk2 / 1.3);
+        QTreeWidgetItem* cases = Frame()->GetTreeView()->topLevelItem(0)->child(4);
+        ASSERT_NE(cases, nullptr);
+        ASSERT_EQ(cases->childCount(), 1);
+        Frame()->GetTreeView()->setCurrentItem(cases->child(0));
+        QApplication::processEvents();
+        auto* detail = dynamic_cast<CTResTreForbDetaljView*>(Frame()->GetFormPaneView());
+        ASSERT_NE(detail, nullptr);
+        const auto field = [&](const char* name) {
+            auto* edit = Control<QLineEdit>(detail->GetForm(), name);
+            return edit != nullptr ? bare(edit->text()) : QString("(none)");
+        };
+        EXPECT_EQ(field("splittingDistance2Edit"), whole(c.he2));
+        EXPECT_EQ(field("splittingCapacity2Edit"), whole(rk2));
+        EXPECT_EQ(field("splittingDistance1Edit"), "99");
+        EXPECT_EQ(field("splittingCapacity1Edit"), whole(rk1));
+        EXPECT_EQ(field("splittingUtilisationEdit"), two(u));
+
+        const std::string pdf = dir.path().toStdString() + "/splitting-" + c.columns + ".pdf";
+        ASSERT_TRUE(PrintCleanWithContents(doc, "full", pdf, "jointcalc-splitting"));
+        const QString text = QString::fromStdString(printouttest::PdfText(pdf))
+                                 .replace(QRegularExpression("\\s+"), " ")
+                                 .replace(',', '.');
+        EXPECT_TRUE(text.contains("Oppsplitting")) << text.toStdString();
+        // Row 1 of the table: he,1 F90.Rk,1 F90.Rd,1 he,2 F90.Rk,2 F90.Rd,2 Fv.Ed/F90.Rd.
+        const QStringList row = {"99",         whole(rk1), whole(0.8 * rk1 / 1.3),
+                                 whole(c.he2), whole(rk2), whole(0.8 * rk2 / 1.3),
+                                 two(u)};
+        const QString bareText = bare(text);
+        EXPECT_TRUE(bareText.contains(row.join(""))) << row.join(" ").toStdString() << "\n"
+                                                     << text.toStdString();
+        for (const char* symbol : {"he,1", "he,2", "F90.Rk,1", "F90.Rk,2", "F90.Rd,1", "F90.Rd,2"})
+            EXPECT_TRUE(QString::fromStdString(printouttest::PdfText(pdf)).contains(symbol))
+                << symbol;
     }
 }
 
