@@ -1031,7 +1031,7 @@ TEST_F(ConnectionDesignTest, SplittingDistanceIsTakenFromTheBoltsAsPlaced) {
         ExpectClose(Case(0)->GetFloat(FRES_HE1), 99.0, "he1");
         ExpectClose(Case(0)->GetFloat(FRES_F90RK1), F90Rk(48.0, 198.0, 99.0), "F90,Rk 1");
     }
-    // The numbers: 16 716 N for the two bolts, 10 253 N and 2.06 for the one.
+    // Worked by hand: 16 716 N for the two bolts, 10 253 N and 2.06 for the one.
     EXPECT_NEAR(F90Rk(48.0, 198.0, 150.0), 16716.0, 1.0);
     EXPECT_NEAR(F90Rk(48.0, 198.0, 107.0), 10253.0, 1.0);
     EXPECT_NEAR(13000.0 / (0.8 * F90Rk(48.0, 198.0, 107.0) / 1.3), 2.06, 0.005);
