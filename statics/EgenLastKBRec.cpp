@@ -81,3 +81,8 @@ void CEgenLastKBRec::OnGeometryChanged(CVxRecord* geometry) {
             UpdateMemberLoad(member);
     });
 }
+
+bool CEgenLastKBRec::HoldsDerivedLoad(CEnkLastVxRec& load) {
+    const double q = LoadOfMember(load.GetLink(ENKLAST_MEMBER));
+    return q >= 0 && load.GetFloat(ENKLAST_Q1) == static_cast<float>(q);
+}

@@ -22,6 +22,9 @@ public:
     int UpdateMemberLoad(CVxRecord* member);
     // UpdateMemberLoad for every member whose geometry at its start is the geometry.
     void OnGeometryChanged(CVxRecord* geometry);
+    // Whether the load's q is the one the case gives its span now (from the span's section and
+    // the material's density), to the float it is held in.
+    bool HoldsDerivedLoad(CEnkLastVxRec& load);
 
     // q in kN/m of a density (kg/m3) and an area (mm2).
     static double SelfWeightLoad(double density, double area) { return density * area * 1e-8; }

@@ -1,5 +1,6 @@
 #include "statics/EnkLastVxRec.h"
 
+#include "statics/EgenLastKBRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 
@@ -32,6 +33,12 @@ void CEnkLastVxRec::OnReplaced(CVxRecord* replaced) {
 CVxRecord* CEnkLastVxRec::ResolveLink(int column, int storedIndex) {
     if (column == ENKLAST_MEMBER) return ResolveInRunList(this, kListMembers, storedIndex);
     return nullptr;
+}
+
+bool CEnkLastVxRec::HoldsDerivedValue(int column) {
+    if (column != ENKLAST_Q1 || GetOwnerList() == nullptr) return false;
+    auto* selfWeight = DynamicDowncast<CEgenLastKBRec>(GetOwnerList()->GetOwnerRecord());
+    return selfWeight != nullptr && selfWeight->HoldsDerivedLoad(*this);
 }
 
 SingleLoad CEnkLastVxRec::GetLoad() const {

@@ -33,6 +33,9 @@ public:
     // The load in N and mm.
     SingleLoad GetLoad() const;
     CVxRecord* GetMember() { return GetLink(ENKLAST_MEMBER); }
+    // q1 of a load of the computed self-weight case, while it is the load the case derives from
+    // its span's section and the material: shown, like a result, in its column's format.
+    bool HoldsDerivedValue(int column) override;
 
     // Adds the fixed-end forces on a span of length L (mm) with the packed end-kind code into F
     // (2 × 3). Answers 1 (also when the load contributes nothing).

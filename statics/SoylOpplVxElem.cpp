@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "framework/data/VxChangeView.h"
+#include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxSpreadInfo.h"
 #include "framework/output/VxPrintFile.h"
 #include "platform/format.h"
@@ -201,10 +202,13 @@ void CSoylOpplVxElem::PrintRotationalSpring(CVxPrintFile& pf) {
     const double modulus = GetAnalysisModulus();
     pf.SelectReportFont(kPlainFont);
     pf.SetWrapMode(2);
-    pf.WriteText(VxFormat(LoadString(kTextSpring), VxFormat("%.1f", GetRotationalSpring() / 1e6)));
+    // The numbers in the user's regional settings, as every other number of the printout.
+    const CVxCountrySettings& numbers = CountrySettings();
+    pf.WriteText(VxFormat(LoadString(kTextSpring),
+                          numbers.FormatDouble(GetRotationalSpring() / 1e6, "%.1f", false, 1)));
     pf.WriteLineFeeds(1);
     pf.WriteText(VxFormat(LoadString(modulus == m_e ? kTextTyped : kTextReduced),
-                          VxFormat("%.0f", modulus)));
+                          numbers.FormatDouble(modulus, "%.0f", false, 0)));
     pf.WriteLineFeeds(1);
     pf.SetWrapMode(0);
 }

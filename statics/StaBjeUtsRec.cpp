@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/data/PxtDocument.h"
+#include "framework/data/VxCountrySettings.h"
 #include "framework/output/PxtPrintFile.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -83,7 +84,7 @@ std::string CombinationLine(CKombKBRec* combination) {
 // The entry's factor as its column shows it; two decimals when the column has no format.
 std::string FactorText(CVxRecord* entry) {
     if (entry->GetFormat(ENK_GAMMA_MAX).empty())
-        return VxFormat("%.2f", entry->GetFloat(ENK_GAMMA_MAX));
+        return CountrySettings().FormatDouble(entry->GetFloat(ENK_GAMMA_MAX), "%.2f", false, 2);
     return entry->FormatValue(ENK_GAMMA_MAX);
 }
 

@@ -778,6 +778,16 @@ bool CVxRecord::IsOverUtilised(int column) {
 
 // ---- formatting ----
 
+namespace {
+
+// What a real utilisation beyond plus or minus 100 shows: "> 100.0", the number in the user's
+// decimal sign as every other number.
+std::string BeyondUtilisationText(const CVxCountrySettings& cs) {
+    return "> " + cs.FormatDouble(100.0, "%.1f", false, 1);
+}
+
+}  // namespace
+
 std::string CVxRecord::FormatValue(int column, int formatFlags, int idBase) {
     const CVxColInfo* c = GetColInfo(column);
     if (c == nullptr) return {};
@@ -824,7 +834,8 @@ std::string CVxRecord::FormatValue(int column, int formatFlags, int idBase) {
             float v = *Member<float>(c);
             if (v == FLT_MAX || v == -FLT_MAX) return "****";
             if (negate) v = -v;
-            if (c->HasFlag(VXF_UTILISATION) && (v > 100.0f || v < -100.0f)) return "> 100.0";
+            if (c->HasFlag(VXF_UTILISATION) && (v > 100.0f || v < -100.0f))
+                return BeyondUtilisationText(cs);
             if (given) return cs.FormatStoredFloat(v, fmt, group, 2);
             return cs.FormatFloat(v, fmt, group, 2);
         }
@@ -832,7 +843,8 @@ std::string CVxRecord::FormatValue(int column, int formatFlags, int idBase) {
             double v = *Member<double>(c);
             if (v == DBL_MAX || v == -DBL_MAX) return "****";
             if (negate) v = -v;
-            if (c->HasFlag(VXF_UTILISATION) && (v > 100.0 || v < -100.0)) return "> 100.0";
+            if (c->HasFlag(VXF_UTILISATION) && (v > 100.0 || v < -100.0))
+                return BeyondUtilisationText(cs);
             if (given) return cs.FormatStoredDouble(v, fmt, group, 2);
             return cs.FormatDouble(v, fmt, group, 2);
         }

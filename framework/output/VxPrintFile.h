@@ -318,7 +318,11 @@ protected:
     std::vector<std::vector<std::unique_ptr<CVxTableInfo>>> TakeTableBatches();
     void PlaceTablesSideBySide(std::vector<std::unique_ptr<CVxTableInfo>>& tables);
     void WriteTableHeaders(const std::vector<std::unique_ptr<CVxTableInfo>>& tables, bool repeat);
-    void WriteTableRows(const std::vector<std::unique_ptr<CVxTableInfo>>& tables, bool repeat);
+    void WriteTableRows(const std::vector<std::unique_ptr<CVxTableInfo>>& tables, bool repeat,
+                        int linesAfter);
+    // The lines of the first table's column explanations with the blank lines before them; 0
+    // when none are printed.
+    int ColumnExplanationLines(const std::vector<std::unique_ptr<CVxTableInfo>>& tables);
     void WriteColumnExplanations(const CVxTableInfo& table);
     void FreeTableTabs(const std::vector<std::unique_ptr<CVxTableInfo>>& tables);
 

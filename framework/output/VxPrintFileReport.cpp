@@ -103,17 +103,26 @@ int TextCellLimit(const CVxPrintFile& pf) {
     return pf.GetTextAreaWidth() / 2;
 }
 
+// The type of a table column: that of its first row whose cell can be read (a row may have no
+// record for a column, as a support without a column has none for the column's name); a string
+// when no row's cell can be read.
+int ColumnType(const CVxTableInfo& t, const CVxTableColInfo& c) {
+    const int rows = t.m_pInfo->GetMainSource()->GetCount();
+    for (int row = 0; row < rows; ++row) {
+        const CellRef cell = Cell(t.m_pInfo, c.m_nColumn, row);
+        if (cell.record != nullptr) return CVxDataCell(cell.record, cell.column, row).GetType();
+    }
+    return kString;
+}
+
 // The texts a table column is sized on: its lowest and highest value and the text of every row
 // as printed, so that no row's text reaches the next column (the extremes of a text column are
 // its longest texts in characters, which need not be the widest on paper). `type` is set to the
-// column's type (a string when its cell cannot be read).
+// column's type (a string when no cell of it can be read).
 std::vector<std::string> ColumnTexts(const CVxPrintFile& pf, const CVxTableInfo& t,
                                      const CVxTableColInfo& c, int& type) {
-    type = kString;
     std::vector<std::string> texts;
-    const CellRef first = Cell(t.m_pInfo, c.m_nColumn, 0);
-    if (first.record == nullptr) return texts;
-    type = CVxDataCell(first.record, first.column, 0).GetType();
+    type = ColumnType(t, c);
     std::string low, high;
     t.m_pInfo->GetLimitsText(c.m_nColumn, low, high, c.m_nValueList != 0 ? kFormatThroughList : 0,
                              static_cast<int>(c.m_nValueList));
@@ -351,25 +360,17 @@ int CVxPrintFile::GetColumnDecimals(CVxSpreadInfo* info, int spreadColumn) {
     std::size_t i = dot + 1;
     for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i)
         decimals = std::min(decimals * 10 + (format[i] - '0'), 99);
-    if (i < format.size() && (format[i] == 'e' || format[i] == 'E')) return decimals + 5;
-    // A number the user gave shows the decimals it needs beyond its format's: the column keeps
-    // room for the most that any of its values shows.
+    if (i < format.size() && (format[i] == 'e' || format[i] == 'E')) decimals += 5;
+    // A number the user gave shows the decimals it needs beyond its format's (an exponent form
+    // the mantissa digits): the column keeps room for the longest tail after the decimal
+    // separator that any of its values shows, so that no value reaches the next column.
     const int type = c.record->GetColumnType(c.column);
     if (type != VXCOL_FLOAT && type != VXCOL_DOUBLE) return decimals;
-    std::string sep = CountrySettings().m_strDecimalSeparator;
-    if (sep.empty()) sep = ".";
     const int rows = info->GetMainSource() != nullptr ? info->GetMainSource()->GetCount() : 0;
     for (int row = 0; row < rows; ++row) {
         const CellRef r = Cell(info, spreadColumn, row);
-        if (r.record == nullptr) continue;
-        const std::string text = r.record->FormatValue(r.column);
-        const std::size_t at = text.rfind(sep);
-        if (at == std::string::npos) continue;
-        int shown = 0;
-        for (std::size_t k = at + sep.size(); k < text.size() && text[k] >= '0' && text[k] <= '9';
-             ++k)
-            ++shown;
-        decimals = std::max(decimals, shown);
+        if (r.record != nullptr)
+            decimals = std::max(decimals, DecimalsOfText(r.record->FormatValue(r.column)));
     }
     return decimals;
 }
@@ -826,13 +827,22 @@ void CVxPrintFile::WriteTableHeaders(const std::vector<std::unique_ptr<CVxTableI
     }
 }
 
-// The rows round by round: row i of every table that has it on one line.
+// The rows round by round: row i of every table that has it on one line. The last round printed
+// is kept on one page with the `linesAfter` lines that follow the rows (a legend), so that these
+// never begin a page alone.
 void CVxPrintFile::WriteTableRows(const std::vector<std::unique_ptr<CVxTableInfo>>& tables,
-                                  bool repeat) {
+                                  bool repeat, int linesAfter) {
     int rounds = 0;
     for (const auto& t : tables) rounds = std::max(rounds, t->m_pInfo->GetMainSource()->GetCount());
+    int lastRound = -1;
+    for (int i = 0; i < rounds; ++i)
+        for (const auto& t : tables)
+            if (i < t->m_pInfo->GetMainSource()->GetCount() && IsRowPrintable(i, t->m_pInfo))
+                lastRound = i;
     bool firstRow = true;
     for (int i = 0; i < rounds; ++i) {
+        if (i == lastRound && linesAfter > 0)
+            BeginKeptBlock(1, (firstRow ? GetBlankLines(6) : 0) + 1 + linesAfter);
         bool printed = false;
         for (const auto& t : tables) {
             if (i >= t->m_pInfo->GetMainSource()->GetCount() || !IsRowPrintable(i, t->m_pInfo))
@@ -859,6 +869,14 @@ void CVxPrintFile::WriteTableRows(const std::vector<std::unique_ptr<CVxTableInfo
         }
         if (printed) WriteLineFeeds(1);
     }
+}
+
+int CVxPrintFile::ColumnExplanationLines(const std::vector<std::unique_ptr<CVxTableInfo>>& tables) {
+    if (!WantsColumnExplanations() || tables.empty() || (tables.front()->m_nFlags & 4)) return 0;
+    int lines = 0;
+    for (const auto& c : tables.front()->m_Columns)
+        if (!c->m_bRepeatedKey) ++lines;
+    return lines > 0 ? GetBlankLines(5) + lines : 0;
 }
 
 // The column explanations of a table, a legend read as one, kept on one page.
@@ -898,23 +916,24 @@ void CVxPrintFile::PrintTables() {
         if (tables.empty()) continue;
         const bool repeat = WantsRepeatedTableHeaders();
         PlaceTablesSideBySide(tables);
-        // The tables stay on one page when they fit on one, and their titles and header are never
-        // parted from their first rows: a block kept whole, and inside it one kept for the lines
-        // of the titles, the header and the first rows printed.
+        // The tables stay on one page with their legend when they fit on one, and their titles
+        // and header are never parted from their first rows, nor the legend from the last row: a
+        // block kept whole, inside it one kept for the lines of the titles, the header and the
+        // first rows printed, and one for the last row and the legend.
+        const int legendLines = ColumnExplanationLines(tables);
         if (m_bKeepTogether) {
             BeginKeptBlock(1, 0);
             BeginKeptBlock(1, TableLeadLines(tables));
         }
         WriteTitles(*this, tables, &CVxTableInfo::m_nStartTab);
         WriteTableHeaders(tables, repeat);
-        WriteTableRows(tables, repeat);
+        WriteTableRows(tables, repeat, legendLines);
         if (repeat) {
             WriteOpcode(VXPR_END_TABLE_HEADER);
             WriteOpcode(VXPR_END_REPEAT);
         }
+        if (legendLines > 0) WriteColumnExplanations(*tables.front());
         if (m_bKeepTogether) WriteOpcode(VXPR_END_KEPT_BLOCK);
-        if (WantsColumnExplanations() && !(tables.front()->m_nFlags & 4))
-            WriteColumnExplanations(*tables.front());
         FreeTableTabs(tables);
     }
 }

@@ -1062,7 +1062,9 @@ void CVxPrinter::AppendTableOfContents() {
     w.SetFirstPageNumber(2 - contentsPage);
     if (m_Columns.count(m_nContentsColumn) != 0) w.SelectColumn(m_nContentsColumn);
     w.SelectReportFont(m_nContentsTitleFont);
-    w.WriteText(m_strContentsTitle);
+    // The title as an unnumbered heading: the running heading of the contents pages however often
+    // they are played again (a preview going back and forth replays the file from its start).
+    w.WriteHeadingRecord(m_strContentsTitle, -1, VXPF_NO_TAB, VXALIGN_LEFT);
     w.WriteLineFeeds(2);
     w.ResetMeasure(0);
     for (const Entry& e : entries)
@@ -1084,7 +1086,6 @@ void CVxPrinter::AppendTableOfContents() {
     w.WriteOpcode(VXPR_END);
     w.GetFile()->Flush();
     m_bContentsAppended = true;
-    m_S.running = Utf8To1252(m_strContentsTitle);
     m_pFile->Seek(m_nRecordStart);
 }
 

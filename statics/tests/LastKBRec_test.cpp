@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
+#include "statics/EgenLastKBRec.h"
+#include "statics/EnkLastVxRec.h"
 #include "statics/JevnLastKBRec.h"
 #include "statics/MomentLastKBRec.h"
 #include "statics/PunktLastKBRec.h"
@@ -153,6 +156,44 @@ TEST_F(LoadTest, SelfWeightGivesEveryMemberDensityTimesArea) {
     // Taking one member's load off.
     EXPECT_EQ(sw->SetMemberLoad(spans[1], 0), 1);
     EXPECT_EQ(sw->GetLoads()->GetCount(), 2);
+}
+
+// The self weight is derived from the span's section and the material, not given: it shows in
+// its column's format ("%.1f" in the statics beam), as a result does, not with the digits of a
+// typed number. 420 kg/m3 · 32 979 mm2 · 1e-8 = 0.1385118 kN/m shows "0.1"; a load of the case
+// whose q is not the derived one (another q than the section gives) keeps the digits that read
+// back; a user's uniform load of the same q is given.
+TEST_F(LoadTest, TheSelfWeightShowsInItsColumnsFormatAsADerivedValue) {
+    BeamTestModel m;
+    m.AddMaterial(420);
+    CVxRecord* g = m.AddGeometry(32979);
+    CStavVxElem* span = m.AddMember(4000, g);
+    auto* sw = m.AddCase<CEgenLastKBRec>("Egenvekt");
+    ASSERT_EQ(sw->Regenerate(), 1);
+    ASSERT_EQ(sw->GetLoads()->GetCount(), 1);
+    auto* load = DynamicDowncast<CEnkLastVxRec>(sw->GetLoads()->GetAt(0));
+    ASSERT_NE(load, nullptr);
+    ASSERT_EQ(load->GetFormat(ENKLAST_Q1), "%.1f");
+    EXPECT_FLOAT_EQ(load->GetFloat(ENKLAST_Q1), static_cast<float>(420 * 32979 * 1e-8));
+    EXPECT_TRUE(load->HoldsDerivedValue(ENKLAST_Q1));
+    EXPECT_FALSE(load->HoldsDerivedValue(ENKLAST_X1));
+    EXPECT_EQ(load->FormatValue(ENKLAST_Q1), "0.1");
+
+    load->SetFloat(0.125f, ENKLAST_Q1);
+    EXPECT_FALSE(load->HoldsDerivedValue(ENKLAST_Q1));
+    EXPECT_EQ(load->FormatValue(ENKLAST_Q1), "0.125");
+    ASSERT_EQ(sw->UpdateMemberLoad(span), 1);
+    EXPECT_EQ(load->FormatValue(ENKLAST_Q1), "0.1");
+
+    CLastKBRec* user = m.AddCase("G");
+    CVxRecord* typed = user->GetLoads()->CreateRecord(0, ENKLAST_TYPE);
+    user->GetLoads()->AddTail(typed);
+    typed->SetLink(span, ENKLAST_MEMBER);
+    typed->SetFloat(static_cast<float>(420 * 32979 * 1e-8), ENKLAST_Q1);
+    EXPECT_FALSE(typed->HoldsDerivedValue(ENKLAST_Q1));
+    const std::string given = typed->FormatValue(ENKLAST_Q1);
+    EXPECT_NE(given, "0.1");
+    EXPECT_EQ(std::stof(given), static_cast<float>(420 * 32979 * 1e-8)) << given;
 }
 
 TEST_F(LoadTest, WithoutADensityTheSelfWeightCaseHasNoLoads) {

@@ -354,6 +354,13 @@ TEST(RecordFormat, ResultColumnsShowOnlyWithTheirStatusAndUtilisations) {
     EXPECT_TRUE(r->IsOverUtilised(kUtil));
     r->SetFloat(150.0f, kUtil);
     EXPECT_EQ(r->FormatValue(kUtil), "> 100.0");
+    // In the user's decimal sign, as every number.
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{{"sDecimal", ","}});
+    EXPECT_EQ(r->FormatValue(kUtil), "> 100,0");
+    r->SetFloat(-150.0f, kUtil);
+    EXPECT_EQ(r->FormatValue(kUtil), "> 100,0");
+    CountrySettings().ReadIntlSettings(nullptr, CVxMapIntlSource{});
+    EXPECT_EQ(r->FormatValue(kUtil), "> 100.0");
     r->SetFloat(FLT_MAX, kUtil);
     EXPECT_FALSE(r->IsOverUtilised(kUtil));
     EXPECT_EQ(r->FormatValue(kUtil), "****");

@@ -17,7 +17,7 @@ using namespace pftest;
 
 namespace {
 
-enum { kLength = 0, kName = 1, kCount = 2, kUtilisation = 3 };
+enum { kLength = 0, kName = 1, kCount = 2, kUtilisation = 3, kMoment = 4 };
 
 // A record with a float of two decimals, a text and an int.
 class CPrintTestRec : public CVxRecord {
@@ -29,11 +29,13 @@ public:
         DeclareString(dx, m_name, kName, 0, 0, "");
         DeclareInt(dx, m_count, kCount, 0, 0, nullptr, 0, 0, 0, 0, 0);
         DeclareFloat(dx, m_utilisation, kUtilisation, VXF_UTILISATION, 0, "%.2f", 0, 0, 0, 0, 0);
+        DeclareFloat(dx, m_moment, kMoment, 0, 0, "%.2e", 0, 0, 0, 0, 0);
     }
     float m_length = 0;
     std::string m_name;
     std::int32_t m_count = 0;
     float m_utilisation = 0;
+    float m_moment = 0;
 };
 
 VX_IMPLEMENT_SERIAL(CPrintTestRec, CVxRecord, 1)
@@ -487,6 +489,8 @@ TEST_F(ReportTest, RepeatedHeadersAndColumnExplanationsFromTheReportFlags) {
                             {37, {I{1}}},
                             {51, {S{"L"}}},
                             {37, {I{1}}},
+                            // The last row kept on one page with the legend after it.
+                            {30, {I{1}}},
                             {24, {}},
                             {20, {I{10}}},
                             {51, {S{"2,50"}, I{3}, I{1}}},
@@ -495,13 +499,14 @@ TEST_F(ReportTest, RepeatedHeadersAndColumnExplanationsFromTheReportFlags) {
                             {37, {I{1}}},
                             {24, {}},
                             {25, {}},
-                            {31, {}},
-                            // The column explanations kept whole on a page.
+                            // The column explanations kept whole on a page, and inside the
+                            // block that keeps the table with them.
                             {20, {I{11}}},
                             {30, {I{1}, I{0}}},
                             {51, {S{"L"}, I{0}, I{0}}},
                             {51, {S{": Lengde"}, I{5}, I{0}}},
                             {37, {I{1}}},
+                            {31, {}},
                             {31, {}},
                             {7, {I{0}}},
                             {7, {I{5}}},
@@ -824,6 +829,94 @@ TEST_F(ReportTest, AGroupPrintsNoUnitAfterATextValue) {
         if (x.code == VXPR_TEXT_AT_TAB) printed.push_back(x.Str(0));
     EXPECT_EQ(printed, (std::vector<std::string>{"Navn", "GL24h", "Antall", "Innspent", "Lengde",
                                                  "L", "mm", "2,50"}));
+}
+
+// A number given with more mantissa digits than its exponent column's format shows (447 120 000
+// typed, "4,4712e+08" in a "%.2e" column) stays inside its column: it ends at least a
+// character's width before the next column's text, and the column's numbers stand on their
+// decimal sign. (Sized on the format's two decimals alone, its tail reached into the next
+// column, and two such columns printed "4,4712e+084,14e+04".)
+TEST_F(ReportTest, AGivenNumberWithMoreMantissaDigitsStaysInsideItsColumn) {
+    TestList t({{1.0f, "a"}, {2.0f, "b"}});
+    auto* first = static_cast<CPrintTestRec*>(t.list.GetAt(0));
+    auto* second = static_cast<CPrintTestRec*>(t.list.GetAt(1));
+    first->m_moment = 447120000.0f;
+    second->m_moment = 41400.0f;
+    ASSERT_EQ(first->FormatValue(kMoment), "4,4712e+08");
+    ASSERT_EQ(second->FormatValue(kMoment), "4,14e+04");
+    t.info.MapColumn(2, kMoment);
+    PaperReport r;
+    const int id = r.pf.AddTable(&t.info, 0, 0, 0, 0, 0, 0);
+    r.pf.AddTableColumn(id, 2, 90001, 90002, 0, 0, false, 0, 0);
+    r.pf.AddTableColumn(id, 1, 90004, 90004, 0, 0, false, 0, 0);
+    r.pf.PrintTables();
+    r.pf.Close();
+    const prtest::Played p = prtest::PlayAll(r.pf, kDpi);
+    ASSERT_EQ(p.pages.size(), 1u);
+    const std::vector<prtest::TextAt> texts = prtest::Texts(p.pages[0]);
+    const int character = prtest::ModelOf(110, kDpi).charWidth;
+    std::vector<int> separators;
+    for (const auto& [number, name] :
+         {std::pair<std::string, std::string>{"4,4712e+08", "a"}, {"4,14e+04", "b"}}) {
+        SCOPED_TRACE(number);
+        const auto at = [&](const std::string& text) {
+            return std::find_if(texts.begin(), texts.end(),
+                                [&](const prtest::TextAt& x) { return x.text == text; });
+        };
+        const auto value = at(number), row = at(name);
+        ASSERT_NE(value, texts.end());
+        ASSERT_NE(row, texts.end());
+        EXPECT_EQ(value->y, row->y);
+        EXPECT_LE(value->x + Characters(number) * character + character, row->x)
+            << "'" << number << "' reaches '" << name << "'";
+        separators.push_back(value->x + static_cast<int>(number.find(',')) * character);
+    }
+    EXPECT_EQ(separators[0], separators[1]);
+}
+
+// A table's legend stands on the page of the table's last row: wherever the page's foot falls,
+// the legend never begins a page parted from its table, and a table that fits on a page with its
+// legend is not parted from it at all.
+TEST_F(ReportTest, ALegendStaysOnThePageOfItsTable) {
+    AddStringTable(
+        "90040\tA\n90041\tB\n90042\tC\n90050\tForklaring A\n90051\tForklaring B\n"
+        "90052\tForklaring C\n");
+    for (const int count : {1, 3, 150}) {
+        int parted = 0;  // cases in which the page ends within the rows or the legend
+        for (int before = 30; before <= 75; ++before) {
+            SCOPED_TRACE("rows " + std::to_string(count) + ", lines before " +
+                         std::to_string(before));
+            std::vector<std::pair<float, std::string>> rows;
+            for (int i = 1; i <= count; ++i) rows.push_back({2.5f, "rad " + std::to_string(i)});
+            TestList t(rows);
+            for (int i = 2; i < 5; ++i) t.info.MapColumn(i, kLength);
+            PaperReport r(VXRF_COLUMN_EXPLANATIONS);
+            r.Lines("linje", before);
+            const int id = r.pf.AddTable(&t.info, 0, 0, 0, 0, 0, 0);
+            r.pf.AddTableColumn(id, 1, 90004, 90004, 0, 0, false, 0, 0);
+            for (int i = 0; i < 3; ++i)
+                r.pf.AddTableColumn(id, i + 2, static_cast<unsigned>(90050 + i),
+                                    static_cast<unsigned>(90040 + i), 0, 0, false, 0, 0);
+            r.pf.PrintTables();
+            r.pf.Close();
+            const prtest::Played p = prtest::PlayAll(r.pf, kDpi, 20);
+            std::set<std::size_t> legend, table;
+            std::size_t lastRow = 0, lastLine = 0;
+            for (const Placed& x : PlacedTexts(p)) {
+                if (x.at.text.starts_with(": Forklaring")) legend.insert(x.page);
+                if (x.at.text.starts_with("rad ")) table.insert(x.page);
+                if (x.at.text == "rad " + std::to_string(count)) lastRow = x.page;
+                if (x.at.text.starts_with("linje")) lastLine = x.page;
+            }
+            ASSERT_EQ(legend.size(), 1u);
+            EXPECT_EQ(*legend.begin(), lastRow);
+            if (count <= 3) {
+                EXPECT_EQ(table.size(), 1u);
+            }
+            parted += *table.begin() > lastLine || table.size() > 1 ? 1 : 0;
+        }
+        EXPECT_GT(parted, 0) << count;  // the page's foot was met
+    }
 }
 
 }  // namespace

@@ -1069,6 +1069,60 @@ TEST_P(PlayerTest, TheContentsAreCollectedOnceAndAppendedAsNumberedPages) {
     EXPECT_EQ(player.GetLastPage(), 5);
 }
 
+// The page header of every contents page names the contents, however the page is reached: in
+// order as the printer asks for the pages, and again after the player went back to the start (as
+// a preview does when its user pages back), when the contents are played from the file and no
+// longer appended. The headings fill several contents pages.
+TEST_P(PlayerTest, EveryContentsPageIsHeadedWithTheContentsTitleWhenPlayedAgain) {
+    Report r;
+    const int font = r.Font();
+    const int column = r.Column();
+    r.pf.WriteTableOfContentsRecord("Innhold", font, font, font, column);
+    r.Record(VXPR_BEGIN_PAGE_HEADER, {});
+    r.pf.SelectColumn(column);
+    r.pf.SelectReportFont(font);
+    r.pf.WriteText("Topp: ");
+    r.pf.WriteRunningHeading(VXPF_NO_TAB, VXALIGN_LEFT);
+    r.pf.WriteLineFeeds(1);
+    r.Record(VXPR_END_PAGE_HEADER, {});
+    r.pf.SelectReportFont(font);
+    r.pf.SetChapterPageBreak(false);
+    for (int i = 1; i <= LinesPerPage(Dpi()) + 10; ++i) {
+        r.pf.WriteHeadingRecord(Numbered("Blokk", i), 0, VXPF_NO_TAB, VXALIGN_LEFT);
+        r.pf.WriteLineFeeds(1);
+    }
+    r.pf.Close();
+
+    CRecordDC dc(PrinterCaps(Dpi()));
+    CPrintInfo info;
+    CVxPrinter player;
+    ASSERT_TRUE(player.AttachPrintFile(&r.pf));
+    player.BeginPrinting(&dc, &info);
+    const auto play = [&](int page) {
+        info.m_nCurPage = page;
+        dc.ClearRecords();
+        EXPECT_TRUE(player.PrintPage(&dc, &info)) << "page " << page;
+        return PageText(dc.Records());
+    };
+    std::vector<std::string> printed;
+    for (int page = 1; page <= player.GetLastPage() && page <= 20; ++page)
+        printed.push_back(play(page));
+    // The contents begin on the page with their title, after the pages of the report.
+    std::size_t first = 0;
+    while (first < printed.size() && printed[first].find(" Innhold ") == std::string::npos) ++first;
+    ASSERT_LT(first + 2, printed.size()) << "fewer than two contents pages";
+    for (std::size_t page = first; page < printed.size(); ++page)
+        EXPECT_TRUE(printed[page].starts_with("Topp:") &&
+                    printed[page].substr(5).find_first_not_of(' ') ==
+                        printed[page].substr(5).find("Innhold "))
+            << "page " << page + 1 << ": " << printed[page].substr(0, 40);
+    // Back to the start and through again: the same pages.
+    for (int page = 1; page <= static_cast<int>(printed.size()); ++page)
+        EXPECT_EQ(play(page), printed[static_cast<std::size_t>(page - 1)]) << "page " << page;
+    for (int page = static_cast<int>(printed.size()); page > static_cast<int>(first); --page)
+        EXPECT_EQ(play(page), printed[static_cast<std::size_t>(page - 1)]) << "page " << page;
+}
+
 TEST_P(PlayerTest, AContentsFileThatCannotBeMadeStopsThePageWithAMessage) {
     Report r;
     WriteChapters(r, true);

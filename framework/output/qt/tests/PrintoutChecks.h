@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,24 @@
 #include "framework/output/qt/VxPrintPreview.h"
 #include "framework/output/qt/VxPrintView.h"
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
+#include "framework/ui/qt/shell/VxQtIntlSource.h"
 #include "platform/qt/dc_qt.h"
 
 namespace printouttest {
+
+// A Norwegian user's regional settings (nb_NO: a decimal comma, digits grouped by a no-break
+// space, the Norwegian date) while it lives; the platform's again afterwards, as the programs'
+// start reads them.
+class NorwegianNumbers {
+public:
+    NorwegianNumbers() {
+        CountrySettings().ReadIntlSettings(
+            nullptr, CVxQtIntlSource(QLocale(QLocale::NorwegianBokmal, QLocale::Norway)));
+    }
+    ~NorwegianNumbers() { CountrySettings().ReadIntlSettings(nullptr, CVxQtIntlSource()); }
+    NorwegianNumbers(const NorwegianNumbers&) = delete;
+    NorwegianNumbers& operator=(const NorwegianNumbers&) = delete;
+};
 
 struct PdfWord {
     double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;  // points, y down from the page's top
@@ -327,21 +343,215 @@ inline int ExpectCleanPrintout(const std::string& pdf, const std::string& name,
     return faults.pages;
 }
 
-// Every text of the document's printout as the main frame makes it for the printer and the
-// preview, in the order written (headings, labels, values, headers).
-inline std::vector<std::string> PrintedTexts(CVxMDIFrameWnd& frame, CPxtDocument* document) {
+// The records of the document's printout as the main frame makes it for the printer and the
+// preview; none (and a failure) when it makes none.
+inline std::vector<CVxPrintFileRecord> PrintedRecords(CVxMDIFrameWnd& frame,
+                                                      CPxtDocument* document) {
     CVxPrintFile* made = nullptr;
     if (!frame.CreatePrintFile(document, made) || made == nullptr) {
         ADD_FAILURE() << "no printout";
         return {};
     }
     const std::unique_ptr<CVxPrintFile> file(made);
+    return CVxPrintFileDecoder::Decode(file->GetMemoryBytes()).records;
+}
+
+// Every text of the document's printout as the main frame makes it for the printer and the
+// preview, in the order written (headings, labels, values, headers).
+inline std::vector<std::string> PrintedTexts(CVxMDIFrameWnd& frame, CPxtDocument* document) {
     std::vector<std::string> texts;
-    for (const CVxPrintFileRecord& r : CVxPrintFileDecoder::Decode(file->GetMemoryBytes()).records)
+    for (const CVxPrintFileRecord& r : PrintedRecords(frame, document))
         for (const VxPrintField& f : r.fields)
             if (const auto* text = std::get_if<std::string>(&f)) texts.push_back(*text);
     EXPECT_FALSE(texts.empty()) << "the printout holds no text";
     return texts;
+}
+
+// The numbers of the document's headings as its printout writes them ("1.", "2.1"): words that
+// are no numbers on paper.
+inline std::set<std::string> HeadingNumbers(CVxMDIFrameWnd& frame, CPxtDocument* document) {
+    std::set<std::string> numbers;
+    for (const CVxPrintFileRecord& r : PrintedRecords(frame, document))
+        if (r.code == VXPR_HEADING && !r.Str(0).empty()) {
+            std::string number = r.Str(0);
+            numbers.insert(number);
+            if (number.back() == '.') number.pop_back();
+            numbers.insert(number);
+        }
+    return numbers;
+}
+
+// What a reader in Norwegian settings (a decimal comma) finds wrong with the numbers on paper:
+// a number written with a decimal point, and two numbers run together into one word (as
+// "4,4712e+084,14e+04"). A heading's number ("2.1"), a date ("17.12.2026"), a clause of the
+// standard named after "etter", "kapittel", "tab." or "/" ("etter 6.17 / 6.19") and a bolt's
+// steel grade after its symbol "Kval" ("8.8") are no numbers; a sentence's comma after a number
+// ("kmod = 0,80,") is no part of it.
+struct NumberFaults {
+    std::vector<std::string> pointed;   // page and word
+    std::vector<std::string> touching;  // page and word
+    int numbers = 0;                    // the words read as one number with a decimal comma
+};
+
+inline NumberFaults FindNorwegianNumberFaults(const std::string& pdf,
+                                              const std::set<std::string>& headingNumbers) {
+    static const QRegularExpression pointed(R"(^[-+]?\d+\.\d+([eE][-+]?\d+)?[,;:]?$)");
+    static const QRegularExpression commaNumber(R"(^[-+]?\d+,\d+([eE][-+]\d+)?$)");
+    static const QRegularExpression single(R"(^[-+]?\d+(,\d+)?([eE][-+]\d+)?$)");
+    static const QRegularExpression numeric(R"(^[-+]?\d[-+0-9,eE]*$)");
+    static const QRegularExpression digit(R"(\d)");
+    NumberFaults faults;
+    const std::vector<PdfPage> pages = PdfWords(pdf);
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        const std::string where = "page " + std::to_string(n + 1) + ": ";
+        const std::vector<PdfWord>& words = pages[n].words;
+        // The word before `w` on its line: the nearest that ends to its left.
+        const auto before = [&](const PdfWord& w) {
+            const PdfWord* found = nullptr;
+            for (const PdfWord& x : words)
+                if (std::abs(x.y0 - w.y0) < 1.0 && x.x1 <= w.x0 &&
+                    (found == nullptr || x.x1 > found->x1))
+                    found = &x;
+            return found != nullptr ? found->text : std::string();
+        };
+        for (const PdfWord& w : words) {
+            QString word = QString::fromStdString(w.text);
+            while (!word.isEmpty() && QString(",;:").contains(word.back())) word.chop(1);
+            if (pointed.match(word).hasMatch()) {
+                QString bare = word;
+                while (!bare.isEmpty() && !bare.back().isDigit()) bare.chop(1);
+                const std::string previous = before(w);
+                const bool named = previous == "etter" || previous == "kapittel" ||
+                                   previous == "tab." || previous == "/" || previous == "Kval";
+                if (!named && headingNumbers.count(bare.toStdString()) == 0)
+                    faults.pointed.push_back(where + w.text);
+                continue;
+            }
+            if (commaNumber.match(word).hasMatch()) ++faults.numbers;
+            if (numeric.match(word).hasMatch() && word.count(digit) >= 2 &&
+                !single.match(word).hasMatch())
+                faults.touching.push_back(where + w.text);
+        }
+    }
+    return faults;
+}
+
+// A printout made under Norwegian settings read as its reader reads it: numbers with the decimal
+// comma only (at least one is there), no two numbers run together.
+inline void ExpectNorwegianNumbers(const std::string& pdf, const std::string& name,
+                                   CVxMDIFrameWnd& frame, CPxtDocument* document) {
+    const NumberFaults faults = FindNorwegianNumberFaults(pdf, HeadingNumbers(frame, document));
+    EXPECT_GT(faults.numbers, 0) << name << ": no number with a decimal comma";
+    const auto list = [](const std::vector<std::string>& words) {
+        std::string all;
+        for (std::size_t i = 0; i < words.size() && i < 12; ++i) all += "\n  " + words[i];
+        return all;
+    };
+    EXPECT_TRUE(faults.pointed.empty()) << name << ": " << faults.pointed.size()
+                                        << " numbers with a decimal point" << list(faults.pointed);
+    EXPECT_TRUE(faults.touching.empty())
+        << name << ": " << faults.touching.size() << " words of two numbers run together"
+        << list(faults.touching);
+}
+
+// The pages that begin with a line of a table's legend ("L : Spennvidde"), parted from its table
+// on the page before: the first line under the page header (the line of the program module and
+// the running heading's line) is a symbol, blanks, ": " and its explanation.
+inline std::vector<int> PagesBeginningWithALegend(const std::string& pdf) {
+    static const QRegularExpression legend(R"(^\s*\S+\s+: \S)");
+    std::vector<int> pages;
+    const QStringList texts = QString::fromStdString(PdfText(pdf, true)).split('\f');
+    for (int n = 0; n < texts.size(); ++n) {
+        const QStringList lines = texts[n].split('\n');
+        int line = 0;
+        while (line < lines.size() && !lines[line].contains("Programmodul:")) ++line;
+        line += 2;  // the module's line and the running heading's
+        while (line < lines.size() && lines[line].trimmed().isEmpty()) ++line;
+        if (line < lines.size() && legend.match(lines[line]).hasMatch()) pages.push_back(n + 1);
+    }
+    return pages;
+}
+
+// Whether every page of the contents (numbered "i-1", "i-2" ...) is headed "Innholdsfortegnelse";
+// false also when there is no contents page.
+inline bool ContentsPagesHeadedAsContents(const std::string& pdf, int* contentsPages = nullptr) {
+    static const QRegularExpression number(R"(^i-\d+$)");
+    int count = 0;
+    bool headed = true;
+    for (const PdfPage& page : PdfWords(pdf)) {
+        bool contents = false, titled = false;
+        for (const PdfWord& w : page.words) {
+            contents = contents || number.match(QString::fromStdString(w.text)).hasMatch();
+            titled = titled || w.text == "Innholdsfortegnelse";
+        }
+        if (!contents) continue;
+        ++count;
+        headed = headed && titled;
+    }
+    if (contentsPages != nullptr) *contentsPages = count;
+    return count > 0 && headed;
+}
+
+// The page (from 1) of the first word `word` on a page after `fromPage`, or 0.
+inline int PageOfWord(const std::vector<PdfPage>& pages, const std::string& word,
+                      int fromPage = 0) {
+    for (std::size_t n = static_cast<std::size_t>(std::max(fromPage, 0)); n < pages.size(); ++n)
+        for (const PdfWord& w : pages[n].words)
+            if (w.text == word) return static_cast<int>(n) + 1;
+    return 0;
+}
+
+// The pages of the document's print preview as its own player lays them out after the preview
+// was walked forward to its last page and back (the road that replays the printout from its
+// start), played again in order onto the PDF `pdf`; the preview is closed afterwards. Answers the
+// pages played (0 when no preview opened).
+inline int PreviewPagesToPdf(CVxMDIFrameWnd& frame, CPxtDocument* document,
+                             const std::string& pdf) {
+    if (!frame.PrintPreviewDocument(document)) return 0;
+    auto* view = dynamic_cast<CVxPrintView*>(frame.GetPrintView());
+    CVxPrintPreview* preview = view != nullptr ? view->GetPreview() : nullptr;
+    if (preview == nullptr) return 0;
+    const int last = WalkPreview(*preview);
+    CVxPrinter* player = view->GetPlayer();
+    int played = 0;
+    if (player != nullptr) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        QPainter painter(&printer);
+        std::unique_ptr<CDC> dc = CreatePagedDC(printer, painter);
+        CPrintInfo info;
+        for (int page = 1; page <= last; ++page) {
+            if (page > 1) printer.newPage();
+            info.m_nCurPage = page;
+            if (!player->PrintPage(dc.get(), &info)) break;
+            ++played;
+        }
+        player->SetDC(nullptr, &info);
+        dc.reset();
+        painter.end();
+    }
+    preview->ClosePreview();
+    QApplication::processEvents();
+    return played;
+}
+
+// A full printout made under Norwegian settings, read as its reader reads it: the numbers with
+// the decimal comma and none run together, no legend parted from its table at the top of a page,
+// and the preview's contents pages headed "Innholdsfortegnelse" as the paper's are (kept as
+// `name`-preview).
+inline void ExpectNorwegianPrintout(const std::string& pdf, const std::string& name,
+                                    CVxMDIFrameWnd& frame, CPxtDocument* document) {
+    ExpectNorwegianNumbers(pdf, name, frame, document);
+    EXPECT_EQ(PagesBeginningWithALegend(pdf), std::vector<int>{})
+        << name << ": pages that begin with a legend";
+    int paper = 0, previewed = 0;
+    EXPECT_TRUE(ContentsPagesHeadedAsContents(pdf, &paper)) << name;
+    const std::string shown = pdf + ".preview.pdf";
+    EXPECT_GT(PreviewPagesToPdf(frame, document, shown), 0) << name;
+    KeepPrintout(shown, name + "-preview");
+    EXPECT_TRUE(ContentsPagesHeadedAsContents(shown, &previewed)) << name << ": the preview";
+    EXPECT_EQ(previewed, paper) << name;
 }
 
 // The document's print preview opened through the main frame, walked with its buttons to the

@@ -2850,6 +2850,12 @@ TEST_F(JointcalcPlateJointTest, CapacitiesReadBackInTheUsersNumbersOnScreenAndOn
 
         const std::string pdf = dir.path().toStdString() + "/" + c.locale + ".pdf";
         ASSERT_TRUE(PrintCleanWithContents(doc, "full", pdf, std::string("jointcalc-") + c.locale));
+        // Under Norwegian settings the whole printout reads right: the decimal comma in every
+        // number, none run together, each legend with its table, the preview's contents headed
+        // as on paper.
+        if (!pointDecimal)
+            printouttest::ExpectNorwegianPrintout(pdf, std::string("jointcalc-") + c.locale,
+                                                  *m_app->GetMainFrame(), doc);
         const QString printed = Squeezed(printouttest::PdfText(pdf));
         for (const Number& n : numbers) {
             const QString before = QString::fromUtf8(n.before);

@@ -683,6 +683,79 @@ TEST_F(SectioncalcAcceptanceTest, TypedForcesShowAsStoredAndACopiedRowPastesTheS
     SetClipboard(previous);
 }
 
+// The full printout of three load sets typed by a Norwegian user with as many decimals as each
+// needs (-1250,75 kN, 4,56 and 23,13 kNm, 0,04 kNm of torsion, whole numbers beside them), read
+// as its reader reads it: the numbers with the decimal comma and none run together, every column
+// of numbers standing on its decimal sign, no word over another, each legend on the page of its
+// table, and the preview's contents pages headed as on paper.
+TEST_F(SectioncalcAcceptanceTest, AFullPrintoutReadsRightUnderNorwegianSettings) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    ASSERT_NO_FATAL_FAILURE(OpenTableAndReturn(m_table));
+    printouttest::NorwegianNumbers norwegian;
+    CVxTreTverrDoc* doc = Document();
+    ASSERT_NO_FATAL_FAILURE(EnterMember("C24", "1", "45x195", "3000"));
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 1, {"20", "4,56", "23,13", "0", "0", "0,04"});
+    TypeRow(grid, 2, 1, {"-1250,75", "1", "1,125", "0,5", "12", "1"});
+    TypeRow(grid, 3, 1, {"10", "0,5", "2", "1", "1", "0"});
+    ASSERT_EQ(doc->GetRun()->GetLoadSetList()->GetCount(), 3);
+    EXPECT_FLOAT_EQ(doc->GetRun()->GetLoadSetList()->GetAt(1)->GetFloat(KAPTVERR_N), -1250.75f);
+    Calculate(false);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
+    ChoosePrintContents("full");
+
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    const int pages = printouttest::WalkDocumentPreview(*main, doc);
+    const std::string pdf = Root() + "/home/norsk.pdf";
+    ASSERT_NO_FATAL_FAILURE(PrintToPdf(pdf));
+    EXPECT_EQ(printouttest::ExpectCleanPrintout(pdf, "sectioncalc-norwegian", *main, doc, 1),
+              pages);
+    printouttest::ExpectNorwegianPrintout(pdf, "sectioncalc-norwegian", *main, doc);
+
+    // The load-set table's numbers: in each column the decimal signs of its rows stand one over
+    // the other (a whole number ends where they stand).
+    const std::vector<printouttest::PdfPage> words = printouttest::PdfWords(pdf);
+    const int page = printouttest::PageOfWord(words, "-1250,75");
+    ASSERT_GT(page, 0);
+    const auto row = [&](const std::string& first) {
+        std::vector<printouttest::PdfWord> found;
+        const auto& all = words[static_cast<std::size_t>(page - 1)].words;
+        for (const auto& w : all)
+            if (w.text == first) {
+                for (const auto& x : all)
+                    if (std::abs(x.y0 - w.y0) < 1.0 && x.x0 >= w.x0) found.push_back(x);
+                break;
+            }
+        std::sort(found.begin(), found.end(),
+                  [](const auto& a, const auto& b) { return a.x0 < b.x0; });
+        return found;
+    };
+    // Where a number's decimal sign stands (its end for a whole number), from the word's box and
+    // its characters' share of its width (Arial's widths: a digit 556, the comma 278 and the minus
+    // 333 thousandths of the em).
+    const auto sign = [](const printouttest::PdfWord& w) {
+        const auto width = [](char c) { return c == ',' ? 278.0 : c == '-' ? 333.0 : 556.0; };
+        double before = 0, all = 0;
+        const std::size_t at = w.text.find(',');
+        for (std::size_t i = 0; i < w.text.size(); ++i) {
+            all += width(w.text[i]);
+            if (i < at) before += width(w.text[i]);
+        }
+        return at == std::string::npos ? w.x1 : w.x0 + (w.x1 - w.x0) * before / all;
+    };
+    const std::vector<printouttest::PdfWord> rows[] = {row("20,0"), row("-1250,75"), row("10,0")};
+    ASSERT_GE(rows[0].size(), 6u);
+    for (std::size_t c = 0; c < 6; ++c) {
+        ASSERT_LT(c, rows[1].size());
+        ASSERT_LT(c, rows[2].size());
+        const double at = sign(rows[1][c]);
+        for (const auto& r : {rows[0], rows[2]})
+            EXPECT_NEAR(sign(r[c]), at, 1.0)
+                << "column " << c + 1 << ": '" << r[c].text << "' and '" << rows[1][c].text << "'";
+    }
+}
+
 // A force typed with more digits than the grid shows of a float, copied ("Kopier") and pasted
 // back onto its own cell ("Lim inn") under Norwegian settings: the copy carries the number
 // stored, so the load set and the saved file stay as they were.
