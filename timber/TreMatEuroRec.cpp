@@ -4,6 +4,7 @@
 
 #include "framework/data/VxCountrySettings.h"
 #include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/StrengthClassTables.h"
@@ -216,6 +217,9 @@ bool CTreMatEuroRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDes
             FillFromClass(n);
         }
         m_chosenClass = GetInt(TREMAT_CLASS) != chosen ? chosen : -1;
+        // A class the new kind does not have was lowered: said with the one chosen (a file
+        // keeps no memory of it, so a kind picked back after a reopen takes the lowered one).
+        m_lowered = m_chosenClass >= 0 ? std::pair(m_replacedKind, chosen) : std::pair(-1, -1);
         // A gamma_M the user typed is the user's, whatever the kind; the kind's own follows it.
         if (m_pAnnex != nullptr && !m_keepsTypedGammaM)
             SetFloat(static_cast<float>(m_pAnnex->GetGammaM(kind)), TREMAT_GAMMA_M);
@@ -312,6 +316,13 @@ void CTreMatEuroRec::TellReplacedValues() {
              : classOwn    ? " er erstattet med fasthetsklassens egen verdi, som også er " + shown
                            : " er erstattet med " + shown);
     }
+    const auto* run = dynamic_cast<const CTekKjoringRec*>(GetRunRecord());
+    const int chosenName = StrengthClassTables::ClassNameId(m_lowered.first, m_lowered.second);
+    const int nowName = StrengthClassTables::ClassNameId(GetTableKind(), classIndex);
+    if (chosenName != 0 && nowName != 0 && (run == nullptr || !run->TellsMaterialKindChanges()))
+        replaced += "\nFasthetsklassen er satt til " + LoadString(static_cast<unsigned>(nowName)) +
+                    " (var " + LoadString(static_cast<unsigned>(chosenName)) + ")";
+    m_lowered = {-1, -1};
     if (m_typedGammaNowOwn) {
         const std::string gamma =
             CountrySettings().FormatDouble(GetFloat(TREMAT_GAMMA_M), "%.2f", false, 2);
@@ -322,8 +333,6 @@ void CTreMatEuroRec::TellReplacedValues() {
     m_typedBeforeChange.clear();
     if (replaced.empty()) return;
     VxMessageBox(
-        "Materialet har fått verdiene til sin fasthetsklasse. Disse verdiene du hadde "
-        "skrevet inn, er erstattet:" +
-            replaced,
+        "Materialet har fått verdiene til sin fasthetsklasse. Valget endret dette:" + replaced,
         MB_OK | MB_ICONINFORMATION);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "timber/TreMaterVxRec.h"
@@ -98,4 +99,6 @@ private:
     // from the kind's, and the kind change says so.
     bool m_typedGammaNowOwn = false;
     int m_replacedKind = -1;
+    // The kind and class the user had, when the kind change under way lowered the class.
+    std::pair<int, int> m_lowered{-1, -1};
 };

@@ -206,6 +206,27 @@ TEST_F(FormsTest, AKindPickThatReplacesATypedStrengthSaysSo) {
     }
 }
 
+// C40 has no hardwood class of its index (D30-D70 are six): hardwood takes D70 and says so, with
+// the class it was; picked back while the beam is open, structural timber takes C40 again and
+// there is nothing to say. The file keeps no memory of C40: that is why the first pick says it.
+TEST_F(FormsTest, AKindThatLowersTheClassSaysWhichItWas) {
+    constexpr int kC40 = 9;
+    TimberBeamModel b({{0.195, 0.045}});
+    b.AddSpan(4000);
+    b.SetTimber(0, kC40, 0, 1);
+    auto view = Open<CRodOvoviMaterView>(b);
+    CScriptedMessageBox boxes;
+    Choose(view.get(), "timberMaterialCombo", 1);
+    EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "D70");
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_NE(boxes.Calls()[0].text.find("Fasthetsklassen er satt til D70 (var C40)"),
+              std::string::npos)
+        << boxes.Calls()[0].text;
+    Choose(view.get(), "timberMaterialCombo", 0);
+    EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "C40");
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+}
+
 TEST_F(FormsTest, MaterialFormNamesTheStoredClassAfterPasteAndUndo) {
     TimberBeamModel glulam({{0.225, 0.09}}, true);
     glulam.AddSpan(4000);
