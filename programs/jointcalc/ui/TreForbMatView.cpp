@@ -60,8 +60,8 @@ constexpr unsigned kTextFukLocked = 22706, kTextClassValueLocked = 22707;
 // What a change of a part's material kind reset: the kind, the class, no class, the profile.
 constexpr unsigned kTextKindChanged = 22708, kTextClassReset = 22709, kTextNoClass = 22711,
                    kTextClassSet = 22712, kTextProfileRemoved = 22710, kTextGammaReset = 22713,
-                   kTextServiceReset = 22714, kTextServiceFollowed = 22715, kTextWidthSet = 22735,
-                   kTextThicknessSet = 22736, kTextProfileSet = 22737;
+                   kTextServiceReset = 22714, kTextServiceFollowed = 22715, kTextWidthSet = 22760,
+                   kTextThicknessSet = 22761, kTextProfileSet = 22762;
 
 bool IsTimber(int kind) {
     return kind >= 0 && kind <= 2;
