@@ -50,6 +50,9 @@ public:
     virtual void OnMaterialValueWritten(int index, int column, std::uint32_t flags) {
         (void)index, (void)column, (void)flags;
     }
+    // Whether the program's material form itself says what a change of a material's kind set
+    // (the class it lowered): then the material does not say it again in a message.
+    virtual bool TellsMaterialKindChanges() const { return false; }
     // Told when a material whose values come from its class has written a new density for the
     // statics (index in the material list). Loads made from the density override it.
     virtual void OnMaterialDensityChanged(int index) { (void)index; }

@@ -4,6 +4,7 @@
 
 #include "framework/data/VxCountrySettings.h"
 #include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
 #include "timber/StrengthClassTables.h"
@@ -216,18 +217,24 @@ bool CTreMatEuroRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDes
             FillFromClass(n);
         }
         m_chosenClass = GetInt(TREMAT_CLASS) != chosen ? chosen : -1;
+        // A class the new kind does not have was lowered: said with the one chosen (a file
+        // keeps no memory of it, so a kind picked back after a reopen takes the lowered one).
+        m_lowered = m_chosenClass >= 0 ? std::pair(m_replacedKind, chosen) : std::pair(-1, -1);
         // A gamma_M the user typed is the user's, whatever the kind; the kind's own follows it.
         if (m_pAnnex != nullptr && !m_keepsTypedGammaM)
             SetFloat(static_cast<float>(m_pAnnex->GetGammaM(kind)), TREMAT_GAMMA_M);
         m_keepsTypedGammaM = false;
         if ((flags & VXC_PASTED) == 0) TellReplacedValues();
+        m_typedGammaNowOwn = false;
     } else if (column == TREMAT_CLASS && byUser) {
         m_chosenClass = -1;
         FillFromClass(GetInt(TREMAT_CLASS));
         if ((flags & VXC_PASTED) == 0) TellReplacedValues();
     }
-    if ((column == TREMAT_KIND || column == TREMAT_CLASS) && (flags & VXC_AFTER) != 0)
+    if ((column == TREMAT_KIND || column == TREMAT_CLASS) && (flags & VXC_AFTER) != 0) {
         m_typedBeforeChange.clear();
+        m_replacedKind = -1;
+    }
     // The statics E (column 1) is worked out from E_0,mean, the service class and gamma_M: it
     // follows each of them in the same change (a typed or pasted E_0,mean too), so the beam's
     // analysis and what is printed from it never keep the value of an earlier source. Undo gives
@@ -253,6 +260,7 @@ void CTreMatEuroRec::OnReplaced(CVxRecord* replaced) {
         index = replaced->GetInt(TREMAT_ANNEX);
     }
     if (auto* old = dynamic_cast<CTreMatEuroRec*>(replaced)) {
+        m_replacedKind = old->GetInt(TREMAT_KIND);
         m_typedBeforeChange = old->TypedValues();
         m_chosenClass = old->m_chosenClass;
     }
@@ -264,6 +272,8 @@ void CTreMatEuroRec::OnReplaced(CVxRecord* replaced) {
         const double own = old->GetAnnexGammaM();
         m_keepsTypedGammaM = own > 0.0 && std::fabs(typed - own) > 1e-6;
         if (m_keepsTypedGammaM) ChangeFloat(typed, 0, nullptr, TREMAT_GAMMA_M);
+        // Kept, but the new kind's own: from now on it follows the kind (said with the values).
+        m_typedGammaNowOwn = m_keepsTypedGammaM && std::fabs(typed - GetAnnexGammaM()) <= 1e-6;
     }
 }
 
@@ -286,19 +296,43 @@ std::vector<CTreMatEuroRec::STypedValue> CTreMatEuroRec::TypedValues() {
 
 void CTreMatEuroRec::TellReplacedValues() {
     std::string replaced;
+    const int tableKind = GetTableKind();
+    const int classIndex = GetInt(TREMAT_CLASS);
     for (const STypedValue& v : m_typedBeforeChange) {
         const bool held = GetColInfo(v.column) != nullptr;
         const float now = held ? GetFloat(v.column) : 0.0f;
-        if (held && now == v.value && std::signbit(now) == std::signbit(v.value)) continue;
+        const bool same = held && now == v.value && std::signbit(now) == std::signbit(v.value);
+        // A typed value the new class happens to have too is no longer the user's: it follows
+        // the class from now on, and the next kind or class picked (this one picked back
+        // among them) gives its own without a word. Said now, while the user can see why.
+        const bool classOwn = same && m_pAnnex != nullptr &&
+                              static_cast<float>(m_pAnnex->GetCharacteristicValue(
+                                  tableKind, classIndex, v.column)) == now;
+        if (same && !classOwn) continue;
         const std::string shown = held ? ValueText(now) : "";
-        replaced += "\n" + std::string(ValueName(v.column)) + ": " + v.text +
-                    (shown.empty() ? " er fjernet" : " er erstattet med " + shown);
+        replaced +=
+            "\n" + std::string(ValueName(v.column)) + ": " + v.text +
+            (shown.empty() ? " er fjernet"
+             : classOwn    ? " er erstattet med fasthetsklassens egen verdi, som også er " + shown
+                           : " er erstattet med " + shown);
     }
+    const auto* run = dynamic_cast<const CTekKjoringRec*>(GetRunRecord());
+    const int chosenName = StrengthClassTables::ClassNameId(m_lowered.first, m_lowered.second);
+    const int nowName = StrengthClassTables::ClassNameId(GetTableKind(), classIndex);
+    if (chosenName != 0 && nowName != 0 && (run == nullptr || !run->TellsMaterialKindChanges()))
+        replaced += "\nFasthetsklassen er satt til " + LoadString(static_cast<unsigned>(nowName)) +
+                    " (var " + LoadString(static_cast<unsigned>(chosenName)) + ")";
+    m_lowered = {-1, -1};
+    if (m_typedGammaNowOwn) {
+        const std::string gamma =
+            CountrySettings().FormatDouble(GetFloat(TREMAT_GAMMA_M), "%.2f", false, 2);
+        replaced += "\nGamma: " + gamma +
+                    " er erstattet med materialtypens egen materialfaktor, som også er " + gamma;
+    }
+    m_typedGammaNowOwn = false;
     m_typedBeforeChange.clear();
     if (replaced.empty()) return;
     VxMessageBox(
-        "Materialet har fått verdiene til sin fasthetsklasse. Disse verdiene du hadde "
-        "skrevet inn, er erstattet:" +
-            replaced,
+        "Materialet har fått verdiene til sin fasthetsklasse. Valget endret dette:" + replaced,
         MB_OK | MB_ICONINFORMATION);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "timber/TreMaterVxRec.h"
@@ -50,6 +51,9 @@ public:
     virtual int Reserved3() { return 0; }
 
     CTreNasjonalDefault* GetAnnex() const { return m_pAnnex.get(); }
+    // The kind of the material this record replaced, while the user's change of kind is under
+    // way (its run-record hook reads it); -1 otherwise.
+    int GetReplacedKind() const { return m_replacedKind; }
 
     // k_h of a section dimension in mm: solid timber below 150 mm (EN 1995-1-1 3.2(3)) and glulam
     // below 600 mm (3.3(3)); 1.0 at or above the reference, and for a missing dimension (<= 0).
@@ -91,4 +95,10 @@ private:
     // Set when the record replaced a material whose gamma_M the user had typed (not its kind's
     // own): the kind change keeps it instead of giving the new kind's own.
     bool m_keepsTypedGammaM = false;
+    // Set when that typed gamma_M is the new kind's own as well: it is no longer told apart
+    // from the kind's, and the kind change says so.
+    bool m_typedGammaNowOwn = false;
+    int m_replacedKind = -1;
+    // The kind and class the user had, when the kind change under way lowered the class.
+    std::pair<int, int> m_lowered{-1, -1};
 };

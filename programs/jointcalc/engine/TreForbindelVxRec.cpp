@@ -193,13 +193,12 @@ void CTreForbindelVxRec::OnMaterialKindChanged(int index, int kind, std::uint32_
     if ((flags & VXC_FROM_CONTROL) == 0) return;
     CTreTveGeomRec* section = GetSection(index);
     if (section == nullptr) return;
-    if (MaterialIsPanel(kind)) {
-        // A panel or plate takes no table profile: its sizes are typed in. The section keeps
-        // what it dropped, so that timber chosen back gives the part its profile again.
-        section->DropProfile(flags);
-    } else if (!section->TakeDroppedProfileBack(flags)) {
-        section->TakeLinkedProfileSizes(flags);
-    }
+    // A panel or plate takes no table profile: its sizes are typed in. Timber takes them from
+    // its profile.
+    auto* material = dynamic_cast<CTreMatEuroRec*>(GetMaterial(index));
+    const int before = material != nullptr ? material->GetReplacedKind() : -1;
+    section->FollowMaterialKind(MaterialIsPanel(before >= 0 ? before : kind), MaterialIsPanel(kind),
+                                flags);
 }
 
 void CTreForbindelVxRec::OnMaterialValueWritten(int index, int column, std::uint32_t flags) {

@@ -61,6 +61,8 @@ public:
     // timber kind gives back what a panel dropped, or else takes the sizes of the profile the
     // part links again (a name typed over the profile stays).
     void OnMaterialKindChanged(int index, int kind, std::uint32_t flags) override;
+    // The material form's note says what a part's kind change set.
+    bool TellsMaterialKindChanges() const override { return true; }
     // Part 1's service class written by the user is the joint's: part 2 takes it in the same
     // action, so that one undo gives both back.
     void OnMaterialValueWritten(int index, int column, std::uint32_t flags) override;

@@ -1,5 +1,9 @@
 #include "TreTveGeomRec.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "ForbRecordAccess.h"
 #include "ForbRecordTypes.h"
 #include "statics/StaticsRun.h"
@@ -44,9 +48,17 @@ void CTreTveGeomRec::TakeProfileDimensions(CProLibProfil* profil, std::uint32_t 
 bool CTreTveGeomRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
                                     int column) {
     if (!CProLibGeomVxRec::OnColumnChange(value, flags, sender, column)) return false;
-    if ((flags & VXC_AFTER) != 0 && !m_movingProfile &&
-        (column == TGEOM_NAME || column == PROLIBGEOM_PROFIL))
-        m_dropped.reset();
+    if ((flags & VXC_AFTER) == 0 || m_movingProfile) return true;
+    if (column == TGEOM_NAME || column == PROLIBGEOM_PROFIL) m_dropped.reset();
+    // A profile, a name or sizes given by the user end what the kind change took: the part is
+    // the user's again. Undo gives the taken sizes back with the columns' own items.
+    const bool sizes = column == TGEOM_NAME || column == PROLIBGEOM_PROFIL ||
+                       column == FGEO_WIDTH || column == FGEO_THICKNESS;
+    if (sizes && (flags & VXC_UNDO) == 0 && HasTakenSizes()) {
+        const std::uint32_t after = (flags & ~VXC_VALIDATE) | VXC_AFTER;
+        ChangeFloat(0.0f, after, nullptr, FGEO_TAKEN_WIDTH);
+        ChangeFloat(0.0f, after, nullptr, FGEO_TAKEN_THICKNESS);
+    }
     return true;
 }
 
@@ -66,6 +78,10 @@ void CTreTveGeomRec::DropProfile(std::uint32_t flags) {
     if (profil == nullptr && name.empty()) return;
     auto dropped = std::make_unique<SDroppedProfile>();
     if (profil != nullptr) {
+        const std::vector<CVxRecordRef> refs = profil->HeldBackReferences();
+        for (std::size_t i = 0; i < refs.size(); ++i)
+            if (refs[i].m_pRecord == this && refs[i].m_nColumn == PROLIBGEOM_PROFIL)
+                dropped->slot = static_cast<int>(i);
         // A copy: the project's own copy goes with the next save once nothing links it.
         CObject* made = profil->GetRuntimeClass()->CreateObject();
         dropped->profil.reset(dynamic_cast<CProLibProfil*>(made));
@@ -75,10 +91,10 @@ void CTreTveGeomRec::DropProfile(std::uint32_t flags) {
             dropped->profil->CopyFrom(profil);
     }
     dropped->name = std::move(name);
-    m_movingProfile = true;
+    const bool moving = std::exchange(m_movingProfile, true);
     ChangeLink(nullptr, flags, nullptr, PROLIBGEOM_PROFIL);
     TakeProfileDimensions(nullptr, flags, this);
-    m_movingProfile = false;
+    m_movingProfile = moving;
     m_dropped = std::move(dropped);
 }
 
@@ -86,14 +102,53 @@ bool CTreTveGeomRec::TakeDroppedProfileBack(std::uint32_t flags) {
     if (m_dropped == nullptr || GetProfil() != nullptr || !GetText(TGEOM_NAME).empty())
         return false;
     const std::unique_ptr<SDroppedProfile> dropped = std::move(m_dropped);
-    m_movingProfile = true;
+    const bool moving = std::exchange(m_movingProfile, true);
     // The project's copy again (the same one while it is still held), then the name as it was.
-    if (dropped->profil != nullptr) SetProfil(dropped->profil.get());
+    if (dropped->profil != nullptr && SetProfil(dropped->profil.get()) != 0)
+        if (CProLibProfil* copy = GetProfil(); copy != nullptr && dropped->slot >= 0) {
+            std::vector<CVxRecordRef> refs = copy->HeldBackReferences();
+            const auto mine = std::find_if(refs.begin(), refs.end(), [this](const CVxRecordRef& r) {
+                return r.m_pRecord == this && r.m_nColumn == PROLIBGEOM_PROFIL;
+            });
+            if (mine != refs.end()) {
+                const CVxRecordRef ref = *mine;
+                refs.erase(mine);
+                refs.insert(
+                    refs.begin() + std::min<std::ptrdiff_t>(dropped->slot, std::ssize(refs)), ref);
+                copy->SetBackReferences(std::move(refs));
+            }
+        }
     if (GetText(TGEOM_NAME) != dropped->name)
         ChangeString(dropped->name, flags | VXC_AFTER, nullptr, TGEOM_NAME);
     TakeLinkedProfileSizes(flags);
-    m_movingProfile = false;
+    m_movingProfile = moving;
     return true;
+}
+
+void CTreTveGeomRec::FollowMaterialKind(bool fromPanel, bool toPanel, std::uint32_t flags) {
+    if (fromPanel && toPanel) return;
+    const bool moving = std::exchange(m_movingProfile, true);
+    const std::uint32_t after = flags | VXC_AFTER;
+    if (toPanel) {
+        // The section keeps what it dropped, so that timber chosen back gives the part its
+        // profile again (while the document stays open: the file keeps no profile nothing links).
+        DropProfile(flags);
+        if (HasTakenSizes()) {
+            ChangeFloat(GetFloat(FGEO_TAKEN_WIDTH), after, nullptr, FGEO_WIDTH);
+            ChangeFloat(GetFloat(FGEO_TAKEN_THICKNESS), after, nullptr, FGEO_THICKNESS);
+            ChangeFloat(0.0f, after, nullptr, FGEO_TAKEN_WIDTH);
+            ChangeFloat(0.0f, after, nullptr, FGEO_TAKEN_THICKNESS);
+        }
+    } else {
+        const float width = GetFloat(FGEO_WIDTH), thickness = GetFloat(FGEO_THICKNESS);
+        if (!TakeDroppedProfileBack(flags)) TakeLinkedProfileSizes(flags);
+        // Typed sizes that timber replaced wait for the next panel kind.
+        if (fromPanel && (width != GetFloat(FGEO_WIDTH) || thickness != GetFloat(FGEO_THICKNESS))) {
+            ChangeFloat(width, after, nullptr, FGEO_TAKEN_WIDTH);
+            ChangeFloat(thickness, after, nullptr, FGEO_TAKEN_THICKNESS);
+        }
+    }
+    m_movingProfile = moving;
 }
 
 void CTreTveGeomRec::TakeLinkedProfileSizes(std::uint32_t flags) {

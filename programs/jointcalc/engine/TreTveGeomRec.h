@@ -16,6 +16,12 @@ class CProLibProfil;
 namespace jointcalc {
 
 enum TreTveGeomColumn {
+    // b and t a panel or plate had typed in when a timber kind took them (0 when none did): the
+    // next panel kind gives them back. The first two of the section's six dimension values, which
+    // the connection's section type gives no other meaning, so the file keeps them as it always
+    // kept those columns.
+    FGEO_TAKEN_WIDTH = TGEOM_DIM1,
+    FGEO_TAKEN_THICKNESS = TGEOM_DIM1 + 1,
     FGEO_WIDTH = 11,      // b, m
     FGEO_THICKNESS = 12,  // t, m
 };
@@ -49,6 +55,17 @@ public:
     // A timber kind chosen: width and thickness of the linked profile again (0 without one); the
     // name stays as the user left it, typed or the profile's.
     void TakeLinkedProfileSizes(std::uint32_t flags);
+    // The user picked another material kind for the part, `fromPanel` and `toPanel` saying
+    // whether the kind before and after is a panel or steel plate. Timber to panel: the profile
+    // goes (DropProfile) and the sizes typed for a panel before timber took them come back.
+    // Panel to timber: the part takes its profile back (or the linked profile's sizes) and keeps
+    // the typed sizes that replaced in columns 2 and 3. Timber to timber: the linked profile's
+    // sizes again. Panel to panel: nothing changes.
+    void FollowMaterialKind(bool fromPanel, bool toPanel, std::uint32_t flags);
+    // Whether a timber kind took typed sizes that a panel kind gives back.
+    bool HasTakenSizes() {
+        return GetFloat(FGEO_TAKEN_WIDTH) != 0.0f || GetFloat(FGEO_TAKEN_THICKNESS) != 0.0f;
+    }
     // A linked profile gives its name and sizes (however it was linked: the choice panel, a
     // paste, the link written directly); without a profile nothing changes.
     int TakeProfilName(CProLibProfil* profil, std::uint32_t flags,
@@ -72,6 +89,10 @@ private:
     struct SDroppedProfile {
         std::unique_ptr<CProLibProfil, SDeleteRecord> profil;
         std::string name;
+        // Where the project's copy kept this section's back-reference among those of every
+        // section that links it: given back there, the file writes the sections in the order
+        // it wrote them before.
+        int slot = -1;
     };
     std::unique_ptr<SDroppedProfile> m_dropped;
     // Set while the kind change itself moves the name and the link.

@@ -60,7 +60,8 @@ constexpr unsigned kTextFukLocked = 22706, kTextClassValueLocked = 22707;
 // What a change of a part's material kind reset: the kind, the class, no class, the profile.
 constexpr unsigned kTextKindChanged = 22708, kTextClassReset = 22709, kTextNoClass = 22711,
                    kTextClassSet = 22712, kTextProfileRemoved = 22710, kTextGammaReset = 22713,
-                   kTextServiceReset = 22714, kTextServiceFollowed = 22715;
+                   kTextServiceReset = 22714, kTextServiceFollowed = 22715, kTextWidthSet = 22760,
+                   kTextThicknessSet = 22761, kTextProfileSet = 22762;
 
 bool IsTimber(int kind) {
     return kind >= 0 && kind <= 2;
@@ -160,19 +161,38 @@ CTreTverrMatView::PartState CTreTverrMatView::StateOf(int part) const {
         cls < kClasses[state.kind].second)
         state.className = LoadString(kClasses[state.kind].first + static_cast<unsigned>(cls));
     CTreForbindelVxRec* run = Run();
-    if (CTreTveGeomRec* section = run != nullptr ? run->GetSection(part) : nullptr)
+    if (CTreTveGeomRec* section = run != nullptr ? run->GetSection(part) : nullptr) {
         state.profile = section->GetText(TGEOM_NAME);
+        state.width = static_cast<float>(section->GetWidth());
+        state.thickness = static_cast<float>(section->GetThickness());
+    }
     return state;
 }
 
 void CTreTverrMatView::RememberStates() {
-    for (int part = 0; part < 2; ++part) m_states[part] = StateOf(part);
+    for (int part = 0; part < 2; ++part) {
+        m_states[part] = StateOf(part);
+        m_pickingKinds[part] = false;
+    }
 }
 
 void CTreTverrMatView::TellKindChange(int part) {
     const PartState before = m_states[part];
     const PartState now = StateOf(part);
+    if (!m_pickingKinds[part]) m_beforeKinds[part] = before;
+    m_pickingKinds[part] = true;
+    m_states[part] = now;
     if (now.kind < 0) return;
+    const PartState& first = m_beforeKinds[part];
+    // A kind picked back that gave the part all it had before the first kind picked says
+    // nothing: nothing of the user's is gone.
+    if (now.kind == first.kind && now.className == first.className &&
+        now.service == first.service && now.gammaM == first.gammaM &&
+        now.profile == first.profile && now.width == first.width &&
+        now.thickness == first.thickness) {
+        ShowPartNote(part, {});
+        return;
+    }
     const std::string kindText = LoadString(kFirstKindText + static_cast<unsigned>(now.kind));
     std::string reset;
     if (!before.className.empty() && now.className.empty())
@@ -190,8 +210,20 @@ void CTreTverrMatView::TellKindChange(int part) {
     if (before.service != now.service && before.service >= 0 && now.service >= 0)
         reset +=
             "\n" + VxFormat(LoadString(kTextServiceReset), now.service + 1, before.service + 1);
-    if (!before.profile.empty() && now.profile.empty())
-        reset += "\n" + VxFormat(LoadString(kTextProfileRemoved), before.profile, part + 1);
+    // The profile a panel kind took stays said while the kinds are stepped through (the arrow
+    // keys pass the other panels): it names no value of the step before.
+    if (!first.profile.empty() && now.profile.empty())
+        reset += "\n" + VxFormat(LoadString(kTextProfileRemoved), first.profile, part + 1);
+    else if (before.profile.empty() && !now.profile.empty())
+        reset += "\n" + VxFormat(LoadString(kTextProfileSet), now.profile);
+    const auto size = [](float value) {
+        return CountrySettings().FormatDouble(value, "%.3f", false, 3);
+    };
+    if (before.width != now.width)
+        reset += "\n" + VxFormat(LoadString(kTextWidthSet), size(now.width), size(before.width));
+    if (before.thickness != now.thickness)
+        reset += "\n" + VxFormat(LoadString(kTextThicknessSet), size(now.thickness),
+                                 size(before.thickness));
     ShowPartNote(part, reset.empty()
                            ? std::string()
                            : VxFormat(LoadString(kTextKindChanged), part + 1, kindText) + reset);
@@ -331,8 +363,8 @@ void CTreTverrMatView::OnControlWritten(int id) {
     // Part 2's service class written inside the commit of part 1's (it follows) is told with
     // that commit, against part 2 as it was before.
     if (id == kPart[1].service && StateOf(0).service != m_states[0].service) return;
-    // Kinds stepped through one after the other (the arrow keys on the list) are one change:
-    // the note tells what it reset against the part as it was before the first.
+    // Each kind picked is told against the part just before it, as one undo gives it back (the
+    // arrow keys on the list commit every kind they pass).
     for (int part = 0; part < 2; ++part) {
         const PartControls& c = kPart[part];
         if (id == c.kind) {
@@ -342,7 +374,12 @@ void CTreTverrMatView::OnControlWritten(int id) {
         if (id == c.cls || id == c.service || id == c.gamma) ShowPartNote(part, {});
         // Part 2 takes part 1's service class (the model writes it in the same action).
         if (part == 1 && id == kPart[0].service) TellServiceClassFollowed();
-        m_states[part] = StateOf(part);
+        const PartState now = StateOf(part);
+        // Another value of the part given ends the kinds picked one after the other.
+        if (id == c.cls || id == c.service || id == c.gamma || id == c.ft0 || id == c.ft90 ||
+            id == c.fc0 || id == c.fc90 || id == c.rho || (part == 1 && id == kPart[0].service))
+            m_pickingKinds[part] = false;
+        m_states[part] = now;
     }
 }
 

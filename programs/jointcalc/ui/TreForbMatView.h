@@ -61,14 +61,16 @@ private:
         int service = -1;
         float gammaM = 0.0f;
         std::string profile;
+        float width = 0.0f, thickness = 0.0f;
     };
     // After the user wrote part 1's service class: says so below part 2's fields when part 2
     // took it.
     void TellServiceClassFollowed();
     PartState StateOf(int part) const;
     void RememberStates();
-    // After the user changed a part's material kind: says what the change reset, in the note
-    // below the part's fields.
+    // After the user changed a part's material kind: says each value the change set, with the
+    // value it had just before, in the note below the part's fields; nothing when the change
+    // gave the part back all it had before the kinds picked one after the other.
     void TellKindChange(int part);
     // The note below a part's fields; hidden when empty.
     void ShowPartNote(int part, const std::string& text);
@@ -79,7 +81,11 @@ private:
     std::unique_ptr<Ui::TreForbMatView> m_ui;
     mutable CTreTverrMatInfo m_parts[2] = {CTreTverrMatInfo(0), CTreTverrMatInfo(1)};
     CTreForbFMatInfo m_fastener;
+    // Each part as it was after the last commit, and before the first of the kinds picked one
+    // after the other (the arrow keys step through the list) since another of its values.
     PartState m_states[2];
+    PartState m_beforeKinds[2];
+    bool m_pickingKinds[2] = {false, false};
 };
 
 void RegisterTreTverrMatView();

@@ -162,33 +162,68 @@ TEST_F(FormsTest, MaterialFormFollowsTheKindChosenOnIt) {
               std::to_string(static_cast<int>(rhoMean + 0.5f)));
 }
 
-// A bending strength typed over C24's own, then another kind picked and the first picked back: the
-// first pick names the typed value and what replaced it (D70: f_m,k 70, EN 338 Table 1), the pick
-// back replaces only the class's own values and says nothing.
+// A strength typed over C24's own, then hardwood picked and structural timber picked back: the
+// first pick names the typed value and what replaced it (D70, EN 338 Table 1: f_m,k 70, f_t,90,k
+// 0.6), also where D70 has the typed value too: from then on it is the class's and follows the
+// class, so that the pick back, which gives C24's own (f_m,k 24, f_t,90,k 0.5), takes nothing of
+// the user's without a word. Under Norwegian settings, as the values are shown.
 TEST_F(FormsTest, AKindPickThatReplacesATypedStrengthSaysSo) {
+    struct Case {
+        const char* edit;
+        int column;
+        const char* typed;
+        float typedValue, hardwood, back;
+        const char* said;
+    } const cases[] = {
+        {"bendingStrengthEdit", TREMAT_FMK, "2", 2.0f, 70.0f, 24.0f, "fm,k: 2 er erstattet med 70"},
+        {"tensionStrengthPerpendicularEdit", TREMAT_FT90K, "0,6", 0.6f, 0.6f, 0.5f,
+         "ft,90,k: 0,6 er erstattet med fasthetsklassens egen verdi, som også er 0,6"},
+    };
+    for (const Case& c : cases) {
+        TimberBeamModel b({{0.195, 0.045}});
+        b.AddSpan(4000);
+        b.SetTimber(0, kC24, 0, 1);
+        auto view = Open<CRodOvoviMaterView>(b);
+        auto* edit = Control<QLineEdit>(view.get(), c.edit);
+        ASSERT_NE(edit, nullptr) << c.edit;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_FLOAT_EQ(Material(b)->GetFloat(c.column), c.typedValue) << c.edit;
+        CScriptedMessageBox boxes;
+        Choose(view.get(), "timberMaterialCombo", 1);
+        ASSERT_EQ(Material(b)->GetInt(TREMAT_KIND), 1) << c.edit;
+        EXPECT_FLOAT_EQ(Material(b)->GetFloat(c.column), c.hardwood) << c.edit;
+        ASSERT_EQ(boxes.Calls().size(), 1u) << c.edit;
+        EXPECT_NE(boxes.Calls()[0].text.find(c.said), std::string::npos) << boxes.Calls()[0].text;
+        Choose(view.get(), "timberMaterialCombo", 0);
+        EXPECT_EQ(Material(b)->GetInt(TREMAT_KIND), 0) << c.edit;
+        EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "C24") << c.edit;
+        EXPECT_FLOAT_EQ(Material(b)->GetFloat(c.column), c.back) << c.edit;
+        EXPECT_EQ(boxes.Calls().size(), 1u) << c.edit;
+    }
+}
+
+// C40 has no hardwood class of its index (D30-D70 are six): hardwood takes D70 and says so, with
+// the class it was; picked back while the beam is open, structural timber takes C40 again and
+// there is nothing to say. The file keeps no memory of C40: that is why the first pick says it.
+TEST_F(FormsTest, AKindThatLowersTheClassSaysWhichItWas) {
+    constexpr int kC40 = 9;
     TimberBeamModel b({{0.195, 0.045}});
     b.AddSpan(4000);
-    b.SetTimber(0, kC24, 0, 1);
+    b.SetTimber(0, kC40, 0, 1);
     auto view = Open<CRodOvoviMaterView>(b);
-    auto* edit = Control<QLineEdit>(view.get(), "bendingStrengthEdit");
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, "2");
-    QTest::keyClick(edit, Qt::Key_Tab);
-    QApplication::processEvents();
-    ASSERT_FLOAT_EQ(Material(b)->GetFloat(TREMAT_FMK), 2.0f);
     CScriptedMessageBox boxes;
     Choose(view.get(), "timberMaterialCombo", 1);
-    ASSERT_EQ(Material(b)->GetInt(TREMAT_KIND), 1);
-    EXPECT_FLOAT_EQ(Material(b)->GetFloat(TREMAT_FMK), 70.0f);
+    EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "D70");
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_NE(boxes.Calls()[0].text.find("fm,k: 2 er erstattet med 70"), std::string::npos)
+    EXPECT_NE(boxes.Calls()[0].text.find("Fasthetsklassen er satt til D70 (var C40)"),
+              std::string::npos)
         << boxes.Calls()[0].text;
     Choose(view.get(), "timberMaterialCombo", 0);
-    EXPECT_EQ(Material(b)->GetInt(TREMAT_KIND), 0);
-    EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "C24");
-    EXPECT_FLOAT_EQ(Material(b)->GetFloat(TREMAT_FMK), 24.0f);
+    EXPECT_EQ(ComboText(view.get(), "strengthClassCombo"), "C40");
     EXPECT_EQ(boxes.Calls().size(), 1u);
 }
 

@@ -2376,10 +2376,13 @@ TEST_F(JointcalcPlateJointTest, TheMaterialFormShowsWhatAPickGivesAndSaysWhatItR
         auto* note = m->findChild<QLabel*>(QString("part%1ResetNote").arg(part + 1));
         return note != nullptr && note->isVisible() ? note->text().toStdString() : std::string();
     };
-    // A steel plate's own gamma_M at once; the timber had a class, the plate has none.
+    // A steel plate's own gamma_M at once; the OSB one step before had a class, the plate has
+    // none: the note names the class as the step before had it (the arrow keys commit each kind
+    // they pass, and one undo gives each back).
+    std::size_t shown = m_boxes.Calls().size();
+    Choose(m, "part1MaterialKindCombo", "OSB-plater");
     const std::string part1Class = CurrentText(m, "part1StrengthClassCombo").toStdString();
     ASSERT_FALSE(part1Class.empty());
-    std::size_t shown = m_boxes.Calls().size();
     Choose(m, "part1MaterialKindCombo", "Stålplater");
     EXPECT_FLOAT_EQ(run->GetMaterial(0)->GetFloat(TREMAT_GAMMA_M), 1.05f);
     EXPECT_EQ(EditText(m, "part1MaterialFactorEdit"), f2(1.05));
@@ -2390,8 +2393,8 @@ TEST_F(JointcalcPlateJointTest, TheMaterialFormShowsWhatAPickGivesAndSaysWhatItR
         << noteOf(0);
     EXPECT_EQ(BoxesSince(shown), "");
 
-    // Part 2 GL24h with 90x225 from the table; a steel plate takes no profile: said, with the
-    // class it had.
+    // Part 2 GL24h with 90x225 from the table; a steel plate takes no profile: said while the
+    // arrow keys pass the panels, with the class of the kind just before.
     CTreGeometriView* geometry = GeometryForm();
     ASSERT_NE(geometry, nullptr);
     CTreGeomValgPanel* panel = geometry->GetPanel();
@@ -2407,10 +2410,9 @@ TEST_F(JointcalcPlateJointTest, TheMaterialFormShowsWhatAPickGivesAndSaysWhatItR
     std::string told = noteOf(1);
     for (const char* expected :
          {"Materialtypen til del 2 er nå Stålplater.",
-          "Stålplater har ingen fasthetsklasse (var GL24h).",
+          "Stålplater har ingen fasthetsklasse (var OSB-plater av type OSB/4).",
           "Profilen 90x225 er tatt bort fra del 2 (plater og stålplater tar ingen profil fra "
-          "tabellene). Bredde og tykkelse står som før. Velger du trevirke igjen, får delen "
-          "profilen tilbake."})
+          "tabellene). Bredde og tykkelse står som før."})
         EXPECT_NE(told.find(expected), std::string::npos) << expected << "\n" << told;
     EXPECT_EQ(run->GetSection(1)->GetProfil(), nullptr);
     // Back to glulam, key by key: the class the user had comes back with the kind, and so does
@@ -2604,7 +2606,8 @@ TEST_F(JointcalcPlateJointTest, UndoAndRedoOfServiceClassesGiveBackExactlyTheJoi
 
 // A change of a part's material kind resets only what the new kind cannot hold and says every
 // value it changed; picked back, the joint is as it was. Part 2 C24 in service class 1 (part 1
-// in 3): to glulam the class index 5 is GL28h (C24 has none), the service class stays 1, a typed
+// in 3): to glulam the class index 5 is GL28h (C24 has none; the arrow keys pass hardwood, whose
+// D70 the note names as the class one undo gives back), the service class stays 1, a typed
 // gamma_M 1.30 stays while the sawn timber's own 1.25 becomes the glulam's own 1.15 (Norwegian
 // annex); back to structural timber, C24, service class 1 and the gamma_M as saved.
 TEST_F(JointcalcPlateJointTest, AKindPickedAndPickedBackLeavesTheJointAsItWas) {
@@ -2617,9 +2620,9 @@ TEST_F(JointcalcPlateJointTest, AKindPickedAndPickedBackLeavesTheJointAsItWas) {
     const auto f2 = [](double v) { return CountrySettings().FormatDouble(v, "%.2f", false, 2); };
     const Case cases[] = {
         {"1.30",
-         {"Materialtypen til del 2 er nå Limtre.", "Fasthetsklassen er satt til GL28h (var C24)."}},
+         {"Materialtypen til del 2 er nå Limtre.", "Fasthetsklassen er satt til GL28h (var D70)."}},
         {nullptr,
-         {"Materialtypen til del 2 er nå Limtre.", "Fasthetsklassen er satt til GL28h (var C24).",
+         {"Materialtypen til del 2 er nå Limtre.", "Fasthetsklassen er satt til GL28h (var D70).",
           "Materialfaktoren er satt til " + f2(1.15) + " (var " + f2(1.25) + ")."}},
     };
     QTemporaryDir dir;
@@ -3068,10 +3071,11 @@ TEST_F(JointcalcFormsTest, APanelPickedAndTimberPickedBackGiveThePartsProfileNam
         EXPECT_EQ(section()->GetText(TGEOM_NAME), "") << what;
         auto* note = m->findChild<QLabel*>("part1ResetNote");
         ASSERT_NE(note, nullptr) << what;
+        // The file keeps no profile nothing links: the note promises no pick back that a saved
+        // and reopened joint could not give.
         const std::string removed = "Profilen " + what +
                                     " er tatt bort fra del 1 (plater og stålplater tar ingen "
-                                    "profil fra tabellene). Bredde og tykkelse står som før. "
-                                    "Velger du trevirke igjen, får delen profilen tilbake.";
+                                    "profil fra tabellene). Bredde og tykkelse står som før.";
         EXPECT_NE(note->text().toStdString().find(removed), std::string::npos)
             << what << "\n"
             << note->text().toStdString();
@@ -3217,6 +3221,241 @@ TEST_F(JointcalcSplittingTest, HeOfTheBoltsAsPlacedIsShownAndPrinted) {
         for (const char* symbol : {"he,1", "he,2", "F90.Rk,1", "F90.Rk,2", "F90.Rd,1", "F90.Rd,2"})
             EXPECT_TRUE(QString::fromStdString(printouttest::PdfText(pdf)).contains(symbol))
                 << symbol;
+    }
+}
+
+}  // namespace
+}  // namespace jointcalc
+
+namespace jointcalc {
+namespace {
+
+using namespace formdriving;
+
+// The lines of a part's note below its material fields; none while it is hidden.
+std::vector<std::string> NoteLines(QWidget* form, int part) {
+    auto* note = form->findChild<QLabel*>(QString("part%1ResetNote").arg(part));
+    std::vector<std::string> lines;
+    if (note == nullptr || !note->isVisible()) return lines;
+    for (const QString& line : note->text().split('\n')) lines.push_back(line.toStdString());
+    return lines;
+}
+
+// A panel's sizes typed in (no profile), timber picked and the panel picked back: timber takes
+// its sizes from a profile (none here: 0), says which sizes it set and what they were, and keeps
+// the typed ones in the document, so that the panel picked back has them again, the joint its
+// file's content byte for byte, also when the joint was saved as timber, closed and opened again.
+// Parallellfiner and Limtre stand side by side in the list: one key, one step, and the note of
+// that step names exactly the values it changed. Under Norwegian settings.
+TEST_F(JointcalcFormsTest, APanelsTypedSizesComeBackWithThePanelAlsoAfterAReopen) {
+    Start();
+    EnvironmentNumbers settings("nb_NO.UTF-8");
+    // The timber picked says what its last key changed (Parallellfiner to Limtre is one key);
+    // the panel picked back says nothing while it gives the part back all it had before the
+    // kinds picked. Reopened, the form knows the part only as it was opened (timber): the panel
+    // picked back names what its last key changed.
+    struct Case {
+        const char* panel;
+        const char* timber;
+        bool reopen;
+        std::vector<std::string> said, saidBack;
+    } const cases[] = {
+        {"Kryssfiner", "Konstruksjonsvirke", false, {}, {}},
+        {"Kryssfiner",
+         "Konstruksjonsvirke",
+         true,
+         {},
+         {"Materialtypen til del 1 er nå Kryssfiner.",
+          "Fasthetsklassen er satt til Kryssfiner etter NS-EN 636-3 (var Parallellfiner etter "
+          "NS-EN 14279)."}},
+        {"Parallellfiner",
+         "Limtre",
+         false,
+         {"Materialtypen til del 1 er nå Limtre.",
+          "Fasthetsklassen er satt til GL32c (var Parallellfiner etter NS-EN 14279).",
+          "Bredden er satt til 0,000 (var 0,300).", "Tykkelsen er satt til 0,000 (var 0,022)."},
+         {}},
+        {"Parallellfiner",
+         "Limtre",
+         true,
+         {},
+         {"Materialtypen til del 1 er nå Parallellfiner.",
+          "Fasthetsklassen er satt til Parallellfiner etter NS-EN 14279 (var GL32c).",
+          "Bredden er satt til 0,300 (var 0,000).", "Tykkelsen er satt til 0,022 (var 0,000)."}},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.panel) + (c.reopen ? ", reopened" : "");
+        CVxTreForbiDoc* doc = NewActiveDocument();
+        ASSERT_NE(doc, nullptr) << what;
+        auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(form, nullptr) << what;
+        Choose(form->GetForm(), "part1MaterialKindCombo", c.panel);
+        CTreGeometriView* geometry = GeometryForm();
+        ASSERT_NE(geometry, nullptr) << what;
+        TypeInto(geometry->GetForm(), "part1WidthEdit", "0,300");
+        TypeInto(geometry->GetForm(), "part1ThicknessEdit", "0,022");
+        const auto sizes = [&doc] {
+            CTreTveGeomRec* section = doc->GetRun()->GetSection(0);
+            return std::pair(section->GetFloat(FGEO_WIDTH), section->GetFloat(FGEO_THICKNESS));
+        };
+        ASSERT_EQ(sizes(), std::pair(0.300f, 0.022f)) << what;
+        const std::string panelPath = dir.filePath(QString("plate-%1.vxs").arg(++n)).toStdString();
+        m_dialogs.QueueFile(panelPath);
+        ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
+        const std::vector<std::uint8_t> saved = doc->ContentAsWritten();
+
+        form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(form, nullptr) << what;
+        Choose(form->GetForm(), "part1MaterialKindCombo", c.timber);
+        EXPECT_EQ(sizes(), std::pair(0.0f, 0.0f)) << what;
+        if (!c.said.empty()) {
+            EXPECT_EQ(NoteLines(form->GetForm(), 1), c.said) << what;
+        }
+        if (c.reopen) {
+            m_dialogs.QueueFile(dir.filePath(QString("tre-%1.vxs").arg(n)).toStdString());
+            ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
+            for (CVxMDIChildWnd* child : m_app->GetMainFrame()->GetChildren()) child->ForceClose();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            doc = dynamic_cast<CVxTreForbiDoc*>(
+                m_app->OpenDocumentFile(dir.filePath(QString("tre-%1.vxs").arg(n)).toStdString()));
+            ASSERT_NE(doc, nullptr) << what;
+            QApplication::processEvents();
+            EXPECT_EQ(sizes(), std::pair(0.0f, 0.0f)) << what;
+            form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+            ASSERT_NE(form, nullptr) << what;
+        }
+        const std::size_t shown = m_boxes.Calls().size();
+        Choose(form->GetForm(), "part1MaterialKindCombo", c.panel);
+        EXPECT_EQ(sizes(), std::pair(0.300f, 0.022f)) << what;
+        EXPECT_EQ(doc->GetRun()->GetSection(0)->Check(), 0) << what;
+        EXPECT_EQ(NoteLines(form->GetForm(), 1), c.saidBack) << what;
+        EXPECT_EQ(m_boxes.Calls().size(), shown) << what;
+        EXPECT_TRUE(doc->ContentAsWritten() == saved) << what;
+        EXPECT_EQ(doc->IsModified(), c.reopen) << what;
+    }
+}
+
+// The note of a kind picked names the values as they were just before it, as one undo gives them
+// back: part 2 C24 to plywood (the class lowered to 636-3, gamma_M 1.15), then one key on to
+// hardboard: its class and gamma_M 1.30 against plywood's, not against C24's. Structural timber
+// picked back then gives the part all it had before the first kind picked: no note, and the joint
+// is its file's content byte for byte.
+TEST_F(JointcalcFormsTest, AKindPickedIsToldAgainstThePartJustBeforeIt) {
+    Start();
+    EnvironmentNumbers settings("nb_NO.UTF-8");
+    CVxTreForbiDoc* doc = NewActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+    ASSERT_NE(form, nullptr);
+    QWidget* m = form->GetForm();
+    Choose(m, "part2StrengthClassCombo", "C24");
+    QTemporaryDir dir;
+    m_dialogs.QueueFile(dir.filePath("c24.vxs").toStdString());
+    ASSERT_TRUE(Run(kCmdFileSaveAs));
+    const std::vector<std::uint8_t> saved = doc->ContentAsWritten();
+    const std::size_t shown = m_boxes.Calls().size();
+    Choose(m, "part2MaterialKindCombo", "Kryssfiner");
+    EXPECT_EQ(CurrentText(m, "part2StrengthClassCombo"), "Kryssfiner etter NS-EN 636-3");
+    Choose(m, "part2MaterialKindCombo", "Harde plater etter NS-EN 622-2");
+    EXPECT_EQ(NoteLines(m, 2),
+              (std::vector<std::string>{
+                  "Materialtypen til del 2 er nå Harde plater etter NS-EN 622-2.",
+                  "Fasthetsklassen er satt til Harde plater av type HB.LA2 (var Kryssfiner etter "
+                  "NS-EN 636-3).",
+                  "Materialfaktoren er satt til 1,30 (var 1,15)."}));
+    Choose(m, "part2MaterialKindCombo", "Konstruksjonsvirke");
+    EXPECT_EQ(CurrentText(m, "part2StrengthClassCombo"), "C24");
+    EXPECT_EQ(NoteLines(m, 2), std::vector<std::string>{});
+    EXPECT_EQ(m_boxes.Calls().size(), shown);
+    EXPECT_TRUE(doc->ContentAsWritten() == saved);
+    EXPECT_FALSE(doc->IsModified());
+    // Each key was one step: one undo gives back the kind the last key passed (hardwood, D70),
+    // four the plywood the keys passed on the way back, with its 636-3 and gamma_M 1.15.
+    ASSERT_TRUE(Run(kCmdEditUndo));
+    EXPECT_EQ(doc->GetRun()->GetMaterial(1)->GetInt(TREMAT_KIND), 1);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Run(kCmdEditUndo));
+    QApplication::processEvents();
+    EXPECT_EQ(doc->GetRun()->GetMaterial(1)->GetInt(TREMAT_KIND), 4);
+    EXPECT_EQ(doc->GetRun()->GetMaterial(1)->GetInt(TREMAT_CLASS), 2);
+    EXPECT_FLOAT_EQ(doc->GetRun()->GetMaterial(1)->GetFloat(TREMAT_GAMMA_M), 1.15f);
+}
+
+// A timber part's profile taken by a panel kind: picked back while the joint is open, the part
+// has its profile, name and sizes again and nothing is said. Saved as a panel, closed and opened
+// again, the file holds no profile nothing links: timber picked back takes no profile, and the
+// note names each value it changed with the value before (the class the panel had lowered comes
+// back as the index the panel kept, the sizes go to 0); the panel picked back then gives the
+// typed sizes back, and the joint is the panel's file byte for byte.
+TEST_F(JointcalcFormsTest, ATimberPartsProfileComesBackOnlyWhileTheJointIsOpenAndTheNoteSaysSo) {
+    Start();
+    EnvironmentNumbers settings("nb_NO.UTF-8");
+    QTemporaryDir dir;
+    for (bool reopen : {false, true}) {
+        const std::string what = reopen ? "reopened" : "open";
+        CVxTreForbiDoc* doc = NewActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        auto* form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(form, nullptr);
+        Choose(form->GetForm(), "part1MaterialKindCombo", "Limtre");
+        CTreGeometriView* geometry = GeometryForm();
+        ASSERT_NE(geometry, nullptr);
+        CTreGeomValgPanel* panel = geometry->GetPanel();
+        panel->GetTree()->setCurrentItem(FindItem(panel->GetTree(), "45x210"));
+        ASSERT_TRUE(ClickBar(panel, kCmdUseObject));
+        QApplication::processEvents();
+        CTreForbindelVxRec* run = doc->GetRun();
+        ASSERT_NE(run->GetSection(0)->GetProfil(), nullptr);
+        m_dialogs.QueueFile(
+            dir.filePath(QString::fromStdString("limtre-" + what + ".vxs")).toStdString());
+        ASSERT_TRUE(Run(kCmdFileSaveAs));
+        const std::vector<std::uint8_t> timberSaved = doc->ContentAsWritten();
+        form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(form, nullptr);
+        Choose(form->GetForm(), "part1MaterialKindCombo", "Parallellfiner");
+        EXPECT_EQ(NoteLines(form->GetForm(), 1),
+                  (std::vector<std::string>{
+                      "Materialtypen til del 1 er nå Parallellfiner.",
+                      "Fasthetsklassen er satt til Parallellfiner etter NS-EN 14279 (var GL32c).",
+                      "Profilen 45x210 er tatt bort fra del 1 (plater og stålplater tar ingen "
+                      "profil fra tabellene). Bredde og tykkelse står som før."}))
+            << what;
+        const std::string panelPath =
+            dir.filePath(QString::fromStdString("lvl-" + what + ".vxs")).toStdString();
+        m_dialogs.QueueFile(panelPath);
+        ASSERT_TRUE(Run(kCmdFileSaveAs));
+        const std::vector<std::uint8_t> panelSaved = doc->ContentAsWritten();
+        if (!reopen) {
+            Choose(form->GetForm(), "part1MaterialKindCombo", "Limtre");
+            EXPECT_EQ(NoteLines(form->GetForm(), 1), std::vector<std::string>{});
+            ASSERT_NE(run->GetSection(0)->GetProfil(), nullptr);
+            EXPECT_TRUE(doc->ContentAsWritten() == timberSaved);
+            continue;
+        }
+        for (CVxMDIChildWnd* child : m_app->GetMainFrame()->GetChildren()) child->ForceClose();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        doc = dynamic_cast<CVxTreForbiDoc*>(m_app->OpenDocumentFile(panelPath));
+        ASSERT_NE(doc, nullptr);
+        QApplication::processEvents();
+        run = doc->GetRun();
+        form = OpenForm<CTreTverrMatView>(kCmdTreProgMaterial);
+        ASSERT_NE(form, nullptr);
+        Choose(form->GetForm(), "part1MaterialKindCombo", "Limtre");
+        EXPECT_EQ(run->GetSection(0)->GetProfil(), nullptr);
+        EXPECT_EQ(NoteLines(form->GetForm(), 1),
+                  (std::vector<std::string>{
+                      "Materialtypen til del 1 er nå Limtre.",
+                      "Fasthetsklassen er satt til GL28c (var Parallellfiner etter NS-EN 14279).",
+                      "Bredden er satt til 0,000 (var 0,210).",
+                      "Tykkelsen er satt til 0,000 (var 0,045)."}));
+        Choose(form->GetForm(), "part1MaterialKindCombo", "Parallellfiner");
+        EXPECT_EQ(NoteLines(form->GetForm(), 1), std::vector<std::string>{});
+        EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_WIDTH), 0.210f);
+        EXPECT_FLOAT_EQ(run->GetSection(0)->GetFloat(FGEO_THICKNESS), 0.045f);
+        EXPECT_TRUE(doc->ContentAsWritten() == panelSaved);
     }
 }
 
