@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "beam/ui/qt/BjeBerDial.h"
-#include "beam/ui/qt/KombKBAlfaView.h"
 #include "beam/ui/qt/LastKBAlfaView.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxRecordList.h"
@@ -108,15 +107,7 @@ protected:
         if (q2 != nullptr) TypeCell(grid, 6, 1, q2);
         ASSERT_EQ(LoadCase()->GetLoads()->GetCount(), 1);
         // An ultimate combination of the load case with factors 1.0.
-        ASSERT_TRUE(TreeCommand(kCmdNewCombination));
-        ASSERT_TRUE(Frame()->SelectDataGroup(Beam()->Combinations()->GetAt(0), 0));
-        QApplication::processEvents();
-        auto* combination = dynamic_cast<CKombKBAlfaView*>(Frame()->GetFormPaneView());
-        ASSERT_NE(combination, nullptr);
-        TypeCell(combination->GetEntryGrid(), 1, 1,
-                 QString::fromStdString(LoadCase()->GetText(LAST_NAME)));
-        TypeCell(combination->GetEntryGrid(), 3, 1, "1,00");
-        TypeCell(combination->GetEntryGrid(), 4, 1, "1,00");
+        ASSERT_NO_FATAL_FAILURE(AddCombinationOf(LoadCase()->GetText(LAST_NAME), "1,00"));
     }
     // The kind chosen in the load grid's "Ltype" cell of row 1.
     void ChooseKind(const char* kind) {
