@@ -46,7 +46,7 @@ constexpr int kHelpText = 1635;
 constexpr int kHelpContext = 0x20000 + CTreGeometriView::kTemplateId;
 constexpr int kChoiceTree = 2052;
 // "Velg dette tverrsnitt for tredel 1" and "... 2".
-constexpr unsigned kTextUseForPart1 = 22730, kTextUseForPart2 = 32848;
+constexpr unsigned kTextUseForPart1 = 22770, kTextUseForPart2 = 32848;
 constexpr int kName1 = 21732, kName2 = 1156, kKindCombo = 1112, kStandardCombo = 1180;
 // The hints: where a timber part's sizes come from, how the choice tree is used, what the
 // standard list offers.
