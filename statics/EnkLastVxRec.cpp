@@ -1,8 +1,34 @@
 #include "statics/EnkLastVxRec.h"
 
+#include <string>
+
+#include "framework/data/VxColInfo.h"
+#include "framework/data/VxCountrySettings.h"
+#include "platform/format.h"
+#include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "statics/EgenLastKBRec.h"
 #include "statics/StaticsRun.h"
 #include "statics/TekKjoringRec.h"
+
+namespace {
+// "Jevn last", "Punktlast", "Momentlast", "Trapeslast": the kinds as the load grid lists them.
+constexpr unsigned kFirstKindText = 1127;
+// The note of a change of kind and its line per value set to 0.
+constexpr unsigned kTextKindCleared = 1820, kTextClearedValue = 1822;
+
+// The short name and the unit of a cleared column, as the load grid heads it.
+std::pair<unsigned, unsigned> HeaderOf(int column) {
+    switch (column) {
+        case ENKLAST_X1:
+            return {1134, 1135};  // "x1", "mm"
+        case ENKLAST_X2:
+            return {1146, 1147};  // "x2", "mm"
+        default:
+            return {1150, 1151};  // "q2", "kN/m"
+    }
+}
+}  // namespace
 
 VX_IMPLEMENT_SERIAL(CEnkLastVxRec, CVxRecord, 510 | VERSIONABLE_SCHEMA)
 
@@ -20,14 +46,44 @@ void CEnkLastVxRec::DeclareColumns(CVxDataExchange& dx) {
 }
 
 void CEnkLastVxRec::OnReplaced(CVxRecord* replaced) {
+    m_cleared.clear();
     if (replaced == nullptr) return;
     CopyColumnsFrom(replaced, -1, true);
     const int kind = KindOfClass();
     const bool uniform = kind == 0, pointOrMoment = kind == 1 || kind == 2;
     for (const int column : {ENKLAST_X1, ENKLAST_X2, ENKLAST_Q2}) {
         const bool unused = uniform || (pointOrMoment && column != ENKLAST_X1);
-        if (unused && GetFloat(column) != 0.0f) ChangeFloat(0.0f, 0, nullptr, column);
+        const float held = static_cast<float>(GetFloat(column));
+        if (!unused || held == 0.0f) continue;
+        m_cleared.push_back({column, held});
+        ChangeFloat(0.0f, 0, nullptr, column);
     }
+}
+
+bool CEnkLastVxRec::OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
+                                   int column) {
+    if (column == ENKLAST_TYPE && (flags & VXC_AFTER) != 0) {
+        const bool byUser = (flags & VXC_FROM_CONTROL) != 0 && (flags & VXC_PASTED) == 0;
+        const std::vector<SClearedValue> cleared = std::move(m_cleared);
+        m_cleared.clear();
+        if (byUser && !cleared.empty()) {
+            const int kind = KindOfClass();
+            std::string note = VxFormat(LoadString(kTextKindCleared),
+                                        LoadString(kFirstKindText + static_cast<unsigned>(kind)));
+            for (const SClearedValue& c : cleared) {
+                const CVxColInfo* info = GetColInfo(c.column);
+                const std::string format = info != nullptr ? info->GetFormat() : std::string();
+                const auto [name, unit] = HeaderOf(c.column);
+                note += "\n" +
+                        VxFormat(LoadString(kTextClearedValue), LoadString(name),
+                                 CountrySettings().FormatStoredFloat(
+                                     c.value, format.empty() ? "%.1f" : format.c_str(), false, 0),
+                                 LoadString(unit));
+            }
+            VxMessageBox(note, MB_OK | MB_ICONINFORMATION);
+        }
+    }
+    return CVxRecord::OnColumnChange(value, flags, sender, column);
 }
 
 CVxRecord* CEnkLastVxRec::ResolveLink(int column, int storedIndex) {

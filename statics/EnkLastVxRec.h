@@ -27,8 +27,12 @@ public:
     CVxRecord* ResolveLink(int column, int storedIndex) override;
     // A load that takes the place of one of another kind keeps its span, position and values,
     // less what its kind does not use: a uniform load has no x1, x2 and q2, a point or moment
-    // load no x2 and q2.
+    // load no x2 and q2. Those it sets to 0 are remembered for the note below.
     void OnReplaced(CVxRecord* replaced) override;
+    // After the user gave the load another kind (its type column from a control, not pasted):
+    // a message names each value the new kind set to 0, with the value it had.
+    bool OnColumnChange(void* value, std::uint32_t flags, CVxDataDestination* sender,
+                        int column) override;
 
     // The load in N and mm.
     SingleLoad GetLoad() const;
@@ -58,4 +62,12 @@ public:
 protected:
     // The kind a class stands for; the type column follows it.
     virtual int KindOfClass() const { return m_type; }
+
+private:
+    // A value the last change of kind set to 0: the column and the value it had.
+    struct SClearedValue {
+        int column;
+        float value;
+    };
+    std::vector<SClearedValue> m_cleared;
 };

@@ -191,19 +191,21 @@ CEnkLastVxRec* CLastKBRec::AddLoad(int kind, CVxRecord* member) {
     return load;
 }
 
-int CLastKBRec::Validate() {
+int CLastKBRec::Validate(int* load) {
     CVxRecordList* members = GetRunList(this, kListMembers);
     CVxRecordList* nodes = GetRunList(this, kListNodes);
     double beamEnd = 0;
     if (nodes != nullptr && nodes->GetCount() > 0)
         beamEnd = nodes->GetAt(nodes->GetCount() - 1)->GetFloat(KNUTE_X);
     int id = 0;
+    int index = -1;
     ForEachRecord(GetLoads(), [&](CVxRecord* r) {
         if (id != 0) return;
-        auto* load = static_cast<CEnkLastVxRec*>(r);
+        ++index;
+        auto* single = static_cast<CEnkLastVxRec*>(r);
         LoadPlacement where;
         where.beamEnd = beamEnd;
-        auto* member = DynamicDowncast<CStavVxElem>(load->GetMember());
+        auto* member = DynamicDowncast<CStavVxElem>(single->GetMember());
         where.hasMember = member != nullptr && members != nullptr && members->IndexOf(member) >= 0;
         if (where.hasMember) {
             where.memberLength = member->GetLength();
@@ -212,8 +214,9 @@ int CLastKBRec::Validate() {
                 where.startNodeX = start->GetFloat(KNUTE_X);
             }
         }
-        id = load->ValidateLoad(where);
+        id = single->ValidateLoad(where);
     });
+    if (load != nullptr) *load = id != 0 ? index : -1;
     return id;
 }
 

@@ -139,8 +139,9 @@ public:
     // factors; else gamma max, gamma min, psi and `variable` (0 for self weight, 1 otherwise).
     int GetGenerationFactors(int combinationType, CLastKBRec* dominant, float* gammaMax,
                              float* gammaMin, float* psi, int* variable);
-    // The first message id of the case's loads (1810, 1811, 1812), 0 when all are sound.
-    int Validate();
+    // The first message id of the case's loads (1810, 1811, 1812, 1819), 0 when all are sound;
+    // `load`, when given, gets the index of that load in the case's list (-1 when all are sound).
+    int Validate(int* load = nullptr);
     // Appends a new single load of the kind on the member; null when the case has no load list.
     CEnkLastVxRec* AddLoad(int kind, CVxRecord* member);
     CVxRecordList* GetLoads() { return *GetSubListPtr(kListSingleLoadsOfCase); }

@@ -346,6 +346,7 @@ int ValidateLoad(const SingleLoad& load, const LoadPlacement& placement) {
             if (!placement.hasStartNode) return kMsgLoadSpanDeleted;
             if (load.a < 0.0 || load.d < 0.0 || load.a > placement.memberLength)
                 return kMsgLoadOutsideSpan;
+            if (load.d < kMinTrapezoidExtent) return kMsgLoadWithoutExtent;
             if (placement.beamEnd < placement.startNodeX + load.a + load.d)
                 return kMsgTrapezoidPastBeamEnd;
             return 0;

@@ -113,7 +113,10 @@ struct LoadPlacement {
 inline constexpr int kMsgLoadSpanDeleted = 1810;       // the load's span was deleted
 inline constexpr int kMsgLoadOutsideSpan = 1811;       // the load lies outside its span
 inline constexpr int kMsgTrapezoidPastBeamEnd = 1812;  // a trapezoidal load ends past the beam
+inline constexpr int kMsgLoadWithoutExtent = 1819;     // a trapezoidal load of no extent
 
 // 0 when the load may be calculated, else the message id. Negative positions and extents count
-// as lying outside the span.
+// as lying outside the span. A trapezoidal (partial) load shorter than kMinTrapezoidExtent is
+// refused: the formulas would let it contribute nothing, and the user's load would be left out of
+// the results without a word.
 int ValidateLoad(const SingleLoad& load, const LoadPlacement& placement);

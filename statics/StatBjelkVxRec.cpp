@@ -7,7 +7,9 @@
 #include "framework/data/VxMessageIds.h"
 #include "framework/data/VxUndoList.h"
 #include "platform/archive.h"
+#include "platform/format.h"
 #include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "statics/AppAdmKBStav.h"
 #include "statics/AppAdmKBTverr.h"
 #include "statics/BeamStiffnessAnalysis.h"
@@ -704,6 +706,7 @@ bool CStatBjelkVxRec::HasLoadPastEnd(CVxRecord* member, float length) {
 
 int CStatBjelkVxRec::Validate(int check, int index) {
     m_messages.clear();
+    m_messageTexts.clear();
     auto in = [&](std::initializer_list<int> codes) {
         for (int c : codes)
             if (c == check) return true;
@@ -780,7 +783,10 @@ int CStatBjelkVxRec::Validate(int check, int index) {
             for (int i = 0; i < m_pLoadCases->GetCount(); ++i) {
                 if (check == 32 && i != index) continue;
                 auto* lc = DynamicDowncast<CLastKBRec>(m_pLoadCases->GetAt(i));
-                if (const int id = lc != nullptr ? lc->Validate() : 0; id != 0) {
+                int load = -1;
+                if (const int id = lc != nullptr ? lc->Validate(&load) : 0; id != 0) {
+                    if (id == kMsgLoadWithoutExtent)
+                        m_messageTexts[m_messages.size()] = LoadWithoutExtentText(*lc, load);
                     m_messages.push_back(static_cast<unsigned>(id));
                     break;
                 }
@@ -806,8 +812,28 @@ int CStatBjelkVxRec::Validate(int check, int index) {
     if (in({0, 2}) && m_messages.empty() && StationsAtMost() > kMaxStations)
         m_messages.push_back(kTooManyStations);
     if (check == kCheckAll)
-        for (unsigned id : m_messages) ShowMessage(id, MB_OK | MB_ICONSTOP);
+        for (std::size_t i = 0; i < m_messages.size(); ++i) {
+            if (m_messageTexts.count(i) != 0)
+                VxMessageBox(m_messageTexts[i], MB_OK | MB_ICONSTOP);
+            else
+                ShowMessage(m_messages[i], MB_OK | MB_ICONSTOP);
+        }
     return m_messages.empty() ? 1 : 0;
+}
+
+std::string CStatBjelkVxRec::GetValidationText(std::size_t i) const {
+    if (i >= m_messages.size()) return {};
+    const auto named = m_messageTexts.find(i);
+    return named != m_messageTexts.end() ? named->second : LoadString(m_messages[i]);
+}
+
+std::string CStatBjelkVxRec::LoadWithoutExtentText(CLastKBRec& loadCase, int load) {
+    CVxRecordList* loads = loadCase.GetLoads();
+    CVxRecord* single =
+        loads != nullptr && load >= 0 && load < loads->GetCount() ? loads->GetAt(load) : nullptr;
+    const int span =
+        single != nullptr ? m_pMembers->IndexOf(single->GetLink(ENKLAST_MEMBER)) + 1 : 0;
+    return VxFormat(LoadString(kMsgLoadWithoutExtent), loadCase.GetText(LAST_NAME), span, load + 1);
 }
 
 long long CStatBjelkVxRec::StationsAtMost() {

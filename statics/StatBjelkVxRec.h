@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "framework/data/VxSubListTable.h"
@@ -18,6 +20,7 @@
 class CEnkKombVxRec;
 class CKnuteOpplKBElem;
 class CKnuteOpplKBList;
+class CLastKBRec;
 class CSoyleGeomKBList;
 class CStavVxElem;
 class CTGeomVxRec;
@@ -281,7 +284,8 @@ public:
     // and combinations (0, 2, 35, 38 with the index; 1159 is reported as 1813); last, for the
     // whole input (0, 2), 1821 when the beam would get more than kMaxStations stations.
     // 1 when the check found nothing. Check 0 shows every message in order afterwards; the
-    // others are silent. The ids found are left in the messages list.
+    // others are silent. The ids found are left in the messages list. A trapezoidal load of no
+    // extent (1819) is told by the load case's name, the span's and the load's numbers.
     virtual int Validate(int check, int index);
     // The most stations a calculation of the beam may build. A span gets at most 21 stations of
     // its subdivision, whatever its length, and at most two beside each point or moment load on
@@ -295,6 +299,9 @@ public:
     // every point and moment load of the load cases.
     long long StationsAtMost();
     const std::vector<unsigned>& GetValidationMessages() const { return m_messages; }
+    // The text the last check shows for its i-th message: the string-table text of the id, or
+    // the message naming what it is about.
+    std::string GetValidationText(std::size_t i) const;
 
     CVxRecordList* Members() const { return m_pMembers; }
     CKnuteOpplKBList* Nodes() const;
@@ -336,4 +343,9 @@ private:
     bool m_selfWeightBlocked = false;
     int m_patternsBeside = 0;  // PatternsBeside alive
     std::vector<unsigned> m_messages;
+    // The message of the case's load of no extent: the case's name, the span's and the load's
+    // numbers (from 1).
+    std::string LoadWithoutExtentText(CLastKBRec& loadCase, int load);
+    // The texts of the messages that name what they are about, by their place in m_messages.
+    std::map<std::size_t, std::string> m_messageTexts;
 };

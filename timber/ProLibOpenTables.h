@@ -21,4 +21,7 @@ public:
     // stand in several tables with the same values (48x198 sawn and planed), and the one the
     // user chose from is meant while it still holds the profile.
     static CProLibProfil* FindProfil(CProLibProfil* profil, const std::string& chosenTable);
+    // The library profile named `name` (exactly as the table names it) of the table whose key is
+    // `chosenTable`, else of the first open table that holds one; null when none does.
+    static CProLibProfil* FindProfilNamed(const std::string& name, const std::string& chosenTable);
 };

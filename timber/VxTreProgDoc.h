@@ -4,7 +4,8 @@
 // record of list 1011) run the calculation. Status bit 1 marks a valid design, the one kind of
 // result these programs give (kTreProgDesignBit); the framework clears it before each
 // calculation and adds it back only when the calculation ran through; a refused calculation
-// leaves the document, its status word and its undo history as they were.
+// leaves the document, its status word and its undo history as they were, but for the
+// calculation settings the user gave in the dialog, which stay.
 // TDoc is the program's document class, which the settings dialog is handed.
 #pragma once
 

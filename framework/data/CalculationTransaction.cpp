@@ -9,18 +9,24 @@
 #include "framework/data/PxtDocument.h"
 #include "framework/data/VxUndoList.h"
 
-// Taken back in place from a journal of every change, the settings dialog's among them.
+// Taken back in place from a journal of every change, the settings dialog's among them; a
+// take-back keeps what the dialog wrote (the settings stay as the user gave them).
 class CJournalTransaction final : public CCalculationTransaction {
 public:
     explicit CJournalTransaction(CPxtDocument& document)
-        : m_journal(std::in_place, document.GetUndoList()) {}
-    void Start() override { m_journal->Mark(); }
+        : m_document(document), m_journal(std::in_place, document.GetUndoList()) {}
+    void Start() override {
+        m_status = m_document.GetStatusFlags();
+        m_journal->Mark();
+    }
     void Commit() override { m_journal.reset(); }
-    // A journal that lost what its changes refer to (memory ran out while it recorded) leaves the
-    // document modified, its history cleared.
+    // What the calculation wrote, and the status word of its start. A journal that lost what its
+    // changes refer to (memory ran out while it recorded) leaves the document modified, its
+    // history cleared.
     void TakeBackRefused() override {
-        m_journal->TakeBack();
+        m_journal->TakeBackToMark();
         m_journal.reset();
+        m_document.SetStatusFlags(m_status);
     }
     void TakeBackFailed() override {
         m_journal->TakeBackToMark();
@@ -28,7 +34,9 @@ public:
     }
 
 private:
+    CPxtDocument& m_document;
     std::optional<CVxUndoJournal> m_journal;
+    int m_status = 0;
 };
 
 // Given back from a copy of the run record taken when the calculation starts, into new records.

@@ -34,10 +34,13 @@ public:
     virtual void Start() = 0;
     // The calculation ran through: what it wrote stays.
     virtual void Commit() = 0;
-    // The calculation was refused for its input: the document as it was before the command,
-    // its status word and modified flag too. Taken back in place, every value and record, the
-    // settings the dialog wrote and the undo history are as they were; given back from the
-    // copy, the run record is as it was when the calculation started and the history is cleared.
+    // The calculation was refused for its input: the document as it was when the calculation
+    // started, its status word too; the settings the user gave in the dialog stay (a refusal
+    // says nothing against them, and the next calculation starts from them). Taken back in
+    // place, every value and record the calculation wrote and the undo history are as they
+    // were, and the document is modified exactly when the dialog changed a setting; given back
+    // from the copy, the run record is as it was when the calculation started and the history
+    // is cleared.
     virtual void TakeBackRefused() = 0;
     // The calculation was cancelled or failed: the run record as it was when the calculation
     // started. The status word is the caller's to settle.

@@ -557,7 +557,8 @@ void CPxtDocument::RestoreRunRecord(const std::vector<std::uint8_t>& snapshot) {
 }
 
 void CPxtDocument::RunCalculation() {
-    // Begun before the settings are asked, so that a refusal takes back what the dialog wrote.
+    // Begun before the settings are asked: a take-back keeps what the dialog wrote, and knows
+    // whether it changed the document.
     const std::unique_ptr<CCalculationTransaction> transaction =
         CCalculationTransaction::Begin(*this);
     if (!AskCalculationSettings()) return;

@@ -180,14 +180,15 @@ public:
     // settled and told. It runs in a CCalculationTransaction: the run record is kept as it was
     // before; a calculation that is cancelled or throws puts it back and leaves the result bits
     // cleared. A calculation refused for its input (CCalculationRefused) leaves the document as
-    // it was before the command: every value and record, the calculation settings the user gave
-    // for it, the status word, the modified flag and the undo history. A document whose
+    // it was before the command, but for the calculation settings the user gave for it, which
+    // stay: every value and record, the status word and the undo history; it is modified when
+    // the settings changed, else as before. A document whose
     // calculation may refuse once it has begun to write (MayRefuseAfterWriting) has its changes
     // taken back in place; any other has its run record given back from a copy, as after a
     // cancel, and the undo history, which referred to the records it replaces, is cleared.
     void RunCalculation();
-    // Whether the calculation may refuse its input after it has begun to write (and the settings
-    // dialog's writes are then taken back with it). Default: no (it refuses before it writes).
+    // Whether the calculation may refuse its input after it has begun to write (and what it wrote
+    // is then taken back in place). Default: no (it refuses before it writes).
     virtual bool MayRefuseAfterWriting() const { return false; }
 
     // ---- warnings shown once per document ----

@@ -85,6 +85,8 @@ TEST_F(LoadTest, TheCaseReportsItsFirstUnsoundLoad) {
         {"point past the span", 1, 7000, 0, true, 1811},
         {"negative position", 2, -1, 0, true, 1811},
         {"span deleted", 0, 0, 0, false, 1810},
+        {"trapezoid of no extent", 3, 1500, 0, true, 1819},
+        {"trapezoid of 500 mm", 3, 1500, 500, true, 0},
     };
     for (const auto& c : cases) {
         BeamTestModel m;

@@ -463,6 +463,12 @@ TEST(SingleLoadFormulas, Validation) {
         {"trapezoid of negative extent", Trapezoid(100, -10, 1, 1), span, kMsgLoadOutsideSpan},
         {"trapezoid, span without start node", Trapezoid(0, 10, 1, 1), noStart,
          kMsgLoadSpanDeleted},
+        // A partial load of no extent would contribute nothing (the formulas skip it): refused,
+        // so that the user's load is never left out of the results without a word.
+        {"trapezoid of no extent", Trapezoid(1500, 0, 1, 3), span, kMsgLoadWithoutExtent},
+        {"trapezoid of no extent at the span end", Trapezoid(4000, 0, 2, 2), span,
+         kMsgLoadWithoutExtent},
+        {"trapezoid of 1 mm", Trapezoid(1500, 1, 1, 3), span, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(ValidateLoad(c.load, c.placement), c.id) << c.name;
 }

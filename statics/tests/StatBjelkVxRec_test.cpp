@@ -15,9 +15,11 @@
 #include "framework/output/VxPrintFileDecoder.h"
 #include "platform/message.h"
 #include "platform/messagebox.h"
+#include "statics/EnkLastVxRec.h"
 #include "statics/GenMatKBRec.h"
 #include "statics/KnuteOpplKBElem.h"
 #include "statics/KnuteOpplKBList.h"
+#include "statics/LastKBRec.h"
 #include "statics/SoylOpplVxElem.h"
 #include "statics/SoyleGeomKBList.h"
 #include "statics/StaticsRun.h"
@@ -622,6 +624,52 @@ TEST_F(BeamRunTest, TheMainGeometryShowsSupportWidthAndOffsetOnlyWithSupportDeta
         EXPECT_LT(above - texts.begin(), width - texts.begin()) << c.name;
         EXPECT_LT(width - texts.begin(), type - texts.begin()) << c.name;
     }
+}
+// A trapezoidal load of no extent is refused before a calculation with a message that names
+// where it is: the load case by its name, the span and the load by their numbers from 1 (the
+// numbers the span and load grids show). Other load messages keep their string-table texts.
+TEST_F(BeamRunTest, ATrapezoidOfNoExtentIsRefusedByItsCaseSpanAndLoad) {
+    Beam b;
+    CVxRecord* g = b.run->Geometries()->AddNew(true, 0, nullptr);
+    b.run->InsertSpan(99, 4000);
+    b.run->InsertSpan(99, 3000);
+    for (int i = 0; i < 2; ++i) b.Span(i)->SetUniformGeometry(g, 0);
+    b.run->LoadCases()->AddNew(true, 0, nullptr);
+    auto* snow = DynamicDowncast<CLastKBRec>(b.run->LoadCases()->AddNew(true, 0, nullptr));
+    ASSERT_NE(snow, nullptr);
+    snow->SetString("Snø", LAST_NAME);
+    CEnkLastVxRec* uniform = snow->AddLoad(0, b.Span(0));
+    uniform->SetFloat(2, ENKLAST_Q1);
+    CEnkLastVxRec* trapezoid = snow->AddLoad(3, b.Span(1));
+    trapezoid->SetFloat(1500, ENKLAST_X1);
+    trapezoid->SetFloat(0, ENKLAST_X2);
+    trapezoid->SetFloat(1, ENKLAST_Q1);
+    trapezoid->SetFloat(3, ENKLAST_Q2);
+
+    CScriptedMessageBox boxes;
+    EXPECT_EQ(b.run->Validate(kCheckAll, 0), 0);
+    const std::string said =
+        "Lasttilfelle \"Snø\", felt 2, last nr. 2: trapeslasten har ingen utbredelse (x2 = 0) og "
+        "kan ikke beregnes. Gi den en utbredelse x2 større enn 0.";
+    const std::vector<unsigned>& ids = b.run->GetValidationMessages();
+    const auto at = std::find(ids.begin(), ids.end(), 1819u);
+    ASSERT_NE(at, ids.end());
+    EXPECT_EQ(b.run->GetValidationText(static_cast<std::size_t>(at - ids.begin())), said);
+    bool shown = false;
+    for (const auto& call : boxes.Calls()) shown = shown || call.text == said;
+    EXPECT_TRUE(shown);
+    // The tree's quiet check of the load cases finds it too, and says nothing.
+    const std::size_t calls = boxes.Calls().size();
+    EXPECT_EQ(b.run->Validate(kCheckLoadCases, 0), 0);
+    EXPECT_EQ(b.run->GetValidationMessages(), (std::vector<unsigned>{1819}));
+    EXPECT_EQ(boxes.Calls().size(), calls);
+    // Given an extent, the load passes.
+    trapezoid->SetFloat(1000, ENKLAST_X2);
+    EXPECT_EQ(b.run->Validate(kCheckLoadCases, 0), 1);
+    // A load outside its span keeps the shared text.
+    trapezoid->SetFloat(3500, ENKLAST_X1);
+    EXPECT_EQ(b.run->Validate(kCheckLoadCases, 0), 0);
+    EXPECT_EQ(b.run->GetValidationText(0), "Noen laster ligger utenfor det felt de tilhører.");
 }
 
 }  // namespace

@@ -356,6 +356,10 @@ bool CTreGeomValgPanel::OnMessage(unsigned message, WPARAM, LPARAM lParam) {
             return true;
         case WM_VX_CALCEND:
             m_calculating = false;
+            // Sizing may have given the geometry another profile: the mark follows it now (the
+            // validity changes of the calculation came while it ran).
+            ShowImages();
+            UpdateButtons();
             return true;
         default:
             return false;

@@ -88,7 +88,8 @@ public:
 
     // 0x8065 removes the branch of the closing table and forgets the choice, 0x8066 builds the
     // table's branch again and expands the root, 0x802D (outside a calculation) shows the images
-    // again, 0x8022 and 0x8023 mark the calculation; answers whether the message was one of these.
+    // again, 0x8022 and 0x8023 mark the calculation, and its end shows the images again (sizing
+    // may have changed the profile); answers whether the message was one of these.
     bool OnMessage(unsigned message, WPARAM wParam, LPARAM lParam);
     bool OnCommand(unsigned id);
     bool OnUpdateCommand(CVxCmdUI& ui);

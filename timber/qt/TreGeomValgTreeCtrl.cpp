@@ -33,8 +33,12 @@ void CTreGeomValgTreeCtrl::FillMenu(QMenu& menu) const {
         return;
     menu.insertSeparator(menu.actions().last());
     CVxCommandRouter& router = app->GetMainFrame()->GetRouter();
-    for (const auto& [id, text] : m_extra)
-        menu.addAction(router.AddAction(id, QString::fromStdString(text)));
+    for (const auto& [id, text] : m_extra) {
+        // The router keeps one action per command: it takes the text given now.
+        QAction* action = router.AddAction(id, QString::fromStdString(text));
+        action->setText(QString::fromStdString(text));
+        menu.addAction(action);
+    }
 }
 
 void CTreGeomValgTreeCtrl::mousePressEvent(QMouseEvent* event) {

@@ -86,40 +86,50 @@ protected:
 
 // The journal's take-back of a refusal after 3 x 400 writes puts each change back once and
 // records none of it: no undo item is made while it runs (the 14 s a pasted connection took
-// were each value taken back recorded and registered anew). The document is as before: values,
-// bytes, the status word, the modified flag and the history, which still undoes.
+// were each value taken back recorded and registered anew). The document is as before the
+// calculation: values, bytes, the status word and the history, which still undoes. The setting
+// the dialog gave stays as the user gave it; the document is modified only when it changed one.
 TEST_F(CalculationTransactionTest, ARefusalTakesBackEachWriteOnceAndRecordsNothing) {
-    doc.journals = true;
-    const std::vector<int> numbers = Numbers();
-    const std::vector<std::uint8_t> bytes = document_reopen::RunRecordBytes(doc);
-    {
-        CVxUndoPause pause(doc.GetUndoList());  // as the calculation command runs
-        const auto transaction = CCalculationTransaction::Begin(doc);
-        Run()->SetInt(70, kRunValue);  // the settings dialog's OK
-        transaction->Start();
-        WriteNumbers();
-        doc.MaskStatusFlags(0);
-        EXPECT_TRUE(doc.IsModified());
-        transaction->TakeBackRefused();
+    for (const int setting : {70, 7}) {
+        Build();
+        doc.journals = true;
+        const std::vector<int> numbers = Numbers();
+        std::vector<std::uint8_t> bytes;
+        int status = -1;
+        {
+            CVxUndoPause pause(doc.GetUndoList());  // as the calculation command runs
+            const auto transaction = CCalculationTransaction::Begin(doc);
+            Run()->SetInt(setting, kRunValue);  // the settings dialog's OK
+            bytes = document_reopen::RunRecordBytes(doc);
+            // A setting written clears the results as any input does (a program's settings
+            // record may keep them).
+            status = doc.GetStatusFlags();
+            transaction->Start();
+            WriteNumbers();
+            doc.MaskStatusFlags(0);
+            EXPECT_TRUE(doc.IsModified()) << setting;
+            transaction->TakeBackRefused();
+        }
+        EXPECT_EQ(CFileItem::undoApplied, 3 * kItems) << setting;
+        EXPECT_EQ(CFileItem::undoAppliedWhileRecording, 0) << setting;
+        EXPECT_EQ(Numbers(), numbers) << setting;
+        EXPECT_EQ(Run()->GetInt(kRunValue), setting);
+        EXPECT_TRUE(document_reopen::RunRecordBytes(doc) == bytes) << setting;
+        EXPECT_EQ(doc.GetStatusFlags(), status) << setting;
+        EXPECT_EQ(doc.IsModified(), setting != 7) << setting;
+        EXPECT_FALSE(doc.GetUndoList().HasJournal()) << setting;
+        ASSERT_EQ(doc.GetUndoList().GetUndoCount(), 1) << setting;
+        EXPECT_EQ(doc.GetUndoList().GetUndoLabel(), 27446u) << setting;
+        EXPECT_EQ(doc.GetUndoList().GetRedoCount(), 0) << setting;
+        doc.OnEditUndo();
+        EXPECT_EQ(b1->GetInt(kItemNumber), 100) << setting;
     }
-    EXPECT_EQ(CFileItem::undoApplied, 3 * kItems);
-    EXPECT_EQ(CFileItem::undoAppliedWhileRecording, 0);
-    EXPECT_EQ(Numbers(), numbers);
-    EXPECT_EQ(Run()->GetInt(kRunValue), 7);
-    EXPECT_EQ(document_reopen::RunRecordBytes(doc), bytes);
-    EXPECT_EQ(doc.GetStatusFlags(), 2);
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_FALSE(doc.GetUndoList().HasJournal());
-    ASSERT_EQ(doc.GetUndoList().GetUndoCount(), 1);
-    EXPECT_EQ(doc.GetUndoList().GetUndoLabel(), 27446u);
-    EXPECT_EQ(doc.GetUndoList().GetRedoCount(), 0);
-    doc.OnEditUndo();
-    EXPECT_EQ(b1->GetInt(kItemNumber), 100);
 }
 
-// Taken back in place, a refusal gives back what the settings dialog wrote too, a failure only
-// what the calculation wrote; either way the same records, the history kept, and the links with
-// their back-references in the order of that moment. The dialog moves a0's link from b1 to b2;
+// Taken back in place, a refusal and a failure alike give back what the calculation wrote and keep
+// what the settings dialog wrote (the settings as the user gave them); either way the same
+// records, the history kept, and the links with their back-references in the order of that
+// moment. The dialog moves a0's link from b1 to b2;
 // the calculation lets a1's link go and takes it again (b1 then keeps a2 before a1), removes
 // the last item, adds one, links a2 to a record it makes (which goes again) and changes numbers.
 TEST_F(CalculationTransactionTest, TakenBackInPlaceToBeforeTheSettingsOrToTheStart) {
@@ -132,7 +142,7 @@ TEST_F(CalculationTransactionTest, TakenBackInPlaceToBeforeTheSettingsOrToTheSta
         bool modified;
     };
     const Case cases[] = {
-        {"refused", true, 7, false, {0, 1, 2}, false},
+        {"refused", true, 70, true, {1, 2}, true},
         {"failed", false, 70, true, {1, 2}, true},
     };
     for (const Case& c : cases) {
@@ -166,9 +176,7 @@ TEST_F(CalculationTransactionTest, TakenBackInPlaceToBeforeTheSettingsOrToTheSta
         std::vector<CVxRecord*> b1Linking;
         for (int i : c.b1Linking) b1Linking.push_back(A(i));
         EXPECT_EQ(Linking(b1), b1Linking) << c.what;
-        if (!c.refused) {
-            EXPECT_EQ(document_reopen::RecordTreeText(Run()), atStart) << c.what;
-        }
+        EXPECT_EQ(document_reopen::RecordTreeText(Run()), atStart) << c.what;
         EXPECT_EQ(doc.IsModified(), c.modified) << c.what;
         EXPECT_EQ(CFileItem::undoAppliedWhileRecording, 0) << c.what;
         ASSERT_EQ(doc.GetUndoList().GetUndoCount(), 1) << c.what;

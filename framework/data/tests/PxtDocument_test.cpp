@@ -911,9 +911,10 @@ TEST_F(CalculationTest, AFailureGivesBackTheOutputAndTheBackReferencesInTheirOrd
 }
 
 // A calculation refused for its input once it has written, removed and added records and changed
-// what they link to (with the journal also after its settings dialog wrote) leaves the document
-// as it was before the command: the run record's bytes and tree, the status word with its result
-// bits, the modified flag and the undo history with its label. With the journal the records are
+// what they link to leaves the document as it was before the calculation, with the setting its
+// dialog's OK wrote, as the user gave it: the run record's bytes and tree, the status word as the
+// dialog left it and the undo history with its label; the document is modified by the setting
+// the dialog changed (outside the history, as page setup). With the journal the records are
 // taken back in place, so the history stays and still undoes; without one the copy gives the run
 // record back and the history, which referred to the records it replaced, is cleared. The
 // refusal has told the user already: no further box.
@@ -942,13 +943,17 @@ TEST_F(CalculationTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         // Results valid (the edit was of a kind that keeps them), the document saved.
         doc.SetStatusFlags(2 | 4 | 64);
         doc.SetModifiedFlag(false);
-        const std::string tree = document_reopen::RecordTreeText(run);
-        const std::vector<std::uint8_t> bytes = document_reopen::RunRecordBytes(doc);
+        std::string tree;
+        std::vector<std::uint8_t> bytes;
+        int status = -1;
         doc.journals = c.journals;
-        // The dialog's OK writes a setting; the copy is taken after it (it comes back only with
-        // the journal).
+        // The dialog's OK writes a setting, which stays (an input write here, which clears the
+        // results; a program's settings record may keep them).
         doc.askSettings = [&] {
-            if (c.journals) Run()->SetInt(70, kRunValue);
+            Run()->SetInt(70, kRunValue);
+            tree = document_reopen::RecordTreeText(Run());
+            bytes = document_reopen::RunRecordBytes(doc);
+            status = doc.GetStatusFlags();
             return true;
         };
         doc.calculate = [&]() -> int {
@@ -964,9 +969,9 @@ TEST_F(CalculationTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         doc.askSettings = nullptr;
         EXPECT_EQ(document_reopen::RecordTreeText(Run()), tree) << c.what;
         EXPECT_EQ(document_reopen::RunRecordBytes(doc), bytes) << c.what;
-        EXPECT_EQ(Run()->GetInt(kRunValue), 7) << c.what;
-        EXPECT_EQ(doc.GetStatusFlags(), 2 | 4 | 64) << c.what;
-        EXPECT_FALSE(doc.IsModified()) << c.what;
+        EXPECT_EQ(Run()->GetInt(kRunValue), 70) << c.what;
+        EXPECT_EQ(doc.GetStatusFlags(), status) << c.what;
+        EXPECT_TRUE(doc.IsModified()) << c.what;
         EXPECT_TRUE(box.Calls().empty()) << c.what;
         EXPECT_EQ(doc.calculated.back(), 0) << c.what;
         EXPECT_EQ(shell.statusTexts.back(), 27461u) << c.what;

@@ -10,7 +10,10 @@
 #include "TreTveGeomRec.h"
 #include "TreTverrBerRec.h"
 #include "framework/data/VxRecord.h"
+#include "timber/ProLibOpenTables.h"
+#include "timber/ProLibProfil.h"
 #include "timber/TreMaterVxRec.h"
+#include "timber/TreProfil.h"
 
 namespace jointcalc {
 
@@ -56,6 +59,34 @@ bool CTreGeomVxInfo::BindRecord(CTreForbindelVxRec* run) {
     MapColumnToSource(6, FSTAV_OBLIQUE, member);
     MapColumnToSource(7, FSTAV_ANGLE, member);
     return true;
+}
+
+bool CTreGeomVxInfo::SetString(const std::string& v, std::uint32_t flags,
+                               CVxDataDestination* sender, int spreadColumn, int row) {
+    if (!CVxSpreadInfo::SetString(v, flags, sender, spreadColumn, row)) return false;
+    if (spreadColumn == 0 && (flags & VXC_FROM_CONTROL) != 0 && (flags & VXC_PASTED) == 0)
+        LinkNamedProfile(v);
+    return true;
+}
+
+void CTreGeomVxInfo::LinkNamedProfile(const std::string& name) {
+    auto* run = AsTreForbindelVxRec(GetRootSource());
+    CTreTveGeomRec* section = run != nullptr ? run->GetSection(m_part) : nullptr;
+    const int kind = run != nullptr ? run->GetMaterialKind(m_part) : -1;
+    if (section == nullptr || kind < kSolidSoftwood || kind > kGlulam) return;
+    CProLibProfil* linked = section->GetProfil();
+    if (linked != nullptr && linked->GetText(PROFIL_NAME) == name) return;
+    auto* profil = dynamic_cast<CTreProfil*>(CProLibOpenTables::FindProfilNamed(
+        name, linked != nullptr ? linked->GetOrigin() : std::string()));
+    if (profil == nullptr) return;
+    // The section takes the type of the profile's table kind; a new type puts a record of it in
+    // the section's place.
+    if (const int type = profil->GetSectionType();
+        type >= 0 && section->GetInt(TGEOM_TYPE) != type) {
+        section->ChangeInt(type, VXC_AFTER, nullptr, TGEOM_TYPE);
+        section = run->GetSection(m_part);
+    }
+    if (section != nullptr) section->SetProfil(profil);
 }
 
 bool CForbKindInfo::Bind(CTreForbindelVxRec* run, CVxRecord* record) {

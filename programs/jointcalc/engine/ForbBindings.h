@@ -48,8 +48,16 @@ public:
     explicit CTreGeomVxInfo(int part) : m_part(part) {}
     bool BindRecord(CTreForbindelVxRec* run);
     int GetPart() const { return m_part; }
+    // The profile name typed on a timber part (spread column 0, from a control) that a profile
+    // of the open tables has links that profile, as a pick of it in the choice tree does: its
+    // table kind, its name, b and t, in the same undo action. The table of the part's profile
+    // is asked first. A name no profile has stays the part's plain name.
+    bool SetString(const std::string& v, std::uint32_t flags, CVxDataDestination* sender,
+                   int spreadColumn, int row) override;
 
 private:
+    void LinkNamedProfile(const std::string& name);
+
     int m_part;
 };
 

@@ -45,8 +45,8 @@ namespace {
 constexpr int kHelpText = 1635;
 constexpr int kHelpContext = 0x20000 + CTreGeometriView::kTemplateId;
 constexpr int kChoiceTree = 2052;
-// "Velg dette tverrsnitt for tredel 2".
-constexpr unsigned kTextUseForPart2 = 32848;
+// "Velg dette tverrsnitt for tredel 1" and "... 2".
+constexpr unsigned kTextUseForPart1 = 22770, kTextUseForPart2 = 32848;
 constexpr int kName1 = 21732, kName2 = 1156, kKindCombo = 1112, kStandardCombo = 1180;
 // The hints: where a timber part's sizes come from, how the choice tree is used, what the
 // standard list offers.
@@ -136,7 +136,7 @@ void CTreGeometriView::FillControls() {
         m_tree = new CTreGeomValgTreeCtrl(m_ui->profilValgHolder);
         m_tree->setProperty("vxId", kChoiceTree);
         // Its menu (134) also puts the chosen profile on part 2.
-        m_tree->SetExtraCommands({{kCmdUseProfilForPart2, LoadString(kTextUseForPart2)}});
+        m_tree->SetExtraCommands({{kCmdUseProfilForPart2, CursorPartToolText()}});
         m_ui->profilValgHolder->layout()->addWidget(m_tree);
         m_panel = std::make_unique<CTreGeomValgPanel>(
             m_tree, GetDocument(), this, [this]() -> CProLibGeomVxRec* {
@@ -149,7 +149,7 @@ void CTreGeometriView::FillControls() {
             QAction* before = nullptr;
             for (QAction* a : bar->actions())
                 if (a->property("vxId").toUInt() == kCmdNewUserProfil) before = a;
-            auto* part2 = new QAction(QString::fromStdString(LoadString(kTextUseForPart2)), bar);
+            auto* part2 = new QAction(QString::fromStdString(CursorPartToolText()), bar);
             bar->insertAction(before, part2);
             part2->setProperty("vxId", kCmdUseProfilForPart2);
             QObject::connect(part2, &QAction::triggered,
@@ -174,6 +174,8 @@ void CTreGeometriView::FillControls() {
             return true;
         };
         m_tree->setToolTip(QString::fromStdString(LoadString(kTextTreeHint)));
+        QObject::connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget*, QWidget* now) { OnFocusMoved(now); });
     }
     if (QWidget* standard = FindChildById(GetForm(), kStandardCombo))
         standard->setToolTip(QString::fromStdString(LoadString(kTextStandardHint)));
@@ -298,6 +300,28 @@ bool CTreGeometriView::UseProfilFor(int part) {
     return set;
 }
 
+std::string CTreGeometriView::CursorPartToolText() const {
+    return LoadString(CursorPart() == 0 ? kTextUseForPart1 : kTextUseForPart2);
+}
+
+void CTreGeometriView::OnFocusMoved(QWidget* now) {
+    if (now == nullptr || !GetForm()->isAncestorOf(now)) return;
+    int part = -1;
+    for (int p = 0; p < 2; ++p)
+        if (auto* group = GetForm()->findChild<QWidget*>(QString("del%1").arg(p + 1));
+            group != nullptr && group->isAncestorOf(now))
+            part = p;
+    if (part < 0 || part == m_cursorPart) return;
+    m_cursorPart = part;
+    // The tool and the choice tree's menu entry name the part at once.
+    const QString text = QString::fromStdString(CursorPartToolText());
+    if (m_panel != nullptr && m_panel->GetToolBar() != nullptr)
+        for (QAction* a : m_panel->GetToolBar()->actions())
+            if (a->property("vxId").toUInt() == kCmdUseProfilForPart2) a->setText(text);
+    if (m_tree != nullptr)
+        m_tree->SetExtraCommands({{kCmdUseProfilForPart2, CursorPartToolText()}});
+}
+
 LRESULT CTreGeometriView::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
     // 0x8065 and 0x8066 each carry two meanings: a table document closing or changed (lParam
     // names an open table), or, without a table, the drawing's redraw (0x8065) and a member
@@ -359,7 +383,7 @@ bool CTreGeometriView::OnCommand(unsigned id) {
             UseProfilFor(0);
             return true;
         case kCmdUseProfilForPart2:
-            UseProfilFor(1);
+            UseProfilFor(CursorPart());
             return true;
         case kCmdNewUserProfil:
         case kCmdNewTableProfil:
@@ -378,7 +402,8 @@ bool CTreGeometriView::OnCommand(unsigned id) {
 
 bool CTreGeometriView::OnUpdateCommand(CVxCmdUI& ui) {
     if (ui.id == kCmdUseObject || ui.id == kCmdUseProfilForPart2) {
-        const int part = ui.id == kCmdUseObject ? 0 : 1;
+        const int part = ui.id == kCmdUseObject ? 0 : CursorPart();
+        if (ui.id == kCmdUseProfilForPart2) ui.SetText(CursorPartToolText());
         ui.Enable(m_panel != nullptr && m_panel->GetChosenProfil() != nullptr &&
                   IsTimber(m_kinds[part]));
         return true;

@@ -6,8 +6,10 @@
 // choice tree shows while a part is timber; a timber part's sizes say where they come from, and
 // one without a profile says that one must be picked. A double click on a profile puts it on the
 // first timber part, a right double click on part 2. Commands: 26046 puts the chosen profile on
-// part 1, 32848 on part 2 (each only while that part is timber); a new or edited profile (26216,
-// 26222, 26223) goes on the first timber part, or on none.
+// part 1, 32848 on the part whose fields had the cursor last ("Velg dette tverrsnitt for tredel
+// 1" or "... 2" as its button and menu entry say; part 2 before the cursor was in either), each
+// only while that part is timber; a new or edited profile (26216, 26222, 26223) goes on the first
+// timber part, or on none.
 #pragma once
 
 #include <QPoint>
@@ -71,6 +73,13 @@ private:
     void DetachFastenerFields();
     // Puts the profile on the part (0 or 1) through the panel; false when nothing was set.
     bool UseProfilFor(int part);
+    // The focus came to `now`: inside a part's group, that part has the cursor, and the command
+    // of the chosen profile names it.
+    void OnFocusMoved(QWidget* now);
+    // The part 32848 puts the chosen profile on: the one with the cursor, part 2 before either.
+    int CursorPart() const { return m_cursorPart >= 0 ? m_cursorPart : 1; }
+    // "Velg dette tverrsnitt for tredel 1" or "... 2", by the part with the cursor.
+    std::string CursorPartToolText() const;
 
     std::unique_ptr<Ui::TreForbGeometriView> m_ui;
     mutable CTreGeomVxInfo m_part1{0};
@@ -80,6 +89,8 @@ private:
     // The part the panel's next profile goes on: the first timber part unless a command names
     // one; -1 for none.
     int m_target = 0;
+    // The part whose fields had the focus last; -1 before either had it.
+    int m_cursorPart = -1;
     CTreGeomValgTreeCtrl* m_tree = nullptr;
     std::unique_ptr<CTreGeomValgPanel> m_panel;
     // The choice tree's menu, opened when no second right press followed in time.

@@ -26,6 +26,7 @@
 #include "beam/ui/BeamFigure.h"
 #include "beam/ui/qt/KnuteOpplKBGrafFrame.h"
 #include "beam/ui/qt/KnuteOpplKBGrafView.h"
+#include "beam/ui/qt/KombKBAlfaView.h"
 #include "beam/ui/qt/VelgGeomDial.h"
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxIniFile.h"
@@ -390,6 +391,19 @@ protected:
         for (int i = 0; i < std::abs(steps); ++i)
             QTest::keyClick(combo, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
         QApplication::processEvents();
+    }
+    // "Ny kombinasjon" of the model tree, and in the new combination's entries grid the load case
+    // of that name with the largest and the smallest factor typed as `factor`.
+    void AddCombinationOf(const std::string& loadCase, const QString& factor) {
+        ASSERT_TRUE(TreeCommand(kCmdNewCombination));
+        CVxRecordList* combinations = Beam()->Combinations();
+        ASSERT_TRUE(Frame()->SelectDataGroup(combinations->GetAt(combinations->GetCount() - 1), 0));
+        QApplication::processEvents();
+        auto* combination = dynamic_cast<CKombKBAlfaView*>(Frame()->GetFormPaneView());
+        ASSERT_NE(combination, nullptr);
+        TypeCell(combination->GetEntryGrid(), 1, 1, QString::fromStdString(loadCase));
+        TypeCell(combination->GetEntryGrid(), 3, 1, factor);
+        TypeCell(combination->GetEntryGrid(), 4, 1, factor);
     }
     static std::string CellText(CSpreadControl* grid, int column, int row) {
         return grid->GetSheet()->GetCellText(SSP_TEXT, column, row);

@@ -27,7 +27,6 @@
 #include "beam/ui/qt/BjeBerDial.h"
 #include "beam/ui/qt/FeltKreftKBAlfaView.h"
 #include "beam/ui/qt/KnuteOpplKBAlfaView.h"
-#include "beam/ui/qt/KombKBAlfaView.h"
 #include "beam/ui/qt/LastKBAlfaView.h"
 #include "beam/ui/qt/OpplKKreftKBAlfaView.h"
 #include "framework/data/VxRecordList.h"
@@ -290,15 +289,7 @@ public:
 TEST_F(GeometryEditLoads, TheMiddleSupportDeletedInTheEditorKeepsTheLoadInPlace) {
     ASSERT_NO_FATAL_FAILURE(MakeBeam({{"2", "Punktlast", "1000", "10", nullptr, nullptr}}));
     // An ultimate combination of the load case with factors 1.0.
-    ASSERT_TRUE(TreeCommand(kCmdNewCombination));
-    ASSERT_TRUE(Frame()->SelectDataGroup(Beam()->Combinations()->GetAt(0), 0));
-    QApplication::processEvents();
-    auto* combination = dynamic_cast<CKombKBAlfaView*>(Frame()->GetFormPaneView());
-    ASSERT_NE(combination, nullptr);
-    TypeCell(combination->GetEntryGrid(), 1, 1,
-             QString::fromStdString(LoadCase()->GetText(LAST_NAME)));
-    TypeCell(combination->GetEntryGrid(), 3, 1, "1.00");
-    TypeCell(combination->GetEntryGrid(), 4, 1, "1.00");
+    ASSERT_NO_FATAL_FAILURE(AddCombinationOf(LoadCase()->GetText(LAST_NAME), "1.00"));
     ASSERT_TRUE(Command(kCmdMainGeometry));
 
     const std::string before = Path("before.vxr");

@@ -78,6 +78,7 @@
 #include "programs/jointcalc/ui/graf/TreforbBasGrafView.h"
 #include "programs/jointcalc/ui/tests/JointcalcAppFixture.h"
 #include "timber/ProLibGeomVxRec.h"
+#include "timber/ProLibProfil.h"
 #include "timber/TreMaterVxRec.h"
 #include "timber/program/qt/TreProgUtsDial.h"
 #include "timber/program/qt/tests/TreProgFormChecks.h"
@@ -1500,9 +1501,11 @@ TEST_F(JointcalcFormsTest, AfterAnEditNoResultShowsAsANumberUntilCalculatedAgain
 // was, with the program choosing the layout and with the user's: the nail, typed 100 long, is
 // longer than the two 45 mm members together and the penetration step refuses it ("Utstikkende
 // spiker ...") after the placement laid out the grid and, choosing, wrote its own N.x and N.y.
-// The user's N.x and N.y stay in the form, a save gives the same bytes as the save before, and
-// the undo history is as it was: Undo takes the length back, and only a calculation that runs
-// through clears the history.
+// The user's N.x and N.y stay in the form, and the undo history is as it was: Undo takes the
+// length back, and only a calculation that runs through clears the history. The tick the user
+// gave "Beregne antall middel og plassering" in the calculation's dialog stays (the dialog shows
+// it again at the next calculation): a save gives the same bytes as the save before when the
+// tick was as saved, and the document is modified when it was not.
 TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
     using namespace formdriving;
     Start();
@@ -1534,7 +1537,8 @@ TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         ASSERT_EQ(m_boxes.Calls().size(), shown + 1) << what;
         EXPECT_EQ(m_boxes.Calls().back().text, LoadString(22432)) << what;
         EXPECT_FALSE(doc->AreDesignResultsValid()) << what;
-        EXPECT_FALSE(doc->IsModified()) << what;
+        // Saved without the tick: modified exactly when it was given.
+        EXPECT_EQ(doc->IsModified(), choose) << what;
         // The user's numbers, in the record and in the form shown again.
         EXPECT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_COLUMNS), 2) << what;
         EXPECT_EQ(run->GetFastenerGeometry()->GetInt(FGEOM_ROWS), 3) << what;
@@ -1542,21 +1546,143 @@ TEST_F(JointcalcFormsTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         ASSERT_NE(form, nullptr) << what;
         EXPECT_EQ(Control<QLineEdit>(form->GetForm(), "fastenerColumnsEdit")->text(), "2") << what;
         EXPECT_EQ(Control<QLineEdit>(form->GetForm(), "fastenerRowsEdit")->text(), "3") << what;
-        // The choice in the dialog went with the refused calculation: the stored setting is
-        // the one saved.
-        EXPECT_EQ(run->GetCalculationSettings()->GetInt(TVERRBER_CHOOSE), 0) << what;
-        m_dialogs.QueueFile(after);
-        ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
-        EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before)) << what;
-
+        // The choice in the dialog stays as the user gave it.
+        EXPECT_EQ(run->GetCalculationSettings()->GetInt(TVERRBER_CHOOSE), choose ? 1 : 0) << what;
         const CVxCmdUI undoAfter = Update(kCmdEditUndo);
         EXPECT_EQ(undoAfter.enabled, undoBefore.enabled) << what;
         EXPECT_EQ(undoAfter.text, undoBefore.text) << what;
+        m_dialogs.QueueFile(after);
+        ASSERT_TRUE(Run(kCmdFileSaveAs)) << what;
+        EXPECT_EQ(treprogtest::SavedBytes(after) == treprogtest::SavedBytes(before), !choose)
+            << what;
+
         ASSERT_TRUE(Run(kCmdEditUndo)) << what;
         EXPECT_FLOAT_EQ(run->GetFastenerGeometry()->GetFloat(FGEOM_NAIL_LENGTH), 90.0f) << what;
-        ASSERT_TRUE(CalculateChoosing(choose)) << what;
+        // The dialog of the next calculation shows the tick as the user left it.
+        int shownTicked = -1;
+        OnModal<CTreForbBerDial>([&](CTreForbBerDial* dialog) {
+            shownTicked = IsChecked(dialog, "option") ? 1 : 0;
+            tabletest::ClickOk(dialog);
+        });
+        ASSERT_TRUE(Run(kCmdCalculate)) << what;
+        QApplication::processEvents();
+        EXPECT_EQ(shownTicked, choose ? 1 : 0) << what;
         EXPECT_TRUE(doc->AreDesignResultsValid()) << what;
         EXPECT_FALSE(Update(kCmdEditUndo).enabled) << what;
+    }
+}
+
+// The choice panel's button for a part names and fills the part whose fields had the cursor last:
+// clicked into a field of Del 1, it reads "Velg dette tverrsnitt for tredel 1" (in the bar and in
+// the choice tree's menu) and a click on it puts the profile picked in the tree on part 1, part 2
+// keeping its own; clicked into Del 2, the same for part 2. Before the cursor was in either part
+// it reads "... for tredel 2".
+TEST_F(JointcalcFormsTest, TheProfileButtonNamesAndFillsThePartWithTheCursor) {
+    using namespace formdriving;
+    CVxTreForbiDoc* doc = StartWithANewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    CTreGeomValgPanel* panel = form->GetPanel();
+    QAction* tool = nullptr;
+    for (QAction* a : panel->GetToolBar()->actions())
+        if (a->property("vxId").toUInt() == kCmdUseProfilForPart2) tool = a;
+    ASSERT_NE(tool, nullptr);
+    const auto menuText = [&] {
+        QMenu menu;
+        panel->GetTree()->FillMenu(menu);
+        return menu.actions().isEmpty() ? QString() : menu.actions().last()->text();
+    };
+    EXPECT_EQ(tool->text(), "Velg dette tverrsnitt for tredel 2");
+    CTreForbindelVxRec* run = doc->GetRun();
+    struct Case {
+        const char* field;  // clicked into, in the part's group
+        const char* profile;
+        const char* named;
+        int filled;
+        float width;
+    } const cases[] = {
+        {"part1OverhangEdit", "45x150", "Velg dette tverrsnitt for tredel 1", 0, 0.15f},
+        {"part2OverhangEdit", "45x210", "Velg dette tverrsnitt for tredel 2", 1, 0.21f},
+        {"part1ProfileEdit", "45x210", "Velg dette tverrsnitt for tredel 1", 0, 0.21f},
+    };
+    for (const Case& c : cases) {
+        auto* field = Control<QLineEdit>(form->GetForm(), c.field);
+        ASSERT_NE(field, nullptr) << c.field;
+        form->ensureWidgetVisible(field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(field->hasFocus()) << c.field;
+        EXPECT_EQ(tool->text().toStdString(), c.named) << c.field;
+        EXPECT_EQ(menuText().toStdString(), c.named) << c.field;
+        // The profile picked with a click in the tree (the cursor leaves the part), then the
+        // button clicked.
+        QTreeWidgetItem* item = FindItem(panel->GetTree(), c.profile);
+        ASSERT_NE(item, nullptr) << c.profile;
+        panel->GetTree()->scrollToItem(item);
+        QTest::mouseClick(panel->GetTree()->viewport(), Qt::LeftButton, {},
+                          panel->GetTree()->visualItemRect(item).center());
+        QApplication::processEvents();
+        EXPECT_EQ(tool->text().toStdString(), c.named) << c.field;
+        const float other = run->GetSection(1 - c.filled)->GetFloat(FGEO_WIDTH);
+        QWidget* button = panel->GetToolBar()->widgetForAction(tool);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FLOAT_EQ(run->GetSection(c.filled)->GetFloat(FGEO_WIDTH), c.width) << c.field;
+        EXPECT_EQ(run->GetSection(c.filled)->GetText(TGEOM_NAME), c.profile) << c.field;
+        EXPECT_FLOAT_EQ(run->GetSection(1 - c.filled)->GetFloat(FGEO_WIDTH), other) << c.field;
+    }
+}
+
+// A profile name typed into a part's profile field links that profile of the open tables, as a
+// pick of it in the choice tree does: the part gets its b and t (and its table kind), in one undo
+// step with the name. A name no table has stays as the part's typed name, b and t as they were.
+TEST_F(JointcalcFormsTest, AProfileNameTypedOnAPartFillsItsSizes) {
+    using namespace formdriving;
+    CVxTreForbiDoc* doc = StartWithANewDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreForbindelVxRec* run = doc->GetRun();
+    CTreGeometriView* form = GeometryForm();
+    ASSERT_NE(form, nullptr);
+    struct Case {
+        const char* field;
+        int part;
+        const char* typed;
+        bool linked;
+        float width, thickness;
+    } const cases[] = {
+        {"part1ProfileEdit", 0, "45x150", true, 0.15f, 0.045f},
+        {"part2ProfileEdit", 1, "90x225", true, 0.225f, 0.09f},
+        {"part2ProfileEdit", 1, "45x210", true, 0.21f, 0.045f},
+        {"part1ProfileEdit", 0, "Egen bjelke", false, 0.15f, 0.045f},
+    };
+    for (const Case& c : cases) {
+        CTreTveGeomRec* before = run->GetSection(c.part);
+        const std::string oldName = before->GetText(TGEOM_NAME);
+        const float oldWidth = before->GetFloat(FGEO_WIDTH);
+        const bool hadProfile = before->GetProfil() != nullptr;
+        TypeInto(form->GetForm(), c.field, c.typed);
+        CTreTveGeomRec* section = run->GetSection(c.part);
+        EXPECT_EQ(section->GetText(TGEOM_NAME), c.typed) << c.typed;
+        EXPECT_EQ(section->GetProfil() != nullptr, c.linked || hadProfile) << c.typed;
+        if (c.linked) {
+            EXPECT_EQ(section->GetProfil()->GetText(PROFIL_NAME), c.typed) << c.typed;
+            EXPECT_EQ(section->Check(), 0) << c.typed;
+        }
+        EXPECT_FLOAT_EQ(section->GetFloat(FGEO_WIDTH), c.width) << c.typed;
+        EXPECT_FLOAT_EQ(section->GetFloat(FGEO_THICKNESS), c.thickness) << c.typed;
+        // What the form shows is what is stored.
+        EXPECT_EQ(Control<QLineEdit>(form->GetForm(), c.field)->text().toStdString(), c.typed);
+        // One undo takes the name back with what it brought.
+        ASSERT_TRUE(Run(kCmdEditUndo)) << c.typed;
+        EXPECT_EQ(run->GetSection(c.part)->GetText(TGEOM_NAME), oldName) << c.typed;
+        EXPECT_FLOAT_EQ(run->GetSection(c.part)->GetFloat(FGEO_WIDTH), oldWidth) << c.typed;
+        ASSERT_TRUE(Run(kCmdEditRedo)) << c.typed;
+        EXPECT_EQ(run->GetSection(c.part)->GetText(TGEOM_NAME), c.typed) << c.typed;
+        EXPECT_FLOAT_EQ(run->GetSection(c.part)->GetFloat(FGEO_WIDTH), c.width) << c.typed;
+        form = GeometryForm();
+        ASSERT_NE(form, nullptr);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -1227,6 +1228,48 @@ TEST_F(SectioncalcAcceptanceTest, APlanedSectionIsKeptAndSizedInItsOwnTable) {
     EXPECT_EQ(chosenAgain(), planedName + " / 48x223");
 }
 
+// The choice tree marks the geometry's profile with its green picture, and the mark is on the
+// section a sizing chose when the geometry form is shown after the calculation (which shows the
+// document's forms anew in every window). C24, service class 1, medium-term load (k_mod 0.8):
+// f_m,y,d = 24 x 0.8 / 1.25 = 15.36 MPa; My = 5 kNm gives 5e6 / (48 x 198^2 / 6) = 15.94 MPa
+// on 48x198 (fails) and 5e6 / (73 x 198^2 / 6) = 10.48 MPa on 73x198, the next of the table
+// (holds).
+TEST_F(SectioncalcAcceptanceTest, TheChoiceTreesMarkFollowsTheSizedSection) {
+    const std::string table = Root() + "/home/tabeller/skurlast.tpr";
+    tabletest::WriteTable(
+        table, 0,
+        {{tabletest::kSawn, "48x198", 0.198, 0.048}, {tabletest::kSawn, "73x198", 0.198, 0.073}});
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    ASSERT_NO_FATAL_FAILURE(OpenTableAndReturn(table));
+    CTreTverrAnalVxRec* run = Document()->GetRun();
+    ASSERT_NO_FATAL_FAILURE(ChooseMaterial("C24", "1"));
+    ASSERT_NO_FATAL_FAILURE(ChooseSection("48x198"));
+    ASSERT_NO_FATAL_FAILURE(EnterLength("3000"));
+    ASSERT_NO_FATAL_FAILURE(EnterLoadSets({{"0", "5", "B Halv\u00e5rs"}}));
+    QTreeWidget* choice = nullptr;
+    // The profiles the green picture marks in the geometry form's choice tree, as the user sees
+    // them.
+    const auto marked = [&] {
+        auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+        if (geometry == nullptr) return QStringList{"(no form)"};
+        choice = geometry->GetPanel()->GetTree();
+        choice->expandAll();
+        QApplication::processEvents();
+        QStringList names;
+        for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it) {
+            const QImage picture = (*it)->icon(0).pixmap(16, 16).toImage();
+            if (!picture.isNull() && picture.pixelColor(8, 7) == QColor(0x30, 0xA0, 0x30))
+                names << (*it)->text(0);
+        }
+        return names;
+    };
+    EXPECT_EQ(marked(), QStringList{"48x198"});
+    Calculate(true);
+    ASSERT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "73x198");
+    EXPECT_NEAR(Nmyz(0), 5e6 / (73.0 * 198 * 198 / 6) / 15.36, 5e-4);
+    EXPECT_EQ(marked(), QStringList{"73x198"});
+}
+
 // A table of one's own, made and saved, and the program started again with the same home and
 // settings: the standard table beside the program opens at the start beside the user's table, the
 // last document opens without a question about tables, and its geometry form offers the standard
@@ -1578,7 +1621,8 @@ TEST_F(SectioncalcAcceptanceTest, SizingTellsTheSectionItChangedUntilTheNextEdit
 }
 
 // A calculation refused for its input leaves the document as it was: the values, the results it
-// had, the saved bytes (a save before and after) and the undo history. C24 45 x 195 in service
+// had, the saved bytes (a save before and after) and the undo history, but for the calculation
+// option the user ticked in its dialog, which stays. C24 45 x 195 in service
 // class 1, L 3000 without buckling, My 5 kNm medium-term: 5e6 / (45 x 195^2 / 6) = 17.53 MPa
 // against f_m,y,d = 24 x 0.8 / 1.25 = 15.36 MPa does not hold. Two refusals:
 // - fm,k typed 0 on the material form: refused before the calculation dialog, naming fm,k;
@@ -1624,10 +1668,11 @@ TEST_F(SectioncalcAcceptanceTest, ARefusedCalculationLeavesTheDocumentAsItWas) {
         EXPECT_EQ(run->GetFirstGeometry()->GetText(TGEOM_NAME), "45x195");
         EXPECT_TRUE(doc->AreDesignResultsValid());
         EXPECT_EQ(Nmyz(0), nmyz);
-        EXPECT_EQ(run->GetCalculationOptions()->GetInt(TVERRBER_INCREASE), 0);
-        EXPECT_FALSE(doc->IsModified());
+        // The option the user ticked for it stays, the document differing from its file by it.
+        EXPECT_EQ(run->GetCalculationOptions()->GetInt(TVERRBER_INCREASE), 1);
+        EXPECT_TRUE(doc->IsModified());
         ASSERT_TRUE(save(after));
-        EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before));
+        EXPECT_NE(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before));
         const CVxCmdUI undoAfter = Update(kCmdEditUndo);
         EXPECT_EQ(undoAfter.enabled, undo.enabled);
         EXPECT_EQ(undoAfter.text, undo.text);
