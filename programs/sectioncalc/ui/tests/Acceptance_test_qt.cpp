@@ -226,6 +226,25 @@ protected:
         for (const auto& call : m_boxes.Calls()) n += call.text == LoadString(id) ? 1 : 0;
         return n;
     }
+    // The action of the grid's menu chosen as the user picks it; the main window active again.
+    void ChooseInMenu(CSpreadSheetView* grid, QAction* action) {
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        grid->GetPopupMenu()->close();
+        Activate();
+    }
+    // Load set 1's row copied: its first cell clicked, its last with Shift, then "Kopier" in the
+    // grid's menu.
+    void CopyFirstLoadSetRow(CSpreadSheetView* grid) {
+        Activate();
+        ClickCell(grid, 1, 1);
+        const QModelIndex last = grid->GetModel()->index(0, 8);
+        grid->scrollTo(last);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          grid->visualRect(last).center());
+        ChooseInMenu(grid, formdriving::CellMenuAction(grid, 9, 1, kCmdEditCopy));
+    }
     // The governing interaction ratio nmyz' of the load set's result.
     double Nmyz(int loadSet) {
         auto* input = dynamic_cast<CTreKapStavRec*>(
@@ -654,20 +673,8 @@ TEST_F(SectioncalcAcceptanceTest, TypedForcesShowAsStoredAndACopiedRowPastesTheS
     // inn"): both rows hold the stored numbers.
     grid = LoadSetGrid();
     ASSERT_NE(grid, nullptr);
-    const auto choose = [&](QAction* action) {
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        grid->GetPopupMenu()->close();
-        Activate();
-    };
-    Activate();
-    ClickCell(grid, 1, 1);
-    const QModelIndex last = grid->GetModel()->index(0, 8);
-    grid->scrollTo(last);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      grid->visualRect(last).center());
-    ASSERT_NO_FATAL_FAILURE(choose(formdriving::CellMenuAction(grid, 9, 1, kCmdEditCopy)));
+    const auto choose = [&](QAction* action) { ChooseInMenu(grid, action); };
+    ASSERT_NO_FATAL_FAILURE(CopyFirstLoadSetRow(grid));
     const std::string copied = clipboard.GetText().value_or("");
     EXPECT_TRUE(Contains(copied, "20,0\t4,56\t23,13\t0,0\t0,0\t0,04\t")) << copied;
     EXPECT_TRUE(Contains(copied, "\t2,5\r\n")) << copied;
@@ -767,22 +774,10 @@ TEST_F(SectioncalcAcceptanceTest,
 
     grid = LoadSetGrid();
     ASSERT_NE(grid, nullptr);
-    const auto choose = [&](QAction* action) {
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        grid->GetPopupMenu()->close();
-        Activate();
-    };
+    const auto choose = [&](QAction* action) { ChooseInMenu(grid, action); };
     const int actions = doc->GetUndoList().GetUndoCount();
     const std::size_t messages = m_boxes.Calls().size();
-    Activate();
-    ClickCell(grid, 1, 1);
-    const QModelIndex last = grid->GetModel()->index(0, 8);
-    grid->scrollTo(last);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      grid->visualRect(last).center());
-    ASSERT_NO_FATAL_FAILURE(choose(formdriving::CellMenuAction(grid, 9, 1, kCmdEditCopy)));
+    ASSERT_NO_FATAL_FAILURE(CopyFirstLoadSetRow(grid));
     ASSERT_FALSE(clipboard.GetText().value_or("").empty());
     ClickCell(grid, 1, 1);
     ASSERT_NO_FATAL_FAILURE(choose(formdriving::CellMenuAction(grid, 1, 1, kCmdEditPaste)));
