@@ -243,19 +243,24 @@ bool CPxtDocument::IsModified() const {
             CFingerprintFile print(*m_fileContent);
             m_bModified = !WriteContent(print) || print.Finish() != *m_fileContent;
         }
+        m_verifiedState = m_bModified ? CVxUndoList::kNoState : m_undo.CurrentState();
     }
     return m_bModified;
 }
 
 void CPxtDocument::SetModifiedFlag(bool modified) {
     m_contentToCompare = false;
+    m_verifiedState = CVxUndoList::kNoState;
     if (modified) {
         m_undo.LoseSavePoint();
     } else {
         m_undo.MarkSavePoint();
         CFingerprintFile print;
         m_fileContent.reset();
-        if (WriteContent(print)) m_fileContent = print.Finish();
+        if (WriteContent(print)) {
+            m_fileContent = print.Finish();
+            m_verifiedState = m_undo.CurrentState();
+        }
     }
     m_bModified = modified;
 }
@@ -268,11 +273,17 @@ void CPxtDocument::RestoreModifiedState(const ModifiedState& state) {
         m_undo.MarkSavePoint();
     m_bModified = state.modified;
     m_contentToCompare = state.modified && state.contentToCompare;
+    m_verifiedState = state.modified ? CVxUndoList::kNoState : m_undo.CurrentState();
 }
 
 void CPxtDocument::FollowSavePoint() {
+    if (m_verifiedState == m_undo.CurrentState()) {
+        m_bModified = false;
+        m_contentToCompare = false;
+        return;
+    }
     m_bModified = !m_undo.IsAtSavePoint();
-    m_contentToCompare = m_bModified;
+    m_contentToCompare = true;
 }
 
 std::vector<std::uint8_t> CPxtDocument::ContentAsWritten() const {
@@ -636,6 +647,9 @@ void CPxtDocument::SettleCalculation(CalculationOutcome& outcome,
         case CalculationOutcome::kRanThrough:
             transaction.Commit();
             if (outcome.result != 0) SetStatusFlags(m_statusFlags | outcome.result);
+            // A calculation that gave the results the file holds (of inputs as the file holds
+            // them) leaves the document its file's: judged by the content when first asked.
+            if (m_bModified) m_contentToCompare = true;
             return;
         case CalculationOutcome::kRefused:
             // As before the command, the results it had still valid.

@@ -58,13 +58,18 @@ public:
     // A record or list of the document changed: modified; a change the history did not record
     // also means no undo leads back to the file's state.
     void OnDataChanged() {
-        if (!m_undo.RecordsIntoHistory()) m_undo.LoseSavePoint();
+        if (!m_undo.RecordsIntoHistory()) {
+            m_undo.LoseSavePoint();
+            m_verifiedState = CVxUndoList::kNoState;
+        }
         m_bModified = true;
         m_contentToCompare = false;
     }
-    // The history moved (an action ended, an undo or redo, a take-back): modified unless it is at
-    // the save point or its content is again what its file holds (a value changed and then
-    // changed back by hand).
+    // The history moved (an action ended, an undo or redo, a take-back): modified unless its
+    // content is what its file holds. Judged by the content (when first asked), unless the
+    // history stands where the content was last found to be the file's and nothing changed
+    // since: the save point alone does not say it, as a way back that gave other bytes (the
+    // order of records or of references) would then be taken for the file.
     void FollowSavePoint();
     // What the document knows of itself against its file: the status word, whether it is
     // modified and whether that waits for a comparison with the file's content.
@@ -288,6 +293,10 @@ private:
     // The history moved away from the save point: whether the content is again the file's is
     // asked when IsModified() is (a comparison writes the whole document).
     mutable bool m_contentToCompare = false;
+    // The state of the history in which the content was last found to be the file's (opened,
+    // saved, or compared with it), while nothing the history did not record changed it since;
+    // CVxUndoList::kNoState for none.
+    mutable std::uint64_t m_verifiedState = CVxUndoList::kNoState;
     // The fingerprint of ContentAsWritten() when it was last opened or saved; none when it could
     // not be written (the document then differs from its file, whatever it holds).
     std::optional<CContentFingerprint> m_fileContent;

@@ -538,12 +538,14 @@ void CVxRecord::SetLink(CVxRecord* target, int column) {
     if (c == nullptr) return;
     CVxRecordPtr* ptr = Member<CVxRecordPtr>(c);
     CVxRecord* old = ptr->m_pTarget;
+    const int place = old != target ? PlaceForUndo(old, column, ptr) : -1;
     if (old != nullptr) old->RemoveBackReferenceOf(this, column, ptr);
     ptr->m_nIndex = -1;
     ptr->m_pTarget = target;
     if (target != nullptr) target->AddBackReferenceOf(this, column, ptr);
     if (old != target && IsRecordingUndo())
-        m_pDocument->GetUndoList().AddItem(std::make_unique<CVxUndoChangePtr>(this, column, old));
+        m_pDocument->GetUndoList().AddItem(
+            std::make_unique<CVxUndoChangePtr>(this, column, old, place));
     OnValueWritten(c, column);
 }
 
@@ -1123,6 +1125,55 @@ CVxRecordPtr* CVxRecord::LinkMember(int column) {
     return c != nullptr ? Member<CVxRecordPtr>(c) : nullptr;
 }
 
+int CVxRecord::PlaceForUndo(const CVxRecord* old, int column, const CVxRecordPtr* link) const {
+    // Only the history's items give places back; a journal gives its order back itself, and
+    // costs the calculations it records no search.
+    if (old == nullptr || !IsRecordingUndo() || !m_pDocument->GetUndoList().RecordsIntoHistory())
+        return -1;
+    return old->BackReferencePlaceOf(this, column, link);
+}
+
+int CVxRecord::BackReferencePlace(const CVxRecord* linking, int column) const {
+    return BackReferencePlaceOf(linking, column,
+                                const_cast<CVxRecord*>(linking)->LinkMember(column));
+}
+
+int CVxRecord::BackReferencePlaceOf(const CVxRecord* linking, int column,
+                                    const CVxRecordPtr* link) const {
+    if (!m_relations) return -1;
+    SettleMoves();
+    const std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
+    const auto matches = [&](const CVxRecordRef& ref) {
+        return ref.m_pRecord == linking &&
+               static_cast<std::uint16_t>(ref.m_nColumn) == static_cast<std::uint16_t>(column);
+    };
+    int slot = RememberedSlot(backRefs, link, linking, column);
+    if (slot < 0) {
+        const auto found = std::find_if(backRefs.begin(), backRefs.end(), matches);
+        if (found == backRefs.end()) return -1;
+        slot = static_cast<int>(found - backRefs.begin());
+    }
+    // Without removed slots the slot is the place; the empty slots before it do not count.
+    if (m_relations->removedBackRefs == 0) return slot;
+    return static_cast<int>(
+        std::count_if(backRefs.begin(), backRefs.begin() + slot,
+                      [](const CVxRecordRef& ref) { return ref.m_pRecord != nullptr; }));
+}
+
+void CVxRecord::MoveBackReferenceTo(CVxRecord* linking, int column, int place) {
+    const int slot = BackReferencePlace(linking, column);
+    if (place < 0 || slot <= place) return;
+    if (m_pDocument != nullptr) m_pDocument->GetUndoList().NoteBackReferences(this);
+    CompactBackReferences();
+    std::vector<CVxRecordRef>& backRefs = m_relations->backRefs;
+    std::rotate(backRefs.begin() + place, backRefs.begin() + slot, backRefs.begin() + slot + 1);
+    for (int i = place; i <= slot; ++i) {
+        const CVxRecordRef& ref = backRefs[static_cast<std::size_t>(i)];
+        if (CVxRecordPtr* link = ref.m_pRecord->LinkMember(ref.m_nColumn))
+            if (link->m_pTarget == this) link->m_nBackRefSlot = i;
+    }
+}
+
 void CVxRecord::ReserveBackReferences(std::size_t more) {
     std::vector<CVxRecordRef>& backRefs = MakeRelations().backRefs;
     if (backRefs.capacity() - backRefs.size() < more) backRefs.reserve(backRefs.size() + more);
@@ -1365,6 +1416,7 @@ void CVxRecord::ClearOwnLinks() {
         CVxRecordPtr* ptr = Member<CVxRecordPtr>(m_pRecordInfo->GetColInfo(id));
         CVxRecord* old = ptr->m_pTarget;
         if (old == nullptr) continue;
+        const int place = tearingDown ? -1 : PlaceForUndo(old, id, ptr);
         // A target of the document being torn down goes with it, and lets this record go without
         // reading it (it may be gone already): it is not told either.
         if (!tearingDown || ptr->m_bSameDocument == 0) old->RemoveBackReferenceOf(this, id, ptr);
@@ -1373,7 +1425,8 @@ void CVxRecord::ClearOwnLinks() {
         ptr->m_nBackRefSlot = -1;
         ptr->m_bSameDocument = 0;
         if (IsRecordingUndo())
-            m_pDocument->GetUndoList().AddItem(std::make_unique<CVxUndoChangePtr>(this, id, old));
+            m_pDocument->GetUndoList().AddItem(
+                std::make_unique<CVxUndoChangePtr>(this, id, old, place));
     }
 }
 

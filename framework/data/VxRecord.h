@@ -296,6 +296,12 @@ public:
                    : 0;
     }
     CVxRecord* FindLinkingRecord(const CVxDataSource* source) const;
+    // The place of the back-reference of `linking`'s link column among the back-references live
+    // now (as a file holds them); -1 when there is none.
+    int BackReferencePlace(const CVxRecord* linking, int column) const;
+    // Moves the back-reference of `linking`'s link column to `place` among those live now (from
+    // a place after it: an undo puts a link back last, then where it was).
+    void MoveBackReferenceTo(CVxRecord* linking, int column, int place);
     // Moves the back-reference of a link to the end of its target's list, as unlinking and
     // linking again would.
     static void MoveBackReferenceToEnd(CVxRecord* linking, int column);
@@ -464,6 +470,11 @@ private:
     CVxRecordInfo* m_pRecordInfo = nullptr;
     // The link member of a link column; null for another column.
     CVxRecordPtr* LinkMember(int column);
+    // Where the back-reference of this record's link to `old` stands there, when the undo item
+    // of the link's change is to put it back at its place; -1 when no item is or it need not.
+    int PlaceForUndo(const CVxRecord* old, int column, const CVxRecordPtr* link) const;
+    // BackReferencePlace with the linking record's link member (or null) at hand.
+    int BackReferencePlaceOf(const CVxRecord* linking, int column, const CVxRecordPtr* link) const;
     // AddBackReference and RemoveBackReference with the linking record's link member (or null)
     // at hand.
     void AddBackReferenceOf(CVxRecord* linking, int column, CVxRecordPtr* link);

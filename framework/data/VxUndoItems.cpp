@@ -25,8 +25,6 @@ void CVxUndoChangeT<T, KIND>::Apply() {
         m_pRecord->SetInt(m_old, m_nColumn);
     else if constexpr (KIND == VXU_LONG)
         m_pRecord->SetLong(m_old, m_nColumn);
-    else if constexpr (KIND == VXU_PTR)
-        m_pRecord->SetLink(m_old, m_nColumn);
     else if constexpr (KIND == VXU_STRING)
         m_pRecord->SetString(m_old, m_nColumn);
     else if constexpr (KIND == VXU_TIME)
@@ -36,9 +34,6 @@ void CVxUndoChangeT<T, KIND>::Apply() {
 
 template <class T, int KIND>
 std::vector<const CVxDataSource*> CVxUndoChangeT<T, KIND>::Referents() const {
-    if constexpr (KIND == VXU_PTR) {
-        if (m_old != nullptr) return {m_pRecord, m_old};
-    }
     return {m_pRecord};
 }
 
@@ -48,9 +43,19 @@ template class CVxUndoChangeT<double, VXU_DOUBLE>;
 template class CVxUndoChangeT<float, VXU_FLOAT>;
 template class CVxUndoChangeT<std::int32_t, VXU_INT>;
 template class CVxUndoChangeT<std::int32_t, VXU_LONG>;
-template class CVxUndoChangeT<CVxRecord*, VXU_PTR>;
 template class CVxUndoChangeT<std::string, VXU_STRING>;
 template class CVxUndoChangeT<std::int64_t, VXU_TIME>;
+
+void CVxUndoChangePtr::Apply() {
+    m_pRecord->SetLink(m_old, m_nColumn);
+    if (m_old != nullptr && m_place >= 0) m_old->MoveBackReferenceTo(m_pRecord, m_nColumn, m_place);
+    Applied(VXU_PTR);
+}
+
+std::vector<const CVxDataSource*> CVxUndoChangePtr::Referents() const {
+    if (m_old != nullptr) return {m_pRecord, m_old};
+    return {m_pRecord};
+}
 
 void CVxUndoInsertRecord::Apply() {
     CVxOperationScope undoing(VXOP_UNDO);

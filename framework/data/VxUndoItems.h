@@ -46,9 +46,25 @@ using CVxUndoChangeDouble = CVxUndoChangeT<double, VXU_DOUBLE>;
 using CVxUndoChangeFloat = CVxUndoChangeT<float, VXU_FLOAT>;
 using CVxUndoChangeInt = CVxUndoChangeT<std::int32_t, VXU_INT>;
 using CVxUndoChangeLong = CVxUndoChangeT<std::int32_t, VXU_LONG>;
-using CVxUndoChangePtr = CVxUndoChangeT<CVxRecord*, VXU_PTR>;
 using CVxUndoChangeString = CVxUndoChangeT<std::string, VXU_STRING>;
 using CVxUndoChangeTime = CVxUndoChangeT<std::int64_t, VXU_TIME>;
+
+// A link put back with SetLink. The link's back-reference goes back to the place it held among
+// the old target's, which a file holds in their order (SetLink alone would put it last); -1 for
+// no place to go back to (a journal's item: the journal gives the order back itself).
+class CVxUndoChangePtr : public CVxUndoChangeData {
+public:
+    CVxUndoChangePtr(CVxRecord* record, int column, CVxRecord* old, int place = -1)
+        : CVxUndoChangeData(record, column), m_old(old), m_place(place) {}
+    void Apply() override;
+    int GetKind() const override { return VXU_PTR; }
+    std::vector<const CVxDataSource*> Referents() const override;
+    CVxRecord* GetOldValue() const { return m_old; }
+
+private:
+    CVxRecord* m_old;
+    int m_place;
+};
 
 // A record inserted at an index: undoing removes it again.
 class CVxUndoInsertRecord : public CVxUndoItem {

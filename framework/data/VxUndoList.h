@@ -151,6 +151,8 @@ public:
     }
 
     // ---- the save point ----
+    // A state the history is never in.
+    static constexpr std::uint64_t kNoState = ~std::uint64_t{0};
     // The document's content is what its file holds (opened, saved, or new): the state the
     // history is in now is the save point.
     void MarkSavePoint() { m_savePoint = CurrentState(); }
@@ -211,7 +213,6 @@ private:
     // Tells the document whether it now differs from its file.
     void TellDocumentWhetherModified();
 
-    static constexpr std::uint64_t kNoState = ~std::uint64_t{0};
     std::uint64_t m_lastState = 0;
     std::uint64_t m_base = 0;       // the state below the oldest action of the undo stack
     std::uint64_t m_savePoint = 0;  // the state the file holds, or kNoState

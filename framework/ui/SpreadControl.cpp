@@ -1415,6 +1415,10 @@ void CSpreadControl::Paste() {
         TellPasteRefused(*refused);
         return;
     }
+    if (PasteChangesNothing(cells)) {
+        ActivateCell(startCol, startRow);
+        return;
+    }
     std::optional<PasteRefusal> refused;
     {
         UpdateBracket action(*this, 0, kUndoWriteData);
@@ -1514,6 +1518,78 @@ std::optional<CSpreadControl::PasteRefusal> CSpreadControl::CheckPaste(
         if (!reason.empty()) return PasteRefusal{cell, std::move(reason)};
     }
     return std::nullopt;
+}
+
+bool CSpreadControl::PasteChangesNothing(const std::vector<PastedCell>& cells) {
+    if (!IsBound() || cells.empty()) return false;
+    for (const PastedCell& p : cells) {
+        const CSpreadControlColData* d = GetColumnData(p.col);
+        if (d == nullptr) continue;  // written nowhere: the column shows the text already
+        if (p.row < 1 || p.row > RecordCount()) return false;  // a row to make
+        if (m_pInfo->IsCellLocked(d->m_nSpreadColumn, p.row - 1) ||
+            !IsCellTypeEditable(p.col, p.row)) {
+            if (!ShowsText(p.col, p.row, p.text)) return false;  // the paste refuses it
+            continue;
+        }
+        if (!HoldsPastedValue(p)) return false;
+    }
+    return true;
+}
+
+bool CSpreadControl::HoldsPastedValue(const PastedCell& p) {
+    const CSpreadControlColData* d = GetColumnData(p.col);
+    const CVxDataCell cell = GetInfoCell(p.col - 1, p.row - 1);
+    CVxRecord* record = cell.GetRecord();
+    const CVxColInfo* c = record != nullptr ? record->GetColInfo(cell.GetColumn()) : nullptr;
+    if (d == nullptr || c == nullptr) return false;
+    const int column = cell.GetColumn();
+    // The text the cell would be written with: a list that cannot be typed into takes its item.
+    std::string text = p.text;
+    if (m_pSheet->GetCellInt(SSP_CELL_TYPE, p.col, p.row) == SS_CELL_LIST &&
+        m_pSheet->GetCellInt(SSP_TYPEABLE, p.col, p.row) == 0) {
+        const std::vector<std::string> items = m_pSheet->GetCellItems(p.col, p.row);
+        const auto it = std::find_if(items.begin(), items.end(), [&](const std::string& i) {
+            return EqualsIgnoringCase(i, p.text);
+        });
+        if (it == items.end()) return false;
+        text = *it;
+    }
+    const bool isInt = c->m_type == VXCOL_INT || c->m_type == VXCOL_BOOL || c->m_type == VXCOL_LONG;
+    // A value from a control is the shown one: negated where the column shows it negated.
+    const double sign = c->HasFlag(VXF_NEGATED) ? -1.0 : 1.0;
+    if (d->Has(CSpreadControlColData::checkBox)) {
+        if (!d->Has(CSpreadControlColData::hasList) || d->GetItems() == nullptr || !isInt ||
+            m_pInfo->IsListIndexColumn(d->m_nSpreadColumn))
+            return false;
+        const std::int32_t code = d->GetItems()->CodeOfText(text);
+        return code != CVxStringMap::kNoCode && record->GetInt(column) == code;
+    }
+    const CVxEditData& edit = d->m_editData;
+    double v = 0;
+    switch (edit.m_type) {
+        case VXEDIT_TEXT:
+            return c->m_type == VXCOL_STRING && record->GetText(column) == text;
+        case VXEDIT_INT:
+        case VXEDIT_LONG: {
+            if (!edit.Parse(text, v)) return false;
+            const auto value = static_cast<std::int32_t>(std::lround(v));
+            if (m_pInfo->IsListIndexColumn(d->m_nSpreadColumn)) {
+                const CVxDataSource* list = m_pInfo->GetColumnSource(d->m_nSpreadColumn);
+                return c->m_type == VXCOL_LINK && list != nullptr && value >= 1 &&
+                       value <= list->GetCount() &&
+                       record->PeekLink(column) == list->GetAt(value - 1);
+            }
+            return isInt && record->GetInt(column) == static_cast<std::int32_t>(sign * value);
+        }
+        case VXEDIT_FLOAT:
+            return edit.Parse(text, v) && c->m_type == VXCOL_FLOAT &&
+                   record->GetFloat(column) == static_cast<float>(sign * v);
+        case VXEDIT_DOUBLE:
+            return edit.Parse(text, v) && c->m_type == VXCOL_DOUBLE &&
+                   record->GetDouble(column) == sign * v;
+        default:
+            return false;
+    }
 }
 
 std::optional<CSpreadControl::PasteRefusal> CSpreadControl::WritePaste(

@@ -281,6 +281,12 @@ private:
     // The first cell that cannot be taken as it stands: a text the column cannot read or hold,
     // or a row beyond those the list may still get.
     std::optional<PasteRefusal> CheckPaste(const std::vector<PastedCell>& cells);
+    // Whether the cells would write only values the records hold already, into rows that exist:
+    // such a paste changes nothing and is left undone (no undo step, results stay valid).
+    bool PasteChangesNothing(const std::vector<PastedCell>& cells);
+    // Whether the cell's record holds the value the pasted text would write; false where that is
+    // not known for certain.
+    bool HoldsPastedValue(const PastedCell& p);
     // The texts the cells show now, to put back.
     std::vector<PastedCell> ShownCells(const std::vector<PastedCell>& cells) const;
     // Writes the cells, making their rows; the first cell that the grid or its record will not

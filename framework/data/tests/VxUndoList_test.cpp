@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -52,6 +53,65 @@ TEST(Links, SetLinkMovesTheBackReferenceAndUndoPutsItBack) {
     // Removing a back-reference that is not there changes nothing.
     a->RemoveBackReference(b, kLink);
     EXPECT_EQ(a->GetBackReferenceCount(), 1);
+}
+
+// Links moved from one target to another in one action, undone: every back-reference is back at
+// its place among its old target's (files keep that order), not last; redo gives each target the
+// order it had after the action. Also for a target removed, whose incoming links are cleared.
+TEST(Links, UndoAndRedoPutBackReferencesBackAtTheirPlaces) {
+    TestDocument t;
+    CTestRec* first = t.Add(t.B(), 100);
+    CTestRec* second = t.Add(t.B(), 101);
+    std::vector<CTestRec*> linking;
+    for (int i = 0; i < 5; ++i) {
+        linking.push_back(t.Add(t.A(), i));
+        linking.back()->SetLink(i < 4 ? first : second, kLink);
+    }
+    const auto order = [](CVxRecord* record) {
+        std::vector<int> values;
+        for (const CVxRecordRef& ref : record->GetBackReferences())
+            values.push_back(ref.m_pRecord->GetInt(kLast));
+        return values;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        // Records 2 and 1 (in that order) move to the second target, record 4 to the first.
+        {"links moved",
+         [&] {
+             linking[2]->SetLink(second, kLink);
+             linking[1]->SetLink(second, kLink);
+             linking[4]->SetLink(first, kLink);
+         }},
+        // Record 1 lets go, then 0 links the second target.
+        {"links let go",
+         [&] {
+             linking[1]->SetLink(nullptr, kLink);
+             linking[0]->SetLink(second, kLink);
+         }},
+        // The first target removed: its four incoming links are cleared.
+        {"the target removed", [&] { t.B().RemoveAt(t.B().IndexOf(first), 0, nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int> before1 = order(first), before2 = order(second);
+        t.Undo().BeginAction(27446);
+        c.change();
+        t.Undo().EndAction();
+        const std::vector<int> after1 = order(first), after2 = order(second);
+        ASSERT_TRUE(t.Undo().Undo());
+        EXPECT_EQ(order(first), before1);
+        EXPECT_EQ(order(second), before2);
+        EXPECT_EQ(Invariant(t), "");
+        ASSERT_TRUE(t.Undo().Redo());
+        EXPECT_EQ(order(first), after1);
+        EXPECT_EQ(order(second), after2);
+        EXPECT_EQ(Invariant(t), "");
+        ASSERT_TRUE(t.Undo().Undo());
+        EXPECT_EQ(order(first), before1);
+        EXPECT_EQ(order(second), before2);
+    }
 }
 
 // A record replaced by one of another class hands its incoming links to the new one; undo gives

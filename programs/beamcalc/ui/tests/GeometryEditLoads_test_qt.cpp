@@ -1,5 +1,6 @@
 // beamcalc's real main window in the statics model: the geometry edits of the graphic editor and
-// the span grid keep every load at its place along the beam, or ask (or refuse) first.
+// the span grid keep every load at its place along the beam, or ask (or refuse) first; their undo,
+// and the undo of a paste, give back the file's bytes, and nothing changed leaves nothing to save.
 //
 // The beam of every case: two spans of 3 m drawn in the editor, supports at 0, 3 and 6 m, and
 // one load case typed into its load grid:
@@ -34,6 +35,9 @@
 #include "framework/output/VxDrawObject.h"
 #include "framework/ui/SpreadControl.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "framework/ui/qt/tests/FormDriving.h"
+#include "platform/clipboard.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "programs/beamcalc/engine/DidArevezVxRec.h"
@@ -182,6 +186,30 @@ protected:
                   {"2", "Momentlast", "500", "5", nullptr, nullptr}});
     }
 
+    // An ultimate combination of the load case with factors 1.0; the main geometry shown again.
+    void AddCombinationOfTheLoadCase() {
+        ASSERT_NO_FATAL_FAILURE(AddCombinationOf(LoadCase()->GetText(LAST_NAME), "1.00"));
+        ASSERT_TRUE(Command(kCmdMainGeometry));
+    }
+    // F9 typed in the main window, the calculation's dialog answered OK as it comes.
+    void TypeF9() {
+        OnModal<CStaBjeBerDial>([](CStaBjeBerDial* d) { ClickOk(d); });
+        QWidget* main = m_app->GetMainFrame();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : main, Qt::Key_F9);
+        QApplication::processEvents();
+    }
+    // The load grid's sheet of the load case's form, shown in the form pane.
+    CSpreadSheetView* LoadSheet() {
+        if (!Frame()->SelectDataGroup(LoadCase(), 0)) return nullptr;
+        QApplication::processEvents();
+        auto* form = dynamic_cast<CLastKBAlfaView*>(Frame()->GetFormPaneView());
+        return form != nullptr ? dynamic_cast<CSpreadSheetView*>(form->GetLoadGrid()->GetSheet())
+                               : nullptr;
+    }
+
     // A click with the editor's pointer tool at the place (mm along the beam and up), then
     // Delete typed in the editor.
     void DeleteInEditorAt(float x, float y) {
@@ -199,13 +227,26 @@ protected:
     // Below the supports' symbols, where nothing is drawn.
     static constexpr float kBelowSupports = -600;
 
-    void TypeUndo() {
+    // A key with Ctrl (Ctrl+Z, Ctrl+C ...) typed where the focus is in the main window.
+    void TypeCtrl(Qt::Key key) {
         QWidget* main = m_app->GetMainFrame();
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : main, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(focus != nullptr ? focus : main, key, Qt::ControlModifier);
         QApplication::processEvents();
+    }
+    void TypeUndo() { TypeCtrl(Qt::Key_Z); }
+    // "Gjenopprett" chosen in the Edit menu.
+    void ChooseRedo() { ASSERT_TRUE(Command(kCmdEditRedo)); }
+    // What a save would write after the header's times and names: the comment and the content.
+    std::string Content() const {
+        const std::vector<std::uint8_t> bytes = Doc()->ContentAsWritten();
+        return std::string(bytes.begin(), bytes.end());
+    }
+    // The content the file holds (after its header's times and names, as Content()).
+    static std::string FileContent(const std::string& path) {
+        return saved_document::CommentAndContent(ReadFileBytes(path));
     }
     CSpreadControl* SpanGrid() const {
         auto* form = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetFormPaneView());
@@ -229,11 +270,12 @@ public:
     void DeleteSpan2() { DeleteInEditorAt(4500, kOnBar); }
     void DeleteLastSupport() { DeleteInEditorAt(6000, kOnSupport); }
     void ShortenSpan2() { TypeCell(SpanGrid(), 1, 2, "800"); }
-    void DragMiddleSupportTo(float x) {
+    void DragMiddleSupportTo(float x) { DragSupport(3000, x); }
+    void DragSupport(float x0, float x) {
         EditorTool(kCmdToolSelect);
         QWidget* viewport = Editor()->viewport();
         const CBeamFigure& beam = *Editor()->GetBeamFigure();
-        const QPoint from = At(beam, 3000, kOnSupport), to = At(beam, x, kOnSupport);
+        const QPoint from = At(beam, x0, kOnSupport), to = At(beam, x, kOnSupport);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, from);
         QTest::mousePress(viewport, Qt::LeftButton, {}, from);
         QTest::mouseMove(viewport, QPoint((from.x() + to.x()) / 2, from.y()));
@@ -280,6 +322,7 @@ public:
         QApplication::processEvents();
     }
     void DragMiddleSupportRight() { DragMiddleSupportTo(3500); }
+    void DragSupportOfSpan2Right() { DragSupport(4500, 5200); }
     void DragMiddleSupportLeft() { DragMiddleSupportTo(1500); }
 };
 
@@ -288,9 +331,7 @@ public:
 // the calculation gives the numbers of the 6 m span.
 TEST_F(GeometryEditLoads, TheMiddleSupportDeletedInTheEditorKeepsTheLoadInPlace) {
     ASSERT_NO_FATAL_FAILURE(MakeBeam({{"2", "Punktlast", "1000", "10", nullptr, nullptr}}));
-    // An ultimate combination of the load case with factors 1.0.
-    ASSERT_NO_FATAL_FAILURE(AddCombinationOf(LoadCase()->GetText(LAST_NAME), "1.00"));
-    ASSERT_TRUE(Command(kCmdMainGeometry));
+    ASSERT_NO_FATAL_FAILURE(AddCombinationOfTheLoadCase());
 
     const std::string before = Path("before.vxr");
     m_dialogs.QueueFile(before);
@@ -444,6 +485,109 @@ TEST_F(GeometryEditLoads, EveryGeometryEditKeepsTheLoadsWhereTheyAre) {
                 break;
         }
     }
+}
+
+// Every geometry edit, undone, gives back the content the file holds, byte for byte (the order of
+// the loads in their list and of the references to a span among them), and the document says it
+// is unmodified; each undo (Ctrl+Z) gives back the content before its step.
+TEST_F(GeometryEditLoads, UndoOfEveryGeometryEditGivesBackTheFilesBytes) {
+    using Edit = void (GeometryEditLoads::*)();
+    const struct {
+        const char* name;
+        std::vector<Edit> edits;
+    } cases[] = {
+        {"the middle support deleted", {&GeometryEditLoads::DeleteMiddleSupport}},
+        {"a support added into span 2", {&GeometryEditLoads::SupportIntoSpan2}},
+        {"a support added into span 1", {&GeometryEditLoads::SupportIntoSpan1}},
+        {"a support added and dragged",
+         {&GeometryEditLoads::SupportIntoSpan2, &GeometryEditLoads::DragSupportOfSpan2Right}},
+        {"the middle support dragged right", {&GeometryEditLoads::DragMiddleSupportRight}},
+        {"the middle support dragged left", {&GeometryEditLoads::DragMiddleSupportLeft}},
+        {"the middle support deleted, a support added",
+         {&GeometryEditLoads::DeleteMiddleSupport, &GeometryEditLoads::SupportIntoSpan2}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(MakeBeamWithFourLoads());
+        const std::string file = Path("undo" + std::to_string(++n) + ".vxr");
+        m_dialogs.QueueFile(file);
+        ASSERT_TRUE(Command(kCmdFileSaveAs));
+        std::vector<std::string> contents{FileContent(file)};
+        ASSERT_TRUE(Content() == contents[0]);
+        ASSERT_FALSE(Doc()->IsModified());
+        for (Edit edit : c.edits) {
+            (this->*edit)();
+            contents.push_back(Content());
+            ASSERT_NE(contents.back(), contents[contents.size() - 2]);
+            EXPECT_TRUE(Doc()->IsModified());
+        }
+        ASSERT_EQ(Doc()->GetUndoList().GetUndoCount(), static_cast<int>(c.edits.size()));
+        for (std::size_t k = c.edits.size(); k > 0; --k) {
+            TypeUndo();
+            // Compared as a whole (a failure would print the document's bytes).
+            EXPECT_TRUE(Content() == contents[k - 1]) << "undo " << k;
+            EXPECT_EQ(Doc()->IsModified(), k > 1) << "undo " << k;
+        }
+        const std::string undone = Path("undone" + std::to_string(n) + ".vxr");
+        m_dialogs.QueueFile(undone);
+        ASSERT_TRUE(Command(kCmdFileSaveAs));
+        EXPECT_TRUE(saved_document::SavedContent(undone) == saved_document::SavedContent(file));
+    }
+}
+
+// Nothing changed, nothing to save. The calculated beam of four loads, saved: F9 again gives the
+// results the file holds and the document stays its file's (no question to save). Load row 1
+// copied (its row header, Ctrl+C) and pasted onto itself (Ctrl+V) changes no value: no undo step,
+// the results stay valid. Pasted over row 2 it changes that row, and Ctrl+Z gives back the file's
+// bytes; "Gjenopprett" the pasted row again.
+TEST_F(GeometryEditLoads, NothingChangedLeavesTheDocumentItsFilesAndAPasteUndoneGivesItBack) {
+    CMemoryClipboard clipboard;
+    CVxClipboard* previous = SetClipboard(&clipboard);
+    ASSERT_NO_FATAL_FAILURE(MakeBeamWithFourLoads());
+    ASSERT_NO_FATAL_FAILURE(AddCombinationOfTheLoadCase());
+    ASSERT_NO_FATAL_FAILURE(TypeF9());
+    ASSERT_TRUE(Doc()->AreResultsValid(kResultStatics));
+    const std::string file = Path("calculated.vxr");
+    m_dialogs.QueueFile(file);
+    ASSERT_TRUE(Command(kCmdFileSaveAs));
+    ASSERT_FALSE(Doc()->IsModified());
+
+    ASSERT_NO_FATAL_FAILURE(TypeF9());
+    EXPECT_TRUE(Doc()->AreResultsValid(kResultStatics));
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_TRUE(Content() == FileContent(file));
+
+    CSpreadSheetView* loads = LoadSheet();
+    ASSERT_NE(loads, nullptr);
+    const int actions = Doc()->GetUndoList().GetUndoCount();
+    const std::size_t shown = m_boxes.Calls().size();
+    formdriving::ClickRowHeader(loads, 1);
+    ASSERT_NO_FATAL_FAILURE(TypeCtrl(Qt::Key_C));
+    ASSERT_FALSE(clipboard.GetText().value_or("").empty());
+    formdriving::ClickCell(loads, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(TypeCtrl(Qt::Key_V));
+    EXPECT_EQ(m_boxes.Calls().size(), shown);
+    EXPECT_EQ(Doc()->GetUndoList().GetUndoCount(), actions);
+    EXPECT_TRUE(Doc()->AreResultsValid(kResultStatics));
+    EXPECT_FALSE(Doc()->IsModified());
+
+    const std::vector<StoredLoad> loads0 = StoredLoads();
+    formdriving::ClickCell(loads, 1, 2);
+    ASSERT_NO_FATAL_FAILURE(TypeCtrl(Qt::Key_V));
+    EXPECT_EQ(m_boxes.Calls().size(), shown);
+    ASSERT_EQ(Doc()->GetUndoList().GetUndoCount(), actions + 1);
+    EXPECT_EQ(std::get<0>(StoredLoads()[1]), std::get<0>(loads0[0]));
+    EXPECT_TRUE(Doc()->IsModified());
+    const std::string pasted = Content();
+    TypeUndo();
+    EXPECT_EQ(StoredLoads(), loads0);
+    EXPECT_TRUE(Content() == FileContent(file));
+    EXPECT_FALSE(Doc()->IsModified());
+    ChooseRedo();
+    EXPECT_TRUE(Content() == pasted);
+    EXPECT_TRUE(Doc()->IsModified());
+    SetClipboard(previous);
 }
 
 // Spans with loads deleted together in the editor ask once about all their loads, as the span

@@ -42,6 +42,9 @@
 
 #include "framework/data/VxCountrySettings.h"
 #include "framework/data/VxGlobals.h"
+#include "framework/data/VxRecordList.h"
+#include "framework/data/VxUndoList.h"
+#include "framework/data/tests/saved_document.h"
 #include "framework/output/qt/VxPrintPreview.h"
 #include "framework/output/qt/VxPrintView.h"
 #include "framework/output/qt/tests/PrintoutChecks.h"
@@ -223,6 +226,25 @@ protected:
         int n = 0;
         for (const auto& call : m_boxes.Calls()) n += call.text == LoadString(id) ? 1 : 0;
         return n;
+    }
+    // The action of the grid's menu chosen as the user picks it; the main window active again.
+    void ChooseInMenu(CSpreadSheetView* grid, QAction* action) {
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        grid->GetPopupMenu()->close();
+        Activate();
+    }
+    // Load set 1's row copied: its first cell clicked, its last with Shift, then "Kopier" in the
+    // grid's menu.
+    void CopyFirstLoadSetRow(CSpreadSheetView* grid) {
+        Activate();
+        ClickCell(grid, 1, 1);
+        const QModelIndex last = grid->GetModel()->index(0, 8);
+        grid->scrollTo(last);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          grid->visualRect(last).center());
+        ChooseInMenu(grid, formdriving::CellMenuAction(grid, 9, 1, kCmdEditCopy));
     }
     // The governing interaction ratio nmyz' of the load set's result.
     double Nmyz(int loadSet) {
@@ -652,20 +674,8 @@ TEST_F(SectioncalcAcceptanceTest, TypedForcesShowAsStoredAndACopiedRowPastesTheS
     // inn"): both rows hold the stored numbers.
     grid = LoadSetGrid();
     ASSERT_NE(grid, nullptr);
-    const auto choose = [&](QAction* action) {
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        grid->GetPopupMenu()->close();
-        Activate();
-    };
-    Activate();
-    ClickCell(grid, 1, 1);
-    const QModelIndex last = grid->GetModel()->index(0, 8);
-    grid->scrollTo(last);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      grid->visualRect(last).center());
-    ASSERT_NO_FATAL_FAILURE(choose(formdriving::CellMenuAction(grid, 9, 1, kCmdEditCopy)));
+    const auto choose = [&](QAction* action) { ChooseInMenu(grid, action); };
+    ASSERT_NO_FATAL_FAILURE(CopyFirstLoadSetRow(grid));
     const std::string copied = clipboard.GetText().value_or("");
     EXPECT_TRUE(Contains(copied, "20,0\t4,56\t23,13\t0,0\t0,0\t0,04\t")) << copied;
     EXPECT_TRUE(Contains(copied, "\t2,5\r\n")) << copied;
@@ -799,6 +809,68 @@ TEST_F(SectioncalcAcceptanceTest, AForceCopiedAndPastedBackOntoItsCellChangesNot
     const std::string after = Root() + "/home/after.vxq";
     ASSERT_NO_FATAL_FAILURE(SaveAs(after));
     EXPECT_EQ(treprogtest::SavedBytes(after), treprogtest::SavedBytes(before));
+    SetClipboard(previous);
+}
+
+// Nothing changed, nothing to save. Two load sets calculated and saved: the calculation again
+// gives the results the file holds and the document stays its file's. Load set 1's row copied
+// ("Kopier") and pasted onto itself ("Lim inn") changes no value: no undo step, the results stay
+// valid. Pasted over row 2 it changes that row, and Ctrl+Z gives back the file's bytes.
+TEST_F(SectioncalcAcceptanceTest,
+       NothingChangedLeavesTheDocumentItsFilesAndAPasteUndoneGivesItBack) {
+    ASSERT_NO_FATAL_FAILURE(StartWithANewDocument());
+    ASSERT_NO_FATAL_FAILURE(OpenTableAndReturn(m_table));
+    CMemoryClipboard clipboard;
+    CVxClipboard* previous = SetClipboard(&clipboard);
+    CVxTreTverrDoc* doc = Document();
+    ASSERT_NO_FATAL_FAILURE(EnterMember("C24", "1", "45x195", "3000"));
+    CSpreadSheetView* grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeRow(grid, 1, 1, {"20", "4.56", "2"});
+    TypeRow(grid, 2, 1, {"10", "1", "1"});
+    CVxRecordList* sets = doc->GetRun()->GetLoadSetList();
+    ASSERT_EQ(sets->GetCount(), 2);
+    Calculate(false);
+    ASSERT_TRUE(doc->AreDesignResultsValid());
+    const std::string file = Root() + "/home/beregnet.vxq";
+    ASSERT_NO_FATAL_FAILURE(SaveAs(file));
+    ASSERT_FALSE(doc->IsModified());
+    const auto content = [&] {
+        const std::vector<std::uint8_t> bytes = doc->ContentAsWritten();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string held = saved_document::CommentAndContent(ReadFileBytes(file));
+
+    Calculate(false);
+    EXPECT_TRUE(doc->AreDesignResultsValid());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(content() == held);
+
+    grid = LoadSetGrid();
+    ASSERT_NE(grid, nullptr);
+    const auto choose = [&](QAction* action) { ChooseInMenu(grid, action); };
+    const int actions = doc->GetUndoList().GetUndoCount();
+    const std::size_t messages = m_boxes.Calls().size();
+    ASSERT_NO_FATAL_FAILURE(CopyFirstLoadSetRow(grid));
+    ASSERT_FALSE(clipboard.GetText().value_or("").empty());
+    ClickCell(grid, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(choose(formdriving::CellMenuAction(grid, 1, 1, kCmdEditPaste)));
+    EXPECT_EQ(m_boxes.Calls().size(), messages);
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+    EXPECT_TRUE(doc->AreDesignResultsValid());
+    EXPECT_FALSE(doc->IsModified());
+
+    ClickCell(grid, 1, 2);
+    ASSERT_NO_FATAL_FAILURE(choose(formdriving::CellMenuAction(grid, 1, 2, kCmdEditPaste)));
+    EXPECT_EQ(m_boxes.Calls().size(), messages);
+    ASSERT_EQ(doc->GetUndoList().GetUndoCount(), actions + 1);
+    EXPECT_EQ(sets->GetAt(1)->GetFloat(KAPTVERR_N), 20.0f);
+    EXPECT_TRUE(doc->IsModified());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(sets->GetAt(1)->GetFloat(KAPTVERR_N), 10.0f);
+    EXPECT_TRUE(content() == held);
+    EXPECT_FALSE(doc->IsModified());
     SetClipboard(previous);
 }
 
