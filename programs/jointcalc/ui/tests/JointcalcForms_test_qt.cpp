@@ -333,6 +333,63 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
     EXPECT_TRUE(Writable(f, "part2WidthEdit"));
 }
 
+// The choice panel's "use for part 2" (its bar's command), given while an overhang typed into
+// the geometry form waits in its field: the overhang is read first. 0.7 is stored in an action of
+// its own, then 45x150 goes on part 2 in the next; "4x" is refused with its message, and part 2
+// gets no profile: the document and its undo history as they were, the text still typed.
+TEST_F(JointcalcFormsTest, UseForPart2ReadsTheTypedOverhangFirst) {
+    Start();
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"0.7", true}, {"4x", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CVxTreForbiDoc* doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        QApplication::processEvents();
+        CTreGeometriView* form = GeometryForm();
+        ASSERT_NE(form, nullptr);
+        CTreForbindelVxRec* run = doc->GetRun();
+        CTreGeomValgPanel* panel = form->GetPanel();
+        QTreeWidgetItem* item = FindItem(panel->GetTree(), "45x150");
+        ASSERT_NE(item, nullptr);
+        panel->GetTree()->setCurrentItem(item);
+        QApplication::processEvents();
+        auto* overhang = Control<QLineEdit>(form->GetForm(), "part2OverhangEdit");
+        ASSERT_NE(overhang, nullptr);
+        QTest::mouseClick(overhang, Qt::LeftButton);
+        overhang->setFocus();
+        QTest::keyClick(overhang, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(overhang, c.typed);
+        QAction* part2 = nullptr;
+        for (QAction* action : panel->GetToolBar()->actions())
+            if (action->property("vxId").toUInt() == kCmdUseProfilForPart2) part2 = action;
+        ASSERT_NE(part2, nullptr);
+        const std::size_t asked = m_boxes.Calls().size();
+        const int actions = doc->GetUndoList().GetUndoCount();
+        part2->trigger();
+        QApplication::processEvents();
+        if (c.taken) {
+            EXPECT_EQ(m_boxes.Calls().size(), asked);
+            EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 2);
+            EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
+        } else {
+            ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+            EXPECT_EQ(m_boxes.Calls().back().text,
+                      "Kan ikke konvertere \"4x\" til flyttall.\nUlovlig tegn.");
+            EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+            EXPECT_EQ(run->GetSection(1)->GetLink(PROLIBGEOM_PROFIL), nullptr);
+            EXPECT_EQ(overhang->text(), c.typed);
+        }
+        doc->SetModifiedFlag(false);
+        formdriving::Key(Qt::Key_Escape);
+        Run(kCmdFileClose);
+    }
+}
+
 // A new user on the geometry form: b and t of a timber part take no typing and say so, a hint
 // says that a profile must be picked, a double click puts a profile on part 1 and a right double
 // click on part 2, and the standard list offers its one entry for every fastener kind.

@@ -324,14 +324,19 @@ protected:
     void ChooseSection(const QString& name) {
         auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
         ASSERT_NE(geometry, nullptr);
+        QTreeWidgetItem* item = ChoiceItem(geometry, name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        DoubleClick(geometry->GetPanel()->GetTree(), item);
+    }
+    // The last item of the name in the geometry form's choice tree, opened whole; null when none.
+    static QTreeWidgetItem* ChoiceItem(CTreGeometriView* geometry, const QString& name) {
         QTreeWidget* choice = geometry->GetPanel()->GetTree();
         choice->expandAll();
         QApplication::processEvents();
         QTreeWidgetItem* item = nullptr;
         for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
             if ((*it)->text(0) == name) item = *it;
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        DoubleClick(choice, item);
+        return item;
     }
     // On the geometry form shown: the length L typed, the buckling and lateral-buckling checks
     // cleared.
@@ -1280,6 +1285,71 @@ TEST_F(LimitRefusedBeforeCommands, AValueBeyondItsLimitsStopsTheCommandAndIsAske
         EXPECT_FLOAT_EQ(StoredValue(c.place), stored);
         EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
         EXPECT_EQ(treprogtest::SavedBytes(path), file);
+        Run(kCmdFileClose);
+        ASSERT_EQ(Document(), nullptr);
+    }
+}
+
+// The profile choice panel's tool "use this section", given while a length typed into the
+// geometry form waits in its field: the length is read first. 3500 is stored, then 45x220 (picked
+// in the choice tree before the typing) is used; 123456 (beyond 100000) asks the limits question,
+// answered Nei, and the section is not changed: the length stays typed in its field.
+TEST_F(LimitRefusedBeforeCommands, TheChoicePanelsToolReadsTheTypedLengthFirst) {
+    ASSERT_NO_FATAL_FAILURE(StartWithoutATable());
+    OpenTable(m_table);
+    NorwegianNumbers norwegian;
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"3500", true}, {"123456", false}};
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_NO_FATAL_FAILURE(
+            MakeSavedMember(Root() + "/home/tool-" + std::to_string(++made) + ".vxq"));
+        auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+        ASSERT_NE(geometry, nullptr);
+        QTreeWidget* choice = geometry->GetPanel()->GetTree();
+        QTreeWidgetItem* wider = ChoiceItem(geometry, "45x220");
+        ASSERT_NE(wider, nullptr);
+        choice->scrollToItem(wider);
+        QTest::mouseClick(choice->viewport(), Qt::LeftButton, {},
+                          choice->visualItemRect(wider).center());
+        QApplication::processEvents();
+        Activate();
+        auto* length = Control<QLineEdit>(geometry, "spanLengthEdit");
+        ASSERT_NE(length, nullptr);
+        QTest::mouseClick(length, Qt::LeftButton);
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(length, c.typed);
+        QAction* use = nullptr;
+        for (QAction* action : geometry->GetPanel()->GetToolBar()->actions())
+            if (action->property("vxId").toUInt() == kCmdUseObject) use = action;
+        ASSERT_NE(use, nullptr);
+        ASSERT_TRUE(use->isEnabled());
+        const std::size_t asked = m_boxes.Calls().size();
+        m_boxes.QueueAnswer(IDNO);
+        use->trigger();
+        QApplication::processEvents();
+        m_boxes.ForgetAnswers();
+        CStavVxElem* member = Document()->GetRun()->GetFirstMember();
+        QWidget* form = Frame()->GetFormPaneView();
+        if (c.taken) {
+            EXPECT_EQ(m_boxes.Calls().size(), asked);
+            EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3500.0f);
+            EXPECT_EQ(formdriving::EditText(form, "chosenSectionEdit"), "45x220");
+        } else {
+            ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+            EXPECT_TRUE(
+                m_boxes.Calls().back().text.ends_with("\n\u00d8nsker du \u00e5 endre grensene?"));
+            EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f);
+            EXPECT_EQ(formdriving::EditText(form, "chosenSectionEdit"), "45x195");
+            EXPECT_EQ(formdriving::EditText(form, "spanLengthEdit"), c.typed);
+            EXPECT_FALSE(Document()->IsModified());
+        }
+        Document()->SetModifiedFlag(false);
+        Key(Qt::Key_Escape);
         Run(kCmdFileClose);
         ASSERT_EQ(Document(), nullptr);
     }
