@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -45,7 +46,9 @@
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
+#include "framework/ui/qt/tests/MenuStates.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
+#include "framework/ui/qt/tests/ShownBoxes.h"
 #include "framework/ui/qt/tests/TypedCommandSteps.h"
 #include "platform/clipboard.h"
 #include "platform/format.h"
@@ -331,6 +334,66 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
     SetMaterialKind(run, 1, kOsb);
     EXPECT_FALSE(Shown(f, "profilValg"));
     EXPECT_TRUE(Writable(f, "part2WidthEdit"));
+}
+
+// A force beyond its limits (1234.5 kN over 5 kN; at most 1000) typed into the force-set grid
+// and not left, then Fil > Skriv ut with the program's own message boxes: the print asks what
+// leaving the cell asks, the limits and whether to change them; answered Nei, nothing is printed
+// and the text stays in the cell, so that the print given again asks again. Given up with
+// Escape, the cell shows the stored 5.00 and the print prints it.
+TEST_F(JointcalcFormsTest, AForceBeyondItsLimitsStopsThePrintAndIsAskedForAgain) {
+    using namespace formdriving;
+    Start();
+    CVxTreForbiDoc* doc = NewActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    auto* forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
+    ASSERT_NE(forceForm, nullptr);
+    CSpreadSheetView* sheet = Grid(forceForm);
+    ASSERT_NE(sheet, nullptr);
+    TypeRow(sheet, 1, 1, {"5", "0"});
+    CVxRecord* set = doc->GetRun()->GetForceSets()->GetAt(0);
+    ASSERT_FLOAT_EQ(set->GetFloat(FKRAFT_FORCE), 5.0f);
+    const int actions = doc->GetUndoList().GetUndoCount();
+    ClickCell(sheet, 1, 1);
+    Type("1234.5");
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    const std::string pdf = Root() + "/force.pdf";
+    const auto printAnsweringNo = [&] {
+        CShownBoxes boxes;
+        treprogtest::QueuePrintToPdf(m_dialogs, pdf);
+        formdriving::AnswerDialogsWhile<QMessageBox>(
+            [&] { ClickInMenu(*main, "&Fil", kCmdFilePrint); },
+            [](QMessageBox* box) {
+                for (QAbstractButton* button : box->buttons())
+                    if (button->property("vxId").toInt() == IDNO || box->buttons().size() == 1)
+                        QTest::mouseClick(button, Qt::LeftButton);
+            });
+        main->activateWindow();
+        QApplication::setActiveWindow(main);
+        QApplication::processEvents();
+        return boxes.texts;
+    };
+    const auto shown = [&] {
+        QAbstractItemModel* model = sheet->GetModel();
+        return model->data(model->index(0, 0), Qt::DisplayRole).toString().replace(',', '.');
+    };
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        const std::vector<std::string> asked = printAnsweringNo();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].ends_with("\n\u00d8nsker du \u00e5 endre grensene?")) << asked[0];
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        EXPECT_FLOAT_EQ(set->GetFloat(FKRAFT_FORCE), 5.0f);
+        EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+        EXPECT_EQ(shown(), "1234.5");
+    }
+    formdriving::Key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), "5.00");
+    EXPECT_TRUE(printAnsweringNo().empty());
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = printouttest::PdfText(pdf);
+    EXPECT_EQ(text.find("1234"), std::string::npos) << text;
+    doc->SetModifiedFlag(false);
 }
 
 // The choice panel's "use for part 2" (its bar's command), given while an overhang typed into
