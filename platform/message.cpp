@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "platform/message_hold.h"
+
 namespace {
 
 struct Posted {
@@ -22,6 +24,7 @@ std::unordered_map<std::uint64_t, CVxMessageTarget*>& Live() {
 }
 
 std::uint64_t g_nextId = 1;
+int g_holds = 0;
 
 }  // namespace
 
@@ -42,6 +45,7 @@ void CVxMessageTarget::PostToSelf(unsigned message, WPARAM wParam, std::any payl
 }
 
 bool DispatchPostedMessage() {
+    if (g_holds > 0) return false;
     auto& queue = Queue();
     while (!queue.empty()) {
         Posted posted = std::move(queue.front());
@@ -56,4 +60,20 @@ bool DispatchPostedMessage() {
 
 std::size_t PostedMessageCount() {
     return Queue().size();
+}
+
+bool IsMessageTargetAlive(std::uint64_t id) {
+    return Live().count(id) != 0;
+}
+
+CPostedMessageHold::CPostedMessageHold() {
+    ++g_holds;
+}
+
+CPostedMessageHold::~CPostedMessageHold() {
+    --g_holds;
+}
+
+bool CPostedMessageHold::IsHolding() {
+    return g_holds > 0;
 }

@@ -19,6 +19,7 @@
 #include "framework/ui/VxWndDestination.h"
 #include "platform/clipboard.h"
 #include "platform/format.h"
+#include "platform/message_hold.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 #include "platform/text1252.h"
@@ -72,13 +73,20 @@ private:
 // Sets a busy flag while it lives.
 class BusyFlag {
 public:
-    explicit BusyFlag(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~BusyFlag() { m_flag = false; }
+    // With an owner, the flag is cleared only while the owner (a message target) lives: the
+    // owner may go while a modal box of its own shows.
+    explicit BusyFlag(bool& flag, std::uint64_t owner = 0) : m_flag(flag), m_owner(owner) {
+        m_flag = true;
+    }
+    ~BusyFlag() {
+        if (m_owner == 0 || IsMessageTargetAlive(m_owner)) m_flag = false;
+    }
     BusyFlag(const BusyFlag&) = delete;
     BusyFlag& operator=(const BusyFlag&) = delete;
 
 private:
     bool& m_flag;
+    std::uint64_t m_owner;
 };
 
 // The last line of a string-table text (a command's short name after its prompt).
@@ -906,8 +914,11 @@ bool CSpreadControl::ValidateActiveCell(bool rewrite) {
     if (GetActiveCellText().empty() && !HasCellRecord(col, row)) return true;
     double value = 0;
     const CVxDataCell cell = IsBound() ? GetInfoCell(col - 1, row - 1) : CVxDataCell(nullptr, -1);
+    const std::uint64_t self = GetTargetId();
     const CVxEditData::TextVerdict verdict =
         edit.ReadText(GetActiveCellText(), value, cell.GetRecord(), cell.GetColumn());
+    // The grid went while the message showed: nothing of it is left to show.
+    if (!IsMessageTargetAlive(self)) return false;
     if (verdict == CVxEditData::TextVerdict::valid) {
         if (rewrite || !IsBound()) m_pSheet->SetCellValue(SSP_TEXT, col, row, edit.Format(value));
         return true;
@@ -948,31 +959,54 @@ bool CSpreadControl::HasTypedText() {
 
 bool CSpreadControl::ReadTypedText() {
     if (CVxEditData::IsChangeLimitsOpen() || m_bLeaving || !HasTypedText()) return true;
+    const std::uint64_t self = GetTargetId();
     const int col = m_pSheet->GetActiveCol(), row = m_pSheet->GetActiveRow();
-    // Checked before the editor closes, so that a refused text stays in it as typed.
-    const std::string refusal = WhyTypedTextRefused(col, row, GetActiveCellText());
-    if (!refusal.empty()) {
-        // The message takes the focus from the cell: that is no leaving of it.
-        BusyFlag leaving(m_bLeaving);
-        VxMessageBox(refusal, MB_OK | MB_ICONSTOP);
+    bool readable;
+    {
+        // Read before the editor closes, so that a refused text stays in it as typed. The
+        // messages take the focus from the cell: that is no leaving of it.
+        BusyFlag leaving(m_bLeaving, self);
+        readable = ReadsTypedText(col, row, GetActiveCellText());
+    }
+    // The window went while a box showed: nothing of it is left to read or to write.
+    if (!IsMessageTargetAlive(self)) return false;
+    if (!readable) {
         if (!m_pSheet->HasFocus()) m_pSheet->SetFocus();
         return false;
     }
     m_pSheet->FinishEditing();
     if (!m_bCommitPending) return true;
     bool cancel = false;
+    m_bWriteRefused = false;
     OnLeaveCell(col, row, -1, -1, cancel);
-    return !cancel;
+    return IsMessageTargetAlive(self) && !cancel && !m_bWriteRefused;
 }
 
-std::string CSpreadControl::WhyTypedTextRefused(int column, int row, const std::string& text) {
+bool CSpreadControl::ReadsTypedText(int column, int row, const std::string& text) {
     const CSpreadControlColData* d = GetColumnData(column);
-    if (d == nullptr) return {};
+    if (d == nullptr) return true;
     // An empty cell of no record makes none; an empty name or choice keeps the stored one.
     if (text.empty() && (!HasCellRecord(column, row) || d->Has(CSpreadControlColData::byName) ||
                          d->Has(CSpreadControlColData::checkBox)))
-        return {};
-    return CheckCellText(column, row, text);
+        return true;
+    const CVxEditData& edit = d->m_editData;
+    const bool chosen = m_pSheet->GetCellInt(SSP_CELL_TYPE, column, row) == SS_CELL_LIST &&
+                        m_pSheet->GetCellInt(SSP_TYPEABLE, column, row) == 0;
+    if (IsNumericType(edit.m_type) && !chosen && !d->Has(CSpreadControlColData::byName) &&
+        !d->Has(CSpreadControlColData::checkBox)) {
+        // The number as leaving the cell reads it: its conversion message, or the limits with
+        // the question whether to change them.
+        double value = 0;
+        const CVxDataCell cell =
+            IsBound() ? GetInfoCell(column - 1, row - 1) : CVxDataCell(nullptr, -1);
+        if (edit.ReadText(text, value, cell.GetRecord(), cell.GetColumn()) !=
+            CVxEditData::TextVerdict::valid)
+            return false;
+    }
+    const std::string refusal = CheckCellText(column, row, text);
+    if (refusal.empty()) return true;
+    VxMessageBox(refusal, MB_OK | MB_ICONSTOP);
+    return false;
 }
 
 int CSpreadControl::StoreCellValue(const CVxDataCell& cell, int column, int row,
@@ -1105,11 +1139,21 @@ bool CSpreadControl::CanRemoveAt(int row) const {
 
 void CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow, bool& cancel) {
     if (m_bLeaving) return;
-    BusyFlag leaving(m_bLeaving);
+    // The validation's messages are modal boxes: the program's deferred work waits until they
+    // are answered, or it could take the grid's form away meanwhile.
+    CPostedMessageHold hold;
+    const std::uint64_t self = GetTargetId();
+    BusyFlag leaving(m_bLeaving, self);
     if (!IsReadOnly() && m_bCommitPending && !CVxEditData::IsChangeLimitsOpen()) {
         const LRESULT invalid = m_pHost != nullptr
                                     ? SendToHost(WM_VX_VALIDATE, 0, SenderArg::Pack(this))
                                     : (ValidateActiveCell(false) ? 0 : 1);
+        // The grid went while the validation's box showed: nothing is left to leave.
+        if (!IsMessageTargetAlive(self)) {
+            cancel = true;
+            return;
+        }
+        if (invalid != 0) m_bWriteRefused = true;
         const bool blocked = SendToHost(WM_VX_ISWRITEBLOCKED) != 0;
         if (invalid != 0 && m_bCommitPending) {
             cancel = true;
@@ -1135,8 +1179,10 @@ void CSpreadControl::OnLeaveCell(int col, int row, int newCol, int newRow, bool&
                     m_pSheet->SetCellValue(SSP_TEXT, col, row, typed);
                 else  // what was typed is not dropped without a word
                     VxMessageBox(LoadString(kMsgNoRowFromColumn), MB_OK | MB_ICONSTOP);
+                m_bWriteRefused = !hasRecord;
             }
             if (hasRecord && WriteCell(col, row) < 0) {
+                m_bWriteRefused = true;
                 // Refused with its message: the row the cell made goes again, and the document
                 // and its undo history are as they were; the cell shows what is stored (the new
                 // row, nothing), and the move goes on.

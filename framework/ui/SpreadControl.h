@@ -159,9 +159,12 @@ public:
     // (0 as well for an unbound grid).
     int WriteCell(int column, int row);
     // Reads what was typed into the active cell and not yet written, as leaving the cell reads
-    // it, before a command works on the document: true when it was written (or nothing was
-    // typed); false after the message of a text the cell cannot take, the text kept as typed
-    // (its editor still open) and nothing written.
+    // it (the same messages, the same question of the limits), before a command works on the
+    // document: true when it was written (or nothing was typed); false after the message of a
+    // text the cell cannot take, or the question answered No, the text kept as typed in the
+    // cell (its editor still open where no box closed it), still to be read by the next
+    // command or by leaving the cell, and nothing written; false too when the grid went while
+    // a box showed.
     bool ReadTypedText();
     // Whether the active cell holds a text typed and not yet written.
     bool HasTypedText();
@@ -233,9 +236,11 @@ private:
     void ShowCell(int column, int row, const std::string& text, bool overUtilised);
     // Shows the stored value of a sheet cell again (1-based).
     void ShowStoredValue(int column, int row);
-    // Why the text typed into a cell (1-based) cannot be written there, as leaving the cell
-    // would refuse it; empty when it can, or when there is nothing to write.
-    std::string WhyTypedTextRefused(int column, int row, const std::string& text);
+    // Reads the text typed into a cell (1-based) as leaving the cell reads it, with the same
+    // messages and the same question of the limits (and its offer to change them): true when
+    // it can be written (also once the limits were changed to take it), or when there is
+    // nothing to write; false after a message or the question answered No.
+    bool ReadsTypedText(int column, int row, const std::string& text);
     // Drops what was typed into the active cell: nothing is left to write, and the cell shows
     // the stored value again.
     void RevertActiveCell();
@@ -319,6 +324,8 @@ private:
     bool m_bSetupNeeded = true;
     bool m_bSelecting = false, m_bInserting = false, m_bLeaving = false, m_bUndoRefresh = false,
          m_bAnnouncing = false;
+    // Set when leaving a cell refused what was typed (told, nothing written).
+    bool m_bWriteRefused = false;
     CVxSpreadInfo* m_pInfo = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "platform/message.h"
+#include "platform/message_hold.h"
 
 CQtMessagePump::CQtMessagePump(std::function<bool(int)> idle, QObject* parent)
     : QObject(parent), m_idle(std::move(idle)) {
@@ -18,6 +19,8 @@ CQtMessagePump::CQtMessagePump(std::function<bool(int)> idle, QObject* parent)
 
 void CQtMessagePump::RunPending() {
     m_scheduled = false;
+    // Held: the work waits for the loop that waits after the hold.
+    if (CPostedMessageHold::IsHolding()) return;
     while (DispatchPostedMessage()) {
     }
     if (m_idleDone || !m_idle) return;
@@ -45,7 +48,8 @@ bool CQtMessagePump::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CQtMessagePump::OnAboutToBlock() {
-    if (m_scheduled || (m_idleDone && PostedMessageCount() == 0)) return;
+    if (m_scheduled || CPostedMessageHold::IsHolding() || (m_idleDone && PostedMessageCount() == 0))
+        return;
     // Not from inside the dispatcher's own call: the work may open windows or post messages.
     m_scheduled = true;
     QTimer::singleShot(0, this, &CQtMessagePump::RunPending);

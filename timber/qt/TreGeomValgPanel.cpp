@@ -12,6 +12,7 @@
 #include "framework/data/VxUndoList.h"
 #include "framework/ui/VxCmdTarget.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxWnd.h"
 #include "platform/strings.h"
 #include "timber/ProLibGeomVxRec.h"
@@ -175,7 +176,8 @@ void CTreGeomValgPanel::Create(QWidget* form) {
             QIcon(pixmap),
             QString::fromStdString(cut == std::string::npos ? text : text.substr(0, cut)));
         action->setProperty("vxId", id);
-        QObject::connect(action, &QAction::triggered, m_bar, [this, id] {
+        // What was typed into the form is read before the tool's command, as before any other.
+        CVxCommandRouter::Route(action, [this, id] {
             OnCommand(id);
             UpdateButtons();
         });

@@ -21,6 +21,7 @@
 #include "framework/ui/qt/controls/VxComboBox.h"
 #include "framework/ui/qt/controls/VxEdit.h"
 #include "framework/ui/qt/forms/ControlIdOf.h"
+#include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -152,8 +153,7 @@ void CTreGeometriView::FillControls() {
             auto* part2 = new QAction(QString::fromStdString(CursorPartToolText()), bar);
             bar->insertAction(before, part2);
             part2->setProperty("vxId", kCmdUseProfilForPart2);
-            QObject::connect(part2, &QAction::triggered,
-                             [this] { OnCommand(kCmdUseProfilForPart2); });
+            CVxCommandRouter::Route(part2, [this] { OnCommand(kCmdUseProfilForPart2); });
         }
         m_panel->SelectGeometryProfil();
         // A right double click on a profile puts it on part 2 (the left one on the first timber

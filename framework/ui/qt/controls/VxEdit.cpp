@@ -22,6 +22,7 @@
 #include "framework/ui/qt/shell/VxWinApp.h"
 #include "platform/clipboard.h"
 #include "platform/format.h"
+#include "platform/message_hold.h"
 #include "platform/messagebox.h"
 #include "platform/strings.h"
 
@@ -330,8 +331,13 @@ int CVxEdit::CheckText(bool rewrite, bool refuse) {
 }
 
 LRESULT CVxEdit::Commit() {
+    // The validation's messages are modal boxes: the program's deferred work waits until they
+    // are answered, or it could take the field's form away meanwhile.
+    CPostedMessageHold hold;
+    const std::uint64_t self = GetTargetId();
     m_bCommitting = true;
     LRESULT answer = SendToHost(WM_VX_VALIDATE, 0, SenderArg::Pack(this));
+    if (!IsMessageTargetAlive(self)) return 1;
     if (answer == 0 && SendToHost(WM_VX_ISWRITEBLOCKED) == 0) {
         Store();
         if (!IsReadOnly()) SetFlag(textChanged, false);
@@ -344,8 +350,11 @@ bool CVxEdit::ReadTypedText() {
     if (!IsChanged() || IsReadOnly()) return true;
     // Checked before the commit, which would show the stored value again for a refused text.
     // The message takes the focus from the field: that is no leaving of it.
+    const std::uint64_t self = GetTargetId();
     m_bCommitting = true;
     const int refused = CheckText(false, false);
+    // The field went while the message showed: nothing of it is left to read.
+    if (!IsMessageTargetAlive(self)) return false;
     m_bCommitting = false;
     if (refused == 0) return Commit() == 0;
     // The text stays as typed, still being edited: the focus is back in the field, and leaving

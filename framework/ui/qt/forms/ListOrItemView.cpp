@@ -60,7 +60,8 @@ void CListOrItemView::CreateNavigateBar() {
         action->setToolTip(
             QString::fromStdString(cut == std::string::npos ? text : text.substr(cut + 1)));
         action->setStatusTip(QString::fromStdString(CommandPrompt(id)));
-        QObject::connect(action, &QAction::triggered, m_bar, [this, id] { OnCommand(id); });
+        // What was typed into the form is read before the bar's command, as before any other.
+        CVxCommandRouter::Route(action, [this, id] { OnCommand(id); });
     }
     // All its buttons show: a narrow form must not fold them into the extension menu.
     m_bar->setMinimumWidth(m_bar->sizeHint().width());

@@ -12,6 +12,8 @@
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxEdit.h"
 #include "framework/ui/qt/grid/SpreadSheetView.h"
+#include "platform/message.h"
+#include "platform/message_hold.h"
 #include "platform/strings.h"
 
 namespace {
@@ -44,9 +46,22 @@ TypedInputTarget FocusedInput(const QWidget* within) {
 
 bool CVxCommandRouter::ReadTypedInput(const QWidget* within) {
     const TypedInputTarget target = FocusedInput(within);
+    if (target.edit == nullptr && target.grid == nullptr) return true;
+    // The messages of the read are modal boxes: a deferred selection in the model tree run by
+    // their loop would replace the form, and the field or grid with it, in the middle of the
+    // read.
+    CPostedMessageHold hold;
     if (target.edit != nullptr) return target.edit->ReadTypedText();
-    if (target.grid != nullptr) return target.grid->ReadTypedText();
-    return true;
+    return target.grid->ReadTypedText();
+}
+
+void CVxCommandRouter::Route(QAction* action, std::function<void()> run) {
+    const unsigned id = action->property("vxId").toUInt();
+    connect(action, &QAction::triggered, action, [action, id, run = std::move(run)] {
+        const QPointer<QAction> alive(action);
+        if (!ActsOnTypedText(id) && !ReadTypedInput()) return;
+        if (alive != nullptr) run();
+    });
 }
 
 bool CVxCommandRouter::HasTypedInput() {

@@ -46,8 +46,14 @@ public:
     // stored, as leaving it would: stored, or refused with its message and kept as typed. True
     // when whatever asked may go on (the document now holds what the window shows); false after
     // a refusal, with the document and its undo as they were. With `within`, only a field or
-    // grid inside that window is read.
+    // grid inside that window is read. A refused text waits as typed, and the next command (or
+    // leaving the field) reads it again. While it is read, the program's posted messages and
+    // idle work wait: a box it shows runs nothing that could take its window away.
     static bool ReadTypedInput(const QWidget* within = nullptr);
+    // Carries the action's command (its "vxId") out by `run` through the same door as Execute,
+    // for a bar inside a form whose window carries its commands out itself: what was typed is
+    // read first, and nothing is carried out after a refusal, nor once the action has gone.
+    static void Route(QAction* action, std::function<void()> run);
     // Whether the focused field, or the open cell of a grid, holds a text typed and not yet
     // stored: the window then shows a document other than the one stored.
     static bool HasTypedInput();

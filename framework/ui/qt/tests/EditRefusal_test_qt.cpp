@@ -22,28 +22,12 @@
 #include "framework/ui/qt/shell/VxCommandRouter.h"
 #include "framework/ui/qt/tests/ControlTestHost.h"
 #include "framework/ui/qt/tests/DialogsWhile.h"
+#include "framework/ui/qt/tests/ShownBoxes.h"
 #include "platform/messagebox.h"
-#include "platform/qt/messagebox_qt.h"
 
 namespace {
 
-// The real boxes, each text shown kept.
-class ShownBoxes : public CMessageBoxService {
-public:
-    ShownBoxes() : m_previous(SetMessageBoxService(this)) {}
-    ~ShownBoxes() override { SetMessageBoxService(m_previous); }
-    ShownBoxes(const ShownBoxes&) = delete;
-    ShownBoxes& operator=(const ShownBoxes&) = delete;
-    int Show(const std::string& text, unsigned type) override {
-        texts.push_back(text);
-        return m_real.Show(text, type);
-    }
-    std::vector<std::string> texts;
-
-private:
-    CQtMessageBox m_real;
-    CMessageBoxService* m_previous;
-};
+using ShownBoxes = CShownBoxes;
 
 // The save command of the window, counted where it is carried out.
 class SaveCommand : public CVxCmdTarget {

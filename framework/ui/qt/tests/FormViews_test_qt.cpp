@@ -25,6 +25,7 @@
 #include "framework/output/ClientDCDrawing.h"
 #include "framework/output/TegneInfo.h"
 #include "framework/ui/VxCommandIds.h"
+#include "framework/ui/qt/controls/VxWrapperKinds.h"
 #include "framework/ui/qt/forms/ObjectItemView.h"
 #include "framework/ui/qt/forms/ObjectListView.h"
 #include "framework/ui/qt/forms/VxDataGroupFrame.h"
@@ -37,6 +38,7 @@
 #include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/tests/FormTestSupport.h"
 #include "platform/dc.h"
+#include "platform/messagebox.h"
 #include "platform/strings.h"
 
 namespace {
@@ -756,6 +758,86 @@ TEST_F(FormViewTest, ItemNewAndDeleteSelectTheRecordsAndUndoInOneStep) {
     EXPECT_EQ(t.Undo().GetUndoCount(), 2);
     delete view;
     info.SetMainSource(nullptr);
+}
+
+// A number typed into a field of an item form and not left, then a command of the form's own
+// navigation bar: the text is read first, as before any command. Taken, it is stored in its own
+// undo action and the command goes on; refused (no number, or beyond the limits 5 to 10 with the
+// question answered Nei), the command does not go on and the text stays typed in the field.
+TEST_F(FormViewTest, TheNavigationBarReadsTheTypedTextBeforeItsCommand) {
+    RegisterFormWrapperKinds();
+    struct Case {
+        unsigned id;
+        const char* typed;
+        bool taken;
+    } const cases[] = {
+        {kCmdGoToNext, "7", true},       {kCmdGoToPrevious, "8", true},
+        {kCmdInsertRecord, "9", true},   {kCmdCutRecord, "6", true},
+        {kCmdGoToNext, "12", false},     {kCmdGoToPrevious, "4x", false},
+        {kCmdInsertRecord, "12", false}, {kCmdCutRecord, "4x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " after \"" + c.typed + "\"");
+        CScriptedMessageBox boxes;
+        boxes.QueueAnswer(IDNO);
+        TestDocument t;
+        for (int i = 0; i < 3; ++i) t.Add(t.A(), i);
+        CVxRecord* shown = t.A().GetAt(1);
+        shown->SetInt(5, kInt);
+        CVxSpreadInfo info;
+        info.SetRootSource(t.run);
+        info.SetMainSource(shown);
+        info.MapColumn(0, kInt);
+        GroupFrame frame;
+        new QVBoxLayout(&frame);
+        auto* view = new TestItemView;
+        frame.layout()->addWidget(view);
+        view->info = &info;
+        view->Add<QPushButton>(23234);
+        auto* line = view->Add<QLineEdit>(101);
+        view->SetDocument(&t.doc);
+        view->OnInitialUpdate();
+        view->GetFormData().AttachControl(101, &info, 0);
+        view->GetFormData().RefreshAllControls();
+        ShowActive(&frame);
+        ASSERT_EQ(line->text(), "5");
+        const int actions = t.Undo().GetUndoCount();
+        const int count = t.A().GetCount();
+
+        QTest::mouseClick(line, Qt::LeftButton);
+        line->setFocus();
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(line, c.typed);
+        QToolBar* bar = view->GetNavigateBar();
+        QAction* button = nullptr;
+        for (QAction* a : bar->actions())
+            if (a->property("vxId").toUInt() == c.id) button = a;
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        // The button's command given with the field still holding the focus (a mouse click on
+        // the bar moves the focus to the form, which leaves the field first).
+        button->trigger();
+        QApplication::processEvents();
+
+        const bool moved = !frame.selected.empty();
+        const bool listChanged = t.A().GetCount() != count;
+        if (c.taken) {
+            EXPECT_EQ(shown->GetInt(kInt), std::stoi(c.typed));
+            EXPECT_TRUE(boxes.Calls().empty());
+            ASSERT_GE(t.Undo().GetUndoCount(), actions + 1);
+            // The typed value is its own action before the command's.
+            EXPECT_TRUE(moved || listChanged);
+        } else {
+            ASSERT_EQ(boxes.Calls().size(), 1u);
+            EXPECT_EQ(shown->GetInt(kInt), 5);
+            EXPECT_FALSE(moved);
+            EXPECT_FALSE(listChanged);
+            EXPECT_EQ(t.Undo().GetUndoCount(), actions);
+            EXPECT_EQ(line->text(), c.typed);
+        }
+        delete view;
+        info.SetMainSource(nullptr);
+    }
 }
 
 }  // namespace

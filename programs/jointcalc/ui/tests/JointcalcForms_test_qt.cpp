@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -45,7 +46,9 @@
 #include "framework/ui/qt/shell/VxViewClass.h"
 #include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
+#include "framework/ui/qt/tests/MenuStates.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
+#include "framework/ui/qt/tests/ShownBoxes.h"
 #include "framework/ui/qt/tests/TypedCommandSteps.h"
 #include "platform/clipboard.h"
 #include "platform/format.h"
@@ -335,6 +338,123 @@ TEST_F(JointcalcFormsTest, PartStatesFollowTheMaterialKinds) {
     SetMaterialKind(run, 1, kOsb);
     EXPECT_FALSE(Shown(f, "profilValg"));
     EXPECT_TRUE(Writable(f, "part2WidthEdit"));
+}
+
+// A force beyond its limits (1234.5 kN over 5 kN; at most 1000) typed into the force-set grid
+// and not left, then Fil > Skriv ut with the program's own message boxes: the print asks what
+// leaving the cell asks, the limits and whether to change them; answered Nei, nothing is printed
+// and the text stays in the cell, so that the print given again asks again. Given up with
+// Escape, the cell shows the stored 5.00 and the print prints it.
+TEST_F(JointcalcFormsTest, AForceBeyondItsLimitsStopsThePrintAndIsAskedForAgain) {
+    using namespace formdriving;
+    Start();
+    CVxTreForbiDoc* doc = NewActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    auto* forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
+    ASSERT_NE(forceForm, nullptr);
+    CSpreadSheetView* sheet = Grid(forceForm);
+    ASSERT_NE(sheet, nullptr);
+    TypeRow(sheet, 1, 1, {"5", "0"});
+    CVxRecord* set = doc->GetRun()->GetForceSets()->GetAt(0);
+    ASSERT_FLOAT_EQ(set->GetFloat(FKRAFT_FORCE), 5.0f);
+    const int actions = doc->GetUndoList().GetUndoCount();
+    ClickCell(sheet, 1, 1);
+    Type("1234.5");
+    CVxMDIFrameWnd* main = m_app->GetMainFrame();
+    const std::string pdf = Root() + "/force.pdf";
+    const auto printAnsweringNo = [&] {
+        CShownBoxes boxes;
+        treprogtest::QueuePrintToPdf(m_dialogs, pdf);
+        formdriving::AnswerDialogsWhile<QMessageBox>(
+            [&] { ClickInMenu(*main, "&Fil", kCmdFilePrint); },
+            [](QMessageBox* box) {
+                for (QAbstractButton* button : box->buttons())
+                    if (button->property("vxId").toInt() == IDNO || box->buttons().size() == 1)
+                        QTest::mouseClick(button, Qt::LeftButton);
+            });
+        main->activateWindow();
+        QApplication::setActiveWindow(main);
+        QApplication::processEvents();
+        return boxes.texts;
+    };
+    const auto shown = [&] {
+        QAbstractItemModel* model = sheet->GetModel();
+        return model->data(model->index(0, 0), Qt::DisplayRole).toString().replace(',', '.');
+    };
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        const std::vector<std::string> asked = printAnsweringNo();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].ends_with("\n\u00d8nsker du \u00e5 endre grensene?")) << asked[0];
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        EXPECT_FLOAT_EQ(set->GetFloat(FKRAFT_FORCE), 5.0f);
+        EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+        EXPECT_EQ(shown(), "1234.5");
+    }
+    formdriving::Key(Qt::Key_Escape);
+    EXPECT_EQ(shown(), "5.00");
+    EXPECT_TRUE(printAnsweringNo().empty());
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = printouttest::PdfText(pdf);
+    EXPECT_EQ(text.find("1234"), std::string::npos) << text;
+    doc->SetModifiedFlag(false);
+}
+
+// The choice panel's "use for part 2" (its bar's command), given while an overhang typed into
+// the geometry form waits in its field: the overhang is read first. 0.7 is stored in an action of
+// its own, then 45x150 goes on part 2 in the next; "4x" is refused with its message, and part 2
+// gets no profile: the document and its undo history as they were, the text still typed.
+TEST_F(JointcalcFormsTest, UseForPart2ReadsTheTypedOverhangFirst) {
+    Start();
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"0.7", true}, {"4x", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CVxTreForbiDoc* doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        m_app->GetMainFrame()->activateWindow();
+        QApplication::setActiveWindow(m_app->GetMainFrame());
+        QApplication::processEvents();
+        CTreGeometriView* form = GeometryForm();
+        ASSERT_NE(form, nullptr);
+        CTreForbindelVxRec* run = doc->GetRun();
+        CTreGeomValgPanel* panel = form->GetPanel();
+        QTreeWidgetItem* item = FindItem(panel->GetTree(), "45x150");
+        ASSERT_NE(item, nullptr);
+        panel->GetTree()->setCurrentItem(item);
+        QApplication::processEvents();
+        auto* overhang = Control<QLineEdit>(form->GetForm(), "part2OverhangEdit");
+        ASSERT_NE(overhang, nullptr);
+        QTest::mouseClick(overhang, Qt::LeftButton);
+        overhang->setFocus();
+        QTest::keyClick(overhang, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(overhang, c.typed);
+        QAction* part2 = nullptr;
+        for (QAction* action : panel->GetToolBar()->actions())
+            if (action->property("vxId").toUInt() == kCmdUseProfilForPart2) part2 = action;
+        ASSERT_NE(part2, nullptr);
+        const std::size_t asked = m_boxes.Calls().size();
+        const int actions = doc->GetUndoList().GetUndoCount();
+        part2->trigger();
+        QApplication::processEvents();
+        if (c.taken) {
+            EXPECT_EQ(m_boxes.Calls().size(), asked);
+            EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 2);
+            EXPECT_FLOAT_EQ(run->GetSection(1)->GetFloat(FGEO_WIDTH), 0.15f);
+        } else {
+            ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+            EXPECT_EQ(m_boxes.Calls().back().text,
+                      "Kan ikke konvertere \"4x\" til flyttall.\nUlovlig tegn.");
+            EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+            EXPECT_EQ(run->GetSection(1)->GetLink(PROLIBGEOM_PROFIL), nullptr);
+            EXPECT_EQ(overhang->text(), c.typed);
+        }
+        doc->SetModifiedFlag(false);
+        formdriving::Key(Qt::Key_Escape);
+        Run(kCmdFileClose);
+    }
 }
 
 // A new user on the geometry form: b and t of a timber part take no typing and say so, a hint

@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,9 +32,11 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -62,6 +65,7 @@
 #include "framework/ui/qt/tests/DialogsWhile.h"
 #include "framework/ui/qt/tests/FormDriving.h"
 #include "framework/ui/qt/tests/SavePointSteps.h"
+#include "framework/ui/qt/tests/ShownBoxes.h"
 #include "framework/ui/qt/tests/StatusBarReading.h"
 #include "framework/ui/qt/tests/TypedCommandSteps.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
@@ -343,14 +347,19 @@ protected:
     void ChooseSection(const QString& name) {
         auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
         ASSERT_NE(geometry, nullptr);
+        QTreeWidgetItem* item = ChoiceItem(geometry, name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        DoubleClick(geometry->GetPanel()->GetTree(), item);
+    }
+    // The last item of the name in the geometry form's choice tree, opened whole; null when none.
+    static QTreeWidgetItem* ChoiceItem(CTreGeometriView* geometry, const QString& name) {
         QTreeWidget* choice = geometry->GetPanel()->GetTree();
         choice->expandAll();
         QApplication::processEvents();
         QTreeWidgetItem* item = nullptr;
         for (QTreeWidgetItemIterator it(choice); *it != nullptr; ++it)
             if ((*it)->text(0) == name) item = *it;
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        DoubleClick(choice, item);
+        return item;
     }
     // On the geometry form shown: the length L typed, the buckling and lateral-buckling checks
     // cleared.
@@ -1238,6 +1247,257 @@ TEST_F(TypedLoadSetBeforeCommands, ATextTypedIntoAFieldAndNotLeftIsReadBeforeASa
             EXPECT_EQ(m_boxes.Calls().size(), asked);
             EXPECT_NE(treprogtest::SavedBytes(path), file);
         }
+    }
+}
+
+// A number beyond its limits typed and not left, into the load-set grid's N (limits -100000 to
+// 100000 kN) or the geometry form's length L (at most 100000 mm), then Ctrl+S or Fil > Skriv ut,
+// with the program's own message boxes on the screen and with scripted ones. The command asks
+// what leaving the place asks, the limits and whether to change them; answered Nei, it stops:
+// the document, its file and its undo history as they were, nothing printed, and the text still
+// typed in its place, so that the command given again asks again. Leaving the place instead (a
+// click on the model tree) asks the same; answered Nei, the place shows the stored value, and the
+// command then saves and prints that value. No box lets the grid or the form go meanwhile.
+class LimitRefusedBeforeCommands : public TypedLoadSetBeforeCommands {
+protected:
+    enum class Place { LoadSetN, LengthField };
+    enum class Then { CommandAgain, TreeSwitch };
+    struct Case {
+        Place place;
+        TypedAct act;
+        bool realBoxes;
+        Then then;
+    };
+
+    static const char* Typed(Place place) {
+        return place == Place::LoadSetN ? "123456789,5" : "123456";
+    }
+    static const char* Stored(Place place) { return place == Place::LoadSetN ? "0,0" : "3000"; }
+    float StoredValue(Place place) {
+        CVxTreTverrDoc* doc = Document();
+        if (place == Place::LoadSetN)
+            return doc->GetRun()->GetLoadSetList()->GetAt(0)->GetFloat(KAPTVERR_N);
+        return doc->GetRun()->GetFirstMember()->GetFloat(STAV_LENGTH);
+    }
+    // The text typed over the place's value, not left.
+    void TypeOver(Place place) {
+        if (place == Place::LoadSetN) {
+            CSpreadSheetView* grid = LoadSetGrid();
+            ASSERT_NE(grid, nullptr);
+            Activate();
+            ASSERT_EQ(Cell(grid, 1, 1), Stored(place));
+            ClickCell(grid, 1, 1);
+            Type(Typed(place));
+            return;
+        }
+        QWidget* geometry = Form(kCmdTreProgGeometry);
+        ASSERT_NE(geometry, nullptr);
+        Activate();
+        auto* length = Control<QLineEdit>(geometry, "spanLengthEdit");
+        ASSERT_NE(length, nullptr);
+        ASSERT_EQ(length->text(), Stored(place));
+        QTest::mouseClick(length, Qt::LeftButton);
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(length, Typed(place));
+    }
+    // What the place shows: the cell editor's text while it is open, else the cell's or the
+    // field's text on the form shown.
+    QString Shown(Place place) {
+        QWidget* form = Frame()->GetFormPaneView();
+        if (place == Place::LengthField) return formdriving::EditText(form, "spanLengthEdit");
+        CSpreadSheetView* grid = Grid(form);
+        if (grid == nullptr) return {};
+        if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            editor != nullptr && grid->isAncestorOf(editor))
+            return editor->text();
+        return QString::fromStdString(Cell(grid, 1, 1));
+    }
+    // Runs the step, each box that comes answered Nei (or its only button): the texts shown.
+    std::vector<std::string> AnsweringNo(bool realBoxes, const std::function<void()>& step) {
+        if (!realBoxes) {
+            const std::size_t before = m_boxes.Calls().size();
+            for (int i = 0; i < 4; ++i) m_boxes.QueueAnswer(IDNO);
+            step();
+            m_boxes.ForgetAnswers();
+            std::vector<std::string> texts;
+            for (std::size_t i = before; i < m_boxes.Calls().size(); ++i)
+                texts.push_back(m_boxes.Calls()[i].text);
+            return texts;
+        }
+        CShownBoxes boxes;
+        formdriving::AnswerDialogsWhile<QMessageBox>(step, [](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons())
+                if (button->property("vxId").toInt() == IDNO || box->buttons().size() == 1) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+        });
+        // A closed box leaves no window active on the offscreen platform: the user is back in
+        // the main window.
+        Activate();
+        return boxes.texts;
+    }
+    void Give(TypedAct act, const std::string& pdf) {
+        CScriptedCommonDialogs printers;
+        TypedLoadSetBeforeCommands::Give(act, IDNO, pdf, printers);
+    }
+    // The model tree's item of the caption clicked, as the user leaves the form for it.
+    void ClickTreeItem(const QString& caption) {
+        CTreeViewEx* tree = Frame()->GetTreeView();
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+            if ((*it)->text(0) == caption) item = *it;
+        ASSERT_NE(item, nullptr) << caption.toStdString();
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(item).center());
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(LimitRefusedBeforeCommands, AValueBeyondItsLimitsStopsTheCommandAndIsAskedForAgain) {
+    ASSERT_NO_FATAL_FAILURE(StartWithoutATable());
+    OpenTable(m_table);
+    NorwegianNumbers norwegian;
+    const std::string question = "\n\u00d8nsker du \u00e5 endre grensene?";
+    std::vector<Case> cases;
+    for (Place place : {Place::LoadSetN, Place::LengthField})
+        for (TypedAct act : {TypedAct::CtrlS, TypedAct::Print})
+            for (bool real : {true, false})
+                for (Then then : {Then::CommandAgain, Then::TreeSwitch})
+                    cases.push_back({place, act, real, then});
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.place == Place::LoadSetN ? "N" : "L") +
+                     (c.act == TypedAct::CtrlS ? ", Ctrl+S" : ", Skriv ut") +
+                     (c.realBoxes ? ", real boxes" : ", scripted boxes") +
+                     (c.then == Then::CommandAgain ? ", again" : ", tree switch"));
+        const std::string path = Root() + "/home/limits-" + std::to_string(++made) + ".vxq";
+        const std::string pdf = Root() + "/home/limits-" + std::to_string(made) + ".pdf";
+        ASSERT_NO_FATAL_FAILURE(MakeSavedMember(path));
+        CVxTreTverrDoc* doc = Document();
+        const std::string file = treprogtest::SavedBytes(path);
+        const int actions = doc->GetUndoList().GetUndoCount();
+        const float stored = StoredValue(c.place);
+        ASSERT_NO_FATAL_FAILURE(TypeOver(c.place));
+
+        // The command asks, answered Nei, and stops; the text waits in its place.
+        std::vector<std::string> asked = AnsweringNo(c.realBoxes, [&] { Give(c.act, pdf); });
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].rfind("Grensene for gyldige verdier er ", 0), 0u) << asked[0];
+        EXPECT_TRUE(asked[0].ends_with(question)) << asked[0];
+        ASSERT_EQ(Document(), doc);
+        EXPECT_EQ(Shown(c.place), Typed(c.place));
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+        EXPECT_FLOAT_EQ(StoredValue(c.place), stored);
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        EXPECT_EQ(treprogtest::SavedBytes(path), file);
+
+        if (c.then == Then::CommandAgain) {
+            // Given again, the command reads the text again: the same question, and it stops.
+            asked = AnsweringNo(c.realBoxes, [&] { Give(c.act, pdf); });
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_TRUE(asked[0].ends_with(question)) << asked[0];
+            EXPECT_EQ(Shown(c.place), Typed(c.place));
+            EXPECT_FALSE(doc->IsModified());
+            EXPECT_FALSE(std::filesystem::exists(pdf));
+            EXPECT_EQ(treprogtest::SavedBytes(path), file);
+            // Given up at last.
+            Key(Qt::Key_Escape);
+            EXPECT_EQ(Shown(c.place), Stored(c.place));
+        } else {
+            // Leaving for the tree asks the same; answered Nei, the stored value shows again.
+            asked = AnsweringNo(c.realBoxes, [&] { ClickTreeItem("Materialdata"); });
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_TRUE(asked[0].ends_with(question)) << asked[0];
+            ASSERT_NE(Form(c.place == Place::LoadSetN ? kCmdTreProgLoadSets : kCmdTreProgGeometry),
+                      nullptr);
+            EXPECT_EQ(Shown(c.place), Stored(c.place));
+            // The command now works on what the window shows, and asks nothing.
+            Activate();
+            asked = AnsweringNo(c.realBoxes, [&] { Give(c.act, pdf); });
+            EXPECT_TRUE(asked.empty());
+            if (c.act == TypedAct::Print) {
+                ASSERT_TRUE(std::filesystem::exists(pdf));
+                const std::string text = printouttest::PdfText(pdf);
+                EXPECT_FALSE(Contains(text, "123456")) << text;
+                // N, My, Mz, Vy, Vz and Mx of the load set, then its class.
+                EXPECT_TRUE(Contains(text, "0,0\n2,0\n0,0\n0,0\n0,0\n0,0 B Halv")) << text;
+            }
+        }
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_FLOAT_EQ(StoredValue(c.place), stored);
+        EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+        EXPECT_EQ(treprogtest::SavedBytes(path), file);
+        Run(kCmdFileClose);
+        ASSERT_EQ(Document(), nullptr);
+    }
+}
+
+// The profile choice panel's tool "use this section", given while a length typed into the
+// geometry form waits in its field: the length is read first. 3500 is stored, then 45x220 (picked
+// in the choice tree before the typing) is used; 123456 (beyond 100000) asks the limits question,
+// answered Nei, and the section is not changed: the length stays typed in its field.
+TEST_F(LimitRefusedBeforeCommands, TheChoicePanelsToolReadsTheTypedLengthFirst) {
+    ASSERT_NO_FATAL_FAILURE(StartWithoutATable());
+    OpenTable(m_table);
+    NorwegianNumbers norwegian;
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"3500", true}, {"123456", false}};
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_NO_FATAL_FAILURE(
+            MakeSavedMember(Root() + "/home/tool-" + std::to_string(++made) + ".vxq"));
+        auto* geometry = dynamic_cast<CTreGeometriView*>(Form(kCmdTreProgGeometry));
+        ASSERT_NE(geometry, nullptr);
+        QTreeWidget* choice = geometry->GetPanel()->GetTree();
+        QTreeWidgetItem* wider = ChoiceItem(geometry, "45x220");
+        ASSERT_NE(wider, nullptr);
+        choice->scrollToItem(wider);
+        QTest::mouseClick(choice->viewport(), Qt::LeftButton, {},
+                          choice->visualItemRect(wider).center());
+        QApplication::processEvents();
+        Activate();
+        auto* length = Control<QLineEdit>(geometry, "spanLengthEdit");
+        ASSERT_NE(length, nullptr);
+        QTest::mouseClick(length, Qt::LeftButton);
+        length->setFocus();
+        QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(length, c.typed);
+        QAction* use = nullptr;
+        for (QAction* action : geometry->GetPanel()->GetToolBar()->actions())
+            if (action->property("vxId").toUInt() == kCmdUseObject) use = action;
+        ASSERT_NE(use, nullptr);
+        ASSERT_TRUE(use->isEnabled());
+        const std::size_t asked = m_boxes.Calls().size();
+        m_boxes.QueueAnswer(IDNO);
+        use->trigger();
+        QApplication::processEvents();
+        m_boxes.ForgetAnswers();
+        CStavVxElem* member = Document()->GetRun()->GetFirstMember();
+        QWidget* form = Frame()->GetFormPaneView();
+        if (c.taken) {
+            EXPECT_EQ(m_boxes.Calls().size(), asked);
+            EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3500.0f);
+            EXPECT_EQ(formdriving::EditText(form, "chosenSectionEdit"), "45x220");
+        } else {
+            ASSERT_EQ(m_boxes.Calls().size(), asked + 1);
+            EXPECT_TRUE(
+                m_boxes.Calls().back().text.ends_with("\n\u00d8nsker du \u00e5 endre grensene?"));
+            EXPECT_FLOAT_EQ(member->GetFloat(STAV_LENGTH), 3000.0f);
+            EXPECT_EQ(formdriving::EditText(form, "chosenSectionEdit"), "45x195");
+            EXPECT_EQ(formdriving::EditText(form, "spanLengthEdit"), c.typed);
+            EXPECT_FALSE(Document()->IsModified());
+        }
+        Document()->SetModifiedFlag(false);
+        Key(Qt::Key_Escape);
+        Run(kCmdFileClose);
+        ASSERT_EQ(Document(), nullptr);
     }
 }
 
