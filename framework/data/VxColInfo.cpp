@@ -122,6 +122,15 @@ void CVxNumColInfoT<T>::SetLimitsText(std::string_view text) {
     if (HasFlag(VXF_USERMAX)) m_userMax = within(m_userMax);
 }
 
+template <class T>
+void CVxNumColInfoT<T>::RestoreDeclaredLimits() {
+    m_flags = static_cast<std::uint16_t>((m_flags & ~VXF_USER_LIMIT_BITS) |
+                                         (m_declaredFlags & VXF_USER_LIMIT_BITS));
+    m_default = m_declaredDefault;
+    m_userMin = m_declaredUserMin;
+    m_userMax = m_declaredUserMax;
+}
+
 template class CVxNumColInfoT<std::uint8_t>;
 template class CVxNumColInfoT<std::int32_t>;
 template class CVxNumColInfoT<float>;

@@ -79,6 +79,9 @@ public:
     // changes the fields read before the first bad one. Only flags 0x01, 0x08 and 0x10 are taken.
     virtual void SetLimitsText(std::string_view text) { (void)text; }
     virtual std::string GetLimitsText() const { return {}; }
+    // Puts back the default and the user limits the program declared, as a program starting
+    // has them before it reads a user's own.
+    virtual void RestoreDeclaredLimits() {}
     // The flags word as a limits text writes it.
     unsigned LimitsTextFlags() const { return unsigned{m_flags} & VXF_LIMITS_TEXT_BITS; }
     // The display format of a numeric kind, else the empty text.
@@ -149,12 +152,15 @@ public:
           m_max(max),
           m_userMin(userMin),
           m_userMax(userMax),
-          m_declaredDefault(def) {}
+          m_declaredDefault(def),
+          m_declaredUserMin(userMin),
+          m_declaredUserMax(userMax) {}
 
     std::string GetFormat() const override { return m_format; }
     bool IsWithinDeclaredLimits(const void* member) const override;
     void SetLimitsText(std::string_view text) override;
     std::string GetLimitsText() const override;
+    void RestoreDeclaredLimits() override;
 
     T EffectiveMin() const { return HasFlag(VXF_USERMIN) ? m_userMin : m_min; }
     T EffectiveMax() const { return HasFlag(VXF_USERMAX) ? m_userMax : m_max; }
@@ -177,6 +183,7 @@ public:
     std::string m_format;
     T m_default, m_min, m_max, m_userMin, m_userMax;
     T m_declaredDefault;  // the default the program declared (the user may change m_default)
+    T m_declaredUserMin, m_declaredUserMax;  // and its user limits
 };
 
 // The kinds by type; int and long columns both hold 32-bit values and are told apart by their

@@ -165,6 +165,14 @@ void CVxRecordInfo::ReadUserLimits() {
     }
 }
 
+void CVxRecordInfo::ReadAllUserLimits() {
+    for (const auto& [recordClass, info] : Dictionaries()) {
+        (void)recordClass;
+        for (std::uint16_t id : info->m_order) info->GetColInfo(id)->RestoreDeclaredLimits();
+        info->ReadUserLimits();
+    }
+}
+
 bool CVxRecordInfo::WriteUserLimits(int id) const {
     const CVxColInfo* c = GetColInfo(id);
     if (c == nullptr) return false;

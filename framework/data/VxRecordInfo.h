@@ -106,6 +106,10 @@ public:
     void WriteDefaults(CVxRecord* record) const;
     // Applies the user limits stored for every column but the links, in declaration order.
     void ReadUserLimits();
+    // What a program start gives every dictionary built so far: the limits its class declared,
+    // then the ones stored for this user (the program's settings may have changed since it was
+    // built, as when a program is started again in the same process).
+    static void ReadAllUserLimits();
     // Stores a column's current limits text in the per-user settings.
     bool WriteUserLimits(int id) const;
     // "Grenser:" + the class name.

@@ -896,9 +896,9 @@ void CSpreadControl::OnCellChanged(int col, int row) {
 
 bool CSpreadControl::ValidateActiveCell(bool rewrite) {
     const int col = m_pSheet->GetActiveCol(), row = m_pSheet->GetActiveRow();
-    const CSpreadControlColData* d = GetColumnData(col);
+    CSpreadControlColData* d = GetColumnData(col);
     if (d == nullptr || d->Has(CSpreadControlColData::checkBox)) return true;
-    const CVxEditData& edit = d->m_editData;
+    const CVxEditData& edit = CellEditData(*d, col, row);
     if (edit.m_type == VXEDIT_TEXT) {
         // A name the column takes must be one the grid knows; an empty one keeps the stored name.
         const std::string text = GetActiveCellText();
@@ -1012,7 +1012,7 @@ bool CSpreadControl::ReadsTypedText(int column, int row, const std::string& text
 int CSpreadControl::StoreCellValue(const CVxDataCell& cell, int column, int row,
                                    std::uint32_t flags, CVxDataDestination* sender) {
     if (cell.GetRecord() == nullptr) return 0;
-    const CSpreadControlColData* d = GetColumnData(column);
+    CSpreadControlColData* d = GetColumnData(column);
     if (d == nullptr) return 0;
     const int sc = d->m_nSpreadColumn;
     // A record the row's record holds tells no view of its change (no binding reaches it): the
@@ -1035,7 +1035,7 @@ int CSpreadControl::StoreCellValue(const CVxDataCell& cell, int column, int row,
         m_pInfo->SetInt(value, flags, sender, sc, row - 1);
         return 1;
     }
-    const CVxEditData& edit = d->m_editData;
+    const CVxEditData& edit = CellEditData(*d, column, row);
     double v = 0;
     switch (edit.m_type) {
         case VXEDIT_TEXT:
@@ -1075,7 +1075,7 @@ int CSpreadControl::StoreCellValue(const CVxDataCell& cell, int column, int row,
 }
 
 std::string CSpreadControl::CheckCellText(int column, int row, const std::string& text) {
-    const CSpreadControlColData* d = GetColumnData(column);
+    CSpreadControlColData* d = GetColumnData(column);
     if (d == nullptr) return {};
     if (m_pSheet->GetCellInt(SSP_CELL_TYPE, column, row) == SS_CELL_LIST &&
         m_pSheet->GetCellInt(SSP_TYPEABLE, column, row) == 0) {
@@ -1093,7 +1093,7 @@ std::string CSpreadControl::CheckCellText(int column, int row, const std::string
             return VxFormat(LoadString(kMsgNotInList), text);
         return {};
     }
-    const CVxEditData& edit = d->m_editData;
+    const CVxEditData& edit = CellEditData(*d, column, row);
     if (d->Has(CSpreadControlColData::byName) || !IsNumericType(edit.m_type)) return {};
     double value = 0;
     const int code = edit.ParseCode(text, value);
@@ -1108,6 +1108,15 @@ std::string CSpreadControl::CheckCellText(int column, int row, const std::string
             return VxFormat(LoadString(kMsgLimits), "1", std::to_string(count));
     }
     return {};
+}
+
+CVxEditData& CSpreadControl::CellEditData(CSpreadControlColData& d, int column, int row) {
+    if (!IsBound() || row < 1 || d.Has(CSpreadControlColData::byName)) return d.m_editData;
+    const CVxDataCell cell = GetInfoCell(column - 1, row - 1);
+    CVxRecord* record = cell.GetRecord();
+    if (record != nullptr && record->GetColInfo(cell.GetColumn()) != nullptr)
+        d.m_editData.SetFromCell(record, cell.GetColumn());
+    return d.m_editData;
 }
 
 bool CSpreadControl::CreateRowRecord(int column, int row) {

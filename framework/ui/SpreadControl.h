@@ -151,6 +151,11 @@ public:
     virtual std::string CheckCellText(int column, int row, const std::string& text);
 
     // ---- editing ----
+    // The edit data of a column as it reads the cell (1-based column and row): held to the
+    // limits of the cell's own record. The rows of one grid may hold records of several classes
+    // (a point load beside a uniform load), each class with limits of its own that the user may
+    // change for it.
+    CVxEditData& CellEditData(CSpreadControlColData& d, int column, int row);
     bool CanInsertAt(int row) const;  // 0-based; -1 at the end
     bool CanRemoveAt(int row) const;  // 0-based
     // Checks the active cell's text; false after telling the user (the focus back to the grid).

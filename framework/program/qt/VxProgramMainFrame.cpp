@@ -217,7 +217,11 @@ void CVxProgramMainFrame::AddEditMenu() {
                        {0, {}},
                        {kCmdEditCut, "Klipp &ut", QKeySequence("Ctrl+X")},
                        {kCmdEditCopy, "&Kopier", QKeySequence("Ctrl+C")},
-                       {kCmdEditPaste, "&Lim inn", QKeySequence("Ctrl+V")}});
+                       {kCmdEditPaste, "&Lim inn", QKeySequence("Ctrl+V")},
+                       {0, {}},
+                       // Ctrl+F1 is the fields' and the grids' own key: it opens the dialog on
+                       // the field as it stands, its typed text kept.
+                       {kCmdChangeLimits, "&Endre grenser...\tCtrl+F1"}});
 }
 
 void CVxProgramMainFrame::AddViewMenu(const MenuEntries& addOwn) {

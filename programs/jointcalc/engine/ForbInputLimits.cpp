@@ -20,6 +20,8 @@ constexpr std::uint16_t kAllLimits =
     VXF_DEFAULT | VXF_MIN | VXF_MAX | VXF_USERMIN | VXF_USERMAX;             // 0x1f
 constexpr std::uint16_t kDefUser = VXF_DEFAULT | VXF_USERMIN | VXF_USERMAX;  // 0x19
 constexpr std::uint16_t kDefMinUserMax = kDefMinUser | VXF_USERMAX;          // 0x1b
+// The most fasteners typed along or across member 1: a placement grid holds no more points.
+constexpr std::int32_t kMostPerRow = 100000;
 // The strength-class index a new timber material starts at; a panel or plate starts at its first.
 constexpr int kTimberClassDefault = 2;
 
@@ -69,6 +71,11 @@ int DeclareForbTypeColumns(CVxDataExchange& dx, CVxRecord* record, int recordTyp
             return 1;
         case kTypeFastenerGeometry:
             Size(dx, 11, "%.1f");
+            // The numbers along and across member 1: never negative, and no more than a
+            // placement grid holds points. User limits only, so that a file an older version
+            // wrote with any count still opens (the design then says the count does not fit).
+            for (int column : {12, 13})
+                CVxRecord::RedeclareInt(dx, column, kDefUser, 0, "%i", 0, 0, 0, 0, kMostPerRow);
             return 1;
         case kTypeNailGeometry:
             Size(dx, 15, "%.0f");

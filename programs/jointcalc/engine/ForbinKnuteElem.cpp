@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "EnkMiddel.h"
 #include "ForbDesign.h"
@@ -306,7 +307,10 @@ int CForbinKnuteElem::Design(CTreForStavElem* member1, CTreForStavElem* member2,
     constexpr int kGroupThousands = 0x01;
     if (fitting < 1) {
         if (chooses) return StopWith(kMsgNothingFits);
-        const int placed = geometry->GetInt(FGEOM_COLUMNS) * geometry->GetInt(FGEOM_ROWS);
+        // Counts from a file keep whatever an older version let through: their product may
+        // lie beyond the range of an int.
+        const std::int64_t placed =
+            std::int64_t{geometry->GetInt(FGEOM_COLUMNS)} * geometry->GetInt(FGEOM_ROWS);
         if (placed < 1) return StopWith(kMsgUserPlacedNone);
         // The distances every position must keep grow with d: name it with what went wrong.
         VxMessageBox(VxFormat(LoadString(kMsgPlacedNoneFits), placed,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "ForbDataGroups.h"
 #include "ForbTypes.h"
@@ -16,7 +17,9 @@
 #include "platform/archive.h"
 #include "platform/clipboard.h"
 #include "platform/file.h"
+#include "platform/format.h"
 #include "platform/messagebox.h"
+#include "platform/strings.h"
 #include "timber/C_Rekt_Tre_Profil.h"
 #include "timber/ProLibProfil.h"
 #include "timber/TreProfilClipboard.h"
@@ -95,6 +98,41 @@ struct GeometryBody {
     std::vector<FastenerValue> fastener;
 };
 
+// "Ingenting er limt inn: %s kan ikke være %s.", and the limits of the field.
+constexpr unsigned kMsgPastedBeyondLimits = 27484;
+constexpr unsigned kMsgLimits = 27152, kMsgLowest = 27160, kMsgHighest = 27161;
+
+// The field of a fastener count as the geometry form names it ("Antall middel tvers del 1").
+unsigned FieldTextId(int column) {
+    switch (column) {
+        case FGEOM_DIAMETER:
+            return 1184;
+        case FGEOM_COLUMNS:
+            return 1188;
+        case FGEOM_ROWS:
+            return 1192;
+        default:
+            return 0;
+    }
+}
+
+// Why the pasted int of the column is refused: the field, the value and the limits it lies
+// beyond, as a number typed into the field is told them.
+std::string BeyondLimits(CVxRecord* record, int column, std::int32_t value) {
+    const CVxColInfo* info = record->GetColInfo(column);
+    const unsigned field = FieldTextId(column);
+    if (info == nullptr || field == 0) return kTextPasteFailed;
+    const bool low = info->HasFlag(VXF_MIN) || info->HasFlag(VXF_USERMIN);
+    const bool high = info->HasFlag(VXF_MAX) || info->HasFlag(VXF_USERMAX);
+    const std::string lowest = std::to_string(info->GetIntMin());
+    const std::string highest = std::to_string(info->GetIntMax());
+    const std::string limits = low && high ? VxFormat(LoadString(kMsgLimits), lowest, highest)
+                               : high      ? VxFormat(LoadString(kMsgHighest), highest)
+                                           : VxFormat(LoadString(kMsgLowest), lowest);
+    return VxFormat(LoadString(kMsgPastedBeyondLimits), LoadString(field), std::to_string(value)) +
+           "\n" + limits;
+}
+
 bool FloatFits(CVxRecord* record, int column, float v) {
     const CVxColInfo* info = record->GetColInfo(column);
     return std::isfinite(v) && info != nullptr && info->IsFloatValid(v);
@@ -112,8 +150,8 @@ C_Rekt_Tre_Profil* LibraryProfil(CTreForbindelVxRec& run, CTreTveGeomRec& sectio
 }
 
 // Reads and checks the whole body against the connection's records; nullopt when it does not fit.
-std::optional<GeometryBody> ReadBody(CTreForbindelVxRec& run,
-                                     const std::vector<std::uint8_t>& data) {
+std::optional<GeometryBody> ReadBody(CTreForbindelVxRec& run, const std::vector<std::uint8_t>& data,
+                                     std::string& refusal) {
     GeometryBody body;
     CTreForbGeomRec* geometry = run.GetFastenerGeometry();
     for (int i = 0; i < 2; ++i)
@@ -172,7 +210,11 @@ std::optional<GeometryBody> ReadBody(CTreForbindelVxRec& run,
             } else {
                 v.i = ar.ReadInt32();
                 const bool flag = geometry->GetColumnType(c) == VXCOL_BOOL;
-                if (flag ? v.i != 0 && v.i != 1 : !IntFits(geometry, c, v.i)) return std::nullopt;
+                if (flag && v.i != 0 && v.i != 1) return std::nullopt;
+                if (!flag && !IntFits(geometry, c, v.i)) {
+                    refusal = BeyondLimits(geometry, c, v.i);
+                    return std::nullopt;
+                }
             }
             body.fastener.push_back(v);
         }
@@ -287,9 +329,13 @@ bool CTreFrbStavList::CopyToClipboard() {
 bool CTreFrbStavList::PasteGeometry(const std::vector<std::uint8_t>& data) {
     CTreForbindelVxRec* run = AsTreForbindelVxRec(GetRunRecord());
     std::optional<GeometryBody> body;
-    if (run != nullptr) body = ReadBody(*run, data);
+    std::string refusal;
+    if (run != nullptr) body = ReadBody(*run, data, refusal);
     if (!body) {
-        VxMessageBox(kTextPasteFailed, MB_OK);
+        if (refusal.empty())
+            VxMessageBox(kTextPasteFailed, MB_OK);
+        else
+            VxMessageBox(refusal, MB_OK | MB_ICONSTOP);
         return false;
     }
     return PasteInOneAction(GetDocument(), [&] { Apply(*run, *body); });

@@ -13,6 +13,7 @@
 
 #include "framework/data/AppUserFile.h"
 #include "framework/data/KverkCfgFile.h"
+#include "framework/data/VxRecordInfo.h"
 #include "framework/data/VxUtilities.h"
 #include "framework/ui/VxCommandIds.h"
 #include "framework/ui/qt/controls/VxWrapperKinds.h"
@@ -145,6 +146,8 @@ bool CVxWinApp::LoadUserSettings() {
         if (!path.empty() && PathExists(path)) m_recent[next++] = path;
     }
     m_cancelMode = static_cast<int>(settings.GetCancelCalculationMode());
+    // The limits this user gave the record columns.
+    CVxRecordInfo::ReadAllUserLimits();
     return true;
 }
 

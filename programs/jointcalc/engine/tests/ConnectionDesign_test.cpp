@@ -582,6 +582,22 @@ TEST_F(SteelPlateNailsTest, ARowOfTheUsersNailsCountsKefWithoutPredrilling) {
     EXPECT_EQ(Shown()[0], LoadString(22413));
 }
 
+// Counts a file may hold from an older version, whose product lies beyond an int: dowels of
+// d = 1e9 mm fit nowhere, and the design says how many were placed, 2 x 1073741833 = 2147483666,
+// without overflowing (undefined behaviour the sanitized build would stop on).
+TEST_F(ConnectionDesignTest, CountsWhoseProductPassesAnIntAreToldWhole) {
+    Build(kSolidSoftwood, 0.21, 0.045, kSolidSoftwood, 0.15, 0.045, 90.0, kDowels, 1);
+    geometry->SetFloat(1e9f, FGEOM_DIAMETER);
+    geometry->SetFloat(90.0f, FGEOM_NAIL_LENGTH);
+    material->SetFloat(400.0f, FMAT_FUK);
+    m.AddForce(5.0, 0.0, 2);
+    geometry->SetInt(2, FGEOM_COLUMNS);
+    geometry->SetInt(1073741833, FGEOM_ROWS);
+    EXPECT_EQ(node->Design(m1, m2, 0), 0);
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_NE(Shown().back().find("2147483666"), std::string::npos) << Shown().back();
+}
+
 TEST_F(SteelPlateNailsTest, StaplesThroughSteelAreStillRefused) {
     Build(kSteelPlate, 0.1, 0.002, kSolidSoftwood, 0.1, 0.05, 180.0, kStaples, 1, 0.2);
     geometry->SetFloat(1.5f, FGEOM_DIAMETER);

@@ -417,7 +417,6 @@ TEST_F(GeometryPasteTest, HostileDataChangeNothing) {
         {"fastener kind 9", With<std::int32_t>(58, 9)},
         {"three shear planes", With<std::int32_t>(62, 3)},
         {"diameter NaN", With<float>(66 + 8, nan)},
-        {"negative rows", With<std::int32_t>(66 + 16, -1)},
         {"pattern 7", With<std::int32_t>(66 + 20, 7)},
         {"nail length NaN", With<float>(66 + 24, nan)},
         {"nail shank 9", With<std::int32_t>(66 + 28, 9)},
@@ -436,6 +435,45 @@ TEST_F(GeometryPasteTest, HostileDataChangeNothing) {
         EXPECT_EQ(C().Document().GetUndoList().GetUndoCount(), actions) << b.what;
         EXPECT_EQ(C().Node(), node) << b.what;
     }
+}
+
+// A count beyond the limits of its field (0 to 100000 fasteners along and across member 1, as
+// typed) is refused whole, its field, its value and the limits named; the document's content and
+// its undo history stay as they were. Offsets: the fastener's columns from 66 (kind, standard,
+// diameter, N.x at 78, N.y at 82).
+TEST_F(GeometryPasteTest, ACountBeyondItsLimitsIsRefusedWholeWithItsField) {
+    const struct {
+        const char* what;
+        std::size_t offset;
+        std::int32_t value;
+        const char* said;
+    } cases[] = {
+        {"N.y of 1 073 741 833", 66 + 16, 1073741833,
+         "Ingenting er limt inn: Antall middel tvers del 1 kan ikke være 1073741833.\n"
+         "Grensene for gyldige verdier er 0 og 100000."},
+        {"N.x of 100001", 66 + 12, 100001,
+         "Ingenting er limt inn: Antall middel langs del 1 kan ikke være 100001.\n"
+         "Grensene for gyldige verdier er 0 og 100000."},
+        {"negative N.y", 66 + 16, -1,
+         "Ingenting er limt inn: Antall middel tvers del 1 kan ikke være -1.\n"
+         "Grensene for gyldige verdier er 0 og 100000."},
+    };
+    CVxUndoList& undo = C().Document().GetUndoList();
+    const int actions = undo.GetUndoCount();
+    const auto content = C().Document().ContentAsWritten();
+    const bool modified = C().Document().IsModified();
+    for (const auto& c : cases) {
+        const std::size_t shown = box.Calls().size();
+        EXPECT_FALSE(List().PasteGeometry(With<std::int32_t>(c.offset, c.value))) << c.what;
+        ASSERT_EQ(box.Calls().size(), shown + 1) << c.what;
+        EXPECT_EQ(box.Calls().back().text, c.said) << c.what;
+        EXPECT_TRUE(C().Document().ContentAsWritten() == content) << c.what;
+        EXPECT_EQ(undo.GetUndoCount(), actions) << c.what;
+        EXPECT_EQ(C().Document().IsModified(), modified) << c.what;
+    }
+    // Within the limits the same body is taken.
+    EXPECT_TRUE(List().PasteGeometry(With<std::int32_t>(66 + 16, 100000)));
+    EXPECT_EQ(C().Fastener()->GetInt(FGEOM_ROWS), 100000);
 }
 
 TEST_F(GeometryPasteTest, AGoodBodyIsOneUndoAction) {
