@@ -191,11 +191,20 @@ std::vector<StepHandler> StepFamilies::Grid() {
          atRow, playRow},
         {StepKind::CopyPasteBack, CopyPasteBackLine, ReadCopyPasteBack,
          [](CUserActionDriver& d, const ActionChoice& choice, UserStep step) {
+             // A block of one of the grids that hold something.
              const std::vector<CSpreadSheetView*> grids = Grids(d.ActiveChild());
-             if (grids.empty()) return Elsewhere(d, choice);
-             step.grid = static_cast<int>(choice.pick % grids.size()) + 1;
-             const std::optional<UserStep> block = FilledBlock(grids[step.grid - 1], choice, step);
-             return block ? *block : Elsewhere(d, choice);
+             std::vector<UserStep> blocks;
+             for (std::size_t g = 0; g < grids.size(); ++g) {
+                 step.grid = static_cast<int>(g) + 1;
+                 if (const std::optional<UserStep> block = FilledBlock(grids[g], choice, step))
+                     blocks.push_back(*block);
+             }
+             if (!blocks.empty()) return blocks[choice.pick % blocks.size()];
+             // Grids with nothing in them: the user first types a number into a cell of one.
+             if (!GridCell(d, choice, false, step)) return Elsewhere(d, choice);
+             step.kind = StepKind::TypeCell;
+             step.text = "1";
+             return step;
          },
          [](CUserActionDriver& d, const UserStep& step, Played& played) {
              played.roundTrips = d.PlayCopyPasteBack(step);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/messagebox.h"
 #include "tests/user_actions/BeamLoads.h"
 #include "tests/user_actions/ProfileChoice.h"
+#include "tests/user_actions/UserStep.h"
 
 class CPxtDocument;
 class CVxWinApp;
@@ -63,6 +65,13 @@ public:
         (void)document;
         return {};
     }
+    // The kinds of step no window of the program offers (a program without a drawing), which its
+    // random sequences leave out.
+    virtual std::set<StepKind> KindsOfferedNowhere() const { return {}; }
+    // The kinds of step the driver does not yet find its way to as often as they are chosen (a
+    // form that offers them only once the document holds what the user makes first): a run
+    // prints how often it took them, and does not fail for taking them too seldom.
+    virtual std::set<StepKind> KindsNotYetAimedAt() const { return {}; }
     // The profile of the open tables at the place, said as ProfilesHeldIn says a held one.
     virtual std::string ProfileAt(const ProfilePlace& place) { return place.name; }
 };

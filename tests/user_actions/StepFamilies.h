@@ -26,16 +26,18 @@ struct StepFamilies {
     // The model tree's items and menu, and the profile choice tree (TreeStepHandlers.cpp).
     static std::vector<StepHandler> Tree();
 
-    // Nothing of the kind on the screen: the user moves on to another form of the window's tree
-    // (or presses Tab where it has none).
+    // Nothing of the kind on the screen: the user moves on to another form of the window's tree,
+    // one seen offering the kind, else one not seen yet; where every form of the window was seen
+    // without it, makes an item through the tree's menu (whose form may offer it), else goes to
+    // another window, else to a new document (a click on the tree asked for itself goes to any
+    // form; a window without a tree is left with Tab).
     static UserStep Elsewhere(CUserActionDriver& driver, const ActionChoice& choice);
     // A cell of a grid of the active window into the step (its rows but the first 8 left out
     // unless `anyRow`); false when the window shows no grid with a cell.
     static bool GridCell(CUserActionDriver& driver, const ActionChoice& choice, bool anyRow,
                          UserStep& step);
-    // A pick asked where no profile choice tree is shown: a click on a form of the window's tree
-    // seen showing one, else on one not seen yet, else elsewhere.
-    static UserStep ToChoiceTreeForm(CUserActionDriver& driver, const ActionChoice& choice);
+    // Notes whether the form shown offers the kind (FormsSeen).
+    static void NoteOffered(CUserActionDriver& driver, StepKind kind, bool offered);
     // A step that keeps what the choice made of it (a command needs no place on the screen).
     static UserStep AsChosen(CUserActionDriver& driver, const ActionChoice& choice, UserStep step);
     // A step of the places beyond the forms (UserActionPlaces.cpp), or elsewhere.

@@ -2,7 +2,10 @@
 // nothing of a step's kind), an entry of the tree's menu (TreeMenuSteps.h), and a profile picked
 // in the profile choice tree (ProfileChoice.h).
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
@@ -10,6 +13,8 @@
 #include "tests/user_actions/DriverWidgets.h"
 #include "tests/user_actions/ProfileChoice.h"
 #include "tests/user_actions/StepFamilies.h"
+#include "tests/user_actions/StepHandler.h"
+#include "tests/user_actions/TableEditSteps.h"
 #include "tests/user_actions/TreeMenuSteps.h"
 
 namespace user_actions {
@@ -54,6 +59,31 @@ LineRead ReadPickProfile(LineReader& in, UserStep& step) {
 
 }  // namespace
 
+namespace {
+
+// The form of a tree's item as FormsSeen knows it: the caption of its tree's top item and
+// its own.
+std::string FormKey(const QTreeWidgetItem* item) {
+    const QTreeWidgetItem* top = item;
+    while (top->parent() != nullptr) top = top->parent();
+    return top == item ? item->text(0).toStdString()
+                       : top->text(0).toStdString() + " / " + item->text(0).toStdString();
+}
+
+}  // namespace
+
+void StepFamilies::NoteOffered(CUserActionDriver& d, StepKind kind, bool offered) {
+    FormsSeen& forms = *d.m_offers;
+    auto* frame = dynamic_cast<C3WaySplitterFrame*>(d.ActiveChild());
+    if (frame != nullptr && frame->GetTreeView()->currentItem() != nullptr)
+        forms.offers[kind][FormKey(frame->GetTreeView()->currentItem())] = offered;
+    // The entry of a tree's menu given on the way made what offers the kind now.
+    if (forms.madeOnTheWay && forms.madeOnTheWay->first == kind && offered)
+        forms.makers[kind] = forms.madeOnTheWay->second;
+    if (!forms.madeOnTheWay || forms.madeOnTheWay->first != kind || offered)
+        forms.madeOnTheWay.reset();
+}
+
 UserStep StepFamilies::Elsewhere(CUserActionDriver& d, const ActionChoice& choice) {
     UserStep step;
     step.kind = StepKind::ClickTreeItem;
@@ -66,31 +96,73 @@ UserStep StepFamilies::Elsewhere(CUserActionDriver& d, const ActionChoice& choic
         step.target = "Tab";
         return step;
     }
-    step.row = static_cast<int>(choice.pick % items.size()) + 1;
-    step.target = frame->GetTreeView()->GetItemText(items[step.row - 1]);
-    return step;
-}
-
-UserStep StepFamilies::ToChoiceTreeForm(CUserActionDriver& d, const ActionChoice& choice) {
-    // To a form seen with the choice tree, where the window's tree has one, else to one not yet
-    // seen.
-    auto* frame = dynamic_cast<C3WaySplitterFrame*>(d.ActiveChild());
-    const std::vector<HTREEITEM> items =
-        frame != nullptr ? frame->GetTreeView()->AllItems() : std::vector<HTREEITEM>{};
-    int seen = 0;
-    int unseen = 0;
-    for (std::size_t i = items.size(); i-- > 0;) {
-        const std::string caption = frame->GetTreeView()->GetItemText(items[i]);
-        if (d.m_choiceTreeForms.count(caption) != 0) seen = static_cast<int>(i) + 1;
-        if (d.m_formsWithoutChoiceTree.count(caption) == 0 &&
-            d.m_choiceTreeForms.count(caption) == 0)
-            unseen = static_cast<int>(i) + 1;
+    if (choice.kind == StepKind::ClickTreeItem) {
+        step.row = static_cast<int>(choice.pick % items.size()) + 1;
+        step.target = frame->GetTreeView()->GetItemText(items[step.row - 1]);
+        return step;
     }
-    if (seen == 0 && unseen == 0) return Elsewhere(d, choice);
-    UserStep step;
-    step.kind = StepKind::ClickTreeItem;
-    step.answers = choice.answers;
-    step.row = seen != 0 ? seen : unseen;
+    const std::map<std::string, bool>& seen = d.m_offers->offers[choice.kind];
+    std::vector<int> offering;
+    std::vector<int> unseen;
+    const QTreeWidgetItem* current = frame->GetTreeView()->currentItem();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QTreeWidgetItem* item = CVxTreeWidget::ItemOf(items[i]);
+        if (item == current) continue;
+        const auto known = seen.find(FormKey(item));
+        if (known == seen.end() && d.m_offers->withoutForm.count(FormKey(item)) == 0)
+            unseen.push_back(static_cast<int>(i) + 1);
+        else if (known->second)
+            offering.push_back(static_cast<int>(i) + 1);
+    }
+    if (offering.empty() && unseen.empty() && TableTreeOf(d.ActiveChild()) == nullptr) {
+        // No form of the document offers the kind as it stands: the user makes an item through
+        // the tree's menu (a section, a column, a load case: its form may offer it), with the
+        // entry on the form that made one before, else with any on the item shown, else on one
+        // seen with a menu.
+        const auto maker = d.m_offers->makers.find(choice.kind);
+        const std::vector<std::string> entries = TreeMenuEntries(*frame->GetTreeView());
+        const std::string form = current != nullptr ? FormKey(current) : std::string();
+        if (maker != d.m_offers->makers.end()) {
+            if (maker->second.first == form &&
+                std::find(entries.begin(), entries.end(), maker->second.second) != entries.end()) {
+                step.kind = StepKind::TreeMenu;
+                step.target = maker->second.second;
+                d.m_offers->madeOnTheWay = {choice.kind, maker->second};
+                return step;
+            }
+            for (std::size_t i = 0; i < items.size(); ++i)
+                if (FormKey(CVxTreeWidget::ItemOf(items[i])) == maker->second.first)
+                    offering.push_back(static_cast<int>(i) + 1);
+        }
+        if (offering.empty() && !entries.empty()) {
+            step.kind = StepKind::TreeMenu;
+            step.target = entries[choice.pick % entries.size()];
+            d.m_offers->madeOnTheWay = {choice.kind, {form, step.target}};
+            return step;
+        }
+        const std::map<std::string, bool>& menus = d.m_offers->offers[StepKind::TreeMenu];
+        if (offering.empty())
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const auto known = menus.find(FormKey(CVxTreeWidget::ItemOf(items[i])));
+                if (known != menus.end() && known->second)
+                    offering.push_back(static_cast<int>(i) + 1);
+            }
+    }
+    if (offering.empty() && unseen.empty()) {
+        // Nothing of the kind in this window: another one, or a new document.
+        const auto listed = d.Main().GetListedChildren();
+        std::vector<int> others;
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            if (listed[i] != d.ActiveChild()) others.push_back(static_cast<int>(i) + 1);
+        if (!others.empty()) {
+            step.kind = StepKind::SwitchWindow;
+            step.row = others[choice.pick % others.size()];
+            return step;
+        }
+        return HandlerOf(StepKind::NewDocument)->resolve(d, choice, step);
+    }
+    const std::vector<int>& aimed = !offering.empty() ? offering : unseen;
+    step.row = aimed[choice.pick % aimed.size()];
     step.target = frame->GetTreeView()->GetItemText(items[step.row - 1]);
     return step;
 }
@@ -132,7 +204,7 @@ std::vector<StepHandler> StepFamilies::Tree() {
              CVxMDIChildWnd* child = d.ActiveChild();
              const std::vector<std::string> profiles = ProfileCaptions(child);
              const std::vector<std::string> tools = ChoiceTools(child);
-             if (profiles.empty()) return ToChoiceTreeForm(d, choice);
+             if (profiles.empty()) return Elsewhere(d, choice);
              step.row = static_cast<int>(choice.pick % profiles.size()) + 1;
              step.target = profiles[step.row - 1];
              if (!step.option && !tools.empty()) step.text = tools[choice.column % tools.size()];
@@ -160,9 +232,17 @@ void CUserActionDriver::PlayTreeItem(int place, const std::string& caption) {
     QApplication::processEvents();
     if (CPxtDocument* document = ActiveDocument())
         m_visited[document].insert(tree->GetItemText(items[place - 1]));
+    const std::string form = FormKey(item);
+    const QPointer<CTreeViewEx> kept(tree);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     QApplication::processEvents();
     LetTheProgramIdle();
+    // A click that left another item current showed no form of its own (or was refused).
+    if (!kept || kept->currentItem() == nullptr) return;
+    if (kept->currentItem() == item)
+        m_offers->withoutForm.erase(form);
+    else
+        m_offers->withoutForm.insert(form);
 }
 
 void CUserActionDriver::PlayPickProfile(const UserStep& step, Played& played) {

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "framework/data/KjoringRecord.h"
@@ -57,6 +58,7 @@
 #include "tests/user_actions/RecordBehind.h"
 #include "tests/user_actions/RecordedMessageBox.h"
 #include "tests/user_actions/ShownReadsAsStored.h"
+#include "tests/user_actions/StepFamilies.h"
 #include "tests/user_actions/StepHandler.h"
 #include "tests/user_actions/TableEditSteps.h"
 
@@ -173,11 +175,9 @@ UserStep CUserActionDriver::Resolve(const ActionChoice& choice) {
     // With no window, a new document is all the user can make.
     if (child == nullptr || choice.kind == StepKind::NewDocument)
         return HandlerOf(StepKind::NewDocument)->resolve(*this, choice, step);
-    if (auto* frame = dynamic_cast<C3WaySplitterFrame*>(child);
-        frame != nullptr && frame->GetTreeView()->currentItem() != nullptr)
-        (ChoiceTreeOf(child) != nullptr ? m_choiceTreeForms : m_formsWithoutChoiceTree)
-            .insert(frame->GetTreeView()->currentItem()->text(0).toStdString());
-    return HandlerOf(choice.kind)->resolve(*this, choice, step);
+    step = HandlerOf(choice.kind)->resolve(*this, choice, step);
+    StepFamilies::NoteOffered(*this, choice.kind, step.kind == choice.kind);
+    return step;
 }
 
 void CUserActionDriver::NoteLeft() {

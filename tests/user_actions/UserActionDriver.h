@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -66,6 +67,22 @@ struct Played {
     CPxtDocument* pickedIn = nullptr;
 };
 
+// What the forms of a program's windows were seen to offer, each form by the captions of its
+// tree's top item and of its own item: a step of a kind the form shown does not offer goes to one
+// seen offering it, else to one not seen yet (StepFamilies::Elsewhere).
+struct FormsSeen {
+    // For each kind of step, whether each form offered it when last seen.
+    std::map<StepKind, std::map<std::string, bool>> offers;
+    // The items whose click shows no form of their own (the tree's current item stays).
+    std::set<std::string> withoutForm;
+    // For each kind no form offered as the document stood, the form and the entry of its tree's
+    // menu that made an item whose form offered it.
+    std::map<StepKind, std::pair<std::string, std::string>> makers;
+    // The last entry of a tree's menu given on the way to a kind, with its form, while no form
+    // offered that kind.
+    std::optional<std::pair<StepKind, std::pair<std::string, std::string>>> madeOnTheWay;
+};
+
 class CUserActionDriver {
 public:
     explicit CUserActionDriver(CProgramUnderTest& program);
@@ -109,6 +126,9 @@ public:
     // Whether the driver answers the dialogs that come up; a test that answers them itself in its
     // own steps turns it off meanwhile.
     void AnswerDialogs(bool on) { m_answerer.SetAnswering(on); }
+    // What the program's forms offer, as this driver and the others sharing it see them: the
+    // sequences of one run go where the earlier ones found a kind of step.
+    void ShareFormsSeen(std::shared_ptr<FormsSeen> forms) { m_offers = std::move(forms); }
     // What happens to a document's file between its close and its reopening (a test plants a
     // changed file there); nothing by default.
     void SetWhileClosed(std::function<void(const std::string& path)> act) {
@@ -218,11 +238,9 @@ private:
     std::vector<Entry::Value> m_dialogValues;
     std::size_t m_shownAtField = 0;
     std::vector<std::string> m_unfocused;
-    // The captions of the model tree's items whose forms were seen showing the profile choice
-    // tree, and of those seen without it: a pick asked elsewhere goes to one of the first first,
-    // else to a form not yet seen.
-    std::set<std::string> m_choiceTreeForms;
-    std::set<std::string> m_formsWithoutChoiceTree;
+    // What the forms of the program were seen to offer, shared with the drivers of a run's other
+    // sequences (ShareFormsSeen).
+    std::shared_ptr<FormsSeen> m_offers = std::make_shared<FormsSeen>();
 };
 
 }  // namespace user_actions

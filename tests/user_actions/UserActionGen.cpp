@@ -1,5 +1,7 @@
 #include "tests/user_actions/UserActionGen.h"
 
+#include <algorithm>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -174,52 +176,81 @@ rc::Gen<std::string> PastedTexts() {
                         });
 }
 
-rc::Gen<ActionChoice> UserActions() {
-    return rc::gen::weightedOneOf<ActionChoice>({
-        {20, Choice(StepKind::TypeField, TypedTexts())},
-        {20, Choice(StepKind::TypeCell, TypedTexts())},
-        {12, Plain(StepKind::ClickTreeItem)},
-        {10, Plain(StepKind::Choose)},
-        {8, Choice(StepKind::Press, KeyNames())},
-        {8, Plain(StepKind::Undo)},
-        {4, Plain(StepKind::Redo)},
-        {4, Plain(StepKind::ClickCheck)},
-        {3, Plain(StepKind::ClickButton)},
-        {5, Choice(StepKind::Paste, PastedTexts())},
-        {2, Plain(StepKind::Copy)},
-        {2, Plain(StepKind::InsertRow)},
-        {3, Plain(StepKind::DeleteRow)},
-        {5, Plain(StepKind::Calculate)},
-        {2, Plain(StepKind::Save)},
-        {2, Plain(StepKind::Reopen)},
-        {1, Plain(StepKind::Close)},
-        {3, Choice(StepKind::TypeFieldThen, TypedTexts())},
-        {3, Choice(StepKind::TypeCellThen, TypedTexts())},
-        {2, Plain(StepKind::CopyPasteBack)},
-        {3, Plain(StepKind::ChooseBack)},
-        {2, Plain(StepKind::UndoRedoAll)},
-        {2, Choice(StepKind::TableCommand, TableTexts())},
-        {3, Plain(StepKind::ClickTool)},
-        {5, Plain(StepKind::ClickDrawing)},
-        {3, Plain(StepKind::TreeMenu)},
+const std::vector<KindWeight>& ActionWeights() {
+    static const std::vector<KindWeight> weights = {
+        {StepKind::TypeField, 20},
+        {StepKind::TypeCell, 20},
+        {StepKind::ClickTreeItem, 12},
+        {StepKind::Choose, 10},
+        {StepKind::Press, 8},
+        {StepKind::Undo, 8},
+        {StepKind::Redo, 4},
+        {StepKind::ClickCheck, 4},
+        {StepKind::ClickButton, 3},
+        {StepKind::Paste, 5},
+        {StepKind::Copy, 2},
+        {StepKind::InsertRow, 2},
+        {StepKind::DeleteRow, 3},
+        {StepKind::Calculate, 5},
+        {StepKind::Save, 2},
+        {StepKind::Reopen, 2},
+        {StepKind::Close, 1},
+        {StepKind::TypeFieldThen, 3},
+        {StepKind::TypeCellThen, 3},
+        {StepKind::CopyPasteBack, 2},
+        {StepKind::ChooseBack, 3},
+        {StepKind::UndoRedoAll, 2},
+        {StepKind::TableCommand, 2},
+        {StepKind::ClickTool, 3},
+        {StepKind::ClickDrawing, 5},
+        {StepKind::TreeMenu, 3},
         // Often enough another document that most sequences act with two windows open.
-        {3, Plain(StepKind::NewDocument)},
-        {4, Plain(StepKind::SwitchWindow)},
-        {4, Plain(StepKind::ChooseMenu)},
-        {1, Plain(StepKind::PrintToPdf)},
-        {1, Plain(StepKind::PrintPreview)},
-        {1, Plain(StepKind::SaveAs)},
-        {1, Plain(StepKind::OpenRecent)},
-        {1, Plain(StepKind::NewWindow)},
-        {2, Plain(StepKind::Wheel)},
-        {3, Plain(StepKind::DragDrawing)},
+        {StepKind::NewDocument, 3},
+        {StepKind::SwitchWindow, 4},
+        {StepKind::ChooseMenu, 4},
+        {StepKind::PrintToPdf, 1},
+        {StepKind::PrintPreview, 1},
+        {StepKind::SaveAs, 1},
+        {StepKind::OpenRecent, 1},
+        {StepKind::NewWindow, 1},
+        {StepKind::Wheel, 2},
+        {StepKind::DragDrawing, 3},
         // A pick asked elsewhere first goes to a form with the choice tree.
-        {4, Plain(StepKind::PickProfile)},
+        {StepKind::PickProfile, 4},
         // Edits in a table's window: a step elsewhere first goes there.
-        {2, Plain(StepKind::TableNewProfile)},
-        {2, Plain(StepKind::TableRemoveProfile)},
-        {3, Choice(StepKind::TableTypeCell, TypedTexts())},
-    });
+        {StepKind::TableNewProfile, 2},
+        {StepKind::TableRemoveProfile, 2},
+        {StepKind::TableTypeCell, 3},
+    };
+    return weights;
+}
+
+rc::Gen<ActionChoice> UserActions(const std::set<StepKind>& leftOut) {
+    // The texts each kind types, pastes or presses; a kind not named takes none.
+    const std::map<StepKind, rc::Gen<std::string>> texts = {
+        {StepKind::TypeField, TypedTexts()},     {StepKind::TypeCell, TypedTexts()},
+        {StepKind::Press, KeyNames()},           {StepKind::Paste, PastedTexts()},
+        {StepKind::TypeFieldThen, TypedTexts()}, {StepKind::TypeCellThen, TypedTexts()},
+        {StepKind::TableCommand, TableTexts()},  {StepKind::TableTypeCell, TypedTexts()},
+    };
+    // A number drawn below the sum of the weights picks the kind whose share it falls in; drawn
+    // over the whole range whatever the sequence's size (a range shrinks with the size).
+    std::vector<rc::Gen<ActionChoice>> choices;
+    std::vector<std::size_t> shareEnds;
+    std::size_t total = 0;
+    for (const auto& [kind, weight] : ActionWeights()) {
+        if (leftOut.count(kind) != 0) continue;
+        const auto text = texts.find(kind);
+        choices.push_back(text != texts.end() ? Choice(kind, text->second) : Plain(kind));
+        total += static_cast<std::size_t>(weight);
+        shareEnds.push_back(total);
+    }
+    return rc::gen::mapcat(
+        rc::gen::resize(rc::kNominalSize, rc::gen::inRange<std::size_t>(0, total)),
+        [choices, shareEnds](std::size_t drawn) {
+            const auto end = std::upper_bound(shareEnds.begin(), shareEnds.end(), drawn);
+            return choices[static_cast<std::size_t>(end - shareEnds.begin())];
+        });
 }
 
 void showValue(const ActionChoice& choice, std::ostream& out) {

@@ -9,7 +9,9 @@
 #include <rapidcheck.h>
 
 #include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/user_actions/ActionChoice.h"
 
@@ -17,7 +19,16 @@ namespace user_actions {
 
 rc::Gen<std::string> TypedTexts();
 rc::Gen<std::string> PastedTexts();
-rc::Gen<ActionChoice> UserActions();
+// Each kind of step a random sequence takes, with its weight: how often it is chosen, as a share
+// of the weights of all the kinds a program takes.
+struct KindWeight {
+    StepKind kind;
+    int weight;
+};
+const std::vector<KindWeight>& ActionWeights();
+// The random actions of the kinds of ActionWeights(), but those left out (which a program offers
+// nowhere), each as often as its weight asks.
+rc::Gen<ActionChoice> UserActions(const std::set<StepKind>& leftOut = {});
 // How RapidCheck shows a choice in its report.
 void showValue(const ActionChoice& choice, std::ostream& out);
 

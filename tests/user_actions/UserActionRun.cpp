@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "tests/user_actions/UserActionDriver.h"
 #include "tests/user_actions/UserActionGen.h"
@@ -103,36 +106,97 @@ std::vector<std::string> FindingComments(const std::string& program, const UserS
             kSignature + SignatureOf(broke, violation), SettingsComment()};
 }
 
+namespace {
+// The steps a choice may take on the way to a window that offers its kind.
+constexpr int kWaysThere = 5;
+
+int WeightOf(StepKind kind) {
+    for (const KindWeight& weight : ActionWeights())
+        if (weight.kind == kind) return weight.weight;
+    return 0;
+}
+}  // namespace
+
+std::vector<std::string> KindsTakenTooSeldom(const std::map<StepKind, KindCount>& kinds,
+                                             const std::set<StepKind>& notJudged) {
+    long choices = 0;
+    for (const auto& [kind, count] : kinds) choices += count.wanted;
+    std::vector<std::string> seldom;
+    if (choices < kChoicesToJudge) return seldom;
+    for (const auto& [kind, count] : kinds)
+        if (notJudged.count(kind) == 0 && count.wanted >= kFewestChosenToJudge &&
+            2 * count.taken < count.wanted)
+            seldom.push_back(KindLine(kind) + ": chosen " + std::to_string(count.wanted) +
+                             " times, taken " + std::to_string(count.taken));
+    return seldom;
+}
+
+std::string KindTable(const std::map<StepKind, KindCount>& kinds) {
+    std::ostringstream table;
+    table << "  weight  chosen   taken  on the way  kind\n";
+    for (const auto& [kind, count] : kinds)
+        table << std::setw(8) << WeightOf(kind) << std::setw(8) << count.wanted << std::setw(8)
+              << count.taken << std::setw(12) << count.onTheWay << "  " << KindLine(kind) << "\n";
+    return table.str();
+}
+
 RandomRun CheckRandomSequences(CProgramUnderTest& program, const std::vector<std::string>& known,
-                               const std::string& foundFolder, const std::string& runningScript) {
+                               const std::string& foundFolder, const std::string& runningScript,
+                               long minSteps) {
     RandomRun run;
-    const bool passed = rc::check(program.Name() + ": user actions keep the invariants", [&] {
-        const std::vector<ActionChoice> choices =
-            *rc::gen::container<std::vector<ActionChoice>>(UserActions());
+    const std::string description = program.Name() + ": user actions keep the invariants";
+    // Where the forms offer each kind, as the sequences before found it.
+    const auto forms = std::make_shared<FormsSeen>();
+    const auto property = [&] {
+        const std::vector<ActionChoice> choices = *rc::gen::container<std::vector<ActionChoice>>(
+            UserActions(program.KindsOfferedNowhere()));
         ++run.sequences;
         CUserActionDriver driver(program);
         driver.SetRunningScript(runningScript);
+        driver.ShareFormsSeen(forms);
         for (const ActionChoice& choice : choices) {
-            ++run.steps;
-            const UserStep step = driver.Resolve(choice);
-            ++run.taken[KindLine(step.kind)];
-            const std::optional<Violation> violation = driver.Take(step);
-            if (!violation) continue;
-            const std::string signature = SignatureOf(step, *violation);
-            if (std::find(known.begin(), known.end(), signature) != known.end()) {
-                if (std::find(run.knownSeen.begin(), run.knownSeen.end(), signature) ==
-                    run.knownSeen.end())
-                    run.knownSeen.push_back(signature);
-                continue;
+            ++run.kinds[choice.kind].wanted;
+            for (int way = 0;; ++way) {
+                ++run.steps;
+                const UserStep step = driver.Resolve(choice);
+                const bool own = step.kind == choice.kind;
+                ++(own ? run.kinds[step.kind].taken : run.kinds[step.kind].onTheWay);
+                if (const std::optional<Violation> violation = driver.Take(step)) {
+                    const std::string signature = SignatureOf(step, *violation);
+                    if (std::find(known.begin(), known.end(), signature) == known.end()) {
+                        // Shrinking keeps the last sequence that failed: the shortest found.
+                        run.found = driver.Steps();
+                        run.violation = violation;
+                        RC_FAIL(std::string(NameOf(violation->invariant)) + ": " + violation->what);
+                    }
+                    if (std::find(run.knownSeen.begin(), run.knownSeen.end(), signature) ==
+                        run.knownSeen.end())
+                        run.knownSeen.push_back(signature);
+                }
+                if (own || way == kWaysThere) break;
             }
-            // Shrinking keeps the last sequence that failed: the shortest found.
-            run.found = driver.Steps();
-            run.violation = violation;
-            RC_FAIL(std::string(NameOf(violation->invariant)) + ": " + violation->what);
         }
         run.slowSteps.insert(run.slowSteps.end(), driver.SlowSteps().begin(),
                              driver.SlowSteps().end());
-    });
+    };
+    // The first round as RC_PARAMS sets it (a failure's reproduction too); then rounds from the
+    // next seeds, each told, while the steps fall short.
+    rc::detail::TestParams params = rc::detail::configuration().testParams;
+    run.seeds.push_back(params.seed);
+    bool passed = rc::check(description, property);
+    while (passed && run.steps < minSteps) {
+        params.seed = run.seeds.back() + 1;
+        run.seeds.push_back(params.seed);
+        std::cerr << "Fewer steps than " << minSteps << " so far (" << run.steps
+                  << "): again from seed " << params.seed << "\n";
+        rc::detail::TestMetadata metadata;
+        metadata.id = description;
+        metadata.description = description;
+        const rc::detail::TestResult result = rc::detail::checkTestable(property, metadata, params);
+        rc::detail::printResultMessage(result, std::cerr);
+        std::cerr << std::endl;
+        passed = result.is<rc::detail::SuccessResult>();
+    }
     run.passed = passed;
     if (passed || !run.violation) return run;
     // The script alone, played from a fresh start, says what it broke.

@@ -75,16 +75,25 @@ void ExpectKeptScriptsPass(CProgramUnderTest& program) {
 void ExpectRandomSequencesPass(CProgramUnderTest& program) {
     const RandomRun run = CheckRandomSequences(
         program, SignaturesIn(ScriptsFolder(program) + "/open"),
-        Setting("USER_ACTIONS_FOUND", "user-actions-found"), Setting("USER_ACTIONS_RUNNING", ""));
+        Setting("USER_ACTIONS_FOUND", "user-actions-found"), Setting("USER_ACTIONS_RUNNING", ""),
+        std::atol(Setting("USER_ACTIONS_MIN_STEPS", "0").c_str()));
     std::cout << program.Name() << ": " << run.sequences << " sequences, " << run.steps
-              << " steps\n";
-    for (const auto& [kind, count] : run.taken)
-        std::cout << "  taken " << count << " times: " << kind << "\n";
+              << " steps\n"
+              << KindTable(run.kinds);
     for (const std::string& signature : run.knownSeen)
         std::cout << "known finding met again: " << signature << "\n";
     PrintSlow(run.slowSteps);
     EXPECT_TRUE(run.passed) << "a sequence of " << run.found.size()
                             << " steps broke an invariant; kept as " << run.foundPath;
+    // A kind the windows never let the driver take is a kind the run does not check: told, and a
+    // failure where USER_ACTIONS_JUDGE_KINDS is set (the aim still misses some kinds in some runs).
+    const bool judged = !Setting("USER_ACTIONS_JUDGE_KINDS", "").empty();
+    if (run.passed)
+        for (const std::string& kind :
+             KindsTakenTooSeldom(run.kinds, program.KindsNotYetAimedAt())) {
+            std::cout << "taken less than half as often as chosen: " << kind << "\n";
+            if (judged) ADD_FAILURE() << "taken less than half as often as chosen: " << kind;
+        }
 }
 
 }  // namespace user_actions

@@ -6,6 +6,9 @@
 //                                working folder's user-actions-found)
 //   USER_ACTIONS_RUNNING=<file>  where each sequence's steps are written before each step, so
 //                                that a crash leaves them
+//   USER_ACTIONS_MIN_STEPS=<n>   the random sequences go on, from the next seeds, until at
+//                                least n steps were taken
+//   USER_ACTIONS_JUDGE_KINDS=1   a run long enough fails for a kind taken too seldom
 //   RC_PARAMS                    RapidCheck's seed, number of sequences (max_success) and
 //                                their length (max_size)
 #pragma once
@@ -25,7 +28,10 @@ std::string ScriptsFolder(const CProgramUnderTest& program);
 void ExpectKeptScriptsPass(CProgramUnderTest& program);
 // Fails the test when a random sequence breaks an invariant in a way no script of the program's
 // open/ folder (the findings kept and not mended yet) has, with the shrunk sequence's script.
-// Prints how many sequences and steps ran, the known findings met again, and the slow steps.
+// Prints how many sequences and steps ran, each kind's weight and how often it was chosen and
+// taken, the known findings met again, and the slow steps, and the kinds a run long enough to
+// tell took less than half as often as it chose them (KindsTakenTooSeldom), which fail it where
+// USER_ACTIONS_JUDGE_KINDS is set.
 void ExpectRandomSequencesPass(CProgramUnderTest& program);
 
 }  // namespace user_actions

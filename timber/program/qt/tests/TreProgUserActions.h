@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -28,6 +29,16 @@ protected:
     TreProgUserActions(std::string name) : m_name(std::move(name)) {}
 
     std::string Name() const override { return m_name; }
+    // The windows of a member's or a joint's program hold no drawing and no button the user can
+    // press.
+    std::set<user_actions::StepKind> KindsOfferedNowhere() const override {
+        return {user_actions::StepKind::ClickButton, user_actions::StepKind::ClickDrawing,
+                user_actions::StepKind::DragDrawing};
+    }
+    // sectioncalc's check boxes and profile tools on its geometry form are found there seldom.
+    std::set<user_actions::StepKind> KindsNotYetAimedAt() const override {
+        return {user_actions::StepKind::ClickCheck, user_actions::StepKind::ClickTool};
+    }
     CVxWinApp& Start() override {
         Stop();
         m_materials.Forget();
