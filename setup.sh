@@ -22,7 +22,8 @@
 #                                        script among the driver's open findings and fails the
 #                                        run. USER_ACTIONS_BUILD=release plays in the optimised
 #                                        build instead, where a step that keeps the user waiting
-#                                        over 2 s is a finding too
+#                                        over 2 s is a finding too; USER_ACTIONS_COMMIT_SEEDS=1
+#                                        takes each batch's seed from the commit instead
 # VX_JOBS sets how many compile jobs and tests run at once (default: the number of processors).
 # Safe to run again: packages already present are not touched, builds are incremental.
 set -euo pipefail
@@ -211,6 +212,17 @@ shrink_user_actions_crash() {
     mv "$trial" "$script"
 }
 
+# RapidCheck's seed setting of a batch: none (a new seed each batch), or with
+# USER_ACTIONS_COMMIT_SEEDS=1 the seed of the commit the tree stands on, offset by the program and
+# the batch, so that a run in the CI plays what a run of the same commit played before it landed.
+batch_seed() {
+    local program="$1" batch="$2" commit offset
+    [ "${USER_ACTIONS_COMMIT_SEEDS:-}" = 1 ] || return 0
+    commit="$(git -C "$here" rev-parse HEAD 2>/dev/null)" || return 0
+    case "$program" in beamcalc) offset=1000 ;; jointcalc) offset=2000 ;; *) offset=3000 ;; esac
+    printf 'seed=%d ' $((0x${commit:0:7} + offset + batch))
+}
+
 # Plays random user actions on one program's window for the given seconds, a batch of sequences
 # from a new seed after another. A batch that finds a sequence breaking an invariant writes it,
 # shrunk, into the program's open findings (which later batches then know); a batch that crashes
@@ -231,7 +243,7 @@ run_user_actions() {
         rm -f "$running"
         if ! (cd "$ua_build" && QT_QPA_PLATFORM=offscreen LC_ALL="$ua_locale" \
             TMPDIR="$ua_build/user-actions/tmp-$program" \
-            RC_PARAMS="max_success=10 max_size=60" USER_ACTIONS_FOUND="$open" \
+            RC_PARAMS="$(batch_seed "$program" "$batch")max_success=10 max_size=60" USER_ACTIONS_FOUND="$open" \
             USER_ACTIONS_RUNNING="$running" USER_ACTIONS_SLOW_IS_FINDING="$ua_slow" \
             "bin/${program}_user_actions_tests" --gtest_filter='*RandomUserActions*') \
             >"$batchlog" 2>&1; then
