@@ -73,7 +73,9 @@ void CTreGeomVxInfo::LinkNamedProfile(const std::string& name) {
     auto* run = AsTreForbindelVxRec(GetRootSource());
     CTreTveGeomRec* section = run != nullptr ? run->GetSection(m_part) : nullptr;
     const int kind = run != nullptr ? run->GetMaterialKind(m_part) : -1;
-    if (section == nullptr || kind < kSolidSoftwood || kind > kGlulam) return;
+    if (section == nullptr || kind < CTreNasjonalDefault::kSolidSoftwood ||
+        kind > CTreNasjonalDefault::kGlulam)
+        return;
     CProLibProfil* linked = section->GetProfil();
     if (linked != nullptr && linked->GetText(PROFIL_NAME) == name) return;
     auto* profil = dynamic_cast<CTreProfil*>(CProLibOpenTables::FindProfilNamed(
