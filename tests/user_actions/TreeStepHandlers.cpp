@@ -109,10 +109,13 @@ UserStep StepFamilies::Elsewhere(CUserActionDriver& d, const ActionChoice& choic
         const QTreeWidgetItem* item = CVxTreeWidget::ItemOf(items[i]);
         if (item == current) continue;
         const auto known = seen.find(FormKey(item));
-        if (known == seen.end() && d.m_offers->withoutForm.count(FormKey(item)) == 0)
-            unseen.push_back(static_cast<int>(i) + 1);
-        else if (known->second)
+        if (known == seen.end()) {
+            // An item whose click showed no form is not worth a step.
+            if (d.m_offers->withoutForm.count(FormKey(item)) == 0)
+                unseen.push_back(static_cast<int>(i) + 1);
+        } else if (known->second) {
             offering.push_back(static_cast<int>(i) + 1);
+        }
     }
     if (offering.empty() && unseen.empty() && TableTreeOf(d.ActiveChild()) == nullptr) {
         // No form of the document offers the kind as it stands: the user makes an item through
