@@ -27,6 +27,8 @@ public:
         m_journal->TakeBackToMark();
         m_journal.reset();
         m_document.SetStatusFlags(m_status);
+        // Modified when the settings the dialog kept made it so: judged by the content.
+        m_document.FollowSavePoint();
     }
     void TakeBackFailed() override {
         m_journal->TakeBackToMark();
