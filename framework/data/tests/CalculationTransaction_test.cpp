@@ -88,11 +88,13 @@ protected:
 // records none of it: no undo item is made while it runs (the 14 s a pasted connection took
 // were each value taken back recorded and registered anew). The document is as before the
 // calculation: values, bytes, the status word and the history, which still undoes. The setting
-// the dialog gave stays as the user gave it; the document is modified only when it changed one.
+// the dialog gave stays as the user gave it; the document is modified only when its content is
+// no longer the file's.
 TEST_F(CalculationTransactionTest, ARefusalTakesBackEachWriteOnceAndRecordsNothing) {
     for (const int setting : {70, 7}) {
         Build();
         doc.journals = true;
+        const std::vector<std::uint8_t> saved = doc.ContentAsWritten();
         const std::vector<int> numbers = Numbers();
         std::vector<std::uint8_t> bytes;
         int status = -1;
@@ -116,7 +118,9 @@ TEST_F(CalculationTransactionTest, ARefusalTakesBackEachWriteOnceAndRecordsNothi
         EXPECT_EQ(Run()->GetInt(kRunValue), setting);
         EXPECT_TRUE(document_reopen::RunRecordBytes(doc) == bytes) << setting;
         EXPECT_EQ(doc.GetStatusFlags(), status) << setting;
-        EXPECT_EQ(doc.IsModified(), setting != 7) << setting;
+        // Modified exactly when the content is no longer the file's: a setting changed, or the
+        // results its write cleared (the status word).
+        EXPECT_EQ(doc.IsModified(), doc.ContentAsWritten() != saved) << setting;
         EXPECT_FALSE(doc.GetUndoList().HasJournal()) << setting;
         ASSERT_EQ(doc.GetUndoList().GetUndoCount(), 1) << setting;
         EXPECT_EQ(doc.GetUndoList().GetUndoLabel(), 27446u) << setting;
