@@ -83,12 +83,22 @@ void Compare(CVxRecord& held, CVxRecord& fresh, const std::string& where,
         CVxRecordList* f = freshLists[l];
         if (h == nullptr || f == nullptr) continue;
         const std::string list = where + " > list " + std::to_string(held.GetSubListType(h));
-        if (h->GetCount() != f->GetCount())
-            differ.push_back(list + ": holds " + std::to_string(h->GetCount()) +
+        // The fresh calculation starts from the file, which holds of a list that writes only
+        // its linked records (the project's section copies) those that something links.
+        std::vector<CVxRecord*> kept;
+        for (int i = 0; i < h->GetCount(); ++i) {
+            CVxRecord* record = h->GetAt(i);
+            if (!h->WritesLinkedRecordsOnly() ||
+                (record != nullptr && record->GetBackReferenceCount() > 0))
+                kept.push_back(record);
+        }
+        const int heldCount = static_cast<int>(kept.size());
+        if (heldCount != f->GetCount())
+            differ.push_back(list + ": holds " + std::to_string(heldCount) +
                              " records, a fresh calculation makes " +
                              std::to_string(f->GetCount()));
-        for (int i = 0; i < std::min(h->GetCount(), f->GetCount()); ++i) {
-            CVxRecord* hr = h->GetAt(i);
+        for (int i = 0; i < std::min(heldCount, f->GetCount()); ++i) {
+            CVxRecord* hr = kept[static_cast<std::size_t>(i)];
             CVxRecord* fr = f->GetAt(i);
             if (hr != nullptr && fr != nullptr)
                 Compare(*hr, *fr, list + " #" + std::to_string(i + 1) + " " + ClassOf(*hr), differ);
