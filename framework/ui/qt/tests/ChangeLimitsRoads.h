@@ -76,7 +76,14 @@ inline void AnswerNextDialog(DialogAnswer& answer) {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, answer.typed);
+        QPointer<CEndreGrenserDialog> kept(dialog);
         QTest::mouseClick(ok, Qt::LeftButton);
+        // A dialog that refused its limits (with a message) would wait for a user who is not
+        // there: the test says so and leaves it.
+        if (kept && kept->isVisible()) {
+            ADD_FAILURE() << "the limits dialog refused " << answer.typed.toStdString();
+            kept->reject();
+        }
     });
     timer->start();
 }

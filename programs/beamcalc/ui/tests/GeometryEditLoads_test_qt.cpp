@@ -489,7 +489,8 @@ TEST_F(GeometryEditLoads, EveryGeometryEditKeepsTheLoadsWhereTheyAre) {
 
 // Every geometry edit, undone, gives back the content the file holds, byte for byte (the order of
 // the loads in their list and of the references to a span among them), and the document says it
-// is unmodified; each undo (Ctrl+Z) gives back the content before its step.
+// is unmodified; each undo (Ctrl+Z) gives back the content before its step, and each redo (Ctrl+Y
+// or the Edit menu's) the content after it.
 TEST_F(GeometryEditLoads, UndoOfEveryGeometryEditGivesBackTheFilesBytes) {
     using Edit = void (GeometryEditLoads::*)();
     const struct {
@@ -523,12 +524,26 @@ TEST_F(GeometryEditLoads, UndoOfEveryGeometryEditGivesBackTheFilesBytes) {
             EXPECT_TRUE(Doc()->IsModified());
         }
         ASSERT_EQ(Doc()->GetUndoList().GetUndoCount(), static_cast<int>(c.edits.size()));
-        for (std::size_t k = c.edits.size(); k > 0; --k) {
-            TypeUndo();
-            // Compared as a whole (a failure would print the document's bytes).
-            EXPECT_TRUE(Content() == contents[k - 1]) << "undo " << k;
-            EXPECT_EQ(Doc()->IsModified(), k > 1) << "undo " << k;
+        const auto undoAll = [&] {
+            for (std::size_t k = c.edits.size(); k > 0; --k) {
+                TypeUndo();
+                // Compared as a whole (a failure would print the document's bytes).
+                EXPECT_TRUE(Content() == contents[k - 1]) << "undo " << k;
+                EXPECT_EQ(Doc()->IsModified(), k > 1) << "undo " << k;
+            }
+        };
+        undoAll();
+        // Each edit redone, by Ctrl+Y and by "Gjenopprett" in turn, gives back what it made;
+        // undone again, the file's content comes back once more.
+        for (std::size_t k = 1; k <= c.edits.size(); ++k) {
+            if (k % 2 == 1)
+                TypeCtrl(Qt::Key_Y);
+            else
+                ChooseRedo();
+            EXPECT_TRUE(Content() == contents[k]) << "redo " << k;
+            EXPECT_TRUE(Doc()->IsModified()) << "redo " << k;
         }
+        undoAll();
         const std::string undone = Path("undone" + std::to_string(n) + ".vxr");
         m_dialogs.QueueFile(undone);
         ASSERT_TRUE(Command(kCmdFileSaveAs));
