@@ -130,6 +130,7 @@ void CModalAnswerer::AnswerWindow(QWidget* window) {
         m_tries = ++tried->second;
     }
     ++m_answered;
+    if (m_windowAnswered) m_windowAnswered();
     // The window found on the screen takes the focus a window manager gives a new window.
     window->activateWindow();
     QApplication::setActiveWindow(window);

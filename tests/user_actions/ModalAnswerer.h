@@ -41,6 +41,8 @@ public:
     // name, a check box "click" or "leave"), so that a script replays them.
     const std::vector<Answer>& Taken() const { return m_taken; }
     void SetFieldTyped(FieldTyped heard) { m_fieldTyped = std::move(heard); }
+    // Hears each window as it is answered.
+    void SetWindowAnswered(std::function<void()> heard) { m_windowAnswered = std::move(heard); }
     // The dialogs answered since the driver began.
     int Answered() const { return m_answered; }
     // Leaves the dialogs to another answerer (a test's own steps) while off.
@@ -66,6 +68,7 @@ private:
     std::string m_otherwise;
     std::vector<Answer> m_taken;
     FieldTyped m_fieldTyped;
+    std::function<void()> m_windowAnswered;
 };
 
 }  // namespace user_actions

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "framework/ui/qt/shell/C3WaySplitterFrame.h"
+#include "framework/ui/qt/shell/VxMDIFrameWnd.h"
 #include "framework/ui/qt/tree/TreeViewEx.h"
 #include "framework/ui/qt/tree/VxTreeWidget.h"
 #include "tests/user_actions/DriverWidgets.h"

@@ -118,7 +118,11 @@ void LetTheProgramIdle() {
 }
 
 CUserActionDriver::CUserActionDriver(CProgramUnderTest& program)
-    : m_program(program), m_app(&program.Start()) {
+    : m_program(program), m_app(&program.Start()), m_guard(program.Name(), [] {
+          const char* found = std::getenv("USER_ACTIONS_FOUND");
+          return std::string(found != nullptr ? found : "");
+      }()) {
+    m_answerer.SetWindowAnswered([this] { m_guard.WindowAnswered(); });
     const char* slow = std::getenv("USER_ACTIONS_SLOW_IS_FINDING");
     m_slowIsFinding = slow != nullptr && *slow != '\0';
     m_answerer.SetSizingChecks(m_program.SizingChecks());
@@ -486,6 +490,7 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
 
 std::optional<Violation> CUserActionDriver::Take(const UserStep& step) {
     m_steps.push_back(step);
+    m_guard.StepBegins(m_steps);
     if (!m_runningScript.empty())
         WriteScript(m_runningScript,
                     {m_program.Name() + ": the steps of a run that stopped", SettingsComment()},

@@ -23,6 +23,7 @@
 #include "tests/user_actions/ProfileChoice.h"
 #include "tests/user_actions/ProgramUnderTest.h"
 #include "tests/user_actions/RoundTrips.h"
+#include "tests/user_actions/StuckStepGuard.h"
 #include "tests/user_actions/UserStep.h"
 #include "tests/user_actions/WindowsOfOneDocument.h"
 
@@ -206,6 +207,7 @@ private:
     CVxWinApp* m_app;
     CModalAnswerer m_answerer;
     std::vector<UserStep> m_steps;
+    CStuckStepGuard m_guard;
     std::vector<std::string> m_slow;
     // The content each document without a file was made with.
     std::map<const CPxtDocument*, std::string> m_made;
