@@ -1269,6 +1269,79 @@ TEST_F(JointcalcFormsTest, TypedNumbersOfFastenersStayWhenTheProgramDoesNotChoos
     EXPECT_FALSE(note->text().contains("valgt av programmet")) << note->text().toStdString();
 }
 
+// Nothing changed, nothing to save. The calculated nailed joint, saved: the calculation given
+// again on the same inputs leaves the joint its file's, and a force-set row copied (its row
+// header, Ctrl+C) and pasted onto itself (Ctrl+V) changes no value: no message, no undo step, the
+// results stay valid and the joint unmodified. Pasted over the second row it is a change, which
+// one Ctrl+Z takes back to the file's bytes.
+TEST_F(JointcalcFormsTest, APasteOrACalculationThatChangesNothingLeavesTheJointItsFiles) {
+    using namespace formdriving;
+    Start();
+    CMemoryClipboard clipboard;
+    CVxClipboard* previous = SetClipboard(&clipboard);
+    CTreForbindelVxRec* run = EnterNailedJointByForms();
+    ASSERT_NE(run, nullptr);
+    CPxtDocument* doc = run->GetDocument();
+    auto* forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
+    ASSERT_NE(forceForm, nullptr);
+    TypeRow(Grid(forceForm), 2, 1, {"3", "0"});
+    ASSERT_TRUE(CalculateChoosing(true));
+    ASSERT_TRUE(doc->AreDesignResultsValid());
+    const std::string file = Root() + "/calculated.vxf";
+    m_dialogs.QueueFile(file);
+    Run(kCmdFileSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    ASSERT_FALSE(doc->IsModified());
+
+    const std::size_t shown = m_boxes.Calls().size();
+    ASSERT_TRUE(CalculateChoosing(true));
+    EXPECT_TRUE(doc->AreDesignResultsValid());
+    EXPECT_FALSE(doc->IsModified());
+
+    forceForm = OpenForm<CTTreTverrKapSnittView>(kCmdTreProgLoadSets);
+    ASSERT_NE(forceForm, nullptr);
+    CSpreadSheetView* sheet = Grid(forceForm);
+    ASSERT_NE(sheet, nullptr);
+    // The main window active again after the calculation's dialog, as a window manager makes it.
+    m_app->GetMainFrame()->activateWindow();
+    QApplication::setActiveWindow(m_app->GetMainFrame());
+    QApplication::processEvents();
+    const auto ctrl = [](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    const int actions = doc->GetUndoList().GetUndoCount();
+    ClickRowHeader(sheet, 1);
+    ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_C));
+    ASSERT_FALSE(clipboard.GetText().value_or("").empty());
+    ClickCell(sheet, 1, 1);
+    ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_V));
+    for (std::size_t i = shown; i < m_boxes.Calls().size(); ++i)
+        ADD_FAILURE() << "a message: " << m_boxes.Calls()[i].text;
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions);
+    EXPECT_TRUE(doc->AreDesignResultsValid());
+    EXPECT_FALSE(doc->IsModified());
+
+    CVxRecordList* sets = run->GetForceSets();
+    ASSERT_EQ(sets->GetCount(), 2);
+    ClickCell(sheet, 1, 2);
+    ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_V));
+    EXPECT_EQ(doc->GetUndoList().GetUndoCount(), actions + 1);
+    EXPECT_FLOAT_EQ(sets->GetAt(1)->GetFloat(FKRAFT_FORCE), sets->GetAt(0)->GetFloat(FKRAFT_FORCE));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->AreDesignResultsValid());
+    ASSERT_NO_FATAL_FAILURE(ctrl(Qt::Key_Z));
+    EXPECT_FLOAT_EQ(sets->GetAt(1)->GetFloat(FKRAFT_FORCE), 3.0f);
+    EXPECT_FALSE(doc->IsModified());
+    const std::string undone = Root() + "/undone.vxf";
+    m_dialogs.QueueFile(undone);
+    Run(kCmdFileSaveAs);
+    EXPECT_EQ(treprogtest::SavedBytes(undone), treprogtest::SavedBytes(file));
+    SetClipboard(previous);
+}
+
 // How the user gives a command while a typed text is still in a cell's editor.
 using typedcommands::kActs;
 using TypedAct = typedcommands::Act;
