@@ -38,16 +38,16 @@ std::optional<Violation> OutputAsAsked(const std::optional<Output>& output) {
         return broken("print to \"" + o.path + "\" gave " +
                           (o.exists ? "a file without pages" : "no file") + " and no message",
                       "no printout");
-    for (const std::string& word : o.mustHold)
-        if (o.text.find(word) == std::string::npos)
-            return broken("the printout \"" + o.path + "\" does not hold \"" + word + "\"",
-                          "printout lacks");
     // A long name may break over lines or stand spaced out on the page.
     const auto unspaced = [](std::string text) {
         std::erase_if(text, [](unsigned char c) { return std::isspace(c) != 0; });
         return text;
     };
     const std::string page = unspaced(o.text);
+    for (const std::string& word : o.mustHold)
+        if (page.find(unspaced(word)) == std::string::npos)
+            return broken("the printout \"" + o.path + "\" does not hold \"" + word + "\"",
+                          "printout lacks");
     for (const std::string& title : o.titles)
         if (page.find(unspaced(title)) == std::string::npos)
             return broken(

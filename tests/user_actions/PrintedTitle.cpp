@@ -8,6 +8,7 @@ constexpr std::int32_t kFrontHeading = 1 << 9;
 constexpr std::int32_t kFrontPath = 1 << 14;
 constexpr std::int32_t kHeaderHeading = 1 << 20;
 constexpr std::int32_t kFooterPath = 1 << 28;
+constexpr std::int32_t kPageNumber = 1 << 16;
 // Firm, address, project heading, date, time, signature, program, path: the document heading
 // alone makes no front page.
 constexpr std::int32_t kFrontPageItems =
@@ -26,6 +27,11 @@ std::vector<std::string> TitleTexts(const ReportTitle& report) {
     add((frontPage && (report.flags & kFrontPath) != 0) || (report.flags & kFooterPath) != 0,
         report.path);
     return texts;
+}
+
+std::string FirstPageLine(const ReportTitle& report) {
+    if ((report.flags & kPageNumber) == 0) return {};
+    return report.pagePrefix + std::to_string(report.firstPage);
 }
 
 }  // namespace user_actions

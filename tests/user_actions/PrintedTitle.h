@@ -13,12 +13,18 @@ namespace user_actions {
 // The report settings that name the document on paper.
 struct ReportTitle {
     std::int32_t flags = 0;
-    std::string headerHeading;  // the document heading in the page header
-    std::string frontHeading;   // the document heading on the front page
-    std::string path;           // the document's path name; empty for a document without a file
+    std::string headerHeading;   // the document heading in the page header
+    std::string frontHeading;    // the document heading on the front page
+    std::string path;            // the document's path name; empty for a document without a file
+    std::string pagePrefix;      // what stands before the page number
+    std::int32_t firstPage = 1;  // the number of the first page
 };
 
 // The texts the printout must hold: each item the flags ask for and that is not empty.
 std::vector<std::string> TitleTexts(const ReportTitle& report);
+
+// The first page's number line as the flags ask for it (the prefix, then the number); empty when
+// the pages carry no number.
+std::string FirstPageLine(const ReportTitle& report);
 
 }  // namespace user_actions

@@ -31,7 +31,8 @@ inline void ExpectAPrintoutWithoutTheDocumentsNameCaught(CUserActionDriver& driv
     const std::int32_t flags = run->m_reportFlags;
     // The settings name the document on paper: by its path at the least.
     const std::vector<std::string> titles =
-        TitleTexts({flags, run->m_header, run->m_front, document->GetPathName()});
+        TitleTexts({flags, run->m_header, run->m_front, document->GetPathName(), run->m_prefix,
+                    run->m_firstPage});
     ASSERT_FALSE(titles.empty());
     EXPECT_NE(std::find(titles.begin(), titles.end(), document->GetPathName()), titles.end());
     const std::optional<Violation> printed = driver.TakePlanted(print, {});

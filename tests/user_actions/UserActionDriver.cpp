@@ -98,12 +98,13 @@ std::vector<std::string> ResultFieldsShownOtherwise(const QWidget* root) {
 
 // What must name the document on its printout, as its report settings now stand; nothing for no
 // document.
-std::vector<std::string> TitleTextsOf(const CPxtDocument* document) {
+std::optional<ReportTitle> ReportTitleOf(const CPxtDocument* document) {
     const auto* run = document != nullptr
                           ? dynamic_cast<const CKjoringRecord*>(document->GetRunRecord())
                           : nullptr;
-    if (run == nullptr) return {};
-    return TitleTexts({run->m_reportFlags, run->m_header, run->m_front, document->GetPathName()});
+    if (run == nullptr) return std::nullopt;
+    return ReportTitle{run->m_reportFlags,      run->m_header, run->m_front,
+                       document->GetPathName(), run->m_prefix, run->m_firstPage};
 }
 
 }  // namespace
@@ -475,7 +476,13 @@ std::optional<Violation> CUserActionDriver::Check(const UserStep& step, const Pl
         const DocumentState* document = after.Find(before.activeDocument);
         output->documentPath = document != nullptr ? document->path : std::string();
         if (output->kind == Output::Kind::PrintToPdf)
-            output->titles = TitleTextsOf(ActiveDocument());
+            if (const std::optional<ReportTitle> title = ReportTitleOf(ActiveDocument())) {
+                output->titles = TitleTexts(*title);
+                // Every page carries its number as the page set-up says: a printout made of
+                // nothing shows none.
+                if (std::string page = FirstPageLine(*title); !page.empty())
+                    output->mustHold.push_back(std::move(page));
+            }
         LookAtOutput(*output);
     }
     if (auto v = OutputAsAsked(output)) return v;

@@ -136,8 +136,6 @@ Output CUserActionDriver::PlayPrintToPdf() {
     Output output;
     output.kind = Output::Kind::PrintToPdf;
     output.path = NewFileName("printed", ".pdf");
-    // Every page carries its number in the page frame: a printout made of nothing shows none.
-    output.mustHold = {"Side: 1"};
     m_program.Dialogs().QueuePrinter(VxPrintRequest{.fromPage = 1,
                                                     .toPage = 9999,
                                                     .allPages = true,

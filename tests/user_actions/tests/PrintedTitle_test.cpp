@@ -33,8 +33,33 @@ TEST(PrintedTitle, TheFlagsSayWhatNamesTheDocument) {
         {"the path on both", (1 << 14) | (1 << 28), path, {path}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TitleTexts({c.flags, header, front, c.path}), c.expected) << c.what;
-    EXPECT_EQ(TitleTexts({standard, "", "", ""}), std::vector<std::string>{}) << "empty texts";
+        EXPECT_EQ(TitleTexts({c.flags, header, front, c.path, "Side:  ", 1}), c.expected) << c.what;
+    EXPECT_EQ(TitleTexts({standard, "", "", "", "", 1}), std::vector<std::string>{})
+        << "empty texts";
+}
+
+// The first page's line as the page set-up writes it: the prefix the user gave (the standard
+// "Side:  " with its two spaces), then the first page's number; nothing without the page-number
+// flag (bit 16). A printout holds it whatever its spacing.
+TEST(PrintedTitle, TheFirstPageLineIsThePrefixAndTheFirstNumber) {
+    const std::int32_t number = 1 << 16;
+    EXPECT_EQ(FirstPageLine({number, "", "", "", "Side:  ", 1}), "Side:  1");
+    EXPECT_EQ(FirstPageLine({number, "", "", "", "0,25", 1}), "0,251");
+    EXPECT_EQ(FirstPageLine({number, "", "", "", "Side ", 7}), "Side 7");
+    EXPECT_EQ(FirstPageLine({0, "", "", "", "Side:  ", 1}), "");
+
+    Output printed;
+    printed.kind = Output::Kind::PrintToPdf;
+    printed.path = "printed.pdf";
+    printed.exists = true;
+    printed.pages = 1;
+    printed.mustHold = {"Side:  1"};
+    printed.text = "Bjelke\nSide: 1\f";
+    EXPECT_FALSE(OutputAsAsked(printed).has_value());
+    printed.text = "Bjelke\nSide: 2\f";
+    const std::optional<Violation> v = OutputAsAsked(printed);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_NE(v->what.find("does not hold \"Side:  1\""), std::string::npos) << v->what;
 }
 
 TEST(PrintedTitle, APrintoutMustCarryEachTitleWhateverItsLineBreaks) {
