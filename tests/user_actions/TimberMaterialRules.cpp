@@ -1,5 +1,6 @@
 #include "tests/user_actions/TimberMaterialRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -48,6 +49,11 @@ constexpr ClassRow kClasses[] = {
     {kGlulam, "GL32h", {32, 22.5, 0.5, 29, 3.3, 3.8, 11100, 13700, 460, 850, 430, 0}},
     {kGlulam, "GL36h", {36, 26, 0.6, 31, 3.6, 4.3, 11900, 14700, 490, 910, 450, 0}},
 };
+
+// Two values a record can tell apart: -0 typed is not the 0 a class gives.
+bool Differs(double a, double b) {
+    return a != b || std::signbit(a) != std::signbit(b);
+}
 
 bool FollowsRule(double held, double rule) {
     // The record keeps a float.
@@ -151,7 +157,16 @@ std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int p
         if (material.GetColInfo(column) != nullptr) now.values[column] = material.GetDouble(column);
     std::vector<std::string> stale;
     const auto found = m_seen.find({document, place});
-    if (found != m_seen.end() && TimberGammaM(now.kind, now.annex)) {
+    std::vector<Seen>& kept = m_kept[{document, place}];
+    const auto sameLook = [&](const Seen& earlier) {
+        return earlier.kind == now.kind && earlier.classIndex == now.classIndex &&
+               earlier.annex == now.annex && earlier.service == now.service &&
+               std::ranges::equal(earlier.values, now.values, [](const auto& a, const auto& b) {
+                   return a.first == b.first && !Differs(a.second, b.second);
+               });
+    };
+    const bool lookedSo = std::ranges::any_of(kept, sameLook);
+    if (found != m_seen.end() && !lookedSo && TimberGammaM(now.kind, now.annex)) {
         const Seen& was = found->second;
         const auto check = [&](int column, std::optional<double> rule) {
             const auto held = now.values.find(column);
@@ -177,8 +192,7 @@ std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int p
         const auto changed = [&](int column) {
             const auto a = was.values.find(column);
             const auto b = now.values.find(column);
-            return a == was.values.end() || b == now.values.end() || a->second != b->second ||
-                   std::signbit(a->second) != std::signbit(b->second);
+            return a == was.values.end() || b == now.values.end() || Differs(a->second, b->second);
         };
         const bool sourcesMoved = now.kind != was.kind || now.classIndex != was.classIndex ||
                                   now.annex != was.annex || now.service != was.service ||
@@ -195,6 +209,11 @@ std::vector<std::string> CTimberMaterialRules::Stale(const void* document, int p
                                 std::to_string(now.service + 1) + " and gamma_M " +
                                 ValueText(now.values[kTimberGammaM]) + " give " + ValueText(*rule));
         }
+    }
+    if (stale.empty() && !lookedSo) {
+        constexpr std::size_t kLooksKept = 64;
+        if (kept.size() == kLooksKept) kept.erase(kept.begin());
+        kept.push_back(now);
     }
     m_seen[{document, place}] = std::move(now);
     return stale;

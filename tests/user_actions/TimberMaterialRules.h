@@ -62,7 +62,8 @@ bool GammaMFollows(int wasKind, int wasAnnex, double was, int kind, int annex, d
 // changed (gamma_M: kind or annex; the characteristic values: kind or class; the statics E:
 // E_0,mean, service class, gamma_M or what changes them) must then take what the rules give for
 // the new sources. A value the user typed stays the user's until its sources
-// change; an undo that gives back sources and values together changes the value too, and passes.
+// change; an undo that gives back sources and values together changes the value too, and passes,
+// as does one that gives back a look the material had before.
 // The first look at a material only takes note (an opened file may hold the user's own values).
 class CTimberMaterialRules {
 public:
@@ -73,7 +74,10 @@ public:
     std::vector<std::string> Stale(const void* document, int place, CVxRecord& material,
                                    const std::string& where);
     // Forgets every material (a program started afresh).
-    void Forget() { m_seen.clear(); }
+    void Forget() {
+        m_seen.clear();
+        m_kept.clear();
+    }
 
 private:
     struct Seen {
@@ -84,6 +88,9 @@ private:
         std::map<int, double> values;  // by column: gamma_M, the characteristic values, E
     };
     std::map<std::pair<const void*, int>, Seen> m_seen;
+    // The looks of each material that kept the rules, the latest last: an undo or a redo gives
+    // back one of them, given values as they were given.
+    std::map<std::pair<const void*, int>, std::vector<Seen>> m_kept;
 };
 
 }  // namespace user_actions
